@@ -1,0 +1,84 @@
+// The hooks through which the core reaches the user. The program installs the Qt implementations at
+// start; tests and runs without a display use the recorder (platform/recorder.h).
+#pragma once
+
+#include <string>
+
+// Message-box styles and answers keep the values the system has always used.
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_OKCANCEL = 0x0001;
+constexpr unsigned MB_ABORTRETRYIGNORE = 0x0002;
+constexpr unsigned MB_YESNOCANCEL = 0x0003;
+constexpr unsigned MB_YESNO = 0x0004;
+constexpr unsigned MB_RETRYCANCEL = 0x0005;
+constexpr unsigned MB_TYPEMASK = 0x000F;
+constexpr unsigned MB_ICONERROR = 0x0010;
+constexpr unsigned MB_ICONHAND = MB_ICONERROR;
+constexpr unsigned MB_ICONSTOP = MB_ICONERROR;
+constexpr unsigned MB_ICONQUESTION = 0x0020;
+constexpr unsigned MB_ICONWARNING = 0x0030;
+constexpr unsigned MB_ICONEXCLAMATION = MB_ICONWARNING;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+constexpr unsigned MB_ICONASTERISK = MB_ICONINFORMATION;
+constexpr unsigned MB_ICONMASK = 0x00F0;
+constexpr unsigned MB_DEFBUTTON1 = 0x0000;
+constexpr unsigned MB_DEFBUTTON2 = 0x0100;
+constexpr unsigned MB_DEFBUTTON3 = 0x0200;
+constexpr unsigned MB_DEFMASK = 0x0F00;
+constexpr unsigned MB_APPLMODAL = 0x0000;
+constexpr unsigned MB_SYSTEMMODAL = 0x1000;
+constexpr unsigned MB_TASKMODAL = 0x2000;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
+constexpr unsigned MB_TOPMOST = 0x40000;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// The buttons a style shows, in order, and the one that answers when the user just presses Enter.
+int Message_Box_Button_Count(unsigned style);
+int Message_Box_Button(unsigned style, int index);
+int Message_Box_Default_Button(unsigned style);
+
+// Progress codes: -999 closes, 0, 888 and 999 open with a caption, 1..99 set the percentage,
+// 100 and above show 100%.
+constexpr int PROGRESS_CLOSE = -999;
+
+class Platform_Hooks {
+public:
+    virtual ~Platform_Hooks() = default;
+    // Shows a box and returns the button pressed (IDOK, IDYES, ...).
+    virtual int Message_Box(const std::string& text, const std::string& caption, unsigned style) = 0;
+    virtual void Progress(int code, const std::string& caption) = 0;
+    virtual void Status_Text(const std::string& text) = 0;
+    virtual void Wait_Cursor(bool on) = 0;
+    virtual void Beep() = 0;
+    // One pass of the event loop, so that a long computation keeps the window alive.
+    virtual void Keep_Alive() = 0;
+};
+
+// Installs the hooks the program uses; nullptr goes back to the built-in recorder. The caller keeps
+// ownership and must keep the object alive while it is installed.
+void Install_Hooks(Platform_Hooks* hooks);
+Platform_Hooks& Installed_Hooks();
+
+// The calls the core makes.
+int Hook_Message_Box(const std::string& text, const std::string& caption, unsigned style);
+void Set_Progress(int code, const std::string& caption = std::string());
+void Set_Status_Text(const std::string& text);
+void Set_Wait_Cursor(bool on);
+void Hook_Beep();
+void Message_Loop_Step();
+
+// Shows the wait cursor for as long as it lives.
+class Wait_Cursor_Scope {
+public:
+    Wait_Cursor_Scope() { Set_Wait_Cursor(true); }
+    ~Wait_Cursor_Scope() { Set_Wait_Cursor(false); }
+    Wait_Cursor_Scope(const Wait_Cursor_Scope&) = delete;
+    Wait_Cursor_Scope& operator=(const Wait_Cursor_Scope&) = delete;
+};

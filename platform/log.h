@@ -1,0 +1,27 @@
+// The program log, kolvan.log: opened once at start in the temporary folder and kept open; any
+// routine appends whole lines to it. Lines are written through at once so the log can be read
+// while the program runs and survives a crash.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr const char* LOG_FILE_NAME = "kolvan.log";
+
+// Opens (replacing) folder + "kolvan.log". Returns false when it cannot be created; the log then
+// drops its lines. An open log is closed first.
+bool Log_Open(const std::string& folder);
+void Log_Close();
+bool Log_Is_Open();
+// Full path of the open log, empty when none is open.
+const std::string& Log_Path();
+
+// Appends one line (the line end is added).
+void Log_Write(std::string_view line);
+
+// A label followed by numbers, separated by blanks, as the kernels write their counts.
+void Log_Write_Values(std::string_view label, std::initializer_list<double> values);
+
+// Keeps a copy of every line written from now on in *sink (nullptr stops). For tests.
+void Log_Capture(std::vector<std::string>* sink);

@@ -1,0 +1,114 @@
+#include "platform/folders.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A private folder below the test's temporary folder, removed afterwards.
+class Scratch_Folder {
+public:
+    Scratch_Folder() {
+        char pattern[] = "/tmp/quelm_test_XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        path_ = made ? std::string(made) + "/" : std::string();
+    }
+    ~Scratch_Folder() {
+        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+Env_Lookup Fake_Env(const std::map<std::string, std::string>& vars) {
+    return [vars](const char* name) -> const char* {
+        auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+    };
+}
+
+} // namespace
+
+TEST(Temp_Folder, FollowsTheFallBackChain) {
+    Scratch_Folder scratch;
+    std::string a = scratch.Path() + "a";
+    std::string b = scratch.Path() + "b";
+    ASSERT_TRUE(Make_Folders(a));
+    ASSERT_TRUE(Make_Folders(b));
+
+    EXPECT_EQ(Choose_Temp_Folder(Fake_Env({{"TMPDIR", a}}), "/prog/"), a + "/");
+    // A TMPDIR that does not exist is passed over for /tmp.
+    EXPECT_EQ(Choose_Temp_Folder(Fake_Env({{"TMPDIR", scratch.Path() + "missing"}}), "/prog/"), "/tmp/");
+    EXPECT_EQ(Choose_Temp_Folder(Fake_Env({}), "/prog/"), "/tmp/");
+}
+
+TEST(App_Data_Folder, UsesXdgConfigHomeElseHomeConfig) {
+    EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/u"}})), "/x/cfg/");
+    EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"HOME", "/home/u"}})), "/home/u/.config/");
+    // A relative XDG_CONFIG_HOME is invalid and ignored.
+    EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/u"}})),
+              "/home/u/.config/");
+}
+
+TEST(Executable_Folder, IsTheFolderOfThisTest) {
+    std::string folder = Executable_Folder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(::access((folder + "test_platform").c_str(), X_OK), 0) << folder;
+}
+
+TEST(Make_Folders, CreatesNestedFoldersAndFailsOnAFile) {
+    Scratch_Folder scratch;
+    EXPECT_TRUE(Make_Folders(scratch.Path() + "x/y/z"));
+    EXPECT_TRUE(Is_Writable_Folder(scratch.Path() + "x/y/z"));
+    std::ofstream(scratch.Path() + "file") << "x";
+    EXPECT_FALSE(Make_Folders(scratch.Path() + "file/sub"));
+}
+
+TEST(Program_Log, ReplacesTheOldLogAndWritesCrLfLines) {
+    Scratch_Folder scratch;
+    std::ofstream(scratch.Path() + "kolvan.log") << "old contents\n";
+    ASSERT_TRUE(Log_Open(scratch.Path()));
+    EXPECT_EQ(Log_Path(), scratch.Path() + "kolvan.log");
+    Log_Write("CreateLogFileDir " + Log_Path());
+    Log_Write_Values(" nFace", {12, 0.5});
+    // Written through: readable before the log is closed.
+    std::ifstream in(scratch.Path() + "kolvan.log", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "CreateLogFileDir " + Log_Path() + "\r\n nFace 12 0.5\r\n");
+    Log_Close();
+    EXPECT_FALSE(Log_Is_Open());
+    Log_Write("dropped");
+}
+
+TEST(Program_Log, ReportsAFolderItCannotWriteTo) {
+    EXPECT_FALSE(Log_Open("/nonexistent-folder-for-test/"));
+    EXPECT_FALSE(Log_Is_Open());
+}
+
+TEST(Number_Text, RoundTripsAndIgnoresLocale) {
+    for (double v : {0.1, 12.0, -3.25e-7, 1.7976931348623157e308, 4.5341508325691393e-13}) {
+        auto back = Parse_Double(Format_Shortest(v));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, v);
+    }
+    EXPECT_EQ(Format_Shortest(12.0), "12");
+    EXPECT_EQ(Parse_Double(" 1.5D+02 ").value(), 150.0);
+    EXPECT_EQ(Parse_Double("+2").value(), 2.0);
+    EXPECT_FALSE(Parse_Double("1,5").has_value());
+    EXPECT_FALSE(Parse_Double("").has_value());
+    EXPECT_FALSE(Parse_Double("1.5x").has_value());
+    EXPECT_EQ(Parse_Integer(" -42 ").value(), -42);
+    EXPECT_FALSE(Parse_Integer("4.2").has_value());
+}
