@@ -1,0 +1,37 @@
+// The hooks of the running program: Qt message boxes, the shared progress dialog, the status bar,
+// the wait cursor, the beep and one pass of the event loop.
+#pragma once
+
+#include "platform/hooks.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+class Qt_Hooks : public Platform_Hooks {
+public:
+    Qt_Hooks();
+    ~Qt_Hooks() override;
+
+    int Message_Box(const std::string& text, const std::string& caption, unsigned style) override;
+    void Progress(int code, const std::string& caption) override;
+    void Status_Text(const std::string& text) override;
+    void Wait_Cursor(bool on) override;
+    void Beep() override;
+    void Keep_Alive() override;
+
+    // The window that owns boxes and the progress dialog (the frame, once it exists).
+    void Set_Owner(QWidget* owner);
+    // Where status texts go (the frame's status bar).
+    void Set_Status_Sink(std::function<void(const QString&)> sink);
+
+private:
+    QPointer<QWidget> owner_;
+    std::unique_ptr<QProgressDialog> progress_;
+    std::function<void(const QString&)> status_sink_;
+    int wait_depth_ = 0;
+};

@@ -1,0 +1,113 @@
+#include "../qt_test_app.h"
+
+#include "app/frame_window.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "platform/qt/qt_hooks.h"
+
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+TEST(Frame_Window, ShowsTheCaptionAndTheDocumentAreaAndCloses) {
+    Test_Application();
+    Frame_Window frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_EQ(frame.windowTitle(), "QUELM_2014_SP0");
+    ASSERT_NE(frame.Mdi_Area(), nullptr);
+    EXPECT_TRUE(frame.Mdi_Area()->isVisible());
+    EXPECT_TRUE(frame.close());
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(Program_Run, StartsWritesTheLogAndEndsWhenTheFrameCloses) {
+    QApplication& app = Test_Application();
+    char folder[] = "/tmp/quelm_run_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const char* old_tmpdir = std::getenv("TMPDIR");
+    std::string saved = old_tmpdir ? old_tmpdir : "";
+    ::setenv("TMPDIR", folder, 1);
+
+    QString caption;
+    QTimer::singleShot(100, [&caption] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("Frame_Window") && w->isVisible()) {
+                caption = w->windowTitle();
+                w->close();
+            }
+        }
+    });
+    int code = Program_Run(app);
+
+    if (old_tmpdir)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(caption, "QUELM_2014_SP0");
+    std::string log_path = std::string(folder) + "/kolvan.log";
+    EXPECT_EQ(Log_Path(), log_path);
+    std::ifstream in(log_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().rfind("CreateLogFileDir " + log_path + "\r\nCreateCurrentDir ", 0), 0u) << text.str();
+    Log_Close();
+    std::system((std::string("rm -rf ") + folder).c_str());
+}
+
+TEST(Qt_Hooks, MessageBoxAnswersWithTheButtonPressed) {
+    Test_Application();
+    Qt_Hooks hooks;
+    struct Case {
+        unsigned style;
+        QMessageBox::StandardButton press;
+        int expected;
+    } cases[] = {
+        {MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::No, IDNO},
+        {MB_OKCANCEL, QMessageBox::Cancel, IDCANCEL},
+        {MB_OK | MB_ICONERROR | MB_TASKMODAL, QMessageBox::Ok, IDOK},
+        {MB_ABORTRETRYIGNORE, QMessageBox::Retry, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        QString seen_text;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen_text = box->text();
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(hooks.Message_Box("File is illegal", "QUELM_2014_SP0", c.style), c.expected);
+        EXPECT_EQ(seen_text, "File is illegal");
+    }
+}
+
+TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {
+    Test_Application();
+    Qt_Hooks hooks;
+    QString shown;
+    hooks.Set_Status_Sink([&shown](const QString& t) { shown = t; });
+    Install_Hooks(&hooks);
+    Set_Status_Text("Ready");
+    {
+        Wait_Cursor_Scope outer;
+        Wait_Cursor_Scope inner;
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Set_Progress(0, "Mesh Generation");
+    Set_Progress(40);
+    Set_Progress(PROGRESS_CLOSE);
+    Message_Loop_Step();
+    Install_Hooks(nullptr);
+    EXPECT_EQ(shown, "Ready");
+}
