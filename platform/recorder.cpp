@@ -12,7 +12,9 @@ int Hook_Recorder::Message_Box(const std::string& text, const std::string& capti
     return answer;
 }
 
-void Hook_Recorder::Progress(int code, const std::string& caption) { Progress_Calls.push_back({code, caption}); }
+void Hook_Recorder::Progress(int code, const std::string& caption) {
+    Progress_Calls.push_back({code, caption});
+}
 
 void Hook_Recorder::Status_Text(const std::string& text) { Status_Texts.push_back(text); }
 

@@ -56,8 +56,11 @@ void Qt_Hooks::Set_Owner(QWidget* owner) { owner_ = owner; }
 void Qt_Hooks::Set_Status_Sink(std::function<void(const QString&)> sink) { status_sink_ = std::move(sink); }
 
 int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, unsigned style) {
-    QMessageBox box(Icon_Of(style), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, owner_);
+    // The system's texts break lines with CR LF or a lone CR.
+    QString body = QString::fromStdString(text);
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
     int count = Message_Box_Button_Count(style);
     for (int k = 0; k < count; ++k) box.addButton(Button_Of(Message_Box_Button(style, k)));
     box.setDefaultButton(Button_Of(Message_Box_Default_Button(style)));

@@ -60,7 +60,8 @@ TEST(Program_Run, StartsWritesTheLogAndEndsWhenTheFrameCloses) {
     std::ifstream in(log_path);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str().rfind("CreateLogFileDir " + log_path + "\r\nCreateCurrentDir ", 0), 0u) << text.str();
+    EXPECT_EQ(text.str().rfind("CreateLogFileDir " + log_path + "\r\nCreateCurrentDir ", 0), 0u)
+        << text.str();
     Log_Close();
     std::system((std::string("rm -rf ") + folder).c_str());
 }
@@ -89,6 +90,17 @@ TEST(Qt_Hooks, MessageBoxAnswersWithTheButtonPressed) {
         EXPECT_EQ(hooks.Message_Box("File is illegal", "QUELM_2014_SP0", c.style), c.expected);
         EXPECT_EQ(seen_text, "File is illegal");
     }
+    // Lines broken with CR LF or a lone CR show as separate lines.
+    QString seen;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    hooks.Message_Box("severe : STL file is illegal\r\nfile : a.stl\rCheck on 3 row", "QUELM_2014_SP0",
+                      MB_OK);
+    EXPECT_EQ(seen, "severe : STL file is illegal\nfile : a.stl\nCheck on 3 row");
 }
 
 TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {

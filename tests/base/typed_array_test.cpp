@@ -7,7 +7,9 @@
 
 namespace {
 
-template <class T> std::vector<T> Contents(const Typed_Array<T>& a) { return std::vector<T>(a.begin(), a.end()); }
+template <class T> std::vector<T> Contents(const Typed_Array<T>& a) {
+    return std::vector<T>(a.begin(), a.end());
+}
 
 Array_I4 Make(std::vector<int> values, int lower = 1) {
     Array_I4 a;

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
+#include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ TEST(Temp_Folder, FollowsTheFallBackChain) {
 }
 
 TEST(App_Data_Folder, UsesXdgConfigHomeElseHomeConfig) {
-    EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/u"}})), "/x/cfg/");
+    EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/u"}})),
+              "/x/cfg/");
     EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"HOME", "/home/u"}})), "/home/u/.config/");
     // A relative XDG_CONFIG_HOME is invalid and ignored.
     EXPECT_EQ(Choose_App_Data_Folder(Fake_Env({{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/u"}})),
@@ -111,4 +113,26 @@ TEST(Number_Text, RoundTripsAndIgnoresLocale) {
     EXPECT_FALSE(Parse_Double("1.5x").has_value());
     EXPECT_EQ(Parse_Integer(" -42 ").value(), -42);
     EXPECT_FALSE(Parse_Integer("4.2").has_value());
+}
+
+TEST(Write_File_Replacing, ReplacesWholeOrLeavesTheOldFile) {
+    Scratch_Folder scratch;
+    std::string path = scratch.Path() + "out.txt";
+    std::ofstream(path) << "old";
+    ASSERT_TRUE(Write_File_Replacing(path, "new\r\ntext"));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "new\r\ntext");
+
+    // A folder that does not exist: failure reported, nothing written.
+    EXPECT_FALSE(Write_File_Replacing(scratch.Path() + "missing/out.txt", "x"));
+    // A target that is a folder cannot be replaced; the folder stays and no temporary is left.
+    ASSERT_TRUE(Make_Folders(scratch.Path() + "dir"));
+    EXPECT_FALSE(Write_File_Replacing(scratch.Path() + "dir", "x"));
+    int entries = 0;
+    for (const char* name : {"out.txt", "dir"})
+        entries += ::access((scratch.Path() + name).c_str(), F_OK) == 0;
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(std::system(("test $(ls -A '" + scratch.Path() + "' | wc -l) -eq 2").c_str()), 0);
 }

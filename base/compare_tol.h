@@ -1,0 +1,8 @@
+// Comparison of two reals with a tolerance that grows with their magnitude.
+#pragma once
+
+// r = +1 when a - b > h, -1 when a - b < -h, otherwise 0 (also when a value is not a number), with
+// h = 2 * n * s and s the spacing of doubles at max(|a|, |b|, 1). With n = 1021 and both values below
+// 2 in magnitude, h is the geometric tolerance EPS_R8; it doubles with each further power of two.
+// The usual question "is x positive beyond the tolerance" is Compare_Real8_Tol(0, x, 1021, r), r == -1.
+void Compare_Real8_Tol(double a, double b, int n, int& r);

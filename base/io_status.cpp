@@ -1,0 +1,119 @@
+#include "base/io_status.h"
+
+#include "base/message_box.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <cerrno>
+
+const std::array<int, 28> IOSTAT_Silent_Codes = {76,  110, 111, 112, 113, 114, 115, 116, 117, 118,
+                                                 119, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+                                                 130, 131, 132, 133, 134, 135, 136, 137};
+
+const IOSTAT_Explanation IOSTAT_Fallback = {0, "severe", "severe : Error not defined",
+                                            "This error is not defined among the input/output status codes."};
+
+namespace {
+
+constexpr int Max_Code = 759;
+
+// Direct index of the table by code.
+const std::array<const IOSTAT_Explanation*, Max_Code + 1>& Index() {
+    static const std::array<const IOSTAT_Explanation*, Max_Code + 1> index = [] {
+        std::array<const IOSTAT_Explanation*, Max_Code + 1> a{};
+        for (const IOSTAT_Explanation& e : IOSTAT_Explanation_Table()) {
+            if (e.Code >= 1 && e.Code <= Max_Code) a[e.Code] = &e;
+        }
+        return a;
+    }();
+    return index;
+}
+
+} // namespace
+
+bool IOSTAT_Is_Silent(int code) {
+    return std::find(IOSTAT_Silent_Codes.begin(), IOSTAT_Silent_Codes.end(), code) !=
+           IOSTAT_Silent_Codes.end();
+}
+
+const IOSTAT_Explanation& IOSTAT_Lookup(int code) {
+    if (code >= 1 && code <= Max_Code && Index()[code]) return *Index()[code];
+    return IOSTAT_Fallback;
+}
+
+std::string IOSTAT_Box_Text(const IOSTAT_Explanation& entry) {
+    return std::string(entry.Title_Line) + "\r\r" + entry.Explanation;
+}
+
+void Show_IOSTAT_Error(const int& code) {
+    const int c = code;
+    if (IOSTAT_Is_Silent(c)) return;
+    const Window_Key no_owner = 0;
+    Show_IOSTAT_Message(IOSTAT_Lookup(c), no_owner);
+}
+
+void Show_IOSTAT_Message(const IOSTAT_Explanation& entry, [[maybe_unused]] const Window_Key& owner) {
+    Hook_Message_Box(IOSTAT_Box_Text(entry), MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
+}
+
+int IOSTAT_From_Errno(int error_number, IO_Operation operation) {
+    switch (error_number) {
+    case ENOENT:
+        return 29;
+    case EACCES:
+    case EPERM:
+        return 9;
+    case EEXIST:
+        return 10;
+    case ENAMETOOLONG:
+    case ENOTDIR:
+    case ELOOP:
+        return 43;
+    case ENODEV:
+    case ENXIO:
+        return 42;
+    case ENOMEM:
+        return 41;
+    case EMFILE:
+    case ENFILE:
+        return 603;
+    case EROFS:
+    case ETXTBSY:
+        return 607;
+    case ENOSPC:
+    case EDQUOT:
+        return 608;
+    case ESPIPE:
+        return 120;
+    default:
+        break;
+    }
+    switch (operation) {
+    case IO_Operation::Open:
+        return 30;
+    case IO_Operation::Read:
+        return 39;
+    case IO_Operation::Write:
+        return 38;
+    case IO_Operation::Close:
+        return 28;
+    }
+    return 30;
+}
+
+int IOSTAT_From_Stream(const std::ios& stream, IO_Operation operation) {
+    if (!stream.fail()) return 0;
+    switch (operation) {
+    case IO_Operation::Open:
+        return 30;
+    case IO_Operation::Close:
+        return 28;
+    case IO_Operation::Write:
+        return 38;
+    case IO_Operation::Read:
+        break;
+    }
+    if (stream.bad()) return 39;
+    if (stream.eof()) return 24;
+    return 64;
+}

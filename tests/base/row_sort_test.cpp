@@ -1,0 +1,476 @@
+#include "base/row_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "base/vector.h"
+#include "platform/fatal.h"
+
+namespace {
+
+std::vector<int> Ids(int n) {
+    std::vector<int> ids(n);
+    for (int i = 0; i < n; ++i) ids[i] = i + 1;
+    return ids;
+}
+
+template <class T> std::vector<T> Row(const std::vector<T>& keys, int r, int m) {
+    return std::vector<T>(keys.begin() + (r - 1) * m, keys.begin() + r * m);
+}
+
+// Checks a sort of a table without near ties: rows in lexicographic order, each input row at the
+// position its rank gives, order and rank inverse to each other.
+template <class T>
+void Expect_Sorted_Table(const std::vector<T>& input, const std::vector<T>& keys,
+                         const std::vector<int>& ids_in, const std::vector<int>& rank,
+                         const std::vector<int>& order, int m) {
+    const int n = static_cast<int>(ids_in.size());
+    for (int r = 1; r < n; ++r)
+        ASSERT_LE(Row(keys, r, m), Row(keys, r + 1, m)) << "rows " << r << ", " << r + 1;
+    for (int i = 1; i <= n; ++i) {
+        const int id = ids_in[i - 1];
+        const int pos = std::abs(rank[std::abs(id) - 1]);
+        ASSERT_EQ(Row(keys, pos, m), Row(input, i, m));
+        ASSERT_EQ(order[pos - 1], id);
+        ASSERT_EQ(rank[std::abs(id) - 1] < 0, id < 0);
+    }
+}
+
+} // namespace
+
+TEST(RowSort, SingleKeyReportsOrderAndRank) {
+    std::vector<double> keys = {3, 1, 2, 5, 4};
+    std::vector<int> rank = Ids(5), order(5, 0);
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 5, 1);
+    EXPECT_EQ(keys, (std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 5, 4}));
+    EXPECT_EQ(rank, (std::vector<int>{3, 1, 2, 5, 4}));
+
+    // A marked (negative) id keeps its mark in both outputs.
+    keys = {3, 1, 2, 5, 4};
+    rank = {1, -2, 3, 4, 5};
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 5, 1);
+    EXPECT_EQ(order[0], -2);
+    EXPECT_EQ(rank[1], -1);
+    EXPECT_EQ(rank[0], 3);
+}
+
+TEST(RowSort, LaterValuesSortRunsThatTieWithTheRunsFirstRow) {
+    std::vector<double> keys = {2, 1, 1, 5, 2, 0, 1, 3};
+    std::vector<int> rank = Ids(4), order(4);
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 4, 2);
+    EXPECT_EQ(keys, (std::vector<double>{1, 3, 1, 5, 2, 0, 2, 1}));
+    EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 1}));
+
+    // First values closer than the tolerance tie, measured from each run's first row, not chained.
+    keys = {0, 4, 3e-13, 3, 6e-13, 2, 9e-13, 1};
+    rank = Ids(4);
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 4, 2);
+    EXPECT_EQ(keys, (std::vector<double>{3e-13, 3, 0, 4, 9e-13, 1, 6e-13, 2}));
+
+    // The same in single precision around its own tolerance.
+    std::vector<float> fk = {0, 4, 2e-5f, 3, 4e-5f, 2};
+    rank = Ids(3);
+    Sort_Rows_R4(rank.data(), order.data(), fk.data(), 3, 2);
+    EXPECT_EQ(fk, (std::vector<float>{2e-5f, 3, 0, 4, 4e-5f, 2}));
+}
+
+TEST(RowSort, FewerThanTwoRowsWriteNothing) {
+    std::vector<double> keys = {5, 4};
+    std::vector<int> rank = {1}, order = {-7};
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 1, 2);
+    EXPECT_EQ(order[0], -7);
+    EXPECT_EQ(rank[0], 1);
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), 0, 2);
+    EXPECT_EQ(keys, (std::vector<double>{5, 4}));
+}
+
+TEST(RowSort, RandomTablesOfEveryWidth) {
+    std::mt19937 rng(11);
+    for (int m : {1, 2, 3, 4, 6}) {
+        for (int n : {2, 3, 9, 10, 11, 57, 1000}) {
+            SCOPED_TRACE(testing::Message() << "m " << m << " n " << n);
+            // Whole numbers from a small set: many exact ties, none closer than the tolerance.
+            std::vector<double> keys(static_cast<size_t>(n) * m);
+            for (double& v : keys) v = static_cast<double>(rng() % 4) - 1.0;
+            std::vector<int> ids = Ids(n);
+            for (int i = 0; i < n; i += 3) ids[i] = -ids[i];
+            std::shuffle(ids.begin(), ids.end(), rng);
+            const std::vector<double> input = keys;
+            std::vector<int> rank = ids, order(n);
+            Sort_Rows_R8(rank.data(), order.data(), keys.data(), n, m);
+            Expect_Sorted_Table(input, keys, ids, rank, order, m);
+
+            std::vector<std::int32_t> ikeys(input.begin(), input.end());
+            const std::vector<std::int32_t> iinput = ikeys;
+            rank = ids;
+            Sort_Rows_I4(rank.data(), order.data(), ikeys.data(), n, m);
+            Expect_Sorted_Table(iinput, ikeys, ids, rank, order, m);
+
+            std::vector<float> fkeys(input.begin(), input.end());
+            const std::vector<float> finput = fkeys;
+            rank = ids;
+            Sort_Rows_R4(rank.data(), order.data(), fkeys.data(), n, m);
+            Expect_Sorted_Table(finput, fkeys, ids, rank, order, m);
+        }
+    }
+}
+
+namespace {
+
+// The sort transcribed step by step: the first value, then runs that tie within the tolerance of
+// their first row in every earlier value, each run sorted by the next value.
+std::vector<double> Reference_Sort(std::vector<double> keys, int n, int m) {
+    auto sort_rows = [&](int lo, int hi, int k) {
+        std::vector<std::vector<double>> rows;
+        for (int r = lo; r <= hi; ++r) rows.push_back(Row(keys, r, m));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const auto& a, const auto& b) { return a[k - 1] < b[k - 1]; });
+        for (int r = lo; r <= hi; ++r)
+            std::copy(rows[r - lo].begin(), rows[r - lo].end(), keys.begin() + (r - 1) * m);
+    };
+    sort_rows(1, n, 1);
+    for (int k = 2; k <= m; ++k) {
+        int g = 1;
+        while (g < n) {
+            int l = n;
+            for (int i = 1; i < k; ++i) {
+                int r = g;
+                while (r < l && keys[r * m + i - 1] <= keys[(g - 1) * m + i - 1] + EPS_R8) ++r;
+                l = r;
+            }
+            if (g < l) sort_rows(g, l, k);
+            g = l + 1;
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST(RowSort, MatchesTheStepByStepSortOnNearTies) {
+    std::mt19937 rng(9);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int m = 2 + static_cast<int>(rng() % 3);
+        const int distinct = 1 + static_cast<int>(rng() % 80);
+        // Values a few tolerances apart on a coarse lattice, unique per row so that only whole duplicate
+        // rows tie exactly (then the order of ties cannot show in the table).
+        std::vector<double> keys;
+        for (int r = 0; r < distinct; ++r)
+            for (int c = 0; c < m; ++c)
+                keys.push_back(static_cast<double>(rng() % 3) +
+                               1.5e-13 * (r + 1) * (c + 1) * (rng() % 2 ? 1 : -1));
+        const int copies = 1 + static_cast<int>(rng() % 3);
+        std::vector<double> table;
+        for (int c = 0; c < copies; ++c) table.insert(table.end(), keys.begin(), keys.end());
+        const int n = distinct * copies;
+        std::vector<int> order_in(n);
+        for (int i = 0; i < n; ++i) order_in[i] = i;
+        std::shuffle(order_in.begin(), order_in.end(), rng);
+        std::vector<double> input;
+        for (int i : order_in) input.insert(input.end(), table.begin() + i * m, table.begin() + (i + 1) * m);
+
+        std::vector<double> sorted = input;
+        std::vector<int> rank = Ids(n), order(n);
+        Sort_Rows_R8(rank.data(), order.data(), sorted.data(), n, m);
+        ASSERT_EQ(sorted, Reference_Sort(input, n, m)) << "trial " << trial;
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(Row(sorted, rank[i - 1], m), Row(input, i, m));
+    }
+}
+
+TEST(RowSort, LargeTablesOfEqualAndPatternedKeysSortQuickly) {
+    // Equal keys, ascending, descending and organ-pipe orders are where naive quicksorts go quadratic.
+    const int n = 200000;
+    std::vector<std::vector<double>> columns(4, std::vector<double>(n));
+    for (int i = 0; i < n; ++i) {
+        columns[0][i] = 1.5;
+        columns[1][i] = i;
+        columns[2][i] = n - i;
+        columns[3][i] = std::min(i, n - i);
+    }
+    for (std::vector<double>& keys : columns) {
+        std::vector<double> expected = keys;
+        std::sort(expected.begin(), expected.end());
+        std::vector<int> rank = Ids(n), order(n);
+        Sort_Rows_R8(rank.data(), order.data(), keys.data(), n, 1);
+        EXPECT_EQ(keys, expected);
+    }
+}
+
+TEST(RowSort, RangeSortsMoveWholeRowsWithinTheirRange) {
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int m = 1 + static_cast<int>(rng() % 4);
+        const int n = 1 + static_cast<int>(rng() % 60);
+        const int lo = 1 + static_cast<int>(rng() % n);
+        const int hi = lo + static_cast<int>(rng() % (n - lo + 1));
+        const int k = 1 + static_cast<int>(rng() % m);
+        std::vector<double> keys(static_cast<size_t>(n) * m);
+        for (double& v : keys) v = static_cast<double>(rng() % 5);
+        const std::vector<double> input = keys;
+
+        // Each row carries its id in a further value so that whole-row moves can be checked.
+        auto check = [&](const std::vector<double>& sorted, const std::vector<int>& ids, const char* which) {
+            SCOPED_TRACE(which);
+            for (int r = 1; r <= n; ++r) {
+                if (r < lo || r > hi) {
+                    ASSERT_EQ(ids[r - 1], r);
+                    ASSERT_EQ(Row(sorted, r, m), Row(input, r, m));
+                } else {
+                    ASSERT_EQ(Row(sorted, r, m), Row(input, ids[r - 1], m));
+                    if (r > lo) {
+                        ASSERT_LE(sorted[(r - 2) * m + k - 1], sorted[(r - 1) * m + k - 1]);
+                    }
+                }
+            }
+            std::vector<int> moved(ids.begin() + lo - 1, ids.begin() + hi);
+            std::sort(moved.begin(), moved.end());
+            for (int r = lo; r <= hi; ++r) ASSERT_EQ(moved[r - lo], r);
+        };
+
+        std::vector<double> a = input;
+        std::vector<int> ids = Ids(n);
+        Row_Sort_Stack stack = {{-1, -1, 0}};
+        Sort_Rows_Range_R8(ids.data(), a.data(), stack, lo, hi, k, m);
+        check(a, ids, "range");
+        ASSERT_EQ(stack.size(), 1u);
+
+        a = input;
+        ids = Ids(n);
+        Sort_Rows_Recursive_R8(ids.data(), a.data(), lo, hi, k, m);
+        check(a, ids, "three-way");
+
+        a = input;
+        ids = Ids(n);
+        Sort_Rows_Quick_R8(ids.data(), a.data(), lo, hi, k, m);
+        check(a, ids, "middle pivot");
+    }
+
+    // Sorted and reversed inputs of some size: the recursive sorts must neither fail nor overflow.
+    for (bool reversed : {false, true}) {
+        const int n = 20000;
+        std::vector<std::int32_t> keys(n);
+        for (int i = 0; i < n; ++i) keys[i] = reversed ? n - i : i;
+        std::vector<int> ids = Ids(n);
+        Sort_Rows_Recursive_I4(ids.data(), keys.data(), 1, n, 1, 1);
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+        std::vector<float> fkeys(n);
+        for (int i = 0; i < n; ++i) fkeys[i] = static_cast<float>(reversed ? n - i : i % 100);
+        Sort_Rows_Quick_R4(ids.data(), fkeys.data(), 1, n, 1, 1);
+        EXPECT_TRUE(std::is_sorted(fkeys.begin(), fkeys.end()));
+    }
+}
+
+TEST(RowSort, LessThanTest) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int r = -1;
+    Is_Less_R8(1.0, 2.0, r);
+    EXPECT_EQ(r, 1);
+    Is_Less_R8(2.0, 2.0, r);
+    EXPECT_EQ(r, 0);
+    Is_Less_R8(nan, 2.0, r);
+    EXPECT_EQ(r, 0);
+    Is_Less_R8(1.0, nan, r);
+    EXPECT_EQ(r, 0);
+    Is_Less_R4(-1.0f, 0.0f, r);
+    EXPECT_EQ(r, 1);
+    Is_Less_I4(3, -3, r);
+    EXPECT_EQ(r, 0);
+}
+
+namespace {
+
+struct Grouped {
+    std::vector<int> ids, jd;
+    std::vector<double> rows;
+    int n_max = 0, n_single = -1;
+    double tol = 0;
+};
+
+Grouped Group(std::vector<double> rows, double tol, int m, std::vector<int> ids = {}) {
+    Grouped g;
+    g.n_max = static_cast<int>(rows.size()) / m;
+    g.ids = ids.empty() ? Ids(g.n_max) : ids;
+    g.jd.assign(g.n_max, 99);
+    g.tol = tol;
+    Group_Equal_Rows_R8(g.ids.data(), g.jd.data(), rows.data(), g.tol, g.n_max, g.n_single, m);
+    g.rows = rows;
+    return g;
+}
+
+// The grouping walk transcribed step by step, visiting every candidate row: the reference that the
+// library's walk must match exactly.
+void Reference_Group(std::vector<int>& ids, std::vector<int>& jd, std::vector<double>& rows, double tol,
+                     int& n_max, int& n_single, int m) {
+    const int n = n_max;
+    tol = std::max(tol, EPS_R8);
+    auto v = [&](int r, int c) { return rows[(r - 1) * m + c - 1]; };
+    std::fill(jd.begin(), jd.end(), 0);
+    int g = 0, j = 1;
+    while (j <= n) {
+        int e = j;
+        while (e < n && v(e + 1, 1) <= v(j, 1) + tol + EPS_R8) ++e;
+        if (j < e) {
+            jd[j - 1] = ++g;
+            int next = 0;
+            bool joined = false;
+            for (int k = j + 1; k <= e; ++k) {
+                if (jd[k - 1] != 0) continue;
+                bool joins = true;
+                for (int c = 2; c <= m; ++c)
+                    joins = joins && v(k, c) >= v(j, c) - tol && v(k, c) <= v(j, c) + tol;
+                if (joins)
+                    jd[k - 1] = g, joined = true;
+                else if (next == 0)
+                    next = k;
+            }
+            if (!joined) jd[j - 1] = -g;
+            j = next != 0 ? next : e + 1;
+        } else {
+            jd[j - 1] = -(++g);
+            j = e + 1;
+        }
+    }
+    for (int r = 1; r <= n; ++r) {
+        const int l = std::abs(jd[r - 1]);
+        for (int c = 1; c <= m; ++c) rows[(l - 1) * m + c - 1] = v(r, c);
+    }
+    for (int& id : ids) id = (id <= 0 ? -1 : 1) * std::abs(jd[std::abs(id) - 1]);
+    n_single = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int x = jd[k - 1];
+        jd[std::abs(x) - 1] = x < 0 ? 1 : 0;
+        n_single += x < 0;
+    }
+    n_max = g;
+}
+
+} // namespace
+
+TEST(GroupRows, SingleValues) {
+    Grouped g = Group({0, 0, 1, 2, 2}, 0.0, 1);
+    EXPECT_EQ(g.n_max, 3);
+    EXPECT_EQ(g.ids, (std::vector<int>{1, 1, 2, 3, 3}));
+    EXPECT_EQ(std::vector<double>(g.rows.begin(), g.rows.begin() + 3), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(std::vector<int>(g.jd.begin(), g.jd.begin() + 3), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(g.n_single, 1);
+    EXPECT_EQ(g.tol, EPS_R8);
+
+    // A group keeps the values of its last row; the given tolerance stays when large enough.
+    g = Group({0, 0.001, 0.002}, 0.01, 1);
+    EXPECT_EQ(g.n_max, 1);
+    EXPECT_EQ(g.rows[0], 0.002);
+    EXPECT_EQ(g.tol, 0.01);
+    EXPECT_EQ(g.n_single, 0);
+
+    g = Group({1, 2, 3}, std::numeric_limits<double>::quiet_NaN(), 1, {-3, 1, 2});
+    EXPECT_EQ(g.n_max, 3);
+    EXPECT_EQ(std::vector<int>(g.jd.begin(), g.jd.begin() + 3), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(g.n_single, 3);
+    EXPECT_EQ(g.tol, EPS_R8);
+    EXPECT_EQ(g.ids, (std::vector<int>{-3, 1, 2}));
+}
+
+TEST(GroupRows, LaterValuesSplitGroups) {
+    Grouped g = Group({0, 0, 0, 0, 0, 1, 1, 0, 1, 0}, 0.01, 2, {5, -4, 3, 2, 1});
+    EXPECT_EQ(g.n_max, 3);
+    EXPECT_EQ(g.ids, (std::vector<int>{3, -3, 2, 1, 1}));
+    EXPECT_EQ(std::vector<double>(g.rows.begin(), g.rows.begin() + 6),
+              (std::vector<double>{0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(std::vector<int>(g.jd.begin(), g.jd.begin() + 3), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(g.n_single, 1);
+}
+
+TEST(GroupRows, FewerThanTwoRowsChangeNothing) {
+    std::vector<double> rows = {4, 5};
+    std::vector<int> ids = {1}, jd = {42};
+    double tol = 0;
+    int n_max = 1, n_single = -1;
+    Group_Equal_Rows_R8(ids.data(), jd.data(), rows.data(), tol, n_max, n_single, 2);
+    EXPECT_EQ(n_max, 1);
+    EXPECT_EQ(n_single, -1);
+    EXPECT_EQ(jd[0], 42);
+    EXPECT_EQ(tol, 0);
+    EXPECT_EQ(ids[0], 1);
+}
+
+TEST(GroupRows, IntegerAndSinglePrecisionVersions) {
+    // Edges as vertex pairs, sorted: (1, 2) twice, (1, 3), (2, 3) twice.
+    std::vector<std::int32_t> edges = {1, 2, 1, 2, 1, 3, 2, 3, 2, 3};
+    std::vector<int> ids = Ids(5), jd(5);
+    int n_max = 5, n_single = 0;
+    Group_Equal_Rows_I4(ids.data(), jd.data(), edges.data(), n_max, n_single, 2);
+    EXPECT_EQ(n_max, 3);
+    EXPECT_EQ(ids, (std::vector<int>{1, 1, 2, 3, 3}));
+    EXPECT_EQ(std::vector<std::int32_t>(edges.begin(), edges.begin() + 6),
+              (std::vector<std::int32_t>{1, 2, 1, 3, 2, 3}));
+    EXPECT_EQ(n_single, 1);
+
+    std::vector<float> pts = {0, 0, 2e-5f, 0, 1, 0};
+    ids = Ids(3);
+    float tol = 0;
+    n_max = 3;
+    Group_Equal_Rows_R4(ids.data(), jd.data(), pts.data(), tol, n_max, n_single, 2);
+    EXPECT_EQ(tol, EPS_R4);
+    EXPECT_EQ(n_max, 2);
+    EXPECT_EQ(ids, (std::vector<int>{1, 1, 2}));
+}
+
+TEST(GroupRows, MatchesTheStepByStepWalkOnSortedTables) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int m = 1 + static_cast<int>(rng() % 4);
+        const int n = 2 + static_cast<int>(rng() % 150);
+        // Values on a coarse lattice with small jitter: exact ties, near ties and chains within the
+        // tolerance, so that groups overlap and later values split them.
+        const double tol = (rng() % 3 == 0) ? 0.0 : 0.05 * (1 + rng() % 4);
+        std::vector<double> keys(static_cast<size_t>(n) * m);
+        for (double& v : keys)
+            v = 0.1 * static_cast<double>(rng() % 6) + ((rng() % 4 == 0) ? 0.01 * (rng() % 7) : 0);
+        for (int r = 1; r < n; r += 3) // plenty of exact duplicates
+            std::copy_n(keys.begin() + (r - 1) * m, m, keys.begin() + r * m);
+        std::vector<int> rank = Ids(n), order(n);
+        for (int i = 0; i < n; i += 4) rank[i] = -rank[i];
+        Sort_Rows_R8(rank.data(), order.data(), keys.data(), n, m);
+
+        Grouped got = Group(keys, tol, m, rank);
+        std::vector<int> ids = rank, jd(n);
+        std::vector<double> rows = keys;
+        int n_max = n, n_single = 0;
+        Reference_Group(ids, jd, rows, tol, n_max, n_single, m);
+        ASSERT_EQ(got.n_max, n_max) << "trial " << trial;
+        ASSERT_EQ(got.n_single, n_single);
+        ASSERT_EQ(got.ids, ids);
+        ASSERT_EQ(std::vector<int>(got.jd.begin(), got.jd.begin() + n_max),
+                  std::vector<int>(jd.begin(), jd.begin() + n_max));
+        ASSERT_EQ(std::vector<double>(got.rows.begin(), got.rows.begin() + n_max * m),
+                  std::vector<double>(rows.begin(), rows.begin() + n_max * m));
+    }
+}
+
+TEST(GroupRows, PointsOfAGridWithSharedFirstValues) {
+    // A 60 x 60 grid of points, each point three times: thousands of rows share each first value.
+    const int side = 60, copies = 3, n = side * side * copies;
+    std::vector<double> keys;
+    for (int c = 0; c < copies; ++c)
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j) keys.insert(keys.end(), {0.5 * i, 0.25 * j, 1.0});
+    std::vector<int> rank = Ids(n), order(n);
+    Sort_Rows_R8(rank.data(), order.data(), keys.data(), n, 3);
+    // The ranks map each input row to its sorted row, and the grouping maps those on to groups.
+    Grouped g = Group(keys, 1e-6, 3, rank);
+    EXPECT_EQ(g.n_max, side * side);
+    EXPECT_EQ(g.n_single, 0);
+    for (int r = 1; r <= n; ++r) {
+        // Every original row maps to a group holding its own coordinates.
+        const int group = g.ids[r - 1];
+        ASSERT_EQ(g.rows[(group - 1) * 3], 0.5 * (((r - 1) / side) % side));
+        ASSERT_EQ(g.rows[(group - 1) * 3 + 1], 0.25 * ((r - 1) % side));
+    }
+}
