@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/frame_window.h"
+#include "base/message_box.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -29,6 +30,7 @@ int Program_Run(QApplication& app) {
     Log_Open(Temp_Folder());
     Log_Write("CreateLogFileDir " + Log_Path());
     Log_Write("CreateCurrentDir " + Executable_Folder());
+    Init_MsgBox(false);
 
     int code = 0;
     {

@@ -1,6 +1,7 @@
 #include "../qt_test_app.h"
 
 #include "app/frame_window.h"
+#include "base/message_box.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/qt/qt_hooks.h"
@@ -55,6 +56,7 @@ TEST(Program_Run, StartsWritesTheLogAndEndsWhenTheFrameCloses) {
         ::unsetenv("TMPDIR");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(caption, "QUELM_2014_SP0");
+    EXPECT_EQ(MsgBox_Text_Of(MsgBox.Caption), "QUELM_2014_SP0");
     std::string log_path = std::string(folder) + "/kolvan.log";
     EXPECT_EQ(Log_Path(), log_path);
     std::ifstream in(log_path);
