@@ -54,3 +54,45 @@ TEST(Compare_Real8_Tol, ZeroCountComparesExactly) {
     EXPECT_EQ(Compare(1.0, std::nextafter(1.0, 2.0), 0), -1);
     EXPECT_EQ(Compare(1.0, 1.0, 0), 0);
 }
+
+namespace {
+
+int Compare4(float a, float b, int n) {
+    int r = 99;
+    Compare_Real4_Tol(a, b, n, r);
+    return r;
+}
+
+} // namespace
+
+TEST(Compare_Real4_Tol, ToleranceIsTheSinglePrecisionOneBelowTwoAndGrowsWithMagnitude) {
+    EXPECT_EQ(125.0f * 2.0f * std::ldexp(1.0f, -23), EPS_R4);
+    const float h1e3 = 125.0f * 2.0f * std::ldexp(1.0f, 9 - 23); // 1000 lies between 2^9 and 2^10
+    struct Case {
+        float a, b;
+        int r;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f + 2.5e-05f, 0},
+        {1.0f, 1.0001f, -1},
+        {1.0001f, 1.0f, 1},
+        {0.0f, EPS_R4, 0}, // exactly the tolerance is not beyond it
+        {0.0f, std::nextafter(EPS_R4, 1.0f), -1},
+        {-1.5f, -1.5f - 2.0e-05f, 0},
+        {1000.0f, 1000.0f + 0.5f * h1e3, 0},
+        {1000.0f, 1000.0f + 2.0f * h1e3, -1},
+        {-1000.0f - 2.0f * h1e3, -1000.0f, -1},
+        {3.0e38f, -3.0e38f, 1}, // the difference overflows to infinity
+    };
+    for (const Case& c : cases) EXPECT_EQ(Compare4(c.a, c.b, 125), c.r) << c.a << " vs " << c.b;
+}
+
+TEST(Compare_Real4_Tol, NaNGivesZeroAndInfinityCompares) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Compare4(nan, 0.0f, 125), 0);
+    EXPECT_EQ(Compare4(0.0f, nan, 125), 0);
+    EXPECT_EQ(Compare4(inf, 0.0f, 125), 1);
+    EXPECT_EQ(Compare4(-inf, 0.0f, 125), -1);
+    EXPECT_EQ(Compare4(inf, inf, 125), 0);
+}

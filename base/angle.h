@@ -1,0 +1,44 @@
+// Angles at corner points, in radians: polygon corners (with an optional reading of the interior angle
+// of a counter-clockwise polygon), dihedral angles between half-planes sharing an edge, and the angles
+// of a triangle or tetrahedron. Plane points are two doubles, space points three. "Significant" means
+// Compare_Real8_Tol(0, x, 1021) gives -1. Arc cosines are taken of arguments clamped to [-1, 1].
+#pragma once
+
+// Angle at q between q -> p and q -> r, in [0, pi] for mode 0. Any other mode gives the angle on the
+// left-hand side of the path p -> q -> r, in [0, 2 pi): 2 pi minus the inner angle when r lies right of
+// the line p -> q (the interior angle at q of a counter-clockwise polygon). A leg that is not
+// significant gives 0.
+void Vertex_Angle(int mode, const double* p, const double* q, const double* r, double& angle);
+
+// As Vertex_Angle, from the three side lengths of the plane triangle p1, p2, p3 (angle at p2); stays
+// accurate for needle-shaped and nearly flat corners. 0 when the longest side is not significant.
+void Vertex_Angle_Edges_2D(int mode, const double* p1, const double* p2, const double* p3, double& angle);
+
+// As Vertex_Angle_Edges_2D with lengths measured in space; the turn of mode != 0 is judged on x and y.
+void Vertex_Angle_Edges_3D(int mode, const double* p1, const double* p2, const double* p3, double& angle);
+
+// Angle opposite the side c of a triangle with sides a, b, c, by the half-angle formula: pi for a flat
+// corner (c = a + b), 0 when c = |a - b| and when a side adjacent to the corner has no length.
+void Angle_From_Edges(double a, double b, double c, double& angle);
+
+// Angle about the edge b -> a from the half-plane of c to that of d: in [0, pi] for mode 0; for any
+// other mode in [0, 2 pi), 2 pi minus it when d lies behind the plane (b, a, c) with respect to its
+// normal (c - b) x (a - b). 0 when a, c or d is not significantly away from b.
+void Dihedral_Angle(int mode, const double* a, const double* b, const double* c, const double* d,
+                    double& angle);
+
+// angles(1..3) at p, q, r of the space triangle from its side lengths; the third is pi minus the other
+// two (the first two are scaled down to sum to pi when rounding makes them exceed it).
+void Tri_Angles_3D(const double* p, const double* q, const double* r, double* angles);
+
+// As Tri_Angles_3D from the unit edge vectors; an edge that is not significant gives (0, 0, 0).
+void Tri_Angles_Dot(const double* p, const double* q, const double* r, double* angles);
+
+// As Tri_Angles_Dot, but an edge that is not significant is used unscaled instead of giving zeros.
+void Tri_Angles_Dot_Loose(const double* p, const double* q, const double* r, double* angles);
+
+// The six dihedral angles of the tetrahedron p1..p4 (mode 1 of Dihedral_Angle), at the edges 1-2,
+// 2-3, 3-1, 4-1, 4-2, 4-3. An angle above pi (an inverted tetrahedron) is listed on the standard
+// output with the corners; the angles are returned in any case.
+void Tet_Dihedral_Angles(const double* p1, const double* p2, const double* p3, const double* p4,
+                         double* angles);

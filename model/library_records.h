@@ -1,0 +1,170 @@
+// The forming conditions that an engineer keeps in libraries, collects in the workspace and assigns
+// in a project: material, friction, press, workpiece heat, die heat and die type. One layout per
+// kind, held as the library browser's current record and as elements of the workspace's and the
+// project's arrays. Records move between those pools only by copy; none points into another.
+//
+// Every kind begins alike: the name, the library flag, the kind's model code and the unit system of
+// its stress-like values. Temperatures are in degrees C, lengths in mm, heat coefficients in
+// W/(mm^2 C) and W/(mm^2 C^4). Fixed-size blocks are indexed from 0 here; a table of rows keeps
+// row r (counted from 1) in elements (r - 1) * stride to r * stride - 1.
+//
+// A default-constructed record holds what a freshly allocated array element holds: every text a NUL
+// followed by blanks and every number 0. The kind's clear operation then gives its reset values.
+#pragma once
+
+#include "base/typed_array.h"
+#include "base/window_key.h"
+
+#include <cstdint>
+
+// Capacities of the fixed blocks.
+constexpr int MATERIAL_FLOW_TABLE_SIZE = 600; // reals of the flow-stress table
+constexpr int MATERIAL_FLOW_ROWS_MAX = 100;   // rows of the flow-stress table, and blocks of ME or MT
+constexpr int MATERIAL_POINTS_MAX = 15;       // points of the conductivity and heat-capacity tables
+constexpr int PRESS_TABLE_SIZE = 500;         // reals of the press table
+constexpr int TYPEDIES_ROWS_MAX = 20;         // rows of the die force table
+
+// Elastic, plastic and thermal properties of a workpiece or die material.
+struct Material {
+    Fixed_Text<80> Name;             // empty: NUL first
+    std::uint8_t FromLibrary = 0;    // 1 once loaded from a library file entry: labels show Name
+    std::int8_t PlasticityModel = 0; // flow-stress model code
+    std::uint8_t Unit = 0;           // 1 kgf/mm^2, 2 MPa, 0 not yet set
+    double FormConstants[6] = {};    // constants of the material form, meaning per model
+    double Limits[6] = {};           // flow stress min/max, effective strain min/max, temperature min/max
+    double FlowTable[MATERIAL_FLOW_TABLE_SIZE] = {}; // nRow rows of 6, 4 or 3 reals by model
+    std::int32_t nRow = 0;                           // rows in use in FlowTable (ME * MT for block models)
+    std::int32_t ME = 0;                             // strain (or strain-rate) blocks of a block model
+    std::int32_t MT = 0;                             // temperature blocks of a block model
+    std::int32_t FormOption = 0;                     // option 1 to 3 of the form-constants page
+    std::int32_t FormSwitch = 0;                     // 0/1 switch of the form-constants page
+    double YoungsModulus = 0;                        // in the stress unit of Unit
+    double PoissonsRatio = 0;
+    double ThermalExpansion = 0; // 1/C
+    double MassDensity = 0;
+    std::int32_t nConductivity = 0; // points in use, at most MATERIAL_POINTS_MAX
+    double ConductivityTemp[MATERIAL_POINTS_MAX] = {};
+    double Conductivity[MATERIAL_POINTS_MAX] = {}; // W/(mm C)
+    std::int32_t nCapacity = 0;                    // points in use, at most MATERIAL_POINTS_MAX
+    double CapacityTemp[MATERIAL_POINTS_MAX] = {};
+    double Capacity[MATERIAL_POINTS_MAX] = {}; // volumetric, (W s)/(mm^3 C)
+    std::uint8_t TableExtentAuto = 0;          // 1: TableExtent is derived from FlowTable with the limits
+    double TableExtent[6] = {};                // extent of the tabular data, in the order of Limits
+    std::uint8_t LimitsAuto = 0;               // 1: limits computed from the flow data; 0: user-defined
+    double LimitsShown[6] = {};                // the limits as the limits dialog shows them, order of Limits
+    // State of the flow-curve plot page that currently shows this record; never copied.
+    Window_Key PlotHandles[6] = {};                      // controls of that page
+    std::int32_t CurveOnMT[MATERIAL_FLOW_ROWS_MAX] = {}; // 1: draw the curve of temperature block i
+    std::int32_t CurveOnME[MATERIAL_FLOW_ROWS_MAX] = {}; // 1: draw the curve of strain block i
+    double PlotRange[8] = {};                            // axis ranges of the flow-curve plot
+};
+
+// Friction law between die and workpiece. -1.0 marks a value that is not set.
+struct Friction {
+    Fixed_Text<80> Name;
+    std::uint8_t FromLibrary = 0;
+    std::int8_t FrictionModel = 0; // 1 Coulomb, 2 shear, 3 sticking, 4 hybrid
+    std::uint8_t Unit = 0;
+    double TouchLimit = 0;  // mm
+    double Coulomb = 0;     // Coulomb coefficient mu
+    double ShearFactor = 0; // shear friction factor m
+};
+
+// Machine kinematics of a press.
+struct Press {
+    Fixed_Text<80> Name;
+    std::uint8_t FromLibrary = 0;
+    std::int8_t PressModel = 0; // 1, 2 tabular motion, 3 hammer, 4 crank press, -2 periodic, 102 slave
+    std::uint8_t Unit = 0;
+    std::uint8_t Spare = 0; // always 0
+    std::int32_t nRow = 0;  // rows in use in PressTable
+    // Rows of 5 reals for tabular, periodic and slave motion, of 6 for the crank press; for the
+    // hammer a slot of 10 reals per blow.
+    double PressTable[PRESS_TABLE_SIZE] = {};
+    std::int32_t Hammer_I1 = 0; // integer settings read with each hammer blow
+    std::int32_t Hammer_I2 = 0;
+    double StrokeDistance = 0;         // stroke-control distance of the slave press, not negative
+    double Extra_R8 = 0;               // carried and copied
+    std::int32_t Stroke_Nodes[4] = {}; // stroke-control nodes: P1 die, P1 node, P2 die, P2 node
+    double Spare_R8[6] = {};           // not copied
+};
+
+// Workpiece heat conditions. Index 0 of each pair is forming, index 1 dwelling and transfer.
+struct HeatWPCS {
+    Fixed_Text<80> Name;
+    std::uint8_t FromLibrary = 0;
+    std::int8_t HeatWPCSModel = 0;
+    std::uint8_t Unit = 0;
+    double Ambient[2] = {};    // ambient temperature, C
+    double Convection[2] = {}; // heat-transfer coefficient to ambient, W/(mm^2 C)
+    double Radiation[2] = {};  // heat-radiation coefficient to ambient, W/(mm^2 C^4)
+    // Per phase: dwelling before forging, dwelling after forging, transfer after dwelling, a fourth.
+    double PhaseTime[4] = {};     // s
+    std::int32_t PhaseOn[4] = {}; // 1 on, -1 off
+    std::int32_t PhaseDivision[4] = {};
+};
+
+// Die heat conditions.
+struct HeatDIES {
+    Fixed_Text<80> Name;
+    std::uint8_t FromLibrary = 0;
+    std::int8_t HeatDIESModel = 0;
+    std::uint8_t Unit = 0;
+    double InitialTemp = 0;        // C
+    double ContactCoefficient = 0; // heat-transfer coefficient die to workpiece, W/(mm^2 C)
+};
+
+// Die behaviour: springs, back pressure, binders, force limits.
+struct TypeDIES {
+    Fixed_Text<80> Name;
+    std::uint8_t FromLibrary = 0;
+    // 1 spring, 2 back pressure vs. time, 3 back pressure vs. distance, 4 force limit, 5 sliding,
+    // 6 sticking, 7 binder vs. time, 8 binder vs. distance
+    std::int8_t TypeDIESModel = 0;
+    std::uint8_t Unit = 0;
+    // Spring constant k, preload F (force limit for type 4), stroke S, damping C, exponent n, five more.
+    double SpringData[10] = {};
+    double ForceTable[TYPEDIES_ROWS_MAX][2] = {}; // per row: distance (or time), force
+    // Maximum penetration depth, maximum interfacial stress (1.0 automatic, negative a user limit of
+    // that magnitude), eight more.
+    double ContactData[10] = {};
+    std::int32_t nRow = 0; // rows in use in ForceTable
+};
+
+// Reset values of the material: every value 0 and the name all NUL, except TableExtentAuto 1,
+// TableExtent and LimitsShown 0, 100000, 0.0001, 3, 0, 0 and every curve flag 1. PlotHandles stay.
+void Material_Clear(Material& record);
+
+// Name all NUL, flag, model and unit 0, the three friction values -1.0 (not set).
+void Friction_Clear(Friction& record);
+
+// Name all NUL and every value 0, except StrokeDistance, Extra_R8 and Stroke_Nodes, which stay.
+void Press_Clear(Press& record);
+
+// Name all NUL and every value 0.
+void HeatWPCS_Clear(HeatWPCS& record);
+
+// Name all NUL and every value 0.
+void HeatDIES_Clear(HeatDIES& record);
+
+// Name all NUL and every value 0.
+void TypeDIES_Clear(TypeDIES& record);
+
+// Copies every field of the material except the plot page's state (PlotHandles, CurveOnMT,
+// CurveOnME), which stays with the target, so that a page showing the target keeps its selections.
+void Material_Copy(const Material& source, Material& target);
+
+// Copies every field.
+void Friction_Record_Copy(const Friction& source, Friction& target);
+
+// Copies every field except the six trailing reals Spare_R8, which stay with the target.
+void Press_Record_Copy(const Press& source, Press& target);
+
+// Copies every field.
+void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target);
+
+// Copies every field.
+void HeatDIES_Record_Copy(const HeatDIES& source, HeatDIES& target);
+
+// Copies every field.
+void TypeDIES_Record_Copy(const TypeDIES& source, TypeDIES& target);

@@ -1,0 +1,178 @@
+#include "base/angle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const double Pi = 3.141592653589793;
+
+} // namespace
+
+TEST(VertexAngle, InnerAndLeftHandAnglesFromPointsAndFromLengths) {
+    struct Case {
+        double p[2], q[2], r[2];
+        double mode0, mode1;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 0}, {0, 1}, Pi / 2, 3 * Pi / 2}, // the path turns clockwise
+        {{0, 1}, {0, 0}, {1, 0}, Pi / 2, Pi / 2},     // counter-clockwise
+        {{-1, 0}, {0, 0}, {3, 0}, Pi, Pi},            // straight on
+        {{2, 0}, {0, 0}, {5, 0}, 0, 0},               // doubling back
+        {{1, 0}, {0, 0}, {-1, -1}, 3 * Pi / 4, 3 * Pi / 4},
+        {{1, 0}, {0, 0}, {-1, 1}, 3 * Pi / 4, 5 * Pi / 4},
+        {{0, 0}, {0, 0}, {1, 1}, 0, 0}, // p = q
+        {{1, 1}, {0, 0}, {0, 0}, 0, 0}, // r = q
+        {{4, 4}, {4, 4}, {4, 4}, 0, 0}, // one point
+        // A needle: the points give the angle by its cosine, the lengths stay accurate.
+        {{1, 0}, {0, 0}, {1, 1e-7}, 1e-7, 2 * Pi - 1e-7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p[0] << "," << c.p[1] << " " << c.r[0] << "," << c.r[1]);
+        double a0 = -1, a1 = -1, e0 = -1, e1 = -1, s0 = -1, s1 = -1;
+        Vertex_Angle(0, c.p, c.q, c.r, a0);
+        Vertex_Angle(1, c.p, c.q, c.r, a1);
+        Vertex_Angle_Edges_2D(0, c.p, c.q, c.r, e0);
+        Vertex_Angle_Edges_2D(1, c.p, c.q, c.r, e1);
+        const double p3[3] = {c.p[0], c.p[1], 7}, q3[3] = {c.q[0], c.q[1], 7}, r3[3] = {c.r[0], c.r[1], 7};
+        Vertex_Angle_Edges_3D(0, p3, q3, r3, s0);
+        Vertex_Angle_Edges_3D(1, p3, q3, r3, s1);
+        const double cos_tol = c.mode0 == 1e-7 ? 1e-8 : 1e-15; // acos near 1 is coarse
+        EXPECT_NEAR(a0, c.mode0, cos_tol);
+        EXPECT_NEAR(a1, c.mode1, cos_tol);
+        EXPECT_NEAR(e0, c.mode0, 1e-15);
+        EXPECT_NEAR(e1, c.mode1, 1e-15);
+        EXPECT_NEAR(s0, c.mode0, 1e-15);
+        EXPECT_NEAR(s1, c.mode1, 1e-15);
+    }
+}
+
+TEST(VertexAngle, LengthsInSpaceTurnByTheirPlanView) {
+    // The corner stands in the plane x = 0: lengths in space give pi/2 and the turn seen from above is
+    // undecided (all points on the line x = 0), so mode 1 keeps pi/2.
+    const double p[3] = {0, 1, 0}, q[3] = {0, 0, 0}, r[3] = {0, 0, 1};
+    double a = -1;
+    Vertex_Angle_Edges_3D(1, p, q, r, a);
+    EXPECT_NEAR(a, Pi / 2, 1e-15);
+    const double r2[3] = {-1, 0, 1}; // now right of p -> q seen from above
+    Vertex_Angle_Edges_3D(1, p, q, r2, a);
+    EXPECT_NEAR(a, 2 * Pi - Pi / 2, 1e-15);
+}
+
+TEST(AngleFromEdges, HalfAngleFormulaAndItsLimits) {
+    struct Case {
+        double a, b, c, angle;
+    };
+    const Case cases[] = {
+        {3, 4, 5, Pi / 2},
+        {4, 3, 5, Pi / 2},
+        {1, 1, 1, Pi / 3},
+        {1, 1, 2, Pi},                  // flat corner
+        {1, 2, 3.0000000000000004, Pi}, // flat, the opposite side too long by rounding
+        {2, 3, 1, 0},                   // folded shut
+        {2, 3, 0.9999999999999999, 0},  // shut, too short by rounding
+        {0, 2, 2, 0},                   // a side of no length at the corner
+        {0, 0, 0, 0},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.a << " " << t.b << " " << t.c);
+        double angle = -1;
+        Angle_From_Edges(t.a, t.b, t.c, angle);
+        EXPECT_NEAR(angle, t.angle, 1e-15);
+    }
+}
+
+TEST(DihedralAngle, HalfPlanesAboutAnEdge) {
+    struct Case {
+        double a[3], b[3], c[3], d[3];
+        double mode0, mode1;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, Pi / 2, Pi / 2},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, Pi / 2, 3 * Pi / 2},
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, -1, 0}, Pi, Pi}, // folded flat open
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 2, 0}, 0, 0},    // the same half-plane
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 1}, Pi / 4, Pi / 4},
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 1, 0}, Pi / 4, 2 * Pi - Pi / 4},
+        {{1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, 0, 0}, // edge of no length
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, 0, 0}, // c on b
+    };
+    for (const Case& t : cases) {
+        double a0 = -1, a1 = -1;
+        Dihedral_Angle(0, t.a, t.b, t.c, t.d, a0);
+        Dihedral_Angle(1, t.a, t.b, t.c, t.d, a1);
+        EXPECT_NEAR(a0, t.mode0, 1e-15);
+        EXPECT_NEAR(a1, t.mode1, 1e-15);
+    }
+}
+
+TEST(TriAngles, ThreeWaysAgreeAndDegenerateCases) {
+    struct Case {
+        double p[3], q[3], r[3];
+        double angles[3];
+        double dot[3]; // Tri_Angles_Dot, which gives zeros for a degenerate edge
+    };
+    const double t = std::atan(2.0);
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {Pi / 2, Pi / 4, Pi / 4}, {Pi / 2, Pi / 4, Pi / 4}},
+        {{0, 0, 5}, {2, 0, 5}, {1, 1, 5}, {Pi / 4, Pi / 4, Pi / 2}, {Pi / 4, Pi / 4, Pi / 2}},
+        {{1, 1, 1}, {2, 1, 1}, {1, 3, 1}, {Pi / 2, t, Pi / 2 - t}, {Pi / 2, t, Pi / 2 - t}},
+        {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {0, Pi, 0}, {0, Pi, 0}}, // flat, q in the middle
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, Pi}, {0, 0, 0}},  // p = q: no NaN from the lengths
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.q[0] << " " << c.r[0] << " " << c.r[1]);
+        double a[3] = {-1, -1, -1}, d[3] = {-1, -1, -1};
+        Tri_Angles_3D(c.p, c.q, c.r, a);
+        Tri_Angles_Dot(c.p, c.q, c.r, d);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(a[i], c.angles[i], 1e-15) << i;
+            EXPECT_NEAR(d[i], c.dot[i], 1e-15) << i;
+        }
+    }
+    // The first two angles never exceed pi together: rounding is scaled away.
+    const double p[3] = {0, 0, 0}, q[3] = {1, 0, 0}, r[3] = {0.5, 1e-9, 0};
+    double a[3];
+    Tri_Angles_3D(p, q, r, a);
+    EXPECT_LE(a[0] + a[1], Pi);
+    EXPECT_NEAR(a[0] + a[1] + a[2], Pi, 1e-15);
+    EXPECT_GE(a[2], 0.0);
+
+    // The loose form keeps going with a zero edge: the edges left give their angle.
+    const double z[3] = {0, 0, 0}, x[3] = {1, 0, 0};
+    double loose[3] = {-1, -1, -1};
+    Tri_Angles_Dot_Loose(z, z, x, loose);
+    EXPECT_NEAR(loose[0], Pi / 2, 1e-15);
+    EXPECT_NEAR(loose[1], Pi / 2, 1e-15);
+    EXPECT_NEAR(loose[2], 0.0, 1e-15);
+}
+
+TEST(TetDihedralAngles, RegularTetIsQuietAndAnInvertedOneIsListed) {
+    const double s = 1.0 / std::sqrt(2.0);
+    const double p1[3] = {1, 0, -s}, p2[3] = {-1, 0, -s}, p3[3] = {0, 1, s}, p4[3] = {0, -1, s};
+    double angles[6];
+    // Orient the corners so that p4 lies on the positive side of p1 -> p2 -> p3.
+    testing::internal::CaptureStdout();
+    Tet_Dihedral_Angles(p1, p3, p2, p4, angles);
+    std::string out = testing::internal::GetCapturedStdout();
+    for (double a : angles) EXPECT_NEAR(a, 1.2309594173407747, 1e-15);
+    EXPECT_EQ(out, "");
+
+    // The unit corner tet: right angles at the three edges through the origin.
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    Tet_Dihedral_Angles(o, x, y, z, angles);
+    const double c = std::acos(1.0 / std::sqrt(3.0));
+    const double expected[6] = {Pi / 2, c, Pi / 2, Pi / 2, c, c};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(angles[i], expected[i], 1e-15) << i;
+
+    // Inverted (two corners swapped): every angle is reported above pi and listed.
+    testing::internal::CaptureStdout();
+    Tet_Dihedral_Angles(o, y, x, z, angles);
+    out = testing::internal::GetCapturedStdout();
+    for (double a : angles) EXPECT_GT(a, Pi);
+    EXPECT_NE(out.find(" 1 2 3 4\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" v1 0 0 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" 4 270\n"), std::string::npos) << out;
+}

@@ -1,0 +1,135 @@
+#include "model/tool_module.h"
+#include "tests/model/record_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using record_fields::Fill;
+using record_fields::Flatten;
+
+namespace {
+
+// Every field of each group, in record order.
+auto Positioner_Fields = [](auto& s, auto&& f) {
+    f(s.Open), f(s.State_I1), f(s.State_I2), f(s.State_I3), f(s.hDlg), f(s.State_I4), f(s.State_I5);
+    f(s.State_R1), f(s.State_R2), f(s.State_R3), f(s.Tolerance), f(s.Pitch), f(s.PitchTrans);
+    f(s.PitchRotate), f(s.Chain), f(s.Advanced), f(s.State_I6), f(s.State_R4), f(s.State_R5);
+    f(s.State_R6), f(s.State_I7);
+};
+auto Centering_Fields = [](auto& s, auto&& f) {
+    f(s.State_R1), f(s.State_R2), f(s.Open), f(s.State_I1), f(s.State_I2), f(s.hDlg), f(s.State_I3);
+};
+auto Measure_Fields = [](auto& s, auto&& f) {
+    f(s.Open), f(s.State_I1), f(s.hDlg), f(s.State_I2), f(s.State_I3);
+};
+auto Axis_Fields = [](auto& s, auto&& f) {
+    f(s.P1), f(s.P2), f(s.Open), f(s.MDI_ID), f(s.Ordinal), f(s.Window), f(s.hDlg), f(s.Last_Point);
+    f(s.P1_Set), f(s.P2_Set), f(s.List);
+};
+auto Background_Fields = [](auto& t, auto&& f) { f(t.Background_Mode), f(t.Background_RGB); };
+
+// A record whose every field differs from its start value.
+Tool_Record Dirty_Tool() {
+    Tool_Record t;
+    Fill(t.Positioner_State, 1, Positioner_Fields);
+    Fill(t.Centering_State, 2, Centering_Fields);
+    Fill(t.Measure_State, 3, Measure_Fields);
+    Fill(t.Axis_State, 4, Axis_Fields);
+    t.Background_Mode = 1;
+    t.Background_RGB[0] = 10, t.Background_RGB[1] = 20, t.Background_RGB[2] = 30;
+    return t;
+}
+
+// What a reset must give: the start values with the kept fields of the record before the reset.
+Tool_Record Expected_After_Init(const Tool_Record& before) {
+    Tool_Record e;
+    e.Positioner_State.State_I2 = before.Positioner_State.State_I2;
+    for (int i = 0; i < 16; ++i) e.Positioner_State.State_R5[i] = before.Positioner_State.State_R5[i];
+    for (int i = 0; i < 16; ++i) e.Centering_State.State_R2[i] = before.Centering_State.State_R2[i];
+    for (int i = 0; i < 3; ++i) e.Axis_State.P1[i] = before.Axis_State.P1[i];
+    for (int i = 0; i < 3; ++i) e.Axis_State.P2[i] = before.Axis_State.P2[i];
+    e.Background_Mode = before.Background_Mode;
+    for (int i = 0; i < 3; ++i) e.Background_RGB[i] = before.Background_RGB[i];
+    return e;
+}
+
+void Expect_Same(const Tool_Record& a, const Tool_Record& b) {
+    EXPECT_EQ(Flatten(a.Positioner_State, Positioner_Fields), Flatten(b.Positioner_State, Positioner_Fields));
+    EXPECT_EQ(Flatten(a.Centering_State, Centering_Fields), Flatten(b.Centering_State, Centering_Fields));
+    EXPECT_EQ(Flatten(a.Measure_State, Measure_Fields), Flatten(b.Measure_State, Measure_Fields));
+    EXPECT_EQ(Flatten(a.Axis_State, Axis_Fields), Flatten(b.Axis_State, Axis_Fields));
+    EXPECT_EQ(Flatten(a, Background_Fields), Flatten(b, Background_Fields));
+}
+
+TEST(ToolModule, StartValues) {
+    const Tool_Record t;
+    const Tool_Positioner& p = t.Positioner_State;
+    EXPECT_EQ(p.Open, 0);
+    EXPECT_EQ(p.hDlg, 0);
+    EXPECT_EQ(p.State_I5, 2);
+    EXPECT_EQ(p.State_R2, 1.0);
+    EXPECT_EQ(p.Tolerance, -0.001);
+    EXPECT_EQ(p.Pitch, 65537); // 1 in both 16-bit halves
+    EXPECT_EQ(p.Chain, 65537);
+    EXPECT_EQ(p.PitchTrans, 0.0);
+    EXPECT_EQ(p.PitchRotate, 90.0);
+    EXPECT_EQ(p.Advanced, -1);
+    EXPECT_EQ(Flatten(t, Background_Fields), (std::vector<double>{0, 255, 255, 255}));
+    // Every other field starts at 0.
+    for (double v : Flatten(t.Centering_State, Centering_Fields)) ASSERT_EQ(v, 0.0);
+    for (double v : Flatten(t.Measure_State, Measure_Fields)) ASSERT_EQ(v, 0.0);
+    for (double v : Flatten(t.Axis_State, Axis_Fields)) ASSERT_EQ(v, 0.0);
+    // The process-wide record starts the same way.
+    Expect_Same(Tool, t);
+}
+
+TEST(ToolModule, InitResetsAllButTheKeptFieldsAndTheBackground) {
+    Tool_Record t = Dirty_Tool();
+    const Tool_Record before = t;
+    Tool_Init(t);
+    Expect_Same(t, Expected_After_Init(before));
+    EXPECT_EQ(t.Background_Mode, 1);
+    EXPECT_EQ(t.Background_RGB[2], 30);
+    EXPECT_EQ(t.Positioner_State.Pitch, 65537);
+
+    // A second reset changes nothing more.
+    const Tool_Record once = t;
+    Tool_Init(t);
+    Expect_Same(t, once);
+}
+
+// Each group's reset gives the group as Tool_Init would and leaves the other groups alone.
+TEST(ToolModule, GroupResetsTouchOnlyTheirGroup) {
+    const Tool_Record dirty = Dirty_Tool();
+    const Tool_Record reset = Expected_After_Init(dirty);
+
+    Tool_Record t = dirty;
+    Tool_Reset_Positioner(t);
+    Tool_Record expected = dirty;
+    expected.Positioner_State = reset.Positioner_State;
+    Expect_Same(t, expected);
+
+    t = dirty;
+    Tool_Reset_Centering(t.Centering_State);
+    expected = dirty;
+    expected.Centering_State = reset.Centering_State;
+    Expect_Same(t, expected);
+
+    t = dirty;
+    Tool_Reset_Measure(t.Measure_State);
+    expected = dirty;
+    expected.Measure_State = reset.Measure_State;
+    Expect_Same(t, expected);
+
+    t = dirty;
+    Tool_Reset_Axis(t.Axis_State);
+    expected = dirty;
+    expected.Axis_State = reset.Axis_State;
+    Expect_Same(t, expected);
+    EXPECT_EQ(t.Axis_State.P2[2], dirty.Axis_State.P2[2]);
+    EXPECT_EQ(t.Axis_State.Open, 0);
+    EXPECT_EQ(t.Axis_State.hDlg, 0);
+}
+
+} // namespace
