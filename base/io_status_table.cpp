@@ -41,7 +41,7 @@ const IOSTAT_Explanation Entries[] = {
      "IOS_REWIND_ERROR. The file could not be set back to its beginning. The file may not support "
      "repositioning, or the device reported an error. Close the file and open it again."},
     {21, "severe", "severe (21): Duplicate file specifications",
-     "IOS_DUPLICATE_FILE_SPECIFICATIONS. The file was specified twice in conflicting ways when it was "
+     "IOS_DUPLICATE_FILE_NAMES. The file was named twice in conflicting ways when it was "
      "opened. This is a fault in the program; report it."},
     {22, "severe", "severe (22): Input record too long",
      "IOS_INPUT_RECORD_TOO_LONG. A record (line) read from the file is longer than the program allows. The "
