@@ -11,7 +11,9 @@ void Fill(Model_Array& a, std::int32_t& count, int n) {
     Model_Array_Resize(a, count, n);
     for (int i = 1; i <= n; ++i) {
         Model& m = a(i);
-        m.Name.Set("B" + std::to_string(i));
+        std::string name = std::to_string(i);
+        name.insert(name.begin(), 'B');
+        m.Name.Set(name);
         m.Grid_Aux[0] = 100 + i;
         m.Value_Min = -i;
         m.V3.nXYZ = 3;
