@@ -38,6 +38,10 @@ template <std::size_t L> struct Fixed_Text {
         if (n < text.size()) {
             while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
         }
+        if (n == 0) {
+            Clear(); // the empty text: NUL followed by blanks
+            return;
+        }
         std::memcpy(C, text.data(), n);
         std::memset(C + n, ' ', L - n);
     }

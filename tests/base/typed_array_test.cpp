@@ -113,6 +113,8 @@ TEST(Fixed_Text, CutsOnlyAtACharacterBoundary) {
     EXPECT_EQ(t.View(), "aé");
     Fixed_Text<3> exact("abc");
     EXPECT_EQ(exact.View(), "abc");
+    exact.Set(""); // setting the empty text gives the cleared form
+    EXPECT_EQ(std::string(exact.C, 3), std::string("\0  ", 3));
 }
 
 TEST(Typed_Array, CopiesAreDeepAndMovesAreCheap) {
