@@ -1,6 +1,7 @@
 #include "mesh/model_record.h"
 
 #include "mesh/color_module.h"
+#include "mesh/group_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ template <class F> void For_Each_Line_Point(Model_Line_Point& g, F f) {
 
 struct Resize_List {
     int n;
-    template <class A> void operator()(A& a, int stride) const { a.Resize(n > 0 ? n * stride : 0); }
+    template <class A> void operator()(A& a, int stride) const { a.Resize(n > 0 ? Group_Length(stride, n) : 0); }
 };
 struct Free_List {
     template <class A> void operator()(A& a, int) const { a.Free(); }
