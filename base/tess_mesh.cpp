@@ -1,4 +1,5 @@
 #include "base/tess_mesh.h"
+#include "base/group_length.h"
 
 #include <climits>
 #include <cstdint>
@@ -10,33 +11,22 @@ Array_I4 Tess_Ring_Node;
 Array_I4 Tess_Ring_Edge;
 Array_I4 Tess_Ring_Flag;
 
-namespace {
-
-// k * count as an array size; a product beyond the range of a count cannot be stored.
-int Times(int k, int count) {
-    std::int64_t n = static_cast<std::int64_t>(k) * count;
-    if (n > INT_MAX) Fatal_Stop("Out of memory (Typed_Array)");
-    return static_cast<int>(n);
-}
-
-} // namespace
-
 void Tess_Mesh_Resize(Tess_Mesh& record) {
     Tess_Mesh_V2& v = record.V2;
-    Array_Resize_R8(v.XY, Times(2, v.nXYZ));
+    Array_Resize_R8(v.XY, Group_Length(2, v.nXYZ));
     Array_Resize_I4(v.Type, v.nXYZ);
     Array_Resize_I4(v.Edge, v.nXYZ);
     Array_Resize_I4(v.Face, v.nXYZ);
 
     Tess_Mesh_E2& e = record.E2;
-    Array_Resize_I4(e.Edge, Times(2, e.nEdge));
-    Array_Resize_I4(e.Face, Times(2, e.nEdge));
+    Array_Resize_I4(e.Edge, Group_Length(2, e.nEdge));
+    Array_Resize_I4(e.Face, Group_Length(2, e.nEdge));
     Array_Resize_I4(e.Type, e.nEdge);
 
     Tess_Mesh_T3& t = record.T3;
-    Array_Resize_I4(t.Face, Times(3, t.nFace));
-    Array_Resize_I4(t.Edge, Times(3, t.nFace));
-    Array_Resize_R8(t.Angle, Times(3, t.nFace));
+    Array_Resize_I4(t.Face, Group_Length(3, t.nFace));
+    Array_Resize_I4(t.Edge, Group_Length(3, t.nFace));
+    Array_Resize_R8(t.Angle, Group_Length(3, t.nFace));
     Array_Resize_I4(t.Type, t.nFace);
     Array_Resize_R8(t.Quality, t.nFace);
 }

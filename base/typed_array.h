@@ -139,9 +139,10 @@ public:
             return;
         }
         std::unique_ptr<T[]> data = New_Storage(n);
-        std::size_t kept = static_cast<std::size_t>(std::min(count_, n));
-        T* old = data_.get();
-        for (std::size_t p = 0; p < kept; ++p) data[p] = std::move(old[p]);
+        if (count_ > 0) {
+            std::size_t kept = static_cast<std::size_t>(std::min(count_, n));
+            std::move(data_.get(), data_.get() + kept, data.get());
+        }
         lower_ = New_Lower(lower);
         data_ = std::move(data);
         count_ = n;
@@ -174,7 +175,8 @@ public:
 private:
     static std::unique_ptr<T[]> New_Storage(int n) {
         // The byte size of any request must fit an unsigned 32-bit number.
-        if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull) Fatal_Stop("Out of memory (Typed_Array)");
+        if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull)
+            Fatal_Stop("Out of memory (Typed_Array)");
         try {
             return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(n)]());
         } catch (const std::bad_alloc&) {
@@ -217,10 +219,12 @@ QUELM_ARRAY_STORAGE_OPS(R8)
 #undef QUELM_ARRAY_STORAGE_OPS
 
 template <std::size_t L> void Array_Free_Chr(Array_Chr<L>& a) { a.Free(); }
-template <std::size_t L> void Array_Alloc_Chr(Array_Chr<L>& a, int n, std::optional<int> lower = std::nullopt) {
+template <std::size_t L>
+void Array_Alloc_Chr(Array_Chr<L>& a, int n, std::optional<int> lower = std::nullopt) {
     a.Alloc(n, lower);
 }
-template <std::size_t L> void Array_Resize_Chr(Array_Chr<L>& a, int n, std::optional<int> lower = std::nullopt) {
+template <std::size_t L>
+void Array_Resize_Chr(Array_Chr<L>& a, int n, std::optional<int> lower = std::nullopt) {
     a.Resize(n, lower);
 }
 template <std::size_t L> void Array_Delete_Chr(Array_Chr<L>& a, int i, int j) { a.Delete(i, j); }

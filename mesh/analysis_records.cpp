@@ -1,6 +1,6 @@
 #include "mesh/analysis_records.h"
 
-#include "mesh/group_length.h"
+#include "base/group_length.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "mesh/bdf_record.h"
 
-#include "mesh/group_length.h"
+#include "base/group_length.h"
 #include "platform/fatal.h"
 
 #include <algorithm>

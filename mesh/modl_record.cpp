@@ -1,7 +1,7 @@
 #include "mesh/modl_record.h"
 
 #include "mesh/color_module.h"
-#include "mesh/group_length.h"
+#include "base/group_length.h"
 
 #include <algorithm>
 

@@ -2,10 +2,7 @@
 
 void Model_Array_Resize(Model_Array& a, std::int32_t& count, std::int32_t n, std::int16_t display_high) {
     int old = a.Count();
-    if (old > 0 && n == old) {
-        count = old;
-        return;
-    }
+    if (old > 0 && n == old) return; // nothing changes, not even a count a reader lowered
     if (n < 1) {
         Model_Array_Free(a, count);
         return;

@@ -16,7 +16,8 @@ using Model_Array = Typed_Array<Model>;
 
 // The array holds n records: the first min(extent, n) as they were, the others in the reset state of
 // a new record with the given transparency half of the display word (-1 opaque; the result and
-// import die arrays use 1). n equal to the extent changes nothing; n < 1 releases. count := extent.
+// import die arrays use 1). n equal to the extent changes nothing (the count included); n < 1 releases.
+// Otherwise count := extent.
 void Model_Array_Resize(Model_Array& a, std::int32_t& count, std::int32_t n, std::int16_t display_high = -1);
 
 // Releases every record (every list of every group) and the array; count := 0.

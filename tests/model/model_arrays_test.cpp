@@ -96,9 +96,12 @@ TEST(ModelArrays, CountBelowExtentIsKeptUntilTheArrayChanges) {
     Model_Array a;
     std::int32_t count = 0;
     Model_Array_Resize(a, count, 3);
-    count = 2; // a reader builds only two bodies and keeps the third record spare
-    Model_Array_Resize(a, count, 3);
+    count = 2;                       // a reader builds only two bodies and keeps the third record spare
+    Model_Array_Resize(a, count, 3); // same extent: nothing changes
     EXPECT_EQ(a.Count(), 3);
+    EXPECT_EQ(count, 2);
+    Model_Array_Resize(a, count, 4);
+    EXPECT_EQ(count, 4);
     Model_Array_Free(a, count);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(a.Count(), 0);

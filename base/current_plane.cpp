@@ -1,0 +1,3 @@
+#include "base/current_plane.h"
+
+Plane Current_Plane = {};
