@@ -1,8 +1,8 @@
 // Growing the workspace one body at a time, as the STL and Bulk Data imports do: the body array is
 // resized to count + 1, the new record is filled with a triangulated body of 1,000 triangles, and
 // the body gets its row in the workspace list (the columns grown only when too short). Argument: the
-// number of bodies. Records move when the array grows, so each step costs one pass over the record
-// headers, never a copy of the bodies' lists.
+// number of bodies. The array keeps spare storage and records move when it grows, so a step costs
+// amortised constant time, never a copy of the other bodies' lists.
 //
 // The second benchmark grows an array the way a deep-copying container would (every kept body
 // copied with all its lists on each resize), for comparison at smaller sizes.
@@ -77,7 +77,7 @@ void BM_Workspace_Growth(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) Import_One(source);
-        benchmark::DoNotOptimize(WSP_Model.Data());
+        benchmark::DoNotOptimize(WSP_Model.begin());
         state.PauseTiming();
         WSP_Free_List(WSP.WSP_List);
         WSP_Free_Model(WSP_Model);
@@ -104,7 +104,7 @@ void BM_Workspace_Growth_Deep_Copy(benchmark::State& state) {
             bodies = std::move(grown);
             count = grown_count;
         }
-        benchmark::DoNotOptimize(bodies.Data());
+        benchmark::DoNotOptimize(bodies.begin());
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

@@ -7,12 +7,44 @@
 // Records move when the array grows, shrinks or loses a range: they keep every field and list.
 #pragma once
 
-#include "base/typed_array.h"
 #include "mesh/model_record.h"
 
+#include <cassert>
 #include <cstdint>
+#include <vector>
 
-using Model_Array = Typed_Array<Model>;
+// Indexed from 1 like the other typed arrays. Storage grows by half again when it must grow, so
+// adding bodies one at a time costs amortised constant time; shrinking destroys the removed records
+// (releasing their lists) and keeps the spare storage until the array is released.
+class Model_Array {
+public:
+    bool Allocated() const { return !records_.empty(); }
+    int Count() const { return static_cast<int>(records_.size()); }
+    int Lower() const { return 1; }
+    int Upper() const { return Count(); }
+    Model& operator()(int i) {
+        assert(i >= 1 && i <= Count());
+        return records_[static_cast<std::size_t>(i - 1)];
+    }
+    const Model& operator()(int i) const {
+        assert(i >= 1 && i <= Count());
+        return records_[static_cast<std::size_t>(i - 1)];
+    }
+    Model* begin() { return records_.data(); }
+    Model* end() { return records_.data() + records_.size(); }
+    const Model* begin() const { return records_.data(); }
+    const Model* end() const { return records_.data() + records_.size(); }
+
+    // n records; the first min(old, n) kept (moved when storage grows), new ones default records.
+    void Resize(int n);
+    // Removes positions i to j (from 1) and closes the gap; a range outside the array changes nothing.
+    void Delete(int i, int j);
+    // Releases every record and the storage.
+    void Free();
+
+private:
+    std::vector<Model> records_;
+};
 
 // The array holds n records: the first min(extent, n) as they were, the others in the reset state of
 // a new record with the given transparency half of the display word (-1 opaque; the result and
