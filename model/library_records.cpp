@@ -73,7 +73,7 @@ void Press_Clear(Press& record) {
     Zero(record.PressTable);
     record.Hammer_I1 = 0;
     record.Hammer_I2 = 0;
-    // StrokeDistance, Extra_R8 and Stroke_Nodes are left as they are.
+    // StrokeDistance, StrokeDirection and Stroke_Nodes are left as they are.
     Zero(record.Spare_R8);
 }
 

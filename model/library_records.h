@@ -84,7 +84,7 @@ struct Press {
     std::int32_t Hammer_I1 = 0; // integer settings read with each hammer blow
     std::int32_t Hammer_I2 = 0;
     double StrokeDistance = 0;         // stroke-control distance of the slave press, not negative
-    double Extra_R8 = 0;               // carried and copied
+    double StrokeDirection = 0;        // direction of the slave press, set by the solver-file writer; copied
     std::int32_t Stroke_Nodes[4] = {}; // stroke-control nodes: P1 die, P1 node, P2 die, P2 node
     double Spare_R8[6] = {};           // not copied
 };
@@ -138,7 +138,7 @@ void Material_Clear(Material& record);
 // Name all NUL, flag, model and unit 0, the three friction values -1.0 (not set).
 void Friction_Clear(Friction& record);
 
-// Name all NUL and every value 0, except StrokeDistance, Extra_R8 and Stroke_Nodes, which stay.
+// Name all NUL and every value 0, except StrokeDistance, StrokeDirection and Stroke_Nodes, which stay.
 void Press_Clear(Press& record);
 
 // Name all NUL and every value 0.

@@ -28,7 +28,7 @@ auto Friction_Values = [](auto& r, auto&& f) {
 };
 auto Press_Values = [](auto& r, auto&& f) {
     f(r.FromLibrary), f(r.PressModel), f(r.Unit), f(r.Spare), f(r.nRow), f(r.PressTable);
-    f(r.Hammer_I1), f(r.Hammer_I2), f(r.StrokeDistance), f(r.Extra_R8), f(r.Stroke_Nodes);
+    f(r.Hammer_I1), f(r.Hammer_I2), f(r.StrokeDistance), f(r.StrokeDirection), f(r.Stroke_Nodes);
 };
 auto Press_Spare = [](auto& r, auto&& f) { f(r.Spare_R8); };
 auto HeatWPCS_Values = [](auto& r, auto&& f) {
@@ -111,7 +111,7 @@ TEST(LibraryRecordsClear, OtherKindsResetValues) {
                       }),
               Repeat(0, 5 + 500 + 2 + 6));
     // The stroke control is not part of a press's reset.
-    auto stroke = [](auto& r, auto&& f) { f(r.StrokeDistance), f(r.Extra_R8), f(r.Stroke_Nodes); };
+    auto stroke = [](auto& r, auto&& f) { f(r.StrokeDistance), f(r.StrokeDirection), f(r.Stroke_Nodes); };
     EXPECT_EQ(Flatten(pr, stroke), Flatten(before, stroke));
 
     HeatWPCS hw;
