@@ -1,5 +1,7 @@
 #include "model/model_arrays.h"
 
+#include "model/record_arrays.h"
+
 #include "platform/fatal.h"
 
 #include <algorithm>
@@ -35,28 +37,11 @@ void Model_Array::Delete(int i, int j) {
 void Model_Array::Free() { std::vector<Model>().swap(records_); }
 
 void Model_Array_Resize(Model_Array& a, std::int32_t& count, std::int32_t n, std::int16_t display_high) {
-    int old = a.Count();
-    if (old > 0 && n == old) return; // nothing changes, not even a count a reader lowered
-    if (n < 1) {
-        Model_Array_Free(a, count);
-        return;
-    }
-    a.Resize(n); // kept records move; new ones are default records, reset below
-    for (int i = a.Lower() + old; i <= a.Upper(); ++i) Model_Reset(a(i), display_high);
-    count = n;
+    Record_Array_Resize(a, count, n, [display_high](Model& m, int) { Model_Reset(m, display_high); });
 }
 
-void Model_Array_Free(Model_Array& a, std::int32_t& count) {
-    a.Free();
-    count = 0;
-}
+void Model_Array_Free(Model_Array& a, std::int32_t& count) { Record_Array_Free(a, count); }
 
 void Model_Array_Delete(Model_Array& a, std::int32_t& count, std::int32_t first, std::int32_t last) {
-    if (a.Count() <= 0) {
-        Model_Array_Free(a, count);
-        return;
-    }
-    if (first < a.Lower() || last > a.Upper() || last < first) return;
-    a.Delete(first - a.Lower() + 1, last - a.Lower() + 1);
-    count = a.Count();
+    Record_Array_Delete(a, count, first, last);
 }

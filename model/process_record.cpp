@@ -1,15 +1,15 @@
 #include "model/process_record.h"
 
+#include "model/online_module.h"
+#include "model/project_record.h"
 #include "platform/system_info.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-bool PRJ_Type_Is_2D(std::int32_t type) {
-    auto low = static_cast<std::int16_t>(static_cast<std::uint32_t>(type) & 0xFFFFu);
-    return low == 2 || low == -2;
-}
+Process Process_Edit;
+Process Process_Accepted;
 
 void PRJ_Process_Default_Expert(Process& record, std::int32_t info_type) {
     const bool two_d = PRJ_Type_Is_2D(info_type);
@@ -91,4 +91,18 @@ void PRJ_Process_Default(Process& record, std::int32_t info_type, bool online_ed
         static_cast<std::int32_t>(std::min<std::uint32_t>(OS.SysInfo.dwNumberOfProcessors, 0x7FFFFFFF));
     c.Core_Limit = online_edition ? 2 : c.Processors;
     c.Cores = c.Core_Limit;
+}
+
+void PRJ_Process_Default(Process& record) { PRJ_Process_Default(record, PRJ.Info.Type, Edition != 0); }
+void PRJ_Process_Default_Expert(Process& record) { PRJ_Process_Default_Expert(record, PRJ.Info.Type); }
+void PRJ_Process_Default_Expert_R(Process& record) { PRJ_Process_Default_Expert_R(record, PRJ.Info.Type); }
+
+void Process_Record_Copy(const Process& from, Process& to) {
+    const std::int32_t local_remeshing = to.Local_Remeshing;
+    const std::uint8_t save_remeshing = to.Save_Remeshing_Default;
+    const std::uint8_t save_solver = to.Save_Solver_Default;
+    to = from;
+    to.Local_Remeshing = local_remeshing;
+    to.Save_Remeshing_Default = save_remeshing;
+    to.Save_Solver_Default = save_solver;
 }

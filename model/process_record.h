@@ -4,10 +4,16 @@
 // confirmed solver and remeshing settings in a third. The simulation condition file carries most of
 // it, field by field in this order.
 //
+// Three records exist for the whole run: the open project's (PRJ.Process), Process_Edit, which the
+// process-control dialog edits and into which the settings readers put the saved defaults, and
+// Process_Accepted, the confirmed solver and remeshing settings with the save-as-default flags that
+// the settings writers store.
+//
 // Fixed-size blocks are indexed from 0 here: expert parameter I1 is Expert_I[0], R29 is Expert_R[28].
 #pragma once
 
 #include "base/typed_array.h"
+#include "model/project_info.h"
 
 #include <cstdint>
 
@@ -73,17 +79,27 @@ struct Process {
     bool operator==(const Process&) const = default;
 };
 
-// True for a 2-D project: the low half of the project information's Type word, read as a signed
-// 16-bit value, is 2 or -2. Every other value, 0 included, is a 3-D project.
-bool PRJ_Type_Is_2D(std::int32_t type);
+// The process-control dialog's working record and its confirmed copy.
+extern Process Process_Edit;
+extern Process Process_Accepted;
 
-// Sets every field of the record to the defaults of the project dimension that the project
-// information's Type word gives. The processor count comes from the start-up system report;
-// the online edition limits the solver to 2 cores.
+// Sets every field of the record to the defaults of the project dimension that the information's
+// Type word gives (PRJ_Type_Is_2D). The processor count comes from the start-up system report; the
+// online edition limits the solver to 2 cores.
 void PRJ_Process_Default(Process& record, std::int32_t info_type, bool online_edition);
+// The same for the open project: the dimension of PRJ.Info and the edition of this build.
+void PRJ_Process_Default(Process& record);
 
 // Restores Expert_I and Damage_Constant to their defaults for the dimension; nothing else changes.
+// The one-argument form takes the dimension of the open project.
 void PRJ_Process_Default_Expert(Process& record, std::int32_t info_type);
+void PRJ_Process_Default_Expert(Process& record);
 
-// Restores Expert_R to its defaults for the dimension; nothing else changes.
+// Restores Expert_R to its defaults for the dimension; nothing else changes, Solver_Real included.
+// The one-argument form takes the dimension of the open project.
 void PRJ_Process_Default_Expert_R(Process& record, std::int32_t info_type);
+void PRJ_Process_Default_Expert_R(Process& record);
+
+// Copies every field except Local_Remeshing and the two save-as-default flags, which the target
+// keeps.
+void Process_Record_Copy(const Process& from, Process& to);

@@ -1,47 +1,13 @@
 #include "model/workspace_module.h"
 
+#include "model/record_arrays.h"
+
 #include <algorithm>
 
 WSP_Module WSP;
 Model_Array& WSP_Model = WSP.Model;
 
 namespace {
-
-template <class T> void Condition_Free(Typed_Array<T>& array, std::int32_t& count) {
-    array.Free();
-    count = 0;
-}
-
-// Kept records move with every field; only records beyond the old extent are cleared.
-template <class T, class Clear>
-void Condition_Resize(Typed_Array<T>& array, std::int32_t& count, std::int32_t n, Clear clear) {
-    const int old = array.Count();
-    if (old > 0 && n == old) {
-        count = old;
-        return;
-    }
-    if (n <= 0) {
-        Condition_Free(array, count);
-        return;
-    }
-    array.Resize(n);
-    for (int i = array.Lower() + old; i <= array.Upper(); ++i) {
-        clear(array(i));
-        array(i).Name.Clear(); // a new name is a NUL followed by blanks
-    }
-    count = n;
-}
-
-template <class T>
-void Condition_Delete(Typed_Array<T>& array, std::int32_t& count, std::int32_t first, std::int32_t last) {
-    if (!array.Allocated()) {
-        Condition_Free(array, count);
-        return;
-    }
-    if (first < 1 || last < first || last > array.Count()) return;
-    array.Delete(first, last);
-    count = array.Count();
-}
 
 // Rows of the list that exist in every column.
 int List_Extent(const WSP_List_Record& list) {
@@ -51,57 +17,57 @@ int List_Extent(const WSP_List_Record& list) {
 
 } // namespace
 
-void WSP_Free_Material(Typed_Array<Material>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_Material(Typed_Array<Material>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_Material(Typed_Array<Material>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, Material_Clear);
+    Library_Condition_Resize(array, count, n, Material_Clear);
 }
 void WSP_Delete_Material(Typed_Array<Material>& array, std::int32_t& count, std::int32_t first,
                          std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
-void WSP_Free_Friction(Typed_Array<Friction>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_Friction(Typed_Array<Friction>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_Friction(Typed_Array<Friction>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, Friction_Clear);
+    Library_Condition_Resize(array, count, n, Friction_Clear);
 }
 void WSP_Delete_Friction(Typed_Array<Friction>& array, std::int32_t& count, std::int32_t first,
                          std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
-void WSP_Free_Press(Typed_Array<Press>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_Press(Typed_Array<Press>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_Press(Typed_Array<Press>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, Press_Clear);
+    Library_Condition_Resize(array, count, n, Press_Clear);
 }
 void WSP_Delete_Press(Typed_Array<Press>& array, std::int32_t& count, std::int32_t first, std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
-void WSP_Free_HeatDIES(Typed_Array<HeatDIES>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_HeatDIES(Typed_Array<HeatDIES>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_HeatDIES(Typed_Array<HeatDIES>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, HeatDIES_Clear);
+    Library_Condition_Resize(array, count, n, HeatDIES_Clear);
 }
 void WSP_Delete_HeatDIES(Typed_Array<HeatDIES>& array, std::int32_t& count, std::int32_t first,
                          std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
-void WSP_Free_HeatWPCS(Typed_Array<HeatWPCS>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_HeatWPCS(Typed_Array<HeatWPCS>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_HeatWPCS(Typed_Array<HeatWPCS>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, HeatWPCS_Clear);
+    Library_Condition_Resize(array, count, n, HeatWPCS_Clear);
 }
 void WSP_Delete_HeatWPCS(Typed_Array<HeatWPCS>& array, std::int32_t& count, std::int32_t first,
                          std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
-void WSP_Free_TypeDIES(Typed_Array<TypeDIES>& array, std::int32_t& count) { Condition_Free(array, count); }
+void WSP_Free_TypeDIES(Typed_Array<TypeDIES>& array, std::int32_t& count) { Record_Array_Free(array, count); }
 void WSP_Resize_TypeDIES(Typed_Array<TypeDIES>& array, std::int32_t& count, std::int32_t n) {
-    Condition_Resize(array, count, n, TypeDIES_Clear);
+    Library_Condition_Resize(array, count, n, TypeDIES_Clear);
 }
 void WSP_Delete_TypeDIES(Typed_Array<TypeDIES>& array, std::int32_t& count, std::int32_t first,
                          std::int32_t last) {
-    Condition_Delete(array, count, first, last);
+    Record_Array_Delete(array, count, first, last);
 }
 
 void WSP_Free_List(WSP_List_Record& list) {

@@ -1,4 +1,5 @@
 #include "model/process_record.h"
+#include "model/project_record.h"
 #include "platform/system_info.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,74 @@ TEST_F(Process_Record, ExpertDefaultButtonsRestoreOnlyTheirGroups) {
         std::memcpy(expected.Expert_R, defaults.Expert_R, sizeof(expected.Expert_R));
         EXPECT_TRUE(real_page == expected);
     }
+}
+
+// The one-argument defaults follow the open project's analysis kind; the offline edition's cores are
+// the machine's processors.
+TEST_F(Process_Record, DefaultsFollowTheOpenProject) {
+    const PRJ_Info saved = PRJ.Info;
+    struct Case {
+        std::int32_t type;
+        double angle_max;
+        double r1;
+        std::int32_t i23;
+    } cases[] = {
+        {0, 179.9999, 0.0, -1}, {3, 179.9999, 0.0, -1}, {-3, 179.9999, 0.0, -1},
+        {2, 80.0, 10.0, 0},     {-2, 80.0, 10.0, 0},    {0x00010002, 80.0, 10.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        PRJ.Info.Type = c.type;
+        for (Process* p : {&PRJ.Process, &Process_Edit, &Process_Accepted}) {
+            *p = Garbage_Process();
+            PRJ_Process_Default(*p);
+            Process want;
+            PRJ_Process_Default(want, c.type, false);
+            EXPECT_TRUE(*p == want);
+            EXPECT_EQ(p->Angle_Max, c.angle_max);
+            EXPECT_EQ(p->Control.Cores, 8);
+
+            p->Expert_R[0] = -1.0;
+            p->Expert_I[22] = 42;
+            PRJ_Process_Default_Expert_R(*p);
+            PRJ_Process_Default_Expert(*p);
+            EXPECT_EQ(p->Expert_R[0], c.r1);
+            EXPECT_EQ(p->Expert_I[22], c.i23);
+        }
+    }
+    PRJ.Info = saved;
+}
+
+// The copy between the dialog's record, the project's and the settings' carries the settings but
+// leaves Local_Remeshing and the two save-as-default flags with the target.
+TEST_F(Process_Record, CopyKeepsTheTargetsLocalRemeshingAndSaveFlags) {
+    Process from = Garbage_Process();
+    PRJ_Process_Default(from, TYPE_2D, false);
+    from.Name.Set("Upset");
+    from.Control.Cores = 6;
+    from.Velocity_Pressure_Error = 0.00002;
+    from.Last_Step = 350;
+    from.Local_Remeshing = 1;
+    from.Contact_R2 = 0.04;
+    from.Expert_I[29] = 7;
+    from.Damage_Constant[9] = 2.5;
+    from.Expert_R[29] = 0.125;
+    from.Solver_Real[2] = 0.75;
+    from.Save_Remeshing_Default = 1;
+    from.Save_Solver_Default = 1;
+
+    Process to;
+    PRJ_Process_Default(to, TYPE_3D, false);
+    to.Local_Remeshing = 2;
+    to.Save_Solver_Default = 0;
+    to.Save_Remeshing_Default = 0;
+    Process_Record_Copy(from, to);
+
+    Process want = from;
+    want.Local_Remeshing = 2;
+    want.Save_Remeshing_Default = 0;
+    want.Save_Solver_Default = 0;
+    EXPECT_TRUE(to == want);
+    EXPECT_EQ(to.Name.View(), "Upset");
+    EXPECT_EQ(to.Angle_Max, 80.0);
 }

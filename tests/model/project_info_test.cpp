@@ -33,3 +33,34 @@ TEST(ProjectInfo, CopyKeepsTheTargetsType) {
     EXPECT_EQ(to.Plastic, 3);
     EXPECT_EQ(to.Save_As_Default, 1);
 }
+
+TEST(ProjectInfo, ResetValues) {
+    for (PRJ_Info* info : {&PRJ_Info_Edit, &PRJ_Info_Accepted}) {
+        info->Title.Set("Old title that is longer");
+        info->File_Name.Set("old.q3d");
+        info->File_Folder.Set("/old/");
+        info->Class = 5;
+        info->Type = 2;
+        info->Zaveduv = 2;
+        info->Problem = 3;
+        info->Simulation = 4;
+        info->Unit = 2;
+        info->Plastic = 3;
+        info->Save_As_Default = 1;
+        PRJ_Init_Info(*info);
+
+        EXPECT_EQ(info->Title.View(), "Process");
+        EXPECT_EQ(info->Title.C[7], '\0'); // a text the program sets ends with a NUL
+        EXPECT_EQ(info->Title.C[8], ' ');
+        EXPECT_EQ(info->File_Name, Fixed_Text<PRJ_INFO_TEXT_LENGTH>());
+        EXPECT_EQ(info->File_Folder.C[0], '\0');
+        EXPECT_EQ(info->File_Folder.C[260], ' ');
+        const std::int32_t values[] = {info->Class,      info->Type, info->Zaveduv, info->Problem,
+                                       info->Simulation, info->Unit, info->Plastic};
+        const std::int32_t expected[] = {0, 0, 0, 1, 2, 1, 1};
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(values[k], expected[k]) << k;
+        EXPECT_EQ(info->Save_As_Default, 0);
+        EXPECT_FALSE(PRJ_Type_Is_2D(info->Type)); // a reset project is 3-D
+    }
+    EXPECT_NE(&PRJ_Info_Edit, &PRJ_Info_Accepted);
+}
