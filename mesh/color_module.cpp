@@ -34,7 +34,7 @@ struct Color_Start {
 
 void Init_Module_Color(int mode) {
     if (mode == 0) Reset_Colors();
-    Log_Write_Values(" Init_Module_Color", {static_cast<double>(mode)});
+    Log_Label(" Init_Module_Color", mode);
 }
 
 std::uint32_t Body_Color_Table(int n) {

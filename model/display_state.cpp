@@ -14,8 +14,6 @@ Font Font_Offscreen;
 
 namespace {
 
-void Log_Label(const char* label, int mode) { Log_Write_Values(label, {static_cast<double>(mode)}); }
-
 // Clears the handles and sets the show state; the placement stays.
 void Window_Clear_Handles(Window_Record& w) {
     w.hWnd = 0;

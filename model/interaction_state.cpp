@@ -15,8 +15,6 @@ namespace {
 std::function<void(int)> osnap_control_clear;
 std::function<void(int)> osnap_frame_command;
 
-void Log_Label(const char* label, int mode) { Log_Write_Values(label, {static_cast<double>(mode)}); }
-
 } // namespace
 
 void Init_Module_Option(int mode) {

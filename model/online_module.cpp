@@ -1,5 +1,7 @@
 #include "model/online_module.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <iterator>
 
@@ -56,3 +58,18 @@ void VEQ_Delete_Cases(VEQ_Module_Record& module, int first, int last) {
 }
 
 void VEQ_Copy_Case(const VEQ_Case& from, VEQ_Case& to) { to = from; }
+
+namespace {
+
+std::function<void()>& List_Clear_Sink() {
+    static std::function<void()> sink;
+    return sink;
+}
+
+} // namespace
+
+void VEQ_List_Clear() {
+    if (List_Clear_Sink()) List_Clear_Sink()();
+}
+
+void VEQ_Set_List_Clear_Sink(std::function<void()> sink) { List_Clear_Sink() = std::move(sink); }

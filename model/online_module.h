@@ -12,6 +12,7 @@
 #include "model/secret_text.h"
 
 #include <cstdint>
+#include <functional>
 
 // The edition the program was built as: 0 offline, anything else online. Fixed at build time;
 // nothing changes it while the program runs and no module reset touches it.
@@ -131,6 +132,13 @@ struct VEQ_Module_Record {
 
 // The process-wide online module.
 extern VEQ_Module_Record VEQ_Module;
+
+// Deletes every row of the online case list. Calls the sink that the user interface registered;
+// nothing happens while none is.
+void VEQ_List_Clear();
+
+// Registers the sink that VEQ_List_Clear calls (an empty function removes it).
+void VEQ_Set_List_Clear_Sink(std::function<void()> sink);
 
 // Log-in state 1 (credentials given); the VPN record as VEQ_Reset_VPN_Path leaves it; UserID,
 // Password and UserName empty (the password overwritten); AutoLogin 0; the case list released with

@@ -50,4 +50,6 @@ void Log_Write_Values(std::string_view label, std::initializer_list<double> valu
     Log_Write(line);
 }
 
+void Log_Label(std::string_view label, int mode) { Log_Write_Values(label, {static_cast<double>(mode)}); }
+
 void Log_Capture(std::vector<std::string>* sink) { capture = sink; }

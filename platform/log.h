@@ -23,5 +23,8 @@ void Log_Write(std::string_view line);
 // A label followed by numbers, separated by blanks, as the kernels write their counts.
 void Log_Write_Values(std::string_view label, std::initializer_list<double> values);
 
+// The line an initialiser writes: its label followed by the mode.
+void Log_Label(std::string_view label, int mode);
+
 // Keeps a copy of every line written from now on in *sink (nullptr stops). For tests.
 void Log_Capture(std::vector<std::string>* sink);

@@ -31,5 +31,5 @@ void Setup_Module_OS(int mode) {
         label.resize(39, ' ');
         Log_Write_Values(label, {static_cast<double>(OS.SysInfo.dwNumberOfProcessors)});
     }
-    Log_Write_Values(" Setup_Module_OS", {static_cast<double>(mode)});
+    Log_Label(" Setup_Module_OS", mode);
 }
