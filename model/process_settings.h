@@ -206,9 +206,59 @@ struct PM3D_SIF {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Condition part, the same in 2-D and 3-D (the 2-D file uses only the first stage option table).
-// A default-constructed part is empty: every number 0, every text empty, every table released; the
-// reset routines give it its reset values.
+// Condition part, the same in 2-D and 3-D. A default-constructed part is empty: every number 0,
+// every text empty, every table released; the reset routines give it its reset values.
+//
+// The 2-D simulation-control file (q2dscf) names the fields by their place in its lines. Its names,
+// with the field that holds each (per-stage widths as noted at the fields):
+//   header     Control_I1 Class_Code, Control_I2 Control_Int_3, Control_I3 Plastic, Control_I4
+//              Control_Int_9, Control_I5 Control_Int_10, Control_I6 Stage_Control, Unit_System Unit,
+//              Control_I7 Check_Folding, Control_I8 Friction_Switch, Control_I9 .. Control_I11
+//              Control_Int_16 .. Control_Int_18, Separation_Step Node_Separation_Step,
+//              Control_R1 .. Control_R3 Solver_Real[0..2], nBody Workpiece_Count; Damage_Model is
+//              Expert_I[5]; the other header names are the field names.
+//   stroke     Stage_Flag Forming_Subtype (the workpiece repositioning code, not the field
+//              Stage_Flag below), Stroke_Code Stroke_Control_Type, Stroke_Value
+//              Stroke_Control_Value, Stroke_Distance Stroke_Control_Value_2, P1_Body / P1_Node /
+//              P2_Body / P2_Node Stroke_P1_Body / Stroke_P1_Node / Stroke_P2_Body / Stroke_P2_Node,
+//              the fourteen transform reals (Rotation_Angle .. Transform_Extra_6) Subtype_Real_1 .. 14
+//   output     Output_Type / Output_Count / Output_Option Storage_Mode / Storage_Count /
+//              Storage_Number, Output_Table Storage_List
+//   material   Mat_Name Material_Name, Mat_Flag Material_Unit, Mat_Model Material_Model, Mat_Option
+//              Material_Flag, Mat_Coef Material_Constant, Mat_Table Material_Table, Mat_nTable
+//              Material_Table_Count, Mat_I2 .. Mat_I5 Material_Int_2 .. 5, Mat_Prop1 .. 3
+//              Material_Block_A .. C
+//   initial    Init_Type(k) / Init_Value(k) / Init_nPoint(k) / Init_Table(k) Reset_Option_k /
+//              Reset_Value_k / Reset_Table_Count_k / Reset_Table_k, Init_Formula
+//              Reset_Coefficient_Flag, Init_C Reset_Coefficient, Density_Type Reset_Mode,
+//              Density_Value Reset_Parameter
+//   volume     V_I1 Stage_Option_1, V_R1 Stage_Option_Value, V_I2 Stage_Option_5, V_I3 Stage_Option_6
+//   local      Local_Remesh_I1 Local_Remesh_Type, I2 Local_Mesh_Density, R1 .. R6
+//              Local_Distortion_Angle, Local_Distortion, Local_Penetration, Local_Spare_Real,
+//              Local_Boundary_Stretching, Local_Min_Thickness, I3 .. I6 Local_After_Remeshing,
+//              Local_Point_Method, Local_Nodes_Added, Local_Nodes_Densified, Pair1
+//              Local_Boundary_Node, Pair2 Local_Densify_Factor, Block Local_Densify_Point, I7 .. I9
+//              Local_Die_Number, Local_Die_Corner, Local_Repeat_Count, R7 Local_Region_Radius, I10
+//              Local_Boundary_Density
+//   crack      Crack_Mode Stage_Code, Crack_Bonding Stage_Code_Int, Crack_Angles Stage_Code_Limit,
+//              Crack_Values Stage_Code_Real, Crack_Reserved Stage_Int_Group, Forming_I1 .. I3
+//              Stage_Int_1 .. 3, Strain_Rate_Min / Strain_Rate_Max / Forming_R1 .. R3 Stage_Real_1 ..
+//              5, Forming_I4 Stage_Flag, Trapping Stage_Switch, Trapping_Values Stage_Switch_Real
+//   lists      List1_Count Table_A_Count (entry q of stage i: integers at 10 * (i - 1) + q of
+//              Table_A_Int_1 .. 3, reals from 100 * (i - 1) + 10 * (q - 1) + 1 of Table_A_Real),
+//              List2_Count Table_B_Count (Table_B_Int and Table_B_Real alike)
+//   tail       Forming_Tail_A / B / C Stage_Triple_A / Stage_Triple_B / Stage_Quad
+//   thermal    Thermal_I1 Heat_Option, Thermal_I2 .. I5 Heat_Int_1 .. 4, Thermal_R1 Heat_Real_1,
+//              Initial_Temperature Heat_Real_2, Thermal_R3 Heat_Real_3, Thermal_I6 Heat_Int_5,
+//              Thermal_R4 Heat_Real_4, Thermal_I7 Heat_Int_6, Thermal_R5 Heat_Real_5,
+//              Touch_Limit_Factor Heat_Real_6
+//   heat       HeatW_Name Heat_Name, HeatW_Flag Heat_Unit, Ambient1 / Radiation1 / Convection1
+//              Heat_Forming_1 .. 3, Step1 .. 4 Heat_Stage_Int_1 .. 4, Division1 .. 4
+//              Heat_Stage_Int_5 .. 8, Time1 .. 4 Heat_Stage_Real_1 .. 4, Ambient2 / Radiation2 /
+//              Convection2 Heat_Stage_Real_5 .. 7
+//   trailing   nTail1 Heat_Table_A_Count, Tail1_I1 / I2 Heat_Table_A_Int_1 / 2, Tail1_R
+//              Heat_Table_A_Real_1 .. 5; nTail2 Heat_Table_B_Count, Tail2_I1 / I2
+//              Heat_Table_B_Int_1 / 2, Tail2_R Heat_Table_B_Real_1 / 2 (entry k at element k)
 
 constexpr int SCF_FILE_REAL_SIZE = 10;
 
@@ -321,7 +371,8 @@ struct SCF {
     Array_R8 Reset_Coefficient;      // 5 per stage: friction compensation C1 - C5
     Array_R8 Reset_Parameter;        // 5 per stage: density reset value, lower and upper limit
 
-    // Volume compensation; the 2-D file uses Stage_Option_1 and Stage_Option_Value only.
+    // Volume compensation; the 2-D file uses Stage_Option_1, Stage_Option_Value, Stage_Option_5 and
+    // Stage_Option_6.
     Array_I4 Stage_Option_1; // 0 none, 1 all, 2 X, 3 Y, 4 Z
     Array_I4 Stage_Option_2;
     Array_I4 Stage_Option_3;

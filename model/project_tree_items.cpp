@@ -1,6 +1,7 @@
 #include "model/project_tree_items.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -64,4 +65,58 @@ void PRJ_Copy_Item(const PRJ_Tree_Item& from, PRJ_Tree_Item& to, std::int32_t i,
     to.ID(j) = from.ID(i);
     to.Parent_Node(j) = from.Parent_Node(i);
     to.Parent_ID(j) = from.Parent_ID(i);
+}
+
+std::int32_t PRJ_Count_Items(const PRJ_Tree_Item& table, std::int32_t first_kind, std::int32_t last_kind) {
+    const int n = std::min(table.nItem, table.Kind.Count());
+    std::int32_t count = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (table.Kind(i) >= first_kind && table.Kind(i) <= last_kind) ++count;
+    }
+    return count;
+}
+
+std::int32_t PRJ_Append_Item(PRJ_Tree_Item& table, const PRJ_Item_Label& label, std::int32_t kind,
+                             std::int32_t ordinal, std::int32_t parent_id) {
+    const std::int32_t n = table.nItem + 1;
+    table.nItem = n;
+    if (!table.Name.Allocated() || Item_Extent(table) < n) PRJ_Resize_Items(table, n);
+    table.Name(n) = label;
+    table.Kind(n) = kind;
+    table.Ordinal(n) = ordinal;
+    table.Expanded(n) = 1;
+    table.ID(n) = n - 1;
+    table.Parent_ID(n) = parent_id;
+    return n - 1;
+}
+
+void PRJ_Restart_Items(PRJ_Tree_Item& table, const PRJ_Item_Label& root_label) {
+    table.nItem = 0;
+    PRJ_Append_Item(table, root_label, PRJ_ITEM_ROOT, 0, 0);
+    table.Parent_Node(1) = 0;
+}
+
+std::string PRJ_Number_Text(std::int32_t n) { return std::to_string(n); }
+
+PRJ_Item_Label PRJ_Label_Text(std::string_view text) {
+    constexpr std::size_t room = PRJ_ITEM_NAME_LENGTH - 1;
+    std::size_t n = std::min(text.size(), room);
+    if (n < text.size()) {
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    PRJ_Item_Label label;
+    std::memset(label.C, ' ', PRJ_ITEM_NAME_LENGTH);
+    std::memcpy(label.C, text.data(), n);
+    label.C[n] = '\0';
+    return label;
+}
+
+PRJ_Item_Label PRJ_Label_Named(const Fixed_Text<80>& name) {
+    return PRJ_Label_Text(std::string_view(name.C, sizeof name.C));
+}
+
+PRJ_Item_Label PRJ_Label_Record(const Fixed_Text<80>& name, std::uint8_t named, std::string_view word,
+                                std::int32_t number) {
+    if (named == 1) return PRJ_Label_Named(name);
+    return PRJ_Label_Text(std::string(word) + PRJ_Number_Text(number));
 }

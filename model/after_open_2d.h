@@ -1,0 +1,19 @@
+// Takes an opened 2-D project over from its files. The readers of the project, simulation-control
+// and simulation-information files fill file-shaped records (PM2D and the scratch information); this
+// step moves their content into the project's own records: the information (also the workspace's
+// copy), the Process record, and per stage a forming condition with its local remeshing, per stage
+// and workpiece body a material and, in a coupled thermal analysis, per stage a workpiece heat
+// condition. It is the inverse of the save's rebuild of PM2D.SCF.
+#pragma once
+
+// Runs the whole take-over: information, process settings, then PRJ_Analyse_Process_2D. Reads
+// PM2D and PRJ_Scratch.Info (its Problem set by the project-file reader); changes PM2D only in the
+// stroke-point node numbers. Counts come from the record and every table is read within its extent
+// (a value beyond it reads as zero). Records get their new-entry values in the fields the files do
+// not carry. No failure.
+void PRJ_After_Open_2D();
+
+// The per-stage and per-body part: stroke points renumbered to the die models, then the project's
+// Zaveduv and Local_Remesh arrays (one per stage), Material array (one per stage and body, stage by
+// stage) and HeatWPCS array (one per stage when the problem is coupled, released otherwise).
+void PRJ_Analyse_Process_2D();

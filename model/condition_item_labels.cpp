@@ -1,0 +1,131 @@
+#include "model/condition_item_labels.h"
+
+#include "base/text_helpers.h"
+#include "model/library_browser.h"
+#include "model/project_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int PRESS_ROW_VALUES = 5; // values of a table or periodic motion row
+
+// Entry number of the item whose own id is `item`, or 0 when the table does not hold it.
+int Entry_Of(std::int32_t item) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const int i = item + 1;
+    const int extent = std::min({t.Name.Count(), t.Kind.Count(), t.Expanded.Count()});
+    if (item < 0 || i > t.nItem || i > extent) return 0;
+    return i;
+}
+
+// The label the press step stored last, kept for a motion type that composes none.
+PRJ_Item_Label Last_Press_Label;
+
+} // namespace
+
+std::string PRJ_Item_Value_Text(double value) {
+    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    // Fixed point with five decimals never needs more than 309 digits before the point.
+    std::vector<char> text(400, ' ');
+    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 5);
+    const int used = static_cast<int>(result.ptr - text.data());
+    int len = 0;
+    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(used)), len);
+    std::string out(text.data(), static_cast<std::size_t>(len));
+    out.erase(0, out.find_first_not_of(' '));
+    return out;
+}
+
+void Press_Item_Texts(std::int32_t item) {
+    const int i = Entry_Of(item);
+    if (i == 0) return;
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const Press& press = LIB.Press;
+    const int rows = std::clamp(press.nRow, 0, PRESS_TABLE_SIZE / PRESS_ROW_VALUES);
+    auto value = [&](int row, int k) { return press.PressTable[PRESS_ROW_VALUES * (row - 1) + (k - 1)]; };
+
+    int kind = 0;
+    std::string text;
+    switch (press.PressModel) {
+    case 1:
+    case 2:
+    case -2: {
+        bool turns = false;
+        for (int r = 1; r <= rows; ++r) turns = turns || std::fabs(value(r, 2)) > 0.001;
+        kind = turns ? 61 : (press.PressModel == -2 ? 62 : 60);
+        text = "v=";
+        if (rows == 0) {
+            text += PRJ_Item_Value_Text(0.0);
+        } else if (rows == 1) {
+            text += "(" + PRJ_Item_Value_Text(value(1, 3)) + ", " + PRJ_Item_Value_Text(value(1, 4)) + ", " +
+                    PRJ_Item_Value_Text(value(1, 5)) + ")";
+        } else {
+            text += "multiple";
+        }
+        if (turns) text += ", w=" + (rows == 1 ? PRJ_Item_Value_Text(value(1, 2)) : std::string("multiple"));
+        break;
+    }
+    case 3:
+        kind = 63;
+        text = "Hammer";
+        break;
+    case 4:
+        kind = 64;
+        text = "Crank";
+        break;
+    case 102:
+        kind = 65;
+        text = "Slave";
+        break;
+    default:
+        break;
+    }
+
+    if (press.FromLibrary == 1) {
+        Last_Press_Label = PRJ_Label_Named(press.Name);
+    } else if (kind != 0) {
+        Last_Press_Label = PRJ_Label_Text(text);
+    }
+    t.Name(i) = Last_Press_Label;
+    if (kind != 0) t.Kind(i) = kind;
+    t.Expanded(i) = 1;
+}
+
+void PRJ_Friction_Item_Label(std::int32_t item) {
+    const int i = Entry_Of(item);
+    if (i == 0) return;
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const Friction& friction = LIB.Friction;
+    const std::string u = "u=" + PRJ_Item_Value_Text(friction.Coulomb);
+    const std::string m = "m=" + PRJ_Item_Value_Text(friction.ShearFactor);
+
+    int kind = 70;
+    std::string text = u;
+    switch (friction.FrictionModel) {
+    case 2:
+        kind = 71;
+        text = m;
+        break;
+    case 3:
+        kind = 72;
+        text = "u=infinite";
+        break;
+    case 4:
+        kind = 73;
+        text = u + ", " + m;
+        break;
+    default:
+        break;
+    }
+    if (friction.FromLibrary == 1) {
+        t.Name(i) = PRJ_Label_Named(friction.Name);
+    } else {
+        t.Name(i) = PRJ_Label_Text(text);
+    }
+    t.Kind(i) = kind;
+    t.Expanded(i) = 1;
+}

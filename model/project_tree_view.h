@@ -1,0 +1,27 @@
+// What the core asks of the project pane and the menus once the project-tree item table has been
+// filled: mirror the table in the tree view, refresh the pre- and post-processing extract lists and
+// set the menu states. The user interface registers a sink for each; with none registered the
+// request does nothing beyond its data-side part, so the core and its tests run without a window.
+#pragma once
+
+#include <functional>
+
+// Rebuilds the project tree view from PRJ.Tree_Item: the pane deletes its nodes, inserts every entry
+// under its parent kind family by kind family, stores the node keys in Node and Parent_Node and
+// expands the entries whose Expanded is 1. No-op without a sink.
+void PRJ_Tree_Rebuild();
+void PRJ_Set_Tree_Rebuild_Sink(std::function<void()> sink);
+
+// Sets the pre-processing stage-record count (PRE.nPROC) to the number of stage entries directly
+// below the root, resizing PRE.PROC, then has the pane refresh its pre-processing extract items.
+void PRE_Extract_List_Update();
+void PRE_Set_Extract_List_Sink(std::function<void()> sink);
+
+// Has the pane refresh its post-processing extract items. No-op without a sink.
+void PST_Extract_List_Update();
+void PST_Set_Extract_List_Sink(std::function<void()> sink);
+
+// Has the frame set the enabled state of the menu entries that follow the project's analysis
+// settings. No-op without a sink.
+void MDI_Menu_States();
+void MDI_Set_Menu_States_Sink(std::function<void()> sink);
