@@ -1,0 +1,98 @@
+#include "model/stage_windows.h"
+
+#include "model/post_record.h"
+#include "model/preprocessor_module.h"
+#include "model/project_record.h"
+
+#include <utility>
+
+namespace {
+
+std::function<void(std::int32_t)>& Open_Window_Sink() {
+    static std::function<void(std::int32_t)> sink;
+    return sink;
+}
+
+std::function<void(std::int32_t)>& Select_Sink() {
+    static std::function<void(std::int32_t)> sink;
+    return sink;
+}
+
+std::function<void()>& Properties_Sink() {
+    static std::function<void()> sink;
+    return sink;
+}
+
+// Entries in use, bounded by every column the walk reads, so a short table is never overrun.
+std::int32_t Entries_In_Use(const PRJ_Tree_Item& t) {
+    std::int32_t n = t.nItem;
+    for (std::int32_t c : {t.Kind.Count(), t.ID.Count(), t.Parent_ID.Count(), t.Ordinal.Count()})
+        if (c < n) n = c;
+    return n < 0 ? 0 : n;
+}
+
+void Walk_Below(const PRJ_Tree_Item& t, std::int32_t n, std::int32_t entry, int depth) {
+    // A table that names its own ancestors cannot loop the walk: no tree is deeper than its entries.
+    if (depth > n) return;
+    const std::int32_t id = t.ID(entry);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (i == entry || t.Parent_ID(i) != id || t.ID(i) != i - 1 || i == 1) continue;
+        if (t.Kind(i) == PRJ_ITEM_STAGE) Open_PRE_Window(i);
+        Walk_Below(t, n, i, depth + 1);
+    }
+}
+
+} // namespace
+
+void Open_PRE_Window(std::int32_t entry) {
+    if (Open_Window_Sink()) Open_Window_Sink()(entry);
+}
+
+void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink) {
+    Open_Window_Sink() = std::move(sink);
+}
+
+void PRJ_Tree_Select_Item(std::int32_t entry) {
+    if (Select_Sink()) Select_Sink()(entry);
+}
+
+void PRJ_Set_Tree_Select_Sink(std::function<void(std::int32_t entry)> sink) {
+    Select_Sink() = std::move(sink);
+}
+
+void PRJ_Tree_Selected_Properties() {
+    if (Properties_Sink()) Properties_Sink()();
+}
+
+void PRJ_Set_Tree_Properties_Sink(std::function<void()> sink) { Properties_Sink() = std::move(sink); }
+
+std::int32_t PRJ_Tree_Get_Item_Param(Tree_Node_Key node) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    std::int32_t n = Entries_In_Use(t);
+    if (t.Node.Count() < n) n = t.Node.Count();
+    if (node == 0) return -1;
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (t.Node(i) == node) return t.ID(i);
+    return -1;
+}
+
+void PRJ_Open_Stage_Windows_Below(std::int32_t entry) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t n = Entries_In_Use(t);
+    if (entry < 1 || entry > n) return;
+    Walk_Below(t, n, entry, 0);
+}
+
+void PRJ_Open_Stage_Windows() {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t n = Entries_In_Use(t);
+    if (n < 1) return;
+    PRJ_Open_Stage_Windows_Below(1);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (t.Kind(i) == PRJ_ITEM_STAGE && t.Ordinal(i) == 1) {
+            PRJ_Tree_Select_Item(i);
+            break;
+        }
+    }
+    if (PST.Step.nStep == 0 && PRE.nPROC > 0) PRJ_Tree_Selected_Properties();
+}
