@@ -2,6 +2,8 @@
 
 #include "files/q2dscf_layout.h"
 
+#include "files/file_lines.h"
+
 #include "base/free_format_reader.h"
 #include "base/text_helpers.h"
 #include "model/process_settings.h"
@@ -50,25 +52,10 @@ int Token_Start(const Line_Buffer& b, int k, int* token_last = nullptr) {
     return first;
 }
 
-// The name of a name line: from the start of token k to column 260, trailing blanks removed; empty
-// when token k starts in column 260 or later or is missing.
-std::string_view Name_From(const Line_Buffer& b, int k) {
-    int f = Token_Start(b, k);
-    if (f >= TEXT_COLUMNS) return {};
-    std::string_view name(b.data() + f - 1, static_cast<std::size_t>(TEXT_COLUMNS - f + 1));
-    name = name.substr(0, name.find('\0'));
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return name;
-}
-
 // The name, a NUL and blanks (no NUL when it fills the field); an empty name is the empty text.
 template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view name) {
-    if (name.empty()) {
-        field.Clear();
-        return;
-    }
-    field.Set(name);
-    if (name.size() < L) field.C[name.size()] = '\0';
+    std::uint8_t set = 0;
+    File_Line_Reader::File_Store_Name(field, set, name);
 }
 
 // The text without leading and trailing blanks, cut at a character boundary within 260 columns.
@@ -209,41 +196,31 @@ void Size_Bodies(SCF& s, int n) {
 class Reading {
 public:
     Reading(std::istream& unit, std::int32_t& row, SCF& s, std::int32_t problem)
-        : in_(unit), row_(row), s_(s), problem_(problem) {}
+        : in_(unit, row), s_(s), problem_(problem) {}
 
     SCF& S() { return s_; }
     bool Thermal() const { return problem_ > 1; }
 
     // One read statement.
-    bool Read(std::initializer_list<Free_Format_Target> targets) {
-        ++row_;
-        if (in_.Read(targets)) return true;
-        return Fail();
-    }
+    bool Read(std::initializer_list<Free_Format_Target> targets) { return in_.Read(targets); }
     // A text read of the next line (a statement of its own).
-    bool Text(std::string& line) {
-        ++row_;
-        if (in_.Read_Text(line)) return true;
-        return Fail();
-    }
+    bool Text(std::string& line) { return in_.Text(line); }
     // The line of the statement just read, again as text; counts as part of that statement.
     bool Same_Line(Line_Buffer& b) {
         std::string line;
-        if (!in_.Back() || !in_.Read_Text(line)) return Fail();
+        if (!in_.Same_Line(line)) return false;
         b = To_Buffer(line);
         return true;
     }
+    // The name that starts at token k of the line of the statement just read.
+    bool Name(int k, std::string& name) { return in_.Name(k, name); }
     // Fails the read at the statement just read.
-    bool Fail() {
-        if (row_ > 0) row_ = -row_;
-        return false;
-    }
+    bool Fail() { return in_.Fail(); }
     // A stage number read from the file must name a stage of the record.
     bool Stage(long long s) { return In_Range(s, 1, s_.nStage) || Fail(); }
 
 private:
-    Free_Format_Reader in_;
-    std::int32_t& row_;
+    File_Line_Reader in_;
     SCF& s_;
     std::int32_t problem_;
 };
@@ -444,11 +421,11 @@ bool Read_Materials_V51(Reading& r) {
     for (int i = 1; i <= s.nStage; ++i) {
         for (int j = 1; j <= nb; ++j) {
             std::int32_t st = 0, b = 0, t = 0, opt = 0;
-            Line_Buffer line;
-            if (!r.Read({st, b, t, opt}) || !r.Same_Line(line)) return false;
+            std::string text;
+            if (!r.Read({st, b, t, opt}) || !r.Name(5, text)) return false;
             if (!r.Stage(st) || !In_Range(b, 1, nb)) return r.Fail();
             const int o = (st - 1) * nb + b;
-            std::string_view name = Name_From(line, 5);
+            std::string_view name = text;
             if (name == "0") name = {};
             Store_Name(s.Material_Name(o), name);
             s.Material_Unit(o) = name.empty() ? 0 : 1;
@@ -544,10 +521,8 @@ bool Read_Thermal(Reading& r) {
     for (int i = 1; i <= s.nStage; ++i) {
         std::int32_t st = 0;
         double v[3] = {};
-        Line_Buffer line;
-        if (!r.Read({st, Free_Format_Target::Reals(v, 3)}) || !r.Same_Line(line) || !r.Stage(st))
-            return false;
-        std::string_view name = Name_From(line, 5);
+        std::string name;
+        if (!r.Read({st, Free_Format_Target::Reals(v, 3)}) || !r.Name(5, name) || !r.Stage(st)) return false;
         Store_Name(s.Heat_Name(st), name);
         s.Heat_Unit(st) = name.empty() ? 0 : 1;
         s.Heat_Forming_1(st) = v[0];
@@ -790,8 +765,9 @@ bool Read_Old(Reading& r) {
     Size_Bodies(s, n);
     for (int i = 1; i <= n; ++i) {
         std::int32_t st = 0, t = 0;
-        if (!r.Read({st, t}) || !r.Same_Line(line) || !r.Stage(st)) return false;
-        std::string_view name = Name_From(line, 3);
+        std::string text;
+        if (!r.Read({st, t}) || !r.Name(3, text) || !r.Stage(st)) return false;
+        std::string_view name = text;
         if (name == "0") name = {};
         Store_Name(s.Material_Name(st), name);
         s.Material_Unit(st) = name.empty() ? 0 : 1;

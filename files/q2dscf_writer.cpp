@@ -1,5 +1,6 @@
 #include "files/q2dscf_writer.h"
 
+#include "files/file_lines.h"
 #include "files/q2dscf_layout.h"
 
 #include "model/process_settings.h"
@@ -49,57 +50,8 @@ double Pos_Clamp(double v) { return Clamp(v < 0 ? 0.0 : v); }
 // the next stage or body; the count written is the one looped over, so the file stays readable.
 int Bound(long long n, int max) { return static_cast<int>(std::clamp<long long>(n, 0, max)); }
 
-// One line of fixed-column fields.
-class Line {
-public:
-    Line& I(long long v, int width = 8) { return Field(Q2DSCF_Format_Int(v, width)); }
-    Line& E(double v) { return Field(Q2DSCF_Format_Real(v)); }
-    Line& X(int n) {
-        text_.append(static_cast<std::size_t>(n), ' ');
-        return *this;
-    }
-    // A text with its own length; characters that would break the line become blanks.
-    Line& A(std::string_view s) {
-        for (char c : s) text_ += (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
-        return *this;
-    }
-    std::string Text() const {
-        std::size_t n = text_.find_last_not_of(' ');
-        return n == std::string::npos ? std::string() : text_.substr(0, n + 1);
-    }
-
-private:
-    Line& Field(const std::string& f) {
-        // A field that fills its width keeps one blank between it and a number before it.
-        if (!text_.empty() && text_.back() != ' ' && !f.empty() && f.front() != ' ') text_ += ' ';
-        text_ += f;
-        return *this;
-    }
-    std::string text_;
-};
-
-class Writer {
-public:
-    Writer(std::ostream& unit, std::int32_t& row) : unit_(unit), row_(row) {}
-
-    // Writes one line; false once a line has failed.
-    bool Put(const Line& line) { return Put_Text(line.Text()); }
-    bool Blank() { return Put_Text(std::string()); }
-
-private:
-    bool Put_Text(const std::string& text) {
-        if (row_ < 0) return false;
-        ++row_;
-        unit_ << text << "\r\n";
-        if (!unit_) {
-            row_ = -row_;
-            return false;
-        }
-        return true;
-    }
-    std::ostream& unit_;
-    std::int32_t& row_;
-};
+using Line = File_Line;
+using Writer = File_Line_Writer;
 
 bool Write_Header(Writer& w, const SCF& r) {
     if (!w.Put(Line().A(r.Title.View()))) return false;
@@ -611,32 +563,6 @@ bool Write_Thermal(Writer& w, const SCF& r) {
 }
 
 } // namespace
-
-std::string Q2DSCF_Format_Int(std::int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) >= width) return digits;
-    return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
-}
-
-std::string Q2DSCF_Format_Real(double value) {
-    constexpr std::size_t WIDTH = 16;
-    char buf[64];
-    std::string text;
-    if (std::isfinite(value)) {
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 8);
-        text.assign(buf, res.ptr);
-        // Two exponent digits fit the field; a value beyond them takes its shortest exact form.
-        std::size_t e = text.find('e');
-        if (e != std::string::npos && text.size() - e - 2 > 2) text = Format_Shortest(value);
-    } else {
-        text = Format_Shortest(value);
-    }
-    for (char& ch : text) {
-        if (ch == 'e') ch = 'E';
-    }
-    if (text.size() < WIDTH) text.insert(0, WIDTH - text.size(), ' ');
-    return text;
-}
 
 void Q2DSCF_Write(std::ostream& unit, std::int32_t& row) {
     const SCF& r = PM2D.SCF;

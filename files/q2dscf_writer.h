@@ -19,8 +19,3 @@
 // return it is the number of lines written; on the first line the stream refuses it becomes minus
 // that line's number and writing stops. The record is only read.
 void Q2DSCF_Write(std::ostream& unit, std::int32_t& row);
-
-// Field forms of the file, for its tests and readers: an integer right-aligned in `width` columns,
-// and a real in 16 columns (" 1.23456789E+01"). A value too wide for its field comes back wider.
-std::string Q2DSCF_Format_Int(std::int64_t value, int width);
-std::string Q2DSCF_Format_Real(double value);

@@ -19,6 +19,10 @@ bool Write_All(int fd, std::string_view text) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -27,19 +31,62 @@ bool Write_All(int fd, std::string_view text) {
 
 } // namespace
 
-bool Write_File_Replacing(const std::string& path, std::string_view text) {
-    if (path.empty()) return false;
-    std::string pattern = path + ".XXXXXX";
+Replacing_File::Replacing_File(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) {
+        open_error_ = ENOENT;
+        return;
+    }
+    // The old file must be one the user may replace: a folder or a read-only file refuses the open.
+    struct stat st {};
+    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        open_error_ = EISDIR;
+        return;
+    }
+    if (exists && ::access(path_.c_str(), W_OK) != 0) {
+        open_error_ = errno;
+        return;
+    }
+    if (exists) mode_ = st.st_mode & 07777;
+    std::string pattern = path_ + ".XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    // Keep the permissions an existing file had; a new file gets the usual ones.
-    struct stat st {};
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && Write_All(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temp.data(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.data());
-    return ok;
+    errno = 0;
+    fd_ = ::mkstemp(temp.data());
+    if (fd_ < 0) {
+        open_error_ = errno != 0 ? errno : EIO;
+        return;
+    }
+    temp_.assign(temp.data());
+}
+
+Replacing_File::~Replacing_File() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+int Replacing_File::Commit(std::string_view text, bool& at_close) {
+    at_close = false;
+    if (fd_ < 0) return open_error_ != 0 ? open_error_ : EBADF;
+    int error = 0;
+    errno = 0;
+    if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || !Write_All(fd_, text) || ::fsync(fd_) != 0)
+        error = errno != 0 ? errno : EIO;
+    errno = 0;
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+        at_close = true;
+    }
+    if (error == 0 && std::rename(temp_.c_str(), path_.c_str()) != 0) error = errno != 0 ? errno : EIO;
+    if (error == 0) temp_.clear(); // now the file itself
+    return error;
+}
+
+bool Write_File_Replacing(const std::string& path, std::string_view text) {
+    Replacing_File file(path);
+    if (file.Open_Error() != 0) return false;
+    bool at_close = false;
+    return file.Commit(text, at_close) == 0;
 }

@@ -7,3 +7,30 @@
 
 // Returns false (and leaves no temporary behind) when the file could not be written completely.
 bool Write_File_Replacing(const std::string& path, std::string_view text);
+
+// The same in two steps, for callers that must know whether the file can be written before they
+// produce its text, and which step failed. The constructor opens the temporary file beside `path`
+// (refused, with the errno, when the path is empty or a folder, or names a file the user may not
+// write); Commit writes the text, flushes it to disk, closes the file and renames it over `path`.
+// A file not committed is removed when the object goes.
+class Replacing_File {
+public:
+    explicit Replacing_File(std::string path);
+    ~Replacing_File();
+    Replacing_File(const Replacing_File&) = delete;
+    Replacing_File& operator=(const Replacing_File&) = delete;
+
+    // 0 when the temporary file is open, else the errno of the failed open.
+    int Open_Error() const { return open_error_; }
+
+    // 0 on success, else the errno; `at_close` tells whether the close failed (else a write, the
+    // flush or the rename did).
+    int Commit(std::string_view text, bool& at_close);
+
+private:
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+    int open_error_ = 0;
+    unsigned mode_ = 0644;
+};

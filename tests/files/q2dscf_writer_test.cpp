@@ -1,3 +1,4 @@
+#include "files/file_lines.h"
 #include "files/q2dscf_writer.h"
 
 #include "model/process_settings.h"
@@ -247,7 +248,7 @@ TEST_F(Q2DSCF_Writer_Test, FieldsThatDoNotFitWidenAndReadBack) {
     for (const Int_Case& c :
          {Int_Case{60, 8, "      60"}, Int_Case{-7, 8, "      -7"}, Int_Case{12345678, 8, "12345678"},
           Int_Case{-123456789, 8, "-123456789"}, Int_Case{2147483647, 16, "      2147483647"}}) {
-        EXPECT_EQ(Q2DSCF_Format_Int(c.value, c.width), c.text);
+        EXPECT_EQ(File_Format_Int(c.value, c.width), c.text);
     }
     struct Real_Case {
         double value;
@@ -259,7 +260,7 @@ TEST_F(Q2DSCF_Writer_Test, FieldsThatDoNotFitWidenAndReadBack) {
           Real_Case{-1.0e-3, " -1.00000000E-03", true}, Real_Case{1.0e-300, "          1E-300", true},
           Real_Case{-1.5e200, "       -1.5E+200", true},
           Real_Case{9.9999999999e99, "9.9999999999E+99", true}}) {
-        const std::string t = Q2DSCF_Format_Real(c.value);
+        const std::string t = File_Format_Real(c.value);
         EXPECT_EQ(t, c.text) << c.value;
         if (c.exact) {
             EXPECT_EQ(Parse_Double(t), c.value) << t;

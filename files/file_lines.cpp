@@ -1,0 +1,134 @@
+#include "files/file_lines.h"
+
+#include "base/text_helpers.h"
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <span>
+
+namespace {
+
+constexpr int TEXT_COLUMNS = 260; // columns of a line that a name read looks at
+
+} // namespace
+
+std::string File_Format_Int(std::int64_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) >= width) return digits;
+    return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
+std::string File_Format_Real(double value) {
+    constexpr std::size_t WIDTH = 16;
+    char buf[64];
+    std::string text;
+    if (std::isfinite(value)) {
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 8);
+        text.assign(buf, res.ptr);
+        // Two exponent digits fit the field; a value beyond them takes its shortest exact form.
+        std::size_t e = text.find('e');
+        if (e != std::string::npos && text.size() - e - 2 > 2) text = Format_Shortest(value);
+    } else {
+        text = Format_Shortest(value);
+    }
+    for (char& ch : text) {
+        if (ch == 'e') ch = 'E';
+    }
+    if (text.size() < WIDTH) text.insert(0, WIDTH - text.size(), ' ');
+    return text;
+}
+
+File_Line& File_Line::I(std::int64_t v, int width) { return Field(File_Format_Int(v, width)); }
+
+File_Line& File_Line::E(double v) { return Field(File_Format_Real(v)); }
+
+File_Line& File_Line::X(int n) {
+    if (n > 0) text_.append(static_cast<std::size_t>(n), ' ');
+    return *this;
+}
+
+File_Line& File_Line::A(std::string_view s) {
+    s = s.substr(0, s.find('\0'));
+    for (char c : s) text_ += (c == '\r' || c == '\n') ? ' ' : c;
+    return *this;
+}
+
+std::string File_Line::Text() const {
+    std::size_t n = text_.find_last_not_of(' ');
+    return n == std::string::npos ? std::string() : text_.substr(0, n + 1);
+}
+
+File_Line& File_Line::Field(const std::string& f) {
+    // A field that fills its width keeps one blank between it and a value before it.
+    if (!text_.empty() && text_.back() != ' ' && !f.empty() && f.front() != ' ') text_ += ' ';
+    text_ += f;
+    return *this;
+}
+
+bool File_Line_Writer::Put_Text(std::string_view text) {
+    if (row_ < 0) return false;
+    ++row_;
+    unit_ << text << "\r\n";
+    if (!unit_) {
+        row_ = -row_;
+        return false;
+    }
+    return true;
+}
+
+bool File_Line_Reader::Read(std::initializer_list<Free_Format_Target> targets) {
+    if (row_ < 0) return false;
+    ++row_;
+    if (in_.Read(targets)) return true;
+    return Fail();
+}
+
+bool File_Line_Reader::Text(std::string& line) {
+    if (row_ < 0) return false;
+    ++row_;
+    if (in_.Read_Text(line)) return true;
+    return Fail();
+}
+
+bool File_Line_Reader::Same_Line(std::string& line) {
+    if (row_ < 0) return false;
+    if (!in_.Back() || !in_.Read_Text(line)) return Fail();
+    return true;
+}
+
+bool File_Line_Reader::Name(int token, std::string& name) {
+    name.clear();
+    std::string line;
+    if (!Same_Line(line)) return false;
+    std::array<char, TEXT_COLUMNS + 1> b;
+    b.fill(' ');
+    std::copy_n(line.data(), std::min<std::size_t>(line.size(), TEXT_COLUMNS), b.data());
+    const std::span<const char> text(b.data(), b.size());
+    int first = 1, last = 0;
+    for (int t = 1; t <= token; ++t) {
+        Str_Next_Token(text, first, last);
+        if (first > static_cast<int>(b.size())) return true; // no such token: no name
+        if (t < token) first = last + 1;
+    }
+    if (first >= TEXT_COLUMNS) return true;
+    std::string_view n(b.data() + first - 1, static_cast<std::size_t>(TEXT_COLUMNS - first + 1));
+    n = n.substr(0, n.find('\0'));
+    while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
+    name.assign(n);
+    return true;
+}
+
+bool File_Line_Reader::Fail() {
+    if (row_ > 0) row_ = -row_;
+    if (row_ == 0) row_ = -1;
+    return false;
+}
+
+std::string_view File_Line_Reader::File_Cut_Text(std::string_view text, std::size_t n) {
+    if (text.size() <= n) return text;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}

@@ -1,0 +1,119 @@
+// Line-level tools of the system's positional text files, shared by every reader and writer that
+// runs inside the formatted-file frame (files/formatted_file.h).
+//
+// Writing is fixed-column: integers right-aligned in their width (I8 is 8 columns), reals in 16
+// columns in scientific notation with eight digits after the point (" 1.00000000E+00"), runs of
+// blanks, and names with their own length. A number too wide for its field widens it, keeping one
+// blank before it, and is written in the shortest form that reads back to the same value: never a
+// row of asterisks. A line ends after its last value (trailing blanks are dropped) with CR LF.
+//
+// Reading is free-format, one statement at a time (base/free_format_reader.h): every statement
+// raises the row counter by one, and a failing statement negates it so that -row names it. A line
+// that ends in a name is read twice: first its numbers, then the same line as text, the name being
+// the text from the first character of the token after the numbers up to column 260, without
+// trailing blanks, cut to the name's length.
+#pragma once
+
+#include "base/free_format_reader.h"
+#include "base/typed_array.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// Field forms. A value too wide for its field comes back wider.
+std::string File_Format_Int(std::int64_t value, int width = 8);
+std::string File_Format_Real(double value);
+
+// One line of fixed-column fields.
+class File_Line {
+public:
+    File_Line& I(std::int64_t v, int width = 8);
+    File_Line& E(double v);
+    File_Line& X(int n); // n blanks
+    // A text with its own length up to its first NUL; characters that would break the line become
+    // blanks.
+    File_Line& A(std::string_view s);
+    // The line without trailing blanks.
+    std::string Text() const;
+
+private:
+    File_Line& Field(const std::string& f);
+    std::string text_;
+};
+
+// Writes lines to a stream, keeping the row counter: raised before every line, empty lines
+// included; on the first line the stream refuses it becomes minus that line's number and every
+// later Put does nothing and returns false.
+class File_Line_Writer {
+public:
+    File_Line_Writer(std::ostream& unit, std::int32_t& row) : unit_(unit), row_(row) {}
+    bool Put(const File_Line& line) { return Put_Text(line.Text()); }
+    bool Blank() { return Put_Text(std::string_view()); }
+    bool Put_Text(std::string_view text);
+    bool Failed() const { return row_ < 0; }
+
+private:
+    std::ostream& unit_;
+    std::int32_t& row_;
+};
+
+// Reads statements from a stream, keeping the row counter.
+class File_Line_Reader {
+public:
+    File_Line_Reader(std::istream& unit, std::int32_t& row) : in_(unit), row_(row) {}
+
+    // One read statement of numbers (see Free_Format_Reader::Read).
+    bool Read(std::initializer_list<Free_Format_Target> targets);
+    // The next line as text, a statement of its own; the end of the file is no failure.
+    bool Text(std::string& line);
+    // The line of the statement just read, again as text (part of that statement).
+    bool Same_Line(std::string& line);
+    // The line of the statement just read, again as text: the name that starts at token `token`
+    // (tokens are separated by blanks, tabs, vertical tabs, commas or semicolons; a NUL, CR or LF
+    // ends the text; only columns 1 to 260 count). Part of that statement. Empty when no such token
+    // starts before column 260.
+    bool Name(int token, std::string& name);
+    // The same, stored into a name field: the name cut to the field (at a character boundary), a
+    // NUL after it when it is shorter, the rest blanks; an empty name is a NUL and blanks. `set`
+    // becomes 1 when a name was found, else 0.
+    template <std::size_t L> bool Name(int token, Fixed_Text<L>& field, std::uint8_t& set) {
+        std::string name;
+        if (!Name(token, name)) return false;
+        File_Store_Name(field, set, name);
+        return true;
+    }
+
+    // Fails the read at the statement just read (the counter is negated once).
+    bool Fail();
+    // A count read from the file must lie in 0 .. max; an index in 1 .. n. False (failed) otherwise.
+    bool Count(std::int64_t n, std::int64_t max) { return (n >= 0 && n <= max) || Fail(); }
+    bool Index(std::int64_t k, std::int64_t n) { return (k >= 1 && k <= n) || Fail(); }
+
+    bool Failed() const { return row_ < 0; }
+    std::int32_t& Row() { return row_; }
+
+    template <std::size_t L>
+    static void File_Store_Name(Fixed_Text<L>& field, std::uint8_t& set, std::string_view name) {
+        name = File_Cut_Text(name, L);
+        field.Clear();
+        if (name.empty()) {
+            set = 0;
+            return;
+        }
+        field.Set(name);
+        if (name.size() < L) field.C[name.size()] = '\0';
+        set = 1;
+    }
+
+private:
+    static std::string_view File_Cut_Text(std::string_view text, std::size_t n);
+    Free_Format_Reader in_;
+    std::int32_t& row_;
+};
+
+// Sane limit of the node, element and row counts that size the records read from files.
+constexpr std::int64_t FILE_MAX_ITEMS = 50'000'000;

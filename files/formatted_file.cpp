@@ -1,0 +1,157 @@
+#include "files/formatted_file.h"
+
+#include "base/io_status.h"
+#include "base/message_box.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "platform/safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr unsigned STYLE_ERROR = MB_TASKMODAL | MB_ICONERROR; // 8208
+
+std::string_view Up_To_Nul(std::string_view text) {
+    std::size_t n = text.find('\0');
+    return n == std::string_view::npos ? text : text.substr(0, n);
+}
+
+// The error box through the shared message request: its text and style are set, its caption kept.
+void Show_Error_Text(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(STYLE_ERROR);
+    // A long path may make the text longer than the shared record holds; the box shows it whole.
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
+}
+
+void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t row) {
+    if (row == FILE_ROW_NEWER_VERSION) {
+        Set_Progress(PROGRESS_CLOSE);
+        File_Refuse_Newer(kind.Word);
+        return;
+    }
+    if (!kind.Routine.empty())
+        Log_Write(" Error at Column(" + std::string(kind.Routine) + ") " + std::to_string(row));
+    Set_Progress(PROGRESS_CLOSE);
+    Show_Error_Text(File_Illegal_Text(kind, path, row));
+}
+
+void Report_Status(int code) {
+    Set_Progress(PROGRESS_CLOSE);
+    Show_IOSTAT_Error(code);
+}
+
+// Reads the whole file; 0 or the status code of the failed open or read.
+int Read_Whole_File(const std::string& path, std::string& text) {
+    errno = 0;
+    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!f) return IOSTAT_From_Errno(path.empty() ? ENOENT : errno, IO_Operation::Open);
+    char buf[65536];
+    int code = 0;
+    for (;;) {
+        std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        text.append(buf, n);
+        if (n < sizeof buf) {
+            if (std::ferror(f)) code = IOSTAT_From_Errno(errno, IO_Operation::Read);
+            break;
+        }
+    }
+    std::fclose(f);
+    return code;
+}
+
+} // namespace
+
+std::string File_Path_Text(std::string_view path) {
+    std::string_view p = Up_To_Nul(path);
+    std::size_t n = p.find_last_not_of(' ');
+    return n == std::string_view::npos ? std::string() : std::string(p.substr(0, n + 1));
+}
+
+std::string File_Illegal_Text(const File_Kind& kind, std::string_view path, std::int32_t row) {
+    const long long at = row < 0 ? -static_cast<long long>(row) : row;
+    std::string text = "severe : ";
+    text += kind.Word;
+    text += kind.Library ? " Library is illegal" : " file is illegal";
+    text += "\r\r";
+    text += "file : ";
+    text += Up_To_Nul(path);
+    text += "\r\r";
+    text += "Check on " + std::to_string(at) + " row";
+    return text;
+}
+
+void File_Refuse_Newer(std::string_view word) {
+    Show_Error_Text(std::string(word) + " is HIGHER than current version");
+}
+
+bool File_Read(const File_Kind& kind, std::string_view path, const File_Reader& reader) {
+    Wait_Cursor_Scope wait;
+    std::string text;
+    if (int code = Read_Whole_File(File_Path_Text(path), text); code != 0) {
+        Report_Status(code);
+        return false;
+    }
+    if (kind.Progress) Set_Progress(999, std::string(kind.Word) + " Reading...");
+    std::int32_t row = 0;
+    std::istringstream unit(std::move(text));
+    try {
+        reader(unit, row);
+    } catch (...) {
+        // An internal check stopped the reader: the caller's entry point reports it.
+        Set_Progress(PROGRESS_CLOSE);
+        throw;
+    }
+    if (row < 0) {
+        Report_Bad_Row(kind, path, row);
+        return false;
+    }
+    Set_Progress(PROGRESS_CLOSE);
+    return true;
+}
+
+bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer& writer) {
+    Wait_Cursor_Scope wait;
+    Replacing_File file(File_Path_Text(path));
+    if (file.Open_Error() != 0) {
+        Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
+        return false;
+    }
+    if (kind.Progress) Set_Progress(999, std::string(kind.Word) + " Writting...");
+    std::int32_t row = 0;
+    std::ostringstream unit;
+    try {
+        writer(unit, row);
+    } catch (...) {
+        Set_Progress(PROGRESS_CLOSE);
+        throw;
+    }
+    if (row < 0) {
+        Report_Bad_Row(kind, path, row);
+        return false;
+    }
+    // Every line is in memory; now the temporary file takes it and replaces the old file.
+    bool at_close = false;
+    if (int error = file.Commit(unit.view(), at_close); error != 0) {
+        const int code = IOSTAT_From_Errno(error, at_close ? IO_Operation::Close : IO_Operation::Write);
+        if (!kind.Routine.empty())
+            Log_Write(" Error at Column(" + std::string(kind.Routine) + ") status " + std::to_string(code));
+        Report_Status(code);
+        return false;
+    }
+    Set_Progress(PROGRESS_CLOSE);
+    return true;
+}
+
+bool File_Open(const File_Kind& kind, std::string_view path, std::string_view mode, const File_Reader& reader,
+               const File_Writer& writer) {
+    std::size_t n = mode.find_last_not_of(' ');
+    mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);
+    if (mode == "R") return File_Read(kind, path, reader);
+    if (mode == "W") return File_Write(kind, path, writer);
+    Wait_Cursor_Scope wait;
+    return false;
+}

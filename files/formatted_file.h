@@ -1,0 +1,87 @@
+// The one frame through which every line-oriented text file of the system (project, simulation,
+// list, condition and library files) is read or written. A file kind supplies its kind word, its
+// routine name and its reader and writer; the frame opens the file, runs them with a row counter,
+// and reports failures the same way for every kind:
+//   - a failed open (missing file, no access, bad path): the status code explained in an error box;
+//     the reader or writer is not called;
+//   - a failed line (the reader or writer negated the row counter): the log line
+//     " Error at Column(<routine>) -<row>" and the box "severe : <WORD> file is illegal", the path
+//     and "Check on <row> row" (a library kind says "<WORD> Library is illegal");
+//   - a file of a newer version than the program: "<WORD> is HIGHER than current version".
+// A wait cursor is shown for the whole call and the progress dialog is closed on every way out.
+//
+// Reading takes the whole file into memory and hands the reader a stream over it (lines end in LF
+// or CR LF). Writing collects the writer's lines in memory and only when every line succeeded puts
+// them in a temporary file in the same folder, which then replaces the old file (keeping its access
+// mode): a failed save leaves the old file as it was. Writers end lines with CR LF themselves.
+//
+// Row counter: set to 0 by the frame; the reader or writer raises it by one before each read or
+// write statement and, when a statement fails, negates it and returns at once, so that -n names the
+// failing statement. A reader that meets a version newer than the program sets it to
+// FILE_ROW_NEWER_VERSION instead.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+struct File_Kind {
+    std::string_view Word;    // kind word in capitals: "Q3DSIF"; "HeatWPCS" for a library kind
+    std::string_view Routine; // name on the log line: "Open_QUELM3D_Q3DSIF"; empty: no log line
+    bool Library = false;     // the malformed-file box says "Library" in place of "file"
+    bool Progress = true;     // shows "<WORD> Reading..." / "<WORD> Writting..." while it works
+};
+
+// Row value through which a reader refuses a file of a newer version than the program.
+constexpr std::int32_t FILE_ROW_NEWER_VERSION = std::numeric_limits<std::int32_t>::min();
+
+using File_Reader = std::function<void(std::istream& unit, std::int32_t& row)>;
+using File_Writer = std::function<void(std::ostream& unit, std::int32_t& row)>;
+
+// Reads the file at `path` (its text ends at the first NUL; trailing blanks are dropped) with the
+// kind's reader. True when the file was opened and the reader finished with a row counter of 0 or
+// more; every failure has been reported when it returns false. What the reader stored before a
+// failing line stays: use File_Read_Keeping to keep a record whole.
+bool File_Read(const File_Kind& kind, std::string_view path, const File_Reader& reader);
+
+// Writes the file at `path` with the kind's writer, replacing the old file only when everything
+// was written. True on success; every failure has been reported when it returns false.
+bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer& writer);
+
+// The entry form of a file kind: mode "R" reads, "W" writes (exact and case-sensitive; trailing
+// blanks of the mode are ignored); any other mode does nothing but show and restore the wait cursor
+// and returns false.
+bool File_Open(const File_Kind& kind, std::string_view path, std::string_view mode, const File_Reader& reader,
+               const File_Writer& writer);
+
+// File_Read for a reader that fills `record`: on any failure (including an internal check that
+// stops the reader) the record is put back as it was before the call.
+template <class Record>
+bool File_Read_Keeping(const File_Kind& kind, std::string_view path, Record& record,
+                       const File_Reader& reader) {
+    Record saved = record;
+    bool ok = false;
+    try {
+        ok = File_Read(kind, path, reader);
+    } catch (...) {
+        record = std::move(saved);
+        throw;
+    }
+    if (!ok) record = std::move(saved);
+    return ok;
+}
+
+// Shows the refusal of a file newer than the program: "<word> is HIGHER than current version"
+// (task-modal, stop icon). The program goes on.
+void File_Refuse_Newer(std::string_view word);
+
+// The malformed-file box text of a kind for row `row` (its magnitude is shown) and the path as
+// given (up to its first NUL).
+std::string File_Illegal_Text(const File_Kind& kind, std::string_view path, std::int32_t row);
+
+// The path text that a 261-character path buffer holds: up to the first NUL, trailing blanks dropped.
+std::string File_Path_Text(std::string_view path);
