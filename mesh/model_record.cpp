@@ -1,7 +1,7 @@
 #include "mesh/model_record.h"
 
-#include "mesh/color_module.h"
 #include "base/group_length.h"
+#include "mesh/color_module.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,9 @@ template <class F> void For_Each_Line_Point(Model_Line_Point& g, F f) {
 
 struct Resize_List {
     int n;
-    template <class A> void operator()(A& a, int stride) const { a.Resize(n > 0 ? Group_Length(stride, n) : 0); }
+    template <class A> void operator()(A& a, int stride) const {
+        a.Resize(n > 0 ? Group_Length(stride, n) : 0);
+    }
 };
 struct Free_List {
     template <class A> void operator()(A& a, int) const { a.Free(); }
@@ -250,22 +252,6 @@ void Model_Import_Defaults(Model& m, std::int32_t kind, int n) {
     m.Line.nLine = m.Line_Set.nSet = m.Line_Point.nLinePt = 0;
     m.Label_Word = 0;
     Import_Color_Bytes(n, m.Color);
-}
-
-void WSP_Range(Model& m) {
-    double r[6] = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
-    bool any = false;
-    int n = std::min(m.V3.nXYZ, std::min(m.V3.Type.Count(), m.V3.XYZ.Count() / 3));
-    for (int i = 1; i <= n; ++i) {
-        if (m.V3.Type(m.V3.Type.Lower() + i - 1) <= 0) continue;
-        const double* p = m.V3.XYZ.Data() + 3 * (i - 1);
-        for (int k = 0; k < 3; ++k) {
-            r[2 * k] = std::min(r[2 * k], p[k]);
-            r[2 * k + 1] = std::max(r[2 * k + 1], p[k]);
-        }
-        any = true;
-    }
-    for (int k = 0; k < 6; ++k) m.Range[k] = any ? r[k] : 0.0;
 }
 
 void Model_Set_Hidden(Model& m, bool hidden) {

@@ -233,7 +233,8 @@ void Model_Resize_Line_Point(Model& m, int n);
 // n-th imported body. Mesh lists, range, volume and problem counters are the converter's to fill.
 void Model_Import_Defaults(Model& m, std::int32_t kind, int n);
 
-// Bounding box of the vertices in use (V3.Type positive); six zeros when there is none.
+// Bounding box of the vertices in use (V3.Type positive); six zeros when there is none. One code with
+// MODL_Range (mesh/modl_tools.cpp).
 void WSP_Range(Model& m);
 
 // Hides (stores minus the mode) or shows (stores the mode) the body; the high half is unchanged.

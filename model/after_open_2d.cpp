@@ -342,7 +342,7 @@ void PRJ_After_Open_2D() {
 }
 
 void PRJ_Analyse_Process_2D() {
-    PM2D_Remap_Stroke_Points(-1);
+    PM2D_Renumber_Control_Points(-1);
 
     const SCF& r = PM2D.SCF;
     const int S = std::max<std::int32_t>(r.nStage, 0);

@@ -39,6 +39,7 @@ void Profile_Set_Start_Sink(std::function<void(int, std::int32_t)> sink) { start
 void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last) { To_PRE(1, first, last); }
 void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last) { To_PRE(2, first, last); }
 void PRJ_To_PRE_LDIE(std::int32_t first, std::int32_t last) { To_PRE(3, first, last); }
+void PRJ_To_PRE_SYMM(std::int32_t first, std::int32_t last) { To_PRE(4, first, last); }
 void PRJ_Set_To_PRE_Sink(std::function<void(int, std::int32_t, std::int32_t)> sink) {
     to_pre_sink = std::move(sink);
 }

@@ -29,7 +29,8 @@ void Profile_Set_Start_Sink(std::function<void(int kind, std::int32_t i)> sink);
 void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last);
 void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last);
 void PRJ_To_PRE_LDIE(std::int32_t first, std::int32_t last);
-// kind: 1 workpiece, 2 upper die, 3 lower die.
+void PRJ_To_PRE_SYMM(std::int32_t first, std::int32_t last); // refreshes no window
+// kind: 1 workpiece, 2 upper die, 3 lower die, 4 symmetry plane.
 void PRJ_Set_To_PRE_Sink(std::function<void(int kind, std::int32_t first, std::int32_t last)> sink);
 
 // Tool windows of the frame. Toggle_Tool_Window shows or hides one (no-op without a sink);

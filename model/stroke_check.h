@@ -5,7 +5,10 @@
 // condition file is written.
 #pragma once
 
+#include "model/process_settings.h"
+
 #include <cstdint>
+#include <functional>
 
 // Checks the stroke points of every stage of PM2D.SCF whose stroke method names points (every method
 // except 1, 21, -21, 31, -31, 51, -51). A stage with a missing point or a body that names no die
@@ -17,3 +20,12 @@
 // the solver would read as a die number; the project's forming record keeps what the user entered.
 // Returns the number of stages that failed.
 int Check_Stroke_Control_2D();
+
+// The stage loop of the 2-D and 3-D checks: for every stage of `r` whose stroke method
+// `uses_points` accepts, the two points (signed model ordinal, node) are checked against the die
+// numbering of the project tree and the dies' nodes (`node_count(die)`, `node_y(die, node)` for a
+// running die number), reported and cleared when faulty, else given as running die numbers with the
+// higher point first. Returns the number of stages that failed.
+int Stroke_Check_Stages(SCF& r, bool (*uses_points)(std::int32_t method),
+                        const std::function<int(std::int32_t die)>& node_count,
+                        const std::function<double(std::int32_t die, std::int32_t node)>& node_y);

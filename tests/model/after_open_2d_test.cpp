@@ -252,6 +252,7 @@ TEST_F(AfterOpen2D, StrokeNodesRenumberedToModelNodes) {
     up.Stage_No = 1;
     up.Side = 1;
     up.nOutline = 2;
+    up.nOutline_ID = 2;
     up.Outline_XYZ.Resize(6);
     up.Outline_XYZ(4) = 10.0;
     up.Outline_XYZ(5) = 5.0;
@@ -264,6 +265,7 @@ TEST_F(AfterOpen2D, StrokeNodesRenumberedToModelNodes) {
     low.Stage_No = 1;
     low.Side = 2;
     low.nOutline = 1;
+    low.nOutline_ID = 1;
     low.Outline_XYZ.Resize(3);
     low.Outline_XYZ(1) = 3.0;
     PRJ_After_Open_2D();
@@ -273,7 +275,7 @@ TEST_F(AfterOpen2D, StrokeNodesRenumberedToModelNodes) {
 
     // Before a save the other way: model node 1 is outline point 1.
     r.Stroke_P1_Node(1) = 1;
-    PM2D_Remap_Stroke_Points(1);
+    PM2D_Renumber_Control_Points(1);
     EXPECT_EQ(r.Stroke_P1_Node(1), 1);
 }
 

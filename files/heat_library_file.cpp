@@ -1,0 +1,223 @@
+#include "files/heat_library_file.h"
+
+#include "files/file_lines.h"
+#include "files/formatted_file.h"
+#include "model/library_browser.h"
+#include "model/library_records.h"
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t KEYWORD_COLUMNS = 50;
+constexpr int VERSION = 1;
+constexpr int MODEL = 1;
+
+// A failed read says "Library", a failed write "file", as the user knows them.
+const File_Kind READ_KIND{"HeatWPCS", "Open_Library_HeatWPCS", true, false};
+const File_Kind WRITE_KIND{"HeatWPCS", "Open_Library_HeatWPCS", false, false};
+
+std::string_view Trim_Trailing(std::string_view s) {
+    std::size_t n = s.find_last_not_of(' ');
+    return n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1);
+}
+
+// Reads the file's lines one at a time and the values of a keyword in free form.
+class Keyword_Reader {
+public:
+    Keyword_Reader(std::istream& unit, std::int32_t& row) : in_(unit), row_(row) {}
+
+    // The next line, counted; false at the end of the file.
+    bool Line(std::string& line) {
+        ++row_;
+        return Next(line);
+    }
+
+    // One statement of n values (integers when `ints`, else reals), counted as one row. Values are
+    // separated by blanks, tabs or commas and may go on over the following lines; the rest of the
+    // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
+    // value that does not read as its kind.
+    int Values(int n, bool ints, std::vector<double>& reals, std::vector<std::int32_t>& integers) {
+        ++row_;
+        reals.clear();
+        integers.clear();
+        std::string line;
+        while (static_cast<int>(reals.size() + integers.size()) < n) {
+            if (!Next(line)) return 0;
+            std::size_t p = 0;
+            while (static_cast<int>(reals.size() + integers.size()) < n) {
+                p = line.find_first_not_of(" \t,", p);
+                if (p == std::string::npos) break;
+                std::size_t e = line.find_first_of(" \t,", p);
+                if (e == std::string::npos) e = line.size();
+                const std::string_view token = std::string_view(line).substr(p, e - p);
+                if (ints) {
+                    std::optional<std::int32_t> v = Integer(token);
+                    if (!v) return Fail();
+                    integers.push_back(*v);
+                } else {
+                    std::optional<double> v = Real(token);
+                    if (!v) return Fail();
+                    reals.push_back(*v);
+                }
+                p = e;
+            }
+        }
+        return 1;
+    }
+
+    int Fail() {
+        if (row_ > 0) row_ = -row_;
+        return -1;
+    }
+
+private:
+    bool Next(std::string& line) {
+        if (!std::getline(in_, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
+    static std::optional<std::int32_t> Integer(std::string_view t) {
+        const std::size_t p = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+        if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string_view::npos)
+            return std::nullopt;
+        std::optional<long long> v = Parse_Integer(t);
+        if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+        return static_cast<std::int32_t>(*v);
+    }
+    static std::optional<double> Real(std::string_view t) {
+        if (t.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) return std::nullopt;
+        return Parse_Double(t);
+    }
+
+    std::istream& in_;
+    std::int32_t& row_;
+};
+
+// The reader of the frame; `recognised` tells whether the second line named a heat library file.
+void Read_HeatWPCS(std::istream& unit, std::int32_t& row, bool& recognised) {
+    HeatWPCS& h = LIB.HeatWPCS;
+    Keyword_Reader in(unit, row);
+    std::string line;
+    if (!in.Line(line) || !in.Line(line)) return;
+    if (Trim_Trailing(line) != "*HeatWPCSLibrary") {
+        row = 0;
+        return;
+    }
+    recognised = true;
+    std::vector<double> r;
+    std::vector<std::int32_t> n;
+    while (in.Line(line)) {
+        const std::string_view key = Trim_Trailing(std::string_view(line).substr(0, KEYWORD_COLUMNS));
+        double* real = nullptr;
+        double* reals4 = nullptr;
+        std::int32_t* ints4 = nullptr;
+        int status = 1;
+        if (key == "*Version" || key == "*Unit" || key == "*HeatWPCSModel") {
+            status = in.Values(1, true, r, n);
+            if (status <= 0) break;
+            if (key == "*Unit") {
+                if (n[0] < 0 || n[0] > 2) return void(in.Fail());
+                h.Unit = static_cast<std::uint8_t>(n[0]);
+            } else if (key == "*HeatWPCSModel") {
+                if (n[0] < 0 || n[0] > 127) return void(in.Fail());
+                h.HeatWPCSModel = static_cast<std::int8_t>(n[0]);
+            }
+            continue;
+        }
+        if (key == "*Ambient1")
+            real = &h.Ambient[0];
+        else if (key == "*Convection1")
+            real = &h.Convection[0];
+        else if (key == "*Radiation1")
+            real = &h.Radiation[0];
+        else if (key == "*Ambient2")
+            real = &h.Ambient[1];
+        else if (key == "*Convection2")
+            real = &h.Convection[1];
+        else if (key == "*Radiation2")
+            real = &h.Radiation[1];
+        else if (key == "*Time")
+            reals4 = h.PhaseTime;
+        else if (key == "*Step")
+            ints4 = h.PhaseOn;
+        else if (key == "*Division")
+            ints4 = h.PhaseDivision;
+        else
+            continue;
+        status = in.Values(real ? 1 : 4, ints4 != nullptr, r, n);
+        if (status <= 0) break;
+        if (real) *real = r[0];
+        for (int k = 0; reals4 && k < 4; ++k) reals4[k] = r[k];
+        for (int k = 0; ints4 && k < 4; ++k) ints4[k] = n[k];
+    }
+}
+
+// A real in 14 columns, one digit before the point and seven after ("2.0000000E+01"); a value the
+// field cannot hold (a three-digit exponent, not finite) in its shortest exact form.
+std::string Real_Field(double v) {
+    std::string text;
+    if (std::isfinite(v)) {
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 7);
+        text.assign(buf, res.ptr);
+    } else {
+        text = Format_Shortest(v);
+    }
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    if (text.size() < 14) text.insert(0, 14 - text.size(), ' ');
+    return text;
+}
+
+void Write_HeatWPCS(std::ostream& unit, std::int32_t& row) {
+    const HeatWPCS& h = LIB.HeatWPCS;
+    File_Line_Writer out(unit, row);
+    auto ints = [&](std::initializer_list<std::int32_t> values) {
+        File_Line line;
+        line.X(2);
+        for (std::int32_t v : values) line.I(v, 5);
+        return out.Put(line);
+    };
+    auto reals = [&](std::initializer_list<double> values) {
+        File_Line line;
+        line.X(4);
+        for (double v : values) line.X(1).A(Real_Field(v));
+        return out.Put(line);
+    };
+    auto key = [&](std::string_view k) { return out.Put_Text(k); };
+    const std::string stars(80, '*');
+    key(stars) && key("*HeatWPCSLibrary") && key(stars) && out.Blank() &&
+        key("*Version" + std::string(52, ' ')) && ints({VERSION}) && key("*Unit") && ints({h.Unit}) &&
+        key("*HeatWPCSModel") && ints({MODEL}) && key("*Ambient1") && reals({h.Ambient[0]}) &&
+        key("*Convection1") && reals({h.Convection[0]}) && key("*Radiation1") && reals({h.Radiation[0]}) &&
+        key("*Ambient2") && reals({h.Ambient[1]}) && key("*Convection2") && reals({h.Convection[1]}) &&
+        key("*Radiation2") && reals({h.Radiation[1]}) && key("*Time") &&
+        reals({h.PhaseTime[0], h.PhaseTime[1], h.PhaseTime[2], h.PhaseTime[3]}) && key("*Step") &&
+        ints({h.PhaseOn[0], h.PhaseOn[1], h.PhaseOn[2], h.PhaseOn[3]}) && key("*Division") &&
+        ints({h.PhaseDivision[0], h.PhaseDivision[1], h.PhaseDivision[2], h.PhaseDivision[3]});
+}
+
+} // namespace
+
+bool Open_Library_HeatWPCS(std::string_view path, std::string_view mode) {
+    const std::size_t n = mode.find_last_not_of(' ');
+    if (n != std::string_view::npos && mode.substr(0, n + 1) == "R") {
+        HeatWPCS_Clear(LIB.HeatWPCS);
+        bool recognised = false;
+        const bool ok = File_Read(READ_KIND, path, [&recognised](std::istream& unit, std::int32_t& row) {
+            Read_HeatWPCS(unit, row, recognised);
+        });
+        if (!ok) HeatWPCS_Clear(LIB.HeatWPCS);
+        return ok && recognised;
+    }
+    return File_Open(
+        WRITE_KIND, path, mode, [](std::istream&, std::int32_t&) {}, Write_HeatWPCS);
+}

@@ -1,0 +1,87 @@
+#include "mesh/modl_tools.h"
+
+#include "base/vector.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+
+namespace {
+
+// The vertices that exist in every list the loops read (a count larger than a list is not trusted).
+template <class Rec> int Vertex_Count(const Rec& r) {
+    return std::max(0, std::min({r.V3.nXYZ, r.V3.XYZ.Count() / 3, r.V3.Type.Count()}));
+}
+
+template <class Rec> int Face_Count(const Rec& r) {
+    return std::max(0, std::min({r.T3.nFace, r.T3.Face.Count() / 3, r.T3.Type.Count()}));
+}
+
+// One range routine for both records; progress only for the work record.
+template <class Rec> void Range_Of(Rec& r, bool progress) {
+    const int n = Vertex_Count(r);
+    if (r.V3.nXYZ <= 0) {
+        std::fill(r.Range, r.Range + 6, 0.0);
+        return;
+    }
+    double b[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
+    if (progress) Set_Progress(999, "MODL Range...");
+    const double* xyz = r.V3.XYZ.Data();
+    const std::int32_t* type = r.V3.Type.Data();
+    for (int i = 1; i <= n; ++i) {
+        if (type[i - 1] <= 0) continue;
+        const double* p = xyz + 3 * (i - 1);
+        for (int k = 0; k < 3; ++k) {
+            // A coordinate that is not a number fails both tests and leaves the box as it is.
+            if (p[k] < b[2 * k]) b[2 * k] = p[k];
+            if (p[k] > b[2 * k + 1]) b[2 * k + 1] = p[k];
+        }
+        if (progress) Set_Progress(100 * i / n);
+    }
+    if (b[0] > b[1] + EPS_R8) std::fill(b, b + 6, 0.0);
+    std::copy(b, b + 6, r.Range);
+    if (progress) Set_Progress(-999);
+}
+
+// Signed volume of the triangles with the origin; the signed x-y area of the vertex polygon when the
+// range is flat in z.
+template <class Rec> void Volume_Of(Rec& r) {
+    Set_Progress(999, "MODL Volume...");
+    double sum = 0;
+    const double* xyz = r.V3.XYZ.Data();
+    const int nv = Vertex_Count(r);
+    if (r.Range[5] - r.Range[4] < EPS_R8) {
+        const int n = std::max(0, std::min(r.V3.nXYZ, r.V3.XYZ.Count() / 3));
+        for (int i = 1; i <= n; ++i) {
+            const double* p = xyz + 3 * (i - 1);
+            const double* q = xyz + 3 * (i % n);
+            double c[2] = {0, 0}; // the 2-D cross product writes two values
+            Vec_Cross_R8(p, q, c, 2);
+            sum += 0.5 * c[0];
+            Set_Progress(100 * i / n);
+        }
+    } else {
+        const int nf = Face_Count(r);
+        const std::int32_t* face = r.T3.Face.Data();
+        const std::int32_t* type = r.T3.Type.Data();
+        for (int f = 1; f <= nf; ++f) {
+            if (type[f - 1] <= 0) continue;
+            const std::int32_t* v = face + 3 * (f - 1);
+            // A triangle naming a vertex that does not exist adds nothing.
+            if (std::min({v[0], v[1], v[2]}) < 1 || std::max({v[0], v[1], v[2]}) > nv) continue;
+            double c[3], d = 0;
+            Vec_Cross_R8(xyz + 3 * (v[0] - 1), xyz + 3 * (v[1] - 1), c, 3);
+            Vec_Dot_R8(c, xyz + 3 * (v[2] - 1), d, 3);
+            sum += d / 6.0;
+            Set_Progress(100 * f / nf);
+        }
+    }
+    r.Volume = sum;
+    Set_Progress(-999);
+}
+
+} // namespace
+
+void WSP_Range(Model& m) { Range_Of(m, false); }
+void MODL_Range(MODL_Record& modl) { Range_Of(modl, true); }
+void WSP_Volume(Model& m) { Volume_Of(m); }
+void MODL_Volume(MODL_Record& modl) { Volume_Of(modl); }

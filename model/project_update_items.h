@@ -1,0 +1,16 @@
+// The workspace's working material record (the record the workspace and material-library dialogs
+// start from) and its loading from the forming conditions of an opened project.
+#pragma once
+
+#include "model/library_records.h"
+
+// The one working material of the workspace dialogs.
+extern Material WSP_Work_Material;
+
+// Loads the working material from the 3-D forming conditions' material list (PM3D.SCF, one entry
+// per stage and workpiece slot, nStage x Workpiece_Count entries, never more than the list holds):
+// for each entry in order the name, the name flag, the plasticity-model code, the twelve constants,
+// the 600 flow-stress values and the two integers after the table (rows in use, strain blocks) are
+// copied into it, so that it ends holding the last entry. Its other fields, the unit byte among them,
+// keep their values; an empty list leaves it unchanged.
+void PRJ_Update_Items();

@@ -1,0 +1,64 @@
+#include "model/stage_die_count.h"
+
+#include "model/project_record.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+int Table_Extent(const PRJ_Tree_Item& table) {
+    return std::min({table.nItem, table.Kind.Count(), table.Ordinal.Count(), table.Parent_ID.Count()});
+}
+
+void Enter(Array_I4& map, std::int32_t ordinal, std::int32_t count) {
+    if (ordinal < 1) return;
+    if (map.Count() < 1) {
+        Array_Alloc_I4(map, ordinal, 1);
+    } else if (ordinal > map.Lower() + map.Count() - 1) {
+        Array_Resize_I4(map, ordinal - map.Lower() + 1);
+    }
+    if (ordinal < map.Lower()) return;
+    map(ordinal) = count;
+}
+
+} // namespace
+
+bool PRJ_Entry_Is_Below(const PRJ_Tree_Item& table, std::int32_t entry, std::int32_t ancestor) {
+    const int extent = Table_Extent(table);
+    if (entry < 1 || entry > extent || ancestor < 1) return false;
+    std::int32_t e = entry;
+    // A sound chain is shorter than the table; a longer one loops.
+    for (int step = 0; step < extent; ++step) {
+        if (e == 1) return false; // the root has no parent
+        const std::int64_t parent = static_cast<std::int64_t>(table.Parent_ID(e)) + 1;
+        if (parent < 1 || parent > extent || parent == e) return false;
+        if (parent == ancestor) return true;
+        e = static_cast<std::int32_t>(parent);
+    }
+    return false;
+}
+
+void PRJ_Count_Stage_Dies(std::int32_t entry, std::int32_t& count, Array_I4& upper, Array_I4& lower) {
+    const PRJ_Tree_Item& table = PRJ.Tree_Item;
+    const int extent = Table_Extent(table);
+    for (int e = std::max(entry + 1, 2); e <= extent; ++e) {
+        if (entry != 1 && !PRJ_Entry_Is_Below(table, e, entry)) continue;
+        const std::int32_t kind = table.Kind(e);
+        if (kind >= 12 && kind <= 15) {
+            ++count;
+        } else if (kind >= 34 && kind <= 37) {
+            Enter(upper, table.Ordinal(e), count);
+        } else if (kind >= 38 && kind <= 41) {
+            Enter(lower, table.Ordinal(e), count);
+        }
+    }
+}
+
+std::int32_t PRJ_Die_Of_Model(std::int32_t ref, const Array_I4& upper, const Array_I4& lower) {
+    if (ref == 0 || ref == INT32_MIN) return 0;
+    const Array_I4& map = ref > 0 ? upper : lower;
+    const std::int32_t k = ref > 0 ? ref : -ref;
+    if (map.Count() < 1 || k < map.Lower() || k > map.Lower() + map.Count() - 1) return 0;
+    return map(k);
+}
