@@ -81,8 +81,11 @@ public:
         const std::int64_t dies = Magnitude(s.nDie);
         if (!r_.Count(dies, Q2DSIF_MAX_DIE)) return false;
         s.Die_Data.Alloc(static_cast<int>(dies));
-        for (int i = 1; i <= dies; ++i)
+        for (int i = 1; i <= dies; ++i) {
             if (!Die(s.Die_Data(i), s.Problem, s.Simulation)) return false;
+            // The file does not hold the first die of a slave link: it is the die itself.
+            if (s.Die_Data(i).Press_Kind == 102) s.Die_Data(i).Press_D_First = i;
+        }
         return true;
     }
 

@@ -47,6 +47,8 @@ void Clean_Radii(Array_R8& xyz, std::int32_t count) {
 }
 
 int Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
+constexpr double PM2D_PRISM_DEPTH = 3.0;
+
 const PM2D_Die& Die_At(int d) { return PM2D.SIF.Die_Data(PM2D.SIF.Die_Data.Lower() + d - 1); }
 
 // Generates the surface of the corner polygon in MODL and hands it with its name and the colour of
@@ -65,7 +67,10 @@ void Body_From_Polygon(Model& body, const std::vector<double>& corners,
     const double origin[3] = {0, 0, 0};
     const double axis_x[3] = {1, 0, 0};
     const double axis_y[3] = {0, 1, 0};
-    MODL_Generate_Surface(2, 1.0, 0.0, origin, axis_x, axis_y);
+    // A prism three units deep from z = 0: the volume counts only its caps (the side faces are
+    // not in use), the cap at z = 0 adds nothing and the cap at z = 3 adds 3 x area / 3, so the
+    // body's volume is the area of its profile, as every 2-D body carries it.
+    MODL_Generate_Surface(2, PM2D_PRISM_DEPTH, 0.0, origin, axis_x, axis_y);
     if (MODL.T3.nFace > 0) {
         MODL_Range(MODL);
         MODL_Volume(MODL);

@@ -342,7 +342,10 @@ void Expect_Same_Model(const PM2D_SIF& e, const PM2D_SIF& a) {
     ASSERT_EQ(e.Die_Data.Count(), a.Die_Data.Count());
     for (int i = 1; i <= e.Die_Data.Count(); ++i) {
         SCOPED_TRACE("die " + std::to_string(i));
-        Expect_Same_Die(e.Die_Data(i), a.Die_Data(i));
+        // The first die of a slave link is not in the file: the reader gives the die itself.
+        PM2D_Die expected = e.Die_Data(i);
+        if (expected.Press_Kind == 102) expected.Press_D_First = i;
+        Expect_Same_Die(expected, a.Die_Data(i));
     }
 }
 
@@ -470,7 +473,7 @@ TEST_F(Q2DSIF_Round_Trip, WhatTheFileDoesNotCarryComesBackAtItsDefaults) {
     EXPECT_EQ(rp.Point_Flag(3), 0);
     const PM2D_Die& rd = PM2D.SIF.Die_Data(1);
     EXPECT_EQ(rd.Model_Area, 0.0);
-    EXPECT_EQ(rd.Press_D_First, 0);
+    EXPECT_EQ(rd.Press_D_First, 1); // the die's own running number
     EXPECT_EQ(rd.Press_Col[4](1), 0.0);
     EXPECT_EQ(rd.Heat_Int, 1); // a flow run carries no die heat data
 }
