@@ -20,10 +20,6 @@ constexpr int CHOSEN_SLOT = 1;                      // the project file as the u
 constexpr int FIRST_DATA_SLOT = 4;                  // forming-condition file; then 5, 6, 7
 constexpr std::size_t TEXT_COLUMNS = 260;           // columns of a name line that count
 
-// Extension of each member slot 2 to 8.
-constexpr std::array<std::string_view, 9> MEMBER_EXTENSION = {"",       "",       "q3dprj", "bat",   "q3dscf",
-                                                              "q3dsif", "q3dsrf", "q3dspf", "q3dslf"};
-
 const File_Kind Q3DPRJ_KIND{"Q3DPRJ", "Open_QUELM3D_Q3DPRJ", false, false};
 const File_Kind Q3DSLF_KIND{"Q3DSLF", "Open_QUELM3D_Q3DSLF", false, false};
 
@@ -66,7 +62,7 @@ bool Read_Line(std::istream& unit, File_Line_Reader& in, std::string& line) {
 }
 
 // One more than the largest number of die records that share a stage (stages 1 to nStage).
-int Body_Count() {
+int Body_Count_3D() {
     const PM3D_SIF& sif = PM3D.SIF;
     const int n = std::min(std::abs(sif.nDie), sif.Die_Data.Count());
     std::map<int, int> per_stage;
@@ -80,7 +76,7 @@ int Body_Count() {
 
 } // namespace
 
-void Q3DPRJ_Read(std::istream& unit, std::int32_t& row) {
+void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, std::int32_t& row) {
     File_Line_Reader in(unit, row);
     std::int32_t bodies = 0;
     if (!in.Read({bodies})) return;
@@ -116,7 +112,7 @@ void Q3DPRJ_Read(std::istream& unit, std::int32_t& row) {
     for (int s = 2; s <= 8; ++s) {
         const bool data = s >= FIRST_DATA_SLOT && s < FIRST_DATA_SLOT + 4;
         Store_Name(open[s].Name, data ? std::string_view(data_names[s - FIRST_DATA_SLOT])
-                                      : std::string_view(base + std::string(MEMBER_EXTENSION[s])));
+                                      : std::string_view(base + std::string(layout.Extension[s])));
         open[s].Folder = chosen.Folder;
         open[s].Flag = 1;
         save[s] = open[s];
@@ -124,18 +120,30 @@ void Q3DPRJ_Read(std::istream& unit, std::int32_t& row) {
     PRJ_Scratch.Info.Problem = problem;
 }
 
-void Q3DPRJ_Write(std::ostream& unit, std::int32_t& row) {
+void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, std::int32_t& row) {
     File_Names.File_Kind = 1;
     const int problem = PRJ_Scratch.Info.Problem;
-    const std::string bodies = problem >= 3 ? std::to_string(Body_Count()) : std::string("1");
+    const std::string bodies =
+        problem >= layout.Counted_Problem ? std::to_string(layout.Body_Count()) : std::string("1");
     File_Line_Writer out(unit, row);
     if (!out.Put_Text(bodies) || !out.Put_Text(problem <= 1 ? "f" : "c")) return;
     const File_Name_Entry* save = File_Names.Table[SAVE_TABLE];
     for (int s = FIRST_DATA_SLOT; s < FIRST_DATA_SLOT + 4; ++s) {
         if (!out.Put(File_Line().A(save[s].Name.View()))) return;
     }
-    out.Put_Text("0");
+    out.Put_Text(layout.Last_Line);
 }
+
+namespace {
+
+const Project_List_Layout Q3D_LAYOUT{
+    {"", "", "q3dprj", "bat", "q3dscf", "q3dsif", "q3dsrf", "q3dspf", "q3dslf"}, "0", 3, Body_Count_3D};
+
+} // namespace
+
+void Q3DPRJ_Read(std::istream& unit, std::int32_t& row) { Project_List_Read(Q3D_LAYOUT, unit, row); }
+
+void Q3DPRJ_Write(std::ostream& unit, std::int32_t& row) { Project_List_Write(Q3D_LAYOUT, unit, row); }
 
 bool Open_QUELM3D_Q3DPRJ(std::string_view path, std::string_view mode) {
     return File_Open(Q3DPRJ_KIND, path, mode, Q3DPRJ_Read, Q3DPRJ_Write);

@@ -17,10 +17,25 @@
 // Problem (PRJ_Scratch.Info).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string_view>
+
+// What tells the project and list files of one dimension apart; the lines and the rules of reading
+// and writing them are shared.
+struct Project_List_Layout {
+    std::array<std::string_view, 9> Extension; // extension of the member in slots 2 to 8
+    std::string_view Last_Line;                // line 7
+    int Counted_Problem = 3;                   // from this Problem on, line 1 counts bodies; below it is "1"
+    int (*Body_Count)() = nullptr;             // line 1 of a counted analysis
+};
+
+// The shared reader and writer of the seven lines (see Q3DPRJ_Read and Q3DPRJ_Write), with the
+// extensions, last line and body count of `layout`.
+void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, std::int32_t& row);
+void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, std::int32_t& row);
 
 // Reads the seven lines. The member names come from entry 1 of the open table: its name up to and
 // including its last "." (or the whole name and a "." when it has none) followed by each member's

@@ -43,8 +43,31 @@ std::int64_t Item_Limit(std::istream& unit) {
 
 } // namespace
 
-Q3DSIF_Reading::Q3DSIF_Reading(std::istream& unit, std::int32_t& row) : in_(unit, row) {
+Q3DSIF_Reading::Q3DSIF_Reading(std::istream& unit, std::int32_t& row) : unit_(unit), in_(unit, row) {
     limit_ = Item_Limit(unit);
+}
+
+std::vector<std::string> Q3DSIF_Reading::Peek_Values() {
+    std::vector<std::string> values;
+    if (!unit_.good()) return values;
+    const std::istream::pos_type here = unit_.tellg();
+    if (here == std::istream::pos_type(-1)) return values;
+    std::string line;
+    while (values.empty() && std::getline(unit_, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (std::string_view t : Tokens(line)) values.emplace_back(t);
+    }
+    unit_.clear();
+    unit_.seekg(here);
+    return values;
+}
+
+bool Q3DSIF_Reading::Next_Holds_Non_Integer() {
+    for (const std::string& t : Peek_Values()) {
+        std::size_t p = t[0] == '+' || t[0] == '-' ? 1 : 0;
+        if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string::npos) return true;
+    }
+    return false;
 }
 
 bool Q3DSIF_Reading::Count(std::int32_t& n) { return in_.Read({n}) && in_.Count(n, limit_); }

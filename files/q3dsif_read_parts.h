@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
+#include <vector>
 
 // How a layout writes the press lines of a die.
 struct Q3DSIF_Press_Form {
@@ -24,6 +26,13 @@ public:
 
     File_Line_Reader& In() { return in_; }
     bool Failed() const { return in_.Failed(); }
+
+    // The values of the next line that holds any, without reading it: no statement is made and the
+    // row counter stays. Empty at the end of the file. Lets a reader tell apart the layouts that
+    // different writers gave one place of the file.
+    std::vector<std::string> Peek_Values();
+    // True when the next line that holds values holds one that is not an integer (a real or a name).
+    bool Next_Holds_Non_Integer();
 
     // One statement of a count, checked against the item limit.
     bool Count(std::int32_t& n);
@@ -71,6 +80,7 @@ public:
     bool Header(PM3D_SIF& sif, std::int32_t code, std::int32_t& records, bool& list);
 
 private:
+    std::istream& unit_;
     File_Line_Reader in_;
     std::int64_t limit_;
 };

@@ -13,9 +13,19 @@ bool Read_Workpieces(Q3DSIF_Reading& r, PM3D_SIF& sif, std::int32_t code) {
     std::int32_t records = 0;
     bool list = false;
     if (!r.Header(sif, code, records, list)) return false;
+    std::int32_t dropped[7] = {};
+    // A header code without a workpiece may still be followed by the control line of a workpiece
+    // that the code could not describe; it is read and dropped. The lines that follow when there is
+    // no workpiece at all (a table or die count) hold one value.
+    if (records == 0 && r.Peek_Values().size() > 1) return in.Read({Free_Format_Target::Ints(dropped, 7)});
     for (int i = 1; i <= records; ++i) {
         Q3DSIF_Workpiece& wp = sif.Workpiece_Data(i);
         if (list) {
+            // A record without geometry may come as its control line alone, without "i Kind".
+            if (r.Peek_Values().size() > 2) {
+                if (!in.Read({Free_Format_Target::Ints(wp.Ctrl, 7)})) return false;
+                continue;
+            }
             std::int32_t number = 0;
             if (!in.Read({number, wp.Kind})) return false;
             if (number != i) return in.Fail();

@@ -62,7 +62,12 @@ bool Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t proble
     const bool v13 = layout == Old_Layout::V13;
     const Q3DSIF_Press_Form form{v13, false, v13};
     if (!r.Friction_With_Name(d) || !r.Die_Press(d, running, form) || !r.Die_Type(d, false)) return false;
-    return layout == Old_Layout::V11 || r.Die_Material(d, problem);
+    if (layout == Old_Layout::V11) return true;
+    // Files of these versions from a forming run may carry the die material line or not; the line
+    // is there when the next line holds a real or a name, where the next die, or the symmetry-plane
+    // count, holds integers only.
+    if (v13 && problem == 1 && !r.Next_Holds_Non_Integer()) return true;
+    return r.Die_Material(d, problem);
 }
 
 bool Read_Symmetry(Q3DSIF_Reading& r, Q3DSIF_Symm& s, Old_Layout layout) {

@@ -23,5 +23,7 @@ void Q3DSIF_Read_V12(std::istream& unit, std::int32_t& row);
 // Other versions below 20: as version 12, but the material tables only when Problem is 2, the
 // reference lines of dies and symmetry planes right after their first line, the hammer press's
 // second line read by tokens and the press kinds above 10 ending in 2 or 3 (not 102) read like
-// kind 2.
+// kind 2. In a forming run (Problem 1) a die's material line may be absent: it is read when the line
+// after the die-type lines holds a real or a name, else the die keeps its material defaults.
+// Workpieces carry no controls: each gets 1, 100, 100, 100, 20, 20, 20.
 void Q3DSIF_Read_V13(std::istream& unit, std::int32_t& row);

@@ -21,8 +21,10 @@ bool Press_Moves(const Q3DSIF_Surface& s) {
     case 2:
     case -2:
     case 102: {
+        // Kind -2 counts its rows by magnitude; for the other kinds a row count below 1 means no rows.
         const Array_R8& speed = s.Press_Col[1];
-        const std::int64_t rows = std::min<std::int64_t>(std::llabs(s.nPress_Row), speed.Count());
+        const std::int64_t counted = s.Press_Kind == -2 ? std::llabs(s.nPress_Row) : s.nPress_Row;
+        const std::int64_t rows = std::min<std::int64_t>(counted, speed.Count());
         for (int k = 1; k <= rows; ++k)
             if (std::fabs(speed(k)) > PRESS_MOTION_MIN) return true;
         return false;

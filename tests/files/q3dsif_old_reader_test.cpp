@@ -296,6 +296,69 @@ TEST_F(Q3DSIF_Old_Reader, version_13_reads_references_first_hammer_tokens_and_ki
     EXPECT_EQ(sif.Symmetry_Data(1).nModel_Elem, 1);
 }
 
+TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_dies_with_and_without_their_material_line) {
+    // A version 15 forming run: a kind 8 header (no workpiece, no line follows), two dies. Die 1 has
+    // no material line; die 2 has one or not.
+    auto file = [](bool second_material) {
+        std::string text = Lines({
+            "       1       8       0",
+            "       2",
+            "      -1       1       1       1       1",
+            "   0.0 0.0 0.0",
+            "   0.0 0.0 1.0",
+            "       3",
+            "       1 0.0 0.0 0.0",
+            "       2 1.0 0.0 0.0",
+            "       3 0.0 1.0 0.0",
+            "       1",
+            "       1       1       2       3       0",
+            "       3    model one",
+            "       1 0.0 0.0 0.0",
+            "       2 1.0 0.0 0.0",
+            "       3 1.0 1.0 0.0",
+            "       1",
+            "       1       1       2       3       0",
+            "   0.1 0.0 0.0 1.0E+07 1.0E+15    fric",
+            "       2    press",
+            "       1",
+            "       1 0.0 3.0 0.0 0.0 0.0",
+            "",
+            "       2       1       2       1       1",
+            "   0.0 0.0 0.0",
+            "   0.0 0.0 0.0",
+            "       3",
+            "       1 0.0 0.0 0.0",
+            "       2 1.0 0.0 0.0",
+            "       3 0.0 1.0 0.0",
+            "       1",
+            "       1       1       2       3       0",
+            "   0.1 0.0 0.0 1.0E+07 1.0E+15",
+            "       1    still",
+            "       1 0.0 0.0 0.0 0.0 0.0",
+        });
+        if (second_material) text += Lines({"   150.0 210000.0 0.3 1.2E-05    SKD61"});
+        return text + Lines({"", "       0"});
+    };
+    for (bool second_material : {false, true}) {
+        SCOPED_TRACE(second_material ? "second die with material" : "no material lines");
+        Q3DSIF_Reset();
+        ASSERT_TRUE(Read(15, file(second_material))) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+        const PM3D_SIF& sif = PM3D.SIF;
+        EXPECT_EQ(sif.nWorkpiece, 0);
+        ASSERT_EQ(sif.nDie, 2);
+        const Q3DSIF_Die& first = sif.Die_Data(1);
+        EXPECT_EQ(first.Name.View(), "model one");
+        EXPECT_EQ(first.nPress_Row, 1);
+        EXPECT_EQ(first.Material_Name_Set, 0);
+        EXPECT_EQ(first.Material[1], 0.0);
+        const Q3DSIF_Die& second = sif.Die_Data(2);
+        EXPECT_EQ(second.Press_Name.View(), "still");
+        EXPECT_EQ(second.Material_Name_Set, second_material ? 1 : 0);
+        EXPECT_EQ(second.Material[1], second_material ? 210000.0 : 0.0);
+        EXPECT_EQ(sif.nSymm, 0);
+    }
+}
+
 TEST_F(Q3DSIF_Old_Reader, older_layouts_refuse_bad_numbers_with_their_row) {
     // Version 11, node line 3 of a workpiece of two nodes: the fourth read statement.
     EXPECT_FALSE(Read(11, Lines({"       2    w", "       1 0.0 0.0 0.0", "       3 1.0 0.0 0.0"})));

@@ -199,6 +199,83 @@ TEST_F(Q3DSIF_Reader, malformed_or_truncated_files_are_refused_with_their_row_an
     }
 }
 
+TEST_F(Q3DSIF_Reader, header_without_workpiece_drops_a_following_control_line_of_any_writer) {
+    struct Case {
+        const char* header;
+        bool control_line; // the control line after the header is kept in the file
+    };
+    const Case cases[] = {
+        {"       1       0       0", true},  {"       1       8       0", true},
+        {"       1      -3       0", true},  {"       1       0       0", false},
+        {"       1      75       0", false}, // kind 7 from a sub-kind code: one record without lines
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.header << (c.control_line ? " with" : " without"));
+        std::vector<std::string> lines = Small_File();
+        lines[1] = c.header;
+        if (!c.control_line) lines.erase(lines.begin() + 3);
+        Q3DSIF_Reset();
+        PM3D.SCF.Version = 60;
+        if (std::string(c.header).find("75") != std::string::npos) {
+            // One record of an unknown kind: its control line is the one the file holds.
+            lines.insert(lines.begin() + 3, "       2       3       4       5       6       7       8");
+            ASSERT_TRUE(Read(lines));
+            ASSERT_EQ(PM3D.SIF.nWorkpiece, 1);
+            EXPECT_EQ(PM3D.SIF.Workpiece_Kind, 0);
+            EXPECT_EQ(PM3D.SIF.Workpiece_Data(1).Kind, 7);
+            EXPECT_EQ(PM3D.SIF.Workpiece_Data(1).Ctrl[6], 8);
+        } else {
+            ASSERT_TRUE(Read(lines));
+            EXPECT_EQ(PM3D.SIF.nWorkpiece, 0);
+            EXPECT_EQ(PM3D.SIF.Workpiece_Kind, 0);
+        }
+        ASSERT_EQ(PM3D.SIF.nDie, 1);
+        EXPECT_EQ(PM3D.SIF.Die_Data(1).Material_Name.View(), "SKD61");
+    }
+}
+
+TEST_F(Q3DSIF_Reader, workpiece_list_reads_records_with_and_without_their_index_line) {
+    // Three records: kind 4 with "i Kind", a record written as its control line alone, and a
+    // kind 2 record with its geometry.
+    std::vector<std::string> lines = Small_File();
+    lines[1] = "       1   10300       0";
+    lines.erase(lines.begin() + 3);
+    lines.insert(lines.begin() + 3, {
+                                        "       1       4",
+                                        "       1     100     100     100      20      20      20",
+                                        "       2       2       2       2       2       2       2",
+                                        "       3       2",
+                                        "         5.00000000E+00        round bar",
+                                        "       1 0.5 0.25",
+                                        "         0.0 0.0 0.0",
+                                        "         1.0 0.0 0.0",
+                                        "         0.0 1.0 0.0",
+                                        "       3       3       3       3       3       3       3",
+                                    });
+    ASSERT_TRUE(Read(lines)) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+    const PM3D_SIF& sif = PM3D.SIF;
+    ASSERT_EQ(sif.nWorkpiece, 3);
+    EXPECT_EQ(sif.Workpiece_Data(1).Kind, 4);
+    EXPECT_EQ(sif.Workpiece_Data(1).Ctrl[1], 100);
+    EXPECT_EQ(sif.Workpiece_Data(2).Kind, 0);
+    EXPECT_EQ(sif.Workpiece_Data(2).Ctrl[6], 2);
+    EXPECT_EQ(sif.Workpiece_Data(3).Kind, 2);
+    EXPECT_EQ(sif.Workpiece_Data(3).Dim0, 5.0);
+    EXPECT_EQ(sif.Workpiece_Data(3).Name.View(), "round bar");
+    EXPECT_EQ(sif.Workpiece_Data(3).Frame[7], 1.0);
+    EXPECT_EQ(sif.Workpiece_Data(3).Ctrl[0], 3);
+    ASSERT_EQ(sif.nDie, 1);
+    EXPECT_EQ(sif.Die_Data(1).Name.View(), "upper die");
+
+    // A record's index line that names another record is refused at that line.
+    lines[6] = "       2       2";
+    Q3DSIF_Reset();
+    PM3D.SCF.Version = 60;
+    EXPECT_FALSE(Read(lines));
+    ASSERT_FALSE(rec.Boxes.empty());
+    EXPECT_NE(rec.Boxes.back().Text.find("Check on 5 row"), std::string::npos) << rec.Boxes.back().Text;
+}
+
 TEST_F(Q3DSIF_Reader, newer_version_is_refused_without_reading) {
     PM3D.SIF = Sample_SIF();
     const PM3D_SIF before = PM3D.SIF;

@@ -35,6 +35,13 @@ TEST(Q3DSIF_Fix_Up, references_stay_only_on_moving_presses) {
         {12, 1, {1.0}, false},
         {0, 0, {}, false},
         {2, 5, {0.0}, false}, // a row count beyond the column looks only at the rows held
+        {2, 3, {0.0, 0.0005, -0.002}, true},
+        {2, 3, {0.0, 0.001, -0.001}, false}, // exactly the threshold is no motion
+        {1, 0, {1.0}, false},                // kind 1 without rows
+        {-2, -3, {0.0, 0.0, 0.5}, true},     // all three rows of kind -2 are scanned
+        {2, -2, {0.0, 0.5}, false},          // kinds 1, 2 and 102 have no rows below a count of 1
+        {102, -1, {0.5}, false},
+        {1, -1, {0.5}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " rows " << c.rows);

@@ -1,0 +1,87 @@
+#include "files/e2dsif_file.h"
+
+#include "files/file_lines.h"
+#include "files/formatted_file.h"
+#include "mesh/analysis_records.h"
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int INT_COLUMNS = 10;
+constexpr std::size_t REAL_WIDTH = 20;
+constexpr int DECIMALS = 11;
+
+const File_Kind E2DSIF_KIND{"E2DSIF", "Open_QUELM2D_E2DSIF", false, true};
+
+// Fixed point with eleven decimals in 20 columns ("       0.00000000000"); a value the field cannot
+// hold, in its shortest exact form with one blank before it.
+std::string Fixed_Field(double v) {
+    std::string text;
+    if (std::isfinite(v)) {
+        char buf[400];
+        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, DECIMALS);
+        text.assign(buf, res.ptr);
+    }
+    if (text.empty() || text.size() > REAL_WIDTH) return " " + Format_Shortest(v);
+    return std::string(REAL_WIDTH - text.size(), ' ') + text;
+}
+
+// 10 blanks and the given reals.
+File_Line Reals(std::initializer_list<double> values) {
+    File_Line line;
+    line.X(INT_COLUMNS);
+    for (double v : values) line.A(Fixed_Field(v));
+    return line;
+}
+
+File_Line Ints(std::initializer_list<std::int64_t> values) {
+    File_Line line;
+    for (std::int64_t v : values) line.I(v, INT_COLUMNS);
+    return line;
+}
+
+// A count the record cannot back fails the write at the count's own line, before it is written.
+bool Refuse_Count(std::int32_t& row) {
+    row = -(row + 1);
+    return false;
+}
+
+} // namespace
+
+void E2DSIF_Write(std::ostream& unit, std::int32_t& row) {
+    const E2D_Run& r = E2D.Spring_Run;
+    File_Line_Writer out(unit, row);
+    if (!out.Put(Reals({r.Reference_X, r.Reference_Y})) || !out.Blank()) return;
+    const int nodes = r.Node_Count;
+    const bool nodes_held = nodes >= 0 && static_cast<std::int64_t>(nodes) * 2 <= r.Nodes.Count();
+    if (!nodes_held && !Refuse_Count(row)) return;
+    if (!out.Put(Ints({nodes}))) return;
+    for (int i = 1; i <= nodes; ++i) {
+        File_Line line = Ints({i});
+        line.A(Fixed_Field(r.Nodes(r.Nodes.Lower() + 2 * i - 2)))
+            .A(Fixed_Field(r.Nodes(r.Nodes.Lower() + 2 * i - 1)));
+        if (!out.Put(line)) return;
+    }
+    const int quads = r.Quad_Count;
+    if ((quads < 0 || static_cast<std::int64_t>(quads) * 4 > r.Quads.Count()) && !Refuse_Count(row)) return;
+    if (!out.Put(Ints({quads, quads > 0 ? 1 : 0})) || quads == 0) return;
+    const double* m = r.Material_Value;
+    if (!out.Put(Ints({1})) || !out.Put(Reals({r.Young_Modulus, r.Poisson_Ratio, r.Thermal_Expansion})) ||
+        !out.Put(Reals({r.Material_Factor_1, r.Material_Factor_2, m[0]})) ||
+        !out.Put(Reals({m[1], m[2], m[3]})) || !out.Put(Reals({m[4], m[5]})))
+        return;
+    for (int k = 1; k <= quads; ++k) {
+        const int q = r.Quads.Lower() + 4 * (k - 1);
+        if (!out.Put(Ints({k, 1})) ||
+            !out.Put(Ints({r.Quads(q), r.Quads(q + 1), r.Quads(q + 2), r.Quads(q + 3)})))
+            return;
+    }
+}
+
+bool Open_QUELM2D_E2DSIF(std::string_view path, std::string_view mode) {
+    return File_Open(
+        E2DSIF_KIND, path, mode, [](std::istream&, std::int32_t&) {}, E2DSIF_Write);
+}

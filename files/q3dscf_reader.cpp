@@ -1,0 +1,227 @@
+#include "files/q3dscf_reader.h"
+
+#include "files/scf_read_lines.h"
+
+#include "model/process_settings.h"
+#include "model/project_record.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t TEXT_COLUMNS = 260; // columns of a line that a text read keeps
+
+// A record with the 3-D reset values, made without touching PM3D.SCF.
+SCF Fresh_SCF() {
+    SCF kept = std::move(PM3D.SCF);
+    Q3DSCF_Reset();
+    SCF fresh = std::move(PM3D.SCF);
+    PM3D.SCF = std::move(kept);
+    return fresh;
+}
+
+// The first 260 columns of the title line without trailing blanks, cut at a character boundary.
+void Store_Title(Fixed_Text<261>& title, const std::string& line) {
+    std::string_view t(line);
+    if (t.size() > TEXT_COLUMNS) {
+        std::size_t n = TEXT_COLUMNS;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        t = t.substr(0, n);
+    }
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\r')) t.remove_suffix(1);
+    std::uint8_t set = 0;
+    File_Line_Reader::File_Store_Name(title, set, t);
+}
+
+// The tokens of a line that start within its first 259 columns: separated by blanks, tabs,
+// vertical tabs, commas or semicolons, the text ending at a NUL, CR or LF.
+std::vector<std::string_view> Tokens(std::string_view line) {
+    line = line.substr(0, std::min(line.size(), TEXT_COLUMNS));
+    const std::size_t end = line.find_first_of(std::string_view("\0\r\n", 3));
+    if (end != std::string_view::npos) line = line.substr(0, end);
+    constexpr std::string_view SEP = " \t\v,;";
+    std::vector<std::string_view> out;
+    std::size_t p = 0;
+    while ((p = line.find_first_not_of(SEP, p)) != std::string_view::npos) {
+        if (p + 1 >= TEXT_COLUMNS) break; // a token from column 260 on counts as absent
+        std::size_t e = line.find_first_of(SEP, p);
+        if (e == std::string_view::npos) e = line.size();
+        out.push_back(line.substr(p, e - p));
+        p = e;
+    }
+    return out;
+}
+
+bool To_Int(std::string_view text, std::int32_t& v) {
+    const std::optional<long long> x = Parse_Integer(text);
+    if (!x || *x < INT32_MIN || *x > INT32_MAX) return false;
+    v = static_cast<std::int32_t>(*x);
+    return true;
+}
+
+// The process-control lines after the title; a version line whose last three values include a 0
+// gets 3, 2 and 1 there.
+bool Read_Header(SCF_Read_Lines& r) {
+    SCF& s = r.S();
+    std::string title;
+    if (!r.Text(title)) return false;
+    Store_Title(s.Title, title);
+    if (!SCF_Read_Process_Lines(r)) return false;
+    if (std::min({s.Class_Code, s.Control_Int_3, s.Solver}) == 0) {
+        s.Class_Code = 3;
+        s.Control_Int_3 = 2;
+        s.Solver = 1;
+    }
+    return true;
+}
+
+// Stage forming of every stage, under the loop's stage: the stroke line, the two stroke-control
+// nodes of the distance methods, then for a negative stage number the repositioning lines that its
+// subtype code asks for. The subtype fills the values its lines do not carry; an unknown code fails
+// the read at its line.
+bool Read_Forming(SCF_Read_Lines& r) {
+    SCF& s = r.S();
+    Array_R8* real[15] = {nullptr,
+                          &s.Subtype_Real_1,
+                          &s.Subtype_Real_2,
+                          &s.Subtype_Real_3,
+                          &s.Subtype_Real_4,
+                          &s.Subtype_Real_5,
+                          &s.Subtype_Real_6,
+                          &s.Subtype_Real_7,
+                          &s.Subtype_Real_8,
+                          &s.Subtype_Real_9,
+                          &s.Subtype_Real_10,
+                          &s.Subtype_Real_11,
+                          &s.Subtype_Real_12,
+                          &s.Subtype_Real_13,
+                          &s.Subtype_Real_14};
+    for (int i = 1; i <= s.nStage; ++i) {
+        std::int32_t first = 0, kind = 0;
+        double value = 0;
+        if (!r.Read({first, kind, value})) return false;
+        if (kind == 52) kind = 60; // the older code of distance control with piercing or trimming
+        s.Stroke_Control_Type(i) = kind;
+        s.Stroke_Control_Value(i) = value;
+        if (kind == 2 || kind == 60) {
+            if (!r.Read({s.Stroke_P1_Body(i), s.Stroke_P1_Node(i)}) ||
+                !r.Read({s.Stroke_P2_Body(i), s.Stroke_P2_Node(i)}))
+                return false;
+        }
+        if (first >= 0) {
+            s.Forming_Subtype(i) = 0;
+            continue;
+        }
+
+        std::int32_t c = 0;
+        double v[15] = {}; // values 1 .. 14 of the subtype
+        if (!r.Read({c, v[1], v[8]})) return false;
+        const int a = c / 10, b = c % 10;
+        const bool axis_a = a >= 1 && a <= 3, axis_b = b >= 1 && b <= 3;
+        bool p = false, d1 = false, q = false, d2 = false; // the lines that follow
+        if (c == 1) {
+            v[1] = v[8] = 0;
+        } else if (c == 2) {
+            v[1] = v[8] = 0;
+            p = q = true;
+        } else if (axis_a && axis_b) {
+            v[4 + a] = 1; // D1 along axis a, D2 along axis b
+            v[11 + b] = 1;
+        } else if (axis_a && b == 4) {
+            v[4 + a] = 1;
+            q = d2 = true;
+        } else if (a == 4 && axis_b) {
+            v[11 + b] = 1;
+            p = d1 = true;
+        } else if (c == 44) {
+            p = d1 = q = d2 = true;
+        } else {
+            Log_Write_Values("Unsupported subtype", {static_cast<double>(c)});
+            return r.Fail();
+        }
+        using T = Free_Format_Target;
+        if ((p && !r.Read({T::Reals(v + 2, 3)})) || (d1 && !r.Read({T::Reals(v + 5, 3)})) ||
+            (q && !r.Read({T::Reals(v + 9, 3)})) || (d2 && !r.Read({T::Reals(v + 12, 3)})))
+            return false;
+        s.Forming_Subtype(i) = c;
+        for (int k = 1; k <= 14; ++k) (*real[k])(i) = v[k];
+    }
+    return true;
+}
+
+// Volume compensation of every stage: the eight-value line (five integers, the factor, the two
+// spring-back integers) or the older three-value line (stage, direction, factor), told apart by the
+// number of values on the line.
+bool Read_Volume(SCF_Read_Lines& r) {
+    SCF& s = r.S();
+    for (int i = 1; i <= s.nStage; ++i) {
+        std::int32_t st = 0, a = 0;
+        double f = 0;
+        std::string line;
+        if (!r.Read({st, a, f}) || !r.Same_Line(line) || !r.Stage(st)) return false;
+        const std::vector<std::string_view> t = Tokens(line);
+        if (t.size() < 6) {
+            s.Stage_Option_1(st) = a;
+            s.Stage_Option_2(st) = 1;
+            s.Stage_Option_3(st) = 1;
+            s.Stage_Option_4(st) = 1;
+            s.Stage_Option_Value(st) = f;
+            continue;
+        }
+        std::int32_t k[7] = {}; // tokens 1 .. 5, 7 and 8 (absent ones stay 0)
+        const std::optional<double> value = Parse_Double(t[5]);
+        if (!value) return r.Fail();
+        for (std::size_t q = 0; q < std::min<std::size_t>(t.size(), 8); ++q) {
+            if (q != 5 && !To_Int(t[q], k[q < 5 ? q : q - 1])) return r.Fail();
+        }
+        if (k[0] != st) return r.Fail();
+        s.Stage_Option_1(st) = k[1];
+        s.Stage_Option_2(st) = k[2];
+        s.Stage_Option_3(st) = k[3];
+        s.Stage_Option_4(st) = k[4];
+        s.Stage_Option_Value(st) = *value;
+        s.Stage_Option_5(st) = k[5];
+        s.Stage_Option_6(st) = k[6];
+    }
+    return true;
+}
+
+// The heat section of a coupled analysis: the global heat settings, then the shared stage lines and
+// heat tables.
+bool Read_Heat(SCF_Read_Lines& r) {
+    SCF& s = r.S();
+    return r.Read({s.Heat_Option}) && r.Read({s.Heat_Int_1, s.Heat_Int_2, s.Heat_Int_3, s.Heat_Int_4}) &&
+           r.Read({s.Heat_Real_1, s.Heat_Real_2, s.Heat_Real_3}) &&
+           r.Read({s.Heat_Int_5, s.Heat_Real_4, s.Heat_Int_6, s.Heat_Real_5, s.Heat_Real_6}) &&
+           SCF_Read_Heat_Stages(r);
+}
+
+bool Read_File(SCF_Read_Lines& r, std::int32_t problem) {
+    if (!Read_Header(r) || !SCF_Read_Stage_Count(r) || !Read_Forming(r) || !SCF_Read_Storage(r) ||
+        !SCF_Read_Materials(r) || !SCF_Read_Reset(r) || !SCF_Read_Density(r) || !Read_Volume(r) ||
+        !SCF_Read_Stage_Sections(r))
+        return false;
+    double half = 0; // the constant line, read without counting a row
+    if (!r.Read({half})) return false;
+    --r.Row();
+    if (problem < 2) return true;
+    return Read_Heat(r);
+}
+
+} // namespace
+
+void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row, std::int32_t problem) {
+    SCF scratch = Fresh_SCF();
+    SCF_Read_Lines r(unit, row, scratch);
+    if (Read_File(r, problem)) PM3D.SCF = std::move(scratch);
+}
+
+void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row) { Q3DSCF_Read_V20(unit, row, PRJ.Info.Problem); }
