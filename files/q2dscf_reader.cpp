@@ -23,15 +23,6 @@ namespace {
 constexpr int TEXT_COLUMNS = 260; // columns of a line that a text read keeps
 using Line_Buffer = std::array<char, TEXT_COLUMNS + 1>;
 
-// A record with the reset values of the 2-D condition part, made without touching PM2D.SCF.
-SCF Fresh_SCF() {
-    SCF kept = std::move(PM2D.SCF);
-    PM2D_Free_SCF();
-    SCF fresh = std::move(PM2D.SCF);
-    PM2D.SCF = std::move(kept);
-    return fresh;
-}
-
 // The first 260 columns of a line, blank-padded to 261 characters.
 Line_Buffer To_Buffer(const std::string& line) {
     Line_Buffer b;
@@ -57,19 +48,6 @@ int Token_Start(const Line_Buffer& b, int k, int* token_last = nullptr) {
 template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view name) {
     std::uint8_t set = 0;
     File_Line_Reader::File_Store_Name(field, set, name);
-}
-
-// The text without leading and trailing blanks, cut at a character boundary within 260 columns.
-void Store_Title(Fixed_Text<261>& title, const std::string& line) {
-    std::string_view t(line);
-    if (t.size() > TEXT_COLUMNS) {
-        std::size_t n = TEXT_COLUMNS;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t = t.substr(0, n);
-    }
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    Store_Name(title, t);
 }
 
 static_assert(Q2DSCF_MAX_STAGE == SCF_MAX_STAGE && Q2DSCF_MAX_BODY == SCF_MAX_BODY &&
@@ -148,7 +126,7 @@ bool Read_V51(Reading& r) {
     using T = Free_Format_Target;
     std::string title;
     if (!r.Text(title)) return false;
-    Store_Title(s.Title, title);
+    SCF_Store_Title(s.Title, title, true);
     if (!SCF_Read_Process_Lines(r) || !SCF_Read_Stage_Count(r) || !Read_Stroke(r) || !SCF_Read_Storage(r) ||
         !SCF_Read_Materials(r) || !SCF_Read_Reset(r) || !SCF_Read_Density(r))
         return false;
@@ -183,7 +161,7 @@ bool Read_Old(Reading& r) {
     using T = Free_Format_Target;
     std::string title;
     if (!r.Text(title)) return false;
-    Store_Title(s.Title, title);
+    SCF_Store_Title(s.Title, title, true);
 
     // The version line: three integers and possibly a fourth.
     std::int32_t v = 0, a = 0, b = 0, c = 0;
@@ -264,7 +242,7 @@ bool Read_Old(Reading& r) {
 
 template <class Body>
 void Read_Into_PM2D(std::istream& unit, std::int32_t& row, std::int32_t problem, Body body) {
-    SCF scratch = Fresh_SCF();
+    SCF scratch = SCF_Fresh_Record(PM2D.SCF, PM2D_Free_SCF);
     Reading r(unit, row, scratch, problem);
     if (body(r)) PM2D.SCF = std::move(scratch);
 }

@@ -19,28 +19,6 @@ namespace {
 
 constexpr std::size_t TEXT_COLUMNS = 260; // columns of a line that a text read keeps
 
-// A record with the 3-D reset values, made without touching PM3D.SCF.
-SCF Fresh_SCF() {
-    SCF kept = std::move(PM3D.SCF);
-    Q3DSCF_Reset();
-    SCF fresh = std::move(PM3D.SCF);
-    PM3D.SCF = std::move(kept);
-    return fresh;
-}
-
-// The first 260 columns of the title line without trailing blanks, cut at a character boundary.
-void Store_Title(Fixed_Text<261>& title, const std::string& line) {
-    std::string_view t(line);
-    if (t.size() > TEXT_COLUMNS) {
-        std::size_t n = TEXT_COLUMNS;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t = t.substr(0, n);
-    }
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\r')) t.remove_suffix(1);
-    std::uint8_t set = 0;
-    File_Line_Reader::File_Store_Name(title, set, t);
-}
-
 // The tokens of a line that start within its first 259 columns: separated by blanks, tabs,
 // vertical tabs, commas or semicolons, the text ending at a NUL, CR or LF.
 std::vector<std::string_view> Tokens(std::string_view line) {
@@ -73,7 +51,7 @@ bool Read_Header(SCF_Read_Lines& r) {
     SCF& s = r.S();
     std::string title;
     if (!r.Text(title)) return false;
-    Store_Title(s.Title, title);
+    SCF_Store_Title(s.Title, title, false);
     if (!SCF_Read_Process_Lines(r)) return false;
     if (std::min({s.Class_Code, s.Control_Int_3, s.Solver}) == 0) {
         s.Class_Code = 3;
@@ -219,7 +197,7 @@ bool Read_File(SCF_Read_Lines& r, std::int32_t problem) {
 } // namespace
 
 void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row, std::int32_t problem) {
-    SCF scratch = Fresh_SCF();
+    SCF scratch = SCF_Fresh_Record(PM3D.SCF, Q3DSCF_Reset);
     SCF_Read_Lines r(unit, row, scratch);
     if (Read_File(r, problem)) PM3D.SCF = std::move(scratch);
 }

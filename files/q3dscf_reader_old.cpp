@@ -32,34 +32,12 @@ using T = Free_Format_Target;
 
 bool In_Range(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
 
-// A record with the reset values of the 3-D condition part, made without touching PM3D.SCF.
-SCF Fresh_SCF() {
-    SCF kept = std::move(PM3D.SCF);
-    Q3DSCF_Reset();
-    SCF fresh = std::move(PM3D.SCF);
-    PM3D.SCF = std::move(kept);
-    return fresh;
-}
-
 // The first 260 columns of a line, blank-padded to 261 characters.
 Line_Buffer To_Buffer(const std::string& line) {
     Line_Buffer b;
     b.fill(' ');
     std::copy_n(line.data(), std::min<std::size_t>(line.size(), TEXT_COLUMNS), b.data());
     return b;
-}
-
-// The title: the line without trailing blanks, cut at a character boundary within 260 columns.
-void Store_Title(Fixed_Text<261>& title, const std::string& line) {
-    std::string_view t(line);
-    if (t.size() > TEXT_COLUMNS) {
-        std::size_t n = TEXT_COLUMNS;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t = t.substr(0, n);
-    }
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    std::uint8_t set = 0;
-    File_Line_Reader::File_Store_Name(title, set, t);
 }
 
 // One read of a file: the shared line reading, the layout and the project's problem kind.
@@ -97,7 +75,7 @@ bool Read_Header(Reading& r) {
     const bool v11 = r.Layout() == Old_Layout::V11;
     std::string title;
     if (!r.Text(title)) return false;
-    Store_Title(s.Title, title);
+    SCF_Store_Title(s.Title, title, false);
 
     if (!r.Read({s.Version, s.Class_Code, s.Control_Int_3, s.Solver})) return false;
     if (std::min({s.Class_Code, s.Control_Int_3, s.Solver}) == 0) {
@@ -448,7 +426,7 @@ bool Read_Old(Reading& r) {
 }
 
 void Read_Into_PM3D(std::istream& unit, std::int32_t& row, std::int32_t problem, Old_Layout layout) {
-    SCF scratch = Fresh_SCF();
+    SCF scratch = SCF_Fresh_Record(PM3D.SCF, Q3DSCF_Reset);
     Reading r(unit, row, scratch, layout, problem);
     if (Read_Old(r)) PM3D.SCF = std::move(scratch);
 }

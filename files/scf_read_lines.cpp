@@ -581,3 +581,27 @@ bool SCF_Read_Heat_Stages(SCF_Read_Lines& r) {
     }
     return true;
 }
+
+SCF SCF_Fresh_Record(SCF& live, void (*reset)()) {
+    SCF kept = std::move(live);
+    reset();
+    SCF fresh = std::move(live);
+    live = std::move(kept);
+    return fresh;
+}
+
+void SCF_Store_Title(Fixed_Text<261>& title, const std::string& line, bool trim_leading) {
+    constexpr std::size_t COLUMNS = 260;
+    std::string_view t(line);
+    if (t.size() > COLUMNS) {
+        std::size_t n = COLUMNS;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        t = t.substr(0, n);
+    }
+    if (trim_leading) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    }
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    std::uint8_t set = 0;
+    File_Line_Reader::File_Store_Name(title, set, t);
+}

@@ -54,6 +54,15 @@ private:
     SCF& s_;
 };
 
+// A record with the reset values that `reset` gives `live` (Q3DSCF_Reset for PM3D.SCF, PM2D_Free_SCF
+// for PM2D.SCF), made without touching `live`: readers fill it and move it in only when the whole
+// file was read.
+SCF SCF_Fresh_Record(SCF& live, void (*reset)());
+
+// Stores the title line: its first 260 columns (cut at a character boundary) without trailing
+// blanks, tabs or CR, and without leading blanks when `trim_leading`.
+void SCF_Store_Title(Fixed_Text<261>& title, const std::string& line, bool trim_leading);
+
 // Sizes every per-stage table of the record to n stages, cleared (released for 0).
 void SCF_Size_Stages(SCF& s, int n);
 
