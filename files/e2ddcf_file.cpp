@@ -21,16 +21,7 @@ const File_Kind E2DDCF_KIND{"E2DDCF", "Open_QUELM2D_E2DDCF", false, false};
 
 // Fixed point with seven decimals in 20 columns ("           0.0100000"); a value the field cannot
 // hold in its shortest exact form, one blank before it.
-std::string Fixed_Field(double v) {
-    std::string text;
-    if (std::isfinite(v)) {
-        char buf[400];
-        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 7);
-        text.assign(buf, res.ptr);
-    }
-    if (text.empty() || text.size() > REAL_WIDTH) return " " + Format_Shortest(v);
-    return std::string(REAL_WIDTH - text.size(), ' ') + text;
-}
+std::string Fixed_Field(double v) { return File_Format_Fixed(v, static_cast<int>(REAL_WIDTH), 7); }
 
 File_Line Ints(std::initializer_list<std::int64_t> values) {
     File_Line line;

@@ -18,16 +18,7 @@ const File_Kind E2DSIF_KIND{"E2DSIF", "Open_QUELM2D_E2DSIF", false, true};
 
 // Fixed point with eleven decimals in 20 columns ("       0.00000000000"); a value the field cannot
 // hold, in its shortest exact form with one blank before it.
-std::string Fixed_Field(double v) {
-    std::string text;
-    if (std::isfinite(v)) {
-        char buf[400];
-        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, DECIMALS);
-        text.assign(buf, res.ptr);
-    }
-    if (text.empty() || text.size() > REAL_WIDTH) return " " + Format_Shortest(v);
-    return std::string(REAL_WIDTH - text.size(), ' ') + text;
-}
+std::string Fixed_Field(double v) { return File_Format_Fixed(v, static_cast<int>(REAL_WIDTH), DECIMALS); }
 
 // 10 blanks and the given reals.
 File_Line Reals(std::initializer_list<double> values) {

@@ -28,15 +28,19 @@ bool Put(File_Line_Writer& out, const std::string& text) { return out.Put(File_L
 
 } // namespace
 
-void E3DDLF_Write(std::ostream& unit, std::int32_t& row) {
+void E3D_Case_List_Write(std::ostream& unit, std::int32_t& row, std::string_view name,
+                         std::string_view result, std::string_view prefix) {
     File_Names.File_Kind = 1;
-    const std::string name(E3D.Die_Run.File_Name.View());
-    const std::string_view result = PST.File.View();
     const std::size_t sep = result.find_last_of("/\\");
     const std::string result_name(sep == std::string_view::npos ? result : result.substr(sep + 1));
+    const std::string stem = std::string(name) + "." + std::string(prefix);
     File_Line_Writer out(unit, row);
-    Put(out, "1") && Put(out, "d") && Put(out, name + ".e3ddcf") && Put(out, name + ".e3ddif") &&
-        Put(out, result_name) && Put(out, name + ".e3ddrf") && Put(out, name + ".e3ddpf") && Put(out, "3");
+    Put(out, "1") && Put(out, "d") && Put(out, stem + "cf") && Put(out, stem + "if") &&
+        Put(out, result_name) && Put(out, stem + "rf") && Put(out, stem + "pf") && Put(out, "3");
+}
+
+void E3DDLF_Write(std::ostream& unit, std::int32_t& row) {
+    E3D_Case_List_Write(unit, row, E3D.Die_Run.File_Name.View(), PST.File.View(), "e3dd");
 }
 
 bool Open_QUELM3D_E3DDLF(std::string_view path, std::string_view mode) {

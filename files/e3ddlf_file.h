@@ -11,6 +11,13 @@
 #include <ostream>
 #include <string_view>
 
+// The eight lines of a 3-D case list (this file and the springback list file): 1, d, then the
+// case's condition and information files with the extensions <prefix>cf and <prefix>if, the result
+// file name (the part of `result` after its last separator), <prefix>rf, <prefix>pf and 3. Each
+// line is cut to 260 characters at a character boundary; File_Kind becomes 1.
+void E3D_Case_List_Write(std::ostream& unit, std::int32_t& row, std::string_view name,
+                         std::string_view result, std::string_view prefix);
+
 // Writes the eight lines (CR LF ends, no blanks of their own); File_Kind becomes 1. Line 5 is the
 // part of the result path after its last separator ("/" or "\"), the whole path when it has none.
 void E3DDLF_Write(std::ostream& unit, std::int32_t& row);

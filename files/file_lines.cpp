@@ -41,6 +41,18 @@ std::string File_Format_Real(double value) {
     return text;
 }
 
+std::string File_Format_Fixed(double value, int width, int decimals) {
+    std::string text;
+    if (std::isfinite(value)) {
+        char buf[400];
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        if (res.ec == std::errc()) text.assign(buf, res.ptr);
+    }
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.empty() || text.size() > w) return " " + Format_Shortest(value);
+    return std::string(w - text.size(), ' ') + text;
+}
+
 File_Line& File_Line::I(std::int64_t v, int width) { return Field(File_Format_Int(v, width)); }
 
 File_Line& File_Line::E(double v) { return Field(File_Format_Real(v)); }

@@ -27,6 +27,9 @@
 // Field forms. A value too wide for its field comes back wider.
 std::string File_Format_Int(std::int64_t value, int width = 8);
 std::string File_Format_Real(double value);
+// A real in fixed point with `decimals` digits after the point, right-aligned in `width` columns; a
+// value the field cannot hold comes back in its shortest exact form with one blank before it.
+std::string File_Format_Fixed(double value, int width, int decimals);
 
 // One line of fixed-column fields.
 class File_Line {
