@@ -267,72 +267,10 @@ bool Read_Resets(Reading& r) {
     return true;
 }
 
-// A token of the option line as an integer or a real; a token that is no number fails the line.
-bool Token_Int(const Line_Buffer& b, int first, int last, std::int32_t& v) {
-    const auto x = Parse_Integer(std::string_view(b.data() + first - 1, last - first + 1));
-    if (!x ||
-        !In_Range(*x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
-        return false;
-    v = static_cast<std::int32_t>(*x);
-    return true;
-}
-
-bool Token_Real(const Line_Buffer& b, int first, int last, double& v) {
-    const auto x = Parse_Double(std::string_view(b.data() + first - 1, last - first + 1));
-    if (!x) return false;
-    v = *x;
-    return true;
-}
-
-// Volume compensation: the full form (stage, four integers, the factor and the two spring-back
-// integers) or the short form (stage, direction, factor).
+// Volume compensation as in the current layout, then the values of the crack line these files lack.
 bool Read_Options(Reading& r) {
     SCF& s = r.S();
-    for (int i = 1; i <= s.nStage; ++i) {
-        std::int32_t st = 0, a = 0;
-        double f = 0;
-        Line_Buffer b;
-        if (!r.Read({st, a, f}) || !r.Same_Line(b)) return false;
-        int first_of[8] = {}, last_of[8] = {};
-        int tokens = 0;
-        const std::span<const char> text(b.data(), b.size());
-        int first = 1, last = 0;
-        while (tokens < 8) {
-            Str_Next_Token(text, first, last);
-            if (first >= TEXT_COLUMNS) break;
-            first_of[tokens] = first;
-            last_of[tokens] = last;
-            ++tokens;
-            first = last + 1;
-        }
-        if (tokens < 6) {
-            if (!r.Stage(st)) return false;
-            s.Stage_Option_1(st) = a;
-            s.Stage_Option_2(st) = 1;
-            s.Stage_Option_3(st) = 1;
-            s.Stage_Option_4(st) = 1;
-            s.Stage_Option_Value(st) = f;
-            continue;
-        }
-        std::int32_t v[7] = {};
-        double factor = 0;
-        for (int k = 0; k < 5; ++k) {
-            if (!Token_Int(b, first_of[k], last_of[k], v[k])) return r.Fail();
-        }
-        if (!Token_Real(b, first_of[5], last_of[5], factor)) return r.Fail();
-        for (int k = 6; k < tokens; ++k) {
-            if (!Token_Int(b, first_of[k], last_of[k], v[k - 1])) return r.Fail();
-        }
-        if (!r.Stage(v[0])) return false;
-        const int u = v[0];
-        s.Stage_Option_1(u) = v[1];
-        s.Stage_Option_2(u) = v[2];
-        s.Stage_Option_3(u) = v[3];
-        s.Stage_Option_4(u) = v[4];
-        s.Stage_Option_Value(u) = factor;
-        s.Stage_Option_5(u) = v[5];
-        s.Stage_Option_6(u) = v[6];
-    }
+    if (!SCF_Read_Volume_Options(r)) return false;
     // No crack line: no crack treatment, with the values a new stage gets.
     for (int i = 1; i <= s.nStage; ++i) {
         s.Stage_Code(i) = 0;

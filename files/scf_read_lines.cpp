@@ -1,9 +1,14 @@
 #include "files/scf_read_lines.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -604,4 +609,73 @@ void SCF_Store_Title(Fixed_Text<261>& title, const std::string& line, bool trim_
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
     std::uint8_t set = 0;
     File_Line_Reader::File_Store_Name(title, set, t);
+}
+
+namespace {
+
+constexpr std::size_t VOLUME_LINE_COLUMNS = 260;
+
+// The tokens of a line that start within its first 259 columns: separated by blanks, tabs,
+// vertical tabs, commas or semicolons, the text ending at a NUL, CR or LF.
+std::vector<std::string_view> Tokens(std::string_view line) {
+    line = line.substr(0, std::min(line.size(), VOLUME_LINE_COLUMNS));
+    const std::size_t end = line.find_first_of(std::string_view("\0\r\n", 3));
+    if (end != std::string_view::npos) line = line.substr(0, end);
+    constexpr std::string_view SEP = " \t\v,;";
+    std::vector<std::string_view> out;
+    std::size_t p = 0;
+    while ((p = line.find_first_not_of(SEP, p)) != std::string_view::npos) {
+        if (p + 1 >= VOLUME_LINE_COLUMNS) break; // a token from column 260 on counts as absent
+        std::size_t e = line.find_first_of(SEP, p);
+        if (e == std::string_view::npos) e = line.size();
+        out.push_back(line.substr(p, e - p));
+        p = e;
+    }
+    return out;
+}
+
+bool To_Int(std::string_view text, std::int32_t& v) {
+    const std::optional<long long> x = Parse_Integer(text);
+    if (!x || *x < INT32_MIN || *x > INT32_MAX) return false;
+    v = static_cast<std::int32_t>(*x);
+    return true;
+}
+
+} // namespace
+
+// Volume compensation of every stage: the eight-value line (five integers, the factor, the two
+// spring-back integers) or the older three-value line (stage, direction, factor), told apart by the
+// number of values on the line.
+bool SCF_Read_Volume_Options(SCF_Read_Lines& r) {
+    SCF& s = r.S();
+    for (int i = 1; i <= s.nStage; ++i) {
+        std::int32_t st = 0, a = 0;
+        double f = 0;
+        std::string line;
+        if (!r.Read({st, a, f}) || !r.Same_Line(line) || !r.Stage(st)) return false;
+        const std::vector<std::string_view> t = Tokens(line);
+        if (t.size() < 6) {
+            s.Stage_Option_1(st) = a;
+            s.Stage_Option_2(st) = 1;
+            s.Stage_Option_3(st) = 1;
+            s.Stage_Option_4(st) = 1;
+            s.Stage_Option_Value(st) = f;
+            continue;
+        }
+        std::int32_t k[7] = {}; // tokens 1 .. 5, 7 and 8 (absent ones stay 0)
+        const std::optional<double> value = Parse_Double(t[5]);
+        if (!value) return r.Fail();
+        for (std::size_t q = 0; q < std::min<std::size_t>(t.size(), 8); ++q) {
+            if (q != 5 && !To_Int(t[q], k[q < 5 ? q : q - 1])) return r.Fail();
+        }
+        if (k[0] != st) return r.Fail();
+        s.Stage_Option_1(st) = k[1];
+        s.Stage_Option_2(st) = k[2];
+        s.Stage_Option_3(st) = k[3];
+        s.Stage_Option_4(st) = k[4];
+        s.Stage_Option_Value(st) = *value;
+        s.Stage_Option_5(st) = k[5];
+        s.Stage_Option_6(st) = k[6];
+    }
+    return true;
 }

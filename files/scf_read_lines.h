@@ -54,6 +54,11 @@ private:
     SCF& s_;
 };
 
+// Volume compensation of every stage: the full line (stage, four integers, the factor, the two
+// spring-back integers when present) or the short line (stage, direction, factor; the three further
+// integers become 1), told apart by the number of values on the line.
+bool SCF_Read_Volume_Options(SCF_Read_Lines& r);
+
 // A record with the reset values that `reset` gives `live` (Q3DSCF_Reset for PM3D.SCF, PM2D_Free_SCF
 // for PM2D.SCF), made without touching `live`: readers fill it and move it in only when the whole
 // file was read.
