@@ -8,7 +8,7 @@
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
 #include "model/after_open_2d.h"
-#include "model/die_contact_surface.h"
+#include "model/after_open_3d.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
 #include "model/online_module.h"
@@ -167,9 +167,7 @@ bool Open_Project(const std::string& path, std::int32_t dim) {
         PM2D_Corner_Angles();
         PRJ_Build_Tree_2D();
     } else {
-        // The forming conditions' after-open step is not built yet; the die nodes of the stroke
-        // points and slave links are mapped back to model nodes here in its place.
-        Die_Node_Remap(-1);
+        PRJ_After_Open_3D();
         PRJ_Load_Model_3D();
         PRJ_Build_Tree_3D();
     }

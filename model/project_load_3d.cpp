@@ -9,6 +9,7 @@
 #include "model/project_record.h"
 #include "model/project_scratch.h"
 #include "model/project_update_items.h"
+#include "model/scf_take_over.h"
 #include "model/symmetry_fit.h"
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
@@ -18,24 +19,8 @@
 
 namespace {
 
-bool Is_Cold_Kind(int f) { return f == 1 || f == 3 || f == 4 || f == 8 || f == 10 || f == 13; }
-bool Is_Hot_Kind(int f) { return f == 2 || f == 5 || f == 6 || f == 7 || f == 9 || f == 16; }
-
-// 0 without stages; 3 when hot and cold kinds occur, 2 when only hot ones, 1 otherwise. The kind of a
-// stage record is its material model code; every slot (stage and workpiece) counts.
-std::int32_t Forming_Kind(const SCF& r) {
-    if (r.nStage < 1) return 0;
-    const long long slots = static_cast<long long>(r.nStage) * std::max<std::int32_t>(r.Workpiece_Count, 1);
-    const int n = static_cast<int>(std::min<long long>(slots, r.Material_Model.Count()));
-    bool cold = false;
-    bool hot = false;
-    for (int e = 1; e <= n; ++e) {
-        const int f = std::abs(r.Material_Model(r.Material_Model.Lower() + e - 1));
-        cold = cold || Is_Cold_Kind(f);
-        hot = hot || Is_Hot_Kind(f);
-    }
-    return hot && cold ? 3 : hot ? 2 : 1;
-}
+// 0 without stages, else the forming kind of the record's slots.
+std::int32_t Forming_Kind(const SCF& r) { return r.nStage < 1 ? 0 : SCF_Forming_Kind(r); }
 
 } // namespace
 
