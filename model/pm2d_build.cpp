@@ -458,20 +458,7 @@ void PM2D_Link_Slave_Dies() {
     for (int i = 1; i <= n_die; ++i) {
         PM2D_Die& d = die_at(i);
         if (d.Press_Kind != 102) continue;
-        if (d.Press_D_First == 0 || d.Press_D_Int[0] == 0 || d.Press_D_Int[1] == 0 || d.Press_D_Int[2] == 0)
-            continue;
-        std::int32_t r1 = PRJ_Die_Of_Model(d.Press_D_First, upper, lower);
-        std::int32_t p1 = d.Press_D_Int[0];
-        std::int32_t r2 = PRJ_Die_Of_Model(d.Press_D_Int[1], upper, lower);
-        std::int32_t p2 = d.Press_D_Int[2];
-        if (r1 != i && r2 == i) {
-            std::swap(r1, r2);
-            std::swap(p1, p2);
-        }
-        d.Press_D_First = r1;
-        d.Press_D_Int[0] = p1;
-        d.Press_D_Int[1] = r2;
-        d.Press_D_Int[2] = p2;
+        PRJ_Slave_Link_To_Dies(d, i, upper, lower);
     }
 
     // Heights of the user's points: they are still die-model point numbers here.

@@ -459,20 +459,7 @@ void Slave_Links() {
     for (int i = 1; i <= n_die; ++i) {
         Q3DSIF_Die& d = sif.Die_Data(i);
         if (d.Press_Kind != 102) continue;
-        if (d.Press_D_First == 0 || d.Press_D_Int[0] == 0 || d.Press_D_Int[1] == 0 || d.Press_D_Int[2] == 0)
-            continue;
-        std::int32_t die1 = PRJ_Die_Of_Model(d.Press_D_First, upper, lower);
-        std::int32_t node1 = d.Press_D_Int[0];
-        std::int32_t die2 = PRJ_Die_Of_Model(d.Press_D_Int[1], upper, lower);
-        std::int32_t node2 = d.Press_D_Int[2];
-        if (die1 != i && die2 == i) {
-            std::swap(die1, die2);
-            std::swap(node1, node2);
-        }
-        d.Press_D_First = die1;
-        d.Press_D_Int[0] = node1;
-        d.Press_D_Int[1] = die2;
-        d.Press_D_Int[2] = node2;
+        PRJ_Slave_Link_To_Dies(d, i, upper, lower);
     }
 
     // y of a node of a die's contact surface; false when the die or the node is not held.

@@ -1,5 +1,7 @@
 #include "model/stage_die_count.h"
 
+#include <utility>
+
 #include "model/project_record.h"
 
 #include <algorithm>
@@ -61,4 +63,22 @@ std::int32_t PRJ_Die_Of_Model(std::int32_t ref, const Array_I4& upper, const Arr
     const std::int32_t k = ref > 0 ? ref : -ref;
     if (map.Count() < 1 || k < map.Lower() || k > map.Lower() + map.Count() - 1) return 0;
     return map(k);
+}
+
+void PRJ_Slave_Link_To_Dies(Die_Condition_Data& d, std::int32_t own, const Array_I4& upper,
+                            const Array_I4& lower) {
+    if (d.Press_D_First == 0 || d.Press_D_Int[0] == 0 || d.Press_D_Int[1] == 0 || d.Press_D_Int[2] == 0)
+        return;
+    std::int32_t die1 = PRJ_Die_Of_Model(d.Press_D_First, upper, lower);
+    std::int32_t node1 = d.Press_D_Int[0];
+    std::int32_t die2 = PRJ_Die_Of_Model(d.Press_D_Int[1], upper, lower);
+    std::int32_t node2 = d.Press_D_Int[2];
+    if (die1 != own && die2 == own) {
+        std::swap(die1, die2);
+        std::swap(node1, node2);
+    }
+    d.Press_D_First = die1;
+    d.Press_D_Int[0] = node1;
+    d.Press_D_Int[1] = die2;
+    d.Press_D_Int[2] = node2;
 }

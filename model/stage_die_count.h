@@ -5,6 +5,8 @@
 // of the die group that holds the model.
 #pragma once
 
+#include "model/process_settings.h"
+
 #include "base/typed_array.h"
 #include "model/project_tree_items.h"
 
@@ -25,3 +27,9 @@ void PRJ_Count_Stage_Dies(std::int32_t entry, std::int32_t& count, Array_I4& upp
 // The die number that a signed model reference names in the tables of PRJ_Count_Stage_Dies:
 // upper(ref) for ref > 0, lower(-ref) for ref < 0; 0 for ref 0 and for a reference beyond its table.
 std::int32_t PRJ_Die_Of_Model(std::int32_t ref, const Array_I4& upper, const Array_I4& lower);
+
+// A slave-motion link of die `own` (press kind 102) from model references to die numbers: both
+// references become the numbers of the dies that hold those models, with die `own` first when it is
+// the second one named. A link with a missing reference or node is left as it is.
+void PRJ_Slave_Link_To_Dies(Die_Condition_Data& die, std::int32_t own, const Array_I4& upper,
+                            const Array_I4& lower);
