@@ -1,0 +1,22 @@
+// Surface topology of the Bulk Data cards: vertices from the GRID cards, triangles from the CTRIA3
+// cards, tetrahedra from the CTETRA cards, compacted into a surface (the boundary of the tetrahedra
+// when there are any), with its outline, bounding box and enclosed volume. CQUAD4 and CHEXA cards
+// take no part.
+#pragma once
+
+#include "mesh/bdf_record.h"
+
+// Builds the mesh groups of the BDF record from its card groups. Vertex i is GRID card i; element
+// corners are resolved through the GRID identifier map (an element with a blank or unknown corner is
+// left out). Nothing happens when the record has neither GRID nor CTRIA3 cards.
+void BDF_Topology();
+
+// Dihedral angle of every edge, the outline (type 2), open edges (9003, counted in nOpen) and the
+// edges of triangles without a normal (9002, counted in nNull), in double precision.
+void BDF_Outline(BDF_Record& record);
+
+// Bounding box of the vertices in use (V3.Type > 0) into Range; six zeros when none is in use.
+void BDF_Range(BDF_Record& record);
+
+// Signed volume enclosed by the triangles in use (T3.Type > 0), positive when they face outward.
+void BDF_Volume(BDF_Record& record);

@@ -1,0 +1,223 @@
+#include "mesh/stl_compact.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "base/row_sort.h"
+#include "base/vector.h"
+#include "platform/fatal.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+int STL_Canonical_Triangle(std::int32_t* f) {
+    const std::int32_t a = f[0], b = f[1], c = f[2];
+    // Positions (1..3) of the smallest and the largest corner; with three equal corners the largest is
+    // taken one position on, so the sign stays defined.
+    const int low = (c < a && c < b) ? 3 : (b < a ? 2 : 1);
+    int high = (c > a && c > b) ? 3 : (a < b ? 2 : 1);
+    if (low == high) high = high % 3 + 1;
+    const int sign = low == high % 3 + 1 ? 1 : -1;
+    const std::int32_t lo = std::min({a, b, c}), hi = std::max({a, b, c});
+    const std::int32_t mid = std::max(std::min(a, b), std::min(std::max(a, b), c));
+    f[0] = lo;
+    f[1] = mid;
+    f[2] = hi;
+    return sign;
+}
+
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
+    if (n < 1) return 0;
+    for (int j = 1; j <= n; ++j) {
+        first(j) = j * STL_Canonical_Triangle(face + 3 * static_cast<std::ptrdiff_t>(j - 1));
+        second(j) = 0;
+    }
+    Sort_Rows_I4(first.Data(), second.Data(), face, n, 3);
+    Set_Progress(85);
+    int groups = n, singles = 0;
+    if (n == 1)
+        second(1) = 1; // the sort and the grouping leave a single row as it is
+    else
+        Group_Equal_Rows_I4(first.Data(), second.Data(), face, groups, singles, 3);
+    return groups;
+}
+
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
+    const int groups = STL_Group_Triangles(face, n, first, second);
+    // The last member of each group in triangle order represents it, with that member's orientation.
+    for (int j = 1; j <= n; ++j) second(j) = first(j);
+    for (int j = 1; j <= n; ++j) {
+        const int g = second(j);
+        first(std::abs(g)) = g < 0 ? -j : j;
+    }
+    for (int g = 1; g <= groups; ++g)
+        if (first(g) < 0) std::swap(face[3 * (g - 1)], face[3 * (g - 1) + 2]);
+    return groups;
+}
+
+void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
+                     const std::function<void(int)>& log_count, bool log_triangle) {
+    const int nf = std::max(s.nFace, 0);
+    Fatal_Check(s.Face.Count() >= 3 * nf && s.Face_Edge.Count() >= 3 * nf && s.Edge.Count() >= 6 * nf &&
+                    s.Edge_Face.Count() >= 6 * nf && s.Edge_Type.Count() >= 3 * nf &&
+                    first.Count() >= 3 * nf && second.Count() >= 3 * nf,
+                "STL_Build_Edges: lists shorter than 3 nFace edges");
+    // Three edges per triangle, each with its lower vertex first.
+    for (int i = 1; i <= nf; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const int e = 3 * i - 2 + k;
+            const std::int32_t a = s.Face(3 * i - 2 + k), b = s.Face(3 * i - 2 + (k + 1) % 3);
+            s.Face_Edge(e) = e;
+            s.Edge(2 * e - 1) = std::min(a, b);
+            s.Edge(2 * e) = std::max(a, b);
+            s.Edge_Face(2 * e - 1) = 0;
+            s.Edge_Face(2 * e) = 0;
+            s.Edge_Type(e) = 0;
+        }
+    }
+    s.nEdge = 3 * nf;
+    Set_Progress(95);
+    log_count(s.nEdge);
+
+    // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
+    for (int i = 1; i <= s.nEdge; ++i) {
+        first(i) = i;
+        second(i) = 0;
+    }
+    Sort_Rows_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, 2);
+    Set_Progress(95);
+    int singles = 0;
+    Group_Equal_Rows_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
+    Set_Progress(100);
+    for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
+    log_count(s.nEdge);
+
+    for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(s.Face_Edge(i));
+
+    // The first two triangles on an edge are its sides; each further one marks it.
+    for (int j = 1; j <= nf; ++j) {
+        for (int k = 1; k <= 3; ++k) {
+            const int e = std::abs(s.Face_Edge(3 * (j - 1) + k));
+            if (s.Edge_Face(2 * e - 1) == 0) {
+                s.Edge_Face(2 * e - 1) = j;
+            } else if (s.Edge_Face(2 * e) == 0) {
+                s.Edge_Face(2 * e) = j;
+            } else {
+                ++s.nMulti;
+                s.Edge_Type(e) = STL_EDGE_NONMANIFOLD;
+                if (log_triangle) {
+                    Log_Write_Values("T3.Face", {double(s.Face(3 * j - 2)), double(s.Face(3 * j - 1)),
+                                                 double(s.Face(3 * j))});
+                    Log_Write_Values("T3.Edge", {double(s.Face_Edge(3 * j - 2)),
+                                                 double(s.Face_Edge(3 * j - 1)), double(s.Face_Edge(3 * j))});
+                }
+                Log_Write_Values("T3.Edge -> E2.Face", {double(e), double(STL_EDGE_NONMANIFOLD)});
+            }
+        }
+    }
+}
+
+namespace {
+
+// Copies triangle j of the model's lists onto position k.
+void Move_Triangle(STL_Model_T3& t, int j, int k) {
+    for (int q = 0; q < 3; ++q) {
+        t.Face(3 * k - 2 + q) = t.Face(3 * j - 2 + q);
+        t.Edge(3 * k - 2 + q) = t.Edge(3 * j - 2 + q);
+        t.Norm(3 * k - 2 + q) = t.Norm(3 * j - 2 + q);
+    }
+    t.Type(k) = t.Type(j);
+}
+
+} // namespace
+
+void STL_Compact(STL_Model& model) {
+    STL_Model_V3& v = model.V3;
+    STL_Model_E2& e = model.E2;
+    STL_Model_T3& t = model.T3;
+    Log_Write_Values("STL_Compact", {double(v.nXYZ)});
+    Log_Write_Values("STL_Compact", {double(e.nEdge)});
+    Log_Write_Values("STL_Compact", {double(t.nFace)});
+    model.nMulti = model.nNull = model.nOpen = 0;
+    v.nXYZ = std::max(v.nXYZ, 0);
+    t.nFace = std::max(t.nFace, 0);
+    const int n = std::max(v.nXYZ, 3 * t.nFace);
+    if (n == 0) return;
+    Fatal_Check(v.XYZ.Count() >= 3 * v.nXYZ && v.Edge.Count() >= v.nXYZ && v.Face.Count() >= v.nXYZ &&
+                    v.Type.Count() >= v.nXYZ,
+                "STL_Compact: vertex lists shorter than nXYZ");
+    Fatal_Check(t.Face.Count() >= 3 * t.nFace && t.Edge.Count() >= 3 * t.nFace &&
+                    t.Norm.Count() >= 3 * t.nFace && t.Type.Count() >= t.nFace,
+                "STL_Compact: triangle lists shorter than nFace");
+
+    Array_I4 first, second;
+    first.Resize(n);
+    second.Resize(n);
+    if (!(model.Tol / 10.0f >= EPS_R4))
+        model.Tol = EPS_R4;
+    else
+        model.Tol /= 10.0f;
+
+    // Corners that coincide within the tolerance: first(i) becomes the new number of vertex i.
+    const int old_vertices = v.nXYZ;
+    for (int i = 1; i <= v.nXYZ; ++i) {
+        first(i) = i;
+        second(i) = 0;
+    }
+    Sort_Rows_R4(first.Data(), second.Data(), v.XYZ.Data(), v.nXYZ, 3);
+    int singles = 0;
+    Group_Equal_Rows_R4(first.Data(), second.Data(), v.XYZ.Data(), model.Tol, v.nXYZ, singles, 3);
+    for (int i = 1; i <= v.nXYZ; ++i) v.Type(i) = 1;
+    // A corner naming no vertex becomes 0; its triangle is dropped below.
+    for (int i = 1; i <= 3 * t.nFace; ++i) {
+        const std::int32_t a = t.Face(i);
+        t.Face(i) = a >= 1 && a <= old_vertices ? first(a) : 0;
+    }
+
+    // Deleted, degenerate and invalid triangles go.
+    int kept = 0;
+    for (int j = 1; j <= t.nFace; ++j) {
+        const std::int32_t a = t.Face(3 * j - 2), b = t.Face(3 * j - 1), c = t.Face(3 * j);
+        if (t.Type(j) < 0 || a == 0 || b == 0 || c == 0 || a == b || b == c || c == a) continue;
+        if (++kept != j) Move_Triangle(t, j, kept);
+    }
+    t.nFace = kept;
+    Log_Write_Values("STL_Compact-Model.T3.nFace", {double(t.nFace)});
+
+    // Triangles on the same three vertices become one, with orientation and normal of the last.
+    const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
+    Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
+    if (t.nFace > 0) {
+        std::vector<float> normals(t.Norm.Data(), t.Norm.Data() + 3 * static_cast<std::size_t>(t.nFace));
+        for (int g = 1; g <= distinct; ++g) {
+            const int j = std::abs(first(g));
+            for (int q = 0; q < 3; ++q)
+                t.Norm(3 * g - 2 + q) = normals[3 * static_cast<std::size_t>(j - 1) + q];
+            t.Type(g) = 1;
+        }
+    }
+    t.nFace = distinct;
+    Set_Progress(90);
+
+    if (e.Edge.Count() < 6 * t.nFace || e.Face.Count() < 6 * t.nFace || e.Type.Count() < 3 * t.nFace)
+        STL_Resize_E2(e, 3 * t.nFace);
+    STL_Surface_Lists lists{t.Face, t.Edge, t.nFace, e.Edge, e.Face, e.Type, e.nEdge, model.nMulti};
+    STL_Build_Edges(
+        lists, first, second,
+        [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
+
+    // One edge and one triangle per vertex: the highest-numbered ones.
+    for (int i = 1; i <= e.nEdge; ++i) {
+        if (e.Type(i) < 0) continue;
+        v.Edge(e.Edge(2 * i - 1)) = i;
+        v.Edge(e.Edge(2 * i)) = i;
+    }
+    for (int i = 1; i <= t.nFace; ++i) {
+        if (t.Type(i) < 0) continue;
+        for (int q = 0; q < 3; ++q) v.Face(t.Face(3 * i - 2 + q)) = i;
+    }
+
+    Log_Write_Values("Model.V3.nXYZ -STL_Compact", {double(v.nXYZ)});
+    Log_Write_Values("Model.E2.nEdge-STL_Compact", {double(e.nEdge)});
+    Log_Write_Values("Model.T3.nFace-STL_Compact", {double(t.nFace)});
+}

@@ -1,0 +1,63 @@
+// Compaction of a freshly read STL model: corners that coincide within the merge tolerance become
+// one vertex, duplicate triangles go, and the edges with their triangle links are built.
+//
+// The triangle and edge steps are shared with the Bulk Data compaction: both work on rows of vertex
+// numbers by sorting and grouping them, never by pairwise search, so every step is n log n or linear.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/typed_array.h"
+#include "mesh/stl_record.h"
+
+// Edge met by a third or further triangle; never reclassified by later steps.
+constexpr std::int32_t STL_EDGE_NONMANIFOLD = 9001;
+
+// Merges the corners within model.Tol (divided by 10 first, at least EPS_R4, written back), drops
+// deleted and degenerate triangles and triangles naming a vertex outside 1..nXYZ, merges triangles on
+// the same three vertices (the highest-numbered one gives orientation and normal), and builds the
+// distinct edges, the triangle-edge and edge-triangle links and one edge and one triangle per vertex.
+// Vertices end in ascending (x, y, z) order, edges in ascending (lower, higher) order. Edges met by a
+// third triangle are marked STL_EDGE_NONMANIFOLD and counted in nMulti; nNull and nOpen become 0.
+void STL_Compact(STL_Model& model);
+
+// Puts the corners f[0], f[1], f[2] of one triangle into ascending order and returns its orientation
+// sign: +1 when the corners ran as a rotation of the ascending order, -1 otherwise. Triangles on the
+// same three vertices get the same ascending form whatever their orientation; swapping the first and
+// third entries of a form of sign -1 restores the orientation.
+int STL_Canonical_Triangle(std::int32_t* f);
+
+// Groups the n triangles of face (three vertex numbers per row) that have the same three vertices.
+// Each row is put into ascending form, then the rows are sorted and one row per group is packed to the
+// front. Returns the group count G. first(j) becomes the group of triangle j signed with its
+// orientation sign; second(g), g = 1..G, is 1 for a group of one triangle, 0 for a larger one. first
+// and second hold at least n entries. Shows the progress 85 between the sort and the grouping.
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
+
+// STL_Group_Triangles followed by the choice of one triangle per group: the highest-numbered member.
+// Rows 1..G then hold each group's vertices in the orientation of that member, and first(g) is the
+// member's number signed with its orientation sign. Returns G.
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
+
+// The lists of a triangle surface whose edges are built: the triangle group's corners and edge slots,
+// the edge group's end vertices, sides and types, and the non-manifold counter.
+struct STL_Surface_Lists {
+    Array_I4& Face;      // three vertices per triangle
+    Array_I4& Face_Edge; // three edges per triangle: slot k joins corners k and k + 1 (3 and 1)
+    std::int32_t& nFace;
+    Array_I4& Edge;      // two vertices per edge, the lower first
+    Array_I4& Edge_Face; // the first two triangles met on each edge, 0 for none
+    Array_I4& Edge_Type; // 1, or STL_EDGE_NONMANIFOLD
+    std::int32_t& nEdge;
+    std::int32_t& nMulti;
+};
+
+// Edges of the triangles 1..nFace: one per distinct vertex pair, sorted, each linked to the first two
+// triangles (in triangle order) on it, every triangle's slots set to its three edges. A further
+// triangle on an edge is counted in nMulti and marks the edge, without a link. log_count receives
+// nEdge before and after the distinct edges are found; log_triangle adds the corners and edges of each
+// further triangle to the log. The edge lists must hold 3 nFace edges; first and second 3 nFace
+// entries. Shows the progress 95, 95 and 100.
+void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
+                     const std::function<void(int)>& log_count, bool log_triangle);

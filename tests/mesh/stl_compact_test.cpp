@@ -1,0 +1,428 @@
+#include "mesh/stl_compact.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/vector.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+#include "stl_mesh_fixture.h"
+
+using namespace stl_fixture;
+
+namespace {
+
+std::pair<int, int> Ordered(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+
+using Facet = std::array<Point, 3>;
+
+// A model as the STL readers leave it: three corner vertices of its own per facet, every triangle
+// active with the normal of its corners, room for three edges per triangle, and the merge tolerance
+// (before the compaction divides it by 10).
+STL_Model Soup(const std::vector<Facet>& facets, float tol = 1.0e-3f) {
+    STL_Model m;
+    const int nt = static_cast<int>(facets.size());
+    m.V3.nXYZ = 3 * nt;
+    m.T3.nFace = nt;
+    STL_Resize_V3(m.V3, 3 * nt);
+    STL_Resize_E2(m.E2, 3 * nt);
+    STL_Resize_T3(m.T3, nt);
+    for (int t = 1; t <= nt; ++t) {
+        for (int c = 0; c < 3; ++c) {
+            const int v = 3 * t - 2 + c;
+            for (int q = 0; q < 3; ++q) m.V3.XYZ(3 * v - 2 + q) = facets[t - 1][c][q];
+            m.V3.Type(v) = 1;
+            m.T3.Face(3 * t - 2 + c) = v;
+        }
+        m.T3.Type(t) = 1;
+    }
+    STL_Face_Normals(1, nt, m);
+    m.Tol = tol;
+    return m;
+}
+
+// The facets of a surface given by points and corner triples.
+std::vector<Facet> Facets(const std::vector<Point>& pts, const std::vector<Tri>& tris) {
+    std::vector<Facet> f;
+    for (const Tri& t : tris) f.push_back({pts[t[0] - 1], pts[t[1] - 1], pts[t[2] - 1]});
+    return f;
+}
+
+std::vector<Facet> Cube_Facets() {
+    const std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    return Facets(p, {{1, 3, 2},
+                      {1, 4, 3},
+                      {5, 6, 7},
+                      {5, 7, 8},
+                      {1, 2, 6},
+                      {1, 6, 5},
+                      {2, 3, 7},
+                      {2, 7, 6},
+                      {3, 4, 8},
+                      {3, 8, 7},
+                      {4, 1, 5},
+                      {4, 5, 8}});
+}
+
+std::vector<Facet> Tetra_Facets() {
+    const std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    return Facets(p, {{1, 3, 2}, {1, 2, 4}, {2, 3, 4}, {3, 1, 4}});
+}
+
+// The cube with every corner moved by up to a third of the merge distance (tolerance 1e-3 / 10).
+std::vector<Facet> Jittered_Cube_Facets() {
+    std::vector<Facet> f = Cube_Facets();
+    int k = 0;
+    for (Facet& facet : f) {
+        for (Point& p : facet) {
+            for (float& x : p) x += 3.0e-5f * static_cast<float>((k++ * 7) % 3 - 1);
+        }
+    }
+    return f;
+}
+
+// The vertex at point p, 0 when there is none.
+int Vertex_At(const STL_Model& m, const Point& p) {
+    for (int v = 1; v <= m.V3.nXYZ; ++v)
+        if (std::equal(p.begin(), p.end(), m.V3.XYZ.At(3 * v - 2))) return v;
+    return 0;
+}
+
+bool Has_Line(const std::vector<std::string>& log, const std::string& line) {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+// Whether triangle t runs from vertex a to vertex b along one of its sides.
+bool Runs(const STL_Model& m, int t, int a, int b) {
+    for (int k = 1; k <= 3; ++k)
+        if (T3_Face(m, t, k) == a && T3_Face(m, t, k % 3 + 1) == b) return true;
+    return false;
+}
+
+// What every compacted model holds: ascending vertices and edges, each triangle's slots on the edges
+// of its corners, each edge's sides the first two triangles that hold it, and the vertex links on the
+// highest-numbered edge and triangle at each vertex.
+void Expect_Topology(const STL_Model& m) {
+    const int nv = m.V3.nXYZ, ne = m.E2.nEdge, nt = m.T3.nFace;
+    for (int v = 1; v < nv; ++v) {
+        const float* a = m.V3.XYZ.At(3 * v - 2);
+        const float* b = m.V3.XYZ.At(3 * v + 1);
+        EXPECT_LE(a[0], b[0]) << "vertex " << v;
+        if (std::fabs(a[0] - b[0]) < 1e-6f && std::fabs(a[1] - b[1]) < 1e-6f) {
+            EXPECT_LT(a[2], b[2]);
+        }
+    }
+    for (int v = 1; v <= nv; ++v) EXPECT_EQ(m.V3.Type(v), 1);
+    std::vector<std::vector<int>> holders(ne + 1);
+    std::vector<int> last_edge(nv + 1, 0), last_face(nv + 1, 0);
+    for (int t = 1; t <= nt; ++t) {
+        SCOPED_TRACE("triangle " + std::to_string(t));
+        EXPECT_EQ(m.T3.Type(t), 1);
+        for (int k = 1; k <= 3; ++k) {
+            const int a = T3_Face(m, t, k), b = T3_Face(m, t, k % 3 + 1), e = T3_Edge(m, t, k);
+            ASSERT_GE(e, 1);
+            ASSERT_LE(e, ne);
+            EXPECT_EQ(std::make_pair(E2_End(m, e, 1), E2_End(m, e, 2)), Ordered(a, b));
+            holders[e].push_back(t);
+            last_face[a] = t;
+        }
+    }
+    for (int e = 1; e <= ne; ++e) {
+        SCOPED_TRACE("edge " + std::to_string(e));
+        const int a = E2_End(m, e, 1), b = E2_End(m, e, 2);
+        EXPECT_LT(a, b);
+        if (e > 1) {
+            EXPECT_LT(std::make_pair(E2_End(m, e - 1, 1), E2_End(m, e - 1, 2)), std::make_pair(a, b));
+        }
+        last_edge[a] = last_edge[b] = e;
+        const std::vector<int>& h = holders[e];
+        ASSERT_FALSE(h.empty()); // every edge belongs to a triangle
+        EXPECT_EQ(E2_Side(m, e, 1), h[0]);
+        EXPECT_EQ(E2_Side(m, e, 2), h.size() > 1 ? h[1] : 0);
+        EXPECT_EQ(m.E2.Type(e), h.size() > 2 ? STL_EDGE_NONMANIFOLD : 1);
+    }
+    for (int v = 1; v <= nv; ++v) {
+        if (last_face[v] == 0) continue; // a vertex on no triangle keeps what it had
+        EXPECT_EQ(m.V3.Edge(v), last_edge[v]) << "vertex " << v;
+        EXPECT_EQ(m.V3.Face(v), last_face[v]) << "vertex " << v;
+    }
+}
+
+// A closed, consistently oriented surface: each edge has two triangles running it in opposite
+// directions.
+void Expect_Closed_Oriented(const STL_Model& m) {
+    for (int e = 1; e <= m.E2.nEdge; ++e) {
+        const int a = E2_End(m, e, 1), b = E2_End(m, e, 2);
+        const int s = E2_Side(m, e, 1), t = E2_Side(m, e, 2);
+        ASSERT_NE(t, 0) << "edge " << e;
+        EXPECT_NE(Runs(m, s, a, b), Runs(m, t, a, b)) << "edge " << e;
+    }
+}
+
+TEST(STLCompactTest, CanonicalTriangleSortsCornersAndKeepsOrientationSign) {
+    struct Case {
+        std::array<int, 3> in;
+        std::array<int, 3> sorted;
+        int sign;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {1, 2, 3}, 1},
+        {{2, 3, 1}, {1, 2, 3}, 1},
+        {{3, 1, 2}, {1, 2, 3}, 1},
+        {{1, 3, 2}, {1, 2, 3}, -1},
+        {{3, 2, 1}, {1, 2, 3}, -1},
+        {{2, 1, 3}, {1, 2, 3}, -1},
+        {{7, 40, 9}, {7, 9, 40}, -1},
+        {{40, 7, 9}, {7, 9, 40}, 1},
+        {{5, 5, 5}, {5, 5, 5}, -1},
+        {{1, 1, 2}, {1, 1, 2}, 1},
+        {{-3, 0, 2000000000}, {-3, 0, 2000000000}, 1},
+    };
+    for (const Case& c : cases) {
+        std::int32_t f[3] = {c.in[0], c.in[1], c.in[2]};
+        EXPECT_EQ(STL_Canonical_Triangle(f), c.sign) << c.in[0] << ' ' << c.in[1] << ' ' << c.in[2];
+        EXPECT_EQ((std::array<int, 3>{f[0], f[1], f[2]}), c.sorted);
+        if (c.sign < 0) std::swap(f[0], f[2]);
+        // The restored triple is a rotation of the input.
+        const std::array<int, 3> r{f[0], f[1], f[2]};
+        bool rotation = false;
+        for (int k = 0; k < 3; ++k)
+            rotation |= r == std::array<int, 3>{c.in[k], c.in[(k + 1) % 3], c.in[(k + 2) % 3]};
+        if (c.in[0] != c.in[1] && c.in[1] != c.in[2] && c.in[0] != c.in[2]) {
+            EXPECT_TRUE(rotation);
+        }
+    }
+}
+
+TEST(STLCompactTest, ClosedSurfacesBecomeConnectedWithEulerCharacteristicTwo) {
+    struct Case {
+        const char* name;
+        std::vector<Facet> facets;
+        int vertices, edges, faces;
+    };
+    const Case cases[] = {{"cube", Cube_Facets(), 8, 18, 12},
+                          {"tetrahedron", Tetra_Facets(), 4, 6, 4},
+                          {"jittered cube", Jittered_Cube_Facets(), 8, 18, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        STL_Model m = Soup(c.facets);
+        std::vector<float> normals(m.T3.Norm.begin(), m.T3.Norm.end());
+        STL_Compact(m);
+        EXPECT_EQ(m.V3.nXYZ, c.vertices);
+        EXPECT_EQ(m.E2.nEdge, c.edges);
+        EXPECT_EQ(m.T3.nFace, c.faces);
+        EXPECT_EQ(m.V3.nXYZ - m.E2.nEdge + m.T3.nFace, 2);
+        EXPECT_EQ(m.nMulti, 0);
+        EXPECT_FLOAT_EQ(m.Tol, 1.0e-4f);
+        Expect_Topology(m);
+        Expect_Closed_Oriented(m);
+        // Each triangle keeps the normal read with it, and that normal still fits its corners.
+        for (int t = 1; t <= m.T3.nFace; ++t) {
+            float n[3];
+            STL_Triangle_Normal(m.V3.XYZ.At(3 * T3_Face(m, t, 1) - 2), m.V3.XYZ.At(3 * T3_Face(m, t, 2) - 2),
+                                m.V3.XYZ.At(3 * T3_Face(m, t, 3) - 2), n);
+            for (int q = 0; q < 3; ++q) EXPECT_NEAR(m.T3.Norm(3 * t - 3 + q + 1), n[q], 1e-3f);
+            bool found = false;
+            for (std::size_t s = 0; s < normals.size(); s += 3)
+                found |= std::equal(normals.begin() + s, normals.begin() + s + 3, m.T3.Norm.At(3 * t - 2));
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+TEST(STLCompactTest, RepeatedFacetsMergeWithTheLastOnesOrientationAndNormal) {
+    const Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0};
+    {
+        SCOPED_TRACE("opposite orientation");
+        STL_Model m = Soup({{a, b, c}, {a, c, b}});
+        STL_Compact(m);
+        ASSERT_EQ(m.T3.nFace, 1);
+        EXPECT_EQ(m.V3.nXYZ, 3);
+        EXPECT_EQ(m.E2.nEdge, 3);
+        EXPECT_FLOAT_EQ(m.T3.Norm(3), -1.0f); // the later facet faces -z
+        const float* p[3];
+        for (int k = 1; k <= 3; ++k) p[k - 1] = m.V3.XYZ.At(3 * T3_Face(m, 1, k) - 2);
+        const float cross =
+            (p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]);
+        EXPECT_LT(cross, 0.0f);
+        Expect_Topology(m);
+        for (int e = 1; e <= 3; ++e) EXPECT_EQ(E2_Side(m, e, 2), 0);
+    }
+    {
+        SCOPED_TRACE("same order, three times, among others");
+        const Point d{1, 1, 0};
+        STL_Model m = Soup({{a, b, c}, {b, d, c}, {b, c, a}, {c, a, b}});
+        STL_Compact(m);
+        EXPECT_EQ(m.T3.nFace, 2);
+        EXPECT_EQ(m.E2.nEdge, 5);
+        EXPECT_EQ(m.nMulti, 0);
+        Expect_Topology(m);
+    }
+}
+
+TEST(STLCompactTest, DroppedTrianglesLeaveTheirVerticesAndNothingElse) {
+    // Facet 2 collapses onto two points within the tolerance, facet 3 is deleted, facet 4 names
+    // vertices that do not exist.
+    const Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{5, 5, 5}, e{5, 5, 5.00001f}, f{6, 5, 5};
+    STL_Model m = Soup({{a, b, c}, {d, e, f}, {a, c, f}, {a, b, f}});
+    m.T3.Type(3) = -1;
+    m.T3.Face(10) = 0;
+    m.T3.Face(11) = 999;
+    m.T3.Face(12) = -4;
+    STL_Compact(m);
+    EXPECT_EQ(m.V3.nXYZ, 5); // a, b, c, d = e, f
+    EXPECT_EQ(m.T3.nFace, 1);
+    EXPECT_EQ(m.E2.nEdge, 3);
+    Expect_Topology(m);
+}
+
+TEST(STLCompactTest, NonManifoldEdgeIsMarkedCountedAndLogged) {
+    // Three facets on the edge (0,0,0)-(1,0,0).
+    const Point a{0, 0, 0}, b{1, 0, 0};
+    STL_Model m = Soup({{a, b, {0.5f, 1, 0}}, {b, a, {0.5f, -1, 0}}, {a, b, {0.5f, 0, 1}}});
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    STL_Compact(m);
+    Log_Capture(nullptr);
+    EXPECT_EQ(m.nMulti, 1);
+    EXPECT_EQ(m.T3.nFace, 3);
+    const int e = Find_Edge(m, Vertex_At(m, a), Vertex_At(m, b));
+    ASSERT_NE(e, 0);
+    EXPECT_EQ(m.E2.Type(e), STL_EDGE_NONMANIFOLD);
+    Expect_Topology(m);
+    int third = 0;
+    for (int t = 1; t <= 3; ++t)
+        if (t != E2_Side(m, e, 1) && t != E2_Side(m, e, 2)) third = t;
+    EXPECT_EQ(third, 3);
+    EXPECT_TRUE(Has_Line(log, "T3.Face " + std::to_string(T3_Face(m, 3, 1)) + ' ' +
+                                  std::to_string(T3_Face(m, 3, 2)) + ' ' + std::to_string(T3_Face(m, 3, 3))));
+    EXPECT_TRUE(Has_Line(log, "T3.Edge " + std::to_string(T3_Edge(m, 3, 1)) + ' ' +
+                                  std::to_string(T3_Edge(m, 3, 2)) + ' ' + std::to_string(T3_Edge(m, 3, 3))));
+    EXPECT_TRUE(Has_Line(log, "T3.Edge -> E2.Face " + std::to_string(e) + " 9001"));
+}
+
+TEST(STLCompactTest, NonManifoldCountGoesPast255) {
+    // 300 fins on one edge: the edge meets 298 triangles beyond its two sides.
+    const Point a{0, 0, 0}, b{1, 0, 0};
+    std::vector<Facet> f;
+    for (int k = 0; k < 300; ++k) {
+        const double w = 2.0 * 3.141592653589793 * k / 300;
+        f.push_back({a, b, Point{0.5f, static_cast<float>(std::cos(w)), static_cast<float>(std::sin(w))}});
+    }
+    STL_Model m = Soup(f);
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    STL_Compact(m);
+    Log_Capture(nullptr);
+    EXPECT_EQ(m.nMulti, 298);
+    EXPECT_EQ(m.T3.nFace, 300);
+    EXPECT_EQ(m.E2.nEdge, 1 + 2 * 300);
+    Expect_Topology(m);
+}
+
+TEST(STLCompactTest, VertexMergeComparesWithTheGroupsFirstPointOnly) {
+    // Loose points only (no facets): the merge runs on them all the same.
+    struct Case {
+        const char* name;
+        float tol;
+        std::vector<Point> points;
+        int vertices;
+    };
+    const float t = 1.0e-3f; // the merge distance is t / 10
+    const Case cases[] = {
+        {"below single precision at tolerance 0", 0.0f, {{1, 1, 1}, {1 + 2e-5f, 1 - 2e-5f, 1 + 1e-5f}}, 1},
+        {"chain 0, 0.6, 1.2 merge distances", t, {{0, 0, 0}, {0, 0.6e-4f, 0}, {0, 1.2e-4f, 0}}, 2},
+        {"apart in z only", t, {{3, 3, 3}, {3, 3, 3.01f}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        STL_Model m;
+        m.V3.nXYZ = static_cast<int>(c.points.size());
+        STL_Resize_V3(m.V3, m.V3.nXYZ);
+        for (int v = 1; v <= m.V3.nXYZ; ++v)
+            for (int q = 0; q < 3; ++q) m.V3.XYZ(3 * v - 2 + q) = c.points[v - 1][q];
+        m.Tol = c.tol;
+        STL_Compact(m);
+        EXPECT_EQ(m.V3.nXYZ, c.vertices);
+        EXPECT_EQ(m.T3.nFace, 0);
+        EXPECT_EQ(m.E2.nEdge, 0);
+        EXPECT_GE(m.Tol, EPS_R4);
+    }
+}
+
+TEST(STLCompactTest, SingleFacetKeepsItsOrientation) {
+    STL_Model m = Soup({{Point{0, 1, 0}, Point{0, 0, 0}, Point{1, 0, 0}}});
+    STL_Compact(m);
+    ASSERT_EQ(m.T3.nFace, 1);
+    EXPECT_EQ(m.V3.nXYZ, 3);
+    EXPECT_EQ(m.E2.nEdge, 3);
+    // Sorted vertices: (0,0,0) = 1, (0,1,0) = 2, (1,0,0) = 3; the facet ran (0,1,0), (0,0,0), (1,0,0).
+    EXPECT_TRUE(Runs(m, 1, 2, 1) && Runs(m, 1, 1, 3) && Runs(m, 1, 3, 2));
+    Expect_Topology(m);
+}
+
+TEST(STLCompactTest, EmptyModelOnlyLogsAndClearsCounters) {
+    STL_Model m;
+    m.nMulti = 4;
+    m.nNull = 5;
+    m.nOpen = 6;
+    Scoped_Hook_Recorder hooks;
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    STL_Compact(m);
+    Log_Capture(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"STL_Compact 0", "STL_Compact 0", "STL_Compact 0"}));
+    EXPECT_EQ(m.nMulti + m.nNull + m.nOpen, 0);
+    EXPECT_TRUE(hooks.Progress_Calls.empty());
+    EXPECT_EQ(m.Tol, STL_TOL_UNSET);
+}
+
+TEST(STLCompactTest, ProgressAndCountLines) {
+    STL_Model m = Soup(Cube_Facets());
+    Scoped_Hook_Recorder hooks;
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    STL_Compact(m);
+    Log_Capture(nullptr);
+    std::vector<int> codes;
+    for (const Recorded_Progress& p : hooks.Progress_Calls) codes.push_back(p.Code);
+    EXPECT_EQ(codes, (std::vector<int>{85, 90, 95, 95, 100}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "STL_Compact 36", "STL_Compact 0", "STL_Compact 12", "STL_Compact-Model.T3.nFace 12",
+                       "STL_Compact-Model.T3.nFace 12", "Model.E2.nEdge-Model.E2.nEdge 36",
+                       "Model.E2.nEdge-Model.E2.nEdge 18", "Model.V3.nXYZ -STL_Compact 8",
+                       "Model.E2.nEdge-STL_Compact 18", "Model.T3.nFace-STL_Compact 12"}));
+}
+
+TEST(STLCompactTest, LargeGridSurfaceKeepsItsInvariants) {
+    // A 150 x 150 grid of squares, each as two facets, read twice over (every facet repeated):
+    // an open disc, so V - E + F = 1.
+    const int n = 150;
+    std::vector<Facet> f;
+    auto p = [](int i, int j) {
+        return Point{0.01f * i, 0.01f * j, 0.001f * static_cast<float>((i * j) % 7)};
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                f.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1)});
+                f.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1)});
+            }
+    STL_Model m = Soup(f);
+    STL_Compact(m);
+    EXPECT_EQ(m.V3.nXYZ, (n + 1) * (n + 1));
+    EXPECT_EQ(m.T3.nFace, 2 * n * n);
+    EXPECT_EQ(m.V3.nXYZ - m.E2.nEdge + m.T3.nFace, 1);
+    EXPECT_EQ(m.nMulti, 0);
+    Expect_Topology(m);
+}
+
+} // namespace
