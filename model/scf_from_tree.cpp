@@ -62,7 +62,7 @@ std::int32_t Crack_Mode_Of(std::int32_t option, std::int32_t advanced) {
     return advanced != 0 ? base + 40 : base;
 }
 
-void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr) {
+void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr, const SCF_Tree_Rules& rules) {
     r.Forming_Subtype(s) = z.Transfer_Type;
     r.Stroke_Control_Type(s) = z.Stroke_Control;
     r.Stroke_Control_Value(s) = z.Stroke_Value;
@@ -110,6 +110,9 @@ void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr) {
                                z.Density_Extra[0], z.Density_Extra[1]};
     for (int j = 1; j <= 5; ++j) Block(r.Reset_Parameter, s, 5, j) = density[j - 1];
     r.Stage_Option_1(s) = z.Volume_Compensation_Direction;
+    r.Stage_Option_2(s) = z.Volume_Compensation_Extra[0];
+    r.Stage_Option_3(s) = z.Volume_Compensation_Extra[1];
+    r.Stage_Option_4(s) = z.Volume_Compensation_Extra[2];
     r.Stage_Option_Value(s) = z.Volume_Compensation_Factor;
     r.Stage_Option_5(s) = z.Spring_Back_Steps;
     r.Stage_Option_6(s) = z.Spring_Back_Output_Multiple;
@@ -148,7 +151,8 @@ void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr) {
     for (int j = 1; j <= 7; ++j) Block(r.Stage_Code_Real, s, 7, j) = crack[j - 1];
     Block(r.Stage_Code_Limit, s, 2, 1) = z.Crack_Bonding_Angle;
     Block(r.Stage_Code_Limit, s, 2, 2) = z.Crack_Smoothing_Angle;
-    r.Stage_Int_Group(s) = 0; // not carried by the file's reader side; always written as 0
+    // The 2-D file's reader side does not take the element groups back, so the 2-D record keeps 0.
+    r.Stage_Int_Group(s) = rules.Element_Groups ? z.Number_Of_Elements / 5 : 0;
     r.Stage_Int_1(s) = z.Number_Of_Elements;
     r.Stage_Int_2(s) = z.Element_Extra[0];
     r.Stage_Int_3(s) = z.Element_Extra[1];
@@ -263,7 +267,7 @@ double Initial_Temperature(const SCF& r, std::int32_t forming) {
 
 } // namespace
 
-void Q2DSCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) {
+void SCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) {
     nStage = 0;
     nBody = 0;
     std::int32_t in_stage = 0;
@@ -278,8 +282,7 @@ void Q2DSCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) {
     });
 }
 
-void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) {
-    SCF& r = PM2D.SCF;
+void SCF_Size_Arrays(SCF& r, std::int32_t nStage, std::int32_t nBody) {
     const int S = std::max<std::int32_t>(nStage, 0);
     const int E = S * std::max<std::int32_t>(nBody, 0);
     r.nStage = S;
@@ -305,6 +308,9 @@ void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) {
                         &r.Reset_Coefficient_Flag,
                         &r.Reset_Mode,
                         &r.Stage_Option_1,
+                        &r.Stage_Option_2,
+                        &r.Stage_Option_3,
+                        &r.Stage_Option_4,
                         &r.Stage_Option_5,
                         &r.Stage_Option_6,
                         &r.Local_Remesh_Type,
@@ -393,18 +399,15 @@ void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) {
         Size(*a, E * MATERIAL_BLOCK);
 }
 
-void Q2DSCF_From_Tree() {
-    PM2D_Free_SCF();
-    SCF& r = PM2D.SCF;
-
+void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules) {
     std::int32_t S = 0;
     std::int32_t B = 0;
-    Q2DSCF_Count_Stages(S, B);
-    Q2DSCF_Size_Arrays(S, B);
+    SCF_Count_Stages(S, B);
+    SCF_Size_Arrays(r, S, B);
 
     // Settings of the process control that follow from the project information.
     Process& p = PRJ.Process;
-    p.Control.Friction_Switch = 1;
+    p.Control.Friction_Switch = rules.Friction_Switch;
     p.Control.Unit = PRJ.Info.Unit;
     p.Control.Plastic = PRJ.Info.Plastic;
     p.Control.Class_Code = PRJ.Info.Class == 2 ? 4 : PRJ.Info.Class == 3 ? 7 : 3;
@@ -461,7 +464,7 @@ void Q2DSCF_From_Tree() {
         if (kind == KIND_FORMING) {
             if (o < 1 || o > PRJ.Zaveduv.Count()) return;
             const Local_Remesh* lr = o <= PRJ.Local_Remesh.Count() ? &PRJ.Local_Remesh(o) : nullptr;
-            Fill_Forming(r, s, PRJ.Zaveduv(o), lr);
+            Fill_Forming(r, s, PRJ.Zaveduv(o), lr, rules);
         } else if (kind == KIND_MATERIAL || kind == KIND_MATERIAL + 1) {
             if (b < 1 || b > B || o < 1 || o > PRJ.Material.Count()) return;
             Fill_Material(r, (s - 1) * B + b, PRJ.Material(o));
@@ -482,4 +485,13 @@ void Q2DSCF_From_Tree() {
     } else {
         r.Heat_Real_6 = 0.1;
     }
+}
+
+void Q2DSCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) { SCF_Count_Stages(nStage, nBody); }
+
+void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) { SCF_Size_Arrays(PM2D.SCF, nStage, nBody); }
+
+void Q2DSCF_From_Tree() {
+    PM2D_Free_SCF();
+    SCF_From_Tree(PM2D.SCF, SCF_Tree_Rules{});
 }

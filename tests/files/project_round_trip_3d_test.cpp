@@ -1,17 +1,23 @@
 // A 3-D project saved as its file family and opened again, in the order of the save and open
-// commands: pre-save update, forming-condition fill, assembly, project file, simulation information
-// file, mesh-control file, simulation list file, reset; then a fresh project, the project file, the
-// simulation information file, the renumbering of the control points back onto the die models and the
-// rebuild of the project's records.
-//
-// The forming condition file (q3dscf) and its after-open routine are not part of this test: the
-// stage fields of PM3D.SCF that the forming-condition fill would give it are set by hand before the
-// save, and a copy of PM3D.SCF taken after the save stands in for the file on the reopen. For the
-// same reason the workpiece materials and heat conditions, the forming conditions and the process
-// record (which the after-open routine of that file builds) and the project tree (built from the
-// rebuilt records afterwards) are not compared.
+// commands: pre-save update, forming-condition fill, assembly, project file, forming-condition file,
+// simulation information file, mesh-control file, simulation list file, reset; then a fresh project,
+// the project file, the forming-condition file, the simulation information file, the after-open step
+// of the forming conditions (process record, forming conditions, workpiece materials and heat
+// conditions, control points renumbered back onto the die models) and the rebuild of the project's
+// bodies and die conditions. The project tree (built from the rebuilt records afterwards) is not
+// compared.
 //
 // What comes back other than it was saved, and what it becomes:
+//  - process record: the solver setting is the one the assembly chose by the symmetry planes; the
+//    friction switch, class code, unit and deformation model follow the project information; of the
+//    damage constants only the one of the chosen damage model is in the file;
+//  - forming conditions: the stroke points are running die numbers with die-model node numbers; the
+//    stroke limit is not in the file (0); the element groups are the element count / 5;
+//  - workpiece materials: one per stage and workpiece slot, behind them the die materials; in coupled
+//    analyses they all carry the workpiece material's thermal tables; units are the forming
+//    conditions' unit;
+//  - workpiece heat conditions: one per stage in coupled analyses (empty for a stage without one),
+//    none otherwise;
 //  - body colours: every rebuilt body takes the import colour of its place (the workpieces first,
 //    then the upper dies, then the lower dies); symmetry planes are yellow;
 //  - a surface workpiece keeps no shape dimensions, mesh sizes, frame or generator mode (Tag): they
@@ -26,8 +32,8 @@
 //    friction (model 1, the stage's touch size); units are the forming conditions' unit;
 //  - die types: one per die with a die type, stage by stage, upper dies first; a kind-17 die type
 //    keeps no spring data;
-//  - die materials and die heat only in coupled analyses, die materials behind the project's own
-//    materials (none here, as the condition file is not read);
+//  - die materials and die heat only in coupled analyses, die materials behind the workpiece
+//    materials;
 //  - slave-motion links: running die numbers with die-model node numbers (the tree builder turns
 //    the die numbers into model references), the direction -1 or 1 from the heights of the nodes;
 //  - stroke points: running die numbers with die-model node numbers;
@@ -35,14 +41,16 @@
 //  - name-set flags (FromLibrary of the condition records, Name_Flag of the bodies) are not in the
 //    file: a record with a name comes back with the flag 1, one without with 0;
 //  - a die's first element-count setting (Grid_Aux[0]) is not in the file and comes back 0;
-//  - project information: Class, Plastic and Save_As_Default come from the working information
-//    (the condition file's after-open sets them); File_Name and File_Folder name the opened file.
+//  - project information: Class, Plastic and Unit come from the forming conditions, Zaveduv from
+//    their material models; File_Name and File_Folder name the opened file.
 #include "base/triangle_measure.h"
 #include "files/mesh_control_file.h"
 #include "files/project_list_files.h"
+#include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
+#include "model/after_open_3d.h"
 #include "model/die_contact_surface.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
@@ -51,6 +59,7 @@
 #include "model/project_load_3d.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "model/q3dscf_from_tree.h"
 #include "model/q3dsif_from_tree.h"
 #include "platform/folders.h"
 #include "platform/recorder.h"
@@ -91,6 +100,7 @@ struct Case {
     std::int32_t Unit;
     int Stages;
     bool Symmetry;
+    double Shear = 0.375; // shear factor of the constant-shear friction; above 0.4 the switch is 102
 };
 
 // A closed cube surface with the lower corner `o` and edge `a`, outward normals; node (i, j, k) is
@@ -175,6 +185,30 @@ protected:
         PRJ.Info.Unit = c.Unit;
         PRJ.Info.Plastic = 1;
 
+        // Process settings; the save chooses the solver by the symmetry planes (-1: automatic).
+        Process& pc = PRJ.Process;
+        pc.Control.Control_Int_1 = 60;
+        pc.Control.Solver = -1;
+        pc.Control.Cores = 4;
+        pc.Control.Stage_Control = -3;
+        pc.Control.Incompressibility = 2;
+        pc.Control.Check_Folding = 1;
+        pc.Control.Control_Int_17 = 17;
+        pc.Velocity_Pressure_Error = 0.0005;
+        pc.FE_Error = 0.25;
+        pc.First_Step = 1;
+        pc.Last_Step = 250;
+        pc.Remeshing_Type = 2;
+        pc.Angle_Max = 30.5;
+        pc.After_Remeshing = 50;
+        pc.Node_Separation_Step = 3;
+        pc.Contact_R1 = 0.125;
+        for (int i = 0; i < PROCESS_EXPERT_I_SIZE; ++i) pc.Expert_I[i] = i % 4;
+        pc.Expert_I[5] = 6; // damage model 6: its constant is in the file
+        pc.Damage_Constant[5] = 2.5;
+        for (int i = 0; i < PROCESS_EXPERT_R_SIZE; ++i) pc.Expert_R[i] = 0.5 * i;
+        pc.Solver_Real[2] = 1.5;
+
         PRJ_Resize_WPCS(PRJ_WPCS, 1);
         Model& w = PRJ_WPCS(1);
         Make_Tetra(w, {0, 0, 0}, TETRA_LEG, TETRA_LEG * TETRA_LEG * TETRA_LEG / 6.0);
@@ -200,9 +234,15 @@ protected:
             Make_Symmetry(PRJ_SYMM(1));
         }
 
-        PRJ_Resize_Material(PRJ.Material, 2);
+        // Workpiece materials: 1 in stage 1, 3 in the later stages; 2 is a die material.
+        PRJ_Resize_Material(PRJ.Material, 3);
         Material& wm = PRJ.Material(1);
         wm.Name.Set("S45C");
+        wm.FromLibrary = 1;
+        wm.PlasticityModel = c.Zaveduv == 2 ? 2 : 1;
+        for (int k = 0; k < 3; ++k) wm.FormConstants[k] = 10.0 * (k + 1); // what models 1 and 2 use
+        wm.YoungsModulus = 206000, wm.PoissonsRatio = 0.3, wm.ThermalExpansion = 1.25e-5,
+        wm.MassDensity = 7.5e-9;
         wm.nConductivity = 2;
         wm.ConductivityTemp[0] = 20, wm.ConductivityTemp[1] = 800;
         wm.Conductivity[0] = 0.05, wm.Conductivity[1] = 0.03;
@@ -215,6 +255,19 @@ protected:
         dm.Conductivity[0] = 0.025, dm.Conductivity[1] = 0.0275;
         dm.nCapacity = 1;
         dm.CapacityTemp[0] = 20, dm.Capacity[0] = 3.5;
+        Material& wm3 = PRJ.Material(3);
+        wm3.Name.Set("A5052");
+        wm3.PlasticityModel = c.Zaveduv == 2 ? 16 : 13; // four constants, limits and a block table
+        for (int k = 0; k < 4; ++k) wm3.FormConstants[k] = k + 1.5;
+        for (int k = 0; k < 6; ++k) wm3.Limits[k] = 100.0 * (k + 1);
+        wm3.nRow = 4, wm3.ME = 2, wm3.MT = 2;
+        for (int k = 0; k < 16; ++k) wm3.FlowTable[k] = k + 0.5;
+        wm3.YoungsModulus = 70000;
+        // The thermal tables of the workpiece are those of its material.
+        wm3.nConductivity = wm.nConductivity;
+        std::copy(std::begin(wm.ConductivityTemp), std::end(wm.ConductivityTemp),
+                  std::begin(wm3.ConductivityTemp));
+        std::copy(std::begin(wm.Conductivity), std::end(wm.Conductivity), std::begin(wm3.Conductivity));
 
         PRJ_Resize_Press(PRJ.Press, 4);
         Press& p1 = PRJ.Press(1); // one row
@@ -255,7 +308,7 @@ protected:
         f2.Name.Set("m");
         f2.FrictionModel = 2;
         f2.TouchLimit = 0.0; // automatic: the pre-save update sets it
-        f2.ShearFactor = 0.375;
+        f2.ShearFactor = c.Shear;
 
         PRJ_Resize_HeatDIES(PRJ.HeatDIES, 2);
         PRJ.HeatDIES(1).Name.Set("hot die");
@@ -278,8 +331,57 @@ protected:
         t2.ForceTable[0][0] = 0, t2.ForceTable[0][1] = 100;
         t2.ForceTable[1][0] = 5, t2.ForceTable[1][1] = 250;
 
+        // Workpiece heat of stage 1; stage 2 has none.
+        PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 1);
+        HeatWPCS& hw = PRJ.HeatWPCS(1);
+        hw.Name.Set("air cooling");
+        hw.FromLibrary = 1;
+        hw.Ambient[0] = 20, hw.Radiation[0] = 0.75, hw.Convection[0] = 0.0125;
+        hw.Ambient[1] = 25, hw.Radiation[1] = 0.5, hw.Convection[1] = 0.025;
+        for (int k = 0; k < 4; ++k) {
+            hw.PhaseOn[k] = k + 1;
+            hw.PhaseDivision[k] = 10 * (k + 1);
+            hw.PhaseTime[k] = 1.5 * (k + 1);
+        }
+
+        // Forming conditions: stroke points as (signed model ordinal, model node), the lowest node
+        // of the punch and the top corner of the die.
         PRJ_Resize_Forming(PRJ.Zaveduv, c.Stages);
-        for (int s = 1; s <= c.Stages; ++s) PRJ.Zaveduv(s).Number_Of_Elements = s == 1 ? 30000 : -20000;
+        PRJ_Resize_Local_Remesh(PRJ.Local_Remesh, c.Stages);
+        for (int s = 1; s <= c.Stages; ++s) {
+            Zaveduv& z = PRJ.Zaveduv(s);
+            z.Number_Of_Elements = s == 1 ? 30000 : -20000;
+            z.Stroke_Control = 2;
+            z.Stroke_Value = 4.5 + s;
+            z.Stroke_Limit = 2.0;
+            z.Stroke_Nodes[0] = s, z.Stroke_Nodes[1] = 1;
+            z.Stroke_Nodes[2] = -s, z.Stroke_Nodes[3] = 8;
+            if (s == 2) {
+                z.Transfer_Type = 2; // repositioned by two points
+                for (int k : {1, 2, 3, 8, 9, 10}) z.Transfer_Value[k] = 0.5 * k;
+            }
+            z.Output_Division_Type = -1;
+            z.Output_Division_Count = 2;
+            z.Output_Division_Values[0] = 0.25, z.Output_Division_Values[1] = 0.75;
+            z.Reset_Temperature = 1;
+            z.Reset_Temperature_Value = c.Zaveduv == 2 ? 1150.0 : 20.0;
+            z.Friction_Compensation = 1;
+            for (int k = 0; k < 5; ++k) z.Friction_Compensation_Coef[k] = 0.125 * (k + 1);
+            z.Volume_Compensation_Factor = 1.05;
+            z.Spring_Back_Steps = 7, z.Spring_Back_Output_Multiple = 3;
+            z.Crack_Mode = 5, z.Crack_Bonding = s == 2 ? 1 : 0;
+            z.Crack_Critical_Stress = 800.0;
+            z.Min_Strain_Rate = 0.0005;
+            z.Solution_Step_Count = -120;
+            z.Trapping_Analysis = 1;
+            z.Trapping_Min_Volume = 0.5;
+            z.Forming_Tail[9] = 10 + s;
+            Local_Remesh& l = PRJ.Local_Remesh(s);
+            l.Local_Remesh_Type = 1;
+            l.Local_Boundary_Node[0] = 3, l.Local_Boundary_Node[1] = 4;
+            l.Local_Densify_Point[2] = 1.5;
+            l.Local_Region_Radius = 2.5;
+        }
 
         // The tree as the 3-D tree builder lays it out.
         const std::int32_t root = Start_Tree();
@@ -288,7 +390,8 @@ protected:
             const std::int32_t st = Add(root, PRJ_ITEM_STAGE, s);
             const std::int32_t wp = Add(st, PRJ_ITEM_WORKPIECE, 0);
             Add(wp, PRJ_ITEM_WPCS_MODEL, 1);
-            Add(wp, PRJ_ITEM_MATERIAL, 1);
+            Add(wp, c.Zaveduv == 2 ? PRJ_ITEM_MATERIAL_2 : PRJ_ITEM_MATERIAL, s == 1 ? 1 : 3);
+            if (s == 1) Add(wp, PRJ_ITEM_HEATWPCS, 1);
             const std::int32_t up = Add(st, PRJ_ITEM_UPPER_DIE, 0);
             Add(up, PRJ_ITEM_UDIE_MODEL, s);
             if (s == 1) {
@@ -314,28 +417,6 @@ protected:
             if (c.Symmetry) Add(st, PRJ_ITEM_SYMMETRY, 1);
             Add(st, PRJ_ITEM_FORMING, s);
         }
-
-        // What the forming-condition fill puts into PM3D.SCF before the assembly: stroke points as
-        // (signed model ordinal, model node), the lowest node of the punch and the top corner of the
-        // die.
-        SCF& r = PM3D.SCF;
-        r.Title = PRJ.Info.Title;
-        r.Unit = c.Unit;
-        r.Solver = -1;
-        r.nStage = c.Stages;
-        r.Workpiece_Count = 1;
-        for (Array_I4* a : {&r.Stage_Int_1, &r.Stroke_Control_Type, &r.Stroke_P1_Body, &r.Stroke_P1_Node,
-                            &r.Stroke_P2_Body, &r.Stroke_P2_Node, &r.Material_Model})
-            a->Alloc(c.Stages, 1);
-        Array_Alloc_Chr(r.Material_Name, c.Stages);
-        for (int s = 1; s <= c.Stages; ++s) {
-            r.Stage_Int_1(s) = PRJ.Zaveduv(s).Number_Of_Elements;
-            r.Stroke_Control_Type(s) = 2;
-            r.Stroke_P1_Body(s) = s, r.Stroke_P1_Node(s) = 1;
-            r.Stroke_P2_Body(s) = -s, r.Stroke_P2_Node(s) = 8;
-            r.Material_Model(s) = c.Zaveduv == 2 ? 2 : 1;
-            r.Material_Name(s).Set("S45C");
-        }
     }
 
     // The save command: the derived values, the assembly and the files; returns whether every
@@ -348,8 +429,10 @@ protected:
             e.Flag = 1;
         }
         PRJ_Update_Before_Save();
+        Q3DSCF_From_Tree();
         Q3DSIF_From_Tree();
         bool ok = Open_QUELM3D_Q3DPRJ(Path(2), "W");
+        ok = Open_QUELM3D_Q3DSCF(Path(4), "W") && ok;
         ok = Open_QUELM3D_Q3DSIF(Path(5), "W") && ok;
         ok = Open_QUELM3D_Q3DMCF("", "W") && ok;
         ok = Open_QUELM3D_Q3DSLF(Path(8), "W") && ok;
@@ -369,9 +452,9 @@ protected:
         return saved;
     }
 
-    // The open command up to the rebuild of the project: reads the project file and the
-    // simulation information file; false when one of them was refused.
-    bool Open(const SCF& conditions) {
+    // The open command up to the rebuild of the project: reads the project file, the forming
+    // condition file and the simulation information file; false when one of them was refused.
+    bool Open() {
         Reset_Session();
         // The working information of the closed project must not reach the opened one.
         PRJ_Scratch.Info.Problem = 9;
@@ -388,11 +471,13 @@ protected:
             }
         File_Names.File_Kind = 1;
         if (!Open_QUELM3D_Q3DPRJ(Path(2), "R")) return false;
-        PM3D.SCF = conditions; // the forming condition file
+        const File_Name_Entry& scf = File_Names.Table[1][4];
+        if (!Open_QUELM3D_Q3DSCF(std::string(scf.Folder.View()) + std::string(scf.Name.View()), "R"))
+            return false;
         const File_Name_Entry& sif = File_Names.Table[1][5];
         if (!Open_QUELM3D_Q3DSIF(std::string(sif.Folder.View()) + std::string(sif.Name.View()), "R"))
             return false;
-        Die_Node_Remap(-1);
+        PRJ_After_Open_3D();
         PRJ_Load_Model_3D();
         return true;
     }
@@ -478,6 +563,136 @@ void Expect_Friction(const Friction& saved, const Friction& got, std::int32_t un
     EXPECT_DOUBLE_EQ(got.ShearFactor, saved.ShearFactor);
 }
 
+// The forming-condition side after the open: the process record, the forming conditions with their
+// local remeshing, the workpiece material of every stage and workpiece slot, the workpiece heat
+// conditions and the solver's reference temperature and contact scale.
+void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
+    const Process& p = PRJ.Process;
+    const Process& sp = saved.Process;
+    // The friction check of the save, kept in the project.
+    const std::int32_t friction_switch = c.Shear > 0.4 ? 102 : 1;
+    EXPECT_EQ(sp.Control.Friction_Switch, friction_switch);
+    Process_Control control = sp.Control;
+    control.Processors = p.Control.Processors; // not in the file
+    control.Core_Limit = p.Control.Core_Limit;
+    control.Solver = c.Symmetry ? -3 : -5; // chosen by the assembly
+    EXPECT_TRUE(p.Control == control);
+    EXPECT_EQ(p.Control.Class_Code, 4);
+    EXPECT_EQ(p.Control.Unit, c.Unit);
+    EXPECT_EQ(p.Control.Friction_Switch, friction_switch);
+    EXPECT_EQ(p.Control.Control_Int_17, 17);
+    EXPECT_EQ(p.Velocity_Pressure_Error, sp.Velocity_Pressure_Error);
+    EXPECT_EQ(p.FE_Error, sp.FE_Error);
+    EXPECT_EQ(p.Last_Step, 250);
+    EXPECT_EQ(p.Remeshing_Type, 2);
+    EXPECT_EQ(p.Angle_Max, 30.5);
+    EXPECT_EQ(p.After_Remeshing, 50);
+    EXPECT_EQ(p.Node_Separation_Step, 3);
+    EXPECT_EQ(p.Contact_R1, 0.125);
+    EXPECT_EQ(std::vector<int>(p.Expert_I, p.Expert_I + PROCESS_EXPERT_I_SIZE),
+              std::vector<int>(sp.Expert_I, sp.Expert_I + PROCESS_EXPERT_I_SIZE));
+    EXPECT_EQ(p.Damage_Constant[5], 2.5);
+    EXPECT_EQ(std::vector<double>(p.Expert_R, p.Expert_R + PROCESS_EXPERT_R_SIZE),
+              std::vector<double>(sp.Expert_R, sp.Expert_R + PROCESS_EXPERT_R_SIZE));
+    EXPECT_EQ(p.Solver_Real[2], 1.5);
+
+    // Forming conditions and local remeshing, one per stage.
+    ASSERT_EQ(PRJ.Zaveduv.Count(), c.Stages);
+    ASSERT_EQ(PRJ.Local_Remesh.Count(), c.Stages);
+    for (int s = 1; s <= c.Stages; ++s) {
+        SCOPED_TRACE("forming condition " + std::to_string(s));
+        const Zaveduv& got = PRJ.Zaveduv(s);
+        Zaveduv_Carried want = saved.Zaveduv(s);
+        want.Stroke_Nodes[0] = 2 * s - 1, want.Stroke_Nodes[1] = 1;
+        want.Stroke_Nodes[2] = 2 * s, want.Stroke_Nodes[3] = 8;
+        want.Stroke_Limit = 0.0;
+        want.Element_Count_Fifth = want.Number_Of_Elements / 5;
+        EXPECT_EQ(got.Stroke_Control, 2);
+        EXPECT_EQ(got.Stroke_Value, 4.5 + s);
+        EXPECT_EQ(std::vector<int>(got.Stroke_Nodes, got.Stroke_Nodes + 4),
+                  std::vector<int>(want.Stroke_Nodes, want.Stroke_Nodes + 4));
+        EXPECT_EQ(got.Transfer_Type, s == 2 ? 2 : 0);
+        EXPECT_EQ(std::vector<double>(got.Transfer_Value, got.Transfer_Value + 14),
+                  std::vector<double>(want.Transfer_Value, want.Transfer_Value + 14));
+        EXPECT_EQ(got.Output_Division_Type, -1);
+        EXPECT_EQ(got.Output_Division_Values[1], 0.75);
+        EXPECT_EQ(got.Reset_Temperature_Value, want.Reset_Temperature_Value);
+        EXPECT_EQ(got.Friction_Compensation, 1);
+        EXPECT_EQ(got.Friction_Compensation_Coef[4], 0.625);
+        EXPECT_EQ(got.Spring_Back_Steps, 7);
+        EXPECT_EQ(got.Spring_Back_Output_Multiple, 3);
+        EXPECT_EQ(got.Crack_Mode, 5);
+        EXPECT_EQ(got.Crack_Bonding, s == 2 ? 1 : 0);
+        EXPECT_EQ(got.Number_Of_Elements, want.Number_Of_Elements);
+        EXPECT_EQ(got.Element_Count_Fifth, want.Element_Count_Fifth);
+        EXPECT_EQ(got.Solution_Step_Count, -120);
+        EXPECT_EQ(got.Trapping_Analysis, 1);
+        EXPECT_EQ(got.Forming_Tail[9], 10 + s);
+        // Every carried field, the volume-compensation options included.
+        EXPECT_TRUE(static_cast<const Zaveduv_Carried&>(got) == want);
+        EXPECT_TRUE(PRJ.Local_Remesh(s) == saved.Local_Remesh(s));
+    }
+
+    // Workpiece materials: slot s holds the material of stage s's only workpiece.
+    for (int s = 1; s <= c.Stages; ++s) {
+        SCOPED_TRACE("workpiece material " + std::to_string(s));
+        const Material& got = PRJ.Material(s);
+        const Material& want = saved.Material(s == 1 ? 1 : 3);
+        EXPECT_EQ(got.Name.View(), want.Name.View());
+        EXPECT_EQ(got.FromLibrary, want.Name.View().empty() ? 0 : 1);
+        EXPECT_EQ(got.PlasticityModel, want.PlasticityModel);
+        EXPECT_EQ(got.Unit, c.Unit);
+        EXPECT_EQ(std::vector<double>(got.FormConstants, got.FormConstants + 6),
+                  std::vector<double>(want.FormConstants, want.FormConstants + 6));
+        EXPECT_EQ(std::vector<double>(got.Limits, got.Limits + 6),
+                  std::vector<double>(want.Limits, want.Limits + 6));
+        EXPECT_EQ(std::vector<double>(got.FlowTable, got.FlowTable + 30),
+                  std::vector<double>(want.FlowTable, want.FlowTable + 30));
+        EXPECT_EQ(got.nRow, want.nRow);
+        EXPECT_EQ(got.ME, want.ME);
+        EXPECT_EQ(got.MT, want.MT);
+        EXPECT_EQ(got.FormOption, want.FormOption);
+        EXPECT_EQ(got.YoungsModulus, want.YoungsModulus);
+        EXPECT_EQ(got.PoissonsRatio, want.PoissonsRatio);
+        EXPECT_EQ(got.ThermalExpansion, want.ThermalExpansion);
+        EXPECT_EQ(got.MassDensity, want.MassDensity);
+        // Coupled analyses: the workpiece material's thermal tables.
+        EXPECT_EQ(got.nConductivity, c.Problem > 1 ? 2 : 0);
+        if (c.Problem > 1) {
+            EXPECT_DOUBLE_EQ(got.Conductivity[1], 0.03);
+        }
+    }
+
+    // Workpiece heat and the solver's heat settings: in coupled analyses only.
+    if (c.Problem <= 1) {
+        EXPECT_EQ(PRJ.HeatWPCS.Count(), 0);
+        return;
+    }
+    ASSERT_EQ(PRJ.HeatWPCS.Count(), c.Stages);
+    const HeatWPCS& h = PRJ.HeatWPCS(1);
+    const HeatWPCS& sh = saved.HeatWPCS(1);
+    EXPECT_EQ(h.Name.View(), "air cooling");
+    EXPECT_EQ(h.FromLibrary, 1);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(h.Ambient[k], sh.Ambient[k]) << k;
+        EXPECT_EQ(h.Radiation[k], sh.Radiation[k]) << k;
+        EXPECT_EQ(h.Convection[k], sh.Convection[k]) << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(h.PhaseOn[k], sh.PhaseOn[k]) << k;
+        EXPECT_EQ(h.PhaseDivision[k], sh.PhaseDivision[k]) << k;
+        EXPECT_EQ(h.PhaseTime[k], sh.PhaseTime[k]) << k;
+    }
+    if (c.Stages == 2) {
+        EXPECT_EQ(PRJ.HeatWPCS(2).Name.View(), ""); // stage 2 has no heat item
+    }
+    // Stage 1's initial temperature; 5 x the mean touch limit of the two frictions.
+    EXPECT_EQ(PM3D.SCF.Heat_Real_2, c.Zaveduv == 2 ? 1150.0 : 20.0);
+    const double scale =
+        5.0 * (std::fabs(saved.Friction(1).TouchLimit) + std::fabs(saved.Friction(2).TouchLimit)) / 2;
+    EXPECT_NEAR(PM3D.SCF.Heat_Real_6, scale, FILE_PRECISION * scale);
+}
+
 TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     const Case& c = GetParam();
     Build(c);
@@ -489,7 +704,7 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     const int n_die = 2 * c.Stages;
     ASSERT_EQ(std::abs(saved.Information.nDie), n_die);
 
-    ASSERT_TRUE(Open(saved.Conditions));
+    ASSERT_TRUE(Open());
     EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
 
     // Project information.
@@ -500,6 +715,8 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     EXPECT_EQ(info.Simulation, c.Simulation);
     EXPECT_EQ(info.Zaveduv, c.Zaveduv);
     EXPECT_EQ(info.Unit, c.Unit);
+    EXPECT_EQ(info.Class, 2);
+    EXPECT_EQ(info.Plastic, 1);
     EXPECT_EQ(info.File_Name.View(), "case.q3dprj");
     EXPECT_EQ(info.File_Folder.View(), folder);
     EXPECT_EQ(PRJ_Scratch.Info.Problem, c.Problem);
@@ -616,9 +833,10 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
             EXPECT_DOUBLE_EQ(h.ContactCoefficient, s.ContactCoefficient);
             EXPECT_EQ(h.Unit, c.Unit);
         }
-        // Die materials: one per die; the upper die of stage 1 has SKD61.
-        ASSERT_EQ(PRJ.Material.Count(), n_die);
-        const Material& m = PRJ.Material(1);
+        // Die materials: one per die behind the workpiece materials; the upper die of stage 1 has
+        // SKD61.
+        ASSERT_EQ(PRJ.Material.Count(), c.Stages + n_die);
+        const Material& m = PRJ.Material(c.Stages + 1);
         const Material& s = saved.Project.Material(2);
         EXPECT_EQ(m.Name.View(), "SKD61");
         EXPECT_EQ(m.FromLibrary, 1);
@@ -632,11 +850,13 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
             EXPECT_DOUBLE_EQ(m.Conductivity[r], s.Conductivity[r]);
         }
         EXPECT_DOUBLE_EQ(m.Capacity[0], 3.5);
-        EXPECT_EQ(PRJ.Material(2).Name.View(), "");
+        EXPECT_EQ(PRJ.Material(c.Stages + 2).Name.View(), "");
     } else {
         EXPECT_EQ(PRJ.HeatDIES.Count(), 0);
-        EXPECT_EQ(PRJ.Material.Count(), 0);
+        EXPECT_EQ(PRJ.Material.Count(), c.Stages);
     }
+
+    Expect_Conditions(c, saved.Project);
 
     // Stroke points: running die numbers with the die-model nodes that were picked.
     const SCF& r = PM3D.SCF;
@@ -652,7 +872,7 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
 INSTANTIATE_TEST_SUITE_P(Cases, ProjectRoundTrip3D,
                          ::testing::Values(Case{"FlowOneStage", 1, 4, 1, 2, 1, false},
                                            Case{"CoupledTwoStagesFlashSymmetry", 2, 3, 2, 1, 2, true},
-                                           Case{"CoupledDiesTwoStages", 3, 4, 1, 2, 2, false}),
+                                           Case{"CoupledDiesTwoStages", 3, 4, 1, 2, 2, false, 0.5}),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.Label); });
 
 // ---------------------------------------------------------------------------------------------
@@ -667,6 +887,7 @@ TEST_F(ProjectRoundTrip3DRefusal, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFiles
     ASSERT_TRUE(Save());
     Q3DSIF_Reset();
     const std::string prj = Read_All(Path(2));
+    const std::string scf = Read_All(Path(4));
     const std::string sif = Read_All(Path(5));
     const std::string slf = Read_All(Path(8));
     ASSERT_FALSE(sif.empty());
@@ -674,28 +895,32 @@ TEST_F(ProjectRoundTrip3DRefusal, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFiles
     ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
     PRJ_WPCS(1).Name.Set("renamed");
     PRJ.Info.Problem = 1;
+    PRJ.Zaveduv(1).Stroke_Value = 99.0;
     rec.Boxes.clear();
     PRJ_Update_Before_Save();
+    Q3DSCF_From_Tree();
     Q3DSIF_From_Tree();
     EXPECT_FALSE(Open_QUELM3D_Q3DPRJ(Path(2), "W"));
+    EXPECT_FALSE(Open_QUELM3D_Q3DSCF(Path(4), "W"));
     EXPECT_FALSE(Open_QUELM3D_Q3DSIF(Path(5), "W"));
     EXPECT_FALSE(Open_QUELM3D_Q3DSLF(Path(8), "W"));
-    EXPECT_EQ(rec.Boxes.size(), 3u);
+    EXPECT_EQ(rec.Boxes.size(), 4u);
     ::chmod(folder.c_str(), 0700);
 
     EXPECT_EQ(Read_All(Path(2)), prj);
+    EXPECT_EQ(Read_All(Path(4)), scf);
     EXPECT_EQ(Read_All(Path(5)), sif);
     EXPECT_EQ(Read_All(Path(8)), slf);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
-    EXPECT_EQ(left.size(), 4u); // the three files and the mesh-control file, no temporary file
+    EXPECT_EQ(left.size(), 5u); // the four files and the mesh-control file, no temporary file
 }
 
 TEST_F(ProjectRoundTrip3DRefusal, TruncatedSimulationInformationFileIsRefused) {
     const Case c{"", 2, 4, 1, 2, 2, false};
     Build(c);
     ASSERT_TRUE(Save());
-    const Saved saved = Keep_And_Reset();
+    Keep_And_Reset();
     const std::string sif = Read_All(Path(5));
     ASSERT_GT(sif.size(), 200u);
     {
@@ -708,7 +933,7 @@ TEST_F(ProjectRoundTrip3DRefusal, TruncatedSimulationInformationFileIsRefused) {
     const PRJ_Module before = PRJ;
     rec.Boxes.clear();
     ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(Path(2), "R"));
-    PM3D.SCF = saved.Conditions;
+    ASSERT_TRUE(Open_QUELM3D_Q3DSCF(Path(4), "R"));
     EXPECT_FALSE(Open_QUELM3D_Q3DSIF(Path(5), "R"));
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_NE(rec.Boxes[0].Text.find("severe : Q3DSIF file is illegal"), std::string::npos)
@@ -730,7 +955,7 @@ TEST_F(ProjectRoundTrip3DRefusal, TruncatedSimulationInformationFileIsRefused) {
         out << sif;
     }
     rec.Boxes.clear();
-    ASSERT_TRUE(Open(saved.Conditions));
+    ASSERT_TRUE(Open());
     EXPECT_TRUE(rec.Boxes.empty());
     EXPECT_EQ(PRJ.nUDIE, 2);
     EXPECT_EQ(PRJ.Info.Problem, 2);
