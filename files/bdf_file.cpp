@@ -1,0 +1,656 @@
+#include "files/bdf_file.h"
+
+#include "files/formatted_file.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <istream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr File_Kind BDF_KIND{"BDF", "", false, false};
+
+// ---------------------------------------------------------------------------------------------
+// Lines and fields
+
+// The lines of a text without their line ends (LF or CR LF); a last line without an end counts.
+std::vector<std::string_view> Split_Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(text.size() / 40 + 1);
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const void* hit = std::memchr(text.data() + p, '\n', text.size() - p);
+        std::size_t e =
+            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+        std::size_t end = e;
+        if (end > p && text[end - 1] == '\r') --end;
+        lines.push_back(text.substr(p, end - p));
+        p = e + 1;
+    }
+    return lines;
+}
+
+bool Is_Blank_Char(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; }
+
+std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && Is_Blank_Char(s[b])) ++b;
+    while (e > b && Is_Blank_Char(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool Is_Blank_Line(std::string_view line) { return Trim(line).empty(); }
+bool Is_Comment(std::string_view line) { return !line.empty() && line[0] == '$'; }
+
+// A line that continues the card before it: field 1 starts with "+", "*" or "," or is blank.
+bool Is_Continuation(std::string_view line) {
+    if (line.empty()) return false;
+    char c = line[0];
+    return c == '+' || c == '*' || c == ',' || c == ' ' || c == '\t';
+}
+
+// Columns first .. first + width - 1 (from 0) of a fixed-field line; short lines give blanks.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+    if (first >= line.size()) return {};
+    return line.substr(first, width);
+}
+
+enum Card_Kind { CARD_NONE = 0 };
+
+// A free-field line has a comma before its comment (if any).
+bool Free_Field(std::string_view line) {
+    std::size_t comma = line.find(',');
+    return comma != std::string_view::npos && comma < line.find('$');
+}
+
+// The card a line begins, by its name (free field: up to the first comma; fixed field: columns 1
+// to 8), compared as written. large tells a name ending in "*".
+int Card_Of(std::string_view line, bool& large, bool& free) {
+    large = false;
+    free = false;
+    if (line.empty()) return CARD_NONE;
+    char c = line[0];
+    if (c < 'A' || c > 'Z') return CARD_NONE;
+    free = Free_Field(line);
+    std::string_view name =
+        free ? line.substr(0, line.find(',')) : line.substr(0, std::min<std::size_t>(8, line.size()));
+    std::size_t tab = name.find('\t');
+    if (tab != std::string_view::npos) name = name.substr(0, tab);
+    name = Trim(name);
+    if (!name.empty() && name.back() == '*') {
+        large = true;
+        name.remove_suffix(1);
+    }
+    if (name == "GRID") return BDF_CARD_GRID;
+    if (name == "CTRIA3") return BDF_CARD_CTRIA3;
+    if (name == "CQUAD4") return BDF_CARD_CQUAD4;
+    if (name == "CTETRA") return BDF_CARD_CTETRA;
+    if (name == "CHEXA") return BDF_CARD_CHEXA;
+    return CARD_NONE;
+}
+
+// The data fields of one card across its lines: data field d (from 1) is field d + 1 of the first
+// small-field line, field d - 7 of the first continuation, and so on; a large-field line holds half
+// as many fields, twice as wide, so that a line pair of large field covers one line of small field.
+constexpr int MAX_DATA = 24;
+struct Card_Fields {
+    std::array<std::string_view, MAX_DATA + 1> Text{};
+    std::array<std::int32_t, MAX_DATA + 1> Row{};
+    int Next = 1;     // data field the next line starts at
+    int Last_Row = 0; // row of the card's last line
+};
+
+// Adds the fields of one line to the card. false when a free-field line holds more fields than a
+// line may. mark receives field 10 (the continuation mark).
+bool Add_Line(std::string_view line, std::int32_t row, bool large, Card_Fields& card, std::string_view& mark,
+              std::deque<std::string>& scratch) {
+    const int per = large ? 4 : 8;
+    auto put = [&](int k, std::string_view text) { // k = 1 .. per
+        int d = card.Next + k - 1;
+        if (d <= MAX_DATA) {
+            card.Text[d] = text;
+            card.Row[d] = row;
+        }
+    };
+    mark = {};
+    // Whatever follows a "$" is a comment.
+    if (std::size_t dollar = line.find('$'); dollar != std::string_view::npos) line = line.substr(0, dollar);
+    if (Free_Field(line)) {
+        int token = 0;
+        std::size_t p = 0;
+        for (;;) {
+            std::size_t comma = line.find(',', p);
+            std::string_view t =
+                line.substr(p, comma == std::string_view::npos ? line.size() - p : comma - p);
+            ++token;
+            if (token >= 2 && token <= per + 1) {
+                put(token - 1, Trim(t));
+            } else if (token == per + 2) {
+                mark = Trim(t);
+            } else if (token > per + 2 && !Trim(t).empty()) {
+                return false;
+            }
+            if (comma == std::string_view::npos) break;
+            p = comma + 1;
+        }
+    } else {
+        if (line.find('\t') != std::string_view::npos) {
+            // Tabs move to the next field of 8 columns.
+            std::string expanded;
+            for (char c : line) {
+                if (c == '\t') {
+                    expanded.append(8 - expanded.size() % 8, ' ');
+                } else {
+                    expanded += c;
+                }
+            }
+            scratch.push_back(std::move(expanded));
+            line = scratch.back();
+        }
+        if (large) {
+            for (int k = 1; k <= 4; ++k) put(k, Columns(line, 8 + 16 * static_cast<std::size_t>(k - 1), 16));
+        } else {
+            for (int k = 1; k <= 8; ++k) put(k, Columns(line, 8 * static_cast<std::size_t>(k), 8));
+        }
+        mark = Trim(Columns(line, 72, 8));
+    }
+    card.Next += per;
+    card.Last_Row = row;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+enum Field_State { FIELD_BLANK, FIELD_OK, FIELD_BAD };
+
+// An integer: optional sign and digits; blanks anywhere in the field are ignored.
+Field_State Read_Int(std::string_view f, std::int32_t& value) {
+    bool sign = false, negative = false, digits = false;
+    std::int64_t acc = 0;
+    for (char c : f) {
+        if (Is_Blank_Char(c)) continue;
+        if (!sign && !digits && (c == '+' || c == '-')) {
+            sign = true;
+            negative = c == '-';
+            continue;
+        }
+        if (c < '0' || c > '9') return FIELD_BAD;
+        digits = true;
+        acc = acc * 10 + (c - '0');
+        if (acc > 2147483648LL) return FIELD_BAD;
+    }
+    if (!digits) return sign ? FIELD_BAD : FIELD_BLANK;
+    if (negative) acc = -acc;
+    if (acc > 2147483647LL) return FIELD_BAD;
+    value = static_cast<std::int32_t>(acc);
+    return FIELD_OK;
+}
+
+// A real as the card format writes it: optional sign, digits with or without a point, and an
+// exponent introduced by E or D or by its sign alone ("1.5-3" is 0.0015).
+Field_State Read_Real(std::string_view f, double& value) {
+    std::string_view s = Trim(f);
+    if (s.empty()) return FIELD_BLANK;
+    char buf[48];
+    if (s.size() > 40) return FIELD_BAD;
+    std::size_t n = 0, p = 0;
+    if (s[p] == '+' || s[p] == '-') {
+        if (s[p] == '-') buf[n++] = '-';
+        ++p;
+    }
+    int digits = 0;
+    bool point = false;
+    for (; p < s.size(); ++p) {
+        char c = s[p];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        buf[n++] = c;
+    }
+    if (digits == 0) return FIELD_BAD;
+    if (p < s.size()) {
+        char c = s[p];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            ++p;
+        } else if (c != '+' && c != '-') {
+            return FIELD_BAD;
+        }
+        buf[n++] = 'e';
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) buf[n++] = s[p++];
+        int exponent_digits = 0;
+        for (; p < s.size() && s[p] >= '0' && s[p] <= '9'; ++p, ++exponent_digits) buf[n++] = s[p];
+        if (exponent_digits == 0 || p != s.size()) return FIELD_BAD;
+    }
+    double v = 0;
+    auto result = std::from_chars(buf, buf + n, v);
+    if (result.ec != std::errc() || result.ptr != buf + n || !std::isfinite(v)) return FIELD_BAD;
+    value = v;
+    return FIELD_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+struct Reader {
+    Reader(const std::vector<std::string_view>& lines, BDF_Record& out) : Lines(lines), Out(out) {}
+    const std::vector<std::string_view>& Lines;
+    BDF_Record& Out;
+    std::int32_t Failed_Row = 0; // the row at which the text is refused, 0 while all is well
+    std::deque<std::string> Scratch;
+    std::vector<std::int32_t> Rows[6]; // head row of each card, per kind
+
+    bool Fail(std::int32_t row) {
+        if (Failed_Row == 0) Failed_Row = row;
+        return false;
+    }
+
+    // Collects the card whose first line is line i (from 0) with its continuation lines.
+    bool Collect(std::size_t i, bool large, Card_Fields& card) {
+        const std::size_t n = Lines.size();
+        std::string_view mark;
+        if (!Add_Line(Lines[i], static_cast<std::int32_t>(i + 1), large, card, mark, Scratch))
+            return Fail(static_cast<std::int32_t>(i + 1));
+        for (std::size_t j = i + 1;; ++j) {
+            while (j < n && (Is_Comment(Lines[j]) || Is_Blank_Line(Lines[j]))) ++j;
+            if (j < n && Is_Continuation(Lines[j])) {
+                std::string_view line = Lines[j];
+                if (!Add_Line(line, static_cast<std::int32_t>(j + 1), line[0] == '*', card, mark, Scratch))
+                    return Fail(static_cast<std::int32_t>(j + 1));
+                continue;
+            }
+            // A continuation announced in field 10 must follow.
+            if (!mark.empty()) return Fail(static_cast<std::int32_t>(j + 1));
+            return true;
+        }
+    }
+
+    bool Int(const Card_Fields& card, int d, std::int32_t& value, bool required) {
+        Field_State s = Read_Int(card.Text[d], value);
+        if (s == FIELD_BLANK) value = 0;
+        if (s == FIELD_BAD || (required && s == FIELD_BLANK))
+            return Fail(card.Row[d] != 0 ? card.Row[d] : card.Last_Row);
+        return true;
+    }
+    bool Id(const Card_Fields& card, int d, std::int32_t& value) {
+        if (!Int(card, d, value, true)) return false;
+        return value > 0 || Fail(card.Row[d]);
+    }
+    bool Real(const Card_Fields& card, int d, double& value) {
+        Field_State s = Read_Real(card.Text[d], value);
+        if (s == FIELD_BLANK) value = 0;
+        return s != FIELD_BAD || Fail(card.Row[d]);
+    }
+    // Corner fields d0 .. d0 + count - 1 into the lists; the first `required` must be given.
+    template <std::size_t N>
+    bool Corners(const Card_Fields& card, int d0, const std::array<Array_I4*, N>& lists, int required,
+                 int k) {
+        for (std::size_t c = 0; c < N; ++c) {
+            if (!Int(card, d0 + static_cast<int>(c), (*lists[c])(k), static_cast<int>(c) < required))
+                return false;
+        }
+        return true;
+    }
+
+    bool Grid(const Card_Fields& c, int k) {
+        BDF_GRID_Group& g = Out.GRID;
+        return Id(c, 1, g.ID(k)) && Int(c, 2, g.CP(k), false) && Real(c, 3, g.X1(k)) && Real(c, 4, g.X2(k)) &&
+               Real(c, 5, g.X3(k)) && Int(c, 6, g.CD(k), false) && Int(c, 7, g.PS(k), false) &&
+               Int(c, 8, g.SEID(k), false);
+    }
+    bool Tria(const Card_Fields& c, int k) {
+        BDF_CTRIA3_Group& g = Out.CTRIA3;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3, std::array<Array_I4*, 3>{&g.G1, &g.G2, &g.G3}, 3, k) && Real(c, 6, g.THETA(k)) &&
+               Real(c, 7, g.ZOFFS(k)) && Real(c, 11, g.T1(k)) && Real(c, 12, g.T2(k)) && Real(c, 13, g.T3(k));
+    }
+    bool Quad(const Card_Fields& c, int k) {
+        BDF_CQUAD4_Group& g = Out.CQUAD4;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3, std::array<Array_I4*, 4>{&g.G1, &g.G2, &g.G3, &g.G4}, 4, k) &&
+               Real(c, 7, g.THETA(k)) && Real(c, 8, g.ZOFFS(k)) && Real(c, 11, g.T1(k)) &&
+               Real(c, 12, g.T2(k)) && Real(c, 13, g.T3(k)) && Real(c, 14, g.T4(k));
+    }
+    bool Tetra(const Card_Fields& c, int k) {
+        BDF_CTETRA_Group& g = Out.CTETRA;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3,
+                       std::array<Array_I4*, 10>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8,
+                                                 &g.G9, &g.G10},
+                       4, k);
+    }
+    bool Hexa(const Card_Fields& c, int k) {
+        BDF_CHEXA_Group& g = Out.CHEXA;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3, std::array<Array_I4*, 20>{&g.G1,  &g.G2,  &g.G3,  &g.G4,  &g.G5,  &g.G6,  &g.G7,
+                                                       &g.G8,  &g.G9,  &g.G10, &g.G11, &g.G12, &g.G13, &g.G14,
+                                                       &g.G15, &g.G16, &g.G17, &g.G18, &g.G19, &g.G20},
+                       8, k);
+    }
+};
+
+// Positions (from 1) of the cards to keep when a later card repeats an identifier: the later wins.
+// Empty when no identifier repeats.
+std::vector<std::int32_t> Keep_Last_Of_Each(const Array_I4& ids, int n) {
+    bool ascending = true;
+    for (int i = 2; i <= n && ascending; ++i) ascending = ids(i) > ids(i - 1);
+    if (ascending) return {};
+    std::vector<std::uint64_t> keys(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i)
+        keys[static_cast<std::size_t>(i - 1)] =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ids(i))) << 32) |
+            static_cast<std::uint32_t>(i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<char> keep(static_cast<std::size_t>(n) + 1, 0);
+    bool repeated = false;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        bool last = k + 1 == keys.size() || (keys[k + 1] >> 32) != (keys[k] >> 32);
+        if (last) {
+            keep[keys[k] & 0xFFFFFFFFu] = 1;
+        } else {
+            repeated = true;
+        }
+    }
+    if (!repeated) return {};
+    std::vector<std::int32_t> kept;
+    for (int i = 1; i <= n; ++i)
+        if (keep[static_cast<std::size_t>(i)]) kept.push_back(i);
+    return kept;
+}
+
+template <class... A> void Pack_Lists(const std::vector<std::int32_t>& kept, A&... lists) {
+    auto pack = [&](auto& list) {
+        int m = 0;
+        for (std::int32_t i : kept) list(++m) = list(i);
+        list.Resize(m);
+    };
+    (pack(lists), ...);
+}
+
+void Pack_Rows(const std::vector<std::int32_t>& kept, std::vector<std::int32_t>& rows) {
+    std::vector<std::int32_t> out;
+    out.reserve(kept.size());
+    for (std::int32_t i : kept) out.push_back(rows[static_cast<std::size_t>(i - 1)]);
+    rows.swap(out);
+}
+
+void Remove_Repeats(BDF_Record& b, std::vector<std::int32_t> (&rows)[6]) {
+    std::vector<std::int32_t> kept;
+    if (kept = Keep_Last_Of_Each(b.GRID.ID, b.GRID.nGRID); !kept.empty()) {
+        BDF_GRID_Group& g = b.GRID;
+        Pack_Lists(kept, g.ID, g.CP, g.X1, g.X2, g.X3, g.CD, g.PS, g.SEID);
+        g.nGRID = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_GRID]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CTRIA3.EID, b.CTRIA3.nCTRIA3); !kept.empty()) {
+        BDF_CTRIA3_Group& g = b.CTRIA3;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.THETA, g.ZOFFS, g.T1, g.T2, g.T3);
+        g.nCTRIA3 = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CTRIA3]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CQUAD4.EID, b.CQUAD4.nCQUAD4); !kept.empty()) {
+        BDF_CQUAD4_Group& g = b.CQUAD4;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.THETA, g.ZOFFS, g.T1, g.T2, g.T3, g.T4);
+        g.nCQUAD4 = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CQUAD4]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CTETRA.EID, b.CTETRA.nCTETRA); !kept.empty()) {
+        BDF_CTETRA_Group& g = b.CTETRA;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8, g.G9, g.G10);
+        g.nCTETRA = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CTETRA]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CHEXA.EID, b.CHEXA.nCHEXA); !kept.empty()) {
+        BDF_CHEXA_Group& g = b.CHEXA;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8, g.G9, g.G10, g.G11,
+                   g.G12, g.G13, g.G14, g.G15, g.G16, g.G17, g.G18, g.G19, g.G20);
+        g.nCHEXA = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CHEXA]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+constexpr std::int32_t SMALL_MIN = -9'999'999, SMALL_MAX = 99'999'999;
+
+void Put_Int(std::string& s, std::int64_t v, int width) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    int len = static_cast<int>(r.ptr - buf);
+    if (len < width) s.append(static_cast<std::size_t>(width - len), ' ');
+    s.append(buf, r.ptr);
+}
+
+// A real in 16 columns: one digit before the point, nine after it, E and a signed exponent of at
+// least two digits ("-1.234567890E+02"); a three-digit exponent takes one fraction digit less.
+void Put_Real(std::string& s, double v) {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 9);
+    if (r.ptr - buf > (v < 0 ? 16 : 15))
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 8);
+    for (char* c = buf; c != r.ptr; ++c)
+        if (*c == 'e') *c = 'E';
+    int len = static_cast<int>(r.ptr - buf);
+    if (len < 16) s.append(static_cast<std::size_t>(16 - len), ' ');
+    s.append(buf, r.ptr);
+}
+
+void Pad_To(std::string& s, std::size_t line_start, std::size_t column) {
+    std::size_t used = s.size() - line_start;
+    if (used < column) s.append(column - used, ' ');
+}
+
+struct Writer {
+    std::string& Text;
+    std::int32_t Lines = 0;
+    std::size_t Line_Start = 0;
+
+    void Begin(std::string_view head) {
+        Line_Start = Text.size();
+        Text += head;
+    }
+    void End() {
+        Text += "\r\n";
+        ++Lines;
+    }
+
+    // One element card of the integer fields values (EID, PID, corners): small field when every
+    // value fits 8 columns, else large field with continuation lines.
+    template <std::size_t N>
+    void Element(std::string_view name8, std::string_view name_large,
+                 const std::array<std::int32_t, N>& values) {
+        bool small = std::all_of(values.begin(), values.end(),
+                                 [](std::int32_t v) { return v >= SMALL_MIN && v <= SMALL_MAX; });
+        if (small) {
+            Begin(name8);
+            if constexpr (N > 8) {
+                // CHEXA: eight fields on the first line, the last two corners on the continuation.
+                for (std::size_t k = 0; k < 8; ++k) Put_Int(Text, values[k], 8);
+                Text += "ABC";
+                End();
+                Begin("+BC     ");
+                for (std::size_t k = 8; k < N; ++k) Put_Int(Text, values[k], 8);
+            } else {
+                for (std::int32_t v : values) Put_Int(Text, v, 8);
+            }
+            End();
+        } else {
+            Begin(name_large);
+            for (std::size_t k = 0; k < N; ++k) {
+                if (k > 0 && k % 4 == 0) {
+                    Pad_To(Text, Line_Start, 72);
+                    Text += '*';
+                    End();
+                    Begin("*       ");
+                }
+                Put_Int(Text, values[k], 16);
+            }
+            End();
+        }
+    }
+};
+
+} // namespace
+
+std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
+    const std::vector<std::string_view> lines = Split_Lines(text);
+    const std::int32_t n_lines = static_cast<std::int32_t>(lines.size());
+
+    // Counting: the cards of each kind, and the format of the first grid card.
+    std::int32_t count[6] = {};
+    int mode = -1;
+    for (std::string_view line : lines) {
+        bool large = false, free = false;
+        int card = Card_Of(line, large, free);
+        if (card == CARD_NONE) continue;
+        ++count[card];
+        if (card == BDF_CARD_GRID && mode < 0) mode = large ? 2 : (free ? 0 : 1);
+    }
+    if (mode < 0) return -(n_lines + 1); // no grid card
+
+    BDF_Record temp;
+    temp.Mode = static_cast<std::int8_t>(mode);
+    temp.GRID.nGRID = count[BDF_CARD_GRID];
+    temp.CTRIA3.nCTRIA3 = count[BDF_CARD_CTRIA3];
+    temp.CQUAD4.nCQUAD4 = count[BDF_CARD_CQUAD4];
+    temp.CTETRA.nCTETRA = count[BDF_CARD_CTETRA];
+    temp.CHEXA.nCHEXA = count[BDF_CARD_CHEXA];
+    BDF_Allocate_Cards(temp);
+    Log_Write_Values("BDF.Mode          -BDF_Mem", {static_cast<double>(mode)});
+    Log_Write_Values("BDF.GRID.nGRID    -BDF_Mem", {static_cast<double>(temp.GRID.nGRID)});
+    Log_Write_Values("BDF.CTRIA3.nCTRIA3-BDF_Mem", {static_cast<double>(temp.CTRIA3.nCTRIA3)});
+    Log_Write_Values("BDF.CQUAD4.nCQUAD4-BDF_Mem", {static_cast<double>(temp.CQUAD4.nCQUAD4)});
+    Log_Write_Values("BDF.CTETRA.nCTETRA-BDF_Mem", {static_cast<double>(temp.CTETRA.nCTETRA)});
+    Log_Write_Values("BDF.CHEXA.nCHEXA  -BDF_Mem", {static_cast<double>(temp.CHEXA.nCHEXA)});
+
+    Set_Progress(999, "BDF File Reading...");
+    Reader reader(lines, temp);
+    for (int kind = 1; kind <= 5; ++kind) reader.Rows[kind].reserve(static_cast<std::size_t>(count[kind]));
+    std::int32_t k[6] = {};
+    for (std::size_t i = 0; i < lines.size() && reader.Failed_Row == 0; ++i) {
+        bool large = false, free = false;
+        int card = Card_Of(lines[i], large, free);
+        if (card == CARD_NONE) continue;
+        Card_Fields fields;
+        if (!reader.Collect(i, large, fields)) break;
+        const int at = ++k[card];
+        reader.Rows[card].push_back(static_cast<std::int32_t>(i + 1));
+        switch (card) {
+        case BDF_CARD_GRID:
+            reader.Grid(fields, at);
+            break;
+        case BDF_CARD_CTRIA3:
+            reader.Tria(fields, at);
+            break;
+        case BDF_CARD_CQUAD4:
+            reader.Quad(fields, at);
+            break;
+        case BDF_CARD_CTETRA:
+            reader.Tetra(fields, at);
+            break;
+        default:
+            reader.Hexa(fields, at);
+            break;
+        }
+        reader.Scratch.clear();
+    }
+    Set_Progress(PROGRESS_CLOSE);
+    if (reader.Failed_Row != 0) return -reader.Failed_Row;
+
+    // Repeated identifiers, then every corner against the GRID cards.
+    Remove_Repeats(temp, reader.Rows);
+    std::vector<BDF_Bad_Reference> bad;
+    BDF_Index_GRID(temp, bad);
+    if (!bad.empty()) {
+        std::int32_t row = n_lines + 1;
+        for (const BDF_Bad_Reference& r : bad)
+            row = std::min(row, reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)]);
+        return -row;
+    }
+
+    BDF_Clear(record);
+    record.GRID = std::move(temp.GRID);
+    record.CTRIA3 = std::move(temp.CTRIA3);
+    record.CQUAD4 = std::move(temp.CQUAD4);
+    record.CTETRA = std::move(temp.CTETRA);
+    record.CHEXA = std::move(temp.CHEXA);
+    record.GRID_Map = std::move(temp.GRID_Map);
+    record.Mode = temp.Mode;
+    return n_lines;
+}
+
+std::int32_t BDF_Write_Text(const BDF_Record& b, std::string& text) {
+    text.clear();
+    text.reserve(static_cast<std::size_t>(std::max(b.GRID.nGRID, 0)) * 100 +
+                 static_cast<std::size_t>(std::max(b.CTRIA3.nCTRIA3, 0) + std::max(b.CQUAD4.nCQUAD4, 0) +
+                                          std::max(b.CTETRA.nCTETRA, 0) + 2 * std::max(b.CHEXA.nCHEXA, 0)) *
+                     60);
+    Writer w{text};
+    const BDF_GRID_Group& g = b.GRID;
+    for (int i = 1; i <= g.nGRID; ++i) {
+        w.Begin("GRID*   ");
+        Put_Int(text, g.ID(i), 16);
+        text.append(16, ' ');
+        Put_Real(text, g.X1(i));
+        Put_Real(text, g.X2(i));
+        text += '*';
+        w.End();
+        w.Begin("*       ");
+        Put_Real(text, g.X3(i));
+        w.End();
+    }
+    const BDF_CTRIA3_Group& t = b.CTRIA3;
+    for (int i = 1; i <= t.nCTRIA3; ++i)
+        w.Element("CTRIA3  ", "CTRIA3* ",
+                  std::array<std::int32_t, 5>{t.EID(i), t.PID(i), t.G1(i), t.G2(i), t.G3(i)});
+    const BDF_CQUAD4_Group& q = b.CQUAD4;
+    for (int i = 1; i <= q.nCQUAD4; ++i)
+        w.Element("CQUAD4  ", "CQUAD4* ",
+                  std::array<std::int32_t, 6>{q.EID(i), q.PID(i), q.G1(i), q.G2(i), q.G3(i), q.G4(i)});
+    const BDF_CTETRA_Group& e = b.CTETRA;
+    for (int i = 1; i <= e.nCTETRA; ++i)
+        w.Element("CTETRA  ", "CTETRA* ",
+                  std::array<std::int32_t, 6>{e.EID(i), e.PID(i), e.G1(i), e.G2(i), e.G3(i), e.G4(i)});
+    const BDF_CHEXA_Group& h = b.CHEXA;
+    for (int i = 1; i <= h.nCHEXA; ++i)
+        w.Element("CHEXA   ", "CHEXA*  ",
+                  std::array<std::int32_t, 10>{h.EID(i), h.PID(i), h.G1(i), h.G2(i), h.G3(i), h.G4(i),
+                                               h.G5(i), h.G6(i), h.G7(i), h.G8(i)});
+    return w.Lines;
+}
+
+bool Open_BDF_File(std::string_view path, std::string_view mode) {
+    auto reader = [](std::istream& unit, std::int32_t& row) {
+        std::string copy;
+        std::string_view text;
+        if (auto* memory = dynamic_cast<std::istringstream*>(&unit)) {
+            text = memory->view();
+        } else {
+            copy.assign(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>());
+            text = copy;
+        }
+        row = BDF_Read_Text(text, BDF);
+    };
+    auto writer = [](std::ostream& unit, std::int32_t& row) {
+        BDF.Mode = 2;
+        std::string text;
+        row = BDF_Write_Text(BDF, text);
+        unit.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!unit) row = -std::max(row, 1);
+    };
+    return File_Open(BDF_KIND, path, mode, reader, writer);
+}

@@ -1,0 +1,126 @@
+// The line frame shared by every routine of the DXF reader and writer: the open file, the text line,
+// the row counter and the group-pair reading and writing.
+//
+// A DXF file is a sequence of group-code lines, each followed by one value line. Reading holds the
+// whole file in memory as lines (LF or CR LF), so the step back after a group code 0 and the rewinds
+// of the insert scans are index moves. Writing collects the lines; the file entry puts them on disk
+// through a temporary file only when everything was written.
+//
+// Row counter: the number of the last line read or written (the first line is 1). A failing read or
+// write replaces it by its negative and ends the routine; every caller hands a negative counter up
+// unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dxf_module.h"
+
+// Longest value line kept in the text line; longer lines are cut.
+inline constexpr std::size_t DXF_TEXT_LINE = 255;
+
+struct DXF_File {
+    // Reading: the file's lines (line ends removed) and the index of the next line to read.
+    std::vector<std::string_view> Lines;
+    std::size_t Next = 0;
+    std::string Content; // storage behind Lines
+    // Writing: the text written so far, every line ended by CR LF.
+    std::string Out;
+    // Handle counter of the writer: every entity written takes the next one.
+    std::uint32_t Next_Handle = 0;
+};
+
+// Takes the text of a file to read: splits it into lines and positions at the first.
+void DXF_File_Load(DXF_File& file, std::string content);
+// Back to the first line (the row counter is the caller's).
+void DXF_Rewind(DXF_File& file);
+
+// `text` without leading and trailing blanks (tabs count as blanks).
+std::string_view DXF_Trim(std::string_view text);
+// True when `text` starts with `prefix` (case-sensitive, first column).
+bool DXF_Starts(std::string_view text, std::string_view prefix);
+
+// Reads the next line whole into `text` (cut to DXF_TEXT_LINE): row + 1; at the end of the file the
+// row counter is negated and false returned.
+bool DXF_Read_Line(DXF_File& file, std::string& text, std::int32_t& row);
+// Steps back one line: row - 1 and the next read returns the line again. Fails (row negated, after
+// the decrement) when no line has been read.
+bool DXF_Step_Back(DXF_File& file, std::int32_t& row);
+
+// Reads a group-code line as one free-format integer (row + 1); a line that holds no integer, or the
+// end of the file, negates the row counter.
+bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row);
+// Reads a value line as a free-format real or integer (row + 1; the line is also left in `text`); a
+// line that is not such a number negates the row counter.
+bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_t& row);
+bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::int32_t& row);
+
+// Value type of a group code: 1 integer, 2 real, 3 text, by the ranges of the DXF format. A code
+// outside them is written to the log (" Group Code = <code>", " Group Code Error !!(GCode-Sub)") and
+// `type` is left as it was.
+void DXF_Group_Code_Type(std::int32_t code, std::int32_t& type);
+
+// Reads one group pair with every value as text: the code, then the value line into `text`.
+bool DXF_Read_Pair(DXF_File& file, std::int32_t& code, std::string& text, std::int32_t& row);
+
+// Vertex of a POLYLINE: x (10), y (20), z (30), bulge (42).
+struct DXF_Vertex {
+    double X = 0, Y = 0, Z = 0, Bulge = 0;
+};
+
+// Reads the groups of one VERTEX, entered right after its "VERTEX" value, up to the next group 0,
+// which it steps back over. Groups 10, 20, 30 and 42 are stored; a group not given keeps its value.
+// Nothing when row is negative or mode is not "R".
+void DXF_Read_Vertex(DXF_File& file, std::string& text, DXF_Vertex& vertex, std::int32_t& row,
+                     std::string_view mode);
+// Reads single lines until one whose first six characters are "ENDSEC" (CLASSES, OBJECTS). Nothing
+// when row is negative or mode is not "R".
+void DXF_Skip_Section(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
+
+// Layer filter of the entity readers: true when `layer` (trimmed) names a layer of the table whose
+// state is negative. Names are compared exactly, empty names skipped, the first equal name decides.
+bool DXF_Layer_Off(const DXF_Record& record, std::string_view layer);
+
+// A real as the entity writers write it: 15 significant digits, fixed notation when
+// 0.1 <= |x| < 1e15 ("1.00000000000000", "0.500000000000000", "360.000000000000"), else one digit
+// before the point, 15 after it and a signed three-digit exponent ("1.000000000000000E-003").
+std::string DXF_Format_Real(double x);
+
+// Writing: one line each, row + 1. A code is its decimal digits; a text value is written trimmed;
+// a real as DXF_Format_Real.
+bool DXF_Write_Line(DXF_File& file, std::string_view text, std::int32_t& row);
+bool DXF_Write_Code(DXF_File& file, std::int32_t code, std::int32_t& row);
+bool DXF_Write_Pair(DXF_File& file, std::int32_t code, std::string_view value, std::int32_t& row);
+bool DXF_Write_Real_Pair(DXF_File& file, std::int32_t code, double value, std::int32_t& row);
+bool DXF_Write_Int_Pair(DXF_File& file, std::int32_t code, std::int64_t value, std::int32_t& row);
+// The pair "5" / the next entity handle in hexadecimal (from 1 up), so that no two entities of a
+// written drawing share a handle.
+bool DXF_Write_Handle(DXF_File& file, std::int32_t& row);
+
+// Entity routines. The four simple kinds read (mode "R") and write (mode "W"); the polyline and
+// spline kinds only read. Entered right after the pair "0" / the entity's name.
+void DXF_Entity_Point(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
+void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
+void DXF_Entity_Arc(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
+void DXF_Entity_Circle(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
+void DXF_Entity_Polyline(DXF_File& file, std::string& text, std::int32_t& row);
+void DXF_Entity_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row);
+void DXF_Entity_Spline(DXF_File& file, std::string& text, std::int32_t& row);
+
+// Reads the pairs of an entity that is not stored up to its next group 0 and steps back over it.
+void DXF_Skip_Entity(DXF_File& file, std::string& text, std::int32_t& row);
+
+// A real group an entity reader keeps: the value of group Code goes to *Value.
+struct DXF_Real_Group {
+    std::int32_t Code;
+    double* Value;
+};
+
+// The entity reader frame: reads the pairs of one entity up to its next group 0 and steps back over
+// that code. The groups listed in `reals` are read as numbers; with `filter`, group 8 runs the layer
+// filter and `off` becomes true when the entity lies on a layer that is off; every other value is
+// read as text. False, with the row counter negative, when a line could not be read.
+bool DXF_Read_Entity(DXF_File& file, std::string& text, std::int32_t& row, const DXF_Real_Group* reals,
+                     int n_reals, bool filter, bool& off);

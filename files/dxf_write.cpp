@@ -1,0 +1,57 @@
+#include "files/dxf_write.h"
+
+#include "files/dxf_sections.h"
+#include "platform/log.h"
+
+namespace {
+
+void Write_Frame(DXF_File& file, std::int32_t& row, std::string_view mode, std::string_view word) {
+    if (row < 0 || mode != "W") return;
+    DXF_Write_Pair(file, 0, word, row);
+}
+
+using Section_Routine = void (*)(DXF_File&, std::string&, std::int32_t&, std::string_view);
+
+} // namespace
+
+void DXF_Write_Section_Start(DXF_File& file, std::string&, std::int32_t& row, std::string_view mode) {
+    Write_Frame(file, row, mode, "SECTION");
+}
+
+void DXF_Write_Section_End(DXF_File& file, std::string&, std::int32_t& row, std::string_view mode) {
+    Write_Frame(file, row, mode, "ENDSEC");
+}
+
+void DXF_Write_EOF(DXF_File& file, std::string&, std::int32_t& row, std::string_view mode) {
+    Write_Frame(file, row, mode, "EOF");
+}
+
+void DXF_Write_File(DXF_File& file, std::int32_t& row) {
+    struct Step {
+        std::string_view Name;
+        Section_Routine Routine;
+    };
+    static const Step steps[] = {{"HEADER", DXF_Section_Header},
+                                 {"TABLES", DXF_Section_Tables},
+                                 {"BLOCKS", DXF_Section_Blocks},
+                                 {"ENTITIES", DXF_Section_Entities}};
+    std::string text;
+    for (const Step& step : steps) {
+        text = step.Name;
+        DXF_Write_Section_Start(file, text, row, "W");
+        step.Routine(file, text, row, "W");
+        DXF_Write_Section_End(file, text, row, "W");
+        if (row < 0) return;
+    }
+    text = "EOF";
+    DXF_Write_EOF(file, text, row, "W");
+    if (row < 0) return;
+    Log_Write_Values(" DXF.Layer.nLayer    =", {static_cast<double>(DXF.Layer.nLayer)});
+    Log_Write_Values(" DXF.Insert.nInsert  =", {static_cast<double>(DXF.Insert.nInsert)});
+    Log_Write_Values(" DXF.Point.nPoint    =", {static_cast<double>(DXF.Point.nPoint)});
+    Log_Write_Values(" DXF.Line.nLine      =", {static_cast<double>(DXF.Line.nLine)});
+    Log_Write_Values(" DXF.Arc.nArc        =", {static_cast<double>(DXF.Arc.nArc)});
+    Log_Write_Values(" DXF.Circle.nCircle  =", {static_cast<double>(DXF.Circle.nCircle)});
+    Log_Write_Values(" DXF.PLine.nPLine    =", {static_cast<double>(DXF.PLine.nPLine)});
+    Log_Write_Values(" DXF.Spline.nSpline  =", {static_cast<double>(DXF.Spline.nSpline)});
+}

@@ -1,0 +1,358 @@
+#include "files/stl_file.h"
+
+#include "base/io_status.h"
+#include "base/message_box.h"
+#include "files/formatted_file.h"
+#include "files/stl_read.h"
+#include "files/stl_write.h"
+#include "mesh/stl_compact.h"
+#include "mesh/stl_orient.h"
+#include "mesh/stl_outline.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr unsigned STYLE_ERROR = MB_TASKMODAL | MB_ICONERROR; // 8208
+constexpr File_Kind STL_KIND{"STL", "", false, false};
+
+// The whole file in memory: the passes walk over it without further reads. The memory comes from the
+// system already mapped in, which costs far less than faulting a new heap buffer in page by page
+// (a text file of 10^6 triangles is about 280 MB).
+class File_Bytes {
+public:
+    File_Bytes() = default;
+    ~File_Bytes() { Release(); }
+    File_Bytes(const File_Bytes&) = delete;
+    File_Bytes& operator=(const File_Bytes&) = delete;
+
+    std::string_view View() const { return std::string_view(data_, size_); }
+    void Release() {
+        if (map_ != nullptr) ::munmap(map_, map_size_);
+        map_ = nullptr;
+        heap_.reset();
+        data_ = nullptr;
+        size_ = 0;
+    }
+    // Room for n bytes (the old contents go); nullptr when there is none.
+    char* Room(std::size_t n) {
+        Release();
+        void* p =
+            ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            map_ = p;
+            map_size_ = n;
+            data_ = static_cast<char*>(p);
+        } else {
+            heap_.reset(new (std::nothrow) char[n]);
+            data_ = heap_.get();
+        }
+        return data_;
+    }
+    void Set_Size(std::size_t n) { size_ = n; }
+    void Swap(File_Bytes& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(map_, other.map_);
+        std::swap(map_size_, other.map_size_);
+        heap_.swap(other.heap_);
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* map_ = nullptr;
+    std::size_t map_size_ = 0;
+    std::unique_ptr<char[]> heap_;
+};
+
+// 0, or the status code of the failed open or read.
+int Read_File_Bytes(const std::string& path, File_Bytes& bytes) {
+    errno = 0;
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return IOSTAT_From_Errno(path.empty() ? ENOENT : errno, IO_Operation::Open);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return IOSTAT_From_Errno(error, IO_Operation::Open);
+    }
+    // The size the system reports, and more in steps for a file that does not tell it (a pipe).
+    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), 1);
+    std::size_t size = 0;
+    char* data = bytes.Room(capacity);
+    int code = 0;
+    while (data != nullptr) {
+        const ssize_t n = ::read(fd, data + size, capacity - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            code = IOSTAT_From_Errno(errno, IO_Operation::Read);
+            break;
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+        if (size == capacity) {
+            if (S_ISREG(st.st_mode) && st.st_size > 0) break; // all the file said it holds
+            File_Bytes grown;
+            char* more = grown.Room(2 * capacity);
+            if (more != nullptr) std::memcpy(more, data, size);
+            bytes.Swap(grown);
+            data = more;
+            capacity *= 2;
+        }
+    }
+    ::close(fd);
+    if (data == nullptr && code == 0) code = IOSTAT_From_Errno(ENOMEM, IO_Operation::Read);
+    bytes.Set_Size(code == 0 ? size : 0);
+    return code;
+}
+
+void Report_Status(int code) {
+    Set_Progress(PROGRESS_CLOSE);
+    Show_IOSTAT_Error(code);
+}
+
+std::uint32_t Get_U32(const char* p) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+// True when the size of the bytes is exactly that of an 80-byte header followed by one or more
+// blocks of a 4-byte triangle count and that many 50-byte facets.
+bool Binary_Size_Fits(std::string_view bytes) {
+    const std::uint64_t size = bytes.size();
+    std::uint64_t pos = 80;
+    if (size < 84) return false;
+    for (;;) {
+        if (size - pos < 4) return false;
+        const std::uint64_t c = Get_U32(bytes.data() + pos);
+        pos += 4;
+        if ((size - pos) / 50 < c) return false;
+        pos += 50 * c;
+        if (pos == size) return true;
+    }
+}
+
+bool Starts_With_Solid(std::string_view head) {
+    std::size_t i = 0;
+    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
+    if (head.size() - i < 5) return false;
+    for (int k = 0; k < 5; ++k) {
+        char c = head[i + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != "solid"[k]) return false;
+    }
+    return true;
+}
+
+// A model that the orientation stages may turn: manifold, not empty and, for the seed-and-spread
+// stage, without open edges found so far.
+bool Orientable(const STL_Model& m, bool need_closed) {
+    if (m.nMulti != 0 || m.V3.nXYZ == 0 || m.T3.nFace == 0) return false;
+    return !need_closed || m.nOpen == 0;
+}
+
+} // namespace
+
+void STL_Percent::Show(std::int64_t done) {
+    if (total_ <= 0) return;
+    const int p = static_cast<int>(std::min<std::int64_t>(100 * done / total_, 100));
+    // Code 0 would reopen the dialog: the first items of a list show nothing.
+    if (p == shown_ || p <= 0) return;
+    shown_ = p;
+    Set_Progress(p);
+}
+
+std::uint8_t STL_Detect_Mode(std::string_view bytes) {
+    if (Binary_Size_Fits(bytes)) return 0;
+    if (bytes.size() < 128) return 1;
+    const std::string_view head = bytes.substr(0, 128);
+    bool high = false, zero = false;
+    for (char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        high = high || u > 127;
+        zero = zero || u == 0;
+    }
+    if (!high) return 1;
+    return (!zero && Starts_With_Solid(head)) ? 1 : 0;
+}
+
+void STL_Range(STL_Model& model) {
+    float* r = model.Range;
+    const int n = model.V3.nXYZ;
+    if (n == 0) {
+        std::fill(r, r + 6, 0.0f);
+        return;
+    }
+    r[0] = r[2] = r[4] = 3.4028235e38f;
+    r[1] = r[3] = r[5] = -3.4028235e38f;
+    const float* xyz = model.V3.XYZ.Data();
+    const std::int32_t* type = model.V3.Type.Data();
+    STL_Percent percent(n);
+    for (int i = 0; i < n; ++i) {
+        if (type[i] > 0) {
+            for (int j = 0; j < 3; ++j) {
+                const float v = xyz[3 * i + j];
+                r[2 * j] = std::min(r[2 * j], v);
+                r[2 * j + 1] = std::max(r[2 * j + 1], v);
+            }
+        }
+        if ((i & 0xFFFF) == 0xFFFF) percent.Show(i + 1);
+    }
+    percent.Show(n);
+    if (r[0] > r[1] + 2.9802322e-05f) std::fill(r, r + 6, 0.0f);
+}
+
+void STL_Volume(STL_Model& model) {
+    // Summed in double precision: the terms of a body far from the origin cancel each other, and a
+    // single-precision sum over many triangles could come out with the wrong sign.
+    double v = 0.0;
+    const int n = model.T3.nFace;
+    const float* xyz = model.V3.XYZ.Data();
+    const std::int32_t* face = model.T3.Face.Data();
+    const std::int32_t* type = model.T3.Type.Data();
+    STL_Percent percent(n);
+    for (int f = 0; f < n; ++f) {
+        if (type[f] > 0) {
+            const float* a = xyz + 3 * (face[3 * f] - 1);
+            const float* b = xyz + 3 * (face[3 * f + 1] - 1);
+            const float* c = xyz + 3 * (face[3 * f + 2] - 1);
+            const double cx = double(a[1]) * b[2] - double(a[2]) * b[1];
+            const double cy = double(a[2]) * b[0] - double(a[0]) * b[2];
+            const double cz = double(a[0]) * b[1] - double(a[1]) * b[0];
+            v += cx * c[0] + cy * c[1] + cz * c[2];
+        }
+        if ((f & 0xFFFF) == 0xFFFF) percent.Show(f + 1);
+    }
+    percent.Show(n);
+    model.Volume = static_cast<float>(v / 6.0);
+}
+
+void STL_Report_Illegal(std::string_view path, std::int32_t row) {
+    Set_Progress(PROGRESS_CLOSE);
+    const std::string text = File_Illegal_Text(STL_KIND, path, row);
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(STYLE_ERROR);
+    // A long path may make the text longer than the shared record holds; the box shows it whole.
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
+}
+
+bool STL_Read_Models(std::string_view path) {
+    File_Bytes bytes;
+    if (int code = Read_File_Bytes(File_Path_Text(path), bytes); code != 0) {
+        Report_Status(code);
+        STL_Clear(STL);
+        return false;
+    }
+    const std::string_view file = bytes.View();
+
+    STL.Mode = STL_Detect_Mode(file);
+    Log_Label("STL.Mode", STL.Mode);
+
+    std::int32_t row = 0;
+    Set_Progress(999, "STL File Aanlyzing...");
+    if (STL.Mode == 1)
+        STL_Count_Ascii(file, row);
+    else
+        STL_Count_Binary(file, row);
+    Set_Progress(PROGRESS_CLOSE);
+    if (row >= 0) {
+        row = 0;
+        Set_Progress(999, "STL File Reading...");
+        if (STL.Mode == 1)
+            STL_Read_Ascii(file, row);
+        else
+            STL_Read_Binary(file, row);
+        Set_Progress(PROGRESS_CLOSE);
+    }
+    if (row < 0) {
+        STL_Report_Illegal(path, row);
+        STL_Clear(STL);
+        return false;
+    }
+    return true;
+}
+
+void STL_Read(std::string_view path) {
+    if (!STL_Read_Models(path)) return;
+
+    for (int m = 1; m <= STL.nModel; ++m) {
+        STL_Model& model = STL.Model(m);
+        Set_Progress(999, "STL Topology Info. Assigning...");
+        STL_Compact(model);
+        Set_Progress(PROGRESS_CLOSE);
+
+        Set_Progress(999, "STL CCW Sorting...");
+        if (Orientable(model, true)) STL_Orient_Model(model);
+        Set_Progress(PROGRESS_CLOSE);
+
+        Set_Progress(999, "STL Outline Info. Extracting...");
+        STL_Outline(model);
+        Set_Progress(PROGRESS_CLOSE);
+    }
+
+    Set_Progress(999, "STL Range Calculating...");
+    for (int m = 1; m <= STL.nModel; ++m) STL_Range(STL.Model(m));
+    Set_Progress(PROGRESS_CLOSE);
+
+    Set_Progress(999, "STL Volume Calculating...");
+    for (int m = 1; m <= STL.nModel; ++m) STL_Volume(STL.Model(m));
+    Set_Progress(PROGRESS_CLOSE);
+
+    // The outward turn only where the surface is manifold and not empty: the volume of a body with
+    // a third triangle at an edge says nothing about its orientation.
+    for (int m = 1; m <= STL.nModel; ++m)
+        if (Orientable(STL.Model(m), false)) STL_Orient_By_Volume(STL.Model(m));
+}
+
+bool STL_Write(std::string_view path) {
+    Replacing_File file(File_Path_Text(path));
+    if (file.Open_Error() != 0) {
+        Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
+        STL_Clear(STL);
+        return false;
+    }
+    std::string text;
+    std::int32_t row = 0;
+    if (STL.Mode == 1)
+        STL_Write_Ascii(text, row);
+    else
+        STL_Write_Binary(text, row);
+    if (row < 0) {
+        STL_Report_Illegal(path, row);
+        STL_Clear(STL);
+        return false;
+    }
+    bool at_close = false;
+    if (int error = file.Commit(text, at_close); error != 0) {
+        Report_Status(IOSTAT_From_Errno(error, at_close ? IO_Operation::Close : IO_Operation::Write));
+        STL_Clear(STL);
+        return false;
+    }
+    Set_Progress(PROGRESS_CLOSE);
+    return true;
+}
+
+void Open_STL_File(std::string_view path, std::string_view mode) {
+    Wait_Cursor_Scope wait;
+    const std::size_t n = mode.find_last_not_of(' ');
+    mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);
+    if (mode == "R")
+        STL_Read(path);
+    else if (mode == "W")
+        STL_Write(path);
+}

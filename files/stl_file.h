@@ -1,0 +1,54 @@
+// The STL file routine: reads text and binary STL files into the STL module record (one model per
+// solid, then compacted, oriented, outlined and measured) and writes the record in the form that
+// STL.Mode names (1 text, 0 binary). Failures are reported to the user here; a refused file leaves
+// the record cleared, never half filled.
+#pragma once
+
+#include "mesh/stl_record.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Mode "R" runs STL_Read, "W" writes STL into the file (exact letters, trailing blanks ignored);
+// any other mode does nothing. The wait cursor shows for the whole call.
+void Open_STL_File(std::string_view path, std::string_view mode);
+
+// The reading pipeline: detection, counting pass, reading pass, then per model compaction,
+// orientation and outline, range, volume and the outward turn by the volume sign.
+void STL_Read(std::string_view path);
+
+// The reading alone: detection and the two passes, with the failure handling of the pipeline; the
+// models are left as read (three corners per triangle, no topology). True when the file was read.
+bool STL_Read_Models(std::string_view path);
+
+// Writes the record as mode "W" does, failures reported; true when the file was written.
+bool STL_Write(std::string_view path);
+
+// 1 when the bytes of a whole file are to be read as text STL, 0 for binary. A file whose size fits
+// its binary triangle counts exactly (80-byte header, then blocks of a 4-byte count and 50-byte
+// facets) is binary; otherwise a file shorter than 128 bytes is text, and a byte above 127 among
+// the first 128 makes it binary, except in a file that begins with "solid" and holds no zero byte
+// there (a text file with a name in accented letters).
+std::uint8_t STL_Detect_Mode(std::string_view bytes);
+
+// Range of the vertices in use (xmin, xmax, ymin, ymax, zmin, zmax); all 0 when there is none.
+void STL_Range(STL_Model& model);
+
+// Volume: signed volume enclosed by the active triangles, positive when they run counter-clockwise
+// seen from outside; 0 without triangles.
+void STL_Volume(STL_Model& model);
+
+// The malformed-file box of the STL routine for a negative row counter.
+void STL_Report_Illegal(std::string_view path, std::int32_t row);
+
+// Shows the percentage of a long loop through the progress dialog, only when it changes.
+class STL_Percent {
+public:
+    explicit STL_Percent(std::int64_t total) : total_(total) {}
+    void Show(std::int64_t done);
+
+private:
+    std::int64_t total_;
+    int shown_ = -1;
+};

@@ -1,0 +1,419 @@
+#include "files/stl_read.h"
+
+#include "base/message_box.h"
+#include "base/triangle_measure.h"
+#include "base/vector.h"
+#include "files/stl_file.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr unsigned STYLE_QUESTION = MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL; // 8227
+constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
+
+// --- text lines -------------------------------------------------------------------------------
+
+// Lines of a text held in memory: LF or CR LF ends a line; the last line may lack its end.
+class Line_Reader {
+public:
+    explicit Line_Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    bool Next(const char*& begin, const char*& end) {
+        if (p_ >= end_) return false;
+        begin = p_;
+        const void* nl = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
+        end = nl ? static_cast<const char*>(nl) : end_;
+        p_ = nl ? end + 1 : end_;
+        if (end > begin && end[-1] == '\r') --end;
+        ++line_;
+        return true;
+    }
+    // Lines taken so far (held at the largest row number in a file of more lines).
+    std::int32_t Line() const {
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(line_, std::numeric_limits<std::int32_t>::max() - 1));
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+    std::int64_t line_ = 0;
+};
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Ends_Word(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+// Up to eight lower-case letters packed into one number, so that a keyword is one comparison.
+constexpr std::uint64_t Pack(std::string_view word) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < word.size() && i < 8; ++i)
+        k |= std::uint64_t(std::uint8_t(word[i])) << (8 * i);
+    return k;
+}
+constexpr std::uint64_t K_SOLID = Pack("solid");
+constexpr std::uint64_t K_FACET = Pack("facet");
+constexpr std::uint64_t K_VERTEX = Pack("vertex");
+constexpr std::uint64_t K_ENDFACET = Pack("endfacet");
+constexpr std::uint64_t K_ENDSOLID = Pack("endsolid");
+
+// The keyword of a line: its first word (ended by a blank, comma or slash) in lower case, of which
+// only the first eight characters count. 0 for a line of blanks. `after` is set behind the word.
+std::uint64_t Keyword(const char* b, const char* e, const char*& after) {
+    while (b < e && Is_Blank(*b)) ++b;
+    std::uint64_t k = 0;
+    int n = 0;
+    for (; b < e && !Ends_Word(*b); ++b, ++n) {
+        if (n < 8) {
+            char c = *b;
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            k |= std::uint64_t(std::uint8_t(c)) << (8 * n);
+        }
+    }
+    after = b;
+    return k;
+}
+
+// One real of a free-format list starting at p; false when none reads there. Accepts a leading
+// plus sign and a D exponent besides the usual notations.
+bool Parse_Real(const char*& p, const char* e, double& value) {
+    const char* s = p;
+    if (s < e && *s == '+') {
+        ++s;
+        if (s < e && *s == '-') return false;
+    }
+    auto [q, ec] = std::from_chars(s, e, value);
+    if (ec != std::errc()) return false;
+    if (q < e && (*q == 'd' || *q == 'D')) {
+        // Rare: copy the token with the exponent letter changed.
+        char buf[64];
+        const char* t = s;
+        std::size_t n = 0;
+        while (t < e && !Ends_Word(*t) && n < sizeof buf) {
+            buf[n++] = (*t == 'd' || *t == 'D') ? 'e' : *t;
+            ++t;
+        }
+        auto [r, ec2] = std::from_chars(buf, buf + n, value);
+        if (ec2 != std::errc() || r != buf + n) return false;
+        q = t;
+    }
+    if (q < e && !Ends_Word(*q)) return false;
+    p = q;
+    return true;
+}
+
+// The three coordinates of a vertex line after its word; false when they do not read or do not fit
+// a single-precision coordinate.
+bool Parse_Corner(const char* p, const char* e, double* xyz) {
+    for (int i = 0; i < 3; ++i) {
+        while (p < e && (Is_Blank(*p) || *p == ',')) ++p;
+        if (p == e || *p == '/') return false;
+        if (!Parse_Real(p, e, xyz[i])) return false;
+        if (!(std::fabs(xyz[i]) <= FLOAT_MAX)) return false; // also refuses NaN
+    }
+    return true;
+}
+
+// --- model filling ----------------------------------------------------------------------------
+
+// Stores triangle k (from 0) of the model with its three corner vertices 3k+1..3k+3.
+void Store_Triangle(STL_Model& m, std::int32_t k, const double* p) {
+    float* xyz = m.V3.XYZ.Data() + 9 * static_cast<std::size_t>(k);
+    for (int i = 0; i < 9; ++i) xyz[i] = static_cast<float>(p[i]);
+    std::int32_t* vtype = m.V3.Type.Data() + 3 * static_cast<std::size_t>(k);
+    std::int32_t* face = m.T3.Face.Data() + 3 * static_cast<std::size_t>(k);
+    for (int j = 0; j < 3; ++j) {
+        vtype[j] = 1;
+        face[j] = 3 * k + j + 1;
+    }
+    m.T3.Type.Data()[k] = 1;
+    double nrm[3];
+    Tri_Unit_Normal(p, p + 3, p + 6, nrm);
+    float* norm = m.T3.Norm.Data() + 3 * static_cast<std::size_t>(k);
+    for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
+}
+
+// Room for one more triangle after k stored ones.
+bool Has_Room(const STL_Model& m, std::int64_t k) {
+    return k < m.T3.Type.Count() && 3 * k + 3 <= m.V3.Type.Count() && 3 * k + 3 <= m.T3.Norm.Count();
+}
+
+void Finish_Model(STL_Model& m, std::int32_t k) {
+    m.V3.nXYZ = 3 * k;
+    m.E2.nEdge = 0;
+    m.T3.nFace = k;
+    m.nMulti = m.nNull = m.nOpen = 0;
+}
+
+// Common end of both counting passes: the join question, then the models sized for their counts.
+void Size_Models(const std::vector<std::int32_t>& counts) {
+    std::vector<std::int32_t> c = counts;
+    STL.Join = 0;
+    if (c.size() >= 2) {
+        MsgBox_Set_Text(MsgBox.Text,
+                        "There are Multiple objects...\r\nAre you want to combine them into one object?");
+        MsgBox.Style = static_cast<int>(STYLE_QUESTION);
+        const int answer = Show_Message_Box(MsgBox);
+        if (answer == IDYES) {
+            std::int64_t sum = 0;
+            for (std::int32_t n : c) sum += n;
+            c.assign(1, static_cast<std::int32_t>(sum)); // the counting passes keep the sum in range
+            STL.Join = 1;
+        } else if (answer != IDNO) {
+            STL_Free_Model_Array(STL.Model);
+            STL.nModel = 0;
+            return;
+        }
+    }
+    STL_Alloc_Model_Array(STL.Model, std::max<int>(static_cast<int>(c.size()), 1));
+    for (int i = 1; i <= STL.nModel; ++i) {
+        const std::int32_t n = i <= static_cast<int>(c.size()) ? c[i - 1] : 0;
+        STL_Model& m = STL.Model(i);
+        STL_Resize_V3(m.V3, 3 * n);
+        STL_Resize_E2(m.E2, 3 * n);
+        STL_Resize_T3(m.T3, n);
+        m.V3.nXYZ = 3 * n;
+        m.E2.nEdge = 3 * n;
+        m.T3.nFace = n;
+    }
+}
+
+// --- binary items -----------------------------------------------------------------------------
+
+std::uint32_t Get_U32(const char* p) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+float Get_F32(const char* p) {
+    const std::uint32_t u = Get_U32(p);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+} // namespace
+
+void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
+    Line_Reader lines(file);
+    std::vector<std::int32_t> counts;
+    counts.reserve(100);
+    std::int64_t facets = 0, total = 0;
+    bool in_facet = false;
+    int corners = 0;
+    const char *b, *e, *after;
+    while (lines.Next(b, e)) {
+        const std::uint64_t k = Keyword(b, e, after);
+        bool bad = false;
+        if (k == K_FACET) {
+            bad = in_facet || ++total > STL_MAX_FACETS;
+            in_facet = true;
+            corners = 0;
+            ++facets;
+        } else if (k == K_VERTEX) {
+            bad = !in_facet || corners == 3;
+            ++corners;
+        } else if (k == K_ENDFACET) {
+            bad = !in_facet || corners != 3;
+            in_facet = false;
+        } else if (k == K_ENDSOLID) {
+            bad = in_facet;
+            counts.push_back(static_cast<std::int32_t>(facets));
+            facets = 0;
+        } else if (k == K_SOLID) {
+            bad = in_facet;
+        }
+        if (bad) {
+            row = -lines.Line();
+            return;
+        }
+    }
+    row = lines.Line();
+    // The file ends inside a facet, or facets follow the last "endsolid": it was cut short.
+    if (in_facet || facets > 0) {
+        row = -(row + 1);
+        return;
+    }
+    Size_Models(counts);
+}
+
+void STL_Count_Binary(std::string_view file, std::int32_t& row) {
+    const std::uint64_t size = file.size();
+    row = 1;
+    if (size < 80) {
+        row = -row;
+        return;
+    }
+    std::vector<std::int32_t> counts;
+    counts.reserve(100);
+    std::int64_t total = 0;
+    std::uint64_t pos = 80;
+    while (pos < size) {
+        ++row;
+        if (size - pos < 4) {
+            row = -row;
+            return;
+        }
+        const auto c = static_cast<std::int32_t>(Get_U32(file.data() + pos));
+        pos += 4;
+        // The count must be met by the facets that follow.
+        total += c;
+        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) || total > STL_MAX_FACETS) {
+            row = -row;
+            return;
+        }
+        counts.push_back(c);
+        pos += 50 * static_cast<std::uint64_t>(c);
+        row += 5 * c;
+    }
+    Size_Models(counts);
+}
+
+void STL_Read_Ascii(std::string_view file, std::int32_t& row) {
+    if (STL.nModel <= 0) return;
+    Line_Reader lines(file);
+    int m = 1;
+    std::int32_t k = 0;
+    int corners = 0;
+    double p[9];
+    STL_Percent percent(STL.Model(1).T3.nFace);
+    const char *b, *e, *after;
+    bool failed = false;
+    while (!failed && lines.Next(b, e)) {
+        const std::uint64_t key = Keyword(b, e, after);
+        if (key == K_VERTEX) {
+            failed = m > STL.nModel || corners == 3 || !Parse_Corner(after, e, p + 3 * corners);
+            ++corners;
+        } else if (key == K_FACET) {
+            corners = 0;
+        } else if (key == K_ENDFACET) {
+            failed = m > STL.nModel || corners != 3 || !Has_Room(STL.Model(m), k);
+            if (!failed) {
+                Store_Triangle(STL.Model(m), k, p);
+                ++k;
+                percent.Show(k);
+            }
+            corners = 0;
+        } else if (key == K_ENDSOLID && STL.Join == 0 && m <= STL.nModel) {
+            Finish_Model(STL.Model(m), k);
+            ++m;
+            k = 0;
+            if (m <= STL.nModel) percent = STL_Percent(STL.Model(m).T3.nFace);
+        }
+    }
+    row = lines.Line();
+    if (!failed && m <= STL.nModel) {
+        // End of the file: normal for joined solids; inside a solid that has facets it was cut short.
+        if (STL.Join == 0 && (k > 0 || corners > 0))
+            failed = true, row = row + 1;
+        else
+            Finish_Model(STL.Model(m), k);
+    }
+    if (failed) {
+        row = -row;
+        return;
+    }
+    for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
+}
+
+void STL_Read_Binary(std::string_view file, std::int32_t& row) {
+    const std::uint64_t size = file.size();
+    row = 1;
+    if (size < 80) {
+        row = -row;
+        return;
+    }
+    if (STL.nModel <= 0) return;
+    std::uint64_t pos = 80;
+    int block = 0;
+    std::int32_t k = 0;
+    double p[9];
+    while (pos < size) {
+        ++block;
+        ++row;
+        const int m = STL.Join == 1 ? 1 : block;
+        if (m > STL.nModel || size - pos < 4) {
+            row = -row;
+            return;
+        }
+        STL_Model& model = STL.Model(m);
+        if (STL.Join == 0) k = 0;
+        const auto c = static_cast<std::int32_t>(Get_U32(file.data() + pos));
+        pos += 4;
+        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) ||
+            !(k + std::int64_t(c) <= model.T3.nFace)) {
+            row = -row;
+            return;
+        }
+        STL_Percent percent(c);
+        for (std::int32_t f = 0; f < c; ++f, pos += 50) {
+            const char* rec = file.data() + pos + 12; // the normal is recomputed, not read
+            for (int i = 0; i < 9; ++i) {
+                const float v = Get_F32(rec + 4 * i);
+                if (!std::isfinite(v)) {
+                    row = -(row + 5 * f + 2 + i / 3);
+                    return;
+                }
+                p[i] = v;
+            }
+            if (!Has_Room(model, k)) {
+                row = -(row + 5 * f + 1);
+                return;
+            }
+            Store_Triangle(model, k, p);
+            ++k;
+            if ((f & 0x3FFF) == 0x3FFF) percent.Show(f + 1);
+        }
+        percent.Show(c);
+        row += 5 * c;
+        if (STL.Join == 0) Finish_Model(model, k);
+    }
+    if (STL.Join == 1) Finish_Model(STL.Model(1), k);
+    for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
+}
+
+namespace {
+
+// Gap between |x| and the next larger single-precision number, never below the smallest normal.
+float Spacing(float x) {
+    x = std::fabs(x);
+    const float tiny = std::numeric_limits<float>::min();
+    if (!(x > 0.0f)) return tiny;
+    if (!std::isfinite(x)) return x;
+    return std::max(std::ldexp(1.0f, std::ilogb(x) - 23), tiny);
+}
+
+} // namespace
+
+void STL_Touch(STL_Model& model) {
+    const std::int32_t n = model.T3.nFace;
+    if (n <= 0) return;
+    STL_Range(model);
+    const float* r = model.Range;
+    const double dx = double(r[1]) - r[0], dy = double(r[3]) - r[2], dz = double(r[5]) - r[4];
+    const float d = static_cast<float>(std::min(std::sqrt(dx * dx + dy * dy + dz * dz), double(FLOAT_MAX)));
+    const float tol =
+        std::max({200.0f * Spacing(std::min({r[0], r[2], r[4]})),
+                  200.0f * Spacing(std::min({r[1], r[3], r[5]})), 200.0f * Spacing(d), 2.9802322e-05f});
+    float merge = 100.0f * tol;
+    const float* xyz = model.V3.XYZ.Data();
+    for (std::int32_t k = 0; k < n; ++k) {
+        const float* a = xyz + 9 * static_cast<std::size_t>(k);
+        float len = 0.0f;
+        Vec_Dist_R4(a, a + 3, len, 3);
+        if (len >= tol) merge = std::min(merge, len);
+        Vec_Dist_R4(a + 3, a + 6, len, 3);
+        if (len >= tol) merge = std::min(merge, len);
+        Vec_Dist_R4(a + 6, a, len, 3);
+        if (len >= tol) merge = std::min(merge, len);
+    }
+    model.Tol = merge;
+    Log_Write_Values("STL_Touch", {merge, tol});
+}

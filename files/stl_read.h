@@ -1,0 +1,31 @@
+// The two passes that read an STL file into the STL module record. Each takes the whole file as
+// bytes and the row counter (0 at the start): lines of a text file, items of a binary file (header,
+// each triangle count, five per facet). A pass that finds the file malformed negates the counter at
+// the row concerned and stops. No count written in the file is trusted: a binary file's counts must
+// match its size, a text file is counted by its keywords.
+#pragma once
+
+#include "mesh/stl_record.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Largest number of triangles the reader takes into one model.
+constexpr std::int64_t STL_MAX_FACETS = 100000000;
+
+// Counting pass. Finds the solids (text: ended by "endsolid"; binary: one per block) and their facet
+// counts, asks whether several solids are to be joined into one model (Cancel leaves STL.nModel 0),
+// then sizes STL.Model and every model's lists for its triangles with three corners each.
+void STL_Count_Ascii(std::string_view file, std::int32_t& row);
+void STL_Count_Binary(std::string_view file, std::int32_t& row);
+
+// Reading pass over the models the counting pass sized: every facet becomes a triangle with three
+// corner vertices of its own and a normal recomputed from the corners (the file's normal is not
+// used). Every model ends with STL_Touch.
+void STL_Read_Ascii(std::string_view file, std::int32_t& row);
+void STL_Read_Binary(std::string_view file, std::int32_t& row);
+
+// Range of the model and its merge tolerance (Tol): the shortest triangle side that is at least the
+// touching tolerance of the model's size, but no more than 100 times that tolerance. Nothing for a
+// model without triangles.
+void STL_Touch(STL_Model& model);

@@ -1,0 +1,201 @@
+#include "files/stl_write.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view HEADER_PREFIX = "QUELM_2014_SP0 STL File: ";
+constexpr std::size_t HEADER_NAME_MAX = 54;
+
+// Appends one value in its 15-character field: "d.ddddddE+ddd", right-aligned.
+void Append_Real(std::string& out, double value) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    std::size_t n = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
+    char field[48];
+    std::size_t len = 0;
+    const char* epos = static_cast<const char*>(std::memchr(buf, 'e', n));
+    if (epos) {
+        // Mantissa, then the exponent with its sign and at least three digits.
+        const std::size_t mant = static_cast<std::size_t>(epos - buf);
+        std::memcpy(field, buf, mant);
+        len = mant;
+        field[len++] = 'E';
+        const char* s = epos + 1;
+        field[len++] = *s++; // to_chars always writes the sign
+        const std::size_t digits = static_cast<std::size_t>(buf + n - s);
+        for (std::size_t i = digits; i < 3; ++i) field[len++] = '0';
+        std::memcpy(field + len, s, digits);
+        len += digits;
+    } else {
+        std::memcpy(field, buf, n); // inf or nan
+        len = n;
+    }
+    if (len < 15) out.append(15 - len, ' ');
+    out.append(field, len);
+}
+
+void Append_Line(std::string& out, std::string_view text, std::int32_t& row) {
+    out.append(text);
+    out.append("\r\n");
+    ++row;
+}
+
+void Put_U32(char* p, std::uint32_t u) {
+    p[0] = static_cast<char>(u & 0xFF);
+    p[1] = static_cast<char>((u >> 8) & 0xFF);
+    p[2] = static_cast<char>((u >> 16) & 0xFF);
+    p[3] = static_cast<char>((u >> 24) & 0xFF);
+}
+
+void Put_F32(char* p, float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    Put_U32(p, u);
+}
+
+// The header text up to its first zero character.
+std::string_view Header_Text(const STL_Record& record) {
+    const char* c = record.Header.C;
+    const void* nul = std::memchr(c, '\0', sizeof record.Header.C);
+    return std::string_view(c, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - c)
+                                   : sizeof record.Header.C);
+}
+
+// Vertex v of the model, or nullptr when the number lies outside its coordinate list.
+const float* Corner(const STL_Model& m, std::int32_t v) {
+    if (v < 1 || v > m.V3.nXYZ || 3 * static_cast<std::int64_t>(v) > m.V3.XYZ.Count()) return nullptr;
+    return m.V3.XYZ.At(3 * v - 2);
+}
+
+// The triangle lists of a model hold its count.
+bool Triangles_Fit(const STL_Model& m) {
+    const std::int64_t n = std::max(m.T3.nFace, 0);
+    return 3 * n <= m.T3.Face.Count() && 3 * n <= m.T3.Norm.Count();
+}
+
+void Export(std::string_view name, const Model& source, STL_Record& record, bool workspace) {
+    record.nModel = 1;
+    STL_Resize_Model_List(record);
+
+    // Header: the prefix and the name cut at a character boundary, blank-padded, without NUL or LF.
+    name = name.substr(0, std::min(name.find('\0'), name.size()));
+    std::size_t n = std::min(name.size(), HEADER_NAME_MAX);
+    if (n < name.size())
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    std::string header(HEADER_PREFIX);
+    header.append(name.substr(0, n));
+    header.resize(80, ' ');
+    std::replace(header.begin(), header.end(), '\0', ' ');
+    std::replace(header.begin(), header.end(), '\n', ' ');
+    std::memcpy(record.Header.C, header.data(), 80);
+
+    STL_Model& m = record.Model(1);
+    m.V3.nXYZ = source.V3.nXYZ;
+    m.E2.nEdge = 0;
+    if (workspace) STL_Resize_E2(m.E2, 0);
+    if (source.V3.nXYZ >= 1 && source.T3.nFace >= 1) {
+        STL_Resize_V3(m.V3, source.V3.nXYZ);
+        STL_Resize_T3(m.T3, source.T3.nFace);
+        for (int i = 1; i <= 3 * source.V3.nXYZ; ++i) m.V3.XYZ(i) = static_cast<float>(source.V3.XYZ(i));
+        std::int32_t k = 0;
+        for (int j = 1; j <= source.T3.nFace; ++j) {
+            if (source.T3.Type(j) < 1) continue;
+            ++k;
+            for (int i = 0; i < 3; ++i) {
+                m.T3.Face(3 * k - 2 + i) = source.T3.Face(3 * j - 2 + i);
+                m.T3.Norm(3 * k - 2 + i) = static_cast<float>(source.T3.Norm(3 * j - 2 + i));
+            }
+        }
+        m.T3.nFace = k;
+    } else {
+        // Nothing to write; no vertex count without its lists either.
+        m.V3.nXYZ = 0;
+        m.T3.nFace = 0;
+    }
+}
+
+} // namespace
+
+std::string STL_Format_Real(double value) {
+    std::string s;
+    Append_Real(s, value);
+    return s;
+}
+
+void STL_Write_Ascii(std::string& file, std::int32_t& row) {
+    const std::string_view header = Header_Text(STL);
+    std::string last = "endsolid ";
+    last += STL.Header.View();
+    if (last.size() < 90) last.resize(90, ' ');
+    for (int mi = 1; mi <= STL.nModel; ++mi) {
+        const STL_Model& m = STL.Model(mi);
+        file.reserve(file.size() + 300 * static_cast<std::size_t>(std::max(m.T3.nFace, 0)) + 200);
+        Append_Line(file, std::string("solid ").append(header), row);
+        if (!Triangles_Fit(m)) {
+            row = -(row + 1);
+            return;
+        }
+        for (std::int32_t k = 1; k <= m.T3.nFace; ++k) {
+            file.append("  facet normal");
+            for (int i = 0; i < 3; ++i) Append_Real(file, m.T3.Norm(3 * k - 2 + i));
+            Append_Line(file, "", row);
+            Append_Line(file, "    outer loop", row);
+            for (int j = 0; j < 3; ++j) {
+                const float* p = Corner(m, m.T3.Face(3 * k - 2 + j));
+                if (!p) {
+                    row = -(row + 1);
+                    return;
+                }
+                file.append("      vertex");
+                for (int i = 0; i < 3; ++i) Append_Real(file, p[i]);
+                Append_Line(file, "", row);
+            }
+            Append_Line(file, "    endloop", row);
+            Append_Line(file, "  endfacet", row);
+        }
+        Append_Line(file, last, row);
+    }
+}
+
+void STL_Write_Binary(std::string& file, std::int32_t& row) {
+    file.append(STL.Header.C, sizeof STL.Header.C);
+    ++row;
+    for (int mi = 1; mi <= STL.nModel; ++mi) {
+        const STL_Model& m = STL.Model(mi);
+        ++row;
+        const std::int32_t n = std::max(m.T3.nFace, 0);
+        if (!Triangles_Fit(m)) {
+            row = -row;
+            return;
+        }
+        const std::size_t start = file.size();
+        file.resize(start + 4 + 50 * static_cast<std::size_t>(n));
+        char* p = file.data() + start;
+        Put_U32(p, static_cast<std::uint32_t>(n));
+        p += 4;
+        for (std::int32_t k = 1; k <= n; ++k, p += 50) {
+            for (int i = 0; i < 3; ++i) Put_F32(p + 4 * i, m.T3.Norm(3 * k - 2 + i));
+            for (int j = 0; j < 3; ++j) {
+                const float* c = Corner(m, m.T3.Face(3 * k - 2 + j));
+                if (!c) {
+                    file.resize(start);
+                    row = -row;
+                    return;
+                }
+                for (int i = 0; i < 3; ++i) Put_F32(p + 12 + 12 * j + 4 * i, c[i]);
+            }
+            p[48] = p[49] = 0;
+        }
+    }
+}
+
+void Model_To_STL_Export(std::string_view name, const Model& source, STL_Record& record) {
+    Export(name, source, record, false);
+}
+
+void WSP_Model_To_STL_Export(std::string_view name, const Model& source, STL_Record& record) {
+    Export(name, source, record, true);
+}

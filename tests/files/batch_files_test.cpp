@@ -1,0 +1,182 @@
+#include "files/batch_files.h"
+
+#include "model/file_names.h"
+#include "model/project_scratch.h"
+#include "platform/folders.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+#include "tests/files/list_file_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int SAVE_TABLE = 2;
+constexpr int LIST_SLOT = 8;
+
+class Batch_Files_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        File_Names_Reset(0);
+        PRJ_Scratch.Info.Problem = 1;
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        File_Names_Reset(0);
+    }
+    static void Set_List_Name(const std::string& name) {
+        Fixed_Text<FILE_NAME_LENGTH>& field = File_Names.Table[SAVE_TABLE][LIST_SLOT].Name;
+        field.Set(name);
+        if (!name.empty() && name.size() < FILE_NAME_LENGTH) field.C[name.size()] = '\0';
+    }
+    static std::string Script(const std::string& launcher, const std::string& list) {
+        return "#!/bin/sh\n/bin/sh " + Batch_Quote(Executable_Folder() + launcher + ".sh") + " < " +
+               Batch_Quote(list) + "\n";
+    }
+    Scratch_Folder dir_{"batch_files"};
+    std::vector<std::string> log_;
+};
+
+// Runs `/bin/sh script` with `folder` as current folder; the exit status.
+int Run_Script(const std::filesystem::path& script, const std::filesystem::path& folder) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::execl("/bin/sh", "sh", script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Batch_Files_Test, TheLauncherFollowsTheDimensionAndTheAnalysisKind) {
+    struct Case {
+        int dimension;
+        std::int32_t problem;
+        const char* launcher;
+    };
+    const Case cases[] = {
+        {3, 2, "Z3IRU_2014_VA0"},  {2, 2, "D2ODE_2014_VO0"}, {3, 0, "Z3IRU_2014_VA0"},
+        {2, -1, "D2ODO_2014_VI0"}, {2, 1, "D2ODO_2014_VI0"}, {3, 1, "Z3IRU_2014_VA0"},
+        {3, 3, "R3UVI_2014_SP0"},  {3, 4, "R3UVI_2014_SP0"}, {2, 3, "D2ODE_2014_VO0"},
+    };
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder rec;
+        PRJ_Scratch.Info.Problem = c.problem;
+        File_Names.File_Kind = 5;
+        const std::string list = c.dimension == 2 ? "press.q2dslf" : "press.q3dslf";
+        Set_List_Name(list);
+        const std::string path = dir_.Path("press.sh");
+        Write_Raw(path, "old\r\n");
+        const bool ok = c.dimension == 2 ? Save_As_QUELM2D_BAT(path, "W") : Save_As_QUELM3D_BAT(path, "W");
+        const std::string what = std::to_string(c.dimension) + "-D, Problem " + std::to_string(c.problem);
+        ASSERT_TRUE(ok) << what;
+        EXPECT_EQ(Read_Raw(path), Script(c.launcher, list)) << what;
+        EXPECT_EQ(File_Names.File_Kind, 1) << what;
+        ASSERT_FALSE(rec.Progress_Calls.empty()) << what;
+        EXPECT_EQ(rec.Progress_Calls.front().Caption, "BAT Writting...") << what;
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE) << what;
+        EXPECT_TRUE(rec.Boxes.empty()) << what;
+    }
+}
+
+TEST_F(Batch_Files_Test, QuotingKeepsEveryNameOneWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "'plain'"},
+        {"it's", "'it'\\''s'"},
+        {"'", "''\\'''"},
+        {"", "''"},
+        {"a b$c`d`;e\nf", "'a b$c`d`;e\nf'"},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Batch_Quote(text), quoted) << text;
+}
+
+// The script runs the launcher with the list file on its standard input, whatever characters the
+// program folder and the list name hold, and runs nothing else.
+TEST_F(Batch_Files_Test, NoCharacterOfAFolderOrNameChangesWhatTheScriptDoes) {
+    const std::filesystem::path program = dir_.Dir() / "prog dir $(touch pwned) 'q' `touch pwned`;\n&|";
+    const std::filesystem::path project = dir_.Dir() / "project";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(project);
+    const std::string launcher = (program / "Z3IRU_2014_VA0.sh").string();
+    Write_Raw(launcher, "cat > received.txt\n");
+    const char* names[] = {
+        "a b.q3dslf",
+        "it's.q3dslf",
+        "$(touch pwned).q3dslf",
+        "`touch pwned`.q3dslf",
+        "x; touch pwned",
+        "x\ntouch pwned\n",
+        "\"q\" & touch pwned |",
+        "-n",
+        "*",
+        "~",
+        "$HOME",
+        "'",
+        "''\\'",
+        "> pwned",
+    };
+    for (const char* name : names) {
+        Write_Raw((project / name).string(), std::string("list of ") + name);
+        const std::filesystem::path script = project / "press.sh";
+        Write_Raw(script.string(), "#!/bin/sh\n" + Batch_Solver_Line(launcher, name) + "\n");
+        std::filesystem::remove(project / "received.txt");
+        EXPECT_EQ(Run_Script(script, project), 0) << name;
+        EXPECT_EQ(Read_Raw((project / "received.txt").string()), std::string("list of ") + name) << name;
+        EXPECT_FALSE(std::filesystem::exists(project / "pwned")) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir_.Dir() / "pwned")) << name;
+        std::filesystem::remove(project / name);
+    }
+}
+
+TEST_F(Batch_Files_Test, TheWrittenScriptQuotesTheListNameOfTheTable) {
+    Scoped_Hook_Recorder rec;
+    PRJ_Scratch.Info.Problem = 3;
+    const std::string list = "it's $(x) `y`; z.q3dslf";
+    Set_List_Name(list);
+    const std::string path = dir_.Path("it's.sh");
+    ASSERT_TRUE(Save_As_QUELM3D_BAT(path, "W"));
+    EXPECT_EQ(Read_Raw(path), "#!/bin/sh\n/bin/sh " + Batch_Quote(Executable_Folder() + "R3UVI_2014_SP0.sh") +
+                                  " < 'it'\\''s $(x) `y`; z.q3dslf'\n");
+}
+
+TEST_F(Batch_Files_Test, AFailedWriteReachesTheCallerAndKeepsTheOldScript) {
+    const std::string path = dir_.Path("press.sh");
+    {
+        Scoped_Hook_Recorder rec;
+        Write_Raw(path, "old\n");
+        Set_List_Name(""); // no list file to feed the solver
+        EXPECT_FALSE(Save_As_QUELM3D_BAT(path, "W"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("BAT", path, 2));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(log_[0], " Error at Column(Save_As_QUELM3D_BAT) -2");
+        EXPECT_FALSE(Save_As_QUELM2D_BAT(path, "W"));
+        ASSERT_EQ(log_.size(), 2u);
+        EXPECT_EQ(log_[1], " Error at Column(Save_As_QUELM2D_BAT) -2");
+        EXPECT_EQ(Read_Raw(path), "old\n");
+    }
+    Scoped_Hook_Recorder rec;
+    Set_List_Name("press.q3dslf");
+    EXPECT_TRUE(Save_As_QUELM3D_BAT(path, "R"));
+    EXPECT_EQ(rec.Progress_Calls.front().Caption, "BAT Reading...");
+    for (const char* mode : {"w", "r", "X", ""}) EXPECT_FALSE(Save_As_QUELM3D_BAT(path, mode)) << mode;
+    EXPECT_EQ(Read_Raw(path), "old\n");
+    EXPECT_FALSE(Save_As_QUELM2D_BAT(dir_.Path("missing.sh"), "R"));
+    EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    Read_Only_Folder lock(dir_.Dir());
+    EXPECT_FALSE(Save_As_QUELM3D_BAT(path, "W"));
+    EXPECT_EQ(rec.Boxes.size(), 2u);
+    EXPECT_EQ(Read_Raw(path), "old\n");
+}
+
+} // namespace

@@ -1,0 +1,371 @@
+#include "files/bdf_file.h"
+
+#include "mesh/bdf_record.h"
+#include "mesh/model_to_bdf.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Temp_Path(const std::string& name) {
+    return testing::TempDir() + "bdf_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string Fixture(const std::string& name) { return std::string(QUELM_TESTDATA) + "/bdf/" + name; }
+
+void Put_File(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+std::string Get_File(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        std::size_t e = text.find("\r\n", p);
+        if (e == std::string::npos) e = text.size();
+        lines.push_back(text.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
+}
+
+class Bdf_File_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BDF_Clear(BDF);
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        BDF_Clear(BDF);
+        for (const std::string& p : temp_) std::remove(p.c_str());
+    }
+    std::string Temp(const std::string& name) {
+        temp_.push_back(Temp_Path(name));
+        return temp_.back();
+    }
+    Scoped_Hook_Recorder hooks_;
+    std::vector<std::string> log_;
+    std::vector<std::string> temp_;
+};
+
+// The cards that every fixture holds, whatever its field format.
+void Expect_Fixture_Cards(const BDF_Record& b) {
+    ASSERT_EQ(b.GRID.nGRID, 9);
+    const int ids[9] = {1, 2, 3, 4, 5, 6, 7, 8, 12};
+    const double xyz[9][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},     {0, 0, 1},
+                              {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {-2.5, 150, 3}};
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(b.GRID.ID(i), ids[i - 1]) << i;
+        EXPECT_EQ(b.GRID.CP(i), 0) << i;
+        EXPECT_DOUBLE_EQ(b.GRID.X1(i), xyz[i - 1][0]) << i;
+        EXPECT_DOUBLE_EQ(b.GRID.X2(i), xyz[i - 1][1]) << i;
+        EXPECT_DOUBLE_EQ(b.GRID.X3(i), xyz[i - 1][2]) << i;
+    }
+    ASSERT_EQ(b.CTRIA3.nCTRIA3, 1);
+    EXPECT_EQ(b.CTRIA3.EID(1), 10);
+    EXPECT_EQ(b.CTRIA3.PID(1), 1);
+    EXPECT_EQ((std::vector<int>{b.CTRIA3.G1(1), b.CTRIA3.G2(1), b.CTRIA3.G3(1)}),
+              (std::vector<int>{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(b.CTRIA3.THETA(1), 0.5);
+    EXPECT_DOUBLE_EQ(b.CTRIA3.T1(1), 0.1);
+    EXPECT_DOUBLE_EQ(b.CTRIA3.T3(1), 0.3);
+    ASSERT_EQ(b.CQUAD4.nCQUAD4, 1);
+    EXPECT_EQ(b.CQUAD4.EID(1), 11);
+    EXPECT_EQ((std::vector<int>{b.CQUAD4.G1(1), b.CQUAD4.G2(1), b.CQUAD4.G3(1), b.CQUAD4.G4(1)}),
+              (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_DOUBLE_EQ(b.CQUAD4.ZOFFS(1), 0.25);
+    EXPECT_DOUBLE_EQ(b.CQUAD4.T1(1), 0.1);
+    EXPECT_DOUBLE_EQ(b.CQUAD4.T4(1), 0.4);
+    ASSERT_EQ(b.CTETRA.nCTETRA, 1);
+    const BDF_CTETRA_Group& t = b.CTETRA;
+    EXPECT_EQ(t.EID(1), 20);
+    EXPECT_EQ(t.PID(1), 2);
+    EXPECT_EQ((std::vector<int>{t.G1(1), t.G2(1), t.G3(1), t.G4(1), t.G5(1), t.G6(1), t.G7(1), t.G8(1),
+                                t.G9(1), t.G10(1)}),
+              (std::vector<int>{1, 2, 4, 5, 12, 6, 7, 8, 3, 12}));
+    ASSERT_EQ(b.CHEXA.nCHEXA, 1);
+    const BDF_CHEXA_Group& h = b.CHEXA;
+    EXPECT_EQ(h.EID(1), 30);
+    EXPECT_EQ(h.PID(1), 3);
+    EXPECT_EQ(
+        (std::vector<int>{h.G1(1), h.G2(1), h.G3(1), h.G4(1), h.G5(1), h.G6(1), h.G7(1), h.G8(1), h.G9(1)}),
+        (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
+}
+
+TEST_F(Bdf_File_Test, ReadsSmallLargeAndFreeFieldCardsWithContinuations) {
+    struct Case {
+        const char* File;
+        int Mode;
+    };
+    for (Case c : {Case{"small_field.bdf", 1}, Case{"large_field.bdf", 2}, Case{"free_field.bdf", 0}}) {
+        SCOPED_TRACE(c.File);
+        BDF_Clear(BDF);
+        hooks_.Clear();
+        ASSERT_TRUE(Open_BDF_File(Fixture(c.File), "R"));
+        EXPECT_TRUE(hooks_.Boxes.empty());
+        EXPECT_EQ(BDF.Mode, c.Mode);
+        Expect_Fixture_Cards(BDF);
+        // The identifier map is ready for the topology step.
+        EXPECT_EQ(BDF_GRID_Position(BDF, 12), 9);
+        ASSERT_FALSE(hooks_.Progress_Calls.empty());
+        EXPECT_EQ(hooks_.Progress_Calls.front().Caption, "BDF File Reading...");
+        EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "BDF.GRID.nGRID    -BDF_Mem 9"), log_.end());
+}
+
+TEST_F(Bdf_File_Test, WritesLargeFieldThatReadsBack) {
+    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+    BDF.GRID.X1(1) = -123.456789;
+    BDF.GRID.X2(1) = 1.0e-300; // a three-digit exponent still fits 16 columns
+    BDF.Mode = 0;              // whatever the format read, the writer writes large field
+    const std::string path = Temp("round.bdf");
+    ASSERT_TRUE(Open_BDF_File(path, "W"));
+    EXPECT_EQ(BDF.Mode, 2);
+    const std::vector<std::string> lines = Lines_Of(Get_File(path));
+    ASSERT_EQ(lines.size(), 9u * 2 + 1 + 1 + 1 + 2);
+    EXPECT_EQ(lines[0], "GRID*                  1                -1.234567890E+02 1.00000000E-300*");
+    EXPECT_EQ(lines[1], "*        0.000000000E+00");
+    EXPECT_EQ(lines[16], "GRID*                 12                -2.500000000E+00 1.500000000E+02*");
+    EXPECT_EQ(lines[18], "CTRIA3        10       1       1       2       3");
+    EXPECT_EQ(lines[19], "CQUAD4        11       1       1       2       3       4");
+    EXPECT_EQ(lines[20], "CTETRA        20       2       1       2       4       5");
+    EXPECT_EQ(lines[21], "CHEXA         30       3       1       2       3       4       5       6ABC");
+    EXPECT_EQ(lines[22], "+BC            7       8");
+
+    BDF_Record before = BDF;
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    EXPECT_EQ(BDF.Mode, 2);
+    ASSERT_EQ(BDF.GRID.nGRID, before.GRID.nGRID);
+    for (int i = 1; i <= BDF.GRID.nGRID; ++i) {
+        EXPECT_EQ(BDF.GRID.ID(i), before.GRID.ID(i));
+        EXPECT_DOUBLE_EQ(BDF.GRID.X1(i), before.GRID.X1(i));
+        EXPECT_DOUBLE_EQ(BDF.GRID.X2(i), before.GRID.X2(i));
+        EXPECT_DOUBLE_EQ(BDF.GRID.X3(i), before.GRID.X3(i));
+    }
+    // Corners beyond the written ones come back blank.
+    EXPECT_EQ(BDF.CTETRA.G4(1), 5);
+    EXPECT_EQ(BDF.CTETRA.G5(1), 0);
+    EXPECT_EQ(BDF.CHEXA.G8(1), 8);
+    EXPECT_EQ(BDF.CQUAD4.G4(1), 4);
+}
+
+TEST_F(Bdf_File_Test, IdentifiersBeyondEightColumnsAreWrittenWholeAndReadBack) {
+    BDF_Record& b = BDF;
+    b.GRID.nGRID = 4;
+    BDF_Resize_GRID(b.GRID, 4);
+    const int ids[4] = {INT_MAX, 100000000, 99999999, 7};
+    for (int i = 1; i <= 4; ++i) {
+        b.GRID.ID(i) = ids[i - 1];
+        b.GRID.X1(i) = i;
+    }
+    b.CTRIA3.nCTRIA3 = 2;
+    BDF_Resize_CTRIA3(b.CTRIA3, 2);
+    b.CTRIA3.EID(1) = 123456789, b.CTRIA3.PID(1) = 1;
+    b.CTRIA3.G1(1) = INT_MAX, b.CTRIA3.G2(1) = 100000000, b.CTRIA3.G3(1) = 7;
+    b.CTRIA3.EID(2) = 99999999, b.CTRIA3.PID(2) = 1; // still fits small field
+    b.CTRIA3.G1(2) = 99999999, b.CTRIA3.G2(2) = 7, b.CTRIA3.G3(2) = 7;
+    b.CHEXA.nCHEXA = 1;
+    BDF_Resize_CHEXA(b.CHEXA, 1);
+    b.CHEXA.EID(1) = 5, b.CHEXA.PID(1) = 2;
+    for (Array_I4* g :
+         {&b.CHEXA.G1, &b.CHEXA.G2, &b.CHEXA.G3, &b.CHEXA.G4, &b.CHEXA.G5, &b.CHEXA.G6, &b.CHEXA.G7})
+        (*g)(1) = 7;
+    b.CHEXA.G8(1) = INT_MAX;
+
+    const std::string path = Temp("wide.bdf");
+    ASSERT_TRUE(Open_BDF_File(path, "W"));
+    const std::string text = Get_File(path);
+    EXPECT_EQ(text.find("**"), std::string::npos) << text;
+    const std::vector<std::string> lines = Lines_Of(text);
+    ASSERT_EQ(lines.size(), 8u + 2 + 1 + 3);
+    EXPECT_EQ(lines[0], "GRID*         2147483647                 1.000000000E+00 0.000000000E+00*");
+    EXPECT_EQ(lines[8], "CTRIA3*        123456789               1      2147483647       100000000*");
+    EXPECT_EQ(lines[9], "*                      7");
+    EXPECT_EQ(lines[10], "CTRIA3  99999999       199999999       7       7");
+    EXPECT_EQ(lines[11], "CHEXA*                 5               2               7               7*");
+    EXPECT_EQ(lines[13], "*                      7      2147483647");
+
+    const BDF_Record written = BDF;
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(path, "R")) << text;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(BDF.GRID.ID(i), ids[i - 1]);
+    ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(BDF.CTRIA3.EID(i), written.CTRIA3.EID(i));
+        EXPECT_EQ(BDF.CTRIA3.G1(i), written.CTRIA3.G1(i));
+        EXPECT_EQ(BDF.CTRIA3.G2(i), written.CTRIA3.G2(i));
+        EXPECT_EQ(BDF.CTRIA3.G3(i), written.CTRIA3.G3(i));
+    }
+    EXPECT_EQ(BDF.CHEXA.G7(1), 7);
+    EXPECT_EQ(BDF.CHEXA.G8(1), INT_MAX);
+}
+
+TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
+    const std::string grids = "GRID           1       0      0.      0.      0.\n"
+                              "GRID           2       0      1.      0.      0.\n"
+                              "GRID           3       0      0.      1.      0.\n";
+    struct Case {
+        const char* What;
+        std::string Text;
+        int Row;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", 1},
+        {"no grid card", "CTRIA3         1       1       1       2       3\n$ end\n", 3},
+        {"identifier not an integer", "GRID         1.5       0      0.      0.      0.\n", 1},
+        {"identifier blank", grids + "CTRIA3                 1       1       2       3\n", 4},
+        {"identifier not positive", grids + "CTRIA3        -4       1       1       2       3\n", 4},
+        {"coordinate not a number", grids + "GRID           4       0     1.x      0.      0.\n", 4},
+        {"corner names no GRID",
+         grids + "CTRIA3         1       1       1       2       3\n"
+                 "CTRIA3         2       1       1       2      99\n",
+         5},
+        {"midside corner names no GRID",
+         grids + "CTETRA         1       1       1       2       3       1"
+                 "      77\n",
+         4},
+        {"corner missing (cut line)", grids + "CQUAD4         1       1       1       2       3\n", 4},
+        {"announced continuation missing at the end",
+         grids + "CHEXA          1       1       1       2       3"
+                 "       1       2       3+H1\n",
+         5},
+        {"announced continuation replaced by a card",
+         grids + "CTRIA3         1       1       1       2       3"
+                 "     0.0     0.0        +T1\n"
+                 "GRID           9       0      0.      0.      0.\n",
+         5},
+        {"free-field line with too many fields", "GRID,1,0,0.,0.,0.,0,0,0,+,5\n", 1},
+        {"large field identifier not an integer",
+         "GRID*" + std::string(15, ' ') + "1x.0" + std::string(15, ' ') + "0              0.\n", 1},
+    };
+    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+    const BDF_Record held = BDF;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string path = Temp("bad.bdf");
+        Put_File(path, c.Text);
+        hooks_.Clear();
+        EXPECT_FALSE(Open_BDF_File(path, "R"));
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, "severe : BDF file is illegal\r\rfile : " + path + "\r\rCheck on " +
+                                            std::to_string(c.Row) + " row");
+        EXPECT_EQ(hooks_.Boxes[0].Style, 8208u);
+        EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        // The record holds what it held before the read.
+        EXPECT_EQ(BDF.GRID.nGRID, held.GRID.nGRID);
+        EXPECT_EQ(BDF.CHEXA.nCHEXA, held.CHEXA.nCHEXA);
+        EXPECT_EQ(BDF.GRID.X2(9), held.GRID.X2(9));
+        EXPECT_EQ(BDF.Mode, held.Mode);
+    }
+}
+
+TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedCards) {
+    const std::string text =
+        "$ comment\n"
+        "GRID           5       0      9.      9.      9.\n"
+        "grid           6       0      1.      1.      1.\n"   // lower case: not a card
+        "ctria3         1       1       6      66      67\n"   // not a card either
+        "GRID\t3\t0\t1.\t2.\t3.\n"                             // tabs move to the next field
+        "GRID           5       0      1.      0.      0.\r\n" // repeats 5: the later wins
+        "\n"
+        "FORCE        100       5       0     1.0      0.      0.     1.0\n"
+        "GRID           8       0      1.      1.      1.        $ x, y\n"
+        "CTRIA3         1       1       3       5       3\n"
+        "$ a comment and a blank line before the continuation\n"
+        "\n"
+        "+" +
+        std::string(23, ' ') + "      1.      2.\n" +
+        "GRID*,7,,4.,5.\n"
+        "*,6.\n";
+    const std::string path = Temp("mixed.bdf");
+    Put_File(path, text);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    EXPECT_EQ(BDF.Mode, 1);
+    ASSERT_EQ(BDF.GRID.nGRID, 4);
+    EXPECT_EQ(BDF.GRID.ID(1), 3);
+    EXPECT_EQ(BDF.GRID.X3(1), 3.0);
+    EXPECT_EQ(BDF.GRID.ID(2), 5);
+    EXPECT_EQ(BDF.GRID.X1(2), 1.0);
+    EXPECT_EQ(BDF.GRID.ID(3), 8); // a comma in a comment does not make a line free field
+    EXPECT_EQ(BDF.GRID.X3(3), 1.0);
+    EXPECT_EQ(BDF.GRID.ID(4), 7);
+    EXPECT_EQ(BDF.GRID.X3(4), 6.0);
+    ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 1);
+    EXPECT_EQ(BDF.CTRIA3.G2(1), 5);
+    EXPECT_EQ(BDF.CTRIA3.THETA(1), 0.0);
+    EXPECT_EQ(BDF.CTRIA3.T1(1), 1.0);
+    EXPECT_EQ(BDF.CTRIA3.T2(1), 2.0);
+}
+
+TEST_F(Bdf_File_Test, OpenFailuresAndUnknownModes) {
+    EXPECT_FALSE(Open_BDF_File(Temp("missing.bdf"), "R"));
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+    hooks_.Clear();
+    EXPECT_FALSE(Open_BDF_File(Fixture("small_field.bdf"), "r"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    EXPECT_EQ(BDF.GRID.nGRID, 0);
+    EXPECT_EQ(hooks_.Wait_Cursor_Calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(
+        Open_BDF_File(testing::TempDir() + "no_such_folder_" + std::to_string(getpid()) + "/x.bdf", "W"));
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+}
+
+TEST_F(Bdf_File_Test, ModelExportReadsBackAsTheSameMesh) {
+    Model m;
+    m.V3.nXYZ = 5;
+    Model_Resize_V3(m, 5);
+    const double p[5][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {9, 9, 9}, {0, 0, 1}};
+    for (int v = 1; v <= 5; ++v) {
+        for (int c = 0; c < 3; ++c) m.V3.XYZ(3 * v - 2 + c) = p[v - 1][c];
+        m.V3.Type(v) = 1;
+    }
+    m.V3.Type(4) = -1; // deleted
+    m.T4.nPoly = 1;
+    Model_Resize_T4(m, 1);
+    const int tet[4] = {1, 2, 3, 5};
+    for (int c = 0; c < 4; ++c) m.T4.Poly(1 + c) = tet[c];
+    m.T3.nFace = 1;
+    Model_Resize_T3(m, 1);
+    m.T3.Face(1) = 1, m.T3.Face(2) = 3, m.T3.Face(3) = 2;
+    m.T3.Type(1) = 1;
+
+    BDF.Mode = 2;
+    Model_To_BDF(m, BDF);
+    const std::string path = Temp("model.bdf");
+    ASSERT_TRUE(Open_BDF_File(path, "W"));
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    ASSERT_EQ(BDF.GRID.nGRID, 4);
+    EXPECT_EQ(BDF.GRID.ID(4), 4);
+    EXPECT_EQ(BDF.GRID.X3(4), 1.0); // vertex 5 became grid 4
+    ASSERT_EQ(BDF.CTETRA.nCTETRA, 1);
+    EXPECT_EQ((std::vector<int>{BDF.CTETRA.G1(1), BDF.CTETRA.G2(1), BDF.CTETRA.G3(1), BDF.CTETRA.G4(1)}),
+              (std::vector<int>{3, 2, 1, 4}));
+    ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 1);
+    EXPECT_NE(BDF.CTRIA3.EID(1), BDF.CTETRA.EID(1)); // every element has its own identifier
+}
+
+} // namespace

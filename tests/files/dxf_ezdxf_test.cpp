@@ -1,0 +1,147 @@
+// Drawings the system writes must open in other DXF readers: each written file is loaded and audited
+// by ezdxf (Debian package python3-ezdxf) when it is installed.
+#include "files/dxf_open.h"
+
+#include "model/dxf_module.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system's Python, where the Debian package installs ezdxf.
+constexpr const char* PYTHON = "/usr/bin/python3";
+
+constexpr const char* AUDIT = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print('error', e.code, e.message)
+for f in auditor.fixes: print('fix', f.code, f.message)
+print('entities', ' '.join(e.dxftype() for e in doc.modelspace()))
+print('layers', ' '.join(sorted(l.dxf.name for l in doc.layers)))
+sys.exit(1 if auditor.has_errors else 0)
+)";
+
+// Runs the program with its arguments (no shell), its output to out; the exit status or -1.
+int Run_Program(const std::vector<std::string>& args, const std::string& out) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Text_Of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Set(Array_R8& data, int first, std::initializer_list<double> values) {
+    int i = first;
+    for (double v : values) data(i++) = v;
+}
+
+class DXF_Ezdxf_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("dxf_ezdxf_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        if (access(PYTHON, X_OK) != 0 ||
+            Run_Program({PYTHON, "-c", "import ezdxf"}, (dir_ / "probe.txt").string()) != 0)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        DXF_Free(DXF);
+    }
+    void TearDown() override {
+        DXF_Free(DXF);
+        fs::remove_all(dir_);
+    }
+    // Audits the file; the audit's report in report.
+    int Audit(const fs::path& file, std::string& report) {
+        const fs::path out = dir_ / "audit.txt";
+        const int rc = Run_Program({PYTHON, "-c", AUDIT, file.string()}, out.string());
+        report = Text_Of(out);
+        return rc;
+    }
+
+    Scoped_Hook_Recorder hooks_;
+    fs::path dir_;
+};
+
+TEST_F(DXF_Ezdxf_Test, WrittenDrawingPassesTheAudit) {
+    DXF.Layer.nLayer = 2;
+    DXF_Resize_Layer(DXF.Layer, 2);
+    DXF.Layer.Layer_Name(1).Set("CONTOUR");
+    DXF.Layer.Layer_Name(2).Set("AXIS");
+    DXF.Point.nPoint = 2;
+    DXF_Resize_Point(DXF.Point, 2);
+    Set(DXF.Point.Data, 1, {1, 2, 0, -3.5, 0.25, 0});
+    DXF.Line.nLine = 2;
+    DXF_Resize_Line(DXF.Line, 2);
+    Set(DXF.Line.Data, 1, {0, 0, 0, 10, 0, 0, 10, 0, 0, 10, 5, 0});
+    DXF.Arc.nArc = 1;
+    DXF_Resize_Arc(DXF.Arc, 1);
+    Set(DXF.Arc.Data, 1, {10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, 1});
+    DXF.Circle.nCircle = 1;
+    DXF_Resize_Circle(DXF.Circle, 1);
+    Set(DXF.Circle.Data, 1, {5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1});
+
+    const fs::path file = dir_ / "written.dxf";
+    ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
+    std::string report;
+    EXPECT_EQ(Audit(file, report), 0) << report;
+    EXPECT_EQ(report.find("error"), std::string::npos) << report;
+    EXPECT_EQ(report.find("fix"), std::string::npos) << report;
+    EXPECT_NE(report.find("entities POINT POINT LINE LINE ARC CIRCLE"), std::string::npos) << report;
+    EXPECT_NE(report.find("AXIS CONTOUR"), std::string::npos) << report;
+}
+
+// A drawing read from a file (layer table with its nameless header entry, a block placed twice) and
+// written again.
+TEST_F(DXF_Ezdxf_Test, ReadDrawingWrittenAgainPassesTheAudit) {
+    const fs::path source = dir_ / "source.dxf";
+    std::ofstream(source, std::ios::binary)
+        << "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nPART\n70\n0\n62\n3\n6\nCONTINUOUS"
+           "\n"
+           "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+           "0\nLINE\n8\nPART\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n0\n30\n0\n"
+           "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n5\n30\n0\n50\n90\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_TRUE(Open_DXF_File(source.string(), "R"));
+    ASSERT_EQ(DXF.Layer.nLayer, 2);
+    const fs::path file = dir_ / "again.dxf";
+    ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
+    std::string report;
+    EXPECT_EQ(Audit(file, report), 0) << report;
+    EXPECT_EQ(report.find("error"), std::string::npos) << report;
+    EXPECT_EQ(report.find("fix"), std::string::npos) << report;
+    EXPECT_NE(report.find("layers"), std::string::npos) << report;
+    EXPECT_NE(report.find("PART"), std::string::npos) << report;
+}
+
+} // namespace

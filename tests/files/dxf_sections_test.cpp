@@ -1,0 +1,467 @@
+#include "files/dxf_blocks.h"
+#include "files/dxf_count.h"
+#include "files/dxf_file.h"
+#include "files/dxf_open.h"
+#include "files/dxf_sections.h"
+#include "files/dxf_write.h"
+
+#include "model/dxf_module.h"
+#include "model/entity_2d.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double PI = 3.14159265358979323846;
+
+// A DXF text from blank-separated words, one line each (no value here holds a blank), CR LF ends.
+std::string D(const std::string& words) {
+    std::istringstream in(words);
+    std::string word, out;
+    while (in >> word) out += word + "\r\n";
+    return out;
+}
+
+// A whole drawing: TABLES only when given, BLOCKS only when given, then ENTITIES and EOF.
+std::string Drawing(const std::string& tables, const std::string& blocks, const std::string& entities) {
+    std::string text;
+    if (!tables.empty()) text += D("0 SECTION 2 TABLES " + tables + " 0 ENDSEC");
+    if (!blocks.empty()) text += D("0 SECTION 2 BLOCKS " + blocks + " 0 ENDSEC");
+    return text + D("0 SECTION 2 ENTITIES " + entities + " 0 ENDSEC 0 EOF");
+}
+
+// Block "B" with base point (1, 0, 0) holding the line (1, 0, 0)-(2, 0, 0).
+const std::string BLOCK_B = "0 BLOCK 8 0 2 B 70 0 10 1 20 0 30 0 3 B "
+                            "0 LINE 8 0 10 1 20 0 30 0 11 2 21 0 31 0 0 ENDBLK 8 0";
+
+const std::string SQUARE = "0 LWPOLYLINE 8 0 90 4 70 1 10 0 20 0 10 1 20 0 10 1 20 1 10 0 20 1";
+const std::string SPLINE = "0 SPLINE 8 0 70 8 71 3 72 8 73 4 74 0 40 0 40 0 40 0 40 0 40 1 40 1 40 1 40 1 "
+                           "10 0 20 0 30 0 10 1 20 1 30 0 10 2 20 1 30 0 10 3 20 0 30 0";
+
+std::vector<double> Line(int i) {
+    const double* v = DXF.Line.Data.At(6 * i - 5);
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+void Expect_Near(const std::vector<double>& got, const std::vector<double>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "value " << i;
+}
+
+// World start and end point of the arc record at p.
+std::vector<double> Arc_Ends(const double* a) {
+    double s[9];
+    DXF_Arbitrary_Axis(a + 6, s);
+    std::vector<double> out;
+    for (double angle : {a[4], a[5]})
+        for (int i = 0; i < 3; ++i)
+            out.push_back(a[0] * s[i] + a[1] * s[3 + i] + a[2] * s[6 + i] +
+                          a[3] * (std::cos(angle) * s[i] + std::sin(angle) * s[3 + i]));
+    return out;
+}
+
+class DXF_Sections_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("dxf_sections_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        DXF_Free(DXF);
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        DXF_Free(DXF);
+        fs::remove_all(dir_);
+    }
+    std::string Path(const char* name = "t.dxf") const { return (dir_ / name).string(); }
+    bool Read(const std::string& text, const char* name = "t.dxf") {
+        std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << text;
+        return Open_DXF_File(Path(name), "R");
+    }
+    std::string File_Text(const char* name = "t.dxf") const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool Logged(const std::string& line) const {
+        for (const std::string& l : log_)
+            if (l == line) return true;
+        return false;
+    }
+
+    Scoped_Hook_Recorder hooks_;
+    std::vector<std::string> log_;
+    fs::path dir_;
+};
+
+TEST_F(DXF_Sections_Test, MinimalFileReadsWithEveryCountZero) {
+    ASSERT_TRUE(Read(D("0 SECTION 2 ENTITIES 0 ENDSEC 0 EOF")));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    for (const char* label :
+         {" DXF.Layer.nLayer    = 0", " DXF.Insert.nInsert  = 0", " DXF.Point.nPoint    = 0",
+          " DXF.Line.nLine      = 0", " DXF.Arc.nArc        = 0", " DXF.Circle.nCircle  = 0",
+          " DXF.PLine.nPLine    = 0", " DXF.Spline.nSpline  = 0"})
+        EXPECT_TRUE(Logged(label)) << label;
+    EXPECT_EQ(DXF.Layer.nLayer + DXF.Insert.nInsert + DXF.Point.nPoint + DXF.Line.nLine + DXF.Arc.nArc +
+                  DXF.Circle.nCircle + DXF.PLine.nPLine + DXF.Spline.nSpline,
+              0);
+    EXPECT_EQ(DXF.Check_Same, 1);
+}
+
+TEST_F(DXF_Sections_Test, MalformedFilesNameTheFailingRowAndFreeTheRecord) {
+    const std::string tables = "0 TABLE 2 LAYER 0 LAYER 2 A 62 7 0 ENDTAB";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        int Row;
+    };
+    const Case cases[] = {
+        {"no EOF: the line after the last", D("0 SECTION 2 ENTITIES 0 ENDSEC"), 7},
+        {"EOF not in the first column", D("0 SECTION 2 ENTITIES 0 ENDSEC 0") + " EOF\r\n", 9},
+        {"group code not an integer", Drawing(tables, "", "x LINE"), 23},
+        {"$ACADVER without a number", D("0 SECTION 2 HEADER 9 $ACADVER 1 ACx 0 ENDSEC 0 EOF"), 8},
+        {"layer colour not an integer", Drawing("0 TABLE 2 LAYER 0 LAYER 2 A 62 red 0 ENDTAB", "", ""), 14},
+        {"INSERT at the end of the file", D("0 SECTION 2 ENTITIES 0 INSERT 2 B"), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        hooks_.Clear();
+        ASSERT_FALSE(Read(c.Text));
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, "severe : DXF file is illegal\r\rfile : " + Path() + "\r\rCheck on " +
+                                            std::to_string(c.Row) + " row");
+        EXPECT_EQ(hooks_.Boxes[0].Style, 8208u);
+        EXPECT_EQ(DXF.Layer.nLayer, 0);
+        EXPECT_FALSE(DXF.Layer.Layer_Name.Allocated());
+        EXPECT_EQ(DXF.Color_Table.nColor, 0);
+    }
+}
+
+TEST_F(DXF_Sections_Test, EofValueEndsThePassWhateverItsCode) {
+    ASSERT_TRUE(Read(D("0 SECTION 2 ENTITIES 0 ENDSEC 999 EOF")));
+    ASSERT_TRUE(Read(D("0 SECTION 2 ENTITIES 0 ENDSEC 0 EOF") + "trailing\r\n"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+}
+
+TEST_F(DXF_Sections_Test, OpenFailureShowsOnlyTheStatusAndFreesTheRecord) {
+    DXF.Layer.nLayer = 1;
+    DXF_Resize_Layer(DXF.Layer, 1);
+    EXPECT_FALSE(Open_DXF_File(Path("missing.dxf"), "R"));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text.find("DXF file is illegal"), std::string::npos);
+    EXPECT_EQ(DXF.Layer.nLayer, 0);
+
+    hooks_.Clear();
+    DXF.Point.nPoint = 1;
+    DXF_Resize_Point(DXF.Point, 1);
+    EXPECT_FALSE(Open_DXF_File((dir_ / "no_such_folder" / "out.dxf").string(), "W"));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text.find("DXF file is illegal"), std::string::npos);
+    EXPECT_EQ(DXF.Point.nPoint, 0);
+}
+
+TEST_F(DXF_Sections_Test, UnknownModeDoesNothing) {
+    DXF.Point.nPoint = 1;
+    DXF_Resize_Point(DXF.Point, 1);
+    for (const char* mode : {"r", "R ", "w", ""}) {
+        EXPECT_FALSE(Open_DXF_File(Path(), mode)) << mode;
+        EXPECT_EQ(DXF.Point.nPoint, 1) << mode;
+    }
+    EXPECT_FALSE(fs::exists(Path()));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+}
+
+TEST_F(DXF_Sections_Test, LayerTableCountsItsHeaderAndSetsStates) {
+    const std::string tables =
+        "0 TABLE 2 LAYER 70 4 0 LAYER 2 A 70 0 62 7 0 LAYER 2 B 62 -7 0 LAYER 2 C 62 0 "
+        "0 LAYER 2 D 70 0 0 ENDTAB";
+    const std::string entities = "0 LINE 8 A 10 0 20 0 30 0 11 1 21 0 31 0 "
+                                 "0 LINE 8 B 10 0 20 1 30 0 11 1 21 1 31 0 "
+                                 "0 LINE 8 C 10 0 20 2 30 0 11 1 21 2 31 0 "
+                                 "0 LINE 8 D 10 0 20 3 30 0 11 1 21 3 31 0";
+    ASSERT_TRUE(Read(Drawing(tables, "", entities)));
+    ASSERT_EQ(DXF.Layer.nLayer, 5);
+    const char* names[] = {"", "A", "B", "C", "D"};
+    const int shows[] = {0, 1, -1, -1, 0};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(DXF.Layer.Layer_Name(i).View(), names[i - 1]) << i;
+        EXPECT_EQ(DXF.Layer.Show(i), shows[i - 1]) << i;
+    }
+    // Entities on the layers that are off (B, C) are dropped.
+    ASSERT_EQ(DXF.Line.nLine, 2);
+    EXPECT_DOUBLE_EQ(Line(1)[1], 0);
+    EXPECT_DOUBLE_EQ(Line(2)[1], 3);
+}
+
+// Entity names count only after a group 0: a text on a layer called "POINT" that reads "LINE" is no
+// point and no line.
+TEST_F(DXF_Sections_Test, EntityNamesOnlyAfterGroupZero) {
+    ASSERT_TRUE(Read(Drawing("", "",
+                             "0 TEXT 8 POINT 10 7 20 7 30 0 40 1 1 LINE "
+                             "0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0")));
+    EXPECT_EQ(DXF.Point.nPoint, 0);
+    ASSERT_EQ(DXF.Line.nLine, 1);
+    Expect_Near(Line(1), {0, 0, 0, 1, 0, 0});
+}
+
+TEST_F(DXF_Sections_Test, HeaderVersion) {
+    struct Case {
+        const char* Header;
+        int Version;
+    };
+    const Case cases[] = {
+        {"9 $ACADVER 1 AC1015", 1015}, {"9 $ACADVER 1 R14", 0}, {"9 $INSBASE 10 0 20 0 30 0", 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Read(D(std::string("0 SECTION 2 HEADER ") + c.Header + " 0 ENDSEC 0 EOF"))) << c.Header;
+        EXPECT_EQ(DXF.Version, c.Version) << c.Header;
+    }
+}
+
+TEST_F(DXF_Sections_Test, InsertsKeepTheirValuesAndSkipAnonymousBlocks) {
+    const std::string entities = "0 INSERT 8 0 2 B "
+                                 "0 INSERT 2 *D12 10 5 "
+                                 "0 INSERT 2 *X3 "
+                                 "0 INSERT 10 1 20 2 "
+                                 "0 INSERT 8 0 2 *U7 10 1 20 2 30 3 41 4 42 5 43 6 50 7 210 0 220 1 230 0";
+    ASSERT_TRUE(Read(Drawing("", "", entities)));
+    // Neither block is defined: each scan reads the whole file and adds nothing.
+    ASSERT_EQ(DXF.Insert.nInsert, 2);
+    EXPECT_EQ(DXF.Insert.Block_Name(1).View(), "B");
+    EXPECT_EQ(DXF.Insert.Block_Name(2).View(), "*U7");
+    const double first[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const double second[10] = {1, 2, 3, 4, 5, 6, 7, 0, 1, 0};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(DXF.Insert.Data(1 + i), first[i]) << i;
+        EXPECT_EQ(DXF.Insert.Data(11 + i), second[i]) << i;
+    }
+    EXPECT_EQ(DXF.Line.nLine + DXF.Point.nPoint, 0);
+    EXPECT_EQ(DXF.Check_Same, 0);
+}
+
+TEST_F(DXF_Sections_Test, BlockEntitiesEnterOnlyThroughTheirInserts) {
+    ASSERT_TRUE(Read(Drawing("", BLOCK_B, "")));
+    EXPECT_EQ(DXF.Line.nLine, 0);
+
+    struct Case {
+        const char* Name;
+        std::string Inserts;
+        std::vector<std::vector<double>> Lines;
+    };
+    const Case cases[] = {
+        {"scale 0 taken as 1, rotation 90", "0 INSERT 2 B 10 10 20 0 30 0 50 90", {{10, 0, 0, 10, 1, 0}}},
+        {"scale 2", "0 INSERT 2 B 10 10 20 0 30 0 41 2 42 2 43 2 50 90", {{10, 0, 0, 10, 2, 0}}},
+        {"two inserts of one block",
+         "0 INSERT 2 B 10 10 20 0 30 0 50 90 0 INSERT 2 B 10 0 20 5 30 0",
+         {{10, 0, 0, 10, 1, 0}, {0, 5, 0, 1, 5, 0}}},
+        {"undefined block", "0 INSERT 2 C 10 10", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Read(Drawing("", BLOCK_B, c.Inserts)));
+        ASSERT_EQ(DXF.Line.nLine, static_cast<int>(c.Lines.size()));
+        for (std::size_t i = 0; i < c.Lines.size(); ++i)
+            Expect_Near(Line(static_cast<int>(i) + 1), c.Lines[i]);
+    }
+}
+
+TEST_F(DXF_Sections_Test, SkippedBlocksAddNothing) {
+    const std::string tables = "0 TABLE 2 LAYER 0 LAYER 2 OFF 62 -1 0 ENDTAB";
+    const std::string blocks = "0 BLOCK 8 OFF 2 B 70 0 10 0 20 0 30 0 "
+                               "0 LINE 8 0 10 1 20 0 30 0 11 2 21 0 31 0 0 ENDBLK "
+                               "0 BLOCK 8 0 2 *D1 70 0 10 0 20 0 30 0 "
+                               "0 LINE 8 0 10 1 20 0 30 0 11 2 21 0 31 0 0 ENDBLK";
+    ASSERT_TRUE(Read(Drawing(tables, blocks, "0 INSERT 2 B 0 INSERT 2 *D1")));
+    EXPECT_EQ(DXF.Insert.nInsert, 1);
+    EXPECT_EQ(DXF.Line.nLine, 0);
+}
+
+// Texts, attribute definitions and nested inserts inside a block carry groups 10, 2 and 3 of their
+// own: neither the base point nor the block's name may be taken from them.
+TEST_F(DXF_Sections_Test, GroupsOfOtherEntitiesInABlockAreNotItsHeader) {
+    const std::string blocks = "0 BLOCK 8 0 2 B 70 2 10 1 20 0 30 0 3 B "
+                               "0 LINE 8 0 10 1 20 0 30 0 11 2 21 0 31 0 "
+                               "0 TEXT 8 0 10 7 20 7 30 0 40 1 1 LINE "
+                               "0 ATTDEF 8 0 10 8 20 8 30 0 40 1 1 x 2 TAG 3 PROMPT 70 0 "
+                               "0 INSERT 8 0 2 OTHER 10 9 20 9 "
+                               "0 LINE 8 0 10 1 20 1 30 0 11 2 21 1 31 0 0 ENDBLK";
+    ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 B 10 10 20 0 30 0")));
+    EXPECT_EQ(DXF.Insert.nInsert, 1);
+    ASSERT_EQ(DXF.Line.nLine, 2);
+    Expect_Near(Line(1), {10, 0, 0, 11, 0, 0});
+    Expect_Near(Line(2), {10, 1, 0, 11, 1, 0});
+}
+
+// A block that ends with its section instead of ENDBLK adds nothing, and nothing unplaced stays.
+TEST_F(DXF_Sections_Test, BlockWithoutEndAddsNothing) {
+    const std::string blocks = "0 BLOCK 8 0 2 B 10 0 20 0 30 0 0 LINE 8 0 10 1 20 0 30 0 11 2 21 0 31 0";
+    ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 B 10 10")));
+    EXPECT_EQ(DXF.Line.nLine, 0);
+}
+
+TEST_F(DXF_Sections_Test, ArcsArePlacedAsWholeArcs) {
+    const std::string blocks = "0 BLOCK 8 0 2 A 10 1 20 0 30 0 "
+                               "0 ARC 8 0 10 2 20 0 30 0 40 1 50 0 51 90 0 ENDBLK";
+    struct Case {
+        const char* Name;
+        const char* Insert;
+        std::vector<double> Ends;
+        double Radius;
+    };
+    const Case cases[] = {
+        {"scale 2, rotation 90", "0 INSERT 2 A 10 10 20 0 30 0 41 2 42 2 43 2 50 90", {10, 4, 0, 8, 2, 0}, 2},
+        {"largest of unequal scales", "0 INSERT 2 A 41 1 42 2 43 1", {}, 2},
+        {"mirrored", "0 INSERT 2 A 41 -1 42 1 43 1", {-2, 0, 0, -1, 1, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Read(Drawing("", blocks, c.Insert)));
+        ASSERT_EQ(DXF.Arc.nArc, 1);
+        const double* a = DXF.Arc.Data.At(1);
+        EXPECT_NEAR(a[3], c.Radius, 1e-9);
+        if (!c.Ends.empty()) Expect_Near(Arc_Ends(a), c.Ends);
+    }
+}
+
+// Every insert of a block adds its closed polylines and splines again, beyond the counting pass.
+TEST_F(DXF_Sections_Test, TwoInsertsOfABlockWithALoopAndASpline) {
+    const std::string blocks = "0 BLOCK 8 0 2 P 10 0 20 0 30 0 " + SQUARE + " " + SPLINE + " 0 ENDBLK";
+    ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 P 0 INSERT 2 P 10 100 20 0 30 0")));
+    EXPECT_EQ(DXF.PLine.nPLine, 2);
+    EXPECT_EQ(DXF.Line.nLine, 8);
+    ASSERT_EQ(DXF.Spline.nSpline, 2);
+    // The second copy of the spline sits at its insert.
+    const double* p1 = DXF.Spline.Data.At(DXF.Spline.First_Data(1));
+    const double* p2 = DXF.Spline.Data.At(DXF.Spline.First_Data(2));
+    EXPECT_DOUBLE_EQ(p1[3], 1);
+    EXPECT_DOUBLE_EQ(p2[3], 101);
+    EXPECT_DOUBLE_EQ(p2[4], 1);
+}
+
+// A second read must not filter by the first file's layers nor keep its entities.
+TEST_F(DXF_Sections_Test, SecondReadStartsFromAnEmptyRecord) {
+    const std::string off = "0 TABLE 2 LAYER 0 LAYER 2 A 62 -1 0 ENDTAB";
+    ASSERT_TRUE(Read(D("0 SECTION 2 HEADER 9 $ACADVER 1 AC1015 0 ENDSEC") +
+                     Drawing(off, "", "0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0")));
+    ASSERT_EQ(DXF.Version, 1015);
+    ASSERT_EQ(DXF.Layer.nLayer, 2);
+    ASSERT_EQ(DXF.Line.nLine, 1);
+    std::string square = SQUARE;
+    square.replace(square.find("8 0"), 3, "8 A");
+    ASSERT_TRUE(Read(Drawing("", "", square), "u.dxf"));
+    EXPECT_EQ(DXF.Version, 0);
+    EXPECT_EQ(DXF.Layer.nLayer, 0);
+    EXPECT_EQ(DXF.PLine.nPLine, 1);
+    EXPECT_EQ(DXF.Line.nLine, 4);
+}
+
+TEST_F(DXF_Sections_Test, CountingPassSizesTheArrays) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        int Lines, Arcs, PLines;
+    };
+    const std::string lw = "0 LWPOLYLINE 8 0 90 4 70 ";
+    const std::string vertices = " 10 0 20 0 10 1 20 0 10 2 20 0 42 0.5 10 2 20 1";
+    const Case cases[] = {
+        {"closed LWPOLYLINE", D(lw + "1" + vertices + " 0 EOF"), 3, 1, 1},
+        {"open LWPOLYLINE", D(lw + "0" + vertices + " 0 EOF"), 2, 1, 0},
+        {"LWPOLYLINE flags 129", D(lw + "129" + vertices + " 0 EOF"), 0, 0, 0},
+        {"closed POLYLINE, arc closes",
+         D("0 POLYLINE 8 0 66 1 70 1 0 VERTEX 10 0 20 0 0 VERTEX 10 1 20 0 0 VERTEX 10 1 20 1 42 1 0 SEQEND "
+           "0 EOF"),
+         2, 1, 1},
+        {"POLYLINE with group 71", D("0 POLYLINE 70 1 71 3 0 VERTEX 10 0 20 0 0 SEQEND 0 EOF"), 0, 0, 0},
+        {"3 ARC and 2 CIRCLE", D("0 ARC 0 ARC 0 ARC 0 CIRCLE 0 CIRCLE 2 LINE 0 EOF"), 1, 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DXF_Free(DXF);
+        DXF_File file;
+        DXF_File_Load(file, c.Text);
+        std::int32_t row = 0;
+        DXF_Count_Entities(file, row);
+        EXPECT_EQ(row, static_cast<int>(file.Lines.size()));
+        EXPECT_EQ(file.Next, 0u);
+        EXPECT_EQ(DXF.Line.Used.Count(), c.Lines);
+        EXPECT_EQ(DXF.Arc.Used.Count(), c.Arcs);
+        EXPECT_EQ(DXF.PLine.First_Member.Count(), c.PLines);
+        EXPECT_EQ(DXF.Line.nLine + DXF.Arc.nArc + DXF.PLine.nPLine, 0);
+    }
+
+    DXF_Free(DXF);
+    DXF_File file;
+    DXF_File_Load(file, D("0 SECTION 2 TABLES 0 LAYER 2 LINE 0 ENDSEC"));
+    std::int32_t row = 0;
+    DXF_Count_Entities(file, row);
+    EXPECT_EQ(row, -11);
+    EXPECT_FALSE(DXF.Line.Used.Allocated());
+    EXPECT_EQ(DXF.Color_Table.nColor, 0);
+}
+
+TEST_F(DXF_Sections_Test, EmptyRecordIsWrittenAsFourBareSections) {
+    ASSERT_TRUE(Open_DXF_File(Path(), "W"));
+    EXPECT_EQ(File_Text(),
+              D("0 SECTION 2 HEADER 0 ENDSEC 0 SECTION 2 TABLES 0 ENDSEC 0 SECTION 2 BLOCKS 0 ENDSEC "
+                "0 SECTION 2 ENTITIES 0 ENDSEC 0 EOF"));
+    DXF_File file;
+    std::int32_t row = 0;
+    DXF_Write_File(file, row);
+    EXPECT_EQ(row, 26);
+
+    // The frame lines are written only in mode "W" and with a valid row counter.
+    std::string text;
+    row = -3;
+    DXF_Write_Section_Start(file, text, row, "W");
+    row = 0;
+    DXF_Write_EOF(file, text, row, "R");
+    EXPECT_EQ(row, 0);
+}
+
+TEST_F(DXF_Sections_Test, LayersAreWrittenWithHandlesAndReadBack) {
+    DXF.Layer.nLayer = 3;
+    DXF_Resize_Layer(DXF.Layer, 3);
+    DXF.Layer.Layer_Name(2).Set("A"); // entry 1: the nameless table header of a read table
+    DXF.Layer.Layer_Name(3).Set("B");
+    DXF.Layer.Show(3) = -1;
+    ASSERT_TRUE(Open_DXF_File(Path(), "W"));
+    EXPECT_EQ(DXF.Layer.nLayer, 3);
+    EXPECT_NE(File_Text().find(D("2 TABLES 0 TABLE 2 LAYER 70 2 0 LAYER 5 1 2 A 70 0 62 7 6 CONTINUOUS "
+                                 "0 LAYER 5 2 2 B 70 0 62 7 6 CONTINUOUS 0 ENDTAB 0 ENDSEC")),
+              std::string::npos);
+    ASSERT_TRUE(Open_DXF_File(Path(), "R"));
+    ASSERT_EQ(DXF.Layer.nLayer, 3);
+    EXPECT_EQ(DXF.Layer.Layer_Name(2).View(), "A");
+    EXPECT_EQ(DXF.Layer.Layer_Name(3).View(), "B");
+    EXPECT_EQ(DXF.Layer.Show(3), 1);
+}
+
+TEST_F(DXF_Sections_Test, PointsAndLinesRoundTrip) {
+    DXF.Point.nPoint = 1;
+    DXF_Resize_Point(DXF.Point, 1);
+    for (int k = 1; k <= 3; ++k) DXF.Point.Data(k) = 0.1 * k;
+    DXF.Line.nLine = 2;
+    DXF_Resize_Line(DXF.Line, 2);
+    const double lines[12] = {0, 0, 0, 1.5, 0, 0, 1.5, 0, 0, 1.5, 2.25, 0};
+    for (int k = 1; k <= 12; ++k) DXF.Line.Data(k) = lines[k - 1];
+    ASSERT_TRUE(Open_DXF_File(Path(), "W"));
+    ASSERT_TRUE(Open_DXF_File(Path(), "R"));
+    ASSERT_EQ(DXF.Point.nPoint, 1);
+    ASSERT_EQ(DXF.Line.nLine, 2);
+    EXPECT_NEAR(DXF.Point.Data(3), 0.3, 1e-12);
+    Expect_Near(Line(2), {1.5, 0, 0, 1.5, 2.25, 0});
+}
+
+} // namespace

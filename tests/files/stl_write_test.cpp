@@ -1,0 +1,236 @@
+#include "files/stl_write.h"
+
+#include "files/stl_file.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+#include "tests/files/list_file_test_support.h"
+#include "tests/files/stl_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class STL_Write_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STL_Clear(STL);
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        STL_Clear(STL);
+        STL.Join = 0;
+    }
+    Scratch_Folder dir_{"stl_write"};
+    std::vector<std::string> log_;
+};
+
+// Four vertices and three triangles, the second deleted; vertex 4 is used by no kept triangle.
+Model Body() {
+    Model m;
+    const double xyz[] = {0, 0, 0, 1234.5678, 0, 0, 0, -0.001, 100000, 7, 7, 7};
+    m.V3.XYZ.Resize(12);
+    for (int i = 0; i < 12; ++i) m.V3.XYZ(i + 1) = xyz[i];
+    m.V3.nXYZ = 4;
+    const int face[] = {1, 2, 3, 1, 2, 4, 3, 2, 1};
+    m.T3.Face.Resize(9);
+    m.T3.Norm.Resize(9);
+    m.T3.Type.Resize(3);
+    for (int i = 0; i < 9; ++i) {
+        m.T3.Face(i + 1) = face[i];
+        m.T3.Norm(i + 1) = (i % 3 == 2) ? (i < 3 ? 1.0 : -1.0) : 0.0;
+    }
+    m.T3.Type(1) = 1;
+    m.T3.Type(2) = 0;
+    m.T3.Type(3) = 2;
+    m.T3.nFace = 3;
+    return m;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        std::size_t q = text.find("\r\n", p);
+        if (q == std::string::npos) q = text.size();
+        lines.push_back(text.substr(p, q - p));
+        p = q + 2;
+    }
+    return lines;
+}
+
+TEST_F(STL_Write_Test, NumbersAreWrittenInFifteenCharacterFields) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1234.5678, "  1.234568E+003"},
+        {-0.001, " -1.000000E-003"},
+        {0.0, "  0.000000E+000"},
+        {100000.0, "  1.000000E+005"},
+        {-3.4028234663852886e38, " -3.402823E+038"},
+        {1.0e-40, "  1.000000E-040"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(STL_Format_Real(value), text) << value;
+}
+
+TEST_F(STL_Write_Test, ExportKeepsTheTrianglesInUseAndBuildsTheHeader) {
+    const Model body = Body();
+    Model_To_STL_Export(std::string(60, 'n') + std::string("\0tail", 5), body, STL);
+    ASSERT_EQ(STL.nModel, 1);
+    const std::string header(STL.Header.C, 80);
+    EXPECT_EQ(header, "QUELM_2014_SP0 STL File: " + std::string(54, 'n') + " ");
+    const STL_Model& m = STL.Model(1);
+    EXPECT_EQ(m.V3.nXYZ, 4);
+    EXPECT_EQ(m.V3.XYZ(12), 7.0f); // copied although no kept triangle uses it
+    ASSERT_EQ(m.T3.nFace, 2);
+    EXPECT_EQ(m.T3.Face(4), 3); // the third triangle moved up
+    EXPECT_EQ(m.T3.Norm(6), -1.0f);
+
+    // A line feed becomes a blank; a name is not cut inside a character.
+    WSP_Model_To_STL_Export("a\nb", body, STL);
+    EXPECT_EQ(std::string(STL.Header.C, 28), "QUELM_2014_SP0 STL File: a b");
+    EXPECT_FALSE(STL.Model(1).E2.Edge.Allocated());
+    const std::string accented = std::string(53, 'x') + "\xC3\xA9";
+    Model_To_STL_Export(accented, body, STL);
+    EXPECT_EQ(std::string(STL.Header.C, 80), "QUELM_2014_SP0 STL File: " + std::string(53, 'x') + "  ");
+
+    // A body without triangles gives an empty model.
+    Model bare;
+    Model_To_STL_Export("bare", bare, STL);
+    EXPECT_EQ(STL.Model(1).T3.nFace, 0);
+}
+
+TEST_F(STL_Write_Test, TextLayoutOfAModelOfTwoTriangles) {
+    Model_To_STL_Export("part", Body(), STL);
+    std::string file;
+    std::int32_t row = 0;
+    STL_Write_Ascii(file, row);
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(row, 16);
+    EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+    EXPECT_EQ(lines[0], "solid QUELM_2014_SP0 STL File: part" + std::string(51, ' '));
+    EXPECT_EQ(lines[0].size(), 86u);
+    EXPECT_EQ(lines[1], "  facet normal  0.000000E+000  0.000000E+000  1.000000E+000");
+    EXPECT_EQ(lines[2], "    outer loop");
+    EXPECT_EQ(lines[4], "      vertex  1.234568E+003  0.000000E+000  0.000000E+000");
+    EXPECT_EQ(lines[5], "      vertex  0.000000E+000 -1.000000E-003  1.000000E+005");
+    EXPECT_EQ(lines[6], "    endloop");
+    EXPECT_EQ(lines[7], "  endfacet");
+    EXPECT_EQ(lines[15], "endsolid QUELM_2014_SP0 STL File: part" + std::string(52, ' '));
+    EXPECT_EQ(lines[15].size(), 90u);
+
+    // With no model the text file is empty and the binary file holds the header only.
+    STL_Clear(STL);
+    file.clear();
+    row = 0;
+    STL_Write_Ascii(file, row);
+    EXPECT_TRUE(file.empty());
+    STL_Write_Binary(file, row);
+    EXPECT_EQ(file, std::string(80, '\0'));
+}
+
+TEST_F(STL_Write_Test, BinaryLayoutIsLittleEndian) {
+    Model_To_STL_Export("part", Body(), STL);
+    std::string file;
+    std::int32_t row = 0;
+    STL_Write_Binary(file, row);
+    EXPECT_EQ(row, 2);
+    ASSERT_EQ(file.size(), 84u + 2 * 50);
+    EXPECT_EQ(file.substr(80, 4), STL_U32(2));
+    EXPECT_EQ(file.substr(84, 12), STL_F32(0) + STL_F32(0) + STL_F32(1));
+    EXPECT_EQ(file.substr(96 + 12, 4), STL_F32(1234.5678f));
+    EXPECT_EQ(file.substr(132, 2), std::string(2, '\0'));
+}
+
+TEST_F(STL_Write_Test, WriteThenReadGivesTheTrianglesBackInBothForms) {
+    Scoped_Hook_Recorder rec;
+    const Model body = Body();
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        const std::string path =
+            dir_.Path(mode == 1 ? "text.bin" : "binary.stl"); // the extension says nothing
+        Model_To_STL_Export("round trip", body, STL);
+        STL.Mode = static_cast<std::uint8_t>(mode);
+        Open_STL_File(path, "W");
+        EXPECT_TRUE(rec.Boxes.empty());
+        STL_Clear(STL);
+        const std::string bytes = Read_Raw(path);
+        ASSERT_EQ(STL_Read_Passes(bytes), mode == 1 ? 16 : 12);
+        EXPECT_EQ(STL.Mode, mode);
+        ASSERT_EQ(STL.nModel, 1);
+        const STL_Model& m = STL.Model(1);
+        ASSERT_EQ(m.T3.nFace, 2);
+        const int kept[2] = {1, 3};
+        for (int k = 1; k <= 2; ++k)
+            for (int j = 1; j <= 3; ++j) {
+                const int v = body.T3.Face(3 * kept[k - 1] - 3 + j);
+                for (int i = 1; i <= 3; ++i) {
+                    const float want = static_cast<float>(body.V3.XYZ(3 * v - 3 + i));
+                    const float got = m.V3.XYZ(9 * k - 9 + 3 * j - 3 + i);
+                    if (mode == 0)
+                        EXPECT_EQ(got, want);
+                    else
+                        EXPECT_NEAR(got, want, std::fabs(want) * 1e-6f);
+                }
+            }
+    }
+}
+
+TEST_F(STL_Write_Test, SeveralModelsGoOutAsSeveralSolidsOrBlocks) {
+    Scoped_Hook_Recorder rec;
+    rec.Script_Buttons({IDNO, IDNO});
+    const Model body = Body();
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Model_To_STL_Export("one", body, STL);
+        STL.nModel = 2;
+        STL_Resize_Model_List(STL);
+        STL_Copy_Model(STL.Model(1), STL.Model(2));
+        STL.Model(2).T3.nFace = 1;
+        std::string file;
+        std::int32_t row = 0;
+        if (mode == 1)
+            STL_Write_Ascii(file, row);
+        else
+            STL_Write_Binary(file, row);
+        EXPECT_EQ(row, mode == 1 ? 16 + 9 : 3);
+        STL_Clear(STL);
+        ASSERT_GE(STL_Read_Passes(file), 0);
+        ASSERT_EQ(STL.nModel, 2);
+        EXPECT_EQ(STL.Model(1).T3.nFace, 2);
+        EXPECT_EQ(STL.Model(2).T3.nFace, 1);
+    }
+    EXPECT_EQ(rec.Boxes.size(), 2u);
+}
+
+TEST_F(STL_Write_Test, FailuresAreReportedAndClearTheRecord) {
+    // A folder that does not exist: the open fails, the old file is not touched.
+    {
+        Scoped_Hook_Recorder rec;
+        Model_To_STL_Export("x", Body(), STL);
+        STL.Mode = 1;
+        Open_STL_File(dir_.Path("no/such/folder.stl"), "W");
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(STL.nModel, 0);
+        EXPECT_EQ(rec.Wait_Cursor_Calls, (std::vector<bool>{true, false}));
+    }
+    // A triangle naming a vertex the model does not have: refused at its line, no file left.
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Scoped_Hook_Recorder rec;
+        Model_To_STL_Export("x", Body(), STL);
+        STL.Model(1).T3.Face(5) = 9;
+        STL.Mode = static_cast<std::uint8_t>(mode);
+        const std::string path = dir_.Path("broken.stl");
+        Open_STL_File(path, "W");
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("STL", path, mode == 1 ? 12 : 2));
+        EXPECT_EQ(STL.nModel, 0);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+} // namespace
