@@ -29,5 +29,5 @@ void PRJ_Analyse_Process_2D() {
     const PM2D_SIF& sif = PM2D.SIF;
     const SCF_Thermal_Tables thermal{sif.nMat_Table1, &sif.Mat_Table1_X, &sif.Mat_Table1_Y,
                                      sif.nMat_Table2, &sif.Mat_Table2_X, &sif.Mat_Table2_Y};
-    SCF_Take_Records(PM2D.SCF, thermal, PRJ_Scratch.Info.Problem);
+    SCF_Take_Records(PM2D.SCF, thermal, PRJ_Scratch.Info.Problem, false);
 }

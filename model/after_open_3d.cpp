@@ -31,5 +31,5 @@ void Q3DSCF_To_Project() {
     const PM3D_SIF& sif = PM3D.SIF;
     const SCF_Thermal_Tables thermal{sif.nMat_Table1, &sif.Mat_Table1_X, &sif.Mat_Table1_Y,
                                      sif.nMat_Table2, &sif.Mat_Table2_X, &sif.Mat_Table2_Y};
-    SCF_Take_Records(PM3D.SCF, thermal, PRJ_Scratch.Info.Problem);
+    SCF_Take_Records(PM3D.SCF, thermal, PRJ_Scratch.Info.Problem, true);
 }

@@ -54,7 +54,7 @@ void Decode_Crack(std::int32_t mode, std::int32_t& option, std::int32_t& advance
     }
 }
 
-void Take_Forming(const SCF& r, int s, Zaveduv& z, Local_Remesh& lr) {
+void Take_Forming(const SCF& r, int s, bool three_d, Zaveduv& z, Local_Remesh& lr) {
     z.Transfer_Type = Get(r.Forming_Subtype, s);
     z.Stroke_Control = Get(r.Stroke_Control_Type, s);
     z.Stroke_Value = Get(r.Stroke_Control_Value, s);
@@ -103,6 +103,12 @@ void Take_Forming(const SCF& r, int s, Zaveduv& z, Local_Remesh& lr) {
     z.Density_Extra[1] = Get(r.Reset_Parameter, s, 5, 5);
     z.Volume_Compensation_Direction = Get(r.Stage_Option_1, s);
     z.Volume_Compensation_Factor = Get(r.Stage_Option_Value, s);
+    if (three_d) {
+        // Only the 3-D file carries these switches; a 2-D project keeps their new-entry values.
+        z.Volume_Compensation_Extra[0] = Get(r.Stage_Option_2, s);
+        z.Volume_Compensation_Extra[1] = Get(r.Stage_Option_3, s);
+        z.Volume_Compensation_Extra[2] = Get(r.Stage_Option_4, s);
+    }
     z.Spring_Back_Steps = Get(r.Stage_Option_5, s);
     z.Spring_Back_Output_Multiple = Get(r.Stage_Option_6, s);
 
@@ -329,7 +335,7 @@ void SCF_Take_Process(const SCF& r) {
     PRJ.Process.Local_Remeshing = p.Local_Remeshing;
 }
 
-void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int32_t problem) {
+void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int32_t problem, bool three_d) {
     const int S = std::max<std::int32_t>(r.nStage, 0);
     const int B = std::max<std::int32_t>(r.Workpiece_Count, 0);
 
@@ -344,7 +350,7 @@ void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int3
         Local_Remesh& lr = PRJ_Scratch.Local_Remesh;
         z = PRJ.Zaveduv(s);
         lr = PRJ.Local_Remesh(s);
-        Take_Forming(r, s, z, lr);
+        Take_Forming(r, s, three_d, z, lr);
         PRJ_Copy_Forming(z, PRJ.Zaveduv(s));
         PRJ_Copy_Local_Remesh(lr, PRJ.Local_Remesh(s));
     }

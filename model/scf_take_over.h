@@ -39,4 +39,4 @@ void SCF_Take_Process(const SCF& r);
 // slot, stage by stage) and HeatWPCS array (one per stage when problem > 1, released otherwise).
 // Every record starts from its new-entry values. Thermal tables go into the materials only when
 // problem > 1, limited to the material table's capacity.
-void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int32_t problem);
+void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int32_t problem, bool three_d);

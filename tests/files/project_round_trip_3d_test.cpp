@@ -368,6 +368,7 @@ protected:
             z.Friction_Compensation = 1;
             for (int k = 0; k < 5; ++k) z.Friction_Compensation_Coef[k] = 0.125 * (k + 1);
             z.Volume_Compensation_Factor = 1.05;
+            z.Volume_Compensation_Extra[0] = 0, z.Volume_Compensation_Extra[2] = 0;
             z.Spring_Back_Steps = 7, z.Spring_Back_Output_Multiple = 3;
             z.Crack_Mode = 5, z.Crack_Bonding = s == 2 ? 1 : 0;
             z.Crack_Critical_Stress = 800.0;
@@ -620,6 +621,8 @@ void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
         EXPECT_EQ(got.Friction_Compensation, 1);
         EXPECT_EQ(got.Friction_Compensation_Coef[4], 0.625);
         EXPECT_EQ(got.Spring_Back_Steps, 7);
+        EXPECT_EQ(std::vector<int>(got.Volume_Compensation_Extra, got.Volume_Compensation_Extra + 3),
+                  (std::vector<int>{0, 1, 0}));
         EXPECT_EQ(got.Spring_Back_Output_Multiple, 3);
         EXPECT_EQ(got.Crack_Mode, 5);
         EXPECT_EQ(got.Crack_Bonding, s == 2 ? 1 : 0);
