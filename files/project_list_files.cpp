@@ -137,7 +137,7 @@ void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, s
 namespace {
 
 const Project_List_Layout Q3D_LAYOUT{
-    {"", "", "q3dprj", "bat", "q3dscf", "q3dsif", "q3dsrf", "q3dspf", "q3dslf"}, "0", 3, Body_Count_3D};
+    {"", "", "q3dprj", "sh", "q3dscf", "q3dsif", "q3dsrf", "q3dspf", "q3dslf"}, "0", 3, Body_Count_3D};
 
 } // namespace
 

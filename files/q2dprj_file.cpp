@@ -28,7 +28,7 @@ int Body_Count_2D() {
 
 // Every coupled analysis (Problem 2 or 3) counts its bodies.
 const Project_List_Layout Q2D_LAYOUT{
-    {"", "", "q2dprj", "bat", "q2dscf", "q2dsif", "q2dsrf", "q2dspf", "q2dslf"}, "3", 2, Body_Count_2D};
+    {"", "", "q2dprj", "sh", "q2dscf", "q2dsif", "q2dsrf", "q2dspf", "q2dslf"}, "3", 2, Body_Count_2D};
 
 } // namespace
 

@@ -28,7 +28,8 @@ struct STL_Model_V3 {
     std::uint8_t Flag2 = 0;
 };
 
-// Edges: Edge (the two vertices), Face (the two triangles, larger number first, 0 for a missing one),
+// Edges: Edge (the two vertices), Face (the two triangles on its sides, 0 for a missing one; compaction
+// puts the lower number first, simplification the larger),
 // Angl (radians between the normals of the two triangles, pi on a boundary), Leng (length), Type
 // (negative deleted; problem edges found by the reader carry codes from 9001 up).
 struct STL_Model_E2 {

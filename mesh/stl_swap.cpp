@@ -90,7 +90,7 @@ int Face_Position(const STL_Model& m, int e, int t) {
 }
 
 // Triangle `to` takes the place of the entry at position i of edge e's face pair. A pair of two
-// triangles keeps the order it had (the larger number first, as compaction leaves it, or the other way).
+// triangles keeps the order it had (compaction leaves the lower number first).
 void Replace_Face(STL_Model& m, int e, int i, int to) {
     int& a = m.E2.Face(2 * e - 1);
     int& b = m.E2.Face(2 * e);

@@ -82,7 +82,7 @@ TEST_F(Project_List_Files_Test, ProjectAndListFilesWriteTheSevenLinesAndReadBack
     ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(dir_.Path("plate.q3dprj"), "R"));
     EXPECT_EQ(PRJ_Scratch.Info.Problem, 3);
     EXPECT_EQ(File_Names.File_Kind, 1);
-    const char* names[] = {"plate.q3dprj", "plate.bat",    "plate.q3dscf", "plate.q3dsif",
+    const char* names[] = {"plate.q3dprj", "plate.sh",     "plate.q3dscf", "plate.q3dsif",
                            "plate.q3dsrf", "plate.q3dspf", "plate.q3dslf"};
     for (int s = 2; s <= 8; ++s) {
         EXPECT_EQ(Open_Slot(s).Name.View(), names[s - 2]) << s;
@@ -170,9 +170,9 @@ TEST_F(Project_List_Files_Test, ChosenNamesWithoutAPointStillGiveNameDotExtensio
         const char* batch;
     };
     const Case cases[] = {
-        {"plate", "plate.q3dprj", "plate.bat"},
-        {"Plate.Old.q3dprj", "Plate.Old.q3dprj", "Plate.Old.bat"}, // cut after the last point, case kept
-        {"", "q3dprj", "bat"},
+        {"plate", "plate.q3dprj", "plate.sh"},
+        {"Plate.Old.q3dprj", "Plate.Old.q3dprj", "Plate.Old.sh"}, // cut after the last point, case kept
+        {"", "q3dprj", "sh"},
     };
     for (const Case& c : cases) {
         File_Names_Reset(0);

@@ -139,7 +139,7 @@ std::string Read_All(const std::string& path) {
 }
 
 // Member files of the project "case" in `folder`, slots 2 to 8 of the file tables.
-const char* const EXTENSION[9] = {"", "", "q3dprj", "bat", "q3dscf", "q3dsif", "q3dsrf", "q3dspf", "q3dslf"};
+const char* const EXTENSION[9] = {"", "", "q3dprj", "sh", "q3dscf", "q3dsif", "q3dsrf", "q3dspf", "q3dslf"};
 
 // What the project held when it was saved, for the comparison after the open.
 struct Saved {

@@ -83,7 +83,7 @@ TEST_F(Q2DPRJ_File_Test, ProjectAndListFilesWriteTheSameLinesAndReadBack) {
         ASSERT_TRUE(read) << file;
         EXPECT_EQ(PRJ_Scratch.Info.Problem, 3) << file;
         EXPECT_EQ(File_Names.File_Kind, 1);
-        const char* names[] = {"Ring.q2dprj", "Ring.bat",    "Ring.q2dscf", "Ring.q2dsif",
+        const char* names[] = {"Ring.q2dprj", "Ring.sh",     "Ring.q2dscf", "Ring.q2dsif",
                                "Ring.q2dsrf", "Ring.q2dspf", "Ring.q2dslf"};
         for (int s = 2; s <= 8; ++s) {
             EXPECT_EQ(Open_Slot(s).Name.View(), names[s - 2]) << file << " " << s;
