@@ -134,24 +134,7 @@ bool Read_Model(Keyword_Lines& in, TypeDIES& t) {
     return true;
 }
 
-// A real in 14 columns, one digit before the point and seven after ("2.1000000E+05"); a value the
-// field cannot hold (a negative three-digit exponent) widens it; a value that is not finite in its
-// shortest form.
-std::string Real_Field(double v) {
-    std::string text;
-    if (std::isfinite(v)) {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 7);
-        text.assign(buf, res.ptr);
-    } else {
-        text = Format_Shortest(v);
-    }
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-    }
-    if (text.size() < 14) text.insert(0, 14 - text.size(), ' ');
-    return text;
-}
+std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
 
 } // namespace
 

@@ -28,17 +28,6 @@ void Pass_Section(DXF_File& file, std::string& text, std::int32_t& row) {
     }
 }
 
-void Log_Counts() {
-    Log_Write_Values(" DXF.Layer.nLayer    =", {static_cast<double>(DXF.Layer.nLayer)});
-    Log_Write_Values(" DXF.Insert.nInsert  =", {static_cast<double>(DXF.Insert.nInsert)});
-    Log_Write_Values(" DXF.Point.nPoint    =", {static_cast<double>(DXF.Point.nPoint)});
-    Log_Write_Values(" DXF.Line.nLine      =", {static_cast<double>(DXF.Line.nLine)});
-    Log_Write_Values(" DXF.Arc.nArc        =", {static_cast<double>(DXF.Arc.nArc)});
-    Log_Write_Values(" DXF.Circle.nCircle  =", {static_cast<double>(DXF.Circle.nCircle)});
-    Log_Write_Values(" DXF.PLine.nPLine    =", {static_cast<double>(DXF.PLine.nPLine)});
-    Log_Write_Values(" DXF.Spline.nSpline  =", {static_cast<double>(DXF.Spline.nSpline)});
-}
-
 } // namespace
 
 void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
@@ -65,7 +54,7 @@ void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
         DXF.Check_Same = 0;
         DXF_Expand_Inserts(file, text, row, "R");
     }
-    Log_Counts();
+    DXF_Log_Counts();
 }
 
 void DXF_Section_Header(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {
@@ -201,4 +190,15 @@ void DXF_Section_Entities(DXF_File& file, std::string& text, std::int32_t& row, 
             DXF_Read_Insert(file, text, row);
         if (row < 0) return;
     }
+}
+
+void DXF_Log_Counts() {
+    Log_Write_Values(" DXF.Layer.nLayer    =", {static_cast<double>(DXF.Layer.nLayer)});
+    Log_Write_Values(" DXF.Insert.nInsert  =", {static_cast<double>(DXF.Insert.nInsert)});
+    Log_Write_Values(" DXF.Point.nPoint    =", {static_cast<double>(DXF.Point.nPoint)});
+    Log_Write_Values(" DXF.Line.nLine      =", {static_cast<double>(DXF.Line.nLine)});
+    Log_Write_Values(" DXF.Arc.nArc        =", {static_cast<double>(DXF.Arc.nArc)});
+    Log_Write_Values(" DXF.Circle.nCircle  =", {static_cast<double>(DXF.Circle.nCircle)});
+    Log_Write_Values(" DXF.PLine.nPLine    =", {static_cast<double>(DXF.PLine.nPLine)});
+    Log_Write_Values(" DXF.Spline.nSpline  =", {static_cast<double>(DXF.Spline.nSpline)});
 }

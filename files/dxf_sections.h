@@ -14,6 +14,10 @@
 // expands the stored inserts (duplicate check off) and logs the eight counts of the record.
 void DXF_Read_Sections(DXF_File& file, std::int32_t& row);
 
+// Logs the eight counts of the record (layers, inserts, points, lines, arcs, circles, polylines,
+// splines), after a read and after a write.
+void DXF_Log_Counts();
+
 // Reading: entered with the section's name in text, returns after the value "ENDSEC" (left in text).
 // Writing: the pair "2" / the section's name and its contents; SECTION and ENDSEC are the writer's.
 // HEADER keeps only "$ACADVER" (DXF.Version = the number after "AC"); TABLES reads the LAYER table

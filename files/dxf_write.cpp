@@ -1,7 +1,6 @@
 #include "files/dxf_write.h"
 
 #include "files/dxf_sections.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -46,12 +45,5 @@ void DXF_Write_File(DXF_File& file, std::int32_t& row) {
     text = "EOF";
     DXF_Write_EOF(file, text, row, "W");
     if (row < 0) return;
-    Log_Write_Values(" DXF.Layer.nLayer    =", {static_cast<double>(DXF.Layer.nLayer)});
-    Log_Write_Values(" DXF.Insert.nInsert  =", {static_cast<double>(DXF.Insert.nInsert)});
-    Log_Write_Values(" DXF.Point.nPoint    =", {static_cast<double>(DXF.Point.nPoint)});
-    Log_Write_Values(" DXF.Line.nLine      =", {static_cast<double>(DXF.Line.nLine)});
-    Log_Write_Values(" DXF.Arc.nArc        =", {static_cast<double>(DXF.Arc.nArc)});
-    Log_Write_Values(" DXF.Circle.nCircle  =", {static_cast<double>(DXF.Circle.nCircle)});
-    Log_Write_Values(" DXF.PLine.nPLine    =", {static_cast<double>(DXF.PLine.nPLine)});
-    Log_Write_Values(" DXF.Spline.nSpline  =", {static_cast<double>(DXF.Spline.nSpline)});
+    DXF_Log_Counts();
 }

@@ -15,9 +15,17 @@
 // file back.
 #pragma once
 
+#include "files/file_lines.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string_view>
+
+struct Analysis_Setting;
+
+// Rows 1 to 18 from `s`; the springback condition file writes the same rows and two more. False when
+// a row could not be written.
+bool E2D_Write_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s);
 
 // Writes the 18 rows (CR LF ends).
 void E2DDCF_Write(std::ostream& unit, std::int32_t& row);

@@ -1,70 +1,22 @@
 #include "files/e2dscf_file.h"
 
+#include "files/e2ddcf_file.h"
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 #include "mesh/analysis_records.h"
 
-#include <initializer_list>
-#include <string>
-
 namespace {
-
-constexpr int INT_COLUMNS = 10;
-constexpr int REAL_COLUMNS = 20;
-constexpr int REAL_DECIMALS = 7;
-constexpr int ITERATIONS = 30;
 
 // No progress caption of its own.
 const File_Kind E2DSCF_KIND{"E2DSCF", "Open_QUELM2D_E2DSCF", false, false};
 
-File_Line Ints(std::initializer_list<std::int64_t> values) {
-    File_Line line;
-    for (std::int64_t v : values) line.I(v, INT_COLUMNS);
-    return line;
-}
-
-// Fixed point, seven decimals, 20 columns; a value that fills its field keeps one blank before it so
-// that it stays apart from its neighbour.
-std::string Fixed_Field(double v) {
-    std::string text = File_Format_Fixed(v, REAL_COLUMNS, REAL_DECIMALS);
-    if (text.empty() || text.front() != ' ') text.insert(0, 1, ' ');
-    return text;
-}
-
-File_Line Reals(std::initializer_list<double> values) {
-    File_Line line;
-    for (double v : values) line.A(Fixed_Field(v));
-    return line;
-}
-
-// The integer 0 (or the iteration count), ten blanks and the label.
-File_Line Labelled(std::int64_t v, std::string_view label) {
-    File_Line line;
-    line.I(v, INT_COLUMNS).X(INT_COLUMNS).A(label);
-    return line;
-}
-
 } // namespace
 
 void Write_QUELM2D_E2DSCF(std::ostream& unit, std::int32_t& row) {
-    const Analysis_Setting& s = E2D.Spring_Run.Setting;
     File_Line_Writer out(unit, row);
-    File_Line insert;
-    insert.I(0, INT_COLUMNS);
-    for (int k = 0; k < 3; ++k) insert.A(Fixed_Field(0.0));
-    insert.X(INT_COLUMNS).A("External diameter of the die insert");
-
-    out.Put(Ints({1})) && out.Put(Ints({s.Set_Head, s.Set_Flag})) && out.Put(Ints({s.Run_Kind})) &&
-        out.Put(Ints({s.Step_First, s.Step_Last})) && out.Put(Ints({s.Step_Third})) &&
-        out.Put(Ints({s.Body_Index, s.Body_Flag})) && out.Put(Ints({s.Elem_Count})) &&
-        out.Put(Ints({s.Set_Unit})) && out.Put(Reals({s.Touch_Limit})) && out.Put(Reals({s.Set_Max})) &&
-        out.Put(Reals({s.Young, s.Poisson})) &&
-        out.Put(
-            Reals({s.Thermal_Expansion, s.Material_Factor_1, s.Material_Factor_2, s.Material_Factor_3})) &&
-        out.Put(insert) && out.Put(Labelled(0, "The number of preloads")) &&
-        out.Put(Labelled(0, "The number of rings")) && out.Put(Labelled(0, "default")) &&
-        out.Put(Labelled(0, "default")) && out.Put(Labelled(ITERATIONS, "The number of iterations")) &&
-        out.Put(Ints({0})) && out.Put(Ints({0}));
+    File_Line zero;
+    zero.I(0, 10);
+    E2D_Write_Setting_Rows(out, E2D.Spring_Run.Setting) && out.Put(zero) && out.Put(zero);
 }
 
 bool Open_QUELM2D_E2DSCF(std::string_view path, std::string_view mode) {

@@ -21,6 +21,23 @@ std::string File_Format_Int(std::int64_t value, int width) {
     return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
 }
 
+std::string File_Format_Scientific(double value, int width, int digits) {
+    std::string text;
+    if (std::isfinite(value)) {
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits);
+        text.assign(buf, res.ptr);
+    } else {
+        text = Format_Shortest(value);
+    }
+    for (char& ch : text) {
+        if (ch == 'e') ch = 'E';
+    }
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() < w) text.insert(0, w - text.size(), ' ');
+    return text;
+}
+
 std::string File_Format_Real(double value) {
     constexpr std::size_t WIDTH = 16;
     char buf[64];

@@ -30,6 +30,10 @@ std::string File_Format_Real(double value);
 // A real in fixed point with `decimals` digits after the point, right-aligned in `width` columns; a
 // value the field cannot hold comes back in its shortest exact form with one blank before it.
 std::string File_Format_Fixed(double value, int width, int decimals);
+// A real with one digit before the point and `digits` after it ("2.1000000E+05"), right-aligned in
+// `width` columns; a three-digit exponent widens the field, a value that is not finite comes in its
+// shortest form.
+std::string File_Format_Scientific(double value, int width, int digits);
 
 // One line of fixed-column fields.
 class File_Line {

@@ -159,23 +159,7 @@ void Read_HeatWPCS(std::istream& unit, std::int32_t& row, bool& recognised) {
     }
 }
 
-// A real in 14 columns, one digit before the point and seven after ("2.0000000E+01"); a value the
-// field cannot hold (a three-digit exponent, not finite) in its shortest exact form.
-std::string Real_Field(double v) {
-    std::string text;
-    if (std::isfinite(v)) {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 7);
-        text.assign(buf, res.ptr);
-    } else {
-        text = Format_Shortest(v);
-    }
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-    }
-    if (text.size() < 14) text.insert(0, 14 - text.size(), ' ');
-    return text;
-}
+std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
 
 void Write_HeatWPCS(std::ostream& unit, std::int32_t& row) {
     const HeatWPCS& h = LIB.HeatWPCS;
