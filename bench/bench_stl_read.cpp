@@ -1,8 +1,9 @@
 // Reading of STL files of 10^5 and 10^6 triangles, binary and text: the whole import (Open_STL_File
-// "R": reading, compaction, orientation, outline, range and volume), the reading alone
-// (STL_Read_Models: file into memory, detection, counting, reading) and the counting pass alone. The files
-// are a closed torus with shared corners, written by the program's own writers into /tmp on first use
-// (/tmp/quelm_bench_stl_<triangles>.<bin|txt>.stl); bench/compare_admesh.sh times admesh on them.
+// "R": reading, compaction, orientation, outline, range and volume), reading and compaction, the
+// reading alone (STL_Read_Models: file into memory, detection, counting, reading) and the counting
+// pass alone. The files are a closed torus with shared corners, written by the program's own writers
+// into /tmp on first use (/tmp/quelm_bench_stl_<triangles>.<bin|txt>.stl); bench/compare_admesh.sh
+// times admesh on them.
 // Arguments: triangles, form (0 binary, 1 text).
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "files/stl_file.h"
 #include "files/stl_read.h"
 #include "files/stl_write.h"
+#include "mesh/stl_compact.h"
 #include "mesh/stl_record.h"
 #include "mesh/stl_simplify.h"
 
@@ -120,6 +122,22 @@ void BM_STL_Read_Passes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Reading and compaction (shared corners merged, duplicate triangles dropped, edges built): the work
+// that "admesh -e" does.
+void BM_STL_Read_Compact(benchmark::State& state) {
+    const std::string path = Bench_File(state.range(0), state.range(1) == 1);
+    for (auto _ : state) {
+        if (!STL_Read_Models(path)) state.SkipWithError("not read");
+        for (int m = 1; m <= STL.nModel; ++m) STL_Compact(STL.Model(m));
+        if (STL.nModel != 1 || STL.Model(1).E2.nEdge != 3 * state.range(0) / 2)
+            state.SkipWithError("not compacted");
+        state.PauseTiming();
+        STL_Clear(STL);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_STL_Count_Pass(benchmark::State& state) {
     const std::string bytes = Read_All(Bench_File(state.range(0), state.range(1) == 1));
     for (auto _ : state) {
@@ -151,6 +169,16 @@ BENCHMARK(BM_STL_Read_Passes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_STL_Read_Passes)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_STL_Read_Compact)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_STL_Read_Compact)
     ->Args({1000000, 0})
     ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond)

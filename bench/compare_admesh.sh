@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times admesh (scripts/install-bench-deps installs it) on the STL files of bench_stl_read, for
 # comparison with that benchmark's figures: "admesh -c" reads the file and prints its statistics
-# (no checks), "admesh -e" also matches the shared edges exactly (its topology step). Best of three
-# runs each, wall-clock seconds.
+# (no checks; compare BM_STL_Read_Passes), "admesh -e" also matches the shared edges exactly (its
+# topology step; compare BM_STL_Read_Compact), "admesh -e -d" also makes the facet directions
+# consistent (compare BM_STL_Import). Best of three runs each, wall-clock milliseconds.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
 set -euo pipefail
 
@@ -26,22 +27,21 @@ for n in "${sizes[@]}"; do
 done
 
 best_of_three() {
-    local best="" t
+    local best="" t start
     for _ in 1 2 3; do
-        local start end
-        start=$(date +%s.%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s.%N)
-        t=$(echo "$end - $start" | bc -l)
-        if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+        start=$(date +%s%N)
+        "$@" >/dev/null 2>&1 || true
+        t=$((($(date +%s%N) - start) / 1000000))
+        if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
     done
-    printf '%.3f' "$best"
+    printf '%d' "$best"
 }
 
-printf '%-36s %12s %12s\n' "file" "admesh -c" "admesh -e"
+printf '%-36s %12s %12s %14s\n' "file" "admesh -c" "admesh -e" "admesh -e -d"
 for n in "${sizes[@]}"; do
     for f in "${forms[@]}"; do
         file="/tmp/quelm_bench_stl_$n.$f.stl"
-        printf '%-36s %12s %12s\n' "$file" "$(best_of_three admesh -c "$file")" "$(best_of_three admesh -e "$file")"
+        printf '%-36s %12s %12s %14s\n' "$file" "$(best_of_three admesh -c "$file")" \
+            "$(best_of_three admesh -e "$file")" "$(best_of_three admesh -e -d "$file")"
     done
 done

@@ -19,10 +19,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
+#include <utility>
 
 namespace {
 
@@ -41,10 +39,9 @@ public:
 
     std::string_view View() const { return std::string_view(data_, size_); }
     void Release() {
-        if (map_ != nullptr) ::munmap(map_, map_size_);
-        map_ = nullptr;
-        heap_.reset();
+        if (data_ != nullptr) ::munmap(data_, map_size_);
         data_ = nullptr;
+        map_size_ = 0;
         size_ = 0;
     }
     // Room for n bytes (the old contents go); nullptr when there is none.
@@ -52,31 +49,22 @@ public:
         Release();
         void* p =
             ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (p != MAP_FAILED) {
-            map_ = p;
-            map_size_ = n;
-            data_ = static_cast<char*>(p);
-        } else {
-            heap_.reset(new (std::nothrow) char[n]);
-            data_ = heap_.get();
-        }
+        if (p == MAP_FAILED) return nullptr;
+        data_ = static_cast<char*>(p);
+        map_size_ = n;
         return data_;
     }
     void Set_Size(std::size_t n) { size_ = n; }
     void Swap(File_Bytes& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
-        std::swap(map_, other.map_);
         std::swap(map_size_, other.map_size_);
-        heap_.swap(other.heap_);
     }
 
 private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    void* map_ = nullptr;
     std::size_t map_size_ = 0;
-    std::unique_ptr<char[]> heap_;
 };
 
 // 0, or the status code of the failed open or read.
@@ -181,14 +169,14 @@ std::uint8_t STL_Detect_Mode(std::string_view bytes) {
     if (Binary_Size_Fits(bytes)) return 0;
     if (bytes.size() < 128) return 1;
     const std::string_view head = bytes.substr(0, 128);
-    bool high = false, zero = false;
+    bool high = false;
     for (char c : head) {
         const auto u = static_cast<unsigned char>(c);
+        if (u == 0) return 0;
         high = high || u > 127;
-        zero = zero || u == 0;
     }
     if (!high) return 1;
-    return (!zero && Starts_With_Solid(head)) ? 1 : 0;
+    return Starts_With_Solid(head) ? 1 : 0;
 }
 
 void STL_Range(STL_Model& model) {
@@ -287,8 +275,22 @@ bool STL_Read_Models(std::string_view path) {
     return true;
 }
 
-void STL_Read(std::string_view path) {
-    if (!STL_Read_Models(path)) return;
+namespace {
+
+// Runs one mode's work; should a step stop on an internal check, the progress dialog is closed and
+// the record cleared before the stop goes on to the caller, so that no half-filled model is left.
+template <class Work> bool Clearing_On_Stop(Work&& work) {
+    try {
+        return work();
+    } catch (...) {
+        Set_Progress(PROGRESS_CLOSE);
+        STL_Clear(STL);
+        throw;
+    }
+}
+
+bool Read_Pipeline(std::string_view path) {
+    if (!STL_Read_Models(path)) return false;
 
     for (int m = 1; m <= STL.nModel; ++m) {
         STL_Model& model = STL.Model(m);
@@ -317,9 +319,10 @@ void STL_Read(std::string_view path) {
     // a third triangle at an edge says nothing about its orientation.
     for (int m = 1; m <= STL.nModel; ++m)
         if (Orientable(STL.Model(m), false)) STL_Orient_By_Volume(STL.Model(m));
+    return true;
 }
 
-bool STL_Write(std::string_view path) {
+bool Write_Record(std::string_view path) {
     Replacing_File file(File_Path_Text(path));
     if (file.Open_Error() != 0) {
         Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
@@ -347,12 +350,21 @@ bool STL_Write(std::string_view path) {
     return true;
 }
 
-void Open_STL_File(std::string_view path, std::string_view mode) {
+} // namespace
+
+bool STL_Read(std::string_view path) {
+    return Clearing_On_Stop([&] { return Read_Pipeline(path); });
+}
+
+bool STL_Write(std::string_view path) {
+    return Clearing_On_Stop([&] { return Write_Record(path); });
+}
+
+bool Open_STL_File(std::string_view path, std::string_view mode) {
     Wait_Cursor_Scope wait;
     const std::size_t n = mode.find_last_not_of(' ');
     mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);
-    if (mode == "R")
-        STL_Read(path);
-    else if (mode == "W")
-        STL_Write(path);
+    if (mode == "R") return STL_Read(path);
+    if (mode == "W") return STL_Write(path);
+    return false;
 }

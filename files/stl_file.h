@@ -11,25 +11,29 @@
 #include <string_view>
 
 // Mode "R" runs STL_Read, "W" writes STL into the file (exact letters, trailing blanks ignored);
-// any other mode does nothing. The wait cursor shows for the whole call.
-void Open_STL_File(std::string_view path, std::string_view mode);
+// any other mode does nothing and gives false. The wait cursor shows for the whole call. True when
+// the file was read (also when the user cancelled at the question about several solids: STL.nModel
+// is then 0) or written; a failure gives false after it has been shown to the user.
+bool Open_STL_File(std::string_view path, std::string_view mode);
 
 // The reading pipeline: detection, counting pass, reading pass, then per model compaction,
-// orientation and outline, range, volume and the outward turn by the volume sign.
-void STL_Read(std::string_view path);
+// orientation and outline, range, volume and the outward turn by the volume sign. True when the file
+// was read. A failure, also an internal check stopping a step, leaves the record cleared.
+bool STL_Read(std::string_view path);
 
 // The reading alone: detection and the two passes, with the failure handling of the pipeline; the
 // models are left as read (three corners per triangle, no topology). True when the file was read.
 bool STL_Read_Models(std::string_view path);
 
-// Writes the record as mode "W" does, failures reported; true when the file was written.
+// Writes the record as mode "W" does, failures reported; true when the file was written. The file is
+// written to a temporary file beside it, which replaces the old file only once it is complete.
 bool STL_Write(std::string_view path);
 
 // 1 when the bytes of a whole file are to be read as text STL, 0 for binary. A file whose size fits
 // its binary triangle counts exactly (80-byte header, then blocks of a 4-byte count and 50-byte
-// facets) is binary; otherwise a file shorter than 128 bytes is text, and a byte above 127 among
-// the first 128 makes it binary, except in a file that begins with "solid" and holds no zero byte
-// there (a text file with a name in accented letters).
+// facets) is binary. Otherwise a file shorter than 128 bytes is text; among the first 128 bytes a
+// zero byte (never in a text file: a binary file cut short) makes it binary, and so does a byte
+// above 127 unless the file begins with "solid" (a text file with a name in accented letters).
 std::uint8_t STL_Detect_Mode(std::string_view bytes);
 
 // Range of the vertices in use (xmin, xmax, ymin, ymax, zmin, zmax); all 0 when there is none.

@@ -211,24 +211,25 @@ void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
     const char *b, *e, *after;
     while (lines.Next(b, e)) {
         const std::uint64_t k = Keyword(b, e, after);
-        bool bad = false;
+        // A zero byte: binary bytes (such as a binary file cut short) read as text.
+        bool bad = std::memchr(b, '\0', static_cast<std::size_t>(e - b)) != nullptr;
         if (k == K_FACET) {
-            bad = in_facet || ++total > STL_MAX_FACETS;
+            bad = bad || in_facet || ++total > STL_MAX_FACETS;
             in_facet = true;
             corners = 0;
             ++facets;
         } else if (k == K_VERTEX) {
-            bad = !in_facet || corners == 3;
+            bad = bad || !in_facet || corners == 3;
             ++corners;
         } else if (k == K_ENDFACET) {
-            bad = !in_facet || corners != 3;
+            bad = bad || !in_facet || corners != 3;
             in_facet = false;
         } else if (k == K_ENDSOLID) {
-            bad = in_facet;
+            bad = bad || in_facet || static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS;
             counts.push_back(static_cast<std::int32_t>(facets));
             facets = 0;
         } else if (k == K_SOLID) {
-            bad = in_facet;
+            bad = bad || in_facet;
         }
         if (bad) {
             row = -lines.Line();
@@ -265,7 +266,8 @@ void STL_Count_Binary(std::string_view file, std::int32_t& row) {
         pos += 4;
         // The count must be met by the facets that follow.
         total += c;
-        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) || total > STL_MAX_FACETS) {
+        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) || total > STL_MAX_FACETS ||
+            static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS) {
             row = -row;
             return;
         }

@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <string_view>
 
-// Largest number of triangles the reader takes into one model.
+// Largest number of triangles the reader takes from one file, and of solids (models) in one file.
 constexpr std::int64_t STL_MAX_FACETS = 100000000;
+constexpr std::int64_t STL_MAX_SOLIDS = 100000;
 
 // Counting pass. Finds the solids (text: ended by "endsolid"; binary: one per block) and their facet
 // counts, asks whether several solids are to be joined into one model (Cancel leaves STL.nModel 0),
-// then sizes STL.Model and every model's lists for its triangles with three corners each.
+// then sizes STL.Model and every model's lists for its triangles with three corners each. A text
+// file is counted by its keywords, each facet checked for its three vertices and its end; a line
+// holding a zero byte is not text. A binary file's counts must be met exactly by its size.
 void STL_Count_Ascii(std::string_view file, std::int32_t& row);
 void STL_Count_Binary(std::string_view file, std::int32_t& row);
 

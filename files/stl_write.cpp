@@ -11,6 +11,7 @@ constexpr std::size_t HEADER_NAME_MAX = 54;
 
 // Appends one value in its 15-character field: "d.ddddddE+ddd", right-aligned.
 void Append_Real(std::string& out, double value) {
+    if (value == 0.0) value = 0.0; // a turned normal's -0 is written as 0
     char buf[40];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
     std::size_t n = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
@@ -80,7 +81,8 @@ void Export(std::string_view name, const Model& source, STL_Record& record, bool
     record.nModel = 1;
     STL_Resize_Model_List(record);
 
-    // Header: the prefix and the name cut at a character boundary, blank-padded, without NUL or LF.
+    // Header: the prefix and the name cut at a character boundary, blank-padded, without NUL or a
+    // line end, so that the text file's first line stays one line.
     name = name.substr(0, std::min(name.find('\0'), name.size()));
     std::size_t n = std::min(name.size(), HEADER_NAME_MAX);
     if (n < name.size())
@@ -90,6 +92,7 @@ void Export(std::string_view name, const Model& source, STL_Record& record, bool
     header.resize(80, ' ');
     std::replace(header.begin(), header.end(), '\0', ' ');
     std::replace(header.begin(), header.end(), '\n', ' ');
+    std::replace(header.begin(), header.end(), '\r', ' '); // a line end to other readers as well
     std::memcpy(record.Header.C, header.data(), 80);
 
     STL_Model& m = record.Model(1);
@@ -130,9 +133,12 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
     std::string last = "endsolid ";
     last += STL.Header.View();
     if (last.size() < 90) last.resize(90, ' ');
+    std::size_t room = file.size();
+    for (int mi = 1; mi <= STL.nModel; ++mi)
+        room += 280 * static_cast<std::size_t>(std::max(STL.Model(mi).T3.nFace, 0)) + 200;
+    file.reserve(room);
     for (int mi = 1; mi <= STL.nModel; ++mi) {
         const STL_Model& m = STL.Model(mi);
-        file.reserve(file.size() + 300 * static_cast<std::size_t>(std::max(m.T3.nFace, 0)) + 200);
         Append_Line(file, std::string("solid ").append(header), row);
         if (!Triangles_Fit(m)) {
             row = -(row + 1);

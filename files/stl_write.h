@@ -20,6 +20,7 @@ std::string STL_Format_Real(double value);
 
 // Fills `record` with one model copied from `source`: every vertex, the triangles in use with their
 // normals, and the header "QUELM_2014_SP0 STL File: " with the name (up to its first zero character,
-// cut to 54 bytes). The workspace form also releases the model's edge lists.
+// cut to 54 bytes at a character boundary, line ends made blanks). The workspace form also releases
+// the model's edge lists.
 void Model_To_STL_Export(std::string_view name, const Model& source, STL_Record& record);
 void WSP_Model_To_STL_Export(std::string_view name, const Model& source, STL_Record& record);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ TEST_F(STL_File_Test, SizeRuleFirstThenHighBytes) {
         {"binary, header beginning with solid", solid_header + STL_U32(1) + STL_Facet(c), 0},
         {"binary of two blocks", solid_header + STL_U32(1) + STL_Facet(c) + STL_U32(1) + STL_Facet(c), 0},
         {"cut binary with high bytes", high_header + STL_U32(3) + STL_Facet(c) + STL_Facet(c), 0},
-        {"cut binary, plain header", solid_header + STL_U32(3) + std::string(60, '\0'), 1},
+        {"cut binary, header beginning with solid", solid_header + STL_U32(3) + std::string(60, '\0'), 0},
+        {"cut binary, accented header beginning with solid",
+         "solid \xC3\xA9" + solid_header.substr(8) + STL_U32(3) + STL_Facet(c), 0},
+        {"cut binary shorter than 128 bytes", solid_header + STL_U32(1) + STL_Facet(c).substr(0, 20), 1},
         {"text with accented name", "solid \xC3\xA9t\xC3\xA9\n" + std::string(200, ' '), 1},
+        {"text with accented word before solid", "\xC3\xA9 solid\n" + std::string(200, ' '), 0},
         {"text", "solid a\n" + std::string(200, ' '), 1},
     };
     for (const Case& k : cases) {
@@ -64,7 +69,7 @@ TEST_F(STL_File_Test, SizeRuleFirstThenHighBytes) {
 TEST_F(STL_File_Test, ReadRunsTheStagesWithTheirCaptionsAndKeepsTheModels) {
     Scoped_Hook_Recorder rec;
     rec.Script_Buttons({IDNO});
-    Open_STL_File(STL_Fixture("two_solids.stl"), "R  ");
+    EXPECT_TRUE(Open_STL_File(STL_Fixture("two_solids.stl"), "R  "));
     EXPECT_EQ(STL.nModel, 2);
     EXPECT_EQ(STL.Mode, 1);
     ASSERT_EQ(rec.Boxes.size(), 1u); // only the question
@@ -106,7 +111,7 @@ TEST_F(STL_File_Test, ImportMeasuresEveryModel) {
 TEST_F(STL_File_Test, CancelAtTheQuestionLeavesNoModelAndNoMessage) {
     Scoped_Hook_Recorder rec;
     rec.Script_Buttons({IDCANCEL});
-    Open_STL_File(STL_Fixture("two_solids.stl"), "R");
+    EXPECT_TRUE(Open_STL_File(STL_Fixture("two_solids.stl"), "R"));
     EXPECT_EQ(STL.nModel, 0);
     EXPECT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
@@ -127,6 +132,11 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
          std::string(80, '\x90') + STL_U32(9) + STL_Facet(c) + STL_Facet(c), 2},
         {"text cut inside a facet", text.substr(0, 120), 7},
         {"text without endsolid", text.substr(0, text.find("endsolid")), 9},
+        // A binary file cut short whose header and first facet hold no byte above 127.
+        {"binary with a plain header cut short", std::string(80, 'h') + STL_U32(2) + STL_Facet(c), 2},
+        // Shorter than 128 bytes it is read as text, where its zero bytes refuse it.
+        {"binary cut before 128 bytes", std::string(80, 'h') + STL_U32(1) + STL_Facet(c).substr(0, 20), 1},
+        {"text with a zero byte", "solid a\nfacet normal 0 0 1\n" + std::string(1, '\0') + "\n", 3},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -136,7 +146,7 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
         // A record left from an earlier read must not survive either.
         STL.nModel = 1;
         STL_Resize_Model_List(STL);
-        Open_STL_File(path, "R");
+        EXPECT_FALSE(Open_STL_File(path, "R"));
         ASSERT_EQ(rec.Boxes.size(), 1u);
         EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("STL", path, k.row));
         EXPECT_EQ(rec.Boxes[0].Style, 8208u);
@@ -151,7 +161,7 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
 TEST_F(STL_File_Test, MissingFileShowsItsStatusAndUnknownModesDoNothing) {
     {
         Scoped_Hook_Recorder rec;
-        Open_STL_File(dir_.Path("missing.stl"), "R");
+        EXPECT_FALSE(Open_STL_File(dir_.Path("missing.stl"), "R"));
         ASSERT_EQ(rec.Boxes.size(), 1u);
         EXPECT_EQ(rec.Boxes[0].Text.rfind("severe (29)", 0), 0u);
         EXPECT_EQ(STL.nModel, 0);
@@ -159,10 +169,54 @@ TEST_F(STL_File_Test, MissingFileShowsItsStatusAndUnknownModesDoNothing) {
     for (const char* mode : {"r", "w", "", "RW", " R"}) {
         SCOPED_TRACE(mode);
         Scoped_Hook_Recorder rec;
-        Open_STL_File(STL_Fixture("two_solids.stl"), mode);
+        EXPECT_FALSE(Open_STL_File(STL_Fixture("two_solids.stl"), mode));
         EXPECT_TRUE(rec.Boxes.empty());
         EXPECT_TRUE(rec.Progress_Calls.empty());
         EXPECT_EQ(rec.Wait_Cursor_Calls, (std::vector<bool>{true, false}));
+    }
+}
+
+TEST_F(STL_File_Test, CountersOfAnImportedModelGoPast255) {
+    // Binary files of 300 items of one kind each: fins on one edge (each further triangle on the edge
+    // is counted, and every fin has two open edges), separate triangles (three open edges each), and
+    // triangles whose corners lie on a line, each sharing its long edge with a proper triangle.
+    const int n = 300;
+    std::string fins, apart, flat;
+    for (int k = 0; k < n; ++k) {
+        const float w = 6.2831853f * static_cast<float>(k) / n;
+        const float fin[9] = {0, 0, 0, 1, 0, 0, 0.5f, std::cos(w), std::sin(w)};
+        fins += STL_Facet(fin);
+        const float x = 10.0f * static_cast<float>(k);
+        const float one[9] = {x, 0, 0, x + 1, 0, 0, x, 1, 0};
+        apart += STL_Facet(one);
+        const float line[9] = {x, 0, 0, x + 1, 0, 0, x + 2, 0, 0};
+        const float cap[9] = {x, 0, 0, x + 1, -1, 0, x + 2, 0, 0};
+        flat += STL_Facet(line) + STL_Facet(cap);
+    }
+    const std::string header(80, 'c');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int32_t multi, open, null; // -1: not looked at
+    };
+    const std::vector<Case> cases = {
+        {"fins on one edge", header + STL_U32(n) + fins, n - 2, 2 * n, 0},
+        {"separate triangles", header + STL_U32(n) + apart, 0, 3 * n, 0},
+        {"triangles on a line", header + STL_U32(2 * n) + flat, 0, -1, n},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scoped_Hook_Recorder rec;
+        const std::string path = dir_.Path("counters.stl");
+        Write_Raw(path, k.bytes);
+        ASSERT_TRUE(Open_STL_File(path, "R"));
+        ASSERT_EQ(STL.nModel, 1);
+        EXPECT_EQ(STL.Model(1).nMulti, k.multi);
+        if (k.open >= 0) {
+            EXPECT_EQ(STL.Model(1).nOpen, k.open);
+        }
+        EXPECT_EQ(STL.Model(1).nNull, k.null);
+        EXPECT_TRUE(rec.Boxes.empty());
     }
 }
 

@@ -149,6 +149,15 @@ TEST_F(STL_Read_Test, BinaryBlocksAreSolidsAndCountsMustMatchTheBytes) {
         {"negative count", header + STL_U32(0xFFFFFFFFu) + STL_Facet(a) + STL_Facet(a), -2},
         {"second block cut short", header + STL_U32(1) + STL_Facet(a) + STL_U32(2) + STL_Facet(b), -8},
         {"coordinate not a number", header + STL_U32(1) + STL_Facet(bad), -5},
+        // Empty blocks fit the size rule, but each is a model: their number is bounded.
+        {"more blocks than a file may hold",
+         header +
+             [] {
+                 std::string blocks;
+                 for (std::int64_t i = 0; i <= STL_MAX_SOLIDS; ++i) blocks += STL_U32(0);
+                 return blocks;
+             }(),
+         -static_cast<std::int32_t>(1 + STL_MAX_SOLIDS + 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +206,15 @@ TEST_F(STL_Read_Test, MalformedTextIsRefusedAtTheRowWhereItFails) {
          -4},
         {"nan coordinate", "solid a\nfacet\nvertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\nendfacet\nendsolid\n",
          -4},
+        {"zero byte in a line that is no keyword",
+         "solid a\n" + f1 + "  comment " + std::string(1, '\0') + "\nendsolid\n", -9},
+        {"more solids than a file may hold",
+         [] {
+             std::string solids;
+             for (std::int64_t i = 0; i <= STL_MAX_SOLIDS; ++i) solids += "solid\nendsolid\n";
+             return solids;
+         }(),
+         -static_cast<std::int32_t>(2 * STL_MAX_SOLIDS + 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

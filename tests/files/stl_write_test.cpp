@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST_F(STL_Write_Test, NumbersAreWrittenInFifteenCharacterFields) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {1234.5678, "  1.234568E+003"},
-        {-0.001, " -1.000000E-003"},
-        {0.0, "  0.000000E+000"},
-        {100000.0, "  1.000000E+005"},
-        {-3.4028234663852886e38, " -3.402823E+038"},
+        {1234.5678, "  1.234568E+003"}, {-0.001, " -1.000000E-003"},
+        {0.0, "  0.000000E+000"},       {-0.0, "  0.000000E+000"},
+        {100000.0, "  1.000000E+005"},  {-3.4028234663852886e38, " -3.402823E+038"},
         {1.0e-40, "  1.000000E-040"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(STL_Format_Real(value), text) << value;
@@ -88,9 +87,9 @@ TEST_F(STL_Write_Test, ExportKeepsTheTrianglesInUseAndBuildsTheHeader) {
     EXPECT_EQ(m.T3.Face(4), 3); // the third triangle moved up
     EXPECT_EQ(m.T3.Norm(6), -1.0f);
 
-    // A line feed becomes a blank; a name is not cut inside a character.
-    WSP_Model_To_STL_Export("a\nb", body, STL);
-    EXPECT_EQ(std::string(STL.Header.C, 28), "QUELM_2014_SP0 STL File: a b");
+    // Line ends become blanks; a name is not cut inside a character.
+    WSP_Model_To_STL_Export("a\nb\r\nc", body, STL);
+    EXPECT_EQ(std::string(STL.Header.C, 31), "QUELM_2014_SP0 STL File: a b  c");
     EXPECT_FALSE(STL.Model(1).E2.Edge.Allocated());
     const std::string accented = std::string(53, 'x') + "\xC3\xA9";
     Model_To_STL_Export(accented, body, STL);
@@ -179,6 +178,65 @@ TEST_F(STL_Write_Test, WriteThenReadGivesTheTrianglesBackInBothForms) {
     }
 }
 
+// A cube of edge 2 with its corner at (10, 20, 30), its twelve triangles running clockwise seen from
+// outside (normals inwards), as a body whose surface faces the wrong way.
+Model Inward_Cube() {
+    const double p[8][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0},
+                            {0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+    const int t[12][3] = {{1, 2, 3}, {1, 3, 4}, {5, 7, 6}, {5, 8, 7}, {1, 6, 2}, {1, 5, 6},
+                          {2, 7, 3}, {2, 6, 7}, {3, 8, 4}, {3, 7, 8}, {4, 5, 1}, {4, 8, 5}};
+    Model m;
+    m.V3.XYZ.Resize(24);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 3; ++j) m.V3.XYZ(3 * i + j + 1) = p[i][j] + 10.0 * (j + 1);
+    m.V3.nXYZ = 8;
+    m.T3.Face.Resize(36);
+    m.T3.Norm.Resize(36);
+    m.T3.Type.Resize(12);
+    for (int k = 0; k < 12; ++k) {
+        for (int j = 0; j < 3; ++j) m.T3.Face(3 * k + j + 1) = t[k][j];
+        m.T3.Type(k + 1) = 1;
+    }
+    m.T3.nFace = 12;
+    return m;
+}
+
+TEST_F(STL_Write_Test, WrittenBodyImportsAsTheSameClosedOutwardSurface) {
+    const Model cube = Inward_Cube();
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Scoped_Hook_Recorder rec;
+        const std::string path = dir_.Path("cube.stl");
+        WSP_Model_To_STL_Export("cube", cube, STL);
+        STL.Mode = static_cast<std::uint8_t>(mode);
+        ASSERT_TRUE(Open_STL_File(path, "W"));
+        STL_Clear(STL);
+        STL.Mode = static_cast<std::uint8_t>(1 - mode);
+        ASSERT_TRUE(Open_STL_File(path, "R"));
+        EXPECT_TRUE(rec.Boxes.empty());
+        EXPECT_EQ(STL.Mode, mode);
+        ASSERT_EQ(STL.nModel, 1);
+        const STL_Model& m = STL.Model(1);
+        // The shared corners are one vertex again, the surface is closed and faces outwards.
+        EXPECT_EQ(m.V3.nXYZ, 8);
+        EXPECT_EQ(m.T3.nFace, 12);
+        EXPECT_EQ(m.E2.nEdge, 18);
+        EXPECT_EQ(m.nMulti + m.nOpen + m.nNull, 0);
+        EXPECT_NEAR(m.Volume, 8.0f, 1e-3f);
+        const float range[6] = {10, 12, 20, 22, 30, 32};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(m.Range[i], range[i]);
+        for (int k = 1; k <= 12; ++k) {
+            double out = 0;
+            for (int i = 1; i <= 3; ++i) {
+                double centre = 0;
+                for (int j = 0; j < 3; ++j) centre += m.V3.XYZ(3 * m.T3.Face(3 * k - 2 + j) - 3 + i) / 3.0;
+                out += (centre - (10.0 * i + 1)) * m.T3.Norm(3 * k - 3 + i);
+            }
+            EXPECT_GT(out, 0.0) << "triangle " << k;
+        }
+    }
+}
+
 TEST_F(STL_Write_Test, SeveralModelsGoOutAsSeveralSolidsOrBlocks) {
     Scoped_Hook_Recorder rec;
     rec.Script_Buttons({IDNO, IDNO});
@@ -225,11 +283,25 @@ TEST_F(STL_Write_Test, FailuresAreReportedAndClearTheRecord) {
         STL.Model(1).T3.Face(5) = 9;
         STL.Mode = static_cast<std::uint8_t>(mode);
         const std::string path = dir_.Path("broken.stl");
-        Open_STL_File(path, "W");
+        EXPECT_FALSE(Open_STL_File(path, "W"));
         ASSERT_EQ(rec.Boxes.size(), 1u);
         EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("STL", path, mode == 1 ? 12 : 2));
         EXPECT_EQ(STL.nModel, 0);
         EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    // A failed write leaves the file that was there as it was, and no temporary file beside it.
+    {
+        Scoped_Hook_Recorder rec;
+        const std::string path = dir_.Path("kept.stl");
+        Write_Raw(path, "old contents");
+        Model_To_STL_Export("x", Body(), STL);
+        STL.Model(1).T3.Face(1) = 0;
+        STL.Mode = 0;
+        EXPECT_FALSE(Open_STL_File(path, "W"));
+        EXPECT_EQ(Read_Raw(path), "old contents");
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path(""))) ++files;
+        EXPECT_EQ(files, 1);
     }
 }
 
