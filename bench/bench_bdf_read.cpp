@@ -79,7 +79,8 @@ const std::string& Cube_File() {
         BDF_Record b;
         Fill_Cube(b, CELLS);
         std::string text;
-        BDF_Write_Text(b, text);
+        std::int32_t row = 0;
+        BDF_Write_Large(b, text, row);
         std::ofstream(p, std::ios::binary) << text;
         std::atexit(
             [] { std::remove(("/tmp/bench_bdf_read_" + std::to_string(getpid()) + ".bdf").c_str()); });

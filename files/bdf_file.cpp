@@ -1,6 +1,7 @@
 #include "files/bdf_file.h"
 
 #include "files/formatted_file.h"
+#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -22,23 +23,6 @@ constexpr File_Kind BDF_KIND{"BDF", "", false, false};
 // ---------------------------------------------------------------------------------------------
 // Lines and fields
 
-// The lines of a text without their line ends (LF or CR LF); a last line without an end counts.
-std::vector<std::string_view> Split_Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 40 + 1);
-    std::size_t p = 0;
-    while (p < text.size()) {
-        const void* hit = std::memchr(text.data() + p, '\n', text.size() - p);
-        std::size_t e =
-            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
-        std::size_t end = e;
-        if (end > p && text[end - 1] == '\r') --end;
-        lines.push_back(text.substr(p, end - p));
-        p = e + 1;
-    }
-    return lines;
-}
-
 bool Is_Blank_Char(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; }
 
 std::string_view Trim(std::string_view s) {
@@ -48,8 +32,8 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool Is_Blank_Line(std::string_view line) { return Trim(line).empty(); }
-bool Is_Comment(std::string_view line) { return !line.empty() && line[0] == '$'; }
+// A line with nothing but blanks before its comment ("$" and what follows), if any.
+bool Is_Empty_Line(std::string_view line) { return Trim(line.substr(0, line.find('$'))).empty(); }
 
 // A line that continues the card before it: field 1 starts with "+", "*" or "," or is blank.
 bool Is_Continuation(std::string_view line) {
@@ -64,7 +48,7 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(first, width);
 }
 
-enum Card_Kind { CARD_NONE = 0 };
+constexpr int CARD_NONE = 0; // a line that begins none of the five cards
 
 // A free-field line has a comma before its comment (if any).
 bool Free_Field(std::string_view line) {
@@ -79,7 +63,7 @@ int Card_Of(std::string_view line, bool& large, bool& free) {
     free = false;
     if (line.empty()) return CARD_NONE;
     char c = line[0];
-    if (c < 'A' || c > 'Z') return CARD_NONE;
+    if (c != 'G' && c != 'C') return CARD_NONE; // GRID and the four element names
     free = Free_Field(line);
     std::string_view name =
         free ? line.substr(0, line.find(',')) : line.substr(0, std::min<std::size_t>(8, line.size()));
@@ -209,7 +193,7 @@ Field_State Read_Real(std::string_view f, double& value) {
         ++p;
     }
     int digits = 0;
-    bool point = false;
+    bool point = false, tiny = false;
     for (; p < s.size(); ++p) {
         char c = s[p];
         if (c >= '0' && c <= '9') {
@@ -230,14 +214,21 @@ Field_State Read_Real(std::string_view f, double& value) {
             return FIELD_BAD;
         }
         buf[n++] = 'e';
-        if (p < s.size() && (s[p] == '+' || s[p] == '-')) buf[n++] = s[p++];
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+            tiny = s[p] == '-';
+            buf[n++] = s[p++];
+        }
         int exponent_digits = 0;
         for (; p < s.size() && s[p] >= '0' && s[p] <= '9'; ++p, ++exponent_digits) buf[n++] = s[p];
         if (exponent_digits == 0 || p != s.size()) return FIELD_BAD;
     }
     double v = 0;
     auto result = std::from_chars(buf, buf + n, v);
-    if (result.ec != std::errc() || result.ptr != buf + n || !std::isfinite(v)) return FIELD_BAD;
+    if (result.ec == std::errc::result_out_of_range && tiny && result.ptr == buf + n) {
+        v = buf[0] == '-' ? -0.0 : 0.0; // below the smallest double: zero, as a solver reads it
+    } else if (result.ec != std::errc() || result.ptr != buf + n || !std::isfinite(v)) {
+        return FIELD_BAD;
+    }
     value = v;
     return FIELD_OK;
 }
@@ -246,8 +237,8 @@ Field_State Read_Real(std::string_view f, double& value) {
 // Reading
 
 struct Reader {
-    Reader(const std::vector<std::string_view>& lines, BDF_Record& out) : Lines(lines), Out(out) {}
-    const std::vector<std::string_view>& Lines;
+    Reader(const BDF_Lines& lines, BDF_Record& out) : Lines(lines), Out(out) {}
+    const BDF_Lines& Lines;
     BDF_Record& Out;
     std::int32_t Failed_Row = 0; // the row at which the text is refused, 0 while all is well
     std::deque<std::string> Scratch;
@@ -265,7 +256,7 @@ struct Reader {
         if (!Add_Line(Lines[i], static_cast<std::int32_t>(i + 1), large, card, mark, Scratch))
             return Fail(static_cast<std::int32_t>(i + 1));
         for (std::size_t j = i + 1;; ++j) {
-            while (j < n && (Is_Comment(Lines[j]) || Is_Blank_Line(Lines[j]))) ++j;
+            while (j < n && Is_Empty_Line(Lines[j])) ++j;
             if (j < n && Is_Continuation(Lines[j])) {
                 std::string_view line = Lines[j];
                 if (!Add_Line(line, static_cast<std::int32_t>(j + 1), line[0] == '*', card, mark, Scratch))
@@ -504,50 +495,102 @@ struct Writer {
     }
 };
 
+// The reader and writer of the file frame: the whole file is in memory as the stream's buffer.
+void Read_Unit(std::istream& unit, std::int32_t& row) {
+    std::string copy;
+    std::string_view text;
+    if (auto* memory = dynamic_cast<std::istringstream*>(&unit)) {
+        text = memory->view();
+    } else {
+        copy.assign(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>());
+        text = copy;
+    }
+    row = BDF_Read_Text(text, BDF);
+}
+
+void Write_Unit(std::ostream& unit, std::int32_t& row) {
+    BDF.Mode = 2; // the one format written
+    std::string text;
+    BDF_Write_Large(BDF, text, row);
+    if (row < 0) return;
+    unit.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!unit) row = -std::max(row, 1);
+}
+
 } // namespace
 
-std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
-    const std::vector<std::string_view> lines = Split_Lines(text);
-    const std::int32_t n_lines = static_cast<std::int32_t>(lines.size());
+BDF_Lines BDF_Split_Lines(std::string_view text) {
+    BDF_Lines lines;
+    lines.reserve(text.size() / 40 + 1);
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const void* hit = std::memchr(text.data() + p, '\n', text.size() - p);
+        const std::size_t e =
+            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+        std::size_t end = e;
+        if (end > p && text[end - 1] == '\r') --end;
+        lines.push_back(text.substr(p, end - p));
+        p = e + 1;
+    }
+    return lines;
+}
 
-    // Counting: the cards of each kind, and the format of the first grid card.
+std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row) {
+    if (row < 0) return 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool large = false, free = false;
+        if (Card_Of(lines[i], large, free) != BDF_CARD_GRID) continue;
+        row = static_cast<std::int32_t>(i + 1);
+        return static_cast<std::int8_t>(large ? 2 : (free ? 0 : 1));
+    }
+    row = -(static_cast<std::int32_t>(lines.size()) + 1);
+    return 0;
+}
+
+void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
+    if (row < 0) return;
     std::int32_t count[6] = {};
-    int mode = -1;
     for (std::string_view line : lines) {
         bool large = false, free = false;
-        int card = Card_Of(line, large, free);
-        if (card == CARD_NONE) continue;
-        ++count[card];
-        if (card == BDF_CARD_GRID && mode < 0) mode = large ? 2 : (free ? 0 : 1);
+        ++count[Card_Of(line, large, free)];
     }
-    if (mode < 0) return -(n_lines + 1); // no grid card
+    record.GRID.nGRID = count[BDF_CARD_GRID];
+    record.CTRIA3.nCTRIA3 = count[BDF_CARD_CTRIA3];
+    record.CQUAD4.nCQUAD4 = count[BDF_CARD_CQUAD4];
+    record.CTETRA.nCTETRA = count[BDF_CARD_CTETRA];
+    record.CHEXA.nCHEXA = count[BDF_CARD_CHEXA];
+    BDF_Allocate_Cards(record);
+    Log_Write_Values("BDF.Mode          -BDF_Mem", {static_cast<double>(record.Mode)});
+    Log_Write_Values("BDF.GRID.nGRID    -BDF_Mem", {static_cast<double>(record.GRID.nGRID)});
+    Log_Write_Values("BDF.CTRIA3.nCTRIA3-BDF_Mem", {static_cast<double>(record.CTRIA3.nCTRIA3)});
+    Log_Write_Values("BDF.CQUAD4.nCQUAD4-BDF_Mem", {static_cast<double>(record.CQUAD4.nCQUAD4)});
+    Log_Write_Values("BDF.CTETRA.nCTETRA-BDF_Mem", {static_cast<double>(record.CTETRA.nCTETRA)});
+    Log_Write_Values("BDF.CHEXA.nCHEXA  -BDF_Mem", {static_cast<double>(record.CHEXA.nCHEXA)});
+    row = static_cast<std::int32_t>(lines.size());
+}
 
-    BDF_Record temp;
-    temp.Mode = static_cast<std::int8_t>(mode);
-    temp.GRID.nGRID = count[BDF_CARD_GRID];
-    temp.CTRIA3.nCTRIA3 = count[BDF_CARD_CTRIA3];
-    temp.CQUAD4.nCQUAD4 = count[BDF_CARD_CQUAD4];
-    temp.CTETRA.nCTETRA = count[BDF_CARD_CTETRA];
-    temp.CHEXA.nCHEXA = count[BDF_CARD_CHEXA];
-    BDF_Allocate_Cards(temp);
-    Log_Write_Values("BDF.Mode          -BDF_Mem", {static_cast<double>(mode)});
-    Log_Write_Values("BDF.GRID.nGRID    -BDF_Mem", {static_cast<double>(temp.GRID.nGRID)});
-    Log_Write_Values("BDF.CTRIA3.nCTRIA3-BDF_Mem", {static_cast<double>(temp.CTRIA3.nCTRIA3)});
-    Log_Write_Values("BDF.CQUAD4.nCQUAD4-BDF_Mem", {static_cast<double>(temp.CQUAD4.nCQUAD4)});
-    Log_Write_Values("BDF.CTETRA.nCTETRA-BDF_Mem", {static_cast<double>(temp.CTETRA.nCTETRA)});
-    Log_Write_Values("BDF.CHEXA.nCHEXA  -BDF_Mem", {static_cast<double>(temp.CHEXA.nCHEXA)});
-
+void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
+    if (row < 0) return;
+    // Room of each card group: its count, within the length of its lists (sized together).
+    const std::int32_t room[6] = {0,
+                                  std::min(record.GRID.nGRID, record.GRID.ID.Count()),
+                                  std::min(record.CTRIA3.nCTRIA3, record.CTRIA3.EID.Count()),
+                                  std::min(record.CQUAD4.nCQUAD4, record.CQUAD4.EID.Count()),
+                                  std::min(record.CTETRA.nCTETRA, record.CTETRA.EID.Count()),
+                                  std::min(record.CHEXA.nCHEXA, record.CHEXA.EID.Count())};
     Set_Progress(999, "BDF File Reading...");
-    Reader reader(lines, temp);
-    for (int kind = 1; kind <= 5; ++kind) reader.Rows[kind].reserve(static_cast<std::size_t>(count[kind]));
+    Reader reader(lines, record);
+    for (int kind = 1; kind <= 5; ++kind)
+        reader.Rows[kind].reserve(static_cast<std::size_t>(std::max(room[kind], 0)));
     std::int32_t k[6] = {};
     for (std::size_t i = 0; i < lines.size() && reader.Failed_Row == 0; ++i) {
         bool large = false, free = false;
-        int card = Card_Of(lines[i], large, free);
+        const int card = Card_Of(lines[i], large, free);
         if (card == CARD_NONE) continue;
         Card_Fields fields;
         if (!reader.Collect(i, large, fields)) break;
         const int at = ++k[card];
+        Fatal_Check(at <= room[card], "BDF_Read_Cards: more cards than the counting pass found");
         reader.Rows[card].push_back(static_cast<std::int32_t>(i + 1));
         switch (card) {
         case BDF_CARD_GRID:
@@ -569,18 +612,34 @@ std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
         reader.Scratch.clear();
     }
     Set_Progress(PROGRESS_CLOSE);
-    if (reader.Failed_Row != 0) return -reader.Failed_Row;
+    if (reader.Failed_Row != 0) {
+        row = -reader.Failed_Row;
+        return;
+    }
 
     // Repeated identifiers, then every corner against the GRID cards.
-    Remove_Repeats(temp, reader.Rows);
+    Remove_Repeats(record, reader.Rows);
     std::vector<BDF_Bad_Reference> bad;
-    BDF_Index_GRID(temp, bad);
+    BDF_Index_GRID(record, bad);
+    const std::int32_t n_lines = static_cast<std::int32_t>(lines.size());
     if (!bad.empty()) {
-        std::int32_t row = n_lines + 1;
+        std::int32_t at = n_lines + 1;
         for (const BDF_Bad_Reference& r : bad)
-            row = std::min(row, reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)]);
-        return -row;
+            at = std::min(at, reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)]);
+        row = -at;
+        return;
     }
+    row = n_lines;
+}
+
+std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
+    const BDF_Lines lines = BDF_Split_Lines(text);
+    std::int32_t row = 0;
+    BDF_Record temp;
+    temp.Mode = BDF_Detect_Mode(lines, row);
+    BDF_Mem(lines, temp, row);
+    BDF_Read_Cards(lines, temp, row);
+    if (row < 0) return row;
 
     BDF_Clear(record);
     record.GRID = std::move(temp.GRID);
@@ -590,18 +649,35 @@ std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
     record.CHEXA = std::move(temp.CHEXA);
     record.GRID_Map = std::move(temp.GRID_Map);
     record.Mode = temp.Mode;
-    return n_lines;
+    return row;
 }
 
-std::int32_t BDF_Write_Text(const BDF_Record& b, std::string& text) {
-    text.clear();
-    text.reserve(static_cast<std::size_t>(std::max(b.GRID.nGRID, 0)) * 100 +
-                 static_cast<std::size_t>(std::max(b.CTRIA3.nCTRIA3, 0) + std::max(b.CQUAD4.nCQUAD4, 0) +
-                                          std::max(b.CTETRA.nCTETRA, 0) + 2 * std::max(b.CHEXA.nCHEXA, 0)) *
+void BDF_Write_Large(const BDF_Record& b, std::string& text, std::int32_t& row) {
+    if (row < 0) return;
+    const auto fits = [](std::int32_t n, const auto&... lists) { return ((lists.Count() >= n) && ...); };
+    Fatal_Check(
+        fits(b.GRID.nGRID, b.GRID.ID, b.GRID.X1, b.GRID.X2, b.GRID.X3) &&
+            fits(b.CTRIA3.nCTRIA3, b.CTRIA3.EID, b.CTRIA3.PID, b.CTRIA3.G1, b.CTRIA3.G2, b.CTRIA3.G3) &&
+            fits(b.CQUAD4.nCQUAD4, b.CQUAD4.EID, b.CQUAD4.PID, b.CQUAD4.G1, b.CQUAD4.G2, b.CQUAD4.G3,
+                 b.CQUAD4.G4) &&
+            fits(b.CTETRA.nCTETRA, b.CTETRA.EID, b.CTETRA.PID, b.CTETRA.G1, b.CTETRA.G2, b.CTETRA.G3,
+                 b.CTETRA.G4) &&
+            fits(b.CHEXA.nCHEXA, b.CHEXA.EID, b.CHEXA.PID, b.CHEXA.G1, b.CHEXA.G2, b.CHEXA.G3, b.CHEXA.G4,
+                 b.CHEXA.G5, b.CHEXA.G6, b.CHEXA.G7, b.CHEXA.G8),
+        "BDF_Write_Large: card lists shorter than their counts");
+    const auto count = [](std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); };
+    text.reserve(text.size() + count(b.GRID.nGRID) * 100 +
+                 (count(b.CTRIA3.nCTRIA3) + count(b.CQUAD4.nCQUAD4) + count(b.CTETRA.nCTETRA) +
+                  2 * count(b.CHEXA.nCHEXA)) *
                      60);
     Writer w{text};
     const BDF_GRID_Group& g = b.GRID;
     for (int i = 1; i <= g.nGRID; ++i) {
+        // A coordinate that is no number would make a file that nothing reads back.
+        if (!std::isfinite(g.X1(i)) || !std::isfinite(g.X2(i)) || !std::isfinite(g.X3(i))) {
+            row = -(row + w.Lines + 1);
+            return;
+        }
         w.Begin("GRID*   ");
         Put_Int(text, g.ID(i), 16);
         text.append(16, ' ');
@@ -630,27 +706,13 @@ std::int32_t BDF_Write_Text(const BDF_Record& b, std::string& text) {
         w.Element("CHEXA   ", "CHEXA*  ",
                   std::array<std::int32_t, 10>{h.EID(i), h.PID(i), h.G1(i), h.G2(i), h.G3(i), h.G4(i),
                                                h.G5(i), h.G6(i), h.G7(i), h.G8(i)});
-    return w.Lines;
+    row += w.Lines;
 }
 
+bool BDF_Read(std::string_view path) { return File_Read(BDF_KIND, path, Read_Unit); }
+
+bool BDF_Write(std::string_view path) { return File_Write(BDF_KIND, path, Write_Unit); }
+
 bool Open_BDF_File(std::string_view path, std::string_view mode) {
-    auto reader = [](std::istream& unit, std::int32_t& row) {
-        std::string copy;
-        std::string_view text;
-        if (auto* memory = dynamic_cast<std::istringstream*>(&unit)) {
-            text = memory->view();
-        } else {
-            copy.assign(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>());
-            text = copy;
-        }
-        row = BDF_Read_Text(text, BDF);
-    };
-    auto writer = [](std::ostream& unit, std::int32_t& row) {
-        BDF.Mode = 2;
-        std::string text;
-        row = BDF_Write_Text(BDF, text);
-        unit.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!unit) row = -std::max(row, 1);
-    };
-    return File_Open(BDF_KIND, path, mode, reader, writer);
+    return File_Open(BDF_KIND, path, mode, Read_Unit, Write_Unit);
 }

@@ -4,10 +4,11 @@
 // Reading takes every card in the field format it is written in: free field (values separated by
 // commas), small field (8-column fields) or large field (a name ending in "*", 16-column fields),
 // with continuation lines (a line starting with "+", "*", "," or a blank field 1, or any line after
-// a card whose field 10 is not blank). Other cards, comments ("$") and blank lines are passed over.
-// Cards are stored in file order; identifiers are kept as written and resolved through the GRID
-// identifier map (BDF_Index_GRID). A later card repeating the identifier of an earlier card of its
-// kind replaces it. BDF.Mode tells the format of the first grid card: 0 free, 1 small, 2 large.
+// a card whose field 10 is not blank). Other cards, comments ("$") and blank lines are passed over;
+// card names are compared as written, in capitals. Cards are stored in file order; identifiers are
+// kept as written and resolved through the GRID identifier map (BDF_Index_GRID), so no list is sized
+// by the largest identifier. A later card repeating the identifier of an earlier card of its kind
+// replaces it. BDF.Mode tells the format of the first grid card: 0 free, 1 small, 2 large.
 //
 // A file is refused, with the malformed-file box naming the row, when a card identifier is blank,
 // not an integer or not positive, a field holds no number, a corner node that the element needs is
@@ -18,6 +19,9 @@
 // Writing puts the card groups out in large field: GRID* with its continuation, then CTRIA3, CQUAD4,
 // CTETRA (four corners) and CHEXA (eight corners) in small field; an element with a number too wide
 // for 8 columns is written as a large-field card, so no identifier is ever cut or starred.
+//
+// Row counter: every step takes the caller's counter (a step handed a negative one does nothing),
+// leaves the number of lines it read or wrote in it, or minus the row at which it failed.
 #pragma once
 
 #include "mesh/bdf_record.h"
@@ -25,16 +29,44 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The file routine: mode "R" reads the file at `path` into BDF, "W" writes BDF to it (setting
-// BDF.Mode to 2); any other mode does nothing. True when the file was read or written; every failure
-// has been reported to the user when it returns false.
+// The file routine: mode "R" runs BDF_Read, "W" runs BDF_Write (exact letters, trailing blanks
+// ignored); any other mode does nothing. True when the file was read or written; every failure has
+// been reported to the user when it returns false. The wait cursor shows for the whole call.
 bool Open_BDF_File(std::string_view path, std::string_view mode);
 
-// Reads Bulk Data text into `record` (every earlier content of it is replaced). Returns 0 or more
-// (the number of lines) on success, or minus the row at which the text is refused; on refusal the
-// record is left as it was.
+// Reads the file at `path` into BDF as mode "R" does.
+bool BDF_Read(std::string_view path);
+
+// Writes BDF to the file at `path` as mode "W" does: BDF.Mode becomes 2 and the cards go to a
+// temporary file beside the target, which replaces the target only when everything was written.
+bool BDF_Write(std::string_view path);
+
+// The lines of a Bulk Data text without their line ends (LF or CR LF); views into the text.
+using BDF_Lines = std::vector<std::string_view>;
+BDF_Lines BDF_Split_Lines(std::string_view text);
+
+// Mode detection: the format of the first grid card (0 "GRID,", 1 "GRID ", 2 "GRID*"); row becomes
+// that card's line, or minus (lines + 1) when no line begins a grid card (the result is then 0).
+std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row);
+
+// Counting pass: the counts of the five card groups of `record` become the numbers of cards of each
+// kind, the card lists are sized to them and cleared (BDF_Allocate_Cards), and the counts go to the
+// log. row becomes the number of lines.
+void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row);
+
+// Reading pass into a record prepared by BDF_Mem: every card in file order, then repeated
+// identifiers removed (the later card stays), the identifier map built and every corner reference
+// checked. row becomes the number of lines, or minus the refused row; the record then holds a
+// partial read and must be dropped.
+void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row);
+
+// The three reading steps on Bulk Data text, into `record` (every earlier content of it is replaced)
+// only when the text reads. Returns the number of lines, or minus the refused row; a refused text
+// leaves `record` as it was.
 std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record);
 
-// The text of the large-field file of `record` (CR LF line ends) and the number of its lines.
-std::int32_t BDF_Write_Text(const BDF_Record& record, std::string& text);
+// Large-field writer: appends the cards of `record` to `file` (CR LF line ends), adding each line
+// written to row. A grid coordinate that is not a finite number fails the write at its line.
+void BDF_Write_Large(const BDF_Record& record, std::string& file, std::int32_t& row);

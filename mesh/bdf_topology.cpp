@@ -3,6 +3,7 @@
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/bdf_compact.h"
+#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -100,6 +101,14 @@ void BDF_Topology() {
     const int n_tria = std::max(b.CTRIA3.nCTRIA3, 0);
     const int n_tetra = std::max(b.CTETRA.nCTETRA, 0);
     if (n_grid + n_tria == 0) return;
+    const BDF_GRID_Group& grid = b.GRID;
+    const BDF_CTRIA3_Group& tria = b.CTRIA3;
+    const BDF_CTETRA_Group& tetra = b.CTETRA;
+    Fatal_Check(std::min({grid.X1.Count(), grid.X2.Count(), grid.X3.Count()}) >= n_grid &&
+                    std::min({tria.G1.Count(), tria.G2.Count(), tria.G3.Count()}) >= n_tria &&
+                    std::min({tetra.G1.Count(), tetra.G2.Count(), tetra.G3.Count(), tetra.G4.Count()}) >=
+                        n_tetra,
+                "BDF_Topology: card lists shorter than their counts");
 
     if (!Map_Is_Current(b)) {
         std::vector<BDF_Bad_Reference> bad;
@@ -118,16 +127,16 @@ void BDF_Topology() {
 
     // Vertex i is GRID card i; empty or refused cards become vertices that nothing uses.
     for (int i = 1; i <= n_grid; ++i) {
-        b.V3.XYZ(3 * i - 2) = b.GRID.X1(i);
-        b.V3.XYZ(3 * i - 1) = b.GRID.X2(i);
-        b.V3.XYZ(3 * i) = b.GRID.X3(i);
+        b.V3.XYZ(3 * i - 2) = grid.X1(i);
+        b.V3.XYZ(3 * i - 1) = grid.X2(i);
+        b.V3.XYZ(3 * i) = grid.X3(i);
         b.V3.Type(i) = 0;
     }
 
     // Triangles and tetrahedra whose corners all name a GRID card.
     int kept = 0;
     for (int j = 1; j <= n_tria; ++j) {
-        const int p[3] = {position(b.CTRIA3.G1(j)), position(b.CTRIA3.G2(j)), position(b.CTRIA3.G3(j))};
+        const int p[3] = {position(tria.G1(j)), position(tria.G2(j)), position(tria.G3(j))};
         if (p[0] == 0 || p[1] == 0 || p[2] == 0) continue;
         ++kept;
         for (int c = 0; c < 3; ++c) b.T3.Face(3 * kept - 2 + c) = p[c];
@@ -136,8 +145,8 @@ void BDF_Topology() {
     b.T3.nFace = kept;
     kept = 0;
     for (int j = 1; j <= n_tetra; ++j) {
-        const int p[4] = {position(b.CTETRA.G1(j)), position(b.CTETRA.G2(j)), position(b.CTETRA.G3(j)),
-                          position(b.CTETRA.G4(j))};
+        const int p[4] = {position(tetra.G1(j)), position(tetra.G2(j)), position(tetra.G3(j)),
+                          position(tetra.G4(j))};
         if (p[0] == 0 || p[1] == 0 || p[2] == 0 || p[3] == 0) continue;
         ++kept;
         for (int c = 0; c < 4; ++c) b.T4.Poly(4 * kept - 3 + c) = p[c];
@@ -145,9 +154,10 @@ void BDF_Topology() {
     }
     b.T4.nPoly = kept;
 
-    // Room for what the compaction builds: the boundary of the tetrahedra when there are any.
+    // Room for what the compaction builds: the four faces of every tetrahedron when there are any.
+    // Their edges are left to the compaction, which sizes them to the boundary it keeps (a small
+    // part of 12 edges per tetrahedron in a solid mesh).
     if (b.T4.nPoly > 0) {
-        BDF_Resize_E2(b.E2, 12 * b.T4.nPoly);
         if (b.T3.Type.Count() < 4 * b.T4.nPoly) BDF_Resize_T3(b.T3, 4 * b.T4.nPoly);
     } else {
         BDF_Resize_E2(b.E2, 3 * b.T3.nFace);
@@ -169,7 +179,11 @@ void BDF_Outline(BDF_Record& b) {
     const BDF_T3_Group& T3 = b.T3;
     const int n = E2.nEdge;
     if (n <= 0) return;
-    const int nf = T3.nFace;
+    const int nf = std::max(T3.nFace, 0);
+    Fatal_Check(E2.Edge.Count() >= 2 * n && E2.Face.Count() >= 2 * n && E2.Type.Count() >= n &&
+                    E2.Angl.Count() >= n && T3.Face.Count() >= 3 * nf && T3.Norm.Count() >= 3 * nf &&
+                    T3.Edge.Count() >= 3 * nf && T3.Type.Count() >= nf,
+                "BDF_Outline: lists shorter than their counts");
     std::int32_t* type = E2.Type.Data();
     double* angle = E2.Angl.Data();
     // Triangle on side i (1 or 2) of edge k; a number outside the surface counts as no triangle.

@@ -1,6 +1,7 @@
 #include "files/bdf_file.h"
 
 #include "mesh/bdf_record.h"
+#include "mesh/bdf_topology.h"
 #include "mesh/model_to_bdf.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,6 +135,148 @@ TEST_F(Bdf_File_Test, ReadsSmallLargeAndFreeFieldCardsWithContinuations) {
         EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
     }
     EXPECT_NE(std::find(log_.begin(), log_.end(), "BDF.GRID.nGRID    -BDF_Mem 9"), log_.end());
+}
+
+TEST_F(Bdf_File_Test, ModeComesFromTheFirstGridCardAndCountsFromTheCards) {
+    struct Case {
+        const char* What;
+        std::string Text;
+        int Mode;
+        int Row; // of the first grid card; minus (lines + 1) without one
+    };
+    const std::vector<Case> cases = {
+        {"free field", "$ x\nGRID,1,,0.,0.,0.\nGRID*   2\n", 0, 2},
+        {"small field", "GRID           1       0      0.\n", 1, 1},
+        {"tab after the name", "GRID\t1\t0\t0.\n", 1, 1},
+        {"large field after an element", "CTRIA3  1 1 1 2 3\r\nGRID*                  1\r\n", 2, 2},
+        {"lower case is no card", "grid,1\ngrid    2\n", 0, -3},
+        {"empty file", "", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const BDF_Lines lines = BDF_Split_Lines(c.Text);
+        std::int32_t row = 0;
+        EXPECT_EQ(BDF_Detect_Mode(lines, row), c.Mode);
+        EXPECT_EQ(row, c.Row);
+    }
+
+    // Counts are the numbers of cards, whatever identifiers they carry: no list is sized by the
+    // largest identifier.
+    const std::string text = "GRID,2000000000,0,0.,0.,0.\n"
+                             "GRID          17       0      1.      0.      0.\n"
+                             "GRID          17       0      1.      0.      0.\n"
+                             "CTRIA3,1999999999,1,17,17,2000000000\n"
+                             "$ CTRIA3 in a comment\n"
+                             "ENDDATA\n";
+    const BDF_Lines lines = BDF_Split_Lines(text);
+    BDF_Record b;
+    std::int32_t row = 0;
+    BDF_Mem(lines, b, row);
+    EXPECT_EQ(row, 6);
+    EXPECT_EQ(b.GRID.nGRID, 3);
+    EXPECT_EQ(b.GRID.ID.Count(), 3);
+    EXPECT_EQ(b.CTRIA3.nCTRIA3, 1);
+    EXPECT_EQ(b.CQUAD4.nCQUAD4 + b.CTETRA.nCTETRA + b.CHEXA.nCHEXA, 0);
+    BDF_Read_Cards(lines, b, row);
+    EXPECT_EQ(row, 6);
+    EXPECT_EQ(b.GRID.nGRID, 2); // the repeated 17 is one grid
+    EXPECT_EQ(BDF_GRID_Position(b, 2000000000), 1);
+    EXPECT_EQ(BDF_GRID_Position(b, 17), 2);
+
+    // A step handed a failed row counter does nothing.
+    row = -4;
+    BDF_Record untouched;
+    BDF_Mem(lines, untouched, row);
+    BDF_Read_Cards(lines, untouched, row);
+    EXPECT_EQ(row, -4);
+    EXPECT_EQ(untouched.GRID.nGRID, 0);
+}
+
+TEST_F(Bdf_File_Test, RealFieldsInEveryNotation) {
+    struct Case {
+        const char* Field;
+        double Value;
+    };
+    const Case cases[] = {{"1.5-3", 0.0015}, {"-.5E+2", -50.0}, {"3.D0", 3.0},        {"+7", 7.0},
+                          {"2.5e1", 25.0},   {"1.-400", 0.0},   {"-4.25D-1", -0.425}, {"", 0.0}};
+    std::string text;
+    int id = 0;
+    for (const Case& c : cases) {
+        char line[80];
+        std::snprintf(line, sizeof line, "GRID    %8d       0%8s      0.      0.\n", ++id, c.Field);
+        text += line;
+    }
+    const std::string path = Temp("reals.bdf");
+    Put_File(path, text);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    ASSERT_EQ(BDF.GRID.nGRID, id);
+    for (int i = 1; i <= id; ++i) EXPECT_DOUBLE_EQ(BDF.GRID.X1(i), cases[i - 1].Value) << cases[i - 1].Field;
+}
+
+TEST_F(Bdf_File_Test, SparseIdentifiersNearTheLimitMakeADenseMesh) {
+    // Four grids numbered up to the largest 32-bit identifier and one tetrahedron on them, cards in
+    // an order unlike their identifiers.
+    const std::string text = "CTETRA,1,1,50,700000,2147483647,9\n"
+                             "GRID,2147483647,0,0.,1.,0.\n"
+                             "GRID          50       0      0.      0.      0.\n"
+                             "GRID           9       0      0.      0.      1.\n"
+                             "GRID     7000000       0      1.      0.      0.\n"
+                             "GRID         700       0      5.      5.      5.\n";
+    // 700000 names no grid: refused at the element's row.
+    const std::string bad_path = Temp("sparse_bad.bdf");
+    Put_File(bad_path, text);
+    EXPECT_FALSE(Open_BDF_File(bad_path, "R"));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("Check on 1 row"), std::string::npos);
+    EXPECT_EQ(BDF.GRID.nGRID, 0);
+
+    std::string good = text;
+    good.replace(good.find("700000"), 6, "7000000");
+    const std::string path = Temp("sparse.bdf");
+    Put_File(path, good);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    EXPECT_EQ(BDF.GRID.nGRID, 5);
+    EXPECT_EQ(BDF.GRID.X1.Count(), 5);
+    EXPECT_EQ(BDF.CTETRA.G3(1), INT_MAX);
+    BDF_Topology();
+    EXPECT_EQ(BDF.V3.nXYZ, 4); // grid 700 is used by nothing
+    EXPECT_EQ(BDF.T3.nFace, 4);
+    EXPECT_EQ(BDF.E2.nEdge, 6);
+    EXPECT_NEAR(BDF.Volume, 1.0 / 6.0, 1e-15);
+}
+
+TEST_F(Bdf_File_Test, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    const std::filesystem::path folder = Temp("write_folder");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+
+    // A good write replaces the old file and leaves nothing else in the folder.
+    const std::string path = (folder / "out.bdf").string();
+    Put_File(path, "old contents");
+    ASSERT_TRUE(Open_BDF_File(path, "W"));
+    EXPECT_EQ(Get_File(path).rfind("GRID*", 0), 0u);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+
+    // A coordinate that is no number fails the write at its line; the old file stays.
+    const std::string written = Get_File(path);
+    BDF.GRID.X2(3) = std::nan("");
+    hooks_.Clear();
+    EXPECT_FALSE(Open_BDF_File(path, "W"));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("Check on 5 row"), std::string::npos);
+    EXPECT_EQ(Get_File(path), written);
+
+    // The target is a folder: the write fails, is reported, and the folder stays.
+    const std::filesystem::path blocked = folder / "blocked.bdf";
+    std::filesystem::create_directory(blocked);
+    hooks_.Clear();
+    EXPECT_FALSE(Open_BDF_File(blocked.string(), "W"));
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked));
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Bdf_File_Test, WritesLargeFieldThatReadsBack) {
@@ -293,8 +438,9 @@ TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedCards) {
         "FORCE        100       5       0     1.0      0.      0.     1.0\n"
         "GRID           8       0      1.      1.      1.        $ x, y\n"
         "CTRIA3         1       1       3       5       3\n"
-        "$ a comment and a blank line before the continuation\n"
+        "$ comments and a blank line before the continuation\n"
         "\n"
+        "        $ an indented comment is no continuation\n"
         "+" +
         std::string(23, ' ') + "      1.      2.\n" +
         "GRID*,7,,4.,5.\n"

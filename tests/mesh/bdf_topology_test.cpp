@@ -163,7 +163,8 @@ TEST_F(Bdf_Topology_Test, TetrahedralCubeGivesItsBoundaryWithVolumeAndOutline) {
     EXPECT_EQ(b.T4.nPoly, 48);
     EXPECT_EQ(b.V3.nXYZ, 27);
     EXPECT_EQ(b.T3.nFace, 6 * 4 * 2);
-    EXPECT_EQ(2 * b.E2.nEdge, 3 * b.T3.nFace); // closed
+    EXPECT_EQ(2 * b.E2.nEdge, 3 * b.T3.nFace);    // closed
+    EXPECT_LE(b.E2.Type.Count(), 3 * b.T3.nFace); // edge lists sized by the boundary, not the cells
     EXPECT_EQ(b.nOpen, 0);
     EXPECT_EQ(b.nMulti, 0);
     Expect_Outward(b, {1, 1, 1});
@@ -301,6 +302,22 @@ TEST_F(Bdf_Topology_Test, OutlineMarksFoldsOpenEdgesAndTrianglesWithoutNormal) {
         BDF_Outline(b);
         EXPECT_EQ(b.E2.Type(3), 2);
         EXPECT_NEAR(b.E2.Angl(3), M_PI / 2, 1e-15);
+    }
+    for (const auto& [bend, type] : {std::pair{10.0, 2}, std::pair{5.0, 1}}) {
+        // A triangle beside one of a tenth its area: a bend above 6 degrees is an outline edge, far
+        // below the feature angle that the open boundary sets.
+        SCOPED_TRACE(bend);
+        BDF_Clear(BDF);
+        BDF_Record& b = BDF;
+        const double a = bend * M_PI / 180;
+        Build_Surface(b, {{0, 0, 0}, {1, 0, 0}, {0.5, -1, 0}, {0.5, 0.1 * std::cos(a), 0.1 * std::sin(a)}},
+                      {{1, 2, 3}, {2, 1, 4}});
+        BDF_Outline(b);
+        ASSERT_EQ(b.E2.Edge(1), 1);
+        ASSERT_EQ(b.E2.Edge(2), 2);
+        EXPECT_NEAR(b.E2.Angl(1), a, 1e-12);
+        EXPECT_EQ(b.E2.Type(1), type);
+        EXPECT_EQ(b.nOpen, 4);
     }
     {
         SCOPED_TRACE("triangle without a normal");

@@ -25,10 +25,11 @@ Model Sample_Model() {
     }
     m.V3.Type(3) = -1;
     m.V3.Type(11) = 0;
-    m.T3.nFace = 3;
-    Model_Resize_T3(m, 3);
-    Set_List(m.T3.Face, 1, {1, 2, 4, 1, 2, 5, 2, 3, 4});
-    Set_List(m.T3.Type, 1, {1, 0, 1}); // the second is deleted, the third stands on deleted vertex 3
+    m.T3.nFace = 4;
+    Model_Resize_T3(m, 4);
+    Set_List(m.T3.Face, 1, {1, 2, 4, 1, 2, 5, 2, 3, 4, 1, 2, 12});
+    // The second is deleted, the third stands on deleted vertex 3, the fourth on no vertex.
+    Set_List(m.T3.Type, 1, {1, 0, 1, 1});
     m.Q4.nFace = 1;
     Model_Resize_Q4(m, 1);
     Set_List(m.Q4.Face, 1, {1, 2, 4, 5});
