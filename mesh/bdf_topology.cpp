@@ -3,6 +3,7 @@
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/bdf_compact.h"
+#include "mesh/surface_outline.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -14,25 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int FLAT_PAIR_TYPE = 1000; // both triangles of this type: the edge between them is flat
-constexpr int LAST_REMARKED_TYPE = 9000;
-constexpr int EDGE_NO_NORMAL = 9002;
-constexpr int EDGE_OPEN = 9003;
-
-// Passes a percentage on only when it changes: the progress hook runs the event loop on every call.
-class Progress_Steps {
-public:
-    void Show(std::int64_t percent) {
-        const int p = static_cast<int>(percent);
-        if (p == last_) return;
-        last_ = p;
-        Set_Progress(p);
-    }
-
-private:
-    int last_ = INT_MIN;
-};
 
 // GRID identifier to card position. A direct table when the identifiers are dense enough, else the
 // record's identifier map.
@@ -56,26 +38,6 @@ private:
     const BDF_Record& b_;
     std::vector<std::int32_t> table_;
 };
-
-// Twice the area and the largest squared side of triangle f.
-void Measure_Triangle(const BDF_Record& b, int f, double& area2, double& side2) {
-    const double* p[3];
-    for (int j = 0; j < 3; ++j) p[j] = b.V3.XYZ.At(3 * b.T3.Face(3 * f - 2 + j) - 2);
-    Tri_Double_Area_3D(p[0], p[1], p[2], area2);
-    side2 = 0;
-    for (int j = 0; j < 3; ++j) {
-        double s = 0;
-        Vec_Dist2_R8(p[j], p[(j + 1) % 3], s, 3);
-        side2 = std::max(side2, s);
-    }
-}
-
-// True when the bend between two triangles whose sizes compare as small / large exceeds 60 degrees
-// times that ratio: cos(bend) = d below cos(ratio * 60 degrees).
-bool Bends_Beyond_Size_Ratio(double small, double large, double d) {
-    const double r = std::max(small / large, 0.001);
-    return d < std::cos(r * Deg_To_Rad_R8(60.0));
-}
 
 // True when the identifier map covers every GRID card as the cards stand: as many entries as cards,
 // identifiers strictly ascending, each entry naming a card with its identifier. The reader leaves
@@ -184,122 +146,7 @@ void BDF_Outline(BDF_Record& b) {
                     E2.Angl.Count() >= n && T3.Face.Count() >= 3 * nf && T3.Norm.Count() >= 3 * nf &&
                     T3.Edge.Count() >= 3 * nf && T3.Type.Count() >= nf,
                 "BDF_Outline: lists shorter than their counts");
-    std::int32_t* type = E2.Type.Data();
-    double* angle = E2.Angl.Data();
-    // Triangle on side i (1 or 2) of edge k; a number outside the surface counts as no triangle.
-    auto side = [&](int k, int i) {
-        const int f = E2.Face(2 * k - 2 + i);
-        return f >= 1 && f <= nf ? f : 0;
-    };
-    auto normal = [&](int f) { return T3.Norm.At(3 * f - 2); };
-    Progress_Steps progress;
-
-    // Dihedral angles; an edge with one triangle keeps pi.
-    int interior = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1) continue;
-        angle[k - 1] = PI_R8;
-        const int f1 = side(k, 1), f2 = side(k, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        double d = 0;
-        Vec_Dot_R8(normal(f1), normal(f2), d, 3);
-        d = std::copysign(std::min(std::fabs(d), 1.0), d);
-        angle[k - 1] = std::acos(d);
-        if (T3.Type(f1) == FLAT_PAIR_TYPE && T3.Type(f2) == FLAT_PAIR_TYPE) angle[k - 1] = 0;
-        ++interior;
-        progress.Show(50LL * k / n);
-    }
-
-    // Feature angle of the surface: from the sharpest angle down until more than one interior edge in
-    // twenty is sharper, testing at 60 degrees or below only. A surface with few sharp edges takes 30.
-    double min_angle = HUGE_R8, max_angle = -HUGE_R8;
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1) continue;
-        min_angle = std::min(min_angle, angle[k - 1]);
-        max_angle = std::max(max_angle, angle[k - 1]);
-    }
-    auto sharper_than = [&](double t) {
-        int count = 0;
-        for (int k = 1; k <= n; ++k)
-            if (type[k - 1] >= 1 && angle[k - 1] > t) ++count;
-        return count;
-    };
-    const double deg60 = Deg_To_Rad_R8(60.0), deg30 = Deg_To_Rad_R8(30.0);
-    const double goal = 0.05 * interior;
-    double feature = 0;
-    if (max_angle >= min_angle) { // at least one active edge
-        const double top = std::min(max_angle, Deg_To_Rad_R8(179.0));
-        const double bottom = std::max(min_angle, Deg_To_Rad_R8(1.0));
-        double step = (top - bottom) / 10.0, t = top;
-        for (int stage = 1; stage <= 2; ++stage) {
-            for (int attempt = 1; attempt <= 5; ++attempt) {
-                t -= step;
-                if (t <= deg60 && sharper_than(t) > goal) break;
-            }
-            if (stage == 1) {
-                t += step;
-                step /= 10.0;
-            }
-        }
-        if (t > deg30 && sharper_than(deg30) < 0.2 * interior) t = deg30;
-        feature = t;
-    }
-
-    // Outline edges: sharper than the feature angle, or bent more than the sizes of the two triangles
-    // allow (a small triangle beside a large one marks a corner even at a gentle bend).
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE) continue;
-        type[k - 1] = 1;
-        const double a = angle[k - 1];
-        if (a < EPS_R8) continue;
-        if (a >= feature) {
-            type[k - 1] = 2;
-            continue;
-        }
-        const int f1 = side(k, 1), f2 = side(k, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        double d = 0;
-        Vec_Dot_R8(normal(f1), normal(f2), d, 3);
-        double area1, area2, side1, side2;
-        Measure_Triangle(b, f1, area1, side1);
-        Measure_Triangle(b, f2, area2, side2);
-        const double area_max = std::max(area1, area2);
-        if (area_max >= EPS_R8 && Bends_Beyond_Size_Ratio(std::min(area1, area2), area_max, d)) {
-            type[k - 1] = 2;
-            continue;
-        }
-        const double side_max = std::max(side1, side2);
-        if (side_max >= EPS_R8 && Bends_Beyond_Size_Ratio(std::min(side1, side2), side_max, d))
-            type[k - 1] = 2;
-    }
-
-    if (2LL * n == 3LL * nf) progress.Show(100);
-
-    // Defects: open edges, and the edges of triangles without a normal. Marks above 9000 stay, so a
-    // triangle is counted once, at the first of its edges examined here.
-    auto check_triangle = [&](int f) {
-        const double* nrm = normal(f);
-        if (std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) >= EPS_R8) return;
-        ++b.nNull;
-        for (int j = 0; j < 3; ++j) {
-            const int e = T3.Edge(3 * f - 2 + j);
-            if (e >= 1 && e <= n && type[e - 1] >= 1 && type[e - 1] <= LAST_REMARKED_TYPE)
-                type[e - 1] = EDGE_NO_NORMAL;
-        }
-    };
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE || angle[k - 1] < EPS_R8) continue;
-        const int f1 = side(k, 1), f2 = side(k, 2);
-        if (f1 == 0 || f2 == 0) {
-            type[k - 1] = EDGE_OPEN;
-            ++b.nOpen;
-            Log_Write_Values("BDF_Outline ** Warning ** - Open Surface", {static_cast<double>(k)});
-        } else {
-            check_triangle(f1);
-            check_triangle(f2);
-        }
-        progress.Show(50 + 50LL * k / n);
-    }
+    Surface_Outline(b, "BDF_Outline ** Warning ** - Open Surface");
 }
 
 void BDF_Range(BDF_Record& b) {

@@ -74,6 +74,21 @@ void Set_Wait_Cursor(bool on);
 void Hook_Beep();
 void Message_Loop_Step();
 
+// Passes a percentage on to Set_Progress only when it changes: the progress hook runs the event loop
+// on every call, which would cost more than a pass over a large model.
+class Progress_Steps {
+public:
+    void Show(long long percent) {
+        const int p = static_cast<int>(percent);
+        if (p == last_) return;
+        last_ = p;
+        Set_Progress(p);
+    }
+
+private:
+    int last_ = -2147483647 - 1;
+};
+
 // Shows the wait cursor for as long as it lives.
 class Wait_Cursor_Scope {
 public:
