@@ -1,13 +1,274 @@
 #include "app/frame_window.h"
 
-#include <QMdiArea>
-#include <QStatusBar>
+#include "app/document_windows.h"
+#include "app/frame_layout.h"
+#include "app/pixel_format.h"
+#include "app/shell.h"
+#include "app/splitters.h"
+#include "app/status_bar.h"
+#include "app/window_keys.h"
+#include "model/display_state.h"
+#include "platform/fatal.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "platform/qt/qt_menu.h"
 
-Frame_Window::Frame_Window(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Frame_Window* current_frame = nullptr;
+
+// Position of the "&Window" drop-down (the list of open documents) in the document menu.
+constexpr int WINDOW_MENU_POSITION = 5;
+
+bool Project_Menu_Shown() {
+    const Menu_Handle shown = Frame_Shown_Menu();
+    return shown != 0 && shown == Menu_MDI;
+}
+
+} // namespace
+
+Frame_Window* Frame() { return current_frame; }
+
+Frame_Window::Frame_Window(QWidget* parent)
+    : QMainWindow(parent), mdi_(new QMdiArea(this)),
+      mirror_(new Qt_Menu_Mirror(
+          menuBar(), [](std::int32_t id) { Frame_Command(id); }, this)) {
+    current_frame = this;
     setWindowTitle(QString::fromLatin1(PROGRAM_CAPTION));
     setObjectName("Window_Frame");
     mdi_->setObjectName("Mdi_Client");
     setCentralWidget(mdi_);
-    statusBar()->showMessage(QString());
-    resize(1024, 768);
+    // The job pane runs along the bottom below the left panes; the post-processing pane takes the
+    // whole height on the right.
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    setDockOptions(QMainWindow::AllowNestedDocks);
+    setAcceptDrops(true);
+
+    Window[WINDOW_FRAME].hWnd = Window_Key_Of(this);
+    Window[WINDOW_MDI_CLIENT].hWnd = Window_Key_Of(mdi_);
+    Shell_Frame_Handle = Window[WINDOW_FRAME].hWnd;
+
+    const Window_Record& r = Window[WINDOW_FRAME];
+    if (r.X != WINDOW_DEFAULT_PLACEMENT && r.Width > 0 && r.Height > 0) {
+        move(r.X, r.Y);
+        resize(r.Width, r.Height);
+    } else {
+        resize(1024, 768);
+    }
+
+    Status_Bar_Create(*this);
+    Document_Windows_Attach(mdi_);
+    Toolbars_Create(*this);
+    // Without a project only New and Open can be used.
+    for (std::int32_t id = 1; id <= 10; ++id) {
+        const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
+        if (state < 0) continue;
+        Toolbar_Set_State(Toolbar_File, id,
+                          id <= 2 ? (state | BUTTON_ENABLED) & ~BUTTON_INDETERMINATE
+                                  : state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE));
+    }
+}
+
+Frame_Window::~Frame_Window() {
+    if (current_frame == this) current_frame = nullptr;
+    // Documents, panes and the MDI area go with the frame; their records must not keep them.
+    Document_Windows_Forget();
+    for (int k = WINDOW_FRAME; k < WINDOW_COUNT; ++k) Window[k].hWnd = 0;
+    if (Shell_Frame_Handle == Window_Key_Of(this)) Shell_Frame_Handle = 0;
+}
+
+void Frame_Window::Tear_Down() {
+    destroyed_ = true;
+    // The online edition disconnects its VPN client here once the online module provides it.
+    if (current_frame == this) current_frame = nullptr;
+    // The program's event loop ends when its last window, the frame, has closed.
+}
+
+void Frame_Window::Destroy() {
+    if (destroyed_) return;
+    Tear_Down();
+    close();
+}
+
+bool Frame_Window::event(QEvent* e) {
+    // The pane borders are QMainWindow's separators: a drag of one begins and ends with a button
+    // event on the frame itself.
+    if (e->type() == QEvent::MouseButtonPress) Splitter_Begin();
+    const bool taken = QMainWindow::event(e);
+    if (e->type() == QEvent::MouseButtonRelease) Splitter_Drop();
+    return taken;
+}
+
+void Frame_Window::closeEvent(QCloseEvent* e) {
+    // The title bar's close box and Alt+F4: while a project is open the exit handler decides.
+    if (!destroyed_) {
+        if (current_frame == this && !Frame_Close_Permitted()) {
+            e->ignore();
+            return;
+        }
+        Tear_Down();
+    }
+    e->accept();
+}
+
+void Frame_Window::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!isMinimized()) {
+        Layout_Frame();
+        Place_Toolbar_Show(0);
+    }
+}
+
+void Frame_Window::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (isMinimized()) return;
+    Frame_Store_Geometry(*this);
+    Place_Toolbar_Show(3);
+}
+
+void Frame_Window::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void Frame_Window::dropEvent(QDropEvent* e) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    if (paths.empty()) return;
+    e->acceptProposedAction();
+    // Opened after the drop has finished, as any other command.
+    QTimer::singleShot(0, this, [paths] { Open_Dropped_Files(paths, "DROPFILES"); });
+}
+
+void Frame_Window::Window_Menu_Entries(QMenu* menu) {
+    const QList<QMdiSubWindow*> windows = Document_Windows_In_Order();
+    if (windows.isEmpty()) return;
+    menu->addSeparator();
+    QMdiSubWindow* current = mdi_->currentSubWindow();
+    int n = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++n;
+        QString label = n < 10 ? QString("&%1 %2").arg(n).arg(w->windowTitle())
+                               : QString("%1 %2").arg(n).arg(w->windowTitle());
+        QAction* a = menu->addAction(label);
+        a->setCheckable(true);
+        a->setChecked(w == current);
+        QPointer<QMdiSubWindow> target = w;
+        connect(a, &QAction::triggered, this, [target] {
+            if (target) Activate_MDI(target.data());
+        });
+    }
+}
+
+std::unique_ptr<Frame_Window> Frame_Create() {
+    if (!Pixel_Format_Set()) return nullptr;
+    return std::make_unique<Frame_Window>();
+}
+
+void Frame_Show_Menu(Menu_Handle menu) {
+    Frame_Window* f = Frame();
+    if (!f) return;
+    Qt_Menu_Mirror* mirror = f->Menu_Mirror();
+    if (mirror->Shown() == menu) {
+        mirror->Sync();
+        return;
+    }
+    // The document menu's "&Window" drop-down lists the open documents below its own items.
+    if (menu != 0 && menu == Menu_MDI) {
+        const Menu_Handle window_menu = Menu_Sub_Menu(menu, WINDOW_MENU_POSITION);
+        if (window_menu != 0) {
+            QPointer<Frame_Window> frame = f;
+            mirror->Set_Extra(window_menu, [frame](QMenu* m) {
+                if (frame) frame->Window_Menu_Entries(m);
+            });
+        }
+    }
+    mirror->Show(menu);
+}
+
+Menu_Handle Frame_Shown_Menu() {
+    Frame_Window* f = Frame();
+    return f ? f->Menu_Mirror()->Shown() : 0;
+}
+
+void Frame_Command(std::int32_t word) {
+    try {
+        const std::int32_t id = word & 0xFFFF;
+        const std::int32_t code = (word >> 16) & 0xFFFF;
+        // Accelerators and control notifications go straight to the active document.
+        if (code != 0) {
+            Document_Window_Command(word);
+            return;
+        }
+        std::int32_t result = COMMAND_NOT_HANDLED;
+        const Menu_Handle shown = Frame_Shown_Menu();
+        if (shown != 0 && shown == Menu_Frame) {
+            Menu_Frame_Command(id, result);
+        } else if (shown != 0 && shown == Menu_MDI) {
+            const std::int32_t document = Get_Active_MDI_ID();
+            Mdi_Menu_Command(document, id, result);
+        }
+        if (result == COMMAND_NOT_HANDLED) Document_Window_Command(word);
+    } catch (const Fatal_Stop_Error& e) {
+        // An internal check stopped the command; the project stays as the command found it.
+        Set_Wait_Cursor(false);
+        Hook_Message_Box(e.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    }
+}
+
+void Frame_Post_Command(std::int32_t word) {
+    QTimer::singleShot(0, qApp, [word] { Frame_Command(word); });
+}
+
+bool Frame_Close_Permitted() {
+    // Cancelled at the save question, or refused while a mesh generation runs: the program goes on
+    // unchanged.
+    return !Project_Menu_Shown() || Exit_Handler() >= 0;
+}
+
+void Frame_Close_Request() {
+    Frame_Window* f = Frame();
+    if (!f || !Frame_Close_Permitted()) return;
+    f->Destroy();
+}
+
+void Frame_Show_And_Login() {
+    Frame_Window* f = Frame();
+    if (!f) return;
+    if (Window[WINDOW_FRAME].Show == WINDOW_SHOW_MAXIMIZED)
+        f->showMaximized();
+    else
+        f->showNormal();
+    f->raise();
+    f->activateWindow();
+    f->setWindowTitle(QString::fromLatin1(PROGRAM_CAPTION));
+    if (Edition == 0 || VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE) return;
+    // The online log-in dialog and the VPN connection belong to the online module, which this
+    // build does not have: the online edition goes on in its offline mode, as after a cancelled
+    // log-in.
+    Log_Write("Frame_Show_And_Login, online log-in not available: offline mode");
+    VEQ_Module.UserID.Clear();
+    VEQ_Module.UserName.Clear();
+    Secret_Wipe(VEQ_Module.Password);
+    VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
 }

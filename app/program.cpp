@@ -1,15 +1,78 @@
 #include "app/program.h"
 
 #include "app/frame_window.h"
+#include "app/logo_login.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "app/status_bar.h"
+#include "app/window_keys.h"
+#include "base/dialog_font.h"
 #include "base/message_box.h"
-#include "platform/folders.h"
+#include "model/file_names.h"
+#include "model/module_init.h"
+#include "model/online_module.h"
+#include "model/recent_files.h"
+#include "model/settings_ini.h"
+#include "model/settings_registry.h"
+#include "model/shell_settings.h"
 #include "platform/hooks.h"
-#include "platform/log.h"
 #include "platform/qt/qt_hooks.h"
+#include "platform/system_metrics.h"
+#include "platform/system_report.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSurfaceFormat>
+
+#include <cmath>
+
+namespace {
+
+// The shared dialog font comes from the toolkit's message-box font.
+bool Qt_System_Message_Font(Logical_Font& font) {
+    const QFont f = QApplication::font("QMessageBox");
+    int pixels = f.pixelSize();
+    if (pixels <= 0) pixels = static_cast<int>(std::lround(f.pointSizeF() * 96.0 / 72.0));
+    font.Height = -pixels;
+    font.Weight = f.bold() ? 700 : 400;
+    font.Italic = f.italic() ? 1 : 0;
+    font.Char_Set = 0;
+    const std::string face = f.family().toStdString();
+    font.Face_Name.Set(face);
+    if (face.size() < font.Face_Name.Length) font.Face_Name.C[face.size()] = '\0';
+    return true;
+}
+
+void Qt_Apply_Dialog_Font(Window_Key dialog, const Logical_Font& font) {
+    QWidget* w = Widget_Of(dialog);
+    if (!w) return;
+    QFont f = w->font();
+    const std::string_view face = font.Face_Name.View();
+    const std::size_t zero = face.find('\0');
+    if (!face.empty())
+        f.setFamily(QString::fromUtf8(face.data(), static_cast<int>(std::min(face.size(), zero))));
+    if (font.Height < 0) f.setPixelSize(-font.Height);
+    if (font.Weight > 0) f.setBold(font.Weight >= 700);
+    f.setItalic(font.Italic != 0);
+    w->setFont(f);
+}
+
+// The screen sizes that the layouts, the logo and the system report work with.
+void Read_Screen_Metrics() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect all = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    Set_System_Metric(SM_CXSCREEN, all.width());
+    Set_System_Metric(SM_CYSCREEN, all.height());
+    Set_System_Metric(SM_CXFULLSCREEN, free.width());
+    Set_System_Metric(SM_CYFULLSCREEN, free.height());
+}
+
+constexpr unsigned ALREADY_RUNNING_STYLE = MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST;
+
+} // namespace
 
 void Program_Prepare_Graphics() {
     QSurfaceFormat format;
@@ -23,24 +86,86 @@ void Program_Prepare_Graphics() {
 }
 
 int Program_Run(QApplication& app) {
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
+    return Program_Run(app, args);
+}
+
+int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     Qt_Hooks hooks;
     Install_Hooks(&hooks);
+    Dialog_Font_Hooks font_hooks;
+    font_hooks.System_Message_Font = Qt_System_Message_Font;
+    font_hooks.Apply = Qt_Apply_Dialog_Font;
+    Install_Dialog_Font_Hooks(font_hooks);
+    Read_Screen_Metrics();
+    const bool online = Edition != 0;
+    Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;
+    auto release_hooks = [] {
+        Install_Dialog_Font_Hooks(Dialog_Font_Hooks());
+        Install_Hooks(nullptr);
+    };
 
-    // The log is replaced at every start; without a writable folder the program runs without it.
-    Log_Open(Temp_Folder());
-    Log_Write("CreateLogFileDir " + Log_Path());
-    Log_Write("CreateCurrentDir " + Executable_Folder());
-    Init_MsgBox(false);
+    File_Names_Reset(0);
+    Library_Folders_Reset(0);
+    Program_Arguments = args;
+    Parse_Command_Line(online);
+    // Without a private folder for it the program runs without a log.
+    Open_Program_Log();
+    int mode = 0;
+    Setup_Module_All(mode);
+    Init_Modules(0);
+    Init_MsgBox(online);
+    Locate_Library_Folders();
+    if (online && !Single_Instance_Acquire(Single_Instance_Folder())) {
+        Hook_Message_Box("Program Already Running...", "Launch Failed", ALREADY_RUNNING_STYLE);
+        release_hooks();
+        return 0;
+    }
+    Settings_Registry("R");
+    Settings_INI("R");
+    Dialog_Font_Create();
+    OpenRecentFileList(Program_Folder);
+    Menus_Create();
 
     int code = 0;
     {
-        Frame_Window frame;
-        hooks.Set_Owner(&frame);
-        hooks.Set_Status_Sink([&frame](const QString& text) { frame.statusBar()->showMessage(text); });
-        frame.show();
-        code = app.exec();
+        std::unique_ptr<Frame_Window> frame = Frame_Create();
+        if (!frame) {
+            // Nothing of the shutdown runs: the settings stay as they were.
+            Menus_Destroy();
+            if (online) Single_Instance_Release();
+            release_hooks();
+            return 0;
+        }
+        hooks.Set_Owner(frame.get());
+        hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
+        Frame_Show_Menu(Menu_Frame);
+
+        Online_Logo_Login(*frame);
+
+        // Position 1 of the Language drop-down is its separator; any unknown value means English.
+        if (!Language_Index_Known(Language_Index)) Language_Index = LANGUAGE_ENGLISH;
+        Localise_Frame_Menu();
+        Menu_Check_Item(Menu_Sub_Menu(Menu_Frame, 1), Language_Index, MENU_BY_POSITION | MENU_CHECKED);
+
+        Open_Command_Line_Files(Command_Line_Argument, "CMDLINE");
+
+        Message_Loop_Start();
+        if (!frame->Destroyed()) code = app.exec();
+        Message_Loop_Stop();
         hooks.Set_Status_Sink(nullptr);
+        hooks.Set_Owner(nullptr);
     }
-    Install_Hooks(nullptr);
+
+    Write_Recent_File_List(Program_Folder);
+    Dialog_Font_Delete();
+    Settings_Registry("W");
+    Settings_INI("W");
+    File_Names_Reset(0);
+    Init_Modules(0);
+    if (online) Single_Instance_Release();
+    Menus_Destroy();
+    release_hooks();
     return code;
 }

@@ -1,5 +1,8 @@
-// Program start-up and the main loop.
+// Program start-up, the main loop and the shutdown after it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class QApplication;
 
@@ -7,6 +10,13 @@ class QApplication;
 // depth buffer, double buffer) and contexts that share display lists and textures.
 void Program_Prepare_Graphics();
 
-// Installs the Qt hooks, opens the log, shows the frame and runs the event loop until the frame
-// closes. Returns the loop's exit code.
+// Brings the program up in its fixed order (command line, log, system report, module records,
+// caption, library folders, the online edition's single-instance rule, settings, dialog font,
+// recent-file list, menus, frame, logo or log-in, menu language, command-line files), runs the event
+// loop until the frame is destroyed, then writes the user's state back and releases what it made.
+// `args` are the program's arguments, program path first, Qt's own options already taken out.
+// Returns the loop's exit code, 0 when the frame could not be created or another online instance
+// runs.
+int Program_Run(QApplication& app, const std::vector<std::string>& args);
+// The same with the application's own arguments.
 int Program_Run(QApplication& app);

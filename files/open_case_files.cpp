@@ -1,6 +1,7 @@
 #include "files/open_case_files.h"
 
 #include "base/message_box.h"
+#include "files/open_by_extension.h"
 #include "files/project_list_files.h"
 #include "files/q2dprj_file.h"
 #include "files/q2dscf_access.h"
@@ -127,16 +128,7 @@ bool Abandon() {
 
 // Reads the project, condition and information files and rebuilds the project of dimension `dim`.
 bool Open_Project(const std::string& path, std::int32_t dim) {
-    PRJ_Scratch.Info.Type = dim;
-    PRJ.Info.Type = dim;
-    WSP.Info.Type = dim;
-    PST.Kind = dim;
-    PRJ_Info_Copy(PRJ_Scratch.Info, PRJ.Info);
-    PRJ_Info_Copy(PRJ_Scratch.Info, WSP.Info);
-
-    PRJ_Process_Default(Process_Edit);
-    Settings_INI("U");
-    Process_Record_Copy(Process_Edit, PRJ.Process);
+    Open_Set_Analysis_Kind(dim);
 
     const std::size_t cut = path.find_last_of("/\\");
     const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);

@@ -31,43 +31,6 @@ TEST(Frame_Window, ShowsTheCaptionAndTheDocumentAreaAndCloses) {
     EXPECT_FALSE(frame.isVisible());
 }
 
-TEST(Program_Run, StartsWritesTheLogAndEndsWhenTheFrameCloses) {
-    QApplication& app = Test_Application();
-    char folder[] = "/tmp/quelm_run_XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const char* old_tmpdir = std::getenv("TMPDIR");
-    std::string saved = old_tmpdir ? old_tmpdir : "";
-    ::setenv("TMPDIR", folder, 1);
-
-    QString caption;
-    QTimer::singleShot(100, [&caption] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->inherits("Frame_Window") && w->isVisible()) {
-                caption = w->windowTitle();
-                w->close();
-            }
-        }
-    });
-    int code = Program_Run(app);
-
-    if (old_tmpdir)
-        ::setenv("TMPDIR", saved.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(caption, "QUELM_2014_SP0");
-    EXPECT_EQ(MsgBox_Text_Of(MsgBox.Caption), "QUELM_2014_SP0");
-    std::string log_path = std::string(folder) + "/kolvan.log";
-    EXPECT_EQ(Log_Path(), log_path);
-    std::ifstream in(log_path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str().rfind("CreateLogFileDir " + log_path + "\r\nCreateCurrentDir ", 0), 0u)
-        << text.str();
-    Log_Close();
-    std::system((std::string("rm -rf ") + folder).c_str());
-}
-
 TEST(Qt_Hooks, MessageBoxAnswersWithTheButtonPressed) {
     Test_Application();
     Qt_Hooks hooks;

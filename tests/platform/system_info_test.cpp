@@ -1,5 +1,6 @@
 #include "platform/log.h"
 #include "platform/system_info.h"
+#include "platform/system_report.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
 
 } // namespace
 
-TEST_F(System_Info, ReportFillsTheProcessorCountAndLogsIt) {
+TEST_F(System_Info, ReportFillsTheRecordAndLogsItsLabelsInOrder) {
     OS.SysInfo.dwNumberOfProcessors = 0;
     Setup_Module_OS(0);
 
@@ -35,11 +36,100 @@ TEST_F(System_Info, ReportFillsTheProcessorCountAndLogsIt) {
     if (std::thread::hardware_concurrency() > 0) {
         EXPECT_EQ(n, std::thread::hardware_concurrency());
     }
+    EXPECT_GT(OS.SysInfo.dwPageSize, 0u);
+    EXPECT_GT(OS.Memory.ullTotalPhys, 0u);
+    EXPECT_LE(OS.Memory.ullAvailPhys, OS.Memory.ullTotalPhys);
+    EXPECT_FALSE(OS.Version.System.empty());
 
-    ASSERT_EQ(lines_.size(), 2u);
-    // The label is padded to 39 characters so that the report's values line up.
-    EXPECT_EQ(lines_[0], std::string("OS.SysInfo.dwNumberOfProcessors        ") + " " + std::to_string(n));
-    EXPECT_EQ(lines_[1], " Setup_Module_OS 0");
+    // Ten processor lines, the system line, eight memory lines, the closing line. The labels are
+    // padded (38, 39 and 26 characters) so that the report's values line up.
+    ASSERT_EQ(lines_.size(), 20u);
+    const char* labels[] = {"OS.SysInfo.wProcessorArchitecture",
+                            "OS.SysInfo.wReserved",
+                            "OS.SysInfo.dwPageSize",
+                            "OS.SysInfo.lpMinimumApplicationAddress",
+                            "OS.SysInfo.lpMaximumApplicationAddress",
+                            "OS.SysInfo.dwNumberOfProcessors",
+                            "OS.SysInfo.dwProcessorType",
+                            "OS.SysInfo.dwAllocationGranularity",
+                            "OS.SysInfo.wProcessorLevel",
+                            "OS.SysInfo.wProcessorRevision"};
+    for (int k = 0; k < 10; ++k) {
+        std::string label = labels[k];
+        label.resize(k < 5 ? 38 : 39, ' ');
+        EXPECT_EQ(lines_[k].substr(0, label.size() + 1), label + " ") << lines_[k];
+    }
+    std::string cores = "OS.SysInfo.dwNumberOfProcessors";
+    cores.resize(39, ' ');
+    EXPECT_EQ(lines_[5], cores + " " + std::to_string(n));
+    EXPECT_EQ(lines_[10].rfind("OS.Version: " + OS.Version.System + " ", 0), 0u) << lines_[10];
+    std::string total = "OS.Memory.ullTotalPhys";
+    total.resize(26, ' ');
+    EXPECT_EQ(lines_[11].rfind("OS.Memory.dwLength         64", 0), 0u) << lines_[11];
+    EXPECT_EQ(lines_[13], total + " " + std::to_string(OS.Memory.ullTotalPhys));
+    EXPECT_EQ(lines_[18].rfind("OS.Memory.ullAvailVirtual", 0), 0u);
+    EXPECT_EQ(lines_[19], " Setup_Module_OS 0");
+}
+
+TEST(System_Info_Texts, ProcessorAndMemoryFromProcTexts) {
+    std::uint16_t level = 9;
+    std::uint16_t revision = 9;
+    EXPECT_TRUE(OS_Processor_From_Cpuinfo("processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\n"
+                                          "model\t\t: 158\nmodel name\t: Some CPU\nstepping\t: 10\n",
+                                          level, revision));
+    EXPECT_EQ(level, 6);
+    EXPECT_EQ(revision, (158 << 8) | 10);
+    EXPECT_FALSE(OS_Processor_From_Cpuinfo("processor : 0\nBogoMIPS : 50.00\n", level, revision));
+    EXPECT_EQ(level, 0);
+
+    OS_Memory_Status m;
+    ASSERT_TRUE(OS_Memory_From_Meminfo("MemTotal:       1000 kB\nMemFree:  100 kB\nMemAvailable:   250 kB\n"
+                                       "SwapTotal:  400 kB\nSwapFree: 300 kB\n",
+                                       m));
+    EXPECT_EQ(m.ullTotalPhys, 1024000u);
+    EXPECT_EQ(m.ullAvailPhys, 256000u);
+    EXPECT_EQ(m.ullTotalPageFile, 1024000u + 409600u);
+    EXPECT_EQ(m.ullAvailPageFile, 256000u + 307200u);
+    EXPECT_EQ(m.dwMemoryLoad, 75u);
+    EXPECT_FALSE(OS_Memory_From_Meminfo("MemFree: 100 kB\n", m));
+
+    struct {
+        const char* machine;
+        std::uint16_t code;
+        std::uint32_t type;
+    } cases[] = {{"x86_64", OS_ARCHITECTURE_AMD64, 8664},
+                 {"i686", OS_ARCHITECTURE_INTEL, 586},
+                 {"aarch64", OS_ARCHITECTURE_ARM64, 0},
+                 {"armv7l", OS_ARCHITECTURE_ARM, 0},
+                 {"riscv64", OS_ARCHITECTURE_UNKNOWN, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(OS_Architecture_Code(c.machine), c.code) << c.machine;
+        EXPECT_EQ(OS_Processor_Type(c.code), c.type) << c.machine;
+    }
+}
+
+TEST_F(System_Info, StartUpSetUpReportsNoPrinterAndKeepsThePrintDefaults) {
+    Print.PaperSize.cx = 1;
+    Print.Orientation = PRINT_PORTRAIT;
+    int mode = 0;
+    Setup_Module_All(mode);
+    EXPECT_EQ(Print.PaperSize.cx, 297);
+    EXPECT_EQ(Print.PaperSize.cy, 210);
+    EXPECT_EQ(Print.Orientation, PRINT_LANDSCAPE);
+    EXPECT_EQ(Print.Duplex, PRINT_DUPLEX_HORIZONTAL);
+    EXPECT_EQ(Print.hDevMode, 0);
+    EXPECT_EQ(Print.Bitmap_Limit, 51200000);
+    ASSERT_EQ(lines_.size(), 23u);
+    EXPECT_EQ(lines_[19], " Setup_Module_OS 0");
+    EXPECT_EQ(lines_[20], " Setup_Module_Print 0");
+    EXPECT_EQ(lines_[21], "No printer is used");
+    EXPECT_EQ(lines_[22], " Setup_Module_All 0");
+
+    lines_.clear();
+    mode = 2;
+    Setup_Module_All(mode);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0], " Setup_Module_All 2");
 }
 
 TEST_F(System_Info, OtherModesOnlyLogTheirMode) {

@@ -1,0 +1,29 @@
+// Files named on the command line at start-up or dropped on the frame (Open_Command_Line_Files and
+// Open_Dropped_Files of app/shell.h): each is opened by its extension as the open dialog's choice is
+// (Open_File_By_Extension). Paths keep their case.
+//
+// The command-line text holds one or more paths, each in its own pair of double quotes. A name of
+// more than 260 characters is refused with a message; on the command line a name of 6 characters or
+// fewer is passed over silently (an empty pair of quotes, a stray short word).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::size_t NAMED_FILE_MAX_LENGTH = 260;
+constexpr std::size_t COMMAND_LINE_NAME_MIN_LENGTH = 7;
+
+// The names of a command-line text, in order: the text between each pair of double quotes without
+// its trailing blanks. The scan ends at a quote that is not closed and when fewer than two characters
+// remain.
+std::vector<std::string> Command_Line_Names(std::string_view text);
+
+// True while the files of the command line or of a drop are being opened: the opening by extension
+// then creates the project of a model without the project-information dialog and keeps the name and
+// folder of a result apart.
+bool Opening_Named_Files();
+
+// The refusal of a name that is too long: "severe : The filepath exceeds 260 characters.Please
+// shorten the path / file name.", two line breaks, "file : " and the name, in a task-modal error box.
+void Show_Path_Too_Long(const std::string& name);

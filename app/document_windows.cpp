@@ -1,0 +1,268 @@
+#include "app/document_windows.h"
+
+#include "app/frame_layout.h"
+#include "app/frame_window.h"
+#include "app/pixel_format.h"
+#include "app/shell.h"
+#include "app/window_keys.h"
+#include "model/tool_module.h"
+#include "model/window_table.h"
+#include "platform/fatal.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QResizeEvent>
+
+namespace {
+
+// The document-menu command "Cl&ose": the close box of a document while a project is open.
+constexpr std::int32_t COMMAND_CLOSE_DOCUMENT = 3010;
+
+// The record of a window without the fatal check: 0 when none holds it. For paint and resize
+// events, which may still reach a window whose record has just been removed.
+std::int32_t Find_Record(Window_Key key) {
+    if (key == 0) return 0;
+    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id)
+        if (MDI.MDI_Table(id).hWnd == key) return id;
+    return 0;
+}
+
+QMdiArea* Area() {
+    Frame_Window* f = Frame();
+    return f ? f->Mdi_Area() : nullptr;
+}
+
+void Show_Fatal(const Fatal_Stop_Error& e) {
+    Set_Wait_Cursor(false);
+    Hook_Message_Box(e.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+// After a record was removed: each window carries its record's position again.
+void Renumber() {
+    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id)
+        if (Document_Window* w = Document_Window_Of(id)) w->setProperty("MDI_ID", id);
+}
+
+void Log_Table_State(const char* label) {
+    const bool allocated = MDI.MDI_Table.Allocated();
+    Log_Write(std::string(label) + (allocated ? " T" : " F"));
+    if (allocated) Log_Write_Values(label, {static_cast<double>(MDI.MDI_Table.Count())});
+}
+
+// Takes the window off the area; it is deleted once the events in flight for it are done.
+void Remove_Window(Document_Window* w) {
+    if (!w) return;
+    w->Set_Closing();
+    if (QMdiArea* area = w->mdiArea()) area->removeSubWindow(w);
+    w->hide();
+    w->deleteLater();
+}
+
+Document_Window* Window_Of_View(const QWidget* view) {
+    for (QWidget* p = view ? view->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* w = qobject_cast<Document_Window*>(p)) return w;
+    return nullptr;
+}
+
+} // namespace
+
+Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent) {
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(1, 1);
+}
+
+void Document_View::Set_Panel_Strip(bool shown) {
+    if (shown && !panel_host_) {
+        panel_host_ = new QWidget(this);
+        panel_host_->setObjectName("Document_Panel");
+        panel_host_->setAutoFillBackground(true);
+        panel_host_->setGeometry(0, std::max(height() - MDI_PANEL_HEIGHT, 0), width(), MDI_PANEL_HEIGHT);
+        panel_host_->show();
+    } else if (!shown && panel_host_) {
+        delete panel_host_;
+        panel_host_ = nullptr;
+    }
+}
+
+void Document_View::initializeGL() {
+    // The drawing layer sets a new context's default state here (depth test, lights, material).
+}
+
+void Document_View::paintGL() {
+    // Until the drawing layer renders the scene, a document shows its background colour.
+    QOpenGLFunctions* gl = context()->functions();
+    gl->glClearColor(Tool.Background_RGB[0] / 255.0f, Tool.Background_RGB[1] / 255.0f,
+                     Tool.Background_RGB[2] / 255.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Document_View::resizeEvent(QResizeEvent* e) {
+    QOpenGLWidget::resizeEvent(e);
+    const int w = e->size().width();
+    const int h = e->size().height();
+    if (Document_Window* window = Window_Of_View(this)) {
+        const std::int32_t id = Find_Record(Window_Key_Of(window));
+        if (id > 0) MDI_Fit_Client(MDI.MDI_Table(id), w, h);
+    }
+    if (panel_host_) panel_host_->setGeometry(0, std::max(h - MDI_PANEL_HEIGHT, 0), w, MDI_PANEL_HEIGHT);
+}
+
+void Document_View::mousePressEvent(QMouseEvent* e) {
+    // The view tools take the buttons once the drawing layer provides them.
+    setFocus(Qt::MouseFocusReason);
+    QOpenGLWidget::mousePressEvent(e);
+}
+
+Document_Window::Document_Window(QWidget* parent) : QMdiSubWindow(parent), view_(new Document_View) {
+    setWidget(view_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Document_Window::closeEvent(QCloseEvent* e) {
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    try {
+        // While a project is open the close box is the document menu's Close command.
+        const Menu_Handle shown = Frame_Shown_Menu();
+        if (shown != 0 && shown == Menu_MDI) {
+            Frame_Command(COMMAND_CLOSE_DOCUMENT);
+            return;
+        }
+        const std::int32_t id = Document_Window_ID(Window_Key_Of(this));
+        if (id > 0) Document_Close(id);
+    } catch (const Fatal_Stop_Error& error) {
+        Show_Fatal(error);
+    }
+}
+
+bool Set_MDI_Title(std::int32_t id, std::string_view title) {
+    QMdiArea* area = Area();
+    if (!area || id < 1 || id > MDI.MDI_Table.Count()) return false;
+    if (!Pixel_Format_Set()) return false;
+
+    QMdiSubWindow* active = area->currentSubWindow();
+    const bool maximise = !active || active->isMaximized();
+
+    auto* w = new Document_Window;
+    w->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    if (Frame_Window* f = Frame()) w->setWindowIcon(f->windowIcon());
+    w->setProperty("MDI_ID", id);
+    {
+        Window_View& v = MDI.MDI_Table(id);
+        v.hWnd = Window_Key_Of(w);
+        v.hGLRC = Window_Key_Of(w->View());
+        w->View()->Set_Panel_Strip(v.Kind > 0);
+    }
+    area->addSubWindow(w);
+    const Window_View& v = MDI.MDI_Table(id);
+    const int width = v.Draw_Rect[2] - v.Draw_Rect[0];
+    const int height = v.Draw_Rect[3] - v.Draw_Rect[1];
+    if (width > 0 && height > 0) {
+        if (v.Kind > 0)
+            w->resize(width, height);
+        else
+            w->setGeometry(v.Draw_Rect[0], v.Draw_Rect[1], width, height);
+    }
+    if (maximise)
+        w->showMaximized();
+    else
+        w->show();
+    return true;
+}
+
+bool Set_MDI_Title(std::int32_t id) { return Set_MDI_Title(id, std::string_view()); }
+
+std::int32_t Document_Window_ID(Window_Key window) {
+    if (MDI.MDI_Table.Count() == 0) return 0;
+    return Get_MDI_ID(window);
+}
+
+Document_Window* Document_Window_Of(std::int32_t id) {
+    if (id < 1 || id > MDI.MDI_Table.Count()) return nullptr;
+    return qobject_cast<Document_Window*>(Widget_Of(MDI.MDI_Table(id).hWnd));
+}
+
+QList<QMdiSubWindow*> Document_Windows_In_Order() {
+    QList<QMdiSubWindow*> list;
+    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id)
+        if (Document_Window* w = Document_Window_Of(id)) list.append(w);
+    return list;
+}
+
+Window_Key Active_Document_Window() {
+    QMdiArea* area = Area();
+    QMdiSubWindow* w = area ? area->currentSubWindow() : nullptr;
+    return w ? Window_Key_Of(w) : 0;
+}
+
+bool Document_Window_Command(std::int32_t word) {
+    QMdiArea* area = Area();
+    auto* w = area ? qobject_cast<Document_Window*>(area->currentSubWindow()) : nullptr;
+    if (!w) return false;
+    emit w->Command(word);
+    return true;
+}
+
+void Redraw_Document(std::int32_t id) {
+    if (Document_Window* w = Document_Window_Of(id)) w->View()->update();
+}
+
+void Document_Close(std::int32_t id) {
+    Log_Write("WM_CLOSE");
+    if (id < 1 || id > MDI.MDI_Table.Count()) return;
+    Document_Window* w = Document_Window_Of(id);
+    MDI.MDI_Table(id).hGLRC = 0;
+    Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.MDI_Table(id).Kind)});
+    Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
+    // The stage windows' and the post-processing pane's references to later documents move down
+    // with the records once those modules keep them.
+    MDI_Delete(MDI.MDI_Table, id, id);
+    Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
+    Log_Table_State("MemCut_MDI, WM_CLOSE");
+    Remove_Window(w);
+    Renumber();
+}
+
+void Document_Exit(std::int32_t id) {
+    Log_Write("WM_EXIT");
+    if (id < 1 || id > MDI.MDI_Table.Count()) return;
+    Log_Write_Values("MemCut_MDI, WM_EXIT", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
+    Document_Window* w = Document_Window_Of(id);
+    MDI.MDI_Table(id).hGLRC = 0;
+    MDI_Delete(MDI.MDI_Table, id, id);
+    Log_Table_State("MemCut_MDI, WM_EXIT");
+    Log_Write_Values("MemCut_MDI, WM_EXIT", {static_cast<double>(MDI.nMDI)});
+    Renumber();
+    Remove_Window(w);
+}
+
+void Document_Windows_Attach(QMdiArea* area) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        auto* w = qobject_cast<Document_Window*>(sub);
+        if (!w) return;
+        try {
+            const std::int32_t id = Find_Record(Window_Key_Of(w));
+            if (id == 0) return;
+            w->View()->setFocus(Qt::ActiveWindowFocusReason);
+            View_Menu_Marks(id);
+            if (Menu_MDI != 0) Frame_Show_Menu(Menu_MDI);
+            // The measuring and centering tools follow the active window once the model tools exist.
+        } catch (const Fatal_Stop_Error& error) {
+            Show_Fatal(error);
+        }
+    });
+}
+
+void Document_Windows_Forget() {
+    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id) {
+        MDI.MDI_Table(id).hWnd = 0;
+        MDI.MDI_Table(id).hGLRC = 0;
+    }
+}

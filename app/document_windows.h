@@ -1,0 +1,94 @@
+// The document windows: one MDI sub-window per record of MDI_Table (model/window_table.h), holding
+// an OpenGL view that shares display lists and textures with every other context of the program.
+// Positive kinds (project, workspace, graphs, plot, stage) keep a strip of MDI_PANEL_HEIGHT pixels
+// at the bottom of the view for their panel. A window knows its record through its key in the
+// record's hWnd; records are renumbered when one before them is closed, so code finds the id again
+// with Document_Window_ID instead of keeping it.
+#pragma once
+
+#include "base/window_key.h"
+
+#include <QList>
+#include <QMdiSubWindow>
+#include <QOpenGLWidget>
+
+#include <cstdint>
+#include <string_view>
+
+class QMdiArea;
+
+// The drawing surface of a document window. Until the drawing layer exists it clears the view to
+// the background colour of the tool settings.
+class Document_View : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    explicit Document_View(QWidget* parent = nullptr);
+    // The strip at the bottom of positive kinds that holds the document's panel; nullptr for kinds
+    // without one.
+    QWidget* Panel_Host() const { return panel_host_; }
+    void Set_Panel_Strip(bool shown);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QWidget* panel_host_ = nullptr;
+};
+
+class Document_Window : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit Document_Window(QWidget* parent = nullptr);
+    Document_View* View() const { return view_; }
+    // Set while the window's record is being removed: the close is then final.
+    void Set_Closing() { closing_ = true; }
+
+signals:
+    // A command that the frame hands on to the active document (accelerators, control notifications
+    // and commands no menu handler took): the word with the identifier in the low 16 bits.
+    void Command(std::int32_t word);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Document_View* view_;
+    bool closing_ = false;
+};
+
+// Creates the document window of record `id` with a UTF-8 title: maximised when no document is
+// active or the active one is maximised, else normal. Kinds above 0 open at the area's next
+// cascade position with the size the record asks for, the others at the record's rectangle.
+// The rectangle asked for is the record's Draw_Rect (left, top, right, bottom in the area's
+// coordinates). On return the record holds the window (hWnd) and its drawing surface (hGLRC).
+// False, after an "OpenGL Error" box, when no OpenGL context can be made for it; the record stays
+// for the caller to remove.
+bool Set_MDI_Title(std::int32_t id, std::string_view title);
+
+// The document id of a window: 0 while no document is open; a window without a record while
+// documents are open stops with "ID == 0 (Get_MDI_ID)" (Fatal_Stop).
+std::int32_t Document_Window_ID(Window_Key window);
+
+// The window of a record, nullptr outside the table or when the record holds no live window.
+Document_Window* Document_Window_Of(std::int32_t id);
+
+// The document windows in record order (1 to nMDI), live ones only.
+QList<QMdiSubWindow*> Document_Windows_In_Order();
+
+// Hands a command on to the active document window; false when there is none.
+bool Document_Window_Command(std::int32_t word);
+
+// Closes document `id`: its record leaves MDI_Table, the later records move down and every window's
+// id follows its new position; then the window goes. Logged as "WM_CLOSE" and "MemCut_MDI, ...".
+void Document_Close(std::int32_t id);
+// The same when the item the document shows was removed (a workspace cut, a tree delete); logged
+// as "WM_EXIT".
+void Document_Exit(std::int32_t id);
+
+// Connects the frame's MDI area: activating a document installs the document menu with its marks.
+void Document_Windows_Attach(QMdiArea* area);
+// Drops every record's window and surface keys (the frame is going away with its windows).
+void Document_Windows_Forget();

@@ -1,0 +1,51 @@
+#include "app/exit_handler.h"
+
+#include "app/frame_window.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "base/message_box.h"
+#include "model/display_state.h"
+#include "model/module_init.h"
+#include "model/post_record.h"
+#include "model/settings_ini.h"
+#include "model/settings_registry.h"
+#include "platform/hooks.h"
+
+std::int32_t Die_Mesh_Running = 0;
+
+namespace {
+
+bool Refused_While_Die_Mesh_Runs() {
+    if (Die_Mesh_Running != 1) return false;
+    MsgBox_Set_Text(MsgBox.Text, DIE_MESH_RUNNING_TEXT);
+    MsgBox.Style = static_cast<int>(MB_OK | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
+    return true;
+}
+
+} // namespace
+
+void Die_Mesh_Running_Check(std::int32_t& status) { status = Refused_While_Die_Mesh_Runs() ? -1 : 1; }
+
+std::int32_t Exit_Handler() {
+    if (Refused_While_Die_Mesh_Runs()) return EXIT_REFUSED;
+    const std::int32_t status = Save_Project(0);
+    if (status < 0) return status;
+
+    Close_Modeless_Dialogs();
+    Close_All_Documents();
+    if (Pane_Exists(WINDOW_PROJECT)) Pane_Destroy(WINDOW_PROJECT);
+    if (Pane_Exists(WINDOW_WORKSPACE)) Pane_Destroy(WINDOW_WORKSPACE);
+    if (Pane_Exists(WINDOW_POSTPROCESSING)) {
+        PST_Reset(PST);
+        Pane_Destroy(WINDOW_POSTPROCESSING);
+    }
+    if (Pane_Exists(WINDOW_JOB)) Pane_Destroy(WINDOW_JOB);
+    Toolbars_Show_Project(false);
+
+    Settings_Registry("W");
+    Settings_INI("W");
+    Init_Modules(1);
+    if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(Program_Caption));
+    return status;
+}

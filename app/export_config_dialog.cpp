@@ -1,0 +1,433 @@
+#include "app/export_config_dialog.h"
+
+#include "app/frame_window.h"
+#include "app/shell.h"
+#include "base/message_box.h"
+#include "model/export_steps.h"
+#include "model/file_names.h"
+#include "model/post_record.h"
+#include "platform/hooks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+std::function<bool()> Runner;
+
+// The columns of the enabling table by export kind.
+enum Column { MODEL_PICTURE, PICTURE_OR_CSV, MOVIE, DRAWING, TABLE };
+
+Column Column_Of(std::int32_t kind) {
+    if (kind < 1) return MODEL_PICTURE;
+    if (kind == 11) return MOVIE;
+    if (kind == 16) return DRAWING;
+    if (kind == 17 || kind == 18 || kind == 19) return TABLE;
+    return PICTURE_OR_CSV;
+}
+
+QString Title_Of(std::int32_t kind) {
+    switch (std::abs(kind)) {
+    case 1:
+        return "Exports BMP Files...";
+    case 2:
+        return "Exports JPG Files...";
+    case 3:
+        return "Exports GIF Files...";
+    case 11:
+        return "Exports Animated GIF File...";
+    case 16:
+        return "Exports DXF Files...";
+    case 17:
+        return "Exports STL Files...";
+    case 18:
+        return "Exports TXT Files...";
+    case 19:
+        return "Exports DAT Files...";
+    default:
+        return "Exports Files...";
+    }
+}
+
+void Error_Box(const char* text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Show_Message_Box(MsgBox);
+}
+
+std::string Text_Of(const QLineEdit* field) { return field->text().left(260).toStdString(); }
+
+// The movie rule: an animated GIF of exactly one step becomes a single picture.
+void Movie_Rule() {
+    if (File_Names.Step_Select == 11 && Export_Marked_Count(File_Names.Step_Flag) == 1)
+        File_Names.Step_Select = -3;
+}
+
+} // namespace
+
+Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("Dialog_File_Export");
+    setWindowTitle("File Export ...");
+    setModal(true);
+
+    size_box_ = new QGroupBox("Image Size");
+    Size_List = new QComboBox;
+    X_Label = new QLabel("&X:");
+    Y_Label = new QLabel("&Y:");
+    X_Field = new QLineEdit;
+    Y_Field = new QLineEdit;
+    X_Label->setBuddy(X_Field);
+    Y_Label->setBuddy(Y_Field);
+    auto* size_grid = new QGridLayout(size_box_);
+    size_grid->addWidget(Size_List, 0, 0, 1, 2);
+    size_grid->addWidget(X_Label, 1, 0);
+    size_grid->addWidget(X_Field, 1, 1);
+    size_grid->addWidget(Y_Label, 2, 0);
+    size_grid->addWidget(Y_Field, 2, 1);
+
+    background_box_ = new QGroupBox("Background Color");
+    Background_List = new QComboBox;
+    Transparent = new QCheckBox("Tra&nsparent");
+    auto* background_grid = new QVBoxLayout(background_box_);
+    background_grid->addWidget(Background_List);
+    background_grid->addWidget(Transparent);
+    background_grid->addStretch();
+
+    step_box_ = new QGroupBox("Step Range");
+    All = new QRadioButton("All");
+    Current = new QRadioButton("Current");
+    Step_IDs = new QRadioButton("Step IDs");
+    Multiple = new QRadioButton("&Multiple of");
+    Step_ID_Field = new QLineEdit;
+    Multiple_Field = new QLineEdit;
+    Multiple_Field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Multiple_Field));
+    step_help_ = new QPlainTextEdit;
+    multiple_help_ = new QPlainTextEdit;
+    for (QPlainTextEdit* help : {step_help_, multiple_help_}) {
+        help->setReadOnly(true);
+        help->setFrameShape(QFrame::NoFrame);
+        help->setMaximumHeight(3 * fontMetrics().height() + 8);
+    }
+    multiple_help_->setMaximumHeight(fontMetrics().height() + 8);
+    auto* step_grid = new QGridLayout(step_box_);
+    step_grid->addWidget(All, 0, 0);
+    step_grid->addWidget(Current, 0, 1);
+    step_grid->addWidget(Step_IDs, 1, 0);
+    step_grid->addWidget(Step_ID_Field, 1, 1);
+    step_grid->addWidget(step_help_, 2, 0, 1, 2);
+    step_grid->addWidget(Multiple, 3, 0);
+    step_grid->addWidget(Multiple_Field, 3, 1);
+    step_grid->addWidget(multiple_help_, 4, 0, 1, 2);
+
+    runtime_box_ = new QGroupBox("Runtime");
+    Runtime_Field = new QLineEdit;
+    sec_label_ = new QLabel("sec");
+    auto* runtime_row = new QHBoxLayout(runtime_box_);
+    runtime_row->addWidget(Runtime_Field);
+    runtime_row->addWidget(sec_label_);
+
+    plot_box_ = new QGroupBox("Plot Options");
+    Extended_View = new QCheckBox("&Extended View");
+    Hide_Title = new QCheckBox("Hide &Title");
+    Hide_Axis = new QCheckBox("Hide &Axis");
+    Hide_Legend = new QCheckBox("Hide &Legend");
+    Cutting_Section = new QCheckBox("Plot Only &Cutting Section");
+    auto* plot_column = new QVBoxLayout(plot_box_);
+    for (QCheckBox* box : {Extended_View, Hide_Title, Hide_Axis, Hide_Legend, Cutting_Section})
+        plot_column->addWidget(box);
+    plot_column->addStretch();
+
+    cut_box_ = new QGroupBox("Cutting Section Options");
+    Line_Arc = new QCheckBox("Line/Arc Appro&ximation");
+    auto* cut_column = new QVBoxLayout(cut_box_);
+    cut_column->addWidget(Line_Arc);
+
+    auto* ok = new QPushButton("&OK");
+    auto* cancel = new QPushButton("&Cancel");
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    // Two columns of equal width, as the dialog has always been laid out.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(size_box_, 0, 0);
+    grid->addWidget(background_box_, 0, 1);
+    grid->addWidget(step_box_, 1, 0);
+    grid->addWidget(plot_box_, 1, 1);
+    grid->addWidget(runtime_box_, 2, 0);
+    grid->addWidget(cut_box_, 2, 1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(ok, &QPushButton::clicked, this, &Export_Config_Dialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &Export_Config_Dialog::reject);
+    connect(Size_List, &QComboBox::currentIndexChanged, this, [this] { Size_Changed(); });
+    for (QRadioButton* radio : {All, Current, Step_IDs, Multiple})
+        connect(radio, &QRadioButton::clicked, this, [this] { Radio_Clicked(); });
+
+    Show_And_Enable();
+}
+
+Export_Config_Dialog::~Export_Config_Dialog() = default;
+
+void Export_Config_Dialog::Show_And_Enable() {
+    const std::int32_t kind = File_Names.Step_Select;
+    Cutting_Section->setVisible(std::abs(kind) == 16);
+    setWindowTitle(Title_Of(kind));
+
+    const Column c = Column_Of(kind);
+    const bool gif = std::abs(kind) == 3;
+    const bool picture_like = c == MODEL_PICTURE || c == PICTURE_OR_CSV || c == MOVIE;
+    // The group frames hold their controls here, so a frame stays enabled and only its controls
+    // follow the table (a disabled frame would disable every control in it).
+    for (QWidget* w :
+         {static_cast<QWidget*>(Size_List), static_cast<QWidget*>(X_Field), static_cast<QWidget*>(Y_Field),
+          static_cast<QWidget*>(Background_List), static_cast<QWidget*>(Extended_View)})
+        w->setEnabled(picture_like);
+    X_Label->setEnabled(true);
+    Y_Label->setEnabled(true);
+    Transparent->setEnabled(c == MOVIE || ((c == MODEL_PICTURE || c == PICTURE_OR_CSV) && gif));
+    for (QWidget* w : {static_cast<QWidget*>(All), static_cast<QWidget*>(Current),
+                       static_cast<QWidget*>(Step_IDs), static_cast<QWidget*>(Multiple),
+                       static_cast<QWidget*>(Step_ID_Field), static_cast<QWidget*>(step_help_),
+                       static_cast<QWidget*>(Multiple_Field), static_cast<QWidget*>(multiple_help_)})
+        w->setEnabled(c != MODEL_PICTURE);
+    for (QWidget* w : {static_cast<QWidget*>(Runtime_Field), static_cast<QWidget*>(sec_label_)})
+        w->setEnabled(c == MOVIE);
+    for (QWidget* w : {static_cast<QWidget*>(Hide_Title), static_cast<QWidget*>(Hide_Axis),
+                       static_cast<QWidget*>(Hide_Legend)})
+        w->setEnabled(c != TABLE);
+    Cutting_Section->setEnabled(c == DRAWING);
+    Line_Arc->setEnabled(false);
+
+    Export_Config_Fill();
+    Set_Status_Text("File >> Export >> Configuration");
+}
+
+void Export_Config_Dialog::Export_Config_Fill() {
+    File_Names_Module& f = File_Names;
+    step_help_->setPlainText("Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
+                             "For example 1,3,5-12 or 1 3 5-12");
+    multiple_help_->setPlainText("including first & last step of stages");
+
+    {
+        const QSignalBlocker block(Size_List);
+        Size_List->clear();
+        for (int i = 0; i < EXPORT_IMAGE_SIZE_COUNT; ++i)
+            Size_List->addItem(QString::fromStdString(Export_Image_Size_Text(i)));
+        Size_List->setCurrentIndex(f.Image_Size >= 0 && f.Image_Size < EXPORT_IMAGE_SIZE_COUNT ? f.Image_Size
+                                                                                               : -1);
+    }
+    Size_Changed();
+
+    Background_List->clear();
+    Background_List->addItems({"Current View", "White"});
+    if (f.Background == 0) f.Background = 1;
+    const int background = std::abs(f.Background) - 1;
+    Background_List->setCurrentIndex(background >= 0 && background <= 1 ? background : -1);
+    Transparent->setChecked(f.Background < 0);
+
+    X_Field->setText(QString::number(f.Picture_Width));
+    Y_Field->setText(QString::number(f.Picture_Height));
+
+    QRadioButton* radio = All;
+    if (f.Step_Select < 0) {
+        radio = Current;
+    } else if (f.Step_Range == 1) {
+        radio = f.Step_Select == 11 ? All : Current;
+    } else if (f.Step_Range == 2) {
+        radio = Step_IDs;
+        Step_ID_Field->setText(QString::fromStdString(std::string(f.Step_ID.View())));
+    } else if (f.Step_Range == 3) {
+        radio = Multiple;
+        Multiple_Field->setText(QString::number(f.Step_Multiple));
+    } else if (f.Step_Range != 0) {
+        f.Step_Range = 0;
+    }
+    radio->setChecked(true);
+    Radio_Clicked();
+
+    auto tick = [](QCheckBox* box, std::int32_t value, std::int32_t ticked, std::int32_t cleared) {
+        if (value == ticked)
+            box->setChecked(true);
+        else if (value == cleared)
+            box->setChecked(false);
+    };
+    tick(Extended_View, f.Extended_View, 1, 0);
+    tick(Hide_Title, f.Show_Title, 0, 1);
+    tick(Hide_Axis, f.Show_Axis, 0, 1);
+    tick(Hide_Legend, f.Show_Legend, 0, 1);
+    tick(Cutting_Section, f.Cut_Only, 1, 0);
+    tick(Line_Arc, f.Line_Arc, 1, 0);
+
+    if (f.File_Kind == 11) Runtime_Field->setText(QString::number(f.Run_Time));
+}
+
+void Export_Config_Dialog::Size_Changed() {
+    const int index = Size_List->currentIndex();
+    const bool user = index == EXPORT_IMAGE_SIZE_USER || index < 0;
+    for (QWidget* w : {static_cast<QWidget*>(X_Label), static_cast<QWidget*>(Y_Label),
+                       static_cast<QWidget*>(X_Field), static_cast<QWidget*>(Y_Field)})
+        w->setEnabled(user);
+}
+
+void Export_Config_Dialog::Radio_Clicked() {
+    Step_ID_Field->setEnabled(Step_IDs->isChecked());
+    Multiple_Field->setEnabled(Multiple->isChecked());
+}
+
+bool Export_Config_Dialog::Export_Config_Apply() {
+    File_Names_Module& f = File_Names;
+    f.Image_Size = Size_List->currentIndex();
+
+    std::int32_t width = 0, height = 0;
+    if (Export_Image_Size(f.Image_Size, width, height)) {
+        f.Picture_Width = width;
+        f.Picture_Height = height;
+    } else if (f.Image_Size == EXPORT_IMAGE_SIZE_USER) {
+        const std::string x = Text_Of(X_Field);
+        if (x.empty()) {
+            Set_Status_Text("Invalid value for horizontal size");
+            return false;
+        }
+        f.Picture_Width = Export_Leading_Integer(x);
+        const std::string y = Text_Of(Y_Field);
+        if (y.empty()) {
+            Set_Status_Text("Invalid value for vertical size");
+            return false;
+        }
+        f.Picture_Height = Export_Leading_Integer(y);
+    }
+    // "Current View" keeps the viewport size the export dialog set before opening.
+
+    if (All->isChecked() || Current->isChecked() || Step_IDs->isChecked() || Multiple->isChecked()) {
+        const std::int32_t n = PST.Step.nStep > 0 ? PST.Step.nStep : 0;
+        f.Step_Flag.Free();
+        if (n > 0) {
+            f.Step_Flag.Alloc(n);
+            for (std::int32_t i = 1; i <= n; ++i) f.Step_Flag(i) = 0;
+        }
+        if (All->isChecked()) {
+            for (std::int32_t i = 1; i <= n; ++i) f.Step_Flag(i) = 1;
+            f.Step_Range = 0;
+        } else if (Current->isChecked()) {
+            if (PST.Step.Current >= 1 && PST.Step.Current <= n) f.Step_Flag(PST.Step.Current) = 1;
+            Movie_Rule();
+            f.Step_Range = 1;
+        } else if (Step_IDs->isChecked()) {
+            const std::string text = Text_Of(Step_ID_Field);
+            if (text.empty() || !Export_Mark_Step_IDs(text, n, f.Step_Flag)) {
+                for (std::int32_t i = 1; i <= n; ++i) f.Step_Flag(i) = 0;
+                Set_Status_Text("Invalid value for Step IDs");
+                return false;
+            }
+            Movie_Rule();
+            f.Step_ID.Set(text);
+            const std::string_view kept = f.Step_ID.View();
+            if (kept.size() < sizeof f.Step_ID.C) f.Step_ID.C[kept.size()] = '\0';
+            f.Step_Range = 2;
+        } else {
+            std::int32_t m = 0;
+            if (!Export_First_Number(Text_Of(Multiple_Field), m) || m == 0) {
+                Set_Status_Text("Invalid value for Multiple");
+                return false;
+            }
+            Export_Mark_Multiple(n, m, PST.Step.Stage_Word, f.Step_Flag);
+            Movie_Rule();
+            f.Step_Multiple = m;
+            f.Step_Range = 3;
+        }
+    } else {
+        f.Step_Range = 0;
+    }
+
+    f.Background = (Background_List->currentIndex() + 1) * (Transparent->isChecked() ? -1 : 1);
+    f.Extended_View = Extended_View->isChecked() ? 1 : 0;
+    f.Show_Title = Hide_Title->isChecked() ? 0 : 1;
+    f.Show_Axis = Hide_Axis->isChecked() ? 0 : 1;
+    f.Show_Legend = Hide_Legend->isChecked() ? 0 : 1;
+    f.Cut_Only = Cutting_Section->isChecked() ? 1 : 0;
+    f.Line_Arc = Line_Arc->isChecked() ? 1 : 0;
+
+    if (f.Picture_Width < 1) {
+        Error_Box("Invalid value for horizontal size");
+        return false;
+    }
+    if (f.Picture_Height < 1) {
+        Error_Box("Invalid value for vertical size");
+        return false;
+    }
+    if (f.File_Kind == 11) {
+        const std::string runtime = Text_Of(Runtime_Field);
+        if (runtime.empty()) {
+            Set_Status_Text("Invalid value for Runtime");
+            return false;
+        }
+        f.Run_Time = Export_Leading_Integer(runtime);
+        if (f.Run_Time < 1) {
+            Error_Box("Invalid value for Runtime");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Export_Config_Dialog::Closing() { Set_Status_Text(std::string()); }
+
+void Export_Config_Dialog::accept() {
+    if (!Export_Config_Apply()) return;
+    Closing();
+    QDialog::accept();
+}
+
+void Export_Config_Dialog::reject() {
+    Closing();
+    QDialog::reject();
+}
+
+bool Dialog_File_Export() {
+    if (Runner) return Runner();
+    QWidget* frame = Frame();
+    Export_Config_Dialog dialog(frame);
+    dialog.adjustSize();
+    Center_Window_Over(&dialog, frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Set_Export_Config_Runner(std::function<bool()> runner) { Runner = std::move(runner); }
+
+void Center_Window_Over(QWidget* window, QWidget* reference) {
+    if (!window) return;
+    QScreen* screen = window->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect ref = reference ? reference->frameGeometry() : area;
+    const QRect own = window->frameGeometry();
+    int left = ref.left() + (ref.width() - own.width()) / 2;
+    int top = ref.top() + (ref.height() - own.height()) / 2;
+    if (left < area.left())
+        left = area.left();
+    else if (left + own.width() > area.right() + 1)
+        left = area.right() + 1 - own.width();
+    if (top < area.top())
+        top = area.top();
+    else if (top + own.height() > area.bottom() + 1)
+        top = area.bottom() + 1 - own.height();
+    window->move(left, top);
+}

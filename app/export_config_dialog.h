@@ -1,0 +1,82 @@
+// The export configuration dialog ("File Export ..."): picture size, background, plot options, the
+// result steps to export and the playing time of an animated GIF. It keeps no copy: each OK attempt
+// writes its fields straight into the export settings of File_Names, so a rejected OK followed by
+// Cancel leaves what it had stored. The caller sets File_Kind, the export kind (Step_Select) and the
+// picture size (the active window's viewport) first.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+class Export_Config_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Export_Config_Dialog(QWidget* parent = nullptr);
+    ~Export_Config_Dialog() override;
+
+    // Enables the controls by the export kind and fills them from the settings.
+    void Export_Config_Fill();
+    // Reads and checks the controls into the settings; false (the dialog stays open) when a field is
+    // not valid.
+    bool Export_Config_Apply();
+
+    void accept() override;
+    void reject() override;
+
+    QComboBox* Size_List;
+    QLineEdit* X_Field;
+    QLineEdit* Y_Field;
+    QLabel* X_Label;
+    QLabel* Y_Label;
+    QComboBox* Background_List;
+    QCheckBox* Transparent;
+    QRadioButton* All;
+    QRadioButton* Current;
+    QRadioButton* Step_IDs;
+    QRadioButton* Multiple;
+    QLineEdit* Step_ID_Field;
+    QLineEdit* Multiple_Field;
+    QLineEdit* Runtime_Field;
+    QCheckBox* Extended_View;
+    QCheckBox* Hide_Title;
+    QCheckBox* Hide_Axis;
+    QCheckBox* Hide_Legend;
+    QCheckBox* Cutting_Section;
+    QCheckBox* Line_Arc;
+
+private:
+    void Show_And_Enable();
+    void Size_Changed();
+    void Radio_Clicked();
+    void Closing();
+
+    QGroupBox* size_box_;
+    QGroupBox* background_box_;
+    QGroupBox* step_box_;
+    QGroupBox* runtime_box_;
+    QGroupBox* plot_box_;
+    QGroupBox* cut_box_;
+    QPlainTextEdit* step_help_;
+    QPlainTextEdit* multiple_help_;
+    QLabel* sec_label_;
+};
+
+// Runs the dialog modally over the frame; true when the user's choices were accepted. Tests replace
+// the run (an empty one puts the dialog back).
+bool Dialog_File_Export();
+void Set_Export_Config_Runner(std::function<bool()> runner);
+
+// Centres a window over a reference window (the screen when there is none), kept on the screen.
+class QWidget;
+void Center_Window_Over(QWidget* window, QWidget* reference);

@@ -1,0 +1,338 @@
+#include "app/export_dialog.h"
+
+#include "app/export_config_dialog.h"
+#include "app/file_dialogs.h"
+#include "app/shell.h"
+#include "app/window_keys.h"
+#include "base/message_box.h"
+#include "model/file_dialog_names.h"
+#include "model/post_record.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+#include "model/recent_files.h"
+#include "model/window_table.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <QWidget>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+Export_Writer Writer;
+
+struct Export_Row {
+    std::int32_t Code;
+    std::vector<File_Dialog_Filter> Filters;
+    std::int32_t Preselected;
+    const char* Title;
+    const char* Extension;
+    const char* Status;
+};
+
+const Export_Row* Row_Of(std::int32_t code) {
+    static const Export_Row rows[] = {
+        {1,
+         {{"BMP Files (*.bmp)", "*.bmp"}},
+         1,
+         "Export BMP File...",
+         "bmp",
+         "File >> Export >> Image >> BMP"},
+        {2,
+         {{"JPG Files (*.jpg)", "*.jpg"}},
+         1,
+         "Export JPG File...",
+         "jpg",
+         "File >> Export >> Image >> JPG"},
+        {3,
+         {{"GIF Files (*.gif)", "*.gif"}},
+         1,
+         "Export GIF File...",
+         "gif",
+         "File >> Export >> Image >> GIF"},
+        {11,
+         {{"GIF Files (*.gif)", "*.gif"}},
+         1,
+         "Exports Animated GIF File...",
+         "gif",
+         "File >> Export >> Movie >> GIF"},
+        {16,
+         {{"AutoCAD DXF File (*.dxf)", "*.dxf"}},
+         1,
+         "Export DXF File...",
+         "dxf",
+         "File >> Export >> CAD >> DXF"},
+        {17,
+         {{"ASCII STL File (*.stl)", "*.stl"}, {"Binary STL File (*.stl)", "*.stl"}},
+         2,
+         "Export STL File...",
+         "stl",
+         "File >> Export >> CAD >> STL"},
+        {18, {{"Text File (*.txt)", "*.txt"}}, 1, "Export TXT File...", "txt", "File >> Export >> TXT"},
+        {19,
+         {{"Tecplot DAT File (*.dat)", "*.dat"}},
+         1,
+         "Export DAT File...",
+         "dat",
+         "File >> Export >> DAT"},
+        {20, {{"Excel CSV File (*.csv)", "*.csv"}}, 1, "Export CSV File...", "csv", "File >> Export >> CSV"},
+        {21,
+         {{"QUELM HTML File (*.htm)", "*.htm"}},
+         1,
+         "Export HTML File...",
+         "htm",
+         "File >> Export >> HTML"},
+    };
+    for (const Export_Row& row : rows)
+        if (row.Code == code) return &row;
+    return nullptr;
+}
+
+File_Name_Entry& Export_Entry(std::int32_t code) { return File_Names.Table[FILE_NAME_TABLE_EXPORT][code]; }
+
+std::int32_t High_Half(std::int32_t word) { return static_cast<std::int16_t>((word >> 16) & 0xFFFF); }
+
+bool Shows_History_Curve() {
+    const std::int32_t code = std::abs(High_Half(PST.Variable));
+    return code >= 115 && code <= 123;
+}
+
+std::string Set_Entry_Path(const File_Name_Entry& entry) {
+    return entry.Flag == 1 ? File_Name_Entry_Path(entry) : std::string();
+}
+
+const char* Format_Name(std::int32_t code) {
+    switch (code) {
+    case 1:
+        return "BMP picture";
+    case 2:
+        return "JPG picture";
+    case 3:
+        return "GIF picture";
+    case 11:
+        return "animated GIF";
+    case 16:
+        return "DXF drawing";
+    case 17:
+        return "STL model";
+    case 18:
+        return "TXT table";
+    case 19:
+        return "DAT table";
+    case 20:
+        return "CSV table";
+    default:
+        return "HTML report";
+    }
+}
+
+// The program's writers: this build has none for exports yet.
+bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
+    Log_Write(std::string(" Show_Dialog_File_Export: no writer for the ") + Format_Name(code) + " " + path);
+    Hook_Message_Box(std::string("The ") + Format_Name(code) +
+                         " export is not available in this version; no file was written.\n" + path,
+                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+// The active document window's record, 0 (with the message shown) when there is none.
+std::int32_t Active_Record() {
+    const Window_Key key = Active_Document_Window();
+    std::int32_t id = 0;
+    if (key != 0)
+        for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Count(); ++i)
+            if (MDI.MDI_Table(i).hWnd == key) id = i;
+    if (id == 0) {
+        MsgBox_Set_Text(MsgBox.Text, "Could Not Find An Active Window");
+        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+        Show_Message_Box(MsgBox);
+    }
+    return id;
+}
+
+bool Is_Model_Window(std::int32_t kind) {
+    return kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING;
+}
+
+// The proposal of a model window: its title from the second character after the first colon.
+void Title_Proposal(std::int32_t id, std::int32_t code) {
+    File_Name_Entry& entry = Export_Entry(code);
+    QWidget* window = Widget_Of(MDI.MDI_Table(id).hWnd);
+    const std::string title = window ? window->windowTitle().left(260).toStdString() : std::string();
+    const std::size_t colon = title.find(':');
+    if (colon == std::string::npos) {
+        File_Name_Entry_Clear(entry);
+        return;
+    }
+    const std::string name = colon + 2 <= title.size() ? title.substr(colon + 2) : std::string();
+    File_Name_Entry_Set(entry, name, std::string_view());
+}
+
+void Viewport_Size(std::int32_t id) {
+    File_Names.Picture_Width = MDI.MDI_Table(id).Viewport[2];
+    File_Names.Picture_Height = MDI.MDI_Table(id).Viewport[3];
+}
+
+// The file dialog, the writer and the recent list; false when the user cancelled.
+void Choose_And_Write(std::int32_t window_kind) {
+    Export_File_Dialog();
+    if (File_Names.File_Kind == 0) return;
+    const std::int32_t code = File_Names.File_Kind;
+    const File_Name_Entry& chosen = Export_Entry(code);
+    const std::string path = File_Name_Entry_Path(chosen);
+    const bool two_d = PRJ_Type_Is_2D(File_Names_Analysis_Kind);
+    const bool written =
+        Writer ? Writer(code, path, two_d, window_kind) : No_Writer(code, path, two_d, window_kind);
+    // Only a file that was written enters the recent list.
+    if (written) Recent_File_Add(chosen.Name.View(), chosen.Folder.View());
+}
+
+} // namespace
+
+std::string Export_Curve_File_Name(std::int32_t variable_word) {
+    switch (std::abs(High_Half(variable_word))) {
+    case 115:
+        return "load(xx)";
+    case 116:
+        return "load(yy)";
+    case 117:
+        return "load(zz)";
+    case 118:
+        return "work(torque)";
+    case 119:
+        return "work(power)";
+    case 120:
+        return "work(energy)";
+    case 121:
+        return "volume_change";
+    case 122:
+        return "node_element";
+    case 123:
+        return "time_step";
+    default:
+        return "step";
+    }
+}
+
+void Set_Export_Writer(Export_Writer writer) { Writer = std::move(writer); }
+
+void Export_File_Dialog() {
+    static std::int32_t remembered_filter = 1;
+    const std::int32_t code = File_Names.File_Kind;
+    const Export_Row* row = Row_Of(code);
+    if (!row) {
+        File_Names.File_Kind = 0;
+        return;
+    }
+    File_Dialog_Request request;
+    request.Save = true;
+    request.Filters = row->Filters;
+    request.Title = row->Title;
+    request.Default_Extension = row->Extension;
+    remembered_filter = row->Preselected;
+    request.Filter_Index = remembered_filter;
+    request.Flags = FILE_DIALOG_SAVE_FLAGS;
+
+    const File_Name_Entry& entry = Export_Entry(code);
+    const bool from_model = File_Names.Step_Select < 0;
+    std::string proposal;
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 17:
+        proposal = from_model ? Set_Entry_Path(entry) : "step";
+        break;
+    case 11:
+        proposal = Set_Entry_Path(entry);
+        break;
+    case 21:
+        proposal = entry.Flag == 1 ? File_Name_Entry_Path(entry)
+                                   : File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_PROJECT][2]);
+        break;
+    default:
+        proposal = from_model ? Set_Entry_Path(entry) : Export_Curve_File_Name(PST.Variable);
+        break;
+    }
+    Split_Dialog_Path(proposal, request.File_Name, request.Initial_Folder);
+    Run_Save_Dialog_For_Entry(FILE_NAME_TABLE_EXPORT, row->Status, request, remembered_filter);
+}
+
+void Show_Dialog_File_Export(std::string_view format) {
+    File_Names_Analysis_Kind = PRJ.Info.Type;
+    std::int32_t code = 0;
+    if (format == "BMP")
+        code = 1;
+    else if (format == "JPG")
+        code = 2;
+    else if (format == "GIF")
+        code = 3;
+    else if (format == "GIF+MOVIE")
+        code = 11;
+    else if (format == "DXF")
+        code = 16;
+    else if (format == "STL")
+        code = 17;
+    else if (format == "TXT")
+        code = 18;
+    else if (format == "DAT")
+        code = 19;
+    else if (format == "CSV")
+        code = 20;
+    else if (format == "HTM")
+        code = 21;
+    if (code == 0) return; // "AVI+MOVIE" and unknown words do nothing
+
+    if (code == 21) {
+        File_Names.File_Kind = 21;
+        File_Names.Step_Select = 21;
+        File_Name_Entry& entry = Export_Entry(21);
+        entry.Name.Clear();
+        entry.Flag = 0;
+        Choose_And_Write(0);
+        return;
+    }
+
+    const std::int32_t id = Active_Record();
+    if (id == 0) return;
+    const std::int32_t kind = MDI.MDI_Table(id).Kind;
+    const bool model = Is_Model_Window(kind);
+    bool configure = true;
+
+    if (code == 11) {
+        File_Names.File_Kind = 11;
+        File_Names.Step_Select = 11;
+        File_Name_Entry& entry = Export_Entry(11);
+        if (entry.Flag == 0) {
+            const File_Name_Entry& last = File_Names.Table[FILE_NAME_TABLE_PROJECT][1];
+            const std::string name(last.Name.View());
+            const std::size_t dot = name.rfind('.');
+            if (dot != std::string::npos && dot >= 1)
+                File_Name_Entry_Set(entry, name.substr(0, dot + 1) + "gif", last.Folder.View());
+            else
+                File_Name_Entry_Clear(entry);
+        }
+    } else if (model) {
+        File_Names.File_Kind = code;
+        File_Names.Step_Select = -code;
+        Title_Proposal(id, code);
+        // Tables, drawings and models of a model window need no configuration.
+        configure = code <= 3;
+    } else {
+        File_Names.File_Kind = code;
+        File_Names.Step_Select = code;
+        if (code != 17 && code >= 16 && Shows_History_Curve()) {
+            File_Name_Entry& entry = Export_Entry(code);
+            entry.Name.Clear();
+            entry.Flag = 0;
+            configure = false;
+        }
+    }
+    if (configure) {
+        Viewport_Size(id);
+        if (!Dialog_File_Export()) return;
+    }
+    Choose_And_Write(kind);
+}

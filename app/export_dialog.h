@@ -1,0 +1,34 @@
+// The one road of every export: the export dialog decides from the format word and the active
+// document window what kind of export this is, proposes a file name, runs the export configuration
+// dialog where the export needs it and the export file dialog, hands the path to the exporter of
+// the format for a 2-D or a 3-D analysis, and enters a written file in the recent-file list.
+//
+// Export codes (File_Names.File_Kind, and with a sign File_Names.Step_Select, the export kind:
+// negative when the export starts from a model window): 1 BMP, 2 JPG, 3 GIF, 11 animated GIF, 16 DXF,
+// 17 STL, 18 TXT, 19 DAT, 20 CSV, 21 HTML. Entry <code> of the export table holds the proposal and
+// then the chosen file of each format.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The save dialog of every export (the caller sets File_Kind, the export kind and, for model
+// windows, the proposal). File_Kind is 0 afterwards when nothing was chosen; for STL
+// File_Names_Filter is the format to write (1 ASCII, 2 binary).
+void Export_File_Dialog();
+
+// The name proposed for a table or drawing of a result window: the shown history curve's name by
+// the high half of the shown variable word (its absolute value), else "step".
+std::string Export_Curve_File_Name(std::int32_t variable_word);
+
+// Writes an export: code, path, 2-D analysis, kind of the active document window. True when the
+// file was written. Tests replace the writers; an empty one puts the program's writers back. This
+// build has no picture, table, drawing, STL or report writers for exports yet: each says so to the
+// user and reports failure.
+using Export_Writer =
+    std::function<bool(std::int32_t code, const std::string& path, bool two_d, std::int32_t window_kind)>;
+void Set_Export_Writer(Export_Writer writer);
+
+// (Show_Dialog_File_Export is declared in app/shell.h.)

@@ -1,0 +1,219 @@
+#include "app/logo_login.h"
+
+#include "app/frame_window.h"
+#include "app/startup.h"
+#include "app/window_keys.h"
+#include "base/dialog_font.h"
+#include "base/message_box.h"
+#include "model/online_module.h"
+#include "platform/hooks.h"
+#include "platform/system_metrics.h"
+
+#include <QDialog>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string.h>
+#include <unistd.h>
+
+const char* const ONLINE_PASSWORD_SWITCH_REFUSED =
+    "The password is not taken from the command line, where every user of this machine can read it.\r\n"
+    "Pass it on standard input or in the environment variable QUELM_UWPASS.";
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string Trim_Right(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text;
+}
+
+// Finds a switch (lower case first, then upper case) and takes the argument after it as its value.
+bool Find_Switch(const std::vector<std::string>& args, const char* name, std::string* value) {
+    for (const std::string& spelling : {std::string(name), Upper(name)}) {
+        for (std::size_t k = 1; k < args.size(); ++k) {
+            if (args[k] != spelling) continue;
+            if (value && k + 1 < args.size() && !Is_Online_Switch(args[k + 1]))
+                *value = Trim_Right(args[k + 1]);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The logo: the product's name over a stylised pair of dies closing on a glowing billet.
+class Logo_Dialog : public QDialog {
+public:
+    Logo_Dialog(QWidget* owner, bool online) : QDialog(owner), online_(online) {
+        setObjectName("Dialog_Logo");
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        Dialog_Font_Apply(Window_Key_Of(this));
+        const int cx = Get_System_Metric(SM_CXFULLSCREEN) / 2;
+        const int cy = Get_System_Metric(SM_CYFULLSCREEN) / 2;
+        setFixedSize(LOGO_WIDTH, LOGO_HEIGHT);
+        move(cx - LOGO_WIDTH / 2, cy - LOGO_HEIGHT / 2);
+        timer_.setInterval(LOGO_TICK_MS);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (++ticks_ >= 2) close();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        ticks_ = 0;
+        timer_.start();
+    }
+    void closeEvent(QCloseEvent* event) override {
+        timer_.stop();
+        QDialog::closeEvent(event);
+        done(0);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QLinearGradient sky(r.topLeft(), r.bottomLeft());
+        sky.setColorAt(0.0, QColor(18, 38, 74));
+        sky.setColorAt(1.0, QColor(6, 12, 28));
+        p.fillRect(r, sky);
+
+        // Upper and lower die.
+        QLinearGradient steel(0, 0, 0, r.height());
+        steel.setColorAt(0.0, QColor(190, 198, 210));
+        steel.setColorAt(1.0, QColor(110, 120, 136));
+        p.setPen(QPen(QColor(60, 68, 82), 1.5));
+        p.setBrush(steel);
+        const double w = r.width();
+        QPolygonF upper(
+            {QPointF(w * 0.22, 150), QPointF(w * 0.78, 150), QPointF(w * 0.68, 205), QPointF(w * 0.32, 205)});
+        QPolygonF lower(
+            {QPointF(w * 0.32, 255), QPointF(w * 0.68, 255), QPointF(w * 0.78, 310), QPointF(w * 0.22, 310)});
+        p.drawPolygon(upper);
+        p.drawPolygon(lower);
+
+        // The billet between them, hot.
+        QLinearGradient heat(0, 205, 0, 255);
+        heat.setColorAt(0.0, QColor(255, 214, 90));
+        heat.setColorAt(0.5, QColor(255, 128, 24));
+        heat.setColorAt(1.0, QColor(196, 60, 10));
+        QPainterPath billet;
+        billet.addRoundedRect(QRectF(w * 0.27, 209, w * 0.46, 42), 14, 14);
+        p.setPen(Qt::NoPen);
+        p.fillPath(billet, heat);
+
+        // Name and edition.
+        p.setPen(QColor(236, 242, 250));
+        QFont title = font();
+        title.setPixelSize(46);
+        title.setBold(true);
+        p.setFont(title);
+        p.drawText(QRectF(0, 36, w, 60), Qt::AlignHCenter | Qt::AlignVCenter,
+                   online_ ? QStringLiteral("ZOVIvovodu") : QStringLiteral("QUELM 2014"));
+        QFont sub = font();
+        sub.setPixelSize(16);
+        p.setFont(sub);
+        p.setPen(QColor(150, 178, 214));
+        p.drawText(QRectF(0, 96, w, 28), Qt::AlignHCenter | Qt::AlignVCenter,
+                   QString::fromLatin1(online_ ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION));
+        p.setPen(QColor(255, 150, 40));
+        p.drawLine(QPointF(w * 0.2, 132), QPointF(w * 0.8, 132));
+    }
+
+private:
+    bool online_;
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
+// The start dialog of the online edition is not built yet: it says so and the program works
+// offline (result 0).
+int Start_Choice_Dialog() {
+    MsgBox_Set_Text(MsgBox.Text, "The online service cannot be reached from this program yet.\r\n"
+                                 "The program starts offline.");
+    MsgBox.Style = static_cast<int>(MB_OK | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
+    return 0;
+}
+
+void Online_Texts_Clear() {
+    VEQ_Module.UserID.Clear();
+    VEQ_Module.UserName.Clear();
+    Secret_Wipe(VEQ_Module.Password);
+}
+
+} // namespace
+
+Online_Start_Switches Online_Start_From_Arguments(const std::vector<std::string>& args) {
+    Online_Start_Switches s;
+    s.User_ID_Found = Find_Switch(args, SWITCH_USER_ID, &s.User_ID);
+    s.User_Name_Found = Find_Switch(args, SWITCH_USER_NAME, &s.User_Name);
+    s.Password_Found = Find_Switch(args, SWITCH_PASSWORD, nullptr);
+    return s;
+}
+
+std::int32_t Online_Login_State(const Online_Start_Switches& s, bool password_given) {
+    const bool complete = !s.User_ID.empty() && !s.User_Name.empty() && password_given;
+    return complete ? VEQ_LOGIN_GIVEN : VEQ_LOGIN_PENDING;
+}
+
+std::string Online_Password_Input() {
+    std::string password;
+    if (const char* v = std::getenv(ONLINE_PASSWORD_VARIABLE)) {
+        password = v;
+        ::unsetenv(ONLINE_PASSWORD_VARIABLE);
+    } else if (!::isatty(STDIN_FILENO)) {
+        std::getline(std::cin, password);
+    }
+    while (!password.empty() && (password.back() == '\r' || password.back() == '\n')) password.pop_back();
+    return password;
+}
+
+QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition) {
+    return new Logo_Dialog(owner, online_edition);
+}
+
+void Online_Logo_Login(QWidget& frame) {
+    const bool online = Edition != 0;
+    frame.hide();
+    if (online) {
+        Online_Texts_Clear();
+        const Online_Start_Switches s = Online_Start_From_Arguments(Program_Arguments);
+        if (s.Password_Found) {
+            MsgBox_Set_Text(MsgBox.Text, ONLINE_PASSWORD_SWITCH_REFUSED);
+            MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);
+            Show_Message_Box(MsgBox);
+        }
+        if (s.User_ID_Found && s.User_Name_Found) {
+            std::string input = Online_Password_Input();
+            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input)};
+            explicit_bzero(input.data(), input.size());
+            VEQ_Module.Online_State = Online_Login_State(s, !password.View().empty());
+            if (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN) {
+                VEQ_Module.UserID.Set(s.User_ID);
+                VEQ_Module.UserName.Set(s.User_Name);
+                VEQ_Module.Password = password;
+            }
+        } else if (!Command_Line_Argument.empty()) {
+            VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE; // a file to open: the offline mode
+        } else {
+            VEQ_Module.Online_State = VEQ_LOGIN_PENDING;
+            if (Start_Choice_Dialog() == 0) VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+            Frame_Show_And_Login();
+            return;
+        }
+    }
+    QDialog* logo = Logo_Dialog_Create(&frame, online);
+    logo->exec();
+    delete logo;
+    Frame_Show_And_Login();
+}

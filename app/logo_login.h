@@ -1,0 +1,55 @@
+// How the program presents itself between the creation of the frame and the first pass of the
+// event loop: the offline edition shows its logo for about a second; the online edition takes the
+// user's credentials ("-uwid" and "-uwname" from the command line, the password from standard input
+// or QUELM_UWPASS, never from the command line) or asks whether to work offline. Both end by showing
+// the frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+// Logo size in pixels, centred on the screen's full-screen area.
+constexpr int LOGO_WIDTH = 432;
+constexpr int LOGO_HEIGHT = 392;
+// The logo closes on the second tick of its timer.
+constexpr int LOGO_TICK_MS = 500;
+
+// The environment variable that may carry the online password.
+constexpr const char* ONLINE_PASSWORD_VARIABLE = "QUELM_UWPASS";
+
+// The log-in switches found among the start arguments. A switch is looked for in lower case, then
+// in upper case; its value is the argument after it (none when that is another switch), trailing
+// blanks removed.
+struct Online_Start_Switches {
+    bool User_ID_Found = false;
+    bool User_Name_Found = false;
+    bool Password_Found = false; // refused: its value is never used
+    std::string User_ID;
+    std::string User_Name;
+};
+
+Online_Start_Switches Online_Start_From_Arguments(const std::vector<std::string>& args);
+
+// The log-in state that the switches and the password give: 1 when identifier, name and password
+// are all given, 2 when the switches are there but a value is missing. Only meaningful when both
+// switches were found.
+std::int32_t Online_Login_State(const Online_Start_Switches& switches, bool password_given);
+
+// The text of the message that refuses a password on the command line.
+extern const char* const ONLINE_PASSWORD_SWITCH_REFUSED;
+
+// The online password: QUELM_UWPASS (taken out of the environment, so that no program started
+// later inherits it), else one line of standard input when that is not a terminal; else empty.
+std::string Online_Password_Input();
+
+// The logo dialog, centred and topmost, drawn in code; closes itself after two ticks. The caller
+// runs it with exec().
+QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition);
+
+// Runs the logo (offline) or the online log-in hand-off with the frame hidden, then shows the frame
+// (Frame_Show_And_Login, app/frame_window.h), which runs the log-in step where one is pending.
+void Online_Logo_Login(QWidget& frame);

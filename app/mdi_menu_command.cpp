@@ -1,0 +1,398 @@
+#include "app/mdi_menu_command.h"
+
+#include "app/frame_window.h"
+#include "app/project_window_display.h"
+#include "app/shell.h"
+#include "app/tool_commands.h"
+#include "app/window_keys.h"
+#include "mesh/color_module.h"
+#include "mesh/model_record.h"
+#include "model/file_dialog_names.h"
+#include "model/interaction_state.h"
+#include "model/project_record.h"
+#include "model/tool_module.h"
+#include "model/window_table.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr std::int32_t REDRAW = 2310;
+constexpr std::int32_t ZOOM_EXTENTS = 2323;
+constexpr double ZOOM_STEP =
+    0.8; // zoom in: the view box shrinks to this share; zoom out: grows by its inverse
+constexpr double PAN_STEP = 0.1; // share of the view box moved by one pan step
+
+Mdi_View_Routines Routines;
+
+bool Valid_Document(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Count(); }
+
+void Redraw() { Frame_Command(REDRAW); }
+
+void Set_Drag_Mode(std::int32_t mode) {
+    Select.Mouse = static_cast<std::int32_t>(static_cast<std::uint32_t>(mode) << 16);
+}
+
+// Scales the view box about its centre.
+void Scale_Box(double box[6], double factor) {
+    for (int a : {0, 1}) {
+        const double c = 0.5 * (box[a] + box[a + 2]);
+        const double h = 0.5 * (box[a + 2] - box[a]) * factor;
+        box[a] = c - h, box[a + 2] = c + h;
+    }
+}
+
+// The box of the body a project window shows; false when it shows none.
+bool Body_Box(std::int32_t id, double box[6]) {
+    if (MDI.MDI_Table(id).Kind != MDI_KIND_PROJECT) return false;
+    const Model* m = PRJ_Window_Model(id, true);
+    if (!m || m->V3.nXYZ < 1) return false;
+    double lo[3], hi[3];
+    std::fill(lo, lo + 3, std::numeric_limits<double>::max());
+    std::fill(hi, hi + 3, std::numeric_limits<double>::lowest());
+    for (int i = 1; i <= m->V3.nXYZ && 3 * i <= m->V3.XYZ.Count(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            const double v = m->V3.XYZ(3 * i - 2 + c);
+            lo[c] = std::min(lo[c], v), hi[c] = std::max(hi[c], v);
+        }
+    if (lo[0] > hi[0]) return false;
+    box[0] = lo[0], box[1] = lo[1], box[2] = hi[0], box[3] = hi[1], box[4] = lo[2], box[5] = hi[2];
+    return true;
+}
+
+bool Choose_Color_Dialog(const std::int32_t rect[4]) {
+    QColorDialog dialog(QColor(Color.Red, Color.Green, Color.Blue), Frame());
+    dialog.setWindowTitle(QStringLiteral("Color"));
+    const QSize size = dialog.sizeHint();
+    dialog.move((rect[0] + rect[2] - size.width()) / 2, (rect[1] + rect[3] - size.height()) / 2);
+    if (dialog.exec() != QDialog::Accepted) {
+        Color.Chosen = 0;
+        return false;
+    }
+    const QColor c = dialog.selectedColor();
+    Color.Red = static_cast<std::uint8_t>(c.red());
+    Color.Green = static_cast<std::uint8_t>(c.green());
+    Color.Blue = static_cast<std::uint8_t>(c.blue());
+    Color.Chosen = 1;
+    Color.Result = static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+                   static_cast<std::uint32_t>(c.blue()) << 16;
+    return true;
+}
+
+void Color_Command(std::int32_t id) {
+    const QPoint p = QCursor::pos();
+    std::int32_t rect[4];
+    Color_Dialog_Rect(p.x(), p.y(), rect);
+    const bool chosen = Routines.Choose_Color ? Routines.Choose_Color(rect) : Choose_Color_Dialog(rect);
+    if (!chosen || !Valid_Document(id)) return;
+    switch (MDI.MDI_Table(id).Kind) {
+    case MDI_KIND_PROJECT:
+        PRJ_Window_Model_Color(id);
+        break;
+    case MDI_KIND_WORKSPACE:
+        Command_Not_Available("View, Color of a workspace model");
+        return;
+    default:
+        // Pre- and post-processing windows colour the body selected in the project tree, which this
+        // build cannot select: nothing to colour.
+        return;
+    }
+    Redraw();
+}
+
+QMdiArea* Mdi_Area() {
+    Frame_Window* frame = Frame();
+    return frame ? frame->Mdi_Area() : nullptr;
+}
+
+// Tiles the document windows: stacked from top to bottom (horizontal) or side by side.
+void Tile(bool horizontal) {
+    QMdiArea* area = Mdi_Area();
+    if (!area) return;
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (!w->isMinimized()) windows.append(w);
+    if (windows.isEmpty()) return;
+    const QRect all = area->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow* w = windows[k];
+        if (w->isMaximized()) w->showNormal();
+        if (horizontal) {
+            const int top = all.height() * k / n, bottom = all.height() * (k + 1) / n;
+            w->setGeometry(0, top, all.width(), bottom - top);
+        } else {
+            const int left = all.width() * k / n, right = all.width() * (k + 1) / n;
+            w->setGeometry(left, 0, right - left, all.height());
+        }
+    }
+}
+
+} // namespace
+
+void Set_Mdi_View_Routines(Mdi_View_Routines routines) { Routines = std::move(routines); }
+
+void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]) {
+    rect[0] = x - 129, rect[1] = y - 150, rect[2] = x + 129, rect[3] = y + 150;
+}
+
+void View_Zoom(std::int32_t id, std::int32_t how) {
+    if (Routines.View_Zoom) return Routines.View_Zoom(id, how);
+    if (!Valid_Document(id)) return;
+    Window_View& view = MDI.MDI_Table(id);
+    if (how == 2) {
+        double box[6];
+        if (Body_Box(id, box)) std::copy(box, box + 6, view.View_Box);
+        view.Fit_Workpiece_Only = 0;
+    } else if (how == 3 || how == 4) {
+        Scale_Box(view.View_Box, how == 3 ? ZOOM_STEP : 1.0 / ZOOM_STEP);
+    }
+}
+
+void View_Pan(std::int32_t id, std::int32_t way) {
+    if (Routines.View_Pan) return Routines.View_Pan(id, way);
+    if (!Valid_Document(id) || way < 1 || way > 4) return;
+    double* box = MDI.MDI_Table(id).View_Box;
+    const int axis = way <= 2 ? 0 : 1;
+    const double step = PAN_STEP * (box[axis + 2] - box[axis]) * (way == 1 || way == 4 ? 1.0 : -1.0);
+    box[axis] += step, box[axis + 2] += step;
+}
+
+void View_Set_Orientation(std::int32_t id, std::int32_t code) {
+    if (Routines.View_Set_Orientation) return Routines.View_Set_Orientation(id, code);
+    if (!Valid_Document(id)) return;
+    // Rows of the rotation: screen x, y and z in model axes.
+    double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // 3: the X-Y plane
+    if (code == 1) {                                    // the Y-Z plane
+        const double m[3][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+        std::copy(&m[0][0], &m[0][0] + 9, &r[0][0]);
+    } else if (code == 2) { // the Z-X plane
+        const double m[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+        std::copy(&m[0][0], &m[0][0] + 9, &r[0][0]);
+    } else if (code == 0) { // isometric: 45 degrees about z, then the view tilted to the diagonal
+        const double a = std::numbers::pi / 4.0;
+        const double b = std::atan(1.0 / std::sqrt(2.0)) - std::numbers::pi / 2.0;
+        const double rz[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
+        const double rx[3][3] = {{1, 0, 0}, {0, std::cos(b), std::sin(b)}, {0, -std::sin(b), std::cos(b)}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                r[i][j] = 0;
+                for (int k = 0; k < 3; ++k) r[i][j] += rx[i][k] * rz[k][j];
+            }
+    } else {
+        return;
+    }
+    double* m = MDI.MDI_Table(id).View_Matrix;
+    std::fill(m, m + 16, 0.0);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) m[col * 4 + row] = r[row][col];
+    m[15] = 1.0;
+}
+
+std::int32_t Get_Active_MDI_ID() {
+    const Window_Key active = Active_Document_Window();
+    if (active == 0 || MDI.nMDI == 0) return 0;
+    return Get_MDI_ID(active);
+}
+
+void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) {
+    const std::int32_t command = static_cast<std::int16_t>(word & 0xFFFF);
+    result = 0;
+    switch (command) {
+    case 2130:
+        Close_Project();
+        return;
+    case 2140:
+        Save_Project(1);
+        return;
+    case 2150:
+        Save_Project_As();
+        return;
+    case 2171:
+        File_Names_Analysis_Kind = PRJ.Info.Type;
+        Show_Dialog_File_Export("BMP");
+        return;
+    case 2172:
+        return Show_Dialog_File_Export("JPG");
+    case 2173:
+        return Show_Dialog_File_Export("GIF");
+    case 2177:
+        return Show_Dialog_File_Export("GIF+MOVIE");
+    case 2178:
+        return Show_Dialog_File_Export("AVI+MOVIE");
+    case 2179:
+        return Show_Dialog_File_Export("DXF");
+    case 2180:
+        return Show_Dialog_File_Export("STL");
+    case 2181:
+        return Show_Dialog_File_Export("TXT");
+    case 2182:
+        return Show_Dialog_File_Export("DAT");
+    case 2183:
+        return Show_Dialog_File_Export("CSV");
+    case 2184:
+        return Show_Dialog_File_Export("HTM");
+    case 2200:
+        Frame_Close_Request();
+        return;
+    case 2300:
+        Color_Command(id);
+        return;
+    case REDRAW:
+        if (Valid_Document(id) && Widget_Of(MDI.MDI_Table(id).hWnd)) Redraw_Document(id);
+        return;
+    case 2321:
+        return Set_Drag_Mode(DRAG_MODE_ZOOM);
+    case 2322:
+        return Set_Drag_Mode(DRAG_MODE_ZOOM_WINDOW);
+    case 2323:
+    case 2324:
+    case 2325:
+        View_Zoom(id, command - 2321);
+        Redraw();
+        return;
+    case 2331:
+        return Set_Drag_Mode(DRAG_MODE_PAN);
+    case 2332:
+    case 2333:
+    case 2334:
+    case 2335:
+        View_Pan(id, command - 2331);
+        Redraw();
+        return;
+    case 2341:
+    case 2342:
+    case 2343:
+    case 2344: {
+        static constexpr std::int32_t CODE[4] = {3, 1, 2, 0}; // X-Y, Y-Z, Z-X, ISO
+        View_Set_Orientation(id, CODE[command - 2341]);
+        if (Routines.View_Update_Face_Facing) Routines.View_Update_Face_Facing(id);
+        Frame_Command(ZOOM_EXTENTS);
+        return;
+    }
+    case 2350:
+        return Set_Drag_Mode(DRAG_MODE_ORBIT);
+    case 2381:
+    case 2382:
+        View_Label_Command(id, command == 2381 ? 1 : 0);
+        Redraw();
+        return;
+    case 2391:
+    case 2392:
+    case 2393:
+        View_Axis_Command(id, command - 2391);
+        Redraw();
+        return;
+    case 2400:
+    case 2410:
+    case 2420:
+    case 2430:
+    case 2440:
+    case 2451:
+    case 2452:
+    case 2461:
+    case 2462:
+    case 2471:
+    case 2472:
+    case 2481:
+    case 2482:
+    case 2491:
+    case 2492:
+    case 2493:
+    case 2494:
+    case 2510:
+    case 2520:
+        Insert_Menu_Command(word);
+        return;
+    case 2401:
+    case 2402:
+    case 2403:
+    case 2404:
+        Toggle_Tool_Window_Command(command - 2400);
+        return;
+    case 2810:
+    case 2820:
+    case 2850:
+    case 2860:
+        Tool_Menu_Command(command);
+        return;
+    case 2940:
+        Tool.Background_Mode = Tool.Background_Mode + 1 > 1 ? 0 : 1;
+        Redraw();
+        return;
+    case 3010:
+        Close_Active_Document();
+        return;
+    case 3020:
+        Close_All_Documents();
+        return;
+    case 3030:
+    case 3040:
+        if (QMdiArea* area = Mdi_Area()) {
+            if (command == 3030)
+                area->activateNextSubWindow();
+            else
+                area->activatePreviousSubWindow();
+        }
+        return;
+    case 3050:
+        if (QMdiArea* area = Mdi_Area()) area->cascadeSubWindows();
+        return;
+    case 3060:
+    case 3070:
+        Tile(command == 3060);
+        return;
+    case 3110:
+    case 3120:
+    case 3130:
+    case 3140:
+        Help_Menu_Command(word);
+        return;
+    // Items that do nothing here: New and Open (frame menu), the Import popup and the result export
+    // item, the PNG, TIF and WMF exports, Print Preview, Print and the recent lists, the Edit menu,
+    // and the Tools items without a tool.
+    case 2110:
+    case 2120:
+    case 2160:
+    case 2170:
+    case 2174:
+    case 2175:
+    case 2176:
+    case 2191:
+    case 2192:
+    case 2193:
+    case 2194:
+    case 2210:
+    case 2220:
+    case 2230:
+    case 2240:
+    case 2250:
+    case 2830:
+    case 2840:
+    case 2870:
+    case 2880:
+    case 2890:
+    case 2900:
+    case 2910:
+    case 2921:
+    case 2922:
+    case 2930:
+        return;
+    default:
+        if (command >= 2361 && command <= 2372) {
+            View_Display_Mode_Command(id, command - 2360);
+            Redraw();
+            return;
+        }
+        result = COMMAND_NOT_HANDLED;
+        return;
+    }
+}

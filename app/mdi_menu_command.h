@@ -1,0 +1,44 @@
+// The document-menu dispatcher: every command of Menu_MDI, of its accelerators and keys, of the
+// document context menu and of the toolbars that send document-menu identifiers (2110 to 3140) goes
+// through Mdi_Menu_Command (app/shell.h), which runs the short commands itself and hands the others
+// to the save, close, view, tool-window, insert, tool, help and export handlers. An identifier
+// without an entry answers COMMAND_NOT_HANDLED and goes on to the active document window.
+//
+// The view routines and the colour chooser it calls belong to the drawing and view-tool layers;
+// until those install their own, small stand-ins here work on the document records.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Mouse modes the view commands start (high half of Select.Mouse, the view tools' drag word).
+constexpr std::int32_t DRAG_MODE_PAN = 1;
+constexpr std::int32_t DRAG_MODE_ZOOM_WINDOW = 2;
+constexpr std::int32_t DRAG_MODE_ORBIT = 3;
+constexpr std::int32_t DRAG_MODE_ZOOM = 4;
+
+struct Mdi_View_Routines {
+    // how: 2 zoom extents, 3 zoom in, 4 zoom out.
+    std::function<void(std::int32_t id, std::int32_t how)> View_Zoom;
+    // way: 1 left, 2 right, 3 up, 4 down.
+    std::function<void(std::int32_t id, std::int32_t way)> View_Pan;
+    // code: 0 isometric, 1 Y-Z plane, 2 Z-X plane, 3 X-Y plane; the three angles are zero.
+    std::function<void(std::int32_t id, std::int32_t code)> View_Set_Orientation;
+    std::function<void(std::int32_t id)> View_Update_Face_Facing;
+    // The colour chooser of the Color command, placed in the rectangle (left, top, right, bottom);
+    // true when a colour was chosen (it is then the current colour).
+    std::function<bool(const std::int32_t rect[4])> Choose_Color;
+};
+
+// Installs the routines; an empty member puts the stand-in back.
+void Set_Mdi_View_Routines(Mdi_View_Routines routines);
+
+// The stand-ins: zoom and pan scale and move the document's view box about its centre (zoom
+// extents frames the project body of a project window), the orientations set the view matrix, and
+// the colour chooser is the toolkit's colour dialog.
+void View_Zoom(std::int32_t id, std::int32_t how);
+void View_Pan(std::int32_t id, std::int32_t way);
+void View_Set_Orientation(std::int32_t id, std::int32_t code);
+
+// The Color command's rectangle around a screen point: 258 wide, 300 high, centred on it.
+void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]);

@@ -1,0 +1,635 @@
+#include "app/message_loop.h"
+
+#include "app/frame_window.h"
+#include "app/toolbars.h"
+#include "app/window_keys.h"
+#include "model/display_state.h"
+#include "model/job_module.h"
+#include "model/post_record.h"
+#include "model/window_table.h"
+#include "platform/hooks.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <sys/stat.h>
+
+Key_Route_Targets Key_Routes;
+Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
+Mouse_Drag_Record Mouse_Drag_State;
+std::int32_t Result_Watch = 0;
+std::int32_t Play_Fit_Mode = 0;
+
+namespace {
+
+Key_Post_Sink post_sink;
+int busy_depth = 0;
+
+// State of the keys the routing tracks itself.
+bool left_ctrl_down = false;
+bool right_ctrl_down = false;
+bool f10_down = false;
+
+// X11 key symbols of the two Ctrl keys.
+constexpr quint32 KEYSYM_CONTROL_L = 0xffe3;
+constexpr quint32 KEYSYM_CONTROL_R = 0xffe4;
+
+void Post(Key_Post_Target target, std::int32_t command) {
+    if (post_sink) {
+        post_sink(target, command);
+        return;
+    }
+    switch (target) {
+    case KEY_POST_VIEW_TOOLBAR:
+        QTimer::singleShot(0, qApp, [command] { Toolbar_Camera_Dialog_Proc(command); });
+        break;
+    case KEY_POST_DISPLAY_TOOLBAR:
+        QTimer::singleShot(0, qApp, [command] { Toolbar_Display_Proc(command); });
+        break;
+    case KEY_POST_FRAME:
+        Frame_Post_Command(command);
+        break;
+    case KEY_SEND_ACCELERATOR:
+        Frame_Command(command);
+        break;
+    }
+}
+
+bool Project_Open() { return Frame_Shown_Menu() != 0 && Frame_Shown_Menu() != Menu_Frame; }
+
+bool Holds(const QWidget* window, const QWidget* focus) {
+    return window && focus && (window == focus || window->isAncestorOf(focus));
+}
+
+bool Frame_Minimised() {
+    const Frame_Window* frame = Frame();
+    return frame && frame->isMinimized();
+}
+
+bool Playing() {
+    const std::int32_t low = PST.Play.State & 0xFFFF;
+    return low == 3 || low == 4;
+}
+
+// The widget of the post-processing document holding the focus widget, nullptr when none does.
+QWidget* Post_Document_Window(QWidget* focus) {
+    for (std::int32_t i = 1; i <= MDI.nMDI; ++i) {
+        const Window_View& v = MDI.MDI_Table(i);
+        if (v.Kind != MDI_KIND_POSTPROCESSING) continue;
+        QWidget* w = Widget_Of(v.hWnd);
+        if (Holds(w, focus)) return w;
+    }
+    return nullptr;
+}
+
+int Virtual_Key(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_F2:
+        return VK_F2;
+    default:
+        return 0;
+    }
+}
+
+bool Is_Enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool Is_List_Key(int key) {
+    switch (key) {
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The Ctrl+E / F / Q rule by the active document's kind: true when the key is taken.
+bool Zoom_Key(int key, Window_View& view) {
+    const bool q = key == Qt::Key_Q;
+    if (view.Kind == MDI_KIND_PROJECT || view.Kind == MDI_KIND_WORKSPACE ||
+        view.Kind == MDI_KIND_PREPROCESSING) {
+        if (q) return false;
+        Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_ZOOM_EXTENTS);
+        return true;
+    }
+    if (view.Kind == MDI_KIND_POSTPROCESSING) {
+        if (Playing()) {
+            Play_Fit_Mode = key == Qt::Key_E ? 1 : key == Qt::Key_F ? 2 : 0;
+            return false;
+        }
+        if (q) {
+            Play_Fit_Mode = 0;
+            return false;
+        }
+        Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_ZOOM_EXTENTS);
+        return true;
+    }
+    Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_ZOOM_EXTENTS);
+    return true;
+}
+
+// Keys that the routing may take: they are kept from Qt's shortcuts so that they reach it.
+bool Routed_Key(const QKeyEvent& e) {
+    const int k = e.key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return true;
+    if (k == Qt::Key_Escape || Is_Enter(k)) return true;
+    if (e.modifiers() & Qt::ControlModifier) {
+        switch (k) {
+        case Qt::Key_A:
+        case Qt::Key_E:
+        case Qt::Key_F:
+        case Qt::Key_N:
+        case Qt::Key_O:
+        case Qt::Key_Q:
+        case Qt::Key_R:
+        case Qt::Key_S:
+        case Qt::Key_W:
+        case Qt::Key_X:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The application event filter: key routing before the widgets, the idle timer, and the wrapper of
+// the installed hooks whose keep-alive pass is Message_Loop_Step.
+class Loop_Filter : public QObject, public Platform_Hooks {
+public:
+    explicit Loop_Filter(Platform_Hooks& inner) : inner_(inner) {
+        idle_.setInterval(IDLE_INTERVAL_MS);
+        connect(&idle_, &QTimer::timeout, this, [] { Idle_Work(); });
+        idle_.start();
+    }
+
+    Platform_Hooks& Inner() { return inner_; }
+
+    int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
+        return inner_.Message_Box(text, caption, style);
+    }
+    void Progress(int code, const std::string& caption) override { inner_.Progress(code, caption); }
+    void Status_Text(const std::string& text) override { inner_.Status_Text(text); }
+    void Wait_Cursor(bool on) override { inner_.Wait_Cursor(on); }
+    void Beep() override { inner_.Beep(); }
+    // One pass of the loop inside a long computation: pending events without user input, then the
+    // idle work, with the window marked busy.
+    void Keep_Alive() override {
+        ++busy_depth;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Idle_Work();
+        --busy_depth;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ApplicationDeactivate:
+            left_ctrl_down = right_ctrl_down = f10_down = false;
+            break;
+        case QEvent::KeyRelease: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            if (e->isAutoRepeat()) break;
+            if (e->key() == Qt::Key_Control) {
+                if (e->nativeVirtualKey() == KEYSYM_CONTROL_R)
+                    right_ctrl_down = false;
+                else
+                    left_ctrl_down = false;
+            } else if (e->key() == Qt::Key_F10) {
+                f10_down = false;
+            }
+        } break;
+        case QEvent::ShortcutOverride:
+            if (Applies(watched) && Routed_Key(*static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if (e->key() == Qt::Key_Control) {
+                if (e->nativeVirtualKey() == KEYSYM_CONTROL_R)
+                    right_ctrl_down = true;
+                else if (e->nativeVirtualKey() == KEYSYM_CONTROL_L)
+                    left_ctrl_down = true;
+            }
+            if (!Applies(watched)) break;
+            const Key_Message key = Key_Message_Of(*e);
+            if (e->key() == Qt::Key_F10) f10_down = true;
+            if (Message_Loop_Route_Key(key, QApplication::focusWidget())) {
+                e->accept();
+                return true;
+            }
+        } break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A key press is routed once, at the widget it was sent to, and never while a modal dialog or a
+    // pop-up menu runs: those have keys of their own.
+    static bool Applies(QObject* watched) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) return false;
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? w == focus : w->isWindow();
+    }
+
+    Platform_Hooks& inner_;
+    QTimer idle_;
+};
+
+std::unique_ptr<Loop_Filter>& Installed_Filter() {
+    static std::unique_ptr<Loop_Filter> filter;
+    return filter;
+}
+
+std::int32_t Tick_Tenths() {
+    using namespace std::chrono;
+    return static_cast<std::int32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() / 100);
+}
+
+} // namespace
+
+bool Key_Message::System() const { return Alt || Key == Qt::Key_F10; }
+
+void Set_Key_Post_Sink(Key_Post_Sink sink) { post_sink = std::move(sink); }
+
+Key_Message Key_Message_Of(const QKeyEvent& event) {
+    Key_Message m;
+    m.Key = event.key();
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    m.Shift = (mods & Qt::ShiftModifier) != 0;
+    m.Ctrl = (mods & Qt::ControlModifier) != 0;
+    m.Alt = (mods & Qt::AltModifier) != 0;
+    // Only a right Ctrl known to be held alone keeps the left-Ctrl shortcuts back; where the platform
+    // does not say which Ctrl is down, it counts as the left one.
+    m.Left_Ctrl = m.Ctrl && (left_ctrl_down || !right_ctrl_down);
+    m.F10_Down = f10_down || event.key() == Qt::Key_F10;
+    return m;
+}
+
+bool Route_View_Keys(const Key_Message& key) {
+    if (MDI.nMDI < 1) return false;
+    const std::int32_t id = Get_Active_MDI_ID();
+    if (id < 1 || id > MDI.nMDI) return false;
+    Window_View& view = MDI.MDI_Table(id);
+    const int k = key.Key;
+    const bool system = key.System();
+    if (!system) {
+        const bool examined = k == Qt::Key_E || k == Qt::Key_F || k == Qt::Key_Q || k == Qt::Key_R ||
+                              (k >= Qt::Key_F2 && k <= Qt::Key_F9);
+        if (!examined) return false;
+    }
+    if (k >= Qt::Key_F2 && k <= Qt::Key_F8) {
+        if (k == Qt::Key_F4 && key.Alt) return false; // Alt+F4 closes the frame
+        const int n = k - Qt::Key_F2;                 // F2 -> 0
+        const std::int32_t command =
+            n <= 2 ? (key.Shift ? 24 + n : 21 + n) : 27 + 2 * (n - 3) + (key.Shift ? 1 : 0);
+        Post(KEY_POST_VIEW_TOOLBAR, command);
+        return true;
+    }
+    if (k == Qt::Key_F9) {
+        Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_ZOOM_EXTENTS);
+        return true;
+    }
+    if (k == Qt::Key_E || k == Qt::Key_F || k == Qt::Key_Q) {
+        if (!key.Ctrl) return false;
+        if (k == Qt::Key_E) view.Fit_Workpiece_Only = 0;
+        if (k == Qt::Key_F) view.Fit_Workpiece_Only = 1;
+        return Zoom_Key(k, view);
+    }
+    if (k == Qt::Key_R) {
+        if (!key.Ctrl) return false;
+        Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_3D_ORBIT);
+        return true;
+    }
+    if (system && key.F10_Down) {
+        Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_3D_ORBIT);
+        return true;
+    }
+    return false;
+}
+
+bool Route_Tree_Keys(const Key_Message& key, QWidget* focus) {
+    if (!Project_Open() || !focus || !Key_Routes.Tree_Key) return false;
+    QWidget* tree = Key_Routes.Project_Tree.data();
+    QWidget* list = Key_Routes.Workspace_List.data();
+    const int k = key.Key;
+    if (tree && focus != tree && tree->isAncestorOf(focus) && (k == Qt::Key_Escape || Is_Enter(k))) {
+        Key_Routes.Tree_Key(WINDOW_PROJECT, Virtual_Key(k), focus); // the label editor's Esc or Enter
+        return true;
+    }
+    const int pane = focus == tree && tree ? WINDOW_PROJECT : focus == list && list ? WINDOW_WORKSPACE : 0;
+    if (pane == 0) return false;
+    if (Is_Enter(k)) {
+        Key_Routes.Tree_Key(pane, VK_ITEM_ENTER, focus);
+        return true;
+    }
+    if (k == Qt::Key_Delete || k == Qt::Key_F2) {
+        Key_Routes.Tree_Key(pane, Virtual_Key(k), focus);
+        return true;
+    }
+    return false;
+}
+
+bool Route_Job_Keys(const Key_Message& key, QWidget* focus) {
+    if (!focus || !Key_Routes.Job_Key) return false;
+    if (!Pane_Exists(WINDOW_JOB) || !Pane_Visible(WINDOW_JOB) || Window[WINDOW_JOB].Show == 0) return false;
+    if (JOB.Tab_Index != 0 || JOB.nJob < 1) return false;
+    const int k = key.Key;
+    bool send = false;
+    if (focus == Key_Routes.Job_Details.data())
+        send = Is_Enter(k);
+    else if (focus == Key_Routes.Job_List.data())
+        send = Is_Enter(k) || k == Qt::Key_Escape || Is_List_Key(k);
+    if (!send) return false;
+    Key_Routes.Job_Key(Virtual_Key(k));
+    return true;
+}
+
+bool Route_Online_Keys(const Key_Message& key, QWidget* focus) {
+    if (!focus || !Key_Routes.Online_Key || !Key_Routes.Online_Listing) return false;
+    if (focus != Key_Routes.Online_Case_List.data() || !Key_Routes.Online_Listing()) return false;
+    if (key.Key != Qt::Key_Escape && !Is_List_Key(key.Key)) return false;
+    Key_Routes.Online_Key(Virtual_Key(key.Key));
+    return true;
+}
+
+bool Route_Play_Keys(const Key_Message& key, QWidget*& focus) {
+    if (key.Key == Qt::Key_Escape) {
+        if (!Playing()) return false;
+        PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u);
+        return true;
+    }
+    if (!Pane_Exists(WINDOW_POSTPROCESSING)) return false;
+    if (!focus) {
+        for (std::int32_t i = 1; i <= MDI.nMDI && !focus; ++i)
+            if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) focus = Widget_Of(MDI.MDI_Table(i).hWnd);
+        if (!focus) return false;
+    }
+    if (!Post_Document_Window(focus)) return false;
+    std::int32_t command = 0;
+    switch (key.Key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        command = 5222;
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        command = 5226;
+        break;
+    case Qt::Key_Home:
+        command = 5221;
+        break;
+    case Qt::Key_End:
+        command = 5227;
+        break;
+    default:
+        return false;
+    }
+    std::int32_t scratch = 0;
+    Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), command, scratch);
+    return true;
+}
+
+bool Route_Check_Data_Keys(const Key_Message& key, QWidget* focus) {
+    QWidget* dialog = Key_Routes.Check_Data_Dialog.data();
+    if (!dialog || !Key_Routes.Check_Data_Key || !dialog->isVisible() || dialog->isMinimized()) return false;
+    if (!Holds(dialog, focus)) return false;
+    const bool listing = Key_Routes.Check_Data_Listing && Key_Routes.Check_Data_Listing();
+    if (key.Key != Qt::Key_Escape && !(listing && Is_List_Key(key.Key))) return false;
+    Key_Routes.Check_Data_Key(Virtual_Key(key.Key));
+    return true;
+}
+
+bool Route_Dialog_Keys(const Key_Message& key, QWidget* focus) {
+    const bool esc = key.Key == Qt::Key_Escape;
+    if (!esc && !Is_Enter(key.Key)) return false;
+    for (int i = 0; i < MODELESS_DIALOG_COUNT; ++i) {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[i];
+        if (slot.Open != 1) continue;
+        // Only the first open dialog is looked at, even when a later one holds the focus.
+        if (!Holds(slot.Window.data(), focus) || !slot.Command) return false;
+        // Point tracking takes Enter as Cancel too.
+        const int command = esc || i == MODELESS_PST_TRACKING ? IDCANCEL : IDOK;
+        auto receiver = slot.Command; // the dialog may close and clear its slot
+        receiver(command);
+        return true;
+    }
+    return false;
+}
+
+void Route_Menu_Keys(const Key_Message& key) {
+    const Menu_Handle shown = Frame_Shown_Menu();
+    if (shown == 0) return;
+    const bool frame_menu = shown == Menu_Frame;
+    const bool mdi_menu = shown == Menu_MDI;
+    std::int32_t command = 0;
+    if (key.Key == Qt::Key_F12) {
+        if (mdi_menu) command = 2150;
+    } else if (key.Left_Ctrl) {
+        switch (key.Key) {
+        case Qt::Key_N:
+            command = frame_menu ? 1110 : 0;
+            break;
+        case Qt::Key_O:
+            command = frame_menu ? 1120 : 0;
+            break;
+        case Qt::Key_X:
+            command = frame_menu ? 1160 : mdi_menu ? 2200 : 0;
+            break;
+        case Qt::Key_S:
+            command = mdi_menu ? 2140 : 0;
+            break;
+        case Qt::Key_W:
+            command = mdi_menu ? 2130 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    if (command != 0) Post(KEY_POST_FRAME, command);
+}
+
+bool Route_Accelerators(const Key_Message& key) {
+    if (!key.Ctrl || key.Shift || key.Alt) return false;
+    std::int32_t command = 0;
+    switch (key.Key) {
+    case Qt::Key_A:
+        command = 2150;
+        break;
+    case Qt::Key_N:
+        command = 1110;
+        break;
+    case Qt::Key_O:
+        command = 1120;
+        break;
+    case Qt::Key_S:
+        command = 2140;
+        break;
+    case Qt::Key_X:
+        command = 1140;
+        break;
+    default:
+        return false;
+    }
+    Post(KEY_SEND_ACCELERATOR, command | (1 << 16));
+    return true;
+}
+
+bool Message_Loop_Route_Key(const Key_Message& key, QWidget* focus) {
+    if (Route_View_Keys(key)) return true;
+    if (Route_Tree_Keys(key, focus)) return true;
+    if (Route_Job_Keys(key, focus)) return true;
+    if (Route_Online_Keys(key, focus)) return true;
+    if (Route_Play_Keys(key, focus)) return true; // may set the focus for the filters after it
+    if (Route_Check_Data_Keys(key, focus)) return true;
+    if (Route_Dialog_Keys(key, focus)) return true;
+    Route_Menu_Keys(key);
+    return Route_Accelerators(key);
+}
+
+void Idle_Work() {
+    const bool minimised = Frame_Minimised();
+    if (!minimised && Pane_Visible(WINDOW_JOB) && Window[WINDOW_JOB].Show != 0 && JOB.Tab_Index == 0 &&
+        JOB.Job.State == JOB_STATE_POLLED)
+        Solver_Status_Poll(JOB.Job.JobPath.View(), "U", JOB_PATH_LENGTH);
+    if (minimised || Mouse_Drag_State.Wheel != 0) return;
+    if ((Mouse_Drag_State.Drag & 0xFFFF) != 0) return;
+    if (Result_Watch == 1) {
+        const auto kind = static_cast<std::int16_t>(PST.Kind & 0xFFFF);
+        if (kind == 2 || kind == -2)
+            Read_QUELM2D_Q2DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
+        else
+            Read_QUELM3D_Q3DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
+    }
+    if (Pane_Exists(WINDOW_POSTPROCESSING)) {
+        const std::int32_t low = PST.Play.State & 0xFFFF;
+        std::int32_t scratch = 0;
+        if (low == 4) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5225, scratch);
+        if (low == 3) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5223, scratch);
+    }
+}
+
+bool Message_Loop_Busy() { return busy_depth > 0; }
+
+void Message_Loop_Start() {
+    auto& filter = Installed_Filter();
+    if (filter) return;
+    filter = std::make_unique<Loop_Filter>(Installed_Hooks());
+    qApp->installEventFilter(filter.get());
+    Install_Hooks(filter.get());
+}
+
+void Message_Loop_Stop() {
+    auto& filter = Installed_Filter();
+    if (!filter) return;
+    qApp->removeEventFilter(filter.get());
+    // Give the hooks back only if nobody installed others since.
+    if (&Installed_Hooks() == static_cast<Platform_Hooks*>(filter.get())) {
+        Platform_Hooks& inner = filter->Inner();
+        Install_Hooks(&inner);
+    }
+    filter.reset();
+    left_ctrl_down = right_ctrl_down = f10_down = false;
+}
+
+// ---- Services of other parts of the program ----
+
+void Solver_Status_Poll(std::string_view path, std::string_view mode, int, std::int32_t) {
+    if (mode != "U") return;
+    Job_Record& job = JOB.Job;
+    const std::int32_t tick = Tick_Tenths();
+    if (tick - job.Last_Poll_Tick < 5 && tick >= job.Last_Poll_Tick) return;
+    job.Last_Poll_Tick = tick;
+    struct stat st {};
+    if (path.empty() || ::stat(std::string(path).c_str(), &st) != 0) {
+        if (job.RunState == JOB_RUN_FROM_SAVE) job.State = JOB_STATE_NONE;
+    }
+}
+
+void Read_QUELM3D_Q3DSRF(std::string_view, std::string_view, int, std::int32_t) {}
+
+void Read_QUELM2D_Q2DSRF(std::string_view, std::string_view, int, std::int32_t) {}
+
+void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
+    PST_Step_Directory& step = PST.Step;
+    const std::int32_t n = step.nStep;
+    const std::int32_t mode = PST.Play.State & 0xFFFF;
+    const bool repeat = ((PST.Play.State >> 16) & 0xFFFF) == 1;
+    auto stop = [] { PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u); };
+    if (command == 5224) {
+        stop();
+        return;
+    }
+    if (n < 1) return;
+    std::int32_t current = std::clamp(step.Current, 1, n);
+    switch (command) {
+    case 5221:
+        current = 1;
+        break;
+    case 5222:
+        current = std::max(1, current - 1);
+        break;
+    case 5226:
+        current = std::min(n, current + 1);
+        break;
+    case 5227:
+        current = n;
+        break;
+    case 5223:
+        if (current > 1)
+            --current;
+        else if (repeat)
+            current = n;
+        else if (mode == 3)
+            stop();
+        break;
+    case 5225:
+        if (current < n)
+            ++current;
+        else if (repeat)
+            current = 1;
+        else if (mode == 4)
+            stop();
+        break;
+    default:
+        return;
+    }
+    step.Current = current;
+}

@@ -1,0 +1,166 @@
+#include "app/open_dialogs.h"
+
+#include "app/file_dialogs.h"
+#include "app/frame_window.h"
+#include "app/shell.h"
+#include "base/message_box.h"
+#include "files/open_by_extension.h"
+#include "files/project_save.h"
+#include "files/result_file_access.h"
+#include "files/workspace_import.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/post_record.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr std::int32_t JOB_STATE_AFTER_OPEN = 5;
+
+Second_Instance_Starter Starter;
+
+void Start_Second_Instance(const std::string& path) {
+    if (Starter) {
+        Starter(path);
+        return;
+    }
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!QProcess::startDetached(program, QStringList{QString::fromStdString(path)},
+                                 QCoreApplication::applicationDirPath()))
+        Log_Write(" Dialog_File_Open_Proc_Ext: the further instance could not be started");
+}
+
+bool File_Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && !ec;
+}
+
+std::string Program_Caption_Text() { return MsgBox_Text_Of(MsgBox.Caption); }
+
+void Set_Frame_Caption(const std::string& caption) {
+    if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(caption));
+}
+
+// The result named by the save-as table's entry 6 read into post-processing, and the panes for it.
+void Read_Result(std::int32_t dimension, bool project_pane_shown) {
+    Open_Result_Reference();
+    JOB_Set_State(JOB_STATE_AFTER_OPEN);
+    Result_File_Read(dimension);
+    const bool steps = PST.Step.nStep > 0;
+    if (steps) Pane_Create(WINDOW_POSTPROCESSING);
+    Pane_Show(WINDOW_PROJECT, project_pane_shown);
+    Pane_Show(WINDOW_WORKSPACE, false);
+    Pane_Show(WINDOW_POSTPROCESSING, true);
+    Relayout_Frame();
+    if (steps) PST.Step.Current = PST.Step.nStep; // the pane shows the last step read
+    Result_File_Keep_Time();
+}
+
+void Open_Project(const std::string& path, Open_Branch branch) {
+    const std::int32_t dimension = branch == Open_Branch::Project_2D ? 2 : 3;
+    Open_Dialog_PRJ_INFO(0);
+    MDI_Menu_Refresh();
+    Open_Set_Analysis_Kind(dimension);
+    if (!Open_Project_Files(path, dimension)) return;
+    const File_Name_Entry& project = File_Names.Table[FILE_NAME_TABLE_PROJECT][2];
+    Set_Frame_Caption(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
+    Open_Build_Project(dimension);
+    Read_Result(dimension, true);
+}
+
+void Open_Result(const std::string& path, Open_Branch branch) {
+    const std::int32_t dimension = branch == Open_Branch::Result_2D ? 2 : 3;
+    Open_Dialog_PRJ_INFO(0);
+    MDI_Menu_Refresh();
+    Open_Set_Analysis_Kind(Open_Analysis_Kind(branch, path));
+    Open_Result_Entries(path);
+    Set_Frame_Caption(Open_Frame_Caption(path, Program_Caption_Text(), dimension));
+    Read_Result(dimension, false);
+}
+
+void Open_Model(const std::string& path, Open_Branch branch) {
+    if (!Pane_Exists(WINDOW_PROJECT)) {
+        Open_Dialog_PRJ_INFO(1);
+        MDI_Menu_Refresh();
+    }
+    if (!Pane_Exists(WINDOW_WORKSPACE)) {
+        Pane_Create(WINDOW_WORKSPACE);
+        Pane_Show(WINDOW_WORKSPACE, true);
+        Relayout_Frame();
+    }
+    if (Open_Analysis_Kind_Unset()) Open_Set_Analysis_Kind(Open_Analysis_Kind(branch, path));
+    Open_Model_Entry(path);
+    if (branch == Open_Branch::STL)
+        Import_STL_File(path);
+    else if (branch == Open_Branch::DXF)
+        Import_DXF_File(path);
+    else
+        Import_BDF_File(path);
+}
+
+} // namespace
+
+void Set_Second_Instance_Starter(Second_Instance_Starter starter) { Starter = std::move(starter); }
+
+void Open_File_By_Extension(const std::string& path) {
+    Log_Write(" Dialog_File_Open_Proc_Ext " + std::to_string(path.size()));
+    Log_Write(" Dialog_File_Open_Proc_Ext " + path);
+    const Open_Branch branch = Open_Branch_Of(path);
+    if (Open_Branch_Is_Project(branch) || Open_Branch_Is_Result(branch)) {
+        if (Pane_Exists(WINDOW_PROJECT) || Pane_Exists(WINDOW_WORKSPACE))
+            Start_Second_Instance(path);
+        else if (Open_Branch_Is_Project(branch))
+            Open_Project(path, branch);
+        else
+            Open_Result(path, branch);
+    } else if (Open_Branch_Is_Model(branch)) {
+        Open_Model(path, branch);
+    } else {
+        File_Names.File_Kind = 0;
+    }
+    Tool_Window_Marks();
+}
+
+void Open_File_Dialog() {
+    static const std::vector<File_Dialog_Filter> filters = {
+        {"Project Files (*.q2dprj;*.q3dprj)", "*.q2dprj;*.q3dprj;*.prj"},
+        {"Simulation Files (*.q2dsrf;*.q3dsrf)", "*.q2dsrf;*.q3dsrf;*.srf"},
+        {"Die Analysis Files (*.e2ddrf;*.e3ddrf)", "*.e2ddrf;*.e3ddrf;*.drf"},
+        {"Spring Back Files (*.e2dsrf;*.e3dsrf)", "*.e2dsrf;*.e3dsrf"},
+        {"Sterolithography Files (*.stl)", "*.stl"},
+        {"AutoCAD DXF Files (*.dxf)", "*.dxf"},
+    };
+    File_Dialog_Request request;
+    request.Title = "Open Files";
+    request.Filters = filters;
+    request.Default_Extension = "q3dprj";
+    request.Filter_Index = File_Names.File_Kind;
+    request.Flags = FILE_DIALOG_OPEN_FLAGS;
+    if (File_Names.File_Kind >= 0 && File_Names.File_Kind < FILE_NAME_ENTRIES) {
+        const File_Name_Entry& last = File_Names.Table[FILE_NAME_TABLE_PROJECT][File_Names.File_Kind];
+        if (last.Flag == 1)
+            Split_Dialog_Path(File_Name_Entry_Path(last), request.File_Name, request.Initial_Folder);
+    }
+
+    Set_Status_Text("File >> Open");
+    const File_Dialog_Answer answer = Run_File_Dialog(request);
+    if (answer.Paths.empty()) {
+        Show_File_Dialog_Error(answer.Error, true);
+        File_Names.File_Kind = 0;
+    } else {
+        std::string path = answer.Paths.front();
+        if (!Open_Has_Known_Extension(path))
+            path = Open_Complete_Name(path, answer.Filter_Index, File_Exists);
+        if (path.empty()) File_Names.File_Kind = 0;
+        if (File_Names.File_Kind != 0) Open_File_By_Extension(path);
+    }
+    Set_Status_Text(std::string());
+}

@@ -1,0 +1,18 @@
+// "File >> Open" and the opening of one file by its extension: a 3-D or 2-D project, a simulation,
+// die-analysis or spring-back result, or a model (STL, DXF, Bulk Data) for the workspace. A project
+// or result chosen while a project or workspace is open goes to a further instance of the program;
+// models always go to this instance's workspace.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The open dialog of the frame menu. The caller sets File_Names.File_Kind to 1; it is 0 afterwards
+// when nothing was opened.
+// (Open_File_Dialog and Open_File_By_Extension are declared in app/shell.h.)
+
+// Starts a further instance of the program on a path (tests replace it; an empty one puts the real
+// start back). The instance is started without a shell, with the program's absolute path and the
+// path as its one argument; it is neither waited for nor heard from again.
+using Second_Instance_Starter = std::function<void(const std::string& path)>;
+void Set_Second_Instance_Starter(Second_Instance_Starter starter);

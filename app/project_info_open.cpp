@@ -1,0 +1,65 @@
+#include "app/project_info_open.h"
+
+#include "app/shell.h"
+#include "app/tool_commands.h"
+#include "model/display_state.h"
+#include "model/project_info_settle.h"
+#include "model/project_record.h"
+#include "model/workspace_defaults.h"
+
+std::function<int(PRJ_Info& working)> Project_Info_Dialog;
+
+namespace {
+
+int Run_Project_Info_Dialog() {
+    if (Project_Info_Dialog) return Project_Info_Dialog(PRJ_Info_Edit) == 1 ? 1 : 0;
+    Command_Not_Available("The project information dialog");
+    return 1;
+}
+
+// The library records of project and workspace brought to the project's units. The unit conversions
+// belong to the project-tree and workspace commands; the friction defaults follow here.
+void Convert_Units() { PRJ_Update_Friction_Defaults(PRJ_Info_Edit); }
+
+void Show_If_Exists(int pane, bool show) {
+    if (Pane_Exists(pane)) Pane_Show(pane, show);
+}
+
+} // namespace
+
+void Open_Dialog_PRJ_INFO(std::int32_t mode) {
+    Tool_Window_Sinks_Install();
+    int r = 0;
+    if (mode == 1) {
+        PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
+        PRJ_Info_Edit.Type = PRJ.Info.Type;
+        PRJ.Pending_Item = 0;
+        r = Run_Project_Info_Dialog();
+        PRJ_Info_Take_Working_Copy();
+        Convert_Units();
+        Pane_Create(WINDOW_PROJECT);
+        Pane_Create(WINDOW_WORKSPACE);
+    } else if (mode == 0) {
+        PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
+        PRJ_Info_Edit.Type = PRJ.Info.Type;
+        Pane_Create(WINDOW_PROJECT);
+        r = 1;
+    } else {
+        Convert_Units();
+        Pane_Create(WINDOW_PROJECT);
+        Pane_Show(WINDOW_PROJECT, false);
+    }
+
+    File_Toolbar_Project_States();
+    Toolbars_Show_Project(true);
+    Frame_Show_Menu(Menu_MDI);
+
+    Show_If_Exists(WINDOW_PROJECT, r != 0);
+    Show_If_Exists(WINDOW_WORKSPACE, true);
+    Show_If_Exists(WINDOW_POSTPROCESSING, false);
+    Show_If_Exists(WINDOW_JOB, false);
+    Relayout_Frame();
+
+    MDI_Menu_States();
+    Tool_Window_Marks();
+}

@@ -1,0 +1,130 @@
+#include "app/save_project.h"
+
+#include "app/frame_window.h"
+#include "app/shell.h"
+#include "base/message_box.h"
+#include "files/project_save.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/file_names.h"
+#include "model/module_init.h"
+#include "model/online_module.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+#include "model/settings_ini.h"
+#include "model/settings_registry.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <QString>
+
+namespace {
+
+constexpr unsigned ERROR_BOX = MB_TASKMODAL | MB_ICONERROR;                        // 0x2010
+constexpr unsigned QUESTION_BOX = MB_TASKMODAL | MB_YESNOCANCEL | MB_ICONQUESTION; // 0x2023
+
+// File toolbar buttons: New 1, Open 2; 3 to 10 the project's (Close, Save, Import, Export).
+constexpr std::int32_t FILE_BUTTON_LAST = 10;
+
+int Ask(const std::string& text, unsigned style) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(style);
+    return Show_Message_Box(MsgBox);
+}
+
+std::string Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
+
+// The file toolbar of a frame without a project: New and Open only.
+void File_Toolbar_No_Project() {
+    if (!Toolbar_Exists(Toolbar_File)) return;
+    for (std::int32_t id = 1; id <= FILE_BUTTON_LAST; ++id) {
+        const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
+        if (state < 0) continue;
+        const std::int32_t plain = state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE);
+        Toolbar_Set_State(Toolbar_File, id, id <= 2 ? plain | BUTTON_ENABLED : plain);
+    }
+}
+
+} // namespace
+
+std::string Save_Project_Question() {
+    const File_Name_Entry& project = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
+    if (project.Flag == 1) return "Save changes to '" + std::string(project.Name.View()) + "' ?";
+    return "Save changes to a file?";
+}
+
+void Frame_Caption_Set(const std::string& caption) {
+    if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(caption));
+}
+
+bool Save_Refused_Offline(std::int32_t mode, std::int32_t& status) {
+    if (Edition == 0 || VEQ_Module.Online_State != VEQ_LOGIN_OFFLINE) return false;
+    if (!Project_Holds_Records()) {
+        status = SAVE_NOT_SAVED;
+        return true;
+    }
+    if (mode == 0) {
+        const int answer = Ask("You can not save in offline mode\r\rClose the project without saving it?",
+                               MB_TASKMODAL | MB_OKCANCEL | MB_ICONWARNING);
+        status = answer == IDOK ? SAVE_NOT_SAVED : SAVE_CANCELLED;
+        return true;
+    }
+    Ask("You can not save in offline mode", ERROR_BOX);
+    status = SAVE_FAILED;
+    return true;
+}
+
+std::int32_t Save_Project_Write(bool two_d) {
+    bool ok = false;
+    {
+        Wait_Cursor_Scope wait;
+        ok = Project_Save_Files(two_d);
+        Project_After_Save(ok);
+    }
+    Frame_Caption_Set(Project_Saved_Caption(Program_Caption(), two_d));
+    if (ok) return SAVE_SAVED;
+    Ask("severe : The project was not saved completely.\r\rfile : " +
+            Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY),
+        ERROR_BOX);
+    return SAVE_FAILED;
+}
+
+std::int32_t Save_Project(std::int32_t mode) {
+    std::int32_t status = SAVE_NOT_SAVED;
+    if (Save_Refused_Offline(mode, status)) return status;
+    if (mode == 0) {
+        File_Names.File_Kind = 1;
+        const int answer = Ask(Save_Project_Question(), QUESTION_BOX);
+        if (answer == IDNO) return SAVE_NOT_SAVED;
+        if (answer != IDYES) return SAVE_CANCELLED;
+    }
+    File_Names.File_Kind = 1;
+    const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
+    if (File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY].Flag != 1) {
+        File_Names_Analysis_Kind = PRJ.Info.Type;
+        if (!Dialog_File_Save_As() || File_Names.File_Kind == 0) return SAVE_CANCELLED;
+        File_Names.File_Kind = 1;
+        Project_Family_Names(two_d);
+        Project_Family_Copy(PROJECT_FILE_ENTRY, PROJECT_INFORMATION_ENTRY);
+    }
+    status = Save_Project_Write(two_d);
+    Project_Result_Reference();
+    return status;
+}
+
+void Close_Project() {
+    // Both editions ask: a project is never closed without the user's word.
+    if (Save_Project(0) < 0) return;
+    Close_Modeless_Dialogs();
+    Close_All_Documents();
+    for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+        if (Pane_Exists(pane)) Pane_Destroy(pane);
+    File_Toolbar_No_Project();
+    Toolbars_Show_Project(false);
+    Relayout_Frame();
+    Frame_Show_Menu(Menu_Frame);
+    Settings_Registry("W");
+    Settings_INI("W");
+    Init_Modules(1);
+    Frame_Caption_Set(Program_Caption());
+}

@@ -1,0 +1,35 @@
+// Saving and closing the open project (File, Save and File, Close Project of the document menu, the
+// exit handler and the job manager before a run). The records and files are worked on by
+// files/project_save.h; this side asks the user, runs the save-as dialog and sets the frame.
+//
+// Save_Project's status (app/shell.h): 1 saved; 0 not saved by choice (No) or nothing to save;
+// SAVE_CANCELLED when the user cancelled the question or the dialog; SAVE_FAILED when a file could
+// not be written or the save was refused. Callers abandon what asked for the save on any negative
+// status, so a project that was not saved is never closed without the user's word.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr std::int32_t SAVE_SAVED = 1;
+constexpr std::int32_t SAVE_NOT_SAVED = 0;
+constexpr std::int32_t SAVE_FAILED = -1;
+constexpr std::int32_t SAVE_CANCELLED = -9999;
+
+// The question of a save in mode 0: "Save changes to '<project file>' ?" when the project has a file
+// name, else "Save changes to a file?".
+std::string Save_Project_Question();
+
+// Writes the family named in the save table and sets what follows a save (recent list, project
+// record, frame caption). Shows one closing error when a file could not be written. SAVE_SAVED or
+// SAVE_FAILED. The result-file reference is left to the caller.
+std::int32_t Save_Project_Write(bool two_d);
+
+// The refusal of the online edition while it works offline: true when the save must not run; shows
+// "You can not save in offline mode" when the project holds records. In mode 0 (a close is waiting)
+// the user is asked instead whether to close without saving; `status` takes SAVE_NOT_SAVED (close)
+// or SAVE_CANCELLED (keep the project).
+bool Save_Refused_Offline(std::int32_t mode, std::int32_t& status);
+
+// Sets the frame's caption (nothing while there is no frame).
+void Frame_Caption_Set(const std::string& caption);

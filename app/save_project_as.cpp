@@ -1,0 +1,49 @@
+#include "app/save_project_as.h"
+
+#include "app/save_project.h"
+#include "app/shell.h"
+#include "files/project_save.h"
+#include "files/result_file_access.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/file_names.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+
+namespace {
+
+std::int32_t Last_Status = SAVE_NOT_SAVED;
+
+} // namespace
+
+std::int32_t Save_Project_As_Status() { return Last_Status; }
+
+void Save_Project_As() {
+    Last_Status = SAVE_NOT_SAVED;
+    if (Save_Refused_Offline(1, Last_Status)) return;
+
+    const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
+    File_Names_Analysis_Kind = PRJ.Info.Type;
+    File_Names.File_Kind = 1;
+    if (!Dialog_File_Save_As() || File_Names.File_Kind == 0) {
+        Last_Status = SAVE_CANCELLED;
+        return;
+    }
+    File_Names.File_Kind = 1;
+    Project_Family_Names(two_d);
+    Project_Family_Copy(PROJECT_FILE_ENTRY, PROJECT_INFORMATION_ENTRY);
+    Last_Status = Save_Project_Write(two_d);
+
+    if (Project_Result_Moved()) {
+        // Post-processing showed another family's result: nothing of it may stay under the new name.
+        Project_Post_Data_Empty();
+        Project_Result_Reference();
+        Result_File_Keep_Time();
+        if (Pane_Exists(WINDOW_POSTPROCESSING)) {
+            Pane_Destroy(WINDOW_POSTPROCESSING);
+            Relayout_Frame();
+        }
+    } else {
+        Project_Result_Reference();
+    }
+}

@@ -1,0 +1,199 @@
+#include "app/tool_commands.h"
+
+#include "app/frame_menu.h"
+#include "app/shell.h"
+#include "app/window_keys.h"
+#include "base/message_box.h"
+#include "files/project_save.h"
+#include "files/result_file_access.h"
+#include "model/display_state.h"
+#include "model/file_names.h"
+#include "model/post_record.h"
+#include "model/profile_transfer.h"
+#include "model/project_record.h"
+#include "model/project_stage_search.h"
+#include "model/tool_module.h"
+#include "platform/hooks.h"
+
+#include <QWidget>
+
+#include <string>
+
+std::function<std::int32_t()> Project_Tree_Selected_Entry;
+
+namespace {
+
+constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = 0;
+
+// Brings an open modeless tool dialog back onto the screen, on top.
+void Raise_Tool_Dialog(Window_Key key) {
+    QWidget* dialog = Widget_Of(key);
+    if (!dialog) return;
+    const QRect r = dialog->frameGeometry();
+    std::int32_t rect[4] = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    Clamp_Rect_To_Screen(rect);
+    dialog->move(rect[0], rect[1]);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+void Command_Not_Available(std::string_view command) {
+    MsgBox_Set_Text(MsgBox.Text, std::string(command) + " is not available in this version of the program.");
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
+}
+
+int Tool_Window_Pane(std::int32_t which) {
+    switch (which) {
+    case 1:
+        return WINDOW_PROJECT;
+    case 2:
+        return WINDOW_WORKSPACE;
+    case 3:
+        return WINDOW_POSTPROCESSING;
+    case 4:
+    case -4:
+        return WINDOW_JOB;
+    default:
+        return -1;
+    }
+}
+
+std::int32_t Tool_Window_Item(std::int32_t which) {
+    const int pane = Tool_Window_Pane(which);
+    return pane < 0 ? 0 : 2401 + (pane - WINDOW_PROJECT);
+}
+
+void Toggle_Tool_Window_Command(std::int32_t which) {
+    const int pane = Tool_Window_Pane(which);
+    if (pane < 0) return;
+    const std::int32_t item = Tool_Window_Item(which);
+    if (!Pane_Exists(pane)) {
+        if (pane == WINDOW_JOB) JOB_Set_State(which == 4 ? JOB_STATE_AFTER_SAVE : JOB_STATE_PANE_FOR_RUN);
+        if (pane == WINDOW_POSTPROCESSING) {
+            // The pane shows the project's result file, watched from now on.
+            File_Names.File_Kind = 1;
+            PST.File.Set(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
+            PST.File_Loaded = 1;
+        }
+        if (!Pane_Create(pane)) return;
+        Menu_Check_Item(item, true);
+        Pane_Show(pane, true);
+        if (pane == WINDOW_POSTPROCESSING) Result_File_Keep_Time();
+    } else if (Pane_Visible(pane)) {
+        if (which == -4) return; // the job manager only ever shows its pane
+        Menu_Check_Item(item, false);
+        Pane_Show(pane, false);
+    } else {
+        Menu_Check_Item(item, true);
+        Pane_Show(pane, true);
+    }
+    Relayout_Frame();
+}
+
+void Tool_Window_Sinks_Install() {
+    Set_Tool_Window_Sinks([](int which) { Toggle_Tool_Window_Command(which); },
+                          [](int which) {
+                              const int pane = Tool_Window_Pane(which);
+                              return pane >= 0 && Pane_Exists(pane) && Pane_Visible(pane);
+                          });
+}
+
+void Insert_Menu_Command(std::int32_t word) {
+    const std::int32_t id = static_cast<std::int16_t>(word & 0xFFFF);
+    switch (id) {
+    case 2400:
+        if (PRJ.Tree_Item.nItem >= 1) Command_Not_Available("Insert, Stage");
+        return;
+    case 2410:
+    case 2420:
+    case 2430:
+    case 2440: {
+        const std::int32_t selected = Project_Tree_Selected_Entry ? Project_Tree_Selected_Entry() : 0;
+        if (Find_Selected_Stage(selected) == 0) return;
+        const char* what = id == 2410   ? "Insert, Workpiece"
+                           : id == 2420 ? "Insert, Upper Die"
+                           : id == 2430 ? "Insert, Lower Die"
+                                        : "Insert, Symmetry Plane";
+        Command_Not_Available(what);
+        return;
+    }
+    case 2451:
+    case 2452:
+        Command_Not_Available("Insert, Model");
+        return;
+    case 2461:
+    case 2462:
+        Command_Not_Available("Insert, Material");
+        return;
+    case 2471:
+    case 2472:
+        Command_Not_Available("Insert, Press");
+        return;
+    case 2481:
+    case 2482:
+        Command_Not_Available("Insert, Friction");
+        return;
+    case 2491:
+    case 2492:
+    case 2493:
+    case 2494:
+        Command_Not_Available("Insert, Heat");
+        return;
+    case 2510:
+    case 2520:
+        Command_Not_Available("Insert, DieType");
+        return;
+    default:
+        return;
+    }
+}
+
+void Tool_Menu_Command(std::int32_t word) {
+    const std::int32_t id = word;
+    std::int32_t* open = nullptr;
+    Window_Key* dialog = nullptr;
+    const char* name = nullptr;
+    switch (id) {
+    case 2810:
+        open = &Tool.Positioner_State.Open, dialog = &Tool.Positioner_State.hDlg, name = "Tools, Positioner";
+        break;
+    case 2820:
+        open = &Tool.Centering_State.Open, dialog = &Tool.Centering_State.hDlg, name = "Tools, Centering";
+        break;
+    case 2850:
+        open = &Tool.Measure_State.Open, dialog = &Tool.Measure_State.hDlg, name = "Tools, Measuring";
+        break;
+    case 2860:
+        Command_Not_Available("Tools, 2D3D Conversion");
+        return;
+    default:
+        return;
+    }
+    if (*open == 1) {
+        Raise_Tool_Dialog(*dialog);
+        return;
+    }
+    // At most one modeless tool dialog at a time.
+    Close_Modeless_Dialogs();
+    Command_Not_Available(name);
+}
+
+void Help_Menu_Command(std::int32_t word) {
+    switch (static_cast<std::int16_t>(word & 0xFFFF)) {
+    case 3110:
+        About_Box();
+        return;
+    case 3130:
+        Command_Not_Available("Help, Shortcut / Function Keys");
+        return;
+    case 3140:
+        if (Open_Web_Address) Open_Web_Address(Web_Site_Address());
+        return;
+    default: // 3120 Contents: no help file
+        return;
+    }
+}

@@ -1,0 +1,32 @@
+// The Tool Windows, Insert, Tools and Help commands of the document menu (Toggle_Tool_Window,
+// Insert_Menu_Command, Tool_Menu_Command and Help_Menu_Command of app/shell.h).
+//
+// Commands that reach a part of the program this build does not have yet say so in a message box
+// (Command_Not_Available) and change nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// Tells the user that a command is not available in this build: "<command> is not available in this
+// version of the program." in an information box under the program caption.
+void Command_Not_Available(std::string_view command);
+
+// The entry of the project-tree item table selected in the project pane (0 none). The project pane
+// installs it; without one nothing is selected.
+extern std::function<std::int32_t()> Project_Tree_Selected_Entry;
+
+// Tool Windows (Toggle_Tool_Window of app/shell.h, which the core forwards here once the sinks are
+// installed): which 1 project pane, 2 workspace pane, 3 post-processing pane, 4 job pane, -4 the job
+// pane shown and never hidden. A pane that does not exist is created and shown; otherwise it is
+// hidden or shown; the item's check mark follows and the frame is laid out again.
+void Toggle_Tool_Window_Command(std::int32_t which);
+// Installs Toggle_Tool_Window_Command and the panes' visibility as the core's tool-window sinks
+// (model/profile_transfer.h). Runs when a project is created or opened; start-up may run it too.
+void Tool_Window_Sinks_Install();
+
+// Pane of a Tool Windows choice (1 project, 2 workspace, 3 post-processing, 4 and -4 job) and the
+// command of its menu item (2401 to 2404); -1 and 0 for any other value.
+int Tool_Window_Pane(std::int32_t which);
+std::int32_t Tool_Window_Item(std::int32_t which);

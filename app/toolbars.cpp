@@ -1,0 +1,601 @@
+#include "app/toolbars.h"
+
+#include "app/file_toolbar.h"
+#include "app/frame_window.h"
+#include "app/view_camera_dialog.h"
+#include "model/shell_settings.h"
+#include "platform/qt/qt_toolbar.h"
+
+#include <QDialog>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+
+#include <array>
+
+Toolbar_Handle Toolbar_File = 0;
+Toolbar_Handle Toolbar_Display = 0;
+Toolbar_Handle Toolbar_Panel = 0;
+Toolbar_Handle Toolbar_View = 0;
+
+namespace {
+
+struct Button_Row {
+    std::int32_t Picture; // -1: separator
+    std::int32_t Id;
+    std::int32_t Command;
+    std::int32_t State;
+};
+
+constexpr std::int32_t SEPARATOR = -1;
+
+const Button_Row DISPLAY_BUTTONS[] = {
+    {0, -21, 2361, BUTTON_ENABLED},  {1, -22, 2362, BUTTON_ENABLED},    {2, -23, 2363, BUTTON_ENABLED},
+    {3, -24, 2364, BUTTON_ENABLED},  {4, -25, 2365, BUTTON_ENABLED},    {5, -26, 2366, BUTTON_ENABLED},
+    {6, -27, 2367, BUTTON_ENABLED},  {SEPARATOR, 0, 0, BUTTON_ENABLED}, {7, -28, 2322, BUTTON_ENABLED},
+    {8, -29, 2321, BUTTON_ENABLED},  {9, -30, 2323, BUTTON_ENABLED},    {10, -31, 2331, BUTTON_ENABLED},
+    {11, -32, 2350, BUTTON_ENABLED}, {SEPARATOR, 0, 0, BUTTON_ENABLED},
+};
+
+const Button_Row PANEL_BUTTONS[] = {
+    {0, -51, 2401, BUTTON_ENABLED},
+    {1, -52, 2402, BUTTON_ENABLED},
+    {2, -53, 2403, BUTTON_ENABLED},
+    {3, -54, 2404, BUTTON_ENABLED},
+    {SEPARATOR, 0, 0, BUTTON_INDETERMINATE},
+    {4, -55, 2940, BUTTON_ENABLED},
+    {SEPARATOR, 0, 0, BUTTON_INDETERMINATE},
+    {5, -56, 2810, BUTTON_ENABLED},
+    {6, -57, 2820, BUTTON_ENABLED},
+    {7, -58, 2830, BUTTON_INDETERMINATE}, // the Coarsener: greyed as its menu item is
+    {SEPARATOR, 0, 0, BUTTON_INDETERMINATE},
+    {8, -59, 2850, BUTTON_ENABLED},
+    {SEPARATOR, 0, 0, BUTTON_INDETERMINATE},
+    {9, -60, 2860, BUTTON_ENABLED},
+};
+
+const Toolbar_Tip DISPLAY_TIPS[] = {
+    {-21, "Shade", "쉐이딩", "シェーディング", "阴影", "陰影"},
+    {-22, "Shade + Outline", "쉐이딩 + 외각선", "シェーディング + 外形線", "阴影 + 轮廓线", "陰影 + 輪廓線"},
+    {-23, "Shade + Mesh", "쉐이딩 + 메쉬", "シェーディング + メッシュ", "阴影 + 网格", "陰影 + 網格"},
+    {-24, "Outline", "외각선", "外形線", "轮廓线", "輪廓線"},
+    {-25, "Mesh", "메쉬", "メッシュ", "网格", "網格"},
+    {-26, "Transparency", "투명", "透過", "透明", "透明"},
+    {-27, "Swap Visibility", "보이기 / 숨기기", "表示 / 非表示反転", "改变见性", "改變見性"},
+    {-28, "Zoom Window", "윈도우 확대", "拡大 （ウィンドウ）", "窗口放大", "窗口放大"},
+    {-29, "Zoom Dynamic", "동적 확대", "拡大 （ダイナミック）", "动态显示缩放", "動態顯示縮放"},
+    {-30, "Zoom Extents", "전체 보기", "拡大 (全領域)", "完全显示", "完全顯示"},
+    {-31, "Pan", "이동", "移動", "移动", "移動"},
+    {-32, "3D Orbit", "3D 회전", "3D 回転", "3D 旋转", "3D 旋轉"},
+};
+
+const Toolbar_Tip PANEL_TIPS[] = {
+    {-51, "Project Explorer", "프로젝터 창", "プロジェクトウィンドウ", "资源管理器", "資源管理器"},
+    {-52, "Workspace Window", "작업 창", "作業ウィンドウ", "作业窗口", "作業窗口"},
+    {-53, "Post Processing", "후처리", "ポスト処理", "后处理", "後處理"},
+    {-54, "Job Manager", "작업 관리자", "ジョブ管理", "任务管理器", "任務管理器"},
+    {-55, "Background Color", "배경색", "Background Color", "Background Color", "Background Color"},
+    {-56, "Positioner", "포지셔너", "位置合わせ", "定位", "定位"},
+    {-57, "Centering", "센터링", "センタリング", "置于中心", "置于中心"},
+    {-58, "Coarsener", "코어셔너", "Coarsener", "粗化", "粗化"},
+    {-59, "Measuring", "측정", "測定", "测量", "測量"},
+    {-60, "2D3D Conversion", "2D3D 변환", "2D3D 変換", "2D3D 转换", "2D3D 轉換"},
+};
+
+// The view toolbar's buttons keep their command names; its texts have no translations.
+const char* const VIEW_NAMES[] = {"+X View",
+                                  "+Y View",
+                                  "+Z View",
+                                  "-X View",
+                                  "-Y View",
+                                  "-Z View",
+                                  "+ISO View",
+                                  "-ISO View",
+                                  "Rotate Left",
+                                  "Rotate Right",
+                                  "Rotate Up",
+                                  "Rotate Down",
+                                  "Rotate Counter-Clockwise",
+                                  "Rotate Clockwise"};
+
+template <std::size_t N> std::int32_t Command_Of(const Button_Row (&rows)[N], std::int32_t id) {
+    for (const Button_Row& r : rows)
+        if (r.Picture != SEPARATOR && r.Id == id) return r.Command;
+    return 0;
+}
+
+template <std::size_t N> void Fill(Toolbar_Handle toolbar, const Button_Row (&rows)[N]) {
+    for (const Button_Row& r : rows) {
+        Toolbar_Button b;
+        b.Picture = r.Picture == SEPARATOR ? 0 : r.Picture;
+        b.Id = r.Id;
+        b.State = r.State;
+        b.Style = r.Picture == SEPARATOR ? BUTTON_STYLE_SEPARATOR : BUTTON_STYLE_PLAIN;
+        Toolbar_Add_Button(toolbar, b);
+    }
+}
+
+std::function<void(std::int32_t)> command_sink;
+
+QPointer<Qt_Toolbar> bar_file, bar_view, bar_display, bar_panel;
+
+Qt_Toolbar* Make_Bar(Frame_Window& frame, Toolbar_Handle toolbar, const char* title, const char* name,
+                     std::string_view strip, Qt::ToolBarArea area) {
+    auto* bar = new Qt_Toolbar(toolbar, QString::fromLatin1(title), &frame);
+    bar->setObjectName(QString::fromLatin1(name));
+    const std::string strip_name(strip);
+    bar->Set_Pictures([strip_name](std::int32_t picture) { return Toolbar_Picture(strip_name, picture); });
+    frame.addToolBar(area, bar);
+    return bar;
+}
+
+} // namespace
+
+std::string Toolbar_Tip_Text(const Toolbar_Tip* table, int rows, std::int32_t id, std::int32_t language) {
+    for (int i = 0; i < rows; ++i) {
+        const Toolbar_Tip& t = table[i];
+        if (t.Id != id) continue;
+        switch (language) {
+        case LANGUAGE_ENGLISH:
+            return t.English;
+        case LANGUAGE_KOREAN:
+            return t.Korean;
+        case LANGUAGE_JAPANESE:
+            return t.Japanese;
+        case LANGUAGE_CHINESE_SIMPLIFIED:
+            return t.Chinese_Simplified;
+        case LANGUAGE_CHINESE_TRADITIONAL:
+            return t.Chinese_Traditional;
+        default:
+            return std::string();
+        }
+    }
+    return std::string();
+}
+
+std::string Toolbar_Display_Tip(std::int32_t id, std::int32_t language) {
+    return Toolbar_Tip_Text(DISPLAY_TIPS, static_cast<int>(std::size(DISPLAY_TIPS)), id, language);
+}
+
+std::string Toolbar_Panel_Tip(std::int32_t id, std::int32_t language) {
+    return Toolbar_Tip_Text(PANEL_TIPS, static_cast<int>(std::size(PANEL_TIPS)), id, language);
+}
+
+void Set_Toolbar_Command_Sink(std::function<void(std::int32_t)> sink) { command_sink = std::move(sink); }
+
+void Toolbar_Send_Command(std::int32_t command) {
+    if (command_sink)
+        command_sink(command);
+    else
+        Frame_Command(command);
+}
+
+std::int32_t Toolbar_Display_Command(std::int32_t id) { return Command_Of(DISPLAY_BUTTONS, id); }
+
+std::int32_t Toolbar_Panel_Command(std::int32_t id) { return Command_Of(PANEL_BUTTONS, id); }
+
+void Toolbar_Display_Proc(std::int32_t id) {
+    const std::int32_t command = Toolbar_Display_Command(id);
+    if (command != 0) Toolbar_Send_Command(command);
+}
+
+void Toolbar_Panel_Proc(std::int32_t id) {
+    const std::int32_t command = Toolbar_Panel_Command(id);
+    if (command == 0) return;
+    // The panel's commands belong to the document menu; without a project the click is taken and
+    // nothing happens.
+    if (Menu_MDI == 0 || Frame_Shown_Menu() != Menu_MDI) return;
+    Toolbar_Send_Command(command);
+}
+
+bool View_Toolbar_Orientation(std::int32_t, std::int32_t) { return false; }
+
+void Toolbar_Camera_Dialog_Proc(std::int32_t id) {
+    if (id == VIEW_CAMERA) {
+        View_Camera_Dialog_Show();
+        return;
+    }
+    if (id < VIEW_FIRST || id > VIEW_LAST) return;
+    const std::int32_t doc = Get_Active_MDI_ID();
+    if (doc < 1) return;
+    View_Toolbar_Orientation(doc, id);
+}
+
+void Toolbar_Dialogs_Close() {
+    if (View_Camera_Open == 1)
+        if (View_Camera_Dialog* camera = Dialog_Toolbar_Camera()) camera->close();
+    if (Toolbar_Export_Exists == 1)
+        if (QDialog* picker = Dialog_Toolbar_Export()) picker->close();
+}
+
+Qt_Toolbar* Toolbar_Widget(Toolbar_Handle toolbar) {
+    if (toolbar == 0) return nullptr;
+    for (Qt_Toolbar* bar : {bar_file.data(), bar_view.data(), bar_display.data(), bar_panel.data()})
+        if (bar && bar->Handle() == toolbar) return bar;
+    return nullptr;
+}
+
+void Toolbars_Destroy() {
+    for (QPointer<Qt_Toolbar>* bar : {&bar_file, &bar_view, &bar_display, &bar_panel}) {
+        if (*bar) (*bar)->deleteLater();
+        *bar = nullptr;
+    }
+    for (Toolbar_Handle* t : {&Toolbar_File, &Toolbar_View, &Toolbar_Display, &Toolbar_Panel}) {
+        Toolbar_Destroy(*t);
+        *t = 0;
+    }
+}
+
+void Toolbars_Create(Frame_Window& frame) {
+    Toolbars_Destroy();
+
+    // File toolbar: every button starts greyed; the frame enables New and Open.
+    Toolbar_File = Toolbar_Create();
+    Toolbar_File_Fill(Toolbar_File);
+    bar_file = Make_Bar(frame, Toolbar_File, "File", "Toolbar_File", "File", Qt::TopToolBarArea);
+    bar_file->Set_Tips(
+        [](std::int32_t id) { return QString::fromStdString(Toolbar_File_Tip(id, Language_Index)); });
+    bar_file->Set_Click(Toolbar_File_Proc);
+
+    Toolbar_View = Toolbar_Create();
+    for (std::int32_t id = VIEW_FIRST; id <= VIEW_LAST; ++id) {
+        Toolbar_Button b;
+        b.Id = id;
+        b.Picture = id - VIEW_FIRST;
+        Toolbar_Add_Button(Toolbar_View, b);
+    }
+    Toolbar_Button separator;
+    separator.Style = BUTTON_STYLE_SEPARATOR;
+    Toolbar_Add_Button(Toolbar_View, separator);
+    Toolbar_Button camera;
+    camera.Id = VIEW_CAMERA;
+    camera.Picture = VIEW_LAST - VIEW_FIRST + 1;
+    Toolbar_Add_Button(Toolbar_View, camera);
+    bar_view = Make_Bar(frame, Toolbar_View, "View", "Toolbar_View", "View", Qt::TopToolBarArea);
+    bar_view->Set_Tips([](std::int32_t id) {
+        if (id >= VIEW_FIRST && id <= VIEW_LAST) return QString::fromLatin1(VIEW_NAMES[id - VIEW_FIRST]);
+        return id == VIEW_CAMERA ? QStringLiteral("View Camera") : QString();
+    });
+    bar_view->Set_Click(Toolbar_Camera_Dialog_Proc);
+
+    Toolbar_Display = Toolbar_Create();
+    Fill(Toolbar_Display, DISPLAY_BUTTONS);
+    bar_display =
+        Make_Bar(frame, Toolbar_Display, "Display", "Toolbar_Display", "Display", Qt::TopToolBarArea);
+    bar_display->Set_Tips(
+        [](std::int32_t id) { return QString::fromStdString(Toolbar_Display_Tip(id, Language_Index)); });
+    bar_display->Set_Click(Toolbar_Display_Proc);
+
+    Toolbar_Panel = Toolbar_Create();
+    Fill(Toolbar_Panel, PANEL_BUTTONS);
+    bar_panel = Make_Bar(frame, Toolbar_Panel, "Panel", "Toolbar_Panel", "Panel", Qt::LeftToolBarArea);
+    bar_panel->setOrientation(Qt::Vertical);
+    bar_panel->Set_Tips(
+        [](std::int32_t id) { return QString::fromStdString(Toolbar_Panel_Tip(id, Language_Index)); });
+    bar_panel->Set_Click(Toolbar_Panel_Proc);
+
+    // The view, display and panel toolbars appear with a project.
+    Toolbars_Show_Project(false);
+}
+
+void Toolbars_Show_Project(bool show) {
+    for (Qt_Toolbar* bar : {bar_view.data(), bar_display.data(), bar_panel.data()})
+        if (bar) bar->setVisible(show);
+}
+
+// ---- Pictures ----
+
+namespace {
+
+const QColor INK(40, 40, 48);
+const QColor BLUE(52, 101, 164);
+const QColor PALE_BLUE(150, 190, 230);
+const QColor GREEN(78, 154, 6);
+const QColor RED(204, 0, 0);
+const QColor YELLOW(237, 212, 0);
+
+void Text(QPainter& p, const QRect& r, const QString& text, int size, const QColor& colour = INK) {
+    QFont f = p.font();
+    f.setPixelSize(size);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void Grid(QPainter& p, const QRect& r) {
+    p.setPen(QPen(INK, 1));
+    for (int k = 1; k < 3; ++k) {
+        const int x = r.left() + r.width() * k / 3;
+        const int y = r.top() + r.height() * k / 3;
+        p.drawLine(x, r.top(), x, r.bottom());
+        p.drawLine(r.left(), y, r.right(), y);
+    }
+}
+
+void Magnifier(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    p.setPen(QPen(INK, 2.5));
+    p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
+    p.setPen(QPen(colour, 1.5));
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double len = std::max(1e-9, std::sqrt(d.x() * d.x() + d.y() * d.y()));
+    const QPointF u(d.x() / len, d.y() / len), n(-u.y(), u.x());
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - u * 4 + n * 3);
+    head.lineTo(to - u * 4 - n * 3);
+    head.closeSubpath();
+    p.fillPath(head, colour);
+}
+
+void Draw_File(QPainter& p, int index) {
+    switch (index) {
+    case 0: // New: a page with a folded corner
+    case 1: // Open: a folder
+        if (index == 0) {
+            QPainterPath page;
+            page.moveTo(3, 1);
+            page.lineTo(10, 1);
+            page.lineTo(13, 4);
+            page.lineTo(13, 15);
+            page.lineTo(3, 15);
+            page.closeSubpath();
+            p.fillPath(page, Qt::white);
+            p.setPen(INK);
+            p.drawPath(page);
+            p.drawLine(10, 1, 10, 4);
+            p.drawLine(10, 4, 13, 4);
+        } else {
+            p.setPen(INK);
+            p.setBrush(YELLOW);
+            p.drawRect(1, 4, 14, 10);
+            p.drawRect(1, 2, 6, 2);
+        }
+        break;
+    case 2: // Close
+        p.setPen(QPen(RED, 2.5));
+        p.drawLine(3, 3, 13, 13);
+        p.drawLine(13, 3, 3, 13);
+        break;
+    case 3: // Save: a disk
+        p.setPen(INK);
+        p.setBrush(BLUE);
+        p.drawRect(1, 1, 14, 14);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.drawRect(3, 9, 10, 6);
+        break;
+    case 4: // Import: an arrow into a tray
+    case 5: // Export: an arrow out of a tray
+        p.setPen(QPen(INK, 1.5));
+        p.drawLine(2, 10, 2, 14);
+        p.drawLine(2, 14, 14, 14);
+        p.drawLine(14, 14, 14, 10);
+        if (index == 4)
+            Arrow(p, QPointF(8, 1), QPointF(8, 11), GREEN);
+        else
+            Arrow(p, QPointF(8, 11), QPointF(8, 1), BLUE);
+        break;
+    default:
+        break;
+    }
+}
+
+void Draw_View(QPainter& p, int index) {
+    if (index <= 7) { // standard views: the axis and its sign
+        static const char* const labels[] = {"+X", "+Y", "+Z", "-X", "-Y", "-Z", "+I", "-I"};
+        p.setPen(PALE_BLUE);
+        p.setBrush(QColor(230, 238, 248));
+        p.drawRect(0, 0, 15, 15);
+        Text(p, QRect(0, 0, 16, 16), QString::fromLatin1(labels[index]), 9, BLUE);
+        return;
+    }
+    if (index <= 13) { // rotations: left, right, up, down, counter-clockwise, clockwise
+        const QPointF c(8, 8);
+        switch (index) {
+        case 8:
+            Arrow(p, QPointF(14, 8), QPointF(2, 8), GREEN);
+            break;
+        case 9:
+            Arrow(p, QPointF(2, 8), QPointF(14, 8), GREEN);
+            break;
+        case 10:
+            Arrow(p, QPointF(8, 14), QPointF(8, 2), GREEN);
+            break;
+        case 11:
+            Arrow(p, QPointF(8, 2), QPointF(8, 14), GREEN);
+            break;
+        default: {
+            p.setPen(QPen(GREEN, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(2, 2, 12, 12), 90 * 16, index == 12 ? 270 * 16 : -270 * 16);
+            Arrow(p, QPointF(c.x() + (index == 12 ? 3 : -3), 2), QPointF(c.x() + (index == 12 ? -1 : 1), 2),
+                  GREEN);
+        } break;
+        }
+        return;
+    }
+    // View Camera
+    p.setPen(INK);
+    p.setBrush(QColor(90, 90, 100));
+    p.drawRect(1, 5, 14, 9);
+    p.drawRect(5, 3, 5, 2);
+    p.setBrush(PALE_BLUE);
+    p.drawEllipse(QRectF(5, 6.5, 6, 6));
+}
+
+void Draw_Display(QPainter& p, int index) {
+    const QRect body(2, 2, 12, 12);
+    switch (index) {
+    case 0: // Shade
+        p.fillRect(body, BLUE);
+        break;
+    case 1: // Shade + Outline
+        p.fillRect(body, BLUE);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawRect(body);
+        break;
+    case 2: // Shade + Mesh
+        p.fillRect(body, BLUE);
+        Grid(p, body);
+        p.drawRect(body);
+        break;
+    case 3: // Outline
+        p.setPen(QPen(INK, 1.5));
+        p.drawRect(body);
+        break;
+    case 4: // Mesh
+        p.setPen(INK);
+        p.drawRect(body);
+        Grid(p, body);
+        break;
+    case 5: // Transparency
+        p.fillRect(QRect(1, 1, 9, 9), QColor(52, 101, 164, 110));
+        p.fillRect(QRect(6, 6, 9, 9), QColor(52, 101, 164, 110));
+        break;
+    case 6: // Swap Visibility: one half shown, the other hidden
+        p.fillRect(QRect(1, 2, 7, 12), BLUE);
+        p.setPen(QPen(INK, 1, Qt::DotLine));
+        p.drawRect(8, 2, 6, 11);
+        break;
+    case 7: // Zoom Window
+        Magnifier(p);
+        p.setPen(QPen(RED, 1, Qt::DashLine));
+        p.drawRect(3, 3, 5, 5);
+        break;
+    case 8: // Zoom Dynamic
+        Magnifier(p);
+        Text(p, QRect(1, 1, 10, 10), QStringLiteral("±"), 8);
+        break;
+    case 9: // Zoom Extents
+        Magnifier(p);
+        p.setPen(RED);
+        p.drawLine(3, 3, 8, 8);
+        p.drawLine(8, 3, 3, 8);
+        break;
+    case 10: // Pan: four arrows
+        Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
+        Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
+        Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
+        Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
+        break;
+    case 11: // 3D Orbit
+        p.setPen(QPen(GREEN, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(1, 4, 14, 8));
+        p.drawEllipse(QRectF(5, 1, 6, 14));
+        break;
+    default:
+        break;
+    }
+}
+
+void Draw_Panel(QPainter& p, int index) {
+    switch (index) {
+    case 0: // Project Explorer: a tree
+        p.setPen(INK);
+        p.drawLine(3, 2, 3, 13);
+        p.drawLine(3, 7, 7, 7);
+        p.drawLine(3, 13, 7, 13);
+        p.fillRect(QRect(1, 1, 5, 3), BLUE);
+        p.fillRect(QRect(8, 6, 6, 3), GREEN);
+        p.fillRect(QRect(8, 12, 6, 3), GREEN);
+        break;
+    case 1: // Workspace Window
+        p.setPen(INK);
+        p.setBrush(Qt::white);
+        p.drawRect(1, 2, 14, 12);
+        p.fillRect(QRect(2, 3, 13, 2), BLUE);
+        p.fillRect(QRect(4, 8, 8, 4), PALE_BLUE);
+        break;
+    case 2: // Post Processing: contour bands
+        for (int k = 0; k < 5; ++k)
+            p.fillRect(QRect(1 + 3 * k, 2, 3, 12), QColor::fromHsv(240 - 60 * k, 200, 230));
+        break;
+    case 3: // Job Manager: a gear-like wheel
+        p.setPen(QPen(INK, 2));
+        for (int k = 0; k < 4; ++k) {
+            p.save();
+            p.translate(8, 8);
+            p.rotate(45.0 * k);
+            p.drawLine(0, -7, 0, 7);
+            p.restore();
+        }
+        p.setBrush(QColor(200, 200, 210));
+        p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+        break;
+    case 4: { // Background Color: a gradient
+        QLinearGradient g(0, 0, 0, 16);
+        g.setColorAt(0, QColor(40, 60, 120));
+        g.setColorAt(1, Qt::white);
+        p.fillRect(QRect(1, 1, 14, 14), g);
+        p.setPen(INK);
+        p.drawRect(1, 1, 13, 13);
+    } break;
+    case 5: // Positioner: a block on a target
+        p.setPen(RED);
+        p.drawLine(8, 0, 8, 15);
+        p.drawLine(0, 8, 15, 8);
+        p.fillRect(QRect(4, 4, 8, 8), QColor(52, 101, 164, 170));
+        break;
+    case 6: // Centering
+        p.setPen(QPen(INK, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.fillRect(QRect(7, 7, 3, 3), RED);
+        break;
+    case 7: // Coarsener: fine grid to coarse
+        p.setPen(INK);
+        p.drawRect(1, 1, 14, 14);
+        Grid(p, QRect(1, 1, 7, 14));
+        p.drawLine(8, 1, 8, 15);
+        break;
+    case 8: // Measuring: a ruler
+        p.setPen(INK);
+        p.setBrush(YELLOW);
+        p.drawRect(0, 5, 15, 6);
+        for (int x = 2; x < 15; x += 3) p.drawLine(x, 5, x, x % 2 ? 8 : 7);
+        break;
+    case 9: // 2D3D Conversion
+        Text(p, QRect(0, 0, 16, 8), QStringLiteral("2D"), 7, BLUE);
+        Text(p, QRect(0, 8, 16, 8), QStringLiteral("3D"), 7, GREEN);
+        break;
+    default:
+        break;
+    }
+}
+
+void Draw_Camera(QPainter& p, int index) {
+    Draw_View(p, 14);
+    Text(p, QRect(5, 6, 7, 7), QString::number(index + 1), 7, INK);
+}
+
+} // namespace
+
+QIcon Toolbar_Picture(std::string_view strip, int index) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (strip == "File")
+            Draw_File(p, index);
+        else if (strip == "View")
+            Draw_View(p, index);
+        else if (strip == "Display")
+            Draw_Display(p, index);
+        else if (strip == "Panel")
+            Draw_Panel(p, index);
+        else if (strip == "Camera")
+            Draw_Camera(p, index);
+    }
+    return QIcon(picture);
+}

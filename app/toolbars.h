@@ -1,0 +1,79 @@
+// The bar toolbars of the frame: the file toolbar (app/file_toolbar.h), the view toolbar, the display
+// toolbar of the top row and the panel toolbar down the left edge. Each is a toolbar record
+// (platform/toolbar_buttons.h) mirrored into a QToolBar; a click turns the button's identifier into
+// the command of the menu item it stands for and sends it to the frame, which routes it like a menu
+// choice. Tooltips come from the tables below in the current user-interface language.
+#pragma once
+
+#include "app/shell.h"
+
+#include <QIcon>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Qt_Toolbar;
+
+// Button identifiers that other code addresses.
+constexpr std::int32_t DISPLAY_ZOOM_EXTENTS = -30; // posted by F9, Ctrl+E, Ctrl+F and the middle button
+constexpr std::int32_t DISPLAY_3D_ORBIT = -32;     // posted by Ctrl+R and F10
+constexpr std::int32_t PANEL_COARSENER = -58;      // greyed from creation on
+// The view toolbar: 21 +X view ... 34 clockwise, and its View Camera button.
+constexpr std::int32_t VIEW_FIRST = 21;
+constexpr std::int32_t VIEW_LAST = 34;
+constexpr std::int32_t VIEW_CAMERA = 35;
+
+// The view toolbar of the top row, between the file and the display toolbars.
+extern Toolbar_Handle Toolbar_View;
+
+// One tooltip in the five languages.
+struct Toolbar_Tip {
+    std::int32_t Id;
+    const char* English;
+    const char* Korean;
+    const char* Japanese;
+    const char* Chinese_Simplified;
+    const char* Chinese_Traditional;
+};
+
+// The tooltip of a button in a language (Language_Index values); empty for language 1, any other
+// unknown language and an identifier the table lacks.
+std::string Toolbar_Tip_Text(const Toolbar_Tip* table, int rows, std::int32_t id, std::int32_t language);
+std::string Toolbar_Display_Tip(std::int32_t id, std::int32_t language);
+std::string Toolbar_Panel_Tip(std::int32_t id, std::int32_t language);
+
+// The command a display or panel button stands for; 0 for an identifier of no button.
+std::int32_t Toolbar_Display_Command(std::int32_t id);
+std::int32_t Toolbar_Panel_Command(std::int32_t id);
+
+// A click on a button (or a command posted to the toolbar): the display toolbar sends its command to
+// the frame in any program state; the panel toolbar only while a project is open (Menu_MDI shown).
+void Toolbar_Display_Proc(std::int32_t id);
+void Toolbar_Panel_Proc(std::int32_t id);
+// The view toolbar: 21 to 34 turn the active document's view, VIEW_CAMERA opens the View Camera
+// dialog (or shows the open one).
+void Toolbar_Camera_Dialog_Proc(std::int32_t id);
+
+// The turn of the active document's view for a view-toolbar command 21 to 34. The view tools that
+// turn the view are not part of the program yet: returns false and changes nothing.
+bool View_Toolbar_Orientation(std::int32_t id, std::int32_t command);
+
+// Closes the View Camera dialog and the export picker when they are open (closing a project and the
+// exit handler close them with the other tool windows); the cameras keep their views.
+void Toolbar_Dialogs_Close();
+
+// Where the toolbars send their commands: Frame_Command unless a sink is set (tests record them);
+// an empty sink restores Frame_Command.
+void Set_Toolbar_Command_Sink(std::function<void(std::int32_t)> sink);
+void Toolbar_Send_Command(std::int32_t command);
+
+// The bar widget that mirrors a toolbar record, nullptr before Toolbars_Create or after the frame
+// went away.
+Qt_Toolbar* Toolbar_Widget(Toolbar_Handle toolbar);
+// Releases the toolbar records (and their bars, if the frame still holds them).
+void Toolbars_Destroy();
+
+// A 16 by 16 picture of a toolbar strip ("File", "View", "Display", "Panel", "Camera"), drawn here.
+QIcon Toolbar_Picture(std::string_view strip, int index);

@@ -1,0 +1,161 @@
+#include "app/view_camera_dialog.h"
+
+#include "app/frame_window.h"
+#include "app/message_loop.h"
+#include "app/shell.h"
+#include "app/toolbars.h"
+#include "model/shell_settings.h"
+#include "model/window_table.h"
+#include "platform/hooks.h"
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+Camera_Slot View_Camera_Slots[CAMERA_SLOTS];
+std::int32_t View_Camera_Open = 0;
+
+namespace {
+
+QPointer<View_Camera_Dialog> camera_dialog;
+
+} // namespace
+
+void View_Update_Face_Facing(std::int32_t) {}
+
+void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t rect[4]) {
+    const int half = (2 * w - 45) / 2;
+    rect[0] = frame_left + 560 - half;
+    rect[1] = frame_top + 92;
+    rect[2] = frame_left + 560 + half;
+    rect[3] = frame_top + 148;
+}
+
+View_Camera_Dialog::View_Camera_Dialog(QWidget* frame)
+    : QDialog(frame, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName("Dialog_Toolbar_Camera");
+    setWindowTitle(QStringLiteral("View Camera"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (int k = 1; k <= CAMERA_SLOTS; ++k) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("Camera_%1").arg(k));
+        b->setAutoRaise(true);
+        b->setIcon(Toolbar_Picture("Camera", k - 1));
+        b->setIconSize(QSize(16, 16));
+        b->setToolTip(QStringLiteral("Camera %1").arg(k));
+        connect(b, &QToolButton::clicked, this, [this, k] { Command(CAMERA_BUTTON_FIRST + 1 - k); });
+        cameras_[k - 1] = b;
+    }
+    action_ = new QRadioButton(QStringLiteral("Action"), this);
+    store_ = new QRadioButton(QStringLiteral("Store"), this);
+    connect(action_, &QRadioButton::clicked, this, [this] { Command(CAMERA_ACTION); });
+    connect(store_, &QRadioButton::clicked, this, [this] { Command(CAMERA_STORE); });
+
+    const QRect f = frame ? frame->frameGeometry() : QRect(0, 0, 0, 0);
+    std::int32_t rect[4];
+    View_Camera_Client_Rect(f.left(), f.top(), Dialog_Placement.W, rect);
+    setFixedSize(rect[2] - rect[0], rect[3] - rect[1]);
+    Clamp_Rect_To_Screen(rect);
+    move(rect[0], rect[1]);
+
+    // Store mode while no camera holds a view yet, else Action mode.
+    const bool any = std::any_of(std::begin(View_Camera_Slots), std::end(View_Camera_Slots),
+                                 [](const Camera_Slot& s) { return s.Flag > 0; });
+    (any ? action_ : store_)->click();
+
+    View_Camera_Open = 1;
+    Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA];
+    slot.Open = 1;
+    slot.Window = this;
+    slot.Command = [this](int command) { Command(command); };
+}
+
+View_Camera_Dialog::~View_Camera_Dialog() { Mark_Closed(); }
+
+void View_Camera_Dialog::Mark_Closed() {
+    if (camera_dialog != this && !camera_dialog.isNull()) return; // a newer dialog took over
+    View_Camera_Open = 0;
+    camera_dialog = nullptr;
+    Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA];
+    slot.Open = 0;
+    slot.Window = nullptr;
+    slot.Command = nullptr;
+}
+
+void View_Camera_Dialog::reject() {
+    // Esc, the close box and close() all end here: the dialog goes for good.
+    Mark_Closed();
+    QDialog::reject();
+    deleteLater();
+}
+
+void View_Camera_Dialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int s = CAMERA_BUTTON_SIZE;
+    const int l = 5, t = 5, r = width() - 5;
+    cameras_[0]->setGeometry(l, t, s, s);
+    cameras_[1]->setGeometry(l + s + 2, t, s, s);
+    cameras_[2]->setGeometry(l, t + s + 2, s, s);
+    cameras_[3]->setGeometry(l + s + 2, t + s + 2, s, s);
+    const int x = l + 2 * s + 10;
+    action_->setGeometry(x, t + 3, std::max(0, r - x), s);
+    store_->setGeometry(x, t + s - 1, std::max(0, r - x), s);
+}
+
+void View_Camera_Dialog::Command(std::int32_t id) {
+    if (id == IDCANCEL) {
+        close();
+        return;
+    }
+    if (id == CAMERA_ACTION) {
+        Action_Mode();
+    } else if (id == CAMERA_STORE) {
+        Store_Mode();
+    } else if (id <= CAMERA_BUTTON_FIRST && id > CAMERA_BUTTON_FIRST - CAMERA_SLOTS) {
+        Camera_Click(CAMERA_BUTTON_FIRST + 1 - id);
+    }
+}
+
+void View_Camera_Dialog::Action_Mode() {
+    action_->setChecked(true);
+    for (int k = 0; k < CAMERA_SLOTS; ++k) cameras_[k]->setEnabled(View_Camera_Slots[k].Flag > 0);
+}
+
+void View_Camera_Dialog::Store_Mode() {
+    store_->setChecked(true);
+    for (QToolButton* b : cameras_) b->setEnabled(true);
+}
+
+void View_Camera_Dialog::Camera_Click(int k) {
+    Camera_Slot& slot = View_Camera_Slots[k - 1];
+    const std::int32_t id = Get_Active_MDI_ID();
+    const bool valid = id >= 1 && id <= MDI.nMDI;
+    if (action_->isChecked()) {
+        if (slot.Flag <= 0 || !valid) return;
+        std::copy(std::begin(slot.View), std::end(slot.View), MDI.MDI_Table(id).View_Matrix);
+        View_Update_Face_Facing(id);
+        Redraw_Document(id);
+        return;
+    }
+    if (valid) {
+        const double* view = MDI.MDI_Table(id).View_Matrix;
+        std::copy(view, view + 16, slot.View);
+        slot.Flag = 1;
+    }
+    // Back to Action mode after every store, whether or not a view was stored.
+    action_->click();
+}
+
+View_Camera_Dialog* Dialog_Toolbar_Camera() { return camera_dialog.data(); }
+
+void View_Camera_Dialog_Show() {
+    if (View_Camera_Open == 1 && camera_dialog) {
+        camera_dialog->show();
+        camera_dialog->raise();
+        return;
+    }
+    camera_dialog = new View_Camera_Dialog(Frame());
+    camera_dialog->show();
+}

@@ -1,0 +1,216 @@
+#include "files/open_by_extension.h"
+
+#include "files/project_list_files.h"
+#include "files/q2dprj_file.h"
+#include "files/q2dscf_access.h"
+#include "files/q2dsif_access.h"
+#include "files/q3dscf_access.h"
+#include "files/q3dsif_access.h"
+#include "model/after_open_2d.h"
+#include "model/after_open_3d.h"
+#include "model/file_dialog_names.h"
+#include "model/module_init.h"
+#include "model/pm2d_after_open.h"
+#include "model/post_record.h"
+#include "model/process_record.h"
+#include "model/process_settings.h"
+#include "model/process_tree.h"
+#include "model/project_info.h"
+#include "model/project_load_3d.h"
+#include "model/project_record.h"
+#include "model/project_scratch.h"
+#include "model/recent_files.h"
+#include "model/settings_ini.h"
+#include "model/stage_windows.h"
+#include "model/workspace_module.h"
+#include "platform/log.h"
+
+#include <array>
+
+namespace {
+
+constexpr int CONDITION_SLOT = 4;
+constexpr int INFORMATION_SLOT = 5;
+constexpr int RESULT_SLOT = 6;
+
+std::int32_t Low_Half(std::int32_t word) { return static_cast<std::int16_t>(word & 0xFFFF); }
+
+bool Ends_With_Any(std::string_view path, std::initializer_list<std::string_view> endings) {
+    for (std::string_view e : endings)
+        if (Ends_With_No_Case(path, e)) return true;
+    return false;
+}
+
+File_Name_Entry& Entry(int table, int slot) { return File_Names.Table[table][slot]; }
+
+// Empties every record an opening fills, the simulation records included.
+void Reset_Project_Records() {
+    Init_Modules(2);
+    PM2D_Free();
+    Q3DSIF_Reset();
+    PRJ_Init_Info(PRJ_Scratch.Info);
+}
+
+} // namespace
+
+Open_Branch Open_Branch_Of(std::string_view path) {
+    if (Ends_With_No_Case(path, "q3dprj")) return Open_Branch::Project_3D;
+    if (Ends_With_Any(path, {"q3dsrf", "e3ddrf", "e3dsrf"})) return Open_Branch::Result_3D;
+    if (Ends_With_Any(path, {"q2dprj", "prj"})) return Open_Branch::Project_2D;
+    if (Ends_With_Any(path, {"q2dsrf", "e2ddrf", "e2dsrf", "srf", "drf"})) return Open_Branch::Result_2D;
+    if (Ends_With_No_Case(path, "stl")) return Open_Branch::STL;
+    if (Ends_With_No_Case(path, "dxf")) return Open_Branch::DXF;
+    if (Ends_With_No_Case(path, "bdf")) return Open_Branch::BDF;
+    return Open_Branch::None;
+}
+
+std::int32_t Open_Analysis_Kind(Open_Branch branch, std::string_view path) {
+    switch (branch) {
+    case Open_Branch::Project_3D:
+        return 3;
+    case Open_Branch::Result_3D:
+        return Ends_With_No_Case(path, "q3dsrf") ? 3 : -3;
+    case Open_Branch::Project_2D:
+        return 2;
+    case Open_Branch::Result_2D:
+        if (Ends_With_No_Case(path, "q2dsrf")) return 2;
+        if (Ends_With_Any(path, {"e2ddrf", "e2dsrf"})) return -2;
+        return Ends_With_No_Case(path, "srf") ? 2 : -2;
+    case Open_Branch::STL:
+    case Open_Branch::BDF:
+        return 3;
+    case Open_Branch::DXF:
+        return 2;
+    case Open_Branch::None:
+        break;
+    }
+    return 0;
+}
+
+bool Open_Branch_Is_Project(Open_Branch b) {
+    return b == Open_Branch::Project_3D || b == Open_Branch::Project_2D;
+}
+bool Open_Branch_Is_Result(Open_Branch b) {
+    return b == Open_Branch::Result_3D || b == Open_Branch::Result_2D;
+}
+bool Open_Branch_Is_Model(Open_Branch b) {
+    return b == Open_Branch::STL || b == Open_Branch::DXF || b == Open_Branch::BDF;
+}
+
+bool Open_Has_Known_Extension(std::string_view path) {
+    return Ends_With_Any(path, {".q3dprj", ".q2dprj", ".prj", ".q3dsrf", ".q2dsrf", ".srf", ".e3ddrf",
+                                ".e2ddrf", ".drf", ".e3dsrf", ".e2dsrf", ".stl", ".dxf"});
+}
+
+std::string Open_Complete_Name(std::string_view chosen, std::int32_t filter,
+                               const std::function<bool(const std::string&)>& exists) {
+    static const std::array<std::vector<std::string_view>, 4> candidates = {{
+        {".q3dprj", ".q2dprj", ".prj"},
+        {".q3dsrf", ".q2dsrf", ".srf"},
+        {".e3ddrf", ".e2ddrf", ".drf"},
+        {".e3dsrf", ".e2dsrf"},
+    }};
+    if (filter == 5) return std::string(chosen) + ".stl";
+    if (filter == 6) return std::string(chosen) + ".dxf";
+    if (filter < 1 || filter > 4) return std::string();
+    for (std::string_view ext : candidates[static_cast<std::size_t>(filter - 1)]) {
+        std::string path = std::string(chosen) + std::string(ext);
+        if (exists(path)) return path;
+    }
+    return std::string();
+}
+
+bool Open_Analysis_Kind_Unset() { return Low_Half(PRJ.Info.Type) == 0; }
+
+void Open_Set_Analysis_Kind(std::int32_t kind) {
+    const std::int32_t word = kind & 0xFFFF; // low half the kind, high half 0
+    PRJ_Info_Edit.Type = word;
+    PRJ_Scratch.Info.Type = word;
+    PRJ.Info.Type = word;
+    WSP.Info.Type = word;
+    PST.Kind = word;
+    PRJ_Info_Copy(PRJ.Info, PRJ_Scratch.Info);
+    PRJ_Info_Copy(PRJ.Info, WSP.Info);
+    PRJ_Process_Default(Process_Edit);
+    Settings_INI("U");
+    Process_Record_Copy(Process_Edit, PRJ.Process);
+}
+
+bool Open_Project_Files(std::string_view path, std::int32_t dimension) {
+    File_Names.File_Kind = 1;
+    for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
+        File_Name_Entry_Store_Path(Entry(table, 1), path);
+        Entry(table, 2) = Entry(table, 1);
+    }
+    const bool two = dimension == 2;
+    const std::string index = File_Name_Entry_Path(Entry(FILE_NAME_TABLE_PROJECT, 2));
+    bool read = two ? Open_QUELM2D_Q2DPRJ(index, "R") : Open_QUELM3D_Q3DPRJ(index, "R");
+    if (read) {
+        const std::string condition = File_Name_Entry_Path(Entry(FILE_NAME_TABLE_PROJECT, CONDITION_SLOT));
+        read = two ? Open_QUELM2D_Q2DSCF(condition, "R") : Open_QUELM3D_Q3DSCF(condition, "R");
+    }
+    if (read) {
+        const std::string information =
+            File_Name_Entry_Path(Entry(FILE_NAME_TABLE_PROJECT, INFORMATION_SLOT));
+        read = two ? Open_QUELM2D_Q2DSIF(information, "R") : Open_QUELM3D_Q3DSIF(information, "R");
+    }
+    if (!read) {
+        // A half-read project is never left behind: its reader has shown why it stopped.
+        Log_Write(
+            " Dialog_File_Open_Proc_Ext: a file of the project could not be read; the project is reset");
+        Reset_Project_Records();
+        return false;
+    }
+    const File_Name_Entry& project = Entry(FILE_NAME_TABLE_PROJECT, 2);
+    Recent_File_Add(project.Name.View(), project.Folder.View());
+    return true;
+}
+
+void Open_Build_Project(std::int32_t dimension) {
+    if (dimension == 2) {
+        PRJ_After_Open_2D();
+        PM2D_Corner_Angles();
+        PRJ_Build_Tree_2D();
+    } else {
+        PRJ_After_Open_3D();
+        PRJ_Load_Model_3D();
+        PRJ_Build_Tree_3D();
+    }
+    PRJ_Open_Stage_Windows();
+}
+
+void Open_Result_Entries(std::string_view path) {
+    File_Names.File_Kind = 1;
+    for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
+        // The whole path as the name, so that folder and name still give the path.
+        File_Name_Entry_Set(Entry(table, RESULT_SLOT), path, std::string_view());
+    }
+    const File_Name_Entry& result = Entry(FILE_NAME_TABLE_PROJECT, RESULT_SLOT);
+    Recent_File_Add(result.Name.View(), result.Folder.View());
+}
+
+void Open_Result_Reference() {
+    const std::string path = File_Name_Entry_Path(Entry(FILE_NAME_TABLE_SAVE_AS, RESULT_SLOT));
+    PST.File.Set(path);
+    if (path.size() < PST_FILE_LENGTH) PST.File.C[path.size()] = '\0';
+    PST.File_Loaded = 1;
+    PST.Variable = 0;
+    PST.Step.Current = 0;
+    PST.Step.nStep = 0;
+    PST.Step.nStep_Previous = 0;
+}
+
+void Open_Model_Entry(std::string_view path) {
+    File_Names.File_Kind = 1;
+    File_Name_Entry_Store_Path(Entry(FILE_NAME_TABLE_MODEL_IN, 1), path);
+}
+
+std::string Open_Frame_Caption(std::string_view name, std::string_view program_caption,
+                               std::int32_t dimension) {
+    const std::size_t dot = name.rfind('.');
+    std::string caption(dot == std::string_view::npos ? name : name.substr(0, dot));
+    caption += " - ";
+    caption += program_caption;
+    caption += dimension == 2 ? " 2D" : " 3D";
+    return caption;
+}

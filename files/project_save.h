@@ -1,0 +1,97 @@
+// Saving the open project as its file family: the project file, the solver batch script, the forming
+// condition file, the simulation information file, the 3-D mesh-control file and the simulation list
+// file, and the solver's output files (result, spf and status files) carried over to a new project
+// name.
+//
+// The family lives in the file-name tables (model/file_names.h): the save table (2) names the family
+// under which the project is saved now, the open table (1) the family as it was last saved or opened.
+// Entry 1 is the project file as chosen in the save-as dialog; entries 2 to 8 the project file, the
+// solver script, the forming condition, simulation information, result, spf and list files. The full
+// path of an entry is its folder followed by its name. The project is 2-D when
+// PRJ_Type_Is_2D(PRJ.Info.Type).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int PROJECT_OPEN_TABLE = 1;
+constexpr int PROJECT_SAVE_TABLE = 2;
+constexpr int PROJECT_CHOSEN_ENTRY = 1;
+constexpr int PROJECT_FILE_ENTRY = 2;
+constexpr int PROJECT_SCRIPT_ENTRY = 3;
+constexpr int PROJECT_CONDITION_ENTRY = 4;
+constexpr int PROJECT_INFORMATION_ENTRY = 5;
+constexpr int PROJECT_RESULT_ENTRY = 6;
+constexpr int PROJECT_SPF_ENTRY = 7;
+constexpr int PROJECT_LIST_ENTRY = 8;
+
+// The job state the save and open commands give the job after they ran.
+constexpr std::int32_t JOB_STATE_AFTER_SAVE = 5;
+
+// The full path of entry `entry` of table `table`: folder followed by name.
+std::string Project_Entry_Path(int table, int entry);
+
+// Names entries 2 to 8 of the save table after entry 1: the chosen name up to and including its last
+// "." followed by each member's extension (2-D: q2dprj, sh, q2dscf, q2dsif, q2dsrf, q2dspf, q2dslf;
+// 3-D the q3d ones), all in entry 1's folder, each marked set. A chosen name without a "." gets one
+// (case -> case.q3dprj), so that two projects saved without an extension into one folder never
+// share their member files.
+void Project_Family_Names(bool two_d);
+
+// Copies entries first to last of the save table into the open table.
+void Project_Family_Copy(int first, int last);
+
+// Copies the file `from` over `to` when `from` exists: through a temporary file in the target folder
+// that replaces `to` only when complete, so a failed copy leaves `to` as it was. Nothing happens when
+// `from` is missing or both name the same file. False when an existing source could not be copied
+// (the failure is shown and logged).
+bool Copy_File_If_Exists(const std::string& from, const std::string& to);
+
+// The solver's output files of the family carried over to the save table's names: the result file
+// (entry n + 5), the spf file (entry n + 6) and the status file (the result file's path with its last
+// three characters replaced by "job"). `n` is the entry of the chosen project file (1). Nothing is
+// copied when the open and save paths are the same (compared with case kept: on this system two
+// spellings name two files). False when a copy failed.
+bool Copy_SRF_File(int n);
+bool Copy_SPF_File(int n);
+bool Copy_JOB_File(int n);
+
+// The file-writing part of a save, in this order: the derived values and the assembly of the
+// simulation records from the project tree, the project file, the solver script, the forming
+// condition and simulation information files (and the 3-D mesh-control file), the solver output
+// files carried over, entries 6 to 8 copied into the open table, the simulation list file, the
+// assembled simulation records released. The sequence always runs to its end; every writer reports
+// its own failure. True only when every file was written and copied.
+bool Project_Save_Files(bool two_d);
+
+// What follows a save: the recent-file list gets the project file (only after a complete save) and
+// the project record takes the chosen file's name and folder.
+void Project_After_Save(bool saved);
+
+// The result-file reference of post-processing becomes the family's result file (watched, write time
+// unknown) and the job is set up again from it (JOB_Set_State with JOB_STATE_AFTER_SAVE).
+void Project_Result_Reference();
+
+// True when the result file that post-processing shows is not the save table's result file (the
+// paths compared with case kept).
+bool Project_Result_Moved();
+
+// Empties the post-processing data of the shown result: the four body arrays, the load, torque,
+// volume and node-element histories, the result-file reference, the step directory, the shown
+// variable (with the step time), the iso-line and the section records.
+void Project_Post_Data_Empty();
+
+// The frame caption after a save: the project file's name up to its last "." (empty without one),
+// " - ", the program caption and " 2D" or " 3D".
+std::string Project_Saved_Caption(std::string_view program_caption, bool two_d);
+
+// True when the project holds a record that a save would write: any material, press, friction,
+// workpiece or die heat, die type, or workpiece or die body.
+bool Project_Holds_Records();
+
+// The job of the open project set up again from the save table's result file: a held solver process
+// handle is released, the job record is cleared and rebuilt for the result file's status file, and
+// the job's run state becomes `state`. The status-file read and the job monitor's refresh are the job
+// manager's.
+void JOB_Set_State(std::int32_t state);

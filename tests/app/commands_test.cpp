@@ -1,0 +1,278 @@
+// The document-menu commands: routing of the dispatcher, saving, save-as and closing the project
+// with the answers scripted, and the names of the command line.
+#include "../qt_test_app.h"
+
+#include "app/command_line_files.h"
+#include "app/file_dialogs.h"
+#include "app/mdi_menu_command.h"
+#include "app/save_project.h"
+#include "app/save_project_as.h"
+#include "app/shell.h"
+#include "files/project_save.h"
+#include "model/file_names.h"
+#include "model/interaction_state.h"
+#include "model/module_init.h"
+#include "model/post_record.h"
+#include "model/process_settings.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+#include "model/tool_module.h"
+#include "model/window_table.h"
+#include "platform/folders.h"
+#include "platform/recorder.h"
+#include "tests/model/project_3d_fixture.h"
+#include "tests/platform/settings_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::int32_t Dispatch(std::int32_t command, std::int32_t id = 0) {
+    std::int32_t result = -1;
+    Mdi_Menu_Command(id, command, result);
+    return result;
+}
+
+TEST(Command_Line_Names, QuotedPathsInOrder) {
+    const struct {
+        const char* Text;
+        std::vector<std::string> Names;
+    } cases[] = {
+        {"\"/work/Case1.q3dprj\"", {"/work/Case1.q3dprj"}},
+        {"\"/a/very/long/folder/name/first.q3dprj\" \"/b/s.q2dprj\"",
+         {"/a/very/long/folder/name/first.q3dprj", "/b/s.q2dprj"}},
+        {"\"/work/x.q3dprj   \"", {"/work/x.q3dprj"}}, // trailing blanks go
+        {"\"\"", {""}},
+        {"\"/work/a.stl\" \"/work/unclosed", {"/work/a.stl"}}, // cut after an opening quote
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Command_Line_Names(c.Text), c.Names) << c.Text;
+}
+
+TEST(Command_Line_Files, ShortAndLongNamesOpenNothing) {
+    Scoped_Hook_Recorder rec;
+    Open_Command_Line_Files("\"\" \"a.stl\"", "CMDLINE");
+    EXPECT_TRUE(rec.Boxes.empty());
+    Open_Command_Line_Files("\"/" + std::string(300, 'x') + "\"", "CMDLINE");
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text.rfind("severe : The filepath exceeds 260 characters.", 0), 0u);
+    Open_Command_Line_Files("\"/" + std::string(300, 'x') + "\"", "OTHER"); // unknown source: nothing
+    EXPECT_EQ(rec.Boxes.size(), 1u);
+}
+
+class Mdi_Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        static int counter = 0;
+        folder = Temp_Folder() + "mdi_commands_" + std::to_string(::getpid()) + "_" +
+                 std::to_string(++counter) + "/";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Init_Modules(1);
+        File_Names_Reset(0);
+        for (File_Name_Entry& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+        Q3DSIF_Reset();
+        PM2D_Free();
+    }
+    void TearDown() override {
+        Set_File_Dialog_Runner({});
+        Set_Mdi_View_Routines({});
+        fs::remove_all(folder);
+        Init_Modules(1);
+        File_Names_Reset(0);
+        MDI_Resize(MDI.MDI_Table, 0);
+    }
+
+    // A 3-D project with one stage and one material, never saved.
+    void New_Project() {
+        PRJ_Init_Info(PRJ.Info);
+        PRJ.Info.Type = 3;
+        PRJ.Info.Simulation = 4;
+        const std::int32_t root = project_3d_fixture::Start_Tree();
+        project_3d_fixture::Add(root, PRJ_ITEM_STAGE, 1);
+        PRJ.nMaterial = 1;
+    }
+
+    // The save-as dialog answers with `name` in the test folder, or is cancelled.
+    void Answer_Save_As(const std::string& name) {
+        Set_File_Dialog_Runner([this, name](const File_Dialog_Request&) {
+            File_Dialog_Answer a;
+            if (!name.empty()) a.Paths.push_back(folder + name);
+            a.Filter_Index = 1;
+            return a;
+        });
+    }
+
+    std::string folder;
+    Scoped_Settings_Env env;
+    Scoped_Hook_Recorder rec;
+};
+
+TEST_F(Mdi_Commands, IdentifiersWithoutAnEntryGoToTheDocument) {
+    for (std::int32_t id : {2161, 2109, 3141, 2305, 2995}) EXPECT_EQ(Dispatch(id), COMMAND_NOT_HANDLED) << id;
+    for (std::int32_t id : {2110, 2174, 2210, 2930, 3120}) EXPECT_EQ(Dispatch(id), 0) << id;
+    // The identifier is the low half of the word, read as a signed number.
+    EXPECT_EQ(Dispatch(0x00010000 | 2110), 0);
+}
+
+TEST_F(Mdi_Commands, ViewCommandsReachTheViewRoutinesWithTheirCodes) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> orientations;
+    int facing = 0;
+    Mdi_View_Routines r;
+    r.View_Set_Orientation = [&](std::int32_t id, std::int32_t code) { orientations.push_back({id, code}); };
+    r.View_Update_Face_Facing = [&](std::int32_t) { ++facing; };
+    Set_Mdi_View_Routines(r);
+    for (std::int32_t id : {2341, 2342, 2343, 2344}) EXPECT_EQ(Dispatch(id, 0), 0);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> want = {{0, 3}, {0, 1}, {0, 2}, {0, 0}};
+    EXPECT_EQ(orientations, want);
+    EXPECT_EQ(facing, 4);
+
+    const struct {
+        std::int32_t Command, Mode;
+    } drags[] = {{2321, DRAG_MODE_ZOOM},
+                 {2322, DRAG_MODE_ZOOM_WINDOW},
+                 {2331, DRAG_MODE_PAN},
+                 {2350, DRAG_MODE_ORBIT}};
+    for (const auto& d : drags) {
+        Select.Mouse = 0x1234;
+        Dispatch(d.Command);
+        EXPECT_EQ(Select.Mouse, d.Mode << 16) << d.Command;
+    }
+}
+
+TEST_F(Mdi_Commands, ZoomAndPanMoveTheViewBoxOfAValidDocumentOnly) {
+    MDI_Resize(MDI.MDI_Table, 1);
+    Window_View& v = MDI.MDI_Table(1);
+    const double box[6] = {0, 0, 10, 20, -1, 1};
+    std::copy(box, box + 6, v.View_Box);
+    Dispatch(2324, 1); // zoom in
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 8.0);
+    Dispatch(2325, 1); // zoom out
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0);
+    Dispatch(2332, 1); // pan left
+    EXPECT_DOUBLE_EQ(v.View_Box[0], 1.0);
+    Dispatch(2324, 5); // no such document: nothing, still handled
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0);
+}
+
+TEST_F(Mdi_Commands, BackgroundColorAlternates) {
+    Tool.Background_Mode = 0;
+    Dispatch(2940);
+    EXPECT_EQ(Tool.Background_Mode, 1);
+    Dispatch(2940);
+    EXPECT_EQ(Tool.Background_Mode, 0);
+    Tool.Background_Mode = 5;
+    Dispatch(2940);
+    EXPECT_EQ(Tool.Background_Mode, 0);
+}
+
+TEST_F(Mdi_Commands, SaveOfANewProjectAsksForANameAndCancelWritesNothing) {
+    New_Project();
+    Answer_Save_As("");
+    EXPECT_EQ(Save_Project(1), SAVE_CANCELLED);
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    Answer_Save_As("Bolt.q3dprj");
+    EXPECT_EQ(Dispatch(2140), 0);
+    for (const char* f : {"Bolt.q3dprj", "Bolt.sh", "Bolt.q3dscf", "Bolt.q3dsif", "Bolt.q3dslf"})
+        EXPECT_TRUE(fs::exists(folder + f)) << f;
+    EXPECT_EQ(PRJ.Info.File_Name.View(), "Bolt.q3dprj");
+    EXPECT_EQ(PST.File.View(), folder + "Bolt.q3dsrf");
+
+    // Named now: the next save writes without a dialog.
+    Set_File_Dialog_Runner([](const File_Dialog_Request&) -> File_Dialog_Answer {
+        ADD_FAILURE() << "no dialog expected";
+        return {};
+    });
+    fs::remove(folder + "Bolt.q3dscf");
+    EXPECT_EQ(Save_Project(1), SAVE_SAVED);
+    EXPECT_TRUE(fs::exists(folder + "Bolt.q3dscf"));
+}
+
+TEST_F(Mdi_Commands, TheSaveQuestionAnswers) {
+    New_Project();
+    EXPECT_EQ(Save_Project_Question(), "Save changes to a file?");
+    const struct {
+        int Answer;
+        std::int32_t Status;
+    } cases[] = {{IDCANCEL, SAVE_CANCELLED}, {IDNO, SAVE_NOT_SAVED}};
+    for (const auto& c : cases) {
+        rec.Clear();
+        rec.Script_Buttons({c.Answer});
+        EXPECT_EQ(Save_Project(0), c.Status);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Style, MB_TASKMODAL | MB_YESNOCANCEL | MB_ICONQUESTION);
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
+    Answer_Save_As("Bolt.q3dprj");
+    EXPECT_EQ(Save_Project(1), SAVE_SAVED);
+    EXPECT_EQ(Save_Project_Question(), "Save changes to 'Bolt.q3dprj' ?");
+}
+
+TEST_F(Mdi_Commands, CloseProjectCancelKeepsEverythingAndNoClosesUnsaved) {
+    New_Project();
+    rec.Script_Buttons({IDCANCEL});
+    Dispatch(2130);
+    EXPECT_EQ(PRJ.Tree_Item.nItem, 2);
+    EXPECT_EQ(PRJ.Info.Type, 3);
+
+    rec.Script_Buttons({IDNO});
+    Dispatch(2130);
+    EXPECT_EQ(PRJ.Tree_Item.nItem, 0);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(Mdi_Commands, AFailedSaveKeepsTheProjectOpen) {
+    New_Project();
+    fs::create_directories(folder + "Bolt.q3dslf/keep"); // the list file cannot be written
+    Answer_Save_As("Bolt.q3dprj");
+    rec.Script_Buttons({IDYES});
+    Dispatch(2130);
+    EXPECT_EQ(PRJ.Tree_Item.nItem, 2); // not closed
+    ASSERT_FALSE(rec.Boxes.empty());
+    EXPECT_NE(rec.Boxes.back().Text.find("not saved completely"), std::string::npos);
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+}
+
+TEST_F(Mdi_Commands, SaveAsCarriesTheResultOverAndEmptiesPostProcessing) {
+    New_Project();
+    Answer_Save_As("Old.q3dprj");
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    std::ofstream(folder + "Old.q3dsrf") << "result";
+    std::ofstream(folder + "Old.q3djob") << "status";
+
+    // Onto its own name: the dialog runs, nothing is copied, post-processing keeps its data.
+    PST.Step.nStep = 3;
+    EXPECT_EQ(Dispatch(2150), 0);
+    EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
+    EXPECT_EQ(PST.Step.nStep, 3);
+
+    // Under a new name: result and status files copied, post-processing emptied.
+    Answer_Save_As("New.q3dprj");
+    Save_Project_As();
+    EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
+    EXPECT_TRUE(fs::exists(folder + "New.q3dsrf"));
+    EXPECT_TRUE(fs::exists(folder + "New.q3djob"));
+    EXPECT_TRUE(fs::exists(folder + "Old.q3dsrf"));
+    EXPECT_EQ(PST.Step.nStep, 0);
+    EXPECT_EQ(PST.File.View(), folder + "New.q3dsrf");
+    EXPECT_EQ(PST.File_Loaded, 1);
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "New.q3dprj");
+
+    // A cancelled dialog changes nothing.
+    Answer_Save_As("");
+    Save_Project_As();
+    EXPECT_EQ(Save_Project_As_Status(), SAVE_CANCELLED);
+    EXPECT_EQ(PRJ.Info.File_Name.View(), "New.q3dprj");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "frame_fixture.h"
+
+#include "app/pixel_format.h"
+#include "app/window_keys.h"
+#include "model/tool_module.h"
+#include "platform/fatal.h"
+#include "platform/log.h"
+
+#include <QImage>
+#include <QMdiArea>
+
+#include <string>
+#include <vector>
+
+using Document_Windows = Frame_Fixture;
+
+TEST_F(Document_Windows, ANewWindowIsBoundToItsRecordAndOpensMaximisedLikeTheActiveOne) {
+    Make_Frame();
+    const std::int32_t first = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 320, 240), "프로젝트->ビレット");
+    Document_Window* w1 = Document_Window_Of(first);
+    ASSERT_NE(w1, nullptr);
+    EXPECT_EQ(MDI.MDI_Table(first).hWnd, Window_Key_Of(w1));
+    EXPECT_EQ(Widget_Of(MDI.MDI_Table(first).hGLRC), w1->View());
+    EXPECT_EQ(w1->windowTitle(), QString::fromUtf8("프로젝트->ビレット"));
+    EXPECT_TRUE(w1->isMaximized()); // nothing was active
+    EXPECT_EQ(Active_Document_Window(), Window_Key_Of(w1));
+
+    const std::int32_t second = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 320, 240), "second");
+    EXPECT_TRUE(Document_Window_Of(second)->isMaximized()); // the active one was maximised
+
+    // With a normal active window: a positive kind opens normal with the size asked for, a
+    // post-processing view at exactly its rectangle.
+    Document_Window_Of(second)->showNormal();
+    QCoreApplication::processEvents();
+    const std::int32_t third = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 330, 250), "third");
+    EXPECT_FALSE(Document_Window_Of(third)->isMaximized());
+    EXPECT_EQ(Document_Window_Of(third)->size(), QSize(330, 250));
+    Document_Window_Of(third)->showNormal();
+    QCoreApplication::processEvents();
+    const std::int32_t post = Open_Document(MDI_KIND_POSTPROCESSING, QRect(20, 30, 300, 200), "post");
+    EXPECT_EQ(Document_Window_Of(post)->geometry(), QRect(20, 30, 300, 200));
+    EXPECT_EQ(Document_Windows_In_Order().size(), 4);
+
+    // A record outside the table opens nothing.
+    EXPECT_FALSE(Set_MDI_Title(MDI.nMDI + 1, "none"));
+}
+
+TEST_F(Document_Windows, PositiveKindsKeepTheirPanelStripBelowTheView) {
+    Make_Frame();
+    const std::int32_t project = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 300, 300), "project");
+    const std::int32_t post = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 300, 300), "post");
+    Document_Window_Of(project)->View()->resize(300, 400);
+    Document_Window_Of(post)->View()->resize(300, 400);
+    const Window_View& p = MDI.MDI_Table(project);
+    EXPECT_EQ((std::vector<int>{p.Viewport[0], p.Viewport[1], p.Viewport[2], p.Viewport[3]}),
+              (std::vector<int>{0, MDI_PANEL_HEIGHT, 300, 310}));
+    EXPECT_EQ(p.Draw_Rect[3], 310);
+    QWidget* panel = Document_Window_Of(project)->View()->Panel_Host();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(0, 310, 300, MDI_PANEL_HEIGHT));
+    const Window_View& q = MDI.MDI_Table(post);
+    EXPECT_EQ((std::vector<int>{q.Viewport[0], q.Viewport[1], q.Viewport[2], q.Viewport[3]}),
+              (std::vector<int>{0, 0, 300, 400}));
+    EXPECT_EQ(Document_Window_Of(post)->View()->Panel_Host(), nullptr);
+}
+
+TEST_F(Document_Windows, AViewShowsTheBackgroundColour) {
+    Make_Frame();
+    const std::uint8_t saved[3] = {Tool.Background_RGB[0], Tool.Background_RGB[1], Tool.Background_RGB[2]};
+    Tool.Background_RGB[0] = 30;
+    Tool.Background_RGB[1] = 60;
+    Tool.Background_RGB[2] = 200;
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 200, 150), "post");
+    const QImage image = Document_Window_Of(id)->View()->grabFramebuffer();
+    std::copy(saved, saved + 3, Tool.Background_RGB);
+    ASSERT_FALSE(image.isNull());
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_EQ(c.red(), 30);
+    EXPECT_EQ(c.green(), 60);
+    EXPECT_EQ(c.blue(), 200);
+}
+
+TEST_F(Document_Windows, ClosingTheSecondOfThreeRenumbersTheRest) {
+    Make_Frame();
+    for (const char* title : {"one", "two", "three"})
+        Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 200, 150), title);
+    Document_Window* third = Document_Window_Of(3);
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    Document_Close(2);
+    Log_Capture(nullptr);
+    EXPECT_EQ(MDI.nMDI, 2);
+    EXPECT_EQ(Document_Window_Of(2), third);
+    EXPECT_EQ(third->property("MDI_ID").toInt(), 2);
+    EXPECT_EQ(Document_Window_ID(Window_Key_Of(third)), 2);
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log[0], "WM_CLOSE");
+    EXPECT_EQ(log[1], "MemCut_MDI, WM_CLOSE 1");
+    EXPECT_EQ(log[2], "MemCut_MDI, WM_CLOSE 3 2");
+    EXPECT_EQ(log[3], "MemCut_MDI, WM_CLOSE 2 2");
+    EXPECT_EQ(log[4], "MemCut_MDI, WM_CLOSE T");
+    QCoreApplication::processEvents(); // the closed window goes
+    EXPECT_EQ(frame_->Mdi_Area()->subWindowList().size(), 2);
+
+    // The exit form (the item shown was removed) does the same.
+    Document_Exit(1);
+    EXPECT_EQ(MDI.nMDI, 1);
+    EXPECT_EQ(Document_Window_Of(1), third);
+    EXPECT_EQ(third->property("MDI_ID").toInt(), 1);
+}
+
+TEST_F(Document_Windows, ALookupGivesZeroWithoutDocumentsAndStopsForAStrangerAmongThem) {
+    EXPECT_EQ(Document_Window_ID(0), 0);
+    EXPECT_EQ(Document_Window_ID(12345), 0);
+    Make_Frame();
+    const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 200, 150), "one");
+    EXPECT_EQ(Document_Window_ID(MDI.MDI_Table(id).hWnd), id);
+    EXPECT_THROW(Document_Window_ID(Window_Key_Of(frame_.get())), Fatal_Stop_Error);
+}
+
+TEST_F(Document_Windows, TheCloseBoxWithoutAProjectClosesTheDocument) {
+    Make_Frame();
+    Menu_Frame = Make_Menu(1110);
+    Menu_MDI = 0;
+    Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 200, 150), "post");
+    Frame_Show_Menu(Menu_Frame);
+    EXPECT_FALSE(Document_Window_Of(1)->close()); // the window goes through its record's removal
+    EXPECT_EQ(MDI.nMDI, 0);
+}
+
+TEST_F(Document_Windows, ActivatingADocumentPutsTheDocumentMenuOnTheFrame) {
+    Make_Frame();
+    Menu_Frame = Make_Menu(1110);
+    Menu_MDI = Make_Menu(2940);
+    Frame_Show_Menu(Menu_Frame);
+    Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 200, 150), "one");
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+}
+
+TEST(Pixel_Format, TheWindowAndPictureFormatsCanBeMade) {
+    Test_Application();
+    const QSurfaceFormat window = Pixel_Format_Window();
+    EXPECT_EQ(window.profile(), QSurfaceFormat::CompatibilityProfile);
+    EXPECT_EQ(window.swapBehavior(), QSurfaceFormat::DoubleBuffer);
+    EXPECT_GE(window.depthBufferSize(), 16);
+    EXPECT_EQ(Pixel_Format_Offscreen(24).alphaBufferSize(), 0);
+    EXPECT_EQ(Pixel_Format_Offscreen(32).alphaBufferSize(), 8);
+    Scoped_Hook_Recorder hooks;
+    EXPECT_TRUE(Pixel_Format_Set());
+    EXPECT_TRUE(Pixel_Format_Set_Offscreen(32));
+    EXPECT_TRUE(hooks.Boxes.empty());
+}

@@ -1,0 +1,414 @@
+// The file dialogs answered through the test runner: what each proposes, what it hands back through
+// the file-name tables, cancels and failures, and the opening, insert, to-library and export roads
+// they serve.
+#include "../qt_test_app.h"
+
+#include "model/export_steps.h"
+
+#include "app/export_config_dialog.h"
+#include "app/export_dialog.h"
+#include "app/file_dialogs.h"
+#include "app/frame_window.h"
+#include "app/insert_model_dialog.h"
+#include "app/open_dialogs.h"
+#include "app/shell.h"
+#include "app/to_library_dialog.h"
+#include "base/message_box.h"
+#include "files/project_list_files.h"
+#include "files/q3dscf_access.h"
+#include "files/q3dsif_access.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/module_init.h"
+#include "model/post_record.h"
+#include "model/process_settings.h"
+#include "model/project_record.h"
+#include "model/project_scratch.h"
+#include "platform/fatal.h"
+#include "platform/recorder.h"
+#include "tests/platform/settings_env.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every file dialog with the next scripted answer and keeps the requests.
+class Dialog_Script {
+public:
+    Dialog_Script() {
+        Set_File_Dialog_Runner([this](const File_Dialog_Request& r) {
+            Requests.push_back(r);
+            if (Answers.empty()) return File_Dialog_Answer{};
+            File_Dialog_Answer a = Answers.front();
+            Answers.erase(Answers.begin());
+            return a;
+        });
+    }
+    ~Dialog_Script() { Set_File_Dialog_Runner({}); }
+    void Choose(std::vector<std::string> paths, std::int32_t filter) {
+        Answers.push_back({std::move(paths), filter, 0});
+    }
+    void Fail(std::int32_t code) { Answers.push_back({{}, 0, code}); }
+
+    std::vector<File_Dialog_Request> Requests;
+    std::vector<File_Dialog_Answer> Answers;
+};
+
+class File_Dialogs_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        Init_MsgBox(false);
+        File_Names_Reset(0);
+        Init_Modules(2);
+        File_Names_Filter = 0;
+    }
+    void TearDown() override {
+        File_Names_Reset(0);
+        Init_Modules(2);
+        PST.Variable = 0;
+    }
+    Scoped_Settings_Env env_;
+    Scoped_Hook_Recorder rec_;
+    Dialog_Script script_;
+};
+
+} // namespace
+
+TEST_F(File_Dialogs_Test, SaveAsProposesTheLastChoiceWithoutItsExtensionAndCancelKeepsIt) {
+    PRJ.Info.Type = 3;
+    script_.Choose({"/work/Forge/Cup.q3dprj"}, 1);
+    ASSERT_TRUE(Dialog_File_Save_As());
+    const File_Dialog_Request& first = script_.Requests.at(0);
+    EXPECT_TRUE(first.Save);
+    EXPECT_EQ(first.Title, "Save as Files");
+    ASSERT_EQ(first.Filters.size(), 1u);
+    EXPECT_EQ(first.Filters[0].Label, "Project Files (*.q3dprj)");
+    EXPECT_EQ(first.Default_Extension, "q3dprj");
+    EXPECT_EQ(first.Flags, 0x280802u);
+    EXPECT_EQ(first.File_Name, "");
+    const File_Name_Entry& entry = File_Names.Table[FILE_NAME_TABLE_SAVE_AS][1];
+    EXPECT_EQ(entry.Name.View(), "Cup.q3dprj");
+    EXPECT_EQ(entry.Folder.View(), "/work/Forge/");
+    EXPECT_EQ(File_Names_Filter, 1);
+    EXPECT_EQ(rec_.Status_Texts, (std::vector<std::string>{"File >> Save as", ""}));
+
+    // A 2-D die analysis gets the 2-D project files; the cancel leaves the entry and File_Kind 0.
+    PRJ.Info.Type = -2;
+    EXPECT_FALSE(Dialog_File_Save_As());
+    const File_Dialog_Request& second = script_.Requests.at(1);
+    EXPECT_EQ(second.File_Name, "Cup");
+    EXPECT_EQ(second.Initial_Folder, "/work/Forge");
+    EXPECT_EQ(second.Filters[0].Label, "Project Files (*.q2dprj)");
+    EXPECT_EQ(second.Default_Extension, "q2dprj");
+    EXPECT_EQ(File_Names.File_Kind, 0);
+    EXPECT_EQ(entry.Name.View(), "Cup.q3dprj");
+    EXPECT_TRUE(rec_.Boxes.empty());
+
+    File_Names.File_Kind = 2;
+    EXPECT_THROW(Dialog_File_Save_As_Proc(), Fatal_Stop_Error);
+}
+
+TEST_F(File_Dialogs_Test, AFailedDialogShowsTheSystemTextAndTheThemeHintCutToTheRecord) {
+    PRJ.Info.Type = 3;
+    script_.Fail(0x3002);
+    EXPECT_FALSE(Dialog_File_Save_As());
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_EQ(rec_.Boxes[0].Text, "A file name is not valid.\n\nPlease, disable visual themes.");
+    EXPECT_EQ(rec_.Boxes[0].Style, 0x2010u);
+    EXPECT_EQ(rec_.Boxes[0].Caption, "QUELM_2014_SP0");
+
+    // A choice longer than the caller's buffer fails as too small; the long text is cut.
+    script_.Choose({"/" + std::string(300, 'a') + ".q3dprj"}, 1);
+    EXPECT_FALSE(Dialog_File_Save_As());
+    ASSERT_EQ(rec_.Boxes.size(), 2u);
+    EXPECT_EQ(rec_.Boxes[1].Text,
+              "The buffer for the file names is too small.\n\nPlease, disable visual themes.");
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_SAVE_AS][1].Flag, 0);
+
+    MsgBox_Set_Text(MsgBox.Text, std::string(400, 'x'));
+    EXPECT_LE(MsgBox_Text_Of(MsgBox.Text).size(), 260u);
+}
+
+TEST_F(File_Dialogs_Test, OpenCancelledOrUncompletableOpensNothing) {
+    File_Names.File_Kind = 1;
+    Open_File_Dialog();
+    ASSERT_EQ(script_.Requests.size(), 1u);
+    const File_Dialog_Request& r = script_.Requests[0];
+    EXPECT_EQ(r.Title, "Open Files");
+    EXPECT_EQ(r.Filters.size(), 6u);
+    EXPECT_EQ(r.Filters[0].Pattern, "*.q2dprj;*.q3dprj;*.prj");
+    EXPECT_EQ(r.Filter_Index, 1);
+    EXPECT_EQ(r.Flags, 0x281804u);
+    EXPECT_EQ(File_Names.File_Kind, 0);
+    EXPECT_TRUE(rec_.Boxes.empty());
+    EXPECT_EQ(rec_.Status_Texts, (std::vector<std::string>{"File >> Open", ""}));
+
+    // No file of the filter's extensions beside the chosen name: nothing, silently.
+    File_Names.File_Kind = 1;
+    script_.Choose({"/nonexistent/folder/case1"}, 2);
+    Open_File_Dialog();
+    EXPECT_EQ(File_Names.File_Kind, 0);
+    EXPECT_TRUE(rec_.Boxes.empty());
+
+    // Too long a choice: the open dialog's own text.
+    File_Names.File_Kind = 1;
+    script_.Choose({"/" + std::string(300, 'b') + ".q3dprj"}, 1);
+    Open_File_Dialog();
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_EQ(rec_.Boxes[0].Text, "Too many files are selected !!");
+}
+
+TEST_F(File_Dialogs_Test, AProjectChosenWithoutExtensionOpensWithItsCaptionAndPanes) {
+    // A tiny 3-D project written by the file writers.
+    const std::string folder = Temp_Folder() + "file_dialogs_open_" + std::to_string(::getpid()) + "/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    PRJ_Scratch.Info.Problem = 1;
+    const char* ext[] = {"q3dscf", "q3dsif", "q3dsrf", "q3dspf"};
+    for (int k = 0; k < 4; ++k) File_Names.Table[2][4 + k].Name.Set(std::string("Cup.") + ext[k]);
+    PM3D.SCF.Title.Set("tiny 3-D case");
+    ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(folder + "Cup.q3dprj", "W"));
+    ASSERT_TRUE(Open_QUELM3D_Q3DSCF(folder + "Cup.q3dscf", "W"));
+    ASSERT_TRUE(Open_QUELM3D_Q3DSIF(folder + "Cup.q3dsif", "W"));
+    File_Names_Reset(0);
+    Init_Modules(2);
+    Q3DSIF_Reset();
+    PRJ_Init_Info(PRJ_Scratch.Info);
+
+    auto frame = Frame_Create();
+    ASSERT_TRUE(frame);
+    File_Names.File_Kind = 1;
+    script_.Choose({folder + "Cup"}, 1);
+    Open_File_Dialog();
+    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    EXPECT_EQ(File_Names.File_Kind, 1);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Cup - QUELM_2014_SP0 3D");
+    EXPECT_EQ(PRJ.Info.Title.View(), "tiny 3-D case");
+    EXPECT_EQ(PRJ.Info.Type, 3);
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_PROJECT][2].Name.View(), "Cup.q3dprj");
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "Cup.q3dprj");
+    EXPECT_EQ(PST.File.View(), folder + "Cup.q3dsrf");
+    EXPECT_TRUE(Pane_Exists(WINDOW_PROJECT));
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+    EXPECT_EQ(rec_.Status_Texts.back(), "");
+    for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING}) Pane_Destroy(pane);
+    frame.reset();
+    fs::remove_all(folder);
+}
+
+TEST_F(File_Dialogs_Test, AProjectOrResultWhileAWorkspaceIsOpenGoesToAFurtherInstance) {
+    std::vector<std::string> started;
+    Set_Second_Instance_Starter([&started](const std::string& p) { started.push_back(p); });
+    auto frame = Frame_Create();
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Pane_Create(WINDOW_WORKSPACE));
+    PRJ.Info.Type = 3;
+    Open_File_By_Extension("/w/Other Case.Q2DPRJ");
+    Open_File_By_Extension("/w/run.e3dsrf");
+    EXPECT_EQ(started, (std::vector<std::string>{"/w/Other Case.Q2DPRJ", "/w/run.e3dsrf"}));
+    EXPECT_EQ(PRJ.Info.Type, 3); // this instance is left as it was
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_PROJECT][1].Flag, 0);
+    Pane_Destroy(WINDOW_WORKSPACE);
+    Set_Second_Instance_Starter({});
+}
+
+TEST_F(File_Dialogs_Test, InsertImportsEachChosenFileAndTheFirstChoosesTheDimension) {
+    File_Names.File_Kind = 2; // a 2-D caller: DXF files first
+    File_Names_Filter = 7;
+    script_.Choose({"/m/a/Profile.DXF", "/m/a/part.stl", "/m/a/notes.txt"}, 2);
+    rec_.Script_Buttons({IDOK, IDOK, IDOK, IDOK});
+    Insert_Model_Dialog();
+    const File_Dialog_Request& r = script_.Requests.at(0);
+    EXPECT_FALSE(r.Save);
+    EXPECT_EQ(r.Title, "Insert model");
+    EXPECT_EQ(r.Filter_Index, 2);
+    EXPECT_EQ(r.Flags, 0x281A04u);
+    EXPECT_EQ(r.Max_File_Length, 2047u);
+    EXPECT_EQ(PRJ.Info.Type, 2); // the DXF file came first
+    const File_Name_Entry& entry = File_Names.Table[FILE_NAME_TABLE_MODEL_IN][2];
+    EXPECT_EQ(entry.Name.View(), "notes.txt"); // the last of the selection
+    EXPECT_EQ(entry.Folder.View(), "/m/a/");
+    EXPECT_EQ(File_Names_Filter, 7); // unchanged by a multiple selection
+    EXPECT_EQ(File_Names.File_Kind, 2);
+    EXPECT_EQ(rec_.Status_Texts.front(), "Insert >> Model >> From File");
+
+    // The next insert proposes the last file, without extension, in its folder; a cancel imports
+    // nothing and leaves the entry.
+    File_Names.File_Kind = 2;
+    Insert_Model_Dialog();
+    EXPECT_EQ(script_.Requests.at(1).File_Name, "notes");
+    EXPECT_EQ(script_.Requests.at(1).Initial_Folder, "/m/a");
+    EXPECT_EQ(File_Names.File_Kind, 0);
+    EXPECT_EQ(entry.Name.View(), "notes.txt");
+}
+
+TEST_F(File_Dialogs_Test, ModelExportAndToLibraryProposeTheRecordsLabel) {
+    File_Names.File_Kind = 11;
+    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_MODEL_OUT][11], "Billet 1", "");
+    script_.Choose({"/out/Billet 1.bdf"}, 3);
+    Insert_Model_Dialog();
+    const File_Dialog_Request& e = script_.Requests.at(0);
+    EXPECT_TRUE(e.Save);
+    EXPECT_EQ(e.Title, "Export STL File...");
+    EXPECT_EQ(e.Filter_Index, 2); // binary STL first
+    EXPECT_EQ(e.File_Name, "Billet 1");
+    EXPECT_EQ(File_Names_Filter, 3);
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_MODEL_OUT][11].Name.View(), "Billet 1.bdf");
+    EXPECT_EQ(File_Names.File_Kind, 11);
+
+    File_Names.File_Kind = 2;
+    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_LIBRARY][2], "Shear m=0.3", "/lib/Friction/");
+    To_Library_Dialog();
+    const File_Dialog_Request& l = script_.Requests.at(1);
+    EXPECT_EQ(l.Title, "To Library: Friction");
+    EXPECT_EQ(l.Filters.at(0).Label, "Friction Library Files (*.q3dlib)");
+    EXPECT_EQ(l.Default_Extension, "q3dlib");
+    EXPECT_EQ(l.Initial_Folder, "/lib/Friction/");
+    EXPECT_EQ(l.File_Name, "/lib/Friction/Shear m=0.3"); // whole, not split
+    EXPECT_EQ(File_Names.File_Kind, 0);                  // cancelled
+    EXPECT_EQ(rec_.Status_Texts.at(rec_.Status_Texts.size() - 2), "To Library >> Friction");
+}
+
+TEST_F(File_Dialogs_Test, ExportFileDialogProposalsByKindAndCurve) {
+    struct Case {
+        std::int32_t Code, Export_Kind, Variable_High;
+        const char* Name;
+        std::int32_t Filter;
+    };
+    const Case cases[] = {
+        {20, 20, 118, "work(torque)", 1}, {20, 20, -118, "work(torque)", 1},
+        {18, 18, 115, "load(xx)", 1},     {16, 16, 0, "step", 1},
+        {1, 1, 118, "step", 1},           {17, 17, 0, "step", 2},
+    };
+    for (const Case& c : cases) {
+        File_Names.File_Kind = c.Code;
+        File_Names.Step_Select = c.Export_Kind;
+        PST.Variable = static_cast<std::int32_t>(static_cast<std::uint32_t>(c.Variable_High) << 16) | 5;
+        Export_File_Dialog();
+        const File_Dialog_Request& r = script_.Requests.back();
+        EXPECT_EQ(r.File_Name, c.Name) << c.Code;
+        EXPECT_EQ(r.Initial_Folder, "") << c.Code;
+        EXPECT_EQ(r.Filter_Index, c.Filter) << c.Code;
+        EXPECT_EQ(File_Names.File_Kind, 0);
+    }
+    // The HTML report proposes the project's base name in the project's folder, every time.
+    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_PROJECT][2], "Cup.q3dprj", "/w/Cup/");
+    File_Names.File_Kind = 21;
+    Export_File_Dialog();
+    EXPECT_EQ(script_.Requests.back().File_Name, "Cup");
+    EXPECT_EQ(script_.Requests.back().Initial_Folder, "/w/Cup");
+    // An STL choice hands the format back.
+    File_Names.File_Kind = 17;
+    File_Names.Step_Select = 17;
+    script_.Choose({"/w/out.stl"}, 1);
+    Export_File_Dialog();
+    EXPECT_EQ(File_Names.File_Kind, 17);
+    EXPECT_EQ(File_Names_Filter, 1);
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_EXPORT][17].Name.View(), "out.stl");
+}
+
+TEST_F(File_Dialogs_Test, ExportRoadWritesThroughTheWriterAndRecordsOnlyWrittenFiles) {
+    std::vector<std::pair<std::int32_t, std::string>> written;
+    bool succeed = false;
+    Set_Export_Writer([&](std::int32_t code, const std::string& path, bool, std::int32_t) {
+        written.emplace_back(code, path);
+        return succeed;
+    });
+    for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+
+    Show_Dialog_File_Export("AVI+MOVIE"); // nothing at all
+    Show_Dialog_File_Export("XYZ");
+    EXPECT_TRUE(script_.Requests.empty());
+    EXPECT_TRUE(rec_.Boxes.empty());
+
+    Show_Dialog_File_Export("BMP"); // no document window
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_EQ(rec_.Boxes[0].Text, "Could Not Find An Active Window");
+    EXPECT_EQ(rec_.Boxes[0].Style, 8208u);
+
+    // The report needs no window; a failed write is not recorded, a written one is.
+    script_.Choose({"/w/report.htm"}, 1);
+    Show_Dialog_File_Export("HTM");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], (std::pair<std::int32_t, std::string>{21, "/w/report.htm"}));
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+    succeed = true;
+    script_.Choose({"/w/report.htm"}, 1);
+    Show_Dialog_File_Export("HTM");
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "report.htm");
+    EXPECT_EQ(File_Names.Step_Select, 21);
+    Set_Export_Writer({});
+
+    // Without a writer the export says so and reports failure.
+    rec_.Boxes.clear();
+    script_.Choose({"/w/report2.htm"}, 1);
+    Show_Dialog_File_Export("HTM");
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_NE(rec_.Boxes[0].Text.find("not available"), std::string::npos);
+    EXPECT_NE(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "report2.htm");
+}
+
+TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFields) {
+    PST.Step.nStep = 10;
+    PST.Step.Current = 4;
+    PST.Step.Stage_Word.Alloc(10);
+    for (int i = 1; i <= 10; ++i) PST.Step.Stage_Word(i) = 1;
+    File_Names.File_Kind = 11;
+    File_Names.Step_Select = 11;
+    File_Names.Step_Range = 1;
+    File_Names.Picture_Width = 320;
+    File_Names.Picture_Height = 200;
+    {
+        Export_Config_Dialog dialog;
+        EXPECT_TRUE(dialog.All->isChecked()); // a movie never starts from "Current"
+        EXPECT_TRUE(dialog.Transparent->isEnabled());
+        EXPECT_FALSE(dialog.X_Field->isEnabled()); // "Current View"
+        EXPECT_EQ(dialog.windowTitle(), "Exports Animated GIF File...");
+
+        dialog.Step_IDs->click();
+        dialog.Step_ID_Field->setText("4 ");
+        EXPECT_TRUE(dialog.Export_Config_Apply());
+        EXPECT_EQ(File_Names.Step_Select, -3); // one step: a single picture
+        EXPECT_EQ(File_Names.Step_ID.View(), "4");
+        EXPECT_EQ(File_Names.Step_Range, 2);
+        EXPECT_EQ(File_Names.Picture_Width, 320);
+    }
+    File_Names.Step_Select = 18;
+    File_Names.File_Kind = 18;
+    {
+        Export_Config_Dialog dialog;
+        EXPECT_FALSE(dialog.Size_List->isEnabled());
+        dialog.Multiple->click();
+        dialog.Multiple_Field->setText("0");
+        EXPECT_FALSE(dialog.Export_Config_Apply());
+        EXPECT_EQ(rec_.Status_Texts.back(), "Invalid value for Multiple");
+        dialog.Multiple_Field->setText("3");
+        EXPECT_TRUE(dialog.Export_Config_Apply());
+        EXPECT_EQ(File_Names.Step_Multiple, 3);
+        EXPECT_EQ(File_Names.Step_Flag(6), 1);
+        EXPECT_EQ(File_Names.Step_Flag(5), 0);
+
+        dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        dialog.X_Field->setText("0");
+        rec_.Boxes.clear();
+        EXPECT_FALSE(dialog.Export_Config_Apply());
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_EQ(rec_.Boxes[0].Text, "Invalid value for horizontal size");
+        EXPECT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_USER); // what was stored stays
+    }
+    PST.Step.Stage_Word.Free();
+    PST.Step.nStep = 0;
+}
