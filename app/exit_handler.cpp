@@ -3,6 +3,7 @@
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "app/toolbars.h"
 #include "base/message_box.h"
 #include "model/display_state.h"
 #include "model/module_init.h"
@@ -33,6 +34,7 @@ std::int32_t Exit_Handler() {
     if (status < 0) return status;
 
     Close_Modeless_Dialogs();
+    Toolbar_Dialogs_Close(); // the camera dialog and the export picker
     Close_All_Documents();
     if (Pane_Exists(WINDOW_PROJECT)) Pane_Destroy(WINDOW_PROJECT);
     if (Pane_Exists(WINDOW_WORKSPACE)) Pane_Destroy(WINDOW_WORKSPACE);

@@ -2,6 +2,7 @@
 
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
+#include "app/message_loop.h"
 #include "app/pixel_format.h"
 #include "app/shell.h"
 #include "app/splitters.h"
@@ -211,6 +212,14 @@ Menu_Handle Frame_Shown_Menu() {
     return f ? f->Menu_Mirror()->Shown() : 0;
 }
 
+bool Command_Changes_Project(std::int32_t id) {
+    return (id >= 1110 && id <= 1160) || // frame menu: New, Open, recent lists, Exit
+           (id >= 2110 && id <= 2250) || // File and Edit of the document menu
+           (id >= 2400 && id <= 2520 && (id < 2401 || id > 2404)) || // Insert (not the tool windows)
+           (id >= 2810 && id <= 2930) ||                             // Tools
+           id == 3010 || id == 3020;                                 // closing documents
+}
+
 void Frame_Command(std::int32_t word) {
     try {
         const std::int32_t id = word & 0xFFFF;
@@ -218,6 +227,12 @@ void Frame_Command(std::int32_t word) {
         // Accelerators and control notifications go straight to the active document.
         if (code != 0) {
             Document_Window_Command(word);
+            return;
+        }
+        // A long computation keeps the window alive through the event loop: what would open, close,
+        // save or change the project waits until it has ended.
+        if (Message_Loop_Busy() && Command_Changes_Project(id)) {
+            Hook_Beep();
             return;
         }
         std::int32_t result = COMMAND_NOT_HANDLED;
@@ -241,8 +256,13 @@ void Frame_Post_Command(std::int32_t word) {
 }
 
 bool Frame_Close_Permitted() {
-    // Cancelled at the save question, or refused while a mesh generation runs: the program goes on
+    // Refused while a long computation keeps the window alive (it works on the project's records);
+    // cancelled at the save question, or refused while a mesh generation runs: the program goes on
     // unchanged.
+    if (Message_Loop_Busy()) {
+        Hook_Beep();
+        return false;
+    }
     return !Project_Menu_Shown() || Exit_Handler() >= 0;
 }
 

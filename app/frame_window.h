@@ -56,9 +56,14 @@ private:
 // frame is created hidden; Frame_Show_And_Login shows it.
 std::unique_ptr<Frame_Window> Frame_Create();
 
-// Whether the frame may close now: always while no project is open, else as the exit handler
-// decides (it asks whether to save; Cancel keeps the program running).
+// Whether the frame may close now: never while a long computation keeps the window alive, always
+// while no project is open, else as the exit handler decides (it asks whether to save; Cancel keeps
+// the program running).
 bool Frame_Close_Permitted();
+
+// True for the commands that open, close, save or change the project (refused while a long
+// computation keeps the window alive).
+bool Command_Changes_Project(std::int32_t id);
 
 // Shows the frame with the show state of its window record (1 normal, 3 maximised) and the program
 // caption, brings it to the front and, in the online edition with a log-in pending, runs the log-in.

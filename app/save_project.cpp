@@ -2,6 +2,7 @@
 
 #include "app/frame_window.h"
 #include "app/shell.h"
+#include "app/toolbars.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
 #include "model/display_state.h"
@@ -116,6 +117,7 @@ void Close_Project() {
     // Both editions ask: a project is never closed without the user's word.
     if (Save_Project(0) < 0) return;
     Close_Modeless_Dialogs();
+    Toolbar_Dialogs_Close(); // the camera dialog and the export picker
     Close_All_Documents();
     for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
         if (Pane_Exists(pane)) Pane_Destroy(pane);

@@ -1,6 +1,7 @@
 #include "frame_fixture.h"
 
 #include "app/frame_menu.h"
+#include "app/message_loop.h"
 #include "app/status_bar.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <vector>
 
@@ -186,4 +188,25 @@ TEST_F(Frame_Routing, EveryButtonOfTheFileToolbarShowsItsPicture) {
         ASSERT_NE(bar->Action_Of(id), nullptr) << id;
         EXPECT_FALSE(bar->Action_Of(id)->icon().isNull()) << id;
     }
+}
+
+TEST_F(Frame_Routing, WhileALongComputationRunsCommandsThatChangeTheProjectAndClosingAreRefused) {
+    Make_Frame();
+    Hook_Recorder recorder;
+    Install_Hooks(&recorder);
+    Message_Loop_Start();
+    Menu_Frame = Make_Menu(1160);
+    Frame_Show_Menu(Menu_Frame);
+    // Exit (1160) and a close request arrive while the computation keeps the window alive.
+    Frame_Post_Command(1160);
+    QTimer::singleShot(0, [] { Frame_Close_Request(); });
+    Message_Loop_Step();
+    EXPECT_FALSE(frame_->Destroyed());
+    EXPECT_EQ(recorder.Beeps, 2);
+    // View commands are not refused.
+    EXPECT_FALSE(Command_Changes_Project(2323));
+    EXPECT_FALSE(Command_Changes_Project(2402));
+    EXPECT_TRUE(Command_Changes_Project(2140));
+    Message_Loop_Stop();
+    Install_Hooks(nullptr);
 }
