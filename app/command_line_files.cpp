@@ -1,37 +1,34 @@
 #include "app/command_line_files.h"
 
+#include "app/message_loop.h"
+#include "app/open_dialogs.h"
 #include "app/shell.h"
 #include "base/message_box.h"
+#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 namespace {
 
-bool Named_Files_Running = false;
-
-// Marks the opening of named files for as long as it lives.
-class Named_Files_Scope {
-public:
-    Named_Files_Scope() : previous_(Named_Files_Running) { Named_Files_Running = true; }
-    ~Named_Files_Scope() { Named_Files_Running = previous_; }
-    Named_Files_Scope(const Named_Files_Scope&) = delete;
-    Named_Files_Scope& operator=(const Named_Files_Scope&) = delete;
-
-private:
-    bool previous_;
-};
-
-void Open_Named(const std::string& name) {
-    if (name.size() > NAMED_FILE_MAX_LENGTH) {
-        Show_Path_Too_Long(name);
-        return;
+// Opens the names that name_at gives for 0 to count - 1, in order; an empty one is passed over. An
+// internal check that stops an opening is shown, and the names after it are left alone.
+template <typename Each> void Open_Names(std::size_t count, Each&& name_at) {
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = name_at(i);
+            if (name.empty()) continue;
+            if (name.size() > NAMED_FILE_MAX_LENGTH)
+                Show_Path_Too_Long(name);
+            else
+                Open_Named_File(name);
+        }
+    } catch (const Fatal_Stop_Error& e) {
+        Set_Wait_Cursor(false);
+        Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     }
-    Open_File_By_Extension(name);
 }
 
 } // namespace
-
-bool Opening_Named_Files() { return Named_Files_Running; }
 
 std::vector<std::string> Command_Line_Names(std::string_view text) {
     std::vector<std::string> names;
@@ -62,29 +59,28 @@ void Show_Path_Too_Long(const std::string& name) {
 void Open_Command_Line_Files(std::string_view text, std::string_view source) {
     if (source != "CMDLINE") return;
     if (text.empty() || text.front() == '\0') return;
-    {
-        Named_Files_Scope scope;
-        for (const std::string& name : Command_Line_Names(text)) {
-            if (name.size() < COMMAND_LINE_NAME_MIN_LENGTH) continue;
-            Open_Named(name);
-        }
-    }
+    const std::vector<std::string> names = Command_Line_Names(text);
+    Open_Names(names.size(), [&names](std::size_t i) {
+        // An empty pair of quotes or a stray short word names no file.
+        return names[i].size() < COMMAND_LINE_NAME_MIN_LENGTH ? std::string() : names[i];
+    });
     Tool_Window_Marks();
 }
 
 void Open_Dropped_Files(const std::vector<std::string>& paths, std::string_view source) {
     if (source != "DROPFILES") return;
-    {
-        Named_Files_Scope scope;
-        const std::size_t count = paths.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string& path = paths[i];
-            if (path.empty()) continue;
-            Log_Write(" DROPFILES " + std::to_string(count) + " " + std::to_string(i) + " " +
-                      std::to_string(path.size()));
-            Log_Write(" DROPFILES " + std::to_string(count) + " " + std::to_string(i) + " " + path);
-            Open_Named(path);
-        }
+    if (Message_Loop_Busy()) {
+        Hook_Beep();
+        return;
     }
+    const std::size_t count = paths.size();
+    Open_Names(count, [&paths, count](std::size_t i) {
+        const std::string& path = paths[i];
+        if (path.empty()) return std::string();
+        const std::string head = " DROPFILES " + std::to_string(count) + " " + std::to_string(i) + " ";
+        Log_Write(head + std::to_string(path.size()));
+        Log_Write(head + path);
+        return path;
+    });
     Tool_Window_Marks();
 }

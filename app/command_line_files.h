@@ -1,10 +1,13 @@
 // Files named on the command line at start-up or dropped on the frame (Open_Command_Line_Files and
-// Open_Dropped_Files of app/shell.h): each is opened by its extension as the open dialog's choice is
-// (Open_File_By_Extension). Paths keep their case.
+// Open_Dropped_Files of app/shell.h): each is opened by its extension (Open_Named_File), and the
+// tool-window marks of the document menu are set once after the last. Paths keep their case.
 //
 // The command-line text holds one or more paths, each in its own pair of double quotes. A name of
 // more than 260 characters is refused with a message; on the command line a name of 6 characters or
-// fewer is passed over silently (an empty pair of quotes, a stray short word).
+// fewer is passed over silently (an empty pair of quotes, a stray short word). Each dropped file is
+// logged with two " DROPFILES" lines. Files dropped while a long computation keeps the window alive
+// are refused with a beep, as the commands that change the project are. An internal check that stops
+// an opening is shown in an error box, and the files after it are not opened.
 #pragma once
 
 #include <string>
@@ -18,11 +21,6 @@ constexpr std::size_t COMMAND_LINE_NAME_MIN_LENGTH = 7;
 // its trailing blanks. The scan ends at a quote that is not closed and when fewer than two characters
 // remain.
 std::vector<std::string> Command_Line_Names(std::string_view text);
-
-// True while the files of the command line or of a drop are being opened: the opening by extension
-// then creates the project of a model without the project-information dialog and keeps the name and
-// folder of a result apart.
-bool Opening_Named_Files();
 
 // The refusal of a name that is too long: "severe : The filepath exceeds 260 characters.Please
 // shorten the path / file name.", two line breaks, "file : " and the name, in a task-modal error box.

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr std::int32_t JOB_STATE_AFTER_OPEN = 5;
+constexpr int RESULT_ENTRY = 6; // the result's entry in the project and save-as tables
 
 Second_Instance_Starter Starter;
 
@@ -76,19 +77,29 @@ void Open_Project(const std::string& path, Open_Branch branch) {
     Read_Result(dimension, true);
 }
 
-void Open_Result(const std::string& path, Open_Branch branch) {
+// How the opening of a file differs by where its name came from.
+enum class Open_Source { Dialog, Named };
+
+// The information of the project a model starts: settled in the dialog when the user chose the file,
+// taken as it is for a named file.
+constexpr std::int32_t PRJ_INFO_DIALOG = 1;
+constexpr std::int32_t PRJ_INFO_AS_IS = -1;
+
+void Open_Result(const std::string& path, Open_Branch branch, Open_Source source) {
     const std::int32_t dimension = branch == Open_Branch::Result_2D ? 2 : 3;
+    const bool named = source == Open_Source::Named;
     Open_Dialog_PRJ_INFO(0);
     MDI_Menu_Refresh();
     Open_Set_Analysis_Kind(Open_Analysis_Kind(branch, path));
-    Open_Result_Entries(path);
-    Set_Frame_Caption(Open_Frame_Caption(path, Program_Caption_Text(), dimension));
+    Open_Result_Entries(path, named ? Result_Entry_Form::Name_And_Folder : Result_Entry_Form::Whole_Path);
+    const File_Name_Entry& result = File_Names.Table[FILE_NAME_TABLE_PROJECT][RESULT_ENTRY];
+    Set_Frame_Caption(Open_Frame_Caption(result.Name.View(), Program_Caption_Text(), dimension, named));
     Read_Result(dimension, false);
 }
 
-void Open_Model(const std::string& path, Open_Branch branch) {
+void Open_Model(const std::string& path, Open_Branch branch, Open_Source source) {
     if (!Pane_Exists(WINDOW_PROJECT)) {
-        Open_Dialog_PRJ_INFO(1);
+        Open_Dialog_PRJ_INFO(source == Open_Source::Named ? PRJ_INFO_AS_IS : PRJ_INFO_DIALOG);
         MDI_Menu_Refresh();
     }
     if (!Pane_Exists(WINDOW_WORKSPACE)) {
@@ -106,13 +117,12 @@ void Open_Model(const std::string& path, Open_Branch branch) {
         Import_BDF_File(path);
 }
 
-} // namespace
-
-void Set_Second_Instance_Starter(Second_Instance_Starter starter) { Starter = std::move(starter); }
-
-void Open_File_By_Extension(const std::string& path) {
-    Log_Write(" Dialog_File_Open_Proc_Ext " + std::to_string(path.size()));
-    Log_Write(" Dialog_File_Open_Proc_Ext " + path);
+void Open_By_Extension(const std::string& path, Open_Source source) {
+    const bool named = source == Open_Source::Named;
+    if (!named) {
+        Log_Write(" Dialog_File_Open_Proc_Ext " + std::to_string(path.size()));
+        Log_Write(" Dialog_File_Open_Proc_Ext " + path);
+    }
     const Open_Branch branch = Open_Branch_Of(path);
     if (Open_Branch_Is_Project(branch) || Open_Branch_Is_Result(branch)) {
         if (Pane_Exists(WINDOW_PROJECT) || Pane_Exists(WINDOW_WORKSPACE))
@@ -120,14 +130,22 @@ void Open_File_By_Extension(const std::string& path) {
         else if (Open_Branch_Is_Project(branch))
             Open_Project(path, branch);
         else
-            Open_Result(path, branch);
+            Open_Result(path, branch, source);
     } else if (Open_Branch_Is_Model(branch)) {
-        Open_Model(path, branch);
+        Open_Model(path, branch, source);
     } else {
         File_Names.File_Kind = 0;
     }
-    Tool_Window_Marks();
+    if (!named) Tool_Window_Marks();
 }
+
+} // namespace
+
+void Set_Second_Instance_Starter(Second_Instance_Starter starter) { Starter = std::move(starter); }
+
+void Open_File_By_Extension(const std::string& path) { Open_By_Extension(path, Open_Source::Dialog); }
+
+void Open_Named_File(const std::string& path) { Open_By_Extension(path, Open_Source::Named); }
 
 void Open_File_Dialog() {
     static const std::vector<File_Dialog_Filter> filters = {

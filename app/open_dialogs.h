@@ -11,6 +11,13 @@
 // when nothing was opened.
 // (Open_File_Dialog and Open_File_By_Extension are declared in app/shell.h.)
 
+// Opens a file named on the command line or dropped on the frame by its extension, as
+// Open_File_By_Extension does, except that: it writes no log lines of its own; a model while no
+// project exists sets the project up without the project-information dialog, its project pane
+// hidden; a result keeps its name and folder apart and the frame caption keeps the result's
+// extension; the tool-window marks are left to the caller, who sets them once after the last file.
+void Open_Named_File(const std::string& path);
+
 // Starts a further instance of the program on a path (tests replace it; an empty one puts the real
 // start back). The instance is started without a shell, with the program's absolute path and the
 // path as its one argument; it is neither waited for nor heard from again.

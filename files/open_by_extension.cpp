@@ -179,11 +179,14 @@ void Open_Build_Project(std::int32_t dimension) {
     PRJ_Open_Stage_Windows();
 }
 
-void Open_Result_Entries(std::string_view path) {
+void Open_Result_Entries(std::string_view path, Result_Entry_Form form) {
     File_Names.File_Kind = 1;
     for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
-        // The whole path as the name, so that folder and name still give the path.
-        File_Name_Entry_Set(Entry(table, RESULT_SLOT), path, std::string_view());
+        // Either way folder and name together give the path.
+        if (form == Result_Entry_Form::Name_And_Folder)
+            File_Name_Entry_Store_Path(Entry(table, RESULT_SLOT), path);
+        else
+            File_Name_Entry_Set(Entry(table, RESULT_SLOT), path, std::string_view());
     }
     const File_Name_Entry& result = Entry(FILE_NAME_TABLE_PROJECT, RESULT_SLOT);
     Recent_File_Add(result.Name.View(), result.Folder.View());
@@ -206,8 +209,8 @@ void Open_Model_Entry(std::string_view path) {
 }
 
 std::string Open_Frame_Caption(std::string_view name, std::string_view program_caption,
-                               std::int32_t dimension) {
-    const std::size_t dot = name.rfind('.');
+                               std::int32_t dimension, bool keep_extension) {
+    const std::size_t dot = keep_extension ? std::string_view::npos : name.rfind('.');
     std::string caption(dot == std::string_view::npos ? name : name.substr(0, dot));
     caption += " - ";
     caption += program_caption;

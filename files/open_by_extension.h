@@ -55,16 +55,20 @@ void Open_Set_Analysis_Kind(std::int32_t kind);
 bool Open_Project_Files(std::string_view path, std::int32_t dimension);
 // Builds the opened project: the model, the process tree and the stage windows.
 void Open_Build_Project(std::int32_t dimension);
-// A result opened on its own: entry 6 of the project and save-as tables holds the whole path; the
-// recent list gets it.
-void Open_Result_Entries(std::string_view path);
+// How a result opened on its own is entered: the open dialog's choice as the whole path in the name
+// (the folder left empty), a file named on the command line or dropped on the frame as name and
+// folder apart.
+enum class Result_Entry_Form { Whole_Path, Name_And_Folder };
+// A result opened on its own: entry 6 of the project and save-as tables (in `form`); the recent list
+// gets it.
+void Open_Result_Entries(std::string_view path, Result_Entry_Form form = Result_Entry_Form::Whole_Path);
 // The post-processing module's result reference from entry 6 of the save-as table, watched from now
 // on, no variable shown, no step read yet.
 void Open_Result_Reference();
 // A model file opened into the workspace: entry 1 of the model-in table.
 void Open_Model_Entry(std::string_view path);
 
-// The frame caption after an opening: the file name up to its last dot, " - ", the program caption
-// and " 3D" or " 2D".
+// The frame caption after an opening: the file name up to its last dot (or the whole name with
+// `keep_extension`), " - ", the program caption and " 3D" or " 2D".
 std::string Open_Frame_Caption(std::string_view name, std::string_view program_caption,
-                               std::int32_t dimension);
+                               std::int32_t dimension, bool keep_extension = false);

@@ -103,6 +103,8 @@ TEST(Open_Complete_Name, TriesTheSelectedFiltersExtensionsInOrder) {
 TEST(Open_Frame_Caption, NameUpToItsLastDotThenCaptionAndDimension) {
     EXPECT_EQ(Open_Frame_Caption("Cup.v2.q3dprj", "QUELM_2014_SP0", 3), "Cup.v2 - QUELM_2014_SP0 3D");
     EXPECT_EQ(Open_Frame_Caption("/w/Case.srf", "QUELM_2014_SP0", 2), "/w/Case - QUELM_2014_SP0 2D");
+    EXPECT_EQ(Open_Frame_Caption("Case1.q3dsrf", "QUELM_2014_SP0", 3, true),
+              "Case1.q3dsrf - QUELM_2014_SP0 3D");
 }
 
 class Open_By_Extension_Test : public ::testing::Test {
@@ -177,6 +179,14 @@ TEST_F(Open_By_Extension_Test, AResultKeepsItsWholePathAndAModelGoesToTheModelTa
     for (int t : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
         EXPECT_EQ(File_Name_Entry_Path(File_Names.Table[t][6]), folder_ + "Run.E2DSRF");
         EXPECT_EQ(File_Names.Table[t][6].Flag, 1);
+    }
+    Open_Result_Reference();
+    EXPECT_EQ(PST.File.View(), folder_ + "Run.E2DSRF");
+    // A named result: name and folder apart, the same path.
+    Open_Result_Entries(folder_ + "Run.E2DSRF", Result_Entry_Form::Name_And_Folder);
+    for (int t : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
+        EXPECT_EQ(File_Names.Table[t][6].Name.View(), "Run.E2DSRF");
+        EXPECT_EQ(File_Names.Table[t][6].Folder.View(), folder_);
     }
     Open_Result_Reference();
     EXPECT_EQ(PST.File.View(), folder_ + "Run.E2DSRF");

@@ -1,0 +1,289 @@
+// Files named on the command line or dropped on a real frame: a project written by the file writers
+// opens in this instance and puts the frame into the project state, further projects go to further
+// instances, models start the project without the project-information dialog, results keep their
+// name and folder apart, and the drop is refused while a long computation runs.
+#include "../qt_test_app.h"
+
+#include "app/command_line_files.h"
+#include "app/frame_window.h"
+#include "app/message_loop.h"
+#include "app/open_dialogs.h"
+#include "app/project_info_open.h"
+#include "app/shell.h"
+#include "base/message_box.h"
+#include "files/project_list_files.h"
+#include "files/q3dscf_access.h"
+#include "files/q3dsif_access.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/module_init.h"
+#include "model/post_record.h"
+#include "model/process_settings.h"
+#include "model/project_record.h"
+#include "model/project_scratch.h"
+#include "platform/fatal.h"
+#include "platform/folders.h"
+#include "platform/log.h"
+#include "platform/menu.h"
+#include "platform/recorder.h"
+#include "tests/platform/settings_env.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Named_Files_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        if (Menu_Frame == 0) {
+            Menus_Create();
+            created_menus_ = true;
+        }
+        Init_MsgBox(false);
+        Reset_Records();
+        static int counter = 0;
+        folder_ = Temp_Folder() + "Named Files " + std::to_string(::getpid()) + "_" +
+                  std::to_string(++counter) + "/My Forge/";
+        fs::remove_all(fs::path(folder_).parent_path().parent_path());
+        fs::create_directories(folder_);
+        Set_Second_Instance_Starter([this](const std::string& p) { started_.push_back(p); });
+        saved_dialog_ = Project_Info_Dialog;
+        Project_Info_Dialog = [this](PRJ_Info&) {
+            ++info_dialogs_;
+            return 1;
+        };
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+            if (Pane_Exists(pane)) Pane_Destroy(pane);
+        frame_.reset();
+        QCoreApplication::processEvents();
+        Project_Info_Dialog = saved_dialog_;
+        Set_Second_Instance_Starter({});
+        Reset_Records();
+        fs::remove_all(fs::path(folder_).parent_path().parent_path());
+        if (created_menus_) Menus_Destroy();
+    }
+
+    static void Reset_Records() {
+        File_Names_Reset(0);
+        for (File_Name_Entry& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+        Init_Modules(2);
+        Q3DSIF_Reset();
+        PRJ_Init_Info(PRJ_Scratch.Info);
+    }
+
+    // The frame as start-up leaves it before the named files: shown, with the frame menu.
+    Frame_Window& Start_Frame() {
+        frame_ = Frame_Create();
+        EXPECT_TRUE(frame_);
+        frame_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+        Frame_Show_Menu(Menu_Frame);
+        return *frame_;
+    }
+
+    // A tiny 3-D project "Cup" with its project, condition and information files.
+    void Write_Project_3D() {
+        PRJ_Scratch.Info.Problem = 1;
+        const char* ext[] = {"q3dscf", "q3dsif", "q3dsrf", "q3dspf"};
+        for (int k = 0; k < 4; ++k)
+            File_Names.Table[FILE_NAME_TABLE_SAVE_AS][4 + k].Name.Set(std::string("Cup.") + ext[k]);
+        PM3D.SCF.Title.Set("tiny 3-D case");
+        ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(folder_ + "Cup.q3dprj", "W"));
+        ASSERT_TRUE(Open_QUELM3D_Q3DSCF(folder_ + "Cup.q3dscf", "W"));
+        ASSERT_TRUE(Open_QUELM3D_Q3DSIF(folder_ + "Cup.q3dsif", "W"));
+        Reset_Records();
+    }
+
+    // A small binary STL and an empty DXF drawing beside the project.
+    void Write_Models() {
+        fs::copy_file(std::string(QUELM_TESTDATA) + "/stl/tetra_binary.stl", folder_ + "Punch.STL");
+        std::ofstream(folder_ + "Profile.dxf", std::ios::binary)
+            << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    }
+
+    bool Logged_Starting(const std::string& head) const {
+        return std::any_of(log_.begin(), log_.end(),
+                           [&head](const std::string& l) { return l.rfind(head, 0) == 0; });
+    }
+    static bool Marked(std::int32_t item) {
+        const std::int32_t state = Menu_Item_State(Menu_MDI, item, MENU_BY_COMMAND);
+        return state != MENU_NOT_FOUND && (state & MENU_CHECKED) != 0;
+    }
+
+    std::string folder_;
+    std::vector<std::string> started_;
+    std::vector<std::string> log_;
+    int info_dialogs_ = 0;
+    std::unique_ptr<Frame_Window> frame_;
+    Scoped_Settings_Env env_;
+    Scoped_Hook_Recorder rec_;
+
+private:
+    bool created_menus_ = false;
+    std::function<int(PRJ_Info&)> saved_dialog_;
+};
+
+} // namespace
+
+TEST_F(Named_Files_Test, AProjectOnTheCommandLineOpensHereAndAFurtherOneInANewInstance) {
+    Write_Project_3D();
+    Frame_Window& frame = Start_Frame();
+    ASSERT_NE(Menu_MDI, 0u);
+    ASSERT_EQ(Frame_Shown_Menu(), Menu_Frame);
+
+    // The project, an empty pair of quotes, a stray short name, a second project and a file of no
+    // known kind.
+    const std::string line = "\"" + folder_ + "Cup.q3dprj\" \"\" \"ab.stl\" \"" + folder_ +
+                             "Second Case.Q2DPRJ  \" \"" + folder_ + "notes.txt\"";
+    Open_Command_Line_Files(line, "CMDLINE");
+
+    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    EXPECT_EQ(info_dialogs_, 0);
+    EXPECT_EQ(frame.windowTitle().toStdString(), "Cup - QUELM_2014_SP0 3D");
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+    EXPECT_EQ(PRJ.Info.Title.View(), "tiny 3-D case");
+    EXPECT_EQ(PRJ.Info.Type, 3);
+    const File_Name_Entry& recent = File_Names.Table[FILE_NAME_TABLE_RECENT][0];
+    EXPECT_EQ(recent.Name.View(), "Cup.q3dprj");
+    EXPECT_EQ(recent.Folder.View(), folder_); // the folder keeps its case
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][1].Flag, 0);
+    EXPECT_EQ(PST.File.View(), folder_ + "Cup.q3dsrf");
+    EXPECT_EQ(started_, (std::vector<std::string>{folder_ + "Second Case.Q2DPRJ"}));
+    EXPECT_TRUE(Pane_Exists(WINDOW_PROJECT) && Pane_Visible(WINDOW_PROJECT));
+    EXPECT_TRUE(Marked(2401));
+    EXPECT_FALSE(Logged_Starting(" Dialog_File_Open_Proc_Ext"));
+
+    // The same project chosen in the open dialog's road logs its path; an empty command line does
+    // nothing at all.
+    log_.clear();
+    Open_Command_Line_Files("", "CMDLINE");
+    EXPECT_TRUE(log_.empty());
+    Open_File_By_Extension(folder_ + "Cup.q3dprj");
+    EXPECT_TRUE(Logged_Starting(" Dialog_File_Open_Proc_Ext"));
+    EXPECT_EQ(started_.size(), 2u);
+}
+
+TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog) {
+    Write_Models();
+    Start_Frame();
+    const std::vector<std::string> drop = {folder_ + "Punch.STL", "", folder_ + "Profile.dxf",
+                                           folder_ + "readme.txt"};
+    Open_Dropped_Files(drop, "DROPFILES");
+
+    EXPECT_EQ(info_dialogs_, 0);
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+    EXPECT_TRUE(Pane_Exists(WINDOW_PROJECT));
+    EXPECT_FALSE(Pane_Visible(WINDOW_PROJECT));
+    EXPECT_TRUE(Pane_Visible(WINDOW_WORKSPACE));
+    EXPECT_EQ(PRJ.Info.Type, 3); // the STL came first
+    const File_Name_Entry& model = File_Names.Table[FILE_NAME_TABLE_MODEL_IN][1];
+    EXPECT_EQ(model.Name.View(), "Profile.dxf");
+    EXPECT_EQ(model.Folder.View(), folder_);
+    // Both files were read and handed to the workspace, which says it cannot take them yet.
+    ASSERT_EQ(rec_.Boxes.size(), 2u) << rec_.Boxes.front().Text;
+    EXPECT_EQ(rec_.Boxes[0].Text.rfind("Adding STL models to the workspace", 0), 0u);
+    EXPECT_EQ(rec_.Boxes[1].Text.rfind("Adding DXF profiles to the workspace", 0), 0u);
+    // The tool-window marks are set after the last file, when the workspace pane exists.
+    EXPECT_FALSE(Marked(2401));
+    EXPECT_TRUE(Marked(2402));
+    // Two lines for every non-empty dropped name, none of the open dialog's road.
+    const std::string stl = folder_ + "Punch.STL";
+    const std::vector<std::string> want = {
+        " DROPFILES 4 0 " + std::to_string(stl.size()),     " DROPFILES 4 0 " + stl,
+        " DROPFILES 4 2 " + std::to_string(drop[2].size()), " DROPFILES 4 2 " + drop[2],
+        " DROPFILES 4 3 " + std::to_string(drop[3].size()), " DROPFILES 4 3 " + drop[3]};
+    std::vector<std::string> got;
+    for (const std::string& l : log_)
+        if (l.rfind(" DROPFILES", 0) == 0) got.push_back(l);
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(Logged_Starting(" Dialog_File_Open_Proc_Ext"));
+
+    // With the project open: a dropped project goes to a new instance, a model joins the workspace
+    // and the kind stays.
+    rec_.Clear();
+    Open_Dropped_Files({folder_ + "Other.q3dprj", folder_ + "Profile.dxf"}, "DROPFILES");
+    EXPECT_EQ(started_, (std::vector<std::string>{folder_ + "Other.q3dprj"}));
+    EXPECT_EQ(rec_.Boxes.size(), 1u); // the workspace's word on the DXF profile
+    EXPECT_EQ(PRJ.Info.Type, 3);
+    EXPECT_EQ(info_dialogs_, 0);
+}
+
+TEST_F(Named_Files_Test, ADroppedResultKeepsNameAndFolderApartAndItsExtensionInTheCaption) {
+    Frame_Window& frame = Start_Frame();
+    const std::string path = folder_ + "Case1.E3DSRF"; // never run: no file, no step
+    Open_Dropped_Files({path}, "DROPFILES");
+    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    EXPECT_EQ(frame.windowTitle().toStdString(), "Case1.E3DSRF - QUELM_2014_SP0 3D");
+    for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
+        const File_Name_Entry& e = File_Names.Table[table][6];
+        EXPECT_EQ(e.Name.View(), "Case1.E3DSRF");
+        EXPECT_EQ(e.Folder.View(), folder_);
+        EXPECT_EQ(e.Flag, 1);
+    }
+    EXPECT_EQ(PST.File.View(), path);
+    EXPECT_EQ(PRJ.Info.Type, -3 & 0xFFFF); // the low half holds the kind
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+    EXPECT_FALSE(Pane_Visible(WINDOW_PROJECT));
+    const File_Name_Entry& recent = File_Names.Table[FILE_NAME_TABLE_RECENT][0];
+    EXPECT_EQ(recent.Name.View(), "Case1.E3DSRF");
+    EXPECT_EQ(recent.Folder.View(), folder_);
+}
+
+TEST_F(Named_Files_Test, TheDialogsResultKeepsTheWholePathAndItsCaptionDropsTheExtension) {
+    Frame_Window& frame = Start_Frame();
+    const std::string path = folder_ + "Case1.E3DSRF";
+    Open_File_By_Extension(path);
+    EXPECT_EQ(frame.windowTitle().toStdString(), folder_ + "Case1 - QUELM_2014_SP0 3D");
+    const File_Name_Entry& e = File_Names.Table[FILE_NAME_TABLE_PROJECT][6];
+    EXPECT_EQ(e.Name.View(), path);
+    EXPECT_EQ(e.Folder.View(), "");
+    EXPECT_EQ(PST.File.View(), path);
+}
+
+TEST_F(Named_Files_Test, ADropWhileAComputationRunsIsRefused) {
+    Write_Models();
+    Start_Frame();
+    Message_Loop_Start();
+    QTimer::singleShot(0, [this] { Open_Dropped_Files({folder_ + "Punch.STL"}, "DROPFILES"); });
+    Message_Loop_Step();
+    Message_Loop_Stop();
+    EXPECT_EQ(rec_.Beeps, 1);
+    EXPECT_EQ(Frame_Shown_Menu(), Menu_Frame);
+    EXPECT_FALSE(Pane_Exists(WINDOW_WORKSPACE));
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_MODEL_IN][1].Flag, 0);
+    EXPECT_FALSE(Logged_Starting(" DROPFILES"));
+}
+
+TEST_F(Named_Files_Test, AnInternalCheckStopsTheOpeningWithAMessageAndTheProgramGoesOn) {
+    Start_Frame();
+    ASSERT_TRUE(Pane_Create(WINDOW_WORKSPACE)); // projects go to further instances
+    int starts = 0;
+    Set_Second_Instance_Starter([&starts](const std::string&) {
+        ++starts;
+        Fatal_Stop("check failed");
+    });
+    Open_Command_Line_Files("\"" + folder_ + "One.q3dprj\" \"" + folder_ + "Two.q3dprj\"", "CMDLINE");
+    EXPECT_EQ(starts, 1); // the name after the stop is left alone
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_NE(rec_.Boxes[0].Text.find("check failed"), std::string::npos);
+    EXPECT_EQ(rec_.Boxes[0].Style, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
