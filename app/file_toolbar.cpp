@@ -132,3 +132,12 @@ void Toolbar_Export_Show() {
     }
     export_picker->show();
 }
+
+void File_Toolbar_No_Project_States() {
+    for (std::int32_t id = FILE_BUTTON_NEW; id <= 10; ++id) {
+        const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
+        if (state < 0) continue;
+        const std::int32_t plain = state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE);
+        Toolbar_Set_State(Toolbar_File, id, id <= FILE_BUTTON_OPEN ? plain | BUTTON_ENABLED : plain);
+    }
+}

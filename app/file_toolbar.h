@@ -25,6 +25,8 @@ std::string Toolbar_File_Tip(std::int32_t id, std::int32_t language);
 void Toolbar_File_Fill(Toolbar_Handle toolbar);
 // A click on a file button.
 void Toolbar_File_Proc(std::int32_t id);
+// The states of a frame without a project: New and Open enabled, every other button disabled.
+void File_Toolbar_No_Project_States();
 
 // The export picker: 1 while it exists, its window while it exists.
 extern std::int32_t Toolbar_Export_Exists;

@@ -1,6 +1,7 @@
 #include "app/frame_window.h"
 
 #include "app/document_windows.h"
+#include "app/file_toolbar.h"
 #include "app/frame_layout.h"
 #include "app/message_loop.h"
 #include "app/pixel_format.h"
@@ -80,14 +81,7 @@ Frame_Window::Frame_Window(QWidget* parent)
     Status_Bar_Create(*this);
     Document_Windows_Attach(mdi_);
     Toolbars_Create(*this);
-    // Without a project only New and Open can be used.
-    for (std::int32_t id = 1; id <= 10; ++id) {
-        const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
-        if (state < 0) continue;
-        Toolbar_Set_State(Toolbar_File, id,
-                          id <= 2 ? (state | BUTTON_ENABLED) & ~BUTTON_INDETERMINATE
-                                  : state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE));
-    }
+    File_Toolbar_No_Project_States();
 }
 
 Frame_Window::~Frame_Window() {

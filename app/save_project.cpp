@@ -1,5 +1,6 @@
 #include "app/save_project.h"
 
+#include "app/file_toolbar.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "app/toolbars.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr unsigned ERROR_BOX = MB_TASKMODAL | MB_ICONERROR;                        // 0x2010
 constexpr unsigned QUESTION_BOX = MB_TASKMODAL | MB_YESNOCANCEL | MB_ICONQUESTION; // 0x2023
 
-// File toolbar buttons: New 1, Open 2; 3 to 10 the project's (Close, Save, Import, Export).
-constexpr std::int32_t FILE_BUTTON_LAST = 10;
-
 int Ask(const std::string& text, unsigned style) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(style);
@@ -34,17 +32,6 @@ int Ask(const std::string& text, unsigned style) {
 }
 
 std::string Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
-
-// The file toolbar of a frame without a project: New and Open only.
-void File_Toolbar_No_Project() {
-    if (!Toolbar_Exists(Toolbar_File)) return;
-    for (std::int32_t id = 1; id <= FILE_BUTTON_LAST; ++id) {
-        const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
-        if (state < 0) continue;
-        const std::int32_t plain = state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE);
-        Toolbar_Set_State(Toolbar_File, id, id <= 2 ? plain | BUTTON_ENABLED : plain);
-    }
-}
 
 } // namespace
 
@@ -121,7 +108,7 @@ void Close_Project() {
     Close_All_Documents();
     for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
         if (Pane_Exists(pane)) Pane_Destroy(pane);
-    File_Toolbar_No_Project();
+    File_Toolbar_No_Project_States();
     Toolbars_Show_Project(false);
     Relayout_Frame();
     Frame_Show_Menu(Menu_Frame);
