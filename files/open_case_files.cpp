@@ -154,16 +154,7 @@ bool Open_Project(const std::string& path, std::int32_t dim) {
     Recent_File_Add(name, folder);
     if (Sinks.Set_Frame_Caption) Sinks.Set_Frame_Caption(name.substr(0, name.rfind('.')), dim);
 
-    if (two) {
-        PRJ_After_Open_2D();
-        PM2D_Corner_Angles();
-        PRJ_Build_Tree_2D();
-    } else {
-        PRJ_After_Open_3D();
-        PRJ_Load_Model_3D();
-        PRJ_Build_Tree_3D();
-    }
-    PRJ_Open_Stage_Windows();
+    Open_Build_Project(two ? 2 : 3);
 
     // The result: read into post-processing, watched from now on.
     Store(PST.File, Path_Of(File_Names.Table[SAVE_TABLE][RESULT_SLOT]));
