@@ -59,7 +59,10 @@ void Show_Path_Too_Long(const std::string& name) {
 void Open_Command_Line_Files(std::string_view text, std::string_view source) {
     if (source != "CMDLINE") return;
     if (text.empty() || text.front() == '\0') return;
-    const std::vector<std::string> names = Command_Line_Names(text);
+    Open_Command_Line_Names(Command_Line_Names(text));
+}
+
+void Open_Command_Line_Names(const std::vector<std::string>& names) {
     Open_Names(names.size(), [&names](std::size_t i) {
         // An empty pair of quotes or a stray short word names no file.
         return names[i].size() < COMMAND_LINE_NAME_MIN_LENGTH ? std::string() : names[i];

@@ -22,6 +22,10 @@ constexpr std::size_t COMMAND_LINE_NAME_MIN_LENGTH = 7;
 // remain.
 std::vector<std::string> Command_Line_Names(std::string_view text);
 
+// Opens the files named on the command line, given one by one (the names of Command_Line_Names, or
+// the program's arguments), by the command line's rules; then sets the tool-window marks.
+void Open_Command_Line_Names(const std::vector<std::string>& names);
+
 // The refusal of a name that is too long: "severe : The filepath exceeds 260 characters.Please
 // shorten the path / file name.", two line breaks, "file : " and the name, in a task-modal error box.
 void Show_Path_Too_Long(const std::string& name);

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/command_line_files.h"
 #include "app/frame_window.h"
 #include "app/logo_login.h"
 #include "app/shell.h"
@@ -149,7 +150,8 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         Localise_Frame_Menu();
         Menu_Check_Item(Menu_Sub_Menu(Menu_Frame, 1), Language_Index, MENU_BY_POSITION | MENU_CHECKED);
 
-        Open_Command_Line_Files(Command_Line_Argument, "CMDLINE");
+        // The arguments one by one: a name may hold a double quote, which the quoted text cannot carry.
+        Open_Command_Line_Names(Command_Line_Files);
 
         Message_Loop_Start();
         if (!frame->Destroyed()) code = app.exec();

@@ -14,6 +14,7 @@ std::string Program_Folder;
 std::string Launch_Folder;
 std::string Program_File_Name;
 std::string Command_Line_Argument;
+std::vector<std::string> Command_Line_Files;
 std::string Single_Instance_Key;
 std::string Program_Caption;
 std::vector<std::string> Program_Arguments;
@@ -45,6 +46,7 @@ void Parse_Command_Line(bool online_edition) {
     Launch_Folder.clear();
     Program_File_Name.clear();
     Command_Line_Argument.clear();
+    Command_Line_Files.clear();
     const std::string program = Program_Arguments.empty() ? std::string() : Program_Arguments[0];
     const std::size_t slash = program.rfind('/');
     if (slash != std::string::npos) {
@@ -61,6 +63,7 @@ void Parse_Command_Line(bool online_edition) {
 
     // Each file in its own pair of quotes, as the file opener expects them.
     std::string argument;
+    std::vector<std::string> files;
     for (std::size_t k = 1; k < Program_Arguments.size(); ++k) {
         const std::string& arg = Program_Arguments[k];
         if (online_edition && Is_Online_Switch(arg)) {
@@ -70,9 +73,13 @@ void Parse_Command_Line(bool online_edition) {
         if (arg.empty()) continue;
         if (!argument.empty()) argument += ' ';
         argument += '"' + arg + '"';
+        files.push_back(arg);
     }
     // A remainder of four characters or fewer names no file.
-    if (argument.size() >= 5) Command_Line_Argument = argument;
+    if (argument.size() >= 5) {
+        Command_Line_Argument = argument;
+        Command_Line_Files = std::move(files);
+    }
 
     Program_Folder = Executable_Folder();
 }

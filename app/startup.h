@@ -18,6 +18,9 @@ extern std::string Program_File_Name;
 // The files named on the command line, each between double quotes, separated by a blank; empty when
 // there are none. Paths keep their case.
 extern std::string Command_Line_Argument;
+// The same files one by one, as the arguments gave them (a name may hold a double quote, which the
+// quoted text cannot carry).
+extern std::vector<std::string> Command_Line_Files;
 // The name of the online edition's single-instance lock: the program's base name and a fixed suffix.
 extern std::string Single_Instance_Key;
 // The caption of every message box and the frame's title: "QUELM_2014_SP0" offline,
@@ -35,7 +38,7 @@ constexpr const char* SWITCH_USER_NAME = "-uwname";
 constexpr const char* SWITCH_PASSWORD = "-uwpass";
 bool Is_Online_Switch(const std::string& arg);
 
-// Fills Program_Folder, Launch_Folder, Program_File_Name, Command_Line_Argument and
+// Fills Program_Folder, Launch_Folder, Program_File_Name, Command_Line_Argument, Command_Line_Files and
 // Single_Instance_Key from Program_Arguments. `online_edition` leaves the log-in switches and their
 // values out of the file list.
 void Parse_Command_Line(bool online_edition);

@@ -102,6 +102,13 @@ TEST(Parse_Command_Line, SplitsTheProgramPathAndQuotesEachFileKeepingCase) {
         EXPECT_EQ(Single_Instance_Key, c.file + KEY_SUFFIX);
         EXPECT_EQ(Program_Folder, Executable_Folder());
     }
+    // The files one by one as given: a name with a double quote in it stays whole.
+    Program_Arguments = {"/q/QUELM_2014_SP0", "/w/the \"big\" cup.q3dprj", "-uwid", "b.stl"};
+    Parse_Command_Line(false);
+    EXPECT_EQ(Command_Line_Files, (std::vector<std::string>{"/w/the \"big\" cup.q3dprj", "-uwid", "b.stl"}));
+    Program_Arguments = {"/q/QUELM_2014_SP0", "ab"};
+    Parse_Command_Line(false);
+    EXPECT_TRUE(Command_Line_Files.empty());
     Program_Arguments = {"x/QUELM.exe"};
     Parse_Command_Line(false);
     EXPECT_EQ(Single_Instance_Key, "QUELM" + KEY_SUFFIX);
