@@ -8,7 +8,6 @@
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
-#include "platform/hooks.h"
 #include "platform/log.h"
 
 #include <QCloseEvent>
@@ -34,11 +33,6 @@ std::int32_t Find_Record(Window_Key key) {
 QMdiArea* Area() {
     Frame_Window* f = Frame();
     return f ? f->Mdi_Area() : nullptr;
-}
-
-void Show_Fatal(const Fatal_Stop_Error& e) {
-    Set_Wait_Cursor(false);
-    Hook_Message_Box(e.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 // After a record was removed: each window carries its record's position again.
@@ -130,15 +124,14 @@ void Document_Window::closeEvent(QCloseEvent* e) {
     e->ignore();
     try {
         // While a project is open the close box is the document menu's Close command.
-        const Menu_Handle shown = Frame_Shown_Menu();
-        if (shown != 0 && shown == Menu_MDI) {
+        if (Frame_Project_Menu_Shown()) {
             Frame_Command(COMMAND_CLOSE_DOCUMENT);
             return;
         }
         const std::int32_t id = Document_Window_ID(Window_Key_Of(this));
         if (id > 0) Document_Close(id);
     } catch (const Fatal_Stop_Error& error) {
-        Show_Fatal(error);
+        Frame_Show_Fatal(error);
     }
 }
 
@@ -255,7 +248,7 @@ void Document_Windows_Attach(QMdiArea* area) {
             if (Menu_MDI != 0) Frame_Show_Menu(Menu_MDI);
             // The measuring and centering tools follow the active window once the model tools exist.
         } catch (const Fatal_Stop_Error& error) {
-            Show_Fatal(error);
+            Frame_Show_Fatal(error);
         }
     });
 }

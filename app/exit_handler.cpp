@@ -1,6 +1,6 @@
 #include "app/exit_handler.h"
 
-#include "app/frame_window.h"
+#include "app/save_project.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/toolbars.h"
@@ -48,6 +48,6 @@ std::int32_t Exit_Handler() {
     Settings_Registry("W");
     Settings_INI("W");
     Init_Modules(1);
-    if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(Program_Caption));
+    Frame_Caption_Set(Program_Caption);
     return status;
 }

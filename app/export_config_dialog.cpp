@@ -76,6 +76,26 @@ void Movie_Rule() {
         File_Names.Step_Select = -3;
 }
 
+// Centres a window over a reference window (the screen when there is none), kept on the screen.
+void Center_Window_Over(QWidget* window, QWidget* reference) {
+    if (!window) return;
+    QScreen* screen = window->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect ref = reference ? reference->frameGeometry() : area;
+    const QRect own = window->frameGeometry();
+    int left = ref.left() + (ref.width() - own.width()) / 2;
+    int top = ref.top() + (ref.height() - own.height()) / 2;
+    if (left < area.left())
+        left = area.left();
+    else if (left + own.width() > area.right() + 1)
+        left = area.right() + 1 - own.width();
+    if (top < area.top())
+        top = area.top();
+    else if (top + own.height() > area.bottom() + 1)
+        top = area.bottom() + 1 - own.height();
+    window->move(left, top);
+}
+
 } // namespace
 
 Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
@@ -412,22 +432,3 @@ bool Dialog_File_Export() {
 }
 
 void Set_Export_Config_Runner(std::function<bool()> runner) { Runner = std::move(runner); }
-
-void Center_Window_Over(QWidget* window, QWidget* reference) {
-    if (!window) return;
-    QScreen* screen = window->screen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect ref = reference ? reference->frameGeometry() : area;
-    const QRect own = window->frameGeometry();
-    int left = ref.left() + (ref.width() - own.width()) / 2;
-    int top = ref.top() + (ref.height() - own.height()) / 2;
-    if (left < area.left())
-        left = area.left();
-    else if (left + own.width() > area.right() + 1)
-        left = area.right() + 1 - own.width();
-    if (top < area.top())
-        top = area.top();
-    else if (top + own.height() > area.bottom() + 1)
-        top = area.bottom() + 1 - own.height();
-    window->move(left, top);
-}

@@ -76,7 +76,3 @@ private:
 // the run (an empty one puts the dialog back).
 bool Dialog_File_Export();
 void Set_Export_Config_Runner(std::function<bool()> runner);
-
-// Centres a window over a reference window (the screen when there is none), kept on the screen.
-class QWidget;
-void Center_Window_Over(QWidget* window, QWidget* reference);

@@ -30,6 +30,7 @@ struct Export_Row {
     const char* Title;
     const char* Extension;
     const char* Status;
+    const char* Format; // what the file holds, for the messages
 };
 
 const Export_Row* Row_Of(std::int32_t code) {
@@ -39,51 +40,71 @@ const Export_Row* Row_Of(std::int32_t code) {
          1,
          "Export BMP File...",
          "bmp",
-         "File >> Export >> Image >> BMP"},
+         "File >> Export >> Image >> BMP",
+         "BMP picture"},
         {2,
          {{"JPG Files (*.jpg)", "*.jpg"}},
          1,
          "Export JPG File...",
          "jpg",
-         "File >> Export >> Image >> JPG"},
+         "File >> Export >> Image >> JPG",
+         "JPG picture"},
         {3,
          {{"GIF Files (*.gif)", "*.gif"}},
          1,
          "Export GIF File...",
          "gif",
-         "File >> Export >> Image >> GIF"},
+         "File >> Export >> Image >> GIF",
+         "GIF picture"},
         {11,
          {{"GIF Files (*.gif)", "*.gif"}},
          1,
          "Exports Animated GIF File...",
          "gif",
-         "File >> Export >> Movie >> GIF"},
+         "File >> Export >> Movie >> GIF",
+         "animated GIF"},
         {16,
          {{"AutoCAD DXF File (*.dxf)", "*.dxf"}},
          1,
          "Export DXF File...",
          "dxf",
-         "File >> Export >> CAD >> DXF"},
+         "File >> Export >> CAD >> DXF",
+         "DXF drawing"},
         {17,
          {{"ASCII STL File (*.stl)", "*.stl"}, {"Binary STL File (*.stl)", "*.stl"}},
          2,
          "Export STL File...",
          "stl",
-         "File >> Export >> CAD >> STL"},
-        {18, {{"Text File (*.txt)", "*.txt"}}, 1, "Export TXT File...", "txt", "File >> Export >> TXT"},
+         "File >> Export >> CAD >> STL",
+         "STL model"},
+        {18,
+         {{"Text File (*.txt)", "*.txt"}},
+         1,
+         "Export TXT File...",
+         "txt",
+         "File >> Export >> TXT",
+         "TXT table"},
         {19,
          {{"Tecplot DAT File (*.dat)", "*.dat"}},
          1,
          "Export DAT File...",
          "dat",
-         "File >> Export >> DAT"},
-        {20, {{"Excel CSV File (*.csv)", "*.csv"}}, 1, "Export CSV File...", "csv", "File >> Export >> CSV"},
+         "File >> Export >> DAT",
+         "DAT table"},
+        {20,
+         {{"Excel CSV File (*.csv)", "*.csv"}},
+         1,
+         "Export CSV File...",
+         "csv",
+         "File >> Export >> CSV",
+         "CSV table"},
         {21,
          {{"QUELM HTML File (*.htm)", "*.htm"}},
          1,
          "Export HTML File...",
          "htm",
-         "File >> Export >> HTML"},
+         "File >> Export >> HTML",
+         "HTML report"},
     };
     for (const Export_Row& row : rows)
         if (row.Code == code) return &row;
@@ -103,36 +124,13 @@ std::string Set_Entry_Path(const File_Name_Entry& entry) {
     return entry.Flag == 1 ? File_Name_Entry_Path(entry) : std::string();
 }
 
-const char* Format_Name(std::int32_t code) {
-    switch (code) {
-    case 1:
-        return "BMP picture";
-    case 2:
-        return "JPG picture";
-    case 3:
-        return "GIF picture";
-    case 11:
-        return "animated GIF";
-    case 16:
-        return "DXF drawing";
-    case 17:
-        return "STL model";
-    case 18:
-        return "TXT table";
-    case 19:
-        return "DAT table";
-    case 20:
-        return "CSV table";
-    default:
-        return "HTML report";
-    }
-}
-
 // The program's writers: this build has none for exports yet.
 bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
-    Log_Write(std::string(" Show_Dialog_File_Export: no writer for the ") + Format_Name(code) + " " + path);
-    Hook_Message_Box(std::string("The ") + Format_Name(code) +
-                         " export is not available in this version; no file was written.\n" + path,
+    const Export_Row* row = Row_Of(code);
+    const std::string format = row ? row->Format : "export";
+    Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);
+    Hook_Message_Box("The " + format + " export is not available in this version; no file was written.\n" +
+                         path,
                      MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -175,7 +173,7 @@ void Viewport_Size(std::int32_t id) {
     File_Names.Picture_Height = MDI.MDI_Table(id).Viewport[3];
 }
 
-// The file dialog, the writer and the recent list; false when the user cancelled.
+// The file dialog, the writer and the recent list; nothing is written when the user cancelled.
 void Choose_And_Write(std::int32_t window_kind) {
     Export_File_Dialog();
     if (File_Names.File_Kind == 0) return;

@@ -40,12 +40,10 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QStringLiteral("No export formats are available yet."), this));
         Toolbar_Export_Exists = 1;
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_EXPORT];
-        slot.Open = 1;
-        slot.Window = this;
-        slot.Command = [this](int command) {
-            if (command == IDCANCEL) close();
+        auto command = [this](int id) {
+            if (id == IDCANCEL) close();
         };
+        Modeless_Dialogs[MODELESS_TOOLBAR_EXPORT] = {1, this, command};
     }
     ~Export_Picker() override { Mark_Closed(); }
     void reject() override {
@@ -59,10 +57,7 @@ private:
         if (export_picker != this && !export_picker.isNull()) return; // a newer picker took over
         export_picker = nullptr;
         Toolbar_Export_Exists = 0;
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_EXPORT];
-        slot.Open = 0;
-        slot.Window = nullptr;
-        slot.Command = nullptr;
+        Modeless_Dialogs[MODELESS_TOOLBAR_EXPORT] = Modeless_Dialog_Slot{};
     }
 };
 
@@ -134,7 +129,7 @@ void Toolbar_Export_Show() {
 }
 
 void File_Toolbar_No_Project_States() {
-    for (std::int32_t id = FILE_BUTTON_NEW; id <= 10; ++id) {
+    for (std::int32_t id = FILE_BUTTON_NEW; id <= FILE_BUTTON_EXPORT; ++id) {
         const std::int32_t state = Toolbar_Get_State(Toolbar_File, id);
         if (state < 0) continue;
         const std::int32_t plain = state & ~(BUTTON_ENABLED | BUTTON_INDETERMINATE);

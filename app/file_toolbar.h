@@ -1,5 +1,5 @@
 // The file toolbar at the left end of the top row: New 1, Open 2, Close 3, Save 4, Import 5 and
-// Export 6, every button greyed at creation; the Parts that open and close projects enable them.
+// Export 6, every button greyed at creation; opening and closing a project enable them.
 // A click sends the frame the command of the menu item it repeats; Export opens the export picker.
 #pragma once
 

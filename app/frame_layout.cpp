@@ -67,6 +67,13 @@ void Layout_Left_Pane(int pane, int beside, const Frame_Furniture& f) {
     if (f.Shown[WINDOW_JOB]) p.Height -= std::max(Window[WINDOW_JOB].Height, PANE_JOB_MINIMUM_HEIGHT);
 }
 
+void Rect_Of(const QRect& g, std::int32_t r[4]) {
+    r[0] = g.left();
+    r[1] = g.top();
+    r[2] = g.right() + 1;
+    r[3] = g.bottom() + 1;
+}
+
 // The shortcut toolbar's host: it keeps its offset from the frame when the user moves it.
 class Toolbar_Show_Host : public QWidget {
 public:
@@ -81,11 +88,7 @@ protected:
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
         if (Placing || !isVisible()) return;
-        const QRect g = frameGeometry();
-        Pane_Layout.Toolbar_Show[0] = g.left();
-        Pane_Layout.Toolbar_Show[1] = g.top();
-        Pane_Layout.Toolbar_Show[2] = g.right() + 1;
-        Pane_Layout.Toolbar_Show[3] = g.bottom() + 1;
+        Rect_Of(frameGeometry(), Pane_Layout.Toolbar_Show);
         Place_Toolbar_Show(4);
     }
 };
@@ -96,13 +99,6 @@ bool Has_Buttons(QWidget* host) {
     for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden()) return true;
     return false;
-}
-
-void Rect_Of(const QRect& g, std::int32_t r[4]) {
-    r[0] = g.left();
-    r[1] = g.top();
-    r[2] = g.right() + 1;
-    r[3] = g.bottom() + 1;
 }
 
 int Menu_Bar_Bottom(Frame_Window* frame) {
@@ -122,19 +118,6 @@ void Apply_Dock_Sizes(Frame_Window* frame, const Frame_Furniture& f) {
     if (!across.isEmpty()) frame->resizeDocks(across, widths, Qt::Horizontal);
     if (f.Shown[WINDOW_JOB] && docks[WINDOW_JOB])
         frame->resizeDocks({docks[WINDOW_JOB].data()}, {Window[WINDOW_JOB].Height}, Qt::Vertical);
-}
-
-void Layout_Panes_And_Client() {
-    Frame_Window* frame = Frame();
-    if (!frame) return;
-    const Frame_Furniture f = Frame_Furniture_Now();
-    if (docks[WINDOW_WORKSPACE]) Layout_Pane_WSP(f);
-    if (docks[WINDOW_PROJECT]) Layout_Pane_PRJ(f);
-    if (docks[WINDOW_POSTPROCESSING]) Layout_Pane_PST(f);
-    if (docks[WINDOW_JOB]) Layout_Pane_JOB(f);
-    Apply_Dock_Sizes(frame, f);
-    Layout_MDI_Client(f);
-    Create_Toolbar_Show();
 }
 
 } // namespace
@@ -320,13 +303,24 @@ QWidget* Pane_Contents(int pane) {
     return dock ? dock->widget() : nullptr;
 }
 
-void Relayout_Frame() { Layout_Panes_And_Client(); }
+void Relayout_Frame() {
+    Frame_Window* frame = Frame();
+    if (!frame) return;
+    const Frame_Furniture f = Frame_Furniture_Now();
+    if (docks[WINDOW_WORKSPACE]) Layout_Pane_WSP(f);
+    if (docks[WINDOW_PROJECT]) Layout_Pane_PRJ(f);
+    if (docks[WINDOW_POSTPROCESSING]) Layout_Pane_PST(f);
+    if (docks[WINDOW_JOB]) Layout_Pane_JOB(f);
+    Apply_Dock_Sizes(frame, f);
+    Layout_MDI_Client(f);
+    Create_Toolbar_Show();
+}
 
 void Layout_Frame() {
     Frame_Window* frame = Frame();
     if (!frame || frame->isMinimized()) return;
     Frame_Store_Geometry(*frame);
-    Layout_Panes_And_Client();
+    Relayout_Frame();
 }
 
 void Frame_Store_Geometry(const Frame_Window& frame) {
@@ -384,24 +378,20 @@ void Place_Toolbar_Show(std::int32_t mode) {
 }
 
 void Clamp_Rect_To_Screen(std::int32_t rect[4]) {
-    const std::int32_t cx = Get_System_Metric(SM_CXFULLSCREEN);
-    const std::int32_t cy = Get_System_Metric(SM_CYFULLSCREEN);
-    if (rect[0] < 0) {
-        rect[2] -= rect[0];
-        rect[0] = 0;
-    }
-    if (rect[2] > cx) {
-        rect[0] -= rect[2] - cx;
-        rect[2] = cx;
-    }
-    if (rect[1] < 0) {
-        rect[3] -= rect[1];
-        rect[1] = 0;
-    }
-    if (rect[3] > cy) {
-        rect[1] -= rect[3] - cy;
-        rect[3] = cy;
-    }
+    // Shifts the span [low, high] into [0, limit] where it fits; one too long keeps its far end at
+    // the limit.
+    auto clamp_span = [](std::int32_t& low, std::int32_t& high, std::int32_t limit) {
+        if (low < 0) {
+            high -= low;
+            low = 0;
+        }
+        if (high > limit) {
+            low -= high - limit;
+            high = limit;
+        }
+    };
+    clamp_span(rect[0], rect[2], Get_System_Metric(SM_CXFULLSCREEN));
+    clamp_span(rect[1], rect[3], Get_System_Metric(SM_CYFULLSCREEN));
 }
 
 void Fit_Window_To_Client(QWidget* window, std::int32_t rect[4]) {

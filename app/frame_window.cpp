@@ -39,14 +39,19 @@ Frame_Window* current_frame = nullptr;
 // Position of the "&Window" drop-down (the list of open documents) in the document menu.
 constexpr int WINDOW_MENU_POSITION = 5;
 
-bool Project_Menu_Shown() {
+} // namespace
+
+Frame_Window* Frame() { return current_frame; }
+
+bool Frame_Project_Menu_Shown() {
     const Menu_Handle shown = Frame_Shown_Menu();
     return shown != 0 && shown == Menu_MDI;
 }
 
-} // namespace
-
-Frame_Window* Frame() { return current_frame; }
+void Frame_Show_Fatal(const Fatal_Stop_Error& error) {
+    Set_Wait_Cursor(false);
+    Hook_Message_Box(error.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
 
 Frame_Window::Frame_Window(QWidget* parent)
     : QMainWindow(parent), mdi_(new QMdiArea(this)),
@@ -233,15 +238,14 @@ void Frame_Command(std::int32_t word) {
         const Menu_Handle shown = Frame_Shown_Menu();
         if (shown != 0 && shown == Menu_Frame) {
             Menu_Frame_Command(id, result);
-        } else if (shown != 0 && shown == Menu_MDI) {
+        } else if (Frame_Project_Menu_Shown()) {
             const std::int32_t document = Get_Active_MDI_ID();
             Mdi_Menu_Command(document, id, result);
         }
         if (result == COMMAND_NOT_HANDLED) Document_Window_Command(word);
     } catch (const Fatal_Stop_Error& e) {
         // An internal check stopped the command; the project stays as the command found it.
-        Set_Wait_Cursor(false);
-        Hook_Message_Box(e.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        Frame_Show_Fatal(e);
     }
 }
 
@@ -257,7 +261,7 @@ bool Frame_Close_Permitted() {
         Hook_Beep();
         return false;
     }
-    return !Project_Menu_Shown() || Exit_Handler() >= 0;
+    return !Frame_Project_Menu_Shown() || Exit_Handler() >= 0;
 }
 
 void Frame_Close_Request() {

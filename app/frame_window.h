@@ -6,6 +6,7 @@
 
 #include "base/message_box.h"
 #include "model/online_module.h"
+#include "platform/fatal.h"
 #include "platform/menu.h"
 
 #include <QMainWindow>
@@ -60,6 +61,12 @@ std::unique_ptr<Frame_Window> Frame_Create();
 // while no project is open, else as the exit handler decides (it asks whether to save; Cancel keeps
 // the program running).
 bool Frame_Close_Permitted();
+
+// True while the document menu (Menu_MDI) is shown, that is while a project is open.
+bool Frame_Project_Menu_Shown();
+
+// Shows the message of an internal check that stopped a command, with the normal cursor back.
+void Frame_Show_Fatal(const Fatal_Stop_Error& error);
 
 // True for the commands that open, close, save or change the project (refused while a long
 // computation keeps the window alive).

@@ -33,8 +33,6 @@ constexpr double PAN_STEP = 0.1; // share of the view box moved by one pan step
 
 Mdi_View_Routines Routines;
 
-bool Valid_Document(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Count(); }
-
 void Redraw() { Frame_Command(REDRAW); }
 
 void Set_Drag_Mode(std::int32_t mode) {
@@ -92,7 +90,7 @@ void Color_Command(std::int32_t id) {
     std::int32_t rect[4];
     Color_Dialog_Rect(p.x(), p.y(), rect);
     const bool chosen = Routines.Choose_Color ? Routines.Choose_Color(rect) : Choose_Color_Dialog(rect);
-    if (!chosen || !Valid_Document(id)) return;
+    if (!chosen || !MDI_Record(id)) return;
     switch (MDI.MDI_Table(id).Kind) {
     case MDI_KIND_PROJECT:
         PRJ_Window_Model_Color(id);
@@ -146,7 +144,7 @@ void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]) {
 
 void View_Zoom(std::int32_t id, std::int32_t how) {
     if (Routines.View_Zoom) return Routines.View_Zoom(id, how);
-    if (!Valid_Document(id)) return;
+    if (!MDI_Record(id)) return;
     Window_View& view = MDI.MDI_Table(id);
     if (how == 2) {
         double box[6];
@@ -159,7 +157,7 @@ void View_Zoom(std::int32_t id, std::int32_t how) {
 
 void View_Pan(std::int32_t id, std::int32_t way) {
     if (Routines.View_Pan) return Routines.View_Pan(id, way);
-    if (!Valid_Document(id) || way < 1 || way > 4) return;
+    if (!MDI_Record(id) || way < 1 || way > 4) return;
     double* box = MDI.MDI_Table(id).View_Box;
     const int axis = way <= 2 ? 0 : 1;
     const double step = PAN_STEP * (box[axis + 2] - box[axis]) * (way == 1 || way == 4 ? 1.0 : -1.0);
@@ -168,7 +166,7 @@ void View_Pan(std::int32_t id, std::int32_t way) {
 
 void View_Set_Orientation(std::int32_t id, std::int32_t code) {
     if (Routines.View_Set_Orientation) return Routines.View_Set_Orientation(id, code);
-    if (!Valid_Document(id)) return;
+    if (!MDI_Record(id)) return;
     // Rows of the rotation: screen x, y and z in model axes.
     double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // 3: the X-Y plane
     if (code == 1) {                                    // the Y-Z plane
@@ -247,7 +245,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         Color_Command(id);
         return;
     case REDRAW:
-        if (Valid_Document(id) && Widget_Of(MDI.MDI_Table(id).hWnd)) Redraw_Document(id);
+        if (MDI_Record(id) && Widget_Of(MDI.MDI_Table(id).hWnd)) Redraw_Document(id);
         return;
     case 2321:
         return Set_Drag_Mode(DRAG_MODE_ZOOM);

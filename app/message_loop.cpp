@@ -70,10 +70,13 @@ bool Frame_Minimised() {
     return frame && frame->isMinimized();
 }
 
-bool Playing() {
-    const std::int32_t low = PST.Play.State & 0xFFFF;
-    return low == 3 || low == 4;
-}
+// The animation's mode in the low half of its state word: 3 plays backward, 4 forward, else stopped.
+std::int32_t Play_Mode() { return PST.Play.State & 0xFFFF; }
+
+bool Playing() { return Play_Mode() == 3 || Play_Mode() == 4; }
+
+// Stops the animation; the high half (repeat) stays.
+void Stop_Play() { PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u); }
 
 // The widget of the post-processing document holding the focus widget, nullptr when none does.
 QWidget* Post_Document_Window(QWidget* focus) {
@@ -391,7 +394,7 @@ bool Route_Online_Keys(const Key_Message& key, QWidget* focus) {
 bool Route_Play_Keys(const Key_Message& key, QWidget*& focus) {
     if (key.Key == Qt::Key_Escape) {
         if (!Playing()) return false;
-        PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u);
+        Stop_Play();
         return true;
     }
     if (!Pane_Exists(WINDOW_POSTPROCESSING)) return false;
@@ -539,7 +542,7 @@ void Idle_Work() {
             Read_QUELM3D_Q3DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
     }
     if (Pane_Exists(WINDOW_POSTPROCESSING)) {
-        const std::int32_t low = PST.Play.State & 0xFFFF;
+        const std::int32_t low = Play_Mode();
         std::int32_t scratch = 0;
         if (low == 4) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5225, scratch);
         if (low == 3) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5223, scratch);
@@ -590,11 +593,10 @@ void Read_QUELM2D_Q2DSRF(std::string_view, std::string_view, int, std::int32_t) 
 void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
     PST_Step_Directory& step = PST.Step;
     const std::int32_t n = step.nStep;
-    const std::int32_t mode = PST.Play.State & 0xFFFF;
+    const std::int32_t mode = Play_Mode();
     const bool repeat = ((PST.Play.State >> 16) & 0xFFFF) == 1;
-    auto stop = [] { PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u); };
     if (command == 5224) {
-        stop();
+        Stop_Play();
         return;
     }
     if (n < 1) return;
@@ -618,7 +620,7 @@ void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
         else if (repeat)
             current = n;
         else if (mode == 3)
-            stop();
+            Stop_Play();
         break;
     case 5225:
         if (current < n)
@@ -626,7 +628,7 @@ void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
         else if (repeat)
             current = 1;
         else if (mode == 4)
-            stop();
+            Stop_Play();
         break;
     default:
         return;

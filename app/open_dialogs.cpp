@@ -1,7 +1,7 @@
 #include "app/open_dialogs.h"
 
 #include "app/file_dialogs.h"
-#include "app/frame_window.h"
+#include "app/save_project.h"
 #include "app/shell.h"
 #include "base/message_box.h"
 #include "files/open_by_extension.h"
@@ -46,10 +46,6 @@ bool File_Exists(const std::string& path) {
 
 std::string Program_Caption_Text() { return MsgBox_Text_Of(MsgBox.Caption); }
 
-void Set_Frame_Caption(const std::string& caption) {
-    if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(caption));
-}
-
 // The result named by the save-as table's entry 6 read into post-processing, and the panes for it.
 void Read_Result(std::int32_t dimension, bool project_pane_shown) {
     Open_Result_Reference();
@@ -72,7 +68,7 @@ void Open_Project(const std::string& path, Open_Branch branch) {
     Open_Set_Analysis_Kind(dimension);
     if (!Open_Project_Files(path, dimension)) return;
     const File_Name_Entry& project = File_Names.Table[FILE_NAME_TABLE_PROJECT][2];
-    Set_Frame_Caption(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
+    Frame_Caption_Set(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
     Open_Build_Project(dimension);
     Read_Result(dimension, true);
 }
@@ -93,7 +89,7 @@ void Open_Result(const std::string& path, Open_Branch branch, Open_Source source
     Open_Set_Analysis_Kind(Open_Analysis_Kind(branch, path));
     Open_Result_Entries(path, named ? Result_Entry_Form::Name_And_Folder : Result_Entry_Form::Whole_Path);
     const File_Name_Entry& result = File_Names.Table[FILE_NAME_TABLE_PROJECT][RESULT_ENTRY];
-    Set_Frame_Caption(Open_Frame_Caption(result.Name.View(), Program_Caption_Text(), dimension, named));
+    Frame_Caption_Set(Open_Frame_Caption(result.Name.View(), Program_Caption_Text(), dimension, named));
     Read_Result(dimension, false);
 }
 

@@ -28,11 +28,6 @@ int Group_Of(std::int32_t kind) {
     return -1;
 }
 
-const Window_View* Record_Of(std::int32_t id) {
-    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
-    return &MDI.MDI_Table(id);
-}
-
 Model* Body_At(Model_Array& bodies, std::int32_t count, std::int32_t ordinal) {
     if (ordinal < 1 || ordinal > std::min<std::int32_t>(count, bodies.Count())) return nullptr;
     return &bodies(ordinal);
@@ -65,8 +60,18 @@ template <class Update> void For_Stage_Entries(std::int32_t kind, std::int32_t o
 
 } // namespace
 
+Window_View* MDI_Record(std::int32_t id) {
+    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
+    return &MDI.MDI_Table(id);
+}
+
+void MDI_Toggle_Axis(std::int32_t which) {
+    if (which < 0 || which > 2) return;
+    MDI.Axis[which] = MDI.Axis[which] <= 0 ? 1 : -1;
+}
+
 Model* PRJ_Window_Model(std::int32_t id, bool with_symmetry) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view) return nullptr;
     const std::int32_t kind = view->Sub_Kind;
     if (kind == ITEM_SYMMETRY && with_symmetry) return Body_At(PRJ_SYMM, PRJ.nSYMM, view->Index);
@@ -153,8 +158,7 @@ void PRJ_Window_Model_Color(std::int32_t id) {
     if (stage_number > std::min(PST.nPROC, PST.PROC.Count())) return;
 
     PST_Stage& post_stage = PST.PROC(stage_number);
-    const int entries = std::max(0, std::min(post_stage.nMODL, post_stage.Models.Count()));
-    for (int e = 1; e <= entries; ++e) {
+    for (int e = 1; e <= PST_Stage_Model_Count(post_stage); ++e) {
         PST_Stage_Model& entry = post_stage.Models(e);
         if (entry.Kind != kind || entry.Index != group_position) continue;
         if (!Is_Workpiece(kind)) {
@@ -174,7 +178,4 @@ void PRJ_Window_Model_Color(std::int32_t id) {
     }
 }
 
-void PRJ_Window_Toggle_Flag(std::int32_t, std::int32_t which) {
-    if (which < 0 || which > 2) return;
-    MDI.Axis[which] = MDI.Axis[which] <= 0 ? 1 : -1;
-}
+void PRJ_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }

@@ -7,6 +7,13 @@
 #include <cstdint>
 
 struct Model;
+struct Window_View;
+
+// The record of document id; nullptr for an id outside the open documents.
+Window_View* MDI_Record(std::int32_t id);
+// Switches one of the axis display flags that every document window shares: 0 axis directions,
+// 1 axis range, 2 centre line; any other value changes nothing.
+void MDI_Toggle_Axis(std::int32_t which);
 
 // The project body a document window shows: symmetry planes (item kind 16) only when `with_symmetry`,
 // workpieces (30 to 33), upper dies (34 to 37) and lower dies (38 to 41); nullptr for any other item

@@ -62,6 +62,15 @@ bool Save_Refused_Offline(std::int32_t mode, std::int32_t& status) {
     return true;
 }
 
+bool Save_Project_Choose_Names(bool two_d) {
+    // The dialog sets the file kind and the analysis kind it needs.
+    if (!Dialog_File_Save_As()) return false;
+    File_Names.File_Kind = 1;
+    Project_Family_Names(two_d);
+    Project_Family_Copy(PROJECT_FILE_ENTRY, PROJECT_INFORMATION_ENTRY);
+    return true;
+}
+
 std::int32_t Save_Project_Write(bool two_d) {
     bool ok = false;
     {
@@ -88,13 +97,9 @@ std::int32_t Save_Project(std::int32_t mode) {
     }
     File_Names.File_Kind = 1;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    if (File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY].Flag != 1) {
-        File_Names_Analysis_Kind = PRJ.Info.Type;
-        if (!Dialog_File_Save_As() || File_Names.File_Kind == 0) return SAVE_CANCELLED;
-        File_Names.File_Kind = 1;
-        Project_Family_Names(two_d);
-        Project_Family_Copy(PROJECT_FILE_ENTRY, PROJECT_INFORMATION_ENTRY);
-    }
+    if (File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY].Flag != 1 &&
+        !Save_Project_Choose_Names(two_d))
+        return SAVE_CANCELLED;
     status = Save_Project_Write(two_d);
     Project_Result_Reference();
     return status;

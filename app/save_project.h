@@ -20,6 +20,10 @@ constexpr std::int32_t SAVE_CANCELLED = -9999;
 // name, else "Save changes to a file?".
 std::string Save_Project_Question();
 
+// The save-as dialog for the project and, on a choice, the names of its whole file family in the save
+// table. False when the user cancelled or the dialog failed.
+bool Save_Project_Choose_Names(bool two_d);
+
 // Writes the family named in the save table and sets what follows a save (recent list, project
 // record, frame caption). Shows one closing error when a file could not be written. SAVE_SAVED or
 // SAVE_FAILED. The result-file reference is left to the caller.

@@ -5,8 +5,6 @@
 #include "files/project_save.h"
 #include "files/result_file_access.h"
 #include "model/display_state.h"
-#include "model/file_dialog_names.h"
-#include "model/file_names.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 
@@ -23,15 +21,10 @@ void Save_Project_As() {
     if (Save_Refused_Offline(1, Last_Status)) return;
 
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    File_Names_Analysis_Kind = PRJ.Info.Type;
-    File_Names.File_Kind = 1;
-    if (!Dialog_File_Save_As() || File_Names.File_Kind == 0) {
+    if (!Save_Project_Choose_Names(two_d)) {
         Last_Status = SAVE_CANCELLED;
         return;
     }
-    File_Names.File_Kind = 1;
-    Project_Family_Names(two_d);
-    Project_Family_Copy(PROJECT_FILE_ENTRY, PROJECT_INFORMATION_ENTRY);
     Last_Status = Save_Project_Write(two_d);
 
     if (Project_Result_Moved()) {

@@ -44,9 +44,8 @@ void Status_Bar_Create(Frame_Window& frame) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     frame.statusBar()->addWidget(label, 1);
     frame.statusBar()->setSizeGripEnabled(true);
-    std::string first = Web_Site_Address();
-    status_text = first;
-    label->setText(QString::fromStdString(first));
+    status_text = Web_Site_Address();
+    label->setText(QString::fromStdString(status_text));
 }
 
 void Status_Bar_Set_Text(std::int32_t mode, std::string& text) {

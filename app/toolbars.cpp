@@ -185,7 +185,7 @@ void Toolbar_Panel_Proc(std::int32_t id) {
     if (command == 0) return;
     // The panel's commands belong to the document menu; without a project the click is taken and
     // nothing happens.
-    if (Menu_MDI == 0 || Frame_Shown_Menu() != Menu_MDI) return;
+    if (!Frame_Project_Menu_Shown()) return;
     Toolbar_Send_Command(command);
 }
 

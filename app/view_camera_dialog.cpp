@@ -66,10 +66,7 @@ View_Camera_Dialog::View_Camera_Dialog(QWidget* frame)
     (any ? action_ : store_)->click();
 
     View_Camera_Open = 1;
-    Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA];
-    slot.Open = 1;
-    slot.Window = this;
-    slot.Command = [this](int command) { Command(command); };
+    Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA] = {1, this, [this](int command) { Command(command); }};
 }
 
 View_Camera_Dialog::~View_Camera_Dialog() { Mark_Closed(); }
@@ -78,10 +75,7 @@ void View_Camera_Dialog::Mark_Closed() {
     if (camera_dialog != this && !camera_dialog.isNull()) return; // a newer dialog took over
     View_Camera_Open = 0;
     camera_dialog = nullptr;
-    Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA];
-    slot.Open = 0;
-    slot.Window = nullptr;
-    slot.Command = nullptr;
+    Modeless_Dialogs[MODELESS_TOOLBAR_CAMERA] = Modeless_Dialog_Slot{};
 }
 
 void View_Camera_Dialog::reject() {

@@ -24,19 +24,9 @@ constexpr std::int32_t ITEM_NODES = 2381;
 constexpr std::int32_t ITEM_ELEMENTS = 2382;
 constexpr std::int32_t ITEM_AXIS_FIRST = 2391; // Axis Directions, Axis Range, Center Line
 
-const Window_View* Record_Of(std::int32_t id) {
-    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
-    return &MDI.MDI_Table(id);
-}
-
-void Toggle_Axis(std::int32_t which) {
-    if (which < 0 || which > 2) return;
-    MDI.Axis[which] = MDI.Axis[which] <= 0 ? 1 : -1;
-}
-
 // The body a workspace window shows: item kinds 30 to 33 with an ordinal within the workspace.
 Model* WSP_Window_Model(std::int32_t id) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view || view->Sub_Kind < 30 || view->Sub_Kind > 33) return nullptr;
     if (view->Index < 1 || view->Index > std::min(WSP.nModel, WSP_Model.Count())) return nullptr;
     return &WSP_Model(view->Index);
@@ -130,7 +120,7 @@ void View_Menu_Marks_WSP(std::int32_t id, Menu_Handle menu) {
 }
 
 void View_Kind_Marks(std::int32_t id, Menu_Handle menu) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view) return;
     switch (view->Kind) {
     case MDI_KIND_PROJECT:
@@ -149,7 +139,7 @@ void View_Kind_Marks(std::int32_t id, Menu_Handle menu) {
 }
 
 void View_Display_Mode_Command(std::int32_t id, std::int32_t mode, Window_Key tree, Menu_Handle menu) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view) return;
     switch (view->Kind) {
     case MDI_KIND_PROJECT:
@@ -171,7 +161,7 @@ void View_Display_Mode_Command(std::int32_t id, std::int32_t mode, Window_Key tr
 }
 
 void View_Label_Command(std::int32_t id, std::int32_t which, Window_Key tree, Menu_Handle menu) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view) return;
     switch (view->Kind) {
     case MDI_KIND_PROJECT:
@@ -193,7 +183,7 @@ void View_Label_Command(std::int32_t id, std::int32_t which, Window_Key tree, Me
 }
 
 void View_Axis_Command(std::int32_t id, std::int32_t which, Menu_Handle menu) {
-    const Window_View* view = Record_Of(id);
+    const Window_View* view = MDI_Record(id);
     if (!view) return;
     switch (view->Kind) {
     case MDI_KIND_PROJECT:
@@ -238,7 +228,7 @@ void WSP_Window_Labels(std::int32_t id, std::int32_t which) {
     Redraw_Document(id);
 }
 
-void WSP_Window_Toggle_Flag(std::int32_t, std::int32_t which) { Toggle_Axis(which); }
+void WSP_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
 
 void WSP_Window_Model_Color(std::int32_t id) {
     Model* body = WSP_Window_Model(id);
@@ -264,7 +254,7 @@ void PRE_Window_Labels(std::int32_t id, std::int32_t which, Window_Key) {
     Redraw_Document(id);
 }
 
-void PRE_Window_Toggle_Flag(std::int32_t, std::int32_t which) { Toggle_Axis(which); }
+void PRE_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
 
 void PRE_Window_Model_Color(std::int32_t id) {
     std::uint8_t rgba[4];
@@ -280,7 +270,7 @@ void PST_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key) {
     for (int s = 1; s <= std::min(PST.nPROC, PST.PROC.Count()); ++s) {
         PST_Stage& stage = PST.PROC(s);
         if (stage.iMDI != id) continue;
-        for (int e = 1; e <= std::max(0, std::min(stage.nMODL, stage.Models.Count())); ++e) {
+        for (int e = 1; e <= PST_Stage_Model_Count(stage); ++e) {
             PST_Stage_Model& entry = stage.Models(e);
             entry.Display_Word = Display_Word_For_Mode(entry.Display_Word, mode);
         }
@@ -292,7 +282,7 @@ void PST_Window_Labels(std::int32_t, std::int32_t, Window_Key) {
     Not_Available("Node and element labels are not available in post-processing windows yet.");
 }
 
-void PST_Window_Toggle_Flag(std::int32_t, std::int32_t which) { Toggle_Axis(which); }
+void PST_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
 
 void PST_Window_Model_Color(std::int32_t) {
     Not_Available("Body colours are not available in post-processing windows yet.");

@@ -709,10 +709,6 @@ void BDF_Write_Large(const BDF_Record& b, std::string& text, std::int32_t& row) 
     row += w.Lines;
 }
 
-bool BDF_Read(std::string_view path) { return File_Read(BDF_KIND, path, Read_Unit); }
-
-bool BDF_Write(std::string_view path) { return File_Write(BDF_KIND, path, Write_Unit); }
-
 bool Open_BDF_File(std::string_view path, std::string_view mode) {
     return File_Open(BDF_KIND, path, mode, Read_Unit, Write_Unit);
 }

@@ -31,17 +31,12 @@
 #include <string_view>
 #include <vector>
 
-// The file routine: mode "R" runs BDF_Read, "W" runs BDF_Write (exact letters, trailing blanks
-// ignored); any other mode does nothing. True when the file was read or written; every failure has
-// been reported to the user when it returns false. The wait cursor shows for the whole call.
+// The file routine: mode "R" reads the file at `path` into BDF; mode "W" writes BDF to it (BDF.Mode
+// becomes 2 and the cards go to a temporary file beside the target, which replaces the target only
+// when everything was written). Exact letters, trailing blanks ignored; any other mode does nothing.
+// True when the file was read or written; every failure has been reported to the user when it
+// returns false. The wait cursor shows for the whole call.
 bool Open_BDF_File(std::string_view path, std::string_view mode);
-
-// Reads the file at `path` into BDF as mode "R" does.
-bool BDF_Read(std::string_view path);
-
-// Writes BDF to the file at `path` as mode "W" does: BDF.Mode becomes 2 and the cards go to a
-// temporary file beside the target, which replaces the target only when everything was written.
-bool BDF_Write(std::string_view path);
 
 // The lines of a Bulk Data text without their line ends (LF or CR LF); views into the text.
 using BDF_Lines = std::vector<std::string_view>;

@@ -4,13 +4,8 @@
 #include "files/formatted_file.h"
 #include "model/library_browser.h"
 #include "model/library_records.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +19,6 @@ constexpr int VALUES = 5;       // values of a parameter row
 // A failed read says "Library", a failed write "file", as the user knows them.
 const File_Kind READ_KIND{"TypeDIES", "Open_Library_TypeDIES", true, false};
 const File_Kind WRITE_KIND{"TypeDIES", "Open_Library_TypeDIES", false, false};
-
-std::string_view Trim_Trailing(std::string_view s) {
-    std::size_t n = s.find_last_not_of(' ');
-    return n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1);
-}
 
 bool Has_Curve(int type) { return type == 2 || type == 3 || type == 7 || type == 8; }
 
@@ -52,19 +42,9 @@ public:
     bool Values(int n, bool ints, std::vector<double>& values) {
         values.clear();
         std::string line;
-        while (static_cast<int>(values.size()) < n) {
+        while (values.size() < static_cast<std::size_t>(n)) {
             if (!Line(line)) return Fail_At(row_ + 1);
-            std::size_t p = 0;
-            while (static_cast<int>(values.size()) < n) {
-                p = line.find_first_not_of(" \t,", p);
-                if (p == std::string::npos) break;
-                std::size_t e = line.find_first_of(" \t,", p);
-                if (e == std::string::npos) e = line.size();
-                std::optional<double> v = ints ? Integer(line.substr(p, e - p)) : Real(line.substr(p, e - p));
-                if (!v) return Fail_At(row_);
-                values.push_back(*v);
-                p = e;
-            }
+            if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail_At(row_);
         }
         return true;
     }
@@ -76,19 +56,6 @@ public:
     std::int32_t Row() const { return row_; }
 
 private:
-    static std::optional<double> Integer(std::string_view t) {
-        const std::size_t p = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-        if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string_view::npos)
-            return std::nullopt;
-        std::optional<long long> v = Parse_Integer(t);
-        if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
-        return static_cast<double>(*v);
-    }
-    static std::optional<double> Real(std::string_view t) {
-        if (t.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) return std::nullopt;
-        return Parse_Double(t);
-    }
-
     std::istream& in_;
     std::int32_t& row_;
 };
@@ -147,14 +114,13 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
         in.Fail_At(1); // an empty file is no die-type library
         return;
     }
-    if (!in.Line(line) ||
-        Trim_Trailing(std::string_view(line).substr(0, KEYWORD_COLUMNS)) != "*TypeDIESLibrary") {
+    if (!in.Line(line) || File_Keyword(line, KEYWORD_COLUMNS) != "*TypeDIESLibrary") {
         in.Fail_At(2);
         return;
     }
     std::vector<double> v;
     while (in.Line(line)) {
-        const std::string_view key = Trim_Trailing(std::string_view(line).substr(0, KEYWORD_COLUMNS));
+        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Values(1, true, v)) return;
         } else if (key == "*Unit") {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 // The record's counts before a block is read, to know what it added and to take it back.
 struct Counts {
     std::int32_t nPoint, nLine, nArc, nCircle, nPLine, nMember, nSpline, nData;
@@ -31,18 +29,19 @@ void Restore_Counts(const Counts& c) {
     DXF.Spline.nData = c.nData;
 }
 
-double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-void Cross(const double* a, const double* b, double* c) {
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
+double Dot(const double* a, const double* b) {
+    double d = 0;
+    Vec_Dot_R8(a, b, d, 3);
+    return d;
 }
 
+// Makes a a unit vector; false, with a left as it was, when it is too short for one.
 bool Unit(double* a) {
-    const double n = std::sqrt(Dot(a, a));
-    if (!(n > EPS_R8)) return false;
-    for (int i = 0; i < 3; ++i) a[i] /= n;
+    double u[3];
+    int status = 0;
+    Vec_Unit_R8(a, u, status, 3);
+    if (status != 1) return false;
+    for (int i = 0; i < 3; ++i) a[i] = u[i];
     return true;
 }
 
@@ -108,7 +107,7 @@ void Place_Arc(const Placement& t, double* arc, bool circle) {
     for (int i = 0; i < 3; ++i) centre[i] = arc[0] * ax[i] + arc[1] * ay[i] + arc[2] * n[i];
     const double r = arc[3];
     double sweep = arc[5] - arc[4];
-    if (sweep < 0) sweep += 2 * PI;
+    if (sweep < 0) sweep += 2 * PI_R8;
     for (int i = 0; i < 3; ++i)
         start[i] = centre[i] + r * (std::cos(arc[4]) * ax[i] + std::sin(arc[4]) * ay[i]);
     t.Point(centre);
@@ -116,7 +115,7 @@ void Place_Arc(const Placement& t, double* arc, bool circle) {
     double u[3], w[3], normal[3];
     t.Vector(ax, u);
     t.Vector(ay, w);
-    Cross(u, w, normal);
+    Vec_Cross_R8(u, w, normal, 3);
     if (!Unit(normal)) {
         for (int i = 0; i < 3; ++i) normal[i] = n[i];
         Unit(normal);
@@ -125,14 +124,14 @@ void Place_Arc(const Placement& t, double* arc, bool circle) {
     DXF_Arbitrary_Axis(normal, frame);
     double d[3] = {start[0] - centre[0], start[1] - centre[1], start[2] - centre[2]};
     double angle = std::atan2(Dot(d, frame + 3), Dot(d, frame));
-    if (angle < 0) angle += 2 * PI;
-    if (angle < 1e-10 || 2 * PI - angle < 1e-10) angle = 0;
+    if (angle < 0) angle += 2 * PI_R8;
+    if (angle < 1e-10 || 2 * PI_R8 - angle < 1e-10) angle = 0;
     arc[0] = Dot(centre, frame);
     arc[1] = Dot(centre, frame + 3);
     arc[2] = Dot(centre, frame + 6);
     arc[3] = r * t.Largest;
     arc[4] = circle ? 0.0 : angle;
-    arc[5] = circle ? 2 * PI : angle + sweep;
+    arc[5] = circle ? 2 * PI_R8 : angle + sweep;
     for (int i = 0; i < 3; ++i) arc[6 + i] = normal[i];
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double SMALL = 0.0001;
-constexpr double TWO_PI = 6.283185307179586;
+constexpr double TWO_PI = 2 * PI_R8;
 
 struct Curve_Kind {
     const char* Name;      // entity name in the file

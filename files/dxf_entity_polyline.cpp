@@ -2,8 +2,8 @@
 // bulge an arc); a closed one also becomes a loop of the DXF record listing its members in order of
 // travel, the sign of an arc member telling clockwise travel. A spline is kept as its B-spline
 // definition when its counts agree.
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "base/angle.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
+constexpr double TWO_PI = 2 * PI_R8;
 
 // The next member position after `running`; grows the member lists by 100 when full.
 void Append_Member(double entry, std::uint8_t kind, std::int32_t& running) {

@@ -18,10 +18,12 @@ double Distance(const double* a, const double* b, int n) {
 
 // Dot product of the two extrusion directions, each made a unit vector.
 double Normal_Dot(const double* a, const double* b) {
-    double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    double la = 0, lb = 0, d = 0;
+    Vec_Norm_R8(a, la, 3);
+    Vec_Norm_R8(b, lb, 3);
     if (la <= 0 || lb <= 0) return 0;
-    return (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb);
+    Vec_Dot_R8(a, b, d, 3);
+    return d / (la * lb);
 }
 
 void World_Of(const double* system, const double* p, double* w) {
@@ -32,7 +34,8 @@ void World_Of(const double* system, const double* p, double* w) {
 
 void DXF_Arc_World_Points(const double* arc, double* centre, double* start, double* end) {
     double n[3] = {arc[6], arc[7], arc[8]};
-    const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    double len = 0;
+    Vec_Norm_R8(n, len, 3);
     if (len > 0)
         for (double& v : n) v /= len;
     double system[9];

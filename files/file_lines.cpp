@@ -6,12 +6,27 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
 
 constexpr int TEXT_COLUMNS = 260; // columns of a line that a name read looks at
+
+std::optional<double> Keyword_Integer(std::string_view t) {
+    const std::size_t p = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string_view::npos) return std::nullopt;
+    std::optional<long long> v = Parse_Integer(t);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    return static_cast<double>(*v);
+}
+
+std::optional<double> Keyword_Real(std::string_view t) {
+    if (t.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) return std::nullopt;
+    return Parse_Double(t);
+}
 
 } // namespace
 
@@ -36,6 +51,28 @@ std::string File_Format_Scientific(double value, int width, int digits) {
     const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
     if (text.size() < w) text.insert(0, w - text.size(), ' ');
     return text;
+}
+
+std::string_view File_Keyword(std::string_view line, std::size_t columns) {
+    line = line.substr(0, columns);
+    const std::size_t n = line.find_last_not_of(' ');
+    return n == std::string_view::npos ? std::string_view() : line.substr(0, n + 1);
+}
+
+bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values) {
+    std::size_t p = 0;
+    while (values.size() < n) {
+        p = line.find_first_not_of(" \t,", p);
+        if (p == std::string_view::npos) break;
+        std::size_t e = line.find_first_of(" \t,", p);
+        if (e == std::string_view::npos) e = line.size();
+        const std::string_view token = line.substr(p, e - p);
+        const std::optional<double> v = ints ? Keyword_Integer(token) : Keyword_Real(token);
+        if (!v) return false;
+        values.push_back(*v);
+        p = e;
+    }
+    return true;
 }
 
 std::string File_Format_Real(double value) {

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Field forms. A value too wide for its field comes back wider.
 std::string File_Format_Int(std::int64_t value, int width = 8);
@@ -34,6 +35,14 @@ std::string File_Format_Fixed(double value, int width, int decimals);
 // `width` columns; a three-digit exponent widens the field, a value that is not finite comes in its
 // shortest form.
 std::string File_Format_Scientific(double value, int width, int digits);
+
+// Keyword text files (the library files). The keyword of a line: its first `columns` columns without
+// trailing blanks.
+std::string_view File_Keyword(std::string_view line, std::size_t columns = 50);
+// Takes the values of a keyword from one line in free form (blanks, tabs or commas between them)
+// until `values` holds `n`; the rest of the line is ignored. Integers (within 32 bits) when `ints`,
+// else reals. False at a value that does not read as its kind.
+bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values);
 
 // One line of fixed-column fields.
 class File_Line {

@@ -4,12 +4,7 @@
 #include "files/formatted_file.h"
 #include "model/library_browser.h"
 #include "model/library_records.h"
-#include "platform/number_text.h"
 
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +17,6 @@ constexpr int MODEL = 1;
 // A failed read says "Library", a failed write "file", as the user knows them.
 const File_Kind READ_KIND{"HeatWPCS", "Open_Library_HeatWPCS", true, false};
 const File_Kind WRITE_KIND{"HeatWPCS", "Open_Library_HeatWPCS", false, false};
-
-std::string_view Trim_Trailing(std::string_view s) {
-    std::size_t n = s.find_last_not_of(' ');
-    return n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1);
-}
 
 // Reads the file's lines one at a time and the values of a keyword in free form.
 class Keyword_Reader {
@@ -43,31 +33,13 @@ public:
     // separated by blanks, tabs or commas and may go on over the following lines; the rest of the
     // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
     // value that does not read as its kind.
-    int Values(int n, bool ints, std::vector<double>& reals, std::vector<std::int32_t>& integers) {
+    int Values(int n, bool ints, std::vector<double>& values) {
         ++row_;
-        reals.clear();
-        integers.clear();
+        values.clear();
         std::string line;
-        while (static_cast<int>(reals.size() + integers.size()) < n) {
+        while (values.size() < static_cast<std::size_t>(n)) {
             if (!Next(line)) return 0;
-            std::size_t p = 0;
-            while (static_cast<int>(reals.size() + integers.size()) < n) {
-                p = line.find_first_not_of(" \t,", p);
-                if (p == std::string::npos) break;
-                std::size_t e = line.find_first_of(" \t,", p);
-                if (e == std::string::npos) e = line.size();
-                const std::string_view token = std::string_view(line).substr(p, e - p);
-                if (ints) {
-                    std::optional<std::int32_t> v = Integer(token);
-                    if (!v) return Fail();
-                    integers.push_back(*v);
-                } else {
-                    std::optional<double> v = Real(token);
-                    if (!v) return Fail();
-                    reals.push_back(*v);
-                }
-                p = e;
-            }
+            if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail();
         }
         return 1;
     }
@@ -83,18 +55,6 @@ private:
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
     }
-    static std::optional<std::int32_t> Integer(std::string_view t) {
-        const std::size_t p = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-        if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string_view::npos)
-            return std::nullopt;
-        std::optional<long long> v = Parse_Integer(t);
-        if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
-        return static_cast<std::int32_t>(*v);
-    }
-    static std::optional<double> Real(std::string_view t) {
-        if (t.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) return std::nullopt;
-        return Parse_Double(t);
-    }
 
     std::istream& in_;
     std::int32_t& row_;
@@ -106,28 +66,27 @@ void Read_HeatWPCS(std::istream& unit, std::int32_t& row, bool& recognised) {
     Keyword_Reader in(unit, row);
     std::string line;
     if (!in.Line(line) || !in.Line(line)) return;
-    if (Trim_Trailing(line) != "*HeatWPCSLibrary") {
+    if (File_Keyword(line, std::string::npos) != "*HeatWPCSLibrary") {
         row = 0;
         return;
     }
     recognised = true;
     std::vector<double> r;
-    std::vector<std::int32_t> n;
     while (in.Line(line)) {
-        const std::string_view key = Trim_Trailing(std::string_view(line).substr(0, KEYWORD_COLUMNS));
+        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
         double* real = nullptr;
         double* reals4 = nullptr;
         std::int32_t* ints4 = nullptr;
         int status = 1;
         if (key == "*Version" || key == "*Unit" || key == "*HeatWPCSModel") {
-            status = in.Values(1, true, r, n);
+            status = in.Values(1, true, r);
             if (status <= 0) break;
             if (key == "*Unit") {
-                if (n[0] < 0 || n[0] > 2) return void(in.Fail());
-                h.Unit = static_cast<std::uint8_t>(n[0]);
+                if (r[0] < 0 || r[0] > 2) return void(in.Fail());
+                h.Unit = static_cast<std::uint8_t>(r[0]);
             } else if (key == "*HeatWPCSModel") {
-                if (n[0] < 0 || n[0] > 127) return void(in.Fail());
-                h.HeatWPCSModel = static_cast<std::int8_t>(n[0]);
+                if (r[0] < 0 || r[0] > 127) return void(in.Fail());
+                h.HeatWPCSModel = static_cast<std::int8_t>(r[0]);
             }
             continue;
         }
@@ -151,11 +110,11 @@ void Read_HeatWPCS(std::istream& unit, std::int32_t& row, bool& recognised) {
             ints4 = h.PhaseDivision;
         else
             continue;
-        status = in.Values(real ? 1 : 4, ints4 != nullptr, r, n);
+        status = in.Values(real ? 1 : 4, ints4 != nullptr, r);
         if (status <= 0) break;
         if (real) *real = r[0];
         for (int k = 0; reals4 && k < 4; ++k) reals4[k] = r[k];
-        for (int k = 0; ints4 && k < 4; ++k) ints4[k] = n[k];
+        for (int k = 0; ints4 && k < 4; ++k) ints4[k] = static_cast<std::int32_t>(r[k]);
     }
 }
 

@@ -43,15 +43,14 @@ bool Ends_With_Any(std::string_view path, std::initializer_list<std::string_view
 
 File_Name_Entry& Entry(int table, int slot) { return File_Names.Table[table][slot]; }
 
-// Empties every record an opening fills, the simulation records included.
-void Reset_Project_Records() {
+} // namespace
+
+void Open_Reset_Project_Records() {
     Init_Modules(2);
     PM2D_Free();
     Q3DSIF_Reset();
     PRJ_Init_Info(PRJ_Scratch.Info);
 }
-
-} // namespace
 
 Open_Branch Open_Branch_Of(std::string_view path) {
     if (Ends_With_No_Case(path, "q3dprj")) return Open_Branch::Project_3D;
@@ -158,7 +157,7 @@ bool Open_Project_Files(std::string_view path, std::int32_t dimension) {
         // A half-read project is never left behind: its reader has shown why it stopped.
         Log_Write(
             " Dialog_File_Open_Proc_Ext: a file of the project could not be read; the project is reset");
-        Reset_Project_Records();
+        Open_Reset_Project_Records();
         return false;
     }
     const File_Name_Entry& project = Entry(FILE_NAME_TABLE_PROJECT, 2);

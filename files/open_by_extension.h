@@ -48,6 +48,9 @@ bool Open_Analysis_Kind_Unset();
 // the process defaults for the kind's dimension, re-reading them from the settings file.
 void Open_Set_Analysis_Kind(std::int32_t kind);
 
+// Empties every record an opening fills, the simulation records included, which the module reset
+// leaves alone.
+void Open_Reset_Project_Records();
 // A project opened from `path` (dimension 2 or 3): the file-name entries 1 and 2 of the project and
 // save-as tables, then the project index, forming-condition and simulation-information files, then
 // the recent list. Stops at the first file that does not read (its reader has told the user) with

@@ -10,7 +10,7 @@
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
 #include "model/cutting_planes.h"
-#include "model/file_names.h"
+#include "model/file_dialog_names.h"
 #include "model/history_curves.h"
 #include "model/iso_lines.h"
 #include "model/job_module.h"
@@ -60,10 +60,7 @@ std::string Status_File_Of(const std::string& path) { return path.substr(0, path
 
 } // namespace
 
-std::string Project_Entry_Path(int table, int entry) {
-    const File_Name_Entry& e = Entry(table, entry);
-    return std::string(e.Folder.View()) + std::string(e.Name.View());
-}
+std::string Project_Entry_Path(int table, int entry) { return File_Name_Entry_Path(Entry(table, entry)); }
 
 void Project_Family_Names(bool two_d) {
     const File_Name_Entry chosen = Entry(PROJECT_SAVE_TABLE, PROJECT_CHOSEN_ENTRY);

@@ -113,45 +113,14 @@ void Report_Status(int code) {
     Show_IOSTAT_Error(code);
 }
 
-std::uint32_t Get_U32(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-// True when the size of the bytes is exactly that of an 80-byte header followed by one or more
-// blocks of a 4-byte triangle count and that many 50-byte facets.
-bool Binary_Size_Fits(std::string_view bytes) {
-    const std::uint64_t size = bytes.size();
-    std::uint64_t pos = 80;
-    if (size < 84) return false;
-    for (;;) {
-        if (size - pos < 4) return false;
-        const std::uint64_t c = Get_U32(bytes.data() + pos);
-        pos += 4;
-        if ((size - pos) / 50 < c) return false;
-        pos += 50 * c;
-        if (pos == size) return true;
-    }
-}
-
-bool Starts_With_Solid(std::string_view head) {
-    std::size_t i = 0;
-    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
-    if (head.size() - i < 5) return false;
-    for (int k = 0; k < 5; ++k) {
-        char c = head[i + k];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != "solid"[k]) return false;
-    }
-    return true;
-}
-
-// A model that the orientation stages may turn: manifold, not empty and, for the seed-and-spread
-// stage, without open edges found so far.
-bool Orientable(const STL_Model& m, bool need_closed) {
-    if (m.nMulti != 0 || m.V3.nXYZ == 0 || m.T3.nFace == 0) return false;
-    return !need_closed || m.nOpen == 0;
+// The malformed-file box for a negative row counter.
+void Report_Illegal(std::string_view path, std::int32_t row) {
+    Set_Progress(PROGRESS_CLOSE);
+    const std::string text = File_Illegal_Text(STL_KIND, path, row);
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(STYLE_ERROR);
+    // A long path may make the text longer than the shared record holds; the box shows it whole.
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
 }
 
 } // namespace
@@ -163,20 +132,6 @@ void STL_Percent::Show(std::int64_t done) {
     if (p == shown_ || p <= 0) return;
     shown_ = p;
     Set_Progress(p);
-}
-
-std::uint8_t STL_Detect_Mode(std::string_view bytes) {
-    if (Binary_Size_Fits(bytes)) return 0;
-    if (bytes.size() < 128) return 1;
-    const std::string_view head = bytes.substr(0, 128);
-    bool high = false;
-    for (char c : head) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u == 0) return 0;
-        high = high || u > 127;
-    }
-    if (!high) return 1;
-    return Starts_With_Solid(head) ? 1 : 0;
 }
 
 void STL_Range(STL_Model& model) {
@@ -230,15 +185,6 @@ void STL_Volume(STL_Model& model) {
     model.Volume = static_cast<float>(v / 6.0);
 }
 
-void STL_Report_Illegal(std::string_view path, std::int32_t row) {
-    Set_Progress(PROGRESS_CLOSE);
-    const std::string text = File_Illegal_Text(STL_KIND, path, row);
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(STYLE_ERROR);
-    // A long path may make the text longer than the shared record holds; the box shows it whole.
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
-}
-
 bool STL_Read_Models(std::string_view path) {
     File_Bytes bytes;
     if (int code = Read_File_Bytes(File_Path_Text(path), bytes); code != 0) {
@@ -268,7 +214,7 @@ bool STL_Read_Models(std::string_view path) {
         Set_Progress(PROGRESS_CLOSE);
     }
     if (row < 0) {
-        STL_Report_Illegal(path, row);
+        Report_Illegal(path, row);
         STL_Clear(STL);
         return false;
     }
@@ -299,7 +245,7 @@ bool Read_Pipeline(std::string_view path) {
         Set_Progress(PROGRESS_CLOSE);
 
         Set_Progress(999, "STL CCW Sorting...");
-        if (Orientable(model, true)) STL_Orient_Model(model);
+        STL_Orient_Model(model);
         Set_Progress(PROGRESS_CLOSE);
 
         Set_Progress(999, "STL Outline Info. Extracting...");
@@ -315,10 +261,9 @@ bool Read_Pipeline(std::string_view path) {
     for (int m = 1; m <= STL.nModel; ++m) STL_Volume(STL.Model(m));
     Set_Progress(PROGRESS_CLOSE);
 
-    // The outward turn only where the surface is manifold and not empty: the volume of a body with
-    // a third triangle at an edge says nothing about its orientation.
-    for (int m = 1; m <= STL.nModel; ++m)
-        if (Orientable(STL.Model(m), false)) STL_Orient_By_Volume(STL.Model(m));
+    // The outward turn leaves alone a surface that is not closed and manifold: its volume says
+    // nothing about its orientation.
+    for (int m = 1; m <= STL.nModel; ++m) STL_Orient_By_Volume(STL.Model(m));
     return true;
 }
 
@@ -336,7 +281,7 @@ bool Write_Record(std::string_view path) {
     else
         STL_Write_Binary(text, row);
     if (row < 0) {
-        STL_Report_Illegal(path, row);
+        Report_Illegal(path, row);
         STL_Clear(STL);
         return false;
     }

@@ -29,22 +29,12 @@ bool STL_Read_Models(std::string_view path);
 // written to a temporary file beside it, which replaces the old file only once it is complete.
 bool STL_Write(std::string_view path);
 
-// 1 when the bytes of a whole file are to be read as text STL, 0 for binary. A file whose size fits
-// its binary triangle counts exactly (80-byte header, then blocks of a 4-byte count and 50-byte
-// facets) is binary. Otherwise a file shorter than 128 bytes is text; among the first 128 bytes a
-// zero byte (never in a text file: a binary file cut short) makes it binary, and so does a byte
-// above 127 unless the file begins with "solid" (a text file with a name in accented letters).
-std::uint8_t STL_Detect_Mode(std::string_view bytes);
-
 // Range of the vertices in use (xmin, xmax, ymin, ymax, zmin, zmax); all 0 when there is none.
 void STL_Range(STL_Model& model);
 
 // Volume: signed volume enclosed by the active triangles, positive when they run counter-clockwise
 // seen from outside; 0 without triangles.
 void STL_Volume(STL_Model& model);
-
-// The malformed-file box of the STL routine for a negative row counter.
-void STL_Report_Illegal(std::string_view path, std::int32_t row);
 
 // Shows the percentage of a long loop through the progress dialog, only when it changes.
 class STL_Percent {

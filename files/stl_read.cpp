@@ -199,7 +199,49 @@ float Get_F32(const char* p) {
     return f;
 }
 
+// True when the size of the bytes is exactly that of an 80-byte header followed by one or more
+// blocks of a 4-byte triangle count and that many 50-byte facets.
+bool Binary_Size_Fits(std::string_view bytes) {
+    const std::uint64_t size = bytes.size();
+    std::uint64_t pos = 80;
+    if (size < 84) return false;
+    for (;;) {
+        if (size - pos < 4) return false;
+        const std::uint64_t c = Get_U32(bytes.data() + pos);
+        pos += 4;
+        if ((size - pos) / 50 < c) return false;
+        pos += 50 * c;
+        if (pos == size) return true;
+    }
+}
+
+bool Starts_With_Solid(std::string_view head) {
+    std::size_t i = 0;
+    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
+    if (head.size() - i < 5) return false;
+    for (int k = 0; k < 5; ++k) {
+        char c = head[i + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != "solid"[k]) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::uint8_t STL_Detect_Mode(std::string_view bytes) {
+    if (Binary_Size_Fits(bytes)) return 0;
+    if (bytes.size() < 128) return 1;
+    const std::string_view head = bytes.substr(0, 128);
+    bool high = false;
+    for (char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0) return 0;
+        high = high || u > 127;
+    }
+    if (!high) return 1;
+    return Starts_With_Solid(head) ? 1 : 0;
+}
 
 void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
     Line_Reader lines(file);

@@ -14,6 +14,13 @@
 constexpr std::int64_t STL_MAX_FACETS = 100000000;
 constexpr std::int64_t STL_MAX_SOLIDS = 100000;
 
+// 1 when the bytes of a whole file are to be read as text STL, 0 for binary. A file whose size fits
+// its binary triangle counts exactly (80-byte header, then blocks of a 4-byte count and 50-byte
+// facets) is binary. Otherwise a file shorter than 128 bytes is text; among the first 128 bytes a
+// zero byte (never in a text file: a binary file cut short) makes it binary, and so does a byte
+// above 127 unless the file begins with "solid" (a text file with a name in accented letters).
+std::uint8_t STL_Detect_Mode(std::string_view bytes);
+
 // Counting pass. Finds the solids (text: ended by "endsolid"; binary: one per block) and their facet
 // counts, asks whether several solids are to be joined into one model (Cancel leaves STL.nModel 0),
 // then sizes STL.Model and every model's lists for its triangles with three corners each. A text

@@ -83,12 +83,9 @@ void Export(std::string_view name, const Model& source, STL_Record& record, bool
 
     // Header: the prefix and the name cut at a character boundary, blank-padded, without NUL or a
     // line end, so that the text file's first line stays one line.
-    name = name.substr(0, std::min(name.find('\0'), name.size()));
-    std::size_t n = std::min(name.size(), HEADER_NAME_MAX);
-    if (n < name.size())
-        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    const Fixed_Text<HEADER_NAME_MAX> cut(name.substr(0, std::min(name.find('\0'), name.size())));
     std::string header(HEADER_PREFIX);
-    header.append(name.substr(0, n));
+    header.append(cut.C, HEADER_NAME_MAX);
     header.resize(80, ' ');
     std::replace(header.begin(), header.end(), '\0', ' ');
     std::replace(header.begin(), header.end(), '\n', ' ');

@@ -79,7 +79,7 @@ float Radius_Ratio(const STL_Model& m, int t) {
     float ratio = 0.0f;
     Tri_Radius_Ratio_R4(Point(m, Corner(m, t, 1)), Point(m, Corner(m, t, 2)), Point(m, Corner(m, t, 3)),
                         ratio);
-    return std::clamp(ratio, 0.0f, 1.0f);
+    return ratio;
 }
 
 // Position (1 or 2) of triangle t in the face pair of edge e, 0 when e does not name it.

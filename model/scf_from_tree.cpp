@@ -487,8 +487,6 @@ void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules) {
     }
 }
 
-void Q2DSCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) { SCF_Count_Stages(nStage, nBody); }
-
 void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) { SCF_Size_Arrays(PM2D.SCF, nStage, nBody); }
 
 void Q2DSCF_From_Tree() {

@@ -43,6 +43,5 @@ void SCF_Size_Arrays(SCF& r, std::int32_t nStage, std::int32_t nBody);
 // The 2-D save: PM2D.SCF reset and filled with Friction_Switch 1 and no element groups.
 void Q2DSCF_From_Tree();
 
-// SCF_Count_Stages, and SCF_Size_Arrays on PM2D.SCF.
-void Q2DSCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody);
+// SCF_Size_Arrays on PM2D.SCF.
 void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody);

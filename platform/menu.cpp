@@ -60,6 +60,30 @@ Located Locate(Menu_Handle menu, std::int32_t item, std::uint32_t flags) {
     return Locate_Command(menu, item, 0);
 }
 
+// Sets or clears one mark of an item (greying or check) as `bit` in `flags` says; returns `bit` when
+// the mark was set before, 0 when not, MENU_NOT_FOUND when there is no such item.
+std::int32_t Set_Mark(Menu_Handle menu, std::int32_t item, std::uint32_t flags, bool Menu_Item::*mark,
+                      std::uint32_t bit) {
+    Located at = Locate(menu, item, flags);
+    if (!at.Item) return MENU_NOT_FOUND;
+    bool& on = at.Item->*mark;
+    const std::int32_t before = on ? static_cast<std::int32_t>(bit) : 0;
+    const bool wanted = (flags & bit) != 0;
+    if (on != wanted) {
+        on = wanted;
+        Changed(at.Menu);
+    }
+    return before;
+}
+
+bool Append(Menu_Handle menu, Menu_Item item) {
+    Menu_Record* r = Find(menu);
+    if (!r) return false;
+    r->Items.push_back(std::move(item));
+    Changed(menu);
+    return true;
+}
+
 } // namespace
 
 Menu_Handle Menu_Create() {
@@ -81,39 +105,28 @@ void Menu_Destroy(Menu_Handle menu) {
 bool Menu_Exists(Menu_Handle menu) { return Find(menu) != nullptr; }
 
 bool Menu_Append_Item(Menu_Handle menu, std::int32_t id, std::string_view text, std::uint32_t flags) {
-    Menu_Record* r = Find(menu);
-    if (!r) return false;
     Menu_Item item;
     item.Id = id;
     item.Text = std::string(text);
     item.Grayed = (flags & MENU_GRAYED) != 0;
     item.Checked = (flags & MENU_CHECKED) != 0;
-    r->Items.push_back(std::move(item));
-    Changed(menu);
-    return true;
+    return Append(menu, std::move(item));
 }
 
 bool Menu_Append_Separator(Menu_Handle menu) {
-    Menu_Record* r = Find(menu);
-    if (!r) return false;
     Menu_Item item;
     item.Separator = true;
-    r->Items.push_back(item);
-    Changed(menu);
-    return true;
+    return Append(menu, std::move(item));
 }
 
 bool Menu_Append_Popup(Menu_Handle menu, Menu_Handle popup, std::string_view text) {
-    Menu_Record* r = Find(menu);
     Menu_Record* p = Find(popup);
-    if (!r || !p || popup == menu) return false;
+    if (!Find(menu) || !p || popup == menu) return false;
     Menu_Item item;
     item.Text = std::string(text);
     item.Popup = popup;
     p->Parent = menu;
-    r->Items.push_back(std::move(item));
-    Changed(menu);
-    return true;
+    return Append(menu, std::move(item));
 }
 
 int Menu_Item_Count(Menu_Handle menu) {
@@ -148,27 +161,11 @@ bool Menu_Modify_By_Position(Menu_Handle menu, int position, std::int32_t id, st
 }
 
 std::int32_t Menu_Enable_Item(Menu_Handle menu, std::int32_t item, std::uint32_t flags) {
-    Located at = Locate(menu, item, flags);
-    if (!at.Item) return MENU_NOT_FOUND;
-    const std::int32_t before = at.Item->Grayed ? MENU_GRAYED : MENU_ENABLED;
-    const bool grayed = (flags & MENU_GRAYED) != 0;
-    if (at.Item->Grayed != grayed) {
-        at.Item->Grayed = grayed;
-        Changed(at.Menu);
-    }
-    return before;
+    return Set_Mark(menu, item, flags, &Menu_Item::Grayed, MENU_GRAYED);
 }
 
 std::int32_t Menu_Check_Item(Menu_Handle menu, std::int32_t item, std::uint32_t flags) {
-    Located at = Locate(menu, item, flags);
-    if (!at.Item) return MENU_NOT_FOUND;
-    const std::int32_t before = at.Item->Checked ? MENU_CHECKED : MENU_UNCHECKED;
-    const bool checked = (flags & MENU_CHECKED) != 0;
-    if (at.Item->Checked != checked) {
-        at.Item->Checked = checked;
-        Changed(at.Menu);
-    }
-    return before;
+    return Set_Mark(menu, item, flags, &Menu_Item::Checked, MENU_CHECKED);
 }
 
 std::int32_t Menu_Item_State(Menu_Handle menu, std::int32_t item, std::uint32_t flags) {

@@ -1,4 +1,5 @@
 #include "../qt_test_app.h"
+#include "scoped_env.h"
 
 #include "app/frame_window.h"
 #include "app/shell.h"
@@ -21,27 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class Scoped_Env {
-public:
-    Scoped_Env(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~Scoped_Env() {
-        if (had_)
-            ::setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-private:
-    std::string name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 // Position of a line starting with `start` at or after `from`; -1 when there is none.
 int Find(const std::vector<std::string>& lines, const std::string& start, int from = 0) {

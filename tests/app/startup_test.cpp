@@ -1,4 +1,5 @@
 #include "../qt_test_app.h"
+#include "scoped_env.h"
 
 #include "app/about_box.h"
 #include "app/exit_handler.h"
@@ -35,31 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string KEY_SUFFIX = "-D51099F9-0FC6-4124-BC61-09B288101D0E";
-
-// Sets an environment variable for the life of a scope (nullptr unsets it).
-class Scoped_Env {
-public:
-    Scoped_Env(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~Scoped_Env() {
-        if (had_)
-            ::setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-private:
-    std::string name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 std::string Scratch_Folder() {
     char pattern[] = "/tmp/quelm_start_XXXXXX";

@@ -422,12 +422,15 @@ TEST_F(DXF_Sections_Test, EmptyRecordIsWrittenAsFourBareSections) {
     EXPECT_EQ(row, 26);
 
     // The frame lines are written only in mode "W" and with a valid row counter.
+    const std::string written = file.Out;
     std::string text;
     row = -3;
     DXF_Write_Section_Start(file, text, row, "W");
+    EXPECT_EQ(row, -3);
     row = 0;
     DXF_Write_EOF(file, text, row, "R");
     EXPECT_EQ(row, 0);
+    EXPECT_EQ(file.Out, written);
 }
 
 TEST_F(DXF_Sections_Test, LayersAreWrittenWithHandlesAndReadBack) {

@@ -14,17 +14,8 @@
 
 namespace {
 
-class STL_File_Test : public ::testing::Test {
+class STL_File_Test : public STL_Record_Test {
 protected:
-    void SetUp() override {
-        STL_Clear(STL);
-        Log_Capture(&log_);
-    }
-    void TearDown() override {
-        Log_Capture(nullptr);
-        STL_Clear(STL);
-        STL.Join = 0;
-    }
     std::vector<std::string> Captions(const Hook_Recorder& rec) const {
         std::vector<std::string> c;
         for (const Recorded_Progress& p : rec.Progress_Calls)
@@ -32,7 +23,6 @@ protected:
         return c;
     }
     Scratch_Folder dir_{"stl_file"};
-    std::vector<std::string> log_;
 };
 
 TEST_F(STL_File_Test, SizeRuleFirstThenHighBytes) {

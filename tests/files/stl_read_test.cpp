@@ -13,19 +13,7 @@
 
 namespace {
 
-class STL_Read_Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        STL_Clear(STL);
-        Log_Capture(&log_);
-    }
-    void TearDown() override {
-        Log_Capture(nullptr);
-        STL_Clear(STL);
-        STL.Join = 0;
-    }
-    std::vector<std::string> log_;
-};
+class STL_Read_Test : public STL_Record_Test {};
 
 // Corner j (1..3) of triangle k of model m, as read.
 std::vector<float> Corner(int m, int k, int j) {

@@ -5,10 +5,29 @@
 #include "files/stl_file.h"
 #include "files/stl_read.h"
 #include "mesh/stl_record.h"
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
+
+// Every test starts and ends with an empty STL record, its log lines captured in log_.
+class STL_Record_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STL_Clear(STL);
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        STL_Clear(STL);
+        STL.Join = 0;
+    }
+    std::vector<std::string> log_;
+};
 
 inline std::string STL_Fixture(const std::string& name) {
     return std::string(QUELM_TESTDATA) + "/stl/" + name;

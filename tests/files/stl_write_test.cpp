@@ -15,19 +15,9 @@
 
 namespace {
 
-class STL_Write_Test : public ::testing::Test {
+class STL_Write_Test : public STL_Record_Test {
 protected:
-    void SetUp() override {
-        STL_Clear(STL);
-        Log_Capture(&log_);
-    }
-    void TearDown() override {
-        Log_Capture(nullptr);
-        STL_Clear(STL);
-        STL.Join = 0;
-    }
     Scratch_Folder dir_{"stl_write"};
-    std::vector<std::string> log_;
 };
 
 // Four vertices and three triangles, the second deleted; vertex 4 is used by no kept triangle.
