@@ -4,6 +4,7 @@
 #include "base/vector.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -44,16 +45,28 @@ void Parallel_Line_Segment(int n, const double* p, const double* d, const double
     status = 1;
 }
 
-// The segment's line a + s*v is parallel to d when |v x d| < EPS_R8 (c = v x d is given).
+// The tolerance on the distance of two lines in space. The rounding of a - p grows with the
+// coordinates: beyond a few dozen units the tolerance is 64 machine epsilons of the largest
+// coordinate (a wide margin over that rounding), so that lines meeting a metre from the origin in
+// millimetres are not called skew.
+double Meeting_Tolerance(const double* p, const double* a, const double* b) {
+    double size = 0.0;
+    for (int i = 0; i < 3; ++i)
+        size = std::fmax(size, std::fmax(std::fabs(p[i]), std::fmax(std::fabs(a[i]), std::fabs(b[i]))));
+    return std::fmax(EPS_R8, 64.0 * std::numeric_limits<double>::epsilon() * size);
+}
+
+// The segment's line a + s*v is parallel to d when |v x d| < EPS_R8 (c = v x d is given). The
+// carriers meet when their distance is at most `meet`.
 void Cross_3D(const double* p, const double* d, const double* a, const double* v, const double* c,
-              double clen, double& t, int& status) {
+              double clen, double meet, double& t, int& status) {
     double w[3];
     Vec_Sub_R8(a, p, w, 3);
     // The carriers must meet: their distance |w.c| / |c| may not exceed the tolerance, otherwise
     // skew lines would cross wherever their closest approach falls on the segment.
     double wc;
     Vec_Dot_R8(w, c, wc, 3);
-    if (std::fabs(wc) / clen > EPS_R8) return;
+    if (std::fabs(wc) / clen > meet) return;
     // Closest approach: c2 is normal to d, e2 normal to v, both in the plane of d and v.
     double c2[3], dv[3], e2[3];
     Vec_Cross_R8(c, d, c2, 3);
@@ -103,7 +116,7 @@ void Int_Line_Segment(int n, const double* p, const double* d, const double* a, 
         status = 1;
         return;
     }
-    Cross_3D(p, d, a, v, c, clen, t, status);
+    Cross_3D(p, d, a, v, c, clen, Meeting_Tolerance(p, a, b), t, status);
 }
 
 void Test_Line_Segment(int n, const double* p, const double* d, const double* a, const double* b, int& ok) {

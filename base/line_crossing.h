@@ -6,9 +6,10 @@
 
 // The line p + t*d (d a unit vector) against segment a-b: status 1 and the line parameter t of the
 // crossing, else status 0 and t = 0. In three dimensions the line and the segment must meet within
-// EPS_R8. A line parallel to the segment crosses it when it runs along it: t = 0 when p lies on the
-// segment, else the parameter of the end nearer to p. A segment shorter than EPS_R8 counts as its
-// end a. t is not limited (it may be negative).
+// EPS_R8, or within 64 machine epsilons of the largest coordinate of p, a and b where that is more
+// (the rounding of coordinates far from the origin). A line parallel to the segment crosses it when
+// it runs along it: t = 0 when p lies on the segment, else the parameter of the end nearer to p. A
+// segment shorter than EPS_R8 counts as its end a. t is not limited (it may be negative).
 void Int_Line_Segment(int n, const double* p, const double* d, const double* a, const double* b, double& t,
                       int& status);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -66,6 +67,15 @@ TEST(Line_Crossing, SkewLinesInSpaceDoNotCross) {
         {"skew within tol", {0, 0, 0}, {1, 0, 0}, {2, -1, 0.5 * tol}, {2, 1, 0.5 * tol}, 1, 2},
         {"slanted skew", {0, 0, 0}, {0, 0.6, 0.8}, {-1, 1, 5}, {1, 1, 5}, 0, 0},
         {"slanted meeting", {0, 0, 0}, {0, 0.6, 0.8}, {-1, 3, 4}, {1, 3, 4}, 1, 5},
+        // A metre from the origin in millimetres: a nanometre apart is skew.
+        {"meeting far out", {1000, 1000, 1000}, {1, 0, 0}, {1002, 999, 1000}, {1002, 1001, 1000}, 1, 2},
+        {"skew far out",
+         {1000, 1000, 1000},
+         {1, 0, 0},
+         {1002, 999, 1000 + 1e-6},
+         {1002, 1001, 1000 + 1e-6},
+         0,
+         0},
     };
     for (const Line_Case& c : cases) Check_Line_Segment(3, c);
 }
@@ -153,6 +163,61 @@ TEST(Line_Crossing, SkewSegmentsInSpaceDoNotCross) {
         {"diagonal skew", {0, 0, 0}, {2, 2, 2}, {0, 2, 1}, {2, 0, 3}, 0, {}},
     };
     for (const Seg_Case& c : cases) Check_Segments(3, c);
+}
+
+// Dies are modelled in millimetres, a metre or more from the origin. Segments drawn through one
+// point there meet within the rounding of their end points, so they cross however they are turned;
+// moved a micrometre apart they are skew.
+TEST(Line_Crossing, CrossingsAtMillimetreScaleAreFoundAndSkewLinesStaySkew) {
+    std::mt19937 gen(20140);
+    std::uniform_real_distribution<double> where(-1500.0, 1500.0), dir(-1.0, 1.0), length(10.0, 1500.0);
+    auto unit = [&](double* u) {
+        double n = 0;
+        do {
+            for (int i = 0; i < 3; ++i) u[i] = dir(gen);
+            n = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+        } while (n < 0.1 || n > 1.0);
+        for (int i = 0; i < 3; ++i) u[i] /= n;
+    };
+    int tried = 0, missed = 0, skew_crossing = 0;
+    for (int k = 0; k < 20000; ++k) {
+        double x[3], u[3], v[3];
+        for (double& c : x) c = where(gen);
+        unit(u);
+        unit(v);
+        double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double sine = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        if (sine < 0.05) continue; // nearly parallel segments are cases of their own
+        const double lp = length(gen), lq = length(gen), la = length(gen), lb = length(gen);
+        double p[3], q[3], a[3], b[3], a_off[3], b_off[3];
+        for (int i = 0; i < 3; ++i) {
+            p[i] = x[i] - lp * u[i];
+            q[i] = x[i] + lq * u[i];
+            a[i] = x[i] - la * v[i];
+            b[i] = x[i] + lb * v[i];
+            a_off[i] = a[i] + 1e-3 * w[i] / sine;
+            b_off[i] = b[i] + 1e-3 * w[i] / sine;
+        }
+        ++tried;
+        double y[3];
+        int ok = 0;
+        Int_Segment_Segment(3, p, q, a, b, y, ok);
+        if (ok != 1) {
+            ++missed;
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(y[i], x[i], 1e-9) << k;
+        Test_Segment_Segment(3, p, q, a_off, b_off, ok);
+        skew_crossing += ok;
+        // The infinite line through the first segment meets the second as well, and misses it moved.
+        Test_Line2P_Segment(3, p, q, a, b, ok);
+        missed += 1 - ok;
+        Test_Line2P_Segment(3, p, q, a_off, b_off, ok);
+        skew_crossing += ok;
+    }
+    EXPECT_GT(tried, 15000);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(skew_crossing, 0);
 }
 
 } // namespace
