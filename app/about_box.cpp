@@ -7,6 +7,7 @@
 #include "base/message_box.h"
 #include "model/display_state.h"
 #include "model/online_module.h"
+#include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
 
@@ -48,7 +49,8 @@ public:
         setObjectName("Dialog_Help_About");
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
-        setWindowTitle(online ? QStringLiteral("About ZOVIvovodu_SP3") : QStringLiteral("About QUELM_2014"));
+        setWindowTitle(QString::fromStdString(
+            Program_Text(online ? TEXT_ABOUT_TITLE_ONLINE : TEXT_ABOUT_TITLE_OFFLINE)));
         picture_ = new QLabel(this);
         picture_->setObjectName("About_Picture");
         picture_->setPixmap(About_Picture(online));
@@ -108,15 +110,9 @@ void Run_About(QWidget* owner, bool online) {
 } // namespace
 
 std::string About_Text(bool online_edition) {
-    if (online_edition) {
-        return std::string(CAPTION_ONLINE_EDITION) +
-               "\r\nCopyright (C) TOVK. All rights reserved. The online service is run by TOVK for its "
-               "registered users.\r\n\r\nThis software may not be resold, rented or passed on without the "
-               "written permission of TOVK.";
-    }
-    return std::string(CAPTION_OFFLINE_EDITION) +
-           "\r\nCopyright (C) TOVK. All rights reserved.\r\n\r\nDesigned and developed by TOVK.\r\n\r\n"
-           "This software may not be resold, rented or passed on without the written permission of TOVK.";
+    if (online_edition)
+        return std::string(CAPTION_ONLINE_EDITION) + "\r\n" + Program_Text(TEXT_ABOUT_NOTICE_ONLINE);
+    return std::string(CAPTION_OFFLINE_EDITION) + "\r\n" + Program_Text(TEXT_ABOUT_NOTICE_OFFLINE);
 }
 
 void About_Box_Offline(QWidget* owner) { Run_About(owner, false); }

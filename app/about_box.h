@@ -9,7 +9,8 @@ class QWidget;
 constexpr int ABOUT_WIDTH = 450;
 constexpr int ABOUT_HEIGHT = 200;
 
-// The box's text: the caption of the edition and its notices, lines ended by CR LF.
+// The box's text in the current language: the caption of the edition and its notices, lines ended
+// by CR LF.
 std::string About_Text(bool online_edition);
 
 // Runs the box of the offline or the online edition over `owner` (the frame); About_Box

@@ -7,6 +7,7 @@
 #include "base/message_box.h"
 #include "model/file_dialog_names.h"
 #include "model/post_record.h"
+#include "model/program_texts.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 #include "model/recent_files.h"
@@ -129,8 +130,7 @@ bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
     const Export_Row* row = Row_Of(code);
     const std::string format = row ? row->Format : "export";
     Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);
-    Hook_Message_Box("The " + format + " export is not available in this version; no file was written.\n" +
-                         path,
+    Hook_Message_Box(Program_Text(TEXT_EXPORT_NOT_AVAILABLE, format) + "\n" + path,
                      MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

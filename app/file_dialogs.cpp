@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "base/message_box.h"
 #include "model/file_dialog_names.h"
+#include "model/program_texts.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 #include "platform/fatal.h"
@@ -163,7 +164,7 @@ void Dialog_File_Save_As_Proc() {
     Fatal_Check(File_Names.File_Kind == 1, "File.Flag /= 1, Dialog_File_Save_As_Proc");
     File_Dialog_Request request;
     request.Save = true;
-    request.Title = "Save as Files";
+    request.Title = Program_Text(TEXT_SAVE_AS_TITLE);
     if (PRJ_Type_Is_2D(File_Names_Analysis_Kind)) {
         request.Filters = {{"Project Files (*.q2dprj)", "*.q2dprj"}};
         request.Default_Extension = "q2dprj";

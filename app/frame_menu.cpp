@@ -194,21 +194,6 @@ void Menu_Frame_Set_Language(Menu_Handle menu, std::int32_t word) {
     Frame_Menu_Check_Language(menu);
 }
 
-int Language_Column(std::int32_t language) {
-    switch (language) {
-    case LANGUAGE_CHINESE_SIMPLIFIED:
-        return 1;
-    case LANGUAGE_CHINESE_TRADITIONAL:
-        return 2;
-    case LANGUAGE_JAPANESE:
-        return 3;
-    case LANGUAGE_KOREAN:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 const std::string& Web_Site_Address() { return Edition != 0 ? Web_Site_Online : Web_Site_Offline; }
 
 void Menu_Frame_Command(std::int32_t word, std::int32_t& result) {

@@ -4,6 +4,7 @@
 // are declared in app/shell.h; these are the further ones.
 #pragma once
 
+#include "model/program_texts.h"
 #include "platform/menu.h"
 
 #include <cstdint>
@@ -32,10 +33,6 @@ void Menu_Frame_Set_Language(Menu_Handle menu, std::int32_t word);
 
 // Checks the item of the current language in the Language drop-down (after start-up's relabelling).
 void Frame_Menu_Check_Language(Menu_Handle menu);
-
-// The column of a language in the text tables: 0 English, 1 Chinese (Simplified), 2 Chinese
-// (Traditional), 3 Japanese, 4 Korean; any unknown language gives English.
-int Language_Column(std::int32_t language);
 
 // The web sites of the Help menus, one per edition, and the web-site item's label in the online
 // edition (in the English, Chinese and Korean menus; the Japanese label is the same in both editions).

@@ -11,6 +11,7 @@
 #include "model/display_state.h"
 #include "model/file_dialog_names.h"
 #include "model/post_record.h"
+#include "model/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -153,7 +154,7 @@ void Open_File_Dialog() {
         {"AutoCAD DXF Files (*.dxf)", "*.dxf"},
     };
     File_Dialog_Request request;
-    request.Title = "Open Files";
+    request.Title = Program_Text(TEXT_OPEN_FILES_TITLE);
     request.Filters = filters;
     request.Default_Extension = "q3dprj";
     request.Filter_Index = File_Names.File_Kind;

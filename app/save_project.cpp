@@ -11,6 +11,7 @@
 #include "model/file_names.h"
 #include "model/module_init.h"
 #include "model/online_module.h"
+#include "model/program_texts.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 #include "model/settings_ini.h"
@@ -37,8 +38,8 @@ std::string Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
 
 std::string Save_Project_Question() {
     const File_Name_Entry& project = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
-    if (project.Flag == 1) return "Save changes to '" + std::string(project.Name.View()) + "' ?";
-    return "Save changes to a file?";
+    if (project.Flag == 1) return Program_Text(TEXT_SAVE_CHANGES_NAMED, project.Name.View());
+    return Program_Text(TEXT_SAVE_CHANGES);
 }
 
 void Frame_Caption_Set(const std::string& caption) {

@@ -10,6 +10,7 @@
 #include "model/file_names.h"
 #include "model/post_record.h"
 #include "model/profile_transfer.h"
+#include "model/program_texts.h"
 #include "model/project_record.h"
 #include "model/project_stage_search.h"
 #include "model/tool_module.h"
@@ -41,7 +42,7 @@ void Raise_Tool_Dialog(Window_Key key) {
 } // namespace
 
 void Command_Not_Available(std::string_view command) {
-    MsgBox_Set_Text(MsgBox.Text, std::string(command) + " is not available in this version of the program.");
+    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, command));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
     Show_Message_Box(MsgBox);
 }

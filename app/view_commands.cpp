@@ -8,6 +8,7 @@
 #include "model/display_state.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
+#include "model/program_texts.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
@@ -279,11 +280,11 @@ void PST_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key) {
 }
 
 void PST_Window_Labels(std::int32_t, std::int32_t, Window_Key) {
-    Not_Available("Node and element labels are not available in post-processing windows yet.");
+    Not_Available(Program_Text(TEXT_PST_LABELS_NOT_AVAILABLE).c_str());
 }
 
 void PST_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
 
 void PST_Window_Model_Color(std::int32_t) {
-    Not_Available("Body colours are not available in post-processing windows yet.");
+    Not_Available(Program_Text(TEXT_PST_COLOURS_NOT_AVAILABLE).c_str());
 }

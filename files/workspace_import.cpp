@@ -6,6 +6,7 @@
 #include "files/open_by_extension.h"
 #include "files/stl_file.h"
 #include "model/file_dialog_names.h"
+#include "model/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -16,8 +17,7 @@ namespace {
 bool Not_Available(std::string_view what, std::string_view path) {
     Log_Write(" Import: " + std::string(what) + " not added to the workspace in this build " +
               std::string(path));
-    Hook_Message_Box("Adding " + std::string(what) + " to the workspace is not available in this version.\n" +
-                         std::string(path),
+    Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, what) + "\n" + std::string(path),
                      MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

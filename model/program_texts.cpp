@@ -1,0 +1,116 @@
+#include "model/program_texts.h"
+
+#include "model/shell_settings.h"
+
+#include <iterator>
+
+namespace {
+
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; nullptr where a language
+// has no version of its own.
+struct Program_Text_Row {
+    Program_Text_Id Id;
+    const char* Text[5];
+};
+
+#define RESALE_EN                                                                                            \
+    "This software may not be resold, rented or passed on without the written permission of TOVK."
+#define RESALE_ZH_CN "未经 TOVK 书面许可，不得转售、出租或转让本软件。"
+#define RESALE_ZH_TW "未經 TOVK 書面許可，不得轉售、出租或轉讓本軟體。"
+#define RESALE_JA "TOVK の書面による許可なく、本ソフトウェアを転売、貸与または譲渡することはできません。"
+#define RESALE_KO "TOVK의 서면 허가 없이 이 소프트웨어를 재판매, 대여 또는 양도할 수 없습니다."
+
+constexpr Program_Text_Row ROWS[] = {
+    {TEXT_COMMAND_NOT_AVAILABLE,
+     {"%1 is not available in this version of the program.", "此版本的程序不提供 %1。",
+      "此版本的程式不提供 %1。", "%1 はこのバージョンのプログラムでは使用できません。",
+      "%1 기능은 이 버전의 프로그램에서 사용할 수 없습니다."}},
+    {TEXT_RESULT_NOT_AVAILABLE,
+     {"Reading simulation result files is not available in this version.", "此版本不能读取模拟结果文件。",
+      "此版本不能讀取模擬結果檔案。", "このバージョンではシミュレーション結果ファイルを読み込めません。",
+      "이 버전에서는 해석결과 파일을 읽을 수 없습니다."}},
+    {TEXT_IMPORT_NOT_AVAILABLE,
+     {"Adding %1 to the workspace is not available in this version.", "此版本不能将 %1 添加到工作区。",
+      "此版本不能將 %1 加入工作區。", "このバージョンでは %1 を作業領域に追加できません。",
+      "이 버전에서는 %1을(를) 작업 영역에 추가할 수 없습니다."}},
+    {TEXT_EXPORT_NOT_AVAILABLE,
+     {"The %1 export is not available in this version; no file was written.",
+      "此版本不提供 %1 导出，未写入任何文件。", "此版本不提供 %1 匯出，未寫入任何檔案。",
+      "このバージョンでは %1 のエクスポートは使用できません。ファイルは書き込まれていません。",
+      "이 버전에서는 %1 내보내기를 사용할 수 없습니다. 파일을 쓰지 않았습니다."}},
+    {TEXT_PST_LABELS_NOT_AVAILABLE,
+     {"Node and element labels are not available in post-processing windows yet.",
+      "后处理窗口尚不能显示节点和单元编号。", "後處理視窗尚不能顯示節點和元素編號。",
+      "ポスト処理ウィンドウでは節点と要素の番号をまだ表示できません。",
+      "후처리 창에서는 아직 절점 및 요소 번호를 표시할 수 없습니다."}},
+    {TEXT_PST_COLOURS_NOT_AVAILABLE,
+     {"Body colours are not available in post-processing windows yet.", "后处理窗口尚不能设置物体颜色。",
+      "後處理視窗尚不能設定物體顏色。", "ポスト処理ウィンドウではボディの色をまだ変更できません。",
+      "후처리 창에서는 아직 바디 색상을 바꿀 수 없습니다."}},
+    {TEXT_SAVE_CHANGES_NAMED, {"Save changes to '%1' ?", nullptr, nullptr, nullptr, nullptr}},
+    {TEXT_SAVE_CHANGES, {"Save changes to a file?", nullptr, nullptr, nullptr, nullptr}},
+    {TEXT_ABOUT_TITLE_OFFLINE,
+     {"About QUELM_2014", "关于 QUELM_2014", "關於 QUELM_2014", "QUELM_2014 について", "QUELM_2014 정보"}},
+    {TEXT_ABOUT_TITLE_ONLINE,
+     {"About ZOVIvovodu_SP3", "关于 ZOVIvovodu_SP3", "關於 ZOVIvovodu_SP3", "ZOVIvovodu_SP3 について",
+      "ZOVIvovodu_SP3 정보"}},
+    {TEXT_ABOUT_NOTICE_OFFLINE,
+     {"Copyright (C) TOVK. All rights reserved.\r\n\r\nDesigned and developed by TOVK.\r\n\r\n" RESALE_EN,
+      "Copyright (C) TOVK. 保留所有权利。\r\n\r\n由 TOVK 设计和开发。\r\n\r\n" RESALE_ZH_CN,
+      "Copyright (C) TOVK. 保留所有權利。\r\n\r\n由 TOVK 設計與開發。\r\n\r\n" RESALE_ZH_TW,
+      "Copyright (C) TOVK. All rights reserved.\r\n\r\n設計・開発: TOVK\r\n\r\n" RESALE_JA,
+      "Copyright (C) TOVK. All rights reserved.\r\n\r\n설계 및 개발: TOVK\r\n\r\n" RESALE_KO}},
+    {TEXT_ABOUT_NOTICE_ONLINE,
+     {"Copyright (C) TOVK. All rights reserved. The online service is run by TOVK for its registered "
+      "users.\r\n\r\n" RESALE_EN,
+      "Copyright (C) TOVK. 保留所有权利。在线服务由 TOVK 为其注册用户提供。\r\n\r\n" RESALE_ZH_CN,
+      "Copyright (C) TOVK. 保留所有權利。線上服務由 TOVK 為其註冊使用者提供。\r\n\r\n" RESALE_ZH_TW,
+      "Copyright (C) TOVK. All rights reserved. オンラインサービスは TOVK "
+      "が登録ユーザー向けに運営しています。"
+      "\r\n\r\n" RESALE_JA,
+      "Copyright (C) TOVK. All rights reserved. 온라인 서비스는 TOVK가 등록 사용자를 위해 "
+      "운영합니다.\r\n\r\n" RESALE_KO}},
+    // The file dialogs carry the name of the menu command that opened them.
+    {TEXT_OPEN_FILES_TITLE, {"Open Files", "打开", "打開", "指定したファイルを開く", "열기"}},
+    {TEXT_SAVE_AS_TITLE,
+     {"Save as Files", "另存为", "另存為", "現在のファイルを別名で保存", "다른 이름으로 저장"}},
+};
+
+constexpr bool Rows_In_Order() {
+    for (int k = 0; k < PROGRAM_TEXT_COUNT; ++k)
+        if (ROWS[k].Id != k) return false;
+    return true;
+}
+static_assert(std::size(ROWS) == PROGRAM_TEXT_COUNT && Rows_In_Order(),
+              "one row per text, in the order of the ids");
+
+} // namespace
+
+int Language_Column(std::int32_t language) {
+    switch (language) {
+    case LANGUAGE_CHINESE_SIMPLIFIED:
+        return 1;
+    case LANGUAGE_CHINESE_TRADITIONAL:
+        return 2;
+    case LANGUAGE_JAPANESE:
+        return 3;
+    case LANGUAGE_KOREAN:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
+    if (id < 0 || id >= PROGRAM_TEXT_COUNT) return {};
+    const Program_Text_Row& row = ROWS[id];
+    const char* text = row.Text[Language_Column(language)];
+    return text ? text : row.Text[0];
+}
+
+std::string Program_Text(Program_Text_Id id, std::string_view argument) {
+    std::string text(Program_Text(id, Language_Index));
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, argument);
+    return text;
+}
