@@ -1,11 +1,14 @@
 #include "app/export_config_dialog.h"
 
+#include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "base/message_box.h"
+#include "model/display_state.h"
 #include "model/export_steps.h"
 #include "model/file_names.h"
 #include "model/post_record.h"
+#include "model/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <QCheckBox>
@@ -19,9 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -71,29 +74,8 @@ void Error_Box(const char* text) {
 std::string Text_Of(const QLineEdit* field) { return field->text().left(260).toStdString(); }
 
 // The movie rule: an animated GIF of exactly one step becomes a single picture.
-void Movie_Rule() {
-    if (File_Names.Step_Select == 11 && Export_Marked_Count(File_Names.Step_Flag) == 1)
-        File_Names.Step_Select = -3;
-}
-
-// Centres a window over a reference window (the screen when there is none), kept on the screen.
-void Center_Window_Over(QWidget* window, QWidget* reference) {
-    if (!window) return;
-    QScreen* screen = window->screen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect ref = reference ? reference->frameGeometry() : area;
-    const QRect own = window->frameGeometry();
-    int left = ref.left() + (ref.width() - own.width()) / 2;
-    int top = ref.top() + (ref.height() - own.height()) / 2;
-    if (left < area.left())
-        left = area.left();
-    else if (left + own.width() > area.right() + 1)
-        left = area.right() + 1 - own.width();
-    if (top < area.top())
-        top = area.top();
-    else if (top + own.height() > area.bottom() + 1)
-        top = area.bottom() + 1 - own.height();
-    window->move(left, top);
+void Movie_Rule(File_Names_Module& f) {
+    if (f.Step_Select == 11 && Export_Marked_Count(f.Step_Flag) == 1) f.Step_Select = -3;
 }
 
 } // namespace
@@ -242,7 +224,8 @@ void Export_Config_Dialog::Show_And_Enable() {
 }
 
 void Export_Config_Dialog::Export_Config_Fill() {
-    File_Names_Module& f = File_Names;
+    // Only reads: the settings change on an accepted OK alone.
+    const File_Names_Module& f = File_Names;
     step_help_->setPlainText("Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
                              "For example 1,3,5-12 or 1 3 5-12");
     multiple_help_->setPlainText("including first & last step of stages");
@@ -259,10 +242,10 @@ void Export_Config_Dialog::Export_Config_Fill() {
 
     Background_List->clear();
     Background_List->addItems({"Current View", "White"});
-    if (f.Background == 0) f.Background = 1;
-    const int background = std::abs(f.Background) - 1;
+    const std::int32_t stored_background = f.Background == 0 ? 1 : f.Background;
+    const int background = std::abs(stored_background) - 1;
     Background_List->setCurrentIndex(background >= 0 && background <= 1 ? background : -1);
-    Transparent->setChecked(f.Background < 0);
+    Transparent->setChecked(stored_background < 0);
 
     X_Field->setText(QString::number(f.Picture_Width));
     Y_Field->setText(QString::number(f.Picture_Height));
@@ -278,8 +261,6 @@ void Export_Config_Dialog::Export_Config_Fill() {
     } else if (f.Step_Range == 3) {
         radio = Multiple;
         Multiple_Field->setText(QString::number(f.Step_Multiple));
-    } else if (f.Step_Range != 0) {
-        f.Step_Range = 0;
     }
     radio->setChecked(true);
     Radio_Clicked();
@@ -314,7 +295,8 @@ void Export_Config_Dialog::Radio_Clicked() {
 }
 
 bool Export_Config_Dialog::Export_Config_Apply() {
-    File_Names_Module& f = File_Names;
+    // Every field goes into a copy first; the settings take it only when all of them passed.
+    File_Names_Module f = File_Names;
     f.Image_Size = Size_List->currentIndex();
 
     std::int32_t width = 0, height = 0;
@@ -349,7 +331,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
             f.Step_Range = 0;
         } else if (Current->isChecked()) {
             if (PST.Step.Current >= 1 && PST.Step.Current <= n) f.Step_Flag(PST.Step.Current) = 1;
-            Movie_Rule();
+            Movie_Rule(f);
             f.Step_Range = 1;
         } else if (Step_IDs->isChecked()) {
             const std::string text = Text_Of(Step_ID_Field);
@@ -358,7 +340,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
                 Set_Status_Text("Invalid value for Step IDs");
                 return false;
             }
-            Movie_Rule();
+            Movie_Rule(f);
             f.Step_ID.Set(text);
             const std::string_view kept = f.Step_ID.View();
             if (kept.size() < sizeof f.Step_ID.C) f.Step_ID.C[kept.size()] = '\0';
@@ -370,7 +352,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
                 return false;
             }
             Export_Mark_Multiple(n, m, PST.Step.Stage_Word, f.Step_Flag);
-            Movie_Rule();
+            Movie_Rule(f);
             f.Step_Multiple = m;
             f.Step_Range = 3;
         }
@@ -394,6 +376,10 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         Error_Box("Invalid value for vertical size");
         return false;
     }
+    if (f.Picture_Width > EXPORT_PICTURE_MAX_SIDE || f.Picture_Height > EXPORT_PICTURE_MAX_SIDE) {
+        Error_Box(Export_Picture_Too_Large_Text().c_str());
+        return false;
+    }
     if (f.File_Kind == 11) {
         const std::string runtime = Text_Of(Runtime_Field);
         if (runtime.empty()) {
@@ -406,7 +392,14 @@ bool Export_Config_Dialog::Export_Config_Apply() {
             return false;
         }
     }
+    File_Names = std::move(f);
     return true;
+}
+
+std::string Export_Picture_Too_Large_Text() {
+    const std::string side = std::to_string(EXPORT_PICTURE_MAX_SIDE);
+    return "The picture can be at most " + side + " \u00d7 " + side +
+           " pixels: the off-screen picture it is drawn in holds no more.";
 }
 
 void Export_Config_Dialog::Closing() { Set_Status_Text(std::string()); }
@@ -426,7 +419,10 @@ bool Dialog_File_Export() {
     if (Runner) return Runner();
     QWidget* frame = Frame();
     Export_Config_Dialog dialog(frame);
-    dialog.adjustSize();
+    // The designed size, six cells wide and sixteen rows high, or what the controls need where that
+    // is more.
+    const QSize designed(6 * Dialog_Placement.W + 10, 16 * std::max<int>(Menu_Height, 22));
+    dialog.resize(designed.expandedTo(dialog.sizeHint()));
     Center_Window_Over(&dialog, frame);
     return dialog.exec() == QDialog::Accepted;
 }

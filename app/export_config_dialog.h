@@ -1,14 +1,23 @@
 // The export configuration dialog ("File Export ..."): picture size, background, plot options, the
-// result steps to export and the playing time of an animated GIF. It keeps no copy: each OK attempt
-// writes its fields straight into the export settings of File_Names, so a rejected OK followed by
-// Cancel leaves what it had stored. The caller sets File_Kind, the export kind (Step_Select) and the
-// picture size (the active window's viewport) first.
+// result steps to export and the playing time of an animated GIF. An OK attempt reads every field
+// into a copy of the export settings and hands the copy to File_Names only when every check passed:
+// a rejected OK and Cancel leave the settings as they were. The caller sets File_Kind, the export
+// kind (Step_Select) and the picture size (the active window's viewport) first.
 #pragma once
 
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
+// The largest picture side in pixels. Pictures are drawn into an off-screen framebuffer and read into
+// the image buffer: 16384 is the largest renderbuffer side that Mesa's software renderer and common
+// graphics cards offer (GL_MAX_RENDERBUFFER_SIZE), and a picture of 16384 by 16384 pixels already takes
+// 1 GiB at four bytes a pixel.
+constexpr std::int32_t EXPORT_PICTURE_MAX_SIDE = 16384;
+// The error box's text for a larger picture.
+std::string Export_Picture_Too_Large_Text();
 
 class QCheckBox;
 class QComboBox;
@@ -27,8 +36,8 @@ public:
 
     // Enables the controls by the export kind and fills them from the settings.
     void Export_Config_Fill();
-    // Reads and checks the controls into the settings; false (the dialog stays open) when a field is
-    // not valid.
+    // Reads and checks the controls; the settings take them only when all are valid, else false (the
+    // dialog stays open and the settings are unchanged).
     bool Export_Config_Apply();
 
     void accept() override;

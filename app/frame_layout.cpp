@@ -7,6 +7,7 @@
 #include "platform/system_metrics.h"
 
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -255,7 +256,10 @@ bool Pane_Create(int pane) {
         dock->setObjectName(Pane_Name(pane));
         // Docked for good: shown and hidden by the Tool Windows commands, resized at their borders.
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        // An empty title bar: its empty layout gives it a size hint of 0 by 0 (a bare widget has none,
+        // which the dock would take as a negative height).
         auto* no_title = new QWidget(dock);
+        (new QHBoxLayout(no_title))->setContentsMargins(0, 0, 0, 0);
         no_title->setFixedSize(0, 0);
         dock->setTitleBarWidget(no_title);
         auto* contents = new QWidget(dock);
@@ -324,7 +328,10 @@ void Layout_Frame() {
 }
 
 void Frame_Store_Geometry(const Frame_Window& frame) {
-    const QRect g = frame.frameGeometry();
+    // A normal frame keeps its geometry inside the window manager's border, which is what
+    // Frame_Restore_Geometry gives back: the frame keeps its size from one run to the next. A
+    // maximised one keeps the whole maximised area, by which the settings know to maximise it again.
+    const QRect g = frame.isMaximized() ? frame.frameGeometry() : frame.geometry();
     Window_Record& r = Window[WINDOW_FRAME];
     r.X = g.left();
     r.Y = g.top();
@@ -333,6 +340,14 @@ void Frame_Store_Geometry(const Frame_Window& frame) {
     // The next layout moves and repaints the document area in full.
     Window_Record& client = Window[WINDOW_MDI_CLIENT];
     client.X = client.Y = client.Width = client.Height = 0;
+}
+
+void Frame_Restore_Geometry(Frame_Window& frame) {
+    const Window_Record& r = Window[WINDOW_FRAME];
+    if (r.X != WINDOW_DEFAULT_PLACEMENT && r.Width > 0 && r.Height > 0)
+        frame.setGeometry(r.X, r.Y, r.Width, r.Height);
+    else
+        frame.resize(1024, 768);
 }
 
 void Create_Toolbar_Show() {

@@ -11,6 +11,7 @@
 
 #include "base/window_key.h"
 #include "model/display_state.h"
+#include "platform/qt/window_placement.h"
 
 #include <cstdint>
 
@@ -69,9 +70,13 @@ QDockWidget* Pane_Dock(int pane);
 // panes and the document area as in Relayout_Frame.
 void Layout_Frame();
 
-// Keeps the frame's screen rectangle in its Window record and clears the document area's, so that
-// the next layout places the area afresh.
+// Keeps the frame's screen rectangle in its Window record (inside the window manager's border; the
+// whole maximised area while maximised) and clears the document area's, so that the next layout
+// places the area afresh.
 void Frame_Store_Geometry(const Frame_Window& frame);
+// Gives a new frame the rectangle its Window record keeps (1024 by 768 pixels while it keeps none):
+// the same geometry Frame_Store_Geometry stored.
+void Frame_Restore_Geometry(Frame_Window& frame);
 // Creates the shortcut toolbar's window once a project, workspace or post-processing pane exists,
 // and shows it when it holds buttons.
 void Create_Toolbar_Show();

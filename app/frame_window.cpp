@@ -75,13 +75,7 @@ Frame_Window::Frame_Window(QWidget* parent)
     Window[WINDOW_MDI_CLIENT].hWnd = Window_Key_Of(mdi_);
     Shell_Frame_Handle = Window[WINDOW_FRAME].hWnd;
 
-    const Window_Record& r = Window[WINDOW_FRAME];
-    if (r.X != WINDOW_DEFAULT_PLACEMENT && r.Width > 0 && r.Height > 0) {
-        move(r.X, r.Y);
-        resize(r.Width, r.Height);
-    } else {
-        resize(1024, 768);
-    }
+    Frame_Restore_Geometry(*this);
 
     Status_Bar_Create(*this);
     Document_Windows_Attach(mdi_);

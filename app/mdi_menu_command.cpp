@@ -12,6 +12,7 @@
 #include "model/project_record.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
+#include "platform/qt/window_placement.h"
 
 #include <QColorDialog>
 #include <QCursor>
@@ -69,8 +70,14 @@ bool Body_Box(std::int32_t id, double box[6]) {
 bool Choose_Color_Dialog(const std::int32_t rect[4]) {
     QColorDialog dialog(QColor(Color.Red, Color.Green, Color.Blue), Frame());
     dialog.setWindowTitle(QStringLiteral("Color"));
-    const QSize size = dialog.sizeHint();
-    dialog.move((rect[0] + rect[2] - size.width()) / 2, (rect[1] + rect[3] - size.height()) / 2);
+    dialog.resize(dialog.sizeHint());
+    // Over the frame; without one, over the rectangle the command chose.
+    if (Frame()) {
+        Center_Window_Over(&dialog, Frame());
+    } else {
+        const QSize size = dialog.size();
+        dialog.move((rect[0] + rect[2] - size.width()) / 2, (rect[1] + rect[3] - size.height()) / 2);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         Color.Chosen = 0;
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/frame_window.h"
 #include "app/message_loop.h"
+#include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/toolbars.h"
 #include "model/shell_settings.h"
@@ -56,7 +57,14 @@ View_Camera_Dialog::View_Camera_Dialog(QWidget* frame)
     const QRect f = frame ? frame->frameGeometry() : QRect(0, 0, 0, 0);
     std::int32_t rect[4];
     View_Camera_Client_Rect(f.left(), f.top(), Dialog_Placement.W, rect);
-    setFixedSize(rect[2] - rect[0], rect[3] - rect[1]);
+    // The designed rectangle, widened where the buttons or the caption need more room, about its
+    // centre.
+    const QSize size = QSize(rect[2] - rect[0], rect[3] - rect[1]).expandedTo(View_Camera_Least_Size());
+    const int grow = size.width() - (rect[2] - rect[0]);
+    rect[0] -= grow / 2;
+    rect[2] = rect[0] + size.width();
+    rect[3] = rect[1] + size.height();
+    setFixedSize(size);
     Clamp_Rect_To_Screen(rect);
     move(rect[0], rect[1]);
 
@@ -83,6 +91,15 @@ void View_Camera_Dialog::reject() {
     Mark_Closed();
     QDialog::reject();
     deleteLater();
+}
+
+QSize View_Camera_Dialog::View_Camera_Least_Size() const {
+    const int s = CAMERA_BUTTON_SIZE;
+    const int radios = std::max(action_->sizeHint().width(), store_->sizeHint().width());
+    const int contents = 5 + 2 * s + 10 + radios + 5;
+    // The caption with the window manager's close box beside it.
+    const int caption = fontMetrics().horizontalAdvance(windowTitle()) + 80;
+    return QSize(std::max(contents, caption), 5 + 2 * s + 2 + 5);
 }
 
 void View_Camera_Dialog::resizeEvent(QResizeEvent* event) {
@@ -125,16 +142,16 @@ void View_Camera_Dialog::Store_Mode() {
 void View_Camera_Dialog::Camera_Click(int k) {
     Camera_Slot& slot = View_Camera_Slots[k - 1];
     const std::int32_t id = Get_Active_MDI_ID();
-    const bool valid = id >= 1 && id <= MDI.nMDI;
+    Window_View* record = MDI_Record(id);
     if (action_->isChecked()) {
-        if (slot.Flag <= 0 || !valid) return;
-        std::copy(std::begin(slot.View), std::end(slot.View), MDI.MDI_Table(id).View_Matrix);
+        if (slot.Flag <= 0 || !record) return;
+        std::copy(std::begin(slot.View), std::end(slot.View), record->View_Matrix);
         View_Update_Face_Facing(id);
         Redraw_Document(id);
         return;
     }
-    if (valid) {
-        const double* view = MDI.MDI_Table(id).View_Matrix;
+    if (record) {
+        const double* view = record->View_Matrix;
         std::copy(view, view + 16, slot.View);
         slot.Flag = 1;
     }

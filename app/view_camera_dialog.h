@@ -47,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The least client size that shows the buttons and the whole caption.
+    QSize View_Camera_Least_Size() const;
     void Camera_Click(int k);
     void Action_Mode();
     void Store_Mode();
@@ -59,7 +61,8 @@ private:
 
 // The dialog's client rectangle (left, top, right, bottom, screen pixels) for a frame whose outer
 // top-left corner is (frame_left, frame_top) and the dialogs' cell width w: 56 pixels high, 2w - 46
-// wide, centred 560 pixels right of the frame's left edge and 92 pixels below its top.
+// wide, centred 560 pixels right of the frame's left edge and 92 pixels below its top. The dialog
+// widens it about its centre where its buttons or its caption need more room.
 void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t rect[4]);
 
 // The open dialog, nullptr while none is open.

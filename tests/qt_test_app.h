@@ -1,16 +1,48 @@
 // The one QApplication of a display test executable, made on first use with the program's
-// graphics settings.
+// graphics settings. From then on every Qt warning fails the test that caused it: a normal run of
+// the program prints none.
 #pragma once
 
 #include "app/program.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
+
+// The Qt warnings seen so far in this test program.
+inline int& Qt_Warnings_Seen() {
+    static int count = 0;
+    return count;
+}
+
+inline void Qt_Test_Message_Handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    ++Qt_Warnings_Seen();
+    ADD_FAILURE() << "Qt warning: " << text.toStdString();
+}
 
 inline QApplication& Test_Application() {
     static int argc = 1;
     static char name[] = "quelm_test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
+        // A desktop session has its runtime folder; without it Qt warns before any test has begun.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QString runtime = QDir::tempPath() + "/quelm_test_runtime_" + QString::number(getuid());
+            QDir().mkpath(runtime);
+            QFile::setPermissions(runtime,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        }
+        qInstallMessageHandler(Qt_Test_Message_Handler);
         Program_Prepare_Graphics();
         return new QApplication(argc, argv);
     }();

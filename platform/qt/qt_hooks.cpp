@@ -1,5 +1,7 @@
 #include "platform/qt/qt_hooks.h"
 
+#include "platform/qt/window_placement.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -43,6 +45,19 @@ QMessageBox::Icon Icon_Of(unsigned style) {
     }
 }
 
+// A box that opens centred over the window it belongs to, once it knows its size.
+class Centred_Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+        Center_Window_Over(this, owner);
+    }
+};
+
 } // namespace
 
 Qt_Hooks::Qt_Hooks() = default;
@@ -60,7 +75,7 @@ int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, u
     QString body = QString::fromStdString(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
+    Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
     int count = Message_Box_Button_Count(style);
     for (int k = 0; k < count; ++k) box.addButton(Button_Of(Message_Box_Button(style, k)));
     box.setDefaultButton(Button_Of(Message_Box_Default_Button(style)));

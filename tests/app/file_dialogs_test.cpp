@@ -401,13 +401,14 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
         EXPECT_EQ(File_Names.Step_Flag(6), 1);
         EXPECT_EQ(File_Names.Step_Flag(5), 0);
 
+        const std::int32_t size_before = File_Names.Image_Size;
         dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
         dialog.X_Field->setText("0");
         rec_.Boxes.clear();
         EXPECT_FALSE(dialog.Export_Config_Apply());
         ASSERT_EQ(rec_.Boxes.size(), 1u);
         EXPECT_EQ(rec_.Boxes[0].Text, "Invalid value for horizontal size");
-        EXPECT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_USER); // what was stored stays
+        EXPECT_EQ(File_Names.Image_Size, size_before); // a rejected OK stores nothing
     }
     PST.Step.Stage_Word.Free();
     PST.Step.nStep = 0;

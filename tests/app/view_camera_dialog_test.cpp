@@ -69,7 +69,11 @@ TEST_F(View_Camera_Fixture, StoresAViewAndTurnsAnotherDocumentToIt) {
     View_Camera_Dialog* d = Dialog_Toolbar_Camera();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(View_Camera_Open, 1);
-    EXPECT_EQ(d->size(), QSize(2 * ((2 * Dialog_Placement.W - 45) / 2), 56));
+    // At least the designed size, and room for the whole caption and the radio buttons' texts.
+    EXPECT_EQ(d->height(), 56);
+    EXPECT_GE(d->width(), 2 * ((2 * Dialog_Placement.W - 45) / 2));
+    EXPECT_GT(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 40);
+    EXPECT_LE(d->Store_Button()->geometry().left() + d->Store_Button()->sizeHint().width(), d->width());
     // No camera holds a view: Store mode, every camera enabled.
     EXPECT_TRUE(d->Store_Button()->isChecked());
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(d->Camera_Button(k)->isEnabled());

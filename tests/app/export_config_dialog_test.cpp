@@ -1,0 +1,169 @@
+// The export configuration dialog takes the user's choices only from an OK that passed every check:
+// a rejected OK followed by Cancel leaves the export settings as they were, and a picture larger
+// than the off-screen picture can hold is refused with a message that says so.
+#include "../qt_test_app.h"
+
+#include "app/export_config_dialog.h"
+#include "base/message_box.h"
+#include "model/export_steps.h"
+#include "model/file_names.h"
+#include "model/post_record.h"
+#include "platform/recorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Export_Config_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        Init_MsgBox(false);
+        File_Names_Reset(0);
+        PST.Step.nStep = 10;
+        PST.Step.Current = 4;
+        PST.Step.Stage_Word.Alloc(10);
+        for (int i = 1; i <= 10; ++i) PST.Step.Stage_Word(i) = 1;
+        // An animated GIF of the whole result, 320 by 200, opaque, with its title.
+        File_Names.File_Kind = 11;
+        File_Names.Step_Select = 11;
+        File_Names.Step_Range = 0;
+        File_Names.Image_Size = EXPORT_IMAGE_SIZE_CURRENT;
+        File_Names.Picture_Width = 320;
+        File_Names.Picture_Height = 200;
+        File_Names.Background = 1;
+        File_Names.Show_Title = 1;
+        File_Names.Run_Time = 10;
+    }
+    void TearDown() override {
+        File_Names_Reset(0);
+        PST.Step.Stage_Word.Free();
+        PST.Step.nStep = 0;
+        PST.Step.Current = 0;
+    }
+    // Every choice of the dialog changed from the settings above.
+    static void Change_Everything(Export_Config_Dialog& d) {
+        d.Transparent->setChecked(true);
+        d.Hide_Title->setChecked(true);
+        d.Step_IDs->click();
+        d.Step_ID_Field->setText("2-5");
+        d.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        d.X_Field->setText("640");
+        d.Y_Field->setText("480");
+        d.Runtime_Field->setText("4");
+    }
+    static void Expect_Settings_Unchanged() {
+        EXPECT_EQ(File_Names.Background, 1);
+        EXPECT_EQ(File_Names.Show_Title, 1);
+        EXPECT_EQ(File_Names.Step_Range, 0);
+        EXPECT_EQ(File_Names.Step_Select, 11);
+        EXPECT_EQ(File_Names.Step_ID.View(), "");
+        EXPECT_EQ(File_Names.Step_Flag.Count(), 0);
+        EXPECT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_CURRENT);
+        EXPECT_EQ(File_Names.Picture_Width, 320);
+        EXPECT_EQ(File_Names.Picture_Height, 200);
+        EXPECT_EQ(File_Names.Run_Time, 10);
+    }
+    Scoped_Hook_Recorder rec_;
+};
+
+} // namespace
+
+TEST_F(Export_Config_Test, ARejectedOkThenCancelLeavesEverySettingAsItWas) {
+    // Each rejection comes from a different check, after the fields before it were read.
+    struct Case {
+        const char* Name;
+        const char* X;
+        const char* Y;
+        const char* Runtime;
+        const char* Box; // the error box, nullptr for a status-bar notice
+    };
+    const Case cases[] = {
+        {"no width", "", "480", "4", nullptr},
+        {"width 0", "0", "480", "4", "Invalid value for horizontal size"},
+        {"height 0", "640", "0", "4", "Invalid value for vertical size"},
+        {"runtime 0", "640", "480", "0", "Invalid value for Runtime"},
+        {"no runtime", "640", "480", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rec_.Boxes.clear();
+        Export_Config_Dialog dialog;
+        Change_Everything(dialog);
+        dialog.X_Field->setText(c.X);
+        dialog.Y_Field->setText(c.Y);
+        dialog.Runtime_Field->setText(c.Runtime);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected); // still open
+        if (c.Box) {
+            ASSERT_EQ(rec_.Boxes.size(), 1u);
+            EXPECT_EQ(rec_.Boxes[0].Text, c.Box);
+        } else {
+            EXPECT_TRUE(rec_.Boxes.empty());
+        }
+        dialog.reject();
+        Expect_Settings_Unchanged();
+    }
+
+    // Opening and cancelling changes nothing either, not even an unset background.
+    File_Names.Background = 0;
+    {
+        Export_Config_Dialog dialog;
+        dialog.reject();
+    }
+    EXPECT_EQ(File_Names.Background, 0);
+}
+
+TEST_F(Export_Config_Test, AnAcceptedOkTakesEveryChoice) {
+    Export_Config_Dialog dialog;
+    Change_Everything(dialog);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(File_Names.Background, -1);
+    EXPECT_EQ(File_Names.Show_Title, 0);
+    EXPECT_EQ(File_Names.Step_Range, 2);
+    EXPECT_EQ(File_Names.Step_ID.View(), "2-5");
+    EXPECT_EQ(File_Names.Step_Flag.Count(), 10);
+    EXPECT_EQ(Export_Marked_Count(File_Names.Step_Flag), 4);
+    EXPECT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_USER);
+    EXPECT_EQ(File_Names.Picture_Width, 640);
+    EXPECT_EQ(File_Names.Picture_Height, 480);
+    EXPECT_EQ(File_Names.Run_Time, 4);
+}
+
+TEST_F(Export_Config_Test, APictureLargerThanTheOffScreenPictureIsRefusedWithItsLimit) {
+    const std::string most = std::to_string(EXPORT_PICTURE_MAX_SIDE);
+    const std::string beyond = std::to_string(EXPORT_PICTURE_MAX_SIDE + 1);
+    struct Case {
+        std::string X, Y;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"2000000000", "480", false}, {"640", "2000000000", false}, {beyond, "480", false},
+        {"640", beyond, false},       {most, most, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.X + " x " + c.Y);
+        rec_.Boxes.clear();
+        Export_Config_Dialog dialog;
+        dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        dialog.X_Field->setText(QString::fromStdString(c.X));
+        dialog.Y_Field->setText(QString::fromStdString(c.Y));
+        EXPECT_EQ(dialog.Export_Config_Apply(), c.Accepted);
+        if (c.Accepted) {
+            EXPECT_TRUE(rec_.Boxes.empty());
+            EXPECT_EQ(File_Names.Picture_Width, EXPORT_PICTURE_MAX_SIDE);
+        } else {
+            ASSERT_EQ(rec_.Boxes.size(), 1u);
+            EXPECT_EQ(rec_.Boxes[0].Text, Export_Picture_Too_Large_Text());
+            EXPECT_NE(rec_.Boxes[0].Text.find(most), std::string::npos);
+            EXPECT_EQ(File_Names.Picture_Width, 320);
+            EXPECT_EQ(File_Names.Picture_Height, 200);
+        }
+    }
+}
