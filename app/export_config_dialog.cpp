@@ -22,10 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -119,12 +121,15 @@ Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
         new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Multiple_Field));
     step_help_ = new QPlainTextEdit;
     multiple_help_ = new QPlainTextEdit;
-    for (QPlainTextEdit* help : {step_help_, multiple_help_}) {
+    // Tall enough for their whole text (the step help wraps to four lines in the dialog's column):
+    // no scroll bar hides a part of it.
+    for (auto [help, lines] : {std::pair{step_help_, 4}, std::pair{multiple_help_, 1}}) {
         help->setReadOnly(true);
         help->setFrameShape(QFrame::NoFrame);
-        help->setMaximumHeight(3 * fontMetrics().height() + 8);
+        help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        help->setFixedHeight(lines * fontMetrics().lineSpacing() +
+                             2 * static_cast<int>(help->document()->documentMargin()) + 2);
     }
-    multiple_help_->setMaximumHeight(fontMetrics().height() + 8);
     auto* step_grid = new QGridLayout(step_box_);
     step_grid->addWidget(All, 0, 0);
     step_grid->addWidget(Current, 0, 1);
