@@ -120,6 +120,8 @@ void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, st
     PRJ_Scratch.Info.Problem = problem;
 }
 
+std::int32_t Project_Family_Problem() { return PRJ_Scratch.Info.Problem; }
+
 void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, std::int32_t& row) {
     File_Names.File_Kind = 1;
     const int problem = PRJ_Scratch.Info.Problem;

@@ -52,6 +52,13 @@ void Q3DPRJ_Read(std::istream& unit, std::int32_t& row);
 // becomes 1. Lines end with CR LF and carry no blanks of their own.
 void Q3DPRJ_Write(std::ostream& unit, std::int32_t& row);
 
+// The problem kind of the project family being read or written (1 flow, 2 and 3 coupled analyses):
+// the project file's reader stores it and the save puts the project's kind into it before writing.
+// The condition files are read and written by it, so that they always agree with the project file
+// (the project's own information still holds the previous project's kind while the files of an
+// open are read).
+std::int32_t Project_Family_Problem();
+
 // Mode "R" reads, "W" writes the project file at `path`; any other mode does nothing. Failures are
 // shown ("severe : Q3DPRJ file is illegal" with the row, or the status explanation of a failed open)
 // and logged as " Error at Column(Open_QUELM3D_Q3DPRJ) " with the negated row. A failed write keeps

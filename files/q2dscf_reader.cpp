@@ -1,4 +1,5 @@
 #include "files/q2dscf_reader.h"
+#include "files/project_list_files.h"
 
 #include "files/q2dscf_layout.h"
 
@@ -257,6 +258,10 @@ void Q2DSCF_Read_Old(std::istream& unit, std::int32_t& row, std::int32_t problem
     Read_Into_PM2D(unit, row, problem, Read_Old);
 }
 
-void Q2DSCF_Read_V51(std::istream& unit, std::int32_t& row) { Q2DSCF_Read_V51(unit, row, PRJ.Info.Problem); }
+void Q2DSCF_Read_V51(std::istream& unit, std::int32_t& row) {
+    Q2DSCF_Read_V51(unit, row, Project_Family_Problem());
+}
 
-void Q2DSCF_Read_Old(std::istream& unit, std::int32_t& row) { Q2DSCF_Read_Old(unit, row, PRJ.Info.Problem); }
+void Q2DSCF_Read_Old(std::istream& unit, std::int32_t& row) {
+    Q2DSCF_Read_Old(unit, row, Project_Family_Problem());
+}

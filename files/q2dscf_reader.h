@@ -32,6 +32,7 @@ void Q2DSCF_Read_V51(std::istream& unit, std::int32_t& row, std::int32_t problem
 // Reads a file of version 50 or below from its first line; Version becomes at least 50.
 void Q2DSCF_Read_Old(std::istream& unit, std::int32_t& row, std::int32_t problem);
 
-// The same two, taking the problem kind from the open project's information (PRJ.Info.Problem).
+// The same two, taking the problem kind of the project family being read
+// (Project_Family_Problem).
 void Q2DSCF_Read_V51(std::istream& unit, std::int32_t& row);
 void Q2DSCF_Read_Old(std::istream& unit, std::int32_t& row);

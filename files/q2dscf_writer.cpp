@@ -1,4 +1,5 @@
 #include "files/q2dscf_writer.h"
+#include "files/project_list_files.h"
 
 #include "files/file_lines.h"
 #include "files/q2dscf_layout.h"
@@ -74,5 +75,5 @@ void Q2DSCF_Write(std::ostream& unit, std::int32_t& row) {
     if (!SCF_Write_Stage_Settings(w, r)) return;
     if (!SCF_Write_Tables(w, r)) return;
     if (!Write_Class_Tail(w, r)) return;
-    if (PRJ.Info.Problem > 1) SCF_Write_Heat(w, r);
+    if (Project_Family_Problem() > 1) SCF_Write_Heat(w, r);
 }

@@ -13,9 +13,10 @@
 // Writes the simulation-control part of PM2D (PM2D.SCF) to the open text stream `unit`: header,
 // stroke control, result output, materials, initial state, relative density, volume compensation,
 // local remeshing, crack and trapping settings, entry lists and tail integers per stage, the zero
-// section of class code 4 and, when the open project's information has Problem above 1, the thermal
-// settings, the workpiece heat of every stage and the two trailing lists. `row` is the line counter
-// (the caller passes 0): it is raised by one before every line, blank lines included, so that on
-// return it is the number of lines written; on the first line the stream refuses it becomes minus
-// that line's number and writing stops. The record is only read.
+// section of class code 4 and, when the problem kind of the project family
+// (Project_Family_Problem) is above 1, the thermal settings, the workpiece heat of every stage and
+// the two trailing lists. `row` is the line counter (the caller passes 0): it is raised by one
+// before every line, blank lines included, so that on return it is the number of lines written; on
+// the first line the stream refuses it becomes minus that line's number and writing stops. The
+// record is only read.
 void Q2DSCF_Write(std::ostream& unit, std::int32_t& row);

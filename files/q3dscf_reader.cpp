@@ -1,4 +1,5 @@
 #include "files/q3dscf_reader.h"
+#include "files/project_list_files.h"
 
 #include "files/scf_read_lines.h"
 
@@ -139,4 +140,6 @@ void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row, std::int32_t problem
     if (Read_File(r, problem)) PM3D.SCF = std::move(scratch);
 }
 
-void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row) { Q3DSCF_Read_V20(unit, row, PRJ.Info.Problem); }
+void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row) {
+    Q3DSCF_Read_V20(unit, row, Project_Family_Problem());
+}

@@ -18,5 +18,6 @@
 // section.
 void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row, std::int32_t problem);
 
-// The same, taking the problem kind from the open project's information (PRJ.Info.Problem).
+// The same, taking the problem kind of the project family being read
+// (Project_Family_Problem).
 void Q3DSCF_Read_V20(std::istream& unit, std::int32_t& row);

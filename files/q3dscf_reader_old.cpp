@@ -1,4 +1,5 @@
 #include "files/q3dscf_reader_old.h"
+#include "files/project_list_files.h"
 
 #include "files/file_lines.h"
 #include "files/scf_read_lines.h"
@@ -391,8 +392,18 @@ void Read_Q3DSCF_V11(std::istream& unit, std::int32_t& row, std::int32_t problem
     Read_Into_PM3D(unit, row, problem, Old_Layout::V11);
 }
 
-void Read_Q3DSCF_V17(std::istream& unit, std::int32_t& row) { Read_Q3DSCF_V17(unit, row, PRJ.Info.Problem); }
-void Read_Q3DSCF_V15(std::istream& unit, std::int32_t& row) { Read_Q3DSCF_V15(unit, row, PRJ.Info.Problem); }
-void Read_Q3DSCF_V13(std::istream& unit, std::int32_t& row) { Read_Q3DSCF_V13(unit, row, PRJ.Info.Problem); }
-void Read_Q3DSCF_V12(std::istream& unit, std::int32_t& row) { Read_Q3DSCF_V12(unit, row, PRJ.Info.Problem); }
-void Read_Q3DSCF_V11(std::istream& unit, std::int32_t& row) { Read_Q3DSCF_V11(unit, row, PRJ.Info.Problem); }
+void Read_Q3DSCF_V17(std::istream& unit, std::int32_t& row) {
+    Read_Q3DSCF_V17(unit, row, Project_Family_Problem());
+}
+void Read_Q3DSCF_V15(std::istream& unit, std::int32_t& row) {
+    Read_Q3DSCF_V15(unit, row, Project_Family_Problem());
+}
+void Read_Q3DSCF_V13(std::istream& unit, std::int32_t& row) {
+    Read_Q3DSCF_V13(unit, row, Project_Family_Problem());
+}
+void Read_Q3DSCF_V12(std::istream& unit, std::int32_t& row) {
+    Read_Q3DSCF_V12(unit, row, Project_Family_Problem());
+}
+void Read_Q3DSCF_V11(std::istream& unit, std::int32_t& row) {
+    Read_Q3DSCF_V11(unit, row, Project_Family_Problem());
+}

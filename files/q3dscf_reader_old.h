@@ -29,7 +29,8 @@ void Read_Q3DSCF_V13(std::istream& unit, std::int32_t& row, std::int32_t problem
 void Read_Q3DSCF_V12(std::istream& unit, std::int32_t& row, std::int32_t problem);
 void Read_Q3DSCF_V11(std::istream& unit, std::int32_t& row, std::int32_t problem);
 
-// The same, taking the problem kind from the open project's information (PRJ.Info.Problem).
+// The same, taking the problem kind of the project family being read
+// (Project_Family_Problem).
 void Read_Q3DSCF_V17(std::istream& unit, std::int32_t& row);
 void Read_Q3DSCF_V15(std::istream& unit, std::int32_t& row);
 void Read_Q3DSCF_V13(std::istream& unit, std::int32_t& row);

@@ -1,4 +1,5 @@
 #include "files/q3dscf_writer.h"
+#include "files/project_list_files.h"
 
 #include "files/file_lines.h"
 #include "files/scf_lines.h"
@@ -148,5 +149,5 @@ void Q3DSCF_Write(std::ostream& unit, std::int32_t& row) {
     if (!SCF_Write_Tables(w, r)) return;
     if (!w.Put(Line().X(8).E(0.5))) return;
     if (!w.Blank()) return;
-    if (PRJ.Info.Problem > 1) SCF_Write_Heat(w, r);
+    if (Project_Family_Problem() > 1) SCF_Write_Heat(w, r);
 }

@@ -21,11 +21,11 @@ int Q3DSCF_Unsupported_Subtype(const SCF& r, std::int32_t& code);
 // (stroke control, the two stroke-control nodes for stroke methods 2, 52 and 60, the repositioning
 // values of the stage's code), result storage, materials, reset conditions, volume compensation,
 // local remeshing, crack, element, strain-rate, solution-step and trapping settings, tables A and B,
-// stage triples and quads, the constant line, and, when the open project's information has Problem
-// above 1, the heat section. `row` is the line counter (the caller passes 0): raised by one before
-// every line, blank lines included; on the first line the stream refuses it becomes minus that
-// line's number and writing stops. The record is only read; Version is written as held (the file
-// entry sets it to 60 first).
+// stage triples and quads, the constant line, and, when the problem kind of the project family
+// (Project_Family_Problem) is above 1, the heat section. `row` is the line counter (the caller
+// passes 0): raised by one before every line, blank lines included; on the first line the stream
+// refuses it becomes minus that line's number and writing stops. The record is only read; Version
+// is written as held (the file entry sets it to 60 first).
 //
 // A record holding an unknown repositioning code is refused before any line is written: the log
 // gets "Unsupported subtype" and the code, and the counter becomes -1.

@@ -45,6 +45,9 @@
 //  - Process: Control_Int_1 becomes the file version (60); Processors, Core_Limit, Name and the
 //    save-as-default bytes are not carried and keep what the open left.
 #include "files/file_lines.h"
+#include "files/open_by_extension.h"
+#include "files/open_case_files.h"
+#include "files/project_save.h"
 #include "files/q2dscf_access.h"
 #include "files/q2dsif_access.h"
 #include "mesh/modl_record.h"
@@ -52,6 +55,7 @@
 #include "model/auto_grid_settings.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
+#include "model/online_module.h"
 #include "model/pm2d_after_open.h"
 #include "model/pm2d_build.h"
 #include "model/pre_save_update.h"
@@ -61,6 +65,7 @@
 #include "model/project_scratch.h"
 #include "model/scf_from_tree.h"
 #include "platform/recorder.h"
+#include "tests/platform/settings_env.h"
 
 #include <gtest/gtest.h>
 
@@ -694,6 +699,8 @@ protected:
     // asked, since building it releases PM2D.
     bool Open(std::int32_t problem, bool build_tree) {
         Reset();
+        // The closed project was of the other kind: its information must not steer the readers.
+        PRJ.Info.Problem = problem > 1 ? 1 : 2;
         PRJ_Scratch.Info.Type = 2;
         PRJ_Scratch.Info.Problem = problem;
         PRJ.Info.Type = 2;
@@ -1089,6 +1096,84 @@ TEST_F(Project_Round_Trip_2D, TwoStagesWithSlaveMotionAndHammer) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(PRJ.Zaveduv(1).Stroke_Nodes[k], s.Formings[0].Stroke_Nodes[k]) << k;
     EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Control, 1);
     EXPECT_EQ(PRJ.nTypeDIES, 1);
+}
+
+// The program's own open and save: the project file hands its problem kind to the condition-file
+// reader, so a coupled project keeps its workpiece heat through open, save and open again, whether
+// the program has just started or has closed a project of the other kind before; and a flow project
+// opens after a coupled one was closed. Both opening roads are taken: the open command's and the
+// opening of a downloaded case.
+TEST_F(Project_Round_Trip_2D, ProblemKindFollowsTheProjectFileThroughTheProgramsOpen) {
+    Scoped_Settings_Env env;
+    Scoped_Hook_Recorder rec;
+    rec.Script_Buttons(std::vector<int>(16, IDNO)); // never save the project an open closes
+    const auto save_as = [](const fs::path& project) {
+        File_Names.File_Kind = 1;
+        File_Name_Entry& chosen = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY];
+        chosen.Name.Set(project.filename().string());
+        chosen.Folder.Set(project.parent_path().string() + "/");
+        Project_Family_Names(true);
+        return Project_Save_Files(true);
+    };
+    // The program's open of a project file: the open command's road or the downloaded case's.
+    const auto open = [this](const fs::path& project, bool download) {
+        if (download) {
+            VEQ_Module.Download_Path.Set(folder_.string() + "/");
+            VEQ_Module.Open_Path.Set(project.string());
+            return Open_Case_Files();
+        }
+        Open_Set_Analysis_Kind(2);
+        if (!Open_Project_Files(project.string(), 2)) return false;
+        Open_Build_Project(2);
+        return true;
+    };
+    const auto close = [] {
+        Init_Modules(1);
+        PM2D_Free();
+    };
+
+    const fs::path coupled = folder_ / "coupled.q2dprj";
+    const fs::path flow = folder_ / "flow.q2dprj";
+    Build_One_Stage(2);
+    ASSERT_TRUE(save_as(coupled));
+    const HeatWPCS heat = PRJ.HeatWPCS(1);
+    Reset();
+    Build_One_Stage(2);
+    PRJ.Info.Problem = 1;
+    ASSERT_TRUE(save_as(flow));
+    ASSERT_TRUE(rec.Boxes.empty());
+    const auto expect_coupled = [&heat] {
+        // The 2-D project file counts the bodies of every coupled project, so one with several
+        // dies reads back as coupled with the dies (3).
+        EXPECT_GT(PRJ.Info.Problem, 1);
+        ASSERT_EQ(PRJ.nHeatWPCS, 1);
+        Expect_Heat(PRJ.HeatWPCS(1), heat);
+    };
+
+    for (bool download : {false, true}) {
+        SCOPED_TRACE(download ? "downloaded case" : "open command");
+        // A program just started: its information holds the start-up kind (flow).
+        Init_Modules(0);
+        PM2D_Free();
+        PRJ_Init_Info(PRJ_Scratch.Info);
+        ASSERT_TRUE(open(coupled, download));
+        expect_coupled();
+        ASSERT_TRUE(save_as(coupled));
+
+        // A flow project after the coupled one was closed, and the saved coupled one reopened after
+        // the flow one.
+        close();
+        ASSERT_TRUE(open(flow, download));
+        EXPECT_EQ(PRJ.Info.Problem, 1);
+        EXPECT_EQ(PRJ.nHeatWPCS, 0);
+        close();
+        ASSERT_TRUE(open(coupled, download));
+        expect_coupled();
+        close();
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
+    }
+    VEQ_Module.Open_Path.Set("");
+    VEQ_Module.Download_Path.Set("");
 }
 
 // A save into a folder that cannot be written reports the failure and leaves the files of the

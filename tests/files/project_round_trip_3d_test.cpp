@@ -45,7 +45,10 @@
 //    their material models; File_Name and File_Folder name the opened file.
 #include "base/triangle_measure.h"
 #include "files/mesh_control_file.h"
+#include "files/open_by_extension.h"
+#include "files/open_case_files.h"
 #include "files/project_list_files.h"
+#include "files/project_save.h"
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
 #include "mesh/color_module.h"
@@ -54,6 +57,7 @@
 #include "model/die_contact_surface.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
+#include "model/online_module.h"
 #include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_load_3d.h"
@@ -457,6 +461,8 @@ protected:
     // condition file and the simulation information file; false when one of them was refused.
     bool Open() {
         Reset_Session();
+        // The closed project was of the other kind: its information must not steer the readers.
+        PRJ.Info.Problem = PRJ.Info.Problem > 1 ? 1 : 2;
         // The working information of the closed project must not reach the opened one.
         PRJ_Scratch.Info.Problem = 9;
         PRJ_Scratch.Info.Zaveduv = 9;
@@ -877,6 +883,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectRoundTrip3D,
                                            Case{"CoupledTwoStagesFlashSymmetry", 2, 3, 2, 1, 2, true},
                                            Case{"CoupledDiesTwoStages", 3, 4, 1, 2, 2, false, 0.5}),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.Label); });
+
+// ---------------------------------------------------------------------------------------------
+// The program's own open and save
+
+// The project file hands its problem kind to the condition-file reader: a coupled project keeps its
+// workpiece heat through open, save and open again, whether the program has just started or has
+// closed a project of the other kind before, and a flow project opens after a coupled one was closed.
+// Both opening roads are taken: the open command's and the opening of a downloaded case.
+class ProjectOpenRoad3D : public ProjectRoundTrip3D {
+protected:
+    bool Save_As(const std::string& name) {
+        File_Names.File_Kind = 1;
+        File_Name_Entry& chosen = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY];
+        chosen.Name.Set(name);
+        chosen.Folder.Set(folder);
+        Project_Family_Names(false);
+        return Project_Save_Files(false);
+    }
+    bool Open_Road(const std::string& name, bool download) {
+        const std::string path = folder + name;
+        if (download) {
+            VEQ_Module.Download_Path.Set(folder);
+            VEQ_Module.Open_Path.Set(path);
+            return Open_Case_Files();
+        }
+        Open_Set_Analysis_Kind(3);
+        if (!Open_Project_Files(path, 3)) return false;
+        Open_Build_Project(3);
+        return true;
+    }
+    static void Close() {
+        Init_Modules(1);
+        Q3DSIF_Reset();
+    }
+    void TearDown() override {
+        VEQ_Module.Open_Path.Set("");
+        VEQ_Module.Download_Path.Set("");
+        ProjectRoundTrip3D::TearDown();
+    }
+};
+
+TEST_F(ProjectOpenRoad3D, ProblemKindFollowsTheProjectFile) {
+    Build(Case{"", 2, 4, 1, 2, 1, false});
+    ASSERT_TRUE(Save_As("coupled.q3dprj"));
+    const HeatWPCS heat = PRJ.HeatWPCS(1);
+    Close();
+    Build(Case{"", 1, 4, 1, 2, 1, false});
+    ASSERT_TRUE(Save_As("flow.q3dprj"));
+    ASSERT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
+    const auto expect_coupled = [&heat] {
+        EXPECT_EQ(PRJ.Info.Problem, 2);
+        ASSERT_EQ(PRJ.HeatWPCS.Count(), 1);
+        const HeatWPCS& h = PRJ.HeatWPCS(1);
+        EXPECT_EQ(h.Name.View(), heat.Name.View());
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(h.Ambient[k], heat.Ambient[k]) << k;
+            EXPECT_EQ(h.Convection[k], heat.Convection[k]) << k;
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(h.PhaseTime[k], heat.PhaseTime[k]) << k;
+    };
+
+    for (bool download : {false, true}) {
+        SCOPED_TRACE(download ? "downloaded case" : "open command");
+        // A program just started: its information holds the start-up kind (flow).
+        Init_Modules(0);
+        Q3DSIF_Reset();
+        PRJ_Init_Info(PRJ_Scratch.Info);
+        ASSERT_TRUE(Open_Road("coupled.q3dprj", download));
+        expect_coupled();
+        ASSERT_TRUE(Save_As("coupled.q3dprj"));
+
+        // A flow project after the coupled one was closed, and the saved coupled one reopened after
+        // the flow one.
+        Close();
+        ASSERT_TRUE(Open_Road("flow.q3dprj", download));
+        EXPECT_EQ(PRJ.Info.Problem, 1);
+        EXPECT_EQ(PRJ.HeatWPCS.Count(), 0);
+        Close();
+        ASSERT_TRUE(Open_Road("coupled.q3dprj", download));
+        expect_coupled();
+        Close();
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Refusals

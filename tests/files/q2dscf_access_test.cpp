@@ -3,6 +3,7 @@
 #include "base/io_status.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 
@@ -90,8 +91,8 @@ void Fill_Two_Stage_Record() {
 class Q2DSCF_Access_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_problem_ = PRJ.Info.Problem;
-        PRJ.Info.Problem = 2;
+        saved_problem_ = PRJ_Scratch.Info.Problem;
+        PRJ_Scratch.Info.Problem = 2;
         folder_ = fs::temp_directory_path() / ("q2dscf_access_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -101,7 +102,7 @@ protected:
         Log_Capture(nullptr);
         fs::remove_all(folder_);
         PM2D_Free_SCF();
-        PRJ.Info.Problem = saved_problem_;
+        PRJ_Scratch.Info.Problem = saved_problem_;
     }
     std::string Path(const char* name) const { return (folder_ / name).string(); }
     std::vector<std::string> Files() const {

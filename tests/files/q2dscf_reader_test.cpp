@@ -2,6 +2,7 @@
 #include "files/q2dscf_writer.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ int Read_Old(const std::string& text, int problem) {
 }
 
 std::string Write_PM2D(int problem) {
-    PRJ.Info.Problem = problem;
+    PRJ_Scratch.Info.Problem = problem;
     std::ostringstream out;
     std::int32_t row = 0;
     Q2DSCF_Write(out, row);
@@ -210,7 +211,7 @@ protected:
     void SetUp() override { PM2D_Free_SCF(); }
     void TearDown() override {
         PM2D_Free_SCF();
-        PRJ.Info.Problem = 1;
+        PRJ_Scratch.Info.Problem = 1;
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "platform/number_text.h"
 
 #include <gtest/gtest.h>
@@ -67,21 +68,21 @@ void Size_One_Stage(SCF& r) {
 class Q2DSCF_Writer_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_problem_ = PRJ.Info.Problem;
+        saved_problem_ = PRJ_Scratch.Info.Problem;
         PM2D_Free_SCF();
         PM2D.SCF.Cores = 4;
-        PRJ.Info.Problem = 1;
+        PRJ_Scratch.Info.Problem = 1;
     }
     void TearDown() override {
         PM2D_Free_SCF();
-        PRJ.Info.Problem = saved_problem_;
+        PRJ_Scratch.Info.Problem = saved_problem_;
     }
     std::int32_t saved_problem_ = 0;
 };
 
 void Fill_One_Stage_Fixture() {
     SCF& r = PM2D.SCF;
-    PRJ.Info.Problem = 2;
+    PRJ_Scratch.Info.Problem = 2;
     r.Title.Set("Ring");
     r.Version = 60;
     r.Class_Code = 4;
@@ -298,7 +299,7 @@ TEST_F(Q2DSCF_Writer_Test, OptionalLinesAndSectionsOfAnEmptyProject) {
         PM2D_Free_SCF();
         PM2D.SCF.Expert_I[6 - 1] = c.damage_model;
         PM2D.SCF.Class_Code = c.class_code;
-        PRJ.Info.Problem = c.problem;
+        PRJ_Scratch.Info.Problem = c.problem;
         std::int32_t row = 0;
         const std::vector<std::string> lines = Lines_Of(Write_Text(row));
         ASSERT_EQ(lines.size(), c.lines) << c.damage_model << " " << c.class_code << " " << c.problem;

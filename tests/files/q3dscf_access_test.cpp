@@ -2,6 +2,7 @@
 
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 
@@ -40,8 +41,8 @@ class Q3DSCF_Access_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = PM3D.SCF;
-        saved_problem_ = PRJ.Info.Problem;
-        PRJ.Info.Problem = 1;
+        saved_problem_ = PRJ_Scratch.Info.Problem;
+        PRJ_Scratch.Info.Problem = 1;
         folder_ = fs::temp_directory_path() / ("q3dscf_access_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -51,7 +52,7 @@ protected:
         Log_Capture(nullptr);
         fs::remove_all(folder_);
         PM3D.SCF = saved_;
-        PRJ.Info.Problem = saved_problem_;
+        PRJ_Scratch.Info.Problem = saved_problem_;
     }
 
     // A small two-stage record as a save fills it.

@@ -2,6 +2,7 @@
 #include "files/q3dscf_reader_old.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -517,8 +518,8 @@ TEST(Q3DSCF_Old_Reader, SubtypeCodesFillDirections) {
 // Through the file routine: the version on the second line picks the reader; a refused old file
 // is reported with its row and leaves the record as it was.
 TEST(Q3DSCF_Old_Reader, OpenedByVersionThroughTheFileRoutine) {
-    const std::int32_t problem = PRJ.Info.Problem;
-    PRJ.Info.Problem = 1;
+    const std::int32_t problem = PRJ_Scratch.Info.Problem;
+    PRJ_Scratch.Info.Problem = 1;
     const std::string path = Temp_Folder() + "q3dscf_reader_old_test.q3dscf";
     auto write = [&](const std::vector<std::string>& lines) {
         std::ofstream out(path, std::ios::binary);
@@ -545,7 +546,7 @@ TEST(Q3DSCF_Old_Reader, OpenedByVersionThroughTheFileRoutine) {
               std::string::npos);
 
     std::remove(path.c_str());
-    PRJ.Info.Problem = problem;
+    PRJ_Scratch.Info.Problem = problem;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "files/scf_read_lines.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -419,15 +420,15 @@ void Fill(int n, int w, bool heat, int damage_model) {
 
 class Q3DSCF_Round_Trip : public ::testing::Test {
 protected:
-    void SetUp() override { problem_ = PRJ.Info.Problem; }
+    void SetUp() override { problem_ = PRJ_Scratch.Info.Problem; }
     void TearDown() override {
-        PRJ.Info.Problem = problem_;
+        PRJ_Scratch.Info.Problem = problem_;
         Q3DSCF_Reset();
     }
 
     // Writes PM3D.SCF, resets it, reads the text back and compares with what was written.
     static void Round_Trip(std::int32_t problem) {
-        PRJ.Info.Problem = problem;
+        PRJ_Scratch.Info.Problem = problem;
         const SCF want = PM3D.SCF;
         std::ostringstream out;
         std::int32_t row = 0;
@@ -477,7 +478,7 @@ TEST_F(Q3DSCF_Round_Trip, SeveralStagesThreeBodiesFlow) {
 TEST_F(Q3DSCF_Round_Trip, OlderDistanceCodeComesBackAsPiercingCode) {
     Fill(2, 1, false, 1);
     PM3D.SCF.Stroke_Control_Type(2) = 52;
-    PRJ.Info.Problem = 1;
+    PRJ_Scratch.Info.Problem = 1;
     std::ostringstream out;
     std::int32_t row = 0;
     Q3DSCF_Write(out, row);

@@ -3,6 +3,7 @@
 
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
@@ -153,13 +154,13 @@ class Q3DSCF_Writer_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = PM3D.SCF;
-        saved_problem_ = PRJ.Info.Problem;
+        saved_problem_ = PRJ_Scratch.Info.Problem;
         PM3D.SCF = SCF{};
-        PRJ.Info.Problem = 1;
+        PRJ_Scratch.Info.Problem = 1;
     }
     void TearDown() override {
         PM3D.SCF = saved_;
-        PRJ.Info.Problem = saved_problem_;
+        PRJ_Scratch.Info.Problem = saved_problem_;
         Log_Capture(nullptr);
     }
 
@@ -271,7 +272,7 @@ TEST_F(Q3DSCF_Writer_Test, CoupledProjectEndsWithItsHeatRecords) {
     Fill_One_Stage();
     SCF& r = PM3D.SCF;
     r.nStage = 2;
-    PRJ.Info.Problem = 2;
+    PRJ_Scratch.Info.Problem = 2;
     r.Heat_Option = 1;
     r.Heat_Int_1 = 2;
     r.Heat_Int_2 = 100;
