@@ -13,7 +13,11 @@ namespace {
 // Opens the names that name_at gives for 0 to count - 1, in order; an empty one is passed over. An
 // internal check that stops an opening is shown, and the names after it are left alone.
 template <typename Each> void Open_Names(std::size_t count, Each&& name_at) {
-    try {
+    const auto show = [](const Fatal_Stop_Error& e) {
+        Set_Wait_Cursor(false);
+        Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    };
+    Run_Operation(show, [&] {
         for (std::size_t i = 0; i < count; ++i) {
             const std::string name = name_at(i);
             if (name.empty()) continue;
@@ -22,10 +26,7 @@ template <typename Each> void Open_Names(std::size_t count, Each&& name_at) {
             else
                 Open_Named_File(name);
         }
-    } catch (const Fatal_Stop_Error& e) {
-        Set_Wait_Cursor(false);
-        Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    }
+    });
 }
 
 } // namespace

@@ -122,7 +122,7 @@ void Document_Window::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
-    try {
+    Run_Operation(Frame_Show_Fatal, [&] {
         // While a project is open the close box is the document menu's Close command.
         if (Frame_Project_Menu_Shown()) {
             Frame_Command(COMMAND_CLOSE_DOCUMENT);
@@ -130,9 +130,7 @@ void Document_Window::closeEvent(QCloseEvent* e) {
         }
         const std::int32_t id = Document_Window_ID(Window_Key_Of(this));
         if (id > 0) Document_Close(id);
-    } catch (const Fatal_Stop_Error& error) {
-        Frame_Show_Fatal(error);
-    }
+    });
 }
 
 bool Set_MDI_Title(std::int32_t id, std::string_view title) {
@@ -240,16 +238,14 @@ void Document_Windows_Attach(QMdiArea* area) {
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
         auto* w = qobject_cast<Document_Window*>(sub);
         if (!w) return;
-        try {
+        Run_Operation(Frame_Show_Fatal, [&] {
             const std::int32_t id = Find_Record(Window_Key_Of(w));
             if (id == 0) return;
             w->View()->setFocus(Qt::ActiveWindowFocusReason);
             View_Menu_Marks(id);
             if (Menu_MDI != 0) Frame_Show_Menu(Menu_MDI);
             // The measuring and centering tools follow the active window once the model tools exist.
-        } catch (const Fatal_Stop_Error& error) {
-            Frame_Show_Fatal(error);
-        }
+        });
     });
 }
 

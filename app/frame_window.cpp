@@ -214,7 +214,7 @@ bool Command_Changes_Project(std::int32_t id) {
 }
 
 void Frame_Command(std::int32_t word) {
-    try {
+    Run_Operation(Frame_Show_Fatal, [&] {
         const std::int32_t id = word & 0xFFFF;
         const std::int32_t code = (word >> 16) & 0xFFFF;
         // Accelerators and control notifications go straight to the active document.
@@ -237,10 +237,7 @@ void Frame_Command(std::int32_t word) {
             Mdi_Menu_Command(document, id, result);
         }
         if (result == COMMAND_NOT_HANDLED) Document_Window_Command(word);
-    } catch (const Fatal_Stop_Error& e) {
-        // An internal check stopped the command; the project stays as the command found it.
-        Frame_Show_Fatal(e);
-    }
+    });
 }
 
 void Frame_Post_Command(std::int32_t word) {

@@ -13,6 +13,7 @@
 #include "model/online_module.h"
 #include "model/post_record.h"
 #include "model/recent_files.h"
+#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -75,7 +76,7 @@ bool Close_Open_Project() {
 
 // Stops a failed opening: nothing half-read stays.
 bool Abandon() {
-    Log_Write(" Open_Case_Files: a file of the case could not be read; every record is reset");
+    Log_Write(" Open_Case_Files: the case could not be opened; every record is reset");
     Open_Reset_Project_Records();
     if (Sinks.Check_Tool_Window_Items) Sinks.Check_Tool_Window_Items();
     return false;
@@ -139,5 +140,14 @@ bool Open_Case_Files() {
     PST_Reset(PST);
     Open_Reset_Project_Records();
     if (Sinks.Create_Project_Pane) Sinks.Create_Project_Pane();
-    return Open_Project(path, dim);
+    // A stop inside the readers or the project build (an internal check, a file larger than memory)
+    // is shown and leaves no half-built project, as a file that does not read.
+    bool opened = false;
+    const auto stopped = [](const Fatal_Stop_Error& e) {
+        Set_Progress(PROGRESS_CLOSE);
+        Set_Wait_Cursor(false);
+        Show(e.what(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    };
+    if (!Run_Operation(stopped, [&] { opened = Open_Project(path, dim); })) return Abandon();
+    return opened;
 }

@@ -52,5 +52,7 @@ void Set_Open_Case_Sinks(Open_Case_Sinks sinks);
 // body or condition record, the user is asked whether to save it: Yes saves it (a failed save stops
 // with the project kept), No discards it, Cancel stops with nothing changed. The path keeps its case.
 // A project, condition or information file that cannot be read stops the opening with every module
-// record reset (its reader has shown why). True when the case was opened.
+// record reset (its reader has shown why); so does a stop inside the readers or the project build
+// (an internal check, a failed allocation, any standard exception), whose text is shown in an error
+// box. True when the case was opened.
 bool Open_Case_Files();

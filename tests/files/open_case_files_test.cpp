@@ -16,6 +16,7 @@
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "platform/fatal.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
@@ -27,6 +28,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +248,43 @@ TEST_F(Open_Case_Files_Test, AFailedReadStopsAndResetsEverything) {
     fs::remove(folder_ + "Forging.q2dprj");
     EXPECT_FALSE(Open(folder_ + "Forging.q2dprj"));
     EXPECT_EQ(File_Names.Table[1][1].Name.View(), "");
+}
+
+// A stop inside the opening after every file was read (the project build, the result: an internal
+// check, a file larger than memory) is shown, and the opening ends as a failed read does: every
+// record reset, nothing half-built left.
+TEST_F(Open_Case_Files_Test, AStopWhileBuildingIsShownAndResetsEverything) {
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"internal check", [] { Fatal_Stop("E2 -> Face"); }, "E2 -> Face"},
+        {"file larger than memory", [] { throw std::bad_alloc(); }, "Not enough memory"},
+        {"other standard exception", [] { throw std::length_error("vector"); }, "vector"},
+    };
+    Write_Case(2, "Forging", "Forging.q2dprj");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls_ = Calls();
+        Open_Case_Sinks s;
+        s.Close_Windows = [this] { calls_.Order.push_back("close"); };
+        s.Read_Result = [&c](std::int32_t) -> bool {
+            c.stop();
+            return true;
+        };
+        s.Check_Tool_Window_Items = [this] { calls_.Order.push_back("checks"); };
+        Set_Open_Case_Sinks(std::move(s));
+        Scoped_Hook_Recorder rec;
+        EXPECT_FALSE(Open(folder_ + "Forging.q2dprj"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find(c.shown), std::string::npos) << rec.Boxes[0].Text;
+        EXPECT_EQ(PM2D.SCF.Title.View(), "");
+        EXPECT_EQ(PRJ.Tree_Item.nItem, 0);
+        EXPECT_EQ(File_Names.Table[1][4].Name.View(), "");
+        EXPECT_EQ(calls_.Order, (std::vector<std::string>{"close", "checks"}));
+    }
 }
 
 TEST_F(Open_Case_Files_Test, KindsThatCannotBeOpenedAreRefusedWithAMessage) {
