@@ -28,7 +28,7 @@ bool Open_QUELM2D_Q2DSIF(std::string_view path, std::string_view mode) {
     if (m != "R") return File_Open(Q2DSIF_KIND, path, mode, File_Reader(), Write_Current);
 
     const std::int32_t version = PM2D.SCF.Version;
-    if (version > Q2DSIF_CURRENT_VERSION) {
+    if (version >= Q2DSIF_NEWER_VERSION) {
         Wait_Cursor_Scope wait;
         File_Refuse_Newer(Q2DSIF_KIND.Word);
         return false;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-// The layout the program writes; a simulation-control version above it is refused on reading, one
-// below it selects the oldest layout.
+// The layout the program writes; a simulation-control version below it selects the oldest layout.
+// Versions up to Q2DSIF_NEWER_VERSION - 1 are read in the current layout; from it on a file is
+// newer than the program and refused.
 constexpr std::int32_t Q2DSIF_CURRENT_VERSION = 60;
+constexpr std::int32_t Q2DSIF_NEWER_VERSION = 70;
 
 // Sane limits of the record counts read from a file (a stage holds at most 20 dies).
 constexpr std::int64_t Q2DSIF_MAX_WORKPIECE = 1000;

@@ -148,16 +148,27 @@ TEST_F(Q2DSIF_Malformed, BadValuesFailAtTheirRow) {
     }
 }
 
-TEST_F(Q2DSIF_Malformed, NewerVersionIsRefusedWithoutReading) {
+// Versions 60 to 69 share the current layout and are read; from 70 on a file is newer than the
+// program and is refused without reading.
+TEST_F(Q2DSIF_Malformed, VersionsUpTo69AreReadAndNewerOnesRefused) {
     Write_Raw(Join(Good_Lines()));
-    Hold_Previous();
-    PM2D.SCF.Version = 61;
-    Scoped_Hook_Recorder rec;
-    EXPECT_FALSE(Open_QUELM2D_Q2DSIF(path_, "R"));
-    Expect_Previous();
-    ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text, "Q2DSIF is HIGHER than current version");
-    EXPECT_EQ(PM2D.SCF.Version, 61);
+    for (std::int32_t version : {60, 61, 69, 70, 75}) {
+        SCOPED_TRACE(version);
+        Hold_Previous();
+        PM2D.SCF.Version = version;
+        Scoped_Hook_Recorder rec;
+        const bool newer = version >= 70;
+        EXPECT_EQ(Open_QUELM2D_Q2DSIF(path_, "R"), !newer);
+        EXPECT_EQ(PM2D.SCF.Version, version);
+        if (newer) {
+            Expect_Previous();
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, "Q2DSIF is HIGHER than current version");
+        } else {
+            EXPECT_TRUE(rec.Boxes.empty());
+            EXPECT_GT(PM2D.SIF.nDie, 0);
+        }
+    }
 }
 
 TEST_F(Q2DSIF_Malformed, MissingFileAndUnknownModeKeepTheModel) {
