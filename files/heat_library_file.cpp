@@ -153,12 +153,12 @@ void Write_HeatWPCS(std::ostream& unit, std::int32_t& row) {
 bool Open_Library_HeatWPCS(std::string_view path, std::string_view mode) {
     const std::size_t n = mode.find_last_not_of(' ');
     if (n != std::string_view::npos && mode.substr(0, n + 1) == "R") {
-        HeatWPCS_Clear(LIB.HeatWPCS);
         bool recognised = false;
-        const bool ok = File_Read(READ_KIND, path, [&recognised](std::istream& unit, std::int32_t& row) {
-            Read_HeatWPCS(unit, row, recognised);
-        });
-        if (!ok) HeatWPCS_Clear(LIB.HeatWPCS);
+        const bool ok = File_Read_Keeping(READ_KIND, path, LIB.HeatWPCS,
+                                          [&recognised](std::istream& unit, std::int32_t& row) {
+                                              HeatWPCS_Clear(LIB.HeatWPCS);
+                                              Read_HeatWPCS(unit, row, recognised);
+                                          });
         return ok && recognised;
     }
     return File_Open(

@@ -22,8 +22,8 @@
 // form, possibly over several lines; other lines are passed over; the last occurrence of a keyword
 // wins; the end of the file ends the reading wherever it comes (values of a keyword are stored only
 // when all of them were read). A value that does not read as its kind, or a unit system or model
-// number out of range, refuses the file with "severe : HeatWPCS Library is illegal" and its row,
-// and leaves the record cleared.
+// number out of range, refuses the file with "severe : HeatWPCS Library is illegal" and its row;
+// a refused file, like one that cannot be opened, leaves the record as it was before the call.
 //
 // Mode "W": writes the current record (the model number always as 1) through a temporary file that
 // replaces the old one only when complete; the record is not changed. Any other mode does nothing.

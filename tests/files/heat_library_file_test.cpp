@@ -196,8 +196,11 @@ TEST_F(Heat_Library_File_Test, BadValuesAreRefusedWithTheirRow) {
         EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("HeatWPCS", path, c.row, " Library is illegal")) << c.what;
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_EQ(log_[0], " Error at Column(Open_Library_HeatWPCS) -" + std::to_string(c.row));
-        EXPECT_EQ(LIB.HeatWPCS.HeatWPCSModel, 0) << "cleared, so the browser does not list it: " << c.what;
-        EXPECT_EQ(LIB.HeatWPCS.Ambient[0], 0.0) << c.what;
+        // The record is kept as it was before the read.
+        EXPECT_EQ(LIB.HeatWPCS.HeatWPCSModel, 1) << c.what;
+        EXPECT_EQ(LIB.HeatWPCS.Unit, 2) << c.what;
+        EXPECT_EQ(LIB.HeatWPCS.Ambient[0], 20.0) << c.what;
+        EXPECT_EQ(LIB.HeatWPCS.PhaseTime[3], 3.25) << c.what;
     }
 }
 
@@ -214,7 +217,7 @@ TEST_F(Heat_Library_File_Test, AFailedWriteKeepsTheOldFileAndOtherModesDoNothing
         EXPECT_TRUE(rec.Boxes.empty());
         EXPECT_FALSE(Open_Library_HeatWPCS(dir_.Path("missing.q3dlib"), "R"));
         EXPECT_EQ(rec.Boxes.size(), 1u) << "a failed open is explained";
-        EXPECT_EQ(LIB.HeatWPCS.Unit, 0) << "and the record is left cleared";
+        EXPECT_EQ(LIB.HeatWPCS.Unit, 2) << "and the record is kept as it was";
     }
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
