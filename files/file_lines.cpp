@@ -1,6 +1,7 @@
 #include "files/file_lines.h"
 
 #include "base/text_helpers.h"
+#include "files/formatted_file.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
@@ -185,6 +186,10 @@ bool File_Line_Reader::Name(int token, std::string& name) {
     while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
     name.assign(n);
     return true;
+}
+
+bool File_Line_Reader::List_Count(std::int64_t n, std::int64_t max) {
+    return Count(n, std::min(max, File_Items_Left(unit_)));
 }
 
 bool File_Line_Reader::Fail() {

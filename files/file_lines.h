@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+// Sane limit of the node, element and row counts that size the records read from files.
+constexpr std::int64_t FILE_MAX_ITEMS = 50'000'000;
+
 // Field forms. A value too wide for its field comes back wider.
 std::string File_Format_Int(std::int64_t value, int width = 8);
 std::string File_Format_Real(double value);
@@ -80,7 +83,7 @@ private:
 // Reads statements from a stream, keeping the row counter.
 class File_Line_Reader {
 public:
-    File_Line_Reader(std::istream& unit, std::int32_t& row) : in_(unit), row_(row) {}
+    File_Line_Reader(std::istream& unit, std::int32_t& row) : unit_(unit), in_(unit), row_(row) {}
 
     // One read statement of numbers (see Free_Format_Reader::Read).
     bool Read(std::initializer_list<Free_Format_Target> targets);
@@ -108,6 +111,9 @@ public:
     // A count read from the file must lie in 0 .. max; an index in 1 .. n. False (failed) otherwise.
     bool Count(std::int64_t n, std::int64_t max) { return (n >= 0 && n <= max) || Fail(); }
     bool Index(std::int64_t k, std::int64_t n) { return (k >= 1 && k <= n) || Fail(); }
+    // A count that sizes a list: 0 .. what the rest of the file can hold (File_Items_Left) and at
+    // most `max`. False (failed) otherwise.
+    bool List_Count(std::int64_t n, std::int64_t max = FILE_MAX_ITEMS);
 
     bool Failed() const { return row_ < 0; }
     std::int32_t& Row() { return row_; }
@@ -127,9 +133,7 @@ public:
 
 private:
     static std::string_view File_Cut_Text(std::string_view text, std::size_t n);
+    std::istream& unit_;
     Free_Format_Reader in_;
     std::int32_t& row_;
 };
-
-// Sane limit of the node, element and row counts that size the records read from files.
-constexpr std::int64_t FILE_MAX_ITEMS = 50'000'000;

@@ -2,10 +2,12 @@
 
 #include "base/io_status.h"
 #include "base/message_box.h"
+#include "files/file_lines.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
@@ -82,6 +84,18 @@ std::string File_Illegal_Text(const File_Kind& kind, std::string_view path, std:
     text += "\r\r";
     text += "Check on " + std::to_string(at) + " row";
     return text;
+}
+
+std::int64_t File_Items_Left(std::istream& unit) {
+    if (!unit.good()) return unit.eof() ? 0 : FILE_MAX_ITEMS;
+    const std::istream::pos_type here = unit.tellg();
+    if (here == std::istream::pos_type(-1)) return FILE_MAX_ITEMS;
+    unit.seekg(0, std::ios::end);
+    const std::istream::pos_type end = unit.tellg();
+    unit.clear();
+    unit.seekg(here);
+    if (end == std::istream::pos_type(-1) || end < here) return FILE_MAX_ITEMS;
+    return std::min<std::int64_t>(FILE_MAX_ITEMS, static_cast<std::int64_t>(end - here));
 }
 
 void File_Refuse_Newer(std::string_view word) {

@@ -75,6 +75,12 @@ bool File_Read_Keeping(const File_Kind& kind, std::string_view path, Record& rec
     return ok;
 }
 
+// What the rest of a file being read can hold: the characters from the reader's position to the end
+// (FILE_MAX_ITEMS where the position cannot be told), at most FILE_MAX_ITEMS. Every item of a list
+// takes at least one character, so a count read from a file above this is refused before any list
+// is sized by it: a small file never makes a reader allocate more than its own size in items.
+std::int64_t File_Items_Left(std::istream& unit);
+
 // Shows the refusal of a file newer than the program: "<word> is HIGHER than current version"
 // (task-modal, stop icon). The program goes on.
 void File_Refuse_Newer(std::string_view word);

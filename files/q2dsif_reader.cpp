@@ -90,8 +90,8 @@ public:
     }
 
 private:
-    // A count that sizes a list: 0 .. the sane limit.
-    bool List_Count(std::int32_t n) { return r_.Count(n, FILE_MAX_ITEMS); }
+    // A count that sizes a list: 0 .. what the rest of the file can hold.
+    bool List_Count(std::int32_t n) { return r_.List_Count(n); }
 
     bool Workpiece(PM2D_Workpiece& p, std::int32_t code) {
         p.Point_Aux = 0;

@@ -27,25 +27,9 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     return out;
 }
 
-// Most characters a file may hold for its counts to be believed: every item takes at least one.
-std::int64_t Item_Limit(std::istream& unit) {
-    std::int64_t limit = FILE_MAX_ITEMS;
-    const std::istream::pos_type here = unit.tellg();
-    if (here == std::istream::pos_type(-1)) return limit;
-    unit.seekg(0, std::ios::end);
-    const std::istream::pos_type end = unit.tellg();
-    unit.clear();
-    unit.seekg(here);
-    if (end != std::istream::pos_type(-1) && end >= here)
-        limit = std::min<std::int64_t>(limit, static_cast<std::int64_t>(end - here));
-    return limit;
-}
-
 } // namespace
 
-Q3DSIF_Reading::Q3DSIF_Reading(std::istream& unit, std::int32_t& row) : unit_(unit), in_(unit, row) {
-    limit_ = Item_Limit(unit);
-}
+Q3DSIF_Reading::Q3DSIF_Reading(std::istream& unit, std::int32_t& row) : unit_(unit), in_(unit, row) {}
 
 std::vector<std::string> Q3DSIF_Reading::Peek_Values() {
     std::vector<std::string> values;
@@ -70,12 +54,12 @@ bool Q3DSIF_Reading::Next_Holds_Non_Integer() {
     return false;
 }
 
-bool Q3DSIF_Reading::Count(std::int32_t& n) { return in_.Read({n}) && in_.Count(n, limit_); }
+bool Q3DSIF_Reading::Count(std::int32_t& n) { return in_.Read({n}) && in_.List_Count(n); }
 
 bool Q3DSIF_Reading::Record_Count(std::int32_t& n, bool signed_count) {
     if (!in_.Read({n})) return false;
     const std::int64_t magnitude = signed_count ? std::llabs(static_cast<std::int64_t>(n)) : n;
-    return in_.Count(magnitude, std::min(limit_, Q3DSIF_MAX_RECORDS));
+    return in_.List_Count(magnitude, Q3DSIF_MAX_RECORDS);
 }
 
 bool Q3DSIF_Reading::Nodes(std::int32_t n, Array_R8& xyz) {
@@ -206,7 +190,7 @@ bool Q3DSIF_Reading::Die_Type(Q3DSIF_Die& d, bool with_17) {
         if (!in_.Read({Free_Format_Target::Reals(d.Type16, 5)}) || !in_.Name(6, d.Type_Name, d.Type_Name_Set))
             return false;
         if (d.Type16[1] >= 0) return true;
-        return in_.Read({d.Type16_N, d.nType_Row}) && in_.Count(d.nType_Row, limit_) &&
+        return in_.Read({d.Type16_N, d.nType_Row}) && in_.List_Count(d.nType_Row) &&
                Rows(d.nType_Row, d.Type_X, d.Type_Y);
     }
     if (d.Die_Kind == 17 && with_17) {
@@ -214,7 +198,7 @@ bool Q3DSIF_Reading::Die_Type(Q3DSIF_Die& d, bool with_17) {
         d.Type16_N = 0;
         return in_.Read({Free_Format_Target::Reals(d.Type17, 10)}) &&
                in_.Name(11, d.Type_Name, d.Type_Name_Set) &&
-               in_.Read({d.Type17_N1, d.Type17_N2, d.nType_Row}) && in_.Count(d.nType_Row, limit_) &&
+               in_.Read({d.Type17_N1, d.Type17_N2, d.nType_Row}) && in_.List_Count(d.nType_Row) &&
                Rows(d.nType_Row, d.Type_X, d.Type_Y);
     }
     return true;
@@ -255,22 +239,22 @@ bool Q3DSIF_Reading::Workpiece_Geometry(Q3DSIF_Workpiece& wp, bool counts_apart)
     case 6: {
         std::int32_t groups = 0;
         if (counts_apart) {
-            return in_.Read({wp.nNode}) && in_.Count(wp.nNode, limit_) && in_.Name(2, wp.Name, wp.Name_Set) &&
-                   Nodes(wp.nNode, wp.XYZ) && in_.Read({wp.nElem, groups}) && in_.Count(wp.nElem, limit_) &&
-                   in_.Count(groups, limit_) && Skip_Groups(groups) &&
+            return in_.Read({wp.nNode}) && in_.List_Count(wp.nNode) && in_.Name(2, wp.Name, wp.Name_Set) &&
+                   Nodes(wp.nNode, wp.XYZ) && in_.Read({wp.nElem, groups}) && in_.List_Count(wp.nElem) &&
+                   in_.List_Count(groups) && Skip_Groups(groups) &&
                    Elements(wp.nElem, 1, 4, wp.nNode, false, wp.Conn);
         }
-        return in_.Read({wp.nNode, wp.nElem}) && in_.Count(wp.nNode, limit_) && in_.Count(wp.nElem, limit_) &&
+        return in_.Read({wp.nNode, wp.nElem}) && in_.List_Count(wp.nNode) && in_.List_Count(wp.nElem) &&
                in_.Name(3, wp.Name, wp.Name_Set) && Count(groups) && Skip_Groups(groups) &&
                Nodes(wp.nNode, wp.XYZ) && Elements(wp.nElem, 1, 4, wp.nNode, false, wp.Conn);
     }
     case 5:
         if (counts_apart) {
-            return in_.Read({wp.nNode}) && in_.Count(wp.nNode, limit_) && in_.Name(2, wp.Name, wp.Name_Set) &&
+            return in_.Read({wp.nNode}) && in_.List_Count(wp.nNode) && in_.Name(2, wp.Name, wp.Name_Set) &&
                    Nodes(wp.nNode, wp.XYZ) && Count(wp.nElem) &&
                    Elements(wp.nElem, 0, 3, wp.nNode, false, wp.Conn);
         }
-        return in_.Read({wp.nNode, wp.nElem}) && in_.Count(wp.nNode, limit_) && in_.Count(wp.nElem, limit_) &&
+        return in_.Read({wp.nNode, wp.nElem}) && in_.List_Count(wp.nNode) && in_.List_Count(wp.nElem) &&
                in_.Name(3, wp.Name, wp.Name_Set) && Nodes(wp.nNode, wp.XYZ) &&
                Elements(wp.nElem, 0, 3, wp.nNode, false, wp.Conn);
     case 1:
@@ -297,7 +281,7 @@ bool Q3DSIF_Reading::Header(PM3D_SIF& sif, std::int32_t code, std::int32_t& reco
     if (code > Q3DSIF_LIST_CODE_BASE) {
         const std::int64_t n =
             (static_cast<std::int64_t>(code) - Q3DSIF_LIST_CODE_BASE) / Q3DSIF_LIST_CODE_STEP;
-        if (!in_.Count(n, std::min(limit_, Q3DSIF_MAX_RECORDS))) return false;
+        if (!in_.List_Count(n, Q3DSIF_MAX_RECORDS)) return false;
         records = static_cast<std::int32_t>(n);
         list = true;
         if (records > 0) sif.Workpiece_Kind = code;

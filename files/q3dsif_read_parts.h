@@ -21,7 +21,7 @@ struct Q3DSIF_Press_Form {
 
 class Q3DSIF_Reading {
 public:
-    // `unit` is the file; its size bounds every count (each item takes at least one character).
+    // `unit` is the file; what is left of it bounds every count (each item takes a character).
     Q3DSIF_Reading(std::istream& unit, std::int32_t& row);
 
     File_Line_Reader& In() { return in_; }
@@ -34,10 +34,10 @@ public:
     // True when the next line that holds values holds one that is not an integer (a real or a name).
     bool Next_Holds_Non_Integer();
 
-    // One statement of a count, checked against the item limit.
+    // One statement of a count, checked against what the rest of the file can hold.
     bool Count(std::int32_t& n);
-    // A count already read, checked against the item limit (fails the read when outside 0 .. limit).
-    bool Check_Count(std::int64_t n) { return in_.Count(n, limit_); }
+    // A count already read, checked the same way (fails the read when outside).
+    bool Check_Count(std::int64_t n) { return in_.List_Count(n); }
     // One statement of a record count (workpieces, dies, symmetry planes): also at most
     // Q3DSIF_MAX_RECORDS. A negative die count (flash) is accepted when `signed_count`.
     bool Record_Count(std::int32_t& n, bool signed_count = false);
@@ -82,7 +82,6 @@ public:
 private:
     std::istream& unit_;
     File_Line_Reader in_;
-    std::int64_t limit_;
 };
 
 // The die model mesh, counts and reference values as copies of its contact surface (a die block

@@ -122,6 +122,11 @@ TEST_F(Q2DSIF_Malformed, BadValuesFailAtTheirRow) {
         {"node row beyond the count", 16, "      -2  0.0 0.0 0.0 100 1 0 100", 10},
         {"hammer line with a bad count", 20, "        3.0 4.0 5.0 6.0 7.0 ten 5", 14},
         {"truncated after the friction", -1, "", 12},
+        // Counts that the rest of the file cannot hold are refused at their own row, before any list
+        // is sized by them: the small file never asks for a list of millions of items.
+        {"outline count beyond the file", 11, "      -1       1       1       1       0 40000000", 5},
+        {"outline count a little beyond the file", 11, "      -1       1       1       1       0    3000", 5},
+        {"node count beyond the file", 15, "40000000     100    1000        Punch", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
