@@ -22,123 +22,6 @@ template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view 
 
 } // namespace
 
-void SCF_Size_Stages(SCF& s, int n) {
-    auto i4 = [n](Array_I4& a, int w = 1) { Array_Resize_I4(a, n * w); };
-    auto r8 = [n](Array_R8& a, int w = 1) { Array_Resize_R8(a, n * w); };
-    for (Array_I4* a : {&s.Forming_Subtype,
-                        &s.Stroke_Control_Type,
-                        &s.Stroke_P1_Body,
-                        &s.Stroke_P2_Body,
-                        &s.Stroke_P1_Node,
-                        &s.Stroke_P2_Node,
-                        &s.Storage_Mode,
-                        &s.Storage_Count,
-                        &s.Storage_Number,
-                        &s.Reset_Option_1,
-                        &s.Reset_Option_2,
-                        &s.Reset_Option_3,
-                        &s.Reset_Option_4,
-                        &s.Reset_Table_Count_1,
-                        &s.Reset_Table_Count_2,
-                        &s.Reset_Table_Count_3,
-                        &s.Reset_Table_Count_4,
-                        &s.Reset_Coefficient_Flag,
-                        &s.Reset_Mode,
-                        &s.Stage_Option_1,
-                        &s.Stage_Option_2,
-                        &s.Stage_Option_3,
-                        &s.Stage_Option_4,
-                        &s.Stage_Option_5,
-                        &s.Stage_Option_6,
-                        &s.Local_Remesh_Type,
-                        &s.Local_Mesh_Density,
-                        &s.Local_After_Remeshing,
-                        &s.Local_Point_Method,
-                        &s.Local_Nodes_Added,
-                        &s.Local_Nodes_Densified,
-                        &s.Local_Die_Number,
-                        &s.Local_Die_Corner,
-                        &s.Local_Repeat_Count,
-                        &s.Local_Boundary_Density,
-                        &s.Stage_Code,
-                        &s.Stage_Int_Group,
-                        &s.Stage_Int_1,
-                        &s.Stage_Int_2,
-                        &s.Stage_Int_3,
-                        &s.Stage_Flag,
-                        &s.Stage_Switch,
-                        &s.Table_A_Count,
-                        &s.Table_B_Count,
-                        &s.Heat_Stage_Int_1,
-                        &s.Heat_Stage_Int_2,
-                        &s.Heat_Stage_Int_3,
-                        &s.Heat_Stage_Int_4,
-                        &s.Heat_Stage_Int_5,
-                        &s.Heat_Stage_Int_6,
-                        &s.Heat_Stage_Int_7,
-                        &s.Heat_Stage_Int_8})
-        i4(*a);
-    for (Array_R8* a : {&s.Stroke_Control_Value, &s.Stroke_Control_Value_2,
-                        &s.Subtype_Real_1,       &s.Subtype_Real_2,
-                        &s.Subtype_Real_3,       &s.Subtype_Real_4,
-                        &s.Subtype_Real_5,       &s.Subtype_Real_6,
-                        &s.Subtype_Real_7,       &s.Subtype_Real_8,
-                        &s.Subtype_Real_9,       &s.Subtype_Real_10,
-                        &s.Subtype_Real_11,      &s.Subtype_Real_12,
-                        &s.Subtype_Real_13,      &s.Subtype_Real_14,
-                        &s.Reset_Value_1,        &s.Reset_Value_2,
-                        &s.Reset_Value_3,        &s.Reset_Value_4,
-                        &s.Stage_Option_Value,   &s.Local_Distortion_Angle,
-                        &s.Local_Distortion,     &s.Local_Penetration,
-                        &s.Local_Spare_Real,     &s.Local_Boundary_Stretching,
-                        &s.Local_Min_Thickness,  &s.Local_Region_Radius,
-                        &s.Stage_Real_1,         &s.Stage_Real_2,
-                        &s.Stage_Real_3,         &s.Stage_Real_4,
-                        &s.Stage_Real_5,         &s.Heat_Forming_1,
-                        &s.Heat_Forming_2,       &s.Heat_Forming_3,
-                        &s.Heat_Stage_Real_1,    &s.Heat_Stage_Real_2,
-                        &s.Heat_Stage_Real_3,    &s.Heat_Stage_Real_4,
-                        &s.Heat_Stage_Real_5,    &s.Heat_Stage_Real_6,
-                        &s.Heat_Stage_Real_7})
-        r8(*a);
-    r8(s.Storage_List, SCF_STORAGE_ROOM);
-    for (Array_R8* a : {&s.Reset_Table_1, &s.Reset_Table_2, &s.Reset_Table_3, &s.Reset_Table_4})
-        r8(*a, 2 * SCF_RESET_PAIRS);
-    r8(s.Reset_Coefficient, 5);
-    r8(s.Reset_Parameter, 5);
-    i4(s.Local_Boundary_Node, 2);
-    i4(s.Local_Densify_Factor, 2);
-    r8(s.Local_Densify_Point, 4);
-    i4(s.Stage_Code_Int, 2);
-    r8(s.Stage_Code_Real, 7);
-    r8(s.Stage_Code_Limit, 2);
-    r8(s.Stage_Switch_Real, 4);
-    for (Array_I4* a :
-         {&s.Table_A_Int_1, &s.Table_A_Int_2, &s.Table_A_Int_3, &s.Table_B_Int, &s.Table_B_Int_2})
-        i4(*a, SCF_TABLE_ROWS);
-    r8(s.Table_A_Real, 10 * SCF_TABLE_ROWS);
-    r8(s.Table_B_Real, 10 * SCF_TABLE_ROWS);
-    r8(s.Stage_Table_Real, 10);
-    i4(s.Stage_Triple_A, 3);
-    i4(s.Stage_Triple_B, 3);
-    i4(s.Stage_Quad, 4);
-    Array_Resize_Chr(s.Heat_Name, n);
-    Array_Resize_I1(s.Heat_Unit, n);
-}
-
-void SCF_Size_Bodies(SCF& s, int n) {
-    Array_Resize_Chr(s.Material_Name, n);
-    Array_Resize_I1(s.Material_Unit, n);
-    for (Array_I4* a : {&s.Material_Model, &s.Material_Flag, &s.Material_Table_Count, &s.Material_Int_2,
-                        &s.Material_Int_3, &s.Material_Int_4, &s.Material_Int_5})
-        Array_Resize_I4(*a, n);
-    Array_Resize_R8(s.Material_Constant, 12 * n);
-    Array_Resize_R8(s.Material_Table, SCF_MATERIAL_ROOM * n);
-    Array_Resize_R8(s.Material_Block_A, 10 * n);
-    Array_Resize_R8(s.Material_Block_B, 10 * n);
-    Array_Resize_R8(s.Material_Block_C, 10 * n);
-}
-
 bool SCF_Read_Expert_Reals(SCF_Read_Lines& r, int n) {
     SCF& s = r.S();
     const int dm = s.Expert_I[6 - 1];
@@ -496,7 +379,7 @@ bool SCF_Read_Stage_Sections(SCF_Read_Lines& r) {
                     s.Table_B_Int(at) = iv[0];
                 }
                 Array_R8& reals = list == 1 ? s.Table_A_Real : s.Table_B_Real;
-                std::copy_n(rv, nr, reals.At(100 * (st - 1) + 10 * (e - 1) + 1));
+                std::copy_n(rv, nr, reals.At(SCF_TABLE_REALS * (at - 1) + 1));
             }
         }
     }

@@ -13,21 +13,19 @@
 
 #include "files/file_lines.h"
 #include "model/process_settings.h"
+#include "model/scf_arrays.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <istream>
 #include <string>
 
-// Sane limits of the counts that size the record, and the record's room per stage and per slot.
+// Sane limits of the counts that size the record (its room per stage and per slot is in
+// model/scf_arrays.h).
 constexpr int SCF_MAX_STAGE = 1000;       // forming stages
 constexpr int SCF_MAX_BODY = 1000;        // workpiece bodies per stage
 constexpr int SCF_MAX_SLOT = 10000;       // stages times bodies
 constexpr int SCF_MAX_HEAT_ROWS = 100000; // rows of each of the two heat tables
-constexpr int SCF_STORAGE_ROOM = 100;     // storage list values per stage
-constexpr int SCF_RESET_PAIRS = 20;       // pairs of each reset table per stage
-constexpr int SCF_TABLE_ROWS = 10;        // rows of table A and of table B per stage
-constexpr int SCF_MATERIAL_ROOM = 600;    // material table values per slot
 
 // One read of a condition file into a record: the statement counter and the record being filled.
 class SCF_Read_Lines {
@@ -67,12 +65,6 @@ SCF SCF_Fresh_Record(SCF& live, void (*reset)());
 // Stores the title line: its first 260 columns (cut at a character boundary) without trailing
 // blanks, tabs or CR, and without leading blanks when `trim_leading`.
 void SCF_Store_Title(Fixed_Text<261>& title, const std::string& line, bool trim_leading);
-
-// Sizes every per-stage table of the record to n stages, cleared (released for 0).
-void SCF_Size_Stages(SCF& s, int n);
-
-// Sizes every per-slot (stage and body) table of the record to n slots, cleared.
-void SCF_Size_Bodies(SCF& s, int n);
 
 // The process-control lines after the title: the version line, the control integers, the error
 // limits, the steps, the remeshing and contact lines (an After_Remeshing of 0 becomes 50), the three

@@ -55,3 +55,11 @@ void Record_Array_Delete(A& array, std::int32_t& count, std::int32_t first, std:
     array.Delete(first - array.Lower() + 1, last - array.Lower() + 1);
     count = array.Count();
 }
+
+// Makes the array n records long with every record value-initialised, whatever it held before; n <= 0
+// releases. For the tables of a record that are rebuilt whole (the per-stage and per-slot tables of
+// the condition record), which carry no count of their own.
+template <class A> void Record_Array_Fresh(A& array, int n) {
+    array.Free();
+    if (n > 0) array.Resize(n);
+}

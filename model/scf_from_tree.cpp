@@ -4,6 +4,7 @@
 #include "model/process_settings.h"
 #include "model/process_tree_walk.h"
 #include "model/project_record.h"
+#include "model/scf_arrays.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,19 +18,14 @@ constexpr int KIND_FORMING = 17;
 constexpr int KIND_MATERIAL = 50; // and 51: workpiece materials
 constexpr int KIND_HEAT_WORKPIECE = 80;
 
-constexpr int OUTPUT_VALUES = 100;
-constexpr int RESET_TABLE_VALUES = 40;
-constexpr int RESET_TABLE_PAIRS = 20;
-constexpr int MATERIAL_COEFS = 12;
-constexpr int MATERIAL_BLOCK = 10;
+constexpr int OUTPUT_VALUES = SCF_STORAGE_ROOM;
+constexpr int RESET_TABLE_VALUES = 2 * SCF_RESET_PAIRS;
+constexpr int RESET_TABLE_PAIRS = SCF_RESET_PAIRS;
+constexpr int MATERIAL_COEFS = SCF_MATERIAL_CONSTANTS;
+constexpr int MATERIAL_BLOCK = SCF_MATERIAL_BLOCK;
 
 // Element j (from 1) of the k-value block of entry e (from 1).
 template <class A> auto& Block(A& a, int e, int k, int j) { return a((e - 1) * k + j); }
-
-template <class A> void Size(A& a, int n) {
-    a.Free();
-    if (n > 0) a.Resize(n);
-}
 
 // Crack mode of the solver from the crack option and the advanced-crack switch.
 std::int32_t Crack_Mode_Of(std::int32_t option, std::int32_t advanced) {
@@ -193,7 +189,7 @@ void Fill_Material(SCF& r, int e, const Material& m) {
     for (int j = 1; j <= 6; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, j) = m.FormConstants[j - 1];
     for (int j = 1; j <= 6; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, 6 + j) = m.Limits[j - 1];
     for (int j = 1; j <= MATERIAL_FLOW_TABLE_SIZE; ++j)
-        Block(r.Material_Table, e, MATERIAL_FLOW_TABLE_SIZE, j) = m.FlowTable[j - 1];
+        Block(r.Material_Table, e, SCF_MATERIAL_ROOM, j) = m.FlowTable[j - 1];
     r.Material_Table_Count(e) = m.nRow;
     r.Material_Int_2(e) = m.ME;
     r.Material_Int_3(e) = m.MT;
@@ -236,8 +232,7 @@ void Default_Materials(SCF& r) {
         r.Material_Model(e) = porous ? 0 : 1;
         r.Material_Flag(e) = porous ? 1 : 0;
         for (int j = 1; j <= MATERIAL_COEFS; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, j) = 0.0;
-        for (int j = 1; j <= MATERIAL_FLOW_TABLE_SIZE; ++j)
-            Block(r.Material_Table, e, MATERIAL_FLOW_TABLE_SIZE, j) = 0.0;
+        for (int j = 1; j <= SCF_MATERIAL_ROOM; ++j) Block(r.Material_Table, e, SCF_MATERIAL_ROOM, j) = 0.0;
         for (int j = 1; j <= MATERIAL_BLOCK; ++j) {
             Block(r.Material_Block_A, e, MATERIAL_BLOCK, j) = 0.0;
             Block(r.Material_Block_B, e, MATERIAL_BLOCK, j) = 0.0;
@@ -284,119 +279,10 @@ void SCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody) {
 
 void SCF_Size_Arrays(SCF& r, std::int32_t nStage, std::int32_t nBody) {
     const int S = std::max<std::int32_t>(nStage, 0);
-    const int E = S * std::max<std::int32_t>(nBody, 0);
     r.nStage = S;
     r.Workpiece_Count = std::max<std::int32_t>(nBody, 0);
-
-    for (Array_I4* a : {&r.Forming_Subtype,
-                        &r.Stroke_Control_Type,
-                        &r.Stroke_P1_Body,
-                        &r.Stroke_P2_Body,
-                        &r.Stroke_P1_Node,
-                        &r.Stroke_P2_Node,
-                        &r.Storage_Mode,
-                        &r.Storage_Count,
-                        &r.Storage_Number,
-                        &r.Reset_Option_1,
-                        &r.Reset_Option_2,
-                        &r.Reset_Option_3,
-                        &r.Reset_Option_4,
-                        &r.Reset_Table_Count_1,
-                        &r.Reset_Table_Count_2,
-                        &r.Reset_Table_Count_3,
-                        &r.Reset_Table_Count_4,
-                        &r.Reset_Coefficient_Flag,
-                        &r.Reset_Mode,
-                        &r.Stage_Option_1,
-                        &r.Stage_Option_2,
-                        &r.Stage_Option_3,
-                        &r.Stage_Option_4,
-                        &r.Stage_Option_5,
-                        &r.Stage_Option_6,
-                        &r.Local_Remesh_Type,
-                        &r.Local_Mesh_Density,
-                        &r.Local_After_Remeshing,
-                        &r.Local_Point_Method,
-                        &r.Local_Nodes_Added,
-                        &r.Local_Nodes_Densified,
-                        &r.Local_Die_Number,
-                        &r.Local_Die_Corner,
-                        &r.Local_Repeat_Count,
-                        &r.Local_Boundary_Density,
-                        &r.Stage_Code,
-                        &r.Stage_Int_Group,
-                        &r.Stage_Int_1,
-                        &r.Stage_Int_2,
-                        &r.Stage_Int_3,
-                        &r.Stage_Flag,
-                        &r.Stage_Switch,
-                        &r.Table_A_Count,
-                        &r.Table_B_Count,
-                        &r.Heat_Stage_Int_1,
-                        &r.Heat_Stage_Int_2,
-                        &r.Heat_Stage_Int_3,
-                        &r.Heat_Stage_Int_4,
-                        &r.Heat_Stage_Int_5,
-                        &r.Heat_Stage_Int_6,
-                        &r.Heat_Stage_Int_7,
-                        &r.Heat_Stage_Int_8})
-        Size(*a, S);
-    for (Array_R8* a : {&r.Stroke_Control_Value, &r.Stroke_Control_Value_2,
-                        &r.Subtype_Real_1,       &r.Subtype_Real_2,
-                        &r.Subtype_Real_3,       &r.Subtype_Real_4,
-                        &r.Subtype_Real_5,       &r.Subtype_Real_6,
-                        &r.Subtype_Real_7,       &r.Subtype_Real_8,
-                        &r.Subtype_Real_9,       &r.Subtype_Real_10,
-                        &r.Subtype_Real_11,      &r.Subtype_Real_12,
-                        &r.Subtype_Real_13,      &r.Subtype_Real_14,
-                        &r.Reset_Value_1,        &r.Reset_Value_2,
-                        &r.Reset_Value_3,        &r.Reset_Value_4,
-                        &r.Stage_Option_Value,   &r.Local_Distortion_Angle,
-                        &r.Local_Distortion,     &r.Local_Penetration,
-                        &r.Local_Spare_Real,     &r.Local_Boundary_Stretching,
-                        &r.Local_Min_Thickness,  &r.Local_Region_Radius,
-                        &r.Stage_Real_1,         &r.Stage_Real_2,
-                        &r.Stage_Real_3,         &r.Stage_Real_4,
-                        &r.Stage_Real_5,         &r.Heat_Forming_1,
-                        &r.Heat_Forming_2,       &r.Heat_Forming_3,
-                        &r.Heat_Stage_Real_1,    &r.Heat_Stage_Real_2,
-                        &r.Heat_Stage_Real_3,    &r.Heat_Stage_Real_4,
-                        &r.Heat_Stage_Real_5,    &r.Heat_Stage_Real_6,
-                        &r.Heat_Stage_Real_7})
-        Size(*a, S);
-    Size(r.Storage_List, S * OUTPUT_VALUES);
-    for (Array_R8* a : {&r.Reset_Table_1, &r.Reset_Table_2, &r.Reset_Table_3, &r.Reset_Table_4})
-        Size(*a, S * RESET_TABLE_VALUES);
-    Size(r.Reset_Coefficient, S * 5);
-    Size(r.Reset_Parameter, S * 5);
-    Size(r.Local_Boundary_Node, S * 2);
-    Size(r.Local_Densify_Factor, S * 2);
-    Size(r.Local_Densify_Point, S * 4);
-    Size(r.Stage_Code_Int, S * 2);
-    Size(r.Stage_Code_Real, S * 7);
-    Size(r.Stage_Code_Limit, S * 2);
-    Size(r.Stage_Switch_Real, S * 4);
-    for (Array_I4* a :
-         {&r.Table_A_Int_1, &r.Table_A_Int_2, &r.Table_A_Int_3, &r.Table_B_Int, &r.Table_B_Int_2})
-        Size(*a, S * 10);
-    Size(r.Table_A_Real, S * 100);
-    Size(r.Table_B_Real, S * 100);
-    Size(r.Stage_Table_Real, S * 10);
-    Size(r.Stage_Triple_A, S * 3);
-    Size(r.Stage_Triple_B, S * 3);
-    Size(r.Stage_Quad, S * 4);
-    Size(r.Heat_Name, S);
-    Size(r.Heat_Unit, S);
-
-    Size(r.Material_Name, E);
-    Size(r.Material_Unit, E);
-    for (Array_I4* a : {&r.Material_Model, &r.Material_Flag, &r.Material_Table_Count, &r.Material_Int_2,
-                        &r.Material_Int_3, &r.Material_Int_4, &r.Material_Int_5})
-        Size(*a, E);
-    Size(r.Material_Constant, E * MATERIAL_COEFS);
-    Size(r.Material_Table, E * MATERIAL_FLOW_TABLE_SIZE);
-    for (Array_R8* a : {&r.Material_Block_A, &r.Material_Block_B, &r.Material_Block_C})
-        Size(*a, E * MATERIAL_BLOCK);
+    SCF_Size_Stages(r, S);
+    SCF_Size_Bodies(r, S * r.Workpiece_Count);
 }
 
 void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules) {

@@ -37,7 +37,8 @@ void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules);
 void SCF_Count_Stages(std::int32_t& nStage, std::int32_t& nBody);
 
 // Sizes every per-stage table of `r` for nStage stages and every per-body table for nStage * nBody
-// entries, new elements zero (blank texts), and stores both counts.
+// entries (SCF_Size_Stages, SCF_Size_Bodies), every element zero (blank texts), and stores both
+// counts.
 void SCF_Size_Arrays(SCF& r, std::int32_t nStage, std::int32_t nBody);
 
 // The 2-D save: PM2D.SCF reset and filled with Friction_Switch 1 and no element groups.
