@@ -1,16 +1,12 @@
 // The condition records of a 3-D project rebuilt, on open, from the die records of the simulation
-// model (PM3D.SIF.Die_Data, |nDie| of them): one press and one friction per die record, one die
-// type per die record that carries one, and in coupled analyses (the working project information's
-// Problem, PRJ_Scratch.Info, above 1) one die material and one die heat condition per die record. Equal
-// records are not merged.
+// model (PM3D.SIF.Die_Data, |nDie| of them) through the rebuild shared with the 2-D open
+// (model/die_conditions_to_project.h): the unit system is PM3D.SCF.Unit, the stages those of
+// PM3D.SCF, and a coupled analysis is one whose working project information (PRJ_Scratch.Info, as
+// the open flow set it) has a Problem above 1.
 //
-// Every record is assembled from a cleared record of its kind and copied into the project's array
-// with the kind's record copy, so nothing of an earlier project stays in fields the die record does
-// not carry. The unit byte of every rebuilt record is the forming conditions' unit system
-// (PM3D.SCF.Unit), in which the die records hold their values.
-//
-// Counts, row counts and table lengths of the die records are checked before use: a table keeps
-// only the rows its record can hold and its columns actually carry; a missing value reads as 0.
+// Die types of the 3-D die records (by Die_Kind): -1 sliding (type 5), 3 force limit (type 4, its
+// limit held in Friction[4]), 11 sticking (type 6), 16 spring or back pressure (types 1 to 3), 17
+// binder (types 7 and 8).
 #pragma once
 
 // Appends one die material per die record behind the project's materials (only when the project
