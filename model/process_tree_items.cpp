@@ -6,6 +6,7 @@
 #include "model/shell_settings.h"
 #include "model/tree_item_labels.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -112,7 +113,17 @@ void PRJ_Tree_Add_WPCS_Model(std::int32_t index, std::int32_t parent) {
         label = PRJ_Label_Text("Brick(T4)");
     else
         label = PRJ_Label_Text("Workpiece");
-    PRJ_Append_Item(t, label, PRJ_ITEM_WPCS_MODEL, ordinal, parent);
+    const std::int32_t own = PRJ_Append_Item(t, label, PRJ_ITEM_WPCS_MODEL, ordinal, parent);
+    // An unnamed generated shape (kind 1 rectangle profile, 2 half disc, 3 elliptic profile) is named
+    // after the shape that its kind, its generation mode (Tag) and its first size make. Profiles,
+    // surfaces and meshes (kinds 4 to 6) are no generated shape and keep the word.
+    if (m.Name_Flag == 1 || m.Kind < 1 || m.Kind > 3) return;
+    const std::int32_t code = m.Kind == 2                      ? 4
+                              : m.Kind == 3                    ? 5
+                              : m.Tag == 2                     ? 3
+                              : std::fabs(m.Local_A[0]) > 1e-4 ? 2
+                                                               : 1;
+    Model_Shape_Label(PRJ_ITEM_WPCS_MODEL, ordinal, own + 1, code, m.Tag, m.Local_A[0]);
 }
 
 void PRJ_Tree_Add_HeatWPCS(std::int32_t index, std::int32_t parent) {

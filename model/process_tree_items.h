@@ -55,8 +55,11 @@ void PRJ_Tree_Add_Workpiece_3D(std::int32_t parent, std::int32_t& own, std::int3
 
 // Workpiece model item under `parent` when `index` is 1 and the project has a workpiece model:
 // kind 30, ordinal 1 + the workpiece model items already in the table, showing that model of
-// PRJ_WPCS. Label: the model's name when named, "Brick(T4)" for a tetrahedral body (kind 6), else
-// "Workpiece".
+// PRJ_WPCS. Label: the model's name when named, "Brick(T4)" for a tetrahedral body (kind 6), the
+// shape's name for a generated shape (kinds 1 to 3, through Model_Shape_Label: kind 1 "Cube" when
+// extruded (Tag 2), else "Cylindrical Pipe" when |Local_A[0]| > 1e-4, else "Circular Cylinder";
+// kind 2 "Sphere" revolved or flat, "Circular Cylinder" extruded; kind 3 "Elliptic Cylinder"
+// revolved), else "Workpiece".
 void PRJ_Tree_Add_WPCS_Model(std::int32_t index, std::int32_t parent);
 
 // Workpiece heat item of record `index` of PRJ.HeatWPCS under `parent` (kind 80, ordinal index),
