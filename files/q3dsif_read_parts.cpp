@@ -167,7 +167,9 @@ bool Q3DSIF_Reading::Die_Press(Q3DSIF_Die& d, int running, const Q3DSIF_Press_Fo
             if (!x || !std::isfinite(*x)) return in_.Fail();
             v[j] = *x;
         }
-        d.Press_B[4] = v[0];
+        // A line of four values (older writers) has no time interval between blows: 1.0 stands in,
+        // a value the hammer accepts in a coupled analysis, where 0 is refused.
+        d.Press_B[4] = t.empty() ? 1.0 : v[0];
         // The two counts are truncated; a missing, non-positive or oversized one takes its default.
         auto count = [](double x, std::int32_t fallback) {
             return x >= 1.0 && x < 2147483648.0 ? static_cast<std::int32_t>(x) : fallback;

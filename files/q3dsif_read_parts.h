@@ -14,9 +14,11 @@
 
 // How a layout writes the press lines of a die.
 struct Q3DSIF_Press_Form {
-    bool Hammer_Tokens = false; // press kind 3: fifth to seventh values of its second line by tokens
-    bool Hammer_A3 = false;     // press kind 3: the third value of its first line is kept
-    bool Like_Kind_2 = false;   // kinds above 10 ending in 2 or 3 (not 102) carry a table like kind 2
+    // Press kind 3: fifth to seventh values of its second line by tokens (the time interval, 1.0 when
+    // absent; the two counts, 10 and 5 when absent or below 1).
+    bool Hammer_Tokens = false;
+    bool Hammer_A3 = false;   // press kind 3: the third value of its first line is kept
+    bool Like_Kind_2 = false; // kinds above 10 ending in 2 or 3 (not 102) carry a table like kind 2
 };
 
 class Q3DSIF_Reading {
