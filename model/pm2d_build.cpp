@@ -3,7 +3,9 @@
 #include "base/vector.h"
 #include "mesh/modl_record.h"
 #include "model/auto_grid_settings.h"
+#include "model/die_press_fill.h"
 #include "model/pm2d_outline.h"
+#include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
@@ -19,7 +21,6 @@ namespace {
 
 constexpr double FRICTION_LIMIT_4 = 1.0e7;
 constexpr double FRICTION_LIMIT_5 = 1.0e15;
-constexpr int PRESS_ROWS_MAX = PRESS_TABLE_SIZE / 5;
 
 int Extent(const PRJ_Tree_Item& t) { return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count()}); }
 
@@ -58,7 +59,6 @@ double Model_Dim(const Model& m, int k) { return k <= 3 ? m.Local_A[k - 1] : m.L
 
 void Workpiece_From_Model(PM2D_Workpiece& w, const Model& m, std::int32_t ordinal) {
     PM2D_SIF& sif = PM2D.SIF;
-    if (sif.Workpiece_Kind == 0) sif.Workpiece_Kind = m.Kind;
     w.Name = m.Name;
     w.Name_Set = m.Name_Flag;
     w.Kind = m.Kind;
@@ -69,21 +69,26 @@ void Workpiece_From_Model(PM2D_Workpiece& w, const Model& m, std::int32_t ordina
         const double x4 = m.Line.Line_Val(m.Line.Line_Val.Lower() + 9);
         if (std::fabs(x1 - x4) > t || std::fabs(x1) > t) w.Kind = 4;
     }
+    // A header that announces one workpiece names its shape kind, the kind the shape lines are
+    // written and read by: the kind after the four-point rule.
+    if (sif.Workpiece_Kind <= 10000) sif.Workpiece_Kind = w.Kind;
+    // A profile that runs clockwise has a negative signed area; its size is what counts.
+    const double area = std::fabs(m.Volume);
     switch (w.Kind) {
     case 1:
         for (int k = 1; k <= 4; ++k) w.Dim[k - 1] = Model_Dim(m, k);
-        w.Area = m.Volume;
+        w.Area = area;
         break;
     case 2:
     case 3:
         w.Dim0 = Model_Dim(m, 1);
-        w.Area = m.Volume;
+        w.Area = area;
         break;
     case 4:
     case 5:
         w.nPoint = n;
         Copy_Points(m, n, w.Point_XYZ, w.Point_Flag);
-        w.Area = m.Volume;
+        w.Area = area;
         break;
     default:
         break;
@@ -116,7 +121,7 @@ void Die_From_Model(PM2D_Die& die, const Model& m, std::int32_t number, std::int
     die.nModel_Node = n;
     die.Model_Option1 = m.Grid_Aux[0];
     die.Model_Option2 = m.Grid_Aux[1];
-    die.Model_Area = m.Volume;
+    die.Model_Area = std::fabs(m.Volume);
     Copy_Points(m, n, die.Model_XYZ, die.Model_Flag);
 }
 
@@ -129,65 +134,6 @@ void Two_Column_Table(std::int32_t rows, const double* x, const double* y, std::
         cx(cx.Lower() + k - 1) = x[k - 1];
         cy(cy.Lower() + k - 1) = y[k - 1];
     }
-}
-
-void Fill_Press_Columns(PM2D_Die& die, const Press& p, int rows) {
-    for (int c = 0; c < 5; ++c) die.Press_Col[c].Resize(rows);
-    for (int k = 1; k <= rows; ++k) {
-        for (int c = 0; c < 5; ++c) {
-            double v = p.PressTable[5 * (k - 1) + c];
-            if (c == 1) v = v * 360.0 / 60.0;
-            die.Press_Col[c](die.Press_Col[c].Lower() + k - 1) = v;
-        }
-    }
-}
-
-void Press_Into_Die(PM2D_Die& die, const Press& p) {
-    const int code = p.PressModel;
-    // A table never holds more rows than the press record can.
-    const int rows = std::min(std::max(p.nRow, 1), PRESS_ROWS_MAX);
-    switch (code) {
-    case 1:
-    case 2:
-        Fill_Press_Columns(die, p, rows);
-        die.nPress_Row = rows;
-        break;
-    case -2: {
-        const int r = std::min(p.nRow == 0 ? 1 : std::abs(p.nRow), PRESS_ROWS_MAX);
-        Fill_Press_Columns(die, p, r);
-        die.nPress_Row = r;
-        double top = -HUGE_R8;
-        for (int k = 1; k <= r; ++k) top = std::max(top, die.Press_Col[0](die.Press_Col[0].Lower() + k - 1));
-        die.Press_Extra[0] = top;
-        die.Press_Extra[1] = 0.0;
-        die.Press_Extra[2] = 0.0;
-        break;
-    }
-    case 3:
-        die.nPress_Row = 1;
-        for (int k = 0; k < 3; ++k) die.Press_A[k] = p.PressTable[k];
-        for (int k = 0; k < 5; ++k) die.Press_B[k] = p.PressTable[3 + k];
-        die.Press_N1 = p.Hammer_I1;
-        die.Press_N2 = p.Hammer_I2;
-        break;
-    case 4:
-        die.nPress_Row = 1;
-        for (int k = 0; k < 6; ++k) die.Press_C[k] = p.PressTable[k];
-        break;
-    case 102:
-        Fill_Press_Columns(die, p, rows);
-        die.nPress_Row = rows;
-        die.Press_D_Value = p.StrokeDistance;
-        die.Press_D_Index = static_cast<std::int32_t>(std::lround(p.StrokeDirection));
-        die.Press_D_First = p.Stroke_Nodes[0];
-        for (int k = 0; k < 3; ++k) die.Press_D_Int[k] = p.Stroke_Nodes[k + 1];
-        break;
-    default:
-        return;
-    }
-    die.Press_Name = p.Name;
-    die.Press_Name_Set = p.FromLibrary;
-    die.Press_Kind = code;
 }
 
 void Type_Into_Die(PM2D_Die& die, const TypeDIES& t) {
@@ -338,7 +284,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             if (d == nullptr || !Names(PRJ.Press, PRJ.nPress, o)) return;
             Press p;
             Press_Record_Copy(PRJ.Press(o), p);
-            Press_Into_Die(*d, p);
+            Die_Press_From_Record(*d, p);
         } else if (kind >= 70 && kind <= 73) {
             PM2D_Die* d = die();
             if (d == nullptr || !Names(PRJ.Friction, PRJ.nFriction, o)) return;
@@ -425,23 +371,7 @@ void PM2D_Auto_Grid(std::int32_t ordinal) {
 
 double PM2D_Touch_Size(std::int32_t stage) {
     if (stage == 0) return 0;
-    const std::int32_t n = Stage_Elements(stage);
-    if (n == 0) return 0;
-    double s = 1.0;
-    const int n_wpcs = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
-    if (n_wpcs >= 1 && PRJ.nForming >= 1) {
-        s = 0;
-        for (int i = 1; i <= n_wpcs; ++i) s += PRJ_WPCS(i).Volume;
-    }
-    double e = 0;
-    if (PRJ_Type_Is_2D(PRJ.Info.Type)) {
-        const double nn = std::clamp<double>(n, 2000, 10000);
-        e = 0.5 * std::sqrt(s / nn);
-    } else {
-        const double nn = std::clamp<double>(n, 20000, 200000);
-        e = std::cbrt(12.0 * s / (nn * 1.4142135623730951)) / 5.0;
-    }
-    return PRJ_Scratch.Info.Zaveduv == 2 ? e / 5.0 : e / 10.0;
+    return PRJ_Default_Touch_Size(Stage_Elements(stage));
 }
 
 void PM2D_Link_Slave_Dies() {
@@ -529,16 +459,7 @@ void PM2D_Build_From_Tree() {
 
     for (int i = 1; i <= sif.Die_Data.Count(); ++i) {
         PM2D_Die& d = sif.Die_Data(i);
-        if (d.Press_Kind == 0) {
-            for (Array_R8& c : d.Press_Col) {
-                c.Free();
-                c.Resize(1);
-            }
-            d.Press_Name = Fixed_Text<80>();
-            d.Press_Name_Set = 0;
-            d.Press_Kind = 1;
-            d.nPress_Row = 1;
-        }
+        Die_Press_Default(d);
         if (d.Friction_Set == 0) {
             d.Friction_Set = 1;
             d.Friction_Name = Fixed_Text<80>();

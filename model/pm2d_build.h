@@ -38,9 +38,9 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
 // model changes nothing.
 void PM2D_Auto_Grid(std::int32_t ordinal);
 
-// Default touch size of a die friction in stage `stage`: a tenth (a fifth when hot) of the element
-// size given by the stage's workpiece element count and the total workpiece area; 0 without a stage
-// or element count.
+// Default touch size of a die friction in stage `stage`: PRJ_Default_Touch_Size of the stage's
+// workpiece element count (a tenth, a fifth when hot, of the element size of the summed magnitudes of
+// the workpiece areas); 0 without a stage or element count.
 double PM2D_Touch_Size(std::int32_t stage);
 
 // Turns the model references of the slave-motion presses into die numbers (the die itself first)

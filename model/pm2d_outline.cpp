@@ -1,8 +1,10 @@
 #include "model/pm2d_outline.h"
 
 #include "base/line_crossing.h"
+#include "base/plane_arc.h"
 #include "base/vector.h"
 #include "mesh/modl_record.h"
+#include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
@@ -29,18 +31,75 @@ int Outline_Count(const PM2D_Die& die) {
 
 std::int32_t& Outline_Id(PM2D_Die& die, int k) { return die.Outline_ID(die.Outline_ID.Lower() + k - 1); }
 
-// Element size of the die's stage; 0 when it is not defined.
+// Element size of the die's stage; 0 when it is not defined. Areas count by their magnitude.
 double Element_Size(const Model& die_model, std::int32_t n) {
     if (n <= 0) return 0;
-    double area = die_model.Volume;
     const int n_wpcs = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
-    if (n_wpcs > 0) {
-        double sum = 0;
-        for (int i = 1; i <= n_wpcs; ++i) sum += PRJ_WPCS(i).Volume;
-        area = sum / n_wpcs;
-    }
-    if (std::fabs(area) <= EPS_R8) return 0;
-    return std::sqrt(std::fabs(area) / n);
+    const double area = n_wpcs > 0 ? PRJ_Workpiece_Size() / n_wpcs : std::fabs(die_model.Volume);
+    if (area <= EPS_R8) return 0;
+    return std::sqrt(area / n);
+}
+
+// Below this cross product of unit directions a face runs parallel to the extension.
+constexpr double PARALLEL_LIMIT = 1.0e-4;
+
+// Unit direction from a to b; false when the points coincide.
+bool Direction(const double* a, const double* b, double* u) {
+    const double d[2] = {b[0] - a[0], b[1] - a[1]};
+    int status = 0;
+    Vec_Unit_R8(d, u, status, 2);
+    return status == 1;
+}
+
+// Signed angle (radians, -pi .. pi) that turns unit direction u into v; positive to the left.
+double Turn(const double* u, const double* v) {
+    return std::atan2(u[0] * v[1] - u[1] * v[0], u[0] * v[0] + u[1] * v[1]);
+}
+
+// The rounded corner of an axis point a (x, y, radius) kept when the die is carried across the axis.
+// In the model the arc at a joins the face to the axis segment; in the outline the axis segment gives
+// way to the horizontal extension. When the arc turns through the extension's direction, the
+// extension leaves it tangentially: a moves along the face to the corner of the part of the arc that
+// stays (where the face meets the arc's horizontal tangent, so that the same radius rounds the same
+// arc) and the extension runs at that height. `before` and `after` are the model points travelled
+// before and after a; for the upper axis point the extension takes the place of `after`, for the
+// lower one of `before`. False, and a unchanged, when the corner is sharp, the face runs parallel
+// to the extension or the arc does not reach its direction.
+bool Keep_Axis_Corner(double* a, const double* before, const double* after, bool upper) {
+    const double r = a[2];
+    if (r <= EPS_R8) return false;
+    double d_in[2];
+    double d_out[2];
+    if (!Direction(before, a, d_in) || !Direction(a, after, d_out)) return false;
+    // Travel along the extension: away from the axis after the upper point, towards it before the
+    // lower one.
+    const double e[2] = {upper ? -1.0 : 1.0, 0.0};
+    const double* face = upper ? d_in : d_out;
+    if (std::fabs(face[0] * e[1] - face[1] * e[0]) < PARALLEL_LIMIT) return false;
+    const double turn = Turn(d_in, d_out);
+    const double to_e = Turn(d_in, e);
+    if (turn * to_e <= 0.0 || std::fabs(to_e) >= std::fabs(turn)) return false;
+
+    double t1[2] = {a[0], a[1]};
+    double t2[2] = {a[0], a[1]};
+    double xc = 0;
+    double yc = 0;
+    double ang1 = 0;
+    double ang2 = 0;
+    int status = 0;
+    Arc_Fillet_2D(before, t1, t2, after, r, xc, yc, ang1, ang2, status);
+    if (status != 1) return false;
+    // The centre lies on the inner side of the turn; the tangent point of direction e faces away.
+    const double y_tangent = yc + (turn > 0.0 ? -r : r) * e[0];
+    const double p[2] = {xc, y_tangent};
+    const double* face_point = upper ? before : after;
+    double t = 0;
+    int crossed = 0;
+    Int_Line_Segment(2, p, e, a, face_point, t, crossed);
+    if (crossed != 1) return false;
+    a[0] = p[0] + t * e[0];
+    a[1] = y_tangent;
+    return true;
 }
 
 // Crossing of the horizontal line through p with the closed outline of a die: the parameter of
@@ -202,16 +261,25 @@ void PM2D_Die_Outline(const Model& die_model, std::int32_t n) {
             u = a2;
             l = a1;
         }
-        const double yu = Get(pts, 3 * u - 1);
-        const double ru = Get(pts, 3 * u);
-        const double yl = Get(pts, 3 * l - 1);
-        const double rl = Get(pts, 3 * l);
+        auto point = [&](int k) { return &out[static_cast<std::size_t>(3 * (k - 1))]; };
+        const int before_u = u == 1 ? m : u - 1;
+        const int after_l = l == m ? 1 : l + 1;
+        double up[3] = {point(u)[0], point(u)[1], point(u)[2]};
+        double low[3] = {point(l)[0], point(l)[1], point(l)[2]};
+        // The rounded corners of the axis points, where the extension takes the place of the axis
+        // segment that ran from U to L.
+        if ((u == m ? 1 : u + 1) == l && m >= 3) {
+            Keep_Axis_Corner(up, point(before_u), point(l), true);
+            Keep_Axis_Corner(low, point(u), point(after_l), false);
+        }
+        std::copy(up, up + 3, point(u));
+        std::copy(low, low + 3, point(l));
         std::vector<double> ext;
         ext.reserve(out.size() + 6);
         for (int k = 1; k <= m; ++k) {
-            if (k == l) ext.insert(ext.end(), {ext_x, yl, rl});
-            ext.insert(ext.end(), {Get(pts, 3 * k - 2), Get(pts, 3 * k - 1), Get(pts, 3 * k)});
-            if (k == u) ext.insert(ext.end(), {ext_x, yu, ru});
+            if (k == l) ext.insert(ext.end(), {ext_x, low[1], low[2]});
+            ext.insert(ext.end(), point(k), point(k) + 3);
+            if (k == u) ext.insert(ext.end(), {ext_x, up[1], up[2]});
         }
         out.swap(ext);
     }

@@ -16,7 +16,12 @@
 // extension across the axis. An axisymmetric die (or a plane-strain die that does not lie beyond
 // x = -N) with exactly two points on the axis gets two more points at x = -N: one right after the
 // upper axis point, one right before the lower, each at its axis point's height and with its radius.
-// Otherwise the outline is the point list as it stands. A model without points gives no points.
+// Where the extension takes the place of the axis segment from the upper to the lower axis point and
+// an axis point rounds the corner between its face and that segment, the extension leaves the
+// rounded corner tangentially: when the arc turns through the horizontal, the axis point moves along
+// its face to the corner of the part of the arc in front of the horizontal tangent (the same radius
+// rounding the same arc) and it and its added point lie at the tangent's height. Otherwise the
+// outline is the point list as it stands. A model without points gives no points.
 void PM2D_Die_Outline(const Model& die_model, std::int32_t n);
 
 // Marks, for every stage of PM2D.SCF whose stroke method uses die points, the outline points of the

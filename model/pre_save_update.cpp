@@ -39,36 +39,46 @@ bool Valid(std::int32_t ordinal, int count) { return ordinal >= 1 && ordinal <= 
 
 bool Is_Hot() { return PRJ_Scratch.Info.Zaveduv == 2; }
 
+int Workpiece_Bodies() { return std::max(0, std::min(PRJ.nWPCS, PRJ_WPCS.Count())); }
+
 } // namespace
 
 double PRJ_Element_Size(double volume, std::int64_t n, bool two_d) {
     const double magnitude = std::fabs(static_cast<double>(n));
+    const double size = std::fabs(volume);
     if (two_d) {
         const double limited = std::clamp(magnitude, 2000.0, 10000.0);
-        return 0.5 * std::sqrt(volume / limited);
+        return 0.5 * std::sqrt(size / limited);
     }
     const double limited = std::clamp(magnitude, 20000.0, 200000.0);
-    return std::cbrt(12.0 * volume / (limited * 1.4142135623730951)) / 5.0;
+    return std::cbrt(12.0 * size / (limited * 1.4142135623730951)) / 5.0;
 }
 
 double PRJ_Touch_Size(double element_size, std::int32_t zaveduv) {
     return zaveduv == 2 ? element_size / 5.0 : element_size / 10.0;
 }
 
+double PRJ_Workpiece_Size() {
+    double size = 0.0;
+    for (int i = 1; i <= Workpiece_Bodies(); ++i) size += std::fabs(PRJ_WPCS(i).Volume);
+    return size;
+}
+
+double PRJ_Default_Touch_Size(std::int64_t n) {
+    if (n == 0) return 0.0;
+    const double size = Workpiece_Bodies() >= 1 && PRJ.nForming >= 1 ? PRJ_Workpiece_Size() : 1.0;
+    return PRJ_Touch_Size(PRJ_Element_Size(size, n, PRJ_Type_Is_2D(PRJ.Info.Type)), PRJ_Scratch.Info.Zaveduv);
+}
+
 void PRJ_Update_Before_Save() {
     PRJ_Info_Copy(PRJ.Info, PRJ_Scratch.Info);
     PRJ_WPCS_Top_Contact();
-    const int n_wpcs = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
-    if (n_wpcs >= 1 && PRJ.nForming >= 1) {
-        double volume = 0.0;
-        for (int i = 1; i <= n_wpcs; ++i) volume += PRJ_WPCS(i).Volume;
-        PRJ_Update_Touch_Sizes(volume);
-    }
+    if (Workpiece_Bodies() >= 1 && PRJ.nForming >= 1) PRJ_Update_Touch_Sizes();
     PRJ_Update_Binder_Values();
 }
 
 void PRJ_WPCS_Top_Contact() {
-    const int n_wpcs = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
+    const int n_wpcs = Workpiece_Bodies();
     if (n_wpcs < 1 || !Top_Contact_Sink()) return;
     Top_Contact_Sink()(PRJ_Type_Is_2D(PRJ.Info.Type), n_wpcs);
 }
@@ -77,10 +87,9 @@ void PRJ_Set_Top_Contact_Sink(std::function<void(bool, std::int32_t)> sink) {
     Top_Contact_Sink() = std::move(sink);
 }
 
-void PRJ_Update_Touch_Sizes(double volume) {
+void PRJ_Update_Touch_Sizes() {
     const PRJ_Tree_Item& table = PRJ.Tree_Item;
     const int extent = Item_Extent(table);
-    const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     const int n_friction = PRJ.Friction.Count();
     for (int i = 1; i <= extent; ++i) {
         if (!Is_Friction(table.Kind(i))) continue;
@@ -90,10 +99,9 @@ void PRJ_Update_Touch_Sizes(double volume) {
         if (!Valid(s, PRJ.Zaveduv.Count())) continue;
         const std::int32_t n = PRJ.Zaveduv(s).Number_Of_Elements;
         if (n == 0) continue;
-        const double e = PRJ_Element_Size(volume, n, two_d);
         Friction& f = PRJ.Friction(k);
         Friction_Record_Copy(f, PRJ_Scratch.Friction);
-        if (f.TouchLimit >= -EPS_R8) f.TouchLimit = PRJ_Touch_Size(e, PRJ_Scratch.Info.Zaveduv);
+        if (f.TouchLimit >= -EPS_R8) f.TouchLimit = PRJ_Default_Touch_Size(n);
     }
     Friction& work = PRJ_Scratch.Friction;
     if (Is_Hot()) {

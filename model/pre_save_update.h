@@ -8,18 +8,28 @@
 #include <functional>
 
 // Element size of a stage (mm) for the total workpiece volume V (mm^3; an area in 2-D) and the
-// stage's workpiece element count n (its magnitude counts). 3-D: the edge of a regular tetrahedron
-// of volume V / n' divided by 5, n' = |n| limited to 20000 .. 200000; 2-D: 0.5 * sqrt(V / n') with
-// n' limited to 2000 .. 10000.
+// stage's workpiece element count n (the magnitudes of both count). 3-D: the edge of a regular
+// tetrahedron of volume V / n' divided by 5, n' = |n| limited to 20000 .. 200000; 2-D:
+// 0.5 * sqrt(V / n') with n' limited to 2000 .. 10000.
 double PRJ_Element_Size(double volume, std::int64_t n, bool two_d);
 
 // Default touch limit of a friction for the element size e: e / 5 in hot forming (Zaveduv 2),
 // e / 10 otherwise.
 double PRJ_Touch_Size(double element_size, std::int32_t zaveduv);
 
+// Summed size of the project's workpiece bodies: volumes in 3-D, profile areas in 2-D, each by its
+// magnitude (a profile that runs clockwise carries a negative area).
+double PRJ_Workpiece_Size();
+
+// The default touch limit of a friction in a stage whose workpiece element count is n, the one rule
+// of the pre-save update and of both model assemblies: 0 when n is 0; otherwise PRJ_Touch_Size of
+// the element size of PRJ_Workpiece_Size (1.0 when the project has no workpiece body or no forming
+// condition) and n, in the project's dimension, hot or not by the working information's Zaveduv.
+double PRJ_Default_Touch_Size(std::int64_t n);
+
 // Before a save: copies PRJ.Info into the working information (PRJ_Scratch.Info), recomputes the
 // workpiece's top contact point, then, when the project has a workpiece body and a forming
-// condition, the automatic touch limits with the summed workpiece volume, then the binder limits.
+// condition, the automatic touch limits, then the binder limits.
 void PRJ_Update_Before_Save();
 
 // Recomputes the top contact point of the last workpiece body (2-D or 3-D by the analysis kind),
@@ -31,10 +41,10 @@ void PRJ_Set_Top_Contact_Sink(std::function<void(bool two_d, std::int32_t body)>
 
 // Touch limits of the frictions: for every friction item (kinds 70 to 73) with a valid ordinal that
 // lies below a stage whose forming condition asks for n != 0 workpiece elements, an automatic touch
-// limit (not below -EPS_R8) becomes PRJ_Touch_Size(PRJ_Element_Size(volume, n)). Afterwards the
-// working friction record (PRJ_Scratch.Friction) holds the defaults 0.2, 0.3, 0.6 (hot) or 0.1,
-// 0.05, 0.1 as touch limit, Coulomb and shear values.
-void PRJ_Update_Touch_Sizes(double volume);
+// limit (not below -EPS_R8) becomes PRJ_Default_Touch_Size(n). Afterwards the working friction
+// record (PRJ_Scratch.Friction) holds the defaults 0.2, 0.3, 0.6 (hot) or 0.1, 0.05, 0.1 as touch
+// limit, Coulomb and shear values.
+void PRJ_Update_Touch_Sizes();
 
 // Binder limits: for every binder die-type item (kinds 96 and 97) with a valid ordinal below a stage
 // whose penetration depth and interfacial stress are not both typed (negative), the depth becomes

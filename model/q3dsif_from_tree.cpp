@@ -5,6 +5,7 @@
 #include "base/vector.h"
 #include "mesh/modl_record.h"
 #include "model/die_contact_surface.h"
+#include "model/die_press_fill.h"
 #include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
@@ -26,9 +27,7 @@ namespace {
 
 constexpr double FRICTION_4 = 1.0e7;
 constexpr double FRICTION_5 = 1.0e15;
-constexpr double PRESS_SPEED_FACTOR = 360.0 / 60.0;
 constexpr int PRESS_COLUMNS = 5;
-constexpr int PRESS_ROWS_MAX = PRESS_TABLE_SIZE / PRESS_COLUMNS;
 
 PM3D_SIF& SIF() { return PM3D.SIF; }
 
@@ -95,12 +94,6 @@ std::int32_t Stage_Elements(std::int32_t stage) {
 }
 
 int Body_Count(const Model_Array& bodies, std::int32_t n) { return std::max(0, std::min(n, bodies.Count())); }
-
-double Workpiece_Volume() {
-    double v = 0.0;
-    for (int i = 1; i <= Body_Count(PRJ_WPCS, PRJ.nWPCS); ++i) v += PRJ_WPCS(i).Volume;
-    return v;
-}
 
 int Die_Count() { return std::min(std::abs(SIF().nDie), SIF().Die_Data.Count()); }
 
@@ -205,69 +198,6 @@ void Fill_Die_Model(Q3DSIF_Die& d, const Model& m, std::int32_t die, std::int32_
     Copy_Triangles_Reversed(m.T3.Face, d.nModel_Elem, d.Model_Conn);
 }
 
-// Rows of a press table as columns; the second column (the press speed) times 360 / 60.
-void Press_Columns(Q3DSIF_Die& d, const Press& p, int rows) {
-    for (int c = 0; c < PRESS_COLUMNS; ++c) Fresh(d.Press_Col[c], rows);
-    for (int row = 1; row <= rows; ++row) {
-        for (int c = 0; c < PRESS_COLUMNS; ++c) {
-            const double v = p.PressTable[(row - 1) * PRESS_COLUMNS + c];
-            d.Press_Col[c](row) = c == 1 ? v * PRESS_SPEED_FACTOR : v;
-        }
-    }
-}
-
-void Fill_Press(Q3DSIF_Die& d, const Press& p) {
-    const std::int32_t type = p.PressModel;
-    if (type != 1 && type != 2 && type != -2 && type != 3 && type != 4 && type != 102) return;
-    d.Press_Name = p.Name;
-    d.Press_Name_Set = p.FromLibrary;
-    d.Press_Kind = type;
-    switch (type) {
-    case 1:
-    case 2:
-    case 102: {
-        const int rows = std::clamp(p.nRow, 1, PRESS_ROWS_MAX);
-        Press_Columns(d, p, rows);
-        d.nPress_Row = rows;
-        if (type == 102) {
-            d.Press_D_Value = p.StrokeDistance;
-            d.Press_D_Index = static_cast<std::int32_t>(std::clamp(p.StrokeDirection, -2.0e9, 2.0e9));
-            d.Press_D_First = p.Stroke_Nodes[0];
-            d.Press_D_Int[0] = p.Stroke_Nodes[1];
-            d.Press_D_Int[1] = p.Stroke_Nodes[2];
-            d.Press_D_Int[2] = p.Stroke_Nodes[3];
-        }
-        break;
-    }
-    case -2: {
-        // A negative row count is taken by its magnitude, so the columns always hold nPress_Row rows.
-        const std::int64_t r = p.nRow;
-        const int rows = static_cast<int>(std::clamp<std::int64_t>(r < 0 ? -r : r, 1, PRESS_ROWS_MAX));
-        Press_Columns(d, p, rows);
-        d.nPress_Row = rows;
-        double top = -HUGE_R8;
-        for (int row = 1; row <= rows; ++row) top = std::max(top, d.Press_Col[0](row));
-        d.Press_Extra[0] = top;
-        d.Press_Extra[1] = 0.0;
-        d.Press_Extra[2] = 0.0;
-        break;
-    }
-    case 3:
-        d.nPress_Row = 1;
-        std::copy(p.PressTable, p.PressTable + 3, d.Press_A);
-        std::copy(p.PressTable + 3, p.PressTable + 8, d.Press_B);
-        d.Press_N1 = p.Hammer_I1;
-        d.Press_N2 = p.Hammer_I2;
-        break;
-    case 4:
-        d.nPress_Row = 1;
-        std::copy(p.PressTable, p.PressTable + 6, d.Press_C);
-        break;
-    default:
-        break;
-    }
-}
-
 void Fill_Friction(Q3DSIF_Surface& d, const Friction& f) {
     d.Friction_Set = f.FrictionModel;
     d.Friction_Name = f.Name;
@@ -362,15 +292,7 @@ const Model* Body(const Model_Array& bodies, std::int32_t n, std::int32_t ordina
 // Steps after the walk
 
 void Default_Presses() {
-    for (int i = 1; i <= Die_Count(); ++i) {
-        Q3DSIF_Die& d = SIF().Die_Data(i);
-        if (d.Press_Kind != 0) continue;
-        for (int c = 0; c < PRESS_COLUMNS; ++c) Fresh(d.Press_Col[c], 1);
-        d.Press_Name.Clear();
-        d.Press_Name_Set = 0;
-        d.Press_Kind = 1;
-        d.nPress_Row = 1;
-    }
+    for (int i = 1; i <= Die_Count(); ++i) Die_Press_Default(SIF().Die_Data(i));
 }
 
 void Default_Frictions() {
@@ -563,7 +485,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
             d.Material[3] = m->ThermalExpansion;
             Material_Tables(*m, d.nMat_Row1, d.Mat1_X, d.Mat1_Y, d.nMat_Row2, d.Mat2_X, d.Mat2_Y);
         } else if (kind >= PRJ_ITEM_PRESS && kind <= PRJ_ITEM_PRESS_LAST) {
-            if (const Press* p = Record(PRJ.Press, o)) Fill_Press(sif.Die_Data(dies), *p);
+            if (const Press* p = Record(PRJ.Press, o)) Die_Press_From_Record(sif.Die_Data(dies), *p);
         } else if (kind >= PRJ_ITEM_FRICTION && kind <= PRJ_ITEM_FRICTION_LAST) {
             if (const Friction* f = Record(PRJ.Friction, o)) Fill_Friction(sif.Die_Data(dies), *f);
         } else if (kind == PRJ_ITEM_HEATDIES) {
@@ -583,12 +505,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
 
 double Q3DSIF_Touch_Size(std::int32_t stage) {
     if (stage == 0) return 0.0;
-    const std::int32_t n = Stage_Elements(std::abs(stage));
-    if (n == 0) return 0.0;
-    double v = 1.0;
-    if (Body_Count(PRJ_WPCS, PRJ.nWPCS) >= 1 && PRJ.nForming >= 1) v = Workpiece_Volume();
-    const double e = PRJ_Element_Size(v, n, PRJ_Type_Is_2D(PRJ.Info.Type));
-    return PRJ_Touch_Size(e, PRJ_Scratch.Info.Zaveduv);
+    return PRJ_Default_Touch_Size(Stage_Elements(std::abs(stage)));
 }
 
 void Q3DSIF_Symm_Rectangles() {

@@ -1,0 +1,96 @@
+// The press data of a die in the simulation information, filled from the project's press record when
+// a project is assembled for a save. One rule for the 2-D and the 3-D die records (PM2D_Die,
+// Q3DSIF_Die), which carry the press under the same field names.
+#pragma once
+
+#include "model/library_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// Rows a press table can hold.
+constexpr int DIE_PRESS_ROWS_MAX = PRESS_TABLE_SIZE / 5;
+
+// The first `rows` rows of the press table (five values a row) as the five columns of the die, each
+// column numbered from 1; the second column (the ram speed, per minute in the record) times 360 / 60.
+template <class Die> void Die_Press_Columns(Die& d, const Press& p, int rows) {
+    for (Array_R8& c : d.Press_Col) {
+        c.Free();
+        if (rows > 0) c.Alloc(rows, 1);
+    }
+    for (int row = 1; row <= rows; ++row)
+        for (int c = 0; c < 5; ++c) {
+            const double v = p.PressTable[5 * (row - 1) + c];
+            d.Press_Col[c](row) = c == 1 ? v * 360.0 / 60.0 : v;
+        }
+}
+
+// Fills the press data of die `d` from press record `p` by its motion (PressModel): 1 and 2 tabular
+// (rows: the record's row count, 1 to the table's capacity), -2 periodic (the rows by the count's
+// magnitude, Press_Extra the highest first-column value and two zeros), 3 hammer (three and five
+// values, two integers), 4 crank (six values), 102 slave motion (a table as 1 and 2, the slave value,
+// the direction as an integer, truncated, and the four link integers). The name, its flag and
+// Press_Kind are set for these motions; any other motion leaves the die as it was.
+template <class Die> void Die_Press_From_Record(Die& d, const Press& p) {
+    const std::int32_t type = p.PressModel;
+    if (type != 1 && type != 2 && type != -2 && type != 3 && type != 4 && type != 102) return;
+    d.Press_Name = p.Name;
+    d.Press_Name_Set = p.FromLibrary;
+    d.Press_Kind = type;
+    switch (type) {
+    case 1:
+    case 2:
+    case 102: {
+        const int rows = std::clamp(p.nRow, 1, DIE_PRESS_ROWS_MAX);
+        Die_Press_Columns(d, p, rows);
+        d.nPress_Row = rows;
+        if (type == 102) {
+            d.Press_D_Value = p.StrokeDistance;
+            // The direction is -1, 0 or 1; a value out of range or not a number reads as 0.
+            const double direction = std::isfinite(p.StrokeDirection) ? p.StrokeDirection : 0.0;
+            d.Press_D_Index = static_cast<std::int32_t>(std::clamp(direction, -2.0e9, 2.0e9));
+            d.Press_D_First = p.Stroke_Nodes[0];
+            std::copy(p.Stroke_Nodes + 1, p.Stroke_Nodes + 4, d.Press_D_Int);
+        }
+        break;
+    }
+    case -2: {
+        // A negative row count is taken by its magnitude, so the columns always hold nPress_Row rows.
+        const std::int64_t r = p.nRow;
+        const int rows = static_cast<int>(std::clamp<std::int64_t>(r < 0 ? -r : r, 1, DIE_PRESS_ROWS_MAX));
+        Die_Press_Columns(d, p, rows);
+        d.nPress_Row = rows;
+        d.Press_Extra[0] = d.Press_Col[0](1);
+        for (int row = 2; row <= rows; ++row)
+            d.Press_Extra[0] = std::max(d.Press_Extra[0], d.Press_Col[0](row));
+        d.Press_Extra[1] = 0.0;
+        d.Press_Extra[2] = 0.0;
+        break;
+    }
+    case 3:
+        d.nPress_Row = 1;
+        std::copy(p.PressTable, p.PressTable + 3, d.Press_A);
+        std::copy(p.PressTable + 3, p.PressTable + 8, d.Press_B);
+        d.Press_N1 = p.Hammer_I1;
+        d.Press_N2 = p.Hammer_I2;
+        break;
+    default: // 4
+        d.nPress_Row = 1;
+        std::copy(p.PressTable, p.PressTable + 6, d.Press_C);
+        break;
+    }
+}
+
+// The press of a die that has none (Press_Kind 0): one tabular row of zeros without a name.
+template <class Die> void Die_Press_Default(Die& d) {
+    if (d.Press_Kind != 0) return;
+    for (Array_R8& c : d.Press_Col) {
+        c.Free();
+        c.Alloc(1, 1);
+    }
+    d.Press_Name = Fixed_Text<80>();
+    d.Press_Name_Set = 0;
+    d.Press_Kind = 1;
+    d.nPress_Row = 1;
+}
