@@ -3,23 +3,28 @@
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "model/project_update_items.h"
 #include "model/scf_take_over.h"
 #include "model/stroke_remap.h"
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
 
-void PRJ_After_Open_2D() {
+void PRJ_Info_After_Open_2D() {
     const SCF& r = PM2D.SCF;
     PRJ_Info& info = PRJ_Scratch.Info;
-
     SCF_Take_Information(r, info);
     info.Zaveduv = SCF_Forming_Kind(r);
     info.Simulation = PM2D.SIF.Simulation == 1 ? 1 : 2;
     PRJ_Info_Copy(info, PRJ.Info);
     PRJ_Info_Copy(info, WSP.Info);
     PRJ_Update_Friction_Defaults(info);
+    // The materials of the project just read, not those of the last 3-D project.
+    PRJ_Update_Items(r);
+}
 
-    SCF_Take_Process(r);
+void PRJ_After_Open_2D() {
+    PRJ_Info_After_Open_2D();
+    SCF_Take_Process(PM2D.SCF);
     PRJ_Analyse_Process_2D();
 }
 

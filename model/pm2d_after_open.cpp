@@ -7,14 +7,12 @@
 #include "mesh/modl_generate.h"
 #include "mesh/modl_record.h"
 #include "mesh/modl_tools.h"
-#include "model/file_names.h"
+#include "model/after_open_2d.h"
 #include "model/material_range.h"
 #include "model/process_settings.h"
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
-#include "model/workspace_defaults.h"
-#include "model/workspace_module.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,26 +363,5 @@ void PM2D_Corner_Angles() {
     }
 
     PM2D_To_Project();
-
-    const SCF& r = PM2D.SCF;
-    PRJ_Info& info = PRJ_Scratch.Info;
-    info.Title = r.Title;
-    File_Names.File_Kind = 1;
-    info.File_Name = File_Names.Table[FILE_NAME_TABLE_PROJECT][1].Name;
-    info.File_Folder = File_Names.Table[FILE_NAME_TABLE_PROJECT][1].Folder;
-
-    bool hot = false;
-    bool cold = false;
-    const long long n_code = static_cast<long long>(std::max(r.nStage, 0)) * std::max(r.Workpiece_Count, 0);
-    for (long long e = 1; e <= std::min<long long>(n_code, r.Material_Model.Count()); ++e) {
-        const int c = std::abs(r.Material_Model(static_cast<int>(e)));
-        hot = hot || c == 2 || c == 5 || c == 6 || c == 7 || c == 9 || c == 16;
-        cold = cold || c == 1 || c == 3 || c == 4 || c == 8 || c == 10 || c == 13;
-    }
-    info.Zaveduv = n_code < 1 || !hot ? 1 : cold ? 3 : 2;
-    info.Simulation = sif.Simulation == 1 ? 1 : 2;
-    info.Unit = r.Unit;
-    PRJ_Info_Copy(info, PRJ.Info);
-    PRJ_Info_Copy(info, WSP.Info);
-    PRJ_Update_Friction_Defaults(info);
+    PRJ_Info_After_Open_2D();
 }

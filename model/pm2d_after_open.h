@@ -6,10 +6,10 @@
 
 // Radius cleaning of every die's outline and model points (a radius below 2e-4, or one whose
 // product with the corner's deviation from a straight line is below 2e-4, becomes 0), then
-// PM2D_To_Project, then the information: title from the condition record, file name and folder of
-// the opened project file, Zaveduv from the workpiece material codes of all stages (1 cold, 2 hot,
-// 3 both), Simulation from PM2D (1 axisymmetric, else 2), Unit from the condition record; copied into
-// the project's and the workspace's information, and the friction defaults updated from it.
+// PM2D_To_Project, then the information of the opened project (PRJ_Info_After_Open_2D: title, file
+// name and folder, Zaveduv, Simulation, Unit and the rest of what the condition record carries,
+// copied into the project's and the workspace's information, the friction defaults and the
+// workspace's working material following it).
 void PM2D_Corner_Angles();
 
 // The project's bodies and condition records from PM2D.SIF: one workpiece body per workpiece (its

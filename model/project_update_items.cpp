@@ -21,8 +21,9 @@ template <class A> auto Get(const A& a, int e, int k = 1, int j = 1) {
 
 } // namespace
 
-void PRJ_Update_Items() {
-    const SCF& r = PM3D.SCF;
+void PRJ_Update_Items() { PRJ_Update_Items(PM3D.SCF); }
+
+void PRJ_Update_Items(const SCF& r) {
     if (r.nStage < 1 || r.Workpiece_Count < 1) return;
     const long long slots = static_cast<long long>(r.nStage) * r.Workpiece_Count;
     const int n = static_cast<int>(std::min<long long>(slots, r.Material_Name.Count()));

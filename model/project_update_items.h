@@ -4,6 +4,8 @@
 
 #include "model/library_records.h"
 
+struct SCF;
+
 // The one working material of the workspace dialogs.
 extern Material WSP_Work_Material;
 
@@ -14,3 +16,5 @@ extern Material WSP_Work_Material;
 // copied into it, so that it ends holding the last entry. Its other fields, the unit byte among them,
 // keep their values; an empty list leaves it unchanged.
 void PRJ_Update_Items();
+// The same from the material list of condition record r (PM2D.SCF after a 2-D open).
+void PRJ_Update_Items(const SCF& r);
