@@ -25,12 +25,16 @@ public:
 
     void All() {
         const PM2D_SIF& s = PM2D.SIF;
+        // One workpiece is announced by its own shape kind: the readers take its shape lines by the
+        // header's code, so the header and the lines cannot disagree.
+        const std::int32_t code =
+            Q2DSIF_Workpiece_Count(s.Workpiece_Kind) == 1 ? Workpiece(1).Kind : s.Workpiece_Kind;
         w_.Blank();
-        w_.Put(File_Line().I(s.Problem).I(s.Workpiece_Kind).I(s.Simulation));
+        w_.Put(File_Line().I(s.Problem).I(code).I(s.Simulation));
         w_.Blank();
 
         // The header's arrangement code decides the layout the readers expect.
-        const std::int64_t n = Q2DSIF_Workpiece_Count(s.Workpiece_Kind);
+        const std::int64_t n = Q2DSIF_Workpiece_Count(code);
         if (n > 1) {
             for (std::int64_t i = 1; i <= n && !w_.Failed(); ++i) {
                 const PM2D_Workpiece& p = Workpiece(i);
@@ -42,7 +46,7 @@ public:
             }
         } else if (n == 1) {
             const PM2D_Workpiece& p = Workpiece(1);
-            Shape(p, s.Workpiece_Kind);
+            Shape(p, p.Kind);
             w_.Blank();
             w_.Put(File_Line().I(p.Ctrl_I[0]).I(p.Ctrl_I[1]).I(p.Ctrl_I[2]).I(p.Ctrl_I[3]));
         }
