@@ -8,6 +8,7 @@
 #include "mesh/modl_record.h"
 #include "mesh/modl_tools.h"
 #include "model/after_open_2d.h"
+#include "model/die_conditions_to_project.h"
 #include "model/material_range.h"
 #include "model/process_settings.h"
 #include "model/profile_transfer.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr double RADIUS_MIN = 2.0e-4;
-constexpr int PRESS_ROWS_MAX = PRESS_TABLE_SIZE / 5;
 
 double Get(const Array_R8& a, int j) { return j >= 1 && j <= a.Count() ? a(a.Lower() + j - 1) : 0.0; }
 std::int32_t Get(const Array_I4& a, int j) { return j >= 1 && j <= a.Count() ? a(a.Lower() + j - 1) : 0; }
@@ -143,94 +143,11 @@ void Die_Body(Model& body, const PM2D_Die& die, int number) {
                       number);
 }
 
-void Table_From(std::int32_t rows, const Array_R8& x, const Array_R8& y, std::int32_t& n, double* tx,
-                double* ty) {
-    n = std::clamp(std::min({rows, x.Count(), y.Count()}), 0, MATERIAL_POINTS_MAX);
-    for (int k = 1; k <= n; ++k) {
-        tx[k - 1] = Get(x, k);
-        ty[k - 1] = Get(y, k);
-    }
-}
-
-void Die_Materials(std::int32_t unit) {
-    const int n = Die_Count();
-    const std::int32_t m0 = std::min(PRJ.nMaterial, PRJ.Material.Count());
-    PRJ_Resize_Material(PRJ.Material, m0 + n);
-    for (int k = 1; k <= n; ++k) {
-        const PM2D_Die& d = Die_At(k);
-        Material& m = PRJ_Scratch.Material;
-        Material_Clear(m);
-        m.Name = d.Material_Name;
-        m.FromLibrary = d.Material_Name_Set;
-        m.PlasticityModel = 1;
-        m.Unit = static_cast<std::uint8_t>(unit);
-        m.YoungsModulus = d.Material[1];
-        m.PoissonsRatio = d.Material[2];
-        m.ThermalExpansion = d.Material[3];
-        Table_From(d.nMat_Row1, d.Mat1_X, d.Mat1_Y, m.nConductivity, m.ConductivityTemp, m.Conductivity);
-        Table_From(d.nMat_Row2, d.Mat2_X, d.Mat2_Y, m.nCapacity, m.CapacityTemp, m.Capacity);
-        m.TableExtentAuto = 1;
-        Material_Axis_Range(m);
-        Material_Copy(m, PRJ.Material(m0 + k));
-    }
-}
-
-void Die_Press(const PM2D_Die& d, Press& p) {
-    Press_Clear(p);
-    p.Name = d.Press_Name;
-    p.FromLibrary = d.Press_Name_Set;
-    p.PressModel = static_cast<std::int8_t>(d.Press_Kind);
-    int rows = 0;
-    auto column = [&](int c, int k) { return Get(d.Press_Col[c], k); };
-    switch (d.Press_Kind) {
-    case 1:
-    case 2:
-    case 102:
-    case -2:
-        rows =
-            d.Press_Kind == -2 ? (d.nPress_Row == 0 ? 1 : std::abs(d.nPress_Row)) : std::max(d.nPress_Row, 1);
-        rows = std::min(rows, PRESS_ROWS_MAX);
-        for (int k = 1; k <= rows; ++k)
-            for (int c = 0; c < 5; ++c)
-                p.PressTable[5 * (k - 1) + c] = c == 1 ? column(c, k) * 60.0 / 360.0 : column(c, k);
-        if (d.Press_Kind == 102) {
-            p.StrokeDistance = d.Press_D_Value;
-            p.StrokeDirection = d.Press_D_Index;
-            p.Stroke_Nodes[0] = d.Press_D_First;
-            for (int k = 0; k < 3; ++k) p.Stroke_Nodes[k + 1] = d.Press_D_Int[k];
-        }
-        break;
-    case 3:
-        rows = 1;
-        for (int k = 0; k < 3; ++k) p.PressTable[k] = d.Press_A[k];
-        for (int k = 0; k < 5; ++k) p.PressTable[3 + k] = d.Press_B[k];
-        p.Hammer_I1 = d.Press_N1;
-        p.Hammer_I2 = d.Press_N2;
-        break;
-    case 4:
-        rows = 1;
-        for (int k = 0; k < 6; ++k) p.PressTable[k] = d.Press_C[k];
-        break;
-    default:
-        rows = std::min(std::abs(d.nPress_Row), PRESS_ROWS_MAX);
-        break;
-    }
-    p.nRow = rows;
-}
-
-// The die type of a die, when its kind carries one.
-bool Die_Type(const PM2D_Die& d, TypeDIES& t) {
-    TypeDIES_Clear(t);
-    t.Name = d.Type_Name;
-    t.FromLibrary = d.Type_Name_Set;
-    auto table = [&]() {
-        t.nRow =
-            std::clamp(std::min({d.nType_Row, d.Type_X.Count(), d.Type_Y.Count()}), 0, TYPEDIES_ROWS_MAX);
-        for (int k = 1; k <= t.nRow; ++k) {
-            t.ForceTable[k - 1][0] = Get(d.Type_X, k);
-            t.ForceTable[k - 1][1] = Get(d.Type_Y, k);
-        }
-    };
+// The die type of a 2-D die record by its die-type code (the codes the 2-D save writes): -1 -> 1 and
+// 16 -> 2 or 3 with the spring values (16 with a table when its second value is negative), 3 -> 4
+// with the force limit held in Friction[4], -2 -> 5, 2 -> 6, 17 -> 7 or 8 with the binder values
+// and table.
+bool Die_Type_2D(const PM2D_Die& d, TypeDIES& t) {
     switch (d.Die_Kind) {
     case -1:
         t.TypeDIESModel = 1;
@@ -240,7 +157,7 @@ bool Die_Type(const PM2D_Die& d, TypeDIES& t) {
         for (int k = 0; k < 5; ++k) t.SpringData[k] = d.Type16[k];
         if (d.Type16[1] < 0) {
             t.TypeDIESModel = d.Type16_N == 1 ? 2 : 3;
-            table();
+            PRJ_Die_Type_Table(d, t);
         } else {
             t.TypeDIESModel = 2;
         }
@@ -258,30 +175,11 @@ bool Die_Type(const PM2D_Die& d, TypeDIES& t) {
     case 17:
         t.TypeDIESModel = d.Type17_N2 == 2 ? 8 : 7;
         for (int k = 0; k < 10; ++k) t.ContactData[k] = d.Type17[k];
-        table();
+        PRJ_Die_Type_Table(d, t);
         return true;
     default:
         return false;
     }
-}
-
-void Die_Types(std::int32_t n_stage) {
-    const int n = Die_Count();
-    std::vector<int> order;
-    for (int s = 1; s <= n_stage; ++s) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int k = 1; k <= n; ++k) {
-                const PM2D_Die& d = Die_At(k);
-                if (d.Stage_No == s && (d.Side == 1) == (pass == 0)) order.push_back(k);
-            }
-    }
-    std::vector<TypeDIES> types;
-    TypeDIES t;
-    for (int k : order)
-        if (Die_Type(Die_At(k), t)) types.push_back(t);
-    PRJ_Resize_TypeDIES(PRJ.TypeDIES, static_cast<std::int32_t>(types.size()));
-    for (std::size_t i = 0; i < types.size(); ++i)
-        TypeDIES_Record_Copy(types[i], PRJ.TypeDIES(static_cast<int>(i) + 1));
 }
 
 } // namespace
@@ -311,42 +209,14 @@ void PM2D_To_Project() {
         }
     }
 
-    const std::int32_t problem = PRJ_Scratch.Info.Problem;
-    if (problem > 1) Die_Materials(PM2D.SCF.Unit);
-
-    PRJ_Resize_Press(PRJ.Press, n_die);
-    PRJ_Resize_Friction(PRJ.Friction, n_die);
-    for (int k = 1; k <= n_die; ++k) {
-        const PM2D_Die& d = Die_At(k);
-        Press p;
-        Die_Press(d, p);
-        Press_Record_Copy(p, PRJ.Press(k));
-        Friction& f = PRJ_Scratch.Friction;
-        f.Name = d.Friction_Name;
-        f.FromLibrary = d.Friction_Name_Set;
-        f.FrictionModel = static_cast<std::int8_t>(d.Friction_Set & 0xFF);
-        f.TouchLimit = d.Friction[0];
-        f.Coulomb = d.Friction[1];
-        f.ShearFactor = d.Friction[2];
-        Friction_Record_Copy(f, PRJ.Friction(k));
-    }
-    Die_Types(PM2D.SCF.nStage);
-
-    if (problem > 1) {
-        PRJ_Resize_HeatDIES(PRJ.HeatDIES, n_die);
-        for (int k = 1; k <= n_die; ++k) {
-            const PM2D_Die& d = Die_At(k);
-            HeatDIES h;
-            HeatDIES_Clear(h);
-            h.Name = d.Heat_Name;
-            h.FromLibrary = d.Heat_Name_Set;
-            h.InitialTemp = d.Material[0];
-            h.ContactCoefficient = d.Heat_Value;
-            HeatDIES_Record_Copy(h, PRJ.HeatDIES(k));
-        }
-    } else {
-        PRJ_Free_HeatDIES(PRJ.HeatDIES);
-    }
+    PRJ_Die_Source<PM2D_Die> conditions;
+    conditions.Dies = &sif.Die_Data;
+    conditions.nDie = sif.nDie;
+    conditions.Unit = static_cast<std::uint8_t>(PM2D.SCF.Unit);
+    conditions.nStage = PM2D.SCF.nStage;
+    conditions.Coupled = PRJ_Scratch.Info.Problem > 1;
+    conditions.Die_Type = Die_Type_2D;
+    PRJ_Die_Conditions_To_Project(conditions);
 
     MODL_Clear(MODL);
     PRJ_To_PRE_WPCS(1, PRJ.nWPCS);
