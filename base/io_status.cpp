@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 const std::array<int, 28> IOSTAT_Silent_Codes = {76,  110, 111, 112, 113, 114, 115, 116, 117, 118,
                                                  119, 121, 122, 123, 124, 125, 126, 127, 128, 129,
@@ -116,4 +117,66 @@ int IOSTAT_From_Stream(const std::ios& stream, IO_Operation operation) {
     if (stream.bad()) return 39;
     if (stream.eof()) return 24;
     return 64;
+}
+
+std::string IO_Failure_Reason(int error_number, IO_Purpose purpose) {
+    const bool writing = purpose == IO_Purpose::Write;
+    switch (error_number) {
+    case ENOENT:
+        return writing ? "The folder does not exist." : "The file does not exist.";
+    case ENOTDIR:
+        return writing ? "The folder does not exist: a part of its path is a file."
+                       : "The file does not exist: a part of its folder path is a file.";
+    case EACCES:
+    case EPERM:
+        return writing ? "You have no permission to write there." : "You have no permission to read it.";
+    case EROFS:
+        return "The disk or folder is read-only.";
+    case ETXTBSY:
+    case EBUSY:
+        return "The file is in use by another program.";
+    case ENOSPC:
+    case EDQUOT:
+        return "The disk is full.";
+    case EISDIR:
+        return "The name is that of a folder.";
+    case ENAMETOOLONG:
+        return "The name or its path is too long.";
+    case ELOOP:
+        return "The path runs through too many symbolic links.";
+    case EEXIST:
+        return "A file of that name exists already.";
+    case ENOMEM:
+        return "There is not enough memory.";
+    case EMFILE:
+    case ENFILE:
+        return "Too many files are open.";
+    case ENODEV:
+    case ENXIO:
+        return "The device is not there or not ready.";
+    case EIO:
+        return "The disk reported an input/output error.";
+    case 0:
+        return writing ? "It could not be written completely." : "It could not be read completely.";
+    default:
+        return "The system reports: " + std::generic_category().message(error_number) + ".";
+    }
+}
+
+std::string IOSTAT_File_Box_Text(std::string_view path, int error_number, IO_Operation operation,
+                                 IO_Purpose purpose) {
+    std::string text =
+        purpose == IO_Purpose::Write ? "The file could not be written : " : "The file could not be read : ";
+    text += path;
+    text += "\r";
+    text += IO_Failure_Reason(error_number, purpose);
+    text += "\r\r";
+    text += IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(error_number, operation)));
+    return text;
+}
+
+void Show_IOSTAT_File_Error(std::string_view path, int error_number, IO_Operation operation,
+                            IO_Purpose purpose) {
+    Hook_Message_Box(IOSTAT_File_Box_Text(path, error_number, operation, purpose),
+                     MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
 }

@@ -11,6 +11,7 @@
 #include <ios>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct IOSTAT_Explanation {
     int Code;                // 1 to 759
@@ -47,6 +48,25 @@ void Show_IOSTAT_Message(const IOSTAT_Explanation& entry, const Window_Key& owne
 
 // The file operation that failed.
 enum class IO_Operation { Open, Read, Write, Close };
+
+// What the file was opened for: the same errno means another thing to a reader and to a writer (a
+// missing file, a missing folder).
+enum class IO_Purpose { Read, Write };
+
+// Why a file operation failed, in words a user reads first, from the errno: "The folder does not
+// exist.", "You have no permission to write there.", "The disk is full." ...
+std::string IO_Failure_Reason(int error_number, IO_Purpose purpose);
+
+// The box text of a failed file operation: "The file could not be read : <path>" (or "written"),
+// the reason in words, an empty line, then the status code's title line and explanation for
+// support.
+std::string IOSTAT_File_Box_Text(std::string_view path, int error_number, IO_Operation operation,
+                                 IO_Purpose purpose);
+
+// Shows that text in the error box of Show_IOSTAT_Error (also for the codes it passes over: a file
+// that could not be read or written is always told).
+void Show_IOSTAT_File_Error(std::string_view path, int error_number, IO_Operation operation,
+                            IO_Purpose purpose);
 
 // The status code that explains an errno value met in an operation: missing file 29, denied access
 // 9, existing file 10, bad name 43, no device 42, no memory 41, too many open files 603, read-only or

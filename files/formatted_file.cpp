@@ -41,28 +41,37 @@ void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t r
     Show_Error_Text(File_Illegal_Text(kind, path, row));
 }
 
-void Report_Status(int code) {
+// A file that could not be opened, read or written: the box names it and says why in words.
+void Report_Status(const std::string& path, int error_number, IO_Operation operation, IO_Purpose purpose) {
     Set_Progress(PROGRESS_CLOSE);
-    Show_IOSTAT_Error(code);
+    Show_IOSTAT_File_Error(path, error_number, operation, purpose);
 }
 
-// Reads the whole file; 0 or the status code of the failed open or read.
-int Read_Whole_File(const std::string& path, std::string& text) {
+// Reads the whole file; true, or false with the errno and the operation that failed.
+bool Read_Whole_File(const std::string& path, std::string& text, int& error, IO_Operation& operation) {
     errno = 0;
+    operation = IO_Operation::Open;
     std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!f) return IOSTAT_From_Errno(path.empty() ? ENOENT : errno, IO_Operation::Open);
+    if (!f) {
+        error = path.empty() ? ENOENT : errno;
+        return false;
+    }
     char buf[65536];
-    int code = 0;
+    bool ok = true;
     for (;;) {
         std::size_t n = std::fread(buf, 1, sizeof buf, f);
         text.append(buf, n);
         if (n < sizeof buf) {
-            if (std::ferror(f)) code = IOSTAT_From_Errno(errno, IO_Operation::Read);
+            if (std::ferror(f)) {
+                error = errno;
+                operation = IO_Operation::Read;
+                ok = false;
+            }
             break;
         }
     }
     std::fclose(f);
-    return code;
+    return ok;
 }
 
 } // namespace
@@ -105,8 +114,11 @@ void File_Refuse_Newer(std::string_view word) {
 bool File_Read(const File_Kind& kind, std::string_view path, const File_Reader& reader) {
     Wait_Cursor_Scope wait;
     std::string text;
-    if (int code = Read_Whole_File(File_Path_Text(path), text); code != 0) {
-        Report_Status(code);
+    const std::string file_path = File_Path_Text(path);
+    int error = 0;
+    IO_Operation failed = IO_Operation::Open;
+    if (!Read_Whole_File(file_path, text, error, failed)) {
+        Report_Status(file_path, error, failed, IO_Purpose::Read);
         return false;
     }
     if (kind.Progress) Set_Progress(999, std::string(kind.Word) + " Reading...");
@@ -129,9 +141,10 @@ bool File_Read(const File_Kind& kind, std::string_view path, const File_Reader& 
 
 bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer& writer) {
     Wait_Cursor_Scope wait;
-    Replacing_File file(File_Path_Text(path));
+    const std::string file_path = File_Path_Text(path);
+    Replacing_File file(file_path);
     if (file.Open_Error() != 0) {
-        Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
+        Report_Status(file_path, file.Open_Error(), IO_Operation::Open, IO_Purpose::Write);
         return false;
     }
     if (kind.Progress) Set_Progress(999, std::string(kind.Word) + " Writting...");
@@ -150,10 +163,11 @@ bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer&
     // Every line is in memory; now the temporary file takes it and replaces the old file.
     bool at_close = false;
     if (int error = file.Commit(unit.view(), at_close); error != 0) {
-        const int code = IOSTAT_From_Errno(error, at_close ? IO_Operation::Close : IO_Operation::Write);
+        const IO_Operation failed = at_close ? IO_Operation::Close : IO_Operation::Write;
         if (!kind.Routine.empty())
-            Log_Write(" Error at Column(" + std::string(kind.Routine) + ") status " + std::to_string(code));
-        Report_Status(code);
+            Log_Write(" Error at Column(" + std::string(kind.Routine) + ") status " +
+                      std::to_string(IOSTAT_From_Errno(error, failed)));
+        Report_Status(file_path, error, failed, IO_Purpose::Write);
         return false;
     }
     Set_Progress(PROGRESS_CLOSE);

@@ -2,8 +2,9 @@
 // list, condition and library files) is read or written. A file kind supplies its kind word, its
 // routine name and its reader and writer; the frame opens the file, runs them with a row counter,
 // and reports failures the same way for every kind:
-//   - a failed open (missing file, no access, bad path): the status code explained in an error box;
-//     the reader or writer is not called;
+//   - a failed open, read or write (missing file or folder, no access, disk full): an error box that
+//     names the file and says why in words, then the status code's explanation; the reader or
+//     writer is not called;
 //   - a failed line (the reader or writer negated the row counter): the log line
 //     " Error at Column(<routine>) -<row>" and the box "severe : <WORD> file is illegal", the path
 //     and "Check on <row> row" (a library kind says "<WORD> Library is illegal");

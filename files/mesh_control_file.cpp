@@ -22,7 +22,7 @@ std::string Mesh_Control_Path;
 
 void Report(int error_number, IO_Operation operation) {
     Set_Progress(PROGRESS_CLOSE);
-    Show_IOSTAT_Error(IOSTAT_From_Errno(error_number, operation));
+    Show_IOSTAT_File_Error(Mesh_Control_Path, error_number, operation, IO_Purpose::Write);
 }
 
 } // namespace
@@ -38,8 +38,9 @@ bool Open_QUELM3D_Q3DMCF(std::string_view /*path*/, std::string_view mode) {
     std::string folder(File_Names.Table[SAVE_TABLE][File_Names.File_Kind + 1].Folder.View());
     if (folder.empty()) {
         // No project folder: the file would land in whatever folder is current.
-        Mesh_Control_Path.clear();
+        Mesh_Control_Path = std::string(MESH_CONTROL_NAME);
         Report(ENOENT, IO_Operation::Open);
+        Mesh_Control_Path.clear();
         return false;
     }
     if (folder.back() != '/' && folder.back() != '\\') folder += '/';

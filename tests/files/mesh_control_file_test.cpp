@@ -83,16 +83,22 @@ TEST_F(Mesh_Control_File_Test, FailuresAreExplainedAndNothingIsCreatedElsewhere)
     // Before the first W there is no path to open.
     EXPECT_FALSE(Open_QUELM3D_Q3DMCF("", "R"));
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text,
-              IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(ENOENT, IO_Operation::Open))));
+    EXPECT_EQ(rec.Boxes[0].Text.rfind("The file could not be read : ", 0), 0u);
+    EXPECT_NE(rec.Boxes[0].Text.find("\rThe file does not exist.\r\rsevere (29)"), std::string::npos);
 
     // A folder that does not exist.
     rec.Clear();
     Save_Folder(dir_.Path("missing") + "/");
     EXPECT_FALSE(Open_QUELM3D_Q3DMCF("", "W"));
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text,
-              IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(ENOENT, IO_Operation::Open))));
+    // The box names the file and says why before the status text.
+    EXPECT_EQ(rec.Boxes[0].Text, IOSTAT_File_Box_Text(dir_.Path("missing") + "/user_defined_density.txt",
+                                                      ENOENT, IO_Operation::Open, IO_Purpose::Write));
+    EXPECT_EQ(
+        rec.Boxes[0].Text.rfind("The file could not be written : " + dir_.Path("missing") +
+                                    "/user_defined_density.txt\rThe folder does not exist.\r\rsevere (29)",
+                                0),
+        0u);
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
     EXPECT_FALSE(fs::exists(dir_.Path("missing")));
 

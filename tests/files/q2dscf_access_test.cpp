@@ -172,7 +172,7 @@ TEST_F(Q2DSCF_Access_Test, FailedWriteKeepsTheOldFileAndTellsTheCaller) {
     EXPECT_EQ(PM2D.SCF.Version, 12) << "a failed open leaves the version";
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Boxes[0].Text,
-              IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(ENOENT, IO_Operation::Open))));
+              IOSTAT_File_Box_Text(missing_folder, ENOENT, IO_Operation::Open, IO_Purpose::Write));
     EXPECT_TRUE(log_.empty()) << "a failed open writes no log line";
     ASSERT_EQ(rec.Progress_Calls.size(), 1u);
     EXPECT_EQ(rec.Progress_Calls[0].Code, PROGRESS_CLOSE);
@@ -255,7 +255,7 @@ TEST_F(Q2DSCF_Access_Test, NewerVersionsMissingFilesAndOtherModes) {
         EXPECT_FALSE(Open_QUELM2D_Q2DSCF(Path("missing.q2dscf"), "R"));
         ASSERT_EQ(rec.Boxes.size(), 1u);
         EXPECT_EQ(rec.Boxes[0].Text,
-                  IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(ENOENT, IO_Operation::Open))));
+                  IOSTAT_File_Box_Text(Path("missing.q2dscf"), ENOENT, IO_Operation::Open, IO_Purpose::Read));
         EXPECT_EQ(PM2D.SCF.Title.View(), "previous project");
     }
     for (const char* mode : {"r", "w", "", "RW"}) {
