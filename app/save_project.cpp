@@ -77,14 +77,12 @@ std::int32_t Save_Project_Write(bool two_d) {
     {
         Wait_Cursor_Scope wait;
         ok = Project_Save_Files(two_d);
-        Project_After_Save(ok);
+        if (ok) Project_After_Save(true);
     }
+    // A failed save has shown its one message (the file and why); the caller puts the names back.
+    if (!ok) return SAVE_FAILED;
     Frame_Caption_Set(Project_Saved_Caption(Program_Caption(), two_d));
-    if (ok) return SAVE_SAVED;
-    Ask("severe : The project was not saved completely.\r\rfile : " +
-            Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY),
-        ERROR_BOX);
-    return SAVE_FAILED;
+    return SAVE_SAVED;
 }
 
 std::int32_t Save_Project(std::int32_t mode) {
@@ -96,19 +94,21 @@ std::int32_t Save_Project(std::int32_t mode) {
         if (answer == IDNO) return SAVE_NOT_SAVED;
         if (answer != IDYES) return SAVE_CANCELLED;
     }
+    const Project_Names_Kept kept = Project_Names_Keep();
     File_Names.File_Kind = 1;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     if (File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_CHOSEN_ENTRY].Flag != 1 &&
         !Save_Project_Choose_Names(two_d))
         return SAVE_CANCELLED;
     status = Save_Project_Write(two_d);
-    Project_Result_Reference();
+    if (status == SAVE_SAVED)
+        Project_Result_Reference();
+    else
+        Project_Names_Restore(kept); // the project keeps its name, caption and job as they were
     return status;
 }
 
-void Close_Project() {
-    // Both editions ask: a project is never closed without the user's word.
-    if (Save_Project(0) < 0) return;
+void Frame_Close_Project_Windows() {
     Close_Modeless_Dialogs();
     Toolbar_Dialogs_Close(); // the camera dialog and the export picker
     Close_All_Documents();
@@ -118,6 +118,12 @@ void Close_Project() {
     Toolbars_Show_Project(false);
     Relayout_Frame();
     Frame_Show_Menu(Menu_Frame);
+}
+
+void Close_Project() {
+    // Both editions ask: a project is never closed without the user's word.
+    if (Save_Project(0) < 0) return;
+    Frame_Close_Project_Windows();
     Settings_Registry("W");
     Settings_INI("W");
     Init_Modules(1);

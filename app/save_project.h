@@ -24,9 +24,11 @@ std::string Save_Project_Question();
 // table. False when the user cancelled or the dialog failed.
 bool Save_Project_Choose_Names(bool two_d);
 
-// Writes the family named in the save table and sets what follows a save (recent list, project
-// record, frame caption). Shows one closing error when a file could not be written. SAVE_SAVED or
-// SAVE_FAILED. The result-file reference is left to the caller.
+// Writes the family named in the save table and, when every file was written, sets what follows a
+// save (recent list, project record, frame caption). A failed save has shown one message, naming the
+// file that could not be written and why, and changed neither the records nor the caption; the
+// caller puts back the names it chose (Project_Names_Restore). SAVE_SAVED or SAVE_FAILED. The
+// result-file reference is left to the caller.
 std::int32_t Save_Project_Write(bool two_d);
 
 // The refusal of the online edition while it works offline: true when the save must not run; shows
@@ -34,6 +36,11 @@ std::int32_t Save_Project_Write(bool two_d);
 // the user is asked instead whether to close without saving; `status` takes SAVE_NOT_SAVED (close)
 // or SAVE_CANCELLED (keep the project).
 bool Save_Refused_Offline(std::int32_t mode, std::int32_t& status);
+
+// The frame without a project: modeless dialogs, document windows and the four panes closed, the
+// project toolbars hidden, the file toolbar and the frame menu of a frame without a project. The
+// records and the caption are the caller's.
+void Frame_Close_Project_Windows();
 
 // Sets the frame's caption (nothing while there is no frame).
 void Frame_Caption_Set(const std::string& caption);

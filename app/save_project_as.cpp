@@ -20,12 +20,18 @@ void Save_Project_As() {
     Last_Status = SAVE_NOT_SAVED;
     if (Save_Refused_Offline(1, Last_Status)) return;
 
+    const Project_Names_Kept kept = Project_Names_Keep();
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     if (!Save_Project_Choose_Names(two_d)) {
         Last_Status = SAVE_CANCELLED;
         return;
     }
     Last_Status = Save_Project_Write(two_d);
+    if (Last_Status != SAVE_SAVED) {
+        // Nothing was written: the project keeps its name, caption, job and post-processing.
+        Project_Names_Restore(kept);
+        return;
+    }
 
     if (Project_Result_Moved()) {
         // Post-processing showed another family's result: nothing of it may stay under the new name.

@@ -1,5 +1,6 @@
 #include "files/project_save.h"
 
+#include "base/io_status.h"
 #include "base/message_box.h"
 #include "files/batch_files.h"
 #include "files/mesh_control_file.h"
@@ -25,12 +26,16 @@
 #include "model/scf_from_tree.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,11 +54,23 @@ void Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
 
 File_Name_Entry& Entry(int table, int entry) { return File_Names.Table[table][entry]; }
 
-void Copy_Failed(const std::string& from, const std::string& to, const std::string& why) {
-    Log_Write(" Copy_File_If_Exists " + from + " -> " + to + " : " + why);
-    Hook_Message_Box("severe : The file could not be copied.\r\rfrom : " + from + "\rto : " + to + "\r" + why,
-                     MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
+// A copy that failed names the file that could not be written and says why.
+void Copy_Failed(const std::string& from, const std::string& to, int error) {
+    Log_Write(" Copy_File_If_Exists " + from + " -> " + to + " : " +
+              IO_Failure_Reason(error, IO_Purpose::Write));
+    Show_IOSTAT_File_Error(to, error, IO_Operation::Write, IO_Purpose::Write);
 }
+
+// The assembled simulation records of a save go on every way out.
+struct Release_Assembled {
+    bool Two_D;
+    ~Release_Assembled() {
+        if (Two_D)
+            PM2D_Free();
+        else
+            Q3DSIF_Reset();
+    }
+};
 
 // The status file of a result path: its last three characters replaced by "job".
 std::string Status_File_Of(const std::string& path) { return path.substr(0, path.size() - 3) + "job"; }
@@ -88,18 +105,21 @@ bool Copy_File_If_Exists(const std::string& from, const std::string& to) {
     const fs::path target(to);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temp = (folder / (".copy_XXXXXX")).string();
+    errno = 0;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        Copy_Failed(from, to, "the target folder cannot be written");
+        Copy_Failed(from, to, errno != 0 ? errno : EIO);
         return false;
     }
     ::close(fd);
     fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, target, ec);
-    if (ec) {
+    int error = ec ? ec.value() : 0;
+    // Within a save the copy replaces its target together with the other members.
+    if (error == 0) error = Replacing_Group::Hold(temp, to);
+    if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        Copy_Failed(from, to, ec.message());
+        Copy_Failed(from, to, error);
         return false;
     }
     return true;
@@ -126,38 +146,83 @@ bool Copy_JOB_File(int n) {
 
 bool Project_Save_Files(bool two_d) {
     const auto path = [](int entry) { return Project_Entry_Path(PROJECT_SAVE_TABLE, entry); };
-    bool ok = true;
     PRJ_Update_Before_Save();
+    const Release_Assembled release{two_d};
     if (two_d) {
         Q2DSCF_From_Tree();
         PM2D_Build_From_Tree();
-        ok = Open_QUELM2D_Q2DPRJ(path(PROJECT_FILE_ENTRY), "W") && ok;
-        ok = Save_As_QUELM2D_BAT(path(PROJECT_SCRIPT_ENTRY), "W") && ok;
-        ok = Open_QUELM2D_Q2DSCF(path(PROJECT_CONDITION_ENTRY), "W") && ok;
-        ok = Open_QUELM2D_Q2DSIF(path(PROJECT_INFORMATION_ENTRY), "W") && ok;
     } else {
         Q3DSCF_From_Tree();
         Q3DSIF_From_Tree();
-        ok = Open_QUELM3D_Q3DPRJ(path(PROJECT_FILE_ENTRY), "W") && ok;
-        ok = Save_As_QUELM3D_BAT(path(PROJECT_SCRIPT_ENTRY), "W") && ok;
-        ok = Open_QUELM3D_Q3DSCF(path(PROJECT_CONDITION_ENTRY), "W") && ok;
-        ok = Open_QUELM3D_Q3DSIF(path(PROJECT_INFORMATION_ENTRY), "W") && ok;
-        ok = Open_QUELM3D_Q3DMCF(path(PROJECT_INFORMATION_ENTRY), "W") && ok;
     }
-    ok = Copy_SRF_File(PROJECT_CHOSEN_ENTRY) && ok;
-    ok = Copy_SPF_File(PROJECT_CHOSEN_ENTRY) && ok;
-    ok = Copy_JOB_File(PROJECT_CHOSEN_ENTRY) && ok;
-    Project_Family_Copy(PROJECT_RESULT_ENTRY, PROJECT_LIST_ENTRY);
+    // Every member goes to a temporary file first; the old files are replaced only when all of them
+    // were written. The first failure stops the save (its writer has named the file and said why)
+    // and leaves every file on disk as it was.
+    std::vector<std::function<bool()>> steps;
     if (two_d) {
-        ok = Open_QUELM2D_Q2DSLF(path(PROJECT_LIST_ENTRY), "W") && ok;
-        PM2D_Free();
+        steps = {
+            [&] { return Open_QUELM2D_Q2DPRJ(path(PROJECT_FILE_ENTRY), "W"); },
+            [&] { return Save_As_QUELM2D_BAT(path(PROJECT_SCRIPT_ENTRY), "W"); },
+            [&] { return Open_QUELM2D_Q2DSCF(path(PROJECT_CONDITION_ENTRY), "W"); },
+            [&] { return Open_QUELM2D_Q2DSIF(path(PROJECT_INFORMATION_ENTRY), "W"); },
+        };
     } else {
-        ok = Open_QUELM3D_Q3DSLF(path(PROJECT_LIST_ENTRY), "W") && ok;
-        Q3DSIF_Reset();
+        steps = {
+            [&] { return Open_QUELM3D_Q3DPRJ(path(PROJECT_FILE_ENTRY), "W"); },
+            [&] { return Save_As_QUELM3D_BAT(path(PROJECT_SCRIPT_ENTRY), "W"); },
+            [&] { return Open_QUELM3D_Q3DSCF(path(PROJECT_CONDITION_ENTRY), "W"); },
+            [&] { return Open_QUELM3D_Q3DSIF(path(PROJECT_INFORMATION_ENTRY), "W"); },
+        };
     }
+    steps.push_back([] { return Copy_SRF_File(PROJECT_CHOSEN_ENTRY); });
+    steps.push_back([] { return Copy_SPF_File(PROJECT_CHOSEN_ENTRY); });
+    steps.push_back([] { return Copy_JOB_File(PROJECT_CHOSEN_ENTRY); });
+    steps.push_back([&] {
+        Project_Family_Copy(PROJECT_RESULT_ENTRY, PROJECT_LIST_ENTRY);
+        return two_d ? Open_QUELM2D_Q2DSLF(path(PROJECT_LIST_ENTRY), "W")
+                     : Open_QUELM3D_Q3DSLF(path(PROJECT_LIST_ENTRY), "W");
+    });
+
+    bool ok = true;
+    {
+        Replacing_Group group;
+        for (const auto& step : steps)
+            if (!(ok = step())) break;
+        std::string failed;
+        if (ok) {
+            if (const int error = group.Commit(failed); error != 0) {
+                Show_IOSTAT_File_Error(failed, error, IO_Operation::Write, IO_Purpose::Write);
+                ok = false;
+            }
+        }
+    }
+    // The mesh-control file is only created when missing, empty: made once the members stand.
+    if (ok && !two_d) ok = Open_QUELM3D_Q3DMCF(path(PROJECT_INFORMATION_ENTRY), "W");
     if (!ok)
         Log_Write(" Save_Project: a file of the project could not be written : " + path(PROJECT_FILE_ENTRY));
     return ok;
+}
+
+Project_Names_Kept Project_Names_Keep() {
+    Project_Names_Kept kept;
+    for (int e = 0; e < FILE_NAME_ENTRIES; ++e) {
+        kept.Open[e] = Entry(PROJECT_OPEN_TABLE, e);
+        kept.Save[e] = Entry(PROJECT_SAVE_TABLE, e);
+    }
+    kept.File_Kind = File_Names.File_Kind;
+    kept.File_Name = PRJ.Info.File_Name;
+    kept.File_Folder = PRJ.Info.File_Folder;
+    return kept;
+}
+
+void Project_Names_Restore(const Project_Names_Kept& kept) {
+    for (int e = 0; e < FILE_NAME_ENTRIES; ++e) {
+        Entry(PROJECT_OPEN_TABLE, e) = kept.Open[e];
+        Entry(PROJECT_SAVE_TABLE, e) = kept.Save[e];
+    }
+    File_Names.File_Kind = kept.File_Kind;
+    PRJ.Info.File_Name = kept.File_Name;
+    PRJ.Info.File_Folder = kept.File_Folder;
 }
 
 void Project_After_Save(bool saved) {

@@ -11,6 +11,9 @@
 // PRJ_Type_Is_2D(PRJ.Info.Type).
 #pragma once
 
+#include "model/file_names.h"
+#include "model/project_info.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,11 +62,25 @@ bool Copy_JOB_File(int n);
 
 // The file-writing part of a save, in this order: the derived values and the assembly of the
 // simulation records from the project tree, the project file, the solver script, the forming
-// condition and simulation information files (and the 3-D mesh-control file), the solver output
-// files carried over, entries 6 to 8 copied into the open table, the simulation list file, the
-// assembled simulation records released. The sequence always runs to its end; every writer reports
-// its own failure. True only when every file was written and copied.
+// condition and simulation information files, the solver output files carried over, entries 6 to 8
+// copied into the open table, the simulation list file, the assembled simulation records released;
+// the 3-D mesh-control file last. The members replace the old files together, only when every one
+// was written: the first failure stops the save with one message from its writer (naming the file
+// and why) and leaves every file on disk as it was. True when every file was written and copied.
 bool Project_Save_Files(bool two_d);
+
+// What a save may change in the names before it knows whether it succeeds: the open and save
+// tables, the file kind and the project's file name and folder. A failed save puts them back, so the
+// project keeps its name.
+struct Project_Names_Kept {
+    File_Name_Entry Open[FILE_NAME_ENTRIES];
+    File_Name_Entry Save[FILE_NAME_ENTRIES];
+    std::int32_t File_Kind = 0;
+    decltype(PRJ_Info::File_Name) File_Name;
+    decltype(PRJ_Info::File_Folder) File_Folder;
+};
+Project_Names_Kept Project_Names_Keep();
+void Project_Names_Restore(const Project_Names_Kept& kept);
 
 // What follows a save: the recent-file list gets the project file (only after a complete save) and
 // the project record takes the chosen file's name and folder.

@@ -79,9 +79,57 @@ int Replacing_File::Commit(std::string_view text, bool& at_close) {
         error = errno != 0 ? errno : EIO;
         at_close = true;
     }
-    if (error == 0 && std::rename(temp_.c_str(), path_.c_str()) != 0) error = errno != 0 ? errno : EIO;
-    if (error == 0) temp_.clear(); // now the file itself
+    if (error == 0) {
+        error = Replacing_Group::Hold(temp_, path_);
+        temp_.clear(); // now the file itself, or the group's
+    }
     return error;
+}
+
+namespace {
+
+Replacing_Group* Active_Group = nullptr;
+
+} // namespace
+
+Replacing_Group::Replacing_Group() {
+    if (Active_Group) return;
+    Active_Group = this;
+    active_ = true;
+}
+
+Replacing_Group::~Replacing_Group() {
+    for (const Held& h : held_) ::unlink(h.Temp.c_str());
+    if (active_) Active_Group = nullptr;
+}
+
+int Replacing_Group::Hold(std::string temp, std::string path) {
+    if (Active_Group) {
+        Active_Group->held_.push_back({std::move(temp), std::move(path)});
+        return 0;
+    }
+    errno = 0;
+    if (std::rename(temp.c_str(), path.c_str()) == 0) return 0;
+    const int error = errno != 0 ? errno : EIO;
+    ::unlink(temp.c_str());
+    return error;
+}
+
+int Replacing_Group::Commit(std::string& failed_path) {
+    if (active_) Active_Group = nullptr; // from now on nothing more is held
+    active_ = false;
+    std::size_t k = 0;
+    int error = 0;
+    for (; k < held_.size(); ++k) {
+        errno = 0;
+        if (std::rename(held_[k].Temp.c_str(), held_[k].Path.c_str()) != 0) {
+            error = errno != 0 ? errno : EIO;
+            failed_path = held_[k].Path;
+            break;
+        }
+    }
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(k));
+    return error; // the destructor removes what was not renamed
 }
 
 bool Write_File_Replacing(const std::string& path, std::string_view text) {

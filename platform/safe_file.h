@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Returns false (and leaves no temporary behind) when the file could not be written completely.
 bool Write_File_Replacing(const std::string& path, std::string_view text);
@@ -33,4 +34,33 @@ private:
     int fd_ = -1;
     int open_error_ = 0;
     unsigned mode_ = 0644;
+};
+
+// Files that are replaced together or not at all (the members of one project). While a group is
+// alive, Replacing_File::Commit writes, flushes and closes its temporary file but holds the rename:
+// the group's Commit renames every held file over its target in the order they came; a group that
+// ends without Commit removes its temporary files, so no old file has been touched. One group at a
+// time (a second one made while one is alive joins nothing).
+class Replacing_Group {
+public:
+    Replacing_Group();
+    ~Replacing_Group();
+    Replacing_Group(const Replacing_Group&) = delete;
+    Replacing_Group& operator=(const Replacing_Group&) = delete;
+
+    // Takes a complete temporary file that is to replace `path` at Commit. Without an active group
+    // the rename happens at once: 0 or its errno.
+    static int Hold(std::string temp, std::string path);
+
+    // Renames every held file; 0, or the errno of the first rename that failed with its target in
+    // `failed_path` (the files before it are in place, those after it are removed).
+    int Commit(std::string& failed_path);
+
+private:
+    struct Held {
+        std::string Temp;
+        std::string Path;
+    };
+    std::vector<Held> held_;
+    bool active_ = false;
 };

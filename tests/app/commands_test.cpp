@@ -4,13 +4,16 @@
 
 #include "app/command_line_files.h"
 #include "app/file_dialogs.h"
+#include "app/frame_window.h"
 #include "app/mdi_menu_command.h"
 #include "app/save_project.h"
 #include "app/save_project_as.h"
 #include "app/shell.h"
+#include "base/message_box.h"
 #include "files/project_save.h"
 #include "model/file_names.h"
 #include "model/interaction_state.h"
+#include "model/job_module.h"
 #include "model/module_init.h"
 #include "model/post_record.h"
 #include "model/process_settings.h"
@@ -27,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -238,9 +242,50 @@ TEST_F(Mdi_Commands, AFailedSaveKeepsTheProjectOpen) {
     rec.Script_Buttons({IDYES});
     Dispatch(2130);
     EXPECT_EQ(PRJ.Tree_Item.nItem, 2); // not closed
-    ASSERT_FALSE(rec.Boxes.empty());
-    EXPECT_NE(rec.Boxes.back().Text.find("not saved completely"), std::string::npos);
+    ASSERT_EQ(rec.Boxes.size(), 2u);   // the question, then the one failure
+    EXPECT_EQ(rec.Boxes[1].Text.rfind("The file could not be written : " + folder + "Bolt.q3dslf", 0), 0u);
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+    EXPECT_FALSE(fs::exists(folder + "Bolt.q3dprj")); // nothing of the family was written
+}
+
+TEST_F(Mdi_Commands, AFailedSaveAsKeepsTheProjectsNameAndJobAndWritesNothing) {
+    const std::unique_ptr<Frame_Window> frame = Frame_Create();
+    ASSERT_TRUE(frame);
+    New_Project();
+    Answer_Save_As("Bolt.q3dprj");
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    const QString caption = frame->windowTitle();
+    EXPECT_EQ(caption.toStdString(), "Bolt - " + MsgBox_Text_Of(MsgBox.Caption) + " 3D");
+    std::ofstream(folder + "plain") << "a file where a folder should be";
+    const std::int8_t job_state = JOB.Job.RunState = 2;
+    const std::string pst_file(PST.File.View());
+
+    for (const char* target : {"missing/copy1.q3dprj", "plain/copy1.q3dprj"}) {
+        SCOPED_TRACE(target);
+        rec.Clear();
+        Answer_Save_As(target);
+        Save_Project_As();
+        EXPECT_EQ(Save_Project_As_Status(), SAVE_FAILED);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text.rfind("The file could not be written : " + folder + target +
+                                              "\rThe folder does not exist",
+                                          0),
+                  0u)
+            << rec.Boxes[0].Text;
+        EXPECT_EQ(PRJ.Info.File_Name.View(), "Bolt.q3dprj");
+        EXPECT_EQ(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY), folder + "Bolt.q3dprj");
+        EXPECT_EQ(Project_Entry_Path(PROJECT_OPEN_TABLE, PROJECT_LIST_ENTRY), folder + "Bolt.q3dslf");
+        EXPECT_EQ(JOB.Job.RunState, job_state);
+        EXPECT_EQ(PST.File.View(), pst_file);
+        EXPECT_EQ(Save_Project_Question(), "Save changes to 'Bolt.q3dprj' ?");
+        EXPECT_EQ(frame->windowTitle(), caption);
+    }
+    EXPECT_FALSE(fs::exists(folder + "missing"));
+
+    // The next Save writes the project under its own name again, without a word.
+    rec.Clear();
+    EXPECT_EQ(Save_Project(1), SAVE_SAVED);
+    EXPECT_TRUE(rec.Boxes.empty());
 }
 
 TEST_F(Mdi_Commands, SaveAsCarriesTheResultOverAndEmptiesPostProcessing) {

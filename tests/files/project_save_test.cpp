@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -144,7 +145,12 @@ TEST_F(ProjectSave, ACopyIntoAnUnusableFolderFailsAndSaysSo) {
     Set_Entry(PROJECT_SAVE_TABLE, 6, "new.q3dsrf", folder + "blocker/");
     EXPECT_FALSE(Copy_SRF_File(1));
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_NE(rec.Boxes[0].Text.find("could not be copied"), std::string::npos);
+    EXPECT_EQ(rec.Boxes[0].Text.rfind(
+                  "The file could not be written : " + folder +
+                      "blocker/new.q3dsrf\rThe folder does not exist: a part of its path is a file.",
+                  0),
+              0u)
+        << rec.Boxes[0].Text;
 }
 
 TEST_F(ProjectSave, ASaveWritesTheWholeFamilyAndTheAfterSaveRecords) {
@@ -177,22 +183,56 @@ TEST_F(ProjectSave, ASaveWritesTheWholeFamilyAndTheAfterSaveRecords) {
     }
 }
 
-TEST_F(ProjectSave, AFailedSaveIsReportedAndKeepsTheRecentList) {
-    Small_Project(false);
-    Set_Entry(PROJECT_SAVE_TABLE, 1, "Part.q3dprj", folder);
-    Project_Family_Names(false);
-    ASSERT_TRUE(Project_Save_Files(false));
-    // The list file cannot replace a folder of its name: that write fails, the others go on.
-    fs::remove(folder + "Part.q3dslf");
-    fs::create_directories(folder + "Part.q3dslf/keep");
-    fs::remove(folder + "Part.q3dsif");
-    rec.Clear();
-    EXPECT_FALSE(Project_Save_Files(false));
-    EXPECT_FALSE(rec.Boxes.empty());
-    EXPECT_TRUE(fs::exists(folder + "Part.q3dsif"));
-    EXPECT_TRUE(fs::is_directory(folder + "Part.q3dslf/keep"));
-    Project_After_Save(false);
-    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+// Every file in a folder with its contents.
+std::map<std::string, std::string> Folder_Contents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[e.path().string()] = e.is_regular_file() ? Read_All(e.path().string()) : "<folder>";
+    return files;
+}
+
+TEST_F(ProjectSave, AFailedSaveShowsOneMessageNamingTheFileAndWritesNothing) {
+    struct Case {
+        const char* What;
+        const char* Folder;  // below the test folder
+        const char* Blocked; // a folder made where this member should go
+        const char* Named;   // the file the message names
+        const char* Reason;
+    } cases[] = {
+        {"a folder that does not exist", "missing/", "", "missing/Part.q3dprj", "The folder does not exist."},
+        {"a folder under a regular file", "plain/", "", "plain/Part.q3dprj",
+         "The folder does not exist: a part of its path is a file."},
+        {"the last member cannot be replaced", "", "Part.q3dslf", "Part.q3dslf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Write(folder + "plain", "a file where a folder should be");
+        // A former save of the same family, whose files must stay as they were.
+        Small_Project(false);
+        Set_Entry(PROJECT_SAVE_TABLE, 1, "Part.q3dprj", folder);
+        Project_Family_Names(false);
+        ASSERT_TRUE(Project_Save_Files(false));
+        fs::remove(folder + "Part.q3dsif");
+        if (*c.Blocked) {
+            fs::remove(folder + c.Blocked);
+            fs::create_directories(folder + c.Blocked + "/keep");
+        }
+        const auto before = Folder_Contents(folder);
+
+        PRJ.Info.Title.Set("changed since");
+        Set_Entry(PROJECT_SAVE_TABLE, 1, "Part.q3dprj", folder + c.Folder);
+        Project_Family_Names(false);
+        rec.Clear();
+        EXPECT_FALSE(Project_Save_Files(false));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        const std::string head = "The file could not be written : " + folder + c.Named + "\r" + c.Reason;
+        EXPECT_EQ(rec.Boxes[0].Text.rfind(head, 0), 0u) << rec.Boxes[0].Text;
+        EXPECT_EQ(Folder_Contents(folder), before); // nothing replaced, nothing half, no temporaries
+        EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+        EXPECT_EQ(PM3D.SIF.Problem, 0); // the assembled records are released on the way out
+    }
 }
 
 TEST_F(ProjectSave, ResultMovedAndPostDataEmptied) {
