@@ -3,6 +3,7 @@
 #include "app/file_dialogs.h"
 #include "app/save_project.h"
 #include "app/shell.h"
+#include "base/io_status.h"
 #include "base/message_box.h"
 #include "files/open_by_extension.h"
 #include "files/project_save.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -52,26 +54,40 @@ void Read_Result(std::int32_t dimension, bool project_pane_shown) {
     Open_Result_Reference();
     JOB_Set_State(JOB_STATE_AFTER_OPEN);
     Result_File_Read(dimension);
-    const bool steps = PST.Step.nStep > 0;
-    if (steps) Pane_Create(WINDOW_POSTPROCESSING);
-    Pane_Show(WINDOW_PROJECT, project_pane_shown);
-    Pane_Show(WINDOW_WORKSPACE, false);
-    Pane_Show(WINDOW_POSTPROCESSING, true);
-    Relayout_Frame();
-    if (steps) PST.Step.Current = PST.Step.nStep; // the pane shows the last step read
+    Open_Show_Result_Panes(PST.Step.nStep > 0, project_pane_shown);
     Result_File_Keep_Time();
+}
+
+// A project whose files did not read, or whose build stopped, leaves nothing behind: the frame goes
+// back to the state without a project it had before the opening, the records are reset.
+void Open_Project_Abandoned() {
+    Frame_Close_Project_Windows();
+    Open_Reset_Project_Records();
+    Frame_Caption_Set(Program_Caption_Text());
+    File_Names.File_Kind = 0;
 }
 
 void Open_Project(const std::string& path, Open_Branch branch) {
     const std::int32_t dimension = branch == Open_Branch::Project_2D ? 2 : 3;
-    Open_Dialog_PRJ_INFO(0);
-    MDI_Menu_Refresh();
+    // The files are read before the frame changes, so that a file that does not read (its reader
+    // has told the user which and why) leaves the frame as it was.
     Open_Set_Analysis_Kind(dimension);
-    if (!Open_Project_Files(path, dimension)) return;
-    const File_Name_Entry& project = File_Names.Table[FILE_NAME_TABLE_PROJECT][2];
-    Frame_Caption_Set(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
-    Open_Build_Project(dimension);
-    Read_Result(dimension, true);
+    if (!Open_Project_Files(path, dimension)) {
+        File_Names.File_Kind = 0;
+        return;
+    }
+    try {
+        Open_Dialog_PRJ_INFO(0);
+        MDI_Menu_Refresh();
+        const File_Name_Entry& project = File_Names.Table[FILE_NAME_TABLE_PROJECT][2];
+        Frame_Caption_Set(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
+        Open_Build_Project(dimension);
+        Read_Result(dimension, true);
+    } catch (...) {
+        // The entry point reports the stop; the half-built project goes first.
+        Open_Project_Abandoned();
+        throw;
+    }
 }
 
 // How the opening of a file differs by where its name came from.
@@ -114,6 +130,25 @@ void Open_Model(const std::string& path, Open_Branch branch, Open_Source source)
         Import_BDF_File(path);
 }
 
+// A file that no branch takes is refused before anything changes.
+bool Refused_Kind(const std::string& path, Open_Branch branch) {
+    if (branch != Open_Branch::None) return false;
+    Hook_Message_Box(
+        "The file is of no kind this program opens : " + path +
+            "\rProjects end in .q2dprj or .q3dprj, results in .q2dsrf, .q3dsrf, .e2ddrf, .e3ddrf, "
+            ".e2dsrf or .e3dsrf, models in .stl, .dxf or .bdf.",
+        Program_Caption_Text(), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    return true;
+}
+
+// A file to be opened here that is not there is refused before the frame changes.
+bool Refused_Missing(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return false;
+    Show_IOSTAT_File_Error(path, ec ? ec.value() : ENOENT, IO_Operation::Open, IO_Purpose::Read);
+    return true;
+}
+
 void Open_By_Extension(const std::string& path, Open_Source source) {
     const bool named = source == Open_Source::Named;
     if (!named) {
@@ -121,22 +156,31 @@ void Open_By_Extension(const std::string& path, Open_Source source) {
         Log_Write(" Dialog_File_Open_Proc_Ext " + path);
     }
     const Open_Branch branch = Open_Branch_Of(path);
-    if (Open_Branch_Is_Project(branch) || Open_Branch_Is_Result(branch)) {
-        if (Pane_Exists(WINDOW_PROJECT) || Pane_Exists(WINDOW_WORKSPACE))
-            Start_Second_Instance(path);
-        else if (Open_Branch_Is_Project(branch))
-            Open_Project(path, branch);
-        else
-            Open_Result(path, branch, source);
-    } else if (Open_Branch_Is_Model(branch)) {
-        Open_Model(path, branch, source);
-    } else {
+    const bool elsewhere = (Open_Branch_Is_Project(branch) || Open_Branch_Is_Result(branch)) &&
+                           (Pane_Exists(WINDOW_PROJECT) || Pane_Exists(WINDOW_WORKSPACE));
+    if (Refused_Kind(path, branch) || (!elsewhere && Refused_Missing(path)))
         File_Names.File_Kind = 0;
-    }
+    else if (elsewhere)
+        Start_Second_Instance(path); // a project or workspace is open here
+    else if (Open_Branch_Is_Project(branch))
+        Open_Project(path, branch);
+    else if (Open_Branch_Is_Result(branch))
+        Open_Result(path, branch, source);
+    else
+        Open_Model(path, branch, source);
     if (!named) Tool_Window_Marks();
 }
 
 } // namespace
+
+void Open_Show_Result_Panes(bool steps, bool project_pane_shown) {
+    if (steps) Pane_Create(WINDOW_POSTPROCESSING);
+    Pane_Show(WINDOW_PROJECT, project_pane_shown);
+    Pane_Show(WINDOW_WORKSPACE, false);
+    Pane_Show(WINDOW_POSTPROCESSING, true);
+    Relayout_Frame();
+    if (steps) PST.Step.Current = PST.Step.nStep; // the pane shows the last step read
+}
 
 void Set_Second_Instance_Starter(Second_Instance_Starter starter) { Starter = std::move(starter); }
 

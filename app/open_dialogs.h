@@ -18,6 +18,11 @@
 // extension; the tool-window marks are left to the caller, who sets them once after the last file.
 void Open_Named_File(const std::string& path);
 
+// The panes after a result was read: the post-processing pane (created first when `steps` were
+// read, and then showing the last of them) and the project pane shown or hidden, the workspace pane
+// hidden, the frame laid out.
+void Open_Show_Result_Panes(bool steps, bool project_pane_shown);
+
 // Starts a further instance of the program on a path (tests replace it; an empty one puts the real
 // start back). The instance is started without a shell, with the program's absolute path and the
 // path as its one argument; it is neither waited for nor heard from again.

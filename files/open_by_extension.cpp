@@ -53,28 +53,31 @@ void Open_Reset_Project_Records() {
 }
 
 Open_Branch Open_Branch_Of(std::string_view path) {
-    if (Ends_With_No_Case(path, "q3dprj")) return Open_Branch::Project_3D;
-    if (Ends_With_Any(path, {"q3dsrf", "e3ddrf", "e3dsrf"})) return Open_Branch::Result_3D;
-    if (Ends_With_Any(path, {"q2dprj", "prj"})) return Open_Branch::Project_2D;
-    if (Ends_With_Any(path, {"q2dsrf", "e2ddrf", "e2dsrf", "srf", "drf"})) return Open_Branch::Result_2D;
-    if (Ends_With_No_Case(path, "stl")) return Open_Branch::STL;
-    if (Ends_With_No_Case(path, "dxf")) return Open_Branch::DXF;
-    if (Ends_With_No_Case(path, "bdf")) return Open_Branch::BDF;
+    // Only the extension after the last dot of the file name counts: a name without one, or a dot
+    // in a folder's name, chooses no kind.
+    const std::string ext = File_Extension_Lower(path);
+    if (ext == "q3dprj") return Open_Branch::Project_3D;
+    if (ext == "q3dsrf" || ext == "e3ddrf" || ext == "e3dsrf") return Open_Branch::Result_3D;
+    if (ext == "q2dprj" || ext == "prj") return Open_Branch::Project_2D;
+    if (ext == "q2dsrf" || ext == "e2ddrf" || ext == "e2dsrf" || ext == "srf" || ext == "drf")
+        return Open_Branch::Result_2D;
+    if (ext == "stl") return Open_Branch::STL;
+    if (ext == "dxf") return Open_Branch::DXF;
+    if (ext == "bdf") return Open_Branch::BDF;
     return Open_Branch::None;
 }
 
 std::int32_t Open_Analysis_Kind(Open_Branch branch, std::string_view path) {
+    const std::string ext = File_Extension_Lower(path);
     switch (branch) {
     case Open_Branch::Project_3D:
         return 3;
     case Open_Branch::Result_3D:
-        return Ends_With_No_Case(path, "q3dsrf") ? 3 : -3;
+        return ext == "q3dsrf" ? 3 : -3;
     case Open_Branch::Project_2D:
         return 2;
     case Open_Branch::Result_2D:
-        if (Ends_With_No_Case(path, "q2dsrf")) return 2;
-        if (Ends_With_Any(path, {"e2ddrf", "e2dsrf"})) return -2;
-        return Ends_With_No_Case(path, "srf") ? 2 : -2;
+        return ext == "q2dsrf" || ext == "srf" ? 2 : -2;
     case Open_Branch::STL:
     case Open_Branch::BDF:
         return 3;

@@ -3,8 +3,9 @@
 // opening (file-name entries, readers in order, recent list, result reference). The windows (panes,
 // menus, caption, a further program instance) are the caller's.
 //
-// Paths keep their case; endings are compared without regard to case and need no dot ("myprj" is a
-// 2-D project, as is "case.prj").
+// Paths keep their case; a kind is chosen only by the extension after the last dot of the file name,
+// compared without regard to case ("case.PRJ" is a 2-D project; "myprj" and "/w.prj/case" are of no
+// known kind).
 #pragma once
 
 #include <cstdint>
@@ -16,14 +17,14 @@ enum class Open_Branch {
     None,
     Project_3D, // q3dprj
     Result_3D,  // q3dsrf, e3ddrf, e3dsrf
-    Project_2D, // q2dprj, any other prj
-    Result_2D,  // q2dsrf, e2ddrf, e2dsrf, any other srf or drf
+    Project_2D, // q2dprj, prj
+    Result_2D,  // q2dsrf, e2ddrf, e2dsrf, srf, drf
     STL,
     DXF,
     BDF,
 };
 
-// The branch of a path by its last six and last three characters, first match in the order above.
+// The branch of a path by the extension of its file name; None without a known one.
 Open_Branch Open_Branch_Of(std::string_view path);
 // The analysis kind a branch gives: 3 / 2 for forming, -3 / -2 for die analyses and spring-back
 // results (e3ddrf, e3dsrf, e2ddrf, e2dsrf, drf); models give 3 (STL, Bulk Data) or 2 (DXF); 0 for

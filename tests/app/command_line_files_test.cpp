@@ -26,6 +26,7 @@
 #include "platform/log.h"
 #include "platform/menu.h"
 #include "platform/recorder.h"
+#include "tests/files/tiny_project_files.h"
 #include "tests/platform/settings_env.h"
 
 #include <QTest>
@@ -102,14 +103,7 @@ protected:
 
     // A tiny 3-D project "Cup" with its project, condition and information files.
     void Write_Project_3D() {
-        PRJ_Scratch.Info.Problem = 1;
-        const char* ext[] = {"q3dscf", "q3dsif", "q3dsrf", "q3dspf"};
-        for (int k = 0; k < 4; ++k)
-            File_Names.Table[FILE_NAME_TABLE_SAVE_AS][4 + k].Name.Set(std::string("Cup.") + ext[k]);
-        PM3D.SCF.Title.Set("tiny 3-D case");
-        ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(folder_ + "Cup.q3dprj", "W"));
-        ASSERT_TRUE(Open_QUELM3D_Q3DSCF(folder_ + "Cup.q3dscf", "W"));
-        ASSERT_TRUE(Open_QUELM3D_Q3DSIF(folder_ + "Cup.q3dsif", "W"));
+        Write_Tiny_Project_3D(folder_);
         Reset_Records();
     }
 
@@ -156,7 +150,11 @@ TEST_F(Named_Files_Test, AProjectOnTheCommandLineOpensHereAndAFurtherOneInANewIn
                              "Second Case.Q2DPRJ  \" \"" + folder_ + "notes.txt\"";
     Open_Command_Line_Files(line, "CMDLINE");
 
-    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    // Only the file of no known kind is refused, by name.
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_EQ(
+        rec_.Boxes[0].Text.rfind("The file is of no kind this program opens : " + folder_ + "notes.txt", 0),
+        0u);
     EXPECT_EQ(info_dialogs_, 0);
     EXPECT_EQ(frame.windowTitle().toStdString(), "Cup - QUELM_2014_SP0 3D");
     EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
@@ -198,10 +196,12 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     const File_Name_Entry& model = File_Names.Table[FILE_NAME_TABLE_MODEL_IN][1];
     EXPECT_EQ(model.Name.View(), "Profile.dxf");
     EXPECT_EQ(model.Folder.View(), folder_);
-    // Both files were read and handed to the workspace, which says it cannot take them yet.
-    ASSERT_EQ(rec_.Boxes.size(), 2u) << rec_.Boxes.front().Text;
+    // Both files were read and handed to the workspace, which says it cannot take them yet; the text
+    // file is refused by name.
+    ASSERT_EQ(rec_.Boxes.size(), 3u) << rec_.Boxes.front().Text;
     EXPECT_EQ(rec_.Boxes[0].Text.rfind("Adding STL models to the workspace", 0), 0u);
     EXPECT_EQ(rec_.Boxes[1].Text.rfind("Adding DXF profiles to the workspace", 0), 0u);
+    EXPECT_NE(rec_.Boxes[2].Text.find(folder_ + "readme.txt"), std::string::npos);
     // The tool-window marks are set after the last file, when the workspace pane exists.
     EXPECT_FALSE(Marked(2401));
     EXPECT_TRUE(Marked(2402));
@@ -229,9 +229,11 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
 
 TEST_F(Named_Files_Test, ADroppedResultKeepsNameAndFolderApartAndItsExtensionInTheCaption) {
     Frame_Window& frame = Start_Frame();
-    const std::string path = folder_ + "Case1.E3DSRF"; // never run: no file, no step
+    const std::string path = folder_ + "Case1.E3DSRF";
+    std::ofstream(path) << "result";
     Open_Dropped_Files({path}, "DROPFILES");
-    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    ASSERT_EQ(rec_.Boxes.size(), 1u); // this build reads no result yet and says so
+    EXPECT_NE(rec_.Boxes[0].Text.find(path), std::string::npos);
     EXPECT_EQ(frame.windowTitle().toStdString(), "Case1.E3DSRF - QUELM_2014_SP0 3D");
     for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
         const File_Name_Entry& e = File_Names.Table[table][6];
@@ -251,6 +253,7 @@ TEST_F(Named_Files_Test, ADroppedResultKeepsNameAndFolderApartAndItsExtensionInT
 TEST_F(Named_Files_Test, TheDialogsResultKeepsTheWholePathAndItsCaptionDropsTheExtension) {
     Frame_Window& frame = Start_Frame();
     const std::string path = folder_ + "Case1.E3DSRF";
+    std::ofstream(path) << "result";
     Open_File_By_Extension(path);
     EXPECT_EQ(frame.windowTitle().toStdString(), folder_ + "Case1 - QUELM_2014_SP0 3D");
     const File_Name_Entry& e = File_Names.Table[FILE_NAME_TABLE_PROJECT][6];
@@ -286,4 +289,65 @@ TEST_F(Named_Files_Test, AnInternalCheckStopsTheOpeningWithAMessageAndTheProgram
     ASSERT_EQ(rec_.Boxes.size(), 1u);
     EXPECT_NE(rec_.Boxes[0].Text.find("check failed"), std::string::npos);
     EXPECT_EQ(rec_.Boxes[0].Style, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+namespace {
+
+// The frame as it stands: what a failed open must leave alone.
+struct Frame_State {
+    Menu_Handle Menu;
+    std::string Caption;
+    bool Panes;
+    bool operator==(const Frame_State&) const = default;
+};
+
+Frame_State State_Of(const Frame_Window& frame) {
+    bool panes = false;
+    for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+        panes = panes || Pane_Exists(pane);
+    return {Frame_Shown_Menu(), frame.windowTitle().toStdString(), panes};
+}
+
+} // namespace
+
+TEST_F(Named_Files_Test, AFailedOpenLeavesTheFrameAsItWasAndNamesTheFile) {
+    Write_Project_3D();
+    fs::copy_file(folder_ + "Cup.q3dprj", folder_ + "Cup"); // a project file without its extension
+    std::ofstream(folder_ + "Empty.q3dprj").flush();
+    std::ofstream(folder_ + "Garbage.q2dprj") << "this is\r\nno project\r\n";
+    fs::create_directories(folder_ + "elsewhere");
+    fs::copy_file(folder_ + "Cup.q3dprj", folder_ + "elsewhere/Lost.q3dprj"); // without its members
+    const struct {
+        const char* Name;
+        const char* Named; // the file the one message names
+        const char* Said;  // what follows the name
+    } cases[] = {
+        {"Missing.q3dprj", "Missing.q3dprj", "\rThe file does not exist."},
+        {"Missing.stl", "Missing.stl", "\rThe file does not exist."},
+        {"Cup", "Cup", ""},
+        {"Empty.q3dprj", "Empty.q3dprj", ""},
+        {"Garbage.q2dprj", "Garbage.q2dprj", ""},
+        {"elsewhere/Lost.q3dprj", "elsewhere/Cup.q3dscf", "\rThe file does not exist."},
+    };
+    Frame_Window& frame = Start_Frame();
+    const Frame_State before = State_Of(frame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rec_.Clear();
+        const std::string path = folder_ + c.Name;
+        Open_Command_Line_Names({path});
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_NE(rec_.Boxes[0].Text.find(folder_ + c.Named + c.Said), std::string::npos)
+            << rec_.Boxes[0].Text;
+        EXPECT_TRUE(State_Of(frame) == before);
+        EXPECT_EQ(PRJ.Info.Type, 0);
+        EXPECT_EQ(PRJ.Tree_Item.nItem, 0);
+        EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+        EXPECT_TRUE(started_.empty());
+    }
+    // Exit then closes the frame without asking to save anything.
+    rec_.Clear();
+    Frame_Close_Request();
+    EXPECT_TRUE(rec_.Boxes.empty());
+    EXPECT_TRUE(frame.Destroyed());
 }

@@ -19,6 +19,7 @@
 #include "model/workspace_module.h"
 #include "platform/folders.h"
 #include "platform/recorder.h"
+#include "tests/files/tiny_project_files.h"
 #include "tests/platform/settings_env.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ void Reset_Records() {
 
 } // namespace
 
-TEST(Open_Branch_Of, TheLastCharactersChooseTheBranchAndTheKind) {
+TEST(Open_Branch_Of, TheFileNamesExtensionChoosesTheBranchAndTheKind) {
     struct Case {
         const char* Path;
         Open_Branch Branch;
@@ -56,7 +57,7 @@ TEST(Open_Branch_Of, TheLastCharactersChooseTheBranchAndTheKind) {
         {"/w/case.e3dsrf", Open_Branch::Result_3D, -3},
         {"/w/case.q2dprj", Open_Branch::Project_2D, 2},
         {"/w/case.prj", Open_Branch::Project_2D, 2},
-        {"/w/myprj", Open_Branch::Project_2D, 2}, // no dot needed
+        {"/w/Case.Prj", Open_Branch::Project_2D, 2},
         {"/w/case.q2dsrf", Open_Branch::Result_2D, 2},
         {"/w/case.e2ddrf", Open_Branch::Result_2D, -2},
         {"/w/case.e2dsrf", Open_Branch::Result_2D, -2},
@@ -66,7 +67,15 @@ TEST(Open_Branch_Of, TheLastCharactersChooseTheBranchAndTheKind) {
         {"/w/part.dxf", Open_Branch::DXF, 2},
         {"/w/part.bdf", Open_Branch::BDF, 3},
         {"/w/part.txt", Open_Branch::None, 0},
-        {"rf", Open_Branch::None, 0}, // shorter than every ending
+        {"rf", Open_Branch::None, 0},
+        // Without a real extension of the file name no kind is chosen.
+        {"/w/myprj", Open_Branch::None, 0},
+        {"/w/casesrf", Open_Branch::None, 0},
+        {"/w/partstl", Open_Branch::None, 0},
+        {"/w/case.q3dprj/result", Open_Branch::None, 0}, // the dot is in a folder's name
+        {"/w/case.myprj", Open_Branch::None, 0},
+        {"/w/case.q2dprj.bak", Open_Branch::None, 0},
+        {"/w/case.", Open_Branch::None, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Open_Branch_Of(c.Path), c.Branch) << c.Path;
@@ -122,15 +131,9 @@ protected:
         Reset_Records();
     }
 
-    // A 3-D project "Cup" with its project, condition and information files.
+    // A tiny 3-D project "Cup" with its project, condition and information files.
     void Write_Project_3D() {
-        PRJ_Scratch.Info.Problem = 1;
-        const char* ext[] = {"q3dscf", "q3dsif", "q3dsrf", "q3dspf"};
-        for (int k = 0; k < 4; ++k) File_Names.Table[2][4 + k].Name.Set(std::string("Cup.") + ext[k]);
-        PM3D.SCF.Title.Set("tiny 3-D case");
-        ASSERT_TRUE(Open_QUELM3D_Q3DPRJ(folder_ + "Cup.q3dprj", "W"));
-        ASSERT_TRUE(Open_QUELM3D_Q3DSCF(folder_ + "Cup.q3dscf", "W"));
-        ASSERT_TRUE(Open_QUELM3D_Q3DSIF(folder_ + "Cup.q3dsif", "W"));
+        Write_Tiny_Project_3D(folder_);
         Reset_Records();
     }
 
