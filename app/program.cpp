@@ -3,6 +3,7 @@
 #include "app/command_line_files.h"
 #include "app/frame_window.h"
 #include "app/logo_login.h"
+#include "app/open_case_windows.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/status_bar.h"
@@ -142,6 +143,7 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         hooks.Set_Owner(frame.get());
         hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
         Frame_Show_Menu(Menu_Frame);
+        Open_Case_Windows_Install();
 
         Online_Logo_Login(*frame);
 
@@ -156,6 +158,7 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         Message_Loop_Start();
         if (!frame->Destroyed()) code = app.exec();
         Message_Loop_Stop();
+        Open_Case_Windows_Remove();
         hooks.Set_Status_Sink(nullptr);
         hooks.Set_Owner(nullptr);
     }
