@@ -1,5 +1,6 @@
 #include "app/context_menu.h"
 
+#include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "model/project_record.h"
@@ -46,7 +47,6 @@ void MDI_Context_Menu(std::int32_t id, Window_Key window, int x, int y) {
 }
 
 void Document_Context_Menu(std::int32_t id, int x, int y) {
-    Window_Key window = 0;
-    if (id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper()) window = MDI.MDI_Table(id).hWnd;
-    MDI_Context_Menu(id, window, x, y);
+    const Window_View* view = MDI_Record(id);
+    MDI_Context_Menu(id, view ? view->hWnd : 0, x, y);
 }

@@ -3,6 +3,7 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/pixel_format.h"
+#include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "model/tool_module.h"
@@ -135,7 +136,7 @@ void Document_Window::closeEvent(QCloseEvent* e) {
 
 bool Set_MDI_Title(std::int32_t id, std::string_view title) {
     QMdiArea* area = Area();
-    if (!area || id < 1 || id > MDI.MDI_Table.Count()) return false;
+    if (!area || !MDI_Record(id)) return false;
     if (!Pixel_Format_Set()) return false;
 
     QMdiSubWindow* active = area->currentSubWindow();
@@ -176,8 +177,8 @@ std::int32_t Document_Window_ID(Window_Key window) {
 }
 
 Document_Window* Document_Window_Of(std::int32_t id) {
-    if (id < 1 || id > MDI.MDI_Table.Count()) return nullptr;
-    return qobject_cast<Document_Window*>(Widget_Of(MDI.MDI_Table(id).hWnd));
+    const Window_View* record = MDI_Record(id);
+    return record ? qobject_cast<Document_Window*>(Widget_Of(record->hWnd)) : nullptr;
 }
 
 QList<QMdiSubWindow*> Document_Windows_In_Order() {
@@ -207,7 +208,7 @@ void Redraw_Document(std::int32_t id) {
 
 void Document_Close(std::int32_t id) {
     Log_Write("WM_CLOSE");
-    if (id < 1 || id > MDI.MDI_Table.Count()) return;
+    if (!MDI_Record(id)) return;
     Document_Window* w = Document_Window_Of(id);
     MDI.MDI_Table(id).hGLRC = 0;
     Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.MDI_Table(id).Kind)});
@@ -223,7 +224,7 @@ void Document_Close(std::int32_t id) {
 
 void Document_Exit(std::int32_t id) {
     Log_Write("WM_EXIT");
-    if (id < 1 || id > MDI.MDI_Table.Count()) return;
+    if (!MDI_Record(id)) return;
     Log_Write_Values("MemCut_MDI, WM_EXIT", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
     Document_Window* w = Document_Window_Of(id);
     MDI.MDI_Table(id).hGLRC = 0;

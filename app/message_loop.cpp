@@ -1,6 +1,7 @@
 #include "app/message_loop.h"
 
 #include "app/frame_window.h"
+#include "app/project_window_display.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
 #include "model/display_state.h"
@@ -307,8 +308,9 @@ Key_Message Key_Message_Of(const QKeyEvent& event) {
 bool Route_View_Keys(const Key_Message& key) {
     if (MDI.nMDI < 1) return false;
     const std::int32_t id = Get_Active_MDI_ID();
-    if (id < 1 || id > MDI.nMDI) return false;
-    Window_View& view = MDI.MDI_Table(id);
+    Window_View* record = MDI_Record(id);
+    if (!record) return false;
+    Window_View& view = *record;
     const int k = key.Key;
     const bool system = key.System();
     if (!system) {
