@@ -29,13 +29,25 @@ bool Write_All(int fd, std::string_view text) {
     return true;
 }
 
+Replace_Step Failing_Step = Replace_Step::None;
+int Failing_Error = EIO;
+
+// The errno that a test made `step` fail with, else 0.
+int Injected(Replace_Step step) { return Failing_Step == step ? Failing_Error : 0; }
+
 } // namespace
+
+void Replace_Fail_At(Replace_Step step, int error) {
+    Failing_Step = step;
+    Failing_Error = error != 0 ? error : EIO;
+}
 
 Replacing_File::Replacing_File(std::string path) : path_(std::move(path)) {
     if (path_.empty()) {
         open_error_ = ENOENT;
         return;
     }
+    if ((open_error_ = Injected(Replace_Step::Open)) != 0) return;
     // The old file must be one the user may replace: a folder or a read-only file refuses the open.
     struct stat st {};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
@@ -69,9 +81,13 @@ int Replacing_File::Commit(std::string_view text, bool& at_close) {
     at_close = false;
     if (fd_ < 0) return open_error_ != 0 ? open_error_ : EBADF;
     int error = 0;
+    // A write made to fail stops half way, as on a full disk.
+    const int write_error = Injected(Replace_Step::Write);
     errno = 0;
-    if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || !Write_All(fd_, text) || ::fsync(fd_) != 0)
+    if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 ||
+        !Write_All(fd_, write_error != 0 ? text.substr(0, text.size() / 2) : text) || ::fsync(fd_) != 0)
         error = errno != 0 ? errno : EIO;
+    if (error == 0) error = write_error != 0 ? write_error : Injected(Replace_Step::Flush);
     errno = 0;
     const int closed = ::close(fd_);
     fd_ = -1;
@@ -79,6 +95,8 @@ int Replacing_File::Commit(std::string_view text, bool& at_close) {
         error = errno != 0 ? errno : EIO;
         at_close = true;
     }
+    if (error == 0 && (error = Injected(Replace_Step::Close)) != 0) at_close = true;
+    if (error == 0) error = Injected(Replace_Step::Rename);
     if (error == 0) {
         error = Replacing_Group::Hold(temp_, path_);
         temp_.clear(); // now the file itself, or the group's

@@ -36,6 +36,13 @@ private:
     unsigned mode_ = 0644;
 };
 
+// For tests only (the program never calls it): the step at which every replace from now on fails,
+// with `error` as its errno (EIO for 0), until the step is set back to None. A write fails after
+// half the text; every failure leaves the old file as it was and no temporary file behind, and
+// reports as a real one would (a failed close with `at_close`).
+enum class Replace_Step { None, Open, Write, Flush, Close, Rename };
+void Replace_Fail_At(Replace_Step step, int error);
+
 // Files that are replaced together or not at all (the members of one project). While a group is
 // alive, Replacing_File::Commit writes, flushes and closes its temporary file but holds the rename:
 // the group's Commit renames every held file over its target in the order they came; a group that

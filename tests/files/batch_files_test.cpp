@@ -172,8 +172,7 @@ TEST_F(Batch_Files_Test, AFailedWriteReachesTheCallerAndKeepsTheOldScript) {
     EXPECT_EQ(Read_Raw(path), "old\n");
     EXPECT_FALSE(Save_As_QUELM2D_BAT(dir_.Path("missing.sh"), "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Read_Only_Folder lock(dir_.Dir());
+    Failing_Replace fail(Replace_Step::Write);
     EXPECT_FALSE(Save_As_QUELM3D_BAT(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "old\n");

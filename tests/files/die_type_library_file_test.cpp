@@ -224,8 +224,7 @@ TEST_F(Die_Type_Library_Test, AFailedOpenKeepsTheRecordAndOtherModesDoNothing) {
     for (const char* mode : {"r", "w", "RW", ""}) EXPECT_FALSE(Open_Library_TypeDIES(path, mode)) << mode;
     EXPECT_EQ(Read_Raw(path), "kept\n");
     EXPECT_EQ(LIB.TypeDIES.TypeDIESModel, 4);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Read_Only_Folder lock(dir_.Dir());
+    Failing_Replace fail(Replace_Step::Open);
     EXPECT_FALSE(Open_Library_TypeDIES(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "kept\n");

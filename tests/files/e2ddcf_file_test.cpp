@@ -116,10 +116,9 @@ TEST_F(E2DDCF_File_Test, ReadingReadsNothingAndAFailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(Open_QUELM2D_E2DDCF(dir_.Path("missing.e2ddcf"), "R"));
         EXPECT_EQ(rec.Boxes.size(), 1u) << "a missing file fails the open";
     }
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
     {
-        Read_Only_Folder lock(dir_.Dir());
+        Failing_Replace fail(Replace_Step::Rename);
         EXPECT_FALSE(Open_QUELM2D_E2DDCF(path, "W"));
     }
     EXPECT_EQ(rec.Boxes.size(), 1u);

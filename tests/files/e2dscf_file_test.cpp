@@ -124,8 +124,7 @@ TEST_F(E2DSCF_File_Test, ReadingReadsNothingAndAFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(Read_Raw(path), "anything\n");
     EXPECT_FALSE(Open_QUELM2D_E2DSCF(dir_.Path("missing.e2dscf"), "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Read_Only_Folder lock(dir_.Dir());
+    Failing_Replace fail(Replace_Step::Close);
     EXPECT_FALSE(Open_QUELM2D_E2DSCF(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "anything\n");

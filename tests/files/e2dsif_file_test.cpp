@@ -156,8 +156,7 @@ TEST_F(E2DSIF_File_Test, ReadingReadsNothingAndAWriteIntoAReadOnlyFolderFails) {
     EXPECT_FALSE(Open_QUELM2D_E2DSIF(dir_.Path("missing.e2dsif"), "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
     EXPECT_FALSE(Open_QUELM2D_E2DSIF(path, "X"));
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Read_Only_Folder lock(dir_.Dir());
+    Failing_Replace fail(Replace_Step::Flush);
     EXPECT_FALSE(Open_QUELM2D_E2DSIF(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "anything\n");

@@ -77,10 +77,9 @@ TEST_F(E3DDLF_File_Test, ReadingReadsNothingAndAFailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(Open_QUELM3D_E3DDLF(dir_.Path("missing.e3ddlf"), "R"));
         EXPECT_EQ(rec.Boxes.size(), 1u) << "a failed open is explained";
     }
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
     {
-        Read_Only_Folder lock(dir_.Dir());
+        Failing_Replace fail(Replace_Step::Open);
         EXPECT_FALSE(Open_QUELM3D_E3DDLF(path, "W"));
     }
     EXPECT_EQ(rec.Boxes.size(), 1u);

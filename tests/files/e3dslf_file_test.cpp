@@ -74,8 +74,7 @@ TEST_F(E3DSLF_File_Test, ReadingChecksTheOpenOnlyAndAFailedWriteReturnsFalse) {
     EXPECT_EQ(Read_Raw(path), "kept\n");
     EXPECT_FALSE(Open_QUELM3D_E3DSLF(dir_.Path("missing.e3dslf"), "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Read_Only_Folder lock(dir_.Dir());
+    Failing_Replace fail(Replace_Step::Write);
     EXPECT_FALSE(Open_QUELM3D_E3DSLF(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "kept\n");

@@ -3,6 +3,7 @@
 
 #include "platform/log.h"
 #include "platform/recorder.h"
+#include "tests/platform/failing_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -190,13 +191,16 @@ TEST_F(Formatted_File_Test, FailedWritesKeepTheOldFile) {
         EXPECT_NE(rec.Boxes[0].Text.find("Check on 3 row"), std::string::npos);
         EXPECT_EQ(Read_File(path), "old\r\n");
     }
-    if (::geteuid() != 0) {
-        // A folder without write access refuses the open; nothing is written.
+    for (Replace_Step step : {Replace_Step::Open, Replace_Step::Write, Replace_Step::Flush,
+                              Replace_Step::Close, Replace_Step::Rename}) {
+        // The disk refuses the file at one step (the open as a folder without write access does):
+        // an input/output message, not a malformed-file one, and the old file stays.
         Scoped_Hook_Recorder rec;
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_FALSE(Open(path, "W"));
-        fs::permissions(dir_, fs::perms::owner_all);
-        ASSERT_EQ(rec.Boxes.size(), 1u);
+        {
+            Failing_Replace fail(step);
+            EXPECT_FALSE(Open(path, "W"));
+        }
+        ASSERT_EQ(rec.Boxes.size(), 1u) << static_cast<int>(step);
         EXPECT_EQ(rec.Boxes[0].Text.find("severe : Q3DTOY"), std::string::npos);
         EXPECT_EQ(Read_File(path), "old\r\n");
     }

@@ -219,11 +219,10 @@ TEST_F(Heat_Library_File_Test, AFailedWriteKeepsTheOldFileAndOtherModesDoNothing
         EXPECT_EQ(rec.Boxes.size(), 1u) << "a failed open is explained";
         EXPECT_EQ(LIB.HeatWPCS.Unit, 2) << "and the record is kept as it was";
     }
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
     LIB.HeatWPCS = Sample();
     {
-        Read_Only_Folder lock(dir_.Dir());
+        Failing_Replace fail(Replace_Step::Close);
         EXPECT_FALSE(Open_Library_HeatWPCS(path, "W"));
     }
     EXPECT_EQ(rec.Boxes.size(), 1u);

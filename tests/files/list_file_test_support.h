@@ -2,6 +2,8 @@
 // die configuration and mesh-control files.
 #pragma once
 
+#include "tests/platform/failing_replace.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,21 +52,3 @@ inline std::string Illegal_Box(const std::string& word, const std::string& path,
     return "severe : " + word + what + "\r\rfile : " + path + "\r\rCheck on " + std::to_string(row) + " row";
 }
 
-// Makes the folder read-only for the life of the object (a no-op check for root is the caller's).
-class Read_Only_Folder {
-public:
-    explicit Read_Only_Folder(const std::filesystem::path& dir) : dir_(dir) {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-    }
-    ~Read_Only_Folder() {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, ec);
-    }
-    Read_Only_Folder(const Read_Only_Folder&) = delete;
-    Read_Only_Folder& operator=(const Read_Only_Folder&) = delete;
-
-private:
-    std::filesystem::path dir_;
-};

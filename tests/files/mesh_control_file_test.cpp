@@ -112,14 +112,13 @@ TEST_F(Mesh_Control_File_Test, FailuresAreExplainedAndNothingIsCreatedElsewhere)
     EXPECT_EQ(rec.Boxes.size(), 1u);
     EXPECT_FALSE(fs::exists(dir_.Path("user_defined_density.txt")));
 
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    // A folder that cannot take the file, for every user: its name is a regular file's.
     rec.Clear();
-    Save_Folder(dir_.Folder());
-    {
-        Read_Only_Folder lock(dir_.Dir());
-        EXPECT_FALSE(Open_QUELM3D_Q3DMCF("", "W"));
-    }
+    Write_Raw(dir_.Path("plain"), "kept");
+    Save_Folder(dir_.Path("plain") + "/");
+    EXPECT_FALSE(Open_QUELM3D_Q3DMCF("", "W"));
     EXPECT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(Read_Raw(dir_.Path("plain")), "kept");
     EXPECT_FALSE(fs::exists(dir_.Path("user_defined_density.txt")));
 }
 

@@ -255,10 +255,9 @@ TEST_F(Project_List_Files_Test, AFailedSaveKeepsTheOldFileAndOtherModesDoNothing
         EXPECT_TRUE(rec.Boxes.empty());
         EXPECT_EQ(Read_Raw(path), "old content\r\n");
     }
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
     {
-        Read_Only_Folder lock(dir_.Dir());
+        Failing_Replace fail(Replace_Step::Open);
         EXPECT_FALSE(Open_QUELM3D_Q3DPRJ(path, "W"));
         EXPECT_FALSE(Open_QUELM3D_Q3DSLF(dir_.Path("plate.q3dslf"), "W"));
     }

@@ -65,6 +65,7 @@
 #include "model/project_scratch.h"
 #include "model/scf_from_tree.h"
 #include "platform/recorder.h"
+#include "tests/platform/failing_replace.h"
 #include "tests/platform/settings_env.h"
 
 #include <gtest/gtest.h>
@@ -1176,15 +1177,13 @@ TEST_F(Project_Round_Trip_2D, ProblemKindFollowsTheProjectFileThroughThePrograms
     VEQ_Module.Download_Path.Set("");
 }
 
-// A save into a folder that cannot be written reports the failure and leaves the files of the
-// previous save as they were.
-TEST_F(Project_Round_Trip_2D, SaveIntoAReadOnlyFolderKeepsTheOldFiles) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+// A save whose writes fail (here half way, as on a full disk) reports the failure and leaves the
+// files of the previous save as they were, with no temporary file beside them.
+TEST_F(Project_Round_Trip_2D, AFailedSaveKeepsTheOldFiles) {
     Build_One_Stage(1);
     ASSERT_TRUE(Save());
     const std::string scf = Read_All(scf_);
     const std::string sif = Read_All(sif_);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     PRJ.Info.Title = Text<261>("changed");
     PRJ.Zaveduv(1).Solution_Step_Count = 999;
     Scoped_Hook_Recorder rec;
@@ -1192,11 +1191,13 @@ TEST_F(Project_Round_Trip_2D, SaveIntoAReadOnlyFolderKeepsTheOldFiles) {
     PRJ_Update_Before_Save();
     Q2DSCF_From_Tree();
     PM2D_Build_From_Tree();
-    EXPECT_FALSE(Open_QUELM2D_Q2DSCF(scf_.string(), "W"));
-    EXPECT_FALSE(Open_QUELM2D_Q2DSIF(sif_.string(), "W"));
+    {
+        Failing_Replace fail(Replace_Step::Write);
+        EXPECT_FALSE(Open_QUELM2D_Q2DSCF(scf_.string(), "W"));
+        EXPECT_FALSE(Open_QUELM2D_Q2DSIF(sif_.string(), "W"));
+    }
     PM2D_Free();
     EXPECT_GE(rec.Boxes.size(), 2u);
-    fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_EQ(Read_All(scf_), scf);
     EXPECT_EQ(Read_All(sif_), sif);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);

@@ -68,6 +68,7 @@
 #include "platform/folders.h"
 #include "platform/recorder.h"
 #include "tests/model/project_3d_fixture.h"
+#include "tests/platform/failing_replace.h"
 #include "tests/platform/settings_env.h"
 
 #include <gtest/gtest.h>
@@ -973,8 +974,7 @@ TEST_F(ProjectOpenRoad3D, ProblemKindFollowsTheProjectFile) {
 
 class ProjectRoundTrip3DRefusal : public ProjectRoundTrip3D {};
 
-TEST_F(ProjectRoundTrip3DRefusal, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFiles) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(ProjectRoundTrip3DRefusal, AFailedSaveKeepsTheOldFiles) {
     const Case c{"", 2, 4, 1, 2, 2, false};
     Build(c);
     ASSERT_TRUE(Save());
@@ -985,7 +985,6 @@ TEST_F(ProjectRoundTrip3DRefusal, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFiles
     const std::string slf = Read_All(Path(8));
     ASSERT_FALSE(sif.empty());
 
-    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
     PRJ_WPCS(1).Name.Set("renamed");
     PRJ.Info.Problem = 1;
     PRJ.Zaveduv(1).Stroke_Value = 99.0;
@@ -993,12 +992,15 @@ TEST_F(ProjectRoundTrip3DRefusal, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFiles
     PRJ_Update_Before_Save();
     Q3DSCF_From_Tree();
     Q3DSIF_From_Tree();
-    EXPECT_FALSE(Open_QUELM3D_Q3DPRJ(Path(2), "W"));
-    EXPECT_FALSE(Open_QUELM3D_Q3DSCF(Path(4), "W"));
-    EXPECT_FALSE(Open_QUELM3D_Q3DSIF(Path(5), "W"));
-    EXPECT_FALSE(Open_QUELM3D_Q3DSLF(Path(8), "W"));
+    {
+        // Each write stops half way, as on a full disk.
+        Failing_Replace fail(Replace_Step::Write);
+        EXPECT_FALSE(Open_QUELM3D_Q3DPRJ(Path(2), "W"));
+        EXPECT_FALSE(Open_QUELM3D_Q3DSCF(Path(4), "W"));
+        EXPECT_FALSE(Open_QUELM3D_Q3DSIF(Path(5), "W"));
+        EXPECT_FALSE(Open_QUELM3D_Q3DSLF(Path(8), "W"));
+    }
     EXPECT_EQ(rec.Boxes.size(), 4u);
-    ::chmod(folder.c_str(), 0700);
 
     EXPECT_EQ(Read_All(Path(2)), prj);
     EXPECT_EQ(Read_All(Path(4)), scf);

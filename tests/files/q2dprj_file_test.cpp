@@ -213,10 +213,9 @@ TEST_F(Q2DPRJ_File_Test, AFailedSaveKeepsTheOldFile) {
         EXPECT_FALSE(Open_QUELM2D_Q2DPRJ(path, "w"));
         EXPECT_TRUE(rec.Boxes.empty());
     }
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     Scoped_Hook_Recorder rec;
     {
-        Read_Only_Folder lock(dir_.Dir());
+        Failing_Replace fail(Replace_Step::Rename);
         EXPECT_FALSE(Open_QUELM2D_Q2DPRJ(path, "W"));
         EXPECT_FALSE(Open_QUELM2D_Q2DSLF(dir_.Path("plate.q2dslf"), "W"));
     }

@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/recorder.h"
 #include "tests/files/q3dsif_fixture.h"
+#include "tests/platform/failing_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -165,10 +166,9 @@ TEST_F(Q3DSIF_Round_Trip, kind_4_run_without_dies_writes_the_exact_text) {
                "", "       0", "", "       0", "", "       0", "", "", "", "       0", ""}));
 }
 
-TEST_F(Q3DSIF_Round_Trip, save_into_a_read_only_folder_fails_and_keeps_the_old_file) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+TEST_F(Q3DSIF_Round_Trip, a_failed_save_keeps_the_old_file) {
     const std::filesystem::path folder =
-        std::filesystem::path(Temp_Folder()) / ("q3dsif_read_only_" + std::to_string(::getpid()));
+        std::filesystem::path(Temp_Folder()) / ("q3dsif_failed_save_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "case.q3dsif").string();
@@ -178,12 +178,14 @@ TEST_F(Q3DSIF_Round_Trip, save_into_a_read_only_folder_fails_and_keeps_the_old_f
     std::stringstream before;
     before << std::ifstream(path, std::ios::binary).rdbuf();
 
-    std::filesystem::permissions(folder,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     PM3D.SIF.Problem = 1;
-    EXPECT_FALSE(Open_QUELM3D_Q3DSIF(path, "W"));
+    {
+        Failing_Replace fail(Replace_Step::Rename);
+        EXPECT_FALSE(Open_QUELM3D_Q3DSIF(path, "W"));
+    }
     EXPECT_FALSE(rec.Boxes.empty());
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 
     std::stringstream after;
     after << std::ifstream(path, std::ios::binary).rdbuf();
