@@ -1,5 +1,7 @@
 // Reading a Bulk Data File of about 10^5 CTETRA cards (a cube of 26^3 cells, six tetrahedra each,
-// GRID* in large field) and building its surface topology.
+// GRID* in large field) and building its surface topology; the whole import also for 1.3 million
+// tetrahedra (60^3 cells), whose peak memory is measured with
+//   /usr/bin/time -v build/bench/bench_bdf_read --benchmark_filter=BM_BDF_Read_And_Topology/60
 #include "files/bdf_file.h"
 #include "mesh/bdf_record.h"
 #include "mesh/bdf_topology.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -72,21 +75,29 @@ void Fill_Cube(BDF_Record& b, int n) {
                 }
 }
 
-// The file, written once per run.
-const std::string& Cube_File() {
-    static const std::string path = [] {
-        std::string p = "/tmp/bench_bdf_read_" + std::to_string(getpid()) + ".bdf";
+std::string Cube_Path(int cells) {
+    return "/tmp/bench_bdf_read_" + std::to_string(getpid()) + "_" + std::to_string(cells) + ".bdf";
+}
+
+// The file of a cube of cells^3 cells, written once per run.
+const std::string& Cube_File(int cells = CELLS) {
+    static std::map<int, std::string> files;
+    auto it = files.find(cells);
+    if (it != files.end()) return it->second;
+    const std::string p = Cube_Path(cells);
+    {
         BDF_Record b;
-        Fill_Cube(b, CELLS);
+        Fill_Cube(b, cells);
         std::string text;
         std::int32_t row = 0;
         BDF_Write_Large(b, text, row);
         std::ofstream(p, std::ios::binary) << text;
-        std::atexit(
-            [] { std::remove(("/tmp/bench_bdf_read_" + std::to_string(getpid()) + ".bdf").c_str()); });
-        return p;
-    }();
-    return path;
+    }
+    if (files.empty())
+        std::atexit([] {
+            for (int n : {CELLS, 60}) std::remove(Cube_Path(n).c_str());
+        });
+    return files.emplace(cells, p).first->second;
 }
 
 void BM_BDF_Read(benchmark::State& state) {
@@ -121,7 +132,7 @@ void BM_BDF_Topology(benchmark::State& state) {
 BENCHMARK(BM_BDF_Topology)->Unit(benchmark::kMillisecond);
 
 void BM_BDF_Read_And_Topology(benchmark::State& state) {
-    const std::string& path = Cube_File();
+    const std::string& path = Cube_File(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         BDF_Clear(BDF);
         if (!Open_BDF_File(path, "R")) state.SkipWithError("read failed");
@@ -131,6 +142,6 @@ void BM_BDF_Read_And_Topology(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * BDF.T4.nPoly);
     BDF_Clear(BDF);
 }
-BENCHMARK(BM_BDF_Read_And_Topology)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BDF_Read_And_Topology)->Arg(CELLS)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,7 +36,9 @@ void Pack_Vertices(BDF_V3_Group& v, Array_I4& first) {
 
 // Boundary of the live tetrahedra: the faces that belong to one tetrahedron only, each in the outward
 // order of its tetrahedron. T4.Face of each tetrahedron receives its four faces' numbers among the
-// distinct faces, signed by orientation.
+// distinct faces, signed by orientation. The four faces of every tetrahedron are grouped in a work
+// list; T3 is sized to the boundary faces alone, which in a solid mesh are a small part of them.
+// first and second hold at least nXYZ and 4 nPoly entries.
 void Tetra_Boundary(BDF_Record& r, Array_I4& first, Array_I4& second) {
     BDF_V3_Group& v = r.V3;
     BDF_T3_Group& t = r.T3;
@@ -62,36 +64,36 @@ void Tetra_Boundary(BDF_Record& r, Array_I4& first, Array_I4& second) {
     Pack_Vertices(v, first);
     for (int i = 1; i <= 4 * p.nPoly; ++i) p.Poly(i) = first(p.Poly(i));
 
-    for (int j = 1; j <= p.nPoly; ++j) {
-        for (int f = 0; f < 4; ++f) {
-            const int face = 4 * (j - 1) + f + 1;
-            p.Face(face) = face;
-            for (int q = 0; q < 3; ++q) t.Face(3 * face - 2 + q) = p.Poly(4 * j - 4 + TETRA_FACE[f][q]);
-            t.Type(face) = 0;
+    int groups = 0;
+    {
+        Array_I4 faces;
+        faces.Resize(std::max(12 * p.nPoly, 1));
+        for (int j = 1; j <= p.nPoly; ++j) {
+            for (int f = 0; f < 4; ++f) {
+                const int face = 4 * (j - 1) + f + 1;
+                p.Face(face) = face;
+                for (int q = 0; q < 3; ++q) faces(3 * face - 2 + q) = p.Poly(4 * j - 4 + TETRA_FACE[f][q]);
+            }
         }
+        groups = STL_Group_Triangles(faces.Data(), 4 * p.nPoly, first, second);
     }
-    t.nFace = 4 * p.nPoly;
-    t.nFace = STL_Group_Triangles(t.Face.Data(), t.nFace, first, second);
-    for (int g = 1; g <= t.nFace; ++g) t.Type(g) = second(g); // 1: on one tetrahedron only
+    // second(g) becomes the boundary number of distinct face g (0 for an inner face), in group order.
+    int faces_kept = 0;
+    for (int g = 1; g <= groups; ++g) second(g) = second(g) == 1 ? ++faces_kept : 0;
+    BDF_Resize_T3(t, faces_kept);
 
     for (int j = 1; j <= p.nPoly; ++j) {
         for (int f = 0; f < 4; ++f) {
             const int g = first(p.Face(4 * (j - 1) + f + 1));
             if (g == 0) Fatal_Stop("kT == 0");
             p.Face(4 * (j - 1) + f + 1) = g;
-            const int a = std::abs(g);
-            if (t.Type(a) != 1) continue;
-            for (int q = 0; q < 3; ++q) t.Face(3 * a - 2 + q) = p.Poly(4 * j - 4 + TETRA_FACE[f][q]);
+            const int k = second(std::abs(g));
+            if (k == 0) continue;
+            for (int q = 0; q < 3; ++q) t.Face(3 * k - 2 + q) = p.Poly(4 * j - 4 + TETRA_FACE[f][q]);
         }
     }
-    int faces = 0;
-    for (int g = 1; g <= t.nFace; ++g) {
-        if (t.Type(g) != 1) continue;
-        ++faces;
-        for (int q = 0; q < 3; ++q) t.Face(3 * faces - 2 + q) = t.Face(3 * g - 2 + q);
-        t.Type(faces) = 1;
-    }
-    t.nFace = faces;
+    for (int k = 1; k <= faces_kept; ++k) t.Type(k) = 1;
+    t.nFace = faces_kept;
 }
 
 // The triangles marked 1, on packed vertices, each set of triangles on the same three vertices merged
@@ -133,28 +135,33 @@ void BDF_Compact(BDF_Record& record) {
     v.nXYZ = std::max(v.nXYZ, 0);
     t.nFace = std::max(t.nFace, 0);
     p.nPoly = std::max(p.nPoly, 0);
-    const int bound = std::max(12 * p.nPoly, 3 * t.nFace);
-    const int n = std::max(v.nXYZ, bound);
-    if (n == 0 || (t.nFace == 0 && p.nPoly == 0)) return;
+    const int bound = std::max(12 * p.nPoly, 3 * t.nFace); // for the edge log lines
+    if (std::max(v.nXYZ, bound) == 0 || (t.nFace == 0 && p.nPoly == 0)) return;
     Fatal_Check(v.XYZ.Count() >= 3 * v.nXYZ && v.Type.Count() >= v.nXYZ,
                 "BDF_Compact: vertex lists shorter than nXYZ");
     if (p.nPoly > 0) {
         Fatal_Check(p.Poly.Count() >= 4 * p.nPoly && p.Type.Count() >= p.nPoly,
                     "BDF_Compact: tetrahedron lists shorter than nPoly");
         if (p.Face.Count() < 4 * p.nPoly) BDF_Resize_T4(p, p.nPoly);
-        if (t.Face.Count() < 12 * p.nPoly || t.Type.Count() < 4 * p.nPoly) BDF_Resize_T3(t, 4 * p.nPoly);
     } else {
         Fatal_Check(t.Face.Count() >= 3 * t.nFace && t.Type.Count() >= t.nFace,
                     "BDF_Compact: triangle lists shorter than nFace");
     }
 
+    // Work lists: the vertices, the faces being grouped, and later the three edges of every kept
+    // triangle.
     Array_I4 first, second;
+    const int n = std::max(v.nXYZ, p.nPoly > 0 ? 4 * p.nPoly : 3 * t.nFace);
     first.Resize(n);
     second.Resize(n);
     if (p.nPoly > 0)
         Tetra_Boundary(record, first, second);
     else
         Triangle_Surface(record, first, second);
+    if (first.Count() < 3 * t.nFace) {
+        first.Resize(3 * t.nFace);
+        second.Resize(3 * t.nFace);
+    }
 
     if (t.Norm.Count() < 3 * t.nFace || t.Edge.Count() < 3 * t.nFace) BDF_Resize_T3(t, t.nFace);
     for (int j = 1; j <= t.nFace; ++j) {

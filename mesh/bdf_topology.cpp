@@ -116,14 +116,9 @@ void BDF_Topology() {
     }
     b.T4.nPoly = kept;
 
-    // Room for what the compaction builds: the four faces of every tetrahedron when there are any.
-    // Their edges are left to the compaction, which sizes them to the boundary it keeps (a small
-    // part of 12 edges per tetrahedron in a solid mesh).
-    if (b.T4.nPoly > 0) {
-        if (b.T3.Type.Count() < 4 * b.T4.nPoly) BDF_Resize_T3(b.T3, 4 * b.T4.nPoly);
-    } else {
-        BDF_Resize_E2(b.E2, 3 * b.T3.nFace);
-    }
+    // With tetrahedra, the compaction sizes the triangles and edges to the boundary it keeps (a small
+    // part of the four faces and twelve edges per tetrahedron in a solid mesh).
+    if (b.T4.nPoly == 0) BDF_Resize_E2(b.E2, 3 * b.T3.nFace);
 
     Log_Write_Values("BDF.V3.nXYZ -BDF_CTRIA3", {static_cast<double>(b.V3.nXYZ)});
     Log_Write_Values("BDF.E2.nEdge-BDF_CTRIA3", {static_cast<double>(b.E2.nEdge)});

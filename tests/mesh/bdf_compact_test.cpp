@@ -22,8 +22,8 @@ using Point = std::array<double, 3>;
 using Tri = std::array<int, 3>;
 using Tet = std::array<int, 4>;
 
-// The record as the topology step leaves it: live vertices, triangles marked 1 and live tetrahedra,
-// with room for the boundary faces and their edges.
+// The record as the topology step leaves it: live vertices, triangles marked 1 and live tetrahedra;
+// room for the tetrahedra's faces and edges is the compaction's to make.
 BDF_Record Mesh(const std::vector<Point>& pts, const std::vector<Tri>& tris, const std::vector<Tet>& tets) {
     BDF_Record r;
     const int nv = static_cast<int>(pts.size()), nt = static_cast<int>(tris.size()),
@@ -33,7 +33,7 @@ BDF_Record Mesh(const std::vector<Point>& pts, const std::vector<Tri>& tris, con
     for (int v = 1; v <= nv; ++v)
         for (int q = 0; q < 3; ++q) r.V3.XYZ(3 * v - 2 + q) = pts[v - 1][q];
     r.T3.nFace = nt;
-    BDF_Resize_T3(r.T3, std::max({nt, 4 * np, 1}));
+    BDF_Resize_T3(r.T3, std::max(nt, 1));
     for (int j = 1; j <= nt; ++j) {
         for (int q = 0; q < 3; ++q) r.T3.Face(3 * j - 2 + q) = tris[j - 1][q];
         r.T3.Type(j) = 1;
@@ -42,7 +42,7 @@ BDF_Record Mesh(const std::vector<Point>& pts, const std::vector<Tri>& tris, con
     if (np > 0) BDF_Resize_T4(r.T4, np);
     for (int j = 1; j <= np; ++j)
         for (int q = 0; q < 4; ++q) r.T4.Poly(4 * j - 3 + q) = tets[j - 1][q];
-    BDF_Resize_E2(r.E2, std::max(3 * nt, 12 * np));
+    BDF_Resize_E2(r.E2, std::max(3 * nt, 1));
     return r;
 }
 

@@ -163,8 +163,11 @@ TEST_F(Bdf_Topology_Test, TetrahedralCubeGivesItsBoundaryWithVolumeAndOutline) {
     EXPECT_EQ(b.T4.nPoly, 48);
     EXPECT_EQ(b.V3.nXYZ, 27);
     EXPECT_EQ(b.T3.nFace, 6 * 4 * 2);
-    EXPECT_EQ(2 * b.E2.nEdge, 3 * b.T3.nFace);    // closed
-    EXPECT_LE(b.E2.Type.Count(), 3 * b.T3.nFace); // edge lists sized by the boundary, not the cells
+    EXPECT_EQ(2 * b.E2.nEdge, 3 * b.T3.nFace); // closed
+    // Triangle and edge lists sized by the boundary kept, not by four faces per tetrahedron.
+    EXPECT_EQ(b.T3.Type.Count(), b.T3.nFace);
+    EXPECT_EQ(b.T3.Face.Count(), 3 * b.T3.nFace);
+    EXPECT_LE(b.E2.Type.Count(), 3 * b.T3.nFace);
     EXPECT_EQ(b.nOpen, 0);
     EXPECT_EQ(b.nMulti, 0);
     Expect_Outward(b, {1, 1, 1});
