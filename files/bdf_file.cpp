@@ -1,5 +1,6 @@
 #include "files/bdf_file.h"
 
+#include "files/bdf_coordinates.h"
 #include "files/formatted_file.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
@@ -13,6 +14,7 @@
 #include <deque>
 #include <istream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -48,38 +50,58 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(first, width);
 }
 
-constexpr int CARD_NONE = 0; // a line that begins none of the five cards
+constexpr int CARD_NONE = 0;  // a line that begins none of the cards read
+constexpr int CARD_CORD1 = 6; // CORD1R, CORD1C, CORD1S: systems through three GRID points
+constexpr int CARD_CORD2 = 7; // CORD2R, CORD2C, CORD2S: systems through three points
+constexpr int CARD_KINDS = 8;
 
-// A free-field line has a comma before its comment (if any).
-bool Free_Field(std::string_view line) {
-    std::size_t comma = line.find(',');
-    return comma != std::string_view::npos && comma < line.find('$');
-}
-
-// The card a line begins, by its name (free field: up to the first comma; fixed field: columns 1
-// to 8), compared as written. large tells a name ending in "*".
-int Card_Of(std::string_view line, bool& large, bool& free) {
+// The card a line begins, by its name in any case (bdf_deck.h). large tells a name ending in "*";
+// shape receives the letter R, C or S of a coordinate card.
+int Card_Of(std::string_view line, bool& large, bool& free, char* shape = nullptr) {
     large = false;
     free = false;
     if (line.empty()) return CARD_NONE;
-    char c = line[0];
-    if (c != 'G' && c != 'C') return CARD_NONE; // GRID and the four element names
-    free = Free_Field(line);
-    std::string_view name =
-        free ? line.substr(0, line.find(',')) : line.substr(0, std::min<std::size_t>(8, line.size()));
-    std::size_t tab = name.find('\t');
-    if (tab != std::string_view::npos) name = name.substr(0, tab);
-    name = Trim(name);
-    if (!name.empty() && name.back() == '*') {
-        large = true;
-        name.remove_suffix(1);
-    }
+    const char c = line[0];
+    if (c != 'G' && c != 'C' && c != 'g' && c != 'c') return CARD_NONE; // GRID, elements, systems
+    const BDF_Card_Name n = BDF_Name_Of(line);
+    large = n.Large;
+    free = n.Free;
+    const std::string_view name = n.View();
     if (name == "GRID") return BDF_CARD_GRID;
     if (name == "CTRIA3") return BDF_CARD_CTRIA3;
     if (name == "CQUAD4") return BDF_CARD_CQUAD4;
     if (name == "CTETRA") return BDF_CARD_CTETRA;
     if (name == "CHEXA") return BDF_CARD_CHEXA;
+    if (name.size() == 6 && name.substr(0, 4) == "CORD" && (name[4] == '1' || name[4] == '2') &&
+        (name[5] == 'R' || name[5] == 'C' || name[5] == 'S')) {
+        if (shape) *shape = name[5];
+        return name[4] == '1' ? CARD_CORD1 : CARD_CORD2;
+    }
     return CARD_NONE;
+}
+
+// Element (connectivity) cards that the reader does not take: their loss changes the mesh, so the
+// user is told of them.
+bool Is_Element_Kind(std::string_view name) {
+    static constexpr std::string_view KINDS[] = {
+        "CPENTA",  "CPYRAM", "CTRIA6", "CTRIAR", "CQUAD8", "CQUADR", "CQUAD",  "CQUADX", "CTRIAX",
+        "CTRIAX6", "CSHEAR", "CBAR",   "CBEAM",  "CBEND",  "CROD",   "CONROD", "CTUBE",  "CBUSH",
+        "CBUSH1D", "CGAP",   "CVISC",  "CWELD",  "CFAST",  "CELAS1", "CELAS2", "CELAS3", "CELAS4",
+        "CDAMP1",  "CDAMP2", "CDAMP3", "CDAMP4", "CDAMP5", "CMASS1", "CMASS2", "CMASS3", "CMASS4",
+        "CONM1",   "CONM2",  "RBAR",   "RBE1",   "RBE2",   "RBE3",   "RROD",   "PLOTEL"};
+    return std::find(std::begin(KINDS), std::end(KINDS), name) != std::end(KINDS);
+}
+
+// The name of a card that is not read, for the count of skipped kinds: a letter, then letters and
+// digits. Continuations, comments and lines of other shapes give an empty name.
+std::string_view Skipped_Name(std::string_view line, BDF_Card_Name& n) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (line.empty() || !letter(line[0])) return {};
+    n = BDF_Name_Of(line);
+    const std::string_view name = n.View();
+    for (char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return {};
+    return name;
 }
 
 // The data fields of one card across its lines: data field d (from 1) is field d + 1 of the first
@@ -108,7 +130,7 @@ bool Add_Line(std::string_view line, std::int32_t row, bool large, Card_Fields& 
     mark = {};
     // Whatever follows a "$" is a comment.
     if (std::size_t dollar = line.find('$'); dollar != std::string_view::npos) line = line.substr(0, dollar);
-    if (Free_Field(line)) {
+    if (BDF_Free_Field(line)) {
         int token = 0;
         std::size_t p = 0;
         for (;;) {
@@ -242,7 +264,8 @@ struct Reader {
     BDF_Record& Out;
     std::int32_t Failed_Row = 0; // the row at which the text is refused, 0 while all is well
     std::deque<std::string> Scratch;
-    std::vector<std::int32_t> Rows[6]; // head row of each card, per kind
+    std::vector<std::int32_t> Rows[CARD_KINDS]; // head row of each card, per kind
+    std::vector<BDF_Coord_Card> Systems;        // coordinate cards in deck order
 
     bool Fail(std::int32_t row) {
         if (Failed_Row == 0) Failed_Row = row;
@@ -263,8 +286,8 @@ struct Reader {
                     return Fail(static_cast<std::int32_t>(j + 1));
                 continue;
             }
-            // A continuation announced in field 10 must follow.
-            if (!mark.empty()) return Fail(static_cast<std::int32_t>(j + 1));
+            // Field 10 without a continuation after it is a sequence number of an old deck: it means
+            // nothing. A card that lacks fields it needs is refused at its own row.
             return true;
         }
     }
@@ -323,6 +346,34 @@ struct Reader {
                                                  &g.G9, &g.G10},
                        4, k);
     }
+    // CORD2x: CID, RID, then A, B and C (the last on the continuation).
+    bool Cord2(const Card_Fields& c, char shape, std::int32_t row) {
+        BDF_Coord_Card s;
+        s.Shape = shape;
+        s.Row = row;
+        if (!Id(c, 1, s.CID) || !Int(c, 2, s.RID, false)) return false;
+        double* point[3] = {s.A, s.B, s.C};
+        for (int k = 0; k < 9; ++k)
+            if (!Real(c, 3 + k, point[k / 3][k % 3])) return false;
+        Systems.push_back(s);
+        return true;
+    }
+    // CORD1x: one or two systems, each CID and its three GRID points; the second may be blank.
+    bool Cord1(const Card_Fields& c, char shape, std::int32_t row) {
+        for (int half = 0; half < 2; ++half) {
+            const int d = 1 + 4 * half;
+            std::int32_t cid = 0;
+            if (half == 1 && Read_Int(c.Text[d], cid) == FIELD_BLANK) break;
+            BDF_Coord_Card s;
+            s.Shape = shape;
+            s.By_Grids = true;
+            s.Row = row;
+            if (!Id(c, d, s.CID) || !Id(c, d + 1, s.G[0]) || !Id(c, d + 2, s.G[1]) || !Id(c, d + 3, s.G[2]))
+                return false;
+            Systems.push_back(s);
+        }
+        return true;
+    }
     bool Hexa(const Card_Fields& c, int k) {
         BDF_CHEXA_Group& g = Out.CHEXA;
         return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
@@ -378,7 +429,7 @@ void Pack_Rows(const std::vector<std::int32_t>& kept, std::vector<std::int32_t>&
     rows.swap(out);
 }
 
-void Remove_Repeats(BDF_Record& b, std::vector<std::int32_t> (&rows)[6]) {
+void Remove_Repeats(BDF_Record& b, std::vector<std::int32_t> (&rows)[CARD_KINDS]) {
     std::vector<std::int32_t> kept;
     if (kept = Keep_Last_Of_Each(b.GRID.ID, b.GRID.nGRID); !kept.empty()) {
         BDF_GRID_Group& g = b.GRID;
@@ -495,8 +546,9 @@ struct Writer {
     }
 };
 
-// The reader and writer of the file frame: the whole file is in memory as the stream's buffer.
-void Read_Unit(std::istream& unit, std::int32_t& row) {
+// The reader of the file frame: the whole file is in memory as the stream's buffer; INCLUDE files
+// are found beside `path`.
+void Read_Unit(std::istream& unit, std::int32_t& row, std::string_view path) {
     std::string copy;
     std::string_view text;
     if (auto* memory = dynamic_cast<std::istringstream*>(&unit)) {
@@ -505,7 +557,12 @@ void Read_Unit(std::istream& unit, std::int32_t& row) {
         copy.assign(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>());
         text = copy;
     }
-    row = BDF_Read_Text(text, BDF);
+    std::string detail;
+    bool no_row = false;
+    row = BDF_Read_Deck(text, File_Path_Text(path), BDF, detail, no_row);
+    if (row >= 0) return;
+    if (!detail.empty()) Log_Write(" BDF file is illegal: " + detail);
+    File_Illegal_Detail(detail, !no_row);
 }
 
 void Write_Unit(std::ostream& unit, std::int32_t& row) {
@@ -518,22 +575,6 @@ void Write_Unit(std::ostream& unit, std::int32_t& row) {
 }
 
 } // namespace
-
-BDF_Lines BDF_Split_Lines(std::string_view text) {
-    BDF_Lines lines;
-    lines.reserve(text.size() / 40 + 1);
-    std::size_t p = 0;
-    while (p < text.size()) {
-        const void* hit = std::memchr(text.data() + p, '\n', text.size() - p);
-        const std::size_t e =
-            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
-        std::size_t end = e;
-        if (end > p && text[end - 1] == '\r') --end;
-        lines.push_back(text.substr(p, end - p));
-        p = e + 1;
-    }
-    return lines;
-}
 
 std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row) {
     if (row < 0) return 0;
@@ -549,11 +590,23 @@ std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row) {
 
 void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
     if (row < 0) return;
-    std::int32_t count[6] = {};
+    std::int32_t count[CARD_KINDS] = {};
+    std::map<std::string, std::int32_t, std::less<>> skipped;
     for (std::string_view line : lines) {
         bool large = false, free = false;
-        ++count[Card_Of(line, large, free)];
+        const int card = Card_Of(line, large, free);
+        ++count[card];
+        if (card != CARD_NONE) continue;
+        BDF_Card_Name n;
+        const std::string_view name = Skipped_Name(line, n);
+        if (name.empty()) continue;
+        if (auto it = skipped.find(name); it != skipped.end())
+            ++it->second;
+        else
+            skipped.emplace(std::string(name), 1);
     }
+    record.Skipped.clear();
+    for (const auto& [name, n] : skipped) record.Skipped.push_back({name, n, Is_Element_Kind(name)});
     record.GRID.nGRID = count[BDF_CARD_GRID];
     record.CTRIA3.nCTRIA3 = count[BDF_CARD_CTRIA3];
     record.CQUAD4.nCQUAD4 = count[BDF_CARD_CQUAD4];
@@ -569,7 +622,7 @@ void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
     row = static_cast<std::int32_t>(lines.size());
 }
 
-void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
+void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row, std::string* detail) {
     if (row < 0) return;
     // Room of each card group: its count, within the length of its lists (sized together).
     const std::int32_t room[6] = {0,
@@ -585,13 +638,23 @@ void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& ro
     std::int32_t k[6] = {};
     for (std::size_t i = 0; i < lines.size() && reader.Failed_Row == 0; ++i) {
         bool large = false, free = false;
-        const int card = Card_Of(lines[i], large, free);
+        char shape = 'R';
+        const int card = Card_Of(lines[i], large, free, &shape);
         if (card == CARD_NONE) continue;
         Card_Fields fields;
         if (!reader.Collect(i, large, fields)) break;
+        const std::int32_t head = static_cast<std::int32_t>(i + 1);
+        if (card == CARD_CORD1 || card == CARD_CORD2) {
+            if (card == CARD_CORD1)
+                reader.Cord1(fields, shape, head);
+            else
+                reader.Cord2(fields, shape, head);
+            reader.Scratch.clear();
+            continue;
+        }
         const int at = ++k[card];
         Fatal_Check(at <= room[card], "BDF_Read_Cards: more cards than the counting pass found");
-        reader.Rows[card].push_back(static_cast<std::int32_t>(i + 1));
+        reader.Rows[card].push_back(head);
         switch (card) {
         case BDF_CARD_GRID:
             reader.Grid(fields, at);
@@ -624,23 +687,62 @@ void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& ro
     const std::int32_t n_lines = static_cast<std::int32_t>(lines.size());
     if (!bad.empty()) {
         std::int32_t at = n_lines + 1;
-        for (const BDF_Bad_Reference& r : bad)
-            at = std::min(at, reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)]);
+        const BDF_Bad_Reference* first = &bad.front();
+        for (const BDF_Bad_Reference& r : bad) {
+            const std::int32_t card_row = reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)];
+            if (card_row < at) {
+                at = card_row;
+                first = &r;
+            }
+        }
+        if (detail && first->Field > 0) {
+            static constexpr const char* NAMES[6] = {"", "GRID", "CTRIA3", "CQUAD4", "CTETRA", "CHEXA"};
+            *detail = std::string(NAMES[first->Card]) + " card names GRID " + std::to_string(first->ID) +
+                      ", which the file does not define";
+        }
         row = -at;
+        return;
+    }
+
+    // GRID coordinates given in the deck's own coordinate systems become basic coordinates.
+    std::int32_t fail_row = 0;
+    std::string why;
+    if (!BDF_Resolve_Coordinates(record, reader.Systems, reader.Rows[BDF_CARD_GRID], fail_row, why)) {
+        if (detail) *detail = std::move(why);
+        row = -fail_row;
         return;
     }
     row = n_lines;
 }
 
-std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
-    const BDF_Lines lines = BDF_Split_Lines(text);
-    std::int32_t row = 0;
-    BDF_Record temp;
-    temp.Mode = BDF_Detect_Mode(lines, row);
-    BDF_Mem(lines, temp, row);
-    BDF_Read_Cards(lines, temp, row);
+std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Record& record,
+                           std::string& detail, bool& no_row) {
+    detail.clear();
+    no_row = false;
+    BDF_Deck deck;
+    std::int32_t row = BDF_Build_Deck(text, path, deck, detail);
     if (row < 0) return row;
+    row = 0;
+    BDF_Record temp;
+    temp.Mode = BDF_Detect_Mode(deck.Lines, row);
+    if (row < 0) {
+        detail = "The file has no GRID card";
+        no_row = true;
+        std::string where;
+        return -BDF_Deck_Row(deck, -row, where);
+    }
+    BDF_Mem(deck.Lines, temp, row);
+    BDF_Read_Cards(deck.Lines, temp, row, &detail);
+    if (row < 0) {
+        // Name the main-file row, and the included file and its row when the fault lies there.
+        std::string where;
+        row = -BDF_Deck_Row(deck, -row, where);
+        if (!where.empty()) detail = detail.empty() ? "On " + where : detail + " (" + where + ")";
+        return row;
+    }
 
+    for (const BDF_Skipped_Kind& s : temp.Skipped)
+        Log_Write_Values("BDF.Skipped " + s.Name + " -BDF_Mem", {static_cast<double>(s.Count)});
     BDF_Clear(record);
     record.GRID = std::move(temp.GRID);
     record.CTRIA3 = std::move(temp.CTRIA3);
@@ -648,8 +750,24 @@ std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
     record.CTETRA = std::move(temp.CTETRA);
     record.CHEXA = std::move(temp.CHEXA);
     record.GRID_Map = std::move(temp.GRID_Map);
+    record.Skipped = std::move(temp.Skipped);
     record.Mode = temp.Mode;
     return row;
+}
+
+std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
+    std::string detail;
+    bool no_row = false;
+    return BDF_Read_Deck(text, {}, record, detail, no_row);
+}
+
+std::string BDF_Skipped_Elements_Text(const BDF_Record& record) {
+    std::string list;
+    for (const BDF_Skipped_Kind& s : record.Skipped) {
+        if (!s.Element) continue;
+        list += (list.empty() ? "" : ", ") + std::to_string(s.Count) + " " + s.Name;
+    }
+    return list.empty() ? list : "The file holds elements that are not read: " + list + ".";
 }
 
 void BDF_Write_Large(const BDF_Record& b, std::string& text, std::int32_t& row) {
@@ -710,5 +828,7 @@ void BDF_Write_Large(const BDF_Record& b, std::string& text, std::int32_t& row) 
 }
 
 bool Open_BDF_File(std::string_view path, std::string_view mode) {
-    return File_Open(BDF_KIND, path, mode, Read_Unit, Write_Unit);
+    return File_Open(
+        BDF_KIND, path, mode, [path](std::istream& unit, std::int32_t& row) { Read_Unit(unit, row, path); },
+        Write_Unit);
 }

@@ -1,29 +1,37 @@
 // Bulk Data Files ("Bulk Data File (*.bdf)"): the GRID, CTRIA3, CQUAD4, CTETRA and CHEXA cards of a
 // NASTRAN input deck, read into and written from the card groups of the BDF record.
 //
-// Reading takes every card in the field format it is written in: free field (values separated by
+// Reading takes the deck as bdf_deck.h assembles it (the main file up to ENDDATA, INCLUDE files
+// followed) and every card in the field format it is written in: free field (values separated by
 // commas), small field (8-column fields) or large field (a name ending in "*", 16-column fields),
-// with continuation lines (a line starting with "+", "*", "," or a blank field 1, or any line after
-// a card whose field 10 is not blank). Other cards, comments ("$") and blank lines are passed over;
-// card names are compared as written, in capitals. Cards are stored in file order; identifiers are
+// with continuation lines (a line starting with "+", "*", "," or a blank field 1). Field 10 (columns
+// 73 to 80) marks a continuation only when one follows; otherwise it is passed over (old decks number
+// their cards there). Card names are read in any case. Comments ("$") and blank lines are passed
+// over; other cards are skipped and counted by kind (BDF.Skipped, and the log). The coordinate
+// systems of the deck (CORD1R/C/S, CORD2R/C/S) are read and every GRID given in one of them (CP) is
+// turned into basic coordinates, its CP becoming 0. Cards are stored in file order; identifiers are
 // kept as written and resolved through the GRID identifier map (BDF_Index_GRID), so no list is sized
 // by the largest identifier. A later card repeating the identifier of an earlier card of its kind
 // replaces it. BDF.Mode tells the format of the first grid card: 0 free, 1 small, 2 large.
 //
 // A file is refused, with the malformed-file box naming the row, when a card identifier is blank,
 // not an integer or not positive, a field holds no number, a corner node that the element needs is
-// blank, an element names a GRID that the file does not define, a continuation announced in field
-// 10 is missing, or the file has no grid card (row = lines + 1). A refused file leaves the BDF record
-// as it was; a file that reads replaces the record's contents.
+// blank, an element names a GRID that the file does not define, a GRID names a coordinate system
+// that the file does not define (or one that cannot be resolved, bdf_coordinates.h), an INCLUDE
+// cannot be followed (bdf_deck.h), or the file has no grid card (the box says so, without a row).
+// The box adds a line saying what is wrong where the row alone does not tell it. A refused file
+// leaves the BDF record as it was; a file that reads replaces the record's contents.
 //
-// Writing puts the card groups out in large field: GRID* with its continuation, then CTRIA3, CQUAD4,
-// CTETRA (four corners) and CHEXA (eight corners) in small field; an element with a number too wide
-// for 8 columns is written as a large-field card, so no identifier is ever cut or starred.
+// Writing puts the card groups out in large field: GRID* with its continuation (basic coordinates,
+// CP blank), then CTRIA3, CQUAD4, CTETRA (four corners) and CHEXA (eight corners) in small field; an
+// element with a number too wide for 8 columns is written as a large-field card, so no identifier is
+// ever cut or starred.
 //
 // Row counter: every step takes the caller's counter (a step handed a negative one does nothing),
 // leaves the number of lines it read or wrote in it, or minus the row at which it failed.
 #pragma once
 
+#include "files/bdf_deck.h"
 #include "mesh/bdf_record.h"
 
 #include <cstdint>
@@ -38,29 +46,38 @@
 // returns false. The wait cursor shows for the whole call.
 bool Open_BDF_File(std::string_view path, std::string_view mode);
 
-// The lines of a Bulk Data text without their line ends (LF or CR LF); views into the text.
-using BDF_Lines = std::vector<std::string_view>;
-BDF_Lines BDF_Split_Lines(std::string_view text);
-
 // Mode detection: the format of the first grid card (0 "GRID,", 1 "GRID ", 2 "GRID*"); row becomes
 // that card's line, or minus (lines + 1) when no line begins a grid card (the result is then 0).
 std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row);
 
 // Counting pass: the counts of the five card groups of `record` become the numbers of cards of each
 // kind, the card lists are sized to them and cleared (BDF_Allocate_Cards), and the counts go to the
-// log. row becomes the number of lines.
+// log; record.Skipped receives the kinds of the cards that are not read, with their numbers. row
+// becomes the number of lines.
 void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row);
 
 // Reading pass into a record prepared by BDF_Mem: every card in file order, then repeated
 // identifiers removed (the later card stays), the identifier map built and every corner reference
-// checked. row becomes the number of lines, or minus the refused row; the record then holds a
-// partial read and must be dropped.
-void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row);
+// checked, then the GRID coordinates turned into basic coordinates. row becomes the number of lines,
+// or minus the refused row, with *detail (when given) saying what is wrong where the row alone does
+// not tell it; the record then holds a partial read and must be dropped.
+void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row,
+                    std::string* detail = nullptr);
 
-// The three reading steps on Bulk Data text, into `record` (every earlier content of it is replaced)
-// only when the text reads. Returns the number of lines, or minus the refused row; a refused text
-// leaves `record` as it was.
+// The reading steps on the deck of Bulk Data text read from the file at `path` (empty: text from no
+// file, whose INCLUDE statements cannot be followed), into `record` (every earlier content of it is
+// replaced) only when the deck reads; the skipped card kinds go to the log. Returns the number of
+// deck lines, or minus the refused row of the main file, with detail saying what is wrong where the
+// row alone does not tell it; no_row is set when the fault lies at no row (no GRID card). A refused
+// deck leaves `record` as it was.
+std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Record& record,
+                           std::string& detail, bool& no_row);
+// BDF_Read_Deck of text from no file, without the detail.
 std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record);
+
+// The sentence that tells the user which element cards a read skipped ("The file holds elements that
+// are not read: 12 CPENTA, 3 CPYRAM."), empty when it skipped none.
+std::string BDF_Skipped_Elements_Text(const BDF_Record& record);
 
 // Large-field writer: appends the cards of `record` to `file` (CR LF line ends), adding each line
 // written to row. A grid coordinate that is not a finite number fails the write at its line.

@@ -29,6 +29,12 @@ void Show_Error_Text(const std::string& text) {
     Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
 }
 
+// What the reader of the read in progress said about its refusal (File_Illegal_Detail).
+struct Illegal_Detail {
+    std::string Text;
+    bool Row_Known = true;
+} Detail;
+
 void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t row) {
     if (row == FILE_ROW_NEWER_VERSION) {
         Set_Progress(PROGRESS_CLOSE);
@@ -38,7 +44,15 @@ void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t r
     if (!kind.Routine.empty())
         Log_Write(" Error at Column(" + std::string(kind.Routine) + ") " + std::to_string(row));
     Set_Progress(PROGRESS_CLOSE);
-    Show_Error_Text(File_Illegal_Text(kind, path, row));
+    std::string text = File_Illegal_Text(kind, path, row);
+    if (!Detail.Text.empty()) {
+        if (Detail.Row_Known)
+            text += "\r\r";
+        else
+            text.erase(text.rfind("\r\r") + 2); // the row line goes
+        text += Detail.Text;
+    }
+    Show_Error_Text(text);
 }
 
 // A file that could not be opened, read or written: the box names it and says why in words.
@@ -111,8 +125,11 @@ void File_Refuse_Newer(std::string_view word) {
     Show_Error_Text(std::string(word) + " is HIGHER than current version");
 }
 
+void File_Illegal_Detail(std::string_view text, bool row_known) { Detail = {std::string(text), row_known}; }
+
 bool File_Read(const File_Kind& kind, std::string_view path, const File_Reader& reader) {
     Wait_Cursor_Scope wait;
+    Detail = {};
     std::string text;
     const std::string file_path = File_Path_Text(path);
     int error = 0;

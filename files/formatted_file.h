@@ -82,6 +82,11 @@ bool File_Read_Keeping(const File_Kind& kind, std::string_view path, Record& rec
 // is sized by it: a small file never makes a reader allocate more than its own size in items.
 std::int64_t File_Items_Left(std::istream& unit);
 
+// Called by a reader that refuses its file: the malformed-file box of this read adds `text` (what
+// is wrong, where the row alone does not tell it) after its row line, or in its place when
+// row_known is false (a fault that lies at no one row). Nothing when text is empty.
+void File_Illegal_Detail(std::string_view text, bool row_known = true);
+
 // Shows the refusal of a file newer than the program: "<word> is HIGHER than current version"
 // (task-modal, stop icon). The program goes on.
 void File_Refuse_Newer(std::string_view word);

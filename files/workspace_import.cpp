@@ -14,10 +14,12 @@
 
 namespace {
 
-bool Not_Available(std::string_view what, std::string_view path) {
+// note: a further line of the message (what the read left out), if any.
+bool Not_Available(std::string_view what, std::string_view path, const std::string& note = {}) {
     Log_Write(" Import: " + std::string(what) + " not added to the workspace in this build " +
               std::string(path));
-    Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, what) + "\n" + std::string(path),
+    Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, what) + "\n" + std::string(path) +
+                         (note.empty() ? "" : "\n" + note),
                      MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -36,7 +38,8 @@ bool Import_DXF_File(std::string_view path) {
 
 bool Import_BDF_File(std::string_view path) {
     if (!Open_BDF_File(path, "R")) return false;
-    return Not_Available("Bulk Data meshes", path);
+    // Elements of kinds that are not read are named, so a deck of them never passes for an empty one.
+    return Not_Available("Bulk Data meshes", path, BDF_Skipped_Elements_Text(BDF));
 }
 
 bool Import_SRF_File(std::string_view path, std::int32_t dimension) {

@@ -12,6 +12,7 @@
 #include "base/typed_array.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct BDF_GRID_Group {
@@ -83,6 +84,14 @@ struct BDF_GRID_Map {
     std::int32_t nMap = 0;
 };
 
+// Cards of one kind that a read passed over: the kind's name in capitals and how many there were;
+// Element tells an element card (connectivity), whose loss changes the mesh.
+struct BDF_Skipped_Kind {
+    std::string Name;
+    std::int32_t Count = 0;
+    bool Element = false;
+};
+
 struct BDF_Record {
     BDF_GRID_Group GRID;
     BDF_CTRIA3_Group CTRIA3;
@@ -101,12 +110,13 @@ struct BDF_Record {
     std::int32_t nNull = 0;  // triangles with a zero normal
     std::int32_t nOpen = 0;  // edges with a face on one side only
     BDF_GRID_Map GRID_Map;
+    std::vector<BDF_Skipped_Kind> Skipped; // by name, of the last read
 };
 
 extern BDF_Record BDF;
 
-// Releases every list of every group and the identifier map; every count, Mode, Range, Volume,
-// Measure_2 and the three counters become 0.
+// Releases every list of every group, the identifier map and the skipped kinds; every count, Mode,
+// Range, Volume, Measure_2 and the three counters become 0.
 void BDF_Clear(BDF_Record& bdf);
 
 // Gives every list of the five card groups the length of its group's count, keeping contents and

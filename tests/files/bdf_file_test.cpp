@@ -1,5 +1,8 @@
 #include "files/bdf_file.h"
 
+#include "files/bdf_deck.h"
+#include "files/workspace_import.h"
+
 #include "mesh/bdf_record.h"
 #include "mesh/bdf_topology.h"
 #include "mesh/model_to_bdf.h"
@@ -149,14 +152,17 @@ TEST_F(Bdf_File_Test, ModeComesFromTheFirstGridCardAndCountsFromTheCards) {
         {"small field", "GRID           1       0      0.\n", 1, 1},
         {"tab after the name", "GRID\t1\t0\t0.\n", 1, 1},
         {"large field after an element", "CTRIA3  1 1 1 2 3\r\nGRID*                  1\r\n", 2, 2},
-        {"lower case is no card", "grid,1\ngrid    2\n", 0, -3},
+        {"lower case is a card", "$ x\ngrid    2\ngrid,1\n", 1, 2},
+        {"after ENDDATA is no card", "CTRIA3  1 1 1 2 3\nENDDATA\nGRID    1\n", 0, -2},
         {"empty file", "", 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        const BDF_Lines lines = BDF_Split_Lines(c.Text);
+        BDF_Deck deck;
+        std::string detail;
+        ASSERT_GE(BDF_Build_Deck(c.Text, "", deck, detail), 0);
         std::int32_t row = 0;
-        EXPECT_EQ(BDF_Detect_Mode(lines, row), c.Mode);
+        EXPECT_EQ(BDF_Detect_Mode(deck.Lines, row), c.Mode);
         EXPECT_EQ(row, c.Row);
     }
 
@@ -371,39 +377,72 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
     const std::string grids = "GRID           1       0      0.      0.      0.\n"
                               "GRID           2       0      1.      0.      0.\n"
                               "GRID           3       0      0.      1.      0.\n";
+    const std::string cord5 = "CORD2R         5       0      0.      0.      0.      0.      0.      1.\n"
+                              "+             1.      0.      0.\n";
     struct Case {
         const char* What;
         std::string Text;
-        int Row;
+        int Row;            // 0: the box names no row
+        std::string Detail; // the line the box adds, if any
     };
     const std::vector<Case> cases = {
-        {"empty file", "", 1},
-        {"no grid card", "CTRIA3         1       1       1       2       3\n$ end\n", 3},
-        {"identifier not an integer", "GRID         1.5       0      0.      0.      0.\n", 1},
-        {"identifier blank", grids + "CTRIA3                 1       1       2       3\n", 4},
-        {"identifier not positive", grids + "CTRIA3        -4       1       1       2       3\n", 4},
-        {"coordinate not a number", grids + "GRID           4       0     1.x      0.      0.\n", 4},
+        {"empty file", "", 0, "The file has no GRID card"},
+        {"no grid card", "CTRIA3         1       1       1       2       3\n$ end\n", 0,
+         "The file has no GRID card"},
+        {"identifier not an integer", "GRID         1.5       0      0.      0.      0.\n", 1, ""},
+        {"identifier blank", grids + "CTRIA3                 1       1       2       3\n", 4, ""},
+        {"identifier not positive", grids + "CTRIA3        -4       1       1       2       3\n", 4, ""},
+        {"coordinate not a number", grids + "GRID           4       0     1.x      0.      0.\n", 4, ""},
         {"corner names no GRID",
          grids + "CTRIA3         1       1       1       2       3\n"
                  "CTRIA3         2       1       1       2      99\n",
-         5},
+         5, "CTRIA3 card names GRID 99, which the file does not define"},
         {"midside corner names no GRID",
          grids + "CTETRA         1       1       1       2       3       1"
                  "      77\n",
-         4},
-        {"corner missing (cut line)", grids + "CQUAD4         1       1       1       2       3\n", 4},
-        {"announced continuation missing at the end",
+         4, "CTETRA card names GRID 77, which the file does not define"},
+        {"corner missing (cut line)", grids + "CQUAD4         1       1       1       2       3\n", 4, ""},
+        {"corners missing where no continuation follows a mark",
          grids + "CHEXA          1       1       1       2       3"
                  "       1       2       3+H1\n",
-         5},
-        {"announced continuation replaced by a card",
-         grids + "CTRIA3         1       1       1       2       3"
-                 "     0.0     0.0        +T1\n"
-                 "GRID           9       0      0.      0.      0.\n",
-         5},
-        {"free-field line with too many fields", "GRID,1,0,0.,0.,0.,0,0,0,+,5\n", 1},
+         4, ""},
+        {"free-field line with too many fields", "GRID,1,0,0.,0.,0.,0,0,0,+,5\n", 1, ""},
         {"large field identifier not an integer",
-         "GRID*" + std::string(15, ' ') + "1x.0" + std::string(15, ' ') + "0              0.\n", 1},
+         "GRID*" + std::string(15, ' ') + "1x.0" + std::string(15, ' ') + "0              0.\n", 1, ""},
+        // Coordinate systems: every fault names the grid or the system.
+        {"grid in a system the file does not define",
+         grids + "GRID           4       3      1.      0.      0.\n", 4,
+         "GRID 4 names coordinate system 3, which the file does not define"},
+        {"system in a system the file does not define",
+         grids + "CORD2C         5       8      0.      0.      0.      0.      0.      1.\n"
+                 "+             1.      0.      0.\n"
+                 "GRID           4       5      1.      0.      0.\n",
+         4, "coordinate system 5 refers to coordinate system 8, which the file does not define"},
+        {"system through a grid the file does not define",
+         grids +
+             "CORD1S         5       1       2      44\nGRID           4       5      1.      0.      0.\n",
+         4, "coordinate system 5 names GRID 44, which the file does not define"},
+        {"system through a grid given in itself",
+         grids +
+             "CORD1R         5       1       2       3\nGRID           1       5      1.      0.      0.\n",
+         4, "coordinate system 5 is defined through itself: GRID 1 -> coordinate system 5 -> GRID 1"},
+        {"two systems given in each other",
+         grids +
+             "CORD2R         6       7      0.      0.      0.      0.      0.      1.\n"
+             "+             1.      0.      0.\n" +
+             "CORD2R         7       6      0.      0.      0.      0.      0.      1.\n"
+             "+             1.      0.      0.\n" +
+             "GRID           4       6      1.      0.      0.\n",
+         4,
+         "coordinate system 6 is defined through itself: coordinate system 6 -> coordinate system 7 -> "
+         "coordinate system 6"},
+        {"system without axes",
+         grids + "CORD2R         5       0      0.      0.      0.      0.      0.      1.\n"
+                 "+             0.      0.      7.\n"
+                 "GRID           4       5      1.      0.      0.\n",
+         4, "coordinate system 5 has no axes: its origin, z-axis point and x-z-plane point lie on one line"},
+        {"system numbered 0",
+         grids + cord5 + "CORD2R         0       5      0.      0.      0.      0.      0.      1.\n", 6, ""},
     };
     ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
     const BDF_Record held = BDF;
@@ -414,8 +453,10 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
         hooks_.Clear();
         EXPECT_FALSE(Open_BDF_File(path, "R"));
         ASSERT_EQ(hooks_.Boxes.size(), 1u);
-        EXPECT_EQ(hooks_.Boxes[0].Text, "severe : BDF file is illegal\r\rfile : " + path + "\r\rCheck on " +
-                                            std::to_string(c.Row) + " row");
+        std::string text = "severe : BDF file is illegal\r\rfile : " + path + "\r\r";
+        if (c.Row > 0)
+            text += "Check on " + std::to_string(c.Row) + " row" + (c.Detail.empty() ? "" : "\r\r");
+        EXPECT_EQ(hooks_.Boxes[0].Text, text + c.Detail);
         EXPECT_EQ(hooks_.Boxes[0].Style, 8208u);
         EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
         // The record holds what it held before the read.
@@ -430,8 +471,6 @@ TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedCards) {
     const std::string text =
         "$ comment\n"
         "GRID           5       0      9.      9.      9.\n"
-        "grid           6       0      1.      1.      1.\n"   // lower case: not a card
-        "ctria3         1       1       6      66      67\n"   // not a card either
         "GRID\t3\t0\t1.\t2.\t3.\n"                             // tabs move to the next field
         "GRID           5       0      1.      0.      0.\r\n" // repeats 5: the later wins
         "\n"
@@ -512,6 +551,184 @@ TEST_F(Bdf_File_Test, ModelExportReadsBackAsTheSameMesh) {
               (std::vector<int>{3, 2, 1, 4}));
     ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 1);
     EXPECT_NE(BDF.CTRIA3.EID(1), BDF.CTETRA.EID(1)); // every element has its own identifier
+}
+
+TEST_F(Bdf_File_Test, GridsInTheDecksCoordinateSystemsBecomeBasicAndAreWrittenSo) {
+    // Cylindrical 5, rectangular 7 through three grids (one of them given in 5), spherical 9 given in
+    // 5 in free field: every grid ends in basic coordinates with CP 0.
+    ASSERT_TRUE(Open_BDF_File(Fixture("cylindrical.bdf"), "R"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    struct Expected {
+        int Id;
+        double X, Y, Z;
+    };
+    const Expected expected[] = {{1, 10, 2, 1}, {2, 8, 0, 0}, {3, 0, 0, 0}, {4, 0, -1, 5},
+                                 {5, 7, 0, 0},  {6, 0, 0, 5}, {7, 0, 0, 6}, {8, 0, -1, 5}};
+    ASSERT_EQ(BDF.GRID.nGRID, 8);
+    for (int i = 1; i <= 8; ++i) {
+        const Expected& e = expected[i - 1];
+        SCOPED_TRACE("GRID " + std::to_string(e.Id));
+        EXPECT_EQ(BDF.GRID.ID(i), e.Id);
+        EXPECT_EQ(BDF.GRID.CP(i), 0);
+        EXPECT_NEAR(BDF.GRID.X1(i), e.X, 1e-12);
+        EXPECT_NEAR(BDF.GRID.X2(i), e.Y, 1e-12);
+        EXPECT_NEAR(BDF.GRID.X3(i), e.Z, 1e-12);
+    }
+
+    // Written with CP blank; read back, the same basic coordinates.
+    const BDF_Record read = BDF;
+    const std::string path = Temp("basic.bdf");
+    ASSERT_TRUE(Open_BDF_File(path, "W"));
+    const std::vector<std::string> lines = Lines_Of(Get_File(path));
+    ASSERT_GE(lines.size(), 16u);
+    for (std::size_t k = 0; k < 16; k += 2) EXPECT_EQ(lines[k].substr(24, 16), std::string(16, ' ')) << k;
+    EXPECT_EQ(lines[0].substr(0, 24), "GRID*                  1");
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
+    ASSERT_EQ(BDF.GRID.nGRID, 8);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_NEAR(BDF.GRID.X1(i), read.GRID.X1(i), 1e-9);
+        EXPECT_NEAR(BDF.GRID.X2(i), read.GRID.X2(i), 1e-9);
+        EXPECT_NEAR(BDF.GRID.X3(i), read.GRID.X3(i), 1e-9);
+    }
+}
+
+TEST_F(Bdf_File_Test, DecksAsOldAndNewWritersMakeThem) {
+    struct Case {
+        const char* File;
+        int Grids, Trias, Quads, Tetras;
+    };
+    // Lower-case and mixed-case card names; sequence numbers in columns 73 to 80 (one card with a real
+    // continuation among them) and cards after ENDDATA, which are not read.
+    for (Case c : {Case{"lower_case.bdf", 4, 1, 0, 1}, Case{"sequence_numbers.bdf", 4, 2, 1, 0}}) {
+        SCOPED_TRACE(c.File);
+        BDF_Clear(BDF);
+        hooks_.Clear();
+        ASSERT_TRUE(Open_BDF_File(Fixture(c.File), "R")) << hooks_.Boxes.front().Text;
+        EXPECT_EQ(BDF.Mode, 1);
+        EXPECT_EQ(BDF.GRID.nGRID, c.Grids);
+        EXPECT_EQ(BDF.CTRIA3.nCTRIA3, c.Trias);
+        EXPECT_EQ(BDF.CQUAD4.nCQUAD4, c.Quads);
+        EXPECT_EQ(BDF.CTETRA.nCTETRA, c.Tetras);
+        EXPECT_EQ(BDF_GRID_Position(BDF, 9), 0);
+        EXPECT_TRUE(BDF.Skipped.empty()) << BDF.Skipped.front().Name;
+    }
+    EXPECT_DOUBLE_EQ(BDF.CQUAD4.T4(1), 0.4); // the continuation after a mark is still read
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(Fixture("lower_case.bdf"), "R"));
+    EXPECT_EQ(BDF.GRID.ID(3), 3);
+    EXPECT_DOUBLE_EQ(BDF.GRID.X2(3), 1.0); // "Grid*" in large field
+    EXPECT_EQ(BDF.CTETRA.G4(1), 4);
+}
+
+TEST_F(Bdf_File_Test, IncludeFilesAreFollowedFromTheFolderOfTheDeck) {
+    ASSERT_TRUE(Open_BDF_File(Fixture("include_main.bdf"), "R")) << hooks_.Boxes.front().Text;
+    EXPECT_EQ(BDF.GRID.nGRID, 4);
+    ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 2);
+    EXPECT_EQ(BDF.CTRIA3.EID(1), 1); // from the included file, which stands first
+    EXPECT_EQ(BDF.CTRIA3.G3(2), 4);
+
+    // Faults, each in a folder of its own files.
+    const std::string grid = "GRID           1       0      0.      0.      0.\n";
+    struct Case {
+        const char* What;
+        std::vector<std::pair<std::string, std::string>> Files; // the first is opened
+        int Row;
+        std::string Detail;
+    };
+    const std::vector<Case> cases = {
+        {"missing file",
+         {{"main.bdf", grid + "INCLUDE 'gone.bdf'\n"}},
+         2,
+         "INCLUDE file \"gone.bdf\" is missing"},
+        {"a file including itself",
+         {{"main.bdf", grid + "include 'main.bdf'\n"}},
+         2,
+         "INCLUDE file \"main.bdf\" is included a second time (an INCLUDE cycle, or a repeated INCLUDE)"},
+        {"two files including each other",
+         {{"main.bdf", "$\nINCLUDE 'a.bdf'\n"},
+          {"a.bdf", grid + "INCLUDE 'b.bdf'\n"},
+          {"b.bdf", "INCLUDE 'a.bdf'\n"}},
+         2,
+         "INCLUDE file \"a.bdf\" is included a second time (an INCLUDE cycle, or a repeated INCLUDE)"},
+        {"parent folder",
+         {{"main.bdf", grid + "INCLUDE '../main.bdf'\n"}},
+         2,
+         "INCLUDE file \"../main.bdf\" is not a plain file name in the folder of the deck"},
+        {"absolute path",
+         {{"main.bdf", grid + "INCLUDE '/etc/hostname'\n"}},
+         2,
+         "INCLUDE file \"/etc/hostname\" is not a plain file name in the folder of the deck"},
+        {"sub-folder",
+         {{"main.bdf", grid + "INCLUDE sub/part.bdf\n"}},
+         2,
+         "INCLUDE file \"sub/part.bdf\" is not a plain file name in the folder of the deck"},
+        {"no name", {{"main.bdf", grid + "INCLUDE '\n"}}, 2, "INCLUDE statement without a file name"},
+        {"fault inside the included file",
+         {{"main.bdf", grid + "$\nINCLUDE 'part.bdf'\n"},
+          {"part.bdf", "$\nGRID           2       0      0.     1.y\n"}},
+         3,
+         "On row 2 of the INCLUDE file \"part.bdf\""},
+        {"grid of the included file in an undefined system",
+         {{"main.bdf", grid + "INCLUDE 'part.bdf'\n"}, {"part.bdf", "GRID           2       4      0.\n"}},
+         2,
+         "GRID 2 names coordinate system 4, which the file does not define (row 1 of the INCLUDE file "
+         "\"part.bdf\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::filesystem::path folder = Temp("include_folder");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, text] : c.Files) Put_File((folder / name).string(), text);
+        const std::string path = (folder / c.Files[0].first).string();
+        BDF_Clear(BDF);
+        hooks_.Clear();
+        EXPECT_FALSE(Open_BDF_File(path, "R"));
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, "severe : BDF file is illegal\r\rfile : " + path + "\r\rCheck on " +
+                                            std::to_string(c.Row) + " row\r\r" + c.Detail);
+        EXPECT_EQ(BDF.GRID.nGRID, 0);
+        std::filesystem::remove_all(folder);
+    }
+
+    // ENDDATA in an included file ends the deck; text from no file follows no INCLUDE.
+    const std::filesystem::path folder = Temp("include_end");
+    std::filesystem::create_directories(folder);
+    Put_File((folder / "main.bdf").string(), grid + "INCLUDE 'end.bdf'\nGRID           3       0      0.\n");
+    Put_File((folder / "end.bdf").string(), "GRID           2       0      0.\nENDDATA\n");
+    ASSERT_TRUE(Open_BDF_File((folder / "main.bdf").string(), "R"));
+    EXPECT_EQ(BDF.GRID.nGRID, 2);
+    EXPECT_EQ(BDF_GRID_Position(BDF, 3), 0);
+    std::filesystem::remove_all(folder);
+    BDF_Record untouched;
+    EXPECT_EQ(BDF_Read_Text(grid + "INCLUDE 'end.bdf'\n", untouched), -2);
+    EXPECT_EQ(untouched.GRID.nGRID, 0);
+}
+
+TEST_F(Bdf_File_Test, SkippedCardKindsAreCountedLoggedAndElementsNamed) {
+    ASSERT_TRUE(Open_BDF_File(Fixture("cpenta.bdf"), "R"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    EXPECT_EQ(BDF.GRID.nGRID, 9);
+    EXPECT_EQ(BDF.CTETRA.nCTETRA + BDF.CHEXA.nCHEXA + BDF.CTRIA3.nCTRIA3 + BDF.CQUAD4.nCQUAD4, 0);
+    std::vector<std::string> kinds;
+    for (const BDF_Skipped_Kind& k : BDF.Skipped)
+        kinds.push_back(k.Name + " " + std::to_string(k.Count) + (k.Element ? " element" : ""));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"CPENTA 2 element", "MAT1 1", "PSOLID 1"}));
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "BDF.Skipped CPENTA -BDF_Mem 2"), log_.end());
+    EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "The file holds elements that are not read: 2 CPENTA.");
+    // The import's message says so.
+    hooks_.Clear();
+    EXPECT_FALSE(Import_BDF_File(Fixture("cpenta.bdf")));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("\nThe file holds elements that are not read: 2 CPENTA."),
+              std::string::npos)
+        << hooks_.Boxes[0].Text;
+
+    // A deck whose elements are all read names none.
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+    EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "");
 }
 
 } // namespace
