@@ -75,6 +75,8 @@ void Body_From_Polygon(Model& body, const std::vector<double>& corners,
     } else {
         MODL_Clear(MODL);
     }
+    // Every 2-D body is generated from its control polygon (mode 2); the shape label reads it.
+    MODL.Tag = 2;
     MODL.Name = name;
     MODL.Name_Flag = name_set;
     MODL.Display_Word = Model_Word(1, -1);

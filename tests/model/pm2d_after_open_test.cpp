@@ -120,6 +120,9 @@ TEST_F(Pm2dAfterOpen, ProjectRebuiltFromTheModel) {
     ASSERT_EQ(PRJ.nLDIE, 1);
     EXPECT_GT(PRJ_WPCS(1).T3.nFace, 0);
     EXPECT_GT(PRJ_UDIE(1).T3.nFace, 0);
+    // Bodies rebuilt from a 2-D file carry generation mode 2, which the shape label reads.
+    EXPECT_EQ(PRJ_WPCS(1).Tag, 2);
+    EXPECT_EQ(PRJ_LDIE(1).Tag, 2);
     EXPECT_EQ(PRJ_WPCS(1).Name_Flag, 1);
     EXPECT_EQ(std::memcmp(PRJ_WPCS(1).Name.C, PM2D.SIF.Workpiece_Data(1).Name.C, 80), 0);
     std::uint8_t rgba[4];
