@@ -50,7 +50,7 @@ bool Frame_Project_Menu_Shown() {
 
 void Frame_Show_Fatal(const Fatal_Stop_Error& error) {
     Set_Wait_Cursor(false);
-    Hook_Message_Box(error.what(), PROGRAM_CAPTION, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    Hook_Message_Box(error.what(), Program_Edition_Caption(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 Frame_Window::Frame_Window(QWidget* parent)
@@ -58,7 +58,7 @@ Frame_Window::Frame_Window(QWidget* parent)
       mirror_(new Qt_Menu_Mirror(
           menuBar(), [](std::int32_t id) { Frame_Command(id); }, this)) {
     current_frame = this;
-    setWindowTitle(QString::fromLatin1(PROGRAM_CAPTION));
+    setWindowTitle(QString::fromLatin1(Program_Edition_Caption()));
     setObjectName("Window_Frame");
     mdi_->setObjectName("Mdi_Client");
     setCentralWidget(mdi_);
@@ -270,7 +270,7 @@ void Frame_Show_And_Login() {
         f->showNormal();
     f->raise();
     f->activateWindow();
-    f->setWindowTitle(QString::fromLatin1(PROGRAM_CAPTION));
+    f->setWindowTitle(QString::fromLatin1(Program_Edition_Caption()));
     if (Edition == 0 || VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE) return;
     // The online log-in dialog and the VPN connection belong to the online module, which this
     // build does not have: the online edition goes on in its offline mode, as after a cancelled

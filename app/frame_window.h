@@ -20,7 +20,9 @@ class QMdiSubWindow;
 class Qt_Menu_Mirror;
 
 // The caption of the running edition: the frame's title and the caption of every message box.
-constexpr const char* PROGRAM_CAPTION = Edition == 0 ? CAPTION_OFFLINE_EDITION : CAPTION_ONLINE_EDITION;
+inline const char* Program_Edition_Caption() {
+    return Edition == 0 ? CAPTION_OFFLINE_EDITION : CAPTION_ONLINE_EDITION;
+}
 
 class Frame_Window : public QMainWindow {
     Q_OBJECT

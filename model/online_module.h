@@ -14,12 +14,13 @@
 #include <cstdint>
 #include <functional>
 
-// The edition the program was built as: 0 offline, anything else online. Fixed at build time;
-// nothing changes it while the program runs and no module reset touches it.
+// The edition the program runs as: 0 offline, anything else online. The build chooses it; nothing
+// in the program changes it and no module reset touches it. Tests set it to run the paths of the
+// other edition (the close, exit and log-in of the online one) in the same build.
 #ifndef QUELM_EDITION
 #define QUELM_EDITION 0
 #endif
-inline constexpr std::int32_t Edition = QUELM_EDITION;
+inline std::int32_t Edition = QUELM_EDITION;
 
 constexpr int VEQ_TEXT_LENGTH = 261;
 constexpr int VEQ_TIME_LENGTH = 20;

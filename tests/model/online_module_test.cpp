@@ -120,7 +120,7 @@ TEST(OnlineModule, InitResetsLoginCasesAndOptionsAndKeepsFilesAndFolders) {
     EXPECT_EQ(m.Download_Path.View(), "/home/u/Downloads/");
     EXPECT_EQ(m.Open_File.View(), "case1.q3dprj");
     EXPECT_EQ(m.Open_Path.View(), "/home/u/Downloads/Web/case1.q3dprj");
-    EXPECT_EQ(Edition, 0); // a build constant outside the record
+    EXPECT_EQ(Edition, 0); // the build's edition, outside the record
 }
 
 TEST(OnlineModule, StartValuesAreTheResetValues) {
