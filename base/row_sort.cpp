@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -442,14 +444,11 @@ private:
     std::vector<int> ascend_end_;
 };
 
-template <class T> void Group_Rows(int* ids, int* jd, T* rows, T& tol, int& n_max, int& n_single, int m) {
+// The end of a grouping whose walk left in jd, for each row, its group (negated for the start of a
+// single-row group): one row per group packed to the front, ids mapped, jd turned into the flags.
+template <class T>
+void Pack_Groups(int* ids, int* jd, T* rows, int groups, int& n_max, int& n_single, int m) {
     const int n = n_max;
-    if (n < 2 || m < 1) return;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!(tol >= Precision_Tolerance<T>())) tol = Precision_Tolerance<T>();
-    }
-    const int groups = Grouping<T>(jd, rows, n, m, tol).Walk();
-
     if (std::any_of(jd, jd + n, [](int v) { return v == 0; })) Fatal_Stop("any(JD(1:nMax) == 0, dim = 1");
 
     // One row per group, in group order: a group's rows all lie at or after its number.
@@ -478,6 +477,274 @@ template <class T> void Group_Rows(int* ids, int* jd, T* rows, T& tol, int& n_ma
         }
     }
     n_max = groups;
+}
+
+template <class T> void Group_Rows(int* ids, int* jd, T* rows, T& tol, int& n_max, int& n_single, int m) {
+    const int n = n_max;
+    if (n < 2 || m < 1) return;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!(tol >= Precision_Tolerance<T>())) tol = Precision_Tolerance<T>();
+    }
+    const int groups = Grouping<T>(jd, rows, n, m, tol).Walk();
+    Pack_Groups(ids, jd, rows, groups, n_max, n_single, m);
+}
+
+// --- hash tables ------------------------------------------------------------------------------
+
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 31;
+    h *= 0x7FB5D329728EA185ULL;
+    h ^= h >> 27;
+    h *= 0x81DADEF4BC2DD44DULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// Distinct rows of M 32-bit values, kept in an open-addressing table whose slots hold the values
+// themselves (one memory access per probe) and the row's number. The table starts small and doubles at
+// half full, so its size follows the distinct rows, not all rows.
+template <int M> class Distinct_Rows {
+public:
+    explicit Distinct_Rows(std::size_t expected) { Resize(Power_Of_Two(2 * expected)); }
+
+    // The number of the row of values v: a new number (count + 1) for values not met before.
+    int Number(const std::uint32_t* v) {
+        if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
+        Slot key{};
+        std::copy_n(v, M, key.v);
+        for (std::size_t p = Hash(key) & mask_;; p = (p + 1) & mask_) {
+            Slot& s = slots_[p];
+            if (s.number == 0) {
+                key.number = static_cast<int>(++count_);
+                s = key;
+                return s.number;
+            }
+            if (std::equal(s.v, s.v + M, key.v)) return s.number;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t v[M];
+        int number; // 0: empty
+    };
+    static std::size_t Power_Of_Two(std::size_t n) {
+        std::size_t size = 64;
+        while (size < n) size *= 2;
+        return size;
+    }
+    static std::uint64_t Hash(const Slot& k) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (int c = 0; c < M; ++c) h = Mix(h ^ k.v[c] ^ (std::uint64_t(c) << 40));
+        return h;
+    }
+    void Resize(std::size_t size) {
+        std::vector<Slot> old(size, Slot{});
+        old.swap(slots_);
+        mask_ = size - 1;
+        for (const Slot& s : old) {
+            if (s.number == 0) continue;
+            std::size_t p = Hash(s) & mask_;
+            while (slots_[p].number != 0) p = (p + 1) & mask_;
+            slots_[p] = s;
+        }
+    }
+
+    std::size_t count_ = 0, mask_ = 0;
+    std::vector<Slot> slots_;
+};
+
+template <int M, class Bits>
+int Number_Distinct_M(int n, const Bits& bits, int* id, std::vector<int>& first) {
+    // Most tables met here hold each row a few times over (the corners of a closed surface about six).
+    Distinct_Rows<M> table(static_cast<std::size_t>(n) / 8);
+    std::uint32_t v[M];
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < M; ++c) v[c] = bits(i, c);
+        id[i] = table.Number(v);
+        if (id[i] > static_cast<int>(first.size())) first.push_back(i);
+    }
+    return static_cast<int>(first.size());
+}
+
+// Numbers distinct rows through Distinct_Rows; bits(i, c) gives value c of row i as 32 bits, equal
+// bits for equal values.
+template <class Bits> int Number_Distinct(int n, int m, const Bits& bits, int* id, std::vector<int>& first) {
+    first.clear();
+    if (n < 1) return 0;
+    switch (m) {
+    case 1:
+        return Number_Distinct_M<1>(n, bits, id, first);
+    case 2:
+        return Number_Distinct_M<2>(n, bits, id, first);
+    case 3:
+        return Number_Distinct_M<3>(n, bits, id, first);
+    case 4:
+        return Number_Distinct_M<4>(n, bits, id, first);
+    default:
+        Fatal_Stop("Hash_Equal_Rows: 1 to 4 values per row");
+    }
+}
+
+// Cells of a given size over the first (up to) three values of a real table. The cells are numbered
+// in the order the table first reaches them and hold their rows side by side in table order, so that a
+// walk down a sorted table reads them nearly in sequence; a hash table finds a neighbouring cell. A
+// scan drops the rows it is done with, so that later scans do not pass over them again.
+class Near_Cells {
+public:
+    Near_Cells(const float* rows, int n, int m, double size)
+        : m_(m), dims_(std::min(m, 3)), size_(size > 0 && std::isfinite(size) ? size : 1.0) {
+        for (int c = 0; c < dims_; ++c) {
+            double lo = HUGE_VAL;
+            for (int r = 0; r < n; ++r)
+                lo = std::min(lo, static_cast<double>(rows[std::ptrdiff_t(r) * m + c]));
+            origin_[c] = std::isfinite(lo) ? lo : 0.0;
+        }
+        std::size_t table = 64;
+        while (table < 2 * static_cast<std::size_t>(n)) table *= 2;
+        mask_ = table - 1;
+        slots_.assign(table, -1);
+        home_.resize(static_cast<std::size_t>(n));
+        for (int r = 0; r < n; ++r) {
+            Cell k;
+            for (int c = 0; c < dims_; ++c) k.c[c] = Index(c, rows[std::ptrdiff_t(r) * m + c]);
+            home_[r] = Find(k, true);
+        }
+        // Rows side by side per cell: cell q holds list_[begin_[q] .. begin_[q] + live_[q]).
+        const std::size_t cells = keys_.size();
+        begin_.assign(cells + 1, 0);
+        for (int r = 0; r < n; ++r) ++begin_[static_cast<std::size_t>(home_[r]) + 1];
+        for (std::size_t q = 1; q <= cells; ++q) begin_[q] += begin_[q - 1];
+        live_.resize(cells);
+        for (std::size_t q = 0; q < cells; ++q) live_[q] = begin_[q + 1] - begin_[q];
+        list_.resize(static_cast<std::size_t>(n));
+        std::vector<int> fill(begin_.begin(), begin_.end() - 1);
+        for (int r = 0; r < n; ++r)
+            list_[static_cast<std::size_t>(fill[static_cast<std::size_t>(home_[r])]++)] = r;
+    }
+
+    // The cell of value v in value c. Values far out (or not numbers) share the outermost cells: a
+    // wider candidate set, never a lost candidate.
+    std::int64_t Index(int c, double v) const {
+        const double q = std::floor((v - origin_[c]) / size_);
+        if (!(q > -1.0)) return -1;
+        return q < 1.0e15 ? static_cast<std::int64_t>(q) : static_cast<std::int64_t>(1.0e15);
+    }
+
+    // Calls visit(r) for every row held in the cells that hold values from..to (per value, inclusive),
+    // s being a row of one of them; a row for which visit returns true is dropped from its cell.
+    template <class Visit> void Scan(int s, const double* from, const double* to, const Visit& visit) {
+        Cell lo, hi;
+        for (int c = 0; c < dims_; ++c) {
+            lo.c[c] = Index(c, from[c]);
+            hi.c[c] = Index(c, to[c]);
+        }
+        const int own = home_[s];
+        const Cell& key = keys_[static_cast<std::size_t>(own)];
+        if (lo == key && hi == key) {
+            // Mostly so: the cells are larger than the tolerance.
+            Scan_Cell(own, visit);
+            return;
+        }
+        Cell k;
+        for (k.c[0] = lo.c[0]; k.c[0] <= hi.c[0]; ++k.c[0])
+            for (k.c[1] = lo.c[1]; k.c[1] <= hi.c[1]; ++k.c[1])
+                for (k.c[2] = lo.c[2]; k.c[2] <= hi.c[2]; ++k.c[2]) {
+                    const int q = k == key ? own : Find(k, false);
+                    if (q >= 0) Scan_Cell(q, visit);
+                }
+    }
+
+private:
+    struct Cell {
+        std::int64_t c[3] = {0, 0, 0};
+        bool operator==(const Cell& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
+    };
+
+    template <class Visit> void Scan_Cell(int q, const Visit& visit) {
+        int* row = list_.data() + begin_[static_cast<std::size_t>(q)];
+        int& live = live_[static_cast<std::size_t>(q)];
+        int kept = 0;
+        for (int i = 0; i < live; ++i)
+            if (!visit(row[i])) row[kept++] = row[i];
+        live = kept;
+    }
+
+    // The number of cell k; a new one when insert is set, else -1 for a cell that holds no row.
+    int Find(const Cell& k, bool insert) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (int c = 0; c < 3; ++c) h = Mix(h ^ static_cast<std::uint64_t>(k.c[c]));
+        for (std::size_t p = static_cast<std::size_t>(h) & mask_;; p = (p + 1) & mask_) {
+            const int q = slots_[p];
+            if (q < 0) {
+                if (!insert) return -1;
+                slots_[p] = static_cast<int>(keys_.size());
+                keys_.push_back(k);
+                return slots_[p];
+            }
+            if (keys_[static_cast<std::size_t>(q)] == k) return q;
+        }
+    }
+
+    int m_, dims_;
+    double size_;
+    double origin_[3] = {0, 0, 0};
+    std::size_t mask_ = 0;
+    std::vector<int> slots_; // cell numbers by hash, -1 empty
+    std::vector<Cell> keys_; // per cell
+    std::vector<int> begin_, live_, list_;
+    std::vector<int> home_; // per row
+};
+
+// The walk of Group_Equal_Rows_R4 with the later rows near each start found through the cells. Rows
+// leave the cells once grouped, so a row is passed over only by the few starts near it that it does
+// not join.
+int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
+    std::fill_n(jd, n, 0);
+    auto x = [&](int r) { return rows[static_cast<std::ptrdiff_t>(r) * m]; };
+    // A sorted table ascends in its first value except among values closer than EPS_R4: the largest
+    // step down bounds how far below a start a later row's first value can lie.
+    float top = x(0), down = 0.0f;
+    for (int r = 1; r < n; ++r) {
+        down = std::max(down, top - x(r));
+        top = std::max(top, x(r));
+    }
+    if (!std::isfinite(down)) down = 0.0f;
+    // Cells several times the reach of a start, so that most starts find their candidates in their own cell.
+    Near_Cells cells(rows, n, m, 8.0 * (2.0 * static_cast<double>(tol) + EPS_R4 + down));
+    std::vector<float> low(static_cast<std::size_t>(m)), high(static_cast<std::size_t>(m));
+    double from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
+    int groups = 0;
+    for (int s = 0; s < n; ++s) {
+        if (jd[s] != 0) continue;
+        // The bounds in single precision, as the sorted walk forms them.
+        for (int c = 0; c < m; ++c) {
+            const float v = rows[static_cast<std::ptrdiff_t>(s) * m + c];
+            low[c] = v - tol;
+            high[c] = v + tol;
+        }
+        high[0] = high[0] + EPS_R4;
+        for (int c = 0; c < std::min(m, 3); ++c) {
+            from[c] = std::min(c == 0 ? static_cast<double>(x(s)) - down : static_cast<double>(low[c]),
+                               static_cast<double>(low[c]));
+            to[c] = high[c];
+        }
+        const int g = ++groups;
+        jd[s] = g;
+        bool joined = false;
+        cells.Scan(s, from, to, [&](int r) {
+            if (jd[r] != 0) return true; // grouped, the start itself and every earlier row included
+            const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
+            if (!(row[0] <= high[0])) return false;
+            for (int c = 1; c < m; ++c)
+                if (!(row[c] >= low[c] && row[c] <= high[c])) return false;
+            jd[r] = g;
+            joined = true;
+            return true;
+        });
+        if (!joined) jd[s] = -g;
+    }
+    return groups;
 }
 
 // Three-way partitioning quicksort: the pivot is the last row's value; rows equal to it are gathered
@@ -585,6 +852,193 @@ void Group_Equal_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max,
 void Group_Equal_Rows_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m) {
     std::int32_t no_tolerance = 0;
     Group_Rows(ids, jd, rows, no_tolerance, n_max, n_single, m);
+}
+
+void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m) {
+    const int n = n_max;
+    if (n < 2 || m < 1) return;
+    if (!(tol >= EPS_R4)) tol = EPS_R4;
+    const int groups = Walk_Near(jd, rows, n, m, tol);
+    Pack_Groups(ids, jd, rows, groups, n_max, n_single, m);
+}
+
+int Hash_Equal_Rows_I4(const std::int32_t* rows, int n, int m, int* id, std::vector<int>& first) {
+    return Number_Distinct(
+        n, m,
+        [&](int i, int c) {
+            return static_cast<std::uint32_t>(rows[static_cast<std::ptrdiff_t>(i) * m + c]);
+        },
+        id, first);
+}
+
+int Hash_Equal_Rows_R4(const float* rows, int n, int m, int* id, std::vector<int>& first) {
+    // The bits of each value, with -0 taken as 0 so that values equal as numbers are one row. Values
+    // that are not numbers equal nothing as numbers but their bits make them rows like any other.
+    return Number_Distinct(
+        n, m,
+        [&](int i, int c) {
+            const float v = rows[static_cast<std::ptrdiff_t>(i) * m + c];
+            std::uint32_t u;
+            std::memcpy(&u, &v, sizeof u);
+            return v == 0.0f ? 0u : u;
+        },
+        id, first);
+}
+
+namespace {
+
+// Group numbers of the rows of an integer table, the groups in ascending order: number[i] for row i
+// (0-based), the group's first row in first[g - 1]. Rows go into buckets by their first value (a
+// table indexed by that value: for vertex numbers, dense, a perfect hash), carrying their other values
+// with them so that the buckets read in order; each bucket is then ordered by the other values (a
+// bucket holds the few rows at one vertex, or in a fan the many at its centre: never worse than a
+// sort). Values spread too wide for the buckets are numbered through the hash table and ordered by
+// counting passes. Returns the group count.
+int Number_Groups_I4(const std::int32_t* rows, int n, int m, std::vector<int>& number,
+                     std::vector<int>& first) {
+    number.assign(static_cast<std::size_t>(n), 0);
+    first.clear();
+    auto value = [&](int r, int c) { return rows[static_cast<std::ptrdiff_t>(r) * m + c]; };
+    std::int64_t lo = value(0, 0), hi = lo;
+    for (int r = 1; r < n; ++r) {
+        lo = std::min<std::int64_t>(lo, value(r, 0));
+        hi = std::max<std::int64_t>(hi, value(r, 0));
+    }
+    const std::int64_t spread = hi - lo + 1;
+    if (m > 4 || spread > 4 * static_cast<std::int64_t>(n) + 65536) {
+        std::vector<int> id(static_cast<std::size_t>(n)), at, order;
+        const int d = m > 4 ? 0 : Hash_Equal_Rows_I4(rows, n, m, id.data(), at);
+        if (m > 4) {
+            // Wide rows: a plain sort of the row numbers.
+            order.resize(static_cast<std::size_t>(n));
+            for (int r = 0; r < n; ++r) order[r] = r;
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return std::lexicographical_compare(
+                    rows + std::ptrdiff_t(a) * m, rows + std::ptrdiff_t(a + 1) * m,
+                    rows + std::ptrdiff_t(b) * m, rows + std::ptrdiff_t(b + 1) * m);
+            });
+            for (int p = 0; p < n; ++p) {
+                const int r = order[p];
+                if (p == 0 || !std::equal(rows + std::ptrdiff_t(r) * m, rows + std::ptrdiff_t(r + 1) * m,
+                                          rows + std::ptrdiff_t(order[p - 1]) * m))
+                    first.push_back(r);
+                number[r] = static_cast<int>(first.size());
+            }
+            return static_cast<int>(first.size());
+        }
+        std::vector<std::int32_t> distinct(static_cast<std::size_t>(d) * m);
+        for (int k = 0; k < d; ++k)
+            std::copy_n(rows + static_cast<std::ptrdiff_t>(at[k]) * m, m,
+                        distinct.begin() + std::ptrdiff_t(k) * m);
+        Order_Rows_I4(distinct.data(), d, m, order);
+        std::vector<int> position(static_cast<std::size_t>(d));
+        for (int g = 1; g <= d; ++g) {
+            position[order[g - 1]] = g;
+            first.push_back(at[order[g - 1]]);
+        }
+        for (int r = 0; r < n; ++r) number[r] = position[id[r] - 1];
+        return d;
+    }
+    struct Entry {
+        std::int32_t v[3]; // the values after the first
+        int row;
+    };
+    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
+    for (int r = 0; r < n; ++r) ++start[static_cast<std::size_t>(value(r, 0) - lo) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<Entry> bucket(static_cast<std::size_t>(n));
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int r = 0; r < n; ++r) {
+            Entry& e = bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(value(r, 0) - lo)]++)];
+            for (int c = 1; c < m; ++c) e.v[c - 1] = value(r, c);
+            e.row = r;
+        }
+    }
+    auto less = [m](const Entry& a, const Entry& b) {
+        for (int c = 0; c < m - 1; ++c)
+            if (a.v[c] != b.v[c]) return a.v[c] < b.v[c];
+        return a.row < b.row;
+    };
+    auto same = [m](const Entry& a, const Entry& b) {
+        for (int c = 0; c < m - 1; ++c)
+            if (a.v[c] != b.v[c]) return false;
+        return true;
+    };
+    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
+        Entry* b = bucket.data() + start[k];
+        Entry* e = bucket.data() + start[k + 1];
+        if (e - b > 1 && m > 1) std::sort(b, e, less);
+        for (Entry* p = b; p < e; ++p) {
+            if (p == b || !same(p[-1], *p)) first.push_back(p->row);
+            number[p->row] = static_cast<int>(first.size());
+        }
+    }
+    return static_cast<int>(first.size());
+}
+
+} // namespace
+
+void Group_Equal_Rows_Hashed_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m) {
+    const int n = n_max;
+    if (n < 2 || m < 1) return;
+    std::vector<int> number, first;
+    const int groups = Number_Groups_I4(rows, n, m, number, first);
+    std::vector<int> members(static_cast<std::size_t>(groups), 0);
+    for (int i = 0; i < n; ++i) ++members[number[i] - 1];
+    // The first row of each group, packed to the front in group order.
+    std::vector<std::int32_t> packed(static_cast<std::size_t>(groups) * m);
+    for (int g = 0; g < groups; ++g)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(first[g]) * m, m,
+                    packed.begin() + std::ptrdiff_t(g) * m);
+    std::copy(packed.begin(), packed.end(), rows);
+    n_single = 0;
+    for (int g = 0; g < groups; ++g) {
+        jd[g] = members[g] == 1 ? 1 : 0;
+        n_single += jd[g];
+    }
+    for (int i = 0; i < n; ++i) {
+        const long long v = ids[i];
+        const long long row = v < 0 ? -v : v;
+        if (row < 1 || row > n) continue;
+        const int g = number[row - 1];
+        ids[i] = v <= 0 ? -g : g;
+    }
+    n_max = groups;
+}
+
+void Order_Rows_I4(const std::int32_t* rows, int n, int m, std::vector<int>& order) {
+    order.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) order[i] = i;
+    if (n < 2 || m < 1) return;
+    auto value = [&](int r, int c) { return rows[static_cast<std::ptrdiff_t>(r) * m + c]; };
+    std::int64_t lo = value(0, 0), hi = lo;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * m; ++i) {
+        lo = std::min<std::int64_t>(lo, rows[i]);
+        hi = std::max<std::int64_t>(hi, rows[i]);
+    }
+    const std::int64_t spread = hi - lo + 1;
+    if (spread > 4 * static_cast<std::int64_t>(n) + 65536) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (int c = 0; c < m; ++c) {
+                if (value(a, c) != value(b, c)) return value(a, c) < value(b, c);
+            }
+            return false;
+        });
+        return;
+    }
+    // Counting passes, last value first: each is stable, so the order ends lexicographic.
+    std::vector<int> count(static_cast<std::size_t>(spread) + 1), next(static_cast<std::size_t>(n));
+    for (int c = m - 1; c >= 0; --c) {
+        std::fill(count.begin(), count.end(), 0);
+        for (int i = 0; i < n; ++i) ++count[static_cast<std::size_t>(value(i, c) - lo) + 1];
+        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+        for (int p = 0; p < n; ++p) {
+            const int r = order[p];
+            next[count[static_cast<std::size_t>(value(r, c) - lo)]++] = r;
+        }
+        order.swap(next);
+    }
 }
 
 void Sort_Rows_Recursive_R8(int* ids, double* keys, int lo, int hi, int k, int m) {

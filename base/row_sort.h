@@ -45,6 +45,36 @@ void Group_Equal_Rows_R8(int* ids, int* jd, double* rows, double& tol, int& n_ma
 void Group_Equal_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m);
 void Group_Equal_Rows_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m);
 
+// Grouping through hash tables, for tables too large to walk in sorted runs: each row is looked at a
+// bounded number of times, so the cost grows linearly with the table whatever the values.
+//
+// Group_Near_Rows_R4 has the contract and the result of Group_Equal_Rows_R4 on a table sorted by
+// Sort_Rows_R4: taken in table order, each row without a group starts one, and a later row without a
+// group joins it when its first value is at most the start's first value + tol + EPS_R4 and its other
+// values lie within tol of the start's. The later rows near a start are found through cells of about
+// the tolerance's size that hold the rows by their first three values, checking the neighbouring cells.
+void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m);
+
+// The result of Sort_Rows_I4 followed by Group_Equal_Rows_I4 on an unsorted table whose id array
+// holds the row numbers in row order (ids(i) = i, or -i to carry a mark): one row per group packed
+// to the front in ascending order, ids(i) the group of row i (negated where it was negative), jd(g) 1
+// for a group of one row and 0 otherwise, n_max the group count, n_single the single-row groups.
+// Equal rows are found through a hash table and the groups ordered by counting passes, so the cost
+// grows linearly with the table. n_max < 2 changes nothing.
+void Group_Equal_Rows_Hashed_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m);
+
+// Numbers the distinct rows of the n x m table rows, m from 1 to 4 (values compared bit for bit,
+// except that the real 0 and -0 are equal), in the order of their first occurrence: id[i], for row
+// i + 1, becomes the number 1..D of its distinct row, and first[k - 1] the first row (0-based) of
+// number k. Returns D; 0 for n < 1.
+int Hash_Equal_Rows_I4(const std::int32_t* rows, int n, int m, int* id, std::vector<int>& first);
+int Hash_Equal_Rows_R4(const float* rows, int n, int m, int* id, std::vector<int>& first);
+
+// Lexicographic order of the n x m integer table: order[p] becomes the row (0-based) at position p;
+// equal rows keep their order. Linear in n and the spread of the values (one counting pass per value,
+// the last value first) when the spread is at most a few times n; otherwise a comparison sort.
+void Order_Rows_I4(const std::int32_t* rows, int n, int m, std::vector<int>& order);
+
 // Sorts rows lo..hi by value k, exactly, moving whole rows and ids: a three-way partitioning quicksort
 // (equal values gathered around the pivot).
 void Sort_Rows_Recursive_R8(int* ids, double* keys, int lo, int hi, int k, int m);

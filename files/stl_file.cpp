@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,9 +28,8 @@ namespace {
 constexpr unsigned STYLE_ERROR = MB_TASKMODAL | MB_ICONERROR; // 8208
 constexpr File_Kind STL_KIND{"STL", "", false, false};
 
-// The whole file in memory: the passes walk over it without further reads. The memory comes from the
-// system already mapped in, which costs far less than faulting a new heap buffer in page by page
-// (a text file of 10^6 triangles is about 280 MB).
+// A file that cannot be read twice (a pipe) is taken whole into memory; the memory comes from the
+// system already mapped in, which costs far less than faulting a new heap buffer in page by page.
 class File_Bytes {
 public:
     File_Bytes() = default;
@@ -67,19 +67,9 @@ private:
     std::size_t map_size_ = 0;
 };
 
-// 0, or the status code of the failed open or read.
-int Read_File_Bytes(const std::string& path, File_Bytes& bytes) {
-    errno = 0;
-    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return IOSTAT_From_Errno(path.empty() ? ENOENT : errno, IO_Operation::Open);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return IOSTAT_From_Errno(error, IO_Operation::Open);
-    }
-    // The size the system reports, and more in steps for a file that does not tell it (a pipe).
-    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), 1);
+// 0, or the status code of the failed read: the rest of the open file fd into bytes.
+int Read_Whole(int fd, File_Bytes& bytes) {
+    std::size_t capacity = std::size_t(1) << 20;
     std::size_t size = 0;
     char* data = bytes.Room(capacity);
     int code = 0;
@@ -93,7 +83,6 @@ int Read_File_Bytes(const std::string& path, File_Bytes& bytes) {
         if (n == 0) break;
         size += static_cast<std::size_t>(n);
         if (size == capacity) {
-            if (S_ISREG(st.st_mode) && st.st_size > 0) break; // all the file said it holds
             File_Bytes grown;
             char* more = grown.Room(2 * capacity);
             if (more != nullptr) std::memcpy(more, data, size);
@@ -102,11 +91,44 @@ int Read_File_Bytes(const std::string& path, File_Bytes& bytes) {
             capacity *= 2;
         }
     }
-    ::close(fd);
     if (data == nullptr && code == 0) code = IOSTAT_From_Errno(ENOMEM, IO_Operation::Read);
     bytes.Set_Size(code == 0 ? size : 0);
     return code;
 }
+
+// An STL file open for the reading passes: a regular file is read in pieces, anything else whole.
+class STL_Input {
+public:
+    STL_Input() = default;
+    ~STL_Input() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    STL_Input(const STL_Input&) = delete;
+    STL_Input& operator=(const STL_Input&) = delete;
+
+    // 0, or the status code of the failed open or read.
+    int Open(const std::string& path) {
+        errno = 0;
+        fd_ = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return IOSTAT_From_Errno(path.empty() ? ENOENT : errno, IO_Operation::Open);
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))
+            return IOSTAT_From_Errno(S_ISDIR(st.st_mode) ? EISDIR : errno, IO_Operation::Open);
+        if (S_ISREG(st.st_mode)) {
+            stream_.emplace(fd_, static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0)));
+            return 0;
+        }
+        const int code = Read_Whole(fd_, bytes_);
+        if (code == 0) stream_.emplace(bytes_.View());
+        return code;
+    }
+    STL_Stream& Stream() { return *stream_; }
+
+private:
+    int fd_ = -1;
+    File_Bytes bytes_;
+    std::optional<STL_Stream> stream_;
+};
 
 void Report_Status(int code) {
     Set_Progress(PROGRESS_CLOSE);
@@ -186,16 +208,24 @@ void STL_Volume(STL_Model& model) {
 }
 
 bool STL_Read_Models(std::string_view path) {
-    File_Bytes bytes;
-    if (int code = Read_File_Bytes(File_Path_Text(path), bytes); code != 0) {
+    STL_Input input;
+    if (int code = input.Open(File_Path_Text(path)); code != 0) {
         Report_Status(code);
         STL_Clear(STL);
         return false;
     }
-    const std::string_view file = bytes.View();
+    STL_Stream& file = input.Stream();
+    // A read that fails part way is reported as the failed read it is, not as a malformed file.
+    auto read_failed = [&] {
+        if (file.Error() == 0) return false;
+        Report_Status(IOSTAT_From_Errno(file.Error(), IO_Operation::Read));
+        STL_Clear(STL);
+        return true;
+    };
 
     STL.Mode = STL_Detect_Mode(file);
     Log_Label("STL.Mode", STL.Mode);
+    if (read_failed()) return false;
 
     std::int32_t row = 0;
     Set_Progress(999, "STL File Aanlyzing...");
@@ -204,6 +234,7 @@ bool STL_Read_Models(std::string_view path) {
     else
         STL_Count_Binary(file, row);
     Set_Progress(PROGRESS_CLOSE);
+    if (read_failed()) return false;
     if (row >= 0) {
         row = 0;
         Set_Progress(999, "STL File Reading...");
@@ -212,6 +243,7 @@ bool STL_Read_Models(std::string_view path) {
         else
             STL_Read_Binary(file, row);
         Set_Progress(PROGRESS_CLOSE);
+        if (read_failed()) return false;
     }
     if (row < 0) {
         Report_Illegal(path, row);

@@ -21,17 +21,13 @@ constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
 
 // --- text lines -------------------------------------------------------------------------------
 
-// Lines of a text held in memory: LF or CR LF ends a line; the last line may lack its end.
+// Lines of a text file, counted. The byte-order mark of UTF-8 before the first line is passed over.
 class Line_Reader {
 public:
-    explicit Line_Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit Line_Reader(STL_Stream& file) : file_(file) { file_.Rewind(); }
     bool Next(const char*& begin, const char*& end) {
-        if (p_ >= end_) return false;
-        begin = p_;
-        const void* nl = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
-        end = nl ? static_cast<const char*>(nl) : end_;
-        p_ = nl ? end + 1 : end_;
-        if (end > begin && end[-1] == '\r') --end;
+        if (!file_.Next_Line(begin, end)) return false;
+        if (line_ == 0 && end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) begin += 3;
         ++line_;
         return true;
     }
@@ -42,8 +38,7 @@ public:
     }
 
 private:
-    const char* p_;
-    const char* end_;
+    STL_Stream& file_;
     std::int64_t line_ = 0;
 };
 
@@ -199,24 +194,28 @@ float Get_F32(const char* p) {
     return f;
 }
 
-// True when the size of the bytes is exactly that of an 80-byte header followed by one or more
-// blocks of a 4-byte triangle count and that many 50-byte facets.
-bool Binary_Size_Fits(std::string_view bytes) {
-    const std::uint64_t size = bytes.size();
-    std::uint64_t pos = 80;
-    if (size < 84) return false;
-    for (;;) {
-        if (size - pos < 4) return false;
-        const std::uint64_t c = Get_U32(bytes.data() + pos);
-        pos += 4;
-        if ((size - pos) / 50 < c) return false;
-        pos += 50 * c;
-        if (pos == size) return true;
+// True when the size of the file is exactly that of an 80-byte header followed by one or more
+// blocks of a 4-byte triangle count and that many 50-byte facets. Leaves the stream at its start.
+bool Binary_Size_Fits(STL_Stream& file) {
+    file.Rewind();
+    bool fits = false;
+    if (file.Skip(80)) {
+        for (;;) {
+            const char* count = file.Take(4);
+            if (count == nullptr || !file.Skip(50 * std::uint64_t(Get_U32(count)))) break;
+            if (file.Position() == file.Size()) {
+                fits = true;
+                break;
+            }
+        }
     }
+    file.Rewind();
+    return fits;
 }
 
 bool Starts_With_Solid(std::string_view head) {
     std::size_t i = 0;
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") i = 3; // the byte-order mark of UTF-8
     while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
     if (head.size() - i < 5) return false;
     for (int k = 0; k < 5; ++k) {
@@ -229,10 +228,13 @@ bool Starts_With_Solid(std::string_view head) {
 
 } // namespace
 
-std::uint8_t STL_Detect_Mode(std::string_view bytes) {
-    if (Binary_Size_Fits(bytes)) return 0;
-    if (bytes.size() < 128) return 1;
-    const std::string_view head = bytes.substr(0, 128);
+std::uint8_t STL_Detect_Mode(STL_Stream& file) {
+    if (Binary_Size_Fits(file)) return 0;
+    if (file.Size() < 128) return 1;
+    const char* bytes = file.Take(128);
+    file.Rewind();
+    if (bytes == nullptr) return 1; // the file became shorter: read as text, it fails there
+    const std::string_view head(bytes, 128);
     bool high = false;
     for (char c : head) {
         const auto u = static_cast<unsigned char>(c);
@@ -243,7 +245,12 @@ std::uint8_t STL_Detect_Mode(std::string_view bytes) {
     return Starts_With_Solid(head) ? 1 : 0;
 }
 
-void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
+std::uint8_t STL_Detect_Mode(std::string_view bytes) {
+    STL_Stream file(bytes);
+    return STL_Detect_Mode(file);
+}
+
+void STL_Count_Ascii(STL_Stream& file, std::int32_t& row) {
     Line_Reader lines(file);
     std::vector<std::int32_t> counts;
     counts.reserve(100);
@@ -287,40 +294,39 @@ void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
     Size_Models(counts);
 }
 
-void STL_Count_Binary(std::string_view file, std::int32_t& row) {
-    const std::uint64_t size = file.size();
+void STL_Count_Binary(STL_Stream& file, std::int32_t& row) {
+    file.Rewind();
     row = 1;
-    if (size < 80) {
+    if (!file.Skip(80)) {
         row = -row;
         return;
     }
     std::vector<std::int32_t> counts;
     counts.reserve(100);
     std::int64_t total = 0;
-    std::uint64_t pos = 80;
-    while (pos < size) {
+    while (file.Position() < file.Size()) {
         ++row;
-        if (size - pos < 4) {
+        const char* count = file.Take(4);
+        if (count == nullptr) {
             row = -row;
             return;
         }
-        const auto c = static_cast<std::int32_t>(Get_U32(file.data() + pos));
-        pos += 4;
+        const auto c = static_cast<std::int32_t>(Get_U32(count));
         // The count must be met by the facets that follow.
         total += c;
-        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) || total > STL_MAX_FACETS ||
-            static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS) {
+        if (c < 0 || (file.Size() - file.Position()) / 50 < static_cast<std::uint64_t>(c) ||
+            total > STL_MAX_FACETS || static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS) {
             row = -row;
             return;
         }
         counts.push_back(c);
-        pos += 50 * static_cast<std::uint64_t>(c);
+        file.Skip(50 * static_cast<std::uint64_t>(c));
         row += 5 * c;
     }
     Size_Models(counts);
 }
 
-void STL_Read_Ascii(std::string_view file, std::int32_t& row) {
+void STL_Read_Ascii(STL_Stream& file, std::int32_t& row) {
     if (STL.nModel <= 0) return;
     Line_Reader lines(file);
     int m = 1;
@@ -367,38 +373,42 @@ void STL_Read_Ascii(std::string_view file, std::int32_t& row) {
     for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
 }
 
-void STL_Read_Binary(std::string_view file, std::int32_t& row) {
-    const std::uint64_t size = file.size();
+void STL_Read_Binary(STL_Stream& file, std::int32_t& row) {
+    file.Rewind();
     row = 1;
-    if (size < 80) {
+    if (!file.Skip(80)) {
         row = -row;
         return;
     }
     if (STL.nModel <= 0) return;
-    std::uint64_t pos = 80;
     int block = 0;
     std::int32_t k = 0;
     double p[9];
-    while (pos < size) {
+    while (file.Position() < file.Size()) {
         ++block;
         ++row;
         const int m = STL.Join == 1 ? 1 : block;
-        if (m > STL.nModel || size - pos < 4) {
+        const char* count = m > STL.nModel ? nullptr : file.Take(4);
+        if (count == nullptr) {
             row = -row;
             return;
         }
         STL_Model& model = STL.Model(m);
         if (STL.Join == 0) k = 0;
-        const auto c = static_cast<std::int32_t>(Get_U32(file.data() + pos));
-        pos += 4;
-        if (c < 0 || (size - pos) / 50 < static_cast<std::uint64_t>(c) ||
+        const auto c = static_cast<std::int32_t>(Get_U32(count));
+        if (c < 0 || (file.Size() - file.Position()) / 50 < static_cast<std::uint64_t>(c) ||
             !(k + std::int64_t(c) <= model.T3.nFace)) {
             row = -row;
             return;
         }
         STL_Percent percent(c);
-        for (std::int32_t f = 0; f < c; ++f, pos += 50) {
-            const char* rec = file.data() + pos + 12; // the normal is recomputed, not read
+        for (std::int32_t f = 0; f < c; ++f) {
+            const char* facet = file.Take(50);
+            if (facet == nullptr) {
+                row = -(row + 5 * f + 1);
+                return;
+            }
+            const char* rec = facet + 12; // the normal is recomputed, not read
             for (int i = 0; i < 9; ++i) {
                 const float v = Get_F32(rec + 4 * i);
                 if (!std::isfinite(v)) {
@@ -421,6 +431,24 @@ void STL_Read_Binary(std::string_view file, std::int32_t& row) {
     }
     if (STL.Join == 1) Finish_Model(STL.Model(1), k);
     for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
+}
+
+// The forms over bytes in memory.
+void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
+    STL_Stream s(file);
+    STL_Count_Ascii(s, row);
+}
+void STL_Count_Binary(std::string_view file, std::int32_t& row) {
+    STL_Stream s(file);
+    STL_Count_Binary(s, row);
+}
+void STL_Read_Ascii(std::string_view file, std::int32_t& row) {
+    STL_Stream s(file);
+    STL_Read_Ascii(s, row);
+}
+void STL_Read_Binary(std::string_view file, std::int32_t& row) {
+    STL_Stream s(file);
+    STL_Read_Binary(s, row);
 }
 
 namespace {

@@ -32,13 +32,12 @@ int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& se
         first(j) = j * STL_Canonical_Triangle(face + 3 * static_cast<std::ptrdiff_t>(j - 1));
         second(j) = 0;
     }
-    Sort_Rows_I4(first.Data(), second.Data(), face, n, 3);
     Set_Progress(85);
     int groups = n, singles = 0;
     if (n == 1)
-        second(1) = 1; // the sort and the grouping leave a single row as it is
+        second(1) = 1; // the grouping leaves a single row as it is
     else
-        Group_Equal_Rows_I4(first.Data(), second.Data(), face, groups, singles, 3);
+        Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), face, groups, singles, 3);
     return groups;
 }
 
@@ -84,10 +83,9 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
         first(i) = i;
         second(i) = 0;
     }
-    Sort_Rows_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, 2);
     Set_Progress(95);
     int singles = 0;
-    Group_Equal_Rows_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
+    Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
     Set_Progress(100);
     for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
     log_count(s.nEdge);
@@ -129,6 +127,45 @@ void Move_Triangle(STL_Model_T3& t, int j, int k) {
     t.Type(k) = t.Type(j);
 }
 
+// Corners that coincide within tol become one vertex: first(i) becomes the new number of vertex i,
+// and the list holds one point per group, in ascending (x, y, z) order. Equal points (nearly all of
+// them: each point of a closed surface is a corner of about six facets) are made one through a hash
+// table first, so that only the distinct points are sorted and grouped.
+void Merge_Corners(STL_Model_V3& v, float& tol, Array_I4& first) {
+    const int n = v.nXYZ;
+    std::vector<int> number(static_cast<std::size_t>(n)), at;
+    const int d = Hash_Equal_Rows_R4(v.XYZ.Data(), n, 3, number.data(), at);
+    std::vector<float> points(3 * static_cast<std::size_t>(d));
+    for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, points.begin() + 3 * k);
+    std::vector<int> rank(static_cast<std::size_t>(d)), order(static_cast<std::size_t>(d)),
+        flags(static_cast<std::size_t>(d));
+    for (int k = 0; k < d; ++k) rank[k] = k + 1;
+    Sort_Rows_R4(rank.data(), order.data(), points.data(), d, 3);
+    int groups = d, singles = 0;
+    Group_Near_Rows_R4(rank.data(), flags.data(), points.data(), tol, groups, singles, 3);
+    for (int i = 1; i <= n; ++i) first(i) = rank[number[i - 1] - 1];
+    std::copy_n(points.begin(), 3 * static_cast<std::size_t>(groups), v.XYZ.Data());
+    v.nXYZ = groups;
+}
+
+// Vertices that no triangle uses go (a dropped facet leaves none behind); the others keep their
+// order. first is work storage of nXYZ entries.
+void Drop_Unused_Vertices(STL_Model& model, Array_I4& first) {
+    STL_Model_V3& v = model.V3;
+    STL_Model_T3& t = model.T3;
+    for (int i = 1; i <= v.nXYZ; ++i) first(i) = 0;
+    for (int i = 1; i <= 3 * t.nFace; ++i) first(t.Face(i)) = 1;
+    int kept = 0;
+    for (int i = 1; i <= v.nXYZ; ++i) {
+        if (first(i) == 0) continue;
+        first(i) = ++kept;
+        if (kept != i) std::copy_n(v.XYZ.At(3 * i - 2), 3, v.XYZ.At(3 * kept - 2));
+    }
+    for (int i = 1; i <= 3 * t.nFace; ++i) t.Face(i) = first(t.Face(i));
+    v.nXYZ = kept;
+    for (int i = 1; i <= v.nXYZ; ++i) v.Type(i) = 1;
+}
+
 } // namespace
 
 void STL_Compact(STL_Model& model) {
@@ -160,14 +197,7 @@ void STL_Compact(STL_Model& model) {
 
     // Corners that coincide within the tolerance: first(i) becomes the new number of vertex i.
     const int old_vertices = v.nXYZ;
-    for (int i = 1; i <= v.nXYZ; ++i) {
-        first(i) = i;
-        second(i) = 0;
-    }
-    Sort_Rows_R4(first.Data(), second.Data(), v.XYZ.Data(), v.nXYZ, 3);
-    int singles = 0;
-    Group_Equal_Rows_R4(first.Data(), second.Data(), v.XYZ.Data(), model.Tol, v.nXYZ, singles, 3);
-    for (int i = 1; i <= v.nXYZ; ++i) v.Type(i) = 1;
+    Merge_Corners(v, model.Tol, first);
     // A corner naming no vertex becomes 0; its triangle is dropped below.
     for (int i = 1; i <= 3 * t.nFace; ++i) {
         const std::int32_t a = t.Face(i);
@@ -197,6 +227,7 @@ void STL_Compact(STL_Model& model) {
         }
     }
     t.nFace = distinct;
+    Drop_Unused_Vertices(model, first);
     Set_Progress(90);
 
     if (e.Edge.Count() < 6 * t.nFace || e.Face.Count() < 6 * t.nFace || e.Type.Count() < 3 * t.nFace)

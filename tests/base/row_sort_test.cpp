@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/vector.h"
@@ -472,5 +473,114 @@ TEST(GroupRows, PointsOfAGridWithSharedFirstValues) {
         const int group = g.ids[r - 1];
         ASSERT_EQ(g.rows[(group - 1) * 3], 0.5 * (((r - 1) / side) % side));
         ASSERT_EQ(g.rows[(group - 1) * 3 + 1], 0.25 * ((r - 1) % side));
+    }
+}
+
+namespace {
+
+// Points of a mesh-like cloud: random points, or a lattice whose first value takes few values (planes
+// perpendicular to x, as on dies); each point a few times over, some moved by up to 0.4 tol (but by
+// multiples of 1e-4, so that distinct values never lie closer than the sort's tolerance).
+std::vector<float> Point_Cloud(std::mt19937& rng, bool lattice, int points, float tol) {
+    std::vector<float> base;
+    for (int p = 0; p < points; ++p) {
+        if (lattice)
+            base.insert(base.end(), {float(rng() % 3), 0.5f * float(rng() % 40), 0.5f * float(rng() % 40)});
+        else
+            base.insert(base.end(), {0.01f * float(rng() % 10000), 0.01f * float(rng() % 10000),
+                                     0.01f * float(rng() % 10000)});
+    }
+    std::vector<float> rows;
+    const int steps = static_cast<int>(0.4f * tol / 1e-4f);
+    for (int copy = 0; copy < 3; ++copy)
+        for (int p = 0; p < points; ++p)
+            for (int c = 0; c < 3; ++c) {
+                const float shift = (rng() % 4 == 0 && steps > 0)
+                                        ? 1e-4f * float(int(rng() % (2 * steps + 1)) - steps)
+                                        : 0.0f;
+                rows.push_back(base[3 * p + c] + shift);
+            }
+    return rows;
+}
+
+} // namespace
+
+TEST(GroupRows, NearGroupingThroughCellsGivesTheSortedWalksResult) {
+    std::mt19937 rng(16);
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const bool lattice = trial % 2 == 1;
+        const float tol = trial % 3 == 0 ? 0.0f : 2e-3f * float(1 + trial % 4);
+        std::vector<float> keys = Point_Cloud(rng, lattice, 30 + static_cast<int>(rng() % 300), tol);
+        const int n = static_cast<int>(keys.size()) / 3;
+        std::vector<int> rank = Ids(n), order(n);
+        for (int i = 0; i < n; i += 5) rank[i] = -rank[i];
+        Sort_Rows_R4(rank.data(), order.data(), keys.data(), n, 3);
+
+        std::vector<float> rows_a = keys, rows_b = keys;
+        std::vector<int> ids_a = rank, ids_b = rank, jd_a(n), jd_b(n);
+        float tol_a = tol, tol_b = tol;
+        int n_a = n, n_b = n, single_a = 0, single_b = 0;
+        Group_Equal_Rows_R4(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
+        Group_Near_Rows_R4(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
+        ASSERT_EQ(n_b, n_a);
+        EXPECT_EQ(tol_b, tol_a);
+        EXPECT_EQ(single_b, single_a);
+        EXPECT_EQ(ids_b, ids_a);
+        EXPECT_EQ(std::vector<int>(jd_b.begin(), jd_b.begin() + n_a),
+                  std::vector<int>(jd_a.begin(), jd_a.begin() + n_a));
+        EXPECT_EQ(std::vector<float>(rows_b.begin(), rows_b.begin() + 3 * n_a),
+                  std::vector<float>(rows_a.begin(), rows_a.begin() + 3 * n_a));
+    }
+}
+
+TEST(GroupRows, NearGroupingComparesWithTheStartOnlyAndKeepsFarValues) {
+    // A chain at 0, 0.6 and 1.2 tol in y: the third row is beyond the start's reach. Rows far out in
+    // value share the outermost cells and are still told apart.
+    std::vector<float> rows = {0, 0, 0, 0, 6e-3f, 0, 0, 1.2e-2f, 0, 3e38f, 0, 0, 3e38f, 0, 1e-3f};
+    std::vector<int> ids = Ids(5), jd(5);
+    float tol = 1e-2f;
+    int n = 5, singles = 0;
+    Group_Near_Rows_R4(ids.data(), jd.data(), rows.data(), tol, n, singles, 3);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(ids, (std::vector<int>{1, 1, 2, 3, 3}));
+    EXPECT_EQ(singles, 1);
+}
+
+TEST(GroupRows, HashedIntegerGroupingGivesTheSortAndWalksResult) {
+    std::mt19937 rng(7);
+    struct Case {
+        const char* what;
+        int m;
+        std::uint32_t spread; // values 0..spread - 1, offset below
+        std::int32_t offset;
+    };
+    const Case cases[] = {{"edges", 2, 50, 1},         {"triangles", 3, 30, 1},
+                          {"wide values", 3, 0, 0},    {"negative values", 2, 20, -10},
+                          {"single values", 1, 40, 0}, {"five values", 5, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int trial = 0; trial < 20; ++trial) {
+            const int n = 2 + static_cast<int>(rng() % 400);
+            std::vector<std::int32_t> rows(static_cast<std::size_t>(n) * c.m);
+            for (std::int32_t& v : rows)
+                v = c.spread == 0 ? static_cast<std::int32_t>(rng() % 5) * 400000000 - 900000000
+                                  : c.offset + static_cast<std::int32_t>(rng() % c.spread);
+            std::vector<std::int32_t> rows_a = rows, rows_b = rows;
+            std::vector<int> ids_a = Ids(n), ids_b, order(n), jd_a(n), jd_b(n);
+            for (int i = 0; i < n; i += 3) ids_a[i] = -ids_a[i];
+            ids_b = ids_a;
+            Sort_Rows_I4(ids_a.data(), order.data(), rows_a.data(), n, c.m);
+            int n_a = n, n_b = n, single_a = 0, single_b = 0;
+            Group_Equal_Rows_I4(ids_a.data(), jd_a.data(), rows_a.data(), n_a, single_a, c.m);
+            Group_Equal_Rows_Hashed_I4(ids_b.data(), jd_b.data(), rows_b.data(), n_b, single_b, c.m);
+            ASSERT_EQ(n_b, n_a);
+            EXPECT_EQ(single_b, single_a);
+            EXPECT_EQ(ids_b, ids_a);
+            EXPECT_EQ(std::vector<int>(jd_b.begin(), jd_b.begin() + n_a),
+                      std::vector<int>(jd_a.begin(), jd_a.begin() + n_a));
+            EXPECT_EQ(std::vector<std::int32_t>(rows_b.begin(), rows_b.begin() + c.m * n_a),
+                      std::vector<std::int32_t>(rows_a.begin(), rows_a.begin() + c.m * n_a));
+        }
     }
 }

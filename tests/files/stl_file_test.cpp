@@ -25,6 +25,17 @@ protected:
     Scratch_Folder dir_{"stl_file"};
 };
 
+// A text file of n facets (seven lines each) after its "solid" line, all different, without its end.
+std::string Long_Text(int n) {
+    std::string text = "solid long\n";
+    for (int k = 0; k < n; ++k) {
+        const std::string x = std::to_string(k);
+        text += "facet normal 0 0 1\nouter loop\nvertex " + x + " 0 0\nvertex " + x + ".5 0 0\nvertex " + x +
+                " 1 0\nendloop\nendfacet\n";
+    }
+    return text;
+}
+
 TEST_F(STL_File_Test, SizeRuleFirstThenHighBytes) {
     const float c[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     const std::string solid_header = "solid part" + std::string(70, ' ');
@@ -47,6 +58,7 @@ TEST_F(STL_File_Test, SizeRuleFirstThenHighBytes) {
         {"text with accented name", "solid \xC3\xA9t\xC3\xA9\n" + std::string(200, ' '), 1},
         {"text with accented word before solid", "\xC3\xA9 solid\n" + std::string(200, ' '), 0},
         {"text", "solid a\n" + std::string(200, ' '), 1},
+        {"text after the byte-order mark of UTF-8", "\xEF\xBB\xBFsolid a\n" + std::string(200, ' '), 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -127,6 +139,13 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
         // Shorter than 128 bytes it is read as text, where its zero bytes refuse it.
         {"binary cut before 128 bytes", std::string(80, 'h') + STL_U32(1) + STL_Facet(c).substr(0, 20), 1},
         {"text with a zero byte", "solid a\nfacet normal 0 0 1\n" + std::string(1, '\0') + "\n", 3},
+        // Files longer than the pieces they are read in: the rows still count from the start.
+        {"long text cut inside its last facet", Long_Text(20000) + "facet normal 0 0 1\nouter loop\n",
+         1 + 7 * 20000 + 2 + 1},
+        {"long text with a bad number late",
+         Long_Text(20000) +
+             "facet\nouter loop\nvertex 0 0 0\nvertex 1 x 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid\n",
+         1 + 7 * 20000 + 4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -261,6 +280,64 @@ TEST_F(STL_File_Test, VolumeAndRangeOfTheActiveItems) {
     STL_Range(empty);
     EXPECT_EQ(empty.Volume, 0.0f);
     for (float r : empty.Range) EXPECT_EQ(r, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(STL_File_Test, ByteOrderMarkLongLinesAndLargeFilesRead) {
+    Scoped_Hook_Recorder rec;
+    const std::string facet = "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                              "endloop\nendfacet\n";
+    const float c[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::string binary = std::string(80, ' ') + STL_U32(30000);
+    for (int k = 0; k < 30000; ++k) {
+        const float shifted[9] = {c[0] + k, c[1], c[2], c[3] + k, c[4], c[5], c[6] + k, c[7], c[8]};
+        binary += STL_Facet(shifted);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int triangles;
+    };
+    const std::vector<Case> cases = {
+        {"text after the byte-order mark of UTF-8",
+         "\xEF\xBB\xBFsolid part with a long name\n" + facet + "endsolid part with a long name\n", 1},
+        {"text with a name line longer than a piece",
+         "solid " + std::string(3 << 20, 'n') + "\n" + facet + "endsolid\n", 1},
+        {"text over several pieces", Long_Text(20000) + "endsolid long\n", 20000},
+        {"binary over several pieces", binary, 30000},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string path = dir_.Path("good.stl");
+        Write_Raw(path, k.bytes);
+        ASSERT_TRUE(Open_STL_File(path, "R"));
+        ASSERT_EQ(STL.nModel, 1);
+        EXPECT_EQ(STL.Model(1).T3.nFace, k.triangles);
+        STL_Clear(STL);
+    }
+    EXPECT_TRUE(rec.Boxes.empty());
+}
+
+TEST_F(STL_File_Test, FacetsDroppedAsDegenerateLeaveNoVertexAndDoNotWidenTheRange) {
+    Scoped_Hook_Recorder rec;
+    // One triangle, and far from it a facet whose corners are one point and one whose corners lie
+    // within the merge distance of each other.
+    const std::string text = "solid part\n"
+                             "facet\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendfacet\n"
+                             "facet\nvertex 100 100 100\nvertex 100 100 100\nvertex 100 100 100\nendfacet\n"
+                             "facet\nvertex -50 7 7\nvertex -50 7 7.00001\nvertex -50 7.00001 7\nendfacet\n"
+                             "endsolid part\n";
+    const std::string path = dir_.Path("degenerate.stl");
+    Write_Raw(path, text);
+    ASSERT_TRUE(Open_STL_File(path, "R"));
+    const STL_Model& m = STL.Model(1);
+    EXPECT_EQ(m.T3.nFace, 1);
+    EXPECT_EQ(m.V3.nXYZ, 3);
+    const float range[6] = {0, 1, 0, 1, 0, 0};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(m.Range[i], range[i]) << i;
 }
 
 } // namespace

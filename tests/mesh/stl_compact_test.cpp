@@ -6,10 +6,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/row_sort.h"
 #include "base/vector.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -112,14 +115,12 @@ bool Runs(const STL_Model& m, int t, int a, int b) {
 // highest-numbered edge and triangle at each vertex.
 void Expect_Topology(const STL_Model& m) {
     const int nv = m.V3.nXYZ, ne = m.E2.nEdge, nt = m.T3.nFace;
-    for (int v = 1; v < nv; ++v) {
-        const float* a = m.V3.XYZ.At(3 * v - 2);
-        const float* b = m.V3.XYZ.At(3 * v + 1);
-        EXPECT_LE(a[0], b[0]) << "vertex " << v;
-        if (std::fabs(a[0] - b[0]) < 1e-6f && std::fabs(a[1] - b[1]) < 1e-6f) {
-            EXPECT_LT(a[2], b[2]);
-        }
-    }
+    // Ascending in x, except that the sort leaves values within EPS_R4 in no particular order and a
+    // merged vertex takes the point of its group's last corner (within the merge tolerance of the
+    // first). The exact order is checked against the sorting compaction below.
+    const float slack = m.Tol + EPS_R4;
+    for (int v = 1; v < nv; ++v)
+        EXPECT_LE(m.V3.XYZ(3 * v - 2), m.V3.XYZ(3 * v + 1) + slack) << "vertex " << v;
     for (int v = 1; v <= nv; ++v) EXPECT_EQ(m.V3.Type(v), 1);
     std::vector<std::vector<int>> holders(ne + 1);
     std::vector<int> last_edge(nv + 1, 0), last_face(nv + 1, 0);
@@ -268,9 +269,9 @@ TEST(STLCompactTest, RepeatedFacetsMergeWithTheLastOnesOrientationAndNormal) {
     }
 }
 
-TEST(STLCompactTest, DroppedTrianglesLeaveTheirVerticesAndNothingElse) {
+TEST(STLCompactTest, DroppedTrianglesTakeTheVerticesNoKeptTriangleUses) {
     // Facet 2 collapses onto two points within the tolerance, facet 3 is deleted, facet 4 names
-    // vertices that do not exist.
+    // vertices that do not exist: only the corners of facet 1 stay.
     const Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{5, 5, 5}, e{5, 5, 5.00001f}, f{6, 5, 5};
     STL_Model m = Soup({{a, b, c}, {d, e, f}, {a, c, f}, {a, b, f}});
     m.T3.Type(3) = -1;
@@ -278,10 +279,17 @@ TEST(STLCompactTest, DroppedTrianglesLeaveTheirVerticesAndNothingElse) {
     m.T3.Face(11) = 999;
     m.T3.Face(12) = -4;
     STL_Compact(m);
-    EXPECT_EQ(m.V3.nXYZ, 5); // a, b, c, d = e, f
+    EXPECT_EQ(m.V3.nXYZ, 3);
     EXPECT_EQ(m.T3.nFace, 1);
     EXPECT_EQ(m.E2.nEdge, 3);
     Expect_Topology(m);
+    for (const Point& p : {a, b, c}) EXPECT_NE(Vertex_At(m, p), 0);
+
+    // Loose points without any facet leave nothing.
+    STL_Model loose = Soup({{d, e, f}});
+    STL_Compact(loose);
+    EXPECT_EQ(loose.V3.nXYZ, 0);
+    EXPECT_EQ(loose.T3.nFace, 0);
 }
 
 TEST(STLCompactTest, NonManifoldEdgeIsMarkedCountedAndLogged) {
@@ -329,12 +337,13 @@ TEST(STLCompactTest, NonManifoldCountGoesPast255) {
 }
 
 TEST(STLCompactTest, VertexMergeComparesWithTheGroupsFirstPointOnly) {
-    // Loose points only (no facets): the merge runs on them all the same.
+    // Each point is the corner of a facet with two far corners of its own: the vertex count is those
+    // corners plus one per group of points.
     struct Case {
         const char* name;
         float tol;
         std::vector<Point> points;
-        int vertices;
+        int groups;
     };
     const float t = 1.0e-3f; // the merge distance is t / 10
     const Case cases[] = {
@@ -344,18 +353,131 @@ TEST(STLCompactTest, VertexMergeComparesWithTheGroupsFirstPointOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        STL_Model m;
-        m.V3.nXYZ = static_cast<int>(c.points.size());
-        STL_Resize_V3(m.V3, m.V3.nXYZ);
-        for (int v = 1; v <= m.V3.nXYZ; ++v)
-            for (int q = 0; q < 3; ++q) m.V3.XYZ(3 * v - 2 + q) = c.points[v - 1][q];
-        m.Tol = c.tol;
+        std::vector<Facet> f;
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            const float far = 10.0f * static_cast<float>(k + 1);
+            f.push_back({c.points[k], Point{far, 0, 0}, Point{0, far, 0}});
+        }
+        STL_Model m = Soup(f, c.tol);
         STL_Compact(m);
-        EXPECT_EQ(m.V3.nXYZ, c.vertices);
-        EXPECT_EQ(m.T3.nFace, 0);
-        EXPECT_EQ(m.E2.nEdge, 0);
+        EXPECT_EQ(m.V3.nXYZ, 2 * static_cast<int>(c.points.size()) + c.groups);
+        EXPECT_EQ(m.T3.nFace, static_cast<int>(c.points.size()));
         EXPECT_GE(m.Tol, EPS_R4);
     }
+}
+
+// The compaction as sorting does it: corners sorted and grouped by the sorted walk, triangles and
+// edges found through ordered maps, unused vertices dropped. The hashed compaction must give the same.
+struct Reference_Model {
+    std::vector<float> xyz;
+    std::vector<int> face, edge, side;
+};
+
+Reference_Model Reference_Compact(const STL_Model& soup) {
+    const int n = soup.V3.nXYZ;
+    std::vector<float> keys(soup.V3.XYZ.Data(), soup.V3.XYZ.Data() + 3 * n);
+    std::vector<int> rank(n), order(n), jd(n);
+    for (int i = 0; i < n; ++i) rank[i] = i + 1;
+    Sort_Rows_R4(rank.data(), order.data(), keys.data(), n, 3);
+    float tol = std::max(soup.Tol / 10.0f, EPS_R4);
+    int groups = n, singles = 0;
+    Group_Equal_Rows_R4(rank.data(), jd.data(), keys.data(), tol, groups, singles, 3);
+    // Triangles by their vertex sets, in ascending order, each with the orientation of its last facet.
+    std::map<std::array<int, 3>, std::array<int, 3>> tris;
+    for (int t = 1; t <= soup.T3.nFace; ++t) {
+        std::array<int, 3> v{};
+        for (int k = 0; k < 3; ++k) v[k] = rank[soup.T3.Face(3 * t - 2 + k) - 1];
+        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) continue;
+        std::array<int, 3> key = v;
+        std::sort(key.begin(), key.end());
+        // Oriented as the facet, starting at its lowest vertex or ending there, as the sign says.
+        const bool turn = !(v == key || v == std::array<int, 3>{key[1], key[2], key[0]} ||
+                            v == std::array<int, 3>{key[2], key[0], key[1]});
+        tris[key] = turn ? std::array<int, 3>{key[2], key[1], key[0]} : key;
+    }
+    std::vector<int> number(groups + 1, 0);
+    for (const auto& [key, v] : tris)
+        for (int a : v) number[a] = 1;
+    Reference_Model r;
+    int kept = 0;
+    for (int g = 1; g <= groups; ++g) {
+        if (number[g] == 0) continue;
+        number[g] = ++kept;
+        r.xyz.insert(r.xyz.end(), keys.begin() + 3 * (g - 1), keys.begin() + 3 * g);
+    }
+    std::map<std::pair<int, int>, std::vector<int>> edges;
+    int t = 0;
+    for (const auto& [key, v] : tris) {
+        ++t;
+        for (int k = 0; k < 3; ++k) {
+            const int a = number[v[k]], b = number[v[(k + 1) % 3]];
+            r.face.push_back(a);
+            edges[Ordered(a, b)].push_back(t);
+        }
+    }
+    for (const auto& [ends, holders] : edges) {
+        r.edge.insert(r.edge.end(), {ends.first, ends.second});
+        r.side.insert(r.side.end(), {holders[0], holders.size() > 1 ? holders[1] : 0});
+    }
+    return r;
+}
+
+TEST(STLCompactTest, HashedCompactionGivesTheSortedCompactionsResult) {
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        // Points on planes perpendicular to x (as on dies) or spread at random; facets on random
+        // triples of nearby points, with repeats and corners moved within the merge distance.
+        const bool planes = trial % 2 == 0;
+        std::vector<Point> pts;
+        for (int p = 0; p < 200; ++p) {
+            if (planes)
+                pts.push_back({float(rng() % 3) * 10.0f, 0.5f * float(rng() % 30), 0.5f * float(rng() % 30)});
+            else
+                pts.push_back(
+                    {0.01f * float(rng() % 2000), 0.01f * float(rng() % 2000), 0.01f * float(rng() % 2000)});
+        }
+        std::vector<Facet> f;
+        for (int k = 0; k < 600; ++k) {
+            Facet facet;
+            for (Point& c : facet) {
+                c = pts[rng() % pts.size()];
+                if (rng() % 5 == 0) c[1 + rng() % 2] += 2e-4f; // within the merge distance, 3e-4
+                if (rng() % 7 == 0) c[2] += 4e-5f;             // values stay further apart than EPS_R4
+            }
+            f.push_back(facet);
+            if (rng() % 10 == 0) f.push_back({facet[2], facet[1], facet[0]});
+        }
+        STL_Model m = Soup(f, 3e-3f);
+        const Reference_Model r = Reference_Compact(m);
+        STL_Compact(m);
+        ASSERT_EQ(m.V3.nXYZ * 3, static_cast<int>(r.xyz.size()));
+        EXPECT_EQ(std::vector<float>(m.V3.XYZ.Data(), m.V3.XYZ.Data() + r.xyz.size()), r.xyz);
+        ASSERT_EQ(m.T3.nFace * 3, static_cast<int>(r.face.size()));
+        EXPECT_EQ(std::vector<int>(m.T3.Face.Data(), m.T3.Face.Data() + r.face.size()), r.face);
+        ASSERT_EQ(m.E2.nEdge * 2, static_cast<int>(r.edge.size()));
+        EXPECT_EQ(std::vector<int>(m.E2.Edge.Data(), m.E2.Edge.Data() + r.edge.size()), r.edge);
+        EXPECT_EQ(std::vector<int>(m.E2.Face.Data(), m.E2.Face.Data() + r.side.size()), r.side);
+        Expect_Topology(m);
+    }
+}
+
+TEST(STLCompactTest, LargeFanAroundOneVertexCompactsQuickly) {
+    // 30,000 facets around one shared centre: every spoke has the centre as its lower vertex.
+    const int n = 30000;
+    std::vector<Facet> f;
+    auto rim = [&](int k) {
+        const double w = 2.0 * 3.141592653589793 * (k % n) / n;
+        return Point{static_cast<float>(100 * std::cos(w)), static_cast<float>(100 * std::sin(w)), 0};
+    };
+    for (int k = 0; k < n; ++k) f.push_back({Point{0, 0, -1}, rim(k), rim(k + 1)});
+    STL_Model m = Soup(f);
+    STL_Compact(m);
+    EXPECT_EQ(m.V3.nXYZ, n + 1);
+    EXPECT_EQ(m.T3.nFace, n);
+    EXPECT_EQ(m.E2.nEdge, 2 * n);
+    EXPECT_EQ(m.nMulti, 0);
+    Expect_Topology(m);
 }
 
 TEST(STLCompactTest, SingleFacetKeepsItsOrientation) {
