@@ -139,10 +139,10 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
 void Write_Library_TypeDIES(std::ostream& unit, std::int32_t& row) {
     const TypeDIES& t = LIB.TypeDIES;
     File_Line_Writer out(unit, row);
-    auto values = [&](const double* first, int n) {
-        File_Line line;
+    auto values = [&](std::string_view field, const double* first, int n) {
+        File_Line line(field);
         line.X(5);
-        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).A(Real_Field(first[k]));
+        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).R(first[k], Real_Field(first[k]));
         return out.Put(line);
     };
     const std::string stars(80, '*');
@@ -157,12 +157,13 @@ void Write_Library_TypeDIES(std::ostream& unit, std::int32_t& row) {
     if (!out.Put_Text("*TypeDIESModel") || !out.Put(File_Line().X(5).I(type, 5).X(1).I(rows, 5))) return;
     bool ok = true;
     if (type <= 3)
-        ok = values(t.SpringData, VALUES);
+        ok = values("SpringData", t.SpringData, VALUES);
     else if (type == 4)
-        ok = values(t.SpringData + 1, 1);
+        ok = values("SpringData", t.SpringData + 1, 1);
     else if (type >= 7)
-        ok = values(t.ContactData, VALUES) && values(t.ContactData + VALUES, VALUES);
-    for (int r = 0; ok && r < rows; ++r) ok = values(t.ForceTable[r], 2);
+        ok = values("ContactData", t.ContactData, VALUES) &&
+             values("ContactData", t.ContactData + VALUES, VALUES);
+    for (int r = 0; ok && r < rows; ++r) ok = values("ForceTable", t.ForceTable[r], 2);
 }
 
 bool Open_Library_TypeDIES(std::string_view path, std::string_view mode) {

@@ -33,7 +33,7 @@ std::string Fixed_Field(double v) {
 
 File_Line Reals(std::initializer_list<double> values) {
     File_Line line;
-    for (double v : values) line.A(Fixed_Field(v));
+    for (double v : values) line.R(v, Fixed_Field(v));
     return line;
 }
 

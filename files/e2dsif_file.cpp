@@ -24,7 +24,7 @@ std::string Fixed_Field(double v) { return File_Format_Fixed(v, static_cast<int>
 File_Line Reals(std::initializer_list<double> values) {
     File_Line line;
     line.X(INT_COLUMNS);
-    for (double v : values) line.A(Fixed_Field(v));
+    for (double v : values) line.R(v, Fixed_Field(v));
     return line;
 }
 
@@ -52,8 +52,8 @@ void E2DSIF_Write(std::ostream& unit, std::int32_t& row) {
     if (!out.Put(Ints({nodes}))) return;
     for (int i = 1; i <= nodes; ++i) {
         File_Line line = Ints({i});
-        line.A(Fixed_Field(r.Nodes(r.Nodes.Lower() + 2 * i - 2)))
-            .A(Fixed_Field(r.Nodes(r.Nodes.Lower() + 2 * i - 1)));
+        const double x = r.Nodes(r.Nodes.Lower() + 2 * i - 2), y = r.Nodes(r.Nodes.Lower() + 2 * i - 1);
+        line.R(x, Fixed_Field(x)).R(y, Fixed_Field(y));
         if (!out.Put(line)) return;
     }
     const int quads = r.Quad_Count;

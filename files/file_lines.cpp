@@ -110,7 +110,26 @@ std::string File_Format_Fixed(double value, int width, int decimals) {
 
 File_Line& File_Line::I(std::int64_t v, int width) { return Field(File_Format_Int(v, width)); }
 
-File_Line& File_Line::E(double v) { return Field(File_Format_Real(v)); }
+File_Line& File_Line::E(double v) {
+    Check(v);
+    return Field(File_Format_Real(v));
+}
+
+File_Line& File_Line::R(double v, std::string_view text) {
+    Check(v);
+    return A(text);
+}
+
+void File_Line::Check(double v) {
+    ++reals_;
+    if (bad_ == 0 && !std::isfinite(v)) bad_ = reals_;
+}
+
+std::string File_Line::Bad_Value() const {
+    if (bad_ == 0) return std::string();
+    if (field_.empty()) return "value " + std::to_string(bad_);
+    return field_ + "(" + std::to_string(bad_) + ")";
+}
 
 File_Line& File_Line::X(int n) {
     if (n > 0) text_.append(static_cast<std::size_t>(n), ' ');
@@ -133,6 +152,15 @@ File_Line& File_Line::Field(const std::string& f) {
     if (!text_.empty() && text_.back() != ' ' && !f.empty() && f.front() != ' ') text_ += ' ';
     text_ += f;
     return *this;
+}
+
+bool File_Line_Writer::Put(const File_Line& line) {
+    const std::string bad = line.Bad_Value();
+    if (bad.empty()) return Put_Text(line.Text());
+    if (row_ < 0) return false;
+    row_ = -(row_ + 1);
+    File_Illegal_Detail(bad + " is not a finite number");
+    return false;
 }
 
 bool File_Line_Writer::Put_Text(std::string_view text) {

@@ -47,30 +47,45 @@ std::string_view File_Keyword(std::string_view line, std::size_t columns = 50);
 // else reals. False at a value that does not read as its kind.
 bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values);
 
-// One line of fixed-column fields.
+// One line of fixed-column fields. A real that is not finite (not a number, an infinity) would make
+// a file that no reader takes: the line keeps the first such value, and a File_Line_Writer refuses
+// the line, naming the line's field (the record field its reals come from, when the writer gives
+// one) and the value's place among the line's reals.
 class File_Line {
 public:
+    File_Line() = default;
+    explicit File_Line(std::string_view field) : field_(field) {}
     File_Line& I(std::int64_t v, int width = 8);
     File_Line& E(double v);
+    // A real already formatted as `text` (a field form of its own), checked as E checks it.
+    File_Line& R(double v, std::string_view text);
     File_Line& X(int n); // n blanks
     // A text with its own length up to its first NUL; characters that would break the line become
     // blanks.
     File_Line& A(std::string_view s);
     // The line without trailing blanks.
     std::string Text() const;
+    // The field and place of the first real that is not finite ("Friction(3)", or "value 3" for a
+    // line without a field name); empty when every real is finite.
+    std::string Bad_Value() const;
 
 private:
     File_Line& Field(const std::string& f);
+    void Check(double v);
     std::string text_;
+    std::string field_;
+    int reals_ = 0;
+    int bad_ = 0; // place of the first real that is not finite, 0: none
 };
 
 // Writes lines to a stream, keeping the row counter: raised before every line, empty lines
-// included; on the first line the stream refuses it becomes minus that line's number and every
-// later Put does nothing and returns false.
+// included; on the first line the stream refuses, or that holds a real that is not finite (the file
+// frame's failure box then adds "<field> is not a finite number"), it becomes minus that line's number
+// and every later Put does nothing and returns false.
 class File_Line_Writer {
 public:
     File_Line_Writer(std::ostream& unit, std::int32_t& row) : unit_(unit), row_(row) {}
-    bool Put(const File_Line& line) { return Put_Text(line.Text()); }
+    bool Put(const File_Line& line);
     bool Blank() { return Put_Text(std::string_view()); }
     bool Put_Text(std::string_view text);
     bool Failed() const { return row_ < 0; }

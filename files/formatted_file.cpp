@@ -165,6 +165,7 @@ bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer&
         return false;
     }
     if (kind.Progress) Set_Progress(999, std::string(kind.Word) + " Writting...");
+    Detail = {};
     std::int32_t row = 0;
     std::ostringstream unit;
     try {

@@ -8,7 +8,9 @@
 //   - a failed line (the reader or writer negated the row counter): the log line
 //     " Error at Column(<routine>) -<row>" and the box "severe : <WORD> file is illegal", the path
 //     and "Check on <row> row" (a library kind says "<WORD> Library is illegal");
-//   - a file of a newer version than the program: "<WORD> is HIGHER than current version".
+//   - a file of a newer version than the program: "<WORD> is HIGHER than current version";
+//   - a write that met a real that is not finite: the failed-line box, then two carriage returns and
+//     "<field> is not a finite number" (File_Line_Writer); the old file stays.
 // A wait cursor is shown for the whole call and the progress dialog is closed on every way out.
 //
 // Reading takes the whole file into memory and hands the reader a stream over it (lines end in LF
@@ -76,16 +78,17 @@ bool File_Read_Keeping(const File_Kind& kind, std::string_view path, Record& rec
     return ok;
 }
 
+// Called by a reader that refuses its file (or a writer that refuses its record): the malformed-file
+// box of this read or write adds `text` (what is wrong, where the row alone does not tell it) after
+// its row line, or in its place when row_known is false (a fault that lies at no one row). Nothing
+// when text is empty.
+void File_Illegal_Detail(std::string_view text, bool row_known = true);
+
 // What the rest of a file being read can hold: the characters from the reader's position to the end
 // (FILE_MAX_ITEMS where the position cannot be told), at most FILE_MAX_ITEMS. Every item of a list
 // takes at least one character, so a count read from a file above this is refused before any list
 // is sized by it: a small file never makes a reader allocate more than its own size in items.
 std::int64_t File_Items_Left(std::istream& unit);
-
-// Called by a reader that refuses its file: the malformed-file box of this read adds `text` (what
-// is wrong, where the row alone does not tell it) after its row line, or in its place when
-// row_known is false (a fault that lies at no one row). Nothing when text is empty.
-void File_Illegal_Detail(std::string_view text, bool row_known = true);
 
 // Shows the refusal of a file newer than the program: "<word> is HIGHER than current version"
 // (task-modal, stop icon). The program goes on.

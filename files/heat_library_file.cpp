@@ -129,21 +129,22 @@ void Write_HeatWPCS(std::ostream& unit, std::int32_t& row) {
         for (std::int32_t v : values) line.I(v, 5);
         return out.Put(line);
     };
-    auto reals = [&](std::initializer_list<double> values) {
-        File_Line line;
+    auto reals = [&](std::string_view field, std::initializer_list<double> values) {
+        File_Line line(field);
         line.X(4);
-        for (double v : values) line.X(1).A(Real_Field(v));
+        for (double v : values) line.X(1).R(v, Real_Field(v));
         return out.Put(line);
     };
     auto key = [&](std::string_view k) { return out.Put_Text(k); };
     const std::string stars(80, '*');
     key(stars) && key("*HeatWPCSLibrary") && key(stars) && out.Blank() &&
         key("*Version" + std::string(52, ' ')) && ints({VERSION}) && key("*Unit") && ints({h.Unit}) &&
-        key("*HeatWPCSModel") && ints({MODEL}) && key("*Ambient1") && reals({h.Ambient[0]}) &&
-        key("*Convection1") && reals({h.Convection[0]}) && key("*Radiation1") && reals({h.Radiation[0]}) &&
-        key("*Ambient2") && reals({h.Ambient[1]}) && key("*Convection2") && reals({h.Convection[1]}) &&
-        key("*Radiation2") && reals({h.Radiation[1]}) && key("*Time") &&
-        reals({h.PhaseTime[0], h.PhaseTime[1], h.PhaseTime[2], h.PhaseTime[3]}) && key("*Step") &&
+        key("*HeatWPCSModel") && ints({MODEL}) && key("*Ambient1") && reals("Ambient1", {h.Ambient[0]}) &&
+        key("*Convection1") && reals("Convection1", {h.Convection[0]}) && key("*Radiation1") &&
+        reals("Radiation1", {h.Radiation[0]}) && key("*Ambient2") && reals("Ambient2", {h.Ambient[1]}) &&
+        key("*Convection2") && reals("Convection2", {h.Convection[1]}) && key("*Radiation2") &&
+        reals("Radiation2", {h.Radiation[1]}) && key("*Time") &&
+        reals("Time", {h.PhaseTime[0], h.PhaseTime[1], h.PhaseTime[2], h.PhaseTime[3]}) && key("*Step") &&
         ints({h.PhaseOn[0], h.PhaseOn[1], h.PhaseOn[2], h.PhaseOn[3]}) && key("*Division") &&
         ints({h.PhaseDivision[0], h.PhaseDivision[1], h.PhaseDivision[2], h.PhaseDivision[3]});
 }

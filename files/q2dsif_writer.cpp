@@ -41,8 +41,8 @@ public:
                 w_.Put(File_Line().I(i).I(p.Kind));
                 Shape(p, p.Kind);
                 w_.Put(File_Line().I(p.Ctrl_I[0]).I(p.Ctrl_I[1]).I(p.Ctrl_I[2]).I(p.Ctrl_I[3]));
-                w_.Put(File_Line().X(8).E(p.Ctrl_R[0]).E(p.Ctrl_R[1]).E(p.Ctrl_R[2]));
-                w_.Put(File_Line().X(8).E(p.Ctrl_R[3]).E(p.Ctrl_R[4]).E(p.Ctrl_R[5]));
+                w_.Put(File_Line("Ctrl_R").X(8).E(p.Ctrl_R[0]).E(p.Ctrl_R[1]).E(p.Ctrl_R[2]));
+                w_.Put(File_Line("Ctrl_R").X(8).E(p.Ctrl_R[3]).E(p.Ctrl_R[4]).E(p.Ctrl_R[5]));
             }
         } else if (n == 1) {
             const PM2D_Workpiece& p = Workpiece(1);
@@ -81,16 +81,17 @@ private:
         const std::int32_t n = Lines_Of(p.nPoint);
         switch (kind) {
         case 1:
-            w_.Put(File_Line().X(8).E(p.Dim[0]).E(p.Dim[1]).E(p.Dim[2]).E(p.Dim[3]).X(8).A(p.Name.View()));
+            w_.Put(
+                File_Line("Dim").X(8).E(p.Dim[0]).E(p.Dim[1]).E(p.Dim[2]).E(p.Dim[3]).X(8).A(p.Name.View()));
             break;
         case 2:
         case 3:
-            w_.Put(File_Line().X(8).E(p.Dim0).X(8).A(p.Name.View()));
+            w_.Put(File_Line("Dim0").X(8).E(p.Dim0).X(8).A(p.Name.View()));
             break;
         case 4:
             w_.Put(File_Line().I(n).I(p.Point_Param1).I(p.Point_Param2).X(8).A(p.Name.View()));
             for (std::int64_t k = 1; k <= n && !w_.Failed(); ++k)
-                w_.Put(File_Line()
+                w_.Put(File_Line("Point_XYZ")
                            .I(k)
                            .E(Get(p.Point_XYZ, 3 * k - 2))
                            .E(Get(p.Point_XYZ, 3 * k - 1))
@@ -101,7 +102,10 @@ private:
         case 5:
             w_.Put(File_Line().I(n).X(8).A(p.Name.View()));
             for (std::int64_t k = 1; k <= n && !w_.Failed(); ++k)
-                w_.Put(File_Line().I(k).E(Get(p.Point_XYZ, 3 * k - 2)).E(Get(p.Point_XYZ, 3 * k - 1)));
+                w_.Put(File_Line("Point_XYZ")
+                           .I(k)
+                           .E(Get(p.Point_XYZ, 3 * k - 2))
+                           .E(Get(p.Point_XYZ, 3 * k - 1)));
             break;
         default:
             break;
@@ -113,18 +117,18 @@ private:
         const std::int32_t n = Lines_Of(count);
         w_.Put(File_Line().I(n));
         for (std::int64_t k = 1; k <= n && !w_.Failed(); ++k)
-            w_.Put(File_Line().I(k).E(Get(x, k)).E(Get(y, k)));
+            w_.Put(File_Line("Mat_Table").I(k).E(Get(x, k)).E(Get(y, k)));
     }
 
     // The rows of the distance-force table of a die type.
     void Type_Rows(const PM2D_Die& d, std::int32_t n) {
         for (std::int64_t k = 1; k <= n && !w_.Failed(); ++k)
-            w_.Put(File_Line().X(8).I(k).E(Get(d.Type_X, k)).E(Get(d.Type_Y, k)));
+            w_.Put(File_Line("Type_X").X(8).I(k).E(Get(d.Type_X, k)).E(Get(d.Type_Y, k)));
     }
 
     void Press_Rows(const PM2D_Die& d, std::int32_t n) {
         for (std::int64_t k = 1; k <= n && !w_.Failed(); ++k)
-            w_.Put(File_Line()
+            w_.Put(File_Line("Press_Col")
                        .I(k)
                        .E(Get(d.Press_Col[0], k))
                        .E(Get(d.Press_Col[1], k))
@@ -145,7 +149,7 @@ private:
         for (std::int64_t k = 1; k <= outline && !w_.Failed(); ++k) {
             // The row number, negated where the point meets the opposite die.
             const std::int64_t id = Get(d.Outline_ID, k) < 0 ? -k : k;
-            w_.Put(File_Line()
+            w_.Put(File_Line("Outline_XYZ")
                        .I(id)
                        .E(Get(d.Outline_XYZ, 3 * k - 2))
                        .E(Get(d.Outline_XYZ, 3 * k - 1))
@@ -155,7 +159,7 @@ private:
             const std::int32_t nodes = Lines_Of(d.nModel_Node);
             w_.Put(File_Line().I(nodes).I(d.Model_Option1).I(d.Model_Option2).X(8).A(d.Name.View()));
             for (std::int64_t k = 1; k <= nodes && !w_.Failed(); ++k)
-                w_.Put(File_Line()
+                w_.Put(File_Line("Model_XYZ")
                            .I(k)
                            .E(Get(d.Model_XYZ, 3 * k - 2))
                            .E(Get(d.Model_XYZ, 3 * k - 1))
@@ -165,7 +169,7 @@ private:
                            .I(Get(d.Model_Flag, 4 * k - 1))
                            .I(Get(d.Model_Flag, 4 * k)));
         }
-        File_Line friction;
+        File_Line friction("Friction");
         friction.X(8);
         for (double v : d.Friction) friction.E(v);
         w_.Put(friction.X(8).A(d.Friction_Name.View()));
@@ -183,7 +187,7 @@ private:
             w_.Put(File_Line().I(d.Press_Kind, 10).X(8).A(d.Press_Name.View()));
             w_.Put(File_Line().I(rows, 10));
             Press_Rows(d, rows);
-            w_.Put(File_Line().X(8).E(d.Press_Extra[0]).E(d.Press_Extra[1]).E(d.Press_Extra[2]));
+            w_.Put(File_Line("Press_Extra").X(8).E(d.Press_Extra[0]).E(d.Press_Extra[1]).E(d.Press_Extra[2]));
             return;
         }
         w_.Put(File_Line().I(d.Press_Kind).X(8).A(d.Press_Name.View()));
@@ -197,8 +201,8 @@ private:
             Press_Rows(d, rows);
             break;
         case 3:
-            w_.Put(File_Line().X(8).E(d.Press_A[0]).E(d.Press_A[1]));
-            w_.Put(File_Line()
+            w_.Put(File_Line("Press_A").X(8).E(d.Press_A[0]).E(d.Press_A[1]));
+            w_.Put(File_Line("Press_B")
                        .X(8)
                        .E(d.Press_B[0])
                        .E(d.Press_B[1])
@@ -209,7 +213,7 @@ private:
                        .I(d.Press_N2 > 0 ? d.Press_N2 : 5));
             break;
         case 4: {
-            File_Line c;
+            File_Line c("Press_C");
             c.X(8);
             for (double v : d.Press_C) c.E(v);
             w_.Put(c);
@@ -221,7 +225,7 @@ private:
             w_.Put(File_Line().I(d.Press_D_Int[0]));
             w_.Put(File_Line().I(d.Press_D_Int[1]).I(d.Press_D_Int[2]));
             w_.Put(File_Line().I(0).E(0.0));
-            w_.Put(File_Line().I(d.Press_D_Index).E(d.Press_D_Value));
+            w_.Put(File_Line("Press_D_Value").I(d.Press_D_Index).E(d.Press_D_Value));
             break;
         default:
             break;
@@ -233,7 +237,7 @@ private:
         switch (d.Die_Kind) {
         case -1:
         case 16:
-            w_.Put(File_Line()
+            w_.Put(File_Line("Type16")
                        .X(8)
                        .E(d.Type16[0])
                        .E(d.Type16[1])
@@ -247,7 +251,7 @@ private:
             }
             break;
         case 17: {
-            File_Line t;
+            File_Line t("Type17");
             t.X(8);
             for (double v : d.Type17) t.E(v);
             w_.Put(t.X(8).A(d.Type_Name.View()));
@@ -262,7 +266,7 @@ private:
 
     void Material(const PM2D_Die& d, std::int32_t problem) {
         if (problem != 1 && problem != 2) return;
-        w_.Put(File_Line()
+        w_.Put(File_Line("Material")
                    .X(8)
                    .E(d.Material[0])
                    .E(d.Material[1])
@@ -274,7 +278,7 @@ private:
         Table(d.nMat_Row1, d.Mat1_X, d.Mat1_Y);
         Table(d.nMat_Row2, d.Mat2_X, d.Mat2_Y);
         w_.Blank();
-        w_.Put(File_Line().I(d.Heat_Int).E(d.Heat_Value).X(8).A(d.Heat_Name.View()));
+        w_.Put(File_Line("Heat_Value").I(d.Heat_Int).E(d.Heat_Value).X(8).A(d.Heat_Name.View()));
     }
 
     File_Line_Writer w_;

@@ -94,12 +94,13 @@ private:
         case 2:
         case 3:
             if (wp.Kind == 2)
-                w_.Put(L().X(8).E(wp.Dim0).X(8).A(wp.Name.View()));
+                w_.Put(L("Dim0").X(8).E(wp.Dim0).X(8).A(wp.Name.View()));
             else
-                w_.Put(L().X(8).E(wp.Dim[0]).E(wp.Dim[1]).E(wp.Dim[2]).E(wp.Dim[3]).X(8).A(wp.Name.View()));
-            w_.Put(L().I(wp.Mesh_Option).E(wp.Mesh_Size[0]).E(wp.Mesh_Size[1]));
+                w_.Put(
+                    L("Dim").X(8).E(wp.Dim[0]).E(wp.Dim[1]).E(wp.Dim[2]).E(wp.Dim[3]).X(8).A(wp.Name.View()));
+            w_.Put(L("Mesh_Size").I(wp.Mesh_Option).E(wp.Mesh_Size[0]).E(wp.Mesh_Size[1]));
             for (int j = 0; j < 9; j += 3)
-                w_.Put(L().X(8).E(wp.Frame[j]).E(wp.Frame[j + 1]).E(wp.Frame[j + 2]));
+                w_.Put(L("Frame").X(8).E(wp.Frame[j]).E(wp.Frame[j + 1]).E(wp.Frame[j + 2]));
             break;
         default:
             break;
@@ -114,7 +115,7 @@ private:
                     "Q3DSIF_Write: coordinate list shorter than its node count");
         for (int k = 1; k <= n && !w_.Failed(); ++k) {
             const double* p = xyz.At(3 * k - 2);
-            w_.Put(L().I(k).E(p[0]).E(p[1]).E(p[2]));
+            w_.Put(L("XYZ").I(k).E(p[0]).E(p[1]).E(p[2]));
         }
     }
 
@@ -129,20 +130,20 @@ private:
 
     void Rows(std::int32_t n, const Array_R8& x, const Array_R8& y, int indent = 0) {
         for (int k = 1; k <= n && !w_.Failed(); ++k) {
-            L line;
+            L line("Table");
             if (indent > 0) line.X(indent);
             w_.Put(line.I(k).E(Cell(x, k)).E(Cell(y, k)));
         }
     }
 
     void Triple_Lines(const double* v) {
-        w_.Put(L().X(8).E(v[0]).E(v[1]).E(v[2]));
-        w_.Put(L().X(8).E(v[3]).E(v[4]).E(v[5]));
+        w_.Put(L("Model_Ref").X(8).E(v[0]).E(v[1]).E(v[2]));
+        w_.Put(L("Model_Ref").X(8).E(v[3]).E(v[4]).E(v[5]));
     }
 
     void Press_Rows(const Q3DSIF_Surface& s, std::int32_t n) {
         for (int k = 1; k <= n && !w_.Failed(); ++k) {
-            L line;
+            L line("Press_Col");
             line.I(k);
             for (const Array_R8& column : s.Press_Col) line.E(Cell(column, k));
             w_.Put(line);
@@ -160,7 +161,7 @@ private:
         w_.Put(L().I(d.nModel_Node).I(d.nModel_Elem).I(d.Model_Opt2).X(8).A(d.Name.View()));
         Nodes(d.nModel_Node, d.Model_XYZ);
         Faces(d.nModel_Elem, d.Model_Conn);
-        L friction;
+        L friction("Friction");
         friction.X(8);
         for (double f : d.Friction) friction.E(f);
         w_.Put(friction.X(8).A(d.Friction_Name.View()));
@@ -169,7 +170,8 @@ private:
         Die_Type(d);
         w_.Blank();
         if (problem == 1 || problem == 2)
-            w_.Put(L().X(8)
+            w_.Put(L("Material")
+                       .X(8)
                        .E(d.Material[0])
                        .E(d.Material[1])
                        .E(d.Material[2])
@@ -182,7 +184,7 @@ private:
             w_.Put(L().I(d.nMat_Row2));
             Rows(d.nMat_Row2, d.Mat2_X, d.Mat2_Y);
             w_.Blank();
-            w_.Put(L().I(d.Heat_Int).E(d.Heat_Value).X(8).A(d.Heat_Name.View()));
+            w_.Put(L("Heat_Value").I(d.Heat_Int).E(d.Heat_Value).X(8).A(d.Heat_Name.View()));
         }
     }
 
@@ -194,22 +196,23 @@ private:
         } else if (kind == 2 || kind == -2 || kind == 102 || Q3DSIF_Press_Like_Kind_2(kind)) {
             w_.Put(L().I(d.nPress_Row));
             Press_Rows(d, d.nPress_Row);
-            if (kind == -2) w_.Put(L().X(8).E(d.Press_Extra[0]).E(d.Press_Extra[1]).E(d.Press_Extra[2]));
+            if (kind == -2)
+                w_.Put(L("Press_Extra").X(8).E(d.Press_Extra[0]).E(d.Press_Extra[1]).E(d.Press_Extra[2]));
             if (kind == 102) {
                 w_.Put(L().I(d.Press_D_Int[0]));
                 w_.Put(L().I(d.Press_D_Int[1]).I(d.Press_D_Int[2]));
                 w_.Put(L().I(0).E(0.0));
-                w_.Put(L().I(d.Press_D_Index).E(d.Press_D_Value));
+                w_.Put(L("Press_D_Value").I(d.Press_D_Index).E(d.Press_D_Value));
                 w_.Put(L().I(0).E(0.0));
             }
         } else if (kind == 3) {
-            w_.Put(L().X(8).E(d.Press_A[0]).E(d.Press_A[1]).E(d.Press_A[2]));
-            L line;
+            w_.Put(L("Press_A").X(8).E(d.Press_A[0]).E(d.Press_A[1]).E(d.Press_A[2]));
+            L line("Press_B");
             line.X(8);
             for (double b : d.Press_B) line.E(b);
             w_.Put(line.I(d.Press_N1 > 0 ? d.Press_N1 : 10).I(d.Press_N2 > 0 ? d.Press_N2 : 5));
         } else if (kind == 4) {
-            L line;
+            L line("Press_C");
             line.X(8);
             for (double c : d.Press_C) line.E(c);
             w_.Put(line);
@@ -218,7 +221,7 @@ private:
 
     void Die_Type(const Q3DSIF_Die& d) {
         if (d.Die_Kind == 16) {
-            L line;
+            L line("Type16");
             line.X(8);
             for (double v : d.Type16) line.E(v);
             w_.Put(line.X(8).A(d.Type_Name.View()));
@@ -227,7 +230,7 @@ private:
                 Rows(d.nType_Row, d.Type_X, d.Type_Y, 8);
             }
         } else if (d.Die_Kind == 17) {
-            L line;
+            L line("Type17");
             line.X(8);
             for (double v : d.Type17) line.E(v);
             w_.Put(line.X(8).A(d.Type_Name.View()));
@@ -243,7 +246,7 @@ private:
         w_.Put(L().I(s.nModel_Node).I(s.nModel_Elem));
         Nodes(s.nModel_Node, s.Model_XYZ);
         Faces(s.nModel_Elem, s.Model_Conn);
-        L friction;
+        L friction("Friction");
         friction.X(8);
         for (double f : s.Friction) friction.E(f);
         w_.Put(friction);
