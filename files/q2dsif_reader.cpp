@@ -93,6 +93,11 @@ private:
     // A count that sizes a list: 0 .. what the rest of the file can hold.
     bool List_Count(std::int32_t n) { return r_.List_Count(n); }
 
+    // The points of an outline that becomes a body: none (a body without a surface) or a polygon of
+    // at least three. One or two points close on themselves, and the surface made from them gives
+    // an edge more than two faces.
+    bool Polygon_Count(std::int32_t n) { return (n == 0 || n >= 3) || r_.Fail(); }
+
     bool Workpiece(PM2D_Workpiece& p, std::int32_t code) {
         p.Point_Aux = 0;
         if (!old_ && PM2D.SIF.nWorkpiece > 1) {
@@ -118,7 +123,7 @@ private:
             return r_.Read({p.Dim0}) && r_.Name(2, p.Name, p.Name_Set);
         case 4: {
             if (!r_.Read({p.nPoint, p.Point_Param1, p.Point_Param2}) || !r_.Name(4, p.Name, p.Name_Set) ||
-                !List_Count(p.nPoint))
+                !List_Count(p.nPoint) || !Polygon_Count(p.nPoint))
                 return false;
             Array_Alloc_R8(p.Point_XYZ, 3 * p.nPoint);
             Array_Alloc_I4(p.Point_Flag, 4 * p.nPoint);
@@ -135,7 +140,8 @@ private:
             return true;
         }
         case 5: {
-            if (!r_.Read({p.nPoint}) || !r_.Name(2, p.Name, p.Name_Set) || !List_Count(p.nPoint))
+            if (!r_.Read({p.nPoint}) || !r_.Name(2, p.Name, p.Name_Set) || !List_Count(p.nPoint) ||
+                !Polygon_Count(p.nPoint))
                 return false;
             p.Point_Param1 = p.Point_Param2 = 0;
             Array_Alloc_R8(p.Point_XYZ, 3 * p.nPoint);
@@ -193,6 +199,7 @@ private:
             if (!Model(d)) return false;
         } else {
             Derive_Model(d, simulation);
+            if (!Polygon_Count(d.nModel_Node)) return false;
         }
         if (!r_.Read({Free_Format_Target::Reals(d.Friction, 5)}) ||
             !r_.Name(6, d.Friction_Name, d.Friction_Name_Set))
@@ -202,7 +209,7 @@ private:
 
     bool Model(PM2D_Die& d) {
         if (!r_.Read({d.nModel_Node, d.Model_Option1, d.Model_Option2}) || !r_.Name(4, d.Name, d.Name_Set) ||
-            !List_Count(d.nModel_Node))
+            !List_Count(d.nModel_Node) || !Polygon_Count(d.nModel_Node))
             return false;
         Array_Alloc_R8(d.Model_XYZ, 3 * d.nModel_Node);
         Array_Alloc_I4(d.Model_Flag, 4 * d.nModel_Node);

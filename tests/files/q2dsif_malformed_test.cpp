@@ -35,14 +35,16 @@ std::vector<std::string> Good_Lines() {
         "       1       0       0       0       0       0", // 6
         "       1  0.0 0.0 0.0",                            // 7
         "       2  1.0 0.0 0.0",                            // 8
-        "       1     100    1000        Punch",            // 9
+        "       3     100    1000        Punch",            // 9
         "       1  0.0 0.0 0.0 100 1 0 100",                // 10
-        "        0.1 0.2 0.3 1.0E7 1.0E15        Fric",     // 11
-        "       3        Hammer",                           // 12
-        "        1.0 2.0",                                  // 13
-        "        3.0 4.0 5.0 6.0 7.0 10 5",                 // 14
+        "       2  1.0 0.0 0.0 100 1 0 100",                // 11
+        "       3  1.0 1.0 0.0 100 1 0 100",                // 12
+        "        0.1 0.2 0.3 1.0E7 1.0E15        Fric",     // 13
+        "       3        Hammer",                           // 14
+        "        1.0 2.0",                                  // 15
+        "        3.0 4.0 5.0 6.0 7.0 10 5",                 // 16
         "",
-        "        1.0 2.0 3.0 4.0        Steel", // 15
+        "        1.0 2.0 3.0 4.0        Steel", // 17
     };
 }
 
@@ -119,9 +121,12 @@ TEST_F(Q2DSIF_Malformed, BadValuesFailAtTheirRow) {
         {"outline row beyond the count", 14, "       3  1.0 0.0 0.0", 8},
         {"outline row 0", 14, "       0  1.0 0.0 0.0", 8},
         {"negative node count", 15, "      -2     100    1000        Punch", 9},
-        {"node row beyond the count", 16, "      -2  0.0 0.0 0.0 100 1 0 100", 10},
-        {"hammer line with a bad count", 20, "        3.0 4.0 5.0 6.0 7.0 ten 5", 14},
-        {"truncated after the friction", -1, "", 12},
+        {"node row beyond the count", 16, "      -4  0.0 0.0 0.0 100 1 0 100", 10},
+        // One or two nodes close on themselves: no surface can be made of them.
+        {"die model of one node", 15, "       1     100    1000        Punch", 9},
+        {"die model of two nodes", 15, "       2     100    1000        Punch", 9},
+        {"hammer line with a bad count", 22, "        3.0 4.0 5.0 6.0 7.0 ten 5", 16},
+        {"truncated after the friction", -1, "", 14},
         // Counts that the rest of the file cannot hold are refused at their own row, before any list
         // is sized by them: the small file never asks for a list of millions of items.
         {"outline count beyond the file", 11, "      -1       1       1       1       0 40000000", 5},
@@ -134,7 +139,7 @@ TEST_F(Q2DSIF_Malformed, BadValuesFailAtTheirRow) {
         if (c.line >= 0)
             lines[static_cast<std::size_t>(c.line)] = c.text;
         else
-            lines.resize(18);
+            lines.resize(20);
         Write_Raw(Join(lines));
         Hold_Previous();
         Scoped_Hook_Recorder rec;

@@ -42,9 +42,10 @@ std::vector<std::int32_t> Values(const Array_I4& a) { return std::vector<std::in
 const char* const PRE_60 = "\n"
                            "       2       4       1\n"
                            "\n"
-                           "       2     100    1000        Round bar\n"
+                           "       3     100    1000        Round bar\n"
                            "       1  0.0  0.0  0.0   1   2\n"
                            "       2  10.0  0.0  0.0   3   4\n"
+                           "       3  10.0  5.0  0.0   5   6\n"
                            "      11      12      13      14\n"
                            "\n"
                            "       1\n"
@@ -58,8 +59,10 @@ const char* const PRE_60 = "\n"
                            "      -1       1       1       1       0       2\n"
                            "       1  0.0  1.0  0.0\n"
                            "      -2  5.0  1.0  0.0\n"
-                           "       1     100    1000        Punch\n"
+                           "       3     100    1000        Punch\n"
                            "       1  0.0  1.0  0.0   3   4\n"
+                           "       2  5.0  1.0  0.0   5   6\n"
+                           "       3  5.0  9.0  0.0   7   8\n"
                            "        0.1 0.0 0.0 1.0E7 1.0E15        Fric\n"
                            "       2        Screw press\n"
                            "       1\n"
@@ -125,8 +128,8 @@ TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
     const PM2D_Workpiece& p = s.Workpiece_Data(1);
     EXPECT_EQ(p.Kind, 4);
     EXPECT_EQ(p.Name.View(), "Round bar");
-    EXPECT_EQ(Values(p.Point_XYZ), (std::vector<double>{0, 0, 0, 10, 0, 0}));
-    EXPECT_EQ(Values(p.Point_Flag), (std::vector<std::int32_t>{1, 2, 0, 0, 3, 4, 0, 0}));
+    EXPECT_EQ(Values(p.Point_XYZ), (std::vector<double>{0, 0, 0, 10, 0, 0, 10, 5, 0}));
+    EXPECT_EQ(Values(p.Point_Flag), (std::vector<std::int32_t>{1, 2, 0, 0, 3, 4, 0, 0, 5, 6, 0, 0}));
     EXPECT_EQ(p.Ctrl_I[3], 14);
     EXPECT_EQ(p.Ctrl_R[2], 20.0);
     EXPECT_EQ(Values(s.Mat_Table2_Y), (std::vector<double>{0.0035}));
@@ -138,7 +141,7 @@ TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
     EXPECT_EQ(a.Die_Ctrl[0], 0); // no settings line before version 60
     EXPECT_EQ(Values(a.Outline_ID), (std::vector<std::int32_t>{1, -2}));
     EXPECT_EQ(a.Name.View(), "Punch");
-    EXPECT_EQ(Values(a.Model_Flag), (std::vector<std::int32_t>{3, 4, 0, 100}));
+    EXPECT_EQ(Values(a.Model_Flag), (std::vector<std::int32_t>{3, 4, 0, 100, 5, 6, 0, 100, 7, 8, 0, 100}));
     EXPECT_EQ(a.Press_Kind, 2);
     ASSERT_EQ(a.nPress_Row, 1);
     EXPECT_EQ(a.Press_Col[0](1), 5.0);

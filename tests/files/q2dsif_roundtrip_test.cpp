@@ -68,9 +68,9 @@ PM2D_Workpiece Workpiece_Of_Kind(int kind, bool several) {
         Set_I4(p.Point_Flag, {1, 2, 0, 0, 3, -4, 0, 0, 5, 6, 0, 0});
         break;
     case 5:
-        p.nPoint = 2;
-        Set_R8(p.Point_XYZ, {1.5, 2.5, 0, -3.5, 4.5, 0});
-        Set_I4(p.Point_Flag, {0, 0, 0, 0, 0, 0, 0, 0});
+        p.nPoint = 3;
+        Set_R8(p.Point_XYZ, {1.5, 2.5, 0, -3.5, 4.5, 0, -3.5, 9.5, 0});
+        Set_I4(p.Point_Flag, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         break;
     default:
         break;
@@ -98,11 +98,11 @@ PM2D_Die Die_Of(int index, int press_kind, int die_kind, int problem) {
     Set_I4(d.Outline_ID, {1, -2, 3});
     Set_R8(d.Outline_XYZ, {0, 10, 0, 20.5, 10, 0, 20.5, 40.75, 0});
     Name(d.Name, d.Name_Set, "Upper die " + std::to_string(index));
-    d.nModel_Node = 2;
+    d.nModel_Node = 3;
     d.Model_Option1 = 100;
     d.Model_Option2 = 1000;
-    Set_R8(d.Model_XYZ, {0, 10, 0, 20.5, 10, 0});
-    Set_I4(d.Model_Flag, {100, 1, 0, 100, 7, 8, 9, 10});
+    Set_R8(d.Model_XYZ, {0, 10, 0, 20.5, 10, 0, 20.5, 40.75, 0});
+    Set_I4(d.Model_Flag, {100, 1, 0, 100, 7, 8, 9, 10, 100, 1, 0, 100});
     Name(d.Friction_Name, d.Friction_Name_Set, "Shear 0.1");
     d.Friction[0] = 0.1;
     d.Friction[1] = 0.05;
@@ -535,16 +535,16 @@ TEST(Q2DSIF_Writer, LayoutOfASmallModel) {
     d.Stage_No = 1;
     d.Side = 1;
     d.Die_Kind = 16;
-    d.nOutline = d.nOutline_ID = 1;
+    d.nOutline = d.nOutline_ID = 3;
     d.Die_Ctrl[0] = 1;
-    Set_I4(d.Outline_ID, {-1});
-    Set_R8(d.Outline_XYZ, {0, 5, 0});
-    d.nModel_Node = 1;
+    Set_I4(d.Outline_ID, {-1, 2, 3});
+    Set_R8(d.Outline_XYZ, {0, 5, 0, 10, 5, 0, 10, 15, 0});
+    d.nModel_Node = 3;
     d.Model_Option1 = 100;
     d.Model_Option2 = 1000;
     Name(d.Name, d.Name_Set, "Punch");
-    Set_R8(d.Model_XYZ, {0, 5, 0});
-    Set_I4(d.Model_Flag, {100, 1, 0, 100});
+    Set_R8(d.Model_XYZ, {0, 5, 0, 10, 5, 0, 10, 15, 0});
+    Set_I4(d.Model_Flag, {100, 1, 0, 100, 100, 1, 0, 100, 100, 1, 0, 100});
     d.Friction[0] = 0.1;
     d.Friction[3] = 1.0e7;
     d.Friction[4] = 1.0e15;
@@ -585,11 +585,15 @@ TEST(Q2DSIF_Writer, LayoutOfASmallModel) {
         "       1",
         "",
         "",
-        "      -1       1       1      16       0       1",
+        "      -1       1       1      16       0       3",
         "       1       0       0       0       0       0",
         "      -1  0.00000000E+00  5.00000000E+00  0.00000000E+00",
-        "       1     100    1000" + B8 + "Punch",
+        "       2  1.00000000E+01  5.00000000E+00  0.00000000E+00",
+        "       3  1.00000000E+01  1.50000000E+01  0.00000000E+00",
+        "       3     100    1000" + B8 + "Punch",
         "       1  0.00000000E+00  5.00000000E+00  0.00000000E+00     100       1       0     100",
+        "       2  1.00000000E+01  5.00000000E+00  0.00000000E+00     100       1       0     100",
+        "       3  1.00000000E+01  1.50000000E+01  0.00000000E+00     100       1       0     100",
         B8 + "  1.00000000E-01  0.00000000E+00  0.00000000E+00  1.00000000E+07  1.00000000E+15" + B8 + "F1",
         "       3" + B8 + "Hammer",
         B8 + "  1.00000000E+00  2.00000000E+00",
