@@ -1,20 +1,29 @@
-// Reading of STL files of 10^5 and 10^6 triangles, binary and text: the whole import (Open_STL_File
-// "R": reading, compaction, orientation, outline, range and volume), reading and compaction, the
-// reading alone (STL_Read_Models: file into memory, detection, counting, reading) and the counting
-// pass alone. The files are a closed torus with shared corners, written by the program's own writers
-// into /tmp on first use (/tmp/quelm_bench_stl_<triangles>.<bin|txt>.stl); bench/compare_admesh.sh
-// times admesh on them.
-// Arguments: triangles, form (0 binary, 1 text).
+// Import of STL files of a die-like part at 10^5, 10^6 and 4·10^6 triangles, binary and text: the
+// whole import (Open_STL_File "R": reading, compaction, orientation, outline, range and volume), the
+// reading alone (STL_Read_Models) and reading with compaction. Times per triangle that stay level
+// across the sizes show that the cost grows linearly.
+//
+// The part is a block of 200 x 150 x 60 mm with a hole of radius 40 through it, meshed finely as a
+// mesh generator leaves it: the faces lie on the coordinate planes (thousands of corners share each
+// x), the points inside each face are moved off a regular lattice, and the file is written face by
+// face, the text form with "%g" numbers. The files are written into /tmp on first use
+// (/tmp/quelm_bench_stl_die_<triangles>.<bin|txt>.stl).
+//
+// Besides the benchmarks the program takes two commands, for whole-process comparisons
+// (bench/compare_admesh.sh):
+//   bench_stl_read --write          writes the six files and prints their paths
+//   bench_stl_read --import FILE    imports FILE as the program does and prints its counts
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "files/stl_file.h"
-#include "files/stl_read.h"
 #include "files/stl_write.h"
 #include "mesh/stl_compact.h"
 #include "mesh/stl_record.h"
@@ -22,46 +31,142 @@
 
 namespace {
 
-// nu x nv quadrilaterals of a torus (major radius 100, minor 30), two triangles each, counter-
-// clockwise seen from outside, into model 1 of the STL record.
-void Build_Torus(int nu, int nv) {
-    STL_Clear(STL);
-    STL.nModel = 1;
-    STL_Resize_Model_List(STL);
-    STL.Header.Set("torus for the STL reading benchmark");
-    STL_Model& m = STL.Model(1);
-    const int nvert = nu * nv, nface = 2 * nu * nv;
-    STL_Resize_V3(m.V3, nvert);
-    STL_Resize_T3(m.T3, nface);
-    const double pi = 3.14159265358979323846;
-    for (int i = 0; i < nu; ++i)
-        for (int j = 0; j < nv; ++j) {
-            const double u = 2 * pi * i / nu, v = 2 * pi * j / nv;
-            const int k = i * nv + j + 1;
-            m.V3.XYZ(3 * k - 2) = static_cast<float>((100 + 30 * std::cos(v)) * std::cos(u));
-            m.V3.XYZ(3 * k - 1) = static_cast<float>((100 + 30 * std::cos(v)) * std::sin(u));
-            m.V3.XYZ(3 * k) = static_cast<float>(30 * std::sin(v));
-            m.V3.Type(k) = 1;
-        }
-    auto id = [&](int i, int j) { return (i % nu) * nv + (j % nv) + 1; };
-    int f = 0;
-    for (int i = 0; i < nu; ++i)
-        for (int j = 0; j < nv; ++j) {
-            const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
-            const int tri[2][3] = {{a, b, c}, {a, c, d}};
-            for (const auto& t : tri) {
-                ++f;
-                for (int s = 0; s < 3; ++s) m.T3.Face(3 * f - 3 + s + 1) = t[s];
-                m.T3.Type(f) = 1;
-            }
-        }
-    m.V3.nXYZ = nvert;
-    m.T3.nFace = nface;
-    STL_Face_Normals(1, nface, m);
+constexpr double PI = 3.14159265358979323846;
+const std::int64_t SIZES[] = {100000, 1000000, 4000000};
+
+// A deterministic offset in -1..1 for point (a, b) of face f.
+double Wobble(int f, int a, int b, int which) {
+    std::uint64_t h = (std::uint64_t(f) * 0x9E3779B97F4A7C15ULL) ^ (std::uint64_t(a) << 32) ^
+                      std::uint64_t(b) ^ (std::uint64_t(which) << 60);
+    h ^= h >> 31;
+    h *= 0x7FB5D329728EA185ULL;
+    h ^= h >> 27;
+    h *= 0x81DADEF4BC2DD44DULL;
+    h ^= h >> 33;
+    return static_cast<double>(h >> 11) / static_cast<double>(1ULL << 52) - 1.0;
 }
 
+// The die-like part with about `triangles` triangles, as facets (nine coordinates each), outward.
+class Die_Part {
+public:
+    explicit Die_Part(std::int64_t triangles) {
+        // Triangles = 4 N (nz + M) with N = 2 (nx + ny) segments round the outline.
+        const double h = std::sqrt(4.0 * 2.0 * (L + W) * (H + 45.0) / static_cast<double>(triangles));
+        nx_ = std::max(2, static_cast<int>(std::lround(L / h)));
+        ny_ = std::max(2, static_cast<int>(std::lround(W / h)));
+        nz_ = std::max(2, static_cast<int>(std::lround(H / h)));
+        m_ = std::max(2, static_cast<int>(std::lround(45.0 / h)));
+        n_ = 2 * (nx_ + ny_);
+        h_ = h;
+    }
+
+    // Calls facet(a, b, c) for every triangle, face by face.
+    template <class Facet> void Facets(const Facet& facet) const {
+        // Sides x = 0 and x = L (grid over y, z), y = 0 and y = W (grid over x, z).
+        Grid(
+            ny_, nz_, [&](int j, int k) { return Side(1, 0, j, k); }, true, facet);
+        Grid(
+            ny_, nz_, [&](int j, int k) { return Side(2, L, j, k); }, false, facet);
+        Grid(
+            nx_, nz_, [&](int i, int k) { return Side(3, 0, i, k); }, false, facet);
+        Grid(
+            nx_, nz_, [&](int i, int k) { return Side(4, W, i, k); }, true, facet);
+        // Top and bottom: rings from the hole's edge (r = 0) out to the outline (r = M).
+        Grid(
+            n_, m_, [&](int p, int r) { return Ring(p, r, H, 5); }, true, facet);
+        Grid(
+            n_, m_, [&](int p, int r) { return Ring(p, r, 0, 6); }, false, facet);
+        // The hole's wall.
+        Grid(
+            n_, nz_,
+            [&](int p, int k) {
+                const P c = Circle(p);
+                const bool inside = k > 0 && k < nz_;
+                return P{c.x, c.y, H * k / nz_ + (inside ? 0.2 * h_ * Wobble(7, p % n_, k, 0) : 0.0)};
+            },
+            true, facet);
+    }
+
+private:
+    struct P {
+        double x, y, z;
+    };
+    static constexpr double L = 200, W = 150, H = 60, R = 40, CX = 100, CY = 75;
+
+    // Point (u, v) of side f, on x = at (f 1, 2) or y = at (f 3, 4); inside the side the points are
+    // moved off the lattice by up to a fifth of the spacing, within its plane.
+    P Side(int f, double at, int u, int v) const {
+        const int nu = f <= 2 ? ny_ : nx_;
+        const double span = f <= 2 ? W : L;
+        double a = span * u / nu, z = H * v / nz_;
+        if (u > 0 && u < nu && v > 0 && v < nz_) {
+            a += 0.2 * h_ * Wobble(f, u, v, 0);
+            z += 0.2 * h_ * Wobble(f, u, v, 1);
+        }
+        return f <= 2 ? P{at, a, z} : P{a, at, z};
+    }
+    // Point p of the outline, running round x, y with the corners at the segment ends.
+    P Outline(int p) const {
+        p %= n_;
+        if (p < nx_) return {L * p / nx_, 0, 0};
+        p -= nx_;
+        if (p < ny_) return {L, W * p / ny_, 0};
+        p -= ny_;
+        if (p < nx_) return {L * (nx_ - p) / nx_, W, 0};
+        p -= nx_;
+        return {0, W * (ny_ - p) / ny_, 0};
+    }
+    P Circle(int p) const {
+        // Starting below the centre, as the outline starts on y = 0.
+        const double a = 2 * PI * (p % n_) / n_ - PI / 2 - PI / 4;
+        return {CX + R * std::cos(a), CY + R * std::sin(a), 0};
+    }
+    P Ring(int p, int r, double z, int f) const {
+        if (r == m_) return {Outline(p).x, Outline(p).y, z};
+        const P c = Circle(p);
+        if (r == 0) return {c.x, c.y, z};
+        const P o = Outline(p);
+        const double t = (r + 0.15 * Wobble(f, p % n_, r, 1)) / m_;
+        return {c.x + t * (o.x - c.x), c.y + t * (o.y - c.y), z};
+    }
+
+    // An nu x nv grid of quads, two triangles each; flip reverses them so that they face outward.
+    template <class Point, class Facet>
+    void Grid(int nu, int nv, const Point& point, bool flip, const Facet& facet) const {
+        std::vector<P> row0(nu + 1), row1(nu + 1);
+        for (int u = 0; u <= nu; ++u) row0[u] = point(u, 0);
+        for (int v = 0; v < nv; ++v) {
+            for (int u = 0; u <= nu; ++u) row1[u] = point(u, v + 1);
+            for (int u = 0; u < nu; ++u) {
+                const P &a = row0[u], &b = row0[u + 1], &c = row1[u + 1], &d = row1[u];
+                if (flip) {
+                    facet(a, c, b);
+                    facet(a, d, c);
+                } else {
+                    facet(a, b, c);
+                    facet(a, c, d);
+                }
+            }
+            row0.swap(row1);
+        }
+    }
+
+    int nx_, ny_, nz_, m_, n_;
+    double h_;
+};
+
 std::string Bench_Path(std::int64_t triangles, bool text) {
-    return "/tmp/quelm_bench_stl_" + std::to_string(triangles) + (text ? ".txt.stl" : ".bin.stl");
+    return "/tmp/quelm_bench_stl_die_" + std::to_string(triangles) + (text ? ".txt.stl" : ".bin.stl");
+}
+
+void Put_U32(std::string& s, std::uint32_t u) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+void Put_F32(std::string& s, double v) {
+    const float f = static_cast<float>(v);
+    std::uint32_t u;
+    std::memcpy(&u, &f, 4);
+    Put_U32(s, u);
 }
 
 // The file of the arguments, written when it is not there yet.
@@ -69,123 +174,142 @@ std::string Bench_File(std::int64_t triangles, bool text) {
     const std::string path = Bench_Path(triangles, text);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && st.st_size > 0) return path;
-    const int nv = triangles >= 1000000 ? 500 : 100;
-    Build_Torus(static_cast<int>(triangles / (2 * nv)), nv);
-    std::string bytes;
-    std::int32_t row = 0;
-    if (text)
-        STL_Write_Ascii(bytes, row);
-    else
-        STL_Write_Binary(bytes, row);
-    STL_Clear(STL);
     const std::string temp = path + ".part";
     std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0 ||
-        std::rename(temp.c_str(), path.c_str()) != 0)
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", temp.c_str());
+        return path;
+    }
+    const Die_Part part(triangles);
+    std::string buf;
+    std::uint32_t count = 0;
+    if (text)
+        buf = "solid Created by a mesh generator\n";
+    else
+        buf.assign(80, ' '), Put_U32(buf, 0);
+    auto flush = [&] {
+        std::fwrite(buf.data(), 1, buf.size(), out);
+        buf.clear();
+    };
+    double volume = 0;
+    part.Facets([&](const auto& a, const auto& b, const auto& c) {
+        ++count;
+        volume +=
+            a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) + a.z * (b.x * c.y - b.y * c.x);
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        double n[3] = {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+        const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        for (double& q : n) q = len > 0 ? q / len : 0;
+        if (text) {
+            char line[256];
+            int k =
+                std::snprintf(line, sizeof line, "facet normal %g %g %g\n  outer loop\n", n[0], n[1], n[2]);
+            buf.append(line, static_cast<std::size_t>(k));
+            for (const auto* p : {&a, &b, &c}) {
+                k = std::snprintf(line, sizeof line, "    vertex %g %g %g\n", p->x, p->y, p->z);
+                buf.append(line, static_cast<std::size_t>(k));
+            }
+            buf += "  endloop\nendfacet\n";
+        } else {
+            for (double q : n) Put_F32(buf, q);
+            for (const auto* p : {&a, &b, &c}) {
+                Put_F32(buf, p->x);
+                Put_F32(buf, p->y);
+                Put_F32(buf, p->z);
+            }
+            buf.append(2, '\0');
+        }
+        if (buf.size() > (1u << 20)) flush();
+    });
+    if (text) buf += "endsolid Created by a mesh generator\n";
+    flush();
+    bool ok = true;
+    if (!text) {
+        // The triangle count, now known, into the header's end.
+        unsigned char b[4];
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>((count >> (8 * i)) & 0xFF);
+        ok = std::fseek(out, 80, SEEK_SET) == 0 && std::fwrite(b, 1, 4, out) == 4;
+    }
+    std::printf("%s: %u triangles, volume %.6g\n", path.c_str(), count, volume / 6);
+    if (std::fclose(out) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0)
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return path;
 }
 
-std::string Read_All(const std::string& path) {
-    std::string bytes;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    struct stat st {};
-    ::fstat(::fileno(f), &st);
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-    std::fclose(f);
-    return bytes;
-}
-
 void BM_STL_Import(benchmark::State& state) {
     const std::string path = Bench_File(state.range(0), state.range(1) == 1);
+    std::int64_t faces = 0;
     for (auto _ : state) {
         Open_STL_File(path, "R");
-        if (STL.nModel != 1 || STL.Model(1).T3.nFace <= 0) state.SkipWithError("not read");
+        if (STL.nModel != 1 || STL.Model(1).T3.nFace <= 0 || STL.Model(1).nOpen != 0)
+            state.SkipWithError("not read as a closed surface");
+        faces = STL.nModel == 1 ? STL.Model(1).T3.nFace : 0;
         state.PauseTiming();
         STL_Clear(STL);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["triangles"] = static_cast<double>(faces);
+    state.SetItemsProcessed(state.iterations() * faces);
 }
 
 void BM_STL_Read_Passes(benchmark::State& state) {
     const std::string path = Bench_File(state.range(0), state.range(1) == 1);
+    std::int64_t faces = 0;
     for (auto _ : state) {
-        if (!STL_Read_Models(path) || STL.Model(1).T3.nFace != state.range(0))
-            state.SkipWithError("not read");
+        if (!STL_Read_Models(path)) state.SkipWithError("not read");
+        faces = STL.nModel == 1 ? STL.Model(1).T3.nFace : 0;
         state.PauseTiming();
         STL_Clear(STL);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * faces);
 }
 
-// Reading and compaction (shared corners merged, duplicate triangles dropped, edges built): the work
-// that "admesh -e" does.
+// Reading and compaction (shared corners merged, repeated triangles dropped, edges built).
 void BM_STL_Read_Compact(benchmark::State& state) {
     const std::string path = Bench_File(state.range(0), state.range(1) == 1);
+    std::int64_t faces = 0;
     for (auto _ : state) {
         if (!STL_Read_Models(path)) state.SkipWithError("not read");
         for (int m = 1; m <= STL.nModel; ++m) STL_Compact(STL.Model(m));
-        if (STL.nModel != 1 || STL.Model(1).E2.nEdge != 3 * state.range(0) / 2)
-            state.SkipWithError("not compacted");
+        faces = STL.nModel == 1 ? STL.Model(1).T3.nFace : 0;
+        if (faces <= 0 || 2 * STL.Model(1).E2.nEdge != 3 * faces) state.SkipWithError("not closed");
         state.PauseTiming();
         STL_Clear(STL);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * faces);
 }
 
-void BM_STL_Count_Pass(benchmark::State& state) {
-    const std::string bytes = Read_All(Bench_File(state.range(0), state.range(1) == 1));
-    for (auto _ : state) {
-        std::int32_t row = 0;
-        if (state.range(1) == 1)
-            STL_Count_Ascii(bytes, row);
-        else
-            STL_Count_Binary(bytes, row);
-        benchmark::DoNotOptimize(row);
-        state.PauseTiming();
-        STL_Clear(STL);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int form = 0; form <= 1; ++form)
+        for (std::int64_t n : SIZES) b->Args({n, form});
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-BENCHMARK(BM_STL_Count_Pass)
-    ->Args({100000, 0})
-    ->Args({100000, 1})
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_STL_Read_Passes)
-    ->Args({100000, 0})
-    ->Args({100000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(BM_STL_Read_Passes)
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(BM_STL_Read_Compact)
-    ->Args({100000, 0})
-    ->Args({100000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_STL_Read_Compact)
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(BM_STL_Import)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_STL_Import)
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_STL_Read_Passes)->Apply(Sizes);
+BENCHMARK(BM_STL_Read_Compact)->Apply(Sizes);
+BENCHMARK(BM_STL_Import)->Apply(Sizes);
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--write") == 0) {
+        for (bool text : {false, true})
+            for (std::int64_t n : SIZES) Bench_File(n, text);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
+        if (!Open_STL_File(argv[2], "R") || STL.nModel < 1) return 1;
+        const STL_Model& m = STL.Model(1);
+        std::printf("%d vertices, %d edges, %d triangles, volume %g\n", m.V3.nXYZ, m.E2.nEdge, m.T3.nFace,
+                    static_cast<double>(m.Volume));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

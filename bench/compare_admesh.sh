@@ -1,47 +1,50 @@
 #!/usr/bin/env bash
-# Times admesh (scripts/install-bench-deps installs it) on the STL files of bench_stl_read, for
-# comparison with that benchmark's figures: "admesh -c" reads the file and prints its statistics
-# (no checks; compare BM_STL_Read_Passes), "admesh -e" also matches the shared edges exactly (its
-# topology step; compare BM_STL_Read_Compact), "admesh -e -d" also makes the facet directions
-# consistent (compare BM_STL_Import). Best of three runs each, wall-clock milliseconds.
+# Whole-process comparison of the STL import with admesh (scripts/install-bench-deps installs it) on
+# the die-like parts of bench_stl_read, binary and text, at 10^5, 10^6 and 4·10^6 triangles: our
+# import ("bench_stl_read --import FILE": reading, compaction, orientation, outline, range, volume)
+# against admesh's default run (all its checks and repairs). Each command runs five times, in turn
+# with the other; printed are the median wall-clock time and the largest peak memory.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
 set -euo pipefail
 
-bench=${1:-/tmp/build-stlbench/bench/bench_stl_read}
-sizes=(100000 1000000)
-forms=(bin txt)
+bench=${1:-build/bench/bench_stl_read}
+runs=5
 
 if ! command -v admesh >/dev/null 2>&1; then
     echo "admesh is not installed: run scripts/install-bench-deps" >&2
     exit 1
 fi
+if [ ! -x /usr/bin/time ]; then
+    echo "/usr/bin/time is needed (Debian package time)" >&2
+    exit 1
+fi
 
-# The benchmark writes the files on first use; its counting run is the quickest way to get them.
-for n in "${sizes[@]}"; do
-    for f in "${forms[@]}"; do
-        if [ ! -s "/tmp/quelm_bench_stl_$n.$f.stl" ]; then
-            "$bench" --benchmark_filter=BM_STL_Count_Pass >/dev/null
-            break 2
-        fi
-    done
-done
+"$bench" --write
 
-best_of_three() {
-    local best="" t start
-    for _ in 1 2 3; do
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1 || true
-        t=$((($(date +%s%N) - start) / 1000000))
-        if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-    done
-    printf '%d' "$best"
+# One run: "seconds kilobytes" of the whole process.
+one_run() {
+    /usr/bin/time -f '%e %M' -o /tmp/quelm_compare_admesh.time "$@" >/dev/null 2>&1 || true
+    tail -n 1 /tmp/quelm_compare_admesh.time
 }
 
-printf '%-36s %12s %12s %14s\n' "file" "admesh -c" "admesh -e" "admesh -e -d"
-for n in "${sizes[@]}"; do
-    for f in "${forms[@]}"; do
-        file="/tmp/quelm_bench_stl_$n.$f.stl"
-        printf '%-36s %12s %12s %14s\n' "$file" "$(best_of_three admesh -c "$file")" \
-            "$(best_of_three admesh -e "$file")" "$(best_of_three admesh -e -d "$file")"
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+printf '%-44s %10s %10s %8s %10s %10s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB"
+for form in bin txt; do
+    for n in 100000 1000000 4000000; do
+        file="/tmp/quelm_bench_stl_die_$n.$form.stl"
+        ours=() theirs=() ours_mem=0 theirs_mem=0
+        for _ in $(seq "$runs"); do
+            read -r t m < <(one_run "$bench" --import "$file")
+            ours+=("$t")
+            ((m > ours_mem)) && ours_mem=$m
+            read -r t m < <(one_run admesh "$file")
+            theirs+=("$t")
+            ((m > theirs_mem)) && theirs_mem=$m
+        done
+        a=$(printf '%s\n' "${ours[@]}" | median)
+        b=$(printf '%s\n' "${theirs[@]}" | median)
+        printf '%-44s %10s %10s %8.2f %10d %10d\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
+            $((ours_mem / 1024)) $((theirs_mem / 1024))
     done
 done
