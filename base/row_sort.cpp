@@ -507,19 +507,29 @@ template <int M> class Distinct_Rows {
 public:
     explicit Distinct_Rows(std::size_t expected) { Resize(Power_Of_Two(2 * expected)); }
 
-    // The number of the row of values v: a new number (count + 1) for values not met before.
-    int Number(const std::uint32_t* v) {
+    // The hash of the row of values v, to be handed to Number; the slot it leads to is fetched into
+    // the cache meanwhile, so that a run of rows waits on memory for several at once.
+    std::uint64_t Look_Ahead(const std::uint32_t* v) const {
+        Slot key{};
+        std::copy_n(v, M, key.v);
+        const std::uint64_t h = Hash(key);
+        __builtin_prefetch(slots_.data() + (h & mask_));
+        return h;
+    }
+
+    // The number of the row of values v (of hash h): a new number (count + 1) for values not met before.
+    int Number(const std::uint32_t* v, std::uint64_t h) {
         if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
         Slot key{};
         std::copy_n(v, M, key.v);
-        for (std::size_t p = Hash(key) & mask_;; p = (p + 1) & mask_) {
+        for (std::size_t p = h & mask_;; p = (p + 1) & mask_) {
             Slot& s = slots_[p];
             if (s.number == 0) {
                 key.number = static_cast<int>(++count_);
                 s = key;
                 return s.number;
             }
-            if (std::equal(s.v, s.v + M, key.v)) return s.number;
+            if (Same(s, key)) return s.number;
         }
     }
 
@@ -528,6 +538,11 @@ private:
         std::uint32_t v[M];
         int number; // 0: empty
     };
+    static bool Same(const Slot& a, const Slot& b) {
+        bool same = true;
+        for (int c = 0; c < M; ++c) same = same && a.v[c] == b.v[c];
+        return same;
+    }
     static std::size_t Power_Of_Two(std::size_t n) {
         std::size_t size = 64;
         while (size < n) size *= 2;
@@ -558,10 +573,25 @@ template <int M, class Bits>
 int Number_Distinct_M(int n, const Bits& bits, int* id, std::vector<int>& first) {
     // Most tables met here hold each row a few times over (the corners of a closed surface about six).
     Distinct_Rows<M> table(static_cast<std::size_t>(n) / 8);
+    // The hashes of the next AHEAD rows, computed (and their slots fetched) that many rows early.
+    constexpr int AHEAD = 16;
+    std::uint64_t hash[AHEAD];
     std::uint32_t v[M];
-    for (int i = 0; i < n; ++i) {
+    auto row = [&](int i) {
         for (int c = 0; c < M; ++c) v[c] = bits(i, c);
-        id[i] = table.Number(v);
+    };
+    for (int i = 0; i < std::min(n, AHEAD); ++i) {
+        row(i);
+        hash[i] = table.Look_Ahead(v);
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t h = hash[i % AHEAD];
+        if (i + AHEAD < n) {
+            row(i + AHEAD);
+            hash[i % AHEAD] = table.Look_Ahead(v);
+        }
+        row(i);
+        id[i] = table.Number(v, h);
         if (id[i] > static_cast<int>(first.size())) first.push_back(i);
     }
     return static_cast<int>(first.size());
@@ -696,6 +726,103 @@ private:
     std::vector<int> home_; // per row
 };
 
+// True when no two rows of the table lie within reach of each other in their first (up to) three
+// values: the x reach is the larger of tol + EPS_R4 and down, the others tol, each widened by the
+// rounding of the bounds. The walk then groups nothing, so it can be left out. The rows go into cells
+// at least the reach wide, numbered in one 64-bit key with the first value's cell lowest; sorted by
+// key, the rows of a cell and of the next cells in the first value lie side by side, and the cells
+// next in the second and third values are found by merging the list with itself shifted. Only rows
+// in neighbouring cells are compared. False (the walk decides) on values that are not finite, on any
+// pair within reach, and when the comparisons grow past a few per row.
+bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
+    const int dims = std::min(m, 3);
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, big = 0;
+    for (int c = 0; c < dims; ++c) {
+        lo[c] = HUGE_VAL;
+        hi[c] = -HUGE_VAL;
+    }
+    for (int r = 0; r < n; ++r) {
+        const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
+        for (int c = 0; c < dims; ++c) {
+            const double v = row[c];
+            if (!std::isfinite(v)) return false;
+            lo[c] = std::min(lo[c], v);
+            hi[c] = std::max(hi[c], v);
+            big = std::max(big, std::fabs(v));
+        }
+    }
+    const double slack = (big + double(tol) + EPS_R4 + double(down)) * std::ldexp(1.0, -20);
+    double reach[3] = {std::max(double(down), double(tol) + EPS_R4) + slack, double(tol) + slack,
+                       double(tol) + slack};
+    double cell[3] = {1, 1, 1};
+    int shift[3] = {0, 0, 0}, bits = 0;
+    for (int c = 0; c < dims; ++c) {
+        cell[c] = std::max(reach[c] * 1.001, (hi[c] - lo[c]) * std::ldexp(1.0, -20));
+        const auto count = static_cast<std::uint64_t>((hi[c] - lo[c]) / cell[c]) + 3;
+        shift[c] = bits;
+        bits += std::bit_width(count);
+    }
+    if (bits > 63) return false;
+
+    struct Keyed {
+        std::uint64_t key;
+        int row;
+    };
+    std::vector<Keyed> list(static_cast<std::size_t>(n)), other(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
+        std::uint64_t key = 0;
+        for (int c = 0; c < dims; ++c)
+            key |= (static_cast<std::uint64_t>((row[c] - lo[c]) / cell[c]) + 1) << shift[c];
+        list[r] = {key, r};
+    }
+    // Radix sort of the keys, eleven bits a pass.
+    std::vector<int> count(2048 + 1);
+    for (int from = 0; from < bits; from += 11) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const Keyed& k : list) ++count[((k.key >> from) & 2047) + 1];
+        for (int d = 1; d <= 2048; ++d) count[d] += count[d - 1];
+        for (const Keyed& k : list) other[static_cast<std::size_t>(count[(k.key >> from) & 2047]++)] = k;
+        list.swap(other);
+    }
+
+    std::int64_t compared = 0;
+    const std::int64_t most = 16 * static_cast<std::int64_t>(n) + 1024;
+    auto near = [&](int a, int b) {
+        const float* p = rows + static_cast<std::ptrdiff_t>(a) * m;
+        const float* q = rows + static_cast<std::ptrdiff_t>(b) * m;
+        for (int c = 0; c < dims; ++c)
+            if (!(std::fabs(double(p[c]) - double(q[c])) <= reach[c])) return false;
+        return true;
+    };
+    // The same row of cells in the first value (from the row's own cell on), then the rows of cells
+    // one on in the second value, or one on in the third and any in the second.
+    const std::uint64_t one_y = dims > 1 ? std::uint64_t(1) << shift[1] : 0;
+    const std::uint64_t one_z = dims > 2 ? std::uint64_t(1) << shift[2] : 0;
+    std::vector<std::uint64_t> steps{0};
+    if (dims > 1) steps.push_back(one_y);
+    if (dims > 2) {
+        steps.push_back(one_z - one_y);
+        steps.push_back(one_z);
+        steps.push_back(one_z + one_y);
+    }
+    for (const std::uint64_t step : steps) {
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            // Cells step - 1 .. step + 1 from the row's own in the first value; own cell on for step 0.
+            const std::uint64_t first = step == 0 ? list[i].key : list[i].key + step - 1;
+            const std::uint64_t last = list[i].key + step + 1;
+            if (step == 0) j = i + 1;
+            while (j < list.size() && list[j].key < first) ++j;
+            for (std::size_t q = j; q < list.size() && list[q].key <= last; ++q) {
+                if (q == i) continue;
+                if (++compared > most || near(list[i].row, list[q].row)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The walk of Group_Equal_Rows_R4 with the later rows near each start found through the cells. Rows
 // leave the cells once grouped, so a row is passed over only by the few starts near it that it does
 // not join.
@@ -710,6 +837,10 @@ int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
         top = std::max(top, x(r));
     }
     if (!std::isfinite(down)) down = 0.0f;
+    if (No_Near_Pairs(rows, n, m, tol, down)) {
+        for (int s = 0; s < n; ++s) jd[s] = -(s + 1);
+        return n;
+    }
     // Cells several times the reach of a start, so that most starts find their candidates in their own cell.
     Near_Cells cells(rows, n, m, 8.0 * (2.0 * static_cast<double>(tol) + EPS_R4 + down));
     std::vector<float> low(static_cast<std::size_t>(m)), high(static_cast<std::size_t>(m));

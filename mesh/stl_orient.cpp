@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "base/vector.h"
 #include "platform/hooks.h"
@@ -62,6 +63,65 @@ struct Orient_Queue {
         }
     }
 };
+
+// Triangles joined across shared edges, as one set per connected piece (path-halving union-find).
+class Pieces {
+public:
+    explicit Pieces(int n) : parent_(static_cast<std::size_t>(n) + 1) {
+        for (int i = 0; i <= n; ++i) parent_[i] = i;
+    }
+    int Find(int i) {
+        while (parent_[i] != i) {
+            parent_[i] = parent_[parent_[i]];
+            i = parent_[i];
+        }
+        return i;
+    }
+    void Join(int a, int b) {
+        a = Find(a);
+        b = Find(b);
+        if (a < b) std::swap(a, b);
+        parent_[a] = b;
+    }
+
+private:
+    std::vector<int> parent_;
+};
+
+// When every shared edge joins two triangles that run it in opposite directions and the links agree
+// both ways (the edge slot of each side names the edge, whose sides are the two triangles), the spread
+// from any seed flags every triangle of the seed's piece alike. Fills pieces and returns true then;
+// false on any disagreement, where the step-by-step spread has to decide.
+bool Consistent_Pieces(const STL_Model& model, Pieces& pieces) {
+    const int nf = model.T3.nFace, ne = model.E2.nEdge;
+    const std::int32_t* face = model.T3.Face.Data();
+    const std::int32_t* slot = model.T3.Edge.Data();
+    const std::int32_t* sides = model.E2.Face.Data();
+    if (model.T3.Face.Count() < 3 * nf || model.T3.Edge.Count() < 3 * nf || model.E2.Face.Count() < 2 * ne)
+        return false;
+    for (int t = 1; t <= nf; ++t) {
+        const std::int32_t* c = face + 3 * static_cast<std::ptrdiff_t>(t - 1);
+        for (int s = 0; s < 3; ++s) {
+            const int e = slot[3 * static_cast<std::ptrdiff_t>(t - 1) + s];
+            if (e < 1 || e > ne) continue;
+            const int f1 = sides[2 * static_cast<std::ptrdiff_t>(e) - 2],
+                      f2 = sides[2 * static_cast<std::ptrdiff_t>(e) - 1];
+            if (f1 != t && f2 != t) return false;
+            const int d = f1 == t ? f2 : f1;
+            if (d < 1 || d > nf) continue;
+            if (d == t) return false;
+            // d must run the edge from corner s + 1 back to corner s, in the slot that names it.
+            const std::int32_t q = c[s], p = c[(s + 1) % 3];
+            const std::int32_t* dc = face + 3 * static_cast<std::ptrdiff_t>(d - 1);
+            int r = -1;
+            for (int j = 0; j < 3; ++j)
+                if (dc[j] == p && dc[(j + 1) % 3] == q) r = j;
+            if (r < 0 || slot[3 * static_cast<std::ptrdiff_t>(d - 1) + r] != e) return false;
+            if (d < t) pieces.Join(t, d);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -200,6 +260,10 @@ void STL_Orient_Spread(const STL_Model& model, Array_I1& Orient_Flag, int seed) 
 void STL_Orient_Model(STL_Model& model) {
     if (!Orientable(model)) return;
     const int nf = model.T3.nFace;
+    // Mostly the surface is consistent already: the spread's outcome then follows from the pieces,
+    // found in one pass in triangle order instead of a walk that jumps about the lists.
+    Pieces pieces(nf);
+    const bool consistent = Consistent_Pieces(model, pieces);
     Array_I1 Orient_Flag;
     Orient_Flag.Resize(nf);
     int seed = 0;
@@ -208,7 +272,37 @@ void STL_Orient_Model(STL_Model& model) {
         if (seed != 0) break;
     }
     if (seed == 0) return;
-    STL_Orient_Spread(model, Orient_Flag, seed);
+    if (!consistent) {
+        STL_Orient_Spread(model, Orient_Flag, seed);
+    } else {
+        // The seed's piece takes the seed's turn: none, or all turned when the seed was turned
+        // (seen on any neighbour, which then runs the shared edge the seed's way).
+        int turn = 1;
+        const std::int32_t* c = model.T3.Face.At(3 * seed - 2);
+        for (int s = 0; s < 3 && turn == 1; ++s) {
+            const int e = model.T3.Edge(3 * seed - 2 + s);
+            if (e < 1 || e > model.E2.nEdge) continue;
+            const int f1 = model.E2.Face(2 * e - 1), f2 = model.E2.Face(2 * e);
+            const int d = f1 == seed ? f2 : f1;
+            if (d < 1 || d > nf) continue;
+            const std::int32_t* dc = model.T3.Face.At(3 * d - 2);
+            for (int j = 0; j < 3; ++j)
+                if (dc[j] == c[s] && dc[(j + 1) % 3] == c[(s + 1) % 3]) turn = -1;
+        }
+        const int root = pieces.Find(seed);
+        int reached = 0, shown = INT_MIN;
+        for (int k = 1; k <= nf; ++k) {
+            if (k == seed || pieces.Find(k) != root) continue;
+            Orient_Flag(k) = static_cast<std::int8_t>(turn);
+            ++reached;
+            // The spread's progress: the percentage of triangles reached.
+            const int percent = static_cast<int>(100LL * reached / nf);
+            if (percent != shown) {
+                shown = percent;
+                Set_Progress(percent);
+            }
+        }
+    }
     for (int k = 1; k <= nf; ++k)
         if (Orient_Flag(k) == -1) Turn_Triangle(model, k);
 }
