@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -569,6 +570,14 @@ private:
     std::vector<Slot> slots_;
 };
 
+// The bits of a real as a key, with -0 taken as 0 so that values equal as numbers are one key. Values
+// that are not numbers equal nothing as numbers but their bits make them keys like any other.
+std::uint32_t Key_Bits(float v) {
+    std::uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return v == 0.0f ? 0u : u;
+}
+
 template <int M, class Bits>
 int Number_Distinct_M(int n, const Bits& bits, int* id, std::vector<int>& first) {
     // Most tables met here hold each row a few times over (the corners of a closed surface about six).
@@ -1003,17 +1012,26 @@ int Hash_Equal_Rows_I4(const std::int32_t* rows, int n, int m, int* id, std::vec
 }
 
 int Hash_Equal_Rows_R4(const float* rows, int n, int m, int* id, std::vector<int>& first) {
-    // The bits of each value, with -0 taken as 0 so that values equal as numbers are one row. Values
-    // that are not numbers equal nothing as numbers but their bits make them rows like any other.
     return Number_Distinct(
-        n, m,
-        [&](int i, int c) {
-            const float v = rows[static_cast<std::ptrdiff_t>(i) * m + c];
-            std::uint32_t u;
-            std::memcpy(&u, &v, sizeof u);
-            return v == 0.0f ? 0u : u;
-        },
-        id, first);
+        n, m, [&](int i, int c) { return Key_Bits(rows[static_cast<std::ptrdiff_t>(i) * m + c]); }, id,
+        first);
+}
+
+struct Distinct_Points_R4::Table : Distinct_Rows<3> {
+    using Distinct_Rows<3>::Distinct_Rows;
+};
+
+Distinct_Points_R4::Distinct_Points_R4(std::size_t expected) : table_(std::make_unique<Table>(expected)) {}
+Distinct_Points_R4::~Distinct_Points_R4() = default;
+
+std::uint64_t Distinct_Points_R4::Look_Ahead(const float* p) const {
+    const std::uint32_t v[3] = {Key_Bits(p[0]), Key_Bits(p[1]), Key_Bits(p[2])};
+    return table_->Look_Ahead(v);
+}
+
+int Distinct_Points_R4::Number(const float* p, std::uint64_t hash) {
+    const std::uint32_t v[3] = {Key_Bits(p[0]), Key_Bits(p[1]), Key_Bits(p[2])};
+    return table_->Number(v, hash);
 }
 
 namespace {

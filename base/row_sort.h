@@ -9,7 +9,9 @@
 // left alone, never used as an index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A pending range of rows of a row sort, with the partition depth it may still use before it is
@@ -69,6 +71,26 @@ void Group_Equal_Rows_Hashed_I4(int* ids, int* jd, std::int32_t* rows, int& n_ma
 // number k. Returns D; 0 for n < 1.
 int Hash_Equal_Rows_I4(const std::int32_t* rows, int n, int m, int* id, std::vector<int>& first);
 int Hash_Equal_Rows_R4(const float* rows, int n, int m, int* id, std::vector<int>& first);
+
+// The distinct points of three reals as they come, compared as Hash_Equal_Rows_R4 compares rows:
+// Number gives each point the number 1, 2, ... of its first occurrence. Look_Ahead gives the hash that
+// Number takes and fetches the point's place in the table meanwhile, so that a caller who looks a
+// few points ahead does not wait on memory for each one.
+class Distinct_Points_R4 {
+public:
+    // Room for about `expected` distinct points at first; the table grows as needed.
+    explicit Distinct_Points_R4(std::size_t expected);
+    ~Distinct_Points_R4();
+    Distinct_Points_R4(const Distinct_Points_R4&) = delete;
+    Distinct_Points_R4& operator=(const Distinct_Points_R4&) = delete;
+
+    std::uint64_t Look_Ahead(const float* p) const;
+    int Number(const float* p, std::uint64_t hash);
+
+private:
+    struct Table;
+    std::unique_ptr<Table> table_;
+};
 
 // Lexicographic order of the n x m integer table: order[p] becomes the row (0-based) at position p;
 // equal rows keep their order. Linear in n and the spread of the values (one counting pass per value,

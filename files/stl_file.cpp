@@ -207,7 +207,7 @@ void STL_Volume(STL_Model& model) {
     model.Volume = static_cast<float>(v / 6.0);
 }
 
-bool STL_Read_Models(std::string_view path) {
+bool STL_Read_Models(std::string_view path, STL_Corners corners) {
     STL_Input input;
     if (int code = input.Open(File_Path_Text(path)); code != 0) {
         Report_Status(code);
@@ -230,18 +230,18 @@ bool STL_Read_Models(std::string_view path) {
     std::int32_t row = 0;
     Set_Progress(999, "STL File Aanlyzing...");
     if (STL.Mode == 1)
-        STL_Count_Ascii(file, row);
+        STL_Count_Ascii(file, row, corners);
     else
-        STL_Count_Binary(file, row);
+        STL_Count_Binary(file, row, corners);
     Set_Progress(PROGRESS_CLOSE);
     if (read_failed()) return false;
     if (row >= 0) {
         row = 0;
         Set_Progress(999, "STL File Reading...");
         if (STL.Mode == 1)
-            STL_Read_Ascii(file, row);
+            STL_Read_Ascii(file, row, corners);
         else
-            STL_Read_Binary(file, row);
+            STL_Read_Binary(file, row, corners);
         Set_Progress(PROGRESS_CLOSE);
         if (read_failed()) return false;
     }
@@ -268,7 +268,8 @@ template <class Work> bool Clearing_On_Stop(Work&& work) {
 }
 
 bool Read_Pipeline(std::string_view path) {
-    if (!STL_Read_Models(path)) return false;
+    // Equal corners are made one while reading, which spares the compaction that step.
+    if (!STL_Read_Models(path, STL_Corners::Merged)) return false;
 
     for (int m = 1; m <= STL.nModel; ++m) {
         STL_Model& model = STL.Model(m);

@@ -4,6 +4,7 @@
 // the record cleared, never half filled.
 #pragma once
 
+#include "files/stl_read.h"
 #include "mesh/stl_record.h"
 
 #include <cstdint>
@@ -22,8 +23,9 @@ bool Open_STL_File(std::string_view path, std::string_view mode);
 bool STL_Read(std::string_view path);
 
 // The reading alone: detection and the two passes, with the failure handling of the pipeline; the
-// models are left as read (three corners per triangle, no topology). True when the file was read.
-bool STL_Read_Models(std::string_view path);
+// models are left as read (no topology; the corners stored as `corners` says: three of its own per
+// triangle, or equal corners merged). True when the file was read.
+bool STL_Read_Models(std::string_view path, STL_Corners corners = STL_Corners::Own);
 
 // Writes the record as mode "W" does, failures reported; true when the file was written. The file is
 // written to a temporary file beside it, which replaces the old file only once it is complete.

@@ -1,6 +1,7 @@
 #include "files/stl_read.h"
 
 #include "base/message_box.h"
+#include "base/row_sort.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "files/stl_file.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -117,37 +120,85 @@ bool Parse_Corner(const char* p, const char* e, double* xyz) {
 
 // --- model filling ----------------------------------------------------------------------------
 
-// Stores triangle k (from 0) of the model with its three corner vertices 3k+1..3k+3.
-void Store_Triangle(STL_Model& m, std::int32_t k, const double* p) {
-    float* xyz = m.V3.XYZ.Data() + 9 * static_cast<std::size_t>(k);
-    for (int i = 0; i < 9; ++i) xyz[i] = static_cast<float>(p[i]);
-    std::int32_t* vtype = m.V3.Type.Data() + 3 * static_cast<std::size_t>(k);
-    std::int32_t* face = m.T3.Face.Data() + 3 * static_cast<std::size_t>(k);
-    for (int j = 0; j < 3; ++j) {
-        vtype[j] = 1;
-        face[j] = 3 * k + j + 1;
+// Fills one model facet by facet: facet k (from 0) becomes triangle k + 1 with the normal of its
+// corners. Its corners become vertices 3k+1..3k+3 of their own, or, when equal corners are merged,
+// the vertices of the distinct points in the order first met, each holding the coordinates of the
+// first corner met there.
+class Model_Filler {
+public:
+    Model_Filler(STL_Model& m, STL_Corners corners)
+        : m_(m), merged_(corners == STL_Corners::Merged),
+          points_(merged_ ? std::make_unique<Distinct_Points_R4>(
+                                static_cast<std::size_t>(std::max(m.T3.nFace, 0) / 2 + 16))
+                          : nullptr) {}
+
+    STL_Model& Model() { return m_; }
+
+    // Room for one more triangle after k stored ones.
+    bool Has_Room(std::int64_t k) const {
+        return k < m_.T3.Type.Count() && 3 * k + 3 <= m_.T3.Norm.Count() &&
+               (merged_ || 3 * k + 3 <= m_.V3.Type.Count());
     }
-    m.T3.Type.Data()[k] = 1;
-    double nrm[3];
-    Tri_Unit_Normal(p, p + 3, p + 6, nrm);
-    float* norm = m.T3.Norm.Data() + 3 * static_cast<std::size_t>(k);
-    for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
-}
 
-// Room for one more triangle after k stored ones.
-bool Has_Room(const STL_Model& m, std::int64_t k) {
-    return k < m.T3.Type.Count() && 3 * k + 3 <= m.V3.Type.Count() && 3 * k + 3 <= m.T3.Norm.Count();
-}
+    // The hashes of the corners of a facet about to be stored (merged corners only), its place in the
+    // table fetched meanwhile.
+    void Look_Ahead(const float* xyz, std::uint64_t* hash) const {
+        if (merged_)
+            for (int j = 0; j < 3; ++j) hash[j] = points_->Look_Ahead(xyz + 3 * j);
+    }
 
-void Finish_Model(STL_Model& m, std::int32_t k) {
-    m.V3.nXYZ = 3 * k;
-    m.E2.nEdge = 0;
-    m.T3.nFace = k;
-    m.nMulti = m.nNull = m.nOpen = 0;
-}
+    // Stores facet k: its corners xyz, in double p, with the hashes Look_Ahead gave (merged corners).
+    void Store(std::int32_t k, const float* xyz, const double* p, const std::uint64_t* hash) {
+        std::int32_t* face = m_.T3.Face.Data() + 3 * static_cast<std::size_t>(k);
+        if (merged_) {
+            for (int j = 0; j < 3; ++j) {
+                const int v = points_->Number(xyz + 3 * j, hash[j]);
+                if (v > count_) {
+                    count_ = v;
+                    xyz_.insert(xyz_.end(), xyz + 3 * j, xyz + 3 * j + 3);
+                }
+                face[j] = v;
+            }
+        } else {
+            std::copy_n(xyz, 9, m_.V3.XYZ.Data() + 9 * static_cast<std::size_t>(k));
+            std::int32_t* vtype = m_.V3.Type.Data() + 3 * static_cast<std::size_t>(k);
+            for (int j = 0; j < 3; ++j) {
+                vtype[j] = 1;
+                face[j] = 3 * k + j + 1;
+            }
+        }
+        m_.T3.Type.Data()[k] = 1;
+        double nrm[3];
+        Tri_Unit_Normal(p, p + 3, p + 6, nrm);
+        float* norm = m_.T3.Norm.Data() + 3 * static_cast<std::size_t>(k);
+        for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
+    }
+
+    // The counts after k stored triangles; merged corners get their vertex lists here.
+    void Finish(std::int32_t k) {
+        if (merged_) {
+            STL_Alloc_V3(m_.V3, count_);
+            std::copy(xyz_.begin(), xyz_.end(), m_.V3.XYZ.Data());
+            std::fill_n(m_.V3.Type.Data(), count_, 1);
+            m_.V3.nXYZ = count_;
+        } else {
+            m_.V3.nXYZ = 3 * k;
+        }
+        m_.E2.nEdge = 0;
+        m_.T3.nFace = k;
+        m_.nMulti = m_.nNull = m_.nOpen = 0;
+    }
+
+private:
+    STL_Model& m_;
+    bool merged_;
+    std::unique_ptr<Distinct_Points_R4> points_;
+    std::vector<float> xyz_; // merged: the distinct points
+    int count_ = 0;
+};
 
 // Common end of both counting passes: the join question, then the models sized for their counts.
-void Size_Models(const std::vector<std::int32_t>& counts) {
+void Size_Models(const std::vector<std::int32_t>& counts, STL_Corners corners) {
     std::vector<std::int32_t> c = counts;
     STL.Join = 0;
     if (c.size() >= 2) {
@@ -170,10 +221,10 @@ void Size_Models(const std::vector<std::int32_t>& counts) {
     for (int i = 1; i <= STL.nModel; ++i) {
         const std::int32_t n = i <= static_cast<int>(c.size()) ? c[i - 1] : 0;
         STL_Model& m = STL.Model(i);
-        STL_Resize_V3(m.V3, 3 * n);
+        if (corners == STL_Corners::Own) STL_Resize_V3(m.V3, 3 * n);
         STL_Resize_E2(m.E2, 3 * n);
         STL_Resize_T3(m.T3, n);
-        m.V3.nXYZ = 3 * n;
+        m.V3.nXYZ = corners == STL_Corners::Own ? 3 * n : 0;
         m.E2.nEdge = 3 * n;
         m.T3.nFace = n;
     }
@@ -250,13 +301,13 @@ std::uint8_t STL_Detect_Mode(std::string_view bytes) {
     return STL_Detect_Mode(file);
 }
 
-void STL_Count_Ascii(STL_Stream& file, std::int32_t& row) {
+void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     Line_Reader lines(file);
     std::vector<std::int32_t> counts;
     counts.reserve(100);
     std::int64_t facets = 0, total = 0;
     bool in_facet = false;
-    int corners = 0;
+    int vertices = 0;
     const char *b, *e, *after;
     while (lines.Next(b, e)) {
         const std::uint64_t k = Keyword(b, e, after);
@@ -265,13 +316,13 @@ void STL_Count_Ascii(STL_Stream& file, std::int32_t& row) {
         if (k == K_FACET) {
             bad = bad || in_facet || ++total > STL_MAX_FACETS;
             in_facet = true;
-            corners = 0;
+            vertices = 0;
             ++facets;
         } else if (k == K_VERTEX) {
-            bad = bad || !in_facet || corners == 3;
-            ++corners;
+            bad = bad || !in_facet || vertices == 3;
+            ++vertices;
         } else if (k == K_ENDFACET) {
-            bad = bad || !in_facet || corners != 3;
+            bad = bad || !in_facet || vertices != 3;
             in_facet = false;
         } else if (k == K_ENDSOLID) {
             bad = bad || in_facet || static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS;
@@ -291,10 +342,10 @@ void STL_Count_Ascii(STL_Stream& file, std::int32_t& row) {
         row = -(row + 1);
         return;
     }
-    Size_Models(counts);
+    Size_Models(counts, corners);
 }
 
-void STL_Count_Binary(STL_Stream& file, std::int32_t& row) {
+void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -323,48 +374,56 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row) {
         file.Skip(50 * static_cast<std::uint64_t>(c));
         row += 5 * c;
     }
-    Size_Models(counts);
+    Size_Models(counts, corners);
 }
 
-void STL_Read_Ascii(STL_Stream& file, std::int32_t& row) {
+void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     if (STL.nModel <= 0) return;
     Line_Reader lines(file);
     int m = 1;
     std::int32_t k = 0;
-    int corners = 0;
+    int corner = 0;
     double p[9];
+    float xyz[9];
+    std::uint64_t hash[3];
+    std::optional<Model_Filler> model(std::in_place, STL.Model(1), corners);
     STL_Percent percent(STL.Model(1).T3.nFace);
     const char *b, *e, *after;
     bool failed = false;
     while (!failed && lines.Next(b, e)) {
         const std::uint64_t key = Keyword(b, e, after);
         if (key == K_VERTEX) {
-            failed = m > STL.nModel || corners == 3 || !Parse_Corner(after, e, p + 3 * corners);
-            ++corners;
+            failed = m > STL.nModel || corner == 3 || !Parse_Corner(after, e, p + 3 * corner);
+            ++corner;
         } else if (key == K_FACET) {
-            corners = 0;
+            corner = 0;
         } else if (key == K_ENDFACET) {
-            failed = m > STL.nModel || corners != 3 || !Has_Room(STL.Model(m), k);
+            failed = m > STL.nModel || corner != 3 || !model->Has_Room(k);
             if (!failed) {
-                Store_Triangle(STL.Model(m), k, p);
+                for (int i = 0; i < 9; ++i) xyz[i] = static_cast<float>(p[i]);
+                model->Look_Ahead(xyz, hash);
+                model->Store(k, xyz, p, hash);
                 ++k;
                 percent.Show(k);
             }
-            corners = 0;
+            corner = 0;
         } else if (key == K_ENDSOLID && STL.Join == 0 && m <= STL.nModel) {
-            Finish_Model(STL.Model(m), k);
+            model->Finish(k);
             ++m;
             k = 0;
-            if (m <= STL.nModel) percent = STL_Percent(STL.Model(m).T3.nFace);
+            if (m <= STL.nModel) {
+                model.emplace(STL.Model(m), corners);
+                percent = STL_Percent(STL.Model(m).T3.nFace);
+            }
         }
     }
     row = lines.Line();
     if (!failed && m <= STL.nModel) {
         // End of the file: normal for joined solids; inside a solid that has facets it was cut short.
-        if (STL.Join == 0 && (k > 0 || corners > 0))
+        if (STL.Join == 0 && (k > 0 || corner > 0))
             failed = true, row = row + 1;
         else
-            Finish_Model(STL.Model(m), k);
+            model->Finish(k);
     }
     if (failed) {
         row = -row;
@@ -373,7 +432,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row) {
     for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
 }
 
-void STL_Read_Binary(STL_Stream& file, std::int32_t& row) {
+void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -383,6 +442,12 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row) {
     if (STL.nModel <= 0) return;
     int block = 0;
     std::int32_t k = 0;
+    std::optional<Model_Filler> model;
+    // Facets are taken a run at a time, and the corners of the facet LOOK on are looked up in the
+    // table of merged corners before they are stored.
+    constexpr std::int32_t RUN = 2048, LOOK = 8;
+    float xyz[LOOK][9];
+    std::uint64_t hash[LOOK][3];
     double p[9];
     while (file.Position() < file.Size()) {
         ++block;
@@ -393,62 +458,82 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row) {
             row = -row;
             return;
         }
-        STL_Model& model = STL.Model(m);
-        if (STL.Join == 0) k = 0;
+        if (STL.Join == 0 || !model) {
+            model.emplace(STL.Model(m), corners);
+            k = 0;
+        }
         const auto c = static_cast<std::int32_t>(Get_U32(count));
         if (c < 0 || (file.Size() - file.Position()) / 50 < static_cast<std::uint64_t>(c) ||
-            !(k + std::int64_t(c) <= model.T3.nFace)) {
+            !(k + std::int64_t(c) <= model->Model().T3.nFace)) {
             row = -row;
             return;
         }
         STL_Percent percent(c);
-        for (std::int32_t f = 0; f < c; ++f) {
-            const char* facet = file.Take(50);
-            if (facet == nullptr) {
-                row = -(row + 5 * f + 1);
+        for (std::int32_t run = 0; run < c; run += RUN) {
+            const std::int32_t n = std::min(RUN, c - run);
+            const char* facets = file.Take(50 * static_cast<std::size_t>(n));
+            if (facets == nullptr) {
+                row = -(row + 5 * run + 1);
                 return;
             }
-            const char* rec = facet + 12; // the normal is recomputed, not read
-            for (int i = 0; i < 9; ++i) {
-                const float v = Get_F32(rec + 4 * i);
-                if (!std::isfinite(v)) {
-                    row = -(row + 5 * f + 2 + i / 3);
+            // The corners of facet i of the run (the normal is recomputed, not read); 0 when they are
+            // all finite, else the row of the first that is not.
+            auto corners_of = [&](std::int32_t i, float* v) {
+                const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
+                for (int q = 0; q < 9; ++q) {
+                    v[q] = Get_F32(rec + 4 * q);
+                    if (!std::isfinite(v[q])) return row + 5 * (run + i) + 2 + q / 3;
+                }
+                return 0;
+            };
+            for (std::int32_t i = 0; i < std::min(LOOK, n); ++i)
+                if (corners_of(i, xyz[i]) == 0) model->Look_Ahead(xyz[i], hash[i]);
+            for (std::int32_t i = 0; i < n; ++i) {
+                const int slot = i % LOOK;
+                if (const int bad = corners_of(i, xyz[slot]); bad != 0) {
+                    row = -bad;
                     return;
                 }
-                p[i] = v;
+                if (!model->Has_Room(k)) {
+                    row = -(row + 5 * (run + i) + 1);
+                    return;
+                }
+                float v[9];
+                std::copy_n(xyz[slot], 9, v);
+                const std::uint64_t h[3] = {hash[slot][0], hash[slot][1], hash[slot][2]};
+                if (i + LOOK < n && corners_of(i + LOOK, xyz[slot]) == 0)
+                    model->Look_Ahead(xyz[slot], hash[slot]);
+                for (int q = 0; q < 9; ++q) p[q] = v[q];
+                model->Store(k, v, p, h);
+                ++k;
+                const std::int32_t f = run + i;
+                if ((f & 0x3FFF) == 0x3FFF) percent.Show(f + 1);
             }
-            if (!Has_Room(model, k)) {
-                row = -(row + 5 * f + 1);
-                return;
-            }
-            Store_Triangle(model, k, p);
-            ++k;
-            if ((f & 0x3FFF) == 0x3FFF) percent.Show(f + 1);
         }
         percent.Show(c);
         row += 5 * c;
-        if (STL.Join == 0) Finish_Model(model, k);
+        if (STL.Join == 0) model->Finish(k);
     }
-    if (STL.Join == 1) Finish_Model(STL.Model(1), k);
+    if (STL.Join == 1) model->Finish(k);
     for (int i = 1; i <= STL.nModel; ++i) STL_Touch(STL.Model(i));
 }
 
 // The forms over bytes in memory.
-void STL_Count_Ascii(std::string_view file, std::int32_t& row) {
+void STL_Count_Ascii(std::string_view file, std::int32_t& row, STL_Corners corners) {
     STL_Stream s(file);
-    STL_Count_Ascii(s, row);
+    STL_Count_Ascii(s, row, corners);
 }
-void STL_Count_Binary(std::string_view file, std::int32_t& row) {
+void STL_Count_Binary(std::string_view file, std::int32_t& row, STL_Corners corners) {
     STL_Stream s(file);
-    STL_Count_Binary(s, row);
+    STL_Count_Binary(s, row, corners);
 }
-void STL_Read_Ascii(std::string_view file, std::int32_t& row) {
+void STL_Read_Ascii(std::string_view file, std::int32_t& row, STL_Corners corners) {
     STL_Stream s(file);
-    STL_Read_Ascii(s, row);
+    STL_Read_Ascii(s, row, corners);
 }
-void STL_Read_Binary(std::string_view file, std::int32_t& row) {
+void STL_Read_Binary(std::string_view file, std::int32_t& row, STL_Corners corners) {
     STL_Stream s(file);
-    STL_Read_Binary(s, row);
+    STL_Read_Binary(s, row, corners);
 }
 
 namespace {
@@ -476,14 +561,18 @@ void STL_Touch(STL_Model& model) {
                   200.0f * Spacing(std::min({r[1], r[3], r[5]})), 200.0f * Spacing(d), 2.9802322e-05f});
     float merge = 100.0f * tol;
     const float* xyz = model.V3.XYZ.Data();
+    const std::int32_t* face = model.T3.Face.Data();
     for (std::int32_t k = 0; k < n; ++k) {
-        const float* a = xyz + 9 * static_cast<std::size_t>(k);
+        const std::int32_t* f = face + 3 * static_cast<std::size_t>(k);
+        const float* a = xyz + 3 * static_cast<std::ptrdiff_t>(f[0] - 1);
+        const float* b = xyz + 3 * static_cast<std::ptrdiff_t>(f[1] - 1);
+        const float* c = xyz + 3 * static_cast<std::ptrdiff_t>(f[2] - 1);
         float len = 0.0f;
-        Vec_Dist_R4(a, a + 3, len, 3);
+        Vec_Dist_R4(a, b, len, 3);
         if (len >= tol) merge = std::min(merge, len);
-        Vec_Dist_R4(a + 3, a + 6, len, 3);
+        Vec_Dist_R4(b, c, len, 3);
         if (len >= tol) merge = std::min(merge, len);
-        Vec_Dist_R4(a + 6, a, len, 3);
+        Vec_Dist_R4(c, a, len, 3);
         if (len >= tol) merge = std::min(merge, len);
     }
     model.Tol = merge;
