@@ -1043,8 +1043,70 @@ namespace {
 // bucket holds the few rows at one vertex, or in a fan the many at its centre: never worse than a
 // sort). Values spread too wide for the buckets are numbered through the hash table and ordered by
 // counting passes. Returns the group count.
+template <int M>
+int Bucket_Groups(const std::int32_t* rows, int n, std::int64_t lo, std::int64_t spread,
+                  std::vector<int>& number, std::vector<int>& first, std::vector<int>& members,
+                  std::vector<std::int32_t>& packed) {
+    // The values after the first and the row, filled in row order: a stable sort keeps rows ascending.
+    struct Entry {
+        std::int32_t v[M > 1 ? M - 1 : 1];
+        int row;
+        bool Before(const Entry& o) const {
+            for (int c = 0; c < M - 1; ++c)
+                if (v[c] != o.v[c]) return v[c] < o.v[c];
+            return false;
+        }
+        bool Same(const Entry& o) const {
+            for (int c = 0; c < M - 1; ++c)
+                if (v[c] != o.v[c]) return false;
+            return true;
+        }
+    };
+    auto value = [&](int r, int c) { return rows[static_cast<std::ptrdiff_t>(r) * M + c]; };
+    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
+    for (int r = 0; r < n; ++r) ++start[static_cast<std::size_t>(value(r, 0) - lo) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    // Every entry is written before it is read: no clearing.
+    std::unique_ptr<Entry[]> bucket(new Entry[static_cast<std::size_t>(n)]);
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int r = 0; r < n; ++r) {
+            Entry& e = bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(value(r, 0) - lo)]++)];
+            for (int c = 1; c < M; ++c) e.v[c - 1] = value(r, c);
+            e.row = r;
+        }
+    }
+    packed.reserve(static_cast<std::size_t>(n) * M / 2);
+    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
+        Entry* b = bucket.get() + start[k];
+        Entry* e = bucket.get() + start[k + 1];
+        if (e - b > 24) {
+            std::stable_sort(b, e, [](const Entry& x, const Entry& y) { return x.Before(y); });
+        } else {
+            // Straight insertion: the buckets hold a few rows each.
+            for (Entry* p = b + 1; p < e; ++p) {
+                const Entry t = *p;
+                Entry* q = p;
+                for (; q > b && t.Before(q[-1]); --q) *q = q[-1];
+                *q = t;
+            }
+        }
+        for (Entry* p = b; p < e; ++p) {
+            if (p == b || !p[-1].Same(*p)) {
+                first.push_back(p->row);
+                members.push_back(0);
+                packed.push_back(static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k)));
+                packed.insert(packed.end(), p->v, p->v + (M - 1));
+            }
+            ++members.back();
+            number[static_cast<std::size_t>(p->row)] = static_cast<int>(first.size());
+        }
+    }
+    return static_cast<int>(first.size());
+}
+
 int Number_Groups_I4(const std::int32_t* rows, int n, int m, std::vector<int>& number,
-                     std::vector<int>& first) {
+                     std::vector<int>& first, std::vector<int>& members, std::vector<std::int32_t>& packed) {
     number.assign(static_cast<std::size_t>(n), 0);
     first.clear();
     auto value = [&](int r, int c) { return rows[static_cast<std::ptrdiff_t>(r) * m + c]; };
@@ -1088,42 +1150,10 @@ int Number_Groups_I4(const std::int32_t* rows, int n, int m, std::vector<int>& n
         for (int r = 0; r < n; ++r) number[r] = position[id[r] - 1];
         return d;
     }
-    struct Entry {
-        std::int32_t v[3]; // the values after the first
-        int row;
-    };
-    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
-    for (int r = 0; r < n; ++r) ++start[static_cast<std::size_t>(value(r, 0) - lo) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    std::vector<Entry> bucket(static_cast<std::size_t>(n));
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (int r = 0; r < n; ++r) {
-            Entry& e = bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(value(r, 0) - lo)]++)];
-            for (int c = 1; c < m; ++c) e.v[c - 1] = value(r, c);
-            e.row = r;
-        }
-    }
-    auto less = [m](const Entry& a, const Entry& b) {
-        for (int c = 0; c < m - 1; ++c)
-            if (a.v[c] != b.v[c]) return a.v[c] < b.v[c];
-        return a.row < b.row;
-    };
-    auto same = [m](const Entry& a, const Entry& b) {
-        for (int c = 0; c < m - 1; ++c)
-            if (a.v[c] != b.v[c]) return false;
-        return true;
-    };
-    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
-        Entry* b = bucket.data() + start[k];
-        Entry* e = bucket.data() + start[k + 1];
-        if (e - b > 1 && m > 1) std::sort(b, e, less);
-        for (Entry* p = b; p < e; ++p) {
-            if (p == b || !same(p[-1], *p)) first.push_back(p->row);
-            number[p->row] = static_cast<int>(first.size());
-        }
-    }
-    return static_cast<int>(first.size());
+    if (m == 1) return Bucket_Groups<1>(rows, n, lo, spread, number, first, members, packed);
+    if (m == 2) return Bucket_Groups<2>(rows, n, lo, spread, number, first, members, packed);
+    if (m == 3) return Bucket_Groups<3>(rows, n, lo, spread, number, first, members, packed);
+    return Bucket_Groups<4>(rows, n, lo, spread, number, first, members, packed);
 }
 
 } // namespace
@@ -1131,15 +1161,18 @@ int Number_Groups_I4(const std::int32_t* rows, int n, int m, std::vector<int>& n
 void Group_Equal_Rows_Hashed_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m) {
     const int n = n_max;
     if (n < 2 || m < 1) return;
-    std::vector<int> number, first;
-    const int groups = Number_Groups_I4(rows, n, m, number, first);
-    std::vector<int> members(static_cast<std::size_t>(groups), 0);
-    for (int i = 0; i < n; ++i) ++members[number[i] - 1];
-    // The first row of each group, packed to the front in group order.
-    std::vector<std::int32_t> packed(static_cast<std::size_t>(groups) * m);
-    for (int g = 0; g < groups; ++g)
-        std::copy_n(rows + static_cast<std::ptrdiff_t>(first[g]) * m, m,
-                    packed.begin() + std::ptrdiff_t(g) * m);
+    std::vector<int> number, first, members;
+    std::vector<std::int32_t> packed;
+    const int groups = Number_Groups_I4(rows, n, m, number, first, members, packed);
+    if (members.empty()) {
+        members.assign(static_cast<std::size_t>(groups), 0);
+        for (int i = 0; i < n; ++i) ++members[number[i] - 1];
+        // The first row of each group, packed to the front in group order.
+        packed.resize(static_cast<std::size_t>(groups) * m);
+        for (int g = 0; g < groups; ++g)
+            std::copy_n(rows + static_cast<std::ptrdiff_t>(first[g]) * m, m,
+                        packed.begin() + std::ptrdiff_t(g) * m);
+    }
     std::copy(packed.begin(), packed.end(), rows);
     n_single = 0;
     for (int g = 0; g < groups; ++g) {

@@ -274,7 +274,7 @@ bool Read_Pipeline(std::string_view path) {
     for (int m = 1; m <= STL.nModel; ++m) {
         STL_Model& model = STL.Model(m);
         Set_Progress(999, "STL Topology Info. Assigning...");
-        STL_Compact(model);
+        STL_Compact(model, true);
         Set_Progress(PROGRESS_CLOSE);
 
         Set_Progress(999, "STL CCW Sorting...");

@@ -130,11 +130,19 @@ void Move_Triangle(STL_Model_T3& t, int j, int k) {
 // Corners that coincide within tol become one vertex: first(i) becomes the new number of vertex i,
 // and the list holds one point per group, in ascending (x, y, z) order. Equal points (nearly all of
 // them: each point of a closed surface is a corner of about six facets) are made one through a hash
-// table first, so that only the distinct points are sorted and grouped.
-void Merge_Corners(STL_Model_V3& v, float& tol, Array_I4& first) {
+// table first, so that only the distinct points are sorted and grouped; distinct says that they are
+// all different already.
+void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) {
     const int n = v.nXYZ;
     std::vector<int> number(static_cast<std::size_t>(n)), at;
-    const int d = Hash_Equal_Rows_R4(v.XYZ.Data(), n, 3, number.data(), at);
+    int d = n;
+    if (distinct) {
+        for (int i = 0; i < n; ++i) number[i] = i + 1;
+        at = number;
+        for (int& a : at) --a;
+    } else {
+        d = Hash_Equal_Rows_R4(v.XYZ.Data(), n, 3, number.data(), at);
+    }
     std::vector<float> points(3 * static_cast<std::size_t>(d));
     for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, points.begin() + 3 * k);
     std::vector<int> rank(static_cast<std::size_t>(d)), order(static_cast<std::size_t>(d)),
@@ -168,7 +176,7 @@ void Drop_Unused_Vertices(STL_Model& model, Array_I4& first) {
 
 } // namespace
 
-void STL_Compact(STL_Model& model) {
+void STL_Compact(STL_Model& model, bool distinct_corners) {
     STL_Model_V3& v = model.V3;
     STL_Model_E2& e = model.E2;
     STL_Model_T3& t = model.T3;
@@ -197,7 +205,7 @@ void STL_Compact(STL_Model& model) {
 
     // Corners that coincide within the tolerance: first(i) becomes the new number of vertex i.
     const int old_vertices = v.nXYZ;
-    Merge_Corners(v, model.Tol, first);
+    Merge_Corners(v, model.Tol, distinct_corners, first);
     // A corner naming no vertex becomes 0; its triangle is dropped below.
     for (int i = 1; i <= 3 * t.nFace; ++i) {
         const std::int32_t a = t.Face(i);
