@@ -49,20 +49,22 @@ bool Import_SRF_File(std::string_view path, std::int32_t dimension) {
 
 Import_Kind Import_Kind_Of(std::string_view path, std::int32_t& kind) {
     kind = 0;
-    if (Ends_With_No_Case(path, "stl")) {
+    // Only the extension after the last dot of the file name counts, as when a file is opened.
+    const std::string ext = File_Extension_Lower(path);
+    if (ext == "stl") {
         kind = 3;
         return Import_Kind::STL;
     }
-    if (Ends_With_No_Case(path, "dxf")) {
+    if (ext == "dxf") {
         kind = 2;
         return Import_Kind::DXF;
     }
-    if (Ends_With_No_Case(path, "bdf")) {
+    if (ext == "bdf") {
         kind = 3;
         return Import_Kind::BDF;
     }
-    if (Ends_With_No_Case(path, "srf")) {
-        kind = Ends_With_No_Case(path, "q3dsrf") ? 3 : 2;
+    if (ext.size() >= 3 && ext.compare(ext.size() - 3, 3, "srf") == 0) {
+        kind = ext == "q3dsrf" ? 3 : 2;
         return Import_Kind::SRF;
     }
     return Import_Kind::None;

@@ -206,10 +206,17 @@ TEST_F(Open_By_Extension_Test, TheFirstImportedFileChoosesTheDimensionOnlyWhenNo
         Import_Kind What;
         std::int32_t Kind;
     };
-    const Case cases[] = {{"a.stl", Import_Kind::STL, 3},    {"A.DXF", Import_Kind::DXF, 2},
-                          {"a.bdf", Import_Kind::BDF, 3},    {"a.q3dsrf", Import_Kind::SRF, 3},
-                          {"a.e2dsrf", Import_Kind::SRF, 2}, {"a.srf", Import_Kind::SRF, 2},
-                          {"a.igs", Import_Kind::None, 0},   {"rf", Import_Kind::None, 0}};
+    const Case cases[] = {{"a.stl", Import_Kind::STL, 3},
+                          {"A.DXF", Import_Kind::DXF, 2},
+                          {"a.bdf", Import_Kind::BDF, 3},
+                          {"a.q3dsrf", Import_Kind::SRF, 3},
+                          {"a.e2dsrf", Import_Kind::SRF, 2},
+                          {"a.srf", Import_Kind::SRF, 2},
+                          {"a.igs", Import_Kind::None, 0},
+                          {"rf", Import_Kind::None, 0},
+                          // Only a real extension of the file name chooses a kind.
+                          {"partstl", Import_Kind::None, 0},
+                          {"models.stl/part", Import_Kind::None, 0}};
     for (const Case& c : cases) {
         std::int32_t kind = -9;
         EXPECT_EQ(Import_Kind_Of(c.Name, kind), c.What) << c.Name;
