@@ -1,7 +1,7 @@
 // Import of STL files of a die-like part at 10^5, 10^6 and 4·10^6 triangles, binary and text: the
 // whole import (Open_STL_File "R": reading, compaction, orientation, outline, range and volume), the
-// reading alone (STL_Read_Models) and reading with compaction. Times per triangle that stay level
-// across the sizes show that the cost grows linearly.
+// reading alone (STL_Read_Models, equal corners merged as the import reads them) and reading with
+// compaction. Times per triangle that stay level across the sizes show that the cost grows linearly.
 //
 // The part is a block of 200 x 150 x 60 mm with a hole of radius 40 through it, meshed finely as a
 // mesh generator leaves it: the faces lie on the coordinate planes (thousands of corners share each
@@ -257,7 +257,7 @@ void BM_STL_Read_Passes(benchmark::State& state) {
     const std::string path = Bench_File(state.range(0), state.range(1) == 1);
     std::int64_t faces = 0;
     for (auto _ : state) {
-        if (!STL_Read_Models(path)) state.SkipWithError("not read");
+        if (!STL_Read_Models(path, STL_Corners::Merged)) state.SkipWithError("not read");
         faces = STL.nModel == 1 ? STL.Model(1).T3.nFace : 0;
         state.PauseTiming();
         STL_Clear(STL);
@@ -271,8 +271,8 @@ void BM_STL_Read_Compact(benchmark::State& state) {
     const std::string path = Bench_File(state.range(0), state.range(1) == 1);
     std::int64_t faces = 0;
     for (auto _ : state) {
-        if (!STL_Read_Models(path)) state.SkipWithError("not read");
-        for (int m = 1; m <= STL.nModel; ++m) STL_Compact(STL.Model(m));
+        if (!STL_Read_Models(path, STL_Corners::Merged)) state.SkipWithError("not read");
+        for (int m = 1; m <= STL.nModel; ++m) STL_Compact(STL.Model(m), true);
         faces = STL.nModel == 1 ? STL.Model(1).T3.nFace : 0;
         if (faces <= 0 || 2 * STL.Model(1).E2.nEdge != 3 * faces) state.SkipWithError("not closed");
         state.PauseTiming();

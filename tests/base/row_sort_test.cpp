@@ -503,6 +503,26 @@ std::vector<float> Point_Cloud(std::mt19937& rng, bool lattice, int points, floa
     return rows;
 }
 
+// Group_Near_Rows_R4 on the sorted table keys with ids rank gives what Group_Equal_Rows_R4 gives.
+void Expect_Near_Grouping_Like_The_Walk(const std::vector<float>& keys, const std::vector<int>& rank,
+                                        float tol) {
+    const int n = static_cast<int>(rank.size());
+    std::vector<float> rows_a = keys, rows_b = keys;
+    std::vector<int> ids_a = rank, ids_b = rank, jd_a(n), jd_b(n);
+    float tol_a = tol, tol_b = tol;
+    int n_a = n, n_b = n, single_a = 0, single_b = 0;
+    Group_Equal_Rows_R4(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
+    Group_Near_Rows_R4(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
+    EXPECT_EQ(n_b, n_a);
+    EXPECT_EQ(tol_b, tol_a);
+    EXPECT_EQ(single_b, single_a);
+    EXPECT_EQ(ids_b, ids_a);
+    EXPECT_EQ(std::vector<int>(jd_b.begin(), jd_b.begin() + n_a),
+              std::vector<int>(jd_a.begin(), jd_a.begin() + n_a));
+    EXPECT_EQ(std::vector<float>(rows_b.begin(), rows_b.begin() + 3 * n_a),
+              std::vector<float>(rows_a.begin(), rows_a.begin() + 3 * n_a));
+}
+
 } // namespace
 
 TEST(GroupRows, NearGroupingThroughCellsGivesTheSortedWalksResult) {
@@ -517,20 +537,44 @@ TEST(GroupRows, NearGroupingThroughCellsGivesTheSortedWalksResult) {
         for (int i = 0; i < n; i += 5) rank[i] = -rank[i];
         Sort_Rows_R4(rank.data(), order.data(), keys.data(), n, 3);
 
-        std::vector<float> rows_a = keys, rows_b = keys;
-        std::vector<int> ids_a = rank, ids_b = rank, jd_a(n), jd_b(n);
-        float tol_a = tol, tol_b = tol;
-        int n_a = n, n_b = n, single_a = 0, single_b = 0;
-        Group_Equal_Rows_R4(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
-        Group_Near_Rows_R4(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
-        ASSERT_EQ(n_b, n_a);
-        EXPECT_EQ(tol_b, tol_a);
-        EXPECT_EQ(single_b, single_a);
-        EXPECT_EQ(ids_b, ids_a);
-        EXPECT_EQ(std::vector<int>(jd_b.begin(), jd_b.begin() + n_a),
-                  std::vector<int>(jd_a.begin(), jd_a.begin() + n_a));
-        EXPECT_EQ(std::vector<float>(rows_b.begin(), rows_b.begin() + 3 * n_a),
-                  std::vector<float>(rows_a.begin(), rows_a.begin() + 3 * n_a));
+        Expect_Near_Grouping_Like_The_Walk(keys, rank, tol);
+    }
+}
+
+// Distinct points, as the STL import hands them over once equal corners are merged: mostly no two
+// within reach, where the walk can be left out, and single pairs placed about the tolerance's edge.
+TEST(GroupRows, NearGroupingOfDistinctPointsGivesTheSortedWalksResult) {
+    const float tol = 1e-3f;
+    struct Case {
+        const char* what;
+        float dx, dy, dz; // a second point this far from one of the lattice, none when all are 0
+    };
+    const Case cases[] = {
+        {"no two points near", 0, 0, 0},
+        {"a pair within the tolerance in y", 0, 0.9f * tol, 0},
+        {"a pair just beyond it in y", 0, 1.1f * tol, 0},
+        {"a pair within it in x and z", 0.5f * tol, 0, -0.5f * tol},
+        {"a pair within the tolerance and the sort's in x", tol + 0.5f * EPS_R4, 0, 0},
+        {"a pair beyond both in x", tol + 3.0f * EPS_R4, 0, 0},
+    };
+    std::mt19937 rng(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Planes perpendicular to x, their points off a lattice of spacing 0.5 by up to 0.1.
+        std::vector<float> keys;
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 20; ++y)
+                for (int z = 0; z < 20; ++z)
+                    keys.insert(keys.end(), {float(x), 0.5f * y + 1e-3f * float(rng() % 100),
+                                             0.5f * z + 1e-3f * float(rng() % 100)});
+        if (c.dx != 0 || c.dy != 0 || c.dz != 0) {
+            const std::size_t p = 3 * (rng() % (keys.size() / 3));
+            keys.insert(keys.end(), {keys[p] + c.dx, keys[p + 1] + c.dy, keys[p + 2] + c.dz});
+        }
+        const int n = static_cast<int>(keys.size()) / 3;
+        std::vector<int> rank = Ids(n), order(n);
+        Sort_Rows_R4(rank.data(), order.data(), keys.data(), n, 3);
+        Expect_Near_Grouping_Like_The_Walk(keys, rank, tol);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "files/stl_read.h"
 
+#include "mesh/stl_compact.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -259,6 +263,109 @@ TEST_F(STL_Read_Test, TouchSetsTheRangeAndTheMergeTolerance) {
     const float spacing = 0.0078125f; // 2^(16 - 23) for 65536 <= x < 131072
     // Every side (1 and 1.41) is below the tolerance, which leaves 100 times it.
     EXPECT_FLOAT_EQ(STL.Model(1).Tol, 100 * 200 * spacing);
+}
+
+// Detection and the two passes with the corners stored as given; the final row counter.
+std::int32_t Read_With(const std::string& bytes, STL_Corners corners) {
+    STL.Mode = STL_Detect_Mode(bytes);
+    std::int32_t row = 0;
+    if (STL.Mode == 1)
+        STL_Count_Ascii(bytes, row, corners);
+    else
+        STL_Count_Binary(bytes, row, corners);
+    if (row < 0) return row;
+    row = 0;
+    if (STL.Mode == 1)
+        STL_Read_Ascii(bytes, row, corners);
+    else
+        STL_Read_Binary(bytes, row, corners);
+    return row;
+}
+
+// The lists of a model in use and its scalars, bit for bit (so that 0 and -0 differ), for comparing
+// models whole.
+std::vector<std::vector<std::uint32_t>> Lists_In_Use(const STL_Model& m) {
+    auto bits = [](const auto* data, int n) {
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(n));
+        if (n > 0) std::memcpy(out.data(), data, out.size() * 4);
+        return out;
+    };
+    const float scalars[8] = {m.Tol,      m.Range[0], m.Range[1], m.Range[2],
+                              m.Range[3], m.Range[4], m.Range[5], float(m.nMulti)};
+    return {bits(m.V3.Type.Data(), m.V3.nXYZ),      bits(m.V3.Edge.Data(), m.V3.nXYZ),
+            bits(m.V3.Face.Data(), m.V3.nXYZ),      bits(m.V3.XYZ.Data(), 3 * m.V3.nXYZ),
+            bits(m.E2.Edge.Data(), 2 * m.E2.nEdge), bits(m.E2.Face.Data(), 2 * m.E2.nEdge),
+            bits(m.E2.Type.Data(), m.E2.nEdge),     bits(m.T3.Face.Data(), 3 * m.T3.nFace),
+            bits(m.T3.Edge.Data(), 3 * m.T3.nFace), bits(m.T3.Norm.Data(), 3 * m.T3.nFace),
+            bits(m.T3.Type.Data(), m.T3.nFace),     bits(scalars, 8)};
+}
+
+// Equal corners merged while reading give the compaction what it gets from separate corners: the
+// same vertices (also where 0 and -0 meet), triangles, edges and tolerance, per solid and joined.
+TEST_F(STL_Read_Test, MergedCornersGiveTheCompactionTheSameModel) {
+    const float a[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const float b[9] = {-0.0f, 0, 0, 0, 0, 1, 1, 0, 0};
+    const float c[9] = {0, -0.0f, 0, 0, 1, 0, 0, 0, 1};
+    const float d[9] = {1, 0, 0, 0, 0, 1.00001f, 0, 1, 0}; // one corner a hair from (0, 0, 1)
+    const float e[9] = {1, 0, 0, 0, 1, 0, 1, 0, 0};        // degenerate
+    const std::string header(80, 'h');
+    const std::string text = "solid one\n"
+                             "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 0 1 0\nvertex 1 0 0\n"
+                             "endloop\nendfacet\n"
+                             "facet normal 0 0 1\nouter loop\nvertex -0 0 0\nvertex 1 0 0\nvertex 0 0 1\n"
+                             "endloop\nendfacet\nendsolid one\nsolid two\n"
+                             "facet normal 0 0 1\nouter loop\nvertex 0 0 1e-3\nvertex 0 1 0\nvertex 1 0 0\n"
+                             "endloop\nendfacet\n"
+                             "facet normal 0 0 1\nouter loop\nvertex 0 -0 0\nvertex 0 1 0\nvertex 0 0 1e-3\n"
+                             "endloop\nendfacet\nendsolid two\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"binary, one block",
+         header + STL_U32(6) + STL_Facet(b) + STL_Facet(a) + STL_Facet(c) + STL_Facet(d) + STL_Facet(e) +
+             STL_Facet(a),
+         IDNO},
+        {"binary, blocks apart",
+         header + STL_U32(2) + STL_Facet(a) + STL_Facet(b) + STL_U32(2) + STL_Facet(c) + STL_Facet(d), IDNO},
+        {"binary, blocks joined",
+         header + STL_U32(2) + STL_Facet(a) + STL_Facet(b) + STL_U32(2) + STL_Facet(c) + STL_Facet(d), IDYES},
+        {"text, solids apart", text, IDNO},
+        {"text, solids joined", text, IDYES},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<std::vector<std::vector<std::uint32_t>>> expected;
+        for (STL_Corners corners : {STL_Corners::Own, STL_Corners::Merged}) {
+            STL_Clear(STL);
+            Scoped_Hook_Recorder rec;
+            rec.Script_Buttons({k.answer});
+            ASSERT_GT(Read_With(k.bytes, corners), 0);
+            ASSERT_GE(STL.nModel, 1);
+            for (int m = 1; m <= STL.nModel; ++m) {
+                STL_Model& model = STL.Model(m);
+                if (corners == STL_Corners::Merged) {
+                    // Every corner where the file has it, and no two vertices equal.
+                    for (int v = 1; v <= model.V3.nXYZ; ++v)
+                        for (int w = 1; w < v; ++w) {
+                            const float* p = model.V3.XYZ.At(3 * v - 2);
+                            const float* q = model.V3.XYZ.At(3 * w - 2);
+                            EXPECT_FALSE(p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) << v << " " << w;
+                        }
+                    EXPECT_EQ(model.E2.nEdge, 0);
+                }
+                STL_Compact(model, corners == STL_Corners::Merged);
+                if (corners == STL_Corners::Own)
+                    expected.push_back(Lists_In_Use(model));
+                else
+                    EXPECT_EQ(Lists_In_Use(model), expected[static_cast<std::size_t>(m - 1)])
+                        << "model " << m;
+            }
+            EXPECT_EQ(static_cast<std::size_t>(STL.nModel), expected.size());
+        }
+    }
 }
 
 } // namespace

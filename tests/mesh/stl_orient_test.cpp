@@ -293,10 +293,9 @@ TEST(Stl_Orient, NonManifoldOrOpenModelIsLeftAlone) {
     }
 }
 
-// A torus of n x n quads, each split in two; every second triangle turned. The walk must reach all
-// of them without recursion and make the whole surface face out.
-TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
-    const int n = 300;
+// A torus of n x n quads round the z axis, each split in two, outward except the triangles listed in
+// turned.
+STL_Model Torus(int n, const std::set<int>& turned) {
     const double R = 3, r = 1;
     std::vector<Point> pts;
     for (int i = 0; i < n; ++i)
@@ -310,15 +309,29 @@ TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
     std::vector<Tri> tris;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            Tri t1{id(i, j), id(i + 1, j), id(i + 1, j + 1)}, t2{id(i, j), id(i + 1, j + 1), id(i, j + 1)};
-            if ((i + j) % 2 == 0) std::swap(t1[0], t1[2]);
-            if (i % 3 == 0) std::swap(t2[0], t2[2]);
-            tris.push_back(t1);
-            tris.push_back(t2);
+            tris.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1)});
+            tris.push_back({id(i, j), id(i + 1, j + 1), id(i, j + 1)});
         }
+    for (int t : turned) std::swap(tris[t - 1][0], tris[t - 1][2]);
     STL_Model m = Make_Model(pts, tris);
     for (int e = 1; e <= m.E2.nEdge; ++e) m.E2.Type(e) = 1;
     m.Tol = 1e-5f;
+    return m;
+}
+
+// A torus with every second triangle turned. The walk must reach all of them without recursion and
+// make the whole surface face out.
+TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
+    const int n = 300;
+    const double R = 3, r = 1;
+    std::set<int> turned;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int t = 2 * (i * n + j) + 1;
+            if ((i + j) % 2 == 0) turned.insert(t);
+            if (i % 3 == 0) turned.insert(t + 1);
+        }
+    STL_Model m = Torus(n, turned);
     ASSERT_FALSE(Consistent(m));
     Scoped_Hook_Recorder rec;
     STL_Orient_Model(m);
@@ -330,6 +343,60 @@ TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
     for (std::size_t k = 1; k < rec.Progress_Calls.size(); ++k)
         EXPECT_LT(rec.Progress_Calls[k - 1].Code, rec.Progress_Calls[k].Code);
     EXPECT_EQ(rec.Progress_Calls.back().Code, 99);
+}
+
+// The model turns exactly as the seed in the first direction that gives one, the step-by-step spread
+// from it and the turn of the triangles flagged -1 turn it, with the same progress: on surfaces
+// already consistent (outward, inward so that the seed is turned, several shells) and on ones that
+// are not.
+TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
+    std::set<int> all, some, cube;
+    for (int t = 1; t <= 2 * 12 * 12; ++t) all.insert(t);
+    for (int t = 1; t <= 12; ++t) cube.insert(t);
+    for (int t = 1; t <= 2 * 12 * 12; t += 7) some.insert(t);
+    struct Case {
+        const char* what;
+        STL_Model model;
+    };
+    const std::vector<Case> cases = {
+        {"outward", Torus(12, {})},
+        {"inward", Torus(12, all)},
+        {"some turned", Torus(12, some)},
+        {"outward cube beside an inward one", Join(Orient_Cube(), Orient_Cube(cube, 2, 3, -5, 0))},
+        {"inward cube above an outward one", Join(Orient_Cube(cube), Orient_Cube({}, 2, 3, -5, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STL_Model whole = c.model, steps = c.model;
+        Scoped_Hook_Recorder whole_rec;
+        STL_Orient_Model(whole);
+        const std::vector<Recorded_Progress> whole_progress = whole_rec.Progress_Calls;
+        whole_rec.Progress_Calls.clear();
+
+        Array_I1 flag;
+        flag.Resize(steps.T3.nFace);
+        int seed = 0;
+        for (const char* direction : {"+Y", "+Z", "+X", "-Y", "-Z", "-X"}) {
+            STL_Orient_Seed(steps, flag, direction, seed);
+            if (seed != 0) break;
+        }
+        ASSERT_NE(seed, 0);
+        STL_Orient_Spread(steps, flag, seed);
+        for (int k = 1; k <= steps.T3.nFace; ++k)
+            if (flag(k) == -1) {
+                std::swap(steps.T3.Face(3 * k - 2), steps.T3.Face(3 * k));
+                std::swap(steps.T3.Edge(3 * k - 2), steps.T3.Edge(3 * k - 1));
+                for (int i = 0; i < 3; ++i) steps.T3.Norm(3 * k - 2 + i) = -steps.T3.Norm(3 * k - 2 + i);
+            }
+        EXPECT_EQ(Faces(whole), Faces(steps));
+        for (int i = 1; i <= 3 * whole.T3.nFace; ++i) {
+            EXPECT_EQ(whole.T3.Edge(i), steps.T3.Edge(i)) << i;
+            EXPECT_EQ(whole.T3.Norm(i), steps.T3.Norm(i)) << i;
+        }
+        ASSERT_EQ(whole_progress.size(), whole_rec.Progress_Calls.size());
+        for (std::size_t k = 0; k < whole_progress.size(); ++k)
+            EXPECT_EQ(whole_progress[k].Code, whole_rec.Progress_Calls[k].Code);
+    }
 }
 
 } // namespace
