@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "base/row_sort.h"
@@ -54,6 +55,92 @@ int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Arr
     return groups;
 }
 
+namespace {
+
+// The distinct edges of the 3 nf raw edges (slot k of triangle i is raw edge 3 i - 2 + k), as the
+// grouping of their rows gives them: s.Edge holds the distinct pairs in ascending order, first(e) the
+// distinct number of raw edge e, second(g) 1 for an edge of one triangle and 0 otherwise. The raw
+// edges go into buckets by their lower vertex, in raw order, carrying the higher one; each bucket
+// (the few edges at one vertex) is then put in order by straight insertion, which keeps equal pairs in
+// raw order. False, with nothing changed, when the vertex numbers spread too wide for the buckets.
+bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& second) {
+    const std::int32_t* face = s.Face.Data();
+    const std::ptrdiff_t n = 3 * static_cast<std::ptrdiff_t>(nf);
+    std::int64_t lo = face[0], hi = face[0];
+    for (std::ptrdiff_t i = 1; i < n; ++i) {
+        lo = std::min<std::int64_t>(lo, face[i]);
+        hi = std::max<std::int64_t>(hi, face[i]);
+    }
+    const std::int64_t spread = hi - lo + 1;
+    if (spread > 4 * n + 65536) return false;
+    // The corners of raw edge e, the lower first.
+    auto ends = [&](std::ptrdiff_t e, std::int32_t& a, std::int32_t& b) {
+        const std::ptrdiff_t k = e % 3;
+        const std::int32_t x = face[e], y = face[k == 2 ? e - 2 : e + 1];
+        a = std::min(x, y);
+        b = std::max(x, y);
+    };
+    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
+    for (std::ptrdiff_t t = 0; t < nf; ++t) {
+        const std::int32_t x = face[3 * t], y = face[3 * t + 1], z = face[3 * t + 2];
+        ++start[static_cast<std::size_t>(std::min(x, y) - lo) + 1];
+        ++start[static_cast<std::size_t>(std::min(y, z) - lo) + 1];
+        ++start[static_cast<std::size_t>(std::min(z, x) - lo) + 1];
+    }
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    struct Entry {
+        std::int32_t high;
+        int edge; // raw edge, from 0
+    };
+    std::unique_ptr<Entry[]> bucket(new Entry[static_cast<std::size_t>(n)]);
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (std::ptrdiff_t t = 0; t < nf; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t x = face[3 * t + k], y = face[3 * t + (k == 2 ? 0 : k + 1)];
+                const int e = static_cast<int>(3 * t + k);
+                bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(std::min(x, y) - lo)]++)] = {
+                    std::max(x, y), e};
+            }
+        }
+    }
+    int groups = 0;
+    std::int32_t* edge = s.Edge.Data();
+    int* number = first.Data();
+    int* single = second.Data();
+    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
+        Entry* b = bucket.get() + start[k];
+        Entry* e = bucket.get() + start[k + 1];
+        if (e - b > 24) {
+            std::stable_sort(b, e, [](const Entry& x, const Entry& y) { return x.high < y.high; });
+        } else {
+            for (Entry* p = b + 1; p < e; ++p) {
+                const Entry t = *p;
+                Entry* q = p;
+                for (; q > b && t.high < q[-1].high; --q) *q = q[-1];
+                *q = t;
+            }
+        }
+        for (Entry* p = b; p < e; ++p) {
+            if (p == b || p[-1].high != p->high) {
+                edge[2 * groups] = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k));
+                edge[2 * groups + 1] = p->high;
+                single[groups] = 1;
+                ++groups;
+            } else {
+                single[groups - 1] = 0;
+            }
+            number[p->edge] = groups;
+        }
+    }
+    // The rows after the distinct ones keep the raw edges there, as the grouping of the rows leaves them.
+    for (std::ptrdiff_t e = groups; e < n; ++e) ends(e, edge[2 * e], edge[2 * e + 1]);
+    s.nEdge = groups;
+    return true;
+}
+
+} // namespace
+
 void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                      const std::function<void(int)>& log_count, bool log_triangle) {
     const int nf = std::max(s.nFace, 0);
@@ -61,36 +148,34 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                     s.Edge_Face.Count() >= 6 * nf && s.Edge_Type.Count() >= 3 * nf &&
                     first.Count() >= 3 * nf && second.Count() >= 3 * nf,
                 "STL_Build_Edges: lists shorter than 3 nFace edges");
-    // Three edges per triangle, each with its lower vertex first.
-    for (int i = 1; i <= nf; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const int e = 3 * i - 2 + k;
-            const std::int32_t a = s.Face(3 * i - 2 + k), b = s.Face(3 * i - 2 + (k + 1) % 3);
-            s.Face_Edge(e) = e;
-            s.Edge(2 * e - 1) = std::min(a, b);
-            s.Edge(2 * e) = std::max(a, b);
-            s.Edge_Face(2 * e - 1) = 0;
-            s.Edge_Face(2 * e) = 0;
-            s.Edge_Type(e) = 0;
-        }
-    }
+    // Three edges per triangle, each with its lower vertex first; the links are cleared.
+    std::fill_n(s.Edge_Face.Data(), 6 * static_cast<std::size_t>(nf), 0);
+    std::fill_n(s.Edge_Type.Data(), 3 * static_cast<std::size_t>(nf), 0);
+    std::fill_n(second.Data(), 3 * static_cast<std::size_t>(nf), 0);
     s.nEdge = 3 * nf;
     Set_Progress(95);
     log_count(s.nEdge);
 
     // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
-    for (int i = 1; i <= s.nEdge; ++i) {
-        first(i) = i;
-        second(i) = 0;
-    }
     Set_Progress(95);
-    int singles = 0;
-    Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
+    if (nf < 1 || !Bucket_Edges(s, nf, first, second)) {
+        for (int i = 1; i <= nf; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                const int e = 3 * i - 2 + k;
+                const std::int32_t a = s.Face(3 * i - 2 + k), b = s.Face(3 * i - 2 + (k + 1) % 3);
+                s.Edge(2 * e - 1) = std::min(a, b);
+                s.Edge(2 * e) = std::max(a, b);
+            }
+        }
+        for (int i = 1; i <= s.nEdge; ++i) first(i) = i;
+        int singles = 0;
+        Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
+    }
     Set_Progress(100);
     for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
     log_count(s.nEdge);
 
-    for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(s.Face_Edge(i));
+    for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(i);
 
     // The first two triangles on an edge are its sides; each further one marks it.
     for (int j = 1; j <= nf; ++j) {
