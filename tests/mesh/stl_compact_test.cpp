@@ -548,3 +548,49 @@ TEST(STLCompactTest, LargeGridSurfaceKeepsItsInvariants) {
 }
 
 } // namespace
+
+TEST(STLCompactTest, EdgesAreTheSameWhetherVertexNumbersLieCloseOrFarApart) {
+    // Triangles on random triples of 40 vertices (repeated pairs, edges on three or more triangles),
+    // numbered 1..40 and, in the same order, spread a hundred thousand apart: the edges are then grouped
+    // another way, with the same result.
+    std::mt19937 rng(11);
+    const int nf = 300, spacing = 100000;
+    std::vector<int> close;
+    while (static_cast<int>(close.size()) < 3 * nf) {
+        const int a = 1 + int(rng() % 40), b = 1 + int(rng() % 40), c = 1 + int(rng() % 40);
+        if (a == b || b == c || c == a) continue;
+        close.insert(close.end(), {a, b, c});
+    }
+    struct Result {
+        int nEdge = 0, nMulti = 0;
+        std::vector<int> edge, face_edge, edge_face, edge_type, first, second;
+    };
+    auto build = [&](int scale) {
+        Array_I4 face, face_edge, edge, edge_face, edge_type, first, second;
+        face.Resize(3 * nf), face_edge.Resize(3 * nf), edge.Resize(6 * nf), edge_face.Resize(6 * nf);
+        edge_type.Resize(3 * nf), first.Resize(3 * nf), second.Resize(3 * nf);
+        for (int i = 0; i < 3 * nf; ++i) face.Data()[i] = (close[i] - 1) * scale + 1;
+        Result r;
+        std::int32_t n = nf;
+        STL_Surface_Lists s{face, face_edge, n, edge, edge_face, edge_type, r.nEdge, r.nMulti};
+        STL_Build_Edges(
+            s, first, second, [](int) {}, false);
+        for (int i = 0; i < 6 * nf; ++i) r.edge.push_back((edge.Data()[i] - 1) / scale + 1);
+        r.face_edge.assign(face_edge.Data(), face_edge.Data() + 3 * nf);
+        r.edge_face.assign(edge_face.Data(), edge_face.Data() + 6 * nf);
+        r.edge_type.assign(edge_type.Data(), edge_type.Data() + 3 * nf);
+        r.first.assign(first.Data(), first.Data() + 3 * nf);
+        r.second.assign(second.Data(), second.Data() + 3 * nf);
+        return r;
+    };
+    const Result a = build(1), b = build(spacing);
+    EXPECT_GT(a.nMulti, 0);
+    EXPECT_EQ(a.nEdge, b.nEdge);
+    EXPECT_EQ(a.nMulti, b.nMulti);
+    EXPECT_EQ(a.edge, b.edge);
+    EXPECT_EQ(a.face_edge, b.face_edge);
+    EXPECT_EQ(a.edge_face, b.edge_face);
+    EXPECT_EQ(a.edge_type, b.edge_type);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+}
