@@ -1080,17 +1080,7 @@ int Bucket_Groups(const std::int32_t* rows, int n, std::int64_t lo, std::int64_t
     for (std::size_t k = 0; k + 1 < start.size(); ++k) {
         Entry* b = bucket.get() + start[k];
         Entry* e = bucket.get() + start[k + 1];
-        if (e - b > 24) {
-            std::stable_sort(b, e, [](const Entry& x, const Entry& y) { return x.Before(y); });
-        } else {
-            // Straight insertion: the buckets hold a few rows each.
-            for (Entry* p = b + 1; p < e; ++p) {
-                const Entry t = *p;
-                Entry* q = p;
-                for (; q > b && t.Before(q[-1]); --q) *q = q[-1];
-                *q = t;
-            }
-        }
+        Sort_Bucket(b, e, [](const Entry& x, const Entry& y) { return x.Before(y); });
         for (Entry* p = b; p < e; ++p) {
             if (p == b || !p[-1].Same(*p)) {
                 first.push_back(p->row);

@@ -9,6 +9,7 @@
 // left alone, never used as an index.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,21 @@ void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, 
 // Equal rows are found through a hash table and the groups ordered by counting passes, so the cost
 // grows linearly with the table. n_max < 2 changes nothing.
 void Group_Equal_Rows_Hashed_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m);
+
+// Puts the entries b..e (not e) in order by before, equal ones kept in their order: straight insertion
+// for the few entries of a bucket, a stable sort for more.
+template <class T, class Before> void Sort_Bucket(T* b, T* e, Before before) {
+    if (e - b > 24) {
+        std::stable_sort(b, e, before);
+        return;
+    }
+    for (T* p = b + 1; p < e; ++p) {
+        const T t = *p;
+        T* q = p;
+        for (; q > b && before(t, q[-1]); --q) *q = q[-1];
+        *q = t;
+    }
+}
 
 // Numbers the distinct rows of the n x m table rows, m from 1 to 4 (values compared bit for bit,
 // except that the real 0 and -0 are equal), in the order of their first occurrence: id[i], for row

@@ -27,18 +27,82 @@ int STL_Canonical_Triangle(std::int32_t* f) {
     return sign;
 }
 
+namespace {
+
+// The groups of equal rows among the n canonical triangles face (lowest corner first, from lo to hi),
+// as the grouping of the rows gives them: the distinct rows packed to the front in ascending order,
+// first(j) the group of triangle j with the sign it holds, second(g) 1 for a group of one triangle.
+// The triangles go into buckets by their lowest corner, in triangle order, carrying the other two;
+// each bucket is then put in order, equal rows kept in triangle order.
+// Returns the group count, or 0, with nothing changed, when the corners spread too wide for buckets.
+int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi, Array_I4& first,
+                     Array_I4& second) {
+    const std::int64_t spread = hi - lo + 1;
+    if (spread > 4 * static_cast<std::int64_t>(n) + 65536) return 0;
+    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
+    for (int j = 0; j < n; ++j) ++start[static_cast<std::size_t>(face[3 * std::ptrdiff_t(j)] - lo) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    struct Entry {
+        std::int32_t mid, high;
+        int row; // from 0
+        bool Before(const Entry& o) const { return mid != o.mid ? mid < o.mid : high < o.high; }
+    };
+    std::unique_ptr<Entry[]> bucket(new Entry[static_cast<std::size_t>(n)]);
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int j = 0; j < n; ++j) {
+            const std::int32_t* f = face + 3 * std::ptrdiff_t(j);
+            bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(f[0] - lo)]++)] = {f[1], f[2], j};
+        }
+    }
+    int* number = first.Data();
+    int* single = second.Data();
+    int groups = 0;
+    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
+        Entry* b = bucket.get() + start[k];
+        Entry* e = bucket.get() + start[k + 1];
+        Sort_Bucket(b, e, [](const Entry& x, const Entry& y) { return x.Before(y); });
+        for (Entry* p = b; p < e; ++p) {
+            if (p == b || p[-1].mid != p->mid || p[-1].high != p->high) {
+                // The rows behind the entries are read no more: the packed rows may overwrite them.
+                std::int32_t* f = face + 3 * std::ptrdiff_t(groups);
+                f[0] = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k));
+                f[1] = p->mid;
+                f[2] = p->high;
+                single[groups] = 1;
+                ++groups;
+            } else {
+                single[groups - 1] = 0;
+            }
+            number[p->row] = number[p->row] < 0 ? -groups : groups;
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
 int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
     if (n < 1) return 0;
+    std::int64_t lo = 0, hi = 0;
     for (int j = 1; j <= n; ++j) {
-        first(j) = j * STL_Canonical_Triangle(face + 3 * static_cast<std::ptrdiff_t>(j - 1));
+        std::int32_t* f = face + 3 * static_cast<std::ptrdiff_t>(j - 1);
+        first(j) = j * STL_Canonical_Triangle(f);
         second(j) = 0;
+        lo = j == 1 ? f[0] : std::min<std::int64_t>(lo, f[0]);
+        hi = j == 1 ? f[0] : std::max<std::int64_t>(hi, f[0]);
     }
     Set_Progress(85);
     int groups = n, singles = 0;
-    if (n == 1)
+    if (n == 1) {
         second(1) = 1; // the grouping leaves a single row as it is
-    else
-        Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), face, groups, singles, 3);
+    } else {
+        groups = Bucket_Triangles(face, n, lo, hi, first, second);
+        if (groups == 0) {
+            groups = n;
+            Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), face, groups, singles, 3);
+        }
+    }
     return groups;
 }
 
@@ -61,8 +125,8 @@ namespace {
 // grouping of their rows gives them: s.Edge holds the distinct pairs in ascending order, first(e) the
 // distinct number of raw edge e, second(g) 1 for an edge of one triangle and 0 otherwise. The raw
 // edges go into buckets by their lower vertex, in raw order, carrying the higher one; each bucket
-// (the few edges at one vertex) is then put in order by straight insertion, which keeps equal pairs in
-// raw order. False, with nothing changed, when the vertex numbers spread too wide for the buckets.
+// (the few edges at one vertex) is then put in order, equal pairs kept in raw order. False, with
+// nothing changed, when the vertex numbers spread too wide for the buckets.
 bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& second) {
     const std::int32_t* face = s.Face.Data();
     const std::ptrdiff_t n = 3 * static_cast<std::ptrdiff_t>(nf);
@@ -111,16 +175,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
     for (std::size_t k = 0; k + 1 < start.size(); ++k) {
         Entry* b = bucket.get() + start[k];
         Entry* e = bucket.get() + start[k + 1];
-        if (e - b > 24) {
-            std::stable_sort(b, e, [](const Entry& x, const Entry& y) { return x.high < y.high; });
-        } else {
-            for (Entry* p = b + 1; p < e; ++p) {
-                const Entry t = *p;
-                Entry* q = p;
-                for (; q > b && t.high < q[-1].high; --q) *q = q[-1];
-                *q = t;
-            }
-        }
+        Sort_Bucket(b, e, [](const Entry& x, const Entry& y) { return x.high < y.high; });
         for (Entry* p = b; p < e; ++p) {
             if (p == b || p[-1].high != p->high) {
                 edge[2 * groups] = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k));

@@ -549,18 +549,28 @@ TEST(STLCompactTest, LargeGridSurfaceKeepsItsInvariants) {
 
 } // namespace
 
+namespace {
+
+// The corners of nf triangles on random triples of distinct vertices 1..vertices.
+std::vector<int> Random_Triangles(unsigned seed, int nf, int vertices) {
+    std::mt19937 rng(seed);
+    std::vector<int> corners;
+    while (static_cast<int>(corners.size()) < 3 * nf) {
+        const int a = 1 + int(rng() % vertices), b = 1 + int(rng() % vertices), c = 1 + int(rng() % vertices);
+        if (a == b || b == c || c == a) continue;
+        corners.insert(corners.end(), {a, b, c});
+    }
+    return corners;
+}
+
+} // namespace
+
 TEST(STLCompactTest, EdgesAreTheSameWhetherVertexNumbersLieCloseOrFarApart) {
     // Triangles on random triples of 40 vertices (repeated pairs, edges on three or more triangles),
     // numbered 1..40 and, in the same order, spread a hundred thousand apart: the edges are then grouped
     // another way, with the same result.
-    std::mt19937 rng(11);
     const int nf = 300, spacing = 100000;
-    std::vector<int> close;
-    while (static_cast<int>(close.size()) < 3 * nf) {
-        const int a = 1 + int(rng() % 40), b = 1 + int(rng() % 40), c = 1 + int(rng() % 40);
-        if (a == b || b == c || c == a) continue;
-        close.insert(close.end(), {a, b, c});
-    }
+    const std::vector<int> close = Random_Triangles(11, nf, 40);
     struct Result {
         int nEdge = 0, nMulti = 0;
         std::vector<int> edge, face_edge, edge_face, edge_type, first, second;
@@ -591,6 +601,34 @@ TEST(STLCompactTest, EdgesAreTheSameWhetherVertexNumbersLieCloseOrFarApart) {
     EXPECT_EQ(a.face_edge, b.face_edge);
     EXPECT_EQ(a.edge_face, b.edge_face);
     EXPECT_EQ(a.edge_type, b.edge_type);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+}
+
+TEST(STLCompactTest, RepeatedTrianglesMergeAlikeWhetherVertexNumbersLieCloseOrFarApart) {
+    // Random triples of 30 vertices, many repeated in either turn, numbered 1..30 and, in the same order,
+    // spread a hundred thousand apart: the rows are then grouped another way, with the same result.
+    const int nf = 400, spacing = 100000;
+    const std::vector<int> close = Random_Triangles(17, nf, 30);
+    struct Result {
+        int groups = 0;
+        std::vector<int> face, first, second;
+    };
+    auto merge = [&](int scale) {
+        Array_I4 first, second;
+        first.Resize(nf), second.Resize(nf);
+        Result r;
+        for (int v : close) r.face.push_back((v - 1) * scale + 1);
+        r.groups = STL_Merge_Repeated_Triangles(r.face.data(), nf, first, second);
+        for (int& v : r.face) v = (v - 1) / scale + 1;
+        r.first.assign(first.Data(), first.Data() + nf);
+        r.second.assign(second.Data(), second.Data() + nf);
+        return r;
+    };
+    const Result a = merge(1), b = merge(spacing);
+    EXPECT_LT(a.groups, nf);
+    EXPECT_EQ(a.groups, b.groups);
+    EXPECT_EQ(a.face, b.face);
     EXPECT_EQ(a.first, b.first);
     EXPECT_EQ(a.second, b.second);
 }
