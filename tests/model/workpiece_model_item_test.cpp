@@ -1,4 +1,5 @@
-// The workpiece model item of the project tree names an unnamed generated workpiece after its shape.
+// An unnamed workpiece that the program generated from a shape shows that shape's name in the project tree;
+// a named one, or one read from a file, keeps its own label.
 #include "model/process_settings.h"
 #include "model/process_tree_items.h"
 #include "model/project_record.h"
@@ -25,8 +26,8 @@ TEST_F(Workpiece_Model_Item, label_follows_name_body_kind_and_generated_shape) {
     struct Case {
         const char* what;
         std::uint8_t named;
-        std::int32_t kind, mode; // model kind and generation mode (Tag)
-        double size;             // first shape size (Local_A[0])
+        std::int32_t kind, mode; // body kind and how it was generated (revolved, extruded, flat)
+        double size;             // inner size of the shape: a rectangle with one is a pipe
         const char* label;
     };
     const Case cases[] = {
@@ -67,7 +68,7 @@ TEST_F(Workpiece_Model_Item, label_follows_name_body_kind_and_generated_shape) {
     }
 }
 
-// The shape names are the same in every language; the group word is the language's.
+// Shape names stay English in every language; only the group's word is translated.
 TEST_F(Workpiece_Model_Item, shape_label_in_a_2d_stage_tree_in_japanese) {
     Language_Index = 4;
     PM2D.SIF.nWorkpiece = 1;
