@@ -159,6 +159,11 @@ void Model_Release(Model& m) {
     m.Line.nLine = m.Line.kLine = 0;
     m.Line_Set.nSet = m.Line_Set.kSet = 0;
     m.Line_Point.nLinePt = m.Line_Point.kLinePt = 0;
+    m.Profile.Corner_Flag.Free();
+    m.Profile.Segment_Entity.Free();
+    m.Profile.Segment_Kind.Free();
+    m.Profile.Segment_Aux.Free();
+    m.Profile.nCorner_Flag = m.Profile.nSegment = 0;
 }
 
 void Model_Reset(Model& m, std::int16_t display_high) {
@@ -203,6 +208,7 @@ void SRF_Copy_Model(const Model& source, Model& target) {
     Copy_Group(source.Line, target.Line, source.Line.nLine);
     Copy_Group(source.Line_Set, target.Line_Set, source.Line_Set.nSet);
     Copy_Group(source.Line_Point, target.Line_Point, source.Line_Point.nLinePt);
+    target.Profile = source.Profile;
 
     target.Seq_Flag_A = source.Seq_Flag_A;
     target.Seq_Flag_B = source.Seq_Flag_B;

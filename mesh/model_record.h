@@ -116,6 +116,20 @@ struct Model_Line_Set {
     std::int32_t nSet = 0;
     std::int32_t kSet = 0;
 };
+// What a DXF profile keeps beside its corner list (Line): a flag per corner (Corner_Flag, with its
+// own count), the DXF entities its outline was built from (entity number, kind 2 line or 3 arc, and
+// an auxiliary word per segment), and the numbering state of the DXF window.
+struct Model_Profile {
+    Array_I4 Corner_Flag;
+    std::int32_t nCorner_Flag = 0;
+    Array_I4 Segment_Entity;
+    Array_I4 Segment_Kind;
+    Array_I4 Segment_Aux;
+    std::int32_t nSegment = 0;
+    std::int32_t ID = 0;     // identifier shown in the DXF window (0: not numbered)
+    std::uint8_t Picked = 0; // 1 once the identifier was given by a click
+    double Offset = 0;       // offset of the profile set in the offset dialog
+};
 struct Model_Line_Point {
     Array_I4 Point_Vtx; // vertex number in V3
     Array_I4 Point_Aux1;
@@ -175,6 +189,10 @@ struct Model {
     Model_Line Line;
     Model_Line_Set Line_Set;
     Model_Line_Point Line_Point;
+    // DXF profile fields. The corner list is Line (Corner = Line.Line_Val, Corner_Attr =
+    // Line.Line_Idx, nCorner = Line.nLine); the stage role is the DXF_Profile_Role word
+    // (model/dxf_profile_roles.h); nHeatElem and nHeatSub are Grid_Aux[0] and Grid_Aux[1].
+    Model_Profile Profile;
     std::uint8_t Seq_Flag_A = 0; // the two flags of the point sequences
     std::uint8_t Seq_Flag_B = 0;
     Fixed_Text<80> Name;

@@ -119,6 +119,34 @@ TEST(ModelRecord, CopyKeepsEveryFieldAndListsOfGroupsInUse) {
     EXPECT_EQ(src.V3.XYZ.Count(), 18);
 }
 
+TEST(ModelRecord, ProfileFieldsTravelWithCopyAndGoWithRelease) {
+    Model src;
+    Model_Reset(src);
+    src.Profile.Segment_Entity.Resize(2);
+    src.Profile.Segment_Entity(2) = 7;
+    src.Profile.nSegment = 2;
+    src.Profile.Corner_Flag.Resize(1);
+    src.Profile.nCorner_Flag = 1;
+    src.Profile.ID = 12;
+    src.Profile.Picked = 1;
+    src.Profile.Offset = 0.25;
+    Model dst;
+    Model_Reset(dst);
+    SRF_Copy_Model(src, dst);
+    EXPECT_EQ(dst.Profile.Segment_Entity(2), 7);
+    EXPECT_EQ(dst.Profile.nSegment, 2);
+    EXPECT_EQ(dst.Profile.ID, 12);
+    EXPECT_EQ(dst.Profile.Picked, 1);
+    EXPECT_EQ(dst.Profile.Offset, 0.25);
+    dst.Profile.Segment_Entity(2) = 1;
+    EXPECT_EQ(src.Profile.Segment_Entity(2), 7); // no sharing
+
+    Model_Release(dst);
+    EXPECT_EQ(dst.Profile.Segment_Entity.Count(), 0);
+    EXPECT_EQ(dst.Profile.nSegment, 0);
+    EXPECT_EQ(dst.Profile.nCorner_Flag, 0);
+}
+
 TEST(ModelRecord, DisplayWordCommands) {
     Model m;
     Model_Reset(m);
