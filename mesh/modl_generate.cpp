@@ -52,27 +52,63 @@ Profile_Sizes Sizes_Of(const double* c, int n) {
 }
 
 // The rounding arc of a corner between its neighbours: centre, start angle and signed sweep so that
-// the arc runs from the tangent point on the incoming edge to the one on the outgoing edge.
+// the arc runs from the tangent point on the incoming edge to the one on the outgoing edge. Ok only
+// when the fillet exists (Arc_Fillet_2D status 1: not for collinear or parallel edges) and both
+// tangent points lie on their edges within the coincidence tolerance; a radius too large for its
+// edges would otherwise walk an arc outside the outline.
 struct Corner_Arc {
     double Xc = 0, Yc = 0, Start = 0, Sweep = 0;
     bool Ok = false;
 };
 
-Corner_Arc Round_Corner(const double* prev, const double* at, const double* next, double radius, bool left) {
+// True when the tangent point t lies on the edge from the corner `at` towards `end`.
+bool On_Edge(const double* at, const double* end, const double* t, double tol) {
+    const double e[2] = {end[0] - at[0], end[1] - at[1]}, d[2] = {t[0] - at[0], t[1] - at[1]};
+    const double len = std::hypot(e[0], e[1]);
+    if (len <= EPS_R8) return false;
+    const double along = (e[0] * d[0] + e[1] * d[1]) / len;
+    return along >= -tol && along <= len + tol;
+}
+
+Corner_Arc Round_Corner(const double* prev, const double* at, const double* next, double radius, bool left,
+                        double tol) {
     Corner_Arc a;
-    double t1[2] = {at[0], at[1]}, t2[2], ang1 = 0, ang2 = 0;
+    double ang1 = 0, ang2 = 0;
+    double t_in[2] = {at[0], at[1]}, t_out[2] = {at[0], at[1]};
     int status = 0;
     if (left) {
-        t2[0] = at[0], t2[1] = at[1];
-        Arc_Fillet_2D(prev, t1, t2, next, radius, a.Xc, a.Yc, ang1, ang2, status);
+        Arc_Fillet_2D(prev, t_in, t_out, next, radius, a.Xc, a.Yc, ang1, ang2, status);
         a.Start = ang1, a.Sweep = ang2;
     } else {
-        double p2[2] = {next[0], next[1]}, p3[2] = {prev[0], prev[1]};
-        Arc_Fillet_2D(at, p2, p3, at, radius, a.Xc, a.Yc, ang1, ang2, status);
+        // Lines (corner, next) and (prev, corner); p2 and p3 receive the tangent points.
+        t_out[0] = next[0], t_out[1] = next[1];
+        t_in[0] = prev[0], t_in[1] = prev[1];
+        Arc_Fillet_2D(at, t_out, t_in, at, radius, a.Xc, a.Yc, ang1, ang2, status);
         a.Start = ang1 + ang2, a.Sweep = -ang2;
     }
-    a.Ok = status == 1;
+    a.Ok = status == 1 && On_Edge(at, prev, t_in, tol) && On_Edge(at, next, t_out, tol);
     return a;
+}
+
+// A sharp corner on the arc of a rounded neighbour is used up by that arc. Only one neighbour is
+// looked at, the previous one first.
+template <class Point, class Radius>
+bool MODL_Corner_On_Neighbour_Arc(int j, const Point& P, const Radius& R, const Profile_Sizes& sz) {
+    int nb = 0;
+    if (R(j - 1) >= sz.Threshold)
+        nb = j - 1;
+    else if (R(j + 1) >= sz.Threshold)
+        nb = j + 1;
+    else
+        return false;
+    int turn = 0;
+    Point2D_Is_Left(P(nb - 1), P(nb), P(nb + 1), turn);
+    const Corner_Arc arc = Round_Corner(P(nb - 1), P(nb), P(nb + 1), R(nb), turn == 1, sz.Coincide);
+    if (!arc.Ok) return false;
+    const double centre[2] = {arc.Xc, arc.Yc};
+    double d = 0;
+    Vec_Dist_R8(centre, P(j), d, 2);
+    return std::fabs(d - R(nb)) <= sz.Coincide;
 }
 
 // The outline polyline (x, y pairs) of the record's corner polygon.
@@ -112,33 +148,14 @@ std::vector<double> Outline_Polyline(const MODL_Record& r, double& threshold) {
     };
     for (int j = 1; j <= n; ++j) {
         if (R(j) < sz.Threshold) {
-            // A sharp corner on the arc of a rounded neighbour is used up by that arc.
-            Corner_Arc arc;
-            double radius = 0;
-            int turn = 0;
-            if (R(j - 1) >= sz.Threshold) {
-                radius = R(j - 1);
-                Point2D_Is_Left(P(j - 2), P(j - 1), P(j), turn);
-                arc = Round_Corner(P(j - 2), P(j - 1), P(j), radius, turn == 1);
-            } else if (R(j + 1) >= sz.Threshold) {
-                radius = R(j + 1);
-                Point2D_Is_Left(P(j), P(j + 1), P(j + 2), turn);
-                arc = Round_Corner(P(j), P(j + 1), P(j + 2), radius, turn == 1);
-            }
-            if (arc.Ok) {
-                const double centre[2] = {arc.Xc, arc.Yc};
-                double d = 0;
-                Vec_Dist_R8(centre, P(j), d, 2);
-                if (std::fabs(d - radius) <= sz.Coincide) continue;
-            }
-            keep_corner(P(j));
+            if (!MODL_Corner_On_Neighbour_Arc(j, P, R, sz)) keep_corner(P(j));
             continue;
         }
         int turn = 0;
         Point_Left_Of_Line_2D(P(j - 1), P(j), P(j + 1), turn);
-        const Corner_Arc arc = Round_Corner(P(j - 1), P(j), P(j + 1), R(j), turn == 1);
+        const Corner_Arc arc = Round_Corner(P(j - 1), P(j), P(j + 1), R(j), turn == 1, sz.Coincide);
         if (!arc.Ok) {
-            // A corner that cannot be rounded (collinear edges, radius too large) stays a corner.
+            // A corner that cannot be rounded (collinear edges, radius too large) stays sharp.
             keep_corner(P(j));
             continue;
         }
@@ -227,6 +244,11 @@ void Flat_Face(MODL_Record& r, const std::vector<double>& pts) {
     }
 }
 
+// The outline edges swept by the prism and the revolution: the closing edge too, except for a
+// two-point outline, whose closing edge would retrace its one segment and put four triangles on every
+// swept edge: it gives an open band instead.
+int Swept_Edges(int n) { return n == 2 ? 1 : n; }
+
 void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double a, double b) {
     const int n = static_cast<int>(pts.size() / 2);
     double longest = 0;
@@ -246,11 +268,11 @@ void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double
                      ring == 0 || ring == k ? CAP_TYPE : 0);
         z += (a - b) / k;
     }
-    const int sides = 2 * k * n;
+    const int sides = 2 * k * Swept_Edges(n);
     MODL_Resize_T3(r.T3, sides + 2 * std::max(0, n - 2));
     int f = 0;
     for (int layer = 0; layer < k; ++layer) {
-        for (int p = 1; p <= n; ++p) {
+        for (int p = 1; p <= Swept_Edges(n); ++p) {
             const int q = p % n + 1;
             const int lo = layer * n + p, lo2 = layer * n + q, up = (layer + 1) * n + p,
                       up2 = (layer + 1) * n + q;
@@ -312,13 +334,13 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
         }
         theta += step;
     }
-    r.T3.nFace = 2 * n * rings;
+    r.T3.nFace = 2 * Swept_Edges(n) * rings;
     MODL_Resize_T3(r.T3, 0);
     MODL_Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
     int f = 0;
     for (int ring = 1; ring <= rings; ++ring) {
         const int lower = ring - 1, upper = full && ring == rings ? 0 : ring;
-        for (int p = 1; p <= n; ++p) {
+        for (int p = 1; p <= Swept_Edges(n); ++p) {
             const int q = p % n + 1;
             const int A = lower * n + p, A2 = lower * n + q, B = upper * n + p, B2 = upper * n + q;
             Set_Triangle(r, ++f, A, B2, A2, 0);
@@ -339,20 +361,21 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     r.T3.nFace = f;
 
     // Points on the axis become one pole node: later rings refer to the ring-0 node, and triangles
-    // that lose a corner that way are dropped.
+    // that lose a corner that way are dropped. Node r * n + j is point j of ring r.
     std::vector<int> map(r.V3.nXYZ + 1, 0);
     std::vector<char> dropped(r.T3.nFace + 1, 0);
-    for (int j = 1; j <= n; ++j) {
-        if (std::fabs(pts[2 * j - 2]) > 10 * threshold) continue;
-        map[j] = 1;
-        for (int ring = 1; ring < ring_count; ++ring)
-            for (int c = 1; c <= 3 * r.T3.nFace; ++c)
-                if (r.T3.Face(c) == ring * n + j) r.T3.Face(c) = j;
+    for (int j = 1; j <= n; ++j)
+        if (std::fabs(pts[2 * j - 2]) <= 10 * threshold) map[j] = 1;
+    for (int c = 1; c <= 3 * r.T3.nFace; ++c) {
+        const int node = r.T3.Face(c), j = (node - 1) % n + 1;
+        if (node > n && map[j] == 1) r.T3.Face(c) = j;
     }
     for (int t = 1; t <= r.T3.nFace; ++t) {
         const std::int32_t* v = r.T3.Face.At(3 * t - 2);
-        for (int j = 1; j <= n; ++j)
-            if (map[j] == 1 && (v[0] == j) + (v[1] == j) + (v[2] == j) >= 2) dropped[t] = 1;
+        const bool pole_twice = (v[0] == v[1] && v[0] <= n && map[v[0]] == 1) ||
+                                (v[1] == v[2] && v[1] <= n && map[v[1]] == 1) ||
+                                (v[2] == v[0] && v[2] <= n && map[v[2]] == 1);
+        if (pole_twice) dropped[t] = 1;
     }
     std::fill(map.begin(), map.end(), 0);
     int kept = 0;
@@ -375,6 +398,19 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     r.V3.nXYZ = nodes;
     for (int c = 1; c <= 3 * r.T3.nFace; ++c) r.T3.Face(c) = map[r.T3.Face(c)];
     MODL_Build_T3_Edge_Faces();
+}
+
+// The surfaces are built for an increasing sweep and height; the other way round every triangle is
+// turned (T3.Edge is left as it is).
+void MODL_Orient_Faces(MODL_Record& r, int mode, double a, double b) {
+    if ((mode == 1 && b < a) || (mode == 2 && a < b))
+        for (int f = 1; f <= r.T3.nFace; ++f) std::swap(r.T3.Face(3 * f - 2), r.T3.Face(3 * f));
+}
+
+// Elliptic profiles (kind 3 workspace shapes): the local z stretched by the ratio of two sizes.
+void MODL_Scale_Height(MODL_Record& r) {
+    if (r.Kind == 3 && r.Dim == 3 && r.Local_A[0] > EPS_R8)
+        for (int i = 1; i <= r.V3.nXYZ; ++i) r.V3.XYZ(3 * i) *= r.Local_A[2] / r.Local_A[0];
 }
 
 // Orthonormal frame from the two axes (the second kept), then every node placed and every normal set.
@@ -426,14 +462,8 @@ void MODL_Generate_Surface(int mode, double a, double b, const double* origin, c
     if (mode == 1) MODL_Revolve_Outline(r, pts, Deg_To_Rad_R8(a), Deg_To_Rad_R8(b), threshold);
     if (mode == 2) MODL_Extrude_Outline(r, pts, a, b);
 
-    // Orientation: the surfaces above are built for an increasing sweep and height.
-    if ((mode == 1 && b < a) || (mode == 2 && a < b))
-        for (int f = 1; f <= r.T3.nFace; ++f) std::swap(r.T3.Face(3 * f - 2), r.T3.Face(3 * f));
-
-    // Height scaling of elliptic profiles.
-    if (r.Kind == 3 && r.Dim == 3 && r.Local_A[0] > EPS_R8)
-        for (int i = 1; i <= r.V3.nXYZ; ++i) r.V3.XYZ(3 * i) *= r.Local_A[2] / r.Local_A[0];
-
+    MODL_Orient_Faces(r, mode, a, b);
+    MODL_Scale_Height(r);
     MODL_Place_In_Frame(r, origin, axis_x, axis_y);
     MODL_Set_Box(r);
 }

@@ -15,6 +15,11 @@
 // are oriented so that their normals point out of the body. The result is placed by the frame made
 // orthonormal from origin, axis_x and axis_y (axis_y kept), gets unit normals (T3.Norm) and its box
 // (Range). Any other mode logs and stops with "Unsupported MODE" (Fatal_Stop).
+//
+// Corners whose radius is below 1e-4 x the profile size are sharp; so is a rounded corner whose edges
+// admit no tangent arc (collinear or parallel edges, or a radius whose tangent points fall beyond
+// either edge). A two-point outline gives an open band in modes 1 and 2 (its one segment swept),
+// fewer than three points no planar triangles and no end caps.
 void MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
                            const double* axis_y);
 

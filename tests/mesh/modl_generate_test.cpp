@@ -54,6 +54,50 @@ void Expect_Closed() {
 // N sin(2 pi / N) / (2 pi) times the exact volume.
 double Polygonal_Factor(int n, double sweep = 2 * PI) { return n * std::sin(sweep / n) / sweep; }
 
+// Straight from the generated groups, before any later operation: every edge joins two triangles
+// that run through it in opposite directions (a closed, consistently oriented surface).
+void Expect_Every_Edge_On_Two_Faces() {
+    ASSERT_GT(MODL.E2.nEdge, 0);
+    for (int e = 1; e <= MODL.E2.nEdge; ++e) {
+        const int f1 = MODL.E2.Face(2 * e - 1), f2 = MODL.E2.Face(2 * e);
+        ASSERT_TRUE(f1 > 0 && f2 > 0) << "open edge " << e;
+        const int a = MODL.E2.Edge(2 * e - 1), b = MODL.E2.Edge(2 * e);
+        int runs = 0; // +1 for a triangle that runs a -> b, -1 for b -> a
+        for (int f : {f1, f2})
+            for (int k = 0; k < 3; ++k) {
+                const int p = MODL.T3.Face(3 * f - 2 + k), q = MODL.T3.Face(3 * f - 2 + (k + 1) % 3);
+                runs += (p == a && q == b) - (p == b && q == a);
+            }
+        EXPECT_EQ(runs, 0) << "edge " << e;
+    }
+    EXPECT_EQ(2 * MODL.E2.nEdge, 3 * MODL.T3.nFace);
+}
+
+// Volume enclosed by the triangles (divergence theorem), positive when their normals point out.
+double Enclosed_Volume() {
+    double v = 0;
+    for (int f = 1; f <= MODL.T3.nFace; ++f) {
+        const double* a = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 2) - 2);
+        const double* b = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 1) - 2);
+        const double* c = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f) - 2);
+        v += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+             a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return v / 6;
+}
+
+// Signed area of the flat triangles in the x-y plane (positive counter-clockwise).
+double Flat_Area() {
+    double area = 0;
+    for (int f = 1; f <= MODL.T3.nFace; ++f) {
+        const double* a = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 2) - 2);
+        const double* b = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 1) - 2);
+        const double* c = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f) - 2);
+        area += 0.5 * ((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]));
+    }
+    return area;
+}
+
 class ModlGenerate : public ::testing::Test {
 protected:
     void SetUp() override { Log_Capture(&log); }
@@ -223,6 +267,142 @@ TEST_F(ModlGenerate, UnsupportedModeStops) {
         }));
         EXPECT_EQ(MODL.V3.nXYZ, 0);
     }
+}
+
+TEST_F(ModlGenerate, ClosedSolidsHaveTwoFacesOnEveryEdgeAndTheirVolume) {
+    struct Case {
+        const char* Name;
+        std::vector<double> Corners;
+        int Mode;
+        double A, B, Volume, Tolerance;
+    } cases[] = {
+        {"prism", Rectangle(0, 0, 100, 50), 2, 30, 0, 150000, 1e-6},
+        {"prism downwards", Rectangle(0, 0, 100, 50), 2, 0, 30, 150000, 1e-6},
+        // Rounded corners: the rectangle less (4 - pi) r^2, the arcs polygons of many segments.
+        {"rounded prism",
+         {0, 0, 10, 100, 0, 10, 100, 50, 10, 0, 50, 10},
+         2,
+         20,
+         0,
+         20 * (5000 - (4 - PI) * 100),
+         0.1},
+        // A solid cylinder: both axis corners become pole nodes.
+        {"cylinder with poles", Rectangle(0, 0, 10, 5), 1, 0, 360, PI * 100 * 5 * Polygonal_Factor(100),
+         1e-6},
+        {"half cylinder with poles", Rectangle(0, 0, 10, 5), 1, 0, 180,
+         PI / 2 * 100 * 5 * Polygonal_Factor(60, PI), 1e-6},
+        {"tube", Rectangle(10, 0, 20, 5), 1, 0, 360, PI * 300 * 5 * Polygonal_Factor(100), 1e-6},
+        {"tube backwards", Rectangle(10, 0, 20, 5), 1, 90, 0, PI / 4 * 300 * 5 * Polygonal_Factor(30, PI / 2),
+         1e-6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set_Corners(c.Corners);
+        MODL_Generate_Surface(c.Mode, c.A, c.B, ORIGIN, AXIS_X, AXIS_Y);
+        Expect_Every_Edge_On_Two_Faces();
+        EXPECT_NEAR(Enclosed_Volume(), c.Volume, c.Tolerance);
+    }
+    // The poles: one node on the axis at each end of the cylinder, shared by its fan of triangles.
+    Set_Corners(Rectangle(0, 0, 10, 5));
+    MODL_Generate_Surface(1, 0, 360, ORIGIN, AXIS_X, AXIS_Y);
+    int poles = 0;
+    for (int i = 1; i <= MODL.V3.nXYZ; ++i)
+        if (std::hypot(MODL.V3.XYZ(3 * i - 2), MODL.V3.XYZ(3 * i)) < 1e-12) ++poles;
+    EXPECT_EQ(poles, 2);
+}
+
+TEST_F(ModlGenerate, FlatFaceAreaWithRoundedCorners) {
+    // L-shaped profile (area 300), counter-clockwise; corner 4 at (10, 10) turns right, corner 3 at
+    // (20, 10) left. A rounded left turn takes (1 - pi / 4) r^2 away, a rounded right turn adds it.
+    const double fillet = (1 - PI / 4) * 4;
+    struct Case {
+        const char* Name;
+        double R3, R4, Area;
+        int Points;
+    } cases[] = {
+        {"sharp", 0, 0, 300, 6},
+        {"left turn rounded", 2, 0, 300 - fillet, 0},
+        {"right turn rounded", 0, 2, 300 + fillet, 0},
+        {"both rounded", 2, 2, 300, 0},
+        // Radii whose tangent points fall beyond an edge (the edges are 10 long) keep the corners.
+        {"radius too large", 30, 30, 300, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set_Corners({0, 0, 0, 20, 0, 0, 20, 10, c.R3, 10, 10, c.R4, 10, 20, 0, 0, 20, 0});
+        MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y);
+        EXPECT_NEAR(Flat_Area(), c.Area, 2e-3);
+        if (c.Points > 0) {
+            EXPECT_EQ(MODL.V3.nXYZ, c.Points);
+        }
+        // Every outline point stays inside the corner box.
+        for (int i = 1; i <= MODL.V3.nXYZ; ++i) {
+            EXPECT_GE(MODL.V3.XYZ(3 * i - 2), -1e-9);
+            EXPECT_LE(MODL.V3.XYZ(3 * i - 2), 20 + 1e-9);
+            EXPECT_GE(MODL.V3.XYZ(3 * i - 1), -1e-9);
+            EXPECT_LE(MODL.V3.XYZ(3 * i - 1), 20 + 1e-9);
+        }
+    }
+}
+
+TEST_F(ModlGenerate, CornersThatCannotBeRoundedStaySharp) {
+    // Rounded corners on straight runs (collinear edges, forwards and doubling back) and corners of
+    // zero or negative radius: the prism is the plain 100 x 50 box.
+    struct Case {
+        const char* Name;
+        std::vector<double> Corners;
+    } cases[] = {
+        {"collinear corner with a radius", {0, 0, 0, 50, 0, 5, 100, 0, 0, 100, 50, 0, 0, 50, 0}},
+        {"two collinear corners with radii", {0, 0, 0, 30, 0, 5, 70, 0, 8, 100, 0, 0, 100, 50, 0, 0, 50, 0}},
+        {"zero and negative radii", {0, 0, 0, 100, 0, -3, 100, 50, 0, 0, 50, -999}},
+        {"radius larger than its edges", {0, 0, 0, 100, 0, 500, 100, 50, 0, 0, 50, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set_Corners(c.Corners);
+        MODL_Generate_Surface(2, 10, 0, ORIGIN, AXIS_X, AXIS_Y);
+        Expect_Every_Edge_On_Two_Faces();
+        EXPECT_NEAR(Enclosed_Volume(), 50000, 1e-6);
+        const double box[6] = {0, 100, 0, 50, 0, 10};
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(MODL.Range[k], box[k], 1e-9) << k;
+    }
+}
+
+TEST_F(ModlGenerate, TwoPointOutlineGivesAnOpenBand) {
+    // A prism of one segment: a flat band of 10 layers, its border edges on one triangle.
+    Set_Corners({0, 0, 0, 10, 0, 0});
+    ASSERT_NO_THROW(MODL_Generate_Surface(2, 5, 0, ORIGIN, AXIS_X, AXIS_Y));
+    EXPECT_EQ(MODL.V3.nXYZ, 22);
+    EXPECT_EQ(MODL.T3.nFace, 20);
+    int border = 0;
+    for (int e = 1; e <= MODL.E2.nEdge; ++e) border += MODL.E2.Face(2 * e) == 0;
+    EXPECT_EQ(border, 2 + 2 * 10);
+    double area = 0;
+    for (int f = 1; f <= MODL.T3.nFace; ++f) {
+        const double* a = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 2) - 2);
+        const double* b = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f - 1) - 2);
+        const double* c = MODL.V3.XYZ.At(3 * MODL.T3.Face(3 * f) - 2);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]},
+                     v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        area +=
+            0.5 * std::sqrt(std::pow(u[1] * v[2] - u[2] * v[1], 2) + std::pow(u[2] * v[0] - u[0] * v[2], 2) +
+                            std::pow(u[0] * v[1] - u[1] * v[0], 2));
+    }
+    EXPECT_NEAR(area, 50, 1e-9);
+
+    // Revolved: a flat ring (full turn, closed around the axis) and a disk whose inner point is a pole.
+    Set_Corners({10, 0, 0, 20, 0, 0});
+    ASSERT_NO_THROW(MODL_Generate_Surface(1, 0, 360, ORIGIN, AXIS_X, AXIS_Y));
+    EXPECT_EQ(MODL.T3.nFace, 2 * 100);
+    Set_Corners({0, 0, 0, 20, 0, 0});
+    ASSERT_NO_THROW(MODL_Generate_Surface(1, 0, 90, ORIGIN, AXIS_X, AXIS_Y));
+    EXPECT_GT(MODL.T3.nFace, 0);
+    // One point, or two coinciding ones: no triangle, no stop.
+    for (const std::vector<double>& c : {std::vector<double>{5, 5, 0}, std::vector<double>{5, 5, 0, 5, 5, 0}})
+        for (int mode = 0; mode <= 2; ++mode) {
+            Set_Corners(c);
+            ASSERT_NO_THROW(MODL_Generate_Surface(mode, 0, mode == 1 ? 360 : 10, ORIGIN, AXIS_X, AXIS_Y));
+        }
 }
 
 // Triangles straight into the record, then the edge topology.
