@@ -2,6 +2,8 @@
 // body it becomes. The import marks every profile; the automatic process reads the marks. Entry i of
 // DXF_Profile_Role belongs to profile i of DXF.Model (1-based): low half the stage number, high half the
 // body kind (negative workpiece, 1 upper die, 2 lower die).
+// The word is also known as the profile's Stage_Role; Profile_Assign_Stages (model/dxf_profile_stage.h)
+// writes it.
 #pragma once
 
 #include "base/typed_array.h"

@@ -26,6 +26,8 @@ constexpr std::int32_t MDI_KIND_GRAPH_FIRST = 20;
 constexpr std::int32_t MDI_KIND_GRAPH_LAST = 22;
 constexpr std::int32_t MDI_KIND_PLOT = 30;
 constexpr std::int32_t MDI_KIND_STAGE = 40;
+// The DXF window of the DXF import dialog (the same kind number).
+constexpr std::int32_t MDI_KIND_DXF = 40;
 
 // Height in pixels of the model-information panel at the bottom of project and workspace windows.
 constexpr int MDI_PANEL_HEIGHT = 90;
@@ -52,8 +54,11 @@ struct Window_View {
     double Rotation[16] = {};                // last incremental rotation, by column
     double Centre[3] = {};                   // view centre; its z is the eye position of the projection
     double Previous_Rotation_Centre[3] = {}; // the centre before its last change
-    double Marker_Size = 0;                  // marker size in world units
+    double Marker_Size = 0;                  // Centre_Marker_Size: marker and axis glyphs (world)
     double Light[4] = {};                    // light position x, y, z, w
+    // Last mouse position a click tool mapped into the view: x, and y counted up from the bottom of
+    // the drawing area (pixels).
+    std::int32_t Mouse[2] = {};
 };
 
 using MDI_Table_Array = Typed_Array<Window_View>;

@@ -1,0 +1,152 @@
+#include "model/profile_offset.h"
+
+#include "base/message_box.h"
+#include "base/text_helpers.h"
+#include "base/vector.h"
+#include "model/dxf_module.h"
+#include "model/shell_settings.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr DXF_Offset_Texts ENGLISH = {"Define Offset...", "ID", "Offset", "&OK", "&Cancel"};
+constexpr DXF_Offset_Texts KOREAN = {"옵셋 설정", "ID", "옵셋양", "확인(&O)", "취소(&C)"};
+
+constexpr std::size_t EDIT_TEXT_LIMIT = 260;
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest leading decimal number of t: sign, digits with an optional point (at least one
+// digit), then an exponent when one follows in full. 0 when t begins with no number.
+std::size_t Number_Length(std::string_view t) {
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+    std::size_t digits = 0;
+    while (p < t.size() && Is_Digit(t[p])) ++p, ++digits;
+    if (p < t.size() && t[p] == '.') {
+        ++p;
+        while (p < t.size() && Is_Digit(t[p])) ++p, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        std::size_t q = p + 1;
+        if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
+        std::size_t exponent = 0;
+        while (q < t.size() && Is_Digit(t[q])) ++q, ++exponent;
+        if (exponent > 0) p = q;
+    }
+    return p;
+}
+
+} // namespace
+
+const DXF_Offset_Texts& DXF_Offset_Dialog_Texts(std::int32_t language) {
+    return language == LANGUAGE_KOREAN ? KOREAN : ENGLISH;
+}
+
+std::string DXF_Offset_ID_Text(std::int32_t id) { return std::to_string(id); }
+
+std::string DXF_Offset_Value_Text(double value) {
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    if (r.ec != std::errc()) return "0";
+    std::vector<char> text(buffer, r.ptr);
+    int len = 0;
+    Str_Trim_Zeros(text, len);
+    std::string s(text.data(), static_cast<std::size_t>(len));
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+DXF_Offset_Status DXF_Offset_Check(std::string_view text, double& value) {
+    text = text.substr(0, std::min(text.size(), EDIT_TEXT_LIMIT));
+    if (text.empty()) return DXF_Offset_Status::Empty;
+    std::size_t first = 0;
+    while (first < text.size() && Is_Blank(text[first])) ++first;
+    const std::string_view rest = text.substr(first);
+    const std::size_t length = Number_Length(rest);
+    // A text that begins with no number was once taken as an offset of 0: it is refused instead.
+    if (length == 0) return DXF_Offset_Status::Not_A_Number;
+    std::string_view number = rest.substr(0, length);
+    if (number.front() == '+') number.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return DXF_Offset_Status::Not_A_Number;
+    if (v < -EPS_R8) return DXF_Offset_Status::Negative;
+    if (v < EPS_R8) v = 0.0;
+    value = v;
+    return DXF_Offset_Status::Accepted;
+}
+
+std::string DXF_Offset_Message(DXF_Offset_Status status) {
+    switch (status) {
+    case DXF_Offset_Status::Empty:
+    case DXF_Offset_Status::Not_A_Number:
+        return "Enter Offset Value ?";
+    case DXF_Offset_Status::Negative:
+        return "Negative Offset Value...!";
+    case DXF_Offset_Status::Accepted:
+        break;
+    }
+    return std::string();
+}
+
+bool DXF_Offset_Accept(std::string_view text) {
+    double v = 0;
+    const DXF_Offset_Status status = DXF_Offset_Check(text, v);
+    if (status == DXF_Offset_Status::Accepted) {
+        DXF.Offset_Value = v;
+        return true;
+    }
+    MsgBox_Set_Text(MsgBox.Text, DXF_Offset_Message(status));
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION | MB_OK);
+    Show_Message_Box(MsgBox);
+    return false;
+}
+
+void DXF_Offset_Client_Size(int u, int h, int& width, int& height) {
+    width = 2 * u + 50;
+    height = 8 * h;
+}
+
+void DXF_Offset_Control_Rect(int control, int width, int height, int u, int h, int rect[4]) {
+    const int L = 5, T = 5, R = width - 5, B = height - 5;
+    auto set = [rect](int x, int y, int w, int ht) {
+        rect[0] = x, rect[1] = y, rect[2] = std::max(w, 0), rect[3] = std::max(ht, 0);
+    };
+    switch (control) {
+    case OFFSET_PICTURE:
+        set(L, T, R - u - 5 - L, B - h - 10 - T);
+        break;
+    case OFFSET_SEPARATOR:
+        set(L, B - h - 7, R - L, 2);
+        break;
+    case OFFSET_ID_GROUP:
+        set(R - u, T, u, h + 23);
+        break;
+    case OFFSET_ID_TEXT:
+        set(R - u + 5, T + 18, u - 10, h);
+        break;
+    case OFFSET_VALUE_GROUP:
+        set(R - u, T + h + 28, u, h + 23);
+        break;
+    case OFFSET_VALUE_EDIT:
+        set(R - u + 5, T + h + 46, u - 10, h);
+        break;
+    case OFFSET_OK:
+        set(R - 2 * u - 5, B - h, u, h);
+        break;
+    case OFFSET_CANCEL:
+        set(R - u, B - h, u, h);
+        break;
+    default:
+        set(0, 0, 0, 0);
+        break;
+    }
+}
