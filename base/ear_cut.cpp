@@ -1,5 +1,6 @@
 #include "base/ear_cut.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -115,6 +116,302 @@ private:
     std::size_t next_ = 0;
 };
 
+// The cutting of Earcut_Init_Ears and Earcut_Cut, decision for decision, on a linked ring and with
+// the ring edges found through a grid of cells: a diagonal is tested only against the edges listed in
+// the cells along it (widened by a margin far above the tolerance of the segment tests), not against
+// every edge. Positions of the array ring are followed exactly: the head is position 1, and removing
+// the last position moves the cursor to the new last one, as the array shift does.
+class Fast_Ring {
+public:
+    explicit Fast_Ring(int m) : m_(m) {
+        std::size_t n = static_cast<std::size_t>(m) + 1;
+        vert_.resize(n);
+        prev_.resize(n);
+        next_.resize(n);
+        ear_.assign(n, 0);
+        alive_.assign(n, 1);
+        short_edge_.assign(n, 0);
+        version_.assign(n, 0);
+        tested_.assign(n, 0);
+        for (int i = 1; i <= m; ++i) {
+            vert_[At(i)] = Earcut.Ring.Vert(i);
+            prev_[At(i)] = i == 1 ? m : i - 1;
+            next_[At(i)] = i == m ? 1 : i + 1;
+        }
+        Build_Grid();
+    }
+
+    void Init_Ears() {
+        for (int k = 1; k <= m_; ++k) ear_[At(k)] = Diagonal(prev_[At(k)], next_[At(k)]) ? 1 : 0;
+    }
+
+    void Cut(int& status) {
+        Array_R8& xy = Earcut.Pts.XY;
+        status = 0;
+        if (m_ < 3) {
+            status = m_;
+            return;
+        }
+        double x1 = xy(1), y1 = xy(2);
+        Shift(-x1, -y1);
+
+        int c = Last();
+        int miss = 0;
+        while (true) {
+            if (ear_[At(c)] == 1) {
+                int p = prev_[At(c)], q = next_[At(c)];
+                int t = ++Earcut.Tri.nTri;
+                Array_I4& node = Earcut.Tri.Node;
+                node(3 * t - 2) = vert_[At(p)];
+                node(3 * t - 1) = vert_[At(c)];
+                node(3 * t) = vert_[At(q)];
+                if (m_ - 1 < 3) break;
+                bool was_last = q == head_;
+                Remove(c);
+                c = was_last ? p : q;
+                ear_[At(prev_[At(c)])] = Diagonal(prev_[At(prev_[At(c)])], c) ? 1 : 0;
+                ear_[At(c)] = Diagonal(prev_[At(c)], next_[At(c)]) ? 1 : 0;
+                miss = 0;
+            } else {
+                if (miss > m_) {
+                    status = m_;
+                    break;
+                }
+                c = prev_[At(c)];
+                ++miss;
+            }
+        }
+        Shift(x1, y1);
+    }
+
+private:
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    const double* Pt(int node) const { return Earcut.Pts.XY.At(2 * vert_[At(node)] - 1); }
+    int Last() const { return prev_[At(head_)]; }
+
+    void Shift(double dx, double dy) {
+        Array_R8& xy = Earcut.Pts.XY;
+        for (int k = 1; k <= Earcut.Pts.nPts; ++k) {
+            xy(2 * k - 1) += dx;
+            xy(2 * k) += dy;
+        }
+        x0_ += dx;
+        y0_ += dy;
+    }
+
+    // The edge leaving node a dies with it; its predecessor gets a new edge.
+    void Remove(int c) {
+        int p = prev_[At(c)], q = next_[At(c)];
+        if (c == head_) head_ = q;
+        next_[At(p)] = q;
+        prev_[At(q)] = p;
+        alive_[At(c)] = 0;
+        --m_;
+        ++version_[At(p)];
+        Register(p);
+    }
+
+    bool Diagonal(int a, int b) {
+        if (m_ == 3) {
+            int ok = 0;
+            Point_Left_Or_On_Line_2D(Pt(a), Pt(next_[At(a)]), Pt(b), ok);
+            return ok != 0;
+        }
+        if (m_ < 3) return false;
+        if (!In_Cone(a, b) || !In_Cone(b, a)) return false;
+        return Clear(a, b);
+    }
+
+    bool In_Cone(int a, int b) const {
+        const double* pa = Pt(a);
+        const double* pb = Pt(b);
+        const double* pa0 = Pt(prev_[At(a)]);
+        const double* pa1 = Pt(next_[At(a)]);
+        int convex = 0, ok = 0;
+        Point_Left_Or_On_Line_2D(pa, pa1, pa0, convex);
+        if (convex) {
+            Point_Left_Of_Line_2D(pa, pb, pa0, ok);
+            if (ok) Point_Left_Of_Line_2D(pb, pa, pa1, ok);
+            return ok != 0;
+        }
+        int left1 = 0, left2 = 0;
+        Point_Left_Or_On_Line_2D(pa, pb, pa1, left1);
+        if (left1) Point_Left_Or_On_Line_2D(pb, pa, pa0, left2);
+        return !(left1 && left2);
+    }
+
+    // Whether edge e -> next(e) meets the diagonal a-b (edges at a or b are not looked at).
+    bool Meets(int e, int a, int b, const double* pa, const double* pb) {
+        if (tested_[At(e)] == query_) return false;
+        tested_[At(e)] = query_;
+        int f = next_[At(e)];
+        if (e == a || e == b || f == a || f == b) return false;
+        if (reach_ > 0.0 && !short_edge_[At(e)]) {
+            // Both ends of the edge clearly on one side of the diagonal's line: none of the tests below
+            // can say "meet" (each needs a point within about 1e-6 of the other segment).
+            double ce = 0, cf = 0;
+            Cross_2D(pa, pb, Pt(e), ce);
+            Cross_2D(pa, pb, Pt(f), cf);
+            if ((ce > reach_ && cf > reach_) || (ce < -reach_ && cf < -reach_)) return false;
+        }
+        int meet = 0;
+        Segments_Meet_2D(pa, pb, Pt(e), Pt(f), meet);
+        return meet != 0;
+    }
+
+    bool Clear(int a, int b) {
+        ++query_;
+        const double* pa = Pt(a);
+        const double* pb = Pt(b);
+        double length = Length(pa, pb);
+        reach_ = length < SHORT ? 0.0 : SIDE * length;
+        if (length < SHORT) {
+            for (int e = head_, k = 0; k < m_; e = next_[At(e)], ++k)
+                if (Meets(e, a, b, pa, pb)) return false;
+            return true;
+        }
+        for (std::size_t i = 0; i < short_.size();) {
+            auto [e, v] = short_[i];
+            if (!alive_[At(e)] || version_[At(e)] != v) {
+                short_[i] = short_.back();
+                short_.pop_back();
+                continue;
+            }
+            if (Meets(e, a, b, pa, pb)) return false;
+            ++i;
+        }
+        bool blocked = false;
+        Walk_Cells(pa, pb, [&](std::size_t cell) {
+            int prev = -1;
+            for (int k = cell_head_[cell]; k >= 0;) {
+                int e = pool_node_[At(k)], next = pool_next_[At(k)];
+                if (!alive_[At(e)] || version_[At(e)] != pool_version_[At(k)]) {
+                    // A dead edge: unlink it for good.
+                    if (prev < 0)
+                        cell_head_[cell] = next;
+                    else
+                        pool_next_[At(prev)] = next;
+                    k = next;
+                    continue;
+                }
+                if (Meets(e, a, b, pa, pb)) {
+                    blocked = true;
+                    return false;
+                }
+                prev = k;
+                k = next;
+            }
+            return true;
+        });
+        return !blocked;
+    }
+
+    static double Length(const double* p, const double* q) { return std::hypot(q[0] - p[0], q[1] - p[1]); }
+
+    void Build_Grid() {
+        double xmin, xmax, ymin, ymax;
+        Earcut_Box(Earcut.Pts.XY.Data(), Earcut.Pts.nPts, xmin, xmax, ymin, ymax);
+        double w = std::max(xmax - xmin, 0.0), h = std::max(ymax - ymin, 0.0);
+        double extent = std::max(std::max(w, h), 1.0e-300);
+        cell_ = std::max(std::sqrt(w * h / std::max(m_, 1)), extent / 2048.0);
+        cell_ = std::max(cell_, MARGIN);
+        long_ = std::max(8.0 * cell_, 0.25 * extent);
+        x0_ = xmin - 2.0 * MARGIN;
+        y0_ = ymin - 2.0 * MARGIN;
+        nx_ = static_cast<int>(std::min((w + 4.0 * MARGIN) / cell_, 4096.0)) + 1;
+        ny_ = static_cast<int>(std::min((h + 4.0 * MARGIN) / cell_, 4096.0)) + 1;
+        cell_head_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_), -1);
+        pool_node_.reserve(4 * static_cast<std::size_t>(m_));
+        pool_version_.reserve(4 * static_cast<std::size_t>(m_));
+        pool_next_.reserve(4 * static_cast<std::size_t>(m_));
+        head_ = 1;
+        for (int e = 1; e <= m_; ++e) Register(e);
+    }
+
+    void Register(int e) {
+        const double* p = Pt(e);
+        const double* q = Pt(next_[At(e)]);
+        std::pair<int, int> entry{e, version_[At(e)]};
+        double length = Length(p, q);
+        short_edge_[At(e)] = length < SHORT ? 1 : 0;
+        // Very short edges and edges across a quarter of the polygon or more (the growing chord of a
+        // fan of ears, the long sides of a plate) are few: they are tested against every diagonal.
+        if (length < SHORT || length > long_) {
+            short_.push_back(entry);
+            return;
+        }
+        Walk_Cells(p, q, [&](std::size_t cell) {
+            pool_node_.push_back(entry.first);
+            pool_version_.push_back(entry.second);
+            pool_next_.push_back(cell_head_[cell]);
+            cell_head_[cell] = static_cast<int>(pool_node_.size()) - 1;
+            return true;
+        });
+    }
+
+    int Column(double x) const {
+        double f = std::floor((x - x0_) / cell_);
+        return static_cast<int>(std::clamp(f, 0.0, static_cast<double>(nx_ - 1)));
+    }
+    int Row(double y) const {
+        double f = std::floor((y - y0_) / cell_);
+        return static_cast<int>(std::clamp(f, 0.0, static_cast<double>(ny_ - 1)));
+    }
+
+    // Visits every cell that a point within MARGIN of the segment p-q can lie in: column by column,
+    // the rows the segment passes over that column (widened by the margin). visit returns false to
+    // stop.
+    template <class Visit> void Walk_Cells(const double* p, const double* q, Visit visit) {
+        double xa = std::min(p[0], q[0]), xb = std::max(p[0], q[0]);
+        double dx = q[0] - p[0];
+        auto y_at = [&](double x) {
+            if (dx == 0.0) return p[1];
+            double t = std::clamp((x - p[0]) / dx, 0.0, 1.0);
+            return p[1] + t * (q[1] - p[1]);
+        };
+        int c0 = Column(xa - MARGIN), c1 = Column(xb + MARGIN);
+        for (int c = c0; c <= c1; ++c) {
+            double lo = std::max(x0_ + c * cell_ - MARGIN, xa);
+            double hi = std::min(x0_ + (c + 1) * cell_ + MARGIN, xb);
+            if (lo > hi) lo = hi = std::clamp(lo, xa, xb);
+            double ya = y_at(lo), yb = y_at(hi);
+            if (dx == 0.0) { // a vertical segment covers its whole height in its column
+                ya = p[1];
+                yb = q[1];
+            }
+            int r0 = Row(std::min(ya, yb) - MARGIN), r1 = Row(std::max(ya, yb) + MARGIN);
+            for (int r = r0; r <= r1; ++r) {
+                if (!visit(static_cast<std::size_t>(c) * static_cast<std::size_t>(ny_) +
+                           static_cast<std::size_t>(r)))
+                    return;
+            }
+        }
+    }
+
+    // Coordinates are scaled to about 100 units. A segment test can answer "meet" only for segments
+    // within about EPS_R8 / length of each other; edges and diagonals shorter than SHORT are tested
+    // against everything.
+    static constexpr double MARGIN = 1.0e-3;
+    static constexpr double SHORT = 1.0e-6;
+    // Distance from a diagonal's line beyond which an edge end lies clearly on one side.
+    static constexpr double SIDE = 1.0e-5;
+
+    int m_;
+    int head_ = 1;
+    std::vector<int> vert_, prev_, next_, version_;
+    std::vector<std::int8_t> ear_, alive_, short_edge_;
+    double reach_ = 0; // SIDE times the length of the diagonal under test; 0 for a short diagonal
+    std::vector<unsigned> tested_;
+    unsigned query_ = 0;
+    double x0_ = 0, y0_ = 0, cell_ = 1;
+    double long_ = 1; // edges longer than this are kept out of the cells
+    int nx_ = 1, ny_ = 1;
+    // Per cell the first entry of its list (-1 none); per entry its edge (start node), the edge's
+    // version when listed, and the next entry of the cell.
+    std::vector<int> cell_head_, pool_node_, pool_version_, pool_next_;
+    std::vector<std::pair<int, int>> short_; // very short and very long edges
+};
+
 } // namespace
 
 void Earcut_Box(const double* pts, int n, double& xmin, double& xmax, double& ymin, double& ymax) {
@@ -129,7 +426,9 @@ void Earcut_Box(const double* pts, int n, double& xmin, double& xmax, double& ym
     }
 }
 
-void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status) {
+namespace {
+
+void Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status, bool scan) {
     count = 0;
     status = 0;
     if (n < 3) return;
@@ -175,8 +474,14 @@ void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count,
         status = Earcut.Ring.nRing;
         return;
     }
-    Earcut_Init_Ears();
-    Earcut_Cut(status);
+    if (scan) {
+        Earcut_Init_Ears();
+        Earcut_Cut(status);
+    } else {
+        Fast_Ring ring(Earcut.Ring.nRing);
+        ring.Init_Ears();
+        ring.Cut(status);
+    }
 
     // Triangles cut from a reversed ring turn the other way: give them the boundary's own turn.
     Array_I4& node = Earcut.Tri.Node;
@@ -185,6 +490,16 @@ void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count,
     }
     count = Earcut.Tri.nTri;
     if (count > 0) Array_Copy_I4(node.Data(), tri, 3 * count);
+}
+
+} // namespace
+
+void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status) {
+    Triangulate(pts, n, tri, count, status, false);
+}
+
+void Earcut_Triangulate_Scan(const double* pts, int n, std::int32_t* tri, int& count, int& status) {
+    Triangulate(pts, n, tri, count, status, true);
 }
 
 void Earcut_Init_Ears() {

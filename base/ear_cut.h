@@ -46,6 +46,11 @@ extern Earcut_Data Earcut;
 // accepted.
 void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status);
 
+// The same triangulation cut with the step routines below, every ring edge tested against every
+// diagonal (time growing with the square of n). Earcut_Triangulate finds the edges near a diagonal
+// through a grid of cells instead and makes the same decisions: this is the reference it is held to.
+void Earcut_Triangulate_Scan(const double* pts, int n, std::int32_t* tri, int& count, int& status);
+
 // The steps of the triangulation, on the working record; positions are ring positions.
 // Ear(k) = Earcut_Diagonal(pred(k), succ(k)) for k = 1..nRing.
 void Earcut_Init_Ears();

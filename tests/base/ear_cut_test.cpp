@@ -368,3 +368,113 @@ TEST_F(EarCutDebugKit, MalformedInputLeavesTheRecordEmpty) {
         Expect_Record_Empty();
     }
 }
+
+namespace {
+
+// Both cuttings of one polygon: the grid search and the scan of every edge.
+void Expect_Same_As_Scan(const std::vector<double>& pts, const std::string& what) {
+    int n = static_cast<int>(pts.size() / 2);
+    std::vector<std::int32_t> fast(3 * static_cast<std::size_t>(std::max(n - 2, 1)), -7), scan = fast;
+    int fast_count = -1, fast_status = -1, scan_count = -1, scan_status = -1;
+    Earcut_Triangulate(pts.data(), n, fast.data(), fast_count, fast_status);
+    Earcut_Triangulate_Scan(pts.data(), n, scan.data(), scan_count, scan_status);
+    EXPECT_EQ(fast_count, scan_count) << what;
+    EXPECT_EQ(fast_status, scan_status) << what;
+    EXPECT_EQ(fast, scan) << what;
+}
+
+// A rounded rectangle: straight sides with corner arcs of k points each.
+std::vector<double> Rounded_Rectangle(double w, double h, double r, int k) {
+    std::vector<double> pts;
+    const double cx[4] = {w - r, w - r, r, r}, cy[4] = {r, h - r, h - r, r};
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= k; ++i) {
+            double a = (c - 1) * 0.5 * 3.141592653589793 + 0.5 * 3.141592653589793 * i / k;
+            pts.push_back(cx[c] + r * std::cos(a));
+            pts.push_back(cy[c] + r * std::sin(a));
+        }
+    }
+    return pts;
+}
+
+// A comb: n slots cut into a bar from above, with rounded slot bottoms of k points.
+std::vector<double> Notched(int slots, int k) {
+    std::vector<double> pts = {0, 0, 4.0 * slots + 2, 0, 4.0 * slots + 2, 10};
+    for (int s = slots - 1; s >= 0; --s) {
+        double x = 4.0 * s + 2;
+        pts.insert(pts.end(), {x + 2, 10});
+        for (int i = 0; i <= k; ++i) { // bottom of the slot, from right to left
+            double a = -3.141592653589793 * i / k;
+            pts.push_back(x + 1 + std::cos(a));
+            pts.push_back(3 + std::sin(a));
+        }
+        pts.insert(pts.end(), {x, 10});
+    }
+    pts.insert(pts.end(), {0, 10});
+    return pts;
+}
+
+} // namespace
+
+TEST(EarCut, GridCuttingMatchesTheScan) {
+    Expect_Same_As_Scan(Rounded_Rectangle(100, 40, 8, 90), "rounded rectangle");
+    Expect_Same_As_Scan(Rounded_Rectangle(100, 0.5, 0.2, 50), "thin rounded bar");
+    Expect_Same_As_Scan(Notched(12, 9), "comb with rounded slots");
+    Expect_Same_As_Scan(Notched(40, 1), "comb with square-ish slots");
+    {
+        // A spiral corridor: long vertical and horizontal walls that many diagonals pass near.
+        std::vector<double> in, out;
+        for (int k = 0; k < 12; ++k) {
+            double r = 10 + 2 * k;
+            const double c[4][2] = {{-r, -r}, {r, -r}, {r, r}, {-r + 2, r}};
+            for (const auto& p : c) {
+                out.insert(out.end(), {p[0], p[1]});
+                in.insert(in.end(), {p[0] * 0.92, p[1] * 0.92});
+            }
+        }
+        std::vector<double> ring = out;
+        for (std::size_t i = in.size(); i >= 2; i -= 2) ring.insert(ring.end(), {in[i - 2], in[i - 1]});
+        Expect_Same_As_Scan(ring, "spiral band");
+    }
+    {
+        std::vector<double> pts = Notched(6, 5); // clockwise too
+        std::vector<double> rev;
+        for (std::size_t i = pts.size(); i >= 2; i -= 2) rev.insert(rev.end(), {pts[i - 2], pts[i - 1]});
+        Expect_Same_As_Scan(rev, "clockwise comb");
+    }
+    std::mt19937 gen(4711);
+    for (int round = 0; round < 30; ++round) {
+        // Star-shaped rings of random radii (simple), and random rings that cross themselves.
+        int n = 5 + 13 * round;
+        std::uniform_real_distribution<double> radius(0.2, 1.0), coord(-1.0, 1.0);
+        std::vector<double> star, wild;
+        for (int k = 0; k < n; ++k) {
+            double a = 2 * 3.141592653589793 * k / n, r = radius(gen);
+            star.insert(star.end(), {r * std::cos(a), r * std::sin(a)});
+            wild.insert(wild.end(), {coord(gen), coord(gen)});
+        }
+        Expect_Same_As_Scan(star, "star " + std::to_string(round));
+        Expect_Same_As_Scan(wild, "self-crossing " + std::to_string(round));
+    }
+    // Collinear runs and repeated points, along the axes and along slanted lines (where rounding
+    // leaves the points a hair off their line).
+    Expect_Same_As_Scan({0, 0, 1, 0, 2, 0, 3, 0, 3, 1, 3, 1, 2, 1, 1, 1, 0, 1, 0, 0}, "collinear runs");
+    for (double slope : {0.3, 1.0 / 3.0, 0.7071067811865476, 2.9}) {
+        std::vector<double> pts;
+        for (int k = 0; k <= 40; ++k) pts.insert(pts.end(), {0.1 * k, 0.1 * k * slope});
+        pts.insert(pts.end(), {4.0, 4.0 * slope + 3, 0.0, 3.0});
+        for (int k = 1; k <= 20; ++k) pts.insert(pts.end(), {0.0, 3.0 - 0.15 * k});
+        Expect_Same_As_Scan(pts, "slanted run " + std::to_string(slope));
+    }
+}
+
+// A large rounded ring (24,004 corners) is cut completely.
+TEST(EarCut, LargeRoundedRingIsCutCompletely) {
+    std::vector<double> pts = Rounded_Rectangle(200, 100, 30, 6000);
+    int n = static_cast<int>(pts.size() / 2);
+    std::vector<std::int32_t> tri(3 * static_cast<std::size_t>(n - 2));
+    int count = 0, status = -1;
+    Earcut_Triangulate(pts.data(), n, tri.data(), count, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, n - 2);
+}

@@ -1,0 +1,118 @@
+#include "model/dxf_profile_tri.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/ear_cut.h"
+#include "base/vector.h"
+#include "mesh/modl_tools.h"
+#include "model/dxf_module.h"
+
+namespace {
+
+// Number of the outline edge joining vertices a and b (edge k joins k and k + 1, the last edge the
+// last vertex and 1); 0 for an inner side.
+int Outline_Edge(int a, int b, int n, int n_edge) {
+    int e = 0;
+    if (b == a + 1 || (a == n && b == 1))
+        e = a;
+    else if (a == b + 1 || (b == n && a == 1))
+        e = b;
+    return e <= n_edge ? e : 0;
+}
+
+void Triangulate_Profile(Model& m, std::vector<double>& work) {
+    const int n = m.V3.nXYZ;
+    m.T3.nFace = std::max(n - 2, 0);
+    m.Q4.nFace = 0;
+    m.T4.nPoly = 0;
+    m.H8.nPoly = 0;
+    for (int k = 1; k <= n; ++k) {
+        work[2 * k - 2] = m.V3.XYZ(3 * k - 2);
+        work[2 * k - 1] = m.V3.XYZ(3 * k - 1);
+    }
+    Model_Resize_T3(m, m.T3.nFace);
+    if (n < 3) {
+        m.T3.nFace = 0;
+    } else {
+        int count = 0, status = 0;
+        Earcut_Triangulate(work.data(), n, m.T3.Face.Data(), count, status);
+        m.T3.nFace = count;
+    }
+    for (int t = 1; t <= m.T3.nFace; ++t) {
+        m.T3.Norm(3 * t - 2) = 0.0;
+        m.T3.Norm(3 * t - 1) = 0.0;
+        m.T3.Norm(3 * t) = 1.0;
+        m.T3.Type(t) = 1;
+        for (int s = 0; s < 3; ++s) {
+            int a = m.T3.Face(3 * t - 2 + s);
+            int b = m.T3.Face(3 * t - 2 + (s + 1) % 3);
+            m.T3.Edge(3 * t - 2 + s) = Outline_Edge(a, b, n, m.E2.nEdge);
+        }
+    }
+    WSP_Range(m);
+    WSP_Volume(m);
+}
+
+// Gives up a profile that has no surface: its lines and arcs count as open again.
+void Discard_Profile(Model& m) {
+    Model_Profile& pr = m.Profile;
+    for (int s = 1; s <= std::min(pr.nSegment, pr.Segment_Entity.Count()); ++s) {
+        int e = pr.Segment_Entity(s);
+        int kind = pr.Segment_Kind(s);
+        if ((kind == 2 || kind == -2) && e >= 1 && e <= DXF.Line.Used.Count()) DXF.Line.Used(e) = -10;
+        if ((kind == 3 || kind == -3) && e >= 1 && e <= DXF.Arc.Used.Count()) DXF.Arc.Used(e) = -10;
+    }
+    pr.Segment_Entity.Free();
+    pr.Segment_Kind.Free();
+    pr.Segment_Aux.Free();
+    pr.nSegment = 0;
+    pr.Corner_Flag.Free();
+    pr.nCorner_Flag = 0;
+}
+
+} // namespace
+
+void Profile_Triangulate(const std::int32_t& keep) {
+    const int n_model = std::min(DXF.nModel, DXF.Model.Count());
+    if (n_model <= 0) return;
+    int most = 0;
+    for (int p = 1; p <= n_model; ++p) most = std::max(most, DXF.Model(p).V3.nXYZ);
+    std::vector<double> work(2 * static_cast<std::size_t>(std::max(most, 1)));
+
+    for (int p = 1; p <= n_model; ++p) {
+        Model& m = DXF.Model(p);
+        if (m.Line.nLine < 1) continue;
+        Triangulate_Profile(m, work);
+    }
+
+    int kept = 0;
+    for (int p = 1; p <= n_model; ++p) {
+        Model& m = DXF.Model(p);
+        if (m.T3.nFace >= 1) {
+            ++kept;
+            if (keep == 0 && kept != p) DXF.Model(kept) = std::move(m);
+        } else {
+            Discard_Profile(m);
+        }
+    }
+    if (keep != 0) return;
+    DXF_Resize_Model(DXF.Model, kept);
+    DXF.nModel = kept;
+    DXF.kModel = kept;
+}
+
+void Profile_Check_Triangulation(const Model& m, std::int32_t& ok) {
+    ok = 0;
+    const int n = m.V3.nXYZ;
+    if (n < 3 || m.T3.nFace < 1 || m.T3.nFace != n - 2) return;
+    for (int t = 1; t <= m.T3.nFace; ++t) {
+        const double* a = m.V3.XYZ.At(3 * m.T3.Face(3 * t - 2) - 2);
+        const double* b = m.V3.XYZ.At(3 * m.T3.Face(3 * t - 1) - 2);
+        const double* c = m.V3.XYZ.At(3 * m.T3.Face(3 * t) - 2);
+        double area = 0.5 * ((a[0] - c[0]) * (b[1] - c[1]) - (a[1] - c[1]) * (b[0] - c[0]));
+        if (area < EPS_R8) return;
+    }
+    ok = 1;
+}
