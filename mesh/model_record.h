@@ -191,7 +191,8 @@ struct Model {
     Model_Line_Point Line_Point;
     // DXF profile fields. The corner list is Line (Corner = Line.Line_Val, Corner_Attr =
     // Line.Line_Idx, nCorner = Line.nLine); the stage role is the DXF_Profile_Role word
-    // (model/dxf_profile_roles.h); nHeatElem and nHeatSub are Grid_Aux[0] and Grid_Aux[1].
+    // (model/dxf_profile_roles.h); nHeatElem is Grid_Aux[1] and nHeatSub Grid_Aux[0], the order the
+    // simulation files carry them in (model/autoedit_heat.h).
     Model_Profile Profile;
     std::uint8_t Seq_Flag_A = 0; // the two flags of the point sequences
     std::uint8_t Seq_Flag_B = 0;
