@@ -1,6 +1,7 @@
 #include "base/row_sort.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/parallel_parts.h"
 #include "base/sorted_search.h"
 #include "base/vector.h"
 #include "platform/fatal.h"
@@ -228,17 +230,9 @@ template <class T> struct Run_Scan {
     int end = 0;
 };
 
-template <class T, int M> void Sort_Table(int* rank, int* order, T* keys, int n, int m) {
-    if (n < 2 || m < 1) return;
-    Rows<T, M> t(keys, rank, m);
-    Row_Sort_Stack stack;
-    stack.reserve(static_cast<std::size_t>(std::lround(Log2_R8(n))) + 2);
-    // Exact lexicographic order first: it is one of the orders that sorting by the first value alone may
-    // leave (rows with equal first values are in no particular order), and it leaves the runs below in
-    // order already, except where values differ by less than the tolerance.
-    Quick_Sort(t, stack, 1, n, By_Row<T, M>{m});
-    // Each further value sorts the runs of rows that tie, within the tolerance of the run's first row,
-    // in every earlier value.
+// Each value after the first sorts the runs of rows that tie, within the tolerance of the run's first
+// row, in every earlier value; the table is in exact lexicographic order before.
+template <class T, int M> void Sort_Tied_Runs(Rows<T, M>& t, Row_Sort_Stack& stack, int n, int m) {
     std::vector<Run_Scan<T>> scans(static_cast<std::size_t>(m));
     for (int k = 2; k <= m; ++k) {
         std::fill(scans.begin(), scans.end(), Run_Scan<T>{});
@@ -261,12 +255,101 @@ template <class T, int M> void Sort_Table(int* rank, int* order, T* keys, int n,
             g = l + 1;
         }
     }
+}
+
+// rank and order from the ids in sorted order (held in rank).
+void Rank_And_Order(int* rank, int* order, int n) {
     std::copy_n(rank, n, order);
     for (int i = 1; i <= n; ++i) {
         const long long id = order[i - 1];
         const long long row = id < 0 ? -id : id;
         if (row >= 1 && row <= n) rank[row - 1] = id > 0 ? i : -i;
     }
+}
+
+template <class T, int M> void Sort_Table(int* rank, int* order, T* keys, int n, int m) {
+    if (n < 2 || m < 1) return;
+    Rows<T, M> t(keys, rank, m);
+    Row_Sort_Stack stack;
+    stack.reserve(static_cast<std::size_t>(std::lround(Log2_R8(n))) + 2);
+    // Exact lexicographic order first: it is one of the orders that sorting by the first value alone may
+    // leave (rows with equal first values are in no particular order), and it leaves the runs below in
+    // order already, except where values differ by less than the tolerance.
+    Quick_Sort(t, stack, 1, n, By_Row<T, M>{m});
+    Sort_Tied_Runs(t, stack, n, m);
+    Rank_And_Order(rank, order, n);
+}
+
+// The bits of a finite real as an unsigned number in the order of the reals, -0 as 0.
+std::uint32_t Ordered_Bits(float v) {
+    std::uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    if ((u & 0x7FFFFFFFu) == 0) u = 0;
+    return (u & 0x80000000u) != 0 ? ~u : u | 0x80000000u;
+}
+
+// Puts the table of finite rows, no two equal as numbers, into exact lexicographic order (unique
+// then), moving the ids along, by a sort spread over the threads. False, with nothing changed, when a
+// value is not finite or two rows are equal.
+template <int M> bool Distinct_Exact_Order(float* keys, int* ids, int n) {
+    struct Entry {
+        std::uint32_t k[M];
+        int row;
+    };
+    std::vector<Entry> e(static_cast<std::size_t>(n));
+    std::atomic<bool> finite{true};
+    Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t r = b; r < end; ++r) {
+            const float* row = keys + r * M;
+            Entry& x = e[static_cast<std::size_t>(r)];
+            for (int c = 0; c < M; ++c) {
+                if (!std::isfinite(row[c])) finite = false;
+                x.k[c] = Ordered_Bits(row[c]);
+            }
+            x.row = static_cast<int>(r);
+        }
+    });
+    if (!finite) return false;
+    auto same = [](const Entry& a, const Entry& b) {
+        for (int c = 0; c < M; ++c)
+            if (a.k[c] != b.k[c]) return false;
+        return true;
+    };
+    Parallel_Sort(e.data(), e.size(), [](const Entry& a, const Entry& b) {
+        for (int c = 0; c < M; ++c)
+            if (a.k[c] != b.k[c]) return a.k[c] < b.k[c];
+        return a.row < b.row;
+    });
+    std::atomic<bool> distinct{true};
+    Parallel_Runs(n - 1, 32768, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t p = b; p < end; ++p)
+            if (same(e[static_cast<std::size_t>(p)], e[static_cast<std::size_t>(p) + 1])) distinct = false;
+    });
+    if (!distinct) return false;
+    std::vector<float> sorted(static_cast<std::size_t>(n) * M);
+    std::vector<int> moved(static_cast<std::size_t>(n));
+    Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t p = b; p < end; ++p) {
+            const int r = e[static_cast<std::size_t>(p)].row;
+            std::copy_n(keys + static_cast<std::ptrdiff_t>(r) * M, M, sorted.data() + p * M);
+            moved[static_cast<std::size_t>(p)] = ids[r];
+        }
+    });
+    Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
+        std::copy(sorted.data() + b * M, sorted.data() + end * M, keys + b * M);
+        std::copy(moved.data() + b, moved.data() + end, ids + b);
+    });
+    return true;
+}
+
+template <int M> bool Sort_Distinct_Table(int* rank, int* order, float* keys, int n) {
+    if (!Distinct_Exact_Order<M>(keys, rank, n)) return false;
+    Rows<float, M> t(keys, rank, M);
+    Row_Sort_Stack stack;
+    stack.reserve(static_cast<std::size_t>(std::lround(Log2_R8(n))) + 2);
+    Sort_Tied_Runs(t, stack, n, M);
+    Rank_And_Order(rank, order, n);
+    return true;
 }
 
 template <class T> void Sort_Rows_Any(int* rank, int* order, T* keys, int n, int m) {
@@ -741,8 +824,9 @@ private:
 // at least the reach wide, numbered in one 64-bit key with the first value's cell lowest; sorted by
 // key, the rows of a cell and of the next cells in the first value lie side by side, and the cells
 // next in the second and third values are found by merging the list with itself shifted. Only rows
-// in neighbouring cells are compared. False (the walk decides) on values that are not finite, on any
-// pair within reach, and when the comparisons grow past a few per row.
+// in neighbouring cells are compared, the rows shared out over the threads. False (the walk decides)
+// on values that are not finite, on any pair within reach, and when the comparisons grow past a few
+// per row.
 bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
     const int dims = std::min(m, 3);
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, big = 0;
@@ -778,13 +862,15 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         int row;
     };
     std::vector<Keyed> list(static_cast<std::size_t>(n)), other(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
-        const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
-        std::uint64_t key = 0;
-        for (int c = 0; c < dims; ++c)
-            key |= (static_cast<std::uint64_t>((row[c] - lo[c]) / cell[c]) + 1) << shift[c];
-        list[r] = {key, r};
-    }
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t r = b; r < e; ++r) {
+            const float* row = rows + r * m;
+            std::uint64_t key = 0;
+            for (int c = 0; c < dims; ++c)
+                key |= (static_cast<std::uint64_t>((row[c] - lo[c]) / cell[c]) + 1) << shift[c];
+            list[static_cast<std::size_t>(r)] = {key, static_cast<int>(r)};
+        }
+    });
     // Radix sort of the keys, eleven bits a pass.
     std::vector<int> count(2048 + 1);
     for (int from = 0; from < bits; from += 11) {
@@ -795,8 +881,6 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         list.swap(other);
     }
 
-    std::int64_t compared = 0;
-    const std::int64_t most = 16 * static_cast<std::int64_t>(n) + 1024;
     auto near = [&](int a, int b) {
         const float* p = rows + static_cast<std::ptrdiff_t>(a) * m;
         const float* q = rows + static_cast<std::ptrdiff_t>(b) * m;
@@ -815,21 +899,39 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         steps.push_back(one_z);
         steps.push_back(one_z + one_y);
     }
-    for (const std::uint64_t step : steps) {
-        std::size_t j = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            // Cells step - 1 .. step + 1 from the row's own in the first value; own cell on for step 0.
-            const std::uint64_t first = step == 0 ? list[i].key : list[i].key + step - 1;
-            const std::uint64_t last = list[i].key + step + 1;
-            if (step == 0) j = i + 1;
-            while (j < list.size() && list[j].key < first) ++j;
-            for (std::size_t q = j; q < list.size() && list[q].key <= last; ++q) {
-                if (q == i) continue;
-                if (++compared > most || near(list[i].row, list[q].row)) return false;
+    // The rows are shared out in runs, each run bounded by the comparisons it may make.
+    std::atomic<bool> none{true};
+    Parallel_Runs(
+        static_cast<std::int64_t>(list.size()), 16384, [&](int, std::int64_t from, std::int64_t to) {
+            std::int64_t compared = 0;
+            const std::int64_t most = 16 * (to - from) + 1024;
+            for (const std::uint64_t step : steps) {
+                std::size_t j = 0;
+                if (step != 0) {
+                    const std::uint64_t first = list[static_cast<std::size_t>(from)].key + step - 1;
+                    j = static_cast<std::size_t>(
+                        std::lower_bound(list.begin(), list.end(), first,
+                                         [](const Keyed& k, std::uint64_t v) { return k.key < v; }) -
+                        list.begin());
+                }
+                for (std::size_t i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to); ++i) {
+                    if (!none.load(std::memory_order_relaxed)) return;
+                    // Cells step - 1 .. step + 1 from the row's own in the first value (step 0: own on).
+                    const std::uint64_t first = step == 0 ? list[i].key : list[i].key + step - 1;
+                    const std::uint64_t last = list[i].key + step + 1;
+                    if (step == 0) j = i + 1;
+                    while (j < list.size() && list[j].key < first) ++j;
+                    for (std::size_t q = j; q < list.size() && list[q].key <= last; ++q) {
+                        if (q == i) continue;
+                        if (++compared > most || near(list[i].row, list[q].row)) {
+                            none = false;
+                            return;
+                        }
+                    }
+                }
             }
-        }
-    }
-    return true;
+        });
+    return none;
 }
 
 // The walk of Group_Equal_Rows_R4 with the later rows near each start found through the cells. Rows
@@ -971,6 +1073,28 @@ void Sort_Rows_R4(int* rank, int* order, float* keys, int n, int m) {
 }
 void Sort_Rows_I4(int* rank, int* order, std::int32_t* keys, int n, int m) {
     Sort_Rows_Any(rank, order, keys, n, m);
+}
+
+void Sort_Distinct_Rows_R4(int* rank, int* order, float* keys, int n, int m) {
+    if (n < 2 || m < 1) return;
+    bool done = false;
+    switch (m) {
+    case 1:
+        done = Sort_Distinct_Table<1>(rank, order, keys, n);
+        break;
+    case 2:
+        done = Sort_Distinct_Table<2>(rank, order, keys, n);
+        break;
+    case 3:
+        done = Sort_Distinct_Table<3>(rank, order, keys, n);
+        break;
+    case 4:
+        done = Sort_Distinct_Table<4>(rank, order, keys, n);
+        break;
+    default:
+        break;
+    }
+    if (!done) Sort_Rows_R4(rank, order, keys, n, m);
 }
 
 void Sort_Rows_Range_R8(int* ids, double* keys, Row_Sort_Stack& stack, int lo, int hi, int k, int m) {

@@ -13,16 +13,19 @@
 // (bench/compare_admesh.sh):
 //   bench_stl_read --write          writes the six files and prints their paths
 //   bench_stl_read --import FILE    imports FILE as the program does and prints its counts
+//   bench_stl_read --threads N --import FILE   the same on N threads
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "base/parallel_parts.h"
 #include "files/stl_file.h"
 #include "files/stl_write.h"
 #include "mesh/stl_compact.h"
@@ -299,6 +302,11 @@ int main(int argc, char** argv) {
         for (bool text : {false, true})
             for (std::int64_t n : SIZES) Bench_File(n, text);
         return 0;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--threads") == 0) {
+        Set_Parallel_Threads(std::atoi(argv[2]));
+        argc -= 2;
+        argv += 2;
     }
     if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
         if (!Open_STL_File(argv[2], "R") || STL.nModel < 1) return 1;

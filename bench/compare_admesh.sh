@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process comparison of the STL import with admesh (scripts/install-bench-deps installs it) on
 # the die-like parts of bench_stl_read, binary and text, at 10^5, 10^6 and 4·10^6 triangles: our
-# import ("bench_stl_read --import FILE": reading, compaction, orientation, outline, range, volume)
-# against admesh's default run (all its checks and repairs). Each command runs five times, in turn
-# with the other; printed are the median wall-clock time and the largest peak memory.
+# import ("bench_stl_read --import FILE": reading, compaction, orientation, outline, range, volume,
+# on the machine's threads, up to eight) against admesh's default run (all its checks and repairs,
+# on one thread). Each command runs five times, in turn with the other; printed are the median
+# wall-clock time and the largest peak memory.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
 set -euo pipefail
 

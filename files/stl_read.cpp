@@ -1,6 +1,7 @@
 #include "files/stl_read.h"
 
 #include "base/message_box.h"
+#include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
@@ -245,6 +246,280 @@ float Get_F32(const char* p) {
     return f;
 }
 
+// The corners of a binary file's facets merged through a table cut into shares by the hash of the
+// point: each share is searched by one thread, in corner order, so that the first corner met at a
+// point is the same whatever the thread count. While the facets come in, the triangle list holds for
+// each corner the number (from 0) of the first corner met at its point; Finish turns these into the
+// vertex numbers 1, 2, ... in the order first met.
+class Corner_Shares {
+public:
+    explicit Corner_Shares(std::int64_t expected) {
+        while ((1 << bits_) < Parallel_Threads() && bits_ < 6) ++bits_;
+        tables_.resize(std::size_t(1) << bits_);
+        new_.resize(tables_.size());
+        for (Table& t : tables_) t.Resize(Power_Of_Two(2 * static_cast<std::size_t>(expected >> bits_) + 64));
+    }
+
+    static std::uint64_t Hash(const float* p) {
+        const std::uint64_t a = Key_Bits(p[0]), b = Key_Bits(p[1]), c = Key_Bits(p[2]);
+        std::uint64_t h = (a | b << 32) * 0x9E3779B97F4A7C15ULL;
+        h ^= (c + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 32;
+        return h;
+    }
+
+    // Corners first .. first + count - 1 of the model, at xyz with their hashes: face[c] becomes the
+    // first corner met at the point of corner c.
+    void Merge(std::int64_t first, std::int64_t count, const float* xyz, const std::uint64_t* hash,
+               std::int32_t* face) {
+        const int shares = static_cast<int>(tables_.size());
+        auto merge = [&](int s, const std::int32_t* own, std::size_t n) {
+            Table& t = tables_[static_cast<std::size_t>(s)];
+            std::vector<Point>& found = new_[static_cast<std::size_t>(s)];
+            constexpr std::size_t AHEAD = 8;
+            auto corner = [&](std::size_t i) {
+                return own != nullptr ? own[i] : static_cast<std::int32_t>(i);
+            };
+            for (std::size_t i = 0; i < std::min(n, AHEAD); ++i) t.Fetch(hash[corner(i)]);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i + AHEAD < n) t.Fetch(hash[corner(i + AHEAD)]);
+                const std::int32_t c = corner(i);
+                const float* p = xyz + 3 * static_cast<std::ptrdiff_t>(c);
+                const auto g = static_cast<std::int32_t>(first + c);
+                const std::int32_t f = t.First(p, hash[c], g);
+                face[g] = f;
+                if (f == g) found.push_back({g, {p[0], p[1], p[2]}});
+            }
+        };
+        if (shares == 1) {
+            merge(0, nullptr, static_cast<std::size_t>(count));
+            return;
+        }
+        // The corners of each share, in corner order: counted per run, then placed.
+        const int runs = Parallel_Run_Count(count, 8192);
+        std::vector<std::int64_t> at(static_cast<std::size_t>(runs) * shares + 1, 0);
+        own_.resize(static_cast<std::size_t>(count));
+        Parallel_Parts(runs, [&](int r) {
+            std::vector<std::int64_t> n(static_cast<std::size_t>(shares), 0);
+            const std::int64_t b = Parallel_Run_Begin(count, runs, r),
+                               e = Parallel_Run_Begin(count, runs, r + 1);
+            for (std::int64_t c = b; c < e; ++c) ++n[static_cast<std::size_t>(Share(hash[c]))];
+            for (int q = 0; q < shares; ++q)
+                at[1 + static_cast<std::size_t>(q) * runs + r] = n[static_cast<std::size_t>(q)];
+        });
+        // Share by share, run by run within a share.
+        for (std::size_t q = 1; q < at.size(); ++q) at[q] += at[q - 1];
+        Parallel_Parts(runs, [&](int r) {
+            std::vector<std::int64_t> next(static_cast<std::size_t>(shares));
+            for (int s = 0; s < shares; ++s) next[s] = at[static_cast<std::size_t>(s) * runs + r];
+            const std::int64_t b = Parallel_Run_Begin(count, runs, r),
+                               e = Parallel_Run_Begin(count, runs, r + 1);
+            std::int32_t* own = own_.data();
+            for (std::int64_t c = b; c < e; ++c)
+                own[static_cast<std::size_t>(next[static_cast<std::size_t>(Share(hash[c]))]++)] =
+                    static_cast<std::int32_t>(c);
+        });
+        Parallel_Parts(shares, [&](int s) {
+            const std::int64_t b = at[static_cast<std::size_t>(s) * runs],
+                               e = at[static_cast<std::size_t>(s + 1) * runs];
+            merge(s, own_.data() + b, static_cast<std::size_t>(e - b));
+        });
+    }
+
+    // The vertex numbers of the corners 0 .. corners - 1 of face, and the vertex list with the
+    // coordinates of each vertex's first corner. Returns the vertex count.
+    int Finish(std::int32_t* face, std::int64_t corners, STL_Model_V3& v3) {
+        const int runs = Parallel_Run_Count(corners, 65536);
+        std::vector<std::int64_t> before(static_cast<std::size_t>(runs) + 1, 0);
+        auto begin = [&](int r) { return Parallel_Run_Begin(corners, runs, r); };
+        Parallel_Parts(runs, [&](int r) {
+            std::int64_t firsts = 0;
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) firsts += face[c] == c;
+            before[static_cast<std::size_t>(r) + 1] = firsts;
+        });
+        for (int r = 0; r < runs; ++r) before[r + 1] += before[r];
+        const int count = static_cast<int>(before[static_cast<std::size_t>(runs)]);
+        // A first corner takes its number, negated; then every other corner the number of its first.
+        Parallel_Parts(runs, [&](int r) {
+            auto number = static_cast<std::int32_t>(before[static_cast<std::size_t>(r)]);
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
+                if (face[c] == c) face[c] = -++number;
+        });
+        Parallel_Parts(runs, [&](int r) {
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
+                if (face[c] >= 0) face[c] = -face[face[c]];
+        });
+        STL_Alloc_V3(v3, count);
+        float* out = v3.XYZ.Data();
+        Parallel_Parts(static_cast<int>(tables_.size()), [&](int s) {
+            for (const Point& p : new_[static_cast<std::size_t>(s)]) {
+                const std::int32_t v = -face[p.corner];
+                face[p.corner] = v;
+                std::copy_n(p.xyz, 3, out + 3 * static_cast<std::ptrdiff_t>(v - 1));
+            }
+        });
+        std::fill_n(v3.Type.Data(), count, 1);
+        v3.nXYZ = count;
+        return count;
+    }
+
+private:
+    // The bits of a coordinate as a key: -0 is 0.
+    static std::uint32_t Key_Bits(float v) {
+        std::uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return (u & 0x7FFFFFFFu) == 0 ? 0u : u;
+    }
+    static std::size_t Power_Of_Two(std::size_t n) {
+        std::size_t size = 64;
+        while (size < n) size *= 2;
+        return size;
+    }
+    int Share(std::uint64_t h) const { return bits_ == 0 ? 0 : static_cast<int>(h >> (64 - bits_)); }
+
+    struct Slot {
+        float raw[3];            // the coordinates of the first corner
+        std::int32_t first = -1; // -1: empty
+    };
+    class Table {
+    public:
+        void Resize(std::size_t size) {
+            std::vector<Slot> old(size);
+            old.swap(slots_);
+            mask_ = size - 1;
+            for (const Slot& s : old) {
+                if (s.first < 0) continue;
+                std::size_t p = Hash(s.raw) & mask_;
+                while (slots_[p].first >= 0) p = (p + 1) & mask_;
+                slots_[p] = s;
+            }
+        }
+        void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & mask_)); }
+        // The first corner at point p (of hash h); corner c when the point is new.
+        std::int32_t First(const float* p, std::uint64_t h, std::int32_t c) {
+            if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
+            const std::uint32_t a = Key_Bits(p[0]), b = Key_Bits(p[1]), d = Key_Bits(p[2]);
+            for (std::size_t q = h & mask_;; q = (q + 1) & mask_) {
+                Slot& s = slots_[q];
+                if (s.first < 0) {
+                    std::memcpy(s.raw, p, sizeof s.raw);
+                    s.first = c;
+                    ++count_;
+                    return c;
+                }
+                if (Key_Bits(s.raw[0]) == a && Key_Bits(s.raw[1]) == b && Key_Bits(s.raw[2]) == d)
+                    return s.first;
+            }
+        }
+        const std::vector<Slot>& Slots() const { return slots_; }
+
+    private:
+        std::vector<Slot> slots_;
+        std::size_t mask_ = 0, count_ = 0;
+    };
+
+    // A point met first at a corner, with that corner's coordinates.
+    struct Point {
+        std::int32_t corner;
+        float xyz[3];
+    };
+
+    int bits_ = 0;
+    std::vector<Table> tables_;
+    std::vector<std::vector<Point>> new_; // per share, in corner order
+    std::vector<std::int32_t> own_;       // the corners of a run, share by share
+};
+
+// Fills one model from the facets of a binary file, a run of facets at a time: facet k (from 0)
+// becomes triangle k + 1 with the normal of its corners, its corners stored as Model_Filler stores
+// them. Decoding and normals are spread over the threads, and so is the merge of equal corners.
+class Binary_Filler {
+public:
+    Binary_Filler(STL_Model& m, STL_Corners corners) : m_(m), merged_(corners == STL_Corners::Merged) {
+        if (merged_) shares_.emplace(std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16);
+    }
+
+    STL_Model& Model() { return m_; }
+
+    // The first facet of the run from triangle k on that has no room, -1 when all have room.
+    std::int64_t Room(std::int64_t k) const {
+        std::int64_t room = m_.T3.Type.Count();
+        room = std::min<std::int64_t>(room, m_.T3.Norm.Count() / 3);
+        if (!merged_) room = std::min<std::int64_t>(room, m_.V3.Type.Count() / 3);
+        return room - k;
+    }
+
+    // Decodes the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their corners
+    // into xyz, the hashes of the corners (merged corners), their normals and types into the model
+    // (own corners: the vertices too). Returns the first corner (from 0, in the run) that is not
+    // finite, -1 when all are. Nothing is stored for facets past the room.
+    std::int64_t Decode(const char* facets, std::int32_t n, std::int64_t k, float* xyz, std::uint64_t* hash) {
+        const std::int64_t room = std::clamp<std::int64_t>(Room(k), 0, n);
+        std::vector<std::int64_t> bad(static_cast<std::size_t>(Parallel_Run_Count(n, 2048)), -1);
+        Parallel_Runs(n, 2048, [&](int r, std::int64_t b, std::int64_t e) {
+            for (std::int64_t i = b; i < e; ++i) {
+                const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
+                float* v = xyz + 9 * i;
+                bool finite = true;
+                for (int q = 0; q < 9; ++q) {
+                    v[q] = Get_F32(rec + 4 * q);
+                    if (finite && !std::isfinite(v[q])) {
+                        finite = false;
+                        bad[static_cast<std::size_t>(r)] = 3 * i + q / 3;
+                    }
+                }
+                if (!finite) return;
+                if (i >= room) continue;
+                const std::size_t t = static_cast<std::size_t>(k + i);
+                double p[9];
+                for (int q = 0; q < 9; ++q) p[q] = v[q];
+                double nrm[3];
+                Tri_Unit_Normal(p, p + 3, p + 6, nrm);
+                float* norm = m_.T3.Norm.Data() + 3 * t;
+                for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
+                m_.T3.Type.Data()[t] = 1;
+                if (merged_) {
+                    for (int j = 0; j < 3; ++j) hash[3 * i + j] = Corner_Shares::Hash(v + 3 * j);
+                } else {
+                    std::copy_n(v, 9, m_.V3.XYZ.Data() + 9 * t);
+                    std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
+                    std::int32_t* face = m_.T3.Face.Data() + 3 * t;
+                    for (int j = 0; j < 3; ++j) {
+                        vtype[j] = 1;
+                        face[j] = static_cast<std::int32_t>(3 * t + j + 1);
+                    }
+                }
+            }
+        });
+        for (std::int64_t b : bad)
+            if (b >= 0) return b;
+        return -1;
+    }
+
+    // Merges the corners of the n decoded facets that become triangles k + 1 .. k + n.
+    void Merge(std::int64_t k, std::int32_t n, const float* xyz, const std::uint64_t* hash) {
+        if (merged_) shares_->Merge(3 * k, 3 * static_cast<std::int64_t>(n), xyz, hash, m_.T3.Face.Data());
+    }
+
+    // The counts after k stored triangles; merged corners get their vertex numbers and lists here.
+    void Finish(std::int32_t k) {
+        if (merged_)
+            shares_->Finish(m_.T3.Face.Data(), 3 * static_cast<std::int64_t>(k), m_.V3);
+        else
+            m_.V3.nXYZ = 3 * k;
+        m_.E2.nEdge = 0;
+        m_.T3.nFace = k;
+        m_.nMulti = m_.nNull = m_.nOpen = 0;
+    }
+
+private:
+    STL_Model& m_;
+    bool merged_;
+    std::optional<Corner_Shares> shares_;
+};
+
 // True when the size of the file is exactly that of an 80-byte header followed by one or more
 // blocks of a 4-byte triangle count and that many 50-byte facets. Leaves the stream at its start.
 bool Binary_Size_Fits(STL_Stream& file) {
@@ -442,13 +717,11 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     if (STL.nModel <= 0) return;
     int block = 0;
     std::int32_t k = 0;
-    std::optional<Model_Filler> model;
-    // Facets are taken a run at a time, and the corners of the facet LOOK on are looked up in the
-    // table of merged corners before they are stored.
-    constexpr std::int32_t RUN = 2048, LOOK = 8;
-    float xyz[LOOK][9];
-    std::uint64_t hash[LOOK][3];
-    double p[9];
+    std::optional<Binary_Filler> model;
+    // Facets are taken a run at a time; each run is decoded in parallel, then its corners merged.
+    constexpr std::int32_t RUN = 65536;
+    std::vector<float> xyz(9 * static_cast<std::size_t>(RUN));
+    std::vector<std::uint64_t> hash(3 * static_cast<std::size_t>(RUN));
     while (file.Position() < file.Size()) {
         ++block;
         ++row;
@@ -476,39 +749,22 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 row = -(row + 5 * run + 1);
                 return;
             }
-            // The corners of facet i of the run (the normal is recomputed, not read); 0 when they are
-            // all finite, else the row of the first that is not.
-            auto corners_of = [&](std::int32_t i, float* v) {
-                const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
-                for (int q = 0; q < 9; ++q) {
-                    v[q] = Get_F32(rec + 4 * q);
-                    if (!std::isfinite(v[q])) return row + 5 * (run + i) + 2 + q / 3;
-                }
-                return 0;
-            };
-            for (std::int32_t i = 0; i < std::min(LOOK, n); ++i)
-                if (corners_of(i, xyz[i]) == 0) model->Look_Ahead(xyz[i], hash[i]);
-            for (std::int32_t i = 0; i < n; ++i) {
-                const int slot = i % LOOK;
-                if (const int bad = corners_of(i, xyz[slot]); bad != 0) {
-                    row = -bad;
-                    return;
-                }
-                if (!model->Has_Room(k)) {
-                    row = -(row + 5 * (run + i) + 1);
-                    return;
-                }
-                float v[9];
-                std::copy_n(xyz[slot], 9, v);
-                const std::uint64_t h[3] = {hash[slot][0], hash[slot][1], hash[slot][2]};
-                if (i + LOOK < n && corners_of(i + LOOK, xyz[slot]) == 0)
-                    model->Look_Ahead(xyz[slot], hash[slot]);
-                for (int q = 0; q < 9; ++q) p[q] = v[q];
-                model->Store(k, v, p, h);
-                ++k;
-                const std::int32_t f = run + i;
-                if ((f & 0x3FFF) == 0x3FFF) percent.Show(f + 1);
+            // The first corner that is not finite, and the first facet that has no room: the one met
+            // first is the fault.
+            const std::int64_t room = std::max<std::int64_t>(model->Room(k), 0);
+            const std::int64_t bad = model->Decode(facets, n, k, xyz.data(), hash.data());
+            if (bad >= 0 && (room >= n || bad / 3 <= room)) {
+                row = -static_cast<std::int32_t>(row + 5 * (run + bad / 3) + 2 + bad % 3);
+                return;
             }
+            if (room >= 0 && room < n) {
+                row = -(row + 5 * (run + static_cast<std::int32_t>(room)) + 1);
+                return;
+            }
+            model->Merge(k, n, xyz.data(), hash.data());
+            k += n;
+            const std::int32_t f = run + n;
+            percent.Show(f);
         }
         percent.Show(c);
         row += 5 * c;
@@ -559,22 +815,30 @@ void STL_Touch(STL_Model& model) {
     const float tol =
         std::max({200.0f * Spacing(std::min({r[0], r[2], r[4]})),
                   200.0f * Spacing(std::min({r[1], r[3], r[5]})), 200.0f * Spacing(d), 2.9802322e-05f});
-    float merge = 100.0f * tol;
     const float* xyz = model.V3.XYZ.Data();
     const std::int32_t* face = model.T3.Face.Data();
-    for (std::int32_t k = 0; k < n; ++k) {
-        const std::int32_t* f = face + 3 * static_cast<std::size_t>(k);
-        const float* a = xyz + 3 * static_cast<std::ptrdiff_t>(f[0] - 1);
-        const float* b = xyz + 3 * static_cast<std::ptrdiff_t>(f[1] - 1);
-        const float* c = xyz + 3 * static_cast<std::ptrdiff_t>(f[2] - 1);
-        float len = 0.0f;
-        Vec_Dist_R4(a, b, len, 3);
-        if (len >= tol) merge = std::min(merge, len);
-        Vec_Dist_R4(b, c, len, 3);
-        if (len >= tol) merge = std::min(merge, len);
-        Vec_Dist_R4(c, a, len, 3);
-        if (len >= tol) merge = std::min(merge, len);
-    }
+    // The shortest side per run of triangles, then the shortest of these: the same whatever the runs.
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<float> shortest(static_cast<std::size_t>(runs), 100.0f * tol);
+    Parallel_Parts(runs, [&](int r) {
+        float merge = 100.0f * tol;
+        for (std::int64_t k = Parallel_Run_Begin(n, runs, r), k_end = Parallel_Run_Begin(n, runs, r + 1);
+             k < k_end; ++k) {
+            const std::int32_t* f = face + 3 * static_cast<std::size_t>(k);
+            const float* a = xyz + 3 * static_cast<std::ptrdiff_t>(f[0] - 1);
+            const float* b = xyz + 3 * static_cast<std::ptrdiff_t>(f[1] - 1);
+            const float* c = xyz + 3 * static_cast<std::ptrdiff_t>(f[2] - 1);
+            float len = 0.0f;
+            Vec_Dist_R4(a, b, len, 3);
+            if (len >= tol) merge = std::min(merge, len);
+            Vec_Dist_R4(b, c, len, 3);
+            if (len >= tol) merge = std::min(merge, len);
+            Vec_Dist_R4(c, a, len, 3);
+            if (len >= tol) merge = std::min(merge, len);
+        }
+        shortest[static_cast<std::size_t>(r)] = merge;
+    });
+    const float merge = *std::min_element(shortest.begin(), shortest.end());
     model.Tol = merge;
     Log_Write_Values("STL_Touch", {merge, tol});
 }

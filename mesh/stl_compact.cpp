@@ -1,10 +1,13 @@
 #include "mesh/stl_compact.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/vector.h"
 #include "platform/fatal.h"
@@ -29,6 +32,103 @@ int STL_Canonical_Triangle(std::int32_t* f) {
 
 namespace {
 
+// Items put into buckets by a key (a vertex number from lo on, spread values), each bucket put in
+// order by `before` with equal entries kept in item order. The work is spread over the threads by
+// ranges of keys: each part takes the items whose key lies in its range, in item order, so the
+// buckets come out the same whatever the thread count.
+template <class Entry> class Key_Buckets {
+public:
+    // key(i) gives the key of item i, make(i) its entry.
+    template <class Key, class Make, class Before>
+    Key_Buckets(std::int64_t items, std::int64_t spread, const Key& key, const Make& make,
+                const Before& before)
+        : spread_(spread), parts_(Parallel_Run_Count(spread, 4096)),
+          width_((spread + parts_ - 1) / std::max(parts_, 1)),
+          start_(static_cast<std::size_t>(spread) + 1, 0),
+          entries_(new Entry[static_cast<std::size_t>(items)]) {
+        // The items of each part of the keys, in item order: counted per run of items, then placed
+        // part by part, run by run within a part.
+        const int runs = parts_ == 1 ? 1 : Parallel_Run_Count(items, 65536);
+        std::vector<std::int64_t> at(static_cast<std::size_t>(runs) * parts_ + 1, 0);
+        std::unique_ptr<std::int32_t[]> staged;
+        if (parts_ > 1) {
+            staged.reset(new std::int32_t[static_cast<std::size_t>(items)]);
+            Parallel_Parts(runs, [&](int r) {
+                std::vector<std::int64_t> n(static_cast<std::size_t>(parts_), 0);
+                for (std::int64_t i = Parallel_Run_Begin(items, runs, r),
+                                  e = Parallel_Run_Begin(items, runs, r + 1);
+                     i < e; ++i)
+                    ++n[static_cast<std::size_t>(key(i) / width_)];
+                for (int q = 0; q < parts_; ++q)
+                    at[1 + static_cast<std::size_t>(q) * runs + r] = n[static_cast<std::size_t>(q)];
+            });
+            for (std::size_t q = 1; q < at.size(); ++q) at[q] += at[q - 1];
+            Parallel_Parts(runs, [&](int r) {
+                std::vector<std::int64_t> next(static_cast<std::size_t>(parts_));
+                for (int q = 0; q < parts_; ++q)
+                    next[static_cast<std::size_t>(q)] = at[static_cast<std::size_t>(q) * runs + r];
+                for (std::int64_t i = Parallel_Run_Begin(items, runs, r),
+                                  e = Parallel_Run_Begin(items, runs, r + 1);
+                     i < e; ++i)
+                    staged[static_cast<std::size_t>(next[static_cast<std::size_t>(key(i) / width_)]++)] =
+                        static_cast<std::int32_t>(i);
+            });
+        } else {
+            at.back() = items;
+        }
+        // Each part counts its items per key, turns the counts into the starts of the buckets (it
+        // touches only its own keys' entries of start_), places its entries and orders each bucket.
+        Parallel_Parts(parts_, [&](int r) {
+            const std::int64_t b = Key_Begin(r), e = Key_Begin(r + 1);
+            const std::int64_t from = at[static_cast<std::size_t>(r) * runs],
+                               to = at[static_cast<std::size_t>(r + 1) * runs];
+            auto item = [&](std::int64_t q) {
+                return staged ? static_cast<std::int64_t>(staged[static_cast<std::size_t>(q)]) : q;
+            };
+            int* count = start_.data();
+            for (std::int64_t q = from; q < to; ++q) ++count[key(item(q))];
+            auto at_key = static_cast<int>(from);
+            for (std::int64_t k = b; k < e; ++k) {
+                const int c = count[k];
+                count[k] = at_key;
+                at_key += c;
+            }
+            std::vector<int> fill(start_.begin() + b, start_.begin() + e);
+            for (std::int64_t q = from; q < to; ++q) {
+                const std::int64_t i = item(q);
+                entries_[static_cast<std::size_t>(fill[static_cast<std::size_t>(key(i) - b)]++)] = make(i);
+            }
+        });
+        start_[static_cast<std::size_t>(spread)] = static_cast<int>(items);
+        Parallel_Parts(parts_, [&](int r) {
+            for (std::int64_t k = Key_Begin(r), e = Key_Begin(r + 1); k < e; ++k)
+                Sort_Bucket(Bucket(k), Bucket(k + 1), before);
+        });
+    }
+
+    int Parts() const { return parts_; }
+    std::int64_t Key_Begin(int r) const { return std::min<std::int64_t>(width_ * r, spread_); }
+    // The entries of key k (from 0) start at Bucket(k) and end at Bucket(k + 1).
+    Entry* Bucket(std::int64_t k) { return entries_.get() + start_[static_cast<std::size_t>(k)]; }
+
+    // Numbers runs of equal entries across the buckets in key order: groups(r, true) counts the runs
+    // of part r; then visit(r, first group number of the part, false) walks them with the numbers.
+    template <class Visit> int Number_Runs(const Visit& visit) {
+        std::vector<int> before(static_cast<std::size_t>(parts_) + 1, 0);
+        Parallel_Parts(parts_, [&](int r) { before[static_cast<std::size_t>(r) + 1] = visit(r, 0, true); });
+        for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
+        Parallel_Parts(parts_, [&](int r) { visit(r, before[static_cast<std::size_t>(r)], false); });
+        return before[static_cast<std::size_t>(parts_)];
+    }
+
+private:
+    std::int64_t spread_;
+    int parts_;
+    std::int64_t width_; // keys per part
+    std::vector<int> start_;
+    std::unique_ptr<Entry[]> entries_;
+};
+
 // The groups of equal rows among the n canonical triangles face (lowest corner first, from lo to hi),
 // as the grouping of the rows gives them: the distinct rows packed to the front in ascending order,
 // first(j) the group of triangle j with the sign it holds, second(g) 1 for a group of one triangle.
@@ -39,59 +139,73 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
                      Array_I4& second) {
     const std::int64_t spread = hi - lo + 1;
     if (spread > 4 * static_cast<std::int64_t>(n) + 65536) return 0;
-    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
-    for (int j = 0; j < n; ++j) ++start[static_cast<std::size_t>(face[3 * std::ptrdiff_t(j)] - lo) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
     struct Entry {
         std::int32_t mid, high;
         int row; // from 0
         bool Before(const Entry& o) const { return mid != o.mid ? mid < o.mid : high < o.high; }
     };
-    std::unique_ptr<Entry[]> bucket(new Entry[static_cast<std::size_t>(n)]);
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (int j = 0; j < n; ++j) {
-            const std::int32_t* f = face + 3 * std::ptrdiff_t(j);
-            bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(f[0] - lo)]++)] = {f[1], f[2], j};
-        }
-    }
+    Key_Buckets<Entry> buckets(
+        n, spread, [&](std::int64_t j) { return face[3 * j] - lo; },
+        [&](std::int64_t j) {
+            const std::int32_t* f = face + 3 * j;
+            return Entry{f[1], f[2], static_cast<int>(j)};
+        },
+        [](const Entry& x, const Entry& y) { return x.Before(y); });
     int* number = first.Data();
     int* single = second.Data();
-    int groups = 0;
-    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
-        Entry* b = bucket.get() + start[k];
-        Entry* e = bucket.get() + start[k + 1];
-        Sort_Bucket(b, e, [](const Entry& x, const Entry& y) { return x.Before(y); });
-        for (Entry* p = b; p < e; ++p) {
-            if (p == b || p[-1].mid != p->mid || p[-1].high != p->high) {
-                // The rows behind the entries are read no more: the packed rows may overwrite them.
-                std::int32_t* f = face + 3 * std::ptrdiff_t(groups);
-                f[0] = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k));
-                f[1] = p->mid;
-                f[2] = p->high;
-                single[groups] = 1;
-                ++groups;
-            } else {
-                single[groups - 1] = 0;
+    // The rows behind the entries are read no more: the packed rows may overwrite them.
+    return buckets.Number_Runs([&](int r, int groups, bool count_only) {
+        const int from = groups;
+        for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
+            Entry* b = buckets.Bucket(k);
+            Entry* e = buckets.Bucket(k + 1);
+            for (Entry* p = b; p < e; ++p) {
+                const bool starts = p == b || p[-1].mid != p->mid || p[-1].high != p->high;
+                if (count_only) {
+                    groups += starts;
+                    continue;
+                }
+                if (starts) {
+                    std::int32_t* f = face + 3 * std::ptrdiff_t(groups);
+                    f[0] = static_cast<std::int32_t>(lo + k);
+                    f[1] = p->mid;
+                    f[2] = p->high;
+                    single[groups] = 1;
+                    ++groups;
+                } else {
+                    single[groups - 1] = 0;
+                }
+                number[p->row] = number[p->row] < 0 ? -groups : groups;
             }
-            number[p->row] = number[p->row] < 0 ? -groups : groups;
         }
-    }
-    return groups;
+        return groups - from;
+    });
 }
 
 } // namespace
 
 int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
     if (n < 1) return 0;
-    std::int64_t lo = 0, hi = 0;
-    for (int j = 1; j <= n; ++j) {
-        std::int32_t* f = face + 3 * static_cast<std::ptrdiff_t>(j - 1);
-        first(j) = j * STL_Canonical_Triangle(f);
-        second(j) = 0;
-        lo = j == 1 ? f[0] : std::min<std::int64_t>(lo, f[0]);
-        hi = j == 1 ? f[0] : std::max<std::int64_t>(hi, f[0]);
-    }
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<std::int64_t> low(static_cast<std::size_t>(runs)), high(static_cast<std::size_t>(runs));
+    int* number = first.Data();
+    int* single = second.Data();
+    Parallel_Parts(runs, [&](int r) {
+        const int b = static_cast<int>(Parallel_Run_Begin(n, runs, r)),
+                  e = static_cast<int>(Parallel_Run_Begin(n, runs, r + 1));
+        std::int64_t l = INT64_MAX, h = INT64_MIN;
+        for (int j = b; j < e; ++j) {
+            std::int32_t* f = face + 3 * static_cast<std::ptrdiff_t>(j);
+            number[j] = (j + 1) * STL_Canonical_Triangle(f);
+            single[j] = 0;
+            l = std::min<std::int64_t>(l, f[0]);
+            h = std::max<std::int64_t>(h, f[0]);
+        }
+        low[static_cast<std::size_t>(r)] = l;
+        high[static_cast<std::size_t>(r)] = h;
+    });
+    const std::int64_t lo = *std::min_element(low.begin(), low.end());
+    const std::int64_t hi = *std::max_element(high.begin(), high.end());
     Set_Progress(85);
     int groups = n, singles = 0;
     if (n == 1) {
@@ -109,13 +223,38 @@ int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& se
 int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
     const int groups = STL_Group_Triangles(face, n, first, second);
     // The last member of each group in triangle order represents it, with that member's orientation.
-    for (int j = 1; j <= n; ++j) second(j) = first(j);
-    for (int j = 1; j <= n; ++j) {
-        const int g = second(j);
-        first(std::abs(g)) = g < 0 ? -j : j;
-    }
-    for (int g = 1; g <= groups; ++g)
-        if (first(g) < 0) std::swap(face[3 * (g - 1)], face[3 * (g - 1) + 2]);
+    int* number = first.Data();
+    int* group = second.Data();
+    std::vector<std::uint8_t> alone(static_cast<std::size_t>(std::max(groups, 0)));
+    Parallel_Runs(groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t g = b; g < e; ++g) alone[static_cast<std::size_t>(g)] = group[g] == 1;
+    });
+    Parallel_Runs(n, 65536,
+                  [&](int, std::int64_t b, std::int64_t e) { std::copy(number + b, number + e, group + b); });
+    // A group of one triangle is that triangle; the members of larger groups are taken in triangle
+    // order afterwards, so that the last one stays.
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<std::vector<int>> shared(static_cast<std::size_t>(runs));
+    Parallel_Parts(runs, [&](int r) {
+        for (std::int64_t j = Parallel_Run_Begin(n, runs, r), j_end = Parallel_Run_Begin(n, runs, r + 1);
+             j < j_end; ++j) {
+            const int g = group[j];
+            const int a = std::abs(g);
+            if (alone[static_cast<std::size_t>(a) - 1])
+                number[a - 1] = g < 0 ? -static_cast<int>(j + 1) : static_cast<int>(j + 1);
+            else
+                shared[static_cast<std::size_t>(r)].push_back(static_cast<int>(j));
+        }
+    });
+    for (const std::vector<int>& members : shared)
+        for (const int j : members) {
+            const int g = group[j];
+            number[std::abs(g) - 1] = g < 0 ? -(j + 1) : j + 1;
+        }
+    Parallel_Runs(groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t g = b; g < e; ++g)
+            if (number[g] < 0) std::swap(face[3 * g], face[3 * g + 2]);
+    });
     return groups;
 }
 
@@ -125,71 +264,97 @@ namespace {
 // grouping of their rows gives them: s.Edge holds the distinct pairs in ascending order, first(e) the
 // distinct number of raw edge e, second(g) 1 for an edge of one triangle and 0 otherwise. The raw
 // edges go into buckets by their lower vertex, in raw order, carrying the higher one; each bucket
-// (the few edges at one vertex) is then put in order, equal pairs kept in raw order. False, with
-// nothing changed, when the vertex numbers spread too wide for the buckets.
-bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& second) {
+// (the few edges at one vertex) is then put in order, equal pairs kept in raw order. The triangle
+// slots and the first two triangles on each edge are set on the way; the raw edges of further
+// triangles on an edge are added to `further`, in raw order. False, with nothing changed, when the
+// vertex numbers spread too wide for the buckets.
+bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& second,
+                  std::vector<int>& further) {
     const std::int32_t* face = s.Face.Data();
-    const std::ptrdiff_t n = 3 * static_cast<std::ptrdiff_t>(nf);
-    std::int64_t lo = face[0], hi = face[0];
-    for (std::ptrdiff_t i = 1; i < n; ++i) {
-        lo = std::min<std::int64_t>(lo, face[i]);
-        hi = std::max<std::int64_t>(hi, face[i]);
-    }
+    const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<std::int64_t> low(static_cast<std::size_t>(runs)), high(static_cast<std::size_t>(runs));
+    Parallel_Parts(runs, [&](int r) {
+        std::int64_t l = INT64_MAX, h = INT64_MIN;
+        for (std::int64_t i = Parallel_Run_Begin(n, runs, r), i_end = Parallel_Run_Begin(n, runs, r + 1);
+             i < i_end; ++i) {
+            l = std::min<std::int64_t>(l, face[i]);
+            h = std::max<std::int64_t>(h, face[i]);
+        }
+        low[static_cast<std::size_t>(r)] = l;
+        high[static_cast<std::size_t>(r)] = h;
+    });
+    const std::int64_t lo = *std::min_element(low.begin(), low.end());
+    const std::int64_t hi = *std::max_element(high.begin(), high.end());
     const std::int64_t spread = hi - lo + 1;
     if (spread > 4 * n + 65536) return false;
     // The corners of raw edge e, the lower first.
-    auto ends = [&](std::ptrdiff_t e, std::int32_t& a, std::int32_t& b) {
-        const std::ptrdiff_t k = e % 3;
+    auto ends = [&](std::int64_t e, std::int32_t& a, std::int32_t& b) {
+        const std::int64_t k = e % 3;
         const std::int32_t x = face[e], y = face[k == 2 ? e - 2 : e + 1];
         a = std::min(x, y);
         b = std::max(x, y);
     };
-    std::vector<int> start(static_cast<std::size_t>(spread) + 1, 0);
-    for (std::ptrdiff_t t = 0; t < nf; ++t) {
-        const std::int32_t x = face[3 * t], y = face[3 * t + 1], z = face[3 * t + 2];
-        ++start[static_cast<std::size_t>(std::min(x, y) - lo) + 1];
-        ++start[static_cast<std::size_t>(std::min(y, z) - lo) + 1];
-        ++start[static_cast<std::size_t>(std::min(z, x) - lo) + 1];
-    }
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
     struct Entry {
         std::int32_t high;
         int edge; // raw edge, from 0
     };
-    std::unique_ptr<Entry[]> bucket(new Entry[static_cast<std::size_t>(n)]);
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (std::ptrdiff_t t = 0; t < nf; ++t) {
-            for (int k = 0; k < 3; ++k) {
-                const std::int32_t x = face[3 * t + k], y = face[3 * t + (k == 2 ? 0 : k + 1)];
-                const int e = static_cast<int>(3 * t + k);
-                bucket[static_cast<std::size_t>(fill[static_cast<std::size_t>(std::min(x, y) - lo)]++)] = {
-                    std::max(x, y), e};
-            }
-        }
-    }
-    int groups = 0;
+    Key_Buckets<Entry> buckets(
+        n, spread,
+        [&](std::int64_t e) {
+            const std::int32_t x = face[e], y = face[e % 3 == 2 ? e - 2 : e + 1];
+            return std::min(x, y) - lo;
+        },
+        [&](std::int64_t e) {
+            const std::int32_t x = face[e], y = face[e % 3 == 2 ? e - 2 : e + 1];
+            return Entry{std::max(x, y), static_cast<int>(e)};
+        },
+        [](const Entry& x, const Entry& y) { return x.high < y.high; });
     std::int32_t* edge = s.Edge.Data();
+    std::int32_t* sides = s.Edge_Face.Data();
+    std::int32_t* slot = s.Face_Edge.Data();
     int* number = first.Data();
     int* single = second.Data();
-    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
-        Entry* b = bucket.get() + start[k];
-        Entry* e = bucket.get() + start[k + 1];
-        Sort_Bucket(b, e, [](const Entry& x, const Entry& y) { return x.high < y.high; });
-        for (Entry* p = b; p < e; ++p) {
-            if (p == b || p[-1].high != p->high) {
-                edge[2 * groups] = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(k));
-                edge[2 * groups + 1] = p->high;
-                single[groups] = 1;
-                ++groups;
-            } else {
-                single[groups - 1] = 0;
+    std::vector<std::vector<int>> more(static_cast<std::size_t>(buckets.Parts()));
+    const int groups = buckets.Number_Runs([&](int r, int groups, bool count_only) {
+        const int from = groups;
+        int met = 0; // triangles met on the present edge
+        for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
+            Entry* b = buckets.Bucket(k);
+            Entry* e = buckets.Bucket(k + 1);
+            for (Entry* p = b; p < e; ++p) {
+                const bool starts = p == b || p[-1].high != p->high;
+                if (count_only) {
+                    groups += starts;
+                    continue;
+                }
+                if (starts) {
+                    edge[2 * groups] = static_cast<std::int32_t>(lo + k);
+                    edge[2 * groups + 1] = p->high;
+                    single[groups] = 1;
+                    ++groups;
+                    met = 0;
+                } else {
+                    single[groups - 1] = 0;
+                }
+                number[p->edge] = groups;
+                slot[p->edge] = groups;
+                // The raw edges of an edge come in raw order, so in triangle order.
+                if (met < 2)
+                    sides[2 * (groups - 1) + met] = p->edge / 3 + 1;
+                else
+                    more[static_cast<std::size_t>(r)].push_back(p->edge);
+                ++met;
             }
-            number[p->edge] = groups;
         }
-    }
+        return groups - from;
+    });
     // The rows after the distinct ones keep the raw edges there, as the grouping of the rows leaves them.
-    for (std::ptrdiff_t e = groups; e < n; ++e) ends(e, edge[2 * e], edge[2 * e + 1]);
+    Parallel_Runs(n - groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = groups + b; i < groups + e; ++i) ends(i, edge[2 * i], edge[2 * i + 1]);
+    });
+    for (const std::vector<int>& m : more) further.insert(further.end(), m.begin(), m.end());
+    std::sort(further.begin(), further.end());
     s.nEdge = groups;
     return true;
 }
@@ -204,16 +369,26 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                     first.Count() >= 3 * nf && second.Count() >= 3 * nf,
                 "STL_Build_Edges: lists shorter than 3 nFace edges");
     // Three edges per triangle, each with its lower vertex first; the links are cleared.
-    std::fill_n(s.Edge_Face.Data(), 6 * static_cast<std::size_t>(nf), 0);
-    std::fill_n(s.Edge_Type.Data(), 3 * static_cast<std::size_t>(nf), 0);
-    std::fill_n(second.Data(), 3 * static_cast<std::size_t>(nf), 0);
+    const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        std::fill(s.Edge_Face.Data() + 2 * b, s.Edge_Face.Data() + 2 * e, 0);
+        std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 0);
+        std::fill(second.Data() + b, second.Data() + e, 0);
+    });
     s.nEdge = 3 * nf;
     Set_Progress(95);
     log_count(s.nEdge);
 
     // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
     Set_Progress(95);
-    if (nf < 1 || !Bucket_Edges(s, nf, first, second)) {
+    std::vector<int> further; // raw edges (from 0) of the triangles past the first two on an edge
+    if (nf >= 1 && Bucket_Edges(s, nf, first, second, further)) {
+        Set_Progress(100);
+        Parallel_Runs(s.nEdge, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 1);
+        });
+        log_count(s.nEdge);
+    } else {
         for (int i = 1; i <= nf; ++i) {
             for (int k = 0; k < 3; ++k) {
                 const int e = 3 * i - 2 + k;
@@ -225,33 +400,39 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
         for (int i = 1; i <= s.nEdge; ++i) first(i) = i;
         int singles = 0;
         Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
-    }
-    Set_Progress(100);
-    for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
-    log_count(s.nEdge);
+        Set_Progress(100);
+        for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
+        log_count(s.nEdge);
 
-    for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(i);
+        for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(i);
 
-    // The first two triangles on an edge are its sides; each further one marks it.
-    for (int j = 1; j <= nf; ++j) {
-        for (int k = 1; k <= 3; ++k) {
-            const int e = std::abs(s.Face_Edge(3 * (j - 1) + k));
-            if (s.Edge_Face(2 * e - 1) == 0) {
-                s.Edge_Face(2 * e - 1) = j;
-            } else if (s.Edge_Face(2 * e) == 0) {
-                s.Edge_Face(2 * e) = j;
-            } else {
-                ++s.nMulti;
-                s.Edge_Type(e) = STL_EDGE_NONMANIFOLD;
-                if (log_triangle) {
-                    Log_Write_Values("T3.Face", {double(s.Face(3 * j - 2)), double(s.Face(3 * j - 1)),
-                                                 double(s.Face(3 * j))});
-                    Log_Write_Values("T3.Edge", {double(s.Face_Edge(3 * j - 2)),
-                                                 double(s.Face_Edge(3 * j - 1)), double(s.Face_Edge(3 * j))});
-                }
-                Log_Write_Values("T3.Edge -> E2.Face", {double(e), double(STL_EDGE_NONMANIFOLD)});
+        // The first two triangles on an edge are its sides.
+        for (int j = 1; j <= nf; ++j) {
+            for (int k = 1; k <= 3; ++k) {
+                const int e = std::abs(s.Face_Edge(3 * (j - 1) + k));
+                if (s.Edge_Face(2 * e - 1) == 0)
+                    s.Edge_Face(2 * e - 1) = j;
+                else if (s.Edge_Face(2 * e) == 0)
+                    s.Edge_Face(2 * e) = j;
+                else
+                    further.push_back(3 * (j - 1) + k - 1);
             }
         }
+    }
+
+    // Each further triangle on an edge marks it.
+    for (const int raw : further) {
+        const int j = raw / 3 + 1;
+        const int e = std::abs(s.Face_Edge(raw + 1));
+        ++s.nMulti;
+        s.Edge_Type(e) = STL_EDGE_NONMANIFOLD;
+        if (log_triangle) {
+            Log_Write_Values("T3.Face",
+                             {double(s.Face(3 * j - 2)), double(s.Face(3 * j - 1)), double(s.Face(3 * j))});
+            Log_Write_Values("T3.Edge", {double(s.Face_Edge(3 * j - 2)), double(s.Face_Edge(3 * j - 1)),
+                                         double(s.Face_Edge(3 * j))});
+        }
+        Log_Write_Values("T3.Edge -> E2.Face", {double(e), double(STL_EDGE_NONMANIFOLD)});
     }
 }
 
@@ -274,25 +455,36 @@ void Move_Triangle(STL_Model_T3& t, int j, int k) {
 // all different already.
 void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) {
     const int n = v.nXYZ;
-    std::vector<int> number(static_cast<std::size_t>(n)), at;
+    std::vector<int> number, at;
     int d = n;
+    std::vector<float> points;
     if (distinct) {
-        for (int i = 0; i < n; ++i) number[i] = i + 1;
-        at = number;
-        for (int& a : at) --a;
+        points.resize(3 * static_cast<std::size_t>(n));
+        Parallel_Runs(3 * static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::copy(v.XYZ.Data() + b, v.XYZ.Data() + e, points.data() + b);
+        });
     } else {
+        number.resize(static_cast<std::size_t>(n));
         d = Hash_Equal_Rows_R4(v.XYZ.Data(), n, 3, number.data(), at);
+        points.resize(3 * static_cast<std::size_t>(d));
+        for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, points.begin() + 3 * k);
     }
-    std::vector<float> points(3 * static_cast<std::size_t>(d));
-    for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, points.begin() + 3 * k);
     std::vector<int> rank(static_cast<std::size_t>(d)), order(static_cast<std::size_t>(d)),
         flags(static_cast<std::size_t>(d));
-    for (int k = 0; k < d; ++k) rank[k] = k + 1;
-    Sort_Rows_R4(rank.data(), order.data(), points.data(), d, 3);
+    Parallel_Runs(d, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t k = b; k < e; ++k) rank[static_cast<std::size_t>(k)] = static_cast<int>(k + 1);
+    });
+    Sort_Distinct_Rows_R4(rank.data(), order.data(), points.data(), d, 3);
     int groups = d, singles = 0;
     Group_Near_Rows_R4(rank.data(), flags.data(), points.data(), tol, groups, singles, 3);
-    for (int i = 1; i <= n; ++i) first(i) = rank[number[i - 1] - 1];
-    std::copy_n(points.begin(), 3 * static_cast<std::size_t>(groups), v.XYZ.Data());
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i)
+            first.Data()[i] =
+                rank[distinct ? static_cast<std::size_t>(i) : static_cast<std::size_t>(number[i] - 1)];
+    });
+    Parallel_Runs(3 * static_cast<std::int64_t>(groups), 65536, [&](int, std::int64_t b, std::int64_t e) {
+        std::copy(points.data() + b, points.data() + e, v.XYZ.Data() + b);
+    });
     v.nXYZ = groups;
 }
 
@@ -301,17 +493,94 @@ void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) 
 void Drop_Unused_Vertices(STL_Model& model, Array_I4& first) {
     STL_Model_V3& v = model.V3;
     STL_Model_T3& t = model.T3;
-    for (int i = 1; i <= v.nXYZ; ++i) first(i) = 0;
-    for (int i = 1; i <= 3 * t.nFace; ++i) first(t.Face(i)) = 1;
-    int kept = 0;
-    for (int i = 1; i <= v.nXYZ; ++i) {
-        if (first(i) == 0) continue;
-        first(i) = ++kept;
-        if (kept != i) std::copy_n(v.XYZ.At(3 * i - 2), 3, v.XYZ.At(3 * kept - 2));
+    const std::int64_t corners = 3 * static_cast<std::int64_t>(t.nFace);
+    std::int32_t* used = first.Data();
+    std::int32_t* face = t.Face.Data();
+    Parallel_Runs(v.nXYZ, 65536,
+                  [&](int, std::int64_t b, std::int64_t e) { std::fill(used + b, used + e, 0); });
+    Parallel_Runs(corners, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i)
+            std::atomic_ref<std::int32_t>(used[face[i] - 1]).store(1, std::memory_order_relaxed);
+    });
+    std::atomic<bool> all{true};
+    Parallel_Runs(v.nXYZ, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        if (std::find(used + b, used + e, 0) != used + e) all = false;
+    });
+    if (!all) {
+        int kept = 0;
+        for (int i = 1; i <= v.nXYZ; ++i) {
+            if (first(i) == 0) continue;
+            first(i) = ++kept;
+            if (kept != i) std::copy_n(v.XYZ.At(3 * i - 2), 3, v.XYZ.At(3 * kept - 2));
+        }
+        Parallel_Runs(corners, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t i = b; i < e; ++i) face[i] = used[face[i] - 1];
+        });
+        v.nXYZ = kept;
     }
-    for (int i = 1; i <= 3 * t.nFace; ++i) t.Face(i) = first(t.Face(i));
-    v.nXYZ = kept;
-    for (int i = 1; i <= v.nXYZ; ++i) v.Type(i) = 1;
+    // Every vertex kept in place keeps its number.
+    Parallel_Runs(v.nXYZ, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        std::fill(v.Type.Data() + b, v.Type.Data() + e, 1);
+    });
+}
+
+// list(x) = the largest i for which x is one of the `per` entries of item i (from 1), items in
+// 1 .. n of rows; every entry of list in 1 .. count is met by some item. Items in ascending order of
+// their smallest entry (edges and triangles after the grouping) hold each x as smallest entry in one
+// block, after every item that holds x otherwise: the end of that block is the answer, and only an x
+// that is nobody's smallest entry needs the items walked for it. Any other order: each part of the
+// entries walks all items.
+void Last_Item_At(std::int32_t* list, int count, const std::int32_t* rows, int n, int per) {
+    auto low = [&](std::int64_t i) {
+        const std::int32_t* r = rows + per * i;
+        return per == 2 ? std::min(r[0], r[1]) : std::min({r[0], r[1], r[2]});
+    };
+    std::atomic<bool> ascending{true};
+    Parallel_Runs(n - 1, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i)
+            if (low(i + 1) < low(i)) {
+                ascending = false;
+                return;
+            }
+    });
+    if (!ascending) {
+        const int parts = std::min(Parallel_Run_Count(count, 65536), Parallel_Threads());
+        const std::int64_t entries = static_cast<std::int64_t>(per) * n;
+        Parallel_Parts(parts, [&](int r) {
+            const auto b = static_cast<std::uint32_t>(Parallel_Run_Begin(count, parts, r));
+            const auto size = static_cast<std::uint32_t>(Parallel_Run_Begin(count, parts, r + 1)) - b;
+            for (std::int64_t q = 0; q < entries; ++q) {
+                const std::uint32_t x = static_cast<std::uint32_t>(rows[q] - 1) - b;
+                if (x < size) list[b + x] = static_cast<std::int32_t>(q / per + 1);
+            }
+        });
+        return;
+    }
+    Parallel_Runs(count, 65536,
+                  [&](int, std::int64_t b, std::int64_t e) { std::fill(list + b, list + e, 0); });
+    // The ends of the blocks: one writer per x.
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i) {
+            const std::int32_t x = low(i);
+            if (i + 1 == n || low(i + 1) != x) list[x - 1] = static_cast<std::int32_t>(i + 1);
+        }
+    });
+    std::vector<std::uint8_t> open(static_cast<std::size_t>(count));
+    Parallel_Runs(count, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t x = b; x < e; ++x) open[static_cast<std::size_t>(x)] = list[x] == 0;
+    });
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i)
+            for (int q = 0; q < per; ++q) {
+                const std::int32_t x = rows[per * i + q];
+                if (!open[static_cast<std::size_t>(x) - 1]) continue;
+                std::atomic_ref<std::int32_t> at(list[x - 1]);
+                std::int32_t old = at.load(std::memory_order_relaxed);
+                const auto item = static_cast<std::int32_t>(i + 1);
+                while (old < item && !at.compare_exchange_weak(old, item, std::memory_order_relaxed)) {
+                }
+            }
+    });
 }
 
 } // namespace
@@ -347,32 +616,47 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     const int old_vertices = v.nXYZ;
     Merge_Corners(v, model.Tol, distinct_corners, first);
     // A corner naming no vertex becomes 0; its triangle is dropped below.
-    for (int i = 1; i <= 3 * t.nFace; ++i) {
-        const std::int32_t a = t.Face(i);
-        t.Face(i) = a >= 1 && a <= old_vertices ? first(a) : 0;
-    }
+    std::atomic<bool> all_kept{true};
+    Parallel_Runs(t.nFace, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        std::int32_t* face = t.Face.Data();
+        bool kept = true;
+        for (std::int64_t j = b; j < e; ++j) {
+            std::int32_t* f = face + 3 * j;
+            for (int q = 0; q < 3; ++q) f[q] = f[q] >= 1 && f[q] <= old_vertices ? first.Data()[f[q] - 1] : 0;
+            kept = kept && t.Type.Data()[j] >= 0 && f[0] != 0 && f[1] != 0 && f[2] != 0 && f[0] != f[1] &&
+                   f[1] != f[2] && f[2] != f[0];
+        }
+        if (!kept) all_kept = false;
+    });
 
     // Deleted, degenerate and invalid triangles go.
-    int kept = 0;
-    for (int j = 1; j <= t.nFace; ++j) {
-        const std::int32_t a = t.Face(3 * j - 2), b = t.Face(3 * j - 1), c = t.Face(3 * j);
-        if (t.Type(j) < 0 || a == 0 || b == 0 || c == 0 || a == b || b == c || c == a) continue;
-        if (++kept != j) Move_Triangle(t, j, kept);
+    if (!all_kept) {
+        int kept = 0;
+        for (int j = 1; j <= t.nFace; ++j) {
+            const std::int32_t a = t.Face(3 * j - 2), b = t.Face(3 * j - 1), c = t.Face(3 * j);
+            if (t.Type(j) < 0 || a == 0 || b == 0 || c == 0 || a == b || b == c || c == a) continue;
+            if (++kept != j) Move_Triangle(t, j, kept);
+        }
+        t.nFace = kept;
     }
-    t.nFace = kept;
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(t.nFace)});
 
     // Triangles on the same three vertices become one, with orientation and normal of the last.
     const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
-        std::vector<float> normals(t.Norm.Data(), t.Norm.Data() + 3 * static_cast<std::size_t>(t.nFace));
-        for (int g = 1; g <= distinct; ++g) {
-            const int j = std::abs(first(g));
-            for (int q = 0; q < 3; ++q)
-                t.Norm(3 * g - 2 + q) = normals[3 * static_cast<std::size_t>(j - 1) + q];
-            t.Type(g) = 1;
-        }
+        std::vector<float> normals(3 * static_cast<std::size_t>(t.nFace));
+        Parallel_Runs(3 * static_cast<std::int64_t>(t.nFace), 65536,
+                      [&](int, std::int64_t b, std::int64_t e) {
+                          std::copy(t.Norm.Data() + b, t.Norm.Data() + e, normals.data() + b);
+                      });
+        Parallel_Runs(distinct, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t g = b; g < e; ++g) {
+                const int j = std::abs(first.Data()[g]);
+                std::copy_n(normals.data() + 3 * static_cast<std::size_t>(j - 1), 3, t.Norm.Data() + 3 * g);
+                t.Type.Data()[g] = 1;
+            }
+        });
     }
     t.nFace = distinct;
     Drop_Unused_Vertices(model, first);
@@ -385,16 +669,10 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
 
-    // One edge and one triangle per vertex: the highest-numbered ones.
-    for (int i = 1; i <= e.nEdge; ++i) {
-        if (e.Type(i) < 0) continue;
-        v.Edge(e.Edge(2 * i - 1)) = i;
-        v.Edge(e.Edge(2 * i)) = i;
-    }
-    for (int i = 1; i <= t.nFace; ++i) {
-        if (t.Type(i) < 0) continue;
-        for (int q = 0; q < 3; ++q) v.Face(t.Face(3 * i - 2 + q)) = i;
-    }
+    // One edge and one triangle per vertex: the highest-numbered ones (every vertex is on a triangle
+    // now, and no edge or triangle is deleted).
+    Last_Item_At(v.Edge.Data(), v.nXYZ, e.Edge.Data(), e.nEdge, 2);
+    Last_Item_At(v.Face.Data(), v.nXYZ, t.Face.Data(), t.nFace, 3);
 
     Log_Write_Values("Model.V3.nXYZ -STL_Compact", {double(v.nXYZ)});
     Log_Write_Values("Model.E2.nEdge-STL_Compact", {double(e.nEdge)});

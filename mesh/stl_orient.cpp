@@ -1,12 +1,14 @@
 #include "mesh/stl_orient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "base/parallel_parts.h"
 #include "base/vector.h"
 #include "platform/hooks.h"
 
@@ -64,27 +66,39 @@ struct Orient_Queue {
     }
 };
 
-// Triangles joined across shared edges, as one set per connected piece (path-halving union-find).
+// Triangles joined across shared edges, as one set per connected piece: a union-find whose joins may
+// run on several threads at once (each root is linked below a smaller one by an atomic exchange, so
+// the pieces come out the same whatever the order of the joins).
 class Pieces {
 public:
     explicit Pieces(int n) : parent_(static_cast<std::size_t>(n) + 1) {
-        for (int i = 0; i <= n; ++i) parent_[i] = i;
+        Parallel_Runs(n + 1, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t i = b; i < e; ++i) parent_[static_cast<std::size_t>(i)] = static_cast<int>(i);
+        });
     }
     int Find(int i) {
-        while (parent_[i] != i) {
-            parent_[i] = parent_[parent_[i]];
-            i = parent_[i];
+        for (;;) {
+            int p = Parent(i).load(std::memory_order_relaxed);
+            if (p == i) return i;
+            const int g = Parent(p).load(std::memory_order_relaxed);
+            // g is an ancestor of i for good: links are only ever made from roots.
+            if (g != p) Parent(i).store(g, std::memory_order_relaxed);
+            i = g;
         }
-        return i;
     }
     void Join(int a, int b) {
-        a = Find(a);
-        b = Find(b);
-        if (a < b) std::swap(a, b);
-        parent_[a] = b;
+        for (;;) {
+            a = Find(a);
+            b = Find(b);
+            if (a == b) return;
+            if (a < b) std::swap(a, b);
+            int expected = a;
+            if (Parent(a).compare_exchange_strong(expected, b, std::memory_order_relaxed)) return;
+        }
     }
 
 private:
+    std::atomic_ref<int> Parent(int i) { return std::atomic_ref<int>(parent_[static_cast<std::size_t>(i)]); }
     std::vector<int> parent_;
 };
 
@@ -99,28 +113,40 @@ bool Consistent_Pieces(const STL_Model& model, Pieces& pieces) {
     const std::int32_t* sides = model.E2.Face.Data();
     if (model.T3.Face.Count() < 3 * nf || model.T3.Edge.Count() < 3 * nf || model.E2.Face.Count() < 2 * ne)
         return false;
-    for (int t = 1; t <= nf; ++t) {
-        const std::int32_t* c = face + 3 * static_cast<std::ptrdiff_t>(t - 1);
-        for (int s = 0; s < 3; ++s) {
-            const int e = slot[3 * static_cast<std::ptrdiff_t>(t - 1) + s];
-            if (e < 1 || e > ne) continue;
-            const int f1 = sides[2 * static_cast<std::ptrdiff_t>(e) - 2],
-                      f2 = sides[2 * static_cast<std::ptrdiff_t>(e) - 1];
-            if (f1 != t && f2 != t) return false;
-            const int d = f1 == t ? f2 : f1;
-            if (d < 1 || d > nf) continue;
-            if (d == t) return false;
-            // d must run the edge from corner s + 1 back to corner s, in the slot that names it.
-            const std::int32_t q = c[s], p = c[(s + 1) % 3];
-            const std::int32_t* dc = face + 3 * static_cast<std::ptrdiff_t>(d - 1);
-            int r = -1;
-            for (int j = 0; j < 3; ++j)
-                if (dc[j] == p && dc[(j + 1) % 3] == q) r = j;
-            if (r < 0 || slot[3 * static_cast<std::ptrdiff_t>(d - 1) + r] != e) return false;
-            if (d < t) pieces.Join(t, d);
+    std::atomic<bool> consistent{true};
+    Parallel_Runs(nf, 32768, [&](int, std::int64_t from, std::int64_t to) {
+        for (int t = static_cast<int>(from) + 1; t <= to && consistent.load(std::memory_order_relaxed); ++t) {
+            const std::int32_t* c = face + 3 * static_cast<std::ptrdiff_t>(t - 1);
+            for (int s = 0; s < 3; ++s) {
+                const int e = slot[3 * static_cast<std::ptrdiff_t>(t - 1) + s];
+                if (e < 1 || e > ne) continue;
+                const int f1 = sides[2 * static_cast<std::ptrdiff_t>(e) - 2],
+                          f2 = sides[2 * static_cast<std::ptrdiff_t>(e) - 1];
+                if (f1 != t && f2 != t) {
+                    consistent = false;
+                    return;
+                }
+                const int d = f1 == t ? f2 : f1;
+                if (d < 1 || d > nf) continue;
+                if (d == t) {
+                    consistent = false;
+                    return;
+                }
+                // d must run the edge from corner s + 1 back to corner s, in the slot that names it.
+                const std::int32_t q = c[s], p = c[(s + 1) % 3];
+                const std::int32_t* dc = face + 3 * static_cast<std::ptrdiff_t>(d - 1);
+                int r = -1;
+                for (int j = 0; j < 3; ++j)
+                    if (dc[j] == p && dc[(j + 1) % 3] == q) r = j;
+                if (r < 0 || slot[3 * static_cast<std::ptrdiff_t>(d - 1) + r] != e) {
+                    consistent = false;
+                    return;
+                }
+                if (d < t) pieces.Join(t, d);
+            }
         }
-    }
-    return true;
+    });
+    return consistent;
 }
 
 } // namespace
@@ -290,17 +316,28 @@ void STL_Orient_Model(STL_Model& model) {
                 if (dc[j] == c[s] && dc[(j + 1) % 3] == c[(s + 1) % 3]) turn = -1;
         }
         const int root = pieces.Find(seed);
-        int reached = 0, shown = INT_MIN;
-        for (int k = 1; k <= nf; ++k) {
-            if (k == seed || pieces.Find(k) != root) continue;
-            Orient_Flag(k) = static_cast<std::int8_t>(turn);
-            ++reached;
-            // The spread's progress: the percentage of triangles reached.
-            const int percent = static_cast<int>(100LL * reached / nf);
-            if (percent != shown) {
-                shown = percent;
-                Set_Progress(percent);
+        // The triangles of the seed's piece take its turn, counted per run for the progress.
+        const int runs = Parallel_Run_Count(nf, 65536);
+        std::vector<int> in_run(static_cast<std::size_t>(runs), 0);
+        Parallel_Parts(runs, [&](int r) {
+            int count = 0;
+            for (std::int64_t k = Parallel_Run_Begin(nf, runs, r) + 1,
+                              k_end = Parallel_Run_Begin(nf, runs, r + 1);
+                 k <= k_end; ++k) {
+                if (k == seed || pieces.Find(static_cast<int>(k)) != root) continue;
+                Orient_Flag(static_cast<int>(k)) = static_cast<std::int8_t>(turn);
+                ++count;
             }
+            in_run[static_cast<std::size_t>(r)] = count;
+        });
+        // The spread's progress: the percentages of triangles reached, as they rise.
+        std::int64_t reached = 0;
+        for (const int count : in_run) reached += count;
+        for (std::int64_t c = 1; c <= reached;) {
+            const auto percent = static_cast<int>(100 * c / nf);
+            Set_Progress(percent);
+            // The first count that shows the next percentage.
+            c = std::max(c + 1, ((percent + 1) * static_cast<std::int64_t>(nf) + 99) / 100);
         }
     }
     for (int k = 1; k <= nf; ++k)
