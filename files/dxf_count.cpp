@@ -158,32 +158,49 @@ void DXF_Count_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row, 
 void DXF_Count_Entities(DXF_File& file, std::int32_t& row) {
     std::int32_t nLayer = 0, nInsert = 0, nPoint = 0, nLine = 0, nArc = 0, nCircle = 0, nPLine = 0,
                  nSpline = 0;
+    // The lines are looked at where they lie, without copying them; text is the polyline counts'
+    // buffer.
     std::string text;
-    if (!DXF_Read_Line(file, text, row)) {
+    std::string_view line;
+    const auto next = [&]() {
+        ++row;
+        if (file.Next >= file.Lines.size()) {
+            row = -row;
+            return false;
+        }
+        if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
+        line = file.Lines[file.Next++].substr(0, DXF_TEXT_LINE);
+        return true;
+    };
+    if (!next()) {
         DXF_Rewind(file);
         return;
     }
-    while (!DXF_Starts(text, "EOF")) {
-        const std::string_view word = DXF_Trim(text);
-        if (word == "LAYER")
+    while (!DXF_Starts(line, "EOF")) {
+        const std::string_view word = DXF_Trim(line);
+        // Codes and numbers, most of the lines, name no keyword.
+        const bool named = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+        if (!named) {
+        } else if (word == "LAYER") {
             ++nLayer;
-        else if (word == "INSERT")
+        } else if (word == "INSERT") {
             ++nInsert;
-        else if (word == "POINT")
+        } else if (word == "POINT") {
             ++nPoint;
-        else if (word == "LINE")
+        } else if (word == "LINE") {
             ++nLine;
-        else if (word == "ARC")
+        } else if (word == "ARC") {
             ++nArc;
-        else if (word == "CIRCLE")
+        } else if (word == "CIRCLE") {
             ++nCircle;
-        else if (word == "SPLINE")
+        } else if (word == "SPLINE") {
             ++nSpline;
-        else if (word == "POLYLINE")
+        } else if (word == "POLYLINE") {
             DXF_Count_Polyline(file, text, row, nLine, nArc, nPLine);
-        else if (word == "LWPOLYLINE")
+        } else if (word == "LWPOLYLINE") {
             DXF_Count_LWPolyline(file, text, row, nLine, nArc, nPLine);
-        if (row < 0 || !DXF_Read_Line(file, text, row)) {
+        }
+        if (row < 0 || !next()) {
             DXF_Rewind(file);
             return;
         }

@@ -94,7 +94,7 @@ void DXF_Entity_Arc(DXF_File& file, std::string& text, std::int32_t& row, std::s
     double c[9];
     if (!Read_Curve(file, text, row, ARC, c, g.nArc, DXF_Find_Same_Arc, g.Data)) return;
     const std::int32_t n = g.nArc + 1;
-    if (!g.Used.Allocated() || n > g.Used.Count()) DXF_Resize_Arc(g, n + 100);
+    if (n > g.Used.Count()) DXF_Resize_Arc(g, DXF_Grown_Capacity(n, g.Used.Count()));
     g.nArc = n;
     for (int k = 0; k < 9; ++k) g.Data(9 * n - 8 + k) = c[k];
 }
@@ -107,7 +107,7 @@ void DXF_Entity_Circle(DXF_File& file, std::string& text, std::int32_t& row, std
     double c[9];
     if (!Read_Curve(file, text, row, CIRCLE, c, g.nCircle, DXF_Find_Same_Circle, g.Data)) return;
     const std::int32_t n = g.nCircle + 1;
-    if (!g.Used.Allocated() || n > g.Used.Count()) DXF_Resize_Circle(g, n + 100);
+    if (n > g.Used.Count()) DXF_Resize_Circle(g, DXF_Grown_Capacity(n, g.Used.Count()));
     g.nCircle = n;
     for (int k = 0; k < 9; ++k) g.Data(9 * n - 8 + k) = c[k];
 }

@@ -42,7 +42,7 @@ void DXF_Entity_Point(DXF_File& file, std::string& text, std::int32_t& row, std:
         }
     }
     const std::int32_t n = g.nPoint + 1;
-    if (!g.Used.Allocated() || n > g.Used.Count()) DXF_Resize_Point(g, n + 100);
+    if (n > g.Used.Count()) DXF_Resize_Point(g, DXF_Grown_Capacity(n, g.Used.Count()));
     g.nPoint = n;
     for (int k = 0; k < 3; ++k) g.Data(3 * n - 2 + k) = p[k];
 }
@@ -84,7 +84,7 @@ void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::
         return;
     }
     const std::int32_t n = g.nLine + 1;
-    if (!g.Used.Allocated() || n > g.Used.Count()) DXF_Resize_Line(g, n + 100);
+    if (n > g.Used.Count()) DXF_Resize_Line(g, DXF_Grown_Capacity(n, g.Used.Count()));
     g.nLine = n;
     for (int k = 0; k < 6; ++k) g.Data(6 * n - 5 + k) = l[k];
 }

@@ -1,27 +1,148 @@
 #include "files/dxf_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "base/text_helpers.h"
+#include "files/dxf_text_code.h"
+#include "platform/hooks.h"
 #include "platform/log.h"
+
+namespace {
+
+// The value of a line without its leading blanks and trailing blanks or tabs.
+std::string_view Trimmed_Value(std::string_view line) {
+    std::size_t a = 0, b = line.size();
+    while (a < b && line[a] == ' ') ++a;
+    while (b > a && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+    return line.substr(a, b - a);
+}
+
+// A free-format integer or real as the value lines of most files write it, read without building a
+// text; anything else (a sign "+", a "D" exponent, a second field) goes to the general readers.
+bool Fast_Int(std::string_view line, int& value) {
+    const std::string_view v = Trimmed_Value(line);
+    if (v.empty()) return false;
+    const std::from_chars_result r = std::from_chars(v.data(), v.data() + v.size(), value);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+bool Fast_Real(std::string_view line, double& value) {
+    const std::string_view v = Trimmed_Value(line);
+    if (v.empty()) return false;
+    // Only plain decimal forms: from_chars would also take "inf", "nan" and hexadecimal digits.
+    const char c = v.front();
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '.')) return false;
+    const char* last = v.data() + v.size();
+    const std::from_chars_result r = std::from_chars(v.data(), last, value, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
+}
+
+// Value type of the codes 0 .. 1071 (0 for a code outside the known ranges).
+struct Code_Types {
+    std::int8_t Type[1072];
+    Code_Types() {
+        struct Range {
+            int First, Last, Type;
+        };
+        static constexpr Range ranges[] = {
+            {0, 9, 3},     {10, 59, 2},   {60, 79, 1},    {90, 99, 1},     {100, 100, 3},
+            {102, 102, 3}, {105, 105, 3}, {110, 149, 2},  {160, 179, 1},   {210, 239, 2},
+            {270, 289, 1}, {290, 369, 3}, {370, 389, 1},  {390, 399, 3},   {400, 409, 1},
+            {410, 419, 3}, {420, 429, 1}, {430, 439, 3},  {440, 449, 1},   {450, 459, 3},
+            {460, 469, 2}, {470, 481, 3}, {999, 1009, 3}, {1010, 1059, 2}, {1060, 1071, 1},
+        };
+        std::fill(std::begin(Type), std::end(Type), std::int8_t{0});
+        for (const Range& r : ranges)
+            for (int c = r.First; c <= r.Last; ++c) Type[c] = static_cast<std::int8_t>(r.Type);
+    }
+};
+
+const Code_Types CODE_TYPES;
+
+// Layer names of the record for the layer filter, looked up by hashing; rebuilt when the record was
+// freed or its layer list changed length or place.
+struct Layer_Lookup {
+    std::uint32_t Generation = 0;
+    std::int32_t nLayer = -1;
+    const void* Names = nullptr;
+    std::unordered_map<std::string, std::int32_t> First; // name -> first entry of that name
+};
+
+Layer_Lookup LAYERS;
+
+const Layer_Lookup& Layers_Of(const DXF_Record& record) {
+    const DXF_Layer_Group& g = record.Layer;
+    if (LAYERS.Generation == record.Generation && LAYERS.nLayer == g.nLayer &&
+        LAYERS.Names == g.Layer_Name.Data())
+        return LAYERS;
+    LAYERS.Generation = record.Generation;
+    LAYERS.nLayer = g.nLayer;
+    LAYERS.Names = g.Layer_Name.Data();
+    LAYERS.First.clear();
+    for (std::int32_t i = 1; i <= g.nLayer && i <= g.Layer_Name.Upper(); ++i) {
+        const std::string_view entry = g.Layer_Name(i).View();
+        if (!entry.empty()) LAYERS.First.emplace(std::string(entry), i);
+    }
+    return LAYERS;
+}
+
+} // namespace
+
+bool DXF_Is_Binary(std::string_view content) { return DXF_Starts(content, DXF_BINARY_SENTINEL); }
+
+void DXF_Line_Table::Clear() {
+    Start_.clear();
+    Text_ = nullptr;
+}
+
+void DXF_Line_Table::Split(std::string_view all) {
+    Clear();
+    if (all.size() >= 0xFFFFFFFEull) return;
+    Text_ = all.data();
+    // A DXF line holds some ten characters on average: enough room for most files at once.
+    Start_.reserve(all.size() / 8 + 16);
+    const char* p = all.data();
+    const char* const end = p + all.size();
+    // Lines end in LF (a CR before it dropped); a file without any LF has its lines ended by CR.
+    Crlf_ = std::memchr(p, '\n', all.size()) != nullptr;
+    const char stop = Crlf_ ? '\n' : '\r';
+    while (p < end) {
+        Start_.push_back(static_cast<std::uint32_t>(p - all.data()));
+        const char* q = static_cast<const char*>(std::memchr(p, stop, static_cast<std::size_t>(end - p)));
+        if (!q) {
+            p = end + 1;
+            break;
+        }
+        p = q + 1;
+    }
+    if (!Start_.empty()) Start_.push_back(static_cast<std::uint32_t>(p - all.data()));
+}
 
 void DXF_File_Load(DXF_File& file, std::string content) {
     file.Content = std::move(content);
-    file.Lines.clear();
     file.Next = 0;
+    file.Blocks.clear();
+    file.Block_Index.clear();
+    file.Blocks_Indexed = false;
+    file.Progress_Shown = -1;
     std::string_view all(file.Content);
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        std::size_t stop = end == std::string_view::npos ? all.size() : end;
-        std::string_view line = all.substr(start, stop - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        file.Lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    if (DXF_Starts(all, "\xEF\xBB\xBF")) all.remove_prefix(3);
+    file.Lines.Split(all);
+}
+
+void DXF_Show_Progress(DXF_File& file) {
+    if (file.Progress_Span <= 0 || file.Lines.empty()) return;
+    const int percent = file.Progress_Base + static_cast<int>(static_cast<double>(file.Progress_Span) *
+                                                              static_cast<double>(file.Next) /
+                                                              static_cast<double>(file.Lines.size()));
+    if (percent == file.Progress_Shown) return;
+    file.Progress_Shown = percent;
+    Set_Progress(std::max(1, std::min(percent, 99)));
 }
 
 void DXF_Rewind(DXF_File& file) { file.Next = 0; }
@@ -33,18 +154,16 @@ std::string_view DXF_Trim(std::string_view text) {
     return text.substr(a, b - a);
 }
 
-bool DXF_Starts(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool DXF_Read_Line(DXF_File& file, std::string& text, std::int32_t& row) {
     ++row;
     if (file.Next >= file.Lines.size()) {
         row = -row;
         return false;
     }
+    // Coarse progress: every 64 Ki lines.
+    if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
     std::string_view line = file.Lines[file.Next++];
-    text.assign(line.substr(0, DXF_TEXT_LINE));
+    text.assign(line.data(), std::min(line.size(), DXF_TEXT_LINE));
     return true;
 }
 
@@ -59,19 +178,31 @@ bool DXF_Step_Back(DXF_File& file, std::int32_t& row) {
 }
 
 bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row) {
-    std::string line;
-    if (!DXF_Read_Line(file, line, row)) return false;
-    std::optional<int> value = Str_Read_Int(std::span<const char>(line.data(), line.size()));
-    if (!value) {
+    ++row;
+    if (file.Next >= file.Lines.size()) {
         row = -row;
         return false;
     }
-    code = *value;
+    if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
+    const std::string_view line = file.Lines[file.Next++];
+    int value = 0;
+    if (Fast_Int(line, value)) {
+        code = value;
+        return true;
+    }
+    const std::string_view cut = line.substr(0, DXF_TEXT_LINE);
+    std::optional<int> general = Str_Read_Int(std::span<const char>(cut.data(), cut.size()));
+    if (!general) {
+        row = -row;
+        return false;
+    }
+    code = *general;
     return true;
 }
 
 bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_t& row) {
     if (!DXF_Read_Line(file, text, row)) return false;
+    if (Fast_Real(text, value)) return true;
     std::optional<double> v = Str_Read_Real(std::span<const char>(text.data(), text.size()));
     if (!v) {
         row = -row;
@@ -83,6 +214,11 @@ bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_
 
 bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::int32_t& row) {
     if (!DXF_Read_Line(file, text, row)) return false;
+    int fast = 0;
+    if (Fast_Int(text, fast)) {
+        value = fast;
+        return true;
+    }
     std::optional<int> v = Str_Read_Int(std::span<const char>(text.data(), text.size()));
     if (!v) {
         row = -row;
@@ -92,22 +228,19 @@ bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::i
     return true;
 }
 
+bool DXF_Parse_Real(std::string_view text, double& value) {
+    if (Fast_Real(text, value)) return true;
+    const std::string_view cut = text.substr(0, DXF_TEXT_LINE);
+    std::optional<double> v = Str_Read_Real(std::span<const char>(cut.data(), cut.size()));
+    if (!v) return false;
+    value = *v;
+    return true;
+}
+
 void DXF_Group_Code_Type(std::int32_t code, std::int32_t& type) {
-    struct Range {
-        std::int32_t First, Last, Type;
-    };
-    static constexpr Range ranges[] = {
-        {0, 9, 3},     {10, 59, 2},   {60, 79, 1},    {90, 99, 1},     {100, 100, 3},
-        {102, 102, 3}, {105, 105, 3}, {110, 149, 2},  {160, 179, 1},   {210, 239, 2},
-        {270, 289, 1}, {290, 369, 3}, {370, 389, 1},  {390, 399, 3},   {400, 409, 1},
-        {410, 419, 3}, {420, 429, 1}, {430, 439, 3},  {440, 449, 1},   {450, 459, 3},
-        {460, 469, 2}, {470, 481, 3}, {999, 1009, 3}, {1010, 1059, 2}, {1060, 1071, 1},
-    };
-    for (const Range& r : ranges) {
-        if (code >= r.First && code <= r.Last) {
-            type = r.Type;
-            return;
-        }
+    if (code >= 0 && code < 1072 && CODE_TYPES.Type[code] != 0) {
+        type = CODE_TYPES.Type[code];
+        return;
     }
     Log_Write(" Group Code = " + std::to_string(code));
     Log_Write(" Group Code Error !!(GCode-Sub)");
@@ -153,13 +286,19 @@ void DXF_Skip_Section(DXF_File& file, std::string& text, std::int32_t& row, std:
 }
 
 bool DXF_Layer_Off(const DXF_Record& record, std::string_view layer) {
-    std::string_view name = DXF_Trim(layer);
-    for (std::int32_t i = 1; i <= record.Layer.nLayer && i <= record.Layer.Layer_Name.Upper(); ++i) {
-        std::string_view entry = record.Layer.Layer_Name(i).View();
-        if (entry.empty() || entry != name) continue;
-        return i <= record.Layer.Show.Upper() && record.Layer.Show(i) < 0;
-    }
-    return false;
+    if (record.Layer.nLayer <= 0) return false;
+    const std::string name = DXF_Decode_Text(DXF_Trim(layer));
+    if (name.empty()) return false;
+    const Layer_Lookup& lookup = Layers_Of(record);
+    const auto found = lookup.First.find(name);
+    if (found == lookup.First.end()) return false;
+    const std::int32_t i = found->second;
+    return i <= record.Layer.Show.Upper() && record.Layer.Show(i) < 0;
+}
+
+bool DXF_Paper_Space(std::string_view value) {
+    int v = 0;
+    return Fast_Int(value, v) && v == 1;
 }
 
 void DXF_Skip_Entity(DXF_File& file, std::string& text, std::int32_t& row) {
@@ -195,8 +334,10 @@ bool DXF_Read_Entity(DXF_File& file, std::string& text, std::int32_t& row, const
         }
         if (!DXF_Read_Line(file, text, row)) return false;
         if (filter && code == 8 && !looked_up) {
-            off = DXF_Layer_Off(DXF, text);
+            if (DXF_Layer_Off(DXF, text)) off = true;
             looked_up = true;
+        } else if (code == 67 && DXF_Paper_Space(text)) {
+            off = true;
         }
     }
 }

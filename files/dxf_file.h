@@ -2,9 +2,10 @@
 // the row counter and the group-pair reading and writing.
 //
 // A DXF file is a sequence of group-code lines, each followed by one value line. Reading holds the
-// whole file in memory as lines (LF or CR LF), so the step back after a group code 0 and the rewinds
-// of the insert scans are index moves. Writing collects the lines; the file entry puts them on disk
-// through a temporary file only when everything was written.
+// whole file in memory as lines (LF, CR LF or a lone CR end a line; a UTF-8 byte-order mark in front
+// is dropped), so the step back after a group code 0 and the visits of block definitions are index
+// moves. Writing collects the lines; the file entry puts them on disk through a temporary file only
+// when everything was written.
 //
 // Row counter: the number of the last line read or written (the first line is 1). A failing read or
 // write replaces it by its negative and ends the routine; every caller hands a negative counter up
@@ -12,35 +13,95 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/dxf_module.h"
 
+struct DXF_Block_Content;
+
+// The lines of a file held in memory, as the positions where they start (four bytes a line).
+class DXF_Line_Table {
+public:
+    // Splits text (which must outlive the table) into lines: at LF (a CR before it dropped), or at
+    // CR in a text without any LF. Texts of 4 GiB or more are not split (no lines).
+    void Split(std::string_view text);
+    void Clear();
+    std::size_t size() const { return Start_.empty() ? 0 : Start_.size() - 1; }
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t i) const {
+        const std::uint32_t b = Start_[i];
+        std::uint32_t e = Start_[i + 1] - 1;
+        if (Crlf_ && e > b && Text_[e - 1] == '\r') --e;
+        return std::string_view(Text_ + b, e - b);
+    }
+
+private:
+    const char* Text_ = nullptr;
+    bool Crlf_ = true;
+    // Start of every line, then one more entry: one past the end of the text plus one.
+    std::vector<std::uint32_t> Start_;
+};
+
+// One block definition of the BLOCKS section, found while that section is read.
+struct DXF_Block_Def {
+    std::string Name;           // groups 2 / 3 of the BLOCK record, trimmed, text codes decoded
+    double Base[3] = {0, 0, 0}; // base point, groups 10, 20, 30
+    std::size_t First_Line = 0; // index of the group code line of its first entity (or of ENDBLK)
+    bool Off = false;           // on a layer that is off, or cut short by the end of its section
+    // Its entities as read once, for every insert that places the block (made on first use).
+    std::shared_ptr<DXF_Block_Content> Content;
+};
+
 // Longest value line kept in the text line; longer lines are cut.
 inline constexpr std::size_t DXF_TEXT_LINE = 255;
 
+// The lines refer into Content: a loaded file is neither copied nor moved.
 struct DXF_File {
+    DXF_File() = default;
+    DXF_File(const DXF_File&) = delete;
+    DXF_File& operator=(const DXF_File&) = delete;
     // Reading: the file's lines (line ends removed) and the index of the next line to read.
-    std::vector<std::string_view> Lines;
+    DXF_Line_Table Lines;
     std::size_t Next = 0;
     std::string Content; // storage behind Lines
     // Writing: the text written so far, every line ended by CR LF.
     std::string Out;
     // Handle counter of the writer: every entity written takes the next one.
     std::uint32_t Next_Handle = 0;
+    // Block definitions by name (the first definition that is not off), filled by the BLOCKS reader.
+    std::vector<DXF_Block_Def> Blocks;
+    std::unordered_map<std::string, std::size_t> Block_Index;
+    bool Blocks_Indexed = false; // the BLOCKS section has been read (or looked for)
+    // Progress of the read in progress: percent = Progress_Base + Progress_Span * line / lines.
+    int Progress_Base = 0;
+    int Progress_Span = 0;
+    int Progress_Shown = -1;
 };
 
-// Takes the text of a file to read: splits it into lines and positions at the first.
+// The first bytes of a DXF file in the binary form, which this reader does not read.
+inline constexpr std::string_view DXF_BINARY_SENTINEL = "AutoCAD Binary DXF";
+
+// Takes the text of a file to read: splits it into lines and positions at the first. A UTF-8
+// byte-order mark in front is dropped; LF, CR LF and a lone CR end a line.
 void DXF_File_Load(DXF_File& file, std::string content);
+// True when the text is a binary DXF file (it begins with DXF_BINARY_SENTINEL).
+bool DXF_Is_Binary(std::string_view content);
+// Reports through the progress hook how far the reading has come (in steps of one percent); the
+// reading routines call it now and then.
+void DXF_Show_Progress(DXF_File& file);
 // Back to the first line (the row counter is the caller's).
 void DXF_Rewind(DXF_File& file);
 
 // `text` without leading and trailing blanks (tabs count as blanks).
 std::string_view DXF_Trim(std::string_view text);
 // True when `text` starts with `prefix` (case-sensitive, first column).
-bool DXF_Starts(std::string_view text, std::string_view prefix);
+inline bool DXF_Starts(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // Reads the next line whole into `text` (cut to DXF_TEXT_LINE): row + 1; at the end of the file the
 // row counter is negated and false returned.
@@ -56,6 +117,8 @@ bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row);
 // line that is not such a number negates the row counter.
 bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_t& row);
 bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::int32_t& row);
+// A value line already read as text, as a free-format real (false when it is none).
+bool DXF_Parse_Real(std::string_view text, double& value);
 
 // Value type of a group code: 1 integer, 2 real, 3 text, by the ranges of the DXF format. A code
 // outside them is written to the log (" Group Code = <code>", " Group Code Error !!(GCode-Sub)") and
@@ -79,9 +142,13 @@ void DXF_Read_Vertex(DXF_File& file, std::string& text, DXF_Vertex& vertex, std:
 // when row is negative or mode is not "R".
 void DXF_Skip_Section(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
 
-// Layer filter of the entity readers: true when `layer` (trimmed) names a layer of the table whose
-// state is negative. Names are compared exactly, empty names skipped, the first equal name decides.
+// Layer filter of the entity readers: true when `layer` (trimmed, text codes decoded) names a layer of
+// the table whose state is negative. Names are compared exactly, empty names skipped, the first equal
+// name decides.
 bool DXF_Layer_Off(const DXF_Record& record, std::string_view layer);
+
+// Group 67 of an entity: a value of 1 puts the entity in paper space, which the reader leaves out.
+bool DXF_Paper_Space(std::string_view value);
 
 // A real as the entity writers write it: 15 significant digits, fixed notation when
 // 0.1 <= |x| < 1e15 ("1.00000000000000", "0.500000000000000", "360.000000000000"), else one digit
@@ -120,7 +187,8 @@ struct DXF_Real_Group {
 
 // The entity reader frame: reads the pairs of one entity up to its next group 0 and steps back over
 // that code. The groups listed in `reals` are read as numbers; with `filter`, group 8 runs the layer
-// filter and `off` becomes true when the entity lies on a layer that is off; every other value is
-// read as text. False, with the row counter negative, when a line could not be read.
+// filter and `off` becomes true when the entity lies on a layer that is off; `off` also becomes true
+// for an entity in paper space (group 67 = 1); every other value is read as text. False, with the
+// row counter negative, when a line could not be read.
 bool DXF_Read_Entity(DXF_File& file, std::string& text, std::int32_t& row, const DXF_Real_Group* reals,
                      int n_reals, bool filter, bool& off);

@@ -1,6 +1,7 @@
 #include "files/dxf_open.h"
 
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "files/dxf_count.h"
@@ -11,14 +12,31 @@
 
 namespace {
 
-const File_Kind DXF_Kind{"DXF", "", false, false};
+const File_Kind DXF_Kind{"DXF", "", false, true};
+
+// The file's text: taken over from the frame's string stream where it is one, else copied.
+std::string Whole_Text(std::istream& unit) {
+    if (auto* text = dynamic_cast<std::istringstream*>(&unit)) return std::move(*text).str();
+    return std::string(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>());
+}
 
 void Read_DXF(std::istream& unit, std::int32_t& row) {
     DXF_File file;
-    DXF_File_Load(file, std::string(std::istreambuf_iterator<char>(unit), std::istreambuf_iterator<char>()));
+    std::string text = Whole_Text(unit);
+    if (DXF_Is_Binary(text)) {
+        File_Illegal_Detail("Binary DXF is not read: save the drawing as ASCII DXF.", false);
+        row = -1;
+        return;
+    }
+    DXF_File_Load(file, std::move(text));
+    // Progress: the counting pass, the section pass, then the inserts (from 80 percent).
+    file.Progress_Base = 0;
+    file.Progress_Span = 20;
     row = 0;
     DXF_Count_Entities(file, row);
     if (row < 0) return;
+    file.Progress_Base = 20;
+    file.Progress_Span = 60;
     row = 0;
     DXF_Read_Sections(file, row);
 }

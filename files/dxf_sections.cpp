@@ -1,9 +1,12 @@
 #include "files/dxf_sections.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/text_helpers.h"
 #include "files/dxf_blocks.h"
+#include "files/dxf_same.h"
+#include "files/dxf_text_code.h"
 #include "platform/log.h"
 
 namespace {
@@ -20,18 +23,11 @@ bool Read_Pair_Type(DXF_File& file, std::int32_t& code, std::int32_t& type, std:
     return DXF_Read_Line(file, text, row);
 }
 
-// Reads pairs up to a value that starts with "ENDSEC".
-void Pass_Section(DXF_File& file, std::string& text, std::int32_t& row) {
-    std::int32_t code = 0, type = 0;
-    while (Read_Pair_Type(file, code, type, text, row)) {
-        if (DXF_Starts(text, "ENDSEC")) return;
-    }
-}
-
 } // namespace
 
 void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
     DXF.Check_Same = 1;
+    DXF_Same_Reset();
     std::string text;
     while (row >= 0 && !DXF_Starts(text, "EOF")) {
         std::int32_t code = 0, type = 0;
@@ -49,6 +45,8 @@ void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
         else if (name == "CLASSES" || name == "OBJECTS")
             DXF_Skip_Section(file, text, row, "R");
     }
+    // The duplicate search is over: its grids are not needed any longer.
+    DXF_Same_Reset();
     if (row >= 0 && DXF.Insert.nInsert >= 1) {
         // Block copies must not be dropped as duplicates of each other.
         DXF.Check_Same = 0;
@@ -116,7 +114,7 @@ void DXF_Table_Layer(DXF_File& file, std::string& text, std::int32_t& row, std::
             const std::string_view name = g.Layer_Name(i).View();
             if (name.empty()) continue;
             if (!DXF_Write_Pair(file, 0, "LAYER", row) || !DXF_Write_Handle(file, row) ||
-                !DXF_Write_Pair(file, 2, name, row) || !DXF_Write_Pair(file, 70, "0", row) ||
+                !DXF_Write_Pair(file, 2, DXF_Encode_Text(name), row) || !DXF_Write_Pair(file, 70, "0", row) ||
                 !DXF_Write_Pair(file, 62, "7", row) || !DXF_Write_Pair(file, 6, "CONTINUOUS", row))
                 return;
         }
@@ -126,7 +124,8 @@ void DXF_Table_Layer(DXF_File& file, std::string& text, std::int32_t& row, std::
     std::int32_t code = 0;
     if (!DXF_Read_Code(file, code, row)) return;
     const std::int32_t n = g.nLayer + 1;
-    if (n > g.Layer_Name.Count() || n > g.Show.Count()) DXF_Resize_Layer(g, n + 100);
+    const int room = std::min(g.Layer_Name.Count(), g.Show.Count());
+    if (n > room) DXF_Resize_Layer(g, DXF_Grown_Capacity(n, room));
     g.nLayer = n;
     while (code != 0) {
         std::int32_t type = 0;
@@ -137,7 +136,7 @@ void DXF_Table_Layer(DXF_File& file, std::string& text, std::int32_t& row, std::
             if (code == 62) g.Show(n) = value >= 1 ? 1 : -1;
         } else {
             if (!DXF_Read_Line(file, text, row)) return;
-            if (code == 2) g.Layer_Name(n).Set(DXF_Trim(text));
+            if (code == 2) g.Layer_Name(n).Set(DXF_Decode_Text(DXF_Trim(text)));
         }
         if (!DXF_Read_Code(file, code, row)) return;
     }
@@ -150,9 +149,9 @@ void DXF_Section_Blocks(DXF_File& file, std::string& text, std::int32_t& row, st
         DXF_Write_Pair(file, 2, "BLOCKS", row);
         return;
     }
-    // Block entities enter the record only placed by their inserts (the expansion after the pass).
-    if (DXF_Starts(text, "ENDSEC")) return;
-    Pass_Section(file, text, row);
+    // Block entities enter the record only placed by their inserts (the expansion after the pass);
+    // here their definitions are only noted.
+    DXF_Index_Blocks(file, text, row);
 }
 
 void DXF_Section_Entities(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {

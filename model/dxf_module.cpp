@@ -89,6 +89,7 @@ void DXF_Free(DXF_Record& record) {
     record.nStage_Frame = 0;
     record.kStage_Frame = 0;
     record.Check_Same = 1;
+    ++record.Generation;
 }
 
 void DXF_Allocate_Entities(DXF_Record& record) {
@@ -195,6 +196,7 @@ void DXF_Free_Spline(DXF_Spline_Group& spline) {
     Array_Free_I2(spline.nCPS);
     Array_Free_I2(spline.nKnt);
     Array_Free_I2(spline.nFit);
+    Array_Free_I2(spline.nWgt);
     Array_Free_I4(spline.First_Data);
     spline.nSpline = 0;
     spline.nData = 0;
@@ -227,7 +229,17 @@ void DXF_Resize_Spline(DXF_Spline_Group& spline, int n) {
     Array_Resize_I2(spline.nCPS, n);
     Array_Resize_I2(spline.nKnt, n);
     Array_Resize_I2(spline.nFit, n);
+    Array_Resize_I2(spline.nWgt, n);
     Array_Resize_I4(spline.First_Data, n);
+}
+
+int DXF_Grown_Capacity(std::int64_t needed, int capacity) {
+    const std::int64_t grown = std::max<std::int64_t>(needed + 100, capacity + capacity / 2);
+    if (grown > INT32_MAX) {
+        if (needed > INT32_MAX) Fatal_Stop("Out of memory (DXF entity arrays)");
+        return INT32_MAX;
+    }
+    return static_cast<int>(grown);
 }
 
 void DXF_Resize_Model(Model_Array& profiles, std::int32_t n) {
@@ -250,3 +262,16 @@ void DXF_Delete_Model(Model_Array& profiles, std::int32_t first, std::int32_t la
 }
 
 void DXF_Copy_Model(const Model& source, Model& destination) { SRF_Copy_Model(source, destination); }
+
+void DXF_Append_PLine_Member(DXF_PLine_Group& p, double entry, std::uint8_t kind, std::int32_t& running) {
+    const std::int32_t pos = running + 1;
+    if (pos > p.kMember || pos > p.Member.Count() || pos > p.Member_Kind.Count()) {
+        const std::int32_t room = DXF_Grown_Capacity(pos, std::max({p.kMember, p.Member.Count(), pos - 1}));
+        p.Member.Resize(room);
+        p.Member_Kind.Resize(room);
+        p.kMember = room;
+    }
+    p.Member(pos) = entry;
+    p.Member_Kind(pos) = kind;
+    running = pos;
+}

@@ -54,8 +54,11 @@ struct DXF_PLine_Group {
     std::int32_t kMember = 0; // capacity of Member and Member_Kind
 };
 
-// Splines: per spline its control points (x, y, z each) then its knots in Data, starting at
-// First_Data; a stored spline has nKnt = nDeg + 1 + nCPS.
+// Splines: per spline, from First_Data on, its nCPS control points (x, y, z each, 3 nCPS values), then
+// its nKnt knots, then its nWgt weights (group 41). nWgt is 0 for a polynomial spline and nCPS for a
+// rational one (weight i belongs to control point i, every weight > 0); a spline whose file gives
+// another number of weights, or a weight <= 0, is not stored. A stored spline has
+// nKnt = nDeg + 1 + nCPS. The spline's values thus occupy 3 nCPS + nKnt + nWgt positions.
 struct DXF_Spline_Group {
     Array_R8 Data;
     Typed_Array<std::uint8_t> Flags; // group 70
@@ -63,6 +66,7 @@ struct DXF_Spline_Group {
     Array_I2 nCPS;                   // control points, group 73
     Array_I2 nKnt;                   // knots, group 72
     Array_I2 nFit;                   // fit points, group 74 (the points themselves are not kept)
+    Array_I2 nWgt;                   // weights kept after the knots: 0 or nCPS
     Array_I4 First_Data;
     std::int32_t nSpline = 0;
     std::int32_t nData = 0; // values of Data in use
@@ -83,6 +87,8 @@ struct DXF_Record {
     // 1: the entity readers drop an entity that coincides with an earlier one of its kind; 0: kept
     // (block expansion).
     std::int32_t Check_Same = 1;
+    // Raised by DXF_Free: a search structure built over the record's entities is stale once it changes.
+    std::uint32_t Generation = 0;
     // Closed profiles built from the drawing (also reachable as DXF_Model), nModel in use, kModel the
     // length the profile commands work within (they grow the array in steps of 10).
     Model_Array Model;
@@ -138,7 +144,7 @@ void DXF_Free_Spline(DXF_Spline_Group& spline);
 
 // Per-group resize to n entities, keeping contents and clearing new entries; the counts are the
 // caller's. Layer: names and Show; insert: names and 10 n values; point: 3 n values and n states;
-// line 6 n and n; arc and circle 9 n and n; polyline: First_Member and Member_Count; spline: the six
+// line 6 n and n; arc and circle 9 n and n; polyline: First_Member and Member_Count; spline: the seven
 // per-spline lists.
 void DXF_Resize_Layer(DXF_Layer_Group& layer, int n);
 void DXF_Resize_Insert(DXF_Insert_Group& insert, int n);
@@ -148,6 +154,15 @@ void DXF_Resize_Arc(Entity_Arc_Group& arc, int n);
 void DXF_Resize_Circle(Entity_Circle_Group& circle, int n);
 void DXF_Resize_PLine(DXF_PLine_Group& pline, int n);
 void DXF_Resize_Spline(DXF_Spline_Group& spline, int n);
+
+// The capacity a list that must hold `needed` entries grows to from `capacity`: by half of what it
+// holds (at least 100 beyond the need), so that filling a list entry by entry, as the readers and the
+// insert expansion do, costs time in proportion to its length.
+int DXF_Grown_Capacity(std::int64_t needed, int capacity);
+
+// Stores one polyline member (a line or arc number, kind 2 line or 3 arc) at position running + 1 and
+// advances running to it; the member lists grow by half when full.
+void DXF_Append_PLine_Member(DXF_PLine_Group& pline, double entry, std::uint8_t kind, std::int32_t& running);
 
 // The profile array: resize to n records (kept records move, new ones in the reset state), release,
 // delete records first .. last, and the deep copy of one profile. The resize and the delete set both

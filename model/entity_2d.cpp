@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/angle.h"
 #include "base/angle_2d_node.h"
 #include "base/current_plane.h"
 #include "base/matrix_transform.h"
@@ -202,16 +203,39 @@ void DXF_Mirror_Circle(double* circle) {
     Store(circle, c, 0.0, 2.0 * PI_R8, s_new + 6);
 }
 
-void DXF_Move_Along_Extrusion(double* entity, double s) {
+void DXF_Elevate_Arc(double* entity, double d) {
     const double* n = entity + 6;
-    entity[2] += s * (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    entity[2] += d * (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
 }
 
-void DXF_Translate_Arc(double* entity, const double* v) {
+void DXF_Move_Arc(double* entity, const double* v) {
     double s[9], o[3];
     DXF_Arbitrary_Axis(entity + 6, s);
     To_Object(s, v, o);
     for (int c = 0; c < 3; ++c) entity[c] += o[c];
+}
+
+void DXF_Move_Circle(double* entity, const double* v) { DXF_Move_Arc(entity, v); }
+
+void DXF_Arc_From_Bulge(const double* p1, const double* p2, double b, double* arc, std::int32_t& status) {
+    status = 0;
+    if (std::fabs(b) < EPS_R8) return;
+    const double f = (1.0 / b - b) / 2.0;
+    const double centre[3] = {(p1[0] + p2[0] - (p2[1] - p1[1]) * f) / 2.0,
+                              (p1[1] + p2[1] + (p2[0] - p1[0]) * f) / 2.0, 0.0};
+    const double from[3] = {p1[0], p1[1], 0.0};
+    double radius = 0.0;
+    Vec_Dist_R8(centre, from, radius, 2);
+    const double* s = b > 0 ? p1 : p2;
+    const double start_point[3] = {s[0], s[1], 0.0};
+    const double x_axis[3] = {centre[0] + 1.0, centre[1], 0.0};
+    double start = 0.0;
+    Vertex_Angle(1, start_point, centre, x_axis, start);
+    double end = start + std::fabs(4.0 * std::atan(b));
+    if (end > 2.0 * PI_R8) end -= 2.0 * PI_R8;
+    const double record[9] = {centre[0], centre[1], 0.0, radius, start, end, 0.0, 0.0, 1.0};
+    for (int k = 0; k < 9; ++k) arc[k] = record[k];
+    status = 1;
 }
 
 void Entity_Dump_Lines_Arcs(std::ostream& unit, const Entity_Line_Group& lines,

@@ -73,14 +73,23 @@ void DXF_Mirror_Arc(double* arc);
 // Mirrors the circle (in place) in Current_Plane; the result has start 0 and end 2 pi.
 void DXF_Mirror_Circle(double* circle);
 
-// Shifts an arc or circle by s along its extrusion direction: adds s |N|^2 to the stored elevation
-// (for a unit extrusion the entity rises by s).
-void DXF_Move_Along_Extrusion(double* entity, double s);
+// Raises an arc or circle along its extrusion direction: adds the object coordinates of the world
+// vector d N to the stored centre, that is d |N|^2 to the elevation (for a unit extrusion the entity
+// rises by d; x and y stay).
+void DXF_Elevate_Arc(double* entity, double d);
 
-// Translates an arc or circle by the world vector v: (v . Ax, v . Ay, v . N) is added to the stored
-// centre; radius, angles and extrusion stay.
-void DXF_Translate_Arc(double* entity, const double* v);
-inline void DXF_Translate_Circle(double* entity, const double* v) { DXF_Translate_Arc(entity, v); }
+// Moves an arc or circle by the world vector v: (v . Ax, v . Ay, v . N) is added to the stored centre;
+// radius, angles and extrusion stay. The circle form does the same.
+void DXF_Move_Arc(double* entity, const double* v);
+void DXF_Move_Circle(double* entity, const double* v);
+
+// The arc of one polyline segment from p1 to p2 (x, y each) with bulge b (the tangent of a quarter of
+// the included angle; positive runs counter-clockwise from p1 to p2). A bulge of magnitude below
+// EPS_R8 is a straight segment: status 0 and the arc left as it was. Otherwise status 1 and the arc
+// record: centre (z 0), radius, normal (0, 0, 1); the arc is stored counter-clockwise, from p1 when
+// b > 0 and from p2 when b < 0, its start the polar angle of that point in [0, 2 pi) and its end
+// start + the included angle, lowered once by 2 pi when it passes 2 pi.
+void DXF_Arc_From_Bulge(const double* p1, const double* p2, double b, double* arc, std::int32_t& status);
 
 // Writes the lines and arcs of two groups as point lists: per line the count 2 and its two end points,
 // per arc the count 51 and 51 world points at start + k sweep / 50 (k = 0 .. 50). A count is an

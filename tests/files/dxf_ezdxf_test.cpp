@@ -144,4 +144,45 @@ TEST_F(DXF_Ezdxf_Test, ReadDrawingWrittenAgainPassesTheAudit) {
     EXPECT_NE(report.find("PART"), std::string::npos) << report;
 }
 
+// Layer names outside ASCII are written in the format's \U+ form: ezdxf reads the file, and its own
+// decoding gives back the name (its code points printed in hexadecimal).
+TEST_F(DXF_Ezdxf_Test, NonAsciiLayerNamesDecodeInEzdxf) {
+    constexpr const char* NAMES = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for layer in doc.layers:
+    print('layer', ' '.join('%X' % ord(c) for c in ezdxf.decode_dxf_unicode(layer.dxf.name)))
+print('lines', len(doc.modelspace().query('LINE')))
+)";
+    DXF.Layer.nLayer = 1;
+    DXF_Resize_Layer(DXF.Layer, 1);
+    DXF.Layer.Layer_Name(1).Set("\xE8\xBD\xAE_K\xC3\xA4"); // U+8F6E, '_', 'K', U+00E4
+    DXF.Line.nLine = 1;
+    DXF_Resize_Line(DXF.Line, 1);
+    Set(DXF.Line.Data, 1, {0, 0, 0, 1, 0, 0});
+    const fs::path file = dir_ / "named.dxf";
+    ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
+    const fs::path out = dir_ / "names.txt";
+    ASSERT_EQ(Run_Program({PYTHON, "-c", NAMES, file.string()}, out.string()), 0) << Text_Of(out);
+    const std::string report = Text_Of(out);
+    EXPECT_NE(report.find("layer 8F6E 5F 4B E4"), std::string::npos) << report;
+    EXPECT_NE(report.find("lines 1"), std::string::npos) << report;
+}
+
+// A drawing read by us from an ezdxf file, written again, is read by ezdxf with the same entities.
+TEST_F(DXF_Ezdxf_Test, EzdxfReadsWhatWeWroteFromItsDrawing) {
+    constexpr const char* COUNT = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+print('counts', len(msp.query('LINE')), len(msp.query('ARC')), len(msp.query('CIRCLE')))
+)";
+    ASSERT_TRUE(Open_DXF_File(std::string(QUELM_TESTDATA) + "/dxf/mirrored_insert.dxf", "R"));
+    const fs::path file = dir_ / "again.dxf";
+    ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
+    const fs::path out = dir_ / "counts.txt";
+    ASSERT_EQ(Run_Program({PYTHON, "-c", COUNT, file.string()}, out.string()), 0) << Text_Of(out);
+    EXPECT_NE(Text_Of(out).find("counts 2 2 0"), std::string::npos) << Text_Of(out);
+    std::string report;
+    EXPECT_EQ(Audit(file, report), 0) << report;
+}
+
 } // namespace

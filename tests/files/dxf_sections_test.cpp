@@ -9,9 +9,11 @@
 #include "model/entity_2d.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
+#include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -322,8 +324,13 @@ TEST_F(DXF_Sections_Test, ArcsArePlacedAsWholeArcs) {
     };
     const Case cases[] = {
         {"scale 2, rotation 90", "0 INSERT 2 A 10 10 20 0 30 0 41 2 42 2 43 2 50 90", {10, 4, 0, 8, 2, 0}, 2},
-        {"largest of unequal scales", "0 INSERT 2 A 41 1 42 2 43 1", {}, 2},
-        {"mirrored", "0 INSERT 2 A 41 -1 42 1 43 1", {-2, 0, 0, -1, 1, 0}, 1},
+        {"scale out of the arc's plane only", "0 INSERT 2 A 41 1 42 1 43 3", {2, 0, 0, 1, 1, 0}, 1},
+        // The image runs clockwise: it is kept counter-clockwise about (0, 0, 1), from the image of
+        // the old end point to that of the old start point.
+        {"mirrored", "0 INSERT 2 A 41 -1 42 1 43 1", {-1, 1, 0, -2, 0, 0}, 1},
+        // Mirrored in z as well: the extrusion turns to (0, 0, -1), about which the image runs
+        // counter-clockwise from the image of the old end point.
+        {"negative uniform scale", "0 INSERT 2 A 41 -2 42 -2 43 -2", {-2, -2, 0, -4, 0, 0}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -331,8 +338,37 @@ TEST_F(DXF_Sections_Test, ArcsArePlacedAsWholeArcs) {
         ASSERT_EQ(DXF.Arc.nArc, 1);
         const double* a = DXF.Arc.Data.At(1);
         EXPECT_NEAR(a[3], c.Radius, 1e-9);
+        EXPECT_NEAR(std::fabs(a[8]), 1.0, 1e-12);
         if (!c.Ends.empty()) Expect_Near(Arc_Ends(a), c.Ends);
     }
+}
+
+// Unequal scale factors in an arc's plane make an ellipse: no arc of any radius stands for it, so the
+// arc and the circle are kept as chords of the placed curve, with a warning.
+TEST_F(DXF_Sections_Test, UnevenlyScaledArcsBecomeLines) {
+    const std::string blocks = "0 BLOCK 8 0 2 A 10 0 20 0 30 0 "
+                               "0 ARC 8 0 10 0 20 0 30 0 40 1 50 0 51 90 "
+                               "0 CIRCLE 8 0 10 5 20 0 30 0 40 1 0 ENDBLK";
+    ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 A 41 1 42 2 43 1")));
+    EXPECT_EQ(DXF.Arc.nArc, 0);
+    EXPECT_EQ(DXF.Circle.nCircle, 0);
+    ASSERT_GE(DXF.Line.nLine, 8);
+    bool warned = false;
+    for (const std::string& l : log_) warned = warned || l.find("scaled unevenly") != std::string::npos;
+    EXPECT_TRUE(warned);
+    // The quarter arc from (1, 0) to (0, 1) becomes chords from (1, 0) to (0, 2) on the ellipse
+    // x^2 + (y / 2)^2 = 1, joined end to end.
+    const std::vector<double> first = Line(1);
+    EXPECT_NEAR(first[0], 1, 1e-12);
+    EXPECT_NEAR(first[1], 0, 1e-12);
+    int k = 1;
+    for (; k < DXF.Line.nLine; ++k) {
+        const std::vector<double> a = Line(k), b = Line(k + 1);
+        EXPECT_NEAR(a[3] * a[3] + a[4] * a[4] / 4, 1, 1e-12);
+        if (std::fabs(a[3]) < 1e-12 && std::fabs(a[4] - 2) < 1e-12) break;
+        Expect_Near({a[3], a[4], a[5]}, {b[0], b[1], b[2]});
+    }
+    EXPECT_LT(k, DXF.Line.nLine);
 }
 
 // Every insert of a block adds its closed polylines and splines again, beyond the counting pass.
@@ -465,6 +501,115 @@ TEST_F(DXF_Sections_Test, PointsAndLinesRoundTrip) {
     ASSERT_EQ(DXF.Line.nLine, 2);
     EXPECT_NEAR(DXF.Point.Data(3), 0.3, 1e-12);
     Expect_Near(Line(2), {1.5, 0, 0, 1.5, 2.25, 0});
+}
+
+// Everything the writer writes comes back: entities to the last digit written, layer names outside
+// ASCII through their \U+ form.
+TEST_F(DXF_Sections_Test, WrittenDrawingReadsBack) {
+    DXF.Layer.nLayer = 2;
+    DXF_Resize_Layer(DXF.Layer, 2);
+    DXF.Layer.Layer_Name(1).Set("Kontur_ä");
+    DXF.Layer.Layer_Name(2).Set("轮廓");
+    DXF.Line.nLine = 2;
+    DXF_Resize_Line(DXF.Line, 2);
+    const double lines[12] = {0, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 2e-7, -5};
+    for (int k = 1; k <= 12; ++k) DXF.Line.Data(k) = lines[k - 1];
+    DXF.Arc.nArc = 1;
+    DXF_Resize_Arc(DXF.Arc, 1);
+    const double arc[9] = {10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, -1};
+    for (int k = 1; k <= 9; ++k) DXF.Arc.Data(k) = arc[k - 1];
+    DXF.Circle.nCircle = 1;
+    DXF_Resize_Circle(DXF.Circle, 1);
+    const double circle[9] = {5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1};
+    for (int k = 1; k <= 9; ++k) DXF.Circle.Data(k) = circle[k - 1];
+    ASSERT_TRUE(Open_DXF_File(Path(), "W"));
+    const std::string text = File_Text();
+    EXPECT_NE(text.find("Kontur_\\U+00E4\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\\U+8F6E\\U+5ED3\r\n"), std::string::npos);
+    for (unsigned char c : text) EXPECT_LT(c, 0x80);
+
+    ASSERT_TRUE(Open_DXF_File(Path(), "R"));
+    ASSERT_EQ(DXF.Layer.nLayer, 3); // the table's own header is the first entry
+    EXPECT_EQ(DXF.Layer.Layer_Name(2).View(), "Kontur_ä");
+    EXPECT_EQ(DXF.Layer.Layer_Name(3).View(), "轮廓");
+    ASSERT_EQ(DXF.Line.nLine, 2);
+    ASSERT_EQ(DXF.Arc.nArc, 1);
+    ASSERT_EQ(DXF.Circle.nCircle, 1);
+    for (int k = 1; k <= 12; ++k) EXPECT_NEAR(DXF.Line.Data(k), lines[k - 1], 1e-14) << k;
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_NEAR(DXF.Arc.Data(k), arc[k - 1], 1e-13) << k;
+        EXPECT_NEAR(DXF.Circle.Data(k), circle[k - 1], 1e-13) << k;
+    }
+}
+
+// A write that fails on the disk keeps the old file as it was and says so.
+TEST_F(DXF_Sections_Test, FailedWriteKeepsTheOldFile) {
+    std::ofstream(Path(), std::ios::binary) << "old drawing";
+    DXF.Line.nLine = 1;
+    DXF_Resize_Line(DXF.Line, 1);
+    DXF.Line.Data(4) = 1;
+    for (Replace_Step step : {Replace_Step::Write, Replace_Step::Rename}) {
+        hooks_.Clear();
+        Replace_Fail_At(step, 0);
+        EXPECT_FALSE(Open_DXF_File(Path(), "W"));
+        Replace_Fail_At(Replace_Step::None, 0);
+        EXPECT_EQ(File_Text(), "old drawing");
+        EXPECT_EQ(hooks_.Boxes.size(), 1u);
+        DXF.Line.nLine = 1;
+        DXF_Resize_Line(DXF.Line, 1);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A large drawing reports its progress in whole percents, rising, and closes the progress at the end.
+TEST_F(DXF_Sections_Test, ReadingShowsProgress) {
+    std::string entities;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string x = std::to_string(i);
+        entities += "0 LINE 8 0 10 " + x + " 20 0 30 0 11 " + x + " 21 1 31 0 ";
+    }
+    ASSERT_TRUE(Read(Drawing("", "", entities)));
+    ASSERT_EQ(DXF.Line.nLine, 20000);
+    std::vector<int> percents;
+    for (const Recorded_Progress& p : hooks_.Progress_Calls)
+        if (p.Code >= 1 && p.Code <= 99) percents.push_back(p.Code);
+    EXPECT_GE(percents.size(), 3u);
+    EXPECT_LE(percents.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    ASSERT_FALSE(hooks_.Progress_Calls.empty());
+    EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
+}
+
+// Entities in paper space (group 67 = 1, or inside a paper-space block) are no model geometry.
+TEST_F(DXF_Sections_Test, PaperSpaceIsLeftOut) {
+    const std::string blocks = "0 BLOCK 8 0 2 *Paper_Space0 10 0 20 0 30 0 "
+                               "0 LINE 8 0 10 0 20 0 30 0 11 9 21 0 31 0 0 ENDBLK";
+    const std::string entities = "0 LINE 8 0 67 1 10 0 20 0 30 0 11 5 21 0 31 0 "
+                                 "0 CIRCLE 8 0 67 1 10 0 20 0 30 0 40 3 "
+                                 "0 LWPOLYLINE 8 0 67 1 90 2 70 1 10 0 20 0 10 1 20 1 "
+                                 "0 INSERT 67 1 2 B "
+                                 "0 INSERT 2 *Paper_Space0 "
+                                 "0 LINE 8 0 67 0 10 0 20 0 30 0 11 1 21 0 31 0";
+    ASSERT_TRUE(Read(Drawing("", blocks, entities)));
+    EXPECT_EQ(DXF.Circle.nCircle + DXF.PLine.nPLine, 0);
+    EXPECT_EQ(DXF.Insert.nInsert, 1);
+    ASSERT_EQ(DXF.Line.nLine, 1);
+    Expect_Near(Line(1), {0, 0, 0, 1, 0, 0});
+}
+
+// Nested blocks deeper than the limit are cut there, without a hang, with a log line.
+TEST_F(DXF_Sections_Test, NestingDeeperThanTheLimitIsRefused) {
+    std::string blocks;
+    for (int i = 0; i < 40; ++i)
+        blocks += "0 BLOCK 8 0 2 B" + std::to_string(i) +
+                  " 10 0 20 0 30 0 0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 " + "0 INSERT 2 B" +
+                  std::to_string(i + 1) + " 10 0 20 1 30 0 0 ENDBLK ";
+    ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 B0")));
+    EXPECT_EQ(DXF.Line.nLine, 32);
+    Expect_Near(Line(32), {0, 31, 0, 1, 31, 0});
+    bool logged = false;
+    for (const std::string& l : log_) logged = logged || l.find("nested deeper than 32") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 } // namespace

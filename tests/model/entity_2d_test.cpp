@@ -206,30 +206,63 @@ TEST(DXF_Mirror_Circle, ReflectsCentreAndEndsWithFullTurn) {
     Expect_Near({c[0], c[1], c[2]}, {-3, 4, -1.5}, 1e-12, "centre");
 }
 
-TEST(DXF_Move_Along_Extrusion, RaisesElevationByDistanceTimesSquaredLength) {
+TEST(DXF_Elevate_Arc, RaisesElevationByDistanceTimesSquaredLength) {
     Entity a = Arc({1, 2, 3}, 1, 0, 1, {0, 0, 1});
-    DXF_Move_Along_Extrusion(a.data(), 2.5);
+    DXF_Elevate_Arc(a.data(), 2.5);
     EXPECT_EQ(a[0], 1.0);
     EXPECT_EQ(a[1], 2.0);
     EXPECT_EQ(a[2], 5.5);
     Entity b = Arc({1, 2, 3}, 1, 0, 1, {0, 0, 2});
-    DXF_Move_Along_Extrusion(b.data(), 1.0);
+    DXF_Elevate_Arc(b.data(), 1.0);
     EXPECT_EQ(b[2], 7.0);
 }
 
-TEST(DXF_Translate_Arc, AddsWorldVectorInObjectCoordinates) {
+TEST(DXF_Move_Arc, AddsWorldVectorInObjectCoordinates) {
     const Entity original = Arc({1, 2, 3}, 1, 0.5, 1.5, {0, 0, -1});
     Entity a = original;
     const double v[3] = {1, 2, 3};
-    DXF_Translate_Arc(a.data(), v);
+    DXF_Move_Arc(a.data(), v);
     Expect_Near({a[0], a[1], a[2]}, {0, 4, 0}, 1e-15, "centre"); // (v . Ax, v . Ay, v . N) = (-1, 2, -3)
     for (int i = 3; i < 9; ++i) EXPECT_EQ(a[i], original[i]);
     const Vec3 p = World_Point(original, 0.7), q = World_Point(a, 0.7);
     Expect_Near(q, {p[0] + 1, p[1] + 2, p[2] + 3}, 1e-14, "moved point");
 
     Entity c = original;
-    DXF_Translate_Circle(c.data(), v);
+    DXF_Move_Circle(c.data(), v);
     EXPECT_EQ(c, a);
+}
+
+// Chord (0, 0)-(2, 0): bulge 1 is the lower half travelled counter-clockwise from p1, bulge -1 the
+// upper half (stored from p2); a bulge below the tolerance leaves the record alone.
+TEST(DXF_Arc_From_Bulge, HalfCirclesAndStraightSegments) {
+    struct Case {
+        double Bulge;
+        std::int32_t Status;
+        Entity Arc;
+    };
+    const Entity untouched = Arc({9, 9, 9}, 9, 9, 9, {9, 9, 9});
+    const Case cases[] = {
+        {1.0, 1, Arc({1, 0, 0}, 1, Pi, 2 * Pi, {0, 0, 1})},
+        {-1.0, 1, Arc({1, 0, 0}, 1, 0, Pi, {0, 0, 1})},
+        {1e-13, 0, untouched},
+        // A quarter turn below the chord: centre (1, 1), from p1 at 5 pi / 4 to p2 at 7 pi / 4.
+        {std::tan(Pi / 8), 1, Arc({1, 1, 0}, std::sqrt(2.0), 5 * Pi / 4, 7 * Pi / 4, {0, 0, 1})},
+    };
+    const double p1[2] = {0, 0}, p2[2] = {2, 0};
+    for (const Case& c : cases) {
+        Entity a = untouched;
+        std::int32_t status = -1;
+        DXF_Arc_From_Bulge(p1, p2, c.Bulge, a.data(), status);
+        EXPECT_EQ(status, c.Status) << c.Bulge;
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(a[k], c.Arc[k], 1e-12) << c.Bulge << " value " << k;
+    }
+    // An arc whose end passes 2 pi is lowered once: start 7 pi / 4 plus a half turn.
+    const double q1[2] = {1, -1}, q2[2] = {-1, 1};
+    Entity a{};
+    std::int32_t status = 0;
+    DXF_Arc_From_Bulge(q1, q2, 1.0, a.data(), status);
+    EXPECT_NEAR(a[4], 7 * Pi / 4, 1e-12);
+    EXPECT_NEAR(a[5], 7 * Pi / 4 + Pi - 2 * Pi, 1e-12);
 }
 
 TEST(Entity_Dump_Lines_Arcs, WritesCountsAndPointRows) {
