@@ -10,6 +10,7 @@
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
+#include "model/dxf_spline_dialog.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
 #include "model/online_module.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/qt_hooks.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
+#include "ui/spline_dialog.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -100,11 +102,13 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     font_hooks.System_Message_Font = Qt_System_Message_Font;
     font_hooks.Apply = Qt_Apply_Dialog_Font;
     Install_Dialog_Font_Hooks(font_hooks);
+    Install_DXF_Spline_Dialog([] { return DXF_Spline_Proc(Widget_Of(Shell_Frame_Handle)); });
     Read_Screen_Metrics();
     const bool online = Edition != 0;
     Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;
     auto release_hooks = [] {
         Install_Dialog_Font_Hooks(Dialog_Font_Hooks());
+        Install_DXF_Spline_Dialog(nullptr);
         Install_Hooks(nullptr);
     };
 

@@ -63,3 +63,15 @@ void GEO_Copy_Model(const Model& source, Model& destination);
 
 // The lines and arcs of the record as point lists, in the layout of Entity_Dump_Lines_Arcs.
 void GEO_Dump_Lines_Arcs(std::ostream& unit);
+
+// Appends the DXF record's points, lines, arcs and circles (their values; the new entities' states are
+// 0) behind the GEO record's and logs the four new GEO counts.
+void GEO_Append_DXF();
+
+// Replaces the DXF record's points, lines, arcs and circles by the GEO record's; the DXF states of the
+// replaced entities are cleared, as they described the old ones. Layers, inserts, polylines and
+// splines of the DXF record stay.
+void GEO_To_DXF();
+
+// Releases the whole DXF record (DXF_Free).
+void DXF_Reset();

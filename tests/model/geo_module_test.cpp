@@ -1,10 +1,13 @@
 #include "model/geo_module.h"
 
 #include "model/dxf_module.h"
+#include "platform/log.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -97,3 +100,84 @@ TEST(GEO_Dump_Lines_Arcs, WritesTheGeoLinesNotTheDxfOnes) {
 }
 
 } // namespace
+
+namespace {
+
+// A DXF record with one point, two lines, one arc and one circle, every value distinct, every state 1.
+void Fill_Dxf_Entities() {
+    DXF_Free(DXF);
+    DXF.Point.nPoint = 1;
+    DXF.Line.nLine = 2;
+    DXF.Arc.nArc = 1;
+    DXF.Circle.nCircle = 1;
+    DXF.Layer.nLayer = 1;
+    DXF.Spline.nSpline = 1;
+    DXF_Allocate_Entities(DXF);
+    double v = 1;
+    for (Array_R8* data : {&DXF.Point.Data, &DXF.Line.Data, &DXF.Arc.Data, &DXF.Circle.Data})
+        for (double& x : *data) x = v++;
+    for (Array_I1* used : {&DXF.Point.Used, &DXF.Line.Used, &DXF.Arc.Used, &DXF.Circle.Used})
+        for (std::int8_t& u : *used) u = 1;
+}
+
+std::vector<double> Values(const Array_R8& a) { return std::vector<double>(a.begin(), a.end()); }
+
+} // namespace
+
+TEST(GEO_Append_DXF, TwiceHoldsEveryEntityTwiceAndLogsTheCounts) {
+    GEO_Free(GEO);
+    Fill_Dxf_Entities();
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    GEO_Append_DXF();
+    GEO_Append_DXF();
+    Log_Capture(nullptr);
+    EXPECT_EQ(GEO.Point.nPoint, 2);
+    EXPECT_EQ(GEO.Line.nLine, 4);
+    EXPECT_EQ(GEO.Arc.nArc, 2);
+    EXPECT_EQ(GEO.Circle.nCircle, 2);
+    std::vector<double> lines = Values(DXF.Line.Data);
+    lines.insert(lines.end(), DXF.Line.Data.begin(), DXF.Line.Data.end());
+    EXPECT_EQ(Values(GEO.Line.Data), lines);
+    EXPECT_EQ(GEO.Circle.Data(18), DXF.Circle.Data(9));
+    // The states are not copied.
+    for (std::int8_t u : GEO.Line.Used) EXPECT_EQ(u, 0);
+    ASSERT_EQ(log.size(), 8u);
+    EXPECT_EQ(log[4].rfind(" GEO.Point.nPoint    =", 0), 0u) << log[4];
+    EXPECT_NE(log[5].find("4"), std::string::npos) << log[5];
+    EXPECT_EQ(log[7].rfind(" GEO.Circle.nCircle  =", 0), 0u) << log[7];
+    GEO_Free(GEO);
+    DXF_Free(DXF);
+}
+
+TEST(GEO_To_DXF, ReplacesTheEntitiesAndKeepsTheRestOfTheRecord) {
+    GEO_Free(GEO);
+    Fill_Dxf_Entities();
+    GEO_Append_DXF();
+    const std::vector<double> arcs = Values(DXF.Arc.Data);
+    const std::vector<double> lines = Values(DXF.Line.Data);
+    DXF_Reset();
+    EXPECT_EQ(DXF.Line.nLine, 0);
+    GEO_To_DXF();
+    EXPECT_EQ(DXF.Line.nLine, 2);
+    EXPECT_EQ(Values(DXF.Line.Data), lines);
+    EXPECT_EQ(Values(DXF.Arc.Data), arcs);
+
+    // Entities replaced in a record that held others: their states belonged to the old ones.
+    Fill_Dxf_Entities();
+    GEO_Free(GEO);
+    GEO.Line.nLine = 1;
+    GEO_Allocate_Entities(GEO);
+    GEO_To_DXF();
+    EXPECT_EQ(DXF.Line.nLine, 1);
+    EXPECT_EQ(DXF.Point.nPoint + DXF.Arc.nArc + DXF.Circle.nCircle, 0);
+    EXPECT_EQ(DXF.Line.Used(1), 0);
+    EXPECT_EQ(Values(DXF.Line.Data), std::vector<double>(6, 0.0));
+    // An empty GEO record empties the four groups; layers and splines stay.
+    GEO_Free(GEO);
+    GEO_To_DXF();
+    EXPECT_EQ(DXF.Point.nPoint + DXF.Line.nLine + DXF.Arc.nArc + DXF.Circle.nCircle, 0);
+    EXPECT_EQ(DXF.Layer.nLayer, 1);
+    EXPECT_EQ(DXF.Spline.nSpline, 1);
+    DXF_Free(DXF);
+}

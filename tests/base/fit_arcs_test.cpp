@@ -1,0 +1,174 @@
+#include "base/fit_arcs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+struct Arc {
+    double cx, cy, r, start, end;
+};
+
+std::vector<Arc> Fit(double tolerance, const std::vector<double>& pts) {
+    const int n = static_cast<int>(pts.size() / 2);
+    std::vector<double> room(9 * (n / 2 + 1), -1.0);
+    int m = -1;
+    Fit_Arcs_To_Points(tolerance, pts.data(), n, room.data(), m);
+    std::vector<Arc> arcs;
+    for (int k = 0; k < m; ++k) {
+        const double* a = room.data() + 9 * k;
+        EXPECT_EQ(a[2], 0.0);
+        EXPECT_EQ(a[6], 0.0);
+        EXPECT_EQ(a[7], 0.0);
+        EXPECT_EQ(a[8], 1.0);
+        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI && a[5] >= 0.0 && a[5] < 2 * PI);
+        arcs.push_back({a[0], a[1], a[3], a[4], a[5]});
+    }
+    // Never more records than the caller is told to make room for.
+    EXPECT_LE(m, n / 2);
+    return arcs;
+}
+
+double Sweep(const Arc& a) { return a.end >= a.start ? a.end - a.start : a.end - a.start + 2 * PI; }
+
+// Distance of p from the arc (its circle within the sweep, else the nearer end point).
+double Distance_To_Arc(const Arc& a, double x, double y) {
+    double ang = std::atan2(y - a.cy, x - a.cx);
+    if (ang < 0) ang += 2 * PI;
+    double rel = ang - a.start;
+    if (rel < 0) rel += 2 * PI;
+    if (rel <= Sweep(a)) return std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r);
+    double best = 1e300;
+    for (double t : {a.start, a.end})
+        best = std::min(best, std::hypot(x - a.cx - a.r * std::cos(t), y - a.cy - a.r * std::sin(t)));
+    return best;
+}
+
+void Ends(const Arc& a, double e[4]) {
+    e[0] = a.cx + a.r * std::cos(a.start);
+    e[1] = a.cy + a.r * std::sin(a.start);
+    e[2] = a.cx + a.r * std::cos(a.end);
+    e[3] = a.cy + a.r * std::sin(a.end);
+}
+
+// The arcs form one chain from the first point to the last: each shares an end with the next.
+void Expect_Chain(const std::vector<Arc>& arcs, const std::vector<double>& pts, double tol) {
+    ASSERT_FALSE(arcs.empty());
+    double x = pts[0], y = pts[1];
+    for (const Arc& a : arcs) {
+        double e[4];
+        Ends(a, e);
+        const double d0 = std::hypot(e[0] - x, e[1] - y), d1 = std::hypot(e[2] - x, e[3] - y);
+        ASSERT_LT(std::min(d0, d1), tol);
+        x = d0 < d1 ? e[2] : e[0];
+        y = d0 < d1 ? e[3] : e[1];
+    }
+    EXPECT_NEAR(x, pts[pts.size() - 2], tol);
+    EXPECT_NEAR(y, pts.back(), tol);
+}
+
+} // namespace
+
+TEST(Fit_Arcs_To_Points, PointsOfOneCircleGiveOneArcInEitherOrder) {
+    std::vector<double> pts = {0, 1, 1, 0, 2, 1, 1, 2, 0.015, 1.172554339267374};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "counter-clockwise" : "reversed");
+        const std::vector<Arc> arcs = Fit(0.01, pts);
+        ASSERT_EQ(arcs.size(), 1u);
+        EXPECT_NEAR(arcs[0].cx, 1.0, 1e-9);
+        EXPECT_NEAR(arcs[0].cy, 1.0, 1e-9);
+        EXPECT_NEAR(arcs[0].r, 1.0, 1e-9);
+        EXPECT_NEAR(arcs[0].start, PI, 1e-9);
+        EXPECT_NEAR(arcs[0].end, PI - std::atan2(0.172554339267374, 0.985), 1e-9);
+        std::vector<double> reversed;
+        for (std::size_t i = pts.size(); i >= 2; i -= 2)
+            reversed.insert(reversed.end(), {pts[i - 2], pts[i - 1]});
+        pts = reversed;
+    }
+}
+
+TEST(Fit_Arcs_To_Points, DenseSamplesOfACircleGiveFewArcsOnTheCircle) {
+    // 200 points over three quarters of a circle of radius 50 about (10, -20), clockwise.
+    std::vector<double> pts;
+    for (int k = 0; k < 200; ++k) {
+        const double a = 1.0 - 1.5 * PI * k / 199.0;
+        pts.insert(pts.end(), {10 + 50 * std::cos(a), -20 + 50 * std::sin(a)});
+    }
+    const std::vector<Arc> arcs = Fit(1e-3, pts);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].cx, 10.0, 1e-8);
+    EXPECT_NEAR(arcs[0].cy, -20.0, 1e-8);
+    EXPECT_NEAR(arcs[0].r, 50.0, 1e-8);
+    // Clockwise points: the arc starts at the last point.
+    EXPECT_NEAR(arcs[0].start, 1.0 - 1.5 * PI + 2 * PI, 1e-9);
+    EXPECT_NEAR(arcs[0].end, 1.0, 1e-9);
+    Expect_Chain(arcs, pts, 1e-8);
+}
+
+TEST(Fit_Arcs_To_Points, CollinearPointsGiveOneFlatArcThroughTheEnds) {
+    const std::vector<Arc> arcs = Fit(0.01, {0, 0, 1, 0, 2, 0, 3, 0});
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].r, 750.00075, 1e-6);
+    // The middle of the arc lies 0.0015 below the chord.
+    EXPECT_NEAR(arcs[0].cx, 1.5, 1e-6);
+    EXPECT_NEAR(arcs[0].cy - arcs[0].r, -0.0015, 1e-9);
+    Expect_Chain(arcs, {0, 0, 3, 0}, 1e-6);
+}
+
+TEST(Fit_Arcs_To_Points, HalvesPoorRunsAndLeavesTinyCollinearTailsOut) {
+    const std::vector<double> pts = {0, 0, 1, 1, 2, 0, 3, 1, 4, 0, 4.0001, 0, 4.0002, 0};
+    const std::vector<Arc> arcs = Fit(0.01, pts);
+    ASSERT_EQ(arcs.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(arcs[k].cx, 1.0 + 2 * k, 2e-4);
+        EXPECT_NEAR(arcs[k].cy, 0.0, 2e-4);
+        EXPECT_NEAR(arcs[k].r, 1.0, 2e-4);
+        EXPECT_NEAR(arcs[k].start, 0.0, 1e-3);
+        EXPECT_NEAR(arcs[k].end, PI, 1e-3);
+    }
+}
+
+TEST(Fit_Arcs_To_Points, PolylineBecomesAChainOfArcsCloseToEveryPoint) {
+    // An L: 21 points along the x axis to (10, 0), then 20 up to (10, 10).
+    std::vector<double> pts;
+    for (int k = 0; k <= 20; ++k) pts.insert(pts.end(), {0.5 * k, 0.0});
+    for (int k = 1; k <= 20; ++k) pts.insert(pts.end(), {10.0, 0.5 * k});
+    const double tol = 0.01;
+    const std::vector<Arc> arcs = Fit(tol, pts);
+    ASSERT_GE(arcs.size(), 2u);
+    Expect_Chain(arcs, pts, 1e-9);
+    for (std::size_t i = 0; i < pts.size(); i += 2) {
+        double best = 1e300;
+        for (const Arc& a : arcs) best = std::min(best, Distance_To_Arc(a, pts[i], pts[i + 1]));
+        EXPECT_LT(best, 3 * tol) << "point " << i / 2 + 1;
+    }
+}
+
+TEST(Fit_Arcs_To_Points, TooFewPointsGiveNoArc) {
+    for (const std::vector<double>& pts : {std::vector<double>{}, {1, 2}, {0, 0, 5, 5}}) {
+        EXPECT_TRUE(Fit(0.01, pts).empty());
+    }
+}
+
+TEST(Circle_Through_Chord, MovesTheCentreOntoBothEndsAndKeepsTheNearerChoice) {
+    const double pts[6] = {0, 0, 1, 1, 2, 0};
+    double centre[2] = {1.0, 0.3};
+    int status = 0;
+    Circle_Through_Chord(pts, 3, centre, 1.25, status);
+    ASSERT_EQ(status, 1);
+    EXPECT_NEAR(centre[0], 1.0, 1e-12);
+    EXPECT_NEAR(centre[1], 0.75, 1e-12); // the other centre lies at y = -0.75
+    // A radius below the half chord has no circle through both ends: the centre goes onto the chord.
+    centre[0] = 1.0;
+    centre[1] = 0.3;
+    Circle_Through_Chord(pts, 3, centre, 0.9, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NEAR(std::hypot(centre[0] - 0.9, centre[1]), 0.0, 1e-12);
+    Circle_Through_Chord(pts, 3, centre, 1e-14, status);
+    EXPECT_EQ(status, 0);
+}
