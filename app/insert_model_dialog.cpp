@@ -1,9 +1,11 @@
 #include "app/insert_model_dialog.h"
 
 #include "app/file_dialogs.h"
+#include "files/open_by_extension.h"
 #include "files/workspace_import.h"
 #include "model/file_dialog_names.h"
 #include "platform/hooks.h"
+#include "ui/dxf_import_dialog.h"
 
 #include <string>
 
@@ -68,7 +70,14 @@ void Insert_Models(std::int32_t code) {
         // Each file in the order the dialog gives them; the entry keeps the last one.
         for (const std::string& path : answer.Paths) {
             File_Name_Entry_Store_Path(entry, path);
-            Import_Model_File(path);
+            // A DXF drawing goes through the DXF import dialog, where its profiles are shown.
+            std::int32_t kind = 0;
+            if (Import_Kind_Of(path, kind) == Import_Kind::DXF) {
+                if (Open_Analysis_Kind_Unset()) Open_Set_Analysis_Kind(kind);
+                DXF_Import_File(path);
+            } else {
+                Import_Model_File(path);
+            }
         }
     }
     Set_Status_Text(std::string());

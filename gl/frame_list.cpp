@@ -1,0 +1,124 @@
+#include "gl/frame_list.h"
+
+void Frame_List::Clear() {
+    Vertex.clear();
+    Normal.clear();
+    Color.clear();
+    Tex.clear();
+    Items.clear();
+    Texts.clear();
+    open_ = -1;
+}
+
+void Frame_List::Set_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    color_[0] = red;
+    color_[1] = green;
+    color_[2] = blue;
+    color_[3] = alpha;
+}
+
+void Frame_List::Set_Normal(double x, double y, double z) {
+    normal_[0] = static_cast<float>(x);
+    normal_[1] = static_cast<float>(y);
+    normal_[2] = static_cast<float>(z);
+}
+
+void Frame_List::Set_Tex(double s, double t) {
+    tex_[0] = static_cast<float>(s);
+    tex_[1] = static_cast<float>(t);
+}
+
+void Frame_List::Select_Font(Frame_Font font, int size) {
+    font_ = font;
+    font_size_ = size;
+}
+
+void Frame_List::Begin(Frame_Primitive primitive, bool normals, bool tex) {
+    if (open_ >= 0) End();
+    if (primitive != Frame_Primitive::Line_Strip && !Items.empty()) {
+        const Frame_Item& last = Items.back();
+        if (last.What == Frame_Item::Kind::Draw && last.Primitive == primitive && last.Normals == normals &&
+            last.Tex == tex) {
+            open_ = static_cast<int>(Items.size()) - 1;
+            return;
+        }
+    }
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Draw;
+    item.Primitive = primitive;
+    item.Normals = normals;
+    item.Tex = tex;
+    item.First = Vertex_Count();
+    Items.push_back(item);
+    open_ = static_cast<int>(Items.size()) - 1;
+}
+
+void Frame_List::Add_Vertex(double x, double y, double z) {
+    if (open_ < 0) return;
+    Vertex.insert(Vertex.end(), {x, y, z});
+    Normal.insert(Normal.end(), normal_, normal_ + 3);
+    Color.insert(Color.end(), color_, color_ + 4);
+    Tex.insert(Tex.end(), tex_, tex_ + 2);
+    ++Items[static_cast<std::size_t>(open_)].Count;
+}
+
+void Frame_List::End() {
+    if (open_ < 0) return;
+    Frame_Item& item = Items[static_cast<std::size_t>(open_)];
+    open_ = -1;
+    int whole = item.Count;
+    if (item.Primitive == Frame_Primitive::Lines) whole -= whole % 2;
+    if (item.Primitive == Frame_Primitive::Triangles) whole -= whole % 3;
+    if (item.Primitive == Frame_Primitive::Line_Strip && whole < 2) whole = 0;
+    if (whole < item.Count) {
+        // The dropped vertices are the last ones of the arrays: this item is the last one filled.
+        const std::size_t keep = static_cast<std::size_t>(item.First + whole);
+        Vertex.resize(keep * 3);
+        Normal.resize(keep * 3);
+        Color.resize(keep * 4);
+        Tex.resize(keep * 2);
+        item.Count = whole;
+    }
+    if (item.Count == 0) Items.pop_back();
+}
+
+void Frame_List::Enable(Frame_Cap cap) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Enable;
+    item.Cap = cap;
+    Items.push_back(item);
+}
+
+void Frame_List::Disable(Frame_Cap cap) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Disable;
+    item.Cap = cap;
+    Items.push_back(item);
+}
+
+void Frame_List::Line_Stipple(int factor, std::uint16_t pattern) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Stipple;
+    item.Stipple_Factor = factor;
+    item.Stipple_Pattern = pattern;
+    Items.push_back(item);
+}
+
+void Frame_List::Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]) {
+    End();
+    if (bytes.empty()) return;
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Text;
+    item.Font = font_;
+    item.Font_Size = font_size_;
+    for (int k = 0; k < 3; ++k) {
+        item.Position[k] = position[k];
+        item.Color[k] = rgb[k];
+    }
+    item.Text = static_cast<int>(Texts.size());
+    Texts.emplace_back(bytes);
+    Items.push_back(item);
+}

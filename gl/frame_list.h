@@ -1,0 +1,91 @@
+// The frame list: what one frame of a window draws, built on the CPU before anything reaches OpenGL.
+// Emitters append vertices with their colour, normal and texture coordinate to four parallel arrays
+// (one entry per vertex in each), grouped by primitive into draw items, and put state changes and
+// texts between them in the order they take effect. The draw layer (gl/frame_draw.h) sends each draw
+// item with one call over client arrays; tests read the arrays and items without a display.
+//
+// Consecutive vertices of the same primitive with the same optional arrays share one item, except line
+// strips, which stay one item per strip. Coordinates are those sent to OpenGL (already taken through
+// the window's view matrix by the emitters).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Frame_Primitive : std::uint8_t { Points, Lines, Line_Strip, Triangles };
+
+// Switches of the fixed-function state that the emitters turn on and off.
+enum class Frame_Cap : std::uint8_t { Lighting, Line_Stipple, Depth_Test };
+
+// The two bitmap fonts: the screen's and the one of off-screen pictures and prints.
+enum class Frame_Font : std::uint8_t { Screen, Print };
+
+struct Frame_Item {
+    enum class Kind : std::uint8_t { Draw, Enable, Disable, Stipple, Text };
+    Kind What = Kind::Draw;
+    // Draw: vertices First .. First + Count - 1 as Primitive; Normals and Tex say whether the normal
+    // and texture-coordinate arrays are sent with them (vertex and colour arrays always are).
+    Frame_Primitive Primitive = Frame_Primitive::Points;
+    bool Normals = false;
+    bool Tex = false;
+    int First = 0;
+    int Count = 0;
+    // Enable, Disable.
+    Frame_Cap Cap = Frame_Cap::Lighting;
+    // Stipple: repeat factor and 16-bit pattern.
+    int Stipple_Factor = 1;
+    std::uint16_t Stipple_Pattern = 0xFFFF;
+    // Text: the bytes Texts[Text] through the font's display lists of height Font_Size at the raster
+    // position Position, in Color.
+    Frame_Font Font = Frame_Font::Screen;
+    int Font_Size = 0;
+    double Position[3] = {};
+    std::uint8_t Color[3] = {};
+    int Text = 0;
+};
+
+class Frame_List {
+public:
+    std::vector<double> Vertex;      // x, y, z per vertex
+    std::vector<float> Normal;       // 3 per vertex
+    std::vector<std::uint8_t> Color; // red, green, blue, alpha per vertex
+    std::vector<float> Tex;          // s, t per vertex
+    std::vector<Frame_Item> Items;   // in drawing order
+    std::vector<std::string> Texts;  // the texts of the Text items
+
+    // Empties the arrays and items; the current colour, normal, texture coordinate and font stay.
+    void Clear();
+
+    // Current values that the next vertices take.
+    void Set_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255);
+    void Set_Normal(double x, double y, double z);
+    void Set_Tex(double s, double t);
+    // Font of the next texts: which font and its height in pixels (its size index).
+    void Select_Font(Frame_Font font, int size);
+
+    // Starts vertices of a primitive; `normals` and `tex` ask for the optional arrays. Joins the last
+    // item when that is a draw item of the same kind and arrays (never for line strips).
+    void Begin(Frame_Primitive primitive, bool normals = false, bool tex = false);
+    void Add_Vertex(double x, double y, double z);
+    // Ends the primitive: vertices of an unfinished pair or triangle are dropped, an item left
+    // without vertices is removed.
+    void End();
+
+    void Enable(Frame_Cap cap);
+    void Disable(Frame_Cap cap);
+    void Line_Stipple(int factor, std::uint16_t pattern);
+    // One text at a raster position in the given colour, through the selected font.
+    void Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]);
+
+    int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
+
+private:
+    std::uint8_t color_[4] = {255, 255, 255, 255};
+    float normal_[3] = {0, 0, 1};
+    float tex_[2] = {0, 0};
+    Frame_Font font_ = Frame_Font::Screen;
+    int font_size_ = 13;
+    int open_ = -1; // the draw item being filled, -1 outside Begin .. End
+};

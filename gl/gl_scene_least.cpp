@@ -1,0 +1,168 @@
+#include "gl/gl_scene_least.h"
+
+#include "base/vector.h"
+#include "gl/dxf_window_draw.h"
+#include "model/tool_module.h"
+#include "model/view_pixel_scale.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+// Normals and other directions: the view matrix's 3 x 3 part, then made unit.
+void View_Transform_Direction(const Window_View& view, const double d[3], double out[3]) {
+    const double* m = view.View_Matrix;
+    for (int j = 0; j < 3; ++j) out[j] = d[0] * m[4 * j] + d[1] * m[4 * j + 1] + d[2] * m[4 * j + 2];
+    const double len = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+    if (len > EPS_R8)
+        for (int k = 0; k < 3; ++k) out[k] /= len;
+}
+
+} // namespace
+
+void View_Transform_Point(const Window_View& view, const double p[3], double out[3]) {
+    const double* m = view.View_Matrix;
+    double r[3];
+    for (int j = 0; j < 3; ++j)
+        r[j] = p[0] * m[4 * j] + p[1] * m[4 * j + 1] + p[2] * m[4 * j + 2] + m[4 * j + 3];
+    out[0] = r[0];
+    out[1] = r[1];
+    out[2] = r[2];
+}
+
+void GL_Text_Halo_2D_Real(int n, const char* text, const double position[3], double dx, double dy,
+                          const std::uint8_t colours[6], Frame_List& list) {
+    if (n <= 0 || text == nullptr) return;
+    const std::string_view bytes(text, static_cast<std::size_t>(n));
+    const double x = position[0], y = position[1];
+    const double halo[8][2] = {{x + dx, y + dy}, {x - dx, y + dy}, {x + dx, y - dy}, {x - dx, y - dy},
+                               {x + dx, y},      {x - dx, y},      {x, y + dy},      {x, y - dy}};
+    for (const auto& h : halo) {
+        const double p[3] = {h[0], h[1], 0.0};
+        list.Text(bytes, p, colours + 3);
+    }
+    const double p[3] = {x, y, 0.0};
+    list.Text(bytes, p, colours);
+}
+
+void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
+                    Frame_List& list) {
+    // Every other option and face mode belongs to the scene drawing of project and workspace windows.
+    if (option != 'S' || face_mode != "SAME") return;
+    auto vertex = [&](std::int32_t v) {
+        if (v < 1 || v > model.V3.nXYZ || 3 * v > model.V3.XYZ.Count()) return;
+        double out[3];
+        View_Transform_Point(view, model.V3.XYZ.At(3 * v - 2), out);
+        list.Add_Vertex(out[0], out[1], out[2]);
+    };
+    auto normal = [&](const auto& group, int f) {
+        double n[3] = {0, 0, 1};
+        if (3 * f <= group.Norm.Count()) View_Transform_Direction(view, group.Norm.At(3 * f - 2), n);
+        list.Set_Normal(n[0], n[1], n[2]);
+    };
+    list.Begin(Frame_Primitive::Triangles, true);
+    const Model_T3& t3 = model.T3;
+    for (int f = 1; f <= t3.nFace && 3 * f <= t3.Face.Count(); ++f) {
+        if (f <= t3.Type.Count() && t3.Type(f) <= 0) continue;
+        normal(t3, f);
+        for (int k = 0; k < 3; ++k) vertex(t3.Face(3 * f - 2 + k));
+    }
+    const Model_Q4& q4 = model.Q4;
+    for (int f = 1; f <= q4.nFace && 4 * f <= q4.Face.Count(); ++f) {
+        if (f <= q4.Type.Count() && q4.Type(f) <= 0) continue;
+        normal(q4, f);
+        const std::int32_t* c = q4.Face.At(4 * f - 3);
+        for (int k : {0, 1, 2, 0, 2, 3}) vertex(c[k]);
+    }
+    list.End();
+}
+
+void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
+    if (!(radius > 0)) return;
+    const double pixels = radius / std::max(Pixel_Size, EPS_R8);
+    const int slices = static_cast<int>(std::clamp(std::lround(PI * pixels / 2.0), 8L, 32L));
+    const int stacks = std::max(4, slices / 2);
+    auto at = [&](int i, int j) {
+        const double theta = PI * i / stacks; // from the top pole
+        const double phi = 2.0 * PI * j / slices;
+        const double n[3] = {std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                             std::cos(theta)};
+        list.Set_Normal(n[0], n[1], n[2]);
+        list.Add_Vertex(point[0] + radius * n[0], point[1] + radius * n[1], point[2] + radius * n[2]);
+    };
+    list.Begin(Frame_Primitive::Triangles, true);
+    for (int i = 0; i < stacks; ++i)
+        for (int j = 0; j < slices; ++j) {
+            at(i, j), at(i + 1, j), at(i + 1, j + 1);
+            at(i, j), at(i + 1, j + 1), at(i, j + 1);
+        }
+    list.End();
+}
+
+void View_Render_Setup(const Window_View& view) {
+    glViewport(view.Viewport[0], view.Viewport[1], view.Viewport[2], view.Viewport[3]);
+    if (Tool.Background_Mode == 1)
+        glClearColor(Tool.Background_RGB[0] / 255.0f, Tool.Background_RGB[1] / 255.0f,
+                     Tool.Background_RGB[2] / 255.0f, 1.0f);
+    else
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const double* b = view.View_Box; // xmin, ymin, xmax, ymax
+    // Depth room for the marker spheres and anything lifted off the drawing plane.
+    const double depth = std::max({std::fabs(b[2] - b[0]), std::fabs(b[3] - b[1]), 1.0}) * 10.0;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (b[2] > b[0] && b[3] > b[1]) glOrtho(b[0], b[2], b[1], b[3], -depth, depth);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat head_light[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, head_light);
+    glEnable(GL_LIGHT0);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_TEXTURE_2D);
+    glLineWidth(1.0f);
+    glPointSize(3.0f);
+}
+
+void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
+    if (mode != 2 || window < 1 || window > MDI.nMDI) return;
+    Window_View& view = MDI.MDI_Table(window);
+    if (view.Kind != MDI_KIND_DXF) return;
+    double box[4];
+    if (!DXF_View_Extent(view, box)) return;
+    double cx = (box[0] + box[1]) / 2, cy = (box[2] + box[3]) / 2;
+    double w = (box[1] - box[0]) * 1.05, h = (box[3] - box[2]) * 1.05;
+    if (w < EPS_R8 && h < EPS_R8) w = h = 1.0;
+    const double vw = view.Viewport[2], vh = view.Viewport[3];
+    if (vw > 0 && vh > 0) {
+        // Same world length per pixel in x and y.
+        if (w * vh > h * vw)
+            h = w * vh / vw;
+        else
+            w = h * vw / vh;
+    }
+    view.View_Box[0] = cx - w / 2;
+    view.View_Box[1] = cy - h / 2;
+    view.View_Box[2] = cx + w / 2;
+    view.View_Box[3] = cy + h / 2;
+    View_Pixel_Scale(window);
+}
+
+void View_Render(std::int32_t window) {
+    if (window < 1 || window > MDI.nMDI) return;
+    View_Pixel_Scale(window);
+    View_Render_Setup(MDI.MDI_Table(window));
+    if (MDI.MDI_Table(window).Kind == MDI_KIND_DXF) DXF_Profile_Draw(window);
+}

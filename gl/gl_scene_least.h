@@ -1,0 +1,50 @@
+// The parts of the drawing base and of the scene rendering that the DXF window uses, in the form it
+// needs: the halo text, the faces of a body, the marker sphere, the set-up of a window's projection
+// and state, the fit-all zoom and the repaint of a window. The emitters append to a frame list
+// (gl/frame_list.h); only View_Render_Setup and View_Render talk to OpenGL. Only the DXF window
+// (kind MDI_KIND_DXF) is drawn and zoomed here so far; other kinds are left alone.
+#pragma once
+
+#include "gl/frame_list.h"
+#include "mesh/model_record.h"
+#include "model/window_table.h"
+
+#include <cstdint>
+#include <string_view>
+
+// p' = (x, y, z, 1) times the window's view matrix (stored by column, points as rows).
+void View_Transform_Point(const Window_View& view, const double p[3], double out[3]);
+
+// Text with a halo: the n bytes of text through the list's selected font at (x +- dx, y +- dy),
+// (x +- dx, y) and (x, y +- dy) in the halo colour (colours 4 to 6), then at (x, y) in the text colour
+// (colours 1 to 3). The z of the position is not used (0).
+void GL_Text_Halo_2D_Real(int n, const char* text, const double position[3], double dx, double dy,
+                          const std::uint8_t colours[6], Frame_List& list);
+
+// The triangles and quadrilaterals in use (Type > 0) of a body, taken through the window's view, in the
+// list's current colour, with their normals turned by the view. Option "S" with face mode "SAME" draws
+// both sides alike, which is all this form does: faces are drawn without culling, so the back shows in
+// the same colour.
+void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
+                    Frame_List& list);
+
+// A sphere of the radius at the point (already in view coordinates, not turned) as triangles with
+// smooth normals; the number of slices follows the sphere's size in pixels (Pixel_Size), 8 to 32.
+void GL_Sphere_At(const double point[3], double radius, Frame_List& list);
+
+// The DXF window's constant state before it draws: viewport, orthographic projection of the view box,
+// identity model view, cleared colour and depth (the flat background colour when the background
+// option is 1, else black), a head light for lit markers whose colour comes from the vertex colours,
+// no depth test, line width 1, point size 3. Needs the window's context current.
+void View_Render_Setup(const Window_View& view);
+
+// The zoom of the DXF window (the drawing base's View_Zoom for windows of kind MDI_KIND_DXF; the
+// document windows keep theirs). Fit all (mode 2): the view box of the window becomes the extent of
+// everything it shows, enlarged by 5 % and widened in one direction to the viewport's shape; then
+// View_Pixel_Scale. Other modes and windows of other kinds are not handled here. A window without anything to
+// show keeps its box.
+void DXF_View_Zoom(std::int32_t window, std::int32_t mode);
+
+// Repaints document window `window` into the current context: View_Pixel_Scale, View_Render_Setup,
+// then the window's content (DXF_Profile_Draw for the DXF window).
+void View_Render(std::int32_t window);

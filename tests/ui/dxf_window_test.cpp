@@ -1,0 +1,276 @@
+// The DXF import dialog and its DXF window on a small multi-stage drawing: the profiles the import
+// makes, the window's record, the click tools, the zoom key, and Insert, Model's road through the
+// dialog.
+#include "../qt_test_app.h"
+
+#include "files/dxf_open.h"
+#include "model/dxf_import.h"
+#include "model/dxf_module.h"
+#include "model/dxf_profile_ids.h"
+#include "model/dxf_profile_roles.h"
+#include "model/shell_settings.h"
+#include "model/window_table.h"
+#include "platform/recorder.h"
+#include "ui/dxf_import_dialog.h"
+#include "ui/dxf_window.h"
+#include "ui/offset_dialog.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Drawing_Writer {
+    std::ostringstream out;
+    void Pair(int code, const std::string& value) { out << code << "\r\n" << value << "\r\n"; }
+    void Pair(int code, double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6f", value);
+        Pair(code, std::string(text));
+    }
+    void Line(double x0, double y0, double x1, double y1) {
+        Pair(0, "LINE"), Pair(8, "0"), Pair(10, x0), Pair(20, y0), Pair(30, 0.0), Pair(11, x1), Pair(21, y1),
+            Pair(31, 0.0);
+    }
+    void Rectangle(double x0, double y0, double x1, double y1) {
+        Line(x0, y0, x1, y0), Line(x1, y0, x1, y1), Line(x1, y1, x0, y1), Line(x0, y1, x0, y0);
+    }
+    void Arc(double cx, double cy, double r, double a0, double a1) {
+        Pair(0, "ARC"), Pair(8, "0"), Pair(10, cx), Pair(20, cy), Pair(30, 0.0), Pair(40, r), Pair(50, a0),
+            Pair(51, a1);
+    }
+    void Circle(double cx, double cy, double r) {
+        Pair(0, "CIRCLE"), Pair(8, "0"), Pair(10, cx), Pair(20, cy), Pair(30, 0.0), Pair(40, r);
+    }
+};
+
+// A forming drawing of two stages: the billet (reference) at the left, then two columns of an upper
+// and a lower tool (one with a rounded corner, one a circle), and at the right an open chain of two
+// lines and an open arc.
+std::string Write_Drawing(const std::string& folder) {
+    Drawing_Writer w;
+    w.Pair(0, "SECTION"), w.Pair(2, "ENTITIES");
+    w.Rectangle(0, 0, 20, 30);
+    w.Rectangle(40, 50, 70, 70);
+    w.Line(40, -30, 65, -30), w.Arc(65, -25, 5, 270, 360), w.Line(70, -25, 70, -10), w.Line(70, -10, 40, -10),
+        w.Line(40, -10, 40, -30);
+    w.Circle(105, 60, 10);
+    w.Rectangle(90, -30, 120, -10);
+    w.Line(140, 0, 160, 0), w.Line(160, 0, 160, 20);
+    w.Arc(150, 40, 10, 0, 180);
+    w.Pair(0, "ENDSEC"), w.Pair(0, "EOF");
+    const std::string path = folder + "/stages.dxf";
+    std::ofstream(path, std::ios::binary) << w.out.str();
+    return path;
+}
+
+struct DXF_Dialog_Test : ::testing::Test {
+    Scoped_Hook_Recorder rec;
+    std::string folder;
+    std::string path;
+
+    void SetUp() override {
+        Test_Application();
+        DXF_Free(DXF);
+        MDI_Init(MDI);
+        Language_Index = 0;
+        folder = (fs::temp_directory_path() / ("quelm_dxf_window_" + std::to_string(::getpid()))).string();
+        fs::create_directories(folder);
+        path = Write_Drawing(folder);
+    }
+    void TearDown() override {
+        DXF_Free(DXF);
+        MDI_Init(MDI);
+        Language_Index = 0;
+        fs::remove_all(folder);
+    }
+
+    void Import() {
+        ASSERT_TRUE(Open_DXF_File(path, "R"));
+        DXF_Import_Profiles();
+    }
+
+    // The profile numbered id, 0 when there is none.
+    static int Profile_With_ID(std::int32_t id) {
+        for (int i = 1; i <= DXF.nModel; ++i)
+            if (DXF.Model(i).Profile.ID == id) return i;
+        return 0;
+    }
+
+    // The widget point of a world point of the window's view.
+    static QPoint Widget_Point(const DXF_Window& w, double x, double y) {
+        const double* b = MDI.MDI_Table(w.Record()).View_Box;
+        return QPoint(static_cast<int>((x - b[0]) / (b[2] - b[0]) * w.width()),
+                      static_cast<int>((b[3] - y) / (b[3] - b[1]) * w.height()));
+    }
+    static QPoint Centre_Of(const DXF_Window& w, int profile) {
+        const double* r = DXF.Model(profile).Range;
+        return Widget_Point(w, (r[0] + r[1]) / 2, (r[2] + r[3]) / 2);
+    }
+};
+
+} // namespace
+
+TEST_F(DXF_Dialog_Test, ImportNumbersTheProfilesLeftToRightAndStagesThem) {
+    Import();
+    ASSERT_EQ(DXF.nModel, 5);
+    // Billet 0, then each column from the top: 1 and 2 at x 40..70, 3 and 4 at x 90..120.
+    const std::map<std::int32_t, std::pair<double, double>> where = {
+        {0, {0, 30}}, {1, {40, 70}}, {2, {40, -10}}, {3, {95, 70}}, {4, {90, -10}}};
+    for (const auto& [id, corner] : where) {
+        const int i = Profile_With_ID(id);
+        ASSERT_GT(i, 0) << "identifier " << id;
+        EXPECT_NEAR(DXF.Model(i).Range[0], corner.first, 1e-6) << "identifier " << id;
+        EXPECT_NEAR(DXF.Model(i).Range[3], corner.second, 1e-6) << "identifier " << id;
+        EXPECT_GT(DXF.Model(i).T3.nFace, 0);
+    }
+    EXPECT_EQ(DXF_Tool_Mode_Low(), 1);
+    EXPECT_EQ(DXF.nStage_Frame, 2);
+    EXPECT_EQ(DXF_Import_Open_Entities(), 3);
+}
+
+TEST_F(DXF_Dialog_Test, WindowRecordComesAndGoesWithTheDialogAndClicksRunTheTool) {
+    Import();
+    MDI_Resize(MDI.MDI_Table, 1); // a document window is already open
+    MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
+    {
+        DXF_Import_Dialog dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        DXF_Window& w = *dialog.Window();
+        ASSERT_EQ(MDI.nMDI, 2);
+        EXPECT_EQ(w.Record(), 2);
+        EXPECT_EQ(MDI.MDI_Table(2).Kind, MDI_KIND_DXF);
+        // The window fills the dialog less 5 pixels at the sides, 31 at the top, 30 at the bottom.
+        EXPECT_EQ(w.geometry(), QRect(5, 31, dialog.width() - 10, dialog.height() - 61));
+        EXPECT_EQ(dialog.Toolbar_Strip()->geometry().topRight(), QPoint(dialog.width() - 1, 5));
+
+        // Numbering from 0: the profile numbered 3 takes 0, those before it move up.
+        const int third = Profile_With_ID(3);
+        QTest::mouseClick(&w, Qt::LeftButton, {}, Centre_Of(w, third));
+        EXPECT_EQ(DXF.Model(third).Profile.ID, 0);
+        EXPECT_EQ(DXF.Model(third).Profile.Picked, 1);
+        EXPECT_EQ(DXF.Model(Profile_With_ID(1)).Range[0], 0.0); // the billet is now 1
+        EXPECT_EQ(DXF_Tool_Mode_High(), 1);
+
+        // A press and release more than 3 pixels apart is no click.
+        const int before = DXF.Model(Profile_With_ID(1)).Profile.ID;
+        const QPoint at = Centre_Of(w, Profile_With_ID(1));
+        QTest::mousePress(&w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, at + QPoint(4, 0));
+        EXPECT_EQ(DXF.Model(Profile_With_ID(1)).Profile.ID, before);
+
+        // Delete: Yes removes the clicked profile.
+        DXF_Set_Tool_Mode(5, 0);
+        rec.Script_Buttons({IDYES});
+        QTest::mouseClick(&w, Qt::LeftButton, {}, Centre_Of(w, Profile_With_ID(4)));
+        EXPECT_EQ(DXF.nModel, 4);
+        ASSERT_FALSE(rec.Boxes.empty());
+        EXPECT_EQ(rec.Boxes.back().Text, "Are you sure you want to delete 'ID = 4' ?");
+
+        // Offset: a click opens the offset dialog for the profile; its OK stores the value.
+        DXF_Set_Tool_Mode(6, 0);
+        const int billet = Profile_With_ID(1);
+        QTimer::singleShot(0, [] {
+            auto* offset = qobject_cast<DXF_Offset_Dialog*>(QApplication::activeModalWidget());
+            if (offset == nullptr) return;
+            offset->Value_Edit()->setText("1.5");
+            offset->OK_Button()->click();
+        });
+        QTest::mouseClick(&w, Qt::LeftButton, {}, Centre_Of(w, billet));
+        EXPECT_EQ(DXF.Model(billet).Profile.Offset, 1.5);
+
+        // Ctrl+E goes through the tool bar's "Zoom Extents", which fits the view again.
+        double* box = MDI.MDI_Table(w.Record()).View_Box;
+        const std::vector<double> fitted(box, box + 4);
+        for (int k = 0; k < 4; ++k) box[k] += 1000;
+        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+        QTest::qWait(20);
+        EXPECT_EQ(std::vector<double>(box, box + 4), fitted);
+
+        // Ctrl+E and Ctrl+F send "Zoom Extents" to the tool bar.
+        std::vector<int> sent;
+        w.Set_Command_Sink([&sent](int command) { sent.push_back(command); });
+        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_E);
+        EXPECT_EQ(sent, (std::vector<int>{-118, -118}));
+    }
+    EXPECT_EQ(MDI.nMDI, 1);
+    EXPECT_EQ(MDI.MDI_Table(1).Kind, MDI_KIND_PROJECT);
+}
+
+TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndSaysTheWorkspaceCannotTakeTheProfilesYet) {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        shown = dialog->Window()->isVisible();
+        dialog->OK_Button()->click();
+    });
+    EXPECT_FALSE(DXF_Import_File(path));
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text.rfind("Adding DXF profiles to the workspace", 0), 0u);
+    EXPECT_EQ(MDI.nMDI, 0);
+    // OK worked out every profile's stage and place in it: the billet is the reference of stage 1.
+    const std::map<std::int32_t, std::pair<int, int>> roles = {
+        {0, {1, -1}}, {1, {1, 1}}, {2, {1, 2}}, {3, {2, 1}}, {4, {2, 2}}};
+    for (const auto& [id, role] : roles) {
+        const std::int32_t word = DXF_Profile_Role_Word(Profile_With_ID(id));
+        EXPECT_EQ(static_cast<std::int16_t>(word & 0xFFFF), role.first) << "identifier " << id;
+        EXPECT_EQ(static_cast<std::int16_t>(word >> 16), role.second) << "identifier " << id;
+    }
+
+    // A file that cannot be read is reported by the reader and opens no dialog.
+    rec.Clear();
+    EXPECT_FALSE(DXF_Import_File(folder + "/missing.dxf"));
+    EXPECT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(DXF.nModel, 0);
+}
+
+// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
+// written to a temporary folder (the dialog must still show and grab in every language).
+TEST_F(DXF_Dialog_Test, Screenshots) {
+    QTemporaryDir scratch;
+    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+    for (const auto& [language, name] :
+         {std::pair{0, "dxf_import_en.png"}, std::pair{5, "dxf_import_ko.png"}}) {
+        Language_Index = language;
+        Import();
+        DXF_Import_Dialog dialog;
+        dialog.resize(900, 560);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(100);
+        EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+    }
+    Language_Index = 0;
+    for (const char* fixture : {"lwpolyline_bulges", "mirrored_insert", "nested_inserts", "open_chain"}) {
+        path = std::string(QUELM_TESTDATA) + "/dxf/" + fixture + ".dxf";
+        if (!fs::exists(path)) continue;
+        Import();
+        DXF_Import_Dialog dialog;
+        dialog.resize(700, 500);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(100);
+        const QString name = QString::fromLatin1(fixture) + ".png";
+        EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+    }
+}

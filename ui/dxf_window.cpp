@@ -1,0 +1,181 @@
+#include "ui/dxf_window.h"
+
+#include "gl/gl_scene_least.h"
+#include "model/dxf_module.h"
+#include "model/dxf_profile_ids.h"
+#include "model/interaction_state.h"
+#include "model/window_table.h"
+#include "platform/glyph_source.h"
+#include "platform/qt/qt_glyphs.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Pointer travel below which a press and release count as a click, in pixels (x and y).
+constexpr int CLICK_SLACK = 3;
+constexpr int COMMAND_ZOOM_EXTENTS = -118;
+
+Window_Key Key_Of(const DXF_Window* w) { return reinterpret_cast<Window_Key>(w); }
+
+std::int16_t Mouse_Mode() { return static_cast<std::int16_t>((Select.Mouse >> 16) & 0xFFFF); }
+
+} // namespace
+
+DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    if (!Glyph_Source_Installed()) Qt_Glyphs_Install();
+    MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
+    Window_View& v = MDI.MDI_Table(MDI.nMDI);
+    v.Kind = MDI_KIND_DXF;
+    v.hWnd = Key_Of(this);
+    for (int k = 0; k < 4; ++k) v.View_Matrix[5 * k] = v.Rotation[5 * k] = 1.0;
+    DXF.Window = Key_Of(this);
+}
+
+DXF_Window::~DXF_Window() {
+    const std::int32_t id = Record();
+    if (id > 0) MDI_Delete(MDI.MDI_Table, id, id);
+    if (DXF.Window == Key_Of(this)) DXF.Window = 0;
+}
+
+std::int32_t DXF_Window::Record() const {
+    for (std::int32_t id = MDI.nMDI; id >= 1; --id)
+        if (MDI.MDI_Table(id).hWnd == Key_Of(this)) return id;
+    return 0;
+}
+
+QPoint DXF_Window::Device(QPoint p) const {
+    const qreal r = devicePixelRatioF();
+    return QPoint(static_cast<int>(p.x() * r), static_cast<int>(p.y() * r));
+}
+
+void DXF_Window::Fit_Record_To_Widget() {
+    const std::int32_t id = Record();
+    if (id == 0) return;
+    Window_View& v = MDI.MDI_Table(id);
+    const int w = static_cast<int>(width() * devicePixelRatioF());
+    const int h = static_cast<int>(height() * devicePixelRatioF());
+    const int old_h = v.Viewport[3];
+    v.Draw_Rect[0] = v.Draw_Rect[1] = 0;
+    v.Draw_Rect[2] = w;
+    v.Draw_Rect[3] = h;
+    v.Viewport[0] = v.Viewport[1] = 0;
+    v.Viewport[2] = w;
+    v.Viewport[3] = h;
+    if (!fitted_ || old_h <= 0 || h <= 0) {
+        DXF_View_Zoom(id, 2);
+        fitted_ = h > 0;
+        return;
+    }
+    // A resize keeps the centre and the world size of a pixel.
+    double* b = v.View_Box;
+    const double pixel = (b[3] - b[1]) / old_h;
+    const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+    b[0] = cx - pixel * w / 2;
+    b[2] = cx + pixel * w / 2;
+    b[1] = cy - pixel * h / 2;
+    b[3] = cy + pixel * h / 2;
+}
+
+void DXF_Window::initializeGL() {}
+
+void DXF_Window::resizeGL(int, int) { Fit_Record_To_Widget(); }
+
+void DXF_Window::paintGL() {
+    const std::int32_t id = Record();
+    if (id == 0) return;
+    if (!fitted_) Fit_Record_To_Widget();
+    View_Render(id);
+}
+
+void DXF_Window::Click_At(QPoint point) {
+    const std::int32_t id = Record();
+    if (id == 0) return;
+    const QPoint d = Device(point);
+    const std::int32_t mouse =
+        static_cast<std::int32_t>((static_cast<std::uint32_t>(d.y() & 0xFFFF) << 16) | (d.x() & 0xFFFF));
+    std::int32_t changed = 0;
+    const std::int16_t mode = DXF_Tool_Mode_Low();
+    if (mode >= 1 && mode <= 4)
+        Profile_Pick_Next_ID(MDI.MDI_Table(id), mouse, changed);
+    else if (mode == 5)
+        Profile_Delete_Picked(MDI.MDI_Table(id), mouse, changed);
+    else if (mode == 6)
+        DXF_Pick_Offset(MDI.MDI_Table(id), mouse, changed);
+    if (changed == 1) repaint();
+}
+
+void DXF_Window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    press_ = last_ = event->position().toPoint();
+}
+
+void DXF_Window::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_) return;
+    const std::int32_t id = Record();
+    const QPoint p = event->position().toPoint();
+    if (id == 0 || height() <= 0) return;
+    double* b = MDI.MDI_Table(id).View_Box;
+    const double pixel = (b[3] - b[1]) / height();
+    const QPoint step = p - last_;
+    last_ = p;
+    if (Mouse_Mode() == SELECT_MOUSE_PAN) {
+        b[0] -= step.x() * pixel, b[2] -= step.x() * pixel;
+        b[1] += step.y() * pixel, b[3] += step.y() * pixel;
+        update();
+    } else if (Mouse_Mode() == SELECT_MOUSE_ZOOM_DRAG) {
+        // Dragging up enlarges, down shrinks, about the centre of the view.
+        const double f = std::clamp(1.0 + step.y() * 0.01, 0.5, 2.0);
+        const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+        b[0] = cx + (b[0] - cx) * f, b[2] = cx + (b[2] - cx) * f;
+        b[1] = cy + (b[1] - cy) * f, b[3] = cy + (b[3] - cy) * f;
+        update();
+    }
+}
+
+void DXF_Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    const QPoint p = event->position().toPoint();
+    const QPoint moved = p - press_;
+    if (std::abs(moved.x()) < CLICK_SLACK && std::abs(moved.y()) < CLICK_SLACK) {
+        Click_At(p);
+        return;
+    }
+    const std::int32_t id = Record();
+    if (id == 0 || Mouse_Mode() != SELECT_MOUSE_ZOOM_RECT || width() <= 0 || height() <= 0) return;
+    // Zoom window: the dragged rectangle fills the view, widened to the window's shape.
+    double* b = MDI.MDI_Table(id).View_Box;
+    auto world_x = [&](int x) { return b[0] + (b[2] - b[0]) * x / width(); };
+    auto world_y = [&](int y) { return b[3] - (b[3] - b[1]) * y / height(); };
+    double x0 = world_x(std::min(p.x(), press_.x())), x1 = world_x(std::max(p.x(), press_.x()));
+    double y0 = world_y(std::max(p.y(), press_.y())), y1 = world_y(std::min(p.y(), press_.y()));
+    double w = x1 - x0, h = y1 - y0;
+    if (w * height() > h * width())
+        h = w * height() / width();
+    else
+        w = h * width() / height();
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    b[0] = cx - w / 2, b[2] = cx + w / 2, b[1] = cy - h / 2, b[3] = cy + h / 2;
+    update();
+}
+
+void DXF_Window::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (event->key() == Qt::Key_E || event->key() == Qt::Key_F)) {
+        if (command_sink_) {
+            command_sink_(COMMAND_ZOOM_EXTENTS);
+        } else if (const std::int32_t id = Record()) {
+            DXF_View_Zoom(id, 2);
+            update();
+        }
+        return;
+    }
+    QOpenGLWidget::keyPressEvent(event);
+}
