@@ -8,9 +8,13 @@
 #include "app/frame_menu.h"
 #include "app/mdi_menu.h"
 #include "app/toolbars.h"
+#include "model/autoedit_texts.h"
+#include "model/dxf_spline_dialog.h"
+#include "model/profile_offset.h"
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/menu.h"
+#include "ui/dxf_toolbar.h"
 
 #include <QApplication>
 #include <QFont>
@@ -86,7 +90,7 @@ std::string Missing(const QFont& font, const Text_Set& set) {
 TEST(Font_Coverage, EveryTextOfEveryLanguageHasGlyphs) {
     Test_Application();
     const std::int32_t saved_language = Language_Index;
-    Text_Set menus, tips, boxes;
+    Text_Set menus, tips, boxes, dialogs;
     const Menu_Handle frame_menu = Menu_Frame_Build();
     const Menu_Handle mdi_menu = Menu_MDI_Build();
     for (std::int32_t language : LANGUAGES) {
@@ -105,6 +109,18 @@ TEST(Font_Coverage, EveryTextOfEveryLanguageHasGlyphs) {
         for (int id = 0; id < PROGRAM_TEXT_COUNT; ++id)
             boxes.Add("box text " + std::to_string(id) + tag,
                       std::string(Program_Text(static_cast<Program_Text_Id>(id), language)));
+        for (std::int32_t id = -119; id <= -111; ++id)
+            tips.Add("DXF window toolbar" + tag, DXF_Toolbar_Tip_Text(id, language).toStdString());
+        for (int id = 0; id < SPLINE_TEXT_COUNT; ++id)
+            dialogs.Add("spline dialog" + tag,
+                        std::string(DXF_Spline_Text(static_cast<DXF_Spline_Text_Id>(id), language)));
+        for (int id = 0; id < AUTOEDIT_TEXT_COUNT; ++id)
+            dialogs.Add("contour-editing dialog" + tag,
+                        std::string(AutoEdit_Text(static_cast<AutoEdit_Text_Id>(id), language)));
+        const DXF_Offset_Texts& offset = DXF_Offset_Dialog_Texts(language);
+        for (const char* text :
+             {offset.Caption, offset.ID_Group, offset.Offset_Group, offset.OK, offset.Cancel})
+            dialogs.Add("offset dialog" + tag, text);
     }
     Menu_Destroy(frame_menu);
     Menu_Destroy(mdi_menu);
@@ -118,4 +134,5 @@ TEST(Font_Coverage, EveryTextOfEveryLanguageHasGlyphs) {
     EXPECT_EQ(Missing(QApplication::font("QMenu"), menus), "") << "menu characters without a glyph";
     EXPECT_EQ(Missing(QApplication::font("QTipLabel"), tips), "") << "tooltip characters without a glyph";
     EXPECT_EQ(Missing(QApplication::font("QMessageBox"), boxes), "") << "box characters without a glyph";
+    EXPECT_EQ(Missing(QApplication::font("QDialog"), dialogs), "") << "dialog characters without a glyph";
 }
