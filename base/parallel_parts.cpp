@@ -146,10 +146,14 @@ void Parallel_Parts(int parts, const std::function<void(int)>& work) {
 
 int Parallel_Run_Count(std::int64_t n, std::int64_t grain) {
     if (n <= 0) return 0;
+    const int threads = Parallel_Threads();
+    // A grain too coarse to give every thread a share of a middling list is made finer, down to a
+    // few thousand items, where starting a part still costs little beside its work.
+    constexpr std::int64_t FINEST_GRAIN = 4096;
+    if (threads > 1) grain = std::min(grain, std::max(FINEST_GRAIN, n / (2 * threads)));
     if (short_runs.load()) grain = 1;
     const std::int64_t most = std::max<std::int64_t>(n / std::max<std::int64_t>(grain, 1), 1);
     // A few runs per thread, so that a thread the system holds back leaves its runs to the others.
-    const int threads = Parallel_Threads();
     return static_cast<int>(std::min<std::int64_t>(most, threads == 1 ? 1 : 2 * threads));
 }
 

@@ -27,7 +27,8 @@ void Set_Parallel_Short_Runs(bool on);
 void Parallel_Parts(int parts, const std::function<void(int)>& work);
 
 // How many consecutive runs the items 0 .. n - 1 are cut into: a few per thread (one on one thread),
-// each of at least `grain` items (at least one run while n > 0).
+// each of at least `grain` items, or of fewer (down to 4096) where runs of `grain` items would leave
+// threads without one (at least one run while n > 0).
 int Parallel_Run_Count(std::int64_t n, std::int64_t grain);
 
 // Cuts the items 0 .. n - 1 into Parallel_Run_Count(n, grain) runs of nearly equal length and calls
@@ -38,6 +39,21 @@ void Parallel_Runs(std::int64_t n, std::int64_t grain,
 // Begin of run r of `runs` nearly equal runs of the items 0 .. n - 1.
 inline std::int64_t Parallel_Run_Begin(std::int64_t n, int runs, int r) {
     return n / runs * r + std::min<std::int64_t>(r, n % runs);
+}
+
+// Sets data[0 .. n - 1] to value, spread over the threads: large fresh lists are mapped into memory
+// as they are first written, and that cost is spread too.
+template <class T> void Parallel_Fill(T* data, std::int64_t n, const T& value) {
+    Parallel_Runs(n, 262144,
+                  [&](int, std::int64_t b, std::int64_t e) { std::fill(data + b, data + e, value); });
+}
+
+// Resizes a typed array to n elements as its Resize does (the leading elements kept, the new ones
+// cleared), the new ones cleared on all threads.
+template <class List> void Parallel_Resize_Cleared(List& list, int n) {
+    const int kept = std::min(list.Count(), std::max(n, 0));
+    list.Resize_Unset(n);
+    if (n > kept) Parallel_Fill(list.Data() + kept, n - kept, typename List::Element());
 }
 
 // Sorts data[0 .. n - 1] by less, spread over the threads: runs sorted side by side, then merged in

@@ -14,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/fatal.h"
@@ -148,6 +149,26 @@ public:
         count_ = n;
     }
 
+    // As Resize, except that new elements are left unset: for element kinds without a constructor, and
+    // for large lists whose every new element is written before it is read, so that their memory is
+    // neither cleared twice nor touched before it is used.
+    void Resize_Unset(int n, std::optional<int> lower = std::nullopt) {
+        static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>);
+        if (count_ > 0 && count_ == n) return;
+        if (n <= 0) {
+            Free();
+            return;
+        }
+        std::unique_ptr<T[]> data = New_Storage_Unset(n);
+        if (count_ > 0) {
+            std::size_t kept = static_cast<std::size_t>(std::min(count_, n));
+            std::copy(data_.get(), data_.get() + kept, data.get());
+        }
+        lower_ = New_Lower(lower);
+        data_ = std::move(data);
+        count_ = n;
+    }
+
     // Removes positions i to j (counted from 1), closing the gap. A range outside the array, or an
     // empty one, changes nothing; removing every element releases the array.
     void Delete(int i, int j) {
@@ -179,6 +200,15 @@ private:
             Fatal_Stop("Out of memory (Typed_Array)");
         try {
             return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(n)]());
+        } catch (const std::bad_alloc&) {
+            Fatal_Stop("Out of memory (Typed_Array)");
+        }
+    }
+    static std::unique_ptr<T[]> New_Storage_Unset(int n) {
+        if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull)
+            Fatal_Stop("Out of memory (Typed_Array)");
+        try {
+            return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(n)]);
         } catch (const std::bad_alloc&) {
             Fatal_Stop("Out of memory (Typed_Array)");
         }

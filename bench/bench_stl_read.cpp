@@ -14,14 +14,20 @@
 //   bench_stl_read --write          writes the six files and prints their paths
 //   bench_stl_read --import FILE    imports FILE as the program does and prints its counts
 //   bench_stl_read --threads N --import FILE   the same on N threads
+//   bench_stl_read --steps --import FILE        the same, printing the time of each step
+//   bench_stl_read --dump OUT --import FILE     the same, writing the whole model into OUT (every list
+//                                               up to its count, the list lengths and the scalars), for
+//                                               comparing the models of two builds byte by byte
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -31,6 +37,7 @@
 #include "mesh/stl_compact.h"
 #include "mesh/stl_record.h"
 #include "mesh/stl_simplify.h"
+#include "platform/hooks.h"
 
 namespace {
 
@@ -297,20 +304,97 @@ BENCHMARK(BM_STL_Read_Passes)->Apply(Sizes);
 BENCHMARK(BM_STL_Read_Compact)->Apply(Sizes);
 BENCHMARK(BM_STL_Import)->Apply(Sizes);
 
+// Writes a model's lists up to their counts, their lengths and the scalars.
+void Dump_Model(const STL_Model& m, const char* path) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (out == nullptr) return;
+    auto list = [&](const auto& a, int n) {
+        const std::int32_t length = a.Count();
+        std::fwrite(&length, sizeof length, 1, out);
+        if (n > 0 && a.Count() >= n)
+            std::fwrite(a.Data(), sizeof(*a.Data()), static_cast<std::size_t>(n), out);
+    };
+    const int nv = m.V3.nXYZ, ne = m.E2.nEdge, nf = m.T3.nFace;
+    const std::int32_t counts[] = {nv, ne, nf, m.nMulti, m.nNull, m.nOpen};
+    std::fwrite(counts, sizeof counts, 1, out);
+    list(m.V3.XYZ, 3 * nv);
+    list(m.V3.Edge, nv);
+    list(m.V3.Face, nv);
+    list(m.V3.Type, nv);
+    list(m.E2.Edge, 2 * ne);
+    list(m.E2.Face, 2 * ne);
+    list(m.E2.Angl, ne);
+    list(m.E2.Leng, ne);
+    list(m.E2.Type, ne);
+    list(m.T3.Face, 3 * nf);
+    list(m.T3.Edge, 3 * nf);
+    list(m.T3.Norm, 3 * nf);
+    list(m.T3.Type, nf);
+    std::fwrite(m.Range, sizeof m.Range, 1, out);
+    const float scalars[] = {m.Volume, m.Tol};
+    std::fwrite(scalars, sizeof scalars, 1, out);
+    std::fclose(out);
+}
+
+// Prints the wall-clock time of each step the import shows in its progress dialog, and the peak
+// memory of the process at its end.
+class Step_Timer : public Platform_Hooks {
+public:
+    int Message_Box(const std::string&, const std::string&, unsigned) override { return IDOK; }
+    void Progress(int code, const std::string& caption) override {
+        const auto now = std::chrono::steady_clock::now();
+        if (code == 999) {
+            caption_ = caption;
+            start_ = now;
+        } else if (code == PROGRESS_CLOSE && !caption_.empty()) {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("%8.1f ms  peak %6.1f MB  %s\n",
+                        std::chrono::duration<double, std::milli>(now - start_).count(),
+                        static_cast<double>(usage.ru_maxrss) / 1024.0, caption_.c_str());
+            caption_.clear();
+        }
+    }
+    void Status_Text(const std::string&) override {}
+    void Wait_Cursor(bool) override {}
+    void Beep() override {}
+    void Keep_Alive() override {}
+
+private:
+    std::string caption_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--write") == 0) {
         for (bool text : {false, true})
             for (std::int64_t n : SIZES) Bench_File(n, text);
         return 0;
     }
-    if (argc == 5 && std::strcmp(argv[1], "--threads") == 0) {
-        Set_Parallel_Threads(std::atoi(argv[2]));
-        argc -= 2;
-        argv += 2;
+    // The options before --import, in any order.
+    Step_Timer steps;
+    const char* dump = nullptr;
+    for (bool more = true; more && argc >= 4;) {
+        more = false;
+        if (std::strcmp(argv[1], "--threads") == 0 || std::strcmp(argv[1], "--dump") == 0) {
+            if (argv[1][2] == 't')
+                Set_Parallel_Threads(std::atoi(argv[2]));
+            else
+                dump = argv[2];
+            argc -= 2;
+            argv += 2;
+            more = true;
+        } else if (std::strcmp(argv[1], "--steps") == 0) {
+            Install_Hooks(&steps);
+            --argc;
+            ++argv;
+            more = true;
+        }
     }
     if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
         if (!Open_STL_File(argv[2], "R") || STL.nModel < 1) return 1;
         const STL_Model& m = STL.Model(1);
+        if (dump != nullptr) Dump_Model(m, dump);
         std::printf("%d vertices, %d edges, %d triangles, volume %g\n", m.V3.nXYZ, m.E2.nEdge, m.T3.nFace,
                     static_cast<double>(m.Volume));
         return 0;

@@ -1,5 +1,6 @@
 #include "files/stl_read.h"
 
+#include "base/group_length.h"
 #include "base/message_box.h"
 #include "base/parallel_parts.h"
 #include "base/row_sort.h"
@@ -121,6 +122,20 @@ bool Parse_Corner(const char* p, const char* e, double* xyz) {
 
 // --- model filling ----------------------------------------------------------------------------
 
+// Vertex lists for the n merged points of a new model, as STL_Alloc_V3 gives them, every type 1; the
+// coordinates are left for the caller, who writes every one of them.
+void New_Vertex_Lists(STL_Model_V3& v3, int n) {
+    v3.XYZ.Free();
+    v3.Edge.Free();
+    v3.Face.Free();
+    v3.Type.Free();
+    v3.XYZ.Resize_Unset(Group_Length(3, n));
+    Parallel_Resize_Cleared(v3.Edge, n);
+    Parallel_Resize_Cleared(v3.Face, n);
+    v3.Type.Resize_Unset(n);
+    if (n > 0) Parallel_Fill(v3.Type.Data(), n, 1);
+}
+
 // Fills one model facet by facet: facet k (from 0) becomes triangle k + 1 with the normal of its
 // corners. Its corners become vertices 3k+1..3k+3 of their own, or, when equal corners are merged,
 // the vertices of the distinct points in the order first met, each holding the coordinates of the
@@ -178,9 +193,8 @@ public:
     // The counts after k stored triangles; merged corners get their vertex lists here.
     void Finish(std::int32_t k) {
         if (merged_) {
-            STL_Alloc_V3(m_.V3, count_);
+            New_Vertex_Lists(m_.V3, count_);
             std::copy(xyz_.begin(), xyz_.end(), m_.V3.XYZ.Data());
-            std::fill_n(m_.V3.Type.Data(), count_, 1);
             m_.V3.nXYZ = count_;
         } else {
             m_.V3.nXYZ = 3 * k;
@@ -222,11 +236,21 @@ void Size_Models(const std::vector<std::int32_t>& counts, STL_Corners corners) {
     for (int i = 1; i <= STL.nModel; ++i) {
         const std::int32_t n = i <= static_cast<int>(c.size()) ? c[i - 1] : 0;
         STL_Model& m = STL.Model(i);
-        if (corners == STL_Corners::Own) STL_Resize_V3(m.V3, 3 * n);
-        STL_Resize_E2(m.E2, 3 * n);
-        STL_Resize_T3(m.T3, n);
+        // The lists are new and cleared on all threads. The edges are left to the compaction, which
+        // sizes them for the triangles read, when the reading's tables are gone.
+        const int corners_n = Group_Length(3, n);
+        if (corners == STL_Corners::Own) {
+            Parallel_Resize_Cleared(m.V3.XYZ, Group_Length(3, corners_n));
+            Parallel_Resize_Cleared(m.V3.Edge, corners_n);
+            Parallel_Resize_Cleared(m.V3.Face, corners_n);
+            Parallel_Resize_Cleared(m.V3.Type, corners_n);
+        }
+        Parallel_Resize_Cleared(m.T3.Face, corners_n);
+        Parallel_Resize_Cleared(m.T3.Edge, corners_n);
+        Parallel_Resize_Cleared(m.T3.Norm, corners_n);
+        Parallel_Resize_Cleared(m.T3.Type, n);
         m.V3.nXYZ = corners == STL_Corners::Own ? 3 * n : 0;
-        m.E2.nEdge = 3 * n;
+        m.E2.nEdge = 0;
         m.T3.nFace = n;
     }
 }
@@ -351,7 +375,7 @@ public:
             for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
                 if (face[c] >= 0) face[c] = -face[face[c]];
         });
-        STL_Alloc_V3(v3, count);
+        New_Vertex_Lists(v3, count);
         float* out = v3.XYZ.Data();
         Parallel_Parts(static_cast<int>(tables_.size()), [&](int s) {
             for (const Point& p : new_[static_cast<std::size_t>(s)]) {
@@ -360,7 +384,6 @@ public:
                 std::copy_n(p.xyz, 3, out + 3 * static_cast<std::ptrdiff_t>(v - 1));
             }
         });
-        std::fill_n(v3.Type.Data(), count, 1);
         v3.nXYZ = count;
         return count;
     }

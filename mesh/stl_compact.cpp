@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/group_length.h"
 #include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/vector.h"
@@ -438,6 +439,21 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
 
 namespace {
 
+// The edge lists the edge building fills sized for n edges as STL_Resize_E2 does, the new elements
+// cleared, except those of the first `built` edges that the building writes whole (the pairs, and the
+// sides and types it clears): these are left for it to write, so that they are not cleared twice.
+void Size_Edges(STL_Model_E2& e, int n, int built) {
+    auto size = [](Array_I4& list, int count, int written) {
+        const int kept = std::min(list.Count(), count);
+        list.Resize_Unset(count);
+        const int from = std::max(kept, std::min(written, count));
+        if (count > from) Parallel_Fill(list.Data() + from, count - from, 0);
+    };
+    size(e.Edge, Group_Length(2, n), Group_Length(2, built));
+    size(e.Face, Group_Length(2, n), Group_Length(2, built));
+    size(e.Type, n, built);
+}
+
 // Copies triangle j of the model's lists onto position k.
 void Move_Triangle(STL_Model_T3& t, int j, int k) {
     for (int q = 0; q < 3; ++q) {
@@ -605,8 +621,9 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
                 "STL_Compact: triangle lists shorter than nFace");
 
     Array_I4 first, second;
-    first.Resize(n);
-    second.Resize(n);
+    Parallel_Resize_Cleared(first, n);
+    Parallel_Resize_Cleared(second, n);
+    const int read_faces = t.nFace;
     if (!(model.Tol / 10.0f >= EPS_R4))
         model.Tol = EPS_R4;
     else
@@ -645,15 +662,16 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
-        std::vector<float> normals(3 * static_cast<std::size_t>(t.nFace));
+        // Written whole before it is read.
+        const std::unique_ptr<float[]> normals(new float[3 * static_cast<std::size_t>(t.nFace)]);
         Parallel_Runs(3 * static_cast<std::int64_t>(t.nFace), 65536,
                       [&](int, std::int64_t b, std::int64_t e) {
-                          std::copy(t.Norm.Data() + b, t.Norm.Data() + e, normals.data() + b);
+                          std::copy(t.Norm.Data() + b, t.Norm.Data() + e, normals.get() + b);
                       });
         Parallel_Runs(distinct, 65536, [&](int, std::int64_t b, std::int64_t e) {
             for (std::int64_t g = b; g < e; ++g) {
                 const int j = std::abs(first.Data()[g]);
-                std::copy_n(normals.data() + 3 * static_cast<std::size_t>(j - 1), 3, t.Norm.Data() + 3 * g);
+                std::copy_n(normals.get() + 3 * static_cast<std::size_t>(j - 1), 3, t.Norm.Data() + 3 * g);
                 t.Type.Data()[g] = 1;
             }
         });
@@ -662,12 +680,23 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     Drop_Unused_Vertices(model, first);
     Set_Progress(90);
 
-    if (e.Edge.Count() < 6 * t.nFace || e.Face.Count() < 6 * t.nFace || e.Type.Count() < 3 * t.nFace)
-        STL_Resize_E2(e, 3 * t.nFace);
+    // Room for three edges per triangle read (the import leaves the edge lists to this step).
+    const bool short_edges =
+        e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
+    if (short_edges) Size_Edges(e, 3 * read_faces, 3 * t.nFace);
     STL_Surface_Lists lists{t.Face, t.Edge, t.nFace, e.Edge, e.Face, e.Type, e.nEdge, model.nMulti};
     STL_Build_Edges(
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
+
+    // The angles and lengths the building does not use come after its work lists are gone, so that
+    // they do not add to the largest memory the step takes.
+    first.Free();
+    second.Free();
+    if (short_edges) {
+        Parallel_Resize_Cleared(e.Angl, 3 * read_faces);
+        Parallel_Resize_Cleared(e.Leng, 3 * read_faces);
+    }
 
     // One edge and one triangle per vertex: the highest-numbered ones (every vertex is on a triangle
     // now, and no edge or triangle is deleted).

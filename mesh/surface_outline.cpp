@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "platform/hooks.h"
@@ -96,35 +98,74 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
     };
     auto normal = [&](int f) { return T3.Norm.At(3 * f - 2); };
     Progress_Steps progress;
+    // Each pass below works edge by edge, on every thread: an edge's result depends only on its own
+    // triangles, and the sums are counts, so the outline is the same on any number of threads.
+    const int runs = Parallel_Run_Count(n, 32768);
+    auto each_run = [&](const auto& work) {
+        Parallel_Parts(runs, [&](int r) {
+            work(static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
+                 static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1);
+        });
+    };
+    // The sum of count(b, e) over the runs of edges b .. e - 1.
+    auto sum_runs = [&](const auto& count) {
+        std::vector<std::int64_t> part(static_cast<std::size_t>(runs), 0);
+        Parallel_Parts(runs, [&](int r) {
+            part[static_cast<std::size_t>(r)] =
+                count(static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
+                      static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1);
+        });
+        std::int64_t total = 0;
+        for (const std::int64_t c : part) total += c;
+        return total;
+    };
 
     // Dihedral angles; an edge with one triangle keeps pi.
-    int interior = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1) continue;
-        angle[k - 1] = A::PI;
-        const int f1 = side(k, 1), f2 = side(k, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        Real d = A::Dot(normal(f1), normal(f2));
-        d = std::copysign(std::min(std::fabs(d), Real(1)), d);
-        angle[k - 1] = std::acos(d);
-        if (T3.Type(f1) == FLAT_PAIR_TYPE && T3.Type(f2) == FLAT_PAIR_TYPE) angle[k - 1] = 0;
-        ++interior;
-        progress.Show(50LL * k / n);
-    }
+    const auto interior = static_cast<int>(sum_runs([&](int b, int e) {
+        std::int64_t count = 0;
+        for (int k = b; k < e; ++k) {
+            if (type[k - 1] < 1) continue;
+            angle[k - 1] = A::PI;
+            const int f1 = side(k, 1), f2 = side(k, 2);
+            if (f1 == 0 || f2 == 0) continue;
+            Real d = A::Dot(normal(f1), normal(f2));
+            d = std::copysign(std::min(std::fabs(d), Real(1)), d);
+            angle[k - 1] = std::acos(d);
+            if (T3.Type(f1) == FLAT_PAIR_TYPE && T3.Type(f2) == FLAT_PAIR_TYPE) angle[k - 1] = 0;
+            ++count;
+        }
+        return count;
+    }));
+    progress.Show(50);
 
     // Feature angle of this model: from the sharpest angle down until more than one interior edge in
     // twenty is sharper, testing at 60 degrees or below only. A model with few sharp edges takes 30.
+    std::vector<Real> low(static_cast<std::size_t>(runs), A::HUGE),
+        high(static_cast<std::size_t>(runs), -A::HUGE);
+    Parallel_Parts(runs, [&](int r) {
+        Real lo = A::HUGE, hi = -A::HUGE;
+        for (int k = static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
+                 k_end = static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1;
+             k < k_end; ++k) {
+            if (type[k - 1] < 1) continue;
+            lo = std::min(lo, angle[k - 1]);
+            hi = std::max(hi, angle[k - 1]);
+        }
+        low[static_cast<std::size_t>(r)] = lo;
+        high[static_cast<std::size_t>(r)] = hi;
+    });
     Real min_angle = A::HUGE, max_angle = -A::HUGE;
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1) continue;
-        min_angle = std::min(min_angle, angle[k - 1]);
-        max_angle = std::max(max_angle, angle[k - 1]);
+    for (int r = 0; r < runs; ++r) {
+        min_angle = std::min(min_angle, low[static_cast<std::size_t>(r)]);
+        max_angle = std::max(max_angle, high[static_cast<std::size_t>(r)]);
     }
     auto sharper_than = [&](Real t) {
-        int count = 0;
-        for (int k = 1; k <= n; ++k)
-            if (type[k - 1] >= 1 && angle[k - 1] > t) ++count;
-        return static_cast<Real>(count);
+        return static_cast<Real>(static_cast<int>(sum_runs([&](int b, int e) {
+            std::int64_t count = 0;
+            for (int k = b; k < e; ++k)
+                if (type[k - 1] >= 1 && angle[k - 1] > t) ++count;
+            return count;
+        })));
     };
     const Real deg60 = A::Rad(60), deg30 = A::Rad(30);
     const Real goal = Real(0.05) * static_cast<Real>(interior);
@@ -149,38 +190,60 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
 
     // Outline edges: sharper than the feature angle, or bent more than the sizes of the two triangles
     // allow (a small triangle beside a large one marks a corner even at a gentle bend).
-    for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE) continue;
-        type[k - 1] = 1;
-        const Real a = angle[k - 1];
-        if (a < A::EPS) continue;
-        if (a >= feature) {
-            type[k - 1] = 2;
-            continue;
+    each_run([&](int b, int e) {
+        for (int k = b; k < e; ++k) {
+            if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE) continue;
+            type[k - 1] = 1;
+            const Real a = angle[k - 1];
+            if (a < A::EPS) continue;
+            if (a >= feature) {
+                type[k - 1] = 2;
+                continue;
+            }
+            const int f1 = side(k, 1), f2 = side(k, 2);
+            if (f1 == 0 || f2 == 0) continue;
+            const Real d = A::Dot(normal(f1), normal(f2));
+            Real area1, area2, side1, side2;
+            Measure_Triangle<A>(model, f1, area1, side1);
+            Measure_Triangle<A>(model, f2, area2, side2);
+            const Real area_max = std::max(area1, area2);
+            if (area_max >= A::EPS && Bends_Beyond_Size_Ratio(std::min(area1, area2), area_max, d)) {
+                type[k - 1] = 2;
+                continue;
+            }
+            const Real side_max = std::max(side1, side2);
+            if (side_max >= A::EPS && Bends_Beyond_Size_Ratio(std::min(side1, side2), side_max, d))
+                type[k - 1] = 2;
         }
-        const int f1 = side(k, 1), f2 = side(k, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        const Real d = A::Dot(normal(f1), normal(f2));
-        Real area1, area2, side1, side2;
-        Measure_Triangle<A>(model, f1, area1, side1);
-        Measure_Triangle<A>(model, f2, area2, side2);
-        const Real area_max = std::max(area1, area2);
-        if (area_max >= A::EPS && Bends_Beyond_Size_Ratio(std::min(area1, area2), area_max, d)) {
-            type[k - 1] = 2;
-            continue;
-        }
-        const Real side_max = std::max(side1, side2);
-        if (side_max >= A::EPS && Bends_Beyond_Size_Ratio(std::min(side1, side2), side_max, d))
-            type[k - 1] = 2;
-    }
+    });
 
     if (2LL * n == 3LL * nf) progress.Show(100);
 
     // Defects: open edges, and the edges of triangles without a normal. Marks above 9000 stay, so a
-    // triangle is counted once, at the first of its edges examined here.
-    auto check_triangle = [&](int f) {
+    // triangle is counted once, at the first of its edges examined here. The marks depend on the order
+    // of the edges, so they are made on one thread, and only when the search on all threads finds one.
+    auto no_normal = [&](int f) {
         const Real* nrm = normal(f);
-        if (std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) >= A::EPS) return;
+        return std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < A::EPS;
+    };
+    auto examined = [&](int k) {
+        return !(type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE || angle[k - 1] < A::EPS);
+    };
+    const std::int64_t defects = sum_runs([&](int b, int e) {
+        for (int k = b; k < e; ++k) {
+            if (!examined(k)) continue;
+            const int f1 = side(k, 1), f2 = side(k, 2);
+            if (f1 == 0 || f2 == 0 || no_normal(f1) || no_normal(f2)) return std::int64_t(1);
+        }
+        return std::int64_t(0);
+    });
+    if (defects == 0) {
+        progress.Show(50);
+        progress.Show(100);
+        return;
+    }
+    auto check_triangle = [&](int f) {
+        if (!no_normal(f)) return;
         ++model.nNull;
         for (int j = 0; j < 3; ++j) {
             const int e = T3.Edge(3 * f - 2 + j);
@@ -189,7 +252,7 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         }
     };
     for (int k = 1; k <= n; ++k) {
-        if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE || angle[k - 1] < A::EPS) continue;
+        if (!examined(k)) continue;
         const int f1 = side(k, 1), f2 = side(k, 2);
         if (f1 == 0 || f2 == 0) {
             type[k - 1] = EDGE_OPEN;

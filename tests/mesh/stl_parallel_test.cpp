@@ -1,16 +1,20 @@
 // The groupings of the STL compaction spread over threads give what the plain groupings give: the
 // vertex order of the row sort, the repeated triangles and the edges of the row grouping, on random
 // and on axis-aligned data, on 1, 3 and 8 threads (runs cut short, so that small data are spread as
-// large data are).
+// large data are). The outline marks, angles and findings are those of one thread.
 #include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "mesh/stl_compact.h"
+#include "mesh/stl_outline.h"
+#include "platform/log.h"
+#include "stl_mesh_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,6 +231,67 @@ TEST_F(STL_Parallel_Groups, EdgesAsTheRowGroupingFindsThem) {
             EXPECT_TRUE(std::equal(edge_type.begin(), edge_type.begin() + edges, type.begin())) << threads;
             EXPECT_EQ(nmulti, multi) << threads << " threads";
         }
+    }
+}
+
+// A bumpy open sheet: bends of every size and triangles of unequal size, open edges on its rim and
+// a few triangles without a normal, whose marks depend on the order the edges are examined in.
+TEST_F(STL_Parallel_Groups, OutlineAsOnOneThread) {
+    using namespace stl_fixture;
+    const int n = 40;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> bump(-0.4f, 0.4f), shift(-0.3f, 0.3f);
+    std::vector<Point> points;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const bool inside = i > 0 && j > 0 && i < n && j < n;
+            points.push_back({static_cast<float>(i) + (inside ? shift(random) : 0.0f),
+                              static_cast<float>(j) + (inside ? shift(random) : 0.0f),
+                              (i % 7 == 0 ? 3.0f : 0.0f) + bump(random)});
+        }
+    std::vector<Tri> tris;
+    auto at = [&](int i, int j) { return i * (n + 1) + j + 1; };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            tris.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+            tris.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+    STL_Model base = Make_Model(points, tris);
+    for (int e = 1; e <= base.E2.nEdge; ++e) base.E2.Type(e) = 1;
+    for (const int t : {5, 6, 400, 1601, 3200})
+        for (int i = 1; i <= 3; ++i) base.T3.Norm(3 * t - 3 + i) = 0.0f;
+
+    struct Result {
+        std::vector<int> type;
+        std::vector<float> angle;
+        int open = 0, null = 0;
+        std::vector<std::string> log;
+        bool operator==(const Result&) const = default;
+    };
+    auto outline = [&] {
+        STL_Model m;
+        STL_Copy_Model(base, m);
+        Result r;
+        Log_Capture(&r.log);
+        STL_Outline(m);
+        Log_Capture(nullptr);
+        r.type.assign(m.E2.Type.begin(), m.E2.Type.begin() + m.E2.nEdge);
+        r.angle.assign(m.E2.Angl.begin(), m.E2.Angl.begin() + m.E2.nEdge);
+        r.open = m.nOpen;
+        r.null = m.nNull;
+        return r;
+    };
+    Use(1);
+    const Result one = outline();
+    // Rim edges of a triangle without a normal take that mark when the triangle is met first.
+    EXPECT_GT(one.open, 4 * n - 6);
+    EXPECT_LT(one.open, 4 * n);
+    EXPECT_EQ(one.null, 5);
+    EXPECT_NE(std::count(one.type.begin(), one.type.end(), 2), 0);
+    EXPECT_NE(std::count(one.type.begin(), one.type.end(), 1), 0);
+    for (const int threads : {3, 8}) {
+        Use(threads);
+        EXPECT_TRUE(outline() == one) << threads << " threads";
     }
 }
 
