@@ -5,6 +5,7 @@
 #include "app/view_camera_dialog.h"
 #include "model/shell_settings.h"
 #include "platform/qt/qt_toolbar.h"
+#include "platform/qt/toolbar_pictures.h"
 
 #include <QDialog>
 #include <QPainter>
@@ -314,28 +315,6 @@ void Grid(QPainter& p, const QRect& r) {
     }
 }
 
-void Magnifier(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-    p.setPen(QPen(INK, 2.5));
-    p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
-}
-
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
-    p.setPen(QPen(colour, 1.5));
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double len = std::max(1e-9, std::sqrt(d.x() * d.x() + d.y() * d.y()));
-    const QPointF u(d.x() / len, d.y() / len), n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - u * 4 + n * 3);
-    head.lineTo(to - u * 4 - n * 3);
-    head.closeSubpath();
-    p.fillPath(head, colour);
-}
-
 void Draw_File(QPainter& p, int index) {
     switch (index) {
     case 0: // New: a page with a folded corner
@@ -380,9 +359,9 @@ void Draw_File(QPainter& p, int index) {
         p.drawLine(2, 14, 14, 14);
         p.drawLine(14, 14, 14, 10);
         if (index == 4)
-            Arrow(p, QPointF(8, 1), QPointF(8, 11), GREEN);
+            Picture_Arrow(p, QPointF(8, 1), QPointF(8, 11), GREEN);
         else
-            Arrow(p, QPointF(8, 11), QPointF(8, 1), BLUE);
+            Picture_Arrow(p, QPointF(8, 11), QPointF(8, 1), BLUE);
         break;
     default:
         break;
@@ -402,23 +381,23 @@ void Draw_View(QPainter& p, int index) {
         const QPointF c(8, 8);
         switch (index) {
         case 8:
-            Arrow(p, QPointF(14, 8), QPointF(2, 8), GREEN);
+            Picture_Arrow(p, QPointF(14, 8), QPointF(2, 8), GREEN);
             break;
         case 9:
-            Arrow(p, QPointF(2, 8), QPointF(14, 8), GREEN);
+            Picture_Arrow(p, QPointF(2, 8), QPointF(14, 8), GREEN);
             break;
         case 10:
-            Arrow(p, QPointF(8, 14), QPointF(8, 2), GREEN);
+            Picture_Arrow(p, QPointF(8, 14), QPointF(8, 2), GREEN);
             break;
         case 11:
-            Arrow(p, QPointF(8, 2), QPointF(8, 14), GREEN);
+            Picture_Arrow(p, QPointF(8, 2), QPointF(8, 14), GREEN);
             break;
         default: {
             p.setPen(QPen(GREEN, 1.5));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(2, 2, 12, 12), 90 * 16, index == 12 ? 270 * 16 : -270 * 16);
-            Arrow(p, QPointF(c.x() + (index == 12 ? 3 : -3), 2), QPointF(c.x() + (index == 12 ? -1 : 1), 2),
-                  GREEN);
+            Picture_Arrow(p, QPointF(c.x() + (index == 12 ? 3 : -3), 2),
+                          QPointF(c.x() + (index == 12 ? -1 : 1), 2), GREEN);
         } break;
         }
         return;
@@ -467,25 +446,25 @@ void Draw_Display(QPainter& p, int index) {
         p.drawRect(8, 2, 6, 11);
         break;
     case 7: // Zoom Window
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         p.setPen(QPen(RED, 1, Qt::DashLine));
         p.drawRect(3, 3, 5, 5);
         break;
     case 8: // Zoom Dynamic
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         Text(p, QRect(1, 1, 10, 10), QStringLiteral("±"), 8);
         break;
     case 9: // Zoom Extents
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         p.setPen(RED);
         p.drawLine(3, 3, 8, 8);
         p.drawLine(8, 3, 3, 8);
         break;
     case 10: // Pan: four arrows
-        Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
-        Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
-        Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
-        Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
         break;
     case 11: // 3D Orbit
         p.setPen(QPen(GREEN, 1.5));
@@ -581,11 +560,7 @@ void Draw_Camera(QPainter& p, int index) {
 } // namespace
 
 QIcon Toolbar_Picture(std::string_view strip, int index) {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
+    return Toolbar_Icon([strip, index](QPainter& p) {
         if (strip == "File")
             Draw_File(p, index);
         else if (strip == "View")
@@ -596,6 +571,5 @@ QIcon Toolbar_Picture(std::string_view strip, int index) {
             Draw_Panel(p, index);
         else if (strip == "Camera")
             Draw_Camera(p, index);
-    }
-    return QIcon(picture);
+    });
 }

@@ -7,6 +7,7 @@
 #include "model/interaction_state.h"
 #include "model/shell_settings.h"
 #include "model/window_table.h"
+#include "platform/qt/toolbar_pictures.h"
 #include "platform/toolbar_buttons.h"
 #include "ui/offset_dialog.h"
 
@@ -68,20 +69,6 @@ const QColor PALE(220, 232, 246);
 const QColor GREEN(78, 154, 6);
 const QColor RED(204, 0, 0);
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
-    p.setPen(QPen(colour, 1.5));
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double len = std::max(1e-9, std::hypot(d.x(), d.y()));
-    const QPointF u(d.x() / len, d.y() / len), n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - u * 4 + n * 3);
-    head.lineTo(to - u * 4 - n * 3);
-    head.closeSubpath();
-    p.fillPath(head, colour);
-}
-
 void Digit_Tag(QPainter& p, const QString& text) {
     p.setPen(QPen(BLUE, 1));
     p.setBrush(PALE);
@@ -92,14 +79,6 @@ void Digit_Tag(QPainter& p, const QString& text) {
     p.setFont(f);
     p.setPen(BLUE);
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
-}
-
-void Magnifier(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-    p.setPen(QPen(INK, 2.5));
-    p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
 }
 
 void Draw_Picture(QPainter& p, int index) {
@@ -115,8 +94,8 @@ void Draw_Picture(QPainter& p, int index) {
         p.setBrush(PALE);
         p.drawRect(QRectF(1.5, 8.5, 5, 6));
         p.drawRect(QRectF(9.5, 8.5, 5, 6));
-        Arrow(p, QPointF(8, 4), QPointF(15, 4), GREEN);
-        Arrow(p, QPointF(8, 4), QPointF(1, 4), GREEN);
+        Picture_Arrow(p, QPointF(8, 4), QPointF(15, 4), GREEN);
+        Picture_Arrow(p, QPointF(8, 4), QPointF(1, 4), GREEN);
     } break;
     case 3: // Delete ID: a profile crossed out
         p.setPen(QPen(BLUE, 1));
@@ -133,31 +112,31 @@ void Draw_Picture(QPainter& p, int index) {
         p.setPen(QPen(BLUE, 1));
         p.setBrush(PALE);
         p.drawRect(QRectF(8.5, 3.5, 6, 10));
-        Arrow(p, QPointF(2, 8.5), QPointF(10, 8.5), GREEN);
+        Picture_Arrow(p, QPointF(2, 8.5), QPointF(10, 8.5), GREEN);
         break;
     case 5: // Zoom Window
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         p.setPen(QPen(RED, 1, Qt::DashLine));
         p.drawRect(3, 3, 5, 5);
         break;
     case 6: { // Zoom Dynamic
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         p.setPen(QPen(RED, 1.2));
         p.drawLine(QPointF(4, 6), QPointF(8, 6));
         p.drawLine(QPointF(6, 4), QPointF(6, 8));
     } break;
     case 7: // Zoom Extents: the magnifier over a frame's corners
-        Magnifier(p);
+        Picture_Magnifier(p, INK);
         p.setPen(QPen(RED, 1));
         p.drawLine(3, 3, 5, 3), p.drawLine(3, 3, 3, 5);
         p.drawLine(9, 3, 7, 3), p.drawLine(9, 3, 9, 5);
         p.drawLine(3, 9, 5, 9), p.drawLine(3, 9, 3, 7);
         break;
     case 8: // Pan: four arrows
-        Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
-        Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
-        Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
-        Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
         break;
     default:
         break;
@@ -165,14 +144,7 @@ void Draw_Picture(QPainter& p, int index) {
 }
 
 QIcon DXF_Toolbar_Picture(std::int32_t index) {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        Draw_Picture(p, index);
-    }
-    return QIcon(picture);
+    return Toolbar_Icon([index](QPainter& p) { Draw_Picture(p, index); });
 }
 
 bool DXF_Window_Exists() { return MDI.nMDI >= 1; }
