@@ -5,6 +5,7 @@
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "model/display_state.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 #include "model/entity_2d.h"
 #include "model/tool_module.h"
@@ -249,11 +250,8 @@ void DXF_Profile_Draw(std::int32_t window) {
 }
 
 void DXF_Draw_Open_Entities(const Window_View& view, Frame_List& list) {
+    if (DXF_Import_Open_Entities() == 0) return;
     const int lines = Lines_Held(), arcs = Arcs_Held();
-    int open = 0;
-    for (int i = 1; i <= lines; ++i) open += Line_Mark(i) < 0;
-    for (int i = 1; i <= arcs; ++i) open += Arc_Mark(i) < 0;
-    if (open == 0) return;
 
     // Reference size of the arc segment counts: the extent of the profiles and the open entities.
     Extent e;

@@ -82,21 +82,17 @@ void Frame_List::End() {
     if (item.Count == 0) Items.pop_back();
 }
 
-void Frame_List::Enable(Frame_Cap cap) {
+void Frame_List::Switch(Frame_Item::Kind what, Frame_Cap cap) {
     End();
     Frame_Item item;
-    item.What = Frame_Item::Kind::Enable;
+    item.What = what;
     item.Cap = cap;
     Items.push_back(item);
 }
 
-void Frame_List::Disable(Frame_Cap cap) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Disable;
-    item.Cap = cap;
-    Items.push_back(item);
-}
+void Frame_List::Enable(Frame_Cap cap) { Switch(Frame_Item::Kind::Enable, cap); }
+
+void Frame_List::Disable(Frame_Cap cap) { Switch(Frame_Item::Kind::Disable, cap); }
 
 void Frame_List::Line_Stipple(int factor, std::uint16_t pattern) {
     End();

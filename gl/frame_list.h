@@ -82,6 +82,8 @@ public:
     int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
 
 private:
+    void Switch(Frame_Item::Kind what, Frame_Cap cap);
+
     std::uint8_t color_[4] = {255, 255, 255, 255};
     float normal_[3] = {0, 0, 1};
     float tex_[2] = {0, 0};

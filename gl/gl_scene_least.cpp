@@ -142,9 +142,13 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
     if (view.Kind != MDI_KIND_DXF) return;
     double box[4];
     if (!DXF_View_Extent(view, box)) return;
-    double cx = (box[0] + box[1]) / 2, cy = (box[2] + box[3]) / 2;
     double w = (box[1] - box[0]) * 1.05, h = (box[3] - box[2]) * 1.05;
     if (w < EPS_R8 && h < EPS_R8) w = h = 1.0;
+    View_Box_Around(view, (box[0] + box[1]) / 2, (box[2] + box[3]) / 2, w, h);
+    View_Pixel_Scale(window);
+}
+
+void View_Box_Around(Window_View& view, double cx, double cy, double w, double h) {
     const double vw = view.Viewport[2], vh = view.Viewport[3];
     if (vw > 0 && vh > 0) {
         // Same world length per pixel in x and y.
@@ -157,7 +161,6 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
     view.View_Box[1] = cy - h / 2;
     view.View_Box[2] = cx + w / 2;
     view.View_Box[3] = cy + h / 2;
-    View_Pixel_Scale(window);
 }
 
 void View_Render(std::int32_t window) {

@@ -45,6 +45,10 @@ void View_Render_Setup(const Window_View& view);
 // show keeps its box.
 void DXF_View_Zoom(std::int32_t window, std::int32_t mode);
 
+// Sets the window's view box to w x h world units around (cx, cy), widened in one direction to the
+// shape of its viewport; a viewport without area takes the box as it is.
+void View_Box_Around(Window_View& view, double cx, double cy, double w, double h);
+
 // Repaints document window `window` into the current context: View_Pixel_Scale, View_Render_Setup,
 // then the window's content (DXF_Profile_Draw for the DXF window).
 void View_Render(std::int32_t window);

@@ -1,9 +1,11 @@
 #include "ui/dxf_window.h"
 
+#include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
 #include "model/interaction_state.h"
+#include "model/view_pixel_scale.h"
 #include "model/window_table.h"
 #include "platform/glyph_source.h"
 #include "platform/qt/qt_glyphs.h"
@@ -33,7 +35,8 @@ DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
     Window_View& v = MDI.MDI_Table(MDI.nMDI);
     v.Kind = MDI_KIND_DXF;
     v.hWnd = Key_Of(this);
-    for (int k = 0; k < 4; ++k) v.View_Matrix[5 * k] = v.Rotation[5 * k] = 1.0;
+    Mat_Identity4(v.View_Matrix);
+    Mat_Identity4(v.Rotation);
     DXF.Window = Key_Of(this);
 }
 
@@ -151,18 +154,13 @@ void DXF_Window::mouseReleaseEvent(QMouseEvent* event) {
     const std::int32_t id = Record();
     if (id == 0 || Mouse_Mode() != SELECT_MOUSE_ZOOM_RECT || width() <= 0 || height() <= 0) return;
     // Zoom window: the dragged rectangle fills the view, widened to the window's shape.
-    double* b = MDI.MDI_Table(id).View_Box;
-    auto world_x = [&](int x) { return b[0] + (b[2] - b[0]) * x / width(); };
-    auto world_y = [&](int y) { return b[3] - (b[3] - b[1]) * y / height(); };
-    double x0 = world_x(std::min(p.x(), press_.x())), x1 = world_x(std::max(p.x(), press_.x()));
-    double y0 = world_y(std::max(p.y(), press_.y())), y1 = world_y(std::min(p.y(), press_.y()));
-    double w = x1 - x0, h = y1 - y0;
-    if (w * height() > h * width())
-        h = w * height() / width();
-    else
-        w = h * width() / height();
-    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    b[0] = cx - w / 2, b[2] = cx + w / 2, b[1] = cy - h / 2, b[3] = cy + h / 2;
+    Window_View& v = MDI.MDI_Table(id);
+    const double* b = v.View_Box;
+    double a[2], z[2];
+    View_Pixel_To_World(0, 0, width(), height(), b[0], b[1], b[2], b[3], press_.x(), height() - press_.y(),
+                        a[0], a[1]);
+    View_Pixel_To_World(0, 0, width(), height(), b[0], b[1], b[2], b[3], p.x(), height() - p.y(), z[0], z[1]);
+    View_Box_Around(v, (a[0] + z[0]) / 2, (a[1] + z[1]) / 2, std::abs(z[0] - a[0]), std::abs(z[1] - a[1]));
     update();
 }
 

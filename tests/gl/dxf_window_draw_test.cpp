@@ -10,6 +10,7 @@
 #include "model/tool_module.h"
 #include "model/view_pixel_scale.h"
 #include "model/window_table.h"
+#include "platform/glyph_source.h"
 #include "platform/qt/qt_glyphs.h"
 
 #include <QOpenGLWidget>
@@ -293,6 +294,40 @@ TEST(DXF_Window_Draw, LabelsAndArcSegmentCounts) {
     EXPECT_EQ(DXF_Open_Arc_Segments(PI / 2, 10, 100), 90);
     EXPECT_EQ(DXF_Open_Arc_Segments(0.001, 1, 100), 1);
     EXPECT_EQ(DXF_Open_Arc_Segments(PI, 5, 0), 1); // a drawing without size
+}
+
+// The glyph a source hands back is checked before the font builder passes its bits to glBitmap: a
+// bitmap shorter than its size says, or a negative size, gives an empty glyph.
+TEST(Glyph_Source, BitmapsShorterThanTheirSizeAreRefused) {
+    struct Case {
+        int Width, Height;
+        std::size_t Bytes;
+        bool Taken;
+    };
+    static Case current;
+    const Case cases[] = {{9, 3, 6, true},   {9, 3, 5, false}, {8, 2, 2, true},
+                          {-1, 2, 0, false}, {0, 0, 0, true},  {16, 4, 7, false}};
+    Install_Glyph_Source([](char32_t, int, Glyph_Bitmap& g) {
+        g.Width = current.Width;
+        g.Height = current.Height;
+        g.Advance = 5;
+        g.Bits.assign(current.Bytes, 0xFF);
+        return true;
+    });
+    for (const Case& c : cases) {
+        current = c;
+        Glyph_Bitmap glyph;
+        EXPECT_EQ(Glyph_Render(U'A', 13, glyph), c.Taken) << c.Width << " x " << c.Height << ", " << c.Bytes;
+        if (!c.Taken) {
+            EXPECT_EQ(glyph.Width, 0);
+            EXPECT_TRUE(glyph.Bits.empty());
+            EXPECT_EQ(glyph.Advance, 0);
+        }
+    }
+    Glyph_Bitmap glyph;
+    EXPECT_FALSE(Glyph_Render(U'A', 0, glyph)); // no height
+    Install_Glyph_Source(nullptr);
+    EXPECT_FALSE(Glyph_Render(U'A', 13, glyph)); // no source
 }
 
 TEST_F(DXF_Window_Fixture, DividerIsLeftOutWhenTheReferenceStandsInsideAColumn) {

@@ -8,6 +8,7 @@
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
 #include "model/dxf_profile_roles.h"
+#include "model/interaction_state.h"
 #include "model/shell_settings.h"
 #include "model/window_table.h"
 #include "platform/recorder.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,6 +214,69 @@ TEST_F(DXF_Dialog_Test, WindowRecordComesAndGoesWithTheDialogAndClicksRunTheTool
     }
     EXPECT_EQ(MDI.nMDI, 1);
     EXPECT_EQ(MDI.MDI_Table(1).Kind, MDI_KIND_PROJECT);
+}
+
+namespace {
+
+// A left-button drag from one widget point to another, as the window sees it.
+void Drag(DXF_Window& w, QPoint from, QPoint to) {
+    auto send = [&w](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace
+
+TEST_F(DXF_Dialog_Test, DragsPanAndZoomTheView) {
+    Import();
+    const std::int32_t saved_mouse = Select.Mouse;
+    DXF_Set_Tool_Mode(0, 0); // no click tool: a drag must not pick
+    DXF_Import_Dialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    DXF_Window& w = *dialog.Window();
+    double* b = MDI.MDI_Table(w.Record()).View_Box;
+    auto set_mode = [](std::int16_t mode) {
+        Select.Mouse = static_cast<std::int32_t>(static_cast<std::uint32_t>(mode) << 16);
+    };
+
+    // Pan: the drawing follows the pointer, so the box moves the other way by the same pixels.
+    set_mode(SELECT_MOUSE_PAN);
+    const std::vector<double> before(b, b + 4);
+    const double pixel = (b[3] - b[1]) / w.height();
+    Drag(w, QPoint(100, 100), QPoint(150, 80));
+    EXPECT_NEAR(b[0], before[0] - 50 * pixel, 1e-9);
+    EXPECT_NEAR(b[2], before[2] - 50 * pixel, 1e-9);
+    EXPECT_NEAR(b[1], before[1] - 20 * pixel, 1e-9);
+    EXPECT_NEAR(b[3], before[3] - 20 * pixel, 1e-9);
+
+    // Dynamic zoom: dragging up shrinks the box about its centre.
+    set_mode(SELECT_MOUSE_ZOOM_DRAG);
+    const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2, height = b[3] - b[1];
+    Drag(w, QPoint(100, 200), QPoint(100, 150));
+    EXPECT_NEAR((b[0] + b[2]) / 2, cx, 1e-9);
+    EXPECT_NEAR((b[1] + b[3]) / 2, cy, 1e-9);
+    EXPECT_LT(b[3] - b[1], height);
+
+    // Zoom window on the billet (0..20 x 0..30): its centre becomes the view's, the whole of it shows
+    // and the box keeps the window's shape.
+    set_mode(SELECT_MOUSE_ZOOM_RECT);
+    Drag(w, Widget_Point(w, 0, 30), Widget_Point(w, 20, 0));
+    const double tolerance = 2 * (b[3] - b[1]) / w.height(); // the rectangle's corners lie on pixels
+    EXPECT_NEAR((b[0] + b[2]) / 2, 10, tolerance);
+    EXPECT_NEAR((b[1] + b[3]) / 2, 15, tolerance);
+    EXPECT_LE(b[0], tolerance);
+    EXPECT_GE(b[2], 20 - tolerance);
+    EXPECT_LE(b[1], tolerance);
+    EXPECT_GE(b[3], 30 - tolerance);
+    EXPECT_NEAR((b[2] - b[0]) / (b[3] - b[1]), static_cast<double>(w.width()) / w.height(), 1e-9);
+    EXPECT_LT(b[3] - b[1], 40); // and it did zoom in
+    Select.Mouse = saved_mouse;
 }
 
 TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndSaysTheWorkspaceCannotTakeTheProfilesYet) {
