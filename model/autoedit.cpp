@@ -1,7 +1,6 @@
 #include "model/autoedit.h"
 
 #include "base/message_box.h"
-#include "base/text_helpers.h"
 #include "model/autoedit_heat.h"
 #include "model/autoedit_state.h"
 #include "model/autoedit_texts.h"
@@ -25,17 +24,6 @@ void Show_Error(const std::string& text) {
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
     Show_Message_Box_UTF8(MsgBox);
 }
-
-// The text of a cell without its surrounding blanks (at most 261 characters read); a text with a
-// blank, comma or slash inside is not one number.
-std::string Cell_Field(std::string_view text) {
-    std::string field(text.substr(0, 261));
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const std::size_t last = field.find_last_not_of(" \t");
-    return field.substr(first, last - first + 1);
-}
-bool One_Field(const std::string& field) { return field.find_first_of(" \t,/") == std::string::npos; }
 
 // Value k (from 0) of the corner list and of the attribute list; nullptr beyond the list.
 double* Corner_Value(Model& m, int k) {
@@ -183,7 +171,7 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
     Model* w = AutoEdit_Work_Profile();
     if (!w || row < 0 || row >= w->Line.nLine || column < AUTOEDIT_COL_X || column > AUTOEDIT_COL_LAST)
         return false;
-    const std::string field = Cell_Field(text);
+    const std::string field = AutoEdit_Field(text);
     if (field.empty()) {
         shown.clear(); // the cell shows nothing; the corner keeps its value
         return true;
@@ -191,7 +179,7 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
     if (column >= AUTOEDIT_COL_ATTR) {
         std::int32_t* attr = Corner_Attr(*w, 4 * row + column - AUTOEDIT_COL_ATTR);
         if (!attr) return false;
-        const std::optional<int> v = One_Field(field) ? Str_Read_Int(field) : std::nullopt;
+        const std::optional<int> v = AutoEdit_Field_Int(field);
         if (!v) {
             Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
             return false;
@@ -202,7 +190,7 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
     }
     double* value = Corner_Value(*w, 3 * row + column - AUTOEDIT_COL_X);
     if (!value) return false;
-    const std::optional<double> v = One_Field(field) ? Str_Read_Real(field) : std::nullopt;
+    const std::optional<double> v = AutoEdit_Field_Real(field);
     if (!v) {
         Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
         return false;

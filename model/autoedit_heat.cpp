@@ -1,7 +1,6 @@
 #include "model/autoedit_heat.h"
 
 #include "base/message_box.h"
-#include "base/text_helpers.h"
 #include "model/autoedit_state.h"
 #include "model/autoedit_texts.h"
 #include "model/profile_transfer.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -92,7 +92,10 @@ bool AutoEdit_Stage_Reference(std::int32_t doc, std::int32_t& k) {
     if (stage > t.Ordinal.Count()) return false;
     const std::int32_t s = t.Ordinal(t.Ordinal.Lower() + stage - 1);
     if (s < 1 || s > std::min(PRJ.nForming, PRJ.Zaveduv.Count())) return false;
-    k = std::abs(PRJ.Zaveduv(PRJ.Zaveduv.Lower() + s - 1).Number_Of_Elements);
+    // The magnitude counts; the most negative count read from a file has none that fits and takes the
+    // largest.
+    const std::int32_t count = PRJ.Zaveduv(PRJ.Zaveduv.Lower() + s - 1).Number_Of_Elements;
+    k = count == INT32_MIN ? INT32_MAX : std::abs(count);
     return true;
 }
 
@@ -127,22 +130,20 @@ bool AutoEdit_Heat_Required() {
 
 bool AutoEdit_Read_Heat_Elements(std::string_view text, Model& model) {
     if (!AutoEdit_Heat_Required()) return true;
-    std::string field(text.substr(0, 261));
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string::npos) {
+    const std::string field = AutoEdit_Field(text);
+    if (field.empty()) {
         Show_Error(AUTOEDIT_TEXT_ENTER_HEAT_ELEMENTS);
         return false;
     }
     // The whole text must be one integer: "1,500" or "15OO" is refused, not read as 1 or 15.
-    const std::size_t last = field.find_last_not_of(" \t");
-    field = field.substr(first, last - first + 1);
-    const std::optional<int> v =
-        field.find_first_of(" \t,/") == std::string::npos ? Str_Read_Int(field) : std::nullopt;
+    const std::optional<int> v = AutoEdit_Field_Int(field);
     if (!v) {
         Show_Error(AUTOEDIT_TEXT_NOT_A_NUMBER);
         return false;
     }
-    const std::int32_t magnitude = *v < 0 ? -*v : *v;
+    // The stored sign marks a count typed by the user; -2147483648 has no positive twin and keeps the
+    // largest one.
+    const std::int32_t magnitude = *v < 0 ? (*v == INT32_MIN ? INT32_MAX : -*v) : *v;
     Model_nHeatElem(model) = *v == Model_nHeatElem(model) ? magnitude : -magnitude;
     return true;
 }

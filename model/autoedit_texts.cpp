@@ -76,6 +76,26 @@ std::string AutoEdit_Real_Text_Trimmed(double value) {
     return text;
 }
 
+std::string AutoEdit_Field(std::string_view text) {
+    text = text.substr(0, 261);
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+namespace {
+bool One_Field(std::string_view field) { return field.find_first_of(" \t,/") == std::string_view::npos; }
+} // namespace
+
+std::optional<int> AutoEdit_Field_Int(std::string_view field) {
+    return One_Field(field) ? Str_Read_Int(field) : std::nullopt;
+}
+
+std::optional<double> AutoEdit_Field_Real(std::string_view field) {
+    return One_Field(field) ? Str_Read_Real(field) : std::nullopt;
+}
+
 int AutoEdit_Table_Kind(AutoEdit_Family family) {
     if (family == AUTOEDIT_WORKPIECE || family == AUTOEDIT_WORKSPACE) return 1;
     if (AutoEdit_Is_Die(family)) return 2;

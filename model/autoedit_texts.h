@@ -9,6 +9,7 @@
 #include "model/autoedit_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,14 @@ std::string AutoEdit_Int_Text(std::int32_t value);
 std::string AutoEdit_Real_Text(double value);
 // The fixed-point form with trailing zeros removed, as messages show a radius (12.5 -> "12.5").
 std::string AutoEdit_Real_Text_Trimmed(double value);
+
+// The text of a cell or of the heat-transfer edit without its surrounding blanks (at most 261
+// characters read).
+std::string AutoEdit_Field(std::string_view text);
+// That field read as one number; nothing when it is no number or holds a blank, comma or slash inside
+// ("1,500" and "1 2" are refused, not read as 1).
+std::optional<int> AutoEdit_Field_Int(std::string_view field);
+std::optional<double> AutoEdit_Field_Real(std::string_view field);
 
 // Corner-table columns. 0 is a hidden column, 1 the row number, 2 X, 3 Y, 4 R, 5 Weight1 (Weight for
 // workpieces), 6 Keep, 7 Trap, 8 Weight2. A table holds a leading run of them: X and Y only for a

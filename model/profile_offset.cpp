@@ -1,8 +1,8 @@
 #include "model/profile_offset.h"
 
 #include "base/message_box.h"
-#include "base/text_helpers.h"
 #include "base/vector.h"
+#include "model/autoedit_texts.h"
 #include "model/dxf_module.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -20,29 +19,6 @@ constexpr DXF_Offset_Texts KOREAN = {"옵셋 설정", "ID", "옵셋양", "확인
 constexpr std::size_t EDIT_TEXT_LIMIT = 260;
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the longest leading decimal number of t: sign, digits with an optional point (at least one
-// digit), then an exponent when one follows in full. 0 when t begins with no number.
-std::size_t Number_Length(std::string_view t) {
-    std::size_t p = 0;
-    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
-    std::size_t digits = 0;
-    while (p < t.size() && Is_Digit(t[p])) ++p, ++digits;
-    if (p < t.size() && t[p] == '.') {
-        ++p;
-        while (p < t.size() && Is_Digit(t[p])) ++p, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
-        std::size_t q = p + 1;
-        if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
-        std::size_t exponent = 0;
-        while (q < t.size() && Is_Digit(t[q])) ++q, ++exponent;
-        if (exponent > 0) p = q;
-    }
-    return p;
-}
 
 } // namespace
 
@@ -52,31 +28,19 @@ const DXF_Offset_Texts& DXF_Offset_Dialog_Texts(std::int32_t language) {
 
 std::string DXF_Offset_ID_Text(std::int32_t id) { return std::to_string(id); }
 
-std::string DXF_Offset_Value_Text(double value) {
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    if (r.ec != std::errc()) return "0";
-    std::vector<char> text(buffer, r.ptr);
-    int len = 0;
-    Str_Trim_Zeros(text, len);
-    std::string s(text.data(), static_cast<std::size_t>(len));
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
+std::string DXF_Offset_Value_Text(double value) { return AutoEdit_Real_Text_Trimmed(value); }
 
 DXF_Offset_Status DXF_Offset_Check(std::string_view text, double& value) {
     text = text.substr(0, std::min(text.size(), EDIT_TEXT_LIMIT));
     if (text.empty()) return DXF_Offset_Status::Empty;
     std::size_t first = 0;
     while (first < text.size() && Is_Blank(text[first])) ++first;
-    const std::string_view rest = text.substr(first);
-    const std::size_t length = Number_Length(rest);
-    // A text that begins with no number was once taken as an offset of 0: it is refused instead.
-    if (length == 0) return DXF_Offset_Status::Not_A_Number;
-    std::string_view number = rest.substr(0, length);
-    if (number.front() == '+') number.remove_prefix(1);
+    // from_chars reads the longest leading decimal number, a minus sign included; a plus sign is
+    // skipped here unless a second sign follows it. A text that begins with no number was once taken as
+    // an offset of 0: it is refused instead.
+    if (first + 1 < text.size() && text[first] == '+' && text[first + 1] != '-') ++first;
     double v = 0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) return DXF_Offset_Status::Not_A_Number;
     if (v < -EPS_R8) return DXF_Offset_Status::Negative;
     if (v < EPS_R8) v = 0.0;

@@ -3,6 +3,8 @@
 #include "model/autoedit_heat.h"
 #include "tests/model/autoedit_fixture.h"
 
+#include <cstdint>
+
 namespace {
 
 using namespace autoedit_fixture;
@@ -70,6 +72,9 @@ TEST_F(AutoEdit_Heat_Test, NoDefaultWithoutAStageOrAWorkpiece) {
     PRJ.Zaveduv(1).Number_Of_Elements = -1000; // the magnitude counts
     EXPECT_TRUE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
     EXPECT_EQ(n, 1500);
+    PRJ.Zaveduv(1).Number_Of_Elements = INT32_MIN; // no magnitude that fits: the largest, then the limit
+    EXPECT_TRUE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    EXPECT_EQ(n, 5000);
     PRJ.Tree_Item.Ordinal(3) = 2; // the stage names a forming condition that does not exist
     EXPECT_FALSE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
     PRJ.Tree_Item.Ordinal(3) = 1;
@@ -137,6 +142,7 @@ TEST_F(AutoEdit_Heat_Test, WhenTheNumberIsRequiredAndHowItIsStored) {
         {1500, "", false, 1500},       // empty: refused
         {1500, "many", false, 1500},   // not a number: refused, not read as 0
         {1500, "1,500", false, 1500},
+        {1500, "-2147483648", true, -2147483647}, // no positive twin: the largest count
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -50,6 +50,10 @@ TEST(DXF_Offset_Dialog, CheckOfTheEnteredText) {
         {"inf", DXF_Offset_Status::Not_A_Number, 0},
         {"1e999", DXF_Offset_Status::Not_A_Number, 0},
         {"x1", DXF_Offset_Status::Not_A_Number, 0},
+        {"+", DXF_Offset_Status::Not_A_Number, 0},
+        {"+-1", DXF_Offset_Status::Not_A_Number, 0}, // one sign only
+        {"++1", DXF_Offset_Status::Not_A_Number, 0},
+        {"+ 1", DXF_Offset_Status::Not_A_Number, 0},
     };
     for (const Case& c : cases) {
         double v = -99;

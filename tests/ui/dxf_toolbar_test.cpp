@@ -1,6 +1,7 @@
 // The DXF window's tool bar in an import dialog of its own: its place, buttons and tips, and the
 // nine commands clicked with the mouse or sent by the DXF window's keys.
 #include "../qt_test_app.h"
+#include "tests/ui/dxf_ui_state.h"
 
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
@@ -26,9 +27,7 @@ class DXF_Toolbar_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Test_Application();
-        DXF_Free(DXF);
-        MDI_Init(MDI);
-        Language_Index = LANGUAGE_ENGLISH;
+        Reset_DXF_UI_State();
         Select.Mouse = 0;
         DXF_Set_Tool_Mode(1, 0);
         DXF_Set_Repaint_Sink([this](std::int32_t id) { repaints.push_back(id); });
@@ -41,11 +40,9 @@ protected:
     void TearDown() override {
         host.reset();
         DXF_Set_Repaint_Sink(nullptr);
-        DXF_Free(DXF);
-        MDI_Init(MDI);
+        Reset_DXF_UI_State();
         DXF.Tool_Mode = 0;
         Select.Mouse = 0;
-        Language_Index = LANGUAGE_ENGLISH;
     }
     void Open_Window() { MDI_Resize(MDI.MDI_Table, 1); }
     void Profiles(const std::vector<std::int32_t>& ids) {

@@ -1,6 +1,7 @@
 // The profile offset dialog: its texts and controls, the check of OK, and the way out, alone and as
 // the DXF window's offset tool opens it.
 #include "../qt_test_app.h"
+#include "tests/ui/dxf_ui_state.h"
 
 #include "model/display_state.h"
 #include "model/dxf_module.h"
@@ -31,9 +32,7 @@ class DXF_Offset_Dialog_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Test_Application();
-        DXF_Free(DXF);
-        MDI_Init(MDI);
-        Language_Index = LANGUAGE_ENGLISH;
+        Reset_DXF_UI_State();
         DXF.Offset_ID = 4;
         DXF.Offset_Value = 1.25;
         for (std::int32_t& r : Dialog_Placement.Rect) r = 0;
@@ -41,11 +40,9 @@ protected:
     }
     void TearDown() override {
         dialog.reset();
-        DXF_Free(DXF);
-        MDI_Init(MDI);
+        Reset_DXF_UI_State();
         DXF.Offset_ID = 0;
         DXF.Offset_Value = 0;
-        Language_Index = LANGUAGE_ENGLISH;
     }
     DXF_Offset_Dialog& Open() {
         dialog = std::make_unique<DXF_Offset_Dialog>(nullptr);
