@@ -7,6 +7,7 @@
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -219,12 +220,27 @@ void Dialog_DXF_Spline::resizeEvent(QResizeEvent* event) {
     list_->setGeometry(Margin, title + Margin, curve_group_->width() - 2 * Margin,
                        curve_group_->height() - title - 2 * Margin);
     // The hidden first column, then five columns sharing the list's width less a vertical scroll bar
-    // and the list's edges.
+    // and the list's edges; a column never gets less than its title and texts need, the room left over is
+    // shared evenly.
     const int client = list_->width() - 2 * list_->frameWidth() -
                        list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     list_->setColumnWidth(0, 0);
     list_->setColumnHidden(0, true);
-    for (int c = 1; c < List_Columns; ++c) list_->setColumnWidth(c, std::max(client / 5, 10));
+    int need[List_Columns] = {};
+    int total = 0;
+    const QFontMetrics header = list_->horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = list_->fontMetrics();
+    const int pad = header.height() + 4;
+    for (int c = 1; c < List_Columns; ++c) {
+        const QTableWidgetItem* title = list_->horizontalHeaderItem(c);
+        need[c] = std::max(10, (title ? header.horizontalAdvance(title->text()) : 0) + pad);
+        for (int r = 0; r < list_->rowCount(); ++r)
+            if (const QTableWidgetItem* item = list_->item(r, c))
+                need[c] = std::max(need[c], cells.horizontalAdvance(item->text()) + pad);
+        total += need[c];
+    }
+    const int spare = std::max(0, client - total) / (List_Columns - 1);
+    for (int c = 1; c < List_Columns; ++c) list_->setColumnWidth(c, need[c] + spare);
 
     const int half = (w - 3 * Margin) / 2;
     const int top = Picture_Height + Margin;
