@@ -11,16 +11,10 @@
 
 namespace {
 
-// Sign of the turn a, b, c: the raw cross product divided by the larger side of the three points'
-// bounding rectangle, compared with the tolerance; 0 when that side is at most the tolerance.
-int Orient_Sign_Scaled(const double* a, const double* b, const double* c) {
-    double e = std::max(std::max({a[0], b[0], c[0]}) - std::min({a[0], b[0], c[0]}),
-                        std::max({a[1], b[1], c[1]}) - std::min({a[1], b[1], c[1]}));
-    if (e <= EPS_R8) return 0;
-    double t = ((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / e;
-    if (t > EPS_R8) return 1;
-    if (t < -EPS_R8) return -1;
-    return 0;
+int Orient2D_Sign(const double* a, const double* b, const double* c) {
+    int s = 0;
+    Orient2D_Scaled(a, b, c, s);
+    return s;
 }
 
 // The polygon moved so that p is the origin.
@@ -126,6 +120,17 @@ double Surface_P2d[2];
 double Surface_Vecs[9];
 
 } // namespace
+
+void Orient2D_Scaled(const double* a, const double* b, const double* c, int& s) {
+    const double e = std::max(std::max({a[0], b[0], c[0]}) - std::min({a[0], b[0], c[0]}),
+                              std::max({a[1], b[1], c[1]}) - std::min({a[1], b[1], c[1]}));
+    if (!(e > EPS_R8)) {
+        s = 0;
+        return;
+    }
+    const double t = ((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / e;
+    s = t > EPS_R8 ? 1 : (t < -EPS_R8 ? -1 : 0);
+}
 
 void Point2D_Is_Left(const double* a, const double* b, const double* c, int& out) {
     Point_Left_Of_Line_2D(a, b, c, out);
@@ -253,9 +258,9 @@ void Point2D_In_Polygon_Up(const double* p, const double* poly, int n, int& code
 }
 
 void Point2D_In_Triangle(const double* p, const double* tri, int /*n*/, int& code) {
-    int s1 = Orient_Sign_Scaled(p, tri, tri + 2);
-    int s2 = Orient_Sign_Scaled(p, tri + 2, tri + 4);
-    int s3 = Orient_Sign_Scaled(p, tri + 4, tri);
+    int s1 = Orient2D_Sign(p, tri, tri + 2);
+    int s2 = Orient2D_Sign(p, tri + 2, tri + 4);
+    int s3 = Orient2D_Sign(p, tri + 4, tri);
     code = (s1 == 1 && s2 == 1 && s3 == 1) || (s1 == -1 && s2 == -1 && s3 == -1) ? 1 : 2;
 }
 

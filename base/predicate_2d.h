@@ -48,6 +48,12 @@ void Point2D_In_Polygon_Toggle(const double* p, const double* poly, int n, int& 
 // n <= 0 gives 2. The caller's polygon is not changed; a translated copy is made.
 void Point2D_In_Polygon_Up(const double* p, const double* poly, int n, int& code);
 
+// Sign of the turn a, b, c of three 2-D points: +1 counter-clockwise (c left of a -> b), -1 clockwise,
+// 0 within the tolerance. The cross product is divided by the larger extent of the points' box
+// before it is compared, so small and large models share one tolerance; an extent not above the
+// tolerance gives 0.
+void Orient2D_Scaled(const double* a, const double* b, const double* c, int& s);
+
 // code 1 when p lies strictly inside the triangle tri (three plane points), judged by the scaled
 // orientation of p against each side; 2 otherwise, also on or within the tolerance of the boundary
 // and for a triangle whose extent is at most the tolerance. n is accepted and not used.

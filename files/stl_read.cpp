@@ -136,6 +136,15 @@ void New_Vertex_Lists(STL_Model_V3& v3, int n) {
     if (n > 0) Parallel_Fill(v3.Type.Data(), n, 1);
 }
 
+// The counts of a model after k read triangles: own corners give 3k vertices (merged ones are
+// counted by the caller), the edges are left to the compaction.
+void Set_Read_Counts(STL_Model& m, std::int32_t k, bool merged) {
+    if (!merged) m.V3.nXYZ = 3 * k;
+    m.E2.nEdge = 0;
+    m.T3.nFace = k;
+    m.nMulti = m.nNull = m.nOpen = 0;
+}
+
 // Fills one model facet by facet: facet k (from 0) becomes triangle k + 1 with the normal of its
 // corners. Its corners become vertices 3k+1..3k+3 of their own, or, when equal corners are merged,
 // the vertices of the distinct points in the order first met, each holding the coordinates of the
@@ -196,12 +205,8 @@ public:
             New_Vertex_Lists(m_.V3, count_);
             std::copy(xyz_.begin(), xyz_.end(), m_.V3.XYZ.Data());
             m_.V3.nXYZ = count_;
-        } else {
-            m_.V3.nXYZ = 3 * k;
         }
-        m_.E2.nEdge = 0;
-        m_.T3.nFace = k;
-        m_.nMulti = m_.nNull = m_.nOpen = 0;
+        Set_Read_Counts(m_, k, merged_);
     }
 
 private:
@@ -528,13 +533,8 @@ public:
 
     // The counts after k stored triangles; merged corners get their vertex numbers and lists here.
     void Finish(std::int32_t k) {
-        if (merged_)
-            shares_->Finish(m_.T3.Face.Data(), 3 * static_cast<std::int64_t>(k), m_.V3);
-        else
-            m_.V3.nXYZ = 3 * k;
-        m_.E2.nEdge = 0;
-        m_.T3.nFace = k;
-        m_.nMulti = m_.nNull = m_.nOpen = 0;
+        if (merged_) shares_->Finish(m_.T3.Face.Data(), 3 * static_cast<std::int64_t>(k), m_.V3);
+        Set_Read_Counts(m_, k, merged_);
     }
 
 private:
@@ -780,7 +780,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 row = -static_cast<std::int32_t>(row + 5 * (run + bad / 3) + 2 + bad % 3);
                 return;
             }
-            if (room >= 0 && room < n) {
+            if (room < n) {
                 row = -(row + 5 * (run + static_cast<std::int32_t>(room)) + 1);
                 return;
             }

@@ -120,17 +120,6 @@ double Uniform() { return Ray_Generator()() * (1.0 / 4294967296.0); }
 
 } // namespace
 
-void Orient2D_Scaled(const double* a, const double* b, const double* c, int& s) {
-    const double ex = std::max({a[0], b[0], c[0]}) - std::min({a[0], b[0], c[0]});
-    const double ey = std::max({a[1], b[1], c[1]}) - std::min({a[1], b[1], c[1]});
-    const double e = std::max(ex, ey);
-    if (!(e > TOL)) {
-        s = 0;
-        return;
-    }
-    s = Sign_Of(((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / e);
-}
-
 void VolSign_Scaled(const double* a, const double* b, const double* c, const double* d, int& s) {
     double e = 0;
     for (int k = 0; k < 3; ++k)

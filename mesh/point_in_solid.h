@@ -24,13 +24,9 @@
 // generator with a fixed seed, so a run repeats itself).
 #pragma once
 
-#include <cstdint>
+#include "base/predicate_2d.h" // Orient2D_Scaled
 
-// Sign of the turn a, b, c of three 2-D points: +1 counter-clockwise (c left of a -> b), -1 clockwise,
-// 0 within the tolerance. The cross product is divided by the larger extent of the points' box
-// before it is compared, so small and large models share one tolerance; an extent not above the
-// tolerance gives 0.
-void Orient2D_Scaled(const double* a, const double* b, const double* c, int& s);
+#include <cstdint>
 
 // Sign of the volume (a - d) . ((b - d) x (c - d)) of four 3-D points divided by the largest extent
 // of their box: +1 when b, c, d appear counter-clockwise seen from a, -1 the other way, 0 within the
