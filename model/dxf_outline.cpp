@@ -1,8 +1,7 @@
 #include "model/dxf_outline.h"
 
-#include "base/planar_predicate.h"
-#include "base/plane_arc.h"
 #include "base/vector.h"
+#include "model/dxf_profile_outline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,20 +75,11 @@ void DXF_Add_Model_Points(const Model& model, DXF_Record& dxf) {
         const double r = here[2];
 
         bool rounded = false;
-        double xc = 0.0, yc = 0.0, alpha = 0.0, beta = 0.0;
-        bool left_turn = false;
+        double xc = 0.0, yc = 0.0, a0 = 0.0, sweep = 0.0;
         // A zero radius never rounds, whatever the size of the profile.
         if (r >= h && r > 0.0) {
-            int left = 0;
-            Point_Left_Of_Line_2D(prev, here, next, left);
-            left_turn = left == 1;
-            double t1[2] = {here[0], here[1]};
-            double t2[2] = {here[0], here[1]};
             int status = 0;
-            if (left_turn)
-                Arc_Fillet_2D(prev, t1, t2, next, r, xc, yc, alpha, beta, status);
-            else
-                Arc_Fillet_2D(next, t1, t2, prev, r, xc, yc, alpha, beta, status);
+            Profile_Corner_Rounding(prev, here, next, r, xc, yc, a0, sweep, status);
             // Edges in one line (or doubling back) have no tangent arc: the corner stays sharp.
             rounded = status == 1;
         }
@@ -104,20 +94,22 @@ void DXF_Add_Model_Points(const Model& model, DXF_Record& dxf) {
             }
             continue;
         }
-        // A left turn runs counter-clockwise over the arc, a right turn clockwise.
-        const double a_in = left_turn ? alpha : alpha + beta;
-        const double a_out = left_turn ? alpha + beta : alpha;
-        const double entry[2] = {xc + r * std::cos(a_in), yc + r * std::sin(a_in)};
-        const double exit[2] = {xc + r * std::cos(a_out), yc + r * std::sin(a_out)};
+        // The arc runs from the tangent point on the incoming edge to the one on the outgoing edge:
+        // counter-clockwise for a left turn, clockwise for a right turn.
+        const double entry[2] = {xc + r * std::cos(a0), yc + r * std::sin(a0)};
+        const double exit[2] = {xc + r * std::cos(a0 + sweep), yc + r * std::sin(a0 + sweep)};
         if (b == 1) {
             Set_Point(first, entry);
         } else if (!coincide(entry, last)) {
             out.Line(last, entry);
         }
         Set_Point(last, exit);
-        double end = alpha + beta;
+        // An ARC runs counter-clockwise from its start angle.
+        double start = sweep < 0.0 ? a0 + sweep : a0;
+        if (start < 0.0) start += 2.0 * PI_R8;
+        double end = start + std::fabs(sweep);
         if (end > 2.0 * PI_R8) end -= 2.0 * PI_R8;
-        out.Arc(xc, yc, r, alpha, end);
+        out.Arc(xc, yc, r, start, end);
     }
     if (!coincide(last, first)) out.Line(last, first);
 

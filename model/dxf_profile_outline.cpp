@@ -52,7 +52,7 @@ void Profile_Corner_Rounding(const double* prev, const double* corner, const dou
     } else {
         // The outgoing edge first: the fillet then turns counter-clockwise from the outgoing to the
         // incoming tangent point, and the arc is walked back.
-        Arc_Fillet_2D(corner, t1, t2, prev, r, x, y, ang1, ang2, status);
+        Arc_Fillet_2D(next, t1, t2, prev, r, x, y, ang1, ang2, status);
         if (status != 1) return;
         a0 = ang1 + ang2;
         sweep = -ang2;

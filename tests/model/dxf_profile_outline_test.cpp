@@ -105,6 +105,35 @@ TEST(DxfProfileOutline, CornerWithoutTangentArcStaysSharp) {
     EXPECT_EQ(v[1][1], 0);
 }
 
+// A concave corner (a right turn of the counter-clockwise outline) is rounded too: the arc runs
+// clockwise about its centre from the tangent point on the incoming edge to the one on the outgoing
+// edge, and the corner point itself is gone.
+TEST(DxfProfileOutline, ConcaveCornerIsRounded) {
+    Set_Corners({{0, 0, 0}, {30, 0, 0}, {30, 10, 0}, {10, 10, 3}, {10, 30, 0}, {0, 30, 0}});
+    Profile_AutoEdit_Apply();
+    const Model& m = DXF.Model(1);
+    auto v = Outline(m);
+    ASSERT_GT(v.size(), 6u);
+    // Points 1 to 3 are the sharp corners before the rounding, the last two those after it.
+    EXPECT_NEAR(v[3][0], 13, 1e-9);
+    EXPECT_NEAR(v[3][1], 10, 1e-9);
+    EXPECT_NEAR(v[v.size() - 3][0], 10, 1e-9);
+    EXPECT_NEAR(v[v.size() - 3][1], 13, 1e-9);
+    double previous_angle = -0.5 * PI;
+    for (std::size_t i = 3; i + 2 < v.size(); ++i) {
+        EXPECT_NEAR(std::hypot(v[i][0] - 13, v[i][1] - 13), 3, 1e-9) << "point " << i + 1 << " off the arc";
+        double angle = std::atan2(v[i][1] - 13, v[i][0] - 13);
+        if (angle > 0) angle -= 2 * PI;
+        if (i > 3) {
+            EXPECT_LT(angle, previous_angle) << "point " << i + 1 << " not clockwise";
+        }
+        previous_angle = angle;
+    }
+    // The rounding fills the inner corner: 9 - 9 pi / 4 more than the sharp L (less the chords' loss).
+    EXPECT_NEAR(Outline_Area(m), 500 + 9 - 9 * PI / 4, 1e-2);
+    Expect_No_Repeated_Point(m, 1e-4, "concave L");
+}
+
 // A circle's profile (four corners of radius r on a square of side 2r): 4 x 360 points, the last arc's
 // final point dropped where it meets the first, and more than 1000 points in all.
 TEST(DxfProfileOutline, CircleProfile) {
@@ -269,6 +298,11 @@ TEST(DxfProfileCheck, RadiusCheck) {
         {"a negative radius is passed over", {{0, 0, -1}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 1, 0, 0},
         {"two corners are not checked", {{0, 0, 6}, {10, 0, 6}}, 1, 0, 0},
         {"start beyond the corner count wraps", {{0, 0, 0}, {10, 0, 0}, {10, 10, 8}, {0, 10, 8}}, 6, 3, 2},
+        {"a concave rounding longer than its edges",
+         {{0, 0, 0}, {30, 0, 0}, {30, 10, 0}, {10, 10, 25}, {10, 30, 0}, {0, 30, 0}},
+         1,
+         4,
+         20},
     };
     for (const Case& c : cases) {
         Set_Corners(c.corners);
