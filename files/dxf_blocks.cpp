@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "base/vector.h"
@@ -39,6 +40,10 @@ struct DXF_Block_Content {
 namespace {
 
 constexpr int MAX_DEPTH = 32;
+// Values (coordinates, angles, members, spline data) that the inserts of one drawing may place: a few
+// nested blocks each inserting the next many times would otherwise multiply into more entities than
+// memory holds. About 400 MB of doubles (some eight million lines), far above real drawings.
+constexpr std::int64_t MAX_PLACED_VALUES = 50'000'000;
 // Relative tolerance within which a placement counts as keeping circles round.
 constexpr double ROUND = 1e-6;
 
@@ -445,6 +450,7 @@ struct Expansion {
     DXF_File& File;
     std::int32_t& Row;
     std::vector<const DXF_Block_Def*> Open;
+    std::int64_t Placed = 0; // values placed so far
 };
 
 // Places block `name` by the insert values v inside the placement `outer`; false after a read failure.
@@ -468,6 +474,15 @@ bool Place_Block(Expansion& e, const std::string& name, const double* v, const A
         auto content = std::make_shared<DXF_Block_Content>();
         if (!Read_Content(e.File, def, e.Row, *content)) return false;
         def.Content = std::move(content);
+    }
+    const DXF_Block_Content& c = *def.Content;
+    e.Placed += static_cast<std::int64_t>(c.Points.size() + c.Lines.size() + c.Arcs.size() +
+                                          c.Circles.size() + c.Member.size() + c.Spline_Data.size());
+    if (e.Placed > MAX_PLACED_VALUES) {
+        Log_Write(" ### Error - the inserts of block " + name + " place more than " +
+                  std::to_string(MAX_PLACED_VALUES) + " values: the drawing is refused");
+        e.Row = -std::max<std::int32_t>(1, std::abs(e.Row));
+        return false;
     }
     const Affine a = outer.After(Insert_Placement(v, def.Base));
     bool uneven = false;

@@ -234,7 +234,7 @@ void DXF_Resize_Spline(DXF_Spline_Group& spline, int n) {
 }
 
 int DXF_Grown_Capacity(std::int64_t needed, int capacity) {
-    const std::int64_t grown = std::max<std::int64_t>(needed + 100, capacity + capacity / 2);
+    const std::int64_t grown = std::max<std::int64_t>(needed + 100, std::int64_t{capacity} + capacity / 2);
     if (grown > INT32_MAX) {
         if (needed > INT32_MAX) Fatal_Stop("Out of memory (DXF entity arrays)");
         return INT32_MAX;

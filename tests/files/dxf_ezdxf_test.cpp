@@ -4,6 +4,7 @@
 
 #include "model/dxf_module.h"
 #include "platform/recorder.h"
+#include "tests/files/dxf_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,6 @@ std::string Text_Of(const fs::path& p) {
     return s.str();
 }
 
-void Set(Array_R8& data, int first, std::initializer_list<double> values) {
-    int i = first;
-    for (double v : values) data(i++) = v;
-}
-
 class DXF_Ezdxf_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,22 +90,11 @@ protected:
 };
 
 TEST_F(DXF_Ezdxf_Test, WrittenDrawingPassesTheAudit) {
-    DXF.Layer.nLayer = 2;
-    DXF_Resize_Layer(DXF.Layer, 2);
-    DXF.Layer.Layer_Name(1).Set("CONTOUR");
-    DXF.Layer.Layer_Name(2).Set("AXIS");
-    DXF.Point.nPoint = 2;
-    DXF_Resize_Point(DXF.Point, 2);
-    Set(DXF.Point.Data, 1, {1, 2, 0, -3.5, 0.25, 0});
-    DXF.Line.nLine = 2;
-    DXF_Resize_Line(DXF.Line, 2);
-    Set(DXF.Line.Data, 1, {0, 0, 0, 10, 0, 0, 10, 0, 0, 10, 5, 0});
-    DXF.Arc.nArc = 1;
-    DXF_Resize_Arc(DXF.Arc, 1);
-    Set(DXF.Arc.Data, 1, {10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, 1});
-    DXF.Circle.nCircle = 1;
-    DXF_Resize_Circle(DXF.Circle, 1);
-    Set(DXF.Circle.Data, 1, {5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1});
+    dxf_test::Put_Layers({"CONTOUR", "AXIS"});
+    dxf_test::Put_Points({1, 2, 0, -3.5, 0.25, 0});
+    dxf_test::Put_Lines({0, 0, 0, 10, 0, 0, 10, 0, 0, 10, 5, 0});
+    dxf_test::Put_Arcs({10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, 1});
+    dxf_test::Put_Circles({5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1});
 
     const fs::path file = dir_ / "written.dxf";
     ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
@@ -153,12 +138,8 @@ for layer in doc.layers:
     print('layer', ' '.join('%X' % ord(c) for c in ezdxf.decode_dxf_unicode(layer.dxf.name)))
 print('lines', len(doc.modelspace().query('LINE')))
 )";
-    DXF.Layer.nLayer = 1;
-    DXF_Resize_Layer(DXF.Layer, 1);
-    DXF.Layer.Layer_Name(1).Set("\xE8\xBD\xAE_K\xC3\xA4"); // U+8F6E, '_', 'K', U+00E4
-    DXF.Line.nLine = 1;
-    DXF_Resize_Line(DXF.Line, 1);
-    Set(DXF.Line.Data, 1, {0, 0, 0, 1, 0, 0});
+    dxf_test::Put_Layers({"\xE8\xBD\xAE_K\xC3\xA4"}); // U+8F6E, '_', 'K', U+00E4
+    dxf_test::Put_Lines({0, 0, 0, 1, 0, 0});
     const fs::path file = dir_ / "named.dxf";
     ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
     const fs::path out = dir_ / "names.txt";

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
+#include "tests/files/dxf_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -506,22 +507,13 @@ TEST_F(DXF_Sections_Test, PointsAndLinesRoundTrip) {
 // Everything the writer writes comes back: entities to the last digit written, layer names outside
 // ASCII through their \U+ form.
 TEST_F(DXF_Sections_Test, WrittenDrawingReadsBack) {
-    DXF.Layer.nLayer = 2;
-    DXF_Resize_Layer(DXF.Layer, 2);
-    DXF.Layer.Layer_Name(1).Set("Kontur_ä");
-    DXF.Layer.Layer_Name(2).Set("轮廓");
-    DXF.Line.nLine = 2;
-    DXF_Resize_Line(DXF.Line, 2);
-    const double lines[12] = {0, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 2e-7, -5};
-    for (int k = 1; k <= 12; ++k) DXF.Line.Data(k) = lines[k - 1];
-    DXF.Arc.nArc = 1;
-    DXF_Resize_Arc(DXF.Arc, 1);
-    const double arc[9] = {10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, -1};
-    for (int k = 1; k <= 9; ++k) DXF.Arc.Data(k) = arc[k - 1];
-    DXF.Circle.nCircle = 1;
-    DXF_Resize_Circle(DXF.Circle, 1);
-    const double circle[9] = {5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1};
-    for (int k = 1; k <= 9; ++k) DXF.Circle.Data(k) = circle[k - 1];
+    dxf_test::Put_Layers({"Kontur_ä", "轮廓"});
+    const std::vector<double> lines = {0, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 0, 0, 1.0 / 3, 2e-7, -5};
+    const std::vector<double> arc = {10, 7, 0, 2, 4.71238898038469, 6.283185307179586, 0, 0, -1};
+    const std::vector<double> circle = {5, 5, 0, 1.5, 0, 6.283185307179586, 0, 0, 1};
+    dxf_test::Put_Lines(lines);
+    dxf_test::Put_Arcs(arc);
+    dxf_test::Put_Circles(circle);
     ASSERT_TRUE(Open_DXF_File(Path(), "W"));
     const std::string text = File_Text();
     EXPECT_NE(text.find("Kontur_\\U+00E4\r\n"), std::string::npos);
@@ -609,6 +601,25 @@ TEST_F(DXF_Sections_Test, NestingDeeperThanTheLimitIsRefused) {
     Expect_Near(Line(32), {0, 31, 0, 1, 31, 0});
     bool logged = false;
     for (const std::string& l : log_) logged = logged || l.find("nested deeper than 32") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+// Blocks that each insert the next ten times would place 10^10 lines: the read is refused with a log
+// line instead of filling memory.
+TEST_F(DXF_Sections_Test, InsertsThatMultiplyBeyondMemoryAreRefused) {
+    std::string blocks;
+    for (int i = 0; i < 10; ++i) {
+        blocks += "0 BLOCK 8 0 2 B" + std::to_string(i) +
+                  " 10 0 20 0 30 0 0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 ";
+        for (int k = 0; k < 10; ++k)
+            blocks += "0 INSERT 2 B" + std::to_string(i + 1) + " 10 " + std::to_string(k) + " 20 0 30 0 ";
+        blocks += "0 ENDBLK ";
+    }
+    blocks += "0 BLOCK 8 0 2 B10 10 0 20 0 30 0 0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 0 ENDBLK ";
+    EXPECT_FALSE(Read(Drawing("", blocks, "0 INSERT 2 B0")));
+    bool logged = false;
+    for (const std::string& l : log_)
+        logged = logged || l.find("the drawing is refused") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

@@ -326,3 +326,13 @@ TEST(DXF_Model_Array, GrowsInStepsWithCapacityAndReleasesBothCounters) {
 }
 
 } // namespace
+
+// Lists grow by half, at least 100 beyond the need, and stop at the largest count they can hold,
+// also from a capacity whose half more would not fit an int.
+TEST(DXF_Grown_Capacity, GrowsByHalfUpToTheLargestCount) {
+    EXPECT_EQ(DXF_Grown_Capacity(1, 0), 101);
+    EXPECT_EQ(DXF_Grown_Capacity(1001, 1000), 1500);
+    EXPECT_EQ(DXF_Grown_Capacity(2000, 1000), 2100);
+    EXPECT_EQ(DXF_Grown_Capacity(2'000'000'001, 2'000'000'000), INT32_MAX);
+    EXPECT_EQ(DXF_Grown_Capacity(INT32_MAX, INT32_MAX - 1), INT32_MAX);
+}
