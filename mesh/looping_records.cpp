@@ -8,6 +8,8 @@
 WPCS_Record WPCS;
 Looping_Record Looping;
 Candidate_Record Candidate;
+double Split_Angles[4] = {};
+double Split_Areas[2] = {};
 
 void WPCS_Clear_V2(WPCS_V2_Group& v2) {
     Array_Free_R8(v2.XY);

@@ -200,6 +200,11 @@ extern WPCS_Record WPCS;
 extern Looping_Record Looping;
 extern Candidate_Record Candidate;
 
+// The result of the last split search on the current loop: the four junction angles of the cut
+// (radians) and the areas of the two sub-loops it leaves. Index 0 holds the first value.
+extern double Split_Angles[4];
+extern double Split_Areas[2];
+
 // Releases every list of the working boundary; counts, capacities, the eight reals and the three
 // flags become 0.
 void WPCS_Clear(WPCS_Record& wpcs);
