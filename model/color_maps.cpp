@@ -1,8 +1,13 @@
 #include "model/color_maps.h"
 
+#include "base/vector.h"
+#include "mesh/color_module.h"
+#include "mesh/model_record.h"
 #include "model/post_record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 Color_Map_Record Color_Map[nColor_Map + 1];
@@ -99,4 +104,37 @@ void Color_Set_Defaults(int mode) {
         Spread(map.Band, 0, std::min<int>(map.nBand, COLOR_MAP_BANDS));
         Spread(map.Level, 1, std::min<int>(map.nLevel, COLOR_MAP_LEVELS));
     }
+}
+
+void Result_Value_To_Color(double value, double& red, double& green, double& blue, double& alpha) {
+    const int k = Color_Map_Current;
+    if (k < 1 || k > nColor_Map) return;
+    const Color_Map_Record& map = Color_Map[k];
+    const int n = std::clamp<int>(map.nStop, 1, COLOR_MAP_STOPS);
+    const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
+    const double eps = code == 76 ? 1e-6 : (code == 77 ? 1e-8 : 1e-5);
+    const double lo = map.Stop[1];
+    const double hi = map.Stop[n];
+    auto stop_color = [&](int s, double f) {
+        const int t = std::min(s + 1, n);
+        red = std::clamp(map.R[s] + (map.R[t] - map.R[s]) * f, 0.0, 1.0);
+        green = std::clamp(map.G[s] + (map.G[t] - map.G[s]) * f, 0.0, 1.0);
+        blue = std::clamp(map.B[s] + (map.B[t] - map.B[s]) * f, 0.0, 1.0);
+    };
+    if (n < 2 || std::fabs(hi - lo) < eps) {
+        stop_color(std::fabs(lo) < eps && std::fabs(hi) < eps ? 1 : n, 0.0);
+    } else {
+        const double t = (value - lo) / (hi - lo);
+        int s;
+        if (t < EPS_R8)
+            s = 1;
+        else if (t > 0.9999999999995466)
+            s = n - 1;
+        else
+            s = std::max(1, std::min(static_cast<int>(std::floor((n - 1) * t)) + 1, n - 1));
+        const double span = map.Stop[s + 1] - map.Stop[s];
+        double f = span != 0 ? (value - map.Stop[s]) / span : (value >= map.Stop[s + 1] ? 1.0 : 0.0);
+        stop_color(s, std::clamp(f, 0.0, 1.0));
+    }
+    alpha = std::clamp(Color.Alpha / 255.0, 0.0, 1.0);
 }

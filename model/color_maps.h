@@ -34,3 +34,10 @@ extern std::uint8_t Color_Map_Current;             // the map in use, 0 none
 // between its first and last values (nothing without a current map). Other modes change nothing. No
 // log.
 void Color_Set_Defaults(int mode);
+
+// The colour of a result value in the current legend (Color_Map_Current): red, green, blue between
+// the two stops whose values enclose it, the first stop's colour below the range and the last one's
+// above it, alpha the current colour's Alpha / 255; every component in 0 .. 1. A flat range (ends
+// closer than 1e-5; 1e-6 for variable code 76, 1e-8 for 77) gives the first stop's colour when both
+// ends are about zero, else the last one's. Without a current map the outputs stay as they were.
+void Result_Value_To_Color(double value, double& red, double& green, double& blue, double& alpha);

@@ -218,7 +218,12 @@ struct PST_Module {
     PST_Grain_2D Grain2D;
     PST_Mirror_Settings Mirror;
     PST_Cut_Settings Cut;
-    std::int32_t Contour_Done = 0; // 0 while the contour-levels dialog is open, 1 once confirmed
+    // Cut-away view (PST_Cut_Word, also PST_Slice_Word): low half 1 while the section plane cuts the
+    // bodies away and the sections are shown, 0 off; high half the low half before the last change.
+    std::int32_t Cut_Word = 0;
+    std::uint8_t Cut_Section_Only = 0; // 1 while "Show Only &Section Data" is checked (PST_Section_Only)
+    std::int32_t Die_Mode = 0;         // 0 "Real Die", 1 "Analysis Die" (PST_Analysis_Die, PST_Die_View)
+    std::int32_t Contour_Done = 0;     // 0 while the contour-levels dialog is open, 1 once confirmed
     // Indexed by variable code 1..PST_VARIABLE_CODE_MAX; element 0 is not used.
     std::int32_t Contour_Mode[PST_VARIABLE_CODE_MAX + 1] = {};
     std::int32_t Contour_Display = 0; // 0 "Continuous Fill", 1 "Banded Fill", 2 iso lines, 3 iso surfaces

@@ -1,3 +1,4 @@
+#include "mesh/color_module.h"
 #include "model/color_maps.h"
 #include "model/post_record.h"
 
@@ -133,6 +134,60 @@ TEST_F(Color_Maps, NewRunClearsRangesButKeepsUserRanges) {
     EXPECT_EQ(Color_Map[2].Level[3], 0.0);
     EXPECT_EQ(Color_Map[2].nLevel, 11); // counts and colours stay
     EXPECT_EQ(Color_Map[2].R[3], 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Result_Value_To_Color, InterpolatesBetweenStopsAndHoldsTheEnds) {
+    Color_Set_Defaults(0);
+    Color_Map_Current = 3; // blue, cyan, green, yellow, red over 0 .. 4
+    Color_Map[3].Stop[1] = 0;
+    Color_Map[3].Stop[5] = 4;
+    Color_Set_Defaults(2);
+    const std::int32_t alpha = Color.Alpha;
+    Color.Alpha = 51;
+    struct Case {
+        double value, r, g, b;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 1},                                                  // below the range: first stop
+        {0, 0, 0, 1},                                                   // first stop
+        {0.5, 0, 0.5, 1}, {1, 0, 1, 1}, {2.5, 0.5, 1, 0}, {4, 1, 0, 0}, // last stop
+        {9, 1, 0, 0},                                                   // above the range: last stop
+    };
+    for (const Case& c : cases) {
+        double r = -1, g = -1, b = -1, a = -1;
+        Result_Value_To_Color(c.value, r, g, b, a);
+        EXPECT_NEAR(r, c.r, 1e-12) << c.value;
+        EXPECT_NEAR(g, c.g, 1e-12) << c.value;
+        EXPECT_NEAR(b, c.b, 1e-12) << c.value;
+        EXPECT_DOUBLE_EQ(a, 0.2);
+    }
+    Color.Alpha = alpha;
+    Color_Set_Defaults(0);
+    Color_Map_Current = 0;
+}
+
+TEST(Result_Value_To_Color, FlatRangeAndNoLegend) {
+    Color_Set_Defaults(0);
+    Color_Map_Current = 3;
+    double r = -1, g = -1, b = -1, a = -1;
+    // Both ends zero: the first stop; a flat range elsewhere: the last stop. No division by the range.
+    Result_Value_To_Color(5, r, g, b, a);
+    EXPECT_EQ(b, 1);
+    Color_Map[3].Stop[1] = Color_Map[3].Stop[5] = 7;
+    Result_Value_To_Color(5, r, g, b, a);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(b, 0);
+    // Without a current map the outputs stay.
+    Color_Map_Current = 0;
+    r = g = b = a = -1;
+    Result_Value_To_Color(5, r, g, b, a);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(a, -1);
+    Color_Set_Defaults(0);
 }
 
 } // namespace
