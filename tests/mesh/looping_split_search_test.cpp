@@ -1,0 +1,328 @@
+#include "mesh/quad/looping_split_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/angle.h"
+#include "base/predicate_2d.h"
+#include "base/vector.h"
+#include "looping_split_search_fixture.h"
+#include "mesh/quad/looping_split_cost.h"
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+constexpr double H = PI / 2;
+
+struct Split {
+    int i = -1, j = -1;
+    double angles[4] = {-1, -1, -1, -1};
+    double areas[2] = {-1, -1};
+};
+
+Split Find() {
+    Split s;
+    Looping_Find_Split(s.i, s.j, s.angles, s.areas);
+    return s;
+}
+
+// Restores the grid threshold after a test.
+struct Grid_Min_Reset {
+    int saved = Looping_Split_Grid_Min;
+    ~Grid_Min_Reset() { Looping_Split_Grid_Min = saved; }
+};
+
+// The sides of the sub-loops must close: the junction angles at each end add up to the loop's angle
+// there, and the two areas to the loop's area.
+void Expect_Consistent(const Split& s) {
+    ASSERT_GT(s.i, 0);
+    EXPECT_GE(s.j - s.i, 2);
+    EXPECT_FALSE(s.i == 1 && s.j == Looping.L2.nList) << "neighbours 1 and N paired";
+    EXPECT_NEAR(s.angles[0] + s.angles[3], Looping.L2.Area(s.i), 1e-9);
+    EXPECT_NEAR(s.angles[1] + s.angles[2], Looping.L2.Area(s.j), 1e-9);
+    EXPECT_NEAR(s.areas[0] + s.areas[1], Looping.L2.Loop_Area, 1e-9);
+    EXPECT_GT(s.areas[0], 0.0);
+    EXPECT_GT(s.areas[1], 0.0);
+}
+
+// A 2:1 rectangle is cut across its middle, (1, 0) to (1, 1), into two unit squares with four right
+// angles; the cut costs nothing, so no later pair is tried.
+TEST(Looping_Split_Search, RectangleSplitsInTheMiddle) {
+    Split_Fixture_Reset reset;
+    Split_Fixture_Load(Split_Fixture_Rectangle(), 0.5);
+    ASSERT_EQ(Looping.L2.Type, 0);
+    const Split s = Find();
+    EXPECT_EQ(s.i, 3);
+    EXPECT_EQ(s.j, 9);
+    for (double a : s.angles) EXPECT_NEAR(a, H, 1e-12);
+    EXPECT_NEAR(s.areas[0], 1.0, 1e-12);
+    EXPECT_NEAR(s.areas[1], 1.0, 1e-12);
+    Expect_Consistent(s);
+}
+
+// An L-shape is cut from its reflex corner (1, 1) straight down to (1, 0): a unit square (positions 3
+// .. 9) and a 1 x 2 rectangle, with the reflex angle split into a right angle and a straight one.
+TEST(Looping_Split_Search, LShapeSplitsAtItsReflexCorner) {
+    Split_Fixture_Reset reset;
+    Split_Fixture_Load(Split_Fixture_L_Shape(), 0.5);
+    ASSERT_EQ(Looping.L2.Type, 1);
+    const Split s = Find();
+    EXPECT_EQ(s.i, 3);
+    EXPECT_EQ(s.j, 9);
+    EXPECT_NEAR(s.angles[0], H, 1e-12);  // at (1, 0), towards (0.5, 0)
+    EXPECT_NEAR(s.angles[1], PI, 1e-12); // at (1, 1), on to (1, 1.5)
+    EXPECT_NEAR(s.angles[2], H, 1e-12);  // at (1, 1), the square's corner
+    EXPECT_NEAR(s.angles[3], H, 1e-12);  // at (1, 0), the square's corner
+    EXPECT_NEAR(s.areas[0], 1.0, 1e-12);
+    EXPECT_NEAR(s.areas[1], 2.0, 1e-12);
+    Expect_Consistent(s);
+}
+
+// A triangle has no pair of non-neighbours: no split.
+TEST(Looping_Split_Search, NoAcceptablePairGivesZeroPositions) {
+    Split_Fixture_Reset reset;
+    Split_Fixture_Load({0, 0, 1, 0, 0, 1}, 0.5);
+    Split s = Find();
+    EXPECT_EQ(s.i, 0);
+    EXPECT_EQ(s.j, 0);
+    // The same loop searched as one with a reflex corner reports no area split off.
+    Looping.L2.Type = 1;
+    s = Find();
+    EXPECT_EQ(s.i, 0);
+    EXPECT_EQ(s.j, 0);
+    EXPECT_EQ(s.areas[0], 0.0);
+    EXPECT_DOUBLE_EQ(s.areas[1], Looping.L2.Loop_Area);
+}
+
+// Loops with reflex corners of growing size, up to a die section with a notch, a slot and a round
+// hole; their boundaries run close together along the slot.
+std::vector<std::vector<double>> Test_Loops() {
+    std::vector<std::vector<double>> loops;
+    loops.push_back(Split_Fixture_L_Shape());
+    loops.push_back(Split_Fixture_Polygon({0, 0, 4, 0, 4, 3, 3, 3, 3, 1, 1, 1, 1, 3, 0, 3}, 0.25)); // U
+    // Comb: five teeth 1 wide with gaps of 0.2 between them.
+    std::vector<double> comb = {0, 0, 5.8, 0, 5.8, 3};
+    for (int t = 4; t >= 1; --t)
+        comb.insert(comb.end(), {1.2 * t, 3, 1.2 * t, 1, 1.2 * t - 0.2, 1, 1.2 * t - 0.2, 3});
+    comb.insert(comb.end(), {0, 3});
+    loops.push_back(Split_Fixture_Polygon(comb, 0.3));
+    // Die section 100 x 60: V-notch 10 deep in the top, a 2-wide slot from the bottom to a hole of
+    // diameter 20 at the middle.
+    auto die = [](double h) {
+        std::vector<double> c = {0, 0, 49, 0};
+        const double y0 = 30.0 - std::sqrt(99.0);
+        const double t0 = std::atan2(y0 - 30.0, -1.0), t1 = std::atan2(y0 - 30.0, 1.0) - 2.0 * PI;
+        const int arc = static_cast<int>(std::ceil(10.0 * (t0 - t1) / h));
+        for (int k = 0; k <= arc; ++k) {
+            const double t = t0 + (t1 - t0) * k / arc;
+            c.push_back(50.0 + 10.0 * std::cos(t));
+            c.push_back(30.0 + 10.0 * std::sin(t));
+        }
+        c.insert(c.end(), {51, 0, 100, 0, 100, 60, 55, 60, 50, 50, 45, 60, 0, 60});
+        return Split_Fixture_Polygon(c, h);
+    };
+    loops.push_back(die(2.0));
+    loops.push_back(die(0.8));
+    return loops;
+}
+
+// The search as the staged cost describes it, pair by pair with the plain measures of the current
+// loop: the reference for the search's shortcuts (bounds that pass over pairs early, angle legs made
+// once, the running area sum, the grid), which must not change the result.
+Split Reference_Search() {
+    const int n = Looping.L2.nList, type = Looping.L2.Type == 0 ? 0 : 1;
+    const double w0[6] = {1.0, 0.3, 0.25, 0.25, 0.001, 1.0}, w1[6] = {1.0, 0.35, 0.5, 0.5, 0.0, 1.0};
+    const double* w = type == 0 ? w0 : w1;
+    auto P = [&](int k) { return Looping.V2.XY.At(2 * Looping.L2.Node((k - 1 + n) % n + 1) - 1); };
+    auto A = [&](int k) { return Looping.L2.Area((k - 1 + n) % n + 1); };
+    auto Sz = [&](int k) { return Looping.V2.Size(Looping.L2.Node(k)); };
+    auto Area = [&](int i, int j) {
+        double sum = 0;
+        for (int k = i; k <= j; ++k) {
+            const double* a = P(k);
+            const double* b = P(k == j ? i : k + 1);
+            sum += a[0] * b[1] - a[1] * b[0];
+        }
+        return 0.5 * sum;
+    };
+    double S = 0, L = 0;
+    if (type == 0) {
+        Looping_Box_Sizes_Convex(S, L);
+    } else {
+        Looping_Box_Sizes(S, L);
+        S = 1.7976931348623157e308;
+        for (int k = 1; k <= n; ++k) S = std::min(S, Sz(k));
+    }
+    if (L < 4.5341508325691393e-13) S = L = 1.0;
+    double sizes[5] = {2.0, 1.0, S, L, 0}, areas[3] = {0, 0, Looping.L2.Loop_Area}, ang[6];
+    double best = 1.7976931348623157e308;
+    Split r;
+    r.i = r.j = 0;
+    const double flat = PI - 1e-5 / 180.0 * PI, limit = type == 0 ? 1e-5 : 4.5341508325691393e-13;
+    for (int i = 1; i <= n - 2; ++i) {
+        const int last = i == 1 ? n - 1 : n;
+        int first = i + 2;
+        if (A(i) > flat && A(i + 1) > flat) {
+            while (first <= last && A(first) > flat) ++first;
+            if (first > last) continue;
+        }
+        for (int j = first; j <= last; ++j) {
+            if (type == 1) {
+                int l1 = 0, l2 = 0;
+                Point2D_Is_Left(P(i - 1), P(i), P(j), l1);
+                Point2D_Is_Left(P(i), P(i + 1), P(j), l2);
+                if (!l1 && !l2) continue;
+            }
+            double ai = 0, aj = 0;
+            Vertex_Angle(type, P(i - 1), P(i), P(j), ai);
+            Vertex_Angle(type, P(i), P(j), P(j + 1), aj);
+            if (ai < limit || A(i) - ai < limit || A(i) < limit) continue;
+            if (aj < limit || A(j) - aj < limit || A(j) < limit) continue;
+            const double rec[6] = {ai, aj, A(j) - aj, A(i) - ai, A(i), A(j)};
+            std::copy(rec, rec + 6, ang);
+            double cost = 0;
+            Looping_Split_Score(type, 3, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
+            if (cost > best) continue;
+            double d = 0;
+            Vec_Dist_R8(P(i), P(j), d, 2);
+            sizes[4] = std::max(d - 0.7071067811865476 * (Sz(i) + Sz(j)), 0.0);
+            Looping_Split_Score(type, 4, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
+            if (cost > best) continue;
+            if (type == 0) {
+                const double B = Area(i, j);
+                areas[0] = B;
+                areas[1] = Looping.L2.Loop_Area - B;
+                if (B < 4.5341508325691393e-13 || areas[1] < 4.5341508325691393e-13) continue;
+                Looping_Split_Score(type, 5, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
+                if (cost > best) continue;
+            } else {
+                int free_cut = 0;
+                Looping_Cut_Is_Free(i, j, free_cut);
+                if (!free_cut) continue;
+            }
+            Looping_Cut_Clearance(type, i, j, sizes);
+            Looping_Split_Score(type, 6, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
+            if (cost > best) continue;
+            r.i = i;
+            r.j = j;
+            std::copy(ang, ang + 4, r.angles);
+            if (type == 0) std::copy(areas, areas + 2, r.areas);
+            best = cost;
+            if (best < 4.5341508325691393e-13) break;
+        }
+        if (best < 4.5341508325691393e-13) break;
+    }
+    if (type == 1 && r.i > 0) {
+        r.areas[0] = Area(r.i, r.j);
+        r.areas[1] = Looping.L2.Loop_Area - r.areas[0];
+    }
+    return r;
+}
+
+void Expect_Same(const Split& a, const Split& b) {
+    EXPECT_EQ(a.i, b.i);
+    EXPECT_EQ(a.j, b.j);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(a.angles[k], b.angles[k]) << k;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.areas[k], b.areas[k]) << k;
+}
+
+// Loops without reflex corner: a rectangle, a stretched hexagon, an ellipse of many nodes.
+std::vector<std::vector<double>> Convex_Loops() {
+    std::vector<std::vector<double>> loops;
+    loops.push_back(Split_Fixture_Rectangle());
+    loops.push_back(Split_Fixture_Polygon({0, 0, 3, 0, 4, 1, 3, 2.5, 0, 2, -1, 1}, 0.35));
+    std::vector<double> ellipse;
+    for (int k = 0; k < 240; ++k) {
+        ellipse.push_back(8.0 * std::cos(2 * PI * k / 240));
+        ellipse.push_back(3.0 * std::sin(2 * PI * k / 240));
+    }
+    loops.push_back(ellipse);
+    return loops;
+}
+
+// Sizes that vary along the loop, as the density field makes them.
+std::vector<double> Varying_Sizes(int n, double base) {
+    std::vector<double> sizes(n);
+    for (int k = 0; k < n; ++k) sizes[k] = base * (0.8 + 0.6 * std::sin(0.37 * k) * std::sin(0.37 * k));
+    return sizes;
+}
+
+// The grid of edges and nodes changes nothing: the crossing and clearance answers of every tested
+// pair, and the split found, are the same with and without it, bit for bit.
+TEST(Looping_Split_Search, GridAndPlainSearchGiveTheSameSplit) {
+    Split_Fixture_Reset reset;
+    Grid_Min_Reset grid_reset;
+    for (const std::vector<double>& xy : Test_Loops()) {
+        const int n = static_cast<int>(xy.size() / 2);
+        SCOPED_TRACE(n);
+        Split_Fixture_Load(xy, 0.0, Varying_Sizes(n, 0.5));
+        ASSERT_EQ(Looping.L2.Type, 1);
+
+        Looping_Loop_Copy loop;
+        Looping_Loop_Copy_Load(loop);
+        Looping_Edge_Grid grid;
+        ASSERT_TRUE(grid.Build(loop));
+        const int step = n > 200 ? 7 : 1;
+        int blocked = 0, tested = 0;
+        for (int i = 1; i <= n; i += 1)
+            for (int j = i + 2; j <= n; j += step) {
+                if (i == 1 && j == n) continue;
+                const int plain = Looping_Cut_Is_Free_Copy(loop, i, j, nullptr);
+                ASSERT_EQ(Looping_Cut_Is_Free_Copy(loop, i, j, &grid), plain) << i << "-" << j;
+                blocked += plain == 0;
+                ++tested;
+                double a[5] = {}, b[5] = {};
+                Looping_Cut_Clearance_Copy(loop, 1, i, j, a, nullptr);
+                Looping_Cut_Clearance_Copy(loop, 1, i, j, b, &grid);
+                ASSERT_EQ(a[0], b[0]) << i << "-" << j;
+                ASSERT_EQ(a[1], b[1]) << i << "-" << j;
+            }
+        EXPECT_GT(blocked, 0);
+        EXPECT_LT(blocked, tested);
+
+        Looping_Split_Grid_Min = INT_MAX;
+        const auto t0 = std::chrono::steady_clock::now();
+        const Split plain = Find();
+        const auto t1 = std::chrono::steady_clock::now();
+        Looping_Split_Grid_Min = 0;
+        const Split indexed = Find();
+        const auto t2 = std::chrono::steady_clock::now();
+        std::printf("loop of %d nodes: plain %.1f ms, grid %.1f ms\n", n,
+                    std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                    std::chrono::duration<double, std::milli>(t2 - t1).count());
+        Expect_Consistent(plain);
+        Expect_Same(indexed, plain);
+        int free_cut = 0;
+        Looping_Cut_Is_Free(plain.i, plain.j, free_cut);
+        EXPECT_EQ(free_cut, 1);
+    }
+}
+
+// The search gives exactly the split of the pair-by-pair reference, on loops with and without reflex
+// corners, with even and with varying sizes, and without graded sizes (no clearance stage).
+TEST(Looping_Split_Search, SearchEqualsThePairByPairReference) {
+    Split_Fixture_Reset reset;
+    std::vector<std::vector<double>> loops = Convex_Loops();
+    for (const std::vector<double>& xy : Test_Loops()) loops.push_back(xy);
+    for (int graded = 1; graded >= 0; --graded)
+        for (const std::vector<double>& xy : loops)
+            for (double size : {0.3, 1.0}) {
+                const int n = static_cast<int>(xy.size() / 2);
+                if (n > 300 && (size != 1.0 || !graded)) continue;
+                SCOPED_TRACE(testing::Message() << n << " nodes, size " << size << ", graded " << graded);
+                Split_Fixture_Load(xy, 0.0, Varying_Sizes(n, size));
+                Density.Graded = graded;
+                const Split reference = Reference_Search();
+                const Split found = Find();
+                Expect_Same(found, reference);
+                if (found.i > 0) Expect_Consistent(found);
+            }
+}
+
+} // namespace
