@@ -1,0 +1,154 @@
+#include "mesh/quad/looping_build.h"
+
+#include <algorithm>
+
+#include "base/vector.h"
+#include "mesh/looping_records.h"
+#include "mesh/quad/looping_compress.h"
+#include "mesh/quad/looping_mapped.h"
+#include "mesh/quad/looping_split_chain.h"
+#include "mesh/quad/looping_split_search.h"
+#include "mesh/quad/looping_utilities.h"
+#include "platform/fatal.h"
+#include "platform/log.h"
+
+namespace {
+
+enum class Loop_Step { Done, Split, Restart };
+
+// Room in the loop table for two more loops and in the entry list for `entries` more entries. The
+// table grows through the compression, which drops the finished loops and reserves what the open
+// ones still need, and then the passes start afresh. Should the same request still not fit right
+// after a compression, the table grows directly, so that the passes cannot turn in a circle.
+bool Make_Loop_Room(int entries, bool& just_compressed) {
+    Looping_SV_Group& sv = Looping.SV;
+    const bool fits = sv.nLoop + 2 <= sv.kLoop && sv.nList + entries <= sv.kList;
+    if (fits) return true;
+    if (!just_compressed) {
+        Looping_Compress_Loops();
+        just_compressed = true;
+        return false;
+    }
+    const int kLoop = std::max(sv.kLoop, sv.nLoop + 2 + 1000);
+    const int kList = std::max(sv.kList, sv.nList + entries + 1000);
+    Looping_Resize_SV(sv, kLoop, kList);
+    sv.kLoop = kLoop;
+    sv.kList = kList;
+    return true;
+}
+
+// Loads loop m into the current loop; a loop whose entries lie outside the entry list is an
+// inconsistent table.
+void Load_Current_Loop(int m, int count) {
+    Looping_Load_Loop(Looping.SV, m, Looping.L2);
+    if (Looping.L2.nList != count) {
+        Log_Write_Values("nLoop, nList", {double(m), double(count)});
+        Fatal_Stop("Loop entries outside the list (Looping_Build_Loops)");
+    }
+}
+
+// Cuts loop m (count N) in two, or closes it by a mapped fill; a loop for which no cut is found is
+// given up and clears status.
+Loop_Step Split_Loop(int m, int N, int& status, bool& just_compressed) {
+    Looping_SV_Group& sv = Looping.SV;
+    if (sv.nLoop + 2 > sv.kLoop && !Make_Loop_Room(0, just_compressed)) return Loop_Step::Restart;
+    Load_Current_Loop(m, N);
+
+    int p1 = 0, p2 = 0, p3 = 0, p4 = 0, result = 0;
+    Looping_Mapped_Loop(p1, p2, p3, p4, result);
+    if (result == 1) {
+        sv.Loop(3 * m - 2) = -1;
+        return Loop_Step::Done;
+    }
+    int i = 0, j = 0;
+    if (result == 2) {
+        i = p1;
+        j = p2;
+        Looping_Pair_Search(i, j, p3, p4, Split_Angles, Split_Areas);
+    }
+    if (i == 0 || j == 0) Looping_Find_Split(i, j, Split_Angles, Split_Areas);
+    if (i == 0 || j == 0) {
+        // The loop cannot be cut: it is given up, and the mesh will have a hole there.
+        Log_Write_Values("** error ** nLoop, nList", {double(m), double(N)});
+        Log_Write_Values("Looping.SV.Box",
+                         {sv.Box(4 * m - 3), sv.Box(4 * m - 2), sv.Box(4 * m - 1), sv.Box(4 * m)});
+        sv.Loop(3 * m - 2) = -1;
+        status = 0;
+        return Loop_Step::Done;
+    }
+    if (i < 1 || j > N || j - i < 2 || (i == 1 && j == N)) {
+        Log_Write_Values("i, j, nList", {double(i), double(j), double(N)});
+        Fatal_Stop("Split positions do not fit the loop (Looping_Build_Loops)");
+    }
+
+    Candidate_Build(i, j);
+    int c = 0;
+    for (int k = 1; k <= Candidate.V2.nXYZ; ++k)
+        if (Candidate.V2.Type(k) >= 0) ++c;
+    // The two sub-loops hold N + 2c - 2 entries together.
+    if (!Make_Loop_Room(N + 2 * c - 2, just_compressed)) return Loop_Step::Restart;
+
+    Looping_Append_Subloops(i, j, Split_Angles, Split_Areas);
+    sv.Loop(3 * m - 2) = -1;
+    just_compressed = false;
+    return Loop_Step::Split;
+}
+
+} // namespace
+
+void Looping_Build_Loops(int& status) {
+    status = 1;
+    Looping_SV_Group& sv = Looping.SV;
+    const double wide_six = Deg_To_Rad_R8(216.0);
+    bool just_compressed = false;
+    for (;;) {
+        const int last = sv.nLoop;
+        int splits = 0;
+        bool restart = false;
+        for (int m = 1; m <= last && !restart; ++m) {
+            const int type = sv.Loop(3 * m - 2);
+            const int count = sv.Loop(3 * m);
+            if (type < 0) continue;
+            if (count < 4) {
+                Log_Write_Values("nList", {double(count)});
+                Fatal_Stop("nList < 4 (Looping_Build_Loops)");
+            }
+            if (count == 4) {
+                Load_Current_Loop(m, count);
+                int done = 0;
+                Looping_Quad_From_Four(done);
+                sv.Loop(3 * m - 2) = -1;
+                continue;
+            }
+            if (count == 6 && (type == 0 || type == 1)) {
+                Load_Current_Loop(m, count);
+                bool close = type == 0;
+                if (type == 1) {
+                    const double* angle = Looping.L2.Area.At(1);
+                    close = *std::max_element(angle, angle + 6) < wide_six;
+                }
+                if (close) {
+                    int done = 0;
+                    Looping_Six_Node_Fill(done);
+                    if (done != 1) Fatal_Stop("Six-node loop not closed (Looping_Build_Loops)");
+                    sv.Loop(3 * m - 2) = -1;
+                    continue;
+                }
+            }
+            switch (Split_Loop(m, count, status, just_compressed)) {
+            case Loop_Step::Done:
+                break;
+            case Loop_Step::Split:
+                ++splits;
+                break;
+            case Loop_Step::Restart:
+                restart = true;
+                break;
+            }
+        }
+        if (restart) continue;
+        if (splits == 0) break;
+    }
+    Log_Write_Values("Looping.SV.nLoop", {double(sv.nLoop), double(sv.kLoop)});
+    Log_Write_Values("Looping.SV.nList", {double(sv.nList), double(sv.kList)});
+}

@@ -1,0 +1,42 @@
+#include "mesh/quad/looping_run.h"
+
+#include <new>
+#include <string>
+
+#include "mesh/looping_records.h"
+#include "mesh/quad/looping_build.h"
+#include "mesh/quad/looping_numerics.h"
+#include "mesh/quad/looping_setup.h"
+#include "mesh/quad/looping_topology.h"
+#include "platform/fatal.h"
+#include "platform/log.h"
+
+namespace {
+
+int Fail(const std::string& reason) {
+    Log_Write("Looping_Run_Construction: " + reason);
+    Looping_Clear(Looping);
+    return 0;
+}
+
+} // namespace
+
+int Looping_Run_Construction() {
+    try {
+        if (Looping_Load_Boundary() != 1) return Fail("boundary refused");
+        Density_At_Nodes(1, Looping.V2.nXYZ);
+        Extent_Edge(1, Looping.E2.nEdge);
+        int status = 1;
+        Looping_Build_Loops(status);
+        if (status != 1) return Fail("a loop was left unsplit");
+        Looping_Topology(Looping);
+        Density_At_Nodes(1, Looping.V2.nXYZ);
+        Extent_Edge(1, Looping.E2.nEdge);
+        Extent_Area(1, Looping.Q4.nFace);
+        return 1;
+    } catch (const Fatal_Stop_Error& stop) {
+        return Fail(stop.what());
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory");
+    }
+}
