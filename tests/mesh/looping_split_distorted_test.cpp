@@ -37,21 +37,6 @@ constexpr int FLAT_NODE = 3;
 // Grid node (i, j) of a 3 x 3 grid.
 int Id3(int i, int j) { return j * 4 + i + 1; }
 
-struct Snapshot {
-    int nV, nE, nQ;
-    std::vector<double> xy;
-    std::vector<int> faces;
-    static Snapshot Take() {
-        Snapshot s{Looping.V2.nXYZ, Looping.E2.nEdge, Looping.Q4.nFace, {}, {}};
-        for (int i = 1; i <= 2 * s.nV; ++i) s.xy.push_back(Looping.V2.XY(i));
-        for (int i = 1; i <= 4 * s.nQ; ++i) s.faces.push_back(Looping.Q4.Face(i));
-        return s;
-    }
-    bool operator==(const Snapshot& o) const {
-        return nV == o.nV && nE == o.nE && nQ == o.nQ && xy == o.xy && faces == o.faces;
-    }
-};
-
 } // namespace
 
 TEST_F(LoopingSplitDistorted, FlatBoundaryCornerIsCutThroughBothNeighbours) {

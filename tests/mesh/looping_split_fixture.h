@@ -198,6 +198,22 @@ inline std::string Mesh_Problems() {
     return out.str();
 }
 
+// Counts, coordinates and corners of the mesh, to show that an operation changed nothing.
+struct Snapshot {
+    int nV, nE, nQ;
+    std::vector<double> xy;
+    std::vector<int> faces;
+    static Snapshot Take() {
+        Snapshot s{Looping.V2.nXYZ, Looping.E2.nEdge, Looping.Q4.nFace, {}, {}};
+        for (int i = 1; i <= 2 * s.nV; ++i) s.xy.push_back(Looping.V2.XY(i));
+        for (int i = 1; i <= 4 * s.nQ; ++i) s.faces.push_back(Looping.Q4.Face(i));
+        return s;
+    }
+    bool operator==(const Snapshot& o) const {
+        return nV == o.nV && nE == o.nE && nQ == o.nQ && xy == o.xy && faces == o.faces;
+    }
+};
+
 inline int Inverted_Quads() { return Quad_Mesh_Measure_Looping().Inverted; }
 
 // Leaves the density base size as it found it and the Looping record empty.
