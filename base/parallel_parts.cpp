@@ -1,5 +1,7 @@
 #include "base/parallel_parts.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -118,8 +120,15 @@ Pool& The_Pool() {
 int Parallel_Threads() {
     const int n = chosen_threads.load();
     if (n > 0) return n;
-    const unsigned hw = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(hw), 1, DEFAULT_MOST);
+    // The processors this process may run on (a CPU set or affinity mask narrows them), asked once:
+    // the question costs microseconds and is asked before every parallel step.
+    static const int available = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+        return static_cast<int>(std::thread::hardware_concurrency());
+    }();
+    return std::clamp(available, 1, DEFAULT_MOST);
 }
 
 void Set_Parallel_Short_Runs(bool on) { short_runs.store(on); }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/free_format_reader.h"
+#include "base/group_length.h"
+#include "base/parallel_parts.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "mesh/density_regions.h"
@@ -29,6 +31,21 @@ struct Capacities {
 // counts and log them.
 void Size_Records(const Capacities& c) {
     const int n = c.n, m = c.m;
+    // The lists of a node or quadrilateral capacity are large: they are cleared on all threads first,
+    // and the resizing below then finds them at their length (the same cleared lists).
+    {
+        Looping_V2_Group& v = Looping.V2;
+        Looping_Q4_Group& q = Looping.Q4;
+        Parallel_Resize_Cleared(v.XY, Group_Length(2, m));
+        for (Array_I4* list :
+             {&v.Edge, &v.Face, &v.Type, &v.Move, &v.Mark, &v.Ideal, &v.Valence, &v.Work_I1, &v.Work_I2})
+            Parallel_Resize_Cleared(*list, m);
+        for (Array_R8* list : {&v.Angle, &v.Size, &v.Work_R1, &v.Work_R2}) Parallel_Resize_Cleared(*list, m);
+        for (Array_I4* list : {&q.Face, &q.Edge}) Parallel_Resize_Cleared(*list, Group_Length(4, m));
+        Parallel_Resize_Cleared(q.Type, m);
+        Parallel_Resize_Cleared(q.Angle, Group_Length(4, m));
+        for (Array_R8* list : {&q.Area, &q.Aext, &q.Aspect}) Parallel_Resize_Cleared(*list, m);
+    }
     Looping_Resize_V2(Looping, m);
     Looping.V2.nXYZ = n;
     Looping.V2.kXYZ = m;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/box_test.h"
+#include "base/parallel_parts.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "mesh/density_regions.h"
@@ -12,7 +14,6 @@
 namespace {
 
 constexpr double PI = 3.141592653589793;
-constexpr double FOUR_BY_PI = 1.2732395447351628;
 // pi plus and minus the tolerance: a loop angle up to the first is not reflex, one above the
 // second is straight.
 constexpr double PI_PLUS_EPS = 3.1415926535902465;
@@ -20,12 +21,7 @@ constexpr double PI_MINUS_EPS = 3.1415926535893397;
 // (1 + sqrt 2) / 2: a node nearer to the cut than its size over this costs clearance.
 constexpr double CLEARANCE_FACTOR = 1.2071067811865475;
 
-double Angle_Quality(int kind, double a) {
-    if (kind == 0) return 1.0 + std::cos(2.0 * a);
-    if (a < PI / 2.0) return 2.0 - a * FOUR_BY_PI;
-    if (a > 1.5 * PI) return a * FOUR_BY_PI - 6.0;
-    return (std::cos(4.0 * a - PI) + 1.0) / 2.0;
-}
+double Angle_Quality(int kind, double a) { return Looping_Score_Angle_Quality(kind, a); }
 
 // Position k of the copy, wrapped into 1 .. N.
 int Wrap(int k, int n) { return ((k - 1) % n + n) % n + 1; }
@@ -108,12 +104,43 @@ void Rectangle_Along(const std::vector<double>& dx, const std::vector<double>& d
     height = vmax - vmin;
 }
 
+// Marks of the grid queries, one list per thread, so that threads may query one grid side by side:
+// a query marks each position it has listed with a value no earlier query of the thread used.
+thread_local std::vector<unsigned> thread_stamps;
+thread_local unsigned thread_stamp_value = 0;
+
+// The mark of a new query over positions 0 .. size - 1.
+unsigned Next_Stamp(size_t size) {
+    if (thread_stamps.size() < size) thread_stamps.resize(size, 0u);
+    if (++thread_stamp_value == 0) {
+        std::fill(thread_stamps.begin(), thread_stamps.end(), 0u);
+        thread_stamp_value = 1;
+    }
+    return thread_stamp_value;
+}
+
+// The rectangles along the unit directions u (2 per edge) around the points dx, dy, spread over the
+// threads for long loops; each is made as Rectangle_Along makes it.
+void Rectangles_Along(const std::vector<double>& dx, const std::vector<double>& dy,
+                      const std::vector<double>& u, std::vector<double>& width, std::vector<double>& height) {
+    const std::int64_t m = static_cast<std::int64_t>(u.size() / 2);
+    width.assign(static_cast<size_t>(m), 0.0);
+    height.assign(static_cast<size_t>(m), 0.0);
+    auto run = [&](std::int64_t b, std::int64_t e) {
+        for (std::int64_t k = b; k < e; ++k) Rectangle_Along(dx, dy, &u[2 * k], width[k], height[k]);
+    };
+    // Below some 100,000 projections a thread start would cost more than it saves.
+    if (m * static_cast<std::int64_t>(dx.size()) < 100000) {
+        run(0, m);
+        return;
+    }
+    Parallel_Runs(m, 16, [&](int, std::int64_t b, std::int64_t e) { run(b, e); });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Score
-
-double Looping_Score_Angle_Quality(int kind, double a) { return Angle_Quality(kind % 100, a); }
 
 double Looping_Score_Angle_Terms(int kind, int stage, const double* angles, double w1, double w2, double w3) {
     kind %= 100;
@@ -123,28 +150,9 @@ double Looping_Score_Angle_Terms(int kind, int stage, const double* angles, doub
     return Looping_Score_Angle_Terms_Q(kind, stage, q, angles, w1, w2, w3);
 }
 
-double Looping_Score_Angle_Terms_Q(int kind, int stage, const double* q, const double* angles, double w1,
-                                   double w2, double w3) {
-    kind %= 100;
-    if (stage < 1) return 0.0;
-    double sum = 0.0, qmax = -HUGE_R8;
-    for (int k = 0; k < 4; ++k) {
-        sum += q[k];
-        qmax = std::max(qmax, q[k]);
-    }
-    const double mean = sum / 4.0;
-    double cost = w1 * mean;
-    if (stage < 2) return cost;
-    cost += w2 * std::max(qmax - mean, 0.0);
-    if (stage < 3) return cost;
-    const double Ai = angles[4], Aj = angles[5];
-    if (kind == 0 || std::max(Ai, Aj) < Deg_To_Rad_R8(216.0)) {
-        const double ri = std::min(angles[0], angles[3]) / Ai;
-        const double rj = std::min(angles[1], angles[2]) / Aj;
-        const double t = std::fabs(0.5 - ri) + std::fabs(0.5 - rj);
-        cost += w3 * t * t;
-    }
-    return cost;
+double Looping_Angle_216() {
+    static const double limit = Deg_To_Rad_R8(216.0);
+    return limit;
 }
 
 double Looping_Score_Length_Term(const double* sizes, double w4) {
@@ -272,8 +280,7 @@ bool Looping_Edge_Grid::Build(const Looping_Loop_Copy& loop) {
                 node_list_[node_fill[cell]++] = k;
         }
     }
-    stamp_.assign(static_cast<size_t>(n) + 2, 0);
-    stamp_value_ = 0;
+    stamp_size_ = static_cast<size_t>(n) + 2;
     ready_ = true;
     return true;
 }
@@ -309,15 +316,13 @@ void Looping_Edge_Grid::Walk(const double* a, const double* b, double margin, Vi
 bool Looping_Edge_Grid::Edges_Near(const double* a, const double* b, std::vector<int>& out) const {
     out.clear();
     if (!ready_ || !(std::hypot(b[0] - a[0], b[1] - a[1]) >= safe_length_)) return false;
-    if (++stamp_value_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        stamp_value_ = 1;
-    }
+    const unsigned mark = Next_Stamp(stamp_size_);
+    unsigned* stamps = thread_stamps.data();
     Walk(a, b, margin_, [&](int cell) {
         for (int p = edge_first_[cell]; p < edge_first_[cell + 1]; ++p) {
             const int k = edge_list_[p];
-            if (stamp_[k] != stamp_value_) {
-                stamp_[k] = stamp_value_;
+            if (stamps[k] != mark) {
+                stamps[k] = mark;
                 out.push_back(k);
             }
         }
@@ -330,15 +335,13 @@ void Looping_Edge_Grid::Nodes_Near(const double* a, const double* b, double reac
                                    std::vector<int>& out) const {
     out.clear();
     if (!ready_) return;
-    if (++stamp_value_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        stamp_value_ = 1;
-    }
+    const unsigned mark = Next_Stamp(stamp_size_);
+    unsigned* stamps = thread_stamps.data();
     Walk(a, b, reach + margin_, [&](int cell) {
         for (int p = node_first_[cell]; p < node_first_[cell + 1]; ++p) {
             const int k = node_list_[p];
-            if (stamp_[k] != stamp_value_) {
-                stamp_[k] = stamp_value_;
+            if (stamps[k] != mark) {
+                stamps[k] = mark;
                 out.push_back(k);
             }
         }
@@ -486,8 +489,10 @@ void Looping_Box_Sizes_Copy(const Looping_Loop_Copy& loop, double& S, double& L)
     S = HUGE_R8;
     L = -HUGE_R8;
     double smallest = HUGE_R8;
-    std::vector<double> dx, dy;
+    std::vector<double> dx, dy, dirs, width, height;
     Rectangle_Points(loop, 2, true, dx, dy);
+    // The directions of the edges first, then their rectangles (side by side for long loops), taken
+    // in edge order.
     for (int e = 1; e <= loop.N; ++e) {
         if (loop.Angle[e] > PI_PLUS_EPS) continue;
         double d[2], u[2];
@@ -495,10 +500,10 @@ void Looping_Box_Sizes_Copy(const Looping_Loop_Copy& loop, double& S, double& L)
         int ok = 0;
         Vec_Unit_R8(d, u, ok, 2);
         if (!ok) continue;
-        double width = 0.0, height = 0.0;
-        Rectangle_Along(dx, dy, u, width, height);
-        Update_Rectangle(width, height, smallest, S, L);
+        dirs.insert(dirs.end(), {u[0], u[1]});
     }
+    Rectangles_Along(dx, dy, dirs, width, height);
+    for (size_t k = 0; k < width.size(); ++k) Update_Rectangle(width[k], height[k], smallest, S, L);
 }
 
 void Looping_Box_Sizes_Convex_Copy(const Looping_Loop_Copy& loop, double& S, double& L) {
@@ -506,11 +511,12 @@ void Looping_Box_Sizes_Convex_Copy(const Looping_Loop_Copy& loop, double& S, dou
     L = -HUGE_R8;
     if (loop.N < 1) return;
     double smallest = HUGE_R8, turned = 0.0;
-    std::vector<double> dx, dy;
+    std::vector<double> dx, dy, dirs, width, height;
     Rectangle_Points(loop, 1, false, dx, dy);
     // Each visited edge gives the rectangle aligned with it around all the loop's nodes (for a
     // convex loop the one the rotating calipers find). An edge that starts at a straight node has the
-    // direction of the edge before it and gives the same rectangle, so it is passed over.
+    // direction of the edge before it and gives the same rectangle, so it is passed over. The
+    // directions first, then their rectangles (side by side for long loops), taken in edge order.
     for (int e = 1; e <= loop.N; ++e) {
         const bool straight = e > 1 && loop.Angle[e] > PI_MINUS_EPS;
         if (!straight) {
@@ -518,15 +524,13 @@ void Looping_Box_Sizes_Convex_Copy(const Looping_Loop_Copy& loop, double& S, dou
             Vec_Sub_R8(loop.P(e + 1), loop.P(e), d, 2);
             int ok = 0;
             Vec_Unit_R8(d, u, ok, 2);
-            if (ok) {
-                double width = 0.0, height = 0.0;
-                Rectangle_Along(dx, dy, u, width, height);
-                Update_Rectangle(width, height, smallest, S, L);
-            }
+            if (ok) dirs.insert(dirs.end(), {u[0], u[1]});
         }
         turned += PI - loop.Angle[e + 1];
         if (turned > PI) break;
     }
+    Rectangles_Along(dx, dy, dirs, width, height);
+    for (size_t k = 0; k < width.size(); ++k) Update_Rectangle(width[k], height[k], smallest, S, L);
 }
 
 void Looping_Box_Sizes(double& S, double& L) {

@@ -17,6 +17,9 @@
 // loop's edges and nodes; both give exactly the answers of the plain routines.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 // cost = the split cost summed up to stage (1 .. 6): 1 mean angle quality, 2 its spread, 3 the
@@ -62,7 +65,8 @@ void Looping_Loop_Copy_Load(Looping_Loop_Copy& loop);
 
 // A uniform grid over the loop's box holding each loop edge (by its first position k, the edge
 // k -> k + 1) and each node in the cells it reaches. Built once per loop; the queries visit only the
-// cells along a cut and return their candidates in increasing position order, each once.
+// cells along a cut and return their candidates in increasing position order, each once. A built
+// grid may be queried from several threads at once.
 class Looping_Edge_Grid {
 public:
     // False when the loop is too degenerate for the grid's margins (an edge without length); the
@@ -83,8 +87,7 @@ private:
     double x0_ = 0, y0_ = 0, cell_ = 1, margin_ = 0, safe_length_ = 0, max_size_ = 0;
     std::vector<int> edge_first_, edge_list_; // cell c: edge_list_[edge_first_[c] .. edge_first_[c+1])
     std::vector<int> node_first_, node_list_;
-    mutable std::vector<int> stamp_;
-    mutable int stamp_value_ = 0;
+    std::size_t stamp_size_ = 0; // positions a query may mark (the marks are kept per thread)
 };
 
 // The measures on a copy, with an optional grid (nullptr or not ready: plain scan).
@@ -97,12 +100,43 @@ void Looping_Box_Sizes_Convex_Copy(const Looping_Loop_Copy& loop, double& S, dou
 // The angle terms of the score (stages 1 .. 3) and the single terms of stages 4, 5 and 6, each
 // already multiplied by its weight; Looping_Split_Score adds them in stage order, so that a caller
 // building the cost stage by stage gets the same sums.
-// The quality of one split angle (0 at the best angles of the kind, 2 at the worst).
-double Looping_Score_Angle_Quality(int kind, double a);
+// The quality of one split angle (0 at the best angles of the kind, 2 at the worst). Inline, as the
+// split search takes it for most pairs it tries.
+inline double Looping_Score_Angle_Quality(int kind, double a) {
+    constexpr double PI = 3.141592653589793;
+    constexpr double FOUR_BY_PI = 1.2732395447351628;
+    if (kind % 100 == 0) return 1.0 + std::cos(2.0 * a);
+    if (a < PI / 2.0) return 2.0 - a * FOUR_BY_PI;
+    if (a > 1.5 * PI) return a * FOUR_BY_PI - 6.0;
+    return (std::cos(4.0 * a - PI) + 1.0) / 2.0;
+}
 double Looping_Score_Angle_Terms(int kind, int stage, const double* angles, double w1, double w2, double w3);
+// 216 degrees in radians (Deg_To_Rad_R8(216)): whole angles from here on skip the even-split term.
+double Looping_Angle_216();
 // The same with the four qualities already taken (q[k] = Looping_Score_Angle_Quality(kind, angles[k])).
-double Looping_Score_Angle_Terms_Q(int kind, int stage, const double* q, const double* angles, double w1,
-                                   double w2, double w3);
+inline double Looping_Score_Angle_Terms_Q(int kind, int stage, const double* q, const double* angles,
+                                          double w1, double w2, double w3) {
+    kind %= 100;
+    if (stage < 1) return 0.0;
+    double sum = 0.0, qmax = -1.7976931348623157e308;
+    for (int k = 0; k < 4; ++k) {
+        sum += q[k];
+        qmax = std::max(qmax, q[k]);
+    }
+    const double mean = sum / 4.0;
+    double cost = w1 * mean;
+    if (stage < 2) return cost;
+    cost += w2 * std::max(qmax - mean, 0.0);
+    if (stage < 3) return cost;
+    const double Ai = angles[4], Aj = angles[5];
+    if (kind == 0 || std::max(Ai, Aj) < Looping_Angle_216()) {
+        const double ri = std::min(angles[0], angles[3]) / Ai;
+        const double rj = std::min(angles[1], angles[2]) / Aj;
+        const double t = std::fabs(0.5 - ri) + std::fabs(0.5 - rj);
+        cost += w3 * t * t;
+    }
+    return cost;
+}
 double Looping_Score_Length_Term(const double* sizes, double w4);
 double Looping_Score_Area_Term(const double* areas, double w5);
 double Looping_Score_Clearance_Term(const double* sizes, double w6);

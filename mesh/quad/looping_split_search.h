@@ -18,3 +18,11 @@ void Looping_Find_Split(int& i, int& j, double* angles, double* areas);
 // Loops with a reflex corner from this many nodes on are searched with a grid of their edges and
 // nodes for the crossing and clearance tests (the result is the same as without). Tests change it.
 extern int Looping_Split_Grid_Min;
+
+// Loops with at least this many pairs of positions are searched by parts side by side on the threads
+// of the parallel steps (the result is the same as on one thread). Tests change it.
+extern int Looping_Split_Parallel_Pairs;
+
+// For tests: when above 0, every search is cut into this many parts (or one per row), taken last
+// first, so that the later parts' costs bound the earlier parts' pairs.
+extern int Looping_Split_Test_Parts;

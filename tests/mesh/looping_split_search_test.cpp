@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "base/angle.h"
+#include "base/parallel_parts.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "looping_split_search_fixture.h"
+#include "mesh/bucket_grid.h"
+#include "mesh/quad/looping_run.h"
 #include "mesh/quad/looping_split_cost.h"
 
 namespace {
@@ -134,8 +137,9 @@ std::vector<std::vector<double>> Test_Loops() {
 
 // The search as the staged cost describes it, pair by pair with the plain measures of the current
 // loop: the reference for the search's shortcuts (bounds that pass over pairs early, angle legs made
-// once, the running area sum, the grid), which must not change the result.
-Split Reference_Search() {
+// once, the running area sum, the grid, the parts on several threads), which must not change the
+// result. With costs given, every acceptable pair is costed in full and its cost listed instead.
+Split Reference_Search(std::vector<double>* costs = nullptr) {
     const int n = Looping.L2.nList, type = Looping.L2.Type == 0 ? 0 : 1;
     const double w0[6] = {1.0, 0.3, 0.25, 0.25, 0.001, 1.0}, w1[6] = {1.0, 0.35, 0.5, 0.5, 0.0, 1.0};
     const double* w = type == 0 ? w0 : w1;
@@ -161,7 +165,9 @@ Split Reference_Search() {
     }
     if (L < 4.5341508325691393e-13) S = L = 1.0;
     double sizes[5] = {2.0, 1.0, S, L, 0}, areas[3] = {0, 0, Looping.L2.Loop_Area}, ang[6];
+    // Listing every cost: no pair is passed over on the best so far.
     double best = 1.7976931348623157e308;
+    auto above = [&](double cost) { return !costs && cost > best; };
     Split r;
     r.i = r.j = 0;
     const double flat = PI - 1e-5 / 180.0 * PI, limit = type == 0 ? 1e-5 : 4.5341508325691393e-13;
@@ -188,19 +194,19 @@ Split Reference_Search() {
             std::copy(rec, rec + 6, ang);
             double cost = 0;
             Looping_Split_Score(type, 3, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
-            if (cost > best) continue;
+            if (above(cost)) continue;
             double d = 0;
             Vec_Dist_R8(P(i), P(j), d, 2);
             sizes[4] = std::max(d - 0.7071067811865476 * (Sz(i) + Sz(j)), 0.0);
             Looping_Split_Score(type, 4, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
-            if (cost > best) continue;
+            if (above(cost)) continue;
             if (type == 0) {
                 const double B = Area(i, j);
                 areas[0] = B;
                 areas[1] = Looping.L2.Loop_Area - B;
                 if (B < 4.5341508325691393e-13 || areas[1] < 4.5341508325691393e-13) continue;
                 Looping_Split_Score(type, 5, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
-                if (cost > best) continue;
+                if (above(cost)) continue;
             } else {
                 int free_cut = 0;
                 Looping_Cut_Is_Free(i, j, free_cut);
@@ -208,7 +214,11 @@ Split Reference_Search() {
             }
             Looping_Cut_Clearance(type, i, j, sizes);
             Looping_Split_Score(type, 6, ang, sizes, areas, w[0], w[1], w[2], w[3], w[4], w[5], cost);
-            if (cost > best) continue;
+            if (above(cost)) continue;
+            if (costs) {
+                costs->push_back(cost);
+                continue;
+            }
             r.i = i;
             r.j = j;
             std::copy(ang, ang + 4, r.angles);
@@ -323,6 +333,211 @@ TEST(Looping_Split_Search, SearchEqualsThePairByPairReference) {
                 Expect_Same(found, reference);
                 if (found.i > 0) Expect_Consistent(found);
             }
+}
+
+} // namespace
+
+namespace {
+
+// The closed polygon through corners with every side cut into a power of two of pieces no longer
+// than h: with corners on a coarse binary grid every node is exact, so that translated copies of a
+// feature give the same split costs bit for bit.
+std::vector<double> Exact_Polygon(const std::vector<double>& corners, double h) {
+    std::vector<double> xy;
+    const size_t n = corners.size() / 2;
+    for (size_t c = 0; c < n; ++c) {
+        const double* a = &corners[2 * c];
+        const double* b = &corners[2 * ((c + 1) % n)];
+        int pieces = 1;
+        while (std::hypot(b[0] - a[0], b[1] - a[1]) / pieces > h) pieces *= 2;
+        for (int k = 0; k < pieces; ++k) {
+            const double t = static_cast<double>(k) / pieces;
+            xy.push_back(a[0] + t * (b[0] - a[0]));
+            xy.push_back(a[1] + t * (b[1] - a[1]));
+        }
+    }
+    return xy;
+}
+
+// A bar 16 x 4 with two equal V-notches 2 deep in its top, 8 apart: the best cuts come in pairs of
+// equal cost, none of them free (with nodes of size 0.5).
+std::vector<double> Two_Notch_Bar() {
+    return Exact_Polygon({0, 0, 16, 0, 16, 4, 13, 4, 12, 2, 11, 4, 5, 4, 4, 2, 3, 4, 0, 4}, 0.5);
+}
+
+// A bar 4 x 1 with a block 2 x 1 on its middle: with nodes of size 0.5, the cuts straight down from
+// both reflex corners cost nothing.
+std::vector<double> Stepped_Bar() {
+    return Exact_Polygon({0, 0, 4, 0, 4, 1, 3, 1, 3, 2, 1, 2, 1, 1, 0, 1}, 0.5);
+}
+
+// The stepped bar turned by 0.15 radians: its free cuts cost a little above 0 or exactly 0 by
+// rounding, the first one in row order more than a later one.
+std::vector<double> Tilted_Stepped_Bar() {
+    std::vector<double> xy = Stepped_Bar();
+    const double c = std::cos(0.15), s = std::sin(0.15);
+    for (size_t p = 0; p < xy.size(); p += 2) {
+        const double x = xy[p], y = xy[p + 1];
+        xy[p] = c * x - s * y;
+        xy[p + 1] = s * x + c * y;
+    }
+    return xy;
+}
+
+// Restores the thread settings and the search's spreading threshold after a test.
+struct Thread_Reset {
+    int pairs = Looping_Split_Parallel_Pairs;
+    ~Thread_Reset() {
+        Looping_Split_Test_Parts = 0;
+        Set_Parallel_Threads(0);
+        Set_Parallel_Short_Runs(false);
+        Looping_Split_Parallel_Pairs = pairs;
+    }
+};
+
+// The table covers both ways the search ends: the stepped bar has pairs of cost 0 in different rows
+// (the first one in row order is taken and the search stops; turned, the first costs more than a
+// later one below the limit), the bar with two notches has no free
+// pair but two or more of the lowest cost (the last one is taken).
+TEST(Looping_Split_Search, TableHasEarlyStopsAndTies) {
+    Split_Fixture_Reset reset;
+    for (int graded = 1; graded >= 0; --graded) {
+        SCOPED_TRACE(graded);
+        Density.Graded = graded;
+        std::vector<double> costs;
+        Split_Fixture_Load(Stepped_Bar(), 0.5);
+        ASSERT_EQ(Looping.L2.Type, 1);
+        Reference_Search(&costs);
+        EXPECT_GE(
+            std::count_if(costs.begin(), costs.end(), [](double c) { return c < 4.5341508325691393e-13; }),
+            2);
+
+        costs.clear();
+        Split_Fixture_Load(Tilted_Stepped_Bar(), 0.5);
+        Reference_Search(&costs);
+        std::vector<double> free_cuts;
+        for (double c : costs)
+            if (c < 4.5341508325691393e-13) free_cuts.push_back(c);
+        ASSERT_GE(free_cuts.size(), 2u);
+        EXPECT_GT(free_cuts[0], *std::min_element(free_cuts.begin(), free_cuts.end()));
+
+        costs.clear();
+        Split_Fixture_Load(Two_Notch_Bar(), 0.5);
+        ASSERT_EQ(Looping.L2.Type, 1);
+        Reference_Search(&costs);
+        ASSERT_FALSE(costs.empty());
+        const double least = *std::min_element(costs.begin(), costs.end());
+        EXPECT_GE(least, 4.5341508325691393e-13);
+        EXPECT_GE(std::count(costs.begin(), costs.end(), least), 2);
+    }
+}
+
+// The search spread over threads gives the pair-by-pair reference's split bit for bit on 1, 3 and 8
+// threads, every loop cut into parts (short runs), with the default spreading, and with its parts
+// run in the worst order.
+TEST(Looping_Split_Search, SameSplitOnAnyThreadCount) {
+    Split_Fixture_Reset reset;
+    Thread_Reset thread_reset;
+    std::vector<std::vector<double>> loops = Convex_Loops();
+    for (const std::vector<double>& xy : Test_Loops()) loops.push_back(xy);
+    loops.push_back(Two_Notch_Bar());
+    loops.push_back(Stepped_Bar());
+    loops.push_back(Tilted_Stepped_Bar());
+    const size_t even = loops.size() - 3; // from here on loops with even sizes of 0.5
+    for (int graded = 1; graded >= 0; --graded)
+        for (size_t m = 0; m < loops.size(); ++m)
+            for (double size : {0.3, 1.0}) {
+                const std::vector<double>& xy = loops[m];
+                const int n = static_cast<int>(xy.size() / 2);
+                if (n > 300 && (size != 1.0 || !graded)) continue;
+                SCOPED_TRACE(testing::Message() << n << " nodes, size " << size << ", graded " << graded);
+                if (m >= even)
+                    Split_Fixture_Load(xy, size == 1.0 ? 0.5 : 0.25);
+                else
+                    Split_Fixture_Load(xy, 0.0, Varying_Sizes(n, size));
+                Density.Graded = graded;
+                Set_Parallel_Threads(1);
+                Set_Parallel_Short_Runs(false);
+                const Split reference = Reference_Search();
+                for (int threads : {1, 3, 8})
+                    for (bool spread_all : {true, false}) {
+                        SCOPED_TRACE(testing::Message() << threads << " threads, short runs " << spread_all);
+                        Set_Parallel_Threads(threads);
+                        Set_Parallel_Short_Runs(spread_all);
+                        Looping_Split_Parallel_Pairs = spread_all ? 0 : thread_reset.pairs;
+                        Expect_Same(Find(), reference);
+                    }
+                // Parts taken last first on one thread: the lowest cost of a later part bounds the
+                // pairs of the earlier ones before they are searched.
+                Set_Parallel_Threads(1);
+                Set_Parallel_Short_Runs(false);
+                for (int parts : {2, 5, 1000}) {
+                    SCOPED_TRACE(testing::Message() << parts << " parts, last first");
+                    Looping_Split_Test_Parts = parts;
+                    Expect_Same(Find(), reference);
+                }
+                Looping_Split_Test_Parts = 0;
+            }
+}
+
+} // namespace
+
+namespace {
+
+// The whole construction of the die section (boundary spacing about 2) gives the same
+// mesh bit for bit whether its searches run on one thread or are spread over eight: node
+// coordinates, quadrilateral corners and kinds.
+TEST(Looping_Split_Search, WholeMeshIsTheSameOnAnyThreadCount) {
+    Split_Fixture_Reset reset;
+    Thread_Reset thread_reset;
+    std::vector<double> xy = Test_Loops()[3];
+    xy.erase(xy.begin() + 2, xy.begin() + 4); // a node less on the bottom side: an even count
+    const int n = static_cast<int>(xy.size() / 2);
+    ASSERT_EQ(n % 2, 0);
+    struct Mesh {
+        std::vector<double> XY;
+        std::vector<int> Face, Type;
+    };
+    auto run = [&]() {
+        WPCS_Clear(WPCS);
+        WPCS_Resize_V2(WPCS, n);
+        WPCS_Resize_E2(WPCS.E2, n);
+        WPCS.V2.nXYZ = WPCS.V2.kXYZ = n;
+        WPCS.E2.nEdge = WPCS.E2.kEdge = n;
+        for (int k = 1; k <= n; ++k) {
+            const int next = k % n + 1;
+            WPCS.V2.XY(2 * k - 1) = xy[2 * k - 2];
+            WPCS.V2.XY(2 * k) = xy[2 * k - 1];
+            WPCS.V2.Type(k) = 1;
+            WPCS.V2.Node(2 * k - 1) = k == 1 ? n : k - 1;
+            WPCS.V2.Node(2 * k) = next;
+            WPCS.E2.Edge(2 * k - 1) = k;
+            WPCS.E2.Edge(2 * k) = next;
+            WPCS.E2.Type(k) = 1;
+        }
+        Bucket_Clear(Bucket);
+        Density.Graded = 1;
+        Density.BD = 2.0;
+        Mesh m;
+        EXPECT_EQ(Looping_Run_Construction(), 1);
+        const int nodes = Looping.V2.nXYZ, quads = Looping.Q4.nFace;
+        m.XY.assign(Looping.V2.XY.Data(), Looping.V2.XY.Data() + 2 * nodes);
+        m.Face.assign(Looping.Q4.Face.Data(), Looping.Q4.Face.Data() + 4 * quads);
+        m.Type.assign(Looping.Q4.Type.Data(), Looping.Q4.Type.Data() + quads);
+        return m;
+    };
+    Set_Parallel_Threads(1);
+    const Mesh one = run();
+    ASSERT_GT(one.Type.size(), 100u);
+    Set_Parallel_Threads(8);
+    Set_Parallel_Short_Runs(true);
+    Looping_Split_Parallel_Pairs = 0;
+    const Mesh eight = run();
+    EXPECT_TRUE(one.XY == eight.XY); // exact comparison of every coordinate
+    EXPECT_EQ(one.Face, eight.Face);
+    EXPECT_EQ(one.Type, eight.Type);
+    WPCS_Clear(WPCS);
+    Density.BD = DENSITY_BD_UNSET;
 }
 
 } // namespace
