@@ -1,12 +1,12 @@
 #include "mesh/quad/looping_six.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/angle.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/looping_records.h"
+#include "platform/log.h"
 
 int Corner_Flags[6] = {};
 
@@ -393,7 +393,7 @@ void Looping_Six_Best_Diagonal(int& status) {
         }
     }
     if (kept == 0) {
-        std::printf("nXYZ == 0\n");
+        Log_Write("nXYZ == 0");
         kept = 1;
     }
     Reserve(0, 2);
