@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "mesh/quad/looping_numerics.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -113,9 +118,63 @@ void Check_Count(const LV_Record& lv) {
     if (lv.nList > RING_MAX) Fatal_Stop("LV.nList > 1000");
 }
 
+int Node_Of(int e, int end) { return Edge_Ok(e) ? Looping.E2.Edge(2 * e - 2 + end) : 0; }
+
+// Corners ("F"), edges ("E") and the end nodes of each edge ("E1" .. "E4") of quadrilateral q.
+void Log_Quad(int q) {
+    if (!Quad_Ok(q)) return;
+    const int off = 4 * q - 4;
+    Log_Write_Values("F", {double(Looping.Q4.Face(off + 1)), double(Looping.Q4.Face(off + 2)),
+                           double(Looping.Q4.Face(off + 3)), double(Looping.Q4.Face(off + 4))});
+    Log_Write_Values("E", {double(Looping.Q4.Edge(off + 1)), double(Looping.Q4.Edge(off + 2)),
+                           double(Looping.Q4.Edge(off + 3)), double(Looping.Q4.Edge(off + 4))});
+    static const char* const labels[] = {"E1", "E2", "E3", "E4"};
+    for (int s = 1; s <= 4; ++s) {
+        const int e = Looping.Q4.Edge(off + s);
+        Log_Write_Values(labels[s - 1], {double(Node_Of(e, 1)), double(Node_Of(e, 2))});
+    }
+}
+
+// Every entry so far: its index, spoke, quadrilateral and the centre, then the quadrilateral.
 void Log_Entries(const LV_Record& lv, int nV) {
     for (int k = 1; k <= lv.nList; ++k) {
         Log_Write_Values("nList", {double(k), double(lv.Edge(k)), double(lv.Face(k)), double(nV)});
+        Log_Quad(lv.Face(k));
+    }
+}
+
+// The centre nV is not an end of edge e of quadrilateral q: the state goes to the log and the mesh
+// to the dump before the run stops.
+[[noreturn]] void Stop_Not_At_Centre(int e, int q, int nV) {
+    Log_Write_Values("nE_n", {double(e), double(nV)});
+    Log_Write_Values("nQ_n", {double(q), double(nV)});
+    Log_Write_Values("A1", {double(Node_Of(e, 1)), double(Node_Of(e, 2))});
+    Log_Write_Values("A2", {double(Quad_Ok(q) ? Edge_Slot(q, e) : 0)});
+    if (Quad_Ok(q)) {
+        const int off = 4 * q - 4;
+        Log_Write_Values("A3", {double(Looping.Q4.Edge(off + 1)), double(Looping.Q4.Edge(off + 2)),
+                                double(Looping.Q4.Edge(off + 3)), double(Looping.Q4.Edge(off + 4))});
+        Log_Write_Values("A4", {double(Looping.Q4.Face(off + 1)), double(Looping.Q4.Face(off + 2)),
+                                double(Looping.Q4.Face(off + 3)), double(Looping.Q4.Face(off + 4))});
+        static const char* const labels[] = {"E1", "E2", "E3", "E4"};
+        for (int s = 1; s <= 4; ++s) {
+            const int se = Looping.Q4.Edge(off + s);
+            Log_Write_Values(labels[s - 1], {double(Node_Of(se, 1)), double(Node_Of(se, 2))});
+        }
+    }
+    Log_Write_Values("Looping.Q4.nFace", {double(Looping.Q4.nFace)});
+    Looping_Dump_Mesh();
+    Fatal_Stop("eee123");
+}
+
+// A name in folder that no file holds yet: stem-<process>-<n>.inp. A folder that cannot be looked
+// into gives the first name, whose write then fails and is logged.
+std::string Unused_Name(const std::string& folder, const char* stem) {
+    const std::string base = folder + stem + "-" + std::to_string(::getpid()) + "-";
+    for (int n = 1;; ++n) {
+        const std::string path = base + std::to_string(n) + ".inp";
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || n >= 100000) return path;
     }
 }
 
@@ -156,9 +215,12 @@ void Looping_Supporting_Quadrangles(int nV, LV_Record& lv) {
     lv.Open = 0;
     Append_Sector(lv, start, c);
     int incoming = Looping.Q4.Edge(4 * start - 4 + Slot(c, 3));
-    if (!Edge_Ok(incoming) || !Edge_Has_Node(incoming, nV)) Fatal_Stop("eee123");
+    if (!Edge_Ok(incoming) || !Edge_Has_Node(incoming, nV)) Stop_Not_At_Centre(incoming, start, nV);
     int t = Across(incoming, start);
-    if (t < 0) Fatal_Stop("nQ_n Fail-Looping_Supporting_Quadrangles(CCW)");
+    if (t < 0) {
+        Log_Entries(lv, nV);
+        Fatal_Stop("nQ_n Fail-Looping_Supporting_Quadrangles(CCW)");
+    }
 
     // Counter-clockwise from the start quadrilateral, across each sector's incoming edge.
     while (t != 0) {
@@ -168,12 +230,8 @@ void Looping_Supporting_Quadrangles(int nV, LV_Record& lv) {
             Fatal_Stop("nQ_n Fail-Looping_Supporting_Quadrangles(CCW)");
         }
         const int next_in = Looping.Q4.Edge(4 * t - 4 + Slot(j, 3));
-        if (Looping.Q4.Face(4 * t - 4 + j) != nV || !Edge_Ok(next_in) || !Edge_Has_Node(next_in, nV)) {
-            Log_Write_Values("nE_n", {double(next_in), double(nV)});
-            Log_Write_Values("nQ_n", {double(t), double(nV)});
-            Log_Write_Values("Looping.Q4.nFace", {double(Looping.Q4.nFace)});
-            Fatal_Stop("eee123");
-        }
+        if (Looping.Q4.Face(4 * t - 4 + j) != nV || !Edge_Ok(next_in) || !Edge_Has_Node(next_in, nV))
+            Stop_Not_At_Centre(next_in, t, nV);
         const int following = Across(next_in, t);
         if (following < 0) {
             Log_Entries(lv, nV);
@@ -223,84 +281,34 @@ void Looping_Supporting_Quadrangles(int nV, LV_Record& lv) {
     }
 }
 
-namespace {
-
-// Sine of the corner at p between the legs to prev and next of a counter-clockwise polygon: negative
-// when the corner turns the wrong way, 0 for a degenerate leg.
-double Corner_Sine(const double* prev, const double* p, const double* next) {
-    const double ax = next[0] - p[0], ay = next[1] - p[1];
-    const double bx = prev[0] - p[0], by = prev[1] - p[1];
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    if (la <= 0 || lb <= 0) return 0;
-    return (ax * by - ay * bx) / (la * lb);
-}
-
-const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
-
-// The worst corner that moves with the centre n placed at p: in every quadrilateral of the closed
-// ring (n, a, o, b) the corners at n, a and b.
-double Worst_Corner(const LV_Record& lv, const double* p) {
-    const int m = lv.nList;
-    double worst = 1.0;
-    for (int j = 1; j <= m; ++j) {
-        const double* a = XY(lv.Node(2 * j - 1));
-        const double* o = XY(lv.Node(2 * j));
-        const double* b = XY(lv.Node(j == m ? 1 : 2 * j + 1));
-        worst = std::min(worst, Corner_Sine(b, p, a));
-        worst = std::min(worst, Corner_Sine(p, a, o));
-        worst = std::min(worst, Corner_Sine(o, b, p));
+std::string Looping_Dump_Mesh() {
+    const std::string& log = Log_Path();
+    const std::size_t slash = log.rfind('/');
+    if (slash == std::string::npos) {
+        Log_Write("looping.inp not written: no log folder");
+        return {};
     }
-    return worst;
-}
-
-} // namespace
-
-void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) {
-    moved = 0;
-    for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
-        if (Looping.V2.Type(n) != 0 || Looping.V2.Move(n) != 1) continue;
-        Looping_Supporting_Quadrangles(n, lv);
-        const int m = lv.nList;
-        if (m < 2 || lv.Open != 0 || Looping.V2.Mark(n) > 0) {
-            Looping.V2.Move(n) = 0;
-            continue;
-        }
-        double* p = Looping.V2.XY.At(2 * n - 1);
-        double target[2] = {0, 0};
-        double reach = 0;
-        for (int j = 1; j <= m; ++j) {
-            const double* a = XY(lv.Node(2 * j - 1));
-            target[0] += a[0] / m;
-            target[1] += a[1] / m;
-            reach = std::max(reach, std::hypot(a[0] - p[0], a[1] - p[1]));
-        }
-        const double step = std::hypot(target[0] - p[0], target[1] - p[1]);
-        const double before = Worst_Corner(lv, p);
-        const double after = Worst_Corner(lv, target);
-        // A step far below the ring's edge lengths is rest; a step that turns a corner the wrong
-        // way (or further the wrong way) is refused.
-        if (step <= 1e-9 * reach || (after <= 0 && after < before)) {
-            Looping.V2.Move(n) = 0;
-            continue;
-        }
-        p[0] = target[0];
-        p[1] = target[1];
-        Looping.V2.Mark(n) += 1;
-        ++moved;
-        Density_At_Nodes(n, n);
-        for (int j = 1; j <= m; ++j) Extent_Edge(lv.Edge(j), lv.Edge(j));
-        for (int j = 1; j <= m; ++j) Extent_Area(lv.Face(j), lv.Face(j));
-        for (int j = 1; j <= m; ++j) {
-            int depth = 0;
-            Looping_Swap_Edge(0, lv.Edge(j), depth);
+    std::string text;
+    char line[64];
+    for (int q = 1; q <= Looping.Q4.nFace && 4 * q <= Looping.Q4.Face.Count(); ++q) {
+        if (Looping.Q4.Type(q) < 0) continue;
+        std::snprintf(line, sizeof line, "%5d\r\n", 1);
+        text += line;
+        for (int k = 4 * q - 3; k <= 4 * q; ++k) {
+            const int n = Looping.Q4.Face(k);
+            const bool ok = n >= 1 && 2 * n <= Looping.V2.XY.Count();
+            std::snprintf(line, sizeof line, "%20.11f%20.11f\r\n", ok ? Looping.V2.XY(2 * n - 1) : 0.0,
+                          ok ? Looping.V2.XY(2 * n) : 0.0);
+            text += line;
         }
     }
-}
-
-void Looping_Swap_Edge(int mode, int nE, int& depth) {
-    (void)mode;
-    (void)nE;
-    (void)depth;
+    const std::string path = Unused_Name(log.substr(0, slash + 1), "looping");
+    if (!Write_File_Replacing(path, text)) {
+        Log_Write("looping.inp not written: " + path);
+        return {};
+    }
+    Log_Write("looping.inp " + path);
+    return path;
 }
 
 void Looping_Mark_Node(int n) {

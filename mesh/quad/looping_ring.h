@@ -1,37 +1,37 @@
-// The neighbourhood services that the quadrilateral mesher's split operations use on the Looping
-// record: the ring of quadrilaterals around one node, a local smoothing of single nodes and the edge
-// swap offer. The smoothing and the swap are kept simple here: the smoothing moves a free node onto
-// the mean of its edge neighbours where that turns no corner of its ring the wrong way, and the swap
-// offer changes nothing. All three work on the process-wide Looping record, on the user-interface
-// thread; a broken ring is an internal consistency check (Fatal_Stop).
+// The neighbourhood services of the Looping record that the mesher's split operations and the mesh
+// improvement share: the ring of quadrilaterals around one node, the mesh dump written when a ring
+// is found broken, and small steps of the local mesh operations (the local smoothing and the edge
+// swap, declared in the headers included below, are reached through this one as well). All work on
+// the process-wide Looping record, on the user-interface thread; a broken ring is an internal
+// consistency check (Fatal_Stop).
 #pragma once
 
+#include <string>
+
 #include "mesh/looping_records.h"
+#include "mesh/quad/looping_smooth.h"
+#include "mesh/quad/looping_swap.h"
 
 // Fills lv with the ring of node nV in counter-clockwise order, one entry per sector: entry k holds
 // its spoke (Edge, the edge from nV to the ring node Node(2k-1)), the quadrilateral Face between
 // spoke k and spoke k+1 with its corner Node(2k) opposite nV, its two far edges Side(2k-1), Side(2k),
 // and the spoke's and the quadrilateral's measures (Type, Leng, Lext, Angle, Area, Aext, Aspect). The
-// walk starts from Looping.V2.Edge of the node. At a boundary node the ring is open (lv.Open = 1):
-// it runs from the outgoing boundary edge counter-clockwise to a closing entry that holds the
-// incoming boundary edge, its far end, Face 0 and zero measures. A node number below 1 gives
-// nList 0; a deleted node writes "Looping.V2.Type(nV) < 0" to the log and gives nList 0. A node
-// without an edge, a ring that does not close consistently or more than 1000 entries stop with
-// Fatal_Stop. The lists keep their storage between calls: 101 entries at first, then the needed
-// count plus 100.
+// walk starts from Looping.V2.Edge of the node. At a boundary node the ring is open (lv.Open = 1)
+// and is always listed counter-clockwise, whatever the start edge: it runs from the outgoing
+// boundary edge to a closing entry that holds the incoming boundary edge, its far end, Face 0 and
+// zero measures (the quadrilaterals found clockwise of the start are reversed into place in front).
+// A node number below 1 gives nList 0; a deleted node writes "Looping.V2.Type(nV) < 0" to the log
+// and gives nList 0. A node without an edge, a ring that does not close consistently or more than
+// 1000 entries log what they found and stop with Fatal_Stop; a spoke that misses the centre in the
+// counter-clockwise walk ("eee123") first writes the mesh dump below. The lists keep their storage
+// between calls: 101 entries at first, then the needed count plus 100.
 void Looping_Supporting_Quadrangles(int nV, LV_Record& lv);
 
-// One sweep over nodes first .. last: every free interior node (Type 0) whose Looping.V2.Move is 1
-// gets its ring in lv and, while its counter Looping.V2.Mark is 0 or less, moves onto the mean of
-// its edge neighbours (raising the counter by 1) unless that would turn a corner of its ring the
-// wrong way further than it is now; then its size and the measures of its spokes and quadrilaterals
-// are refreshed and its spokes are offered to the edge swap. A node that does not move is settled
-// (Looping.V2.Move 0). moved counts the nodes moved. lv holds the ring of the last node treated.
-void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved);
-
-// Offers edge nE for a swap inside its two quadrilaterals (mode 0: the routine's own choice, -1: a
-// forced swap). No swap is made: depth comes back as it went in (a swap would add 1 to it).
-void Looping_Swap_Edge(int mode, int nE, int& depth);
+// Writes the live quadrilaterals of Looping in the "looping.inp" layout (per quadrilateral a line
+// "    1", then its four corners' x and y, 20 wide with 11 decimals) into the log's folder, which is
+// the program's private folder, under a name no file holds yet. Returns the path, or an empty text
+// when no log is open or the write failed; either way only the log hears of it.
+std::string Looping_Dump_Mesh();
 
 // Small steps the local mesh operations share.
 

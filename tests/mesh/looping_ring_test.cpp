@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "looping_split_fixture.h"
 #include "mesh/quad/looping_ring.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 using namespace looping_split_test;
 
@@ -177,11 +186,13 @@ TEST_F(LoopingRing, BrokenReferencesStopTheRunWithTheirTexts) {
     }
 }
 
-TEST_F(LoopingRing, SmoothingMovesMarkedFreeNodesOntoTheirNeighboursMean) {
+TEST_F(LoopingRing, SmoothingMovesMarkedFreeNodesTowardsSquareQuads) {
     Load_Grid(2, 2);
     const int c = Id(2, 1, 1);
     Looping.V2.XY(2 * c - 1) = 1.3;
     Looping.V2.XY(2 * c) = 0.8;
+    Extent_Edge(1, Looping.E2.nEdge);
+    Extent_Area(1, Looping.Q4.nFace);
     LV_Record lv;
     int moved = -1;
     Laplace_Q4_Smoothing_Local(lv, 1, Looping.V2.nXYZ, moved);
@@ -190,13 +201,23 @@ TEST_F(LoopingRing, SmoothingMovesMarkedFreeNodesOntoTheirNeighboursMean) {
     Looping.V2.Mark(c) = -1;
     Laplace_Q4_Smoothing_Local(lv, 1, Looping.V2.nXYZ, moved);
     EXPECT_EQ(moved, 1);
-    EXPECT_DOUBLE_EQ(Looping.V2.XY(2 * c - 1), 1.0);
-    EXPECT_DOUBLE_EQ(Looping.V2.XY(2 * c), 1.0);
+    EXPECT_LT(std::hypot(Looping.V2.XY(2 * c - 1) - 1.0, Looping.V2.XY(2 * c) - 1.0), std::hypot(0.3, 0.2));
     EXPECT_EQ(Looping.V2.Mark(c), 0);
-    EXPECT_NEAR(Looping.Q4.Area(Looping.V2.Face(c)), 1.0, 1e-12) << "measures refreshed";
+    const int q = Looping.V2.Face(c);
+    double area = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double* a = Looping.V2.XY.At(2 * Looping.Q4.Face(4 * q - 3 + k) - 1);
+        const double* b = Looping.V2.XY.At(2 * Looping.Q4.Face(4 * q - 3 + (k + 1) % 4) - 1);
+        area += 0.5 * (a[0] * b[1] - a[1] * b[0]);
+    }
+    EXPECT_NEAR(Looping.Q4.Area(q), area, 1e-12) << "measures refreshed";
+    for (int sweep = 0; sweep < 100 && Looping.V2.Move(c) == 1; ++sweep)
+        Laplace_Q4_Smoothing_Local(lv, c, c, moved);
+    EXPECT_EQ(Looping.V2.Move(c), 0) << "at rest";
+    EXPECT_NEAR(Looping.V2.XY(2 * c - 1), 1.0, 0.02) << "rests once its quads are near square";
+    EXPECT_NEAR(Looping.V2.XY(2 * c), 1.0, 0.02);
     Laplace_Q4_Smoothing_Local(lv, c, c, moved);
-    EXPECT_EQ(moved, 0) << "at rest";
-    EXPECT_EQ(Looping.V2.Move(c), 0);
+    EXPECT_EQ(moved, 0);
 }
 
 TEST_F(LoopingRing, SmoothingNeverTurnsACornerTheWrongWay) {
@@ -228,4 +249,210 @@ TEST_F(LoopingRing, SwapOfferChangesNothing) {
         EXPECT_EQ(depth, 0);
     }
     EXPECT_EQ(Mesh_Problems(), before);
+}
+
+namespace {
+
+// A fan of n quadrilaterals around node 1 at the origin: ring node r_k (2k) on the unit circle,
+// far corner o_k (2k + 1) at radius 2 half-way to r_(k+1), quadrilateral (1, r_k, o_k, r_(k+1)).
+void Load_Fan(int n) {
+    std::vector<double> xy = {0, 0};
+    std::vector<int> quads;
+    const double step = 2 * 3.14159265358979323846 / n;
+    for (int k = 0; k < n; ++k) {
+        xy.insert(xy.end(), {std::cos(k * step), std::sin(k * step)});
+        xy.insert(xy.end(), {2 * std::cos((k + 0.5) * step), 2 * std::sin((k + 0.5) * step)});
+        quads.insert(quads.end(), {1, 2 * k + 2, 2 * k + 3, 2 * ((k + 1) % n) + 2});
+    }
+    Load_Mesh(xy, quads);
+}
+
+// Checks the ring of node c read from every edge at c as start edge: every quadrilateral at c
+// appears once, each entry's nodes, spoke and far edges belong to its quadrilateral, an open ring
+// has one closing entry (last) and boundary spokes at both ends, and the ring turns counter-
+// clockwise. Returns the problems found, empty when none.
+std::string Ring_Problems(int c) {
+    std::ostringstream out;
+    std::vector<int> quads_at;
+    for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+        for (int k = 4 * q - 3; k <= 4 * q; ++k) {
+            if (Looping.Q4.Face(k) == c) quads_at.push_back(q);
+        }
+    }
+    const bool boundary = Looping.V2.Type(c) == 1;
+    for (int e = 1; e <= Looping.E2.nEdge; ++e) {
+        if (Looping.E2.Edge(2 * e - 1) != c && Looping.E2.Edge(2 * e) != c) continue;
+        Looping.V2.Edge(c) = e;
+        LV_Record lv;
+        Looping_Supporting_Quadrangles(c, lv);
+        const int m = lv.nList, quads = m - (boundary ? 1 : 0);
+        out << (lv.Open != (boundary ? 1 : 0) ? " open" : "");
+        out << (quads != int(quads_at.size()) ? " count" : "");
+        if (quads != int(quads_at.size())) continue;
+        std::vector<int> seen;
+        for (int k = 1; k <= m; ++k) {
+            const int s = lv.Edge(k);
+            const int far =
+                Looping.E2.Edge(2 * s - 1) == c ? Looping.E2.Edge(2 * s) : Looping.E2.Edge(2 * s - 1);
+            if (lv.Node(2 * k - 1) != far) out << " spoke" << k;
+            if (k > quads) continue;
+            const int q = lv.Face(k);
+            seen.push_back(q);
+            auto has = [&](const Array_I4& list, int v) {
+                for (int i = 4 * q - 3; i <= 4 * q; ++i) {
+                    if (list(i) == v) return true;
+                }
+                return false;
+            };
+            if (!has(Looping.Q4.Face, c) || !has(Looping.Q4.Face, lv.Node(2 * k)) ||
+                !has(Looping.Q4.Edge, s) || !has(Looping.Q4.Edge, lv.Side(2 * k - 1)) ||
+                !has(Looping.Q4.Edge, lv.Side(2 * k)))
+                out << " entry" << k;
+        }
+        std::sort(seen.begin(), seen.end());
+        if (seen != quads_at) out << " faces";
+        if (boundary &&
+            (lv.Face(m) != 0 || Looping.E2.Type(lv.Edge(1)) != 1 || Looping.E2.Type(lv.Edge(m)) != 1))
+            out << " ends";
+        if (!Ring_Turns_Ccw(c, lv, m)) out << " order";
+    }
+    return out.str();
+}
+
+} // namespace
+
+TEST_F(LoopingRing, EveryNodeOfDefectMeshesReadsCounterClockwiseFromEveryStartEdge) {
+    // Fans give interior nodes of valence 3 and 5 (and boundary nodes of one and two
+    // quadrilaterals); the perturbed grid gives interior, edge and corner nodes in general position.
+    std::vector<double> xy;
+    std::vector<int> quads;
+    Load_Grid(3, 3, &xy, &quads);
+    for (int n = 0; n < int(xy.size() / 2); ++n) {
+        const double i = xy[2 * n], j = xy[2 * n + 1];
+        if (i > 0 && i < 3) xy[2 * n] += 0.2 * std::sin(3 * n + 1.0);
+        if (j > 0 && j < 3) xy[2 * n + 1] += 0.2 * std::cos(5 * n + 2.0);
+    }
+    const std::vector<std::function<void()>> meshes = {[] { Load_Fan(3); }, [] { Load_Fan(5); },
+                                                       [&] { Load_Mesh(xy, quads); }};
+    for (std::size_t m = 0; m < meshes.size(); ++m) {
+        meshes[m]();
+        ASSERT_EQ(Inverted_Quads(), 0);
+        for (int c = 1; c <= Looping.V2.nXYZ; ++c) {
+            SCOPED_TRACE("mesh " + std::to_string(m) + " node " + std::to_string(c));
+            EXPECT_EQ(Ring_Problems(c), "");
+        }
+    }
+}
+
+TEST_F(LoopingRing, ListsGrowPastTheFirstHundredAndStopBeyondAThousand) {
+    Load_Fan(102);
+    LV_Record lv;
+    Looping_Supporting_Quadrangles(1, lv);
+    EXPECT_EQ(lv.nList, 102);
+    EXPECT_EQ(lv.Open, 0);
+    EXPECT_EQ(lv.kList, 202) << "102 entries plus 100";
+    EXPECT_TRUE(Ring_Turns_Ccw(1, lv, 102));
+
+    Load_Fan(1001);
+    Looping_Supporting_Quadrangles(1, lv);
+    EXPECT_EQ(lv.nList, 1001) << "a ring that closes at its 1001st entry is whole";
+    Load_Fan(1002);
+    try {
+        Looping_Supporting_Quadrangles(1, lv);
+        ADD_FAILURE() << "no stop";
+    } catch (const Fatal_Stop_Error& e) {
+        EXPECT_STREQ(e.what(), "LV.nList > 1000");
+    }
+}
+
+namespace {
+
+// A private folder for the program log, removed afterwards; the log is closed again.
+struct Log_Folder {
+    std::filesystem::path Path;
+    Log_Folder() {
+        Path = std::filesystem::temp_directory_path() / ("looping_ring_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Path);
+        Log_Open(Path.string());
+    }
+    ~Log_Folder() {
+        Log_Close();
+        std::filesystem::remove_all(Path);
+    }
+    std::vector<std::filesystem::path> Dumps() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& f : std::filesystem::directory_iterator(Path)) {
+            if (f.path().extension() == ".inp") out.push_back(f.path());
+        }
+        return out;
+    }
+};
+
+std::string Read_All(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Makes the incoming edge of the centre's start quadrilateral miss the centre.
+void Spoil_Incoming(int c) {
+    const int e = Looping.V2.Edge(c);
+    const int q = std::max(Looping.E2.Face(2 * e - 1), Looping.E2.Face(2 * e));
+    for (int k = 4 * q - 3; k <= 4 * q; ++k) {
+        if (Looping.Q4.Face(k) != c) continue;
+        const int in = Looping.Q4.Edge(k == 4 * q - 3 ? 4 * q : k - 1);
+        for (int s = 2 * in - 1; s <= 2 * in; ++s) {
+            if (Looping.E2.Edge(s) == c) Looping.E2.Edge(s) = c == 1 ? 2 : 1;
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(LoopingRing, SpokeMissingTheCentreDumpsTheLiveQuadrilateralsIntoTheLogFolder) {
+    Log_Folder folder;
+    Load_Grid(2, 1);
+    Looping.Q4.Type(2) = -1; // deleted: not dumped
+    const int c = 2;
+    Spoil_Incoming(c);
+    std::vector<std::string> lines;
+    Log_Capture(&lines);
+    LV_Record lv;
+    try {
+        Looping_Supporting_Quadrangles(c, lv);
+        ADD_FAILURE() << "no stop";
+    } catch (const Fatal_Stop_Error& e) {
+        EXPECT_STREQ(e.what(), "eee123");
+    }
+    Log_Capture(nullptr);
+    const auto dumps = folder.Dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(Read_All(dumps[0]), "    1\r\n"
+                                  "       0.00000000000       0.00000000000\r\n"
+                                  "       1.00000000000       0.00000000000\r\n"
+                                  "       1.00000000000       1.00000000000\r\n"
+                                  "       0.00000000000       1.00000000000\r\n");
+    EXPECT_FALSE(std::filesystem::exists("looping.inp")) << "nothing in the working folder";
+    std::vector<std::string> labels;
+    for (const std::string& l : lines) labels.push_back(l.substr(0, l.find(' ')));
+    for (const char* want :
+         {"nE_n", "nQ_n", "A1", "A2", "A3", "A4", "E1", "E4", "Looping.Q4.nFace", "looping.inp"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), want), labels.end()) << want;
+
+    // A second dump takes a new name; a dump that cannot be written is only logged.
+    EXPECT_NE(Looping_Dump_Mesh(), dumps[0].string());
+    Replace_Fail_At(Replace_Step::Write, 0);
+    EXPECT_EQ(Looping_Dump_Mesh(), "");
+    Replace_Fail_At(Replace_Step::None, 0);
+    EXPECT_EQ(folder.Dumps().size(), 2u);
+}
+
+TEST_F(LoopingRing, DumpWithoutALogFolderIsOnlyLogged) {
+    Log_Close();
+    Load_Grid(1, 1);
+    std::vector<std::string> lines;
+    Log_Capture(&lines);
+    EXPECT_EQ(Looping_Dump_Mesh(), "");
+    Log_Capture(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "looping.inp not written: no log folder");
 }

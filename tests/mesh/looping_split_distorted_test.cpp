@@ -161,10 +161,11 @@ TEST_F(LoopingSplitFace, FreeCornerOfTwoQuadrilateralsStopsTheSplit) {
     EXPECT_TRUE(Snapshot::Take() == before);
 }
 
-TEST_F(LoopingSplitFace, WithoutExtensionTheCentreNodeHasTwoQuadrilaterals) {
+TEST_F(LoopingSplitFace, WithoutExtensionTheForcedSwapsReachTheCentreNode) {
     // The far edges are refused as extensions when their inner ends carry more quadrilaterals than
     // they should and the corners beyond are free: a plain diagonal cut through an inner square of a
-    // 4 x 4 grid, with the forced swap offers logged.
+    // 4 x 4 grid leaves the new centre node on two quadrilaterals; the two forced swap offers, both
+    // logged, are made and hand it a third one from the opposite corner.
     Load_Grid(4, 4);
     auto id = [](int i, int j) { return j * 5 + i + 1; };
     Looping.V2.Ideal(id(2, 1)) = 3;
@@ -179,12 +180,13 @@ TEST_F(LoopingSplitFace, WithoutExtensionTheCentreNodeHasTwoQuadrilaterals) {
     Log_Capture(nullptr);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(Looping.Q4.nFace, 17);
-    EXPECT_EQ(Looping.V2.Valence(Looping.V2.nXYZ), 2);
-    EXPECT_EQ(Looping.V2.Valence(opposite), 5);
+    EXPECT_EQ(Looping.V2.Valence(Looping.V2.nXYZ), 3);
+    EXPECT_EQ(Looping.V2.Valence(opposite), 4);
     EXPECT_EQ(Mesh_Problems(), "");
+    EXPECT_EQ(Inverted_Quads(), 0);
     EXPECT_NEAR(Live_Area(), 16.0, 1e-9);
     int swaps = 0;
-    for (const auto& l : lines) swaps += l == "nS2 0" || l == "nS3 0";
+    for (const auto& l : lines) swaps += l == "nS2 1" || l == "nS3 1";
     EXPECT_EQ(swaps, 2);
 }
 

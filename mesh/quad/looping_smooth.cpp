@@ -1,0 +1,557 @@
+#include "mesh/quad/looping_smooth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/angle.h"
+#include "base/compare_tol.h"
+#include "base/triangle_measure.h"
+#include "base/vector.h"
+#include "mesh/quad/looping_marking.h"
+#include "mesh/quad/looping_numerics.h"
+#include "mesh/quad/looping_ring.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr double EPS = 4.5341508325691393e-13;
+constexpr double PI = 3.141592653589793;
+constexpr int COUNTER_MAX = 100;
+
+double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
+
+// Value k of the ring's Node list, position 2 nList + 1 standing for position 1 and 0 for 2 nList.
+int Ring_Node(const LV_Record& lv, int k) {
+    const int m = 2 * lv.nList;
+    if (k > m) k -= m;
+    if (k < 1) k += m;
+    return lv.Node(k);
+}
+
+void Flag_Neighbourhood(int n, const LV_Record& lv) {
+    Looping.V2.Move(n) = 1;
+    Looping.V2.Mark(n) = 0;
+    for (int k = 1; k <= 2 * lv.nList; ++k) {
+        const int v = lv.Node(k);
+        if (v > 0) {
+            Looping.V2.Move(v) = 1;
+            Looping.V2.Mark(v) = 0;
+        }
+    }
+}
+
+void Settle(int n) {
+    Looping.V2.Move(n) = 0;
+    Looping.V2.Mark(n) = 0;
+}
+
+void Raise_Counter(int n) { Looping.V2.Mark(n) = std::min(Looping.V2.Mark(n) + 1, COUNTER_MAX); }
+
+void Refresh(int n, const LV_Record& lv) {
+    Density_At_Nodes(n, n);
+    for (int j = 1; j <= lv.nList; ++j) Extent_Edge(lv.Edge(j), lv.Edge(j));
+    for (int j = 1; j <= lv.nList; ++j) Extent_Area(lv.Face(j), lv.Face(j));
+}
+
+double Smallest_Aspect(const LV_Record& lv) {
+    double q = 1.7976931348623157e308;
+    for (int j = 1; j <= lv.nList; ++j) q = std::min(q, lv.Aspect(j));
+    return q;
+}
+
+// Smallest and largest current shape of the ring's quadrilaterals, clamped to 1 and 0.
+void Current_Aspects(const LV_Record& lv, double& lo, double& hi) {
+    lo = 1;
+    hi = 0;
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        lo = std::min(lo, Looping.Q4.Aspect(q));
+        hi = std::max(hi, Looping.Q4.Aspect(q));
+    }
+}
+
+void Flag_Ring_Moves(int n, const LV_Record& lv) {
+    Looping.V2.Move(n) = 1;
+    for (int k = 1; k <= 2 * lv.nList; ++k) {
+        if (lv.Node(k) > 0) Looping.V2.Move(lv.Node(k)) = 1;
+    }
+}
+
+// The spokes, then the far edges, offered to the swap; each list's length is fixed when it starts,
+// the edges are read from lv at each attempt (a swap may rebuild Looping.LV).
+void Offer_Swaps(LV_Record& lv) {
+    int count = 0;
+    const int spokes = lv.nList;
+    for (int j = 1; j <= spokes && j <= lv.Edge.Count(); ++j) Looping_Swap_Edge(0, lv.Edge(j), count);
+    const int sides = 2 * lv.nList;
+    for (int j = 1; j <= sides && j <= lv.Side.Count(); ++j) Looping_Swap_Edge(0, lv.Side(j), count);
+}
+
+// The weighted centroid of the corner triangles (n, a, b) of the ring. With mirror, a corner above
+// 180 degrees contributes the node mirrored through its triangle's centroid and every entry counts;
+// without, entries whose shape is below the tolerance take no part. W is the weight sum.
+void Centroid_Target(int n, const LV_Record& lv, bool mirror, double* target, double& W) {
+    const double* P = XY(n);
+    double S[2] = {0, 0};
+    W = 0;
+    for (int j = 1; j <= lv.nList; ++j) {
+        if (!mirror && lv.Aspect(j) < EPS) continue;
+        const int a = lv.Node(2 * j - 1);
+        const int b = Ring_Node(lv, 2 * j + 1);
+        if (a < 1 || b < 1) continue;
+        double A = 0;
+        double C[2];
+        Tri_Double_Area_2D(P, XY(a), XY(b), A);
+        Tri_Centroid(P, XY(a), XY(b), C, 2);
+        const double u = 1 - lv.Angle(j) / PI;
+        double w;
+        if (mirror) {
+            if (u < 0) {
+                C[0] = 2 * C[0] - P[0];
+                C[1] = 2 * C[1] - P[1];
+            }
+            w = std::fabs(u * A);
+        } else {
+            w = 0.5 * std::fabs(u * A);
+        }
+        S[0] += w * C[0];
+        S[1] += w * C[1];
+        W += w;
+    }
+    if (W >= EPS) {
+        target[0] = S[0] / W;
+        target[1] = S[1] / W;
+    }
+}
+
+// The checked move of P towards target: full, half, third step, the first that the angle test
+// accepts. Returns the last test result; on 1 the step taken is in D.
+int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
+    const double* P = XY(n);
+    const double full[2] = {target[0] - P[0], target[1] - P[1]};
+    int result = -1;
+    for (int k = 1; k <= 3; ++k) {
+        D[0] = full[0] / k;
+        D[1] = full[1] / k;
+        const double T[2] = {P[0] + D[0], P[1] + D[1]};
+        Laplace_Q4_Angle_Test(n, lv, T, result);
+        if (result == 1) break;
+    }
+    return result;
+}
+
+bool Interior_Flagged(int n) { return Looping.V2.Type(n) == 0 && Looping.V2.Move(n) == 1; }
+
+// The three corner slots (1-based) that move with corner slot c of a quadrilateral.
+void Moving_Slots(int c, int* s) {
+    s[0] = (c + 2) % 4 + 1;
+    s[1] = c;
+    s[2] = c % 4 + 1;
+}
+
+int Corner_Of(int q, int n) {
+    for (int s = 1; s <= 4; ++s) {
+        if (Looping.Q4.Face(4 * q - 4 + s) == n) return s;
+    }
+    return 0;
+}
+
+// Counts of interior nodes settled and flagged, and live quadrilaterals, for the log frame.
+void Log_Frame(const char* label, int first) {
+    int settled = 0, flagged = 0, quads = 0;
+    for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+        if (Looping.V2.Type(n) != 0) continue;
+        if (Looping.V2.Move(n) == 0) ++settled;
+        if (Looping.V2.Move(n) == 1) ++flagged;
+    }
+    for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+        if (Looping.Q4.Type(q) != -1) ++quads;
+    }
+    Log_Write_Values(
+        label, {double(first), double(Looping.V2.nXYZ), double(settled), double(flagged), double(quads)});
+}
+
+bool Any_Interior_Flagged() {
+    for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+        if (Interior_Flagged(n)) return true;
+    }
+    return false;
+}
+
+using Sweep = void (*)(LV_Record&, int, int, int&);
+
+// Runs sweeps until one moves nothing, at most 100; with stall, also leaves at the 11th sweep in a
+// row whose moved count equals its predecessor's (before that sweep's progress report).
+void Run_Sweeps(Sweep sweep, const char* label, LV_Record& lv, bool stall) {
+    int sweeps = 0, previous = 0, repeats = 0, moved = 1;
+    while (moved != 0) {
+        ++sweeps;
+        Message_Loop_Step();
+        sweep(lv, 1, Looping.V2.nXYZ, moved);
+        Log_Write_Values(label, {double(sweeps), double(moved)});
+        if (stall) {
+            if (moved == previous) {
+                if (++repeats > 10) break;
+            } else {
+                repeats = 0;
+            }
+            previous = moved;
+        }
+        const int nodes = Looping.V2.nXYZ;
+        Set_Progress(nodes > 0 ? (nodes - moved) * 100 / nodes : nodes);
+        if (sweeps >= 100) break;
+    }
+}
+
+void Smoothing_Pass(int mode) {
+    if (mode == 0) {
+        for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+            Looping.V2.Move(n) = 1;
+            Looping.V2.Mark(n) = -2;
+        }
+    }
+    Laplace_Q4_Mark_Nodes(mode);
+    if (!Any_Interior_Flagged()) return;
+    LV_Record lv;
+    Log_Frame("nMax ", 1);
+    Run_Sweeps(Laplace_Q4_Smoothing_Local, " Laplace_Q4_Smoothing", lv, true);
+    Log_Frame("iMax ", 1);
+    const bool left = Any_Interior_Flagged();
+    Laplace_Q4_Mark_Nodes(mode);
+    Run_Sweeps(Laplace_Q4_Smoothing_Angle_Based, " Laplace_Q4_Smoothing_Angle_Based", lv, false);
+    if (mode == 2) {
+        Laplace_Q4_Mark_Nodes(2);
+        Run_Sweeps(Laplace_Q4_Smoothing_Centroid_Based, " Laplace_Q4_Smoothing_Centroid_Based", lv, false);
+    }
+    Log_Write_Values("iMax ", {left ? 2.0 : 1.0});
+    LV_Clear(lv);
+}
+
+} // namespace
+
+void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) {
+    moved = 0;
+    for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
+        if (!Interior_Flagged(n)) continue;
+        Looping_Supporting_Quadrangles(n, lv);
+        if (lv.nList < 2) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        const double q = Smallest_Aspect(lv);
+        if (q > 0.9999) {
+            Settle(n);
+            continue;
+        }
+        if (q < 0.0001) Flag_Neighbourhood(n, lv);
+        double target[2] = {0, 0};
+        double W = 0;
+        Centroid_Target(n, lv, false, target, W);
+        if (W < EPS) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        double* P = XY(n);
+        if (Looping.V2.Mark(n) <= 0) {
+            // A free move is taken without the deviation test, but never one that folds a corner of
+            // the ring that is proper now: that would hand an inverted element to the analysis.
+            int test = 0;
+            Laplace_Q4_Angle_Test(n, lv, target, test);
+            if (test == -1) {
+                Flag_Neighbourhood(n, lv);
+                continue;
+            }
+            Looping.V2.Mark(n) += 1;
+            P[0] = target[0];
+            P[1] = target[1];
+            Refresh(n, lv);
+        } else {
+            double D[2];
+            const int result = Checked_Move(n, lv, target, D);
+            if (result == -1) {
+                Flag_Neighbourhood(n, lv);
+                continue;
+            }
+            if (result == 0) {
+                Raise_Counter(n);
+                continue;
+            }
+            P[0] += D[0];
+            P[1] += D[1];
+            Refresh(n, lv);
+            Laplace_Q4_Settle(n, lv, D);
+        }
+        if (first != last && q < 0.99) {
+            double lo = 1, hi = 0;
+            Current_Aspects(lv, lo, hi);
+            if (lo > 1.005 * q) {
+                Flag_Ring_Moves(n, lv);
+            } else if (lo > 1.001 * q) {
+                Looping.V2.Move(n) = 1;
+            }
+        }
+        Offer_Swaps(lv);
+        ++moved;
+    }
+}
+
+void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& moved) {
+    moved = 0;
+    for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
+        if (!Interior_Flagged(n)) continue;
+        Looping_Supporting_Quadrangles(n, lv);
+        if (lv.nList < 2) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        const double q = Smallest_Aspect(lv);
+        if (q > 0.9999) {
+            Settle(n);
+            continue;
+        }
+        if (q < 0.0001) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        const double* P = XY(n);
+        double S[2] = {0, 0};
+        for (int k = 1; k <= 2 * lv.nList - 1; k += 2) {
+            const int b = lv.Node(k);
+            const double* A = XY(Ring_Node(lv, k - 1));
+            const double* B = XY(b);
+            const double* C = XY(Ring_Node(lv, k + 1));
+            double a1 = 0, a2 = 0;
+            Vertex_Angle(1, A, B, P, a1);
+            Vertex_Angle(1, P, B, C, a2);
+            double V[2] = {P[0] - B[0], P[1] - B[1]};
+            const double L = std::hypot(V[0], V[1]);
+            if (Looping.V2.Type(b) != 0 && L > EPS) {
+                const double s = Looping.V2.Size(b) / L;
+                V[0] = (V[0] + V[0] * s) / 2;
+                V[1] = (V[1] + V[1] * s) / 2;
+            }
+            const double t = (a1 - a2) / 2;
+            S[0] += B[0] + V[0] * std::cos(t) - V[1] * std::sin(t);
+            S[1] += B[1] + V[0] * std::sin(t) + V[1] * std::cos(t);
+        }
+        const double target[2] = {S[0] / lv.nList, S[1] / lv.nList};
+        double D[2];
+        const int result = Checked_Move(n, lv, target, D);
+        if (result == -1) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        if (result == 0) {
+            Raise_Counter(n);
+            continue;
+        }
+        double* Pm = XY(n);
+        Pm[0] += D[0];
+        Pm[1] += D[1];
+        Refresh(n, lv);
+        Laplace_Q4_Settle(n, lv, D);
+        if (first != last && q < 0.99) {
+            double q1 = 1, q2 = 0;
+            Current_Aspects(lv, q1, q2);
+            if ((0.75 * q2 > q1 && q1 > 0.7) || q1 > 0.95 * q + 0.05) {
+                Flag_Ring_Moves(n, lv);
+            } else if (q1 > 0.99 * q + 0.01) {
+                Looping.V2.Move(n) = 1;
+            }
+        }
+        Offer_Swaps(lv);
+        ++moved;
+    }
+}
+
+void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int& moved) {
+    moved = 0;
+    for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
+        if (!Interior_Flagged(n) || Looping.V2.Mark(n) >= 4) continue;
+        Looping_Supporting_Quadrangles(n, lv);
+        if (lv.nList < 2) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        if (Smallest_Aspect(lv) > 0.9999) {
+            Settle(n);
+            continue;
+        }
+        double e1 = 1.7976931348623157e308, e2 = -1.7976931348623157e308;
+        for (int j = 1; j <= lv.nList; ++j) {
+            e1 = std::min(e1, lv.Lext(j));
+            e2 = std::max(e2, lv.Lext(j));
+        }
+        const double root3 = std::sqrt(3.0);
+        if (root3 * e1 > e2) {
+            for (int k = 1; k <= 2 * lv.nList; ++k) {
+                const int e = lv.Side(k);
+                if (e < 1) continue;
+                e1 = std::min(e1, Looping.E2.Lext(e));
+                e2 = std::max(e2, Looping.E2.Lext(e));
+            }
+        }
+        const bool uneven = e2 >= root3 * e1;
+        double target[2] = {0, 0};
+        double W = 0;
+        Centroid_Target(n, lv, true, target, W);
+        if (W < EPS) {
+            Flag_Neighbourhood(n, lv);
+            continue;
+        }
+        double* P = XY(n);
+        if (!uneven) {
+            int result = 0;
+            Laplace_Q4_Angle_Test(n, lv, target, result);
+            if (result != 1) {
+                Settle(n);
+                continue;
+            }
+        } else if (0.001 * Looping.V2.Size(n) > std::hypot(target[0] - P[0], target[1] - P[1])) {
+            Settle(n);
+            continue;
+        }
+        for (int k = 1; k <= 2 * lv.nList; ++k) {
+            const int v = lv.Node(k);
+            if (v > 0) {
+                Looping.V2.Move(v) = 1;
+                Looping.V2.Mark(v) = 0;
+            }
+        }
+        P[0] = target[0];
+        P[1] = target[1];
+        Refresh(n, lv);
+        Offer_Swaps(lv);
+        ++moved;
+    }
+}
+
+void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result) {
+    const double right = Deg_To_Rad_R8(90.0);
+    result = -1;
+    bool folded_before = false;
+    double sum_now = 0, max_now = 0, sum_trial = 0, max_trial = 0;
+    auto folded = [](const double* a) {
+        const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
+        int r1 = 0, r2 = 0;
+        Compare_Real8_Tol(lo, 0.0, 1021, r1);
+        Compare_Real8_Tol(hi, PI, 1021, r2);
+        return r1 != 1 || r2 != -1;
+    };
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        for (int i = 0; i < 3; ++i) {
+            a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
+            const double d = std::fabs(a[i] - right) / right;
+            sum_now += d;
+            max_now = std::max(max_now, d);
+        }
+        if (!folded_before && folded(a)) folded_before = true;
+    }
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        const double* p[4];
+        for (int s = 1; s <= 4; ++s) {
+            const int v = Looping.Q4.Face(4 * q - 4 + s);
+            p[s - 1] = v == n ? T : XY(v);
+        }
+        double all[4];
+        Quad_Corner_Angles(p[0], p[1], p[2], p[3], all);
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        for (int i = 0; i < 3; ++i) {
+            a[i] = all[s[i] - 1];
+            const double d = std::fabs(a[i] - right) / right;
+            sum_trial += d;
+            max_trial = std::max(max_trial, d);
+        }
+        if (!folded_before && folded(a)) return;
+    }
+    const double count = 3.0 * lv.nList;
+    sum_now /= count;
+    sum_trial /= count;
+    result = 0;
+    int r_max = 0, r_mean = 0;
+    Compare_Real8_Tol(max_now, max_trial, 1021, r_max);
+    Compare_Real8_Tol(sum_now, sum_trial, 1021, r_mean);
+    if (r_max == 1 && r_mean == 1) result = 1;
+}
+
+void Laplace_Q4_Distorted(const LV_Record& lv, int& result) {
+    const double low = Deg_To_Rad_R8(60.0), high = Deg_To_Rad_R8(120.0);
+    result = 0;
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q >= 1 && Looping.Q4.Type(q) >= 0 && Looping.Q4.Aspect(q) < 0.85) {
+            result = 1;
+            return;
+        }
+    }
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1 || Looping.Q4.Type(q) < 0) continue;
+        for (int s = 4 * q - 3; s <= 4 * q; ++s) {
+            const double a = Looping.Q4.Angle(s);
+            if (a < low || a > high) {
+                result = 1;
+                return;
+            }
+        }
+    }
+}
+
+void Laplace_Q4_Settle(int n, const LV_Record& lv, const double* step) {
+    const int c = Looping.V2.Mark(n);
+    double f = std::max(c, 1) * 0.001;
+    if (c >= 4) {
+        if (lv.nList != 4) f = std::max(0.001, f / (2 * std::abs(4 - lv.nList) + 1));
+        f = std::min(0.01, f);
+    }
+    if (f * Looping.V2.Size(n) <= std::hypot(step[0], step[1])) {
+        Raise_Counter(n);
+        return;
+    }
+    int distorted = 0;
+    Laplace_Q4_Distorted(lv, distorted);
+    if (distorted != 0) {
+        Raise_Counter(n);
+    } else {
+        Settle(n);
+    }
+}
+
+void Laplace_Q4_Smoothing(int mode) {
+    Density_At_Nodes(1, Looping.V2.nXYZ);
+    Extent_Edge(1, Looping.E2.nEdge);
+    Extent_Area(1, Looping.Q4.nFace);
+    Smoothing_Pass(mode);
+}
+
+void Laplace_Q4_Smoothing_Cached(int mode) { Smoothing_Pass(mode); }
+
+void Laplace_Q4_Smoothing_Plain() {
+    if (!Any_Interior_Flagged()) return;
+    Log_Frame("nMax ", 1);
+    LV_Record lv;
+    int moved = 0;
+    for (int sweep = 1; sweep <= 200; ++sweep) {
+        Laplace_Q4_Smoothing_Local(lv, 1, Looping.V2.nXYZ, moved);
+        Log_Write_Values(" Laplace_Q4_Smoothing", {double(sweep), double(moved)});
+        if (moved == 0) break;
+    }
+    Log_Frame("iMax ", 1);
+    Log_Write_Values("iMax ", {Any_Interior_Flagged() ? 2.0 : 1.0});
+    LV_Clear(lv);
+}
