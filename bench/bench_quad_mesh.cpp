@@ -1,6 +1,7 @@
-// The looping quadrilateral mesher (set-up, node sizes, loop construction, topology rebuild) on a
-// 100 x 60 die section at three sizes, about 1,500, 6,000 and 25,000 quadrilaterals, with the quality
-// figures of the mesh it makes: quadrilaterals, inverted ones, smallest and mean scaled Jacobian
+// The looping quadrilateral mesher on a 100 x 60 die section at three sizes, about 1,500, 6,000 and
+// 25,000 quadrilaterals: the construction alone (set-up, node sizes, loop construction, topology
+// rebuild) and the whole generation with its improvement phases, each with the quality figures of the
+// mesh it makes: quadrilaterals, inverted ones, smallest and mean scaled Jacobian
 // (the mean over the quadrilaterals of their smallest corner), share of corner angles within 45..135
 // degrees, and the area against the region's.
 //
@@ -15,6 +16,8 @@
 //                                   polygon, each point with size H)
 //   bench_quad_mesh --mesh H        meshes the boundary of spacing H once and prints the figures and
 //                                   the meshing time
+//   bench_quad_mesh --generate H    the same with the whole generation (construction, clean-up and
+//                                   smoothing phases)
 //   bench_quad_mesh --msh FILE      reads a gmsh mesh (format 4.1 or 2.2, ASCII) and prints the figures
 //                                   of its quadrilaterals
 #include <benchmark/benchmark.h>
@@ -34,8 +37,10 @@
 #include "mesh/bucket_grid.h"
 #include "mesh/density_regions.h"
 #include "mesh/looping_records.h"
+#include "mesh/quad/looping_generate.h"
 #include "mesh/quad/looping_run.h"
 #include "mesh/quad/quad_mesh_measure.h"
+#include "platform/fatal.h"
 
 namespace {
 
@@ -152,11 +157,11 @@ void Load_Boundary(const std::vector<double>& xy, double h) {
 
 // One line of figures; seconds below 0 leave the time out.
 void Print_Figures(const char* who, const Quad_Mesh_Figures& f, double seconds) {
-    std::printf(
-        "%-6s quads %7d  inverted %5d  flat %5d  min_jacobian %8.4f  mean_jacobian %6.4f  angles_45_135 %6.2f%%  "
-        "area %.3f (region %.3f)",
-        who, f.nQuad, f.Inverted, f.Flat, f.Min_Jacobian, f.Mean_Jacobian, 100 * f.Angle_Share, f.Area,
-        Section_Area());
+    std::printf("%-6s quads %7d  inverted %5d  flat %5d  min_jacobian %8.4f  mean_jacobian %6.4f  "
+                "angles_45_135 %6.2f%%  "
+                "area %.3f (region %.3f)",
+                who, f.nQuad, f.Inverted, f.Flat, f.Min_Jacobian, f.Mean_Jacobian, 100 * f.Angle_Share,
+                f.Area, Section_Area());
     if (seconds >= 0) std::printf("  seconds %.3f", seconds);
     std::printf("\n");
 }
@@ -184,6 +189,42 @@ void BM_Quad_Mesh(benchmark::State& state) {
     Looping_Clear(Looping);
 }
 BENCHMARK(BM_Quad_Mesh)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The whole generation; a stopped check counts as a failure, as at the remeshing entry.
+int Generate() {
+    int status = 0;
+    try {
+        Looping_Mesh_Generate(0.0, status);
+    } catch (const Fatal_Stop_Error& stop) {
+        std::fprintf(stderr, "stopped: %s\n", stop.what());
+        return 0;
+    }
+    return status;
+}
+
+void BM_Quad_Generate(benchmark::State& state) {
+    const double h = SPACINGS[state.range(0)];
+    const std::vector<double> xy = Section_Boundary(h);
+    int ok = 0;
+    for (auto _ : state) {
+        Load_Boundary(xy, h);
+        ok = Generate();
+        benchmark::DoNotOptimize(ok);
+    }
+    const Quad_Mesh_Figures f = Quad_Mesh_Measure_Looping();
+    if (ok != 1) state.SkipWithError("the generation failed (see the log)");
+    state.counters["boundary"] = double(xy.size() / 2);
+    state.counters["quads"] = f.nQuad;
+    state.counters["inverted"] = f.Inverted;
+    state.counters["flat"] = f.Flat;
+    state.counters["min_jac"] = f.Min_Jacobian;
+    state.counters["mean_jac"] = f.Mean_Jacobian;
+    state.counters["angles_ok"] = f.Angle_Share;
+    state.counters["area_ratio"] = f.Area / Section_Area();
+    state.SetLabel("h " + std::to_string(h).substr(0, 4));
+    Looping_Clear(Looping);
+}
+BENCHMARK(BM_Quad_Generate)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 int Write_Geo(const char* path, double h) {
     const std::vector<double> xy = Section_Boundary(h);
@@ -340,11 +381,12 @@ int Measure_Msh(const char* path) {
     return 0;
 }
 
-int Mesh_Once(double h) {
+// Meshes once, by the construction alone or by the whole generation, and prints the figures.
+int Mesh_Once(double h, bool generate) {
     const std::vector<double> xy = Section_Boundary(h);
     const auto start = std::chrono::steady_clock::now();
     Load_Boundary(xy, h);
-    const int ok = Looping_Run_Construction();
+    const int ok = generate ? Generate() : Looping_Run_Construction();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (ok != 1) {
         std::fprintf(stderr, "the mesher failed on the boundary of spacing %g (%zu nodes)\n", h,
@@ -367,12 +409,17 @@ int main(int argc, char** argv) {
     double h = 0;
     if (argc == 4 && std::strcmp(argv[1], "--geo") == 0 && Read_Spacing(argv[3], h))
         return Write_Geo(argv[2], h);
-    if (argc == 3 && std::strcmp(argv[1], "--mesh") == 0 && Read_Spacing(argv[2], h)) return Mesh_Once(h);
+    if (argc == 3 && std::strcmp(argv[1], "--mesh") == 0 && Read_Spacing(argv[2], h))
+        return Mesh_Once(h, false);
+    if (argc == 3 && std::strcmp(argv[1], "--generate") == 0 && Read_Spacing(argv[2], h))
+        return Mesh_Once(h, true);
     if (argc == 3 && std::strcmp(argv[1], "--msh") == 0) return Measure_Msh(argv[2]);
     if (argc > 1 && (std::strcmp(argv[1], "--geo") == 0 || std::strcmp(argv[1], "--mesh") == 0 ||
-                     std::strcmp(argv[1], "--msh") == 0)) {
-        std::fprintf(stderr, "usage: %s --geo FILE H | --mesh H | --msh FILE (H a spacing 0.05 .. 50)\n",
-                     argv[0]);
+                     std::strcmp(argv[1], "--generate") == 0 || std::strcmp(argv[1], "--msh") == 0)) {
+        std::fprintf(
+            stderr,
+            "usage: %s --geo FILE H | --mesh H | --generate H | --msh FILE (H a spacing 0.05 .. 50)\n",
+            argv[0]);
         return 2;
     }
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,188 @@
+// Quadrilateral mesh generation with its improvement phases, end to end from the working boundary
+// on the shared regions: the finished mesh checked by its invariants and quality, the log and
+// progress the run leaves, and the failures of the boundary and the mesher.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "looping_regions.h"
+#include "mesh/bucket_grid.h"
+#include "mesh/density_regions.h"
+#include "mesh/looping_records.h"
+#include "mesh/quad/looping_generate.h"
+#include "mesh/quad/quad_mesh_measure.h"
+#include "platform/fatal.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+
+namespace {
+
+using namespace looping_regions;
+
+const char* const FIRST_CAPTION = "Internal Mesh Generation using Looping Method...";
+const char* const SECOND_CAPTION = "Optimal Mesh Smoothing...";
+
+class Looping_Generate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Bucket_Clear(Bucket);
+        Density.Graded = 1;
+        Log_Capture(&log_);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        Looping_Clear(Looping);
+        Candidate_Clear(Candidate);
+        WPCS_Clear(WPCS);
+        Density.BD = DENSITY_BD_UNSET;
+    }
+    // Runs the generation the way the remeshing entry does: a stopped check is a failure with its
+    // text kept.
+    int Generate() {
+        int status = -1;
+        try {
+            Looping_Mesh_Generate(0.0, status);
+        } catch (const Fatal_Stop_Error& stop) {
+            stopped_ = stop.what();
+            return 0;
+        } catch (const std::bad_alloc&) {
+            stopped_ = "out of memory";
+            return 0;
+        }
+        return status;
+    }
+    int Count_Lines(const std::string& start) const {
+        return int(std::count_if(log_.begin(), log_.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
+    }
+    // The "IT, nC" lines as (pass, count).
+    std::vector<std::pair<int, int>> Passes() const {
+        std::vector<std::pair<int, int>> passes;
+        for (const std::string& l : log_) {
+            int pass = 0, count = 0;
+            if (std::sscanf(l.c_str(), "IT, nC %d %d", &pass, &count) == 2) passes.push_back({pass, count});
+        }
+        return passes;
+    }
+    std::vector<std::string> log_;
+    std::string stopped_;
+};
+
+// Every region meshes and improves into a valid mesh of good quadrilaterals; the run shows both
+// captions, writes the histograms after meshing and after each phase, runs loop B once or more in
+// each phase (each phase's passes numbered from 1, ending on a pass without change or the tenth),
+// and leaves the mesher's work records empty.
+TEST_F(Looping_Generate, Regions_Become_Valid_Improved_Meshes) {
+    struct Case {
+        const char* name;
+        std::vector<Point> boundary;
+        double h;
+    };
+    std::vector<Case> cases;
+    for (const Region& r : Regions) cases.push_back({r.name, r.nodes(r.h), r.h});
+    cases.push_back({"die section", Die_Section(1.5), 1.5});
+    // The construction leaves a flat corner at the tip cut of these two; the smoothing removes it.
+    for (const double h : {0.277, 0.496}) cases.push_back({"30 degree wedge, fine", Regions[3].nodes(h), h});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill_WPCS(c.boundary);
+        Density.BD = c.h;
+        log_.clear();
+        Scoped_Hook_Recorder hooks;
+        ASSERT_EQ(Generate(), 1) << stopped_;
+        Expect_Valid_Mesh(c.boundary, c.name);
+        const Quad_Mesh_Figures f = Quad_Mesh_Measure_Looping();
+        EXPECT_GE(f.Min_Jacobian, 0.45); // the wedge's 30-degree tip allows 0.5 at best
+        EXPECT_GE(f.Mean_Jacobian, 0.9);
+
+        std::vector<std::string> captions;
+        for (const Recorded_Progress& p : hooks.Progress_Calls)
+            if (p.Code == 999) captions.push_back(p.Caption);
+        EXPECT_EQ(captions, (std::vector<std::string>{FIRST_CAPTION, SECOND_CAPTION}));
+        EXPECT_GT(hooks.Keep_Alive_Calls, 0) << "smoothing sweeps without a message-loop step";
+        EXPECT_EQ(Count_Lines("Aspect Ratio Histogram"), 3);
+
+        const auto passes = Passes();
+        ASSERT_FALSE(passes.empty());
+        int phases = 0;
+        for (std::size_t k = 0; k < passes.size(); ++k) {
+            const bool last = k + 1 == passes.size() || passes[k + 1].first == 1;
+            if (passes[k].first == 1) ++phases;
+            if (k > 0 && passes[k].first != 1) {
+                EXPECT_EQ(passes[k].first, passes[k - 1].first + 1);
+            }
+            if (!last) {
+                EXPECT_NE(passes[k].second, 0) << "a pass without change was followed by another";
+            } else {
+                EXPECT_TRUE(passes[k].second == 0 || passes[k].first == 10);
+            }
+        }
+        EXPECT_EQ(phases, 2);
+
+        EXPECT_EQ(Looping.L2.nList, 0);
+        EXPECT_EQ(Candidate.V2.nXYZ, 0);
+        EXPECT_EQ(Candidate.E2.nEdge, 0);
+        for (int n = 1; n <= Looping.V2.nXYZ; ++n) EXPECT_GT(Looping.V2.Size(n), 0.0);
+    }
+}
+
+// A boundary the set-up refuses and a boundary the mesher cannot fill give status 0 with only the
+// first caption shown, no histogram and no clean-up; a size field that gives no size stops a check,
+// which reaches the caller.
+TEST_F(Looping_Generate, Failures_Return_Status_Zero_Or_Stop) {
+    const std::vector<Point> square = Regions[0].nodes(1.0);
+    std::vector<Point> odd = square;
+    odd.pop_back();
+    const std::vector<Point> clockwise(square.rbegin(), square.rend());
+    struct Case {
+        const char* what;
+        std::vector<Point> nodes;
+        double size;
+        bool stops; // a consistency check stops the run
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"odd count", odd, 1.0, false, ""},
+        {"clockwise", clockwise, 1.0, false, "** error ** nLoop, nList"},
+        {"no base size", square, DENSITY_BD_UNSET, true, "Vanishing size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_WPCS(c.nodes);
+        Density.BD = c.size;
+        log_.clear();
+        stopped_.clear();
+        Scoped_Hook_Recorder hooks;
+        int status = -1;
+        if (c.stops) {
+            EXPECT_THROW(Looping_Mesh_Generate(0.0, status), Fatal_Stop_Error);
+            EXPECT_EQ(status, 0) << "status is set to 0 on entry";
+        } else {
+            Looping_Mesh_Generate(0.0, status);
+            EXPECT_EQ(status, 0);
+        }
+        EXPECT_TRUE(std::any_of(log_.begin(), log_.end(),
+                                [&](const std::string& l) { return l.find(c.logged) != std::string::npos; }));
+        ASSERT_EQ(hooks.Progress_Calls.size(), 1u);
+        EXPECT_EQ(hooks.Progress_Calls[0].Code, 999);
+        EXPECT_EQ(hooks.Progress_Calls[0].Caption, FIRST_CAPTION);
+        EXPECT_EQ(Count_Lines("Aspect Ratio Histogram"), 0);
+        EXPECT_TRUE(Passes().empty());
+    }
+}
+
+// The mesher may leave the boundary nodes displaced by rounding; they come back bit for bit, also
+// on a boundary whose coordinates have no short binary form.
+TEST_F(Looping_Generate, Boundary_Nodes_Keep_Their_Exact_Coordinates) {
+    const std::vector<Point> boundary = Regions[2].nodes(0.63); // annulus sector: arcs, odd values
+    Fill_WPCS(boundary);
+    Density.BD = 0.63;
+    ASSERT_EQ(Generate(), 1) << stopped_;
+    Expect_Valid_Mesh(boundary, "annulus sector, 0.63");
+}
+
+} // namespace
