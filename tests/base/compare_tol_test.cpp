@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -95,4 +97,35 @@ TEST(Compare_Real4_Tol, NaNGivesZeroAndInfinityCompares) {
     EXPECT_EQ(Compare4(inf, 0.0f, 125), 1);
     EXPECT_EQ(Compare4(-inf, 0.0f, 125), -1);
     EXPECT_EQ(Compare4(inf, inf, 125), 0);
+}
+
+// The spacing read from the exponent bits equals frexp's: the comparison agrees with one built on
+// frexp and ldexp at every magnitude, at the tolerance's edges and beyond it.
+TEST(Compare_Real8_Tol, AgreesWithTheSpacingFromFrexp) {
+    auto reference = [](double a, double b, int n) {
+        double m = std::max({1.0, std::fabs(a), std::fabs(b)});
+        int k = 0;
+        std::frexp(std::isfinite(m) ? m : DBL_MAX, &k);
+        const double h = n * 2.0 * std::ldexp(1.0, k - 1 - 52);
+        return a - b > h ? 1 : (a - b < -h ? -1 : 0);
+    };
+    int checked = 0;
+    for (int e = -60; e <= 1023; e += 7) {
+        for (const double f : {1.0, 1.5, 1.9999999999999998}) {
+            const double a = std::ldexp(f, e);
+            const double u = std::ldexp(1.0, std::max(e, 0) - 52);
+            for (const int n : {1, 1021}) {
+                for (const double off : {0.0, 1.0, 2.0 * n - 1, 2.0 * n, 2.0 * n + 1, 4.0 * n}) {
+                    for (const double sign : {1.0, -1.0}) {
+                        const double b = a + sign * off * u;
+                        int r = 9;
+                        Compare_Real8_Tol(a, b, n, r);
+                        ASSERT_EQ(r, reference(a, b, n)) << a << " " << b << " " << n;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
