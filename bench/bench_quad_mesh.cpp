@@ -166,18 +166,11 @@ void Print_Figures(const char* who, const Quad_Mesh_Figures& f, double seconds) 
     std::printf("\n");
 }
 
-void BM_Quad_Mesh(benchmark::State& state) {
-    const double h = SPACINGS[state.range(0)];
-    const std::vector<double> xy = Section_Boundary(h);
-    int ok = 0;
-    for (auto _ : state) {
-        Load_Boundary(xy, h);
-        ok = Looping_Run_Construction();
-        benchmark::DoNotOptimize(ok);
-    }
+// The figures of the mesh in Looping as counters of one benchmark run; Looping is emptied after.
+void Report_Figures(benchmark::State& state, int ok, const char* failure, std::size_t boundary, double h) {
     const Quad_Mesh_Figures f = Quad_Mesh_Measure_Looping();
-    if (ok != 1) state.SkipWithError("the mesher failed (see the log)");
-    state.counters["boundary"] = double(xy.size() / 2);
+    if (ok != 1) state.SkipWithError(failure);
+    state.counters["boundary"] = double(boundary);
     state.counters["quads"] = f.nQuad;
     state.counters["inverted"] = f.Inverted;
     state.counters["flat"] = f.Flat;
@@ -187,6 +180,18 @@ void BM_Quad_Mesh(benchmark::State& state) {
     state.counters["area_ratio"] = f.Area / Section_Area();
     state.SetLabel("h " + std::to_string(h).substr(0, 4));
     Looping_Clear(Looping);
+}
+
+void BM_Quad_Mesh(benchmark::State& state) {
+    const double h = SPACINGS[state.range(0)];
+    const std::vector<double> xy = Section_Boundary(h);
+    int ok = 0;
+    for (auto _ : state) {
+        Load_Boundary(xy, h);
+        ok = Looping_Run_Construction();
+        benchmark::DoNotOptimize(ok);
+    }
+    Report_Figures(state, ok, "the mesher failed (see the log)", xy.size() / 2, h);
 }
 BENCHMARK(BM_Quad_Mesh)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -211,18 +216,7 @@ void BM_Quad_Generate(benchmark::State& state) {
         ok = Generate();
         benchmark::DoNotOptimize(ok);
     }
-    const Quad_Mesh_Figures f = Quad_Mesh_Measure_Looping();
-    if (ok != 1) state.SkipWithError("the generation failed (see the log)");
-    state.counters["boundary"] = double(xy.size() / 2);
-    state.counters["quads"] = f.nQuad;
-    state.counters["inverted"] = f.Inverted;
-    state.counters["flat"] = f.Flat;
-    state.counters["min_jac"] = f.Min_Jacobian;
-    state.counters["mean_jac"] = f.Mean_Jacobian;
-    state.counters["angles_ok"] = f.Angle_Share;
-    state.counters["area_ratio"] = f.Area / Section_Area();
-    state.SetLabel("h " + std::to_string(h).substr(0, 4));
-    Looping_Clear(Looping);
+    Report_Figures(state, ok, "the generation failed (see the log)", xy.size() / 2, h);
 }
 BENCHMARK(BM_Quad_Generate)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

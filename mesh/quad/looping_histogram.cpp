@@ -114,15 +114,11 @@ int Live_Quads() {
 
 // The edge-length histogram of count edges with the given types and normalised lengths.
 void Length_Histogram(const Array_I4& type, const Array_R8& lext, int count) {
-    Bins b = Ratio_Bins();
-    int live = 0;
-    for (int e = 1; e <= count; ++e) {
-        if (type(e) < 0) continue;
-        ++live;
-        b.Add(lext(e));
-    }
-    Write("Normalized Edge Length Histogram", "Length", b, b.Min, b.Max, std::max(live, 1));
-    Log_Write_Values("Number of Edge", {double(live)});
+    std::vector<double> values;
+    for (int e = 1; e <= count; ++e)
+        if (type(e) >= 0) values.push_back(lext(e));
+    Write_Length_Histogram(values);
+    Log_Write_Values("Number of Edge", {double(values.size())});
 }
 
 } // namespace
@@ -180,4 +176,10 @@ void Looping_Area_Histogram() {
 
 void Candidate_Length_Histogram() {
     Length_Histogram(Candidate.E2.Type, Candidate.E2.Lext, Candidate.E2.nEdge);
+}
+
+void Write_Length_Histogram(const std::vector<double>& values) {
+    Bins b = Ratio_Bins();
+    for (const double v : values) b.Add(v);
+    Write("Normalized Edge Length Histogram", "Length", b, b.Min, b.Max, std::max(int(values.size()), 1));
 }

@@ -3,6 +3,8 @@
 // change nothing. Only live items (Type 0 or more) are counted.
 #pragma once
 
+#include <vector>
+
 // The aspect histogram, then the angle, edge-length and area histograms.
 void Looping_Histograms();
 // Looping.Q4.Aspect in bins of 0.05, the last taking 0.95 and more.
@@ -15,3 +17,7 @@ void Looping_Length_Histogram();
 void Looping_Area_Histogram();
 // Candidate.E2.Lext of the mesher's cut chain, in the edge-length bins.
 void Candidate_Length_Histogram();
+
+// The normalised edge-length histogram of the given values (title, one line per bin, minimum,
+// maximum and average), shared with the working boundary's histogram of the remeshing.
+void Write_Length_Histogram(const std::vector<double>& values);

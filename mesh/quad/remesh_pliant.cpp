@@ -11,6 +11,7 @@
 #include "mesh/density_regions.h"
 #include "mesh/looping_records.h"
 #include "mesh/meshing_numerics.h"
+#include "mesh/quad/looping_histogram.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/remesh_wpcs_update.h"
 #include "platform/fatal.h"
@@ -182,32 +183,6 @@ bool Still_Active(int iter, double a, double b) {
 }
 
 double Clamp_Fraction(double t) { return std::clamp(std::clamp(t, -HUGE_R8, HUGE_R8), 0.0, 1.0); }
-
-// Histogram bins of the normalised edge lengths.
-struct Length_Bins {
-    std::vector<std::string> Label;
-    std::vector<double> Edge; // upper edges of the first 20 bins
-    std::vector<int> Count;
-};
-
-Length_Bins Make_Length_Bins() {
-    Length_Bins b;
-    char low[16], high[16], label[48];
-    for (int k = 1; k <= 21; ++k) {
-        const double a = k == 1 ? 0.0 : 0.05 + 0.1 * (k - 2);
-        std::snprintf(low, sizeof low, "%5.2f", a);
-        if (k < 21) {
-            std::snprintf(high, sizeof high, "%4.2f", k == 1 ? 0.05 : a + 0.1);
-            std::snprintf(label, sizeof label, "%s - %s :", low, high);
-            b.Edge.push_back(static_cast<double>(std::strtof(high, nullptr)));
-        } else {
-            std::snprintf(label, sizeof label, "%s -      :", low);
-        }
-        b.Label.push_back(label);
-    }
-    b.Count.assign(21, 0);
-    return b;
-}
 
 } // namespace
 
@@ -489,31 +464,10 @@ void Bossen_E2_Density(int& changed) {
 
 void E2_Length_Histogram() {
     auto& E2 = WPCS.E2;
-    Length_Bins b = Make_Length_Bins();
-    int live = 0;
-    double sum = 0, mn = HUGE_R8, mx = -HUGE_R8;
-    for (int e = 1; e <= E2.nEdge; ++e) {
-        if (Kind(E2.Type(e)) != 1) continue;
-        const double v = E2.Lext(e);
-        ++live;
-        // The first bin whose upper edge lies above the value; the last bin is open.
-        ++b.Count[std::upper_bound(b.Edge.begin(), b.Edge.end(), v) - b.Edge.begin()];
-        sum += v;
-        mn = std::min(mn, v);
-        mx = std::max(mx, v);
-    }
-    const int n = std::max(live, 1);
-    Log_Write("");
-    Log_Write("Normalized Edge Length Histogram");
-    char line[64];
-    for (std::size_t k = 0; k < b.Label.size(); ++k) {
-        std::snprintf(line, sizeof line, "%s  %8d  %6.2f", b.Label[k].c_str(), b.Count[k],
-                      b.Count[k] / (n / 100.0));
-        Log_Write(line);
-    }
-    Log_Write_Values("Length Minimum", {mn});
-    Log_Write_Values("Length Maximum", {mx});
-    Log_Write_Values("Length Average", {sum / n});
+    std::vector<double> values;
+    for (int e = 1; e <= E2.nEdge; ++e)
+        if (Kind(E2.Type(e)) == 1) values.push_back(E2.Lext(e));
+    Write_Length_Histogram(values);
 }
 
 void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
