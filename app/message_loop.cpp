@@ -551,7 +551,7 @@ void Idle_Work() {
     }
 }
 
-bool Message_Loop_Busy() { return busy_depth > 0; }
+bool Message_Loop_Busy() { return busy_depth > 0 || Busy_Marked(); }
 
 void Message_Loop_Start() {
     auto& filter = Installed_Filter();

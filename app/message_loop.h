@@ -122,8 +122,8 @@ void Idle_Work();
 // Milliseconds between the timer's idle passes (they also pace the result animation).
 constexpr int IDLE_INTERVAL_MS = 100;
 
-// True while a pass of Message_Loop_Step runs inside a computation: the commands that change the
-// project are refused then.
+// True while a pass of Message_Loop_Step runs inside a computation, or while a computation holds a
+// Busy_Mark (platform/hooks.h): the commands that change the project are refused then.
 bool Message_Loop_Busy();
 
 // ---- Services of other parts of the program, in the form the loop needs until they exist ----

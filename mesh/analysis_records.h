@@ -119,6 +119,16 @@ struct E2D_Record {
     E2D_Run Spring_Run;
 };
 
+// DIE2 is also the die record the 2-D remeshing (Remesh_2D) meshes from: Die_Box holds its two value
+// windows (entries 0-3 the stress window, 4-7 the curvature window: the smaller of 0 and the smallest
+// value, the larger of 0 and the largest, then the low and high ends used by the density
+// adjustment), Geom its stress samples (code, position, stress value per sample; a negative code is
+// not used, 1000 is left out of the percentile counts), Mesh the closed die boundary in loop order
+// (Mesh_Node the node code, kind 1 ordinary and 2 corner by the remainder modulo 1000, codes of 1000
+// or more marked by the extraction; Mesh_XY the position; Mesh_Weight the curvature value) and Area
+// the area the boundary encloses. The result goes into E2D.Die_Run (Node_Count, Nodes, Quad_Count,
+// Quads).
+
 // Density points of the die region.
 struct DIE2_Density {
     Array_R8 Den_XY; // x, y per point

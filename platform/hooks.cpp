@@ -63,3 +63,11 @@ void Set_Wait_Cursor(bool on) { Installed_Hooks().Wait_Cursor(on); }
 void Hook_Beep() { Installed_Hooks().Beep(); }
 
 void Message_Loop_Step() { Installed_Hooks().Keep_Alive(); }
+
+namespace {
+int busy_marks = 0;
+}
+
+Busy_Mark::Busy_Mark() { ++busy_marks; }
+Busy_Mark::~Busy_Mark() { --busy_marks; }
+bool Busy_Marked() { return busy_marks > 0; }

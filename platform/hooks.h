@@ -97,3 +97,16 @@ public:
     Wait_Cursor_Scope(const Wait_Cursor_Scope&) = delete;
     Wait_Cursor_Scope& operator=(const Wait_Cursor_Scope&) = delete;
 };
+
+// Marks the window busy for as long as it lives: a computation on the user-interface thread that
+// works on the project's records holds one for its whole run, so that no command reached from one of
+// its progress or keep-alive steps can close or change the project under it. Marks nest.
+class Busy_Mark {
+public:
+    Busy_Mark();
+    ~Busy_Mark();
+    Busy_Mark(const Busy_Mark&) = delete;
+    Busy_Mark& operator=(const Busy_Mark&) = delete;
+};
+// True while a Busy_Mark lives.
+bool Busy_Marked();

@@ -1,8 +1,11 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/number_text.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -53,3 +56,27 @@ void Log_Write_Values(std::string_view label, std::initializer_list<double> valu
 void Log_Label(std::string_view label, int mode) { Log_Write_Values(label, {static_cast<double>(mode)}); }
 
 void Log_Capture(std::vector<std::string>* sink) { capture = sink; }
+
+std::string Write_Log_Dump(const std::string& stem, std::string_view text) {
+    const std::string& log = Log_Path();
+    const std::size_t slash = log.rfind('/');
+    if (slash == std::string::npos) {
+        Log_Write(stem + ".inp not written: no log folder");
+        return {};
+    }
+    // A name no file holds yet; a folder that cannot be looked into gives the first name, whose
+    // write then fails and is logged.
+    const std::string base = log.substr(0, slash + 1) + stem + "-" + std::to_string(::getpid()) + "-";
+    std::string path;
+    for (int n = 1;; ++n) {
+        path = base + std::to_string(n) + ".inp";
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || n >= 100000) break;
+    }
+    if (!Write_File_Replacing(path, text)) {
+        Log_Write(stem + ".inp not written: " + path);
+        return {};
+    }
+    Log_Write(stem + ".inp " + path);
+    return path;
+}

@@ -4,13 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "mesh/quad/looping_numerics.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
-#include "platform/safe_file.h"
 
 namespace {
 
@@ -167,17 +164,6 @@ void Log_Entries(const LV_Record& lv, int nV) {
     Fatal_Stop("eee123");
 }
 
-// A name in folder that no file holds yet: stem-<process>-<n>.inp. A folder that cannot be looked
-// into gives the first name, whose write then fails and is logged.
-std::string Unused_Name(const std::string& folder, const char* stem) {
-    const std::string base = folder + stem + "-" + std::to_string(::getpid()) + "-";
-    for (int n = 1;; ++n) {
-        const std::string path = base + std::to_string(n) + ".inp";
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || n >= 100000) return path;
-    }
-}
-
 } // namespace
 
 void Looping_Supporting_Quadrangles(int nV, LV_Record& lv) {
@@ -282,12 +268,6 @@ void Looping_Supporting_Quadrangles(int nV, LV_Record& lv) {
 }
 
 std::string Looping_Dump_Mesh() {
-    const std::string& log = Log_Path();
-    const std::size_t slash = log.rfind('/');
-    if (slash == std::string::npos) {
-        Log_Write("looping.inp not written: no log folder");
-        return {};
-    }
     std::string text;
     char line[64];
     for (int q = 1; q <= Looping.Q4.nFace && 4 * q <= Looping.Q4.Face.Count(); ++q) {
@@ -302,13 +282,7 @@ std::string Looping_Dump_Mesh() {
             text += line;
         }
     }
-    const std::string path = Unused_Name(log.substr(0, slash + 1), "looping");
-    if (!Write_File_Replacing(path, text)) {
-        Log_Write("looping.inp not written: " + path);
-        return {};
-    }
-    Log_Write("looping.inp " + path);
-    return path;
+    return Write_Log_Dump("looping", text);
 }
 
 void Looping_Mark_Node(int n) {
