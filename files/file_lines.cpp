@@ -31,11 +31,7 @@ std::optional<double> Keyword_Real(std::string_view t) {
 
 } // namespace
 
-std::string File_Format_Int(std::int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) >= width) return digits;
-    return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
-}
+std::string File_Format_Int(std::int64_t value, int width) { return Format_Int(value, width); }
 
 std::string File_Format_Scientific(double value, int width, int digits) {
     std::string text;
@@ -97,15 +93,7 @@ std::string File_Format_Real(double value) {
 }
 
 std::string File_Format_Fixed(double value, int width, int decimals) {
-    std::string text;
-    if (std::isfinite(value)) {
-        char buf[400];
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-        if (res.ec == std::errc()) text.assign(buf, res.ptr);
-    }
-    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
-    if (text.empty() || text.size() > w) return " " + Format_Shortest(value);
-    return std::string(w - text.size(), ' ') + text;
+    return Format_Fixed(value, width, decimals);
 }
 
 File_Line& File_Line::I(std::int64_t v, int width) { return Field(File_Format_Int(v, width)); }

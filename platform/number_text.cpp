@@ -1,6 +1,8 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -46,4 +48,22 @@ std::optional<long long> Parse_Integer(std::string_view text) {
     auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
     return value;
+}
+
+std::string Format_Int(long long value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) >= width) return digits;
+    return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
+std::string Format_Fixed(double value, int width, int decimals) {
+    std::string text;
+    if (std::isfinite(value)) {
+        char buf[400];
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        if (res.ec == std::errc()) text.assign(buf, res.ptr);
+    }
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.empty() || text.size() > w) return " " + Format_Shortest(value);
+    return std::string(w - text.size(), ' ') + text;
 }

@@ -12,8 +12,8 @@
 #include "mesh/meshing_numerics.h"
 #include "mesh/quad/remesh_edge_smooth.h"
 #include "mesh/quad/remesh_pliant.h"
+#include "mesh/quad/remesh_stages.h"
 #include "mesh/quad/remesh_wpcs_update.h"
-#include "platform/hooks.h"
 #include "platform/log.h"
 
 namespace {
@@ -21,7 +21,6 @@ namespace {
 constexpr double SQRT2 = 1.4142135623730951;
 constexpr double TWO_PI = 6.283185307179586;
 
-int Kind(int code) { return code % 1000; }
 const double* Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 double* Node_XY_Mut(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 int Prev_Node(int i) { return WPCS.V2.Node(2 * i - 1); }
@@ -29,8 +28,8 @@ int Next_Node(int i) { return WPCS.V2.Node(2 * i); }
 int Edge_Start(int e) { return WPCS.E2.Edge(2 * e - 1); }
 int Edge_End(int e) { return WPCS.E2.Edge(2 * e); }
 bool Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
-bool Free_Edge(int e) { return Kind(WPCS.E2.Type(e)) == 1; }
-bool Free_Node(int i) { return Kind(WPCS.V2.Type(i)) == 1; }
+bool Free_Edge(int e) { return WPCS_Kind(WPCS.E2.Type(e)) == 1; }
+bool Free_Node(int i) { return WPCS_Kind(WPCS.V2.Type(i)) == 1; }
 
 int Count_Free_Edges() {
     int f = 0;
@@ -122,10 +121,6 @@ int Nearest_Node(const double* P, int min_code, double stop) {
 
 } // namespace
 
-void Remesh_Beep(int n) {
-    for (int i = 0; i < n; ++i) Hook_Beep();
-}
-
 void Remesh_Even_Boundary() {
     if (WPCS.E2.nEdge == 0) return;
     const int f = Count_Free_Edges();
@@ -200,7 +195,7 @@ void Remesh_Spike_Pass(double T, int marked_only, int& changed, int& count) {
                 double a = 0.0;
                 Vertex_Angle(0, Node_XY(p), Node_XY(k), Node_XY(q), a);
                 if (a <= T) {
-                    Remesh_Beep(5);
+                    Remesh_Beep(2, 5);
                     const int e = WPCS.V2.Edge(2 * k);
                     const int ea = WPCS.V2.Edge(2 * k - 1);
                     const int eq = WPCS.V2.Edge(2 * q);
@@ -258,7 +253,7 @@ void Remesh_Crossing_Pass(int& changed, int& count) {
                 best = sep;
                 first = i;
                 second = j;
-                Remesh_Beep(5);
+                Remesh_Beep(2, 5);
             }
         if (first < 0) return;
 

@@ -7,9 +7,6 @@
 // WPCS_E2_Update for their edges.
 #pragma once
 
-// The remeshing's audible alert: n double beeps, one beep hook call each (no waits between them).
-void Remesh_Beep(int n);
-
 // Makes the number of free edges even by splitting the longest free edge or collapsing a short one,
 // whichever disturbs the edge sizes least, then marks the nodes whose two edges are badly balanced,
 // smooths them (Laplace_E2_Smoothing with law 6) and logs the length histogram. An even count only

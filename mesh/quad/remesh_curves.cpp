@@ -9,6 +9,7 @@
 #include "base/vector.h"
 #include "mesh/curve_list.h"
 #include "mesh/looping_records.h"
+#include "mesh/quad/remesh_wpcs_update.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 
@@ -19,8 +20,6 @@ constexpr int POINT_STEP = 100;
 // Growth step of the curve list, in curves.
 constexpr int CURVE_STEP = 1000;
 
-int Kind(int code) { return code % 1000; }
-
 const double* Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 int Next_Node(int i) { return WPCS.V2.Node(2 * i); }
 
@@ -30,7 +29,7 @@ bool Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
 // The first node (lowest number) of kind 1 or more: the start of the loop worked on; 0 for none.
 int First_Loop_Node() {
     for (int i = 1; i <= WPCS.V2.nXYZ; ++i)
-        if (Kind(WPCS.V2.Type(i)) > 0) return i;
+        if (WPCS_Kind(WPCS.V2.Type(i)) > 0) return i;
     return 0;
 }
 
@@ -104,7 +103,7 @@ void Store_Curve(const Curve_Work& work, int first, int last) {
 void Corner_Pass(int pass, const std::vector<int>& nodes) {
     const double cos30 = 0.8660254037844387;
     for (int i : nodes) {
-        if (Kind(WPCS.V2.Type(i)) == 2) continue;
+        if (WPCS_Kind(WPCS.V2.Type(i)) == 2) continue;
         const int e1 = WPCS.V2.Edge(2 * i - 1);
         const int e2 = WPCS.V2.Edge(2 * i);
         if (WPCS.E2.Lext(e1) < EPS_R8 && WPCS.E2.Lext(e2) < EPS_R8) continue;
@@ -144,7 +143,7 @@ void Corner_Pass(int pass, const std::vector<int>& nodes) {
 // The parameter of an edge end on curve k: 0 or 1 for a corner by its place in Ends, else the node's
 // stored parameter.
 double End_Parameter(int k, int node, const char* check) {
-    if (Kind(WPCS.V2.Type(node)) != 2) return WPCS.V2.Parm(node);
+    if (WPCS_Kind(WPCS.V2.Type(node)) != 2) return WPCS.V2.Parm(node);
     const CL_Curve& curve = CL.Eqs(k);
     if (curve.Ends(1) == node) return 0.0;
     if (curve.Ends(2) == node) return 1.0;
@@ -175,7 +174,7 @@ void Curve_Gen() {
     const std::vector<int> nodes = Loop_Nodes(i0);
     int c0 = 0;
     for (int i : nodes)
-        if (Kind(WPCS.V2.Type(i)) == 2) {
+        if (WPCS_Kind(WPCS.V2.Type(i)) == 2) {
             c0 = i;
             break;
         }
@@ -195,7 +194,7 @@ void Curve_Gen() {
             work.Reserve_For(2);
             work.Append(p, WPCS.V2.Edge(2 * p));
             if (!Valid_Node(q)) break;
-            if (Kind(WPCS.V2.Type(q)) == 2) {
+            if (WPCS_Kind(WPCS.V2.Type(q)) == 2) {
                 work.Append(q, 0);
                 ended = true;
                 break;

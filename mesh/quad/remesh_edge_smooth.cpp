@@ -19,8 +19,6 @@ constexpr double SQRT2 = 1.4142135623730951;
 constexpr int SWEEP_LIMIT = 100;
 constexpr int ITER_CAP = 100;
 
-int Kind(int code) { return code % 1000; }
-
 double Fold(double x) { return x <= 1.0 ? x : 1.0 / x; }
 
 double Deviation(double x) { return 1.0 - Fold(x); }
@@ -157,25 +155,7 @@ bool Smooth_Node(int law, int i, bool improve) {
     return true;
 }
 
-bool Selected(int i) { return Kind(WPCS.V2.Type(i)) == 1 && WPCS.V2.Actv(i) % 1000 == 1; }
-
-struct Activity {
-    int active = 0;   // kind 1, Actv exactly 1
-    int settled = 0;  // kind 1, Actv 0
-    int ordinary = 0; // kind 1, Actv not negative
-};
-
-Activity Count_Activity() {
-    Activity a;
-    for (int i = 1; i <= WPCS.V2.nXYZ; ++i) {
-        if (Kind(WPCS.V2.Type(i)) != 1) continue;
-        const int actv = WPCS.V2.Actv(i);
-        if (actv == 1) ++a.active;
-        if (actv == 0) ++a.settled;
-        if (actv >= 0) ++a.ordinary;
-    }
-    return a;
-}
+bool Selected(int i) { return WPCS_Kind(WPCS.V2.Type(i)) == 1 && WPCS.V2.Actv(i) % 1000 == 1; }
 
 int Sweep(int law, int first, int last, bool improve) {
     int moved = 0;
@@ -190,7 +170,7 @@ int Sweep(int law, int first, int last, bool improve) {
 } // namespace
 
 void Laplace_E2_Smoothing(int law) {
-    Activity a = Count_Activity();
+    WPCS_Activity a = WPCS_Count_Activity();
     if (a.active == 0) return;
     const double nodes = WPCS.V2.nXYZ;
     Log_Write_Values("nMax ", {1.0, nodes, double(a.active), double(a.settled)});
@@ -199,11 +179,11 @@ void Laplace_E2_Smoothing(int law) {
         Message_Loop_Step();
         const int moved = Sweep(law, 1, WPCS.V2.nXYZ, improve);
         Log_Write_Values(" Laplace_E2_Smoothing", {double(sweep), double(moved)});
-        a = Count_Activity();
+        a = WPCS_Count_Activity();
         Set_Progress(a.ordinary > 0 ? a.settled * 100 / a.ordinary : 0);
         if (moved == 0) break;
     }
-    a = Count_Activity();
+    a = WPCS_Count_Activity();
     Log_Write_Values("iMax ", {1.0, nodes, double(a.active), double(a.settled)});
     Log_Write_Values("iMax ", {a.active > 0 ? 2.0 : 1.0});
 }

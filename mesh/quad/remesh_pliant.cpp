@@ -22,8 +22,6 @@ namespace {
 constexpr double EPS = EPS_R8;
 constexpr double SQRT2 = 1.4142135623730951;
 
-int Kind(int code) { return code % 1000; }
-
 double X(int i) { return WPCS.V2.XY(2 * i - 1); }
 double Y(int i) { return WPCS.V2.XY(2 * i); }
 
@@ -74,7 +72,7 @@ void Wake_Around(int v) {
 void Collapse_End(int e, int x, int r, const Collapse_Texts& text) {
     auto& V2 = WPCS.V2;
     auto& E2 = WPCS.E2;
-    const bool fixed = Kind(V2.Type(r)) == 2;
+    const bool fixed = WPCS_Kind(V2.Type(r)) == 2;
     E2.Type(e) = -1;
     V2.Type(r) = -1;
     Wake_Around(x);
@@ -151,15 +149,15 @@ double Length_Of(int e) { return e > 0 ? WPCS.E2.Leng(e) : 0.0; }
 int Choose_End(int e) {
     auto& V2 = WPCS.V2;
     auto& E2 = WPCS.E2;
-    if (e < 1 || e > E2.nEdge || E2.Type(e) < 0 || Kind(E2.Type(e)) != 1) return 0;
+    if (e < 1 || e > E2.nEdge || E2.Type(e) < 0 || WPCS_Kind(E2.Type(e)) != 1) return 0;
     const int a = E2.Edge(2 * e - 1), b = E2.Edge(2 * e);
     const int ta = V2.Type(a), tb = V2.Type(b);
     if (E2.Type(e) == 1001 && ta > 1001 && tb > 1001) return 0;
-    if (Kind(ta) == 2 && Kind(tb) == 2) return 0;
+    if (WPCS_Kind(ta) == 2 && WPCS_Kind(tb) == 2) return 0;
     if (ta > 1000 && tb < 1000) return b;
     if (ta < 1000 && tb > 1000) return a;
-    if (Kind(ta) == 2) return b;
-    if (Kind(tb) == 2) return a;
+    if (WPCS_Kind(ta) == 2) return b;
+    if (WPCS_Kind(tb) == 2) return a;
     const int pe = V2.Edge(2 * a - 1), ne = V2.Edge(2 * b);
     if (Zero_Normal(e) || Zero_Normal(pe)) return a;
     if (Zero_Normal(ne)) return b;
@@ -286,7 +284,7 @@ void Bossen_E2_Edge_Collapse(int /*law*/) {
     auto& E2 = WPCS.E2;
     int count = 0;
     for (int i = 1; i <= V2.nXYZ; ++i) {
-        if (Kind(V2.Type(i)) != 1 || V2.Actv(i) % 1000 != 1) continue;
+        if (WPCS_Kind(V2.Type(i)) != 1 || V2.Actv(i) % 1000 != 1) continue;
         const int p = V2.Node(2 * i - 1), n = V2.Node(2 * i);
         const int eb = V2.Edge(2 * i - 1), ea = V2.Edge(2 * i);
         const double a = E2.Lext(eb), b = E2.Lext(ea);
@@ -332,7 +330,7 @@ void Bossen_E2_Clean(int /*flag*/) {
     for (int round = 0; round < rounds; ++round) {
         int best = 0;
         for (int e = 1; e <= E2.nEdge; ++e) {
-            if (E2.Actv(e) != 1 || Kind(E2.Type(e)) != 1) continue;
+            if (E2.Actv(e) != 1 || WPCS_Kind(E2.Type(e)) != 1) continue;
             if (best == 0 || E2.Lext(e) < E2.Lext(best)) best = e;
         }
         if (best == 0 || E2.Lext(best) > 0.5) break;
@@ -353,7 +351,7 @@ void Bossen_E2_Subdivision(int& changed) {
     Log_Write("Bossen_E2_Subdivision");
     changed = 0;
     bool any = false;
-    for (int e = 1; e <= E2.nEdge && !any; ++e) any = Kind(E2.Type(e)) == 1;
+    for (int e = 1; e <= E2.nEdge && !any; ++e) any = WPCS_Kind(E2.Type(e)) == 1;
     if (!any) return;
 
     int kC = 0;
@@ -363,7 +361,7 @@ void Bossen_E2_Subdivision(int& changed) {
         for (int j = 0; j < m; ++j) {
             int best = 0;
             for (int e = 1; e <= E2.nEdge; ++e) {
-                if (Kind(E2.Type(e)) != 1) continue;
+                if (WPCS_Kind(E2.Type(e)) != 1) continue;
                 if (best == 0 || E2.Lext(e) > E2.Lext(best)) best = e;
             }
             if (best == 0 || E2.Lext(best) * E2.Lext(best) / SQRT2 < 1) break;
@@ -376,7 +374,7 @@ void Bossen_E2_Subdivision(int& changed) {
         changed = 1;
         double leng_min = HUGE_R8, leng_max = -HUGE_R8, lext_min = HUGE_R8, lext_max = -HUGE_R8;
         for (int e = 1; e <= E2.nEdge; ++e) {
-            if (Kind(E2.Type(e)) != 1) continue;
+            if (WPCS_Kind(E2.Type(e)) != 1) continue;
             leng_min = std::min(leng_min, E2.Leng(e));
             leng_max = std::max(leng_max, E2.Leng(e));
             lext_min = std::min(lext_min, E2.Lext(e));
@@ -400,7 +398,7 @@ void Bossen_E2_Density(int& changed) {
 
     int count = 0;
     for (int e = 1; e <= E2.nEdge; ++e) {
-        if (Kind(E2.Type(e)) != 1) continue;
+        if (WPCS_Kind(E2.Type(e)) != 1) continue;
         const double lext = E2.Lext(e);
         if (lext < 0.2 || lext > 1 / SQRT2) continue;
         const double r = std::clamp(BD / (5 * E2.Leng(e)), 0.0, 1.0);
@@ -466,7 +464,7 @@ void E2_Length_Histogram() {
     auto& E2 = WPCS.E2;
     std::vector<double> values;
     for (int e = 1; e <= E2.nEdge; ++e)
-        if (Kind(E2.Type(e)) == 1) values.push_back(E2.Lext(e));
+        if (WPCS_Kind(E2.Type(e)) == 1) values.push_back(E2.Lext(e));
     Write_Length_Histogram(values);
 }
 
@@ -474,7 +472,7 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
     auto& V2 = WPCS.V2;
     auto& E2 = WPCS.E2;
     for (int i = first; i <= last; ++i) {
-        if (Kind(V2.Type(i)) != 1 || V2.Actv(i) % 1000 != 1) continue;
+        if (WPCS_Kind(V2.Type(i)) != 1 || V2.Actv(i) % 1000 != 1) continue;
         const int p = V2.Node(2 * i - 1), n = V2.Node(2 * i);
         const int eb = V2.Edge(2 * i - 1), ea = V2.Edge(2 * i);
         const double lb = E2.Lext(eb), la = E2.Lext(ea);

@@ -20,22 +20,22 @@ void Check_Range(int first, int last, const char* name) {
     Fatal_Stop(name);
 }
 
-// The chord midpoint replaces a proposed curve midpoint P of chord A-B that lies too far off the
-// chord's middle. Returns whether P was replaced.
-bool Midpoint_Guard(double t, const double* A, const double* B, double* P) {
-    if (std::fabs(t - 0.5) > EPS_R8) return false;
+} // namespace
+
+void Curve_Midpoint_Guard(double t, const double* A, const double* B, double* P, int& replaced) {
+    replaced = 0;
+    if (std::fabs(t - 0.5) > EPS_R8) return;
     double c = 0, a = 0, b = 0;
     Vec_Dist_R8(A, B, c, 2);
     Vec_Dist_R8(A, P, a, 2);
     Vec_Dist_R8(B, P, b, 2);
-    if (std::min({c, a, b}) < EPS_R8) return false;
+    // A point at an end (or a vanishing chord) leaves nothing to compare against.
+    if (std::min({c, a, b}) < EPS_R8) return;
     const bool off = a > c || b > c || (a > b && a > 3 * b) || (a <= b && b > 3 * a);
-    if (!off) return false;
+    if (!off) return;
     Vec_Mid_R8(A, B, P, 2);
-    return true;
+    replaced = 1;
 }
-
-} // namespace
 
 void WPCS_V2_Update(int first, int last) {
     Check_Range(first, last, "WPCS_V2_Update");
@@ -86,7 +86,11 @@ void WPCS_Edge_Point(int e, int n1, int n2, double& t, double* P) {
     if (WPCS.E2.Type(e) % 1000 == 1 && curve >= 1 && curve <= CL.nCL) {
         Curve_Point(curve, n1, n2, t, P);
         P[2] = 0;
-        if (curve != 0 && Midpoint_Guard(t0, A, B, P)) curve = 0;
+        if (curve != 0) {
+            int replaced = 0;
+            Curve_Midpoint_Guard(t0, A, B, P, replaced);
+            if (replaced == 1) curve = 0;
+        }
         return;
     }
     curve = 0;
@@ -94,4 +98,16 @@ void WPCS_Edge_Point(int e, int n1, int n2, double& t, double* P) {
     Vec_Sub_R8(B, A, d, 2);
     Vec_Combine_R8(A, 1.0, d, t, P, 2);
     P[2] = 0;
+}
+
+WPCS_Activity WPCS_Count_Activity() {
+    WPCS_Activity a;
+    for (int i = 1; i <= WPCS.V2.nXYZ; ++i) {
+        if (WPCS_Kind(WPCS.V2.Type(i)) != 1) continue;
+        const int actv = WPCS.V2.Actv(i);
+        if (actv == 1) ++a.active;
+        if (actv == 0) ++a.settled;
+        if (actv >= 0) ++a.ordinary;
+    }
+    return a;
 }

@@ -28,3 +28,22 @@ void WPCS_E2_Update(int first, int last);
 // by the chord midpoint and the edge becomes straight (Curve 0). Every other edge is straight: P on
 // the chord at fraction t, t unchanged, Curve set to 0.
 void WPCS_Edge_Point(int e, int n1, int n2, double& t, double* P);
+
+// The guard for a point P (x, y; replaced in place) proposed for the middle of the chord A-B at
+// fraction t: only at t = 0.5 (within the tolerance), and only when P lies clear of both ends and the
+// chord has a length, P becomes the chord midpoint when it lies farther from an end than the ends
+// lie apart, or more than three times as far from one end as from the other. replaced := 1 when P
+// was replaced, else 0. WPCS_Edge_Point applies it to every curve midpoint it proposes.
+void Curve_Midpoint_Guard(double t, const double* A, const double* B, double* P, int& replaced);
+
+// The kind of a working-boundary code: its remainder modulo 1000 with the code's sign, so that a
+// deleted item (negative code) has neither kind 1 nor kind 2.
+inline int WPCS_Kind(int code) { return code % 1000; }
+
+// Activity of the ordinary (kind-1) nodes of the pliant passes.
+struct WPCS_Activity {
+    int active = 0;   // Actv 1
+    int settled = 0;  // Actv 0
+    int ordinary = 0; // Actv not negative
+};
+WPCS_Activity WPCS_Count_Activity();

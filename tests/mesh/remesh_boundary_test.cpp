@@ -36,23 +36,9 @@ protected:
             if (l.rfind(label + " ", 0) == 0) out.push_back(l);
         return out;
     }
-    // Nodes of the loop from the first live node, in walk order.
-    static std::vector<int> Walk() {
-        std::vector<int> nodes;
-        int s = 0;
-        for (int i = 1; i <= WPCS.V2.nXYZ && s == 0; ++i)
-            if (WPCS.V2.Type(i) > 0) s = i;
-        if (s == 0) return nodes;
-        int k = s;
-        do {
-            nodes.push_back(k);
-            k = WPCS.V2.Node(2 * k);
-        } while (k != s && static_cast<int>(nodes.size()) <= WPCS.V2.nXYZ);
-        return nodes;
-    }
     // Every live node's links and edges agree with its neighbours'.
     static void Expect_Consistent_Loop() {
-        for (int k : Walk()) {
+        for (int k : Wpcs_Walk()) {
             const int next = WPCS.V2.Node(2 * k);
             const int e = WPCS.V2.Edge(2 * k);
             EXPECT_GT(WPCS.V2.Type(next), 0) << k;
@@ -109,7 +95,7 @@ TEST_F(RemeshBoundary, OddBoundaryComesOutEven) {
                         {0, 1, c.fixed_code}});
         Scoped_Hook_Recorder hooks;
         Remesh_Even_Boundary();
-        const std::vector<int> loop = Walk();
+        const std::vector<int> loop = Wpcs_Walk();
         EXPECT_EQ(static_cast<int>(loop.size()), c.nodes_after);
         EXPECT_EQ(Free_Edges() % 2, 0);
         Expect_Consistent_Loop();
@@ -140,7 +126,7 @@ TEST_F(RemeshBoundary, SpikeIsShavedAndBeeps) {
     EXPECT_EQ(count, 1);
     EXPECT_EQ(hooks.Beeps, 5);
     EXPECT_LT(WPCS.V2.Type(5), 0); // the needle's tip went, not its neighbour
-    EXPECT_EQ(Walk(), (std::vector<int>{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(Wpcs_Walk(), (std::vector<int>{1, 2, 3, 4, 6, 7}));
     Expect_Consistent_Loop();
 
     // Marked-only: an unmarked spike stays.
@@ -149,7 +135,7 @@ TEST_F(RemeshBoundary, SpikeIsShavedAndBeeps) {
     Remesh_Spike_Pass(0.3, 1, changed, count);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(Walk().size(), 7u);
+    EXPECT_EQ(Wpcs_Walk().size(), 7u);
 }
 
 TEST_F(RemeshBoundary, SelfCrossingIsCutAtTheCrossingPoint) {
@@ -163,7 +149,7 @@ TEST_F(RemeshBoundary, SelfCrossingIsCutAtTheCrossingPoint) {
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(hooks.Beeps, 5);
-    EXPECT_EQ(Walk(), (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(Wpcs_Walk(), (std::vector<int>{1, 2, 5, 6}));
     Expect_Consistent_Loop();
     EXPECT_EQ(WPCS.V2.Type(3), -1);
     EXPECT_EQ(WPCS.V2.Type(4), -1);
@@ -234,7 +220,7 @@ TEST_F(RemeshBoundary, ShavingThresholdAndMarks) {
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(Lines("Remesh_Shaving").size(), 2u);
     EXPECT_TRUE(Lines("Remesh_Shaving-Angle").empty());
-    EXPECT_EQ(Walk().size(), 7u);
+    EXPECT_EQ(Wpcs_Walk().size(), 7u);
 }
 
 TEST_F(RemeshBoundary, DegenerateQuadMovesItsBoundaryNodeToTheMidpoint) {

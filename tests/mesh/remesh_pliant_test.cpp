@@ -16,41 +16,7 @@
 
 namespace {
 
-// Base size 1 without bucket cells (every node size is 1), an empty curve list, the log captured.
-class RemeshPliant : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_bd_ = Density.BD;
-        Density_Clear(Density);
-        Bucket_Clear(Bucket);
-        Density.BD = 1.0;
-        Clear_Wpcs_And_Curves();
-        Log_Capture(&log_);
-    }
-    void TearDown() override {
-        Log_Capture(nullptr);
-        Clear_Wpcs_And_Curves();
-        Density_Clear(Density);
-        Bucket_Clear(Bucket);
-        Density.BD = saved_bd_;
-    }
-
-    // Loads the loop and refreshes sizes and lengths; every node starts settled with Iter 0.
-    static void Load(const std::vector<Wpcs_Point>& points) {
-        Load_Wpcs_Loop(points);
-        WPCS_V2_Update(1, WPCS.V2.nXYZ);
-        WPCS_E2_Update(1, WPCS.E2.nEdge);
-        for (int i = 1; i <= WPCS.V2.nXYZ; ++i) WPCS.V2.Actv(i) = 0;
-        for (int e = 1; e <= WPCS.E2.nEdge; ++e) WPCS.E2.Actv(e) = 0;
-    }
-
-    bool Logged(const std::string& line) const {
-        return std::find(log_.begin(), log_.end(), line) != log_.end();
-    }
-
-    std::vector<std::string> log_;
-    double saved_bd_ = 0;
-};
+using RemeshPliant = Wpcs_Pliant_Test;
 
 // Walks the loop from its first live node and reports the first broken link; also counts the live
 // nodes met and checks that every live edge is walked exactly once.

@@ -11,6 +11,7 @@
 #include "mesh/quad/remesh_wpcs_update.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+#include "remesh_wpcs_fixture.h"
 
 namespace {
 
@@ -137,21 +138,7 @@ TEST_F(WpcsUpdate, EdgePointOnACurveWithTheMidpointGuard) {
     // Curve 1 from node 1 at (0, 0) to node 2 at (5, 0): x = 6 u^2 - u, so its parameter 0.5 lies at a
     // fifth of the chord.
     Load_Pair(0, 0, 5, 0, 1, 1);
-    CL_Resize_Eqs(CL, 1);
-    CL.nCL = CL.kCL = 1;
-    CL_Curve& c = CL.Eqs(1);
-    c.nPat = 1;
-    c.nDeg = 2;
-    c.Knot.Alloc(1);
-    c.Knot(1) = 5;
-    c.Pat_Off.Alloc(1);
-    c.Pat_Off(1) = 1;
-    c.Ends.Alloc(2);
-    c.Ends(1) = 1;
-    c.Ends(2) = 2;
-    c.Coef.Alloc(9);
-    c.Coef(2) = -1;
-    c.Coef(3) = 6;
+    Load_Skewed_Curve();
 
     struct Case {
         double t, x, t_out;
@@ -171,6 +158,40 @@ TEST_F(WpcsUpdate, EdgePointOnACurveWithTheMidpointGuard) {
         EXPECT_EQ(P[2], 0);
         EXPECT_DOUBLE_EQ(t, k.t_out);
         EXPECT_EQ(WPCS.E2.Curve(1), k.curve_out);
+    }
+}
+
+// The guard on a proposed midpoint P of the chord A-B: replaced by the chord midpoint when it lies
+// farther from an end than the ends lie apart, or more than three times as far from one end as from
+// the other; only at t = 0.5 and only when P lies clear of both ends of a real chord.
+TEST(CurveMidpointGuard, ReplacementRules) {
+    struct Case {
+        const char* what;
+        double t, bx, px, py;
+        int replaced;
+    };
+    const Case cases[] = {
+        {"near the middle", 0.5, 4, 2, 0.5, 0},
+        {"farther from both ends than the chord is long", 0.5, 4, 2, 3.5, 1},
+        {"four times as far from A as from B", 0.5, 4, 3.2, 0, 1},
+        {"three times as far from A: kept", 0.5, 4, 3, 0, 0},
+        {"four times as far from B as from A", 0.5, 4, 0.8, 0, 1},
+        {"three times as far from B: kept", 0.5, 4, 1, 0, 0},
+        {"on an end: kept", 0.5, 4, 0, 0, 0},
+        {"a vanishing chord: kept", 0.5, 0, 2, 3, 0},
+        {"within the tolerance of the middle fraction", 0.5 + 1e-14, 4, 3.2, 0, 1},
+        {"another fraction", 0.25, 4, 3.2, 0, 0},
+        {"just off the middle fraction", 0.5 + 1e-9, 4, 2, 3.5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double A[2] = {0, 0}, B[2] = {c.bx, 0};
+        double P[2] = {c.px, c.py};
+        int replaced = -1;
+        Curve_Midpoint_Guard(c.t, A, B, P, replaced);
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_EQ(P[0], c.replaced == 1 ? c.bx / 2 : c.px);
+        EXPECT_EQ(P[1], c.replaced == 1 ? 0.0 : c.py);
     }
 }
 
