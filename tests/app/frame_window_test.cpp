@@ -5,14 +5,20 @@
 #include "app/status_bar.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
+#include "mesh/analysis_records.h"
+#include "mesh/density_regions.h"
+#include "mesh/quad/remesh_2d.h"
 #include "model/tool_module.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_toolbar.h"
+#include "tests/mesh/remesh_die_fixture.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <string>
 
 #include <vector>
 
@@ -209,4 +215,38 @@ TEST_F(Frame_Routing, WhileALongComputationRunsCommandsThatChangeTheProjectAndCl
     EXPECT_TRUE(Command_Changes_Project(2140));
     Message_Loop_Stop();
     Install_Hooks(nullptr);
+}
+
+// Hooks whose progress steps run the pending events, as the program's progress dialog does.
+class Progress_Pumping_Recorder : public Hook_Recorder {
+public:
+    void Progress(int code, const std::string& caption) override {
+        Hook_Recorder::Progress(code, caption);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+TEST_F(Frame_Routing, ClosingTheProgramWhileADieIsRemeshedIsRefused) {
+    Make_Frame();
+    Progress_Pumping_Recorder recorder;
+    Install_Hooks(&recorder);
+    Menu_Frame = Make_Menu(1160);
+    Frame_Show_Menu(Menu_Frame);
+    Remesh_Reset_Records();
+    Die_Square(10.0, 1.0);
+    Density.BD = 1.0;
+    // Exit and a close request wait in the queue; the first progress step of the remeshing runs them,
+    // outside any keep-alive step: only the run's own busy mark refuses them.
+    Frame_Post_Command(1160);
+    QTimer::singleShot(0, [] { Frame_Close_Request(); });
+    int status = 0;
+    std::string failure;
+    Remesh_2D(100, status, failure);
+    EXPECT_EQ(status, 1) << failure;
+    EXPECT_GT(E2D.Die_Run.Quad_Count, 0);
+    EXPECT_FALSE(frame_->Destroyed());
+    EXPECT_EQ(recorder.Beeps, 2); // the two refusals; the square meshes without an alert
+    EXPECT_FALSE(Message_Loop_Busy());
+    Install_Hooks(nullptr);
+    Remesh_Reset_Records();
 }
