@@ -154,13 +154,13 @@ bool Set_MDI_Title(std::int32_t id, std::string_view title) {
     }
     area->addSubWindow(w);
     const Window_View& v = MDI.MDI_Table(id);
-    const int width = v.Draw_Rect[2] - v.Draw_Rect[0];
-    const int height = v.Draw_Rect[3] - v.Draw_Rect[1];
+    const int width = v.Client_Area[2] - v.Client_Area[0];
+    const int height = v.Client_Area[3] - v.Client_Area[1];
     if (width > 0 && height > 0) {
         if (v.Kind > 0)
             w->resize(width, height);
         else
-            w->setGeometry(v.Draw_Rect[0], v.Draw_Rect[1], width, height);
+            w->setGeometry(v.Client_Area[0], v.Client_Area[1], width, height);
     }
     if (maximise)
         w->showMaximized();

@@ -62,7 +62,7 @@ private:
 // Creates the document window of record `id` with a UTF-8 title: maximised when no document is
 // active or the active one is maximised, else normal. Kinds above 0 open at the area's next
 // cascade position with the size the record asks for, the others at the record's rectangle.
-// The rectangle asked for is the record's Draw_Rect (left, top, right, bottom in the area's
+// The rectangle asked for is the record's Client_Area (left, top, right, bottom in the area's
 // coordinates). On return the record holds the window (hWnd) and its drawing surface (hGLRC).
 // False, after an "OpenGL Error" box, when no OpenGL context can be made for it; the record stays
 // for the caller to remove.

@@ -80,7 +80,7 @@ void Number_By_Places(const std::vector<int>& place, bool from_zero) {
 }
 
 bool Inside_Client(const Window_View& view, int x, int y) {
-    return x >= view.Draw_Rect[0] && x < view.Draw_Rect[2] && y >= view.Draw_Rect[1] && y < view.Draw_Rect[3];
+    return x >= view.Client_Area[0] && x < view.Client_Area[2] && y >= view.Client_Area[1] && y < view.Client_Area[3];
 }
 
 } // namespace
@@ -146,7 +146,7 @@ std::int32_t DXF_Pick_Profile(Window_View& view, std::int32_t mouse, bool skip_p
     const int y = Model_Word_High(mouse);
     if (!Inside_Client(view, x, y)) return 0;
     view.Mouse[0] = x;
-    view.Mouse[1] = view.Draw_Rect[3] - y;
+    view.Mouse[1] = view.Client_Area[3] - y;
     const double w = view.Viewport[2], h = view.Viewport[3];
     if (!(w > 0.0) || !(h > 0.0)) return 0; // a window without area shows nothing to pick
     double p[2] = {};

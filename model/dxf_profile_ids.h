@@ -10,7 +10,7 @@
 // anything else: from 1). Every rule reads a profile's bounding box from its Range (xmin, xmax, ymin,
 // ymax); profiles 1 .. DXF.nModel are in use.
 //
-// The click tools take the DXF window's record (client rectangle Draw_Rect, Viewport, View_Box) and the
+// The click tools take the DXF window's record (client rectangle Client_Area, Viewport, View_Box) and the
 // packed mouse position of the click (x in the low 16 bits, y from the top in the high 16 bits, both
 // signed), and report through `changed` whether the window has to be drawn again.
 #pragma once

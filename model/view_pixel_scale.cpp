@@ -30,7 +30,7 @@ void View_Pixel_Scale(Window_View& view) {
     double d = 0;
     Vec_Dist_R8(a, b, d, 2);
     const double s = std::min(w, h) / 1000.0;
-    view.Marker_Size = 60.0 * s * d;
+    view.Annotation_Size = 60.0 * s * d;
     Pixel_Size = std::max(d, EPS_R8);
     Symbol_Size = std::max(0.001, 5.0 * s * d);
     Node_Marker_Radius = std::max(0.001, 4.0 * s * d);

@@ -23,7 +23,7 @@ void View_Pixel_To_World(double vx, double vy, double w, double h, double xmin, 
                          double ymax, double px, double py, double& x, double& y);
 
 // Scales one window: with d = the world height of one pixel (|ymax - ymin| / viewport height) and
-// s = the smaller viewport side / 1000, the window's Marker_Size (its centre marker) = 60 s d,
+// s = the smaller viewport side / 1000, the window's Annotation_Size (its centre marker) = 60 s d,
 // Pixel_Size = max(d, EPS_R8), Symbol_Size = max(0.001, 5 s d), Node_Marker_Radius = max(0.001, 4 s d).
 // A viewport without area (a minimised window) leaves the window and the global sizes as they were.
 void View_Pixel_Scale(Window_View& view);

@@ -51,8 +51,8 @@ void MDI_Fit_Client(Window_View& view, std::int32_t width, std::int32_t height) 
     view.Viewport[1] = height - draw_height; // the panel's height when the window is tall enough
     view.Viewport[2] = width;
     view.Viewport[3] = draw_height;
-    view.Draw_Rect[0] = 0;
-    view.Draw_Rect[1] = 0;
-    view.Draw_Rect[2] = width;
-    view.Draw_Rect[3] = draw_height;
+    view.Client_Area[0] = 0;
+    view.Client_Area[1] = 0;
+    view.Client_Area[2] = width;
+    view.Client_Area[3] = draw_height;
 }

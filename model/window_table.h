@@ -47,15 +47,18 @@ struct Window_View {
     // 1: the next fit-all frames only the workpieces (every fit-all clears it); the post-processing
     // view sets it from its play settings when it opens.
     std::int32_t Fit_Workpiece_Only = 0;
-    std::int32_t Draw_Rect[4] = {};          // drawing area in client coordinates: left, top, right, bottom
-    std::int32_t Viewport[4] = {};           // x, y, width, height
-    double View_Box[6] = {};                 // xmin, ymin, xmax, ymax, zmin, zmax of the orthographic view
-    double View_Matrix[16] = {};             // accumulated view transform, by column
-    double Rotation[16] = {};                // last incremental rotation, by column
-    double Centre[3] = {};                   // view centre; its z is the eye position of the projection
+    std::int32_t Client_Area[4] = {}; // drawing area: x, y (both 0), width, height
+    std::int32_t Viewport[4] = {};    // x, y, width, height
+    double View_Box[6] = {};          // xmin, ymin, xmax, ymax, zmin, zmax of the orthographic view
+    // Accumulated view transform, by column (a point row p maps to p x View_Matrix); identity in a new
+    // record.
+    double View_Matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    // Last incremental rotation built for the window, by column; identity in a new record.
+    double Step_Matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    double Rotation_Centre[3] = {};          // rotations turn about it; its z is the eye height
     double Previous_Rotation_Centre[3] = {}; // the centre before its last change
-    double Marker_Size = 0;                  // Centre_Marker_Size: marker and axis glyphs (world)
-    double Light[4] = {};                    // light position x, y, z, w
+    double Annotation_Size = 0;              // axis triad and other glyphs (view units)
+    double Light_Position[4] = {};           // the window's light x, y, z, w
     // Last mouse position a click tool mapped into the view: x, and y counted up from the bottom of
     // the drawing area (pixels).
     std::int32_t Mouse[2] = {};

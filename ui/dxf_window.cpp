@@ -36,7 +36,7 @@ DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
     v.Kind = MDI_KIND_DXF;
     v.hWnd = Key_Of(this);
     Mat_Identity4(v.View_Matrix);
-    Mat_Identity4(v.Rotation);
+    Mat_Identity4(v.Step_Matrix);
     DXF.Window = Key_Of(this);
 }
 
@@ -64,9 +64,9 @@ void DXF_Window::Fit_Record_To_Widget() {
     const int w = static_cast<int>(width() * devicePixelRatioF());
     const int h = static_cast<int>(height() * devicePixelRatioF());
     const int old_h = v.Viewport[3];
-    v.Draw_Rect[0] = v.Draw_Rect[1] = 0;
-    v.Draw_Rect[2] = w;
-    v.Draw_Rect[3] = h;
+    v.Client_Area[0] = v.Client_Area[1] = 0;
+    v.Client_Area[2] = w;
+    v.Client_Area[3] = h;
     v.Viewport[0] = v.Viewport[1] = 0;
     v.Viewport[2] = w;
     v.Viewport[3] = h;

@@ -54,7 +54,7 @@ TEST_F(Document_Windows, PositiveKindsKeepTheirPanelStripBelowTheView) {
     const Window_View& p = MDI.MDI_Table(project);
     EXPECT_EQ((std::vector<int>{p.Viewport[0], p.Viewport[1], p.Viewport[2], p.Viewport[3]}),
               (std::vector<int>{0, MDI_PANEL_HEIGHT, 300, 310}));
-    EXPECT_EQ(p.Draw_Rect[3], 310);
+    EXPECT_EQ(p.Client_Area[3], 310);
     QWidget* panel = Document_Window_Of(project)->View()->Panel_Host();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), QRect(0, 310, 300, MDI_PANEL_HEIGHT));

@@ -62,10 +62,10 @@ protected:
         const std::int32_t id = MDI.nMDI;
         Window_View& v = MDI.MDI_Table(id);
         v.Kind = kind;
-        v.Draw_Rect[0] = rect.left();
-        v.Draw_Rect[1] = rect.top();
-        v.Draw_Rect[2] = rect.left() + rect.width();
-        v.Draw_Rect[3] = rect.top() + rect.height();
+        v.Client_Area[0] = rect.left();
+        v.Client_Area[1] = rect.top();
+        v.Client_Area[2] = rect.left() + rect.width();
+        v.Client_Area[3] = rect.top() + rect.height();
         EXPECT_TRUE(Set_MDI_Title(id, title));
         QCoreApplication::processEvents();
         return id;

@@ -117,9 +117,9 @@ struct DXF_Window_Fixture : ::testing::Test {
         MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
         Window_View& v = MDI.MDI_Table(MDI.nMDI);
         v.Kind = kind;
-        for (int k = 0; k < 4; ++k) v.View_Matrix[5 * k] = v.Rotation[5 * k] = 1.0;
-        v.Viewport[2] = v.Draw_Rect[2] = w;
-        v.Viewport[3] = v.Draw_Rect[3] = h;
+        for (int k = 0; k < 4; ++k) v.View_Matrix[5 * k] = v.Step_Matrix[5 * k] = 1.0;
+        v.Viewport[2] = v.Client_Area[2] = w;
+        v.Viewport[3] = v.Client_Area[3] = h;
         DXF_View_Zoom(MDI.nMDI, 2);
         return MDI.nMDI;
     }

@@ -46,7 +46,7 @@ inline std::vector<std::int32_t> IDs() {
 inline Window_View Identity_View() {
     Window_View v;
     v.Kind = MDI_KIND_STAGE;
-    v.Draw_Rect[2] = 200, v.Draw_Rect[3] = 100;
+    v.Client_Area[2] = 200, v.Client_Area[3] = 100;
     v.Viewport[2] = 200, v.Viewport[3] = 100;
     v.View_Box[0] = 0, v.View_Box[1] = 0, v.View_Box[2] = 200, v.View_Box[3] = 100;
     return v;

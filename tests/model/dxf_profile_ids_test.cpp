@@ -157,7 +157,7 @@ TEST_F(DXF_Profile_IDs, ClicksBesideTheProfilesChangeNothing) {
         EXPECT_EQ(DXF.Tool_Mode, word);
     }
     // Outside the client rectangle nothing is picked even where a profile lies behind the pixel.
-    view.Draw_Rect[2] = 50;
+    view.Client_Area[2] = 50;
     EXPECT_EQ(DXF_Pick_Profile(view, Click_At(70, 45)), 0);
     EXPECT_EQ(DXF_Pick_Profile(view, Click_At(30, 45)), 2);
     EXPECT_EQ(view.Mouse[0], 30);

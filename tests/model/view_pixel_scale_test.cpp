@@ -33,7 +33,7 @@ TEST(View_Pixel_Scale, SizesFollowTheViewportAndTheBoxHeight) {
     };
     for (Case c : cases) {
         View_Pixel_Scale(c.view);
-        EXPECT_NEAR(c.view.Marker_Size, c.marker, 1e-12) << c.what;
+        EXPECT_NEAR(c.view.Annotation_Size, c.marker, 1e-12) << c.what;
         EXPECT_NEAR(Pixel_Size, c.pixel, 1e-14) << c.what;
         EXPECT_NEAR(Symbol_Size, c.symbol, 1e-12) << c.what;
         EXPECT_NEAR(Node_Marker_Radius, c.node, 1e-12) << c.what;
@@ -45,9 +45,9 @@ TEST(View_Pixel_Scale, AViewportWithoutAreaKeepsTheLastSizes) {
     View_Pixel_Scale(good);
     for (Window_View v :
          {View(800, 0, 0, 0, 400, 300), View(0, 600, 0, 0, 400, 300), View(-5, 600, 0, 0, 1, 1)}) {
-        v.Marker_Size = 7.0;
+        v.Annotation_Size = 7.0;
         View_Pixel_Scale(v);
-        EXPECT_EQ(v.Marker_Size, 7.0);
+        EXPECT_EQ(v.Annotation_Size, 7.0);
         EXPECT_EQ(Pixel_Size, 0.5);
         EXPECT_EQ(Symbol_Size, 1.5);
         EXPECT_EQ(Node_Marker_Radius, 1.2);
@@ -59,8 +59,8 @@ TEST(View_Pixel_Scale, ByWindowNumber) {
     MDI_Resize(MDI.MDI_Table, 2);
     MDI.MDI_Table(2) = View(800, 600, 0, 0, 400, 300);
     View_Pixel_Scale(std::int32_t{2});
-    EXPECT_DOUBLE_EQ(MDI.MDI_Table(2).Marker_Size, 18.0);
-    EXPECT_EQ(MDI.MDI_Table(1).Marker_Size, 0.0);
+    EXPECT_DOUBLE_EQ(MDI.MDI_Table(2).Annotation_Size, 18.0);
+    EXPECT_EQ(MDI.MDI_Table(1).Annotation_Size, 0.0);
     Pixel_Size = 3.0;
     View_Pixel_Scale(std::int32_t{3}); // no such window
     View_Pixel_Scale(std::int32_t{0});

@@ -15,9 +15,10 @@ namespace {
 
 auto View_Fields = [](auto& v, auto&& f) {
     f(v.Target), f(v.Kind), f(v.Sub_Kind), f(v.Index), f(v.Reserved), f(v.Item), f(v.hWnd);
-    f(v.hWnd_Panel), f(v.hGLRC), f(v.View_Word), f(v.Fit_Workpiece_Only), f(v.Draw_Rect), f(v.Viewport),
+    f(v.hWnd_Panel), f(v.hGLRC), f(v.View_Word), f(v.Fit_Workpiece_Only), f(v.Client_Area), f(v.Viewport),
         f(v.View_Box);
-    f(v.View_Matrix), f(v.Rotation), f(v.Centre), f(v.Previous_Rotation_Centre), f(v.Marker_Size), f(v.Light);
+    f(v.View_Matrix), f(v.Step_Matrix), f(v.Rotation_Centre), f(v.Previous_Rotation_Centre),
+        f(v.Annotation_Size), f(v.Light_Position);
 };
 
 std::vector<double> Fields(const Window_View& v) { return Flatten(v, View_Fields); }
@@ -48,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(Window_Table, ResizeKeepsRecordsAndZeroesNewOnes) {
+TEST_F(Window_Table, ResizeKeepsRecordsAndStartsNewOnesWithIdentityMatrices) {
     Make_Table(2);
     std::vector<double> first = Fields(MDI.MDI_Table(1)), second = Fields(MDI.MDI_Table(2));
 
@@ -56,8 +57,15 @@ TEST_F(Window_Table, ResizeKeepsRecordsAndZeroesNewOnes) {
     EXPECT_EQ(MDI.nMDI, 3);
     EXPECT_EQ(Fields(MDI.MDI_Table(1)), first);
     EXPECT_EQ(Fields(MDI.MDI_Table(2)), second);
-    // The new record is zero in every field: both matrices are zero matrices, not identities.
-    EXPECT_EQ(Fields(MDI.MDI_Table(3)), std::vector<double>(first.size(), 0.0));
+    // The new record is zero in every field but its two matrices, which are identities.
+    const Window_View fresh = MDI.MDI_Table(3);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(fresh.View_Matrix[k], k % 5 == 0 ? 1.0 : 0.0) << k;
+        EXPECT_EQ(fresh.Step_Matrix[k], k % 5 == 0 ? 1.0 : 0.0) << k;
+    }
+    Window_View zeroed = fresh;
+    for (int k = 0; k < 16; ++k) zeroed.View_Matrix[k] = zeroed.Step_Matrix[k] = 0.0;
+    EXPECT_EQ(Fields(zeroed), std::vector<double>(first.size(), 0.0));
 
     MDI_Resize(MDI.MDI_Table, 1);
     EXPECT_EQ(MDI.nMDI, 1);
@@ -201,7 +209,7 @@ TEST(Window_Table_Layout, FitClientLeavesThePanelToProjectAndWorkspaceWindows) {
         MDI_Fit_Client(v, c.width, c.height);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(v.Viewport[i], c.viewport[i]) << c.kind << " viewport " << i;
-            EXPECT_EQ(v.Draw_Rect[i], c.draw[i]) << c.kind << " draw rect " << i;
+            EXPECT_EQ(v.Client_Area[i], c.draw[i]) << c.kind << " draw rect " << i;
         }
     }
 }

@@ -178,8 +178,8 @@ TEST_F(DXF_Offset_Dialog_Fixture, TheOffsetToolRunsTheDialog) {
     }
     MDI_Resize(MDI.MDI_Table, 1);
     Window_View& view = MDI.MDI_Table(1);
-    view.Draw_Rect[2] = view.Viewport[2] = 200;
-    view.Draw_Rect[3] = view.Viewport[3] = 100;
+    view.Client_Area[2] = view.Viewport[2] = 200;
+    view.Client_Area[3] = view.Viewport[3] = 100;
     view.View_Box[2] = 200, view.View_Box[3] = 100;
     const std::int32_t click = Model_Word(110, 90); // world (110, 10): profile 2
 
