@@ -20,11 +20,15 @@
 //                                   smoothing phases)
 //   bench_quad_mesh --msh FILE      reads a gmsh mesh (format 4.1 or 2.2, ASCII) and prints the figures
 //                                   of its quadrilaterals
+// --mesh and --generate also print a digest of the mesh (node coordinates bit for bit and the live
+// quadrilaterals' corners), to see whether a change of the mesher changed its result. With the
+// environment variable QUELM_BENCH_LOG set to a folder, the program log goes there (kolvan.log).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +46,7 @@
 #include "mesh/quad/looping_run.h"
 #include "mesh/quad/quad_mesh_measure.h"
 #include "platform/fatal.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -299,6 +304,28 @@ int Measure_Msh(const char* path) {
     return 0;
 }
 
+// FNV-1a over the node coordinates' bits and the live quadrilaterals' corners of the Looping record.
+std::uint64_t Mesh_Digest() {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    for (int i = 1; i <= 2 * Looping.V2.nXYZ; ++i) {
+        std::uint64_t bits = 0;
+        const double x = Looping.V2.XY(i);
+        std::memcpy(&bits, &x, sizeof bits);
+        mix(bits);
+    }
+    for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+        if (Looping.Q4.Type(q) < 0) continue;
+        for (int k = 4 * q - 3; k <= 4 * q; ++k) mix(std::uint64_t(Looping.Q4.Face(k)));
+    }
+    return h;
+}
+
 // Meshes once, by the construction alone or by the whole generation, and prints the figures.
 int Mesh_Once(double h, bool generate) {
     const std::vector<double> xy = Section_Boundary(h);
@@ -312,6 +339,7 @@ int Mesh_Once(double h, bool generate) {
         return 1;
     }
     Print_Figures("ours", Quad_Mesh_Measure_Looping(), seconds);
+    std::printf("ours   digest %016llx\n", static_cast<unsigned long long>(Mesh_Digest()));
     return 0;
 }
 
@@ -324,6 +352,7 @@ bool Read_Spacing(const char* text, double& h) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const char* folder = std::getenv("QUELM_BENCH_LOG")) Log_Open(folder);
     double h = 0;
     if (argc == 4 && std::strcmp(argv[1], "--geo") == 0 && Read_Spacing(argv[3], h))
         return Write_Geo(argv[2], h);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Whole-process comparison of the looping quadrilateral mesher with gmsh (scripts/install-bench-deps
 # installs it) on the die section of bench_quad_mesh at its three sizes: ours ("bench_quad_mesh
-# --mesh H": boundary, set-up, loop construction, topology) against gmsh meshing the same boundary
+# --mesh H": boundary, set-up, loop construction, topology; "bench_quad_mesh --generate H": the whole
+# generation with its swaps, splits, collapses and smoothing) against gmsh meshing the same boundary
 # polygon from a .geo file written by "bench_quad_mesh --geo" (-2, Mesh.Algorithm 6, Mesh.RecombineAll
 # 1, Mesh.RecombinationAlgorithm 3: Frontal-Delaunay triangles recombined into quadrilaterals by
 # Blossom, full-quad). The full-quad step splits every element once more, so gmsh gets the boundary
 # spacing GMSH_FACTOR times ours for a similar count of quadrilaterals. Each command runs three
-# times, in turn with the other; printed are the median wall-clock time, the largest peak memory and
-# both meshes' quality figures, measured by one routine (bench_quad_mesh --msh reads gmsh's mesh).
+# times, in turn with the others; printed are the median wall-clock time, the largest peak memory and
+# the meshes' quality figures, measured by one routine (bench_quad_mesh --msh reads gmsh's mesh).
 # Usage: bench/compare_gmsh.sh [path of bench_quad_mesh]
 set -euo pipefail
 
@@ -45,19 +46,26 @@ for h in "${spacings[@]}"; do
     geo="$work/die_$h.geo"
     msh="$work/die_$h.msh"
     "$bench" --geo "$geo" "$g" >/dev/null
-    ours=() theirs=() ours_mem=0 theirs_mem=0
+    ours=() full=() theirs=() ours_mem=0 full_mem=0 theirs_mem=0
     for _ in $(seq "$runs"); do
         read -r t m < <(one_run "$bench" --mesh "$h")
         ours+=("$t")
         ((m > ours_mem)) && ours_mem=$m
+        read -r t m < <(one_run "$bench" --generate "$h")
+        full+=("$t")
+        ((m > full_mem)) && full_mem=$m
         read -r t m < <(one_run gmsh "$geo" -2 -o "$msh")
         theirs+=("$t")
         ((m > theirs_mem)) && theirs_mem=$m
     done
     a=$(printf '%s\n' "${ours[@]}" | median)
+    f=$(printf '%s\n' "${full[@]}" | median)
     b=$(printf '%s\n' "${theirs[@]}" | median)
-    echo "spacing $h (gmsh $g): ours ${a} s, gmsh ${b} s, ratio $(echo "$a / $b" | bc -l | awk '{printf "%.2f", $1}'),"\
-        "peak ours $((ours_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB"
+    ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+    echo "spacing $h (gmsh $g): ours ${a} s, with improvement ${f} s, gmsh ${b} s," \
+        "ratios $(ratio "$a" "$b") and $(ratio "$f" "$b"), peak ours $((ours_mem / 1024)) MB," \
+        "with improvement $((full_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB"
     "$bench" --mesh "$h" || echo "ours   failed at spacing $h"
+    "$bench" --generate "$h" || echo "ours   failed (with improvement) at spacing $h"
     gmsh "$geo" -2 -o "$msh" >/dev/null 2>&1 && "$bench" --msh "$msh" || echo "gmsh   failed at spacing $g"
 done

@@ -284,6 +284,7 @@ void Looping_Collapse_Node(int node, int quad, int& done) {
     if (n.E[1] != k.E[4] || n.E[4] != k.E[1]) Fatal_Stop("nE1 /= kE4 .or. nE4 /= kE1");
 
     const int nV1 = n.V[1], nV2 = n.V[2], nV3 = n.V[3], nV4 = n.V[4];
+    Laplace_Q4_Note_Change();
     bool merged = false;
     if (k.E[2] == n.E[3] || k.E[3] == n.E[2]) {
         // Two quadrilaterals on the same four corners: both vanish with the two inner nodes, and the

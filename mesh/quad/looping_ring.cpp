@@ -307,11 +307,21 @@ int Looping_Across(int e, int q) {
 Looping_Quad_View Looping_View_Quad(int q, int s) {
     Looping_Quad_View w;
     if (!Quad_Ok(q) || s < 1 || s > 4) return w;
+    // The swaps and collapses ask this for nearly every edge they look at: read straight from the
+    // lists, with Looping_Across's answer (0 for an edge outside the list, -1 made 0).
+    const int* face = Looping.Q4.Face.At(4 * q - 3);
+    const int* edge = Looping.Q4.Edge.At(4 * q - 3);
+    const int* pair = Looping.E2.Face.At(1); // pair[2 e - 2], pair[2 e - 1]: the faces of edge e
+    const int nEdge = Looping.E2.nEdge;
     for (int k = 1; k <= 4; ++k) {
-        const int slot = 4 * q - 4 + Slot(s, k - 1);
-        w.V[k] = Looping.Q4.Face(slot);
-        w.E[k] = Looping.Q4.Edge(slot);
-        w.Q[k] = std::max(0, Looping_Across(w.E[k], q));
+        const int i = (s + k - 2) & 3;
+        const int e = edge[i];
+        w.V[k] = face[i];
+        w.E[k] = e;
+        if (e >= 1 && e <= nEdge) {
+            const int f1 = pair[2 * e - 2], f2 = pair[2 * e - 1];
+            w.Q[k] = f1 == q ? std::max(0, f2) : f2 == q ? std::max(0, f1) : 0;
+        }
     }
     return w;
 }

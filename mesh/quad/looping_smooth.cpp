@@ -1,10 +1,11 @@
 #include "mesh/quad/looping_smooth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
-#include "base/angle.h"
-#include "base/compare_tol.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/quad/looping_marking.h"
@@ -126,20 +127,25 @@ void Centroid_Target(int n, const LV_Record& lv, bool mirror, double* target, do
     }
 }
 
-// The checked move of P towards target: full, half, third step, the first that the angle test
-// accepts. Returns the last test result; on 1 the step taken is in D.
-int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
-    const double* P = XY(n);
-    const double full[2] = {target[0] - P[0], target[1] - P[1]};
-    int result = -1;
-    for (int k = 1; k <= 3; ++k) {
-        D[0] = full[0] / k;
-        D[1] = full[1] / k;
-        const double T[2] = {P[0] + D[0], P[1] + D[1]};
-        Laplace_Q4_Angle_Test(n, lv, T, result);
-        if (result == 1) break;
-    }
-    return result;
+// Looping_Vertex_Angle(1, p, q, r) where the angle test's fold check could find it within its
+// tolerance of 0 or of pi, or beyond pi; elsewhere a right angle standing in for it, on which the
+// check gives the same answer. A corner of significant legs turning left whose cosine lies strictly
+// between -1 and 1 has an arc cosine at least 1e-8 from 0 and from pi, far outside the tolerance,
+// so only the other corners need the arc cosine.
+double Fold_Stand_In(const double* p, const double* q, const double* r) {
+    const double e1x = p[0] - q[0], e1y = p[1] - q[1];
+    const double e2x = r[0] - q[0], e2y = r[1] - q[1];
+    auto root = [](double s) { return s > HUGE_R8 ? HUGE_R8 : std::sqrt(s > 0 ? s : 0.0); };
+    const double l1 = root(e1x * e1x + e1y * e1y), l2 = root(e2x * e2x + e2y * e2y);
+    auto significant = [](double l) { return l >= 1.0 || l > 2042.0 * 0x1p-52; };
+    if (!significant(l1) || !significant(l2)) return 0.0;
+    const double s1 = 1.0 / l1, s2 = 1.0 / l2;
+    const double d = (e1x * s1) * (e2x * s2) + (e1y * s1) * (e2y * s2);
+    const double cross = (q[0] - p[0]) * (r[1] - p[1]) - (r[0] - p[0]) * (q[1] - p[1]);
+    const double w = std::max(std::fabs(q[0] - p[0]), std::fabs(q[1] - p[1]));
+    const double side = w > EPS_R8 ? cross / w : cross;
+    if (std::fabs(d) < 1.0 && side > -EPS_R8) return 0.5 * PI;
+    return Looping_Vertex_Angle(1, p, q, r);
 }
 
 bool Interior_Flagged(int n) { return Looping.V2.Type(n) == 0 && Looping.V2.Move(n) == 1; }
@@ -156,6 +162,169 @@ int Corner_Of(int q, int n) {
         if (Looping.Q4.Face(4 * q - 4 + s) == n) return s;
     }
     return 0;
+}
+
+// The corner angles of quadrilateral p[0..3] at corner t and its two neighbours (the one before,
+// t, the one after), as Quad_Corner_Angles gives them, from four legs instead of six: the two legs
+// at t serve its neighbours as well.
+void Moving_Corner_Angles(const double* const* p, int t, double* a) {
+    const double* T = p[t];
+    const double* M = p[(t + 3) % 4]; // the corner before t
+    const double* X = p[(t + 1) % 4]; // the corner after t
+    const double* O = p[(t + 2) % 4]; // the opposite corner
+    const Looping_Leg tm = Looping_Leg_Towards(T, M), xt = Looping_Leg_Towards(X, T);
+    a[0] = Looping_Corner_From_Legs(Looping_Leg_Towards(O, M), tm, O, M, T);
+    a[1] = Looping_Corner_From_Legs(Looping_Leg_Reversed(tm), xt, M, T, X);
+    a[2] = Looping_Corner_From_Legs(Looping_Leg_Reversed(xt), Looping_Leg_Towards(O, X), T, X, O);
+}
+
+// The corners of node n and of its two neighbouring corners in each quadrilateral of the ring lv, as
+// they are now: the sum and the largest of their deviations from a right angle (relative to it),
+// and whether one of them is folded (within the tolerance of 0 or of pi, or beyond pi).
+struct Angle_Deviations {
+    double Sum = 0, Max = 0;
+    bool Folded = false;
+};
+
+constexpr double RIGHT = 90.0 / 180.0 * PI; // Deg_To_Rad_R8(90.0), the same operations
+
+bool Folded_Corners(const double* a) {
+    const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
+    return Looping_Compare_Tol(lo, 0.0) != 1 || Looping_Compare_Tol(hi, PI) != -1;
+}
+
+Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
+    Angle_Deviations now;
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        for (int i = 0; i < 3; ++i) {
+            a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
+            const double d = std::fabs(a[i] - RIGHT) / RIGHT;
+            now.Sum += d;
+            now.Max = std::max(now.Max, d);
+        }
+        if (!now.Folded && Folded_Corners(a)) now.Folded = true;
+    }
+    return now;
+}
+
+// Laplace_Q4_Angle_Test with node n at T against the present deviations now.
+void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviations& now, int& result) {
+    result = -1;
+    const bool folded_before = now.Folded;
+    double sum_trial = 0, max_trial = 0;
+    // The deviations only grow from quadrilateral to quadrilateral, so once the largest or the mean
+    // can no longer fall below the present one the answer is 0, or -1 should a corner still fold;
+    // from there on only the fold test is asked, which mostly needs no arc cosine.
+    const double count = 3.0 * lv.nList;
+    bool decided = false;
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        const double* p[4];
+        for (int s = 1; s <= 4; ++s) {
+            const int v = Looping.Q4.Face(4 * q - 4 + s);
+            p[s - 1] = v == n ? T : XY(v);
+        }
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        if (decided) {
+            for (int i = 0; i < 3; ++i) {
+                const int k = s[i] - 1;
+                a[i] = Fold_Stand_In(p[(k + 3) % 4], p[k], p[(k + 1) % 4]);
+            }
+        } else {
+            Moving_Corner_Angles(p, c - 1, a);
+            for (int i = 0; i < 3; ++i) {
+                const double d = std::fabs(a[i] - RIGHT) / RIGHT;
+                sum_trial += d;
+                max_trial = std::max(max_trial, d);
+            }
+        }
+        if (!folded_before && Folded_Corners(a)) return;
+        if (decided) continue;
+        const int r_max = Looping_Compare_Tol(now.Max, max_trial);
+        const int r_mean = Looping_Compare_Tol(now.Sum / count, sum_trial / count);
+        if (r_max != 1 || r_mean != 1) {
+            if (folded_before) {
+                result = 0;
+                return;
+            }
+            decided = true;
+        }
+    }
+    if (decided) {
+        result = 0;
+        return;
+    }
+    const double sum_now = now.Sum / count;
+    sum_trial /= count;
+    result = 0;
+    const int r_max = Looping_Compare_Tol(now.Max, max_trial);
+    const int r_mean = Looping_Compare_Tol(sum_now, sum_trial);
+    if (r_max == 1 && r_mean == 1) result = 1;
+}
+
+// Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring folds at T while none is folded now.
+// Only the fold test is asked, so the deviations are not summed and most corners need no arc cosine.
+bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        for (int i = 0; i < 3; ++i) a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
+        if (Folded_Corners(a)) return false;
+    }
+    for (int j = 1; j <= lv.nList; ++j) {
+        const int q = lv.Face(j);
+        if (q < 1) continue;
+        const int c = Corner_Of(q, n);
+        if (c == 0) continue;
+        const double* p[4];
+        for (int s = 1; s <= 4; ++s) {
+            const int v = Looping.Q4.Face(4 * q - 4 + s);
+            p[s - 1] = v == n ? T : XY(v);
+        }
+        int s[3];
+        Moving_Slots(c, s);
+        double a[3];
+        for (int i = 0; i < 3; ++i) {
+            const int k = s[i] - 1;
+            a[i] = Fold_Stand_In(p[(k + 3) % 4], p[k], p[(k + 1) % 4]);
+        }
+        if (Folded_Corners(a)) return true;
+    }
+    return false;
+}
+
+// The checked move of P towards target: full, half, third step, the first that the angle test
+// accepts. Returns the last test result; on 1 the step taken is in D.
+int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
+    const double* P = XY(n);
+    const double full[2] = {target[0] - P[0], target[1] - P[1]};
+    const Angle_Deviations now = Angle_Present(n, lv);
+    int result = -1;
+    for (int k = 1; k <= 3; ++k) {
+        D[0] = full[0] / k;
+        D[1] = full[1] / k;
+        const double T[2] = {P[0] + D[0], P[1] + D[1]};
+        Angle_Trial(n, lv, T, now, result);
+        if (result == 1) break;
+    }
+    return result;
 }
 
 // Counts of interior nodes settled and flagged, and live quadrilaterals, for the log frame.
@@ -180,16 +349,130 @@ bool Any_Interior_Flagged() {
     return false;
 }
 
-using Sweep = void (*)(LV_Record&, int, int, int&);
+// When each node last moved (a count of moves, 0 never) and how many changes of the connectivity
+// (swaps, collapses) there have been: what tells the sweeps' memory below that a ring is unchanged
+// without walking it.
+std::vector<std::uint64_t> moved_at;
+std::uint64_t move_count = 0;
+std::uint64_t edit_count = 0;
+
+void Note_Move(int n) {
+    if (n >= int(moved_at.size())) moved_at.resize(std::size_t(n) + 1024, 0);
+    moved_at[n] = ++move_count;
+}
+
+std::uint64_t Moved_At(int n) { return n < int(moved_at.size()) ? moved_at[n] : 0; }
+
+// The sweeps' memory of nodes whose checked move found no improvement: the node's whole input to
+// that decision (its ring in order, the corners, stored angles and shapes of the ring's
+// quadrilaterals, the coordinates, kinds and target sizes of the ring's nodes). A node met again
+// with the same input gets the same answer without the angle tests being run again. The input is
+// known to be the same without looking when neither the connectivity changed nor a node of the
+// ring moved since it was kept (a move refreshes only the measures of the mover's own ring);
+// otherwise the ring is walked and its input compared in full. Only the sweeps of one smoothing
+// pass use a memory.
+class Unmoved_Memory {
+public:
+    enum Kind : std::uint64_t { PLAIN = 1, ANGLE = 2 };
+
+    // True when node n's input is known unchanged since it was kept for a sweep of this kind.
+    bool Unchanged(Kind kind, int n) const {
+        if (n >= int(entries.size())) return false;
+        const Entry& e = entries[n];
+        if (e.Kind != kind || e.Edits != edit_count) return false;
+        for (int v : e.Nodes) {
+            if (Moved_At(v) > e.Moves) return false;
+        }
+        return true;
+    }
+
+    // Builds the input of node n in the ring lv for a sweep of the given kind; true when it equals
+    // the input remembered for n (which then counts as checked now).
+    bool Same(Kind kind, int n, const LV_Record& lv) {
+        key.clear();
+        Push(kind);
+        Push(std::uint64_t(std::uint32_t(Looping.V2.Edge(n))));
+        Push(std::uint64_t(lv.nList));
+        Push(std::uint64_t(lv.Open));
+        Push_Point(n);
+        for (int j = 1; j <= lv.nList; ++j) {
+            const int q = lv.Face(j);
+            const int b = lv.Node(2 * j - 1);
+            Push(std::uint64_t(std::uint32_t(q)));
+            Push(std::uint64_t(std::uint32_t(b)));
+            Push(std::uint64_t(std::uint32_t(lv.Node(2 * j))));
+            Push(std::bit_cast<std::uint64_t>(lv.Aspect(j)));
+            if (b >= 1) {
+                Push(std::uint64_t(std::uint32_t(Looping.V2.Type(b))));
+                Push(std::bit_cast<std::uint64_t>(Looping.V2.Size(b)));
+            }
+            if (q < 1) continue;
+            for (int k = 4 * q - 3; k <= 4 * q; ++k) {
+                const int v = Looping.Q4.Face(k);
+                Push(std::uint64_t(std::uint32_t(v)));
+                Push(std::bit_cast<std::uint64_t>(Looping.Q4.Angle(k)));
+                if (v >= 1) Push_Point(v);
+            }
+        }
+        if (n >= int(entries.size()) || entries[n].Key != key) return false;
+        Stamp(entries[n]);
+        return true;
+    }
+
+    // Remembers the input last built by Same as node n's, with the nodes of its ring lv.
+    void Keep(int n, const LV_Record& lv) {
+        if (n >= int(entries.size())) entries.resize(std::size_t(n) + 1);
+        Entry& e = entries[n];
+        e.Kind = key.empty() ? 0 : key.front();
+        e.Key = key;
+        e.Nodes.clear();
+        e.Nodes.push_back(n);
+        for (int k = 1; k <= 2 * lv.nList; ++k) {
+            if (lv.Node(k) > 0) e.Nodes.push_back(lv.Node(k));
+        }
+        Stamp(e);
+    }
+
+private:
+    struct Entry {
+        std::uint64_t Kind = 0;
+        std::uint64_t Moves = 0; // move count when last known unchanged
+        std::uint64_t Edits = 0; // connectivity changes then
+        std::vector<std::uint64_t> Key;
+        std::vector<int> Nodes; // the node and its ring's nodes
+    };
+
+    static void Stamp(Entry& e) {
+        e.Moves = move_count;
+        e.Edits = edit_count;
+    }
+    void Push(std::uint64_t v) { key.push_back(v); }
+    void Push_Point(int v) {
+        const double* p = XY(v);
+        Push(std::bit_cast<std::uint64_t>(p[0]));
+        Push(std::bit_cast<std::uint64_t>(p[1]));
+    }
+
+    std::vector<Entry> entries; // by node
+    std::vector<std::uint64_t> key;
+};
+
+void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory* memory);
+void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory* memory);
+void Centroid_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*) {
+    Laplace_Q4_Smoothing_Centroid_Based(lv, first, last, moved);
+}
+
+using Sweep = void (*)(LV_Record&, int, int, int&, Unmoved_Memory*);
 
 // Runs sweeps until one moves nothing, at most 100; with stall, also leaves at the 11th sweep in a
 // row whose moved count equals its predecessor's (before that sweep's progress report).
-void Run_Sweeps(Sweep sweep, const char* label, LV_Record& lv, bool stall) {
+void Run_Sweeps(Sweep sweep, const char* label, LV_Record& lv, bool stall, Unmoved_Memory& memory) {
     int sweeps = 0, previous = 0, repeats = 0, moved = 1;
     while (moved != 0) {
         ++sweeps;
         Message_Loop_Step();
-        sweep(lv, 1, Looping.V2.nXYZ, moved);
+        sweep(lv, 1, Looping.V2.nXYZ, moved, &memory);
         Log_Write_Values(label, {double(sweeps), double(moved)});
         if (stall) {
             if (moved == previous) {
@@ -215,26 +498,29 @@ void Smoothing_Pass(int mode) {
     Laplace_Q4_Mark_Nodes(mode);
     if (!Any_Interior_Flagged()) return;
     LV_Record lv;
+    Unmoved_Memory memory;
     Log_Frame("nMax ", 1);
-    Run_Sweeps(Laplace_Q4_Smoothing_Local, " Laplace_Q4_Smoothing", lv, true);
+    Run_Sweeps(Plain_Sweep, " Laplace_Q4_Smoothing", lv, true, memory);
     Log_Frame("iMax ", 1);
     const bool left = Any_Interior_Flagged();
     Laplace_Q4_Mark_Nodes(mode);
-    Run_Sweeps(Laplace_Q4_Smoothing_Angle_Based, " Laplace_Q4_Smoothing_Angle_Based", lv, false);
+    Run_Sweeps(Angle_Sweep, " Laplace_Q4_Smoothing_Angle_Based", lv, false, memory);
     if (mode == 2) {
         Laplace_Q4_Mark_Nodes(2);
-        Run_Sweeps(Laplace_Q4_Smoothing_Centroid_Based, " Laplace_Q4_Smoothing_Centroid_Based", lv, false);
+        Run_Sweeps(Centroid_Sweep, " Laplace_Q4_Smoothing_Centroid_Based", lv, false, memory);
     }
     Log_Write_Values("iMax ", {left ? 2.0 : 1.0});
     LV_Clear(lv);
 }
 
-} // namespace
-
-void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) {
+void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory* memory) {
     moved = 0;
     for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
         if (!Interior_Flagged(n)) continue;
+        if (memory != nullptr && Looping.V2.Mark(n) > 0 && memory->Unchanged(Unmoved_Memory::PLAIN, n)) {
+            Raise_Counter(n);
+            continue;
+        }
         Looping_Supporting_Quadrangles(n, lv);
         if (lv.nList < 2) {
             Flag_Neighbourhood(n, lv);
@@ -246,6 +532,12 @@ void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) 
             continue;
         }
         if (q < 0.0001) Flag_Neighbourhood(n, lv);
+        // A checked move that found nothing before finds nothing again on the same input.
+        const bool checked = Looping.V2.Mark(n) > 0;
+        if (checked && memory != nullptr && memory->Same(Unmoved_Memory::PLAIN, n, lv)) {
+            Raise_Counter(n);
+            continue;
+        }
         double target[2] = {0, 0};
         double W = 0;
         Centroid_Target(n, lv, false, target, W);
@@ -254,18 +546,17 @@ void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) 
             continue;
         }
         double* P = XY(n);
-        if (Looping.V2.Mark(n) <= 0) {
+        if (!checked) {
             // A free move is taken without the deviation test, but never one that folds a corner of
             // the ring that is proper now: that would hand an inverted element to the analysis.
-            int test = 0;
-            Laplace_Q4_Angle_Test(n, lv, target, test);
-            if (test == -1) {
+            if (Move_Would_Fold(n, lv, target)) {
                 Flag_Neighbourhood(n, lv);
                 continue;
             }
             Looping.V2.Mark(n) += 1;
             P[0] = target[0];
             P[1] = target[1];
+            Note_Move(n);
             Refresh(n, lv);
         } else {
             double D[2];
@@ -275,11 +566,13 @@ void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) 
                 continue;
             }
             if (result == 0) {
+                if (memory != nullptr) memory->Keep(n, lv);
                 Raise_Counter(n);
                 continue;
             }
             P[0] += D[0];
             P[1] += D[1];
+            Note_Move(n);
             Refresh(n, lv);
             Laplace_Q4_Settle(n, lv, D);
         }
@@ -297,10 +590,14 @@ void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) 
     }
 }
 
-void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& moved) {
+void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory* memory) {
     moved = 0;
     for (int n = std::max(first, 1); n <= last && n <= Looping.V2.nXYZ; ++n) {
         if (!Interior_Flagged(n)) continue;
+        if (memory != nullptr && memory->Unchanged(Unmoved_Memory::ANGLE, n)) {
+            Raise_Counter(n);
+            continue;
+        }
         Looping_Supporting_Quadrangles(n, lv);
         if (lv.nList < 2) {
             Flag_Neighbourhood(n, lv);
@@ -315,6 +612,10 @@ void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& m
             Flag_Neighbourhood(n, lv);
             continue;
         }
+        if (memory != nullptr && memory->Same(Unmoved_Memory::ANGLE, n, lv)) {
+            Raise_Counter(n);
+            continue;
+        }
         const double* P = XY(n);
         double S[2] = {0, 0};
         for (int k = 1; k <= 2 * lv.nList - 1; k += 2) {
@@ -322,9 +623,8 @@ void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& m
             const double* A = XY(Ring_Node(lv, k - 1));
             const double* B = XY(b);
             const double* C = XY(Ring_Node(lv, k + 1));
-            double a1 = 0, a2 = 0;
-            Vertex_Angle(1, A, B, P, a1);
-            Vertex_Angle(1, P, B, C, a2);
+            const double a1 = Looping_Vertex_Angle(1, A, B, P);
+            const double a2 = Looping_Vertex_Angle(1, P, B, C);
             double V[2] = {P[0] - B[0], P[1] - B[1]};
             const double L = std::hypot(V[0], V[1]);
             if (Looping.V2.Type(b) != 0 && L > EPS) {
@@ -344,12 +644,14 @@ void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& m
             continue;
         }
         if (result == 0) {
+            if (memory != nullptr) memory->Keep(n, lv);
             Raise_Counter(n);
             continue;
         }
         double* Pm = XY(n);
         Pm[0] += D[0];
         Pm[1] += D[1];
+        Note_Move(n);
         Refresh(n, lv);
         Laplace_Q4_Settle(n, lv, D);
         if (first != last && q < 0.99) {
@@ -364,6 +666,18 @@ void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& m
         Offer_Swaps(lv);
         ++moved;
     }
+}
+
+} // namespace
+
+void Laplace_Q4_Note_Change() { ++edit_count; }
+
+void Laplace_Q4_Smoothing_Local(LV_Record& lv, int first, int last, int& moved) {
+    Plain_Sweep(lv, first, last, moved, nullptr);
+}
+
+void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& moved) {
+    Angle_Sweep(lv, first, last, moved, nullptr);
 }
 
 void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int& moved) {
@@ -422,6 +736,7 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
         }
         P[0] = target[0];
         P[1] = target[1];
+        Note_Move(n);
         Refresh(n, lv);
         Offer_Swaps(lv);
         ++moved;
@@ -429,64 +744,7 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
 }
 
 void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result) {
-    const double right = Deg_To_Rad_R8(90.0);
-    result = -1;
-    bool folded_before = false;
-    double sum_now = 0, max_now = 0, sum_trial = 0, max_trial = 0;
-    auto folded = [](const double* a) {
-        const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
-        int r1 = 0, r2 = 0;
-        Compare_Real8_Tol(lo, 0.0, 1021, r1);
-        Compare_Real8_Tol(hi, PI, 1021, r2);
-        return r1 != 1 || r2 != -1;
-    };
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        int s[3];
-        Moving_Slots(c, s);
-        double a[3];
-        for (int i = 0; i < 3; ++i) {
-            a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
-            const double d = std::fabs(a[i] - right) / right;
-            sum_now += d;
-            max_now = std::max(max_now, d);
-        }
-        if (!folded_before && folded(a)) folded_before = true;
-    }
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        const double* p[4];
-        for (int s = 1; s <= 4; ++s) {
-            const int v = Looping.Q4.Face(4 * q - 4 + s);
-            p[s - 1] = v == n ? T : XY(v);
-        }
-        double all[4];
-        Quad_Corner_Angles(p[0], p[1], p[2], p[3], all);
-        int s[3];
-        Moving_Slots(c, s);
-        double a[3];
-        for (int i = 0; i < 3; ++i) {
-            a[i] = all[s[i] - 1];
-            const double d = std::fabs(a[i] - right) / right;
-            sum_trial += d;
-            max_trial = std::max(max_trial, d);
-        }
-        if (!folded_before && folded(a)) return;
-    }
-    const double count = 3.0 * lv.nList;
-    sum_now /= count;
-    sum_trial /= count;
-    result = 0;
-    int r_max = 0, r_mean = 0;
-    Compare_Real8_Tol(max_now, max_trial, 1021, r_max);
-    Compare_Real8_Tol(sum_now, sum_trial, 1021, r_mean);
-    if (r_max == 1 && r_mean == 1) result = 1;
+    Angle_Trial(n, lv, T, Angle_Present(n, lv), result);
 }
 
 void Laplace_Q4_Distorted(const LV_Record& lv, int& result) {
@@ -545,9 +803,10 @@ void Laplace_Q4_Smoothing_Plain() {
     if (!Any_Interior_Flagged()) return;
     Log_Frame("nMax ", 1);
     LV_Record lv;
+    Unmoved_Memory memory;
     int moved = 0;
     for (int sweep = 1; sweep <= 200; ++sweep) {
-        Laplace_Q4_Smoothing_Local(lv, 1, Looping.V2.nXYZ, moved);
+        Plain_Sweep(lv, 1, Looping.V2.nXYZ, moved, &memory);
         Log_Write_Values(" Laplace_Q4_Smoothing", {double(sweep), double(moved)});
         if (moved == 0) break;
     }

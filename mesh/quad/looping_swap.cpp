@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_collapse.h"
@@ -69,9 +68,7 @@ int Compare_Lists(Six a, Six b) {
 bool Strictly_Convex(const std::array<int, 4>& c) {
     for (int i = 0; i < 4; ++i) {
         for (int j = 2; j <= 3; ++j) {
-            int left = 0;
-            Point2D_Is_Left(XY(c[i]), XY(c[(i + 1) % 4]), XY(c[(i + j) % 4]), left);
-            if (left != 1) return false;
+            if (!Looping_Is_Left(XY(c[i]), XY(c[(i + 1) % 4]), XY(c[(i + j) % 4]))) return false;
         }
     }
     return true;
@@ -303,6 +300,7 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     if (dir != 33 && dir != 44) return;
 
     // The two quadrilaterals keep their slot order: the corner that leaves is replaced in its slot.
+    Laplace_Q4_Note_Change();
     const int Q = N1;
     const int k = Looping_Quad_Edge_Slot(P, e), m = Looping_Quad_Edge_Slot(Q, e);
     auto set = [](int q, int s, const int* corners, const int* edges) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/angle.h"
+#include "base/compare_tol.h"
+#include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/density_regions.h"
@@ -291,3 +297,79 @@ TEST(Looping_Quad_Quality, CornerAnglesAndSignedArea) {
 }
 
 } // namespace
+
+// The meshers' written-out copies of the library's corner angle, tolerance compare and left test
+// must give the library's answers bit for bit, or the meshes would change with the copies: points
+// from a fixed pseudo-random stream at several scales, plus the corners where the rules switch
+// (legs without length, legs at the significance threshold, straight and reversed corners, a
+// point on the line, infinite and undefined values for the compare).
+TEST(Looping_Written_Out, CopiesEqualTheLibraryBitForBit) {
+    std::uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return double(state >> 11) * 0x1p-53;
+    };
+    std::vector<std::array<double, 6>> corners;
+    for (double scale : {1e-12, 1e-6, 1.0, 1e3, 1e8}) {
+        for (int k = 0; k < 2000; ++k) {
+            std::array<double, 6> c;
+            for (double& v : c) v = (2 * next() - 1) * scale;
+            corners.push_back(c);
+        }
+    }
+    const double t = 2042.0 * 0x1p-52;                 // the significance threshold of a leg
+    corners.push_back({0, 0, 0, 0, 1, 0});             // leg without length
+    corners.push_back({t, 0, 0, 0, 0, 1});             // leg at the threshold
+    corners.push_back({t * 1.0000001, 0, 0, 0, 0, 1}); // just above it
+    corners.push_back({-1, 0, 0, 0, 1, 0});            // straight
+    corners.push_back({1, 0, 0, 0, 1, 0});             // folded flat
+    corners.push_back({1, 0, 0, 0, 1, 1e-14});         // nearly folded, either side
+    corners.push_back({1, 0, 0, 0, 1, -1e-14});
+    corners.push_back({0, 0, 1, 1, 2, 2}); // on the line
+    corners.push_back({0, 0, 1, 1, 0.5, 0.5 + 1e-13});
+    for (const auto& c : corners) {
+        const double* p = &c[0];
+        const double* q = &c[2];
+        const double* r = &c[4];
+        for (int mode : {0, 1}) {
+            double library = 0;
+            Vertex_Angle(mode, p, q, r, library);
+            const double copy = Looping_Vertex_Angle(mode, p, q, r);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(copy), std::bit_cast<std::uint64_t>(library))
+                << mode << " " << p[0] << " " << p[1] << " " << q[0] << " " << q[1] << " " << r[0] << " "
+                << r[1];
+        }
+        int left = 0;
+        Point2D_Is_Left(p, q, r, left);
+        ASSERT_EQ(Looping_Is_Left(p, q, r), left == 1);
+    }
+    // The corner angles of a quadrilateral from its shared side legs, against Vertex_Angle at each
+    // corner; every second quadrilateral has two corners at one place.
+    for (std::size_t k = 0; k + 1 < corners.size(); k += 2) {
+        const double* P[4] = {&corners[k][0], &corners[k][2], &corners[k][4], &corners[k + 1][0]};
+        if (k % 4 == 2) P[3] = P[2];
+        double shared[4];
+        Quad_Corner_Angles(P[0], P[1], P[2], P[3], shared);
+        for (int i = 0; i < 4; ++i) {
+            double library = 0;
+            Vertex_Angle(1, P[(i + 3) % 4], P[i], P[(i + 1) % 4], library);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(shared[i]), std::bit_cast<std::uint64_t>(library))
+                << k << " " << i;
+        }
+    }
+    const double values[] = {0.0, -0.0,       1e-300, 4.5e-13, 4.6e-13, 1.0,      1.0 + 1e-13, 2.0,
+                             PI,  PI + 9e-13, 3.0,    1e10,    -7.5,    HUGE_VAL, -HUGE_VAL,   std::nan("")};
+    for (double a : values) {
+        for (double b : values) {
+            int library = 0;
+            Compare_Real8_Tol(a, b, 1021, library);
+            ASSERT_EQ(Looping_Compare_Tol(a, b), library) << a << " " << b;
+        }
+    }
+    for (int k = 0; k < 20000; ++k) {
+        const double a = (2 * next() - 1) * std::pow(10.0, 8 * next() - 4), b = a + (2 * next() - 1) * 1e-11;
+        int library = 0;
+        Compare_Real8_Tol(a, b, 1021, library);
+        ASSERT_EQ(Looping_Compare_Tol(a, b), library) << a << " " << b;
+    }
+}

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "looping_regions.h"
 #include "looping_split_fixture.h"
+#include "mesh/bucket_grid.h"
+#include "mesh/density_regions.h"
+#include "mesh/quad/looping_marking.h"
+#include "mesh/quad/looping_run.h"
 #include "mesh/quad/looping_smooth.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -74,7 +79,98 @@ void Load_Perturbed_Grid() {
     Place(1, 0, 0);
 }
 
+// The constructed mesh of a region of spacing h (valence defects and all), its measures taken and its
+// valences counted, as the generation hands it to the improvement.
+bool Load_Constructed(const std::vector<looping_regions::Point>& boundary, double h) {
+    looping_regions::Fill_WPCS(boundary);
+    Bucket_Clear(Bucket);
+    Density.Graded = 1;
+    Density.BD = h;
+    if (Looping_Run_Construction() != 1) return false;
+    for (int n = 1; n <= Looping.V2.nXYZ; ++n) Looping.V2.Valence(n) = 0;
+    for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+        if (Looping.Q4.Type(q) < 0) continue;
+        for (int k = 4 * q - 3; k <= 4 * q; ++k) Looping.V2.Valence(Looping.Q4.Face(k)) += 1;
+    }
+    return true;
+}
+
+// The smoothing pass of mode 0 or 1 run through the public sweeps, which remember nothing between
+// nodes: plain sweeps (at most 100, leaving when nothing moves or at the 11th repeat of a moved
+// count), marking, then angle-based sweeps (at most 100, until nothing moves).
+void Pass_Without_Memory(int mode) {
+    Density_At_Nodes(1, Looping.V2.nXYZ);
+    Extent_Edge(1, Looping.E2.nEdge);
+    Extent_Area(1, Looping.Q4.nFace);
+    if (mode == 0) {
+        for (int n = 1; n <= Looping.V2.nXYZ; ++n) Flags(n, 1, -2);
+    }
+    Laplace_Q4_Mark_Nodes(mode);
+    LV_Record lv;
+    int sweeps = 0, previous = 0, repeats = 0, moved = 1;
+    while (moved != 0 && sweeps < 100) {
+        ++sweeps;
+        Laplace_Q4_Smoothing_Local(lv, 1, Looping.V2.nXYZ, moved);
+        if (moved == previous) {
+            if (++repeats > 10) break;
+        } else {
+            repeats = 0;
+        }
+        previous = moved;
+    }
+    Laplace_Q4_Mark_Nodes(mode);
+    sweeps = 0;
+    moved = 1;
+    while (moved != 0 && sweeps < 100) {
+        ++sweeps;
+        Laplace_Q4_Smoothing_Angle_Based(lv, 1, Looping.V2.nXYZ, moved);
+    }
+    LV_Clear(lv);
+}
+
 } // namespace
+
+// The pass skips the angle tests of a node whose checked move found nothing while its ring stays as
+// it was (no node of it moved, no swap or collapse since): every decision must be the one the
+// sweeps would take afresh, so the pass ends bit for bit where sweeps without that memory end,
+// swaps and doublet removals on the way included.
+TEST_F(LoopingSmooth, PassEndsExactlyAsSweepsThatRememberNothing) {
+    const std::vector<looping_regions::Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
+                                                          looping_regions::Regions[2].nodes(0.6),
+                                                          looping_regions::Die_Section(3.0)};
+    const double spacing[] = {0.7, 0.6, 3.0};
+    for (int r = 0; r < 3; ++r) {
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "shape " << r << " mode " << mode);
+            ASSERT_TRUE(Load_Constructed(shapes[r], spacing[r]));
+            const Looping_Record start = Looping;
+            Laplace_Q4_Smoothing(mode);
+            const Looping_Record pass = Looping;
+            Looping = start;
+            Pass_Without_Memory(mode);
+
+            ASSERT_EQ(pass.V2.nXYZ, Looping.V2.nXYZ);
+            ASSERT_EQ(pass.Q4.nFace, Looping.Q4.nFace);
+            int moved = 0;
+            for (int i = 1; i <= 2 * Looping.V2.nXYZ; ++i) {
+                ASSERT_EQ(pass.V2.XY(i), Looping.V2.XY(i)) << "coordinate " << i;
+                moved += pass.V2.XY(i) != start.V2.XY(i) ? 1 : 0;
+            }
+            EXPECT_GT(moved, 0);
+            for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+                ASSERT_EQ(pass.V2.Type(n), Looping.V2.Type(n)) << "node " << n;
+                ASSERT_EQ(pass.V2.Move(n), Looping.V2.Move(n)) << "node " << n;
+                ASSERT_EQ(pass.V2.Mark(n), Looping.V2.Mark(n)) << "node " << n;
+            }
+            for (int k = 1; k <= 4 * Looping.Q4.nFace; ++k) ASSERT_EQ(pass.Q4.Face(k), Looping.Q4.Face(k));
+            EXPECT_EQ(Mesh_Problems(), "");
+            EXPECT_EQ(Inverted_Quads(), 0);
+            Looping_Clear(Looping);
+            Candidate_Clear(Candidate);
+        }
+    }
+    WPCS_Clear(WPCS);
+}
 
 TEST_F(LoopingSmooth, PassBringsAPerturbedGridBackToNearSquares) {
     for (int mode : {0, 2}) {
