@@ -6,6 +6,7 @@
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
+#include "gl/gl_state.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
@@ -84,7 +85,8 @@ void Document_View::Set_Panel_Strip(bool shown) {
 }
 
 void Document_View::initializeGL() {
-    // The drawing layer sets a new context's default state here (depth test, lights, material).
+    Document_Window* window = Window_Of_View(this);
+    GL_Set_Default_State(window ? Find_Record(Window_Key_Of(window)) : 0, 0);
 }
 
 void Document_View::paintGL() {

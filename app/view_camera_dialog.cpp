@@ -5,6 +5,7 @@
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/toolbars.h"
+#include "gl/facing_flags.h"
 #include "model/shell_settings.h"
 #include "model/window_table.h"
 #include "platform/hooks.h"
@@ -23,8 +24,6 @@ namespace {
 QPointer<View_Camera_Dialog> camera_dialog;
 
 } // namespace
-
-void View_Update_Face_Facing(std::int32_t) {}
 
 void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t rect[4]) {
     const int half = (2 * w - 45) / 2;

@@ -69,7 +69,3 @@ void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t 
 View_Camera_Dialog* Dialog_Toolbar_Camera();
 // Opens the dialog beside the frame, or shows the open one again.
 void View_Camera_Dialog_Show();
-
-// Recomputes which faces of the document's models face the viewer after its view changed. The
-// drawing layer is not part of the program yet: nothing to recompute.
-void View_Update_Face_Facing(std::int32_t id);

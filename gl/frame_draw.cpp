@@ -27,6 +27,8 @@ GLenum Cap_Of(Frame_Cap c) {
         return GL_LIGHTING;
     case Frame_Cap::Line_Stipple:
         return GL_LINE_STIPPLE;
+    case Frame_Cap::Texture_1D:
+        return GL_TEXTURE_1D;
     case Frame_Cap::Depth_Test:
         return GL_DEPTH_TEST;
     }
@@ -43,10 +45,10 @@ void Draw_Text(const Frame_List& list, const Frame_Item& item) {
     // replace it.
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_1D);
     glColor3ub(item.Color[0], item.Color[1], item.Color[2]);
     glRasterPos3d(item.Position[0], item.Position[1], item.Position[2]);
-    glListBase(base);
-    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    Bitmap_Font_Draw(font, item.Font_Size, text);
     glPopAttrib();
 }
 
@@ -87,6 +89,13 @@ void Frame_Draw(const Frame_List& list) {
             break;
         case Frame_Item::Kind::Text:
             Draw_Text(list, item);
+            break;
+        case Frame_Item::Kind::Shade:
+            glShadeModel(item.Smooth ? GL_SMOOTH : GL_FLAT);
+            break;
+        case Frame_Item::Kind::Texture_1D:
+            glBindTexture(GL_TEXTURE_1D, static_cast<GLuint>(item.Texture_Name));
+            if (item.Texture_List != 0) glCallList(static_cast<GLuint>(item.Texture_List));
             break;
         }
     }

@@ -103,6 +103,23 @@ void Frame_List::Line_Stipple(int factor, std::uint16_t pattern) {
     Items.push_back(item);
 }
 
+void Frame_List::Shade_Model(bool smooth) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Shade;
+    item.Smooth = smooth;
+    Items.push_back(item);
+}
+
+void Frame_List::Bind_Texture_1D(std::int32_t texture, std::int32_t list) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Texture_1D;
+    item.Texture_Name = texture;
+    item.Texture_List = list;
+    Items.push_back(item);
+}
+
 void Frame_List::Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]) {
     End();
     if (bytes.empty()) return;

@@ -17,13 +17,13 @@
 enum class Frame_Primitive : std::uint8_t { Points, Lines, Line_Strip, Triangles };
 
 // Switches of the fixed-function state that the emitters turn on and off.
-enum class Frame_Cap : std::uint8_t { Lighting, Line_Stipple, Depth_Test };
+enum class Frame_Cap : std::uint8_t { Lighting, Line_Stipple, Depth_Test, Texture_1D };
 
 // The two bitmap fonts: the screen's and the one of off-screen pictures and prints.
 enum class Frame_Font : std::uint8_t { Screen, Print };
 
 struct Frame_Item {
-    enum class Kind : std::uint8_t { Draw, Enable, Disable, Stipple, Text };
+    enum class Kind : std::uint8_t { Draw, Enable, Disable, Stipple, Text, Shade, Texture_1D };
     Kind What = Kind::Draw;
     // Draw: vertices First .. First + Count - 1 as Primitive; Normals and Tex say whether the normal
     // and texture-coordinate arrays are sent with them (vertex and colour arrays always are).
@@ -37,6 +37,12 @@ struct Frame_Item {
     // Stipple: repeat factor and 16-bit pattern.
     int Stipple_Factor = 1;
     std::uint16_t Stipple_Pattern = 0xFFFF;
+    // Shade: smooth (colours interpolated over a primitive) or flat (the last vertex's colour).
+    bool Smooth = false;
+    // Texture_1D: binds the 1-D texture name Texture_Name, then calls display list Texture_List (when not
+    // 0), which loads its image and parameters (the contour textures, gl/color_textures.h).
+    std::int32_t Texture_Name = 0;
+    std::int32_t Texture_List = 0;
     // Text: the bytes Texts[Text] through the font's display lists of height Font_Size at the raster
     // position Position, in Color.
     Frame_Font Font = Frame_Font::Screen;
@@ -76,10 +82,17 @@ public:
     void Enable(Frame_Cap cap);
     void Disable(Frame_Cap cap);
     void Line_Stipple(int factor, std::uint16_t pattern);
+    // The shade model of the primitives that follow.
+    void Shade_Model(bool smooth);
+    // Selects a 1-D texture for the primitives that follow (texturing itself is switched with
+    // Frame_Cap::Texture_1D).
+    void Bind_Texture_1D(std::int32_t texture, std::int32_t list);
     // One text at a raster position in the given colour, through the selected font.
     void Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]);
 
     int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
+    // The colour the next vertices take (red, green, blue, alpha).
+    const std::uint8_t* Current_Color() const { return color_; }
 
 private:
     void Switch(Frame_Item::Kind what, Frame_Cap cap);

@@ -35,21 +35,6 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
     out[2] = r[2];
 }
 
-void GL_Text_Halo_2D_Real(int n, const char* text, const double position[3], double dx, double dy,
-                          const std::uint8_t colours[6], Frame_List& list) {
-    if (n <= 0 || text == nullptr) return;
-    const std::string_view bytes(text, static_cast<std::size_t>(n));
-    const double x = position[0], y = position[1];
-    const double halo[8][2] = {{x + dx, y + dy}, {x - dx, y + dy}, {x + dx, y - dy}, {x - dx, y - dy},
-                               {x + dx, y},      {x - dx, y},      {x, y + dy},      {x, y - dy}};
-    for (const auto& h : halo) {
-        const double p[3] = {h[0], h[1], 0.0};
-        list.Text(bytes, p, colours + 3);
-    }
-    const double p[3] = {x, y, 0.0};
-    list.Text(bytes, p, colours);
-}
-
 void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
                     Frame_List& list) {
     // Every other option and face mode belongs to the scene drawing of project and workspace windows.

@@ -1,10 +1,11 @@
 // The parts of the drawing base and of the scene rendering that the DXF window uses, in the form it
-// needs: the halo text, the faces of a body, the marker sphere, the set-up of a window's projection
+// needs: the faces of a body, the marker sphere, the set-up of a window's projection
 // and state, the fit-all zoom and the repaint of a window. The emitters append to a frame list
 // (gl/frame_list.h); only View_Render_Setup and View_Render talk to OpenGL. Only the DXF window
 // (kind MDI_KIND_DXF) is drawn and zoomed here so far; other kinds are left alone.
 #pragma once
 
+#include "gl/bitmap_font.h"
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
 #include "model/window_table.h"
@@ -14,12 +15,6 @@
 
 // p' = (x, y, z, 1) times the window's view matrix (stored by column, points as rows).
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]);
-
-// Text with a halo: the n bytes of text through the list's selected font at (x +- dx, y +- dy),
-// (x +- dx, y) and (x, y +- dy) in the halo colour (colours 4 to 6), then at (x, y) in the text colour
-// (colours 1 to 3). The z of the position is not used (0).
-void GL_Text_Halo_2D_Real(int n, const char* text, const double position[3], double dx, double dy,
-                          const std::uint8_t colours[6], Frame_List& list);
 
 // The triangles and quadrilaterals in use (Type > 0) of a body, taken through the window's view, in the
 // list's current colour, with their normals turned by the view. Option "S" with face mode "SAME" draws

@@ -26,8 +26,8 @@ inline constexpr int Entity_Line_Stride = 6;
 inline constexpr int Entity_Arc_Stride = 9;
 inline constexpr int Entity_Circle_Stride = 9;
 
-// Used: the state of each entity (0 free; > 0 taken into a profile; < 0 part of a chain that does not
-// close). The capacity of a group is the length of its Used list.
+// Used (Open_Entity_Flag): the state of each entity (0 free; > 0 taken into a profile; < 0 part of a chain
+// that does not close). The capacity of a group is the length of its Used list.
 struct Entity_Point_Group {
     Array_R8 Data;
     Array_I1 Used;

@@ -48,9 +48,9 @@ struct PST_Flow_3D {
     Array_R8 Point2;                              // 3 per entry of the second point list
     Array_I4 Tria;                                // 3 per triangle
     Array_I4 Quad;                                // 4 per quadrilateral
-    Array_I4 Tria_Word;                           // 1 per triangle
-    Array_I1 Tria_Flag;                           // 1 per triangle
-    Array_R8 Tria_Real;                           // 3 per triangle
+    Array_I4 Tria_Word;                           // 1 per triangle: flow-line surface, > 0 active
+    Array_I1 Tria_Flag;                           // 1 per triangle: its facing flag
+    Array_R8 Tria_Real;                           // 3 per triangle: its unit normal
     std::int32_t Geometry_State[6] = {};          // state of the built geometry
     std::int32_t nPoint = 0;                      // entries of Point
     std::int32_t nPoint2 = 0;                     // entries of Point2

@@ -123,7 +123,8 @@ struct PST_Mirror_Settings {
     std::int32_t Open = 0; // 1 while the mirror dialog is open
     std::int32_t Int_2 = 0;
     std::int32_t Int_3 = 0;
-    std::int32_t On = 0;   // packed: low half 1 while the copies are shown; not copied with the settings
+    // PST_Mirror_Word. Packed: low half 1 while the copies are shown; not copied with the settings.
+    std::int32_t On = 0;
     std::uint8_t Flip = 0; // 1: copies in the flipped direction ("&Flip Direction")
     double Angl = 0;       // step of one copy: sector angle in degrees, or a depth for plane strain
     double P[6] = {};      // a point of the axis, then its direction
@@ -209,7 +210,7 @@ struct PST_Module {
     PST_Layout_Record Layout;
     PST_Play_Group Play;
     double Time = 0;                    // time of the shown step
-    std::int32_t Variable = 0;          // packed: field code low, history code high
+    std::int32_t Variable = 0;          // PST_Variable_Word, packed: field code low, history code high
     std::int32_t Variable_Previous = 0; // Variable before its last change
     std::int32_t Display[2] = {};       // display mode words of the post view
     std::int32_t View_Flags[3] = {};    // on / off options of the view's popup
@@ -239,7 +240,8 @@ struct PST_Module {
     PST_Pick_Group Pick;
     PST_Scale_Group Scale;
     PST_Track Track;
-    std::int32_t Kind = 0;        // packed: low half 2 2-D forming, -2 2-D die, -3 3-D die, else 3-D forming
+    // Analysis_Kind_Word, packed: low half 2 2-D forming, -2 2-D die, -3 3-D die, else 3-D forming.
+    std::int32_t Kind = 0;
     std::int32_t JVERSION = 0;    // version of the open result file
     std::int32_t Header_Word = 0; // second header word of the open result file
 

@@ -23,6 +23,8 @@ struct Print_Module {
     Print_Paper_Size PaperSize;           // A4 landscape
     std::int32_t Bitmap_Limit = 51200000; // largest off-screen capture, bytes
     std::int32_t Rendering = 0;           // 1 while the capture renders for a print
+    // Print_Background_Option: non-zero asks for dark legend texts (as on a white page); 0 by default.
+    std::int32_t Background_Option = 0;
 };
 
 extern Print_Module Print;

@@ -4,25 +4,40 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+
+namespace {
+
+QFont Glyph_Font(const QString& family, int pixel_height) {
+    QFont font(family);
+    font.setBold(true);
+    font.setPixelSize(pixel_height);
+    // One font only: a character it lacks is handled here, not by Qt's fallback to any font.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    return font;
+}
+
+// The font that draws `code`: the Latin font when it has the character, else the CJK one.
+QFont Font_For(char32_t code, int pixel_height) {
+    QFont latin = Glyph_Font(QStringLiteral("DejaVu Sans"), pixel_height);
+    if (code < 0x100 || QRawFont::fromFont(latin).supportsCharacter(static_cast<uint>(code))) return latin;
+    return Glyph_Font(QStringLiteral("Noto Sans CJK SC"), pixel_height);
+}
+
+} // namespace
 
 bool Qt_Glyph_Render(char32_t code, int pixel_height, Glyph_Bitmap& glyph) {
     glyph = Glyph_Bitmap{};
     if (pixel_height <= 0) return false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(pixel_height);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Control characters: nothing, not even an advance.
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return true;
+    const QFont font = Font_For(code, pixel_height);
     const QFontMetrics metrics(font);
     const QString text = QString::fromUcs4(&code, 1);
     glyph.Advance = static_cast<float>(metrics.horizontalAdvance(text));
-    // Control characters and blanks: advance only.
-    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-        glyph.Advance = 0;
-        return true;
-    }
     const QRect box = metrics.boundingRect(text);
-    if (box.isEmpty()) return true;
+    if (box.isEmpty()) return true; // blanks: advance only
     // One pixel of room around the box: the bounding box of a bold glyph may be a pixel short.
     const int left = -box.left() + 1;
     const int base = -box.top() + 1;

@@ -1,0 +1,297 @@
+#include "gl/facing_flags.h"
+
+#include "base/vector.h"
+#include "model/post_record.h"
+#include "model/preprocessor_module.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+#include "model/window_table.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Valid_Window(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper(); }
+
+// The world direction towards the viewer: the third column of the view matrix.
+void View_Direction(std::int32_t id, double v[3]) {
+    const double* m = MDI.MDI_Table(id).View_Matrix;
+    v[0] = m[8];
+    v[1] = m[9];
+    v[2] = m[10];
+}
+
+bool Analysis_2D(std::int32_t word) {
+    const std::int16_t low = Model_Word_Low(word);
+    return low == 2 || low == -2;
+}
+
+// The flag list holds at least n entries (a record built without it gets one); returns n.
+int Flag_List(Array_I1& show, int n) {
+    if (n <= 0) return 0;
+    if (show.Count() < n) show.Resize(n);
+    return n;
+}
+
+void Fill_Flags(Array_I1& show, int n, std::int8_t value) {
+    n = Flag_List(show, n);
+    std::fill(show.Data(), show.Data() + n, value);
+}
+
+// Faces of one group that the lists really hold.
+template <class Group> int Face_Count(const Group& g) {
+    constexpr int C = Group::CORNERS;
+    return std::max(0, std::min({g.nFace, g.Type.Count(), g.Norm.Count() / 3, g.Face.Count() / C}));
+}
+
+// Flag of one face from its normal: 0 when degenerate.
+std::int8_t Face_Flag(const double* n, const double v[3]) {
+    if (std::max({std::abs(n[0]), std::abs(n[1]), std::abs(n[2])}) < EPS_R8) return FACING_NONE;
+    double d = 0;
+    Vec_Dot_R8(n, v, d, 3);
+    return d > EPS_R8 ? FACING_FRONT : FACING_BACK;
+}
+
+template <class Group> void Group_Face_Flags(Group& g, const double v[3]) {
+    const int n = Face_Count(g);
+    for (int i = 1; i <= n; ++i)
+        if (g.Type(i) > 0) g.Show(i) = Face_Flag(g.Norm.At(3 * i - 2), v);
+}
+
+// Writes `value` to the vertices and edges of every face whose flag is (back = true) or is not
+// (back = false) FACING_BACK.
+template <class Group> void Group_Spread(Model& m, const Group& g, bool back, std::int8_t value) {
+    constexpr int C = Group::CORNERS;
+    const int n = Face_Count(g);
+    const int nv = m.V3.nXYZ, ne = m.E2.nEdge;
+    const bool edges = g.Edge.Count() >= n * C;
+    for (int i = 1; i <= n; ++i) {
+        if ((g.Show(i) == FACING_BACK) != back) continue;
+        for (int k = 0; k < C; ++k) {
+            const int p = g.Face(C * (i - 1) + 1 + k);
+            if (p >= 1 && p <= nv) m.V3.Show(p) = value;
+            if (!edges) continue;
+            const int e = g.Edge(C * (i - 1) + 1 + k);
+            if (e >= 1 && e <= ne) m.E2.Show(e) = value;
+        }
+    }
+}
+
+// The body of array `a` (count n) with ordinal k, or nullptr when there is none.
+Model* Body_At(Model_Array& a, std::int32_t n, std::int32_t k) {
+    if (k < 1 || k > n || k > a.Count()) return nullptr;
+    return &a(k);
+}
+
+Model* PRJ_Body(std::int32_t kind, std::int32_t k) {
+    if (kind >= 30 && kind <= 33) return Body_At(PRJ.WPCS, PRJ.nWPCS, k);
+    if (kind >= 34 && kind <= 37) return Body_At(PRJ.UDIE, PRJ.nUDIE, k);
+    if (kind >= 38 && kind <= 41) return Body_At(PRJ.LDIE, PRJ.nLDIE, k);
+    return nullptr;
+}
+
+void Refresh_Body(std::int32_t id, Model& m, bool flat) {
+    if (flat)
+        Model_Set_Facing_Front(m);
+    else
+        Model_Update_Face_Facing(id, m);
+}
+
+Model* PRE_Body(std::int32_t kind, std::int32_t k) {
+    if (kind >= 30 && kind <= 33) return Body_At(PRE.WPCS, PRE.nWPCS, k);
+    if (kind >= 34 && kind <= 37) return Body_At(PRE.UDIE, PRE.nUDIE, k);
+    if (kind >= 38 && kind <= 41) return Body_At(PRE.LDIE, PRE.nLDIE, k);
+    return nullptr;
+}
+
+Model* PST_Body(std::int32_t kind, std::int32_t k) {
+    if (kind >= 30 && kind <= 33) return Body_At(PST.WPCS, PST.nWPCS, k);
+    if (kind >= 34 && kind <= 37) return Body_At(PST.UDIE, PST.nUDIE, k);
+    if (kind >= 38 && kind <= 41) return Body_At(PST.LDIE, PST.nLDIE, k);
+    return nullptr;
+}
+
+CUT_Section* PST_Section(std::int32_t kind, std::int32_t k) {
+    CUT_Section_Array* a = nullptr;
+    std::int32_t n = 0;
+    if (kind >= 30 && kind <= 33)
+        a = &CUT.WPCS, n = CUT.nWPCS;
+    else if (kind >= 34 && kind <= 37)
+        a = &CUT.UDIE, n = CUT.nUDIE;
+    else if (kind >= 38 && kind <= 41)
+        a = &CUT.LDIE, n = CUT.nLDIE;
+    if (a == nullptr || k < 1 || k > n || k > a->Upper()) return nullptr;
+    return &(*a)(k);
+}
+
+// The stage of the current result step with its entries in use, or nullptr.
+const PST_Stage* PST_Current_Stage(int& entries) {
+    const PST_Step_Directory& step = PST.Step;
+    if (step.Current < 1 || step.Current > step.nStep || step.Current > step.Stage_Word.Upper())
+        return nullptr;
+    const int js = Model_Word_Low(step.Stage_Word(step.Current));
+    if (js < 1 || js > PST.nPROC || js > PST.PROC.Upper()) return nullptr;
+    const PST_Stage& stage = PST.PROC(js);
+    entries = std::min(stage.nMODL, stage.Models.Upper());
+    return entries >= 1 ? &stage : nullptr;
+}
+
+// Flat result whose bodies are shown without their mirror copies.
+bool PST_Flat_Without_Mirror() { return Analysis_2D(PST.Kind) && Model_Word_Low(PST.Mirror.On) == 0; }
+
+void Section_Fill(CUT_Section& s, std::int8_t value) {
+    Fill_Flags(s.V3.Show, s.V3.nXYZ, value);
+    Fill_Flags(s.E2.Show, s.E2.nEdge, value);
+    Fill_Flags(s.T3.Show, s.T3.nFace, value);
+}
+
+} // namespace
+
+void Model_Set_Facing_Front(Model& m) {
+    Fill_Flags(m.V3.Show, m.V3.nXYZ, FACING_FRONT);
+    Fill_Flags(m.E2.Show, m.E2.nEdge, FACING_FRONT);
+    Fill_Flags(m.T3.Show, m.T3.nFace, FACING_FRONT);
+    Fill_Flags(m.Q4.Show, m.Q4.nFace, FACING_FRONT);
+}
+
+void Model_Update_Face_Facing(std::int32_t id, Model& m) {
+    if (!Valid_Window(id)) return;
+    double v[3];
+    View_Direction(id, v);
+    Fill_Flags(m.V3.Show, m.V3.nXYZ, FACING_NONE);
+    Fill_Flags(m.E2.Show, m.E2.nEdge, FACING_NONE);
+    Fill_Flags(m.T3.Show, m.T3.nFace, FACING_NONE);
+    Fill_Flags(m.Q4.Show, m.Q4.nFace, FACING_NONE);
+    Group_Face_Flags(m.T3, v);
+    Group_Face_Flags(m.Q4, v);
+    Group_Spread(m, m.T3, true, FACING_BACK);
+    Group_Spread(m, m.Q4, true, FACING_BACK);
+    Group_Spread(m, m.T3, false, FACING_FRONT);
+    Group_Spread(m, m.Q4, false, FACING_FRONT);
+}
+
+void PRJ_Update_Face_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    const Window_View& w = MDI.MDI_Table(id);
+    if (Model* m = PRJ_Body(w.Sub_Kind, w.Index)) Refresh_Body(id, *m, PRJ_Type_Is_2D(PRJ.Info.Type));
+}
+
+void PRE_Update_Face_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    const std::int32_t js = MDI.MDI_Table(id).Index;
+    if (js < 1 || js > PRE.nPROC || js > PRE.PROC.Upper()) return;
+    const PROC& stage = PRE.PROC(js);
+    const int n = std::min(stage.nMODL, stage.Models.Upper());
+    const bool flat = PRJ_Type_Is_2D(PRJ.Info.Type);
+    for (int k = 1; k <= n; ++k) {
+        const PRE_Stage_Model& e = stage.Models(k);
+        if (Model* m = PRE_Body(e.Kind, e.Index)) Refresh_Body(id, *m, flat);
+    }
+}
+
+void PST_Update_Body_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    int n = 0;
+    const PST_Stage* stage = PST_Current_Stage(n);
+    if (stage == nullptr) return;
+    const bool flat = PST_Flat_Without_Mirror();
+    for (int k = 1; k <= n; ++k) {
+        const PST_Stage_Model& e = stage->Models(k);
+        if (Model* m = PST_Body(e.Kind, e.Index)) Refresh_Body(id, *m, flat);
+    }
+}
+
+void PST_Update_Flow_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    if (std::abs(static_cast<int>(Model_Word_Low(PST.Variable))) != 10) return;
+    int n = 0;
+    const PST_Stage* stage = PST_Current_Stage(n);
+    if (stage == nullptr) return;
+    // The surface is shared by the workpieces of the stage: one pass serves them all.
+    bool workpiece = false;
+    for (int k = 1; k <= n && !workpiece; ++k) {
+        const PST_Stage_Model& e = stage->Models(k);
+        workpiece = e.Kind >= 30 && e.Kind <= 33 && PST_Body(e.Kind, e.Index) != nullptr;
+    }
+    if (!workpiece) return;
+    PST_Flow_3D& f = PST.Flow3D;
+    const int nf =
+        std::max(0, std::min({f.nTria, f.Tria_Word.Upper(), f.Tria_Flag.Upper(), f.Tria_Real.Upper() / 3}));
+    const bool flat = PST_Flat_Without_Mirror();
+    double v[3];
+    View_Direction(id, v);
+    for (int i = 1; i <= nf; ++i) {
+        if (f.Tria_Word(i) <= 0) continue;
+        if (flat) {
+            f.Tria_Flag(i) = FACING_FRONT;
+            continue;
+        }
+        const std::int8_t flag = Face_Flag(f.Tria_Real.At(3 * i - 2), v);
+        if (flag != FACING_NONE) f.Tria_Flag(i) = flag;
+    }
+}
+
+void PST_Update_Section_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    if (Model_Word_Low(PST.Cut_Word) != 1) return;
+    int n = 0;
+    const PST_Stage* stage = PST_Current_Stage(n);
+    if (stage == nullptr) return;
+    const bool flat = PST_Flat_Without_Mirror();
+    for (int k = 1; k <= n; ++k) {
+        const PST_Stage_Model& e = stage->Models(k);
+        CUT_Section* s = PST_Section(e.Kind, e.Index);
+        if (s == nullptr) continue;
+        if (flat)
+            Section_Fill(*s, FACING_FRONT);
+        else
+            CUT_Update_Face_Facing(id, *s);
+    }
+}
+
+void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& s) {
+    if (!Valid_Window(id)) return;
+    double v[3], d = 0;
+    View_Direction(id, v);
+    const double p[3] = {-CUT.Normal[0], -CUT.Normal[1], -CUT.Normal[2]};
+    Vec_Dot_R8(p, v, d, 3);
+    if (!(d < EPS_R8)) {
+        Section_Fill(s, FACING_FRONT);
+        return;
+    }
+    Section_Fill(s, FACING_NONE);
+    // The outline of the cut stays visible from behind.
+    const int nv = std::min(s.V3.nXYZ, s.V3.Type.Upper());
+    for (int i = 1; i <= nv; ++i)
+        if (s.V3.Type(i) == 2) s.V3.Show(i) = FACING_FRONT;
+    const int ne = std::min(s.E2.nEdge, s.E2.Type.Upper());
+    for (int i = 1; i <= ne; ++i)
+        if (s.E2.Type(i) == 2) s.E2.Show(i) = FACING_FRONT;
+}
+
+void View_Update_Face_Facing(std::int32_t id) {
+    if (!Valid_Window(id)) return;
+    const Window_View& w = MDI.MDI_Table(id);
+    switch (w.Kind) {
+    case MDI_KIND_PROJECT:
+        PRJ_Update_Face_Facing(id);
+        break;
+    case MDI_KIND_WORKSPACE:
+        if (w.Sub_Kind >= 30 && w.Sub_Kind <= 33)
+            if (Model* m = Body_At(WSP.Model, WSP.nModel, w.Index))
+                Refresh_Body(id, *m, PRJ_Type_Is_2D(WSP.Info.Type));
+        break;
+    case MDI_KIND_PREPROCESSING:
+        PRE_Update_Face_Facing(id);
+        break;
+    case MDI_KIND_POSTPROCESSING:
+        PST_Update_Body_Facing(id);
+        PST_Update_Flow_Facing(id);
+        PST_Update_Section_Facing(id);
+        break;
+    default:
+        break;
+    }
+}

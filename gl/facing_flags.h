@@ -1,0 +1,75 @@
+// Facing flags: one byte per vertex, edge, triangle and quadrilateral of every body, and per node,
+// edge and face of every section record, that says whether the item faces the viewer of the window
+// that shows it. The drawers use them in place of GL culling (face mode "CULL") and to draw only the
+// edges and nodes of the visible side; the pick passes offer only what faces the viewer.
+//
+// The flags follow a window's View_Matrix: its third column (elements 9, 10, 11 counted from 1) is the
+// world direction v towards the viewer, and a face faces the viewer when n . v > EPS_R8 for its unit
+// normal n (a face seen exactly edge-on faces away). They are recomputed after every change of view
+// (not during mouse drags), before every pick and before every off-screen picture; a body shown in
+// two windows carries the flags of the window refreshed last.
+//
+// Values (the `Show` lists, signed bytes): FACING_FRONT 1, FACING_BACK -1 (255 as an unsigned byte),
+// FACING_NONE 0 (not decided: an inactive or degenerate face, an item no face uses).
+//
+// Two-dimensional analyses (the low half of the analysis word 2 or -2) show flat bodies in the x-y
+// plane: their flags are all 1, except in a post-processing window that shows the mirror copies.
+//
+// Every routine takes a document id 1..MDI.nMDI; another id changes nothing. The window's context
+// need not be current: nothing here talks to OpenGL.
+#pragma once
+
+#include "mesh/model_record.h"
+#include "model/cutting_planes.h"
+
+#include <cstdint>
+
+constexpr std::int8_t FACING_FRONT = 1;
+constexpr std::int8_t FACING_BACK = -1;
+constexpr std::int8_t FACING_NONE = 0;
+
+// Everything the window shows, by its kind: project (PRJ_Update_Face_Facing), workspace (the shown
+// workspace body, sub-kinds 30 to 33), pre-processing (PRE_Update_Face_Facing), post-processing
+// (bodies, flow-line surface, sections, in that order); other kinds nothing.
+void View_Update_Face_Facing(std::int32_t id);
+
+// One body against window id. The four flag lists are cleared over their used counts; each active face
+// (Type > 0) with a normal longer than the tolerance in some component gets 1 or -1; then every vertex
+// and edge of a back face gets -1, after which every vertex and edge of a face that is not back-facing
+// (skipped faces included) gets 1. So a vertex or edge is 1 when one face around it is not
+// back-facing, -1 when all its faces face away, 0 when no face uses it. Vertex and edge numbers
+// outside the group's used count are skipped.
+void Model_Update_Face_Facing(std::int32_t id, Model& model);
+
+// All four flag lists of a flat body := 1 over their used counts.
+void Model_Set_Facing_Front(Model& model);
+
+// The body a project window shows: sub-kinds 30-33 workpiece, 34-37 upper die, 38-41 lower die, when
+// the window's index is within the array's count; 1 everywhere in a two-dimensional project. Other
+// sub-kinds (16, symmetry planes) are left alone.
+void PRJ_Update_Face_Facing(std::int32_t id);
+
+// The bodies of a pre-processing window's stage (the window's index): every entry of kind 30-41 whose
+// index is within the count of the matching pre-processing array; 1 everywhere in a two-dimensional
+// project. Nothing for a stage outside 1..PRE.nPROC or one without entries.
+void PRE_Update_Face_Facing(std::int32_t id);
+
+// Post-processing windows work on the stage of the current step of the result; nothing when no step is
+// current, its stage is not stored or lists no bodies. Entries beyond their body array are skipped.
+//
+// The bodies of the stage: computed in a three-dimensional result or while the mirror copies are
+// shown, else 1 everywhere.
+void PST_Update_Body_Facing(std::int32_t id);
+// The flow-line surface, only while the flow line (field code 10) is shown and the stage holds a
+// workpiece: each active face by its normal (a degenerate one keeps its flag), or 1 for every active
+// face in a flat result without mirror copies.
+void PST_Update_Flow_Facing(std::int32_t id);
+// The section records of the stage's bodies, only while the slice display is on: as
+// CUT_Update_Face_Facing, or 1 everywhere in a flat result without mirror copies.
+void PST_Update_Section_Facing(std::int32_t id);
+
+// One section record against window id, whatever the analysis kind. With p the cutting plane's normal
+// (CUT.Normal) and d = -p . v: when d < EPS_R8 (the cut face turns away or is edge-on) every node, edge
+// and face flag := 0 and then the nodes and edges of kind 2 (the body's outline) := 1; otherwise every
+// flag := 1.
+void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& section);
