@@ -79,22 +79,6 @@ void Angles_From_Unit_Edges(const double* e1, const double* e2, const double* e3
 
 } // namespace
 
-void Vertex_Angle(int mode, const double* p, const double* q, const double* r, double& angle) {
-    angle = 0.0;
-    double e1[2], e2[2], l1 = 0.0, l2 = 0.0;
-    Vec_Sub_R8(p, q, e1, 2);
-    Vec_Sub_R8(r, q, e2, 2);
-    Vec_Norm_R8(e1, l1, 2);
-    Vec_Norm_R8(e2, l2, 2);
-    if (!Significant(l1) || !Significant(l2)) return;
-    Vec_Scale_R8(e1, 1.0 / l1, e1, 2);
-    Vec_Scale_R8(e2, 1.0 / l2, e2, 2);
-    double d = 0.0;
-    Vec_Dot_R8(e1, e2, d, 2);
-    angle = Clamped_Acos(d);
-    if (mode != 0) angle = Left_Hand_Angle(p, q, r, angle);
-}
-
 void Vertex_Angle_Edges_2D(int mode, const double* p1, const double* p2, const double* p3, double& angle) {
     Edges_Angle(mode, p1, p2, p3, 2, angle);
 }

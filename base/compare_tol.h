@@ -1,11 +1,28 @@
 // Comparison of two reals with a tolerance that grows with their magnitude.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 // r = +1 when a - b > h, -1 when a - b < -h, otherwise 0 (also when a value is not a number), with
 // h = 2 * n * s and s the spacing of doubles at max(|a|, |b|, 1). With n = 1021 and both values below
 // 2 in magnitude, h is the geometric tolerance EPS_R8; it doubles with each further power of two.
 // The usual question "is x positive beyond the tolerance" is Compare_Real8_Tol(0, x, 1021, r), r == -1.
-void Compare_Real8_Tol(double a, double b, int n, int& r);
+// Defined here so that the meshers' inner loops, which ask it per corner, get it without a call.
+inline void Compare_Real8_Tol(double a, double b, int n, int& r) {
+    const double m = std::max({1.0, std::fabs(a), std::fabs(b)});
+    // The spacing at m: 2^(e - 52) with 2^e <= m < 2^(e + 1), read from the exponent field (m is at
+    // least 1, so it is a normal number). An infinite or undefined value takes the spacing of the
+    // largest finite double, so that infinity still compares as larger than every finite value.
+    std::uint64_t field = (std::bit_cast<std::uint64_t>(m) >> 52) & 0x7ff;
+    if (field == 0x7ff) field = 0x7fe;
+    const double spacing = std::bit_cast<double>((field - 52) << 52);
+    const double h = static_cast<double>(n) * 2.0 * spacing;
+    const double d = a - b;
+    r = d > h ? 1 : d < -h ? -1 : 0;
+}
 
 // The same in single precision: s is the spacing of floats at max(|a|, |b|, 1), and the difference
 // is taken in single precision. With n = 125 and both values below 2 in magnitude, h is the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/predicate_2d.h"
 #include "base/vector.h"
 
 namespace {
@@ -17,9 +18,7 @@ double Extent(const double* a, const double* b) {
 }
 
 double Side_Measure(const double* a, const double* b, const double* c) {
-    double cross = Raw_Cross(a, b, c);
-    double s = Extent(a, b);
-    return s > EPS_R8 ? cross / s : cross;
+    return Point2D_Side_Measure(a, b, c);
 }
 
 // u inside the range of ua and ub widened by the tolerance, whichever way the segment runs.

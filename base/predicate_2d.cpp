@@ -132,14 +132,6 @@ void Orient2D_Scaled(const double* a, const double* b, const double* c, int& s) 
     s = t > EPS_R8 ? 1 : (t < -EPS_R8 ? -1 : 0);
 }
 
-void Point2D_Is_Left(const double* a, const double* b, const double* c, int& out) {
-    Point_Left_Of_Line_2D(a, b, c, out);
-}
-
-void Point2D_Is_Left_Or_On(const double* a, const double* b, const double* c, int& out) {
-    Point_Left_Or_On_Line_2D(a, b, c, out);
-}
-
 void Points2D_Collinear(const double* a, const double* b, const double* c, int& out) {
     Points_Collinear_2D(a, b, c, out);
 }

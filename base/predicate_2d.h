@@ -6,14 +6,32 @@
 // Codes of the polygon tests: 1 inside, 2 outside, 3 on a vertex, 4 on an edge.
 #pragma once
 
-// out = 1 when c lies strictly left of the directed line a -> b beyond the tolerance EPS_R8, the
-// cross product being divided by max(|bx - ax|, |by - ay|) when that exceeds the tolerance (a length
-// across the line). One implementation with Point_Left_Of_Line_2D.
-void Point2D_Is_Left(const double* a, const double* b, const double* c, int& out);
+#include <algorithm>
+#include <cmath>
 
-// out = 1 when c lies left of or on the directed line a -> b (side measure above -EPS_R8). One
-// implementation with Point_Left_Or_On_Line_2D.
-void Point2D_Is_Left_Or_On(const double* a, const double* b, const double* c, int& out);
+#include "base/vector.h"
+
+// The side measure of c against the directed line a -> b: the cross product of b - a and c - a,
+// divided by max(|bx - ax|, |by - ay|) when that exceeds the tolerance EPS_R8 (a length across the
+// line); positive on the left. The same measure as Point_Left_Of_Line_2D's. Defined here, as are the
+// two side tests on it, so that the meshers' inner loops get them without a call.
+inline double Point2D_Side_Measure(const double* a, const double* b, const double* c) {
+    const double cross = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
+    const double w = std::max(std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]));
+    return w > EPS_R8 ? cross / w : cross;
+}
+
+// out = 1 when c lies strictly left of the directed line a -> b beyond the tolerance EPS_R8 (side
+// measure above EPS_R8); the same answer as Point_Left_Of_Line_2D.
+inline void Point2D_Is_Left(const double* a, const double* b, const double* c, int& out) {
+    out = Point2D_Side_Measure(a, b, c) > EPS_R8 ? 1 : 0;
+}
+
+// out = 1 when c lies left of or on the directed line a -> b (side measure above -EPS_R8); the same
+// answer as Point_Left_Or_On_Line_2D.
+inline void Point2D_Is_Left_Or_On(const double* a, const double* b, const double* c, int& out) {
+    out = Point2D_Side_Measure(a, b, c) > -EPS_R8 ? 1 : 0;
+}
 
 // out = 1 when the raw cross product of a, b, c is below EPS_R8 in magnitude. One implementation with
 // Points_Collinear_2D.

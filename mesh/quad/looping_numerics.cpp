@@ -216,12 +216,12 @@ void Extent_Area_Looping(double s1, double s2, double s3, double s4, double A, d
 
 void Quad_Corner_Angles(const double* P1, const double* P2, const double* P3, const double* P4, double* ang) {
     // Vertex_Angle(1, previous, corner, next) at every corner, from the four sides' legs.
-    const Looping_Leg s1 = Looping_Leg_Towards(P2, P1), s2 = Looping_Leg_Towards(P3, P2);
-    const Looping_Leg s3 = Looping_Leg_Towards(P4, P3), s4 = Looping_Leg_Towards(P1, P4);
-    ang[0] = Looping_Corner_From_Legs(Looping_Leg_Reversed(s4), s1, P4, P1, P2);
-    ang[1] = Looping_Corner_From_Legs(Looping_Leg_Reversed(s1), s2, P1, P2, P3);
-    ang[2] = Looping_Corner_From_Legs(Looping_Leg_Reversed(s2), s3, P2, P3, P4);
-    ang[3] = Looping_Corner_From_Legs(Looping_Leg_Reversed(s3), s4, P3, P4, P1);
+    const Angle_Leg s1 = Angle_Leg_Towards(P2, P1), s2 = Angle_Leg_Towards(P3, P2);
+    const Angle_Leg s3 = Angle_Leg_Towards(P4, P3), s4 = Angle_Leg_Towards(P1, P4);
+    ang[0] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(s4), s1, P4, P1, P2);
+    ang[1] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(s1), s2, P1, P2, P3);
+    ang[2] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(s2), s3, P2, P3, P4);
+    ang[3] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(s3), s4, P3, P4, P1);
 }
 
 void Quad_Quality(int kind, const double* L, const double* theta, double& q) {

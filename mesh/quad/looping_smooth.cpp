@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/angle.h"
+#include "base/compare_tol.h"
+#include "base/predicate_2d.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/quad/looping_marking.h"
@@ -127,25 +130,18 @@ void Centroid_Target(int n, const LV_Record& lv, bool mirror, double* target, do
     }
 }
 
-// Looping_Vertex_Angle(1, p, q, r) where the angle test's fold check could find it within its
-// tolerance of 0 or of pi, or beyond pi; elsewhere a right angle standing in for it, on which the
-// check gives the same answer. A corner of significant legs turning left whose cosine lies strictly
-// between -1 and 1 has an arc cosine at least 1e-8 from 0 and from pi, far outside the tolerance,
-// so only the other corners need the arc cosine.
+// Vertex_Angle(1, p, q, r) where the angle test's fold check could find it within its tolerance of
+// 0 or of pi, or beyond pi; elsewhere a right angle standing in for it, on which the check gives the
+// same answer. A corner of significant legs turning left whose cosine lies strictly between -1 and 1
+// has an arc cosine at least 1e-8 from 0 and from pi, far outside the tolerance, so only the other
+// corners need the arc cosine.
 double Fold_Stand_In(const double* p, const double* q, const double* r) {
-    const double e1x = p[0] - q[0], e1y = p[1] - q[1];
-    const double e2x = r[0] - q[0], e2y = r[1] - q[1];
-    auto root = [](double s) { return s > HUGE_R8 ? HUGE_R8 : std::sqrt(s > 0 ? s : 0.0); };
-    const double l1 = root(e1x * e1x + e1y * e1y), l2 = root(e2x * e2x + e2y * e2y);
-    auto significant = [](double l) { return l >= 1.0 || l > 2042.0 * 0x1p-52; };
-    if (!significant(l1) || !significant(l2)) return 0.0;
-    const double s1 = 1.0 / l1, s2 = 1.0 / l2;
-    const double d = (e1x * s1) * (e2x * s2) + (e1y * s1) * (e2y * s2);
-    const double cross = (q[0] - p[0]) * (r[1] - p[1]) - (r[0] - p[0]) * (q[1] - p[1]);
-    const double w = std::max(std::fabs(q[0] - p[0]), std::fabs(q[1] - p[1]));
-    const double side = w > EPS_R8 ? cross / w : cross;
-    if (std::fabs(d) < 1.0 && side > -EPS_R8) return 0.5 * PI;
-    return Looping_Vertex_Angle(1, p, q, r);
+    const Angle_Leg e1 = Angle_Leg_Towards(p, q), e2 = Angle_Leg_Towards(r, q);
+    if (e1.Ok && e2.Ok) {
+        const double d = e1.U[0] * e2.U[0] + e1.U[1] * e2.U[1];
+        if (std::fabs(d) < 1.0 && Point2D_Side_Measure(p, q, r) > -EPS_R8) return 0.5 * PI;
+    }
+    return Vertex_Angle_Legs(1, e1, e2, p, q, r);
 }
 
 bool Interior_Flagged(int n) { return Looping.V2.Type(n) == 0 && Looping.V2.Move(n) == 1; }
@@ -172,10 +168,10 @@ void Moving_Corner_Angles(const double* const* p, int t, double* a) {
     const double* M = p[(t + 3) % 4]; // the corner before t
     const double* X = p[(t + 1) % 4]; // the corner after t
     const double* O = p[(t + 2) % 4]; // the opposite corner
-    const Looping_Leg tm = Looping_Leg_Towards(T, M), xt = Looping_Leg_Towards(X, T);
-    a[0] = Looping_Corner_From_Legs(Looping_Leg_Towards(O, M), tm, O, M, T);
-    a[1] = Looping_Corner_From_Legs(Looping_Leg_Reversed(tm), xt, M, T, X);
-    a[2] = Looping_Corner_From_Legs(Looping_Leg_Reversed(xt), Looping_Leg_Towards(O, X), T, X, O);
+    const Angle_Leg tm = Angle_Leg_Towards(T, M), xt = Angle_Leg_Towards(X, T);
+    a[0] = Vertex_Angle_Legs(1, Angle_Leg_Towards(O, M), tm, O, M, T);
+    a[1] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(tm), xt, M, T, X);
+    a[2] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(xt), Angle_Leg_Towards(O, X), T, X, O);
 }
 
 // The corners of node n and of its two neighbouring corners in each quadrilateral of the ring lv, as
@@ -188,9 +184,16 @@ struct Angle_Deviations {
 
 constexpr double RIGHT = 90.0 / 180.0 * PI; // Deg_To_Rad_R8(90.0), the same operations
 
+// Compare_Real8_Tol(a, b, 1021) as a value.
+int Tol_Compare(double a, double b) {
+    int r = 0;
+    Compare_Real8_Tol(a, b, 1021, r);
+    return r;
+}
+
 bool Folded_Corners(const double* a) {
     const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
-    return Looping_Compare_Tol(lo, 0.0) != 1 || Looping_Compare_Tol(hi, PI) != -1;
+    return Tol_Compare(lo, 0.0) != 1 || Tol_Compare(hi, PI) != -1;
 }
 
 Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
@@ -252,8 +255,8 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
         }
         if (!folded_before && Folded_Corners(a)) return;
         if (decided) continue;
-        const int r_max = Looping_Compare_Tol(now.Max, max_trial);
-        const int r_mean = Looping_Compare_Tol(now.Sum / count, sum_trial / count);
+        const int r_max = Tol_Compare(now.Max, max_trial);
+        const int r_mean = Tol_Compare(now.Sum / count, sum_trial / count);
         if (r_max != 1 || r_mean != 1) {
             if (folded_before) {
                 result = 0;
@@ -269,8 +272,8 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
     const double sum_now = now.Sum / count;
     sum_trial /= count;
     result = 0;
-    const int r_max = Looping_Compare_Tol(now.Max, max_trial);
-    const int r_mean = Looping_Compare_Tol(sum_now, sum_trial);
+    const int r_max = Tol_Compare(now.Max, max_trial);
+    const int r_mean = Tol_Compare(sum_now, sum_trial);
     if (r_max == 1 && r_mean == 1) result = 1;
 }
 
@@ -488,11 +491,20 @@ void Run_Sweeps(Sweep sweep, const char* label, LV_Record& lv, bool stall, Unmov
     }
 }
 
-void Smoothing_Pass(int mode) {
+// Target sizes and measures of the whole mesh.
+void Measure_All() {
+    Density_At_Nodes(1, Looping.V2.nXYZ);
+    Extent_Edge(1, Looping.E2.nEdge);
+    Extent_Area(1, Looping.Q4.nFace);
+}
+
+// start (mode 0 only): the nodes that begin afresh; null for all of them.
+void Smoothing_Pass(int mode, const std::vector<char>* start = nullptr) {
     if (mode == 0) {
         for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
-            Looping.V2.Move(n) = 1;
-            Looping.V2.Mark(n) = -2;
+            const bool fresh = start == nullptr || (n < int(start->size()) && (*start)[n] != 0);
+            Looping.V2.Move(n) = fresh ? 1 : 0;
+            Looping.V2.Mark(n) = fresh ? -2 : 0;
         }
     }
     Laplace_Q4_Mark_Nodes(mode);
@@ -623,8 +635,9 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             const double* A = XY(Ring_Node(lv, k - 1));
             const double* B = XY(b);
             const double* C = XY(Ring_Node(lv, k + 1));
-            const double a1 = Looping_Vertex_Angle(1, A, B, P);
-            const double a2 = Looping_Vertex_Angle(1, P, B, C);
+            double a1 = 0, a2 = 0;
+            Vertex_Angle(1, A, B, P, a1);
+            Vertex_Angle(1, P, B, C, a2);
             double V[2] = {P[0] - B[0], P[1] - B[1]};
             const double L = std::hypot(V[0], V[1]);
             if (Looping.V2.Type(b) != 0 && L > EPS) {
@@ -791,13 +804,16 @@ void Laplace_Q4_Settle(int n, const LV_Record& lv, const double* step) {
 }
 
 void Laplace_Q4_Smoothing(int mode) {
-    Density_At_Nodes(1, Looping.V2.nXYZ);
-    Extent_Edge(1, Looping.E2.nEdge);
-    Extent_Area(1, Looping.Q4.nFace);
+    Measure_All();
     Smoothing_Pass(mode);
 }
 
 void Laplace_Q4_Smoothing_Cached(int mode) { Smoothing_Pass(mode); }
+
+void Laplace_Q4_Smoothing_From(const std::vector<char>& start) {
+    Measure_All();
+    Smoothing_Pass(0, &start);
+}
 
 void Laplace_Q4_Smoothing_Plain() {
     if (!Any_Interior_Flagged()) return;

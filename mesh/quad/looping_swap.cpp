@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/predicate_2d.h"
 #include "base/vector.h"
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_collapse.h"
@@ -68,7 +69,9 @@ int Compare_Lists(Six a, Six b) {
 bool Strictly_Convex(const std::array<int, 4>& c) {
     for (int i = 0; i < 4; ++i) {
         for (int j = 2; j <= 3; ++j) {
-            if (!Looping_Is_Left(XY(c[i]), XY(c[(i + 1) % 4]), XY(c[(i + j) % 4]))) return false;
+            int left = 0;
+            Point2D_Is_Left(XY(c[i]), XY(c[(i + 1) % 4]), XY(c[(i + j) % 4]), left);
+            if (!left) return false;
         }
     }
     return true;
@@ -86,6 +89,30 @@ bool Boundary_Veto(const Six& nodes, int dir) {
         if (a * a > d * d) return true;
     }
     return false;
+}
+
+// True when the rules of mode 0 are sure to decline the swap of edge e between P and the
+// quadrilateral across it, judged on the valences before the hexagon is read: all six nodes have their
+// ideal valence, an end of e has fewer than three quadrilaterals, or both other diagonals would raise
+// the sum of squared deviations (a swap is then only taken through the shortcut for ends with three
+// quadrilaterals each, which this leaves to the full reading). Most offers in a smoothed mesh end
+// here. False when the two quadrilaterals do not read as a hexagon; the full reading then decides.
+bool Valence_Rules_Decline(int e, int P) {
+    const int Q = Looping.E2.Face(2 * e);
+    if (P < 1 || P > Looping.Q4.nFace || Q < 1 || Q > Looping.Q4.nFace || P == Q) return false;
+    const int k = Looping_Quad_Edge_Slot(P, e), m = Looping_Quad_Edge_Slot(Q, e);
+    if (k == 0 || m == 0) return false;
+    auto corner = [](int q, int s) { return Looping.Q4.Face(4 * q - 4 + (s - 1) % 4 + 1); };
+    const int A1 = corner(P, k), A2 = corner(P, k + 1);
+    if (corner(Q, m) != A2 || corner(Q, m + 1) != A1) return false;
+    const Six nodes{A1, A2, corner(P, k + 2), corner(Q, m + 2), corner(P, k + 3), corner(Q, m + 3)};
+    bool any = false;
+    for (int n : nodes) any = any || Deviation(n) != 0;
+    if (!any) return true;
+    if (Looping.V2.Valence(A1) < 3 || Looping.V2.Valence(A2) < 3) return true;
+    if (Looping.V2.Valence(A1) == 3 && Looping.V2.Valence(A2) == 3) return false;
+    const int s0 = Score(Squares(nodes, 0));
+    return Score(Squares(nodes, 33)) > s0 && Score(Squares(nodes, 44)) > s0;
 }
 
 double Pair_Quality(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8) {
@@ -252,6 +279,8 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
             if (done == 1) return;
         }
     }
+
+    if (mode == 0 && Valence_Rules_Decline(e, P)) return;
 
     const Looping_Quad_View a = Looping_View_Quad(P, Looping_Quad_Edge_Slot(P, e));
     const int N1 = a.Q[1];

@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "base/compare_tol.h"
+#include "base/planar_predicate.h"
+#include "base/vector.h"
 
 namespace {
 
@@ -175,4 +185,61 @@ TEST(TetDihedralAngles, RegularTetIsQuietAndAnInvertedOneIsListed) {
     EXPECT_NE(out.find(" 1 2 3 4\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" v1 0 0 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" 4 270\n"), std::string::npos) << out;
+}
+
+// The corner angle written with the vector kernel step by step (difference, norm, significance,
+// scaling, dot, clamped arc cosine, side test); Vertex_Angle's straight-line form must give exactly
+// this, bit for bit, at every scale and at the points where its rules switch.
+TEST(VertexAngle, StraightLineFormEqualsTheVectorKernelBitForBit) {
+    auto kernel = [](int mode, const double* p, const double* q, const double* r) {
+        double e1[2], e2[2], l1 = 0, l2 = 0;
+        Vec_Sub_R8(p, q, e1, 2);
+        Vec_Sub_R8(r, q, e2, 2);
+        Vec_Norm_R8(e1, l1, 2);
+        Vec_Norm_R8(e2, l2, 2);
+        int s1 = 0, s2 = 0;
+        Compare_Real8_Tol(0.0, l1, 1021, s1);
+        Compare_Real8_Tol(0.0, l2, 1021, s2);
+        if (s1 != -1 || s2 != -1) return 0.0;
+        Vec_Scale_R8(e1, 1.0 / l1, e1, 2);
+        Vec_Scale_R8(e2, 1.0 / l2, e2, 2);
+        double d = 0;
+        Vec_Dot_R8(e1, e2, d, 2);
+        const double m = std::min(std::fabs(d), 1.0);
+        const double angle = std::acos(d < 0.0 ? -m : m);
+        if (mode == 0) return angle;
+        int left = 0;
+        Point_Left_Or_On_Line_2D(p, q, r, left);
+        return left ? angle : 2 * Pi - angle;
+    };
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<std::array<double, 6>> corners;
+    for (double scale : {1e-12, 1e-6, 1.0, 1e3, 1e8, 1e200}) {
+        for (int k = 0; k < 2000; ++k) {
+            std::array<double, 6> c;
+            for (double& v : c) v = unit(random) * scale;
+            corners.push_back(c);
+        }
+    }
+    const double t = 2042.0 * 0x1p-52; // the significance threshold of a leg
+    corners.push_back({0, 0, 0, 0, 1, 0});
+    corners.push_back({t, 0, 0, 0, 0, 1});
+    corners.push_back({t * 1.0000001, 0, 0, 0, 0, 1});
+    corners.push_back({-1, 0, 0, 0, 1, 0});
+    corners.push_back({1, 0, 0, 0, 1, 0});
+    corners.push_back({1, 0, 0, 0, 1, 1e-14});
+    corners.push_back({1, 0, 0, 0, 1, -1e-14});
+    corners.push_back({0, 0, 1, 1, 0.5, 0.5 + 1e-13});
+    corners.push_back({1e308, 0, -1e308, 0, 0, 1e308}); // overflowing legs
+    for (const auto& c : corners) {
+        for (int mode : {0, 1}) {
+            double angle = 0;
+            Vertex_Angle(mode, &c[0], &c[2], &c[4], angle);
+            const double expected = kernel(mode, &c[0], &c[2], &c[4]);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(angle), std::bit_cast<std::uint64_t>(expected))
+                << mode << " " << c[0] << " " << c[1] << " " << c[2] << " " << c[3] << " " << c[4] << " "
+                << c[5];
+        }
+    }
 }

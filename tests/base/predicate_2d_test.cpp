@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/planar_predicate.h"
 #include "base/vector.h"
 
 namespace {
@@ -84,6 +85,28 @@ TEST(Predicate2D, SideCollinearAndSegmentRules) {
     EXPECT_EQ(out, 1);
     Point2D_On_Segment(a, b, far_off, out);
     EXPECT_EQ(out, 0);
+}
+
+// The side tests defined in the header for the meshers' inner loops give the planar predicates'
+// answers near the line at several scales, also across the tolerance band.
+TEST(Predicate2D, SideTestsAgreeWithThePlanarPredicates) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (double scale : {1e-13, 1e-9, 1.0, 1e6}) {
+        for (int k = 0; k < 3000; ++k) {
+            const double a[2] = {unit(random) * scale, unit(random) * scale};
+            const double b[2] = {unit(random) * scale, unit(random) * scale};
+            const double t = unit(random), off = unit(random) * 2 * EPS_R8;
+            const double c[2] = {a[0] + t * (b[0] - a[0]) + off, a[1] + t * (b[1] - a[1]) - off};
+            int ours = 0, planar = 0;
+            Point2D_Is_Left(a, b, c, ours);
+            Point_Left_Of_Line_2D(a, b, c, planar);
+            ASSERT_EQ(ours, planar) << scale << " " << k;
+            Point2D_Is_Left_Or_On(a, b, c, ours);
+            Point_Left_Or_On_Line_2D(a, b, c, planar);
+            ASSERT_EQ(ours, planar) << scale << " " << k;
+        }
+    }
 }
 
 TEST(Predicate2D, PolygonDownwardRayClassifiesSquareInBothOrientations) {

@@ -298,12 +298,12 @@ TEST(Looping_Quad_Quality, CornerAnglesAndSignedArea) {
 
 } // namespace
 
-// The meshers' written-out copies of the library's corner angle, tolerance compare and left test
-// must give the library's answers bit for bit, or the meshes would change with the copies: points
+// The corner angles the meshers take from shared legs (Vertex_Angle_Legs, Quad_Corner_Angles) must
+// be Vertex_Angle's bit for bit, or the meshes would change with the way a corner is asked: points
 // from a fixed pseudo-random stream at several scales, plus the corners where the rules switch
-// (legs without length, legs at the significance threshold, straight and reversed corners, a
-// point on the line, infinite and undefined values for the compare).
-TEST(Looping_Written_Out, CopiesEqualTheLibraryBitForBit) {
+// (legs without length, legs at the significance threshold, straight and reversed corners, a point
+// on the line).
+TEST(Looping_Corner_Legs, LegsGiveVertexAngleBitForBit) {
     std::uint64_t state = 12345;
     auto next = [&state] {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -334,14 +334,13 @@ TEST(Looping_Written_Out, CopiesEqualTheLibraryBitForBit) {
         for (int mode : {0, 1}) {
             double library = 0;
             Vertex_Angle(mode, p, q, r, library);
-            const double copy = Looping_Vertex_Angle(mode, p, q, r);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(copy), std::bit_cast<std::uint64_t>(library))
+            // The reversed leg r -> q stands for q -> r, as the polygons' shared sides use it.
+            const double legs = Vertex_Angle_Legs(mode, Angle_Leg_Towards(p, q),
+                                                  Angle_Leg_Reversed(Angle_Leg_Towards(q, r)), p, q, r);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(legs), std::bit_cast<std::uint64_t>(library))
                 << mode << " " << p[0] << " " << p[1] << " " << q[0] << " " << q[1] << " " << r[0] << " "
                 << r[1];
         }
-        int left = 0;
-        Point2D_Is_Left(p, q, r, left);
-        ASSERT_EQ(Looping_Is_Left(p, q, r), left == 1);
     }
     // The corner angles of a quadrilateral from its shared side legs, against Vertex_Angle at each
     // corner; every second quadrilateral has two corners at one place.
@@ -356,20 +355,5 @@ TEST(Looping_Written_Out, CopiesEqualTheLibraryBitForBit) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shared[i]), std::bit_cast<std::uint64_t>(library))
                 << k << " " << i;
         }
-    }
-    const double values[] = {0.0, -0.0,       1e-300, 4.5e-13, 4.6e-13, 1.0,      1.0 + 1e-13, 2.0,
-                             PI,  PI + 9e-13, 3.0,    1e10,    -7.5,    HUGE_VAL, -HUGE_VAL,   std::nan("")};
-    for (double a : values) {
-        for (double b : values) {
-            int library = 0;
-            Compare_Real8_Tol(a, b, 1021, library);
-            ASSERT_EQ(Looping_Compare_Tol(a, b), library) << a << " " << b;
-        }
-    }
-    for (int k = 0; k < 20000; ++k) {
-        const double a = (2 * next() - 1) * std::pow(10.0, 8 * next() - 4), b = a + (2 * next() - 1) * 1e-11;
-        int library = 0;
-        Compare_Real8_Tol(a, b, 1021, library);
-        ASSERT_EQ(Looping_Compare_Tol(a, b), library) << a << " " << b;
     }
 }

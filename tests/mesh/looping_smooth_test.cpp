@@ -508,3 +508,55 @@ TEST_F(LoopingSmooth, CentroidBasedSweepCases) {
     EXPECT_EQ(Looping.V2.XY(9), 2.0);
     EXPECT_EQ(Looping.V2.XY(10), 1.0);
 }
+
+// The pass for a mesh smoothed before: only the nodes named in start begin afresh. A node pushed a
+// little off its place, not enough for the marking to flag it, stays there unless start names it;
+// one pushed far enough for the marking still goes back; start naming every node is the pass of
+// mode 0 bit for bit.
+TEST_F(LoopingSmooth, PassFromChangedNodesStartsOnlyThere) {
+    constexpr int N = 6;
+    const int nudged = Id(N, 2, 2), far = Id(N, 5, 4);
+    auto load = [&](double dx, double dy) {
+        Load_Grid(N, N);
+        Looping.V2.XY(2 * nudged - 1) += dx;
+        Looping.V2.XY(2 * nudged) += dy;
+        Place(1, 0, 0);
+    };
+    auto start_at = [](std::initializer_list<int> nodes) {
+        std::vector<char> start(std::size_t(Looping.V2.nXYZ) + 1, 0);
+        for (int n : nodes) start[n] = 1;
+        return start;
+    };
+    auto distance_from_grid = [&](int n) {
+        return std::hypot(Looping.V2.XY(2 * n - 1) - 2, Looping.V2.XY(2 * n) - 2);
+    };
+
+    load(0.1, 0.08);
+    const Snapshot nudged_grid = Snapshot::Take();
+    Laplace_Q4_Smoothing_From(start_at({}));
+    EXPECT_TRUE(Snapshot::Take() == nudged_grid);
+
+    load(0.1, 0.08);
+    Laplace_Q4_Smoothing_From(start_at({nudged}));
+    EXPECT_LT(distance_from_grid(nudged), 0.02);
+    EXPECT_EQ(Looping.V2.XY(2 * far - 1), nudged_grid.xy[2 * far - 2]);
+    EXPECT_EQ(Looping.V2.XY(2 * far), nudged_grid.xy[2 * far - 1]);
+    EXPECT_EQ(Inverted_Quads(), 0);
+
+    load(0.45, 0.4);
+    Laplace_Q4_Smoothing_From(start_at({}));
+    EXPECT_LT(distance_from_grid(nudged), 0.05);
+    EXPECT_EQ(Inverted_Quads(), 0);
+
+    load(0.1, 0.08);
+    Laplace_Q4_Smoothing(0);
+    const Looping_Record all = Looping;
+    load(0.1, 0.08);
+    std::vector<char> every(std::size_t(Looping.V2.nXYZ) + 1, 1);
+    Laplace_Q4_Smoothing_From(every);
+    for (int i = 1; i <= 2 * Looping.V2.nXYZ; ++i) ASSERT_EQ(Looping.V2.XY(i), all.V2.XY(i)) << i;
+    for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+        ASSERT_EQ(Looping.V2.Move(n), all.V2.Move(n)) << n;
+        ASSERT_EQ(Looping.V2.Mark(n), all.V2.Mark(n)) << n;
+    }
+}

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "looping_regions.h"
 #include "looping_split_fixture.h"
+#include "mesh/bucket_grid.h"
+#include "mesh/density_regions.h"
+#include "mesh/quad/looping_ring.h"
+#include "mesh/quad/looping_run.h"
 #include "mesh/quad/looping_swap.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
@@ -319,4 +324,51 @@ TEST_F(LoopingSwap, BrokenAdjacencyStops) {
     } catch (const Fatal_Stop_Error& err) {
         EXPECT_STREQ(err.what(), "kQ1 /= nQ");
     }
+}
+
+// Mode 0 declines most offers on the valences alone, before it reads the hexagon: an offer must be
+// taken exactly when the full rules (Looping_Swap_Choose on the hexagon) take it. Every interior
+// edge of constructed meshes, valence defects and all, is offered on its own copy of the mesh.
+TEST_F(LoopingSwap, EarlyDeclineAgreesWithTheFullRules) {
+    const std::vector<looping_regions::Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
+                                                          looping_regions::Regions[2].nodes(0.6),
+                                                          looping_regions::Die_Section(3.0)};
+    const double spacing[] = {0.7, 0.6, 3.0};
+    int taken = 0, declined = 0;
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        looping_regions::Fill_WPCS(shapes[r]);
+        Bucket_Clear(Bucket);
+        Density.Graded = 1;
+        Density.BD = spacing[r];
+        ASSERT_EQ(Looping_Run_Construction(), 1);
+        for (int n = 1; n <= Looping.V2.nXYZ; ++n) Looping.V2.Valence(n) = 0;
+        for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+            if (Looping.Q4.Type(q) < 0) continue;
+            for (int k = 4 * q - 3; k <= 4 * q; ++k) Looping.V2.Valence(Looping.Q4.Face(k)) += 1;
+        }
+        const Looping_Record start = Looping;
+        for (int e = 1; e <= start.E2.nEdge; ++e) {
+            Looping = start;
+            if (Looping.E2.Type(e) != 0) continue;
+            const int u = Looping.E2.Edge(2 * e - 1), w = Looping.E2.Edge(2 * e);
+            // Doublets are removed before the rules are asked; those offers are not compared here.
+            if (Looping.V2.Valence(u) == 2 || Looping.V2.Valence(w) == 2) continue;
+            const int P = Looping.E2.Face(2 * e - 1), Q = Looping.E2.Face(2 * e);
+            const Looping_Quad_View a = Looping_View_Quad(P, Looping_Quad_Edge_Slot(P, e));
+            const Looping_Quad_View b = Looping_View_Quad(Q, Looping_Quad_Edge_Slot(Q, e));
+            if (a.Q[1] == a.Q[4] || b.Q[1] == b.Q[4]) continue;
+            int code = 0;
+            Looping_Swap_Choose(a.V[1], a.V[2], a.V[3], b.V[3], a.V[4], b.V[4], code);
+            int count = 0;
+            Looping_Swap_Edge(0, e, count);
+            ASSERT_EQ(count > 0, code == 33 || code == 44) << "edge " << e << " code " << code;
+            (count > 0 ? taken : declined) += 1;
+        }
+        Looping_Clear(Looping);
+        Candidate_Clear(Candidate);
+    }
+    WPCS_Clear(WPCS);
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(declined, 0);
 }
