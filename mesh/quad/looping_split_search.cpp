@@ -107,13 +107,31 @@ double Leg_Angle(int mode, double d, int left) {
     return mode != 0 && !left ? TWO_PI - angle : angle;
 }
 
-// A lower bound of the angle quality of an angle from its cosine c (kind 0: exactly 2 c^2; kind 1:
-// sin^2(2a) beyond a right angle, and below it 2 - 4a / pi with a at most pi sqrt((1 - c) / 2)).
-double Quality_Bound(int kind, double c) {
+// A lower bound of the angle quality of an angle whose cosine lies within COSINE_SLACK of c. The
+// qualities depend on the cosine alone (so they hold for the reflex angle of the same cosine as
+// well): kind 0 exactly 2 c^2; kind 1 sin^2(2a) = 4 c^2 (1 - c^2) beyond a right angle (slope at most
+// 8 on [-1, 0]), 0 up to a cosine of 0.5, and above it 2 - 4a / pi with a at most
+// pi sqrt((1 - c) / 2), which grows with c. The slack covers a cosine made from another one: the sine
+// taken as sqrt(1 - c^2) is off by up to about 1e-8 where it is tiny.
+constexpr double COSINE_SLACK = 1e-7;
+
+inline double Quality_Bound(int kind, double c) {
     c = std::clamp(c, -1.0, 1.0);
-    if (kind == 0) return 2.0 * c * c;
-    if (c <= 0.0) return 4.0 * c * c * (1.0 - c * c);
-    return std::max(0.0, 2.0 - 4.0 * std::sqrt((1.0 - c) / 2.0));
+    if (kind % 100 == 0) {
+        const double m = std::max(0.0, std::fabs(c) - COSINE_SLACK);
+        return 2.0 * m * m;
+    }
+    if (c - COSINE_SLACK > 0.0) return std::max(0.0, 2.0 - 4.0 * std::sqrt((1.0 - (c - COSINE_SLACK)) / 2.0));
+    if (c + COSINE_SLACK > 0.0) return 0.0;
+    return std::max(0.0, 4.0 * c * c * (1.0 - c * c) - 8.0 * COSINE_SLACK);
+}
+
+// A lower bound of the quality of the rest of a loop angle A (cosine and sine given) cut into a part
+// of cosine c (left: the part is at most a half turn, as Leg_Angle takes it), from cosines alone.
+inline double Rest_Bound(int kind, double c, int left, double cos_A, double sin_A) {
+    c = std::clamp(c, -1.0, 1.0);
+    const double s = std::sqrt(std::max(0.0, 1.0 - c * c)) * (left ? 1.0 : -1.0);
+    return Quality_Bound(kind, cos_A * c + sin_A * s);
 }
 
 // Area enclosed by positions i, i + 1, .. j and the cut back to i.
@@ -240,13 +258,23 @@ void Search_Rows(Split_Search& search, int part, int first_row, int last_row, Sp
             if (!back[ii].ok || !cut.ok) continue; // no angle: below every limit
             const double di = Leg_Cosine(back[ii], cut);
             const int left_i = mode != 0 ? Is_Left_Or_On(Pim, Pi, Pj) : 1;
-            {
-                const double c = std::clamp(di, -1.0, 1.0);
-                const double s = std::sqrt(std::max(0.0, 1.0 - c * c)) * (left_i ? 1.0 : -1.0);
-                const double rest = cos_angle[ii] * c + sin_angle[ii] * s;
-                const double low = w[0] * ((Quality_Bound(kind, c) + Quality_Bound(kind, rest)) / 4.0) - 1e-6;
-                if (low + length_term > margin) continue;
-            }
+            double low_i = Quality_Bound(kind, di);
+            if (w[0] * (low_i / 4.0) - 1e-6 + length_term > margin) continue;
+            low_i += Rest_Bound(kind, di, left_i, cos_angle[ii], sin_angle[ii]);
+            if (w[0] * (low_i / 4.0) - 1e-6 + length_term > margin) continue;
+            // Then with the angle terms of end j as well, still from cosines alone, before any angle
+            // is taken.
+            if (!ahead[jj].ok) continue;
+            Leg cut_back;
+            cut_back.ok = cut.ok;
+            cut_back.u[0] = -cut.u[0];
+            cut_back.u[1] = -cut.u[1];
+            const double dj = Leg_Cosine(cut_back, ahead[jj]);
+            const int left_j = mode != 0 ? Is_Left_Or_On(Pi, Pj, loop.P(jj + 1)) : 1;
+            double low_j = Quality_Bound(kind, dj);
+            if (w[0] * ((low_i + low_j) / 4.0) - 1e-6 + length_term > margin) continue;
+            low_j += Rest_Bound(kind, dj, left_j, cos_angle[jj], sin_angle[jj]);
+            if (w[0] * ((low_i + low_j) / 4.0) - 1e-6 + length_term > margin) continue;
             const double ai = Leg_Angle(mode, di, left_i);
             if (ai < limit || Ai - ai < limit || Ai < limit) continue;
             double q[4];
@@ -255,13 +283,7 @@ void Search_Rows(Split_Search& search, int part, int first_row, int last_row, Sp
             const double bound = w[0] * ((q[0] + q[3]) / 4.0);
             if (bound + length_term > margin) continue;
             const double Aj = loop.Angle[jj];
-            Leg cut_back;
-            cut_back.ok = cut.ok;
-            cut_back.u[0] = -cut.u[0];
-            cut_back.u[1] = -cut.u[1];
-            if (!ahead[jj].ok) continue;
-            const int left_j = mode != 0 ? Is_Left_Or_On(Pi, Pj, loop.P(jj + 1)) : 1;
-            const double aj = Leg_Angle(mode, Leg_Cosine(cut_back, ahead[jj]), left_j);
+            const double aj = Leg_Angle(mode, dj, left_j);
             if (aj < limit || Aj - aj < limit || Aj < limit) continue;
             q[1] = Looping_Score_Angle_Quality(kind, aj);
             q[2] = Looping_Score_Angle_Quality(kind, Aj - aj);
