@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "gl/gl_state.h"
+#include "gl/view_render.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
@@ -90,7 +91,13 @@ void Document_View::initializeGL() {
 }
 
 void Document_View::paintGL() {
-    // Until the drawing layer renders the scene, a document shows its background colour.
+    Document_Window* window = Window_Of_View(this);
+    const std::int32_t id = window ? Find_Record(Window_Key_Of(window)) : 0;
+    if (id > 0) {
+        Run_Operation(Frame_Show_Fatal, [&] { View_Render(id); });
+        return;
+    }
+    // A window whose record has just been removed shows the background colour until it goes.
     QOpenGLFunctions* gl = context()->functions();
     gl->glClearColor(Tool.Background_RGB[0] / 255.0f, Tool.Background_RGB[1] / 255.0f,
                      Tool.Background_RGB[2] / 255.0f, 1.0f);

@@ -17,8 +17,9 @@
 
 class QMdiArea;
 
-// The drawing surface of a document window. Until the drawing layer exists it clears the view to
-// the background colour of the tool settings.
+// The drawing surface of a document window: each paint draws the window's whole frame through the
+// render pipeline (View_Render, gl/view_render.h) in a context that shares the frame's fonts and
+// contour textures.
 class Document_View : public QOpenGLWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "app/document_windows.h"
 #include "app/file_toolbar.h"
+#include "app/frame_gl_resources.h"
 #include "app/frame_layout.h"
 #include "app/message_loop.h"
 #include "app/pixel_format.h"
@@ -81,6 +82,8 @@ Frame_Window::Frame_Window(QWidget* parent)
     Document_Windows_Attach(mdi_);
     Toolbars_Create(*this);
     File_Toolbar_No_Project_States();
+    // The fonts and contour textures every document window's context shares.
+    Frame_GL_Resources_Build();
 }
 
 Frame_Window::~Frame_Window() {

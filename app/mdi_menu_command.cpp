@@ -149,7 +149,7 @@ void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]) {
     rect[0] = x - 129, rect[1] = y - 150, rect[2] = x + 129, rect[3] = y + 150;
 }
 
-void View_Zoom(std::int32_t id, std::int32_t how) {
+void Mdi_View_Zoom(std::int32_t id, std::int32_t how) {
     if (Routines.View_Zoom) return Routines.View_Zoom(id, how);
     if (!MDI_Record(id)) return;
     Window_View& view = MDI.MDI_Table(id);
@@ -162,7 +162,7 @@ void View_Zoom(std::int32_t id, std::int32_t how) {
     }
 }
 
-void View_Pan(std::int32_t id, std::int32_t way) {
+void Mdi_View_Pan(std::int32_t id, std::int32_t way) {
     if (Routines.View_Pan) return Routines.View_Pan(id, way);
     if (!MDI_Record(id) || way < 1 || way > 4) return;
     double* box = MDI.MDI_Table(id).View_Box;
@@ -261,7 +261,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2323:
     case 2324:
     case 2325:
-        View_Zoom(id, command - 2321);
+        Mdi_View_Zoom(id, command - 2321);
         Redraw();
         return;
     case 2331:
@@ -270,7 +270,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2333:
     case 2334:
     case 2335:
-        View_Pan(id, command - 2331);
+        Mdi_View_Pan(id, command - 2331);
         Redraw();
         return;
     case 2341:

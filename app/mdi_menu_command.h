@@ -35,9 +35,10 @@ void Set_Mdi_View_Routines(Mdi_View_Routines routines);
 
 // The stand-ins: zoom and pan scale and move the document's view box about its centre (zoom
 // extents frames the project body of a project window), the orientations set the view matrix, and
-// the colour chooser is the toolkit's colour dialog.
-void View_Zoom(std::int32_t id, std::int32_t how);
-void View_Pan(std::int32_t id, std::int32_t way);
+// the colour chooser is the toolkit's colour dialog. Zoom and pan carry their own names so that they
+// link beside the drawing base's View_Zoom and View_Pan (gl/view_navigation.h).
+void Mdi_View_Zoom(std::int32_t id, std::int32_t how);
+void Mdi_View_Pan(std::int32_t id, std::int32_t way);
 void View_Set_Orientation(std::int32_t id, std::int32_t code);
 
 // The Color command's rectangle around a screen point: 258 wide, 300 high, centred on it.

@@ -6,11 +6,16 @@
 #include "app/shell.h"
 #include "app/toolbars.h"
 #include "gl/facing_flags.h"
+#include "gl/view_orientation.h"
 #include "model/shell_settings.h"
 #include "model/window_table.h"
 #include "platform/hooks.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -22,6 +27,7 @@ std::int32_t View_Camera_Open = 0;
 namespace {
 
 QPointer<View_Camera_Dialog> camera_dialog;
+QPointer<View_User_Dialog> user_dialog;
 
 } // namespace
 
@@ -168,4 +174,41 @@ void View_Camera_Dialog_Show() {
     }
     camera_dialog = new View_Camera_Dialog(Frame());
     camera_dialog->show();
+}
+
+View_User_Dialog::View_User_Dialog(QWidget* frame)
+    : QDialog(frame, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName("DIALOG_TOOLBAR_USER");
+    setWindowTitle(QStringLiteral("Rotate to User Direction"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("  Angle(0,0,0)"), this));
+    edit_ = new QLineEdit(this);
+    edit_->setMaxLength(40);
+    layout->addWidget(edit_);
+    rotate_ = new QPushButton(QStringLiteral("Rotate"), this);
+    layout->addWidget(rotate_);
+    connect(rotate_, &QPushButton::clicked, this, &View_User_Dialog::Rotate);
+}
+
+View_User_Dialog::~View_User_Dialog() = default;
+
+void View_User_Dialog::Rotate() {
+    std::int32_t ok = 0;
+    Camera_Apply_Angles(ok);
+    if (ok == 1) Redraw_Document(Get_Active_MDI_ID());
+}
+
+View_User_Dialog* Dialog_Toolbar_User() { return user_dialog.data(); }
+
+void View_User_Dialog_Show() {
+    if (!user_dialog) user_dialog = new View_User_Dialog(Frame());
+    user_dialog->show();
+    user_dialog->raise();
+}
+
+void Camera_Apply_Angles(std::int32_t& ok) {
+    ok = 0;
+    if (!user_dialog) return;
+    Camera_Apply_Angles(user_dialog->Angles_Edit()->text().toStdString(), Get_Active_MDI_ID(), ok);
 }

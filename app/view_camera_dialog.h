@@ -69,3 +69,34 @@ void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t 
 View_Camera_Dialog* Dialog_Toolbar_Camera();
 // Opens the dialog beside the frame, or shows the open one again.
 void View_Camera_Dialog_Show();
+
+class QLineEdit;
+class QPushButton;
+
+// The "Rotate to User Direction" tool window (DIALOG_TOOLBAR_USER): the label "  Angle(0,0,0)", one
+// edit field for three angles in degrees and the "Rotate" button, which turns the active document to
+// the typed angles (x, then y, then x again) and repaints it. Bad text shows "Angle is invalid" in the
+// status bar and turns nothing.
+class View_User_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit View_User_Dialog(QWidget* frame);
+    ~View_User_Dialog() override;
+
+    QLineEdit* Angles_Edit() const { return edit_; }
+    QPushButton* Rotate_Button() const { return rotate_; }
+    // The "Rotate" button.
+    void Rotate();
+
+private:
+    QLineEdit* edit_ = nullptr;
+    QPushButton* rotate_ = nullptr;
+};
+
+// The open tool window, nullptr while none is open.
+View_User_Dialog* Dialog_Toolbar_User();
+// Opens the tool window beside the frame, or shows the open one again.
+void View_User_Dialog_Show();
+// The typed angles of the open tool window applied to the active document, its facing flags refreshed:
+// ok := 1 when applied, else 0 (no tool window, bad text or no document).
+void Camera_Apply_Angles(std::int32_t& ok);

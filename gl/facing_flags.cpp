@@ -1,6 +1,7 @@
 #include "gl/facing_flags.h"
 
 #include "base/vector.h"
+#include "gl/scene_bodies.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_info.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-bool Valid_Window(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper(); }
 
 // The world direction towards the viewer: the third column of the view matrix.
 void View_Direction(std::int32_t id, double v[3]) {
@@ -79,38 +78,11 @@ template <class Group> void Group_Spread(Model& m, const Group& g, bool back, st
     }
 }
 
-// The body of array `a` (count n) with ordinal k, or nullptr when there is none.
-Model* Body_At(Model_Array& a, std::int32_t n, std::int32_t k) {
-    if (k < 1 || k > n || k > a.Count()) return nullptr;
-    return &a(k);
-}
-
-Model* PRJ_Body(std::int32_t kind, std::int32_t k) {
-    if (kind >= 30 && kind <= 33) return Body_At(PRJ.WPCS, PRJ.nWPCS, k);
-    if (kind >= 34 && kind <= 37) return Body_At(PRJ.UDIE, PRJ.nUDIE, k);
-    if (kind >= 38 && kind <= 41) return Body_At(PRJ.LDIE, PRJ.nLDIE, k);
-    return nullptr;
-}
-
 void Refresh_Body(std::int32_t id, Model& m, bool flat) {
     if (flat)
         Model_Set_Facing_Front(m);
     else
         Model_Update_Face_Facing(id, m);
-}
-
-Model* PRE_Body(std::int32_t kind, std::int32_t k) {
-    if (kind >= 30 && kind <= 33) return Body_At(PRE.WPCS, PRE.nWPCS, k);
-    if (kind >= 34 && kind <= 37) return Body_At(PRE.UDIE, PRE.nUDIE, k);
-    if (kind >= 38 && kind <= 41) return Body_At(PRE.LDIE, PRE.nLDIE, k);
-    return nullptr;
-}
-
-Model* PST_Body(std::int32_t kind, std::int32_t k) {
-    if (kind >= 30 && kind <= 33) return Body_At(PST.WPCS, PST.nWPCS, k);
-    if (kind >= 34 && kind <= 37) return Body_At(PST.UDIE, PST.nUDIE, k);
-    if (kind >= 38 && kind <= 41) return Body_At(PST.LDIE, PST.nLDIE, k);
-    return nullptr;
 }
 
 CUT_Section* PST_Section(std::int32_t kind, std::int32_t k) {
@@ -157,7 +129,7 @@ void Model_Set_Facing_Front(Model& m) {
 }
 
 void Model_Update_Face_Facing(std::int32_t id, Model& m) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     double v[3];
     View_Direction(id, v);
     Fill_Flags(m.V3.Show, m.V3.nXYZ, FACING_NONE);
@@ -173,13 +145,13 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
 }
 
 void PRJ_Update_Face_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     const Window_View& w = MDI.MDI_Table(id);
     if (Model* m = PRJ_Body(w.Sub_Kind, w.Index)) Refresh_Body(id, *m, PRJ_Type_Is_2D(PRJ.Info.Type));
 }
 
 void PRE_Update_Face_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     const std::int32_t js = MDI.MDI_Table(id).Index;
     if (js < 1 || js > PRE.nPROC || js > PRE.PROC.Upper()) return;
     const PROC& stage = PRE.PROC(js);
@@ -192,7 +164,7 @@ void PRE_Update_Face_Facing(std::int32_t id) {
 }
 
 void PST_Update_Body_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     int n = 0;
     const PST_Stage* stage = PST_Current_Stage(n);
     if (stage == nullptr) return;
@@ -204,7 +176,7 @@ void PST_Update_Body_Facing(std::int32_t id) {
 }
 
 void PST_Update_Flow_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     if (std::abs(static_cast<int>(Model_Word_Low(PST.Variable))) != 10) return;
     int n = 0;
     const PST_Stage* stage = PST_Current_Stage(n);
@@ -234,7 +206,7 @@ void PST_Update_Flow_Facing(std::int32_t id) {
 }
 
 void PST_Update_Section_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     if (Model_Word_Low(PST.Cut_Word) != 1) return;
     int n = 0;
     const PST_Stage* stage = PST_Current_Stage(n);
@@ -252,7 +224,7 @@ void PST_Update_Section_Facing(std::int32_t id) {
 }
 
 void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& s) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     double v[3], d = 0;
     View_Direction(id, v);
     const double p[3] = {-CUT.Normal[0], -CUT.Normal[1], -CUT.Normal[2]};
@@ -272,7 +244,7 @@ void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& s) {
 }
 
 void View_Update_Face_Facing(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     const Window_View& w = MDI.MDI_Table(id);
     switch (w.Kind) {
     case MDI_KIND_PROJECT:
@@ -280,7 +252,7 @@ void View_Update_Face_Facing(std::int32_t id) {
         break;
     case MDI_KIND_WORKSPACE:
         if (w.Sub_Kind >= 30 && w.Sub_Kind <= 33)
-            if (Model* m = Body_At(WSP.Model, WSP.nModel, w.Index))
+            if (Model* m = Scene_Body_At(WSP.Model, WSP.nModel, w.Index))
                 Refresh_Body(id, *m, PRJ_Type_Is_2D(WSP.Info.Type));
         break;
     case MDI_KIND_PREPROCESSING:

@@ -31,6 +31,12 @@ GLenum Cap_Of(Frame_Cap c) {
         return GL_TEXTURE_1D;
     case Frame_Cap::Depth_Test:
         return GL_DEPTH_TEST;
+    case Frame_Cap::Blend:
+        return GL_BLEND;
+    case Frame_Cap::Cull_Face:
+        return GL_CULL_FACE;
+    case Frame_Cap::Polygon_Offset_Fill:
+        return GL_POLYGON_OFFSET_FILL;
     }
     return GL_LIGHTING;
 }
@@ -96,6 +102,18 @@ void Frame_Draw(const Frame_List& list) {
         case Frame_Item::Kind::Texture_1D:
             glBindTexture(GL_TEXTURE_1D, static_cast<GLuint>(item.Texture_Name));
             if (item.Texture_List != 0) glCallList(static_cast<GLuint>(item.Texture_List));
+            break;
+        case Frame_Item::Kind::Depth_Mask:
+            glDepthMask(item.Depth_Write ? GL_TRUE : GL_FALSE);
+            break;
+        case Frame_Item::Kind::Cull_Side:
+            glCullFace(item.Cull_Front ? GL_FRONT : GL_BACK);
+            break;
+        case Frame_Item::Kind::Line_Width:
+            glLineWidth(item.Size);
+            break;
+        case Frame_Item::Kind::Point_Size:
+            glPointSize(item.Size);
             break;
         }
     }

@@ -135,3 +135,67 @@ void Frame_List::Text(std::string_view bytes, const double position[3], const st
     Texts.emplace_back(bytes);
     Items.push_back(item);
 }
+
+void Frame_List::Depth_Mask(bool write) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Depth_Mask;
+    item.Depth_Write = write;
+    Items.push_back(item);
+}
+
+void Frame_List::Cull_Face(bool front) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Cull_Side;
+    item.Cull_Front = front;
+    Items.push_back(item);
+}
+
+void Frame_List::Line_Width(float width) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Line_Width;
+    item.Size = width;
+    Items.push_back(item);
+}
+
+void Frame_List::Point_Size(float size) {
+    End();
+    Frame_Item item;
+    item.What = Frame_Item::Kind::Point_Size;
+    item.Size = size;
+    Items.push_back(item);
+}
+
+int Frame_List::Add_Vertices(int n) {
+    if (open_ < 0 || n < 0) return -1;
+    const int first = Vertex_Count();
+    const std::size_t total = static_cast<std::size_t>(first + n);
+    Vertex.resize(total * 3);
+    Normal.resize(total * 3);
+    Color.resize(total * 4);
+    Tex.resize(total * 2);
+    float* normal = Normal.data() + 3 * static_cast<std::size_t>(first);
+    std::uint8_t* color = Color.data() + 4 * static_cast<std::size_t>(first);
+    float* tex = Tex.data() + 2 * static_cast<std::size_t>(first);
+    for (int i = 0; i < n; ++i, normal += 3, color += 4, tex += 2) {
+        normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
+        color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
+        tex[0] = tex_[0], tex[1] = tex_[1];
+    }
+    Items[static_cast<std::size_t>(open_)].Count += n;
+    return first;
+}
+
+void Frame_List::Drop_Vertices(int n) {
+    if (open_ < 0 || n <= 0) return;
+    Frame_Item& item = Items[static_cast<std::size_t>(open_)];
+    n = n < item.Count ? n : item.Count;
+    item.Count -= n;
+    const std::size_t keep = static_cast<std::size_t>(item.First + item.Count);
+    Vertex.resize(keep * 3);
+    Normal.resize(keep * 3);
+    Color.resize(keep * 4);
+    Tex.resize(keep * 2);
+}

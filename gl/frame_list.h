@@ -17,13 +17,33 @@
 enum class Frame_Primitive : std::uint8_t { Points, Lines, Line_Strip, Triangles };
 
 // Switches of the fixed-function state that the emitters turn on and off.
-enum class Frame_Cap : std::uint8_t { Lighting, Line_Stipple, Depth_Test, Texture_1D };
+enum class Frame_Cap : std::uint8_t {
+    Lighting,
+    Line_Stipple,
+    Depth_Test,
+    Texture_1D,
+    Blend,
+    Cull_Face,
+    Polygon_Offset_Fill
+};
 
 // The two bitmap fonts: the screen's and the one of off-screen pictures and prints.
 enum class Frame_Font : std::uint8_t { Screen, Print };
 
 struct Frame_Item {
-    enum class Kind : std::uint8_t { Draw, Enable, Disable, Stipple, Text, Shade, Texture_1D };
+    enum class Kind : std::uint8_t {
+        Draw,
+        Enable,
+        Disable,
+        Stipple,
+        Text,
+        Shade,
+        Texture_1D,
+        Depth_Mask,
+        Cull_Side,
+        Line_Width,
+        Point_Size
+    };
     Kind What = Kind::Draw;
     // Draw: vertices First .. First + Count - 1 as Primitive; Normals and Tex say whether the normal
     // and texture-coordinate arrays are sent with them (vertex and colour arrays always are).
@@ -50,6 +70,11 @@ struct Frame_Item {
     double Position[3] = {};
     std::uint8_t Color[3] = {};
     int Text = 0;
+    // Depth_Mask: whether depth writes are on. Cull_Side: front faces culled when Cull_Front, else back
+    // faces. Line_Width, Point_Size: the width or size in pixels.
+    bool Depth_Write = true;
+    bool Cull_Front = false;
+    float Size = 1.0f;
 };
 
 class Frame_List {
@@ -87,6 +112,17 @@ public:
     // Selects a 1-D texture for the primitives that follow (texturing itself is switched with
     // Frame_Cap::Texture_1D).
     void Bind_Texture_1D(std::int32_t texture, std::int32_t list);
+    // Depth writes on or off; which side of the faces culling removes; line width and point size.
+    void Depth_Mask(bool write);
+    void Cull_Face(bool front);
+    void Line_Width(float width);
+    void Point_Size(float size);
+    // Bulk form of Add_Vertex for the emitters of large bodies: appends n vertices to the open item
+    // with zero coordinates and the current normal, colour and texture coordinate, and returns the
+    // index of the first (-1 outside Begin .. End), so that the caller writes the arrays in place.
+    // Drop_Vertices gives back the last n vertices of the open item that were not used.
+    int Add_Vertices(int n);
+    void Drop_Vertices(int n);
     // One text at a raster position in the given colour, through the selected font.
     void Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]);
 

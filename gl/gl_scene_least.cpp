@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "gl/dxf_window_draw.h"
+#include "gl/frame_draw.h"
 #include "model/tool_module.h"
 #include "model/view_pixel_scale.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-// Normals and other directions: the view matrix's 3 x 3 part, then made unit.
-void View_Transform_Direction(const Window_View& view, const double d[3], double out[3]) {
-    const double* m = view.View_Matrix;
-    for (int j = 0; j < 3; ++j) out[j] = d[0] * m[4 * j] + d[1] * m[4 * j + 1] + d[2] * m[4 * j + 2];
-    const double len = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
-    if (len > EPS_R8)
-        for (int k = 0; k < 3; ++k) out[k] /= len;
-}
-
 } // namespace
 
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]) {
@@ -33,38 +25,6 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
     out[0] = r[0];
     out[1] = r[1];
     out[2] = r[2];
-}
-
-void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
-                    Frame_List& list) {
-    // Every other option and face mode belongs to the scene drawing of project and workspace windows.
-    if (option != 'S' || face_mode != "SAME") return;
-    auto vertex = [&](std::int32_t v) {
-        if (v < 1 || v > model.V3.nXYZ || 3 * v > model.V3.XYZ.Count()) return;
-        double out[3];
-        View_Transform_Point(view, model.V3.XYZ.At(3 * v - 2), out);
-        list.Add_Vertex(out[0], out[1], out[2]);
-    };
-    auto normal = [&](const auto& group, int f) {
-        double n[3] = {0, 0, 1};
-        if (3 * f <= group.Norm.Count()) View_Transform_Direction(view, group.Norm.At(3 * f - 2), n);
-        list.Set_Normal(n[0], n[1], n[2]);
-    };
-    list.Begin(Frame_Primitive::Triangles, true);
-    const Model_T3& t3 = model.T3;
-    for (int f = 1; f <= t3.nFace && 3 * f <= t3.Face.Count(); ++f) {
-        if (f <= t3.Type.Count() && t3.Type(f) <= 0) continue;
-        normal(t3, f);
-        for (int k = 0; k < 3; ++k) vertex(t3.Face(3 * f - 2 + k));
-    }
-    const Model_Q4& q4 = model.Q4;
-    for (int f = 1; f <= q4.nFace && 4 * f <= q4.Face.Count(); ++f) {
-        if (f <= q4.Type.Count() && q4.Type(f) <= 0) continue;
-        normal(q4, f);
-        const std::int32_t* c = q4.Face.At(4 * f - 3);
-        for (int k : {0, 1, 2, 0, 2, 3}) vertex(c[k]);
-    }
-    list.End();
 }
 
 void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
@@ -148,9 +108,44 @@ void View_Box_Around(Window_View& view, double cx, double cy, double w, double h
     view.View_Box[3] = cy + h / 2;
 }
 
-void View_Render(std::int32_t window) {
+void DXF_Window_Render(std::int32_t window) {
     if (window < 1 || window > MDI.nMDI) return;
     View_Pixel_Scale(window);
     View_Render_Setup(MDI.MDI_Table(window));
     if (MDI.MDI_Table(window).Kind == MDI_KIND_DXF) DXF_Profile_Draw(window);
 }
+
+Post_Overlay_State Post_Overlay;
+
+void View_Draw_Background(std::int32_t window) {
+    if (window < 1 || window > MDI.nMDI) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    // The pixel projection spans viewport x .. width and y .. height.
+    const double x0 = view.Viewport[0], y0 = view.Viewport[1];
+    const double x1 = view.Viewport[2], y1 = view.Viewport[3];
+    if (!(x1 > x0 && y1 > y0)) return;
+    Frame_List list;
+    list.Set_Color(Tool.Background_RGB[0], Tool.Background_RGB[1], Tool.Background_RGB[2]);
+    list.Begin(Frame_Primitive::Triangles);
+    const double corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
+    for (const auto& c : corners) list.Add_Vertex(c[0], c[1], 0.0);
+    list.End();
+    Frame_Draw(list);
+}
+
+void View_Draw_Center_Line(std::int32_t) {}
+void GL_Draw_Window_Labels(std::int32_t) {}
+void PRJ_Draw_Scene(std::int32_t) {}
+void WSP_Draw_Scene(std::int32_t) {}
+void PRE_Draw_Scene(std::int32_t) {}
+void GL_Clip_Planes_On(std::int32_t) {}
+void GL_Clip_Planes_Off(std::int32_t) {}
+void PST_Draw_Process_Models(std::int32_t) {}
+void PST_Draw_Sections(std::int32_t) {}
+void Measure_Draw(std::int32_t) {}
+void PST_Probe_Draw(std::int32_t) {}
+void Tracking_Points_Draw(std::int32_t) {}
+void PST_Node_Spheres_Draw(std::int32_t) {}
+void View_Draw_Annotations(std::int32_t) {}
+void PST_Legend_Variable_Title(std::int32_t) {}
+void Graph_Draw(std::int32_t, std::int32_t) {}

@@ -1,12 +1,17 @@
 // The parts of the drawing base and of the scene rendering that the DXF window uses, in the form it
 // needs: the faces of a body, the marker sphere, the set-up of a window's projection
 // and state, the fit-all zoom and the repaint of a window. The emitters append to a frame list
-// (gl/frame_list.h); only View_Render_Setup and View_Render talk to OpenGL. Only the DXF window
+// (gl/frame_list.h); only View_Render_Setup and DXF_Window_Render talk to OpenGL. Only the DXF window
 // (kind MDI_KIND_DXF) is drawn and zoomed here so far; other kinds are left alone.
+//
+// Below them, the passes of the render pipeline (gl/view_render.h) whose drawers are not made yet:
+// each has its name and arguments and draws nothing, or the least the pipeline needs.
 #pragma once
 
 #include "gl/bitmap_font.h"
 #include "gl/frame_list.h"
+#include "gl/model_faces.h"
+#include "gl/view_render.h"
 #include "mesh/model_record.h"
 #include "model/window_table.h"
 
@@ -15,13 +20,6 @@
 
 // p' = (x, y, z, 1) times the window's view matrix (stored by column, points as rows).
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]);
-
-// The triangles and quadrilaterals in use (Type > 0) of a body, taken through the window's view, in the
-// list's current colour, with their normals turned by the view. Option "S" with face mode "SAME" draws
-// both sides alike, which is all this form does: faces are drawn without culling, so the back shows in
-// the same colour.
-void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
-                    Frame_List& list);
 
 // A sphere of the radius at the point (already in view coordinates, not turned) as triangles with
 // smooth normals; the number of slices follows the sphere's size in pixels (Pixel_Size), 8 to 32.
@@ -45,5 +43,41 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode);
 void View_Box_Around(Window_View& view, double cx, double cy, double w, double h);
 
 // Repaints document window `window` into the current context: View_Pixel_Scale, View_Render_Setup,
-// then the window's content (DXF_Profile_Draw for the DXF window).
-void View_Render(std::int32_t window);
+// then the window's content (DXF_Profile_Draw for the DXF window). View_Render takes this path for
+// the DXF window.
+void DXF_Window_Render(std::int32_t window);
+
+// The post-processing tool state that decides the pipeline's tool overlays, until the post panel and
+// the post display data keep it: the node probe mode (1 on), the selection type (11 while the probe
+// picks a node, 12 while point tracking picks a point), point tracking (1 on) and the node-sphere
+// option (1 on).
+struct Post_Overlay_State {
+    std::int32_t Probe_Mode = 0;
+    std::int32_t Selection_Type = 0;
+    std::int32_t Tracking = 0;
+    std::int32_t Node_Spheres = 0;
+};
+extern Post_Overlay_State Post_Overlay;
+
+// Background of the viewport under the pixel projection: the viewport filled in Background_RGB. The
+// shaded background of Background_Mode other than 1, and the picture background modes, belong to
+// the view tools; until they are made every mode gets the flat fill.
+void View_Draw_Background(std::int32_t window);
+
+// Passes that draw nothing yet.
+void View_Draw_Center_Line(std::int32_t window);
+void GL_Draw_Window_Labels(std::int32_t window);
+void PRJ_Draw_Scene(std::int32_t window);
+void WSP_Draw_Scene(std::int32_t window);
+void PRE_Draw_Scene(std::int32_t window);
+void GL_Clip_Planes_On(std::int32_t window);
+void GL_Clip_Planes_Off(std::int32_t window);
+void PST_Draw_Process_Models(std::int32_t window);
+void PST_Draw_Sections(std::int32_t window);
+void Measure_Draw(std::int32_t window);
+void PST_Probe_Draw(std::int32_t window);
+void Tracking_Points_Draw(std::int32_t window);
+void PST_Node_Spheres_Draw(std::int32_t window);
+void View_Draw_Annotations(std::int32_t window);
+void PST_Legend_Variable_Title(std::int32_t window);
+void Graph_Draw(std::int32_t window, std::int32_t mode);

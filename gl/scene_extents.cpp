@@ -3,6 +3,7 @@
 #include "base/matrix_transform.h"
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
+#include "gl/scene_bodies.h"
 #include "model/dxf_module.h"
 #include "model/entity_2d.h"
 #include "model/post_record.h"
@@ -15,16 +16,6 @@
 #include <cmath>
 
 namespace {
-
-bool Valid_Window(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper(); }
-
-bool Hidden(std::int32_t display_word) { return Model_Word_Low(display_word) < 0; }
-
-// The body of array `a` (count n) with ordinal k, or nullptr when there is none.
-const Model* Body_At(const Model_Array& a, std::int32_t n, std::int32_t k) {
-    if (k < 1 || k > n || k > a.Count()) return nullptr;
-    return &a(k);
-}
 
 // Gathers the content of one window into a world box or, with `projected`, into a box in the window's
 // view coordinates.
@@ -69,20 +60,6 @@ struct Box_Fill {
     }
 };
 
-const Model* PRE_Body(std::int32_t kind, std::int32_t k) {
-    if (kind >= 30 && kind <= 33) return Body_At(PRE.WPCS, PRE.nWPCS, k);
-    if (kind >= 34 && kind <= 37) return Body_At(PRE.UDIE, PRE.nUDIE, k);
-    if (kind >= 38 && kind <= 41) return Body_At(PRE.LDIE, PRE.nLDIE, k);
-    return nullptr;
-}
-
-const Model* PST_Body(std::int32_t kind, std::int32_t k) {
-    if (kind >= 30 && kind <= 33) return Body_At(PST.WPCS, PST.nWPCS, k);
-    if (kind >= 34 && kind <= 37) return Body_At(PST.UDIE, PST.nUDIE, k);
-    if (kind >= 38 && kind <= 41) return Body_At(PST.LDIE, PST.nLDIE, k);
-    return nullptr;
-}
-
 // The shown entries of a stage's model list; with Fit_Workpiece_Only only its workpieces, as long as
 // one of them has nodes.
 template <class Entries, class Lookup>
@@ -90,7 +67,7 @@ void Stage_Entries(const Entries& list, int n, Lookup body, Box_Fill& f) {
     n = std::min(n, list.Upper());
     auto qualifying = [&](int k) -> const Model* {
         const auto& e = list(k);
-        return Hidden(e.Display_Word) ? nullptr : body(e.Kind, e.Index);
+        return Scene_Hidden(e.Display_Word) ? nullptr : body(e.Kind, e.Index);
     };
     auto workpiece = [&](int k) { return list(k).Kind >= 30 && list(k).Kind <= 33; };
     bool only_workpieces = false;
@@ -108,23 +85,23 @@ void Stage_Entries(const Entries& list, int n, Lookup body, Box_Fill& f) {
 void Scene_Box_Project(Box_Fill& f) {
     const std::int32_t sub = f.view->Sub_Kind, k = f.view->Index;
     if (sub == 16) {
-        if (const Model* m = Body_At(PRJ.SYMM, PRJ.nSYMM, k)) f.Add_Model(*m);
+        if (const Model* m = Scene_Body_At(PRJ.SYMM, PRJ.nSYMM, k)) f.Add_Model(*m);
         return;
     }
     const Model* m = nullptr;
     if (sub >= 30 && sub <= 33)
-        m = Body_At(PRJ.WPCS, PRJ.nWPCS, k);
+        m = Scene_Body_At(PRJ.WPCS, PRJ.nWPCS, k);
     else if (sub >= 34 && sub <= 37)
-        m = Body_At(PRJ.UDIE, PRJ.nUDIE, k);
+        m = Scene_Body_At(PRJ.UDIE, PRJ.nUDIE, k);
     else if (sub >= 38 && sub <= 41)
-        m = Body_At(PRJ.LDIE, PRJ.nLDIE, k);
-    if (m != nullptr && !Hidden(m->Display_Word)) f.Add_Model(*m);
+        m = Scene_Body_At(PRJ.LDIE, PRJ.nLDIE, k);
+    if (m != nullptr && !Scene_Hidden(m->Display_Word)) f.Add_Model(*m);
 }
 
 void Scene_Box_Workspace(Box_Fill& f) {
     if (f.view->Sub_Kind < 30 || f.view->Sub_Kind > 33) return;
-    const Model* m = Body_At(WSP.Model, WSP.nModel, f.view->Index);
-    if (m != nullptr && !Hidden(m->Display_Word)) f.Add_Model(*m);
+    const Model* m = Scene_Body_At(WSP.Model, WSP.nModel, f.view->Index);
+    if (m != nullptr && !Scene_Hidden(m->Display_Word)) f.Add_Model(*m);
 }
 
 void Scene_Box_PRE(Box_Fill& f) {
@@ -234,7 +211,7 @@ void Box_Add_Point(const double point[3], double box[6]) {
 }
 
 void Model_View_Box(std::int32_t id, const Model& model, double box[6]) {
-    if (model.V3.nXYZ <= 0 || !Valid_Window(id)) return;
+    if (model.V3.nXYZ <= 0 || !Scene_Window_Valid(id)) return;
     const Window_View& view = MDI.MDI_Table(id);
     const double* r = model.Range;
     for (int c = 0; c < 8; ++c) {
@@ -246,7 +223,7 @@ void Model_View_Box(std::int32_t id, const Model& model, double box[6]) {
 }
 
 void View_Scene_Box(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     Box_Fill f(id, false);
     Scene_Select(f);
     Window_View& w = MDI.MDI_Table(id);
@@ -273,7 +250,7 @@ void View_Scene_Box(std::int32_t id) {
 }
 
 void View_Scene_Box_Projected(std::int32_t id) {
-    if (!Valid_Window(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     Box_Fill f(id, true);
     Scene_Select(f);
     double* b = f.box;

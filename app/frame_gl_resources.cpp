@@ -1,0 +1,87 @@
+#include "app/frame_gl_resources.h"
+
+#include "gl/bitmap_font.h"
+#include "gl/color_textures.h"
+#include "gl/view_render.h"
+#include "model/display_state.h"
+#include "platform/glyph_source.h"
+#include "platform/log.h"
+#include "platform/qt/qt_glyphs.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QScreen>
+
+namespace {
+
+bool built = false;
+// Made with the resources and deleted with them; never left to static destruction, which runs after
+// the windowing system's connection may be gone.
+QOffscreenSurface* surface = nullptr;
+
+// Makes the global share context current on its surface; calls `work`; puts back what was current.
+template <class Work> bool With_Share_Context(Work work) {
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (!share) return false;
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* previous_surface = previous ? previous->surface() : nullptr;
+    if (!surface) {
+        surface = new QOffscreenSurface;
+        surface->setFormat(share->format());
+        surface->create();
+    }
+    if (!surface->isValid() || !share->makeCurrent(surface)) return false;
+    work();
+    share->doneCurrent();
+    if (previous && previous_surface) previous->makeCurrent(previous_surface);
+    return true;
+}
+
+} // namespace
+
+bool Frame_GL_Resources_Build() {
+    if (built) return true;
+    if (!Glyph_Source_Installed()) Qt_Glyphs_Install();
+    int width = 1024, height = 768;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->availableGeometry().size() * screen->devicePixelRatio();
+        if (size.width() > 0 && size.height() > 0) {
+            width = size.width();
+            height = size.height();
+        }
+    }
+    const bool done = With_Share_Context([&] {
+        GL_Build_Font(Font_Frame, width, height);
+        GL_Build_Contour_Textures(Contour_Textures_Frame);
+    });
+    if (!done) {
+        Log_Write("Frame_GL_Resources_Build, no share context");
+        return false;
+    }
+    built = true;
+    // Deleted while the share context still exists: the application object outlives the event loop.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        static bool connected = false;
+        if (!connected) {
+            connected = true;
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { Frame_GL_Resources_Delete(); });
+        }
+    }
+    return true;
+}
+
+void Frame_GL_Resources_Delete() {
+    if (!built) return;
+    built = false;
+    With_Share_Context([] {
+        GL_Clear_All();
+        GL_Delete_Font(Font_Frame);
+        GL_Delete_Contour_Textures(Contour_Textures_Frame);
+    });
+    delete surface;
+    surface = nullptr;
+}
+
+bool Frame_GL_Resources_Built() { return built; }

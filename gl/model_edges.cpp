@@ -1,0 +1,260 @@
+#include "gl/model_edges.h"
+
+#include "base/vector.h"
+#include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
+#include "gl/model_faces.h"
+#include "gl/scene_bodies.h"
+#include "model/display_state.h"
+#include "model/dxf_module.h"
+#include "model/post_record.h"
+#include "model/preprocessor_module.h"
+#include "model/selected_point.h"
+#include "model/tool_module.h"
+#include "model/view_pixel_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t RED[3] = {255, 0, 0};
+
+std::vector<double>& Node_Scratch() {
+    static std::vector<double> nodes;
+    return nodes;
+}
+
+// Appends both ends of every edge whose kind is at least `min_kind` and not 9999; with `cull` only the
+// edges whose facing flag is 1. Writes the list's arrays in place.
+void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_kind, bool cull,
+                Frame_List& list) {
+    if (!GL_Model_In_View(view, model)) return;
+    const Model_E2& e = model.E2;
+    const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
+    if (n == 0) return;
+    std::vector<double>& nodes = Node_Scratch();
+    View_Transform_Nodes(view, model, nodes);
+    const int nv = static_cast<int>(nodes.size() / 3);
+    // Into the caller's line block; one is opened (or the last one continued) when there is none.
+    list.Begin(Frame_Primitive::Lines);
+    const int first = list.Add_Vertices(2 * n);
+    if (first < 0) return;
+    double* pv = list.Vertex.data() + 3 * static_cast<std::size_t>(first);
+    const std::int32_t* type = e.Type.Data();
+    const std::int32_t* ends = e.Edge.Data();
+    const std::int8_t* show = e.Show.Count() >= n ? e.Show.Data() : nullptr;
+    int written = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t kind = type[i];
+        if (kind < min_kind || kind == 9999) continue;
+        if (cull && (show == nullptr || show[i] != 1)) continue;
+        const std::int32_t a = ends[2 * i], b = ends[2 * i + 1];
+        if (a < 1 || a > nv || b < 1 || b > nv) continue;
+        const double* p = nodes.data() + 3 * static_cast<std::size_t>(a - 1);
+        const double* q = nodes.data() + 3 * static_cast<std::size_t>(b - 1);
+        pv[0] = p[0], pv[1] = p[1], pv[2] = p[2];
+        pv[3] = q[0], pv[4] = q[1], pv[5] = q[2];
+        pv += 6;
+        written += 2;
+    }
+    list.Drop_Vertices(2 * n - written);
+}
+
+void Draw_Edges(const Window_View& view, const Model& model, const std::uint8_t rgb[3], Frame_List& list) {
+    list.Set_Color(rgb[0], rgb[1], rgb[2]);
+    list.Begin(Frame_Primitive::Lines);
+    GL_Model_Edge_Vertices(view, model, 'S', "NONE", list);
+    list.End();
+}
+
+// The stage of the current result step, or nullptr when no step is current or its stage is not held.
+const PST_Stage* PST_Current_Stage() {
+    const PST_Step_Directory& step = PST.Step;
+    if (step.Current < 1 || step.Current > step.nStep || step.Current > step.Stage_Word.Upper())
+        return nullptr;
+    const int js = Model_Word_Low(step.Stage_Word(step.Current));
+    if (js < 1 || js > PST.nPROC || js > PST.PROC.Upper()) return nullptr;
+    return &PST.PROC(js);
+}
+
+int Profiles_Held() { return std::max(0, std::min(DXF.nModel, DXF.Model.Count())); }
+
+int Points_Held(const Model& profile) {
+    return std::max(0, std::min(profile.Line.nLine, profile.Line.Line_Val.Count() / MODEL_LINE_VAL_STRIDE));
+}
+
+// Point i (from 1) of a profile at z = 0, through the view.
+void Profile_Point(const Window_View& view, const Model& profile, int i, double out[3], double dx = 0.0) {
+    const double* v = profile.Line.Line_Val.At(MODEL_LINE_VAL_STRIDE * (i - 1) + 1);
+    const double p[3] = {v[0] + dx, v[1] + dx, 0.0};
+    View_Transform_Point(view, p, out);
+}
+
+std::uint8_t Contrast() { return Tool.Background_Mode == 1 ? 0 : 255; }
+
+// The selected point P counted from 1 (0 when none).
+int Selected_P() { return Selected_Point >= 0 ? Selected_Point + 1 : 0; }
+
+} // namespace
+
+void GL_Model_Edge_Vertices(const Window_View& view, const Model& model, char option,
+                            std::string_view face_mode, Frame_List& list) {
+    if (option != 'S') return;
+    Emit_Edges(view, model, 2, face_mode == "CULL", list);
+}
+
+void GL_Model_Outline_Vertices(const Window_View& view, const Model& model, char option,
+                               std::string_view face_mode, Frame_List& list) {
+    if (option != 'S') return;
+    Emit_Edges(view, model, 1, face_mode == "CULL", list);
+}
+
+void View_Draw_Model_Edges(std::int32_t window, Frame_List& list) {
+    if (!Scene_Window_Valid(window)) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    switch (view.Kind) {
+    case MDI_KIND_PROJECT:
+    case MDI_KIND_WORKSPACE: {
+        const Model* m = Window_Shown_Model(window, true);
+        if (m != nullptr && !Scene_Hidden(m->Display_Word)) Draw_Edges(view, *m, m->Color, list);
+        return;
+    }
+    case MDI_KIND_PREPROCESSING: {
+        const std::int32_t js = view.Index;
+        if (js < 1 || js > PRE.nPROC || js > PRE.PROC.Upper()) return;
+        const PROC& stage = PRE.PROC(js);
+        const int n = std::min(stage.nMODL, stage.Models.Upper());
+        for (int i = 1; i <= n; ++i) {
+            const PRE_Stage_Model& entry = stage.Models(i);
+            if (Scene_Hidden(entry.Display_Word)) continue;
+            if (const Model* m = PRE_Body(entry.Kind, entry.Index)) Draw_Edges(view, *m, entry.Color, list);
+        }
+        return;
+    }
+    case MDI_KIND_POSTPROCESSING: {
+        const PST_Stage* stage = PST_Current_Stage();
+        if (stage == nullptr) return;
+        const int n = std::min(stage->nMODL, stage->Models.Upper());
+        for (int i = 1; i <= n; ++i) {
+            const PST_Stage_Model& entry = stage->Models(i);
+            if (Scene_Hidden(entry.Display_Word)) continue;
+            const Model* m = PST_Body(entry.Kind, entry.Index);
+            if (m == nullptr) continue;
+            const bool die = entry.Kind >= 34 && entry.Kind <= 41;
+            Draw_Edges(view, *m, die && PST.Die_Mode != 0 ? RED : entry.Color, list);
+        }
+        return;
+    }
+    case MDI_KIND_STAGE:
+        for (int i = 1; i <= Profiles_Held(); ++i) Draw_Edges(view, DXF.Model(i), DXF.Model(i).Color, list);
+        return;
+    default:
+        return;
+    }
+}
+
+void Profile_Draw_Lines(std::int32_t window, const Model& profile, Frame_List& list) {
+    if (!Scene_Window_Valid(window)) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    const int n = Points_Held(profile);
+    if (n < 1) return;
+    const int p = Selected_P();
+    const double* b = view.View_Box; // xmin, ymin, xmax, ymax
+    auto segment = [&](int i) {
+        const int j = i % n + 1;
+        double a[3], c[3];
+        Profile_Point(view, profile, i, a);
+        Profile_Point(view, profile, j, c);
+        for (int k = 0; k < 2; ++k)
+            if (std::min(a[k], c[k]) > b[2 + k] + 2 * EPS_R8 || std::max(a[k], c[k]) < b[k] - 2 * EPS_R8)
+                return;
+        list.Add_Vertex(a[0], a[1], a[2]);
+        list.Add_Vertex(c[0], c[1], c[2]);
+    };
+    const std::uint8_t g = Contrast();
+    list.Set_Color(g, g, g);
+    for (int i = 1; i <= n; ++i)
+        if (i != p && i % n + 1 != p) segment(i);
+    if (p < 1 || p > n) return;
+    list.Set_Color(RED[0], RED[1], RED[2]);
+    for (int i = 1; i <= n; ++i)
+        if (i == p || i % n + 1 == p) segment(i);
+}
+
+void Profile_Draw_Points(std::int32_t window, const Model& profile, Frame_List& list) {
+    if (!Scene_Window_Valid(window)) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    const int n = Points_Held(profile);
+    const int p = Selected_P();
+    const std::uint8_t g = Contrast();
+    list.Set_Color(g, g, g);
+    double at[3];
+    for (int i = 1; i <= n; ++i) {
+        if (i == p) continue;
+        Profile_Point(view, profile, i, at);
+        list.Add_Vertex(at[0], at[1], at[2]);
+    }
+    if (p < 1 || p > n) return;
+    Profile_Point(view, profile, p, at);
+    list.Add_Vertex(at[0], at[1], at[2]);
+}
+
+void Profile_Draw_Labels(std::int32_t window, const Model& profile, Frame_List& list) {
+    if (!Scene_Window_Valid(window)) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    const bool picture = view.Target == 1;
+    const Font& font = picture ? Font_Offscreen : Font_Frame;
+    const Frame_Font which = picture ? Frame_Font::Print : Frame_Font::Screen;
+    const int n = Points_Held(profile);
+    const int p = Selected_P();
+    const double d = 2.0 * Symbol_Size;
+    const std::uint8_t g = Contrast();
+    const std::uint8_t grey[3] = {g, g, g};
+    list.Select_Font(which, static_cast<int>(std::floor(13.0 * font.Scale)));
+    double at[3];
+    for (int i = 1; i <= n; ++i) {
+        if (i == p) continue;
+        Profile_Point(view, profile, i, at, d);
+        list.Text(std::to_string(i), at, grey);
+    }
+    if (p < 1 || p > n) return;
+    list.Select_Font(which, static_cast<int>(std::floor(16.0 * font.Scale)));
+    Profile_Point(view, profile, p, at, d);
+    list.Text(std::to_string(p), at, RED);
+}
+
+void Profile_Draw_Marker(std::int32_t window, const Model& profile, Frame_List& list) {
+    if (!Scene_Window_Valid(window) || Selected_Point < 0) return;
+    const int p = Selected_P();
+    if (p > Points_Held(profile)) return;
+    double at[3];
+    Profile_Point(MDI.MDI_Table(window), profile, p, at);
+    list.Enable(Frame_Cap::Lighting);
+    GL_Sphere_At(at, 1.5 * Symbol_Size, list);
+    list.Disable(Frame_Cap::Lighting);
+}
+
+void Profile_Overlay_Draw(std::int32_t window, Frame_List& list) {
+    if (!Scene_Window_Valid(window)) return;
+    const int n = Profiles_Held();
+    if (n < 1) return;
+    const Window_View& view = MDI.MDI_Table(window);
+    for (int i = 1; i <= n; ++i) {
+        list.Begin(Frame_Primitive::Lines);
+        Profile_Draw_Lines(window, DXF.Model(i), list);
+        list.End();
+        list.Begin(Frame_Primitive::Points);
+        Profile_Draw_Points(window, DXF.Model(i), list);
+        list.End();
+    }
+    list.Line_Width(1.25f * GL_Line_Width);
+    list.Point_Size(1.25f * GL_Line_Width);
+    for (int i = 1; i <= n; ++i) Draw_Edges(view, DXF.Model(i), DXF.Model(i).Color, list);
+    list.Line_Width(GL_Line_Width);
+    list.Point_Size(GL_Line_Width);
+    for (int i = 1; i <= n; ++i) Profile_Draw_Labels(window, DXF.Model(i), list);
+    list.Set_Color(RED[0], RED[1], RED[2]);
+    for (int i = 1; i <= n; ++i) Profile_Draw_Marker(window, DXF.Model(i), list);
+}

@@ -1,0 +1,218 @@
+#include "gl/view_render.h"
+
+#include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
+#include "gl/legend_2d.h"
+#include "model/post_record.h"
+#include "model/tool_module.h"
+#include "model/window_table.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+std::int32_t Triad_Viewport[4] = {};
+double Triad_Box[6] = {};
+
+namespace {
+
+View_Pass_Recorder recorder = nullptr;
+
+void Record(const char* pass, std::int32_t id) {
+    if (recorder) recorder(pass, id);
+}
+
+const Window_View* Record_Of(std::int32_t id) {
+    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Count()) return nullptr;
+    return &MDI.MDI_Table(id);
+}
+
+bool Graph_Or_Plot(std::int32_t kind) {
+    return (kind >= MDI_KIND_GRAPH_FIRST && kind <= MDI_KIND_GRAPH_LAST) || kind == MDI_KIND_PLOT;
+}
+
+constexpr GLbitfield DEPTH_ACCUM_STENCIL = GL_DEPTH_BUFFER_BIT | GL_ACCUM_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+// One pass of a table: the routine, and the condition under which it runs (none: always).
+struct Pass {
+    const char* Name;
+    void (*Draw)(std::int32_t);
+    bool (*Condition)();
+};
+
+bool Measure_Open() { return Tool.Measure_State.Open == 1; }
+bool Probe_Shown() { return Post_Overlay.Probe_Mode == 1 && Post_Overlay.Selection_Type == 11; }
+bool Tracking_Shown() { return Post_Overlay.Tracking == 1 && Post_Overlay.Selection_Type == 12; }
+bool Node_Spheres_Shown() { return Post_Overlay.Node_Spheres == 1; }
+
+#define PASS(name)                                                                                           \
+    Pass { #name, &name, nullptr }
+#define PASS_IF(name, condition)                                                                             \
+    Pass { #name, &name, &condition }
+
+const Pass PROJECT_SCENE[] = {PASS(GL_Draw_Window_Labels), PASS(PRJ_Draw_Scene)};
+const Pass WORKSPACE_SCENE[] = {PASS(GL_Draw_Window_Labels), PASS(WSP_Draw_Scene)};
+const Pass PRE_SCENE[] = {PASS(GL_Draw_Window_Labels), PASS(PRE_Draw_Scene)};
+// The bodies inside the slice clip plane, the sections after it, then the tool overlays.
+const Pass POST_SCENE[] = {PASS(GL_Clip_Planes_On),
+                           PASS(PST_Draw_Process_Models),
+                           PASS(GL_Clip_Planes_Off),
+                           PASS(PST_Draw_Sections),
+                           PASS_IF(Measure_Draw, Measure_Open),
+                           PASS_IF(PST_Probe_Draw, Probe_Shown),
+                           PASS_IF(Tracking_Points_Draw, Tracking_Shown),
+                           PASS_IF(PST_Node_Spheres_Draw, Node_Spheres_Shown)};
+
+#undef PASS
+#undef PASS_IF
+
+std::span<const Pass> Scene_Passes(std::int32_t kind) {
+    switch (kind) {
+    case MDI_KIND_PROJECT:
+        return PROJECT_SCENE;
+    case MDI_KIND_WORKSPACE:
+        return WORKSPACE_SCENE;
+    case MDI_KIND_PREPROCESSING:
+        return PRE_SCENE;
+    case MDI_KIND_POSTPROCESSING:
+        return POST_SCENE;
+    default:
+        return {};
+    }
+}
+
+void Run(std::span<const Pass> passes, std::int32_t id) {
+    for (const Pass& p : passes) {
+        if (p.Condition && !p.Condition()) continue;
+        Record(p.Name, id);
+        p.Draw(id);
+    }
+}
+
+// The history-curve code of the post variable word: its high half, signed, made absolute.
+int History_Code() {
+    const auto high = static_cast<std::int16_t>((static_cast<std::uint32_t>(PST.Variable) >> 16) & 0xFFFF);
+    return std::abs(static_cast<int>(high));
+}
+
+void Graph_Draw_0(std::int32_t id) { Graph_Draw(id, 0); }
+void Graph_Draw_1(std::int32_t id) { Graph_Draw(id, 1); }
+void Legend_Draw(std::int32_t id) { Legend_Draw_2D(id); }
+
+// Orthographic box and camera on the projection matrix, identity model-view, cleared depth.
+void Projection(const GLint viewport[4], const double box[6], const double eye[3], const double centre[3]) {
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (box[1] != box[0] && box[3] != box[2] && box[5] != box[4]) {
+        glOrtho(box[0], box[1], box[2], box[3], box[4], box[5]);
+        gluLookAt(eye[0], eye[1], eye[2], centre[0], centre[1], centre[2], 0.0, 1.0, 0.0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(DEPTH_ACCUM_STENCIL);
+}
+
+} // namespace
+
+void View_Set_Pass_Recorder(View_Pass_Recorder r) { recorder = r; }
+
+void GL_Clear_All() { glClear(GL_COLOR_BUFFER_BIT | DEPTH_ACCUM_STENCIL); }
+
+void View_Set_Projection(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v || Graph_Or_Plot(v->Kind)) return;
+    Record("View_Set_Projection", id);
+    const double* b = v->View_Box; // xmin, ymin, xmax, ymax, zmin, zmax
+    const double box[6] = {b[0], b[2], b[1], b[3], b[4], b[5]};
+    const double e = v->Rotation_Centre[2];
+    const double eye[3] = {0.0, 0.0, e};
+    // Boxes wholly below z = 0 are seen from below.
+    const double centre[3] = {0.0, 0.0, (b[4] < 0 && b[5] < 0) ? e + 1.0 : e - 1.0};
+    Projection(v->Viewport, box, eye, centre);
+}
+
+void View_Set_Pixel_Projection(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v) return;
+    Record("View_Set_Pixel_Projection", id);
+    const std::int32_t* p = v->Viewport;
+    const double box[6] = {double(p[0]), double(p[2]), double(p[1]), double(p[3]), -1.0, 1.0};
+    const double eye[3] = {0.0, 0.0, 0.0};
+    const double centre[3] = {0.0, 0.0, -1.0};
+    Projection(p, box, eye, centre);
+}
+
+void View_Set_Triad_Projection(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v) return;
+    Record("View_Set_Triad_Projection", id);
+    const double w = v->Viewport[2], h = v->Viewport[3];
+    const double s = std::min(w, h) / 1000.0 * 70.0;
+    const double line = GL_Line_Width;
+    Triad_Viewport[0] = static_cast<std::int32_t>(w - 20.0 * line - 2.0 * s);
+    Triad_Viewport[1] = static_cast<std::int32_t>(h - 20.0 * line - 2.0 * s);
+    Triad_Viewport[2] = Triad_Viewport[3] = static_cast<std::int32_t>(2.0 * s);
+    const double box[6] = {-1.2, 1.2, -1.2, 1.2, -1.2, 1.2};
+    std::copy(box, box + 6, Triad_Box);
+    const double eye[3] = {0.0, 0.0, 0.0};
+    const double centre[3] = {0.0, 0.0, -1.0};
+    Projection(Triad_Viewport, Triad_Box, eye, centre);
+}
+
+void View_Render_Scene(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v) return;
+    const std::int32_t kind = v->Kind;
+    Record("View_Draw_Center_Line", id);
+    View_Draw_Center_Line(id);
+    if (Graph_Or_Plot(kind)) return;
+    Run(Scene_Passes(kind), id);
+    Record("View_Draw_Annotations", id);
+    View_Draw_Annotations(id);
+}
+
+void View_Render_Overlay(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v) return;
+    const std::int32_t kind = v->Kind;
+    if (kind >= MDI_KIND_GRAPH_FIRST && kind <= MDI_KIND_GRAPH_LAST) {
+        const Pass passes[] = {{"Graph_Draw", &Graph_Draw_0, nullptr}};
+        Run(passes, id);
+    } else if (kind == MDI_KIND_POSTPROCESSING) {
+        const Pass passes[] = {{"PST_Legend_Variable_Title", &PST_Legend_Variable_Title, nullptr},
+                               {"Legend_Draw_2D", &Legend_Draw, nullptr}};
+        Run(passes, id);
+        const int history = History_Code();
+        const Pass graph[] = {{"Graph_Draw", &Graph_Draw_1, nullptr}};
+        if (history >= 115 && history <= 123) Run(graph, id);
+    }
+}
+
+void View_Render(std::int32_t id) {
+    const Window_View* v = Record_Of(id);
+    if (!v) return;
+    if (v->Kind == MDI_KIND_DXF) {
+        // The stage window draws its profiles under its own flat set-up.
+        Record("DXF_Profile_Draw", id);
+        DXF_Window_Render(id);
+        return;
+    }
+    Record("GL_Clear_All", id);
+    GL_Clear_All();
+    // The colour of the next frame's first clear, which shows only outside the viewport.
+    if (Tool.Background_Mode == 1)
+        glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+    else
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    View_Set_Pixel_Projection(id);
+    Record("View_Draw_Background", id);
+    View_Draw_Background(id);
+    View_Set_Projection(id);
+    View_Render_Scene(id);
+    View_Set_Pixel_Projection(id);
+    View_Render_Overlay(id);
+}

@@ -1,0 +1,83 @@
+// A document window paints through the render pipeline, in a context that shares the frame's fonts
+// and contour textures.
+#include "frame_fixture.h"
+
+#include "app/frame_gl_resources.h"
+#include "gl/color_textures.h"
+#include "gl/view_render.h"
+#include "model/tool_module.h"
+
+#include <QOpenGLContext>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Document_Paint = Frame_Fixture;
+
+std::vector<std::string> passes;
+int errors_seen = 0;
+
+void Record_Pass(const char* pass, std::int32_t) {
+    passes.emplace_back(pass);
+    if (glGetError() != GL_NO_ERROR) ++errors_seen;
+}
+
+TEST_F(Document_Paint, AProjectWindowPaintsItsFrameWithoutGLErrorsAndSharesTheFrameResources) {
+    Make_Frame();
+    // Made with the first frame, once per process.
+    ASSERT_TRUE(Frame_GL_Resources_Built());
+    int size = 0;
+    for (int k = 1; k <= Font_Frame.nSize && size == 0; ++k)
+        if (Font_Frame.Used(k) != 0 && Font_Frame.Base(k) != 0) size = k;
+    ASSERT_GT(size, 0);
+    ASSERT_NE(Contour_Textures_Frame.Texture[1], 0);
+
+    const std::uint8_t saved[3] = {Tool.Background_RGB[0], Tool.Background_RGB[1], Tool.Background_RGB[2]};
+    Tool.Background_RGB[0] = 40;
+    Tool.Background_RGB[1] = 90;
+    Tool.Background_RGB[2] = 160;
+    const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 300, 400), "project");
+    Document_View* view = Document_Window_Of(id)->View();
+    passes.clear();
+    errors_seen = 0;
+    View_Set_Pass_Recorder(&Record_Pass);
+    const QImage image = view->grabFramebuffer();
+    View_Set_Pass_Recorder(nullptr);
+    std::copy(saved, saved + 3, Tool.Background_RGB);
+
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(passes.front(), "GL_Clear_All");
+    EXPECT_NE(std::find(passes.begin(), passes.end(), "PRJ_Draw_Scene"), passes.end());
+    EXPECT_EQ(errors_seen, 0);
+    ASSERT_FALSE(image.isNull());
+    // The viewport above the panel band shows the background.
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 4);
+    EXPECT_EQ(c.red(), 40);
+    EXPECT_EQ(c.green(), 90);
+    EXPECT_EQ(c.blue(), 160);
+
+    view->makeCurrent();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(glIsList(static_cast<GLuint>(Font_Frame.Base(size))), GL_TRUE);
+    EXPECT_EQ(glIsTexture(static_cast<GLuint>(Contour_Textures_Frame.Texture[1])), GL_TRUE);
+
+    // Deleted at exit, fonts then textures; built again on demand, with the window's context still
+    // current afterwards.
+    Frame_GL_Resources_Delete();
+    EXPECT_FALSE(Frame_GL_Resources_Built());
+    EXPECT_EQ(Font_Frame.nSize, 0);
+    EXPECT_EQ(Contour_Textures_Frame.Texture[1], 0);
+    view->makeCurrent();
+    EXPECT_TRUE(Frame_GL_Resources_Build());
+    EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
+    EXPECT_GT(Font_Frame.nSize, 0);
+    EXPECT_EQ(glIsTexture(static_cast<GLuint>(Contour_Textures_Frame.Texture[1])), GL_TRUE);
+    view->doneCurrent();
+}
+
+} // namespace

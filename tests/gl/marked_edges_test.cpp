@@ -1,0 +1,180 @@
+// Marked edges: which bodies get the overlay, the colour of each defect kind on its line and its cone,
+// the view-rectangle test of the lines, and the state sequence with the line width restored.
+#include "gl/marked_edges.h"
+
+#include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
+#include "model/view_pixel_scale.h"
+#include "model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace fixtures;
+using Kind = Frame_Item::Kind;
+using Rgb = std::array<int, 3>;
+
+class Marked : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Modules();
+        saved_width_ = GL_Line_Width;
+        GL_Line_Width = 1.5f;
+        Symbol_Size = 0.01;
+    }
+    void TearDown() override {
+        Reset_Modules();
+        GL_Line_Width = saved_width_;
+    }
+
+    static std::int32_t Window(std::int32_t kind, std::int32_t sub_kind = 30, std::int32_t index = 1) {
+        Window_View& w = New_Window(kind, sub_kind, index);
+        // Identity: view coordinates are world coordinates.
+        const double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        std::memcpy(w.View_Matrix, m, sizeof w.View_Matrix);
+        const double box[6] = {-2, -2, 2, 2, -10, 10};
+        std::memcpy(w.View_Box, box, sizeof box);
+        return MDI.nMDI;
+    }
+
+    // A cube whose first five edges carry the kinds 9001, 9002, 9003, 9005 and 9999.
+    static Model Marked_Cube() {
+        Model m = Cube();
+        const std::int32_t kinds[5] = {9001, 9002, 9003, 9005, 9999};
+        for (int e = 1; e <= 5; ++e) m.E2.Type(e) = kinds[e - 1];
+        m.nMulti = 1, m.nNull = 1, m.nOpen = 1;
+        return m;
+    }
+
+    float saved_width_ = 1.0f;
+};
+
+Rgb Color_Of(const Frame_List& list, int vertex) {
+    const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(vertex)];
+    return {c[0], c[1], c[2]};
+}
+
+TEST_F(Marked, EachDefectKindInItsColourOnLineAndCone) {
+    const std::int32_t id = Window(MDI_KIND_PROJECT);
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ.WPCS(1) = Marked_Cube();
+    Frame_List list;
+    Window_Model_Draw_Marked_Edges(id, list);
+    const std::vector<Kind> expected{Kind::Enable,  Kind::Line_Width, Kind::Draw, Kind::Line_Width,
+                                     Kind::Disable, Kind::Enable,     Kind::Draw, Kind::Disable};
+    ASSERT_EQ(list.Items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.Items[i].What, expected[i]) << i;
+    EXPECT_EQ(list.Items[0].Cap, Frame_Cap::Depth_Test);
+    EXPECT_FLOAT_EQ(list.Items[1].Size, 4.5f);
+    EXPECT_FLOAT_EQ(list.Items[3].Size, 1.5f);
+    EXPECT_EQ(list.Items[5].Cap, Frame_Cap::Lighting);
+
+    // Four lines (9999 never), each in its defect colour.
+    const Frame_Item& lines = list.Items[2];
+    ASSERT_EQ(lines.Primitive, Frame_Primitive::Lines);
+    ASSERT_EQ(lines.Count, 8);
+    const Rgb colours[4] = {{255, 0, 0}, {0, 64, 0}, {0, 128, 255}, {255, 255, 255}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Color_Of(list, 2 * k), colours[k]) << k;
+        EXPECT_EQ(Color_Of(list, 2 * k + 1), colours[k]) << k;
+    }
+    // Four cones of equal size, lit (normals), in the same colours; each has a vertex at its edge's
+    // midpoint (the tip) and its base 7 x Symbol_Size above it.
+    const Frame_Item& cones = list.Items[6];
+    ASSERT_TRUE(cones.Normals);
+    ASSERT_EQ(cones.Count % 4, 0);
+    const int per_cone = cones.Count / 4;
+    const Model& m = PRJ.WPCS(1);
+    for (int k = 0; k < 4; ++k) {
+        const int first = cones.First + k * per_cone;
+        EXPECT_EQ(Color_Of(list, first), colours[k]) << k;
+        double mid[3];
+        for (int j = 0; j < 3; ++j)
+            mid[j] =
+                (m.V3.XYZ(3 * m.E2.Edge(2 * k + 1) - 2 + j) + m.V3.XYZ(3 * m.E2.Edge(2 * k + 2) - 2 + j)) / 2;
+        double tip[3];
+        View_Transform_Point(MDI.MDI_Table(id), mid, tip);
+        double nearest = 1e9, top = -1e9;
+        for (int v = first; v < first + per_cone; ++v) {
+            const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+            nearest = std::min(nearest, std::hypot(p[0] - tip[0], p[1] - tip[1], p[2] - tip[2]));
+            top = std::max(top, p[1]);
+        }
+        EXPECT_LT(nearest, 1e-12) << k;
+        EXPECT_NEAR(top, tip[1] + 0.07, 1e-12) << k; // the view's y is the world's y here
+    }
+}
+
+TEST_F(Marked, WhichBodiesGetTheOverlay) {
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ.WPCS(1) = Marked_Cube();
+    PRJ_Resize_SYMM(PRJ.SYMM, 1);
+    PRJ.SYMM(1) = Marked_Cube();
+    WSP_Resize_Model(WSP.Model, 1);
+    WSP.Model(1) = Marked_Cube();
+    struct Case {
+        const char* what;
+        std::int32_t kind, sub_kind;
+        std::function<void()> change;
+        bool drawn;
+    } cases[] = {
+        {"project workpiece", MDI_KIND_PROJECT, 30, [] {}, true},
+        {"transparent alike", MDI_KIND_PROJECT, 30, [] { PRJ.WPCS(1).Display_Word = Model_Word(1, 1); },
+         true},
+        {"degenerate faces alone", MDI_KIND_PROJECT, 30,
+         [] { PRJ.WPCS(1).nMulti = 0, PRJ.WPCS(1).nOpen = 0; }, true},
+        {"no defect counted, marked kinds kept", MDI_KIND_PROJECT, 30,
+         [] { PRJ.WPCS(1).nMulti = PRJ.WPCS(1).nNull = PRJ.WPCS(1).nOpen = 0; }, false},
+        {"hidden", MDI_KIND_PROJECT, 30, [] { PRJ.WPCS(1).Display_Word = Model_Word(-2, -1); }, false},
+        {"symmetry plane", MDI_KIND_PROJECT, 16, [] {}, false},
+        {"workspace body", MDI_KIND_WORKSPACE, 33, [] {}, true},
+        {"workspace symmetry plane", MDI_KIND_WORKSPACE, 16, [] {}, false},
+        {"post-processing", MDI_KIND_POSTPROCESSING, 30, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PRJ.WPCS(1) = Marked_Cube();
+        c.change();
+        Frame_List list;
+        Window_Model_Draw_Marked_Edges(Window(c.kind, c.sub_kind), list);
+        EXPECT_EQ(!list.Items.empty(), c.drawn);
+    }
+}
+
+TEST_F(Marked, LinesAndConesOutsideTheViewRectangleAreLeftOut) {
+    const std::int32_t id = Window(MDI_KIND_PROJECT);
+    Model m = Marked_Cube();
+    // The view rectangle holds y <= -0.4 only: edges with an end on y = -0.5 cross or touch it.
+    double* box = MDI.MDI_Table(id).View_Box;
+    box[1] = -3, box[3] = -0.4;
+    int inside = 0;
+    for (int e = 1; e <= 4; ++e) {
+        const double ya = m.V3.XYZ(3 * m.E2.Edge(2 * e - 1) - 1), yb = m.V3.XYZ(3 * m.E2.Edge(2 * e) - 1);
+        inside += std::min(ya, yb) < 0;
+    }
+    ASSERT_GT(inside, 0);
+    ASSERT_LT(inside, 4);
+    Frame_List list;
+    list.Begin(Frame_Primitive::Lines);
+    GL_Model_Edges_One_Color(MDI.MDI_Table(id), m, 'M', list);
+    list.End();
+    EXPECT_EQ(list.Vertex_Count(), 2 * inside);
+    // Option 'S': the current colour.
+    Frame_List plain;
+    plain.Set_Color(1, 2, 3);
+    plain.Begin(Frame_Primitive::Lines);
+    GL_Model_Edges_One_Color(MDI.MDI_Table(id), m, 'S', plain);
+    plain.End();
+    ASSERT_EQ(plain.Vertex_Count(), 2 * inside);
+    EXPECT_EQ(Color_Of(plain, 0), (Rgb{1, 2, 3}));
+}
+
+} // namespace
