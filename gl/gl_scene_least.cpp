@@ -138,14 +138,11 @@ void GL_Draw_Window_Labels(std::int32_t) {}
 void PRJ_Draw_Scene(std::int32_t) {}
 void WSP_Draw_Scene(std::int32_t) {}
 void PRE_Draw_Scene(std::int32_t) {}
-void GL_Clip_Planes_On(std::int32_t) {}
-void GL_Clip_Planes_Off(std::int32_t) {}
 void PST_Draw_Process_Models(std::int32_t) {}
 void PST_Draw_Sections(std::int32_t) {}
 void Measure_Draw(std::int32_t) {}
 void PST_Probe_Draw(std::int32_t) {}
 void Tracking_Points_Draw(std::int32_t) {}
 void PST_Node_Spheres_Draw(std::int32_t) {}
-void View_Draw_Annotations(std::int32_t) {}
 void PST_Legend_Variable_Title(std::int32_t) {}
 void Graph_Draw(std::int32_t, std::int32_t) {}

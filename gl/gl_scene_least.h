@@ -8,7 +8,9 @@
 // each has its name and arguments and draws nothing, or the least the pipeline needs.
 #pragma once
 
+#include "gl/annotations.h"
 #include "gl/bitmap_font.h"
+#include "gl/clip_plane.h"
 #include "gl/frame_list.h"
 #include "gl/model_faces.h"
 #include "gl/view_render.h"
@@ -70,14 +72,11 @@ void GL_Draw_Window_Labels(std::int32_t window);
 void PRJ_Draw_Scene(std::int32_t window);
 void WSP_Draw_Scene(std::int32_t window);
 void PRE_Draw_Scene(std::int32_t window);
-void GL_Clip_Planes_On(std::int32_t window);
-void GL_Clip_Planes_Off(std::int32_t window);
 void PST_Draw_Process_Models(std::int32_t window);
 void PST_Draw_Sections(std::int32_t window);
 void Measure_Draw(std::int32_t window);
 void PST_Probe_Draw(std::int32_t window);
 void Tracking_Points_Draw(std::int32_t window);
 void PST_Node_Spheres_Draw(std::int32_t window);
-void View_Draw_Annotations(std::int32_t window);
 void PST_Legend_Variable_Title(std::int32_t window);
 void Graph_Draw(std::int32_t window, std::int32_t mode);

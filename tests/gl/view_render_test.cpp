@@ -91,6 +91,8 @@ Names Frame_Of(const Names& scene) {
                  "View_Draw_Center_Line"};
     all.insert(all.end(), scene.begin(), scene.end());
     all.push_back("View_Draw_Annotations");
+    // A post-processing window's triad sets its corner projection.
+    if (!scene.empty() && scene.front() == "GL_Clip_Planes_On") all.push_back("View_Set_Triad_Projection");
     all.push_back("View_Set_Pixel_Projection");
     return all;
 }
@@ -159,6 +161,7 @@ TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
     Names parts = post_scene;
     parts.insert(parts.begin(), "View_Draw_Center_Line");
     parts.push_back("View_Draw_Annotations");
+    parts.push_back("View_Set_Triad_Projection");
     parts.insert(parts.end(), {"PST_Legend_Variable_Title", "Legend_Draw_2D", "Graph_Draw"});
     EXPECT_EQ(passes, parts);
     // A window that is not in the table draws nothing.
