@@ -160,6 +160,22 @@ int Corner_Of(int q, int n) {
     return 0;
 }
 
+// The corners p[0..3] of quadrilateral q with node n at T instead of its place.
+void Trial_Corners(int q, int n, const double* T, const double** p) {
+    for (int s = 1; s <= 4; ++s) {
+        const int v = Looping.Q4.Face(4 * q - 4 + s);
+        p[s - 1] = v == n ? T : XY(v);
+    }
+}
+
+// Fold stand-ins of the three corners in slots s of quadrilateral p[0..3].
+void Fold_Stand_Ins(const double* const* p, const int* s, double* a) {
+    for (int i = 0; i < 3; ++i) {
+        const int k = s[i] - 1;
+        a[i] = Fold_Stand_In(p[(k + 3) % 4], p[k], p[(k + 1) % 4]);
+    }
+}
+
 // The corner angles of quadrilateral p[0..3] at corner t and its two neighbours (the one before,
 // t, the one after), as Quad_Corner_Angles gives them, from four legs instead of six: the two legs
 // at t serve its neighbours as well.
@@ -233,18 +249,12 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
         const int c = Corner_Of(q, n);
         if (c == 0) continue;
         const double* p[4];
-        for (int s = 1; s <= 4; ++s) {
-            const int v = Looping.Q4.Face(4 * q - 4 + s);
-            p[s - 1] = v == n ? T : XY(v);
-        }
+        Trial_Corners(q, n, T, p);
         int s[3];
         Moving_Slots(c, s);
         double a[3];
         if (decided) {
-            for (int i = 0; i < 3; ++i) {
-                const int k = s[i] - 1;
-                a[i] = Fold_Stand_In(p[(k + 3) % 4], p[k], p[(k + 1) % 4]);
-            }
+            Fold_Stand_Ins(p, s, a);
         } else {
             Moving_Corner_Angles(p, c - 1, a);
             for (int i = 0; i < 3; ++i) {
@@ -297,17 +307,11 @@ bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
         const int c = Corner_Of(q, n);
         if (c == 0) continue;
         const double* p[4];
-        for (int s = 1; s <= 4; ++s) {
-            const int v = Looping.Q4.Face(4 * q - 4 + s);
-            p[s - 1] = v == n ? T : XY(v);
-        }
+        Trial_Corners(q, n, T, p);
         int s[3];
         Moving_Slots(c, s);
         double a[3];
-        for (int i = 0; i < 3; ++i) {
-            const int k = s[i] - 1;
-            a[i] = Fold_Stand_In(p[(k + 3) % 4], p[k], p[(k + 1) % 4]);
-        }
+        Fold_Stand_Ins(p, s, a);
         if (Folded_Corners(a)) return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "log_folder_fixture.h"
 #include "looping_split_fixture.h"
 #include "mesh/quad/looping_ring.h"
 #include "platform/fatal.h"
@@ -367,32 +368,6 @@ TEST_F(LoopingRing, ListsGrowPastTheFirstHundredAndStopBeyondAThousand) {
 
 namespace {
 
-// A private folder for the program log, removed afterwards; the log is closed again.
-struct Log_Folder {
-    std::filesystem::path Path;
-    Log_Folder() {
-        Path = std::filesystem::temp_directory_path() / ("looping_ring_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Path);
-        Log_Open(Path.string());
-    }
-    ~Log_Folder() {
-        Log_Close();
-        std::filesystem::remove_all(Path);
-    }
-    std::vector<std::filesystem::path> Dumps() const {
-        std::vector<std::filesystem::path> out;
-        for (const auto& f : std::filesystem::directory_iterator(Path)) {
-            if (f.path().extension() == ".inp") out.push_back(f.path());
-        }
-        return out;
-    }
-};
-
-std::string Read_All(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Makes the incoming edge of the centre's start quadrilateral miss the centre.
 void Spoil_Incoming(int c) {
     const int e = Looping.V2.Edge(c);
@@ -409,7 +384,7 @@ void Spoil_Incoming(int c) {
 } // namespace
 
 TEST_F(LoopingRing, SpokeMissingTheCentreDumpsTheLiveQuadrilateralsIntoTheLogFolder) {
-    Log_Folder folder;
+    Log_Folder folder("looping_ring");
     Load_Grid(2, 1);
     Looping.Q4.Type(2) = -1; // deleted: not dumped
     const int c = 2;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "log_folder_fixture.h"
 #include "mesh/analysis_records.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/curve_list.h"
@@ -61,15 +63,12 @@ class Remesh2D : public ::testing::Test {
 protected:
     void SetUp() override {
         Remesh_Reset_Records();
-        folder_ = std::filesystem::temp_directory_path() / ("remesh_2d_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        Log_Open(folder_.string());
+        folder_.emplace("remesh_2d");
         Log_Capture(&log_);
     }
     void TearDown() override {
         Log_Capture(nullptr);
-        Log_Close();
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
         Remesh_Reset_Records();
     }
 
@@ -79,12 +78,7 @@ protected:
             if (l.rfind(label, 0) == 0) out.push_back(l);
         return out;
     }
-    int Dumps(const std::string& stem) const {
-        int n = 0;
-        for (const auto& f : std::filesystem::directory_iterator(folder_))
-            if (f.path().filename().string().rfind(stem + "-", 0) == 0) ++n;
-        return n;
-    }
+    int Dumps(const std::string& stem) const { return static_cast<int>(folder_->Dumps(stem).size()); }
 
     // A small mesh standing for the one the die run held before.
     static void Earlier_Mesh() {
@@ -129,7 +123,7 @@ protected:
         EXPECT_FALSE(Busy_Marked());
     }
 
-    std::filesystem::path folder_;
+    std::optional<Log_Folder> folder_;
     std::vector<std::string> log_;
 };
 
