@@ -1,6 +1,7 @@
 #include "gl/facing_flags.h"
 
 #include "base/vector.h"
+#include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
@@ -10,6 +11,7 @@
 #include "model/workspace_module.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -53,29 +55,46 @@ std::int8_t Face_Flag(const double* n, const double v[3]) {
     return d > EPS_R8 ? FACING_FRONT : FACING_BACK;
 }
 
+// Large bodies are split over the cores (gl/parallel_ranges.h): each face writes only its own flag.
 template <class Group> void Group_Face_Flags(Group& g, const double v[3]) {
     const int n = Face_Count(g);
-    for (int i = 1; i <= n; ++i)
-        if (g.Type(i) > 0) g.Show(i) = Face_Flag(g.Norm.At(3 * i - 2), v);
+    const std::int32_t* type = g.Type.Data();
+    const double* norm = g.Norm.Data();
+    std::int8_t* show = g.Show.Data();
+    const double view[3] = {v[0], v[1], v[2]};
+    Parallel_For(n, [=](int, int b, int e) {
+        for (int i = b; i < e; ++i)
+            if (type[i] > 0) show[i] = Face_Flag(norm + 3 * i, view);
+    });
 }
 
 // Writes `value` to the vertices and edges of every face whose flag is (back = true) or is not
-// (back = false) FACING_BACK.
+// (back = false) FACING_BACK. Faces share vertices and edges, and every face of one call writes the
+// same value, so the pieces of a large body store through relaxed atomics and agree on the result.
 template <class Group> void Group_Spread(Model& m, const Group& g, bool back, std::int8_t value) {
     constexpr int C = Group::CORNERS;
     const int n = Face_Count(g);
     const int nv = m.V3.nXYZ, ne = m.E2.nEdge;
     const bool edges = g.Edge.Count() >= n * C;
-    for (int i = 1; i <= n; ++i) {
-        if ((g.Show(i) == FACING_BACK) != back) continue;
-        for (int k = 0; k < C; ++k) {
-            const int p = g.Face(C * (i - 1) + 1 + k);
-            if (p >= 1 && p <= nv) m.V3.Show(p) = value;
-            if (!edges) continue;
-            const int e = g.Edge(C * (i - 1) + 1 + k);
-            if (e >= 1 && e <= ne) m.E2.Show(e) = value;
+    const std::int8_t* face_show = g.Show.Data();
+    const std::int32_t* corners = g.Face.Data();
+    const std::int32_t* face_edges = edges ? g.Edge.Data() : nullptr;
+    std::int8_t* vertex_show = nv > 0 ? m.V3.Show.Data() : nullptr;
+    std::int8_t* edge_show = ne > 0 ? m.E2.Show.Data() : nullptr;
+    Parallel_For(n, [=](int, int b, int e) {
+        for (int i = b; i < e; ++i) {
+            if ((face_show[i] == FACING_BACK) != back) continue;
+            for (int k = 0; k < C; ++k) {
+                const int p = corners[C * i + k];
+                if (p >= 1 && p <= nv)
+                    std::atomic_ref<std::int8_t>(vertex_show[p - 1]).store(value, std::memory_order_relaxed);
+                if (face_edges == nullptr) continue;
+                const int x = face_edges[C * i + k];
+                if (x >= 1 && x <= ne)
+                    std::atomic_ref<std::int8_t>(edge_show[x - 1]).store(value, std::memory_order_relaxed);
+            }
         }
-    }
+    });
 }
 
 void Refresh_Body(std::int32_t id, Model& m, bool flat) {

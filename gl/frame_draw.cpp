@@ -1,9 +1,14 @@
 #include "gl/frame_draw.h"
 
 #include "gl/bitmap_font.h"
+#include "gl/parallel_ranges.h"
 #include "model/display_state.h"
 
 #include <GL/gl.h>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,10 @@ GLenum Cap_Of(Frame_Cap c) {
         return GL_CULL_FACE;
     case Frame_Cap::Polygon_Offset_Fill:
         return GL_POLYGON_OFFSET_FILL;
+    case Frame_Cap::Light_0:
+        return GL_LIGHT0;
+    case Frame_Cap::Light_1:
+        return GL_LIGHT1;
     }
     return GL_LIGHTING;
 }
@@ -58,19 +67,92 @@ void Draw_Text(const Frame_List& list, const Frame_Item& item) {
     glPopAttrib();
 }
 
+// Sends the names of a run: the stack emptied (which writes the hit record of what was drawn under
+// the previous names), then the run's names pushed.
+void Send_Names(const Frame_Names& run) {
+    glInitNames();
+    for (int k = 0; k < run.Count; ++k) glPushName(run.Name[k]);
+}
+
+// A draw item in selection mode: split where name runs begin, each run's names sent when drawing
+// reaches its first vertex. `next` is the first run not yet sent.
+void Draw_Named(const Frame_List& list, const Frame_Item& item, std::size_t& next) {
+    const GLenum mode = Mode_Of(item.Primitive);
+    const int end = item.First + item.Count;
+    while (next < list.Names.size() && list.Names[next].First < item.First) ++next;
+    int from = item.First;
+    while (from < end) {
+        if (next < list.Names.size() && list.Names[next].First == from) Send_Names(list.Names[next++]);
+        const int to =
+            next < list.Names.size() && list.Names[next].First < end ? list.Names[next].First : end;
+        if (to > from) glDrawArrays(mode, from, to - from);
+        from = to;
+    }
+}
+
+// The coordinates of a large list as floats, converted on all cores (the renderer works in floats and
+// would otherwise convert them on one thread while it copies them); nullptr for small lists, which
+// are sent as they are. The copy lives until the next large list is drawn on this thread: OpenGL has
+// read the client arrays when each draw call returns.
+const float* Float_Coordinates(const Frame_List& list) {
+    const int n = list.Vertex_Count();
+    if (n < 2 * PARALLEL_MIN_ITEMS) return nullptr;
+    thread_local std::vector<float> coordinates;
+    coordinates.resize(3 * static_cast<std::size_t>(n));
+    const double* from = list.Vertex.data();
+    float* to = coordinates.data();
+    Parallel_For(n, [=](int, int b, int e) {
+        for (std::size_t i = 3 * static_cast<std::size_t>(b); i < 3 * static_cast<std::size_t>(e); ++i)
+            to[i] = static_cast<float>(from[i]);
+    });
+    return to;
+}
+
+// True when every vertex of the item has the colour of its first vertex (a body in its one colour):
+// the item is then sent with that colour as the current colour instead of the colour array, which
+// spares the renderer a per-vertex attribute and its interpolation.
+bool One_Color(const Frame_List& list, const Frame_Item& item) {
+    if (item.Count <= 0) return false;
+    const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(item.First);
+    std::uint32_t first;
+    std::memcpy(&first, c, 4);
+    std::atomic<bool> same{true};
+    Parallel_For(item.Count, [&](int, int b, int e) {
+        for (int i = b; i < e; ++i) {
+            std::uint32_t x;
+            std::memcpy(&x, c + 4 * static_cast<std::size_t>(i), 4);
+            if (x != first) {
+                same.store(false, std::memory_order_relaxed);
+                return;
+            }
+            if ((i & 4095) == 0 && !same.load(std::memory_order_relaxed)) return;
+        }
+    });
+    return same.load();
+}
+
 } // namespace
 
 void Frame_Draw(const Frame_List& list) {
     if (list.Items.empty()) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (list.Vertex_Count() > 0) {
-        glVertexPointer(3, GL_DOUBLE, 0, list.Vertex.data());
+        const float* coordinates = Float_Coordinates(list);
+        if (coordinates != nullptr)
+            glVertexPointer(3, GL_FLOAT, 0, coordinates);
+        else
+            glVertexPointer(3, GL_DOUBLE, 0, list.Vertex.data());
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, list.Color.data());
         glNormalPointer(GL_FLOAT, 0, list.Normal.data());
         glTexCoordPointer(2, GL_FLOAT, 0, list.Tex.data());
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
+    // Pick names go out in selection mode only; after the list the stack is back to the single name 0.
+    GLint render_mode = GL_RENDER;
+    if (!list.Names.empty()) glGetIntegerv(GL_RENDER_MODE, &render_mode);
+    const bool named = render_mode == GL_SELECT;
+    std::size_t next_names = 0;
     for (const Frame_Item& item : list.Items) {
         switch (item.What) {
         case Frame_Item::Kind::Draw:
@@ -82,7 +164,16 @@ void Frame_Draw(const Frame_List& list) {
                 glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             else
                 glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-            glDrawArrays(Mode_Of(item.Primitive), item.First, item.Count);
+            if (One_Color(list, item)) {
+                glDisableClientState(GL_COLOR_ARRAY);
+                glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(item.First));
+            } else {
+                glEnableClientState(GL_COLOR_ARRAY);
+            }
+            if (named)
+                Draw_Named(list, item, next_names);
+            else
+                glDrawArrays(Mode_Of(item.Primitive), item.First, item.Count);
             break;
         case Frame_Item::Kind::Enable:
             glEnable(Cap_Of(item.Cap));
@@ -116,6 +207,10 @@ void Frame_Draw(const Frame_List& list) {
             glPointSize(item.Size);
             break;
         }
+    }
+    if (named) {
+        glInitNames();
+        glPushName(0);
     }
     glPopClientAttrib();
 }

@@ -1,5 +1,58 @@
 #include "gl/frame_list.h"
 
+#include "gl/parallel_ranges.h"
+
+namespace {
+
+// Vertex storage given back by the lists of this thread that were destroyed: the largest, empty.
+struct Vertex_Store {
+    std::vector<double> Vertex;
+    std::vector<float> Normal;
+    std::vector<std::uint8_t> Color;
+    std::vector<float> Tex;
+    ~Vertex_Store();
+};
+
+// False once the thread's store is gone (lists destroyed later, at exit, keep their storage).
+thread_local bool store_alive = true;
+
+Vertex_Store::~Vertex_Store() { store_alive = false; }
+
+Vertex_Store& Store() {
+    thread_local Vertex_Store store;
+    return store;
+}
+
+template <class T> void Take(std::vector<T>& mine, std::vector<T>& stored) {
+    if (stored.capacity() > mine.capacity()) mine.swap(stored);
+}
+
+template <class T> void Give_Back(std::vector<T>& mine, std::vector<T>& stored) {
+    if (mine.capacity() <= stored.capacity()) return;
+    mine.clear();
+    mine.swap(stored);
+}
+
+} // namespace
+
+Frame_List::Frame_List() {
+    if (!store_alive) return;
+    Vertex_Store& s = Store();
+    Take(Vertex, s.Vertex);
+    Take(Normal, s.Normal);
+    Take(Color, s.Color);
+    Take(Tex, s.Tex);
+}
+
+Frame_List::~Frame_List() {
+    if (!store_alive) return;
+    Vertex_Store& s = Store();
+    Give_Back(Vertex, s.Vertex);
+    Give_Back(Normal, s.Normal);
+    Give_Back(Color, s.Color);
+    Give_Back(Tex, s.Tex);
+}
+
 void Frame_List::Clear() {
     Vertex.clear();
     Normal.clear();
@@ -7,7 +60,36 @@ void Frame_List::Clear() {
     Tex.clear();
     Items.clear();
     Texts.clear();
+    Names.clear();
     open_ = -1;
+}
+
+namespace {
+
+// The run that starts at vertex `first`: runs left beyond it by dropped vertices go, so that the
+// runs stay in increasing order.
+Frame_Names& Name_Run(std::vector<Frame_Names>& names, int first) {
+    while (!names.empty() && names.back().First > first) names.pop_back();
+    if (names.empty() || names.back().First != first) names.emplace_back();
+    Frame_Names& run = names.back();
+    run = Frame_Names{};
+    run.First = first;
+    return run;
+}
+
+} // namespace
+
+void Frame_List::Load_Names(std::uint32_t code, std::uint32_t model, std::uint32_t entity) {
+    Frame_Names& run = Name_Run(Names, Vertex_Count());
+    run.Count = 3;
+    run.Name[0] = code;
+    run.Name[1] = model;
+    run.Name[2] = entity;
+}
+
+void Frame_List::Reset_Names() {
+    Frame_Names& run = Name_Run(Names, Vertex_Count());
+    run.Count = 1;
 }
 
 void Frame_List::Set_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
@@ -176,14 +258,17 @@ int Frame_List::Add_Vertices(int n) {
     Normal.resize(total * 3);
     Color.resize(total * 4);
     Tex.resize(total * 2);
-    float* normal = Normal.data() + 3 * static_cast<std::size_t>(first);
-    std::uint8_t* color = Color.data() + 4 * static_cast<std::size_t>(first);
-    float* tex = Tex.data() + 2 * static_cast<std::size_t>(first);
-    for (int i = 0; i < n; ++i, normal += 3, color += 4, tex += 2) {
-        normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
-        color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
-        tex[0] = tex_[0], tex[1] = tex_[1];
-    }
+    Parallel_For(n, [this, first](int, int begin, int end) {
+        const std::size_t at = static_cast<std::size_t>(first + begin);
+        float* normal = Normal.data() + 3 * at;
+        std::uint8_t* color = Color.data() + 4 * at;
+        float* tex = Tex.data() + 2 * at;
+        for (int i = begin; i < end; ++i, normal += 3, color += 4, tex += 2) {
+            normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
+            color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
+            tex[0] = tex_[0], tex[1] = tex_[1];
+        }
+    });
     Items[static_cast<std::size_t>(open_)].Count += n;
     return first;
 }

@@ -24,7 +24,9 @@ enum class Frame_Cap : std::uint8_t {
     Texture_1D,
     Blend,
     Cull_Face,
-    Polygon_Offset_Fill
+    Polygon_Offset_Fill,
+    Light_0, // the two lights of the default state, switched one by one (banded section caps)
+    Light_1
 };
 
 // The two bitmap fonts: the screen's and the one of off-screen pictures and prints.
@@ -77,6 +79,16 @@ struct Frame_Item {
     float Size = 1.0f;
 };
 
+// Pick names of a selection pass. The vertices from First on, up to the First of the next run, are
+// drawn under the Count names Name[0 .. Count-1]: a pickable entity carries three, its object code
+// (model/pick_buffer.h), its model number and its entity number; a run of one name 0 is the state a
+// selection pass starts with.
+struct Frame_Names {
+    int First = 0;
+    int Count = 0;
+    std::uint32_t Name[3] = {};
+};
+
 class Frame_List {
 public:
     std::vector<double> Vertex;      // x, y, z per vertex
@@ -85,6 +97,17 @@ public:
     std::vector<float> Tex;          // s, t per vertex
     std::vector<Frame_Item> Items;   // in drawing order
     std::vector<std::string> Texts;  // the texts of the Text items
+    std::vector<Frame_Names> Names;  // name runs, First increasing; empty outside selection passes
+
+    // A new list takes over the vertex storage a list of an earlier frame on this thread gave back
+    // when it was destroyed, so that large bodies do not allocate (and fault in) hundreds of
+    // megabytes on every paint; the storage is empty, only its capacity is kept.
+    Frame_List();
+    ~Frame_List();
+    Frame_List(const Frame_List&) = default;
+    Frame_List(Frame_List&&) noexcept = default;
+    Frame_List& operator=(const Frame_List&) = default;
+    Frame_List& operator=(Frame_List&&) noexcept = default;
 
     // Empties the arrays and items; the current colour, normal, texture coordinate and font stay.
     void Clear();
@@ -125,6 +148,12 @@ public:
     void Drop_Vertices(int n);
     // One text at a raster position in the given colour, through the selected font.
     void Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]);
+    // Pick names of the vertices that follow: object code, model number, entity number. Call between
+    // whole primitives (line strips: before a strip). Reset_Names goes back to the single name 0 of a
+    // selection pass's start. A run that got no vertices is replaced by the next one. The draw layer
+    // sends the names in selection mode only; in render mode they cost nothing.
+    void Load_Names(std::uint32_t code, std::uint32_t model, std::uint32_t entity);
+    void Reset_Names();
 
     int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
     // The colour the next vertices take (red, green, blue, alpha).

@@ -135,11 +135,7 @@ void View_Draw_Background(std::int32_t window) {
 
 void View_Draw_Center_Line(std::int32_t) {}
 void GL_Draw_Window_Labels(std::int32_t) {}
-void PRJ_Draw_Scene(std::int32_t) {}
-void WSP_Draw_Scene(std::int32_t) {}
-void PRE_Draw_Scene(std::int32_t) {}
 void PST_Draw_Process_Models(std::int32_t) {}
-void PST_Draw_Sections(std::int32_t) {}
 void Measure_Draw(std::int32_t) {}
 void PST_Probe_Draw(std::int32_t) {}
 void Tracking_Points_Draw(std::int32_t) {}

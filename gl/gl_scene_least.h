@@ -69,11 +69,7 @@ void View_Draw_Background(std::int32_t window);
 // Passes that draw nothing yet.
 void View_Draw_Center_Line(std::int32_t window);
 void GL_Draw_Window_Labels(std::int32_t window);
-void PRJ_Draw_Scene(std::int32_t window);
-void WSP_Draw_Scene(std::int32_t window);
-void PRE_Draw_Scene(std::int32_t window);
 void PST_Draw_Process_Models(std::int32_t window);
-void PST_Draw_Sections(std::int32_t window);
 void Measure_Draw(std::int32_t window);
 void PST_Probe_Draw(std::int32_t window);
 void Tracking_Points_Draw(std::int32_t window);

@@ -4,6 +4,7 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
+#include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "model/display_state.h"
 #include "model/dxf_module.h"
@@ -27,7 +28,8 @@ std::vector<double>& Node_Scratch() {
 }
 
 // Appends both ends of every edge whose kind is at least `min_kind` and not 9999; with `cull` only the
-// edges whose facing flag is 1. Writes the list's arrays in place.
+// edges whose facing flag is 1. Writes the list's arrays in place; large bodies are split over the
+// cores as the faces are (gl/parallel_ranges.h): count, grow once, write in edge order.
 void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_kind, bool cull,
                 Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
@@ -39,27 +41,41 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ki
     const int nv = static_cast<int>(nodes.size() / 3);
     // Into the caller's line block; one is opened (or the last one continued) when there is none.
     list.Begin(Frame_Primitive::Lines);
-    const int first = list.Add_Vertices(2 * n);
-    if (first < 0) return;
-    double* pv = list.Vertex.data() + 3 * static_cast<std::size_t>(first);
     const std::int32_t* type = e.Type.Data();
     const std::int32_t* ends = e.Edge.Data();
     const std::int8_t* show = e.Show.Count() >= n ? e.Show.Data() : nullptr;
-    int written = 0;
-    for (int i = 0; i < n; ++i) {
+    auto kept = [=](int i) {
         const std::int32_t kind = type[i];
-        if (kind < min_kind || kind == 9999) continue;
-        if (cull && (show == nullptr || show[i] != 1)) continue;
+        if (kind < min_kind || kind == 9999) return false;
+        if (cull && (show == nullptr || show[i] != 1)) return false;
         const std::int32_t a = ends[2 * i], b = ends[2 * i + 1];
-        if (a < 1 || a > nv || b < 1 || b > nv) continue;
-        const double* p = nodes.data() + 3 * static_cast<std::size_t>(a - 1);
-        const double* q = nodes.data() + 3 * static_cast<std::size_t>(b - 1);
-        pv[0] = p[0], pv[1] = p[1], pv[2] = p[2];
-        pv[3] = q[0], pv[4] = q[1], pv[5] = q[2];
-        pv += 6;
-        written += 2;
-    }
-    list.Drop_Vertices(2 * n - written);
+        return a >= 1 && a <= nv && b >= 1 && b <= nv;
+    };
+    const int pieces = Parallel_Pieces(n);
+    std::vector<int> before(static_cast<std::size_t>(pieces) + 1, 0);
+    Parallel_Run(n, pieces, [&](int p, int b, int end) {
+        int count = 0;
+        for (int i = b; i < end; ++i) count += kept(i);
+        before[static_cast<std::size_t>(p) + 1] = count;
+    });
+    for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
+    const int total = before[static_cast<std::size_t>(pieces)];
+    if (total == 0) return;
+    const int first = list.Add_Vertices(2 * total);
+    if (first < 0) return;
+    double* const v0 = list.Vertex.data() + 3 * static_cast<std::size_t>(first);
+    const double* xyz = nodes.data();
+    Parallel_Run(n, pieces, [&](int p, int b, int end) {
+        double* pv = v0 + 6 * static_cast<std::size_t>(before[p]);
+        for (int i = b; i < end; ++i) {
+            if (!kept(i)) continue;
+            const double* q0 = xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1);
+            const double* q1 = xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1);
+            pv[0] = q0[0], pv[1] = q0[1], pv[2] = q0[2];
+            pv[3] = q1[0], pv[4] = q1[1], pv[5] = q1[2];
+            pv += 6;
+        }
+    });
 }
 
 void Draw_Edges(const Window_View& view, const Model& model, const std::uint8_t rgb[3], Frame_List& list) {

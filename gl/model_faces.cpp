@@ -3,6 +3,7 @@
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_edges.h"
+#include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "model/project_record.h"
 #include "model/workspace_module.h"
@@ -33,8 +34,9 @@ template <class Group> int Usable_Faces(const Group& g) {
     return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C, g.Norm.Count() / 3}));
 }
 
-// Appends the faces of one group as triangles. Writes the list's arrays in place: room for every face
-// is made at once and what the mode leaves out is given back at the end.
+// Appends the faces of one group as triangles, writing the list's arrays in place. Large groups are
+// split over the cores: each piece counts the faces it keeps, the list grows once by the total, and
+// each piece writes its faces at the count of the pieces before it, so the order is the faces' own.
 template <class Group>
 void Emit_Group(const Window_View& view, const Group& g, Face_Mode mode, const std::vector<double>& nodes,
                 Frame_List& list) {
@@ -48,50 +50,70 @@ void Emit_Group(const Window_View& view, const Group& g, Face_Mode mode, const s
     const int n = Usable_Faces(g);
     if (n == 0) return;
     const int nv = static_cast<int>(nodes.size() / 3);
-    const int first = list.Add_Vertices(n * V);
-    if (first < 0) return;
-    double* pv = list.Vertex.data() + 3 * static_cast<std::size_t>(first);
-    float* pn = list.Normal.data() + 3 * static_cast<std::size_t>(first);
-    std::uint8_t* pc = list.Color.data() + 4 * static_cast<std::size_t>(first);
     const double* m = view.View_Matrix;
     const std::int32_t* type = g.Type.Data();
     const std::int32_t* corners = g.Face.Data();
     const double* normals = g.Norm.Data();
     const std::int8_t* show = g.Show.Count() >= n ? g.Show.Data() : nullptr;
-    const double* xyz = nodes.data();
-    int written = 0;
-    for (int f = 0; f < n; ++f) {
-        if (type[f] <= 0) continue;
-        if (mode == Face_Mode::Cull && (show == nullptr || show[f] != 1)) continue;
+    const bool turning = mode == Face_Mode::Same || mode == Face_Mode::Diff;
+    // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed).
+    auto state = [=](int f) -> int {
+        if (type[f] <= 0) return 0;
+        if (mode == Face_Mode::Cull && (show == nullptr || show[f] != 1)) return 0;
         const std::int32_t* c = corners + C * f;
-        bool valid = true;
-        for (int k = 0; k < C; ++k) valid = valid && c[k] >= 1 && c[k] <= nv;
-        if (!valid) continue;
+        for (int k = 0; k < C; ++k)
+            if (c[k] < 1 || c[k] > nv) return 0;
+        if (!turning) return 1;
         const double* a = normals + 3 * f;
-        float nx = static_cast<float>(a[0] * m[0] + a[1] * m[1] + a[2] * m[2]);
-        float ny = static_cast<float>(a[0] * m[4] + a[1] * m[5] + a[2] * m[6]);
-        float nz = static_cast<float>(a[0] * m[8] + a[1] * m[9] + a[2] * m[10]);
-        const int* order = FRONT;
-        bool turned = false;
-        if (mode == Face_Mode::Same || mode == Face_Mode::Diff) {
-            const double z = a[0] * m[8] + a[1] * m[9] + a[2] * m[10];
-            if (std::abs(z) <= EPS_R8) continue; // seen edge-on
-            if (z < -EPS_R8) {
-                turned = true;
+        const double z = a[0] * m[8] + a[1] * m[9] + a[2] * m[10];
+        if (std::abs(z) <= EPS_R8) return 0; // seen edge-on
+        return z < -EPS_R8 ? -1 : 1;
+    };
+
+    const int pieces = Parallel_Pieces(n);
+    std::vector<int> before(static_cast<std::size_t>(pieces) + 1, 0);
+    Parallel_Run(n, pieces, [&](int p, int b, int e) {
+        int kept = 0;
+        for (int f = b; f < e; ++f) kept += state(f) != 0;
+        before[static_cast<std::size_t>(p) + 1] = kept;
+    });
+    for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
+    const int total = before[static_cast<std::size_t>(pieces)];
+    if (total == 0) return;
+    const int first = list.Add_Vertices(total * V);
+    if (first < 0) return;
+    double* const v0 = list.Vertex.data();
+    float* const n0 = list.Normal.data();
+    std::uint8_t* const c0 = list.Color.data();
+    const double* xyz = nodes.data();
+    Parallel_Run(n, pieces, [&](int p, int b, int e) {
+        const std::size_t at = static_cast<std::size_t>(first) + static_cast<std::size_t>(before[p]) * V;
+        double* pv = v0 + 3 * at;
+        float* pn = n0 + 3 * at;
+        std::uint8_t* pc = c0 + 4 * at;
+        for (int f = b; f < e; ++f) {
+            const int s = state(f);
+            if (s == 0) continue;
+            const std::int32_t* c = corners + C * f;
+            const double* a = normals + 3 * f;
+            float nx = static_cast<float>(a[0] * m[0] + a[1] * m[1] + a[2] * m[2]);
+            float ny = static_cast<float>(a[0] * m[4] + a[1] * m[5] + a[2] * m[6]);
+            float nz = static_cast<float>(a[0] * m[8] + a[1] * m[9] + a[2] * m[10]);
+            const int* order = FRONT;
+            if (s < 0) {
                 order = back;
                 nx = -nx, ny = -ny, nz = -nz;
             }
+            const bool grey = s < 0 && mode == Face_Mode::Diff;
+            for (int k = 0; k < V; ++k) {
+                const double* q = xyz + 3 * static_cast<std::size_t>(c[order[k]] - 1);
+                pv[0] = q[0], pv[1] = q[1], pv[2] = q[2];
+                pn[0] = nx, pn[1] = ny, pn[2] = nz;
+                if (grey) pc[0] = pc[1] = pc[2] = TURNED_FACE_GREY;
+                pv += 3, pn += 3, pc += 4;
+            }
         }
-        for (int k = 0; k < V; ++k) {
-            const double* p = xyz + 3 * static_cast<std::size_t>(c[order[k]] - 1);
-            pv[0] = p[0], pv[1] = p[1], pv[2] = p[2];
-            pn[0] = nx, pn[1] = ny, pn[2] = nz;
-            if (turned && mode == Face_Mode::Diff) pc[0] = pc[1] = pc[2] = TURNED_FACE_GREY;
-            pv += 3, pn += 3, pc += 4;
-        }
-        written += V;
-    }
-    list.Drop_Vertices(n * V - written);
+    });
 }
 
 void Emit_Faces(const Window_View& view, const Model& model, Face_Mode mode, Frame_List& list) {
@@ -160,14 +182,18 @@ void View_Transform_Nodes(const Window_View& view, const Model& model, std::vect
     out.resize(3 * static_cast<std::size_t>(nv));
     if (nv == 0) return;
     const double* m = view.View_Matrix;
-    const double* p = model.V3.XYZ.Data();
-    double* q = out.data();
-    for (int i = 0; i < nv; ++i, p += 3, q += 3) {
-        const double x = p[0], y = p[1], z = p[2];
-        q[0] = x * m[0] + y * m[1] + z * m[2] + m[3];
-        q[1] = x * m[4] + y * m[5] + z * m[6] + m[7];
-        q[2] = x * m[8] + y * m[9] + z * m[10] + m[11];
-    }
+    const double* xyz = model.V3.XYZ.Data();
+    double* to = out.data();
+    Parallel_For(nv, [=](int, int b, int e) {
+        const double* p = xyz + 3 * static_cast<std::size_t>(b);
+        double* q = to + 3 * static_cast<std::size_t>(b);
+        for (int i = b; i < e; ++i, p += 3, q += 3) {
+            const double x = p[0], y = p[1], z = p[2];
+            q[0] = x * m[0] + y * m[1] + z * m[2] + m[3];
+            q[1] = x * m[4] + y * m[5] + z * m[6] + m[7];
+            q[2] = x * m[8] + y * m[9] + z * m[10] + m[11];
+        }
+    });
 }
 
 void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,

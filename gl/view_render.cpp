@@ -1,8 +1,15 @@
 #include "gl/view_render.h"
 
+#include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/legend_2d.h"
+#include "gl/model_edges.h"
+#include "gl/post_slice.h"
+#include "gl/pre_scene.h"
+#include "gl/project_scene.h"
+#include "gl/section_edges.h"
+#include "gl/view_navigation.h"
 #include "model/post_record.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
@@ -98,6 +105,21 @@ int History_Code() {
     return std::abs(static_cast<int>(high));
 }
 
+// The quick frame of a drag draws the bodies' edges in place of the scene, and the slice as its
+// section outlines after the clip plane is off.
+void Draw_Model_Edges(std::int32_t id) {
+    Frame_List list;
+    View_Draw_Model_Edges(id, list);
+    Frame_Draw(list);
+}
+void Draw_Section_Outlines_Quick(std::int32_t id) { PST_Draw_Section_Outlines_Quick(id); }
+
+const Pass QUICK_SCENE[] = {{"GL_Clip_Planes_On", &GL_Clip_Planes_On, nullptr},
+                            {"View_Draw_Model_Edges", &Draw_Model_Edges, nullptr},
+                            {"GL_Clip_Planes_Off", &GL_Clip_Planes_Off, nullptr},
+                            {"PST_Draw_Section_Outlines_Quick", &Draw_Section_Outlines_Quick, nullptr},
+                            {"View_Draw_Annotations", &View_Draw_Annotations, nullptr}};
+
 void Graph_Draw_0(std::int32_t id) { Graph_Draw(id, 0); }
 void Graph_Draw_1(std::int32_t id) { Graph_Draw(id, 1); }
 void Legend_Draw(std::int32_t id) { Legend_Draw_2D(id); }
@@ -119,6 +141,8 @@ void Projection(const GLint viewport[4], const double box[6], const double eye[3
 } // namespace
 
 void View_Set_Pass_Recorder(View_Pass_Recorder r) { recorder = r; }
+
+void View_Record_Pass(const char* pass, std::int32_t id) { Record(pass, id); }
 
 void GL_Clear_All() { glClear(GL_COLOR_BUFFER_BIT | DEPTH_ACCUM_STENCIL); }
 
@@ -195,6 +219,8 @@ void View_Render_Overlay(std::int32_t id) {
 void View_Render(std::int32_t id) {
     const Window_View* v = Record_Of(id);
     if (!v) return;
+    // A drag asked for the reduced frame (the flag is taken by every kind, so none stays pending).
+    const bool quick = View_Take_Quick_Redraw(id);
     if (v->Kind == MDI_KIND_DXF) {
         // The stage window draws its profiles under its own flat set-up.
         Record("DXF_Profile_Draw", id);
@@ -212,7 +238,10 @@ void View_Render(std::int32_t id) {
     Record("View_Draw_Background", id);
     View_Draw_Background(id);
     View_Set_Projection(id);
-    View_Render_Scene(id);
+    if (!quick)
+        View_Render_Scene(id);
+    else if (!Graph_Or_Plot(v->Kind))
+        Run(QUICK_SCENE, id);
     View_Set_Pixel_Projection(id);
     View_Render_Overlay(id);
 }

@@ -54,3 +54,5 @@ void GL_Clear_All();
 // recorder with its routine name before it runs; a pass whose condition fails is not recorded.
 using View_Pass_Recorder = void (*)(const char* pass, std::int32_t id);
 void View_Set_Pass_Recorder(View_Pass_Recorder recorder);
+// Reports a step of a frame drawn outside View_Render (the off-screen picture) to the recorder.
+void View_Record_Pass(const char* pass, std::int32_t id);

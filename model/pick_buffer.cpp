@@ -28,8 +28,10 @@ Body_Family Family(std::int32_t kind) {
     return Body_Family::None;
 }
 
+// Quadrilaterals count too: each is picked as one face.
 std::int64_t Entities(const Model& m) {
-    return std::int64_t{m.V3.nXYZ} + std::int64_t{m.E2.nEdge} + std::int64_t{m.T3.nFace};
+    return std::int64_t{m.V3.nXYZ} + std::int64_t{m.E2.nEdge} + std::int64_t{m.T3.nFace} +
+           std::int64_t{m.Q4.nFace};
 }
 
 // Entities of body i of an array with `count` bodies; 0 when i lies outside.
@@ -65,10 +67,15 @@ std::int64_t Workspace_Entities(const Window_View& view) {
     return Body_Entities(WSP.Model, WSP.nModel, view.Index);
 }
 
-// Entities of the current pre-processing stage; false when there is none.
-bool Preprocessing_Entities(std::int64_t& n) {
-    if (PRE.nPROC <= 0 || PRE.JD <= 0 || PRE.JD > PRE.nPROC || PRE.JD > PRE.PROC.Count()) return false;
-    const PROC& stage = PRE.PROC(PRE.JD);
+bool Stage_Valid(std::int32_t jd) {
+    return PRE.nPROC > 0 && jd >= 1 && jd <= PRE.nPROC && jd <= PRE.PROC.Count();
+}
+
+// Entities of the window's pre-processing stage (else the current one); false when there is none.
+bool Preprocessing_Entities(const Window_View& view, std::int64_t& n) {
+    const std::int32_t jd = Stage_Valid(view.Index) ? view.Index : PRE.JD;
+    if (!Stage_Valid(jd)) return false;
+    const PROC& stage = PRE.PROC(jd);
     int entries = std::min(stage.nMODL, stage.Models.Count());
     n = 0;
     for (int e = 1; e <= entries; ++e) {
@@ -160,7 +167,7 @@ void Init_Module_Pick(int mode) {
             n = Workspace_Entities(view);
             break;
         case MDI_KIND_PREPROCESSING:
-            if (!Preprocessing_Entities(n)) {
+            if (!Preprocessing_Entities(view, n)) {
                 Pick.nBuffer = 0;
                 return;
             }
@@ -174,8 +181,16 @@ void Init_Module_Pick(int mode) {
         }
     }
     // Six words per hit record at most, and the length must stay a 32-bit count.
-    constexpr std::int64_t max_n = (std::numeric_limits<std::int32_t>::max() - 6) / 6;
-    Pick.nBuffer = static_cast<std::int32_t>(6 * std::min(n, max_n) + 6);
+    constexpr std::int64_t max_n =
+        (std::numeric_limits<std::int32_t>::max() - PICK_RECORD_WORDS) / PICK_RECORD_WORDS;
+    Pick.nBuffer = static_cast<std::int32_t>(PICK_RECORD_WORDS * std::min(n, max_n) + PICK_RECORD_WORDS);
     Pick.Buffer.Resize(Pick.nBuffer);
     Pick.Render_Mode = PICK_SELECT;
+}
+
+void Pick_Grow_Buffer(std::int64_t words) {
+    words = std::min<std::int64_t>(words, std::numeric_limits<std::int32_t>::max());
+    if (words <= Pick.nBuffer) return;
+    Pick.nBuffer = static_cast<std::int32_t>(words);
+    Pick.Buffer.Resize(Pick.nBuffer);
 }

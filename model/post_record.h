@@ -225,6 +225,10 @@ struct PST_Module {
     std::uint8_t Cut_Section_Only = 0; // 1 while "Show Only &Section Data" is checked (PST_Section_Only)
     std::int32_t Die_Mode = 0;         // 0 "Real Die", 1 "Analysis Die" (PST_Analysis_Die, PST_Die_View)
     std::int32_t Contour_Done = 0;     // 0 while the contour-levels dialog is open, 1 once confirmed
+    // The last scroll code of the section-plane dialog's slider, end-of-scroll not counted: 5 while the
+    // thumb is dragged, 4 once released; 0 after the dialog closes. Also Section_Slider_Code and
+    // PST_Cut_Slider_Code.
+    std::int32_t Cut_Slider_Code = 0;
     // Indexed by variable code 1..PST_VARIABLE_CODE_MAX; element 0 is not used.
     std::int32_t Contour_Mode[PST_VARIABLE_CODE_MAX + 1] = {};
     std::int32_t Contour_Display = 0; // 0 "Continuous Fill", 1 "Banded Fill", 2 iso lines, 3 iso surfaces

@@ -171,6 +171,37 @@ TEST_F(Pick_Buffer, PreprocessingWindowCountsTheCurrentStage) {
     EXPECT_EQ(Pick.Render_Mode, PICK_SELECT);
 }
 
+TEST_F(Pick_Buffer, PreprocessingWindowCountsItsOwnStageAndQuadrilaterals) {
+    // The selection pass draws the stage of the window's index, which need not be the current one: the
+    // buffer must be sized for it. Quadrilaterals are picked like triangles and count as well.
+    PRE_Resize_Model1(PRE.WPCS, 2);
+    Set_Entities(PRE.WPCS(1), 1, 0, 0);
+    Set_Entities(PRE.WPCS(2), 10, 0, 0);
+    PRE.WPCS(2).Q4.nFace = 100;
+    PRE_Resize_PROC(PRE.PROC, 2);
+    for (int jd = 1; jd <= 2; ++jd) {
+        PRE_Resize_Models(PRE.PROC(jd).Models, 1);
+        PRE.PROC(jd).Models(1).Kind = 30, PRE.PROC(jd).Models(1).Index = jd;
+        PRE.PROC(jd).nMODL = 1;
+    }
+    PRE.JD = 1;
+    Init_Module_Pick(Add_Window(MDI_KIND_PREPROCESSING, 0, 2));
+    EXPECT_EQ(Pick.nBuffer, 6 * 110 + 6);
+}
+
+TEST_F(Pick_Buffer, GrowingKeepsContentsAndNeverShrinks) {
+    Pick.Buffer.Resize(12);
+    Pick.nBuffer = 12;
+    Pick.Buffer(12) = 7;
+    Pick_Grow_Buffer(8);
+    EXPECT_EQ(Pick.nBuffer, 12);
+    EXPECT_EQ(Pick.Buffer.Count(), 12);
+    Pick_Grow_Buffer(30);
+    EXPECT_EQ(Pick.nBuffer, 30);
+    EXPECT_EQ(Pick.Buffer.Count(), 30);
+    EXPECT_EQ(Pick.Buffer(12), 7u);
+}
+
 TEST_F(Pick_Buffer, PreprocessingWindowWithoutAStageLeavesTheBuffer) {
     int id = Add_Window(MDI_KIND_PREPROCESSING);
     PRE_Resize_PROC(PRE.PROC, 1);

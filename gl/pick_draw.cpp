@@ -1,0 +1,249 @@
+#include "gl/pick_draw.h"
+
+#include "base/vector.h"
+#include "gl/frame_draw.h"
+#include "gl/model_faces.h"
+#include "gl/scene_bodies.h"
+#include "model/pick_buffer.h"
+#include "model/preprocessor_module.h"
+#include "model/project_record.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The pick region's projection while a selection pass runs.
+bool region_set = false;
+double region[16] = {};
+
+// Which sides of the pick region's clip volume a view point lies beyond: bits for x < -w, x > w,
+// y < -w, y > w, z < -w, z > w of its clip coordinates.
+std::uint8_t Outcode(const double* p) {
+    const double* m = region;
+    const double x = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+    const double y = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+    const double z = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
+    const double w = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+    return static_cast<std::uint8_t>((x < -w) | (x > w) << 1 | (y < -w) << 2 | (y > w) << 3 | (z < -w) << 4 |
+                                     (z > w) << 5);
+}
+
+// Outcodes of the turned nodes (all 0 without a region).
+void Outcodes(const std::vector<double>& nodes, std::vector<std::uint8_t>& codes) {
+    const std::size_t n = nodes.size() / 3;
+    codes.assign(n, 0);
+    if (!region_set) return;
+    for (std::size_t i = 0; i < n; ++i) codes[i] = Outcode(nodes.data() + 3 * i);
+}
+
+// Scratch of the turned nodes and their outcodes (drawing runs on one thread only).
+struct Scratch {
+    std::vector<double> Nodes;
+    std::vector<std::uint8_t> Codes;
+};
+Scratch& Node_Scratch() {
+    static Scratch s;
+    return s;
+}
+
+template <class Group> int Usable_Faces(const Group& g) {
+    constexpr int C = Group::CORNERS;
+    return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C, g.Norm.Count() / 3}));
+}
+
+// The faces of one group, face f named first + f.
+template <class Group>
+void Pick_Group(const Window_View& view, const Group& g, bool cull, const Scratch& s, std::uint32_t code,
+                std::uint32_t number, std::uint32_t first, Frame_List& list) {
+    constexpr int C = Group::CORNERS;
+    static constexpr int ORDER[6] = {0, 1, 2, 0, 2, 3};
+    const int n = Usable_Faces(g);
+    const int nv = static_cast<int>(s.Nodes.size() / 3);
+    const std::int8_t* show = g.Show.Count() >= n ? g.Show.Data() : nullptr;
+    const double* m = view.View_Matrix;
+    for (int f = 0; f < n; ++f) {
+        if (g.Type.Data()[f] <= 0) continue;
+        if (cull && (show == nullptr || show[f] != 1)) continue;
+        const std::int32_t* c = g.Face.Data() + C * f;
+        bool valid = true;
+        std::uint8_t outside = 0xFF;
+        for (int k = 0; k < C && valid; ++k) {
+            valid = c[k] >= 1 && c[k] <= nv;
+            if (valid) outside &= s.Codes[static_cast<std::size_t>(c[k] - 1)];
+        }
+        if (!valid || outside != 0) continue;
+        const double* a = g.Norm.Data() + 3 * f;
+        list.Load_Names(code, number, first + static_cast<std::uint32_t>(f) + 1);
+        list.Set_Normal(a[0] * m[0] + a[1] * m[1] + a[2] * m[2], a[0] * m[4] + a[1] * m[5] + a[2] * m[6],
+                        a[0] * m[8] + a[1] * m[9] + a[2] * m[10]);
+        list.Begin(Frame_Primitive::Triangles, true);
+        for (int k = 0; k < (C == 3 ? 3 : 6); ++k) {
+            const double* p = s.Nodes.data() + 3 * static_cast<std::size_t>(c[ORDER[k]] - 1);
+            list.Add_Vertex(p[0], p[1], p[2]);
+        }
+        list.End();
+    }
+}
+
+std::uint32_t Face_Code(std::int32_t block, std::int32_t kind) {
+    if (kind >= 30 && kind <= 33) return static_cast<std::uint32_t>(Pick_Object_Code(block, 2));
+    if (kind >= 34 && kind <= 37) return static_cast<std::uint32_t>(Pick_Object_Code(block, 5));
+    return static_cast<std::uint32_t>(Pick_Object_Code(block, 8));
+}
+
+const Window_View* Window_Of(std::int32_t window, std::int32_t kind) {
+    if (!Scene_Window_Valid(window)) return nullptr;
+    const Window_View& view = MDI.MDI_Table(window);
+    return view.Kind == kind ? &view : nullptr;
+}
+
+void Pick_Model(const Window_View& view, const Model& model, std::uint32_t code, std::uint32_t number,
+                Frame_List& list) {
+    GL_Pick_Faces(view, model, "S", "CULL", code, number, list);
+}
+
+// The shown model of a project window (sub-kinds 30-41) or a workspace window (30-33).
+void Pick_Shown(std::int32_t window, std::int32_t window_kind, Frame_List& list) {
+    const Window_View* view = Window_Of(window, window_kind);
+    if (!view) return;
+    const std::int32_t kind = view->Sub_Kind;
+    Model* model = nullptr;
+    std::uint32_t code = PICK_WORKSPACE_FACES;
+    if (window_kind == MDI_KIND_PROJECT) {
+        model = PRJ_Body(kind, view->Index);
+        code = Face_Code(PICK_PROJECT, kind);
+    } else if (kind >= 30 && kind <= 33) {
+        model = Scene_Body_At(WSP.Model, WSP.nModel, view->Index);
+    }
+    list.Enable(Frame_Cap::Depth_Test);
+    if (model && !Scene_Hidden(model->Display_Word))
+        Pick_Model(*view, *model, code, static_cast<std::uint32_t>(view->Index), list);
+    list.Disable(Frame_Cap::Depth_Test);
+}
+
+// The stage's entries whose kind lies in lo .. hi.
+void Pick_Stage(std::int32_t window, std::int32_t lo, std::int32_t hi, Frame_List& list) {
+    const Window_View* view = Window_Of(window, MDI_KIND_PREPROCESSING);
+    if (!view) return;
+    const std::int32_t jd = view->Index;
+    if (jd < 1 || jd > PRE.nPROC || jd > PRE.PROC.Count()) return;
+    const PROC& stage = PRE.PROC(jd);
+    const int entries = std::min(stage.nMODL, stage.Models.Count());
+    if (entries <= 0) return;
+    list.Enable(Frame_Cap::Depth_Test);
+    for (int e = 1; e <= entries; ++e) {
+        const PRE_Stage_Model& entry = stage.Models(e);
+        if (entry.Kind < lo || entry.Kind > hi || Scene_Hidden(entry.Display_Word)) continue;
+        const Model* model = PRE_Body(entry.Kind, entry.Index);
+        if (!model) continue;
+        Pick_Model(*view, *model, Face_Code(PICK_PREPROCESSING, entry.Kind),
+                   static_cast<std::uint32_t>(entry.Index), list);
+    }
+    list.Disable(Frame_Cap::Depth_Test);
+}
+
+template <class Pass> void Draw_Pass(std::int32_t window, Pass pass) {
+    Frame_List list;
+    pass(window, list);
+    Frame_Draw(list);
+}
+
+} // namespace
+
+void Pick_Set_Region(const double projection[16]) {
+    std::copy(projection, projection + 16, region);
+    region_set = true;
+}
+
+void Pick_Clear_Region() { region_set = false; }
+
+void GL_Pick_Faces(const Window_View& view, const Model& model, std::string_view option,
+                   std::string_view face_word, std::uint32_t code, std::uint32_t number, Frame_List& list) {
+    if (option != "S" || !GL_Model_In_View(view, model)) return;
+    Scratch& s = Node_Scratch();
+    View_Transform_Nodes(view, model, s.Nodes);
+    Outcodes(s.Nodes, s.Codes);
+    const bool cull = face_word == "CULL";
+    Pick_Group(view, model.T3, cull, s, code, number, 0, list);
+    Pick_Group(view, model.Q4, cull, s, code, number, static_cast<std::uint32_t>(std::max(0, model.T3.nFace)),
+               list);
+}
+
+void PRJ_Pick_Model_Faces(std::int32_t window, Frame_List& list) {
+    Pick_Shown(window, MDI_KIND_PROJECT, list);
+}
+
+void WSP_Pick_Model_Faces(std::int32_t window, Frame_List& list) {
+    Pick_Shown(window, MDI_KIND_WORKSPACE, list);
+}
+
+void PRE_Pick_Workpiece_Faces(std::int32_t window, Frame_List& list) { Pick_Stage(window, 30, 33, list); }
+
+void PRE_Pick_Die_Faces(std::int32_t window, Frame_List& list) { Pick_Stage(window, 34, 41, list); }
+
+void PRE_Pick_Model_Faces(std::int32_t window, Frame_List& list) { Pick_Stage(window, 30, 41, list); }
+
+void PRE_Pick_Symmetry_Planes(std::int32_t window, Frame_List& list) {
+    const Window_View* view = Window_Of(window, MDI_KIND_PREPROCESSING);
+    if (!view) return;
+    const double* m = view->View_Matrix;
+    const std::uint32_t code = static_cast<std::uint32_t>(Pick_Object_Code(PICK_PREPROCESSING, 11));
+    Scratch& s = Node_Scratch();
+    list.Enable(Frame_Cap::Depth_Test);
+    const int planes = std::min(PRE.nSYMM, PRE.SYMM.Count());
+    for (int i = 1; i <= planes; ++i) {
+        const Model& plane = PRE.SYMM(i);
+        const Model_Face_Group<3>& t = plane.T3;
+        const int n = Usable_Faces(t);
+        if (n == 0) continue;
+        View_Transform_Nodes(*view, plane, s.Nodes);
+        Outcodes(s.Nodes, s.Codes);
+        const int nv = static_cast<int>(s.Nodes.size() / 3);
+        for (int j = 0; j < n; ++j) {
+            if (t.Type.Data()[j] <= 0) continue;
+            const double* a = t.Norm.Data() + 3 * j;
+            const double c = a[0] * m[8] + a[1] * m[9] + a[2] * m[10];
+            if (std::abs(c) <= EPS_R8) continue; // seen edge-on
+            const std::int32_t* corner = t.Face.Data() + 3 * j;
+            if (std::any_of(corner, corner + 3, [nv](std::int32_t v) { return v < 1 || v > nv; })) continue;
+            if ((s.Codes[static_cast<std::size_t>(corner[0] - 1)] &
+                 s.Codes[static_cast<std::size_t>(corner[1] - 1)] &
+                 s.Codes[static_cast<std::size_t>(corner[2] - 1)]) != 0)
+                continue;
+            const double sign = c < 0 ? -1.0 : 1.0;
+            list.Load_Names(code, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j + 1));
+            list.Set_Normal(sign * (a[0] * m[0] + a[1] * m[1] + a[2] * m[2]),
+                            sign * (a[0] * m[4] + a[1] * m[5] + a[2] * m[6]), sign * c);
+            list.Begin(Frame_Primitive::Triangles, true);
+            for (int k = 0; k < 3; ++k) {
+                const double* p =
+                    s.Nodes.data() + 3 * static_cast<std::size_t>(corner[c < 0 ? 2 - k : k] - 1);
+                list.Add_Vertex(p[0], p[1], p[2]);
+            }
+            list.End();
+        }
+    }
+    list.Disable(Frame_Cap::Depth_Test);
+}
+
+void PRJ_Pick_Model_Faces(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&PRJ_Pick_Model_Faces));
+}
+void WSP_Pick_Model_Faces(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&WSP_Pick_Model_Faces));
+}
+void PRE_Pick_Workpiece_Faces(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&PRE_Pick_Workpiece_Faces));
+}
+void PRE_Pick_Die_Faces(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&PRE_Pick_Die_Faces));
+}
+void PRE_Pick_Model_Faces(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&PRE_Pick_Model_Faces));
+}
+void PRE_Pick_Symmetry_Planes(std::int32_t window) {
+    Draw_Pass(window, static_cast<void (*)(std::int32_t, Frame_List&)>(&PRE_Pick_Symmetry_Planes));
+}

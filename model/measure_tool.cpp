@@ -1,0 +1,3 @@
+#include "model/measure_tool.h"
+
+Measure_Record Measure;

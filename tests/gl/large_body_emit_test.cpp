@@ -1,0 +1,257 @@
+// Bodies large enough that the emitters and the facing flags split their loops over the cores: what
+// they produce must be what the same faces and edges give when emitted piece by piece as small bodies
+// (which stay on one thread), defects in the records included; the facing flags must follow their
+// definition. And frame lists, which hand their storage on from frame to frame, start empty.
+#include "base/vector.h"
+#include "gl/facing_flags.h"
+#include "gl/frame_list.h"
+#include "gl/model_edges.h"
+#include "gl/model_faces.h"
+#include "model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace fixtures;
+
+// A unit sphere of `bands` latitude bands and `sectors` sectors: quadrilaterals in the odd bands,
+// each quadrilateral of the even bands split into two triangles, triangles at the poles. Then some
+// defects: every 11th triangle and 13th quadrilateral inactive, one triangle and one quadrilateral with
+// a corner beyond the nodes, every 7th edge an outline edge, every 17th kind 9999, one edge with an end
+// beyond the nodes.
+Model Large_Sphere(int bands, int sectors) {
+    const double pi = 3.141592653589793;
+    std::vector<Point> p{{0, 0, 1}};
+    for (int b = 1; b < bands; ++b)
+        for (int s = 0; s < sectors; ++s) {
+            const double phi = pi * b / bands, t = 2 * pi * s / sectors;
+            p.push_back({std::sin(phi) * std::cos(t), std::sin(phi) * std::sin(t), std::cos(phi)});
+        }
+    p.push_back({0, 0, -1});
+    const int south = static_cast<int>(p.size());
+    auto ring = [&](int b, int s) { return 2 + (b - 1) * sectors + (s % sectors); };
+    std::vector<std::vector<int>> f;
+    for (int s = 0; s < sectors; ++s) {
+        f.push_back({1, ring(1, s), ring(1, s + 1)});
+        for (int b = 1; b + 1 < bands; ++b) {
+            const int a = ring(b, s), c = ring(b + 1, s), d = ring(b + 1, s + 1), e = ring(b, s + 1);
+            if (b % 2 == 1) {
+                f.push_back({a, c, d, e});
+            } else {
+                f.push_back({a, c, d});
+                f.push_back({a, d, e});
+            }
+        }
+        f.push_back({south, ring(bands - 1, s + 1), ring(bands - 1, s)});
+    }
+    Model m = Body(p, f);
+    for (int i = 11; i <= m.T3.nFace; i += 11) m.T3.Type(i) = 0;
+    for (int i = 13; i <= m.Q4.nFace; i += 13) m.Q4.Type(i) = 0;
+    m.T3.Face(3 * 500 - 1) = m.V3.nXYZ + 1;
+    m.Q4.Face(4 * 700 - 2) = m.V3.nXYZ + 1;
+    for (int e = 7; e <= m.E2.nEdge; e += 7) m.E2.Type(e) = 2;
+    for (int e = 17; e <= m.E2.nEdge; e += 17) m.E2.Type(e) = 9999;
+    m.E2.Edge(2 * 900) = m.V3.nXYZ + 5;
+    return m;
+}
+
+// Faces first .. first + count - 1 (from 1) of the triangles (quads false) or quadrilaterals of `big`,
+// or edges of it (edges true), as a body of its own over the same nodes.
+Model Part_Of(const Model& big, char what, int first, int count) {
+    Model part;
+    part.V3 = big.V3;
+    std::memcpy(part.Range, big.Range, sizeof part.Range);
+    auto copy = [&](const auto& from, auto& to, int per) {
+        for (int i = 0; i < count * per; ++i) to(1 + i) = from(per * (first - 1) + 1 + i);
+    };
+    if (what == 'T') {
+        Model_Resize_T3(part, count);
+        part.T3.nFace = count;
+        copy(big.T3.Face, part.T3.Face, 3), copy(big.T3.Norm, part.T3.Norm, 3);
+        copy(big.T3.Type, part.T3.Type, 1), copy(big.T3.Show, part.T3.Show, 1);
+    } else if (what == 'Q') {
+        Model_Resize_Q4(part, count);
+        part.Q4.nFace = count;
+        copy(big.Q4.Face, part.Q4.Face, 4), copy(big.Q4.Norm, part.Q4.Norm, 3);
+        copy(big.Q4.Type, part.Q4.Type, 1), copy(big.Q4.Show, part.Q4.Show, 1);
+    } else {
+        Model_Resize_E2(part, count);
+        part.E2.nEdge = count;
+        copy(big.E2.Edge, part.E2.Edge, 2), copy(big.E2.Type, part.E2.Type, 1);
+        copy(big.E2.Show, part.E2.Show, 1);
+    }
+    return part;
+}
+
+// Small bodies of at most `size` items covering the group in order.
+std::vector<Model> Parts(const Model& big, char what, int size) {
+    const int n = what == 'T' ? big.T3.nFace : what == 'Q' ? big.Q4.nFace : big.E2.nEdge;
+    std::vector<Model> parts;
+    for (int first = 1; first <= n; first += size)
+        parts.push_back(Part_Of(big, what, first, std::min(size, n - first + 1)));
+    return parts;
+}
+
+void Expect_Same_Arrays(const Frame_List& a, const Frame_List& b) {
+    ASSERT_EQ(a.Vertex_Count(), b.Vertex_Count());
+    EXPECT_TRUE(a.Vertex == b.Vertex);
+    EXPECT_TRUE(a.Normal == b.Normal);
+    EXPECT_TRUE(a.Color == b.Color);
+    EXPECT_TRUE(a.Tex == b.Tex);
+    ASSERT_EQ(a.Items.size(), b.Items.size());
+    for (std::size_t i = 0; i < a.Items.size(); ++i) {
+        EXPECT_EQ(a.Items[i].First, b.Items[i].First);
+        EXPECT_EQ(a.Items[i].Count, b.Items[i].Count);
+    }
+}
+
+class Large_Body : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { body_ = new Model(Large_Sphere(180, 200)); }
+    static void TearDownTestSuite() {
+        delete body_;
+        body_ = nullptr;
+    }
+    void SetUp() override {
+        Reset_Modules();
+        ASSERT_GT(body_->T3.nFace, 2 * 8192);
+        ASSERT_GT(body_->Q4.nFace, 2 * 8192);
+        ASSERT_GT(body_->E2.nEdge, 2 * 8192);
+    }
+    void TearDown() override { Reset_Modules(); }
+
+    // A window looking along `towards` whose box holds the unit sphere; its facing flags on the body.
+    static Window_View& Window_Towards(Point towards) {
+        Window_View& w = New_Window(MDI_KIND_PROJECT, 30, 1);
+        const auto m = View_Towards(towards);
+        std::memcpy(w.View_Matrix, m.data(), sizeof w.View_Matrix);
+        const double box[6] = {-2, -2, 2, 2, -10, 10};
+        std::memcpy(w.View_Box, box, sizeof box);
+        Model_Update_Face_Facing(MDI.nMDI, *body_);
+        return w;
+    }
+
+    static Model* body_;
+};
+
+Model* Large_Body::body_ = nullptr;
+
+TEST_F(Large_Body, FacesInEveryModeAsWhenEmittedPieceByPiece) {
+    const Window_View& view = Window_Towards({1, 2, 3});
+    for (const char* mode : {"CULL", "SAME", "DIFF", "NONE"}) {
+        SCOPED_TRACE(mode);
+        Frame_List whole, pieces;
+        for (Frame_List* list : {&whole, &pieces}) list->Set_Color(10, 20, 30, 40);
+        whole.Begin(Frame_Primitive::Triangles, true);
+        GL_Model_Faces(view, *body_, 'S', mode, whole);
+        whole.End();
+        pieces.Begin(Frame_Primitive::Triangles, true);
+        for (const char group : {'T', 'Q'})
+            for (const Model& part : Parts(*body_, group, 3000))
+                GL_Model_Faces(view, part, 'S', mode, pieces);
+        pieces.End();
+        EXPECT_GT(whole.Vertex_Count(), 3 * 8192);
+        Expect_Same_Arrays(whole, pieces);
+    }
+}
+
+TEST_F(Large_Body, EdgesOfEveryKindAndFacingAsWhenEmittedPieceByPiece) {
+    const Window_View& view = Window_Towards({-2, 1, 0.5});
+    struct Case {
+        bool outline; // GL_Model_Edge_Vertices (kind 2 and above), else the whole mesh
+        const char* mode;
+    };
+    for (const Case c : {Case{false, "CULL"}, Case{false, "NONE"}, Case{true, "CULL"}, Case{true, "NONE"}}) {
+        SCOPED_TRACE(std::string(c.outline ? "outline " : "mesh ") + c.mode);
+        auto emit = [&](const Model& m, Frame_List& list) {
+            if (c.outline)
+                GL_Model_Edge_Vertices(view, m, 'S', c.mode, list);
+            else
+                GL_Model_Outline_Vertices(view, m, 'S', c.mode, list);
+        };
+        Frame_List whole, pieces;
+        whole.Begin(Frame_Primitive::Lines);
+        emit(*body_, whole);
+        whole.End();
+        pieces.Begin(Frame_Primitive::Lines);
+        for (const Model& part : Parts(*body_, 'E', 3000)) emit(part, pieces);
+        pieces.End();
+        EXPECT_GT(whole.Vertex_Count(), 0);
+        Expect_Same_Arrays(whole, pieces);
+    }
+}
+
+// Vertex and edge flags by their definition: 1 when some face around is not back-facing, -1 when all
+// face away, 0 when no face uses them; face flags by the sign of the normal towards the viewer.
+TEST_F(Large_Body, FacingFlagsFollowTheirDefinition) {
+    const Window_View& view = Window_Towards({0.3, -1, 0.7});
+    const Model& m = *body_;
+    const double* v = view.View_Matrix + 8;
+    std::vector<int> front_v(m.V3.nXYZ + 1), back_v(m.V3.nXYZ + 1), front_e(m.E2.nEdge + 1),
+        back_e(m.E2.nEdge + 1);
+    auto check_group = [&](const auto& g, int corners) {
+        for (int i = 1; i <= g.nFace; ++i) {
+            std::int8_t expected = 0;
+            if (g.Type(i) > 0) {
+                const double d = g.Norm(3 * i - 2) * v[0] + g.Norm(3 * i - 1) * v[1] + g.Norm(3 * i) * v[2];
+                expected = d > EPS_R8 ? FACING_FRONT : FACING_BACK;
+            }
+            ASSERT_EQ(g.Show(i), expected) << "face " << i;
+            for (int k = 0; k < corners; ++k) {
+                const int p = g.Face(corners * (i - 1) + 1 + k), e = g.Edge(corners * (i - 1) + 1 + k);
+                auto& fv = expected == FACING_BACK ? back_v : front_v;
+                auto& fe = expected == FACING_BACK ? back_e : front_e;
+                if (p >= 1 && p <= m.V3.nXYZ) fv[p] = 1;
+                if (e >= 1 && e <= m.E2.nEdge) fe[e] = 1;
+            }
+        }
+    };
+    check_group(m.T3, 3);
+    check_group(m.Q4, 4);
+    int front = 0, back = 0;
+    for (int p = 1; p <= m.V3.nXYZ; ++p) {
+        const std::int8_t expected = front_v[p] ? FACING_FRONT : back_v[p] ? FACING_BACK : FACING_NONE;
+        ASSERT_EQ(m.V3.Show(p), expected) << "vertex " << p;
+        front += expected == FACING_FRONT, back += expected == FACING_BACK;
+    }
+    for (int e = 1; e <= m.E2.nEdge; ++e) {
+        const std::int8_t expected = front_e[e] ? FACING_FRONT : back_e[e] ? FACING_BACK : FACING_NONE;
+        ASSERT_EQ(m.E2.Show(e), expected) << "edge " << e;
+    }
+    EXPECT_GT(front, 1000);
+    EXPECT_GT(back, 1000);
+}
+
+TEST(Frame_List_Storage, ListsStartEmptyAfterALargerOneAndCopiesKeepTheirContent) {
+    {
+        Frame_List big;
+        big.Begin(Frame_Primitive::Triangles, true);
+        ASSERT_EQ(big.Add_Vertices(30000), 0);
+        big.End();
+        big.Line_Width(2.0f);
+    }
+    Frame_List list;
+    EXPECT_EQ(list.Vertex_Count(), 0);
+    EXPECT_TRUE(list.Vertex.empty() && list.Normal.empty() && list.Color.empty() && list.Tex.empty());
+    EXPECT_TRUE(list.Items.empty());
+    list.Set_Color(1, 2, 3);
+    list.Begin(Frame_Primitive::Points);
+    list.Add_Vertex(4, 5, 6);
+    list.End();
+    const Frame_List copy = list;
+    Frame_List moved = std::move(list);
+    for (const Frame_List* l : {&copy, const_cast<const Frame_List*>(&moved)}) {
+        ASSERT_EQ(l->Vertex_Count(), 1);
+        EXPECT_EQ(l->Vertex, (std::vector<double>{4, 5, 6}));
+        EXPECT_EQ(l->Color, (std::vector<std::uint8_t>{1, 2, 3, 255}));
+        ASSERT_EQ(l->Items.size(), 1u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// Pickable drawing of project, workspace and pre-processing windows, read from the frame lists: the
+// three names of every face, which models each pass offers, hidden and missing models, model numbers
+// at and beyond 100, quadrilateral numbering, and both sides of the symmetry planes.
+#include "gl/pick_draw.h"
+
+#include "gl/facing_flags.h"
+#include "model/pick_buffer.h"
+#include "model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace fixtures;
+using Names = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+
+// The name runs of a list with the number of vertices drawn under each.
+struct Name_Run {
+    Names Name;
+    int Vertices;
+};
+
+std::vector<Name_Run> Runs(const Frame_List& list) {
+    std::vector<Name_Run> runs;
+    for (std::size_t i = 0; i < list.Names.size(); ++i) {
+        const Frame_Names& r = list.Names[i];
+        EXPECT_EQ(r.Count, 3);
+        const int end = i + 1 < list.Names.size() ? list.Names[i + 1].First : list.Vertex_Count();
+        runs.push_back({{r.Name[0], r.Name[1], r.Name[2]}, end - r.First});
+    }
+    return runs;
+}
+
+// Object code and model number of every run.
+std::set<std::pair<std::uint32_t, std::uint32_t>> Models(const Frame_List& list) {
+    std::set<std::pair<std::uint32_t, std::uint32_t>> models;
+    for (const Name_Run& r : Runs(list)) models.insert({std::get<0>(r.Name), std::get<1>(r.Name)});
+    return models;
+}
+
+class Pick_Draw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Modules();
+        Pick_Clear_Region();
+    }
+    void TearDown() override { Reset_Modules(); }
+
+    // A window looking along `towards` with a view box that holds the unit bodies.
+    static std::int32_t Window(std::int32_t kind, std::int32_t sub_kind, std::int32_t index,
+                               Point towards = {1, 1, 2}) {
+        Window_View& w = New_Window(kind, sub_kind, index);
+        const auto m = View_Towards(towards);
+        std::memcpy(w.View_Matrix, m.data(), sizeof w.View_Matrix);
+        const double box[6] = {-20, -20, 20, 20, -50, 50};
+        std::memcpy(w.View_Box, box, sizeof box);
+        return MDI.nMDI;
+    }
+
+    // The faces of the body whose facing flag is 1, numbered from 1 (quadrilaterals after triangles).
+    static std::vector<std::uint32_t> Facing(const Model& m) {
+        std::vector<std::uint32_t> faces;
+        for (int f = 1; f <= m.T3.nFace; ++f)
+            if (m.T3.Show(f) == 1) faces.push_back(static_cast<std::uint32_t>(f));
+        for (int f = 1; f <= m.Q4.nFace; ++f)
+            if (m.Q4.Show(f) == 1) faces.push_back(static_cast<std::uint32_t>(m.T3.nFace + f));
+        return faces;
+    }
+
+    // A pre-processing stage (window index 1) listing the given (kind, number, display mode) entries.
+    static void Stage(std::initializer_list<std::array<int, 3>> entries) {
+        PRE_Resize_PROC(PRE.PROC, 1);
+        PROC& stage = PRE.PROC(1);
+        PRE_Resize_Models(stage.Models, static_cast<std::int32_t>(entries.size()));
+        int e = 0;
+        for (const auto& [kind, number, mode] : entries) {
+            ++e;
+            stage.Models(e).Kind = kind;
+            stage.Models(e).Index = number;
+            stage.Models(e).Display_Word = Model_Word(static_cast<std::int16_t>(mode), -1);
+        }
+        stage.nMODL = e;
+    }
+};
+
+TEST_F(Pick_Draw, ProjectAndWorkspaceWindowsNameTheFacingFacesOfTheirModel) {
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ_Resize_UDIE(PRJ.UDIE, 3);
+    PRJ_Resize_LDIE(PRJ.LDIE, 1);
+    PRJ_Resize_SYMM(PRJ.SYMM, 1);
+    WSP_Resize_Model(WSP.Model, 2);
+    PRJ.WPCS(1) = Cube(), PRJ.UDIE(3) = Cube(), PRJ.LDIE(1) = Cube(), PRJ.SYMM(1) = Cube();
+    WSP.Model(2) = Cube();
+    struct Case {
+        std::int32_t kind, sub_kind, index;
+        Model* model;
+        std::uint32_t code; // 0: nothing pickable
+    } cases[] = {
+        {MDI_KIND_PROJECT, 30, 1, &PRJ.WPCS(1), 2300}, {MDI_KIND_PROJECT, 36, 3, &PRJ.UDIE(3), 2600},
+        {MDI_KIND_PROJECT, 41, 1, &PRJ.LDIE(1), 2900}, {MDI_KIND_PROJECT, 16, 1, &PRJ.SYMM(1), 0},
+        {MDI_KIND_PROJECT, 34, 4, nullptr, 0},         {MDI_KIND_WORKSPACE, 33, 2, &WSP.Model(2), 1300},
+        {MDI_KIND_WORKSPACE, 34, 2, &WSP.Model(2), 0}, {MDI_KIND_PREPROCESSING, 30, 1, &PRJ.WPCS(1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.sub_kind << " " << c.index);
+        const std::int32_t id = Window(c.kind, c.sub_kind, c.index);
+        if (c.model) Model_Update_Face_Facing(id, *c.model);
+        Frame_List list;
+        if (c.kind == MDI_KIND_PROJECT)
+            PRJ_Pick_Model_Faces(id, list);
+        else
+            WSP_Pick_Model_Faces(id, list);
+        if (c.code == 0) {
+            EXPECT_TRUE(list.Names.empty());
+            continue;
+        }
+        ASSERT_FALSE(list.Items.empty());
+        EXPECT_EQ(list.Items.front().What, Frame_Item::Kind::Enable);
+        EXPECT_EQ(list.Items.front().Cap, Frame_Cap::Depth_Test);
+        EXPECT_EQ(list.Items.back().What, Frame_Item::Kind::Disable);
+        const std::vector<std::uint32_t> facing = Facing(*c.model);
+        ASSERT_EQ(facing.size(), 6u); // three sides of the cube face the viewer
+        const std::vector<Name_Run> runs = Runs(list);
+        ASSERT_EQ(runs.size(), facing.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].Name, (Names{c.code, static_cast<std::uint32_t>(c.index), facing[i]}));
+            EXPECT_EQ(runs[i].Vertices, 3);
+        }
+        // Hidden: nothing to pick.
+        const std::int32_t word = c.model->Display_Word;
+        c.model->Display_Word = Model_Word(-1, -1);
+        Frame_List hidden;
+        if (c.kind == MDI_KIND_PROJECT)
+            PRJ_Pick_Model_Faces(id, hidden);
+        else
+            WSP_Pick_Model_Faces(id, hidden);
+        EXPECT_TRUE(hidden.Names.empty());
+        c.model->Display_Word = word;
+    }
+}
+
+TEST_F(Pick_Draw, PreprocessingPassesOfferTheirKindsAndSkipHiddenEntries) {
+    PRE_Resize_Model1(PRE.WPCS, 2);
+    PRE_Resize_Model2(PRE.UDIE, 1);
+    PRE_Resize_Model3(PRE.LDIE, 2);
+    PRE.WPCS(1) = Cube(), PRE.WPCS(2) = Cube(), PRE.UDIE(1) = Cube(), PRE.LDIE(1) = Cube(),
+    PRE.LDIE(2) = Cube();
+    // Workpiece 2 hidden in this stage, lower die 2 shown; an entry beyond the upper-die array.
+    Stage({{30, 1, 1}, {31, 2, -1}, {34, 1, 2}, {35, 2, 1}, {38, 2, 3}, {40, 1, 5}});
+    const std::int32_t id = Window(MDI_KIND_PREPROCESSING, 0, 1);
+    for (Model* m : {&PRE.WPCS(1), &PRE.WPCS(2), &PRE.UDIE(1), &PRE.LDIE(1), &PRE.LDIE(2)})
+        Model_Update_Face_Facing(id, *m);
+    using Set = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+    struct Case {
+        const char* pass;
+        void (*emit)(std::int32_t, Frame_List&);
+        Set models;
+    } cases[] = {
+        {"workpieces", &PRE_Pick_Workpiece_Faces, {{4300, 1}}},
+        {"dies", &PRE_Pick_Die_Faces, {{4600, 1}, {4900, 2}, {4900, 1}}},
+        {"all", &PRE_Pick_Model_Faces, {{4300, 1}, {4600, 1}, {4900, 2}, {4900, 1}}},
+    };
+    for (const Case& c : cases) {
+        Frame_List list;
+        c.emit(id, list);
+        EXPECT_EQ(Models(list), c.models) << c.pass;
+    }
+    // The models in list order.
+    Frame_List list;
+    PRE_Pick_Model_Faces(id, list);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> order;
+    for (const Name_Run& r : Runs(list))
+        if (order.empty() || order.back() != std::pair{std::get<0>(r.Name), std::get<1>(r.Name)})
+            order.push_back({std::get<0>(r.Name), std::get<1>(r.Name)});
+    EXPECT_EQ(order, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                         {4300, 1}, {4600, 1}, {4900, 2}, {4900, 1}}));
+
+    // A stage outside PRE.PROC, or an empty one: nothing at all, not even the depth test.
+    for (std::int32_t stage : {0, 2}) {
+        Frame_List none;
+        PRE_Pick_Model_Faces(Window(MDI_KIND_PREPROCESSING, 0, stage), none);
+        EXPECT_TRUE(none.Items.empty()) << stage;
+    }
+    PRE.PROC(1).nMODL = 0;
+    Frame_List empty;
+    PRE_Pick_Model_Faces(id, empty);
+    EXPECT_TRUE(empty.Items.empty());
+}
+
+TEST_F(Pick_Draw, ModelNumbersFromOneHundredOnKeepTheirCode) {
+    // With the model number added to the code, model 100 named 4400 (upper-die nodes) and 150 4450.
+    PRE_Resize_Model1(PRE.WPCS, 150);
+    for (int n : {99, 100, 150}) PRE.WPCS(n) = Cube(1.0, {2.0 * n / 50, 0, 0});
+    Stage({{30, 99, 1}, {30, 100, 1}, {30, 150, 1}});
+    const std::int32_t id = Window(MDI_KIND_PREPROCESSING, 0, 1);
+    for (int n : {99, 100, 150}) Model_Update_Face_Facing(id, PRE.WPCS(n));
+    Frame_List list;
+    PRE_Pick_Model_Faces(id, list);
+    using Set = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+    EXPECT_EQ(Models(list), (Set{{4300, 99}, {4300, 100}, {4300, 150}}));
+}
+
+TEST_F(Pick_Draw, QuadrilateralsAreNumberedAfterTheTriangles) {
+    const Model sphere = Sphere(4, 6); // 12 triangles at the poles, 12 quadrilaterals between
+    ASSERT_EQ(sphere.T3.nFace, 12);
+    ASSERT_EQ(sphere.Q4.nFace, 12);
+    const std::int32_t id = Window(MDI_KIND_PROJECT, 30, 1);
+    Frame_List list;
+    GL_Pick_Faces(MDI.MDI_Table(id), sphere, "S", "NONE", 2300, 1, list);
+    const std::vector<Name_Run> runs = Runs(list);
+    ASSERT_EQ(runs.size(), 24u);
+    for (std::uint32_t f = 1; f <= 24; ++f) {
+        EXPECT_EQ(std::get<2>(runs[f - 1].Name), f);
+        EXPECT_EQ(runs[f - 1].Vertices, f <= 12 ? 3 : 6);
+    }
+    // Another option emits nothing.
+    Frame_List other;
+    GL_Pick_Faces(MDI.MDI_Table(id), sphere, "M", "NONE", 2300, 1, other);
+    EXPECT_TRUE(other.Names.empty());
+}
+
+// A flat body of triangles in the plane through the origin with normal n; corners in the given order.
+Model Plane(const std::vector<Point>& points, const std::vector<std::array<int, 3>>& triangles, Point n) {
+    Model m;
+    Model_Resize_V3(m, static_cast<int>(points.size()));
+    m.V3.nXYZ = static_cast<int>(points.size());
+    for (int v = 1; v <= m.V3.nXYZ; ++v) {
+        for (int k = 0; k < 3; ++k) m.V3.XYZ(3 * v - 2 + k) = points[v - 1][k];
+        m.V3.Type(v) = 1;
+    }
+    Model_Resize_T3(m, static_cast<int>(triangles.size()));
+    m.T3.nFace = static_cast<int>(triangles.size());
+    for (int t = 1; t <= m.T3.nFace; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            m.T3.Face(3 * t - 2 + k) = triangles[t - 1][k];
+            m.T3.Norm(3 * t - 2 + k) = n[k];
+        }
+        m.T3.Type(t) = 1;
+    }
+    return m;
+}
+
+TEST_F(Pick_Draw, SymmetryPlanesArePickableFromBothSidesButNotEdgeOn) {
+    PRE_Resize_SYMM(PRE.SYMM, 3);
+    const std::vector<Point> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    PRE.SYMM(1) = Plane(square, {{1, 2, 3}, {1, 3, 4}}, {0, 0, 1});                 // faces the viewer
+    PRE.SYMM(2) = Plane(square, {{1, 3, 2}, {1, 4, 3}}, {0, 0, -1});                // faces away
+    PRE.SYMM(2).T3.Type(2) = 0;                                                     // not active
+    PRE.SYMM(3) = Plane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, 2, 3}}, {1, 0, 0}); // seen edge-on
+    const std::int32_t id = Window(MDI_KIND_PREPROCESSING, 0, 1, {0, 0, 1});
+    for (int i = 0; i < 16; ++i) MDI.MDI_Table(id).View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
+    Frame_List list;
+    PRE_Pick_Symmetry_Planes(id, list);
+    const std::vector<Name_Run> runs = Runs(list);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].Name, (Names{5200, 1, 1}));
+    EXPECT_EQ(runs[1].Name, (Names{5200, 1, 2}));
+    EXPECT_EQ(runs[2].Name, (Names{5200, 2, 1}));
+    // Every triangle reaches the list counter-clockwise towards the viewer with its normal turned to it,
+    // so that back-face culling keeps the one seen from behind.
+    for (int t = 0; t < 3; ++t) {
+        const double* a = &list.Vertex[9 * static_cast<std::size_t>(t)];
+        const double cross = (a[3] - a[0]) * (a[7] - a[1]) - (a[4] - a[1]) * (a[6] - a[0]);
+        EXPECT_GT(cross, 0) << t;
+        EXPECT_FLOAT_EQ(list.Normal[9 * static_cast<std::size_t>(t) + 2], 1.0f) << t;
+    }
+}
+
+} // namespace
