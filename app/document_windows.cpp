@@ -2,22 +2,31 @@
 
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
+#include "app/message_loop.h"
 #include "app/pixel_format.h"
 #include "app/project_window_display.h"
 #include "app/shell.h"
+#include "app/view_mouse.h"
 #include "app/window_keys.h"
 #include "gl/gl_state.h"
+#include "gl/view_navigation.h"
 #include "gl/view_render.h"
 #include "model/tool_module.h"
+#include "model/view_pixel_scale.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -65,11 +74,60 @@ Document_Window* Window_Of_View(const QWidget* view) {
     return nullptr;
 }
 
+// Milliseconds after the last wheel step before the full repaint.
+constexpr int WHEEL_BURST_MS = 300;
+
+// The key state of a mouse event: the buttons held and Shift and Ctrl.
+std::int32_t Mouse_Keys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    std::int32_t keys = 0;
+    if (buttons & Qt::LeftButton) keys |= MOUSE_KEY_LEFT;
+    if (buttons & Qt::RightButton) keys |= MOUSE_KEY_RIGHT;
+    if (buttons & Qt::MiddleButton) keys |= MOUSE_KEY_MIDDLE;
+    if (modifiers & Qt::ShiftModifier) keys |= MOUSE_KEY_SHIFT;
+    if (modifiers & Qt::ControlModifier) keys |= MOUSE_KEY_CONTROL;
+    return keys;
+}
+
 } // namespace
 
-Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent) {
+void Document_Layout(Window_View& view, int w, int h, double ratio) {
+    const auto device = [ratio](int n) {
+        return static_cast<std::int32_t>(std::lround(std::max(n, 0) * ratio));
+    };
+    MDI_Fit_Client(view, device(w), device(h));
+    if (view.Kind < 1) return;
+    // The panel band keeps its height in logical pixels.
+    const std::int32_t height = device(h);
+    const std::int32_t drawing = std::max(height - device(MDI_PANEL_HEIGHT), 0);
+    view.Viewport[1] = height - drawing;
+    view.Viewport[3] = drawing;
+    view.Client_Area[3] = drawing;
+}
+
+QPoint Document_Device_Point(const QPointF& position, double ratio) {
+    return QPoint(static_cast<int>(std::lround(position.x() * ratio)),
+                  static_cast<int>(std::lround(position.y() * ratio)));
+}
+
+Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent), wheel_timer_(new QTimer(this)) {
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(1, 1);
+    wheel_timer_->setSingleShot(true);
+    wheel_timer_->setInterval(WHEEL_BURST_MS);
+    connect(wheel_timer_, &QTimer::timeout, this, [this] {
+        Mouse_Drag_State.Wheel = 0;
+        if (const std::int32_t id = Record_Id()) View_Take_Quick_Redraw(id);
+        update();
+    });
+}
+
+std::int32_t Document_View::Record_Id() const {
+    Document_Window* window = Window_Of_View(this);
+    return window ? Find_Record(Window_Key_Of(window)) : 0;
+}
+
+QPoint Document_View::Device_Point(const QPointF& position) const {
+    return Document_Device_Point(position, devicePixelRatioF());
 }
 
 void Document_View::Set_Panel_Strip(bool shown) {
@@ -108,17 +166,94 @@ void Document_View::resizeEvent(QResizeEvent* e) {
     QOpenGLWidget::resizeEvent(e);
     const int w = e->size().width();
     const int h = e->size().height();
-    if (Document_Window* window = Window_Of_View(this)) {
-        const std::int32_t id = Find_Record(Window_Key_Of(window));
-        if (id > 0) MDI_Fit_Client(MDI.MDI_Table(id), w, h);
+    if (const std::int32_t id = Record_Id(); id > 0) {
+        Document_Layout(MDI.MDI_Table(id), w, h, devicePixelRatioF());
+        View_Fit_Aspect(id);
+        View_Pixel_Scale(id);
     }
     if (panel_host_) panel_host_->setGeometry(0, std::max(h - MDI_PANEL_HEIGHT, 0), w, MDI_PANEL_HEIGHT);
 }
 
 void Document_View::mousePressEvent(QMouseEvent* e) {
-    // The view tools take the buttons once the drawing layer provides them.
     setFocus(Qt::MouseFocusReason);
-    QOpenGLWidget::mousePressEvent(e);
+    const std::int32_t id = Record_Id();
+    if (id == 0) return QOpenGLWidget::mousePressEvent(e);
+    const QPoint p = Device_Point(e->position());
+    const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
+    Run_Operation(Frame_Show_Fatal, [&] {
+        switch (e->button()) {
+        case Qt::LeftButton:
+            View_LButton_Down(id, keys, p.x(), p.y());
+            break;
+        case Qt::RightButton:
+            View_RButton_Down(id, keys, p.x(), p.y());
+            break;
+        case Qt::MiddleButton:
+            View_MButton_Down(id, keys, p.x(), p.y());
+            break;
+        default:
+            break;
+        }
+    });
+    e->accept();
+}
+
+void Document_View::mouseMoveEvent(QMouseEvent* e) {
+    const std::int32_t id = Record_Id();
+    if (id == 0) return QOpenGLWidget::mouseMoveEvent(e);
+    const QPoint p = Device_Point(e->position());
+    const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
+    Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Move(id, keys, p.x(), p.y()); });
+    e->accept();
+}
+
+void Document_View::mouseReleaseEvent(QMouseEvent* e) {
+    const std::int32_t id = Record_Id();
+    if (id == 0) return QOpenGLWidget::mouseReleaseEvent(e);
+    const QPoint p = Device_Point(e->position());
+    const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
+    bool menu = false;
+    Run_Operation(Frame_Show_Fatal, [&] {
+        switch (e->button()) {
+        case Qt::LeftButton:
+            View_LButton_Up(id, keys, p.x(), p.y());
+            break;
+        case Qt::RightButton:
+            menu = View_RButton_Up(id, keys, p.x(), p.y());
+            break;
+        case Qt::MiddleButton:
+            View_MButton_Up(id, keys, p.x(), p.y());
+            break;
+        default:
+            break;
+        }
+    });
+    e->accept();
+    if (!menu) return;
+    // Only the document kinds with a document menu have a context menu.
+    const Window_View* v = MDI_Record(id);
+    if (!v || (v->Kind != MDI_KIND_PROJECT && v->Kind != MDI_KIND_WORKSPACE &&
+               v->Kind != MDI_KIND_PREPROCESSING && v->Kind != MDI_KIND_POSTPROCESSING))
+        return;
+    const QPoint screen = mapToGlobal(e->position().toPoint());
+    Run_Operation(Frame_Show_Fatal, [&] { Document_Context_Menu(id, screen.x(), screen.y()); });
+}
+
+void Document_View::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) return mousePressEvent(e);
+    setFocus(Qt::MouseFocusReason);
+    const std::int32_t id = Record_Id();
+    if (id > 0) Run_Operation(Frame_Show_Fatal, [&] { View_MButton_DblClk(id); });
+    e->accept();
+}
+
+void Document_View::wheelEvent(QWheelEvent* e) {
+    const std::int32_t id = Record_Id();
+    if (id == 0) return QOpenGLWidget::wheelEvent(e);
+    const QPoint p = Device_Point(e->position());
+    Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Wheel(id, e->angleDelta().y(), p.x(), p.y()); });
+    e->accept();
+    if (Mouse_Drag_State.Wheel != 0 && !wheel_timer_->isActive()) wheel_timer_->start();
 }
 
 Document_Window::Document_Window(QWidget* parent) : QMdiSubWindow(parent), view_(new Document_View) {
@@ -213,6 +348,22 @@ bool Document_Window_Command(std::int32_t word) {
 
 void Redraw_Document(std::int32_t id) {
     if (Document_Window* w = Document_Window_Of(id)) w->View()->update();
+}
+
+void Document_With_Context(std::int32_t id, const std::function<void()>& run) {
+    Document_Window* w = Document_Window_Of(id);
+    Document_View* view = w ? w->View() : nullptr;
+    if (!view || !view->context()) {
+        run();
+        return;
+    }
+    // No context stays current, also when the routine stops on a fatal check.
+    struct Current {
+        Document_View* View;
+        ~Current() { View->doneCurrent(); }
+    } current{view};
+    view->makeCurrent();
+    run();
 }
 
 void Document_Close(std::int32_t id) {

@@ -7,19 +7,25 @@
 #pragma once
 
 #include "base/window_key.h"
+#include "model/window_table.h"
 
 #include <QList>
 #include <QMdiSubWindow>
 #include <QOpenGLWidget>
+#include <QPoint>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class QMdiArea;
+class QTimer;
 
 // The drawing surface of a document window: each paint draws the window's whole frame through the
 // render pipeline (View_Render, gl/view_render.h) in a context that shares the frame's fonts and
-// contour textures.
+// contour textures, or the quick frame a drag step asked for. The window's record holds its layout
+// in device pixels (the surface's size times the device pixel ratio); the mouse goes to the view
+// gestures (app/view_mouse.h) in the same device pixels.
 class Document_View : public QOpenGLWidget {
     Q_OBJECT
 public:
@@ -34,10 +40,28 @@ protected:
     void paintGL() override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    std::int32_t Record_Id() const;
+    // The event's position in device pixels, from the top left.
+    QPoint Device_Point(const QPointF& position) const;
+
     QWidget* panel_host_ = nullptr;
+    // Repaints in full once a burst of wheel steps has ended.
+    QTimer* wheel_timer_ = nullptr;
 };
+
+// Lays out a record for a drawing surface of w x h logical pixels shown at device pixel ratio `ratio`:
+// Client_Area and Viewport in device pixels, the panel band of positive kinds MDI_PANEL_HEIGHT logical
+// pixels high (a surface lower than the band gives a drawing height of 0).
+void Document_Layout(Window_View& view, int w, int h, double ratio);
+
+// A position in logical pixels as device pixels (rounded).
+QPoint Document_Device_Point(const QPointF& position, double ratio);
 
 class Document_Window : public QMdiSubWindow {
     Q_OBJECT
@@ -78,6 +102,11 @@ Document_Window* Document_Window_Of(std::int32_t id);
 
 // The document windows in record order (1 to nMDI), live ones only.
 QList<QMdiSubWindow*> Document_Windows_In_Order();
+
+// Runs `run` with document id's drawing context current (routines that set GL state, such as fit
+// all, which places the window's light) and leaves no context current afterwards. Without a live
+// window it runs with whatever context is current.
+void Document_With_Context(std::int32_t id, const std::function<void()>& run);
 
 // Hands a command on to the active document window; false when there is none.
 bool Document_Window_Command(std::int32_t word);

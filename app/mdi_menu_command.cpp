@@ -1,10 +1,14 @@
 #include "app/mdi_menu_command.h"
 
+#include "app/document_windows.h"
 #include "app/frame_window.h"
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "app/window_keys.h"
+#include "gl/facing_flags.h"
+#include "gl/view_navigation.h"
+#include "gl/view_orientation.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
 #include "model/file_dialog_names.h"
@@ -19,18 +23,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <numbers>
+#include <utility>
 
 namespace {
 
 constexpr std::int32_t REDRAW = 2310;
 constexpr std::int32_t ZOOM_EXTENTS = 2323;
-constexpr double ZOOM_STEP =
-    0.8; // zoom in: the view box shrinks to this share; zoom out: grows by its inverse
-constexpr double PAN_STEP = 0.1; // share of the view box moved by one pan step
 
 Mdi_View_Routines Routines;
 
@@ -40,31 +38,24 @@ void Set_Drag_Mode(std::int32_t mode) {
     Select.Mouse = static_cast<std::int32_t>(static_cast<std::uint32_t>(mode) << 16);
 }
 
-// Scales the view box about its centre.
-void Scale_Box(double box[6], double factor) {
-    for (int a : {0, 1}) {
-        const double c = 0.5 * (box[a] + box[a + 2]);
-        const double h = 0.5 * (box[a + 2] - box[a]) * factor;
-        box[a] = c - h, box[a + 2] = c + h;
-    }
+void Zoom(std::int32_t id, std::int32_t how) {
+    if (Routines.View_Zoom) return Routines.View_Zoom(id, how);
+    Document_With_Context(id, [&] { View_Zoom(id, how); });
 }
 
-// The box of the body a project window shows; false when it shows none.
-bool Body_Box(std::int32_t id, double box[6]) {
-    if (MDI.MDI_Table(id).Kind != MDI_KIND_PROJECT) return false;
-    const Model* m = PRJ_Window_Model(id, true);
-    if (!m || m->V3.nXYZ < 1) return false;
-    double lo[3], hi[3];
-    std::fill(lo, lo + 3, std::numeric_limits<double>::max());
-    std::fill(hi, hi + 3, std::numeric_limits<double>::lowest());
-    for (int i = 1; i <= m->V3.nXYZ && 3 * i <= m->V3.XYZ.Count(); ++i)
-        for (int c = 0; c < 3; ++c) {
-            const double v = m->V3.XYZ(3 * i - 2 + c);
-            lo[c] = std::min(lo[c], v), hi[c] = std::max(hi[c], v);
-        }
-    if (lo[0] > hi[0]) return false;
-    box[0] = lo[0], box[1] = lo[1], box[2] = hi[0], box[3] = hi[1], box[4] = lo[2], box[5] = hi[2];
-    return true;
+void Pan(std::int32_t id, std::int32_t way) {
+    if (Routines.View_Pan) return Routines.View_Pan(id, way);
+    View_Pan(id, way);
+}
+
+void Orient(std::int32_t id, std::int32_t code) {
+    if (Routines.View_Set_Orientation) return Routines.View_Set_Orientation(id, code);
+    View_Set_Orientation(id, code, 0.0, 0.0, 0.0);
+}
+
+void Update_Facing(std::int32_t id) {
+    if (Routines.View_Update_Face_Facing) return Routines.View_Update_Face_Facing(id);
+    View_Update_Face_Facing(id);
 }
 
 bool Choose_Color_Dialog(const std::int32_t rect[4]) {
@@ -149,59 +140,6 @@ void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]) {
     rect[0] = x - 129, rect[1] = y - 150, rect[2] = x + 129, rect[3] = y + 150;
 }
 
-void Mdi_View_Zoom(std::int32_t id, std::int32_t how) {
-    if (Routines.View_Zoom) return Routines.View_Zoom(id, how);
-    if (!MDI_Record(id)) return;
-    Window_View& view = MDI.MDI_Table(id);
-    if (how == 2) {
-        double box[6];
-        if (Body_Box(id, box)) std::copy(box, box + 6, view.View_Box);
-        view.Fit_Workpiece_Only = 0;
-    } else if (how == 3 || how == 4) {
-        Scale_Box(view.View_Box, how == 3 ? ZOOM_STEP : 1.0 / ZOOM_STEP);
-    }
-}
-
-void Mdi_View_Pan(std::int32_t id, std::int32_t way) {
-    if (Routines.View_Pan) return Routines.View_Pan(id, way);
-    if (!MDI_Record(id) || way < 1 || way > 4) return;
-    double* box = MDI.MDI_Table(id).View_Box;
-    const int axis = way <= 2 ? 0 : 1;
-    const double step = PAN_STEP * (box[axis + 2] - box[axis]) * (way == 1 || way == 4 ? 1.0 : -1.0);
-    box[axis] += step, box[axis + 2] += step;
-}
-
-void View_Set_Orientation(std::int32_t id, std::int32_t code) {
-    if (Routines.View_Set_Orientation) return Routines.View_Set_Orientation(id, code);
-    if (!MDI_Record(id)) return;
-    // Rows of the rotation: screen x, y and z in model axes.
-    double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // 3: the X-Y plane
-    if (code == 1) {                                    // the Y-Z plane
-        const double m[3][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
-        std::copy(&m[0][0], &m[0][0] + 9, &r[0][0]);
-    } else if (code == 2) { // the Z-X plane
-        const double m[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-        std::copy(&m[0][0], &m[0][0] + 9, &r[0][0]);
-    } else if (code == 0) { // isometric: 45 degrees about z, then the view tilted to the diagonal
-        const double a = std::numbers::pi / 4.0;
-        const double b = std::atan(1.0 / std::sqrt(2.0)) - std::numbers::pi / 2.0;
-        const double rz[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
-        const double rx[3][3] = {{1, 0, 0}, {0, std::cos(b), std::sin(b)}, {0, -std::sin(b), std::cos(b)}};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                r[i][j] = 0;
-                for (int k = 0; k < 3; ++k) r[i][j] += rx[i][k] * rz[k][j];
-            }
-    } else {
-        return;
-    }
-    double* m = MDI.MDI_Table(id).View_Matrix;
-    std::fill(m, m + 16, 0.0);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) m[col * 4 + row] = r[row][col];
-    m[15] = 1.0;
-}
-
 std::int32_t Get_Active_MDI_ID() {
     const Window_Key active = Active_Document_Window();
     if (active == 0 || MDI.nMDI == 0) return 0;
@@ -261,7 +199,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2323:
     case 2324:
     case 2325:
-        Mdi_View_Zoom(id, command - 2321);
+        Zoom(id, command - 2321);
         Redraw();
         return;
     case 2331:
@@ -270,7 +208,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2333:
     case 2334:
     case 2335:
-        Mdi_View_Pan(id, command - 2331);
+        Pan(id, command - 2331);
         Redraw();
         return;
     case 2341:
@@ -278,8 +216,8 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2343:
     case 2344: {
         static constexpr std::int32_t CODE[4] = {3, 1, 2, 0}; // X-Y, Y-Z, Z-X, ISO
-        View_Set_Orientation(id, CODE[command - 2341]);
-        if (Routines.View_Update_Face_Facing) Routines.View_Update_Face_Facing(id);
+        Orient(id, CODE[command - 2341]);
+        Update_Facing(id);
         Frame_Command(ZOOM_EXTENTS);
         return;
     }

@@ -4,8 +4,8 @@
 // to the save, close, view, tool-window, insert, tool, help and export handlers. An identifier
 // without an entry answers COMMAND_NOT_HANDLED and goes on to the active document window.
 //
-// The view routines and the colour chooser it calls belong to the drawing and view-tool layers;
-// until those install their own, small stand-ins here work on the document records.
+// The view commands move the document's view through the drawing base's navigation
+// (gl/view_navigation.h, gl/view_orientation.h); tests may put recorders in their place.
 #pragma once
 
 #include <cstdint>
@@ -30,16 +30,10 @@ struct Mdi_View_Routines {
     std::function<bool(const std::int32_t rect[4])> Choose_Color;
 };
 
-// Installs the routines; an empty member puts the stand-in back.
+// Installs the routines; an empty member puts the program's own back: View_Zoom (fit all with the
+// document's drawing context current, since it sets the window's light), View_Pan,
+// View_Set_Orientation with zero angles, View_Update_Face_Facing, and the toolkit's colour dialog.
 void Set_Mdi_View_Routines(Mdi_View_Routines routines);
-
-// The stand-ins: zoom and pan scale and move the document's view box about its centre (zoom
-// extents frames the project body of a project window), the orientations set the view matrix, and
-// the colour chooser is the toolkit's colour dialog. Zoom and pan carry their own names so that they
-// link beside the drawing base's View_Zoom and View_Pan (gl/view_navigation.h).
-void Mdi_View_Zoom(std::int32_t id, std::int32_t how);
-void Mdi_View_Pan(std::int32_t id, std::int32_t way);
-void View_Set_Orientation(std::int32_t id, std::int32_t code);
 
 // The Color command's rectangle around a screen point: 258 wide, 300 high, centred on it.
 void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]);

@@ -159,13 +159,14 @@ TEST_F(Mdi_Commands, ZoomAndPanMoveTheViewBoxOfAValidDocumentOnly) {
     const double box[6] = {0, 0, 10, 20, -1, 1};
     std::copy(box, box + 6, v.View_Box);
     Dispatch(2324, 1); // zoom in
-    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 8.0);
-    Dispatch(2325, 1); // zoom out
-    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0);
-    Dispatch(2332, 1); // pan left
-    EXPECT_DOUBLE_EQ(v.View_Box[0], 1.0);
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 5.5);
+    Dispatch(2325, 1); // zoom out: in then out is not the box before
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0 * 0.55 * 1.55);
+    const double left = v.View_Box[0];
+    Dispatch(2332, 1); // "&Left": the box moves a quarter of its width
+    EXPECT_DOUBLE_EQ(v.View_Box[0], left + 10.0 * 0.55 * 1.55 / 4);
     Dispatch(2324, 5); // no such document: nothing, still handled
-    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0);
+    EXPECT_DOUBLE_EQ(v.View_Box[2] - v.View_Box[0], 10.0 * 0.55 * 1.55);
 }
 
 TEST_F(Mdi_Commands, BackgroundColorAlternates) {
