@@ -5,6 +5,8 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
+#include "export/window_picture.h"
+#include "model/export_steps.h"
 #include "model/file_dialog_names.h"
 #include "model/post_record.h"
 #include "model/program_texts.h"
@@ -125,8 +127,35 @@ std::string Set_Entry_Path(const File_Name_Entry& entry) {
     return entry.Flag == 1 ? File_Name_Entry_Path(entry) : std::string();
 }
 
-// The program's writers: this build has none for exports yet.
+// The active document window's record, 0 when there is none (nothing shown).
+std::int32_t Active_Record_Silent() {
+    const Window_Key key = Active_Document_Window();
+    std::int32_t id = 0;
+    if (key != 0)
+        for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Count(); ++i)
+            if (MDI.MDI_Table(i).hWnd == key) id = i;
+    return id;
+}
+
+// A picture export draws the active window off screen at the chosen size (the width rounded up to
+// a multiple of 4), fitted as chosen: false, with the user told why, when no picture can be made.
+bool Window_Picture_Made(std::int32_t code) {
+    if (code != 1 && code != 2 && code != 3 && code != 11) return true;
+    const std::int32_t id = Active_Record_Silent();
+    if (id == 0) return true;
+    std::int32_t width = File_Names.Picture_Width;
+    if (width > 0 && width % 4 != 0) width += 4 - width % 4;
+    const std::int32_t fit = File_Names.Extended_View == 1                        ? OFFSCREEN_FIT_SCENE
+                             : File_Names.Image_Size != EXPORT_IMAGE_SIZE_CURRENT ? OFFSCREEN_FIT_ASPECT
+                                                                                  : OFFSCREEN_FIT_KEEP;
+    Picture_Buffer picture;
+    return Export_Window_Picture(id, width, File_Names.Picture_Height, fit, OFFSCREEN_WINDOW, picture);
+}
+
+// The program's writers: this build has no encoders for exports yet. A picture export still draws
+// its picture first, so a picture that cannot be made is reported as such.
 bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
+    if (!Window_Picture_Made(code)) return false;
     const Export_Row* row = Row_Of(code);
     const std::string format = row ? row->Format : "export";
     Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);
@@ -137,11 +166,7 @@ bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
 
 // The active document window's record, 0 (with the message shown) when there is none.
 std::int32_t Active_Record() {
-    const Window_Key key = Active_Document_Window();
-    std::int32_t id = 0;
-    if (key != 0)
-        for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Count(); ++i)
-            if (MDI.MDI_Table(i).hWnd == key) id = i;
+    const std::int32_t id = Active_Record_Silent();
     if (id == 0) {
         MsgBox_Set_Text(MsgBox.Text, "Could Not Find An Active Window");
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_hooks.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
+#include "ui/offscreen_context.h"
 #include "ui/spline_dialog.h"
 
 #include <QApplication>
@@ -103,12 +104,14 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     font_hooks.Apply = Qt_Apply_Dialog_Font;
     Install_Dialog_Font_Hooks(font_hooks);
     Install_DXF_Spline_Dialog([] { return DXF_Spline_Proc(Widget_Of(Shell_Frame_Handle)); });
+    Offscreen_Render_Install();
     Read_Screen_Metrics();
     const bool online = Edition != 0;
     Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;
     auto release_hooks = [] {
         Install_Dialog_Font_Hooks(Dialog_Font_Hooks());
         Install_DXF_Spline_Dialog(nullptr);
+        Offscreen_Render_Remove();
         Install_Hooks(nullptr);
     };
 

@@ -78,6 +78,19 @@ constexpr Program_Text_Row ROWS[] = {
     {TEXT_OPEN_FILES_TITLE, {"Open Files", "打开", "打開", "指定したファイルを開く", "열기"}},
     {TEXT_SAVE_AS_TITLE,
      {"Save as Files", "另存为", "另存為", "現在のファイルを別名で保存", "다른 이름으로 저장"}},
+    {TEXT_PICTURE_NOT_AVAILABLE,
+     {"No picture of the window can be made: drawing off screen is not available; no file was written.",
+      "无法生成窗口图像：不能进行离屏绘制，未写入任何文件。",
+      "無法產生視窗圖像：不能進行離屏繪製，未寫入任何檔案。",
+      "ウィンドウの画像を作成できません。オフスクリーン描画は使用できません。ファイルは書き込まれていません"
+      "。",
+      "창의 그림을 만들 수 없습니다. 오프스크린 그리기를 사용할 수 없습니다. 파일을 쓰지 않았습니다."}},
+    {TEXT_PICTURE_TOO_LARGE,
+     {"A picture of %1 pixels cannot be made: it has no pixels or needs more memory than a picture may use.",
+      "无法生成 %1 像素的图像：图像没有像素，或所需内存超过图像允许的内存。",
+      "無法產生 %1 像素的圖像：圖像沒有像素，或所需記憶體超過圖像允許的記憶體。",
+      "%1 ピクセルの画像は作成できません。画素がないか、画像に使用できるメモリを超えます。",
+      "%1 픽셀 그림은 만들 수 없습니다. 픽셀이 없거나 그림에 쓸 수 있는 메모리를 넘습니다."}},
 };
 
 constexpr bool Rows_In_Order() {

@@ -23,6 +23,8 @@ enum Program_Text_Id : int {
     TEXT_ABOUT_NOTICE_ONLINE,
     TEXT_OPEN_FILES_TITLE,
     TEXT_SAVE_AS_TITLE,
+    TEXT_PICTURE_NOT_AVAILABLE, // no off-screen drawing: no picture of a window
+    TEXT_PICTURE_TOO_LARGE,     // %1 the picture's width x height
     PROGRAM_TEXT_COUNT
 };
 

@@ -1,0 +1,77 @@
+#include "platform/offscreen_render_hook.h"
+
+#include "platform/system_report.h"
+
+namespace {
+
+Offscreen_Renderer* Renderer = nullptr;
+bool Open_Picture = false;
+
+} // namespace
+
+std::int64_t Picture_Row_Bytes(std::int32_t bits_per_pixel, std::int32_t width) {
+    if (width < 1) return 0;
+    const std::int64_t w = width;
+    const std::int64_t bytes = bits_per_pixel == 32 ? 4 * w + 3 : 3 * w + 3;
+    return bytes & ~std::int64_t{3};
+}
+
+std::int64_t Picture_Bytes(std::int32_t bits_per_pixel, std::int32_t width, std::int32_t height) {
+    if (width < 1 || height < 1) return 0;
+    return Picture_Row_Bytes(bits_per_pixel, width) * std::int64_t{height};
+}
+
+std::int64_t Offscreen_Budget_Bytes() { return std::int64_t{Print.Bitmap_Limit} * 1024; }
+
+bool Offscreen_Size_Allowed(std::int32_t bits_per_pixel, std::int32_t width, std::int32_t height) {
+    const std::int64_t bytes = Picture_Bytes(bits_per_pixel, width, height);
+    // The budget is set for the 24-bit picture whatever depth the buffer has.
+    const std::int64_t picture = Picture_Bytes(24, width, height);
+    return bytes > 0 && picture <= Offscreen_Budget_Bytes();
+}
+
+bool Picture_Buffer_Make(Picture_Buffer& picture, std::int32_t bits_per_pixel, std::int32_t width,
+                         std::int32_t height) {
+    picture = Picture_Buffer{};
+    if (!Offscreen_Size_Allowed(bits_per_pixel, width, height)) return false;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Bits_Per_Pixel = bits_per_pixel == 32 ? 32 : 24;
+    picture.Row_Bytes = Picture_Row_Bytes(picture.Bits_Per_Pixel, width);
+    picture.Pixels.assign(static_cast<std::size_t>(picture.Row_Bytes * height), 0);
+    return true;
+}
+
+void Install_Offscreen_Renderer(Offscreen_Renderer* renderer) {
+    if (Renderer && Open_Picture) Renderer->Close();
+    Open_Picture = false;
+    Renderer = renderer;
+}
+
+bool Offscreen_Renderer_Installed() { return Renderer != nullptr; }
+
+std::int32_t Offscreen_Render_Open(std::int32_t id, std::int32_t bits_per_pixel, std::int32_t width,
+                                   std::int32_t height) {
+    if (!Renderer) return OFFSCREEN_NO_RENDERER;
+    if (Open_Picture) Offscreen_Render_Close();
+    if (!Offscreen_Size_Allowed(bits_per_pixel, width, height)) return OFFSCREEN_BAD_SIZE;
+    const std::int32_t target = Renderer->Open(id, bits_per_pixel, width, height);
+    Open_Picture = target >= 1;
+    return target;
+}
+
+void Offscreen_Render_Fit(std::int32_t mode) {
+    if (Renderer && Open_Picture) Renderer->Fit(mode);
+}
+
+std::int32_t Offscreen_Render_Picture(std::int32_t what, Picture_Buffer& picture) {
+    if (!Renderer) return OFFSCREEN_NO_RENDERER;
+    if (!Open_Picture) return OFFSCREEN_NOT_OPEN;
+    return Renderer->Render(what, picture);
+}
+
+void Offscreen_Render_Close() {
+    if (!Renderer || !Open_Picture) return;
+    Open_Picture = false;
+    Renderer->Close();
+}

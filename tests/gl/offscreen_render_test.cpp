@@ -1,0 +1,310 @@
+// Pictures of document windows drawn off screen: the clear colour of a picture, the passes of a
+// picture and of a graph picture, the set-up and tear-down around a picture (the temporary record,
+// the line width, the fonts, the context current before), refused sizes, and a project window's
+// picture against the same window's frame on screen.
+#include "gl/offscreen_render.h"
+
+#include "export/window_picture.h"
+
+#include "gl/color_textures.h"
+#include "gl/facing_flags.h"
+#include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
+#include "gl/view_render.h"
+#include "model/display_state.h"
+#include "model/file_names.h"
+#include "model/tool_module.h"
+#include "model/view_pixel_scale.h"
+#include "model_fixtures.h"
+#include "offscreen_context.h"
+#include "platform/qt/qt_glyphs.h"
+#include "platform/recorder.h"
+#include "ui/offscreen_context.h"
+
+#include <QOpenGLWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+Names passes;
+void Record_Pass(const char* pass, std::int32_t) { passes.emplace_back(pass); }
+
+TEST(Picture_Clear, WhiteOnlyForTheFlatPictureBackground) {
+    struct Case {
+        std::int32_t picture, screen, white;
+    } cases[] = {
+        {1, 1, 1}, {1, 0, 0},  {1, 2, 0},  // as on screen
+        {2, 0, 1}, {-1, 0, 1}, {-2, 1, 1}, // flat, also "Transparent"
+        {3, 1, 0}, {0, 1, 0},              // no background
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Picture_Clear_White(c.picture, c.screen), c.white) << c.picture << " " << c.screen;
+}
+
+class Offscreen_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::Reset_Modules();
+        saved_tool_ = Tool;
+        saved_background_ = File_Names.Background;
+        saved_line_width_ = GL_Line_Width;
+        passes.clear();
+    }
+    void TearDown() override {
+        View_Set_Pass_Recorder(nullptr);
+        Tool = saved_tool_;
+        File_Names.Background = saved_background_;
+        GL_Line_Width = saved_line_width_;
+        fixtures::Reset_Modules();
+    }
+
+    // A project window showing a shaded blue cube with its twelve sides outlined, turned so three
+    // sides face the viewer.
+    static std::int32_t Cube_Window(int width, int height) {
+        PRJ_Resize_WPCS(PRJ.WPCS, 1);
+        Model& cube = PRJ.WPCS(1) = fixtures::Cube(1.0, {0.3, 0.3, 0.3});
+        for (int e = 1; e <= cube.E2.nEdge; ++e) {
+            const double* a = cube.V3.XYZ.At(3 * cube.E2.Edge(2 * e - 1) - 2);
+            const double* b = cube.V3.XYZ.At(3 * cube.E2.Edge(2 * e) - 2);
+            const int differ = (a[0] != b[0]) + (a[1] != b[1]) + (a[2] != b[2]);
+            cube.E2.Type(e) = differ == 1 ? 2 : 1;
+        }
+        cube.Display_Word = Model_Word(2, -1);
+        cube.Color[0] = 30, cube.Color[1] = 60, cube.Color[2] = 220, cube.Color[3] = 255;
+        Window_View& w = fixtures::New_Window(MDI_KIND_PROJECT, 30, 1);
+        const auto m = fixtures::View_Towards({1, 0.6, 0.3});
+        std::memcpy(w.View_Matrix, m.data(), sizeof w.View_Matrix);
+        // The whole client area draws, so the frame on screen and the picture have one layout.
+        const std::int32_t area[4] = {0, 0, width, height};
+        std::copy(area, area + 4, w.Client_Area);
+        std::copy(area, area + 4, w.Viewport);
+        const double box[6] = {-2.0, -2.0 * height / width, 2.0, 2.0 * height / width, -10, 10};
+        std::memcpy(w.View_Box, box, sizeof box);
+        Model_Update_Face_Facing(MDI.nMDI, cube);
+        View_Pixel_Scale(MDI.nMDI);
+        Tool.Background_Mode = 1;
+        Tool.Background_RGB[0] = Tool.Background_RGB[1] = Tool.Background_RGB[2] = 255;
+        File_Names.Background = 1;
+        return MDI.nMDI;
+    }
+
+    Tool_Record saved_tool_;
+    std::int32_t saved_background_ = 1;
+    float saved_line_width_ = 1.0f;
+};
+
+TEST_F(Offscreen_Fixture, APictureClearsFirstThenSetsTheClearColourOfItsBackground) {
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(40, 30));
+    const std::int32_t id = Cube_Window(40, 30);
+    struct Case {
+        std::int32_t picture, screen;
+        float clear;
+    } cases[] = {{1, 1, 1.0f}, {1, 0, 0.0f}, {-1, 0, 1.0f}, {3, 1, 0.0f}};
+    for (const Case& c : cases) {
+        File_Names.Background = c.picture;
+        Tool.Background_Mode = c.screen;
+        View_Set_Pass_Recorder(&Record_Pass);
+        passes.clear();
+        View_Render_Offscreen(id);
+        View_Set_Pass_Recorder(nullptr);
+        GLfloat clear[4] = {};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        EXPECT_EQ((std::array<float, 4>{clear[0], clear[1], clear[2], clear[3]}),
+                  (std::array<float, 4>{c.clear, c.clear, c.clear, 0.0f}))
+            << c.picture << " " << c.screen;
+        ASSERT_GE(passes.size(), 4u);
+        EXPECT_EQ(Names(passes.begin(), passes.begin() + 4),
+                  (Names{"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background",
+                         "View_Set_Projection"}));
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+TEST_F(Offscreen_Fixture, AGraphPictureHasTheHistoryGraphOnlyInAPostWindowShowingOne) {
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(40, 30));
+    const Names background = {"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background",
+                              "View_Set_Pixel_Projection"};
+    Names graph = background;
+    graph.push_back("Graph_Draw");
+    struct Case {
+        std::int32_t kind, history;
+        Names expected;
+    } cases[] = {
+        {MDI_KIND_POSTPROCESSING, 0, background}, {MDI_KIND_POSTPROCESSING, 116, graph},
+        {MDI_KIND_POSTPROCESSING, -123, graph},   {MDI_KIND_POSTPROCESSING, 124, background},
+        {MDI_KIND_PROJECT, 116, background},
+    };
+    for (const Case& c : cases) {
+        fixtures::Reset_Modules();
+        Window_View& w = fixtures::New_Window(c.kind);
+        MDI_Fit_Client(w, 40, 30);
+        PST.Variable = static_cast<std::int32_t>(static_cast<std::uint32_t>(c.history & 0xFFFF) << 16) | 3;
+        View_Set_Pass_Recorder(&Record_Pass);
+        passes.clear();
+        Graph_Window_Render(MDI.nMDI);
+        View_Set_Pass_Recorder(nullptr);
+        EXPECT_EQ(passes, c.expected) << c.kind << " " << c.history;
+    }
+    PST.Variable = 0;
+}
+
+TEST_F(Offscreen_Fixture, ThePictureRecordIsACopyAtThePictureSizeAndGoesWithTheContext) {
+    Offscreen_Context screen; // stands for the window's context, current before the picture
+    ASSERT_TRUE(screen.Make(20, 20));
+    QOpenGLContext* before = QOpenGLContext::currentContext();
+    const std::int32_t id = Cube_Window(300, 200);
+    GL_Line_Width = 1.0f;
+    const Window_View source = MDI.MDI_Table(id);
+
+    Qt_Offscreen_Context maker;
+    GL_Offscreen_Renderer renderer(maker);
+    // 1800 x 1792: a picture font scale of 2.
+    const std::int32_t target = renderer.Open(id, 24, 1800, 1792);
+    ASSERT_EQ(target, id + 1);
+    EXPECT_EQ(MDI.nMDI, id + 1);
+    const Window_View& copy = MDI.MDI_Table(target);
+    EXPECT_EQ(copy.Target, 1);
+    EXPECT_EQ(
+        (std::array<std::int32_t, 4>{copy.Viewport[0], copy.Viewport[1], copy.Viewport[2], copy.Viewport[3]}),
+        (std::array<std::int32_t, 4>{0, 0, 1800, 1792}));
+    EXPECT_EQ(copy.Client_Area[2], 1800);
+    EXPECT_EQ(std::memcmp(copy.View_Matrix, source.View_Matrix, sizeof source.View_Matrix), 0);
+    EXPECT_EQ(std::memcmp(copy.View_Box, source.View_Box, sizeof source.View_Box), 0);
+    EXPECT_FLOAT_EQ(Font_Offscreen.Scale, 2.0f);
+    EXPECT_FLOAT_EQ(GL_Line_Width, 2.0f);
+    EXPECT_GT(Font_Offscreen.nSize, 0);
+    EXPECT_NE(Contour_Textures_Offscreen.Texture[1], 0);
+
+    renderer.Fit(OFFSCREEN_FIT_ASPECT);
+    const Window_View& fitted = MDI.MDI_Table(target);
+    EXPECT_NEAR((fitted.View_Box[2] - fitted.View_Box[0]) / (fitted.View_Box[3] - fitted.View_Box[1]),
+                1800.0 / 1792, 1e-9);
+    Picture_Buffer picture;
+    ASSERT_EQ(renderer.Render(OFFSCREEN_WINDOW, picture), OFFSCREEN_DONE);
+    EXPECT_EQ(picture.Width, 1800);
+    EXPECT_EQ(picture.Row_Bytes, 5400);
+    EXPECT_EQ(static_cast<std::int64_t>(picture.Pixels.size()), std::int64_t{5400} * 1792);
+
+    renderer.Close();
+    EXPECT_EQ(MDI.nMDI, id);
+    EXPECT_EQ(MDI.MDI_Table(id).Viewport[2], 300); // the window itself kept its view
+    EXPECT_FLOAT_EQ(GL_Line_Width, 1.0f);
+    EXPECT_EQ(Font_Offscreen.nSize, 0);
+    EXPECT_EQ(Contour_Textures_Offscreen.Texture[1], 0);
+    EXPECT_EQ(QOpenGLContext::currentContext(), before);
+    EXPECT_EQ(renderer.Target(), 0);
+}
+
+TEST_F(Offscreen_Fixture, SizesThatCannotBeMadeLeaveNothingBehind) {
+    Offscreen_Context screen;
+    ASSERT_TRUE(screen.Make(20, 20));
+    QOpenGLContext* before = QOpenGLContext::currentContext();
+    const std::int32_t id = Cube_Window(100, 100);
+    Scoped_Hook_Recorder hooks;
+    Qt_Offscreen_Context maker;
+    GL_Offscreen_Renderer renderer(maker);
+    struct Case {
+        std::int32_t width, height, status;
+        const char* told;
+    } cases[] = {
+        {0, 100, OFFSCREEN_BAD_SIZE, nullptr},
+        {100, -1, OFFSCREEN_BAD_SIZE, nullptr},
+        // Wider than any framebuffer the context can make (within the memory budget).
+        {100000, 8, OFFSCREEN_NO_SURFACE, "CreateCompatibleDC == W32_Null"},
+    };
+    for (const Case& c : cases) {
+        hooks.Clear();
+        EXPECT_EQ(renderer.Open(id, 24, c.width, c.height), c.status) << c.width << " x " << c.height;
+        EXPECT_EQ(MDI.nMDI, id);
+        EXPECT_EQ(renderer.Target(), 0);
+        EXPECT_EQ(QOpenGLContext::currentContext(), before);
+        if (c.told) {
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text, c.told);
+        } else {
+            EXPECT_TRUE(hooks.Boxes.empty());
+        }
+    }
+    EXPECT_EQ(renderer.Open(99, 24, 10, 10), OFFSCREEN_NO_WINDOW);
+    Picture_Buffer picture;
+    EXPECT_EQ(renderer.Render(OFFSCREEN_WINDOW, picture), OFFSCREEN_NOT_OPEN);
+    renderer.Close(); // nothing open: nothing happens
+    EXPECT_EQ(MDI.nMDI, id);
+}
+
+// The document window's paint: the whole pipeline in the widget's own context, with screen fonts
+// built for the window's size (the size the picture's fonts are built for).
+class Window_Frame : public QOpenGLWidget {
+public:
+    Window_Frame(std::int32_t id, int width, int height) : id_(id) { resize(width, height); }
+    ~Window_Frame() override {
+        makeCurrent();
+        GL_Delete_Font(Font_Frame);
+        doneCurrent();
+    }
+    QImage Picture() {
+        show();
+        if (!QTest::qWaitForWindowExposed(this)) return QImage();
+        return grabFramebuffer();
+    }
+
+protected:
+    void initializeGL() override {
+        GL_Build_Font(Font_Frame, width(), height());
+        GL_Set_Default_State(id_, 0);
+    }
+    void paintGL() override { View_Render(id_); }
+
+private:
+    std::int32_t id_;
+};
+
+TEST_F(Offscreen_Fixture, APictureOfAWindowMatchesItsFrameOnScreen) {
+    constexpr int W = 240, H = 180;
+    Test_Application();
+    Qt_Glyphs_Install(); // any text of the frame is drawn in both
+    const std::int32_t id = Cube_Window(W, H);
+    Window_Frame frame(id, W, H);
+    const QImage screen = frame.Picture().convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(screen.isNull());
+    ASSERT_EQ(screen.width(), W); // device pixel ratio 1 under the test display
+    ASSERT_EQ(screen.height(), H);
+
+    // The exporters' road, through the renderer the program installs.
+    Offscreen_Render_Install();
+    Picture_Buffer picture;
+    const bool made = Export_Window_Picture(id, W, H, OFFSCREEN_FIT_KEEP, OFFSCREEN_WINDOW, picture);
+    Offscreen_Render_Remove();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(MDI.nMDI, id);
+
+    // Picture rows run from the bottom, blue first; the screen image from the top, red first.
+    int differing = 0, blue = 0, dark = 0, largest = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::uint8_t* p = picture.Pixels.data() + y * picture.Row_Bytes + 3 * x;
+            const QColor s = screen.pixelColor(x, H - 1 - y);
+            const int d =
+                std::max({std::abs(p[2] - s.red()), std::abs(p[1] - s.green()), std::abs(p[0] - s.blue())});
+            largest = std::max(largest, d);
+            if (d > 8) ++differing;
+            if (p[0] > 100 && p[2] < p[0] && p[1] < p[0]) ++blue;
+            if (p[0] < 60 && p[1] < 60 && p[2] < 60) ++dark;
+        }
+    // The cube and its outline are there, and at most a few pixels of its edges are rasterised differently.
+    EXPECT_GT(blue, W * H / 20);
+    EXPECT_GT(dark, 50); // the outline
+    EXPECT_LE(differing, W * H / 200) << "largest difference " << largest;
+}
+
+} // namespace
