@@ -19,6 +19,7 @@
 #include "model/settings_registry.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
+#include "platform/memory_status.h"
 #include "platform/qt/qt_hooks.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
@@ -80,6 +81,7 @@ constexpr unsigned ALREADY_RUNNING_STYLE = MB_OK | MB_ICONERROR | MB_TASKMODAL |
 } // namespace
 
 void Program_Prepare_Graphics() {
+    Keep_Frame_Blocks_In_Heap();
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);

@@ -35,16 +35,12 @@
 #include "mesh/model_record.h"
 #include "model/project_record.h"
 #include "model/window_table.h"
+#include "platform/memory_status.h"
 
-#if __has_include("gl/project_scene.h")
 #include "gl/project_scene.h"
 #include "gl/select_render.h"
 #include "model/pick_buffer.h"
 #include "model/tool_module.h"
-#define BENCH_PROJECT_SCENE 1
-#else
-#define BENCH_PROJECT_SCENE 0
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +78,8 @@ struct Glx_Window {
     GLXContext context = nullptr;
 
     bool Make() {
+        // As the program does at start, before anything draws.
+        Keep_Frame_Blocks_In_Heap();
         display = XOpenDisplay(nullptr);
         if (display == nullptr) return false;
         int attributes[] = {GLX_RGBA,
@@ -308,36 +306,12 @@ void Orbit_Step(std::int32_t id, bool release) {
     if (release) View_Update_Face_Facing(id);
 }
 
-// The body's scene in display mode 2 or 3 into a frame list: the project scene's own emitter, or where
-// the tree has none yet what it does for these modes (the shaded faces and then the outline, or the
-// faces with the mesh lines).
-void Scene_Emit(std::int32_t id, std::int16_t mode, Frame_List& list) {
-#if BENCH_PROJECT_SCENE
-    (void)mode;
-    PRJ_Scene_Emit(id, list);
-    return;
-#endif
-    const Model& m = PRJ.WPCS(1);
-    if (mode == MODEL_SHOW_FACES_VALUE_EDGES) {
-        Model_Draw_Shade_Mesh(id, m, list);
-        return;
-    }
-    Model_Draw_Shade(id, m, list);
-    list.Enable(Frame_Cap::Depth_Test);
-    View_Draw_Model_Edges(id, list);
-    list.Disable(Frame_Cap::Depth_Test);
-}
+// The body's scene in display mode 2 or 3 into a frame list: the project scene's own emitter.
+void Scene_Emit(std::int32_t id, std::int16_t /*mode*/, Frame_List& list) { PRJ_Scene_Emit(id, list); }
 
 // A full repaint of the window.
-void Full_Frame(std::int32_t id, std::int16_t mode) {
+void Full_Frame(std::int32_t id, std::int16_t /*mode*/) {
     View_Render(id);
-    if (!BENCH_PROJECT_SCENE) {
-        // The project scene is not built in this tree: its passes for the body are drawn here.
-        View_Set_Projection(id);
-        Frame_List list;
-        Scene_Emit(id, mode, list);
-        Frame_Draw(list);
-    }
     glFinish();
 }
 

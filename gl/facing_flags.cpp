@@ -55,45 +55,70 @@ std::int8_t Face_Flag(const double* n, const double v[3]) {
     return d > EPS_R8 ? FACING_FRONT : FACING_BACK;
 }
 
-// Large bodies are split over the cores (gl/parallel_ranges.h): each face writes only its own flag.
-template <class Group> void Group_Face_Flags(Group& g, const double v[3]) {
+// Writes a value to the vertices and edges of faces of one group. Faces share vertices and edges, and
+// every face of one pass writes the same value, so the pieces of a large body store through relaxed
+// atomics and agree on the result; an entry that already holds the value is left alone, so that its
+// cache line stays clean for the cores that read it.
+template <class Group> struct Face_Spread {
+    static constexpr int C = Group::CORNERS;
+    const std::int32_t* corners = nullptr;
+    const std::int32_t* face_edges = nullptr; // nullptr when the group has no edge list
+    std::int8_t* vertex_show = nullptr;
+    std::int8_t* edge_show = nullptr;
+    int nv = 0, ne = 0;
+
+    Face_Spread(Model& m, const Group& g, int n) {
+        nv = m.V3.nXYZ, ne = m.E2.nEdge;
+        corners = g.Face.Data();
+        face_edges = g.Edge.Count() >= n * C ? g.Edge.Data() : nullptr;
+        vertex_show = nv > 0 ? m.V3.Show.Data() : nullptr;
+        edge_show = ne > 0 ? m.E2.Show.Data() : nullptr;
+    }
+
+    static void Put(std::int8_t& flag, std::int8_t value) {
+        std::atomic_ref<std::int8_t> at(flag);
+        if (at.load(std::memory_order_relaxed) != value) at.store(value, std::memory_order_relaxed);
+    }
+
+    void Face(int i, std::int8_t value) const {
+        for (int k = 0; k < C; ++k) {
+            const int p = corners[C * i + k];
+            if (p >= 1 && p <= nv) Put(vertex_show[p - 1], value);
+            if (face_edges == nullptr) continue;
+            const int x = face_edges[C * i + k];
+            if (x >= 1 && x <= ne) Put(edge_show[x - 1], value);
+        }
+    }
+};
+
+// The flag of every active face of one group from its normal, and FACING_BACK on the vertices and
+// edges of each face turned away, in one pass. Large bodies are split over the cores
+// (gl/parallel_ranges.h): each face writes only its own flag.
+template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[3]) {
     const int n = Face_Count(g);
     const std::int32_t* type = g.Type.Data();
     const double* norm = g.Norm.Data();
     std::int8_t* show = g.Show.Data();
     const double view[3] = {v[0], v[1], v[2]};
-    Parallel_For(n, [=](int, int b, int e) {
-        for (int i = b; i < e; ++i)
-            if (type[i] > 0) show[i] = Face_Flag(norm + 3 * i, view);
+    const Face_Spread<Group> spread(m, g, n);
+    Parallel_For(n, [=, &spread](int, int b, int e) {
+        for (int i = b; i < e; ++i) {
+            if (type[i] <= 0) continue;
+            show[i] = Face_Flag(norm + 3 * i, view);
+            if (show[i] == FACING_BACK) spread.Face(i, FACING_BACK);
+        }
     });
 }
 
-// Writes `value` to the vertices and edges of every face whose flag is (back = true) or is not
-// (back = false) FACING_BACK. Faces share vertices and edges, and every face of one call writes the
-// same value, so the pieces of a large body store through relaxed atomics and agree on the result.
-template <class Group> void Group_Spread(Model& m, const Group& g, bool back, std::int8_t value) {
-    constexpr int C = Group::CORNERS;
+// FACING_FRONT on the vertices and edges of every face whose flag is not FACING_BACK (after the back
+// faces' pass, so that an item shared by both sides ends up front).
+template <class Group> void Group_Spread_Front(Model& m, const Group& g) {
     const int n = Face_Count(g);
-    const int nv = m.V3.nXYZ, ne = m.E2.nEdge;
-    const bool edges = g.Edge.Count() >= n * C;
     const std::int8_t* face_show = g.Show.Data();
-    const std::int32_t* corners = g.Face.Data();
-    const std::int32_t* face_edges = edges ? g.Edge.Data() : nullptr;
-    std::int8_t* vertex_show = nv > 0 ? m.V3.Show.Data() : nullptr;
-    std::int8_t* edge_show = ne > 0 ? m.E2.Show.Data() : nullptr;
-    Parallel_For(n, [=](int, int b, int e) {
-        for (int i = b; i < e; ++i) {
-            if ((face_show[i] == FACING_BACK) != back) continue;
-            for (int k = 0; k < C; ++k) {
-                const int p = corners[C * i + k];
-                if (p >= 1 && p <= nv)
-                    std::atomic_ref<std::int8_t>(vertex_show[p - 1]).store(value, std::memory_order_relaxed);
-                if (face_edges == nullptr) continue;
-                const int x = face_edges[C * i + k];
-                if (x >= 1 && x <= ne)
-                    std::atomic_ref<std::int8_t>(edge_show[x - 1]).store(value, std::memory_order_relaxed);
-            }
-        }
+    const Face_Spread<Group> spread(m, g, n);
+    Parallel_For(n, [=, &spread](int, int b, int e) {
+        for (int i = b; i < e; ++i)
+            if (face_show[i] != FACING_BACK) spread.Face(i, FACING_FRONT);
     });
 }
 
@@ -155,12 +180,10 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
     Fill_Flags(m.E2.Show, m.E2.nEdge, FACING_NONE);
     Fill_Flags(m.T3.Show, m.T3.nFace, FACING_NONE);
     Fill_Flags(m.Q4.Show, m.Q4.nFace, FACING_NONE);
-    Group_Face_Flags(m.T3, v);
-    Group_Face_Flags(m.Q4, v);
-    Group_Spread(m, m.T3, true, FACING_BACK);
-    Group_Spread(m, m.Q4, true, FACING_BACK);
-    Group_Spread(m, m.T3, false, FACING_FRONT);
-    Group_Spread(m, m.Q4, false, FACING_FRONT);
+    Group_Face_Flags(m, m.T3, v);
+    Group_Face_Flags(m, m.Q4, v);
+    Group_Spread_Front(m, m.T3);
+    Group_Spread_Front(m, m.Q4);
 }
 
 void PRJ_Update_Face_Facing(std::int32_t id) {

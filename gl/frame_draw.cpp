@@ -90,13 +90,14 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, std::size_t& nex
     }
 }
 
-// The coordinates of a large list as floats, converted on all cores (the renderer works in floats and
-// would otherwise convert them on one thread while it copies them); nullptr for small lists, which
-// are sent as they are. The copy lives until the next large list is drawn on this thread: OpenGL has
-// read the client arrays when each draw call returns.
+// The coordinates of a large list as floats: those the list holds, else converted on all cores (the
+// renderer works in floats and would otherwise convert them on one thread while it copies them);
+// nullptr for small lists, which are sent as they are. The copy lives until the next large list is
+// drawn on this thread: OpenGL has read the client arrays when each draw call returns.
 const float* Float_Coordinates(const Frame_List& list) {
     const int n = list.Vertex_Count();
     if (n < 2 * PARALLEL_MIN_ITEMS) return nullptr;
+    if (const float* held = list.Float_Vertex()) return held;
     thread_local std::vector<float> coordinates;
     coordinates.resize(3 * static_cast<std::size_t>(n));
     const double* from = list.Vertex.data();

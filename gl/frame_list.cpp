@@ -6,10 +6,11 @@ namespace {
 
 // Vertex storage given back by the lists of this thread that were destroyed: the largest, empty.
 struct Vertex_Store {
-    std::vector<double> Vertex;
-    std::vector<float> Normal;
-    std::vector<std::uint8_t> Color;
-    std::vector<float> Tex;
+    Frame_Array<double> Vertex;
+    Frame_Array<float> Normal;
+    Frame_Array<std::uint8_t> Color;
+    Frame_Array<float> Tex;
+    Frame_Array<float> Floats;
     ~Vertex_Store();
 };
 
@@ -23,38 +24,41 @@ Vertex_Store& Store() {
     return store;
 }
 
-template <class T> void Take(std::vector<T>& mine, std::vector<T>& stored) {
-    if (stored.capacity() > mine.capacity()) mine.swap(stored);
-}
-
-template <class T> void Give_Back(std::vector<T>& mine, std::vector<T>& stored) {
-    if (mine.capacity() <= stored.capacity()) return;
-    mine.clear();
-    mine.swap(stored);
-}
+// A new list takes the store's arrays where they are larger; a list destroyed gives its arrays back,
+// emptied, where they are larger than the store's.
+struct Take {
+    template <class T> void operator()(Frame_Array<T>& mine, Frame_Array<T>& stored) const {
+        if (stored.capacity() > mine.capacity()) mine.swap(stored);
+    }
+};
+struct Give_Back {
+    template <class T> void operator()(Frame_Array<T>& mine, Frame_Array<T>& stored) const {
+        if (mine.capacity() <= stored.capacity()) return;
+        mine.clear();
+        mine.swap(stored);
+    }
+};
 
 } // namespace
 
-Frame_List::Frame_List() {
+template <class Op> void Frame_List::Exchange_Storage(Op op) {
     if (!store_alive) return;
     Vertex_Store& s = Store();
-    Take(Vertex, s.Vertex);
-    Take(Normal, s.Normal);
-    Take(Color, s.Color);
-    Take(Tex, s.Tex);
+    op(Vertex, s.Vertex);
+    op(Normal, s.Normal);
+    op(Color, s.Color);
+    op(Tex, s.Tex);
+    op(floats_, s.Floats);
 }
 
-Frame_List::~Frame_List() {
-    if (!store_alive) return;
-    Vertex_Store& s = Store();
-    Give_Back(Vertex, s.Vertex);
-    Give_Back(Normal, s.Normal);
-    Give_Back(Color, s.Color);
-    Give_Back(Tex, s.Tex);
-}
+Frame_List::Frame_List() { Exchange_Storage(Take{}); }
+
+Frame_List::~Frame_List() { Exchange_Storage(Give_Back{}); }
 
 void Frame_List::Clear() {
     Vertex.clear();
+    floats_.clear();
+    floats_ok_ = true;
     Normal.clear();
     Color.clear();
     Tex.clear();
@@ -138,6 +142,7 @@ void Frame_List::Begin(Frame_Primitive primitive, bool normals, bool tex) {
 void Frame_List::Add_Vertex(double x, double y, double z) {
     if (open_ < 0) return;
     Vertex.insert(Vertex.end(), {x, y, z});
+    floats_.insert(floats_.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     Normal.insert(Normal.end(), normal_, normal_ + 3);
     Color.insert(Color.end(), color_, color_ + 4);
     Tex.insert(Tex.end(), tex_, tex_ + 2);
@@ -156,6 +161,7 @@ void Frame_List::End() {
         // The dropped vertices are the last ones of the arrays: this item is the last one filled.
         const std::size_t keep = static_cast<std::size_t>(item.First + whole);
         Vertex.resize(keep * 3);
+        floats_.resize(keep * 3);
         Normal.resize(keep * 3);
         Color.resize(keep * 4);
         Tex.resize(keep * 2);
@@ -250,26 +256,38 @@ void Frame_List::Point_Size(float size) {
     Items.push_back(item);
 }
 
-int Frame_List::Add_Vertices(int n) {
+int Frame_List::Grow_Vertices(int n) {
     if (open_ < 0 || n < 0) return -1;
     const int first = Vertex_Count();
     const std::size_t total = static_cast<std::size_t>(first + n);
     Vertex.resize(total * 3);
+    floats_.resize(total * 3);
     Normal.resize(total * 3);
     Color.resize(total * 4);
     Tex.resize(total * 2);
+    Items[static_cast<std::size_t>(open_)].Count += n;
+    return first;
+}
+
+int Frame_List::Add_Vertices(int n) {
+    const int first = Grow_Vertices(n);
+    if (first < 0) return -1;
+    // The callers write the coordinates in Vertex alone.
+    floats_ok_ = false;
+    // One pass over the new entries of all four arrays, on all cores.
     Parallel_For(n, [this, first](int, int begin, int end) {
         const std::size_t at = static_cast<std::size_t>(first + begin);
+        double* vertex = Vertex.data() + 3 * at;
         float* normal = Normal.data() + 3 * at;
         std::uint8_t* color = Color.data() + 4 * at;
         float* tex = Tex.data() + 2 * at;
-        for (int i = begin; i < end; ++i, normal += 3, color += 4, tex += 2) {
+        for (int i = begin; i < end; ++i, vertex += 3, normal += 3, color += 4, tex += 2) {
+            vertex[0] = vertex[1] = vertex[2] = 0.0;
             normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
             color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
             tex[0] = tex_[0], tex[1] = tex_[1];
         }
     });
-    Items[static_cast<std::size_t>(open_)].Count += n;
     return first;
 }
 
@@ -280,7 +298,12 @@ void Frame_List::Drop_Vertices(int n) {
     item.Count -= n;
     const std::size_t keep = static_cast<std::size_t>(item.First + item.Count);
     Vertex.resize(keep * 3);
+    floats_.resize(keep * 3);
     Normal.resize(keep * 3);
     Color.resize(keep * 4);
     Tex.resize(keep * 2);
+}
+
+const float* Frame_List::Float_Vertex() const {
+    return floats_ok_ && floats_.size() == Vertex.size() ? floats_.data() : nullptr;
 }

@@ -10,11 +10,34 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 enum class Frame_Primitive : std::uint8_t { Points, Lines, Line_Strip, Triangles };
+
+// The allocator of the per-vertex arrays: entries added by resize are left unset instead of zeroed,
+// so that the emitters of large bodies, which write every entry in place, do not first clear hundreds
+// of megabytes on one thread. Everything else (values given, copies) works as std::allocator does.
+template <class T> struct Frame_Allocator : std::allocator<T> {
+    using value_type = T;
+    template <class U> struct rebind { using other = Frame_Allocator<U>; };
+    Frame_Allocator() noexcept = default;
+    template <class U> Frame_Allocator(const Frame_Allocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// A per-vertex array of the frame list: a std::vector with the allocator above.
+template <class T> using Frame_Array = std::vector<T, Frame_Allocator<T>>;
 
 // Switches of the fixed-function state that the emitters turn on and off.
 enum class Frame_Cap : std::uint8_t {
@@ -91,10 +114,10 @@ struct Frame_Names {
 
 class Frame_List {
 public:
-    std::vector<double> Vertex;      // x, y, z per vertex
-    std::vector<float> Normal;       // 3 per vertex
-    std::vector<std::uint8_t> Color; // red, green, blue, alpha per vertex
-    std::vector<float> Tex;          // s, t per vertex
+    Frame_Array<double> Vertex;      // x, y, z per vertex
+    Frame_Array<float> Normal;       // 3 per vertex
+    Frame_Array<std::uint8_t> Color; // red, green, blue, alpha per vertex
+    Frame_Array<float> Tex;          // s, t per vertex
     std::vector<Frame_Item> Items;   // in drawing order
     std::vector<std::string> Texts;  // the texts of the Text items
     std::vector<Frame_Names> Names;  // name runs, First increasing; empty outside selection passes
@@ -145,6 +168,10 @@ public:
     // index of the first (-1 outside Begin .. End), so that the caller writes the arrays in place.
     // Drop_Vertices gives back the last n vertices of the open item that were not used.
     int Add_Vertices(int n);
+    // As Add_Vertices, but the n vertices are left unset in all four arrays and in the coordinates as
+    // floats (Float_Vertex_Data): the caller writes every entry of each (coordinates in both forms,
+    // normal, colour and texture coordinate) before the list is read.
+    int Grow_Vertices(int n);
     void Drop_Vertices(int n);
     // One text at a raster position in the given colour, through the selected font.
     void Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]);
@@ -158,9 +185,19 @@ public:
     int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
     // The colour the next vertices take (red, green, blue, alpha).
     const std::uint8_t* Current_Color() const { return color_; }
+    // The normal (3) and texture coordinate (2) the next vertices take.
+    const float* Current_Normal() const { return normal_; }
+    const float* Current_Tex() const { return tex_; }
+    // The coordinates as floats, kept beside Vertex so that the draw layer sends large lists without
+    // converting them first: nullptr when they are not held for every vertex (after Add_Vertices, whose
+    // callers write Vertex alone). Float_Vertex_Data is for the callers of Grow_Vertices.
+    const float* Float_Vertex() const;
+    float* Float_Vertex_Data() { return floats_.data(); }
 
 private:
     void Switch(Frame_Item::Kind what, Frame_Cap cap);
+    // Applies op(array, stored array) to each vertex array and the thread's stored one.
+    template <class Op> void Exchange_Storage(Op op);
 
     std::uint8_t color_[4] = {255, 255, 255, 255};
     float normal_[3] = {0, 0, 1};
@@ -168,4 +205,47 @@ private:
     Frame_Font font_ = Frame_Font::Screen;
     int font_size_ = 13;
     int open_ = -1; // the draw item being filled, -1 outside Begin .. End
+    // Vertex as floats; valid while floats_ok_ (then of the same length).
+    Frame_Array<float> floats_;
+    bool floats_ok_ = true;
+};
+
+// Writes vertices whole in place from vertex `first` on, for the callers of Grow_Vertices: the
+// coordinates in both forms, the normal, the colour and the texture coordinate. The list's current
+// normal, colour and texture coordinate are taken when the writer is made. Writers of disjoint vertex
+// ranges may run on different threads.
+class Frame_Vertex_Writer {
+public:
+    Frame_Vertex_Writer(Frame_List& list, std::size_t first)
+        : vertex_(list.Vertex.data() + 3 * first), floats_(list.Float_Vertex_Data() + 3 * first),
+          normal_(list.Normal.data() + 3 * first), color_(list.Color.data() + 4 * first),
+          tex_(list.Tex.data() + 2 * first) {
+        for (int k = 0; k < 3; ++k) n_[k] = list.Current_Normal()[k];
+        for (int k = 0; k < 4; ++k) c_[k] = list.Current_Color()[k];
+        for (int k = 0; k < 2; ++k) t_[k] = list.Current_Tex()[k];
+    }
+    // The next vertex at p with the current normal and colour.
+    void Put(const double p[3]) { Put(p, n_, c_); }
+    // The next vertex at p with normal n and red, green, blue rgb (the current alpha).
+    void Put(const double p[3], const float n[3], const std::uint8_t rgb[3]) {
+        vertex_[0] = p[0], vertex_[1] = p[1], vertex_[2] = p[2];
+        floats_[0] = static_cast<float>(p[0]), floats_[1] = static_cast<float>(p[1]);
+        floats_[2] = static_cast<float>(p[2]);
+        normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
+        color_[0] = rgb[0], color_[1] = rgb[1], color_[2] = rgb[2], color_[3] = c_[3];
+        tex_[0] = t_[0], tex_[1] = t_[1];
+        vertex_ += 3, floats_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+    }
+    // The current colour (red, green, blue, alpha).
+    const std::uint8_t* Color() const { return c_; }
+
+private:
+    double* vertex_;
+    float* floats_;
+    float* normal_;
+    std::uint8_t* color_;
+    float* tex_;
+    float n_[3];
+    std::uint8_t c_[4];
+    float t_[2];
 };

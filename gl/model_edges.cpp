@@ -61,19 +61,18 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ki
     for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
     const int total = before[static_cast<std::size_t>(pieces)];
     if (total == 0) return;
-    const int first = list.Add_Vertices(2 * total);
+    // Every entry of the new vertices is written below: the ends, and the current normal, colour and
+    // texture coordinate.
+    const int first = list.Grow_Vertices(2 * total);
     if (first < 0) return;
-    double* const v0 = list.Vertex.data() + 3 * static_cast<std::size_t>(first);
     const double* xyz = nodes.data();
     Parallel_Run(n, pieces, [&](int p, int b, int end) {
-        double* pv = v0 + 6 * static_cast<std::size_t>(before[p]);
+        Frame_Vertex_Writer out(list,
+                                static_cast<std::size_t>(first) + 2 * static_cast<std::size_t>(before[p]));
         for (int i = b; i < end; ++i) {
             if (!kept(i)) continue;
-            const double* q0 = xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1);
-            const double* q1 = xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1);
-            pv[0] = q0[0], pv[1] = q0[1], pv[2] = q0[2];
-            pv[3] = q1[0], pv[4] = q1[1], pv[5] = q1[2];
-            pv += 6;
+            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1));
+            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1));
         }
     });
 }

@@ -13,14 +13,7 @@
 
 namespace {
 
-enum class Face_Mode { Cull, Same, Diff, None };
-
-Face_Mode Face_Mode_Of(std::string_view word) {
-    if (word == "CULL") return Face_Mode::Cull;
-    if (word == "SAME") return Face_Mode::Same;
-    if (word == "DIFF") return Face_Mode::Diff;
-    return Face_Mode::None;
-}
+using Face_Mode = GL_Face_Mode;
 
 // Node coordinates in view space, reused from frame to frame (drawing runs on one thread only).
 std::vector<double>& Node_Scratch() {
@@ -80,38 +73,30 @@ void Emit_Group(const Window_View& view, const Group& g, Face_Mode mode, const s
     for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
     const int total = before[static_cast<std::size_t>(pieces)];
     if (total == 0) return;
-    const int first = list.Add_Vertices(total * V);
+    // Every entry of the new vertices is written below, the texture coordinate and the colour too.
+    const int first = list.Grow_Vertices(total * V);
     if (first < 0) return;
-    double* const v0 = list.Vertex.data();
-    float* const n0 = list.Normal.data();
-    std::uint8_t* const c0 = list.Color.data();
     const double* xyz = nodes.data();
+    const std::uint8_t grey[3] = {TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY};
     Parallel_Run(n, pieces, [&](int p, int b, int e) {
         const std::size_t at = static_cast<std::size_t>(first) + static_cast<std::size_t>(before[p]) * V;
-        double* pv = v0 + 3 * at;
-        float* pn = n0 + 3 * at;
-        std::uint8_t* pc = c0 + 4 * at;
+        Frame_Vertex_Writer out(list, at);
         for (int f = b; f < e; ++f) {
             const int s = state(f);
             if (s == 0) continue;
             const std::int32_t* c = corners + C * f;
             const double* a = normals + 3 * f;
-            float nx = static_cast<float>(a[0] * m[0] + a[1] * m[1] + a[2] * m[2]);
-            float ny = static_cast<float>(a[0] * m[4] + a[1] * m[5] + a[2] * m[6]);
-            float nz = static_cast<float>(a[0] * m[8] + a[1] * m[9] + a[2] * m[10]);
+            float normal[3] = {static_cast<float>(a[0] * m[0] + a[1] * m[1] + a[2] * m[2]),
+                               static_cast<float>(a[0] * m[4] + a[1] * m[5] + a[2] * m[6]),
+                               static_cast<float>(a[0] * m[8] + a[1] * m[9] + a[2] * m[10])};
             const int* order = FRONT;
             if (s < 0) {
                 order = back;
-                nx = -nx, ny = -ny, nz = -nz;
+                for (float& x : normal) x = -x;
             }
-            const bool grey = s < 0 && mode == Face_Mode::Diff;
-            for (int k = 0; k < V; ++k) {
-                const double* q = xyz + 3 * static_cast<std::size_t>(c[order[k]] - 1);
-                pv[0] = q[0], pv[1] = q[1], pv[2] = q[2];
-                pn[0] = nx, pn[1] = ny, pn[2] = nz;
-                if (grey) pc[0] = pc[1] = pc[2] = TURNED_FACE_GREY;
-                pv += 3, pn += 3, pc += 4;
-            }
+            const std::uint8_t* rgb = s < 0 && mode == Face_Mode::Diff ? grey : out.Color();
+            for (int k = 0; k < V; ++k)
+                out.Put(xyz + 3 * static_cast<std::size_t>(c[order[k]] - 1), normal, rgb);
         }
     });
 }
@@ -160,6 +145,13 @@ void Mesh_Lines(const Window_View& view, const Model& model, std::string_view mo
 
 } // namespace
 
+GL_Face_Mode GL_Face_Mode_Of(std::string_view word) {
+    if (word == "CULL") return GL_Face_Mode::Cull;
+    if (word == "SAME") return GL_Face_Mode::Same;
+    if (word == "DIFF") return GL_Face_Mode::Diff;
+    return GL_Face_Mode::None;
+}
+
 bool GL_Model_In_View(const Window_View& view, const Model& model) {
     if (model.V3.nXYZ < 1) return false;
     const double* r = model.Range;
@@ -199,7 +191,7 @@ void View_Transform_Nodes(const Window_View& view, const Model& model, std::vect
 void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
                     Frame_List& list) {
     if (option != 'S') return;
-    Emit_Faces(view, model, Face_Mode_Of(face_mode), list);
+    Emit_Faces(view, model, GL_Face_Mode_Of(face_mode), list);
 }
 
 void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, char option, Frame_List& list) {

@@ -28,6 +28,10 @@ constexpr std::uint8_t Mesh_Line_Color[3] = {2, 0, 0};
 // Grey of the faces seen from behind in face mode "DIFF".
 constexpr std::uint8_t TURNED_FACE_GREY = 140;
 
+// The face mode words (above) as values: "CULL", "SAME", "DIFF", and None for "NONE" and any other word.
+enum class GL_Face_Mode { Cull, Same, Diff, None };
+GL_Face_Mode GL_Face_Mode_Of(std::string_view word);
+
 // True when the body has nodes and the x-y box of its stored box's eight corners, taken through the
 // view, overlaps the view's View_Box (each side widened by EPS_R8).
 bool GL_Model_In_View(const Window_View& view, const Model& model);

@@ -5,6 +5,7 @@
 #include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "gl/scene_bodies.h"
 #include "gl/scene_extents.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
@@ -22,8 +23,6 @@
 #include <cstdlib>
 
 namespace {
-
-bool In_Table(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Count(); }
 
 void Picture_Clear_Colour() {
     if (Picture_Clear_White(File_Names.Background, Tool.Background_Mode) == 1)
@@ -47,7 +46,7 @@ std::int32_t Picture_Clear_White(std::int32_t picture_background, std::int32_t b
 }
 
 void View_Render_Offscreen(std::int32_t id) {
-    if (!In_Table(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     View_Record_Pass("GL_Clear_All", id);
     GL_Clear_All();
     Picture_Clear_Colour();
@@ -60,7 +59,7 @@ void View_Render_Offscreen(std::int32_t id) {
 }
 
 void Graph_Window_Render(std::int32_t id) {
-    if (!In_Table(id)) return;
+    if (!Scene_Window_Valid(id)) return;
     View_Record_Pass("GL_Clear_All", id);
     GL_Clear_All();
     Picture_Clear_Colour();
@@ -76,7 +75,7 @@ void Graph_Window_Render(std::int32_t id) {
 }
 
 void View_Copy_Window_Record(std::int32_t source, std::int32_t target) {
-    if (!In_Table(source) || !In_Table(target)) return;
+    if (!Scene_Window_Valid(source) || !Scene_Window_Valid(target)) return;
     MDI_Copy_Record(MDI.MDI_Table(source), MDI.MDI_Table(target));
 }
 
@@ -98,7 +97,7 @@ void Offscreen_Read_Pixels(Picture_Buffer& picture) {
 std::int32_t GL_Offscreen_Renderer::Open(std::int32_t id, std::int32_t bits_per_pixel, std::int32_t width,
                                          std::int32_t height) {
     if (target_ != 0) Close();
-    if (!In_Table(id)) return OFFSCREEN_NO_WINDOW;
+    if (!Scene_Window_Valid(id)) return OFFSCREEN_NO_WINDOW;
     if (!Offscreen_Size_Allowed(bits_per_pixel, width, height)) return OFFSCREEN_BAD_SIZE;
     const std::int32_t target = MDI.nMDI + 1;
     MDI_Resize(MDI.MDI_Table, target);
@@ -129,7 +128,7 @@ std::int32_t GL_Offscreen_Renderer::Open(std::int32_t id, std::int32_t bits_per_
 }
 
 void GL_Offscreen_Renderer::Fit(std::int32_t mode) {
-    if (target_ == 0 || !In_Table(target_)) return;
+    if (target_ == 0 || !Scene_Window_Valid(target_)) return;
     if (mode == OFFSCREEN_FIT_SCENE) {
         View_Scene_Box(target_);
         View_Scene_Box_Projected(target_);
@@ -148,7 +147,7 @@ void GL_Offscreen_Renderer::Fit(std::int32_t mode) {
 
 std::int32_t GL_Offscreen_Renderer::Render(std::int32_t what, Picture_Buffer& picture) {
     picture = Picture_Buffer{};
-    if (target_ == 0 || !In_Table(target_)) return OFFSCREEN_NOT_OPEN;
+    if (target_ == 0 || !Scene_Window_Valid(target_)) return OFFSCREEN_NOT_OPEN;
     if (!maker_.Make_Current()) return OFFSCREEN_NO_CONTEXT;
     if (what == OFFSCREEN_GRAPH) {
         Graph_Window_Render(target_);
@@ -174,12 +173,12 @@ void GL_Offscreen_Renderer::Close() {
     GL_Line_Width = screen_line_width_;
     maker_.Release();
     // The copy is the record with target 1 that Open appended; a window closed meanwhile moves it.
-    std::int32_t target = In_Table(target_) && MDI.MDI_Table(target_).Target == 1 ? target_ : 0;
+    std::int32_t target = Scene_Window_Valid(target_) && MDI.MDI_Table(target_).Target == 1 ? target_ : 0;
     for (std::int32_t i = MDI.nMDI; target == 0 && i >= 1; --i)
         if (MDI.MDI_Table(i).Target == 1) target = i;
     if (target != 0) MDI_Delete(MDI.MDI_Table, target, target);
     // The picture's fit set the global pixel sizes; the window's own come back.
-    if (In_Table(source_)) View_Pixel_Scale(source_);
+    if (Scene_Window_Valid(source_)) View_Pixel_Scale(source_);
     target_ = 0;
     source_ = 0;
 }

@@ -11,8 +11,6 @@
 #include "model/iso_lines.h"
 #include "model/post_record.h"
 
-#include <cstdlib>
-
 namespace {
 
 View_Pass_Recorder recorder = nullptr;
@@ -89,7 +87,7 @@ void PST_Draw_Sections(std::int32_t window, Frame_List& list) {
     if (!Scene_Window_Valid(window)) return;
     if (Faces_Of(CUT.WPCS, CUT.nWPCS) + Faces_Of(CUT.UDIE, CUT.nUDIE) + Faces_Of(CUT.LDIE, CUT.nLDIE) == 0)
         return;
-    const int c = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
+    const int c = PST_Variable_Code();
 
     std::int32_t entries = 0;
     const PST_Stage* stage = PST_Slice_Stage(entries);

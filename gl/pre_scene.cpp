@@ -7,7 +7,7 @@
 #include "gl/pre_tool_overlays.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_extents.h"
-#include "model/measure_tool.h"
+#include "gl/scene_pass.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 #include "model/tool_module.h"
@@ -21,13 +21,6 @@ namespace {
 constexpr std::uint8_t YELLOW[3] = {255, 255, 0};
 
 bool Project_2D() { return PRJ_Type_Is_2D(PRJ.Info.Type); }
-
-void Draw(std::int32_t window, void (*emit)(std::int32_t, Frame_List&)) {
-    if (!Scene_Window_Valid(window)) return;
-    Frame_List list;
-    emit(window, list);
-    Frame_Draw(list);
-}
 
 } // namespace
 
@@ -72,7 +65,7 @@ PRE_Overlay PRE_Scene_Overlay(std::int32_t window) {
         return SYMM_Dialog.Window_ID == window ? PRE_Overlay::Symmetry_Planes : PRE_Overlay::None;
     if (Stroke_Pick.Open == 1)
         return Stroke_Pick.Window_ID == window ? PRE_Overlay::Stroke : PRE_Overlay::None;
-    if (Measure.Open == 1) return PRE_Overlay::Measure;
+    if (Tool.Measure_State.Open == 1) return PRE_Overlay::Measure;
     if (Tool.Centering_State.Open == 1) return PRE_Overlay::Centering;
     if (Tool.Positioner_State.Open == 1) return PRE_Overlay::Positioner;
     return PRE_Overlay::None;
@@ -156,12 +149,12 @@ void PRE_Scene_Emit(std::int32_t window, Frame_List& list) {
     PRE_Die_Arrows_Emit(window, order, list);
 }
 
-void PRE_Draw_Symmetry_Planes(std::int32_t window) { Draw(window, PRE_Symmetry_Planes_Emit); }
-void PRE_Draw_Stroke_Overlay(std::int32_t window) { Draw(window, PRE_Stroke_Overlay_Emit); }
+void PRE_Draw_Symmetry_Planes(std::int32_t window) { Scene_Draw_Pass(window, PRE_Symmetry_Planes_Emit); }
+void PRE_Draw_Stroke_Overlay(std::int32_t window) { Scene_Draw_Pass(window, PRE_Stroke_Overlay_Emit); }
 void PRE_Draw_Die_Arrows(std::int32_t window) {
     if (!Scene_Window_Valid(window)) return;
     Frame_List list;
     PRE_Die_Arrows_Emit(window, PRE_Order_Models(window), list);
     Frame_Draw(list);
 }
-void PRE_Draw_Scene(std::int32_t window) { Draw(window, PRE_Scene_Emit); }
+void PRE_Draw_Scene(std::int32_t window) { Scene_Draw_Pass(window, PRE_Scene_Emit); }

@@ -1,12 +1,12 @@
 #include "gl/pre_tool_overlays.h"
 
-#include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
 #include "gl/rotation_axis.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_emitters.h"
+#include "gl/scene_pass.h"
 #include "gl/stage_models.h"
 #include "model/display_state.h"
 #include "model/measure_tool.h"
@@ -153,13 +153,6 @@ void Stroke_Points(std::int32_t window, bool flat, Frame_List& list) {
     list.Disable(Frame_Cap::Depth_Test);
 }
 
-void Draw(std::int32_t window, void (*emit)(std::int32_t, Frame_List&)) {
-    if (!Scene_Window_Valid(window)) return;
-    Frame_List list;
-    emit(window, list);
-    Frame_Draw(list);
-}
-
 } // namespace
 
 void PRE_Model_Frames_Emit(std::int32_t window, Frame_List& list) {
@@ -276,10 +269,12 @@ void PRE_Stroke_Outlines_2D_Emit(std::int32_t window, Frame_List& list) {
     }
 }
 
-void PRE_Draw_Model_Frames(std::int32_t window) { Draw(window, PRE_Model_Frames_Emit); }
-void PRE_Draw_Transform_Points(std::int32_t window) { Draw(window, PRE_Transform_Points_Emit); }
-void PRE_Draw_Centering_Points(std::int32_t window) { Draw(window, PRE_Centering_Points_Emit); }
-void PRE_Draw_Measure_Points(std::int32_t window) { Draw(window, PRE_Measure_Points_Emit); }
-void PRE_Draw_Stroke_Points_3D(std::int32_t window) { Draw(window, PRE_Stroke_Points_3D_Emit); }
-void PRE_Draw_Stroke_Points_2D(std::int32_t window) { Draw(window, PRE_Stroke_Points_2D_Emit); }
-void PRE_Draw_Stroke_Outlines_2D(std::int32_t window) { Draw(window, PRE_Stroke_Outlines_2D_Emit); }
+void PRE_Draw_Model_Frames(std::int32_t window) { Scene_Draw_Pass(window, PRE_Model_Frames_Emit); }
+void PRE_Draw_Transform_Points(std::int32_t window) { Scene_Draw_Pass(window, PRE_Transform_Points_Emit); }
+void PRE_Draw_Centering_Points(std::int32_t window) { Scene_Draw_Pass(window, PRE_Centering_Points_Emit); }
+void PRE_Draw_Measure_Points(std::int32_t window) { Scene_Draw_Pass(window, PRE_Measure_Points_Emit); }
+void PRE_Draw_Stroke_Points_3D(std::int32_t window) { Scene_Draw_Pass(window, PRE_Stroke_Points_3D_Emit); }
+void PRE_Draw_Stroke_Points_2D(std::int32_t window) { Scene_Draw_Pass(window, PRE_Stroke_Points_2D_Emit); }
+void PRE_Draw_Stroke_Outlines_2D(std::int32_t window) {
+    Scene_Draw_Pass(window, PRE_Stroke_Outlines_2D_Emit);
+}

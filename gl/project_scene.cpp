@@ -139,7 +139,7 @@ void Scene_Emit(const Scene_Data& data, std::int32_t window, Frame_List& list) {
         break;
     }
 
-    if (Measure.Open == 1 && Measure.Count != 0 && Measure.Window_ID == window)
+    if (Tool.Measure_State.Open == 1 && Measure.Count != 0 && Measure.Window_ID == window)
         Draw_Measure_Points(data, window, list);
 
     const Tool_Axis& axis = Tool.Axis_State;

@@ -2,6 +2,7 @@
 
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
+#include "gl/model_edges.h"
 #include "gl/model_faces.h"
 
 #include <algorithm>
@@ -86,26 +87,10 @@ void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char op
     }
 }
 
+// The same edges as the whole-mesh emitter, each end in the current colour: that emitter serves.
 void GL_Model_Edge_Vertices_Colored(const Window_View& view, const Model& model, char option,
                                     Frame_List& list) {
-    if (option != 'S' || !GL_Model_In_View(view, model)) return;
-    const Model_E2& e = model.E2;
-    const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
-    if (n == 0) return;
-    std::vector<double>& nodes = Node_Scratch();
-    View_Transform_Nodes(view, model, nodes);
-    const int nv = static_cast<int>(nodes.size() / 3);
-    list.Begin(Frame_Primitive::Lines);
-    for (int i = 0; i < n; ++i) {
-        const std::int32_t kind = e.Type.Data()[i];
-        if (kind < 1 || kind == 9999) continue;
-        const std::int32_t a = e.Edge.Data()[2 * i], b = e.Edge.Data()[2 * i + 1];
-        if (a < 1 || a > nv || b < 1 || b > nv) continue;
-        for (const std::int32_t k : {a, b}) {
-            const double* p = nodes.data() + 3 * static_cast<std::size_t>(k - 1);
-            list.Add_Vertex(p[0], p[1], p[2]);
-        }
-    }
+    GL_Model_Outline_Vertices(view, model, option, "NONE", list);
 }
 
 void GL_Model_Node_Labels(const Window_View& view, const Model& model, char option, Frame_List& list) {

@@ -1,16 +1,14 @@
 #include "gl/section_caps.h"
 
 #include "gl/color_textures.h"
-#include "gl/frame_draw.h"
 #include "gl/gl_state.h"
 #include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
 #include "gl/section_edges.h"
 #include "gl/section_emit.h"
 #include "mesh/model_record.h"
 #include "model/post_record.h"
 #include "model/window_table.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -26,7 +24,6 @@ bool Is_Workpiece(std::int32_t kind) { return kind >= 30 && kind <= 33; }
 bool Is_Die(std::int32_t kind) { return kind >= 34 && kind <= 41; }
 
 // The shown field variable code.
-int Shown_Code() { return std::abs(static_cast<int>(Model_Word_Low(PST.Variable))); }
 
 // Codes whose workpiece caps are plain in the body's colour: the flow lines and surfaces and the
 // results drawn over the section in their own way.
@@ -106,7 +103,7 @@ void Draw_Caps(std::int32_t window, Cap_Pass pass, Frame_List& list) {
     std::int32_t n = 0;
     const PST_Stage* stage = PST_Slice_Stage(n);
     if (stage == nullptr) return;
-    const int c = Shown_Code();
+    const int c = PST_Variable_Code();
     if (c == 11) return;
     if (PST.Contour_Display == 3 && c != 10 && c != 90 && c != 91 && c != 108) return;
 
@@ -140,12 +137,6 @@ void Draw_Caps(std::int32_t window, Cap_Pass pass, Frame_List& list) {
     list.Disable(Frame_Cap::Polygon_Offset_Fill);
     list.Disable(Frame_Cap::Lighting);
     PST_Draw_Section_Outlines(window, list);
-}
-
-void Draw(std::int32_t window, void (*emit)(std::int32_t, Frame_List&)) {
-    Frame_List list;
-    emit(window, list);
-    Frame_Draw(list);
 }
 
 } // namespace
@@ -189,6 +180,8 @@ void PST_Draw_Section_Outlines(std::int32_t window, Frame_List& list) {
     list.Disable(Frame_Cap::Depth_Test);
 }
 
-void PST_Draw_Section_Opaque(std::int32_t window) { Draw(window, PST_Draw_Section_Opaque); }
-void PST_Draw_Section_Transparent(std::int32_t window) { Draw(window, PST_Draw_Section_Transparent); }
-void PST_Draw_Section_Outlines(std::int32_t window) { Draw(window, PST_Draw_Section_Outlines); }
+void PST_Draw_Section_Opaque(std::int32_t window) { Scene_Draw_Pass(window, PST_Draw_Section_Opaque); }
+void PST_Draw_Section_Transparent(std::int32_t window) {
+    Scene_Draw_Pass(window, PST_Draw_Section_Transparent);
+}
+void PST_Draw_Section_Outlines(std::int32_t window) { Scene_Draw_Pass(window, PST_Draw_Section_Outlines); }

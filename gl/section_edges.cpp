@@ -1,8 +1,5 @@
 #include "gl/section_edges.h"
 
-#include "base/box_test.h"
-#include "gl/frame_draw.h"
-#include "gl/gl_scene_least.h"
 #include "gl/scene_bodies.h"
 #include "mesh/model_record.h"
 
@@ -44,29 +41,11 @@ const CUT_Section* CUT_Section_Of(std::int32_t kind, std::int32_t n) {
 void GL_Section_Edges(const Window_View& view, const CUT_Section& section, std::string_view option,
                       Frame_List& list) {
     if (option != "S" && option != "M") return;
-    const double rect_min[2] = {view.View_Box[0], view.View_Box[1]};
-    const double rect_max[2] = {view.View_Box[2], view.View_Box[3]};
-    // Counts bounded by the lists the record really holds, so a damaged record draws less, never reads
-    // past its storage.
-    const int nv = std::max(0, std::min(section.V3.nXYZ, section.V3.XYZ.Count() / 3));
-    const CUT_E2& g = section.E2;
-    const int ne = std::max(0, std::min({g.nEdge, g.Type.Count(), g.Edge.Count() / 2}));
-    for (int e = 1; e <= ne; ++e) {
-        if (!Section_Outline_Edge(g.Type(e))) continue;
-        const std::int32_t a = g.Edge(2 * e - 1);
-        const std::int32_t b = g.Edge(2 * e);
-        if (a < 1 || a > nv || b < 1 || b > nv) continue;
-        double p[3], q[3];
-        View_Transform_Point(view, section.V3.XYZ.At(3 * a - 2), p);
-        View_Transform_Point(view, section.V3.XYZ.At(3 * b - 2), q);
-        const double lo[2] = {std::min(p[0], q[0]), std::min(p[1], q[1])};
-        const double hi[2] = {std::max(p[0], q[0]), std::max(p[1], q[1])};
-        int ok = 0;
-        Box_Overlap(2, lo, hi, rect_min, rect_max, ok);
-        if (ok == 0) continue;
-        list.Add_Vertex(p[0], p[1], p[2]);
-        list.Add_Vertex(q[0], q[1], q[2]);
-    }
+    CUT_Section_Edges_In_View(view, section, Section_Outline_Edge,
+                              [&](int, const double* p, const double* q) {
+                                  list.Add_Vertex(p[0], p[1], p[2]);
+                                  list.Add_Vertex(q[0], q[1], q[2]);
+                              });
 }
 
 void PST_Draw_Section_Outlines_Quick(std::int32_t window, Frame_List& list) {
@@ -92,7 +71,5 @@ void PST_Draw_Section_Outlines_Quick(std::int32_t window, Frame_List& list) {
 }
 
 void PST_Draw_Section_Outlines_Quick(std::int32_t window) {
-    Frame_List list;
-    PST_Draw_Section_Outlines_Quick(window, list);
-    Frame_Draw(list);
+    Scene_Draw_Pass(window, PST_Draw_Section_Outlines_Quick);
 }

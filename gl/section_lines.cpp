@@ -1,11 +1,11 @@
 #include "gl/section_lines.h"
 
-#include "base/box_test.h"
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
 #include "gl/section_edges.h"
 #include "model/color_maps.h"
 #include "model/cutting_planes.h"
@@ -19,25 +19,18 @@ namespace {
 
 enum class Line_Colour { Legend, Stored, Stored_Cyan };
 
-std::uint8_t Byte_Of(double c) {
-    const double b = std::round(c * 255.0);
-    if (!(b > 0)) return 0;
-    return b > 255 ? 255 : static_cast<std::uint8_t>(b);
-}
-
 void Set_Color_3d(Frame_List& list, const double rgb[3]) {
-    list.Set_Color(Byte_Of(rgb[0]), Byte_Of(rgb[1]), Byte_Of(rgb[2]));
+    list.Set_Color(Scene_Color_Byte(rgb[0]), Scene_Color_Byte(rgb[1]), Scene_Color_Byte(rgb[2]));
 }
 
-// The x-y box of the points overlaps the view rectangle.
-bool In_View(const Window_View& view, const double* a, const double* b) {
-    const double* box = view.View_Box; // xmin, ymin, xmax, ymax
-    const double lo[2] = {std::min(a[0], b[0]), std::min(a[1], b[1])};
-    const double hi[2] = {std::max(a[0], b[0]), std::max(a[1], b[1])};
-    const double rmin[2] = {box[0], box[1]}, rmax[2] = {box[2], box[3]};
-    int ok = 0;
-    Box_Overlap(2, lo, hi, rmin, rmax, ok);
-    return ok == 1;
+// Segment a-b of the point list (np points held): false for an end outside 1..np or a segment whose
+// x-y box misses the view rectangle; else its ends taken through the view.
+bool Segment_In_View(const Window_View& view, const ISO_Point_Group& pt, int np, int a, int b, double pa[3],
+                     double pb[3]) {
+    if (a < 1 || a > np || b < 1 || b > np) return false;
+    View_Transform_Point(view, pt.XYZ.At(3 * a - 2), pa);
+    View_Transform_Point(view, pt.XYZ.At(3 * b - 2), pb);
+    return View_Points_In_Box(view, {pa, pb});
 }
 
 // Points the lists of the group hold: coordinates, values (3 per point) and flags.
@@ -78,7 +71,7 @@ void Section_Kernel(const Window_View& view, const ISO_Record& iso, std::int32_t
         if (pt.List1(i) <= 0) continue;
         double p[3];
         View_Transform_Point(view, pt.XYZ.At(3 * i - 2), p);
-        if (!In_View(view, p, p)) continue;
+        if (!View_Points_In_Box(view, {p})) continue;
         double rgb[3] = {0, 0, 0};
         if (how == Line_Colour::Legend) {
             double alpha = 1;
@@ -97,11 +90,8 @@ void Section_Kernel(const Window_View& view, const ISO_Record& iso, std::int32_t
     for (int s = std::max(sg.nSegment, 0) + 1; s <= last_segment; ++s) {
         if (sg.List1(s) <= 0) continue;
         const int a = sg.Ends(2 * s - 1), b = sg.Ends(2 * s);
-        if (a < 1 || a > np || b < 1 || b > np) continue;
         double pa[3], pb[3];
-        View_Transform_Point(view, pt.XYZ.At(3 * a - 2), pa);
-        View_Transform_Point(view, pt.XYZ.At(3 * b - 2), pb);
-        if (!In_View(view, pa, pb)) continue;
+        if (!Segment_In_View(view, pt, np, a, b, pa, pb)) continue;
         double rgb[3] = {0, 0, 0};
         if (how == Line_Colour::Legend) {
             double alpha = 1;
@@ -116,8 +106,6 @@ void Section_Kernel(const Window_View& view, const ISO_Record& iso, std::int32_t
     }
     list.End();
 }
-
-int Variable_Code() { return std::abs(static_cast<int>(Model_Word_Low(PST.Variable))); }
 
 // The iso record of body n of a stage-entry kind, or nullptr beyond the ISO array of that kind.
 const ISO_Record* Iso_Of(std::int32_t kind, std::int32_t n) {
@@ -150,7 +138,7 @@ bool Without_Contour_Lines(int c) {
 
 void Section_ISO(std::int32_t window, std::int32_t contour_mode, Frame_List& list) {
     if (PST.Cut_Slider_Code == 5 || !Scene_Window_Valid(window)) return;
-    const int c = Variable_Code();
+    const int c = PST_Variable_Code();
     if (Without_Contour_Lines(c) || PST.Contour_Display != contour_mode) return;
     std::int32_t entries = 0;
     const PST_Stage* stage = PST_Slice_Stage(entries);
@@ -211,17 +199,14 @@ void GL_Flow_Lines_2D(const Window_View& view, const Model& body, const ISO_Reco
     for (int i = 1; i <= np; ++i) {
         double p[3];
         View_Transform_Point(view, pt.XYZ.At(3 * i - 2), p);
-        if (In_View(view, p, p)) list.Add_Vertex(p[0], p[1], p[2]);
+        if (View_Points_In_Box(view, {p})) list.Add_Vertex(p[0], p[1], p[2]);
     }
     list.End();
     list.Begin(Frame_Primitive::Lines);
     for (int s = 1; s <= ns; ++s) {
         const int a = sg.Ends(2 * s - 1), b = sg.Ends(2 * s);
-        if (a < 1 || a > np || b < 1 || b > np) continue;
         double pa[3], pb[3];
-        View_Transform_Point(view, pt.XYZ.At(3 * a - 2), pa);
-        View_Transform_Point(view, pt.XYZ.At(3 * b - 2), pb);
-        if (!In_View(view, pa, pb)) continue;
+        if (!Segment_In_View(view, pt, np, a, b, pa, pb)) continue;
         list.Add_Vertex(pa[0], pa[1], pa[2]);
         list.Add_Vertex(pb[0], pb[1], pb[2]);
     }

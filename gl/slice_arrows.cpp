@@ -1,9 +1,9 @@
 #include "gl/slice_arrows.h"
 
-#include "base/box_test.h"
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
 #include "gl/section_edges.h"
 #include "model/color_maps.h"
 #include "model/post_record.h"
@@ -15,14 +15,6 @@
 #include <limits>
 
 namespace {
-
-std::uint8_t Byte_Of(double c) {
-    const double b = std::round(c * 255.0);
-    if (!(b > 0)) return 0;
-    return b > 255 ? 255 : static_cast<std::uint8_t>(b);
-}
-
-int Variable_Code() { return std::abs(static_cast<int>(Model_Word_Low(PST.Variable))); }
 
 bool Arrow_Code(int c) {
     return c == 12 || (c >= 28 && c <= 30) || (c >= 48 && c <= 50) || (c >= 68 && c <= 70);
@@ -55,7 +47,7 @@ bool PST_Section_Glyph_Length(double& length) {
     } else {
         return false;
     }
-    if (Variable_Code() == 12) l *= 2.0;
+    if (PST_Variable_Code() == 12) l *= 2.0;
     length = std::min(l, 15.0 * Symbol_Size);
     return true;
 }
@@ -71,8 +63,6 @@ void GL_Section_Arrows(const Window_View& view, const CUT_Section& section, cons
     const bool every_kind = mode >= 4 || transparency > 0;
     const int n = std::max(0, std::min({section.IP.nIP, section.V3.XYZ.Count() / 3, section.V3.Type.Count(),
                                         section.IP.Scal.Count(), section.IP.Vect.Count() / 3}));
-    const double* box = view.View_Box;
-    const double rmin[2] = {box[0], box[1]}, rmax[2] = {box[2], box[3]};
     for (int i = 1; i <= n; ++i) {
         const std::int32_t kind = section.V3.Type(i);
         if (every_kind ? kind < 0 : kind <= 0) continue;
@@ -89,14 +79,10 @@ void GL_Section_Arrows(const Window_View& view, const CUT_Section& section, cons
         View_Transform_Point(view, p, vt);
         View_Transform_Point(view, neck, vn);
         View_Transform_Point(view, tip, vh);
-        const double lo[2] = {std::min(vt[0], vh[0]), std::min(vt[1], vh[1])};
-        const double hi[2] = {std::max(vt[0], vh[0]), std::max(vt[1], vh[1])};
-        int ok = 0;
-        Box_Overlap(2, lo, hi, rmin, rmax, ok);
-        if (ok != 1) continue;
+        if (!View_Points_In_Box(view, {vt, vh})) continue;
         double r = 0, g = 0, bl = 0, alpha = 1;
         Result_Value_To_Color(value, r, g, bl, alpha);
-        list.Set_Color(Byte_Of(r), Byte_Of(g), Byte_Of(bl));
+        list.Set_Color(Scene_Color_Byte(r), Scene_Color_Byte(g), Scene_Color_Byte(bl));
         const double size = std::abs(value) * f;
         GL_Arrow_Glyph(vt, vn, vh, 0.05 * size, 0.15 * size, 0.0, list);
     }
@@ -104,7 +90,7 @@ void GL_Section_Arrows(const Window_View& view, const CUT_Section& section, cons
 
 void PST_Draw_Section_Glyphs(std::int32_t window, Frame_List& list) {
     if (PST.Cut_Slider_Code == 5 || !Scene_Window_Valid(window)) return;
-    if (!Arrow_Code(Variable_Code()) || PST.Contour_Display == 2 || PST.Contour_Display == 3) return;
+    if (!Arrow_Code(PST_Variable_Code()) || PST.Contour_Display == 2 || PST.Contour_Display == 3) return;
     std::int32_t entries = 0;
     const PST_Stage* stage = PST_Slice_Stage(entries);
     if (stage == nullptr || PST.nWPCS <= 0) return;

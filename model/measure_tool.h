@@ -12,8 +12,9 @@
 
 #include <cstdint>
 
+// Whether the measuring dialog is open is Tool.Measure_State.Open (model/tool_module.h), which the Tools
+// menu sets.
 struct Measure_Record {
-    std::int32_t Open = 0;      // 1 while the measuring dialog exists
     Window_Key Dialog = 0;      // the dialog window
     std::int32_t Window_ID = 0; // MDI_Table id of the window the points were picked in; 0 none
     Window_Key Window = 0;      // that window

@@ -1,6 +1,7 @@
 #include "platform/memory_status.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 
 bool Available_Memory_From_Meminfo(std::string_view text, std::uint64_t& bytes) {
@@ -55,4 +56,10 @@ bool Available_Memory_Bytes(std::uint64_t& bytes) {
 std::int64_t OS_Large_Integer_Copy(std::uint64_t value) {
     if (value == UINT64_MAX) return 0;
     return static_cast<std::int64_t>(value);
+}
+
+bool Keep_Frame_Blocks_In_Heap() {
+    const bool mmap_ok = mallopt(M_MMAP_THRESHOLD, 512 << 20) == 1;
+    const bool trim_ok = mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1;
+    return mmap_ok && trim_ok;
 }

@@ -15,3 +15,9 @@ bool Available_Memory_From_Meminfo(std::string_view text, std::uint64_t& bytes);
 // A 64-bit memory figure as a signed value; the value with every bit set, which the memory queries
 // use for "unknown", becomes 0.
 std::int64_t OS_Large_Integer_Copy(std::uint64_t value);
+
+// Keeps the large blocks of a frame (the renderer's per-frame vertex buffers of a body of 10^6
+// triangles) in the heap once freed, so that the next frame reuses them instead of mapping and
+// faulting in fresh pages: blocks up to 512 MB come from the heap and up to 1 GB of free heap is kept.
+// Called once at start, before any window draws. False when the allocator refused a setting.
+bool Keep_Frame_Blocks_In_Heap();

@@ -3,6 +3,8 @@
 // and the stage's model entries.
 #pragma once
 
+#include "../post_view_fixture.h"
+
 #include "mesh/hidden_line_records.h"
 #include "mesh/model_record.h"
 #include "model/color_maps.h"
@@ -23,43 +25,20 @@
 
 namespace cut_test {
 
-constexpr int WINDOW = 1;
+constexpr int WINDOW = post_view::WINDOW;
 
 inline void Reset_All() {
     HDN_Clear(HDN);
-    CUT_Reset(CUT);
-    ISO_Reset(ISO);
-    PST_Reset(PST);
-    PST_Free_WPCS(PST.WPCS);
-    PST_Free_Upper_Die(PST.UDIE);
-    PST_Free_Lower_Die(PST.LDIE);
-    PST.Cut_Word = 0;
-    PST.Cut_Section_Only = 0;
-    PST.Die_Mode = 0;
-    PST.Kind = 0;
-    PST.Mirror = PST_Mirror_Settings();
-    Color_Set_Defaults(0);
-    Color_Map_Current = 0;
-    MDI_Init(MDI);
+    post_view::Reset_Post_Records();
 }
 
 // One post window with the identity view (view coordinates = model coordinates), one step of stage 1,
 // the cut-away view on with the plane z = 0.5 keeping the side above it.
 inline void Set_Up_View() {
     Reset_All();
-    MDI_Resize(MDI.MDI_Table, 1);
-    Window_View& view = MDI.MDI_Table(WINDOW);
-    view.Kind = MDI_KIND_POSTPROCESSING;
-    for (int i = 0; i < 4; ++i) view.View_Matrix[5 * i] = 1.0;
-    PST_Resize_Step_Directory(PST.Step, 1);
-    PST.Step.nStep = 1;
-    PST.Step.Current = 1;
-    PST.Step.Stage_Word(1) = 1;
-    PST_Resize_PROC(PST.PROC, 1);
-    PST.Cut_Word = 1;
+    post_view::Set_Up_Post_Window(); // the section faces the viewer (looking down -z)
     PST.Cut.Plane[2] = 1.0;
     PST.Cut.Plane[6] = 0.5;
-    CUT.Normal[2] = -1.0; // the section faces the viewer (looking down -z)
     Pixel_Size = 1.0;
 }
 

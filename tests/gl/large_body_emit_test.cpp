@@ -26,31 +26,7 @@ using namespace fixtures;
 // a corner beyond the nodes, every 7th edge an outline edge, every 17th kind 9999, one edge with an end
 // beyond the nodes.
 Model Large_Sphere(int bands, int sectors) {
-    const double pi = 3.141592653589793;
-    std::vector<Point> p{{0, 0, 1}};
-    for (int b = 1; b < bands; ++b)
-        for (int s = 0; s < sectors; ++s) {
-            const double phi = pi * b / bands, t = 2 * pi * s / sectors;
-            p.push_back({std::sin(phi) * std::cos(t), std::sin(phi) * std::sin(t), std::cos(phi)});
-        }
-    p.push_back({0, 0, -1});
-    const int south = static_cast<int>(p.size());
-    auto ring = [&](int b, int s) { return 2 + (b - 1) * sectors + (s % sectors); };
-    std::vector<std::vector<int>> f;
-    for (int s = 0; s < sectors; ++s) {
-        f.push_back({1, ring(1, s), ring(1, s + 1)});
-        for (int b = 1; b + 1 < bands; ++b) {
-            const int a = ring(b, s), c = ring(b + 1, s), d = ring(b + 1, s + 1), e = ring(b, s + 1);
-            if (b % 2 == 1) {
-                f.push_back({a, c, d, e});
-            } else {
-                f.push_back({a, c, d});
-                f.push_back({a, d, e});
-            }
-        }
-        f.push_back({south, ring(bands - 1, s + 1), ring(bands - 1, s)});
-    }
-    Model m = Body(p, f);
+    Model m = Sphere(bands, sectors, true);
     for (int i = 11; i <= m.T3.nFace; i += 11) m.T3.Type(i) = 0;
     for (int i = 13; i <= m.Q4.nFace; i += 13) m.Q4.Type(i) = 0;
     m.T3.Face(3 * 500 - 1) = m.V3.nXYZ + 1;
@@ -248,8 +224,8 @@ TEST(Frame_List_Storage, ListsStartEmptyAfterALargerOneAndCopiesKeepTheirContent
     Frame_List moved = std::move(list);
     for (const Frame_List* l : {&copy, const_cast<const Frame_List*>(&moved)}) {
         ASSERT_EQ(l->Vertex_Count(), 1);
-        EXPECT_EQ(l->Vertex, (std::vector<double>{4, 5, 6}));
-        EXPECT_EQ(l->Color, (std::vector<std::uint8_t>{1, 2, 3, 255}));
+        EXPECT_EQ(l->Vertex, (Frame_Array<double>{4, 5, 6}));
+        EXPECT_EQ(l->Color, (Frame_Array<std::uint8_t>{1, 2, 3, 255}));
         ASSERT_EQ(l->Items.size(), 1u);
     }
 }

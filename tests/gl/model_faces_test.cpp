@@ -8,8 +8,8 @@
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "lit_frame.h"
 #include "model_fixtures.h"
-#include "offscreen_context.h"
 
 #include <gtest/gtest.h>
 
@@ -291,29 +291,11 @@ class Faces_On_Screen : public Faces {
 protected:
     static constexpr int SIZE = 200;
 
-    bool Begin_Frame(std::int32_t id) {
-        if (!context_.Make(SIZE, SIZE)) return false;
-        GL_Set_Default_State(id, 0);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        const GLfloat head[4] = {0, 0, 1, 0};
-        glLightfv(GL_LIGHT0, GL_POSITION, head);
-        return true;
-    }
+    bool Begin_Frame(std::int32_t id) { return Begin_Lit_Frame(context_, id, SIZE, 2, 10); }
 
-    // The pixel of a view point, read back from the frame buffer (colour only: blending leaves the
-    // buffer's alpha below 1, which an image would fold into the colour).
+    // The pixel of a view point, read back from the frame buffer.
     static QColor At(double x, double y) {
-        const int px = static_cast<int>((x + 2) / 4 * SIZE), py = static_cast<int>((y + 2) / 4 * SIZE);
-        GLubyte rgba[4] = {};
-        glFinish();
-        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return QColor(rgba[0], rgba[1], rgba[2]);
+        return Frame_Pixel(static_cast<int>((x + 2) / 4 * SIZE), static_cast<int>((y + 2) / 4 * SIZE));
     }
 
     Offscreen_Context context_;

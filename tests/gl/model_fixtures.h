@@ -121,9 +121,22 @@ inline Model Cube(double side = 1.0, Point origin = {-0.5, -0.5, -0.5}) {
     return m;
 }
 
+// The cube of Cube() whose twelve sides are outline edges (kind 2) and whose face diagonals are mesh
+// edges (kind 1).
+inline Model Outlined_Cube(double side = 1.0, Point origin = {-0.5, -0.5, -0.5}) {
+    Model m = Cube(side, origin);
+    for (int e = 1; e <= m.E2.nEdge; ++e) {
+        const int a = m.E2.Edge(2 * e - 1) - 1, b = m.E2.Edge(2 * e) - 1;
+        const int differ = __builtin_popcount(static_cast<unsigned>(a ^ b)); // corner bits i, j, k
+        m.E2.Type(e) = differ == 1 ? 2 : 1;
+    }
+    return m;
+}
+
 // A unit sphere about the origin: poles on the z axis, `bands` latitude bands (even, so that the
 // equator is a ring of vertices) of `sectors` faces; triangles at the poles, quadrilaterals between.
-inline Model Sphere(int bands = 8, int sectors = 12) {
+// With `split_even_bands` each quadrilateral of the even bands goes as two triangles instead.
+inline Model Sphere(int bands = 8, int sectors = 12, bool split_even_bands = false) {
     const double pi = 3.141592653589793;
     std::vector<Point> p{{0, 0, 1}};
     for (int b = 1; b < bands; ++b) {
@@ -139,8 +152,15 @@ inline Model Sphere(int bands = 8, int sectors = 12) {
     std::vector<std::vector<int>> f;
     for (int s = 0; s < sectors; ++s) {
         f.push_back({1, ring(1, s), ring(1, s + 1)});
-        for (int b = 1; b + 1 < bands; ++b)
-            f.push_back({ring(b, s), ring(b + 1, s), ring(b + 1, s + 1), ring(b, s + 1)});
+        for (int b = 1; b + 1 < bands; ++b) {
+            const int a = ring(b, s), c = ring(b + 1, s), d = ring(b + 1, s + 1), e = ring(b, s + 1);
+            if (split_even_bands && b % 2 == 0) {
+                f.push_back({a, c, d});
+                f.push_back({a, d, e});
+            } else {
+                f.push_back({a, c, d, e});
+            }
+        }
         f.push_back({south, ring(bands - 1, s + 1), ring(bands - 1, s)});
     }
     return Body(p, f);

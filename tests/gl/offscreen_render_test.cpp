@@ -70,13 +70,7 @@ protected:
     // sides face the viewer.
     static std::int32_t Cube_Window(int width, int height) {
         PRJ_Resize_WPCS(PRJ.WPCS, 1);
-        Model& cube = PRJ.WPCS(1) = fixtures::Cube(1.0, {0.3, 0.3, 0.3});
-        for (int e = 1; e <= cube.E2.nEdge; ++e) {
-            const double* a = cube.V3.XYZ.At(3 * cube.E2.Edge(2 * e - 1) - 2);
-            const double* b = cube.V3.XYZ.At(3 * cube.E2.Edge(2 * e) - 2);
-            const int differ = (a[0] != b[0]) + (a[1] != b[1]) + (a[2] != b[2]);
-            cube.E2.Type(e) = differ == 1 ? 2 : 1;
-        }
+        Model& cube = PRJ.WPCS(1) = fixtures::Outlined_Cube(1.0, {0.3, 0.3, 0.3});
         cube.Display_Word = Model_Word(2, -1);
         cube.Color[0] = 30, cube.Color[1] = 60, cube.Color[2] = 220, cube.Color[3] = 255;
         Window_View& w = fixtures::New_Window(MDI_KIND_PROJECT, 30, 1);

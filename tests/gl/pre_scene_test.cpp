@@ -4,9 +4,9 @@
 #include "gl/pre_scene.h"
 
 #include "gl/frame_draw.h"
+#include "lit_frame.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
-#include "offscreen_context.h"
 #include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ TEST_F(Pre_Scene, OverlayByFixedPriority) {
         SCOPED_TRACE(c.what);
         SYMM_Dialog.Open = c.symm, SYMM_Dialog.Window_ID = c.symm_window;
         Stroke_Pick.Open = c.stroke, Stroke_Pick.Window_ID = c.stroke_window;
-        Measure.Open = c.measure;
+        Tool.Measure_State.Open = c.measure;
         Tool.Centering_State.Open = c.centering;
         Tool.Positioner_State.Open = c.positioner;
         EXPECT_EQ(PRE_Scene_Overlay(w), c.expected);
@@ -228,27 +228,9 @@ class Pre_Scene_On_Screen : public Stage {
 protected:
     static constexpr int SIZE = 100;
 
-    bool Begin_Frame(std::int32_t id) {
-        if (!context_.Make(SIZE, SIZE)) return false;
-        GL_Set_Default_State(id, 0);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-5, 5, -5, 5, -50, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        const GLfloat head[4] = {0, 0, 1, 0};
-        glLightfv(GL_LIGHT0, GL_POSITION, head);
-        return true;
-    }
+    bool Begin_Frame(std::int32_t id) { return Begin_Lit_Frame(context_, id, SIZE, 5, 50); }
 
-    static QColor Centre() {
-        GLubyte rgba[4] = {};
-        glFinish();
-        glReadPixels(SIZE / 2, SIZE / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return QColor(rgba[0], rgba[1], rgba[2]);
-    }
+    static QColor Centre() { return Frame_Pixel(SIZE / 2, SIZE / 2); }
 
     Offscreen_Context context_;
 };

@@ -24,23 +24,13 @@ namespace pre_fixture {
 using namespace fixtures;
 using Kind = Frame_Item::Kind;
 
-// The cube of Cube() whose twelve sides (not the face diagonals) are outline edges (kind 2).
-inline Model Outlined_Cube(double side = 1.0, Point origin = {-0.5, -0.5, -0.5}) {
-    Model m = Cube(side, origin);
-    for (int e = 1; e <= m.E2.nEdge; ++e) {
-        const int a = m.E2.Edge(2 * e - 1) - 1, b = m.E2.Edge(2 * e) - 1;
-        const int differ = __builtin_popcount(static_cast<unsigned>(a ^ b)); // corner bits i, j, k
-        m.E2.Type(e) = differ == 1 ? 2 : 1;
-    }
-    return m;
-}
-
 inline void Reset_Tools() {
     SYMM_Dialog = {};
     Stroke_Pick = {};
     Centering_Pick = {};
     Transform_Pick = {};
     Measure = {};
+    Tool.Measure_State.Open = 0;
     Tool.Centering_State.Open = 0;
     Tool.Positioner_State.Open = 0;
 }

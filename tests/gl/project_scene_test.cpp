@@ -82,14 +82,7 @@ protected:
     // A unit cube whose 12 sides are outline edges (kind 2) and whose 6 face diagonals are mesh edges
     // (kind 1), in the given display mode and transparency half, coloured (200, 10, 20, 128).
     static Model Outlined_Cube(std::int16_t mode = 1, std::int16_t high = -1) {
-        Model m = Cube();
-        for (int e = 1; e <= m.E2.nEdge; ++e) {
-            const double* a = m.V3.XYZ.At(3 * m.E2.Edge(2 * e - 1) - 2);
-            const double* b = m.V3.XYZ.At(3 * m.E2.Edge(2 * e) - 2);
-            int differ = 0;
-            for (int k = 0; k < 3; ++k) differ += a[k] != b[k];
-            m.E2.Type(e) = differ == 1 ? 2 : 1;
-        }
+        Model m = fixtures::Outlined_Cube();
         m.Display_Word = Model_Word(mode, high);
         m.Color[0] = 200, m.Color[1] = 10, m.Color[2] = 20, m.Color[3] = 128;
         return m;
@@ -127,7 +120,7 @@ protected:
     // The measuring tool open with its picks in `window`.
     static void Measure_In(std::int32_t window, std::int32_t c1, std::int32_t n1, std::int32_t c2 = 0,
                            std::int32_t n2 = 0) {
-        Measure.Open = 1;
+        Tool.Measure_State.Open = 1;
         Measure.Window_ID = window;
         Measure.Count = (n1 != 0) + (n2 != 0);
         Measure.P1_Code = c1, Measure.P1_Node = n1;
@@ -535,7 +528,7 @@ TEST_F(Project_Scene, MeasuringDisplayOnlyWhereTheToolPicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Measure_In(id, 1001, 1);
-        Measure.Open = c.open;
+        Tool.Measure_State.Open = c.open;
         Measure.Count = c.count;
         Measure.Window_ID = c.window;
         EXPECT_EQ(Texts(Emit(id)), c.shown ? std::vector<std::string>{"P1"} : std::vector<std::string>{});

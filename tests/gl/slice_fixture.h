@@ -4,6 +4,8 @@
 // records and stage entries, and read a frame list back.
 #pragma once
 
+#include "../post_view_fixture.h"
+
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
 #include "model/color_maps.h"
@@ -21,46 +23,18 @@
 
 namespace slice_test {
 
-constexpr int WINDOW = 1;
+constexpr int WINDOW = post_view::WINDOW;
 enum Body_Kind { WPCS = 1, UDIE = 2, LDIE = 3 };
 
-inline void Reset_All() {
-    CUT_Reset(CUT);
-    ISO_Reset(ISO);
-    PST_Reset(PST);
-    PST_Free_WPCS(PST.WPCS);
-    PST_Free_Upper_Die(PST.UDIE);
-    PST_Free_Lower_Die(PST.LDIE);
-    PST.Cut_Word = 0;
-    PST.Cut_Section_Only = 0;
-    PST.Cut_Slider_Code = 0;
-    PST.Contour_Display = 0;
-    PST.Variable = 0;
-    PST.Die_Mode = 0;
-    PST.Kind = 0;
-    PST.Mirror = PST_Mirror_Settings();
-    Color_Set_Defaults(0);
-    Color_Map_Current = 0;
-    MDI_Init(MDI);
-}
+inline void Reset_All() { post_view::Reset_Post_Records(); }
 
 // The view looks down -z: the sections face the viewer while CUT.Normal is (0, 0, -1).
 inline Window_View& Set_Up_View() {
     Reset_All();
-    MDI_Resize(MDI.MDI_Table, 1);
-    Window_View& view = MDI.MDI_Table(WINDOW);
-    view.Kind = MDI_KIND_POSTPROCESSING;
-    for (int i = 0; i < 4; ++i) view.View_Matrix[5 * i] = 1.0;
+    Window_View& view = post_view::Set_Up_Post_Window();
     const double box[6] = {-10, -10, 10, 10, -10, 10};
     std::copy(box, box + 6, view.View_Box);
-    PST_Resize_Step_Directory(PST.Step, 1);
-    PST.Step.nStep = 1;
-    PST.Step.Current = 1;
-    PST.Step.Stage_Word(1) = 1;
-    PST_Resize_PROC(PST.PROC, 1);
-    PST.Cut_Word = 1;
     PST.Kind = 3;
-    CUT.Normal[2] = -1.0;
     Color_Map_Current = 1;
     Color_Map_Record& map = Color_Map[1];
     map.Stop[1] = 0.0;
