@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "app/view_mouse.h"
 #include "app/window_keys.h"
+#include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
@@ -72,6 +73,19 @@ Document_Window* Window_Of_View(const QWidget* view) {
     for (QWidget* p = view ? view->parentWidget() : nullptr; p; p = p->parentWidget())
         if (auto* w = qobject_cast<Document_Window*>(p)) return w;
     return nullptr;
+}
+
+// The kinds that show a scene to fit: project, workspace, pre- and post-processing windows.
+bool Scene_Kind(std::int32_t kind) {
+    return kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING ||
+           kind == MDI_KIND_POSTPROCESSING;
+}
+
+// A view box never fitted: a new record's is all zero, and the aspect fit of a resize widens only its
+// x and y sides, so its depth range is still empty. A fit always gives a depth range.
+bool View_Box_Unset(const Window_View& v) {
+    const double* b = v.View_Box;
+    return !(b[2] > b[0] && b[3] > b[1] && b[5] > b[4]);
 }
 
 // Milliseconds after the last wheel step before the full repaint.
@@ -143,6 +157,21 @@ void Document_View::Set_Panel_Strip(bool shown) {
     }
 }
 
+void Document_View::First_Fit(std::int32_t id, bool current) {
+    const Window_View* v = MDI_Record(id);
+    if (!first_fit_pending_ || !v || v->Viewport[2] <= 0 || v->Viewport[3] <= 0 || !context()) return;
+    first_fit_pending_ = false;
+    if (!Scene_Kind(v->Kind) || !View_Box_Unset(*v)) return;
+    const auto fit = [id] {
+        View_Zoom(id, 2);
+        View_Update_Face_Facing(id);
+    };
+    if (current)
+        fit();
+    else
+        Document_With_Context(id, fit);
+}
+
 void Document_View::initializeGL() {
     Document_Window* window = Window_Of_View(this);
     GL_Set_Default_State(window ? Find_Record(Window_Key_Of(window)) : 0, 0);
@@ -152,7 +181,10 @@ void Document_View::paintGL() {
     Document_Window* window = Window_Of_View(this);
     const std::int32_t id = window ? Find_Record(Window_Key_Of(window)) : 0;
     if (id > 0) {
-        Run_Operation(Frame_Show_Fatal, [&] { View_Render(id); });
+        Run_Operation(Frame_Show_Fatal, [&] {
+            First_Fit(id, true);
+            View_Render(id);
+        });
         return;
     }
     // A window whose record has just been removed shows the background colour until it goes.
@@ -170,6 +202,7 @@ void Document_View::resizeEvent(QResizeEvent* e) {
         Document_Layout(MDI.MDI_Table(id), w, h, devicePixelRatioF());
         View_Fit_Aspect(id);
         View_Pixel_Scale(id);
+        Run_Operation(Frame_Show_Fatal, [&] { First_Fit(id, false); });
     }
     if (panel_host_) panel_host_->setGeometry(0, std::max(h - MDI_PANEL_HEIGHT, 0), w, MDI_PANEL_HEIGHT);
 }

@@ -49,8 +49,13 @@ private:
     std::int32_t Record_Id() const;
     // The event's position in device pixels, from the top left.
     QPoint Device_Point(const QPointF& position) const;
+    // A new window shows its whole scene: the first time it is laid out with a drawing area and has
+    // a context, a view box without extent is fitted (and the facing flags set for the view). With
+    // `current` the context is current already (in paintGL).
+    void First_Fit(std::int32_t id, bool current);
 
     QWidget* panel_host_ = nullptr;
+    bool first_fit_pending_ = true;
     // Repaints in full once a burst of wheel steps has ended.
     QTimer* wheel_timer_ = nullptr;
 };

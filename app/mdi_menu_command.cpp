@@ -136,6 +136,18 @@ void Tile(bool horizontal) {
 
 void Set_Mdi_View_Routines(Mdi_View_Routines routines) { Routines = std::move(routines); }
 
+void Mdi_View_Standard(std::int32_t id, std::int32_t code) {
+    Orient(id, code);
+    Update_Facing(id);
+    if (MDI_Record(id)) MDI.MDI_Table(id).Fit_Workpiece_Only = 0;
+    Frame_Command(ZOOM_EXTENTS);
+}
+
+void Mdi_View_Rotate_Step(std::int32_t id, std::int32_t mode) {
+    View_Rotate(id, mode);
+    Redraw();
+}
+
 void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]) {
     rect[0] = x - 129, rect[1] = y - 150, rect[2] = x + 129, rect[3] = y + 150;
 }
@@ -216,9 +228,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2343:
     case 2344: {
         static constexpr std::int32_t CODE[4] = {3, 1, 2, 0}; // X-Y, Y-Z, Z-X, ISO
-        Orient(id, CODE[command - 2341]);
-        Update_Facing(id);
-        Frame_Command(ZOOM_EXTENTS);
+        Mdi_View_Standard(id, CODE[command - 2341]);
         return;
     }
     case 2350:

@@ -35,5 +35,15 @@ struct Mdi_View_Routines {
 // View_Set_Orientation with zero angles, View_Update_Face_Facing, and the toolkit's colour dialog.
 void Set_Mdi_View_Routines(Mdi_View_Routines routines);
 
+// A standard view of document id, for the View menu's X-Y, Y-Z, Z-X and ISO commands and the view
+// toolbar's eight views: View_Set_Orientation with the code and zero angles, the facing flags
+// refreshed, and the fit-all command sent to the frame so that the view takes everything the window
+// shows (a pending fit of the workpiece alone is dropped).
+void Mdi_View_Standard(std::int32_t id, std::int32_t code);
+
+// A rotation step of document id's view (View_Rotate modes 1 to 6, which refresh the facing flags),
+// then the redraw command sent to the frame.
+void Mdi_View_Rotate_Step(std::int32_t id, std::int32_t mode);
+
 // The Color command's rectangle around a screen point: 258 wide, 300 high, centred on it.
 void Color_Dialog_Rect(int x, int y, std::int32_t rect[4]);

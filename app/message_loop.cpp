@@ -5,6 +5,7 @@
 #include "app/toolbars.h"
 #include "app/window_keys.h"
 #include "model/display_state.h"
+#include "model/interaction_state.h"
 #include "model/job_module.h"
 #include "model/post_record.h"
 #include "model/window_table.h"
@@ -535,7 +536,7 @@ void Idle_Work() {
         JOB.Job.State == JOB_STATE_POLLED)
         Solver_Status_Poll(JOB.Job.JobPath.View(), "U", JOB_PATH_LENGTH);
     if (minimised || Mouse_Drag_State.Wheel != 0) return;
-    if ((Mouse_Drag_State.Drag & 0xFFFF) != 0) return;
+    if ((Select.Mouse & 0xFFFF) != 0) return; // a view drag runs
     if (Result_Watch == 1) {
         const auto kind = static_cast<std::int16_t>(PST.Kind & 0xFFFF);
         if (kind == 2 || kind == -2)

@@ -128,10 +128,9 @@ bool Message_Loop_Busy();
 
 // ---- Services of other parts of the program, in the form the loop needs until they exist ----
 
-// The view tools' drag word (low half non-zero while a view drag runs; high half the mouse mode)
-// and the wheel marker (non-zero while a wheel zoom runs).
+// The wheel marker (non-zero while a wheel zoom runs). The drag in progress is the low half of
+// Select.Mouse (model/interaction_state.h).
 struct Mouse_Drag_Record {
-    std::int32_t Drag = 0;
     std::int32_t Wheel = 0;
 };
 extern Mouse_Drag_Record Mouse_Drag_State;

@@ -2,6 +2,8 @@
 
 #include "app/file_toolbar.h"
 #include "app/frame_window.h"
+#include "app/mdi_menu_command.h"
+#include "app/project_window_display.h"
 #include "app/view_camera_dialog.h"
 #include "model/shell_settings.h"
 #include "platform/qt/qt_toolbar.h"
@@ -190,14 +192,30 @@ void Toolbar_Panel_Proc(std::int32_t id) {
     Toolbar_Send_Command(command);
 }
 
-bool View_Toolbar_Orientation(std::int32_t, std::int32_t) { return false; }
+bool View_Toolbar_Orientation(std::int32_t id, std::int32_t command) {
+    if (!MDI_Record(id)) return false;
+    // 21 to 28: +X, +Y, +Z, -X, -Y, -Z, +ISO, -ISO; 29 to 34: left, right, up, down, counter-clockwise,
+    // clockwise, 5 degrees each.
+    static constexpr std::int32_t CODE[8] = {1, 2, 3, -1, -2, -3, 4, -4};
+    static constexpr std::int32_t STEP[6] = {2, 1, 4, 3, 5, 6};
+    if (command >= VIEW_FIRST && command < VIEW_FIRST + 8) {
+        Mdi_View_Standard(id, CODE[command - VIEW_FIRST]);
+        return true;
+    }
+    if (command >= VIEW_FIRST + 8 && command <= VIEW_LAST) {
+        Mdi_View_Rotate_Step(id, STEP[command - VIEW_FIRST - 8]);
+        return true;
+    }
+    return false;
+}
 
 void Toolbar_Camera_Dialog_Proc(std::int32_t id) {
     if (id == VIEW_CAMERA) {
         View_Camera_Dialog_Show();
         return;
     }
-    if (id < VIEW_FIRST || id > VIEW_LAST) return;
+    // The views and steps act on the active document while the project's menu is shown.
+    if (id < VIEW_FIRST || id > VIEW_LAST || !Frame_Project_Menu_Shown()) return;
     const std::int32_t doc = Get_Active_MDI_ID();
     if (doc < 1) return;
     View_Toolbar_Orientation(doc, id);

@@ -56,8 +56,11 @@ void Toolbar_Panel_Proc(std::int32_t id);
 // dialog (or shows the open one).
 void Toolbar_Camera_Dialog_Proc(std::int32_t id);
 
-// The turn of the active document's view for a view-toolbar command 21 to 34. The view tools that
-// turn the view are not part of the program yet: returns false and changes nothing.
+// The turn of document id's view for a view-toolbar command: 21 to 28 the standard views +X, +Y,
+// +Z, -X, -Y, -Z, +ISO, -ISO (View_Set_Orientation codes 1, 2, 3, -1, -2, -3, 4, -4, then the facing
+// flags and a fit, as the View menu's standard views: Mdi_View_Standard), 29 to 34 the 5-degree
+// steps left, right, up, down, counter-clockwise, clockwise (View_Rotate modes 2, 1, 4, 3, 5, 6, then
+// a redraw). False, changing nothing, for another command or an id without a record.
 bool View_Toolbar_Orientation(std::int32_t id, std::int32_t command);
 
 // Closes the View Camera dialog and the export picker when they are open (closing a project and the

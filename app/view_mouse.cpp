@@ -1,9 +1,11 @@
 #include "app/view_mouse.h"
 
+#include "app/document_windows.h"
 #include "app/message_loop.h"
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "gl/facing_flags.h"
+#include "gl/select_render.h"
 #include "gl/view_navigation.h"
 #include "model/interaction_state.h"
 #include "model/window_table.h"
@@ -25,8 +27,6 @@ void Set_State(std::int16_t gesture, std::int16_t mode) {
     Select.Mouse =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(mode)) << 16 |
                                   static_cast<std::uint16_t>(gesture));
-    // The idle work waits while a view drag runs.
-    Mouse_Drag_State.Drag = Select.Mouse;
 }
 
 // The point in Mouse_Track's form: y up from the bottom of the viewport; false when it lies outside
@@ -205,9 +205,13 @@ bool View_LButton_Up(std::int32_t id, std::int32_t, int x, int y) {
         Set_State(GESTURE_NONE, mode);
         if (Select.Pick_Mode == 0) return false;
     }
-    // The pick step: the picks themselves are the pick tools' (a click or box pick with pick mode 1
-    // or -1 redraws after its hits are handled).
-    if (Select.Pick_Mode == 1 || Select.Pick_Mode == -1) {
+    if (still && Select_Tool_Active()) {
+        // A click picks for the active tool: the selection pass leaves its hits in Pick for the hit
+        // dispatcher, and the window is painted again.
+        Document_With_Context(id, [id] { View_Select_Render(id); });
+        Redraw(id);
+    } else if (Select.Pick_Mode == 1 || Select.Pick_Mode == -1) {
+        // A box pick with pick mode 1 or -1 redraws after its hits are handled.
         if (!Near(Mouse_Track.Start, Mouse_Track.Current)) Redraw(id);
     } else if (!still || Mouse_Moved != 0) {
         Redraw(id);

@@ -5,8 +5,7 @@
 // One drag state serves every window, since only one window holds the mouse at a time: the gesture
 // of the press in progress in the low half of Select.Mouse and the standing mouse mode (the View
 // menu's Real-Time pan, Window zoom, 3D Orbit, Real-Time zoom) in its high half; the points in
-// Mouse_Track. The drag word is mirrored into Mouse_Drag_State, so that the idle work waits while a
-// drag or a wheel burst runs.
+// Mouse_Track. The idle work waits while a gesture is in Select.Mouse or the wheel marker is set.
 //
 // Points are device pixels of the window's drawing surface, x from the left and y from the top as the
 // toolkit reports them (times the device pixel ratio); the handlers store y measured up from the
@@ -53,7 +52,9 @@ void View_MButton_Down(std::int32_t id, std::int32_t keys, int x, int y);
 void View_Mouse_Move(std::int32_t id, std::int32_t keys, int x, int y);
 
 // Releases: a drag ends by its gesture or mouse mode (zoom to the rectangle, facing flags refreshed
-// after an orbit) and the window is repainted in full. The right release returns true when the
+// after an orbit) and the window is repainted in full. A still left release while a picking tool is
+// active (Select_Tool_Active) runs the selection pass in the window's context, which leaves the hits
+// in Pick, and repaints; a drag picks nothing. The right release returns true when the
 // window's context menu is to open (a still release that moved nothing); the others return false.
 bool View_LButton_Up(std::int32_t id, std::int32_t keys, int x, int y);
 bool View_RButton_Up(std::int32_t id, std::int32_t keys, int x, int y);

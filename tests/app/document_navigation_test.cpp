@@ -4,18 +4,25 @@
 #include "frame_fixture.h"
 
 #include "app/context_menu.h"
+#include "app/mdi_menu_command.h"
 #include "app/message_loop.h"
+#include "app/toolbars.h"
 #include "app/view_mouse.h"
 #include "gl/facing_flags.h"
+#include "gl/gl_scene_least.h"
+#include "gl/select_render.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
 #include "model/interaction_state.h"
+#include "model/pick_buffer.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
+#include "model/tool_module.h"
 #include "tests/gl/model_fixtures.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -24,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +60,7 @@ protected:
         Set_Select_State(1);
         Mouse_Drag_State = Mouse_Drag_Record{};
         passes.clear();
+        saved_measure_open_ = Tool.Measure_State.Open;
     }
     void TearDown() override {
         View_Set_Pass_Recorder(nullptr);
@@ -61,12 +70,12 @@ protected:
         Set_Select_State(1);
         Mouse_Drag_State = Mouse_Drag_Record{};
         View_Quick_Redraw(0);
+        Tool.Measure_State.Open = saved_measure_open_;
     }
 
-    // A project window maximised in the frame, showing workpiece 1: a cube of side 2 about the origin
-    // whose 12 sides are outline edges, shaded with its outline; the view fitted to it.
-    std::int32_t Open_Cube_Window() {
-        Make_Frame();
+    // Workpiece 1 of the project: a cube of side 2 about the origin whose 12 sides are outline edges,
+    // shaded with its outline.
+    static Model& Make_Cube() {
         PRJ_Resize_WPCS(PRJ.WPCS, 1);
         Model& cube = PRJ.WPCS(1) = fixtures::Cube(2.0, {-1, -1, -1});
         for (int e = 1; e <= cube.E2.nEdge; ++e) {
@@ -78,6 +87,44 @@ protected:
         }
         cube.Display_Word = Model_Word(2, -1);
         cube.Color[0] = 60, cube.Color[1] = 140, cube.Color[2] = 220, cube.Color[3] = 255;
+        return cube;
+    }
+
+    // A project window showing workpiece 1, its record complete before the window opens, as the
+    // program's creators make it; a view box given is the record's from the start.
+    std::int32_t Open_Project_Window(const double* box = nullptr) {
+        MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
+        const std::int32_t id = MDI.nMDI;
+        Window_View& v = MDI.MDI_Table(id);
+        v.Kind = MDI_KIND_PROJECT;
+        v.Sub_Kind = 30;
+        v.Index = 1;
+        v.Client_Area[2] = 500;
+        v.Client_Area[3] = 600;
+        if (box) std::copy(box, box + 6, v.View_Box);
+        EXPECT_TRUE(Set_MDI_Title(id, "Cube"));
+        QCoreApplication::processEvents();
+        view_ = Document_Window_Of(id)->View();
+        view_->grabFramebuffer();
+        return id;
+    }
+
+    // The widget point (device pixels at ratio 1) that shows world point p of window id.
+    static QPoint Point_Of(std::int32_t id, const std::array<double, 3>& p) {
+        const Window_View& v = MDI.MDI_Table(id);
+        double q[3];
+        View_Transform_Point(v, p.data(), q);
+        const double* b = v.View_Box;
+        const double x = (q[0] - b[0]) / (b[2] - b[0]) * v.Viewport[2];
+        const double up = (q[1] - b[1]) / (b[3] - b[1]) * v.Viewport[3];
+        return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(v.Client_Area[3] - up)));
+    }
+
+    // A project window maximised in the frame, showing workpiece 1: a cube of side 2 about the origin
+    // whose 12 sides are outline edges, shaded with its outline; the view fitted to it.
+    std::int32_t Open_Cube_Window() {
+        Make_Frame();
+        Make_Cube();
         const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 500, 600), "Cube");
         MDI.MDI_Table(id).Sub_Kind = 30;
         MDI.MDI_Table(id).Index = 1;
@@ -122,6 +169,7 @@ protected:
 
     Document_View* view_ = nullptr;
     decltype(Context_Menu_Track) saved_track_;
+    std::int32_t saved_measure_open_ = 0;
 };
 
 TEST_F(Document_Navigation, MenuFitsInTheWindowsContextAndZoomsPansAndTurns) {
@@ -220,7 +268,7 @@ TEST_F(Document_Navigation, DragsStepTheViewWithQuickFramesAndRepaintInFullOnRel
 
         Mouse(QEvent::MouseButtonPress, d.Button, d.Button, d.Keys, centre);
         Mouse(QEvent::MouseMove, Qt::NoButton, d.Button, d.Keys, moved);
-        EXPECT_NE(Mouse_Drag_State.Drag & 0xFFFF, 0); // the idle work waits
+        EXPECT_NE(Select.Mouse & 0xFFFF, 0); // the idle work waits
         EXPECT_TRUE(Quick(Paint()));
 
         const std::array<double, 6> after = Box(id);
@@ -245,7 +293,6 @@ TEST_F(Document_Navigation, DragsStepTheViewWithQuickFramesAndRepaintInFullOnRel
 
         Mouse(QEvent::MouseButtonRelease, d.Button, Qt::NoButton, d.Keys, moved);
         EXPECT_EQ(Select.Mouse & 0xFFFF, 0);
-        EXPECT_EQ(Mouse_Drag_State.Drag & 0xFFFF, 0);
         EXPECT_TRUE(Full(Paint()));
         if (d.What == Effect::Orbit) {
             Model fresh = cube;
@@ -340,6 +387,195 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
     EXPECT_EQ(MDI.MDI_Table(id).Fit_Workpiece_Only, 0);
     const std::array<double, 6> fitted = Box(id);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(fitted[k], before[k], 1e-9 * W) << k;
+}
+
+TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADragPicksNothing) {
+    const std::int32_t id = Open_Cube_Window();
+    // The X-Y view looks down on the top face (z = 1); its triangle above the diagonal y = x holds
+    // the corner (-1, 1, 1), the other one (1, -1, 1).
+    const Model& cube = PRJ.WPCS(1);
+    auto top_triangle = [&](double cx, double cy) {
+        for (int f = 1; f <= cube.T3.nFace; ++f) {
+            bool top = true, corner = false;
+            for (int k = 0; k < 3; ++k) {
+                const double* p = cube.V3.XYZ.At(3 * cube.T3.Face(3 * (f - 1) + 1 + k) - 2);
+                top = top && p[2] == 1.0;
+                corner = corner || (p[0] == cx && p[1] == cy);
+            }
+            if (top && corner) return f;
+        }
+        return 0;
+    };
+    const int upper = top_triangle(-1, 1), lower = top_triangle(1, -1);
+    ASSERT_GT(upper, 0);
+    ASSERT_GT(lower, 0);
+    const std::uint32_t faces = static_cast<std::uint32_t>(Pick_Object_Code(PICK_PROJECT, 2));
+
+    constexpr int NO_PASS = -99; // the hit count left before the release: no selection pass ran
+    const QPoint above = Point_Of(id, {0.2, 0.6, 1}), below = Point_Of(id, {0.6, 0.2, 1});
+    const struct {
+        const char* Name;
+        std::int32_t Open; // the measuring tool
+        std::int16_t Mode; // the standing mouse mode
+        QPoint Press, Release;
+        int Face; // the triangle every record names, 0 no hit, NO_PASS no pass
+    } cases[] = {
+        {"click above the diagonal (a y taken from the top would fall below it)", 1, SELECT_MOUSE_ROTATE,
+         above, above, upper},
+        {"click below the diagonal", 1, SELECT_MOUSE_ROTATE, below, below, lower},
+        {"click with no mouse mode", 1, SELECT_MOUSE_NONE, above, above, upper},
+        {"a wobble within the dead band is a click", 1, SELECT_MOUSE_ROTATE, above, above + QPoint(2, -2),
+         upper},
+        {"click beside the body", 1, SELECT_MOUSE_ROTATE, QPoint(3, 3), QPoint(3, 3), 0},
+        {"drag in the orbit mode", 1, SELECT_MOUSE_ROTATE, above, below, NO_PASS},
+        {"drag with no mouse mode", 1, SELECT_MOUSE_NONE, above, below, NO_PASS},
+        {"click with the tool closed", 0, SELECT_MOUSE_ROTATE, above, above, NO_PASS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Command(id, 2341);
+        Command(id, 2323);
+        Tool.Measure_State.Open = c.Open;
+        Select.Mouse = static_cast<std::int32_t>(c.Mode) << 16;
+        Pick.nHit = NO_PASS;
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, c.Press);
+        if (c.Release != c.Press)
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier, c.Release);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, c.Release);
+        EXPECT_EQ(Select.Mouse & 0xFFFF, 0);
+        if (c.Face <= 0) {
+            EXPECT_EQ(Pick.nHit, c.Face);
+            continue;
+        }
+        ASSERT_GE(Pick.nHit, 1);
+        // Records of six words: three names, the project's workpiece faces, model 1, the triangle.
+        for (int r = 0; r < Pick.nHit; ++r) {
+            const int w = 1 + PICK_RECORD_WORDS * r;
+            EXPECT_EQ(Pick.Buffer(w), 3u) << r;
+            EXPECT_EQ(Pick.Buffer(w + 3), faces) << r;
+            EXPECT_EQ(Pick.Buffer(w + 4), 1u) << r;
+            EXPECT_EQ(Pick.Buffer(w + 5), static_cast<std::uint32_t>(c.Face)) << r;
+        }
+        // The pass leaves the picture as it was: the next paint is the full frame.
+        EXPECT_TRUE(Full(Paint()));
+    }
+}
+
+TEST_F(Document_Navigation, ANewWindowIsFittedOnceWhenFirstLaidOut) {
+    Make_Frame();
+    Model& cube = Make_Cube();
+    for (int f = 1; f <= cube.T3.nFace; ++f) cube.T3.Show(f) = 0;
+
+    // A new record: the cube with its 5 % margin, centred, and the facing flags of the view.
+    const std::int32_t id = Open_Project_Window();
+    const Window_View& v = MDI.MDI_Table(id);
+    ASSERT_GT(v.Viewport[2], 0);
+    ASSERT_GT(v.Viewport[3], 0);
+    std::array<double, 6> b = Box(id);
+    EXPECT_NEAR(std::min(b[2] - b[0], b[3] - b[1]), 2.0 * 1.05, 1e-9);
+    EXPECT_NEAR(b[0] + b[2], 0.0, 1e-9);
+    EXPECT_NEAR(b[1] + b[3], 0.0, 1e-9);
+    EXPECT_LT(b[4], b[5]);
+    int facing = 0;
+    for (int f = 1; f <= cube.T3.nFace; ++f) facing += cube.T3.Show(f) == 1;
+    EXPECT_EQ(facing, 2); // the top face's two triangles
+
+    // Once only: a panned view stays panned when the window is laid out again.
+    Command(id, 2332);
+    const std::array<double, 6> panned = Box(id);
+    Document_Window_Of(id)->showNormal();
+    Document_Window_Of(id)->resize(420, 380);
+    QCoreApplication::processEvents();
+    view_->grabFramebuffer();
+    b = Box(id);
+    EXPECT_NEAR(b[0] + b[2], panned[0] + panned[2], 1e-9);
+    EXPECT_NEAR(b[1] + b[3], panned[1] + panned[3], 1e-9);
+
+    // A record that comes with a view box keeps it (widened to the window's aspect only).
+    const double given[6] = {-5, -5, 5, 5, -50, 50};
+    const std::int32_t other = Open_Project_Window(given);
+    b = Box(other);
+    EXPECT_NEAR(std::min(b[2] - b[0], b[3] - b[1]), 10.0, 1e-9);
+    EXPECT_NEAR(b[0] + b[2], 0.0, 1e-9);
+    EXPECT_EQ(b[4], -50.0);
+}
+
+TEST_F(Document_Navigation, TheViewToolbarTurnsTheActiveDocumentAsTheViewMenuDoes) {
+    const std::int32_t id = Open_Cube_Window();
+    Frame_Window& frame = *frame_;
+    frame.Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+    ASSERT_EQ(Get_Active_MDI_ID(), id);
+    // Read afresh each time: the table is resized below.
+    auto matrix = [&] {
+        std::array<double, 16> m{};
+        std::copy(MDI.MDI_Table(id).View_Matrix, MDI.MDI_Table(id).View_Matrix + 16, m.begin());
+        return m;
+    };
+    // What a routine of the drawing base makes of the window's record, on a copy of it.
+    auto expected = [&](const std::function<void(std::int32_t)>& turn) {
+        MDI_Resize(MDI.MDI_Table, 2);
+        MDI_Copy_Record(MDI.MDI_Table(1), MDI.MDI_Table(2));
+        MDI.MDI_Table(2).hWnd = 0;
+        turn(2);
+        std::array<double, 16> m{};
+        std::copy(MDI.MDI_Table(2).View_Matrix, MDI.MDI_Table(2).View_Matrix + 16, m.begin());
+        MDI_Resize(MDI.MDI_Table, 1);
+        return m;
+    };
+
+    // Without the project's menu the buttons do nothing.
+    Command(id, 2332);
+    const std::array<double, 16> before = matrix();
+    const std::array<double, 6> panned = Box(id);
+    Toolbar_Camera_Dialog_Proc(27);
+    EXPECT_EQ(matrix(), before);
+    EXPECT_EQ(Box(id), panned);
+
+    Menu_MDI = Make_Menu(2323);
+    Frame_Show_Menu(Menu_MDI);
+    const std::pair<std::int32_t, std::int32_t> views[] = {{21, 1},  {22, 2},  {23, 3}, {24, -1},
+                                                           {25, -2}, {26, -3}, {27, 4}, {28, -4}};
+    for (const auto& [button, code] : views) {
+        SCOPED_TRACE(button);
+        Command(id, 2332); // panned away: the view is fitted again
+        const std::array<double, 16> want =
+            expected([code = code](std::int32_t w) { View_Set_Orientation(w, code, 0, 0, 0); });
+        Toolbar_Camera_Dialog_Proc(button);
+        EXPECT_EQ(matrix(), want);
+        // Fitted again: the cube's centre, the rotation centre, is the box's centre again.
+        const std::array<double, 6> b = Box(id);
+        EXPECT_NEAR(b[0] + b[2], 0.0, 1e-9 * (b[2] - b[0]));
+        EXPECT_NEAR(b[1] + b[3], 0.0, 1e-9 * (b[3] - b[1]));
+        Model fresh = PRJ.WPCS(1);
+        Model_Update_Face_Facing(id, fresh);
+        EXPECT_TRUE(
+            std::equal(fresh.T3.Show.At(1), fresh.T3.Show.At(1) + fresh.T3.nFace, PRJ.WPCS(1).T3.Show.At(1)));
+    }
+    // The fit after a standard view frames the scene again: the X-Y view is centred on the cube.
+    Command(id, 2332);
+    Toolbar_Camera_Dialog_Proc(23);
+    const std::array<double, 6> fitted = Box(id);
+    EXPECT_NEAR(fitted[0] + fitted[2], 0.0, 1e-9);
+    EXPECT_NEAR(std::min(fitted[2] - fitted[0], fitted[3] - fitted[1]), 2.1, 1e-9);
+
+    // The steps turn from where the view stands, 5 degrees at a time, and keep the box.
+    const std::pair<std::int32_t, std::int32_t> steps[] = {{29, 2}, {30, 1}, {31, 4},
+                                                           {32, 3}, {33, 5}, {34, 6}};
+    for (const auto& [button, mode] : steps) {
+        SCOPED_TRACE(button);
+        const std::array<double, 16> want = expected([mode = mode](std::int32_t w) { View_Rotate(w, mode); });
+        const std::array<double, 6> box = Box(id);
+        Toolbar_Camera_Dialog_Proc(button);
+        const std::array<double, 16> got = matrix();
+        for (int k = 0; k < 16; ++k) EXPECT_NEAR(got[k], want[k], 1e-12) << k;
+        EXPECT_EQ(Box(id), box);
+    }
+    // The same routine serves the View menu: its ISO command is the toolbar's +ISO button.
+    Command(id, 2344);
+    const std::array<double, 16> menu_iso = matrix();
+    Command(id, 2341);
+    Toolbar_Camera_Dialog_Proc(27);
+    EXPECT_EQ(matrix(), menu_iso);
 }
 
 TEST(Document_Device_Pixels, LayoutAndMousePointsAreDevicePixels) {

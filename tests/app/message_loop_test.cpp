@@ -5,6 +5,7 @@
 #include "app/toolbars.h"
 #include "app/window_keys.h"
 #include "model/display_state.h"
+#include "model/interaction_state.h"
 #include "model/job_module.h"
 #include "model/post_record.h"
 #include "model/window_table.h"
@@ -296,11 +297,13 @@ TEST_F(Message_Loop_Fixture, AStepRunsPendingWorkMarkedBusyAndThenTheIdleWork) {
     EXPECT_EQ(PST.Play.State & 0xFFFF, 0);
     // Mouse drags keep the idle work from the animation.
     PST.Play.State = 3;
-    Mouse_Drag_State.Drag = 1;
+    const std::int32_t saved_mouse = Select.Mouse;
+    Select.Mouse = 3 << 16 | 1; // a press in progress in the rotation mode
     Idle_Work();
     EXPECT_EQ(PST.Step.Current, 3);
-    Mouse_Drag_State.Drag = 0;
+    Select.Mouse = 3 << 16; // the mode alone
     Idle_Work();
+    Select.Mouse = saved_mouse;
     EXPECT_EQ(PST.Step.Current, 2);
     Pane_Destroy(WINDOW_POSTPROCESSING);
     Message_Loop_Stop();
