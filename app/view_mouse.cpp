@@ -50,6 +50,24 @@ void Redraw(std::int32_t id) {
     Redraw_Document(id);
 }
 
+// The gesture that Shift and Ctrl with a button ask for, or GESTURE_NONE.
+std::int16_t Modifier_Gesture(std::int32_t keys) {
+    switch (keys) {
+    case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT:
+        return GESTURE_PAN;
+    case MOUSE_KEY_RIGHT | MOUSE_KEY_SHIFT:
+    case MOUSE_KEY_MIDDLE | MOUSE_KEY_SHIFT:
+        return GESTURE_ZOOM_WINDOW;
+    case MOUSE_KEY_LEFT | MOUSE_KEY_CONTROL:
+        return GESTURE_ORBIT;
+    case MOUSE_KEY_RIGHT | MOUSE_KEY_CONTROL:
+    case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT | MOUSE_KEY_CONTROL:
+        return GESTURE_ZOOM;
+    default:
+        return GESTURE_NONE;
+    }
+}
+
 void Press(std::int32_t id, std::int32_t keys, int x, int y, bool middle) {
     const Window_View* v = MDI_Record(id);
     std::int32_t p[2];
@@ -64,24 +82,8 @@ void Press(std::int32_t id, std::int32_t keys, int x, int y, bool middle) {
         else if (keys == (MOUSE_KEY_MIDDLE | MOUSE_KEY_SHIFT))
             gesture = GESTURE_ZOOM_WINDOW;
     } else {
-        switch (keys) {
-        case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT:
-            gesture = GESTURE_PAN;
-            break;
-        case MOUSE_KEY_RIGHT | MOUSE_KEY_SHIFT:
-        case MOUSE_KEY_MIDDLE | MOUSE_KEY_SHIFT:
-            gesture = GESTURE_ZOOM_WINDOW;
-            break;
-        case MOUSE_KEY_LEFT | MOUSE_KEY_CONTROL:
-            gesture = GESTURE_ORBIT;
-            break;
-        case MOUSE_KEY_RIGHT | MOUSE_KEY_CONTROL:
-        case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT | MOUSE_KEY_CONTROL:
-            gesture = GESTURE_ZOOM;
-            break;
-        default:
-            break;
-        }
+        const std::int16_t forced = Modifier_Gesture(keys);
+        if (forced != GESTURE_NONE) gesture = forced;
     }
     Set_State(gesture, Mouse_Mode());
 }
@@ -166,25 +168,7 @@ void View_Mouse_Move(std::int32_t id, std::int32_t keys, int x, int y) {
     Mouse_Track.Current[0] = p[0], Mouse_Track.Current[1] = p[1];
     if (Near(Mouse_Track.Current, Mouse_Track.Previous)) return;
     // Shift and Ctrl pressed or released during the drag change the gesture.
-    std::int16_t forced = GESTURE_NONE;
-    switch (keys) {
-    case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT:
-        forced = GESTURE_PAN;
-        break;
-    case MOUSE_KEY_RIGHT | MOUSE_KEY_SHIFT:
-    case MOUSE_KEY_MIDDLE | MOUSE_KEY_SHIFT:
-        forced = GESTURE_ZOOM_WINDOW;
-        break;
-    case MOUSE_KEY_LEFT | MOUSE_KEY_CONTROL:
-        forced = GESTURE_ORBIT;
-        break;
-    case MOUSE_KEY_RIGHT | MOUSE_KEY_CONTROL:
-    case MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT | MOUSE_KEY_CONTROL:
-        forced = GESTURE_ZOOM;
-        break;
-    default:
-        break;
-    }
+    const std::int16_t forced = Modifier_Gesture(keys);
     if (forced != GESTURE_NONE) Set_State(forced, Mouse_Mode());
     const std::int16_t gesture = Gesture();
     if (gesture >= GESTURE_ZOOM && gesture <= GESTURE_PAN) {

@@ -3,6 +3,7 @@
 #include "base/vector.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
+#include "gl/section_edges.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_info.h"
@@ -129,31 +130,6 @@ void Refresh_Body(std::int32_t id, Model& m, bool flat) {
         Model_Update_Face_Facing(id, m);
 }
 
-CUT_Section* PST_Section(std::int32_t kind, std::int32_t k) {
-    CUT_Section_Array* a = nullptr;
-    std::int32_t n = 0;
-    if (kind >= 30 && kind <= 33)
-        a = &CUT.WPCS, n = CUT.nWPCS;
-    else if (kind >= 34 && kind <= 37)
-        a = &CUT.UDIE, n = CUT.nUDIE;
-    else if (kind >= 38 && kind <= 41)
-        a = &CUT.LDIE, n = CUT.nLDIE;
-    if (a == nullptr || k < 1 || k > n || k > a->Upper()) return nullptr;
-    return &(*a)(k);
-}
-
-// The stage of the current result step with its entries in use, or nullptr.
-const PST_Stage* PST_Current_Stage(int& entries) {
-    const PST_Step_Directory& step = PST.Step;
-    if (step.Current < 1 || step.Current > step.nStep || step.Current > step.Stage_Word.Upper())
-        return nullptr;
-    const int js = Model_Word_Low(step.Stage_Word(step.Current));
-    if (js < 1 || js > PST.nPROC || js > PST.PROC.Upper()) return nullptr;
-    const PST_Stage& stage = PST.PROC(js);
-    entries = std::min(stage.nMODL, stage.Models.Upper());
-    return entries >= 1 ? &stage : nullptr;
-}
-
 // Flat result whose bodies are shown without their mirror copies.
 bool PST_Flat_Without_Mirror() { return Analysis_2D(PST.Kind) && Model_Word_Low(PST.Mirror.On) == 0; }
 
@@ -208,7 +184,7 @@ void PRE_Update_Face_Facing(std::int32_t id) {
 void PST_Update_Body_Facing(std::int32_t id) {
     if (!Scene_Window_Valid(id)) return;
     int n = 0;
-    const PST_Stage* stage = PST_Current_Stage(n);
+    const PST_Stage* stage = PST_Slice_Stage(n);
     if (stage == nullptr) return;
     const bool flat = PST_Flat_Without_Mirror();
     for (int k = 1; k <= n; ++k) {
@@ -221,7 +197,7 @@ void PST_Update_Flow_Facing(std::int32_t id) {
     if (!Scene_Window_Valid(id)) return;
     if (std::abs(static_cast<int>(Model_Word_Low(PST.Variable))) != 10) return;
     int n = 0;
-    const PST_Stage* stage = PST_Current_Stage(n);
+    const PST_Stage* stage = PST_Slice_Stage(n);
     if (stage == nullptr) return;
     // The surface is shared by the workpieces of the stage: one pass serves them all.
     bool workpiece = false;
@@ -251,12 +227,12 @@ void PST_Update_Section_Facing(std::int32_t id) {
     if (!Scene_Window_Valid(id)) return;
     if (Model_Word_Low(PST.Cut_Word) != 1) return;
     int n = 0;
-    const PST_Stage* stage = PST_Current_Stage(n);
+    const PST_Stage* stage = PST_Slice_Stage(n);
     if (stage == nullptr) return;
     const bool flat = PST_Flat_Without_Mirror();
     for (int k = 1; k <= n; ++k) {
         const PST_Stage_Model& e = stage->Models(k);
-        CUT_Section* s = PST_Section(e.Kind, e.Index);
+        CUT_Section* s = CUT_Section_Of(e.Kind, e.Index);
         if (s == nullptr) continue;
         if (flat)
             Section_Fill(*s, FACING_FRONT);

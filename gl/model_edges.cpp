@@ -6,6 +6,7 @@
 #include "gl/model_faces.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
+#include "gl/section_edges.h"
 #include "model/display_state.h"
 #include "model/dxf_module.h"
 #include "model/post_record.h"
@@ -84,16 +85,6 @@ void Draw_Edges(const Window_View& view, const Model& model, const std::uint8_t 
     list.End();
 }
 
-// The stage of the current result step, or nullptr when no step is current or its stage is not held.
-const PST_Stage* PST_Current_Stage() {
-    const PST_Step_Directory& step = PST.Step;
-    if (step.Current < 1 || step.Current > step.nStep || step.Current > step.Stage_Word.Upper())
-        return nullptr;
-    const int js = Model_Word_Low(step.Stage_Word(step.Current));
-    if (js < 1 || js > PST.nPROC || js > PST.PROC.Upper()) return nullptr;
-    return &PST.PROC(js);
-}
-
 int Profiles_Held() { return std::max(0, std::min(DXF.nModel, DXF.Model.Count())); }
 
 int Points_Held(const Model& profile) {
@@ -149,9 +140,9 @@ void View_Draw_Model_Edges(std::int32_t window, Frame_List& list) {
         return;
     }
     case MDI_KIND_POSTPROCESSING: {
-        const PST_Stage* stage = PST_Current_Stage();
+        std::int32_t n = 0;
+        const PST_Stage* stage = PST_Slice_Stage(n);
         if (stage == nullptr) return;
-        const int n = std::min(stage->nMODL, stage->Models.Upper());
         for (int i = 1; i <= n; ++i) {
             const PST_Stage_Model& entry = stage->Models(i);
             if (Scene_Hidden(entry.Display_Word)) continue;

@@ -25,8 +25,8 @@ const PST_Stage* PST_Slice_Stage(std::int32_t& entries) {
     return &stage;
 }
 
-const CUT_Section* CUT_Section_Of(std::int32_t kind, std::int32_t n) {
-    const CUT_Section_Array* a = nullptr;
+CUT_Section* CUT_Section_Of(std::int32_t kind, std::int32_t n) {
+    CUT_Section_Array* a = nullptr;
     std::int32_t count = 0;
     if (kind >= 30 && kind <= 33)
         a = &CUT.WPCS, count = CUT.nWPCS;

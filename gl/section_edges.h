@@ -28,7 +28,7 @@ const PST_Stage* PST_Slice_Stage(std::int32_t& entries);
 // The section record of body n of a stage-entry kind (30-33 workpiece, 34-37 upper die, 38-41 lower
 // die): record n of the CUT array of that kind. nullptr for another kind or when n lies outside
 // 1..the array's count.
-const CUT_Section* CUT_Section_Of(std::int32_t kind, std::int32_t n);
+CUT_Section* CUT_Section_Of(std::int32_t kind, std::int32_t n);
 
 // The field code of the shown variable (low half of PST.Variable), its sign dropped: a negative code
 // names the same field.
