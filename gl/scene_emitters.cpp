@@ -22,8 +22,6 @@ std::vector<double>& Node_Scratch() {
     return nodes;
 }
 
-int Nodes_Held(const Model& model) { return std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3)); }
-
 bool Node_In_Use(const Model& model, int i) {
     return model.V3.Type.Count() < i + 1 || model.V3.Type.Data()[i] > 0;
 }
@@ -42,30 +40,6 @@ void Axis_End(const Window_View& view, const double centre[3], int k, double s, 
     double p[3] = {centre[0], centre[1], centre[2]};
     p[k] += s;
     View_Transform_Point(view, p, out);
-}
-
-void Label_At(const double p[3], int number, Frame_List& list) {
-    const std::string text = std::to_string(number);
-    list.Text(text, p, list.Current_Color());
-}
-
-template <class Group> void Face_Labels(const Group& g, const std::vector<double>& nodes, Frame_List& list) {
-    constexpr int C = Group::CORNERS;
-    const int n = std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C}));
-    const int nv = static_cast<int>(nodes.size() / 3);
-    for (int f = 0; f < n; ++f) {
-        if (g.Type.Data()[f] <= 0) continue;
-        const std::int32_t* c = g.Face.Data() + C * f;
-        double centre[3] = {0, 0, 0};
-        bool valid = true;
-        for (int k = 0; k < C && valid; ++k) {
-            valid = c[k] >= 1 && c[k] <= nv;
-            if (valid)
-                for (int j = 0; j < 3; ++j)
-                    centre[j] += nodes[3 * static_cast<std::size_t>(c[k] - 1) + j] / C;
-        }
-        if (valid) Label_At(centre, f + 1, list);
-    }
 }
 
 } // namespace
@@ -91,23 +65,6 @@ void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char op
 void GL_Model_Edge_Vertices_Colored(const Window_View& view, const Model& model, char option,
                                     Frame_List& list) {
     GL_Model_Outline_Vertices(view, model, option, "NONE", list);
-}
-
-void GL_Model_Node_Labels(const Window_View& view, const Model& model, char option, Frame_List& list) {
-    if (option != 'S' || !GL_Model_In_View(view, model)) return;
-    std::vector<double> nodes;
-    View_Transform_Nodes(view, model, nodes);
-    const int n = std::min(Nodes_Held(model), static_cast<int>(nodes.size() / 3));
-    for (int i = 0; i < n; ++i)
-        if (Node_In_Use(model, i)) Label_At(nodes.data() + 3 * static_cast<std::size_t>(i), i + 1, list);
-}
-
-void GL_Model_Element_Labels(const Window_View& view, const Model& model, char option, Frame_List& list) {
-    if (option != 'S' || !GL_Model_In_View(view, model)) return;
-    std::vector<double> nodes;
-    View_Transform_Nodes(view, model, nodes);
-    Face_Labels(model.T3, nodes, list);
-    Face_Labels(model.Q4, nodes, list);
 }
 
 void GL_Frame_Axes(const Window_View& view, const Model& model, Frame_List& list) {

@@ -1,6 +1,6 @@
 // Emitters of the scene rendering that the stage passes and the tool overlays of a pre-processing
 // window use beside the face and edge emitters (gl/model_faces.h, gl/model_edges.h): a body's nodes as
-// points, its mesh edges for the wireframe display, its node and element numbers, and the coordinate
+// points, its mesh edges for the wireframe display, and the coordinate
 // frame of its stored box with the frame's labels and arrow heads.
 //
 // Like the other emitters they take every point through the window's View_Matrix (the point as the row
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "gl/frame_list.h"
+#include "gl/model_labels.h" // node and element numbers
 #include "mesh/model_record.h"
 #include "model/window_table.h"
 
@@ -24,12 +25,6 @@ void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char op
 // colour (the colour per vertex). Only option 'S' emits. Into the open line block.
 void GL_Model_Edge_Vertices_Colored(const Window_View& view, const Model& model, char option,
                                     Frame_List& list);
-
-// Node numbers (from 1) at the nodes in use, and element numbers at the element centres (triangles
-// from 1, then quadrilaterals from 1, the faces in use), as texts in the current colour through the
-// list's selected font. Only option 'S' emits.
-void GL_Model_Node_Labels(const Window_View& view, const Model& model, char option, Frame_List& list);
-void GL_Model_Element_Labels(const Window_View& view, const Model& model, char option, Frame_List& list);
 
 // The coordinate frame of the body's stored box: centre at the box centre, half-axes of length the
 // mean of the box's three sides, x red, y green, z blue. GL_Frame_Axes draws the positive halves solid

@@ -142,7 +142,7 @@ TEST_F(Stage_Models, LabelsOfShownEntriesOnly) {
 
     a.Label_Word = Model_Word(1, 0);
     Frame_List nodes = Emit(PRE_Labels_Emit, w);
-    EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
     EXPECT_EQ(Unbalanced(nodes), "");
     for (const Frame_Item& i : nodes.Items)
         if (i.What == Kind::Text) {
