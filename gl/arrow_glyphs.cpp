@@ -1,130 +1,218 @@
 #include "gl/arrow_glyphs.h"
 
+#include "base/angle_2d_node.h"
+#include "base/vector.h"
 #include "model/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
 constexpr int FIXED_SLICES = 12;
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
-double Length(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+// The working vectors of the glyphs, shared by all of them.
+double D1[3], D2[3], D[3], W[3];
+double Len1 = 0, Len2 = 0, Angle = 0;
 
-// Unit direction d from a to b and two unit vectors u, v across it; false for coincident points.
-bool Axis_Frame(const double a[3], const double b[3], double d[3], double u[3], double v[3]) {
-    for (int i = 0; i < 3; ++i) d[i] = b[i] - a[i];
-    const double len = Length(d);
-    if (!(len > 0)) return false;
-    for (int i = 0; i < 3; ++i) d[i] /= len;
-    // Start from the axis least aligned with d.
-    int k = 0;
-    for (int i = 1; i < 3; ++i)
-        if (std::abs(d[i]) < std::abs(d[k])) k = i;
-    double e[3] = {0, 0, 0};
-    e[k] = 1;
-    u[0] = d[1] * e[2] - d[2] * e[1];
-    u[1] = d[2] * e[0] - d[0] * e[2];
-    u[2] = d[0] * e[1] - d[1] * e[0];
-    const double lu = Length(u);
-    for (int i = 0; i < 3; ++i) u[i] /= lu;
-    v[0] = d[1] * u[2] - d[2] * u[1];
-    v[1] = d[2] * u[0] - d[0] * u[2];
-    v[2] = d[0] * u[1] - d[1] * u[0];
-    return true;
+// A placement: local points p go to Origin + R p, normals to R n.
+struct Placement {
+    double Origin[3];
+    double R[3][3];
+};
+
+Placement Place(const double at[3], const double axis[3], double degrees) {
+    Placement p{};
+    for (int i = 0; i < 3; ++i) p.Origin[i] = at[i];
+    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a), t = 1.0 - c;
+    const double x = axis[0], y = axis[1], z = axis[2];
+    // glRotated's matrix.
+    p.R[0][0] = x * x * t + c, p.R[0][1] = x * y * t - z * s, p.R[0][2] = x * z * t + y * s;
+    p.R[1][0] = y * x * t + z * s, p.R[1][1] = y * y * t + c, p.R[1][2] = y * z * t - x * s;
+    p.R[2][0] = z * x * t - y * s, p.R[2][1] = z * y * t + x * s, p.R[2][2] = z * z * t + c;
+    return p;
 }
 
-void Vertex(Frame_List& list, const double p[3], const double n[3]) {
+// One vertex of a triangle, local position (x, y, z) and local normal (nx, ny, nz).
+struct Local {
+    double X, Y, Z, NX, NY, NZ;
+};
+
+void Emit(const Placement& p, const Local& v, Frame_List& list) {
+    double n[3], q[3];
+    for (int i = 0; i < 3; ++i) {
+        n[i] = p.R[i][0] * v.NX + p.R[i][1] * v.NY + p.R[i][2] * v.NZ;
+        q[i] = p.Origin[i] + p.R[i][0] * v.X + p.R[i][1] * v.Y + p.R[i][2] * v.Z;
+    }
     list.Set_Normal(n[0], n[1], n[2]);
-    list.Add_Vertex(p[0], p[1], p[2]);
+    list.Add_Vertex(q[0], q[1], q[2]);
 }
 
-// The side of a frustum from a (radius ra) to b (radius rb) around the unit axis d.
-void Frustum(const double a[3], const double b[3], double ra, double rb, int slices, Frame_List& list) {
-    double d[3], u[3], v[3];
-    if (!Axis_Frame(a, b, d, u, v)) return;
-    double ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    const double len = Length(ab);
-    list.Begin(Frame_Primitive::Triangles, true);
-    auto ring = [&](int i, const double c[3], double r, double p[3], double n[3]) {
-        const double t = 2.0 * std::numbers::pi * i / slices;
-        double radial[3];
-        for (int j = 0; j < 3; ++j) radial[j] = std::cos(t) * u[j] + std::sin(t) * v[j];
-        double nl = 0;
-        for (int j = 0; j < 3; ++j) {
-            p[j] = c[j] + r * radial[j];
-            n[j] = len * radial[j] + (ra - rb) * d[j];
-            nl += n[j] * n[j];
-        }
-        nl = std::sqrt(nl);
-        for (int j = 0; j < 3; ++j) n[j] /= nl;
+void Triangle(const Placement& p, const Local& a, const Local& b, const Local& c, Frame_List& list) {
+    Emit(p, a, list);
+    Emit(p, b, list);
+    Emit(p, c, list);
+}
+
+// The angles of GLU's slices: x = sin, y = cos, the last equal to the first.
+void Slice_Table(int slices, std::vector<double>& sn, std::vector<double>& cs) {
+    sn.resize(slices + 1);
+    cs.resize(slices + 1);
+    for (int i = 0; i < slices; ++i) {
+        const double a = TWO_PI * i / slices;
+        sn[i] = std::sin(a);
+        cs[i] = std::cos(a);
+    }
+    sn[slices] = sn[0];
+    cs[slices] = cs[0];
+}
+
+// gluCylinder(base, top, height, slices, 1): the quad strip low, high per slice as two triangles; the
+// half that has no area at an end of radius 0 is left out.
+void Cylinder(const Placement& p, double base, double top, double height, int slices, Frame_List& list) {
+    std::vector<double> sn, cs;
+    Slice_Table(slices, sn, cs);
+    const double delta = base - top, length = std::sqrt(height * height + delta * delta);
+    const double nz = length > 0 ? delta / length : 0.0, ratio = length > 0 ? height / length : 1.0;
+    auto low = [&](int i) {
+        return Local{base * sn[i], base * cs[i], 0.0, ratio * sn[i], ratio * cs[i], nz};
+    };
+    auto high = [&](int i) {
+        return Local{top * sn[i], top * cs[i], height, ratio * sn[i], ratio * cs[i], nz};
     };
     for (int i = 0; i < slices; ++i) {
-        double a0[3], a1[3], b0[3], b1[3], na0[3], na1[3], nb0[3], nb1[3];
-        ring(i, a, ra, a0, na0);
-        ring(i + 1, a, ra, a1, na1);
-        ring(i, b, rb, b0, nb0);
-        ring(i + 1, b, rb, b1, nb1);
-        if (ra > 0) {
-            Vertex(list, a0, na0);
-            Vertex(list, a1, na1);
-            Vertex(list, b1, nb1);
-        }
-        if (rb > 0) {
-            Vertex(list, a0, na0);
-            Vertex(list, b1, nb1);
-            Vertex(list, b0, nb0);
-        }
+        if (top != 0) Triangle(p, low(i), high(i), high(i + 1), list);
+        if (base != 0) Triangle(p, low(i), high(i + 1), low(i + 1), list);
     }
-    list.End();
 }
 
-// A flat ring at c across the unit axis d, radii r0 (inner) to r1, facing the direction -d.
-void Ring(const double c[3], const double d[3], const double u[3], const double v[3], double r0, double r1,
-          int slices, Frame_List& list) {
-    if (!(r1 > r0)) return;
-    const double n[3] = {-d[0], -d[1], -d[2]};
-    list.Begin(Frame_Primitive::Triangles, true);
+// gluDisk(inner, outer, slices, 1) facing local +z: a fan about the centre for inner 0, else the ring's
+// quad strip outer, inner per slice. A ring without width is left out.
+void Disk(const Placement& p, double inner, double outer, int slices, Frame_List& list) {
+    if (inner == outer) return;
+    std::vector<double> sn, cs;
+    Slice_Table(slices, sn, cs);
+    auto at = [&](double r, int i) { return Local{r * sn[i], r * cs[i], 0.0, 0.0, 0.0, 1.0}; };
+    if (inner == 0) {
+        const Local centre{0, 0, 0, 0, 0, 1};
+        for (int i = slices; i > 0; --i) Triangle(p, centre, at(outer, i), at(outer, i - 1), list);
+        return;
+    }
     for (int i = 0; i < slices; ++i) {
-        double p[4][3];
-        const double t0 = 2.0 * std::numbers::pi * i / slices, t1 = 2.0 * std::numbers::pi * (i + 1) / slices;
-        for (int j = 0; j < 3; ++j) {
-            p[0][j] = c[j] + r0 * (std::cos(t0) * u[j] + std::sin(t0) * v[j]);
-            p[1][j] = c[j] + r1 * (std::cos(t0) * u[j] + std::sin(t0) * v[j]);
-            p[2][j] = c[j] + r1 * (std::cos(t1) * u[j] + std::sin(t1) * v[j]);
-            p[3][j] = c[j] + r0 * (std::cos(t1) * u[j] + std::sin(t1) * v[j]);
+        Triangle(p, at(outer, i), at(inner, i), at(inner, i + 1), list);
+        Triangle(p, at(outer, i), at(inner, i + 1), at(outer, i + 1), list);
+    }
+}
+
+// gluSphere(radius, slices, stacks): fans at the poles, quad strips between.
+void Sphere(const Placement& p, double radius, int slices, int stacks, Frame_List& list) {
+    std::vector<double> sa, ca;
+    Slice_Table(slices, sa, ca);
+    std::vector<double> sb(stacks + 1), cb(stacks + 1);
+    for (int j = 0; j <= stacks; ++j) {
+        const double a = std::numbers::pi * j / stacks;
+        sb[j] = std::sin(a);
+        cb[j] = std::cos(a);
+    }
+    sb[0] = sb[stacks] = 0;
+    auto at = [&](int j, int i) {
+        return Local{radius * sb[j] * sa[i], radius * sb[j] * ca[i], radius * cb[j],
+                     sb[j] * sa[i],          sb[j] * ca[i],          cb[j]};
+    };
+    const Local top{0, 0, radius, 0, 0, 1}, bottom{0, 0, -radius, 0, 0, -1};
+    for (int i = slices; i > 0; --i) Triangle(p, top, at(1, i), at(1, i - 1), list);
+    for (int i = 0; i < slices; ++i) Triangle(p, bottom, at(stacks - 1, i), at(stacks - 1, i + 1), list);
+    for (int j = 1; j < stacks - 1; ++j)
+        for (int i = 0; i < slices; ++i) {
+            Triangle(p, at(j + 1, i), at(j, i), at(j, i + 1), list);
+            Triangle(p, at(j + 1, i), at(j, i + 1), at(j + 1, i + 1), list);
         }
-        // Counter-clockwise seen from -d.
-        Vertex(list, p[0], n);
-        Vertex(list, p[2], n);
-        Vertex(list, p[1], n);
-        if (r0 > 0) {
-            Vertex(list, p[0], n);
-            Vertex(list, p[3], n);
-            Vertex(list, p[2], n);
-        }
+}
+
+// Unit difference a - b into u and its length; false when it has none.
+bool Direction(const double a[3], const double b[3], double u[3], double& length) {
+    double d[3];
+    Vec_Sub_R8(a, b, d, 3);
+    Vec_Norm_R8(d, length, 3);
+    int status = 0;
+    Vec_Unit_R8(d, u, status, 3);
+    return status == 1;
+}
+
+void Arrow(const double tail[3], const double neck[3], const double tip[3], double r1, double r2, double r3,
+           int slices, Frame_List& list) {
+    const bool shaft = Direction(tail, neck, D1, Len1);
+    const bool head = Direction(neck, tip, D2, Len2);
+    if (!shaft && !head) return;
+    for (int i = 0; i < 3; ++i) D[i] = shaft ? D1[i] : D2[i];
+    GL_Glyph_Orientation(D, W, Angle);
+    list.Begin(Frame_Primitive::Triangles, true);
+    if (shaft) {
+        const Placement at_neck = Place(neck, W, Angle);
+        Cylinder(at_neck, r1, r1, Len1, slices, list);
+        if (tail[2] > neck[2]) Disk(at_neck, r1, r2, slices, list);
+    } else if (tail[2] > tip[2]) {
+        Disk(Place(neck, W, Angle), r1, r2, slices, list);
+    }
+    if (head) {
+        Cylinder(Place(tip, W, Angle), r3, r2, Len2, slices, list);
+        if (tail[2] > tip[2]) Disk(Place(tail, W, Angle), 0.0, r1, slices, list);
+    } else {
+        Disk(Place(tail, W, Angle), 0.0, r1, slices, list);
     }
     list.End();
 }
 
-void Arrow(const double tail[3], const double neck[3], const double tip[3], double shaft_radius,
-           double head_radius, double tip_radius, int slices, Frame_List& list) {
-    double d[3], u[3], v[3];
-    if (!Axis_Frame(tail, tip, d, u, v)) return;
-    Frustum(tail, neck, shaft_radius, shaft_radius, slices, list);
-    Frustum(neck, tip, head_radius, tip_radius, slices, list);
-    if (tail[2] > neck[2]) Ring(neck, d, u, v, shaft_radius, head_radius, slices, list);
-    if (tail[2] > tip[2]) Ring(tail, d, u, v, 0.0, shaft_radius, slices, list);
+void Tube(const double a[3], const double b[3], double radius_a, double radius_b, int slices,
+          Frame_List& list) {
+    double length = 0;
+    if (!Direction(b, a, D, length)) return;
+    GL_Glyph_Orientation(D, W, Angle);
+    list.Begin(Frame_Primitive::Triangles, true);
+    Cylinder(Place(a, W, Angle), radius_a, radius_b, length, slices, list);
+    list.End();
 }
 
 } // namespace
 
+int GL_Glyph_Slices(double radius) {
+    const double n = std::round(2.0 * radius / std::max(Pixel_Size, EPS_R8));
+    if (!(n >= 1.0)) return 0;
+    return static_cast<int>(std::clamp(n, 3.0, 64.0));
+}
+
+void GL_Glyph_Orientation(const double d[3], double axis[3], double& degrees) {
+    static const double z[3] = {0, 0, 1};
+    double w[3];
+    Vec_Cross_R8(d, z, w, 3);
+    int status = 0;
+    Vec_Unit_R8(w, axis, status, 3);
+    if (status != 1) {
+        axis[0] = 0, axis[1] = 1, axis[2] = 0;
+        degrees = d[2] > 0 ? 0.0 : 180.0;
+        return;
+    }
+    double v[3], u[3];
+    Vec_Cross_R8(axis, z, v, 3);
+    Vec_Unit_R8(v, u, status, 3);
+    // The direction's components along +z and along u, and the turn from +z to it in that plane.
+    double c = 0, s = 0;
+    Vec_Dot_R8(d, z, c, 3);
+    Vec_Dot_R8(d, u, s, 3);
+    const double nodes[6] = {c, s, 0, 0, 1, 0};
+    double angle = 0;
+    Angle2D_At_Node(nodes, 1, 2, 3, angle);
+    if (angle <= EPS_R8 || TWO_PI - angle <= EPS_R8) angle = 0;
+    degrees = Rad_To_Deg_R8(angle);
+}
+
 void GL_Arrow_Glyph(const double tail[3], const double neck[3], const double tip[3], double shaft_radius,
                     double head_radius, double tip_radius, Frame_List& list) {
-    const double n = std::round(2.0 * head_radius / std::max(Pixel_Size, 1e-300));
-    if (!(n >= 1.0)) return;
-    const int slices = static_cast<int>(std::clamp(n, 3.0, 64.0));
+    const int slices = GL_Glyph_Slices(head_radius);
+    if (slices == 0) return;
     Arrow(tail, neck, tip, shaft_radius, head_radius, tip_radius, slices, list);
 }
 
@@ -133,40 +221,21 @@ void GL_Axis_Cylinder(const double tail[3], const double neck[3], const double t
     Arrow(tail, neck, tip, shaft_radius, head_radius, tip_radius, FIXED_SLICES, list);
 }
 
-void GL_Segment_Cylinder(const double a[3], const double b[3], double radius_a, double radius_b,
-                         Frame_List& list) {
-    Frustum(a, b, radius_a, radius_b, FIXED_SLICES, list);
+void GL_Tube_Segment(const double a[3], const double b[3], double radius_a, double radius_b,
+                     Frame_List& list) {
+    Tube(a, b, radius_a, radius_b, FIXED_SLICES, list);
 }
 
-void GL_Segment_Sphere(const double p[3], double radius, Frame_List& list) {
-    if (!(radius > 0)) return;
-    constexpr int slices = FIXED_SLICES, stacks = FIXED_SLICES;
-    auto point = [&](int i, int j, double q[3], double n[3]) {
-        const double phi = std::numbers::pi * i / stacks - std::numbers::pi / 2;
-        const double t = 2.0 * std::numbers::pi * j / slices;
-        n[0] = std::cos(phi) * std::cos(t);
-        n[1] = std::cos(phi) * std::sin(t);
-        n[2] = std::sin(phi);
-        for (int k = 0; k < 3; ++k) q[k] = p[k] + radius * n[k];
-    };
+void GL_Tube_Segment_Adaptive(const double a[3], const double b[3], double radius_a, double radius_b,
+                              Frame_List& list) {
+    const int slices = GL_Glyph_Slices(radius_a);
+    if (slices == 0) return;
+    Tube(a, b, radius_a, radius_b, slices, list);
+}
+
+void GL_Tube_Joint(const double p[3], double radius, Frame_List& list) {
+    static const double none[3] = {0, 1, 0};
     list.Begin(Frame_Primitive::Triangles, true);
-    for (int i = 0; i < stacks; ++i)
-        for (int j = 0; j < slices; ++j) {
-            double q[4][3], n[4][3];
-            point(i, j, q[0], n[0]);
-            point(i, j + 1, q[1], n[1]);
-            point(i + 1, j + 1, q[2], n[2]);
-            point(i + 1, j, q[3], n[3]);
-            if (i > 0) {
-                Vertex(list, q[0], n[0]);
-                Vertex(list, q[1], n[1]);
-                Vertex(list, q[2], n[2]);
-            }
-            if (i < stacks - 1) {
-                Vertex(list, q[0], n[0]);
-                Vertex(list, q[2], n[2]);
-                Vertex(list, q[3], n[3]);
-            }
-        }
+    Sphere(Place(p, none, 0.0), radius, FIXED_SLICES, FIXED_SLICES, list);
     list.End();
 }
