@@ -27,18 +27,14 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
     out[2] = r[2];
 }
 
-void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
-    if (!(radius > 0)) return;
-    const double pixels = radius / std::max(Pixel_Size, EPS_R8);
-    const int slices = static_cast<int>(std::clamp(std::lround(PI * pixels / 2.0), 8L, 32L));
-    const int stacks = std::max(4, slices / 2);
+void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stacks, Frame_List& list) {
     auto at = [&](int i, int j) {
         const double theta = PI * i / stacks; // from the top pole
         const double phi = 2.0 * PI * j / slices;
         const double n[3] = {std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
                              std::cos(theta)};
         list.Set_Normal(n[0], n[1], n[2]);
-        list.Add_Vertex(point[0] + radius * n[0], point[1] + radius * n[1], point[2] + radius * n[2]);
+        list.Add_Vertex(c[0] + radius * n[0], c[1] + radius * n[1], c[2] + radius * n[2]);
     };
     list.Begin(Frame_Primitive::Triangles, true);
     for (int i = 0; i < stacks; ++i)
@@ -47,6 +43,13 @@ void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
             at(i, j), at(i + 1, j + 1), at(i, j + 1);
         }
     list.End();
+}
+
+void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
+    if (!(radius > 0)) return;
+    const double pixels = radius / std::max(Pixel_Size, EPS_R8);
+    const int slices = static_cast<int>(std::clamp(std::lround(PI * pixels / 2.0), 8L, 32L));
+    GL_Sphere_Triangles(point, radius, slices, std::max(4, slices / 2), list);
 }
 
 void View_Render_Setup(const Window_View& view) {

@@ -27,6 +27,10 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
 // smooth normals; the number of slices follows the sphere's size in pixels (Pixel_Size), 8 to 32.
 void GL_Sphere_At(const double point[3], double radius, Frame_List& list);
 
+// A sphere of the radius about c (view coordinates) with the given slices and stacks, stacks from
+// the +z pole, as triangles with smooth normals: two per slice and stack.
+void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stacks, Frame_List& list);
+
 // The DXF window's constant state before it draws: viewport, orthographic projection of the view box,
 // identity model view, cleared colour and depth (the flat background colour when the background
 // option is 1, else black), a head light for lit markers whose colour comes from the vertex colours,

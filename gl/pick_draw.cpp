@@ -2,11 +2,14 @@
 
 #include "base/vector.h"
 #include "gl/frame_draw.h"
+#include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
 #include "model/pick_buffer.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
+#include "model/view_pixel_scale.h"
 #include "model/workspace_module.h"
 
 #include <algorithm>
@@ -14,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+constexpr double PI = 3.141592653589793;
 
 // The pick region's projection while a selection pass runs.
 bool region_set = false;
@@ -75,6 +80,14 @@ void Pick_Group(const Window_View& view, const Group& g, bool cull, const Scratc
             if (valid) outside &= s.Codes[static_cast<std::size_t>(c[k] - 1)];
         }
         if (!valid || outside != 0) continue;
+        // The face's own x-y box against the view: a face beside the view is never hit.
+        double lo[2] = {1.7976931348623157e308, 1.7976931348623157e308};
+        double hi[2] = {-1.7976931348623157e308, -1.7976931348623157e308};
+        for (int k = 0; k < C; ++k) {
+            const double* p = s.Nodes.data() + 3 * static_cast<std::size_t>(c[k] - 1);
+            for (int d = 0; d < 2; ++d) lo[d] = std::min(lo[d], p[d]), hi[d] = std::max(hi[d], p[d]);
+        }
+        if (!View_Box_Overlap(view, lo, hi)) continue;
         const double* a = g.Norm.Data() + 3 * f;
         list.Load_Names(code, number, first + static_cast<std::uint32_t>(f) + 1);
         list.Set_Normal(a[0] * m[0] + a[1] * m[1] + a[2] * m[2], a[0] * m[4] + a[1] * m[5] + a[2] * m[6],
@@ -84,6 +97,61 @@ void Pick_Group(const Window_View& view, const Group& g, bool cull, const Scratc
             const double* p = s.Nodes.data() + 3 * static_cast<std::size_t>(c[ORDER[k]] - 1);
             list.Add_Vertex(p[0], p[1], p[2]);
         }
+        list.End();
+    }
+}
+
+// A one- or four-letter word compared as blank-padded text: trailing blanks do not count.
+bool Word_Is(std::string_view text, std::string_view word) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text == word;
+}
+
+// Options "S" and "M" give the same drawing; any other draws nothing.
+bool Option_Draws(std::string_view option) { return Word_Is(option, "S") || Word_Is(option, "M"); }
+
+// The model's turned nodes with their outcodes, or nothing drawn: no nodes, outside the view or an
+// option that draws nothing.
+Scratch* Pick_Start(const Window_View& view, const Model& model, std::string_view option) {
+    if (!Option_Draws(option) || !GL_Model_In_View(view, model)) return nullptr;
+    Scratch& s = Node_Scratch();
+    View_Transform_Nodes(view, model, s.Nodes);
+    Outcodes(s.Nodes, s.Codes);
+    return &s;
+}
+
+enum class Edge_Names { First_Face, Number };
+
+// The edges of type above `above` (9999 never), each a line group named by its first face or its
+// number.
+void Pick_Edge_Lines(const Window_View& view, const Model& model, std::string_view option, std::int32_t above,
+                     bool cull, Edge_Names naming, std::uint32_t code, std::uint32_t number,
+                     Frame_List& list) {
+    const Scratch* s = Pick_Start(view, model, option);
+    if (!s) return;
+    const Model_E2& e = model.E2;
+    const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
+    const int nv = static_cast<int>(s->Nodes.size() / 3);
+    const int faces = e.Face.Count() / 2; // edges whose face pair is kept
+    const std::int8_t* show = e.Show.Count() >= n ? e.Show.Data() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t type = e.Type.Data()[i];
+        if (type <= above || type == 9999) continue;
+        if (cull && (show == nullptr || show[i] != 1)) continue;
+        const std::int32_t a = e.Edge.Data()[2 * i], b = e.Edge.Data()[2 * i + 1];
+        if (a < 1 || a > nv || b < 1 || b > nv) continue;
+        const double* p = s->Nodes.data() + 3 * static_cast<std::size_t>(a - 1);
+        const double* q = s->Nodes.data() + 3 * static_cast<std::size_t>(b - 1);
+        if (!View_Points_In_Box(view, {p, q})) continue;
+        if ((s->Codes[static_cast<std::size_t>(a - 1)] & s->Codes[static_cast<std::size_t>(b - 1)]) != 0)
+            continue;
+        std::uint32_t name = static_cast<std::uint32_t>(i + 1);
+        if (naming == Edge_Names::First_Face)
+            name = i < faces ? static_cast<std::uint32_t>(std::max(0, e.Face.Data()[2 * i])) : 0;
+        list.Load_Names(code, number, name);
+        list.Begin(Frame_Primitive::Lines);
+        list.Add_Vertex(p[0], p[1], p[2]);
+        list.Add_Vertex(q[0], q[1], q[2]);
         list.End();
     }
 }
@@ -162,14 +230,62 @@ void Pick_Clear_Region() { region_set = false; }
 
 void GL_Pick_Faces(const Window_View& view, const Model& model, std::string_view option,
                    std::string_view face_word, std::uint32_t code, std::uint32_t number, Frame_List& list) {
-    if (option != "S" || !GL_Model_In_View(view, model)) return;
-    Scratch& s = Node_Scratch();
-    View_Transform_Nodes(view, model, s.Nodes);
-    Outcodes(s.Nodes, s.Codes);
-    const bool cull = face_word == "CULL";
-    Pick_Group(view, model.T3, cull, s, code, number, 0, list);
-    Pick_Group(view, model.Q4, cull, s, code, number, static_cast<std::uint32_t>(std::max(0, model.T3.nFace)),
-               list);
+    const Scratch* s = Pick_Start(view, model, option);
+    if (!s) return;
+    const bool cull = Word_Is(face_word, "CULL");
+    Pick_Group(view, model.T3, cull, *s, code, number, 0, list);
+    Pick_Group(view, model.Q4, cull, *s, code, number,
+               static_cast<std::uint32_t>(std::max(0, model.T3.nFace)), list);
+}
+
+void GL_Pick_Triangles(const Window_View& view, const Model& model, std::string_view option,
+                       std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                       Frame_List& list) {
+    const Scratch* s = Pick_Start(view, model, option);
+    if (s) Pick_Group(view, model.T3, Word_Is(face_word, "CULL"), *s, code, number, 0, list);
+}
+
+void GL_Pick_Edges(const Window_View& view, const Model& model, std::string_view option, std::uint32_t code,
+                   std::uint32_t number, Frame_List& list) {
+    Pick_Edge_Lines(view, model, option, 1, false, Edge_Names::First_Face, code, number, list);
+}
+
+void GL_Pick_Edges_B(const Window_View& view, const Model& model, std::string_view option, std::uint32_t code,
+                     std::uint32_t number, Frame_List& list) {
+    Pick_Edge_Lines(view, model, option, 0, false, Edge_Names::First_Face, code, number, list);
+}
+
+void GL_Pick_Edges_Numbered(const Window_View& view, const Model& model, std::string_view option,
+                            std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                            Frame_List& list) {
+    Pick_Edge_Lines(view, model, option, 0, Word_Is(face_word, "CULL"), Edge_Names::Number, code, number,
+                    list);
+}
+
+void GL_Pick_Node_Spheres(const Window_View& view, const Model& model, std::string_view option,
+                          std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                          Frame_List& list) {
+    const Scratch* s = Pick_Start(view, model, option);
+    if (!s) return;
+    const double g = Symbol_Size;
+    if (!(g > 0)) return;
+    // The diameter in pixels; a scale not yet set counts as large.
+    const double pixels = Pixel_Size > 0 ? 2.0 * g / Pixel_Size : 64.0;
+    if (!(pixels >= 0.5)) return; // under half a pixel: nothing to hit
+    const int n = static_cast<int>(std::clamp(std::lround(std::min(pixels, 1e6)), 3L, 64L));
+    const Model_V3& v = model.V3;
+    const int nv = std::min({v.nXYZ, v.Type.Count(), static_cast<int>(s->Nodes.size() / 3)});
+    const bool cull = Word_Is(face_word, "CULL");
+    const std::int8_t* show = v.Show.Count() >= nv ? v.Show.Data() : nullptr;
+    for (int i = 0; i < nv; ++i) {
+        if (v.Type.Data()[i] <= 0) continue;
+        if (cull && (show == nullptr || show[i] != 1)) continue;
+        const double* p = s->Nodes.data() + 3 * static_cast<std::size_t>(i);
+        const double lo[2] = {p[0] - g, p[1] - g}, hi[2] = {p[0] + g, p[1] + g};
+        if (!View_Box_Overlap(view, lo, hi)) continue;
+        list.Load_Names(code, number, static_cast<std::uint32_t>(i + 1));
+        GL_Sphere_Triangles(p, g, n, n, list);
+    }
 }
 
 void PRJ_Pick_Model_Faces(std::int32_t window, Frame_List& list) {

@@ -1,7 +1,8 @@
 // Pickable drawing of the project, workspace and pre-processing windows: what a selection pass
 // (gl/select_render.h) draws there, only faces, each under the three names object code, model number,
 // face number (model/pick_buffer.h). The hit decoding tells the model and the face from them; a tool
-// that works on nodes takes them from the picked face.
+// that works on nodes takes them from the picked face. The triangle, edge and vertex emitters below
+// serve the tools that pick those entities themselves; their caller gives the code and model number.
 //
 // Face codes: project windows 2300 workpieces, 2600 upper dies, 2900 lower dies; pre-processing
 // windows 4300, 4600, 4900 and 5200 for symmetry planes; workspace windows 1300.
@@ -26,12 +27,43 @@ void Pick_Set_Region(const double projection[16]);
 void Pick_Clear_Region();
 
 // The faces of one model for selection, under the names (code, number, face): nothing when the model
-// has no nodes or lies outside the view box. Option "S" with face word "CULL": every active triangle
-// whose facing flag is 1, then every active quadrilateral whose facing flag is 1 (as two triangles,
-// face number T3.nFace + its ordinal); with another face word every active face. Any other option
-// emits nothing. Each face is a triangle group with its turned normal.
+// has no nodes or lies outside the view box. Options and words are compared with trailing blanks
+// ignored; option "S" or "M" (the same drawing) goes on, any other emits nothing. Face word "CULL":
+// every active triangle whose facing flag is 1, then every active quadrilateral whose facing flag is 1
+// (as two triangles, face number T3.nFace + its ordinal); with another face word every active face.
+// Each face is a triangle group with its turned normal.
 void GL_Pick_Faces(const Window_View& view, const Model& model, std::string_view option,
                    std::string_view face_word, std::uint32_t code, std::uint32_t number, Frame_List& list);
+
+// The triangle half of GL_Pick_Faces alone, triangle t named (code, number, t).
+void GL_Pick_Triangles(const Window_View& view, const Model& model, std::string_view option,
+                       std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                       Frame_List& list);
+
+// The edges of one model for selection as line groups, in edge order, each named by the first face
+// of the edge, E2.Face(2i-1) (0 when the edge has no face on that side or the model keeps no edge-face
+// list): GL_Pick_Edges offers the edges of type above 1, GL_Pick_Edges_B those above 0, type 9999
+// never. No facing test. An edge goes when the x-y box of its turned ends overlaps the view box.
+// Model, option and view tests as GL_Pick_Faces.
+void GL_Pick_Edges(const Window_View& view, const Model& model, std::string_view option, std::uint32_t code,
+                   std::uint32_t number, Frame_List& list);
+void GL_Pick_Edges_B(const Window_View& view, const Model& model, std::string_view option, std::uint32_t code,
+                     std::uint32_t number, Frame_List& list);
+
+// As GL_Pick_Edges_B, each edge named by its own number, and with face word "CULL" only the edges
+// whose facing flag is 1.
+void GL_Pick_Edges_Numbered(const Window_View& view, const Model& model, std::string_view option,
+                            std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                            Frame_List& list);
+
+// A sphere of radius Symbol_Size at every vertex of type above 0 (9999 included; with face word
+// "CULL" only those whose facing flag is 1) whose square x, y +- Symbol_Size overlaps the view box,
+// vertex v named (code, number, v). Slices and stacks: the sphere's diameter in pixels
+// (2 Symbol_Size / Pixel_Size, rounded) held to 3 .. 64; a diameter that rounds to 0 draws nothing
+// (a name with nothing under it could never be hit).
+void GL_Pick_Node_Spheres(const Window_View& view, const Model& model, std::string_view option,
+                          std::string_view face_word, std::uint32_t code, std::uint32_t number,
+                          Frame_List& list);
 
 // The shown model of a project window (sub-kinds 30-41) or a workspace window (30-33), unless hidden
 // or missing.
