@@ -170,42 +170,29 @@ void Frame_List::End() {
     if (item.Count == 0) Items.pop_back();
 }
 
-void Frame_List::Switch(Frame_Item::Kind what, Frame_Cap cap) {
+Frame_Item& Frame_List::State_Item(Frame_Item::Kind what) {
     End();
-    Frame_Item item;
+    Frame_Item& item = Items.emplace_back();
     item.What = what;
-    item.Cap = cap;
-    Items.push_back(item);
+    return item;
 }
 
-void Frame_List::Enable(Frame_Cap cap) { Switch(Frame_Item::Kind::Enable, cap); }
+void Frame_List::Enable(Frame_Cap cap) { State_Item(Frame_Item::Kind::Enable).Cap = cap; }
 
-void Frame_List::Disable(Frame_Cap cap) { Switch(Frame_Item::Kind::Disable, cap); }
+void Frame_List::Disable(Frame_Cap cap) { State_Item(Frame_Item::Kind::Disable).Cap = cap; }
 
 void Frame_List::Line_Stipple(int factor, std::uint16_t pattern) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Stipple;
+    Frame_Item& item = State_Item(Frame_Item::Kind::Stipple);
     item.Stipple_Factor = factor;
     item.Stipple_Pattern = pattern;
-    Items.push_back(item);
 }
 
-void Frame_List::Shade_Model(bool smooth) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Shade;
-    item.Smooth = smooth;
-    Items.push_back(item);
-}
+void Frame_List::Shade_Model(bool smooth) { State_Item(Frame_Item::Kind::Shade).Smooth = smooth; }
 
 void Frame_List::Bind_Texture_1D(std::int32_t texture, std::int32_t list) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Texture_1D;
+    Frame_Item& item = State_Item(Frame_Item::Kind::Texture_1D);
     item.Texture_Name = texture;
     item.Texture_List = list;
-    Items.push_back(item);
 }
 
 void Frame_List::Text(std::string_view bytes, const double position[3], const std::uint8_t rgb[3]) {
@@ -224,37 +211,13 @@ void Frame_List::Text(std::string_view bytes, const double position[3], const st
     Items.push_back(item);
 }
 
-void Frame_List::Depth_Mask(bool write) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Depth_Mask;
-    item.Depth_Write = write;
-    Items.push_back(item);
-}
+void Frame_List::Depth_Mask(bool write) { State_Item(Frame_Item::Kind::Depth_Mask).Depth_Write = write; }
 
-void Frame_List::Cull_Face(bool front) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Cull_Side;
-    item.Cull_Front = front;
-    Items.push_back(item);
-}
+void Frame_List::Cull_Face(bool front) { State_Item(Frame_Item::Kind::Cull_Side).Cull_Front = front; }
 
-void Frame_List::Line_Width(float width) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Line_Width;
-    item.Size = width;
-    Items.push_back(item);
-}
+void Frame_List::Line_Width(float width) { State_Item(Frame_Item::Kind::Line_Width).Size = width; }
 
-void Frame_List::Point_Size(float size) {
-    End();
-    Frame_Item item;
-    item.What = Frame_Item::Kind::Point_Size;
-    item.Size = size;
-    Items.push_back(item);
-}
+void Frame_List::Point_Size(float size) { State_Item(Frame_Item::Kind::Point_Size).Size = size; }
 
 int Frame_List::Grow_Vertices(int n) {
     if (open_ < 0 || n < 0) return -1;

@@ -195,7 +195,8 @@ public:
     float* Float_Vertex_Data() { return floats_.data(); }
 
 private:
-    void Switch(Frame_Item::Kind what, Frame_Cap cap);
+    // Ends the open batch and appends a state change of the kind, to be filled in by the caller.
+    Frame_Item& State_Item(Frame_Item::Kind what);
     // Applies op(array, stored array) to each vertex array and the thread's stored one.
     template <class Op> void Exchange_Storage(Op op);
 
