@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,24 +59,37 @@ void Triangle(const Placement& p, const Local& a, const Local& b, const Local& c
     Emit(p, c, list);
 }
 
-// The angles of GLU's slices: x = sin, y = cos, the last equal to the first.
-void Slice_Table(int slices, std::vector<double>& sn, std::vector<double>& cs) {
-    sn.resize(slices + 1);
-    cs.resize(slices + 1);
-    for (int i = 0; i < slices; ++i) {
-        const double a = TWO_PI * i / slices;
-        sn[i] = std::sin(a);
-        cs[i] = std::cos(a);
+// Sines and cosines of n equal steps over a turn (GLU's slices: x = sin, y = cos) or over half a turn
+// (a sphere's stacks from the +z pole), entry n equal to entry 0 for a turn. Kept per count so that a
+// field of glyphs computes and allocates them once.
+struct Angle_Table {
+    std::vector<double> Sin, Cos;
+};
+
+const Angle_Table& Angles(int n, bool half_turn) {
+    static std::map<std::pair<int, bool>, Angle_Table> tables;
+    Angle_Table& t = tables[{n, half_turn}];
+    if (!t.Sin.empty()) return t;
+    t.Sin.resize(n + 1);
+    t.Cos.resize(n + 1);
+    const double step = (half_turn ? std::numbers::pi : TWO_PI) / n;
+    for (int i = 0; i < n; ++i) {
+        t.Sin[i] = std::sin(step * i);
+        t.Cos[i] = std::cos(step * i);
     }
-    sn[slices] = sn[0];
-    cs[slices] = cs[0];
+    if (half_turn) {
+        t.Sin[n] = 0, t.Cos[n] = -1;
+        t.Sin[0] = 0;
+    } else {
+        t.Sin[n] = t.Sin[0], t.Cos[n] = t.Cos[0];
+    }
+    return t;
 }
 
 // gluCylinder(base, top, height, slices, 1): the quad strip low, high per slice as two triangles; the
 // half that has no area at an end of radius 0 is left out.
 void Cylinder(const Placement& p, double base, double top, double height, int slices, Frame_List& list) {
-    std::vector<double> sn, cs;
-    Slice_Table(slices, sn, cs);
+    const std::vector<double>&sn = Angles(slices, false).Sin, &cs = Angles(slices, false).Cos;
     const double delta = base - top, length = std::sqrt(height * height + delta * delta);
     const double nz = length > 0 ? delta / length : 0.0, ratio = length > 0 ? height / length : 1.0;
     auto low = [&](int i) {
@@ -93,8 +108,7 @@ void Cylinder(const Placement& p, double base, double top, double height, int sl
 // quad strip outer, inner per slice. A ring without width is left out.
 void Disk(const Placement& p, double inner, double outer, int slices, Frame_List& list) {
     if (inner == outer) return;
-    std::vector<double> sn, cs;
-    Slice_Table(slices, sn, cs);
+    const std::vector<double>&sn = Angles(slices, false).Sin, &cs = Angles(slices, false).Cos;
     auto at = [&](double r, int i) { return Local{r * sn[i], r * cs[i], 0.0, 0.0, 0.0, 1.0}; };
     if (inner == 0) {
         const Local centre{0, 0, 0, 0, 0, 1};
@@ -109,15 +123,8 @@ void Disk(const Placement& p, double inner, double outer, int slices, Frame_List
 
 // gluSphere(radius, slices, stacks): fans at the poles, quad strips between.
 void Sphere(const Placement& p, double radius, int slices, int stacks, Frame_List& list) {
-    std::vector<double> sa, ca;
-    Slice_Table(slices, sa, ca);
-    std::vector<double> sb(stacks + 1), cb(stacks + 1);
-    for (int j = 0; j <= stacks; ++j) {
-        const double a = std::numbers::pi * j / stacks;
-        sb[j] = std::sin(a);
-        cb[j] = std::cos(a);
-    }
-    sb[0] = sb[stacks] = 0;
+    const std::vector<double>&sa = Angles(slices, false).Sin, &ca = Angles(slices, false).Cos;
+    const std::vector<double>&sb = Angles(stacks, true).Sin, &cb = Angles(stacks, true).Cos;
     auto at = [&](int j, int i) {
         return Local{radius * sb[j] * sa[i], radius * sb[j] * ca[i], radius * cb[j],
                      sb[j] * sa[i],          sb[j] * ca[i],          cb[j]};
@@ -234,8 +241,27 @@ void GL_Tube_Segment_Adaptive(const double a[3], const double b[3], double radiu
 }
 
 void GL_Tube_Joint(const double p[3], double radius, Frame_List& list) {
+    GL_Sphere_Glyph(p, radius, FIXED_SLICES, FIXED_SLICES, list);
+}
+
+void GL_Sphere_Glyph(const double centre[3], double radius, int slices, int stacks, Frame_List& list) {
     static const double none[3] = {0, 1, 0};
+    if (slices < 3 || stacks < 2) return;
     list.Begin(Frame_Primitive::Triangles, true);
-    Sphere(Place(p, none, 0.0), radius, FIXED_SLICES, FIXED_SLICES, list);
+    Sphere(Place(centre, none, 0.0), radius, slices, stacks, list);
+    list.End();
+}
+
+void GL_Cone_Glyph(const double base[3], const double tip[3], double base_radius, double tip_radius,
+                   Frame_List& list) {
+    const int slices = GL_Glyph_Slices(base_radius);
+    if (slices == 0) return;
+    double length = 0;
+    if (!Direction(base, tip, D, length)) return;
+    GL_Glyph_Orientation(D, W, Angle);
+    list.Begin(Frame_Primitive::Triangles, true);
+    // From the tip (local z = 0) to the base; the base disk faces away from the tip.
+    Cylinder(Place(tip, W, Angle), tip_radius, base_radius, length, slices, list);
+    if (base[2] > tip[2]) Disk(Place(base, W, Angle), 0.0, base_radius, slices, list);
     list.End();
 }

@@ -1,5 +1,5 @@
-// Lit solid glyphs: arrows, tubes and their joints, laid out as GLU's quadrics (cylinders along a
-// local +z from z = 0, disks in z = 0 facing +z, the sphere's poles on the z axis) and placed by the
+// Lit solid glyphs: arrows, cones, tubes and their joints, spheres, laid out as GLU's quadrics (cylinders
+// along a local +z from z = 0, disks in z = 0 facing +z, the sphere's poles on the z axis) and placed by the
 // rotation that carries local +z onto the glyph's direction. Points are in view coordinates (already
 // through the window's View_Matrix, a larger z nearer the viewer); each glyph appends lit triangles
 // with normals in the current colour to the frame list, in one triangle block. A glyph that draws
@@ -39,6 +39,18 @@ void GL_Tube_Segment_Adaptive(const double a[3], const double b[3], double radiu
 
 // A sphere of the radius about p, 12 slices and 12 stacks.
 void GL_Tube_Joint(const double p[3], double radius, Frame_List& list);
+
+// A sphere of the radius about the view point `centre` as gluSphere lays it out (poles on the view z
+// axis, fans at the poles, two triangles per slice on every other stack), smooth normals. Nothing for
+// fewer than 3 slices or 2 stacks.
+void GL_Sphere_Glyph(const double centre[3], double radius, int slices, int stacks, Frame_List& list);
+
+// A cone or frustum from the view point `tip` (radius tip_radius) to the view point `base` (radius
+// base_radius), closed at the base by a disk facing away from the tip when the base is nearer the
+// viewer than the tip (base z above tip z). Slices from the base radius (see GL_Glyph_Slices); nothing
+// when that gives none or the two points coincide.
+void GL_Cone_Glyph(const double base[3], const double tip[3], double base_radius, double tip_radius,
+                   Frame_List& list);
 
 // Names the overlays' bent arrows use for the tube and its joint.
 inline void GL_Segment_Cylinder(const double a[3], const double b[3], double radius_a, double radius_b,

@@ -45,13 +45,6 @@ void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stack
     list.End();
 }
 
-void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
-    if (!(radius > 0)) return;
-    const double pixels = radius / std::max(Pixel_Size, EPS_R8);
-    const int slices = static_cast<int>(std::clamp(std::lround(PI * pixels / 2.0), 8L, 32L));
-    GL_Sphere_Triangles(point, radius, slices, std::max(4, slices / 2), list);
-}
-
 void View_Render_Setup(const Window_View& view) {
     glViewport(view.Viewport[0], view.Viewport[1], view.Viewport[2], view.Viewport[3]);
     if (Tool.Background_Mode == 1)

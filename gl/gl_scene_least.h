@@ -13,6 +13,7 @@
 #include "gl/clip_plane.h"
 #include "gl/frame_list.h"
 #include "gl/model_faces.h"
+#include "gl/pick_draw.h" // GL_Sphere_At
 #include "gl/view_render.h"
 #include "mesh/model_record.h"
 #include "model/window_table.h"
@@ -22,10 +23,6 @@
 
 // p' = (x, y, z, 1) times the window's view matrix (stored by column, points as rows).
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]);
-
-// A sphere of the radius at the point (already in view coordinates, not turned) as triangles with
-// smooth normals; the number of slices follows the sphere's size in pixels (Pixel_Size), 8 to 32.
-void GL_Sphere_At(const double point[3], double radius, Frame_List& list);
 
 // A sphere of the radius about c (view coordinates) with the given slices and stacks, stacks from
 // the +z pole, as triangles with smooth normals: two per slice and stack.

@@ -5,6 +5,7 @@
 // over every display mode, transparent or not, only while the body counts a defect.
 #pragma once
 
+#include "gl/arrow_glyphs.h" // GL_Cone_Glyph
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
 #include "model/window_table.h"
@@ -19,19 +20,17 @@ void Defect_Color(std::int32_t kind, std::uint8_t rgb[3]);
 // colour. Inside the caller's line block.
 void GL_Model_Edges_One_Color(const Window_View& view, const Model& model, char option, Frame_List& list);
 
-// A lit cone (triangles with normals) from the view point `base` to the view point `tip`, 12 slices,
-// closed at the base by a disc; radii at the base and at the tip.
-void GL_Cone_Glyph(const double base[3], const double tip[3], double base_radius, double tip_radius,
-                   Frame_List& list);
-
-// For every marked edge, a cone in its defect colour pointing at the edge's midpoint from the point
-// 7 x Symbol_Size above it along the world y axis, base radius 0.3 x that distance; cones whose box
-// misses the window's View_Box in x and y are left out.
+// For every marked edge (options 'S' and 'M' alike), a lit cone (GL_Cone_Glyph) in its defect colour
+// with its tip at the edge's midpoint M and its base at Q = M + 7 Symbol_Size along the body's y axis,
+// towards the viewer: downwards when the view turns the body's +y away from the viewer (view z of
+// (0, 1, 0) not positive). Base radius 0.3 x 7 Symbol_Size. A cone goes when the x-y box of the view
+// points of Q and M overlaps the window's View_Box.
 void GL_Model_Edge_Arrows(const Window_View& view, const Model& model, char option, Frame_List& list);
 
-// Nothing when the body counts no defect (nMulti, nNull and nOpen all 0) or is hidden. Else the
-// lines with the depth test on at 3 x GL_Line_Width (back to GL_Line_Width after), then the cones lit
-// without depth test, so they show also where the body hides the edge.
+// Nothing when the body counts no defect (nMulti, nNull and nOpen all 0) or is hidden. Else, with the
+// current colour set to (255, 200, 200) (each edge and cone then takes its defect colour), the lines with the
+// depth test on at 3 x GL_Line_Width (back to GL_Line_Width after), then the cones lit without depth test, so
+// they show also where the body hides the edge.
 void Model_Draw_Marked_Edges(std::int32_t window, const Model& model, Frame_List& list);
 
 // The body a project window (sub-kinds 30-41) or a workspace window (30-33) shows, through the kernel;

@@ -3,10 +3,13 @@
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "gl/model_draw_rules.h"
 #include "gl/model_faces.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
 #include "gl/section_edges.h"
+#include "model/color_maps.h"
 #include "model/display_state.h"
 #include "model/dxf_module.h"
 #include "model/post_record.h"
@@ -28,30 +31,37 @@ std::vector<double>& Node_Scratch() {
     return nodes;
 }
 
-// Appends both ends of every edge whose kind is at least `min_kind` and not 9999; with `cull` only the
-// edges whose facing flag is 1. Writes the list's arrays in place; large bodies are split over the
-// cores as the faces are (gl/parallel_ranges.h): count, grow once, write in edge order.
-void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_kind, bool cull,
-                Frame_List& list) {
-    if (!GL_Model_In_View(view, model)) return;
-    const Model_E2& e = model.E2;
-    const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
-    if (n == 0) return;
-    std::vector<double>& nodes = Node_Scratch();
-    View_Transform_Nodes(view, model, nodes);
-    const int nv = static_cast<int>(nodes.size() / 3);
-    // Into the caller's line block; one is opened (or the last one continued) when there is none.
-    list.Begin(Frame_Primitive::Lines);
-    const std::int32_t* type = e.Type.Data();
-    const std::int32_t* ends = e.Edge.Data();
-    const std::int8_t* show = e.Show.Count() >= n ? e.Show.Data() : nullptr;
-    auto kept = [=](int i) {
-        const std::int32_t kind = type[i];
-        if (kind < min_kind || kind == 9999) return false;
-        if (cull && (show == nullptr || show[i] != 1)) return false;
-        const std::int32_t a = ends[2 * i], b = ends[2 * i + 1];
-        return a >= 1 && a <= nv && b >= 1 && b <= nv;
-    };
+// Legend colours of the nodes for option 'M', 3 bytes per node, reused from frame to frame.
+std::vector<std::uint8_t>& Color_Scratch() {
+    static std::vector<std::uint8_t> colors;
+    return colors;
+}
+
+// The window's view rectangle widened by EPS_R8 on each side (the test of View_Box_Overlap, with the
+// limits worked out once per call).
+struct View_Rect {
+    double Lo[2], Hi[2];
+    explicit View_Rect(const Window_View& view) {
+        const double* b = view.View_Box; // xmin, ymin, xmax, ymax
+        for (int k = 0; k < 2; ++k) Lo[k] = b[k] - 2 * EPS_R8, Hi[k] = b[2 + k] + 2 * EPS_R8;
+    }
+    bool Point(const double* p) const {
+        return p[0] >= Lo[0] && p[0] <= Hi[0] && p[1] >= Lo[1] && p[1] <= Hi[1];
+    }
+    bool Segment(const double* a, const double* b) const {
+        for (int k = 0; k < 2; ++k)
+            if (std::min(a[k], b[k]) > Hi[k] || std::max(a[k], b[k]) < Lo[k]) return false;
+        return true;
+    }
+};
+
+bool Shape_Option(char option) { return option == 'S' || option == 'M'; }
+
+// Appends `per` vertices for every item i < n that kept(i) accepts, written by write(out, i), in item
+// order, into the list's arrays in place. Large ranges are split over the cores as the faces are
+// (gl/parallel_ranges.h): count per piece, grow once, write each piece at the count before it.
+template <class Kept, class Write>
+void Emit_Kept(int n, int per, Frame_List& list, const Kept& kept, const Write& write) {
     const int pieces = Parallel_Pieces(n);
     std::vector<int> before(static_cast<std::size_t>(pieces) + 1, 0);
     Parallel_Run(n, pieces, [&](int p, int b, int end) {
@@ -62,20 +72,92 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ki
     for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
     const int total = before[static_cast<std::size_t>(pieces)];
     if (total == 0) return;
-    // Every entry of the new vertices is written below: the ends, and the current normal, colour and
-    // texture coordinate.
-    const int first = list.Grow_Vertices(2 * total);
+    // Every entry of the new vertices is written below: the coordinates, and the current normal,
+    // colour and texture coordinate (or the colour given).
+    const int first = list.Grow_Vertices(per * total);
     if (first < 0) return;
-    const double* xyz = nodes.data();
     Parallel_Run(n, pieces, [&](int p, int b, int end) {
         Frame_Vertex_Writer out(list,
-                                static_cast<std::size_t>(first) + 2 * static_cast<std::size_t>(before[p]));
-        for (int i = b; i < end; ++i) {
-            if (!kept(i)) continue;
-            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1));
-            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1));
+                                static_cast<std::size_t>(first) +
+                                    static_cast<std::size_t>(per) * static_cast<std::size_t>(before[p]));
+        for (int i = b; i < end; ++i)
+            if (kept(i)) write(out, i);
+    });
+}
+
+// The legend colour of every node from its result value, each lookup started from the body's colour
+// (so that without a legend the body's colour is drawn). Returns the nodes that have a value.
+int Node_Colors(const Model& model, int nv, std::vector<std::uint8_t>& out) {
+    const int nr = std::max(0, std::min({nv, model.R1.nVal, model.R1.Val1.Count()}));
+    out.resize(3 * static_cast<std::size_t>(nr));
+    if (nr == 0) return 0;
+    const double* value = model.R1.Val1.Data();
+    const double body[3] = {model.Color[0] / 255.0, model.Color[1] / 255.0, model.Color[2] / 255.0};
+    std::uint8_t* to = out.data();
+    Parallel_For(nr, [=](int, int b, int e) {
+        for (int i = b; i < e; ++i) {
+            double rgb[3] = {body[0], body[1], body[2]}, alpha = 1;
+            Result_Value_To_Color(value[i], rgb[0], rgb[1], rgb[2], alpha);
+            for (int k = 0; k < 3; ++k) to[3 * static_cast<std::size_t>(i) + k] = Scene_Color_Byte(rgb[k]);
         }
     });
+    return nr;
+}
+
+// Both ends of every edge whose type is at least `min_type` and not 9999, with `cull` only the edges
+// whose facing flag is 1, whose x-y box meets the window's view rectangle. With `colored` each end
+// takes its node's legend colour (edges at nodes without a value are left out) and the list's current
+// colour is left at the last end's. Edges naming a node outside 1 .. nXYZ are left out.
+void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_type, bool cull, bool colored,
+                Frame_List& list) {
+    if (!GL_Model_In_View(view, model)) return;
+    const Model_E2& e = model.E2;
+    const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
+    if (n == 0) return;
+    std::vector<double>& nodes = Node_Scratch();
+    View_Transform_Nodes(view, model, nodes);
+    const int nv = static_cast<int>(nodes.size() / 3);
+    std::vector<std::uint8_t>& colors = Color_Scratch();
+    const int nc = colored ? Node_Colors(model, nv, colors) : nv;
+    // Into the caller's line block; one is opened (or the last one continued) when there is none.
+    list.Begin(Frame_Primitive::Lines);
+    const std::int32_t* type = e.Type.Data();
+    const std::int32_t* ends = e.Edge.Data();
+    const std::int8_t* show = e.Show.Count() >= n ? e.Show.Data() : nullptr;
+    const double* xyz = nodes.data();
+    const View_Rect rect(view);
+    auto kept = [=](int i) {
+        const std::int32_t kind = type[i];
+        if (kind < min_type || kind == 9999) return false;
+        if (cull && (show == nullptr || show[i] != 1)) return false;
+        const std::int32_t a = ends[2 * i], b = ends[2 * i + 1];
+        // Vertex numbers come from files: an edge naming a node that is not there is not drawn.
+        if (a < 1 || a > nc || b < 1 || b > nc) return false;
+        return rect.Segment(xyz + 3 * static_cast<std::size_t>(a - 1),
+                            xyz + 3 * static_cast<std::size_t>(b - 1));
+    };
+    const int last = list.Vertex_Count();
+    if (!colored) {
+        Emit_Kept(n, 2, list, kept, [=](Frame_Vertex_Writer& out, int i) {
+            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1));
+            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1));
+        });
+        return;
+    }
+    const float* normal = list.Current_Normal();
+    const float n3[3] = {normal[0], normal[1], normal[2]};
+    const std::uint8_t* rgb = colors.data();
+    Emit_Kept(n, 2, list, kept, [=](Frame_Vertex_Writer& out, int i) {
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t v = static_cast<std::size_t>(ends[2 * i + k] - 1);
+            out.Put(xyz + 3 * v, n3, rgb + 3 * v);
+        }
+    });
+    // The colour of the last end emitted stays current, as a colour set before each vertex would.
+    if (list.Vertex_Count() > last) {
+        const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(list.Vertex_Count() - 1)];
+        list.Set_Color(c[0], c[1], c[2]);
+    }
 }
 
 void Draw_Edges(const Window_View& view, const Model& model, const std::uint8_t rgb[3], Frame_List& list) {
@@ -105,16 +187,47 @@ int Selected_P() { return Selected_Point >= 0 ? Selected_Point + 1 : 0; }
 
 } // namespace
 
+void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char option,
+                            std::string_view face_mode, Frame_List& list) {
+    if (!Shape_Option(option) || !GL_Model_In_View(view, model)) return;
+    std::vector<double>& nodes = Node_Scratch();
+    View_Transform_Nodes(view, model, nodes);
+    const int n = std::min(static_cast<int>(nodes.size() / 3), model.V3.Type.Count());
+    if (n < 1) return;
+    const bool cull = Face_Mode_Is(face_mode, "CULL");
+    const std::int32_t* type = model.V3.Type.Data();
+    const std::int8_t* show = model.V3.Show.Count() >= n ? model.V3.Show.Data() : nullptr;
+    const double* xyz = nodes.data();
+    const View_Rect rect(view);
+    // Into the caller's point block; one is opened (or the last one continued) when there is none.
+    list.Begin(Frame_Primitive::Points);
+    auto kept = [=](int i) {
+        if (type[i] <= 1 || type[i] == 9999) return false;
+        if (cull && (show == nullptr || show[i] != 1)) return false;
+        return rect.Point(xyz + 3 * static_cast<std::size_t>(i));
+    };
+    Emit_Kept(n, 1, list, kept,
+              [=](Frame_Vertex_Writer& out, int i) { out.Put(xyz + 3 * static_cast<std::size_t>(i)); });
+}
+
 void GL_Model_Edge_Vertices(const Window_View& view, const Model& model, char option,
                             std::string_view face_mode, Frame_List& list) {
-    if (option != 'S') return;
-    Emit_Edges(view, model, 2, face_mode == "CULL", list);
+    if (!Shape_Option(option)) return;
+    Emit_Edges(view, model, 2, Face_Mode_Is(face_mode, "CULL"), false, list);
 }
 
 void GL_Model_Outline_Vertices(const Window_View& view, const Model& model, char option,
                                std::string_view face_mode, Frame_List& list) {
-    if (option != 'S') return;
-    Emit_Edges(view, model, 1, face_mode == "CULL", list);
+    if (!Shape_Option(option)) return;
+    // Every edge of a two-dimensional section is drawn, whichever way its faces turn.
+    const bool cull = !Window_View_Is_2D(view) && Face_Mode_Is(face_mode, "CULL");
+    Emit_Edges(view, model, 1, cull, false, list);
+}
+
+void GL_Model_Edge_Vertices_Colored(const Window_View& view, const Model& model, char option,
+                                    Frame_List& list) {
+    if (!Shape_Option(option)) return;
+    Emit_Edges(view, model, 1, false, option == 'M', list);
 }
 
 void View_Draw_Model_Edges(std::int32_t window, Frame_List& list) {

@@ -3,9 +3,15 @@
 // of the DXF module's profiles over a project or workspace window: outlines, points, edges, point
 // numbers and a marker sphere at the selected point (model/selected_point.h).
 //
-// The emitters append two view-transformed vertices per edge to the open line block of a frame list,
-// in the list's current colour; a body outside the window's View_Box or without nodes emits nothing.
-// Face mode "CULL" keeps only the edges whose facing flag is 1; any other word keeps them all.
+// The node and edge emitters append view-transformed vertices (the point as the row (x, y, z, 1)
+// through the window's View_Matrix) to the open point or line block of a frame list (one is opened
+// when there is none), in the list's current colour. They take option 'S' (single colour) and 'M'
+// (multi-colour); any other letter emits nothing. A body without nodes or whose turned box misses the
+// window's View_Box emits nothing; then each node must lie in the view rectangle, and each edge's x-y
+// box must meet it (an edge crossing the window with both ends outside is drawn), each side of the
+// rectangle widened by EPS_R8. Face mode "CULL" (trailing blanks ignored) keeps only the items whose
+// facing flag is 1, so with flags never computed nothing is drawn; any other word keeps them all.
+// Edges naming a node outside 1 .. nXYZ are left out.
 #pragma once
 
 #include "gl/frame_list.h"
@@ -15,13 +21,27 @@
 #include <cstdint>
 #include <string_view>
 
-// The outline edges: kind 2 and above, not 9999. Only option 'S' emits.
+// One vertex per drawable node: Type above 1 and not 9999 (boundary nodes; nodes without a stored
+// type are not drawn). 'S' and 'M' emit the same.
+void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char option,
+                            std::string_view face_mode, Frame_List& list);
+
+// The outline edges: Type 2 and above, not 9999 (ordinary edges of Type 1 are not drawn). 'S' and 'M'
+// emit the same.
 void GL_Model_Edge_Vertices(const Window_View& view, const Model& model, char option,
                             std::string_view face_mode, Frame_List& list);
 
-// The whole mesh: kind 1 and above, not 9999. Only option 'S' emits.
+// The whole mesh: Type 1 and above, not 9999. In a window of a two-dimensional analysis
+// (Window_View_Is_2D) every such edge is drawn whatever the face mode. 'S' and 'M' emit the same.
 void GL_Model_Outline_Vertices(const Window_View& view, const Model& model, char option,
                                std::string_view face_mode, Frame_List& list);
+
+// The whole mesh (Type 1 and above, not 9999) without facing test. 'S': in the current colour. 'M':
+// each end in the legend colour of its node's result value (R1.Val1; Result_Value_To_Color, the
+// body's colour when there is no legend), the edges at nodes without a value left out; the current
+// colour is left at that of the last end emitted.
+void GL_Model_Edge_Vertices_Colored(const Window_View& view, const Model& model, char option,
+                                    Frame_List& list);
 
 // The outline edges ("NONE": front and back) of every body window `window` shows, in the body's colour:
 // project window the one body of its sub-kind and index, workspace window its body (sub-kinds 30-33),

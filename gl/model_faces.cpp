@@ -2,9 +2,12 @@
 
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
+#include "gl/model_draw_rules.h"
 #include "gl/model_edges.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
+#include "model/color_maps.h"
+#include "model/post_record.h"
 #include "model/project_record.h"
 #include "model/workspace_module.h"
 
@@ -21,94 +24,266 @@ std::vector<double>& Node_Scratch() {
     return nodes;
 }
 
-// Faces of one group that every list of the group really holds.
-template <class Group> int Usable_Faces(const Group& g) {
-    constexpr int C = Group::CORNERS;
-    return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C, g.Norm.Count() / 3}));
+// Corner colours (4 bytes per node) and texture coordinates (1 per node) of the result values, reused
+// from frame to frame.
+std::vector<std::uint8_t>& Node_Color_Scratch() {
+    static std::vector<std::uint8_t> colors;
+    return colors;
+}
+std::vector<float>& Node_Tex_Scratch() {
+    static std::vector<float> tex;
+    return tex;
+}
+
+// What the corners carry besides their place and the face's normal.
+enum class Corner_Data { Plain, Color, Tex };
+
+// How one call sends its faces.
+struct Face_Pass {
+    bool Facing_Test = false; // only faces whose facing flag is 1
+    bool Turning = false;     // faces seen from behind turned to the viewer, faces seen edge-on left out
+    bool Grey_Back = false;   // turned faces in grey
+    bool Hatch = false;       // the faces of the hatch pattern in Hatch_RGBA
+    Corner_Data Data = Corner_Data::Plain;
+    std::uint8_t Caller[4] = {}; // the list's colour when the call began
+    std::uint8_t Grey[4] = {TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY, 255};
+    std::uint8_t Hatch_RGBA[4] = {};         // the colour of the hatched faces
+    std::uint8_t Restore[4] = {};            // the colour once a grey or hatched face was sent
+    float Tex[2] = {};                       // the list's texture coordinate when the call began
+    const std::uint8_t* Node_RGBA = nullptr; // Corner_Data::Color: 4 bytes per node
+    const float* Node_Tex = nullptr;         // Corner_Data::Tex: 1 per node
+};
+
+// Writes whole vertices in place from vertex `first` on, each with its own colour and coordinate.
+class Corner_Writer {
+public:
+    Corner_Writer(Frame_List& list, std::size_t first)
+        : vertex_(list.Vertex.data() + 3 * first), floats_(list.Float_Vertex_Data() + 3 * first),
+          normal_(list.Normal.data() + 3 * first), color_(list.Color.data() + 4 * first),
+          tex_(list.Tex.data() + 2 * first) {}
+    void Put(const double p[3], const float n[3], const std::uint8_t rgba[4], float s, float t) {
+        vertex_[0] = p[0], vertex_[1] = p[1], vertex_[2] = p[2];
+        floats_[0] = static_cast<float>(p[0]), floats_[1] = static_cast<float>(p[1]);
+        floats_[2] = static_cast<float>(p[2]);
+        normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
+        color_[0] = rgba[0], color_[1] = rgba[1], color_[2] = rgba[2], color_[3] = rgba[3];
+        tex_[0] = s, tex_[1] = t;
+        vertex_ += 3, floats_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+    }
+
+private:
+    double* vertex_;
+    float* floats_;
+    float* normal_;
+    std::uint8_t* color_;
+    float* tex_;
+};
+
+// Faces of the hatch pattern: even numbers and the multiples of 5 and 7.
+bool Hatched_Face(std::int32_t k) { return k % 2 == 0 || k % 5 == 0 || k % 7 == 0; }
+
+// The red of the post-processing bodies while the analysis dies are shown.
+bool Red_Highlight() { return PST.Die_Mode != 0; }
+
+// Luma of a colour, 16..235, computed in single precision.
+int Luma(int r, int g, int b) {
+    const float y = (65.738f * static_cast<float>(r) + 129.057f * static_cast<float>(g) +
+                     25.064f * static_cast<float>(b)) /
+                    256.0f;
+    return std::clamp(16 + static_cast<int>(std::round(y)), 16, 235);
+}
+
+// The hatch colour of a body (Face_Hatch_Color without the face rule).
+void Hatch_Color_Of(const Model& model, char variant, std::uint8_t out[4]) {
+    int c[3] = {model.Color[0], model.Color[1], model.Color[2]};
+    if (Red_Highlight()) c[0] = 255, c[1] = 0, c[2] = 0;
+    const int m = std::max({c[0], c[1], c[2]});
+    const int step = m < 16 ? 32 : m < 128 ? 16 : -8;
+    const int y0 = Luma(c[0], c[1], c[2]);
+    const int steps = variant == 'O' ? 2 : variant == 'T' ? 5 : 0;
+    const int reach = variant == 'O' ? 5 : 17;
+    for (int i = 0; i < steps; ++i) {
+        for (int& x : c) x = std::clamp(x + step, 0, 255);
+        if (std::abs(y0 - Luma(c[0], c[1], c[2])) >= reach) break;
+    }
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<std::uint8_t>(c[k]);
+    out[3] = model.Color[3];
+}
+
+// Corner colours and coordinates are halved while velocity or displacement (code 12) is shown.
+double Result_Shade() {
+    const std::int16_t code = Model_Word_Low(PST.Variable);
+    return code == 12 || code == -12 ? 0.5 : 1.0;
+}
+
+// The legend colour ('M') or contour coordinate ('T') of every node 1..nv, from its result value.
+// Each lookup starts from the body's colour or from 0, which a missing legend leaves as they are;
+// nodes beyond the values keep that start. `alpha` keeps the legend's alpha, else 255 is sent.
+void Node_Corner_Data(const Model& model, Corner_Data data, bool alpha, int nv, Face_Pass& pass) {
+    const int nval = std::max(0, std::min({model.R1.nVal, model.R1.Val1.Count(), nv}));
+    const double* value = nval > 0 ? model.R1.Val1.Data() : nullptr;
+    const double shade = Result_Shade();
+    if (data == Corner_Data::Color) {
+        std::vector<std::uint8_t>& rgba = Node_Color_Scratch();
+        rgba.resize(4 * static_cast<std::size_t>(nv));
+        std::uint8_t* to = rgba.data();
+        const std::uint8_t* body = model.Color;
+        Parallel_For(nv, [=](int, int b, int e) {
+            for (int i = b; i < e; ++i) {
+                double c[4] = {body[0] / 255.0, body[1] / 255.0, body[2] / 255.0, body[3] / 255.0};
+                if (i < nval) Result_Value_To_Color(value[i], c[0], c[1], c[2], c[3]);
+                std::uint8_t* q = to + 4 * static_cast<std::size_t>(i);
+                for (int k = 0; k < 3; ++k) q[k] = Scene_Color_Byte(c[k] * shade);
+                q[3] = alpha ? Scene_Color_Byte(c[3]) : 255;
+            }
+        });
+        pass.Node_RGBA = to;
+    } else if (data == Corner_Data::Tex) {
+        std::vector<float>& tex = Node_Tex_Scratch();
+        tex.resize(static_cast<std::size_t>(nv));
+        float* to = tex.data();
+        Parallel_For(nv, [=](int, int b, int e) {
+            for (int i = b; i < e; ++i) {
+                double s = 0.0;
+                if (i < nval) Result_Value_To_TexCoord(value[i], s);
+                to[i] = static_cast<float>(s * shade);
+            }
+        });
+        pass.Node_Tex = to;
+    }
 }
 
 // Appends the faces of one group as triangles, writing the list's arrays in place. Large groups are
-// split over the cores: each piece counts the faces it keeps, the list grows once by the total, and
-// each piece writes its faces at the count of the pieces before it, so the order is the faces' own.
+// split over the cores: each piece counts the faces it keeps (and whether one of them changes the
+// current colour), the list grows once by the total, and each piece writes its faces at the count of
+// the pieces before it, so the order and colours are the faces' own. Returns whether a face changed
+// the current colour.
 template <class Group>
-void Emit_Group(const Window_View& view, const Group& g, Face_Mode mode, const std::vector<double>& nodes,
-                Frame_List& list) {
+bool Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
+                const std::vector<double>& nodes, Frame_List& list) {
     constexpr int C = Group::CORNERS;
     constexpr int V = C == 3 ? 3 : 6; // vertices sent per face
-    static constexpr int FRONT[6] = {0, 1, 2, 0, 2, 3};
-    static constexpr int BACK3[3] = {0, 2, 1};
-    static constexpr int BACK4[6] = {0, 3, 2, 0, 2, 1};
-    const int* const back = C == 3 ? BACK3 : BACK4;
 
     const int n = Usable_Faces(g);
-    if (n == 0) return;
-    const int nv = static_cast<int>(nodes.size() / 3);
-    const double* m = view.View_Matrix;
-    const std::int32_t* type = g.Type.Data();
+    if (n == 0) return false;
+    const double* xyz = nodes.data();
     const std::int32_t* corners = g.Face.Data();
-    const double* normals = g.Norm.Data();
-    const std::int8_t* show = g.Show.Count() >= n ? g.Show.Data() : nullptr;
-    const bool turning = mode == Face_Mode::Same || mode == Face_Mode::Diff;
     // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed).
-    auto state = [=](int f) -> int {
-        if (type[f] <= 0) return 0;
-        if (mode == Face_Mode::Cull && (show == nullptr || show[f] != 1)) return 0;
-        const std::int32_t* c = corners + C * f;
-        for (int k = 0; k < C; ++k)
-            if (c[k] < 1 || c[k] > nv) return 0;
-        if (!turning) return 1;
-        const double* a = normals + 3 * f;
-        const double z = a[0] * m[8] + a[1] * m[9] + a[2] * m[10];
-        if (std::abs(z) <= EPS_R8) return 0; // seen edge-on
-        return z < -EPS_R8 ? -1 : 1;
+    const Face_Send_Rule<Group> state(view, g, nodes, pass.Facing_Test, pass.Turning);
+    // Whether a face sent in state s sets its own colour (grey or hatch).
+    auto colored = [&pass](int f, int s) {
+        return (s < 0 && pass.Grey_Back) || (pass.Hatch && Hatched_Face(f + 1));
     };
 
     const int pieces = Parallel_Pieces(n);
     std::vector<int> before(static_cast<std::size_t>(pieces) + 1, 0);
+    std::vector<char> changes(static_cast<std::size_t>(pieces) + 1, 0);
     Parallel_Run(n, pieces, [&](int p, int b, int e) {
         int kept = 0;
-        for (int f = b; f < e; ++f) kept += state(f) != 0;
+        bool change = false;
+        for (int f = b; f < e; ++f) {
+            const int s = state(f);
+            if (s == 0) continue;
+            ++kept;
+            change = change || colored(f, s);
+        }
         before[static_cast<std::size_t>(p) + 1] = kept;
+        changes[static_cast<std::size_t>(p) + 1] = change;
     });
-    for (int p = 0; p < pieces; ++p) before[p + 1] += before[p];
+    for (int p = 0; p < pieces; ++p) {
+        before[p + 1] += before[p];
+        changes[p + 1] = changes[p + 1] || changes[p];
+    }
     const int total = before[static_cast<std::size_t>(pieces)];
-    if (total == 0) return;
+    if (total == 0) return false;
     // Every entry of the new vertices is written below, the texture coordinate and the colour too.
     const int first = list.Grow_Vertices(total * V);
-    if (first < 0) return;
-    const double* xyz = nodes.data();
-    const std::uint8_t grey[3] = {TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY};
+    if (first < 0) return false;
     Parallel_Run(n, pieces, [&](int p, int b, int e) {
         const std::size_t at = static_cast<std::size_t>(first) + static_cast<std::size_t>(before[p]) * V;
-        Frame_Vertex_Writer out(list, at);
+        Corner_Writer out(list, at);
+        bool changed = changes[static_cast<std::size_t>(p)] != 0;
         for (int f = b; f < e; ++f) {
             const int s = state(f);
             if (s == 0) continue;
             const std::int32_t* c = corners + C * f;
-            const double* a = normals + 3 * f;
-            float normal[3] = {static_cast<float>(a[0] * m[0] + a[1] * m[1] + a[2] * m[2]),
-                               static_cast<float>(a[0] * m[4] + a[1] * m[5] + a[2] * m[6]),
-                               static_cast<float>(a[0] * m[8] + a[1] * m[9] + a[2] * m[10])};
-            const int* order = FRONT;
-            if (s < 0) {
-                order = back;
-                for (float& x : normal) x = -x;
+            float normal[3];
+            const int* order = state.Send_Order(f, s, normal);
+            const std::uint8_t* face_rgba = changed ? pass.Restore : pass.Caller;
+            if (s < 0 && pass.Grey_Back) {
+                face_rgba = pass.Grey;
+                changed = true;
+            } else if (pass.Hatch && Hatched_Face(f + 1)) {
+                face_rgba = pass.Hatch_RGBA;
+                changed = true;
             }
-            const std::uint8_t* rgb = s < 0 && mode == Face_Mode::Diff ? grey : out.Color();
-            for (int k = 0; k < V; ++k)
-                out.Put(xyz + 3 * static_cast<std::size_t>(c[order[k]] - 1), normal, rgb);
+            for (int k = 0; k < V; ++k) {
+                const std::size_t node = static_cast<std::size_t>(c[order[k]] - 1);
+                const std::uint8_t* rgba =
+                    pass.Data == Corner_Data::Color ? pass.Node_RGBA + 4 * node : face_rgba;
+                const float tex = pass.Data == Corner_Data::Tex ? pass.Node_Tex[node] : pass.Tex[0];
+                out.Put(xyz + 3 * node, normal, rgba, tex, pass.Tex[1]);
+            }
         }
     });
+    return changes[static_cast<std::size_t>(pieces)] != 0;
 }
 
-void Emit_Faces(const Window_View& view, const Model& model, Face_Mode mode, Frame_List& list) {
+// Sends the faces of a body by the pass: the whole-body test, the nodes through the view, the corner
+// data, the triangles and then the quadrilaterals into one triangle block; then the colour or
+// coordinate the faces leave current.
+// `alpha`: the legend colours keep their alpha ('M' of the transparent faces).
+void Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha, Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
     std::vector<double>& nodes = Node_Scratch();
     View_Transform_Nodes(view, model, nodes);
+    const int nv = static_cast<int>(nodes.size() / 3);
+    Node_Corner_Data(model, pass.Data, alpha, nv, pass);
+    for (int k = 0; k < 4; ++k) pass.Caller[k] = list.Current_Color()[k];
+    pass.Tex[0] = list.Current_Tex()[0], pass.Tex[1] = list.Current_Tex()[1];
     // Into the caller's triangle block; one is opened (or the last one continued) when there is none.
-    list.Begin(Frame_Primitive::Triangles, true);
-    Emit_Group(view, model.T3, mode, nodes, list);
-    Emit_Group(view, model.Q4, mode, nodes, list);
+    list.Begin(Frame_Primitive::Triangles, true, pass.Data == Corner_Data::Tex);
+    const int start = list.Vertex_Count();
+    bool changed = Emit_Group(view, model.T3, pass, nodes, list);
+    // The quadrilaterals after a grey or hatched triangle start in the colour it left.
+    if (changed) std::copy(pass.Restore, pass.Restore + 4, pass.Caller);
+    changed = Emit_Group(view, model.Q4, pass, nodes, list) || changed;
+    if (list.Vertex_Count() == start) return;
+    const std::size_t last = static_cast<std::size_t>(list.Vertex_Count() - 1);
+    if (pass.Data == Corner_Data::Color) {
+        const std::uint8_t* c = &list.Color[4 * last];
+        list.Set_Color(c[0], c[1], c[2], c[3]);
+    } else if (pass.Data == Corner_Data::Tex) {
+        list.Set_Tex(list.Tex[2 * last], list.Tex[2 * last + 1]);
+    }
+    if (changed) list.Set_Color(pass.Restore[0], pass.Restore[1], pass.Restore[2], pass.Restore[3]);
+}
+
+// The corner data of an option letter; false for a letter that draws nothing.
+bool Corner_Data_Of(char option, Corner_Data& data) {
+    switch (option) {
+    case 'S':
+        data = Corner_Data::Plain;
+        return true;
+    case 'M':
+        data = Corner_Data::Color;
+        return true;
+    case 'T':
+        data = Corner_Data::Tex;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The colour a hatched face leaves current: red with the body's alpha while the analysis dies are
+// shown, else the body's colour; `alpha` false for the opaque faces, which send no alpha (255).
+void Hatch_Restore(const Model& model, bool alpha, std::uint8_t out[4]) {
+    if (Red_Highlight())
+        out[0] = 255, out[1] = 0, out[2] = 0;
+    else
+        out[0] = model.Color[0], out[1] = model.Color[1], out[2] = model.Color[2];
+    out[3] = alpha ? model.Color[3] : 255;
 }
 
 bool Has_Faces(const Model& model) { return model.T3.nFace > 0 || model.Q4.nFace > 0; }
@@ -146,10 +321,19 @@ void Mesh_Lines(const Window_View& view, const Model& model, std::string_view mo
 } // namespace
 
 GL_Face_Mode GL_Face_Mode_Of(std::string_view word) {
+    while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
     if (word == "CULL") return GL_Face_Mode::Cull;
     if (word == "SAME") return GL_Face_Mode::Same;
     if (word == "DIFF") return GL_Face_Mode::Diff;
     return GL_Face_Mode::None;
+}
+
+void Face_Hatch_Color(const Model& model, std::int32_t face, char variant, std::uint8_t colour[4],
+                      std::int32_t& flag) {
+    flag = 0;
+    if (model.Hatch == 0 || !Hatched_Face(face)) return;
+    Hatch_Color_Of(model, variant, colour);
+    flag = 1;
 }
 
 bool GL_Model_In_View(const Window_View& view, const Model& model) {
@@ -163,10 +347,7 @@ bool GL_Model_In_View(const Window_View& view, const Model& model) {
         View_Transform_Point(view, p, q);
         for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], q[k]), hi[k] = std::max(hi[k], q[k]);
     }
-    const double* b = view.View_Box; // xmin, ymin, xmax, ymax
-    for (int k = 0; k < 2; ++k)
-        if (lo[k] > b[2 + k] + 2 * EPS_R8 || hi[k] < b[k] - 2 * EPS_R8) return false;
-    return true;
+    return View_Box_Overlap(view, lo, hi);
 }
 
 void View_Transform_Nodes(const Window_View& view, const Model& model, std::vector<double>& out) {
@@ -190,13 +371,45 @@ void View_Transform_Nodes(const Window_View& view, const Model& model, std::vect
 
 void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
                     Frame_List& list) {
-    if (option != 'S') return;
-    Emit_Faces(view, model, GL_Face_Mode_Of(face_mode), list);
+    Face_Pass pass;
+    if (!Corner_Data_Of(option, pass.Data)) return;
+    // Two-dimensional sections are seen from both sides.
+    const Face_Mode mode = Window_View_Is_2D(view) ? Face_Mode::Same : GL_Face_Mode_Of(face_mode);
+    pass.Facing_Test = mode == Face_Mode::Cull;
+    pass.Turning = mode == Face_Mode::Same || mode == Face_Mode::Diff;
+    pass.Grey_Back = mode == Face_Mode::Diff && pass.Data == Corner_Data::Plain;
+    pass.Hatch = pass.Data == Corner_Data::Plain && !pass.Turning && model.Hatch != 0;
+    if (pass.Grey_Back)
+        for (int k = 0; k < 4; ++k) pass.Restore[k] = k < 3 ? model.Color[k] : 255;
+    if (pass.Hatch) {
+        Hatch_Color_Of(model, 'O', pass.Hatch_RGBA);
+        pass.Hatch_RGBA[3] = 255;
+        Hatch_Restore(model, false, pass.Restore);
+    }
+    Emit_Faces(view, model, pass, false, list);
 }
 
 void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, char option, Frame_List& list) {
-    if (option != 'S') return;
-    Emit_Faces(view, model, Face_Mode::None, list);
+    if (Window_View_Is_2D(view)) {
+        GL_Model_Faces_Transparent_2D(view, model, option, list);
+        return;
+    }
+    Face_Pass pass;
+    if (!Corner_Data_Of(option, pass.Data)) return;
+    pass.Hatch = pass.Data == Corner_Data::Plain && model.Hatch != 0;
+    if (pass.Hatch) {
+        Hatch_Color_Of(model, 'T', pass.Hatch_RGBA);
+        Hatch_Restore(model, true, pass.Restore);
+    }
+    Emit_Faces(view, model, pass, true, list);
+}
+
+void GL_Model_Faces_Transparent_2D(const Window_View& view, const Model& model, char option,
+                                   Frame_List& list) {
+    Face_Pass pass;
+    if (!Corner_Data_Of(option, pass.Data)) return;
+    pass.Turning = true;
+    Emit_Faces(view, model, pass, true, list);
 }
 
 Model* Window_Shown_Model(std::int32_t window, bool symmetry) {

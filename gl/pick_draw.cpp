@@ -1,6 +1,7 @@
 #include "gl/pick_draw.h"
 
 #include "base/vector.h"
+#include "gl/arrow_glyphs.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
@@ -52,11 +53,6 @@ struct Scratch {
 Scratch& Node_Scratch() {
     static Scratch s;
     return s;
-}
-
-template <class Group> int Usable_Faces(const Group& g) {
-    constexpr int C = Group::CORNERS;
-    return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C, g.Norm.Count() / 3}));
 }
 
 // The faces of one group, face f named first + f.
@@ -286,6 +282,12 @@ void GL_Pick_Node_Spheres(const Window_View& view, const Model& model, std::stri
         list.Load_Names(code, number, static_cast<std::uint32_t>(i + 1));
         GL_Sphere_Triangles(p, g, n, n, list);
     }
+}
+
+void GL_Sphere_At(const double point[3], double radius, Frame_List& list) {
+    const int n = GL_Glyph_Slices(radius);
+    if (n == 0) return;
+    GL_Sphere_Glyph(point, radius, n, n, list);
 }
 
 void PRJ_Pick_Model_Faces(std::int32_t window, Frame_List& list) {

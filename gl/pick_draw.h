@@ -65,6 +65,12 @@ void GL_Pick_Node_Spheres(const Window_View& view, const Model& model, std::stri
                           std::string_view face_word, std::uint32_t code, std::uint32_t number,
                           Frame_List& list);
 
+// A marker sphere of the radius about the view point `point` (the callers take their world point
+// through the window's View_Matrix first), as gluSphere lays it out (GL_Sphere_Glyph), with slices and
+// stacks both the sphere's diameter in pixels, 2 radius / Pixel_Size rounded half away from zero, held
+// to 3 .. 64 (GL_Glyph_Slices); nothing when that diameter rounds to less than 1.
+void GL_Sphere_At(const double point[3], double radius, Frame_List& list);
+
 // The shown model of a project window (sub-kinds 30-41) or a workspace window (30-33), unless hidden
 // or missing.
 void PRJ_Pick_Model_Faces(std::int32_t window, Frame_List& list);

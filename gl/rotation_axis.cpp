@@ -1,8 +1,8 @@
 #include "gl/rotation_axis.h"
 
+#include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
-#include "gl/marked_edges.h"
 #include "gl/scene_bodies.h"
 #include "model/display_state.h"
 #include "model/file_names.h"

@@ -5,8 +5,8 @@
 #include "gl/gl_state.h"
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
+#include "gl/model_labels.h"
 #include "gl/scene_bodies.h"
-#include "gl/scene_emitters.h"
 #include "gl/scene_extents.h"
 #include "model/display_state.h"
 

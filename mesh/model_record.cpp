@@ -217,6 +217,7 @@ void SRF_Copy_Model(const Model& source, Model& target) {
     target.Display_Word = source.Display_Word;
     target.Label_Word = source.Label_Word;
     Copy_Fixed(source.Color, target.Color);
+    target.Hatch = source.Hatch;
     Copy_Fixed(source.Range, target.Range);
     target.Volume = source.Volume;
     target.Measure_2 = source.Measure_2;

@@ -204,9 +204,13 @@ struct Model {
     // Low half: node number labels, high half: element number labels (1 on, 0 off).
     std::int32_t Label_Word = 0;
     std::uint8_t Color[4] = {}; // red, green, blue, alpha
-    double Range[6] = {};       // xmin, xmax, ymin, ymax, zmin, zmax
-    double Volume = 0;          // enclosed volume of a closed surface (mm^3); signed area of a 2-D body
-    double Measure_2 = 0;       // reference length; a tenth of it is a merge tolerance
+    // Nonzero: a fixed pattern of the faces (every second one and the multiples of 5 and 7) is drawn
+    // in a shade of the body's colour (Face_Hatch_Color, gl/model_faces.h). 0 in a new record, carried
+    // by the copy.
+    std::uint8_t Hatch = 0;
+    double Range[6] = {}; // xmin, xmax, ymin, ymax, zmin, zmax
+    double Volume = 0;    // enclosed volume of a closed surface (mm^3); signed area of a 2-D body
+    double Measure_2 = 0; // reference length; a tenth of it is a merge tolerance
     // Surface problems found when the edge-to-face references were built and by the outline step.
     // While nMulti and nOpen are 0 the body counts as closed and back faces are skipped.
     std::int32_t nMulti = 0; // edges with more than two faces

@@ -223,8 +223,9 @@ struct PST_Module {
     // bodies away and the sections are shown, 0 off; high half the low half before the last change.
     std::int32_t Cut_Word = 0;
     std::uint8_t Cut_Section_Only = 0; // 1 while "Show Only &Section Data" is checked (PST_Section_Only)
-    std::int32_t Die_Mode = 0;         // 0 "Real Die", 1 "Analysis Die" (PST_Analysis_Die, PST_Die_View)
-    std::int32_t Contour_Done = 0;     // 0 while the contour-levels dialog is open, 1 once confirmed
+    // 0 "Real Die", 1 "Analysis Die" (PST_Analysis_Die, PST_Die_View; Red_Highlight of the face drawers)
+    std::int32_t Die_Mode = 0;
+    std::int32_t Contour_Done = 0; // 0 while the contour-levels dialog is open, 1 once confirmed
     // The last scroll code of the section-plane dialog's slider, end-of-scroll not counted: 5 while the
     // thumb is dragged, 4 once released; 0 after the dialog closes. Also Section_Slider_Code and
     // PST_Cut_Slider_Code.

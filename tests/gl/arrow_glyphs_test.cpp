@@ -1,5 +1,6 @@
 #include "gl/arrow_glyphs.h"
 #include "gl/frame_draw.h"
+#include "gl/pick_draw.h"
 #include "model/view_pixel_scale.h"
 #include "offscreen_context.h"
 
@@ -249,6 +250,145 @@ TEST(Arrow_Glyphs, MatchesGluQuadricsOnScreen) {
         differ += ours[i] != reference[i] ? 1 : 0;
     }
     EXPECT_GT(lit, 2000);
+    EXPECT_LE(differ, lit / 100) << differ << " of " << lit;
+}
+
+TEST(Arrow_Glyphs, ConeSlicesAndBaseDisk) {
+    // Slices from the base radius as for the arrow; the side is one triangle a slice when pointed,
+    // two for a frustum; the base disk (one a slice) only when the base is nearer the viewer.
+    Pixel_Size_Guard guard(0.01);
+    const double rb = 0.1;
+    struct Case {
+        const char* what;
+        double pixels; // 2 rb / Pixel_Size
+        double base[3], tip[3];
+        double rt;
+        int slices, triangles_per_slice;
+    } cases[] = {
+        {"under half a pixel", 0.4, {0, 0, 1}, {0, 0, 0}, 0.0, 0, 0},
+        {"half a pixel", 0.5, {0, 0, 1}, {0, 0, 0}, 0.0, 3, 1 + 1},
+        {"ten pixels, base towards the viewer", 10, {0, 0, 1}, {0, 0, 0}, 0.0, 10, 1 + 1},
+        {"ten pixels, tip towards the viewer", 10, {0, 0, 0}, {0, 0, 1}, 0.0, 10, 1},
+        {"ten pixels, across the view", 10, {0, 0, 0}, {1, 1, 0}, 0.0, 10, 1},
+        {"frustum, base towards the viewer", 10, {1, 2, 3}, {0.5, 1.5, 2}, 0.04, 10, 2 + 1},
+        {"200 pixels", 200, {0, 0, 0}, {0.3, -0.4, 0.5}, 0.0, 64, 1},
+        {"base and tip equal", 10, {1, 1, 1}, {1, 1, 1}, 0.0, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pixel_Size = 2 * rb / c.pixels;
+        Frame_List list;
+        GL_Cone_Glyph(c.base, c.tip, rb, c.rt, list);
+        EXPECT_EQ(list.Vertex_Count(), 3 * c.slices * c.triangles_per_slice);
+        EXPECT_EQ(list.Items.empty(), c.triangles_per_slice == 0);
+        if (list.Items.empty()) continue;
+        EXPECT_TRUE(list.Items[0].Normals);
+        // Every vertex between the tip and the base plane, its radius on the line from rt to rb.
+        const double d[3] = {c.base[0] - c.tip[0], c.base[1] - c.tip[1], c.base[2] - c.tip[2]};
+        const double len = std::sqrt(Dot(d, d));
+        for (int v = 0; v < list.Vertex_Count(); ++v) {
+            const double* p = &list.Vertex[3 * v];
+            const double rel[3] = {p[0] - c.tip[0], p[1] - c.tip[1], p[2] - c.tip[2]};
+            const double t = Dot(rel, d) / len;
+            const double radial = std::sqrt(std::max(0.0, Dot(rel, rel) - t * t));
+            EXPECT_GE(t, -1e-12);
+            EXPECT_LE(t, len + 1e-12);
+            if (t < len - 1e-9) {
+                EXPECT_NEAR(radial, c.rt + (rb - c.rt) * t / len, 1e-9);
+            }
+            EXPECT_LE(radial, rb + 1e-12);
+        }
+        Expect_Outward_Winding(list);
+    }
+}
+
+TEST(Arrow_Glyphs, MarkerSphereDetailFollowsItsSizeOnScreen) {
+    // GL_Sphere_At at a pixel size of 0.01: slices = stacks = the diameter in pixels within 3 .. 64;
+    // GLU's layout gives two polar fans and two triangles per slice on the stacks - 2 bands between.
+    Pixel_Size_Guard guard(0.01);
+    struct Case {
+        double radius;
+        int n;
+    } cases[] = {{0.05, 10}, {0.012, 3}, {0.002, 0}, {0.003, 3}, {1.0, 64}, {0.0, 0}, {-0.05, 0}};
+    const double c[3] = {1, -2, 0.5};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.radius);
+        Frame_List list;
+        GL_Sphere_At(c, k.radius, list);
+        const int triangles = k.n == 0 ? 0 : 2 * k.n + 2 * k.n * (k.n - 2);
+        EXPECT_EQ(list.Vertex_Count(), 3 * triangles);
+        EXPECT_EQ(list.Items.empty(), k.n == 0);
+        for (int v = 0; v < list.Vertex_Count(); ++v) {
+            const double* p = &list.Vertex[3 * v];
+            const double rel[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+            ASSERT_NEAR(std::sqrt(Dot(rel, rel)), k.radius, 1e-12);
+        }
+        if (k.n > 0) Expect_Outward_Winding(list);
+    }
+}
+
+// One cone from the frame list covers the same pixels as gluCylinder and gluDisk placed by
+// glTranslated / glRotated.
+TEST(Arrow_Glyphs, ConeMatchesGluQuadricsOnScreen) {
+    Pixel_Size_Guard guard(1.0);
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(200, 200));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 200, 0, 200, -200, 200);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    // The base nearer the viewer than the tip: the disk is drawn.
+    const double base[3] = {60, 50, 40}, tip[3] = {150, 160, -20};
+    const double rb = 35, rt = 6;
+    const int slices = GL_Glyph_Slices(rb);
+    ASSERT_EQ(slices, 64);
+    auto mask = [&](QImage image) {
+        std::vector<bool> lit;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) lit.push_back(qRed(image.pixel(x, y)) > 128);
+        return lit;
+    };
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Frame_List list;
+    list.Set_Color(255, 255, 255);
+    GL_Cone_Glyph(base, tip, rb, rt, list);
+    Frame_Draw(list);
+    const std::vector<bool> ours = mask(context.Image());
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3ub(255, 255, 255);
+    GLUquadric* quadric = gluNewQuadric();
+    gluQuadricNormals(quadric, GLU_SMOOTH);
+    const double d[3] = {base[0] - tip[0], base[1] - tip[1], base[2] - tip[2]};
+    const double len = std::sqrt(Dot(d, d));
+    const double unit[3] = {d[0] / len, d[1] / len, d[2] / len};
+    double axis[3], degrees = 0;
+    GL_Glyph_Orientation(unit, axis, degrees);
+    glPushMatrix();
+    glTranslated(tip[0], tip[1], tip[2]);
+    glRotated(degrees, axis[0], axis[1], axis[2]);
+    gluCylinder(quadric, rt, rb, len, slices, 1);
+    glPopMatrix();
+    glPushMatrix();
+    glTranslated(base[0], base[1], base[2]);
+    glRotated(degrees, axis[0], axis[1], axis[2]);
+    gluDisk(quadric, 0, rb, slices, 1);
+    glPopMatrix();
+    gluDeleteQuadric(quadric);
+    const std::vector<bool> reference = mask(context.Image());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    int lit = 0, differ = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        lit += reference[i] ? 1 : 0;
+        differ += ours[i] != reference[i] ? 1 : 0;
+    }
+    EXPECT_GT(lit, 3000);
     EXPECT_LE(differ, lit / 100) << differ << " of " << lit;
 }
 

@@ -1,8 +1,9 @@
 // The emitters of large bodies grow the frame list's arrays without clearing them and write every
 // entry themselves. A list takes over storage an earlier list of the thread gave back, so whatever
 // an emitter leaves unwritten shows the earlier frame's bytes: here a poison pattern. Every entry
-// must be the emitter's own: the current colour (grey for turned faces in "DIFF"), normal and
-// texture coordinate, on one thread and split over the cores alike.
+// must be the emitter's own: the current colour (grey for turned faces in "DIFF", and after them the
+// body's colour, which sends no alpha), normal and texture coordinate, on one thread and split over the
+// cores alike.
 #include "gl/facing_flags.h"
 #include "gl/frame_list.h"
 #include "gl/model_edges.h"
@@ -58,6 +59,7 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
     for (const Case c : {Case{"small", 6, 8}, Case{"large", 100, 200}}) {
         Model body = Sphere(c.bands, c.sectors, true);
         for (int i = 1; i <= body.E2.nEdge; ++i) body.E2.Type(i) = 1 + i % 2;
+        body.Color[0] = 10, body.Color[1] = 20, body.Color[2] = 30, body.Color[3] = 40;
         Model_Update_Face_Facing(MDI.nMDI, body);
         for (const char* mode : {"CULL", "SAME", "DIFF", "NONE"}) {
             SCOPED_TRACE(std::string(c.what) + " " + mode);
@@ -78,6 +80,7 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
             ASSERT_GT(faces_end, 0);
             ASSERT_GT(list.Vertex_Count(), faces_end);
             int grey = 0;
+            bool after_grey = false;
             for (int v = 0; v < list.Vertex_Count(); ++v) {
                 const bool face = v < faces_end;
                 const std::uint8_t* rgba = list.Color.data() + 4 * v;
@@ -87,9 +90,10 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 const bool turned = face && rgba[0] == TURNED_FACE_GREY && rgba[1] == TURNED_FACE_GREY &&
                                     rgba[2] == TURNED_FACE_GREY;
                 grey += turned;
+                after_grey = after_grey || turned;
                 const std::uint8_t* rgb = !face ? ONE_TWO_THREE : turned ? rgba : TEN_TWENTY_THIRTY;
                 ASSERT_EQ(std::memcmp(rgba, rgb, 3), 0) << v;
-                ASSERT_EQ(rgba[3], face ? 40 : 4) << v;
+                ASSERT_EQ(rgba[3], face ? (after_grey ? 255 : 40) : 4) << v;
                 ASSERT_FLOAT_EQ(t[0], face ? 0.25f : 0.125f) << v;
                 ASSERT_FLOAT_EQ(t[1], face ? 0.75f : 0.5f) << v;
                 // Lines: the current normal; faces: unit normals. Points on the unit sphere (turned

@@ -29,10 +29,13 @@ protected:
         saved_width_ = GL_Line_Width;
         GL_Line_Width = 1.5f;
         Symbol_Size = 0.01;
+        saved_pixel_ = Pixel_Size;
+        Pixel_Size = 0.002; // the cones take their detail from it
     }
     void TearDown() override {
         Reset_Modules();
         GL_Line_Width = saved_width_;
+        Pixel_Size = saved_pixel_;
     }
 
     static std::int32_t Window(std::int32_t kind, std::int32_t sub_kind = 30, std::int32_t index = 1) {
@@ -55,6 +58,7 @@ protected:
     }
 
     float saved_width_ = 1.0f;
+    double saved_pixel_ = 1.0;
 };
 
 Rgb Color_Of(const Frame_List& list, int vertex) {
@@ -87,7 +91,8 @@ TEST_F(Marked, EachDefectKindInItsColourOnLineAndCone) {
         EXPECT_EQ(Color_Of(list, 2 * k + 1), colours[k]) << k;
     }
     // Four cones of equal size, lit (normals), in the same colours; each has a vertex at its edge's
-    // midpoint (the tip) and its base 7 x Symbol_Size above it.
+    // midpoint (the tip) and its base 7 x Symbol_Size below it (this view turns no part of the body's
+    // +y towards the viewer).
     const Frame_Item& cones = list.Items[6];
     ASSERT_TRUE(cones.Normals);
     ASSERT_EQ(cones.Count % 4, 0);
@@ -102,14 +107,14 @@ TEST_F(Marked, EachDefectKindInItsColourOnLineAndCone) {
                 (m.V3.XYZ(3 * m.E2.Edge(2 * k + 1) - 2 + j) + m.V3.XYZ(3 * m.E2.Edge(2 * k + 2) - 2 + j)) / 2;
         double tip[3];
         View_Transform_Point(MDI.MDI_Table(id), mid, tip);
-        double nearest = 1e9, top = -1e9;
+        double nearest = 1e9, bottom = 1e9;
         for (int v = first; v < first + per_cone; ++v) {
             const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
             nearest = std::min(nearest, std::hypot(p[0] - tip[0], p[1] - tip[1], p[2] - tip[2]));
-            top = std::max(top, p[1]);
+            bottom = std::min(bottom, p[1]);
         }
         EXPECT_LT(nearest, 1e-12) << k;
-        EXPECT_NEAR(top, tip[1] + 0.07, 1e-12) << k; // the view's y is the world's y here
+        EXPECT_NEAR(bottom, tip[1] - 0.07, 1e-12) << k; // the view's y is the world's y here
     }
 }
 
@@ -175,6 +180,72 @@ TEST_F(Marked, LinesAndConesOutsideTheViewRectangleAreLeftOut) {
     plain.End();
     ASSERT_EQ(plain.Vertex_Count(), 2 * inside);
     EXPECT_EQ(Color_Of(plain, 0), (Rgb{1, 2, 3}));
+}
+
+TEST_F(Marked, ConesStandOnTheViewersSideOfTheEdge) {
+    // The cone's base lies 7 x Symbol_Size from the edge's midpoint along the body's y axis, on the side
+    // whose view z is larger: +y when the view turns +y towards the viewer, else -y (also edge-on).
+    struct Case {
+        const char* what;
+        fixtures::Point towards; // world direction towards the viewer
+        double side;
+    } cases[] = {
+        {"looking down on +y", {0, 1, 1}, 1},
+        {"looking up from -y", {0, -1, 1}, -1},
+        {"+y across the view", {0, 0, 1}, -1},
+        {"from +y alone", {0.2, 1, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Modules();
+        const std::int32_t id = Window(MDI_KIND_PROJECT);
+        const auto m16 = View_Towards(c.towards);
+        std::memcpy(MDI.MDI_Table(id).View_Matrix, m16.data(), sizeof(double) * 16);
+        Model m = Marked_Cube();
+        for (int e = 2; e <= m.E2.nEdge; ++e) m.E2.Type(e) = 1; // edge 1 alone is marked
+        Frame_List list;
+        GL_Model_Edge_Arrows(MDI.MDI_Table(id), m, 'M', list);
+        ASSERT_GT(list.Vertex_Count(), 0);
+        const Window_View& view = MDI.MDI_Table(id);
+        double mid[3], base[3], tip[3], from[3];
+        for (int j = 0; j < 3; ++j)
+            mid[j] = (m.V3.XYZ(3 * m.E2.Edge(1) - 2 + j) + m.V3.XYZ(3 * m.E2.Edge(2) - 2 + j)) / 2;
+        for (int j = 0; j < 3; ++j) from[j] = mid[j] + (j == 1 ? c.side * 0.07 : 0.0);
+        View_Transform_Point(view, mid, tip);
+        View_Transform_Point(view, from, base);
+        // Every vertex lies between the tip and the base plane along the cone's axis.
+        const double axis[3] = {base[0] - tip[0], base[1] - tip[1], base[2] - tip[2]};
+        double deepest = 0;
+        for (int v = 0; v < list.Vertex_Count(); ++v) {
+            const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+            const double along =
+                ((p[0] - tip[0]) * axis[0] + (p[1] - tip[1]) * axis[1] + (p[2] - tip[2]) * axis[2]) / 0.07;
+            EXPECT_GE(along, -1e-12);
+            deepest = std::max(deepest, along);
+        }
+        EXPECT_NEAR(deepest, 0.07, 1e-12);
+    }
+    // Options other than 'S' and 'M' draw nothing.
+    Frame_List none;
+    GL_Model_Edge_Arrows(MDI.MDI_Table(Window(MDI_KIND_PROJECT)), Marked_Cube(), 'X', none);
+    EXPECT_TRUE(none.Items.empty());
+}
+
+TEST_F(Marked, EdgesNamingMissingNodesAreSkipped) {
+    const std::int32_t id = Window(MDI_KIND_PROJECT);
+    Model m = Marked_Cube();
+    m.E2.Edge(1) = m.V3.nXYZ + 1; // 9001 beyond the nodes
+    m.E2.Edge(4) = 0;             // 9002 with a node number 0
+    m.E2.Edge(5) = -3;            // 9003 with a negative one
+    Frame_List list;
+    list.Begin(Frame_Primitive::Lines);
+    GL_Model_Edges_One_Color(MDI.MDI_Table(id), m, 'M', list);
+    list.End();
+    ASSERT_EQ(list.Vertex_Count(), 2); // 9005 alone
+    EXPECT_EQ(Color_Of(list, 0), (Rgb{255, 255, 255}));
+    Frame_List cones;
+    GL_Model_Edge_Arrows(MDI.MDI_Table(id), m, 'S', cones);
+    for (int v = 0; v < cones.Vertex_Count(); ++v) ASSERT_EQ(Color_Of(cones, v), (Rgb{255, 255, 255}));
 }
 
 } // namespace

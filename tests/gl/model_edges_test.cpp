@@ -104,7 +104,9 @@ TEST_F(Edges, EmittersByKindAndFacing) {
          mesh},
         {"mesh, front",
          [&](Frame_List& l) { GL_Model_Outline_Vertices(MDI.MDI_Table(id), m, 'S', "CULL", l); }, mesh_front},
-        {"other option", [&](Frame_List& l) { GL_Model_Edge_Vertices(MDI.MDI_Table(id), m, 'M', "NONE", l); },
+        {"multi-colour option",
+         [&](Frame_List& l) { GL_Model_Edge_Vertices(MDI.MDI_Table(id), m, 'M', "NONE", l); }, 4},
+        {"other option", [&](Frame_List& l) { GL_Model_Edge_Vertices(MDI.MDI_Table(id), m, 'T', "NONE", l); },
          0},
     };
     for (const Case& c : cases) {

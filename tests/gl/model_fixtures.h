@@ -10,6 +10,7 @@
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
+#include "model/view_pixel_scale.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 
@@ -206,6 +207,9 @@ inline void Reset_Modules() {
     PST.Cut_Word = 0;
     CUT_Reset(CUT);
     DXF_Free(DXF);
+    // A pixel small beside every fixture's glyphs, so that spheres and cones, whose detail follows
+    // their size on screen, are drawn whatever test ran before.
+    Pixel_Size = 0.001;
 }
 
 inline Window_View& New_Window(std::int32_t kind, std::int32_t sub_kind = 0, std::int32_t index = 0) {

@@ -3,6 +3,7 @@
 // points cleared when their node is gone, the node loops of a 2-D stage and the body frames.
 #include "gl/pre_tool_overlays.h"
 
+#include "model/view_pixel_scale.h"
 #include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,13 @@ TEST_F(Overlays, NodeLoopsOfAFlatStage) {
 }
 
 TEST_F(Overlays, FramesOfSelectedShownBodies) {
+    // The arrow heads take their detail from their size on screen: a pixel of a window showing the
+    // stage.
+    struct Pixel_Guard {
+        double Saved = Pixel_Size;
+        ~Pixel_Guard() { Pixel_Size = Saved; }
+    } pixel_guard;
+    Pixel_Size = 0.005;
     Body(30, 1, Outlined_Cube());
     Body(34, 1, Outlined_Cube());
     Body(38, 1, Outlined_Cube());

@@ -582,8 +582,11 @@ TEST_F(Project_Scene, RotationAxisToolOrTheBodysOwnAxis) {
         });
         EXPECT_EQ(own >= 0, c.own);
         if (own > 0) {
-            EXPECT_EQ(list.Items[static_cast<std::size_t>(own - 1)].What, Kind::Line_Width);
-            EXPECT_EQ(list.Items[static_cast<std::size_t>(own - 1)].Size, 2.0f * GL_Line_Width);
+            // The width set last before it (the straight head's cone may come between).
+            int width = own - 1;
+            while (width > 0 && list.Items[static_cast<std::size_t>(width)].What != Kind::Line_Width) --width;
+            EXPECT_EQ(list.Items[static_cast<std::size_t>(width)].What, Kind::Line_Width);
+            EXPECT_EQ(list.Items[static_cast<std::size_t>(width)].Size, 2.0f * GL_Line_Width);
         }
     }
 }

@@ -37,12 +37,15 @@ protected:
         saved_width_ = GL_Line_Width;
         GL_Line_Width = 1.5f;
         Symbol_Size = 0.01;
+        saved_pixel_ = Pixel_Size;
+        Pixel_Size = 0.002; // the pixel that goes with that symbol size; spheres and cones follow it
         Tool.Background_Mode = 1;
     }
     void TearDown() override {
         Reset_Modules();
         Tool = saved_tool_;
         GL_Line_Width = saved_width_;
+        Pixel_Size = saved_pixel_;
         File_Names.Background = 1;
     }
 
@@ -72,6 +75,7 @@ protected:
 
     Tool_Record saved_tool_;
     float saved_width_ = 1.0f;
+    double saved_pixel_ = 1.0;
 };
 
 std::vector<std::string> Texts(const Frame_List& list) {

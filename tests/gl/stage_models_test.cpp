@@ -61,7 +61,9 @@ TEST_F(Stage_Models, DisplayModesAndTransparencyDecideThePasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " transparency " << c.transparency);
         Reset_Modules();
-        Body(30, 1, Outlined_Cube());
+        // Nodes of Type 2: only those above Type 1 are drawn as points.
+        Model& cube = Body(30, 1, Outlined_Cube());
+        for (int v = 1; v <= cube.V3.nXYZ; ++v) cube.V3.Type(v) = 2;
         const PRE_Stage_Model& e = Entry(30, 1, c.mode, c.transparency);
         const std::int32_t w = Window(1, {1, 2, 3});
         PRE_Update_Face_Facing(w);

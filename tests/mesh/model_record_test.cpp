@@ -119,6 +119,21 @@ TEST(ModelRecord, CopyKeepsEveryFieldAndListsOfGroupsInUse) {
     EXPECT_EQ(src.V3.XYZ.Count(), 18);
 }
 
+TEST(ModelRecord, HatchByteTravelsWithCopiesAndStartsCleared) {
+    Init_Module_Color(0);
+    Model src = Tetra_Body();
+    src.Hatch = 1;
+    Model dst;
+    Model_Reset(dst);
+    EXPECT_EQ(dst.Hatch, 0);
+    SRF_Copy_Model(src, dst);
+    EXPECT_EQ(dst.Hatch, 1);
+    const Model copy = src; // records moved or copied when an array grows
+    EXPECT_EQ(copy.Hatch, 1);
+    Model_Reset(src); // a new element of a grown array
+    EXPECT_EQ(src.Hatch, 0);
+}
+
 TEST(ModelRecord, ProfileFieldsTravelWithCopyAndGoWithRelease) {
     Model src;
     Model_Reset(src);
