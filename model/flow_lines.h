@@ -26,7 +26,10 @@ constexpr double FLOW_FACTOR_DEFAULT = 2.5;
 constexpr std::int32_t FLOW2D_OPTIONS_DEFAULT = 0x00010001;
 
 // 3-D flow lines and flow surfaces: the settings of the flow-line page and the geometry that the
-// 3-D flow-line reader builds (variable codes 10, flow line, and 11, flow surface).
+// 3-D flow-line reader builds (variable codes 10, flow line, and 11, flow surface). Also known as
+// PST.Flow: Kind = List_Choice, Dir(1..3) = Horizontal, Vertical, Rotational, Axis = Reader_Real (the
+// sector axis ends A and B), and the flow planes are the triangles: nPlane = nTria, Norm = Tria_Real,
+// Facing = Tria_Flag (gl/flow_line_draw.h).
 struct PST_Flow_3D {
     std::int32_t State[2] = {}; // state words of the flow-line display
     // Set by the 3-D flow-line reader: fixed values with fewer than two auxiliary bodies, else
@@ -59,7 +62,8 @@ struct PST_Flow_3D {
 };
 
 // 2-D grid (flow) lines: the settings of the grid-line dialog and the grid geometry that the 2-D
-// flow-line reader builds.
+// flow-line reader builds. Also known as PST.Grid; its fields under those names (Mark, Mode, Spacing,
+// XYZ, Cell, Seg, Flag_H, Flag_V, Line_Width, Pattern, nI .. kCut) are listed in gl/flow_grid_common.h.
 struct PST_Flow_2D {
     std::int32_t State[2] = {}; // state words of the grid-line display
     // Six pairs of values written by the 2-D flow-line reader.
@@ -83,7 +87,8 @@ struct PST_Flow_2D {
 };
 constexpr int FLOW2D_POINT_COUNT = 8;
 
-// Values the 2-D grain-flow reader keeps: 5 per item.
+// Values the 2-D grain-flow reader keeps: 5 per item. Also known as PST.Grain: Ellipse = Value (centre
+// x, centre y, half-axis across, half-axis along, angle in radians per grain), nGrain = nItem.
 struct PST_Grain_2D {
     Array_R8 Value;
     std::int32_t nItem = 0;

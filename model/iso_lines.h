@@ -54,7 +54,11 @@ struct ISO_Facet_Group {
     std::uint8_t Flag_B = 0;
 };
 
-// The iso data of one body. A new record has no list storage and every scalar 0.
+// The iso data of one body. A new record has no list storage and every scalar 0. Other names of the
+// lists (ISO.V3, ISO.E2, ISO.T3): Point.XYZ = V3.XYZ, Point.Normal = V3.Value (entry i the value of
+// point i), Point.List1 = V3.Kind, Point.List2 = V3.Ref, Point.nPoint = V3.nXYZ; Segment.Ends = E2.Edge,
+// Segment.List1 = E2.Kind, Segment.List2 = E2.Ref, Segment.nSegment = E2.nEdge; Facet.Corner = T3.Face,
+// Facet.Value = T3.Color, Facet.Value2 = T3.Norm, Facet.nFacet = T3.nFace (gl/iso_lists.h).
 struct ISO_Record {
     ISO_Point_Group Point;
     ISO_Segment_Group Segment;

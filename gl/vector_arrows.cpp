@@ -1,0 +1,207 @@
+#include "gl/vector_arrows.h"
+
+#include "gl/arrow_glyphs.h"
+#include "gl/gl_scene_least.h"
+#include "gl/model_faces.h"
+#include "gl/scene_bodies.h"
+#include "gl/scene_pass.h"
+#include "model/color_maps.h"
+#include "model/post_record.h"
+#include "model/view_pixel_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Values below this are taken as zero: the reference magnitude, and (times it) a node's value.
+constexpr double SMALL = 1e-5;
+
+enum class Colouring { None, Color, Tex };
+
+Colouring Colouring_Of(std::string_view option) {
+    while (!option.empty() && option.back() == ' ') option.remove_suffix(1);
+    if (option == "S" || option == "M") return Colouring::Color;
+    if (option == "T") return Colouring::Tex;
+    return Colouring::None;
+}
+
+// Where an arrow lies against its node and how its radii follow the value.
+enum class Arrow_Form { None, From_Node, To_Node, Constraint };
+
+Arrow_Form Arrow_Form_Of(int code) {
+    if (code == 12 || (code >= 28 && code <= 30) || (code >= 48 && code <= 50) || (code >= 68 && code <= 70))
+        return Arrow_Form::From_Node;
+    if (code == 94 || code == 95 || code == 107) return Arrow_Form::To_Node;
+    if (code == 106 || (code >= 109 && code <= 111)) return Arrow_Form::Constraint;
+    return Arrow_Form::None;
+}
+
+// Whole items of `stride` entries that a 1-based list holds.
+template <class T> int Items_Held(const Typed_Array<T>& a, int stride) {
+    return a.Lower() == 1 ? a.Count() / stride : 0;
+}
+
+// Sets the colour or texture coordinate of the next arrow from its value. Each lookup starts from the
+// colour the list had on entry (or coordinate 0), so that without a legend no arrow takes the colour
+// of the one before it.
+struct Arrow_Paint {
+    Colouring How = Colouring::None;
+    double Start[3] = {};
+
+    Arrow_Paint(Colouring how, const Frame_List& list) : How(how) {
+        const std::uint8_t* c = list.Current_Color();
+        for (int i = 0; i < 3; ++i) Start[i] = c[i] / 255.0;
+    }
+
+    void Apply(double value, Frame_List& list) const {
+        if (How == Colouring::Tex) {
+            double s = 0;
+            Result_Value_To_TexCoord(value, s);
+            list.Set_Tex(s, 0.0);
+            return;
+        }
+        double r = Start[0], g = Start[1], b = Start[2], alpha = 1.0;
+        Result_Value_To_Color(value, r, g, b, alpha);
+        list.Set_Color(Scene_Color_Byte(r), Scene_Color_Byte(g), Scene_Color_Byte(b));
+    }
+
+    // The glyphs open their triangles without texture coordinates; under "T" the arrows' triangles
+    // (every vertex from `first` on) are sent with the coordinate each vertex took. An item that the
+    // first arrow joined is split where the arrows begin, so the caller's geometry keeps its state.
+    void Finish(int first, Frame_List& list) const {
+        if (How != Colouring::Tex) return;
+        for (std::size_t k = 0; k < list.Items.size(); ++k) {
+            Frame_Item& it = list.Items[k];
+            if (it.What != Frame_Item::Kind::Draw || it.First + it.Count <= first) continue;
+            if (it.First < first) {
+                Frame_Item tail = it;
+                tail.First = first;
+                tail.Count = it.First + it.Count - first;
+                it.Count = first - it.First;
+                tail.Tex = true;
+                list.Items.insert(list.Items.begin() + static_cast<std::ptrdiff_t>(k) + 1, tail);
+                ++k;
+                continue;
+            }
+            it.Tex = true;
+        }
+    }
+};
+
+// Points a + f v for the three factors, taken through the view.
+void Arrow_Points(const Window_View& view, const double* a, const double* v, const double f[3],
+                  double out[3][3]) {
+    for (int p = 0; p < 3; ++p) {
+        double q[3];
+        for (int i = 0; i < 3; ++i) q[i] = a[i] + f[p] * v[i];
+        View_Transform_Point(view, q, out[p]);
+    }
+}
+
+} // namespace
+
+double PST_Arrow_Length_Factor(int code) {
+    return code == 12 || code == 94 || code == 95 || code == 107 ? 2.0 : 1.0;
+}
+
+bool PST_Arrow_Length(const Model& body, double k, double& length) {
+    length = 0;
+    const Model* last = Scene_Body_At(PST.WPCS, PST.nWPCS, PST.nWPCS);
+    if (last == nullptr) return false;
+    // A two-dimensional body keeps a signed area.
+    const double v = std::abs(body.Volume);
+    const int kind = Model_Word_Low(PST.Kind);
+    double l = 0;
+    if (kind == 2 || kind == -2) {
+        l = std::sqrt(v / 300.0);
+    } else if (kind == 3 || kind == -3) {
+        const std::int64_t n = std::max<std::int32_t>(PST.Mirror.nMax, 1);
+        const double l0 = std::cbrt(static_cast<double>(n) * v / 50000.0);
+        std::int64_t c = 1;
+        if (Model_Word_Low(PST.Mirror.On) != 0)
+            c = std::max<std::int64_t>(Model_Word_High(PST.Mirror.WPCS), 1);
+        std::int64_t e = last->T4.nPoly;
+        if (e <= 0) e = last->H8.nPoly;
+        const std::int64_t elements = e > 0 ? (e / c) * n : 50000;
+        const double ratio = 50000.0 / static_cast<double>(std::max<std::int64_t>(elements, 1));
+        l = l0 * std::sqrt(std::max(ratio, 1.0));
+    } else {
+        return false;
+    }
+    length = std::min(k * l, 15.0 * Symbol_Size);
+    return true;
+}
+
+void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t mode,
+                        std::int32_t transparency, std::string_view option, Frame_List& list) {
+    if (!GL_Model_In_View(view, body)) return;
+    const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
+    const Arrow_Form form = Arrow_Form_Of(code);
+    if (form == Arrow_Form::None) return;
+    double w = 0;
+    if (!PST_Arrow_Length(body, PST_Arrow_Length_Factor(code), w)) return;
+    double m = 1.0;
+    if (form != Arrow_Form::Constraint) {
+        m = std::max(std::abs(body.Value_Min), std::abs(body.Value_Max));
+        if (!(m >= SMALL)) return;
+    }
+    const double s = w / m, threshold = SMALL * m;
+    const Colouring how = Colouring_Of(option);
+    if (how == Colouring::None) return;
+
+    // Displays that show the inside of the body take every node in use; solid ones only nodes on faces.
+    const bool inside_seen = mode >= 4 || transparency > 0;
+    int n = std::min({body.R1.nVal, body.V3.nXYZ, Items_Held(body.V3.XYZ, 3), Items_Held(body.V3.Type, 1),
+                      Items_Held(body.R1.Val1, 1), Items_Held(body.R1.Val2, 3)});
+    if (!inside_seen) n = std::min(n, Items_Held(body.V3.Show, 1));
+    if (n <= 0) return;
+
+    // Factors of the tail, head base and tip along the vector.
+    const double along[3] = {0.0, 0.7 * s, s}, back[3] = {-s, -0.3 * s, 0.0};
+    const double* f = form == Arrow_Form::From_Node ? along : back;
+    const Arrow_Paint paint(how, list);
+    const int first = list.Vertex_Count();
+    for (int t = 1; t <= n; ++t) {
+        const std::int32_t kind = body.V3.Type(t);
+        if (inside_seen ? kind < 0 : (kind <= 0 || body.V3.Show(t) == 0)) continue;
+        const double value = body.R1.Val1(t);
+        if (!(std::abs(value) >= threshold)) continue;
+        double p[3][3];
+        Arrow_Points(view, body.V3.XYZ.At(3 * t - 2), body.R1.Val2.At(3 * t - 2), f, p);
+        if (!View_Points_In_Box(view, {p[0], p[2]})) continue;
+        const double size = form == Arrow_Form::Constraint ? 1.5 * s : s * std::abs(value);
+        paint.Apply(value, list);
+        GL_Arrow_Glyph(p[0], p[1], p[2], 0.05 * size, 0.15 * size, 0.0, list);
+    }
+    paint.Finish(first, list);
+}
+
+void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int32_t /*mode*/,
+                            std::int32_t /*transparency*/, std::string_view option, double length,
+                            double& reference, Frame_List& list) {
+    if (!GL_Model_In_View(view, die)) return;
+    if (!(reference >= SMALL)) return;
+    const double threshold = SMALL * reference, s = length / reference;
+    reference = s;
+    const Colouring how = Colouring_Of(option);
+    if (how == Colouring::None) return;
+    const int n = std::min({die.R1.nVal, Items_Held(die.R1.Val1, 3), Items_Held(die.R1.Val2, 4)});
+    if (n <= 0) return;
+
+    const double f[3] = {0.0, 0.7 * s, s};
+    const Arrow_Paint paint(how, list);
+    const int first = list.Vertex_Count();
+    for (int i = 1; i <= n; ++i) {
+        const double w = die.R1.Val2(4 * i);
+        if (!(std::abs(w) >= threshold)) continue;
+        double p[3][3];
+        Arrow_Points(view, die.R1.Val1.At(3 * i - 2), die.R1.Val2.At(4 * i - 3), f, p);
+        if (!View_Points_In_Box(view, {p[0], p[2]})) continue;
+        const double size = s * std::abs(w);
+        paint.Apply(w, list);
+        GL_Arrow_Glyph(p[0], p[1], p[2], 0.05 * size, 0.15 * size, 0.0, list);
+    }
+    paint.Finish(first, list);
+}
