@@ -21,7 +21,9 @@
 //     layer alone (one frame list sent again and again); Parts: where an orbit step's time goes.
 //   Pick (cpu:0 OpenGL's selection mode, cpu:1 the CPU pick): one click at the window's centre with
 //     the measuring tool open.
+#include "die_body.h"
 #include "gl/annotations.h"
+#include "gl/color_textures.h"
 #include "gl/facing_flags.h"
 #include "gl/frame_draw.h"
 #include "gl/frame_list.h"
@@ -29,10 +31,13 @@
 #include "gl/gl_state.h"
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
+#include "gl/vector_arrows.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
 #include "mesh/model_record.h"
+#include "model/color_maps.h"
+#include "model/post_record.h"
 #include "model/project_record.h"
 #include "model/window_table.h"
 #include "platform/memory_status.h"
@@ -64,6 +69,8 @@
 #undef Font
 
 namespace {
+
+using die_body::Die_Body;
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 1024;
@@ -130,160 +137,13 @@ bool Gl_Ready(benchmark::State& state) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The die: a stepped disc turned about z. Profile (r, z) from the axis at the bottom out, up, in to the
-// boss, up and in to the axis at the top; outward normals (dz, -dr) along it.
-
-struct Die_Shape {
-    std::vector<std::array<double, 2>> profile; // discretised profile points
-    int sectors = 0;
-};
-
-Die_Shape Die_Profile(int triangles) {
-    const std::array<double, 2> corners[] = {{0, 0}, {50, 0}, {50, 20}, {25, 20}, {25, 35}, {0, 35}};
-    double length = 0;
-    for (int i = 0; i + 1 < 6; ++i)
-        length += std::hypot(corners[i + 1][0] - corners[i][0], corners[i + 1][1] - corners[i][1]);
-    Die_Shape s;
-    s.sectors = std::max(8, static_cast<int>(std::lround(std::sqrt(triangles * 1.25))));
-    const int pieces = std::max(5, static_cast<int>(std::lround(triangles / (2.0 * s.sectors))));
-    const double h = length / pieces;
-    s.profile.push_back(corners[0]);
-    for (int i = 0; i + 1 < 6; ++i) {
-        const double dr = corners[i + 1][0] - corners[i][0], dz = corners[i + 1][1] - corners[i][1];
-        const int n = std::max(1, static_cast<int>(std::lround(std::hypot(dr, dz) / h)));
-        for (int k = 1; k <= n; ++k)
-            s.profile.push_back({corners[i][0] + dr * k / n, corners[i][1] + dz * k / n});
-    }
-    return s;
-}
-
-Model Die_Body(int triangles) {
-    const Die_Shape s = Die_Profile(triangles);
-    const int np = static_cast<int>(s.profile.size()), ns = s.sectors;
-    const double pi = 3.141592653589793;
-    // Vertices: one on the axis for the first and last profile points, a ring for each other one.
-    std::vector<double> xyz;
-    std::vector<int> ring_first(np);
-    for (int p = 0; p < np; ++p) {
-        const double r = s.profile[p][0], z = s.profile[p][1];
-        ring_first[p] = static_cast<int>(xyz.size() / 3) + 1;
-        if (r == 0) {
-            xyz.insert(xyz.end(), {0.0, 0.0, z});
-            continue;
-        }
-        for (int k = 0; k < ns; ++k) {
-            const double t = 2 * pi * k / ns;
-            xyz.insert(xyz.end(), {r * std::cos(t), r * std::sin(t), z});
-        }
-    }
-    auto vertex = [&](int p, int k) { return s.profile[p][0] == 0 ? ring_first[p] : ring_first[p] + k % ns; };
-    std::vector<std::array<int, 3>> faces;
-    for (int p = 0; p + 1 < np; ++p)
-        for (int k = 0; k < ns; ++k) {
-            const int a = vertex(p, k), b = vertex(p, k + 1), c = vertex(p + 1, k + 1), d = vertex(p + 1, k);
-            if (a != b) faces.push_back({a, b, c});
-            if (c != d) faces.push_back({a, c, d});
-        }
-    Model m;
-    const int nv = static_cast<int>(xyz.size() / 3), nf = static_cast<int>(faces.size());
-    Model_Resize_V3(m, nv);
-    m.V3.nXYZ = nv;
-    std::copy(xyz.begin(), xyz.end(), m.V3.XYZ.Data());
-    std::fill(m.V3.Type.Data(), m.V3.Type.Data() + nv, 1);
-    Model_Resize_T3(m, nf);
-    m.T3.nFace = nf;
-    // Faces turned outwards, unit normals.
-    for (int f = 0; f < nf; ++f) {
-        std::array<int, 3>& c = faces[f];
-        const double* a = m.V3.XYZ.At(3 * c[0] - 2);
-        const double* b = m.V3.XYZ.At(3 * c[1] - 2);
-        const double* d = m.V3.XYZ.At(3 * c[2] - 2);
-        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]},
-                     w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
-        double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
-        // Outward: away from the body's axis point at the face's height band centre (the body is
-        // star-shaped about (0, 0, 17.5) for these proportions only roughly, so use the profile's normal).
-        const double cx = (a[0] + b[0] + d[0]) / 3, cy = (a[1] + b[1] + d[1]) / 3,
-                     cz = (a[2] + b[2] + d[2]) / 3;
-        const double rc = std::hypot(cx, cy);
-        // Which profile segment: caps are horizontal (normal along z), sides vertical.
-        double out[3];
-        if (std::abs(n[2]) > std::hypot(n[0], n[1])) { // a cap: bottom looks down, the others up
-            out[0] = out[1] = 0;
-            out[2] = cz < 1e-9 ? -1 : 1;
-        } else {
-            out[0] = cx / rc, out[1] = cy / rc, out[2] = 0;
-        }
-        if (n[0] * out[0] + n[1] * out[1] + n[2] * out[2] < 0) {
-            std::swap(c[1], c[2]);
-            for (double& x : n) x = -x;
-        }
-        const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        for (int k = 0; k < 3; ++k) {
-            m.T3.Face(3 * f + 1 + k) = c[k];
-            m.T3.Norm(3 * f + 1 + k) = n[k] / len;
-        }
-        m.T3.Type(f + 1) = 1;
-    }
-    // Edges: one per vertex pair; kind 2 where the faces meet at more than 30 degrees.
-    std::vector<std::pair<std::uint64_t, int>> keys; // (pair, 3 f + k)
-    keys.reserve(3 * faces.size());
-    for (int f = 0; f < nf; ++f)
-        for (int k = 0; k < 3; ++k) {
-            const std::uint64_t a = static_cast<std::uint64_t>(faces[f][k]), b = faces[f][(k + 1) % 3];
-            keys.push_back({std::min(a, b) << 32 | std::max(a, b), 3 * f + k});
-        }
-    std::sort(keys.begin(), keys.end());
-    std::vector<std::array<int, 2>> ends;
-    std::vector<std::array<int, 2>> edge_faces;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i == 0 || keys[i].first != keys[i - 1].first) {
-            ends.push_back(
-                {static_cast<int>(keys[i].first >> 32), static_cast<int>(keys[i].first & 0xFFFFFFFFu)});
-            edge_faces.push_back({keys[i].second / 3, -1});
-        } else {
-            edge_faces.back()[1] = keys[i].second / 3;
-        }
-        m.T3.Edge(keys[i].second + 1) = static_cast<int>(ends.size());
-    }
-    const int ne = static_cast<int>(ends.size());
-    Model_Resize_E2(m, ne);
-    m.E2.nEdge = ne;
-    for (int e = 0; e < ne; ++e) {
-        m.E2.Edge(2 * e + 1) = ends[e][0];
-        m.E2.Edge(2 * e + 2) = ends[e][1];
-        int kind = 2; // an open edge is outline
-        if (edge_faces[e][1] >= 0) {
-            const double* p = m.T3.Norm.At(3 * edge_faces[e][0] + 1);
-            const double* q = m.T3.Norm.At(3 * edge_faces[e][1] + 1);
-            kind = p[0] * q[0] + p[1] * q[1] + p[2] * q[2] < std::cos(pi / 6) ? 2 : 1;
-        }
-        m.E2.Type(e + 1) = kind;
-    }
-    WSP_Range(m);
-    m.Color[0] = 120, m.Color[1] = 160, m.Color[2] = 220, m.Color[3] = 255;
-    m.Display_Word = Model_Word(MODEL_SHOW_FACES_EDGES, -1);
-    return m;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // The project window showing the die as workpiece 1, fitted and tilted.
 
 int Sizes_Made = 0; // triangles of the body now in PRJ.WPCS(1)
 
 std::int32_t Project_Window(int triangles, std::int16_t mode) {
     if (Sizes_Made != triangles) {
-        MDI_Init(MDI);
-        PRJ_Resize_WPCS(PRJ.WPCS, 1);
-        PRJ.WPCS(1) = Die_Body(triangles);
-        MDI_Resize(MDI.MDI_Table, 1);
-        Window_View& w = MDI.MDI_Table(1);
-        w.Kind = MDI_KIND_PROJECT;
-        w.Sub_Kind = 30;
-        w.Index = 1;
-        const std::int32_t area[4] = {0, 0, WIDTH, HEIGHT};
-        std::memcpy(w.Client_Area, area, sizeof area);
-        std::memcpy(w.Viewport, area, sizeof area);
+        die_body::Show_In_Project_Window(Die_Body(triangles), WIDTH, HEIGHT);
         Sizes_Made = triangles;
         std::fprintf(stderr, "die of %d triangles, %d nodes, %d edges\n", PRJ.WPCS(1).T3.nFace,
                      PRJ.WPCS(1).V3.nXYZ, PRJ.WPCS(1).E2.nEdge);
@@ -329,6 +189,19 @@ struct Bare_Arrays {
     std::vector<float> tri_v, tri_n, line_v;
 };
 
+// The end of a bare draw after its faces: lines unlit in the outline colour, state back, finished.
+void Bare_Lines_Last(const std::vector<float>& line_v) {
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_LIGHTING);
+    glColor3ub(2, 0, 0);
+    glVertexPointer(3, GL_FLOAT, 0, line_v.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_v.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_DEPTH_TEST);
+    glFinish();
+}
+
 void Bare_Draw(const Bare_Arrays& a, const std::uint8_t rgb[3]) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -340,15 +213,7 @@ void Bare_Draw(const Bare_Arrays& a, const std::uint8_t rgb[3]) {
     glVertexPointer(3, GL_FLOAT, 0, a.tri_v.data());
     glNormalPointer(GL_FLOAT, 0, a.tri_n.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(a.tri_v.size() / 3));
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_LIGHTING);
-    glColor3ub(2, 0, 0);
-    glVertexPointer(3, GL_FLOAT, 0, a.line_v.data());
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(a.line_v.size() / 3));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisable(GL_DEPTH_TEST);
-    glFinish();
+    Bare_Lines_Last(a.line_v);
 }
 
 // What a frame list sent: its triangles with their normals and its lines, as floats.
@@ -394,6 +259,129 @@ void Load_View_Matrix(std::int32_t id) {
         for (int c = 0; c < 4; ++c) t[4 * c + r] = m[4 * r + c];
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixd(t);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A result body: the die with a result field, drawn as the post-processing window draws a result in
+// banded contours: lit faces through the contour texture, the outline over them, and solid arrows at
+// every RESULT_ARROW_STEP-th node (about 10^4 of them at the largest size).
+
+constexpr int RESULT_ARROWS = 10000;
+
+void Result_Body(std::int32_t id) {
+    Model& m = PRJ.WPCS(1);
+    if (m.R1.nVal != m.V3.nXYZ) die_body::Die_Result(m, std::max(1, m.V3.nXYZ / RESULT_ARROWS));
+    // The vector drawer's length scale: a three-dimensional result of nodal velocities whose step
+    // has one workpiece body.
+    PST.Kind = 3;
+    PST.Variable = 12;
+    if (PST.nWPCS != 1) {
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.nWPCS = 1;
+    }
+    PST.WPCS(1).Volume = m.Volume;
+    die_body::Spread_Legend(m);
+    static bool textures = false;
+    if (!textures) GL_Build_Contour_Textures(Contour_Textures_Frame);
+    textures = true;
+    (void)id;
+}
+
+void Result_Emit(std::int32_t id, Frame_List& list) {
+    const Window_View& view = MDI.MDI_Table(id);
+    const Model& m = PRJ.WPCS(1);
+    list.Clear();
+    const Contour_Textures& set = Contour_Textures_Of(view);
+    list.Enable(Frame_Cap::Depth_Test);
+    list.Enable(Frame_Cap::Lighting);
+    list.Enable(Frame_Cap::Polygon_Offset_Fill);
+    list.Bind_Texture_1D(set.Texture[1], set.List[1]);
+    list.Enable(Frame_Cap::Texture_1D);
+    list.Set_Color(255, 255, 255);
+    list.Begin(Frame_Primitive::Triangles, true, true);
+    GL_Model_Faces(view, m, 'T', "CULL", list);
+    list.End();
+    list.Disable(Frame_Cap::Texture_1D);
+    list.Disable(Frame_Cap::Polygon_Offset_Fill);
+    list.Shade_Model(true);
+    GL_PST_Node_Arrows(view, m, MODEL_SHOW_FACES_EDGES, 0, "M", list);
+    list.Shade_Model(false);
+    list.Disable(Frame_Cap::Lighting);
+    list.Set_Color(2, 0, 0);
+    list.Begin(Frame_Primitive::Lines);
+    GL_Model_Edge_Vertices(view, m, 'S', "CULL", list);
+    list.End();
+    list.Disable(Frame_Cap::Depth_Test);
+}
+
+void Result_Frame(std::int32_t id, Frame_List& list) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    View_Set_Projection(id);
+    Result_Emit(id, list);
+    Frame_Draw(list);
+    glFinish();
+}
+
+// The same frame from float client arrays prepared beforehand: the textured faces, the lines, and the
+// lit triangles with a colour per vertex (the arrows), one glDrawArrays each.
+struct Bare_Result {
+    std::vector<float> face_v, face_n, face_t, line_v, glyph_v, glyph_n;
+    std::vector<std::uint8_t> glyph_c;
+};
+
+void Bare_Result_From_List(const Frame_List& list, Bare_Result& a) {
+    a = Bare_Result{};
+    const float* f = list.Float_Vertex();
+    for (const Frame_Item& item : list.Items) {
+        if (item.What != Frame_Item::Kind::Draw) continue;
+        const std::size_t b = static_cast<std::size_t>(item.First),
+                          e = b + static_cast<std::size_t>(item.Count);
+        for (std::size_t v = b; v < e; ++v) {
+            const float p[3] = {f ? f[3 * v] : float(list.Vertex[3 * v]),
+                                f ? f[3 * v + 1] : float(list.Vertex[3 * v + 1]),
+                                f ? f[3 * v + 2] : float(list.Vertex[3 * v + 2])};
+            if (item.Primitive == Frame_Primitive::Lines) {
+                a.line_v.insert(a.line_v.end(), p, p + 3);
+            } else if (item.Primitive == Frame_Primitive::Triangles && item.Tex) {
+                a.face_v.insert(a.face_v.end(), p, p + 3);
+                a.face_n.insert(a.face_n.end(), &list.Normal[3 * v], &list.Normal[3 * v] + 3);
+                a.face_t.push_back(list.Tex[2 * v]);
+            } else if (item.Primitive == Frame_Primitive::Triangles) {
+                a.glyph_v.insert(a.glyph_v.end(), p, p + 3);
+                a.glyph_n.insert(a.glyph_n.end(), &list.Normal[3 * v], &list.Normal[3 * v] + 3);
+                a.glyph_c.insert(a.glyph_c.end(), &list.Color[4 * v], &list.Color[4 * v] + 4);
+            }
+        }
+    }
+}
+
+void Bare_Result_Draw(const Bare_Result& a, const Contour_Textures& set) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glBindTexture(GL_TEXTURE_1D, static_cast<GLuint>(set.Texture[1]));
+    glCallList(static_cast<GLuint>(set.List[1]));
+    glEnable(GL_TEXTURE_1D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glColor3ub(255, 255, 255);
+    glVertexPointer(3, GL_FLOAT, 0, a.face_v.data());
+    glNormalPointer(GL_FLOAT, 0, a.face_n.data());
+    glTexCoordPointer(1, GL_FLOAT, 0, a.face_t.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(a.face_v.size() / 3));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_1D);
+    if (!a.glyph_v.empty()) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, a.glyph_v.data());
+        glNormalPointer(GL_FLOAT, 0, a.glyph_n.data());
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, a.glyph_c.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(a.glyph_v.size() / 3));
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    Bare_Lines_Last(a.line_v);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -529,6 +517,36 @@ void BM_Pick(benchmark::State& state) {
     Select_Pick_Method = Select_Method::Auto;
 }
 
+// Orbit steps of the result body in banded contours with its outline and arrows: the facing refresh,
+// the frame list and its draw (range 1: 0 ours, 1 the bare draw of what ours sent).
+void BM_Result(benchmark::State& state) {
+    if (!Gl_Ready(state)) return;
+    const std::int32_t id = Project_Window(static_cast<int>(state.range(0)), MODEL_SHOW_FACES_EDGES);
+    Result_Body(id);
+    const bool bare = state.range(1) == 1;
+    Frame_List list;
+    Bare_Result arrays;
+    double frames = 0;
+    for (auto _ : state) {
+        if (bare) {
+            state.PauseTiming();
+            Orbit_Step(id, true);
+            Result_Emit(id, list);
+            Bare_Result_From_List(list, arrays);
+            View_Set_Projection(id);
+            glFinish();
+            state.ResumeTiming();
+            Bare_Result_Draw(arrays, Contour_Textures_Frame);
+        } else {
+            Orbit_Step(id, true);
+            Result_Frame(id, list);
+        }
+        ++frames;
+    }
+    state.counters["vertices"] = list.Vertex_Count();
+    Set_Labels(state, frames);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int n : {10000, 100000, 1000000})
         for (const int mode : {MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES}) b->Args({n, mode});
@@ -582,6 +600,12 @@ BENCHMARK(BM_Facing)->Apply(Sizes_Only)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Emit)->Apply(Sizes)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Parts)->Apply(Sizes)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Draw)->Apply(Sizes)->Iterations(ORBIT_STEPS);
+BENCHMARK(BM_Result)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"tri", "bare"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Pick)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"tri", "cpu"})
