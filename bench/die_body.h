@@ -150,6 +150,16 @@ inline Model Die_Body(int triangles) {
         m.E2.Type(e + 1) = kind;
     }
     WSP_Range(m);
+    // Enclosed volume from the outward faces (divergence theorem), as the importers store it.
+    double volume = 0;
+    for (int f = 1; f <= nf; ++f) {
+        const double* a = m.V3.XYZ.At(3 * m.T3.Face(3 * f - 2) - 2);
+        const double* b = m.V3.XYZ.At(3 * m.T3.Face(3 * f - 1) - 2);
+        const double* c = m.V3.XYZ.At(3 * m.T3.Face(3 * f) - 2);
+        volume += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+                  a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    m.Volume = volume / 6;
     m.Color[0] = 120, m.Color[1] = 160, m.Color[2] = 220, m.Color[3] = 255;
     m.Display_Word = Model_Word(MODEL_SHOW_FACES_EDGES, -1);
     return m;
@@ -196,12 +206,13 @@ inline void Show_In_Project_Window(Model body, int width, int height) {
     std::memcpy(w.Viewport, area, sizeof area);
 }
 
-// Legend map 1, current, spread over the body's result range.
+// Legend map 1 with the program's starting colours, current, spread over the body's result range.
 inline void Spread_Legend(const Model& body) {
+    Color_Set_Defaults(0);
     Color_Map_Current = 1;
     Color_Map_Record& map = Color_Map[1];
-    map.Stop[1] = body.Value_Min;
-    map.Stop[map.nStop] = body.Value_Max;
+    map.Stop[1] = map.Band[0] = map.Level[1] = body.Value_Min;
+    map.Stop[map.nStop] = map.Band[map.nBand] = map.Level[map.nLevel] = body.Value_Max;
     Color_Set_Defaults(2);
 }
 

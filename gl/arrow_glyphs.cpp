@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -43,14 +44,39 @@ struct Local {
     double X, Y, Z, NX, NY, NZ;
 };
 
-void Emit(const Placement& p, const Local& v, Frame_List& list) {
+// The vertices of the glyph being laid out: position and normal, 6 doubles each, written to the
+// list in one piece when the glyph is complete (Flush), so that a field of arrows does not grow the
+// list's arrays vertex by vertex.
+std::vector<double> Out;
+
+void Emit(const Placement& p, const Local& v, Frame_List&) {
     double n[3], q[3];
     for (int i = 0; i < 3; ++i) {
         n[i] = p.R[i][0] * v.NX + p.R[i][1] * v.NY + p.R[i][2] * v.NZ;
         q[i] = p.Origin[i] + p.R[i][0] * v.X + p.R[i][1] * v.Y + p.R[i][2] * v.Z;
     }
-    list.Set_Normal(n[0], n[1], n[2]);
-    list.Add_Vertex(q[0], q[1], q[2]);
+    Out.insert(Out.end(), {q[0], q[1], q[2], n[0], n[1], n[2]});
+}
+
+// Appends the laid-out vertices to the list's open block in the current colour, and leaves the last
+// normal current, as vertex-by-vertex drawing would.
+void Flush(Frame_List& list) {
+    const int n = static_cast<int>(Out.size() / 6);
+    const int first = n > 0 ? list.Grow_Vertices(n) : -1;
+    if (first >= 0) {
+        Frame_Vertex_Writer out(list, static_cast<std::size_t>(first));
+        std::uint8_t rgb[3];
+        std::copy(out.Color(), out.Color() + 3, rgb);
+        for (int k = 0; k < n; ++k) {
+            const double* v = Out.data() + 6 * static_cast<std::size_t>(k);
+            const float normal[3] = {static_cast<float>(v[3]), static_cast<float>(v[4]),
+                                     static_cast<float>(v[5])};
+            out.Put(v, normal, rgb);
+        }
+        const double* last = Out.data() + Out.size() - 3;
+        list.Set_Normal(last[0], last[1], last[2]);
+    }
+    Out.clear();
 }
 
 void Triangle(const Placement& p, const Local& a, const Local& b, const Local& c, Frame_List& list) {
@@ -170,6 +196,7 @@ void Arrow(const double tail[3], const double neck[3], const double tip[3], doub
     } else {
         Disk(Place(tail, W, Angle), 0.0, r1, slices, list);
     }
+    Flush(list);
     list.End();
 }
 
@@ -180,6 +207,7 @@ void Tube(const double a[3], const double b[3], double radius_a, double radius_b
     GL_Glyph_Orientation(D, W, Angle);
     list.Begin(Frame_Primitive::Triangles, true);
     Cylinder(Place(a, W, Angle), radius_a, radius_b, length, slices, list);
+    Flush(list);
     list.End();
 }
 
@@ -249,6 +277,7 @@ void GL_Sphere_Glyph(const double centre[3], double radius, int slices, int stac
     if (slices < 3 || stacks < 2) return;
     list.Begin(Frame_Primitive::Triangles, true);
     Sphere(Place(centre, none, 0.0), radius, slices, stacks, list);
+    Flush(list);
     list.End();
 }
 
@@ -263,5 +292,6 @@ void GL_Cone_Glyph(const double base[3], const double tip[3], double base_radius
     // From the tip (local z = 0) to the base; the base disk faces away from the tip.
     Cylinder(Place(tip, W, Angle), tip_radius, base_radius, length, slices, list);
     if (base[2] > tip[2]) Disk(Place(base, W, Angle), 0.0, base_radius, slices, list);
+    Flush(list);
     list.End();
 }
