@@ -17,9 +17,10 @@ namespace {
 constexpr int FIXED_SLICES = 12;
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
-// The working vectors of the glyphs, shared by all of them.
-double D1[3], D2[3], D[3], W[3];
-double Len1 = 0, Len2 = 0, Angle = 0;
+// The working vectors of the glyphs, shared by all glyphs of a thread (fields of arrows are laid out
+// on several threads at once).
+thread_local double D1[3], D2[3], D[3], W[3];
+thread_local double Len1 = 0, Len2 = 0, Angle = 0;
 
 // A placement: local points p go to Origin + R p, normals to R n.
 struct Placement {
@@ -47,7 +48,7 @@ struct Local {
 // The vertices of the glyph being laid out: position and normal, 6 doubles each, written to the
 // list in one piece when the glyph is complete (Flush), so that a field of arrows does not grow the
 // list's arrays vertex by vertex.
-std::vector<double> Out;
+thread_local std::vector<double> Out;
 
 void Emit(const Placement& p, const Local& v, Frame_List&) {
     double n[3], q[3];
@@ -93,7 +94,7 @@ struct Angle_Table {
 };
 
 const Angle_Table& Angles(int n, bool half_turn) {
-    static std::map<std::pair<int, bool>, Angle_Table> tables;
+    thread_local std::map<std::pair<int, bool>, Angle_Table> tables;
     Angle_Table& t = tables[{n, half_turn}];
     if (!t.Sin.empty()) return t;
     t.Sin.resize(n + 1);

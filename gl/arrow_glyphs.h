@@ -3,7 +3,8 @@
 // rotation that carries local +z onto the glyph's direction. Points are in view coordinates (already
 // through the window's View_Matrix, a larger z nearer the viewer); each glyph appends lit triangles
 // with normals in the current colour to the frame list, in one triangle block. A glyph that draws
-// nothing leaves the list untouched. The working vectors are process-wide: not re-entrant.
+// nothing leaves the list untouched. The working vectors belong to the calling thread: glyphs may be
+// laid out on several threads at once, each into its own list.
 #pragma once
 
 #include "gl/frame_list.h"

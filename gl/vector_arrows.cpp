@@ -3,6 +3,7 @@
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
+#include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "model/color_maps.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,92 @@ void Arrow_Points(const Window_View& view, const double* a, const double* v, con
     }
 }
 
+// One arrow to draw: tail, head base and tip in view coordinates, its size and the value it shows.
+struct Arrow_Job {
+    double P[3][3];
+    double Size;
+    double Value;
+};
+
+// Fewest arrows worth a piece of their own on another core.
+constexpr int ARROWS_PER_PIECE = 256;
+
+// The list of arrows, reused from frame to frame (drawing runs on one thread).
+std::vector<Arrow_Job>& Arrow_Jobs() {
+    static std::vector<Arrow_Job> jobs;
+    return jobs;
+}
+
+void Draw_Arrow(const Arrow_Job& a, const Arrow_Paint& paint, Frame_List& list) {
+    paint.Apply(a.Value, list);
+    GL_Arrow_Glyph(a.P[0], a.P[1], a.P[2], 0.05 * a.Size, 0.15 * a.Size, 0.0, list);
+}
+
+// Draws the arrows in order. A large field is cut into consecutive pieces laid out on all cores, each
+// into a list of its own that starts in the caller's colour, normal and coordinate; the pieces are
+// then copied one after the other into one triangle block of the caller's list, and the caller's
+// list is left in the state of the last arrow: the same arrays and state as drawing them one by one.
+void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, Frame_List& list) {
+    const int n = static_cast<int>(jobs.size());
+    const int pieces =
+        std::thread::hardware_concurrency() < 2 ? 1 : std::min(PARALLEL_MAX_PIECES, n / ARROWS_PER_PIECE);
+    if (pieces < 2) {
+        for (const Arrow_Job& a : jobs) Draw_Arrow(a, paint, list);
+        return;
+    }
+    // The pieces' lists are kept from frame to frame with their storage (drawing runs on one thread).
+    static std::vector<Frame_List> kept;
+    if (kept.size() < static_cast<std::size_t>(pieces)) kept.resize(static_cast<std::size_t>(pieces));
+    const auto parts = std::span<Frame_List>(kept).first(static_cast<std::size_t>(pieces));
+    const std::uint8_t* c = list.Current_Color();
+    const float* nrm = list.Current_Normal();
+    const float* tex = list.Current_Tex();
+    for (Frame_List& part : parts) {
+        part.Clear();
+        part.Set_Color(c[0], c[1], c[2], c[3]);
+        part.Set_Normal(nrm[0], nrm[1], nrm[2]);
+        part.Set_Tex(tex[0], tex[1]);
+    }
+    Parallel_Run(n, pieces, [&](int p, int b, int e) {
+        Frame_List& part = parts[static_cast<std::size_t>(p)];
+        for (int i = b; i < e; ++i) Draw_Arrow(jobs[static_cast<std::size_t>(i)], paint, part);
+    });
+    // Each piece's place in the caller's list, then the copies, also on all cores.
+    std::vector<std::size_t> at(static_cast<std::size_t>(pieces) + 1, 0);
+    for (int p = 0; p < pieces; ++p)
+        at[static_cast<std::size_t>(p) + 1] =
+            at[static_cast<std::size_t>(p)] +
+            static_cast<std::size_t>(parts[static_cast<std::size_t>(p)].Vertex_Count());
+    const std::size_t total = at.back();
+    if (total > 0) {
+        list.Begin(Frame_Primitive::Triangles, true);
+        const std::size_t first = static_cast<std::size_t>(list.Grow_Vertices(static_cast<int>(total)));
+        Parallel_Run(pieces, pieces, [&](int, int b, int e) {
+            for (int p = b; p < e; ++p) {
+                const Frame_List& part = parts[static_cast<std::size_t>(p)];
+                const std::size_t k = static_cast<std::size_t>(part.Vertex_Count());
+                const std::size_t to = first + at[static_cast<std::size_t>(p)];
+                std::copy_n(part.Vertex.data(), 3 * k, list.Vertex.data() + 3 * to);
+                float* floats = list.Float_Vertex_Data() + 3 * to;
+                if (const float* f = part.Float_Vertex()) {
+                    std::copy_n(f, 3 * k, floats);
+                } else {
+                    for (std::size_t i = 0; i < 3 * k; ++i) floats[i] = static_cast<float>(part.Vertex[i]);
+                }
+                std::copy_n(part.Normal.data(), 3 * k, list.Normal.data() + 3 * to);
+                std::copy_n(part.Color.data(), 4 * k, list.Color.data() + 4 * to);
+                std::copy_n(part.Tex.data(), 2 * k, list.Tex.data() + 2 * to);
+            }
+        });
+        list.End();
+    }
+    const Frame_List& last = parts.back();
+    list.Set_Color(last.Current_Color()[0], last.Current_Color()[1], last.Current_Color()[2],
+                   last.Current_Color()[3]);
+    list.Set_Normal(last.Current_Normal()[0], last.Current_Normal()[1], last.Current_Normal()[2]);
+    list.Set_Tex(last.Current_Tex()[0], last.Current_Tex()[1]);
+}
+
 } // namespace
 
 double PST_Arrow_Length_Factor(int code) {
@@ -163,18 +253,21 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
     const double* f = form == Arrow_Form::From_Node ? along : back;
     const Arrow_Paint paint(how, list);
     const int first = list.Vertex_Count();
+    std::vector<Arrow_Job>& jobs = Arrow_Jobs();
+    jobs.clear();
     for (int t = 1; t <= n; ++t) {
         const std::int32_t kind = body.V3.Type(t);
         if (inside_seen ? kind < 0 : (kind <= 0 || body.V3.Show(t) == 0)) continue;
         const double value = body.R1.Val1(t);
         if (!(std::abs(value) >= threshold)) continue;
-        double p[3][3];
-        Arrow_Points(view, body.V3.XYZ.At(3 * t - 2), body.R1.Val2.At(3 * t - 2), f, p);
-        if (!View_Points_In_Box(view, {p[0], p[2]})) continue;
-        const double size = form == Arrow_Form::Constraint ? 1.5 * s : s * std::abs(value);
-        paint.Apply(value, list);
-        GL_Arrow_Glyph(p[0], p[1], p[2], 0.05 * size, 0.15 * size, 0.0, list);
+        Arrow_Job a;
+        Arrow_Points(view, body.V3.XYZ.At(3 * t - 2), body.R1.Val2.At(3 * t - 2), f, a.P);
+        if (!View_Points_In_Box(view, {a.P[0], a.P[2]})) continue;
+        a.Size = form == Arrow_Form::Constraint ? 1.5 * s : s * std::abs(value);
+        a.Value = value;
+        jobs.push_back(a);
     }
+    Draw_Arrows(jobs, paint, list);
     paint.Finish(first, list);
 }
 
@@ -193,15 +286,18 @@ void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int3
     const double f[3] = {0.0, 0.7 * s, s};
     const Arrow_Paint paint(how, list);
     const int first = list.Vertex_Count();
+    std::vector<Arrow_Job>& jobs = Arrow_Jobs();
+    jobs.clear();
     for (int i = 1; i <= n; ++i) {
         const double w = die.R1.Val2(4 * i);
         if (!(std::abs(w) >= threshold)) continue;
-        double p[3][3];
-        Arrow_Points(view, die.R1.Val1.At(3 * i - 2), die.R1.Val2.At(4 * i - 3), f, p);
-        if (!View_Points_In_Box(view, {p[0], p[2]})) continue;
-        const double size = s * std::abs(w);
-        paint.Apply(w, list);
-        GL_Arrow_Glyph(p[0], p[1], p[2], 0.05 * size, 0.15 * size, 0.0, list);
+        Arrow_Job a;
+        Arrow_Points(view, die.R1.Val1.At(3 * i - 2), die.R1.Val2.At(4 * i - 3), f, a.P);
+        if (!View_Points_In_Box(view, {a.P[0], a.P[2]})) continue;
+        a.Size = s * std::abs(w);
+        a.Value = w;
+        jobs.push_back(a);
     }
+    Draw_Arrows(jobs, paint, list);
     paint.Finish(first, list);
 }

@@ -421,6 +421,64 @@ TEST_F(Vector_Arrows_Test, ShortListsAndCountsBeyondTheNodesAreLeftOut) {
     }
 }
 
+TEST_F(Vector_Arrows_Test, LargeFieldsOverTheCoresGiveTheArraysOfOneByOne) {
+    // 2000 arrows are laid out in pieces on several threads; the same nodes drawn in chunks too small
+    // to be split give the serial arrays. Values 0..1 run through the legend; a caller's triangle
+    // comes first, so under "T" the split of its item is checked too.
+    PST.Variable = 12;
+    std::vector<Node> nodes;
+    for (int i = 0; i < 2000; ++i) {
+        const double v = (i % 97) / 96.0;
+        nodes.push_back({-9.0 + 0.009 * i, -9.0 + 0.0085 * (i % 211), 0.01 * (i % 7), 1, 1, v, 0.3 + v,
+                         0.2 * v - 0.1, 0.5});
+    }
+    Model& whole = Body(nodes, 0, 1, 1.0);
+    Pixel_Size = 0.01;
+    const Model all = whole;
+    for (const char* option : {"M", "T"}) {
+        auto start = [](Frame_List& list) {
+            list.Set_Color(9, 9, 9);
+            list.Begin(Frame_Primitive::Triangles, true);
+            for (int i = 0; i < 3; ++i) list.Add_Vertex(i, 0, -1);
+            list.End();
+        };
+        Frame_List split;
+        start(split);
+        GL_PST_Node_Arrows(*view_, all, 2, 0, option, split);
+        Frame_List serial;
+        start(serial);
+        for (int first = 0; first < 2000; first += 200) {
+            Model chunk = all;
+            for (int t = 1; t <= 2000; ++t)
+                if (t <= first || t > first + 200) chunk.V3.Type(t) = 0;
+            GL_PST_Node_Arrows(*view_, chunk, 2, 0, option, serial);
+        }
+        ASSERT_GT(split.Vertex_Count(), 2000 * 30) << option;
+        ASSERT_EQ(split.Vertex_Count(), serial.Vertex_Count()) << option;
+        EXPECT_TRUE(std::equal(split.Vertex.begin(), split.Vertex.end(), serial.Vertex.begin())) << option;
+        EXPECT_TRUE(std::equal(split.Normal.begin(), split.Normal.end(), serial.Normal.begin())) << option;
+        EXPECT_TRUE(std::equal(split.Color.begin(), split.Color.end(), serial.Color.begin())) << option;
+        EXPECT_TRUE(std::equal(split.Tex.begin(), split.Tex.end(), serial.Tex.begin())) << option;
+        ASSERT_NE(split.Float_Vertex(), nullptr);
+        for (int k = 0; k < 3 * split.Vertex_Count(); k += 997)
+            EXPECT_EQ(split.Float_Vertex()[k], static_cast<float>(split.Vertex[static_cast<std::size_t>(k)]));
+        // Drawn alike: each vertex as a lit triangle corner, with or without its texture coordinate
+        // (the chunks split their items where each call's arrows begin, which draws the same).
+        auto sent = [](const Frame_List& list) {
+            std::vector<int> how(static_cast<std::size_t>(list.Vertex_Count()), 0);
+            for (const Frame_Item& it : list.Items)
+                if (it.What == Frame_Item::Kind::Draw && it.Primitive == Frame_Primitive::Triangles &&
+                    it.Normals)
+                    for (int v = it.First; v < it.First + it.Count; ++v)
+                        how[static_cast<std::size_t>(v)] = it.Tex ? 2 : 1;
+            return how;
+        };
+        EXPECT_EQ(sent(split), sent(serial)) << option;
+        EXPECT_TRUE(std::equal(split.Current_Color(), split.Current_Color() + 4, serial.Current_Color()));
+        EXPECT_EQ(split.Current_Tex()[0], serial.Current_Tex()[0]);
+    }
+}
+
 TEST_F(Vector_Arrows_Test, DieWearArrows) {
     Add_Body(UDIE, 1, -1);
     Model& die = PST.UDIE(1);
