@@ -3,6 +3,8 @@
 // face culled against the window, the faces that face the viewer written with their normals and
 // contour-texture coordinates) and of its outline edges. Run as
 //   ./bench/bench_scene_emit
+// and, for the time on one core, as
+//   taskset -c 0 ./bench/bench_scene_emit
 //
 // The body is the die of the frame benchmark (die_body.h) at about 10^4, 10^5 and 10^6 triangles,
 // with a result field on its nodes, seen from the isometric view and fitted into a 1280 x 1024 window.
