@@ -1,9 +1,14 @@
 // Node and element numbers: which entities get a label in which display mode, where each label sits,
 // its text, and the cases that draw nothing.
+#include "gl/bitmap_font.h"
+#include "gl/frame_draw.h"
 #include "gl/model_labels.h"
+#include "offscreen_context.h"
 
+#include "model/display_state.h"
 #include "model/view_pixel_scale.h"
 #include "model_fixtures.h"
+#include "platform/qt/qt_glyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +196,46 @@ TEST(Model_Label_Text, DigitsWithoutBlanks) {
                  {'N', 123456789, "N123456789"},
                  {'E', 2147483647, "E2147483647"}};
     for (const auto& c : cases) EXPECT_EQ(Model_Label_Text(c.prefix, c.number), c.text);
+}
+
+// On screen: the numbers of two nodes drawn through the screen font, white on black, each just right
+// of its node (the image's rows run top down) and nowhere else.
+TEST(Model_Labels_On_Screen, DigitsShowBesideTheirNodes) {
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(160, 60)); // one unit a pixel, y up
+    Window_View view;
+    for (int i = 0; i < 16; ++i) view.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
+    const double box[6] = {0, 0, 160, 60, -50, 50};
+    std::memcpy(view.View_Box, box, sizeof box);
+    const double saved = Symbol_Size;
+    Symbol_Size = 2; // d = 3 pixels
+    Qt_Glyphs_Install();
+    Font_Frame.Scale = 1.0f;
+    GL_Build_Font(Font_Frame, 1024, 700);
+    // At z = -3, so that the labels (d toward the viewer) lie in the frame's depth range -1 .. 1.
+    Model m = fixtures::Body({{10, 30, -3}, {90, 30, -3}}, {});
+    WSP_Range(m);
+    Frame_List list;
+    list.Set_Color(255, 255, 255);
+    GL_Model_Node_Labels(view, m, 'S', list);
+    ASSERT_EQ(Texts(list), (std::vector<std::string>{"N1", "N2"}));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Frame_Draw(list);
+    const QImage image = context.Image();
+    auto white_in = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x) n += (image.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+        return n;
+    };
+    EXPECT_GT(white_in(13, 45), 15);  // "N1"
+    EXPECT_GT(white_in(93, 125), 15); // "N2"
+    EXPECT_EQ(white_in(0, 12), 0);
+    EXPECT_EQ(white_in(50, 92), 0);
+    EXPECT_EQ(white_in(130, 160), 0);
+    GL_Delete_Font(Font_Frame);
+    Symbol_Size = saved;
 }
 
 } // namespace

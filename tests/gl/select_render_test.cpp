@@ -586,3 +586,36 @@ TEST_F(Select_Render_Display, SymmetryPlanesSeenFromBehindArePickedAlike) {
 }
 
 } // namespace
+
+TEST_F(Select_Render_Display, QuadrilateralsOfAMixedBodyAreNamedAfterItsTriangles) {
+    // A sphere of triangles at the poles and quadrilaterals between, seen from the side: a click at
+    // the centre of each quadrilateral facing the viewer picks entity nT3 + q, by both methods.
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(200, 290));
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ.WPCS(1) = Sphere(4, 6);
+    const Model& body = PRJ.WPCS(1);
+    ASSERT_GT(body.T3.nFace, 0);
+    ASSERT_GT(body.Q4.nFace, 0);
+    const std::int32_t id = Window(MDI_KIND_PROJECT, 30, 1, {1, 0.3, 0.2});
+    Model_Update_Face_Facing(id, PRJ.WPCS(1));
+    Tool.Measure_State.Open = 1;
+    GL_Set_Default_State(id, 0);
+    int checked = 0;
+    for (int q = 1; q <= body.Q4.nFace; ++q) {
+        if (body.Q4.Show(q) != 1) continue;
+        Point c{0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const int v = body.Q4.Face(4 * q - 3 + k);
+            for (int j = 0; j < 3; ++j) c[j] += body.V3.XYZ(3 * v - 2 + j) / 4;
+        }
+        Click(id, c);
+        const std::vector<Hit> hits = Both(id, "quadrilateral " + std::to_string(q));
+        bool found = false;
+        for (const Hit& h : hits)
+            found = found || (h.Names.size() == 3 && static_cast<int>(h.Names[2]) == body.T3.nFace + q);
+        EXPECT_TRUE(found) << q;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
