@@ -12,6 +12,7 @@
 #include "gl/gl_state.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
+#include "model/interaction_state.h"
 #include "model/tool_module.h"
 #include "model/view_pixel_scale.h"
 #include "model/window_table.h"
@@ -24,6 +25,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
+#include <QRubberBand>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -91,17 +93,6 @@ bool View_Box_Unset(const Window_View& v) {
 // Milliseconds after the last wheel step before the full repaint.
 constexpr int WHEEL_BURST_MS = 300;
 
-// The key state of a mouse event: the buttons held and Shift and Ctrl.
-std::int32_t Mouse_Keys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    std::int32_t keys = 0;
-    if (buttons & Qt::LeftButton) keys |= MOUSE_KEY_LEFT;
-    if (buttons & Qt::RightButton) keys |= MOUSE_KEY_RIGHT;
-    if (buttons & Qt::MiddleButton) keys |= MOUSE_KEY_MIDDLE;
-    if (modifiers & Qt::ShiftModifier) keys |= MOUSE_KEY_SHIFT;
-    if (modifiers & Qt::ControlModifier) keys |= MOUSE_KEY_CONTROL;
-    return keys;
-}
-
 } // namespace
 
 void Document_Layout(Window_View& view, int w, int h, double ratio) {
@@ -129,7 +120,7 @@ Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent), wheel_tim
     wheel_timer_->setSingleShot(true);
     wheel_timer_->setInterval(WHEEL_BURST_MS);
     connect(wheel_timer_, &QTimer::timeout, this, [this] {
-        Mouse_Drag_State.Wheel = 0;
+        Mouse_Drag.Wheel_Marker = 0;
         if (const std::int32_t id = Record_Id()) View_Take_Quick_Redraw(id);
         update();
     });
@@ -207,10 +198,24 @@ void Document_View::resizeEvent(QResizeEvent* e) {
     if (panel_host_) panel_host_->setGeometry(0, std::max(h - MDI_PANEL_HEIGHT, 0), w, MDI_PANEL_HEIGHT);
 }
 
+void Document_View::Show_Rubber_Band(const std::int32_t p0[2], const std::int32_t p2[2]) {
+    const Window_View* v = MDI_Record(Record_Id());
+    if (!v) return;
+    const double ratio = devicePixelRatioF();
+    const auto logical = [&](const std::int32_t p[2]) {
+        return QPoint(static_cast<int>(std::lround(p[0] / ratio)),
+                      static_cast<int>(std::lround((v->Client_Area[3] - p[1]) / ratio)));
+    };
+    if (!rubber_band_) rubber_band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    rubber_band_->setGeometry(QRect(logical(p0), logical(p2)).normalized());
+    rubber_band_->show();
+}
+
 void Document_View::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const std::int32_t id = Record_Id();
     if (id == 0) return QOpenGLWidget::mousePressEvent(e);
+    View_Set_Gesture_Acts(&Document_Gesture_Acts());
     const QPoint p = Device_Point(e->position());
     const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
     Run_Operation(Frame_Show_Fatal, [&] {
@@ -234,6 +239,7 @@ void Document_View::mousePressEvent(QMouseEvent* e) {
 void Document_View::mouseMoveEvent(QMouseEvent* e) {
     const std::int32_t id = Record_Id();
     if (id == 0) return QOpenGLWidget::mouseMoveEvent(e);
+    View_Set_Gesture_Acts(&Document_Gesture_Acts());
     const QPoint p = Device_Point(e->position());
     const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
     Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Move(id, keys, p.x(), p.y()); });
@@ -241,18 +247,19 @@ void Document_View::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Document_View::mouseReleaseEvent(QMouseEvent* e) {
+    if (rubber_band_) rubber_band_->hide();
     const std::int32_t id = Record_Id();
     if (id == 0) return QOpenGLWidget::mouseReleaseEvent(e);
+    View_Set_Gesture_Acts(&Document_Gesture_Acts());
     const QPoint p = Device_Point(e->position());
     const std::int32_t keys = Mouse_Keys(e->buttons(), e->modifiers());
-    bool menu = false;
     Run_Operation(Frame_Show_Fatal, [&] {
         switch (e->button()) {
         case Qt::LeftButton:
             View_LButton_Up(id, keys, p.x(), p.y());
             break;
         case Qt::RightButton:
-            menu = View_RButton_Up(id, keys, p.x(), p.y());
+            View_RButton_Up(id, keys, p.x(), p.y());
             break;
         case Qt::MiddleButton:
             View_MButton_Up(id, keys, p.x(), p.y());
@@ -262,31 +269,28 @@ void Document_View::mouseReleaseEvent(QMouseEvent* e) {
         }
     });
     e->accept();
-    if (!menu) return;
-    // Only the document kinds with a document menu have a context menu.
-    const Window_View* v = MDI_Record(id);
-    if (!v || (v->Kind != MDI_KIND_PROJECT && v->Kind != MDI_KIND_WORKSPACE &&
-               v->Kind != MDI_KIND_PREPROCESSING && v->Kind != MDI_KIND_POSTPROCESSING))
-        return;
-    const QPoint screen = mapToGlobal(e->position().toPoint());
-    Run_Operation(Frame_Show_Fatal, [&] { Document_Context_Menu(id, screen.x(), screen.y()); });
 }
 
 void Document_View::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::MiddleButton) return mousePressEvent(e);
     setFocus(Qt::MouseFocusReason);
     const std::int32_t id = Record_Id();
-    if (id > 0) Run_Operation(Frame_Show_Fatal, [&] { View_MButton_DblClk(id); });
+    if (id > 0) {
+        View_Set_Gesture_Acts(&Document_Gesture_Acts());
+        Run_Operation(Frame_Show_Fatal, [&] { View_MButton_DblClk(id); });
+    }
     e->accept();
 }
 
 void Document_View::wheelEvent(QWheelEvent* e) {
     const std::int32_t id = Record_Id();
     if (id == 0) return QOpenGLWidget::wheelEvent(e);
+    View_Set_Gesture_Acts(&Document_Gesture_Acts());
     const QPoint p = Device_Point(e->position());
-    Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Wheel(id, e->angleDelta().y(), p.x(), p.y()); });
+    const int delta = wheel_notches_.Add(e->angleDelta().y());
+    if (delta != 0) Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Wheel(id, delta, p.x(), p.y()); });
     e->accept();
-    if (Mouse_Drag_State.Wheel != 0 && !wheel_timer_->isActive()) wheel_timer_->start();
+    if (Mouse_Drag.Wheel_Marker != 0 && !wheel_timer_->isActive()) wheel_timer_->start();
 }
 
 Document_Window::Document_Window(QWidget* parent) : QMdiSubWindow(parent), view_(new Document_View) {

@@ -6,6 +6,7 @@
 // with Document_Window_ID instead of keeping it.
 #pragma once
 
+#include "app/view_mouse.h"
 #include "base/window_key.h"
 #include "model/window_table.h"
 
@@ -19,13 +20,14 @@
 #include <string_view>
 
 class QMdiArea;
+class QRubberBand;
 class QTimer;
 
 // The drawing surface of a document window: each paint draws the window's whole frame through the
 // render pipeline (View_Render, gl/view_render.h) in a context that shares the frame's fonts and
 // contour textures, or the quick frame a drag step asked for. The window's record holds its layout
 // in device pixels (the surface's size times the device pixel ratio); the mouse goes to the view
-// gestures (app/view_mouse.h) in the same device pixels.
+// gestures (gl/view_gestures.h, app/view_mouse.h) in the same device pixels.
 class Document_View : public QOpenGLWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,9 @@ public:
     // without one.
     QWidget* Panel_Host() const { return panel_host_; }
     void Set_Panel_Strip(bool shown);
+    // The rubber band of a zoom window or box pick between two points in the gesture handlers' form
+    // (device pixels, y up from the drawing area's bottom); it goes at the next button release.
+    void Show_Rubber_Band(const std::int32_t p0[2], const std::int32_t p2[2]);
 
 protected:
     void initializeGL() override;
@@ -56,8 +61,10 @@ private:
 
     QWidget* panel_host_ = nullptr;
     bool first_fit_pending_ = true;
-    // Repaints in full once a burst of wheel steps has ended.
+    // Repaints in full once a burst of wheel steps has ended; it only repaints, taking no event.
     QTimer* wheel_timer_ = nullptr;
+    Wheel_Notches wheel_notches_;
+    QRubberBand* rubber_band_ = nullptr;
 };
 
 // Lays out a record for a drawing surface of w x h logical pixels shown at device pixel ratio `ratio`:

@@ -5,6 +5,7 @@
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
+#include "app/view_commands.h"
 #include "app/window_keys.h"
 #include "gl/facing_flags.h"
 #include "gl/view_navigation.h"
@@ -94,8 +95,8 @@ void Color_Command(std::int32_t id) {
         PRJ_Window_Model_Color(id);
         break;
     case MDI_KIND_WORKSPACE:
-        Command_Not_Available("View, Color of a workspace model");
-        return;
+        WSP_Window_Model_Color(id);
+        break;
     default:
         // Pre- and post-processing windows colour the body selected in the project tree, which this
         // build cannot select: nothing to colour.

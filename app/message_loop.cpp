@@ -22,7 +22,6 @@
 
 Key_Route_Targets Key_Routes;
 Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
-Mouse_Drag_Record Mouse_Drag_State;
 std::int32_t Result_Watch = 0;
 std::int32_t Play_Fit_Mode = 0;
 
@@ -535,7 +534,7 @@ void Idle_Work() {
     if (!minimised && Pane_Visible(WINDOW_JOB) && Window[WINDOW_JOB].Show != 0 && JOB.Tab_Index == 0 &&
         JOB.Job.State == JOB_STATE_POLLED)
         Solver_Status_Poll(JOB.Job.JobPath.View(), "U", JOB_PATH_LENGTH);
-    if (minimised || Mouse_Drag_State.Wheel != 0) return;
+    if (minimised || Mouse_Drag.Wheel_Marker != 0) return;
     if ((Select.Mouse & 0xFFFF) != 0) return; // a view drag runs
     if (Result_Watch == 1) {
         const auto kind = static_cast<std::int16_t>(PST.Kind & 0xFFFF);

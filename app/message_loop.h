@@ -128,12 +128,6 @@ bool Message_Loop_Busy();
 
 // ---- Services of other parts of the program, in the form the loop needs until they exist ----
 
-// The wheel marker (non-zero while a wheel zoom runs). The drag in progress is the low half of
-// Select.Mouse (model/interaction_state.h).
-struct Mouse_Drag_Record {
-    std::int32_t Wheel = 0;
-};
-extern Mouse_Drag_Record Mouse_Drag_State;
 // 1 while the open result file (PST.File) is re-read when the solver changes it.
 extern std::int32_t Result_Watch;
 // How the next shown step is fitted while the animation plays: 0 not, 1 workpiece and dies,

@@ -1,11 +1,13 @@
 #include "app/tool_commands.h"
 
 #include "app/frame_menu.h"
+#include "app/frame_window.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
 #include "files/result_file_access.h"
+#include "gl/facing_flags.h"
 #include "model/display_state.h"
 #include "model/file_names.h"
 #include "model/post_record.h"
@@ -13,8 +15,13 @@
 #include "model/program_texts.h"
 #include "model/project_record.h"
 #include "model/project_stage_search.h"
+#include "model/stage_inserts.h"
+#include "model/stage_items.h"
 #include "model/tool_module.h"
+#include "model/tree_commands.h"
 #include "platform/hooks.h"
+#include "ui/project_root_popup.h"
+#include "ui/shortcut_keys_dialog.h"
 
 #include <QWidget>
 
@@ -96,6 +103,10 @@ void Toggle_Tool_Window_Command(std::int32_t which) {
 }
 
 void Tool_Window_Sinks_Install() {
+    PST_Extract_Choose_Install(nullptr);
+    PRJ_Set_Frame_Command_Sink([](std::int32_t command) { Frame_Command(command); });
+    PRJ_Set_Model_Facing_Sink(
+        [](std::int32_t window, Model& model) { Model_Update_Face_Facing(window, model); });
     Set_Tool_Window_Sinks([](int which) { Toggle_Tool_Window_Command(which); },
                           [](int which) {
                               const int pane = Tool_Window_Pane(which);
@@ -107,7 +118,10 @@ void Insert_Menu_Command(std::int32_t word) {
     const std::int32_t id = static_cast<std::int16_t>(word & 0xFFFF);
     switch (id) {
     case 2400:
-        if (PRJ.Tree_Item.nItem >= 1) Command_Not_Available("Insert, Stage");
+        if (PRJ.Tree_Item.nItem >= 1) {
+            PRJ_Tree_Target root; // the project root: every stage is its child
+            PRJ_Tree_Insert_Stage(root);
+        }
         return;
     case 2410:
     case 2420:
@@ -189,7 +203,7 @@ void Help_Menu_Command(std::int32_t word) {
         About_Box();
         return;
     case 3130:
-        Command_Not_Available("Help, Shortcut / Function Keys");
+        Mouse_Help_Dialog_Proc(Frame());
         return;
     case 3140:
         if (Open_Web_Address) Open_Web_Address(Web_Site_Address());

@@ -158,9 +158,9 @@ std::int32_t Project_Window(int triangles, std::int16_t mode) {
 
 // One drag step of the orbit (10 degrees about the view's y axis) and the release.
 void Orbit_Step(std::int32_t id, bool release) {
-    Mouse_Track.Previous[0] = 600, Mouse_Track.Previous[1] = 500;
-    Mouse_Track.Current[0] = 600 + static_cast<int>(std::lround(HEIGHT / double(ORBIT_STEPS)));
-    Mouse_Track.Current[1] = 500;
+    Mouse_Drag.P1[0] = 600, Mouse_Drag.P1[1] = 500;
+    Mouse_Drag.P2[0] = 600 + static_cast<int>(std::lround(HEIGHT / double(ORBIT_STEPS)));
+    Mouse_Drag.P2[1] = 500;
     View_Rotate(id, 0);
     View_Take_Quick_Redraw(id);
     if (release) View_Update_Face_Facing(id);
@@ -503,8 +503,7 @@ void BM_Pick(benchmark::State& state) {
     Tool.Measure_State.Open = 1;
     Select_Pick_Method = state.range(1) == 1 ? Select_Method::CPU : Select_Method::GL;
     for (int k = 0; k < 2; ++k) {
-        Mouse_Track.Start[k] = Mouse_Track.Previous[k] = Mouse_Track.Current[k] =
-            (k == 0 ? WIDTH : HEIGHT) / 2;
+        Mouse_Drag.P0[k] = Mouse_Drag.P1[k] = Mouse_Drag.P2[k] = (k == 0 ? WIDTH : HEIGHT) / 2;
     }
     double hits = 0;
     for (auto _ : state) {

@@ -113,28 +113,6 @@ void DXF_Window_Render(std::int32_t window) {
 
 Post_Overlay_State Post_Overlay;
 
-void View_Draw_Background(std::int32_t window) {
-    if (window < 1 || window > MDI.nMDI) return;
-    const Window_View& view = MDI.MDI_Table(window);
-    // The pixel projection spans viewport x .. width and y .. height.
-    const double x0 = view.Viewport[0], y0 = view.Viewport[1];
-    const double x1 = view.Viewport[2], y1 = view.Viewport[3];
-    if (!(x1 > x0 && y1 > y0)) return;
-    Frame_List list;
-    list.Set_Color(Tool.Background_RGB[0], Tool.Background_RGB[1], Tool.Background_RGB[2]);
-    list.Begin(Frame_Primitive::Triangles);
-    const double corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
-    for (const auto& c : corners) list.Add_Vertex(c[0], c[1], 0.0);
-    list.End();
-    Frame_Draw(list);
-}
-
 void View_Draw_Center_Line(std::int32_t) {}
-void GL_Draw_Window_Labels(std::int32_t) {}
-void PST_Draw_Process_Models(std::int32_t) {}
-void Measure_Draw(std::int32_t) {}
-void PST_Probe_Draw(std::int32_t) {}
-void Tracking_Points_Draw(std::int32_t) {}
-void PST_Node_Spheres_Draw(std::int32_t) {}
 void PST_Legend_Variable_Title(std::int32_t) {}
 void Graph_Draw(std::int32_t, std::int32_t) {}

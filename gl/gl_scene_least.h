@@ -59,21 +59,13 @@ struct Post_Overlay_State {
     std::int32_t Selection_Type = 0;
     std::int32_t Tracking = 0;
     std::int32_t Node_Spheres = 0;
+    // The probe's picked node: point code and node number as the measuring tool's (gl/post_overlays.h).
+    std::int32_t Probe_Code = 0;
+    std::int32_t Probe_Node = 0;
 };
 extern Post_Overlay_State Post_Overlay;
 
-// Background of the viewport under the pixel projection: the viewport filled in Background_RGB. The
-// shaded background of Background_Mode other than 1, and the picture background modes, belong to
-// the view tools; until they are made every mode gets the flat fill.
-void View_Draw_Background(std::int32_t window);
-
 // Passes that draw nothing yet.
 void View_Draw_Center_Line(std::int32_t window);
-void GL_Draw_Window_Labels(std::int32_t window);
-void PST_Draw_Process_Models(std::int32_t window);
-void Measure_Draw(std::int32_t window);
-void PST_Probe_Draw(std::int32_t window);
-void Tracking_Points_Draw(std::int32_t window);
-void PST_Node_Spheres_Draw(std::int32_t window);
 void PST_Legend_Variable_Title(std::int32_t window);
 void Graph_Draw(std::int32_t window, std::int32_t mode);

@@ -9,6 +9,7 @@
 #include "gl/scene_extents.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
+#include "gl/window_background.h"
 #include "model/display_state.h"
 #include "model/file_names.h"
 #include "model/post_record.h"

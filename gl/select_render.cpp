@@ -183,7 +183,7 @@ void Select_Run(std::int32_t id, bool gl_allowed) {
     const Window_View& view = MDI.MDI_Table(id);
     std::copy(view.Viewport, view.Viewport + 4, Pick.Viewport);
     if (view.Viewport[2] <= 0 || view.Viewport[3] <= 0) return;
-    const Pick_Rectangle rect = Select_Pick_Rectangle(Mouse_Track, view.Viewport);
+    const Pick_Rectangle rect = Select_Pick_Rectangle(Mouse_Drag, view.Viewport);
     double projection[16];
     Select_Projection(view, rect, view.Viewport, projection);
     Init_Module_Pick(id);
@@ -212,9 +212,9 @@ using Emit = void (*)(std::int32_t, Frame_List&);
 
 } // namespace
 
-Pick_Rectangle Select_Pick_Rectangle(const Mouse_Track_Record& track, const std::int32_t viewport[4]) {
-    const double sx = track.Start[0], sy = track.Start[1] + viewport[1];
-    const double x = track.Current[0], y = track.Current[1] + viewport[1];
+Pick_Rectangle Select_Pick_Rectangle(const Mouse_Drag_Module& track, const std::int32_t viewport[4]) {
+    const double sx = track.P0[0], sy = track.P0[1] + viewport[1];
+    const double x = track.P2[0], y = track.P2[1] + viewport[1];
     Pick_Rectangle r;
     r.Size[0] = std::max(std::abs(sx - x), 5.0);
     r.Size[1] = std::max(std::abs(sy - y), 5.0);

@@ -24,7 +24,7 @@ struct Pick_Rectangle {
     double Centre[2] = {};
     double Size[2] = {};
 };
-Pick_Rectangle Select_Pick_Rectangle(const Mouse_Track_Record& track, const std::int32_t viewport[4]);
+Pick_Rectangle Select_Pick_Rectangle(const Mouse_Drag_Module& track, const std::int32_t viewport[4]);
 
 // The projection of the selection pass, by column as GL keeps it: the pick matrix of the rectangle
 // in the viewport, times the window's orthographic projection of its View_Box and camera (as
@@ -96,11 +96,11 @@ constexpr int Select_CPU_THRESHOLD = 30000;
 
 // The selection pass of window `id` (needs its context current for the OpenGL way): hit count 0;
 // nothing more when no picking tool is active. Otherwise, under the wait cursor: the pick region
-// around Mouse_Track, the buffer sized (Init_Module_Pick), the passes drawn in selection mode, the hit
+// around Mouse_Drag, the buffer sized (Init_Module_Pick), the passes drawn in selection mode, the hit
 // count and records left in Pick; a buffer that overflowed is grown to hold every record the lists
 // can give and the pass repeated once. Afterwards the projection stack is selected and then the
 // model-view one, and the depth, accumulation and stencil buffers are cleared (the colour buffer is
-// the picture on screen and stays). The region is in device pixels, as Viewport and Mouse_Track are.
+// the picture on screen and stays). The region is in device pixels, as Viewport and Mouse_Drag are.
 void View_Select_Render(std::int32_t id);
 
 // The same pass by the CPU pick alone, without a context: for tests and the speed measurements.

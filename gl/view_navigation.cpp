@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 
-Mouse_Track_Record Mouse_Track;
-
 namespace {
 
 // Zoom factors of the menu commands and of one drag step.
@@ -70,20 +68,20 @@ void Sub_Box(Window_View& v, double a, double b, double c, double d) {
 // Each edge moves towards the current mouse point (near < 1 ... far < 1) or away from it.
 void Zoom_About_Cursor(Window_View& v, double near, double far) {
     const double w = v.Viewport[2], h = v.Viewport[3];
-    const double x = Mouse_Track.Current[0], y = Mouse_Track.Current[1];
+    const double x = Mouse_Drag.P2[0], y = Mouse_Drag.P2[1];
     Sub_Box(v, near * x / w, (x + (w - x) * far) / w, near * y / h, (y + (h - y) * far) / h);
 }
 
 // Drag motion since the previous point; false when the mouse has not moved.
 bool Drag_Motion(double& dx, double& dy) {
-    dx = Mouse_Track.Current[0] - Mouse_Track.Previous[0];
-    dy = Mouse_Track.Current[1] - Mouse_Track.Previous[1];
+    dx = Mouse_Drag.P2[0] - Mouse_Drag.P1[0];
+    dy = Mouse_Drag.P2[1] - Mouse_Drag.P1[1];
     return dx != 0.0 || dy != 0.0;
 }
 
 void Drag_Done() {
-    Mouse_Track.Previous[0] = Mouse_Track.Current[0];
-    Mouse_Track.Previous[1] = Mouse_Track.Current[1];
+    Mouse_Drag.P1[0] = Mouse_Drag.P2[0];
+    Mouse_Drag.P1[1] = Mouse_Drag.P2[1];
 }
 
 // View_Matrix := View_Matrix x (the rotation by angle degrees about the axis through the centre).
@@ -109,8 +107,8 @@ void View_Zoom(std::int32_t id, std::int32_t mode) {
     case 1: {
         if (!Has_Area(*v)) return;
         const double w = v->Viewport[2], h = v->Viewport[3];
-        const auto [x0, x1] = std::minmax(Mouse_Track.Start[0], Mouse_Track.Current[0]);
-        const auto [y0, y1] = std::minmax(Mouse_Track.Start[1], Mouse_Track.Current[1]);
+        const auto [x0, x1] = std::minmax(Mouse_Drag.P0[0], Mouse_Drag.P2[0]);
+        const auto [y0, y1] = std::minmax(Mouse_Drag.P0[1], Mouse_Drag.P2[1]);
         Sub_Box(*v, x0 / w, x1 / w, y0 / h, y1 / h);
         break;
     }

@@ -16,20 +16,16 @@
 // operations that map pixels to the view divide by the viewport's sides.
 #pragma once
 
+#include "model/interaction_state.h"
+
 #include <cstdint>
 
-// The mouse points of the drag in progress, pixels in the window's drawing area: x from the left, y
-// up from the bottom (drawing-area height - mouse y). A button-down sets all three; a move sets the
-// current point before it calls View_Zoom, View_Pan or View_Rotate, which move the previous point up
-// to the current one when they are done. The rectangle zoom reads the start and current points.
-struct Mouse_Track_Record {
-    std::int32_t Start[2] = {};
-    std::int32_t Previous[2] = {};
-    std::int32_t Current[2] = {};
-};
-extern Mouse_Track_Record Mouse_Track;
+// The drags read the points of Mouse_Drag (model/interaction_state.h), pixels in the window's drawing
+// area: x from the left, y up from the bottom (drawing-area height - mouse y). A button-down sets all
+// three; a move sets P2 before it calls View_Zoom, View_Pan or View_Rotate, which move P1 up to P2
+// when they are done. The rectangle zoom reads P0 and P2.
 
-// Mode 1 rectangle (Mouse_Track start to current), 2 fit all, 3 zoom in (0.55), 4 zoom out (1.55),
+// Mode 1 rectangle (Mouse_Drag P0 to P2), 2 fit all, 3 zoom in (0.55), 4 zoom out (1.55),
 // -1 zoom in about the cursor (each edge moves 10 % of its distance from the current mouse point
 // towards it), any other mode drag zoom (dragging right or up zooms in by 0.95 a step, left or down
 // out by 1.05) with a quick frame. Fit all frames what the window shows (only the workpieces while

@@ -9,27 +9,30 @@
 
 namespace {
 
-const Model* Shown(std::int32_t window) {
-    const Model* m = Window_Shown_Model(window, true);
-    return m != nullptr && !Scene_Hidden(m->Display_Word) ? m : nullptr;
+// The body the window shows when the window is of the given kind.
+const Model* Shown_Of_Kind(std::int32_t window, std::int32_t kind) {
+    if (!Scene_Window_Valid(window) || MDI.MDI_Table(window).Kind != kind) return nullptr;
+    return Window_Shown_Model(window, true);
 }
+
+bool Hidden(const Model& m) { return Scene_Hidden(m.Display_Word); }
 
 } // namespace
 
-void Window_Set_Face_Mode(std::int32_t window, Frame_List& list) {
-    const Model* m = Shown(window);
-    if (m == nullptr) return;
+void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list) {
+    if (!Scene_Window_Valid(window) || Hidden(model)) return;
+    const Model& m = model;
     const Window_View& view = MDI.MDI_Table(window);
-    const bool transparent = Model_Word_High(m->Display_Word) > 0;
+    const bool transparent = Model_Word_High(m.Display_Word) > 0;
     if (!transparent) list.Enable(Frame_Cap::Polygon_Offset_Fill);
-    Model_Draw_Shade(window, *m, list);
+    Model_Draw_Shade(window, m, list);
     if (!transparent) list.Disable(Frame_Cap::Polygon_Offset_Fill);
 
     list.Enable(Frame_Cap::Depth_Test);
     list.Set_Color(Mesh_Line_Color[0], Mesh_Line_Color[1], Mesh_Line_Color[2]);
     const int first = list.Vertex_Count();
     list.Begin(Frame_Primitive::Lines);
-    GL_Model_Edge_Vertices(view, *m, 'S', transparent || !Model_Is_Closed(*m) ? "NONE" : "CULL", list);
+    GL_Model_Edge_Vertices(view, m, 'S', transparent || !Model_Is_Closed(m) ? "NONE" : "CULL", list);
     list.End();
     const std::vector<double> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
     list.Begin(Frame_Primitive::Points);
@@ -38,11 +41,36 @@ void Window_Set_Face_Mode(std::int32_t window, Frame_List& list) {
     list.Disable(Frame_Cap::Depth_Test);
 }
 
-void Window_Model_Draw_Edges(std::int32_t window, Frame_List& list) {
-    const Model* m = Shown(window);
-    if (m == nullptr) return;
-    list.Set_Color(m->Color[0], m->Color[1], m->Color[2]);
+void Window_Draw_PRJ_Model(std::int32_t window, Frame_List& list) {
+    if (const Model* m = Shown_Of_Kind(window, MDI_KIND_PROJECT)) Window_Draw_Model(window, *m, list);
+}
+
+void Window_Draw_WSP_Model(std::int32_t window, Frame_List& list) {
+    if (const Model* m = Shown_Of_Kind(window, MDI_KIND_WORKSPACE)) Window_Draw_Model(window, *m, list);
+}
+
+void Window_Set_Face_Mode(std::int32_t window, Frame_List& list) {
+    Window_Draw_PRJ_Model(window, list);
+    Window_Draw_WSP_Model(window, list);
+}
+
+void Window_Edges_Model(std::int32_t window, const Model& model, Frame_List& list) {
+    if (!Scene_Window_Valid(window) || Hidden(model)) return;
+    list.Set_Color(model.Color[0], model.Color[1], model.Color[2]);
     list.Begin(Frame_Primitive::Lines);
-    GL_Model_Outline_Vertices(MDI.MDI_Table(window), *m, 'S', "NONE", list);
+    GL_Model_Edge_Vertices_Colored(MDI.MDI_Table(window), model, 'S', list);
     list.End();
+}
+
+void Window_Edges_PRJ_Model(std::int32_t window, Frame_List& list) {
+    if (const Model* m = Shown_Of_Kind(window, MDI_KIND_PROJECT)) Window_Edges_Model(window, *m, list);
+}
+
+void Window_Edges_WSP_Model(std::int32_t window, Frame_List& list) {
+    if (const Model* m = Shown_Of_Kind(window, MDI_KIND_WORKSPACE)) Window_Edges_Model(window, *m, list);
+}
+
+void Window_Model_Draw_Edges(std::int32_t window, Frame_List& list) {
+    Window_Edges_PRJ_Model(window, list);
+    Window_Edges_WSP_Model(window, list);
 }

@@ -8,6 +8,7 @@
 
 Option_Module Option;
 Select_Module Select;
+Mouse_Drag_Module Mouse_Drag;
 OSnap_Module OSnap;
 
 namespace {

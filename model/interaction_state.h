@@ -35,6 +35,34 @@ struct Select_Module {
 
 extern Select_Module Select;
 
+// The one drag state of every OpenGL window (only one window holds the mouse at a time); the gesture
+// and the mouse mode are the two halves of Select.Mouse. Points are viewport pixels, x as the window
+// reports it and y measured up from the viewport's bottom. The drag steps of the view read P0, P1 and
+// P2 and move P1 up to P2 after every step.
+struct Mouse_Drag_Module {
+    // 0, or MOUSE_DRAG_WHEEL_MARKER from a wheel zoom until the window's wheel timer has repainted it;
+    // the idle work waits meanwhile.
+    std::int32_t Wheel_Marker = 0;
+    std::int32_t P0[2] = {}; // where the button went down
+    std::int32_t P1[2] = {}; // the last point a drag step has processed
+    std::int32_t P2[2] = {}; // the current point
+    std::uint8_t Moved = 0;  // 0 at every press; 1 once a pan or orbit step has moved the view
+};
+
+constexpr std::int32_t MOUSE_DRAG_WHEEL_MARKER = 522;
+
+extern Mouse_Drag_Module Mouse_Drag;
+
+// The gesture of the press in progress (low half of Select.Mouse) and the standing mouse mode (high
+// half), both signed.
+inline std::int16_t Mouse_Gesture() { return static_cast<std::int16_t>(Select.Mouse & 0xFFFF); }
+inline std::int16_t Mouse_Mode() { return static_cast<std::int16_t>((Select.Mouse >> 16) & 0xFFFF); }
+inline void Mouse_Set_State(std::int16_t gesture, std::int16_t mode) {
+    Select.Mouse =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(mode)) << 16 |
+                                  static_cast<std::uint16_t>(gesture));
+}
+
 // Mode 0: Select.Mouse := 0. Mode 1: no drag, mouse mode rotation. Other modes change nothing. No log.
 void Set_Select_State(int mode);
 

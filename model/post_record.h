@@ -46,6 +46,7 @@ struct PST_Stage_Model {
     // (3, -1) for workpieces and (1, 1) for dies, the second word like the first.
     std::int32_t Display_Word = 0;
     std::int32_t Display_Word_2 = 0;
+    // Label_Word: low half node numbers, high half element numbers.
     std::int32_t Display_Word_3 = 0;
     std::uint8_t Color[3] = {}; // red, green, blue
     std::uint8_t Flag = 0;      // display flag: the low byte of the colour module's alpha

@@ -2,20 +2,36 @@
 
 #include "model/dxf_module.h"
 #include "model/project_record.h"
+#include "model/stage_inserts.h"
+#include "model/workspace_module.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 std::int32_t Profile_Start_List_Entry = 0;
 
 namespace {
-std::function<void(int, std::int32_t)> start_sink;
 std::function<void(int, std::int32_t, std::int32_t)> to_pre_sink;
 std::function<void(int)> toggle_sink;
 std::function<bool(int)> visible_sink;
 
-void Start(int kind, std::int32_t i) {
-    if (start_sink) start_sink(kind, i);
+void Start(Model_Array& bodies, std::int32_t count, std::int32_t i) {
+    if (i < 1 || i > std::min(count, bodies.Count())) return;
+    Profile_Rotate_Start(Profile_Start_List_Entry, bodies(i));
 }
+
+// The row's note up to its end (a NUL or the blank padding), letter case ignored.
+bool Is_DXF_Row(const Fixed_Text<WSP_TEXT_LENGTH>& note) {
+    constexpr std::string_view dxf = "DXF File";
+    const std::string_view text = note.View();
+    return text.size() == dxf.size() && std::equal(dxf.begin(), dxf.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 void To_PRE(int kind, std::int32_t first, std::int32_t last) {
     if (to_pre_sink) to_pre_sink(kind, first, last);
 }
@@ -31,10 +47,16 @@ void Profile_Model_Copy(const Model& source, Model& target) {
     DXF_Copy_Model(source, target);
 }
 
-void Profile_Start_WPCS(std::int32_t i) { Start(1, i); }
-void Profile_Start_UDIE(std::int32_t i) { Start(2, i); }
-void Profile_Start_LDIE(std::int32_t i) { Start(3, i); }
-void Profile_Set_Start_Sink(std::function<void(int, std::int32_t)> sink) { start_sink = std::move(sink); }
+void Profile_Rotate_Start(std::int32_t row, Model& model) {
+    if (model.Line.nLine <= 0 || !PRJ_Type_Is_2D(PRJ.Info.Type)) return;
+    const WSP_List_Record& list = WSP.WSP_List;
+    if (row < 0 || row >= std::min(list.nList, list.Note.Count()) || !Is_DXF_Row(list.Note(row + 1))) return;
+    Profile_Restart_At_Corner(model, false);
+}
+
+void Profile_Start_WPCS(std::int32_t i) { Start(PRJ_WPCS, PRJ.nWPCS, i); }
+void Profile_Start_UDIE(std::int32_t i) { Start(PRJ_UDIE, PRJ.nUDIE, i); }
+void Profile_Start_LDIE(std::int32_t i) { Start(PRJ_LDIE, PRJ.nLDIE, i); }
 
 void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last) { To_PRE(1, first, last); }
 void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last) { To_PRE(2, first, last); }

@@ -1,6 +1,6 @@
 // Moving 2-D profiles between the DXF drawing, the project's body arrays and the pre-processing
-// display. The copies are data-side; choosing a profile's start point and refreshing the display
-// belong to the profile tools and the user interface, which register sinks (no-op while none is).
+// display. The copies and the choice of a profile's start point are data-side; refreshing the
+// display belongs to the user interface, which registers sinks (no-op while none is).
 #pragma once
 
 #include "mesh/model_record.h"
@@ -18,12 +18,18 @@ void PRJ_Copy_Profile_WPCS(const Model& profile, std::int32_t w);
 // Deep copy of one profile model into another.
 void Profile_Model_Copy(const Model& source, Model& target);
 
-// Chooses the start point of workpiece / upper-die / lower-die body i. No-op without a sink.
+// Re-starts the profile of a body that a DXF import put into the workspace at a fixed corner: the
+// point nearest (xmin, ymin) of Model.Box among the points on the left edge (within 0.0001 of the
+// box width), or, for a body reaching across the axis, the point nearest (0, ymin) among all; ties go
+// to the later point. Only in a 2-D project, and only when workspace row `row` (0-based) has the note
+// "DXF File" (letter case ignored). Only the profile points move, each with its radius and integers.
+void Profile_Rotate_Start(std::int32_t row, Model& model);
+
+// Profile_Rotate_Start with row Profile_Start_List_Entry on workpiece / upper-die / lower-die body i
+// of the project (1 .. count; others ignored).
 void Profile_Start_WPCS(std::int32_t i);
 void Profile_Start_UDIE(std::int32_t i);
 void Profile_Start_LDIE(std::int32_t i);
-// kind: 1 workpiece, 2 upper die, 3 lower die.
-void Profile_Set_Start_Sink(std::function<void(int kind, std::int32_t i)> sink);
 
 // Copies project bodies first .. last of a kind to the pre-processing display. No-op without a sink.
 void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last);

@@ -4,9 +4,9 @@
 #include "files/dxf_open.h"
 #include "gl/gl_scene_least.h"
 #include "model/dxf_import.h"
+#include "model/dxf_import_accept.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
-#include "model/dxf_profile_stage.h"
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/fatal.h"
@@ -15,8 +15,12 @@
 #include "ui/dxf_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -24,48 +28,52 @@ namespace {
 constexpr int MARGIN_SIDE = 5;
 constexpr int MARGIN_TOP = 31;
 constexpr int MARGIN_BOTTOM = 30;
+// The layout's control size and inset.
+constexpr int CONTROL_W = 70;
+constexpr int CONTROL_H = 20;
+constexpr int INSET = 5;
 
-enum Import_Text { CAPTION, OK, CANCEL };
+enum Import_Text { CAPTION, OPEN_COUNT, OK, CANCEL };
 
-// English, simplified Chinese, traditional Chinese, Japanese, Korean.
-const char* const TEXTS[3][5] = {
-    {"DXF Import", "DXF 导入", "DXF 匯入", "DXF インポート", "DXF 가져오기"},
-    {"OK", "确定", "確定", "OK", "확인"},
-    {"Cancel", "取消", "取消", "キャンセル", "취소"},
+// Per text: the resource's, English (also both Chinese and Japanese), Korean.
+const char* const TEXTS[4][3] = {
+    {"DXF Import...", "DXF Import...", "DXF 불러오기"},
+    {"Open Segments/Arcs", "Open Segments/Arcs:", "열린 세그먼트/원호:"},
+    {"&OK", "&OK", "확인(&O)"},
+    {"&Cancel", "&Cancel", "취소(&C)"},
 };
 
 QString Text(Import_Text id) {
-    int column = 0;
-    switch (Language_Index) {
-    case 2:
-        column = 1;
-        break;
-    case 3:
-        column = 2;
-        break;
-    case 4:
-        column = 3;
-        break;
-    case 5:
-        column = 4;
-        break;
-    default:
-        break;
-    }
+    const int column = Language_Index == 1 ? 0 : Language_Index == 5 ? 2 : 1;
     return QString::fromUtf8(TEXTS[id][column]);
 }
 
 } // namespace
 
+QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b) {
+    return QSize(std::max(frame_w - 3 * b, 8 * b), std::max(frame_h - 4 * b, 6 * b));
+}
+
 DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Text(CAPTION));
-    resize(800, 600);
+    const int b = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+    const QWidget* frame = parent != nullptr ? parent->window() : nullptr;
+    if (frame != nullptr) {
+        const QRect f = frame->geometry();
+        const QSize size = DXF_Import_Dialog_Size(f.width(), f.height(), b);
+        resize(size);
+        move(f.left() + f.width() / 2 - size.width() / 2, f.top() + f.height() / 2 - size.height() / 2);
+    } else {
+        resize(DXF_Import_Dialog_Size(0, 0, b));
+    }
     window_ = new DXF_Window(this);
     auto* toolbar = new DXF_Toolbar(this);
     strip_ = toolbar;
     connect(toolbar, &DXF_Toolbar::Zoom_Extents, this, [](std::int32_t id) { DXF_View_Zoom(id, 2); });
     // Ctrl+E and Ctrl+F in the window reach the tool bar as a posted command.
     window_->Set_Command_Sink([toolbar](int command) { toolbar->Post_Command(command); });
+    label_ = new QLabel(Text(OPEN_COUNT), this);
+    count_ = new QLabel(QString::number(DXF_Import_Open_Entities()), this);
     ok_ = new QPushButton(Text(OK), this);
     cancel_ = new QPushButton(Text(CANCEL), this);
     ok_->setDefault(true);
@@ -81,10 +89,11 @@ void DXF_Import_Dialog::Place() {
     const int w = width(), h = height();
     window_->setGeometry(MARGIN_SIDE, MARGIN_TOP, std::max(0, w - 2 * MARGIN_SIDE),
                          std::max(0, h - MARGIN_TOP - MARGIN_BOTTOM));
-    const int bh = MARGIN_BOTTOM - 6;
-    const int bw = 80;
-    cancel_->setGeometry(w - MARGIN_SIDE - bw, h - MARGIN_BOTTOM + 3, bw, bh);
-    ok_->setGeometry(w - MARGIN_SIDE - 2 * bw - 6, h - MARGIN_BOTTOM + 3, bw, bh);
+    const int left = INSET, top = INSET, right = w - INSET, bottom = h - INSET;
+    label_->setGeometry(left, top, 2 * CONTROL_W, CONTROL_H);
+    count_->setGeometry(left + 2 * CONTROL_W, top, CONTROL_W, CONTROL_H);
+    ok_->setGeometry(right - 2 * CONTROL_W - 5, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
+    cancel_->setGeometry(right - CONTROL_W, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
 }
 
 void DXF_Import_Dialog::resizeEvent(QResizeEvent* event) {
@@ -93,10 +102,18 @@ void DXF_Import_Dialog::resizeEvent(QResizeEvent* event) {
 }
 
 void DXF_Import_Dialog::accept() {
-    Profile_Assign_Stages();
-    QDialog::accept();
-    Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, "DXF profiles"), MsgBox_Text_Of(MsgBox.Caption),
-                     MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    std::int32_t status = 0;
+    Run_Operation(
+        [](const Fatal_Stop_Error& e) {
+            Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        },
+        [&] { DXF_Import_Accept(status, file_name_); });
+    done(status > 0 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void DXF_Import_Dialog::done(int result) {
+    Set_Status_Text(std::string());
+    QDialog::done(result);
 }
 
 bool DXF_Import_File(std::string_view path) {
@@ -111,6 +128,9 @@ bool DXF_Import_File(std::string_view path) {
         return false;
     }
     DXF_Import_Dialog dialog(QApplication::activeWindow());
-    dialog.exec();
+    dialog.Set_File_Name(std::filesystem::path(std::string(path)).filename().string());
+    if (dialog.exec() == QDialog::Accepted)
+        Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, "DXF profiles"),
+                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     return false;
 }

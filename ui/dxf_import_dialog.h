@@ -1,16 +1,22 @@
 // The DXF import dialog: shows the profiles made from a DXF drawing in the DXF window, with the DXF
-// window's tool bar strip in its top right corner, and OK and Cancel below. The window fills the
-// client area less 5 pixels at the sides, 31 at the top and 30 at the bottom. While the dialog is open
-// the click tools repaint the window through it and the offset tool opens the offset dialog through
-// it. OK works out the stage and position of every profile (Profile_Assign_Stages); turning the
-// profiles into workspace models is not part of this build, and the user is told so.
+// window's tool bar strip in its top right corner, the number of line segments and arcs still open at
+// the top left, and OK and Cancel below. The window fills the client area less 5 pixels at the sides,
+// 31 at the top and 30 at the bottom. While the dialog is open the click tools repaint the window
+// through it and the offset tool opens the offset dialog through it.
+//
+// Over a frame window the dialog takes the frame's size less 3 button widths across and 4 down (at
+// least 8 and 6 button widths), centred on it. OK lays the profiles out and names them
+// (DXF_Import_Accept) and ends the dialog accepted when there were profiles, rejected otherwise;
+// Cancel and the close box end it rejected. Any end clears the status bar text.
 #pragma once
 
 #include <QDialog>
 
+#include <string>
 #include <string_view>
 
 class DXF_Window;
+class QLabel;
 class QPushButton;
 
 class DXF_Import_Dialog : public QDialog {
@@ -23,8 +29,14 @@ public:
     QWidget* Toolbar_Strip() const { return strip_; }
     QPushButton* OK_Button() const { return ok_; }
     QPushButton* Cancel_Button() const { return cancel_; }
+    QLabel* Open_Label() const { return label_; }
+    QLabel* Count_Label() const { return count_; }
+
+    // The name of the DXF file being imported, which the accepted profiles carry in their names.
+    void Set_File_Name(std::string_view name) { file_name_ = name; }
 
     void accept() override;
+    void done(int result) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,12 +46,19 @@ private:
 
     DXF_Window* window_ = nullptr;
     QWidget* strip_ = nullptr;
+    QLabel* label_ = nullptr;
+    QLabel* count_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    std::string file_name_;
 };
+
+// The dialog's client size over a frame of frame_w x frame_h pixels, b the dialog button width:
+// max(frame_w - 3b, 8b) x max(frame_h - 4b, 6b).
+QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b);
 
 // Insert, Model with a DXF file: reads the file (Open_DXF_File, which reports a file it cannot read),
 // builds, numbers and stages the profiles (DXF_Import_Profiles) and shows them in the import dialog.
 // An internal check that stops the building is shown in an error box and the drawing is released.
-// Nothing is added to the workspace yet: always false.
+// The accepted profiles cannot be added to the workspace yet, and the user is told so: always false.
 bool DXF_Import_File(std::string_view path);

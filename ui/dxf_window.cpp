@@ -2,6 +2,7 @@
 
 #include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
+#include "gl/view_gestures.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
 #include "model/interaction_state.h"
@@ -12,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,10 +23,10 @@ namespace {
 // Pointer travel below which a press and release count as a click, in pixels (x and y).
 constexpr int CLICK_SLACK = 3;
 constexpr int COMMAND_ZOOM_EXTENTS = -118;
+constexpr int WHEEL_NOTCH = 120;
+constexpr int WHEEL_TIMER_MS = 300;
 
 Window_Key Key_Of(const DXF_Window* w) { return reinterpret_cast<Window_Key>(w); }
-
-std::int16_t Mouse_Mode() { return static_cast<std::int16_t>((Select.Mouse >> 16) & 0xFFFF); }
 
 } // namespace
 
@@ -38,9 +40,17 @@ DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
     Mat_Identity4(v.View_Matrix);
     Mat_Identity4(v.Step_Matrix);
     DXF.Window = Key_Of(this);
+    wheel_timer_.setSingleShot(true);
+    wheel_timer_.setInterval(WHEEL_TIMER_MS);
+    connect(&wheel_timer_, &QTimer::timeout, this, [this] {
+        Mouse_Drag.Wheel_Marker = 0;
+        update();
+    });
 }
 
 DXF_Window::~DXF_Window() {
+    // A window closed while its wheel timer runs must not leave the idle work waiting.
+    if (wheel_timer_.isActive()) Mouse_Drag.Wheel_Marker = 0;
     const std::int32_t id = Record();
     if (id > 0) MDI_Delete(MDI.MDI_Table, id, id);
     if (DXF.Window == Key_Of(this)) DXF.Window = 0;
@@ -176,4 +186,18 @@ void DXF_Window::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QOpenGLWidget::keyPressEvent(event);
+}
+
+void DXF_Window::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    const std::int32_t id = Record();
+    if (id == 0) return;
+    wheel_delta_ += event->angleDelta().y();
+    const int notches = wheel_delta_ / WHEEL_NOTCH;
+    if (notches == 0) return;
+    wheel_delta_ -= notches * WHEEL_NOTCH;
+    const QPoint d = Device(event->position().toPoint());
+    View_Mouse_Wheel(id, notches * WHEEL_NOTCH, d.x(), d.y());
+    update();
+    if (Mouse_Drag.Wheel_Marker != 0) wheel_timer_.start();
 }

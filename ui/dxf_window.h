@@ -8,10 +8,15 @@
 // it when it goes. A left click (button released less than 3 pixels from where it went down) runs the
 // click tool and repaints when the tool reports a change. Ctrl+E and Ctrl+F send the "Zoom Extents"
 // command (-118) through the command sink, which the dialog points at its tool bar.
+//
+// The wheel zooms about the pointer like in the document windows (whole notches of 120, parts of a
+// notch summed); after a wheel zoom a 300 ms single-shot timer clears the wheel marker and repaints.
+// The timer takes no events of its own: keys, paints and closes pressed meanwhile arrive as usual.
 #pragma once
 
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +36,9 @@ public:
     // The click at a widget point, as a release within 3 pixels of the press does it.
     void Click_At(QPoint point);
 
+    // The wheel timer, running from a wheel zoom until its repaint.
+    const QTimer& Wheel_Timer() const { return wheel_timer_; }
+
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
@@ -39,6 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Fit_Record_To_Widget();
@@ -49,4 +58,6 @@ private:
     bool pressed_ = false;
     QPoint press_;
     QPoint last_;
+    QTimer wheel_timer_;
+    int wheel_delta_ = 0; // the part of a notch not yet turned into a zoom
 };

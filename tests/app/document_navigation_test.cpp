@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QRubberBand>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -58,7 +60,7 @@ protected:
         PRJ.Info.Type = 0; // 3-D
         saved_track_ = Context_Menu_Track;
         Set_Select_State(1);
-        Mouse_Drag_State = Mouse_Drag_Record{};
+        Mouse_Drag = Mouse_Drag_Module{};
         passes.clear();
         saved_measure_open_ = Tool.Measure_State.Open;
     }
@@ -68,7 +70,7 @@ protected:
         Frame_Fixture::TearDown();
         fixtures::Reset_Modules();
         Set_Select_State(1);
-        Mouse_Drag_State = Mouse_Drag_Record{};
+        Mouse_Drag = Mouse_Drag_Module{};
         View_Quick_Redraw(0);
         Tool.Measure_State.Open = saved_measure_open_;
     }
@@ -367,7 +369,7 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
     const std::array<double, 6> after = Box(id);
     EXPECT_NEAR((after[2] - after[0]) / W, std::pow(0.9, 4), 1e-6);
     EXPECT_NEAR(after[0] + after[2], before[0] + before[2], 1e-6 * W);
-    EXPECT_EQ(Mouse_Drag_State.Wheel, MOUSE_WHEEL_MARKER);
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, MOUSE_DRAG_WHEEL_MARKER);
     // The quick frame: edges inside the slice clip plane, the section outlines after it, the
     // annotations and the overlay.
     const std::vector<std::string> quick = {"GL_Clear_All",          "View_Set_Pixel_Projection",
@@ -377,7 +379,7 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
                                             "View_Draw_Annotations", "View_Set_Pixel_Projection"};
     EXPECT_EQ(Paint(), quick);
     QTest::qWait(500); // the burst has ended: the marker goes and the window is painted in full
-    EXPECT_EQ(Mouse_Drag_State.Wheel, 0);
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, 0);
     EXPECT_TRUE(Full(Paint()));
 
     // Backward zooms out; a middle double click fits the workpiece again.
@@ -389,7 +391,59 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(fitted[k], before[k], 1e-9 * W) << k;
 }
 
-TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADragPicksNothing) {
+TEST(Wheel_Notches, PartsOfANotchAddUpAndATurnBackStartsAgain) {
+    const struct {
+        const char* Name;
+        std::vector<int> Angles;
+        std::vector<int> Deltas;
+    } cases[] = {
+        {"whole notches pass as they come", {120, -240, 360}, {120, -240, 360}},
+        {"touchpad parts add up to a notch", {40, 40, 39, 1, 60}, {0, 0, 0, 120, 0}},
+        {"the rest is kept after a notch", {100, 100, 40, 100}, {0, 120, 120, 0}},
+        {"a turn back drops the rest", {100, -30, -90}, {0, 0, -120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Wheel_Notches notches;
+        std::vector<int> got;
+        for (int a : c.Angles) got.push_back(notches.Add(a));
+        EXPECT_EQ(got, c.Deltas);
+    }
+}
+
+TEST_F(Document_Navigation, AKeyPressedWhileTheWheelTimerRunsArrivesAndTheBandShowsDuringTheDrag) {
+    const std::int32_t id = Open_Cube_Window();
+    const Window_View& v = MDI.MDI_Table(id);
+    struct Key_Count : QObject {
+        int Keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) ++Keys;
+            return false;
+        }
+    } counter;
+    view_->installEventFilter(&counter);
+    Wheel(120, QPoint(v.Viewport[2] / 2, v.Client_Area[3] / 2));
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, MOUSE_DRAG_WHEEL_MARKER);
+    QTest::keyClick(view_, Qt::Key_A);
+    EXPECT_EQ(counter.Keys, 1); // the timer takes no event
+    QTest::qWait(500);
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, 0);
+    EXPECT_TRUE(Full(Paint()));
+    view_->removeEventFilter(&counter);
+
+    // Shift+right: the rubber band follows the mouse and goes with the release.
+    const QPoint from(40, 30), to(160, 110);
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier, from);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, Qt::ShiftModifier, to);
+    QRubberBand* band = view_->findChild<QRubberBand*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->geometry(), QRect(from, to).normalized());
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, Qt::ShiftModifier, to);
+    EXPECT_FALSE(band->isVisible());
+}
+
+TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADragPicksItsBox) {
     const std::int32_t id = Open_Cube_Window();
     // The X-Y view looks down on the top face (z = 1); its triangle above the diagonal y = x holds
     // the corner (-1, 1, 1), the other one (1, -1, 1).
@@ -412,6 +466,7 @@ TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADra
     const std::uint32_t faces = static_cast<std::uint32_t>(Pick_Object_Code(PICK_PROJECT, 2));
 
     constexpr int NO_PASS = -99; // the hit count left before the release: no selection pass ran
+    constexpr int BOX = -98;     // a box pick: the pass ran over the dragged rectangle and hit the top
     const QPoint above = Point_Of(id, {0.2, 0.6, 1}), below = Point_Of(id, {0.6, 0.2, 1});
     const struct {
         const char* Name;
@@ -427,8 +482,8 @@ TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADra
         {"a wobble within the dead band is a click", 1, SELECT_MOUSE_ROTATE, above, above + QPoint(2, -2),
          upper},
         {"click beside the body", 1, SELECT_MOUSE_ROTATE, QPoint(3, 3), QPoint(3, 3), 0},
-        {"drag in the orbit mode", 1, SELECT_MOUSE_ROTATE, above, below, NO_PASS},
-        {"drag with no mouse mode", 1, SELECT_MOUSE_NONE, above, below, NO_PASS},
+        {"drag in the orbit mode: it orbits, then picks its box", 1, SELECT_MOUSE_ROTATE, above, below, BOX},
+        {"drag with no mouse mode", 1, SELECT_MOUSE_NONE, above, below, BOX},
         {"click with the tool closed", 0, SELECT_MOUSE_ROTATE, above, above, NO_PASS},
     };
     for (const auto& c : cases) {
@@ -443,6 +498,10 @@ TEST_F(Document_Navigation, AClickPicksTheFaceUnderTheMouseForTheOpenToolAndADra
             Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier, c.Release);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, c.Release);
         EXPECT_EQ(Select.Mouse & 0xFFFF, 0);
+        if (c.Face == BOX) {
+            EXPECT_GE(Pick.nHit, 1);
+            continue;
+        }
         if (c.Face <= 0) {
             EXPECT_EQ(Pick.nHit, c.Face);
             continue;
@@ -613,8 +672,8 @@ TEST(Document_Device_Pixels, LayoutAndMousePointsAreDevicePixels) {
     Set_Select_State(1);
     const QPoint p = Document_Device_Point(QPointF(100, 50), 2.0);
     View_LButton_Down(1, MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT, p.x(), p.y());
-    EXPECT_EQ(Mouse_Track.Start[0], 200);
-    EXPECT_EQ(Mouse_Track.Start[1], 620 - 100);
+    EXPECT_EQ(Mouse_Drag.P0[0], 200);
+    EXPECT_EQ(Mouse_Drag.P0[1], 620 - 100);
     const QPoint q = Document_Device_Point(QPointF(110, 40), 2.0);
     View_Mouse_Move(1, MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT, q.x(), q.y());
     // One view unit a device pixel: the box moves back by the device motion.
@@ -622,14 +681,14 @@ TEST(Document_Device_Pixels, LayoutAndMousePointsAreDevicePixels) {
     EXPECT_DOUBLE_EQ(v.View_Box[1], -20.0);
     View_LButton_Up(1, MOUSE_KEY_SHIFT, q.x(), q.y());
     // Logical y 330 lies in the band (device 660 > 620): no press.
-    Mouse_Track = Mouse_Track_Record{};
+    Mouse_Drag = Mouse_Drag_Module{};
     const QPoint band = Document_Device_Point(QPointF(100, 330), 2.0);
     View_LButton_Down(1, MOUSE_KEY_LEFT | MOUSE_KEY_SHIFT, band.x(), band.y());
-    EXPECT_EQ(Mouse_Track.Start[0], 0);
+    EXPECT_EQ(Mouse_Drag.P0[0], 0);
     EXPECT_EQ(Select.Mouse & 0xFFFF, 0);
     View_Quick_Redraw(0);
     Select.Mouse = saved;
-    Mouse_Drag_State = Mouse_Drag_Record{};
+    Mouse_Drag = Mouse_Drag_Module{};
     MDI_Init(MDI);
 }
 

@@ -41,6 +41,8 @@ TEST_F(Document_Paint, AProjectWindowPaintsItsFrameWithoutGLErrorsAndSharesTheFr
     Tool.Background_RGB[0] = 40;
     Tool.Background_RGB[1] = 90;
     Tool.Background_RGB[2] = 160;
+    const std::uint8_t saved_mode = Tool.Background_Mode;
+    Tool.Background_Mode = 1; // the flat background shows the colour
     const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 300, 400), "project");
     Document_View* view = Document_Window_Of(id)->View();
     passes.clear();
@@ -49,6 +51,7 @@ TEST_F(Document_Paint, AProjectWindowPaintsItsFrameWithoutGLErrorsAndSharesTheFr
     const QImage image = view->grabFramebuffer();
     View_Set_Pass_Recorder(nullptr);
     std::copy(saved, saved + 3, Tool.Background_RGB);
+    Tool.Background_Mode = saved_mode;
 
     ASSERT_FALSE(passes.empty());
     EXPECT_EQ(passes.front(), "GL_Clear_All");

@@ -70,9 +70,12 @@ TEST_F(Document_Windows, AViewShowsTheBackgroundColour) {
     Tool.Background_RGB[0] = 30;
     Tool.Background_RGB[1] = 60;
     Tool.Background_RGB[2] = 200;
+    const std::uint8_t saved_mode = Tool.Background_Mode;
+    Tool.Background_Mode = 1; // the flat background shows the colour
     const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 200, 150), "post");
     const QImage image = Document_Window_Of(id)->View()->grabFramebuffer();
     std::copy(saved, saved + 3, Tool.Background_RGB);
+    Tool.Background_Mode = saved_mode;
     ASSERT_FALSE(image.isNull());
     const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
     EXPECT_EQ(c.red(), 30);

@@ -214,7 +214,7 @@ protected:
         Tool_Init(Tool);
         Post_Overlay = {};
         Select_Pick_Method = Select_Method::Auto;
-        Mouse_Track = {};
+        Mouse_Drag = {};
         Init_Module_Pick(0);
         Post_Pick::TearDown();
     }
@@ -223,9 +223,9 @@ protected:
     // the same names in the same order. Returns them.
     static std::vector<Names> Pick_At(double x, double y) {
         const double* b = View().View_Box;
-        Mouse_Track.Start[0] = Mouse_Track.Current[0] =
+        Mouse_Drag.P0[0] = Mouse_Drag.P2[0] =
             static_cast<std::int32_t>(std::lround((x - b[0]) / (b[2] - b[0]) * 200));
-        Mouse_Track.Start[1] = Mouse_Track.Current[1] =
+        Mouse_Drag.P0[1] = Mouse_Drag.P2[1] =
             static_cast<std::int32_t>(std::lround((y - b[1]) / (b[3] - b[1]) * 200));
         Select_Pick_Method = Select_Method::GL;
         View_Select_Render(WINDOW);

@@ -123,7 +123,8 @@ inline std::vector<std::string> Texts(const Frame_List& list) {
 // Caps switched on and not off again, and depth writes left off: empty when the list leaves the state
 // as it found it.
 inline std::string Unbalanced(const Frame_List& list) {
-    int on[8] = {};
+    constexpr int CAPS = static_cast<int>(Frame_Cap::Light_1) + 1;
+    int on[CAPS] = {};
     bool depth_write = true;
     for (const Frame_Item& i : list.Items) {
         if (i.What == Kind::Enable) ++on[static_cast<int>(i.Cap)];
@@ -131,7 +132,7 @@ inline std::string Unbalanced(const Frame_List& list) {
         if (i.What == Kind::Depth_Mask) depth_write = i.Depth_Write;
     }
     std::string out;
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < CAPS; ++c)
         if (on[c] != 0) out += "cap " + std::to_string(c) + " ";
     if (!depth_write) out += "depth writes off";
     return out;

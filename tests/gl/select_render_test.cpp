@@ -62,7 +62,7 @@ void Reset_Tools() {
     Post_Overlay = {};
     Select.Pick_Mode = 0;
     Select_Pick_Method = Select_Method::Auto;
-    Mouse_Track = {};
+    Mouse_Drag = {};
 }
 
 class Select_Render : public ::testing::Test {
@@ -95,7 +95,7 @@ protected:
         return MDI.nMDI;
     }
 
-    // Mouse_Track for a click at the world point p (or a drag from p to q) in window id.
+    // Mouse_Drag for a click at the world point p (or a drag from p to q) in window id.
     static void Click(std::int32_t id, Point p, const Point* q = nullptr) {
         const Window_View& w = MDI.MDI_Table(id);
         auto mouse = [&](Point a, std::int32_t out[2]) {
@@ -107,8 +107,8 @@ protected:
             out[1] = static_cast<std::int32_t>(
                 std::lround((vy - w.View_Box[1]) / (w.View_Box[3] - w.View_Box[1]) * w.Viewport[3]));
         };
-        mouse(p, Mouse_Track.Start);
-        mouse(q ? *q : p, Mouse_Track.Current);
+        mouse(p, Mouse_Drag.P0);
+        mouse(q ? *q : p, Mouse_Drag.P2);
     }
 
     // The centroid of triangle t of a body.
@@ -153,9 +153,9 @@ TEST_F(Select_Render, PickRectangle) {
         {{100, 50}, {100, 50}, 90, {100, 140}, {5, 5}}, // kinds 1 and 2: 90 above the client area
     };
     for (const Case& c : cases) {
-        Mouse_Track_Record track;
-        std::copy(c.start, c.start + 2, track.Start);
-        std::copy(c.current, c.current + 2, track.Current);
+        Mouse_Drag_Module track;
+        std::copy(c.start, c.start + 2, track.P0);
+        std::copy(c.current, c.current + 2, track.P2);
         const std::int32_t viewport[4] = {0, c.viewport_y, 200, 200};
         const Pick_Rectangle r = Select_Pick_Rectangle(track, viewport);
         EXPECT_DOUBLE_EQ(r.Centre[0], c.centre[0]);
@@ -386,11 +386,10 @@ TEST_F(Select_Render, CpuPickInAProjectWindow) {
         EXPECT_EQ(Pick.Viewport[1], 90);
     }
     // Outside the cube nothing; a drag over the whole window every facing face in list order.
-    Mouse_Track.Start[0] = Mouse_Track.Current[0] = 3, Mouse_Track.Start[1] = Mouse_Track.Current[1] = 3;
+    Mouse_Drag.P0[0] = Mouse_Drag.P2[0] = 3, Mouse_Drag.P0[1] = Mouse_Drag.P2[1] = 3;
     View_Select_Render_CPU(id);
     EXPECT_EQ(Pick.nHit, 0);
-    Mouse_Track.Start[0] = 0, Mouse_Track.Start[1] = 0, Mouse_Track.Current[0] = 200,
-    Mouse_Track.Current[1] = 200;
+    Mouse_Drag.P0[0] = 0, Mouse_Drag.P0[1] = 0, Mouse_Drag.P2[0] = 200, Mouse_Drag.P2[1] = 200;
     View_Select_Render_CPU(id);
     std::vector<int> hit;
     for (const Hit& h : Pick_Hits()) hit.push_back(static_cast<int>(h.Names[2]));
@@ -401,7 +400,7 @@ TEST_F(Select_Render, RegionCullingChangesNoHit) {
     const std::int32_t id = Cube_Window();
     const Window_View& view = MDI.MDI_Table(id);
     Click(id, Centroid(PRJ.WPCS(1), Facing_Faces()[0]));
-    const Pick_Rectangle rect = Select_Pick_Rectangle(Mouse_Track, view.Viewport);
+    const Pick_Rectangle rect = Select_Pick_Rectangle(Mouse_Drag, view.Viewport);
     double projection[16];
     Select_Projection(view, rect, view.Viewport, projection);
     Frame_List all, near;
@@ -505,7 +504,7 @@ void Expect_Same_Hits(const std::vector<Hit>& gl, const std::vector<Hit>& cpu, c
     }
 }
 
-// Picks with both methods at the current Mouse_Track; returns the hits of the OpenGL pass.
+// Picks with both methods at the current Mouse_Drag; returns the hits of the OpenGL pass.
 std::vector<Hit> Both(std::int32_t id, const std::string& what) {
     Select_Pick_Method = Select_Method::GL;
     View_Select_Render(id);
@@ -546,11 +545,11 @@ TEST_F(Select_Render_Display, OpenGLSelectionAndCpuPickGiveTheSameRecords) {
         EXPECT_GE(Both(id, "corner").size(), 3u);
         Click(id, {0.5, 0.5, 0.0});
         EXPECT_GE(Both(id, "edge").size(), 2u);
-        Mouse_Track.Start[0] = Mouse_Track.Current[0] = 3 * scale;
-        Mouse_Track.Start[1] = Mouse_Track.Current[1] = 3 * scale;
+        Mouse_Drag.P0[0] = Mouse_Drag.P2[0] = 3 * scale;
+        Mouse_Drag.P0[1] = Mouse_Drag.P2[1] = 3 * scale;
         EXPECT_TRUE(Both(id, "outside").empty());
-        Mouse_Track.Start[0] = 0, Mouse_Track.Start[1] = 0;
-        Mouse_Track.Current[0] = 200 * scale, Mouse_Track.Current[1] = 200 * scale;
+        Mouse_Drag.P0[0] = 0, Mouse_Drag.P0[1] = 0;
+        Mouse_Drag.P2[0] = 200 * scale, Mouse_Drag.P2[1] = 200 * scale;
         EXPECT_EQ(Both(id, "drag").size(), 6u);
     }
 }

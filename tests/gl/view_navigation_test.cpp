@@ -40,10 +40,10 @@ void Expect_Point(const std::vector<double>& got, const std::vector<double>& wan
 }
 
 void Mouse(int x0, int y0, int x1, int y1) {
-    Mouse_Track.Start[0] = Mouse_Track.Previous[0] = x0;
-    Mouse_Track.Start[1] = Mouse_Track.Previous[1] = y0;
-    Mouse_Track.Current[0] = x1;
-    Mouse_Track.Current[1] = y1;
+    Mouse_Drag.P0[0] = Mouse_Drag.P1[0] = x0;
+    Mouse_Drag.P0[1] = Mouse_Drag.P1[1] = y0;
+    Mouse_Drag.P2[0] = x1;
+    Mouse_Drag.P2[1] = y1;
 }
 
 class Navigation : public ::testing::Test {
@@ -145,7 +145,7 @@ TEST_F(Navigation, DragZoomFollowsTheLargerMotionAndMarksAQuickFrame) {
         EXPECT_NEAR(v.View_Box[2] - v.View_Box[0], 100 * c.factor, 1e-9);
         EXPECT_NEAR(v.View_Box[0] + v.View_Box[2], 100, 1e-9);
         const bool moved = c.dx != 0 || c.dy != 0;
-        EXPECT_EQ(Mouse_Track.Previous[0], 10 + c.dx);
+        EXPECT_EQ(Mouse_Drag.P1[0], 10 + c.dx);
         EXPECT_EQ(View_Take_Quick_Redraw(Id()), moved);
         EXPECT_FALSE(View_Take_Quick_Redraw(Id())); // taken once
     }
@@ -169,7 +169,7 @@ TEST_F(Navigation, PanStepsAQuarterAndTheDragFollowsTheMouse) {
     Mouse(50, 50, 70, 40);
     View_Pan(Id(), 0);
     Expect_Box(v, {-10, 5, 90, 55});
-    EXPECT_EQ(Mouse_Track.Previous[0], 70);
+    EXPECT_EQ(Mouse_Drag.P1[0], 70);
     EXPECT_TRUE(View_Take_Quick_Redraw(Id()));
 }
 
@@ -183,7 +183,7 @@ TEST_F(Navigation, DragRotationTurnsAboutTheCentreByTheDragLength) {
     Expect_Point(Image(v, 10, 2, -2), {11, 2, -3});
     Expect_Point(Image(v, 10, 2, -3), {10, 2, -3}); // the centre stays
     EXPECT_TRUE(View_Take_Quick_Redraw(Id()));
-    EXPECT_EQ(Mouse_Track.Previous[0], 150);
+    EXPECT_EQ(Mouse_Drag.P1[0], 150);
     // Up by the remaining three quarters and a full height: about -x, 270 + 360 degrees.
     Mouse(150, 100, 150, 450);
     View_Rotate(Id(), 0);

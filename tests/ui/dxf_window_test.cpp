@@ -17,12 +17,14 @@
 #include "ui/offset_dialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -338,4 +340,108 @@ TEST_F(DXF_Dialog_Test, Screenshots) {
         const QString name = QString::fromLatin1(fixture) + ".png";
         EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
     }
+}
+
+namespace {
+
+// A wheel turn at a widget point, in eighths of a degree (120 a notch, positive away from the user).
+void Wheel(DXF_Window& w, QPoint at, int delta) {
+    QWheelEvent event(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &event);
+}
+
+} // namespace
+
+TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
+    const std::string part = folder + "/part.dxf";
+    fs::copy_file(path, part);
+    struct Seen {
+        QString Count, Label, Caption, OK;
+    } seen;
+    for (const int language : {0, 5}) {
+        Language_Index = language;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen = {dialog->Count_Label()->text(), dialog->Open_Label()->text(), dialog->windowTitle(),
+                    dialog->OK_Button()->text()};
+            dialog->OK_Button()->click();
+        });
+        rec.Clear();
+        EXPECT_FALSE(DXF_Import_File(part));
+        EXPECT_EQ(seen.Count, "3"); // two open lines and an open arc
+        if (language == 0) {
+            EXPECT_EQ(seen.Label, "Open Segments/Arcs:");
+            EXPECT_EQ(seen.Caption, "DXF Import...");
+            EXPECT_EQ(seen.OK, "&OK");
+        } else {
+            EXPECT_EQ(seen.Label, QString::fromUtf8("열린 세그먼트/원호:"));
+            EXPECT_EQ(seen.Caption, QString::fromUtf8("DXF 불러오기"));
+            EXPECT_EQ(seen.OK, QString::fromUtf8("확인(&O)"));
+        }
+    }
+    Language_Index = 0;
+    ASSERT_EQ(DXF.nModel, 5);
+    for (std::int32_t id = 0; id <= 4; ++id) {
+        const Model& m = DXF.Model(Profile_With_ID(id));
+        EXPECT_EQ(std::string(m.Name.View()), "MODL0" + std::to_string(id) + "_part.dxf");
+        EXPECT_EQ(m.Kind, MODEL_KIND_2D);
+        EXPECT_EQ(m.Name_Flag, 1);
+    }
+    // The billet lies apart from the first stage: it goes to the origin by its own corner.
+    EXPECT_NEAR(DXF.Model(Profile_With_ID(0)).Range[0], 0, 1e-9);
+    EXPECT_NEAR(DXF.Model(Profile_With_ID(0)).Range[2], 0, 1e-9);
+    EXPECT_NEAR(DXF.Model(Profile_With_ID(1)).Range[0], 0, 1e-9);
+}
+
+TEST_F(DXF_Dialog_Test, CancelLeavesTheProfilesAsTheyWere) {
+    Import();
+    const double xmin = DXF.Model(1).Range[0];
+    DXF_Import_Dialog dialog;
+    dialog.Set_File_Name("part.dxf");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    rec.Clear();
+    dialog.Cancel_Button()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(DXF.Model(1).Range[0], xmin);
+    EXPECT_EQ(std::string(DXF.Model(1).Name.View()), "");
+    ASSERT_FALSE(rec.Status_Texts.empty());
+    EXPECT_EQ(rec.Status_Texts.back(), "");
+}
+
+TEST_F(DXF_Dialog_Test, WheelZoomsAndKeysPressedDuringTheWheelTimerArrive) {
+    Import();
+    DXF_Import_Dialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    DXF_Window& w = *dialog.Window();
+    std::vector<int> sent;
+    w.Set_Command_Sink([&sent](int command) { sent.push_back(command); });
+    const double* b = MDI.MDI_Table(w.Record()).View_Box;
+    const QPoint centre(w.width() / 2, w.height() / 2);
+
+    // Half a notch does nothing; the second half makes a notch forward, which zooms in.
+    const double width = b[2] - b[0];
+    Wheel(w, centre, 60);
+    EXPECT_EQ(b[2] - b[0], width);
+    EXPECT_FALSE(w.Wheel_Timer().isActive());
+    Wheel(w, centre, 60);
+    EXPECT_LT(b[2] - b[0], width);
+    EXPECT_TRUE(w.Wheel_Timer().isActive());
+    EXPECT_NE(Mouse_Drag.Wheel_Marker, 0);
+
+    // A key pressed while the timer runs is handled at once, and the timer still ends the wheel.
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(sent, (std::vector<int>{-118}));
+    EXPECT_TRUE(w.Wheel_Timer().isActive());
+    QTest::qWait(450);
+    EXPECT_FALSE(w.Wheel_Timer().isActive());
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, 0);
+
+    // Turned back, it zooms out again.
+    const double zoomed = b[2] - b[0];
+    Wheel(w, centre, -120);
+    EXPECT_GT(b[2] - b[0], zoomed);
 }

@@ -1,0 +1,130 @@
+// The key help dialog: the help table's rows, the two read-only tables filled in row order with the
+// same texts in every language, the wheel rows as the wheel handler zooms, and the table released on
+// every way out.
+#include "../qt_test_app.h"
+
+#include "model/display_state.h"
+#include "model/shell_settings.h"
+#include "ui/shortcut_keys_dialog.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Help_Keys_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        saved_language_ = Language_Index;
+        saved_width_ = Dialog_Placement.W;
+        saved_height_ = Menu_Height;
+        Dialog_Placement.W = 88;
+        Menu_Height = 21;
+    }
+    void TearDown() override {
+        Language_Index = saved_language_;
+        Dialog_Placement.W = saved_width_;
+        Menu_Height = saved_height_;
+        Help_Keys_Release_Table();
+    }
+    static std::vector<std::string> Column(QTableWidget* t, int column) {
+        std::vector<std::string> out;
+        for (int r = 0; r < t->rowCount(); ++r) out.push_back(t->item(r, column)->text().toStdString());
+        return out;
+    }
+    static void Save_Picture(QWidget* w, const char* name) {
+        const QByteArray folder = qgetenv("HELP_KEYS_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
+    }
+
+    std::int32_t saved_language_ = 1;
+    std::int32_t saved_width_ = 88;
+    std::int32_t saved_height_ = 21;
+};
+
+TEST_F(Help_Keys_Test, TableRowsAndLists) {
+    Help_Keys_Build_Table();
+    ASSERT_EQ(Help_Keys.Count(), HELP_KEYS_ROWS);
+    ASSERT_EQ(Help_Keys.Lower(), 1);
+    for (int r = 1; r <= HELP_KEYS_ROWS; ++r) {
+        const std::int32_t list = r <= 17 ? 1 : (r >= 51 && r <= 67) ? 2 : 0;
+        EXPECT_EQ(Help_Keys(r).List, list) << r;
+        EXPECT_EQ(Help_Keys(r).Key.empty(), list == 0) << r;
+    }
+    // Forward (away from the user) zooms in, as the wheel handler does.
+    EXPECT_EQ(Help_Keys(1).Key, "Mouse wheel for forward");
+    EXPECT_EQ(Help_Keys(1).Description, "Zoom in");
+    EXPECT_EQ(Help_Keys(2).Description, "Zoom out");
+    EXPECT_EQ(Help_Keys(12).Key, "Left CTRL + R");
+    EXPECT_EQ(Help_Keys(67).Key, "F12");
+    EXPECT_EQ(Help_Keys(67).Description, "Save as project");
+    Help_Keys_Release_Table();
+    EXPECT_EQ(Help_Keys.Count(), 0);
+}
+
+TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
+    std::vector<std::string> english_keys, english_descriptions;
+    for (const std::int32_t language : {1, 5, 2}) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        {
+            Help_Keys_Dialog d(nullptr);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            EXPECT_EQ(d.windowTitle(), "Shortcut & Function Keys");
+            EXPECT_EQ(d.Shortcut_Group()->title(), "Shortcut Keys");
+            EXPECT_EQ(d.Function_Key_Group()->title(), "Function Keys");
+            EXPECT_EQ(d.width(), 616);
+            EXPECT_EQ(d.height(), 524);
+            QTableWidget* s = d.Shortcut_List();
+            QTableWidget* f = d.Function_Key_List();
+            ASSERT_EQ(s->rowCount(), 17);
+            ASSERT_EQ(f->rowCount(), 17);
+            for (QTableWidget* t : {s, f}) {
+                ASSERT_EQ(t->columnCount(), 2);
+                EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Keys");
+                EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "Description");
+                EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+                EXPECT_EQ(t->selectionBehavior(), QAbstractItemView::SelectRows);
+                EXPECT_GT(t->columnWidth(0), t->columnWidth(1));
+                EXPECT_GT(t->columnWidth(1), 100);
+                // Both tables lie inside the dialog and inside their own halves.
+                EXPECT_TRUE(d.rect().contains(t->geometry()));
+            }
+            EXPECT_LT(s->geometry().bottom(), f->geometry().top());
+            EXPECT_EQ(s->item(0, 0)->text(), "Mouse wheel for forward");
+            EXPECT_EQ(s->item(16, 0)->text(), "Left CTRL + X");
+            EXPECT_EQ(f->item(0, 0)->text(), "F2");
+            EXPECT_EQ(f->item(16, 1)->text(), "Save as project");
+            if (language == 1) {
+                english_keys = Column(s, 0);
+                english_descriptions = Column(f, 1);
+                Save_Picture(&d, "shortcut_keys_en.png");
+            } else {
+                EXPECT_EQ(Column(s, 0), english_keys);
+                EXPECT_EQ(Column(f, 1), english_descriptions);
+                if (language == 5) Save_Picture(&d, "shortcut_keys_ko.png");
+            }
+            // Esc ends the dialog with 0 and releases the table.
+            EXPECT_EQ(Help_Keys.Count(), HELP_KEYS_ROWS);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.result(), 0);
+            EXPECT_EQ(Help_Keys.Count(), 0);
+        }
+        EXPECT_EQ(Help_Keys.Count(), 0);
+    }
+}
+
+} // namespace
