@@ -3,6 +3,7 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/pick_draw.h"
+#include "gl/project_scene.h"
 #include "gl/rotation_axis.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
@@ -158,19 +159,8 @@ void Measure_Emit(std::int32_t window, Frame_List& list) {
     }
     if (!set[0] && !set[1]) return;
     const Window_View& view = MDI.MDI_Table(window);
-    const std::uint8_t g = Tool_Contrast_Grey(view);
     const double r = 1.5 * Symbol_Size;
-    list.Enable(Frame_Cap::Lighting);
-    list.Set_Color(g, g, g);
-    for (int i = 0; i < 2; ++i)
-        if (set[i]) GL_Sphere_At(at[i], r, list);
-    list.Disable(Frame_Cap::Lighting);
-    if (set[0] && set[1]) {
-        list.Begin(Frame_Primitive::Lines);
-        list.Add_Vertex(at[0][0], at[0][1], at[0][2]);
-        list.Add_Vertex(at[1][0], at[1][1], at[1][2]);
-        list.End();
-    }
+    Measure_Markers_Emit(view, at, set, list); // leaves the contrast grey current for the labels
     Select_Label_Font(view, list);
     const char* labels[2] = {"P1", "P2"};
     for (int i = 0; i < 2; ++i)

@@ -89,17 +89,7 @@ void Draw_Measure_Points(const Scene_Data& data, std::int32_t window, Frame_List
     const std::uint8_t g = Tool_Contrast_Grey(view);
     const std::uint8_t grey[3] = {g, g, g};
     const double r = 1.5 * Symbol_Size;
-    list.Enable(Frame_Cap::Lighting);
-    list.Set_Color(g, g, g);
-    for (int i = 0; i < 2; ++i)
-        if (set[i]) GL_Sphere_At(at[i], r, list);
-    list.Disable(Frame_Cap::Lighting);
-    if (set[0] && set[1]) {
-        list.Begin(Frame_Primitive::Lines);
-        list.Add_Vertex(at[0][0], at[0][1], at[0][2]);
-        list.Add_Vertex(at[1][0], at[1][1], at[1][2]);
-        list.End();
-    }
+    Measure_Markers_Emit(view, at, set, list);
     const bool picture = view.Target == 1;
     const double f = picture ? Font_Offscreen.Scale : GL_Line_Width;
     list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, static_cast<int>(13.0 * f));
@@ -165,6 +155,22 @@ Model* WSP_Measure_Body(std::int32_t code) {
     const std::int32_t c = Code_Low(code);
     const std::int32_t k = c > 1000 ? c - 1000 : c >= 1 ? c : -c;
     return k == 0 ? nullptr : Scene_Body_At(WSP.Model, WSP.nModel, k);
+}
+
+void Measure_Markers_Emit(const Window_View& view, const double at[2][3], const bool set[2],
+                          Frame_List& list) {
+    const std::uint8_t g = Tool_Contrast_Grey(view);
+    list.Enable(Frame_Cap::Lighting);
+    list.Set_Color(g, g, g);
+    for (int i = 0; i < 2; ++i)
+        if (set[i]) GL_Sphere_At(at[i], 1.5 * Symbol_Size, list);
+    list.Disable(Frame_Cap::Lighting);
+    if (set[0] && set[1]) {
+        list.Begin(Frame_Primitive::Lines);
+        list.Add_Vertex(at[0][0], at[0][1], at[0][2]);
+        list.Add_Vertex(at[1][0], at[1][1], at[1][2]);
+        list.End();
+    }
 }
 
 void PRJ_Scene_Emit(std::int32_t window, Frame_List& list) { Scene_Emit(PRJ_SCENE, window, list); }

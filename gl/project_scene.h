@@ -11,6 +11,7 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
+#include "model/window_table.h"
 
 #include <cstdint>
 
@@ -20,6 +21,11 @@
 // body or a number beyond its array's count.
 Model* PRJ_Measure_Body(std::int32_t code);
 Model* WSP_Measure_Body(std::int32_t code);
+
+// The two measuring points of those set (view coordinates): lit spheres of radius 1.5 x Symbol_Size
+// in the window's contrast grey, then the line between them when both are set.
+void Measure_Markers_Emit(const Window_View& view, const double at[2][3], const bool set[2],
+                          Frame_List& list);
 
 // The scene of window `window`, in this order, into the frame list:
 // 1. the shown body by sub-kind (project 30-33 workpiece, 34-37 upper die, 38-41 lower die; workspace
