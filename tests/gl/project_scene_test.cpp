@@ -18,6 +18,7 @@
 #include "model/view_pixel_scale.h"
 #include "model_fixtures.h"
 #include "offscreen_context.h"
+#include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -141,19 +142,8 @@ protected:
     std::int32_t saved_background_ = 1;
 };
 
-int Vertices(const Frame_List& list, Frame_Primitive p) {
-    int n = 0;
-    for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == p) n += i.Count;
-    return n;
-}
-
-std::vector<std::string> Texts(const Frame_List& list) {
-    std::vector<std::string> out;
-    for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Text) out.push_back(list.Texts[static_cast<std::size_t>(it.Text)]);
-    return out;
-}
+using pre_fixture::Texts;
+using pre_fixture::Vertices;
 
 const Frame_Item* Text_Item(const Frame_List& list, const std::string& text) {
     for (const Frame_Item& it : list.Items)

@@ -17,6 +17,7 @@
 #include "model_fixtures.h"
 #include "offscreen_context.h"
 #include "platform/qt/qt_glyphs.h"
+#include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,8 @@ namespace {
 
 using Kind = Frame_Item::Kind;
 
-int Vertices(const Frame_List& list, Frame_Primitive p) {
-    int n = 0;
-    for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == p) n += i.Count;
-    return n;
-}
-
-std::vector<std::string> Texts(const Frame_List& list) {
-    std::vector<std::string> out;
-    for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Text) out.push_back(list.Texts[static_cast<std::size_t>(it.Text)]);
-    return out;
-}
+using pre_fixture::Texts;
+using pre_fixture::Vertices;
 
 // Colours (red, green, blue) of every vertex of the given primitive.
 std::vector<std::array<int, 3>> Colors(const Frame_List& list, Frame_Primitive p) {
