@@ -3,6 +3,7 @@
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
+#include "model/post_record.h"
 #include "model/shell_settings.h"
 #include "platform/system_metrics.h"
 
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 
-PST_Divider_Record PST_Divider;
 std::int32_t Toolbar_Show_Offset[4] = {};
 
 namespace {
@@ -130,8 +130,8 @@ void Layout_Pane_WSP(const Frame_Furniture& f) { Layout_Left_Pane(WINDOW_WORKSPA
 void Layout_Pane_PST(const Frame_Furniture& f) {
     Window_Record& p = Window[WINDOW_POSTPROCESSING];
     // A divider at the bottom of the pane stays at the bottom when the pane changes height.
-    if (PST_Divider.State == 1 && PST_Divider.Position > p.Height - 31)
-        PST_Divider.Position = Get_System_Metric(SM_CYFULLSCREEN);
+    if (PST.Layout.Show_State == 1 && PST.Layout.Split > p.Height - 31)
+        PST.Layout.Split = Get_System_Metric(SM_CYFULLSCREEN);
     const std::int32_t x = f.Client_Width - p.Width;
     if (x < PANE_EDGE_MARGIN || p.Width == 0 || f.Client_Height == 0) {
         p.X = f.Client_Width - PANE_PST_DEFAULT_WIDTH;
@@ -141,10 +141,10 @@ void Layout_Pane_PST(const Frame_Furniture& f) {
     }
     p.Y = f.Top_Row;
     p.Height = f.Client_Height - f.Top_Row - f.Status_Height;
-    if (PST_Divider.State != 3 && PST_Divider.State != 6) {
-        PST_Divider.State = 1;
-        if (PST_Divider.Position <= 0) PST_Divider.Position = 0;
-        if (PST_Divider.Position > p.Height - 30) PST_Divider.Position = p.Height - 32;
+    if (PST.Layout.Show_State != 3 && PST.Layout.Show_State != 6) {
+        PST.Layout.Show_State = 1;
+        if (PST.Layout.Split <= 0) PST.Layout.Split = 0;
+        if (PST.Layout.Split > p.Height - 30) PST.Layout.Split = p.Height - 32;
     }
 }
 

@@ -36,18 +36,12 @@ struct Frame_Furniture {
     bool Shown[WINDOW_COUNT] = {}; // panes shown, by Window record
 };
 
-// The post-processing pane's divider between its variable tree and its step list: state 1 is a
-// free position (3, 6 and 9 are set by the pane's window-state popup) and the position counts from
-// the pane's top.
-struct PST_Divider_Record {
-    std::uint8_t State = 1;
-    std::int32_t Position = 0;
-};
-extern PST_Divider_Record PST_Divider;
-
 // The layout rules on the Window records (no widgets involved).
 void Layout_Pane_PRJ(const Frame_Furniture& f);
 void Layout_Pane_WSP(const Frame_Furniture& f);
+// Also keeps the pane's divider between its variable tree and its step list, PST.Layout
+// (model/post_record.h, kept by the settings): state 1 is a free position (3, 6 and 9 are set by the
+// pane's window-state popup) and the position counts from the pane's top.
 void Layout_Pane_PST(const Frame_Furniture& f);
 void Layout_Pane_JOB(const Frame_Furniture& f);
 // The document area's rectangle (record 1); true when it was "fresh" (a field of record 1 was 0).

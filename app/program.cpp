@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/status_bar.h"
+#include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
@@ -153,6 +154,8 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
         Frame_Show_Menu(Menu_Frame);
         Open_Case_Windows_Install();
+        // The workspace's tool dialogs and the post-processing pane need them before any project.
+        Tree_Window_Sinks_Install();
 
         Online_Logo_Login(*frame);
 

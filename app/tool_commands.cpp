@@ -3,6 +3,7 @@
 #include "app/frame_menu.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
+#include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
@@ -104,6 +105,7 @@ void Toggle_Tool_Window_Command(std::int32_t which) {
 
 void Tool_Window_Sinks_Install() {
     PST_Extract_Choose_Install(nullptr);
+    Tree_Window_Sinks_Install();
     PRJ_Set_Frame_Command_Sink([](std::int32_t command) { Frame_Command(command); });
     PRJ_Set_Model_Facing_Sink(
         [](std::int32_t window, Model& model) { Model_Update_Face_Facing(window, model); });

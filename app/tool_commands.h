@@ -23,7 +23,8 @@ extern std::function<std::int32_t()> Project_Tree_Selected_Entry;
 // hidden or shown; the item's check mark follows and the frame is laid out again.
 void Toggle_Tool_Window_Command(std::int32_t which);
 // Installs Toggle_Tool_Window_Command and the panes' visibility as the core's tool-window sinks
-// (model/profile_transfer.h). Runs when a project is created or opened; start-up may run it too.
+// (model/profile_transfer.h), with the frame's tree and tool-dialog sinks (app/tree_window_sinks.h).
+// Runs when a project is created or opened; start-up may run it too.
 void Tool_Window_Sinks_Install();
 
 // Pane of a Tool Windows choice (1 project, 2 workspace, 3 post-processing, 4 and -4 job) and the

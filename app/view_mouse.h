@@ -5,26 +5,11 @@
 #pragma once
 
 #include "gl/view_gestures.h"
-
-#include <Qt>
+#include "ui/mouse_keys.h"
 
 #include <cstdint>
 
 class View_Gesture_Acts;
-
-// The key state of a mouse event: the buttons held and Shift and Ctrl (Alt and the others play no
-// part).
-std::int32_t Mouse_Keys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-
-// Sums wheel angles (eighths of a degree; touchpads send parts of a notch) and takes out the whole
-// notches, as a delta in steps of 120. A turn against the direction of the rest starts a new sum.
-class Wheel_Notches {
-public:
-    int Add(int angle);
-
-private:
-    int rest_ = 0;
-};
 
 // The acts of the document windows; the windows install them before they hand an event to the
 // handlers.

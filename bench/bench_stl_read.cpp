@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "base/parallel_parts.h"
+#include "die_body.h"
 #include "files/stl_file.h"
 #include "files/stl_write.h"
 #include "mesh/stl_compact.h"
@@ -167,16 +168,6 @@ private:
 
 std::string Bench_Path(std::int64_t triangles, bool text) {
     return "/tmp/quelm_bench_stl_die_" + std::to_string(triangles) + (text ? ".txt.stl" : ".bin.stl");
-}
-
-void Put_U32(std::string& s, std::uint32_t u) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
-void Put_F32(std::string& s, double v) {
-    const float f = static_cast<float>(v);
-    std::uint32_t u;
-    std::memcpy(&u, &f, 4);
-    Put_U32(s, u);
 }
 
 // The file of the arguments, written when it is not there yet.

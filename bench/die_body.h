@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -217,3 +218,14 @@ inline void Spread_Legend(const Model& body) {
 }
 
 } // namespace die_body
+
+// Little-endian bytes of a binary STL file: a 32-bit count and a real as a 32-bit float.
+inline void Put_U32(std::string& s, std::uint32_t u) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+inline void Put_F32(std::string& s, double v) {
+    const float f = static_cast<float>(v);
+    std::uint32_t u;
+    std::memcpy(&u, &f, 4);
+    Put_U32(s, u);
+}

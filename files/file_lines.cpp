@@ -219,3 +219,30 @@ std::string_view File_Line_Reader::File_Cut_Text(std::string_view text, std::siz
     while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     return text.substr(0, n);
 }
+
+bool File_Keyword_Reader::Line(std::string& line) {
+    ++row_;
+    return Next(line);
+}
+
+int File_Keyword_Reader::Values(int n, bool ints, std::vector<double>& values) {
+    ++row_;
+    values.clear();
+    std::string line;
+    while (values.size() < static_cast<std::size_t>(n)) {
+        if (!Next(line)) return 0;
+        if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail();
+    }
+    return 1;
+}
+
+int File_Keyword_Reader::Fail() {
+    if (row_ > 0) row_ = -row_;
+    return -1;
+}
+
+bool File_Keyword_Reader::Next(std::string& line) {
+    if (!std::getline(in_, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}

@@ -47,6 +47,29 @@ std::string_view File_Keyword(std::string_view line, std::size_t columns = 50);
 // else reals. False at a value that does not read as its kind.
 bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values);
 
+// Reads a keyword file's lines one at a time and the values of a keyword in free form, counting rows
+// (a line or a statement each) in `row`.
+class File_Keyword_Reader {
+public:
+    File_Keyword_Reader(std::istream& unit, std::int32_t& row) : in_(unit), row_(row) {}
+
+    // The next line, counted; false at the end of the file.
+    bool Line(std::string& line);
+    // One statement of n values (integers when `ints`, else reals), counted as one row. Values are
+    // separated by blanks, tabs or commas and may go on over the following lines; the rest of the
+    // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
+    // value that does not read as its kind.
+    int Values(int n, bool ints, std::vector<double>& values);
+    // Negates the row counter (once) and returns -1.
+    int Fail();
+
+private:
+    bool Next(std::string& line);
+
+    std::istream& in_;
+    std::int32_t& row_;
+};
+
 // One line of fixed-column fields. A real that is not finite (not a number, an infinity) would make
 // a file that no reader takes: the line keeps the first such value, and a File_Line_Writer refuses
 // the line, naming the line's field (the record field its reals come from, when the writer gives

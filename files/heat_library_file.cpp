@@ -18,52 +18,10 @@ constexpr int MODEL = 1;
 const File_Kind READ_KIND{"HeatWPCS", "Open_Library_HeatWPCS", true, false};
 const File_Kind WRITE_KIND{"HeatWPCS", "Open_Library_HeatWPCS", false, false};
 
-// Reads the file's lines one at a time and the values of a keyword in free form.
-class Keyword_Reader {
-public:
-    Keyword_Reader(std::istream& unit, std::int32_t& row) : in_(unit), row_(row) {}
-
-    // The next line, counted; false at the end of the file.
-    bool Line(std::string& line) {
-        ++row_;
-        return Next(line);
-    }
-
-    // One statement of n values (integers when `ints`, else reals), counted as one row. Values are
-    // separated by blanks, tabs or commas and may go on over the following lines; the rest of the
-    // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
-    // value that does not read as its kind.
-    int Values(int n, bool ints, std::vector<double>& values) {
-        ++row_;
-        values.clear();
-        std::string line;
-        while (values.size() < static_cast<std::size_t>(n)) {
-            if (!Next(line)) return 0;
-            if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail();
-        }
-        return 1;
-    }
-
-    int Fail() {
-        if (row_ > 0) row_ = -row_;
-        return -1;
-    }
-
-private:
-    bool Next(std::string& line) {
-        if (!std::getline(in_, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return true;
-    }
-
-    std::istream& in_;
-    std::int32_t& row_;
-};
-
 // The reader of the frame; `recognised` tells whether the second line named a heat library file.
 void Read_HeatWPCS(std::istream& unit, std::int32_t& row, bool& recognised) {
     HeatWPCS& h = LIB.HeatWPCS;
-    Keyword_Reader in(unit, row);
+    File_Keyword_Reader in(unit, row);
     std::string line;
     if (!in.Line(line) || !in.Line(line)) return;
     if (File_Keyword(line, std::string::npos) != "*HeatWPCSLibrary") {

@@ -197,10 +197,11 @@ void MODL_Compact(MODL_Record& r, int& merge) {
     Set_Progress(95);
     Log_Write_Values("Model.E2.nEdge, nEdge", {double(e.nEdge), double(work)});
     for (int i = 1; i <= e.nEdge; ++i) order[i] = i, sorted[i] = 0;
-    Sort_Rows_I4(order.data() + 1, sorted.data() + 1, e.Edge.Data(), e.nEdge, 2);
+    // The distinct vertex pairs numbered in ascending order, as sorting the rows and grouping the equal
+    // ones would number them, through a hash table: linear in the number of edges.
     Set_Progress(95);
     int singles = 0;
-    Group_Equal_Rows_I4(order.data() + 1, sorted.data() + 1, e.Edge.Data(), e.nEdge, singles, 2);
+    Group_Equal_Rows_Hashed_I4(order.data() + 1, sorted.data() + 1, e.Edge.Data(), e.nEdge, singles, 2);
     Set_Progress(100);
     for (int i = 1; i <= e.nEdge; ++i) e.Type(i) = 1;
     Log_Write_Values("Model.E2.nEdge, nEdge", {double(e.nEdge), double(work)});

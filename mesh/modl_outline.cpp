@@ -5,6 +5,7 @@
 
 #include "base/triangle_measure.h"
 #include "base/vector.h"
+#include "mesh/percent_progress.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -87,6 +88,7 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
 
     // Angle pass.
     int m = 0;
+    Percent_Progress angle_progress(n, 50);
     for (int c = 1; c <= n; ++c) {
         if (type[c - 1] <= 0) continue;
         angle[c - 1] = DEG_180;
@@ -97,7 +99,7 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
         d = std::copysign(std::min(std::fabs(d), 1.0), d);
         angle[c - 1] = std::acos(d);
         if (fv.Type[f1 - 1] == FLAT_PAIR_TYPE && fv.Type[f2 - 1] == FLAT_PAIR_TYPE) angle[c - 1] = 0;
-        Set_Progress(50 * c / n);
+        angle_progress(c);
         ++m;
     }
 
@@ -171,6 +173,7 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
                 type[e - 1] = EDGE_NO_NORMAL;
         }
     };
+    Percent_Progress check_progress(n, 50, 50);
     for (int h = 1; h <= n; ++h) {
         if (type[h - 1] < 1 || type[h - 1] > LAST_REMARKED_TYPE || angle[h - 1] < EPS_R8) continue;
         const int f1 = ef[2 * h - 2], f2 = ef[2 * h - 1];
@@ -182,7 +185,7 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
             type[h - 1] = EDGE_OPEN;
             Log_Write(std::string(warning) + " " + std::to_string(h));
         }
-        Set_Progress(50 * h / n + 50);
+        check_progress(h);
     }
     Set_Progress(-999);
 }

@@ -1,6 +1,7 @@
 #include "mesh/modl_tools.h"
 
 #include "base/vector.h"
+#include "mesh/percent_progress.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ template <class Rec> void Range_Of(Rec& r, bool progress) {
     }
     double b[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
     if (progress) Set_Progress(999, "MODL Range...");
+    Percent_Progress report(n);
     const double* xyz = r.V3.XYZ.Data();
     const std::int32_t* type = r.V3.Type.Data();
     for (int i = 1; i <= n; ++i) {
@@ -35,7 +37,7 @@ template <class Rec> void Range_Of(Rec& r, bool progress) {
             if (p[k] < b[2 * k]) b[2 * k] = p[k];
             if (p[k] > b[2 * k + 1]) b[2 * k + 1] = p[k];
         }
-        if (progress) Set_Progress(100 * i / n);
+        if (progress) report(i);
     }
     if (b[0] > b[1] + EPS_R8) std::fill(b, b + 6, 0.0);
     std::copy(b, b + 6, r.Range);
@@ -51,18 +53,20 @@ template <class Rec> void Volume_Of(Rec& r) {
     const int nv = Vertex_Count(r);
     if (r.Range[5] - r.Range[4] < EPS_R8) {
         const int n = std::max(0, std::min(r.V3.nXYZ, r.V3.XYZ.Count() / 3));
+        Percent_Progress report(n);
         for (int i = 1; i <= n; ++i) {
             const double* p = xyz + 3 * (i - 1);
             const double* q = xyz + 3 * (i % n);
             double c[2] = {0, 0}; // the 2-D cross product writes two values
             Vec_Cross_R8(p, q, c, 2);
             sum += 0.5 * c[0];
-            Set_Progress(100 * i / n);
+            report(i);
         }
     } else {
         const int nf = Face_Count(r);
         const std::int32_t* face = r.T3.Face.Data();
         const std::int32_t* type = r.T3.Type.Data();
+        Percent_Progress report(nf);
         for (int f = 1; f <= nf; ++f) {
             if (type[f - 1] <= 0) continue;
             const std::int32_t* v = face + 3 * (f - 1);
@@ -72,7 +76,7 @@ template <class Rec> void Volume_Of(Rec& r) {
             Vec_Cross_R8(xyz + 3 * (v[0] - 1), xyz + 3 * (v[1] - 1), c, 3);
             Vec_Dot_R8(c, xyz + 3 * (v[2] - 1), d, 3);
             sum += d / 6.0;
-            Set_Progress(100 * f / nf);
+            report(f);
         }
     }
     r.Volume = sum;

@@ -39,6 +39,34 @@ void PRJ_Process_Default_Expert_R(Process& record, std::int32_t info_type) {
     record.Expert_R[29 - 1] = 10.0;              // penetration ratio to the die corner radius
 }
 
+void PRJ_Process_Default_Shared(Process& record, std::int32_t info_type) {
+    const bool two_d = PRJ_Type_Is_2D(info_type);
+    Process_Control& c = record.Control;
+    c.Control_Int_10 = 1;
+    c.Stage_Control = -3;
+    c.Incompressibility = 2;
+    c.Unit = 1;
+    c.Check_Folding = 0;
+    c.Friction_Switch = two_d ? 1 : -100;
+    c.Control_Int_16 = two_d ? 200 : 5;
+    c.Control_Int_17 = 0;
+    c.Control_Int_18 = two_d ? 20 : 1;
+
+    record.Velocity_Pressure_Error = 0.0001;
+    record.FE_Error = 0.5;
+    record.Last_Step = 2000;
+    record.Remeshing_Type = 1;
+    record.Angle_Max = two_d ? 80.0 : 179.9999;
+    record.Distortion = two_d ? 0.9 : 0.25;
+    record.Penetration = two_d ? 2.0 : 0.5;
+    record.Expansion = 2.5;
+    record.After_Remeshing = 50;
+    record.Node_Separation_Step = 1;
+
+    PRJ_Process_Default_Expert(record, info_type);
+    PRJ_Process_Default_Expert_R(record, info_type);
+}
+
 void PRJ_Process_Default(Process& record, std::int32_t info_type, bool online_edition) {
     const bool two_d = PRJ_Type_Is_2D(info_type);
 
@@ -52,33 +80,11 @@ void PRJ_Process_Default(Process& record, std::int32_t info_type, bool online_ed
     c.Solver = 1;
     c.Plastic = 1;
     c.Control_Int_9 = 0;
-    c.Control_Int_10 = 1;
-    c.Stage_Control = -3;
-    c.Incompressibility = 2;
-    c.Unit = 1;
-    c.Check_Folding = 0;
-    c.Friction_Switch = two_d ? 1 : -100;
-    c.Control_Int_16 = two_d ? 200 : 5;
-    c.Control_Int_17 = 0;
-    c.Control_Int_18 = two_d ? 20 : 1;
-
-    record.Velocity_Pressure_Error = 0.0001;
-    record.FE_Error = 0.5;
+    PRJ_Process_Default_Shared(record, info_type);
     record.First_Step = 1;
-    record.Last_Step = 2000;
-    record.Remeshing_Type = 1;
-    record.Angle_Max = two_d ? 80.0 : 179.9999;
-    record.Distortion = two_d ? 0.9 : 0.25;
-    record.Penetration = two_d ? 2.0 : 0.5;
-    record.Expansion = 2.5;
-    record.After_Remeshing = 50;
     record.Local_Remeshing = 0;
-    record.Node_Separation_Step = 1;
     record.Contact_R1 = 0.01;
     record.Contact_R2 = 0.01;
-
-    PRJ_Process_Default_Expert(record, info_type);
-    PRJ_Process_Default_Expert_R(record, info_type);
 
     record.Solver_Real[0] = 3.0;
     record.Solver_Real[1] = two_d ? 0.05 : 0.3;

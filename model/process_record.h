@@ -87,6 +87,10 @@ extern Process Process_Accepted;
 // Type word gives (PRJ_Type_Is_2D). The processor count comes from the start-up system report; the
 // online edition limits the solver to 2 cores.
 void PRJ_Process_Default(Process& record, std::int32_t info_type, bool online_edition);
+// The part of the defaults that the start-up defaults and the reset after a change of the analysis
+// kind share: solver control integers 10 to 18, the error limits, the last step, the remeshing
+// criteria, the node-separation step and the expert values of the dimension.
+void PRJ_Process_Default_Shared(Process& record, std::int32_t info_type);
 // The same for the open project: the dimension of PRJ.Info and the edition of this build.
 void PRJ_Process_Default(Process& record);
 

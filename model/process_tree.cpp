@@ -11,25 +11,10 @@
 
 namespace {
 
-PRJ_Item_Label Stage_Label(std::int32_t n) {
-    const std::string number = PRJ_Number_Text(n);
-    switch (Language_Index) {
-    case 2:
-    case 3:
-        return PRJ_Label_Text(number + "工步");
-    case 4:
-        return PRJ_Label_Text(number + "ステージ");
-    case 5:
-        return PRJ_Label_Text(number + "단");
-    default:
-        return PRJ_Label_Text("Stage" + number);
-    }
-}
-
 std::int32_t Append_Stage(std::int32_t parent) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t ordinal = 1 + PRJ_Count_Items(t, PRJ_ITEM_STAGE, PRJ_ITEM_STAGE);
-    return PRJ_Append_Item(t, Stage_Label(ordinal), PRJ_ITEM_STAGE, ordinal, parent);
+    return PRJ_Append_Item(t, PRJ_Label_Text(PRJ_Stage_Label_Text(ordinal)), PRJ_ITEM_STAGE, ordinal, parent);
 }
 
 void Start_Tree() {

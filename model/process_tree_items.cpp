@@ -21,10 +21,8 @@ std::int32_t Append_Workpiece_Group(std::int32_t parent, int number) {
     return PRJ_Append_Item(t, PRJ_Label_Text(text), PRJ_ITEM_WORKPIECE, ordinal, parent);
 }
 
-void Append_Symmetry(std::int32_t parent, std::int32_t& own, std::int32_t stage, std::string_view word,
-                     std::int32_t number) {
+void Append_Symmetry(std::int32_t parent, std::int32_t& own, std::int32_t stage, const std::string& text) {
     const std::int32_t ordinal = (stage == 1 && PRJ.nSYMM > 0) ? 1 : 0;
-    const std::string text = std::string(word) + PRJ_Number_Text(number) + ")";
     own = PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(text), PRJ_ITEM_SYMMETRY, ordinal, parent);
 }
 
@@ -55,10 +53,8 @@ void Carry_Stroke(const SCF& scf, const Typed_Array<Die>& dies, std::int32_t n_d
 }
 
 void Append_Forming(std::int32_t parent, std::int32_t& own, std::int32_t stage) {
-    const std::string_view word =
-        PRJ_Language_Word("Forming", "成型条件", "成型條件", "成形条件", "성형조건");
-    const std::string text = std::string(word) + PRJ_Number_Text(stage);
-    own = PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(text), PRJ_ITEM_FORMING, stage, parent);
+    own = PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(PRJ_Forming_Label_Text(stage)), PRJ_ITEM_FORMING,
+                          stage, parent);
 }
 
 } // namespace
@@ -144,15 +140,33 @@ void PRJ_Tree_Add_Material(std::int32_t index, std::int32_t parent) {
 }
 
 void PRJ_Tree_Add_Symm_Axis(std::int32_t parent, std::int32_t& own, std::int32_t stage) {
-    const std::string_view word =
-        PRJ_Language_Word("Symm_Axis (", "对称轴 (", "對稱軸 (", "対称軸 (", "대칭축 (");
-    Append_Symmetry(parent, own, stage, word, PRJ.Info.Simulation == 2 ? 0 : 1);
+    Append_Symmetry(parent, own, stage, PRJ_Symmetry_Label_Text(true));
 }
 
 void PRJ_Tree_Add_Symm_Plane(std::int32_t parent, std::int32_t& own, std::int32_t stage) {
+    Append_Symmetry(parent, own, stage, PRJ_Symmetry_Label_Text(false));
+}
+
+std::string PRJ_Symmetry_Label_Text(bool two_d) {
+    if (two_d) {
+        const std::string_view word =
+            PRJ_Language_Word("Symm_Axis (", "对称轴 (", "對稱軸 (", "対称軸 (", "대칭축 (");
+        return std::string(word) + PRJ_Number_Text(PRJ.Info.Simulation == 2 ? 0 : 1) + ")";
+    }
     const std::string_view word =
         PRJ_Language_Word("Symm_Plane (", "对称面 (", "對稱面 (", "対称面 (", "대칭면 (");
-    Append_Symmetry(parent, own, stage, word, PRJ.nSYMM);
+    return std::string(word) + PRJ_Number_Text(PRJ.nSYMM) + ")";
+}
+
+std::string PRJ_Stage_Label_Text(std::int32_t n) {
+    const std::string word(PRJ_Language_Word("Stage", "工步", "工步", "ステージ", "단"));
+    const std::string number = PRJ_Number_Text(n);
+    return Language_Index >= 2 && Language_Index <= 5 ? number + word : word + number;
+}
+
+std::string PRJ_Forming_Label_Text(std::int32_t n) {
+    return std::string(PRJ_Language_Word("Zaveduv", "成型条件", "成型條件", "成形条件", "성형조건")) +
+           PRJ_Number_Text(n);
 }
 
 bool PRJ_Stroke_Code_Has_Points(std::int32_t code) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // The word of the user-interface language (Language_Index): 2 simplified Chinese, 3 traditional
@@ -75,6 +76,15 @@ void PRJ_Tree_Add_Material(std::int32_t index, std::int32_t parent);
 // count. Ordinal 1 in stage 1 when the project has a symmetry-plane model, else 0. own := its id.
 void PRJ_Tree_Add_Symm_Axis(std::int32_t parent, std::int32_t& own, std::int32_t stage);
 void PRJ_Tree_Add_Symm_Plane(std::int32_t parent, std::int32_t& own, std::int32_t stage);
+
+// The label of a symmetry item of the open project as above ("Symm_Axis (1)", "Symm_Plane (2)" ...),
+// in the current language.
+std::string PRJ_Symmetry_Label_Text(bool two_d);
+
+// The label of stage n ("Stage1"; the number first in Chinese, Japanese and Korean) and of forming
+// item n ("Zaveduv1"), in the current language.
+std::string PRJ_Stage_Label_Text(std::int32_t n);
+std::string PRJ_Forming_Label_Text(std::int32_t n);
 
 // Forming item of stage `stage` under `parent` (kind 17, ordinal stage, "Forming" and the stage by
 // language). Before it, when the stage's stroke control is point-based (2, 11, 12, 22, 32, 52, 60,

@@ -24,6 +24,14 @@ std::function<void()>& Menu_Sink() {
     static std::function<void()> sink;
     return sink;
 }
+std::function<void()>& Relabel_Symmetry_Sink() {
+    static std::function<void()> sink;
+    return sink;
+}
+std::function<void(std::int32_t)>& Toolbar_Sink() {
+    static std::function<void(std::int32_t)> sink;
+    return sink;
+}
 
 void Call(const std::function<void()>& sink) {
     if (sink) sink();
@@ -51,3 +59,15 @@ void PST_Set_Extract_List_Sink(std::function<void()> sink) { PST_Sink() = std::m
 
 void MDI_Menu_States() { Call(Menu_Sink()); }
 void MDI_Set_Menu_States_Sink(std::function<void()> sink) { Menu_Sink() = std::move(sink); }
+
+void PRJ_Tree_Relabel_Symmetry() { Call(Relabel_Symmetry_Sink()); }
+void PRJ_Set_Tree_Relabel_Symmetry_Sink(std::function<void()> sink) {
+    Relabel_Symmetry_Sink() = std::move(sink);
+}
+
+void Toolbar_Show_States(std::int32_t mode) {
+    if (Toolbar_Sink()) Toolbar_Sink()(mode);
+}
+void Toolbar_Set_Show_States_Sink(std::function<void(std::int32_t)> sink) {
+    Toolbar_Sink() = std::move(sink);
+}

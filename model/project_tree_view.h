@@ -4,6 +4,7 @@
 // request does nothing beyond its data-side part, so the core and its tests run without a window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 // Rebuilds the project tree view from PRJ.Tree_Item: the pane deletes its nodes, inserts every entry
@@ -25,3 +26,13 @@ void PST_Set_Extract_List_Sink(std::function<void()> sink);
 // settings. No-op without a sink.
 void MDI_Menu_States();
 void MDI_Set_Menu_States_Sink(std::function<void()> sink);
+
+// Gives every symmetry item's node (kind 16) its current label from PRJ.Tree_Item and picture 16.
+// No-op without a sink.
+void PRJ_Tree_Relabel_Symmetry();
+void PRJ_Set_Tree_Relabel_Symmetry_Sink(std::function<void()> sink);
+
+// Has the shortcut toolbar enable its buttons by the project state and analysis kind (mode 1004: the
+// refresh after New, Open, a layout or new project information). No-op without a sink.
+void Toolbar_Show_States(std::int32_t mode);
+void Toolbar_Set_Show_States_Sink(std::function<void(std::int32_t mode)> sink);

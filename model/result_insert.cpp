@@ -4,6 +4,7 @@
 #include "model/project_record.h"
 #include "model/result_models.h"
 #include "model/result_to_model.h"
+#include "model/stage_inserts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-std::function<void(std::int32_t, std::int32_t)> window_sink;
 
 // One target family: its item kinds, its project array with the count and resize routine, and the
 // command's name for the log.
@@ -111,7 +110,7 @@ bool Insert(PRJ_Tree_Target& group, std::int32_t entry, std::int32_t& model_inde
 
     Model_From_Result_Body(*body, fam.Bodies(model_index), kind, ordinal);
     if (two_d) SRF_Reset(SRF);
-    if (found > 0 && window_sink) window_sink(fam.First, group.Param);
+    PRJ_Show_Model_Window(fam.First, group.Param); // after an append the parameter is 0
     group.Param = parent;
     return true;
 }
@@ -140,8 +139,4 @@ bool PRJ_Insert_Result_Body(PRJ_Tree_Target& group, std::int32_t entry, std::int
     if (kind >= 34 && kind <= 37) return Menu_Popup_PRJ_Insert_UDIE_from_PST(group, entry, model_index, kind);
     if (kind >= 38 && kind <= 41) return Menu_Popup_PRJ_Insert_LDIE_from_PST(group, entry, model_index, kind);
     return false;
-}
-
-void PRJ_Set_Result_Window_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
-    window_sink = std::move(sink);
 }

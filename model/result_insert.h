@@ -7,7 +7,8 @@
 // keeps its place and ordinal, takes the body's label and the first kind of its range) or appends a
 // new item and a new record at the end of the family's project array (ordinal = 1 + the family's
 // items in the whole table, so items and records stay one to one). The body is converted by
-// Model_From_Result_Body (model/result_to_model.h).
+// Model_From_Result_Body (model/result_to_model.h). After a replace the open project window that shows
+// the item is brought up through PRJ_Show_Model_Window (model/stage_inserts.h).
 //
 // A body with nothing to convert (no profile point, no triangle and no quadrilateral) is refused
 // before anything changes: no item, no record, the message "There is nothing to insert." through the
@@ -44,7 +45,3 @@ bool Menu_Popup_PRJ_Insert_LDIE_from_PST(PRJ_Tree_Target& group, std::int32_t en
 // other kind writes nothing and returns false.
 bool PRJ_Insert_Result_Body(PRJ_Tree_Target& group, std::int32_t entry, std::int32_t& model_index,
                             std::int32_t kind);
-
-// Brings up an open project window that shows the replaced record: called after a replace with the
-// family's first kind (30, 34, 38) and the item parameter of the replaced item. No-op without a sink.
-void PRJ_Set_Result_Window_Sink(std::function<void(std::int32_t kind, std::int32_t item_param)> sink);

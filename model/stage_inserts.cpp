@@ -255,7 +255,7 @@ bool Insert_From_WSP(const Group_Info& g, PRJ_Tree_Target& group, std::int32_t c
     if (!g.Workpiece && m.Kind >= 1 && m.Kind <= 3) m.Kind = two_d ? MODEL_KIND_2D : MODEL_KIND_SURFACE;
     if (m.Line.nLine >= 1 && two_d && Is_DXF_Note(list.Note(r).View()))
         Profile_Restart_At_Corner(m, g.Upper_Left);
-    if (Window_Sink()) Window_Sink()(g.Base_Kind, group.Param);
+    PRJ_Show_Model_Window(g.Base_Kind, group.Param);
     group.Param = p;
     return true;
 }
@@ -341,6 +341,9 @@ void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<st
 }
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t, Model&)> sink) {
     Facing_Sink() = std::move(sink);
+}
+void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param) {
+    if (param != 0 && Window_Sink()) Window_Sink()(kind, param);
 }
 void PRJ_Set_Model_Window_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
     Window_Sink() = std::move(sink);

@@ -54,7 +54,10 @@ void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<st
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t window, Model& model)> sink);
 
 // Brings up the open project window that shows the item with parameter `param` of a model family
-// (first kind 30, 34 or 38), zoomed to its extents; param 0 does nothing. No-op without a sink.
+// (first kind 30, 34 or 38), zoomed to its extents: called by the workspace and the result-body
+// inserts after they wrote a model. param 0 (an appended item, which no window shows yet) does
+// nothing; so does a call without a sink.
+void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param);
 void PRJ_Set_Model_Window_Sink(std::function<void(std::int32_t kind, std::int32_t param)> sink);
 
 // Re-starts a 2-D profile (Line: x, y, radius and four integers per point) at the point nearest the

@@ -12,29 +12,6 @@
 
 namespace {
 
-PRJ_Item_Label Number_Label(std::string_view word, std::int32_t n, bool number_first) {
-    const std::string number = PRJ_Number_Text(n);
-    return PRJ_Label_Text(number_first ? number + std::string(word) : std::string(word) + number);
-}
-
-PRJ_Item_Label Stage_Label(std::int32_t n) {
-    const std::string_view word = PRJ_Language_Word("Stage", "工步", "工步", "ステージ", "단");
-    return Number_Label(word, n, Language_Index >= 2 && Language_Index <= 5);
-}
-
-PRJ_Item_Label Symmetry_Label() {
-    std::string_view word;
-    std::int32_t n = 0;
-    if (PRJ_Type_Is_2D(PRJ.Info.Type)) {
-        word = PRJ_Language_Word("Symm_Axis (", "对称轴 (", "對稱軸 (", "対称軸 (", "대칭축 (");
-        n = PRJ.Info.Simulation == 2 ? 0 : 1;
-    } else {
-        word = PRJ_Language_Word("Symm_Plane (", "对称面 (", "對稱面 (", "対称面 (", "대칭면 (");
-        n = PRJ.nSYMM;
-    }
-    return PRJ_Label_Text(std::string(word) + PRJ_Number_Text(n) + ")");
-}
-
 // Appends a child of the new stage, collapsed.
 void Append_Child(const PRJ_Item_Label& label, std::int32_t kind, std::int32_t ordinal, std::int32_t parent) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -51,8 +28,8 @@ std::int32_t Next_Ordinal(std::int32_t first_kind, std::int32_t last_kind) {
 void PRJ_Tree_Insert_Stage(PRJ_Tree_Target& parent) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t ordinal = Next_Ordinal(PRJ_ITEM_STAGE, PRJ_ITEM_STAGE);
-    const std::int32_t stage =
-        PRJ_Append_Item(t, Stage_Label(ordinal), PRJ_ITEM_STAGE, ordinal, parent.Param);
+    const std::int32_t stage = PRJ_Append_Item(t, PRJ_Label_Text(PRJ_Stage_Label_Text(ordinal)),
+                                               PRJ_ITEM_STAGE, ordinal, parent.Param);
 
     Append_Child(PRJ_Label_Text(PRJ_Language_Word("Workpiece", "工件", "工件", "素材", "소재")),
                  PRJ_ITEM_WORKPIECE, Next_Ordinal(PRJ_ITEM_WORKPIECE, PRJ_ITEM_WORKPIECE + 1), stage);
@@ -60,11 +37,10 @@ void PRJ_Tree_Insert_Stage(PRJ_Tree_Target& parent) {
                  PRJ_ITEM_UPPER_DIE, Next_Ordinal(PRJ_ITEM_UPPER_DIE, PRJ_ITEM_UPPER_DIE + 1), stage);
     Append_Child(PRJ_Label_Text(PRJ_Language_Word("Lower Die", "下模", "下模", "下型", "하부금형")),
                  PRJ_ITEM_LOWER_DIE, Next_Ordinal(PRJ_ITEM_LOWER_DIE, PRJ_ITEM_LOWER_DIE + 1), stage);
-    Append_Child(Symmetry_Label(), PRJ_ITEM_SYMMETRY, 0, stage);
+    Append_Child(PRJ_Label_Text(PRJ_Symmetry_Label_Text(PRJ_Type_Is_2D(PRJ.Info.Type))), PRJ_ITEM_SYMMETRY, 0,
+                 stage);
     const std::int32_t forming = Next_Ordinal(PRJ_ITEM_FORMING, PRJ_ITEM_FORMING);
-    Append_Child(Number_Label(PRJ_Language_Word("Zaveduv", "成型条件", "成型條件", "成形条件", "성형조건"),
-                              forming, false),
-                 PRJ_ITEM_FORMING, forming, stage);
+    Append_Child(PRJ_Label_Text(PRJ_Forming_Label_Text(forming)), PRJ_ITEM_FORMING, forming, stage);
 
     PRJ_Resize_Forming(PRJ.Zaveduv, PRJ.nForming + 1);
     PRJ_Resize_Local_Remesh(PRJ.Local_Remesh, PRJ.nLocal_Remesh + 1);

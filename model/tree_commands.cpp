@@ -1,6 +1,8 @@
 #include "model/tree_commands.h"
 
+#include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
+#include "model/project_info_properties.h"
 #include "model/project_record.h"
 #include "model/project_tree_view.h"
 #include "model/shell_settings.h"
@@ -28,10 +30,6 @@ std::function<void(std::int32_t, std::int32_t)>& Show_Model_Sink() {
 }
 std::function<void()>& Check_Sink() {
     static std::function<void()> sink;
-    return sink;
-}
-std::function<void(PRJ_Tree_Target&)>& Properties_Sink() {
-    static std::function<void(PRJ_Tree_Target&)> sink;
     return sink;
 }
 
@@ -159,7 +157,7 @@ void PRJ_Insert_Menu_Command(PRJ_Tree_Target& target, std::int32_t& source_row, 
         return;
     }
     case PRJ_CMD_PROPERTIES:
-        if (Properties_Sink()) Properties_Sink()(target);
+        PRJ_Info_Properties(target);
         return;
     default:
         return;
@@ -169,18 +167,7 @@ void PRJ_Insert_Menu_Command(PRJ_Tree_Target& target, std::int32_t& source_row, 
 const std::array<PRJ_Root_Popup_Entry, 6>& PRJ_Root_Popup_Entries() { return ROOT_POPUP; }
 
 std::string_view PRJ_Root_Popup_Text(const PRJ_Root_Popup_Entry& entry) {
-    switch (Language_Index) {
-    case LANGUAGE_CHINESE_SIMPLIFIED:
-        return entry.Text[1];
-    case LANGUAGE_CHINESE_TRADITIONAL:
-        return entry.Text[2];
-    case LANGUAGE_JAPANESE:
-        return entry.Text[3];
-    case LANGUAGE_KOREAN:
-        return entry.Text[4];
-    default:
-        return entry.Text[0];
-    }
+    return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
 }
 
 bool PRJ_Root_Popup_Show_Greyed(std::int32_t active_window_kind) {
@@ -234,10 +221,10 @@ void PRE_Set_Show_Inserted_Model_Sink(std::function<void(std::int32_t, std::int3
 }
 
 void PRJ_Set_Frame_Command_Sink(std::function<void(std::int32_t)> sink) { Frame_Sink() = std::move(sink); }
-void PRJ_Set_Check_Dialog_Sink(std::function<void()> sink) { Check_Sink() = std::move(sink); }
-void PRJ_Set_Properties_Sink(std::function<void(PRJ_Tree_Target&)> sink) {
-    Properties_Sink() = std::move(sink);
+void PRJ_Frame_Command(std::int32_t command) {
+    if (Frame_Sink()) Frame_Sink()(command);
 }
+void PRJ_Set_Check_Dialog_Sink(std::function<void()> sink) { Check_Sink() = std::move(sink); }
 
 void Dialog_CHK_Data_Open(std::int32_t& done) {
     if (Check_Sink()) Check_Sink()();

@@ -6,9 +6,9 @@
 // the tree rebuilt around the new item.
 //
 // The acts of the user interface (saving the view's expanded states, showing an inserted model in
-// its pre-processing window, the check dialog, the display-mode menu commands, project properties)
-// go through sinks that the program registers; each is a no-op while none is registered, so the
-// handler runs headless in the tests.
+// its pre-processing window, the check dialog, the display-mode menu commands) go through sinks that
+// the program registers; each is a no-op while none is registered, so the handler runs headless in
+// the tests.
 #pragma once
 
 #include "model/result_insert.h"
@@ -78,10 +78,11 @@ void PRE_Show_Inserted_Model(std::int32_t kind, std::int32_t ordinal);
 void PRE_Set_Show_Inserted_Model_Sink(std::function<void(std::int32_t kind, std::int32_t ordinal)> sink);
 
 // Sinks of the root commands: the document-menu command (2370 workpiece only, 2371 dies only, 2372
-// all) sent to the frame; the simulation-data check dialog; the project properties of a tree item.
+// all) sent to the frame; the simulation-data check dialog.
 void PRJ_Set_Frame_Command_Sink(std::function<void(std::int32_t command)> sink);
+// Sends a document-menu command to the frame through that sink (no-op without one).
+void PRJ_Frame_Command(std::int32_t command);
 void PRJ_Set_Check_Dialog_Sink(std::function<void()> sink);
-void PRJ_Set_Properties_Sink(std::function<void(PRJ_Tree_Target& item)> sink);
 
 // Opens or re-shows the modeless simulation-data check dialog; done := 1 in both cases.
 void Dialog_CHK_Data_Open(std::int32_t& done);

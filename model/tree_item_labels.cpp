@@ -1,9 +1,11 @@
 #include "model/tree_item_labels.h"
 
+#include "base/text_helpers.h"
 #include "model/library_browser.h"
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -13,7 +15,43 @@ bool Entry_Exists(const PRJ_Tree_Item& t, int entry) {
            entry <= std::min({t.Name.Count(), t.Kind.Count(), t.Ordinal.Count(), t.Expanded.Count()});
 }
 
+// A constant of a formula label: fixed point with five decimals, trailing zeros and a bare point
+// dropped.
+std::string Constant_Text(double v) {
+    char buffer[400];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.5f", v);
+    if (n <= 0 || n >= static_cast<int>(sizeof buffer)) return "0";
+    int len = 0;
+    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(n)), len);
+    return std::string(buffer, static_cast<std::size_t>(std::max(len, 0)));
+}
+
 } // namespace
+
+std::string PRJ_Material_Formula_Text(std::int32_t model, double c1, double c2, double c3) {
+    const std::string a = Constant_Text(c1), b = Constant_Text(c2), c = Constant_Text(c3);
+    const std::string power = a + "(1+e/" + c + ")^" + b;
+    const std::string maximum = "max(" + a + "e^" + b + ", " + a + "*" + c + "^" + b + ")";
+    const std::string linear = a + "+" + b + "e^" + c;
+    switch (model) {
+    case 1:
+        return power;
+    case 2:
+    case 3:
+        return maximum;
+    case 4:
+        return linear;
+    case -1:
+        return power + "*f(d)";
+    case -2:
+    case -3:
+        return maximum + "*f(d)";
+    case -4:
+        return "(" + linear + ")*f(d)";
+    default:
+        return "MAT=" + std::to_string(model);
+    }
+}
 
 bool PRJ_Material_Model_Alt(std::int32_t model) {
     switch (model) {
@@ -38,7 +76,10 @@ void PRJ_Material_Label(std::int32_t item) {
     const bool die = t.Kind(entry) >= PRJ_ITEM_DIE_MATERIAL;
     const int base = die ? PRJ_ITEM_DIE_MATERIAL : PRJ_ITEM_MATERIAL;
     t.Kind(entry) = base + (PRJ_Material_Model_Alt(m.PlasticityModel) ? 1 : 0);
-    t.Name(entry) = PRJ_Label_Record(m.Name, m.FromLibrary, die ? "ToolSteel" : "Material", t.Ordinal(entry));
+    t.Name(entry) = m.FromLibrary == 1
+                        ? PRJ_Label_Named(m.Name)
+                        : PRJ_Label_Text(PRJ_Material_Formula_Text(m.PlasticityModel, m.FormConstants[0],
+                                                                   m.FormConstants[1], m.FormConstants[2]));
     t.Expanded(entry) = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "model/dxf_import_accept.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
+#include "model/interaction_state.h"
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/fatal.h"
@@ -127,6 +128,8 @@ bool DXF_Import_File(std::string_view path) {
         DXF_Free(DXF);
         return false;
     }
+    // A plain left drag in the preview does no view action until a view button sets a mouse mode.
+    Select.Mouse = 0;
     DXF_Import_Dialog dialog(QApplication::activeWindow());
     dialog.Set_File_Name(std::filesystem::path(std::string(path)).filename().string());
     if (dialog.exec() == QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
 #include "gl/view_gestures.h"
+#include "gl/view_navigation.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
 #include "model/interaction_state.h"
@@ -13,9 +14,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,12 +26,28 @@ namespace {
 // Pointer travel below which a press and release count as a click, in pixels (x and y).
 constexpr int CLICK_SLACK = 3;
 constexpr int COMMAND_ZOOM_EXTENTS = -118;
-constexpr int WHEEL_NOTCH = 120;
 constexpr int WHEEL_TIMER_MS = 300;
 
 Window_Key Key_Of(const DXF_Window* w) { return reinterpret_cast<Window_Key>(w); }
 
 } // namespace
+
+void DXF_Gesture_Acts::Zoom(std::int32_t id, std::int32_t mode) {
+    // The drawing's own extents: the document windows' fit all knows nothing of DXF profiles.
+    if (mode == 2)
+        DXF_View_Zoom(id, 2);
+    else
+        View_Gesture_Acts::Zoom(id, mode);
+}
+
+void DXF_Gesture_Acts::Quick_Frame(std::int32_t) { window_.update(); }
+
+void DXF_Gesture_Acts::Redraw(std::int32_t id) {
+    View_Take_Quick_Redraw(id);
+    window_.update();
+}
+
+void DXF_Gesture_Acts::Rubber_Band(std::int32_t) { window_.Show_Rubber_Band(Mouse_Drag.P0, Mouse_Drag.P2); }
 
 DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -51,6 +70,8 @@ DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
 DXF_Window::~DXF_Window() {
     // A window closed while its wheel timer runs must not leave the idle work waiting.
     if (wheel_timer_.isActive()) Mouse_Drag.Wheel_Marker = 0;
+    // The gesture handlers must not keep acts that go with this window.
+    View_Set_Gesture_Acts(nullptr);
     const std::int32_t id = Record();
     if (id > 0) MDI_Delete(MDI.MDI_Table, id, id);
     if (DXF.Window == Key_Of(this)) DXF.Window = 0;
@@ -123,55 +144,84 @@ void DXF_Window::Click_At(QPoint point) {
     if (changed == 1) repaint();
 }
 
+std::int32_t DXF_Window::Gesture_Record() {
+    const std::int32_t id = Record();
+    if (id != 0) View_Set_Gesture_Acts(&acts_);
+    return id;
+}
+
+void DXF_Window::Show_Rubber_Band(const std::int32_t p0[2], const std::int32_t p2[2]) {
+    const std::int32_t id = Record();
+    if (id == 0) return;
+    const double ratio = devicePixelRatioF();
+    const std::int32_t h = MDI.MDI_Table(id).Client_Area[3];
+    const auto logical = [&](const std::int32_t p[2]) {
+        return QPoint(static_cast<int>(std::lround(p[0] / ratio)),
+                      static_cast<int>(std::lround((h - p[1]) / ratio)));
+    };
+    if (!rubber_band_) rubber_band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    rubber_band_->setGeometry(QRect(logical(p0), logical(p2)).normalized());
+    rubber_band_->show();
+}
+
 void DXF_Window::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    pressed_ = true;
-    press_ = last_ = event->position().toPoint();
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    const std::int32_t id = Gesture_Record();
+    if (id == 0) return;
+    const QPoint d = Device(event->position().toPoint());
+    const std::int32_t keys = Mouse_Keys(event->buttons(), event->modifiers());
+    switch (event->button()) {
+    case Qt::LeftButton:
+        pressed_ = true;
+        View_LButton_Down(id, keys, d.x(), d.y());
+        break;
+    case Qt::RightButton:
+        View_RButton_Down(id, keys, d.x(), d.y());
+        break;
+    case Qt::MiddleButton:
+        View_MButton_Down(id, keys, d.x(), d.y());
+        break;
+    default:
+        break;
+    }
 }
 
 void DXF_Window::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_) return;
-    const std::int32_t id = Record();
-    const QPoint p = event->position().toPoint();
-    if (id == 0 || height() <= 0) return;
-    double* b = MDI.MDI_Table(id).View_Box;
-    const double pixel = (b[3] - b[1]) / height();
-    const QPoint step = p - last_;
-    last_ = p;
-    if (Mouse_Mode() == SELECT_MOUSE_PAN) {
-        b[0] -= step.x() * pixel, b[2] -= step.x() * pixel;
-        b[1] += step.y() * pixel, b[3] += step.y() * pixel;
-        update();
-    } else if (Mouse_Mode() == SELECT_MOUSE_ZOOM_DRAG) {
-        // Dragging up enlarges, down shrinks, about the centre of the view.
-        const double f = std::clamp(1.0 + step.y() * 0.01, 0.5, 2.0);
-        const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
-        b[0] = cx + (b[0] - cx) * f, b[2] = cx + (b[2] - cx) * f;
-        b[1] = cy + (b[1] - cy) * f, b[3] = cy + (b[3] - cy) * f;
-        update();
-    }
+    event->accept();
+    const std::int32_t id = Gesture_Record();
+    if (id == 0) return;
+    const QPoint d = Device(event->position().toPoint());
+    View_Mouse_Move(id, Mouse_Keys(event->buttons(), event->modifiers()), d.x(), d.y());
 }
 
 void DXF_Window::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) return;
-    pressed_ = false;
-    const QPoint p = event->position().toPoint();
-    const QPoint moved = p - press_;
-    if (std::abs(moved.x()) < CLICK_SLACK && std::abs(moved.y()) < CLICK_SLACK) {
-        Click_At(p);
-        return;
+    event->accept();
+    if (rubber_band_) rubber_band_->hide();
+    const std::int32_t id = Gesture_Record();
+    if (id == 0) return;
+    const QPoint d = Device(event->position().toPoint());
+    const std::int32_t keys = Mouse_Keys(event->buttons(), event->modifiers());
+    switch (event->button()) {
+    case Qt::LeftButton: {
+        const bool own = pressed_;
+        pressed_ = false;
+        View_LButton_Up(id, keys, d.x(), d.y());
+        // A click: the release lies within 3 pixels of the press in x and in y.
+        if (own && std::abs(Mouse_Drag.P2[0] - Mouse_Drag.P0[0]) < CLICK_SLACK &&
+            std::abs(Mouse_Drag.P2[1] - Mouse_Drag.P0[1]) < CLICK_SLACK)
+            Click_At(event->position().toPoint());
+        break;
     }
-    const std::int32_t id = Record();
-    if (id == 0 || Mouse_Mode() != SELECT_MOUSE_ZOOM_RECT || width() <= 0 || height() <= 0) return;
-    // Zoom window: the dragged rectangle fills the view, widened to the window's shape.
-    Window_View& v = MDI.MDI_Table(id);
-    const double* b = v.View_Box;
-    double a[2], z[2];
-    View_Pixel_To_World(0, 0, width(), height(), b[0], b[1], b[2], b[3], press_.x(), height() - press_.y(),
-                        a[0], a[1]);
-    View_Pixel_To_World(0, 0, width(), height(), b[0], b[1], b[2], b[3], p.x(), height() - p.y(), z[0], z[1]);
-    View_Box_Around(v, (a[0] + z[0]) / 2, (a[1] + z[1]) / 2, std::abs(z[0] - a[0]), std::abs(z[1] - a[1]));
-    update();
+    case Qt::RightButton:
+        View_RButton_Up(id, keys, d.x(), d.y());
+        break;
+    case Qt::MiddleButton:
+        View_MButton_Up(id, keys, d.x(), d.y());
+        break;
+    default:
+        break;
+    }
 }
 
 void DXF_Window::keyPressEvent(QKeyEvent* event) {
@@ -190,14 +240,11 @@ void DXF_Window::keyPressEvent(QKeyEvent* event) {
 
 void DXF_Window::wheelEvent(QWheelEvent* event) {
     event->accept();
-    const std::int32_t id = Record();
+    const std::int32_t id = Gesture_Record();
     if (id == 0) return;
-    wheel_delta_ += event->angleDelta().y();
-    const int notches = wheel_delta_ / WHEEL_NOTCH;
-    if (notches == 0) return;
-    wheel_delta_ -= notches * WHEEL_NOTCH;
+    const int delta = wheel_notches_.Add(event->angleDelta().y());
+    if (delta == 0) return;
     const QPoint d = Device(event->position().toPoint());
-    View_Mouse_Wheel(id, notches * WHEEL_NOTCH, d.x(), d.y());
-    update();
+    View_Mouse_Wheel(id, delta, d.x(), d.y());
     if (Mouse_Drag.Wheel_Marker != 0) wheel_timer_.start();
 }

@@ -31,6 +31,11 @@ QPointer<Rotation_Axis_Dialog> open_dialog;
 std::function<void(Window_Key)> redraw_sink;
 std::function<void(std::int32_t)> activate_sink;
 std::function<void(int, std::int32_t)> kind_changed_sink;
+std::function<void(Rotation_Axis_Dialog*)> open_sink;
+
+void Tell_Open(Rotation_Axis_Dialog* dialog) {
+    if (open_sink) open_sink(dialog);
+}
 
 constexpr int ROWS = 2;
 constexpr int COLUMNS = 5;
@@ -272,6 +277,7 @@ Rotation_Axis_Dialog::~Rotation_Axis_Dialog() {
     if (!closed_ && Tool.Axis_State.hDlg == reinterpret_cast<Window_Key>(this)) {
         Axis_Close();
         Axis_Set_Sinks({}, {}, {});
+        Tell_Open(nullptr);
     }
 }
 
@@ -398,6 +404,7 @@ void Rotation_Axis_Dialog::closeEvent(QCloseEvent* event) {
         Dialog_Placement.Rect[3] = frame.bottom() + 1;
         Axis_Close();
         Axis_Set_Sinks({}, {}, {});
+        Tell_Open(nullptr);
     }
     event->accept();
 }
@@ -428,7 +435,12 @@ Rotation_Axis_Dialog* Rotation_Axis_Open(std::int32_t doc_kind, std::int32_t ite
     Remember_Origin(doc_kind, item_kind, ordinal);
     open_dialog = new Rotation_Axis_Dialog(parent);
     open_dialog->show();
+    Tell_Open(open_dialog);
     return open_dialog;
 }
 
 Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog() { return open_dialog; }
+
+void Rotation_Axis_Set_Open_Sink(std::function<void(Rotation_Axis_Dialog*)> sink) {
+    open_sink = std::move(sink);
+}

@@ -129,3 +129,7 @@ Rotation_Axis_Dialog* Rotation_Axis_Open(std::int32_t doc_kind, std::int32_t ite
 
 // The open rotation-axis dialog, nullptr while none is.
 Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog();
+
+// Told when a dialog has opened (the dialog) and when it closes or goes (nullptr), so that the frame
+// lists it among its modeless tool dialogs. An empty function is told nothing.
+void Rotation_Axis_Set_Open_Sink(std::function<void(Rotation_Axis_Dialog* dialog)> sink);

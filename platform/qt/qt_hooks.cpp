@@ -120,8 +120,13 @@ void Qt_Hooks::Progress(int code, const std::string& caption) {
         progress_->setLabelText(QString::fromStdString(caption));
         progress_->setValue(0);
         progress_->show();
+        progress_shown_.start();
     } else if (progress_) {
-        progress_->setValue(code >= 100 ? 100 : (code < 0 ? 0 : code));
+        const int value = code >= 100 ? 100 : (code < 0 ? 0 : code);
+        if (value < 100 && progress_shown_.isValid() && progress_shown_.elapsed() < PROGRESS_REPAINT_MS)
+            return;
+        progress_->setValue(value);
+        progress_shown_.start();
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

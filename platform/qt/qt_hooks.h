@@ -1,15 +1,20 @@
 // The hooks of the running program: Qt message boxes, the shared progress dialog, the status bar,
-// the wait cursor, the beep and one pass of the event loop.
+// the wait cursor, the beep and one pass of the event loop. The progress dialog shows a new value at
+// most every PROGRESS_REPAINT_MS (and always 100): long loops report often, and each shown value
+// is a repaint and a pass of the event loop.
 #pragma once
 
 #include "platform/hooks.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
 class QProgressDialog;
+
+inline constexpr int PROGRESS_REPAINT_MS = 30;
 class QWidget;
 
 class Qt_Hooks : public Platform_Hooks {
@@ -32,6 +37,7 @@ public:
 private:
     QPointer<QWidget> owner_;
     std::unique_ptr<QProgressDialog> progress_;
+    QElapsedTimer progress_shown_; // since the dialog last showed a new value
     std::function<void(const QString&)> status_sink_;
     int wait_depth_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/frame_layout.h"
 #include "app/splitters.h"
 #include "app/window_keys.h"
+#include "model/post_record.h"
 #include "platform/system_metrics.h"
 
 #include <QDockWidget>
@@ -34,7 +35,7 @@ class Layout_Rules : public ::testing::Test {
 protected:
     void SetUp() override {
         for (Window_Record& w : Window) w = Window_Record{};
-        PST_Divider = PST_Divider_Record{};
+        PST.Layout = PST_Layout_Record{};
         Reset_System_Metrics();
     }
 };
@@ -74,23 +75,23 @@ TEST_F(Layout_Rules, ThePostProcessingPaneTakesTheRightEdgeAndMovesItsDivider) {
     EXPECT_EQ(Rect(WINDOW_POSTPROCESSING), (std::array<int, 4>{700, 26, 300, 654}));
 
     // A free divider at the bottom stays at the bottom when the pane gets taller.
-    PST_Divider.Position = 640;
+    PST.Layout.Split = 640;
     Frame_Furniture taller = Furniture();
     taller.Client_Height = 800;
     Layout_Pane_PST(taller);
-    EXPECT_EQ(PST_Divider.State, 1);
-    EXPECT_EQ(PST_Divider.Position, 754 - 32);
+    EXPECT_EQ(PST.Layout.Show_State, 1);
+    EXPECT_EQ(PST.Layout.Split, 754 - 32);
     // A divider placed by the window-state popup (3 or 6) is left alone; 9 becomes free again.
     for (std::uint8_t state : {3, 6}) {
-        PST_Divider = {state, 5000};
+        PST.Layout.Show_State = state, PST.Layout.Split = 5000;
         Layout_Pane_PST(Furniture());
-        EXPECT_EQ(PST_Divider.State, state);
-        EXPECT_EQ(PST_Divider.Position, 5000);
+        EXPECT_EQ(PST.Layout.Show_State, state);
+        EXPECT_EQ(PST.Layout.Split, 5000);
     }
-    PST_Divider = {9, -4};
+    PST.Layout.Show_State = 9, PST.Layout.Split = -4;
     Layout_Pane_PST(Furniture());
-    EXPECT_EQ(PST_Divider.State, 1);
-    EXPECT_EQ(PST_Divider.Position, 0);
+    EXPECT_EQ(PST.Layout.Show_State, 1);
+    EXPECT_EQ(PST.Layout.Split, 0);
 }
 
 TEST_F(Layout_Rules, TheJobPaneIsAtLeast160HighAndStaysInTheClientArea) {

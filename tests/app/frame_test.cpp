@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -87,4 +88,25 @@ TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {
     Message_Loop_Step();
     Install_Hooks(nullptr);
     EXPECT_EQ(shown, "Ready");
+}
+
+// A loop that reports every percent at once shows only some of the values, but always the last.
+TEST(Qt_Hooks, ProgressShowsValuesAtAPaceAndAlwaysTheEnd) {
+    Test_Application();
+    Qt_Hooks hooks;
+    Install_Hooks(&hooks);
+    Set_Progress(0, "Outline");
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    Set_Progress(50); // at once after the opening: not shown yet
+    EXPECT_EQ(dialog->value(), 0);
+    QTest::qWait(PROGRESS_REPAINT_MS + 10);
+    Set_Progress(60);
+    EXPECT_EQ(dialog->value(), 60);
+    Set_Progress(100);
+    EXPECT_EQ(dialog->value(), 100);
+    Set_Progress(PROGRESS_CLOSE);
+    Install_Hooks(nullptr);
 }

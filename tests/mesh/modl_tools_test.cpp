@@ -383,4 +383,43 @@ TEST_F(ModlTools, TouchToleranceFromBoxAndShortestSide) {
     EXPECT_NEAR(MODL_Touch_Tolerance(MODL), 0.0029802322387695312, 1e-15);
 }
 
+// A large surface reports each loop's share once per whole percent, rising, not once per item: in the
+// program every report runs a pass of the event loop.
+TEST_F(ModlTools, LoopsReportProgressOncePerPercent) {
+    // A bent sheet of 60 x 60 quadrilaterals: 3,721 vertices, 7,200 triangles, 10,860 edges.
+    constexpr int N = 60;
+    std::vector<double> xyz;
+    std::vector<int> faces;
+    for (int j = 0; j <= N; ++j)
+        for (int i = 0; i <= N; ++i) xyz.insert(xyz.end(), {double(i), double(j), 0.01 * i * j});
+    for (int j = 0; j < N; ++j)
+        for (int i = 0; i < N; ++i) {
+            const int a = j * (N + 1) + i + 1, b = a + 1, c = a + N + 2, d = a + N + 1;
+            faces.insert(faces.end(), {a, b, c, a, c, d});
+        }
+    Fill(MODL, xyz, faces);
+    int merge = 1;
+    MODL_Compact(MODL, merge);
+    ASSERT_EQ(MODL.T3.nFace, 2 * N * N);
+    const struct {
+        const char* what;
+        void (*run)(MODL_Record&);
+        int last; // the final share reported
+    } loops[] = {{"outline", MODL_Outline, 100}, {"range", MODL_Range, 100}, {"volume", MODL_Volume, 100}};
+    for (const auto& l : loops) {
+        SCOPED_TRACE(l.what);
+        rec.Progress_Calls.clear();
+        l.run(MODL);
+        std::vector<int> shares;
+        for (const Recorded_Progress& p : rec.Progress_Calls)
+            if (p.Code >= 0 && p.Code <= 100) shares.push_back(p.Code);
+        ASSERT_FALSE(shares.empty());
+        EXPECT_LE(shares.size(), 101u);
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+        EXPECT_EQ(std::adjacent_find(shares.begin(), shares.end()), shares.end()); // no repeats
+        EXPECT_EQ(shares.back(), l.last);
+        EXPECT_EQ(rec.Progress_Calls.back().Code, -999);
+    }
+}
+
 } // namespace

@@ -111,10 +111,10 @@ TEST_F(ProcessTree, TwoStage2DProjectBuildsTheExpectedTable) {
         {"Workpiece", 10, 1, 2},      {"Workpiece", 30, 1, 3},      {"AISI1045", 50, 1, 3},
         {"HeatWPCS1", 80, 1, 3},      {"Upper Die", 12, 1, 2},      {"Upper Die1", 34, 1, 7},
         {"Lower Die", 14, 1, 2},      {"Lower Die1", 38, 1, 9},     {"Symm_Axis (1)", 16, 0, 2},
-        {"Forming1", 17, 1, 2},       {"Stage2", 2, 2, 0},          {"Workpiece", 10, 2, 13},
+        {"Zaveduv1", 17, 1, 2},       {"Stage2", 2, 2, 0},          {"Workpiece", 10, 2, 13},
         {"AISI1045", 50, 1, 14},      {"HeatWPCS1", 80, 1, 14},     {"Upper Die", 12, 2, 13},
         {"Punch B", 34, 2, 17},       {"Lower Die", 14, 2, 13},     {"Lower Die2", 38, 2, 19},
-        {"Symm_Axis (1)", 16, 0, 13}, {"Forming2", 17, 2, 13},
+        {"Symm_Axis (1)", 16, 0, 13}, {"Zaveduv2", 17, 2, 13},
     };
     EXPECT_EQ(Rows(), expected);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -220,7 +220,7 @@ TEST_F(ProcessTree, FormingItemCarriesTheStrokePointsAsSignedDieNumbers) {
         std::int32_t own = -1;
         PRJ_Tree_Add_Forming_2D(0, own, s);
         EXPECT_EQ(own, s);
-        EXPECT_EQ(PRJ.Tree_Item.Name(s + 1).View(), "Forming" + std::to_string(s));
+        EXPECT_EQ(PRJ.Tree_Item.Name(s + 1).View(), "Zaveduv" + std::to_string(s));
         EXPECT_EQ(PRJ.Tree_Item.Ordinal(s + 1), s);
     }
     const auto nodes = [](int s) {
@@ -272,9 +272,9 @@ TEST_F(ProcessTree, WorkpieceGroupsOf2DProjectRepeatTheirRecordsInEveryStage) {
     PRJ_Tree_Add_Workpiece_2D(0, own, 2);
     EXPECT_EQ(own, 10);
     const std::vector<Row> expected = {
-        {"P", 0, 0, 0},          {"소재", 10, 1, 0},      {"Workpiece", 30, 1, 1}, {"Material1", 50, 1, 1},
-        {"HeatWPCS1", 80, 1, 1}, {"소재2", 10, 2, 0},     {"Material2", 51, 2, 5}, {"소재", 10, 3, 0},
-        {"Material1", 50, 1, 7}, {"HeatWPCS1", 80, 1, 7}, {"소재2", 10, 4, 0},     {"Material2", 51, 2, 10},
+        {"P", 0, 0, 0},          {"소재", 10, 1, 0},      {"Workpiece", 30, 1, 1}, {"MAT=0", 50, 1, 1},
+        {"HeatWPCS1", 80, 1, 1}, {"소재2", 10, 2, 0},     {"MAT=9", 51, 2, 5},     {"소재", 10, 3, 0},
+        {"MAT=0", 50, 1, 7},     {"HeatWPCS1", 80, 1, 7}, {"소재2", 10, 4, 0},     {"MAT=9", 51, 2, 10},
     };
     EXPECT_EQ(Rows(), expected);
 }
@@ -288,7 +288,7 @@ TEST_F(ProcessTree, WorkpieceGroupOf3DProjectShowsTheStagesRecords) {
     std::int32_t own = 0;
     for (int s = 1; s <= 3; ++s) PRJ_Tree_Add_Workpiece_3D(0, own, s);
     const std::vector<Row> expected = {
-        {"P", 0, 0, 0},          {"Workpiece", 10, 1, 0}, {"Material1", 50, 1, 1}, {"HeatWPCS1", 80, 1, 1},
+        {"P", 0, 0, 0},          {"Workpiece", 10, 1, 0}, {"MAT=0", 50, 1, 1},     {"HeatWPCS1", 80, 1, 1},
         {"Workpiece", 10, 2, 0}, {"Preheat", 80, 2, 4},   {"Workpiece", 10, 3, 0}, {"HeatWPCS3", 80, 3, 6},
     };
     EXPECT_EQ(Rows(), expected);

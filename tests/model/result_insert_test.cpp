@@ -10,6 +10,7 @@
 #include "model/project_record.h"
 #include "model/result_models.h"
 #include "model/result_to_model.h"
+#include "model/stage_inserts.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 
@@ -169,7 +170,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override {
         Reset();
-        PRJ_Set_Result_Window_Sink(nullptr);
+        PRJ_Set_Model_Window_Sink(nullptr);
         Log_Capture(nullptr);
     }
     static void Reset() {
@@ -351,7 +352,7 @@ protected:
 
 TEST_F(ResultInsert, AppendThenReplaceUnderTheSameGroupAndAppendUnderAnother) {
     std::vector<std::pair<int, int>> windows;
-    PRJ_Set_Result_Window_Sink([&](std::int32_t kind, std::int32_t param) {
+    PRJ_Set_Model_Window_Sink([&](std::int32_t kind, std::int32_t param) {
         windows.push_back({kind, param});
     });
     PRJ_Tree_Item& t = PRJ.Tree_Item;

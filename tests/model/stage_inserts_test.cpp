@@ -58,7 +58,13 @@ TEST_F(Insert, ModelOnLowerDieGroupAppendsThenReplacesInPlace) {
     const std::int32_t a = Add_Model_Row(30, "punch_a");
     const std::int32_t b = Add_Model_Row(30, "punch_b");
     const std::int32_t items = PRJ.Tree_Item.nItem;
+    // The project window of a replaced model is brought up; an appended one has no window yet.
+    std::vector<std::pair<int, std::int32_t>> windows;
+    PRJ_Set_Model_Window_Sink([&windows](std::int32_t kind, std::int32_t param) {
+        windows.push_back({kind, param});
+    });
     Drop(Group(14), a);
+    EXPECT_TRUE(windows.empty());
     ASSERT_EQ(PRJ.Tree_Item.nItem, items + 1);
     const std::int32_t e = PRJ.Tree_Item.nItem;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -86,6 +92,8 @@ TEST_F(Insert, ModelOnLowerDieGroupAppendsThenReplacesInPlace) {
     EXPECT_EQ(PRJ_LDIE(1).V3.XYZ(1), 8.0);
     EXPECT_EQ(Log_Lines("Menu_Popup_PRJ_Insert_LDIE_from_WSP").back(),
               "Menu_Popup_PRJ_Insert_LDIE_from_WSP " + std::to_string(e - 1) + " 30");
+    EXPECT_EQ(windows, (std::vector<std::pair<int, std::int32_t>>{{38, e - 1}}));
+    PRJ_Set_Model_Window_Sink(nullptr);
     Expect_Invariant();
 }
 

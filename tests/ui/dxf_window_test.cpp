@@ -4,6 +4,7 @@
 #include "../qt_test_app.h"
 
 #include "files/dxf_open.h"
+#include "gl/view_navigation.h"
 #include "model/dxf_import.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
@@ -268,8 +269,9 @@ TEST_F(DXF_Dialog_Test, DragsPanAndZoomTheView) {
     // Zoom window on the billet (0..20 x 0..30): its centre becomes the view's, the whole of it shows
     // and the box keeps the window's shape.
     set_mode(SELECT_MOUSE_ZOOM_RECT);
+    // The rectangle's corners lie on whole pixels of the view before the zoom.
+    const double tolerance = (b[3] - b[1]) / w.height();
     Drag(w, Widget_Point(w, 0, 30), Widget_Point(w, 20, 0));
-    const double tolerance = 2 * (b[3] - b[1]) / w.height(); // the rectangle's corners lie on pixels
     EXPECT_NEAR((b[0] + b[2]) / 2, 10, tolerance);
     EXPECT_NEAR((b[1] + b[3]) / 2, 15, tolerance);
     EXPECT_LE(b[0], tolerance);
@@ -444,4 +446,77 @@ TEST_F(DXF_Dialog_Test, WheelZoomsAndKeysPressedDuringTheWheelTimerArrive) {
     const double zoomed = b[2] - b[0];
     Wheel(w, centre, -120);
     EXPECT_GT(b[2] - b[0], zoomed);
+}
+
+namespace {
+
+// A drag of one button with modifiers held from one widget point to another, in three moves.
+void Drag_With(DXF_Window& w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint from,
+               QPoint to) {
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(w.mapToGlobal(at)), b, held, modifiers);
+        QApplication::sendEvent(&w, &event);
+    };
+    send(QEvent::MouseButtonPress, from, button, button);
+    for (int k = 1; k <= 3; ++k) send(QEvent::MouseMove, from + (to - from) * k / 3, Qt::NoButton, button);
+    send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+} // namespace
+
+// With no mouse mode standing, the keys and buttons choose the gesture as in every document window:
+// Shift+left and the middle button pan, Ctrl+left orbits, each leaving its mode standing; a plain left
+// drag does nothing; a still right click opens nothing.
+TEST_F(DXF_Dialog_Test, PressesGoThroughTheViewGestures) {
+    Import();
+    const std::int32_t saved_mouse = Select.Mouse;
+    DXF_Set_Tool_Mode(0, 0);
+    DXF_Import_Dialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    DXF_Window& w = *dialog.Window();
+    Window_View& v = MDI.MDI_Table(w.Record());
+    const double pixel = (v.View_Box[3] - v.View_Box[1]) / w.height();
+    auto box = [&v] { return std::vector<double>(v.View_Box, v.View_Box + 4); };
+    auto matrix = [&v] { return std::vector<double>(v.View_Matrix, v.View_Matrix + 16); };
+
+    const struct {
+        const char* Name;
+        Qt::MouseButton Button;
+        Qt::KeyboardModifiers Modifiers;
+        QPoint Move; // pointer travel in widget pixels
+        bool Pans;   // the box follows the pointer
+        bool Orbits; // the view matrix turns
+        std::int16_t Mode_After;
+    } cases[] = {
+        {"plain left", Qt::LeftButton, Qt::NoModifier, {60, 0}, false, false, 0},
+        {"shift left", Qt::LeftButton, Qt::ShiftModifier, {60, -30}, true, false, 1},
+        {"middle", Qt::MiddleButton, Qt::NoModifier, {-45, 15}, true, false, 1},
+        {"ctrl left", Qt::LeftButton, Qt::ControlModifier, {0, 60}, false, true, 3},
+    };
+    for (const auto& c : cases) {
+        Select.Mouse = 0;
+        const std::vector<double> b0 = box(), m0 = matrix();
+        Drag_With(w, c.Button, c.Modifiers, QPoint(100, 100), QPoint(100, 100) + c.Move);
+        const std::vector<double> b1 = box();
+        if (c.Pans) {
+            EXPECT_NEAR(b1[0], b0[0] - c.Move.x() * pixel, 1e-9) << c.Name;
+            EXPECT_NEAR(b1[1], b0[1] + c.Move.y() * pixel, 1e-9) << c.Name;
+        } else {
+            EXPECT_EQ(b1, b0) << c.Name;
+        }
+        EXPECT_EQ(matrix() != m0, c.Orbits) << c.Name;
+        EXPECT_EQ(Mouse_Gesture(), 0) << c.Name;
+        EXPECT_EQ(Mouse_Mode(), c.Mode_After) << c.Name;
+        // Each drag brought its own frame.
+        EXPECT_EQ(View_Quick_Redraw_Window(), 0) << c.Name;
+    }
+
+    // A still right click: no menu for the DXF window, nothing moves.
+    Select.Mouse = 0;
+    const std::vector<double> b0 = box();
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(120, 120));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(box(), b0);
+    Select.Mouse = saved_mouse;
 }

@@ -2,6 +2,7 @@
 #include "ui/project_root_popup.h"
 
 #include "../qt_test_app.h"
+#include "popup_test_helpers.h"
 
 #include "model/module_init.h"
 #include "model/shell_settings.h"
@@ -69,17 +70,10 @@ TEST(Project_Root_Popup, ChosenCommandRunsThroughTheHandlerAndEscapeRunsNothing)
     PRJ_Set_Frame_Command_Sink([&](std::int32_t c) { frame.push_back(c); });
     PRJ_Tree_Target root;
     // Choose the third entry (Show All) with the keyboard once the menu is up.
-    QTimer::singleShot(200, [] {
-        if (QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            m->setActiveAction(m->actions().at(2));
-            QTest::keyClick(m, Qt::Key_Return);
-        }
-    });
+    Choose_Popup_Action_Later(2);
     EXPECT_EQ(Show_Menu_Popup_PRJ_Insert(nullptr, root, QPoint(100, 100), -2), 4133);
     EXPECT_EQ(frame, std::vector<std::int32_t>{2372});
-    QTimer::singleShot(200, [] {
-        if (QWidget* m = QApplication::activePopupWidget()) QTest::keyClick(m, Qt::Key_Escape);
-    });
+    Choose_Popup_Action_Later(-1);
     EXPECT_EQ(Show_Menu_Popup_PRJ_Insert(nullptr, root, QPoint(100, 100), -2), 0);
     EXPECT_EQ(frame.size(), 1u);
     PRJ_Set_Frame_Command_Sink(nullptr);

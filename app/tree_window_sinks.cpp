@@ -1,0 +1,127 @@
+#include "app/tree_window_sinks.h"
+
+#include "app/document_windows.h"
+#include "app/frame_layout.h"
+#include "app/frame_window.h"
+#include "app/menu_states.h"
+#include "app/message_loop.h"
+#include "app/project_info_open.h"
+#include "app/shell.h"
+#include "app/to_library_dialog.h"
+#include "app/window_keys.h"
+#include "gl/view_navigation.h"
+#include "model/project_info_properties.h"
+#include "model/project_record.h"
+#include "model/rotation_axis_edit.h"
+#include "model/stage_inserts.h"
+#include "model/tool_module.h"
+#include "model/tree_item_delete.h"
+#include "model/window_state_menu.h"
+#include "model/window_table.h"
+#include "ui/material_popup.h"
+#include "ui/rotation_axis_dialog.h"
+
+#include <QMdiArea>
+#include <QPointer>
+#include <QString>
+
+#include <string>
+
+namespace {
+
+const char* Caption_Prefix(std::int32_t first_kind) {
+    switch (first_kind) {
+    case PRJ_ITEM_WPCS_MODEL:
+        return "Project->Workpiece - ";
+    case PRJ_ITEM_UDIE_MODEL:
+        return "Project->Upper Die - ";
+    default:
+        return "Project->Lower Die - ";
+    }
+}
+
+bool Model_Family(std::int32_t first_kind) {
+    return first_kind == PRJ_ITEM_WPCS_MODEL || first_kind == PRJ_ITEM_UDIE_MODEL ||
+           first_kind == PRJ_ITEM_LDIE_MODEL;
+}
+
+void Register_Axis_Dialog(Rotation_Axis_Dialog* dialog) {
+    Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_AXIS];
+    if (!dialog) {
+        slot = Modeless_Dialog_Slot{};
+        return;
+    }
+    slot = {1, dialog, [d = QPointer<Rotation_Axis_Dialog>(dialog)](int command) {
+                if (d) d->Command(command);
+            }};
+}
+
+void Redraw_Window(Window_Key window) {
+    for (std::int32_t id = 1; id <= MDI.nMDI; ++id)
+        if (window != 0 && MDI.MDI_Table(id).hWnd == window) Redraw_Document(id);
+}
+
+} // namespace
+
+std::int32_t Project_Model_Window_Show(std::int32_t kind, std::int32_t param) {
+    const PRJ_Tree_Item& items = PRJ.Tree_Item;
+    const std::int32_t entry = param + 1;
+    if (param == 0 || !Model_Family(kind) || entry < 1 || entry > items.nItem) return 0;
+    const std::int32_t item_kind = items.Kind(entry);
+    const std::int32_t ordinal = items.Ordinal(entry);
+    if (item_kind < kind || item_kind > kind + 3) return 0;
+    std::int32_t id = 0;
+    // The window may still show the model under its former kind of the family (with or without axis).
+    for (std::int32_t i = 1; i <= MDI.nMDI && id == 0; ++i) {
+        const Window_View& v = MDI.MDI_Table(i);
+        if (v.Kind == MDI_KIND_PROJECT && v.Sub_Kind >= kind && v.Sub_Kind <= kind + 3 && v.Index == ordinal)
+            id = i;
+    }
+    Document_Window* window = id ? Document_Window_Of(id) : nullptr;
+    if (!window) return 0;
+    Document_With_Context(id, [id] { View_Zoom(id, 2); });
+    Activate_MDI(window);
+    window->setWindowTitle(QString::fromUtf8(Caption_Prefix(kind)) +
+                           QString::fromUtf8(std::string(items.Name(entry).View()).c_str()));
+    Redraw_Document(id);
+    return id;
+}
+
+bool Document_Close_Removed(Window_Key window) {
+    for (std::int32_t id = 1; id <= MDI.nMDI; ++id)
+        if (window != 0 && MDI.MDI_Table(id).hWnd == window) {
+            Document_Exit(id);
+            return true;
+        }
+    return false;
+}
+
+Rotation_Axis_Dialog* Rotation_Axis_Command(std::int32_t doc_kind, std::int32_t item_kind,
+                                            std::int32_t ordinal) {
+    const Tool_Axis& t = Tool.Axis_State;
+    const std::int32_t doc = Axis_Find_Document(doc_kind, item_kind, ordinal);
+    const bool same =
+        Rotation_Axis_Open_Dialog() && t.Open == 1 && doc != 0 && t.MDI_ID == doc && t.Ordinal == ordinal;
+    if (!same) Close_Modeless_Dialogs();
+    return Rotation_Axis_Open(doc_kind, item_kind, ordinal, Frame());
+}
+
+void Tree_Window_Sinks_Install() {
+    PRJ_Set_Model_Window_Sink(
+        [](std::int32_t kind, std::int32_t param) { Project_Model_Window_Show(kind, param); });
+    Rotation_Axis_Set_Window_Sinks(Redraw_Window,
+                                   [](std::int32_t doc) {
+                                       if (Document_Window* w = Document_Window_Of(doc)) Activate_MDI(w);
+                                   },
+                                   {});
+    Rotation_Axis_Set_Open_Sink(Register_Axis_Dialog);
+    PRJ_Set_Close_Window_Sink(Document_Close_Removed);
+    // The root's Properties edits the project information in the same dialog as a new project.
+    PRJ_Set_Info_Dialog_Hook(
+        [](PRJ_Info& working) { return Project_Info_Dialog ? Project_Info_Dialog(working) : 0; });
+    PRJ_Material_Popup_Install(To_Library_Dialog);
+    // The pane lays itself out by the split state with the frame's layout.
+    PST_Set_Pane_Relayout_Sinks(
+        [] { return Pane_Exists(WINDOW_POSTPROCESSING) && Pane_Visible(WINDOW_POSTPROCESSING); },
+        [] { Relayout_Frame(); });
+}

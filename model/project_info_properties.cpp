@@ -1,0 +1,156 @@
+#include "model/project_info_properties.h"
+
+#include "model/library_browser.h"
+#include "model/material_item_commands.h"
+#include "model/post_record.h"
+#include "model/process_tree_items.h"
+#include "model/project_info_settle.h"
+#include "model/project_record.h"
+#include "model/project_tree_view.h"
+#include "model/record_units.h"
+#include "model/settings_ini.h"
+#include "model/stage_counts.h"
+#include "model/stage_windows.h"
+#include "model/tree_item_delete.h"
+#include "model/tree_item_labels.h"
+#include "model/workspace_defaults.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+constexpr double FORMING_TEMPERATURE_COLD = 25.0;  // C
+constexpr double FORMING_TEMPERATURE_HOT = 1100.0; // C
+
+std::function<int(PRJ_Info&)>& Dialog_Hook() {
+    static std::function<int(PRJ_Info&)> hook;
+    return hook;
+}
+
+template <class T> int Records(const Typed_Array<T>& array, std::int32_t count) {
+    return std::clamp<int>(count, 0, array.Count());
+}
+
+// Every project record of a kind to the unit system.
+template <class T, class Set> void Set_Units(Typed_Array<T>& array, std::int32_t count, int unit, Set set) {
+    const int n = Records(array, count);
+    for (int i = array.Lower(); i < array.Lower() + n; ++i) set(unit, array(i));
+}
+
+PRJ_Tree_Target Item_Target(std::int32_t entry) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    PRJ_Tree_Target target;
+    target.Node = entry <= t.Node.Upper() ? t.Node(entry) : 0;
+    target.Param = entry - 1;
+    return target;
+}
+
+int Items() {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Name.Count()});
+}
+
+// Material labels follow the converted records: the kind may change with the model, the formula
+// label with the stress constants.
+void Relabel_Materials() {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const int items = Items();
+    const int materials = Records(PRJ.Material, PRJ.nMaterial);
+    for (int i = 1; i <= items; ++i) {
+        if (t.Kind(i) < PRJ_ITEM_MATERIAL || t.Kind(i) > PRJ_ITEM_DIE_MATERIAL_2) continue;
+        const std::int32_t ordinal = t.Ordinal(i);
+        if (ordinal < 1 || ordinal > materials) continue;
+        Material_Copy(PRJ.Material(ordinal), LIB.Material);
+        PRJ_Material_Label(i - 1);
+        PRJ_Tree_Target target = Item_Target(i);
+        PRJ_Tree_Update_Item(target);
+    }
+}
+
+void Relabel_Symmetry() {
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const PRJ_Item_Label label = PRJ_Label_Text(PRJ_Symmetry_Label_Text(PRJ_Type_Is_2D(PRJ.Info.Type)));
+    const int items = Items();
+    for (int i = 1; i <= items; ++i)
+        if (t.Kind(i) == PRJ_ITEM_SYMMETRY) std::copy(std::begin(label.C), std::end(label.C), t.Name(i).C);
+}
+
+} // namespace
+
+void PRJ_Set_Info_Dialog_Hook(std::function<int(PRJ_Info&)> hook) { Dialog_Hook() = std::move(hook); }
+
+void PRJ_Process_Defaults(Process& p) {
+    const double contact = PRJ_Info_Edit.Zaveduv == 1 ? 0.01 : PRJ_Info_Edit.Zaveduv == 2 ? 0.05 : 0.03;
+
+    PRJ_Process_Default_Shared(p, PRJ.Info.Type);
+    p.First_Step = std::max(p.First_Step, 1);
+    p.Contact_R1 = contact;
+    p.Contact_R2 = contact;
+    p.Solver_Real[0] = 3.0;
+    p.Solver_Real[1] = 0.05;
+    p.Solver_Real[2] = 0.9;
+}
+
+void PRJ_Info_Properties(PRJ_Tree_Target& root) {
+    PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit); // Type stays what the dialog last produced
+    PRJ.Pending_Item = root.Node;
+    const int answer = Dialog_Hook() ? Dialog_Hook()(PRJ_Info_Edit) : 0;
+    PRJ_Tree_Reactivate();
+    if (answer != 1) return;
+
+    // What accepting the information sets: the root's label and the forming temperature that new
+    // stages take.
+    Zaveduv_Edit.Reset_Temperature_Value =
+        PRJ_Info_Edit.Zaveduv == 2 ? FORMING_TEMPERATURE_HOT : FORMING_TEMPERATURE_COLD;
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    if (t.nItem >= 1 && t.Name.Count() >= 1) {
+        const PRJ_Item_Label label = PRJ_Label_Text(PRJ_Info_Edit.Title.View());
+        std::copy(std::begin(label.C), std::end(label.C), t.Name(1).C);
+    }
+    root.Param = 0;
+    PRJ_Tree_Update_Item(root);
+    PRJ_Tree_Select_Item(1);
+
+    const bool changed = PRJ_Info_Kind_Changed(PRJ.Info, PRJ_Info_Edit);
+    const std::int32_t type = PRJ_Info_Edit.Type;
+    PRJ_Info_Copy(PRJ_Info_Edit, PRJ.Info);
+    PRJ.Info.Type = type;
+    PRJ_Info_Copy(PRJ_Info_Edit, WSP.Info);
+    WSP.Info.Type = type;
+    PST.Kind = type;
+
+    if (changed) {
+        const int stages = Records(PRJ.Zaveduv, PRJ.nForming);
+        for (int i = PRJ.Zaveduv.Lower(); i < PRJ.Zaveduv.Lower() + stages; ++i)
+            PRJ.Zaveduv(i).Reset_Temperature_Value = Zaveduv_Edit.Reset_Temperature_Value;
+        PRJ_Process_Defaults(Process_Edit);
+        PRJ_Process_Defaults(PRJ.Process);
+        Settings_INI("U");
+        Process_Record_Copy(Process_Edit, PRJ.Process);
+    }
+
+    const int unit = PRJ.Info.Unit;
+    Set_Units(PRJ.Material, PRJ.nMaterial, unit, Material_Set_Unit);
+    Relabel_Materials();
+    Set_Units(PRJ.Friction, PRJ.nFriction, unit, Friction_Set_Unit);
+    Set_Units(PRJ.Press, PRJ.nPress, unit, Press_Set_Unit);
+    Set_Units(PRJ.HeatWPCS, PRJ.nHeatWPCS, unit, HeatWPCS_Set_Unit);
+    Set_Units(PRJ.HeatDIES, PRJ.nHeatDIES, unit, HeatDIES_Set_Unit);
+    Set_Units(PRJ.TypeDIES, PRJ.nTypeDIES, unit, TypeDIES_Set_Unit);
+
+    WSP_Convert_Units_Material();
+    WSP_Convert_Units_Friction();
+    WSP_Convert_Units_Press();
+    WSP_Convert_Units_HeatWPCS();
+    WSP_Convert_Units_HeatDIES();
+    WSP_Convert_Units_TypeDIES();
+    PRJ_Update_Friction_Defaults(PRJ_Info_Edit);
+
+    MDI_Menu_States();
+    Toolbar_Show_States(1004);
+    Relabel_Symmetry();
+    PRJ_Tree_Relabel_Symmetry();
+}

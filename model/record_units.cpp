@@ -1,0 +1,161 @@
+#include "model/record_units.h"
+
+#include "model/project_update_items.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The maximum flow stress a material may claim, in either unit system.
+constexpr double FLOW_STRESS_CAP = 100000.0;
+
+std::function<void(int row)>& Material_Row_Sink() {
+    static std::function<void(int row)> sink;
+    return sink;
+}
+
+// Multiplies column `column` (from 1) of the first `rows` rows of width `width` by f.
+void Scale_Column(double* table, int capacity, int width, int column, int rows, double f) {
+    rows = std::clamp(rows, 0, capacity / width);
+    for (int r = 1; r <= rows; ++r) table[(r - 1) * width + column - 1] *= f;
+}
+
+// Runs set(unit, record i) over the first `count` records of a workspace array.
+template <class T, class Set> void Convert_All(Typed_Array<T>& array, std::int32_t count, int unit, Set set) {
+    const int n = std::min<int>(count, array.Count());
+    for (int i = array.Lower(); i < array.Lower() + n; ++i) set(unit, array(i));
+}
+
+} // namespace
+
+double Unit_Factor(int from, int to) {
+    if (from == 1 && to == 2) return UNIT_KGF_TO_N;
+    if (from == 2 && to == 1) return UNIT_N_TO_KGF;
+    return 1.0;
+}
+
+void Material_Set_Unit(int unit, Material& m) {
+    const double f = Unit_Factor(m.Unit, unit);
+    m.Unit = static_cast<std::uint8_t>(unit & 0xFF);
+    double* c = m.FormConstants;
+    double* t = m.FlowTable;
+    const int n = MATERIAL_FLOW_TABLE_SIZE;
+    switch (m.PlasticityModel) {
+    case 1:
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+    case -1:
+    case -2:
+    case -3:
+        m.YoungsModulus *= f;
+        c[0] *= f;
+        break;
+    case 4:
+    case -4:
+    case 101:
+        m.YoungsModulus *= f;
+        c[0] *= f;
+        c[1] *= f;
+        break;
+    case 5:
+        m.YoungsModulus *= f;
+        c[4] *= f;
+        break;
+    case 6:
+        m.YoungsModulus *= f;
+        Scale_Column(t, n, 6, 3, m.nRow, f);
+        break;
+    case 7:
+        m.YoungsModulus *= f;
+        Scale_Column(t, n, 4, 2, m.nRow, f);
+        break;
+    case 8:
+        m.YoungsModulus *= f;
+        c[5] *= f;
+        Scale_Column(t, n, 3, 2, m.nRow, f);
+        break;
+    case 13:
+    case 16:
+        m.YoungsModulus *= f;
+        Scale_Column(t, n, 4, 3, m.nRow, f);
+        break;
+    default:
+        break;
+    }
+    m.Limits[0] *= f;
+    m.Limits[1] = std::min(m.Limits[1] * f, FLOW_STRESS_CAP);
+    m.LimitsShown[0] *= f;
+    m.LimitsShown[1] = std::min(m.LimitsShown[1] * f, FLOW_STRESS_CAP);
+}
+
+void Friction_Set_Unit(int unit, Friction& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
+void Press_Set_Unit(int unit, Press& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
+void HeatWPCS_Set_Unit(int unit, HeatWPCS& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
+void HeatDIES_Set_Unit(int unit, HeatDIES& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
+
+void TypeDIES_Set_Unit(int unit, TypeDIES& d) {
+    const double f = Unit_Factor(d.Unit, unit);
+    const int rows = std::clamp<int>(d.nRow, 0, TYPEDIES_ROWS_MAX);
+    const auto forces = [&] {
+        for (int r = 0; r < rows; ++r) d.ForceTable[r][1] *= f;
+    };
+    switch (d.TypeDIESModel) {
+    case 1: // spring: constant and preload
+        d.SpringData[0] *= f;
+        d.SpringData[1] *= f;
+        break;
+    case 2:
+    case 3:
+        forces();
+        break;
+    case 4: // force limit
+        d.SpringData[1] *= f;
+        break;
+    case 7:
+    case 8: // binder forces of the two binder rows; a non-positive third one is a mark, not a force
+        d.ContactData[1] *= f;
+        d.ContactData[4] *= f;
+        if (d.ContactData[7] > 0.0) d.ContactData[7] *= f;
+        forces();
+        break;
+    default:
+        break;
+    }
+    d.Unit = static_cast<std::uint8_t>(unit & 0xFF);
+}
+
+void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink) { Material_Row_Sink() = std::move(sink); }
+
+void WSP_Convert_Units_Material() {
+    Convert_All(WSP.Material, WSP.nMaterial, WSP.Info.Unit, Material_Set_Unit);
+    if (!Material_Row_Sink()) return;
+    const WSP_List_Record& list = WSP.WSP_List;
+    const int rows = std::min<int>(list.nList, list.Kind.Count());
+    const int materials = std::min<int>(WSP.nMaterial, WSP.Material.Count());
+    for (int r = list.Kind.Lower(); r < list.Kind.Lower() + rows; ++r) {
+        const int kind = list.Kind(r);
+        if (kind < 50 || kind > 53) continue;
+        // The row texts are built from the working record, which keeps the last row's material.
+        const int index = r <= list.Index.Upper() ? list.Index(r) : 0;
+        if (index >= 1 && index <= materials) Material_Copy(WSP.Material(index), WSP_Work_Material);
+        Material_Row_Sink()(r);
+    }
+}
+
+void WSP_Convert_Units_Friction() {
+    Convert_All(WSP.Friction, WSP.nFriction, WSP.Info.Unit, Friction_Set_Unit);
+}
+void WSP_Convert_Units_Press() { Convert_All(WSP.Press, WSP.nPress, WSP.Info.Unit, Press_Set_Unit); }
+void WSP_Convert_Units_HeatWPCS() {
+    Convert_All(WSP.HeatWPCS, WSP.nHeatWPCS, WSP.Info.Unit, HeatWPCS_Set_Unit);
+}
+void WSP_Convert_Units_HeatDIES() {
+    Convert_All(WSP.HeatDIES, WSP.nHeatDIES, WSP.Info.Unit, HeatDIES_Set_Unit);
+}
+void WSP_Convert_Units_TypeDIES() {
+    Convert_All(WSP.TypeDIES, WSP.nTypeDIES, WSP.Info.Unit, TypeDIES_Set_Unit);
+}

@@ -1,0 +1,46 @@
+// Moving the forming-condition records between the two unit systems: 1 (kgf and mm, stresses in
+// kgf/mm^2) and 2 (N and mm, stresses in MPa). Only material stresses and die-type forces carry the
+// unit in their values; the other kinds only take the new unit byte.
+#pragma once
+
+#include "model/library_records.h"
+
+#include <functional>
+
+// Factor from kgf to N, and back.
+constexpr double UNIT_KGF_TO_N = 9.80665;
+constexpr double UNIT_N_TO_KGF = 0.10197162129779283;
+
+// Factor that takes a value of a record in unit `from` to unit `to`: 9.80665 from 1 to 2,
+// 0.10197162129779283 from 2 to 1, 1.0 otherwise (same unit, or a record without a unit).
+double Unit_Factor(int from, int to);
+
+// Scales every stress-valued field that the material's flow-stress model uses (Young's modulus, the
+// stress constants, the stress column of the flow table) and the minimum and maximum flow-stress
+// limits, then sets Unit to the low byte of `unit`. The maximum flow-stress limits are capped at
+// 100000 even when nothing is scaled.
+void Material_Set_Unit(int unit, Material& record);
+
+// Set the unit byte only: no value of these kinds depends on the unit system.
+void Friction_Set_Unit(int unit, Friction& record);
+void Press_Set_Unit(int unit, Press& record);
+void HeatWPCS_Set_Unit(int unit, HeatWPCS& record);
+void HeatDIES_Set_Unit(int unit, HeatDIES& record);
+
+// Scales the forces of the die type (spring constant and preload, force limit, binder forces, the
+// force column of the used table rows) and sets the unit byte.
+void TypeDIES_Set_Unit(int unit, TypeDIES& record);
+
+// Each brings every record of its kind in the workspace to the workspace's unit system. The material
+// conversion then rebuilds the workspace list's material rows through the row sink.
+void WSP_Convert_Units_Material();
+void WSP_Convert_Units_Friction();
+void WSP_Convert_Units_Press();
+void WSP_Convert_Units_HeatWPCS();
+void WSP_Convert_Units_HeatDIES();
+void WSP_Convert_Units_TypeDIES();
+
+// Installs what rebuilds the texts of workspace list row `row` (from 1, a material row) from its
+// record, which the conversion has copied into WSP_Work_Material just before; the workspace pane
+// serves it. No sink: the rows are left as they are.
+void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink);
