@@ -13,6 +13,8 @@
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
 #include "model/interaction_state.h"
+#include "model/post_window_upkeep.h"
+#include "model/stage_model_lists.h"
 #include "model/tool_module.h"
 #include "model/view_pixel_scale.h"
 #include "model/window_table.h"
@@ -410,8 +412,10 @@ void Document_Close(std::int32_t id) {
     MDI.MDI_Table(id).hGLRC = 0;
     Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.MDI_Table(id).Kind)});
     Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
-    // The stage windows' and the post-processing pane's references to later documents move down
-    // with the records once those modules keep them.
+    // The stage records' references to later documents move down with the records; the
+    // post-processing stage records follow their window.
+    MDI_Shift_Stage_Windows(id, id);
+    MDI_Shift_Post_Window(id, id);
     MDI_Delete(MDI.MDI_Table, id, id);
     Log_Write_Values("MemCut_MDI, WM_CLOSE", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
     Log_Table_State("MemCut_MDI, WM_CLOSE");
@@ -425,6 +429,8 @@ void Document_Exit(std::int32_t id) {
     Log_Write_Values("MemCut_MDI, WM_EXIT", {static_cast<double>(MDI.nMDI), static_cast<double>(id)});
     Document_Window* w = Document_Window_Of(id);
     MDI.MDI_Table(id).hGLRC = 0;
+    MDI_Shift_Stage_Windows(id, id);
+    MDI_Shift_Post_Window(id, id);
     MDI_Delete(MDI.MDI_Table, id, id);
     Log_Table_State("MemCut_MDI, WM_EXIT");
     Log_Write_Values("MemCut_MDI, WM_EXIT", {static_cast<double>(MDI.nMDI)});

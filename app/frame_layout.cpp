@@ -1,8 +1,10 @@
 #include "app/frame_layout.h"
 
 #include "app/frame_window.h"
+#include "app/project_pane_install.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
+#include "app/workspace_pane_install.h"
 #include "model/post_record.h"
 #include "model/shell_settings.h"
 #include "platform/system_metrics.h"
@@ -271,6 +273,8 @@ bool Pane_Create(int pane) {
         frame->addDockWidget(Pane_Area(pane), dock);
         dock->hide();
         docks[pane] = dock;
+        if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
+        if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

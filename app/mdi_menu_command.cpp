@@ -17,9 +17,8 @@
 #include "model/project_record.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
-#include "platform/qt/window_placement.h"
+#include "ui/color_chooser.h"
 
-#include <QColorDialog>
 #include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,28 +59,9 @@ void Update_Facing(std::int32_t id) {
 }
 
 bool Choose_Color_Dialog(const std::int32_t rect[4]) {
-    QColorDialog dialog(QColor(Color.Red, Color.Green, Color.Blue), Frame());
-    dialog.setWindowTitle(QStringLiteral("Color"));
-    dialog.resize(dialog.sizeHint());
-    // Over the frame; without one, over the rectangle the command chose.
-    if (Frame()) {
-        Center_Window_Over(&dialog, Frame());
-    } else {
-        const QSize size = dialog.size();
-        dialog.move((rect[0] + rect[2] - size.width()) / 2, (rect[1] + rect[3] - size.height()) / 2);
-    }
-    if (dialog.exec() != QDialog::Accepted) {
-        Color.Chosen = 0;
-        return false;
-    }
-    const QColor c = dialog.selectedColor();
-    Color.Red = static_cast<std::uint8_t>(c.red());
-    Color.Green = static_cast<std::uint8_t>(c.green());
-    Color.Blue = static_cast<std::uint8_t>(c.blue());
-    Color.Chosen = 1;
-    Color.Result = static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
-                   static_cast<std::uint32_t>(c.blue()) << 16;
-    return true;
+    std::int32_t placed[4] = {rect[0], rect[1], rect[2], rect[3]};
+    Clamp_Rect_To_Screen(placed);
+    return Color_Chooser_Proc(placed, Frame()) == 1;
 }
 
 void Color_Command(std::int32_t id) {
@@ -97,9 +77,16 @@ void Color_Command(std::int32_t id) {
     case MDI_KIND_WORKSPACE:
         WSP_Window_Model_Color(id);
         break;
+    case MDI_KIND_PREPROCESSING:
+    case MDI_KIND_POSTPROCESSING:
+        // They colour the models of the item selected in the project tree: nothing without one.
+        if (!Project_Tree_Selected_Entry || Project_Tree_Selected_Entry() == 0) return;
+        if (MDI.MDI_Table(id).Kind == MDI_KIND_PREPROCESSING)
+            PRE_Window_Model_Color(id);
+        else
+            PST_Window_Model_Color(id);
+        break;
     default:
-        // Pre- and post-processing windows colour the body selected in the project tree, which this
-        // build cannot select: nothing to colour.
         return;
     }
     Redraw();

@@ -348,6 +348,15 @@ bool Route_View_Keys(const Key_Message& key) {
     return false;
 }
 
+void Route_Pane_Tree_Keys(int pane, void (*receiver)(int key, QWidget* source)) {
+    Key_Routes.Tree_Key = [pane, receiver, other = Key_Routes.Tree_Key](int to, int key, QWidget* source) {
+        if (to == pane)
+            receiver(key, source);
+        else if (other)
+            other(to, key, source);
+    };
+}
+
 bool Route_Tree_Keys(const Key_Message& key, QWidget* focus) {
     if (!Project_Open() || !focus || !Key_Routes.Tree_Key) return false;
     QWidget* tree = Key_Routes.Project_Tree.data();

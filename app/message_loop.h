@@ -95,6 +95,10 @@ struct Modeless_Dialog_Slot {
 };
 extern Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
 
+// Takes the tree keys of `pane` (WINDOW_PROJECT or WINDOW_WORKSPACE) to `receiver` and leaves the other
+// pane's keys with the receiver installed before, so the panes may be installed in either order.
+void Route_Pane_Tree_Keys(int pane, void (*receiver)(int key, QWidget* source));
+
 // The filters, in the order a key press meets them; each returns true when it took the key.
 bool Route_View_Keys(const Key_Message& key);
 bool Route_Tree_Keys(const Key_Message& key, QWidget* focus);

@@ -7,9 +7,11 @@
 #include "app/message_loop.h"
 #include "app/project_info_open.h"
 #include "app/shell.h"
+#include "app/stage_windows_qt.h"
 #include "app/to_library_dialog.h"
 #include "app/window_keys.h"
 #include "gl/view_navigation.h"
+#include "model/post_window_upkeep.h"
 #include "model/project_info_properties.h"
 #include "model/project_record.h"
 #include "model/rotation_axis_edit.h"
@@ -19,6 +21,7 @@
 #include "model/window_state_menu.h"
 #include "model/window_table.h"
 #include "ui/material_popup.h"
+#include "ui/project_pane.h"
 #include "ui/rotation_axis_dialog.h"
 
 #include <QMdiArea>
@@ -107,13 +110,19 @@ Rotation_Axis_Dialog* Rotation_Axis_Command(std::int32_t doc_kind, std::int32_t 
 }
 
 void Tree_Window_Sinks_Install() {
+    Stage_Windows_Install();
     PRJ_Set_Model_Window_Sink(
         [](std::int32_t kind, std::int32_t param) { Project_Model_Window_Show(kind, param); });
-    Rotation_Axis_Set_Window_Sinks(Redraw_Window,
-                                   [](std::int32_t doc) {
-                                       if (Document_Window* w = Document_Window_Of(doc)) Activate_MDI(w);
-                                   },
-                                   {});
+    Rotation_Axis_Set_Window_Sinks(
+        Redraw_Window,
+        [](std::int32_t doc) {
+            if (Document_Window* w = Document_Window_Of(doc)) Activate_MDI(w);
+        },
+        [](int pane, std::int32_t entry) {
+            // The project tree shows the item's new picture.
+            if (pane != 1) return;
+            if (Project_Tree_View* v = Project_Pane_View()) v->Tree_Model()->Entry_Changed(entry);
+        });
     Rotation_Axis_Set_Open_Sink(Register_Axis_Dialog);
     PRJ_Set_Close_Window_Sink(Document_Close_Removed);
     // The root's Properties edits the project information in the same dialog as a new project.
@@ -124,4 +133,8 @@ void Tree_Window_Sinks_Install() {
     PST_Set_Pane_Relayout_Sinks(
         [] { return Pane_Exists(WINDOW_POSTPROCESSING) && Pane_Visible(WINDOW_POSTPROCESSING); },
         [] { Relayout_Frame(); });
+    PST_Set_Zoom_Extents_Sink([](std::int32_t id) {
+        Document_With_Context(id, [id] { View_Zoom(id, 2); });
+        Redraw_Document(id);
+    });
 }

@@ -31,7 +31,12 @@ void View_Kind_Marks(std::int32_t id, Menu_Handle menu);
 // Handlers of the workspace, pre- and post-processing windows. Until their windows' own commands
 // exist these act on the records only: a workspace window on the body it shows, a pre-processing
 // window on the selected entries of the stage it shows, a post-processing window on the entries of
-// the stage it shows. Post-processing labels and colours are not available yet and say so.
+// the stage it shows. The post-processing labels switch on the highlighted entries of every
+// post-processing stage (only while the project tree has a selected item) and pass the label word to
+// the post-processing bodies. The post-processing colour gives the current colour to the highlighted
+// entries of every post-processing and pre-processing stage, to the post-processing bodies and
+// pre-processing display copies they name, and then to the project models, repainting their project
+// windows and the stage windows.
 void WSP_Window_Display_Mode(std::int32_t id, std::int32_t mode);
 void WSP_Window_Labels(std::int32_t id, std::int32_t which);
 void WSP_Window_Toggle_Flag(std::int32_t id, std::int32_t which);

@@ -3,15 +3,19 @@
 // triangles of very different size), and the marks of open edges and faces without normal.
 #include "mesh/modl_tools.h"
 
+#include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
+#include "mesh/modl_parallel.h"
 #include "mesh/percent_progress.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +63,8 @@ Face_View Faces_Of(const Model& m) {
 
 bool Valid_Face(const Face_View& fv, int f) { return f >= 1 && f <= fv.Count; }
 
+constexpr std::int64_t GRAIN = 65536; // items per run of a parallel step
+
 // Largest squared side of triangle f and twice its area; false when a corner does not exist.
 bool Measure(const Face_View& fv, const double* xyz, int nv, int f, double& l2, double& a2) {
     const std::int32_t* v = fv.Node + 3 * (f - 1);
@@ -86,35 +92,43 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
     const double* xyz = r.V3.XYZ.Data();
     const int nv = std::max(0, std::min(r.V3.nXYZ, r.V3.XYZ.Count() / 3));
 
-    // Angle pass.
-    int m = 0;
-    Percent_Progress angle_progress(n, 50);
-    for (int c = 1; c <= n; ++c) {
-        if (type[c - 1] <= 0) continue;
+    // Angle pass: each edge on its own, side by side.
+    Reached_Percents angle_progress(n, 50, 0);
+    const int m = Count_Items(n, [&](int c) {
+        if (type[c - 1] <= 0) return 0;
         angle[c - 1] = DEG_180;
         const int f1 = ef[2 * c - 2], f2 = ef[2 * c - 1];
-        if (!Valid_Face(fv, f1) || !Valid_Face(fv, f2)) continue;
+        if (!Valid_Face(fv, f1) || !Valid_Face(fv, f2)) return 0;
         double d = 0;
         Vec_Dot_R8(fv.Norm + 3 * (f1 - 1), fv.Norm + 3 * (f2 - 1), d, 3);
         d = std::copysign(std::min(std::fabs(d), 1.0), d);
         angle[c - 1] = std::acos(d);
         if (fv.Type[f1 - 1] == FLAT_PAIR_TYPE && fv.Type[f2 - 1] == FLAT_PAIR_TYPE) angle[c - 1] = 0;
         angle_progress(c);
-        ++m;
-    }
+        return 1;
+    });
+    angle_progress.Report();
 
     // Threshold search: down from the sharpest angle until more than one edge in twenty is sharper.
+    // The least and largest angles and the counts are the same whatever order the runs take.
+    const int runs = Parallel_Run_Count(n, GRAIN);
+    std::vector<double> run_min(static_cast<std::size_t>(std::max(runs, 1)), HUGE_R8),
+        run_max(static_cast<std::size_t>(std::max(runs, 1)), -HUGE_R8);
+    Parallel_Runs(n, GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        double lo = HUGE_R8, hi = -HUGE_R8;
+        for (std::int64_t c = b; c < e; ++c) {
+            if (type[c] <= 0) continue;
+            lo = std::min(lo, angle[c]);
+            hi = std::max(hi, angle[c]);
+        }
+        run_min[static_cast<std::size_t>(run)] = lo;
+        run_max[static_cast<std::size_t>(run)] = hi;
+    });
     double amin = HUGE_R8, amax = -HUGE_R8;
-    for (int c = 1; c <= n; ++c) {
-        if (type[c - 1] <= 0) continue;
-        amin = std::min(amin, angle[c - 1]);
-        amax = std::max(amax, angle[c - 1]);
-    }
+    for (const double a : run_min) amin = std::min(amin, a);
+    for (const double a : run_max) amax = std::max(amax, a);
     auto sharper_than = [&](double t) {
-        int count = 0;
-        for (int c = 1; c <= n; ++c)
-            if (type[c - 1] > 0 && angle[c - 1] > t) ++count;
-        return count;
+        return Count_Items(n, [&](int c) { return type[c - 1] > 0 && angle[c - 1] > t ? 1 : 0; });
     };
     const double hi = std::min(amax, DEG_179), lo = std::max(amin, DEG_1);
     const double goal = 0.05 * m;
@@ -132,31 +146,33 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
     }
     if (theta > DEG_30 && sharper_than(DEG_30) < 0.2 * m) theta = DEG_30;
 
-    // Marking pass.
-    for (int e = 1; e <= n; ++e) {
-        if (type[e - 1] <= 0 || type[e - 1] > LAST_REMARKED_TYPE) continue;
-        type[e - 1] = 1;
-        if (angle[e - 1] < EPS_R8) continue;
-        if (angle[e - 1] >= theta) {
-            type[e - 1] = 2;
-            continue;
+    // Marking pass: each edge on its own, side by side.
+    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+        for (int e = static_cast<int>(b) + 1; e <= static_cast<int>(end); ++e) {
+            if (type[e - 1] <= 0 || type[e - 1] > LAST_REMARKED_TYPE) continue;
+            type[e - 1] = 1;
+            if (angle[e - 1] < EPS_R8) continue;
+            if (angle[e - 1] >= theta) {
+                type[e - 1] = 2;
+                continue;
+            }
+            const int f1 = ef[2 * e - 2], f2 = ef[2 * e - 1];
+            if (!Valid_Face(fv, f1) || !Valid_Face(fv, f2) || !fv.Measurable) continue;
+            double d = 0;
+            Vec_Dot_R8(fv.Norm + 3 * (f1 - 1), fv.Norm + 3 * (f2 - 1), d, 3);
+            double l1, a1, l2, a2;
+            if (!Measure(fv, xyz, nv, f1, l1, a1) || !Measure(fv, xyz, nv, f2, l2, a2)) continue;
+            if (std::max(a1, a2) < EPS_R8) continue;
+            double ratio = std::min(a1, a2) / std::max(a1, a2);
+            if (std::cos(std::max(ratio, 0.001) * DEG_60) > d) {
+                type[e - 1] = 2;
+                continue;
+            }
+            if ((length_by_max ? std::max(l1, l2) : std::min(l1, l2)) < EPS_R8) continue;
+            ratio = std::min(l1, l2) / std::max(l1, l2);
+            if (std::cos(std::max(ratio, 0.001) * DEG_60) > d) type[e - 1] = 2;
         }
-        const int f1 = ef[2 * e - 2], f2 = ef[2 * e - 1];
-        if (!Valid_Face(fv, f1) || !Valid_Face(fv, f2) || !fv.Measurable) continue;
-        double d = 0;
-        Vec_Dot_R8(fv.Norm + 3 * (f1 - 1), fv.Norm + 3 * (f2 - 1), d, 3);
-        double l1, a1, l2, a2;
-        if (!Measure(fv, xyz, nv, f1, l1, a1) || !Measure(fv, xyz, nv, f2, l2, a2)) continue;
-        if (std::max(a1, a2) < EPS_R8) continue;
-        double ratio = std::min(a1, a2) / std::max(a1, a2);
-        if (std::cos(std::max(ratio, 0.001) * DEG_60) > d) {
-            type[e - 1] = 2;
-            continue;
-        }
-        if ((length_by_max ? std::max(l1, l2) : std::min(l1, l2)) < EPS_R8) continue;
-        ratio = std::min(l1, l2) / std::max(l1, l2);
-        if (std::cos(std::max(ratio, 0.001) * DEG_60) > d) type[e - 1] = 2;
-    }
+    });
 
     if (3 * r.T3.nFace == 2 * n) Set_Progress(100);
 
@@ -173,6 +189,27 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
                 type[e - 1] = EDGE_NO_NORMAL;
         }
     };
+    auto checked = [&](int h) {
+        return !(type[h - 1] < 1 || type[h - 1] > LAST_REMARKED_TYPE || angle[h - 1] < EPS_R8);
+    };
+    auto null_normal = [&](int f) {
+        const double* nrm = fv.Norm + 3 * (f - 1);
+        return Valid_Face(fv, f) &&
+               std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < EPS_R8;
+    };
+    // Most surfaces have neither: looked for side by side first, the pass then changes nothing.
+    Reached_Percents checked_progress(n, 50, 50);
+    const int marked = Count_Items(n, [&](int h) {
+        if (!checked(h)) return 0;
+        checked_progress(h);
+        const int f1 = ef[2 * h - 2], f2 = ef[2 * h - 1];
+        return f1 == 0 || f2 == 0 || null_normal(f1) || null_normal(f2) ? 1 : 0;
+    });
+    if (marked == 0) {
+        checked_progress.Report();
+        Set_Progress(-999);
+        return;
+    }
     Percent_Progress check_progress(n, 50, 50);
     for (int h = 1; h <= n; ++h) {
         if (type[h - 1] < 1 || type[h - 1] > LAST_REMARKED_TYPE || angle[h - 1] < EPS_R8) continue;

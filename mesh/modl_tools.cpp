@@ -1,10 +1,14 @@
 #include "mesh/modl_tools.h"
 
 #include "base/vector.h"
+#include "mesh/modl_parallel.h"
 #include "mesh/percent_progress.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,21 +28,37 @@ template <class Rec> void Range_Of(Rec& r, bool progress) {
         std::fill(r.Range, r.Range + 6, 0.0);
         return;
     }
-    double b[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
     if (progress) Set_Progress(999, "MODL Range...");
-    Percent_Progress report(n);
+    // Boxes of runs of vertices side by side, joined in run order by the same tests: each bound is
+    // the first vertex in order that reaches it, as one pass over all vertices would give.
     const double* xyz = r.V3.XYZ.Data();
     const std::int32_t* type = r.V3.Type.Data();
-    for (int i = 1; i <= n; ++i) {
-        if (type[i - 1] <= 0) continue;
-        const double* p = xyz + 3 * (i - 1);
-        for (int k = 0; k < 3; ++k) {
-            // A coordinate that is not a number fails both tests and leaves the box as it is.
-            if (p[k] < b[2 * k]) b[2 * k] = p[k];
-            if (p[k] > b[2 * k + 1]) b[2 * k + 1] = p[k];
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<std::array<double, 6>> boxes(static_cast<std::size_t>(std::max(runs, 1)));
+    Reached_Percents report(n, 100, 0);
+    Parallel_Runs(n, 65536, [&](int run, std::int64_t from, std::int64_t to) {
+        double b[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
+        for (std::int64_t q = from; q < to; ++q) {
+            if (type[q] <= 0) continue;
+            const double* p = xyz + 3 * q;
+            for (int k = 0; k < 3; ++k) {
+                // A coordinate that is not a number fails both tests and leaves the box as it is.
+                if (p[k] < b[2 * k]) b[2 * k] = p[k];
+                if (p[k] > b[2 * k + 1]) b[2 * k + 1] = p[k];
+            }
+            if (progress) report(static_cast<int>(q + 1));
         }
-        if (progress) report(i);
+        std::copy(b, b + 6, boxes[static_cast<std::size_t>(run)].begin());
+    });
+    double b[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
+    for (int run = 0; run < runs; ++run) {
+        const std::array<double, 6>& x = boxes[static_cast<std::size_t>(run)];
+        for (int k = 0; k < 3; ++k) {
+            if (x[2 * k] < b[2 * k]) b[2 * k] = x[2 * k];
+            if (x[2 * k + 1] > b[2 * k + 1]) b[2 * k + 1] = x[2 * k + 1];
+        }
     }
+    if (progress) report.Report();
     if (b[0] > b[1] + EPS_R8) std::fill(b, b + 6, 0.0);
     std::copy(b, b + 6, r.Range);
     if (progress) Set_Progress(-999);
@@ -66,18 +86,26 @@ template <class Rec> void Volume_Of(Rec& r) {
         const int nf = Face_Count(r);
         const std::int32_t* face = r.T3.Face.Data();
         const std::int32_t* type = r.T3.Type.Data();
-        Percent_Progress report(nf);
-        for (int f = 1; f <= nf; ++f) {
-            if (type[f - 1] <= 0) continue;
-            const std::int32_t* v = face + 3 * (f - 1);
-            // A triangle naming a vertex that does not exist adds nothing.
-            if (std::min({v[0], v[1], v[2]}) < 1 || std::max({v[0], v[1], v[2]}) > nv) continue;
-            double c[3], d = 0;
-            Vec_Cross_R8(xyz + 3 * (v[0] - 1), xyz + 3 * (v[1] - 1), c, 3);
-            Vec_Dot_R8(c, xyz + 3 * (v[2] - 1), d, 3);
-            sum += d / 6.0;
-            report(f);
-        }
+        // Each triangle's share side by side, then added in triangle order (a triangle left out adds
+        // a zero, which leaves the sum as it is: it never is -0).
+        std::unique_ptr<double[]> share(new double[static_cast<std::size_t>(std::max(nf, 1))]);
+        Reached_Percents report(nf, 100, 0);
+        Parallel_Runs(nf, 65536, [&](int, std::int64_t from, std::int64_t to) {
+            for (std::int64_t q = from; q < to; ++q) {
+                share[q] = 0;
+                if (type[q] <= 0) continue;
+                const std::int32_t* v = face + 3 * q;
+                // A triangle naming a vertex that does not exist adds nothing.
+                if (std::min({v[0], v[1], v[2]}) < 1 || std::max({v[0], v[1], v[2]}) > nv) continue;
+                double c[3], d = 0;
+                Vec_Cross_R8(xyz + 3 * (v[0] - 1), xyz + 3 * (v[1] - 1), c, 3);
+                Vec_Dot_R8(c, xyz + 3 * (v[2] - 1), d, 3);
+                share[q] = d / 6.0;
+                report(static_cast<int>(q + 1));
+            }
+        });
+        for (int f = 0; f < nf; ++f) sum += share[f];
+        report.Report();
     }
     r.Volume = sum;
     Set_Progress(-999);

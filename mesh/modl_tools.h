@@ -49,5 +49,7 @@ void MODL_Touch(MODL_Record& modl);
 // (smaller vertex first, ascending), T3.Edge holds the sides (a,b), (b,c), (c,a), E2.Face the first
 // two triangles of each edge (0 for none) and an edge with a third triangle is typed 9001 and counted
 // in nMulti. All vertex, edge and triangle types end as 1 (9001 for those edges); nNull and nOpen are
-// reset to 0. The edge lists are grown as needed.
+// reset to 0. The edge lists are grown as needed. The vertex and triangle lists are sized by the
+// counts; a work list (Work_*) the record does not hold (empty) stays empty, the others are sized and
+// moved along with their items. The large steps run on all threads; the result is the same on one.
 void MODL_Compact(MODL_Record& modl, int& merge);

@@ -8,6 +8,7 @@
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
 #include "model/stage_windows.h"
+#include "model/workpiece_from_profile.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
 
@@ -101,7 +102,7 @@ bool PRJ_Auto_Process_2D_Model() {
     for (int i = 1; i <= n_profile; ++i) {
         if (Profile_Stage(i) != 1 || !Is_Workpiece(i)) continue;
         ++w;
-        PRJ_Copy_Profile_WPCS(DXF_Model(i), w);
+        PRJ_Profile_To_Workpiece(DXF_Model(i), PRJ_WPCS(w));
         Profile_Start_WPCS(w);
     }
     int u = 0;

@@ -345,7 +345,7 @@ void PRJ_Type_UDIE_Delete(PRJ_Tree_Target& item) {
     const std::int32_t parent_ordinal = PRJ.Tree_Item.Ordinal(parent);
 
     PRJ_Tree_Save_Expanded(item.Param);
-    PRJ_Tree_Delete_Item(item);
+    if (!PRJ_Tree_Delete_Item(item)) return; // a window refused to close: nothing was deleted
     PRJ_Tree_Rebuild();
     PRE_Extract_List_Update();
     PRJ_To_PRE_UDIE(1, PRJ.nUDIE);

@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "model/condition_item_labels.h"
+#include "model/die_type_item_label.h"
 #include "model/library_browser.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
@@ -108,34 +109,6 @@ void Add_Die_Model(bool upper, std::int32_t parent) {
 
 // Die conditions and the item each gives: kind, the family a running number counts over (0 for a
 // value label), and the word of the label.
-struct Condition_Item {
-    std::int32_t Kind = 0; // 0: the code names no condition
-    std::int32_t Count_First = 0;
-    std::int32_t Count_Last = 0;
-    std::string_view Word;
-};
-
-Condition_Item Condition_Of_Type(int die_type) {
-    switch (die_type) {
-    case 1:
-        return {90, 0, 0, "k="};
-    case 2:
-    case 3:
-        return {89 + die_type, 91, 92, "Back-Pressure"};
-    case 4:
-        return {93, 0, 0, "F="};
-    case 5:
-        return {94, 94, 94, "Sliding"};
-    case 6:
-        return {95, 95, 95, "Sticking"};
-    case 7:
-    case 8:
-        return {89 + die_type, 96, 97, "Binder"};
-    default:
-        return {};
-    }
-}
-
 // Die type (1 to 8) of a die of the 2-D list, 0 for none.
 int Die_Type_2D(std::int32_t code, std::int32_t binder, std::int32_t back_pressure) {
     switch (code) {
@@ -176,24 +149,13 @@ int Die_Type_3D(std::int32_t code, double force, std::int32_t binder, std::int32
 }
 
 void Add_Condition_Item(int die_type, std::int32_t parent) {
-    const Condition_Item c = Condition_Of_Type(die_type);
-    if (c.Kind == 0) return;
+    if (die_type < 1 || die_type > 8) return; // the code names no condition
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const int count = std::min(PRJ.nTypeDIES, PRJ.TypeDIES.Count());
     const std::int32_t r = PRJ_Count_Items(t, PRJ_ITEM_TYPEDIES, PRJ_ITEM_TYPEDIES_LAST) + 1;
     if (r > count) return;
-    const TypeDIES& record = PRJ.TypeDIES(r);
-    PRJ_Item_Label label;
-    if (record.FromLibrary == 1) {
-        label = PRJ_Label_Named(record.Name);
-    } else if (c.Count_First == 0) {
-        const double value = die_type == 1 ? record.SpringData[0] : record.SpringData[1];
-        label = PRJ_Label_Text(std::string(c.Word) + PRJ_Item_Value_Text(value));
-    } else {
-        const std::int32_t number = PRJ_Count_Items(t, c.Count_First, c.Count_Last) + 1;
-        label = PRJ_Label_Text(std::string(c.Word) + PRJ_Number_Text(number));
-    }
-    PRJ_Append_Item(t, label, c.Kind, r, parent);
+    PRJ_Append_Item(t, PRJ_TypeDIES_Label_For(PRJ.TypeDIES(r), die_type, t.nItem + 1), 89 + die_type, r,
+                    parent);
 }
 
 } // namespace

@@ -138,6 +138,12 @@ void Press_Record_Copy(const Press& source, Press& target) {
 
 void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target) { target = source; }
 
+void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target, Unit_Byte unit) {
+    const std::uint8_t own = target.Unit;
+    target = source;
+    if (unit == Unit_Byte::Keep) target.Unit = own;
+}
+
 void HeatDIES_Record_Copy(const HeatDIES& source, HeatDIES& target) { target = source; }
 
 void TypeDIES_Record_Copy(const TypeDIES& source, TypeDIES& target) { target = source; }

@@ -163,6 +163,11 @@ void Press_Record_Copy(const Press& source, Press& target);
 // Copies every field.
 void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target);
 
+// Whether a record copy takes the source's unit byte or leaves the target's own.
+enum class Unit_Byte { Copy, Keep };
+// Copies every field; with Unit_Byte::Keep every field but the unit byte, which stays the target's.
+void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target, Unit_Byte unit);
+
 // Copies every field.
 void HeatDIES_Record_Copy(const HeatDIES& source, HeatDIES& target);
 

@@ -131,7 +131,7 @@ void PRJ_Material_Delete(PRJ_Tree_Target& item) {
     const std::int32_t parent_ordinal = t.Ordinal(parent);
 
     PRJ_Tree_Save_Expanded(item.Param);
-    PRJ_Tree_Delete_Item(item);
+    if (!PRJ_Tree_Delete_Item(item)) return; // a window refused to close: nothing was deleted
     PRJ_Tree_Rebuild();
     PRE_Extract_List_Update();
     // Exactly the former parent: its kind and ordinal, not any item of its family.

@@ -73,8 +73,8 @@ double PRJ_Default_Touch_Size(std::int64_t n) {
 void PRJ_Update_Before_Save() {
     PRJ_Info_Copy(PRJ.Info, PRJ_Scratch.Info);
     PRJ_WPCS_Top_Contact();
-    if (Workpiece_Bodies() >= 1 && PRJ.nForming >= 1) PRJ_Update_Touch_Sizes();
-    PRJ_Update_Binder_Values();
+    if (Workpiece_Bodies() >= 1 && PRJ.nForming >= 1) PRJ_Auto_Touch_Limits(PRJ_Workpiece_Size());
+    PRJ_Auto_Binder_Limits();
 }
 
 void PRJ_WPCS_Top_Contact() {
@@ -87,10 +87,12 @@ void PRJ_Set_Top_Contact_Sink(std::function<void(bool, std::int32_t)> sink) {
     Top_Contact_Sink() = std::move(sink);
 }
 
-void PRJ_Update_Touch_Sizes() {
+void PRJ_Auto_Touch_Limits(double V) {
     const PRJ_Tree_Item& table = PRJ.Tree_Item;
     const int extent = Item_Extent(table);
     const int n_friction = PRJ.Friction.Count();
+    const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
+    const std::int32_t zaveduv = PRJ_Scratch.Info.Zaveduv;
     for (int i = 1; i <= extent; ++i) {
         if (!Is_Friction(table.Kind(i))) continue;
         const std::int32_t k = table.Ordinal(i);
@@ -101,7 +103,7 @@ void PRJ_Update_Touch_Sizes() {
         if (n == 0) continue;
         Friction& f = PRJ.Friction(k);
         Friction_Record_Copy(f, PRJ_Scratch.Friction);
-        if (f.TouchLimit >= -EPS_R8) f.TouchLimit = PRJ_Default_Touch_Size(n);
+        if (f.TouchLimit >= -EPS_R8) f.TouchLimit = PRJ_Touch_Size(PRJ_Element_Size(V, n, two_d), zaveduv);
     }
     Friction& work = PRJ_Scratch.Friction;
     if (Is_Hot()) {
@@ -115,7 +117,7 @@ void PRJ_Update_Touch_Sizes() {
     }
 }
 
-void PRJ_Update_Binder_Values() {
+void PRJ_Auto_Binder_Limits() {
     const PRJ_Tree_Item& table = PRJ.Tree_Item;
     const int extent = Item_Extent(table);
     for (int i = 1; i <= extent; ++i) {
@@ -126,8 +128,10 @@ void PRJ_Update_Binder_Values() {
         const std::int32_t s = Stage_Of(table, i);
         if (s == 0) continue;
         TypeDIES& binder = PRJ.TypeDIES(k);
-        // Maximum penetration depth and maximum interfacial stress; both typed: kept.
-        if (binder.ContactData[0] < -EPS_R8 && binder.ContactData[1] < -EPS_R8) continue;
+        // Maximum penetration depth and maximum interfacial stress; a typed one is kept.
+        const bool depth_typed = binder.ContactData[0] < -EPS_R8;
+        const bool stress_typed = binder.ContactData[1] < -EPS_R8;
+        if (depth_typed && stress_typed) continue;
 
         double sum = 0.0;
         int frictions = 0;
@@ -146,7 +150,7 @@ void PRJ_Update_Binder_Values() {
                 stress = std::max(stress, PRJ_Scratch.Material.LimitsShown[1]);
             }
         }
-        binder.ContactData[0] = frictions > 0 ? 5.0 * (sum / frictions) : 0.0;
-        binder.ContactData[1] = 5.0 * stress;
+        if (!depth_typed) binder.ContactData[0] = frictions > 0 ? 5.0 * (sum / frictions) : 0.0;
+        if (!stress_typed) binder.ContactData[1] = 5.0 * stress;
     }
 }

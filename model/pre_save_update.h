@@ -29,7 +29,7 @@ double PRJ_Default_Touch_Size(std::int64_t n);
 
 // Before a save: copies PRJ.Info into the working information (PRJ_Scratch.Info), recomputes the
 // workpiece's top contact point, then, when the project has a workpiece body and a forming
-// condition, the automatic touch limits, then the binder limits.
+// condition, the automatic touch limits (for the summed workpiece size), then the binder limits.
 void PRJ_Update_Before_Save();
 
 // Recomputes the top contact point of the last workpiece body (2-D or 3-D by the analysis kind),
@@ -39,15 +39,17 @@ void PRJ_WPCS_Top_Contact();
 // Installs the top-contact routine: called with the 2-D flag and the workpiece body's number.
 void PRJ_Set_Top_Contact_Sink(std::function<void(bool two_d, std::int32_t body)> sink);
 
-// Touch limits of the frictions: for every friction item (kinds 70 to 73) with a valid ordinal that
-// lies below a stage whose forming condition asks for n != 0 workpiece elements, an automatic touch
-// limit (not below -EPS_R8) becomes PRJ_Default_Touch_Size(n). Afterwards the working friction
-// record (PRJ_Scratch.Friction) holds the defaults 0.2, 0.3, 0.6 (hot) or 0.1, 0.05, 0.1 as touch
-// limit, Coulomb and shear values.
-void PRJ_Update_Touch_Sizes();
+// Touch limits of the frictions for the summed workpiece size V (PRJ_Workpiece_Size): for every
+// friction item (kinds 70 to 73) with a valid ordinal that lies below a stage whose forming condition
+// asks for n != 0 workpiece elements, an automatic touch limit (not below -EPS_R8) becomes
+// PRJ_Touch_Size of PRJ_Element_Size(V, n) in the project's dimension; a typed one stays. Afterwards
+// the working friction record (PRJ_Scratch.Friction) holds the defaults 0.2, 0.3, 0.6 (hot) or 0.1,
+// 0.05, 0.1 as touch limit, Coulomb and shear values.
+void PRJ_Auto_Touch_Limits(double V);
 
-// Binder limits: for every binder die-type item (kinds 96 and 97) with a valid ordinal below a stage
-// whose penetration depth and interfacial stress are not both typed (negative), the depth becomes
-// 5 times the mean magnitude of the touch limits of the stage's frictions (0 without one) and the
-// stress 5 times the largest upper flow-stress limit of the stage's materials (0 without one).
-void PRJ_Update_Binder_Values();
+// Binder limits: for every binder die-type item (kinds 96 and 97) with a valid ordinal below a stage,
+// each of its two values that was not typed (not below -EPS_R8) is recomputed: the penetration depth
+// becomes 5 times the mean magnitude of the touch limits of the stage's frictions (0 without one), the
+// interfacial stress 5 times the largest upper flow-stress limit of the stage's materials (0 without
+// one). A typed value stays, whether or not the other one was typed.
+void PRJ_Auto_Binder_Limits();

@@ -13,7 +13,6 @@
 std::int32_t Profile_Start_List_Entry = 0;
 
 namespace {
-std::function<void(int, std::int32_t, std::int32_t)> to_pre_sink;
 std::function<void(int)> toggle_sink;
 std::function<bool(int)> visible_sink;
 
@@ -30,10 +29,6 @@ bool Is_DXF_Row(const Fixed_Text<WSP_TEXT_LENGTH>& note) {
                return std::tolower(static_cast<unsigned char>(a)) ==
                       std::tolower(static_cast<unsigned char>(b));
            });
-}
-
-void To_PRE(int kind, std::int32_t first, std::int32_t last) {
-    if (to_pre_sink) to_pre_sink(kind, first, last);
 }
 } // namespace
 
@@ -57,14 +52,6 @@ void Profile_Rotate_Start(std::int32_t row, Model& model) {
 void Profile_Start_WPCS(std::int32_t i) { Start(PRJ_WPCS, PRJ.nWPCS, i); }
 void Profile_Start_UDIE(std::int32_t i) { Start(PRJ_UDIE, PRJ.nUDIE, i); }
 void Profile_Start_LDIE(std::int32_t i) { Start(PRJ_LDIE, PRJ.nLDIE, i); }
-
-void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last) { To_PRE(1, first, last); }
-void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last) { To_PRE(2, first, last); }
-void PRJ_To_PRE_LDIE(std::int32_t first, std::int32_t last) { To_PRE(3, first, last); }
-void PRJ_To_PRE_SYMM(std::int32_t first, std::int32_t last) { To_PRE(4, first, last); }
-void PRJ_Set_To_PRE_Sink(std::function<void(int, std::int32_t, std::int32_t)> sink) {
-    to_pre_sink = std::move(sink);
-}
 
 void Toggle_Tool_Window(int window) {
     if (toggle_sink) toggle_sink(window);

@@ -1,9 +1,11 @@
-// Moving 2-D profiles between the DXF drawing, the project's body arrays and the pre-processing
-// display. The copies and the choice of a profile's start point are data-side; refreshing the
-// display belongs to the user interface, which registers sinks (no-op while none is).
+// Moving 2-D profiles between the DXF drawing and the project's body arrays, and the choice of a
+// profile's start point. The project's bodies reach the pre-processing display through the transfers
+// of model/display_transfer.h; the tool windows of the frame belong to the user interface, which
+// registers sinks (no-op while none is).
 #pragma once
 
 #include "mesh/model_record.h"
+#include "model/display_transfer.h" // PRJ_To_PRE_*: the project bodies into the display copies
 
 #include <cstdint>
 #include <functional>
@@ -30,14 +32,6 @@ void Profile_Rotate_Start(std::int32_t row, Model& model);
 void Profile_Start_WPCS(std::int32_t i);
 void Profile_Start_UDIE(std::int32_t i);
 void Profile_Start_LDIE(std::int32_t i);
-
-// Copies project bodies first .. last of a kind to the pre-processing display. No-op without a sink.
-void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last);
-void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last);
-void PRJ_To_PRE_LDIE(std::int32_t first, std::int32_t last);
-void PRJ_To_PRE_SYMM(std::int32_t first, std::int32_t last); // refreshes no window
-// kind: 1 workpiece, 2 upper die, 3 lower die, 4 symmetry plane.
-void PRJ_Set_To_PRE_Sink(std::function<void(int kind, std::int32_t first, std::int32_t last)> sink);
 
 // Tool windows of the frame. Toggle_Tool_Window shows or hides one (no-op without a sink);
 // Tool_Window_Visible tells whether it exists and is shown (false without a sink).

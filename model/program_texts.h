@@ -13,9 +13,7 @@ enum Program_Text_Id : int {
     TEXT_RESULT_NOT_AVAILABLE,  // reading simulation result files
     TEXT_IMPORT_NOT_AVAILABLE,  // %1 what was to be added to the workspace
     TEXT_EXPORT_NOT_AVAILABLE,  // %1 the export format
-    TEXT_PST_LABELS_NOT_AVAILABLE,
-    TEXT_PST_COLOURS_NOT_AVAILABLE,
-    TEXT_SAVE_CHANGES_NAMED, // %1 the project's file name
+    TEXT_SAVE_CHANGES_NAMED,    // %1 the project's file name
     TEXT_SAVE_CHANGES,
     TEXT_ABOUT_TITLE_OFFLINE,
     TEXT_ABOUT_TITLE_ONLINE,

@@ -1,18 +1,17 @@
 #include "model/project_info_properties.h"
 
-#include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/post_record.h"
 #include "model/process_tree_items.h"
 #include "model/project_info_settle.h"
 #include "model/project_record.h"
+#include "model/project_record_upkeep.h"
 #include "model/project_tree_view.h"
 #include "model/record_units.h"
 #include "model/settings_ini.h"
 #include "model/stage_counts.h"
 #include "model/stage_windows.h"
 #include "model/tree_item_delete.h"
-#include "model/tree_item_labels.h"
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
 
@@ -30,44 +29,9 @@ std::function<int(PRJ_Info&)>& Dialog_Hook() {
     return hook;
 }
 
-template <class T> int Records(const Typed_Array<T>& array, std::int32_t count) {
-    return std::clamp<int>(count, 0, array.Count());
-}
-
-// Every project record of a kind to the unit system.
-template <class T, class Set> void Set_Units(Typed_Array<T>& array, std::int32_t count, int unit, Set set) {
-    const int n = Records(array, count);
-    for (int i = array.Lower(); i < array.Lower() + n; ++i) set(unit, array(i));
-}
-
-PRJ_Tree_Target Item_Target(std::int32_t entry) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    PRJ_Tree_Target target;
-    target.Node = entry <= t.Node.Upper() ? t.Node(entry) : 0;
-    target.Param = entry - 1;
-    return target;
-}
-
 int Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Name.Count()});
-}
-
-// Material labels follow the converted records: the kind may change with the model, the formula
-// label with the stress constants.
-void Relabel_Materials() {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const int items = Items();
-    const int materials = Records(PRJ.Material, PRJ.nMaterial);
-    for (int i = 1; i <= items; ++i) {
-        if (t.Kind(i) < PRJ_ITEM_MATERIAL || t.Kind(i) > PRJ_ITEM_DIE_MATERIAL_2) continue;
-        const std::int32_t ordinal = t.Ordinal(i);
-        if (ordinal < 1 || ordinal > materials) continue;
-        Material_Copy(PRJ.Material(ordinal), LIB.Material);
-        PRJ_Material_Label(i - 1);
-        PRJ_Tree_Target target = Item_Target(i);
-        PRJ_Tree_Update_Item(target);
-    }
 }
 
 void Relabel_Symmetry() {
@@ -123,23 +87,19 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     PST.Kind = type;
 
     if (changed) {
-        const int stages = Records(PRJ.Zaveduv, PRJ.nForming);
-        for (int i = PRJ.Zaveduv.Lower(); i < PRJ.Zaveduv.Lower() + stages; ++i)
-            PRJ.Zaveduv(i).Reset_Temperature_Value = Zaveduv_Edit.Reset_Temperature_Value;
+        PRJ_Forming_Fill(Zaveduv_Edit);
         PRJ_Process_Defaults(Process_Edit);
         PRJ_Process_Defaults(PRJ.Process);
         Settings_INI("U");
         Process_Record_Copy(Process_Edit, PRJ.Process);
     }
 
-    const int unit = PRJ.Info.Unit;
-    Set_Units(PRJ.Material, PRJ.nMaterial, unit, Material_Set_Unit);
-    Relabel_Materials();
-    Set_Units(PRJ.Friction, PRJ.nFriction, unit, Friction_Set_Unit);
-    Set_Units(PRJ.Press, PRJ.nPress, unit, Press_Set_Unit);
-    Set_Units(PRJ.HeatWPCS, PRJ.nHeatWPCS, unit, HeatWPCS_Set_Unit);
-    Set_Units(PRJ.HeatDIES, PRJ.nHeatDIES, unit, HeatDIES_Set_Unit);
-    Set_Units(PRJ.TypeDIES, PRJ.nTypeDIES, unit, TypeDIES_Set_Unit);
+    PRJ_Convert_Units_Material();
+    PRJ_Convert_Units_Friction();
+    PRJ_Convert_Units_Press();
+    PRJ_Convert_Units_HeatWPCS();
+    PRJ_Convert_Units_HeatDIES();
+    PRJ_Convert_Units_TypeDIES();
 
     WSP_Convert_Units_Material();
     WSP_Convert_Units_Friction();

@@ -4,6 +4,9 @@
 // request does nothing beyond its data-side part, so the core and its tests run without a window.
 #pragma once
 
+#include "model/post_stage_lists.h"  // PST_Extract_List_Update
+#include "model/stage_model_lists.h" // PRE_Extract_List_Update
+
 #include <cstdint>
 #include <functional>
 
@@ -12,15 +15,6 @@
 // expands the entries whose Expanded is 1. No-op without a sink.
 void PRJ_Tree_Rebuild();
 void PRJ_Set_Tree_Rebuild_Sink(std::function<void()> sink);
-
-// Sets the pre-processing stage-record count (PRE.nPROC) to the number of stage entries directly
-// below the root, resizing PRE.PROC, then has the pane refresh its pre-processing extract items.
-void PRE_Extract_List_Update();
-void PRE_Set_Extract_List_Sink(std::function<void()> sink);
-
-// Has the pane refresh its post-processing extract items. No-op without a sink.
-void PST_Extract_List_Update();
-void PST_Set_Extract_List_Sink(std::function<void()> sink);
 
 // Has the frame set the enabled state of the menu entries that follow the project's analysis
 // settings. No-op without a sink.

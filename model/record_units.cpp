@@ -1,6 +1,10 @@
 #include "model/record_units.h"
 
+#include "model/library_browser.h"
+#include "model/material_item_commands.h"
+#include "model/project_record.h"
 #include "model/project_update_items.h"
+#include "model/tree_item_labels.h"
 #include "model/workspace_module.h"
 
 #include <algorithm>
@@ -26,6 +30,11 @@ void Scale_Column(double* table, int capacity, int width, int column, int rows, 
 template <class T, class Set> void Convert_All(Typed_Array<T>& array, std::int32_t count, int unit, Set set) {
     const int n = std::min<int>(count, array.Count());
     for (int i = array.Lower(); i < array.Lower() + n; ++i) set(unit, array(i));
+}
+
+// Runs set(unit, record) over the project records of a kind, the count read once.
+template <class T, class Set> void Convert_Project(Typed_Array<T>& array, std::int32_t count, Set set) {
+    Convert_All(array, std::max<std::int32_t>(count, 0), PRJ.Info.Unit, set);
 }
 
 } // namespace
@@ -159,3 +168,28 @@ void WSP_Convert_Units_HeatDIES() {
 void WSP_Convert_Units_TypeDIES() {
     Convert_All(WSP.TypeDIES, WSP.nTypeDIES, WSP.Info.Unit, TypeDIES_Set_Unit);
 }
+
+void PRJ_Convert_Units_Material() {
+    Convert_Project(PRJ.Material, PRJ.nMaterial, Material_Set_Unit);
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const int items = std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Name.Count()});
+    const int materials = std::clamp<int>(PRJ.nMaterial, 0, PRJ.Material.Count());
+    for (int i = 1; i <= items; ++i) {
+        if (t.Kind(i) < PRJ_ITEM_MATERIAL || t.Kind(i) > PRJ_ITEM_DIE_MATERIAL_2) continue;
+        const std::int32_t ordinal = t.Ordinal(i);
+        if (ordinal < 1 || ordinal > materials) continue;
+        // The label is composed from the working material record.
+        Material_Copy(PRJ.Material(ordinal), LIB.Material);
+        PRJ_Material_Label(i - 1);
+        PRJ_Tree_Target target;
+        target.Node = i <= t.Node.Upper() ? t.Node(i) : 0;
+        target.Param = i - 1;
+        PRJ_Tree_Update_Item(target);
+    }
+}
+
+void PRJ_Convert_Units_Friction() { Convert_Project(PRJ.Friction, PRJ.nFriction, Friction_Set_Unit); }
+void PRJ_Convert_Units_Press() { Convert_Project(PRJ.Press, PRJ.nPress, Press_Set_Unit); }
+void PRJ_Convert_Units_HeatWPCS() { Convert_Project(PRJ.HeatWPCS, PRJ.nHeatWPCS, HeatWPCS_Set_Unit); }
+void PRJ_Convert_Units_HeatDIES() { Convert_Project(PRJ.HeatDIES, PRJ.nHeatDIES, HeatDIES_Set_Unit); }
+void PRJ_Convert_Units_TypeDIES() { Convert_Project(PRJ.TypeDIES, PRJ.nTypeDIES, TypeDIES_Set_Unit); }

@@ -40,6 +40,18 @@ void WSP_Convert_Units_HeatWPCS();
 void WSP_Convert_Units_HeatDIES();
 void WSP_Convert_Units_TypeDIES();
 
+// Each brings every record of its kind in the open project (PRJ) to the project's unit system
+// (PRJ.Info.Unit); a record already in that unit is left as it is. The material conversion then
+// rebuilds the label and picture of every material item of the project tree from its converted
+// record (the kind may follow the model, the formula label the stress constants) and has each node
+// updated. Run in the order material, friction, press, workpiece heat, die heat, die type.
+void PRJ_Convert_Units_Material();
+void PRJ_Convert_Units_Friction();
+void PRJ_Convert_Units_Press();
+void PRJ_Convert_Units_HeatWPCS();
+void PRJ_Convert_Units_HeatDIES();
+void PRJ_Convert_Units_TypeDIES();
+
 // Installs what rebuilds the texts of workspace list row `row` (from 1, a material row) from its
 // record, which the conversion has copied into WSP_Work_Material just before; the workspace pane
 // serves it. No sink: the rows are left as they are.

@@ -1,5 +1,7 @@
 #include "model/result_to_model.h"
 
+#include "base/group_length.h"
+#include "base/parallel_parts.h"
 #include "mesh/model_init.h"
 #include "mesh/modl_record.h"
 #include "mesh/modl_tools.h"
@@ -126,6 +128,22 @@ void Convert_2D(const Model& body, Model& t, const PST_Stage_Model* entry) {
     t.nOpen = body.nOpen;
 }
 
+// The lists of the work record that the conversion and the finishing steps use, for the counts set:
+// those filled next left unset, the vertex links cleared (they are handed over as they are). The
+// working lists stay empty, and the edge lists are made by the compaction, which writes them.
+void Size_Work_Record(MODL_Record& r) {
+    const int nv = r.V3.nXYZ, nf = r.T3.nFace;
+    r.V3.XYZ.Resize_Unset(Group_Length(3, nv));
+    r.V3.Type.Resize_Unset(nv);
+    Parallel_Resize_Cleared(r.V3.Edge, nv);
+    Parallel_Resize_Cleared(r.V3.Face, nv);
+    r.T3.Face.Resize_Unset(Group_Length(3, nf));
+    r.T3.Norm.Resize_Unset(Group_Length(3, nf));
+    r.T3.Type.Resize_Unset(nf);
+    // Moved along with the triangles before the compaction writes it.
+    Parallel_Resize_Cleared(r.T3.Edge, Group_Length(3, nf));
+}
+
 void Convert_3D(const Model& body, Model& t, const PST_Stage_Model* entry) {
     const int triangles = Faces_Read(body.T3);
     const int quads = triangles > 0 ? 0 : Faces_Read(body.Q4);
@@ -154,31 +172,46 @@ void Convert_3D(const Model& body, Model& t, const PST_Stage_Model* entry) {
     r.T3.nFace = triangles > 0 ? triangles : 2 * quads;
     r.E2.nEdge = 3 * r.T3.nFace;
     r.Line.nLine = r.Line_Set.nSet = r.Line_Point.nLinePt = 0;
-    MODL_Allocate(r);
+    Size_Work_Record(r);
 
-    if (vertices > 0) std::copy(body.V3.XYZ.Data(), body.V3.XYZ.Data() + 3 * vertices, r.V3.XYZ.Data());
-    for (int i = 1; i <= vertices; ++i) r.V3.Type(i) = 1;
-    if (triangles > 0) {
-        std::copy(body.T3.Face.Data(), body.T3.Face.Data() + 3 * triangles, r.T3.Face.Data());
-        std::copy(body.T3.Norm.Data(), body.T3.Norm.Data() + 3 * triangles, r.T3.Norm.Data());
-    } else {
-        for (int q = 1; q <= quads; ++q) {
-            const std::int32_t* c = body.Q4.Face.At(4 * q - 3);
-            const double* n = body.Q4.Norm.At(3 * q - 2);
-            std::int32_t* f = r.T3.Face.At(6 * q - 5);
-            f[0] = c[0], f[1] = c[1], f[2] = c[2];
-            f[3] = c[0], f[4] = c[2], f[5] = c[3];
-            double* m = r.T3.Norm.At(6 * q - 5);
-            std::copy(n, n + 3, m);
-            std::copy(n, n + 3, m + 3);
+    // The lists are filled by runs spread over the threads; each item is written by one run.
+    const int faces = r.T3.nFace;
+    if (vertices > 0) {
+        const double* from = body.V3.XYZ.Data();
+        double* to = r.V3.XYZ.Data();
+        Parallel_Runs(3 * std::int64_t(vertices), 65536,
+                      [&](int, std::int64_t b, std::int64_t e) { std::copy(from + b, from + e, to + b); });
+        Parallel_Runs(vertices, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::fill(r.V3.Type.Data() + b, r.V3.Type.Data() + e, 1);
+        });
+    }
+    Parallel_Runs(faces, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        std::int32_t* face = r.T3.Face.Data();
+        double* norm = r.T3.Norm.Data();
+        if (triangles > 0) {
+            std::copy(body.T3.Face.Data() + 3 * b, body.T3.Face.Data() + 3 * e, face + 3 * b);
+            std::copy(body.T3.Norm.Data() + 3 * b, body.T3.Norm.Data() + 3 * e, norm + 3 * b);
+        } else {
+            // Quadrilateral q gives triangles 2q - 1 and 2q; a run may start or end between them.
+            for (std::int64_t j = b; j < e; ++j) {
+                const std::int32_t* c = body.Q4.Face.Data() + 4 * (j / 2);
+                const double* n = body.Q4.Norm.Data() + 3 * (j / 2);
+                std::int32_t* f = face + 3 * j;
+                if (j % 2 == 0)
+                    f[0] = c[0], f[1] = c[1], f[2] = c[2];
+                else
+                    f[0] = c[0], f[1] = c[2], f[2] = c[3];
+                std::copy(n, n + 3, norm + 3 * j);
+            }
         }
-    }
-    // A corner outside the vertices read (a damaged step) drops its face in the compaction.
-    for (int j = 1; j <= r.T3.nFace; ++j) {
-        const std::int32_t* f = r.T3.Face.At(3 * j - 2);
-        const bool inside = std::all_of(f, f + 3, [&](std::int32_t a) { return a >= 1 && a <= vertices; });
-        r.T3.Type(j) = inside ? 1 : -1;
-    }
+        // A corner outside the vertices read (a damaged step) drops its face in the compaction.
+        for (std::int64_t j = b; j < e; ++j) {
+            const std::int32_t* f = face + 3 * j;
+            const bool inside =
+                std::all_of(f, f + 3, [&](std::int32_t a) { return a >= 1 && a <= vertices; });
+            r.T3.Type.Data()[j] = inside ? 1 : -1;
+        }
+    });
 
     Apply_Stage_Attributes(r, body, entry);
     r.Name.Clear();

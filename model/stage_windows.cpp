@@ -1,8 +1,18 @@
 #include "model/stage_windows.h"
 
+#include "model/display_state.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
+#include "model/project_tree_view.h"
+#include "model/stage_model_lists.h"
+#include "model/tree_item_delete.h"
+#include "model/window_table.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <string>
 
 #include <utility>
 
@@ -44,8 +54,60 @@ void Walk_Below(const PRJ_Tree_Item& t, std::int32_t n, std::int32_t entry, int 
 
 } // namespace
 
-void Open_PRE_Window(std::int32_t entry) {
+std::int32_t Open_PRE_Window(std::int32_t entry) {
     if (Open_Window_Sink()) Open_Window_Sink()(entry);
+    const PRE_Window_Acts& acts = PRE_Get_Window_Acts();
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t n = std::min(Entries_In_Use(t), t.Name.Count());
+    if (!acts.Create || entry < 1 || entry > n || t.Kind(entry) != PRJ_ITEM_STAGE) return 0;
+    const std::int32_t kind = t.Kind(entry);
+    const std::int32_t stage = t.Ordinal(entry);
+    const auto take = [&](std::int32_t doc) {
+        PRE.JD = stage;
+        if (stage >= 1 && stage <= std::min(PRE.nPROC, PRE.PROC.Count())) {
+            PRE.PROC(stage).iMDI = doc;
+            PRE.PROC(stage).hMDI = MDI.MDI_Table(doc).hWnd;
+        }
+        if (entry <= t.Node.Count()) PRJ.Pending_Item = t.Node(entry);
+        PRJ_Tree_Reactivate();
+        return doc;
+    };
+
+    for (std::int32_t j = 1; j <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++j) {
+        const Window_View& v = MDI.MDI_Table(j);
+        if (v.Kind == MDI_KIND_PREPROCESSING && v.Sub_Kind == kind && v.Index == stage) {
+            if (acts.Show) acts.Show(j, false);
+            return take(j);
+        }
+    }
+
+    Wait_Cursor_Scope wait;
+    MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
+    const std::int32_t doc = MDI.nMDI;
+    Log_Write_Values("MDI.nMDI", {static_cast<double>(MDI.nMDI), static_cast<double>(MDI.MDI_Table.Count())});
+    {
+        Window_View& v = MDI.MDI_Table(doc);
+        v.Kind = MDI_KIND_PREPROCESSING;
+        v.Sub_Kind = kind;
+        v.Index = stage;
+        v.Reserved = 0;
+        v.Item = entry;
+        const std::int32_t area[4] = {0, 0, Window[WINDOW_MDI_CLIENT].Width,
+                                      Window[WINDOW_MDI_CLIENT].Height};
+        std::copy(area, area + 4, v.Client_Area);
+        std::copy(area, area + 4, v.Viewport);
+    }
+    const std::int32_t current = PRE.JD;
+    PRE.JD = stage;
+    if (stage > PRE.nPROC) PRE_Extract_List_Update();
+    const std::string title = "PRE Window: " + std::string(t.Name(entry).View());
+    if (!acts.Create(doc, title)) {
+        // The record goes again; it is still the last one.
+        if (doc == MDI.nMDI) MDI_Resize(MDI.MDI_Table, MDI.nMDI - 1);
+        PRE.JD = current;
+        return 0;
+    }
+    return take(doc);
 }
 
 void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink) {

@@ -3,9 +3,9 @@
 // walked in tree order, a window is opened (or activated) for each, the first stage is selected and,
 // when no result is loaded, the properties of the selection are opened.
 //
-// The walk and the choices are made here on the item table PRJ.Tree_Item; opening a window,
-// selecting a node and showing properties are acts of the user interface, done through sinks it
-// registers (each a no-op while none is registered).
+// The walk and the choices are made here on the item table PRJ.Tree_Item; creating and showing a
+// window, selecting a node and showing properties are acts of the user interface, done through acts
+// and sinks it registers (each a no-op while none is registered).
 #pragma once
 
 #include "model/project_tree_items.h"
@@ -13,9 +13,17 @@
 #include <cstdint>
 #include <functional>
 
-// Opens the pre-processing window of the stage shown by tree entry `entry` (kind 2), or activates it
-// when it exists. No-op without a sink.
-void Open_PRE_Window(std::int32_t entry);
+// Opens the pre-processing window of the stage shown by tree entry `entry` (kind 2) and returns its
+// document id. An open window of that stage (a document of kind -1 with the entry's kind and
+// ordinal) is restored or activated; otherwise a document record is appended (the size of the
+// document area, the stage's tree entry), the stage lists are rebuilt when the stage has no record
+// yet, and the window is created titled "PRE Window: " followed by the entry's label. Either way the
+// stage becomes PRE.JD, its record takes the window, and the project pane is activated again on the
+// entry's node. 0 for an entry that is not a stage of the table and without the user interface's
+// acts (model/stage_model_lists.h), nothing changed; 0 also when the window cannot be made, when
+// the record is removed again (the lists stay rebuilt).
+std::int32_t Open_PRE_Window(std::int32_t entry);
+// Told of every Open_PRE_Window with its entry, before anything is done.
 void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink);
 
 // Makes tree entry `entry` the selected node of the project tree view. No-op without a sink.

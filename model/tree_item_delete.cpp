@@ -31,30 +31,68 @@ void Renumber(std::int32_t first, std::int32_t last, std::int32_t o) {
         if (In(t.Kind(n), first, last) && t.Ordinal(n) > o) --t.Ordinal(n);
 }
 
-// Closes every document window of `kind` for which `shows` holds. A window that closed has left the
-// table, so the same position is examined again; one that refused keeps its record.
-template <class Shows> void Close_Windows(std::int32_t kind, Shows shows) {
-    std::int32_t i = 1;
-    while (i <= MDI.nMDI && i <= MDI.MDI_Table.Upper()) {
-        const Window_View& view = MDI.MDI_Table(i);
-        if (view.Kind == kind && shows(view)) {
-            const std::int32_t before = MDI.nMDI;
-            const auto& sink = Close_Window_Sink();
-            if (sink && sink(view.hWnd) && MDI.nMDI < before) continue;
-        }
-        ++i;
+// Lowers by one the number held by every document window of `kind` for which `later` holds.
+template <class Later> void Renumber_Windows(std::int32_t kind, Later later) {
+    for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Upper(); ++i) {
+        Window_View& v = MDI.MDI_Table(i);
+        if (v.Kind == kind && later(v)) --v.Index;
     }
 }
 
-// A model item of family first..last with ordinal o is being removed: closes the project windows
-// showing it and lowers the model numbers of those showing later models of the family.
+// A model of family first..last with ordinal o is being removed (its windows are closed already):
+// the project windows showing later models of the family move down with them.
 void Model_Windows(std::int32_t first, std::int32_t last, std::int32_t o) {
-    Close_Windows(MDI_KIND_PROJECT,
-                  [&](const Window_View& v) { return In(v.Sub_Kind, first, last) && v.Index == o; });
-    for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Upper(); ++i) {
-        Window_View& v = MDI.MDI_Table(i);
-        if (v.Kind == MDI_KIND_PROJECT && In(v.Sub_Kind, first, last) && v.Index > o) --v.Index;
+    Renumber_Windows(MDI_KIND_PROJECT,
+                     [&](const Window_View& v) { return In(v.Sub_Kind, first, last) && v.Index > o; });
+}
+
+// Forming references to a die: the upper die as its model number, the lower die as minus it, in the
+// die words of both stroke-control points. A reference to the removed die o becomes 0, so that it
+// names no die at all (the data check reports it) instead of the next one; later dies move down.
+void Renumber_Die_References(bool upper, std::int32_t o) {
+    const std::int32_t die = upper ? o : -o;
+    for (std::int32_t s = 1; s <= PRJ.nForming && s <= PRJ.Zaveduv.Upper(); ++s)
+        for (int k : {0, 2}) {
+            std::int32_t& ref = PRJ.Zaveduv(s).Stroke_Nodes[k];
+            if (ref == die) {
+                ref = 0;
+            } else if (upper ? ref > die : ref < die) {
+                ref += upper ? -1 : 1;
+            }
+        }
+}
+
+// True when the document window shows the record of a marked item: a project model window of the
+// item's model family and ordinal, or the pre-processing window of a marked stage.
+bool Shows_Marked(const Window_View& v, const PRJ_Tree_Item& t, const std::vector<char>& marked) {
+    for (std::size_t n = 2; n < marked.size(); ++n) {
+        if (marked[n] == 0) continue;
+        const std::int32_t kind = t.Kind(static_cast<std::int32_t>(n));
+        const std::int32_t o = t.Ordinal(static_cast<std::int32_t>(n));
+        if (v.Kind == MDI_KIND_PREPROCESSING && kind == PRJ_ITEM_STAGE && v.Index == o) return true;
+        if (v.Kind != MDI_KIND_PROJECT || v.Index != o) continue;
+        for (std::int32_t first : {30, 34, 38})
+            if (In(kind, first, first + 3) && In(v.Sub_Kind, first, first + 3)) return true;
     }
+    return false;
+}
+
+// Closes every document window that shows a record about to be removed. A window that closed has
+// left the table, so the same position is examined again. False as soon as one stays open (or no
+// sink is there to close it): the caller then removes nothing.
+bool Close_Marked_Windows(const PRJ_Tree_Item& t, const std::vector<char>& marked) {
+    std::int32_t i = 1;
+    while (i <= MDI.nMDI && i <= MDI.MDI_Table.Upper()) {
+        const Window_View& view = MDI.MDI_Table(i);
+        if (!Shows_Marked(view, t, marked)) {
+            ++i;
+            continue;
+        }
+        const std::int32_t before = MDI.nMDI;
+        const auto& sink = Close_Window_Sink();
+        if (!sink || !sink(view.hWnd) || MDI.nMDI >= before) return false;
+    }
+    return true;
 }
 
 // New labels of every stage or forming item from its ordinal.
@@ -91,16 +129,12 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
         Model_Windows(38, 41, o);
         PRJ_Delete_LDIE(PRJ.LDIE, o, o);
         Renumber(38, 41, o);
-        for (std::int32_t s = 1; s <= PRJ.nForming && s <= PRJ.Zaveduv.Upper(); ++s)
-            for (int k : {0, 2})
-                if (PRJ.Zaveduv(s).Stroke_Nodes[k] < -o) ++PRJ.Zaveduv(s).Stroke_Nodes[k];
+        Renumber_Die_References(false, o);
     } else if (In(kind, 34, 37)) {
         Model_Windows(34, 37, o);
         PRJ_Delete_UDIE(PRJ.UDIE, o, o);
         Renumber(34, 37, o);
-        for (std::int32_t s = 1; s <= PRJ.nForming && s <= PRJ.Zaveduv.Upper(); ++s)
-            for (int k : {0, 2})
-                if (PRJ.Zaveduv(s).Stroke_Nodes[k] > o) --PRJ.Zaveduv(s).Stroke_Nodes[k];
+        Renumber_Die_References(true, o);
     } else if (In(kind, 30, 33)) {
         Model_Windows(30, 33, o);
         PRJ_Delete_WPCS(PRJ.WPCS, o, o);
@@ -116,11 +150,7 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
         const std::int32_t first = kind - (kind % 2);
         Renumber(first, first + 1, o);
     } else if (kind == PRJ_ITEM_STAGE) {
-        Close_Windows(MDI_KIND_PREPROCESSING, [&](const Window_View& v) { return v.Index == o; });
-        for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Upper(); ++i) {
-            Window_View& v = MDI.MDI_Table(i);
-            if (v.Kind == MDI_KIND_PREPROCESSING && v.Index > o) --v.Index;
-        }
+        Renumber_Windows(MDI_KIND_PREPROCESSING, [&](const Window_View& v) { return v.Index > o; });
         Renumber(PRJ_ITEM_STAGE, PRJ_ITEM_STAGE, o);
         Relabel(PRJ_ITEM_STAGE);
     }
@@ -132,16 +162,19 @@ void PRJ_Set_Close_Window_Sink(std::function<bool(Window_Key window)> sink) {
     Close_Window_Sink() = std::move(sink);
 }
 
-void PRJ_Tree_Delete_Item(PRJ_Tree_Target& item) {
+bool PRJ_Tree_Delete_Item(PRJ_Tree_Target& item) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t count = t.nItem;
     const std::int32_t top = item.Param + 1; // the entry named
-    if (item.Param <= 0 || top > count) return;
+    if (item.Param <= 0 || top > count) return false;
 
     // Mark the item and its subtree.
     std::vector<char> marked(static_cast<std::size_t>(count) + 1, 0);
     for (std::int32_t n = 2; n <= count; ++n)
         if (n == top || PRJ_Entry_Is_Below(t, n, top)) marked[static_cast<std::size_t>(n)] = 1;
+
+    // The windows of the removed records go first; if one stays open, nothing is removed.
+    if (!Close_Marked_Windows(t, marked)) return false;
 
     // Remove the records in item order; each removal renumbers at once, so a later item of the same
     // family already carries its corrected ordinal.
@@ -170,6 +203,7 @@ void PRJ_Tree_Delete_Item(PRJ_Tree_Target& item) {
     }
     t.nItem = kept;
     PRJ_Resize_Items(t, kept);
+    return true;
 }
 
 void PRJ_Set_Tree_Reactivate_Sink(std::function<void(Tree_Node_Key node)> sink) {

@@ -3,11 +3,11 @@
 //
 // PRJ_Tree_Delete_Item is the one deletion behind the delete commands of every item kind. It removes
 // the table entries of the item and its descendants, the project records they stand for (materials,
-// presses, frictions, heats, die types, forming conditions, models), closes the document windows that
-// show removed models or stages, and renumbers whatever counts past the removed records: ordinals
-// of the family, die references of the forming conditions, the windows' model and stage numbers,
-// and the labels of stages and forming conditions. It leaves the pane's nodes alone: the caller
-// saves the expanded states before, rebuilds the tree and selects an item after.
+// presses, frictions, heats, die types, forming conditions, models), after closing the document
+// windows that show removed models or stages, and renumbers whatever counts past the removed records:
+// ordinals of the family, die references of the forming conditions, the windows' model and stage numbers, and
+// the labels of stages and forming conditions. It leaves the pane's nodes alone: the caller saves the
+// expanded states before, rebuilds the tree and selects an item after.
 #pragma once
 
 #include "base/window_key.h"
@@ -16,10 +16,11 @@
 #include <cstdint>
 #include <functional>
 
-// Deletes the item named by item.Param (its ID) and its subtree. The root (ID 0) and an ID outside
-// the table change nothing. Windows go through the close sink; one that refuses to close keeps its
-// record and numbers, and the deletion goes on.
-void PRJ_Tree_Delete_Item(PRJ_Tree_Target& item);
+// Deletes the item named by item.Param (its ID) and its subtree; true when it did. The root (ID 0) and
+// an ID outside the table change nothing. The question to the user is the caller's. The windows that
+// show removed records are closed first, through the close sink; if one stays open (or there is no
+// sink), nothing is deleted and the result is false. Forming references to a removed die become 0.
+bool PRJ_Tree_Delete_Item(PRJ_Tree_Target& item);
 
 // Closes a document window without its own questions; true when it closed (its MDI_Table record is
 // gone then). Without a sink no window closes.

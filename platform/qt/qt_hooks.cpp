@@ -4,8 +4,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,11 +69,131 @@ protected:
 
 } // namespace
 
-Qt_Hooks::Qt_Hooks() = default;
+// The strip: a frame over the status bar, grown by a pixel on every side, holding the message on the
+// left, the percentage and the bar on the right. It follows the status bar's size while it shows.
+class Qt_Hooks::Strip_View : public QObject, public Progress_Strip_View {
+public:
+    explicit Strip_View(Qt_Hooks& hooks) : hooks_(hooks) {
+        pending_timer_.setSingleShot(true);
+        QObject::connect(&pending_timer_, &QTimer::timeout, this, [this] { Show_Pending(); });
+    }
+
+    bool Open(const std::string& message) override {
+        Close();
+        QStatusBar* bar = hooks_.owner_
+                              ? hooks_.owner_->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
+                              : nullptr;
+        if (!bar) return false;
+        status_bar_ = bar;
+        strip_ = new QFrame(bar);
+        strip_->setObjectName("Progress_Strip");
+        strip_->setAutoFillBackground(true);
+        message_ = new QLabel(strip_);
+        message_->setObjectName("Progress_Message");
+        message_->setTextFormat(Qt::PlainText);
+        message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        percentage_ = new QLabel(strip_);
+        percentage_->setObjectName("Progress_Percentage");
+        percentage_->setTextFormat(Qt::PlainText);
+        percentage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar_ = new QProgressBar(strip_);
+        bar_->setObjectName("Progress_Bar");
+        bar_->setRange(0, PROGRESS_BAR_MAXIMUM);
+        bar_->setTextVisible(false);
+        message_->setText(QString::fromStdString(message));
+        bar->installEventFilter(this);
+        Lay_Out();
+        strip_->show();
+        strip_->raise();
+        shown_.invalidate();
+        shown_new_ = true;
+        return true;
+    }
+
+    void Set_Message(const std::string& message) override {
+        if (!message_) return;
+        message_->setText(QString::fromStdString(message));
+        shown_new_ = true;
+    }
+
+    void Set_Percentage(const std::string& text, int position) override {
+        pending_text_ = QString::fromStdString(text);
+        pending_position_ = std::clamp(position, 0, PROGRESS_BAR_MAXIMUM);
+        has_pending_ = true;
+        const qint64 since = shown_.isValid() ? shown_.elapsed() : PROGRESS_REPAINT_MS;
+        if (position >= 100 || since >= PROGRESS_REPAINT_MS) {
+            Show_Pending();
+        } else if (!pending_timer_.isActive()) {
+            pending_timer_.start(static_cast<int>(PROGRESS_REPAINT_MS - since));
+        }
+    }
+
+    void Close() override {
+        pending_timer_.stop();
+        has_pending_ = false;
+        if (status_bar_) status_bar_->removeEventFilter(this);
+        // Deleted at once: a status text written right after must not stand under a dying strip.
+        delete strip_.data();
+    }
+
+    QFrame* Widget() const { return strip_; }
+
+    // True once since the strip last showed something new.
+    bool Take_Shown() { return std::exchange(shown_new_, false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == status_bar_ && event->type() == QEvent::Resize) Lay_Out();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Covers the status bar; the controls are placed against the bar's client rectangle.
+    void Lay_Out() {
+        if (!strip_ || !status_bar_) return;
+        const QRect r = status_bar_->rect();
+        strip_->setGeometry(r.left() - 1, r.top() - 1, r.width() + 2, r.height() + 2);
+        const int left = r.left(), top = r.top(), right = r.right() + 1, bottom = r.bottom() + 1;
+        message_->setGeometry(left + 5, top, 365, bottom - top);
+        bar_->setGeometry(right - 105, top + 2, 100, std::max(bottom - top - 6, 1));
+        percentage_->setGeometry(right - 150, top, 40, bottom - top);
+        percentage_->raise();
+        bar_->raise();
+    }
+
+    void Show_Pending() {
+        if (!has_pending_ || !strip_) return;
+        has_pending_ = false;
+        pending_timer_.stop();
+        percentage_->setText(pending_text_);
+        bar_->setValue(pending_position_);
+        strip_->repaint();
+        shown_.start();
+        shown_new_ = true;
+    }
+
+    Qt_Hooks& hooks_;
+    QPointer<QStatusBar> status_bar_;
+    QPointer<QFrame> strip_;
+    QPointer<QLabel> message_;
+    QPointer<QLabel> percentage_;
+    QPointer<QProgressBar> bar_;
+    QTimer pending_timer_;
+    QElapsedTimer shown_; // since the strip last showed a new percentage
+    QString pending_text_;
+    int pending_position_ = 0;
+    bool has_pending_ = false;
+    bool shown_new_ = false;
+};
+
+Qt_Hooks::Qt_Hooks() : strip_view_(std::make_unique<Strip_View>(*this)) {}
 
 Qt_Hooks::~Qt_Hooks() {
+    strip_.Set(PROGRESS_CLOSE, std::string(), *strip_view_);
     while (wait_depth_ > 0) Wait_Cursor(false);
 }
+
+QFrame* Qt_Hooks::Progress_Strip_Widget() const { return strip_view_->Widget(); }
 
 void Qt_Hooks::Set_Owner(QWidget* owner) { owner_ = owner; }
 
@@ -102,36 +231,20 @@ int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, u
 }
 
 void Qt_Hooks::Progress(int code, const std::string& caption) {
-    if (code == PROGRESS_CLOSE) {
-        progress_.reset();
-        return;
-    }
-    if (code == 0 || code == 888 || code == 999) {
-        if (!progress_) {
-            progress_ = std::make_unique<QProgressDialog>(owner_);
-            progress_->setCancelButton(nullptr);
-            progress_->setRange(0, 100);
-            progress_->setMinimumDuration(0);
-            progress_->setWindowModality(Qt::ApplicationModal);
-            progress_->setAutoClose(false);
-            progress_->setAutoReset(false);
-        }
-        progress_->setWindowTitle(QString::fromStdString(caption));
-        progress_->setLabelText(QString::fromStdString(caption));
-        progress_->setValue(0);
-        progress_->show();
-        progress_shown_.start();
-    } else if (progress_) {
-        const int value = code >= 100 ? 100 : (code < 0 ? 0 : code);
-        if (value < 100 && progress_shown_.isValid() && progress_shown_.elapsed() < PROGRESS_REPAINT_MS)
-            return;
-        progress_->setValue(value);
-        progress_shown_.start();
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The strip goes with its status bar: a frame that closed leaves nothing open.
+    if (strip_.Is_Open() && !strip_view_->Widget()) strip_.Forget();
+    const bool was_open = strip_.Is_Open();
+    strip_.Set(code, caption, *strip_view_);
+    if (!strip_.Is_Open()) return;
+    // A strip opened without a percentage shows "  0%" at its first paint.
+    if (!was_open && strip_.Last_Value() == -1) strip_.Repaint(*strip_view_);
+    // Only what changed is worth a pass of the event loop.
+    if (strip_view_->Take_Shown()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Qt_Hooks::Status_Text(const std::string& text) {
+    // A status text never stands beside the strip.
+    Progress(PROGRESS_CLOSE, std::string());
     if (status_sink_) status_sink_(QString::fromStdString(text));
 }
 

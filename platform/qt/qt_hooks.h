@@ -1,18 +1,19 @@
-// The hooks of the running program: Qt message boxes, the shared progress dialog, the status bar,
-// the wait cursor, the beep and one pass of the event loop. The progress dialog shows a new value at
-// most every PROGRESS_REPAINT_MS (and always 100): long loops report often, and each shown value
-// is a repaint and a pass of the event loop.
+// The hooks of the running program: Qt message boxes, the progress strip over the frame's status bar,
+// the status bar, the wait cursor, the beep and one pass of the event loop. The strip shows a new
+// percentage at most every PROGRESS_REPAINT_MS (100 and above at once; a held-back value follows
+// when the event loop next runs): long loops report often, and each shown value is a repaint and a
+// pass of the event loop.
 #pragma once
 
 #include "platform/hooks.h"
+#include "platform/progress_strip.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
-class QProgressDialog;
+class QFrame;
 
 inline constexpr int PROGRESS_REPAINT_MS = 30;
 class QWidget;
@@ -29,15 +30,22 @@ public:
     void Beep() override;
     void Keep_Alive() override;
 
-    // The window that owns boxes and the progress dialog (the frame, once it exists).
+    // The window that owns boxes and, through its status bar, the progress strip (the frame, once it
+    // exists).
     void Set_Owner(QWidget* owner);
     // Where status texts go (the frame's status bar).
     void Set_Status_Sink(std::function<void(const QString&)> sink);
 
+    // The open strip, nullptr while none shows.
+    QFrame* Progress_Strip_Widget() const;
+
 private:
+    class Strip_View;
+    friend class Strip_View;
+
     QPointer<QWidget> owner_;
-    std::unique_ptr<QProgressDialog> progress_;
-    QElapsedTimer progress_shown_; // since the dialog last showed a new value
+    Progress_Strip strip_;
+    std::unique_ptr<Strip_View> strip_view_;
     std::function<void(const QString&)> status_sink_;
     int wait_depth_ = 0;
 };

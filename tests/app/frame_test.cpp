@@ -7,9 +7,12 @@
 #include "platform/qt/qt_hooks.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -90,23 +93,35 @@ TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {
     EXPECT_EQ(shown, "Ready");
 }
 
-// A loop that reports every percent at once shows only some of the values, but always the last.
+// A loop that reports every percent at once shows only some of the values, but always the last: a
+// held-back value follows when the event loop runs, and 100 shows at once.
 TEST(Qt_Hooks, ProgressShowsValuesAtAPaceAndAlwaysTheEnd) {
     Test_Application();
+    QMainWindow owner;
+    owner.statusBar();
+    owner.resize(640, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     Qt_Hooks hooks;
+    hooks.Set_Owner(&owner);
     Install_Hooks(&hooks);
     Set_Progress(0, "Outline");
-    QProgressDialog* dialog = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(w)) dialog = d;
-    ASSERT_NE(dialog, nullptr);
-    Set_Progress(50); // at once after the opening: not shown yet
-    EXPECT_EQ(dialog->value(), 0);
-    QTest::qWait(PROGRESS_REPAINT_MS + 10);
+    QFrame* strip = hooks.Progress_Strip_Widget();
+    ASSERT_NE(strip, nullptr);
+    auto* bar = strip->findChild<QProgressBar*>("Progress_Bar");
+    auto* percentage = strip->findChild<QLabel*>("Progress_Percentage");
+    ASSERT_TRUE(bar && percentage);
+    EXPECT_EQ(percentage->text(), "  0%");
+    Set_Progress(50); // at once after the opening: held back
+    EXPECT_EQ(bar->value(), 0);
+    QTest::qWait(PROGRESS_REPAINT_MS + 20);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_EQ(percentage->text(), " 50%");
     Set_Progress(60);
-    EXPECT_EQ(dialog->value(), 60);
     Set_Progress(100);
-    EXPECT_EQ(dialog->value(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(percentage->text(), "100%");
     Set_Progress(PROGRESS_CLOSE);
+    EXPECT_EQ(hooks.Progress_Strip_Widget(), nullptr);
     Install_Hooks(nullptr);
 }

@@ -266,11 +266,11 @@ TEST_F(View_Commands_Test, AxisFlagNeverSetBecomesOn) {
     EXPECT_EQ(MDI.Axis[2], 1);
 }
 
-TEST_F(View_Commands_Test, PostProcessingLabelsSayTheyAreNotAvailable) {
+TEST_F(View_Commands_Test, PostProcessingLabelsShowNoNoticeAndKeepTheAxisMarks) {
     Scoped_Hook_Recorder recorder;
     const std::int32_t post = Document(MDI_KIND_POSTPROCESSING);
     View_Label_Command(post, 1, 0, menu_);
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_TRUE(recorder.Boxes.empty());
     EXPECT_EQ(Marks(), (std::set<std::int32_t>{2391, 2392, 2393}));
 }
 

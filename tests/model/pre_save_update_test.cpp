@@ -51,14 +51,14 @@ protected:
         PRJ_Resize_Material(PRJ.Material, 2);
         PRJ.Material(1).Limits[1] = 200.0; // upper flow-stress limits
         PRJ.Material(2).Limits[1] = 300.0;
-        PRJ_Resize_TypeDIES(PRJ.TypeDIES, 4);
-        const double binder[4][2] = {{1.0, 1.0}, {-0.3, -50.0}, {-0.3, 1.0}, {2.0, 2.0}};
-        for (int i = 1; i <= 4; ++i) {
+        PRJ_Resize_TypeDIES(PRJ.TypeDIES, 5);
+        const double binder[5][2] = {{1.0, 1.0}, {-0.3, -50.0}, {-0.3, 1.0}, {2.0, 2.0}, {0.0, -80.0}};
+        for (int i = 1; i <= 5; ++i) {
             PRJ.TypeDIES(i).ContactData[0] = binder[i - 1][0];
             PRJ.TypeDIES(i).ContactData[1] = binder[i - 1][1];
         }
 
-        // Stage 1: frictions 1 to 3 and 6, materials 1 and 2, binders 1 to 3; stage 2 (no element
+        // Stage 1: frictions 1 to 3 and 6, materials 1 and 2, binders 1 to 3 and 5; stage 2 (no element
         // count): friction 4 and binder 4; friction 5 outside every stage.
         const std::int32_t root = Start_Tree();
         const std::int32_t s1 = Add(root, 2, 1);
@@ -74,6 +74,7 @@ protected:
         Add(lo, 71, 3);
         Add(lo, 73, 6);
         Add(lo, 96, 3);
+        Add(lo, 97, 5);
         Add(lo, 70, 99); // names no friction record
         const std::int32_t s2 = Add(root, 2, 2);
         Add(Add(s2, 12, 0), 70, 4);
@@ -128,13 +129,27 @@ TEST_F(PreSave, BinderLimitsFromTheirStagesFrictionsAndMaterials) {
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).ContactData[1], 5.0 * 300.0);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(2).ContactData[0], -0.3); // both typed: kept
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(2).ContactData[1], -50.0);
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[0], depth); // one typed: both recomputed
+    // One typed: only the automatic one is recomputed.
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[0], -0.3);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[1], 1500.0);
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[0], depth);
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[1], -80.0);
     // Stage 2 has friction 4 and no material.
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[0], 5.0 * 0.7);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[1], 0.0);
     // The project's materials are not changed by the range computation.
     EXPECT_DOUBLE_EQ(PRJ.Material(2).LimitsShown[1], shown);
+}
+
+// A 2-D project takes the element size of its profile area: V = 400 and 1000 elements (raised to
+// 2000) give 0.5 sqrt(0.2), a tenth of it cold.
+TEST_F(PreSave, TwoDimensionalTouchLimitsFromTheGivenSize) {
+    PRJ.Info.Type = 2;
+    PRJ_Scratch.Info.Zaveduv = 1;
+    PRJ.Zaveduv(1).Number_Of_Elements = 1000;
+    PRJ_Auto_Touch_Limits(400.0);
+    EXPECT_NEAR(PRJ.Friction(1).TouchLimit, 0.022361, 1e-6);
+    EXPECT_DOUBLE_EQ(PRJ.Friction(2).TouchLimit, -0.05);
 }
 
 TEST_F(PreSave, TopContactOfTheLastWorkpieceWhenThereIsOne) {

@@ -90,14 +90,14 @@ protected:
 
 // The middle of three models of each family: its record, item and window go; the later model moves
 // down in its item, its window and (dies only) in the forming references; a reference to the deleted
-// die itself keeps its value.
+// die itself becomes 0 rather than naming the next die.
 TEST_F(TreeItemDelete, MiddleModelOfItsFamilyIsRenumberedEverywhere) {
     struct Case {
         std::int32_t kind, group_kind;
         std::int32_t ref_third, ref_second; // forming references before, to model 3 and model 2
         std::int32_t after_third, after_second;
     };
-    const Case cases[] = {{30, 10, 3, 2, 3, 2}, {34, 12, 3, 2, 2, 2}, {38, 14, -3, -2, -2, -2}};
+    const Case cases[] = {{30, 10, 3, 2, 3, 2}, {34, 12, 3, 2, 2, 0}, {38, 14, -3, -2, -2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         TearDown();
@@ -224,15 +224,139 @@ TEST_F(TreeItemDelete, RootSymmetryAndRefusedWindows) {
     EXPECT_EQ(PRJ.nForming, 1);
     Expect_Invariant();
 
-    // A window that refuses to close keeps its record and numbers; the deletion goes on.
+    // A window that refuses to close keeps everything as it was: nothing is deleted.
     refuse = true;
     const Window_Key w = Open_Window(MDI_KIND_PROJECT, 30, 1, wp - 1);
-    Delete(wp - 1);
+    const std::int32_t items = PRJ.Tree_Item.nItem;
+    PRJ_Tree_Target target = Target_Of(wp - 1);
+    EXPECT_FALSE(PRJ_Tree_Delete_Item(target));
     EXPECT_EQ(closed, (std::vector<Window_Key>{w}));
     ASSERT_NE(Window_Of(w), nullptr);
     EXPECT_EQ(Window_Of(w)->Index, 1);
-    EXPECT_EQ(PRJ.nWPCS, 0);
+    EXPECT_EQ(PRJ.nWPCS, 1);
+    EXPECT_EQ(PRJ.Tree_Item.nItem, items);
+    EXPECT_EQ(Label(wp - 1), "M7");
     Expect_Invariant();
+
+    // Without a sink no window can close, so again nothing is deleted.
+    PRJ_Set_Close_Window_Sink(nullptr);
+    EXPECT_FALSE(PRJ_Tree_Delete_Item(target));
+    EXPECT_EQ(PRJ.nWPCS, 1);
+}
+
+// The deletions of the delete commands, one per row, on three stages each holding a workpiece model
+// with its material, an upper die with its friction, and an open stage window and model windows.
+// Afterwards every family's items match its array, ordinals are indices, stages run 1..n, forming
+// references to a removed die are 0, the removed records' windows are closed and later ones
+// renumbered; when a later window refuses to close, the same deletion removes nothing.
+TEST_F(TreeItemDelete, EachDeleteCommandKeepsItemsRecordsAndWindowsInStep) {
+    struct Case {
+        const char* what;
+        std::int32_t kind;                                        // the second item of this kind is deleted
+        std::vector<std::int32_t> wpcs, udie, material, friction; // tags of the records left
+        std::vector<std::int32_t> references;                     // upper-die words of the formings
+        std::int32_t windows[9]; // S1..S3, W1..W3, U1..U3: the number each shows after, 0 closed
+    };
+    const std::vector<Case> cases = {
+        {"middle stage", 2, {1, 3}, {1, 3}, {1, 3}, {1, 3}, {0, 2}, {1, 0, 2, 1, 0, 2, 1, 0, 2}},
+        {"die group", 12, {1, 2, 3}, {1, 3}, {1, 2, 3}, {1, 3}, {0, 1, 2}, {1, 2, 3, 1, 2, 3, 1, 0, 2}},
+        {"model", 30, {1, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {2, 1, 3}, {1, 2, 3, 1, 0, 2, 1, 2, 3}},
+        {"material", 50, {1, 2, 3}, {1, 2, 3}, {1, 3}, {1, 2, 3}, {2, 1, 3}, {1, 2, 3, 1, 2, 3, 1, 2, 3}},
+        {"friction", 70, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 3}, {2, 1, 3}, {1, 2, 3, 1, 2, 3, 1, 2, 3}},
+    };
+    for (const bool refusing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (refusing ? ", a window refuses" : ""));
+            TearDown();
+            SetUp();
+            std::vector<Window_Key> windows;
+            for (int s = 1; s <= 3; ++s) {
+                Insert_Stage();
+                windows.push_back(Open_Window(MDI_KIND_PREPROCESSING, 0, s, Entry_Of(2, s)));
+            }
+            for (int s = 1; s <= 3; ++s) {
+                windows.push_back(Open_Window(MDI_KIND_PROJECT, 30, s, Add_Model(30, Entry_Of(10, s), s)));
+                Add_Material(Entry_Of(10, s), s);
+            }
+            for (int s = 1; s <= 3; ++s) {
+                windows.push_back(Open_Window(MDI_KIND_PROJECT, 34, s, Add_Model(34, Entry_Of(12, s), s)));
+                PRJ_Resize_Friction(PRJ.Friction, s);
+                PRJ.Friction(s).Coulomb = s;
+                PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text("u"), 70, s, Entry_Of(12, s) - 1);
+            }
+            Expect_Invariant();
+            const std::int32_t refs[] = {2, 1, 3};
+            for (int s = 1; s <= 3; ++s) PRJ.Zaveduv(s).Stroke_Nodes[0] = refs[s - 1];
+            const PRJ_Tree_Item before = PRJ.Tree_Item;
+            // Refusing: the last window that this deletion would close stays open.
+            Window_Key stubborn = 0;
+            for (int w = 0; w < 9; ++w)
+                if (c.windows[w] == 0) stubborn = windows[static_cast<std::size_t>(w)];
+            if (refusing && stubborn == 0) continue;
+            PRJ_Set_Close_Window_Sink([&](Window_Key window) {
+                closed.push_back(window);
+                if (window == stubborn && refusing) return false;
+                for (int i = 1; i <= MDI.nMDI; ++i)
+                    if (MDI.MDI_Table(i).hWnd == window) {
+                        MDI_Delete(MDI.MDI_Table, i, i);
+                        return true;
+                    }
+                return false;
+            });
+
+            PRJ_Tree_Target target = Target_Of(Entry_Of(c.kind, 2));
+            EXPECT_EQ(PRJ_Tree_Delete_Item(target), !refusing);
+
+            Expect_Invariant();
+            std::vector<std::int32_t> friction, material, references, stages;
+            for (int i = 1; i <= PRJ.nFriction; ++i)
+                friction.push_back(static_cast<int>(PRJ.Friction(i).Coulomb));
+            for (int i = 1; i <= PRJ.nMaterial; ++i)
+                material.push_back(static_cast<int>(PRJ.Material(i).YoungsModulus));
+            for (int i = 1; i <= PRJ.nForming; ++i) references.push_back(PRJ.Zaveduv(i).Stroke_Nodes[0]);
+            for (int i = 1; i <= PRJ.Tree_Item.nItem; ++i)
+                if (PRJ.Tree_Item.Kind(i) == PRJ_ITEM_STAGE) stages.push_back(PRJ.Tree_Item.Ordinal(i));
+            if (refusing) {
+                EXPECT_EQ(PRJ.Tree_Item.nItem, before.nItem);
+                EXPECT_EQ(Tags(PRJ.WPCS, PRJ.nWPCS), (std::vector<std::int32_t>{1, 2, 3}));
+                EXPECT_EQ(Tags(PRJ.UDIE, PRJ.nUDIE), (std::vector<std::int32_t>{1, 2, 3}));
+                EXPECT_EQ(material, (std::vector<std::int32_t>{1, 2, 3}));
+                EXPECT_EQ(friction, (std::vector<std::int32_t>{1, 2, 3}));
+                EXPECT_EQ(references, (std::vector<std::int32_t>{2, 1, 3}));
+                EXPECT_EQ(stages, (std::vector<std::int32_t>{1, 2, 3}));
+                ASSERT_NE(Window_Of(stubborn), nullptr);
+                for (int i = 1; i <= MDI.nMDI; ++i) {
+                    const Window_View& v = MDI.MDI_Table(i);
+                    EXPECT_EQ(before.Name(v.Item).View(), PRJ.Tree_Item.Name(v.Item).View());
+                }
+                continue;
+            }
+            EXPECT_EQ(Tags(PRJ.WPCS, PRJ.nWPCS), c.wpcs);
+            EXPECT_EQ(Tags(PRJ.UDIE, PRJ.nUDIE), c.udie);
+            EXPECT_EQ(material, c.material);
+            EXPECT_EQ(friction, c.friction);
+            EXPECT_EQ(references, c.references);
+            std::vector<std::int32_t> expected_stages;
+            for (int s = 1; s <= static_cast<int>(c.references.size()); ++s) expected_stages.push_back(s);
+            EXPECT_EQ(stages, expected_stages);
+            std::vector<Window_Key> expected_closed;
+            for (int w = 0; w < 9; ++w) {
+                const Window_View* v = Window_Of(windows[static_cast<std::size_t>(w)]);
+                if (c.windows[w] == 0) {
+                    expected_closed.push_back(windows[static_cast<std::size_t>(w)]);
+                    EXPECT_EQ(v, nullptr) << w;
+                    continue;
+                }
+                ASSERT_NE(v, nullptr) << w;
+                EXPECT_EQ(v->Index, c.windows[w]) << w;
+                // The window's tree entry is still the item of its stage or model.
+                const std::int32_t kind = w < 3 ? 2 : w < 6 ? 30 : 34;
+                EXPECT_EQ(PRJ.Tree_Item.Kind(v->Item), kind) << w;
+                EXPECT_EQ(PRJ.Tree_Item.Ordinal(v->Item), c.windows[w]) << w;
+            }
+            EXPECT_EQ(closed, expected_closed);
+        }
+    }
 }
 
 TEST_F(TreeItemDelete, ReactivateOnlyWithAPendingNode) {

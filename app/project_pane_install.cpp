@@ -1,0 +1,40 @@
+#include "app/project_pane_install.h"
+
+#include "app/message_loop.h"
+#include "app/shell.h"
+#include "app/tool_commands.h"
+#include "model/die_group_commands.h"
+#include "model/display_state.h"
+#include "model/window_table.h"
+#include "ui/project_pane.h"
+
+#include <QAbstractItemView>
+
+#include <functional>
+
+namespace {
+
+// The kind of the active document window, 0 when none.
+std::int32_t Active_Window_Kind() {
+    const Window_Key active = Active_Document_Window();
+    if (active == 0) return 0;
+    for (std::int32_t id = 1; id <= MDI.nMDI; ++id)
+        if (MDI.MDI_Table(id).hWnd == active) return MDI_Active_Kind(id);
+    return 0;
+}
+
+} // namespace
+
+void Project_Pane_Install(QWidget* contents) {
+    Project_Tree_View* view = Project_Pane_Create(contents);
+    if (!view) return;
+    Key_Routes.Project_Tree = view;
+    static bool routed = false;
+    if (!routed) Route_Pane_Tree_Keys(WINDOW_PROJECT, Project_Pane_Key);
+    routed = true;
+    Project_Pane_Active_Window_Kind = Active_Window_Kind;
+    Project_Tree_Selected_Entry = [] {
+        Project_Tree_View* v = Project_Pane_View();
+        return v ? Project_Tree_Model::Entry_Of(v->currentIndex()) : 0;
+    };
+}

@@ -1,0 +1,133 @@
+#include "frame_fixture.h"
+
+#include "app/status_bar.h"
+#include "platform/hooks.h"
+#include "platform/qt/qt_hooks.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+// The program's hooks on the fixture's frame, with the status bar as the status texts' sink.
+class Progress_Strip_Display : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        Frame_Window& frame = Make_Frame();
+        frame.resize(900, 500);
+        QCoreApplication::processEvents();
+        qt_hooks_.Set_Owner(&frame);
+        qt_hooks_.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
+        Install_Hooks(&qt_hooks_);
+    }
+    void TearDown() override {
+        Set_Progress(PROGRESS_CLOSE);
+        Install_Hooks(&hooks_);
+        Frame_Fixture::TearDown();
+    }
+
+    QFrame* Strip() { return qt_hooks_.Progress_Strip_Widget(); }
+    QString Child_Text(const char* name) {
+        QLabel* label = Strip() ? Strip()->findChild<QLabel*>(name) : nullptr;
+        return label ? label->text() : QString("(none)");
+    }
+    int Bar_Value() {
+        QProgressBar* bar = Strip() ? Strip()->findChild<QProgressBar*>("Progress_Bar") : nullptr;
+        return bar ? bar->value() : -1000;
+    }
+    // A percentage after the strip's pacing interval, so that it shows at once.
+    void Paced_Progress(int code) {
+        QTest::qWait(PROGRESS_REPAINT_MS + 5);
+        Set_Progress(code);
+    }
+
+    Qt_Hooks qt_hooks_;
+};
+
+} // namespace
+
+TEST_F(Progress_Strip_Display, CoversTheStatusBarShowsMessagePercentageAndBarAndFollowsItsSize) {
+    QStatusBar* status = frame_->statusBar();
+    Set_Progress(999, "STL File Reading...");
+    QFrame* strip = Strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->parentWidget(), status);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->geometry(), status->rect().adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(Child_Text("Progress_Message"), "STL File Reading...");
+    EXPECT_EQ(Child_Text("Progress_Percentage"), "  0%");
+    auto* bar = strip->findChild<QProgressBar*>("Progress_Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 101);
+    // The message on the left, the percentage and then the bar on the right.
+    auto* message = strip->findChild<QLabel*>("Progress_Message");
+    auto* percentage = strip->findChild<QLabel*>("Progress_Percentage");
+    EXPECT_EQ(message->x(), 5);
+    EXPECT_LT(percentage->geometry().right(), bar->x());
+    EXPECT_EQ(bar->geometry().right(), status->width() - 6);
+
+    const struct {
+        int Code;
+        const char* Text;
+        int Bar;
+    } steps[] = {{7, "  7%", 7}, {42, " 42%", 42}, {100, "100%", 100}, {250, "100%", 101}};
+    for (const auto& s : steps) {
+        Paced_Progress(s.Code);
+        EXPECT_EQ(Child_Text("Progress_Percentage"), s.Text) << s.Code;
+        EXPECT_EQ(Bar_Value(), s.Bar) << s.Code;
+    }
+    // 888 replaces only the message.
+    Set_Progress(888, "STL Range Calculating...");
+    EXPECT_EQ(Child_Text("Progress_Message"), "STL Range Calculating...");
+    EXPECT_EQ(Child_Text("Progress_Percentage"), "100%");
+    Paced_Progress(64);
+
+    QTemporaryDir scratch;
+    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+    QTest::qWait(20);
+    EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath("progress_strip.png")));
+
+    frame_->resize(1100, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip->geometry(), status->rect().adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(bar->geometry().right(), status->width() - 6);
+}
+
+TEST_F(Progress_Strip_Display, AnyStatusTextClosesTheStripAndAPercentageOpensItAgain) {
+    Set_Progress(999, "BDF File Reading...");
+    Paced_Progress(30);
+    ASSERT_NE(Strip(), nullptr);
+    Set_Status_Text("Press ESC to Stop");
+    EXPECT_EQ(Strip(), nullptr);
+    EXPECT_EQ(frame_->statusBar()->findChild<QFrame*>("Progress_Strip"), nullptr);
+    EXPECT_EQ(Status_Bar_Text(), "Press ESC to Stop");
+
+    // A percentage on the closed strip opens it with that call's message; equal to the one shown
+    // before the close, it is shown again.
+    Set_Progress(30, "Result Body...");
+    ASSERT_NE(Strip(), nullptr);
+    EXPECT_EQ(Child_Text("Progress_Message"), "Result Body...");
+    EXPECT_EQ(Child_Text("Progress_Percentage"), " 30%");
+    EXPECT_EQ(Bar_Value(), 30);
+
+    // The status bar's own command closes it too, even when it clears the bar.
+    std::string none;
+    Status_Bar_Set_Text(0, none);
+    EXPECT_EQ(Strip(), nullptr);
+
+    // Without a status bar there is nothing to draw on, and the operation goes on.
+    Qt_Hooks bare;
+    Install_Hooks(&bare);
+    Set_Progress(999, "Outline");
+    Set_Progress(50);
+    EXPECT_EQ(bare.Progress_Strip_Widget(), nullptr);
+    Install_Hooks(&qt_hooks_);
+}

@@ -1,0 +1,150 @@
+// Workpieces of a 2-D project made from imported profiles: copied, recognised as a primitive and
+// named after it, or left as the profile when nothing is recognised.
+#include "model/workpiece_from_profile.h"
+
+#include "model/auto_process_2d.h"
+#include "model/dxf_module.h"
+#include "model/dxf_profile_roles.h"
+#include "model/module_init.h"
+#include "model/process_settings.h"
+#include "model/profile_primitives.h"
+#include "model/project_record.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pt {
+    double x, y, r;
+};
+
+// A DXF profile named "Billet" with the editor's integers 100, 1, 0, 100 at every point.
+Model Profile(const std::vector<Pt>& pts) {
+    Model m;
+    m.Kind = MODEL_KIND_2D;
+    m.Name.Set("Billet");
+    const int n = static_cast<int>(pts.size());
+    m.Line.nLine = n;
+    m.Line.Line_Val.Alloc(3 * n);
+    m.Line.Line_Idx.Alloc(4 * n);
+    for (int i = 0; i < n; ++i) {
+        m.Line.Line_Val(3 * i + 1) = pts[i].x;
+        m.Line.Line_Val(3 * i + 2) = pts[i].y;
+        m.Line.Line_Val(3 * i + 3) = pts[i].r;
+        const int ints[4] = {100, 1, 0, 100};
+        for (int k = 0; k < 4; ++k) m.Line.Line_Idx(4 * i + k + 1) = ints[k];
+    }
+    return m;
+}
+
+class ProfileWorkpiece : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Init_Module_PRJ(0);
+        PM2D_Free();
+        DXF_Free(DXF);
+        DXF_Profile_Role.Free();
+    }
+};
+
+TEST_F(ProfileWorkpiece, RecognisedInTwoDimensionalProjectsOnly) {
+    struct Case {
+        std::string what;
+        std::int32_t type; // PRJ.Info.Type
+        Model profile;
+        std::int32_t kind;
+        std::array<double, 4> values; // Local_A[0..2], Local_B[0]
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle on the axis",
+         2,
+         Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
+         1,
+         {0, 0, 20, 50},
+         "Circular Cylinder"},
+        {"rectangle clear of the axis, die-analysis kind",
+         -2,
+         Profile({{5, 0, 0}, {25, 0, 0}, {25, 50, 0}, {5, 50, 0}}),
+         1,
+         {5, 0, 25, 50},
+         "Cylindrical Pipe"},
+        {"rectangle across the axis",
+         2,
+         Profile({{-10, 0, 0}, {10, 0, 0}, {10, 50, 0}, {-10, 50, 0}}),
+         1,
+         {-10, 0, 10, 50},
+         "Cube"},
+        {"half disc",
+         2,
+         Profile({{0, 0, 0}, {10, 0, 10}, {10, 20, 10}, {0, 20, 0}}),
+         2,
+         {10, 0, 0, 0},
+         "Sphere"},
+        {"full disc",
+         2,
+         Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 10}, {-10, 20, 10}}),
+         3,
+         {10, 0, 0, 0},
+         "Sphere"},
+        {"full disc with a sharp corner",
+         2,
+         Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 0}, {-10, 20, 10}}),
+         MODEL_KIND_2D,
+         {},
+         "Billet"},
+        {"trapezoid",
+         2,
+         Profile({{0, 0, 0}, {20, 0, 0}, {15, 50, 0}, {0, 50, 0}}),
+         MODEL_KIND_2D,
+         {},
+         "Billet"},
+        {"rectangle in a 3-D project",
+         3,
+         Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
+         MODEL_KIND_2D,
+         {},
+         "Billet"},
+    };
+    for (const Case& c : cases) {
+        PRJ.Info.Type = c.type;
+        Model workpiece;
+        workpiece.Name.Set("old");
+        PRJ_Profile_To_Workpiece(c.profile, workpiece);
+        EXPECT_EQ(workpiece.Kind, c.kind) << c.what;
+        EXPECT_EQ(workpiece.Name.View(), c.name) << c.what;
+        // The points are the profile's whatever was recognised.
+        ASSERT_EQ(workpiece.Line.nLine, 4) << c.what;
+        for (int k = 1; k <= 12; ++k)
+            EXPECT_EQ(workpiece.Line.Line_Val(k), c.profile.Line.Line_Val(k)) << c.what << " value " << k;
+        if (c.kind == MODEL_KIND_2D) continue;
+        const double got[4] = {workpiece.Local_A[0], workpiece.Local_A[1], workpiece.Local_A[2],
+                               workpiece.Local_B[0]};
+        for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(got[k], c.values[k]) << c.what << " value " << k;
+    }
+}
+
+// The automatic 2-D process makes its stage-1 workpiece through the recognition; dies are copied
+// as they are.
+TEST_F(ProfileWorkpiece, AutomaticProcessRecognisesTheWorkpieceOnly) {
+    PRJ.Info.Type = 2;
+    DXF_Resize_Model(DXF_Model, 2);
+    DXF_Model(1) = Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}});
+    DXF_Set_Profile_Role(1, 1, -1); // stage 1, workpiece
+    DXF_Model(2) = Profile({{0, 60, 0}, {20, 60, 0}, {20, 70, 0}, {0, 70, 0}});
+    DXF_Model(2).Name.Set("Punch");
+    DXF_Set_Profile_Role(2, 1, 1); // stage 1, upper die
+    ASSERT_TRUE(PRJ_Auto_Process_2D_Model());
+    EXPECT_EQ(PRJ_WPCS(1).Kind, 1);
+    EXPECT_EQ(PRJ_WPCS(1).Name.View(), "Circular Cylinder");
+    EXPECT_EQ(PRJ_UDIE(1).Kind, MODEL_KIND_2D);
+    EXPECT_EQ(PRJ_UDIE(1).Name.View(), "Punch");
+}
+
+} // namespace
