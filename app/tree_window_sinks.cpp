@@ -20,9 +20,13 @@
 #include "model/tree_item_delete.h"
 #include "model/window_state_menu.h"
 #include "model/window_table.h"
+#include "ui/condition_item_popups.h"
 #include "ui/material_popup.h"
+#include "ui/process_popup.h"
 #include "ui/project_pane.h"
 #include "ui/rotation_axis_dialog.h"
+#include "ui/stage_popup.h"
+#include "ui/symmetry_popup.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -129,6 +133,13 @@ void Tree_Window_Sinks_Install() {
     PRJ_Set_Info_Dialog_Hook(
         [](PRJ_Info& working) { return Project_Info_Dialog ? Project_Info_Dialog(working) : 0; });
     PRJ_Material_Popup_Install(To_Library_Dialog);
+    PRJ_Stage_Popup_Install();
+    PRJ_Process_Popup_Install();
+    PRJ_Condition_Popups_Install(To_Library_Dialog);
+    PRJ_SYMM_Popup_Install(Close_Modeless_Dialogs, [](std::int32_t doc, std::string_view caption) {
+        if (Document_Window* w = Document_Window_Of(doc))
+            w->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    });
     // The pane lays itself out by the split state with the frame's layout.
     PST_Set_Pane_Relayout_Sinks(
         [] { return Pane_Exists(WINDOW_POSTPROCESSING) && Pane_Visible(WINDOW_POSTPROCESSING); },

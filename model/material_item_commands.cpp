@@ -117,23 +117,23 @@ std::string PRJ_Material_Delete_Question(std::string_view label) {
     return "Are you sure you want to delete '" + std::string(Trim_Right(label)) + "' ?";
 }
 
-void PRJ_Material_Delete(PRJ_Tree_Target& item) {
+bool PRJ_Tree_Ask_Delete(PRJ_Tree_Target& item, bool update_stage_lists) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t entry = item.Param + 1;
-    if (entry < 2 || entry > t.nItem) return;
+    if (entry < 2 || entry > t.nItem) return false;
     const std::string question = PRJ_Material_Delete_Question(t.Name(entry).View());
     const int answer = Hook_Message_Box(question, MsgBox_Text_Of(MsgBox.Caption),
                                         MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
-    if (answer != IDYES) return;
+    if (answer != IDYES) return false;
     const std::int32_t parent = t.Parent_ID(entry) + 1;
-    if (parent < 1 || parent > t.nItem || parent == entry) return;
+    if (parent < 1 || parent > t.nItem || parent == entry) return false;
     const std::int32_t parent_kind = t.Kind(parent);
     const std::int32_t parent_ordinal = t.Ordinal(parent);
 
     PRJ_Tree_Save_Expanded(item.Param);
-    if (!PRJ_Tree_Delete_Item(item)) return; // a window refused to close: nothing was deleted
+    if (!PRJ_Tree_Delete_Item(item)) return false; // a window refused to close: nothing was deleted
     PRJ_Tree_Rebuild();
-    PRE_Extract_List_Update();
+    if (update_stage_lists) PRE_Extract_List_Update();
     // Exactly the former parent: its kind and ordinal, not any item of its family.
     for (std::int32_t n = 1; n <= t.nItem; ++n) {
         if (t.Kind(n) == parent_kind && t.Ordinal(n) == parent_ordinal) {
@@ -141,7 +141,10 @@ void PRJ_Material_Delete(PRJ_Tree_Target& item) {
             break;
         }
     }
+    return true;
 }
+
+void PRJ_Material_Delete(PRJ_Tree_Target& item) { PRJ_Tree_Ask_Delete(item, true); }
 
 std::string PRJ_Library_File_Name(std::string_view label) {
     std::string name;

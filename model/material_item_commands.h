@@ -54,6 +54,13 @@ std::string PRJ_Material_Delete_Question(std::string_view label);
 // An item without a parent (the root) or outside the table: nothing.
 void PRJ_Material_Delete(PRJ_Tree_Target& item);
 
+// The delete command of a tree item: asks PRJ_Material_Delete_Question of its label (Yes, No,
+// Cancel; task-modal); on Yes deletes the item with its subtree (PRJ_Tree_Delete_Item), rebuilds the
+// tree, refreshes the pre-processing stage lists when `update_stage_lists`, and selects exactly the
+// former parent (its kind and ordinal). Returns true when the item was deleted; the root, an item
+// outside the table, an answer other than Yes or a window that refused to close change nothing.
+bool PRJ_Tree_Ask_Delete(PRJ_Tree_Target& item, bool update_stage_lists);
+
 // The label as a library file name: without its trailing blanks, path separators and "..";
 // "Material" when nothing is left.
 std::string PRJ_Library_File_Name(std::string_view label);

@@ -1,0 +1,250 @@
+#include "model/condition_item_commands.h"
+
+#include "base/message_box.h"
+#include "model/condition_item_labels.h"
+#include "model/die_type_item_label.h"
+#include "model/file_dialog_names.h"
+#include "model/file_names.h"
+#include "model/library_browser.h"
+#include "model/library_records.h"
+#include "model/material_item_commands.h"
+#include "model/process_tree_items.h"
+#include "model/program_texts.h"
+#include "model/project_record.h"
+#include "model/project_tree_view.h"
+#include "model/record_units.h"
+#include "model/stage_windows.h"
+#include "model/tree_commands.h"
+#include "model/tree_item_delete.h"
+#include "platform/hooks.h"
+
+#include <utility>
+
+namespace {
+
+using Dialog = std::function<int()>;
+using Writer = std::function<void(const std::string&)>;
+
+struct Hooks {
+    Dialog Friction_Dialog, TypeDIES_Dialog;
+    Writer Friction_Writer, TypeDIES_Writer;
+    std::function<void()> To_Library;
+};
+Hooks& The_Hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void Not_Available(std::string_view what) {
+    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, what));
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
+}
+
+// What differs between the two members of the family: the record kind, its array, its item kinds,
+// its library kind and its steps.
+template <class Record> struct Family {
+    std::int32_t First_Kind, Last_Kind;
+    int Library_Kind;
+    Typed_Array<Record> PRJ_Module::*Records;
+    std::int32_t PRJ_Module::*Count;
+    Record LIB_Module::*Working;
+    void (*Copy)(const Record&, Record&);
+    void (*Set_Unit)(int, Record&);
+    void (*Label)(std::int32_t);
+    Dialog Hooks::*Dialog_Hook;
+    Writer Hooks::*Writer_Hook;
+    const char* Dialog_Name;
+    const char* Writer_Name;
+};
+
+const Family<Friction> FRICTION = {PRJ_ITEM_FRICTION,
+                                   PRJ_ITEM_FRICTION_LAST,
+                                   2,
+                                   &PRJ_Module::Friction,
+                                   &PRJ_Module::nFriction,
+                                   &LIB_Module::Friction,
+                                   Friction_Record_Copy,
+                                   Friction_Set_Unit,
+                                   PRJ_Friction_Item_Label,
+                                   &Hooks::Friction_Dialog,
+                                   &Hooks::Friction_Writer,
+                                   "The friction dialog",
+                                   "Writing a friction library file"};
+const Family<TypeDIES> TYPEDIES = {PRJ_ITEM_TYPEDIES,
+                                   PRJ_ITEM_TYPEDIES_LAST,
+                                   6,
+                                   &PRJ_Module::TypeDIES,
+                                   &PRJ_Module::nTypeDIES,
+                                   &LIB_Module::TypeDIES,
+                                   TypeDIES_Record_Copy,
+                                   TypeDIES_Set_Unit,
+                                   PRJ_TypeDIES_Label,
+                                   &Hooks::TypeDIES_Dialog,
+                                   &Hooks::TypeDIES_Writer,
+                                   "The die type dialog",
+                                   "Writing a die type library file"};
+
+// The entry (1-based) of the item when it is an item of the family; 0 otherwise.
+template <class Record> std::int32_t Entry_Of(const Family<Record>& f, const PRJ_Tree_Target& item) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t entry = item.Param + 1;
+    if (entry < 2 || entry > t.nItem || entry > t.Kind.Count()) return 0;
+    if (t.Kind(entry) < f.First_Kind || t.Kind(entry) > f.Last_Kind) return 0;
+    return entry;
+}
+
+// The item's project record, or nullptr when its ordinal names none.
+template <class Record> Record* Record_Of(const Family<Record>& f, std::int32_t entry) {
+    Typed_Array<Record>& records = PRJ.*f.Records;
+    const std::int32_t o = PRJ.Tree_Item.Ordinal(entry);
+    if (o < 1 || o > PRJ.*f.Count || o > records.Upper()) return nullptr;
+    return &records(o);
+}
+
+template <class Record> int Run_Dialog(const Family<Record>& f) {
+    const Dialog& hook = The_Hooks().*f.Dialog_Hook;
+    if (hook) return hook();
+    Not_Available(f.Dialog_Name);
+    return 0;
+}
+
+template <class Record> void Delete(const Family<Record>& f, PRJ_Tree_Target& item) {
+    if (Entry_Of(f, item) != 0) PRJ_Tree_Ask_Delete(item, false);
+}
+
+template <class Record> void To_Library(const Family<Record>& f, PRJ_Tree_Target& item) {
+    const std::int32_t entry = Entry_Of(f, item);
+    if (entry == 0) return;
+    const Record* record = Record_Of(f, entry);
+    if (record == nullptr) return;
+
+    const int kind = f.Library_Kind;
+    File_Name_Entry& proposal = File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind];
+    File_Name_Entry_Set(proposal, PRJ_Library_File_Name(PRJ.Tree_Item.Name(entry).View()),
+                        Library_Folder[kind].View());
+    File_Names.File_Kind = kind;
+    if (The_Hooks().To_Library)
+        The_Hooks().To_Library();
+    else
+        File_Names.File_Kind = 0;
+    if (File_Names.File_Kind == 0) return;
+    const std::string path = File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind]);
+
+    Record& working = LIB.*f.Working;
+    f.Copy(*record, working);
+    f.Set_Unit(2, working);
+    const Writer& writer = The_Hooks().*f.Writer_Hook;
+    if (writer)
+        writer(path);
+    else
+        Not_Available(f.Writer_Name);
+}
+
+template <class Record> void Properties(const Family<Record>& f, PRJ_Tree_Target& item) {
+    const std::int32_t entry = Entry_Of(f, item);
+    if (entry == 0) return;
+    Record* record = Record_Of(f, entry);
+    if (record == nullptr) return;
+    Record& working = LIB.*f.Working;
+    f.Copy(*record, working);
+    PRJ.Pending_Item = item.Node;
+    const int answer = Run_Dialog(f);
+    PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
+    if (answer == 0) return;
+    f.Copy(working, *record);
+    f.Label(item.Param);
+    PRJ_Tree_Update_Item(item);
+}
+
+template <class Record>
+void Command(const Family<Record>& f, std::int32_t first_command, PRJ_Tree_Target& item,
+             std::int32_t command) {
+    switch (command - first_command) {
+    case 0:
+        PRJ_Tree_Edit_Label(item);
+        break;
+    case 2:
+        Delete(f, item);
+        break;
+    case 3:
+        To_Library(f, item);
+        break;
+    case 4:
+        Properties(f, item);
+        break;
+    default: // copy is greyed: nothing is copied
+        break;
+    }
+}
+
+constexpr std::array<std::string_view, 5> WORD_RENAME = {"&Rename", "重命名(&R)", "重命名(&R)",
+                                                         "名前の変更(&R)", "이름 바꾸기(&R)"};
+constexpr std::array<std::string_view, 5> WORD_COPY = {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)",
+                                                       "복사하기(&C)"};
+constexpr std::array<std::string_view, 5> WORD_DELETE = {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)",
+                                                         "지우기(&T)"};
+constexpr std::array<std::string_view, 5> WORD_TO_LIBRARY = {"To &Library", "保存到库(&L)", "保存到庫(&L)",
+                                                             "ライブラリに保存(&L)", "라이브러리에 저장(&L)"};
+constexpr std::array<std::string_view, 5> WORD_PROPERTIES = {"&Properties", "类型(&P)", "類型(&P)",
+                                                             "タイプ(&P)", "속성(&P)"};
+
+constexpr std::array<PRJ_Condition_Popup_Entry, 5> Entries(std::int32_t first) {
+    return {{{0, first, WORD_RENAME},
+             {1, first + 1, WORD_COPY},
+             {2, first + 2, WORD_DELETE},
+             {4, first + 3, WORD_TO_LIBRARY},
+             {6, first + 4, WORD_PROPERTIES}}};
+}
+
+} // namespace
+
+const std::array<PRJ_Condition_Popup_Entry, 5>& PRJ_Friction_Popup_Entries() {
+    static const std::array<PRJ_Condition_Popup_Entry, 5> entries = Entries(PRJ_FRICTION_RENAME);
+    return entries;
+}
+const std::array<PRJ_Condition_Popup_Entry, 5>& PRJ_TypeDIES_Popup_Entries() {
+    static const std::array<PRJ_Condition_Popup_Entry, 5> entries = Entries(PRJ_TYPEDIES_RENAME);
+    return entries;
+}
+
+std::string_view PRJ_Condition_Popup_Text(const PRJ_Condition_Popup_Entry& entry) {
+    return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
+}
+
+bool PRJ_Condition_Popup_Greyed(const PRJ_Condition_Popup_Entry& entry) { return entry.Position == 1; }
+
+void Menu_Popup_PRJ_Friction_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    Command(FRICTION, PRJ_FRICTION_RENAME, item, command);
+}
+void Menu_Popup_PRJ_TypeDIES_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    Command(TYPEDIES, PRJ_TYPEDIES_RENAME, item, command);
+}
+
+void PRJ_Friction_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
+void PRJ_TypeDIES_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
+
+void PRJ_Friction_Delete(PRJ_Tree_Target& item) { Delete(FRICTION, item); }
+void PRJ_TypeDIES_Delete(PRJ_Tree_Target& item) { Delete(TYPEDIES, item); }
+
+void PRJ_Friction_To_Library(PRJ_Tree_Target& item) { To_Library(FRICTION, item); }
+void PRJ_TypeDIES_To_Library(PRJ_Tree_Target& item) { To_Library(TYPEDIES, item); }
+
+void PRJ_Friction_Properties(PRJ_Tree_Target& item) { Properties(FRICTION, item); }
+void PRJ_TypeDIES_Properties(PRJ_Tree_Target& item) { Properties(TYPEDIES, item); }
+
+int Friction_Dialog() { return Run_Dialog(FRICTION); }
+int TypeDIES_Dialog() { return Run_Dialog(TYPEDIES); }
+void Set_Friction_Dialog_Hook(std::function<int()> hook) { The_Hooks().Friction_Dialog = std::move(hook); }
+void Set_TypeDIES_Dialog_Hook(std::function<int()> hook) { The_Hooks().TypeDIES_Dialog = std::move(hook); }
+
+void PRJ_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook) {
+    The_Hooks().To_Library = std::move(hook);
+}
+
+void PRJ_Set_Library_Friction_Writer(std::function<void(const std::string& path)> writer) {
+    The_Hooks().Friction_Writer = std::move(writer);
+}
+void PRJ_Set_Library_TypeDIES_Writer(std::function<void(const std::string& path)> writer) {
+    The_Hooks().TypeDIES_Writer = std::move(writer);
+}
