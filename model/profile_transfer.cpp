@@ -32,11 +32,6 @@ bool Is_DXF_Row(const Fixed_Text<WSP_TEXT_LENGTH>& note) {
 }
 } // namespace
 
-void PRJ_Copy_Profile_WPCS(const Model& profile, std::int32_t w) {
-    if (w < 1 || w > PRJ.nWPCS || w > PRJ_WPCS.Count()) return;
-    DXF_Copy_Model(profile, PRJ_WPCS(w));
-}
-
 void Profile_Model_Copy(const Model& source, Model& target) {
     if (&source == &target) return;
     DXF_Copy_Model(source, target);

@@ -13,10 +13,6 @@
 // 0-based row of the workspace list entry the profiles came from; read by the start-point routines.
 extern std::int32_t Profile_Start_List_Entry;
 
-// Copies profile `profile` (whole) into workpiece body w of the project (1 .. PRJ.nWPCS; others
-// ignored).
-void PRJ_Copy_Profile_WPCS(const Model& profile, std::int32_t w);
-
 // Deep copy of one profile model into another.
 void Profile_Model_Copy(const Model& source, Model& target);
 

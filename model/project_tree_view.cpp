@@ -1,9 +1,7 @@
 #include "model/project_tree_view.h"
 
-#include "model/preprocessor_module.h"
 #include "model/project_record.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
