@@ -35,6 +35,7 @@ std::int32_t Exit_Handler() {
 
     Close_Modeless_Dialogs();
     Toolbar_Dialogs_Close(); // the camera dialog and the export picker
+    Toolbar_Show_Close();
     Close_All_Documents();
     if (Pane_Exists(WINDOW_PROJECT)) Pane_Destroy(WINDOW_PROJECT);
     if (Pane_Exists(WINDOW_WORKSPACE)) Pane_Destroy(WINDOW_WORKSPACE);

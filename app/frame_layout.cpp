@@ -6,15 +6,18 @@
 #include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
 #include "model/post_record.h"
+#include "model/project_tree_view.h"
 #include "model/shell_settings.h"
+#include "model/shortcut_toolbar.h"
+#include "platform/fatal.h"
 #include "platform/system_metrics.h"
+#include "ui/shortcut_toolbar.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
@@ -77,36 +80,19 @@ void Rect_Of(const QRect& g, std::int32_t r[4]) {
     r[3] = g.bottom() + 1;
 }
 
-// The shortcut toolbar's host: it keeps its offset from the frame when the user moves it.
-class Toolbar_Show_Host : public QWidget {
-public:
-    explicit Toolbar_Show_Host(QWidget* frame) : QWidget(frame, Qt::Tool) {
-        setObjectName("Dialog_Toolbar_Show");
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    bool Placing = false;
-
-protected:
-    void moveEvent(QMoveEvent* e) override {
-        QWidget::moveEvent(e);
-        if (Placing || !isVisible()) return;
-        Rect_Of(frameGeometry(), Pane_Layout.Toolbar_Show);
-        Place_Toolbar_Show(4);
-    }
-};
-
-QPointer<Toolbar_Show_Host> toolbar_show;
-
-bool Has_Buttons(QWidget* host) {
-    for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden()) return true;
-    return false;
-}
+QPointer<Shortcut_Palette> toolbar_show;
 
 int Menu_Bar_Bottom(Frame_Window* frame) {
     QWidget* menu = frame->menuWidget();
     return menu && !menu->isHidden() ? menu->geometry().bottom() + 1 : 0;
+}
+
+// A pane (or the document area, WINDOW_MDI_CLIENT) as the layout placed it, in screen pixels: the
+// Window records count from the top of the frame's client area below the menu bar.
+Toolbar_Show_Pane Screen_Pane(Frame_Window* frame, int pane, bool visible) {
+    const Window_Record& r = Window[pane];
+    const QPoint corner = frame->mapToGlobal(QPoint(r.X, r.Y + Menu_Bar_Bottom(frame)));
+    return {visible, corner.x(), corner.y(), r.Width, r.Height};
 }
 
 // Gives the shown docks the sizes of their records.
@@ -358,26 +344,42 @@ void Create_Toolbar_Show() {
     Frame_Window* frame = Frame();
     if (!frame) return;
     if (toolbar_show) {
-        // Its buttons follow the project and the result once the pane that owns them sets them.
-        if (Has_Buttons(toolbar_show)) toolbar_show->show();
+        Toolbar_Show_States(TOOLBAR_SHOW_REFRESH);
+        toolbar_show->show();
         return;
     }
     if (!Pane_Exists(WINDOW_PROJECT) && !Pane_Exists(WINDOW_WORKSPACE) && !Pane_Exists(WINDOW_POSTPROCESSING))
         return;
-    auto* host = new Toolbar_Show_Host(frame);
-    const std::int32_t* stored = Pane_Layout.Toolbar_Show;
-    host->Placing = true;
-    if (stored[2] > stored[0] && stored[3] > stored[1] && stored[0] >= 0 && stored[1] >= 0) {
-        host->move(stored[0], stored[1]);
-    } else {
-        // Beside the document area's top-left corner.
-        const QPoint corner = frame->Mdi_Area()->mapToGlobal(QPoint(8, 8));
-        host->move(corner);
+    auto* palette = new Shortcut_Palette(frame);
+    palette->Guard = [](const std::function<void()>& work) { Run_Operation(Frame_Show_Fatal, work); };
+    palette->Moved = [] {
+        if (!toolbar_show) return;
+        Place_Toolbar_Show(4);
+        Rect_Of(toolbar_show->frameGeometry(), Pane_Layout.Toolbar_Show);
+    };
+    std::int32_t* stored = Pane_Layout.Toolbar_Show;
+    if (Toolbar_Show_Never_Placed(stored)) {
+        auto pane = [frame](int which) { return Screen_Pane(frame, which, Pane_Visible(which)); };
+        const Toolbar_Show_Pane documents = Screen_Pane(frame, WINDOW_MDI_CLIENT, true);
+        Toolbar_Show_Default_Place(pane(WINDOW_WORKSPACE), pane(WINDOW_PROJECT), pane(WINDOW_POSTPROCESSING),
+                                   documents, stored[0], stored[1]);
     }
-    host->Placing = false;
-    toolbar_show = host;
-    Place_Toolbar_Show(1);
-    if (Has_Buttons(host)) host->show();
+    palette->Placing = true;
+    palette->move(stored[0], stored[1]);
+    palette->Placing = false;
+    toolbar_show = palette;
+    // Its offset from the frame comes from where it stands now, kept inside the frame.
+    Place_Toolbar_Show(4);
+    palette->show();
+}
+
+void Toolbar_Show_Close() {
+    if (!toolbar_show) return;
+    Shortcut_Palette* palette = toolbar_show.data();
+    toolbar_show = nullptr;
+    palette->hide();
+    Toolbar_Show_Forget();
+    palette->deleteLater();
 }
 
 QWidget* Toolbar_Show_Window() { return toolbar_show.data(); }

@@ -71,11 +71,13 @@ void Frame_Store_Geometry(const Frame_Window& frame);
 // Gives a new frame the rectangle its Window record keeps (1024 by 768 pixels while it keeps none):
 // the same geometry Frame_Store_Geometry stored.
 void Frame_Restore_Geometry(Frame_Window& frame);
-// Creates the shortcut toolbar's window once a project, workspace or post-processing pane exists,
-// and shows it when it holds buttons.
+// Part of every layout: creates the shortcut toolbar (ui/shortcut_toolbar.h) once a project,
+// workspace or post-processing pane exists, at its saved place (a first one beside the panes) kept
+// inside the frame, and shows it; when it exists already, its buttons' states are refreshed
+// (Toolbar_Show_States 1004) and it is shown again.
 void Create_Toolbar_Show();
-// The shortcut toolbar's window, nullptr before Create_Toolbar_Show made it. Its buttons come from
-// the pane that owns them.
+// The shortcut toolbar's window, nullptr before Create_Toolbar_Show made it and after
+// Toolbar_Show_Close.
 QWidget* Toolbar_Show_Window();
 
 // Moves and sizes a window so that its outer top-left corner is at the rectangle's and its client

@@ -12,6 +12,7 @@
 #include "files/result_file_access.h"
 #include "model/display_state.h"
 #include "model/post_record.h"
+#include "model/project_tree_view.h"
 
 #include <QWidget>
 
@@ -26,6 +27,7 @@ void Close_Case_Windows() {
     for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING})
         if (Pane_Exists(pane)) Pane_Destroy(pane);
     Pane_Show(WINDOW_JOB, false);
+    Toolbar_Show_States(0); // both columns disabled until the palette is made afresh
     if (QWidget* shortcut = Toolbar_Show_Window()) shortcut->hide();
     Relayout_Frame();
 }

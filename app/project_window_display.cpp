@@ -65,11 +65,6 @@ Window_View* MDI_Record(std::int32_t id) {
     return &MDI.MDI_Table(id);
 }
 
-void MDI_Toggle_Axis(std::int32_t which) {
-    if (which < 0 || which > 2) return;
-    MDI.Axis[which] = MDI.Axis[which] <= 0 ? 1 : -1;
-}
-
 Model* PRJ_Window_Model(std::int32_t id, bool with_symmetry) {
     const Window_View* view = MDI_Record(id);
     if (!view) return nullptr;
@@ -79,27 +74,6 @@ Model* PRJ_Window_Model(std::int32_t id, bool with_symmetry) {
     if (Is_Upper_Die(kind)) return Body_At(PRJ_UDIE, PRJ.nUDIE, view->Index);
     if (Is_Lower_Die(kind)) return Body_At(PRJ_LDIE, PRJ.nLDIE, view->Index);
     return nullptr;
-}
-
-std::int32_t Display_Word_For_Mode(std::int32_t word, std::int32_t mode) {
-    const int low = Model_Word_Low(word);
-    const int high = Model_Word_High(word);
-    if (mode >= 1 && mode <= 5)
-        return Model_Word(static_cast<std::int16_t>(mode), static_cast<std::int16_t>(high));
-    if (mode == 6)
-        return Model_Word(static_cast<std::int16_t>(std::abs(low)), static_cast<std::int16_t>(-high));
-    if (mode == 7) return Model_Word(static_cast<std::int16_t>(-low), static_cast<std::int16_t>(high));
-    return word;
-}
-
-std::int32_t Label_Word_Toggled(std::int32_t word, std::int32_t which) {
-    std::int16_t low = Model_Word_Low(word);
-    std::int16_t high = Model_Word_High(word);
-    if (which > 0)
-        low = low > 0 ? 0 : 1;
-    else
-        high = high > 0 ? 0 : 1;
-    return Model_Word(low, high);
 }
 
 void PRJ_Window_Display_Mode(std::int32_t id, std::int32_t mode) {

@@ -4,6 +4,9 @@
 // hold for every document window. None of them repaints the project window itself.
 #pragma once
 
+// The display and label word changes and the shared axis flags (MDI_Toggle_Axis).
+#include "model/stage_display_settings.h"
+
 #include <cstdint>
 
 struct Model;
@@ -11,21 +14,11 @@ struct Window_View;
 
 // The record of document id; nullptr for an id outside the open documents.
 Window_View* MDI_Record(std::int32_t id);
-// Switches one of the axis display flags that every document window shares: 0 axis directions,
-// 1 axis range, 2 centre line; any other value changes nothing.
-void MDI_Toggle_Axis(std::int32_t which);
 
 // The project body a document window shows: symmetry planes (item kind 16) only when `with_symmetry`,
 // workpieces (30 to 33), upper dies (34 to 37) and lower dies (38 to 41); nullptr for any other item
 // kind, an id outside the document table or an ordinal outside the body array.
 Model* PRJ_Window_Model(std::int32_t id, bool with_symmetry);
-
-// Display word change of a display command: modes 1 to 5 set the style (the transparency half
-// kept), 6 shows the body and switches its transparency, 7 swaps its visibility; other modes keep it.
-std::int32_t Display_Word_For_Mode(std::int32_t word, std::int32_t mode);
-// Label word change: which > 0 switches the node labels (low half), else the element labels (high
-// half), each between 0 and 1.
-std::int32_t Label_Word_Toggled(std::int32_t word, std::int32_t which);
 
 // Display mode 1 to 12 of a workpiece or die body; the stage entries showing it take the new word.
 void PRJ_Window_Display_Mode(std::int32_t id, std::int32_t mode);

@@ -111,6 +111,7 @@ std::int32_t Save_Project(std::int32_t mode) {
 void Frame_Close_Project_Windows() {
     Close_Modeless_Dialogs();
     Toolbar_Dialogs_Close(); // the camera dialog and the export picker
+    Toolbar_Show_Close();
     Close_All_Documents();
     for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
         if (Pane_Exists(pane)) Pane_Destroy(pane);

@@ -61,6 +61,9 @@ QWidget* Pane_Contents(int pane);
 void Relayout_Frame();
 // Places the floating shortcut toolbar again (mode as the frame's size type; 3 after a move).
 void Place_Toolbar_Show(std::int32_t mode);
+// Destroys the shortcut toolbar (closing the project or the program); the next project makes it
+// afresh, every button back at its first picture and state. Its place stays in the settings.
+void Toolbar_Show_Close();
 // Keeps a rectangle (left, top, right, bottom) on the screen.
 void Clamp_Rect_To_Screen(std::int32_t rect[4]);
 void Wait_Cursor_On();

@@ -2,6 +2,7 @@
 
 #include "app/frame_menu.h"
 #include "app/frame_window.h"
+#include "app/message_loop.h"
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
@@ -16,17 +17,21 @@
 #include "model/program_texts.h"
 #include "model/project_record.h"
 #include "model/project_stage_search.h"
+#include "model/stage_commands.h"
 #include "model/stage_inserts.h"
 #include "model/stage_items.h"
+#include "model/symmetry_item_commands.h"
 #include "model/tool_module.h"
 #include "model/tree_commands.h"
 #include "platform/hooks.h"
+#include "ui/forming_popup.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
 
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 std::function<std::int32_t()> Project_Tree_Selected_Entry;
 
@@ -35,8 +40,7 @@ namespace {
 constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = 0;
 
 // Brings an open modeless tool dialog back onto the screen, on top.
-void Raise_Tool_Dialog(Window_Key key) {
-    QWidget* dialog = Widget_Of(key);
+void Raise_Tool_Widget(QWidget* dialog) {
     if (!dialog) return;
     const QRect r = dialog->frameGeometry();
     std::int32_t rect[4] = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
@@ -45,6 +49,37 @@ void Raise_Tool_Dialog(Window_Key key) {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
+
+// Runs a stage's insert command for the stage of the project pane's selection.
+void Insert_Into_Selected_Stage(std::int32_t id) {
+    const std::int32_t selected = Project_Tree_Selected_Entry ? Project_Tree_Selected_Entry() : 0;
+    const std::int32_t stage = Find_Selected_Stage(selected);
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    if (stage == 0 || stage > t.Node.Count()) return;
+    PRJ_Tree_Target item{t.Node(stage), stage - 1};
+    switch (id) {
+    case 2410:
+        PRJ_Stage_Insert_WPCS(item);
+        return;
+    case 2420:
+        PRJ_Stage_Insert_UDIE(item);
+        return;
+    case 2430:
+        PRJ_Stage_Insert_LDIE(item);
+        return;
+    default: {
+        const std::int32_t before = t.nItem;
+        PRJ_Stage_Insert_SYMM(item);
+        // The appended item is the table's last entry.
+        if (t.nItem != before + 1 || t.Kind(t.nItem) != PRJ_ITEM_SYMMETRY) return;
+        PRJ_Tree_Target symmetry{t.Node(t.nItem), t.nItem - 1};
+        PRJ_SYMM_Show_Window(symmetry);
+        return;
+    }
+    }
 }
 
 } // namespace
@@ -116,6 +151,20 @@ void Tool_Window_Sinks_Install() {
                           });
 }
 
+void Forming_Commands_Install() {
+    PRJ_Forming_Acts acts;
+    acts.Close_Modeless = Close_Modeless_Dialogs;
+    acts.Bring_Back = [](PRJ_Forming_Window which) {
+        if (which == PRJ_FORMING_WINDOW_STROKE) {
+            Raise_Tool_Widget(Modeless_Dialogs[MODELESS_STROKE].Window);
+            return;
+        }
+        QWidget* dialog = Modeless_Dialogs[MODELESS_FORMING].Window;
+        Raise_Tool_Widget(dialog ? dialog : Widget_Of(PRJ_Forming_Dialog.Dialog));
+    };
+    PRJ_Forming_Popup_Install(std::move(acts));
+}
+
 void Insert_Menu_Command(std::int32_t word) {
     const std::int32_t id = static_cast<std::int16_t>(word & 0xFFFF);
     switch (id) {
@@ -128,16 +177,9 @@ void Insert_Menu_Command(std::int32_t word) {
     case 2410:
     case 2420:
     case 2430:
-    case 2440: {
-        const std::int32_t selected = Project_Tree_Selected_Entry ? Project_Tree_Selected_Entry() : 0;
-        if (Find_Selected_Stage(selected) == 0) return;
-        const char* what = id == 2410   ? "Insert, Workpiece"
-                           : id == 2420 ? "Insert, Upper Die"
-                           : id == 2430 ? "Insert, Lower Die"
-                                        : "Insert, Symmetry Plane";
-        Command_Not_Available(what);
+    case 2440:
+        Insert_Into_Selected_Stage(id);
         return;
-    }
     case 2451:
     case 2452:
         Command_Not_Available("Insert, Model");

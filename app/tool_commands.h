@@ -1,6 +1,11 @@
 // The Tool Windows, Insert, Tools and Help commands of the document menu (Toggle_Tool_Window,
 // Insert_Menu_Command, Tool_Menu_Command and Help_Menu_Command of app/shell.h).
 //
+// Insert, Workpiece / Upper Die / Lower Die / Symmetry Plane (2410, 2420, 2430, 2440) run the stage's
+// insert command (model/stage_commands.h) on the stage that Find_Selected_Stage finds for the project
+// pane's selection; nothing happens when there is none. After a symmetry item was appended, the
+// project window that shows it (if any) is brought forward.
+//
 // Commands that reach a part of the program this build does not have yet say so in a message box
 // (Command_Not_Available) and change nothing.
 #pragma once
@@ -16,6 +21,11 @@ void Command_Not_Available(std::string_view command);
 // The entry of the project-tree item table selected in the project pane (0 none). The project pane
 // installs it; without one nothing is selected.
 extern std::function<std::int32_t()> Project_Tree_Selected_Entry;
+
+// The forming item's popup and properties with the frame's side: the modeless tool dialogs are closed
+// by Close_Modeless_Dialogs and brought back from their slots; the forming-condition and local
+// remeshing dialogs are not built yet, so their commands tell the user so.
+void Forming_Commands_Install();
 
 // Tool Windows (Toggle_Tool_Window of app/shell.h, which the core forwards here once the sinks are
 // installed): which 1 project pane, 2 workspace pane, 3 post-processing pane, 4 job pane, -4 the job

@@ -3,12 +3,15 @@
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
+#include "app/insert_model_dialog.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
 #include "app/project_info_open.h"
 #include "app/shell.h"
+#include "app/stage_highlight_install.h"
 #include "app/stage_windows_qt.h"
 #include "app/to_library_dialog.h"
+#include "app/tool_commands.h"
 #include "app/window_keys.h"
 #include "gl/view_navigation.h"
 #include "model/post_window_upkeep.h"
@@ -20,13 +23,17 @@
 #include "model/tree_item_delete.h"
 #include "model/window_state_menu.h"
 #include "model/window_table.h"
+#include "ui/body_group_popups.h"
 #include "ui/condition_item_popups.h"
+#include "ui/die_model_popup.h"
 #include "ui/material_popup.h"
 #include "ui/process_popup.h"
 #include "ui/project_pane.h"
 #include "ui/rotation_axis_dialog.h"
 #include "ui/stage_popup.h"
 #include "ui/symmetry_popup.h"
+#include "ui/workspace_condition_popups.h"
+#include "ui/workspace_model_popup.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -115,6 +122,7 @@ Rotation_Axis_Dialog* Rotation_Axis_Command(std::int32_t doc_kind, std::int32_t 
 
 void Tree_Window_Sinks_Install() {
     Stage_Windows_Install();
+    Stage_Highlight_Install();
     PRJ_Set_Model_Window_Sink(
         [](std::int32_t kind, std::int32_t param) { Project_Model_Window_Show(kind, param); });
     Rotation_Axis_Set_Window_Sinks(
@@ -134,8 +142,27 @@ void Tree_Window_Sinks_Install() {
         [](PRJ_Info& working) { return Project_Info_Dialog ? Project_Info_Dialog(working) : 0; });
     PRJ_Material_Popup_Install(To_Library_Dialog);
     PRJ_Stage_Popup_Install();
+    PRJ_UDIE_Popup_Install([](std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
+        return Rotation_Axis_Command(doc_kind, item_kind, ordinal) != nullptr;
+    });
+    PRJ_Body_Group_Popups_Install();
     PRJ_Process_Popup_Install();
     PRJ_Condition_Popups_Install(To_Library_Dialog);
+    WSP_Condition_Popups_Install(To_Library_Dialog, [] {
+        if (Pane_Exists(WINDOW_WORKSPACE) || !Pane_Create(WINDOW_WORKSPACE)) return;
+        Pane_Show(WINDOW_WORKSPACE, true);
+        Relayout_Frame();
+    });
+    Forming_Commands_Install();
+    WSP_Model_Popup_Install(
+        Insert_Model_Dialog,
+        [](std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
+            return Rotation_Axis_Command(doc_kind, item_kind, ordinal) != nullptr;
+        },
+        [](std::int32_t doc) {
+            Document_Exit(doc);
+            return true;
+        });
     PRJ_SYMM_Popup_Install(Close_Modeless_Dialogs, [](std::int32_t doc, std::string_view caption) {
         if (Document_Window* w = Document_Window_Of(doc))
             w->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));

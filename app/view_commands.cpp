@@ -2,13 +2,9 @@
 
 #include "app/project_window_display.h"
 #include "app/shell.h"
-#include "app/tool_commands.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
 #include "model/display_state.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 
@@ -41,78 +37,6 @@ void Body_Marks(const Model& body, Menu_Handle menu) {
     if (Model_Word_Low(body.Label_Word) == 1) Menu_Check_Item_Mode(menu, ITEM_NODES, 1);
     if (Model_Word_High(body.Label_Word) == 1) Menu_Check_Item_Mode(menu, ITEM_ELEMENTS, 1);
 }
-
-// The stage records a pre-processing window shows.
-template <class Visit> void For_PRE_Stages(std::int32_t id, Visit visit) {
-    for (int s = 1; s <= std::min(PRE.nPROC, PRE.PROC.Count()); ++s) {
-        PROC& stage = PRE.PROC(s);
-        if (stage.iMDI != id) continue;
-        for (int e = 1; e <= std::max(0, std::min(stage.nMODL, stage.Models.Count())); ++e)
-            visit(stage.Models(e));
-    }
-}
-
-bool Is_Workpiece(std::int32_t kind) { return kind >= 30 && kind <= 33; }
-bool Is_Die(std::int32_t kind) { return kind >= 34 && kind <= 41; }
-
-// Visibility commands of the project-tree popups (modes 8 to 12) on one stage entry.
-std::int32_t Visibility_For_Mode(const PRE_Stage_Model& entry, std::int32_t mode) {
-    bool shown = true;
-    switch (mode) {
-    case 8:
-        shown = entry.Select != 0;
-        break;
-    case 9:
-        shown = entry.Select == 0;
-        break;
-    case 10:
-        shown = Is_Workpiece(entry.Kind);
-        break;
-    case 11:
-        shown = Is_Die(entry.Kind);
-        break;
-    default:
-        break;
-    }
-    const int style = std::max(1, std::abs(static_cast<int>(Model_Word_Low(entry.Display_Word))));
-    return Model_Word(static_cast<std::int16_t>(shown ? style : -style), Model_Word_High(entry.Display_Word));
-}
-
-// The body arrays of one module by family: workpieces, upper dies, lower dies.
-struct Family_Arrays {
-    Model_Array* Bodies[3];
-    std::int32_t Counts[3];
-};
-Family_Arrays PST_Bodies() { return {{&PST.WPCS, &PST.UDIE, &PST.LDIE}, {PST.nWPCS, PST.nUDIE, PST.nLDIE}}; }
-Family_Arrays PRE_Copies() { return {{&PRE.WPCS, &PRE.UDIE, &PRE.LDIE}, {PRE.nWPCS, PRE.nUDIE, PRE.nLDIE}}; }
-Family_Arrays PRJ_Bodies() { return {{&PRJ.WPCS, &PRJ.UDIE, &PRJ.LDIE}, {PRJ.nWPCS, PRJ.nUDIE, PRJ.nLDIE}}; }
-
-// The body of a stage entry of kind 30 to 41 with number `index`; nullptr beyond the array's count.
-Model* Family_Body(const Family_Arrays& arrays, std::int32_t kind, std::int32_t index) {
-    if (kind < 30 || kind > 41) return nullptr;
-    const int f = (kind - 30) / 4;
-    Model_Array& bodies = *arrays.Bodies[f];
-    if (index < 1 || index > std::min(arrays.Counts[f], bodies.Count())) return nullptr;
-    return &bodies(index);
-}
-
-// The highlighted entries of pre-processing stage s.
-template <class Visit> void For_PRE_Entries(int s, Visit visit) {
-    PROC& stage = PRE.PROC(s);
-    for (int e = 1; e <= std::max(0, std::min(stage.nMODL, stage.Models.Count())); ++e)
-        if (stage.Models(e).Select != 0) visit(stage.Models(e));
-}
-
-// The first project window that shows the body of tree kind `kind` and number `index`; 0 when none.
-std::int32_t Project_Window_Of(std::int32_t kind, std::int32_t index) {
-    for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++id) {
-        const Window_View& v = MDI.MDI_Table(id);
-        if (v.Kind == MDI_KIND_PROJECT && v.Sub_Kind == kind && v.Index == index) return id;
-    }
-    return 0;
-}
-
-bool Tree_Has_Selection() { return Project_Tree_Selected_Entry && Project_Tree_Selected_Entry() != 0; }
 
 } // namespace
 
@@ -267,97 +191,4 @@ void WSP_Window_Model_Color(std::int32_t id) {
     if (!body) return;
     Current_Color_Bytes(body->Color);
     Redraw_Document(id);
-}
-
-void PRE_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key) {
-    For_PRE_Stages(id, [mode](PRE_Stage_Model& entry) {
-        if (mode >= 8 && mode <= 12)
-            entry.Display_Word = Visibility_For_Mode(entry, mode);
-        else if (entry.Select != 0)
-            entry.Display_Word = Display_Word_For_Mode(entry.Display_Word, mode);
-    });
-    Redraw_Document(id);
-}
-
-void PRE_Window_Labels(std::int32_t id, std::int32_t which, Window_Key) {
-    For_PRE_Stages(id, [which](PRE_Stage_Model& entry) {
-        if (entry.Select != 0) entry.Label_Word = Label_Word_Toggled(entry.Label_Word, which);
-    });
-    Redraw_Document(id);
-}
-
-void PRE_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
-
-void PRE_Window_Model_Color(std::int32_t id) {
-    std::uint8_t rgba[4];
-    Current_Color_Bytes(rgba);
-    For_PRE_Stages(id, [&rgba](PRE_Stage_Model& entry) {
-        if (entry.Select != 0) std::copy(rgba, rgba + 4, entry.Color);
-    });
-    Redraw_Document(id);
-}
-
-void PST_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key) {
-    if (mode < 1 || mode > 7) return;
-    for (int s = 1; s <= std::min(PST.nPROC, PST.PROC.Count()); ++s) {
-        PST_Stage& stage = PST.PROC(s);
-        if (stage.iMDI != id) continue;
-        for (int e = 1; e <= PST_Stage_Model_Count(stage); ++e) {
-            PST_Stage_Model& entry = stage.Models(e);
-            entry.Display_Word = Display_Word_For_Mode(entry.Display_Word, mode);
-        }
-    }
-    Redraw_Document(id);
-}
-
-void PST_Window_Labels(std::int32_t, std::int32_t which, Window_Key) {
-    if (!Tree_Has_Selection()) return;
-    for (int s = 1; s <= std::min(PST.nPROC, PST.PROC.Count()); ++s) {
-        PST_Stage& stage = PST.PROC(s);
-        for (int e = 1; e <= PST_Stage_Model_Count(stage); ++e) {
-            PST_Stage_Model& entry = stage.Models(e);
-            if (entry.Reserved == 0) continue;
-            entry.Display_Word_3 = Label_Word_Toggled(entry.Display_Word_3, which);
-            if (Model* body = Family_Body(PST_Bodies(), entry.Kind, entry.Index))
-                body->Label_Word = entry.Display_Word_3;
-        }
-    }
-}
-
-void PST_Window_Toggle_Flag(std::int32_t, std::int32_t which) { MDI_Toggle_Axis(which); }
-
-void PST_Window_Model_Color(std::int32_t) {
-    std::uint8_t rgba[4];
-    Current_Color_Bytes(rgba);
-    for (int s = 1; s <= std::min(PST.nPROC, PST.PROC.Count()); ++s) {
-        PST_Stage& stage = PST.PROC(s);
-        for (int e = 1; e <= PST_Stage_Model_Count(stage); ++e) {
-            PST_Stage_Model& entry = stage.Models(e);
-            if (entry.Reserved == 0) continue;
-            std::copy(rgba, rgba + 3, entry.Color);
-            entry.Flag = rgba[3];
-            if (Model* body = Family_Body(PST_Bodies(), entry.Kind, entry.Index))
-                std::copy(rgba, rgba + 4, body->Color);
-        }
-    }
-    const int stages = std::min(PRE.nPROC, PRE.PROC.Count());
-    for (int s = 1; s <= stages; ++s)
-        For_PRE_Entries(s, [&rgba](PRE_Stage_Model& entry) {
-            std::copy(rgba, rgba + 4, entry.Color);
-            if (Model* copy = Family_Body(PRE_Copies(), entry.Kind, entry.Index))
-                std::copy(rgba, rgba + 4, copy->Color);
-        });
-    // The project's models follow their entries; their own windows and the stage windows repaint.
-    for (int s = 1; s <= stages; ++s) {
-        bool highlighted = false;
-        For_PRE_Entries(s, [&highlighted](PRE_Stage_Model& entry) {
-            highlighted = true;
-            Model* body = Family_Body(PRJ_Bodies(), entry.Kind, entry.Index);
-            if (!body) return;
-            std::copy(entry.Color, entry.Color + 4, body->Color);
-            if (const std::int32_t id = Project_Window_Of(entry.Kind, entry.Index)) Redraw_Document(id);
-        });
-        const std::int32_t window = PRE.PROC(s).iMDI;
-        if (highlighted && window >= 1 && window <= MDI.nMDI) Redraw_Document(window);
-    }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/window_key.h"
+#include "model/stage_display_settings.h"
 #include "platform/menu.h"
 
 #include <cstdint>
@@ -28,24 +29,9 @@ void View_Menu_Marks_WSP(std::int32_t id, Menu_Handle menu);
 // The marks by the window's kind; other kinds and ids outside the table leave them as they are.
 void View_Kind_Marks(std::int32_t id, Menu_Handle menu);
 
-// Handlers of the workspace, pre- and post-processing windows. Until their windows' own commands
-// exist these act on the records only: a workspace window on the body it shows, a pre-processing
-// window on the selected entries of the stage it shows, a post-processing window on the entries of
-// the stage it shows. The post-processing labels switch on the highlighted entries of every
-// post-processing stage (only while the project tree has a selected item) and pass the label word to
-// the post-processing bodies. The post-processing colour gives the current colour to the highlighted
-// entries of every post-processing and pre-processing stage, to the post-processing bodies and
-// pre-processing display copies they name, and then to the project models, repainting their project
-// windows and the stage windows.
+// Handlers of the workspace window: they act on the body it shows and repaint it. The handlers of
+// the pre- and post-processing windows are those of model/stage_display_settings.h.
 void WSP_Window_Display_Mode(std::int32_t id, std::int32_t mode);
 void WSP_Window_Labels(std::int32_t id, std::int32_t which);
 void WSP_Window_Toggle_Flag(std::int32_t id, std::int32_t which);
 void WSP_Window_Model_Color(std::int32_t id);
-void PRE_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key tree);
-void PRE_Window_Labels(std::int32_t id, std::int32_t which, Window_Key tree);
-void PRE_Window_Toggle_Flag(std::int32_t id, std::int32_t which);
-void PRE_Window_Model_Color(std::int32_t id);
-void PST_Window_Display_Mode(std::int32_t id, std::int32_t mode, Window_Key tree);
-void PST_Window_Labels(std::int32_t id, std::int32_t which, Window_Key tree);
-void PST_Window_Toggle_Flag(std::int32_t id, std::int32_t which);
-void PST_Window_Model_Color(std::int32_t id);

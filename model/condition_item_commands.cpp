@@ -248,3 +248,10 @@ void PRJ_Set_Library_Friction_Writer(std::function<void(const std::string& path)
 void PRJ_Set_Library_TypeDIES_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().TypeDIES_Writer = std::move(writer);
 }
+
+void PRJ_Library_Friction_Write(const std::string& path) {
+    if (The_Hooks().Friction_Writer)
+        The_Hooks().Friction_Writer(path);
+    else
+        Not_Available(FRICTION.Writer_Name);
+}

@@ -84,3 +84,6 @@ void PRJ_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook);
 // Write LIB.Friction or LIB.TypeDIES as a library file at `path`.
 void PRJ_Set_Library_Friction_Writer(std::function<void(const std::string& path)> writer);
 void PRJ_Set_Library_TypeDIES_Writer(std::function<void(const std::string& path)> writer);
+// Writes LIB.Friction at `path` through the installed writer (the workspace's friction rows write
+// their library files this way too); without one the user is told it is not available.
+void PRJ_Library_Friction_Write(const std::string& path);

@@ -3,15 +3,14 @@
 #include "base/message_box.h"
 #include "mesh/analysis_records.h"
 #include "mesh/model_record.h"
+#include "model/analysis_readiness.h"
 #include "model/die_analysis_dialogs.h"
 #include "model/material_item_commands.h"
 #include "model/online_module.h"
-#include "model/post_record.h"
 #include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
 #include "model/project_tree_view.h"
-#include "model/result_element_type.h"
 #include "model/shell_settings.h"
 #include "model/stage_document.h"
 #include "model/stage_windows.h"
@@ -20,7 +19,6 @@
 #include "model/tree_queries.h"
 #include "model/window_table.h"
 #include "platform/hooks.h"
-#include "platform/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,14 +50,12 @@ constexpr std::array<PRJ_Type_UDIE_Popup_Entry, 8> POPUP = {{
     {10, PRJ_CMD_UDIE_PROPERTIES, {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
 }};
 
-// Constants of the preparation: element-type code the result must have, element count bounds and
-// default, touch limit without a friction item.
+// Element count bounds and defaults of the die mesh.
 constexpr std::int32_t ELEMENTS_MIN = 100;
 constexpr std::int32_t ELEMENTS_MAX_3D = 50000;
 constexpr std::int32_t ELEMENTS_MAX_2D = 10000;
 constexpr std::int32_t ELEMENTS_DEFAULT_3D = 10000;
 constexpr std::int32_t ELEMENTS_DEFAULT_2D = 3000;
-constexpr double TOUCH_LIMIT_DEFAULT = 0.01;
 
 std::int32_t Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -81,74 +77,12 @@ std::int32_t Clamped_Count(double x, std::int32_t low, std::int32_t high) {
     return static_cast<std::int32_t>(std::trunc(x));
 }
 
-// The stage (low half of the packed word) of step i of the result.
-std::int32_t Step_Stage(std::int32_t i) { return Model_Word_Low(PST.Step.Stage_Word(i)); }
-
-// Checks the element types of the loaded result for the die's stage s; `equal` tells whether the
-// first and the last step have the same code (3-D).
-bool Element_Types_Fit(bool two_d, std::int32_t steps, std::int32_t s, bool& equal) {
-    const std::string_view path = PST.File.View();
-    std::int32_t first = 0, last = 0;
-    if (two_d) {
-        Check_QUELM2D_Q2DSRF_NELTYPE(path, 1, first);
-        Log_Write("iret1 " + std::to_string(first));
-        Check_QUELM2D_Q2DSRF_NELTYPE(path, steps, last);
-        Log_Write("iret2 " + std::to_string(last));
-        equal = first == last;
-        return first == 1 && last == 1;
-    }
-    Check_QUELM3D_Q3DSRF_NELTYPE(path, 1, first);
-    if (first == 0) return false;
-    Check_QUELM3D_Q3DSRF_NELTYPE(path, steps, last);
-    if (last == 0) return false;
-    equal = first == last;
-    if (equal) return first == 2;
-    // The element type changes within the result: the steps of the die's own stage must be
-    // tetrahedral.
-    std::int32_t stage_first = 0, stage_last = 0;
-    for (std::int32_t i = 1; i <= steps; ++i) {
-        if (Step_Stage(i) != s) continue;
-        if (stage_first == 0) stage_first = i;
-        stage_last = i;
-    }
-    if (stage_first == 0) return false;
-    std::int32_t code = 0;
-    Check_QUELM3D_Q3DSRF_NELTYPE(path, stage_first, code);
-    if (code != 2) return false;
-    if (stage_last != stage_first) {
-        Check_QUELM3D_Q3DSRF_NELTYPE(path, stage_last, code);
-        if (code != 2) return false;
-    }
-    return true;
-}
-
-// The volume (area in 2-D) of the workpiece the die's share is measured against: the project's last
-// workpiece model, else the last workpiece body of the loaded result; false when neither exists.
-bool Workpiece_Volume(double& volume) {
-    if (PRJ.nWPCS >= 1 && PRJ.nWPCS <= PRJ_WPCS.Upper()) {
-        volume = PRJ_WPCS(PRJ.nWPCS).Volume;
-        return true;
-    }
-    if (PST.nWPCS >= 1 && PST.nWPCS <= PST.WPCS.Upper()) {
-        volume = PST.WPCS(PST.nWPCS).Volume;
-        return true;
-    }
-    return false;
-}
-
 // The element count of the die of group `item` in stage entry `stage_entry`.
 std::int32_t Element_Count(bool two_d, const PRJ_Tree_Target& item, std::int32_t stage_entry) {
-    const std::int32_t fallback = two_d ? ELEMENTS_DEFAULT_2D : ELEMENTS_DEFAULT_3D;
-    std::int32_t forming = 0, die = 0;
-    PRJ_Tree_Find_Child_Forming(stage_entry - 1, forming);
+    std::int32_t die = 0;
     PRJ_Tree_Find_Child_UDIE(item.Param, die);
-    if (forming < 1 || forming > PRJ.nForming || forming > PRJ.Zaveduv.Upper()) return fallback;
-    if (die < 1 || die > PRJ.nUDIE || die > PRJ_UDIE.Upper()) return fallback;
-    Zaveduv z;
-    PRJ_Copy_Forming(PRJ.Zaveduv(forming), z);
-    double vw = 0;
-    if (!Workpiece_Volume(vw)) return fallback;
-    return PRJ_Die_Element_Count(two_d, z.Number_Of_Elements, PRJ_UDIE(die).Volume, vw);
+    const bool found = die >= 1 && die <= PRJ.nUDIE && die <= PRJ_UDIE.Upper();
+    return PRJ_Analysis_Die_Elements(two_d, stage_entry - 1, found ? &PRJ_UDIE(die) : nullptr);
 }
 
 // Entry of the first item of exactly `kind` with `ordinal`; 0 when none.
@@ -211,6 +145,11 @@ std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE> PRJ_Type_UDIE_Popup_States(PRJ_Tree_T
 }
 
 void PRJ_Type_UDIE_Menu_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    PRJ_Type_Group_Menu_Command(item, command, PRJ_Type_UDIE_Delete, PRJ_Type_UDIE_Die_Analysis);
+}
+
+void PRJ_Type_Group_Menu_Command(PRJ_Tree_Target& item, std::int32_t command,
+                                 void (*remove)(PRJ_Tree_Target&), void (*analysis)(PRJ_Tree_Target&)) {
     switch (command) {
     case PRJ_CMD_UDIE_SHOW_ONLY:
     case PRJ_CMD_UDIE_SHOW_OTHERS:
@@ -221,17 +160,17 @@ void PRJ_Type_UDIE_Menu_Command(PRJ_Tree_Target& item, std::int32_t command) {
         return;
     }
     case PRJ_CMD_UDIE_RENAME:
-        PRJ_Type_UDIE_Edit_Label(item);
+        PRJ_Tree_Edit_Label(item);
         return;
     case PRJ_CMD_UDIE_COPY:
     case PRJ_CMD_UDIE_PROPERTIES:
         Reactivate_On(item);
         return;
     case PRJ_CMD_UDIE_DELETE:
-        PRJ_Type_UDIE_Delete(item);
+        if (remove) remove(item);
         return;
     case PRJ_CMD_UDIE_ANALYSIS:
-        PRJ_Type_UDIE_Die_Analysis(item);
+        if (analysis) analysis(item);
         return;
     default:
         return;
@@ -271,19 +210,11 @@ void PRJ_Type_UDIE_Prepare_Analysis(PRJ_Tree_Target& item, std::int32_t& ok) {
         E3D_Reset_File_Record_2(E3D.Spring_Run);
     }
 
-    const PST_Step_Directory& step = PST.Step;
-    const std::int32_t steps = std::min(step.nStep, step.Stage_Word.Upper());
-    if (steps < 1 || step.Stage_Word.Lower() != 1) return;
-    const std::int32_t parent = Parent_Entry(item);
-    if (parent == 0) return;
-    std::int32_t s = 0;
-    PRJ_Tree_Find_Parent_Stage(item.Param, s);
-    std::int32_t last_stage = 0;
-    for (std::int32_t i = 1; i <= steps; ++i) last_stage = std::max(last_stage, Step_Stage(i));
-    if (s == 0 || s > last_stage) return;
+    std::int32_t parent = 0, s = 0;
+    if (!PRJ_Analysis_Result_Reaches(item, parent, s)) return;
 
     bool equal = true;
-    if (!Element_Types_Fit(two_d, steps, s, equal)) return;
+    if (!PRJ_Analysis_Element_Types_Fit(two_d, s, true, equal)) return;
 
     std::int32_t upper = 1, upper_last = 0, lower = 1, lower_last = 0;
     PRJ_Tree_Die_Range(parent - 1, upper, upper_last, lower, lower_last);
@@ -300,15 +231,7 @@ void PRJ_Type_UDIE_Prepare_Analysis(PRJ_Tree_Target& item, std::int32_t& ok) {
         }
     }
 
-    std::int32_t friction = 0;
-    PRJ_Tree_Find_Child_Friction(item.Param, friction);
-    double touch = TOUCH_LIMIT_DEFAULT;
-    if (friction >= 1 && friction <= PRJ.nFriction && friction <= PRJ.Friction.Upper()) {
-        Friction record;
-        PRJ_Copy_Friction(PRJ.Friction(friction), record);
-        touch = std::abs(record.TouchLimit);
-    }
-
+    const double touch = PRJ_Analysis_Touch_Limit(item.Param);
     const std::int32_t elements = Element_Count(two_d, item, parent);
 
     Fixed_Text<261>& key = two_d ? E2D.Die_Run.File_Name : E3D.Die_Run.File_Name;
@@ -328,6 +251,10 @@ void PRJ_Type_UDIE_Prepare_Analysis(PRJ_Tree_Target& item, std::int32_t& ok) {
 void PRJ_Type_UDIE_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
 
 void PRJ_Type_UDIE_Delete(PRJ_Tree_Target& item) {
+    PRJ_Type_Group_Delete(item, [] { PRJ_To_PRE_UDIE(1, PRJ.nUDIE); });
+}
+
+void PRJ_Type_Group_Delete(PRJ_Tree_Target& item, const std::function<void()>& refresh) {
     const std::int32_t entry = item.Param + 1;
     if (entry < 1 || entry > Items()) return;
     // The question carries the whole label, however long.
@@ -348,7 +275,7 @@ void PRJ_Type_UDIE_Delete(PRJ_Tree_Target& item) {
     if (!PRJ_Tree_Delete_Item(item)) return; // a window refused to close: nothing was deleted
     PRJ_Tree_Rebuild();
     PRE_Extract_List_Update();
-    PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
+    if (refresh) refresh();
 
     const std::int32_t again = Find_Exact(parent_kind, parent_ordinal);
     if (again > 0) PRJ_Tree_Select_Item(again);

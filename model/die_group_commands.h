@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,10 @@ std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE> PRJ_Type_UDIE_Popup_States(PRJ_Tree_T
 
 // Runs a command chosen in the popup; identifiers outside 4171 to 4178 do nothing.
 void PRJ_Type_UDIE_Menu_Command(PRJ_Tree_Target& item, std::int32_t command);
+// The same for any body group's popup (workpiece, upper-die and lower-die groups share the menu):
+// `remove` and `analysis` are the group's delete (4176) and analysis (4177) commands.
+void PRJ_Type_Group_Menu_Command(PRJ_Tree_Target& item, std::int32_t command,
+                                 void (*remove)(PRJ_Tree_Target&), void (*analysis)(PRJ_Tree_Target&));
 
 // The preparation of the die structural analysis. ok = 1 when the analysis of this die can run, then
 // the die run of E3D (3-D) or E2D (2-D) holds key, body number, touch limit, element count and
@@ -79,6 +84,10 @@ void PRJ_Type_UDIE_Edit_Label(PRJ_Tree_Target& item);
 // its models, friction item and their records, rebuilds the tree, refreshes the pre-processing
 // copies of the upper dies, selects the group's parent again and brings its stage window forward.
 void PRJ_Type_UDIE_Delete(PRJ_Tree_Target& item);
+
+// The delete of any body group (workpiece, upper-die or lower-die group) as above; `refresh` brings
+// the pre-processing copies of the group's model family up to date after the tree was rebuilt.
+void PRJ_Type_Group_Delete(PRJ_Tree_Target& item, const std::function<void()>& refresh);
 
 // There is no property dialog for a die group: the pane is only activated again on the item.
 void PRJ_Type_UDIE_Properties(PRJ_Tree_Target& item);

@@ -146,7 +146,7 @@ bool PRJ_Tree_Ask_Delete(PRJ_Tree_Target& item, bool update_stage_lists) {
 
 void PRJ_Material_Delete(PRJ_Tree_Target& item) { PRJ_Tree_Ask_Delete(item, true); }
 
-std::string PRJ_Library_File_Name(std::string_view label) {
+std::string PRJ_Library_File_Name(std::string_view label, std::string_view fallback) {
     std::string name;
     for (char c : Trim_Right(label))
         if (c != '/' && c != '\\' && c != '\0') name += c;
@@ -154,7 +154,7 @@ std::string PRJ_Library_File_Name(std::string_view label) {
     const std::size_t first = name.find_first_not_of(' ');
     name = first == std::string::npos ? std::string() : name.substr(first);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (name.empty() || name == ".") name = "Material";
+    if (name.empty() || name == ".") name = fallback;
     return name;
 }
 

@@ -62,8 +62,8 @@ void PRJ_Material_Delete(PRJ_Tree_Target& item);
 bool PRJ_Tree_Ask_Delete(PRJ_Tree_Target& item, bool update_stage_lists);
 
 // The label as a library file name: without its trailing blanks, path separators and "..";
-// "Material" when nothing is left.
-std::string PRJ_Library_File_Name(std::string_view label);
+// `fallback` when nothing is left.
+std::string PRJ_Library_File_Name(std::string_view label, std::string_view fallback = "Material");
 
 // Proposes the item's label in the material library folder through the to-library dialog; when a file
 // was chosen, writes the item's material there in MPa (unit system 2), model 0 written as model 1.

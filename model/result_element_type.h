@@ -5,6 +5,9 @@
 //
 // The result readers answer through hooks they install; until one is installed every answer is 0
 // (the file cannot be read here) and the question is logged with the routine's name and the path.
+// The answers of an installed reader are kept per file, its size and its last-write time, so that a
+// popup that asks about the same steps each time it opens reads each step header once; a file that
+// was written again (or is missing) is asked again. Installing a reader forgets every kept answer.
 #pragma once
 
 #include <cstdint>

@@ -13,9 +13,15 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 std::unique_ptr<QMenu> PRJ_Type_UDIE_Popup_Build(const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled,
                                                  QWidget* parent) {
+    return PRJ_Type_Popup_Build(PRJ_Type_UDIE_Popup_Entries(), enabled, parent);
+}
+
+std::unique_ptr<QMenu> PRJ_Type_Popup_Build(const std::array<PRJ_Type_UDIE_Popup_Entry, 8>& entries,
+                                            const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled,
+                                            QWidget* parent) {
     auto menu = std::make_unique<QMenu>(parent);
     int position = 0;
-    for (const PRJ_Type_UDIE_Popup_Entry& e : PRJ_Type_UDIE_Popup_Entries()) {
+    for (const PRJ_Type_UDIE_Popup_Entry& e : entries) {
         while (position < e.Position) {
             menu->addSeparator();
             ++position;

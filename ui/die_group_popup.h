@@ -19,6 +19,12 @@ class QWidget;
 std::unique_ptr<QMenu> PRJ_Type_UDIE_Popup_Build(const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled,
                                                  QWidget* parent = nullptr);
 
+// The same for any menu of the body groups' shared positions and commands (`entries`, with their
+// texts; model/body_group_commands.h).
+std::unique_ptr<QMenu> PRJ_Type_Popup_Build(const std::array<PRJ_Type_UDIE_Popup_Entry, 8>& entries,
+                                            const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled,
+                                            QWidget* parent = nullptr);
+
 // Shows the popup of `item` at the screen point and runs the chosen command. active_window_kind: the
 // kind of the active document window, 0 when none (MDI_Active_Kind of the active id); it decides the
 // greying and whether the die structural analysis is prepared. Returns the chosen command, 0 when

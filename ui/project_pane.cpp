@@ -6,6 +6,7 @@
 #include "model/project_tree_view.h"
 #include "model/stage_windows.h"
 #include "model/tree_commands.h"
+#include "model/tree_highlight.h"
 #include "model/tree_item_delete.h"
 #include "model/workspace_drop.h"
 #include "ui/die_group_popup.h"
@@ -16,12 +17,15 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPointer>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 std::function<std::int32_t()> Project_Pane_Active_Window_Kind;
 
@@ -108,11 +112,30 @@ QPixmap Draw_Kind(std::int32_t kind) {
     p.setPen(Qt::white);
     p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QString::fromLatin1(look.Letter));
     if (kind == 11 || kind == 13 || kind == 15) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::yellow);
-        p.drawEllipse(10, 10, 5, 5);
+        // The marked group: a tick over the lower right corner.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[3] = {{8.5, 11.0}, {10.5, 13.5}, {15.0, 7.5}};
+        p.drawPolyline(tick, 3);
+        p.setPen(QPen(QColor(255, 230, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(tick, 3);
     }
     return pixmap;
+}
+
+// The picture of an entry's node: a group shows its normal or marked picture, and in its selected
+// state the picture the highlight gives it (model/tree_highlight.h).
+QIcon Entry_Icon(std::int32_t entry, std::int32_t kind) {
+    if (kind < 10 || kind > 15) return Project_Kind_Icon(kind);
+    const std::int32_t normal = PRJ_Tree_Item_Picture(entry, false);
+    const std::int32_t selected = PRJ_Tree_Item_Picture(entry, true);
+    static std::map<std::pair<std::int32_t, std::int32_t>, QIcon> icons;
+    QIcon& icon = icons[{normal, selected}];
+    if (icon.isNull()) {
+        icon.addPixmap(Draw_Kind(normal), QIcon::Normal);
+        icon.addPixmap(Draw_Kind(selected), QIcon::Selected);
+    }
+    return icon;
 }
 
 PRJ_Tree_Target Target_Of(std::int32_t entry) {
@@ -217,6 +240,7 @@ Project_Tree_Model::Project_Tree_Model(QObject* parent) : QAbstractItemModel(par
 
 void Project_Tree_Model::Rebuild() {
     beginResetModel();
+    PRJ_Tree_Reset_Pictures(); // every group shows its normal picture again
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     PRJ_Tree_Shape_Build(t, shape_);
     const std::int32_t n = static_cast<std::int32_t>(shape_.Row.size()) - 1;
@@ -274,7 +298,7 @@ QVariant Project_Tree_Model::data(const QModelIndex& index, int role) const {
         return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     }
     case Qt::DecorationRole:
-        return Project_Kind_Icon(t.Kind(entry));
+        return Entry_Icon(entry, t.Kind(entry));
     default:
         return {};
     }

@@ -294,7 +294,7 @@ TEST_F(Frame_Panes, TheFrameRecordFollowsTheFrameAndTheShortcutToolbarComesWithA
     Relayout_Frame();
     QWidget* host = Toolbar_Show_Window();
     ASSERT_NE(host, nullptr);
-    EXPECT_FALSE(host->isVisible()); // no buttons yet
+    EXPECT_TRUE(host->isVisible()); // with the project column's buttons
 }
 
 TEST_F(Frame_Panes, WindowHelpersPlaceAndActivate) {

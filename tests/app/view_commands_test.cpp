@@ -6,6 +6,7 @@
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
+#include "model/tree_highlight.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/recorder.h"
@@ -151,10 +152,13 @@ TEST_F(View_Commands_Test, KindsGetTheirMarksAndOtherKindsKeepThePrevious) {
     // The axis flags are shared: Center Line switched off in the workspace window shows in the
     // pre-processing window too, which never marks display or label items.
     PRE.PROC(1).iMDI = pre;
+    MDI.MDI_Table(pre).Index = 1; // the stage it shows
     PRE.PROC(1).Models(1).Select = 1;
     View_Axis_Command(workspace, 2, menu_);
     EXPECT_EQ(MDI.Axis[2], -1);
+    PRJ_Set_Tree_Caret_Sink([] { return 1; }); // the stage windows' labels need a tree selection
     View_Label_Command(pre, 1, 0, menu_);
+    PRJ_Set_Tree_Caret_Sink(nullptr);
     EXPECT_EQ(Model_Word_Low(PRE.PROC(1).Models(1).Label_Word), 1);
     EXPECT_EQ(Marks(), (std::set<std::int32_t>{2391, 2392}));
 }

@@ -1,0 +1,153 @@
+#include "model/library_copy_to.h"
+
+#include "model/condition_record_copies.h"
+#include "model/die_type_row_texts.h"
+#include "model/library_browser.h"
+#include "model/process_tree_items.h"
+#include "model/project_record.h"
+#include "model/shell_settings.h"
+#include "model/tree_commands.h"
+#include "model/workspace_condition_commands.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE> POPUP = {{
+    {0,
+     LIB_COPY_TO_WORKPIECES,
+     {"To &Workpieces", "施加到工件(&W)", "施加到工件(&W)", "素材に適用(&W)", "소재에 복사(&W)"}},
+    {1, LIB_COPY_TO_SEPARATOR, {}},
+    {2,
+     LIB_COPY_TO_DIES,
+     {"To Upper && Lower &Dies", "施加到上/下模(&D)", "施加到上/下模(&D)", "金型（すべて）に適用(&D)",
+      "전체금형에 복사(&D)"}},
+    {3,
+     LIB_COPY_TO_UPPER_DIES,
+     {"To &Upper Dies", "施加到上模(&U)", "施加到上模(&U)", "上型に適用(&U)", "상부금형에 복사(&U)"}},
+    {4,
+     LIB_COPY_TO_LOWER_DIES,
+     {"To &Lower Dies", "施加到下模(&L)", "施加到下模(&L)", "下型に適用(&L)", "하부금형에 복사(&L)"}},
+}};
+
+// What sets the two kinds apart.
+template <class Record> struct Member {
+    const Record& Library;      // the browser's current record
+    Record& Work;               // the workspace's working record of the kind, which the row texts read
+    Typed_Array<Record>& Array; // the workspace array of the kind
+    std::int32_t& Count;        // its record count
+    void (*Resize)(Typed_Array<Record>&, std::int32_t&, std::int32_t);
+    std::int32_t Kind; // row kind before the texts set the exact one
+    void (*Copy)(const Record&, Record&);
+    void (*Texts)(const Record&, std::int32_t row);
+};
+
+// The insert command takes only rows and records within the workspace counts. The staging row and
+// record lie one past them, so the counts cover them while the inserts run and are put back after,
+// leaving the workspace as it was also when an insert stops on a failed check.
+class Staging_Counts {
+public:
+    Staging_Counts(std::int32_t& rows, std::int32_t& records)
+        : rows_(rows), records_(records), old_rows_(rows), old_records_(records) {
+        ++rows_;
+        ++records_;
+    }
+    ~Staging_Counts() {
+        rows_ = old_rows_;
+        records_ = old_records_;
+    }
+    Staging_Counts(const Staging_Counts&) = delete;
+    Staging_Counts& operator=(const Staging_Counts&) = delete;
+
+private:
+    std::int32_t& rows_;
+    std::int32_t& records_;
+    std::int32_t old_rows_, old_records_;
+};
+
+// Runs the insert of the staging row on every group item of kinds first..last, in table order.
+void Apply_To_Groups(std::int32_t& row, std::int32_t first, std::int32_t last) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const int items = std::min({t.nItem, t.Kind.Count(), t.Node.Count(), t.ID.Count()});
+    for (int i = 1; i <= items; ++i) {
+        if (i > std::min({t.nItem, t.Kind.Count(), t.Node.Count(), t.ID.Count()})) break;
+        if (t.Kind(i) < first || t.Kind(i) > last) continue;
+        PRJ_Tree_Target target{t.Node(i), t.ID(i)};
+        PRJ_Insert_Menu_Command(target, row, PRJ_CMD_INSERT_SOURCE, "WSP");
+    }
+}
+
+template <class Record> void Copy_To(const Member<Record>& k, std::int32_t& row, std::int32_t command) {
+    WSP_List_Record& list = WSP.WSP_List;
+    const std::int32_t n = list.nList;
+    const int allocated = std::min(
+        {list.Name.Count(), list.Kind.Count(), list.Index.Count(), list.Note.Count(), list.Type.Count()});
+    if (allocated == 0 || n >= allocated) {
+        WSP_Resize_List(list, n + 1);
+        list.nList = n;
+    }
+    const std::int32_t m = k.Count;
+    k.Resize(k.Array, k.Count, m + 1);
+    k.Count = m;
+
+    list.Kind(n + 1) = k.Kind;
+    list.Index(n + 1) = m + 1;
+    row = n;
+    k.Copy(k.Library, k.Work);
+    k.Copy(k.Library, k.Array(m + 1));
+    k.Texts(k.Work, row);
+
+    Staging_Counts staging(list.nList, k.Count);
+    switch (command) {
+    case LIB_COPY_TO_WORKPIECES:
+        Apply_To_Groups(row, 10, 11);
+        break;
+    case LIB_COPY_TO_DIES:
+        Apply_To_Groups(row, 12, 13);
+        Apply_To_Groups(row, 14, 15);
+        break;
+    case LIB_COPY_TO_UPPER_DIES:
+        Apply_To_Groups(row, 12, 13);
+        break;
+    case LIB_COPY_TO_LOWER_DIES:
+        Apply_To_Groups(row, 14, 15);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+const std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE>& Library_Copy_To_Popup_Entries() {
+    return POPUP;
+}
+
+bool Library_Copy_To_Popup_Filled() { return Language_Index_Known(Language_Index); }
+
+std::string_view Library_Copy_To_Popup_Text(const Library_Copy_To_Popup_Entry& entry) {
+    return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
+}
+
+bool Library_Copy_To_Popup_Greyed(int position, bool picked) {
+    if (position == 0) return true;
+    return !picked && position >= 2 && position <= 4;
+}
+
+bool Library_TypeDIES_Picked() { return LIB.TypeDIES.FromLibrary != 0; }
+bool Library_Friction_Picked() { return LIB.Friction.FromLibrary != 0; }
+
+void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command) {
+    const Member<TypeDIES> member{LIB.TypeDIES,         TypeDIES_Work,       WSP.TypeDIES,
+                                  WSP.nTypeDIES,        WSP_Resize_TypeDIES, 90,
+                                  TypeDIES_Record_Copy, TypeDIES_Item_Texts};
+    Copy_To(member, row, command);
+}
+
+void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
+    const Member<Friction> member{LIB.Friction,         Friction_Work,       WSP.Friction,
+                                  WSP.nFriction,        WSP_Resize_Friction, 70,
+                                  Friction_Record_Copy, Friction_Item_Texts};
+    Copy_To(member, row, command);
+}

@@ -1,0 +1,393 @@
+#include "model/workspace_condition_commands.h"
+
+#include "base/message_box.h"
+#include "model/condition_item_commands.h"
+#include "model/condition_record_copies.h"
+#include "model/file_dialog_names.h"
+#include "model/file_names.h"
+#include "model/library_browser.h"
+#include "model/material_item_commands.h"
+#include "model/process_tree_items.h"
+#include "model/program_texts.h"
+#include "model/project_record.h"
+#include "model/record_units.h"
+#include "model/tree_commands.h"
+#include "model/workspace_module.h"
+#include "model/workspace_rows.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <utility>
+
+HeatWPCS HeatWPCS_Work;
+Friction Friction_Work;
+
+namespace {
+
+struct Hooks {
+    std::function<int(HeatWPCS&)> HeatWPCS_Dialog;
+    std::function<int(Friction&)> Friction_Dialog;
+    std::function<void()> To_Library;
+    std::function<void(const std::string&)> HeatWPCS_Writer;
+};
+Hooks& The_Hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void Not_Available(std::string_view what) {
+    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, what));
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
+}
+
+// The working copy of a heat condition keeps the unit byte of its target; every other copy of a row's
+// record is whole.
+void Heat_Work_Copy(const HeatWPCS& source, HeatWPCS& target) {
+    HeatWPCS_Record_Copy(source, target, Unit_Byte::Keep);
+}
+void Heat_Whole_Copy(const HeatWPCS& source, HeatWPCS& target) { HeatWPCS_Record_Copy(source, target); }
+
+int Run_Heat_Dialog(HeatWPCS& work) {
+    if (The_Hooks().HeatWPCS_Dialog) return The_Hooks().HeatWPCS_Dialog(work);
+    Not_Available("The workpiece heat dialog");
+    return 0;
+}
+int Run_Friction_Dialog(Friction& work) {
+    if (The_Hooks().Friction_Dialog) return The_Hooks().Friction_Dialog(work);
+    Not_Available("The friction dialog");
+    return 0;
+}
+void Write_Heat(const std::string& path) {
+    if (The_Hooks().HeatWPCS_Writer)
+        The_Hooks().HeatWPCS_Writer(path);
+    else
+        Not_Available("Writing a workpiece heat library file");
+}
+
+// What differs between the two families: the row kinds, the workspace array, the working record, the
+// copy rules, the library side and the name proposed when a row's name leaves no file name.
+template <class Record> struct Family {
+    std::int32_t First_Kind, Last_Kind;
+    Typed_Array<Record> WSP_Module::*Records;
+    std::int32_t WSP_Module::*Count;
+    void (*Resize)(Typed_Array<Record>&, std::int32_t&, std::int32_t);
+    Record* Work;
+    void (*Work_Copy)(const Record&, Record&);  // record to or from the working record
+    void (*Whole_Copy)(const Record&, Record&); // row record to a new row record
+    bool Through_Work;                          // a copy passes through the working record
+    int Library_Kind;
+    Record LIB_Module::*Library_Record;
+    void (*Set_Unit)(int, Record&); // gives a library copy unit system 2; nullptr keeps the working record's
+    void (*Write)(const std::string&);
+    int (*Dialog)(Record&);
+    void (*Prepare)(Record&); // fills the unset entries of the working record before the dialog
+    std::string_view File_Fallback;
+};
+
+const Family<HeatWPCS> HEAT = {80,
+                               80,
+                               &WSP_Module::HeatWPCS,
+                               &WSP_Module::nHeatWPCS,
+                               WSP_Resize_HeatWPCS,
+                               &HeatWPCS_Work,
+                               Heat_Work_Copy,
+                               Heat_Whole_Copy,
+                               false,
+                               4,
+                               &LIB_Module::HeatWPCS,
+                               nullptr,
+                               Write_Heat,
+                               Run_Heat_Dialog,
+                               HeatWPCS_Defaults,
+                               "HeatWPCS"};
+const Family<Friction> FRICTION = {70,
+                                   73,
+                                   &WSP_Module::Friction,
+                                   &WSP_Module::nFriction,
+                                   WSP_Resize_Friction,
+                                   &Friction_Work,
+                                   Friction_Record_Copy,
+                                   Friction_Record_Copy,
+                                   true,
+                                   2,
+                                   &LIB_Module::Friction,
+                                   Friction_Set_Unit,
+                                   PRJ_Library_Friction_Write,
+                                   Run_Friction_Dialog,
+                                   nullptr,
+                                   "Friction"};
+
+int Rows_In_Use() {
+    const WSP_List_Record& l = WSP.WSP_List;
+    return std::max(0, std::min({l.nList, l.Name.Count(), l.Kind.Count(), l.Index.Count(), l.Note.Count(),
+                                 l.Type.Count()}));
+}
+
+// The entry (1-based) of the row when it is a row of the family; 0 otherwise.
+template <class Record> std::int32_t Entry_Of(const Family<Record>& f, std::int32_t row) {
+    const std::int32_t n = row + 1;
+    if (n < 1 || n > Rows_In_Use()) return 0;
+    const std::int32_t kind = WSP.WSP_List.Kind(n);
+    return kind >= f.First_Kind && kind <= f.Last_Kind ? n : 0;
+}
+
+// The row's workspace record, or nullptr when its Index names none.
+template <class Record> Record* Record_Of(const Family<Record>& f, std::int32_t entry) {
+    Typed_Array<Record>& records = WSP.*f.Records;
+    const std::int32_t index = WSP.WSP_List.Index(entry);
+    if (index < 1 || index > std::min(WSP.*f.Count, records.Count())) return nullptr;
+    return &records(index);
+}
+
+template <class Record> void Duplicate(const Family<Record>& f, std::int32_t& row) {
+    const std::int32_t n = Entry_Of(f, row);
+    if (n == 0 || Record_Of(f, n) == nullptr) return;
+    const WSP_List_Record& list = WSP.WSP_List;
+    WSP.SelRow = n;
+    WSP_List_Deselect_All();
+
+    const std::int32_t index = list.Index(n);
+    const std::int32_t m = WSP.*f.Count;
+    f.Resize(WSP.*f.Records, WSP.*f.Count, m + 1);
+    Typed_Array<Record>& records = WSP.*f.Records;
+    if (f.Through_Work) {
+        f.Work_Copy(records(index), *f.Work);
+        f.Whole_Copy(*f.Work, records(m + 1));
+    } else {
+        f.Whole_Copy(records(index), records(m + 1));
+    }
+    Record& copy = records(m + 1);
+    copy.FromLibrary = 1;
+    // The row's name, not the record's; the field cuts it at a character boundary.
+    copy.Name.Set("Copy-" + std::string(list.Name(n).View()));
+
+    const std::string note(list.Note(n).View()), type(list.Type(n).View());
+    const std::int32_t k = WSP_List_Append_Row(copy.Name.View(), list.Kind(n), m + 1, note, type);
+    row = k - 1;
+    WSP.SelRow = k;
+    WSP_List_Reselect();
+}
+
+template <class Record> void Delete(const Family<Record>& f, std::int32_t row, std::int32_t* answer) {
+    const std::int32_t n = Entry_Of(f, row);
+    if (n == 0) return;
+    MsgBox_Set_Text(MsgBox.Text, PRJ_Material_Delete_Question(WSP.WSP_List.Name(n).View()));
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
+    const int button = Show_Message_Box(MsgBox);
+    std::int32_t result = WSP_DELETE_STOP;
+    if (button == IDYES)
+        result = MemCut_WSP_List(row) ? WSP_DELETE_YES : WSP_DELETE_STOP;
+    else if (button == IDNO)
+        result = WSP_DELETE_NO;
+    if (answer) *answer = result;
+}
+
+template <class Record> void To_Library(const Family<Record>& f, std::int32_t row) {
+    const std::int32_t n = Entry_Of(f, row);
+    if (n == 0) return;
+    const Record* record = Record_Of(f, n);
+    if (record == nullptr) return;
+
+    const int kind = f.Library_Kind;
+    // A row's name is the user's text: it proposes a file in the library folder, never a path.
+    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind],
+                        PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), f.File_Fallback),
+                        Library_Folder[kind].View());
+    File_Names.File_Kind = kind;
+    if (The_Hooks().To_Library)
+        The_Hooks().To_Library();
+    else
+        File_Names.File_Kind = 0;
+    if (File_Names.File_Kind == 0) return;
+    const std::string path = File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind]);
+
+    f.Work_Copy(*record, *f.Work);
+    if (f.Set_Unit) f.Set_Unit(2, *f.Work);
+    f.Work_Copy(*f.Work, LIB.*f.Library_Record);
+    f.Write(path);
+}
+
+// Runs the tree's insert command for every group of the two kinds among the items that exist now.
+std::int32_t To_Groups(std::int32_t row, std::int32_t first_kind, std::int32_t last_kind) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t items = std::min(t.nItem, t.Kind.Count());
+    std::int32_t reached = 0;
+    for (std::int32_t n = 1; n <= items; ++n) {
+        if (t.Kind(n) < first_kind || t.Kind(n) > last_kind) continue;
+        PRJ_Tree_Target group{t.Node(n), n - 1};
+        std::int32_t source = row; // the command may write it
+        PRJ_Insert_Menu_Command(group, source, PRJ_CMD_INSERT_SOURCE, "WSP");
+        ++reached;
+    }
+    return reached;
+}
+
+template <class Record> bool Properties(const Family<Record>& f, std::int32_t row) {
+    const std::int32_t n = Entry_Of(f, row);
+    if (n == 0) return false;
+    Record* record = Record_Of(f, n);
+    if (record == nullptr) return false;
+    f.Work_Copy(*record, *f.Work);
+    if (f.Prepare) f.Prepare(*f.Work);
+    WSP.SelRow = n;
+    if (f.Dialog(*f.Work) == 0) return false;
+    f.Work_Copy(*f.Work, *record);
+    return true;
+}
+
+constexpr std::array<std::string_view, 5> WORD_RENAME = {"&Rename", "重命名(&R)", "重命名(&R)",
+                                                         "名前の変更(&R)", "이름 바꾸기(&R)"};
+constexpr std::array<std::string_view, 5> WORD_COPY = {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)",
+                                                       "복사하기(&C)"};
+constexpr std::array<std::string_view, 5> WORD_DELETE = {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)",
+                                                         "지우기(&T)"};
+constexpr std::array<std::string_view, 5> WORD_TO_LIBRARY = {"To &Library", "保存到库(&L)", "保存到庫(&L)",
+                                                             "ライブラリに保存(&L)", "라이브러리에 저장(&L)"};
+constexpr std::array<std::string_view, 5> WORD_PROPERTIES = {"&Properties", "类型(&P)", "類型(&P)",
+                                                             "タイプ(&P)", "속성(&P)"};
+
+constexpr std::array<WSP_Condition_Popup_Entry, 6> HEAT_POPUP = {{
+    {0, WSP_HEATWPCS_RENAME, WORD_RENAME},
+    {1, WSP_HEATWPCS_COPY, WORD_COPY},
+    {2, WSP_HEATWPCS_DELETE, WORD_DELETE},
+    {4, WSP_HEATWPCS_TO_LIBRARY, WORD_TO_LIBRARY},
+    {6,
+     WSP_HEATWPCS_TO_WORKPIECES,
+     {"To &Workpieces", "施加到工件(&D)", "施加到工件(&D)", "素材に適用(&D)", "소재에 복사(&D)"}},
+    {8, WSP_HEATWPCS_PROPERTIES, WORD_PROPERTIES},
+}};
+
+constexpr std::array<WSP_Condition_Popup_Entry, 8> FRICTION_POPUP = {{
+    {0, WSP_FRICTION_RENAME, WORD_RENAME},
+    {1, WSP_FRICTION_COPY, WORD_COPY},
+    {2, WSP_FRICTION_DELETE, WORD_DELETE},
+    {4, WSP_FRICTION_TO_LIBRARY, WORD_TO_LIBRARY},
+    {6,
+     WSP_FRICTION_TO_DIES,
+     {"To Upper && Lower &Dies", "施加到上/下模(&D)", "施加到上/下模(&D)", "金型（すべて）に適用(&D)",
+      "전체금형에 복사(&D)"}},
+    {7,
+     WSP_FRICTION_TO_UPPER_DIES,
+     {"To &Upper Dies", "施加到上模(&U)", "施加到上模(&U)", "上型に適用(&U)", "상부금형에 복사(&U)"}},
+    {8,
+     WSP_FRICTION_TO_LOWER_DIES,
+     {"To &Lower Dies", "施加到下模(&L)", "施加到下模(&L)", "下型に適用(&L)", "하부금형에 복사(&L)"}},
+    {10, WSP_FRICTION_PROPERTIES, WORD_PROPERTIES},
+}};
+
+} // namespace
+
+const std::array<WSP_Condition_Popup_Entry, 6>& WSP_HeatWPCS_Popup_Entries() { return HEAT_POPUP; }
+const std::array<WSP_Condition_Popup_Entry, 8>& WSP_Friction_Popup_Entries() { return FRICTION_POPUP; }
+
+std::string_view WSP_Condition_Popup_Text(const WSP_Condition_Popup_Entry& entry) {
+    return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
+}
+
+void Menu_Popup_WSP_HeatWPCS_Command(std::int32_t& row, std::int32_t command, std::int32_t* delete_answer) {
+    switch (command) {
+    case WSP_HEATWPCS_RENAME:
+        WSP_HeatWPCS_Edit_Label(row);
+        break;
+    case WSP_HEATWPCS_COPY:
+        WSP_HeatWPCS_Duplicate(row);
+        break;
+    case WSP_HEATWPCS_DELETE:
+        WSP_HeatWPCS_Delete(row, delete_answer);
+        break;
+    case WSP_HEATWPCS_TO_LIBRARY:
+        WSP_HeatWPCS_To_Library(row);
+        break;
+    case WSP_HEATWPCS_TO_WORKPIECES:
+        WSP_HeatWPCS_To_Workpieces(row);
+        break;
+    case WSP_HEATWPCS_PROPERTIES:
+        WSP_HeatWPCS_Properties(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void Menu_Popup_WSP_Friction_Command(std::int32_t& row, std::int32_t command, std::int32_t* delete_answer) {
+    switch (command) {
+    case WSP_FRICTION_RENAME:
+        WSP_Friction_Edit_Label(row);
+        break;
+    case WSP_FRICTION_COPY:
+        WSP_Friction_Duplicate(row);
+        break;
+    case WSP_FRICTION_DELETE:
+        WSP_Friction_Delete(row, delete_answer);
+        break;
+    case WSP_FRICTION_TO_LIBRARY:
+        WSP_Friction_To_Library(row);
+        break;
+    case WSP_FRICTION_TO_DIES:
+        WSP_Friction_To_Upper_Dies(row);
+        WSP_Friction_To_Lower_Dies(row);
+        break;
+    case WSP_FRICTION_TO_UPPER_DIES:
+        WSP_Friction_To_Upper_Dies(row);
+        break;
+    case WSP_FRICTION_TO_LOWER_DIES:
+        WSP_Friction_To_Lower_Dies(row);
+        break;
+    case WSP_FRICTION_PROPERTIES:
+        WSP_Friction_Properties(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void WSP_HeatWPCS_Edit_Label(std::int32_t row) {
+    if (Entry_Of(HEAT, row) != 0) WSP_List_Edit_Label(row);
+}
+void WSP_Friction_Edit_Label(std::int32_t row) {
+    if (Entry_Of(FRICTION, row) != 0) WSP_List_Edit_Label(row);
+}
+
+void WSP_HeatWPCS_Duplicate(std::int32_t& row) { Duplicate(HEAT, row); }
+void WSP_Friction_Duplicate(std::int32_t& row) { Duplicate(FRICTION, row); }
+
+void WSP_HeatWPCS_Delete(std::int32_t row, std::int32_t* delete_answer) { Delete(HEAT, row, delete_answer); }
+void WSP_Friction_Delete(std::int32_t row, std::int32_t* delete_answer) {
+    Delete(FRICTION, row, delete_answer);
+}
+
+void WSP_HeatWPCS_To_Library(std::int32_t row) { To_Library(HEAT, row); }
+void WSP_Friction_To_Library(std::int32_t row) { To_Library(FRICTION, row); }
+
+std::int32_t WSP_HeatWPCS_To_Workpieces(std::int32_t row) {
+    return Entry_Of(HEAT, row) != 0 ? To_Groups(row, 10, 11) : 0;
+}
+std::int32_t WSP_Friction_To_Upper_Dies(std::int32_t row) {
+    return Entry_Of(FRICTION, row) != 0 ? To_Groups(row, 12, 13) : 0;
+}
+std::int32_t WSP_Friction_To_Lower_Dies(std::int32_t row) {
+    return Entry_Of(FRICTION, row) != 0 ? To_Groups(row, 14, 15) : 0;
+}
+
+void WSP_HeatWPCS_Properties(std::int32_t row) { Properties(HEAT, row); }
+
+void WSP_Friction_Properties(std::int32_t row) {
+    if (!Properties(FRICTION, row)) return;
+    // The friction model decides the row's name, note and picture.
+    Friction_Item_Texts(Friction_Work, row);
+    WSP_List_Refresh();
+}
+
+void Set_WSP_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {
+    The_Hooks().HeatWPCS_Dialog = std::move(hook);
+}
+void Set_WSP_Friction_Dialog_Hook(std::function<int(Friction& work)> hook) {
+    The_Hooks().Friction_Dialog = std::move(hook);
+}
+void WSP_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook) {
+    The_Hooks().To_Library = std::move(hook);
+}
+void WSP_Set_Library_HeatWPCS_Writer(std::function<void(const std::string& path)> writer) {
+    The_Hooks().HeatWPCS_Writer = std::move(writer);
+}

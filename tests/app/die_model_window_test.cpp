@@ -1,0 +1,105 @@
+// The upper-die model item's commands in the frame: the pane's properties open the die's own window,
+// and the popup's rotation axis binds the axis dialog to that window even while it is open on a
+// workpiece with the same ordinal.
+#include "frame_fixture.h"
+
+#include "app/menu_states.h"
+#include "app/message_loop.h"
+#include "app/tree_window_sinks.h"
+#include "model/die_model_commands.h"
+#include "model/project_record.h"
+#include "model/project_tree_rebuild.h"
+#include "model/stage_inserts.h"
+#include "model/stage_model_lists.h"
+#include "model/tool_module.h"
+#include "model/tree_item_delete.h"
+#include "tests/model/project_3d_fixture.h"
+#include "tests/model/rotation_axis_fixture.h"
+#include "ui/rotation_axis_dialog.h"
+
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Die_Model_Window : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        Init_Modules(1);
+        Tool_Init(Tool);
+        Tool.Axis_State = Tool_Axis{};
+        PRJ.Info.Type = 3;
+        PRJ_Resize_WPCS(PRJ_WPCS, 1);
+        PRJ_Resize_UDIE(PRJ_UDIE, 1);
+        rotation_axis_fixture::Make_Body(PRJ_WPCS(1), 0);
+        rotation_axis_fixture::Make_Body(PRJ_UDIE(1), 100);
+        rotation_axis_fixture::Set_Axis(PRJ_WPCS(1), {0, 0, 0}, {0, 0, 1});
+        rotation_axis_fixture::Set_Axis(PRJ_UDIE(1), {5, 5, 100}, {5, 5, 120});
+        using project_3d_fixture::Add;
+        const std::int32_t root = project_3d_fixture::Start_Tree();
+        const std::int32_t stage = Add(Add(root, PRJ_ITEM_PROCESS, 1), PRJ_ITEM_STAGE, 1);
+        workpiece_ = Add(Add(stage, PRJ_ITEM_WORKPIECE, 1), PRJ_ITEM_WPCS_MODEL, 1) + 1;
+        die_ = Add(Add(stage, PRJ_ITEM_UPPER_DIE, 1), PRJ_ITEM_UDIE_MODEL, 1) + 1;
+        PRJ.Tree_Item.Name(die_).Set("Punch");
+        saved_close_ = Close_Dialog_Window;
+        Tree_Window_Sinks_Install();
+    }
+    void TearDown() override {
+        if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Close_Dialog_Window = saved_close_;
+        Rotation_Axis_Set_Open_Sink({});
+        Rotation_Axis_Set_Window_Sinks({}, {}, {});
+        Modeless_Dialogs[MODELESS_AXIS] = Modeless_Dialog_Slot{};
+        PRJ_Set_Rotation_Axis_Hook(nullptr);
+        PRJ_Set_Model_Window_Sink(nullptr);
+        PRJ_Set_Close_Window_Sink(nullptr);
+        PRE_Set_Window_Acts({});
+        Tool.Axis_State = Tool_Axis{};
+        Frame_Fixture::TearDown();
+        Init_Modules(1);
+    }
+    std::int32_t workpiece_ = 0, die_ = 0; // entries
+    std::function<void(const Modeless_Dialog_Entry&)> saved_close_;
+};
+
+TEST_F(Die_Model_Window, PropertiesOpenTheDiesWindowAndTheAxisDialogBindsToItByKind) {
+    Make_Frame();
+    PRJ_Tree_Target die{0, die_ - 1};
+    // Enter on the item reaches the die's properties through the pane's dispatcher.
+    PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, die);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MDI.nMDI, 1);
+    const std::int32_t own = 1;
+    EXPECT_EQ(MDI.MDI_Table(own).Kind, MDI_KIND_PROJECT);
+    EXPECT_EQ(MDI.MDI_Table(own).Sub_Kind, PRJ_ITEM_UDIE_MODEL);
+    ASSERT_NE(Document_Window_Of(own), nullptr);
+    EXPECT_EQ(Document_Window_Of(own)->windowTitle().toStdString(), "Project->Upper Die: Punch");
+
+    // The axis dialog open on workpiece 1's window.
+    const std::int32_t part = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 320, 240), "part");
+    MDI.MDI_Table(part).Sub_Kind = PRJ_ITEM_WPCS_MODEL;
+    MDI.MDI_Table(part).Index = 1;
+    Rotation_Axis_Dialog* first = Rotation_Axis_Command(MDI_KIND_PROJECT, PRJ_ITEM_WPCS_MODEL, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, part);
+
+    // The die's rotation axis, also numbered 1, gets a dialog of its own on the die's window, with
+    // the die's axis.
+    PRJ_UDIE_Popup_Command(die, PRJ_CMD_UDIE_MODEL_AXIS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Rotation_Axis_Dialog* second = Rotation_Axis_Open_Dialog();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, own);
+    EXPECT_EQ(Tool.Axis_State.P2[2], 120);
+    EXPECT_EQ(MDI.nMDI, 2); // the die's open window was reused
+
+    // Asked again for the same die, the open dialog is only shown again.
+    PRJ_UDIE_Popup_Command(die, PRJ_CMD_UDIE_MODEL_AXIS);
+    EXPECT_EQ(Rotation_Axis_Open_Dialog(), second);
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, own);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The rotation axis of a workspace model row through the program's dialog: the dialog is bound to a
+// model by document kind, item kind and ordinal, so a project workpiece 1 and a workspace body 1 shown
+// with the same kind are two models.
+#include "../qt_test_app.h"
+
+#include "app/menu_states.h"
+#include "app/message_loop.h"
+#include "app/tree_window_sinks.h"
+#include "model/tool_module.h"
+#include "model/workspace_model_commands.h"
+#include "tests/model/rotation_axis_fixture.h"
+#include "ui/rotation_axis_dialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace rotation_axis_fixture;
+
+class Workspace_Model_Axis : public Axis_Project {
+protected:
+    void SetUp() override {
+        Test_Application();
+        Axis_Project::SetUp();
+        WSP.nModel = 2;
+        saved_close_ = Close_Dialog_Window;
+        Close_Dialog_Window = [this](const Modeless_Dialog_Entry& e) {
+            closed_.push_back(e.Name);
+            if (e.Window) e.Window->close();
+        };
+        Tree_Window_Sinks_Install();
+    }
+    void TearDown() override {
+        if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Close_Dialog_Window = saved_close_;
+        Rotation_Axis_Set_Open_Sink({});
+        Rotation_Axis_Set_Window_Sinks({}, {}, {});
+        WSP_Set_Rotation_Axis_Hook(nullptr);
+        Modeless_Dialogs[MODELESS_AXIS] = Modeless_Dialog_Slot{};
+        Axis_Project::TearDown();
+    }
+    std::function<void(const Modeless_Dialog_Entry&)> saved_close_;
+    std::vector<std::string> closed_;
+};
+
+TEST_F(Workspace_Model_Axis, AProjectModelOfTheSameKindAndNumberIsAnotherModel) {
+    // Open on the project workpiece 1 (item kind 30, ordinal 1).
+    ASSERT_NE(Rotation_Axis_Command(MDI_KIND_PROJECT, 30, 1), nullptr);
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, DOC_WORKPIECE);
+    closed_.clear();
+
+    // The workspace row of body 1 (row 1, kind 30): the dialog closes and opens on the body's document.
+    WSP_MODL_Rotation_Axis(1);
+    EXPECT_EQ(closed_, std::vector<std::string>{"Dialog_Axis"});
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, DOC_WORKSPACE);
+    Rotation_Axis_Dialog* open = Rotation_Axis_Open_Dialog();
+    ASSERT_NE(open, nullptr);
+
+    // The same row again only shows the open dialog.
+    closed_.clear();
+    WSP_MODL_Rotation_Axis(1);
+    EXPECT_TRUE(closed_.empty());
+    EXPECT_EQ(Rotation_Axis_Open_Dialog(), open);
+
+    // Body 2 (row 2, kind 33) takes its own stored axis.
+    WSP_MODL_Rotation_Axis(2);
+    EXPECT_EQ(Tool.Axis_State.MDI_ID, DOC_WORKSPACE_2);
+    EXPECT_EQ(Tool.Axis_State.P1[2], 3.0);
+    EXPECT_EQ(Tool.Axis_State.P2[2], 13.0);
+}
+
+} // namespace

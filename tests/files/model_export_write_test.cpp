@@ -1,0 +1,118 @@
+#include "files/model_export_write.h"
+
+#include "files/bdf_file.h"
+#include "files/dxf_open.h"
+#include "files/stl_file.h"
+#include "mesh/bdf_record.h"
+#include "mesh/stl_record.h"
+#include "model/dxf_module.h"
+#include "model/model_export.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A unit square of two triangles in the x-y plane.
+Model Square() {
+    Model m;
+    m.Kind = MODEL_KIND_SURFACE;
+    m.Dim = 3;
+    m.V3.nXYZ = 4;
+    Model_Resize_V3(m, 4);
+    const double xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 1; i <= 4; ++i) {
+        m.V3.XYZ(3 * i - 2) = xy[i - 1][0];
+        m.V3.XYZ(3 * i - 1) = xy[i - 1][1];
+        m.V3.Type(i) = 1;
+    }
+    m.T3.nFace = 2;
+    Model_Resize_T3(m, 2);
+    const int f[6] = {1, 2, 3, 1, 3, 4};
+    for (int i = 1; i <= 6; ++i) m.T3.Face(i) = f[i - 1];
+    for (int k = 1; k <= 2; ++k) {
+        m.T3.Type(k) = 1;
+        m.T3.Norm(3 * k) = 1.0;
+    }
+    return m;
+}
+
+std::string Text_Of(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class ModelExportWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testing::TempDir() + "model_export_write_" + std::to_string(getpid()) + "/";
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string folder_;
+    Scoped_Hook_Recorder hooks_;
+};
+
+// Each format reads back as the body it came from, and leaves its module record empty.
+TEST_F(ModelExportWrite, EachFormatReadsBackAndEmptiesItsRecord) {
+    const Model m = Square();
+
+    const std::string ascii = folder_ + "a.stl";
+    ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_ASCII_STL, ascii));
+    EXPECT_EQ(STL.nModel, 0);
+    EXPECT_EQ(Text_Of(ascii).rfind("solid", 0), 0u);
+    ASSERT_TRUE(Open_STL_File(ascii, "R"));
+    ASSERT_EQ(STL.nModel, 1);
+    EXPECT_EQ(STL.Model(1).T3.nFace, 2);
+    STL_Clear(STL);
+
+    const std::string binary = folder_ + "b.stl";
+    ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BINARY_STL, binary));
+    const std::string bytes = Text_Of(binary);
+    ASSERT_EQ(bytes.size(), 80u + 4u + 2u * 50u);
+    EXPECT_EQ(bytes.substr(0, 30), "QUELM_2014_SP0 STL File: Block");
+    STL_Clear(STL);
+
+    const std::string bulk = folder_ + "c.bdf";
+    ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BULK_DATA, bulk));
+    EXPECT_NE(Text_Of(bulk).find("GRID*"), std::string::npos); // large-field cards
+    ASSERT_TRUE(Open_BDF_File(bulk, "R"));
+    EXPECT_EQ(BDF.Mode, 2);
+    BDF_Clear(BDF);
+
+    Model profile = Square();
+    profile.Kind = MODEL_KIND_2D;
+    const std::string drawing = folder_ + "d.dxf";
+    ASSERT_TRUE(Model_Export_Write_File(profile, "Ring", MODEL_EXPORT_KIND_2D, 1, drawing));
+    EXPECT_EQ(DXF.Line.nLine, 0);
+    ASSERT_TRUE(Open_DXF_File(drawing, "R"));
+    EXPECT_EQ(DXF.Line.nLine, 4);
+    DXF_Free(DXF);
+}
+
+// A target that cannot be written is reported and gives false; the records are emptied all the same.
+TEST_F(ModelExportWrite, AnUnwritableTargetIsReportedAsNotWritten) {
+    const Model m = Square();
+    const std::string missing = folder_ + "no_such_folder/x";
+    EXPECT_FALSE(
+        Model_Export_Write_File(m, "B", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BINARY_STL, missing + ".stl"));
+    EXPECT_EQ(STL.nModel, 0);
+    EXPECT_FALSE(
+        Model_Export_Write_File(m, "B", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BULK_DATA, missing + ".bdf"));
+    EXPECT_FALSE(Model_Export_Write_File(m, "B", MODEL_EXPORT_KIND_2D, 1, missing + ".dxf"));
+    EXPECT_EQ(DXF.Line.nLine, 0);
+    EXPECT_GE(hooks_.Boxes.size(), 3u);
+}
+
+} // namespace

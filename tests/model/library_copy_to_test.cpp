@@ -1,0 +1,350 @@
+// Applying the library browser's picked die type or friction to the dies of every stage.
+#include "tree_commands_fixture.h"
+
+#include "model/die_type_row_texts.h"
+#include "model/library_browser.h"
+#include "model/library_copy_to.h"
+#include "model/project_tree_view.h"
+#include "model/tree_commands.h"
+#include "model/workspace_condition_commands.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using tree_commands_fixture::Project;
+
+namespace {
+
+class Copy_To : public Project {
+protected:
+    void SetUp() override {
+        Project::SetUp();
+        PRJ.Info.Type = 3;
+        Insert_Stage();
+        Insert_Stage();
+        LIB_Init(LIB);
+        PRJ_Set_Tree_Rebuild_Sink([this] { ++rebuilds; });
+        selected.clear();
+    }
+    void TearDown() override {
+        PRJ_Set_Tree_Rebuild_Sink(nullptr);
+        LIB_Init(LIB);
+        Project::TearDown();
+    }
+
+    static void Pick_Spring(const char* name) {
+        TypeDIES& d = LIB.TypeDIES;
+        d.Name.Set(name);
+        d.FromLibrary = 1;
+        d.TypeDIESModel = 1;
+        d.Unit = 2;
+        d.SpringData[0] = 0.5;
+        d.ContactData[0] = 0.25;
+        d.nRow = 3;
+    }
+    static void Pick_Friction(const char* name, std::int8_t model) {
+        Friction& f = LIB.Friction;
+        f.Name.Set(name);
+        f.FromLibrary = 1;
+        f.FrictionModel = model;
+        f.Unit = 2;
+        f.Coulomb = 0.1;
+        f.ShearFactor = 0.3;
+    }
+    // The kinds-first..last children of a group item, as (entry) in table order.
+    static std::vector<std::int32_t> Children(std::int32_t group, std::int32_t first, std::int32_t last) {
+        std::vector<std::int32_t> out;
+        const PRJ_Tree_Item& t = PRJ.Tree_Item;
+        for (int i = 1; i <= t.nItem; ++i)
+            if (t.Parent_ID(i) == group - 1 && t.Kind(i) >= first && t.Kind(i) <= last) out.push_back(i);
+        return out;
+    }
+    static bool Same(const TypeDIES& a, const TypeDIES& b) {
+        return a.Name == b.Name && a.FromLibrary == b.FromLibrary && a.TypeDIESModel == b.TypeDIESModel &&
+               a.Unit == b.Unit && std::memcmp(a.SpringData, b.SpringData, sizeof a.SpringData) == 0 &&
+               std::memcmp(a.ForceTable, b.ForceTable, sizeof a.ForceTable) == 0 &&
+               std::memcmp(a.ContactData, b.ContactData, sizeof a.ContactData) == 0 && a.nRow == b.nRow;
+    }
+    static bool Same(const Friction& a, const Friction& b) {
+        return a.Name == b.Name && a.FromLibrary == b.FromLibrary && a.FrictionModel == b.FrictionModel &&
+               a.Unit == b.Unit && a.Coulomb == b.Coulomb && a.ShearFactor == b.ShearFactor &&
+               a.TouchLimit == b.TouchLimit;
+    }
+
+    int rebuilds = 0;
+};
+
+TEST_F(Copy_To, DiesOfBothStagesInTableOrderLeavingTheWorkspaceAsItWas) {
+    // A workspace with rows of its own: a die type and a material.
+    WSP_Resize_TypeDIES(WSP.TypeDIES, WSP.nTypeDIES, 1);
+    WSP_Resize_Material(WSP.Material, WSP.nMaterial, 1);
+    Add_Row(91, 1, "Back-Pressure1");
+    Add_Row(50, 1, "S45C");
+    Pick_Spring("Spring-A");
+    const TypeDIES library = LIB.TypeDIES;
+
+    std::int32_t row = -1;
+    Library_TypeDIES_Copy_To(row, LIB_COPY_TO_DIES);
+
+    // Upper dies of stage 1 and 2, then lower dies of stage 1 and 2: the ordinals follow that order.
+    EXPECT_EQ(rebuilds, 4);
+    ASSERT_EQ(PRJ.nTypeDIES, 4);
+    const std::int32_t groups[] = {Entry_Of(12, 1), Entry_Of(12, 2), Entry_Of(14, 1), Entry_Of(14, 2)};
+    for (int g = 0; g < 4; ++g) {
+        const std::vector<std::int32_t> items = Children(groups[g], 90, 97);
+        ASSERT_EQ(items.size(), 1u) << g;
+        EXPECT_EQ(PRJ.Tree_Item.Kind(items[0]), 90);
+        EXPECT_EQ(PRJ.Tree_Item.Ordinal(items[0]), g + 1);
+        EXPECT_EQ(Label(items[0]), "Spring-A");
+        EXPECT_TRUE(Same(PRJ.TypeDIES(g + 1), library)) << g;
+    }
+    EXPECT_TRUE(Children(Entry_Of(10, 1), 90, 97).empty());
+    EXPECT_TRUE(Children(Entry_Of(10, 2), 90, 97).empty());
+    Expect_Invariant();
+
+    // The workspace shows the same rows; the staging row past them holds the library record's texts.
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(WSP.WSP_List.nList, 2);
+    EXPECT_EQ(WSP.nTypeDIES, 1);
+    EXPECT_EQ(WSP.nMaterial, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "Back-Pressure1");
+    EXPECT_EQ(WSP.WSP_List.Name(2).View(), "S45C");
+    ASSERT_GE(WSP.WSP_List.Kind.Count(), 3);
+    EXPECT_EQ(WSP.WSP_List.Name(3).View(), "Spring-A");
+    EXPECT_EQ(WSP.WSP_List.Note(3).View(), "with Spring");
+    EXPECT_EQ(WSP.WSP_List.Type(3).View(), "Die");
+    EXPECT_EQ(WSP.WSP_List.Kind(3), 90);
+    EXPECT_EQ(WSP.WSP_List.Index(3), 2);
+    ASSERT_EQ(WSP.TypeDIES.Count(), 2);
+    EXPECT_TRUE(Same(WSP.TypeDIES(2), library));
+    EXPECT_TRUE(Same(TypeDIES_Work, library));
+    EXPECT_TRUE(Same(LIB.TypeDIES, library)); // the browser's record stays
+
+    // A second application overwrites the four items in place and reuses the staging row.
+    LIB.TypeDIES.Name.Set("Spring-B");
+    Library_TypeDIES_Copy_To(row, LIB_COPY_TO_DIES);
+    EXPECT_EQ(PRJ.nTypeDIES, 4);
+    EXPECT_EQ(Label(Children(Entry_Of(14, 2), 90, 97).at(0)), "Spring-B");
+    EXPECT_EQ(WSP.WSP_List.Kind.Count(), 3);
+    EXPECT_EQ(WSP.TypeDIES.Count(), 2);
+    EXPECT_EQ(WSP.nTypeDIES, 1);
+    Expect_Invariant();
+}
+
+TEST_F(Copy_To, FrictionOverwritesAGroupsFrictionAndAddsOneWhereNone) {
+    // Stage 1's upper die already holds a Coulomb friction from the workspace.
+    WSP_Resize_Friction(WSP.Friction, WSP.nFriction, 1);
+    WSP.Friction(1).FrictionModel = 1;
+    WSP.Friction(1).Coulomb = 0.2;
+    const std::int32_t r = Add_Row(70, 1, "u=0.2");
+    PRJ_Tree_Target upper1 = Target_Of(Entry_Of(12, 1));
+    std::int32_t source = r;
+    PRJ_Insert_Menu_Command(upper1, source, PRJ_CMD_INSERT_SOURCE, "WSP");
+    ASSERT_EQ(PRJ.nFriction, 1);
+    const std::int32_t existing = Children(Entry_Of(12, 1), 70, 73).at(0);
+    rebuilds = 0;
+
+    Pick_Friction("Lib-Shear", 2);
+    std::int32_t row = 0;
+    Library_Friction_Copy_To(row, LIB_COPY_TO_UPPER_DIES);
+
+    EXPECT_EQ(rebuilds, 2);
+    ASSERT_EQ(PRJ.nFriction, 2);
+    // Overwritten in place: same item, same ordinal, the library's name and model.
+    EXPECT_EQ(Children(Entry_Of(12, 1), 70, 73), std::vector<std::int32_t>{existing});
+    EXPECT_EQ(Label(existing), "Lib-Shear");
+    EXPECT_EQ(PRJ.Tree_Item.Kind(existing), 71);
+    EXPECT_EQ(PRJ.Tree_Item.Ordinal(existing), 1);
+    EXPECT_TRUE(Same(PRJ.Friction(1), LIB.Friction));
+    // New where there was none.
+    const std::vector<std::int32_t> added = Children(Entry_Of(12, 2), 70, 73);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(Label(added[0]), "Lib-Shear");
+    EXPECT_EQ(PRJ.Tree_Item.Ordinal(added[0]), 2);
+    EXPECT_TRUE(Same(PRJ.Friction(2), LIB.Friction));
+    // Lower dies untouched.
+    EXPECT_TRUE(Children(Entry_Of(14, 1), 70, 73).empty());
+    EXPECT_TRUE(Children(Entry_Of(14, 2), 70, 73).empty());
+    Expect_Invariant();
+    // The workspace keeps its one row and record.
+    EXPECT_EQ(WSP.WSP_List.nList, 1);
+    EXPECT_EQ(WSP.nFriction, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(2).View(), "Lib-Shear");
+    EXPECT_EQ(WSP.WSP_List.Note(2).View(), "Shear");
+    EXPECT_EQ(WSP.WSP_List.Kind(2), 71);
+    EXPECT_TRUE(Same(Friction_Work, LIB.Friction));
+}
+
+TEST_F(Copy_To, CommandsThatInsertNothingStillStageTheRecord) {
+    Pick_Friction("Lib-Coulomb", 1);
+    Pick_Spring("Spring-A");
+    const std::int32_t items = PRJ.Tree_Item.nItem;
+    struct Case {
+        const char* name;
+        bool die_type;
+        std::int32_t command;
+    };
+    const Case cases[] = {
+        {"workpieces take no die type", true, LIB_COPY_TO_WORKPIECES},
+        {"workpieces take no friction", false, LIB_COPY_TO_WORKPIECES},
+        {"the separator's identifier", true, LIB_COPY_TO_SEPARATOR},
+        {"no command", false, 0},
+        {"a command past the table", true, 6},
+    };
+    for (const Case& c : cases) {
+        std::int32_t row = -1;
+        if (c.die_type)
+            Library_TypeDIES_Copy_To(row, c.command);
+        else
+            Library_Friction_Copy_To(row, c.command);
+        EXPECT_EQ(rebuilds, 0) << c.name;
+        EXPECT_EQ(PRJ.Tree_Item.nItem, items) << c.name;
+        EXPECT_EQ(PRJ.nTypeDIES + PRJ.nFriction, 0) << c.name;
+        EXPECT_EQ(row, 0) << c.name;
+        EXPECT_EQ(WSP.WSP_List.Name(1).View(), c.die_type ? "Spring-A" : "Lib-Coulomb") << c.name;
+        EXPECT_EQ(WSP.WSP_List.Kind(1), c.die_type ? 90 : 70) << c.name;
+        EXPECT_EQ(WSP.WSP_List.nList, 0) << c.name;
+        EXPECT_EQ(WSP.nTypeDIES + WSP.nFriction, 0) << c.name;
+    }
+}
+
+TEST_F(Copy_To, StagingRowStorageGrowsOnlyWhenTheListIsFull) {
+    struct Case {
+        const char* name;
+        int rows, allocated, storage_after;
+    };
+    const Case cases[] = {
+        {"5 rows in 8: room already", 5, 8, 8},
+        {"8 rows in 8: one more", 8, 8, 9},
+        {"released list", 0, 0, 1},
+    };
+    Pick_Spring("Spring-A");
+    for (const Case& c : cases) {
+        WSP_Free_List(WSP.WSP_List);
+        WSP_Free_TypeDIES(WSP.TypeDIES, WSP.nTypeDIES);
+        WSP_Resize_List(WSP.WSP_List, c.allocated);
+        WSP.WSP_List.nList = c.rows;
+        for (int r = 1; r <= c.rows; ++r) WSP.WSP_List.Name(r).Set("row" + std::to_string(r));
+        std::int32_t row = -1;
+        Library_TypeDIES_Copy_To(row, LIB_COPY_TO_WORKPIECES);
+        EXPECT_EQ(WSP.WSP_List.Name.Count(), c.storage_after) << c.name;
+        EXPECT_EQ(WSP.WSP_List.Type.Count(), c.storage_after) << c.name;
+        EXPECT_EQ(WSP.WSP_List.nList, c.rows) << c.name;
+        EXPECT_EQ(row, c.rows) << c.name;
+        EXPECT_EQ(WSP.WSP_List.Name(c.rows + 1).View(), "Spring-A") << c.name;
+        if (c.rows > 0) {
+            EXPECT_EQ(WSP.WSP_List.Name(c.rows).View(), "row" + std::to_string(c.rows)) << c.name;
+        }
+        EXPECT_EQ(WSP.TypeDIES.Count(), 1) << c.name;
+        EXPECT_EQ(WSP.nTypeDIES, 0) << c.name;
+    }
+}
+
+TEST_F(Copy_To, PopupGreyingAndTexts) {
+    // Greyed positions with and without a picked record.
+    for (int position = 0; position < LIB_COPY_TO_POPUP_SIZE; ++position) {
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, true), position == 0) << position;
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, false), position != 1) << position;
+    }
+    // A record is picked once loaded (flag set) and no longer once the browser cleared it.
+    EXPECT_FALSE(Library_TypeDIES_Picked());
+    EXPECT_FALSE(Library_Friction_Picked());
+    Pick_Spring("Spring-A");
+    Pick_Friction("Lib", 1);
+    EXPECT_TRUE(Library_TypeDIES_Picked());
+    EXPECT_TRUE(Library_Friction_Picked());
+    LIB_Init(LIB);
+    EXPECT_FALSE(Library_TypeDIES_Picked());
+    EXPECT_FALSE(Library_Friction_Picked());
+
+    // The separator stands at position 1 in every language, so position greying reaches the die items.
+    struct Case {
+        std::int32_t language;
+        bool filled;
+        const char* dies; // text at position 2
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, true, "To Upper && Lower &Dies"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, true, "施加到上/下模(&D)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, true, "施加到上/下模(&D)"},
+        {LANGUAGE_JAPANESE, true, "金型（すべて）に適用(&D)"},
+        {LANGUAGE_KOREAN, true, "전체금형에 복사(&D)"},
+        {1, false, ""},
+    };
+    const auto& entries = Library_Copy_To_Popup_Entries();
+    for (const Case& c : cases) {
+        Language_Index = c.language;
+        EXPECT_EQ(Library_Copy_To_Popup_Filled(), c.filled) << c.language;
+        if (!c.filled) continue;
+        for (int i = 0; i < LIB_COPY_TO_POPUP_SIZE; ++i) EXPECT_EQ(entries[i].Position, i);
+        EXPECT_EQ(entries[1].Command, LIB_COPY_TO_SEPARATOR);
+        EXPECT_EQ(Library_Copy_To_Popup_Text(entries[2]), c.dies) << c.language;
+        EXPECT_FALSE(Library_Copy_To_Popup_Text(entries[4]).empty()) << c.language;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+}
+
+TEST_F(Copy_To, DieTypeRowTexts) {
+    // Rows above the one labelled: two sticking, one sliding, one back-pressure vs. distance.
+    for (std::int32_t kind : {95, 94, 95, 92}) Add_Row(kind, 1, "above");
+    Add_Row(91, 1, "labelled"); // entry 5
+    struct Case {
+        const char* name;
+        int type;
+        std::uint8_t named;
+        double k, f;
+        std::int32_t entry;
+        const char* text;
+        std::int32_t kind;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"spring value", 1, 0, 0.5, 9.0, 5, "k=0.5", 90, "with Spring"},
+        {"force limit takes the force only", 4, 0, 7.0, 200.0, 5, "F=200", 93, "with Force Limit"},
+        {"named binder keeps its name", 7, 1, 0, 0, 5, "Own binder", 96, "Binder vs. Time"},
+        {"first sticking row", 6, 0, 0, 0, 1, "Sticking1", 95, "Sticking"},
+        {"two sticking rows above", 6, 0, 0, 0, 5, "Sticking3", 95, "Sticking"},
+        {"sliding after one sliding", 5, 0, 0, 0, 5, "Sliding2", 94, "Sliding"},
+        {"back-pressure vs. time after one vs. distance", 2, 0, 0, 0, 5, "Back-Pressure2", 91,
+         "with Back-Pressure vs. Time"},
+        {"binder vs. distance, none above", 8, 0, 0, 0, 5, "Binder1", 97, "Binder vs. Distance"},
+    };
+    for (const Case& c : cases) {
+        TypeDIES d;
+        d.Name.Set("Own binder");
+        d.FromLibrary = c.named;
+        d.TypeDIESModel = static_cast<std::int8_t>(c.type);
+        d.SpringData[0] = c.k;
+        d.SpringData[1] = c.f;
+        TypeDIES_Row_Texts texts;
+        ASSERT_TRUE(TypeDIES_Row_Of(d, c.entry, texts)) << c.name;
+        EXPECT_EQ(texts.Name, c.text) << c.name;
+        EXPECT_EQ(texts.Kind, c.kind) << c.name;
+        EXPECT_EQ(texts.Note, c.note) << c.name;
+        EXPECT_EQ(texts.Type, "Die") << c.name;
+    }
+
+    // Relabelling a row never counts the row itself; its index stays.
+    TypeDIES d;
+    d.TypeDIESModel = 3;
+    for (int again = 0; again < 2; ++again) TypeDIES_Item_Texts(d, 4);
+    EXPECT_EQ(WSP.WSP_List.Name(5).View(), "Back-Pressure2");
+    EXPECT_EQ(WSP.WSP_List.Kind(5), 92);
+    EXPECT_EQ(WSP.WSP_List.Index(5), 1);
+    EXPECT_EQ(WSP.WSP_List.Note(5).View(), "with Back-Pressure vs. Distance");
+    // A row outside the list changes nothing; an unknown die type keeps the row's kind but leaves no
+    // texts of the record before it.
+    d.TypeDIESModel = 9;
+    d.Name.Set("Odd");
+    TypeDIES_Item_Texts(d, 5);
+    TypeDIES_Item_Texts(d, -1);
+    EXPECT_EQ(WSP.WSP_List.Name(5).View(), "Back-Pressure2");
+    TypeDIES_Item_Texts(d, 4);
+    EXPECT_EQ(WSP.WSP_List.Kind(5), 92);
+    EXPECT_EQ(WSP.WSP_List.Name(5).View(), "Odd");
+    EXPECT_EQ(WSP.WSP_List.Note(5).View(), "");
+    EXPECT_EQ(WSP.WSP_List.Type(5).View(), "Die");
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "ui/library_copy_to_popup.h"
+
+#include "model/library_copy_to.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <QWidget>
+
+namespace {
+
+// The list-view row of the staging row, which the popup's applications share.
+std::int32_t Popup_Row = 0;
+
+std::unique_ptr<QMenu> Build(QWidget* parent, bool picked) {
+    auto menu = std::make_unique<QMenu>(parent);
+    if (!Library_Copy_To_Popup_Filled()) return menu;
+    for (const Library_Copy_To_Popup_Entry& e : Library_Copy_To_Popup_Entries()) {
+        QAction* a = nullptr;
+        if (e.Command == LIB_COPY_TO_SEPARATOR) {
+            a = menu->addSeparator();
+        } else {
+            const std::string_view text = Library_Copy_To_Popup_Text(e);
+            a = menu->addAction(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        }
+        a->setData(e.Command);
+        a->setEnabled(!Library_Copy_To_Popup_Greyed(e.Position, picked));
+    }
+    return menu;
+}
+
+std::int32_t Show(QWidget* owner, const QPoint& global, bool picked,
+                  void (*apply)(std::int32_t&, std::int32_t)) {
+    std::int32_t command = 0;
+    {
+        std::unique_ptr<QMenu> menu = Build(owner, picked);
+        if (menu->actions().isEmpty()) return 0;
+        if (owner) owner->activateWindow();
+        if (const QAction* chosen = menu->exec(global)) command = chosen->data().toInt();
+    }
+    if (command >= 1) apply(Popup_Row, command);
+    return command;
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> Library_TypeDIES_Copy_To_Popup_Build(QWidget* parent) {
+    return Build(parent, Library_TypeDIES_Picked());
+}
+std::unique_ptr<QMenu> Library_Friction_Copy_To_Popup_Build(QWidget* parent) {
+    return Build(parent, Library_Friction_Picked());
+}
+
+std::int32_t Library_TypeDIES_Copy_To_Popup(QWidget* owner, const QPoint& global) {
+    return Show(owner, global, Library_TypeDIES_Picked(), Library_TypeDIES_Copy_To);
+}
+std::int32_t Library_Friction_Copy_To_Popup(QWidget* owner, const QPoint& global) {
+    return Show(owner, global, Library_Friction_Picked(), Library_Friction_Copy_To);
+}

@@ -1,0 +1,33 @@
+#include "ui/workspace_rows_view.h"
+
+#include "model/workspace_rows.h"
+#include "ui/workspace_pane.h"
+
+#include <QItemSelectionModel>
+
+#include <utility>
+
+namespace {
+
+void Select_Row(std::int32_t row) {
+    Workspace_List_View* view = Workspace_Pane_View();
+    if (!view || !view->selectionModel()) return;
+    QItemSelectionModel* selection = view->selectionModel();
+    if (row < 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = view->List_Model()->index(row, 0);
+    if (!index.isValid()) return;
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(index);
+}
+
+} // namespace
+
+void Workspace_Row_Sinks_Install(std::function<void()> show_pane) {
+    WSP_Set_List_View_Sinks(Workspace_Pane_Refresh, Select_Row, std::move(show_pane));
+    WSP_Set_List_Edit_Label_Sink([](std::int32_t row) {
+        if (Workspace_List_View* view = Workspace_Pane_View()) view->Edit_Name(row);
+    });
+}
