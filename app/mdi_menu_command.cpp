@@ -16,6 +16,7 @@
 #include "model/interaction_state.h"
 #include "model/project_record.h"
 #include "model/tool_module.h"
+#include "model/tree_highlight.h"
 #include "model/window_table.h"
 #include "ui/color_chooser.h"
 
@@ -80,7 +81,7 @@ void Color_Command(std::int32_t id) {
     case MDI_KIND_PREPROCESSING:
     case MDI_KIND_POSTPROCESSING:
         // They colour the models of the item selected in the project tree: nothing without one.
-        if (!Project_Tree_Selected_Entry || Project_Tree_Selected_Entry() == 0) return;
+        if (PRJ_Tree_Caret_Entry() == 0) return;
         if (MDI.MDI_Table(id).Kind == MDI_KIND_PREPROCESSING)
             PRE_Window_Model_Color(id);
         else

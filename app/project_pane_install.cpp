@@ -2,7 +2,6 @@
 
 #include "app/message_loop.h"
 #include "app/shell.h"
-#include "app/tool_commands.h"
 #include "model/die_group_commands.h"
 #include "model/display_state.h"
 #include "model/window_table.h"
@@ -33,8 +32,4 @@ void Project_Pane_Install(QWidget* contents) {
     if (!routed) Route_Pane_Tree_Keys(WINDOW_PROJECT, Project_Pane_Key);
     routed = true;
     Project_Pane_Active_Window_Kind = Active_Window_Kind;
-    Project_Tree_Selected_Entry = [] {
-        Project_Tree_View* v = Project_Pane_View();
-        return v ? Project_Tree_Model::Entry_Of(v->currentIndex()) : 0;
-    };
 }

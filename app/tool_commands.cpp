@@ -23,6 +23,7 @@
 #include "model/symmetry_item_commands.h"
 #include "model/tool_module.h"
 #include "model/tree_commands.h"
+#include "model/tree_highlight.h"
 #include "platform/hooks.h"
 #include "ui/forming_popup.h"
 #include "ui/project_root_popup.h"
@@ -32,8 +33,6 @@
 
 #include <string>
 #include <utility>
-
-std::function<std::int32_t()> Project_Tree_Selected_Entry;
 
 namespace {
 
@@ -55,7 +54,7 @@ void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
 
 // Runs a stage's insert command for the stage of the project pane's selection.
 void Insert_Into_Selected_Stage(std::int32_t id) {
-    const std::int32_t selected = Project_Tree_Selected_Entry ? Project_Tree_Selected_Entry() : 0;
+    const std::int32_t selected = PRJ_Tree_Caret_Entry();
     const std::int32_t stage = Find_Selected_Stage(selected);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     if (stage == 0 || stage > t.Node.Count()) return;

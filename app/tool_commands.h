@@ -18,10 +18,6 @@
 // version of the program." in an information box under the program caption.
 void Command_Not_Available(std::string_view command);
 
-// The entry of the project-tree item table selected in the project pane (0 none). The project pane
-// installs it; without one nothing is selected.
-extern std::function<std::int32_t()> Project_Tree_Selected_Entry;
-
 // The forming item's popup and properties with the frame's side: the modeless tool dialogs are closed
 // by Close_Modeless_Dialogs and brought back from their slots; the forming-condition and local
 // remeshing dialogs are not built yet, so their commands tell the user so.

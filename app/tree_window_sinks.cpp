@@ -14,6 +14,7 @@
 #include "app/tool_commands.h"
 #include "app/window_keys.h"
 #include "gl/view_navigation.h"
+#include "model/model_window.h"
 #include "model/post_window_upkeep.h"
 #include "model/project_info_properties.h"
 #include "model/project_record.h"
@@ -142,9 +143,11 @@ void Tree_Window_Sinks_Install() {
         [](PRJ_Info& working) { return Project_Info_Dialog ? Project_Info_Dialog(working) : 0; });
     PRJ_Material_Popup_Install(To_Library_Dialog);
     PRJ_Stage_Popup_Install();
-    PRJ_UDIE_Popup_Install([](std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
+    // One hook serves the project's and the workspace's models; the document kind tells them apart.
+    PRJ_Set_Rotation_Axis_Hook([](std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
         return Rotation_Axis_Command(doc_kind, item_kind, ordinal) != nullptr;
     });
+    PRJ_UDIE_Popup_Install();
     PRJ_Body_Group_Popups_Install();
     PRJ_Process_Popup_Install();
     PRJ_Condition_Popups_Install(To_Library_Dialog);
@@ -154,15 +157,10 @@ void Tree_Window_Sinks_Install() {
         Relayout_Frame();
     });
     Forming_Commands_Install();
-    WSP_Model_Popup_Install(
-        Insert_Model_Dialog,
-        [](std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
-            return Rotation_Axis_Command(doc_kind, item_kind, ordinal) != nullptr;
-        },
-        [](std::int32_t doc) {
-            Document_Exit(doc);
-            return true;
-        });
+    WSP_Model_Popup_Install(Insert_Model_Dialog, [](std::int32_t doc) {
+        Document_Exit(doc);
+        return true;
+    });
     PRJ_SYMM_Popup_Install(Close_Modeless_Dialogs, [](std::int32_t doc, std::string_view caption) {
         if (Document_Window* w = Document_Window_Of(doc))
             w->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));

@@ -167,14 +167,19 @@ std::string PRJ_LDIE_Result_Key(std::int32_t n) {
     return std::string("lower_die") + digits;
 }
 
+bool PRJ_Analysis_Start(const PRJ_Tree_Target& item, bool two_d, bool log_codes, std::int32_t& parent_entry,
+                        std::int32_t& stage, bool& equal) {
+    Reset_Body_Records(two_d);
+    if (!PRJ_Analysis_Result_Reaches(item, parent_entry, stage)) return false;
+    return PRJ_Analysis_Element_Types_Fit(two_d, stage, log_codes, equal);
+}
+
 void PRJ_Type_WPCS_Springback_Prepare(const PRJ_Tree_Target& item, std::int32_t& ready) {
     ready = 0;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    Reset_Body_Records(two_d);
     std::int32_t parent = 0, s = 0;
-    if (!PRJ_Analysis_Result_Reaches(item, parent, s)) return;
     bool equal = true;
-    if (!PRJ_Analysis_Element_Types_Fit(two_d, s, false, equal)) return;
+    if (!PRJ_Analysis_Start(item, two_d, false, parent, s, equal)) return;
 
     Body_Fields body = Workpiece_Body(two_d);
     body.Name.Set("workpiece");
@@ -191,11 +196,9 @@ void PRJ_Type_WPCS_Springback_Prepare(const PRJ_Tree_Target& item, std::int32_t&
 void PRJ_Type_LDIE_Die_Analysis_Prepare(const PRJ_Tree_Target& item, std::int32_t& ready) {
     ready = 0;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    Reset_Body_Records(two_d);
     std::int32_t parent = 0, s = 0;
-    if (!PRJ_Analysis_Result_Reaches(item, parent, s)) return;
     bool equal = true;
-    if (!PRJ_Analysis_Element_Types_Fit(two_d, s, true, equal)) return;
+    if (!PRJ_Analysis_Start(item, two_d, true, parent, s, equal)) return;
 
     std::int32_t us = 1, ul = 0, ls = 1, ll = 0;
     PRJ_Tree_Die_Range(parent - 1, us, ul, ls, ll);

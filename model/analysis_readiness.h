@@ -35,6 +35,11 @@ bool PRJ_Analysis_Result_Reaches(const PRJ_Tree_Target& item, std::int32_t& pare
 // write "iret1 <code>" and "iret2 <code>" after the two 2-D checks.
 bool PRJ_Analysis_Element_Types_Fit(bool two_d, std::int32_t stage, bool log_codes, bool& equal);
 
+// The opening of every preparation: empties both body records, then the two checks above. False when
+// the analysis cannot run; the records then stay empty.
+bool PRJ_Analysis_Start(const PRJ_Tree_Target& item, bool two_d, bool log_codes, std::int32_t& parent_entry,
+                        std::int32_t& stage, bool& equal);
+
 // The touch limit of a die group's analysis: the absolute touch limit of the friction condition
 // below the group (param: the group's item parameter), 0.01 without one.
 double PRJ_Analysis_Touch_Limit(std::int32_t group_param);

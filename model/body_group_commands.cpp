@@ -5,6 +5,7 @@
 #include "model/die_analysis_dialogs.h"
 #include "model/display_transfer.h"
 #include "model/material_item_commands.h"
+#include "model/popup_words.h"
 #include "model/process_tree_items.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
@@ -27,12 +28,12 @@ constexpr std::array<Texts, 8> WPCS_TEXTS = {{
      "選択素材以外を表示(&A)", "선택된 소재를 제외한 모두 보기(&A)"},
     {"&Swap Visibility on Selected Workpiece", "改变工件可见性(&S)", "改變工件可見性(&S)",
      "選択素材の表示/非表示反転(&S)", "선택된 소재의 보기 바꾸기(&S)"},
-    {"&Rename", "重命名(&R)", "重命名(&R)", "名前の変更(&R)", "이름 바꾸기(&R)"},
-    {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)", "복사하기(&C)"},
-    {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)", "지우기(&T)"},
+    POPUP_WORD_RENAME,
+    POPUP_WORD_COPY,
+    POPUP_WORD_DELETE,
     {"Spring &Back Analysis", "Spring &Back Analysis", "Spring &Back Analysis", "Spring &Back Analysis",
      "스프링 백 해석(&B)"},
-    {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"},
+    POPUP_WORD_PROPERTIES,
 }};
 
 constexpr std::array<Texts, 8> LDIE_TEXTS = {{
@@ -42,12 +43,12 @@ constexpr std::array<Texts, 8> LDIE_TEXTS = {{
      "選択下型以外を表示(&A)", "선택된 하부금형을 제외한 모두 보기(&A)"},
     {"&Swap Visibility on Selected Lower Die", "改变下模可见性(&S)", "改變下模可見性(&S)",
      "選択下型の表示 / 非表示反転(&S)", "선택된 하부금형의 보기 바꾸기(&S)"},
-    {"&Rename", "重命名(&R)", "重命名(&R)", "名前の変更(&R)", "이름 바꾸기(&R)"},
-    {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)", "복사하기(&C)"},
-    {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)", "지우기(&T)"},
+    POPUP_WORD_RENAME,
+    POPUP_WORD_COPY,
+    POPUP_WORD_DELETE,
     {"&Die Structural Analysis", "模具结构分析(&D)", "模具結構分析(&D)", "&Die Structural Analysis",
      "금형 구조해석(&D)"},
-    {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"},
+    POPUP_WORD_PROPERTIES,
 }};
 
 // The shared menu's positions and commands with one popup's texts.

@@ -5,9 +5,11 @@
 #include "model/die_type_item_label.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
+#include "model/item_command_notes.h"
 #include "model/library_browser.h"
 #include "model/library_records.h"
 #include "model/material_item_commands.h"
+#include "model/popup_words.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_record.h"
@@ -33,12 +35,6 @@ struct Hooks {
 Hooks& The_Hooks() {
     static Hooks hooks;
     return hooks;
-}
-
-void Not_Available(std::string_view what) {
-    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, what));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
 }
 
 // What differs between the two members of the family: the record kind, its array, its item kinds,
@@ -105,7 +101,7 @@ template <class Record> Record* Record_Of(const Family<Record>& f, std::int32_t 
 template <class Record> int Run_Dialog(const Family<Record>& f) {
     const Dialog& hook = The_Hooks().*f.Dialog_Hook;
     if (hook) return hook();
-    Not_Available(f.Dialog_Name);
+    Tell_Not_Available(f.Dialog_Name);
     return 0;
 }
 
@@ -120,25 +116,18 @@ template <class Record> void To_Library(const Family<Record>& f, PRJ_Tree_Target
     if (record == nullptr) return;
 
     const int kind = f.Library_Kind;
-    File_Name_Entry& proposal = File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind];
-    File_Name_Entry_Set(proposal, PRJ_Library_File_Name(PRJ.Tree_Item.Name(entry).View()),
-                        Library_Folder[kind].View());
-    File_Names.File_Kind = kind;
-    if (The_Hooks().To_Library)
-        The_Hooks().To_Library();
-    else
-        File_Names.File_Kind = 0;
-    if (File_Names.File_Kind == 0) return;
-    const std::string path = File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind]);
+    const std::optional<std::string> path = Choose_Library_File(
+        kind, PRJ_Library_File_Name(PRJ.Tree_Item.Name(entry).View()), The_Hooks().To_Library);
+    if (!path) return;
 
     Record& working = LIB.*f.Working;
     f.Copy(*record, working);
     f.Set_Unit(2, working);
     const Writer& writer = The_Hooks().*f.Writer_Hook;
     if (writer)
-        writer(path);
+        writer(*path);
     else
-        Not_Available(f.Writer_Name);
+        Tell_Not_Available(f.Writer_Name);
 }
 
 template <class Record> void Properties(const Family<Record>& f, PRJ_Tree_Target& item) {
@@ -178,23 +167,12 @@ void Command(const Family<Record>& f, std::int32_t first_command, PRJ_Tree_Targe
     }
 }
 
-constexpr std::array<std::string_view, 5> WORD_RENAME = {"&Rename", "重命名(&R)", "重命名(&R)",
-                                                         "名前の変更(&R)", "이름 바꾸기(&R)"};
-constexpr std::array<std::string_view, 5> WORD_COPY = {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)",
-                                                       "복사하기(&C)"};
-constexpr std::array<std::string_view, 5> WORD_DELETE = {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)",
-                                                         "지우기(&T)"};
-constexpr std::array<std::string_view, 5> WORD_TO_LIBRARY = {"To &Library", "保存到库(&L)", "保存到庫(&L)",
-                                                             "ライブラリに保存(&L)", "라이브러리에 저장(&L)"};
-constexpr std::array<std::string_view, 5> WORD_PROPERTIES = {"&Properties", "类型(&P)", "類型(&P)",
-                                                             "タイプ(&P)", "속성(&P)"};
-
 constexpr std::array<PRJ_Condition_Popup_Entry, 5> Entries(std::int32_t first) {
-    return {{{0, first, WORD_RENAME},
-             {1, first + 1, WORD_COPY},
-             {2, first + 2, WORD_DELETE},
-             {4, first + 3, WORD_TO_LIBRARY},
-             {6, first + 4, WORD_PROPERTIES}}};
+    return {{{0, first, POPUP_WORD_RENAME},
+             {1, first + 1, POPUP_WORD_COPY},
+             {2, first + 2, POPUP_WORD_DELETE},
+             {4, first + 3, POPUP_WORD_TO_LIBRARY},
+             {6, first + 4, POPUP_WORD_PROPERTIES}}};
 }
 
 } // namespace
@@ -253,5 +231,5 @@ void PRJ_Library_Friction_Write(const std::string& path) {
     if (The_Hooks().Friction_Writer)
         The_Hooks().Friction_Writer(path);
     else
-        Not_Available(FRICTION.Writer_Name);
+        Tell_Not_Available(FRICTION.Writer_Name);
 }

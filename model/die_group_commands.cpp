@@ -202,19 +202,9 @@ std::int32_t PRJ_Die_Element_Count(bool two_d, std::int32_t f, double vd, double
 void PRJ_Type_UDIE_Prepare_Analysis(PRJ_Tree_Target& item, std::int32_t& ok) {
     ok = 0;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    if (two_d) {
-        E2D_Reset_File_Record_1(E2D.Die_Run);
-        E2D_Reset_File_Record_2(E2D.Spring_Run);
-    } else {
-        E3D_Reset_File_Record_1(E3D.Die_Run);
-        E3D_Reset_File_Record_2(E3D.Spring_Run);
-    }
-
     std::int32_t parent = 0, s = 0;
-    if (!PRJ_Analysis_Result_Reaches(item, parent, s)) return;
-
     bool equal = true;
-    if (!PRJ_Analysis_Element_Types_Fit(two_d, s, true, equal)) return;
+    if (!PRJ_Analysis_Start(item, two_d, true, parent, s, equal)) return;
 
     std::int32_t upper = 1, upper_last = 0, lower = 1, lower_last = 0;
     PRJ_Tree_Die_Range(parent - 1, upper, upper_last, lower, lower_last);

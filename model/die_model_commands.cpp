@@ -4,6 +4,7 @@
 #include "model/display_transfer.h"
 #include "model/material_item_commands.h"
 #include "model/model_export.h"
+#include "model/model_window.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_info.h"
@@ -22,7 +23,6 @@
 #include "platform/hooks.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -66,20 +66,6 @@ constexpr std::array<PRJ_UDIE_Popup_Entry, 10> POPUP = {{
      {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
 }};
 
-// A new model window's size in pixels.
-constexpr std::int32_t MODEL_WINDOW_WIDTH = 520;
-constexpr std::int32_t MODEL_WINDOW_HEIGHT = 610;
-
-std::function<bool(std::int32_t, std::int32_t, std::int32_t)>& Axis_Hook() {
-    static std::function<bool(std::int32_t, std::int32_t, std::int32_t)> hook;
-    return hook;
-}
-
-std::function<Window_Key(std::int32_t)>& Panel_Hook() {
-    static std::function<Window_Key(std::int32_t)> hook;
-    return hook;
-}
-
 std::int32_t Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Name.Count()});
@@ -119,12 +105,6 @@ void Bring_Forward(std::int32_t doc) {
 void Reactivate_On(const PRJ_Tree_Target& item) {
     PRJ.Pending_Item = item.Node;
     PRJ_Tree_Reactivate();
-}
-
-void Tell(const std::string& text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
 }
 
 } // namespace
@@ -241,32 +221,9 @@ void PRJ_UDIE_Properties(PRJ_Tree_Target& item) {
     const std::int32_t open = Document_Of(entry);
     if (open != 0) {
         Bring_Forward(open);
-    } else {
-        const PRE_Window_Acts& acts = PRE_Get_Window_Acts();
-        if (!acts.Create) return;
-        Wait_Cursor_Scope wait;
-        MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
-        const std::int32_t doc = MDI.nMDI;
-        {
-            Window_View& v = MDI.MDI_Table(doc);
-            v.Kind = MDI_KIND_PROJECT;
-            v.Sub_Kind = PRJ.Tree_Item.Kind(entry);
-            v.Index = PRJ.Tree_Item.Ordinal(entry);
-            v.Reserved = 0;
-            v.Item = entry;
-            const std::int32_t area[4] = {0, 0, MODEL_WINDOW_WIDTH, MODEL_WINDOW_HEIGHT};
-            std::copy(area, area + 4, v.Client_Area);
-            std::copy(area, area + 4, v.Viewport);
-        }
-        if (!acts.Create(doc, PRJ_UDIE_Window_Title(entry))) {
-            // The record goes again; it is still the last one.
-            if (doc == MDI.nMDI) MDI_Resize(MDI.MDI_Table, MDI.nMDI - 1);
-            return;
-        }
-        if (Panel_Hook())
-            MDI.MDI_Table(doc).hWnd_Panel = Panel_Hook()(doc);
-        else
-            Set_Status_Text(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The model panel"));
+    } else if (Model_Window_Open(MDI_KIND_PROJECT, PRJ.Tree_Item.Kind(entry), PRJ.Tree_Item.Ordinal(entry),
+                                 entry, PRJ_UDIE_Window_Title(entry)) == 0) {
+        return;
     }
     Reactivate_On(item);
 }
@@ -276,11 +233,7 @@ void PRJ_UDIE_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
 void PRJ_UDIE_Rotation_Axis(PRJ_Tree_Target& item) {
     const std::int32_t entry = Die_Entry(item);
     if (entry == 0 || Document_Of(entry) == 0) return;
-    if (!Axis_Hook()) {
-        Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The rotation-axis dialog"));
-        return;
-    }
-    Axis_Hook()(MDI_KIND_PROJECT, PRJ.Tree_Item.Kind(entry), PRJ.Tree_Item.Ordinal(entry));
+    Model_Window_Rotation_Axis(MDI_KIND_PROJECT, PRJ.Tree_Item.Kind(entry), PRJ.Tree_Item.Ordinal(entry));
 }
 
 void PRJ_UDIE_Export(PRJ_Tree_Target& item) {
@@ -294,12 +247,4 @@ void PRJ_UDIE_Export(PRJ_Tree_Target& item) {
 
 void PRJ_Show_Upper_Die_Window(PRJ_Tree_Target& item) {
     PRJ_Show_Model_Window(PRJ_ITEM_UDIE_MODEL, item.Param);
-}
-
-void PRJ_Set_Rotation_Axis_Hook(std::function<bool(std::int32_t, std::int32_t, std::int32_t)> hook) {
-    Axis_Hook() = std::move(hook);
-}
-
-void PRJ_Set_Model_Panel_Hook(std::function<Window_Key(std::int32_t)> hook) {
-    Panel_Hook() = std::move(hook);
 }

@@ -6,17 +6,15 @@
 // that has just been inserted.
 //
 // A model's project window is a document of kind 1 whose Sub_Kind and Index are the item's Kind and
-// Ordinal. The user interface's side (creating and showing windows, the model panel, the rotation-axis
-// dialog, selecting and editing nodes) goes through acts and sinks; without the rotation-axis dialog
-// the user is told it is not available, so the commands run headless in the tests.
+// Ordinal (model/model_window.h). The user interface's side (creating and showing windows, the model
+// panel, the rotation-axis dialog, selecting and editing nodes) goes through acts and sinks.
 #pragma once
 
-#include "base/window_key.h"
+#include "model/model_window.h"
 #include "model/result_insert.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -99,13 +97,3 @@ void PRJ_Show_Upper_Die_Window(PRJ_Tree_Target& item);
 
 // "Project->Upper Die: " followed by the label of tree entry `entry`.
 std::string PRJ_UDIE_Window_Title(std::int32_t entry);
-
-// The rotation-axis dialog for the model shown in a document of kind doc_kind as item kind item_kind
-// with ordinal `ordinal`; true when a dialog is open afterwards. Without a hook the user is told the
-// dialog is not available.
-void PRJ_Set_Rotation_Axis_Hook(
-    std::function<bool(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal)> hook);
-
-// Creates the model panel of document doc and returns its window (0 none). Without a hook a model
-// window opens without its panel and the status bar says the panel is not available.
-void PRJ_Set_Model_Panel_Hook(std::function<Window_Key(std::int32_t doc)> hook);

@@ -1,6 +1,7 @@
 #include "model/forming_item_commands.h"
 
 #include "base/message_box.h"
+#include "model/item_command_notes.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_record.h"
@@ -23,17 +24,6 @@ namespace {
 PRJ_Forming_Acts& Acts() {
     static PRJ_Forming_Acts acts;
     return acts;
-}
-
-void Tell(std::string_view text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
-}
-
-bool In_Table(std::int32_t entry) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    return entry >= 1 && entry <= std::min(t.nItem, t.Kind.Count());
 }
 
 bool Forming_Record(std::int32_t ordinal) {
@@ -67,7 +57,7 @@ bool Open_Dialog_Edited() {
 // The label of the forming item of ordinal `o` as the tree shows it.
 std::string Forming_Item_Label(std::int32_t o) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    for (std::int32_t i = 1; In_Table(i); ++i)
+    for (std::int32_t i = 1; PRJ_Tree_Entry_In_Table(i); ++i)
         if (t.Kind(i) == PRJ_ITEM_FORMING && t.Ordinal(i) == o) return std::string(t.Name(i).View());
     return PRJ_Forming_Label_Text(o);
 }
@@ -115,7 +105,7 @@ std::string PRJ_Forming_Discard_Question(std::string_view label) {
 
 void PRJ_Forming_Properties(PRJ_Tree_Target& item) {
     const std::int32_t n = item.Param + 1;
-    if (!In_Table(n)) return;
+    if (!PRJ_Tree_Entry_In_Table(n)) return;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t ordinal = t.Ordinal(n); // the forming ordinal, which is the stage number
     if (!Forming_Record(ordinal)) return;
@@ -141,7 +131,8 @@ void PRJ_Forming_Properties(PRJ_Tree_Target& item) {
     PRJ_Tree_Target stage = item;
     PRJ_Tree_Is_In_Stage(item.Param, stage);
     const std::int32_t stage_entry = stage.Param + 1;
-    if (stage_entry == n || !In_Table(stage_entry) || t.Kind(stage_entry) != PRJ_ITEM_STAGE) return;
+    if (stage_entry == n || !PRJ_Tree_Entry_In_Table(stage_entry) || t.Kind(stage_entry) != PRJ_ITEM_STAGE)
+        return;
     const std::int32_t d = Open_PRE_Window(stage_entry);
     if (d < 1 || d > std::min(MDI.nMDI, MDI.MDI_Table.Count())) return;
 
@@ -161,17 +152,17 @@ void PRJ_Forming_Properties(PRJ_Tree_Target& item) {
     if (acts.Create)
         PRJ_Forming_Dialog.Dialog = acts.Create();
     else
-        Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The forming-condition dialog"));
+        Tell_Not_Available("The forming-condition dialog");
 }
 
 void PRJ_Forming_Local_Remeshing(PRJ_Tree_Target& item) {
     const std::int32_t n = item.Param + 1;
-    if (!In_Table(n)) return;
+    if (!PRJ_Tree_Entry_In_Table(n)) return;
     const std::int32_t ordinal = PRJ.Tree_Item.Ordinal(n);
     if (!Local_Remesh_Record(ordinal)) return;
     PRJ_Copy_Local_Remesh(PRJ.Local_Remesh(ordinal), Local_Remesh_Edit);
     if (!Acts().Local_Remesh_Dialog) {
-        Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The local remeshing dialog"));
+        Tell_Not_Available("The local remeshing dialog");
         return;
     }
     if (Acts().Local_Remesh_Dialog(Local_Remesh_Edit) != 0)

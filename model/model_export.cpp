@@ -33,29 +33,26 @@ void Edge_Segments(const Model& m, std::vector<Segment>& out) {
     }
 }
 
-// Sides of the faces in use that no other face shares, in the order of the faces.
-template <class Group> void Count_Sides(const Group& g, std::map<Segment, int>& count) {
+// Calls side(a, b) for every side of the faces in use, in the order of the faces and their corners.
+template <class Group, class Side> void For_Each_Side(const Group& g, Side side) {
     constexpr int C = Group::CORNERS;
     for (std::int32_t f = 1; f <= g.nFace; ++f) {
         if (g.Type(f) <= 0) continue;
-        for (int s = 0; s < C; ++s) {
-            const std::int32_t a = g.Face(C * (f - 1) + 1 + s);
-            const std::int32_t b = g.Face(C * (f - 1) + 1 + (s + 1) % C);
-            ++count[{std::min(a, b), std::max(a, b)}];
-        }
+        for (int s = 0; s < C; ++s) side(g.Face(C * (f - 1) + 1 + s), g.Face(C * (f - 1) + 1 + (s + 1) % C));
     }
+}
+
+Segment Key(std::int32_t a, std::int32_t b) { return {std::min(a, b), std::max(a, b)}; }
+
+// Sides of the faces in use that no other face shares, in the order of the faces.
+template <class Group> void Count_Sides(const Group& g, std::map<Segment, int>& count) {
+    For_Each_Side(g, [&](std::int32_t a, std::int32_t b) { ++count[Key(a, b)]; });
 }
 template <class Group>
 void Boundary_Sides(const Group& g, const std::map<Segment, int>& count, std::vector<Segment>& out) {
-    constexpr int C = Group::CORNERS;
-    for (std::int32_t f = 1; f <= g.nFace; ++f) {
-        if (g.Type(f) <= 0) continue;
-        for (int s = 0; s < C; ++s) {
-            const std::int32_t a = g.Face(C * (f - 1) + 1 + s);
-            const std::int32_t b = g.Face(C * (f - 1) + 1 + (s + 1) % C);
-            if (count.at({std::min(a, b), std::max(a, b)}) == 1) out.emplace_back(a, b);
-        }
-    }
+    For_Each_Side(g, [&](std::int32_t a, std::int32_t b) {
+        if (count.at(Key(a, b)) == 1) out.emplace_back(a, b);
+    });
 }
 
 void Put_Line(DXF_Record& dxf, std::int32_t i, double x1, double y1, double x2, double y2) {

@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/display_transfer.h"
+#include "model/item_command_notes.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_info.h"
@@ -25,24 +26,13 @@ PRJ_SYMM_Acts& Acts() {
     return acts;
 }
 
-void Tell(std::string_view text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
-}
-
-bool In_Table(std::int32_t entry) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    return entry >= 1 && entry <= std::min(t.nItem, t.Kind.Count());
-}
-
 // The stage entry above `entry`, walking the parents upwards; 0 when none is a stage. The walk is
 // bounded by the table's size so that a damaged parent column cannot loop.
 std::int32_t Stage_Above(std::int32_t entry) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    for (std::int32_t steps = 0; steps < t.nItem && In_Table(entry); ++steps) {
+    for (std::int32_t steps = 0; steps < t.nItem && PRJ_Tree_Entry_In_Table(entry); ++steps) {
         const std::int32_t parent = t.Parent_ID(entry) + 1;
-        if (parent == entry || !In_Table(parent)) return 0;
+        if (parent == entry || !PRJ_Tree_Entry_In_Table(parent)) return 0;
         if (t.Kind(parent) == PRJ_ITEM_STAGE) return parent;
         entry = parent;
     }
@@ -72,17 +62,17 @@ void PRJ_SYMM_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
 
 void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
     const std::int32_t n = item.Param + 1;
-    if (!In_Table(n)) return;
+    if (!PRJ_Tree_Entry_In_Table(n)) return;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
 
     // A 2-D problem has its axis fixed (axisymmetric) or none (plane strain).
     if (PRJ_Type_Is_2D(PRJ.Info.Type)) {
         if (PRJ.Info.Simulation <= 1) {
-            Tell(PRJ_SYMM_AXISYMMETRIC_TEXT);
+            Tell_Information(PRJ_SYMM_AXISYMMETRIC_TEXT);
             return;
         }
         if (PRJ.Info.Simulation == 2) {
-            Tell(PRJ_SYMM_PLANE_STRAIN_TEXT);
+            Tell_Information(PRJ_SYMM_PLANE_STRAIN_TEXT);
             return;
         }
     }
@@ -114,20 +104,20 @@ void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
         PRJ_SYMM_Target.Dialog = acts.Create();
     else {
         PRJ_SYMM_Target.Dialog = 0;
-        Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The symmetry-plane dialog"));
+        Tell_Not_Available("The symmetry-plane dialog");
     }
 }
 
 std::string PRJ_SYMM_Window_Caption(std::int32_t entry) {
     std::string caption = "Project->Symmetry Plane - ";
-    if (In_Table(entry)) caption += PRJ.Tree_Item.Name(entry).View();
+    if (PRJ_Tree_Entry_In_Table(entry)) caption += PRJ.Tree_Item.Name(entry).View();
     return caption;
 }
 
 void PRJ_SYMM_Show_Window(PRJ_Tree_Target& item) {
     if (item.Param == 0) return;
     const std::int32_t entry = item.Param + 1;
-    if (!In_Table(entry)) return;
+    if (!PRJ_Tree_Entry_In_Table(entry)) return;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     std::int32_t d = 0;
     for (std::int32_t i = 1; i <= std::min(MDI.nMDI, MDI.MDI_Table.Count()) && d == 0; ++i) {

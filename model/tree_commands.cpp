@@ -1,5 +1,9 @@
 #include "model/tree_commands.h"
 
+#include "base/message_box.h"
+#include "model/program_texts.h"
+#include "platform/hooks.h"
+
 #include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
 #include "model/project_info_properties.h"
@@ -227,6 +231,13 @@ void PRJ_Frame_Command(std::int32_t command) {
 void PRJ_Set_Check_Dialog_Sink(std::function<void()> sink) { Check_Sink() = std::move(sink); }
 
 void Dialog_CHK_Data_Open(std::int32_t& done) {
-    if (Check_Sink()) Check_Sink()();
     done = 1;
+    if (Check_Sink()) {
+        Check_Sink()();
+        return;
+    }
+    // Until the check dialog is installed the user learns why nothing opens.
+    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "Check Simulation Data"));
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
+    Show_Message_Box(MsgBox);
 }

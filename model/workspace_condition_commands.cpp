@@ -5,8 +5,10 @@
 #include "model/condition_record_copies.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
+#include "model/item_command_notes.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
+#include "model/popup_words.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_record.h"
@@ -35,12 +37,6 @@ Hooks& The_Hooks() {
     return hooks;
 }
 
-void Not_Available(std::string_view what) {
-    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, what));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
-}
-
 // The working copy of a heat condition keeps the unit byte of its target; every other copy of a row's
 // record is whole.
 void Heat_Work_Copy(const HeatWPCS& source, HeatWPCS& target) {
@@ -50,19 +46,19 @@ void Heat_Whole_Copy(const HeatWPCS& source, HeatWPCS& target) { HeatWPCS_Record
 
 int Run_Heat_Dialog(HeatWPCS& work) {
     if (The_Hooks().HeatWPCS_Dialog) return The_Hooks().HeatWPCS_Dialog(work);
-    Not_Available("The workpiece heat dialog");
+    Tell_Not_Available("The workpiece heat dialog");
     return 0;
 }
 int Run_Friction_Dialog(Friction& work) {
     if (The_Hooks().Friction_Dialog) return The_Hooks().Friction_Dialog(work);
-    Not_Available("The friction dialog");
+    Tell_Not_Available("The friction dialog");
     return 0;
 }
 void Write_Heat(const std::string& path) {
     if (The_Hooks().HeatWPCS_Writer)
         The_Hooks().HeatWPCS_Writer(path);
     else
-        Not_Available("Writing a workpiece heat library file");
+        Tell_Not_Available("Writing a workpiece heat library file");
 }
 
 // What differs between the two families: the row kinds, the workspace array, the working record, the
@@ -191,21 +187,14 @@ template <class Record> void To_Library(const Family<Record>& f, std::int32_t ro
 
     const int kind = f.Library_Kind;
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
-    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind],
-                        PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), f.File_Fallback),
-                        Library_Folder[kind].View());
-    File_Names.File_Kind = kind;
-    if (The_Hooks().To_Library)
-        The_Hooks().To_Library();
-    else
-        File_Names.File_Kind = 0;
-    if (File_Names.File_Kind == 0) return;
-    const std::string path = File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind]);
+    const std::optional<std::string> path = Choose_Library_File(
+        kind, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), f.File_Fallback), The_Hooks().To_Library);
+    if (!path) return;
 
     f.Work_Copy(*record, *f.Work);
     if (f.Set_Unit) f.Set_Unit(2, *f.Work);
     f.Work_Copy(*f.Work, LIB.*f.Library_Record);
-    f.Write(path);
+    f.Write(*path);
 }
 
 // Runs the tree's insert command for every group of the two kinds among the items that exist now.
@@ -236,33 +225,22 @@ template <class Record> bool Properties(const Family<Record>& f, std::int32_t ro
     return true;
 }
 
-constexpr std::array<std::string_view, 5> WORD_RENAME = {"&Rename", "重命名(&R)", "重命名(&R)",
-                                                         "名前の変更(&R)", "이름 바꾸기(&R)"};
-constexpr std::array<std::string_view, 5> WORD_COPY = {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)",
-                                                       "복사하기(&C)"};
-constexpr std::array<std::string_view, 5> WORD_DELETE = {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)",
-                                                         "지우기(&T)"};
-constexpr std::array<std::string_view, 5> WORD_TO_LIBRARY = {"To &Library", "保存到库(&L)", "保存到庫(&L)",
-                                                             "ライブラリに保存(&L)", "라이브러리에 저장(&L)"};
-constexpr std::array<std::string_view, 5> WORD_PROPERTIES = {"&Properties", "类型(&P)", "類型(&P)",
-                                                             "タイプ(&P)", "속성(&P)"};
-
 constexpr std::array<WSP_Condition_Popup_Entry, 6> HEAT_POPUP = {{
-    {0, WSP_HEATWPCS_RENAME, WORD_RENAME},
-    {1, WSP_HEATWPCS_COPY, WORD_COPY},
-    {2, WSP_HEATWPCS_DELETE, WORD_DELETE},
-    {4, WSP_HEATWPCS_TO_LIBRARY, WORD_TO_LIBRARY},
+    {0, WSP_HEATWPCS_RENAME, POPUP_WORD_RENAME},
+    {1, WSP_HEATWPCS_COPY, POPUP_WORD_COPY},
+    {2, WSP_HEATWPCS_DELETE, POPUP_WORD_DELETE},
+    {4, WSP_HEATWPCS_TO_LIBRARY, POPUP_WORD_TO_LIBRARY},
     {6,
      WSP_HEATWPCS_TO_WORKPIECES,
      {"To &Workpieces", "施加到工件(&D)", "施加到工件(&D)", "素材に適用(&D)", "소재에 복사(&D)"}},
-    {8, WSP_HEATWPCS_PROPERTIES, WORD_PROPERTIES},
+    {8, WSP_HEATWPCS_PROPERTIES, POPUP_WORD_PROPERTIES},
 }};
 
 constexpr std::array<WSP_Condition_Popup_Entry, 8> FRICTION_POPUP = {{
-    {0, WSP_FRICTION_RENAME, WORD_RENAME},
-    {1, WSP_FRICTION_COPY, WORD_COPY},
-    {2, WSP_FRICTION_DELETE, WORD_DELETE},
-    {4, WSP_FRICTION_TO_LIBRARY, WORD_TO_LIBRARY},
+    {0, WSP_FRICTION_RENAME, POPUP_WORD_RENAME},
+    {1, WSP_FRICTION_COPY, POPUP_WORD_COPY},
+    {2, WSP_FRICTION_DELETE, POPUP_WORD_DELETE},
+    {4, WSP_FRICTION_TO_LIBRARY, POPUP_WORD_TO_LIBRARY},
     {6,
      WSP_FRICTION_TO_DIES,
      {"To Upper && Lower &Dies", "施加到上/下模(&D)", "施加到上/下模(&D)", "金型（すべて）に適用(&D)",
@@ -273,7 +251,7 @@ constexpr std::array<WSP_Condition_Popup_Entry, 8> FRICTION_POPUP = {{
     {8,
      WSP_FRICTION_TO_LOWER_DIES,
      {"To &Lower Dies", "施加到下模(&L)", "施加到下模(&L)", "下型に適用(&L)", "하부금형에 복사(&L)"}},
-    {10, WSP_FRICTION_PROPERTIES, WORD_PROPERTIES},
+    {10, WSP_FRICTION_PROPERTIES, POPUP_WORD_PROPERTIES},
 }};
 
 } // namespace

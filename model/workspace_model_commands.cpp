@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/model_export.h"
+#include "model/model_window.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_info.h"
@@ -18,9 +19,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int MODEL_WINDOW_WIDTH = 520;
-constexpr int MODEL_WINDOW_HEIGHT = 610;
 
 const std::array<WSP_MODL_Popup_Entry, 8> POPUP = {{
     {0,
@@ -48,15 +46,6 @@ const std::array<WSP_MODL_Popup_Entry, 8> POPUP = {{
      "&Properties",
      {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
 }};
-
-struct Hooks {
-    std::function<bool(std::int32_t, std::int32_t, std::int32_t)> Rotation_Axis;
-    std::function<Window_Key(std::int32_t)> Model_Panel;
-};
-Hooks& The_Hooks() {
-    static Hooks hooks;
-    return hooks;
-}
 
 int Rows_In_Use() {
     const WSP_List_Record& l = WSP.WSP_List;
@@ -203,11 +192,7 @@ void WSP_MODL_Rotation_Axis(std::int32_t row) {
     if (n == 0 || WSP_MODL_Document_Of(row) == 0) return;
     PRJ.Pending_Item = 0;
     WSP.SelRow = n;
-    if (!The_Hooks().Rotation_Axis) {
-        Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The rotation-axis dialog"));
-        return;
-    }
-    The_Hooks().Rotation_Axis(MDI_KIND_WORKSPACE, WSP.WSP_List.Kind(n), WSP.WSP_List.Index(n));
+    Model_Window_Rotation_Axis(MDI_KIND_WORKSPACE, WSP.WSP_List.Kind(n), WSP.WSP_List.Index(n));
 }
 
 bool WSP_MODL_Export(std::int32_t row) {
@@ -233,29 +218,9 @@ void Open_Dialog_Model_WSP(std::int32_t row) {
             Tell(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The model window"));
             return;
         }
-        Wait_Cursor_Scope wait;
-        MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
-        doc = MDI.nMDI;
-        {
-            Window_View& v = MDI.MDI_Table(doc);
-            v.Kind = MDI_KIND_WORKSPACE;
-            v.Sub_Kind = WSP.WSP_List.Kind(n);
-            v.Index = WSP.WSP_List.Index(n);
-            v.Reserved = 0;
-            v.Item = n;
-            const std::int32_t area[4] = {0, 0, MODEL_WINDOW_WIDTH, MODEL_WINDOW_HEIGHT};
-            std::copy(area, area + 4, v.Client_Area);
-            std::copy(area, area + 4, v.Viewport);
-        }
-        if (!acts.Create(doc, WSP_MODL_Window_Title(row))) {
-            // The record goes again; it is still the last one.
-            if (doc == MDI.nMDI) MDI_Resize(MDI.MDI_Table, MDI.nMDI - 1);
+        if (Model_Window_Open(MDI_KIND_WORKSPACE, WSP.WSP_List.Kind(n), WSP.WSP_List.Index(n), n,
+                              WSP_MODL_Window_Title(row)) == 0)
             return;
-        }
-        if (The_Hooks().Model_Panel)
-            MDI.MDI_Table(doc).hWnd_Panel = The_Hooks().Model_Panel(doc);
-        else
-            Set_Status_Text(Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The model panel"));
     }
     WSP.SelRow = n;
     WSP_List_Reselect();
@@ -285,14 +250,6 @@ std::int32_t WSP_MODL_Document_Of(std::int32_t row) {
         if (v.Kind == MDI_KIND_WORKSPACE && v.Sub_Kind == kind && v.Index == index) return id;
     }
     return 0;
-}
-
-void WSP_Set_Rotation_Axis_Hook(std::function<bool(std::int32_t, std::int32_t, std::int32_t)> hook) {
-    The_Hooks().Rotation_Axis = std::move(hook);
-}
-
-void WSP_Set_Model_Panel_Hook(std::function<Window_Key(std::int32_t)> hook) {
-    The_Hooks().Model_Panel = std::move(hook);
 }
 
 bool WSP_MODL_Close_Documents(std::int32_t model, const std::function<bool(std::int32_t doc)>& close) {

@@ -6,12 +6,13 @@
 //
 // A body's workspace document is a document of kind 2 whose Sub_Kind and Index are the row's Kind and
 // Index. The windows, the model panel and the rotation-axis dialog belong to the user interface and
-// are reached through the stage windows' acts (model/stage_model_lists.h) and the hooks below; without
-// a hook the user is told the part is not available, so the commands run headless in the tests. The
+// are reached through the stage windows' acts (model/stage_model_lists.h) and the model windows' hooks
+// (model/model_window.h), which serve the project's models too; without a hook the user is told the
+// part is not available, so the commands run headless in the tests. The
 // workspace never shares a record with the project: every command works on the workspace's own body.
 #pragma once
 
-#include "base/window_key.h"
+#include "model/model_window.h"
 #include "model/workspace_condition_commands.h"
 
 #include <array>
@@ -100,14 +101,6 @@ std::string WSP_MODL_Window_Title(std::int32_t row);
 
 // The first workspace document whose Sub_Kind and Index are the row's Kind and Index; 0 when none.
 std::int32_t WSP_MODL_Document_Of(std::int32_t row);
-
-// The rotation-axis dialog for the model shown in a document of kind doc_kind as item kind item_kind
-// with ordinal `ordinal`; true when a dialog is open afterwards.
-void WSP_Set_Rotation_Axis_Hook(
-    std::function<bool(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal)> hook);
-
-// Creates the model panel of workspace document doc and returns its window (0 none).
-void WSP_Set_Model_Panel_Hook(std::function<Window_Key(std::int32_t doc)> hook);
 
 // Closes every workspace document that shows body `model` (through Document_Exit of the program);
 // installed as the close sink of MemCut_WSP_List by the program, kept here so that the row commands

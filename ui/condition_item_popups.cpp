@@ -4,11 +4,10 @@
 #include "model/condition_item_commands.h"
 #include "model/project_tree_items.h"
 #include "model/project_tree_rebuild.h"
+#include "ui/popup_menu_items.h"
 #include "ui/project_pane.h"
 
-#include <QAction>
 #include <QMenu>
-#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -19,36 +18,14 @@ namespace {
 
 using Entries = std::array<PRJ_Condition_Popup_Entry, 5>;
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
 void Write_Texts(QMenu* menu, const Entries& entries) {
-    if (!menu) return;
-    const QList<QAction*> actions = menu->actions();
-    for (const PRJ_Condition_Popup_Entry& e : entries)
-        if (e.Position < actions.size()) actions[e.Position]->setText(Text(PRJ_Condition_Popup_Text(e)));
+    Popup_Menu_Write_Texts(menu, entries, PRJ_Condition_Popup_Text);
 }
 
 std::unique_ptr<QMenu> Build(const Entries& entries, QWidget* parent) {
-    auto menu = std::make_unique<QMenu>(parent);
-    int position = 0;
-    for (const PRJ_Condition_Popup_Entry& e : entries) {
-        while (position < e.Position) {
-            menu->addSeparator();
-            ++position;
-        }
-        QAction* a = menu->addAction(QString());
-        a->setData(e.Command);
-        a->setEnabled(!PRJ_Condition_Popup_Greyed(e));
-        ++position;
-    }
-    Write_Texts(menu.get(), entries);
-    return menu;
-}
-
-std::int32_t Track(std::unique_ptr<QMenu> menu, QWidget* owner, const QPoint& global) {
-    if (owner) owner->activateWindow();
-    const QAction* chosen = menu->exec(global);
-    return chosen ? chosen->data().toInt() : 0;
+    return Popup_Menu_Build(
+        entries, parent, PRJ_Condition_Popup_Text,
+        [](const PRJ_Condition_Popup_Entry& e) { return !PRJ_Condition_Popup_Greyed(e); });
 }
 
 } // namespace
@@ -65,13 +42,13 @@ std::unique_ptr<QMenu> PRJ_TypeDIES_Popup_Build(QWidget* parent) {
 
 std::int32_t Show_Menu_Popup_PRJ_Friction(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global) {
     // The menu is gone before the command runs.
-    const std::int32_t command = Track(PRJ_Friction_Popup_Build(owner), owner, global);
+    const std::int32_t command = Popup_Menu_Track(PRJ_Friction_Popup_Build(owner), owner, global);
     if (command != 0) Menu_Popup_PRJ_Friction_Command(item, command);
     return command;
 }
 
 std::int32_t Show_Menu_Popup_PRJ_TypeDIES(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global) {
-    const std::int32_t command = Track(PRJ_TypeDIES_Popup_Build(owner), owner, global);
+    const std::int32_t command = Popup_Menu_Track(PRJ_TypeDIES_Popup_Build(owner), owner, global);
     if (command != 0) Menu_Popup_PRJ_TypeDIES_Command(item, command);
     return command;
 }

@@ -48,7 +48,7 @@ std::int32_t Show_Menu_Popup_PRJ_UDIE(QWidget* owner, PRJ_Tree_Target& item, con
     return command;
 }
 
-void PRJ_UDIE_Popup_Install(std::function<bool(std::int32_t, std::int32_t, std::int32_t)> rotation_axis) {
+void PRJ_UDIE_Popup_Install() {
     constexpr std::int32_t first = PRJ_ITEM_UDIE_MODEL, last = PRJ_ITEM_UDIE_MODEL + 3;
     Project_Pane_Set_Popup(first, last, [](QWidget* owner, PRJ_Tree_Target& item, const QPoint& global) {
         const std::int32_t kind = Project_Pane_Active_Window_Kind ? Project_Pane_Active_Window_Kind() : 0;
@@ -57,5 +57,4 @@ void PRJ_UDIE_Popup_Install(std::function<bool(std::int32_t, std::int32_t, std::
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_DELETE, first, last, PRJ_UDIE_Delete);
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_RENAME, first, last, PRJ_UDIE_Edit_Label);
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, first, last, PRJ_UDIE_Properties);
-    PRJ_Set_Rotation_Axis_Hook(std::move(rotation_axis));
 }

@@ -26,7 +26,6 @@ std::int32_t Show_Menu_Popup_PRJ_UDIE(QWidget* owner, PRJ_Tree_Target& item, con
                                       std::int32_t active_window_kind);
 
 // Registers the popup with the project pane for kinds 34 to 37 and the die's delete, rename and
-// properties with the pane's key and double-click dispatchers; `rotation_axis` opens the rotation-axis
-// dialog for (document kind, item kind, ordinal) and tells whether one is open afterwards.
-void PRJ_UDIE_Popup_Install(
-    std::function<bool(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal)> rotation_axis);
+// properties with the pane's key and double-click dispatchers. The rotation-axis dialog is reached
+// through the model windows' hook (PRJ_Set_Rotation_Axis_Hook), which the program installs once.
+void PRJ_UDIE_Popup_Install();

@@ -3,12 +3,11 @@
 #include "files/heat_library_file.h"
 #include "model/workspace_commands.h"
 #include "model/workspace_condition_commands.h"
+#include "ui/popup_menu_items.h"
 #include "ui/workspace_pane.h"
 #include "ui/workspace_rows_view.h"
 
-#include <QAction>
 #include <QMenu>
-#include <QString>
 #include <QWidget>
 
 #include <span>
@@ -19,35 +18,14 @@ namespace {
 
 using Entries = std::span<const WSP_Condition_Popup_Entry>;
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
 void Write_Texts(QMenu* menu, Entries entries) {
-    if (!menu) return;
-    const QList<QAction*> actions = menu->actions();
-    for (const WSP_Condition_Popup_Entry& e : entries)
-        if (e.Position < actions.size()) actions[e.Position]->setText(Text(WSP_Condition_Popup_Text(e)));
+    Popup_Menu_Write_Texts(menu, entries, WSP_Condition_Popup_Text);
 }
 
+// Every item is enabled.
 std::unique_ptr<QMenu> Build(Entries entries, QWidget* parent) {
-    auto menu = std::make_unique<QMenu>(parent);
-    int position = 0;
-    for (const WSP_Condition_Popup_Entry& e : entries) {
-        while (position < e.Position) {
-            menu->addSeparator();
-            ++position;
-        }
-        QAction* a = menu->addAction(QString());
-        a->setData(e.Command);
-        ++position;
-    }
-    Write_Texts(menu.get(), entries);
-    return menu;
-}
-
-std::int32_t Track(std::unique_ptr<QMenu> menu, QWidget* owner, const QPoint& global) {
-    if (owner) owner->activateWindow();
-    const QAction* chosen = menu->exec(global);
-    return chosen ? chosen->data().toInt() : 0;
+    return Popup_Menu_Build(entries, parent, WSP_Condition_Popup_Text,
+                            [](const WSP_Condition_Popup_Entry&) { return true; });
 }
 
 } // namespace
@@ -64,13 +42,13 @@ std::unique_ptr<QMenu> WSP_Friction_Popup_Build(QWidget* parent) {
 
 std::int32_t Show_Menu_Popup_WSP_HeatWPCS(QWidget* owner, std::int32_t& row, const QPoint& global) {
     // The menu is gone before the command runs.
-    const std::int32_t command = Track(WSP_HeatWPCS_Popup_Build(owner), owner, global);
+    const std::int32_t command = Popup_Menu_Track(WSP_HeatWPCS_Popup_Build(owner), owner, global);
     if (command != 0) Menu_Popup_WSP_HeatWPCS_Command(row, command);
     return command;
 }
 
 std::int32_t Show_Menu_Popup_WSP_Friction(QWidget* owner, std::int32_t& row, const QPoint& global) {
-    const std::int32_t command = Track(WSP_Friction_Popup_Build(owner), owner, global);
+    const std::int32_t command = Popup_Menu_Track(WSP_Friction_Popup_Build(owner), owner, global);
     if (command != 0) Menu_Popup_WSP_Friction_Command(row, command);
     return command;
 }

@@ -64,7 +64,6 @@ std::int32_t Show_Menu_Popup_WSP_MODL(QWidget* owner, std::int32_t& row, const Q
 }
 
 void WSP_Model_Popup_Install(std::function<void()> export_dialog,
-                             std::function<bool(std::int32_t, std::int32_t, std::int32_t)> rotation_axis,
                              std::function<bool(std::int32_t doc)> close_document) {
     WSP_Set_Command(WSP_Command::Popup, WSP_Row_Family::Model, [](const WSP_Command_Call& call) {
         std::int32_t row = call.Row;
@@ -76,7 +75,6 @@ void WSP_Model_Popup_Install(std::function<void()> export_dialog,
                     [](const WSP_Command_Call& call) { WSP_MODL_Edit_Label(call.Row); });
     WSP_Set_Command(WSP_Command::Delete, WSP_Row_Family::Model,
                     [](const WSP_Command_Call& call) { WSP_MODL_Delete(call.Row); });
-    WSP_Set_Rotation_Axis_Hook(std::move(rotation_axis));
     WSP_Set_Model_Documents_Close_Sink([close = std::move(close_document)](std::int32_t model) {
         return WSP_MODL_Close_Documents(model, close);
     });

@@ -27,10 +27,8 @@ std::int32_t Show_Menu_Popup_WSP_MODL(QWidget* owner, std::int32_t& row, const Q
 
 // Registers the popup, properties, rename and delete of model rows with the workspace pane's commands
 // and connects the core's hooks: `export_dialog` is the model export's file dialog (with the STL, Bulk
-// Data and DXF writer of the file layer), `rotation_axis` opens the rotation-axis dialog for a document
-// kind, item kind and ordinal, and `close_document` closes a document by its number when its body was
-// removed (answers whether it closed).
-void WSP_Model_Popup_Install(
-    std::function<void()> export_dialog,
-    std::function<bool(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal)> rotation_axis,
-    std::function<bool(std::int32_t doc)> close_document);
+// Data and DXF writer of the file layer), and `close_document` closes a document by its number when its
+// body was removed (answers whether it closed). The rotation-axis dialog is reached through the model
+// windows' hook (PRJ_Set_Rotation_Axis_Hook), which the program installs once for both panes.
+void WSP_Model_Popup_Install(std::function<void()> export_dialog,
+                             std::function<bool(std::int32_t doc)> close_document);

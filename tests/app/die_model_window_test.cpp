@@ -1,6 +1,7 @@
 // The upper-die model item's commands in the frame: the pane's properties open the die's own window,
 // and the popup's rotation axis binds the axis dialog to that window even while it is open on a
 // workpiece with the same ordinal.
+#include "axis_dialog_fixture.h"
 #include "frame_fixture.h"
 
 #include "app/menu_states.h"
@@ -47,13 +48,7 @@ protected:
         Tree_Window_Sinks_Install();
     }
     void TearDown() override {
-        if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Close_Dialog_Window = saved_close_;
-        Rotation_Axis_Set_Open_Sink({});
-        Rotation_Axis_Set_Window_Sinks({}, {}, {});
-        Modeless_Dialogs[MODELESS_AXIS] = Modeless_Dialog_Slot{};
-        PRJ_Set_Rotation_Axis_Hook(nullptr);
+        axis_dialog_fixture::Close_And_Reset(saved_close_);
         PRJ_Set_Model_Window_Sink(nullptr);
         PRJ_Set_Close_Window_Sink(nullptr);
         PRE_Set_Window_Acts({});

@@ -9,7 +9,9 @@
 #include "model/shell_settings.h"
 #include "model/stage_items.h"
 #include "model/symmetry_item_commands.h"
+#include "model/tree_highlight.h"
 #include "model/window_table.h"
+#include "tests/model/tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +28,11 @@ protected:
         Init_Module_PRE(0);
         Init_Module_MDI(0);
         Language_Index = LANGUAGE_ENGLISH;
-        std::int32_t parent = 0, own = 0;
-        PRJ_Tree_Add_Root(parent, own);
-        PRJ_Tree_Target root;
-        PRJ_Tree_Insert_Process(root);
-        PRJ_Tree_Insert_Stage(root);
-        PRJ_Tree_Insert_Stage(root);
-        Project_Tree_Selected_Entry = [this] { return selected; };
+        tree_commands_fixture::Add_Process_Tree(2);
+        PRJ_Set_Tree_Caret_Sink([this] { return selected; });
     }
     void TearDown() override {
-        Project_Tree_Selected_Entry = nullptr;
+        PRJ_Set_Tree_Caret_Sink(nullptr);
         PRJ_SYMM_Set_Acts({});
         Init_Module_MDI(0);
         Init_Module_PRE(0);
@@ -95,7 +92,7 @@ TEST_F(Insert_Group_Command, AppendsToTheStageOfTheSelection) {
         Insert_Menu_Command((1 << 16) | c.command);
         EXPECT_EQ(t.nItem, before + 1);
     }
-    Project_Tree_Selected_Entry = nullptr;
+    PRJ_Set_Tree_Caret_Sink(nullptr);
     selected = Entry_Of(PRJ_ITEM_STAGE);
     const std::int32_t before = PRJ.Tree_Item.nItem;
     Insert_Menu_Command(2410); // no pane: no selection

@@ -75,11 +75,9 @@ protected:
         MDI_Resize(MDI.MDI_Table, 2);
         MDI.MDI_Table(1).Kind = MDI_KIND_POSTPROCESSING;
         MDI.MDI_Table(2).Kind = MDI_KIND_PROJECT, MDI.MDI_Table(2).Sub_Kind = 34, MDI.MDI_Table(2).Index = 2;
-        Project_Tree_Selected_Entry = [this] { return selected_; };
         PRJ_Set_Tree_Caret_Sink([this] { return selected_; });
     }
     void TearDown() override {
-        Project_Tree_Selected_Entry = nullptr;
         PRJ_Set_Tree_Caret_Sink(nullptr);
         Set_Mdi_View_Routines({});
         Init_Module_PST(0);

@@ -2,6 +2,7 @@
 // brought up and re-captioned, the rotation-axis dialog listed among the modeless tool dialogs while
 // it is open (Esc, Enter and Close_Modeless_Dialogs reach it), and the window-state popup laying out
 // the post-processing pane by the new split state.
+#include "axis_dialog_fixture.h"
 #include "frame_fixture.h"
 
 #include "app/frame_layout.h"
@@ -131,12 +132,7 @@ protected:
         Tree_Window_Sinks_Install();
     }
     void TearDown() override {
-        if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Close_Dialog_Window = saved_close_;
-        Rotation_Axis_Set_Open_Sink({});
-        Rotation_Axis_Set_Window_Sinks({}, {}, {});
-        Modeless_Dialogs[MODELESS_AXIS] = Modeless_Dialog_Slot{};
+        axis_dialog_fixture::Close_And_Reset(saved_close_);
         Axis_Project::TearDown();
     }
     static bool Listed_Open() {

@@ -2,6 +2,7 @@
 // model by document kind, item kind and ordinal, so a project workpiece 1 and a workspace body 1 shown
 // with the same kind are two models.
 #include "../qt_test_app.h"
+#include "axis_dialog_fixture.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -37,13 +38,7 @@ protected:
         Tree_Window_Sinks_Install();
     }
     void TearDown() override {
-        if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Close_Dialog_Window = saved_close_;
-        Rotation_Axis_Set_Open_Sink({});
-        Rotation_Axis_Set_Window_Sinks({}, {}, {});
-        WSP_Set_Rotation_Axis_Hook(nullptr);
-        Modeless_Dialogs[MODELESS_AXIS] = Modeless_Dialog_Slot{};
+        axis_dialog_fixture::Close_And_Reset(saved_close_);
         Axis_Project::TearDown();
     }
     std::function<void(const Modeless_Dialog_Entry&)> saved_close_;

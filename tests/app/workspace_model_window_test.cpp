@@ -10,6 +10,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 #include "tests/model/rotation_axis_fixture.h"
+#include "tests/model/workspace_rows_fixture.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -31,19 +32,14 @@ protected:
             WSP_Resize_Model(WSP_Model, WSP.nModel + 1);
             rotation_axis_fixture::Make_Body(WSP_Model(WSP.nModel), 10.0 * WSP.nModel);
             WSP_Model(WSP.nModel).Name.Set(name);
-            WSP_List_Record& l = WSP.WSP_List;
-            WSP_Resize_List(l, l.nList + 1);
-            ++l.nList;
-            l.Kind(l.nList) = 30;
-            l.Index(l.nList) = WSP.nModel;
-            l.Name(l.nList).Set(name);
+            workspace_rows_fixture::Add_Row(30, WSP.nModel, name);
         }
         Tree_Window_Sinks_Install();
     }
     void TearDown() override {
         WSP_Clear_Commands();
         WSP_Set_Model_Documents_Close_Sink(nullptr);
-        WSP_Set_Rotation_Axis_Hook(nullptr);
+        PRJ_Set_Rotation_Axis_Hook(nullptr);
         PRE_Set_Window_Acts({});
         Frame_Fixture::TearDown();
         Init_Modules(1);

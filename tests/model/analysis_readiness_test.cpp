@@ -3,13 +3,13 @@
 // result file.
 #include "model/analysis_readiness.h"
 
+#include "analysis_group_fixture.h"
 #include "mesh/analysis_records.h"
 #include "model/die_group_commands.h"
 #include "model/post_record.h"
 #include "model/project_info.h"
 #include "model/result_element_type.h"
 #include "platform/log.h"
-#include "tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,62 +21,10 @@
 
 namespace {
 
-using Steps_List = std::vector<std::pair<int, int>>; // (stage, element-type code) per result step
+using analysis_group_fixture::Steps_List;
 
-class Readiness : public tree_commands_fixture::Project {
+class Readiness : public analysis_group_fixture::Project {
 protected:
-    void SetUp() override {
-        Project::SetUp();
-        PRJ.Info.Type = 3;
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-    }
-    void TearDown() override {
-        Set_Q3DSRF_Element_Type_Hook(nullptr);
-        Set_Q2DSRF_Element_Type_Hook(nullptr);
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-        Project::TearDown();
-    }
-
-    static std::int32_t Add(std::int32_t kind, std::int32_t ordinal, std::int32_t parent_param,
-                            const std::string& label = "item") {
-        return PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(label), kind, ordinal, parent_param);
-    }
-    static void Add_Lower_Die_Model(std::int32_t group_param, double volume) {
-        PRJ_Resize_LDIE(PRJ_LDIE, PRJ.nLDIE + 1);
-        PRJ_LDIE(PRJ.nLDIE).Volume = volume;
-        Add(38, PRJ.nLDIE, group_param, "die");
-    }
-    static void Add_Friction(std::int32_t group_param, double touch_limit) {
-        PRJ_Resize_Friction(PRJ.Friction, PRJ.nFriction + 1);
-        PRJ.Friction(PRJ.nFriction).TouchLimit = touch_limit;
-        Add(70, PRJ.nFriction, group_param, "friction");
-    }
-    static void Add_Workpiece(double volume) {
-        PRJ_Resize_WPCS(PRJ_WPCS, PRJ.nWPCS + 1);
-        PRJ_WPCS(PRJ.nWPCS).Volume = volume;
-        Add(30, PRJ.nWPCS, Entry_Of(10) - 1, "part");
-    }
-
-    // The result's steps; both element-type readers answer from the list.
-    static void Steps(const Steps_List& list) {
-        const int n = static_cast<int>(list.size());
-        PST_Resize_Step_Directory(PST.Step, n);
-        PST.Step.nStep = n;
-        std::map<int, int> codes;
-        for (int i = 1; i <= n; ++i) {
-            PST.Step.Stage_Word(i) = list[static_cast<std::size_t>(i - 1)].first;
-            codes[i] = list[static_cast<std::size_t>(i - 1)].second;
-        }
-        auto answer = [codes](std::string_view, std::int32_t step) {
-            const auto it = codes.find(step);
-            return it == codes.end() ? 0 : it->second;
-        };
-        Set_Q3DSRF_Element_Type_Hook(answer);
-        Set_Q2DSRF_Element_Type_Hook(answer);
-    }
-
     static std::int32_t Springback(const PRJ_Tree_Target& item) {
         std::int32_t ready = -1;
         PRJ_Type_WPCS_Springback_Prepare(item, ready);
@@ -289,7 +237,7 @@ TEST_F(Readiness, Die_Element_Count) {
         const std::int32_t d = type == 2 ? 3000 : 10000;
         PRJ.Zaveduv(1).Number_Of_Elements = 20000;
         EXPECT_EQ(count(), d) << "no lower-die model";
-        if (PRJ.nLDIE == 0) Add_Lower_Die_Model(group.Param, 500);
+        if (PRJ.nLDIE == 0) Add_Lower_Die(group.Param, 500);
         EXPECT_EQ(count(), d) << "no workpiece in project or result";
         PRJ.Zaveduv(1).Number_Of_Elements = 0;
         PST_Resize_WPCS(PST.WPCS, 2);

@@ -2,6 +2,7 @@
 // delete, the show commands and the springback and die analysis commands.
 #include "model/body_group_commands.h"
 
+#include "analysis_group_fixture.h"
 #include "base/message_box.h"
 #include "mesh/analysis_records.h"
 #include "model/die_analysis_dialogs.h"
@@ -15,7 +16,6 @@
 #include "model/tree_item_delete.h"
 #include "model/window_table.h"
 #include "platform/recorder.h"
-#include "tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,51 +25,14 @@
 
 namespace {
 
-class Body_Group : public tree_commands_fixture::Project {
+class Body_Group : public analysis_group_fixture::Project {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        PRJ.Info.Type = 3;
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-        DIE2.Mesh_Running = 0;
+        analysis_group_fixture::Project::SetUp();
         Insert_Stage();
         Insert_Stage();
-    }
-    void TearDown() override {
-        Set_Q3DSRF_Element_Type_Hook(nullptr);
-        Set_Q2DSRF_Element_Type_Hook(nullptr);
-        E3D_Set_Springback_Dialog_Hook(nullptr);
-        E2D_Set_Springback_Dialog_Hook(nullptr);
-        E3D_Set_Springback_Run_Hook(nullptr);
-        E2D_Set_Springback_Run_Hook(nullptr);
-        E2D_Set_Die_Analysis_Dialog_Hook(nullptr);
-        PRJ_Set_Tree_Reactivate_Sink(nullptr);
-        PRJ_Set_Frame_Command_Sink(nullptr);
-        PRJ_Set_Tree_Edit_Label_Sink(nullptr);
-        PRJ_Set_To_PRE_Sink(nullptr);
-        MDI_Set_Show_Document_Sink(nullptr);
-        Edition = QUELM_EDITION;
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-        DIE2.Mesh_Running = 0;
-        Project::TearDown();
     }
 
-    static std::int32_t Add(std::int32_t kind, std::int32_t ordinal, std::int32_t parent_param,
-                            const std::string& label = "item") {
-        return PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(label), kind, ordinal, parent_param);
-    }
-    static void Add_Workpiece(std::int32_t group_param, double volume) {
-        PRJ_Resize_WPCS(PRJ_WPCS, PRJ.nWPCS + 1);
-        PRJ_WPCS(PRJ.nWPCS).Volume = volume;
-        Add(30, PRJ.nWPCS, group_param, "part");
-    }
-    static void Add_Lower_Die(std::int32_t group_param, double volume) {
-        PRJ_Resize_LDIE(PRJ_LDIE, PRJ.nLDIE + 1);
-        PRJ_LDIE(PRJ.nLDIE).Volume = volume;
-        Add(38, PRJ.nLDIE, group_param, "die");
-    }
     static void Add_Material(std::int32_t group_param) {
         PRJ_Resize_Material(PRJ.Material, PRJ.nMaterial + 1);
         Add(50, PRJ.nMaterial, group_param, "steel");
@@ -89,11 +52,7 @@ protected:
     static PRJ_Tree_Target Lower_Die_Group(int n = 1) { return Target_Of(Entry_Of(14, n)); }
 };
 
-std::string Mask(const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled) {
-    std::string s;
-    for (bool e : enabled) s += e ? '1' : '0';
-    return s;
-}
+using analysis_group_fixture::Mask;
 
 TEST_F(Body_Group, Greying_Follows_The_Window_And_The_Preparation) {
     struct Case {

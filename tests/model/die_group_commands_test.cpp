@@ -2,6 +2,7 @@
 // stage, key, body number, touch limit, element count), the delete and the analysis command.
 #include "model/die_group_commands.h"
 
+#include "analysis_group_fixture.h"
 #include "base/message_box.h"
 #include "mesh/analysis_records.h"
 #include "model/die_analysis_dialogs.h"
@@ -27,73 +28,18 @@
 
 namespace {
 
-using Steps_List = std::vector<std::pair<int, int>>; // (stage, element-type code) per result step
-
-class Die_Group : public tree_commands_fixture::Project {
+class Die_Group : public analysis_group_fixture::Project {
 protected:
     void SetUp() override {
         Project::SetUp();
         Edition = 0;
-        PRJ.Info.Type = 3;
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-        DIE2.Mesh_Running = 0;
-    }
-    void TearDown() override {
-        Set_Q3DSRF_Element_Type_Hook(nullptr);
-        Set_Q2DSRF_Element_Type_Hook(nullptr);
-        E3D_Set_Die_Analysis_Dialog_Hook(nullptr);
-        E3D_Set_Die_Analysis_Run_Hook(nullptr);
-        E2D_Set_Die_Analysis_Dialog_Hook(nullptr);
-        PRJ_Set_Tree_Reactivate_Sink(nullptr);
-        PRJ_Set_Frame_Command_Sink(nullptr);
-        PRJ_Set_Tree_Edit_Label_Sink(nullptr);
-        PRJ_Set_To_PRE_Sink(nullptr);
-        MDI_Set_Show_Document_Sink(nullptr);
-        Edition = QUELM_EDITION;
-        E3D_Clear(E3D);
-        E2D_Clear(E2D);
-        DIE2.Mesh_Running = 0;
-        Project::TearDown();
     }
 
-    static std::int32_t Add(std::int32_t kind, std::int32_t ordinal, std::int32_t parent_param,
-                            const std::string& label = "item") {
-        return PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text(label), kind, ordinal, parent_param);
-    }
     // An upper-die model record of the given volume and its item below the group.
     static void Add_Die_Model(std::int32_t group_param, double volume) {
         PRJ_Resize_UDIE(PRJ_UDIE, PRJ.nUDIE + 1);
         PRJ_UDIE(PRJ.nUDIE).Volume = volume;
         Add(34, PRJ.nUDIE, group_param, "die");
-    }
-    static void Add_Friction(std::int32_t group_param, double touch_limit) {
-        PRJ_Resize_Friction(PRJ.Friction, PRJ.nFriction + 1);
-        PRJ.Friction(PRJ.nFriction).TouchLimit = touch_limit;
-        Add(70, PRJ.nFriction, group_param, "friction");
-    }
-    static void Add_Workpiece(double volume) {
-        PRJ_Resize_WPCS(PRJ_WPCS, PRJ.nWPCS + 1);
-        PRJ_WPCS(PRJ.nWPCS).Volume = volume;
-        Add(30, PRJ.nWPCS, Entry_Of(10) - 1, "part");
-    }
-
-    // The result's steps; both element-type readers answer from the list.
-    static void Steps(const Steps_List& list) {
-        const int n = static_cast<int>(list.size());
-        PST_Resize_Step_Directory(PST.Step, n);
-        PST.Step.nStep = n;
-        std::map<int, int> codes;
-        for (int i = 1; i <= n; ++i) {
-            PST.Step.Stage_Word(i) = list[static_cast<std::size_t>(i - 1)].first;
-            codes[i] = list[static_cast<std::size_t>(i - 1)].second;
-        }
-        auto answer = [codes](std::string_view, std::int32_t step) {
-            const auto it = codes.find(step);
-            return it == codes.end() ? 0 : it->second;
-        };
-        Set_Q3DSRF_Element_Type_Hook(answer);
-        Set_Q2DSRF_Element_Type_Hook(answer);
     }
 
     // Two stages from the stage insert; the upper-die group of stage s.
@@ -117,11 +63,8 @@ protected:
     }
 };
 
-std::string Mask(const std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE>& enabled) {
-    std::string s;
-    for (bool e : enabled) s += e ? '1' : '0';
-    return s;
-}
+using analysis_group_fixture::Mask;
+using analysis_group_fixture::Steps_List;
 
 TEST_F(Die_Group, Greying_By_Window_Edition_And_Preparation) {
     struct Case {

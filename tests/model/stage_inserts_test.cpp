@@ -6,6 +6,7 @@
 #include "model/stage_inserts.h"
 #include "model/tree_commands.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
 
 #include <utility>
 
@@ -366,6 +367,15 @@ TEST_F(Insert, RootCommandsInsertAStageAndSendShowCommands) {
     PRJ_Set_Frame_Command_Sink(nullptr);
     PRJ_Set_Check_Dialog_Sink(nullptr);
     Expect_Invariant();
+
+    // Without the check dialog the command says so instead of doing nothing.
+    Scoped_Hook_Recorder recorder;
+    done = 0;
+    Dialog_CHK_Data_Open(done);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text,
+              "Check Simulation Data is not available in this version of the program.");
 }
 
 } // namespace

@@ -21,6 +21,15 @@
 
 namespace tree_commands_fixture {
 
+// The project root, the process-control item and `stages` stages appended by the stage insert.
+inline void Add_Process_Tree(int stages) {
+    std::int32_t parent = 0, own = 0;
+    PRJ_Tree_Add_Root(parent, own);
+    PRJ_Tree_Target root;
+    PRJ_Tree_Insert_Process(root);
+    for (int s = 0; s < stages; ++s) PRJ_Tree_Insert_Stage(root);
+}
+
 class Project : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,10 +39,7 @@ protected:
         Init_Module_PST(0);
         Language_Index = LANGUAGE_ENGLISH;
         PRJ_Set_Tree_Select_Sink([this](std::int32_t entry) { selected.push_back(entry); });
-        std::int32_t parent = 0, own = 0;
-        PRJ_Tree_Add_Root(parent, own);
-        PRJ_Tree_Target root;
-        PRJ_Tree_Insert_Process(root);
+        Add_Process_Tree(0);
     }
     void TearDown() override {
         PRJ_Set_Tree_Select_Sink(nullptr);

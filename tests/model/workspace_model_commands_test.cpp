@@ -12,6 +12,7 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
+#include "tests/model/workspace_rows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ protected:
         WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
         WSP_Set_List_Edit_Label_Sink(nullptr);
         WSP_Set_Model_Documents_Close_Sink(nullptr);
-        WSP_Set_Rotation_Axis_Hook(nullptr);
-        WSP_Set_Model_Panel_Hook(nullptr);
+        PRJ_Set_Rotation_Axis_Hook(nullptr);
+        PRJ_Set_Model_Panel_Hook(nullptr);
         Set_Model_Export_Dialog_Hook(nullptr);
         Set_Model_Export_Writer(nullptr);
         PRE_Set_Window_Acts({});
@@ -75,14 +76,7 @@ protected:
     }
     static void Row(std::int32_t kind, std::int32_t index, const std::string& name, const std::string& note,
                     const std::string& type) {
-        WSP_List_Record& l = WSP.WSP_List;
-        WSP_Resize_List(l, l.nList + 1);
-        ++l.nList;
-        l.Kind(l.nList) = kind;
-        l.Index(l.nList) = index;
-        l.Name(l.nList).Set(name);
-        l.Note(l.nList).Set(note);
-        l.Type(l.nList).Set(type);
+        workspace_rows_fixture::Add_Row(kind, index, name, note, type);
     }
     // A body of one vertex at (x, 0, 0), with a rotation axis.
     static void Body(const std::string& name, std::int32_t kind, double x) {
@@ -277,7 +271,7 @@ TEST_F(WorkspaceModel, DeleteAsksWithTheDocumentInFrontAndAnswers) {
 
 TEST_F(WorkspaceModel, PropertiesOpensOneDocumentPerBody) {
     std::vector<std::int32_t> panels;
-    WSP_Set_Model_Panel_Hook([&](std::int32_t doc) {
+    PRJ_Set_Model_Panel_Hook([&](std::int32_t doc) {
         panels.push_back(doc);
         return Window_Key{900};
     });
@@ -314,7 +308,7 @@ TEST_F(WorkspaceModel, PropertiesOpensOneDocumentPerBody) {
 
 TEST_F(WorkspaceModel, RotationAxisNeedsTheDocumentAndPassesKindAndOrdinal) {
     std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> asked;
-    WSP_Set_Rotation_Axis_Hook([&](std::int32_t d, std::int32_t k, std::int32_t o) {
+    PRJ_Set_Rotation_Axis_Hook([&](std::int32_t d, std::int32_t k, std::int32_t o) {
         asked.emplace_back(d, k, o);
         return true;
     });
@@ -332,7 +326,7 @@ TEST_F(WorkspaceModel, RotationAxisNeedsTheDocumentAndPassesKindAndOrdinal) {
     EXPECT_EQ(WSP.SelRow, 3);
 
     // Without the dialog the user is told.
-    WSP_Set_Rotation_Axis_Hook(nullptr);
+    PRJ_Set_Rotation_Axis_Hook(nullptr);
     WSP_MODL_Rotation_Axis(2);
     ASSERT_EQ(hooks.Boxes.size(), 1u);
     EXPECT_NE(hooks.Boxes[0].Text.find("rotation-axis dialog"), std::string::npos);

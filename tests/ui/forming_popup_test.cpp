@@ -12,6 +12,7 @@
 #include "model/shell_settings.h"
 #include "model/stage_items.h"
 #include "platform/recorder.h"
+#include "tests/model/tree_commands_fixture.h"
 #include "ui/project_pane.h"
 
 #include <QAction>
@@ -56,12 +57,7 @@ TEST(Forming_Popup, PaneRoutesTheItemAndTheChosenCommandRuns) {
     Test_Application();
     Init_Module_PRJ(0);
     Language_Index = LANGUAGE_ENGLISH;
-    std::int32_t parent = 0, own = 0;
-    PRJ_Tree_Add_Root(parent, own);
-    PRJ_Tree_Target root;
-    PRJ_Tree_Insert_Process(root);
-    PRJ_Tree_Insert_Stage(root);
-    PRJ_Tree_Insert_Stage(root);
+    tree_commands_fixture::Add_Process_Tree(2);
     int dialogs = 0, answer = 1;
     PRJ_Forming_Acts acts;
     acts.Local_Remesh_Dialog = [&](Local_Remesh& working) {

@@ -13,6 +13,7 @@
 #include "model/shell_settings.h"
 #include "model/stage_items.h"
 #include "model/workspace_module.h"
+#include "tests/model/tree_commands_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,12 +34,7 @@ struct Library_Copy_To_Popup_Test : ::testing::Test {
         LIB_Init(LIB);
         Language_Index = LANGUAGE_ENGLISH;
         PRJ.Info.Type = 3;
-        std::int32_t parent = 0, own = 0;
-        PRJ_Tree_Add_Root(parent, own);
-        PRJ_Tree_Target root;
-        PRJ_Tree_Insert_Process(root);
-        PRJ_Tree_Insert_Stage(root);
-        PRJ_Tree_Insert_Stage(root);
+        tree_commands_fixture::Add_Process_Tree(2);
     }
     void TearDown() override {
         Language_Index = LANGUAGE_ENGLISH;

@@ -4,6 +4,7 @@
 
 #include "../qt_test_app.h"
 #include "popup_test_helpers.h"
+#include "workspace_pane_fixture.h"
 
 #include "model/condition_record_copies.h"
 #include "model/shell_settings.h"
@@ -12,7 +13,6 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
 #include "ui/workspace_pane.h"
 
 #include <QAction>
@@ -78,16 +78,11 @@ TEST(Workspace_Condition_Popups, EnglishAndKoreanNothingGreyed) {
 
 // The commands through the pane: a right click on a heat row and Copy appends a selected copy; the
 // Delete key with Yes removes a friction row and selects the row above; Escape runs nothing.
-class WorkspaceConditionPane : public tree_commands_fixture::Project {
+class WorkspaceConditionPane : public workspace_pane_fixture::Pane {
 protected:
     void SetUp() override {
-        Test_Application();
-        Project::SetUp();
-        pane = std::make_unique<QWidget>();
-        new QVBoxLayout(pane.get());
-        pane->resize(480, 300);
-        view = Workspace_Pane_Create(pane.get());
-        ASSERT_NE(view, nullptr);
+        Pane::SetUp();
+        if (HasFatalFailure()) return;
         WSP_Condition_Popups_Install(nullptr, nullptr);
         WSP_Resize_HeatWPCS(WSP.HeatWPCS, WSP.nHeatWPCS, 1);
         WSP.HeatWPCS(1).Ambient[0] = 300.0;
@@ -96,27 +91,13 @@ protected:
         WSP.Friction(1).FrictionModel = 1;
         WSP.Friction(1).Coulomb = 0.1;
         Add_Row(70, 1, "u=0.1", "Coulomb");
-        view->List_Model()->Refresh();
-        pane->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));
+        Show();
     }
     void TearDown() override {
-        pane.reset();
-        WSP_Clear_Commands();
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
         WSP_Set_Condition_To_Library_Dialog_Hook(nullptr);
         WSP_Set_Library_HeatWPCS_Writer(nullptr);
-        Project::TearDown();
+        Pane::TearDown();
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        const Workspace_List_Model* m = view->List_Model();
-        for (int r = 0; r < m->rowCount(); ++r) out.push_back(m->index(r, 0).data().toString().toStdString());
-        return out;
-    }
-    std::unique_ptr<QWidget> pane;
-    Workspace_List_View* view = nullptr;
 };
 
 TEST_F(WorkspaceConditionPane, CopyAndDeleteFollowInTheView) {

@@ -4,6 +4,7 @@
 
 #include "../qt_test_app.h"
 #include "popup_test_helpers.h"
+#include "workspace_pane_fixture.h"
 
 #include "model/project_record.h"
 #include "model/shell_settings.h"
@@ -13,14 +14,12 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
+#include "tests/model/workspace_rows_fixture.h"
 #include "ui/workspace_pane.h"
 #include "ui/workspace_rows_view.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -94,53 +93,27 @@ TEST(Workspace_Model_Popup, TextsAndGreyingInEnglishAndKorean) {
     Language_Index = LANGUAGE_ENGLISH;
 }
 
-class WorkspaceModelPane : public tree_commands_fixture::Project {
+class WorkspaceModelPane : public workspace_pane_fixture::Pane {
 protected:
     void SetUp() override {
-        Test_Application();
-        Project::SetUp();
-        pane = std::make_unique<QWidget>();
-        new QVBoxLayout(pane.get());
-        pane->resize(480, 300);
-        view = Workspace_Pane_Create(pane.get());
-        ASSERT_NE(view, nullptr);
-        WSP_Model_Popup_Install(nullptr, nullptr, nullptr);
+        Pane::SetUp();
+        if (HasFatalFailure()) return;
+        WSP_Model_Popup_Install(nullptr, nullptr);
         Workspace_Row_Sinks_Install(nullptr);
         Add_Body("Block");
         Add_Body("Ring");
-        view->List_Model()->Refresh();
-        pane->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));
+        Show();
     }
     void TearDown() override {
-        pane.reset();
-        WSP_Clear_Commands();
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
         WSP_Set_Model_Documents_Close_Sink(nullptr);
-        WSP_Set_Rotation_Axis_Hook(nullptr);
-        Project::TearDown();
+        PRJ_Set_Rotation_Axis_Hook(nullptr);
+        Pane::TearDown();
     }
     static void Add_Body(const std::string& name) {
         WSP_Resize_Model(WSP_Model, WSP.nModel + 1);
         WSP_Model(WSP.nModel).Name.Set(name);
-        WSP_List_Record& l = WSP.WSP_List;
-        WSP_Resize_List(l, l.nList + 1);
-        ++l.nList;
-        l.Kind(l.nList) = 30;
-        l.Index(l.nList) = WSP.nModel;
-        l.Name(l.nList).Set(name);
-        l.Note(l.nList).Set("STL");
-        l.Type(l.nList).Set("Model");
+        workspace_rows_fixture::Add_Row(30, WSP.nModel, name, "STL", "Model");
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        const Workspace_List_Model* m = view->List_Model();
-        for (int r = 0; r < m->rowCount(); ++r) out.push_back(m->index(r, 0).data().toString().toStdString());
-        return out;
-    }
-    std::unique_ptr<QWidget> pane;
-    Workspace_List_View* view = nullptr;
 };
 
 TEST_F(WorkspaceModelPane, CopyAndDeleteFollowInTheView) {
