@@ -1,8 +1,6 @@
 #include "model/job_run.h"
 
-#include "base/message_box.h"
-#include "model/program_texts.h"
-#include "platform/hooks.h"
+#include "model/item_command_notes.h"
 
 #include <utility>
 
@@ -21,9 +19,7 @@ void JOB_Run_Simulation(Window_Key dialog, std::int32_t& result) {
         Run_Hook()(dialog, result);
         return;
     }
-    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "Simulation: Run"));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
+    Tell_Not_Available("Simulation: Run");
 }
 
 void JOB_Set_Run_Simulation_Hook(std::function<void(Window_Key, std::int32_t&)> hook) {

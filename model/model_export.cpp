@@ -22,11 +22,16 @@ std::string_view Label_Text(std::string_view label) {
 
 using Segment = std::pair<std::int32_t, std::int32_t>; // vertex numbers
 
-bool Vertex_Ok(const Model& m, std::int32_t v) { return v >= 1 && v <= m.V3.nXYZ; }
+// A body read from a file may count more than its arrays hold: only what they hold is read.
+bool Vertex_Ok(const Model& m, std::int32_t v) {
+    return v >= 1 && v <= std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3);
+}
 
 // Edges in use that border at most one face.
 void Edge_Segments(const Model& m, std::vector<Segment>& out) {
-    for (std::int32_t k = 1; k <= m.E2.nEdge; ++k) {
+    const std::int32_t edges =
+        std::min({m.E2.nEdge, m.E2.Type.Count(), m.E2.Edge.Count() / 2, m.E2.Face.Count() / 2});
+    for (std::int32_t k = 1; k <= edges; ++k) {
         if (m.E2.Type(k) <= 0) continue;
         if (m.E2.Type(k) != 2 && m.E2.Face(2 * k) != 0) continue;
         out.emplace_back(m.E2.Edge(2 * k - 1), m.E2.Edge(2 * k));
@@ -36,7 +41,8 @@ void Edge_Segments(const Model& m, std::vector<Segment>& out) {
 // Calls side(a, b) for every side of the faces in use, in the order of the faces and their corners.
 template <class Group, class Side> void For_Each_Side(const Group& g, Side side) {
     constexpr int C = Group::CORNERS;
-    for (std::int32_t f = 1; f <= g.nFace; ++f) {
+    const std::int32_t faces = std::min({g.nFace, g.Type.Count(), g.Face.Count() / C});
+    for (std::int32_t f = 1; f <= faces; ++f) {
         if (g.Type(f) <= 0) continue;
         for (int s = 0; s < C; ++s) side(g.Face(C * (f - 1) + 1 + s), g.Face(C * (f - 1) + 1 + (s + 1) % C));
     }
@@ -103,7 +109,9 @@ void Model_To_DXF(const Model& model, DXF_Record& dxf) {
     }
 
     if (corners) {
-        const std::int32_t n = model.Line.nLine;
+        const std::int32_t n =
+            std::min(model.Line.nLine, model.Line.Line_Val.Count() / MODEL_LINE_VAL_STRIDE);
+        if (n < 2) return;
         DXF_Resize_Line(dxf.Line, n);
         dxf.Line.nLine = n;
         const auto& c = model.Line.Line_Val;

@@ -1,11 +1,9 @@
 #include "model/process_item_commands.h"
 
-#include "base/message_box.h"
+#include "model/item_command_notes.h"
 #include "model/process_record.h"
 #include "model/process_tree_items.h"
-#include "model/program_texts.h"
 #include "model/project_record.h"
-#include "platform/hooks.h"
 
 #include <utility>
 
@@ -16,11 +14,7 @@ std::function<int()>& Dialog_Hook() {
     return hook;
 }
 
-void Dialog_Not_Available() {
-    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "The process-control dialog"));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
-}
+void Dialog_Not_Available() { Tell_Not_Available("The process-control dialog"); }
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #include "model/tree_commands.h"
 
-#include "base/message_box.h"
-#include "model/program_texts.h"
-#include "platform/hooks.h"
+#include "model/item_command_notes.h"
 
 #include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
@@ -237,7 +235,5 @@ void Dialog_CHK_Data_Open(std::int32_t& done) {
         return;
     }
     // Until the check dialog is installed the user learns why nothing opens.
-    MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, "Check Simulation Data"));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
+    Tell_Not_Available("Check Simulation Data");
 }

@@ -221,4 +221,69 @@ TEST(ModelToDXF, BoundaryOfEachFormOfA2DBody) {
     EXPECT_EQ(dxf.Line.nLine, 0);
 }
 
+// A body read from a file may count more edges, faces, corners or vertices than its arrays hold: the
+// drawing takes what the arrays hold and reads nothing past them.
+TEST(ModelToDXF, CountsBeyondTheArraysReadOnlyWhatIsHeld) {
+    const std::vector<std::pair<double, double>> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+    // Two boundary edges held, ten counted.
+    Model edges;
+    Vertices(edges, square);
+    Model_Resize_E2(edges, 2);
+    edges.E2.nEdge = 10;
+    for (int k = 1; k <= 2; ++k) {
+        edges.E2.Edge(2 * k - 1) = k;
+        edges.E2.Edge(2 * k) = k + 1;
+        edges.E2.Type(k) = 2;
+    }
+
+    // One triangle held, five counted; its sides are the boundary.
+    Model mesh;
+    Vertices(mesh, square);
+    Model_Resize_T3(mesh, 1);
+    mesh.T3.nFace = 5;
+    mesh.T3.Face(1) = 1;
+    mesh.T3.Face(2) = 2;
+    mesh.T3.Face(3) = 3;
+    mesh.T3.Type(1) = 1;
+
+    // Two corners held, nine counted.
+    Model corners;
+    Model_Resize_Line(corners, 2);
+    corners.Line.nLine = 9;
+    corners.Line.Line_Val(4) = 1.0;
+
+    // Edges naming vertices the count claims but the coordinates do not hold.
+    Model vertices;
+    Vertices(vertices, square);
+    vertices.V3.nXYZ = 40;
+    Model_Resize_E2(vertices, 2);
+    vertices.E2.nEdge = 2;
+    const std::int32_t ends[] = {1, 2, 2, 30};
+    for (int k = 1; k <= 2; ++k) {
+        vertices.E2.Edge(2 * k - 1) = ends[2 * k - 2];
+        vertices.E2.Edge(2 * k) = ends[2 * k - 1];
+        vertices.E2.Type(k) = 2;
+    }
+
+    struct Case {
+        const char* Name;
+        const Model* Body;
+        std::multiset<Seg> Expected;
+    };
+    const Case cases[] = {
+        {"edges", &edges, {S(0, 0, 1, 0), S(1, 0, 1, 1)}},
+        {"faces", &mesh, {S(0, 0, 1, 0), S(1, 0, 1, 1), S(1, 1, 0, 0)}},
+        {"corners", &corners, {S(0, 0, 1, 0), S(1, 0, 0, 0)}},
+        {"vertices", &vertices, {S(0, 0, 1, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DXF_Record dxf;
+        Model_To_DXF(*c.Body, dxf);
+        EXPECT_EQ(Lines(dxf), c.Expected);
+        DXF_Free(dxf);
+    }
+}
+
 } // namespace

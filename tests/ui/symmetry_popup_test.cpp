@@ -13,6 +13,7 @@
 #include "model/stage_items.h"
 #include "model/symmetry_item_commands.h"
 #include "platform/recorder.h"
+#include "tests/model/tree_commands_fixture.h"
 #include "ui/project_pane.h"
 
 #include <QAction>
@@ -57,11 +58,7 @@ TEST(Symmetry_Popup, PaneRoutesTheItemAndPropertiesRuns) {
     Test_Application();
     Init_Module_PRJ(0);
     Language_Index = LANGUAGE_ENGLISH;
-    std::int32_t parent = 0, own = 0;
-    PRJ_Tree_Add_Root(parent, own);
-    PRJ_Tree_Target root;
-    PRJ_Tree_Insert_Process(root);
-    PRJ_Tree_Insert_Stage(root);
+    tree_commands_fixture::Add_Process_Tree(1);
     PRJ.Info.Type = 2;
     PRJ.Info.Simulation = 1;
     PRJ_SYMM_Popup_Install(nullptr, nullptr);
