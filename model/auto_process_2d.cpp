@@ -1,6 +1,7 @@
 #include "model/auto_process_2d.h"
 
 #include "base/message_box.h"
+#include "model/blank_from_drawing.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_roles.h"
 #include "model/process_settings.h"
@@ -8,7 +9,6 @@
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
 #include "model/stage_windows.h"
-#include "model/workpiece_from_profile.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
 

@@ -1,4 +1,4 @@
-#include "model/workpiece_from_profile.h"
+#include "model/blank_from_drawing.h"
 
 #include "model/dxf_module.h"
 #include "model/profile_primitives.h"

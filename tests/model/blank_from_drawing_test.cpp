@@ -1,6 +1,6 @@
 // Workpieces of a 2-D project made from imported profiles: copied, recognised as a primitive and
 // named after it, or left as the profile when nothing is recognised.
-#include "model/workpiece_from_profile.h"
+#include "model/blank_from_drawing.h"
 
 #include "model/auto_process_2d.h"
 #include "model/dxf_module.h"
@@ -9,6 +9,7 @@
 #include "model/process_settings.h"
 #include "model/profile_primitives.h"
 #include "model/project_record.h"
+#include "traced_shapes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,14 @@
 
 namespace {
 
-struct Pt {
-    double x, y, r;
-};
-
 // A DXF profile named "Billet" with the editor's integers 100, 1, 0, 100 at every point.
-Model Profile(const std::vector<Pt>& pts) {
-    Model m;
-    m.Kind = MODEL_KIND_2D;
+Model Profile(const std::vector<traced_shapes_fixture::Pt>& pts) {
+    Model m = traced_shapes_fixture::Profile(pts);
     m.Name.Set("Billet");
-    const int n = static_cast<int>(pts.size());
-    m.Line.nLine = n;
-    m.Line.Line_Val.Alloc(3 * n);
-    m.Line.Line_Idx.Alloc(4 * n);
-    for (int i = 0; i < n; ++i) {
-        m.Line.Line_Val(3 * i + 1) = pts[i].x;
-        m.Line.Line_Val(3 * i + 2) = pts[i].y;
-        m.Line.Line_Val(3 * i + 3) = pts[i].r;
-        const int ints[4] = {100, 1, 0, 100};
-        for (int k = 0; k < 4; ++k) m.Line.Line_Idx(4 * i + k + 1) = ints[k];
-    }
     return m;
 }
 
-class ProfileWorkpiece : public ::testing::Test {
+class Blank_From_Drawing : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
@@ -53,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ProfileWorkpiece, RecognisedInTwoDimensionalProjectsOnly) {
+TEST_F(Blank_From_Drawing, RecognisedInTwoDimensionalProjectsOnly) {
     struct Case {
         std::string what;
         std::int32_t type; // PRJ.Info.Type
@@ -132,7 +117,7 @@ TEST_F(ProfileWorkpiece, RecognisedInTwoDimensionalProjectsOnly) {
 
 // The automatic 2-D process makes its stage-1 workpiece through the recognition; dies are copied
 // as they are.
-TEST_F(ProfileWorkpiece, AutomaticProcessRecognisesTheWorkpieceOnly) {
+TEST_F(Blank_From_Drawing, AutomaticProcessRecognisesTheWorkpieceOnly) {
     PRJ.Info.Type = 2;
     DXF_Resize_Model(DXF_Model, 2);
     DXF_Model(1) = Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}});
