@@ -5,7 +5,8 @@
 #include "model/display_state.h"
 #include "model/project_info_settle.h"
 #include "model/project_record.h"
-#include "model/workspace_defaults.h"
+#include "model/workspace_module.h"
+#include "model/workspace_units.h"
 
 std::function<int(PRJ_Info& working)> Project_Info_Dialog;
 
@@ -17,9 +18,9 @@ int Run_Project_Info_Dialog() {
     return 1;
 }
 
-// The library records of project and workspace brought to the project's units. The unit conversions
-// belong to the project-tree and workspace commands; the friction defaults follow here.
-void Convert_Units() { PRJ_Update_Friction_Defaults(PRJ_Info_Edit); }
+// The library records of project and workspace brought to the project's units, then the forming
+// defaults of the working information.
+void Convert_Units() { PRJ_Convert_Units_All(PRJ_Info_Edit); }
 
 void Show_If_Exists(int pane, bool show) {
     if (Pane_Exists(pane)) Pane_Show(pane, show);
@@ -36,6 +37,8 @@ void Open_Dialog_PRJ_INFO(std::int32_t mode) {
         PRJ.Pending_Item = 0;
         r = Run_Project_Info_Dialog();
         PRJ_Info_Take_Working_Copy();
+        // The workspace converts to the unit of the information just settled.
+        PRJ_Info_Copy(PRJ.Info, WSP.Info);
         Convert_Units();
         Pane_Create(WINDOW_PROJECT);
         Pane_Create(WINDOW_WORKSPACE);

@@ -1,7 +1,10 @@
 #include "app/tool_commands.h"
 
+#include "app/file_dialogs.h"
+#include "app/frame_layout.h"
 #include "app/frame_menu.h"
 #include "app/frame_window.h"
+#include "app/insert_model_dialog.h"
 #include "app/message_loop.h"
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
@@ -11,12 +14,14 @@
 #include "files/result_file_access.h"
 #include "gl/facing_flags.h"
 #include "model/display_state.h"
+#include "model/file_dialog_names.h"
 #include "model/file_names.h"
 #include "model/post_record.h"
 #include "model/profile_transfer.h"
 #include "model/program_texts.h"
 #include "model/project_record.h"
 #include "model/project_stage_search.h"
+#include "model/shortcut_toolbar.h"
 #include "model/stage_commands.h"
 #include "model/stage_inserts.h"
 #include "model/stage_items.h"
@@ -24,10 +29,12 @@
 #include "model/tool_module.h"
 #include "model/tree_commands.h"
 #include "model/tree_highlight.h"
+#include "model/workspace_add_menu.h"
 #include "platform/hooks.h"
 #include "ui/forming_popup.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
+#include "ui/workspace_add_menu.h"
 
 #include <QWidget>
 
@@ -81,7 +88,49 @@ void Insert_Into_Selected_Stage(std::int32_t id) {
     }
 }
 
+// The library kinds as their files and dialogs name them, 1 to 6.
+constexpr const char* LIBRARY_KIND_NAMES[] = {"",         "Material", "Friction", "Press",
+                                              "HeatWPCS", "HeatDIES", "TypeDIES"};
+
+// Chooses one library file of the kind File_Names.File_Kind names, starting in the folder of the kind's
+// entry of the library table; the choice lands in that entry, File_Kind is 0 when nothing was chosen.
+void Library_File_Dialog() {
+    const std::int32_t kind = File_Names.File_Kind;
+    if (kind < 1 || kind > 6) {
+        File_Names.File_Kind = 0;
+        return;
+    }
+    File_Name_Entry& entry = File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind];
+    const std::string name = LIBRARY_KIND_NAMES[kind];
+    File_Dialog_Request request;
+    request.Title = "From Library: " + name;
+    request.Filters = {{name + " Library Files (*.q3dlib)", "*.q3dlib"}};
+    request.Default_Extension = "q3dlib";
+    request.Initial_Folder = std::string(entry.Folder.View());
+    request.Flags = FILE_DIALOG_OPEN_FLAGS;
+    Set_Status_Text("From Library >> " + name);
+    const File_Dialog_Answer answer = Run_File_Dialog(request);
+    Set_Status_Text(std::string());
+    if (answer.Paths.empty()) {
+        Show_File_Dialog_Error(answer.Error, false);
+        File_Names.File_Kind = 0;
+        return;
+    }
+    File_Name_Entry_Store_Path(entry, answer.Paths.front());
+}
+
 } // namespace
+
+void Insert_Commands_Install() {
+    WSP_Insert_Menu_Install(
+        Insert_Model_Dialog, Close_Modeless_Dialogs,
+        [](bool enabled) {
+            // The palette keeps itself disabled while one of its own buttons runs.
+            if (QWidget* palette = Toolbar_Show_Window())
+                palette->setEnabled(enabled && Toolbar_Show_Palette.Enabled);
+        },
+        Library_File_Dialog);
+}
 
 void Command_Not_Available(std::string_view command) {
     MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, command));
@@ -181,30 +230,22 @@ void Insert_Menu_Command(std::int32_t word) {
         return;
     case 2451:
     case 2452:
-        Command_Not_Available("Insert, Model");
-        return;
     case 2461:
     case 2462:
-        Command_Not_Available("Insert, Material");
-        return;
     case 2471:
     case 2472:
-        Command_Not_Available("Insert, Press");
-        return;
     case 2481:
     case 2482:
-        Command_Not_Available("Insert, Friction");
-        return;
     case 2491:
     case 2492:
     case 2493:
     case 2494:
-        Command_Not_Available("Insert, Heat");
-        return;
     case 2510:
-    case 2520:
-        Command_Not_Available("Insert, DieType");
+    case 2520: {
+        std::int32_t command = id;
+        WSP_Insert_Command(command);
         return;
+    }
     default:
         return;
     }

@@ -4,7 +4,9 @@
 // Insert, Workpiece / Upper Die / Lower Die / Symmetry Plane (2410, 2420, 2430, 2440) run the stage's
 // insert command (model/stage_commands.h) on the stage that Find_Selected_Stage finds for the project
 // pane's selection; nothing happens when there is none. After a symmetry item was appended, the
-// project window that shows it (if any) is brought forward.
+// project window that shows it (if any) is brought forward. Insert, Model / Material / Press /
+// Friction / Heat / DieType (2451 to 2520) run the workspace's insert commands
+// (model/workspace_add_menu.h), as the workspace list's popup and the shortcut toolbar do.
 //
 // Commands that reach a part of the program this build does not have yet say so in a message box
 // (Command_Not_Available) and change nothing.
@@ -22,6 +24,12 @@ void Command_Not_Available(std::string_view command);
 // by Close_Modeless_Dialogs and brought back from their slots; the forming-condition and local
 // remeshing dialogs are not built yet, so their commands tell the user so.
 void Forming_Commands_Install();
+
+// The workspace's insert commands with the frame's side (the workspace list's popup without a
+// selection, the Insert menu's model, material, press, friction, heat and die-type commands and the
+// shortcut toolbar's): the insert-model dialog, the modeless tool dialogs closed before an automatic
+// shape, the toolbar's window disabled while a command runs, and an open dialog for a library file.
+void Insert_Commands_Install();
 
 // Tool Windows (Toggle_Tool_Window of app/shell.h, which the core forwards here once the sinks are
 // installed): which 1 project pane, 2 workspace pane, 3 post-processing pane, 4 job pane, -4 the job

@@ -27,8 +27,12 @@
 #include "ui/body_group_popups.h"
 #include "ui/condition_item_popups.h"
 #include "ui/die_model_popup.h"
+#include "ui/dxf_import_dialog.h"
+#include "ui/material_list_popup.h"
 #include "ui/material_popup.h"
+#include "ui/press_popups.h"
 #include "ui/process_popup.h"
+#include "ui/project_heat_popup.h"
 #include "ui/project_pane.h"
 #include "ui/rotation_axis_dialog.h"
 #include "ui/stage_popup.h"
@@ -148,15 +152,21 @@ void Tree_Window_Sinks_Install() {
         return Rotation_Axis_Command(doc_kind, item_kind, ordinal) != nullptr;
     });
     PRJ_UDIE_Popup_Install();
+    PRJ_WPCS_LDIE_Popups_Install();
     PRJ_Body_Group_Popups_Install();
     PRJ_Process_Popup_Install();
     PRJ_Condition_Popups_Install(To_Library_Dialog);
+    PRJ_HeatWPCS_Popup_Install(To_Library_Dialog);
     WSP_Condition_Popups_Install(To_Library_Dialog, [] {
         if (Pane_Exists(WINDOW_WORKSPACE) || !Pane_Create(WINDOW_WORKSPACE)) return;
         Pane_Show(WINDOW_WORKSPACE, true);
         Relayout_Frame();
     });
+    Press_Popups_Install(To_Library_Dialog);
     Forming_Commands_Install();
+    Insert_Commands_Install();
+    DXF_Import_Dialog_Install();
+    WSP_Material_Popups_Install(To_Library_Dialog);
     WSP_Model_Popup_Install(Insert_Model_Dialog, [](std::int32_t doc) {
         Document_Exit(doc);
         return true;

@@ -6,7 +6,33 @@
 # on one thread). Each command runs five times, in turn with the other; printed are the median
 # wall-clock time and the largest peak memory.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
+#
+# With --workspace: the import of the 10^6-triangle binary file into the workspace of the running
+# program up to the first frame of its window (bench_workspace_import --import, run under a display)
+# against admesh reading and checking the same file (admesh -e -d, whole process); best of three each.
+# Usage: bench/compare_admesh.sh --workspace [path of bench_workspace_import] [path of bench_stl_read]
 set -euo pipefail
+
+if [ "${1:-}" = "--workspace" ]; then
+    workspace=${2:-build/bench/bench_workspace_import}
+    reader=${3:-build/bench/bench_stl_read}
+    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
+    "$reader" --write >/dev/null
+    file=/tmp/quelm_bench_stl_die_1000000.bin.stl
+    best_ours="" best_admesh=""
+    for _ in 1 2 3; do
+        ms=$("$workspace" --import "$file" | sed -n 's/.*first frame drawn at \([0-9.]*\) ms.*/\1/p')
+        [ -n "$ms" ] || { echo "the workspace import did not draw its first frame" >&2; exit 1; }
+        if [ -z "$best_ours" ] || (($(echo "$ms < $best_ours" | bc -l))); then best_ours=$ms; fi
+        start=$(date +%s.%N)
+        admesh -e -d "$file" >/dev/null 2>&1 || true
+        s=$(echo "($(date +%s.%N) - $start) * 1000" | bc -l)
+        if [ -z "$best_admesh" ] || (($(echo "$s < $best_admesh" | bc -l))); then best_admesh=$s; fi
+    done
+    printf '%s\n  workspace import to first frame %8.0f ms\n  admesh -e -d                    %8.0f ms\n  ratio %.2f\n' \
+        "$file" "$best_ours" "$best_admesh" "$(echo "$best_ours / $best_admesh" | bc -l)"
+    exit 0
+fi
 
 bench=${1:-build/bench/bench_stl_read}
 runs=5

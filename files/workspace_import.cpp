@@ -2,49 +2,112 @@
 
 #include "base/message_box.h"
 #include "files/bdf_file.h"
-#include "files/dxf_open.h"
 #include "files/open_by_extension.h"
 #include "files/stl_file.h"
+#include "mesh/bdf_record.h"
+#include "mesh/bdf_to_model.h"
+#include "mesh/bdf_topology.h"
+#include "mesh/stl_record.h"
+#include "mesh/stl_to_model.h"
 #include "model/file_dialog_names.h"
-#include "model/program_texts.h"
+#include "model/imported_models.h"
+#include "model/workspace_module.h"
+#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
-// note: a further line of the message (what the read left out), if any.
-bool Not_Available(std::string_view what, std::string_view path, const std::string& note = {}) {
-    Log_Write(" Import: " + std::string(what) + " not added to the workspace in this build " +
-              std::string(path));
-    Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, what) + "\n" + std::string(path) +
-                         (note.empty() ? "" : "\n" + note),
-                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
-    return false;
+// The file's name with its extension, for the names of its models.
+std::string File_Name_Of(std::string_view path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end())).filename().string();
+}
+
+// An internal check that stopped a conversion: shown, nothing of the file added.
+void Show_Stop(const Fatal_Stop_Error& e) {
+    Set_Progress(PROGRESS_CLOSE);
+    Set_Wait_Cursor(false);
+    Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void Tell(const std::string& text) {
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
 } // namespace
 
 bool Import_STL_File(std::string_view path) {
-    if (!Open_STL_File(path, "R")) return false;
-    return Not_Available("STL models", path);
-}
-
-bool Import_DXF_File(std::string_view path) {
-    if (!Open_DXF_File(path, "R")) return false;
-    return Not_Available("DXF profiles", path);
+    // Every solid is converted before anything joins the workspace, so a stop on the way leaves the
+    // workspace as it was.
+    std::vector<Model> models;
+    bool read = false;
+    const bool ran = Run_Operation(Show_Stop, [&] {
+        if (!Open_STL_File(path, "R")) return;
+        read = true;
+        // A solid without a triangle (an empty file reads as one) makes no model.
+        std::vector<std::int32_t> solids;
+        for (std::int32_t i = 1; i <= STL.nModel; ++i)
+            if (STL.Model(i).T3.nFace > 0 && STL.Model(i).V3.nXYZ > 0) solids.push_back(i);
+        // None kept (the user cancelled at the question about several solids): the module stays as the
+        // reader left it.
+        if (solids.empty()) return;
+        const auto n = static_cast<std::int32_t>(solids.size());
+        const std::string file = File_Name_Of(path);
+        models.resize(solids.size());
+        for (std::int32_t i = 1; i <= n; ++i) {
+            Model& m = models[static_cast<std::size_t>(i - 1)];
+            Model_Reset(m);
+            STL_To_Model(STL.Model(solids[static_cast<std::size_t>(i - 1)]), m, WSP.nModel + i);
+            m.Name.Set(WSP_Imported_Model_Name("MODL", i, n, file));
+            m.Name_Flag = 1;
+        }
+    });
+    if (!ran) {
+        STL_Clear(STL);
+        return false;
+    }
+    if (!read || models.empty()) return false;
+    STL_Clear(STL);
+    Log_Write(" Import: " + std::to_string(models.size()) + " STL models " + std::string(path));
+    return WSP_Append_Imported_Models(models, "STL File") > 0;
 }
 
 bool Import_BDF_File(std::string_view path) {
-    if (!Open_BDF_File(path, "R")) return false;
-    // Elements of kinds that are not read are named, so a deck of them never passes for an empty one.
-    return Not_Available("Bulk Data meshes", path, BDF_Skipped_Elements_Text(BDF));
-}
-
-bool Import_SRF_File(std::string_view path, std::int32_t dimension) {
-    return Not_Available(dimension == 2 ? "the workpiece of a 2-D result" : "the workpiece of a 3-D result",
-                         path);
+    std::vector<Model> models;
+    bool read = false;
+    const bool ran = Run_Operation(Show_Stop, [&] {
+        if (!Open_BDF_File(path, "R")) return;
+        read = true;
+        BDF_Topology();
+        if (BDF.V3.nXYZ <= 0 || BDF.T3.nFace <= 0) return;
+        models.resize(1);
+        Model& m = models.front();
+        Model_Reset(m);
+        BDF_To_Model(BDF, m, WSP.nModel + 1);
+        m.Name.Set(WSP_Imported_Model_Name("MODL", 1, File_Name_Of(path)));
+        m.Name_Flag = 1;
+    });
+    if (!ran) {
+        BDF_Clear(BDF);
+        return false;
+    }
+    if (!read) return false;
+    // Element cards of kinds that are not read are named, so that a deck of them never passes for an
+    // empty one nor a model that lacks them for the whole deck.
+    const std::string skipped = BDF_Skipped_Elements_Text(BDF);
+    if (models.empty()) {
+        if (!skipped.empty()) Tell("No model was made of the file.\n" + std::string(path) + "\n" + skipped);
+        return false;
+    }
+    BDF_Clear(BDF);
+    Log_Write(" Import: Bulk Data model " + std::string(path));
+    WSP_Append_Imported_Models(models, "BDF File");
+    if (!skipped.empty()) Tell(std::string(path) + "\n" + skipped);
+    return true;
 }
 
 Import_Kind Import_Kind_Of(std::string_view path, std::int32_t& kind) {

@@ -1,7 +1,16 @@
 // Model files imported into the workspace: STL, DXF and Bulk Data files and the workpiece of a
 // simulation result. Each reads its file with the file's own reader, which reports a file that
-// cannot be read. This build cannot add the models read to the workspace list yet: each says so to
-// the user and returns false, so no import is ever reported as done.
+// cannot be read, converts every body it keeps and only then appends them all to the workspace with
+// their rows and windows (model/imported_models.h): a failure on the way, also an internal check that
+// stops the conversion (shown in an error box), leaves the workspace as it was. Each returns true when
+// models were added.
+//
+// STL: one model per solid that the reader keeps (it asks whether several solids are combined) and
+// that has a triangle, named "MODL", its number in as many digits as there are such solids (at least
+// two), "_" and the file name; Note "STL File". Bulk Data: the whole file is one model (kind 6 with
+// the file's tetrahedra, else 5) named "MODL01_" and the file name, Note "BDF File"; a deck whose mesh
+// has no vertex or no triangle adds nothing (a deck whose element cards were all of kinds that are not
+// read says so), and element cards that were not read are named after a model is added.
 #pragma once
 
 #include <cstdint>

@@ -2,16 +2,16 @@
 
 #include "base/text_helpers.h"
 #include "model/library_browser.h"
+#include "model/press_row_texts.h"
 #include "model/project_record.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
-
-constexpr int PRESS_ROW_VALUES = 5; // values of a table or periodic motion row
 
 // Entry number of the item whose own id is `item`, or 0 when the table does not hold it.
 int Entry_Of(std::int32_t item) {
@@ -40,58 +40,21 @@ std::string PRJ_Item_Value_Text(double value) {
     return out;
 }
 
-void Press_Item_Texts(std::int32_t item) {
+void Press_Item_Texts(std::int32_t item) { Press_Item_Texts(item, LIB.Press); }
+
+void Press_Item_Texts(std::int32_t item, const Press& press) {
     const int i = Entry_Of(item);
     if (i == 0) return;
     PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const Press& press = LIB.Press;
-    const int rows = std::clamp(press.nRow, 0, PRESS_TABLE_SIZE / PRESS_ROW_VALUES);
-    auto value = [&](int row, int k) { return press.PressTable[PRESS_ROW_VALUES * (row - 1) + (k - 1)]; };
-
-    int kind = 0;
-    std::string text;
-    switch (press.PressModel) {
-    case 1:
-    case 2:
-    case -2: {
-        bool turns = false;
-        for (int r = 1; r <= rows; ++r) turns = turns || std::fabs(value(r, 2)) > 0.001;
-        kind = turns ? 61 : (press.PressModel == -2 ? 62 : 60);
-        text = "v=";
-        if (rows == 0) {
-            text += PRJ_Item_Value_Text(0.0);
-        } else if (rows == 1) {
-            text += "(" + PRJ_Item_Value_Text(value(1, 3)) + ", " + PRJ_Item_Value_Text(value(1, 4)) + ", " +
-                    PRJ_Item_Value_Text(value(1, 5)) + ")";
-        } else {
-            text += "multiple";
-        }
-        if (turns) text += ", w=" + (rows == 1 ? PRJ_Item_Value_Text(value(1, 2)) : std::string("multiple"));
-        break;
-    }
-    case 3:
-        kind = 63;
-        text = "Hammer";
-        break;
-    case 4:
-        kind = 64;
-        text = "Crank";
-        break;
-    case 102:
-        kind = 65;
-        text = "Slave";
-        break;
-    default:
-        break;
-    }
-
+    // The same kind and summary as the press's workspace row.
+    const std::optional<Press_Row_Texts> texts = Press_Row_Of(press);
     if (press.FromLibrary == 1) {
         Last_Press_Label = PRJ_Label_Named(press.Name);
-    } else if (kind != 0) {
-        Last_Press_Label = PRJ_Label_Text(text);
+    } else if (texts) {
+        Last_Press_Label = PRJ_Label_Text(texts->Name);
     }
     t.Name(i) = Last_Press_Label;
-    if (kind != 0) t.Kind(i) = kind;
+    if (texts) t.Kind(i) = texts->Kind;
     t.Expanded(i) = 1;
 }
 

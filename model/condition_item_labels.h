@@ -4,6 +4,7 @@
 // friction record. A record whose name flag is 1 is labelled by its 80-character name as it stands.
 #pragma once
 
+#include "model/library_records.h"
 #include "model/project_tree_items.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ std::string PRJ_Item_Value_Text(double value);
 // A named press shows its name. Another motion type keeps the entry's kind and stores the label last
 // composed. An id outside the table changes nothing.
 void Press_Item_Texts(std::int32_t item);
+// The same from `press` (the project's press dialog labels its item from its working record).
+void Press_Item_Texts(std::int32_t item, const Press& press);
 
 // Sets the label, the kind and the expanded flag (1) of the project-tree entry whose own id is `item`
 // from LIB.Friction; the ordinal stays. By the friction model: 1 kind 70 "u=" u; 2 kind 71 "m=" m;

@@ -26,6 +26,11 @@ void HeatWPCS_Defaults(HeatWPCS& r) {
     }
 }
 
+void HeatDIES_Defaults(HeatDIES& r) {
+    if (r.InitialTemp < EPS_R8) r.InitialTemp = 150.0;
+    if (r.ContactCoefficient < EPS_R8) r.ContactCoefficient = 0.03;
+}
+
 Friction_Row_Texts Friction_Row_Of(const Friction& record) {
     const std::string u = "u=" + PRJ_Item_Value_Text(record.Coulomb);
     const std::string m = "m=" + PRJ_Item_Value_Text(record.ShearFactor);

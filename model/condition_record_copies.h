@@ -19,6 +19,9 @@
 // - a step count not above 0 becomes -1; a division count not above 0 becomes half the step count
 //   (truncated), and every division count is then at least 1 in magnitude (its absolute value).
 void HeatWPCS_Defaults(HeatWPCS& record);
+// Fills the unset values of a die heat condition: an initial temperature below the tolerance becomes
+// 150 C, a heat-transfer coefficient below it 0.03.
+void HeatDIES_Defaults(HeatDIES& record);
 
 // Name, Note and Type texts of a friction's workspace row. Name: the record's own name when its
 // library flag is 1, else "u=" u, "m=" m, "u=infinite" or "u=" u ", m=" m by the friction model.

@@ -5,6 +5,7 @@
 #include "model/material_item_commands.h"
 #include "model/model_export.h"
 #include "model/model_window.h"
+#include "model/popup_words.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_info.h"
@@ -12,6 +13,7 @@
 #include "model/project_tree_items.h"
 #include "model/project_tree_view.h"
 #include "model/shell_settings.h"
+#include "model/single_model_window.h"
 #include "model/stage_document.h"
 #include "model/stage_inserts.h"
 #include "model/stage_model_lists.h"
@@ -20,51 +22,80 @@
 #include "model/tree_item_delete.h"
 #include "model/tree_queries.h"
 #include "model/window_table.h"
+#include "model/workspace_module.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::array<PRJ_UDIE_Popup_Entry, 10> POPUP = {{
-    {0,
-     PRJ_CMD_UDIE_MODEL_SHOW_ONLY,
-     "Show Selected Die &Only",
-     {"Show Selected Upper &Die Only", "只显示上模(&W)", "只顯示上模(&W)", "選択上型のみ表示(&W)",
-      "선택된 상부금형만 보기(&W)"}},
-    {1,
-     PRJ_CMD_UDIE_MODEL_SHOW_OTHERS,
-     "Show &All Except Selected Die",
-     {"Show &All Except Selected Upper Die", "隐藏上模显示其他(&A)", "隱藏上模顯示其他(&A)",
-      "選択上型以外を表示(&A)", "선택된 상부금형를 제외한 모두 보기(&A)"}},
-    {2,
-     PRJ_CMD_UDIE_MODEL_SWAP,
-     "&Swap Visibility on Selected Die",
-     {"&Swap Visibility on Selected Upper Die", "改变上模可见性(&S)", "改變上模可見性(&S)",
-      "選択上型の表示 / 非表示反転(&S)", "선택된 상부금형의 보기 바꾸기(&S)"}},
-    {4,
-     PRJ_CMD_UDIE_MODEL_RENAME,
-     "&Rename",
-     {"&Rename", "重命名(&R)", "重命名(&R)", "名前の変更(&R)", "이름 바꾸기(&R)"}},
-    {5, PRJ_CMD_UDIE_MODEL_COPY, "&Copy", {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)", "복사하기(&C)"}},
-    {6, PRJ_CMD_UDIE_MODEL_DELETE, "Dele&te", {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)", "지우기(&T)"}},
-    {8,
-     PRJ_CMD_UDIE_MODEL_COARSENER,
-     "Co&arsener",
-     {"Co&arsener", "Co&arsener", "Co&arsener", "Co&arsener", "Co&arsener"}},
-    {9,
-     PRJ_CMD_UDIE_MODEL_AXIS,
-     "Rotation &Axis",
-     {"Rotation &Axis", "旋转轴(&A)", "旋轉軸(&A)", "回転軸(&A)", "회전축(&A)"}},
-    {11,
-     PRJ_CMD_UDIE_MODEL_EXPORT,
-     "&Export",
-     {"&Export", "调出(&E)", "調出(&E)", "エクスポート(&E)", "내 보내기(&E)"}},
-    {13,
-     PRJ_CMD_UDIE_MODEL_PROPERTIES,
-     "&Properties",
-     {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
-}};
+using Popup = std::array<PRJ_Model_Popup_Entry, 10>;
+using Texts = std::array<std::string_view, 5>;
+
+// A family's popup: its own texts for the three visibility commands and position 9, the rest shared.
+constexpr Popup Make_Popup(std::string_view res_only, const Texts& only, std::string_view res_others,
+                           const Texts& others, std::string_view res_swap, const Texts& swap,
+                           std::string_view res_nine, const Texts& nine) {
+    return {{
+        {0, PRJ_CMD_MODEL_SHOW_ONLY, res_only, only},
+        {1, PRJ_CMD_MODEL_SHOW_OTHERS, res_others, others},
+        {2, PRJ_CMD_MODEL_SWAP, res_swap, swap},
+        {4, PRJ_CMD_MODEL_RENAME, "&Rename", POPUP_WORD_RENAME},
+        {5, PRJ_CMD_MODEL_COPY, "&Copy", POPUP_WORD_COPY},
+        {6, PRJ_CMD_MODEL_DELETE, "Dele&te", POPUP_WORD_DELETE},
+        {8,
+         PRJ_CMD_MODEL_COARSENER,
+         "Co&arsener",
+         {"Co&arsener", "Co&arsener", "Co&arsener", "Co&arsener", "Co&arsener"}},
+        {9, PRJ_CMD_MODEL_AXIS, res_nine, nine},
+        {11,
+         PRJ_CMD_MODEL_EXPORT,
+         "&Export",
+         {"&Export", "调出(&E)", "調出(&E)", "エクスポート(&E)", "내 보내기(&E)"}},
+        {13, PRJ_CMD_MODEL_PROPERTIES, "&Properties", POPUP_WORD_PROPERTIES},
+    }};
+}
+
+constexpr Texts AXIS_TEXTS = {"Rotation &Axis", "旋转轴(&A)", "旋轉軸(&A)", "回転軸(&A)", "회전축(&A)"};
+
+constexpr Popup WPCS_POPUP =
+    Make_Popup("Show Selected Workpiece &Only",
+               {"Show Selected &Workpiece Only", "只显示工件(&W)", "只顯示工件(&W)", "選択素材のみ表示(&W)",
+                "선택된 소재만 보기(&W)"},
+               "Show &All Except Selected Workpiece",
+               {"Show &All Except Selected Workpiece", "隐藏工件显示其他(&A)", "隱藏工件顯示其他(&A)",
+                "選択素材以外を表示(&A)", "선택된 소재를 제외한 모두 보기(&A)"},
+               "&Swap Visibility on Selected Workpiece",
+               {"&Swap Visibility on Selected Workpiece", "改变工件可见性(&S)", "改變工件可見性(&S)",
+                "選択素材の表示/非表示反転(&S)", "선택된 소재의 보기 바꾸기(&S)"},
+               "Metal &Flow Lines",
+               {"Metal &Flow Lines", "Metal &Flow Lines", "Metal &Flow Lines", "Metal &Flow Lines",
+                "Metal &Flow Lines"});
+
+// Both die families share the menu and its own texts; their labels name the die.
+constexpr Popup UDIE_POPUP =
+    Make_Popup("Show Selected Die &Only",
+               {"Show Selected Upper &Die Only", "只显示上模(&W)", "只顯示上模(&W)", "選択上型のみ表示(&W)",
+                "선택된 상부금형만 보기(&W)"},
+               "Show &All Except Selected Die",
+               {"Show &All Except Selected Upper Die", "隐藏上模显示其他(&A)", "隱藏上模顯示其他(&A)",
+                "選択上型以外を表示(&A)", "선택된 상부금형를 제외한 모두 보기(&A)"},
+               "&Swap Visibility on Selected Die",
+               {"&Swap Visibility on Selected Upper Die", "改变上模可见性(&S)", "改變上模可見性(&S)",
+                "選択上型の表示 / 非表示反転(&S)", "선택된 상부금형의 보기 바꾸기(&S)"},
+               "Rotation &Axis", AXIS_TEXTS);
+
+constexpr Popup LDIE_POPUP =
+    Make_Popup("Show Selected Die &Only",
+               {"Show Selected Lower &Die Only", "只显示下模(&W)", "只顯示下模(&W)", "選択下型のみ表示(&W)",
+                "선택된 하부금형만 보기(&W)"},
+               "Show &All Except Selected Die",
+               {"Show &All Except Selected Lower Die", "隐藏下模显示其他(&A)", "隱藏下模顯示其他(&A)",
+                "選択下型以外を表示(&A)", "선택된 하부금형를 제외한 모두 보기(&A)"},
+               "&Swap Visibility on Selected Die",
+               {"&Swap Visibility on Selected Lower Die", "改变下模可见性(&S)", "改變下模可見性(&S)",
+                "選択下型の表示 / 非表示反転(&S)", "선택된 하부금형의 보기 바꾸기(&S)"},
+               "Rotation &Axis", AXIS_TEXTS);
 
 std::int32_t Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -77,23 +108,29 @@ std::int32_t Entry_Of(const PRJ_Tree_Target& item) {
     return entry >= 1 && entry <= Items() ? entry : 0;
 }
 
-// The item's entry when it is an upper-die model of the table, else 0.
-std::int32_t Die_Entry(const PRJ_Tree_Target& item) {
+// The item's entry when it is a model of the family, else 0.
+std::int32_t Model_Entry(std::int32_t family, const PRJ_Tree_Target& item) {
     const std::int32_t entry = Entry_Of(item);
-    if (entry == 0) return 0;
-    const std::int32_t k = PRJ.Tree_Item.Kind(entry);
-    return k >= PRJ_ITEM_UDIE_MODEL && k <= PRJ_ITEM_UDIE_MODEL + 3 ? entry : 0;
+    if (entry == 0 || family == 0) return 0;
+    return PRJ_Model_Family_Of(PRJ.Tree_Item.Kind(entry)) == family ? entry : 0;
 }
 
-// The first project window showing entry `entry` (its kind and ordinal); 0 when none.
-std::int32_t Document_Of(std::int32_t entry) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    for (std::int32_t d = 1; d <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++d) {
-        const Window_View& v = MDI.MDI_Table(d);
-        if (v.Kind == MDI_KIND_PROJECT && v.Sub_Kind == t.Kind(entry) && v.Index == t.Ordinal(entry))
-            return d;
-    }
-    return 0;
+// The family's project records and their count.
+Model_Array& Models_Of(std::int32_t family) {
+    return family == PRJ_ITEM_WPCS_MODEL ? PRJ_WPCS : family == PRJ_ITEM_LDIE_MODEL ? PRJ_LDIE : PRJ_UDIE;
+}
+std::int32_t Count_Of(std::int32_t family) {
+    return family == PRJ_ITEM_WPCS_MODEL ? PRJ.nWPCS : family == PRJ_ITEM_LDIE_MODEL ? PRJ.nLDIE : PRJ.nUDIE;
+}
+
+// Refreshes the family's display copies from its project records.
+void To_Display(std::int32_t family) {
+    if (family == PRJ_ITEM_WPCS_MODEL)
+        PRJ_To_PRE_WPCS(1, PRJ.nWPCS);
+    else if (family == PRJ_ITEM_LDIE_MODEL)
+        PRJ_To_PRE_LDIE(1, PRJ.nLDIE);
+    else
+        PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
 }
 
 // Restored when minimised, else activated unless it is the active window.
@@ -109,72 +146,95 @@ void Reactivate_On(const PRJ_Tree_Target& item) {
 
 } // namespace
 
-const std::array<PRJ_UDIE_Popup_Entry, 10>& PRJ_UDIE_Popup_Entries() { return POPUP; }
+const std::array<PRJ_Model_Popup_Entry, 10>& PRJ_Model_Popup_Entries(std::int32_t family) {
+    if (family == PRJ_ITEM_WPCS_MODEL) return WPCS_POPUP;
+    if (family == PRJ_ITEM_LDIE_MODEL) return LDIE_POPUP;
+    return UDIE_POPUP;
+}
+const std::array<PRJ_Model_Popup_Entry, 10>& PRJ_UDIE_Popup_Entries() { return UDIE_POPUP; }
 
-std::string_view PRJ_UDIE_Popup_Text(const PRJ_UDIE_Popup_Entry& entry) {
+std::string_view PRJ_Model_Popup_Text(const PRJ_Model_Popup_Entry& entry) {
     // Without a known language the menu keeps its own texts.
     if (!Language_Index_Known(Language_Index)) return entry.Resource;
     return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
 }
+std::string_view PRJ_UDIE_Popup_Text(const PRJ_Model_Popup_Entry& entry) {
+    return PRJ_Model_Popup_Text(entry);
+}
 
-bool PRJ_UDIE_Popup_Greyed(const PRJ_UDIE_Popup_Entry& entry, std::int32_t active_kind, bool two_d) {
+bool PRJ_Model_Popup_Greyed(std::int32_t family, const PRJ_Model_Popup_Entry& entry, std::int32_t active_kind,
+                            bool two_d) {
     switch (entry.Command) {
-    case PRJ_CMD_UDIE_MODEL_SHOW_ONLY:
-    case PRJ_CMD_UDIE_MODEL_SHOW_OTHERS:
-    case PRJ_CMD_UDIE_MODEL_SWAP:
+    case PRJ_CMD_MODEL_SHOW_ONLY:
+    case PRJ_CMD_MODEL_SHOW_OTHERS:
+    case PRJ_CMD_MODEL_SWAP:
         return active_kind == 0 || active_kind == MDI_KIND_PROJECT || active_kind == MDI_KIND_WORKSPACE;
-    case PRJ_CMD_UDIE_MODEL_COPY:
-    case PRJ_CMD_UDIE_MODEL_COARSENER:
+    case PRJ_CMD_MODEL_COPY:
+    case PRJ_CMD_MODEL_COARSENER:
         return true;
-    case PRJ_CMD_UDIE_MODEL_AXIS:
-        return two_d;
+    case PRJ_CMD_MODEL_AXIS:
+        return family == PRJ_ITEM_WPCS_MODEL || two_d;
     default:
         return false;
     }
 }
+bool PRJ_UDIE_Popup_Greyed(const PRJ_Model_Popup_Entry& entry, std::int32_t active_kind, bool two_d) {
+    return PRJ_Model_Popup_Greyed(PRJ_ITEM_UDIE_MODEL, entry, active_kind, two_d);
+}
 
-void PRJ_UDIE_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
+void PRJ_Model_Popup_Command(std::int32_t family, PRJ_Tree_Target& item, std::int32_t command) {
     switch (command) {
-    case PRJ_CMD_UDIE_MODEL_SHOW_ONLY:
-    case PRJ_CMD_UDIE_MODEL_SHOW_OTHERS:
-    case PRJ_CMD_UDIE_MODEL_SWAP: {
+    case PRJ_CMD_MODEL_SHOW_ONLY:
+    case PRJ_CMD_MODEL_SHOW_OTHERS:
+    case PRJ_CMD_MODEL_SWAP: {
         static constexpr std::int32_t document_command[] = {2368, 2369, 2367};
         // The selected item's models are the marked ones the display command acts on.
         PRJ_Tree_Select_Item(item.Param + 1);
-        PRJ_Frame_Command(document_command[command - PRJ_CMD_UDIE_MODEL_SHOW_ONLY]);
+        PRJ_Frame_Command(document_command[command - PRJ_CMD_MODEL_SHOW_ONLY]);
         return;
     }
-    case PRJ_CMD_UDIE_MODEL_RENAME:
-        PRJ_UDIE_Edit_Label(item);
+    case PRJ_CMD_MODEL_RENAME:
+        PRJ_Tree_Edit_Label(item);
         return;
-    case PRJ_CMD_UDIE_MODEL_DELETE:
-        PRJ_UDIE_Delete(item);
+    case PRJ_CMD_MODEL_DELETE:
+        PRJ_Model_Delete(family, item);
         return;
-    case PRJ_CMD_UDIE_MODEL_AXIS:
-        // The dialog binds to the die's window, so the window is opened first.
-        PRJ_UDIE_Properties(item);
-        PRJ_UDIE_Rotation_Axis(item);
+    case PRJ_CMD_MODEL_AXIS:
+        // Workpieces: metal flow lines, which do nothing. The dialog binds to the die's window, so the
+        // window is opened first.
+        if (family == PRJ_ITEM_WPCS_MODEL) return;
+        PRJ_Model_Document(item, family);
+        PRJ_Model_Rotation_Axis(family, item);
         return;
-    case PRJ_CMD_UDIE_MODEL_EXPORT:
-        PRJ_UDIE_Export(item);
+    case PRJ_CMD_MODEL_EXPORT:
+        PRJ_Model_Export(family, item);
         return;
-    case PRJ_CMD_UDIE_MODEL_PROPERTIES:
-        PRJ_UDIE_Properties(item);
+    case PRJ_CMD_MODEL_PROPERTIES:
+        PRJ_Model_Document(item, family);
         return;
     default:
         return;
     }
+}
+void PRJ_UDIE_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    PRJ_Model_Popup_Command(PRJ_ITEM_UDIE_MODEL, item, command);
+}
+void PRJ_WPCS_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    PRJ_Model_Popup_Command(PRJ_ITEM_WPCS_MODEL, item, command);
+}
+void PRJ_LDIE_Command(PRJ_Tree_Target& item, std::int32_t command) {
+    PRJ_Model_Popup_Command(PRJ_ITEM_LDIE_MODEL, item, command);
 }
 
 void PRJ_Activate_Document(PRJ_Tree_Target& item, std::int32_t& index) {
     index = 0;
     const std::int32_t entry = Entry_Of(item);
     if (entry == 0) return;
-    index = Document_Of(entry);
+    index = PRJ_Model_Document_Of(entry);
     if (index != 0) Bring_Forward(index);
 }
 
-void PRJ_UDIE_Delete(PRJ_Tree_Target& item) {
+void PRJ_Model_Delete(std::int32_t family, PRJ_Tree_Target& item) {
     const std::int32_t entry = Entry_Of(item);
     if (entry == 0) return;
     std::int32_t doc = 0;
@@ -198,7 +258,7 @@ void PRJ_UDIE_Delete(PRJ_Tree_Target& item) {
     if (!PRJ_Tree_Delete_Item(item)) return; // a window refused to close: nothing was deleted
     PRJ_Tree_Rebuild();
     PRE_Extract_List_Update();
-    PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
+    To_Display(family);
 
     // Exactly the former parent: its kind, not only its family.
     for (std::int32_t n = 1; n <= Items(); ++n)
@@ -208,42 +268,47 @@ void PRJ_UDIE_Delete(PRJ_Tree_Target& item) {
         }
     MDI_Show_Document(stage);
 }
+void PRJ_UDIE_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_UDIE_MODEL, item); }
+void PRJ_WPCS_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_WPCS_MODEL, item); }
+void PRJ_LDIE_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_LDIE_MODEL, item); }
 
 std::string PRJ_UDIE_Window_Title(std::int32_t entry) {
-    std::string title = "Project->Upper Die: ";
-    if (entry >= 1 && entry <= Items()) title += PRJ.Tree_Item.Name(entry).View();
-    return title;
+    return PRJ_Model_Window_Title(PRJ_ITEM_UDIE_MODEL, entry);
 }
 
-void PRJ_UDIE_Properties(PRJ_Tree_Target& item) {
-    const std::int32_t entry = Die_Entry(item);
-    if (entry == 0) return;
-    const std::int32_t open = Document_Of(entry);
-    if (open != 0) {
-        Bring_Forward(open);
-    } else if (Model_Window_Open(MDI_KIND_PROJECT, PRJ.Tree_Item.Kind(entry), PRJ.Tree_Item.Ordinal(entry),
-                                 entry, PRJ_UDIE_Window_Title(entry)) == 0) {
-        return;
-    }
-    Reactivate_On(item);
-}
+void PRJ_UDIE_Properties(PRJ_Tree_Target& item) { PRJ_Model_Document(item, PRJ_ITEM_UDIE_MODEL); }
 
 void PRJ_UDIE_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
+void PRJ_WPCS_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
+void PRJ_LDIE_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
 
-void PRJ_UDIE_Rotation_Axis(PRJ_Tree_Target& item) {
-    const std::int32_t entry = Die_Entry(item);
-    if (entry == 0 || Document_Of(entry) == 0) return;
+void PRJ_Model_Rotation_Axis(std::int32_t family, PRJ_Tree_Target& item) {
+    if (family == PRJ_ITEM_WPCS_MODEL) return; // workpieces have no rotation axis
+    const std::int32_t entry = Model_Entry(family, item);
+    if (entry == 0 || PRJ_Model_Document_Of(entry) == 0) return;
+    // The dialog's node picks are the model's, not a workspace row's.
+    WSP.SelRow = 0;
+    PRJ.Pending_Item = item.Node;
     Model_Window_Rotation_Axis(MDI_KIND_PROJECT, PRJ.Tree_Item.Kind(entry), PRJ.Tree_Item.Ordinal(entry));
 }
+void PRJ_UDIE_Rotation_Axis(PRJ_Tree_Target& item) { PRJ_Model_Rotation_Axis(PRJ_ITEM_UDIE_MODEL, item); }
+void PRJ_LDIE_Rotation_Axis(PRJ_Tree_Target& item) {
+    PRJ_LDIE_Properties(item);
+    PRJ_Model_Rotation_Axis(PRJ_ITEM_LDIE_MODEL, item);
+}
 
-void PRJ_UDIE_Export(PRJ_Tree_Target& item) {
-    const std::int32_t entry = Die_Entry(item);
+void PRJ_Model_Export(std::int32_t family, PRJ_Tree_Target& item) {
+    const std::int32_t entry = Model_Entry(family, item);
     if (entry == 0) return;
     const std::int32_t o = PRJ.Tree_Item.Ordinal(entry);
-    if (o < 1 || o > std::min(PRJ.nUDIE, PRJ_UDIE.Count())) return;
-    if (Model_Export_Command(PRJ_UDIE(o), PRJ.Tree_Item.Name(entry).View(), PRJ_Type_Is_2D(PRJ.Info.Type)))
+    Model_Array& models = Models_Of(family);
+    if (o < 1 || o > std::min(Count_Of(family), models.Count())) return;
+    if (Model_Export_Command(models(o), PRJ.Tree_Item.Name(entry).View(), PRJ_Type_Is_2D(PRJ.Info.Type)))
         Reactivate_On(item);
 }
+void PRJ_UDIE_Export(PRJ_Tree_Target& item) { PRJ_Model_Export(PRJ_ITEM_UDIE_MODEL, item); }
+void PRJ_WPCS_Export(PRJ_Tree_Target& item) { PRJ_Model_Export(PRJ_ITEM_WPCS_MODEL, item); }
+void PRJ_LDIE_Export(PRJ_Tree_Target& item) { PRJ_Model_Export(PRJ_ITEM_LDIE_MODEL, item); }
 
 void PRJ_Show_Upper_Die_Window(PRJ_Tree_Target& item) {
     PRJ_Show_Model_Window(PRJ_ITEM_UDIE_MODEL, item.Param);

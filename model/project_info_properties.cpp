@@ -14,6 +14,7 @@
 #include "model/tree_item_delete.h"
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
+#include "model/workspace_units.h"
 
 #include <algorithm>
 #include <iterator>
@@ -94,20 +95,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
         Process_Record_Copy(Process_Edit, PRJ.Process);
     }
 
-    PRJ_Convert_Units_Material();
-    PRJ_Convert_Units_Friction();
-    PRJ_Convert_Units_Press();
-    PRJ_Convert_Units_HeatWPCS();
-    PRJ_Convert_Units_HeatDIES();
-    PRJ_Convert_Units_TypeDIES();
-
-    WSP_Convert_Units_Material();
-    WSP_Convert_Units_Friction();
-    WSP_Convert_Units_Press();
-    WSP_Convert_Units_HeatWPCS();
-    WSP_Convert_Units_HeatDIES();
-    WSP_Convert_Units_TypeDIES();
-    PRJ_Update_Friction_Defaults(PRJ_Info_Edit);
+    // The project's records, then the workspace's with the forming defaults.
+    PRJ_Convert_Units_All(PRJ_Info_Edit);
 
     MDI_Menu_States();
     Toolbar_Show_States(1004);

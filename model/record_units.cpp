@@ -2,10 +2,12 @@
 
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
+#include "model/material_row_texts.h"
 #include "model/project_record.h"
 #include "model/project_update_items.h"
 #include "model/tree_item_labels.h"
 #include "model/workspace_module.h"
+#include "model/workspace_rows.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,8 +28,11 @@ void Scale_Column(double* table, int capacity, int width, int column, int rows, 
     for (int r = 1; r <= rows; ++r) table[(r - 1) * width + column - 1] *= f;
 }
 
-// Runs set(unit, record i) over the first `count` records of a workspace array.
+// Runs set(unit, record i) over the first `count` records of a workspace array. A unit that is no
+// unit system (a reset information record) changes nothing: giving every record that byte would
+// forget the unit its values are in.
 template <class T, class Set> void Convert_All(Typed_Array<T>& array, std::int32_t count, int unit, Set set) {
+    if (unit != 1 && unit != 2) return;
     const int n = std::min<int>(count, array.Count());
     for (int i = array.Lower(); i < array.Lower() + n; ++i) set(unit, array(i));
 }
@@ -141,18 +146,24 @@ void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink) { Material_Row
 
 void WSP_Convert_Units_Material() {
     Convert_All(WSP.Material, WSP.nMaterial, WSP.Info.Unit, Material_Set_Unit);
-    if (!Material_Row_Sink()) return;
     const WSP_List_Record& list = WSP.WSP_List;
-    const int rows = std::min<int>(list.nList, list.Kind.Count());
+    const int rows = std::min({list.nList, list.Kind.Count(), list.Index.Count()});
     const int materials = std::min<int>(WSP.nMaterial, WSP.Material.Count());
-    for (int r = list.Kind.Lower(); r < list.Kind.Lower() + rows; ++r) {
+    bool rewritten = false;
+    for (int r = 1; r <= rows; ++r) {
         const int kind = list.Kind(r);
         if (kind < 50 || kind > 53) continue;
-        // The row texts are built from the working record, which keeps the last row's material.
-        const int index = r <= list.Index.Upper() ? list.Index(r) : 0;
-        if (index >= 1 && index <= materials) Material_Copy(WSP.Material(index), WSP_Work_Material);
-        Material_Row_Sink()(r);
+        // A row whose Index names no material keeps its texts: composing them would show another
+        // record's values.
+        const int index = list.Index(r);
+        if (index < 1 || index > materials) continue;
+        // The row texts are composed from the working record, which keeps the last row's material.
+        Material_Copy(WSP.Material(index), WSP_Work_Material);
+        WSP_Material_Row_Text(r - 1);
+        rewritten = true;
+        if (Material_Row_Sink()) Material_Row_Sink()(r);
     }
+    if (rewritten) WSP_List_Refresh();
 }
 
 void WSP_Convert_Units_Friction() {

@@ -31,8 +31,12 @@ void HeatDIES_Set_Unit(int unit, HeatDIES& record);
 // force column of the used table rows) and sets the unit byte.
 void TypeDIES_Set_Unit(int unit, TypeDIES& record);
 
-// Each brings every record of its kind in the workspace to the workspace's unit system. The material
-// conversion then rebuilds the workspace list's material rows through the row sink.
+// Each brings every record of its kind in the workspace to the workspace's unit system
+// (WSP.Info.Unit; a value other than 1 or 2 changes nothing). The material conversion then composes
+// the texts of every material row (kinds 50 to 53) anew from its converted record, which it copies
+// into WSP_Work_Material first (WSP_Material_Row_Text), so that the working record ends holding the
+// last material row's record; rows of other kinds, and rows whose Index names no material, keep
+// their texts. The list view reads the list again when a row was rewritten.
 void WSP_Convert_Units_Material();
 void WSP_Convert_Units_Friction();
 void WSP_Convert_Units_Press();
@@ -41,7 +45,8 @@ void WSP_Convert_Units_HeatDIES();
 void WSP_Convert_Units_TypeDIES();
 
 // Each brings every record of its kind in the open project (PRJ) to the project's unit system
-// (PRJ.Info.Unit); a record already in that unit is left as it is. The material conversion then
+// (PRJ.Info.Unit; a value other than 1 or 2 changes nothing); a record already in that unit is left
+// as it is. The material conversion then
 // rebuilds the label and picture of every material item of the project tree from its converted
 // record (the kind may follow the model, the formula label the stress constants) and has each node
 // updated. Run in the order material, friction, press, workpiece heat, die heat, die type.
@@ -52,7 +57,7 @@ void PRJ_Convert_Units_HeatWPCS();
 void PRJ_Convert_Units_HeatDIES();
 void PRJ_Convert_Units_TypeDIES();
 
-// Installs what rebuilds the texts of workspace list row `row` (from 1, a material row) from its
-// record, which the conversion has copied into WSP_Work_Material just before; the workspace pane
-// serves it. No sink: the rows are left as they are.
+// Installs what the material conversion tells after it rewrote the texts of workspace list row `row`
+// (from 1, a material row); WSP_Work_Material then holds that row's converted record. No sink:
+// nothing is told.
 void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink);

@@ -1,5 +1,12 @@
 #include "model/workspace_defaults.h"
 
+#include "model/library_records.h"
+#include "model/project_update_items.h"
+#include "model/workspace_condition_commands.h"
+#include "model/workspace_module.h"
+
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -10,6 +17,21 @@ std::function<void(const PRJ_Info&)>& Sink() {
 } // namespace
 
 void PRJ_Update_Friction_Defaults(const PRJ_Info& info) {
+    const std::int32_t f = info.Zaveduv;
+    const bool hot = f == 2;
+    WSP_Work_Material.PlasticityModel = static_cast<std::int8_t>(f <= 1 ? 3 : f <= 3 ? 2 : 1);
+
+    const int frictions = std::clamp<int>(WSP.nFriction, 0, WSP.Friction.Count());
+    for (int i = 1; i <= frictions; ++i) {
+        Friction_Record_Copy(WSP.Friction(i), Friction_Work);
+        if (Friction_Work.TouchLimit > FRICTION_TOUCH_LIMIT_SET) Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
+        Friction_Record_Copy(Friction_Work, WSP.Friction(i));
+    }
+
+    Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
+    Friction_Work.Coulomb = hot ? 0.3 : 0.05;
+    Friction_Work.ShearFactor = hot ? 0.6 : 0.1;
+
     if (Sink()) Sink()(info);
 }
 

@@ -16,6 +16,7 @@ struct Sinks {
     std::function<void()> Show_Pane;
     std::function<void(std::int32_t)> Edit_Label;
     std::function<bool(std::int32_t)> Close_Model_Documents;
+    std::function<void(std::int32_t)> Select_More;
 };
 Sinks& The_Sinks() {
     static Sinks sinks;
@@ -45,17 +46,26 @@ bool Cut_Record(Typed_Array<Record>& records, std::int32_t& count, std::int32_t 
 }
 
 // The body's documents close first; the later ones then show the bodies one place lower.
-bool Cut_Model(std::int32_t index, std::int32_t entry) {
+bool Cut_Model(std::int32_t index) {
     if (index < 1 || index > std::min(WSP.nModel, WSP_Model.Count())) return false;
     if (The_Sinks().Close_Model_Documents && !The_Sinks().Close_Model_Documents(index)) return false;
     for (int i = 0; i < std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++i) {
         Window_View& v = MDI.MDI_Table(MDI.MDI_Table.Lower() + i);
-        if (v.Kind != MDI_KIND_WORKSPACE) continue;
-        if (v.Index > index) --v.Index;
-        if (v.Item > entry) --v.Item;
+        if (v.Kind == MDI_KIND_WORKSPACE && WSP_Row_Family_Of(v.Sub_Kind) == WSP_Row_Family::Model &&
+            v.Index > index)
+            --v.Index;
     }
     WSP_Delete_Model(WSP_Model, index, index);
     return true;
+}
+
+// Every workspace document remembers the list entry of the row it shows; the entries after a removed
+// row move up by one, whatever the kind of the removed row.
+void Follow_Removed_Entry(std::int32_t entry) {
+    for (int i = 0; i < std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++i) {
+        Window_View& v = MDI.MDI_Table(MDI.MDI_Table.Lower() + i);
+        if (v.Kind == MDI_KIND_WORKSPACE && v.Item > entry) --v.Item;
+    }
 }
 
 } // namespace
@@ -82,7 +92,7 @@ bool MemCut_WSP_List(std::int32_t row) {
     bool cut = false;
     switch (family) {
     case WSP_Row_Family::Model:
-        cut = Cut_Model(index, n);
+        cut = Cut_Model(index);
         break;
     case WSP_Row_Family::Material:
         cut = Cut_Record(WSP.Material, WSP.nMaterial, index, WSP_Delete_Material);
@@ -106,6 +116,7 @@ bool MemCut_WSP_List(std::int32_t row) {
         break;
     }
     if (!cut) return false;
+    Follow_Removed_Entry(n);
 
     const int rows = Rows_In_Use();
     for (int r = 1; r <= rows; ++r)
@@ -139,6 +150,52 @@ std::int32_t WSP_List_Append_Row(std::string_view name, std::int32_t kind, std::
     list.nList = k;
     Refresh();
     return k;
+}
+
+std::int32_t WSP_Add_Item(std::int32_t kind, std::int32_t ordinal, std::string_view name,
+                          std::string_view note, std::string_view type) {
+    const std::int32_t k = WSP_List_Append_Row(name, kind, ordinal, note, type);
+    WSP_List_Deselect_All();
+    WSP.SelRow = k;
+    WSP_List_Reselect();
+    return k;
+}
+
+std::int32_t WSP_List_Append_Rows(const std::vector<WSP_New_Row>& rows) {
+    if (rows.empty()) return 0;
+    if (The_Sinks().Show_Pane) The_Sinks().Show_Pane();
+    WSP_List_Record& list = WSP.WSP_List;
+    const std::int32_t first = std::max(Rows_In_Use(), 0) + 1;
+    const std::int32_t last = first + static_cast<std::int32_t>(rows.size()) - 1;
+    if (last > std::min({list.Name.Count(), list.Kind.Count(), list.Index.Count(), list.Note.Count(),
+                         list.Type.Count()}))
+        WSP_Resize_List(list, last);
+    for (std::int32_t k = first; k <= last; ++k) {
+        const WSP_New_Row& row = rows[static_cast<std::size_t>(k - first)];
+        list.Name(k).Set(row.Name);
+        list.Kind(k) = row.Kind;
+        list.Index(k) = row.Ordinal;
+        list.Note(k).Set(row.Note);
+        list.Type(k).Set(row.Type);
+    }
+    list.nList = last;
+    Refresh();
+    return first;
+}
+
+void WSP_List_Select_Rows(std::int32_t first, std::int32_t last) {
+    WSP_List_Deselect_All();
+    const std::int32_t rows = Rows_In_Use();
+    for (std::int32_t k = std::max(first, 1); k <= std::min(last, rows); ++k) {
+        if (The_Sinks().Select_More)
+            The_Sinks().Select_More(k - 1);
+        else
+            Select(k - 1);
+    }
+}
+
+void WSP_Set_List_Select_More_Sink(std::function<void(std::int32_t row)> sink) {
+    The_Sinks().Select_More = std::move(sink);
 }
 
 void WSP_Set_List_View_Sinks(std::function<void()> refresh, std::function<void(std::int32_t row)> select,

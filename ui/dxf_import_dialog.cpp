@@ -1,14 +1,13 @@
 #include "ui/dxf_import_dialog.h"
 
 #include "base/message_box.h"
-#include "files/dxf_open.h"
+#include "files/workspace_import.h"
 #include "gl/gl_scene_least.h"
+#include "model/drawing_bodies.h"
 #include "model/dxf_import.h"
 #include "model/dxf_import_accept.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_ids.h"
-#include "model/interaction_state.h"
-#include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
@@ -21,7 +20,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -117,23 +115,15 @@ void DXF_Import_Dialog::done(int result) {
     QDialog::done(result);
 }
 
-bool DXF_Import_File(std::string_view path) {
-    if (!Open_DXF_File(path, "R")) return false;
-    const bool built = Run_Operation(
-        [](const Fatal_Stop_Error& e) {
-            Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-        },
-        [] { DXF_Import_Profiles(); });
-    if (!built) {
-        DXF_Free(DXF);
-        return false;
-    }
-    // A plain left drag in the preview does no view action until a view button sets a mouse mode.
-    Select.Mouse = 0;
+int DXF_Import_Dialog_Run(std::string_view file_name) {
     DXF_Import_Dialog dialog(QApplication::activeWindow());
-    dialog.Set_File_Name(std::filesystem::path(std::string(path)).filename().string());
-    if (dialog.exec() == QDialog::Accepted)
-        Hook_Message_Box(Program_Text(TEXT_IMPORT_NOT_AVAILABLE, "DXF profiles"),
-                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    return false;
+    dialog.Set_File_Name(file_name);
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void DXF_Import_Dialog_Install() { Install_DXF_Import_Dialog(DXF_Import_Dialog_Run); }
+
+bool DXF_Import_File(std::string_view path) {
+    DXF_Import_Dialog_Install();
+    return Import_DXF_File(path);
 }

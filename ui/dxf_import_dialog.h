@@ -57,8 +57,12 @@ private:
 // max(frame_w - 3b, 8b) x max(frame_h - 4b, 6b).
 QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b);
 
-// Insert, Model with a DXF file: reads the file (Open_DXF_File, which reports a file it cannot read),
-// builds, numbers and stages the profiles (DXF_Import_Profiles) and shows them in the import dialog.
-// An internal check that stops the building is shown in an error box and the drawing is released.
-// The accepted profiles cannot be added to the workspace yet, and the user is told so: always false.
+// The dialog as the DXF import shows it, modally over the active window, with the profiles named
+// after `file_name` on OK: 1 when accepted with profiles, else 0. DXF_Import_Dialog_Install makes it
+// the dialog of every DXF import (Install_DXF_Import_Dialog, model/drawing_bodies.h).
+int DXF_Import_Dialog_Run(std::string_view file_name);
+void DXF_Import_Dialog_Install();
+
+// Insert, Model with a DXF file: the workspace import (Import_DXF_File) with this dialog installed.
+// True when profiles were added to the workspace.
 bool DXF_Import_File(std::string_view path);

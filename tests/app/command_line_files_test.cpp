@@ -15,12 +15,14 @@
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
 #include "model/display_state.h"
+#include "model/drawing_bodies.h"
 #include "model/file_dialog_names.h"
 #include "model/module_init.h"
 #include "model/post_record.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "model/workspace_module.h"
 #include "platform/fatal.h"
 #include "platform/folders.h"
 #include "platform/log.h"
@@ -196,12 +198,13 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     const File_Name_Entry& model = File_Names.Table[FILE_NAME_TABLE_MODEL_IN][1];
     EXPECT_EQ(model.Name.View(), "Profile.dxf");
     EXPECT_EQ(model.Folder.View(), folder_);
-    // Both files were read and handed to the workspace, which says it cannot take them yet; the text
-    // file is refused by name.
-    ASSERT_EQ(rec_.Boxes.size(), 3u) << rec_.Boxes.front().Text;
-    EXPECT_EQ(rec_.Boxes[0].Text.rfind("Adding STL models to the workspace", 0), 0u);
-    EXPECT_EQ(rec_.Boxes[1].Text.rfind("Adding DXF profiles to the workspace", 0), 0u);
-    EXPECT_NE(rec_.Boxes[2].Text.find(folder_ + "readme.txt"), std::string::npos);
+    // The STL became a workspace model without a word; the STL made the project 3-D, so the drawing
+    // asks before it would make it 2-D (No by default); the text file is refused by name.
+    ASSERT_EQ(WSP.nModel, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "MODL01_Punch.STL");
+    ASSERT_EQ(rec_.Boxes.size(), 2u) << rec_.Boxes.front().Text;
+    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Ask_2D_Text(0));
+    EXPECT_NE(rec_.Boxes[1].Text.find(folder_ + "readme.txt"), std::string::npos);
     // The tool-window marks are set after the last file, when the workspace pane exists.
     EXPECT_FALSE(Marked(2401));
     EXPECT_TRUE(Marked(2402));
@@ -222,7 +225,7 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     rec_.Clear();
     Open_Dropped_Files({folder_ + "Other.q3dprj", folder_ + "Profile.dxf"}, "DROPFILES");
     EXPECT_EQ(started_, (std::vector<std::string>{folder_ + "Other.q3dprj"}));
-    EXPECT_EQ(rec_.Boxes.size(), 1u); // the workspace's word on the DXF profile
+    EXPECT_EQ(rec_.Boxes.size(), 1u); // the question before the 3-D project would become 2-D
     EXPECT_EQ(PRJ.Info.Type, 3);
     EXPECT_EQ(info_dialogs_, 0);
 }

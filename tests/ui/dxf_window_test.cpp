@@ -10,8 +10,11 @@
 #include "model/dxf_profile_ids.h"
 #include "model/dxf_profile_roles.h"
 #include "model/interaction_state.h"
+#include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "model/shell_settings.h"
 #include "model/window_table.h"
+#include "model/workspace_module.h"
 #include "platform/recorder.h"
 #include "ui/dxf_import_dialog.h"
 #include "ui/dxf_window.h"
@@ -99,9 +102,18 @@ struct DXF_Dialog_Test : ::testing::Test {
     }
     void TearDown() override {
         DXF_Free(DXF);
+        Clear_Workspace();
         MDI_Init(MDI);
         Language_Index = 0;
         fs::remove_all(folder);
+    }
+
+    // The DXF import adds to the workspace of a 2-D project.
+    static void Two_D_Project() { PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 2; }
+    static void Clear_Workspace() {
+        WSP_Free_Model(WSP_Model);
+        WSP_Free_List(WSP.WSP_List);
+        WSP.SelRow = 0;
     }
 
     void Import() {
@@ -283,24 +295,35 @@ TEST_F(DXF_Dialog_Test, DragsPanAndZoomTheView) {
     Select.Mouse = saved_mouse;
 }
 
-TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndSaysTheWorkspaceCannotTakeTheProfilesYet) {
+TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndAddsTheProfilesToTheWorkspace) {
+    Two_D_Project();
     bool shown = false;
-    QTimer::singleShot(0, [&shown] {
+    std::map<std::int32_t, std::int32_t> words;
+    QTimer::singleShot(0, [&shown, &words] {
         auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
         shown = dialog->Window()->isVisible();
         dialog->OK_Button()->click();
+        // The profiles as OK left them, before the import takes them over.
+        for (std::int32_t id = 0; id <= 4; ++id) words[id] = DXF_Profile_Role_Word(Profile_With_ID(id));
     });
-    EXPECT_FALSE(DXF_Import_File(path));
+    rec.Script_Buttons({IDNO}); // no automatic process
+    EXPECT_TRUE(DXF_Import_File(path));
     EXPECT_TRUE(shown);
-    ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text.rfind("Adding DXF profiles to the workspace", 0), 0u);
+    // Without the frame's window opener each body's window says it cannot open; the last box is the
+    // offer of the automatic process.
+    ASSERT_FALSE(rec.Boxes.empty());
+    EXPECT_EQ(rec.Boxes.back().Text, "Do you want to make overall process automatically?");
     EXPECT_EQ(MDI.nMDI, 0);
+    ASSERT_EQ(WSP.nModel, 5);
+    EXPECT_EQ(WSP_Model(1).Name.View(), "MODL00_stages.dxf");
+    EXPECT_EQ(WSP.WSP_List.Note(5).View(), "DXF File");
+    EXPECT_EQ(DXF.nModel, 0);
     // OK worked out every profile's stage and place in it: the billet is the reference of stage 1.
     const std::map<std::int32_t, std::pair<int, int>> roles = {
         {0, {1, -1}}, {1, {1, 1}}, {2, {1, 2}}, {3, {2, 1}}, {4, {2, 2}}};
     for (const auto& [id, role] : roles) {
-        const std::int32_t word = DXF_Profile_Role_Word(Profile_With_ID(id));
+        const std::int32_t word = words[id];
         EXPECT_EQ(static_cast<std::int16_t>(word & 0xFFFF), role.first) << "identifier " << id;
         EXPECT_EQ(static_cast<std::int16_t>(word >> 16), role.second) << "identifier " << id;
     }
@@ -310,6 +333,7 @@ TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndSaysTheWorkspaceCannotTakeTh
     EXPECT_FALSE(DXF_Import_File(folder + "/missing.dxf"));
     EXPECT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(DXF.nModel, 0);
+    EXPECT_EQ(WSP.nModel, 5);
 }
 
 // Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
@@ -371,7 +395,10 @@ TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
             dialog->OK_Button()->click();
         });
         rec.Clear();
-        EXPECT_FALSE(DXF_Import_File(part));
+        Clear_Workspace();
+        Two_D_Project();
+        rec.Script_Buttons({IDNO}); // no automatic process
+        EXPECT_TRUE(DXF_Import_File(part));
         EXPECT_EQ(seen.Count, "3"); // two open lines and an open arc
         if (language == 0) {
             EXPECT_EQ(seen.Label, "Open Segments/Arcs:");
@@ -384,17 +411,18 @@ TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
         }
     }
     Language_Index = 0;
-    ASSERT_EQ(DXF.nModel, 5);
+    // The bodies come in the order of the identifiers.
+    ASSERT_EQ(WSP.nModel, 5);
     for (std::int32_t id = 0; id <= 4; ++id) {
-        const Model& m = DXF.Model(Profile_With_ID(id));
+        const Model& m = WSP_Model(id + 1);
         EXPECT_EQ(std::string(m.Name.View()), "MODL0" + std::to_string(id) + "_part.dxf");
         EXPECT_EQ(m.Kind, MODEL_KIND_2D);
         EXPECT_EQ(m.Name_Flag, 1);
     }
     // The billet lies apart from the first stage: it goes to the origin by its own corner.
-    EXPECT_NEAR(DXF.Model(Profile_With_ID(0)).Range[0], 0, 1e-9);
-    EXPECT_NEAR(DXF.Model(Profile_With_ID(0)).Range[2], 0, 1e-9);
-    EXPECT_NEAR(DXF.Model(Profile_With_ID(1)).Range[0], 0, 1e-9);
+    EXPECT_NEAR(WSP_Model(1).Range[0], 0, 1e-9);
+    EXPECT_NEAR(WSP_Model(1).Range[2], 0, 1e-9);
+    EXPECT_NEAR(WSP_Model(2).Range[0], 0, 1e-9);
 }
 
 TEST_F(DXF_Dialog_Test, CancelLeavesTheProfilesAsTheyWere) {

@@ -1,0 +1,323 @@
+// The DXF import into the workspace, headless: the dialog is a scripted stand-in that names the
+// profiles as the real one does on OK (DXF_Import_Accept), after renumbering them when a case asks.
+// part.dxf holds three closed rectangles side by side, 20, 30 and 40 high from left to right.
+#include "files/workspace_import.h"
+#include "model/drawing_bodies.h"
+#include "model/dxf_import_accept.h"
+#include "model/dxf_module.h"
+#include "model/dxf_profile_ids.h"
+#include "model/module_init.h"
+#include "model/post_record.h"
+#include "model/process_record.h"
+#include "model/project_info.h"
+#include "model/project_record.h"
+#include "model/project_scratch.h"
+#include "model/workspace_module.h"
+#include "model/workspace_rows.h"
+#include "platform/recorder.h"
+#include "tests/model/workspace_rows_fixture.h"
+#include "tests/platform/settings_env.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string PART = std::string(QUELM_TESTDATA) + "/dxf/part.dxf";
+constexpr const char* AUTO_PROCESS = "Do you want to make overall process automatically?";
+
+class Drawing_Import : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rec.Clear();
+        dialogs = 0;
+        shown_profiles = -1;
+        accept = true;
+        before_ok = nullptr;
+        selected.clear();
+        Init_Modules(1);
+        DXF_Free(DXF);
+        Set_Kind(2);
+        PRJ.Info.Title.Set("Flange");
+        PRJ_Info_Edit.Title.Set("Defaults");
+        PRJ_Info_Edit.Type = 3;
+        Install_DXF_Import_Dialog([this](std::string_view file_name) {
+            ++dialogs;
+            shown_profiles = DXF.nModel;
+            if (!accept) return 0;
+            if (before_ok) before_ok();
+            std::int32_t status = 0;
+            DXF_Import_Accept(status, file_name);
+            return status;
+        });
+        // The list view's selection as the pane keeps it.
+        WSP_Set_List_View_Sinks([] {},
+                                [this](std::int32_t row) {
+                                    selected.clear();
+                                    if (row >= 0) selected.insert(row + 1);
+                                },
+                                [] {});
+        WSP_Set_List_Select_More_Sink([this](std::int32_t row) { selected.insert(row + 1); });
+    }
+    void TearDown() override {
+        Install_DXF_Import_Dialog(nullptr);
+        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
+        WSP_Set_List_Select_More_Sink(nullptr);
+        DXF_Free(DXF);
+        Init_Modules(1);
+    }
+
+    static void Set_Kind(std::int32_t kind) { PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = kind; }
+
+    // Two library rows and one body with its row, the body's row selected.
+    void Fill_Workspace() {
+        workspace_rows_fixture::Add_Row(50, 1, "Steel");
+        workspace_rows_fixture::Add_Row(60, 1, "Press");
+        WSP_Resize_Model(WSP_Model, 1);
+        WSP_Model(1).Name.Set("Block");
+        workspace_rows_fixture::Add_Row(30, 1, "Block", "STL File", "Model");
+        selected = {3};
+    }
+
+    // Heights of the bodies from `from` on.
+    static std::vector<double> Heights(std::int32_t from) {
+        std::vector<double> h;
+        for (std::int32_t k = from; k <= WSP.nModel; ++k)
+            h.push_back(WSP_Model(k).Range[3] - WSP_Model(k).Range[2]);
+        return h;
+    }
+    std::vector<std::string> Row_Names(std::int32_t from) const {
+        std::vector<std::string> names;
+        for (std::int32_t r = from; r <= WSP.WSP_List.nList; ++r)
+            names.emplace_back(WSP.WSP_List.Name(r).View());
+        return names;
+    }
+    bool Asked(std::string_view text) const {
+        for (const auto& box : rec.Boxes)
+            if (box.Text == text) return true;
+        return false;
+    }
+
+    Scoped_Settings_Env env;
+    Scoped_Hook_Recorder rec;
+    int dialogs = 0;
+    std::int32_t shown_profiles = -1;
+    bool accept = true;
+    std::function<void()> before_ok;
+    std::set<std::int32_t> selected;
+};
+
+} // namespace
+
+TEST_F(Drawing_Import, ThreeProfilesBecomeThreeBodiesWithTheirRowsSelected) {
+    Fill_Workspace();
+    rec.Script_Buttons({IDNO}); // no automatic process
+    ASSERT_TRUE(Import_DXF_File(PART));
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(shown_profiles, 3);
+    ASSERT_EQ(WSP.nModel, 4);
+    ASSERT_EQ(WSP.WSP_List.nList, 6);
+    EXPECT_EQ(Row_Names(4),
+              (std::vector<std::string>{"MODL00_part.dxf", "MODL01_part.dxf", "MODL02_part.dxf"}));
+    for (std::int32_t r = 4; r <= 6; ++r) {
+        const std::int32_t body = r - 2; // the first new body is body 2, in row 4
+        EXPECT_EQ(WSP.WSP_List.Kind(r), 30);
+        EXPECT_EQ(WSP.WSP_List.Index(r), body);
+        EXPECT_EQ(WSP.WSP_List.Note(r).View(), "DXF File");
+        EXPECT_EQ(WSP.WSP_List.Type(r).View(), "Model");
+        const Model& m = WSP_Model(body);
+        EXPECT_EQ(m.Name.View(), WSP.WSP_List.Name(r).View());
+        EXPECT_EQ(m.Name_Flag, 1);
+        EXPECT_EQ(m.Kind, MODEL_KIND_2D);
+        EXPECT_EQ(m.Dim, 2);
+        EXPECT_EQ(m.V3.nXYZ, 4);
+        EXPECT_EQ(m.T3.nFace, 2);
+    }
+    // The rectangles keep their sizes, in the order of their identifiers (left to right).
+    EXPECT_EQ(Heights(2), (std::vector<double>{20, 30, 40}));
+    EXPECT_EQ(WSP_Model(1).Name.View(), "Block");
+    EXPECT_EQ(selected, (std::set<std::int32_t>{4, 5, 6}));
+
+    // A 2-D project stays as it is; the automatic process was offered; the profiles are gone.
+    EXPECT_EQ(PRJ.Info.Type, 2);
+    EXPECT_EQ(PRJ.Info.Title.View(), "Flange");
+    EXPECT_TRUE(Asked(AUTO_PROCESS));
+    EXPECT_EQ(DXF.nModel, 0);
+}
+
+// The identifiers as the dialog leaves them decide the names and the order, whatever their gaps: every
+// profile becomes a body.
+TEST_F(Drawing_Import, BodiesFollowTheIdentifiersTheDialogLeaves) {
+    const struct {
+        const char* What;
+        std::function<void()> Renumber;
+        std::vector<std::string> Names;
+        std::vector<double> Heights;
+    } cases[] = {
+        {"numbered from 1",
+         [] {
+             Profile_Shift_IDs(1);
+             DXF_Set_Tool_Mode(2, 1);
+         },
+         {"MODL01_part.dxf", "MODL02_part.dxf", "MODL03_part.dxf"},
+         {20, 30, 40}},
+        {"a gap",
+         [] {
+             DXF_Model(1).Profile.ID = 0;
+             DXF_Model(2).Profile.ID = 5;
+             DXF_Model(3).Profile.ID = 2;
+         },
+         {"MODL00_part.dxf", "MODL02_part.dxf", "MODL05_part.dxf"},
+         {20, 40, 30}},
+        {"right to left",
+         [] {
+             for (std::int32_t i = 1; i <= DXF.nModel; ++i) DXF_Model(i).Profile.ID = 3 - i;
+         },
+         {"MODL00_part.dxf", "MODL01_part.dxf", "MODL02_part.dxf"},
+         {40, 30, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TearDown();
+        SetUp();
+        before_ok = c.Renumber;
+        rec.Script_Buttons({IDNO});
+        ASSERT_TRUE(Import_DXF_File(PART));
+        EXPECT_EQ(Row_Names(1), c.Names);
+        ASSERT_EQ(WSP.nModel, 3);
+        EXPECT_EQ(Heights(1), c.Heights);
+        for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(WSP.WSP_List.Index(k), k);
+    }
+}
+
+TEST_F(Drawing_Import, ProfilesAreTakenByIdentifierWithTiesInDrawingOrder) {
+    DXF_Resize_Model(DXF_Model, 4);
+    const std::int32_t ids[] = {5, 0, 2, 2};
+    for (std::int32_t i = 1; i <= 4; ++i) DXF_Model(i).Profile.ID = ids[i - 1];
+    EXPECT_EQ(DXF_Profiles_By_Identifier(), (std::vector<std::int32_t>{2, 3, 4, 1}));
+    std::vector<Model> models;
+    EXPECT_EQ(DXF_Profiles_To_WSP_Models(models), 4);
+    EXPECT_EQ(models.size(), 4u);
+}
+
+// The project's kind before the import, the answer to the 2-D question and the dialog's end.
+TEST_F(Drawing_Import, A3DProjectIsAskedAndOneWithBodiesIsRefused) {
+    const struct {
+        const char* What;
+        std::int32_t Kind;
+        std::int32_t Bodies; // workpieces of the project
+        std::vector<int> Buttons;
+        bool Accept;
+        bool Asked_2D;
+        bool Refused;
+        bool Dialog;
+        bool Imported;
+        std::int32_t Kind_After;
+    } cases[] = {
+        {"2-D forming keeps its kind", 2, 0, {IDNO}, true, false, false, true, true, 2},
+        {"2-D die analysis keeps its kind", -2, 0, {IDNO}, true, false, false, true, true, -2},
+        {"no kind yet becomes 2-D quietly", 0, 0, {IDNO}, true, false, false, true, true, 2},
+        {"3-D, yes", 3, 0, {IDYES, IDNO}, true, true, false, true, true, 2},
+        {"3-D, no", 3, 0, {IDNO}, true, true, false, false, false, 3},
+        {"3-D die analysis, yes", -3, 0, {IDYES, IDNO}, true, true, false, true, true, 2},
+        {"3-D, yes, then Cancel in the dialog", 3, 0, {IDYES}, false, true, false, true, false, 3},
+        {"3-D holding a workpiece", 3, 1, {}, true, false, true, false, false, 3},
+        {"2-D holding a workpiece", 2, 1, {IDNO}, true, false, false, true, true, 2},
+        {"2-D holding two bodies", 2, 2, {}, true, false, false, true, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TearDown();
+        SetUp();
+        Set_Kind(c.Kind);
+        PST.Kind = c.Kind;
+        PRJ.Info.Simulation = PRJ_Scratch.Info.Simulation = WSP.Info.Simulation = 4;
+        PRJ.nWPCS = c.Bodies;
+        PRJ.Process.Name.Set("edited");
+        accept = c.Accept;
+        const PRJ_Info defaults = PRJ_Info_Edit;
+        rec.Script_Buttons(c.Buttons);
+
+        EXPECT_EQ(Import_DXF_File(PART), c.Imported);
+        EXPECT_EQ(Asked(DXF_Import_Ask_2D_Text(0)), c.Asked_2D);
+        EXPECT_EQ(Asked(DXF_Import_Refuse_Text(0)), c.Refused);
+        EXPECT_EQ(dialogs, c.Dialog ? 1 : 0);
+        EXPECT_EQ(WSP.nModel, c.Imported ? 3 : 0);
+        EXPECT_EQ(WSP.WSP_List.nList, c.Imported ? 3 : 0);
+        EXPECT_EQ(DXF.nModel, 0);
+        for (const std::int32_t kind : {PRJ.Info.Type, PRJ_Scratch.Info.Type, WSP.Info.Type, PST.Kind})
+            EXPECT_EQ(kind, c.Kind_After);
+        // The title stays and the new-project defaults are never touched.
+        EXPECT_EQ(PRJ.Info.Title.View(), "Flange");
+        EXPECT_TRUE(PRJ_Info_Edit == defaults);
+        const bool changed = c.Kind_After != c.Kind;
+        // A project made 2-D gets a 2-D simulation and the 2-D process settings; others keep theirs.
+        EXPECT_EQ(PRJ.Info.Simulation, changed ? 2 : 4);
+        EXPECT_EQ(PRJ.Process.Name.View() == "edited", !changed);
+        // The bodies of a 2-D project are no reason to refuse, but the process is not offered.
+        EXPECT_EQ(Asked(AUTO_PROCESS), c.Imported && c.Bodies <= 1);
+        PRJ.nWPCS = 0;
+    }
+}
+
+TEST_F(Drawing_Import, CancelAndUnreadableFilesChangeNothing) {
+    Fill_Workspace();
+    accept = false;
+    EXPECT_FALSE(Import_DXF_File(PART));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(WSP.nModel, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 3);
+    EXPECT_EQ(selected, (std::set<std::int32_t>{3}));
+    EXPECT_EQ(DXF.nModel, 0);
+    EXPECT_TRUE(rec.Boxes.empty());
+
+    // A file that cannot be read: the reader's one box, no dialog.
+    accept = true;
+    rec.Clear();
+    EXPECT_FALSE(Import_DXF_File(std::string(QUELM_TESTDATA) + "/dxf/no_such_drawing.dxf"));
+    EXPECT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(WSP.nModel, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 3);
+
+    // Without an installed dialog the import answers as Cancel.
+    Install_DXF_Import_Dialog(nullptr);
+    rec.Clear();
+    EXPECT_FALSE(Import_DXF_File(PART));
+    EXPECT_EQ(WSP.nModel, 1);
+    EXPECT_TRUE(rec.Boxes.empty());
+}
+
+// A drawing of 120 squares in four rows: three-digit numbers, one row per body, all in identifier order.
+TEST_F(Drawing_Import, ManyProfilesGetThreeDigitNames) {
+    const std::string path = env.Root() + "grid.dxf";
+    std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    auto line = [&text](double x0, double y0, double x1, double y1) {
+        text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(x0) + "\r\n20\r\n" + std::to_string(y0) +
+                "\r\n11\r\n" + std::to_string(x1) + "\r\n21\r\n" + std::to_string(y1) + "\r\n";
+    };
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const double x = 20.0 * i, y = 20.0 * j;
+            line(x, y, x + 10, y), line(x + 10, y, x + 10, y + 10), line(x + 10, y + 10, x, y + 10),
+                line(x, y + 10, x, y);
+        }
+    text += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    ASSERT_TRUE(Scoped_Settings_Env::Write(path, text));
+    rec.Script_Buttons({IDNO});
+    ASSERT_TRUE(Import_DXF_File(path));
+    ASSERT_EQ(WSP.nModel, 120);
+    ASSERT_EQ(WSP.WSP_List.nList, 120);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "MODL000_grid.dxf");
+    EXPECT_EQ(WSP.WSP_List.Name(120).View(), "MODL119_grid.dxf");
+    for (std::int32_t k = 1; k <= 120; ++k) {
+        EXPECT_EQ(WSP.WSP_List.Index(k), k);
+        EXPECT_EQ(WSP_Model(k).Name.View(), WSP.WSP_List.Name(k).View());
+    }
+    EXPECT_EQ(selected.size(), 120u);
+}

@@ -1,0 +1,222 @@
+// STL and Bulk Data files into the workspace: what one file gives, and that a file that gives nothing
+// or cannot be read leaves the workspace as it was.
+#include "files/workspace_import.h"
+
+#include "mesh/bdf_record.h"
+#include "mesh/color_module.h"
+#include "mesh/stl_record.h"
+#include "model/module_init.h"
+#include "model/stage_model_lists.h"
+#include "model/window_table.h"
+#include "model/workspace_module.h"
+#include "model/workspace_rows.h"
+#include "platform/recorder.h"
+#include "tests/files/model_file_fixtures.h"
+#include "tests/model/workspace_rows_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fx = model_file_fixtures;
+
+class WorkspaceImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Init_Module_WSP(0);
+        Init_Module_Color(0);
+        STL_Clear(STL);
+        BDF_Clear(BDF);
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("quelm_workspace_import_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        WSP_Set_List_View_Sinks(
+            nullptr, [this](std::int32_t row) { selected.push_back(row); }, nullptr);
+        WSP_Set_List_Select_More_Sink([this](std::int32_t row) { selected.push_back(1000 + row); });
+        PRE_Window_Acts acts;
+        acts.Create = [this](std::int32_t doc, std::string_view title) {
+            titles.emplace_back(title);
+            MDI.MDI_Table(doc).hWnd = 100 + doc;
+            return true;
+        };
+        acts.Show = [](std::int32_t, bool) {};
+        PRE_Set_Window_Acts(acts);
+    }
+    void TearDown() override {
+        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
+        WSP_Set_List_Select_More_Sink(nullptr);
+        PRE_Set_Window_Acts({});
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        Init_Module_WSP(0);
+        STL_Clear(STL);
+        STL.Join = 0;
+        BDF_Clear(BDF);
+        std::filesystem::remove_all(folder_);
+    }
+    std::string File(const std::string& name, const std::string& text) {
+        return fx::Write_File(folder_ / name, text);
+    }
+    std::string Two_Solids() {
+        return File("two parts.stl", fx::Tetra_Solid("a", 0) + fx::Tetra_Solid("b", 20));
+    }
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (std::int32_t r = 1; r <= WSP.WSP_List.nList; ++r) rows.emplace_back(WSP.WSP_List.Name(r).View());
+        return rows;
+    }
+
+    std::filesystem::path folder_;
+    Scoped_Hook_Recorder hooks;
+    std::vector<std::int32_t> selected;
+    std::vector<std::string> titles;
+};
+
+// The answer to the reader's question decides how many models the two solids give.
+TEST_F(WorkspaceImport, SolidsBecomeNamedModelsWithRowsAndWindows) {
+    const std::string path = Two_Solids();
+    struct Case {
+        int answer;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {IDNO, {"MODL01_two parts.stl", "MODL02_two parts.stl"}},
+        {IDYES, {"MODL01_two parts.stl"}},
+        {IDCANCEL, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Init_Module_WSP(0);
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        titles.clear();
+        selected.clear();
+        hooks.Clear();
+        hooks.Script_Buttons({c.answer});
+        EXPECT_EQ(Import_STL_File(path), !c.rows.empty());
+        EXPECT_EQ(Rows(), c.rows);
+        ASSERT_EQ(WSP.nModel, static_cast<std::int32_t>(c.rows.size()));
+        EXPECT_EQ(hooks.Boxes.size(), 1u); // the reader's question alone
+        EXPECT_EQ(MDI.nMDI, WSP.nModel);
+        for (std::int32_t i = 1; i <= WSP.nModel; ++i) {
+            const Model& m = WSP_Model(i);
+            EXPECT_EQ(m.Name.View(), c.rows[static_cast<std::size_t>(i - 1)]);
+            EXPECT_EQ(m.Name_Flag, 1);
+            EXPECT_EQ(m.Kind, MODEL_KIND_SURFACE);
+            EXPECT_EQ(m.Dim, 3);
+            EXPECT_GT(m.T3.nFace, 0);
+            EXPECT_EQ(WSP.WSP_List.Kind(i), 30);
+            EXPECT_EQ(WSP.WSP_List.Index(i), i);
+            EXPECT_EQ(WSP.WSP_List.Note(i).View(), "STL File");
+            EXPECT_EQ(WSP.WSP_List.Type(i).View(), "Model");
+            EXPECT_EQ(titles[static_cast<std::size_t>(i - 1)],
+                      "Workspace->Model: " + c.rows[static_cast<std::size_t>(i - 1)]);
+        }
+        if (c.answer == IDNO) {
+            EXPECT_EQ(WSP_Model(2).T3.nFace, 4);
+            EXPECT_NEAR(WSP_Model(2).Range[0], 20.0, 1e-9);
+            EXPECT_NEAR(WSP_Model(1).Volume, 1000.0 / 6.0, 1e-3);
+            const std::vector<std::int32_t> tail(selected.end() - 3, selected.end());
+            EXPECT_EQ(tail, (std::vector<std::int32_t>{-1, 1000, 1001}));
+        }
+        if (c.answer == IDYES) {
+            EXPECT_EQ(WSP_Model(1).T3.nFace, 8);
+        }
+        EXPECT_EQ(STL.nModel, 0); // emptied after an import, none kept at Cancel
+    }
+}
+
+// With bodies and library rows in the workspace the new body takes the next body place, whatever
+// the place of its row; its colour follows its body place.
+TEST_F(WorkspaceImport, NewBodyTakesTheNextBodyPlace) {
+    using workspace_rows_fixture::Add_Row;
+    WSP_Resize_Model(WSP_Model, 2);
+    WSP_Model(1).Name.Set("A");
+    WSP_Model(2).Name.Set("B");
+    Add_Row(30, 1, "A");
+    WSP_Resize_Friction(WSP.Friction, WSP.nFriction, 2);
+    Add_Row(70, 1, "f1");
+    Add_Row(30, 2, "B");
+    Add_Row(70, 2, "f2");
+    WSP_Resize_Press(WSP.Press, WSP.nPress, 1);
+    Add_Row(60, 1, "p");
+    hooks.Script_Buttons({IDYES});
+    ASSERT_TRUE(Import_STL_File(Two_Solids()));
+    ASSERT_EQ(WSP.WSP_List.nList, 6);
+    EXPECT_EQ(WSP.WSP_List.Index(6), 3);
+    EXPECT_EQ(WSP_Model(3).Name.View(), "MODL01_two parts.stl");
+    EXPECT_EQ(WSP_Model(1).Name.View(), "A");
+    std::uint8_t third[4];
+    Import_Color_Bytes(3, third);
+    EXPECT_EQ(WSP_Model(3).Color[0], third[0]);
+    EXPECT_EQ(WSP_Model(3).Color[1], third[1]);
+}
+
+// A Bulk Data deck of tetrahedra gives one volume body; importing it again gives a second of the same
+// name in the next place.
+TEST_F(WorkspaceImport, BulkDataTetrahedraBecomeOneVolumeBody) {
+    const std::string path = File("block.bdf", fx::Tetra_Deck());
+    for (std::int32_t time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(Import_BDF_File(path));
+        ASSERT_EQ(WSP.nModel, time);
+        const Model& m = WSP_Model(time);
+        EXPECT_EQ(m.Name.View(), "MODL01_block.bdf");
+        EXPECT_EQ(m.Kind, MODEL_KIND_VOLUME);
+        EXPECT_EQ(m.T4.nPoly, 2);
+        EXPECT_EQ(m.T4.Poly.Count(), 8);
+        EXPECT_EQ(m.T4.Item_Flag.Count(), 2);
+        EXPECT_EQ(m.T3.nFace, 6); // the boundary of the two
+        EXPECT_EQ(WSP.WSP_List.Index(time), time);
+        EXPECT_EQ(WSP.WSP_List.Note(time).View(), "BDF File");
+        EXPECT_EQ(MDI.nMDI, time);
+        EXPECT_EQ(BDF.GRID.nGRID, 0); // emptied
+    }
+    EXPECT_TRUE(hooks.Boxes.empty());
+}
+
+// Files that give nothing or cannot be read: the workspace, its windows and selection stay; the reader
+// says what is wrong, a deck without faces says nothing of its own.
+TEST_F(WorkspaceImport, NothingReadNothingChanged) {
+    hooks.Script_Buttons({IDNO});
+    ASSERT_TRUE(Import_STL_File(Two_Solids()));
+    const std::vector<std::string> before = Rows();
+    struct Case {
+        const char* file;
+        std::string text;
+        bool stl;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"bad.stl", "solid x\n  facet normal 0 0 1\n    outer loop\n      vertex 0 zero 0\n", true, 1},
+        {"empty.stl", "", true, 0}, // reads as one solid without a triangle
+        {"missing.stl", "", true, 1},
+        {"bad.bdf", "GRID,1,,0.,0.,0.\nCTETRA,1,1,1,2,3,4\n", false, 1},
+        {"grids.bdf", "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\n", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path =
+            std::string(c.file) == "missing.stl" ? (folder_ / c.file).string() : File(c.file, c.text);
+        hooks.Clear();
+        selected.clear();
+        EXPECT_FALSE(c.stl ? Import_STL_File(path) : Import_BDF_File(path));
+        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(WSP.nModel, 2);
+        EXPECT_EQ(MDI.nMDI, 2);
+        EXPECT_TRUE(selected.empty());
+        EXPECT_EQ(hooks.Boxes.size(), c.boxes);
+        for (const Recorded_Message_Box& box : hooks.Boxes) EXPECT_FALSE(box.Text.empty());
+    }
+    EXPECT_EQ(BDF.GRID.nGRID, 2); // a deck without faces is left as read
+}
+
+} // namespace

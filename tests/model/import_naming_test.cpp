@@ -1,0 +1,135 @@
+// Names, numbering, colours and windows of bodies that an import adds to the workspace.
+#include "model/imported_models.h"
+
+#include "mesh/color_module.h"
+#include "mesh/stl_to_model.h"
+#include "model/module_init.h"
+#include "model/stage_model_lists.h"
+#include "model/window_table.h"
+#include "model/workspace_module.h"
+#include "model/workspace_rows.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ImportedModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Init_Module_WSP(0);
+        Init_Module_Color(0);
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        PRE_Window_Acts acts;
+        acts.Create = [this](std::int32_t doc, std::string_view title) {
+            titles.emplace_back(title);
+            MDI.MDI_Table(doc).hWnd = 100 + doc;
+            return true;
+        };
+        acts.Show = [](std::int32_t, bool) {};
+        PRE_Set_Window_Acts(acts);
+    }
+    void TearDown() override {
+        PRE_Set_Window_Acts({});
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        Init_Module_WSP(0);
+    }
+    // n bodies converted as the STL import converts them, named as it names them.
+    static std::vector<Model> Converted(std::int32_t n, const std::string& file) {
+        std::vector<Model> models(static_cast<std::size_t>(n));
+        const STL_Model empty;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            Model& m = models[static_cast<std::size_t>(i - 1)];
+            Model_Reset(m);
+            STL_To_Model(empty, m, WSP.nModel + i);
+            m.Name.Set(WSP_Imported_Model_Name("MODL", i, n, file));
+            m.Name_Flag = 1;
+        }
+        return models;
+    }
+    Scoped_Hook_Recorder hooks;
+    std::vector<std::string> titles;
+};
+
+TEST(ImportedModelNames, DigitsFollowTheCountAndLongNamesAreCutOnACharacterBoundary) {
+    struct Case {
+        const char* prefix;
+        std::int32_t number, count;
+        std::string file, name;
+    };
+    const std::string long_name = std::string(72, 'a') + "\xC3\xA9" + "b.stl"; // é across byte 80
+    const Case cases[] = {
+        {"MODL", 1, 1, "part.stl", "MODL01_part.stl"},
+        {"MODL", 9, 9, "part.stl", "MODL09_part.stl"},
+        {"MODL", 3, 12, "part.stl", "MODL03_part.stl"},
+        {"MODL", 1, 120, "part.stl", "MODL001_part.stl"},
+        {"MODL", 120, 120, "part.stl", "MODL120_part.stl"},
+        {"MODL", 7, 0, "/data/dies/part.stl", "MODL07_part.stl"}, // the folder is no part of the name
+        {"WPCS", 100, 0, "run.q3dsrf", "WPCS100_run.q3dsrf"},     // a 100th body of a group
+        {"UDIE", 100, 100, "run.q3dsrf", "UDIE100_run.q3dsrf"},
+        {"MODL", 1, 1, long_name, "MODL01_" + std::string(72, 'a')},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.count == 0 ? WSP_Imported_Model_Name(c.prefix, c.number, c.file)
+                                              : WSP_Imported_Model_Name(c.prefix, c.number, c.count, c.file);
+        EXPECT_EQ(name, c.name) << c.number << " of " << c.count;
+        EXPECT_LE(name.size(), 80u);
+    }
+}
+
+// Places 1 to 48 take the 48 basic colours, 49 and 50 both take the first: a cycle of 49.
+TEST_F(ImportedModels, ColourCycleOfFortyNine) {
+    std::vector<Model> first = Converted(48, "a.stl");
+    WSP_Append_Imported_Models(first, "STL File");
+    std::vector<Model> more = Converted(3, "b.stl");
+    WSP_Append_Imported_Models(more, "STL File");
+    ASSERT_EQ(WSP.nModel, 51);
+    const struct {
+        std::int32_t place, basic;
+    } cases[] = {{1, 1}, {2, 2}, {48, 48}, {49, 1}, {50, 1}, {51, 2}};
+    for (const auto& c : cases) {
+        const std::uint32_t bgr = Body_Color_Table(c.basic);
+        const std::uint8_t* rgb = WSP_Model(c.place).Color;
+        EXPECT_EQ(rgb[0], bgr & 0xFF) << c.place;
+        EXPECT_EQ(rgb[1], (bgr >> 8) & 0xFF) << c.place;
+        EXPECT_EQ(rgb[2], (bgr >> 16) & 0xFF) << c.place;
+        EXPECT_EQ(rgb[3], 50) << c.place; // the default transparency
+    }
+    EXPECT_EQ(WSP.WSP_List.Name(49).View(), "MODL01_b.stl");
+    EXPECT_EQ(WSP.WSP_List.Index(51), 51);
+}
+
+// Of many new bodies only the first ten open at once; all get rows, named and noted, and the status
+// text counts them. No body is nothing.
+TEST_F(ImportedModels, FirstTenOpenAllGetRows) {
+    std::vector<Model> none;
+    EXPECT_EQ(WSP_Append_Imported_Models(none, "STL File"), 0);
+    EXPECT_EQ(WSP.WSP_List.nList, 0);
+    EXPECT_TRUE(hooks.Status_Texts.empty());
+
+    std::vector<Model> models = Converted(12, "die part.stl");
+    EXPECT_EQ(WSP_Append_Imported_Models(models, "STL File"), 12);
+    EXPECT_TRUE(models.empty());
+    ASSERT_EQ(WSP.WSP_List.nList, 12);
+    EXPECT_EQ(MDI.nMDI, WSP_IMPORT_WINDOWS);
+    ASSERT_EQ(titles.size(), 10u);
+    EXPECT_EQ(titles.front(), "Workspace->Model: MODL01_die part.stl");
+    EXPECT_EQ(titles.back(), "Workspace->Model: MODL10_die part.stl");
+    for (std::int32_t r = 1; r <= 12; ++r) {
+        EXPECT_EQ(WSP.WSP_List.Kind(r), 30);
+        EXPECT_EQ(WSP.WSP_List.Index(r), r);
+        EXPECT_EQ(WSP.WSP_List.Note(r).View(), "STL File");
+        EXPECT_EQ(WSP.WSP_List.Type(r).View(), "Model");
+        EXPECT_EQ(WSP.WSP_List.Name(r).View(), WSP_Model(r).Name.View());
+        EXPECT_EQ(WSP_Model(r).Name_Flag, 1);
+    }
+    ASSERT_FALSE(hooks.Status_Texts.empty());
+    EXPECT_EQ(hooks.Status_Texts.back(), "12 models added to the workspace");
+}
+
+} // namespace
