@@ -2,9 +2,8 @@
 // first frame of the new body's window: the import of a binary STL file of the die-like part of
 // bench_stl_read (a block with a hole, faces on the coordinate planes) at 10^6 triangles, with the
 // reading, the conversion into a workspace body, the row, the window and its first frame; the same for
-// a Bulk Data deck of about 10^5 tetrahedra (a block of cubes, six tetrahedra each); and the unit
-// conversion of a workspace of 1,000 records (materials, presses, frictions, heat conditions and die
-// types), 1 to 2 and back.
+// a Bulk Data deck of about 10^5 tetrahedra (a block of cubes, six tetrahedra each). The unit
+// conversion of a whole workspace is measured by bench_workspace_units.
 //
 // Commands (each prints one line; run under a display, for instance
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/bench_workspace_import ...):
@@ -13,7 +12,6 @@
 //                                          time of the import call alone
 //   bench_workspace_import --deck N        writes /tmp/quelm_bench_tetra_<N>.bdf, a deck of about N
 //                                          tetrahedra, and prints its path
-//   bench_workspace_import --units N       converts a workspace of N records 1 -> 2 -> 1 (no display)
 // bench/compare_admesh.sh --workspace runs the STL case beside admesh -e -d (best of three each).
 #include "app/document_windows.h"
 #include "app/frame_window.h"
@@ -33,7 +31,6 @@
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
-#include "model/workspace_units.h"
 #include "platform/hooks.h"
 #include "platform/memory_status.h"
 
@@ -197,50 +194,6 @@ std::string Write_Deck(long tetrahedra) {
     return path;
 }
 
-int Units(int records) {
-    static Quiet_Hooks hooks;
-    Install_Hooks(&hooks);
-    Init_Modules(1);
-    const int per_kind = records / 6;
-    WSP_Resize_Material(WSP.Material, WSP.nMaterial, records - 5 * per_kind);
-    WSP_Resize_Press(WSP.Press, WSP.nPress, per_kind);
-    WSP_Resize_Friction(WSP.Friction, WSP.nFriction, per_kind);
-    WSP_Resize_HeatWPCS(WSP.HeatWPCS, WSP.nHeatWPCS, per_kind);
-    WSP_Resize_HeatDIES(WSP.HeatDIES, WSP.nHeatDIES, per_kind);
-    WSP_Resize_TypeDIES(WSP.TypeDIES, WSP.nTypeDIES, per_kind);
-    for (int i = 1; i <= WSP.nMaterial; ++i) WSP.Material(i).Unit = 1;
-    for (int i = 1; i <= WSP.nTypeDIES; ++i) WSP.TypeDIES(i).Unit = 1;
-    // One row per record, as the workspace holds them (the material rows are composed anew).
-    std::vector<WSP_New_Row> rows;
-    const auto add = [&rows](std::int32_t count, std::int32_t kind) {
-        for (std::int32_t i = 1; i <= count; ++i) rows.push_back({"record", kind, i, "", ""});
-    };
-    add(WSP.nMaterial, 50);
-    add(WSP.nPress, 60);
-    add(WSP.nFriction, 70);
-    add(WSP.nHeatWPCS, 80);
-    add(WSP.nHeatDIES, 81);
-    add(WSP.nTypeDIES, 90);
-    WSP_List_Append_Rows(rows);
-    PRJ_Info info = WSP.Info;
-    double best = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        const Clock::time_point a = Clock::now();
-        WSP.Info.Unit = info.Unit = 2;
-        WSP_Convert_Units_All(info);
-        WSP.Info.Unit = info.Unit = 1;
-        WSP_Convert_Units_All(info);
-        best = std::min(best, Ms(a, Clock::now()));
-    }
-    WSP.Info.Unit = info.Unit = 2;
-    WSP_Convert_Units_All(info);
-    std::printf(
-        "unit conversion of %d workspace records with their rows, 1 -> 2 -> 1: %.2f ms (best of three); "
-        "material 1 in unit %d after one more conversion to 2\n",
-        WSP.WSP_List.nList, best, WSP.nMaterial > 0 ? WSP.Material(1).Unit : 0);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -249,7 +202,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Write_Deck(std::atol(argv[2])).c_str());
         return 0;
     }
-    if (argc == 3 && std::strcmp(argv[1], "--units") == 0) return Units(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: bench_workspace_import --import FILE | --deck N | --units N\n");
+    std::fprintf(stderr, "usage: bench_workspace_import --import FILE | --deck N\n");
     return 2;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/workspace_condition_commands.h"
 
 #include <array>
 #include <cstdint>
@@ -28,14 +29,9 @@ enum WSP_HeatDIES_Command : std::int32_t {
     WSP_HEATDIES_PROPERTIES = 4410,
 };
 
-// One entry of the popup: its position (the others are separators), its command and its text in the
-// five languages (English, simplified Chinese, traditional Chinese, Japanese, Korean; language index 1
-// and unknown values take English). Every entry is always enabled.
-struct WSP_HeatDIES_Popup_Entry {
-    int Position;
-    std::int32_t Command;
-    std::array<std::string_view, 5> Text;
-};
+// The popup's entries are those of every workspace row popup: position (the others are separators),
+// command and text in the five languages. Every entry is always enabled.
+using WSP_HeatDIES_Popup_Entry = WSP_Condition_Popup_Entry;
 inline constexpr int WSP_HEATDIES_POPUP_SIZE = 11; // positions 0 to 10, separators at 3, 5 and 9
 const std::array<WSP_HeatDIES_Popup_Entry, 8>& WSP_HeatDIES_Popup_Entries();
 std::string_view WSP_HeatDIES_Popup_Text(const WSP_HeatDIES_Popup_Entry& entry);

@@ -272,10 +272,6 @@ void PRJ_UDIE_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_UDIE_MOD
 void PRJ_WPCS_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_WPCS_MODEL, item); }
 void PRJ_LDIE_Delete(PRJ_Tree_Target& item) { PRJ_Model_Delete(PRJ_ITEM_LDIE_MODEL, item); }
 
-std::string PRJ_UDIE_Window_Title(std::int32_t entry) {
-    return PRJ_Model_Window_Title(PRJ_ITEM_UDIE_MODEL, entry);
-}
-
 void PRJ_UDIE_Properties(PRJ_Tree_Target& item) { PRJ_Model_Document(item, PRJ_ITEM_UDIE_MODEL); }
 
 void PRJ_UDIE_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }

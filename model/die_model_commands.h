@@ -136,6 +136,3 @@ void PRJ_Activate_Document(PRJ_Tree_Target& item, std::int32_t& index);
 // ignored) is fitted, brought forward and captioned "Project->Upper Die - " and the label. The same
 // routine as PRJ_Show_Model_Window (model/stage_inserts.h) for the upper-die family.
 void PRJ_Show_Upper_Die_Window(PRJ_Tree_Target& item);
-
-// "Project->Upper Die: " followed by the label of tree entry `entry`.
-std::string PRJ_UDIE_Window_Title(std::int32_t entry);

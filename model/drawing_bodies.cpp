@@ -4,6 +4,7 @@
 #include "model/dxf_module.h"
 #include "model/post_record.h"
 #include "model/process_record.h"
+#include "model/program_texts.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
@@ -98,21 +99,6 @@ const char* const REFUSE[5] = {
     "프로젝트에 3차원 모델이 있습니다. DXF 도면의 윤곽은 2차원 프로젝트에만 가져올 수 있습니다.",
 };
 
-int Column(std::int32_t language) {
-    switch (language) {
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    case 4:
-        return 3;
-    case 5:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 int Ask(std::string_view text, unsigned style) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(style);
@@ -122,28 +108,11 @@ int Ask(std::string_view text, unsigned style) {
 } // namespace
 
 void Profile_To_WSP_Model(const Model& profile, Model& model) {
-    // Counts: no result values, quadrilaterals, tetrahedra or hexahedra.
-    model.R1.nVal = model.R2.nVal = 0;
-    model.Q4.nFace = 0;
-    model.T4.nPoly = 0;
-    model.H8.nPoly = 0;
-
-    // Header of a new 2-D region body.
-    for (int i = 0; i < 3; ++i) {
-        model.Ref_P1[i] = model.Ref_P2[i] = 0;
-        model.Local_A[i] = model.Local_B[i] = 0;
-        model.Local_O[i] = model.Local_U[i] = model.Local_V[i] = 0;
-        model.Grid_Count[i] = 100;
-        model.Flow_Count[i] = 20;
-    }
-    model.Local_U[0] = 1;
-    model.Local_V[1] = 1;
-    model.Kind = MODEL_KIND_2D;
-    model.Layer_Exp = 0;
-    model.Tag = 0;
+    // Header of a new 2-D region body with no result values, quadrilaterals, tetrahedra or hexahedra;
+    // colour, labels and point sequences are the profile's, set below.
+    Model_Import_Defaults(model, MODEL_KIND_2D, 1);
     model.Dim = 2;
-    model.Grid_Mode = 1;
-    model.Grid_Aux[0] = model.Grid_Aux[1] = 100;
+    model.T4.nPoly = 0;
 
     // Vertices and edges.
     const Model_V3& v = profile.V3;
@@ -230,8 +199,8 @@ int Dialog_DXF_Import(std::string_view file_name) {
     return runner ? runner(file_name) : 0;
 }
 
-std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Column(language)]; }
-std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Column(language)]; }
+std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Language_Column(language)]; }
+std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Language_Column(language)]; }
 
 DXF_Project_Change DXF_Import_Project_Check() {
     const std::int16_t kind = Model_Word_Low(WSP.Info.Type);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/workspace_condition_commands.h"
 
 #include <array>
 #include <cstdint>
@@ -28,14 +29,9 @@ enum WSP_Material_Command : std::int32_t {
     WSP_MATERIAL_PROPERTIES = 4060,
 };
 
-// One entry of the popup: its position (the others are separators), its command and its text in the
-// five languages (English, simplified Chinese, traditional Chinese, Japanese, Korean; language index 1
-// and unknown values take English).
-struct WSP_Material_Popup_Entry {
-    int Position;
-    std::int32_t Command;
-    std::array<std::string_view, 5> Text;
-};
+// The popup's entries are those of every workspace row popup: position (the others are separators),
+// command and text in the five languages.
+using WSP_Material_Popup_Entry = WSP_Condition_Popup_Entry;
 inline constexpr int WSP_MATERIAL_POPUP_SIZE = 12; // positions 0 to 11, separators at 3, 5 and 10
 const std::array<WSP_Material_Popup_Entry, 9>& WSP_Material_Popup_Entries();
 std::string_view WSP_Material_Popup_Text(const WSP_Material_Popup_Entry& entry);
@@ -67,11 +63,6 @@ void WSP_Material_Delete(std::int32_t row, std::int32_t* delete_answer = nullptr
 // browser's current record and is written there. The workspace material is not changed; cancel writes
 // nothing and changes no record.
 void WSP_Material_To_Library(std::int32_t row);
-
-// Applies the row to every group of kinds first_kind to last_kind among the project-tree items that
-// exist at the start (the tree's insert command 4130 with the source "WSP", which gives the group one
-// item of the row's family with the row's name and a copy of its record). Returns the groups reached.
-std::int32_t WSP_Row_To_Project_Groups(std::int32_t row, std::int32_t first_kind, std::int32_t last_kind);
 
 // To Workpieces (groups 10, 11), To Upper Dies (12, 13), To Lower Dies (14, 15); To Upper && Lower
 // Dies runs the upper, then the lower. Returns the groups reached; a row of another family none.

@@ -7,6 +7,7 @@
 #include "model/item_command_notes.h"
 #include "model/library_browser.h"
 #include "model/material_row_texts.h"
+#include "model/press_list_commands.h"
 #include "model/press_row_texts.h"
 #include "model/project_update_items.h"
 #include "model/record_units.h"
@@ -15,7 +16,6 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -60,9 +60,7 @@ void Prepare_Press(Press& p) {
     Blank_Name(p);
     p.Spare = 0;
     p.nRow = 0;
-    if (p.Hammer_I1 <= 0) p.Hammer_I1 = 10;
-    if (p.Hammer_I2 <= 0) p.Hammer_I2 = p.Hammer_I1 / 2;
-    p.Hammer_I2 = std::max(std::abs(p.Hammer_I2), 1);
+    WSP_Press_Prepare_Counts(p);
 }
 
 void Prepare_Friction(Friction& f) { Blank_Name(f); }

@@ -15,6 +15,7 @@
 #include "model/record_units.h"
 #include "model/tree_commands.h"
 #include "model/workspace_module.h"
+#include "model/workspace_row_steps.h"
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 
@@ -114,36 +115,20 @@ const Family<Friction> FRICTION = {70,
                                    nullptr,
                                    "Friction"};
 
-int Rows_In_Use() {
-    const WSP_List_Record& l = WSP.WSP_List;
-    return std::max(0, std::min({l.nList, l.Name.Count(), l.Kind.Count(), l.Index.Count(), l.Note.Count(),
-                                 l.Type.Count()}));
-}
-
 // The entry (1-based) of the row when it is a row of the family; 0 otherwise.
 template <class Record> std::int32_t Entry_Of(const Family<Record>& f, std::int32_t row) {
-    const std::int32_t n = row + 1;
-    if (n < 1 || n > Rows_In_Use()) return 0;
-    const std::int32_t kind = WSP.WSP_List.Kind(n);
-    return kind >= f.First_Kind && kind <= f.Last_Kind ? n : 0;
+    return WSP_Row_Entry(row, f.First_Kind, f.Last_Kind);
 }
 
 // The row's workspace record, or nullptr when its Index names none.
 template <class Record> Record* Record_Of(const Family<Record>& f, std::int32_t entry) {
-    Typed_Array<Record>& records = WSP.*f.Records;
-    const std::int32_t index = WSP.WSP_List.Index(entry);
-    if (index < 1 || index > std::min(WSP.*f.Count, records.Count())) return nullptr;
-    return &records(index);
+    return WSP_Row_Record(entry, WSP.*f.Records, WSP.*f.Count);
 }
 
 template <class Record> void Duplicate(const Family<Record>& f, std::int32_t& row) {
     const std::int32_t n = Entry_Of(f, row);
     if (n == 0 || Record_Of(f, n) == nullptr) return;
-    const WSP_List_Record& list = WSP.WSP_List;
-    WSP.SelRow = n;
-    WSP_List_Deselect_All();
-
-    const std::int32_t index = list.Index(n);
+    const std::int32_t index = WSP.WSP_List.Index(n);
     const std::int32_t m = WSP.*f.Count;
     f.Resize(WSP.*f.Records, WSP.*f.Count, m + 1);
     Typed_Array<Record>& records = WSP.*f.Records;
@@ -153,29 +138,13 @@ template <class Record> void Duplicate(const Family<Record>& f, std::int32_t& ro
     } else {
         f.Whole_Copy(records(index), records(m + 1));
     }
-    Record& copy = records(m + 1);
-    copy.FromLibrary = 1;
-    // The row's name, not the record's; the field cuts it at a character boundary.
-    copy.Name.Set("Copy-" + std::string(list.Name(n).View()));
-
-    const std::string note(list.Note(n).View()), type(list.Type(n).View());
-    const std::int32_t k = WSP_List_Append_Row(copy.Name.View(), list.Kind(n), m + 1, note, type);
-    row = k - 1;
-    WSP.SelRow = k;
-    WSP_List_Reselect();
+    row = WSP_Row_Add_Copy(n, records(m + 1), m + 1);
 }
 
 template <class Record> void Delete(const Family<Record>& f, std::int32_t row, std::int32_t* answer) {
     const std::int32_t n = Entry_Of(f, row);
     if (n == 0) return;
-    MsgBox_Set_Text(MsgBox.Text, PRJ_Material_Delete_Question(WSP.WSP_List.Name(n).View()));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
-    const int button = Show_Message_Box(MsgBox);
-    std::int32_t result = WSP_DELETE_STOP;
-    if (button == IDYES)
-        result = MemCut_WSP_List(row) ? WSP_DELETE_YES : WSP_DELETE_STOP;
-    else if (button == IDNO)
-        result = WSP_DELETE_NO;
+    const std::int32_t result = WSP_Row_Delete(row);
     if (answer) *answer = result;
 }
 
@@ -195,21 +164,6 @@ template <class Record> void To_Library(const Family<Record>& f, std::int32_t ro
     if (f.Set_Unit) f.Set_Unit(2, *f.Work);
     f.Work_Copy(*f.Work, LIB.*f.Library_Record);
     f.Write(*path);
-}
-
-// Runs the tree's insert command for every group of the two kinds among the items that exist now.
-std::int32_t To_Groups(std::int32_t row, std::int32_t first_kind, std::int32_t last_kind) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const std::int32_t items = std::min(t.nItem, t.Kind.Count());
-    std::int32_t reached = 0;
-    for (std::int32_t n = 1; n <= items; ++n) {
-        if (t.Kind(n) < first_kind || t.Kind(n) > last_kind) continue;
-        PRJ_Tree_Target group{t.Node(n), n - 1};
-        std::int32_t source = row; // the command may write it
-        PRJ_Insert_Menu_Command(group, source, PRJ_CMD_INSERT_SOURCE, "WSP");
-        ++reached;
-    }
-    return reached;
 }
 
 template <class Record> bool Properties(const Family<Record>& f, std::int32_t row) {
@@ -241,16 +195,9 @@ constexpr std::array<WSP_Condition_Popup_Entry, 8> FRICTION_POPUP = {{
     {1, WSP_FRICTION_COPY, POPUP_WORD_COPY},
     {2, WSP_FRICTION_DELETE, POPUP_WORD_DELETE},
     {4, WSP_FRICTION_TO_LIBRARY, POPUP_WORD_TO_LIBRARY},
-    {6,
-     WSP_FRICTION_TO_DIES,
-     {"To Upper && Lower &Dies", "施加到上/下模(&D)", "施加到上/下模(&D)", "金型（すべて）に適用(&D)",
-      "전체금형에 복사(&D)"}},
-    {7,
-     WSP_FRICTION_TO_UPPER_DIES,
-     {"To &Upper Dies", "施加到上模(&U)", "施加到上模(&U)", "上型に適用(&U)", "상부금형에 복사(&U)"}},
-    {8,
-     WSP_FRICTION_TO_LOWER_DIES,
-     {"To &Lower Dies", "施加到下模(&L)", "施加到下模(&L)", "下型に適用(&L)", "하부금형에 복사(&L)"}},
+    {6, WSP_FRICTION_TO_DIES, POPUP_WORD_TO_DIES},
+    {7, WSP_FRICTION_TO_UPPER_DIES, POPUP_WORD_TO_UPPER_DIES},
+    {8, WSP_FRICTION_TO_LOWER_DIES, POPUP_WORD_TO_LOWER_DIES},
     {10, WSP_FRICTION_PROPERTIES, POPUP_WORD_PROPERTIES},
 }};
 
@@ -339,13 +286,13 @@ void WSP_HeatWPCS_To_Library(std::int32_t row) { To_Library(HEAT, row); }
 void WSP_Friction_To_Library(std::int32_t row) { To_Library(FRICTION, row); }
 
 std::int32_t WSP_HeatWPCS_To_Workpieces(std::int32_t row) {
-    return Entry_Of(HEAT, row) != 0 ? To_Groups(row, 10, 11) : 0;
+    return Entry_Of(HEAT, row) != 0 ? WSP_Row_To_Project_Groups(row, 10, 11) : 0;
 }
 std::int32_t WSP_Friction_To_Upper_Dies(std::int32_t row) {
-    return Entry_Of(FRICTION, row) != 0 ? To_Groups(row, 12, 13) : 0;
+    return Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 12, 13) : 0;
 }
 std::int32_t WSP_Friction_To_Lower_Dies(std::int32_t row) {
-    return Entry_Of(FRICTION, row) != 0 ? To_Groups(row, 14, 15) : 0;
+    return Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 14, 15) : 0;
 }
 
 void WSP_HeatWPCS_Properties(std::int32_t row) { Properties(HEAT, row); }

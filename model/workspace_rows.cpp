@@ -136,20 +136,8 @@ bool MemCut_WSP_List(std::int32_t row) {
 
 std::int32_t WSP_List_Append_Row(std::string_view name, std::int32_t kind, std::int32_t index,
                                  std::string_view note, std::string_view type) {
-    if (The_Sinks().Show_Pane) The_Sinks().Show_Pane();
-    WSP_List_Record& list = WSP.WSP_List;
-    const std::int32_t k = std::max(Rows_In_Use(), 0) + 1;
-    if (k > std::min({list.Name.Count(), list.Kind.Count(), list.Index.Count(), list.Note.Count(),
-                      list.Type.Count()}))
-        WSP_Resize_List(list, k);
-    list.Name(k).Set(name);
-    list.Kind(k) = kind;
-    list.Index(k) = index;
-    list.Note(k).Set(note);
-    list.Type(k).Set(type);
-    list.nList = k;
-    Refresh();
-    return k;
+    return WSP_List_Append_Rows(
+        {WSP_New_Row{std::string(name), kind, index, std::string(note), std::string(type)}});
 }
 
 std::int32_t WSP_Add_Item(std::int32_t kind, std::int32_t ordinal, std::string_view name,

@@ -1,8 +1,7 @@
 // The upper-die model item's commands in the frame: the pane's properties open the die's own window,
 // and the popup's rotation axis binds the axis dialog to that window even while it is open on a
 // workpiece with the same ordinal.
-#include "axis_dialog_fixture.h"
-#include "frame_fixture.h"
+#include "model_window_frame_fixture.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -24,14 +23,10 @@
 
 namespace {
 
-class Die_Model_Window : public Frame_Fixture {
+class Die_Model_Window : public Model_Window_Frame {
 protected:
     void SetUp() override {
-        Frame_Fixture::SetUp();
-        Init_Modules(1);
-        Tool_Init(Tool);
-        Tool.Axis_State = Tool_Axis{};
-        PRJ.Info.Type = 3;
+        Model_Window_Frame::SetUp();
         PRJ_Resize_WPCS(PRJ_WPCS, 1);
         PRJ_Resize_UDIE(PRJ_UDIE, 1);
         rotation_axis_fixture::Make_Body(PRJ_WPCS(1), 0);
@@ -44,20 +39,9 @@ protected:
         workpiece_ = Add(Add(stage, PRJ_ITEM_WORKPIECE, 1), PRJ_ITEM_WPCS_MODEL, 1) + 1;
         die_ = Add(Add(stage, PRJ_ITEM_UPPER_DIE, 1), PRJ_ITEM_UDIE_MODEL, 1) + 1;
         PRJ.Tree_Item.Name(die_).Set("Punch");
-        saved_close_ = Close_Dialog_Window;
-        Tree_Window_Sinks_Install();
-    }
-    void TearDown() override {
-        axis_dialog_fixture::Close_And_Reset(saved_close_);
-        PRJ_Set_Model_Window_Sink(nullptr);
-        PRJ_Set_Close_Window_Sink(nullptr);
-        PRE_Set_Window_Acts({});
-        Tool.Axis_State = Tool_Axis{};
-        Frame_Fixture::TearDown();
-        Init_Modules(1);
+        Install_Sinks();
     }
     std::int32_t workpiece_ = 0, die_ = 0; // entries
-    std::function<void(const Modeless_Dialog_Entry&)> saved_close_;
 };
 
 TEST_F(Die_Model_Window, PropertiesOpenTheDiesWindowAndTheAxisDialogBindsToItByKind) {

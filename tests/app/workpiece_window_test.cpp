@@ -2,8 +2,7 @@
 // model's own window (once), drawn and captioned by its family, an insert re-captions it, and the
 // lower die's rotation axis binds the axis dialog to the lower die's window even while the dialog is
 // open on the workpiece with the same ordinal. Pictures of an open window in English and Korean.
-#include "axis_dialog_fixture.h"
-#include "frame_fixture.h"
+#include "model_window_frame_fixture.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -33,15 +32,10 @@
 
 namespace {
 
-class Workpiece_Window : public Frame_Fixture {
+class Workpiece_Window : public Model_Window_Frame {
 protected:
     void SetUp() override {
-        Frame_Fixture::SetUp();
-        Init_Modules(1);
-        Tool_Init(Tool);
-        Tool.Axis_State = Tool_Axis{};
-        Language_Index = LANGUAGE_ENGLISH;
-        PRJ.Info.Type = 3;
+        Model_Window_Frame::SetUp();
         PRJ_Resize_WPCS(PRJ_WPCS, 2);
         PRJ_Resize_LDIE(PRJ_LDIE, 2);
         for (int n = 1; n <= 2; ++n) {
@@ -63,18 +57,7 @@ protected:
         }
         PRJ_To_PRE_WPCS(1, 2);
         PRJ_To_PRE_LDIE(1, 2);
-        saved_close_ = Close_Dialog_Window;
-        Tree_Window_Sinks_Install();
-    }
-    void TearDown() override {
-        axis_dialog_fixture::Close_And_Reset(saved_close_);
-        PRJ_Set_Model_Window_Sink(nullptr);
-        PRJ_Set_Close_Window_Sink(nullptr);
-        PRE_Set_Window_Acts({});
-        Tool.Axis_State = Tool_Axis{};
-        Language_Index = LANGUAGE_ENGLISH;
-        Frame_Fixture::TearDown();
-        Init_Modules(1);
+        Install_Sinks();
     }
     static std::string Title(std::int32_t doc) {
         Document_Window* w = Document_Window_Of(doc);
@@ -99,7 +82,6 @@ protected:
         EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
     }
     std::int32_t part_[3] = {}, die_[3] = {}; // entries
-    std::function<void(const Modeless_Dialog_Entry&)> saved_close_;
 };
 
 TEST_F(Workpiece_Window, EnterOpensOneDrawnWindowPerModelCaptionedByFamily) {

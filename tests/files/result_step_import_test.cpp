@@ -9,6 +9,7 @@
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/recorder.h"
+#include "tests/model/import_windows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,7 @@ class ResultStepImport : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        PRE_Window_Acts acts;
-        acts.Create = [](std::int32_t doc, std::string_view) {
-            MDI.MDI_Table(doc).hWnd = 100 + doc;
-            return true;
-        };
-        acts.Show = [](std::int32_t, bool) {};
-        PRE_Set_Window_Acts(acts);
+        import_windows_fixture::Record_Windows();
     }
     void TearDown() override {
         WSP_Set_Result_Step_Reader(nullptr);

@@ -1,5 +1,5 @@
-// STL and Bulk Data files into the workspace: what one file gives, and that a file that gives nothing
-// or cannot be read leaves the workspace as it was.
+// STL and Bulk Data files into the workspace: what one file gives, and that a file that gives nothing,
+// cannot be read or stops part way leaves the workspace as it was.
 #include "files/workspace_import.h"
 
 #include "mesh/bdf_record.h"
@@ -10,14 +10,18 @@
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
+#include "platform/fatal.h"
+#include "platform/hooks.h"
 #include "platform/recorder.h"
 #include "tests/files/model_file_fixtures.h"
 #include "tests/model/workspace_rows_fixture.h"
+#include "tests/model/import_windows_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,14 +45,7 @@ protected:
         WSP_Set_List_View_Sinks(
             nullptr, [this](std::int32_t row) { selected.push_back(row); }, nullptr);
         WSP_Set_List_Select_More_Sink([this](std::int32_t row) { selected.push_back(1000 + row); });
-        PRE_Window_Acts acts;
-        acts.Create = [this](std::int32_t doc, std::string_view title) {
-            titles.emplace_back(title);
-            MDI.MDI_Table(doc).hWnd = 100 + doc;
-            return true;
-        };
-        acts.Show = [](std::int32_t, bool) {};
-        PRE_Set_Window_Acts(acts);
+        import_windows_fixture::Record_Windows(&titles);
     }
     void TearDown() override {
         WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
@@ -217,6 +214,64 @@ TEST_F(WorkspaceImport, NothingReadNothingChanged) {
         for (const Recorded_Message_Box& box : hooks.Boxes) EXPECT_FALSE(box.Text.empty());
     }
     EXPECT_EQ(BDF.GRID.nGRID, 2); // a deck without faces is left as read
+}
+
+// Stops on an internal check at the n-th progress step of the given caption.
+class Stopping_Hooks : public Scoped_Hook_Recorder {
+public:
+    Stopping_Hooks(std::string caption, int stop_at) : caption_(std::move(caption)), stop_at_(stop_at) {}
+    void Progress(int code, const std::string& caption) override {
+        Scoped_Hook_Recorder::Progress(code, caption);
+        if (caption == caption_ && ++calls_ == stop_at_) Fatal_Stop("stopped in the test");
+    }
+
+private:
+    std::string caption_;
+    int stop_at_;
+    int calls_ = 0;
+};
+
+// A stop part way through a file (here after the first of two solids was read whole) is shown in one
+// error box with the progress closed; the workspace keeps what it had, the reader's record is emptied,
+// and the same file goes through afterwards.
+TEST_F(WorkspaceImport, AStopPartWayAddsNothing) {
+    hooks.Script_Buttons({IDNO});
+    ASSERT_TRUE(Import_STL_File(Two_Solids()));
+    const struct {
+        bool stl;
+        const char* caption;
+        int stop_at;
+    } cases[] = {
+        {true, "STL Outline Info. Extracting...", 2},
+        {false, "BDF File Reading...", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const std::string path = c.stl ? Two_Solids() : File("block.bdf", fx::Tetra_Deck());
+        const std::vector<std::string> before = Rows();
+        const std::int32_t models = WSP.nModel, windows = MDI.nMDI;
+        selected.clear();
+        {
+            Stopping_Hooks stop(c.caption, c.stop_at);
+            stop.Script_Buttons({IDNO});
+            EXPECT_FALSE(c.stl ? Import_STL_File(path) : Import_BDF_File(path));
+            // The stop's own error box comes last (after the reader's question about several solids).
+            ASSERT_FALSE(stop.Boxes.empty());
+            EXPECT_EQ(stop.Boxes.back().Text, "stopped in the test");
+            EXPECT_NE(stop.Boxes.back().Style & MB_ICONERROR, 0u);
+            ASSERT_FALSE(stop.Progress_Calls.empty());
+            EXPECT_EQ(stop.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        }
+        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(WSP.nModel, models);
+        EXPECT_EQ(MDI.nMDI, windows);
+        EXPECT_TRUE(selected.empty());
+        EXPECT_EQ(c.stl ? STL.nModel : BDF.GRID.nGRID, 0);
+
+        hooks.Script_Buttons({IDNO});
+        EXPECT_TRUE(c.stl ? Import_STL_File(path) : Import_BDF_File(path));
+    }
+    EXPECT_EQ(WSP.nModel, 5);
 }
 
 } // namespace

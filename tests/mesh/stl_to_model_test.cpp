@@ -1,5 +1,6 @@
 #include "mesh/stl_to_model.h"
 
+#include "base/parallel_parts.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
 #include "mesh/stl_record.h"
@@ -169,6 +170,50 @@ TEST_F(StlToModel, ListShorterThanItsCountStopsBeforeAnyChange) {
         EXPECT_EQ(m.Kind, 0) << c.what;
         EXPECT_FALSE(m.V3.XYZ.Allocated()) << c.what;
     }
+}
+
+// A large part is copied on several threads in short runs: every item lands in its own place, the
+// last run's tail included, and flag lists an earlier use left at the same length come out cleared.
+TEST_F(StlToModel, LargeListsCopiedInRunsLandInPlace) {
+    Set_Parallel_Threads(4);
+    Set_Parallel_Short_Runs(true);
+    const int nv = 5001, ne = 7003, nf = 3001;
+    STL_Model s;
+    STL_Alloc_V3(s.V3, nv);
+    STL_Alloc_E2(s.E2, ne);
+    STL_Alloc_T3(s.T3, nf);
+    for (int i = 1; i <= 3 * nv; ++i) s.V3.XYZ(i) = 0.5f * static_cast<float>(i);
+    for (int i = 1; i <= nv; ++i) s.V3.Type(i) = i;
+    for (int i = 1; i <= 2 * ne; ++i) s.E2.Face(i) = -i;
+    for (int i = 1; i <= ne; ++i) s.E2.Angl(i) = 0.25f * static_cast<float>(i);
+    for (int i = 1; i <= 3 * nf; ++i) {
+        s.T3.Face(i) = 7 * i;
+        s.T3.Norm(i) = static_cast<float>(i) / 8.0f;
+    }
+    s.V3.nXYZ = nv;
+    s.E2.nEdge = ne;
+    s.T3.nFace = nf;
+    Model m;
+    Model_Reset(m);
+    Model_Resize_V3(m, nv);
+    Model_Resize_T3(m, nf);
+    for (int i = 1; i <= nv; ++i) m.V3.Show(i) = 1;
+    for (int i = 1; i <= nf; ++i) m.T3.Item_Flag(i) = 1;
+    STL_To_Model(s, m, 1);
+    Set_Parallel_Short_Runs(false);
+    Set_Parallel_Threads(0);
+
+    int wrong = 0;
+    for (int i = 1; i <= 3 * nv; ++i) wrong += m.V3.XYZ(i) != 0.5 * i;
+    for (int i = 1; i <= nv; ++i) wrong += m.V3.Type(i) != i || m.V3.Show(i) != 0;
+    for (int i = 1; i <= 2 * ne; ++i) wrong += m.E2.Face(i) != -i;
+    for (int i = 1; i <= ne; ++i) wrong += m.E2.Angl(i) != 0.25 * i || m.E2.Item_Flag(i) != 0;
+    for (int i = 1; i <= 3 * nf; ++i) wrong += m.T3.Face(i) != 7 * i || m.T3.Norm(i) != i / 8.0;
+    for (int i = 1; i <= nf; ++i) wrong += m.T3.Item_Flag(i) != 0;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(m.V3.XYZ.Count(), 3 * nv);
+    EXPECT_EQ(m.E2.Face.Count(), 2 * ne);
+    EXPECT_EQ(m.T3.Norm.Count(), 3 * nf);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
+#include "tests/model/workspace_row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using tree_commands_fixture::Project;
+using workspace_row_fixture::Rows;
 
 // Each unset value (below the tolerance, zero and negative included) takes its default on its own.
 TEST(HeatDIES_Defaults, FillsEachUnsetValueOnItsOwn) {
@@ -50,26 +50,19 @@ TEST(HeatDIES_Defaults, FillsEachUnsetValueOnItsOwn) {
 
 // A workspace with two die heat rows around a material row and a project of as many stages as a test
 // inserts; the list view's acts are recorded.
-class DieHeatingRows : public Project {
+class DieHeatingRows : public Rows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        WSP_Set_List_View_Sinks([this] { ++refreshed; },
-                                [this](std::int32_t row) { selections.push_back(row); }, [] {});
-        WSP_Set_List_Edit_Label_Sink([this](std::int32_t row) { edited.push_back(row); });
-        PRJ_Set_Tree_Rebuild_Sink([this] { ++rebuilt; });
+        Rows::SetUp();
         die_a = Add_Heat("Die-A", 250.0, 0.02, "Temperature", "HeatDIES");
         Add_Row(50, 1, "SCM435", "Cold");
         unset = Add_Heat("Heat", 0.0, 0.0, "Die", "Heat");
     }
     void TearDown() override {
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
-        PRJ_Set_Tree_Rebuild_Sink(nullptr);
         Set_WSP_HeatDIES_Dialog_Hook(nullptr);
         WSP_Set_HeatDIES_To_Library_Dialog_Hook(nullptr);
         WSP_Set_Library_HeatDIES_Writer(nullptr);
-        Project::TearDown();
+        Rows::TearDown();
     }
 
     // A die heat row with its record in unit system 1.
@@ -86,28 +79,8 @@ protected:
         WSP.WSP_List.Type(row + 1).Set(type);
         return row;
     }
-    static std::string Name(std::int32_t row) { return std::string(WSP.WSP_List.Name(row + 1).View()); }
-    static std::string Note(std::int32_t row) { return std::string(WSP.WSP_List.Note(row + 1).View()); }
-    static std::string Type(std::int32_t row) { return std::string(WSP.WSP_List.Type(row + 1).View()); }
-    static std::int32_t Kind(std::int32_t row) { return WSP.WSP_List.Kind(row + 1); }
-    static std::int32_t Index(std::int32_t row) { return WSP.WSP_List.Index(row + 1); }
-
-    // The labels of the die heat items under every group of kinds group_first and group_first + 1.
-    static std::vector<std::vector<std::string>> Heat_Under(std::int32_t group_first) {
-        const PRJ_Tree_Item& t = PRJ.Tree_Item;
-        std::vector<std::vector<std::string>> groups;
-        for (int g = 1; g <= t.nItem; ++g) {
-            if (t.Kind(g) != group_first && t.Kind(g) != group_first + 1) continue;
-            groups.emplace_back();
-            for (int i = 1; i <= t.nItem; ++i)
-                if (t.Parent_ID(i) == g - 1 && t.Kind(i) == 81) groups.back().push_back(Label(i));
-        }
-        return groups;
-    }
 
     std::int32_t die_a = 0, unset = 0;
-    int refreshed = 0, rebuilt = 0;
-    std::vector<std::int32_t> selections, edited;
 };
 
 // Positions, identifiers and texts by language; nothing is ever greyed.
@@ -297,9 +270,9 @@ TEST_F(DieHeatingRows, ApplyReachesTheDieGroupsUpperFirst) {
     selected.clear();
     std::int32_t row = die_a;
     WSP_HeatDIES_Copy_Delete(row, WSP_HEATDIES_TO_DIES);
-    EXPECT_EQ(Heat_Under(12), (Groups{{"Die-A"}, {"Die-A"}}));
-    EXPECT_EQ(Heat_Under(14), (Groups{{"Die-A"}, {"Die-A"}}));
-    EXPECT_EQ(Heat_Under(10), (Groups{{}, {}}));
+    EXPECT_EQ(Children(12, 81, 81), (Groups{{"Die-A"}, {"Die-A"}}));
+    EXPECT_EQ(Children(14, 81, 81), (Groups{{"Die-A"}, {"Die-A"}}));
+    EXPECT_EQ(Children(10, 81, 81), (Groups{{}, {}}));
     ASSERT_EQ(selected.size(), 4u);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (int k = 0; k < 4; ++k)
@@ -309,11 +282,11 @@ TEST_F(DieHeatingRows, ApplyReachesTheDieGroupsUpperFirst) {
 
     row = unset;
     WSP_HeatDIES_Copy_Delete(row, WSP_HEATDIES_TO_LOWER_DIES);
-    EXPECT_EQ(Heat_Under(14), (Groups{{"Heat"}, {"Heat"}}));
-    EXPECT_EQ(Heat_Under(12), (Groups{{"Die-A"}, {"Die-A"}}));
+    EXPECT_EQ(Children(14, 81, 81), (Groups{{"Heat"}, {"Heat"}}));
+    EXPECT_EQ(Children(12, 81, 81), (Groups{{"Die-A"}, {"Die-A"}}));
     EXPECT_EQ(PRJ.nHeatDIES, 4);
     WSP_HeatDIES_Copy_Delete(row, WSP_HEATDIES_TO_UPPER_DIES);
-    EXPECT_EQ(Heat_Under(12), (Groups{{"Heat"}, {"Heat"}}));
+    EXPECT_EQ(Children(12, 81, 81), (Groups{{"Heat"}, {"Heat"}}));
     // The project holds copies.
     WSP.HeatDIES(1).InitialTemp = 1.0;
     int kept = 0;

@@ -14,9 +14,9 @@
 #include "model/tree_commands.h"
 #include "model/tree_item_delete.h"
 #include "model/window_table.h"
+#include "model_window_fixture.h"
 #include "platform/recorder.h"
 #include "tests/model/project_3d_fixture.h"
-#include "tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,55 +26,15 @@
 
 namespace {
 
-class Die_Model : public tree_commands_fixture::Project {
+class Die_Model : public model_window_fixture::Windows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        MDI_Init(MDI);
-        PRJ.Info.Type = 3;
-        Insert_Stage();
-        Insert_Stage();
+        Windows::SetUp();
         // Stage 1's upper-die group holds dies 1 and 2, stage 2's die 3.
         Add_Die(Entry_Of(PRJ_ITEM_UPPER_DIE, 1), "Punch A", 10);
         Add_Die(Entry_Of(PRJ_ITEM_UPPER_DIE, 1), "Punch B", 20);
         Add_Die(Entry_Of(PRJ_ITEM_UPPER_DIE, 2), "Punch C", 30);
         PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
-
-        PRE_Window_Acts acts;
-        acts.Create = [this](std::int32_t doc, std::string_view title) {
-            created.emplace_back(doc, std::string(title));
-            if (refuse_create) return false;
-            MDI.MDI_Table(doc).hWnd = 500 + doc;
-            return true;
-        };
-        acts.Show = [this](std::int32_t doc, bool repaint) { shown.emplace_back(doc, repaint); };
-        PRE_Set_Window_Acts(acts);
-        PRJ_Set_Frame_Command_Sink([this](std::int32_t c) { frame_commands.push_back(c); });
-        PRJ_Set_Tree_Reactivate_Sink([this](Tree_Node_Key node) { reactivated.push_back(node); });
-        PRJ_Set_Tree_Edit_Label_Sink([this](PRJ_Tree_Target& item) { edited.push_back(item.Param); });
-        MDI_Set_Show_Document_Sink([this](std::int32_t stage) { stage_shown.push_back(stage); });
-        PRJ_Set_Close_Window_Sink([](Window_Key window) {
-            for (std::int32_t d = 1; d <= MDI.nMDI; ++d)
-                if (MDI.MDI_Table(d).hWnd == window) {
-                    MDI_Delete(MDI.MDI_Table, d, d);
-                    return true;
-                }
-            return false;
-        });
-    }
-    void TearDown() override {
-        PRE_Set_Window_Acts({});
-        PRJ_Set_Frame_Command_Sink(nullptr);
-        PRJ_Set_Tree_Reactivate_Sink(nullptr);
-        PRJ_Set_Tree_Edit_Label_Sink(nullptr);
-        MDI_Set_Show_Document_Sink(nullptr);
-        PRJ_Set_Close_Window_Sink(nullptr);
-        PRJ_Set_Rotation_Axis_Hook(nullptr);
-        PRJ_Set_Model_Panel_Hook(nullptr);
-        Set_Model_Export_Dialog_Hook(nullptr);
-        Set_Model_Export_Writer(nullptr);
-        MDI_Init(MDI);
-        Project::TearDown();
     }
 
     // A die record whose one node lies at height z, and its item below group entry `group`.
@@ -91,31 +51,11 @@ protected:
         const std::int32_t e = Entry_Of(PRJ_ITEM_UDIE_MODEL, n);
         return {PRJ.Tree_Item.Node(e), e - 1};
     }
-    // A document record as the window creators leave it.
-    static std::int32_t Open_Document(std::int32_t kind, std::int32_t sub_kind, std::int32_t index) {
-        MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
-        Window_View& v = MDI.MDI_Table(MDI.nMDI);
-        v.Kind = kind;
-        v.Sub_Kind = sub_kind;
-        v.Index = index;
-        v.hWnd = 900 + MDI.nMDI;
-        return MDI.nMDI;
-    }
     static double Display_Z(std::int32_t n) { return PRE.UDIE(n).V3.XYZ(3); }
-
-    std::vector<std::pair<std::int32_t, std::string>> created;
-    std::vector<std::pair<std::int32_t, bool>> shown;
-    std::vector<std::int32_t> frame_commands, edited, stage_shown;
-    std::vector<Tree_Node_Key> reactivated;
-    bool refuse_create = false;
-    Scoped_Hook_Recorder rec;
 };
 
 const PRJ_UDIE_Popup_Entry& Entry_At(int position) {
-    for (const PRJ_UDIE_Popup_Entry& e : PRJ_UDIE_Popup_Entries())
-        if (e.Position == position) return e;
-    ADD_FAILURE() << "no entry at " << position;
-    return PRJ_UDIE_Popup_Entries()[0];
+    return model_window_fixture::Popup_Entry_At(PRJ_UDIE_Popup_Entries(), position);
 }
 
 TEST(Die_Model_Popup, Texts_By_Language_Keep_Positions_And_Commands) {
@@ -146,15 +86,7 @@ TEST(Die_Model_Popup, Texts_By_Language_Keep_Positions_And_Commands) {
     Language_Index = LANGUAGE_ENGLISH;
 
     // Commands 4031 to 4040 in order on the positions that skip the separators 3, 7, 10 and 12.
-    std::int32_t command = PRJ_CMD_UDIE_MODEL_SHOW_ONLY;
-    int last = -1;
-    for (const PRJ_UDIE_Popup_Entry& e : PRJ_UDIE_Popup_Entries()) {
-        EXPECT_EQ(e.Command, command++);
-        EXPECT_GT(e.Position, last);
-        for (int sep : {3, 7, 10, 12}) EXPECT_NE(e.Position, sep);
-        last = e.Position;
-    }
-    EXPECT_EQ(last, PRJ_UDIE_POPUP_SIZE - 1);
+    model_window_fixture::Expect_Popup_Layout(PRJ_UDIE_Popup_Entries(), PRJ_ITEM_UDIE_MODEL);
 }
 
 TEST(Die_Model_Popup, Greying_By_Active_Window_And_Dimension) {

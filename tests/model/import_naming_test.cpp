@@ -9,6 +9,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 #include "platform/recorder.h"
+#include "tests/model/import_windows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ protected:
         Init_Module_Color(0);
         MDI_Free(MDI.MDI_Table);
         MDI.nMDI = 0;
-        PRE_Window_Acts acts;
-        acts.Create = [this](std::int32_t doc, std::string_view title) {
-            titles.emplace_back(title);
-            MDI.MDI_Table(doc).hWnd = 100 + doc;
-            return true;
-        };
-        acts.Show = [](std::int32_t, bool) {};
-        PRE_Set_Window_Acts(acts);
+        import_windows_fixture::Record_Windows(&titles);
     }
     void TearDown() override {
         PRE_Set_Window_Acts({});

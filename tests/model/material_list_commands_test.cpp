@@ -9,7 +9,7 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
+#include "tests/model/workspace_row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using tree_commands_fixture::Project;
+using workspace_row_fixture::Rows;
 
 // A material made of a model and three constants, named when `name` is not empty.
 Material Make_Material(int model, double c1, double c2, double c3, const std::string& name = "") {
@@ -98,27 +98,20 @@ TEST(Material_Row_Text, NameKindNoteAndTypeFollowTheMaterial) {
 
 // A workspace with two material rows around a friction row and a project of as many stages as a test
 // inserts; the list view's acts are recorded.
-class MaterialRows : public Project {
+class MaterialRows : public Rows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        WSP_Set_List_View_Sinks([this] { ++refreshed; },
-                                [this](std::int32_t row) { selections.push_back(row); }, [] {});
-        WSP_Set_List_Edit_Label_Sink([this](std::int32_t row) { edited.push_back(row); });
-        PRJ_Set_Tree_Rebuild_Sink([this] { ++rebuilt; });
+        Rows::SetUp();
         steel = Add_Material(Make_Material(1, 100, 0.2, 0.002, "Steel"), "Steel");
         Add_Row(70, 1, "u=0.1", "Coulomb");
         hot = Add_Material(Make_Material(2, 1.5, 0.25, 1), "max(1.5e^0.25, 1.5*1^0.25)");
         WSP.Info.Problem = 2;
     }
     void TearDown() override {
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
-        PRJ_Set_Tree_Rebuild_Sink(nullptr);
         Set_WSP_Material_Dialog_Hook(nullptr);
         WSP_Set_Material_To_Library_Dialog_Hook(nullptr);
         WSP_Set_Library_Material_Writer(nullptr);
-        Project::TearDown();
+        Rows::TearDown();
     }
 
     // A row with its material in kgf and mm, the row texts as the material gives them.
@@ -132,29 +125,8 @@ protected:
         WSP.WSP_List.Type(row + 1).Set(texts.Type);
         return row;
     }
-    static std::string Name(std::int32_t row) { return std::string(WSP.WSP_List.Name(row + 1).View()); }
-    static std::string Note(std::int32_t row) { return std::string(WSP.WSP_List.Note(row + 1).View()); }
-    static std::string Type(std::int32_t row) { return std::string(WSP.WSP_List.Type(row + 1).View()); }
-    static std::int32_t Kind(std::int32_t row) { return WSP.WSP_List.Kind(row + 1); }
-    static std::int32_t Index(std::int32_t row) { return WSP.WSP_List.Index(row + 1); }
-
-    // The labels of the material items under every group of kinds group_first and group_first + 1.
-    static std::vector<std::vector<std::string>> Materials_Under(std::int32_t group_first) {
-        const PRJ_Tree_Item& t = PRJ.Tree_Item;
-        std::vector<std::vector<std::string>> groups;
-        for (int g = 1; g <= t.nItem; ++g) {
-            if (t.Kind(g) != group_first && t.Kind(g) != group_first + 1) continue;
-            groups.emplace_back();
-            for (int i = 1; i <= t.nItem; ++i)
-                if (t.Parent_ID(i) == g - 1 && t.Kind(i) >= 50 && t.Kind(i) <= 53)
-                    groups.back().push_back(Label(i));
-        }
-        return groups;
-    }
 
     std::int32_t steel = 0, hot = 0;
-    int refreshed = 0, rebuilt = 0;
-    std::vector<std::int32_t> selections, edited;
 };
 
 // Positions and identifiers; the die commands greyed only for a flow analysis; the texts by language.
@@ -398,9 +370,9 @@ TEST_F(MaterialRows, ApplyReachesTheGroupsOfTheSideChosen) {
     selected.clear();
     std::int32_t row = steel;
     WSP_Material_Copy_Delete(row, WSP_MATERIAL_TO_DIES);
-    EXPECT_EQ(Materials_Under(12), (Groups{{"Steel"}}));
-    EXPECT_EQ(Materials_Under(14), (Groups{{"Steel"}}));
-    EXPECT_EQ(Materials_Under(10), (Groups{{}}));
+    EXPECT_EQ(Children(12, 50, 53), (Groups{{"Steel"}}));
+    EXPECT_EQ(Children(14, 50, 53), (Groups{{"Steel"}}));
+    EXPECT_EQ(Children(10, 50, 53), (Groups{{}}));
     ASSERT_EQ(selected.size(), 2u);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     EXPECT_EQ(t.Kind(t.Parent_ID(selected[0]) + 1), 12); // the upper die first
@@ -410,9 +382,9 @@ TEST_F(MaterialRows, ApplyReachesTheGroupsOfTheSideChosen) {
     row = hot;
     WSP_Material_Copy_Delete(row, WSP_MATERIAL_TO_WORKPIECES);
     WSP_Material_Copy_Delete(row, WSP_MATERIAL_TO_LOWER_DIES);
-    EXPECT_EQ(Materials_Under(10), (Groups{{"max(1.5e^0.25, 1.5*1^0.25)"}}));
-    EXPECT_EQ(Materials_Under(14), (Groups{{"max(1.5e^0.25, 1.5*1^0.25)"}}));
-    EXPECT_EQ(Materials_Under(12), (Groups{{"Steel"}}));
+    EXPECT_EQ(Children(10, 50, 53), (Groups{{"max(1.5e^0.25, 1.5*1^0.25)"}}));
+    EXPECT_EQ(Children(14, 50, 53), (Groups{{"max(1.5e^0.25, 1.5*1^0.25)"}}));
+    EXPECT_EQ(Children(12, 50, 53), (Groups{{"Steel"}}));
     ASSERT_EQ(PRJ.nMaterial, 3);
     int hot_copies = 0;
     for (int i = 1; i <= 3; ++i) hot_copies += PRJ.Material(i).PlasticityModel == 2 ? 1 : 0;

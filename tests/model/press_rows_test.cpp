@@ -12,7 +12,7 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
+#include "tests/model/workspace_row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-using tree_commands_fixture::Project;
+using workspace_row_fixture::Rows;
 
 // One row of a motion table: w, then the velocity x, y, z (the first value is not shown).
 struct Motion_Row {
@@ -49,27 +49,20 @@ Press Make_Press(int type, const std::vector<Motion_Row>& rows, const std::strin
 
 // A workspace of two press rows around a friction row, and a project of as many stages as a test
 // inserts. The list view's acts are recorded.
-class PressRows : public Project {
+class PressRows : public Rows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        WSP_Set_List_View_Sinks([this] { ++refreshed; },
-                                [this](std::int32_t row) { selections.push_back(row); }, [] {});
-        WSP_Set_List_Edit_Label_Sink([this](std::int32_t row) { edited.push_back(row); });
-        PRJ_Set_Tree_Rebuild_Sink([this] { ++rebuilt; });
+        Rows::SetUp();
         press1 = Add_Press(Make_Press(1, {{0, 0, 0, -10}}));
         WSP_Resize_Friction(WSP.Friction, WSP.nFriction, 1);
         friction = Add_Row(70, 1, "u=0.1", "Coulomb");
         press2 = Add_Press(Make_Press(-2, {{0, 0, 0, -1}, {0, 0, 0, -2}, {0.5, 0, 0, -3}}));
     }
     void TearDown() override {
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
-        PRJ_Set_Tree_Rebuild_Sink(nullptr);
         Set_Press_Type_Page_WSP_Hook(nullptr);
         Set_Press_To_Library_Dialog_Hook(nullptr);
         Set_Library_Press_Writer(nullptr);
-        Project::TearDown();
+        Rows::TearDown();
     }
 
     // A press row whose texts follow its record, as the new-press commands make them.
@@ -81,11 +74,6 @@ protected:
         WSP_Press_Row_Text(row);
         return row;
     }
-    static std::string Name(std::int32_t row) { return std::string(WSP.WSP_List.Name(row + 1).View()); }
-    static std::string Note(std::int32_t row) { return std::string(WSP.WSP_List.Note(row + 1).View()); }
-    static std::string Type(std::int32_t row) { return std::string(WSP.WSP_List.Type(row + 1).View()); }
-    static std::int32_t Kind(std::int32_t row) { return WSP.WSP_List.Kind(row + 1); }
-    static std::int32_t Index(std::int32_t row) { return WSP.WSP_List.Index(row + 1); }
 
     // The press items under every group of kinds group_first and group_first + 1, group by group in
     // table order, as label and kind.
@@ -103,8 +91,6 @@ protected:
     }
 
     std::int32_t press1 = 0, friction = 0, press2 = 0;
-    int refreshed = 0, rebuilt = 0;
-    std::vector<std::int32_t> selections, edited;
 };
 
 // Name, kind, note and type by the motion; the project item's label and kind are the same.

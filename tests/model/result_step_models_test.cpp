@@ -16,6 +16,7 @@
 #include "platform/fatal.h"
 #include "platform/recorder.h"
 #include "tests/model/workspace_rows_fixture.h"
+#include "tests/model/import_windows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -176,14 +177,7 @@ protected:
     void SetUp() override {
         Reset();
         WSP_Set_List_View_Sinks([] {}, [this](std::int32_t row) { selected.push_back(row); }, [] {});
-        PRE_Window_Acts acts;
-        acts.Create = [this](std::int32_t doc, std::string_view title) {
-            windows.emplace_back(title);
-            MDI.MDI_Table(doc).hWnd = 100 + doc;
-            return true;
-        };
-        acts.Show = [](std::int32_t, bool) {};
-        PRE_Set_Window_Acts(acts);
+        import_windows_fixture::Record_Windows(&windows);
     }
     void TearDown() override {
         WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);

@@ -19,9 +19,9 @@
 #include "model/tree_item_delete.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
+#include "model_window_fixture.h"
 #include "platform/recorder.h"
 #include "tests/model/project_3d_fixture.h"
-#include "tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +53,10 @@ const Family& Family_Of(std::int32_t first) {
 }
 constexpr std::int32_t FAMILIES[] = {WPCS, UDIE, LDIE};
 
-class Tree_Models : public tree_commands_fixture::Project {
+class Tree_Models : public model_window_fixture::Windows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        MDI_Init(MDI);
-        PRJ.Info.Type = 3;
-        Insert_Stage();
-        Insert_Stage();
+        Windows::SetUp();
         // In every family stage 1 holds models 1 and 2, stage 2 model 3; the same ordinals in all three
         // families, so that a lookup by ordinal alone picks the wrong model.
         for (std::int32_t f : FAMILIES) {
@@ -72,47 +68,6 @@ protected:
         PRJ_To_PRE_WPCS(1, PRJ.nWPCS);
         PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
         PRJ_To_PRE_LDIE(1, PRJ.nLDIE);
-
-        PRE_Window_Acts acts;
-        acts.Create = [this](std::int32_t doc, std::string_view title) {
-            created.emplace_back(doc, std::string(title));
-            if (refuse_create) return false;
-            MDI.MDI_Table(doc).hWnd = 500 + doc;
-            return true;
-        };
-        acts.Show = [this](std::int32_t doc, bool repaint) { shown.emplace_back(doc, repaint); };
-        PRE_Set_Window_Acts(acts);
-        PRJ_Set_Frame_Command_Sink([this](std::int32_t c) { frame_commands.push_back(c); });
-        PRJ_Set_Tree_Reactivate_Sink([this](Tree_Node_Key node) { reactivated.push_back(node); });
-        PRJ_Set_Tree_Edit_Label_Sink([this](PRJ_Tree_Target& item) { edited.push_back(item.Param); });
-        MDI_Set_Show_Document_Sink([this](std::int32_t stage) { stage_shown.push_back(stage); });
-        PRJ_Set_Close_Window_Sink([](Window_Key window) {
-            for (std::int32_t d = 1; d <= MDI.nMDI; ++d)
-                if (MDI.MDI_Table(d).hWnd == window) {
-                    MDI_Delete(MDI.MDI_Table, d, d);
-                    return true;
-                }
-            return false;
-        });
-        PRJ_Set_Rotation_Axis_Hook([this](std::int32_t dk, std::int32_t k, std::int32_t o) {
-            axis_asked.emplace_back(dk, k, o);
-            return true;
-        });
-    }
-    void TearDown() override {
-        PRE_Set_Window_Acts({});
-        PRJ_Set_Frame_Command_Sink(nullptr);
-        PRJ_Set_Tree_Reactivate_Sink(nullptr);
-        PRJ_Set_Tree_Edit_Label_Sink(nullptr);
-        MDI_Set_Show_Document_Sink(nullptr);
-        PRJ_Set_Close_Window_Sink(nullptr);
-        PRJ_Set_Rotation_Axis_Hook(nullptr);
-        PRJ_Set_Model_Panel_Hook(nullptr);
-        PRJ_Set_Model_Window_Sink(nullptr);
-        Set_Model_Export_Dialog_Hook(nullptr);
-        Set_Model_Export_Writer(nullptr);
-        MDI_Init(MDI);
-        Project::TearDown();
     }
 
     // A model of the family whose one triangle lies at height z, and its item below group `group`.
@@ -136,16 +91,6 @@ protected:
         const std::int32_t e = Entry_Of(family, n);
         return {PRJ.Tree_Item.Node(e), e - 1};
     }
-    // A document record as the window creators leave it.
-    static std::int32_t Open_Document(std::int32_t kind, std::int32_t sub_kind, std::int32_t index) {
-        MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
-        Window_View& v = MDI.MDI_Table(MDI.nMDI);
-        v.Kind = kind;
-        v.Sub_Kind = sub_kind;
-        v.Index = index;
-        v.hWnd = 900 + MDI.nMDI;
-        return MDI.nMDI;
-    }
     void Clear_Records() {
         created.clear();
         shown.clear();
@@ -156,21 +101,10 @@ protected:
         selected.clear();
         axis_asked.clear();
     }
-
-    std::vector<std::pair<std::int32_t, std::string>> created;
-    std::vector<std::pair<std::int32_t, bool>> shown;
-    std::vector<std::int32_t> frame_commands, edited, stage_shown;
-    std::vector<Tree_Node_Key> reactivated;
-    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> axis_asked;
-    bool refuse_create = false;
-    Scoped_Hook_Recorder rec;
 };
 
 const PRJ_Model_Popup_Entry& Entry_At(std::int32_t family, int position) {
-    for (const PRJ_Model_Popup_Entry& e : PRJ_Model_Popup_Entries(family))
-        if (e.Position == position) return e;
-    ADD_FAILURE() << "no entry at " << position;
-    return PRJ_Model_Popup_Entries(family)[0];
+    return model_window_fixture::Popup_Entry_At(PRJ_Model_Popup_Entries(family), position);
 }
 
 TEST(Tree_Model_Popups, Texts_By_Family_And_Language) {
@@ -211,17 +145,7 @@ TEST(Tree_Model_Popups, Texts_By_Family_And_Language) {
     Language_Index = LANGUAGE_ENGLISH;
 
     // Every family: commands 4031 to 4040 in order, skipping the separators 3, 7, 10 and 12.
-    for (std::int32_t f : FAMILIES) {
-        std::int32_t command = PRJ_CMD_MODEL_SHOW_ONLY;
-        int last = -1;
-        for (const PRJ_Model_Popup_Entry& e : PRJ_Model_Popup_Entries(f)) {
-            EXPECT_EQ(e.Command, command++) << f;
-            EXPECT_GT(e.Position, last);
-            for (int sep : {3, 7, 10, 12}) EXPECT_NE(e.Position, sep);
-            last = e.Position;
-        }
-        EXPECT_EQ(last, PRJ_MODEL_POPUP_SIZE - 1);
-    }
+    for (std::int32_t f : FAMILIES) model_window_fixture::Expect_Popup_Layout(PRJ_Model_Popup_Entries(f), f);
 }
 
 TEST(Tree_Model_Popups, Greying_By_Family_Active_Window_And_Dimension) {
@@ -357,6 +281,38 @@ TEST_F(Tree_Models, Delete_Removes_The_Model_Of_Its_Family_Only) {
         EXPECT_EQ(selected.back(), group);
         EXPECT_EQ(stage_shown, std::vector<std::int32_t>{1});
     }
+}
+
+TEST_F(Tree_Models, Delete_Moves_The_Later_Windows_Of_Its_Family_Only) {
+    // Model 3 of every family has its window open (lower die 3 carries an axis, kind 39, and so does its
+    // window); model 1 of each family is deleted in turn.
+    PRJ.Tree_Item.Kind(Item(LDIE, 3).Param + 1) = PRJ_ITEM_LDIE_MODEL_AXIS;
+    std::int32_t doc[3] = {};
+    for (int i = 0; i < 3; ++i)
+        doc[i] =
+            Open_Document(MDI_KIND_PROJECT, FAMILIES[i] == LDIE ? PRJ_ITEM_LDIE_MODEL_AXIS : FAMILIES[i], 3);
+    const std::int32_t stage_window = Open_Document(MDI_KIND_PREPROCESSING, WPCS, 3);
+    // The entry of the family's item with ordinal o, whatever kind of the family it has.
+    const auto entry_of = [](std::int32_t family, std::int32_t o) {
+        for (std::int32_t e = 1; e <= PRJ.Tree_Item.nItem; ++e)
+            if (PRJ_Model_Family_Of(PRJ.Tree_Item.Kind(e)) == family && PRJ.Tree_Item.Ordinal(e) == o)
+                return e;
+        return 0;
+    };
+    for (int deleted = 0; deleted < 3; ++deleted) {
+        rec.Script_Buttons({IDYES});
+        PRJ_Tree_Target item = Item(FAMILIES[deleted], 1);
+        Delete(FAMILIES[deleted], item);
+        ASSERT_EQ(MDI.nMDI, 4) << FAMILIES[deleted];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(MDI.MDI_Table(doc[i]).Index, i <= deleted ? 2 : 3)
+                << "window of family " << FAMILIES[i] << " after deleting in " << FAMILIES[deleted];
+            // The window is still the one of its own model's item.
+            EXPECT_EQ(PRJ_Model_Document_Of(entry_of(FAMILIES[i], i <= deleted ? 2 : 3)), doc[i]);
+        }
+        EXPECT_EQ(MDI.MDI_Table(stage_window).Index, 3); // no project window: left alone
+    }
+    Expect_Invariant();
 }
 
 TEST_F(Tree_Models, Deleting_Every_Workpiece_Empties_Its_Display_Copies) {

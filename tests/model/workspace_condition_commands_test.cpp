@@ -9,7 +9,7 @@
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
-#include "tests/model/tree_commands_fixture.h"
+#include "tests/model/workspace_row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,14 @@
 
 namespace {
 
-using tree_commands_fixture::Project;
+using workspace_row_fixture::Rows;
 
 // A workspace with two heat rows and two friction rows between a material row, and a project of as
 // many stages as a test inserts. The list view's acts are recorded.
-class WorkspaceConditions : public Project {
+class WorkspaceConditions : public Rows {
 protected:
     void SetUp() override {
-        Project::SetUp();
-        WSP_Set_List_View_Sinks([this] { ++refreshed; },
-                                [this](std::int32_t row) { selections.push_back(row); },
-                                [this] { ++pane_shown; });
-        WSP_Set_List_Edit_Label_Sink([this](std::int32_t row) { edited.push_back(row); });
-        PRJ_Set_Tree_Rebuild_Sink([this] { ++rebuilt; });
+        Rows::SetUp();
         heat1 = Add_Heat("HeatWPCS1", 300.0, 1);
         Add_Row(50, 1, "SCM435", "Cold"); // a row of another family between them
         friction1 = Add_Friction(1, 0.1, false, "");
@@ -38,15 +33,12 @@ protected:
         friction2 = Add_Friction(2, 0.3, false, "");
     }
     void TearDown() override {
-        WSP_Set_List_View_Sinks(nullptr, nullptr, nullptr);
-        WSP_Set_List_Edit_Label_Sink(nullptr);
-        PRJ_Set_Tree_Rebuild_Sink(nullptr);
         Set_WSP_HeatWPCS_Dialog_Hook(nullptr);
         Set_WSP_Friction_Dialog_Hook(nullptr);
         WSP_Set_Condition_To_Library_Dialog_Hook(nullptr);
         WSP_Set_Library_HeatWPCS_Writer(nullptr);
         PRJ_Set_Library_Friction_Writer(nullptr);
-        Project::TearDown();
+        Rows::TearDown();
     }
 
     // A heat row with its record: forming ambient temperature `ambient`, unit byte `unit`.
@@ -78,31 +70,8 @@ protected:
         return row;
     }
     static void Set_Type(std::int32_t entry, const std::string& type) { WSP.WSP_List.Type(entry).Set(type); }
-    static std::string Name(std::int32_t row) { return std::string(WSP.WSP_List.Name(row + 1).View()); }
-    static std::string Note(std::int32_t row) { return std::string(WSP.WSP_List.Note(row + 1).View()); }
-    static std::string Type(std::int32_t row) { return std::string(WSP.WSP_List.Type(row + 1).View()); }
-    static std::int32_t Kind(std::int32_t row) { return WSP.WSP_List.Kind(row + 1); }
-    static std::int32_t Index(std::int32_t row) { return WSP.WSP_List.Index(row + 1); }
-
-    // The labels of the children of kinds first to last under every group of kinds group_first and
-    // group_first + 1, group by group in table order.
-    static std::vector<std::vector<std::string>> Children(std::int32_t group_first, std::int32_t first,
-                                                          std::int32_t last) {
-        const PRJ_Tree_Item& t = PRJ.Tree_Item;
-        std::vector<std::vector<std::string>> groups;
-        for (int g = 1; g <= t.nItem; ++g) {
-            if (t.Kind(g) != group_first && t.Kind(g) != group_first + 1) continue;
-            groups.emplace_back();
-            for (int i = 1; i <= t.nItem; ++i)
-                if (t.Parent_ID(i) == g - 1 && t.Kind(i) >= first && t.Kind(i) <= last)
-                    groups.back().push_back(Label(i));
-        }
-        return groups;
-    }
 
     std::int32_t heat1 = 0, heat2 = 0, friction1 = 0, friction2 = 0;
-    int refreshed = 0, pane_shown = 0, rebuilt = 0;
-    std::vector<std::int32_t> selections, edited;
 };
 
 // Positions, identifiers and texts of both popups in the languages, nothing ever greyed.

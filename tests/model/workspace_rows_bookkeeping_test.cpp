@@ -9,6 +9,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 #include "platform/recorder.h"
+#include "tests/model/import_windows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@ protected:
         WSP_Set_List_View_Sinks(
             nullptr, [this](std::int32_t row) { selected.push_back(row); }, nullptr);
         WSP_Set_List_Select_More_Sink([this](std::int32_t row) { selected.push_back(1000 + row); });
-        PRE_Window_Acts acts;
-        acts.Create = [](std::int32_t doc, std::string_view) {
-            MDI.MDI_Table(doc).hWnd = 100 + doc;
-            return true;
-        };
-        acts.Show = [](std::int32_t, bool) {};
-        PRE_Set_Window_Acts(acts);
+        import_windows_fixture::Record_Windows();
         WSP_Set_Model_Documents_Close_Sink([](std::int32_t model) {
             return WSP_MODL_Close_Documents(model, [](std::int32_t doc) {
                 MDI_Delete(MDI.MDI_Table, doc, doc);

@@ -16,10 +16,10 @@
 #include "model/workspace_commands.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
+#include "tests/ui/frame_shots.h"
 #include "ui/dxf_import_dialog.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -81,10 +81,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static std::string Title(std::int32_t doc) {
-        Document_Window* w = Document_Window_Of(doc);
-        return w ? w->windowTitle().toStdString() : std::string();
-    }
+    static std::string Title(std::int32_t doc) { return frame_shots::Document_Title(doc); }
     // Pixels of the window's drawing near the body's own colour (the background is a grey gradient
     // and black, a profile a flat face of its colour).
     static int Body_Pixels(std::int32_t doc, const Model& body) {
@@ -101,12 +98,7 @@ protected:
             }
         return n;
     }
-    void Save_Shot(const char* name) {
-        QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-    }
+    void Save_Shot(const char* name) { frame_shots::Save_Frame_Shot(*frame_, name); }
 
     std::string folder_;
     std::string chosen_;

@@ -15,10 +15,10 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 #include "tests/files/model_file_fixtures.h"
+#include "tests/ui/frame_shots.h"
 #include "ui/workspace_pane.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QItemSelectionModel>
 
 #include <gtest/gtest.h>
@@ -66,10 +66,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static std::string Title(std::int32_t doc) {
-        Document_Window* w = Document_Window_Of(doc);
-        return w ? w->windowTitle().toStdString() : std::string();
-    }
+    static std::string Title(std::int32_t doc) { return frame_shots::Document_Title(doc); }
     // Pixels of the window's drawing that differ from its corner (the background).
     static int Drawn_Pixels(std::int32_t doc) {
         Document_Window* w = Document_Window_Of(doc);
@@ -94,12 +91,7 @@ protected:
         current = view->selectionModel()->currentIndex().row();
         return rows;
     }
-    void Save_Shot(const char* name) {
-        QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-    }
+    void Save_Shot(const char* name) { frame_shots::Save_Frame_Shot(*frame_, name); }
 
     std::string folder_;
     std::vector<std::string> chosen_;
