@@ -32,7 +32,7 @@
 
 namespace {
 
-class Workpiece_Window : public Model_Window_Frame {
+class Project_Body_Windows : public Model_Window_Frame {
 protected:
     void SetUp() override {
         Model_Window_Frame::SetUp();
@@ -84,7 +84,7 @@ protected:
     std::int32_t part_[3] = {}, die_[3] = {}; // entries
 };
 
-TEST_F(Workpiece_Window, EnterOpensOneDrawnWindowPerModelCaptionedByFamily) {
+TEST_F(Project_Body_Windows, EnterOpensOneDrawnWindowPerModelCaptionedByFamily) {
     Make_Frame();
     PRJ_Tree_Target part{0, part_[1] - 1}, die{0, die_[2] - 1};
     PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, part);
@@ -109,7 +109,7 @@ TEST_F(Workpiece_Window, EnterOpensOneDrawnWindowPerModelCaptionedByFamily) {
     EXPECT_EQ(Title(1), "Project->Workpiece: Billet 1");
 }
 
-TEST_F(Workpiece_Window, TheLowerDiesAxisDialogBindsToTheLowerDieNotTheWorkpieceOfTheSameOrdinal) {
+TEST_F(Project_Body_Windows, TheLowerDiesAxisDialogBindsToTheLowerDieNotTheWorkpieceOfTheSameOrdinal) {
     Make_Frame();
     // The dialog is open on workpiece 2's window.
     PRJ_Tree_Target part{0, part_[2] - 1}, die{0, die_[2] - 1};
@@ -140,11 +140,11 @@ TEST_F(Workpiece_Window, TheLowerDiesAxisDialogBindsToTheLowerDieNotTheWorkpiece
 
 // Pictures of an open workpiece window and lower-die window for a person to look at: kept in the
 // folder QUELM_SCREENSHOTS names, else written to a temporary folder.
-TEST_F(Workpiece_Window, Screenshots) {
+TEST_F(Project_Body_Windows, Screenshots) {
     Make_Frame();
     for (const auto& [language, name, label] :
-         {std::tuple{LANGUAGE_ENGLISH, "workpiece_window_en.png", "Billet 1"},
-          std::tuple{LANGUAGE_KOREAN, "workpiece_window_ko.png", "소재 1"}}) {
+         {std::tuple{LANGUAGE_ENGLISH, "project_body_window_en.png", "Billet 1"},
+          std::tuple{LANGUAGE_KOREAN, "project_body_window_ko.png", "소재 1"}}) {
         Language_Index = language;
         PRJ.Tree_Item.Name(part_[1]).Set(label);
         PRJ_Tree_Target part{0, part_[1] - 1}, die{0, die_[1] - 1};
