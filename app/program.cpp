@@ -4,6 +4,7 @@
 #include "app/frame_window.h"
 #include "app/logo_login.h"
 #include "app/open_case_windows.h"
+#include "app/project_info_open.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/status_bar.h"
@@ -25,6 +26,7 @@
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
 #include "ui/offscreen_context.h"
+#include "ui/project_info_dialog.h"
 #include "ui/spline_dialog.h"
 
 #include <QApplication>
@@ -107,6 +109,9 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     font_hooks.Apply = Qt_Apply_Dialog_Font;
     Install_Dialog_Font_Hooks(font_hooks);
     Install_DXF_Spline_Dialog([] { return DXF_Spline_Proc(Widget_Of(Shell_Frame_Handle)); });
+    Project_Info_Dialog = [](PRJ_Info& working) {
+        return PRJ_Info_Dialog_Run(working, Widget_Of(Shell_Frame_Handle));
+    };
     Offscreen_Render_Install();
     Read_Screen_Metrics();
     const bool online = Edition != 0;
@@ -114,6 +119,7 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     auto release_hooks = [] {
         Install_Dialog_Font_Hooks(Dialog_Font_Hooks());
         Install_DXF_Spline_Dialog(nullptr);
+        Project_Info_Dialog = nullptr;
         Offscreen_Render_Remove();
         Install_Hooks(nullptr);
     };

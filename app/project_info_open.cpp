@@ -3,8 +3,11 @@
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "model/display_state.h"
+#include "model/project_info_commit.h"
 #include "model/project_info_settle.h"
 #include "model/project_record.h"
+#include "model/project_record_upkeep.h"
+#include "model/stage_counts.h"
 #include "model/workspace_module.h"
 #include "model/workspace_units.h"
 
@@ -34,9 +37,15 @@ void Open_Dialog_PRJ_INFO(std::int32_t mode) {
     if (mode == 1) {
         PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
         PRJ_Info_Edit.Type = PRJ.Info.Type;
+        // A kind already set agrees with the simulation before the dialog reads the problem by it;
+        // after Cancel the new project takes this record, and an open kind stays for the first model.
+        PRJ_Info_Kind_Agree(PRJ_Info_Edit);
         PRJ.Pending_Item = 0;
         r = Run_Project_Info_Dialog();
-        PRJ_Info_Take_Working_Copy();
+        const bool changed = PRJ_Info_Take_Working_Copy();
+        // The forming temperature that the project's stages start with follows cold or hot forming.
+        Zaveduv_Edit.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ.Info.Zaveduv);
+        if (changed) PRJ_Forming_Fill(Zaveduv_Edit);
         // The workspace converts to the unit of the information just settled.
         PRJ_Info_Copy(PRJ.Info, WSP.Info);
         Convert_Units();

@@ -8,7 +8,8 @@
 
 #include <functional>
 
-// The project-information dialog: edits `working` (PRJ_Info_Edit) and answers 1 (OK) or 0 (Cancel).
-// The dialog installs itself here; until it does, the stand-in tells the user that the dialog is not
-// available and answers 1 with the information unchanged.
+// The project-information dialog: edits `working` (PRJ_Info_Edit) only on OK and answers 1 (OK) or
+// 0 (Cancel, which leaves `working` as it was). The program installs ui/project_info_dialog here at
+// start; without one the stand-in tells the user that the dialog is not available and answers 1
+// with the information unchanged.
 extern std::function<int(PRJ_Info& working)> Project_Info_Dialog;

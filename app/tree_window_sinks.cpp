@@ -13,14 +13,17 @@
 #include "app/to_library_dialog.h"
 #include "app/tool_commands.h"
 #include "app/window_keys.h"
+#include "base/dialog_font.h"
 #include "gl/view_navigation.h"
 #include "model/model_window.h"
 #include "model/post_window_upkeep.h"
+#include "model/process_item_commands.h"
 #include "model/project_info_properties.h"
 #include "model/project_record.h"
 #include "model/rotation_axis_edit.h"
 #include "model/stage_inserts.h"
 #include "model/tool_module.h"
+#include "model/tree_commands.h"
 #include "model/tree_item_delete.h"
 #include "model/window_state_menu.h"
 #include "model/window_table.h"
@@ -31,10 +34,12 @@
 #include "ui/material_list_popup.h"
 #include "ui/material_popup.h"
 #include "ui/press_popups.h"
+#include "ui/process_dialog.h"
 #include "ui/process_popup.h"
 #include "ui/project_heat_popup.h"
 #include "ui/project_pane.h"
 #include "ui/rotation_axis_dialog.h"
+#include "ui/run_check_window.h"
 #include "ui/stage_popup.h"
 #include "ui/symmetry_popup.h"
 #include "ui/workspace_condition_popups.h"
@@ -73,6 +78,23 @@ void Register_Axis_Dialog(Rotation_Axis_Dialog* dialog) {
     slot = {1, dialog, [d = QPointer<Rotation_Axis_Dialog>(dialog)](int command) {
                 if (d) d->Command(command);
             }};
+}
+
+// The simulation-data check dialog gets the dialog font and, while it is open, the list keys of the
+// message loop; Close_Modeless_Dialogs finds it through the same route and CHK.Opened.
+void Route_Check_Window(Run_Check_Window* dialog) {
+    if (!dialog) {
+        Key_Routes.Check_Data_Dialog = nullptr;
+        Key_Routes.Check_Data_Listing = nullptr;
+        Key_Routes.Check_Data_Key = nullptr;
+        return;
+    }
+    Dialog_Font_Apply(Window_Key_Of(dialog));
+    Key_Routes.Check_Data_Dialog = dialog;
+    Key_Routes.Check_Data_Listing = CHK_Listing;
+    Key_Routes.Check_Data_Key = [d = QPointer<Run_Check_Window>(dialog)](int key) {
+        if (d) d->Key_Down(key);
+    };
 }
 
 void Redraw_Window(Window_Key window) {
@@ -142,6 +164,9 @@ void Tree_Window_Sinks_Install() {
         });
     Rotation_Axis_Set_Open_Sink(Register_Axis_Dialog);
     PRJ_Set_Close_Window_Sink(Document_Close_Removed);
+    // The root popup's "Simulation: Run / Check Data" and the shortcut toolbar's "Simulation: Check".
+    Run_Check_Window_Set_Open_Sink(Route_Check_Window);
+    PRJ_Set_Check_Dialog_Sink([] { Run_Check_Window_Open(Frame(), Close_Modeless_Dialogs); });
     // The root's Properties edits the project information in the same dialog as a new project.
     PRJ_Set_Info_Dialog_Hook(
         [](PRJ_Info& working) { return Project_Info_Dialog ? Project_Info_Dialog(working) : 0; });
@@ -155,6 +180,8 @@ void Tree_Window_Sinks_Install() {
     PRJ_WPCS_LDIE_Popups_Install();
     PRJ_Body_Group_Popups_Install();
     PRJ_Process_Popup_Install();
+    // The process-control item's Properties runs the dialog over the frame.
+    Set_Process_Dialog_Hook([] { return Process_Dialog_Run(Frame()); });
     PRJ_Condition_Popups_Install(To_Library_Dialog);
     PRJ_HeatWPCS_Popup_Install(To_Library_Dialog);
     WSP_Condition_Popups_Install(To_Library_Dialog, [] {

@@ -11,6 +11,8 @@
 //   model/tree_item_delete.h).
 // - The root's Properties runs the project-information dialog (model/project_info_properties.h), and
 //   a material's "To Library" the library save dialog with the material library file writer.
+// - The root popup's "Simulation: Run / Check Data" and the shortcut toolbar's "Simulation: Check" open
+//   the simulation-data check dialog, which takes the message loop's list keys while it is open.
 //
 // The tree pane's own sinks (expanded states, the item kind shown after an axis change) wait for the
 // project pane and stay empty here.

@@ -125,11 +125,15 @@ int AutoEdit_Delete_Corner_At(int s) {
 }
 
 void AutoEdit_Next_Cell(int key, bool shift, int last_column, int last_row, int& row, int& column) {
+    Grid_Next_Cell(key, shift, AUTOEDIT_COL_X, last_column, last_row, row, column);
+}
+
+void Grid_Next_Cell(int key, bool shift, int first_column, int last_column, int last_row, int& row,
+                    int& column) {
     if (last_row < 0) {
         row = column = -1;
         return;
     }
-    const int first_column = AUTOEDIT_COL_X;
     // One step along the rows (forward or back), moving to the neighbouring column at the wrap.
     auto along_column = [&](bool forward) {
         if (forward) {

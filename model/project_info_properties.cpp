@@ -3,6 +3,7 @@
 #include "model/material_item_commands.h"
 #include "model/post_record.h"
 #include "model/process_tree_items.h"
+#include "model/project_info_commit.h"
 #include "model/project_info_settle.h"
 #include "model/project_record.h"
 #include "model/project_record_upkeep.h"
@@ -21,9 +22,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double FORMING_TEMPERATURE_COLD = 25.0;  // C
-constexpr double FORMING_TEMPERATURE_HOT = 1100.0; // C
 
 std::function<int(PRJ_Info&)>& Dialog_Hook() {
     static std::function<int(PRJ_Info&)> hook;
@@ -60,16 +58,20 @@ void PRJ_Process_Defaults(Process& p) {
 }
 
 void PRJ_Info_Properties(PRJ_Tree_Target& root) {
+    // Cancel leaves the working information as it was before the command, too.
+    const PRJ_Info before = PRJ_Info_Edit;
     PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit); // Type stays what the dialog last produced
     PRJ.Pending_Item = root.Node;
     const int answer = Dialog_Hook() ? Dialog_Hook()(PRJ_Info_Edit) : 0;
     PRJ_Tree_Reactivate();
-    if (answer != 1) return;
+    if (answer != 1) {
+        PRJ_Info_Edit = before;
+        return;
+    }
 
     // What accepting the information sets: the root's label and the forming temperature that new
     // stages take.
-    Zaveduv_Edit.Reset_Temperature_Value =
-        PRJ_Info_Edit.Zaveduv == 2 ? FORMING_TEMPERATURE_HOT : FORMING_TEMPERATURE_COLD;
+    Zaveduv_Edit.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ_Info_Edit.Zaveduv);
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     if (t.nItem >= 1 && t.Name.Count() >= 1) {
         const PRJ_Item_Label label = PRJ_Label_Text(PRJ_Info_Edit.Title.View());

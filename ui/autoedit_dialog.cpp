@@ -105,16 +105,11 @@ QVariant AutoEdit_Table_Model::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: {
         // The row number looks like a header cell; the data cells form bands of five rows.
         if (c == AUTOEDIT_COL_NUMBER) return QApplication::palette().color(QPalette::Button);
-        const bool even_band = (r / 5) % 2 == 0;
-        if (c >= AUTOEDIT_COL_X && even_band && c % 2 == 0) return QColor(230, 230, 255);
-        if (c >= AUTOEDIT_COL_X && !even_band && c % 2 == 1) return QColor(255, 230, 230);
-        return {};
+        return c >= AUTOEDIT_COL_X ? Grid_Band_Background(r, c) : QVariant();
     }
     case Qt::ForegroundRole: {
         if (c == AUTOEDIT_COL_NUMBER) return QApplication::palette().color(QPalette::ButtonText);
-        const bool even_band = (r / 5) % 2 == 0;
-        if (c >= AUTOEDIT_COL_X && (even_band ? c % 2 == 0 : c % 2 == 1)) return QColor(Qt::black);
-        return {};
+        return c >= AUTOEDIT_COL_X ? Grid_Band_Foreground(r, c) : QVariant();
     }
     default:
         return {};
@@ -156,58 +151,6 @@ bool AutoEdit_Table_Model::setData(const QModelIndex& index, const QVariant& val
 }
 
 // ---------------------------------------------------------------------------------------------
-// Cell editor
-
-QWidget* AutoEdit_Cell_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                              const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    AutoEdit_Cell.Row = index.row();
-    AutoEdit_Cell.Column = index.column();
-    if (AutoEdit_Cell.Mode == 0) AutoEdit_Cell.Mode = 1;
-    return editor;
-}
-
-void AutoEdit_Cell_Delegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-    AutoEdit_Cell_Reset();
-    QStyledItemDelegate::destroyEditor(editor, index);
-}
-
-void AutoEdit_Cell_Delegate::Finish(QWidget* editor) {
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-bool AutoEdit_Cell_Delegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key_event = static_cast<QKeyEvent*>(event);
-        bool shift = key_event->modifiers() & Qt::ShiftModifier;
-        int key = 0;
-        switch (key_event->key()) {
-        case Qt::Key_Tab:
-            key = AUTOEDIT_KEY_TAB;
-            break;
-        case Qt::Key_Backtab:
-            key = AUTOEDIT_KEY_TAB;
-            shift = true;
-            break;
-        case Qt::Key_Up:
-            key = AUTOEDIT_KEY_UP;
-            break;
-        case Qt::Key_Down:
-            key = AUTOEDIT_KEY_DOWN;
-            break;
-        default:
-            break;
-        }
-        if (key != 0) {
-            if (auto* editor = qobject_cast<QWidget*>(object)) emit Move_Requested(editor, key, shift);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Dialog
 
 AutoEdit_Dialog::AutoEdit_Dialog(std::int32_t doc, bool heat, QWidget* parent)
@@ -218,28 +161,18 @@ AutoEdit_Dialog::AutoEdit_Dialog(std::int32_t doc, bool heat, QWidget* parent)
     setModal(false);
 
     group_ = new QGroupBox(this);
-    table_ = new QTableView(this);
+    table_ = new Inplace_Grid(this);
     model_ = new AutoEdit_Table_Model(this);
-    delegate_ = new AutoEdit_Cell_Delegate(this);
     table_->setModel(model_);
-    table_->setItemDelegate(delegate_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers); // started by the clicks below
-    table_->setShowGrid(true);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setHighlightSections(false);
-    table_->setWordWrap(false);
-    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        AutoEdit_Cell.Mode = 1;
-        Start_Cell_Edit(i.row(), i.column());
-    });
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        AutoEdit_Cell.Mode = 2;
-        Start_Cell_Edit(i.row(), i.column());
-    });
-    connect(delegate_, &AutoEdit_Cell_Delegate::Move_Requested, this, &AutoEdit_Dialog::Move_Cell);
+    table_->Show_Row_Numbers(false); // the table's own column 1 numbers the corners
+    // The drawing and the radius check read the cell in edit from AutoEdit_Cell.
+    table_->Set_Edit_Hooks(
+        [](int row, int column) {
+            AutoEdit_Cell.Row = row;
+            AutoEdit_Cell.Column = column;
+            AutoEdit_Cell.Mode = static_cast<std::int8_t>(Cell_Editor.Mode);
+        },
+        [] { AutoEdit_Cell_Reset(); });
 
     auto button = [this](int id) {
         auto* b = new QPushButton(this);
@@ -355,6 +288,7 @@ void AutoEdit_Dialog::Build_Table() {
     QStringList headers;
     for (const AutoEdit_Column& c : columns) headers.append(QString::fromStdString(c.Header));
     model_->Rebuild(headers);
+    if (work) table_->Set_Key_Columns(AUTOEDIT_COL_X, AutoEdit_Last_Key_Column(work->Kind));
     QHeaderView* header = table_->horizontalHeader();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         table_->setColumnWidth(c, columns[c].Width);
@@ -400,26 +334,7 @@ int AutoEdit_Dialog::Selected_Row() const {
 }
 
 void AutoEdit_Dialog::Start_Cell_Edit(int row, int column) {
-    if (column < AUTOEDIT_COL_X || column >= model_->columnCount() || row < 0 || row >= model_->rowCount()) {
-        AutoEdit_Cell.Mode = 0;
-        return;
-    }
-    if (AutoEdit_Cell.Mode == 0) AutoEdit_Cell.Mode = 1;
-    const QModelIndex index = model_->index(row, column);
-    table_->setFocus();
-    table_->setCurrentIndex(index);
-    table_->scrollTo(index);
-    table_->edit(index);
-}
-
-void AutoEdit_Dialog::Move_Cell(QWidget* editor, int key, bool shift) {
-    int row = AutoEdit_Cell.Row, column = AutoEdit_Cell.Column;
-    delegate_->Finish(editor); // commit, whether or not the value is taken the editor moves on
-    const Model* work = AutoEdit_Work_Profile();
-    if (!work || row < 0) return;
-    AutoEdit_Next_Cell(key, shift, AutoEdit_Last_Key_Column(work->Kind), work->Line.nLine - 1, row, column);
-    AutoEdit_Cell.Mode = 0;
-    Start_Cell_Edit(row, column);
+    if (!table_->Start_Edit(row, column, AutoEdit_Cell.Mode == 2 ? 2 : 1)) AutoEdit_Cell.Mode = 0;
 }
 
 void AutoEdit_Dialog::New_Corner(bool add) {

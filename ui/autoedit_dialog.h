@@ -8,10 +8,11 @@
 // the table and forwards the commands.
 #pragma once
 
+#include "ui/inplace_grid.h"
+
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +22,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 // Control identifiers; IDOK (1) and IDCANCEL (2) act as OK and Cancel.
 constexpr int AUTOEDIT_ID_COLUMNS = 25920; // ">>"
@@ -33,7 +33,8 @@ constexpr int AUTOEDIT_ID_DELETE = 25925;
 constexpr int AUTOEDIT_ID_DEFAULT = 25926;
 
 // The corner table's cells: the texts shown, one row per corner. Columns 0 and 1 (hidden column and
-// row number) are not editable; a committed cell goes through the model layer's cell commit.
+// row number) are not editable; a committed cell goes through the model layer's cell commit. The
+// table is the shared in-place grid; its edit state is mirrored into AutoEdit_Cell for the drawing.
 class AutoEdit_Table_Model : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -54,25 +55,6 @@ private:
     std::vector<QStringList> cells_;
 };
 
-// The in-place cell editor: a line edit over the cell. Tab, Shift+Tab, Up and Down commit the cell
-// and ask the dialog to move on; Esc drops the edit; Enter commits it.
-class AutoEdit_Cell_Delegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
-    // Commits the editor's text and closes it.
-    void Finish(QWidget* editor);
-
-signals:
-    void Move_Requested(QWidget* editor, int key, bool shift);
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-};
-
 class AutoEdit_Dialog : public QDialog {
     Q_OBJECT
 public:
@@ -86,7 +68,7 @@ public:
 
     bool Heat_Mode() const { return heat_; }
     std::int32_t Doc() const { return doc_; }
-    QTableView* Table() const { return table_; }
+    Inplace_Grid* Table() const { return table_; }
     AutoEdit_Table_Model* Table_Model() const { return model_; }
     QGroupBox* Group() const { return group_; }
     QPushButton* Button(int id) const;
@@ -111,15 +93,13 @@ private:
     void New_Corner(bool add);
     void Delete_Corner();
     void Default_Elements();
-    void Move_Cell(QWidget* editor, int key, bool shift);
     int Selected_Row() const;
 
     std::int32_t doc_ = 0;
     bool heat_ = false;
     QGroupBox* group_ = nullptr;
-    QTableView* table_ = nullptr;
+    Inplace_Grid* table_ = nullptr;
     AutoEdit_Table_Model* model_ = nullptr;
-    AutoEdit_Cell_Delegate* delegate_ = nullptr;
     QPushButton* columns_ = nullptr;
     QPushButton* insert_ = nullptr;
     QPushButton* add_ = nullptr;

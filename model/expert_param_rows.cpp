@@ -1,0 +1,254 @@
+#include "model/expert_param_rows.h"
+
+#include "base/text_helpers.h"
+#include "model/shell_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The analysis-kind words that choose the defaults of each dimension.
+constexpr std::int32_t TYPE_2D = 2;
+constexpr std::int32_t TYPE_3D = 3;
+
+// Longest text a cell commit reads.
+constexpr std::size_t CELL_TEXT_LIMIT = 260;
+
+using Descriptions = std::array<std::string_view, EXPERT_ROW_COUNT>;
+
+// Row n of each table is element n - 1. The spellings are the solver's documented ones.
+constexpr Descriptions INT_2D = {
+    "Treat bulging at the rigid region: -50< I1 <+50",
+    "Microstructure model",
+    "Die wear model",
+    "Volume compensation scheme",
+    "",
+    "Damage model",
+    "",
+    "Nodal values from elemental ones",
+    "Simple calculation of temperature",
+    "Workpiece alignment just after each stage",
+    "",
+    "",
+    "Enclosed condition of workpiece",
+    "Local remeshing parameter",
+    "Number of local mesh density controls",
+    "Smoothing option for force prescibed die",
+    "",
+    "",
+    "",
+    "",
+    "Keep or not, a small die corner in remeshing",
+    "Checking the symmetric line violation of the nodes",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Uniformity of mesh",
+    "",
+};
+
+constexpr Descriptions INT_3D = {
+    "Treat bulging at the rigid region: -50< I1 <+50",
+    "Microstructure model",
+    "Die wear model",
+    "Volume compensation scheme",
+    "Multiple of volume compensation",
+    "Damage model",
+    "Iteration policy for the node detaching routine",
+    "",
+    "Simple calculation of temperature",
+    "Workpiece alignments just after each stage",
+    "Judging forming load jump",
+    "",
+    "Enclosed condition of workpiece",
+    "",
+    "",
+    "Smoothing option for force prescibed die",
+    "Damage coupled flow stress",
+    "Normal vector check at the corner",
+    "Corner node treatment scheme",
+    "",
+    "",
+    "",
+    "Workpiece rocking prevention scheme",
+    "",
+    "Smoothing parameter for sticking area: > 0",
+    "",
+    "",
+    "",
+    "Uniformity of mesh",
+    "",
+};
+
+constexpr Descriptions REAL_2D = {
+    "Critical aspect ratio",
+    "Allowable peneratration depth between workpieces",
+    "Allowable volume change(%): 0.0-10.0",
+    "Ratio of frictional heat between a workpiece and a die: 0.0-0.5",
+    "Coefficient for preventing the smoothing of nodal values: 0.0-5.0",
+    "Scale factor",
+    "Workpiece's mean thermal capacity",
+    "Frictional hill estimation parameter in rolling: about 0.4",
+    "Sticking region defining parameter in rolling: 0.0-1.0",
+    "",
+    "",
+    "",
+    "Peneration increasing factor for safe initialization of new stage",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Minimum nodal displacement",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Penalty constant for workpiece-workpiece contact",
+    "Node-to-node distance to split workpiece",
+    "Relative penetration ratio to die corner radius",
+    "",
+};
+
+constexpr Descriptions REAL_3D = {
+    "Critical aspect ratio",
+    "",
+    "Allowable volume change(%): 0.0-10.0",
+    "Ratio of frictional heat between a workpiece and a die: 0.0-0.5",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Theta value",
+    "Maximum incremental time reduction ratio: > 1.0",
+    "Surface modification factor for volume modification(%): 0.0-10.0",
+    "Peneration increasing factor for safe initialization of new stage",
+    "Maximum nodal increment allowed: > 0.0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Minimum nodal displacement",
+    "",
+    "",
+    "",
+    "Limit of sticking node(%): 10-20",
+    "",
+    "Penalty constant for workpiece-workpiece contact",
+    "Node-to-node distance to split workpiece",
+    "Relative penetration ratio to die corner radius",
+    "",
+};
+
+bool Row_In_Grid(int row) { return row >= 1 && row <= EXPERT_ROW_COUNT; }
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The typed text as the commit reads it: at most CELL_TEXT_LIMIT characters, leading blanks skipped.
+// Empty when nothing but blanks was typed.
+std::string_view Typed_Number(std::string_view typed) {
+    typed = typed.substr(0, std::min(typed.size(), CELL_TEXT_LIMIT));
+    std::size_t i = 0;
+    while (i < typed.size() && Is_Blank(typed[i])) ++i;
+    return typed.substr(i);
+}
+
+// The leading integer of a text: an optional sign and the decimal digits up to the first other
+// character; 0 without digits. A number beyond the 32-bit range takes the nearest bound.
+std::int32_t Leading_Integer(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::int64_t v = 0;
+    const std::int64_t most = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    while (i < text.size() && Is_Digit(text[i])) v = std::min(v * 10 + (text[i++] - '0'), most);
+    if (negative) return static_cast<std::int32_t>(-v);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The longest leading decimal number of a text (optional sign, digits, point, exponent); 0 when the
+// text does not start with one or the number is not finite. Only digits or a point may follow the
+// sign, so "inf", "nan" and a second sign read as no number.
+double Leading_Real(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size() || !(Is_Digit(text[i]) || text[i] == '.')) return 0.0;
+    double value = 0.0;
+    const auto r = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (r.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::string_view Expert_Int_Description(int row, bool two_d) {
+    if (!Row_In_Grid(row)) return {};
+    return (two_d ? INT_2D : INT_3D)[static_cast<std::size_t>(row - 1)];
+}
+
+std::string_view Expert_Real_Description(int row, bool two_d) {
+    if (!Row_In_Grid(row)) return {};
+    return (two_d ? REAL_2D : REAL_3D)[static_cast<std::size_t>(row - 1)];
+}
+
+std::string Expert_Int_Text(std::int32_t value) { return std::to_string(value); }
+
+std::string Expert_Real_Text(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // Fixed point with 7 decimals never needs more than 309 digits before the point.
+    std::vector<char> text(400, ' ');
+    const auto r = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 7);
+    int len = 0;
+    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(r.ptr - text.data())), len);
+    std::string out(text.data(), static_cast<std::size_t>(std::max(len, 0)));
+    out.erase(0, out.find_first_not_of(' '));
+    if (out == "-0") out = "0";
+    return out;
+}
+
+std::string Expert_Int_Commit(Process& work, int row, std::string_view typed) {
+    if (!Row_In_Grid(row)) return {};
+    std::int32_t& element = work.Expert_I[row - 1];
+    const std::string_view number = Typed_Number(typed);
+    if (!number.empty() && row != EXPERT_DAMAGE_ROW) element = Leading_Integer(number);
+    return Expert_Int_Text(element);
+}
+
+std::string Expert_Real_Commit(Process& work, int row, std::string_view typed) {
+    if (!Row_In_Grid(row)) return {};
+    double& element = work.Expert_R[row - 1];
+    const std::string_view number = Typed_Number(typed);
+    if (!number.empty()) element = Leading_Real(number);
+    return Expert_Real_Text(element);
+}
+
+void Expert_Int_Default(Process& work, bool two_d) {
+    PRJ_Process_Default_Expert(work, two_d ? TYPE_2D : TYPE_3D);
+}
+
+void Expert_Real_Default(Process& work, bool two_d) {
+    PRJ_Process_Default_Expert_R(work, two_d ? TYPE_2D : TYPE_3D);
+}
+
+std::string Expert_Default_Label(std::int32_t language) {
+    return language == LANGUAGE_KOREAN ? "초기화(&U)" : "Defa&ult";
+}
