@@ -1,6 +1,7 @@
 #include "model/expert_param_rows.h"
 
 #include "base/text_helpers.h"
+#include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
 
 #include <algorithm>
@@ -183,20 +184,6 @@ std::int32_t Leading_Integer(std::string_view text) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
 }
 
-// The longest leading decimal number of a text (optional sign, digits, point, exponent); 0 when the
-// text does not start with one or the number is not finite. Only digits or a point may follow the
-// sign, so "inf", "nan" and a second sign read as no number.
-double Leading_Real(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || !(Is_Digit(text[i]) || text[i] == '.')) return 0.0;
-    double value = 0.0;
-    const auto r = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (r.ec != std::errc() || !std::isfinite(value)) return 0.0;
-    return negative ? -value : value;
-}
-
 } // namespace
 
 std::string_view Expert_Int_Description(int row, bool two_d) {
@@ -237,7 +224,7 @@ std::string Expert_Real_Commit(Process& work, int row, std::string_view typed) {
     if (!Row_In_Grid(row)) return {};
     double& element = work.Expert_R[row - 1];
     const std::string_view number = Typed_Number(typed);
-    if (!number.empty()) element = Leading_Real(number);
+    if (!number.empty()) element = Axis_Number_Of(number);
     return Expert_Real_Text(element);
 }
 
