@@ -3,6 +3,7 @@
 #include "model/display_state.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 #include "ui/unit_labels_dialog.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -106,14 +106,7 @@ PRJ_Info_Dialog::PRJ_Info_Dialog(PRJ_Info& working, QWidget* owner)
     QRect area(0, 0, 7 * w_ + 20, 19 * h_ + 50);
     setFixedSize(area.size());
     if (owner) area.moveCenter(owner->window()->frameGeometry().center());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        area.moveLeft(
-            std::clamp(area.left(), free.left(), std::max(free.left(), free.right() + 1 - area.width())));
-        area.moveTop(
-            std::clamp(area.top(), free.top(), std::max(free.top(), free.bottom() + 1 - area.height())));
-    }
-    move(area.topLeft());
+    move(Screen_Place(area, QGuiApplication::primaryScreen()));
     title_->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "model/display_state.h"
 #include "model/job_run.h"
 #include "model/shell_settings.h"
+#include "ui/screen_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,14 +37,7 @@ int Control_Height() { return std::max<int>(Menu_Height, 21); }
 QString Text_Of(CHK_Text_Id id) { return QString::fromUtf8(CHK_Text(id, Language_Index)); }
 
 void Keep_On_Screen(QWidget* w) {
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect free = screen->availableGeometry();
-    const QRect frame = w->frameGeometry();
-    QPoint at = frame.topLeft();
-    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
-    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
-    w->move(at);
+    w->move(Screen_Place(w->frameGeometry(), w->screen() ? w->screen() : QGuiApplication::primaryScreen()));
 }
 
 QColor Disc_Colour(int status) {

@@ -4,12 +4,12 @@
 #include "model/project_info_commit.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -61,14 +61,7 @@ Unit_Labels_Dialog::Unit_Labels_Dialog(std::int32_t unit, QWidget* owner)
     setFixedSize(area.size());
     const QWidget* centre = owner ? owner->window() : nullptr;
     if (centre) area.moveCenter(centre->frameGeometry().center());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        area.moveLeft(
-            std::clamp(area.left(), free.left(), std::max(free.left(), free.right() + 1 - area.width())));
-        area.moveTop(
-            std::clamp(area.top(), free.top(), std::max(free.top(), free.bottom() + 1 - area.height())));
-    }
-    move(area.topLeft());
+    move(Screen_Place(area, QGuiApplication::primaryScreen()));
 }
 
 int Unit_Labels_Dialog::Row_Height() const { return std::max(h_ - 4, fontMetrics().height() + 4); }

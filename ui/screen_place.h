@@ -1,0 +1,12 @@
+// Keeping a dialog on the screen: where a window whose frame covers a rectangle goes so that it lies
+// inside the screen's free area, moved no further than needed.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+
+// The top-left corner for `frame` inside the free area of `screen`; a window larger than the area
+// keeps it at the area's left or top edge. Without a screen the corner stays.
+QPoint Screen_Place(const QRect& frame, const QScreen* screen);
