@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
+#include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
 #include "files/result_file_access.h"
@@ -23,6 +24,7 @@
 #include "model/project_stage_search.h"
 #include "model/shortcut_toolbar.h"
 #include "model/stage_commands.h"
+#include "model/stage_counts.h"
 #include "model/stage_inserts.h"
 #include "model/stage_items.h"
 #include "model/symmetry_item_commands.h"
@@ -31,11 +33,13 @@
 #include "model/tree_highlight.h"
 #include "model/workspace_add_menu.h"
 #include "platform/hooks.h"
+#include "ui/forming_dialog.h"
 #include "ui/forming_popup.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
 #include "ui/workspace_add_menu.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -45,19 +49,28 @@ namespace {
 
 constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = 0;
 
-// Brings an open modeless tool dialog back onto the screen, on top.
-void Raise_Tool_Widget(QWidget* dialog) {
-    if (!dialog) return;
-    const QRect r = dialog->frameGeometry();
-    std::int32_t rect[4] = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-    Clamp_Rect_To_Screen(rect);
-    dialog->move(rect[0], rect[1]);
+void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
+
+// Creates the forming-condition dialog on the working record beside the frame, registers it among the
+// modeless tool dialogs (Enter and Esc as OK and Cancel, closed by Close_Modeless_Dialogs) and shows
+// it; returns its window.
+Window_Key Open_Forming_Window() {
+    auto* dialog = new Forming_Dialog(Frame());
+    const Window_Key key = Window_Key_Of(dialog);
+    Zaveduv_Edit.Dialog_Window = key;
+    Modeless_Dialogs[MODELESS_FORMING] = {1, dialog, [d = QPointer<Forming_Dialog>(dialog)](int command) {
+                                              if (d) d->Command(command);
+                                          }};
+    QObject::connect(dialog, &Forming_Dialog::Closed, [dialog] {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_FORMING];
+        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
+    });
+    Dialog_Font_Apply(key);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    return key;
 }
-
-void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
 
 // Runs a stage's insert command for the stage of the project pane's selection.
 void Insert_Into_Selected_Stage(std::int32_t id) {
@@ -210,6 +223,11 @@ void Forming_Commands_Install() {
         QWidget* dialog = Modeless_Dialogs[MODELESS_FORMING].Window;
         Raise_Tool_Widget(dialog ? dialog : Widget_Of(PRJ_Forming_Dialog.Dialog));
     };
+    acts.Create = [] { return Open_Forming_Window(); };
+    acts.Edited = [] {
+        const Forming_Dialog* dialog = Forming_Dialog_Current();
+        return dialog && dialog->Edited();
+    };
     PRJ_Forming_Popup_Install(std::move(acts));
 }
 
@@ -295,4 +313,15 @@ void Help_Menu_Command(std::int32_t word) {
     default: // 3120 Contents: no help file
         return;
     }
+}
+
+void Raise_Tool_Widget(QWidget* dialog) {
+    if (!dialog) return;
+    const QRect r = dialog->frameGeometry();
+    std::int32_t rect[4] = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    Clamp_Rect_To_Screen(rect);
+    dialog->move(rect[0], rect[1]);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }

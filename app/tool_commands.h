@@ -16,13 +16,19 @@
 #include <functional>
 #include <string_view>
 
+class QWidget;
+
+// Brings an open modeless tool dialog back onto the screen, on top; nothing for none.
+void Raise_Tool_Widget(QWidget* dialog);
+
 // Tells the user that a command is not available in this build: "<command> is not available in this
 // version of the program." in an information box under the program caption.
 void Command_Not_Available(std::string_view command);
 
 // The forming item's popup and properties with the frame's side: the modeless tool dialogs are closed
-// by Close_Modeless_Dialogs and brought back from their slots; the forming-condition and local
-// remeshing dialogs are not built yet, so their commands tell the user so.
+// by Close_Modeless_Dialogs and brought back from their slots; the properties create the
+// forming-condition dialog (ui/forming_dialog.h) beside the frame, registered as a modeless tool
+// dialog; the local remeshing dialog is not built yet, so its command tells the user so.
 void Forming_Commands_Install();
 
 // The workspace's insert commands with the frame's side (the workspace list's popup without a

@@ -33,6 +33,7 @@
 #include "ui/dxf_import_dialog.h"
 #include "ui/material_list_popup.h"
 #include "ui/material_popup.h"
+#include "ui/mirror_planes_window.h"
 #include "ui/press_popups.h"
 #include "ui/process_dialog.h"
 #include "ui/process_popup.h"
@@ -41,6 +42,7 @@
 #include "ui/rotation_axis_dialog.h"
 #include "ui/run_check_window.h"
 #include "ui/stage_popup.h"
+#include "ui/stroke_nodes_window.h"
 #include "ui/symmetry_popup.h"
 #include "ui/workspace_condition_popups.h"
 #include "ui/workspace_model_popup.h"
@@ -198,9 +200,31 @@ void Tree_Window_Sinks_Install() {
         Document_Exit(doc);
         return true;
     });
-    PRJ_SYMM_Popup_Install(Close_Modeless_Dialogs, [](std::int32_t doc, std::string_view caption) {
-        if (Document_Window* w = Document_Window_Of(doc))
-            w->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    PRJ_SYMM_Popup_Install(
+        Close_Modeless_Dialogs,
+        [](std::int32_t doc, std::string_view caption) {
+            if (Document_Window* w = Document_Window_Of(doc))
+                w->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+        },
+        [] { return Window_Key_Of(Mirror_Planes_Open(Frame())); },
+        [](Window_Key) { Raise_Tool_Widget(Modeless_Dialogs[MODELESS_SYMM].Window); });
+    // The two picking dialogs are listed among the modeless tool dialogs while open (Esc, Enter and
+    // Close_Modeless_Dialogs reach them there).
+    Mirror_Planes_Set_Open_Sink([](Mirror_Planes_Window* d) {
+        Modeless_Dialogs[MODELESS_SYMM] =
+            d ? Modeless_Dialog_Slot{1, d,
+                                     [p = QPointer<Mirror_Planes_Window>(d)](int c) {
+                                         if (p) p->Command(c);
+                                     }}
+              : Modeless_Dialog_Slot{};
+    });
+    Stroke_Nodes_Set_Open_Sink([](Stroke_Nodes_Window* d) {
+        Modeless_Dialogs[MODELESS_STROKE] =
+            d ? Modeless_Dialog_Slot{1, d,
+                                     [p = QPointer<Stroke_Nodes_Window>(d)](int c) {
+                                         if (p) p->Command(c);
+                                     }}
+              : Modeless_Dialog_Slot{};
     });
     // The pane lays itself out by the split state with the frame's layout.
     PST_Set_Pane_Relayout_Sinks(

@@ -52,6 +52,12 @@ public:
         return changed;
     }
 
+    std::int32_t Symmetry_Plane_Delete(std::int32_t id, std::int32_t click_or_box) override {
+        std::int32_t changed = 0;
+        SYMM_Plane_Pick_Delete(id, click_or_box, changed);
+        return changed;
+    }
+
     void Context_Menu(std::int32_t id, int x, int y) override {
         int sx = 0, sy = 0;
         if (Screen_Point(id, x, y, sx, sy)) Document_Context_Menu(id, sx, sy);

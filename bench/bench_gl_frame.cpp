@@ -21,6 +21,10 @@
 //     layer alone (one frame list sent again and again); Parts: where an orbit step's time goes.
 //   Pick (cpu:0 OpenGL's selection mode, cpu:1 the CPU pick): one click at the window's centre with
 //     the measuring tool open.
+//   Stage_Pick (plane:0 a stroke-control node on a die, plane:1 a symmetry plane from a workpiece
+//     face): one click at the centre of a stage window, the CPU pick and the dispatch of its hits
+//     (first_ms: the selection pass of the first click, before the timed ones; select_ms: the pass
+//     alone in the timed clicks).
 #include "die_body.h"
 #include "gl/annotations.h"
 #include "gl/color_textures.h"
@@ -44,8 +48,14 @@
 
 #include "gl/project_scene.h"
 #include "gl/select_render.h"
+#include "model/interaction_state.h"
+#include "model/mirror_plane_builder.h"
 #include "model/pick_buffer.h"
+#include "model/preprocessor_module.h"
+#include "model/stroke_node_hits.h"
 #include "model/tool_module.h"
+#include "model/tool_picks.h"
+#include "ui/pick_hit_dispatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -516,6 +526,97 @@ void BM_Pick(benchmark::State& state) {
     Select_Pick_Method = Select_Method::Auto;
 }
 
+// A pre-processing window of stage 1 showing the die as upper die 1 (kind 34) or as workpiece 1
+// (kind 30), fitted and tilted, with the stroke-control or the symmetry-plane picking open on it.
+int Pre_Made = 0; // triangles of the body in the pre-processing arrays
+std::int32_t Pre_Kind = 0;
+
+std::int32_t Pre_Window(int triangles, std::int32_t kind) {
+    if (Pre_Made != triangles || Pre_Kind != kind) {
+        Model body = Die_Body(triangles);
+        PRE_Free_Model1(PRE.WPCS);
+        PRE_Free_Model2(PRE.UDIE);
+        if (kind == 30) {
+            PRE_Resize_Model1(PRE.WPCS, 1);
+            PRE.WPCS(1) = std::move(body);
+        } else {
+            PRE_Resize_Model2(PRE.UDIE, 1);
+            PRE.UDIE(1) = std::move(body);
+        }
+        PRE_Resize_PROC(PRE.PROC, 1);
+        PRE_Resize_Models(PRE.PROC(1).Models, 1);
+        PRE_Stage_Model& e = PRE.PROC(1).Models(1);
+        e.Kind = kind, e.Index = 1, e.Display_Word = Model_Word(MODEL_SHOW_FACES_EDGES, -1);
+        PRE.PROC(1).nMODL = 1;
+        MDI_Init(MDI);
+        MDI_Resize(MDI.MDI_Table, 1);
+        Window_View& w = MDI.MDI_Table(1);
+        w.Kind = MDI_KIND_PREPROCESSING;
+        w.Index = 1;
+        const std::int32_t area[4] = {0, 0, WIDTH, HEIGHT};
+        std::memcpy(w.Client_Area, area, sizeof area);
+        std::memcpy(w.Viewport, area, sizeof area);
+        Pre_Made = triangles, Pre_Kind = kind;
+        Sizes_Made = 0; // the project window's record is gone
+    }
+    GL_Set_Default_State(1, 0);
+    View_Set_Orientation(1, VIEW_ISO, 0, 0, 0);
+    View_Zoom(1, 2);
+    View_Update_Face_Facing(1);
+    return 1;
+}
+
+// One click at the window's centre of a stage window: the CPU selection pass and the dispatch of its
+// hits (range 1: 0 the stroke-control node, the corner nearest to the click of the nearest die face;
+// 1 the symmetry plane of the nearest workpiece face, removed again after each click).
+void BM_Stage_Pick(benchmark::State& state) {
+    if (!Gl_Ready(state)) return;
+    const bool plane = state.range(1) == 1;
+    const std::int32_t id = Pre_Window(static_cast<int>(state.range(0)), plane ? 30 : 34);
+    if (plane) {
+        SYMM_Dialog.Open = 1;
+        Select.Pick_Tool = PICK_TOOL_SYMMETRY;
+    } else {
+        Stroke_Pick.Open = 1;
+        Stroke_Pick.Window_ID = id;
+        Select.Pick_Tool = PICK_TOOL_STROKE;
+    }
+    Select.Pick_Mode = 1;
+    for (int k = 0; k < 2; ++k) {
+        Mouse_Drag.P0[k] = Mouse_Drag.P1[k] = Mouse_Drag.P2[k] = (k == 0 ? WIDTH : HEIGHT) / 2;
+    }
+    double hits = 0, found = 0, node = 0, select_ms = 0;
+    using Clock = std::chrono::steady_clock;
+    // The first click after the window was made pays for the scratch memory of the pass: timed apart.
+    const auto first = Clock::now();
+    View_Select_Render_CPU(id);
+    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - first).count();
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        View_Select_Render_CPU(id);
+        select_ms += std::chrono::duration<double, std::milli>(Clock::now() - a).count();
+        std::int32_t changed = 0;
+        Pick_Hit_Dispatch(id, PICK_GESTURE_CLICK, changed);
+        hits = Pick.nHit;
+        found = changed;
+        if (plane) {
+            std::int32_t k = 0, e = 0;
+            if (SYMM_Workpiece_Hit(k, e)) node = e;
+            PRE_Free_SYMM(PRE.SYMM);
+        } else {
+            std::int32_t die = 0, face = 0;
+            if (Stroke_Die_Hit(die, face)) node = Pick_Face_Nearest_Node(id, PRE.UDIE(1), face);
+        }
+    }
+    state.counters["hits"] = hits;
+    state.counters["found"] = found;
+    state.counters[plane ? "face" : "node"] = node;
+    state.counters["select_ms"] = select_ms / static_cast<double>(state.iterations());
+    SYMM_Dialog = {};
+    Stroke_Pick = {};
+    Select = {};
+}
+
 // Orbit steps of the result body in banded contours with its outline and arrows: the facing refresh,
 // the frame list and its draw (range 1: 0 ours, 1 the bare draw of what ours sent).
 void BM_Result(benchmark::State& state) {
@@ -608,6 +709,12 @@ BENCHMARK(BM_Result)
 BENCHMARK(BM_Pick)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"tri", "cpu"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_Stage_Pick)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"tri", "plane"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);

@@ -184,7 +184,7 @@ void Init_Module_Pick(int mode) {
     constexpr std::int64_t max_n =
         (std::numeric_limits<std::int32_t>::max() - PICK_RECORD_WORDS) / PICK_RECORD_WORDS;
     Pick.nBuffer = static_cast<std::int32_t>(PICK_RECORD_WORDS * std::min(n, max_n) + PICK_RECORD_WORDS);
-    Pick.Buffer.Resize(Pick.nBuffer);
+    Pick.Buffer.Resize_Unset(Pick.nBuffer);
     Pick.Render_Mode = PICK_SELECT;
 }
 
@@ -192,5 +192,5 @@ void Pick_Grow_Buffer(std::int64_t words) {
     words = std::min<std::int64_t>(words, std::numeric_limits<std::int32_t>::max());
     if (words <= Pick.nBuffer) return;
     Pick.nBuffer = static_cast<std::int32_t>(words);
-    Pick.Buffer.Resize(Pick.nBuffer);
+    Pick.Buffer.Resize_Unset(Pick.nBuffer);
 }

@@ -54,7 +54,8 @@ extern Pick_Module Pick;
 //
 // Mode k > 0 sizes the buffer for a selection pass in document window k: n, the number of pickable
 // entities (vertices + edges + triangles + quadrilaterals of each model) the window shows, gives nBuffer :=
-// 6n + 6 (one hit record per entity at most, and one more); the buffer is resized to it keeping contents and
+// 6n + 6 (one hit record per entity at most, and one more); the buffer is resized to it keeping contents (new
+// words are left unset: a pass writes every word it reports, and a large buffer is not touched before) and
 // the render mode becomes PICK_SELECT. A project window counts the symmetry plane (sub-kind 16), workpiece
 // (30 to 33), upper die (34 to 37) or lower die (38 to 41) of its index; a workspace window (sub-kinds 30 to
 // 33) the workspace model of its index; a pre-processing window the models of its stage (its index; the

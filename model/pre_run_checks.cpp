@@ -4,6 +4,7 @@
 #include "model/post_record.h"
 #include "model/project_record.h"
 #include "model/shell_settings.h"
+#include "model/stroke_codes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,57 +153,24 @@ constexpr Stroke_Value_Texts STROKE_LENGTH{"The length for stroke control is too
 constexpr Stroke_Value_Texts STROKE_FORCE{"The force limit for stroke control is too small in stage",
                                           "Negative force limit is entered for stroke control in stage"};
 
-// The tests of one stroke method, in order: the points, then the value (Stroke_Value), then the
-// limit (Stroke_Limit); a null text set skips that test.
-struct Stroke_Tests {
-    bool Points = false;
-    const Stroke_Value_Texts* Value = nullptr;
-    const Stroke_Value_Texts* Limit = nullptr;
-};
-
-Stroke_Tests Stroke_Tests_Of(std::int32_t method, bool two_d) {
-    if (!two_d) {
-        if (method == 1) return {false, &STROKE_TIME, nullptr};
-        if (method == 2 || method == 60) return {true, &STROKE_DISTANCE, nullptr};
-        return {};
-    }
-    switch (method) {
-    case 1:
-        return {false, &STROKE_TIME, nullptr};
-    case 2:
-        return {true, &STROKE_DISTANCE, nullptr};
-    case 11:
-    case -11:
-    case -111:
-    case -112: // piercing
-    case 12:
-    case -12:
-    case -121:
-    case -122: // trimming
-        return {true, &STROKE_RATIO, nullptr};
-    case 21:
-        return {false, &STROKE_TIME, &STROKE_RADIUS};
-    case 31:
-        return {false, &STROKE_TIME, &STROKE_LENGTH};
-    case 51:
-        return {false, &STROKE_TIME, &STROKE_FORCE};
-    case 22:
-        return {true, &STROKE_DISTANCE, &STROKE_RADIUS};
-    case 32:
-        return {true, &STROKE_DISTANCE, &STROKE_LENGTH};
-    case 52:
-        return {true, &STROKE_DISTANCE, &STROKE_FORCE};
-    case -21:
-    case -22:
-        return {false, nullptr, &STROKE_RADIUS};
-    case -31:
-    case -32:
-        return {false, nullptr, &STROKE_LENGTH};
-    case -51:
-    case -52:
-        return {false, nullptr, &STROKE_FORCE};
+// The texts of what a stroke value holds under its method; null for a value the method does not
+// use.
+const Stroke_Value_Texts* Stroke_Texts_Of(Stroke_Quantity quantity) {
+    switch (quantity) {
+    case STROKE_QUANTITY_TIME:
+        return &STROKE_TIME;
+    case STROKE_QUANTITY_DISTANCE:
+        return &STROKE_DISTANCE;
+    case STROKE_QUANTITY_RATIO:
+        return &STROKE_RATIO;
+    case STROKE_QUANTITY_RADIUS:
+        return &STROKE_RADIUS;
+    case STROKE_QUANTITY_FORCE:
+        return &STROKE_FORCE;
+    case STROKE_QUANTITY_LENGTH:
+        return &STROKE_LENGTH;
     default:
-        return {};
+        return nullptr;
     }
 }
 
@@ -404,14 +372,19 @@ void CHK_Stroke() {
     const std::int32_t stages = PRJ.Zaveduv.Lower() == 1 ? std::min(PRJ.nForming, PRJ.Zaveduv.Upper()) : 0;
     for (std::int32_t i = std::max(1, CHK_Start_Stage()); i <= stages; ++i) {
         const Zaveduv& f = PRJ.Zaveduv(i);
-        const Stroke_Tests tests = Stroke_Tests_Of(f.Stroke_Control, two_d);
-        if (tests.Points && (f.Stroke_Nodes[0] == 0 || f.Stroke_Nodes[2] == 0 || f.Stroke_Nodes[1] == 0 ||
-                             f.Stroke_Nodes[3] == 0)) {
+        // The tests in order: the points, then the value (Stroke_Value), then the limit
+        // (Stroke_Limit), as the method's entry of the stroke-code table says.
+        const Stroke_Code* method = Stroke_Code_Of_Stored(f.Stroke_Control, two_d);
+        if (method == nullptr) continue;
+        if (method->Nodes && (f.Stroke_Nodes[0] == 0 || f.Stroke_Nodes[2] == 0 || f.Stroke_Nodes[1] == 0 ||
+                              f.Stroke_Nodes[3] == 0)) {
             Stage_Line(CHK_KIND_ERROR, "The point for stroke control is not entered  in stage", i);
             continue;
         }
-        if (tests.Value && Stroke_Value_Fails(f.Stroke_Value, *tests.Value, i)) continue;
-        if (tests.Limit) Stroke_Value_Fails(f.Stroke_Limit, *tests.Limit, i);
+        const Stroke_Value_Texts* value = Stroke_Texts_Of(method->Value);
+        if (value && Stroke_Value_Fails(f.Stroke_Value, *value, i)) continue;
+        if (const Stroke_Value_Texts* limit = Stroke_Texts_Of(method->Limit))
+            Stroke_Value_Fails(f.Stroke_Limit, *limit, i);
     }
     CHK_Close_Item();
 }

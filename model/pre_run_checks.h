@@ -121,8 +121,9 @@ void CHK_Friction();
 void CHK_Press();
 
 // Check 6 "Stroke...": per stage with a forming condition, the stroke points and values of its
-// stroke method (2-D or 3-D method table); at most one line per stage. Piercing and trimming
-// (codes 11, 12 and their variants) check their value as a ratio.
+// stroke method as the stroke-code table (model/stroke_codes.h) reads the stored code in a 2-D or
+// 3-D project; at most one line per stage. Piercing and trimming (codes 11, 12 and their variants)
+// check their value as a ratio.
 void CHK_Stroke();
 
 // Check 7 "Material data for flow analysis...": per stage, a workpiece without material (error).

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "base/typed_array.h"
+#include "base/window_key.h"
 #include "model/library_records.h"
 
 #include <cstdint>
@@ -121,6 +122,7 @@ struct Zaveduv : Zaveduv_Carried {
     std::int32_t Window_Index = 0;
     std::int32_t Stage_Key = 0;
     std::int32_t Stage_Key_2 = 0;
+    Window_Key Dialog_Window = 0; // the open forming-condition dialog
     std::int32_t Ordinal = 0;
     // The user-division page's table while it is edited.
     std::int32_t User_Division_Edit_Count = 0;
@@ -129,9 +131,12 @@ struct Zaveduv : Zaveduv_Carried {
     std::int32_t Popup_Key = 0;
     std::int32_t Popup_Rows = 0;
     double Popup_Table[ZAVEDUV_RESET_TABLE_SIZE] = {};
-    // The crack popup's values while they are edited.
-    std::int32_t Crack_Popup_Int[3] = {};
-    double Crack_Popup_Real[2] = {};
+    // The crack settings popup's values while they are edited.
+    std::int32_t Crack_Popup_Bonding = 0;
+    std::int32_t Crack_Popup_Remaining_Part = 0;
+    std::int32_t Crack_Popup_Bonding_Mode = 0;
+    double Crack_Popup_Bonding_Angle = 0;
+    double Crack_Popup_Smoothing_Angle = 0;
 
     bool operator==(const Zaveduv&) const = default;
 };

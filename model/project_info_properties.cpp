@@ -82,6 +82,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     PRJ_Tree_Select_Item(1);
 
     const bool changed = PRJ_Info_Kind_Changed(PRJ.Info, PRJ_Info_Edit);
+    // The stages' forming conditions keep no unit of their own: they stand in the unit left here.
+    const std::int32_t forming_unit = PRJ.Info.Unit;
     const std::int32_t type = PRJ_Info_Edit.Type;
     PRJ_Info_Copy(PRJ_Info_Edit, PRJ.Info);
     PRJ.Info.Type = type;
@@ -98,7 +100,7 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     }
 
     // The project's records, then the workspace's with the forming defaults.
-    PRJ_Convert_Units_All(PRJ_Info_Edit);
+    PRJ_Convert_Units_All(PRJ_Info_Edit, forming_unit);
 
     MDI_Menu_States();
     Toolbar_Show_States(1004);

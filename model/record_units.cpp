@@ -5,6 +5,7 @@
 #include "model/material_row_texts.h"
 #include "model/project_record.h"
 #include "model/project_update_items.h"
+#include "model/stroke_codes.h"
 #include "model/tree_item_labels.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
@@ -204,3 +205,20 @@ void PRJ_Convert_Units_Press() { Convert_Project(PRJ.Press, PRJ.nPress, Press_Se
 void PRJ_Convert_Units_HeatWPCS() { Convert_Project(PRJ.HeatWPCS, PRJ.nHeatWPCS, HeatWPCS_Set_Unit); }
 void PRJ_Convert_Units_HeatDIES() { Convert_Project(PRJ.HeatDIES, PRJ.nHeatDIES, HeatDIES_Set_Unit); }
 void PRJ_Convert_Units_TypeDIES() { Convert_Project(PRJ.TypeDIES, PRJ.nTypeDIES, TypeDIES_Set_Unit); }
+
+void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record) {
+    const double f = Unit_Factor(from, to);
+    if (f == 1.0) return;
+    const Stroke_Code* method = Stroke_Code_Of_Stored(record.Stroke_Control, true);
+    if (method && method->Limit == STROKE_QUANTITY_FORCE) record.Stroke_Limit *= f;
+    record.Trapping_Initial_Pressure *= f;
+    record.Trapping_Bulk_Modulus *= f;
+}
+
+void PRJ_Convert_Units_Forming(int from) {
+    const int to = PRJ.Info.Unit;
+    if ((from != 1 && from != 2) || (to != 1 && to != 2) || from == to) return;
+    const int n = std::min<int>(std::max<std::int32_t>(PRJ.nForming, 0), PRJ.Zaveduv.Count());
+    for (int i = PRJ.Zaveduv.Lower(); i < PRJ.Zaveduv.Lower() + n; ++i)
+        Zaveduv_Set_Unit(from, to, PRJ.Zaveduv(i));
+}

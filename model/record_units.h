@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/project_conditions.h"
 
 #include <functional>
 
@@ -56,6 +57,16 @@ void PRJ_Convert_Units_Press();
 void PRJ_Convert_Units_HeatWPCS();
 void PRJ_Convert_Units_HeatDIES();
 void PRJ_Convert_Units_TypeDIES();
+
+// Scales the values of a forming condition that carry the force unit from unit `from` to unit `to`
+// (factor Unit_Factor): the force limit of the force stroke methods (Stroke_Limit under codes 51,
+// 52, -51 and -52) and the trapping's initial pressure and bulk modulus (stresses). A forming
+// condition keeps no unit of its own: the caller knows the unit its values stand in.
+void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record);
+
+// Brings every forming condition of the open project (PRJ.Zaveduv, PRJ.nForming) from unit `from`
+// to the project's unit system (PRJ.Info.Unit); nothing happens unless both are 1 or 2 and differ.
+void PRJ_Convert_Units_Forming(int from);
 
 // Installs what the material conversion tells after it rewrote the texts of workspace list row `row`
 // (from 1, a material row); WSP_Work_Material then holds that row's converted record. No sink:

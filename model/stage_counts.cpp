@@ -127,15 +127,19 @@ std::int32_t Steps_2D(const Zaveduv& z, double d) {
     }
 }
 
-// Runs `update` on every stage through the working record.
+// Runs `update` on every stage through the working record. While the forming dialog is open on it,
+// the working record gets its edits back afterwards, so its OK never writes another stage's values.
 template <class Update> void For_Stages(bool two_d, Update update) {
     const std::int32_t n = std::min(PRJ.nForming, PRJ.Zaveduv.Count());
+    const bool dialog_open = Zaveduv_Edit.Dialog_Open == 1;
+    const Zaveduv_Carried edits = Zaveduv_Edit;
     for (std::int32_t i = 1; i <= n; ++i) {
         PRJ_Copy_Forming(PRJ.Zaveduv(i), Zaveduv_Edit);
         const double d = PRJ_Stage_Factor(i, n, two_d);
         update(Zaveduv_Edit, d, n);
         PRJ_Copy_Forming(Zaveduv_Edit, PRJ.Zaveduv(i));
     }
+    if (dialog_open) static_cast<Zaveduv_Carried&>(Zaveduv_Edit) = edits;
 }
 
 } // namespace

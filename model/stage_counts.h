@@ -7,7 +7,8 @@
 //
 // They run when a stage is inserted, before a project is saved, after a stage is deleted and after
 // the symmetry planes are edited. Each stage passes through the forming dialog's working record
-// Zaveduv_Edit, which holds the last stage afterwards.
+// Zaveduv_Edit, which holds the last stage afterwards, except while the forming dialog is open on it
+// (Dialog_Open 1): then it keeps the dialog's edits.
 #pragma once
 
 #include "mesh/model_record.h"

@@ -3,6 +3,7 @@
 #include "base/message_box.h"
 #include "model/display_transfer.h"
 #include "model/item_command_notes.h"
+#include "model/preprocessor_module.h"
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_info.h"
@@ -97,6 +98,8 @@ void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
     PRJ_SYMM_Target.Window = doc.hWnd;
     PRJ_SYMM_Target.Item = n;
 
+    // The working planes start as the project's: planes left from an earlier, cancelled edit go.
+    PRE_Free_SYMM(PRE.SYMM);
     PRJ_To_PRE_SYMM(1, PRJ.nSYMM);
     PRJ.Pending_Item = stage <= t.Node.Count() ? t.Node(stage) : 0;
 

@@ -22,13 +22,24 @@ struct Tool_Pick_Node {
     std::int32_t Node = 0; // node number from 1, 0 none
 };
 
-// Stroke-control node picking (Dialog_Stroke).
+// Stroke-control node picking (Dialog_Stroke). The codes of P1 and P2 are die codes: +k upper die k,
+// -k lower die k.
 struct Stroke_Pick_Record {
     std::int32_t Open = 0;      // 1 while the dialog is open
     std::int32_t Window_ID = 0; // the window it picks in
     Tool_Pick_Node P1;
     Tool_Pick_Node P2;
+    std::int32_t P1_Item = 0; // tree entry of P1's die, 0 none
+    std::int32_t P2_Item = 0; // tree entry of P2's die, 0 none
+    std::int32_t Count = 0;   // picks recorded since the dialog was armed or cleared
+    // Low half: 0 for a stage's forming condition, 1 for a project press; high half (signed): the
+    // die code of the press's slave die.
+    std::int32_t Mode = 0;
 };
+
+// Select.Pick_Tool of the two picking dialogs above.
+constexpr std::int32_t PICK_TOOL_SYMMETRY = 1;
+constexpr std::int32_t PICK_TOOL_STROKE = 2;
 
 // A picked node with its world position, stored when it was picked.
 struct Tool_Pick_Point {

@@ -3,6 +3,7 @@
 #include "model/process_tree_items.h"
 #include "model/project_record.h"
 #include "model/shell_settings.h"
+#include "model/stage_counts.h"
 #include "model/stage_die_count.h"
 #include "model/window_table.h"
 
@@ -51,15 +52,29 @@ void Model_Windows(std::int32_t first, std::int32_t last, std::int32_t o) {
 // names no die at all (the data check reports it) instead of the next one; later dies move down.
 void Renumber_Die_References(bool upper, std::int32_t o) {
     const std::int32_t die = upper ? o : -o;
-    for (std::int32_t s = 1; s <= PRJ.nForming && s <= PRJ.Zaveduv.Upper(); ++s)
+    auto renumber = [&](Zaveduv& z) {
         for (int k : {0, 2}) {
-            std::int32_t& ref = PRJ.Zaveduv(s).Stroke_Nodes[k];
+            std::int32_t& ref = z.Stroke_Nodes[k];
             if (ref == die) {
                 ref = 0;
             } else if (upper ? ref > die : ref < die) {
                 ref += upper ? -1 : 1;
             }
         }
+    };
+    for (std::int32_t s = 1; s <= PRJ.nForming && s <= PRJ.Zaveduv.Upper(); ++s) renumber(PRJ.Zaveduv(s));
+    // An open forming dialog writes its working record back on OK: it follows the project.
+    if (Zaveduv_Edit.Dialog_Open == 1) renumber(Zaveduv_Edit);
+}
+
+// The open forming dialog's stage number or ordinal when record o of that kind goes: 0 for the
+// removed one itself (its OK then writes nowhere), one lower above it.
+void Renumber_Open_Dialog(std::int32_t& number, std::int32_t o) {
+    if (Zaveduv_Edit.Dialog_Open != 1) return;
+    if (number == o)
+        number = 0;
+    else if (number > o)
+        --number;
 }
 
 // True when the document window shows the record of a marked item: a project model window of the
@@ -145,6 +160,7 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
         // their own settings.
         if (o <= PRJ.nLocal_Remesh) PRJ_Delete_Local_Remesh(PRJ.Local_Remesh, o, o);
         Renumber(PRJ_ITEM_FORMING, PRJ_ITEM_FORMING, o);
+        Renumber_Open_Dialog(Zaveduv_Edit.Ordinal, o);
         Relabel(PRJ_ITEM_FORMING);
     } else if (In(kind, 10, 15)) {
         const std::int32_t first = kind - (kind % 2);
@@ -152,6 +168,7 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
     } else if (kind == PRJ_ITEM_STAGE) {
         Renumber_Windows(MDI_KIND_PREPROCESSING, [&](const Window_View& v) { return v.Index > o; });
         Renumber(PRJ_ITEM_STAGE, PRJ_ITEM_STAGE, o);
+        Renumber_Open_Dialog(Zaveduv_Edit.Stage_Key, o);
         Relabel(PRJ_ITEM_STAGE);
     }
 }

@@ -47,12 +47,13 @@ void WSP_Convert_Units_All(const PRJ_Info& info) {
     PRJ_Update_Friction_Defaults(info);
 }
 
-void PRJ_Convert_Units_All(const PRJ_Info& info) {
+void PRJ_Convert_Units_All(const PRJ_Info& info, int forming_from) {
     PRJ_Convert_Units_Material();
     PRJ_Convert_Units_Friction();
     PRJ_Convert_Units_Press();
     PRJ_Convert_Units_HeatWPCS();
     PRJ_Convert_Units_HeatDIES();
     PRJ_Convert_Units_TypeDIES();
+    PRJ_Convert_Units_Forming(forming_from);
     WSP_Convert_Units_All(info);
 }

@@ -12,6 +12,8 @@
 // holds records the progress strip shows the share of records done and is closed at the end.
 void WSP_Convert_Units_All(const PRJ_Info& info);
 
-// The project's records (PRJ_Convert_Units_Material and its siblings, in the same order) and then
-// the workspace's with its defaults (WSP_Convert_Units_All).
-void PRJ_Convert_Units_All(const PRJ_Info& info);
+// The project's records (PRJ_Convert_Units_Material and its siblings, in the same order), its
+// forming conditions from unit `forming_from` (PRJ_Convert_Units_Forming; 0, the default, when they
+// already stand in the project's unit, as after New or an open) and then the workspace's with its
+// defaults (WSP_Convert_Units_All).
+void PRJ_Convert_Units_All(const PRJ_Info& info, int forming_from = 0);

@@ -1,8 +1,12 @@
 // The pick dispatcher: after the selection pass of a document window has left its hits in Pick, it
-// hands them to the tool that asked for the pick (Select.Pick_Tool). This form serves the
-// rotation-axis tool: a click (not a box) in a project window showing a die or in a workspace window
-// takes the nearest face hit, chooses the corner of that face nearest to the click on the screen,
-// and passes the node to Axis_Pick. Other tools are left to their own dispatch.
+// hands them to the tool that asked for the pick (Select.Pick_Tool). Each serves a click, not a box:
+// - the symmetry-plane dialog's Add (tool 1), in a pre-processing window: the nearest workpiece face
+//   defines a plane (SYMM_Plane_Pick, model/mirror_plane_builder.h);
+// - stroke-control node picking (tool 2), in a pre-processing window: the corner nearest to the click
+//   of the nearest die face is recorded (Stroke_Node_Pick, model/stroke_node_hits.h);
+// - the rotation-axis tool, in a project window showing a die or in a workspace window: the corner
+//   nearest to the click of the nearest face goes to Axis_Pick.
+// Other tools are left to their own dispatch.
 #pragma once
 
 #include <cstdint>
@@ -19,3 +23,8 @@ void Pick_Hit_Dispatch(std::int32_t window, std::int32_t gesture, std::int32_t& 
 // `window`; 0 when the face does not exist.
 struct Model;
 std::int32_t Pick_Face_Nearest_Node(std::int32_t window, const Model& model, std::int32_t face);
+
+// The symmetry-plane dialog's Delete (Select.Pick_Mode negative): a click or a box in a
+// pre-processing window deletes the nearest symmetry plane hit (SYMM_Plane_Delete). changed: 1 when
+// a plane was deleted.
+void SYMM_Plane_Pick_Delete(std::int32_t window, std::int32_t gesture, std::int32_t& changed);

@@ -9,6 +9,7 @@
 #include "model/shell_settings.h"
 #include "model/tree_item_delete.h"
 #include "platform/hooks.h"
+#include "ui/dialog_columns.h"
 #include "ui/expert_grid_pages.h"
 #include "ui/remesh_criteria_page.h"
 #include "ui/solver_options_tab.h"
@@ -107,20 +108,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     connect(cancel_, &QPushButton::clicked, this, &Process_Pages_Dialog::reject);
 
     // Tree and page area side by side, the two buttons touching at the bottom right.
-    auto* top = new QHBoxLayout;
-    top->setSpacing(5);
-    top->addWidget(tree_);
-    top->addWidget(pages_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(0);
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    auto* all = new QVBoxLayout(this);
-    all->setContentsMargins(5, 5, 5, 5);
-    all->setSpacing(5);
-    all->addLayout(top, 1);
-    all->addLayout(buttons);
+    Columns_Over_Buttons(this, tree_, pages_, ok_, cancel_);
 
     // The seven items in slot order, all expanded; "Step" selected shows the step page.
     for (const Tree_Entry& e : TREE) {

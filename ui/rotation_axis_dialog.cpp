@@ -8,6 +8,7 @@
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,18 +83,6 @@ void Remember_Origin(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t
                 break;
             }
     }
-}
-
-void Keep_On_Screen(QWidget* w) {
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect free = screen->availableGeometry();
-    QPoint at = w->pos();
-    at.setX(
-        std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - w->frameGeometry().width())));
-    at.setY(
-        std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - w->frameGeometry().height())));
-    w->move(at);
 }
 
 } // namespace

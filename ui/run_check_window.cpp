@@ -36,10 +36,6 @@ int Control_Height() { return std::max<int>(Menu_Height, 21); }
 
 QString Text_Of(CHK_Text_Id id) { return QString::fromUtf8(CHK_Text(id, Language_Index)); }
 
-void Keep_On_Screen(QWidget* w) {
-    w->move(Screen_Place(w->frameGeometry(), w->screen() ? w->screen() : QGuiApplication::primaryScreen()));
-}
-
 QColor Disc_Colour(int status) {
     switch (status) {
     case CHK_STATUS_PASSED:

@@ -10,3 +10,9 @@ class QScreen;
 // The top-left corner for `frame` inside the free area of `screen`; a window larger than the area
 // keeps it at the area's left or top edge. Without a screen the corner stays.
 QPoint Screen_Place(const QRect& frame, const QScreen* screen);
+
+class QWidget;
+
+// Moves a window so that its frame lies inside the free area of its screen (the primary screen
+// when it has none yet).
+void Keep_On_Screen(QWidget* window);

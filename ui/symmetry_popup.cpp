@@ -41,12 +41,14 @@ std::int32_t Show_Menu_Popup_PRJ_SYMM(QWidget* owner, PRJ_Tree_Target& item, con
 }
 
 void PRJ_SYMM_Popup_Install(std::function<void()> close_modeless,
-                            std::function<void(std::int32_t doc, std::string_view caption)> caption) {
+                            std::function<void(std::int32_t doc, std::string_view caption)> caption,
+                            std::function<Window_Key()> create, std::function<void(Window_Key)> bring_back) {
     Project_Pane_Set_Popup(PRJ_ITEM_SYMMETRY, PRJ_ITEM_SYMMETRY, Show_Menu_Popup_PRJ_SYMM);
     PRJ_SYMM_Install_Actions();
-    // The symmetry-plane dialog is not built yet: without Create the properties say so.
     PRJ_SYMM_Acts acts;
     acts.Close_Modeless = std::move(close_modeless);
     acts.Caption = std::move(caption);
+    acts.Create = std::move(create);
+    acts.Bring_Back = std::move(bring_back);
     PRJ_SYMM_Set_Acts(std::move(acts));
 }

@@ -2,6 +2,7 @@
 // (model/symmetry_item_commands.h). The chosen command runs after the menu has closed.
 #pragma once
 
+#include "base/window_key.h"
 #include "model/result_insert.h"
 
 #include <QPoint>
@@ -23,6 +24,10 @@ std::unique_ptr<QMenu> PRJ_SYMM_Popup_Build(QWidget* parent = nullptr);
 std::int32_t Show_Menu_Popup_PRJ_SYMM(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global);
 
 // Registers the popup and the item routines of kind 16 with the project pane. `close_modeless`
-// closes the frame's modeless tool dialogs, `caption` sets the caption of a document window.
+// closes the frame's modeless tool dialogs, `caption` sets the caption of a document window, `create`
+// creates the symmetry-plane dialog (its window key) and `bring_back` brings the open one forward.
+// Without `create` the properties tell the user the dialog is not available.
 void PRJ_SYMM_Popup_Install(std::function<void()> close_modeless,
-                            std::function<void(std::int32_t doc, std::string_view caption)> caption);
+                            std::function<void(std::int32_t doc, std::string_view caption)> caption,
+                            std::function<Window_Key()> create = {},
+                            std::function<void(Window_Key dialog)> bring_back = {});

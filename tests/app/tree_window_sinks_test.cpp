@@ -1,7 +1,7 @@
 // The frame's sinks of the tree commands and tool dialogs: the project window of a replaced model
-// brought up and re-captioned, the rotation-axis dialog listed among the modeless tool dialogs while
-// it is open (Esc, Enter and Close_Modeless_Dialogs reach it), and the window-state popup laying out
-// the post-processing pane by the new split state.
+// brought up and re-captioned, the rotation-axis and symmetry-plane dialogs listed among the modeless
+// tool dialogs while they are open (Esc, Enter and Close_Modeless_Dialogs reach them), and the
+// window-state popup laying out the post-processing pane by the new split state.
 #include "axis_dialog_fixture.h"
 #include "frame_fixture.h"
 
@@ -9,15 +9,20 @@
 #include "app/menu_states.h"
 #include "app/message_loop.h"
 #include "app/tree_window_sinks.h"
+#include "model/interaction_state.h"
 #include "model/post_record.h"
 #include "model/project_record.h"
 #include "model/stage_inserts.h"
+#include "model/symmetry_item_commands.h"
+#include "model/tool_picks.h"
 #include "model/tree_item_delete.h"
 #include "model/window_state_menu.h"
 #include "tests/model/project_3d_fixture.h"
 #include "tests/model/rotation_axis_fixture.h"
+#include "ui/mirror_planes_window.h"
 #include "ui/rotation_axis_dialog.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTableView>
 
@@ -52,6 +57,11 @@ protected:
         MDI.MDI_Table(id).Sub_Kind = sub_kind;
         MDI.MDI_Table(id).Index = ordinal;
         return id;
+    }
+    static std::int32_t Entry_Of_Kind(std::int32_t kind) {
+        for (std::int32_t i = 1; i <= PRJ.Tree_Item.nItem; ++i)
+            if (PRJ.Tree_Item.Kind(i) == kind) return i;
+        return 0;
     }
     std::int32_t upper_ = 0, lower_ = 0; // entries
 };
@@ -100,6 +110,38 @@ TEST_F(Model_Window, ARemovedItemsWindowClosesAndTheLaterOnesMoveDown) {
     EXPECT_FALSE(Document_Close_Removed(gone));
     EXPECT_FALSE(Document_Close_Removed(0));
     EXPECT_EQ(MDI.nMDI, 2);
+}
+
+// The symmetry item's properties open the symmetry-plane dialog on the stage's window, listed among
+// the modeless tool dialogs while open; asked again it is only brought back; Esc cancels it.
+TEST_F(Model_Window, SymmetryItemOpensThePlaneDialogAsAModelessToolDialog) {
+    Make_Frame();
+    PRJ.Info.Type = 3;
+    const std::int32_t stage = Entry_Of_Kind(PRJ_ITEM_STAGE);
+    const std::int32_t item = project_3d_fixture::Add(stage - 1, PRJ_ITEM_SYMMETRY, 0) + 1;
+    PRJ_Tree_Target target{0, item - 1};
+    PRJ_SYMM_Properties(target);
+    Mirror_Planes_Window* d = Mirror_Planes_Open_Dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_SYMM].Open, 1);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_SYMM].Window.data(), d);
+    EXPECT_EQ(SYMM_Dialog.Open, 1);
+    ASSERT_GE(SYMM_Dialog.Window_ID, 1);
+    EXPECT_EQ(MDI.MDI_Table(SYMM_Dialog.Window_ID).Kind, MDI_KIND_PREPROCESSING);
+    EXPECT_EQ(PRJ_SYMM_Target.Item, item);
+
+    PRJ_SYMM_Properties(target);
+    EXPECT_EQ(Mirror_Planes_Open_Dialog(), d);
+
+    Key_Message esc;
+    esc.Key = Qt::Key_Escape;
+    EXPECT_TRUE(Route_Dialog_Keys(esc, d->Count_Field()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Mirror_Planes_Open_Dialog(), nullptr);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_SYMM].Open, 0);
+    EXPECT_EQ(SYMM_Dialog.Open, 0);
+    EXPECT_EQ(Select.Pick_Mode, 0);
+    Close_All_Children();
 }
 
 TEST_F(Model_Window, TheWindowStatePopupLaysOutOnlyAShownPostPane) {

@@ -334,7 +334,8 @@ TEST(ProjectConditionCopies, FormingCopyCarriesTheConditionButNotTheDialogState)
     EXPECT_EQ(to.User_Division_Edit_Count, before.User_Division_Edit_Count);
     EXPECT_EQ(to.User_Division_Edit_Values[99], before.User_Division_Edit_Values[99]);
     EXPECT_EQ(to.Popup_Table[39], before.Popup_Table[39]);
-    EXPECT_EQ(to.Crack_Popup_Real[1], before.Crack_Popup_Real[1]);
+    EXPECT_EQ(to.Crack_Popup_Smoothing_Angle, before.Crack_Popup_Smoothing_Angle);
+    EXPECT_EQ(to.Dialog_Window, before.Dialog_Window);
     // The carried part ends where the working fields begin: nothing after it changed.
     EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&to) + sizeof(Zaveduv_Carried),
                           reinterpret_cast<const char*>(&before) + sizeof(Zaveduv_Carried),

@@ -290,7 +290,16 @@ TEST_F(InfoProperties, SimulationChangesInTwoDimensions) {
 }
 
 TEST_F(InfoProperties, UnitSwitchConvertsProjectAndWorkspace) {
+    // Forming conditions: a force limit and the trapping pressures carry the unit, a radius does not.
+    Zaveduv& force = PRJ.Zaveduv(1);
+    force.Stroke_Control = 51, force.Stroke_Limit = 1000.0;
+    force.Trapping_Initial_Pressure = 0.0103, force.Trapping_Bulk_Modulus = 220.0;
+    PRJ.Zaveduv(2).Stroke_Control = 22, PRJ.Zaveduv(2).Stroke_Limit = 5.0;
     Run([](PRJ_Info& w) { w.Unit = 2; });
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Initial_Pressure, 0.0103 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0 * F);
+    EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Limit, 5.0);
     EXPECT_EQ(PRJ.Info.Unit, 2);
     EXPECT_EQ(WSP.Info.Unit, 2);
     EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * F);
@@ -311,8 +320,12 @@ TEST_F(InfoProperties, UnitSwitchConvertsProjectAndWorkspace) {
     // A second OK in the same unit converts nothing again; back to kgf restores the values.
     Run([](PRJ_Info&) {});
     EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * F);
     Run([](PRJ_Info& w) { w.Unit = 1; });
     EXPECT_NEAR(PRJ.Material(1).FormConstants[0], 100.0, 1e-9);
+    EXPECT_NEAR(PRJ.Zaveduv(1).Stroke_Limit, 1000.0, 1e-9);
+    EXPECT_NEAR(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0, 1e-12);
+    EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Limit, 5.0);
     EXPECT_NEAR(WSP.TypeDIES(1).SpringData[1], 500.0, 1e-9);
 }
 

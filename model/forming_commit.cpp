@@ -1,0 +1,371 @@
+#include "model/forming_commit.h"
+
+#include "base/message_box.h"
+#include "base/text_helpers.h"
+#include "model/rotation_axis_edit.h"
+#include "model/stroke_codes.h"
+#include "model/volume_compensation_ic.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+std::string Forming_Real_Text(double value, int decimals) {
+    if (!std::isfinite(value)) return "0";
+    if (decimals < 0) decimals = 0;
+    // Written without the C locale, so a decimal point whatever the user's settings.
+    std::vector<char> text(static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10) + 64 +
+                           static_cast<std::size_t>(decimals));
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return "0";
+    int len = 0;
+    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(written.ptr - text.data())), len);
+    std::string result(text.data(), static_cast<std::size_t>(len));
+    // A value that rounds to zero shows as 0, whatever its sign.
+    if (result == "-0") return "0";
+    return result;
+}
+
+std::string Forming_Int_Text(std::int32_t value) { return std::to_string(value); }
+
+namespace {
+
+// A value below this in magnitude counts as nearly zero for the stroke questions.
+constexpr double NEAR_ZERO = 0.0001;
+
+// The automatic rigid-zone strain rates and the constants every commit sets.
+constexpr double AUTO_MIN_STRAIN_RATE = 0.0001;
+constexpr double AUTO_MAX_STRAIN_RATE = 0.01;
+// Strain rates above this count as automatic values (the rigid-zone page's rule).
+constexpr double STRAIN_RATE_TOLERANCE = 4.5341508325691393e-13;
+
+// The leading integer of a text as atoi reads it; a value beyond 32 bits is held at the limit.
+std::int32_t Text_Int(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 1LL << 32) break;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+// A typed real. The pages show a value rounded to five decimals; while the text still reads as the
+// page wrote it, the value shown is kept whole (0.000001 shows as 0 and stays 0.000001).
+double Field_Real(const std::string& text, double shown) {
+    return text == Forming_Real_Text(shown) ? shown : Axis_Number_Of(text);
+}
+
+std::int32_t Field_Int(const std::string& text, std::int32_t shown) {
+    return text == Forming_Int_Text(shown) ? shown : Text_Int(text);
+}
+
+std::int32_t Abs_Int(std::int32_t v) {
+    return v == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                         : (v < 0 ? -v : v);
+}
+
+void Refuse(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
+    Show_Message_Box(MsgBox);
+}
+
+// A question about a suspicious value: only Yes goes on.
+bool Ask(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text + "\r\rIf you want to continue, press [YES].");
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
+    return Show_Message_Box(MsgBox) == IDYES;
+}
+
+bool Near_Zero(const std::string& text, double value) { return text.empty() || std::fabs(value) < NEAR_ZERO; }
+
+// What the stroke page's four boxes (time, distance, ratio, limit) show for the stored record.
+struct Stroke_Boxes {
+    double Time = 0, Distance = 0, Ratio = 0, Limit = 0;
+};
+
+Stroke_Boxes Stroke_Shown(const Zaveduv& stored, const PRJ_Info& info, bool two_d) {
+    Stroke_Boxes b;
+    const double value = std::max(stored.Stroke_Value, 0.0);
+    if (!two_d) {
+        b.Time = b.Distance = b.Ratio = b.Limit = value;
+        return b;
+    }
+    b.Ratio = info.Zaveduv <= 1 ? 0.1 : (info.Zaveduv == 2 ? 0.3 : 0.2); // the forming class's ratio
+    const Stroke_Code* m = Stroke_Code_Of_Stored(stored.Stroke_Control, true);
+    if (m == nullptr) return b;
+    if (m->Value == STROKE_QUANTITY_TIME) b.Time = value;
+    if (m->Value == STROKE_QUANTITY_DISTANCE) b.Distance = stored.Stroke_Value;
+    if (m->Value == STROKE_QUANTITY_RATIO) b.Ratio = value;
+    if (m->Limit != STROKE_QUANTITY_NONE) b.Limit = std::max(stored.Stroke_Limit, 0.0);
+    return b;
+}
+
+// The stroke control. False on a refusal (or a question not answered with Yes).
+bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, const PRJ_Info& info, bool two_d,
+                   Zaveduv& z) {
+    if (Stroke_Row_Is_Separator(page.Method, two_d)) {
+        Refuse("Stroke control is not set up correctly\r\rPlease choose a control method.");
+        return false;
+    }
+    if (const Stroke_Code* m = Stroke_Code_Of_Row(page.Method, two_d)) {
+        const std::string purpose = m->Purpose;
+        if (m->Nodes) {
+            if (z.Stroke_Nodes[0] == 0 || z.Stroke_Nodes[1] == 0) {
+                Refuse("Pick the first node (P1) on punch/die for " + purpose + "...");
+                return false;
+            }
+            if (z.Stroke_Nodes[2] == 0 || z.Stroke_Nodes[3] == 0) {
+                Refuse("Pick the second node (P2) on punch/die for " + purpose + "...");
+                return false;
+            }
+        }
+        if (m->Alone) {
+            z.Stroke_Value = 0;
+            z.Stroke_Limit = 0;
+            for (std::int32_t& word : z.Stroke_Nodes) word = 0;
+        }
+        z.Stroke_Control = m->Code;
+
+        const Stroke_Boxes shown = Stroke_Shown(stored, info, two_d);
+        switch (m->Value) {
+        case STROKE_QUANTITY_TIME:
+            z.Stroke_Value = Field_Real(page.Time, shown.Time);
+            if (Near_Zero(page.Time, z.Stroke_Value) && !Ask("The TIME is nearly zero for stroke control."))
+                return false;
+            break;
+        case STROKE_QUANTITY_DISTANCE:
+            z.Stroke_Value = Field_Real(page.Distance, shown.Distance);
+            if (Near_Zero(page.Distance, z.Stroke_Value) &&
+                !Ask("The DISTANCE is nearly zero for stroke control."))
+                return false;
+            if (z.Stroke_Value < -NEAR_ZERO && !Ask("The DISTANCE is smaller than zero for stroke control"))
+                return false;
+            break;
+        case STROKE_QUANTITY_RATIO:
+            z.Stroke_Value = Field_Real(page.Ratio, shown.Ratio);
+            if (Near_Zero(page.Ratio, z.Stroke_Value) &&
+                !Ask("The RATIO is nearly zero for " + purpose + "."))
+                return false;
+            break;
+        default:
+            break;
+        }
+
+        const char* limit_name = m->Limit == STROKE_QUANTITY_RADIUS   ? "RADIUS"
+                                 : m->Limit == STROKE_QUANTITY_FORCE  ? "FORCE"
+                                 : m->Limit == STROKE_QUANTITY_LENGTH ? "LENGTH"
+                                                                      : nullptr;
+        if (limit_name) {
+            z.Stroke_Limit = Field_Real(page.Limit, shown.Limit);
+            if (Near_Zero(page.Limit, z.Stroke_Limit) &&
+                !Ask(std::string("The ") + limit_name + " is nearly zero for stroke control."))
+                return false;
+        }
+    }
+    if (!two_d && page.Code_60) z.Stroke_Control = STROKE_CODE_MARKED_DISTANCE;
+    return true;
+}
+
+// The axis digit (1 +X, 2 +Y, 3 +Z) of a chosen list row, else the digit of the stored vector code
+// when that one is an axis; 0 when neither names an axis.
+int Axis_Digit(int row, int stored_digit) {
+    if (row >= 0 && row <= 2) return row + 1;
+    return stored_digit >= 1 && stored_digit <= 3 ? stored_digit : 0;
+}
+
+void Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    double* v = z.Transfer_Value;
+    const double* s = stored.Transfer_Value;
+    // Positions in Transfer_Value: the vector form's angle and distance, the table's six values.
+    constexpr int ANGLE = 0, DISTANCE = 7;
+    constexpr int TABLE[6] = {1, 2, 3, 8, 9, 10};
+    switch (page.Kind) {
+    case 0:
+    case 1:
+        z.Transfer_Type = page.Kind;
+        v[ANGLE] = v[DISTANCE] = 0;
+        for (int k : TABLE) v[k] = 0;
+        break;
+    case 2:
+        z.Transfer_Type = 2;
+        v[ANGLE] = v[DISTANCE] = 0;
+        for (int k = 0; k < 6; ++k) v[TABLE[k]] = Field_Real(page.Table[k], s[TABLE[k]]);
+        break;
+    case 3: {
+        const bool stored_vector = stored.Transfer_Type >= 11 && stored.Transfer_Type <= 44;
+        const int r = Axis_Digit(page.Rotation_Axis, stored_vector ? stored.Transfer_Type / 10 : 0);
+        const int t = Axis_Digit(page.Translation_Axis, stored_vector ? stored.Transfer_Type % 10 : 0);
+        // An axis left unchosen, with no axis stored before, keeps the whole repositioning.
+        if (r == 0 || t == 0) break;
+        z.Transfer_Type = 10 * r + t;
+        v[ANGLE] = Field_Real(page.Angle, s[ANGLE]);
+        v[DISTANCE] = Field_Real(page.Distance, s[DISTANCE]);
+        for (int k : TABLE) v[k] = 0;
+        break;
+    }
+    default:
+        z.Transfer_Type = 0;
+        break;
+    }
+}
+
+bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    const bool time_based = Stroke_Code_Time_Based(z.Stroke_Control);
+    const std::int32_t shown_count = Abs_Int(stored.Output_Division_Count);
+    switch (page.Kind) {
+    case 0:
+        z.Output_Division_Type = 0;
+        z.Output_Division_Count = Field_Int(page.Multiple, shown_count);
+        break;
+    case 1:
+        z.Output_Division_Type = time_based ? 1 : 2;
+        z.Output_Division_Count = Field_Int(page.Weighted_Count, shown_count);
+        break;
+    case 3:
+        z.Output_Division_Type = time_based ? -1 : -2;
+        break;
+    default:
+        Refuse("Output divisions is not valid...");
+        return false;
+    }
+    if (page.Steps_Automatic) {
+        z.Solution_Step_Count = Abs_Int(z.Solution_Step_Count);
+    } else if (page.Steps_User) {
+        const std::int32_t n = Field_Int(page.Steps, Abs_Int(stored.Solution_Step_Count));
+        if (page.Steps.empty() || n == 0) {
+            Refuse("The number of solution steps are zero...");
+            return false;
+        }
+        z.Solution_Step_Count = -Abs_Int(n);
+    }
+    return true;
+}
+
+bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    if (page.Direction >= 0 && page.Direction <= 4) z.Volume_Compensation_Direction = page.Direction;
+    z.Volume_Compensation_Factor = Field_Real(page.Factor, stored.Volume_Compensation_Factor);
+    // The factor scales the workpiece's volume: only a positive one means anything.
+    if (z.Volume_Compensation_Direction != 0 && !(z.Volume_Compensation_Factor > 0)) {
+        Refuse("The volume compensation factor must be larger than zero...");
+        return false;
+    }
+    if (page.Elements_Automatic)
+        z.Number_Of_Elements = Abs_Int(z.Number_Of_Elements);
+    else if (page.Elements_User)
+        z.Number_Of_Elements = -Abs_Int(Field_Int(page.Elements, Abs_Int(stored.Number_Of_Elements)));
+    return true;
+}
+
+bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    if (page.Automatic) {
+        // Automatic values already stored (the porous default among them) stay as they are.
+        const bool automatic =
+            stored.Min_Strain_Rate > STRAIN_RATE_TOLERANCE && stored.Max_Strain_Rate > STRAIN_RATE_TOLERANCE;
+        z.Min_Strain_Rate = automatic ? stored.Min_Strain_Rate : AUTO_MIN_STRAIN_RATE;
+        z.Max_Strain_Rate = automatic ? stored.Max_Strain_Rate : AUTO_MAX_STRAIN_RATE;
+    } else if (page.User) {
+        const double low = std::fabs(Field_Real(page.Min_Strain_Rate, std::fabs(stored.Min_Strain_Rate)));
+        const double high = std::fabs(Field_Real(page.Max_Strain_Rate, std::fabs(stored.Max_Strain_Rate)));
+        if (high < low) {
+            Refuse("The maximum strain rate is smaller than the minimum strain rate...");
+            return false;
+        }
+        z.Min_Strain_Rate = -low;
+        z.Max_Strain_Rate = -high;
+    } else {
+        return true;
+    }
+    z.Rigid_Zone_Param_3 = 1.0e7;
+    z.Rigid_Zone_Param_4 = 0;
+    z.Rigid_Zone_Param_5 = 0;
+    return true;
+}
+
+void Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    // No row chosen (a list that lacks the stored choice) keeps the stored analysis.
+    if (page.Index < 0) return;
+    z.Spring_Back_Steps = page.Index;
+    if (page.Index > 0) {
+        z.Spring_Back_Steps = std::max(Field_Int(page.Steps, stored.Spring_Back_Steps), 1);
+        z.Spring_Back_Output_Multiple =
+            std::max(Field_Int(page.Output_Multiple, stored.Spring_Back_Output_Multiple), 1);
+    }
+}
+
+void Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    if (page.Index >= 0) z.Trapping_Analysis = page.Index;
+    z.Trapping_Min_Volume = Field_Real(page.Value[0], stored.Trapping_Min_Volume);
+    z.Trapping_Initial_Pressure = Field_Real(page.Value[1], stored.Trapping_Initial_Pressure);
+    z.Trapping_Bulk_Modulus = Field_Real(page.Value[2], stored.Trapping_Bulk_Modulus);
+    z.Trapping_Max_Pressure_Ratio = Field_Real(page.Value[3], stored.Trapping_Max_Pressure_Ratio);
+}
+
+void Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Zaveduv& z) {
+    // The separator lines store "none"; no row chosen keeps the stored mode.
+    if (page.Index == 1 || page.Index == 4 || page.Index == 7)
+        z.Crack_Mode = 0;
+    else if (page.Index >= 0)
+        z.Crack_Mode = page.Index;
+    z.Crack_Critical_Damage = Field_Real(page.Value[0], stored.Crack_Critical_Damage);
+    z.Crack_Critical_Stress = Field_Real(page.Value[1], stored.Crack_Critical_Stress);
+    for (int k = 0; k < 5; ++k) z.Crack_Weights[k] = Field_Real(page.Value[2 + k], stored.Crack_Weights[k]);
+}
+
+} // namespace
+
+int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Process& project_process,
+                          const PRJ_Info& info) {
+    // Everything is checked on copies; the records change only when every step has passed.
+    Zaveduv z = working;
+    Process process = project_process;
+    const bool two_d = PRJ_Type_Is_2D(info.Type);
+
+    if (!Commit_Stroke(pages.Stroke, working, info, two_d, z)) return 0;
+    Commit_Transfer(pages.Transfer, working, z);
+
+    if (info.Plastic == 3) {
+        const Forming_Density_Values& d = pages.Density;
+        z.Density_Reset_Value = Field_Real(d.Reset_Value, working.Density_Reset_Value);
+        z.Density_Lower_Limit = Field_Real(d.Lower_Limit, working.Density_Lower_Limit);
+        z.Density_Upper_Limit = Field_Real(d.Upper_Limit, working.Density_Upper_Limit);
+        if (z.Density_Lower_Limit > z.Density_Upper_Limit) {
+            Refuse("The lower limit of the relative density is larger than the upper limit...");
+            return 0;
+        }
+    } else {
+        const Forming_Reset_Values& r = pages.Reset;
+        z.Reset_Strain_Value = Field_Real(r.Value[0], working.Reset_Strain_Value);
+        z.Reset_Temperature_Value = Field_Real(r.Value[1], working.Reset_Temperature_Value);
+        z.Reset_Damage_Value = Field_Real(r.Value[2], working.Reset_Damage_Value);
+        z.Reset_Grain_Size_Value = Field_Real(r.Value[3], working.Reset_Grain_Size_Value);
+    }
+
+    if (!Commit_Output(pages.Output, working, z)) return 0;
+    if (!Commit_Volume(pages.Volume, working, z)) return 0;
+    if (!Commit_Rigid(pages.Rigid, working, z)) return 0;
+    Commit_Spring_Back(pages.Spring_Back, working, z);
+    Commit_Trapping(pages.Trapping, working, z);
+    Commit_Crack(pages.Crack, working, z);
+
+    // A first run keeping the dies where they stand cannot start from a compensated first stage.
+    if (z.Ordinal == 1) Volume_Compensation_Apply(&z, process);
+
+    working = z;
+    project_process = process;
+    return 1;
+}

@@ -1,0 +1,44 @@
+#include "ui/dialog_columns.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QWidget>
+
+QHBoxLayout* Touching_Buttons(QPushButton* ok, QPushButton* cancel) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+namespace {
+
+void Arrange(QWidget* dialog, QHBoxLayout* top, QPushButton* ok, QPushButton* cancel) {
+    auto* all = new QVBoxLayout(dialog);
+    all->setContentsMargins(5, 5, 5, 5);
+    all->setSpacing(5);
+    all->addLayout(top, 1);
+    all->addLayout(Touching_Buttons(ok, cancel));
+}
+
+} // namespace
+
+void Columns_Over_Buttons(QWidget* dialog, QWidget* left, QWidget* right, QPushButton* ok,
+                          QPushButton* cancel) {
+    auto* top = new QHBoxLayout;
+    top->setSpacing(5);
+    top->addWidget(left);
+    top->addWidget(right, 1);
+    Arrange(dialog, top, ok, cancel);
+}
+
+void Columns_Over_Buttons(QWidget* dialog, QBoxLayout* left, QWidget* right, QPushButton* ok,
+                          QPushButton* cancel) {
+    auto* top = new QHBoxLayout;
+    top->setSpacing(5);
+    top->addLayout(left);
+    top->addWidget(right, 1);
+    Arrange(dialog, top, ok, cancel);
+}

@@ -1,0 +1,39 @@
+// What the pages and sub-dialogs of the forming-condition dialog share: their texts by language, the
+// number display of their edit fields, wrapped tooltips, the page table through which one page
+// reaches another, and the run of a modal sub-dialog in place of the dialog.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+class QDialog;
+class QLineEdit;
+
+// The forming-condition dialog while it is open, and its page table: entries 1 to 10 the pages in
+// tree order (3 always empty), 11 the page shown. Entry 0 is unused.
+extern QPointer<QWidget> Forming_Dialog_Window;
+extern QPointer<QWidget> Forming_Page_Table[12];
+
+// A text in the user-interface language: Korean for Language_Index 5, English for every other.
+QString Forming_Text(const char* english, const char* korean);
+
+// Writes a real into an edit field as the dialog shows it (Forming_Real_Text), or an integer.
+void Forming_Set_Real(QLineEdit* edit, double value, int decimals = 5);
+void Forming_Set_Int(QLineEdit* edit, std::int32_t value);
+
+// Gives `control` an English tooltip that wraps at 300 pixels.
+void Forming_Set_Tip(QWidget* control, const char* text);
+
+// The client size of the dialog and of its sub-dialogs: 5 W + 90 by 13 H + 35 pixels with the
+// layout units of Dialog_Placement (W) and Menu_Height (H).
+QSize Forming_Client_Size();
+
+// Runs a modal sub-dialog opened from a page: records the forming-condition dialog's frame in
+// Dialog_Placement and hides it, opens `popup` at that corner with the standard client size, runs
+// it, records the popup's frame when it ends and shows the forming-condition dialog again at the
+// recorded corner. Returns the popup's result (1 OK). Without an open forming dialog the popup just
+// runs.
+int Forming_Popup_Run(QDialog& popup);
