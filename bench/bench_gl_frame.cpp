@@ -587,7 +587,9 @@ void BM_Stage_Pick(benchmark::State& state) {
     }
     double hits = 0, found = 0, node = 0, select_ms = 0;
     using Clock = std::chrono::steady_clock;
-    // The first click after the window was made pays for the scratch memory of the pass: timed apart.
+    // The window is painted once with the dialog open, as the program shows it before any click.
+    Full_Frame(id, 0);
+    // The first click after that still pays for scratch memory of its own: timed apart.
     const auto first = Clock::now();
     View_Select_Render_CPU(id);
     state.counters["first_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - first).count();
