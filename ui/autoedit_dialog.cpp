@@ -9,6 +9,7 @@
 #include "model/shell_settings.h"
 #include "model/window_table.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -414,11 +415,7 @@ void AutoEdit_Dialog::Command(int id) {
 void AutoEdit_Dialog::reject() { Command(IDCANCEL); }
 
 void AutoEdit_Dialog::closeEvent(QCloseEvent* event) {
-    const QRect r = frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
+    Record_Dialog_Frame(*this);
     if (AutoEdit_State.Dialog_Window == reinterpret_cast<Window_Key>(this)) AutoEdit_State_Close();
     if (open_dialog == this) open_dialog = nullptr;
     event->accept();

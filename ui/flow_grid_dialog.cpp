@@ -2,6 +2,7 @@
 
 #include "model/post_record.h"
 #include "model/shell_settings.h"
+#include "ui/screen_place.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -274,11 +275,7 @@ void Flow_Grid_Dialog::reject() {
 void Flow_Grid_Dialog::done(int result) {
     if (!closed_) {
         closed_ = true;
-        const QRect g = frameGeometry();
-        Dialog_Placement.Rect[0] = g.left();
-        Dialog_Placement.Rect[1] = g.top();
-        Dialog_Placement.Rect[2] = g.left() + g.width();
-        Dialog_Placement.Rect[3] = g.top() + g.height();
+        Record_Dialog_Frame(*this);
         Flow_Grid_Close(grid_);
     }
     QDialog::done(result);

@@ -35,18 +35,9 @@
 
 namespace {
 
-// The item data of a tree item: its page slot.
-constexpr int SLOT_ROLE = Qt::UserRole;
 constexpr int TREE_WIDTH = 170;
 
-struct Tree_Entry {
-    int Slot;
-    int Parent; // slot of the parent item, 0 for the root
-    const char* English;
-    const char* Korean;
-};
-
-constexpr Tree_Entry TREE[] = {
+constexpr Page_Tree_Entry TREE[] = {
     {FORMING_SLOT_STROKE, 0, "Stroke", "스트로크"},
     {FORMING_SLOT_TRANSFER, 0, "Flip / Rotation / Transfer", "뒤집기 / 회전 / 이동"},
     {FORMING_SLOT_ADVANCED, 0, "Advanced", "고급"},
@@ -187,13 +178,7 @@ void Forming_Dialog::Set_Texts() {
 
     tree_->setUpdatesEnabled(false);
     tree_->clear();
-    for (const Tree_Entry& e : TREE) {
-        QTreeWidgetItem* parent = e.Parent ? Item_Of(e.Parent) : nullptr;
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-        item->setText(0, Forming_Text(e.English, e.Korean));
-        item->setData(0, SLOT_ROLE, e.Slot);
-    }
-    tree_->expandAll();
+    Fill_Page_Tree(tree_, TREE, Language_Index == 5);
     // 170 pixels, or what the longest label needs in the font shown, so no label is cut.
     int labels = 0;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it)
@@ -205,11 +190,7 @@ void Forming_Dialog::Set_Texts() {
     tree_->setUpdatesEnabled(true);
 }
 
-QTreeWidgetItem* Forming_Dialog::Item_Of(int slot) const {
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-        if ((*it)->data(0, SLOT_ROLE).toInt() == slot) return *it;
-    return nullptr;
-}
+QTreeWidgetItem* Forming_Dialog::Item_Of(int slot) const { return Page_Tree_Item(tree_, slot); }
 
 QWidget* Forming_Dialog::Page_Of(int slot) const {
     return slot >= FORMING_SLOT_STROKE && slot <= FORMING_SLOT_CRACK ? pages_[slot] : nullptr;
@@ -220,7 +201,7 @@ QWidget* Forming_Dialog::Shown_Page() const { return host_->currentWidget(); }
 void Forming_Dialog::Show_Page(QTreeWidgetItem* item) {
     if (!item) return;
     // "Advanced" has no page: the page shown stays.
-    QWidget* page = Page_Of(item->data(0, SLOT_ROLE).toInt());
+    QWidget* page = Page_Of(item->data(0, PAGE_SLOT_ROLE).toInt());
     if (!page) return;
     host_->setCurrentWidget(page);
     Forming_Page_Table[FORMING_SLOT_SHOWN] = page;
@@ -299,11 +280,7 @@ void Forming_Dialog::Forget() {
 void Forming_Dialog::Close_Frame() {
     if (closed_) return;
     closed_ = true;
-    const QRect r = frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
+    Record_Dialog_Frame(*this);
     Forget();
     hide();
     emit Closed();

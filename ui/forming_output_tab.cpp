@@ -27,14 +27,6 @@
 
 namespace {
 
-constexpr const char* TIP_MULTIPLE =
-    "- Multiple division: A simulation result is stored when the solution step number "
-    "becomes a multiple of the storage control "
-    "number. Of course, all the characteristic "
-    "solution steps including beginning or final "
-    "solution step of each stage are stored "
-    "regardless of the storage control "
-    "number.";
 constexpr const char* TIP_WEIGHTED =
     "- Weighted division: A simulation result is stored when the solution step number "
     "becomes a weighted value of the storage "
@@ -102,7 +94,7 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     weighted_ = new QLineEdit(divisions);
     multiple_->setFixedWidth(value_width);
     weighted_->setFixedWidth(value_width);
-    Forming_Set_Tip(multiple_, TIP_MULTIPLE);
+    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE);
     Forming_Set_Tip(weighted_, TIP_WEIGHTED);
     grid->addWidget(multiple_, 1, 1);
     grid->addWidget(weighted_, 1, 1);

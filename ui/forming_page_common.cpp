@@ -3,6 +3,7 @@
 #include "model/display_state.h"
 #include "model/forming_commit.h"
 #include "model/shell_settings.h"
+#include "ui/screen_place.h"
 #include "ui/step_range_page.h"
 
 #include <QDialog>
@@ -13,6 +14,15 @@
 
 QPointer<QWidget> Forming_Dialog_Window;
 QPointer<QWidget> Forming_Page_Table[12];
+
+const char* const FORMING_TIP_MULTIPLE =
+    "- Multiple division: A simulation result is stored when the solution step number "
+    "becomes a multiple of the storage control "
+    "number. Of course, all the characteristic "
+    "solution steps including beginning or final "
+    "solution step of each stage are stored "
+    "regardless of the storage control "
+    "number.";
 
 namespace {
 
@@ -37,14 +47,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-void Record_Frame(const QWidget& window) {
-    const QRect r = window.frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
-}
 
 } // namespace
 
@@ -76,14 +78,14 @@ int Forming_Popup_Run(QDialog& popup) {
     QWidget* dialog = Forming_Dialog_Window.data();
     QPoint corner(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     if (dialog) {
-        Record_Frame(*dialog);
+        Record_Dialog_Frame(*dialog);
         corner = dialog->frameGeometry().topLeft();
         dialog->hide();
     }
     popup.resize(Forming_Client_Size());
     popup.move(corner);
     const int result = popup.exec();
-    Record_Frame(popup);
+    Record_Dialog_Frame(popup);
     corner = QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     if (dialog && Forming_Dialog_Window) {
         dialog->resize(Forming_Client_Size());

@@ -24,6 +24,9 @@ QString Forming_Text(const char* english, const char* korean);
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals = 5);
 void Forming_Set_Int(QLineEdit* edit, std::int32_t value);
 
+// The tooltip of a "Multiple Division" field (output divisions and spring back).
+extern const char* const FORMING_TIP_MULTIPLE;
+
 // Gives `control` an English tooltip that wraps at 300 pixels.
 void Forming_Set_Tip(QWidget* control, const char* text);
 

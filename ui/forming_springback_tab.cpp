@@ -15,15 +15,6 @@
 
 namespace {
 
-constexpr const char* TIP_MULTIPLE =
-    "- Multiple division: A simulation result is stored when the solution step number "
-    "becomes a multiple of the storage control "
-    "number. Of course, all the characteristic "
-    "solution steps including beginning or final "
-    "solution step of each stage are stored "
-    "regardless of the storage control "
-    "number.";
-
 // What the fields offer when the analysis is off, for the moment the user turns it on.
 constexpr std::int32_t OFFERED_STEPS = 10;
 constexpr std::int32_t OFFERED_MULTIPLE = 5;
@@ -75,7 +66,7 @@ Forming_Spring_Back_Tab::Forming_Spring_Back_Tab(Zaveduv& working, QWidget* pare
     grid->addWidget(Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
     multiple_ = new QLineEdit(group);
     multiple_->setFixedWidth(value_width);
-    Forming_Set_Tip(multiple_, TIP_MULTIPLE);
+    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE);
     grid->addWidget(multiple_, 1, 1);
     grid->setRowMinimumHeight(2, h); // an empty row between the two numbers
     grid->addWidget(Plain_Label(Forming_Text(" Number of Solution Steps", " 해석 스텝 수"), group), 3, 0);

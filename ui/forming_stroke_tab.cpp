@@ -3,6 +3,7 @@
 #include "model/project_record.h"
 #include "model/shell_settings.h"
 #include "ui/forming_page_common.h"
+#include "ui/screen_place.h"
 #include "ui/stroke_nodes_window.h"
 
 #include <QCheckBox>
@@ -317,11 +318,7 @@ void Forming_Stroke_Tab::Show_Method() {
 void Forming_Stroke_Tab::Pick_Nodes() {
     // The node dialog opens where the forming-condition dialog stands, which it hides meanwhile.
     QWidget* owner = Forming_Dialog_Window ? Forming_Dialog_Window.data() : window();
-    const QRect r = owner->frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
+    Record_Dialog_Frame(*owner);
     Open_Dialog_Stroke(owner, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "model/profile_offset.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -149,11 +150,7 @@ void DXF_Offset_Dialog::reject() {
 }
 
 void DXF_Offset_Dialog::Closing_Steps() {
-    const QRect r = frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
+    Record_Dialog_Frame(*this);
     Set_Status_Text(std::string());
 }
 

@@ -31,17 +31,7 @@
 
 namespace {
 
-// The item data of a tree item: its slot.
-constexpr int SLOT_ROLE = Qt::UserRole;
-
-struct Tree_Entry {
-    int Slot;
-    int Parent; // slot of the parent item, 0 for the root
-    const char* English;
-    const char* Korean;
-};
-
-constexpr Tree_Entry TREE[] = {
+constexpr Page_Tree_Entry TREE[] = {
     {PROCESS_SLOT_STEP, 0, "Step", "스텝"},
     {PROCESS_SLOT_SET_DEFAULT, 0, "Set Default", "기본값 설정"},
     {PROCESS_SLOT_EXPERT_I, PROCESS_SLOT_SET_DEFAULT, "I Default", "I 기본값"},
@@ -111,13 +101,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     Columns_Over_Buttons(this, tree_, pages_, ok_, cancel_);
 
     // The seven items in slot order, all expanded; "Step" selected shows the step page.
-    for (const Tree_Entry& e : TREE) {
-        QTreeWidgetItem* parent = e.Parent ? Item_Of(e.Parent) : nullptr;
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-        item->setText(0, Text(language, e.English, e.Korean));
-        item->setData(0, SLOT_ROLE, e.Slot);
-    }
-    tree_->expandAll();
+    Fill_Page_Tree(tree_, TREE, language == 5);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) { Page_Selected(item); });
     tree_->setCurrentItem(Item_Of(PROCESS_SLOT_STEP));
@@ -136,11 +120,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     move(area.topLeft());
 }
 
-QTreeWidgetItem* Process_Pages_Dialog::Item_Of(int slot) const {
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-        if ((*it)->data(0, SLOT_ROLE).toInt() == slot) return *it;
-    return nullptr;
-}
+QTreeWidgetItem* Process_Pages_Dialog::Item_Of(int slot) const { return Page_Tree_Item(tree_, slot); }
 
 QWidget* Process_Pages_Dialog::Page_Of(int slot) const {
     switch (slot) {
@@ -164,7 +144,7 @@ QWidget* Process_Pages_Dialog::Shown_Page() const { return pages_->currentWidget
 void Process_Pages_Dialog::Page_Selected(QTreeWidgetItem* item) {
     if (!item) return;
     // A group item has no page: the page shown stays.
-    if (QWidget* page = Page_Of(item->data(0, SLOT_ROLE).toInt())) pages_->setCurrentWidget(page);
+    if (QWidget* page = Page_Of(item->data(0, PAGE_SLOT_ROLE).toInt())) pages_->setCurrentWidget(page);
 }
 
 void Process_Pages_Dialog::accept() {

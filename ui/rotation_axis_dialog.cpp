@@ -386,11 +386,7 @@ void Rotation_Axis_Dialog::reject() { Command(IDCANCEL); }
 void Rotation_Axis_Dialog::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
-        const QRect frame = frameGeometry();
-        Dialog_Placement.Rect[0] = frame.left();
-        Dialog_Placement.Rect[1] = frame.top();
-        Dialog_Placement.Rect[2] = frame.right() + 1;
-        Dialog_Placement.Rect[3] = frame.bottom() + 1;
+        Record_Dialog_Frame(*this);
         Axis_Close();
         Axis_Set_Sinks({}, {}, {});
         Tell_Open(nullptr);

@@ -1,5 +1,7 @@
 #include "ui/screen_place.h"
 
+#include "model/shell_settings.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -19,4 +21,12 @@ void Keep_On_Screen(QWidget* window) {
     if (!window) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     window->move(Screen_Place(window->frameGeometry(), screen));
+}
+
+void Record_Dialog_Frame(const QWidget& window) {
+    const QRect r = window.frameGeometry();
+    Dialog_Placement.Rect[0] = r.left();
+    Dialog_Placement.Rect[1] = r.top();
+    Dialog_Placement.Rect[2] = r.right() + 1;
+    Dialog_Placement.Rect[3] = r.bottom() + 1;
 }

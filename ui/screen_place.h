@@ -16,3 +16,7 @@ class QWidget;
 // Moves a window so that its frame lies inside the free area of its screen (the primary screen
 // when it has none yet).
 void Keep_On_Screen(QWidget* window);
+
+// Records a window's frame (left, top, right, bottom; right and bottom one past the last pixel) in
+// Dialog_Placement, where the next property dialog opens.
+void Record_Dialog_Frame(const QWidget& window);

@@ -6,6 +6,7 @@
 #include "model/dxf_spline_dialog.h"
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -200,11 +201,7 @@ void Dialog_DXF_Spline::accept() { Command(IDC_SPLINE_OK); }
 void Dialog_DXF_Spline::reject() { Command(IDC_SPLINE_CANCEL); }
 
 void Dialog_DXF_Spline::Close(int result) {
-    const QRect r = frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.left() + r.width();
-    Dialog_Placement.Rect[3] = r.top() + r.height();
+    Record_Dialog_Frame(*this);
     Set_Status_Text(std::string());
     done(result);
 }

@@ -205,11 +205,7 @@ void Stroke_Nodes_Window::Finish() {
 
 void Stroke_Nodes_Window::closeEvent(QCloseEvent* event) {
     if (!closed_) {
-        const QRect frame = frameGeometry();
-        Dialog_Placement.Rect[0] = frame.left();
-        Dialog_Placement.Rect[1] = frame.top();
-        Dialog_Placement.Rect[2] = frame.right() + 1;
-        Dialog_Placement.Rect[3] = frame.bottom() + 1;
+        Record_Dialog_Frame(*this);
         Finish();
     }
     event->accept();
