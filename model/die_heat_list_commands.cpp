@@ -125,9 +125,9 @@ void WSP_HeatDIES_To_Library(std::int32_t row) {
                             The_Hooks().To_Library);
     if (!path) return;
 
-    HeatDIES_Record_Copy(*record, WSP_Work_HeatDIES);
-    HeatDIES_Set_Unit(2, WSP_Work_HeatDIES);
-    HeatDIES_Record_Copy(WSP_Work_HeatDIES, LIB.HeatDIES);
+    HeatDIES_Record_Copy(*record, WSP_HeatDIES_Work);
+    HeatDIES_Set_Unit(2, WSP_HeatDIES_Work);
+    HeatDIES_Record_Copy(WSP_HeatDIES_Work, LIB.HeatDIES);
     if (The_Hooks().Writer)
         The_Hooks().Writer(*path);
     else
@@ -146,10 +146,10 @@ void WSP_HeatDIES_Properties(std::int32_t row) {
     if (n == 0) return;
     HeatDIES* record = Row_Record(n);
     if (record == nullptr) return;
-    HeatDIES_Record_Copy(*record, WSP_Work_HeatDIES);
-    HeatDIES_Defaults(WSP_Work_HeatDIES);
+    HeatDIES_Record_Copy(*record, WSP_HeatDIES_Work);
+    HeatDIES_Defaults(WSP_HeatDIES_Work);
     WSP.SelRow = n;
-    if (Run_Dialog(WSP_Work_HeatDIES) != 0) HeatDIES_Record_Copy(WSP_Work_HeatDIES, *record);
+    if (Run_Dialog(WSP_HeatDIES_Work) != 0) HeatDIES_Record_Copy(WSP_HeatDIES_Work, *record);
     WSP_List_Reselect(); // the row is selected again once the dialog has closed
 }
 

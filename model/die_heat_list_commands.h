@@ -2,7 +2,7 @@
 // delete, save to the die heat library, apply to the dies of the project, properties. A row is named
 // by its 0-based row in the list view (entry row + 1 of WSP.WSP_List). Records are copied whole with
 // HeatDIES_Record_Copy (model/library_records.h); the dialog and the library side go through the
-// working record WSP_Work_HeatDIES (model/working_records.h).
+// working record WSP_HeatDIES_Work (model/working_records.h).
 //
 // The die heat dialog, the to-library file dialog and the die heat library writer are hooks the program
 // installs: without one the dialog and the writer tell the user they are not available (the dialog
@@ -65,7 +65,7 @@ void WSP_HeatDIES_To_Library(std::int32_t row);
 std::int32_t WSP_HeatDIES_To_Upper_Dies(std::int32_t row);
 std::int32_t WSP_HeatDIES_To_Lower_Dies(std::int32_t row);
 
-// Properties: the dialog edits a copy of the row's record in WSP_Work_HeatDIES with its unset values
+// Properties: the dialog edits a copy of the row's record in WSP_HeatDIES_Work with its unset values
 // filled (HeatDIES_Defaults) and the row becomes the remembered row, selected again when the dialog
 // has closed. OK copies the record back; the row's texts stay. Cancel changes nothing, the stored
 // record keeps its unset values.

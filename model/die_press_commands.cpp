@@ -50,8 +50,8 @@ void Run_Dialog(PRJ_Tree_Target& item) {
     // The dialog may have changed the tree; the item must still be a press item.
     const std::int32_t entry = Entry_Of(item);
     if (entry == 0) return;
-    Press_Record_Copy(PRJ_Work_Press, Record_Of(entry));
-    Press_Item_Texts(item.Param, PRJ_Work_Press);
+    Press_Record_Copy(PRJ_Press_Work, Record_Of(entry));
+    Press_Item_Texts(item.Param, PRJ_Press_Work);
     PRJ_Tree_Update_Item(item);
 }
 
@@ -109,9 +109,9 @@ void PRJ_Press_To_Library(PRJ_Tree_Target& item) {
         LIBRARY_KIND_PRESS, PRJ_Library_File_Name(PRJ.Tree_Item.Name(entry).View(), "Press"),
         Press_To_Library_Dialog());
     if (!path) return;
-    Press_Record_Copy(Record_Of(entry), PRJ_Work_Press);
-    Press_Set_Unit(2, PRJ_Work_Press);
-    Press_Record_Copy(PRJ_Work_Press, LIB.Press);
+    Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
+    Press_Set_Unit(2, PRJ_Press_Work);
+    Press_Record_Copy(PRJ_Press_Work, LIB.Press);
     Open_Library_Press_Write(*path);
 }
 
@@ -119,7 +119,7 @@ void PRJ_Press_Properties(PRJ_Tree_Target& item) {
     const std::int32_t entry = Entry_Of(item);
     if (entry == 0) return;
     PRJ_Press_Stroke_Item = item;
-    Press_Record_Copy(Record_Of(entry), PRJ_Work_Press);
+    Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
     Run_Dialog(item);
 }
 
@@ -144,7 +144,7 @@ void Stroke_Store_Nodes_Press(const Stroke_Pick_Record& pick, Press& press) {
 }
 
 int Press_Type_Page_PRJ() {
-    if (Dialog_Hook()) return Dialog_Hook()(PRJ_Work_Press);
+    if (Dialog_Hook()) return Dialog_Hook()(PRJ_Press_Work);
     Tell_Not_Available("The press dialog");
     return 0;
 }

@@ -2,9 +2,9 @@
 // PRJ.Press): rename, delete, save to the press library and properties, the label of an item, and the
 // stroke-control points of a press as the point-picking dialog loads and stores them.
 //
-// The press dialog edits the working record PRJ_Work_Press, which is copied back only on OK. One of
+// The press dialog edits the working record PRJ_Press_Work, which is copied back only on OK. One of
 // its pages may close it to pick the two stroke-control points in a window: the item is then saved
-// (PRJ_Press_Stroke_Item), the picking dialog reads and writes the points of PRJ_Work_Press, and when
+// (PRJ_Press_Stroke_Item), the picking dialog reads and writes the points of PRJ_Press_Work, and when
 // it closes PRJ_Press_Properties_Stroke opens the press dialog again on the working record as it is,
 // so only that dialog's OK writes the press, points included, into the project.
 //
@@ -48,14 +48,14 @@ void PRJ_Press_Reactivate(PRJ_Tree_Target& item);
 void PRJ_Press_Delete(PRJ_Tree_Target& item);
 // Proposes the item's label (as a safe file name) in the press library folder through the to-library
 // dialog; when a file was chosen, writes a copy of the item's record in unit system 2 (only the unit
-// byte changes) through PRJ_Work_Press and the library browser's current press. The project record is
+// byte changes) through PRJ_Press_Work and the library browser's current press. The project record is
 // not changed; cancel writes nothing.
 void PRJ_Press_To_Library(PRJ_Tree_Target& item);
 // Saves the item for the stroke-control picking, runs the press dialog on a copy of the item's record
-// in PRJ_Work_Press (the count settings as they are); OK copies it back, recomposes the item's label
+// in PRJ_Press_Work (the count settings as they are); OK copies it back, recomposes the item's label
 // and kind from it and has the node updated. Cancel changes nothing.
 void PRJ_Press_Properties(PRJ_Tree_Target& item);
-// Opens the press dialog again for the saved item on PRJ_Work_Press as it stands (not reloaded), as
+// Opens the press dialog again for the saved item on PRJ_Press_Work as it stands (not reloaded), as
 // the picking dialog does when it closes; OK as in PRJ_Press_Properties. A saved item that is no longer
 // a press item of the table changes nothing.
 void PRJ_Press_Properties_Stroke();
@@ -68,7 +68,7 @@ extern PRJ_Tree_Target PRJ_Press_Stroke_Item;
 void Stroke_Load_Nodes_Press(const Press& press, Stroke_Pick_Record& pick);
 void Stroke_Store_Nodes_Press(const Stroke_Pick_Record& pick, Press& press);
 
-// The project press dialog on PRJ_Work_Press: nonzero OK, 0 cancel. Without a hook the user is told it
+// The project press dialog on PRJ_Press_Work: nonzero OK, 0 cancel. Without a hook the user is told it
 // is not available and the answer is 0.
 int Press_Type_Page_PRJ();
 void Set_Press_Type_Page_PRJ_Hook(std::function<int(Press& work)> hook);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-TypeDIES TypeDIES_Work;
 
 namespace {
 

@@ -4,13 +4,10 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/working_records.h"
 
 #include <cstdint>
 #include <string>
-
-// The workspace's working die-type record: the die-type commands of the workspace fill it with a row's
-// record before they edit it or compose the row's texts from it.
-extern TypeDIES TypeDIES_Work;
 
 // Row texts by die type (TypeDIESModel):
 //   1 kind 90 "k=" k                "with Spring"

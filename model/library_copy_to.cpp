@@ -139,14 +139,14 @@ bool Library_TypeDIES_Picked() { return LIB.TypeDIES.FromLibrary != 0; }
 bool Library_Friction_Picked() { return LIB.Friction.FromLibrary != 0; }
 
 void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<TypeDIES> member{LIB.TypeDIES,         TypeDIES_Work,       WSP.TypeDIES,
+    const Member<TypeDIES> member{LIB.TypeDIES,         WSP_TypeDIES_Work,       WSP.TypeDIES,
                                   WSP.nTypeDIES,        WSP_Resize_TypeDIES, 90,
                                   TypeDIES_Record_Copy, TypeDIES_Item_Texts};
     Copy_To(member, row, command);
 }
 
 void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<Friction> member{LIB.Friction,         Friction_Work,       WSP.Friction,
+    const Member<Friction> member{LIB.Friction,         WSP_Friction_Work,       WSP.Friction,
                                   WSP.nFriction,        WSP_Resize_Friction, 70,
                                   Friction_Record_Copy, Friction_Item_Texts};
     Copy_To(member, row, command);

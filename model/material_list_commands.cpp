@@ -116,8 +116,8 @@ void WSP_Material_Copy_Row(std::int32_t& row) {
     const std::int32_t o = WSP.WSP_List.Index(n);
     const std::int32_t m = WSP.nMaterial + 1;
     WSP_Resize_Material(WSP.Material, WSP.nMaterial, m);
-    Material_Copy(WSP.Material(o), WSP_Work_Material);
-    Material_Copy(WSP_Work_Material, WSP.Material(m));
+    Material_Copy(WSP.Material(o), WSP_Material_Work);
+    Material_Copy(WSP_Material_Work, WSP.Material(m));
     row = WSP_Row_Add_Copy(n, WSP.Material(m), m);
 }
 
@@ -138,11 +138,11 @@ void WSP_Material_To_Library(std::int32_t row) {
                             The_Hooks().To_Library);
     if (!path) return;
 
-    Material_Copy(*material, WSP_Work_Material);
-    if (WSP_Work_Material.PlasticityModel == 0) WSP_Work_Material.PlasticityModel = 1;
+    Material_Copy(*material, WSP_Material_Work);
+    if (WSP_Material_Work.PlasticityModel == 0) WSP_Material_Work.PlasticityModel = 1;
     // Library files hold N and mm.
-    Material_Set_Unit(2, WSP_Work_Material);
-    Material_Copy(WSP_Work_Material, LIB.Material);
+    Material_Set_Unit(2, WSP_Material_Work);
+    Material_Copy(WSP_Material_Work, LIB.Material);
     if (The_Hooks().Writer)
         The_Hooks().Writer(*path);
     else
@@ -164,11 +164,11 @@ void WSP_Material_Properties(std::int32_t row) {
     if (n == 0) return;
     Material* material = Row_Material(n);
     if (material == nullptr) return;
-    Material_Copy(*material, WSP_Work_Material);
+    Material_Copy(*material, WSP_Material_Work);
     WSP.SelRow = n;
-    const int answer = Run_Dialog(WSP_Work_Material);
+    const int answer = Run_Dialog(WSP_Material_Work);
     if (answer != 0) {
-        Material_Copy(WSP_Work_Material, *material);
+        Material_Copy(WSP_Material_Work, *material);
         // The model may have changed the row's formula, note and picture.
         WSP_Material_Row_Text(row);
         WSP_List_Refresh();

@@ -1,7 +1,7 @@
 // The commands of the workspace's material rows (kinds 50 to 53, records in WSP.Material): rename, copy,
 // delete, save to the material library, apply to the workpieces or dies of the project, properties.
 // A row is named by its 0-based row in the list view (entry row + 1 of WSP.WSP_List); every command
-// moves the row's material through the working record WSP_Work_Material.
+// moves the row's material through the working record WSP_Material_Work.
 //
 // The material dialog, the to-library file dialog and the material library writer are hooks the
 // program installs: without one the dialog tells the user it is not available and answers cancel, the
@@ -70,7 +70,7 @@ std::int32_t WSP_Material_To_Workpieces(std::int32_t row);
 std::int32_t WSP_Material_To_Upper_Dies(std::int32_t row);
 std::int32_t WSP_Material_To_Lower_Dies(std::int32_t row);
 
-// Properties: the dialog edits a copy of the row's material in WSP_Work_Material and the row becomes
+// Properties: the dialog edits a copy of the row's material in WSP_Material_Work and the row becomes
 // the remembered row, selected again when the dialog has closed. OK copies the material back and
 // rewrites the row's name, kind, note and type from it (WSP_Material_Row_Text); Cancel changes nothing.
 void WSP_Material_Properties(std::int32_t row);

@@ -82,7 +82,7 @@ void WSP_Material_Row_Text(std::int32_t row) {
     if (row < 0 || n < list.Name.Lower() || n > list.Name.Upper() || n > list.Kind.Upper() ||
         n > list.Note.Upper() || n > list.Type.Upper())
         return;
-    const Material& m = WSP_Work_Material;
+    const Material& m = WSP_Material_Work;
     const WSP_Material_Row texts = WSP_Material_Row_Of(m, list.Kind(n));
     if (m.FromLibrary == 1)
         list.Name(n) = m.Name; // the whole 80-character name as the user gave it

@@ -23,6 +23,6 @@ struct WSP_Material_Row {
 // 1, 3, 4, 8, 13, -1, -3, -4, "Hot" for 2, 5, 6, 7, 16, -2, "Cold/Hot" for 101 and "????" for any other.
 WSP_Material_Row WSP_Material_Row_Of(const Material& material, std::int32_t old_kind);
 
-// Fills Name, Kind, Note and Type of list row `row` (0-based) from WSP_Work_Material; the Index stays
+// Fills Name, Kind, Note and Type of list row `row` (0-based) from WSP_Material_Work; the Index stays
 // and the list view is not touched. A row outside the list's columns changes nothing.
 void WSP_Material_Row_Text(std::int32_t row);

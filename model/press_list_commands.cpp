@@ -100,8 +100,8 @@ void WSP_Press_Copy(std::int32_t& row) {
     const std::int32_t index = WSP.WSP_List.Index(p);
     const std::int32_t m = WSP.nPress + 1;
     WSP_Resize_Press(WSP.Press, WSP.nPress, m);
-    Press_Record_Copy(WSP.Press(index), WSP_Work_Press);
-    Press_Record_Copy(WSP_Work_Press, WSP.Press(m));
+    Press_Record_Copy(WSP.Press(index), WSP_Press_Work);
+    Press_Record_Copy(WSP_Press_Work, WSP.Press(m));
     row = WSP_Row_Add_Copy(p, WSP.Press(m), m);
 }
 
@@ -119,9 +119,9 @@ void WSP_Press_To_Library(std::int32_t row) {
         Choose_Library_File(LIBRARY_KIND_PRESS, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "Press"),
                             The_Hooks().To_Library);
     if (!path) return;
-    Press_Record_Copy(Record_Of(n), WSP_Work_Press);
-    Press_Set_Unit(2, WSP_Work_Press);
-    Press_Record_Copy(WSP_Work_Press, LIB.Press);
+    Press_Record_Copy(Record_Of(n), WSP_Press_Work);
+    Press_Set_Unit(2, WSP_Press_Work);
+    Press_Record_Copy(WSP_Press_Work, LIB.Press);
     Open_Library_Press_Write(*path);
 }
 
@@ -137,21 +137,21 @@ void WSP_Press_Prepare_Counts(Press& press) {
 void WSP_Press_Properties(std::int32_t row) {
     const std::int32_t n = Entry_Of(row);
     if (n == 0) return;
-    Press_Record_Copy(Record_Of(n), WSP_Work_Press);
-    WSP_Press_Prepare_Counts(WSP_Work_Press);
+    Press_Record_Copy(Record_Of(n), WSP_Press_Work);
+    WSP_Press_Prepare_Counts(WSP_Press_Work);
     WSP.SelRow = n;
     const int answer = Press_Type_Page_WSP();
     WSP_List_Reselect(); // nothing when the dialog has already done it
     if (answer == 0) return;
     // The dialog may have changed the list; the row must still be the same press row.
     if (Entry_Of(row) != n) return;
-    Press_Record_Copy(WSP_Work_Press, Record_Of(n));
+    Press_Record_Copy(WSP_Press_Work, Record_Of(n));
     WSP_Press_Row_Text(row);
     WSP_List_Refresh();
 }
 
 int Press_Type_Page_WSP() {
-    if (The_Hooks().Dialog) return The_Hooks().Dialog(WSP_Work_Press);
+    if (The_Hooks().Dialog) return The_Hooks().Dialog(WSP_Press_Work);
     Tell_Not_Available("The press dialog");
     return 0;
 }

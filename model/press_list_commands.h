@@ -2,7 +2,7 @@
 // delete, save to the press library, apply to the project's die groups and properties. A row is named
 // by its 0-based row in the list view (entry row + 1 of WSP.WSP_List).
 //
-// The press dialog edits the working record WSP_Work_Press, which is copied back only on OK; the copy
+// The press dialog edits the working record WSP_Press_Work, which is copied back only on OK; the copy
 // and to-library commands pass the row's record through it too. Applying a row runs the tree's insert
 // command (4130, source "WSP") once per upper-die or lower-die group; each group then holds one press
 // item with the row's name and kind and a copy of its record.
@@ -46,7 +46,7 @@ void WSP_Press_Copy_Delete(std::int32_t& row, std::int32_t command, std::int32_t
 // and the record's, with its name flag 1.
 void WSP_Press_Edit_Label(std::int32_t row);
 
-// Copy: appends a copy of the row's record (through WSP_Work_Press) and a row for it at the end of the
+// Copy: appends a copy of the row's record (through WSP_Press_Work) and a row for it at the end of the
 // list, named "Copy-" and the row's name (cut to the 80 bytes of the field at a character boundary),
 // with the row's kind, note and type and the name flag 1; the new row alone is selected and `row`
 // becomes it. A row without a record changes nothing.
@@ -58,9 +58,9 @@ void WSP_Press_Delete(std::int32_t row, std::int32_t* answer = nullptr);
 
 // To library: proposes the row's name as a file name (without separators and "..") in the press
 // library folder through the to-library dialog; when a file was chosen, copies the record through
-// WSP_Work_Press, in unit system 2 (only the unit byte changes), into the library browser's current
+// WSP_Press_Work, in unit system 2 (only the unit byte changes), into the library browser's current
 // press and writes it there. The workspace record is not changed; cancel writes nothing and leaves
-// WSP_Work_Press as it was.
+// WSP_Press_Work as it was.
 void WSP_Press_To_Library(std::int32_t row);
 
 // Apply to the project: every upper-die group (kinds 12, 13) or lower-die group (14, 15) of the item
@@ -73,12 +73,12 @@ std::int32_t WSP_Press_To_Lower_Dies(std::int32_t row);
 // 1, 0 give 1, 1; 7, -3 give 7, 3; 4, 9 stay.
 void WSP_Press_Prepare_Counts(Press& press);
 
-// Properties: the dialog edits a copy of the row's record in WSP_Work_Press (counts prepared as above)
+// Properties: the dialog edits a copy of the row's record in WSP_Press_Work (counts prepared as above)
 // and the row is remembered, to be selected again when the dialog closes; OK copies it back and
 // recomposes the row's texts and kind (WSP_Press_Row_Text). Cancel changes nothing.
 void WSP_Press_Properties(std::int32_t row);
 
-// The workspace press dialog on WSP_Work_Press: nonzero OK, 0 cancel. Without a hook the user is told
+// The workspace press dialog on WSP_Press_Work: nonzero OK, 0 cancel. Without a hook the user is told
 // it is not available and the answer is 0. The new-press commands open it too.
 int Press_Type_Page_WSP();
 void Set_Press_Type_Page_WSP_Hook(std::function<int(Press& work)> hook);

@@ -66,7 +66,7 @@ void WSP_Press_Row_Text(std::int32_t row) {
     if (row < 0 || n > std::min({list.nList, list.Name.Count(), list.Kind.Count(), list.Note.Count(),
                                  list.Type.Count()}))
         return;
-    const Press& press = WSP_Work_Press;
+    const Press& press = WSP_Press_Work;
     const std::optional<Press_Row_Texts> texts = Press_Row_Of(press);
     if (texts) {
         Last_Texts = *texts;

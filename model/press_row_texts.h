@@ -23,7 +23,7 @@ struct Press_Row_Texts {
 // The row texts of `press`; none for a motion type outside the six.
 std::optional<Press_Row_Texts> Press_Row_Of(const Press& press);
 
-// Fills Name, Kind, Note and Type of list row `row` (0-based) from WSP_Work_Press; the Index stays and
+// Fills Name, Kind, Note and Type of list row `row` (0-based) from WSP_Press_Work; the Index stays and
 // the list view is not touched. A motion type outside the six keeps the row's kind and stores the texts
 // composed last. A row outside the list changes nothing.
 void WSP_Press_Row_Text(std::int32_t row);

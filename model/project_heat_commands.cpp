@@ -98,8 +98,8 @@ void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item) {
         Choose_Library_File(LIBRARY_HEATWPCS, name, The_Hooks().To_Library);
     if (!path) return;
 
-    HeatWPCS_Record_Copy(*record, PRJ_Work_HeatWPCS);
-    HeatWPCS_Record_Copy(PRJ_Work_HeatWPCS, LIB.HeatWPCS);
+    HeatWPCS_Record_Copy(*record, PRJ_HeatWPCS_Work);
+    HeatWPCS_Record_Copy(PRJ_HeatWPCS_Work, LIB.HeatWPCS);
     if (The_Hooks().Writer)
         The_Hooks().Writer(*path);
     else
@@ -109,19 +109,19 @@ void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item) {
 void PRJ_HeatWPCS_Properties(PRJ_Tree_Target& item) {
     HeatWPCS* record = Record_Of(item);
     if (record == nullptr) return;
-    HeatWPCS_Record_Copy(*record, PRJ_Work_HeatWPCS);
-    HeatWPCS_Defaults(PRJ_Work_HeatWPCS);
+    HeatWPCS_Record_Copy(*record, PRJ_HeatWPCS_Work);
+    HeatWPCS_Defaults(PRJ_HeatWPCS_Work);
     PRJ.Pending_Item = item.Node;
     int answer = 0;
     if (The_Hooks().Dialog)
-        answer = The_Hooks().Dialog(PRJ_Work_HeatWPCS);
+        answer = The_Hooks().Dialog(PRJ_HeatWPCS_Work);
     else
         Tell_Not_Available("The workpiece heat dialog");
     PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
     if (answer != 1) return;
     // The project arrays may have changed while the dialog ran: find the record again.
     record = Record_Of(item);
-    if (record != nullptr) HeatWPCS_Record_Copy(PRJ_Work_HeatWPCS, *record);
+    if (record != nullptr) HeatWPCS_Record_Copy(PRJ_HeatWPCS_Work, *record);
 }
 
 void PRJ_Set_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {

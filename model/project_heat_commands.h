@@ -2,7 +2,7 @@
 // in PRJ.HeatWPCS): rename, delete, save to a workpiece-heat library file and properties. Copy is in
 // the popup but always greyed; chosen anyway it only activates the item again.
 //
-// The working record is PRJ_Work_HeatWPCS (model/working_records.h): the properties dialog edits it
+// The working record is PRJ_HeatWPCS_Work (model/working_records.h): the properties dialog edits it
 // and the library command passes the record through it, so after either it holds a copy of the
 // item's record. The dialog, the to-library file dialog and the library writer are hooks the program
 // installs; without the dialog the user is told that it is not available and the command counts as
@@ -46,11 +46,11 @@ void PRJ_HeatWPCS_Delete(PRJ_Tree_Target& item);
 
 // Proposes the item's label (as a safe file name) in the workpiece-heat library folder (library
 // kind 4) through the to-library dialog; when a file was chosen, the item's record goes through
-// PRJ_Work_HeatWPCS into the library browser's current record (LIB.HeatWPCS) and is written there.
+// PRJ_HeatWPCS_Work into the library browser's current record (LIB.HeatWPCS) and is written there.
 // Cancel writes nothing; the project record never changes.
 void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item);
 
-// Copies the item's record into PRJ_Work_HeatWPCS with its unset values defaulted (HeatWPCS_Defaults),
+// Copies the item's record into PRJ_HeatWPCS_Work with its unset values defaulted (HeatWPCS_Defaults),
 // makes the item the pending item and runs the heat dialog on the working record; OK copies it back
 // into the item's record, Cancel leaves the record as it was.
 void PRJ_HeatWPCS_Properties(PRJ_Tree_Target& item);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-Material WSP_Work_Material;
-
 namespace {
 
 constexpr int MATERIAL_CONSTANTS = 12;
@@ -27,7 +25,7 @@ void PRJ_Update_Items(const SCF& r) {
     if (r.nStage < 1 || r.Workpiece_Count < 1) return;
     const long long slots = static_cast<long long>(r.nStage) * r.Workpiece_Count;
     const int n = static_cast<int>(std::min<long long>(slots, r.Material_Name.Count()));
-    Material& m = WSP_Work_Material;
+    Material& m = WSP_Material_Work;
     for (int e = 1; e <= n; ++e) {
         m.Name = r.Material_Name(r.Material_Name.Lower() + e - 1);
         m.FromLibrary = static_cast<std::uint8_t>(Get(r.Material_Unit, e));

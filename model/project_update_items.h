@@ -3,11 +3,10 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/working_records.h"
 
 struct SCF;
 
-// The one working material of the workspace dialogs.
-extern Material WSP_Work_Material;
 
 // Loads the working material from the 3-D forming conditions' material list (PM3D.SCF, one entry
 // per stage and workpiece slot, nStage x Workpiece_Count entries, never more than the list holds):

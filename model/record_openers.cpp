@@ -180,15 +180,15 @@ void Open_Record(const Kind<Record>& k, bool from_library, const Row& row, bool 
 
 void Material_Row(std::int32_t row) { WSP_Material_Row_Text(row); }
 void Press_Row(std::int32_t row) { WSP_Press_Row_Text(row); }
-void Friction_Row(std::int32_t row) { Friction_Item_Texts(Friction_Work, row); }
-void TypeDIES_Row(std::int32_t row) { TypeDIES_Item_Texts(TypeDIES_Work, row); }
+void Friction_Row(std::int32_t row) { Friction_Item_Texts(WSP_Friction_Work, row); }
+void TypeDIES_Row(std::int32_t row) { TypeDIES_Item_Texts(WSP_TypeDIES_Work, row); }
 
 const Kind<Material>& Material_Kind() {
     static const Kind<Material> k{&WSP_Module::Material,
                                   &WSP_Module::nMaterial,
                                   WSP_Resize_Material,
                                   Material_Copy,
-                                  &WSP_Work_Material,
+                                  &WSP_Material_Work,
                                   &LIB_Module::Material,
                                   LIBRARY_MATERIAL,
                                   Prepare_Material,
@@ -203,7 +203,7 @@ const Kind<Press>& Press_Kind() {
                                &WSP_Module::nPress,
                                WSP_Resize_Press,
                                Press_Record_Copy,
-                               &WSP_Work_Press,
+                               &WSP_Press_Work,
                                &LIB_Module::Press,
                                LIBRARY_PRESS,
                                Prepare_Press,
@@ -218,7 +218,7 @@ const Kind<Friction>& Friction_Kind() {
                                   &WSP_Module::nFriction,
                                   WSP_Resize_Friction,
                                   Friction_Record_Copy,
-                                  &Friction_Work,
+                                  &WSP_Friction_Work,
                                   &LIB_Module::Friction,
                                   LIBRARY_FRICTION,
                                   Prepare_Friction,
@@ -233,7 +233,7 @@ const Kind<HeatWPCS>& HeatWPCS_Kind() {
                                   &WSP_Module::nHeatWPCS,
                                   WSP_Resize_HeatWPCS,
                                   Copy_HeatWPCS,
-                                  &HeatWPCS_Work,
+                                  &WSP_HeatWPCS_Work,
                                   &LIB_Module::HeatWPCS,
                                   LIBRARY_HEATWPCS,
                                   Prepare_HeatWPCS,
@@ -248,7 +248,7 @@ const Kind<HeatDIES>& HeatDIES_Kind() {
                                   &WSP_Module::nHeatDIES,
                                   WSP_Resize_HeatDIES,
                                   HeatDIES_Record_Copy,
-                                  &WSP_Work_HeatDIES,
+                                  &WSP_HeatDIES_Work,
                                   &LIB_Module::HeatDIES,
                                   LIBRARY_HEATDIES,
                                   Prepare_HeatDIES,
@@ -263,7 +263,7 @@ const Kind<TypeDIES>& TypeDIES_Kind() {
                                   &WSP_Module::nTypeDIES,
                                   WSP_Resize_TypeDIES,
                                   TypeDIES_Record_Copy,
-                                  &TypeDIES_Work,
+                                  &WSP_TypeDIES_Work,
                                   &LIB_Module::TypeDIES,
                                   LIBRARY_TYPEDIES,
                                   Prepare_TypeDIES,

@@ -4,7 +4,7 @@
 // the shortcut toolbar run them.
 //
 // Every opener clears the remembered row and runs its dialog on the kind's working record
-// (WSP_Work_Material, WSP_Work_Press, Friction_Work, HeatWPCS_Work, WSP_Work_HeatDIES, TypeDIES_Work).
+// (WSP_Material_Work, WSP_Press_Work, WSP_Friction_Work, WSP_HeatWPCS_Work, WSP_HeatDIES_Work, WSP_TypeDIES_Work).
 // On OK the working record is copied into a new last element of the kind's workspace array and a row
 // for it is appended at the end of the list, which becomes the only selected, focused row. The row's
 // Index is the new record's position; its texts come from the kind's row routine (material and press

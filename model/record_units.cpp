@@ -159,7 +159,7 @@ void WSP_Convert_Units_Material() {
         const int index = list.Index(r);
         if (index < 1 || index > materials) continue;
         // The row texts are composed from the working record, which keeps the last row's material.
-        Material_Copy(WSP.Material(index), WSP_Work_Material);
+        Material_Copy(WSP.Material(index), WSP_Material_Work);
         WSP_Material_Row_Text(r - 1);
         rewritten = true;
         if (Material_Row_Sink()) Material_Row_Sink()(r);

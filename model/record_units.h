@@ -35,7 +35,7 @@ void TypeDIES_Set_Unit(int unit, TypeDIES& record);
 // Each brings every record of its kind in the workspace to the workspace's unit system
 // (WSP.Info.Unit; a value other than 1 or 2 changes nothing). The material conversion then composes
 // the texts of every material row (kinds 50 to 53) anew from its converted record, which it copies
-// into WSP_Work_Material first (WSP_Material_Row_Text), so that the working record ends holding the
+// into WSP_Material_Work first (WSP_Material_Row_Text), so that the working record ends holding the
 // last material row's record; rows of other kinds, and rows whose Index names no material, keep
 // their texts. The list view reads the list again when a row was rewritten.
 void WSP_Convert_Units_Material();
@@ -69,6 +69,6 @@ void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record);
 void PRJ_Convert_Units_Forming(int from);
 
 // Installs what the material conversion tells after it rewrote the texts of workspace list row `row`
-// (from 1, a material row); WSP_Work_Material then holds that row's converted record. No sink:
+// (from 1, a material row); WSP_Material_Work then holds that row's converted record. No sink:
 // nothing is told.
 void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink);

@@ -259,6 +259,6 @@ std::int32_t Stroke_Press_Prepare() {
     const std::int32_t slave = Stroke_Slave_Die(entry);
     Stroke_Pick.Mode =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(slave)) << 16 | 1u);
-    Stroke_Load_Nodes_Press(PRJ_Work_Press, Stroke_Pick);
+    Stroke_Load_Nodes_Press(PRJ_Press_Work, Stroke_Pick);
     return d;
 }

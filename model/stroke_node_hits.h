@@ -99,5 +99,5 @@ bool Stroke_Check_Store(Zaveduv& forming, Press& press);
 std::int32_t Stroke_Slave_Die(std::int32_t press_entry);
 // Prepares the picking for the press saved in PRJ_Press_Stroke_Item: its stage's pre-processing
 // window opened (Open_PRE_Window), Count 0, Mode 1 with the slave die code, P1 and P2 from
-// PRJ_Work_Press. Returns the window's document id, 0 when the press has no stage or no window.
+// PRJ_Press_Work. Returns the window's document id, 0 when the press has no stage or no window.
 std::int32_t Stroke_Press_Prepare();

@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <utility>
 
-HeatWPCS HeatWPCS_Work;
-Friction Friction_Work;
 
 namespace {
 
@@ -87,7 +85,7 @@ const Family<HeatWPCS> HEAT = {80,
                                &WSP_Module::HeatWPCS,
                                &WSP_Module::nHeatWPCS,
                                WSP_Resize_HeatWPCS,
-                               &HeatWPCS_Work,
+                               &WSP_HeatWPCS_Work,
                                Heat_Work_Copy,
                                Heat_Whole_Copy,
                                false,
@@ -103,7 +101,7 @@ const Family<Friction> FRICTION = {70,
                                    &WSP_Module::Friction,
                                    &WSP_Module::nFriction,
                                    WSP_Resize_Friction,
-                                   &Friction_Work,
+                                   &WSP_Friction_Work,
                                    Friction_Record_Copy,
                                    Friction_Record_Copy,
                                    true,
@@ -300,7 +298,7 @@ void WSP_HeatWPCS_Properties(std::int32_t row) { Properties(HEAT, row); }
 void WSP_Friction_Properties(std::int32_t row) {
     if (!Properties(FRICTION, row)) return;
     // The friction model decides the row's name, note and picture.
-    Friction_Item_Texts(Friction_Work, row);
+    Friction_Item_Texts(WSP_Friction_Work, row);
     WSP_List_Refresh();
 }
 

@@ -3,7 +3,7 @@
 // project's groups and properties. Both families take the same steps on their own arrays; a row is
 // named by its 0-based row in the list view (entry row + 1 of WSP.WSP_List).
 //
-// The property dialogs edit the working records HeatWPCS_Work and Friction_Work, which are copied back
+// The property dialogs edit the working records WSP_HeatWPCS_Work and WSP_Friction_Work, which are copied back
 // only on OK. Applying a row to the project runs the tree's insert command (4130, source "WSP") once
 // per workpiece group, or per upper-die and lower-die group; each group then holds one item of the
 // family with the row's name and a copy of its record. The dialogs, the to-library file dialog and the
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "model/library_records.h"
+#include "model/working_records.h"
 
 #include <array>
 #include <cstdint>
@@ -41,10 +42,6 @@ enum WSP_Friction_Command : std::int32_t {
 // The answer a delete command reports: 6 Yes (the row was deleted), 7 No, 2 any other answer (and a
 // Yes whose row could not be deleted). A delete of several rows goes on after 6 and 7, stops after 2.
 enum WSP_Delete_Answer : std::int32_t { WSP_DELETE_YES = 6, WSP_DELETE_NO = 7, WSP_DELETE_STOP = 2 };
-
-// The working records of the workpiece heat dialog and of the friction dialog for workspace rows.
-extern HeatWPCS HeatWPCS_Work;
-extern Friction Friction_Work;
 
 // One entry of a popup: its position (the others are separators), its command and its text in the five
 // languages (English, simplified Chinese, traditional Chinese, Japanese, Korean; language index 1 and

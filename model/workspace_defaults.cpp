@@ -19,18 +19,18 @@ std::function<void(const PRJ_Info&)>& Sink() {
 void PRJ_Update_Friction_Defaults(const PRJ_Info& info) {
     const std::int32_t f = info.Zaveduv;
     const bool hot = f == 2;
-    WSP_Work_Material.PlasticityModel = static_cast<std::int8_t>(f <= 1 ? 3 : f <= 3 ? 2 : 1);
+    WSP_Material_Work.PlasticityModel = static_cast<std::int8_t>(f <= 1 ? 3 : f <= 3 ? 2 : 1);
 
     const int frictions = std::clamp<int>(WSP.nFriction, 0, WSP.Friction.Count());
     for (int i = 1; i <= frictions; ++i) {
-        Friction_Record_Copy(WSP.Friction(i), Friction_Work);
-        if (Friction_Work.TouchLimit > FRICTION_TOUCH_LIMIT_SET) Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
-        Friction_Record_Copy(Friction_Work, WSP.Friction(i));
+        Friction_Record_Copy(WSP.Friction(i), WSP_Friction_Work);
+        if (WSP_Friction_Work.TouchLimit > FRICTION_TOUCH_LIMIT_SET) WSP_Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
+        Friction_Record_Copy(WSP_Friction_Work, WSP.Friction(i));
     }
 
-    Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
-    Friction_Work.Coulomb = hot ? 0.3 : 0.05;
-    Friction_Work.ShearFactor = hot ? 0.6 : 0.1;
+    WSP_Friction_Work.TouchLimit = hot ? 0.2 : 0.1;
+    WSP_Friction_Work.Coulomb = hot ? 0.3 : 0.05;
+    WSP_Friction_Work.ShearFactor = hot ? 0.6 : 0.1;
 
     if (Sink()) Sink()(info);
 }

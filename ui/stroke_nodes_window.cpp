@@ -172,7 +172,7 @@ void Stroke_Nodes_Window::Refresh() {
 void Stroke_Nodes_Window::Command(int id) {
     switch (id) {
     case ID_OK:
-        if (Stroke_Check_Store(Zaveduv_Edit, PRJ_Work_Press)) close();
+        if (Stroke_Check_Store(Zaveduv_Edit, PRJ_Press_Work)) close();
         return;
     case ID_CANCEL:
         close();

@@ -32,7 +32,7 @@ protected:
         PM3D.SCF = SCF{};
         PRJ_Scratch = PRJ_Scratch_Records{};
         WSP.Info = PRJ_Info{};
-        WSP_Work_Material = Material{};
+        WSP_Material_Work = Material{};
     }
 
     // A 2-D project as its readers leave it (one stage, two bodies of a cold and a hot form, plane
@@ -85,10 +85,10 @@ TEST_F(AfterOpenInfo2D, BothPartsOfTheOpenSetTheSameInformation) {
             EXPECT_EQ(info->Plastic, 1);
             EXPECT_EQ(info->Class, 3);
         }
-        EXPECT_EQ(WSP_Work_Material.Name.View(), "S45C hot");
-        EXPECT_EQ(WSP_Work_Material.PlasticityModel, 9);
-        EXPECT_EQ(WSP_Work_Material.FromLibrary, 1);
-        EXPECT_EQ(WSP_Work_Material.nRow, 6);
+        EXPECT_EQ(WSP_Material_Work.Name.View(), "S45C hot");
+        EXPECT_EQ(WSP_Material_Work.PlasticityModel, 9);
+        EXPECT_EQ(WSP_Material_Work.FromLibrary, 1);
+        EXPECT_EQ(WSP_Material_Work.nRow, 6);
     }
 }
 

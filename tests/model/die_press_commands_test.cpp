@@ -68,7 +68,7 @@ protected:
         WSP_Resize_Press(WSP.Press, WSP.nPress, WSP.nPress + 1);
         WSP.Press(WSP.nPress) = p;
         const std::int32_t row = Add_Row(60, WSP.nPress, "", "");
-        WSP_Work_Press = p;
+        WSP_Press_Work = p;
         WSP_Press_Row_Text(row);
         return row;
     }
@@ -177,7 +177,7 @@ TEST_F(DiePress, ToLibraryOffersTheLabel) {
     Set_Library_Press_Writer([&](const std::string& path) {
         written.push_back(path);
         EXPECT_EQ(LIB.Press.Unit, 2);
-        EXPECT_EQ(PRJ_Work_Press.Unit, 2);
+        EXPECT_EQ(PRJ_Press_Work.Unit, 2);
     });
     PRJ_Tree_Target table = Item(table_item);
     PRJ_Tree_Target hammer = Item(hammer_item);
@@ -221,7 +221,7 @@ TEST_F(DiePress, PropertiesRelabelOnOk) {
         std::int32_t first_seen = -1;
         Set_Press_Type_Page_PRJ_Hook([&](Press& work) {
             first_seen = work.Hammer_I1;
-            EXPECT_EQ(&work, &PRJ_Work_Press);
+            EXPECT_EQ(&work, &PRJ_Press_Work);
             work.PressModel = 4;
             return c.ok;
         });
@@ -259,7 +259,7 @@ TEST_F(DiePress, StrokePointsReachTheProjectOnlyThroughOk) {
 
     Stroke_Pick_Record pick;
     pick.Window_ID = 3;
-    Stroke_Load_Nodes_Press(PRJ_Work_Press, pick);
+    Stroke_Load_Nodes_Press(PRJ_Press_Work, pick);
     EXPECT_EQ(pick.P1.Code, 1001);
     EXPECT_EQ(pick.P1.Node, 5);
     EXPECT_EQ(pick.P2.Code, 1);
@@ -267,7 +267,7 @@ TEST_F(DiePress, StrokePointsReachTheProjectOnlyThroughOk) {
     EXPECT_EQ(pick.Window_ID, 3);
     pick.P1 = {1002, 40};
     pick.P2 = {-1, 77};
-    Stroke_Store_Nodes_Press(pick, PRJ_Work_Press);
+    Stroke_Store_Nodes_Press(pick, PRJ_Press_Work);
 
     for (const int ok : {0, 1}) {
         SCOPED_TRACE(ok);

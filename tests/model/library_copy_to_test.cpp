@@ -118,7 +118,7 @@ TEST_F(Copy_To, DiesOfBothStagesInTableOrderLeavingTheWorkspaceAsItWas) {
     EXPECT_EQ(WSP.WSP_List.Index(3), 2);
     ASSERT_EQ(WSP.TypeDIES.Count(), 2);
     EXPECT_TRUE(Same(WSP.TypeDIES(2), library));
-    EXPECT_TRUE(Same(TypeDIES_Work, library));
+    EXPECT_TRUE(Same(WSP_TypeDIES_Work, library));
     EXPECT_TRUE(Same(LIB.TypeDIES, library)); // the browser's record stays
 
     // A second application overwrites the four items in place and reuses the staging row.
@@ -173,7 +173,7 @@ TEST_F(Copy_To, FrictionOverwritesAGroupsFrictionAndAddsOneWhereNone) {
     EXPECT_EQ(WSP.WSP_List.Name(2).View(), "Lib-Shear");
     EXPECT_EQ(WSP.WSP_List.Note(2).View(), "Shear");
     EXPECT_EQ(WSP.WSP_List.Kind(2), 71);
-    EXPECT_TRUE(Same(Friction_Work, LIB.Friction));
+    EXPECT_TRUE(Same(WSP_Friction_Work, LIB.Friction));
 }
 
 TEST_F(Copy_To, CommandsThatInsertNothingStillStageTheRecord) {

@@ -79,7 +79,7 @@ TEST(Material_Row_Text, NameKindNoteAndTypeFollowTheMaterial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WSP.WSP_List.Kind(2) = c.old_kind;
-        WSP_Work_Material = c.material;
+        WSP_Material_Work = c.material;
         WSP_Material_Row_Text(1);
         EXPECT_EQ(WSP.WSP_List.Name(2).View(), c.name);
         EXPECT_EQ(WSP.WSP_List.Note(2).View(), c.note);
@@ -263,7 +263,7 @@ TEST_F(MaterialRows, CopyAppendsASelectedNamedRow) {
         EXPECT_EQ(to.PlasticityModel, from.PlasticityModel);
         EXPECT_EQ(to.FormConstants[0], from.FormConstants[0]);
         EXPECT_EQ(to.Unit, from.Unit);
-        EXPECT_EQ(WSP_Work_Material.FormConstants[0], from.FormConstants[0]); // through the working record
+        EXPECT_EQ(WSP_Material_Work.FormConstants[0], from.FormConstants[0]); // through the working record
         EXPECT_EQ(selections, (std::vector<std::int32_t>{-1, rows}));
         EXPECT_EQ(WSP.SelRow, 0);
     }

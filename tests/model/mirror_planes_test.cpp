@@ -619,7 +619,7 @@ TEST_F(Stroke_Nodes, PressModeOpensTheStageWindowOfThePress) {
     t.Kind(punch) = PRJ_ITEM_WPCS_MODEL; // the slave is then lower die 1
     PRJ_Press_Stroke_Item = {0, press - 1};
     const std::int32_t nodes[4] = {1, 4, -1, 6};
-    std::copy(nodes, nodes + 4, PRJ_Work_Press.Stroke_Nodes);
+    std::copy(nodes, nodes + 4, PRJ_Press_Work.Stroke_Nodes);
     Stroke_Pick.Count = 5;
     const std::int32_t doc = Stroke_Press_Prepare();
     EXPECT_EQ(doc, 1);
@@ -634,7 +634,7 @@ TEST_F(Stroke_Nodes, PressModeOpensTheStageWindowOfThePress) {
     PRJ_Press_Stroke_Item = {0, 999};
     EXPECT_EQ(Stroke_Press_Prepare(), 0);
     PRJ_Press_Stroke_Item = {};
-    PRJ_Work_Press = Press{};
+    PRJ_Press_Work = Press{};
     PRE_Set_Window_Acts({});
     Window[WINDOW_MDI_CLIENT].Width = 0;
     Window[WINDOW_MDI_CLIENT].Height = 0;

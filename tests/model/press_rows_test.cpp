@@ -70,7 +70,7 @@ protected:
         WSP_Resize_Press(WSP.Press, WSP.nPress, WSP.nPress + 1);
         WSP.Press(WSP.nPress) = p;
         const std::int32_t row = Add_Row(60, WSP.nPress, "", "");
-        WSP_Work_Press = p;
+        WSP_Press_Work = p;
         WSP_Press_Row_Text(row);
         return row;
     }
@@ -129,7 +129,7 @@ TEST_F(PressRows, RowTextsFollowTheMotion) {
     ASSERT_NE(item, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WSP_Work_Press = c.press;
+        WSP_Press_Work = c.press;
         WSP_Press_Row_Text(press2);
         EXPECT_EQ(Name(press2), c.name);
         EXPECT_EQ(Kind(press2), c.kind);
@@ -143,16 +143,16 @@ TEST_F(PressRows, RowTextsFollowTheMotion) {
         EXPECT_EQ(PRJ.Tree_Item.Kind(item), c.kind);
     }
     // Another motion type keeps the kind and stores the texts composed last.
-    WSP_Work_Press = Make_Press(2, {{0, 1, 0, 0}, {0, 2, 0, 0}});
+    WSP_Press_Work = Make_Press(2, {{0, 1, 0, 0}, {0, 2, 0, 0}});
     WSP_Press_Row_Text(press2);
     WSP.WSP_List.Kind(press2 + 1) = 62;
-    WSP_Work_Press = Make_Press(7, {});
+    WSP_Press_Work = Make_Press(7, {});
     WSP_Press_Row_Text(press2);
     EXPECT_EQ(Name(press2), "v=multiple");
     EXPECT_EQ(Kind(press2), 62);
     EXPECT_EQ(Note(press2), "Tabular Motion");
     // A row outside the list changes nothing.
-    WSP_Work_Press = Make_Press(3, {});
+    WSP_Press_Work = Make_Press(3, {});
     WSP_Press_Row_Text(-1);
     WSP_Press_Row_Text(WSP.WSP_List.nList);
     EXPECT_EQ(Name(press1), "v=(0, 0, -10)");
@@ -232,7 +232,7 @@ TEST_F(PressRows, CopyAppendsANamedRow) {
         EXPECT_EQ(to.Stroke_Nodes[3], 17);
         EXPECT_EQ(to.Unit, 2);
         EXPECT_EQ(from.FromLibrary, 0);
-        EXPECT_EQ(WSP_Work_Press.PressTable[11], 0.5); // the copy went through the working record
+        EXPECT_EQ(WSP_Press_Work.PressTable[11], 0.5); // the copy went through the working record
     }
 
     // The first copy changed into a crank press: the picture follows, the name stays.
@@ -299,11 +299,11 @@ TEST_F(PressRows, ToLibraryWritesAUnitTwoCopy) {
         EXPECT_EQ(LIB.Press.Unit, 2);
         models.push_back(LIB.Press.PressModel);
     });
-    WSP_Work_Press = Make_Press(3, {});
+    WSP_Press_Work = Make_Press(3, {});
     std::int32_t row = press1;
     WSP_Press_Copy_Delete(row, WSP_PRESS_TO_LIBRARY);
     EXPECT_TRUE(written.empty());
-    EXPECT_EQ(WSP_Work_Press.PressModel, 3);
+    EXPECT_EQ(WSP_Press_Work.PressModel, 3);
 
     cancel = false;
     WSP_Press_Copy_Delete(row, WSP_PRESS_TO_LIBRARY);

@@ -40,7 +40,7 @@ protected:
         PRJ_Set_Library_HeatWPCS_Writer(nullptr);
         PRJ_Set_Tree_Reactivate_Sink(nullptr);
         PRJ_Set_Tree_Edit_Label_Sink(nullptr);
-        PRJ_Work_HeatWPCS = HeatWPCS{};
+        PRJ_HeatWPCS_Work = HeatWPCS{};
         LIB.HeatWPCS = HeatWPCS{};
         Project::TearDown();
     }
@@ -175,7 +175,7 @@ TEST_F(HeatItem, ToLibraryWritesTheItemsRecord) {
     PRJ_HeatWPCS_Command(item, PRJ_HEATWPCS_TO_LIBRARY);
     EXPECT_EQ(proposals, (std::vector<std::string>{"4 /lib/heat/Furnaceair", "4 /lib/heat/Furnaceair"}));
     EXPECT_EQ(written, (std::vector<std::string>{"/lib/heat/Furnaceair"}));
-    EXPECT_EQ(PRJ_Work_HeatWPCS.Ambient[0], 35.0);
+    EXPECT_EQ(PRJ_HeatWPCS_Work.Ambient[0], 35.0);
     EXPECT_EQ(PRJ.HeatWPCS(2).Ambient[0], 35.0);
     EXPECT_TRUE(activated.empty()); // the tree is not activated again
 
@@ -206,7 +206,7 @@ TEST_F(HeatItem, PropertiesEditTheWorkingRecord) {
     }
     std::vector<double> seen;
     PRJ_Set_HeatWPCS_Dialog_Hook([&](HeatWPCS& work) {
-        EXPECT_EQ(&work, &PRJ_Work_HeatWPCS);
+        EXPECT_EQ(&work, &PRJ_HeatWPCS_Work);
         EXPECT_EQ(PRJ.Pending_Item, 5);
         seen = {work.Ambient[0], work.Ambient[1], work.Convection[0], work.Radiation[1], work.PhaseTime[3]};
         work.Ambient[1] = 55.0;
@@ -218,8 +218,8 @@ TEST_F(HeatItem, PropertiesEditTheWorkingRecord) {
     EXPECT_EQ(seen[0], 80.0);
     EXPECT_EQ(PRJ.HeatWPCS(1).Ambient[1], unset.Ambient[1]);
     EXPECT_EQ(PRJ.HeatWPCS(1).Convection[0], 0.0);
-    EXPECT_EQ(PRJ_Work_HeatWPCS.Ambient[1], 55.0);
-    EXPECT_EQ(PRJ_Work_HeatWPCS.Convection[0], defaulted.Convection[0]);
+    EXPECT_EQ(PRJ_HeatWPCS_Work.Ambient[1], 55.0);
+    EXPECT_EQ(PRJ_HeatWPCS_Work.Convection[0], defaulted.Convection[0]);
 
     PRJ_Set_HeatWPCS_Dialog_Hook([](HeatWPCS& work) {
         work.Ambient[1] = 66.0;

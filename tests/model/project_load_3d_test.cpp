@@ -101,7 +101,7 @@ protected:
         Q3DSIF_Reset();
         File_Names_Reset(0);
         PRJ_Scratch = PRJ_Scratch_Records{};
-        WSP_Work_Material = Material{};
+        WSP_Material_Work = Material{};
     }
     std::vector<std::array<int, 3>> to_pre;
     std::vector<int> defaults_zaveduv;
@@ -210,7 +210,7 @@ TEST_F(ProjectLoad3D, ProjectRebuiltFromTheSimulationModel) {
     }
     EXPECT_EQ(File_Names.File_Kind, 1);
     EXPECT_EQ(defaults_zaveduv, std::vector<int>{3});
-    EXPECT_EQ(WSP_Work_Material.Name.View(), "material 2");
+    EXPECT_EQ(WSP_Material_Work.Name.View(), "material 2");
 
     // Work record emptied, display copies refreshed for every array.
     EXPECT_EQ(MODL.V3.nXYZ, 0);

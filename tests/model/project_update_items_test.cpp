@@ -35,14 +35,14 @@ class ProjectUpdateItems : public ::testing::Test {
 protected:
     void SetUp() override {
         Q3DSIF_Reset();
-        WSP_Work_Material = Material{};
-        WSP_Work_Material.Unit = 2;
-        WSP_Work_Material.MT = 7;
-        WSP_Work_Material.YoungsModulus = 210000.0;
+        WSP_Material_Work = Material{};
+        WSP_Material_Work.Unit = 2;
+        WSP_Material_Work.MT = 7;
+        WSP_Material_Work.YoungsModulus = 210000.0;
     }
     void TearDown() override {
         Q3DSIF_Reset();
-        WSP_Work_Material = Material{};
+        WSP_Material_Work = Material{};
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(ProjectUpdateItems, WorkMaterialEndsWithTheLastSlot) {
     PM3D.SCF.Workpiece_Count = 1;
     Material_List(3);
     PRJ_Update_Items();
-    const Material& m = WSP_Work_Material;
+    const Material& m = WSP_Material_Work;
     EXPECT_EQ(m.Name.View(), "steel 3");
     EXPECT_EQ(m.FromLibrary, 1);
     EXPECT_EQ(m.PlasticityModel, 13);
@@ -73,15 +73,15 @@ TEST_F(ProjectUpdateItems, ListCountsAreChecked) {
     // No stage: unchanged.
     Material_List(2);
     PRJ_Update_Items();
-    EXPECT_EQ(WSP_Work_Material.Name.View(), "");
-    EXPECT_EQ(WSP_Work_Material.nRow, 0);
+    EXPECT_EQ(WSP_Material_Work.Name.View(), "");
+    EXPECT_EQ(WSP_Material_Work.nRow, 0);
 
     // More slots than the list holds: the last entry held is taken, nothing beyond it is read.
     PM3D.SCF.nStage = 4;
     PM3D.SCF.Workpiece_Count = 2;
     PRJ_Update_Items();
-    EXPECT_EQ(WSP_Work_Material.Name.View(), "steel 2");
-    EXPECT_EQ(WSP_Work_Material.FlowTable[599], 2600.0);
+    EXPECT_EQ(WSP_Material_Work.Name.View(), "steel 2");
+    EXPECT_EQ(WSP_Material_Work.FlowTable[599], 2600.0);
 }
 
 } // namespace

@@ -47,12 +47,12 @@ protected:
         Project::SetUp();
         WSP_Set_List_View_Sinks(
             nullptr, [this](std::int32_t row) { selections.push_back(row); }, nullptr);
-        Material_Clear(WSP_Work_Material);
-        Press_Clear(WSP_Work_Press);
-        Friction_Clear(Friction_Work);
-        HeatWPCS_Clear(HeatWPCS_Work);
-        HeatDIES_Clear(WSP_Work_HeatDIES);
-        TypeDIES_Clear(TypeDIES_Work);
+        Material_Clear(WSP_Material_Work);
+        Press_Clear(WSP_Press_Work);
+        Friction_Clear(WSP_Friction_Work);
+        HeatWPCS_Clear(WSP_HeatWPCS_Work);
+        HeatDIES_Clear(WSP_HeatDIES_Work);
+        TypeDIES_Clear(WSP_TypeDIES_Work);
         WSP.Info.Unit = 1;
     }
     void TearDown() override {
@@ -166,11 +166,11 @@ TEST_F(RecordOpeners, HeatRecordsByHandKeepABlankNameAndGetTheirDefaults) {
         return 1;
     };
     WSP_Set_New_Record_Dialogs(d);
-    HeatWPCS_Work.Name.Set("Old");
-    HeatWPCS_Work.FromLibrary = 1;
-    WSP_Work_HeatDIES.Name.Set("H13");
-    WSP_Work_HeatDIES.FromLibrary = 1;
-    WSP_Work_HeatDIES.ContactCoefficient = 0.05;
+    WSP_HeatWPCS_Work.Name.Set("Old");
+    WSP_HeatWPCS_Work.FromLibrary = 1;
+    WSP_HeatDIES_Work.Name.Set("H13");
+    WSP_HeatDIES_Work.FromLibrary = 1;
+    WSP_HeatDIES_Work.ContactCoefficient = 0.05;
     WSP_New_HeatWPCS();
     WSP_New_HeatDIES();
 
@@ -205,14 +205,14 @@ TEST_F(RecordOpeners, PressByHandGetsUsableCounts) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
-        WSP_Work_Press.Hammer_I1 = c.first;
-        WSP_Work_Press.Hammer_I2 = c.second;
-        WSP_Work_Press.nRow = 4;
-        WSP_Work_Press.Spare = 3;
-        WSP_Work_Press.PressModel = 4;
-        WSP_Work_Press.PressTable[0] = 25.0;
-        WSP_Work_Press.Name.Set("Crank 1000t");
-        WSP_Work_Press.FromLibrary = 1;
+        WSP_Press_Work.Hammer_I1 = c.first;
+        WSP_Press_Work.Hammer_I2 = c.second;
+        WSP_Press_Work.nRow = 4;
+        WSP_Press_Work.Spare = 3;
+        WSP_Press_Work.PressModel = 4;
+        WSP_Press_Work.PressTable[0] = 25.0;
+        WSP_Press_Work.Name.Set("Crank 1000t");
+        WSP_Press_Work.FromLibrary = 1;
         WSP_New_Press();
         ++n;
         EXPECT_EQ(seen.Hammer_I1, c.first_out);
@@ -253,13 +253,13 @@ TEST_F(RecordOpeners, MaterialByHandStartsFromTheLastMaterialInTheWorkspaceUnits
     for (const Case& c : cases) {
         SCOPED_TRACE(c.third);
         // The material the user just edited, in the other unit system and with user limits.
-        WSP_Work_Material.FormConstants[2] = c.third;
-        WSP_Work_Material.FormConstants[0] = 80.0;
-        WSP_Work_Material.YoungsModulus = 21000.0;
-        WSP_Work_Material.Unit = 1;
-        WSP_Work_Material.LimitsAuto = 0;
-        WSP_Work_Material.Name.Set("SCM435");
-        WSP_Work_Material.FromLibrary = 1;
+        WSP_Material_Work.FormConstants[2] = c.third;
+        WSP_Material_Work.FormConstants[0] = 80.0;
+        WSP_Material_Work.YoungsModulus = 21000.0;
+        WSP_Material_Work.Unit = 1;
+        WSP_Material_Work.LimitsAuto = 0;
+        WSP_Material_Work.Name.Set("SCM435");
+        WSP_Material_Work.FromLibrary = 1;
         WSP_New_Material();
         ++n;
         EXPECT_EQ(seen.FormConstants[2], c.third_out);
@@ -316,11 +316,11 @@ TEST_F(RecordOpeners, DieTypeAndFrictionRowsFollowTheirModel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.model << " " << c.kind);
         Init_Module_WSP(0);
-        TypeDIES_Work.TypeDIESModel = static_cast<std::int8_t>(c.model);
-        TypeDIES_Work.nRow = 3;
-        Friction_Work.FrictionModel = static_cast<std::int8_t>(c.model);
-        Friction_Work.Coulomb = 0.2;
-        Friction_Work.ShearFactor = 0.3;
+        WSP_TypeDIES_Work.TypeDIESModel = static_cast<std::int8_t>(c.model);
+        WSP_TypeDIES_Work.nRow = 3;
+        WSP_Friction_Work.FrictionModel = static_cast<std::int8_t>(c.model);
+        WSP_Friction_Work.Coulomb = 0.2;
+        WSP_Friction_Work.ShearFactor = 0.3;
         c.open();
         ASSERT_EQ(WSP.WSP_List.nList, 1);
         EXPECT_EQ(Row_Of(1).Kind, c.kind);

@@ -252,7 +252,7 @@ TEST_F(WorkspaceUnits, EveryFamilyFollowsTheWorkspaceUnit) {
     std::vector<double> row_constants;
     WSP_Set_Material_Row_Sink([&](int row) {
         rows.push_back(row);
-        row_constants.push_back(WSP_Work_Material.FormConstants[0]);
+        row_constants.push_back(WSP_Material_Work.FormConstants[0]);
     });
 
     WSP_Convert_Units_Material();

@@ -226,7 +226,7 @@ TEST_F(WorkspaceConditions, CopyAppendsASelectedRowNamedAfterTheRow) {
             EXPECT_EQ(to.FrictionModel, from.FrictionModel);
             EXPECT_EQ(to.Coulomb, from.Coulomb);
             EXPECT_EQ(to.Unit, from.Unit);
-            EXPECT_EQ(Friction_Work.Coulomb, from.Coulomb); // the copy went through the working record
+            EXPECT_EQ(WSP_Friction_Work.Coulomb, from.Coulomb); // the copy went through the working record
         } else {
             ASSERT_EQ(WSP.nHeatWPCS, records + 1);
             const HeatWPCS& from = WSP.HeatWPCS(Index(source));
@@ -427,7 +427,7 @@ TEST_F(WorkspaceConditions, HeatPropertiesCommitOnlyOnOk) {
     HeatWPCS_Clear(zeros);
     zeros.Name.Set(name);
     zeros.Unit = 1;
-    HeatWPCS_Work.Unit = 2;
+    WSP_HeatWPCS_Work.Unit = 2;
     {
         // Without a dialog the user is told it is not available.
         Scoped_Hook_Recorder recorder;

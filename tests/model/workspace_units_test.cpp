@@ -81,8 +81,8 @@ protected:
     void SetUp() override {
         Init_Module_WSP(0);
         Init_Module_PRJ(0);
-        WSP_Work_Material = Material{};
-        Friction_Work = Friction{};
+        WSP_Material_Work = Material{};
+        WSP_Friction_Work = Friction{};
         WSP_Set_List_View_Sinks([this] { ++refreshes; }, nullptr, nullptr);
     }
     void TearDown() override {
@@ -90,8 +90,8 @@ protected:
         WSP_Set_Material_Row_Sink(nullptr);
         Init_Module_WSP(0);
         Init_Module_PRJ(0);
-        WSP_Work_Material = Material{};
-        Friction_Work = Friction{};
+        WSP_Material_Work = Material{};
+        WSP_Friction_Work = Friction{};
         Q3DSIF_Reset();
     }
     // Runs the whole conversion to `unit` with forming kind `zaveduv`.
@@ -238,7 +238,7 @@ TEST_F(WorkspaceUnitsAll, MaterialRowsComposedFromTheirConvertedRecords) {
     std::vector<double> told_young;
     WSP_Set_Material_Row_Sink([&](int row) {
         told.push_back(row);
-        told_young.push_back(WSP_Work_Material.YoungsModulus);
+        told_young.push_back(WSP_Material_Work.YoungsModulus);
     });
 
     Convert_To(2);
@@ -248,7 +248,7 @@ TEST_F(WorkspaceUnitsAll, MaterialRowsComposedFromTheirConvertedRecords) {
     EXPECT_EQ(refreshes, 1);
     // The working record ends holding the last material row's record (the kind's model code then
     // follows the forming kind).
-    EXPECT_DOUBLE_EQ(WSP_Work_Material.FormConstants[0], WSP.Material(1).FormConstants[0]);
+    EXPECT_DOUBLE_EQ(WSP_Material_Work.FormConstants[0], WSP.Material(1).FormConstants[0]);
 
     // The texts are those the row composer gives for the row's own converted record.
     const WSP_List_Record& l = WSP.WSP_List;
@@ -258,7 +258,7 @@ TEST_F(WorkspaceUnitsAll, MaterialRowsComposedFromTheirConvertedRecords) {
                            std::string(l.Type(r).View()) + "|" + std::to_string(l.Kind(r)));
     for (int r : {2, 4}) {
         WSP.WSP_List.Name(r).Set("stale");
-        Material_Copy(WSP.Material(l.Index(r)), WSP_Work_Material);
+        Material_Copy(WSP.Material(l.Index(r)), WSP_Material_Work);
         WSP_Material_Row_Text(r - 1);
         EXPECT_EQ(std::string(l.Name(r).View()) + "|" + std::string(l.Note(r).View()) + "|" +
                       std::string(l.Type(r).View()) + "|" + std::to_string(l.Kind(r)),
@@ -332,25 +332,25 @@ TEST_F(WorkspaceUnitsAll, FrictionDefaultsFollowTheFormingKind) {
         PRJ_Info info;
         info.Zaveduv = c.zaveduv;
         PRJ_Update_Friction_Defaults(info);
-        EXPECT_EQ(WSP_Work_Material.PlasticityModel, c.model);
+        EXPECT_EQ(WSP_Material_Work.PlasticityModel, c.model);
         EXPECT_EQ(WSP.Friction(1).TouchLimit, c.touch);
         EXPECT_EQ(WSP.Friction(2).TouchLimit, -1.0);
         EXPECT_EQ(WSP.Friction(3).TouchLimit, c.touch);
         EXPECT_EQ(WSP.Friction(1).Coulomb, 0.11);
         EXPECT_EQ(WSP.Friction(1).ShearFactor, 0.22);
         EXPECT_EQ(WSP.Friction(2).Coulomb, 0.33);
-        EXPECT_EQ(Friction_Work.TouchLimit, c.work[0]);
-        EXPECT_EQ(Friction_Work.Coulomb, c.work[1]);
-        EXPECT_EQ(Friction_Work.ShearFactor, c.work[2]);
+        EXPECT_EQ(WSP_Friction_Work.TouchLimit, c.work[0]);
+        EXPECT_EQ(WSP_Friction_Work.Coulomb, c.work[1]);
+        EXPECT_EQ(WSP_Friction_Work.ShearFactor, c.work[2]);
     }
 
     // Without workspace frictions the working values are still set.
     Init_Module_WSP(0);
-    Friction_Work = Friction{};
+    WSP_Friction_Work = Friction{};
     Convert_To(2, 2);
-    EXPECT_EQ(Friction_Work.TouchLimit, 0.2);
-    EXPECT_EQ(Friction_Work.Coulomb, 0.3);
-    EXPECT_EQ(Friction_Work.ShearFactor, 0.6);
+    EXPECT_EQ(WSP_Friction_Work.TouchLimit, 0.2);
+    EXPECT_EQ(WSP_Friction_Work.Coulomb, 0.3);
+    EXPECT_EQ(WSP_Friction_Work.ShearFactor, 0.6);
 }
 
 // After an open the defaults run first and the forming conditions' materials then load the working
@@ -359,11 +359,11 @@ TEST_F(WorkspaceUnitsAll, FrictionDefaultsFollowTheFormingKind) {
 TEST_F(WorkspaceUnitsAll, OpenedMaterialsFollowTheDefaults) {
     PRJ_Info hot;
     hot.Zaveduv = 2;
-    WSP_Work_Material.Name.Set("before");
+    WSP_Material_Work.Name.Set("before");
     PRJ_Update_Friction_Defaults(hot);
     PRJ_Update_Items();
-    EXPECT_EQ(WSP_Work_Material.PlasticityModel, 2);
-    EXPECT_EQ(WSP_Work_Material.Name.View(), "before");
+    EXPECT_EQ(WSP_Material_Work.PlasticityModel, 2);
+    EXPECT_EQ(WSP_Material_Work.Name.View(), "before");
 
     SCF& r = PM3D.SCF;
     r.nStage = 3;
@@ -381,8 +381,8 @@ TEST_F(WorkspaceUnitsAll, OpenedMaterialsFollowTheDefaults) {
     }
     PRJ_Update_Friction_Defaults(hot);
     PRJ_Update_Items();
-    EXPECT_EQ(WSP_Work_Material.Name.View(), "steel 3");
-    EXPECT_EQ(WSP_Work_Material.PlasticityModel, 8);
+    EXPECT_EQ(WSP_Material_Work.Name.View(), "steel 3");
+    EXPECT_EQ(WSP_Material_Work.PlasticityModel, 8);
 }
 
 // The project's records and the workspace's follow in one call, with the forming defaults.
@@ -398,7 +398,7 @@ TEST_F(WorkspaceUnitsAll, ProjectAndWorkspaceTogether) {
     PRJ_Convert_Units_All(hot);
     EXPECT_DOUBLE_EQ(PRJ.Material(1).YoungsModulus, 21001.0 * F);
     EXPECT_DOUBLE_EQ(WSP.Material(1).YoungsModulus, 21001.0 * F);
-    EXPECT_EQ(Friction_Work.Coulomb, 0.3);
+    EXPECT_EQ(WSP_Friction_Work.Coulomb, 0.3);
 }
 
 } // namespace

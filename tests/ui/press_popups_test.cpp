@@ -102,7 +102,7 @@ protected:
         WSP_Resize_Press(WSP.Press, WSP.nPress, 1);
         WSP.Press(1).PressModel = 4;
         Add_Row(60, 1, "");
-        WSP_Work_Press = WSP.Press(1);
+        WSP_Press_Work = WSP.Press(1);
         WSP_Press_Row_Text(0);
         Show();
     }
