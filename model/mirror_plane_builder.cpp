@@ -168,10 +168,10 @@ void SYMM_Commit(std::int32_t item) {
     PRE_To_PRJ_SYMM(1, n);
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     if (PRJ_Tree_Entry_In_Table(item)) t.Ordinal(item) = n >= 1 ? 1 : 0;
-    PRJ_WPCS_Top_Contact();
     const std::string label = SYMM_Item_Label();
     for (std::int32_t i = 1; PRJ_Tree_Entry_In_Table(i); ++i)
         if (t.Kind(i) == PRJ_ITEM_SYMMETRY) t.Name(i) = PRJ_Label_Text(label);
     PRJ_Tree_Relabel_Symmetry();
     PRJ_Stage_Counts_Default();
+    PRJ_WPCS_Top_Contact();
 }

@@ -149,6 +149,8 @@ void Crack_Options_Popup::Fill() {
     Bonding_Changed(bonding_->currentIndex());
     Forming_Set_Real(bonding_angle_, working_.Crack_Popup_Bonding_Angle);
     Forming_Set_Real(smoothing_angle_, working_.Crack_Popup_Smoothing_Angle);
+    bonding_shown_ = bonding_angle_->text();
+    smoothing_shown_ = smoothing_angle_->text();
 }
 
 // Without bonding and smoothing the rows below have nothing to set.
@@ -170,11 +172,13 @@ void Crack_Options_Popup::accept() {
         Refuse("Enter Bonding Angle...!");
         return;
     }
-    working_.Crack_Popup_Bonding_Angle = Leading_Real(bonding_angle_->text());
+    if (bonding_angle_->text() != bonding_shown_)
+        working_.Crack_Popup_Bonding_Angle = Leading_Real(bonding_angle_->text());
     if (smoothing_angle_->text().isEmpty()) {
         Refuse("Enter Smoothing Angle...!");
         return;
     }
-    working_.Crack_Popup_Smoothing_Angle = Leading_Real(smoothing_angle_->text());
+    if (smoothing_angle_->text() != smoothing_shown_)
+        working_.Crack_Popup_Smoothing_Angle = Leading_Real(smoothing_angle_->text());
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "model/project_conditions.h"
 
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QGroupBox;
@@ -29,7 +30,8 @@ public:
     QPushButton* Cancel_Button() const { return cancel_; }
 
     // OK: refuses an empty angle field with a message and stays open; else stores every choice in
-    // the exchange fields and ends with 1.
+    // the exchange fields and ends with 1. An angle whose text is as the popup showed it keeps its
+    // stored value exactly.
     void accept() override;
 
 private:
@@ -43,6 +45,8 @@ private:
     QComboBox* mode_ = nullptr;
     QLineEdit* bonding_angle_ = nullptr;
     QLineEdit* smoothing_angle_ = nullptr;
+    QString bonding_shown_; // the angle texts as filled
+    QString smoothing_shown_;
     QComboBox* bonding_unit_ = nullptr;
     QComboBox* smoothing_unit_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -491,6 +491,26 @@ TEST_F(Forming_Misc_Tabs, CrackOptionsClampCodesCheckBothAngles) {
     }
 }
 
+// OK without touching the angles keeps them exactly, though their fields show five decimals; a typed
+// angle is read from its text.
+TEST_F(Forming_Misc_Tabs, CrackOptionsUntouchedAnglesKeepTheirValues) {
+    Zaveduv z = New_Condition();
+    z.Crack_Popup_Bonding = 1;
+    z.Crack_Popup_Bonding_Angle = 45.0000012345;
+    z.Crack_Popup_Smoothing_Angle = 0.000001;
+    Crack_Options_Popup popup(z);
+    popup.accept();
+    EXPECT_EQ(popup.result(), 1);
+    EXPECT_EQ(z.Crack_Popup_Bonding_Angle, 45.0000012345);
+    EXPECT_EQ(z.Crack_Popup_Smoothing_Angle, 0.000001);
+
+    Crack_Options_Popup again(z);
+    again.Smoothing_Angle_Edit()->setText("30.25");
+    again.accept();
+    EXPECT_EQ(z.Crack_Popup_Bonding_Angle, 45.0000012345);
+    EXPECT_EQ(z.Crack_Popup_Smoothing_Angle, 30.25);
+}
+
 // Pictures of the four pages and the popup in English and Korean for a person to look at: kept in
 // the folder QUELM_SCREENSHOTS names, else in a temporary folder.
 TEST_F(Forming_Misc_Tabs, Screenshots) {
