@@ -1,11 +1,13 @@
 #include "app/tree_window_sinks.h"
 
+#include "app/condition_dialogs_install.h"
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/insert_model_dialog.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/press_dialog_install.h"
 #include "app/project_info_open.h"
 #include "app/shell.h"
 #include "app/stage_highlight_install.h"
@@ -15,11 +17,15 @@
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "gl/view_navigation.h"
+#include "model/material_dialog_values.h"
+#include "model/material_item_commands.h"
+#include "model/material_list_commands.h"
 #include "model/model_window.h"
 #include "model/post_window_upkeep.h"
 #include "model/process_item_commands.h"
 #include "model/project_info_properties.h"
 #include "model/project_record.h"
+#include "model/record_openers.h"
 #include "model/rotation_axis_edit.h"
 #include "model/stage_inserts.h"
 #include "model/tool_module.h"
@@ -30,7 +36,10 @@
 #include "ui/body_group_popups.h"
 #include "ui/condition_item_popups.h"
 #include "ui/die_model_popup.h"
+#include "ui/die_type_popup.h"
 #include "ui/dxf_import_dialog.h"
+#include "ui/material_dialog.h"
+#include "ui/material_library_dialog.h"
 #include "ui/material_list_popup.h"
 #include "ui/material_popup.h"
 #include "ui/mirror_planes_window.h"
@@ -97,6 +106,13 @@ void Route_Check_Window(Run_Check_Window* dialog) {
     Key_Routes.Check_Data_Key = [d = QPointer<Run_Check_Window>(dialog)](int key) {
         if (d) d->Key_Down(key);
     };
+}
+
+// The material dialog of an instance on the record its opener hands over (the instance's own
+// working record).
+int Run_Material_Dialog(Material_Dialog_Instance instance, Material& work) {
+    instance.Work = &work;
+    return Material_Dialog_Run(instance, Frame());
 }
 
 void Redraw_Window(Window_Key window) {
@@ -192,10 +208,22 @@ void Tree_Window_Sinks_Install() {
         Relayout_Frame();
     });
     Press_Popups_Install(To_Library_Dialog);
+    Press_Dialogs_Install();
+    Condition_Dialogs_Install();
+    WSP_TypeDIES_Popup_Install(To_Library_Dialog);
     Forming_Commands_Install();
     Insert_Commands_Install();
     DXF_Import_Dialog_Install();
     WSP_Material_Popups_Install(To_Library_Dialog);
+    // A project material item's Properties runs the project's material dialog; a new material and a
+    // workspace material row's Properties the workspace's; "From Library" the material library browser.
+    Set_Material_Dialog_Hook(
+        [](Material& work) { return Run_Material_Dialog(Material_Dialog_Project(), work); });
+    WSP_Set_New_Material_Dialogs(
+        [](Material& work) { return Run_Material_Dialog(Material_Dialog_Workspace(), work); },
+        [](Material& work) { return Material_Library_Dialog_Run(work, Frame()); });
+    Set_WSP_Material_Dialog_Hook(
+        [](Material& work) { return Run_Material_Dialog(Material_Dialog_Workspace(), work); });
     WSP_Model_Popup_Install(Insert_Model_Dialog, [](std::int32_t doc) {
         Document_Exit(doc);
         return true;

@@ -11,6 +11,9 @@
 //   model/tree_item_delete.h).
 // - The root's Properties runs the project-information dialog (model/project_info_properties.h), and
 //   a material's "To Library" the library save dialog with the material library file writer.
+// - A material's Properties runs the material property dialog: the project's instance for a project
+//   material item, the workspace's for a new material and a workspace material row; a new material
+//   "From Library" runs the material library browser.
 // - The root popup's "Simulation: Run / Check Data" and the shortcut toolbar's "Simulation: Check" open
 //   the simulation-data check dialog, which takes the message loop's list keys while it is open.
 //

@@ -57,6 +57,11 @@ std::string_view File_Keyword(std::string_view line, std::size_t columns) {
 }
 
 bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values) {
+    return File_Keyword_Values_Mixed(line, n, ints ? n : 0, values);
+}
+
+bool File_Keyword_Values_Mixed(std::string_view line, std::size_t n, std::size_t ints,
+                               std::vector<double>& values) {
     std::size_t p = 0;
     while (values.size() < n) {
         p = line.find_first_not_of(" \t,", p);
@@ -64,7 +69,7 @@ bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::v
         std::size_t e = line.find_first_of(" \t,", p);
         if (e == std::string_view::npos) e = line.size();
         const std::string_view token = line.substr(p, e - p);
-        const std::optional<double> v = ints ? Keyword_Integer(token) : Keyword_Real(token);
+        const std::optional<double> v = values.size() < ints ? Keyword_Integer(token) : Keyword_Real(token);
         if (!v) return false;
         values.push_back(*v);
         p = e;
@@ -151,6 +156,13 @@ bool File_Line_Writer::Put(const File_Line& line) {
     return false;
 }
 
+bool File_Line_Writer::Refuse(std::string_view detail) {
+    if (row_ < 0) return false;
+    row_ = -(row_ + 1);
+    File_Illegal_Detail(detail);
+    return false;
+}
+
 bool File_Line_Writer::Put_Text(std::string_view text) {
     if (row_ < 0) return false;
     ++row_;
@@ -226,12 +238,30 @@ bool File_Keyword_Reader::Line(std::string& line) {
 }
 
 int File_Keyword_Reader::Values(int n, bool ints, std::vector<double>& values) {
+    return Statement(n, ints ? n : 0, values);
+}
+
+bool File_Keyword_Reader::Whole(int n, bool ints, std::vector<double>& values) {
+    const int s = Statement(n, ints ? n : 0, values);
+    if (s == 0) Fail();
+    return s > 0;
+}
+
+bool File_Keyword_Reader::Whole_Mixed(int ints, int reals, std::vector<double>& values) {
+    const int s = Statement(ints + reals, ints, values);
+    if (s == 0) Fail();
+    return s > 0;
+}
+
+int File_Keyword_Reader::Statement(int n, int ints, std::vector<double>& values) {
     ++row_;
     values.clear();
     std::string line;
     while (values.size() < static_cast<std::size_t>(n)) {
         if (!Next(line)) return 0;
-        if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail();
+        if (!File_Keyword_Values_Mixed(line, static_cast<std::size_t>(n), static_cast<std::size_t>(ints),
+                                       values))
+            return Fail();
     }
     return 1;
 }

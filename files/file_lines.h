@@ -46,6 +46,10 @@ std::string_view File_Keyword(std::string_view line, std::size_t columns = 50);
 // until `values` holds `n`; the rest of the line is ignored. Integers (within 32 bits) when `ints`,
 // else reals. False at a value that does not read as its kind.
 bool File_Keyword_Values(std::string_view line, std::size_t n, bool ints, std::vector<double>& values);
+// The same for a statement whose first `ints` values are integers and the others reals (the place of
+// a value is its place in `values`, which may hold the values of earlier lines).
+bool File_Keyword_Values_Mixed(std::string_view line, std::size_t n, std::size_t ints,
+                               std::vector<double>& values);
 
 // Reads a keyword file's lines one at a time and the values of a keyword in free form, counting rows
 // (a line or a statement each) in `row`.
@@ -60,11 +64,17 @@ public:
     // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
     // value that does not read as its kind.
     int Values(int n, bool ints, std::vector<double>& values);
+    // Values for a section whose values must all be there: the end of the file before the last of
+    // them fails the statement (row negated) as a value that does not read does. True when read.
+    bool Whole(int n, bool ints, std::vector<double>& values);
+    // The same for one statement of `ints` integers followed by `reals` reals.
+    bool Whole_Mixed(int ints, int reals, std::vector<double>& values);
     // Negates the row counter (once) and returns -1.
     int Fail();
 
 private:
     bool Next(std::string& line);
+    int Statement(int n, int ints, std::vector<double>& values);
 
     std::istream& in_;
     std::int32_t& row_;
@@ -111,6 +121,9 @@ public:
     bool Put(const File_Line& line);
     bool Blank() { return Put_Text(std::string_view()); }
     bool Put_Text(std::string_view text);
+    // Refuses the line that would come next, as a failing line: its number negated, and `detail`
+    // (what is wrong with the record) added to the failure box. Returns false.
+    bool Refuse(std::string_view detail);
     bool Failed() const { return row_ < 0; }
 
 private:

@@ -115,4 +115,3 @@ Post_Overlay_State Post_Overlay;
 
 void View_Draw_Center_Line(std::int32_t) {}
 void PST_Legend_Variable_Title(std::int32_t) {}
-void Graph_Draw(std::int32_t, std::int32_t) {}

@@ -68,4 +68,3 @@ extern Post_Overlay_State Post_Overlay;
 // Passes that draw nothing yet.
 void View_Draw_Center_Line(std::int32_t window);
 void PST_Legend_Variable_Title(std::int32_t window);
-void Graph_Draw(std::int32_t window, std::int32_t mode);

@@ -5,6 +5,7 @@
 #include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "gl/graph_draw.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_extents.h"
 #include "gl/view_navigation.h"

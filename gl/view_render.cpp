@@ -3,6 +3,7 @@
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "gl/graph_draw.h"
 #include "gl/legend_2d.h"
 #include "gl/model_edges.h"
 #include "gl/post_models.h"

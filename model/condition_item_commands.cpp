@@ -18,6 +18,7 @@
 #include "model/stage_windows.h"
 #include "model/tree_commands.h"
 #include "model/tree_item_delete.h"
+#include "model/working_records.h"
 #include "platform/hooks.h"
 
 #include <utility>
@@ -44,15 +45,19 @@ template <class Record> struct Family {
     int Library_Kind;
     Typed_Array<Record> PRJ_Module::*Records;
     std::int32_t PRJ_Module::*Count;
-    Record LIB_Module::*Working;
+    Record LIB_Module::*Working; // the library browser's record that the writer writes
+    Record* Dialog_Work;         // the record the property dialog edits
     void (*Copy)(const Record&, Record&);
     void (*Set_Unit)(int, Record&);
-    void (*Label)(std::int32_t);
+    void (*Label)(std::int32_t, const Record&); // labels an item from the dialog's record
     Dialog Hooks::*Dialog_Hook;
     Writer Hooks::*Writer_Hook;
     const char* Dialog_Name;
     const char* Writer_Name;
 };
+
+void Friction_Label(std::int32_t item, const Friction& friction) { PRJ_Friction_Item_Label(item, friction); }
+void TypeDIES_Label(std::int32_t item, const TypeDIES&) { PRJ_TypeDIES_Label(item); }
 
 const Family<Friction> FRICTION = {PRJ_ITEM_FRICTION,
                                    PRJ_ITEM_FRICTION_LAST,
@@ -60,9 +65,10 @@ const Family<Friction> FRICTION = {PRJ_ITEM_FRICTION,
                                    &PRJ_Module::Friction,
                                    &PRJ_Module::nFriction,
                                    &LIB_Module::Friction,
+                                   &PRJ_Friction_Work,
                                    Friction_Record_Copy,
                                    Friction_Set_Unit,
-                                   PRJ_Friction_Item_Label,
+                                   Friction_Label,
                                    &Hooks::Friction_Dialog,
                                    &Hooks::Friction_Writer,
                                    "The friction dialog",
@@ -73,9 +79,10 @@ const Family<TypeDIES> TYPEDIES = {PRJ_ITEM_TYPEDIES,
                                    &PRJ_Module::TypeDIES,
                                    &PRJ_Module::nTypeDIES,
                                    &LIB_Module::TypeDIES,
+                                   &LIB.TypeDIES,
                                    TypeDIES_Record_Copy,
                                    TypeDIES_Set_Unit,
-                                   PRJ_TypeDIES_Label,
+                                   TypeDIES_Label,
                                    &Hooks::TypeDIES_Dialog,
                                    &Hooks::TypeDIES_Writer,
                                    "The die type dialog",
@@ -135,14 +142,17 @@ template <class Record> void Properties(const Family<Record>& f, PRJ_Tree_Target
     if (entry == 0) return;
     Record* record = Record_Of(f, entry);
     if (record == nullptr) return;
-    Record& working = LIB.*f.Working;
+    Record& working = *f.Dialog_Work;
     f.Copy(*record, working);
     PRJ.Pending_Item = item.Node;
     const int answer = Run_Dialog(f);
     PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
     if (answer == 0) return;
+    // The project arrays may have changed while the dialog ran: find the record again.
+    record = Record_Of(f, entry);
+    if (record == nullptr) return;
     f.Copy(working, *record);
-    f.Label(item.Param);
+    f.Label(item.Param, working);
     PRJ_Tree_Update_Item(item);
 }
 

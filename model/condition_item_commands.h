@@ -1,7 +1,8 @@
 // The commands of the project's friction items (kinds 70 to 73) and die-type items (kinds 90 to 97):
 // one family of popups with the same layout and texts, each on its own record kind (the ordinal of an
-// item is its record in PRJ.Friction or PRJ.TypeDIES). The working records are LIB.Friction and
-// LIB.TypeDIES: the property dialogs edit them, the label steps and the library writers read them.
+// item is its record in PRJ.Friction or PRJ.TypeDIES). The friction dialog edits the working record
+// PRJ_Friction_Work (model/working_records.h), the die-type dialog LIB.TypeDIES; the library writers
+// write LIB.Friction and LIB.TypeDIES.
 //
 // The dialogs and the library writers are hooks the program installs. Without a hook a dialog tells
 // the user that it is not available and answers cancel, and a writer says the same and writes
@@ -71,7 +72,7 @@ void PRJ_TypeDIES_To_Library(PRJ_Tree_Target& item);
 void PRJ_Friction_Properties(PRJ_Tree_Target& item);
 void PRJ_TypeDIES_Properties(PRJ_Tree_Target& item);
 
-// The property dialogs on LIB.Friction and LIB.TypeDIES: 1 OK, 0 cancel.
+// The property dialogs on PRJ_Friction_Work and LIB.TypeDIES: 1 OK, 0 cancel.
 int Friction_Dialog();
 int TypeDIES_Dialog();
 void Set_Friction_Dialog_Hook(std::function<int()> hook);

@@ -1,6 +1,7 @@
 #include "model/condition_item_labels.h"
 
 #include "base/text_helpers.h"
+#include "model/condition_record_copies.h"
 #include "model/library_browser.h"
 #include "model/press_row_texts.h"
 #include "model/project_record.h"
@@ -58,37 +59,14 @@ void Press_Item_Texts(std::int32_t item, const Press& press) {
     t.Expanded(i) = 1;
 }
 
-void PRJ_Friction_Item_Label(std::int32_t item) {
+void PRJ_Friction_Item_Label(std::int32_t item) { PRJ_Friction_Item_Label(item, LIB.Friction); }
+
+void PRJ_Friction_Item_Label(std::int32_t item, const Friction& friction) {
     const int i = Entry_Of(item);
     if (i == 0) return;
     PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const Friction& friction = LIB.Friction;
-    const std::string u = "u=" + PRJ_Item_Value_Text(friction.Coulomb);
-    const std::string m = "m=" + PRJ_Item_Value_Text(friction.ShearFactor);
-
-    int kind = 70;
-    std::string text = u;
-    switch (friction.FrictionModel) {
-    case 2:
-        kind = 71;
-        text = m;
-        break;
-    case 3:
-        kind = 72;
-        text = "u=infinite";
-        break;
-    case 4:
-        kind = 73;
-        text = u + ", " + m;
-        break;
-    default:
-        break;
-    }
-    if (friction.FromLibrary == 1) {
-        t.Name(i) = PRJ_Label_Named(friction.Name);
-    } else {
-        t.Name(i) = PRJ_Label_Text(text);
-    }
-    t.Kind(i) = kind;
+    const Friction_Row_Texts row = Friction_Row_Of(friction);
+    t.Name(i) = friction.FromLibrary == 1 ? PRJ_Label_Named(friction.Name) : PRJ_Label_Text(row.Name);
+    t.Kind(i) = row.Kind;
     t.Expanded(i) = 1;
 }

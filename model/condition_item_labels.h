@@ -28,6 +28,9 @@ void Press_Item_Texts(std::int32_t item, const Press& press);
 
 // Sets the label, the kind and the expanded flag (1) of the project-tree entry whose own id is `item`
 // from LIB.Friction; the ordinal stays. By the friction model: 1 kind 70 "u=" u; 2 kind 71 "m=" m;
-// 3 kind 72 "u=infinite"; 4 kind 73 "u=" u ", m=" m; any other kind 70 as model 1. A named friction
-// shows its name (the kind still follows the model). An id outside the table changes nothing.
+// 3 kind 72 "u=infinite"; 4 kind 73 "u=" u ", m=" m; any other kind 70 as model 1 (the texts and
+// kinds of the friction's workspace row, Friction_Row_Of). A named friction shows its name (the kind
+// still follows the model). An id outside the table changes nothing.
 void PRJ_Friction_Item_Label(std::int32_t item);
+// The same from `friction` (the project's friction dialog labels its item from its working record).
+void PRJ_Friction_Item_Label(std::int32_t item, const Friction& friction);

@@ -27,7 +27,9 @@ void HeatWPCS_Defaults(HeatWPCS& r) {
 }
 
 void HeatDIES_Defaults(HeatDIES& r) {
-    if (r.InitialTemp < EPS_R8) r.InitialTemp = 150.0;
+    // A record the die heat dialog accepted has a coefficient: only beside an unset one is a
+    // temperature of 0 or below unset too.
+    if (r.InitialTemp < EPS_R8 && r.ContactCoefficient < EPS_R8) r.InitialTemp = 150.0;
     if (r.ContactCoefficient < EPS_R8) r.ContactCoefficient = 0.03;
 }
 

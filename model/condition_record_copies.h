@@ -19,8 +19,9 @@
 // - a step count not above 0 becomes -1; a division count not above 0 becomes half the step count
 //   (truncated), and every division count is then at least 1 in magnitude (its absolute value).
 void HeatWPCS_Defaults(HeatWPCS& record);
-// Fills the unset values of a die heat condition: an initial temperature below the tolerance becomes
-// 150 C, a heat-transfer coefficient below it 0.03.
+// Fills the unset values of a die heat condition: a heat-transfer coefficient below the tolerance
+// becomes 0.03, and beside it an initial temperature below the tolerance 150 C (0 and negative
+// temperatures are real ones beside a coefficient that is set).
 void HeatDIES_Defaults(HeatDIES& record);
 
 // Name, Note and Type texts of a friction's workspace row. Name: the record's own name when its

@@ -19,6 +19,14 @@ PRJ_Tree_Target PRJ_Press_Stroke_Item;
 
 namespace {
 
+// The saved item as it stood when the press dialog was opened for it; Entry 0 when none is saved.
+struct Stroke_Item_Identity {
+    std::int32_t Entry = 0;
+    std::int32_t Ordinal = 0;
+    std::int32_t Parent = 0;
+};
+Stroke_Item_Identity Stroke_Identity;
+
 constexpr int LIBRARY_KIND_PRESS = 3;
 
 std::function<int(Press&)>& Dialog_Hook() {
@@ -119,14 +127,29 @@ void PRJ_Press_Properties(PRJ_Tree_Target& item) {
     const std::int32_t entry = Entry_Of(item);
     if (entry == 0) return;
     PRJ_Press_Stroke_Item = item;
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    Stroke_Identity = {entry, t.Ordinal(entry), entry <= t.Parent_ID.Count() ? t.Parent_ID(entry) : 0};
     Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
     Run_Dialog(item);
 }
 
 void PRJ_Press_Properties_Stroke() {
+    if (!PRJ_Press_Stroke_Current()) return;
     PRJ_Tree_Target item = PRJ_Press_Stroke_Item;
-    if (Entry_Of(item) == 0) return;
     Run_Dialog(item);
+}
+
+bool PRJ_Press_Stroke_Current() {
+    const std::int32_t entry = Entry_Of(PRJ_Press_Stroke_Item);
+    if (entry == 0 || entry != Stroke_Identity.Entry) return false;
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t parent = entry <= t.Parent_ID.Count() ? t.Parent_ID(entry) : 0;
+    return t.Ordinal(entry) == Stroke_Identity.Ordinal && parent == Stroke_Identity.Parent;
+}
+
+void PRJ_Press_Stroke_Forget() {
+    PRJ_Press_Stroke_Item = {};
+    Stroke_Identity = {};
 }
 
 void Stroke_Load_Nodes_Press(const Press& press, Stroke_Pick_Record& pick) {

@@ -47,21 +47,29 @@ void PRJ_Press_Reactivate(PRJ_Tree_Target& item);
 // its press record, rebuilds the tree and selects the die group it was under.
 void PRJ_Press_Delete(PRJ_Tree_Target& item);
 // Proposes the item's label (as a safe file name) in the press library folder through the to-library
-// dialog; when a file was chosen, writes a copy of the item's record in unit system 2 (only the unit
-// byte changes) through PRJ_Press_Work and the library browser's current press. The project record is
-// not changed; cancel writes nothing.
+// dialog; when a file was chosen, writes a copy of the item's record in unit system 2 (Press_Set_Unit:
+// a hammer's load in N) through PRJ_Press_Work and the library browser's current press. The project
+// record is not changed; cancel writes nothing.
 void PRJ_Press_To_Library(PRJ_Tree_Target& item);
 // Saves the item for the stroke-control picking, runs the press dialog on a copy of the item's record
 // in PRJ_Press_Work (the count settings as they are); OK copies it back, recomposes the item's label
 // and kind from it and has the node updated. Cancel changes nothing.
 void PRJ_Press_Properties(PRJ_Tree_Target& item);
 // Opens the press dialog again for the saved item on PRJ_Press_Work as it stands (not reloaded), as
-// the picking dialog does when it closes; OK as in PRJ_Press_Properties. A saved item that is no longer
-// a press item of the table changes nothing.
+// the picking dialog does when it closes; OK as in PRJ_Press_Properties. Nothing opens, and nothing is
+// written, when the saved item is no longer the press item it was (PRJ_Press_Stroke_Current).
 void PRJ_Press_Properties_Stroke();
 
 // The press item the press dialog was last opened for.
 extern PRJ_Tree_Target PRJ_Press_Stroke_Item;
+
+// Whether PRJ_Press_Stroke_Item still names the item PRJ_Press_Properties saved: a press item at the
+// same entry, with the same record and parent, in the same project. Deleting or inserting items before
+// it moves it and makes it stale; so does any reset of the project (PRJ_Press_Stroke_Forget).
+bool PRJ_Press_Stroke_Current();
+// Forgets the saved item: a picking still under way then writes nothing into the project. Run by the
+// project's reset, so that a picking begun in a closed project never reaches the next one.
+void PRJ_Press_Stroke_Forget();
 
 // The stroke-control points P1 and P2 (body and node each) from a press into the picking record, and
 // back. Nothing else of either record changes.

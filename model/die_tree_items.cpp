@@ -8,6 +8,7 @@
 #include "model/project_record.h"
 #include "model/project_tree_items.h"
 #include "model/shell_settings.h"
+#include "model/tree_item_labels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -199,20 +200,8 @@ void PRJ_Tree_Add_Die_Material(std::int32_t /*die*/, std::int32_t parent, std::i
     const std::int64_t o = std::int64_t{w} + c + 1;
     if (o < 1 || o > count) return;
     const Material& material = PRJ.Material(static_cast<int>(o));
-    std::int32_t kind = PRJ_ITEM_DIE_MATERIAL;
-    switch (material.PlasticityModel) {
-    case -2:
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 16:
-        kind = PRJ_ITEM_DIE_MATERIAL_2;
-        break;
-    default:
-        break;
-    }
+    const std::int32_t kind =
+        PRJ_Material_Model_Alt(material.PlasticityModel) ? PRJ_ITEM_DIE_MATERIAL_2 : PRJ_ITEM_DIE_MATERIAL;
     PRJ_Append_Item(t, PRJ_Label_Record(material.Name, material.FromLibrary, "ToolSteel", c + 1), kind,
                     static_cast<std::int32_t>(o), parent);
 }

@@ -3,10 +3,12 @@
 #include "model/condition_record_copies.h"
 #include "model/die_type_row_texts.h"
 #include "model/library_browser.h"
+#include "model/material_row_texts.h"
 #include "model/process_tree_items.h"
 #include "model/project_record.h"
 #include "model/shell_settings.h"
 #include "model/tree_commands.h"
+#include "model/working_records.h"
 #include "model/workspace_condition_commands.h"
 #include "model/workspace_module.h"
 
@@ -130,23 +132,33 @@ std::string_view Library_Copy_To_Popup_Text(const Library_Copy_To_Popup_Entry& e
     return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
 }
 
-bool Library_Copy_To_Popup_Greyed(int position, bool picked) {
-    if (position == 0) return true;
+bool Library_Copy_To_Popup_Greyed(int position, bool picked, bool takes_workpieces) {
+    if (position == 0) return !takes_workpieces || !picked;
     return !picked && position >= 2 && position <= 4;
 }
 
+bool Library_Material_Picked() { return LIB.Material.FromLibrary != 0; }
 bool Library_TypeDIES_Picked() { return LIB.TypeDIES.FromLibrary != 0; }
 bool Library_Friction_Picked() { return LIB.Friction.FromLibrary != 0; }
 
+void Library_Material_Copy_To(std::int32_t& row, std::int32_t command) {
+    // The row texts are composed from the working record, which holds the staged material.
+    auto texts = [](const Material&, std::int32_t r) { WSP_Material_Row_Text(r); };
+    const Member<Material> member{
+        LIB.Material, WSP_Material_Work, WSP.Material, WSP.nMaterial, WSP_Resize_Material,
+        50,           Material_Copy,     texts};
+    Copy_To(member, row, command);
+}
+
 void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<TypeDIES> member{LIB.TypeDIES,         WSP_TypeDIES_Work,       WSP.TypeDIES,
+    const Member<TypeDIES> member{LIB.TypeDIES,         WSP_TypeDIES_Work,   WSP.TypeDIES,
                                   WSP.nTypeDIES,        WSP_Resize_TypeDIES, 90,
                                   TypeDIES_Record_Copy, TypeDIES_Item_Texts};
     Copy_To(member, row, command);
 }
 
 void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<Friction> member{LIB.Friction,         WSP_Friction_Work,       WSP.Friction,
+    const Member<Friction> member{LIB.Friction,         WSP_Friction_Work,   WSP.Friction,
                                   WSP.nFriction,        WSP_Resize_Friction, 70,
                                   Friction_Record_Copy, Friction_Item_Texts};
     Copy_To(member, row, command);

@@ -1,12 +1,13 @@
-// Applying the record picked in the die-type or friction library browser straight to the project: to
-// every upper-die group, every lower-die group or both, over all stages (workpieces take neither kind,
-// so that target is offered greyed). The browser's current record (LIB.TypeDIES, LIB.Friction) goes
-// through a staging row just past the end of the workspace list and a staging record just past the end
-// of the kind's workspace array, and from there into each matching group through the project-tree
-// insert command (4130 "WSP"), the same path as a workspace row applied to a group: a group that
-// already holds an item of the family has that item relabelled and its record overwritten, any other
-// group receives a new item. The workspace itself does not change: its counts stay and its pane shows
-// no new row; the staging row and record stay behind the counts until the next insertion overwrites
+// Applying the record picked in a library browser (material, die type or friction) straight to the
+// project: to every workpiece group, every upper-die group, every lower-die group or both die kinds,
+// over all stages. Only a material goes on workpieces; die types and frictions offer that target
+// greyed. The browser's current record (LIB.Material, LIB.TypeDIES, LIB.Friction) goes through a
+// staging row just past the end of the workspace list and a staging record just past the end of the
+// kind's workspace array, and from there into each matching group through the project-tree insert
+// command (4130 "WSP"), the same path as a workspace row applied to a group: a group that already
+// holds an item of the family has that item relabelled and its record overwritten, any other group
+// receives a new item. The workspace itself does not change: its counts stay and its pane shows no
+// new row; the staging row and record stay behind the counts until the next insertion overwrites
 // them. The library's current record is not changed.
 //
 // The popup's items and greying live here without widgets; ui/library_copy_to_popup.h shows it.
@@ -41,20 +42,23 @@ bool Library_Copy_To_Popup_Filled();
 // The item's text in the current Language_Index.
 std::string_view Library_Copy_To_Popup_Text(const Library_Copy_To_Popup_Entry& entry);
 
-// Greying by position: position 0 (workpieces) always; positions 2, 3 and 4 (the die targets) while no
-// library record has been picked (`picked` false).
-bool Library_Copy_To_Popup_Greyed(int position, bool picked);
+// Greying by position: positions 2, 3 and 4 (the die targets) while no library record has been picked
+// (`picked` false); position 0 (workpieces) always for a kind that workpieces do not take, and while
+// nothing is picked for one they take (a material).
+bool Library_Copy_To_Popup_Greyed(int position, bool picked, bool takes_workpieces = false);
 
 // Whether the browser holds a picked record: the current record's library flag is not 0 (the browser
 // sets it when it loads a library file and clears it with the record).
+bool Library_Material_Picked();
 bool Library_TypeDIES_Picked();
 bool Library_Friction_Picked();
 
-// The direct entries (the browsers' double click uses command 3 when a record is picked). row: the
-// list-view row of the staging row, written as the workspace row count (0-based row n names entry
-// n + 1). The record is staged before the command is looked at: a command outside 1, 3, 4 and 5
-// stages it and inserts nothing; command 1 finds no group that takes the kind and inserts nothing.
-// Groups are taken in item-table order, the item count read before each pass; every insert rebuilds
-// the tree.
+// The direct entries (the material browser's double click uses command 1, the die-type and friction
+// browsers' command 3, when a record is picked). row: the list-view row of the staging row, written
+// as the workspace row count (0-based row n names entry n + 1). The record is staged before the
+// command is looked at: a command outside 1, 3, 4 and 5 stages it and inserts nothing; command 1
+// finds no group that takes a die type or a friction and inserts nothing for them. Groups are taken
+// in item-table order, the item count read before each pass; every insert rebuilds the tree.
+void Library_Material_Copy_To(std::int32_t& row, std::int32_t command);
 void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command);
 void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command);

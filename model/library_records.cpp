@@ -1,5 +1,7 @@
 #include "model/library_records.h"
 
+#include "model/workspace_defaults.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -52,6 +54,8 @@ void Material_Clear(Material& record) {
     std::fill(std::begin(record.CurveOnME), std::end(record.CurveOnME), 1);
     Zero(record.PlotRange);
 }
+
+bool Friction_Touch_Limit_Automatic(double touch_limit) { return touch_limit > FRICTION_TOUCH_LIMIT_SET; }
 
 void Friction_Clear(Friction& record) {
     Clear_Name(record.Name);

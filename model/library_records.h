@@ -24,51 +24,62 @@ constexpr int MATERIAL_POINTS_MAX = 15;       // points of the conductivity and 
 constexpr int PRESS_TABLE_SIZE = 500;         // reals of the press table
 constexpr int TYPEDIES_ROWS_MAX = 20;         // rows of the die force table
 
-// Elastic, plastic and thermal properties of a workpiece or die material.
+// Elastic, plastic and thermal properties of a workpiece or die material. The second name of a field
+// (the one the material dialogs and files use) stands after "aka".
 struct Material {
     Fixed_Text<80> Name;             // empty: NUL first
-    std::uint8_t FromLibrary = 0;    // 1 once loaded from a library file entry: labels show Name
-    std::int8_t PlasticityModel = 0; // flow-stress model code
+    std::uint8_t FromLibrary = 0;    // aka Loaded; 1 once the record carries its own name: labels show Name
+    std::int8_t PlasticityModel = 0; // aka Model_Code: flow-stress model code, 0 none
     std::uint8_t Unit = 0;           // 1 kgf/mm^2, 2 MPa, 0 not yet set
-    double FormConstants[6] = {};    // constants of the material form, meaning per model
-    double Limits[6] = {};           // flow stress min/max, effective strain min/max, temperature min/max
-    double FlowTable[MATERIAL_FLOW_TABLE_SIZE] = {}; // nRow rows of 6, 4 or 3 reals by model
-    std::int32_t nRow = 0;                           // rows in use in FlowTable (ME * MT for block models)
-    std::int32_t ME = 0;                             // strain (or strain-rate) blocks of a block model
-    std::int32_t MT = 0;                             // temperature blocks of a block model
-    std::int32_t FormOption = 0;                     // option 1 to 3 of the form-constants page
-    std::int32_t FormSwitch = 0;                     // 0/1 switch of the form-constants page
-    double YoungsModulus = 0;                        // in the stress unit of Unit
-    double PoissonsRatio = 0;
-    double ThermalExpansion = 0; // 1/C
-    double MassDensity = 0;
-    std::int32_t nConductivity = 0; // points in use, at most MATERIAL_POINTS_MAX
-    double ConductivityTemp[MATERIAL_POINTS_MAX] = {};
-    double Conductivity[MATERIAL_POINTS_MAX] = {}; // W/(mm C)
-    std::int32_t nCapacity = 0;                    // points in use, at most MATERIAL_POINTS_MAX
-    double CapacityTemp[MATERIAL_POINTS_MAX] = {};
-    double Capacity[MATERIAL_POINTS_MAX] = {}; // volumetric, (W s)/(mm^3 C)
-    std::uint8_t TableExtentAuto = 0;          // 1: TableExtent is derived from FlowTable with the limits
-    double TableExtent[6] = {};                // extent of the tabular data, in the order of Limits
-    std::uint8_t LimitsAuto = 0;               // 1: limits computed from the flow data; 0: user-defined
-    double LimitsShown[6] = {};                // the limits as the limits dialog shows them, order of Limits
+    double FormConstants[6] = {};    // aka Const C1..C6: constants of the flow-stress model
+    double Limits[6] = {};           // aka Limit: flow stress, effective strain, temperature, min/max each
+    // aka Table: nRow rows of 6, 4 or 3 reals by model; the grid models 5 and 9 keep six temperatures
+    // from element 11 and six strains from element 31 (counted from 1).
+    double FlowTable[MATERIAL_FLOW_TABLE_SIZE] = {};
+    std::int32_t nRow = 0;          // aka nTable: rows in use in FlowTable (ME * MT for block models)
+    std::int32_t ME = 0;            // strain (or strain-rate) blocks of a block model
+    std::int32_t MT = 0;            // temperature blocks of a block model
+    std::int32_t FormOption = 0;    // aka LP: degree 1 to 3 of the interpolation of model 6, else 0
+    std::int32_t FormSwitch = 0;    // aka Remove_Elements: 1 "Removing Elements" checked, else 0
+    double YoungsModulus = 0;       // aka Young, in the stress unit of Unit
+    double PoissonsRatio = 0;       // aka Poisson
+    double ThermalExpansion = 0;    // aka Expansion, 1/C
+    double MassDensity = 0;         // aka Mass_Density
+    std::int32_t nConductivity = 0; // aka nCond: points in use, at most MATERIAL_POINTS_MAX
+    double ConductivityTemp[MATERIAL_POINTS_MAX] = {}; // aka Cond_Temp, C
+    double Conductivity[MATERIAL_POINTS_MAX] = {};     // aka Cond_Value, W/(mm C)
+    std::int32_t nCapacity = 0;                        // aka nCap: points in use, at most MATERIAL_POINTS_MAX
+    double CapacityTemp[MATERIAL_POINTS_MAX] = {};     // aka Cap_Temp, C
+    double Capacity[MATERIAL_POINTS_MAX] = {};         // aka Cap_Value: volumetric, (W s)/(mm^3 C)
+    std::uint8_t TableExtentAuto = 0; // aka Table_Auto; 1: Material_Axis_Range derives TableExtent
+    double TableExtent[6] = {};       // aka Table_Range: extent of the tabular data, in the order of Limits
+    std::uint8_t LimitsAuto = 0;      // aka Limit_Auto; 1: limits computed from the flow data, 0: the user's
+    double LimitsShown[6] = {};       // aka Limit_Work: the limits the limits dialog shows, order of Limits
     // State of the flow-curve plot page that currently shows this record; never copied.
-    Window_Key PlotHandles[6] = {};                      // controls of that page
-    std::int32_t CurveOnMT[MATERIAL_FLOW_ROWS_MAX] = {}; // 1: draw the curve of temperature block i
-    std::int32_t CurveOnME[MATERIAL_FLOW_ROWS_MAX] = {}; // 1: draw the curve of strain block i
-    double PlotRange[8] = {};                            // axis ranges of the flow-curve plot
+    Window_Key PlotHandles[6] = {};                      // aka Plot_Window: controls of that page
+    std::int32_t CurveOnMT[MATERIAL_FLOW_ROWS_MAX] = {}; // aka Plot_Temp; 1: draw temperature block i
+    std::int32_t CurveOnME[MATERIAL_FLOW_ROWS_MAX] = {}; // aka Plot_Strain; 1: draw strain block i
+    // aka Plot_Axis: x start, x end, y start, y end, x range, y range, smallest and largest low-end
+    // flow stress (Material_Axis_Range).
+    double PlotRange[8] = {};
 };
 
-// Friction law between die and workpiece. -1.0 marks a value that is not set.
+// Friction law between die and workpiece. -1.0 marks a value that is not set. Friction values are
+// dimensionless and never scaled by the unit system.
 struct Friction {
     Fixed_Text<80> Name;
-    std::uint8_t FromLibrary = 0;
-    std::int8_t FrictionModel = 0; // 1 Coulomb, 2 shear, 3 sticking, 4 hybrid
+    std::uint8_t FromLibrary = 0;  // aka Loaded
+    std::int8_t FrictionModel = 0; // aka Model_Code: 1 Coulomb, 2 shear, 3 sticking, 4 hybrid, 0 none
     std::uint8_t Unit = 0;
-    double TouchLimit = 0;  // mm
-    double Coulomb = 0;     // Coulomb coefficient mu
-    double ShearFactor = 0; // shear friction factor m
+    // aka Touch_Limit, mm. The sign is the mode: Friction_Touch_Limit_Automatic.
+    double TouchLimit = 0;
+    double Coulomb = 0;     // aka Coefficient: Coulomb coefficient mu
+    double ShearFactor = 0; // aka Factor: shear friction factor m
 };
+
+// Whether a touch limit means "Automatic Generation": above FRICTION_TOUCH_LIMIT_SET (-tol); at or
+// below it the user's limit, which is its absolute value. A cleared record (-1.0) is user-defined.
+bool Friction_Touch_Limit_Automatic(double touch_limit);
 
 // Machine kinematics of a press.
 struct Press {
@@ -100,7 +111,7 @@ struct HeatWPCS {
     double Radiation[2] = {};  // heat-radiation coefficient to ambient, W/(mm^2 C^4)
     // Per phase: dwelling before forging, dwelling after forging, transfer after dwelling, a fourth.
     double PhaseTime[4] = {};     // s
-    std::int32_t PhaseOn[4] = {}; // 1 on, -1 off
+    std::int32_t PhaseOn[4] = {}; // Step: time steps, above 0 on; a dialog marks on 1, off -1
     std::int32_t PhaseDivision[4] = {};
 };
 
@@ -132,7 +143,8 @@ struct TypeDIES {
 };
 
 // Reset values of the material: every value 0 and the name all NUL, except TableExtentAuto 1,
-// TableExtent and LimitsShown 0, 100000, 0.0001, 3, 0, 0 and every curve flag 1. PlotHandles stay.
+// TableExtent and LimitsShown 0, 100000, 0.0001, 3, 0, 0 and every curve flag 1; LimitsAuto 0 and
+// Limits 0. PlotHandles stay.
 void Material_Clear(Material& record);
 
 // Name all NUL, flag, model and unit 0, the three friction values -1.0 (not set).
@@ -154,7 +166,7 @@ void TypeDIES_Clear(TypeDIES& record);
 // CurveOnME), which stays with the target, so that a page showing the target keeps its selections.
 void Material_Copy(const Material& source, Material& target);
 
-// Copies every field.
+// Copies every field (aka Friction_Copy).
 void Friction_Record_Copy(const Friction& source, Friction& target);
 
 // Copies every field except the six trailing reals Spare_R8, which stay with the target.

@@ -12,6 +12,7 @@
 #include "model/tree_commands.h"
 #include "model/tree_item_delete.h"
 #include "model/tree_item_labels.h"
+#include "model/working_records.h"
 #include "platform/hooks.h"
 
 #include <utility>
@@ -26,8 +27,8 @@ std::function<void(PRJ_Tree_Target&)>& Update_Item_Sink() {
     static std::function<void(PRJ_Tree_Target&)> sink;
     return sink;
 }
-std::function<int()>& Dialog_Hook() {
-    static std::function<int()> hook;
+std::function<int(Material&)>& Dialog_Hook() {
+    static std::function<int(Material&)> hook;
     return hook;
 }
 std::function<void()>& To_Library_Hook() {
@@ -187,18 +188,20 @@ void PRJ_Material_Properties(PRJ_Tree_Target& item) {
     if (entry == 0) return;
     Material* material = Item_Material(entry);
     if (material == nullptr) return;
-    Material_Copy(*material, LIB.Material);
+    Material_Copy(*material, PRJ_Material_Work);
     PRJ.Pending_Item = item.Node;
-    const int answer = Material_Dialog();
+    const int answer = Material_Dialog(PRJ_Material_Work);
     PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
     if (answer == 0) return;
-    Material_Copy(LIB.Material, *material);
+    Material_Copy(PRJ_Material_Work, *material);
+    // The label is built from the library browser's current record.
+    Material_Copy(*material, LIB.Material);
     PRJ_Material_Label(item.Param);
     PRJ_Tree_Update_Item(item);
 }
 
-int Material_Dialog() { return Dialog_Hook() ? Dialog_Hook()() : 0; }
-void Set_Material_Dialog_Hook(std::function<int()> hook) { Dialog_Hook() = std::move(hook); }
+int Material_Dialog(Material& work) { return Dialog_Hook() ? Dialog_Hook()(work) : 0; }
+void Set_Material_Dialog_Hook(std::function<int(Material& work)> hook) { Dialog_Hook() = std::move(hook); }
 
 void PRJ_Set_To_Library_Dialog_Hook(std::function<void()> hook) { To_Library_Hook() = std::move(hook); }
 

@@ -1,6 +1,6 @@
 // The commands of a project material item (kinds 50 to 53, ordinal = the material's record in
-// PRJ.Material): its popup table and rename, delete, to-library and properties. The working material
-// record is LIB.Material: every command copies the item's material into it first.
+// PRJ.Material): its popup table and rename, delete, to-library and properties. To library passes the
+// item's material through LIB.Material, properties edits it in PRJ_Material_Work.
 //
 // What needs the user interface goes through hooks and sinks the program installs: in-place label
 // editing of the node, the material dialog, the to-library file dialog, the library file writer and
@@ -8,6 +8,7 @@
 // none is installed, so the commands run headless in the tests.
 #pragma once
 
+#include "model/library_records.h"
 #include "model/result_insert.h"
 
 #include <array>
@@ -70,13 +71,16 @@ std::string PRJ_Library_File_Name(std::string_view label, std::string_view fallb
 // The project material is not changed. Cancel writes nothing.
 void PRJ_Material_To_Library(PRJ_Tree_Target& item);
 
-// Runs the material dialog on a copy of the item's material; on OK copies it back, relabels the item
-// (its kind may change with the model) and has the node updated. Cancel changes nothing.
+// Copies the item's material into PRJ_Material_Work, remembers the item (PRJ.Pending_Item) and runs
+// the project's material dialog on the working record; on OK copies it back, relabels the item (its
+// kind may change with the model) and has the node updated. Cancel changes nothing. The pane is
+// activated on the item again either way.
 void PRJ_Material_Properties(PRJ_Tree_Target& item);
 
-// The material dialog on LIB.Material: 1 OK, 0 cancel. Without a hook it answers 0.
-int Material_Dialog();
-void Set_Material_Dialog_Hook(std::function<int()> hook);
+// The project's material dialog on `work` (PRJ_Material_Work): 1 OK, 0 cancel. Without a hook it
+// answers 0.
+int Material_Dialog(Material& work);
+void Set_Material_Dialog_Hook(std::function<int(Material& work)> hook);
 
 // The to-library dialog: reads File_Names.File_Kind and its library entry, leaves File_Kind 0 when
 // cancelled. Without a hook the dialog counts as cancelled.

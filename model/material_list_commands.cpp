@@ -172,6 +172,8 @@ void WSP_Material_Properties(std::int32_t row) {
         // The model may have changed the row's formula, note and picture.
         WSP_Material_Row_Text(row);
         WSP_List_Refresh();
+        // The list read again has no selection, even when the dialog selected the row as it closed.
+        WSP.SelRow = n;
     }
     WSP_List_Reselect(); // the row is selected again once the dialog has closed
 }

@@ -7,6 +7,7 @@
 #include "mesh/stl_record.h"
 #include "model/color_maps.h"
 #include "model/cutting_planes.h"
+#include "model/die_press_commands.h"
 #include "model/display_state.h"
 #include "model/file_names.h"
 #include "model/interaction_state.h"
@@ -111,6 +112,8 @@ void Init_Module_PRJ(int mode) {
         PRJ_Process_Default(Process_Edit);
         PRJ_Process_Default(Process_Accepted);
     }
+    // A press's stroke-control picking under way belongs to the project that goes.
+    if (mode == 0 || mode == 1) PRJ_Press_Stroke_Forget();
     Log_Label(" Init_Module_PRJ", mode);
 }
 

@@ -150,6 +150,11 @@ void WSP_Press_Properties(std::int32_t row) {
     WSP_List_Refresh();
 }
 
+void WSP_Press_Take_Library(const Press& library, Press& work) {
+    Press_Record_Copy(library, work);
+    if (WSP.Info.Unit == 1 || WSP.Info.Unit == 2) Press_Set_Unit(WSP.Info.Unit, work);
+}
+
 int Press_Type_Page_WSP() {
     if (The_Hooks().Dialog) return The_Hooks().Dialog(WSP_Press_Work);
     Tell_Not_Available("The press dialog");

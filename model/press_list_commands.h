@@ -58,9 +58,9 @@ void WSP_Press_Delete(std::int32_t row, std::int32_t* answer = nullptr);
 
 // To library: proposes the row's name as a file name (without separators and "..") in the press
 // library folder through the to-library dialog; when a file was chosen, copies the record through
-// WSP_Press_Work, in unit system 2 (only the unit byte changes), into the library browser's current
-// press and writes it there. The workspace record is not changed; cancel writes nothing and leaves
-// WSP_Press_Work as it was.
+// WSP_Press_Work, brought to unit system 2 (Press_Set_Unit: a hammer's load in N), into the library
+// browser's current press and writes it there. The workspace record is not changed; cancel writes
+// nothing and leaves WSP_Press_Work as it was.
 void WSP_Press_To_Library(std::int32_t row);
 
 // Apply to the project: every upper-die group (kinds 12, 13) or lower-die group (14, 15) of the item
@@ -77,6 +77,13 @@ void WSP_Press_Prepare_Counts(Press& press);
 // and the row is remembered, to be selected again when the dialog closes; OK copies it back and
 // recomposes the row's texts and kind (WSP_Press_Row_Text). Cancel changes nothing.
 void WSP_Press_Properties(std::int32_t row);
+
+// Takes a press just read from the library (LIB.Press: in unit system 2 when its file says "*Unit" 2,
+// 0 when the file gives no unit) into `work` (Press_Record_Copy, the press row copy Press_Row_Copy)
+// and brings it to the workspace's unit system (WSP.Info.Unit when it is 1 or 2, Press_Set_Unit): a
+// hammer's load read in N is in kgf in a kgf workspace, a press of unit 0 keeps its values. The
+// library browser's Load and copy-to and the library opener without a browser hand presses on so.
+void WSP_Press_Take_Library(const Press& library, Press& work);
 
 // The workspace press dialog on WSP_Press_Work: nonzero OK, 0 cancel. Without a hook the user is told
 // it is not available and the answer is 0. The new-press commands open it too.

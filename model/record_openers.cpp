@@ -58,6 +58,8 @@ void Prepare_Material(Material& m) {
 
 void Prepare_Press(Press& p) {
     Blank_Name(p);
+    // The values left from the last press are shown, and kept, as values of the workspace's units.
+    if (WSP.Info.Unit == 1 || WSP.Info.Unit == 2) p.Unit = static_cast<std::uint8_t>(WSP.Info.Unit);
     p.Spare = 0;
     p.nRow = 0;
     WSP_Press_Prepare_Counts(p);
@@ -92,6 +94,16 @@ template <> void Material_Limits_User(Material& m) { m.LimitsAuto = 0; }
 template <class Record> void Library_Units(Record&) {}
 template <> void Library_Units(Material& m) {
     if (WSP.Info.Unit == 1 || WSP.Info.Unit == 2) Material_Set_Unit(WSP.Info.Unit, m);
+}
+
+// The record read from a library file becomes the working record; a press is brought to the
+// workspace's units on the way, as the press library browser hands it on.
+template <class Record>
+void Take_Library(void (*copy)(const Record&, Record&), const Record& library, Record& work) {
+    copy(library, work);
+}
+void Take_Library(void (*)(const Press&, Press&), const Press& library, Press& work) {
+    WSP_Press_Take_Library(library, work);
 }
 
 // Chooses a file in the library folder of `library_kind` and reads it into LIB's current record of
@@ -152,7 +164,7 @@ void Open_Record(const Kind<Record>& k, bool from_library, const Row& row, bool 
         tell_missing_dialog = true;
     } else if (hooks.Reader[k.Library_Kind] && hooks.Chooser) {
         if (Read_Library_File(k.Library_Kind, k.Library_Record)) {
-            k.Copy(LIB.*k.Library_Record, work);
+            Take_Library(k.Copy, LIB.*k.Library_Record, work);
             answer = 1;
         }
     } else {
@@ -308,6 +320,26 @@ void WSP_New_TypeDIES_From_Library() {
 }
 
 void WSP_Set_New_Record_Dialogs(WSP_New_Record_Dialogs dialogs) { The_Hooks().Dialogs = std::move(dialogs); }
+
+void WSP_Set_New_Material_Dialogs(std::function<int(Material& work)> dialog,
+                                  std::function<int(Material& work)> library) {
+    The_Hooks().Dialogs.Material = std::move(dialog);
+    The_Hooks().Dialogs.Material_Library = std::move(library);
+}
+
+void WSP_Set_New_Press_Dialog(std::function<int(Press& work)> dialog) {
+    The_Hooks().Dialogs.Press = std::move(dialog);
+}
+
+void WSP_Set_New_Friction_Dialog(std::function<int(Friction& work)> dialog) {
+    The_Hooks().Dialogs.Friction = std::move(dialog);
+}
+void WSP_Set_New_HeatWPCS_Dialog(std::function<int(HeatWPCS& work)> dialog) {
+    The_Hooks().Dialogs.HeatWPCS = std::move(dialog);
+}
+void WSP_Set_New_HeatDIES_Dialog(std::function<int(HeatDIES& work)> dialog) {
+    The_Hooks().Dialogs.HeatDIES = std::move(dialog);
+}
 
 void WSP_Set_Library_File_Chooser(std::function<void()> chooser) { The_Hooks().Chooser = std::move(chooser); }
 

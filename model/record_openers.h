@@ -4,11 +4,11 @@
 // the shortcut toolbar run them.
 //
 // Every opener clears the remembered row and runs its dialog on the kind's working record
-// (WSP_Material_Work, WSP_Press_Work, WSP_Friction_Work, WSP_HeatWPCS_Work, WSP_HeatDIES_Work, WSP_TypeDIES_Work).
-// On OK the working record is copied into a new last element of the kind's workspace array and a row
-// for it is appended at the end of the list, which becomes the only selected, focused row. The row's
-// Index is the new record's position; its texts come from the kind's row routine (material and press
-// rows, friction and die-type texts) or, for the heat kinds, from the opener:
+// (WSP_Material_Work, WSP_Press_Work, WSP_Friction_Work, WSP_HeatWPCS_Work, WSP_HeatDIES_Work,
+// WSP_TypeDIES_Work). On OK the working record is copied into a new last element of the kind's workspace
+// array and a row for it is appended at the end of the list, which becomes the only selected, focused row.
+// The row's Index is the new record's position; its texts come from the kind's row routine (material and
+// press rows, friction and die-type texts) or, for the heat kinds, from the opener:
 //
 //   workpiece heat by hand     "HeatWPCS" n   Note "Workpiece"    Type "Heat"      kind 80
 //   workpiece heat, library    (the same)     Note "Temperature"  Type "HeatWPCS"  kind 80
@@ -23,7 +23,8 @@
 //   material   the third form constant 0.01 when its magnitude is below 0.001; the unit of the
 //              workspace's project information; limits computed from the flow data (flag 1)
 //   press      spare byte and motion rows 0; first count 10 when not above 0; second count half the
-//              first when not above 0, then its magnitude, at least 1
+//              first when not above 0, then its magnitude, at least 1; the unit byte of the
+//              workspace's project information (the values are taken as they stand)
 //   heat       the kind's defaults for unset values
 //   die type   force-table rows 0; die type 1 when it is 0
 // A material taken from the library keeps the limits it was loaded with (flag 0).
@@ -32,8 +33,9 @@
 // appended with its row and the user is told that the dialog is not available. Without a library
 // browser, a kind whose library file reader is installed lets the user choose a file in the kind's
 // library folder (the library file chooser) and loads it: the record is named after the file, gets
-// library flag 1 and, for a material, the workspace's unit system; a kind without a reader tells the
-// user that its library browser is not available and appends nothing.
+// library flag 1 and, for a material and a press (WSP_Press_Take_Library), the workspace's unit
+// system; a kind without a reader tells the user that its library browser is not available and
+// appends nothing.
 #pragma once
 
 #include "model/library_records.h"
@@ -66,6 +68,18 @@ struct WSP_New_Record_Dialogs {
     std::function<int(::TypeDIES&work)> TypeDIES, TypeDIES_Library;
 };
 void WSP_Set_New_Record_Dialogs(WSP_New_Record_Dialogs dialogs);
+// Sets the material's two dialogs alone (the property dialog and the library browser), leaving those
+// of the other kinds as they are.
+void WSP_Set_New_Material_Dialogs(std::function<int(::Material& work)> dialog,
+                                  std::function<int(::Material& work)> library);
+// Sets the press's property dialog alone (the workspace press dialog), leaving every other dialog as
+// it is.
+void WSP_Set_New_Press_Dialog(std::function<int(::Press& work)> dialog);
+// Set the property dialog of one condition kind alone (friction, workpiece heat, die heat), leaving
+// every other dialog as it is.
+void WSP_Set_New_Friction_Dialog(std::function<int(::Friction& work)> dialog);
+void WSP_Set_New_HeatWPCS_Dialog(std::function<int(::HeatWPCS& work)> dialog);
+void WSP_Set_New_HeatDIES_Dialog(std::function<int(::HeatDIES& work)> dialog);
 
 // The open dialog of a library file: reads File_Names.File_Kind (the library kind, 1 Material,
 // 2 Friction, 3 Press, 4 HeatWPCS, 5 HeatDIES, 6 TypeDIES) and that kind's entry of the library table

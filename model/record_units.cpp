@@ -62,12 +62,18 @@ void Material_Set_Unit(int unit, Material& m) {
     case 2:
     case 3:
     case 9:
-    case 10:
     case -1:
     case -2:
     case -3:
         m.YoungsModulus *= f;
         c[0] *= f;
+        break;
+    case 10:
+        // The yield and tensile strengths the factor is derived from are stresses as well.
+        m.YoungsModulus *= f;
+        c[0] *= f;
+        c[3] *= f;
+        c[4] *= f;
         break;
     case 4:
     case -4:
@@ -108,7 +114,12 @@ void Material_Set_Unit(int unit, Material& m) {
 }
 
 void Friction_Set_Unit(int unit, Friction& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
-void Press_Set_Unit(int unit, Press& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
+void Press_Set_Unit(int unit, Press& record) {
+    // Of a press's values only the hammer's load (pneumatic load plus dead weight) is a force.
+    const int to = unit & 0xFF;
+    if (record.PressModel == 3) record.PressTable[PRESS_HAMMER_LOAD] *= Unit_Factor(record.Unit, to);
+    record.Unit = static_cast<std::uint8_t>(to);
+}
 void HeatWPCS_Set_Unit(int unit, HeatWPCS& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
 void HeatDIES_Set_Unit(int unit, HeatDIES& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
 

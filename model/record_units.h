@@ -1,6 +1,6 @@
 // Moving the forming-condition records between the two unit systems: 1 (kgf and mm, stresses in
-// kgf/mm^2) and 2 (N and mm, stresses in MPa). Only material stresses and die-type forces carry the
-// unit in their values; the other kinds only take the new unit byte.
+// kgf/mm^2) and 2 (N and mm, stresses in MPa). Only material stresses, die-type forces and a hammer
+// press's load carry the unit in their values; the other kinds only take the new unit byte.
 #pragma once
 
 #include "model/library_records.h"
@@ -24,9 +24,15 @@ void Material_Set_Unit(int unit, Material& record);
 
 // Set the unit byte only: no value of these kinds depends on the unit system.
 void Friction_Set_Unit(int unit, Friction& record);
-void Press_Set_Unit(int unit, Press& record);
 void HeatWPCS_Set_Unit(int unit, HeatWPCS& record);
 void HeatDIES_Set_Unit(int unit, HeatDIES& record);
+
+// Element of PressTable (from 0) holding a hammer's load, kgf or N.
+constexpr int PRESS_HAMMER_LOAD = 4;
+// Scales a hammer's load (PressModel 3) from the record's unit system to the low byte of `unit`
+// (Unit_Factor: a record of unit 0 keeps its load) and sets the unit byte; the other kinds' values
+// (velocities, lengths, times, a mass, ratios) do not depend on the unit system.
+void Press_Set_Unit(int unit, Press& record);
 
 // Scales the forces of the die type (spring constant and preload, force limit, binder forces, the
 // force column of the used table rows) and sets the unit byte.

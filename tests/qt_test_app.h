@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include <unistd.h>
@@ -44,7 +45,9 @@ inline QApplication& Test_Application() {
         }
         qInstallMessageHandler(Qt_Test_Message_Handler);
         Program_Prepare_Graphics();
-        return new QApplication(argc, argv);
+        auto* application = new QApplication(argc, argv);
+        std::setlocale(LC_NUMERIC, "C"); // as the program keeps it
+        return application;
     }();
     return *app;
 }

@@ -12,7 +12,7 @@ namespace {
 // The list-view row of the staging row, which the popup's applications share.
 std::int32_t Popup_Row = 0;
 
-std::unique_ptr<QMenu> Build(QWidget* parent, bool picked) {
+std::unique_ptr<QMenu> Build(QWidget* parent, bool picked, bool takes_workpieces) {
     auto menu = std::make_unique<QMenu>(parent);
     if (!Library_Copy_To_Popup_Filled()) return menu;
     for (const Library_Copy_To_Popup_Entry& e : Library_Copy_To_Popup_Entries()) {
@@ -24,16 +24,16 @@ std::unique_ptr<QMenu> Build(QWidget* parent, bool picked) {
             a = menu->addAction(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
         }
         a->setData(e.Command);
-        a->setEnabled(!Library_Copy_To_Popup_Greyed(e.Position, picked));
+        a->setEnabled(!Library_Copy_To_Popup_Greyed(e.Position, picked, takes_workpieces));
     }
     return menu;
 }
 
-std::int32_t Show(QWidget* owner, const QPoint& global, bool picked,
+std::int32_t Show(QWidget* owner, const QPoint& global, bool picked, bool takes_workpieces,
                   void (*apply)(std::int32_t&, std::int32_t)) {
     std::int32_t command = 0;
     {
-        std::unique_ptr<QMenu> menu = Build(owner, picked);
+        std::unique_ptr<QMenu> menu = Build(owner, picked, takes_workpieces);
         if (menu->actions().isEmpty()) return 0;
         if (owner) owner->activateWindow();
         if (const QAction* chosen = menu->exec(global)) command = chosen->data().toInt();
@@ -44,16 +44,22 @@ std::int32_t Show(QWidget* owner, const QPoint& global, bool picked,
 
 } // namespace
 
+std::unique_ptr<QMenu> Library_Material_Copy_To_Popup_Build(QWidget* parent) {
+    return Build(parent, Library_Material_Picked(), true);
+}
 std::unique_ptr<QMenu> Library_TypeDIES_Copy_To_Popup_Build(QWidget* parent) {
-    return Build(parent, Library_TypeDIES_Picked());
+    return Build(parent, Library_TypeDIES_Picked(), false);
 }
 std::unique_ptr<QMenu> Library_Friction_Copy_To_Popup_Build(QWidget* parent) {
-    return Build(parent, Library_Friction_Picked());
+    return Build(parent, Library_Friction_Picked(), false);
 }
 
+std::int32_t Library_Material_Copy_To_Popup(QWidget* owner, const QPoint& global) {
+    return Show(owner, global, Library_Material_Picked(), true, Library_Material_Copy_To);
+}
 std::int32_t Library_TypeDIES_Copy_To_Popup(QWidget* owner, const QPoint& global) {
-    return Show(owner, global, Library_TypeDIES_Picked(), Library_TypeDIES_Copy_To);
+    return Show(owner, global, Library_TypeDIES_Picked(), false, Library_TypeDIES_Copy_To);
 }
 std::int32_t Library_Friction_Copy_To_Popup(QWidget* owner, const QPoint& global) {
-    return Show(owner, global, Library_Friction_Picked(), Library_Friction_Copy_To);
+    return Show(owner, global, Library_Friction_Picked(), false, Library_Friction_Copy_To);
 }

@@ -1,6 +1,8 @@
 #include "ui/material_popup.h"
 
+#include "files/friction_library_file.h"
 #include "files/material_library_file.h"
+#include "model/condition_item_commands.h"
 #include "model/material_item_commands.h"
 
 #include <QAction>
@@ -48,4 +50,6 @@ std::int32_t Show_Menu_Popup_PRJ_Material(QWidget* owner, PRJ_Tree_Target& item,
 void PRJ_Material_Popup_Install(std::function<void()> to_library_dialog) {
     PRJ_Set_To_Library_Dialog_Hook(std::move(to_library_dialog));
     PRJ_Set_Library_Material_Writer([](const std::string& path) { Open_Library_Material(path, "W"); });
+    // The friction items of the tree and the friction rows of the workspace write through this one.
+    PRJ_Set_Library_Friction_Writer([](const std::string& path) { Open_Library_Friction(path, "W"); });
 }

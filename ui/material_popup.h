@@ -21,5 +21,6 @@ std::unique_ptr<QMenu> PRJ_Material_Popup_Build(QWidget* parent = nullptr);
 // command, 0 when the menu was closed without a choice.
 std::int32_t Show_Menu_Popup_PRJ_Material(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global);
 
-// Connects the to-library command to its file dialog and to the material library file writer.
+// Connects the to-library command to its file dialog and to the material library file writer, and
+// the friction items' and rows' to-library writes to the friction library file writer.
 void PRJ_Material_Popup_Install(std::function<void()> to_library_dialog);

@@ -1,5 +1,6 @@
 #include "ui/press_popups.h"
 
+#include "files/press_library_file.h"
 #include "model/die_press_commands.h"
 #include "model/press_list_commands.h"
 #include "model/project_tree_items.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <string>
 #include <utility>
 
 void Localise_Menu_Popup_WSP_Press(QMenu* menu) {
@@ -62,4 +64,5 @@ void Press_Popups_Install(std::function<void()> to_library_dialog) {
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, PRJ_ITEM_PRESS, PRJ_ITEM_PRESS_LAST,
                              PRJ_Press_Properties);
     Set_Press_To_Library_Dialog_Hook(std::move(to_library_dialog));
+    Set_Library_Press_Writer([](const std::string& path) { Open_Library_Press(path, "W"); });
 }

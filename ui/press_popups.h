@@ -31,5 +31,5 @@ std::int32_t Show_Menu_Popup_PRJ_Press(QWidget* owner, PRJ_Tree_Target& item, co
 
 // Registers the press rows' popup, properties and delete with the workspace pane's commands, the press
 // items' popup, rename, delete and properties with the project pane, and the to-library command with
-// its file dialog.
+// its file dialog and the press library file writer.
 void Press_Popups_Install(std::function<void()> to_library_dialog);

@@ -218,6 +218,8 @@ void Open_Dialog_Stroke(QWidget* owner, int mode) {
         Stroke_Pick.Mode = 0;
         Stroke_Start_Picks(Zaveduv_Edit.Stroke_Nodes);
     } else {
+        // The press item the dialog was open for has gone, or the project with it: nothing to pick for.
+        if (!PRJ_Press_Stroke_Current()) return;
         if (Stroke_Press_Prepare() == 0) {
             // No stage window to pick in: the press dialog comes back with its working record.
             QTimer::singleShot(0, [] { PRJ_Press_Properties_Stroke(); });
@@ -227,8 +229,13 @@ void Open_Dialog_Stroke(QWidget* owner, int mode) {
                                         Stroke_Pick.P2.Node};
         Stroke_Start_Picks(stored);
     }
-    // The dialog stands beside its owner, not inside it: the stage-mode owner is hidden meanwhile.
-    QWidget* parent = owner ? (owner->parentWidget() ? owner->parentWidget()->window() : nullptr) : nullptr;
+    // The dialog stands beside its owner, not inside it: the stage-mode owner is hidden meanwhile. In
+    // press mode the owner is the frame, the press dialog having closed.
+    QWidget* parent = nullptr;
+    if (owner && mode == 1)
+        parent = owner->window();
+    else if (owner && owner->parentWidget())
+        parent = owner->parentWidget()->window();
     open_dialog = new Stroke_Nodes_Window(parent, mode == 0 ? owner : nullptr);
     open_dialog->show();
     Keep_On_Screen(open_dialog);

@@ -13,8 +13,10 @@ class QPushButton;
 class QWidget;
 
 // Opens the modeless dialog. Mode 0: for the forming-condition dialog `owner` (the Stroke page's
-// "..." button), nodes from and to the working forming record; mode 1: for a project press, nodes
-// from and to the working press record. Other modes do nothing.
+// "..." button), nodes from and to the working forming record; mode 1: for the project press item the
+// press dialog was last opened for (owned by `owner`, the frame), nodes from and to the working press
+// record; nothing opens when that item is no longer current (PRJ_Press_Stroke_Current). Other modes do
+// nothing.
 void Open_Dialog_Stroke(QWidget* owner, int mode);
 
 // "Define Two Nodes for Stroke Control": the die and node of P1 and P2 (Stroke_Pick,

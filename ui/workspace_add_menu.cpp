@@ -3,6 +3,7 @@
 #include "files/die_type_library_file.h"
 #include "files/heat_library_file.h"
 #include "files/material_library_file.h"
+#include "files/press_library_file.h"
 #include "model/record_openers.h"
 #include "model/workspace_add_menu.h"
 #include "model/workspace_commands.h"
@@ -79,6 +80,7 @@ void WSP_Insert_Menu_Install(std::function<void()> insert_model_dialog, std::fun
                          std::move(toolbar_enable));
     WSP_Set_Library_File_Chooser(std::move(library_file_chooser));
     WSP_Set_Library_Reader(1, [](const std::string& path) { return Open_Library_Material(path, "R"); });
+    WSP_Set_Library_Reader(3, [](const std::string& path) { return Press_Library_Pick(path); });
     WSP_Set_Library_Reader(4, [](const std::string& path) { return Open_Library_HeatWPCS(path, "R"); });
     WSP_Set_Library_Reader(6, [](const std::string& path) { return Open_Library_TypeDIES(path, "R"); });
 }

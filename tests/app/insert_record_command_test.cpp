@@ -10,6 +10,7 @@
 #include "model/file_names.h"
 #include "model/library_browser.h"
 #include "model/module_init.h"
+#include "model/record_openers.h"
 #include "model/shell_settings.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
@@ -32,6 +33,9 @@ protected:
         Language_Index = LANGUAGE_ENGLISH;
         ASSERT_TRUE(folder.isValid());
         Insert_Commands_Install();
+        // The library file chooser stands in for the material library browser that the program may
+        // have installed in an earlier test.
+        WSP_Set_New_Material_Dialogs(nullptr, nullptr);
         Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
             requests.push_back(request);
             File_Dialog_Answer answer;

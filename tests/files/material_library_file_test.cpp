@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,14 +191,13 @@ TEST_F(Material_Library_File_Test, WrittenLinesFollowTheColumns) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
-// Hand-made files: what the reader takes, what it passes over, what it refuses.
+// Hand-made files: what the reader takes and what it passes over.
 TEST_F(Material_Library_File_Test, ReadingTable) {
     const std::string head = "****\r\n*MaterialLibrary\r\n****\r\n\r\n";
     struct Case {
         const char* name;
         std::string text;
         bool ok;
-        int box_row; // 0: no box
         int model;
         int unit;
         double young;
@@ -203,53 +205,42 @@ TEST_F(Material_Library_File_Test, ReadingTable) {
         int rows;
     };
     const std::vector<Case> cases = {
-        {"header only", "****\r\n*MaterialLibrary\r\n", true, 0, 0, 0, 0, 0, 0},
-        {"empty file", "", true, 0, 0, 0, 0, 0, 0},
-        {"one line", "****\r\n", true, 0, 0, 0, 0, 0, 0},
-        {"other letter case", "****\r\n*materiallibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0, 0},
-        {"leading blanks", "****\r\n  *MaterialLibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0, 0},
-        {"unit 1 kept", head + "*Unit\r\n 1\r\n", true, 0, 0, 1, 0, 0, 0},
-        {"comment within 50 columns skips the section", head + "*Unit (MPa)\r\n 1\r\n", true, 0, 0, 0, 0, 0,
-         0},
-        {"last of two values stays", head + "*YoungsModulus\r\n 2\r\n 100.0\r\n 200.0\r\n", true, 0, 0, 0,
-         200.0, 0, 0},
-        {"code 257 is model 1", head + "*PlasticityModel\r\n 257\r\n 0 0 0 0 0 0\r\n 5 0.5 0.1\r\n", true, 0,
-         1, 0, 0, 0.5, 0},
+        {"header only", "****\r\n*MaterialLibrary\r\n", true, 0, 0, 0, 0, 0},
+        // No second line: not a material library, and nothing is loaded.
+        {"empty file", "", false, 0, 0, 0, 0, 0},
+        {"one line", "****\r\n", false, 0, 0, 0, 0, 0},
+        {"other letter case", "****\r\n*materiallibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0},
+        {"leading blanks", "****\r\n  *MaterialLibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0},
+        {"unit 1 kept", head + "*Unit\r\n 1\r\n", true, 0, 1, 0, 0, 0},
+        {"trailing blanks of a keyword", head + "*Unit    \r\n 1\r\n", true, 0, 1, 0, 0, 0},
+        {"comment within 50 columns skips the section", head + "*Unit (MPa)\r\n 1\r\n", true, 0, 0, 0, 0, 0},
+        {"last of two values stays", head + "*YoungsModulus\r\n 2\r\n 100.0\r\n 200.0\r\n", true, 0, 0, 200.0,
+         0, 0},
+        {"values over two lines, commas and surplus",
+         head + "*PlasticityModel\r\n 1\r\n 0,0,0\r\n 0 0 0 9 9\r\n 5, 0.5 0.1 7\r\n", true, 1, 0, 0, 0.5, 0},
+        {"code 257 is model 1", head + "*PlasticityModel\r\n 257\r\n 0 0 0 0 0 0\r\n 5 0.5 0.1\r\n", true, 1,
+         0, 0, 0.5, 0},
         {"code 255 is model -1",
-         head + "*PlasticityModel\r\n 255\r\n 0 0 0 0 0 0\r\n 5 0.5 0.1\r\n 1 2 3\r\n", true, 0, -1, 0, 0,
-         0.5, 0},
+         head + "*PlasticityModel\r\n 255\r\n 0 0 0 0 0 0\r\n 5 0.5 0.1\r\n 1 2 3\r\n", true, -1, 0, 0, 0.5,
+         0},
         {"model 8 keeps the largest first value",
          head + "*PlasticityModel\r\n 8\r\n 0 0 0 0 0 0\r\n 7 9\r\n 3\r\n 0.5 1\r\n 1.2 2\r\n 0.8 3\r\n",
-         true, 0, 8, 0, 0, 1.2, 3},
+         true, 8, 0, 0, 1.2, 3},
         {"model 7 takes the first integer only",
          head + "*PlasticityModel\r\n 7\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 2 5 9\r\n 1 2 3 4\r\n 5 6 7 8\r\n",
-         true, 0, 7, 0, 0, 2, 2},
-        {"a file ending inside a table keeps its rows",
-         head + "*PlasticityModel\r\n 7\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 5\r\n 1 2 3 4\r\n", true, 0, 7, 0, 0,
-         2, 5},
-        {"a real where a count stands", head + "*YoungsModulus\r\n 1.0\r\n 5\r\n", false, 6, 0, 0, 0, 0, 0},
-        {"a word where a value stands", head + "*Unit\r\n 2\r\n*PoissonsRatio\r\n 1\r\n abc\r\n", false, 9, 0,
-         0, 0, 0, 0},
-        {"more rows than the table holds",
-         head + "*PlasticityModel\r\n 6\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 101 1 1 1\r\n", false, 9, 0, 0, 0, 0,
-         0},
-        {"more points than the record holds", head + "*ThermalConductivity\r\n 16\r\n", false, 6, 0, 0, 0, 0,
-         0},
+         true, 7, 0, 0, 2, 2},
+        {"a code without model lines reads none", head + "*PlasticityModel\r\n 12\r\n*Unit\r\n 2\r\n", true,
+         12, 2, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scoped_Hook_Recorder rec;
         const std::string path = dir_.Path("read.q3dlib");
         Write_Raw(path, c.text);
-        LIB.Material.YoungsModulus = 99.0; // cleared by every read
+        LIB.Material.YoungsModulus = 99.0; // cleared by every read that is not refused
         EXPECT_EQ(Open_Library_Material(path, "R"), c.ok);
         const Material& m = LIB.Material;
-        if (c.box_row == 0) {
-            EXPECT_TRUE(rec.Boxes.empty());
-        } else {
-            ASSERT_EQ(rec.Boxes.size(), 1u);
-            EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("Material", path, c.box_row, " Library is illegal"));
-        }
+        EXPECT_TRUE(rec.Boxes.empty());
         EXPECT_EQ(m.PlasticityModel, c.model);
         EXPECT_EQ(m.Unit, c.unit);
         EXPECT_EQ(m.YoungsModulus, c.young);
@@ -259,9 +250,179 @@ TEST_F(Material_Library_File_Test, ReadingTable) {
             EXPECT_EQ(m.ME, 1);
             EXPECT_EQ(m.MT, c.rows);
             EXPECT_EQ(m.FlowTable[3], 4.0);
-            EXPECT_EQ(m.FlowTable[7], c.rows == 2 ? 8.0 : 0.0);
+            EXPECT_EQ(m.FlowTable[7], 8.0);
         }
+        // The reader's defaults of the fields the file does not hold.
+        EXPECT_EQ(m.TableExtentAuto, 1);
+        EXPECT_EQ(m.LimitsShown[1], 100000.0);
     }
+}
+
+// Malformed, truncated and oversized files are refused with the row of the failing read; the record
+// keeps what it held before and the log names the routine and the row.
+TEST_F(Material_Library_File_Test, RefusedFilesKeepTheRecord) {
+    const std::string head = "****\r\n*MaterialLibrary\r\n****\r\n\r\n";
+    const std::string model = head + "*PlasticityModel\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"a real where a count stands", head + "*YoungsModulus\r\n 1.0\r\n 5\r\n", 6},
+        {"a word where a value stands", head + "*Unit\r\n 2\r\n*PoissonsRatio\r\n 1\r\n abc\r\n", 9},
+        {"a unit that is no unit system", head + "*Unit\r\n 3\r\n", 6},
+        {"a negative unit", head + "*Unit\r\n -1\r\n", 6},
+        {"more table rows than the table holds", model + " 6\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 101 1 1 1\r\n",
+         9},
+        {"more rows of model 7 than the blocks hold", model + " 7\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 101\r\n",
+         9},
+        {"a negative row count", model + " 8\r\n 0 0 0 0 0 0\r\n 1 2\r\n -1\r\n", 9},
+        {"blocks beyond the table", model + " 13\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 10 11 10\r\n", 9},
+        {"more blocks than the plot holds", model + " 16\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 1 101 1\r\n", 9},
+        {"more points than the record holds", head + "*ThermalConductivity\r\n 16\r\n", 6},
+        {"a negative point count", head + "*VolumetricHeatCapacity\r\n -2\r\n", 6},
+        {"a file ending inside a table", model + " 7\r\n 0 0 0 0 0 0\r\n 1 2 3 4\r\n 5\r\n 1 2 3 4\r\n", 11},
+        {"a file ending after a keyword", head + "*Unit\r\n 2\r\n*YoungsModulus\r\n", 8},
+        {"a file ending inside a line of values", model + " 1\r\n 0 0 0 0 0 0\r\n 5 0.5\r\n", 8},
+        {"a file ending inside the points", head + "*ThermalConductivity\r\n 2\r\n 20 0.04\r\n", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scoped_Hook_Recorder rec;
+        log_.clear();
+        const std::string path = dir_.Path("refused.q3dlib");
+        Write_Raw(path, c.text);
+        LIB.Material = Sample(6);
+        LIB.Material.Name.Set("held");
+        const Material before = LIB.Material;
+        EXPECT_FALSE(Open_Library_Material(path, "R"));
+        EXPECT_EQ(std::memcmp(&LIB.Material, &before, sizeof before), 0) << "the record changed";
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("Material", path, c.row, " Library is illegal"));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find(" Error at Column(Open_Library_Material) -" + std::to_string(c.row)),
+                  std::string::npos);
+        ASSERT_FALSE(rec.Progress_Calls.empty());
+        EXPECT_EQ(rec.Progress_Calls.back().Code, -999);
+    }
+}
+
+// One model-6 material as the library keeps it, byte for byte; and the same file read back.
+TEST_F(Material_Library_File_Test, ModelSixGoldenFile) {
+    const std::string golden = Read_Raw(std::string(QUELM_TESTDATA) + "/library/material/model6.q3dlib");
+    ASSERT_FALSE(golden.empty());
+    Material m;
+    Material_Clear(m);
+    m.PlasticityModel = 6;
+    m.Unit = 2;
+    m.YoungsModulus = 210000.0;
+    m.PoissonsRatio = 0.3;
+    m.MassDensity = 7.85e-9;
+    m.ThermalExpansion = 1.2e-5;
+    const double limits[6] = {0, 100000, 0.0001, 3, 800, 1200};
+    std::copy(limits, limits + 6, m.Limits);
+    m.nRow = 2, m.ME = 1, m.MT = 2, m.FormOption = 2;
+    const double rows[12] = {0.1, 800, 150.5, 0.12, 0.1, 1, 0.1, 1200, 60.25, -0.05, 0.2, 1};
+    std::copy(rows, rows + 12, m.FlowTable);
+    m.nConductivity = 1;
+    m.ConductivityTemp[0] = 20, m.Conductivity[0] = 0.045;
+    LIB.Material = m;
+    Scoped_Hook_Recorder rec;
+    const std::string path = dir_.Path("model6.q3dlib");
+    ASSERT_TRUE(Open_Library_Material(path, "W"));
+    EXPECT_EQ(Read_Raw(path), golden);
+
+    Material_Clear(LIB.Material);
+    ASSERT_TRUE(Open_Library_Material(std::string(QUELM_TESTDATA) + "/library/material/model6.q3dlib", "R"));
+    EXPECT_EQ(std::memcmp(LIB.Material.FlowTable, m.FlowTable, sizeof m.FlowTable), 0);
+    EXPECT_EQ(std::memcmp(LIB.Material.Limits, m.Limits, sizeof m.Limits), 0);
+    EXPECT_EQ(LIB.Material.nRow, 2);
+    EXPECT_EQ(LIB.Material.MT, 2);
+    EXPECT_EQ(LIB.Material.FormOption, 2);
+    EXPECT_EQ(LIB.Material.Conductivity[0], 0.045);
+    EXPECT_TRUE(rec.Boxes.empty());
+}
+
+// A failed write keeps the old file, for every user; a record the reader would refuse, or a path
+// the browsers cannot hold, is not written at all.
+TEST_F(Material_Library_File_Test, FailedWritesKeepTheOldFile) {
+    const std::string path = dir_.Path("kept.q3dlib");
+    Write_Raw(path, "old");
+    struct Case {
+        const char* name;
+        std::function<void(Material&)> change;
+        Replace_Step step;
+        std::string box; // start of the box text
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", [](Material&) {}, Replace_Step::Write, "The file could not be written : " + path},
+        {"a value that is not finite", [](Material& m) { m.FlowTable[7] = std::nan(""); }, Replace_Step::None,
+         "severe : Material file is illegal"},
+        {"more rows than a file may carry", [](Material& m) { m.nRow = 101; }, Replace_Step::None,
+         "severe : Material file is illegal"},
+        {"blocks beyond the table", [](Material& m) { m.ME = 20, m.MT = 20; }, Replace_Step::None,
+         "severe : Material file is illegal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scoped_Hook_Recorder rec;
+        LIB.Material = Sample(6);
+        c.change(LIB.Material);
+        {
+            Failing_Replace failing(c.step);
+            EXPECT_FALSE(Open_Library_Material(path, "W"));
+        }
+        EXPECT_EQ(Read_Raw(path), "old");
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text.substr(0, c.box.size()), c.box);
+        EXPECT_EQ(rec.Progress_Calls.back().Code, -999);
+    }
+    // The counts refusal names the line of the counts, the 21st from "*Version".
+    {
+        Scoped_Hook_Recorder rec;
+        LIB.Material = Sample(6);
+        LIB.Material.nRow = 101;
+        EXPECT_FALSE(Open_Library_Material(path, "W"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find("Check on 21 row"), std::string::npos);
+    }
+    // A folder that is a regular file: the open fails, as it does for the superuser too.
+    {
+        Scoped_Hook_Recorder rec;
+        LIB.Material = Sample(1);
+        EXPECT_FALSE(Open_Library_Material(path + "/inner.q3dlib", "W"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find("could not be written"), std::string::npos);
+    }
+}
+
+// A path longer than the browsers' 260 characters is refused whole, never cut to another file.
+TEST_F(Material_Library_File_Test, OverlongPathsAreRefused) {
+    const std::string folder = dir_.Path(std::string(200, 'd'));
+    std::filesystem::create_directories(folder);
+    const std::string fits = folder + "/" + std::string(260 - folder.size() - 1, 'f');
+    const std::string longer = fits + "g";
+    ASSERT_EQ(fits.size(), 260u);
+    Scoped_Hook_Recorder rec;
+    LIB.Material = Sample(1);
+    EXPECT_TRUE(Open_Library_Material(fits, "W"));
+    EXPECT_TRUE(rec.Boxes.empty());
+    for (const char* mode : {"W", "R"}) {
+        SCOPED_TRACE(mode);
+        rec.Clear();
+        LIB.Material = Sample(4);
+        const Material before = LIB.Material;
+        EXPECT_FALSE(Open_Library_Material(longer, mode));
+        EXPECT_FALSE(std::filesystem::exists(longer));
+        EXPECT_EQ(std::memcmp(&LIB.Material, &before, sizeof before), 0);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find("too long"), std::string::npos);
+        EXPECT_EQ(rec.Progress_Calls.back().Code, -999);
+    }
+    // The file that fits reads back.
+    EXPECT_TRUE(Open_Library_Material(fits, "R"));
+    EXPECT_EQ(LIB.Material.PlasticityModel, 1);
 }
 
 TEST_F(Material_Library_File_Test, OtherModesAndMissingFiles) {
@@ -272,10 +433,10 @@ TEST_F(Material_Library_File_Test, OtherModesAndMissingFiles) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(LIB.Material.YoungsModulus, 210000.0);
     EXPECT_TRUE(rec.Boxes.empty());
-    // A missing file is explained once and leaves the record cleared.
+    // A missing file is explained once and leaves the record as it was: nothing is loaded.
     EXPECT_FALSE(Open_Library_Material(path, "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(LIB.Material.YoungsModulus, 0.0);
+    EXPECT_EQ(LIB.Material.YoungsModulus, 210000.0);
 }
 
 } // namespace

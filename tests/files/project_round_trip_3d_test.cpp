@@ -263,10 +263,13 @@ protected:
         Material& wm3 = PRJ.Material(3);
         wm3.Name.Set("A5052");
         wm3.PlasticityModel = c.Zaveduv == 2 ? 16 : 13; // four constants, limits and a block table
-        for (int k = 0; k < 4; ++k) wm3.FormConstants[k] = k + 1.5;
         for (int k = 0; k < 6; ++k) wm3.Limits[k] = 100.0 * (k + 1);
         wm3.nRow = 4, wm3.ME = 2, wm3.MT = 2;
         for (int k = 0; k < 16; ++k) wm3.FlowTable[k] = k + 0.5;
+        // The four constants of these models are the ranges of their table's first column and
+        // temperatures, which opening derives again.
+        const double ranges[4] = {0.5, 12.5, 1.5, 13.5};
+        std::copy(ranges, ranges + 4, wm3.FormConstants);
         wm3.YoungsModulus = 70000;
         // The thermal tables of the workpiece are those of its material.
         wm3.nConductivity = wm.nConductivity;

@@ -9,6 +9,7 @@
 #include "model/project_conditions.h"
 #include "model/tree_item_delete.h"
 #include "model/tree_item_labels.h"
+#include "model/working_records.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
 #include "tests/model/tree_commands_fixture.h"
@@ -238,7 +239,7 @@ TEST_F(ConditionItem, PropertiesCommitOnlyOnOk) {
         EXPECT_NE(recorder.Boxes[0].Text.find("not available"), std::string::npos);
     }
     Set_Friction_Dialog_Hook([] {
-        LIB.Friction.FrictionModel = 2;
+        PRJ_Friction_Work.FrictionModel = 2;
         return 0;
     });
     PRJ_Friction_Properties(item);
@@ -248,13 +249,15 @@ TEST_F(ConditionItem, PropertiesCommitOnlyOnOk) {
     EXPECT_TRUE(updated.empty());
     EXPECT_EQ(activated, (std::vector<Tree_Node_Key>{9, 9}));
 
+    LIB.Friction.Name.Set("Picked in the browser");
     Set_Friction_Dialog_Hook([] {
-        EXPECT_EQ(LIB.Friction.FrictionModel, 1); // the dialog edits a copy of the item's record
-        LIB.Friction.FrictionModel = 2;
-        LIB.Friction.ShearFactor = 0.25;
+        EXPECT_EQ(PRJ_Friction_Work.FrictionModel, 1); // the dialog edits a copy of the item's record
+        PRJ_Friction_Work.FrictionModel = 2;
+        PRJ_Friction_Work.ShearFactor = 0.25;
         return 1;
     });
     Menu_Popup_PRJ_Friction_Command(item, PRJ_FRICTION_PROPERTIES);
+    EXPECT_EQ(LIB.Friction.Name.View(), "Picked in the browser"); // the browser's record is not the dialog's
     EXPECT_EQ(PRJ.Friction(1).FrictionModel, 2);
     EXPECT_EQ(PRJ.Tree_Item.Kind(friction), 71);
     EXPECT_EQ(Label(friction), "m=0.25");

@@ -22,7 +22,9 @@ namespace {
 
 using workspace_row_fixture::Rows;
 
-// Each unset value (below the tolerance, zero and negative included) takes its default on its own.
+// Each unset value takes its default on its own: a coefficient below the tolerance (zero and negative
+// included), a temperature below it only beside such a coefficient, since 0 C and below are real die
+// temperatures.
 TEST(HeatDIES_Defaults, FillsEachUnsetValueOnItsOwn) {
     struct Case {
         double temp, coefficient;
@@ -30,8 +32,9 @@ TEST(HeatDIES_Defaults, FillsEachUnsetValueOnItsOwn) {
     };
     const double below = std::nextafter(EPS_R8, 0.0);
     const Case cases[] = {
-        {0.0, 0.0, 150.0, 0.03},        {-20.0, 0.05, 150.0, 0.05},    {200.0, 1e-14, 200.0, 0.03},
-        {below, EPS_R8, 150.0, EPS_R8}, {EPS_R8, below, EPS_R8, 0.03}, {1000.0, 0.5, 1000.0, 0.5},
+        {0.0, 0.0, 150.0, 0.03},        {-20.0, 0.05, -20.0, 0.05},    {200.0, 1e-14, 200.0, 0.03},
+        {below, EPS_R8, below, EPS_R8}, {EPS_R8, below, EPS_R8, 0.03}, {1000.0, 0.5, 1000.0, 0.5},
+        {-20.0, -1.0, 150.0, 0.03},     {0.0, 0.03, 0.0, 0.03},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.temp);

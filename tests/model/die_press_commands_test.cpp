@@ -32,6 +32,10 @@ protected:
         PRJ_Set_Tree_Update_Item_Sink([this](PRJ_Tree_Target& item) { updated.push_back(item.Param); });
         PRJ_Set_Tree_Reactivate_Sink([this](Tree_Node_Key node) { activated.push_back(node); });
         PRJ_Set_Tree_Edit_Label_Sink([this](PRJ_Tree_Target& item) { edited.push_back(item.Param); });
+        Build_Presses();
+    }
+    // The stage with its two presses, in a project as the fixture's set-up leaves it.
+    void Build_Presses() {
         Insert_Stage();
         Press hammer;
         hammer.PressModel = 3;
@@ -295,6 +299,64 @@ TEST_F(DiePress, StrokePointsReachTheProjectOnlyThroughOk) {
     }
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(Record(hammer_item).Stroke_Nodes[0], 1002);
+}
+
+// The picking is over when the project goes: the press dialog does not come back, not even in the same
+// project opened again, and nothing of the closed project's working record reaches it. A press item
+// that moved or was deleted meanwhile is no longer the saved one either.
+TEST_F(DiePress, PickingEndsWithTheProjectOrTheItem) {
+    const auto start_picking = [this](std::int32_t entry) {
+        Set_Press_Type_Page_PRJ_Hook([](Press& work) {
+            work.Hammer_I2 = 4;
+            work.Stroke_Nodes[0] = 1002; // as the picking stores it
+            return 0;                    // closed for the picking
+        });
+        PRJ_Tree_Target item = Item(entry);
+        PRJ_Press_Properties(item);
+        EXPECT_TRUE(PRJ_Press_Stroke_Current());
+    };
+    int opened = 0;
+    const auto reopen = [&] {
+        Set_Press_Type_Page_PRJ_Hook([&](Press&) { return ++opened; });
+        PRJ_Press_Properties_Stroke();
+    };
+
+    start_picking(hammer_item);
+    Init_Module_PRJ(1); // the project is closed
+    EXPECT_FALSE(PRJ_Press_Stroke_Current());
+    Init_Module_WSP(0);
+    tree_commands_fixture::Add_Process_Tree(0); // and opened again, with the same items
+    Build_Presses();
+    ASSERT_EQ(Entry_Of(63), hammer_item);
+    reopen();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(Record(hammer_item).Hammer_I2, 0);
+    EXPECT_EQ(Record(hammer_item).Stroke_Nodes[0], 1001);
+
+    // The table press after the hammer: deleting the hammer moves it up, its saved entry now names
+    // another item.
+    start_picking(table_item);
+    Scoped_Hook_Recorder recorder;
+    recorder.Script_Buttons({IDYES});
+    PRJ_Tree_Target hammer = Item(hammer_item);
+    PRJ_Press_Delete(hammer);
+    ASSERT_EQ(PRJ.nPress, 1);
+    reopen();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(PRJ.Press(1).Hammer_I2, 0);
+
+    // The press deleted itself; and one that stayed where it was reopens.
+    table_item = Entry_Of(60);
+    start_picking(table_item);
+    reopen();
+    EXPECT_EQ(opened, 1);
+    PRJ_Tree_Target table = Item(table_item);
+    recorder.Script_Buttons({IDYES});
+    PRJ_Press_Delete(table);
+    reopen();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(PRJ.nPress, 0);
+    Expect_Invariant();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Applying the library browser's picked die type or friction to the dies of every stage.
+// Applying the library browser's picked material, die type or friction to the bodies of every stage.
 #include "tree_commands_fixture.h"
 
 #include "model/die_type_row_texts.h"
@@ -6,6 +6,7 @@
 #include "model/library_copy_to.h"
 #include "model/project_tree_view.h"
 #include "model/tree_commands.h"
+#include "model/working_records.h"
 #include "model/workspace_condition_commands.h"
 
 #include <cstring>
@@ -52,6 +53,18 @@ protected:
         f.Coulomb = 0.1;
         f.ShearFactor = 0.3;
     }
+    static void Pick_Material(const char* name, std::int8_t model) {
+        Material& m = LIB.Material;
+        Material_Clear(m);
+        m.Name.Set(name);
+        m.FromLibrary = 1;
+        m.PlasticityModel = model;
+        m.Unit = 2;
+        m.YoungsModulus = 210000.0;
+        m.FormConstants[0] = 700.0;
+        m.FormConstants[1] = 0.2;
+        m.FormConstants[2] = 0.01;
+    }
     // The kinds-first..last children of a group item, as (entry) in table order.
     static std::vector<std::int32_t> Children(std::int32_t group, std::int32_t first, std::int32_t last) {
         std::vector<std::int32_t> out;
@@ -72,8 +85,86 @@ protected:
                a.TouchLimit == b.TouchLimit;
     }
 
+    static bool Same(const Material& a, const Material& b) {
+        return a.Name == b.Name && a.FromLibrary == b.FromLibrary && a.PlasticityModel == b.PlasticityModel &&
+               a.Unit == b.Unit && a.YoungsModulus == b.YoungsModulus &&
+               std::memcmp(a.FormConstants, b.FormConstants, sizeof a.FormConstants) == 0;
+    }
+
     int rebuilds = 0;
 };
+
+TEST_F(Copy_To, MaterialOntoTheWorkpiecesOfEveryStageThenOntoTheDies) {
+    // A workspace with a material row of its own.
+    WSP_Resize_Material(WSP.Material, WSP.nMaterial, 1);
+    WSP.Material(1).PlasticityModel = 2;
+    Add_Row(51, 1, "Own-Hot");
+    Pick_Material("S45C-Lib", 1);
+    const Material library = LIB.Material;
+
+    std::int32_t row = -1;
+    Library_Material_Copy_To(row, LIB_COPY_TO_WORKPIECES);
+    EXPECT_EQ(rebuilds, 2);
+    ASSERT_EQ(PRJ.nMaterial, 2);
+    for (int s = 1; s <= 2; ++s) {
+        const std::vector<std::int32_t> items = Children(Entry_Of(10, s), 50, 53);
+        ASSERT_EQ(items.size(), 1u) << s;
+        EXPECT_EQ(Label(items[0]), "S45C-Lib") << s;
+        EXPECT_EQ(PRJ.Tree_Item.Ordinal(items[0]), s);
+        EXPECT_TRUE(Same(PRJ.Material(s), library)) << s;
+        EXPECT_TRUE(Children(Entry_Of(12, s), 50, 53).empty()) << s;
+        EXPECT_TRUE(Children(Entry_Of(14, s), 50, 53).empty()) << s;
+    }
+    Expect_Invariant();
+    // The workspace keeps its one row and record; the staging row past it holds the material's texts.
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 1);
+    EXPECT_EQ(WSP.nMaterial, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "Own-Hot");
+    EXPECT_EQ(WSP.WSP_List.Name(2).View(), "S45C-Lib");
+    EXPECT_EQ(WSP.WSP_List.Kind(2), 50);
+    EXPECT_EQ(WSP.WSP_List.Index(2), 2);
+    EXPECT_EQ(WSP.WSP_List.Type(2).View(), "Material");
+    EXPECT_TRUE(Same(WSP.Material(2), library));
+    EXPECT_TRUE(Same(WSP_Material_Work, library));
+    EXPECT_TRUE(Same(LIB.Material, library));
+
+    // Both die kinds: the upper dies of both stages before the lower dies; the same staging slots.
+    Pick_Material("Hot-Lib", 2);
+    rebuilds = 0;
+    Library_Material_Copy_To(row, LIB_COPY_TO_DIES);
+    EXPECT_EQ(rebuilds, 4);
+    ASSERT_EQ(PRJ.nMaterial, 6);
+    const std::int32_t groups[] = {Entry_Of(12, 1), Entry_Of(12, 2), Entry_Of(14, 1), Entry_Of(14, 2)};
+    for (int g = 0; g < 4; ++g) {
+        const std::vector<std::int32_t> items = Children(groups[g], 50, 53);
+        ASSERT_EQ(items.size(), 1u) << g;
+        EXPECT_EQ(Label(items[0]), "Hot-Lib") << g;
+        EXPECT_EQ(PRJ.Tree_Item.Ordinal(items[0]), g + 3) << g;
+        EXPECT_TRUE(Same(PRJ.Material(g + 3), LIB.Material)) << g;
+    }
+    EXPECT_TRUE(Same(PRJ.Material(1), library)); // the workpieces keep theirs
+    Expect_Invariant();
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(WSP.WSP_List.Kind.Count(), 2);
+    EXPECT_EQ(WSP.Material.Count(), 2);
+    EXPECT_EQ(WSP.nMaterial, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 1);
+    EXPECT_EQ(WSP.WSP_List.Kind(2), 51); // a hot model
+}
+
+TEST_F(Copy_To, MaterialPopupGreying) {
+    // Every target of a material, the workpieces included, waits for a picked record.
+    for (int position = 0; position < LIB_COPY_TO_POPUP_SIZE; ++position) {
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, true, true), false) << position;
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, false, true), position != 1) << position;
+    }
+    EXPECT_FALSE(Library_Material_Picked());
+    Pick_Material("S45C-Lib", 1);
+    EXPECT_TRUE(Library_Material_Picked());
+    Material_Clear(LIB.Material);
+    EXPECT_FALSE(Library_Material_Picked());
+}
 
 TEST_F(Copy_To, DiesOfBothStagesInTableOrderLeavingTheWorkspaceAsItWas) {
     // A workspace with rows of its own: a die type and a material.

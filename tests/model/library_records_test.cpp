@@ -261,4 +261,19 @@ TEST(LibraryRecordsArrays, ResizeKeepsRecords) {
     EXPECT_EQ(presses.Count(), 0);
 }
 
+// The sign of a touch limit is its mode: above -tol automatic, else the user's limit |x|. A cleared
+// friction is user-defined.
+TEST(LibraryRecordsFriction, TouchLimitModeIsItsSign) {
+    Friction cleared;
+    Friction_Clear(cleared);
+    struct Case {
+        double touch;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {cleared.TouchLimit, false},      {-1e-14, true}, {-1e-12, false}, {0.0, true}, {0.2, true},
+        {-4.5341508325691393e-13, false}, {-0.2, false},  {-4.5e-13, true}};
+    for (const Case& c : cases) EXPECT_EQ(Friction_Touch_Limit_Automatic(c.touch), c.automatic) << c.touch;
+}
+
 } // namespace

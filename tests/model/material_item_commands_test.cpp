@@ -3,6 +3,7 @@
 #include "model/library_browser.h"
 #include "model/tree_item_delete.h"
 #include "model/tree_item_labels.h"
+#include "model/working_records.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
 #include "tests/model/tree_commands_fixture.h"
@@ -180,8 +181,8 @@ TEST_F(MaterialItem, PropertiesCommitOnlyOnOk) {
 
     // Without a dialog, and with one cancelled after editing, nothing changes.
     PRJ_Material_Properties(item);
-    Set_Material_Dialog_Hook([] {
-        LIB.Material.PlasticityModel = 2;
+    Set_Material_Dialog_Hook([](Material& work) {
+        work.PlasticityModel = 2;
         return 0;
     });
     PRJ_Material_Properties(item);
@@ -191,9 +192,11 @@ TEST_F(MaterialItem, PropertiesCommitOnlyOnOk) {
     EXPECT_EQ(activated, (std::vector<Tree_Node_Key>{9, 9}));
 
     // OK: a die material whose model becomes 2 turns into kind 53 and stays a die material.
-    Set_Material_Dialog_Hook([] {
-        EXPECT_EQ(LIB.Material.PlasticityModel, 1); // the dialog edits a copy of the item's material
-        LIB.Material.PlasticityModel = 2;
+    Set_Material_Dialog_Hook([](Material& work) {
+        // The dialog edits a copy of the item's material in the project's working record.
+        EXPECT_EQ(&work, &PRJ_Material_Work);
+        EXPECT_EQ(work.PlasticityModel, 1);
+        work.PlasticityModel = 2;
         return 1;
     });
     PRJ_Material_Properties(item);

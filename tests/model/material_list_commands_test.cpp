@@ -6,6 +6,7 @@
 #include "model/material_row_texts.h"
 #include "model/project_tree_view.h"
 #include "model/project_update_items.h"
+#include "model/working_records.h"
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
@@ -431,6 +432,33 @@ TEST_F(MaterialRows, PropertiesCommitOnlyOnOk) {
             EXPECT_EQ(refreshed, refreshes + 1);
         }
     }
+}
+
+// The dialog selects the remembered row as it closes; OK then reads the list again, which clears
+// the view's selection, so the row is selected once more after that.
+TEST_F(MaterialRows, PropertiesSelectTheRowAfterTheListIsReadAgain) {
+    std::vector<std::string> acts;
+    WSP_Set_List_View_Sinks([&] { acts.push_back("refresh"); },
+                            [&](std::int32_t row) { acts.push_back("select " + std::to_string(row)); },
+                            nullptr);
+    for (const int ok : {1, 0}) {
+        SCOPED_TRACE(ok);
+        acts.clear();
+        Set_WSP_Material_Dialog_Hook([&](Material& work) {
+            EXPECT_EQ(&work, &WSP_Material_Work);
+            work.FormConstants[0] = 300.0;
+            WSP_List_Reselect(); // as the dialog does when it closes
+            return ok;
+        });
+        WSP_Material_Properties(hot);
+        const std::string select = "select " + std::to_string(hot);
+        if (ok)
+            EXPECT_EQ(acts, (std::vector<std::string>{select, "refresh", select}));
+        else
+            EXPECT_EQ(acts, (std::vector<std::string>{select}));
+        EXPECT_EQ(WSP.SelRow, 0);
+    }
+    EXPECT_EQ(WSP.Material(2).FormConstants[0], 300.0);
 }
 
 } // namespace

@@ -171,6 +171,7 @@ TEST_F(RecordOpeners, HeatRecordsByHandKeepABlankNameAndGetTheirDefaults) {
     WSP_HeatDIES_Work.Name.Set("H13");
     WSP_HeatDIES_Work.FromLibrary = 1;
     WSP_HeatDIES_Work.ContactCoefficient = 0.05;
+    WSP_HeatDIES_Work.InitialTemp = -10.0; // a real die temperature beside a set coefficient
     WSP_New_HeatWPCS();
     WSP_New_HeatDIES();
 
@@ -178,13 +179,13 @@ TEST_F(RecordOpeners, HeatRecordsByHandKeepABlankNameAndGetTheirDefaults) {
     EXPECT_EQ(seen_wpcs.FromLibrary, 0);
     EXPECT_EQ(seen_wpcs.Convection[0], 2.95e-6);
     EXPECT_TRUE(Name_Is_Blank(seen_dies));
-    EXPECT_EQ(seen_dies.InitialTemp, 150.0);
+    EXPECT_EQ(seen_dies.InitialTemp, -10.0);
     EXPECT_EQ(seen_dies.ContactCoefficient, 0.05);
     ASSERT_EQ(WSP.nHeatWPCS, 1);
     ASSERT_EQ(WSP.nHeatDIES, 1);
     EXPECT_TRUE(Name_Is_Blank(WSP.HeatWPCS(1)));
     EXPECT_TRUE(Name_Is_Blank(WSP.HeatDIES(1)));
-    EXPECT_EQ(WSP.HeatDIES(1).InitialTemp, 150.0);
+    EXPECT_EQ(WSP.HeatDIES(1).InitialTemp, -10.0);
     EXPECT_EQ(Row_Of(1).Name, "HeatWPCS1");
     EXPECT_EQ(Row_Of(2).Name, "HeatDIES1");
 }
@@ -296,6 +297,42 @@ TEST_F(RecordOpeners, MaterialFromTheLibraryKeepsItsLimits) {
     EXPECT_EQ(WSP.Material(1).Limits[1], 120.0);
     EXPECT_EQ(WSP.Material(1).FromLibrary, 1);
     EXPECT_EQ(WSP.Material(1).Name.View(), "SCM435");
+}
+
+// The program installs the material's dialogs alone: the other kinds keep theirs, and both material
+// openers hand the workspace's working record to their dialog.
+TEST_F(RecordOpeners, MaterialDialogsInstallAlone) {
+    WSP_New_Record_Dialogs d = Accepting();
+    int presses = 0;
+    d.Press = [&](Press&) {
+        ++presses;
+        return 1;
+    };
+    WSP_Set_New_Record_Dialogs(d);
+    std::vector<const Material*> seen;
+    WSP_Set_New_Material_Dialogs(
+        [&](Material& work) {
+            seen.push_back(&work);
+            work.YoungsModulus = 123.0;
+            return 1;
+        },
+        [&](Material& work) {
+            seen.push_back(&work);
+            work.Name.Set("SCM435");
+            work.FromLibrary = 1;
+            work.LimitsAuto = 1;
+            return 1;
+        });
+    WSP_New_Material();
+    WSP_New_Material_From_Library();
+    WSP_New_Press();
+    EXPECT_EQ(seen, (std::vector<const Material*>{&WSP_Material_Work, &WSP_Material_Work}));
+    EXPECT_EQ(presses, 1);
+    ASSERT_EQ(WSP.nMaterial, 2);
+    EXPECT_EQ(WSP.Material(1).YoungsModulus, 123.0);
+    EXPECT_EQ(WSP.Material(2).Name.View(), "SCM435");
+    EXPECT_EQ(WSP.Material(2).LimitsAuto, 0); // a library material keeps the limits it was loaded with
+    EXPECT_EQ(WSP.nPress, 1);
 }
 
 TEST_F(RecordOpeners, DieTypeAndFrictionRowsFollowTheirModel) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -39,11 +40,13 @@ TEST(MaterialSetUnit, ScalesTheStressFieldsOfEachModel) {
         int width, column;
     };
     const Case cases[] = {
-        {1, true, {0}, 0, 0},    {2, true, {0}, 0, 0},     {3, true, {0}, 0, 0},      {9, true, {0}, 0, 0},
-        {10, true, {0}, 0, 0},   {-1, true, {0}, 0, 0},    {-2, true, {0}, 0, 0},     {-3, true, {0}, 0, 0},
-        {4, true, {0, 1}, 0, 0}, {-4, true, {0, 1}, 0, 0}, {101, true, {0, 1}, 0, 0}, {5, true, {4}, 0, 0},
-        {6, true, {}, 6, 3},     {7, true, {}, 4, 2},      {8, true, {5}, 3, 2},      {13, true, {}, 4, 3},
-        {16, true, {}, 4, 3},    {0, false, {}, 0, 0},     {12, false, {}, 0, 0},
+        {1, true, {0}, 0, 0},     {2, true, {0}, 0, 0},        {3, true, {0}, 0, 0},
+        {9, true, {0}, 0, 0},     {10, true, {0, 3, 4}, 0, 0}, {-1, true, {0}, 0, 0},
+        {-2, true, {0}, 0, 0},    {-3, true, {0}, 0, 0},       {4, true, {0, 1}, 0, 0},
+        {-4, true, {0, 1}, 0, 0}, {101, true, {0, 1}, 0, 0},   {5, true, {4}, 0, 0},
+        {6, true, {}, 6, 3},      {7, true, {}, 4, 2},         {8, true, {5}, 3, 2},
+        {13, true, {}, 4, 3},     {16, true, {}, 4, 3},        {0, false, {}, 0, 0},
+        {12, false, {}, 0, 0},
     };
     const int rows = 3;
     for (const Case& c : cases) {
@@ -107,6 +110,37 @@ TEST(MaterialSetUnit, FactorByTheRecordsOwnUnitAndTheCap) {
     Material_Set_Unit(1, m);
     EXPECT_NEAR(m.FlowTable[2], before.FlowTable[2], 1e-9);
     EXPECT_NEAR(m.YoungsModulus, before.YoungsModulus, 1e-9);
+}
+
+// kgf/mm^2 to MPa and back gives every value of every model again, to rounding; only the maximum
+// flow stress that the cap cut stays cut.
+TEST(MaterialSetUnit, ThereAndBackForEveryModel) {
+    const int models[] = {1, -1, 2, -2, 3, -3, 4, -4, 5, 6, 7, 8, 9, 10, 13, 16, 101, 0, 11};
+    for (int model : models) {
+        SCOPED_TRACE(model);
+        Material m = Filled_Material(model, 1, 100);
+        m.Limits[1] = m.LimitsShown[1] = 5000.0; // within the cap in both units
+        const Material before = m;
+        Material_Set_Unit(2, m);
+        Material_Set_Unit(1, m);
+        EXPECT_EQ(m.Unit, 1);
+        const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b); };
+        EXPECT_PRED2(same, m.YoungsModulus, before.YoungsModulus);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_PRED2(same, m.FormConstants[k], before.FormConstants[k]) << k;
+            EXPECT_PRED2(same, m.Limits[k], before.Limits[k]) << k;
+            EXPECT_PRED2(same, m.LimitsShown[k], before.LimitsShown[k]) << k;
+        }
+        for (int k = 0; k < MATERIAL_FLOW_TABLE_SIZE; ++k)
+            ASSERT_PRED2(same, m.FlowTable[k], before.FlowTable[k]) << k;
+    }
+    // 50000 kgf/mm^2 is more than the cap in MPa: it comes back as the cap converted.
+    Material m = Filled_Material(1, 1, 0);
+    m.Limits[1] = 50000.0;
+    Material_Set_Unit(2, m);
+    EXPECT_EQ(m.Limits[1], 100000.0);
+    Material_Set_Unit(1, m);
+    EXPECT_DOUBLE_EQ(m.Limits[1], 100000.0 * 0.10197162129779283);
 }
 
 // A row count beyond the table scales only what the table holds.

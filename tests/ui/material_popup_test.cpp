@@ -4,6 +4,9 @@
 #include "../qt_test_app.h"
 #include "popup_test_helpers.h"
 
+#include "files/friction_library_file.h"
+#include "model/condition_item_commands.h"
+#include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/shell_settings.h"
 
@@ -59,6 +62,31 @@ TEST(Material_Popup, ChosenRenameStartsLabelEditingAndEscapeRunsNothing) {
     EXPECT_EQ(Show_Menu_Popup_PRJ_Material(nullptr, item, QPoint(100, 100)), 0);
     EXPECT_EQ(edited.size(), 1u);
     PRJ_Set_Tree_Edit_Label_Sink(nullptr);
+}
+
+// Installing the popup connects the friction items' and rows' to-library writes to the friction
+// library file.
+TEST(Material_Popup, InstallWritesFrictionLibraryFiles) {
+    Test_Application();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PRJ_Material_Popup_Install(nullptr);
+    Friction_Clear(LIB.Friction);
+    LIB.Friction.FrictionModel = 1;
+    LIB.Friction.Coulomb = 0.1;
+    LIB.Friction.ShearFactor = 0.2;
+    LIB.Friction.TouchLimit = 0.5;
+    const std::string path = QDir(dir.path()).filePath("dry.q3dlib").toStdString();
+    PRJ_Library_Friction_Write(path);
+    Friction_Clear(LIB.Friction);
+    ASSERT_TRUE(Open_Library_Friction(path, "R"));
+    EXPECT_EQ(LIB.Friction.FrictionModel, 1);
+    EXPECT_EQ(LIB.Friction.Coulomb, 0.1);
+    EXPECT_EQ(LIB.Friction.TouchLimit, 0.5);
+    PRJ_Set_Library_Friction_Writer(nullptr);
+    PRJ_Set_Library_Material_Writer(nullptr);
+    PRJ_Set_To_Library_Dialog_Hook(nullptr);
+    Friction_Clear(LIB.Friction);
 }
 
 // Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else

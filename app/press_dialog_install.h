@@ -1,0 +1,7 @@
+// The press dialog in the program: the project press item's Properties (and the reopening after the
+// stroke-control picking) runs it over the frame on PRJ_Press_Work, the workspace's press Properties
+// and its new press on WSP_Press_Work.
+#pragma once
+
+// Installs the three hooks; running it again changes nothing.
+void Press_Dialogs_Install();

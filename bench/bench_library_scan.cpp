@@ -1,0 +1,237 @@
+// The material library browser's list on generated libraries of 1,000, 3,000 and 10,000 material
+// files in 100 folders three deep (5 groups of 4 classes of 5 sets), the files spread evenly and
+// taking every model code in turn, the model-6 files with flow tables of 100 rows. The files are
+// made once (one written by the library writer per model code, then copied), so the timed runs read
+// them from a warm cache.
+//
+//   Scan_Order: the list reset, the scan (every file read once with the material reader) and the
+//     order, as the browser builds its list.
+//   Scan_Order_Tree: the same and the fill of the browser's tree model from the list (built with the
+//     user interface; needs a display or QT_QPA_PLATFORM=offscreen).
+//   Sort_List: the order alone on the 10,000 files' list as the scan leaves it.
+//   Sort_Names: 10,000 names of one folder ordered, mixed case, digit runs and leading zeros.
+//
+// Run for instance: QT_QPA_PLATFORM=offscreen ./bench/bench_library_scan
+#include "files/material_library_file.h"
+#include "model/library_browser.h"
+#include "model/library_list.h"
+#include "model/library_records.h"
+#include "platform/hooks.h"
+
+#ifdef QUELM_BENCH_LIBRARY_TREE
+#include "ui/material_library_dialog.h"
+
+#include <QGuiApplication>
+#include <QStandardItemModel>
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MODEL_CODES[] = {1, -1, 2, -2, 3, -3, 4, -4, 5, 6, 7, 8, 9, 10, 13, 16, 101};
+
+class Quiet_Hooks : public Platform_Hooks {
+public:
+    int Message_Box(const std::string& text, const std::string&, unsigned) override {
+        std::fprintf(stderr, "box: %s\n", text.c_str());
+        return IDOK;
+    }
+    void Progress(int, const std::string&) override {}
+    void Status_Text(const std::string&) override {}
+    void Wait_Cursor(bool) override {}
+    void Beep() override {}
+    void Keep_Alive() override {}
+};
+Quiet_Hooks quiet;
+
+// The text of a material file of the model code, as the library writer writes it.
+std::string Material_Text(int model, const fs::path& scratch) {
+    Material& m = LIB.Material;
+    Material_Clear(m);
+    m.PlasticityModel = static_cast<std::int8_t>(model);
+    m.Unit = 2;
+    m.YoungsModulus = 210000.0;
+    m.PoissonsRatio = 0.3;
+    m.MassDensity = 7.85e-9;
+    m.ThermalExpansion = 1.2e-5;
+    const double limits[6] = {10, 900, 0.0001, 3, 20, 1250};
+    std::copy(limits, limits + 6, m.Limits);
+    for (int k = 0; k < 6; ++k) m.FormConstants[k] = 100.0 * (k + 1) + 0.25;
+    m.nConductivity = 3;
+    m.nCapacity = 3;
+    for (int k = 0; k < 3; ++k) {
+        m.ConductivityTemp[k] = m.CapacityTemp[k] = 20.0 + 400.0 * k;
+        m.Conductivity[k] = 0.045 - 0.005 * k;
+        m.Capacity[k] = 0.0035 + 0.0005 * k;
+    }
+    const int width = model == 6 ? 6 : model == 8 ? 3 : 4;
+    int rows = 0;
+    if (model == 6) rows = 100, m.ME = 10, m.MT = 10, m.FormOption = 1;
+    if (model == 7) rows = 20, m.ME = 1, m.MT = 20;
+    if (model == 13 || model == 16) rows = 20, m.ME = 5, m.MT = 4;
+    if (model == 8) rows = 20;
+    m.nRow = rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < width; ++c) m.FlowTable[r * width + c] = 0.01 * (r + 1) + 100.0 * c;
+    const fs::path path = scratch / ("model" + std::to_string(model + 200) + ".q3dlib");
+    if (!Open_Library_Material(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The generated libraries, made on first use and removed at exit.
+class Libraries {
+public:
+    ~Libraries() {
+        std::error_code ec;
+        if (!root_.empty()) fs::remove_all(root_, ec);
+    }
+    const std::string& Folder(int files) {
+        auto found = made_.find(files);
+        if (found != made_.end()) return found->second;
+        if (root_.empty()) {
+            root_ = fs::temp_directory_path() / ("bench_library_scan_" + std::to_string(::getpid()));
+            fs::create_directories(root_ / "templates");
+            for (int code : MODEL_CODES) texts_[code] = Material_Text(code, root_ / "templates");
+        }
+        const fs::path library = root_ / ("Library_" + std::to_string(files));
+        const int per_folder = files / 100;
+        int k = 0;
+        for (int g = 1; g <= 5; ++g)
+            for (int c = 1; c <= 4; ++c)
+                for (int s = 1; s <= 5; ++s) {
+                    const fs::path folder = library / ("Group" + std::to_string(g)) /
+                                            ("Class" + std::to_string(c)) / ("Set" + std::to_string(s));
+                    fs::create_directories(folder);
+                    for (int f = 0; f < per_folder; ++f, ++k) {
+                        static const char* stems[] = {"S45C-", "scm", "AISI", "Al60", "SUS3", "Ti-"};
+                        const std::string name = stems[k % 6] + std::to_string(1000 - k % 997) +
+                                                 (k % 7 == 0 ? "H" : "") + ".q3dlib";
+                        std::ofstream out(folder / name, std::ios::binary);
+                        out << texts_[MODEL_CODES[k % std::size(MODEL_CODES)]];
+                    }
+                }
+        return made_[files] = library.string();
+    }
+
+private:
+    fs::path root_;
+    std::map<int, std::string> texts_;
+    std::map<int, std::string> made_;
+};
+Libraries libraries;
+
+bool Read(const std::string& path) { return Open_Library_Material(path, "R"); }
+
+void Scan_Order(const std::string& folder) {
+    LIB_List_Reset(LIB, folder);
+    Material_Library_Scan(folder, 1, Read);
+    LIB_Sort_List(LIB);
+}
+
+void BM_Scan_Order(benchmark::State& state) {
+    Install_Hooks(&quiet);
+    const std::string& folder = libraries.Folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Scan_Order(folder);
+        benchmark::DoNotOptimize(LIB.nList);
+    }
+    state.counters["entries"] = LIB.nList;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LIB_Init(LIB);
+}
+BENCHMARK(BM_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+#ifdef QUELM_BENCH_LIBRARY_TREE
+void BM_Scan_Order_Tree(benchmark::State& state) {
+    Install_Hooks(&quiet);
+    const std::string& folder = libraries.Folder(static_cast<int>(state.range(0)));
+    const std::array<QIcon, 4> icons = Library_Tree_Icons();
+    QStandardItemModel model;
+    for (auto _ : state) {
+        Scan_Order(folder);
+        Library_Tree_Fill(model, LIB, QStringLiteral("Material Library"), icons);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["entries"] = LIB.nList;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LIB_Init(LIB);
+}
+BENCHMARK(BM_Scan_Order_Tree)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+#endif
+
+void BM_Sort_List(benchmark::State& state) {
+    Install_Hooks(&quiet);
+    const std::string& folder = libraries.Folder(10000);
+    LIB_List_Reset(LIB, folder);
+    Material_Library_Scan(folder, 1, Read);
+    const LIB_Module scanned = LIB;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LIB = scanned;
+        state.ResumeTiming();
+        LIB_Sort_List(LIB);
+        benchmark::DoNotOptimize(LIB.Parent.Data());
+    }
+    state.counters["entries"] = scanned.nList;
+    LIB_Init(LIB);
+}
+BENCHMARK(BM_Sort_List)->Unit(benchmark::kMillisecond);
+
+void BM_Sort_Names(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    static const char* stems[] = {"S45C-", "s45c_", "SCM", "scm", "AISI", "Al", "SUS", "Ti-"};
+    std::mt19937 random(7);
+    LIB_Module unsorted;
+    LIB_List_Reset(unsorted, "/lib");
+    LIB_Resize_List(unsorted, n + 1);
+    for (int i = 2; i <= n + 1; ++i) {
+        std::string name = stems[random() % 8];
+        if (random() % 4 == 0) name += "00";
+        name += std::to_string(random() % 5000);
+        if (random() % 3 == 0) name += "H";
+        name += ".q3dlib";
+        unsorted.File(i).Set(name);
+        unsorted.File(i).C[name.size()] = '\0';
+        unsorted.Icon(i) = LIB_ICON_FILE;
+        unsorted.Order(i) = i;
+        unsorted.Parent(i) = 1;
+    }
+    unsorted.nList = unsorted.kList = n + 1;
+    LIB_Module list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list = unsorted;
+        state.ResumeTiming();
+        LIB_Sort_List(list);
+        benchmark::DoNotOptimize(list.File.Data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Sort_Names)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#ifdef QUELM_BENCH_LIBRARY_TREE
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+#endif

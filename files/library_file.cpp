@@ -1,0 +1,60 @@
+#include "files/library_file.h"
+
+#include "base/io_status.h"
+
+#include <cerrno>
+#include <string>
+
+char Library_File_Mode(std::string_view mode) {
+    const std::size_t n = mode.find_last_not_of(' ');
+    mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);
+    if (mode == "R") return 'R';
+    if (mode == "W") return 'W';
+    return 0;
+}
+
+bool Library_Path_Fits(std::string_view path, bool writing) {
+    const std::string text = File_Path_Text(path);
+    if (text.size() <= LIBRARY_PATH_MAX) return true;
+    // Cutting the path would name another file: refuse it whole.
+    Wait_Cursor_Scope wait;
+    Set_Progress(PROGRESS_CLOSE);
+    Show_IOSTAT_File_Error(text, ENAMETOOLONG, IO_Operation::Open,
+                           writing ? IO_Purpose::Write : IO_Purpose::Read);
+    return false;
+}
+
+bool Library_File_Write(const Library_File_Kind& kind, std::string_view path, const Library_Body& body) {
+    if (!Library_Path_Fits(path, true)) return false;
+    const File_Kind frame{kind.Word, kind.Routine, false, false};
+    return File_Write(frame, path, [&kind, &body](std::ostream& unit, std::int32_t& row) {
+        // The header lines are not rows of the content; a failure there is still a failure.
+        std::int32_t header_row = 0;
+        File_Line_Writer header(unit, header_row);
+        const std::string stars(80, '*');
+        if (!(header.Put_Text(stars) && header.Put_Text(kind.Title) && header.Put_Text(stars) &&
+              header.Blank())) {
+            row = -1;
+            File_Illegal_Detail("The header lines could not be written.", false);
+            return;
+        }
+        File_Line_Writer out(unit, row);
+        body(out);
+    });
+}
+
+File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::function<void()>& clear,
+                                const Library_Sections& sections, bool& recognised) {
+    return [&kind, clear, sections, &recognised](std::istream& unit, std::int32_t& row) {
+        clear();
+        recognised = false;
+        File_Keyword_Reader in(unit, row);
+        std::string line;
+        if (!in.Line(line) || !in.Line(line) || File_Keyword(line, kind.Title_Columns) != kind.Title) {
+            row = 0; // a file of another kind, or none
+            return;
+        }
+        recognised = true;
+        sections(in);
+    };
+}

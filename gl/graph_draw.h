@@ -1,0 +1,19 @@
+// The graphs of the graph windows: one entry that the render pipeline calls after the window's
+// background, in the window's pixel projection (origin at the viewport's lower left, one unit a
+// pixel), which draws by the window's kind. Kinds 20, 21 and 22 are the flow-curve plots of the
+// material library browser (LIB.Material), of the project material dialog (PRJ_Material_Work) and
+// of the workspace material dialog (WSP_Material_Work), drawn by Graph_Draw_Material_Curve
+// (gl/material_curve.h). The history graphs of post-processing windows (kind -2) and every other
+// kind draw nothing here yet.
+#pragma once
+
+#include "gl/frame_list.h"
+
+#include <cstdint>
+
+// Draws the graph of window `window`; `mode` 1 asks for the small box at the lower left corner of a
+// post-processing window, 0 for the whole viewport (the plots of kinds 20 to 22 always take the
+// whole viewport). A window number outside the table draws nothing. The form without a list draws
+// into the current context.
+void Graph_Draw(std::int32_t window, std::int32_t mode, Frame_List& list);
+void Graph_Draw(std::int32_t window, std::int32_t mode);

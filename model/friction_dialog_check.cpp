@@ -1,0 +1,134 @@
+#include "model/friction_dialog_check.h"
+
+#include "base/vector.h"
+#include "model/condition_dialog_use.h"
+#include "model/forming_commit.h"
+#include "model/record_units.h"
+#include "model/rotation_axis_edit.h"
+#include "model/workspace_defaults.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double AUTOMATIC_TOUCH_LIMIT = 0.1; // mm, when automatic generation has no magnitude yet
+
+// One of the two friction values with its messages.
+struct Law {
+    const char* Empty;
+    const char* Invalid;
+    const char* Nearly_Zero;
+    double Max;
+};
+constexpr Law COULOMB{"Enter value for Coulomb friction\r",
+                      "Invalid value for Coulomb friction\r\r0 < Coulomb friction < 0.5",
+                      "Coulomb friction is nearly zero.", 0.5};
+constexpr Law SHEAR{"Enter value for Constant shear friction\r",
+                    "Invalid value for Constant shear friction\r\r0 < Constant shear friction < 1.0",
+                    "Constant shear friction is nearly zero.", 1.0};
+
+// A magnitude as an edit shows it: while the text reads as shown, the stored magnitude, unrounded.
+double Magnitude_Of(const std::string& text, double stored, std::string (*show)(double), bool& untouched) {
+    const double shown = std::fabs(stored);
+    untouched = std::isfinite(shown) && text == show(shown);
+    return untouched ? shown : Axis_Number_Of(text);
+}
+
+// Reads and checks one value edit; `doubt` scales the value for the nearly-zero question (2 for the
+// factor a Coulomb coefficient implies). Nothing when it is refused or the question not answered Yes.
+std::optional<double> Read_Value(const std::string& text, double stored, const Law& law, double doubt,
+                                 bool& untouched) {
+    if (text.empty()) {
+        Condition_Refuse(law.Empty);
+        return std::nullopt;
+    }
+    const double value = Magnitude_Of(text, stored, Friction_Value_Text, untouched);
+    if (value < 0.0 || value > law.Max) {
+        Condition_Refuse(law.Invalid);
+        return std::nullopt;
+    }
+    if (std::fabs(doubt * value) < EPS_R8 && !Condition_Ask(law.Nearly_Zero)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string Friction_Value_Text(double value) { return Forming_Real_Text(value, 11); }
+std::string Friction_Touch_Text(double value) { return Forming_Real_Text(value, 5); }
+
+Friction_Dialog_Values Friction_Dialog_Show(const Friction& r) {
+    Friction_Dialog_Values v;
+    v.Model = r.FrictionModel <= 1 ? 1 : r.FrictionModel <= 4 ? r.FrictionModel : 0;
+    v.Touch = r.TouchLimit > FRICTION_TOUCH_LIMIT_SET ? FRICTION_TOUCH_AUTOMATIC : FRICTION_TOUCH_USER;
+    v.Coulomb = Friction_Value_Text(std::fabs(r.Coulomb));
+    v.Factor = Friction_Value_Text(std::fabs(r.ShearFactor));
+    v.Touch_Limit = Friction_Touch_Text(std::fabs(r.TouchLimit));
+    return v;
+}
+
+std::string Friction_Factor_For(std::string_view coulomb_text) {
+    return Friction_Value_Text(2.0 * std::fabs(Axis_Number_Of(coulomb_text)));
+}
+
+std::string Friction_Coulomb_For(std::string_view factor_text) {
+    return Friction_Value_Text(std::fabs(Axis_Number_Of(factor_text)) / 2.0);
+}
+
+int Friction_Dialog_Check(const Friction_Dialog_Values& page, const Friction& shown, Friction& work,
+                          std::int32_t unit) {
+    Friction f = work;
+    bool mu_kept = false, m_kept = false;
+    // The partner value of models 1 and 2 stays only for the model the dialog opened with.
+    const bool same_model = page.Model == Friction_Dialog_Show(shown).Model;
+    switch (page.Model) {
+    case 1: {
+        const std::optional<double> mu = Read_Value(page.Coulomb, shown.Coulomb, COULOMB, 2.0, mu_kept);
+        if (!mu) return 0;
+        Magnitude_Of(page.Factor, shown.ShearFactor, Friction_Value_Text, m_kept);
+        f.Coulomb = *mu;
+        f.ShearFactor = same_model && mu_kept && m_kept ? std::fabs(shown.ShearFactor) : 2.0 * *mu;
+        break;
+    }
+    case 2: {
+        const std::optional<double> m = Read_Value(page.Factor, shown.ShearFactor, SHEAR, 1.0, m_kept);
+        if (!m) return 0;
+        Magnitude_Of(page.Coulomb, shown.Coulomb, Friction_Value_Text, mu_kept);
+        f.ShearFactor = *m;
+        f.Coulomb = same_model && mu_kept && m_kept ? std::fabs(shown.Coulomb) : *m / 2.0;
+        break;
+    }
+    case 4: {
+        const std::optional<double> mu = Read_Value(page.Coulomb, shown.Coulomb, COULOMB, 1.0, mu_kept);
+        if (!mu) return 0;
+        const std::optional<double> m = Read_Value(page.Factor, shown.ShearFactor, SHEAR, 1.0, m_kept);
+        if (!m) return 0;
+        f.Coulomb = *mu;
+        f.ShearFactor = *m;
+        break;
+    }
+    default: // sticking reads neither value; no model checked keeps the stored one
+        break;
+    }
+    if (page.Model >= 1 && page.Model <= 4) f.FrictionModel = static_cast<std::int8_t>(page.Model);
+
+    if (page.Touch == FRICTION_TOUCH_AUTOMATIC) {
+        const double limit = std::fabs(shown.TouchLimit);
+        f.TouchLimit = std::isfinite(limit) && limit >= EPS_R8 ? limit : AUTOMATIC_TOUCH_LIMIT;
+    } else if (page.Touch == FRICTION_TOUCH_USER) {
+        if (page.Touch_Limit.empty()) {
+            Condition_Refuse("Enter value for touch limit\r");
+            return 0;
+        }
+        bool kept = false;
+        f.TouchLimit =
+            -std::fabs(Magnitude_Of(page.Touch_Limit, shown.TouchLimit, Friction_Touch_Text, kept));
+        if (std::fabs(f.TouchLimit) < EPS_R8) {
+            Condition_Refuse("Touch limit is too small...!");
+            return 0;
+        }
+    }
+    Friction_Set_Unit(unit, f);
+    work = f;
+    return 1;
+}
