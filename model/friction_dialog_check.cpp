@@ -5,7 +5,6 @@
 #include "model/forming_commit.h"
 #include "model/record_units.h"
 #include "model/rotation_axis_edit.h"
-#include "model/workspace_defaults.h"
 
 #include <cmath>
 #include <optional>
@@ -60,7 +59,7 @@ std::string Friction_Touch_Text(double value) { return Forming_Real_Text(value, 
 Friction_Dialog_Values Friction_Dialog_Show(const Friction& r) {
     Friction_Dialog_Values v;
     v.Model = r.FrictionModel <= 1 ? 1 : r.FrictionModel <= 4 ? r.FrictionModel : 0;
-    v.Touch = r.TouchLimit > FRICTION_TOUCH_LIMIT_SET ? FRICTION_TOUCH_AUTOMATIC : FRICTION_TOUCH_USER;
+    v.Touch = Friction_Touch_Limit_Automatic(r.TouchLimit) ? FRICTION_TOUCH_AUTOMATIC : FRICTION_TOUCH_USER;
     v.Coulomb = Friction_Value_Text(std::fabs(r.Coulomb));
     v.Factor = Friction_Value_Text(std::fabs(r.ShearFactor));
     v.Touch_Limit = Friction_Touch_Text(std::fabs(r.TouchLimit));

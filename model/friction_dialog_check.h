@@ -5,7 +5,7 @@
 //
 // Friction models: 1 Coulomb (coefficient mu, 0 to 0.5), 2 constant shear (factor m, 0 to 1.0),
 // 3 sticking, 4 hybrid (both). m = 2 mu ties the two for models 1 and 2. The touch limit (mm) keeps
-// its mode in its sign: above FRICTION_TOUCH_LIMIT_SET (-4.5341508325691393e-13) automatic
+// its mode in its sign (Friction_Touch_Limit_Automatic): above -4.5341508325691393e-13 automatic
 // generation, else a user-defined limit of the value's magnitude. Other names of the fields:
 // Friction_Model (FrictionModel), Touch_Limit (TouchLimit), Coulomb_Coefficient (Coulomb),
 // Friction_Factor (ShearFactor).

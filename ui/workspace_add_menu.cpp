@@ -1,6 +1,7 @@
 #include "ui/workspace_add_menu.h"
 
 #include "files/die_type_library_file.h"
+#include "files/friction_library_file.h"
 #include "files/heat_library_file.h"
 #include "files/material_library_file.h"
 #include "files/press_library_file.h"
@@ -80,6 +81,7 @@ void WSP_Insert_Menu_Install(std::function<void()> insert_model_dialog, std::fun
                          std::move(toolbar_enable));
     WSP_Set_Library_File_Chooser(std::move(library_file_chooser));
     WSP_Set_Library_Reader(1, [](const std::string& path) { return Open_Library_Material(path, "R"); });
+    WSP_Set_Library_Reader(2, [](const std::string& path) { return Open_Library_Friction(path, "R"); });
     WSP_Set_Library_Reader(3, [](const std::string& path) { return Press_Library_Pick(path); });
     WSP_Set_Library_Reader(4, [](const std::string& path) { return Open_Library_HeatWPCS(path, "R"); });
     WSP_Set_Library_Reader(6, [](const std::string& path) { return Open_Library_TypeDIES(path, "R"); });
