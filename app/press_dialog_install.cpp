@@ -6,6 +6,7 @@
 #include "model/press_list_commands.h"
 #include "model/record_openers.h"
 #include "ui/press_dialog.h"
+#include "ui/press_library_dialog.h"
 
 void Press_Dialogs_Install() {
     Set_Press_Type_Page_PRJ_Hook(
@@ -15,4 +16,5 @@ void Press_Dialogs_Install() {
     };
     Set_Press_Type_Page_WSP_Hook(workspace);
     WSP_Set_New_Press_Dialog(workspace);
+    WSP_Set_New_Press_Library_Dialog([](Press& work) { return Press_Library_Dialog_Run(work, Frame()); });
 }

@@ -1,25 +1,28 @@
-// The material library browser's list on generated libraries of 1,000, 3,000 and 10,000 material
-// files in 100 folders three deep (5 groups of 4 classes of 5 sets), the files spread evenly and
-// taking every model code in turn, the model-6 files with flow tables of 100 rows. The files are
-// made once (one written by the library writer per model code, then copied), so the timed runs read
-// them from a warm cache.
+// The material and press library browsers' lists on generated libraries of 1,000, 3,000 and 10,000
+// files in 100 folders three deep (5 groups of 4 classes of 5 sets), the files spread evenly. The
+// material files take every model code in turn, the model-6 files with flow tables of 100 rows; the
+// press files take every press kind in turn, the motions with tables of 100 rows (half of them
+// turning). The files are made once (one written by the kind's library writer per code, then
+// copied), so the timed runs read them from a warm cache.
 //
-//   Scan_Order: the list reset, the scan (every file read once with the material reader) and the
-//     order, as the browser builds its list.
-//   Scan_Order_Tree: the same and the fill of the browser's tree model from the list (built with the
-//     user interface; needs a display or QT_QPA_PLATFORM=offscreen).
+//   Scan_Order, Press_Scan_Order: the list reset, the scan (every file read once with the kind's
+//     reader) and the order, as the browser builds its list.
+//   Scan_Order_Tree, Press_Scan_Order_Tree: the same and the fill of the browser's tree model from
+//     the list (built with the user interface; needs a display or QT_QPA_PLATFORM=offscreen).
 //   Sort_List: the order alone on the 10,000 files' list as the scan leaves it.
 //   Sort_Names: 10,000 names of one folder ordered, mixed case, digit runs and leading zeros.
 //
 // Run for instance: QT_QPA_PLATFORM=offscreen ./bench/bench_library_scan
 #include "files/material_library_file.h"
+#include "files/press_library_file.h"
 #include "model/library_browser.h"
 #include "model/library_list.h"
 #include "model/library_records.h"
 #include "platform/hooks.h"
 
 #ifdef QUELM_BENCH_LIBRARY_TREE
-#include "ui/material_library_dialog.h"
+#include "ui/library_browser.h"
+#include "ui/press_library_dialog.h"
 
 #include <QGuiApplication>
 #include <QStandardItemModel>
@@ -37,12 +40,16 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int MODEL_CODES[] = {1, -1, 2, -2, 3, -3, 4, -4, 5, 6, 7, 8, 9, 10, 13, 16, 101};
+// Press kinds; 1 and -2 turn (an angular velocity in their rows), 2 and 102 do not.
+constexpr int PRESS_KINDS[] = {1, 2, -2, 3, 4, 102};
 
 class Quiet_Hooks : public Platform_Hooks {
 public:
@@ -93,9 +100,35 @@ std::string Material_Text(int model, const fs::path& scratch) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The generated libraries, made on first use and removed at exit.
+// The text of a press file of the kind, as the library writer writes it.
+std::string Press_Text(int kind, const fs::path& scratch) {
+    Press& p = LIB.Press;
+    Press_Clear(p);
+    p.PressModel = static_cast<std::int8_t>(kind);
+    p.Unit = 2;
+    const bool motion = kind == 1 || kind == 2 || kind == -2 || kind == 102;
+    p.nRow = motion ? 100 : 1;
+    const int values = motion ? 500 : kind == 3 ? 8 : 6;
+    for (int k = 0; k < values; ++k) p.PressTable[k] = 0.5 * (k + 1);
+    if (motion) {
+        const bool turns = kind == 1 || kind == -2;
+        for (int r = 0; r < 100; ++r) p.PressTable[5 * r + 1] = turns ? 12.5 : 0.0;
+    }
+    p.Hammer_I1 = 10, p.Hammer_I2 = 5;
+    p.StrokeDistance = 25.0;
+    p.Stroke_Nodes[0] = 2, p.Stroke_Nodes[1] = 101, p.Stroke_Nodes[2] = 3, p.Stroke_Nodes[3] = 7;
+    const fs::path path = scratch / ("press" + std::to_string(kind + 200) + ".q3dlib");
+    if (!Open_Library_Press(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The generated libraries of one kind (its codes and the text of each), made on first use and
+// removed at exit.
 class Libraries {
 public:
+    Libraries(const char* kind, std::vector<int> codes, std::string (*text)(int, const fs::path&))
+        : kind_(kind), codes_(std::move(codes)), text_(text) {}
     ~Libraries() {
         std::error_code ec;
         if (!root_.empty()) fs::remove_all(root_, ec);
@@ -104,9 +137,10 @@ public:
         auto found = made_.find(files);
         if (found != made_.end()) return found->second;
         if (root_.empty()) {
-            root_ = fs::temp_directory_path() / ("bench_library_scan_" + std::to_string(::getpid()));
+            root_ = fs::temp_directory_path() /
+                    ("bench_library_scan_" + kind_ + "_" + std::to_string(::getpid()));
             fs::create_directories(root_ / "templates");
-            for (int code : MODEL_CODES) texts_[code] = Material_Text(code, root_ / "templates");
+            for (int code : codes_) texts_[code] = text_(code, root_ / "templates");
         }
         const fs::path library = root_ / ("Library_" + std::to_string(files));
         const int per_folder = files / 100;
@@ -122,20 +156,44 @@ public:
                         const std::string name = stems[k % 6] + std::to_string(1000 - k % 997) +
                                                  (k % 7 == 0 ? "H" : "") + ".q3dlib";
                         std::ofstream out(folder / name, std::ios::binary);
-                        out << texts_[MODEL_CODES[k % std::size(MODEL_CODES)]];
+                        out << texts_[codes_[static_cast<std::size_t>(k) % codes_.size()]];
                     }
                 }
         return made_[files] = library.string();
     }
 
 private:
+    std::string kind_;
+    std::vector<int> codes_;
+    std::string (*text_)(int, const fs::path&);
     fs::path root_;
     std::map<int, std::string> texts_;
     std::map<int, std::string> made_;
 };
-Libraries libraries;
+Libraries libraries("material", {std::begin(MODEL_CODES), std::end(MODEL_CODES)}, Material_Text);
+Libraries press_libraries("press", {std::begin(PRESS_KINDS), std::end(PRESS_KINDS)}, Press_Text);
 
 bool Read(const std::string& path) { return Open_Library_Material(path, "R"); }
+bool Read_Press(const std::string& path) { return Open_Library_Press(path, "R"); }
+
+void Press_Scan_Order(const std::string& folder) {
+    LIB_List_Reset(LIB, folder);
+    Press_Library_Scan(folder, 1, Read_Press);
+    LIB_Sort_List(LIB);
+}
+
+void BM_Press_Scan_Order(benchmark::State& state) {
+    Install_Hooks(&quiet);
+    const std::string& folder = press_libraries.Folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Press_Scan_Order(folder);
+        benchmark::DoNotOptimize(LIB.nList);
+    }
+    state.counters["entries"] = LIB.nList;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LIB_Init(LIB);
+}
+BENCHMARK(BM_Press_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void Scan_Order(const std::string& folder) {
     LIB_List_Reset(LIB, folder);
@@ -172,6 +230,22 @@ void BM_Scan_Order_Tree(benchmark::State& state) {
     LIB_Init(LIB);
 }
 BENCHMARK(BM_Scan_Order_Tree)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Press_Scan_Order_Tree(benchmark::State& state) {
+    Install_Hooks(&quiet);
+    const std::string& folder = press_libraries.Folder(static_cast<int>(state.range(0)));
+    const std::array<QIcon, 4> icons = Press_Library_Tree_Icons();
+    QStandardItemModel model;
+    for (auto _ : state) {
+        Press_Scan_Order(folder);
+        Library_Tree_Fill(model, LIB, QStringLiteral("Press Library"), icons);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["entries"] = LIB.nList;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LIB_Init(LIB);
+}
+BENCHMARK(BM_Press_Scan_Order_Tree)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 #endif
 
 void BM_Sort_List(benchmark::State& state) {

@@ -24,10 +24,19 @@ std::optional<double> Keyword_Integer(std::string_view t) {
     return static_cast<double>(*v);
 }
 
+// The characters of a real's text; tested one by one, since a library scan reads every value of
+// thousands of files.
+bool Real_Character(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == 'D' ||
+           c == 'd';
+}
+
 std::optional<double> Keyword_Real(std::string_view t) {
-    if (t.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) return std::nullopt;
+    if (!std::all_of(t.begin(), t.end(), Real_Character)) return std::nullopt;
     return Parse_Double(t);
 }
+
+bool Value_Separator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 } // namespace
 
@@ -64,10 +73,10 @@ bool File_Keyword_Values_Mixed(std::string_view line, std::size_t n, std::size_t
                                std::vector<double>& values) {
     std::size_t p = 0;
     while (values.size() < n) {
-        p = line.find_first_not_of(" \t,", p);
-        if (p == std::string_view::npos) break;
-        std::size_t e = line.find_first_of(" \t,", p);
-        if (e == std::string_view::npos) e = line.size();
+        while (p < line.size() && Value_Separator(line[p])) ++p;
+        if (p == line.size()) break;
+        std::size_t e = p;
+        while (e < line.size() && !Value_Separator(line[e])) ++e;
         const std::string_view token = line.substr(p, e - p);
         const std::optional<double> v = values.size() < ints ? Keyword_Integer(token) : Keyword_Real(token);
         if (!v) return false;

@@ -4,6 +4,8 @@
 #include "model/die_type_row_texts.h"
 #include "model/library_browser.h"
 #include "model/material_row_texts.h"
+#include "model/press_list_commands.h"
+#include "model/press_row_texts.h"
 #include "model/process_tree_items.h"
 #include "model/project_record.h"
 #include "model/shell_settings.h"
@@ -33,7 +35,7 @@ constexpr std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE> POPUP 
      {"To &Lower Dies", "施加到下模(&L)", "施加到下模(&L)", "下型に適用(&L)", "하부금형에 복사(&L)"}},
 }};
 
-// What sets the two kinds apart.
+// What sets the kinds apart.
 template <class Record> struct Member {
     const Record& Library;      // the browser's current record
     Record& Work;               // the workspace's working record of the kind, which the row texts read
@@ -98,9 +100,11 @@ template <class Record> void Copy_To(const Member<Record>& k, std::int32_t& row,
     row = n;
     k.Copy(k.Library, k.Work);
     k.Copy(k.Library, k.Array(m + 1));
-    k.Texts(k.Work, row);
 
+    // The row texts are written while the counts cover the staging row: the press rows take no row
+    // past the list.
     Staging_Counts staging(list.nList, k.Count);
+    k.Texts(k.Work, row);
     switch (command) {
     case LIB_COPY_TO_WORKPIECES:
         Apply_To_Groups(row, 10, 11);
@@ -138,6 +142,7 @@ bool Library_Copy_To_Popup_Greyed(int position, bool picked, bool takes_workpiec
 }
 
 bool Library_Material_Picked() { return LIB.Material.FromLibrary != 0; }
+bool Library_Press_Picked() { return LIB.Press.FromLibrary != 0; }
 bool Library_TypeDIES_Picked() { return LIB.TypeDIES.FromLibrary != 0; }
 bool Library_Friction_Picked() { return LIB.Friction.FromLibrary != 0; }
 
@@ -147,6 +152,13 @@ void Library_Material_Copy_To(std::int32_t& row, std::int32_t command) {
     const Member<Material> member{
         LIB.Material, WSP_Material_Work, WSP.Material, WSP.nMaterial, WSP_Resize_Material,
         50,           Material_Copy,     texts};
+    Copy_To(member, row, command);
+}
+
+void Library_Press_Copy_To(std::int32_t& row, std::int32_t command) {
+    auto texts = [](const Press&, std::int32_t r) { WSP_Press_Row_Text(r); };
+    const Member<Press> member{LIB.Press, WSP_Press_Work,         WSP.Press, WSP.nPress, WSP_Resize_Press,
+                               60,        WSP_Press_Take_Library, texts};
     Copy_To(member, row, command);
 }
 

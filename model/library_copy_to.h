@@ -1,7 +1,8 @@
-// Applying the record picked in a library browser (material, die type or friction) straight to the
-// project: to every workpiece group, every upper-die group, every lower-die group or both die kinds,
-// over all stages. Only a material goes on workpieces; die types and frictions offer that target
-// greyed. The browser's current record (LIB.Material, LIB.TypeDIES, LIB.Friction) goes through a
+// Applying the record picked in a library browser (material, press, die type or friction) straight to
+// the project: to every workpiece group, every upper-die group, every lower-die group or both die
+// kinds, over all stages. Only a material goes on workpieces; presses, die types and frictions offer
+// that target greyed. The browser's current record (LIB.Material, LIB.Press, LIB.TypeDIES,
+// LIB.Friction) goes through a
 // staging row just past the end of the workspace list and a staging record just past the end of the
 // kind's workspace array, and from there into each matching group through the project-tree insert
 // command (4130 "WSP"), the same path as a workspace row applied to a group: a group that already
@@ -50,15 +51,19 @@ bool Library_Copy_To_Popup_Greyed(int position, bool picked, bool takes_workpiec
 // Whether the browser holds a picked record: the current record's library flag is not 0 (the browser
 // sets it when it loads a library file and clears it with the record).
 bool Library_Material_Picked();
+bool Library_Press_Picked();
 bool Library_TypeDIES_Picked();
 bool Library_Friction_Picked();
 
-// The direct entries (the material browser's double click uses command 1, the die-type and friction
-// browsers' command 3, when a record is picked). row: the list-view row of the staging row, written
+// The direct entries (the material browser's double click uses command 1, the press, die-type and
+// friction browsers' command 3, when a record is picked). row: the list-view row of the staging row, written
 // as the workspace row count (0-based row n names entry n + 1). The record is staged before the
 // command is looked at: a command outside 1, 3, 4 and 5 stages it and inserts nothing; command 1
-// finds no group that takes a die type or a friction and inserts nothing for them. Groups are taken
+// finds no group that takes a press, a die type or a friction and inserts nothing for them. A press
+// is staged in the workspace's unit system (WSP_Press_Take_Library: a hammer's load read in N goes
+// onto the dies in kgf in a kgf workspace), as the browser's Load hands it on. Groups are taken
 // in item-table order, the item count read before each pass; every insert rebuilds the tree.
 void Library_Material_Copy_To(std::int32_t& row, std::int32_t command);
+void Library_Press_Copy_To(std::int32_t& row, std::int32_t command);
 void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command);
 void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command);

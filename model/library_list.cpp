@@ -3,6 +3,7 @@
 #include "base/message_box.h"
 #include "base/row_sort.h"
 #include "base/text_helpers.h"
+#include "model/press_row_texts.h"
 #include "model/tree_item_labels.h"
 #include "platform/hooks.h"
 #include "platform/progress_strip.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -214,6 +216,19 @@ void Material_Library_Scan(std::string_view folder, std::int32_t parent,
                            const std::function<bool(const std::string& path)>& read) {
     const Library_Scan_Kind kind{read, [] { return Material_Library_Icon(LIB.Material); },
                                  "Material Library Reading..."};
+    Library_Scan(LIB, folder, parent, kind);
+}
+
+std::int32_t Press_Library_Icon(const Press& press) {
+    if (press.PressModel == 0) return 0;
+    const std::optional<Press_Row_Texts> row = Press_Row_Of(press);
+    return row && row->Kind == 61 ? LIB_ICON_FILE_RATE : LIB_ICON_FILE;
+}
+
+void Press_Library_Scan(std::string_view folder, std::int32_t parent,
+                        const std::function<bool(const std::string& path)>& read) {
+    const Library_Scan_Kind kind{read, [] { return Press_Library_Icon(LIB.Press); },
+                                 "Press Library Reading..."};
     Library_Scan(LIB, folder, parent, kind);
 }
 

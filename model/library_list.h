@@ -68,6 +68,16 @@ std::int32_t Material_Library_Icon(const Material& material);
 void Material_Library_Scan(std::string_view folder, std::int32_t parent,
                            const std::function<bool(const std::string& path)>& read);
 
+// The icon of a press file entry: 0 (not listed) for Kind 0; LIB_ICON_FILE_RATE for a tabular or
+// periodic motion (1, 2, -2) with a row whose angular velocity exceeds 0.001 in magnitude (the row
+// kind 61 of model/press_row_texts.h); LIB_ICON_FILE for every other kind.
+std::int32_t Press_Library_Icon(const Press& press);
+
+// The scan of the press library: Library_Scan on LIB with `read` (Open_Library_Press in mode "R",
+// which reads into LIB.Press) and Press_Library_Icon. LIB.Press is left holding the last file read.
+void Press_Library_Scan(std::string_view folder, std::int32_t parent,
+                        const std::function<bool(const std::string& path)>& read);
+
 // Puts the list in display order in place. The entries are first grouped by Parent (Sort_Rows_I4 on
 // that column), then each group is put in natural order of its display names (Sort_Texts_Natural of
 // base/text_helpers.h, which other parts of the system call Sort_Names_Natural), and File, Icon and

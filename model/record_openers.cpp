@@ -331,6 +331,10 @@ void WSP_Set_New_Press_Dialog(std::function<int(Press& work)> dialog) {
     The_Hooks().Dialogs.Press = std::move(dialog);
 }
 
+void WSP_Set_New_Press_Library_Dialog(std::function<int(Press& work)> library) {
+    The_Hooks().Dialogs.Press_Library = std::move(library);
+}
+
 void WSP_Set_New_Friction_Dialog(std::function<int(Friction& work)> dialog) {
     The_Hooks().Dialogs.Friction = std::move(dialog);
 }

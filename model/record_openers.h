@@ -75,6 +75,9 @@ void WSP_Set_New_Material_Dialogs(std::function<int(::Material& work)> dialog,
 // Sets the press's property dialog alone (the workspace press dialog), leaving every other dialog as
 // it is.
 void WSP_Set_New_Press_Dialog(std::function<int(::Press& work)> dialog);
+// Sets the press library browser alone (WSP_New_Press_From_Library), leaving every other dialog as
+// it is.
+void WSP_Set_New_Press_Library_Dialog(std::function<int(::Press& work)> library);
 // Set the property dialog of one condition kind alone (friction, workpiece heat, die heat), leaving
 // every other dialog as it is.
 void WSP_Set_New_Friction_Dialog(std::function<int(::Friction& work)> dialog);

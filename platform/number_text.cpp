@@ -25,12 +25,17 @@ std::string Format_Shortest(double value) {
 std::optional<double> Parse_Double(std::string_view text) {
     text = Trim_Blanks(text);
     if (text.empty()) return std::nullopt;
-    std::string copy(text);
-    for (char& c : copy) {
-        if (c == 'd' || c == 'D') c = 'e';
+    // A D exponent reads as E; only such a text is copied (readers parse millions of values).
+    std::string copy;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == 'd' || c == 'D'; })) {
+        copy.assign(text);
+        for (char& c : copy) {
+            if (c == 'd' || c == 'D') c = 'e';
+        }
+        text = copy;
     }
-    const char* first = copy.data();
-    const char* last = copy.data() + copy.size();
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
     if (*first == '+') ++first;
     double value = 0;
     auto result = std::from_chars(first, last, value);

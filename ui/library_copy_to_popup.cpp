@@ -47,6 +47,9 @@ std::int32_t Show(QWidget* owner, const QPoint& global, bool picked, bool takes_
 std::unique_ptr<QMenu> Library_Material_Copy_To_Popup_Build(QWidget* parent) {
     return Build(parent, Library_Material_Picked(), true);
 }
+std::unique_ptr<QMenu> Library_Press_Copy_To_Popup_Build(QWidget* parent) {
+    return Build(parent, Library_Press_Picked(), false);
+}
 std::unique_ptr<QMenu> Library_TypeDIES_Copy_To_Popup_Build(QWidget* parent) {
     return Build(parent, Library_TypeDIES_Picked(), false);
 }
@@ -56,6 +59,9 @@ std::unique_ptr<QMenu> Library_Friction_Copy_To_Popup_Build(QWidget* parent) {
 
 std::int32_t Library_Material_Copy_To_Popup(QWidget* owner, const QPoint& global) {
     return Show(owner, global, Library_Material_Picked(), true, Library_Material_Copy_To);
+}
+std::int32_t Library_Press_Copy_To_Popup(QWidget* owner, const QPoint& global) {
+    return Show(owner, global, Library_Press_Picked(), false, Library_Press_Copy_To);
 }
 std::int32_t Library_TypeDIES_Copy_To_Popup(QWidget* owner, const QPoint& global) {
     return Show(owner, global, Library_TypeDIES_Picked(), false, Library_TypeDIES_Copy_To);

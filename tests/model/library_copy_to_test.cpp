@@ -1,10 +1,12 @@
-// Applying the library browser's picked material, die type or friction to the bodies of every stage.
+// Applying the library browser's picked material, press, die type or friction to the bodies of every
+// stage.
 #include "tree_commands_fixture.h"
 
 #include "model/die_type_row_texts.h"
 #include "model/library_browser.h"
 #include "model/library_copy_to.h"
 #include "model/project_tree_view.h"
+#include "model/record_units.h"
 #include "model/tree_commands.h"
 #include "model/working_records.h"
 #include "model/workspace_condition_commands.h"
@@ -265,6 +267,76 @@ TEST_F(Copy_To, FrictionOverwritesAGroupsFrictionAndAddsOneWhereNone) {
     EXPECT_EQ(WSP.WSP_List.Note(2).View(), "Shear");
     EXPECT_EQ(WSP.WSP_List.Kind(2), 71);
     EXPECT_TRUE(Same(WSP_Friction_Work, LIB.Friction));
+}
+
+TEST_F(Copy_To, PressReachesTheDieGroupsInTheWorkspaceUnits) {
+    // A hammer read from a file in N; the workspace works in kgf.
+    WSP.Info.Unit = 1;
+    Press& p = LIB.Press;
+    Press_Clear(p);
+    p.Name.Set("Lib-Hammer");
+    p.FromLibrary = 1;
+    p.PressModel = 3;
+    p.Unit = 2;
+    p.PressTable[0] = -500.0;
+    p.PressTable[PRESS_HAMMER_LOAD] = 9806.65;
+    p.Hammer_I1 = 12;
+    const Press library = p;
+    EXPECT_TRUE(Library_Press_Picked());
+
+    // Workpieces take no press: staged, nothing inserted.
+    std::int32_t row = -1;
+    Library_Press_Copy_To(row, LIB_COPY_TO_WORKPIECES);
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(PRJ.nPress, 0);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(WSP.WSP_List.Kind(1), 63);
+
+    struct Case {
+        const char* name;
+        std::int32_t command;
+        std::vector<std::int32_t> groups; // kinds of the groups that hold the press afterwards
+    };
+    const Case cases[] = {
+        {"lower dies only", LIB_COPY_TO_LOWER_DIES, {14, 14}},
+        {"both die kinds, upper first", LIB_COPY_TO_DIES, {12, 12, 14, 14}},
+    };
+    for (const Case& c : cases) {
+        // A fresh project of two stages for each case.
+        Init_Module_PRJ(0);
+        Init_Module_PRE(0);
+        PRJ.Info.Type = 3;
+        tree_commands_fixture::Add_Process_Tree(2);
+        Library_Press_Copy_To(row, c.command);
+        ASSERT_EQ(PRJ.nPress, static_cast<std::int32_t>(c.groups.size())) << c.name;
+        std::vector<std::int32_t> groups;
+        const PRJ_Tree_Item& t = PRJ.Tree_Item;
+        for (int i = 1; i <= t.nItem; ++i) {
+            if (t.Kind(i) < 60 || t.Kind(i) > 65) continue;
+            groups.push_back(t.Kind(t.Parent_ID(i) + 1));
+            EXPECT_EQ(t.Kind(i), 63) << c.name;
+            EXPECT_EQ(Label(i), "Lib-Hammer") << c.name;
+        }
+        EXPECT_EQ(groups, c.groups) << c.name;
+        for (int k = 1; k <= PRJ.nPress; ++k) {
+            const Press& got = PRJ.Press(k);
+            EXPECT_EQ(got.Unit, 1) << c.name;
+            EXPECT_NEAR(got.PressTable[PRESS_HAMMER_LOAD], 1000.0, 1e-9) << c.name;
+            EXPECT_EQ(got.PressTable[0], -500.0) << c.name;
+            EXPECT_EQ(got.Hammer_I1, 12) << c.name;
+            EXPECT_EQ(got.FromLibrary, 1) << c.name;
+        }
+        Expect_Invariant();
+    }
+    // The workspace shows nothing new and the browser's record stays as read.
+    EXPECT_EQ(WSP.WSP_List.nList, 0);
+    EXPECT_EQ(WSP.nPress, 0);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "Lib-Hammer");
+    EXPECT_EQ(WSP_Press_Work.Unit, 1);
+    EXPECT_EQ(LIB.Press.Unit, 2);
+    EXPECT_EQ(LIB.Press.PressTable[PRESS_HAMMER_LOAD], library.PressTable[PRESS_HAMMER_LOAD]);
+    Press_Clear(LIB.Press);
+    EXPECT_FALSE(Library_Press_Picked());
 }
 
 TEST_F(Copy_To, CommandsThatInsertNothingStillStageTheRecord) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -186,6 +188,38 @@ TEST(LibraryList, MaterialIconByModelCode) {
         Material_Clear(m);
         m.PlasticityModel = static_cast<std::int8_t>(c.code);
         EXPECT_EQ(Material_Library_Icon(m), c.icon) << c.code;
+    }
+}
+
+TEST(LibraryList, PressIconByKindAndTurningRow) {
+    struct Case {
+        const char* name;
+        int kind;
+        int rows;
+        double w; // angular velocity of the last row
+        std::int32_t icon;
+    };
+    const Case cases[] = {
+        {"no kind: not listed", 0, 1, 5.0, 0},
+        {"tabular turning", 1, 2, 0.002, 3},
+        {"tabular turning backwards", 2, 3, -0.002, 3},
+        {"exactly 0.001 does not turn", 2, 3, 0.001, 2},
+        {"periodic turning", -2, 1, 0.5, 3},
+        {"rows past the count are not read", 1, 0, 5.0, 2},
+        {"a slave never turns", 102, 2, 5.0, 2},
+        {"hammer", 3, 1, 5.0, 2},
+        {"crank", 4, 1, 5.0, 2},
+        {"header alone", -1, 0, 0.0, 2},
+    };
+    for (const Case& c : cases) {
+        Press p;
+        Press_Clear(p);
+        p.PressModel = static_cast<std::int8_t>(c.kind);
+        p.nRow = c.rows;
+        // The last row holds w; the row after it turns but lies past the count.
+        p.PressTable[5 * std::max(c.rows - 1, 0) + 1] = c.w;
+        p.PressTable[5 * c.rows + 1] = 9.0;
+        EXPECT_EQ(Press_Library_Icon(p), c.icon) << c.name;
     }
 }
 
