@@ -1,5 +1,6 @@
 #include "ui/die_heat_list_popup.h"
 
+#include "files/die_heat_library_file.h"
 #include "model/die_heat_list_commands.h"
 #include "model/workspace_commands.h"
 #include "ui/popup_menu_items.h"
@@ -36,4 +37,5 @@ void WSP_HeatDIES_Popup_Install(std::function<void()> to_library_dialog) {
     WSP_Set_Command(WSP_Command::Delete, WSP_Row_Family::HeatDIES,
                     [](const WSP_Command_Call& call) { WSP_HeatDIES_Delete(call.Row); });
     WSP_Set_HeatDIES_To_Library_Dialog_Hook(std::move(to_library_dialog));
+    WSP_Set_Library_HeatDIES_Writer([](const std::string& path) { Open_Library_HeatDIES(path, "W"); });
 }

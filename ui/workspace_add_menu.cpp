@@ -1,5 +1,6 @@
 #include "ui/workspace_add_menu.h"
 
+#include "files/die_heat_library_file.h"
 #include "files/die_type_library_file.h"
 #include "files/friction_library_file.h"
 #include "files/heat_library_file.h"
@@ -84,5 +85,6 @@ void WSP_Insert_Menu_Install(std::function<void()> insert_model_dialog, std::fun
     WSP_Set_Library_Reader(2, [](const std::string& path) { return Open_Library_Friction(path, "R"); });
     WSP_Set_Library_Reader(3, [](const std::string& path) { return Press_Library_Pick(path); });
     WSP_Set_Library_Reader(4, [](const std::string& path) { return Open_Library_HeatWPCS(path, "R"); });
+    WSP_Set_Library_Reader(5, [](const std::string& path) { return Open_Library_HeatDIES(path, "R"); });
     WSP_Set_Library_Reader(6, [](const std::string& path) { return Open_Library_TypeDIES(path, "R"); });
 }

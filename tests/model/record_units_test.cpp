@@ -177,7 +177,8 @@ TEST(TypeDIESSetUnit, ScalesTheForcesOfEachType) {
                           {7, {}, {1, 4, 7}, true}, {8, {}, {1, 4, 7}, true}, {0, {}, {}, false}};
     const int rows = 3;
     for (const Case& c : cases) {
-        const TypeDIES before = Filled_Type(c.model, 1, rows);
+        TypeDIES before = Filled_Type(c.model, 1, rows);
+        if (!c.binder.empty()) before.ContactData[1] = -21.0; // a user-defined interfacial stress
         TypeDIES d = before;
         TypeDIES_Set_Unit(2, d);
         EXPECT_EQ(d.Unit, 2);
@@ -199,9 +200,10 @@ TEST(TypeDIESSetUnit, EdgeCases) {
     // A non-positive third binder force is a mark and keeps its value.
     TypeDIES binder = Filled_Type(7, 2, 0);
     binder.ContactData[7] = -1.0;
+    binder.ContactData[1] = -21.0;
     TypeDIES_Set_Unit(1, binder);
     EXPECT_EQ(binder.ContactData[7], -1.0);
-    EXPECT_DOUBLE_EQ(binder.ContactData[1], 21.0 * 0.10197162129779283);
+    EXPECT_DOUBLE_EQ(binder.ContactData[1], -21.0 * 0.10197162129779283);
 
     // Same unit or no unit: only the byte.
     for (int from : {0, 2}) {
@@ -216,6 +218,64 @@ TEST(TypeDIESSetUnit, EdgeCases) {
     TypeDIES_Set_Unit(2, d);
     EXPECT_DOUBLE_EQ(d.ForceTable[TYPEDIES_ROWS_MAX - 1][1], (100.0 + TYPEDIES_ROWS_MAX - 1) * F);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(d.ContactData[k], 20.0 + k);
+}
+
+// Each kind there and back: every value within 1e-12 of where it started, the unit byte back at 1.
+TEST(TypeDIESSetUnit, ThereAndBackForEveryKind) {
+    for (int model = 1; model <= 8; ++model) {
+        SCOPED_TRACE(model);
+        TypeDIES before = Filled_Type(model, 1, 3);
+        before.ContactData[1] = -0.37; // a user-defined interfacial stress
+        TypeDIES d = before;
+        TypeDIES_Set_Unit(2, d);
+        TypeDIES_Set_Unit(1, d);
+        EXPECT_EQ(d.Unit, 1);
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b); };
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_TRUE(near(d.SpringData[k], before.SpringData[k])) << "spring " << k;
+            EXPECT_TRUE(near(d.ContactData[k], before.ContactData[k])) << "binder " << k;
+        }
+        for (int r = 0; r < TYPEDIES_ROWS_MAX; ++r) {
+            EXPECT_EQ(d.ForceTable[r][0], before.ForceTable[r][0]);
+            EXPECT_TRUE(near(d.ForceTable[r][1], before.ForceTable[r][1])) << "row " << r;
+        }
+    }
+}
+
+// The values a user sees: a spring's constant and preload in N, a binder's Automatic interfacial
+// stress kept as the mark it is, a preload of 0 kept, the aux value and the largest stroke never
+// scaled.
+TEST(TypeDIESSetUnit, ValuesOfTheDialog) {
+    TypeDIES spring;
+    spring.TypeDIESModel = 1, spring.Unit = 1;
+    spring.SpringData[0] = 10.0, spring.SpringData[1] = 100.0, spring.SpringData[2] = 12.5;
+    spring.SpringData[3] = 5.0, spring.SpringData[4] = 12.5;
+    TypeDIES_Set_Unit(2, spring);
+    EXPECT_DOUBLE_EQ(spring.SpringData[0], 98.0665);
+    EXPECT_DOUBLE_EQ(spring.SpringData[1], 980.665);
+    EXPECT_EQ(spring.SpringData[2], 12.5);
+    EXPECT_EQ(spring.SpringData[3], 5.0);
+    EXPECT_EQ(spring.SpringData[4], 12.5);
+
+    for (int model : {7, 8}) {
+        TypeDIES binder;
+        binder.TypeDIESModel = static_cast<std::int8_t>(model), binder.Unit = 1;
+        binder.ContactData[0] = 0.5;  // penetration depth
+        binder.ContactData[1] = 1.0;  // Automatic
+        binder.ContactData[4] = 20.0; // binder spring constant
+        binder.ContactData[7] = 0.0;  // no preload
+        TypeDIES_Set_Unit(2, binder);
+        EXPECT_EQ(binder.ContactData[0], 0.5);
+        EXPECT_EQ(binder.ContactData[1], 1.0);
+        EXPECT_DOUBLE_EQ(binder.ContactData[4], 20.0 * F);
+        EXPECT_EQ(binder.ContactData[7], 0.0);
+    }
+
+    // A target that is no unit system only takes the byte.
+    TypeDIES d = Filled_Type(1, 1, 0);
+    TypeDIES_Set_Unit(3, d);
+    EXPECT_EQ(d.Unit, 3);
+    EXPECT_EQ(d.SpringData[0], 10.0);
 }
 
 TEST(RecordSetUnit, OtherKindsOnlyTakeTheUnitByte) {

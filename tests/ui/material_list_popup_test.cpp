@@ -7,6 +7,7 @@
 #include "popup_test_helpers.h"
 #include "workspace_pane_fixture.h"
 
+#include "files/die_heat_library_file.h"
 #include "files/material_library_file.h"
 #include "model/die_heat_list_commands.h"
 #include "model/file_names.h"
@@ -131,6 +132,7 @@ protected:
         WSP_Set_Material_To_Library_Dialog_Hook(nullptr);
         WSP_Set_Library_Material_Writer(nullptr);
         WSP_Set_HeatDIES_To_Library_Dialog_Hook(nullptr);
+        WSP_Set_Library_HeatDIES_Writer(nullptr);
         Pane::TearDown();
     }
 };
@@ -168,8 +170,8 @@ TEST_F(MaterialRowsPane, CopyPropertiesAndDeleteFollowInTheView) {
     EXPECT_EQ(WSP.nHeatDIES, 0);
 }
 
-// To Library through the installed writer: the file holds the material in N and mm, the row keeps kgf
-// and mm; the die heat row, which has no library writer yet, tells the user so and writes nothing.
+// To Library through the installed writers: the file holds the material in N and mm, the row keeps kgf
+// and mm; the die heat row writes its die heat file under the row's name.
 TEST_F(MaterialRowsPane, ToLibraryWritesTheMaterialFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -193,9 +195,11 @@ TEST_F(MaterialRowsPane, ToLibraryWritesTheMaterialFile) {
 
     Scoped_Hook_Recorder recorder;
     WSP_HeatDIES_To_Library(1);
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_NE(recorder.Boxes[0].Text.find("not available"), std::string::npos);
-    EXPECT_FALSE(QDir(folder.path()).exists("Die-A"));
+    EXPECT_TRUE(recorder.Boxes.empty());
+    ASSERT_TRUE(QDir(folder.path()).exists("Die-A"));
+    HeatDIES_Clear(LIB.HeatDIES);
+    ASSERT_TRUE(Open_Library_HeatDIES(dir + "Die-A", "R"));
+    EXPECT_EQ(LIB.HeatDIES.InitialTemp, 250.0);
     Library_Folder[1] = material_folder;
     Library_Folder[5] = heat_folder;
 }
