@@ -186,8 +186,8 @@ TEST_F(Insert_Record_Command, ModelsFromTwoFilesEndSelected) {
     WSP_Resize_Material(WSP.Material, WSP.nMaterial, 1);
     WSP_List_Append_Row("S45C", 50, 1, "Cold", "Material");
     WSP.Info.Type = 3;
-    answer_paths = {std::string(QUELM_TESTDATA) + "/stl/two_solids.stl",
-                    std::string(QUELM_TESTDATA) + "/stl/tetra_binary.stl"};
+    const std::string data = QUELM_TESTDATA;
+    answer_paths = {data + "/stl/two_solids.stl", data + "/stl/tetra_binary.stl"};
     Scoped_Hook_Recorder recorder;
     recorder.Script_Buttons({IDNO}); // keep the two solids apart
     selections.clear();
