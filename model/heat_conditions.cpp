@@ -114,18 +114,7 @@ std::string Heat_Coefficient_Text(double value) {
     return result;
 }
 
-std::optional<double> Heat_Typed_Number(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-        return std::nullopt;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
-}
+std::optional<double> Heat_Typed_Number(std::string_view text) { return Axis_Leading_Number(text); }
 
 HeatWPCS_Forming_Values HeatWPCS_Forming_Show(const HeatWPCS& r) {
     return {Heat_Temperature_Text(r.Ambient[0]), Heat_Coefficient_Text(r.Convection[0]),

@@ -138,19 +138,21 @@ std::string Axis_Coordinate_Text(double value) {
     return text;
 }
 
-double Axis_Number_Of(std::string_view text) {
+std::optional<double> Axis_Leading_Number(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     // Only digits and a point may start the number: no second sign, no "inf" or "nan".
     if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-        return 0.0;
+        return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
+
+double Axis_Number_Of(std::string_view text) { return Axis_Leading_Number(text).value_or(0.0); }
 
 std::string Axis_Cell_Text(int row, int column) {
     if (row < 0 || row > 1) return {};

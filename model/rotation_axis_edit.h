@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,7 +66,9 @@ void Axis_Set_Sinks(std::function<void()> refresh, std::function<void(Window_Key
 std::string Axis_Coordinate_Text(double value);
 
 // The number at the start of a typed text (optional blanks and sign, digits, decimal point,
-// exponent); 0.0 when the text starts with no finite number.
+// exponent); nothing when the text starts with no finite number.
+std::optional<double> Axis_Leading_Number(std::string_view text);
+// The same, 0.0 when the text starts with no finite number.
 double Axis_Number_Of(std::string_view text);
 
 // The text of cell (row, column) from the working axis: the coordinate while its point is set, else
