@@ -1,0 +1,31 @@
+#include "model/post_services.h"
+
+#include <utility>
+
+namespace {
+Post_Service_Hooks Hooks;
+} // namespace
+
+void Pst_Update(char mode) {
+    if (Hooks.Update) Hooks.Update(mode);
+}
+
+void Pst_Open_View() {
+    if (Hooks.Open_View) Hooks.Open_View();
+}
+
+void CUT_Update_Sections(std::int32_t mode, char what) {
+    if (Hooks.Update_Sections) Hooks.Update_Sections(mode, what);
+}
+
+void Q3DSRF_Read_Flow_Lines(std::int32_t mode) {
+    if (Hooks.Read_Flow_Lines) Hooks.Read_Flow_Lines(mode);
+}
+
+void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third) {
+    if (Hooks.Mirror_Bodies) Hooks.Mirror_Bodies(mode, second, third);
+}
+
+Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks) {
+    return std::exchange(Hooks, std::move(hooks));
+}

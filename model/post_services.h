@@ -1,0 +1,34 @@
+// What the post-processing tool dialogs (mirror settings, section plane, flow lines) ask of the
+// post-processing view: refresh the shown step, bring the view to the front, cut the bodies again,
+// re-read the flow lines and replicate the mirror copies. The view and the result readers install
+// these; until they are installed each does nothing, so the dialogs run and test without them. The
+// least forms: no call here reads a result file or draws anything by itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Refreshes the post display of the current step; 'R' re-reads the step from the result file with
+// the mirror copies the settings ask for.
+void Pst_Update(char mode);
+// Brings the post-processing window to the front and redraws it, opening one when there is none.
+void Pst_Open_View();
+// Cuts every shown body again by the section plane (what 'C'); 'R' first recomputes the plane's box
+// and corners. Does nothing unless the section display is on.
+void CUT_Update_Sections(std::int32_t mode, char what);
+// Mode 1 re-reads the flow-line data of the open result file, mode 0 takes the current step's flow
+// lines from it.
+void Q3DSRF_Read_Flow_Lines(std::int32_t mode);
+// With mode 1 replicates the bodies of the shown step while the mirror display is on.
+void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third);
+
+struct Post_Service_Hooks {
+    std::function<void(char mode)> Update;
+    std::function<void()> Open_View;
+    std::function<void(std::int32_t mode, char what)> Update_Sections;
+    std::function<void(std::int32_t mode)> Read_Flow_Lines;
+    std::function<void(std::int32_t mode, std::int32_t second, std::int32_t third)> Mirror_Bodies;
+};
+// Installs the hooks (an empty one leaves its service doing nothing); returns the ones replaced, so
+// that a test can put them back.
+Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks);
