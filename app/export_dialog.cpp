@@ -2,6 +2,7 @@
 
 #include "app/export_config_dialog.h"
 #include "app/file_dialogs.h"
+#include "app/file_toolbar.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
@@ -17,6 +18,8 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -212,6 +215,36 @@ void Choose_And_Write(std::int32_t window_kind) {
     if (written) Recent_File_Add(chosen.Name.View(), chosen.Folder.View());
 }
 
+// The export toolbar is disabled while an export dialog is shown, and enabled again however the
+// dialog ends.
+class Export_Toolbar_Disabled {
+public:
+    Export_Toolbar_Disabled() {
+        if (Toolbar_Export_Open == 1) toolbar_ = Dialog_Toolbar_Export();
+        if (toolbar_) toolbar_->setEnabled(false);
+    }
+    ~Export_Toolbar_Disabled() {
+        if (toolbar_) toolbar_->setEnabled(true);
+    }
+    Export_Toolbar_Disabled(const Export_Toolbar_Disabled&) = delete;
+    Export_Toolbar_Disabled& operator=(const Export_Toolbar_Disabled&) = delete;
+
+private:
+    QPointer<QDialog> toolbar_;
+};
+
+// The export code of a format word: 0 for "AVI+MOVIE" and any word of no export.
+std::int32_t Export_Code_Of(std::string_view format) {
+    static const struct {
+        const char* Word;
+        std::int32_t Code;
+    } words[] = {{"BMP", 1},  {"JPG", 2},  {"GIF", 3},  {"GIF+MOVIE", 11}, {"DXF", 16},
+                 {"STL", 17}, {"TXT", 18}, {"DAT", 19}, {"CSV", 20},       {"HTM", 21}};
+    for (const auto& w : words)
+        if (format == w.Word) return w.Code;
+    return 0;
+}
+
 } // namespace
 
 std::string Export_Curve_File_Name(std::int32_t variable_word) {
@@ -285,28 +318,9 @@ void Export_File_Dialog() {
 
 void Show_Dialog_File_Export(std::string_view format) {
     File_Names_Analysis_Kind = PRJ.Info.Type;
-    std::int32_t code = 0;
-    if (format == "BMP")
-        code = 1;
-    else if (format == "JPG")
-        code = 2;
-    else if (format == "GIF")
-        code = 3;
-    else if (format == "GIF+MOVIE")
-        code = 11;
-    else if (format == "DXF")
-        code = 16;
-    else if (format == "STL")
-        code = 17;
-    else if (format == "TXT")
-        code = 18;
-    else if (format == "DAT")
-        code = 19;
-    else if (format == "CSV")
-        code = 20;
-    else if (format == "HTM")
-        code = 21;
+    const std::int32_t code = Export_Code_Of(format);
     if (code == 0) return; // "AVI+MOVIE" and unknown words do nothing
+    const Export_Toolbar_Disabled disabled;
 
     if (code == 21) {
         File_Names.File_Kind = 21;

@@ -31,4 +31,6 @@ using Export_Writer =
     std::function<bool(std::int32_t code, const std::string& path, bool two_d, std::int32_t window_kind)>;
 void Set_Export_Writer(Export_Writer writer);
 
-// (Show_Dialog_File_Export is declared in app/shell.h.)
+// (Show_Dialog_File_Export is declared in app/shell.h. Its format words are "BMP", "JPG", "GIF",
+// "GIF+MOVIE", "DXF", "STL", "TXT", "DAT", "CSV" and "HTM"; any other word does nothing. While it
+// runs, the open export toolbar is disabled.)

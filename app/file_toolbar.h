@@ -28,9 +28,28 @@ void Toolbar_File_Proc(std::int32_t id);
 // The states of a frame without a project: New and Open enabled, every other button disabled.
 void File_Toolbar_No_Project_States();
 
-// The export picker: 1 while it exists, its window while it exists.
-extern std::int32_t Toolbar_Export_Exists;
+// The export toolbar (the export picker): a small modeless tool window "Export" with one icon button
+// per export of the open document, in five groups. A button exports nothing itself: it sends the
+// frame the document menu's export command of its format (synchronously), whose export dialog runs
+// before the click returns; the window is disabled while that dialog is shown.
+//   Image 70: 40 "BMP" 2171, 41 "JPG" 2172, 42 "GIF" 2173; Movie 71: 45 "Animated GIF" 2177;
+//   CAD 72: 50 "DXF" 2179, 51 "STL" 2180; RAW data 73: 55 "TXT" 2181, 56 "DAT" 2182, 57 "Excel" 2183;
+//   Report 74: 60 "HTML" 2184.
+// Its texts are English in every language.
+
+// 1 from the window's set-up until it is closed, else 0.
+extern std::int32_t Toolbar_Export_Open;
+// The open window, nullptr while none is open.
 QDialog* Dialog_Toolbar_Export();
-// Shows the export picker: the one that exists is brought back in front, fully on the screen;
-// otherwise a new one is created beside the frame.
+// The file toolbar's Export button: an open window is moved back whole onto the screen at its own
+// size and shown; otherwise a new one is created, owned by the frame, centred 250 pixels right of
+// and 220 pixels below the frame's top-left corner.
 void Toolbar_Export_Show();
+
+// The command a button of the export toolbar sends to the frame; 0 for any other identifier.
+std::int32_t Toolbar_Export_Command(std::int32_t button);
+// The tooltip of a button of the export toolbar; empty for any other identifier.
+std::string Toolbar_Export_Tip(std::int32_t button);
+// A command of the open export toolbar: a button 40 to 60 sends its command, IDCANCEL closes the
+// window; anything else, or no open window, does nothing.
+void Toolbar_Export_Tips_Proc(std::int32_t id);

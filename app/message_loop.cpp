@@ -46,7 +46,7 @@ void Post(Key_Post_Target target, std::int32_t command) {
     }
     switch (target) {
     case KEY_POST_VIEW_TOOLBAR:
-        QTimer::singleShot(0, qApp, [command] { Toolbar_Camera_Dialog_Proc(command); });
+        QTimer::singleShot(0, qApp, [command] { Toolbar_View_Proc(command); });
         break;
     case KEY_POST_DISPLAY_TOOLBAR:
         QTimer::singleShot(0, qApp, [command] { Toolbar_Display_Proc(command); });

@@ -86,21 +86,41 @@ const Toolbar_Tip PANEL_TIPS[] = {
     {-60, "2D3D Conversion", "2D3D 변환", "2D3D 変換", "2D3D 转换", "2D3D 轉換"},
 };
 
-// The view toolbar's buttons keep their command names; its texts have no translations.
-const char* const VIEW_NAMES[] = {"+X View",
-                                  "+Y View",
-                                  "+Z View",
-                                  "-X View",
-                                  "-Y View",
-                                  "-Z View",
-                                  "+ISO View",
-                                  "-ISO View",
-                                  "Rotate Left",
-                                  "Rotate Right",
-                                  "Rotate Up",
-                                  "Rotate Down",
-                                  "Rotate Counter-Clockwise",
-                                  "Rotate Clockwise"};
+// The view toolbar: eight standard views, six 5-degree steps, View Camera and Color.
+const Button_Row VIEW_BUTTONS[] = {
+    {0, 21, 0, BUTTON_ENABLED},           {1, 22, 0, BUTTON_ENABLED},
+    {2, 23, 0, BUTTON_ENABLED},           {3, 24, 0, BUTTON_ENABLED},
+    {4, 25, 0, BUTTON_ENABLED},           {5, 26, 0, BUTTON_ENABLED},
+    {6, 27, 0, BUTTON_ENABLED},           {7, 28, 0, BUTTON_ENABLED},
+    {SEPARATOR, 0, 0, BUTTON_ENABLED},    {8, 29, 0, BUTTON_ENABLED},
+    {9, 30, 0, BUTTON_ENABLED},           {10, 31, 0, BUTTON_ENABLED},
+    {11, 32, 0, BUTTON_ENABLED},          {12, 33, 0, BUTTON_ENABLED},
+    {13, 34, 0, BUTTON_ENABLED},          {SEPARATOR, 0, 0, BUTTON_ENABLED},
+    {14, VIEW_CAMERA, 0, BUTTON_ENABLED}, {15, VIEW_COLOR, 0, BUTTON_ENABLED},
+    {SEPARATOR, 0, 0, BUTTON_ENABLED},
+};
+
+// Three blanks between the axis and "View" in the six axis views, one in the two isometric ones.
+const Toolbar_Tip VIEW_TIPS[] = {
+    {21, "+X   View", "+X방향 보기", "+X ビュー", "+X方向 视图", "+X方向 视图"},
+    {22, "+Y   View", "+Y방향 보기", "+Y ビュー", "+Y方向 视图", "+Y方向 视图"},
+    {23, "+Z   View", "+Z방향 보기", "+Z ビュー", "+Z方向 视图", "+Z方向 视图"},
+    {24, "-X   View", "-X방향 보기", "-X ビュー", "-X方向 视图", "-X方向 视图"},
+    {25, "-Y   View", "-Y방향 보기", "-Y ビュー", "-Y方向 视图", "-Y方向 视图"},
+    {26, "-Z   View", "-Z방향 보기", "-Z ビュー", "-Z方向 视图", "-Z方向 视图"},
+    {27, "+ISO View", "+ISO방향 보기", "+ISO ビュー", "+ISO方向 视图", "+ISO方向 视图"},
+    {28, "-ISO View", "-ISO방향 보기", "-ISO ビュー", "-ISO方向 视图", "-ISO方向 视图"},
+    {29, "Rotate to Left Direction", "왼쪽으로 회전", "左回転", "向左移动", "向左移動"},
+    {30, "Rotate to Right Direction", "오른쪽으로 회전", "右回転", "向右移动", "向右移動"},
+    {31, "Rotate to Upper Direction", "위쪽으로 회전", "上回転", "向上移动", "向上移動"},
+    {32, "Rotate to Lower Direction", "아래쪽으로 회전", "下回転", "向下移动", "向下移動"},
+    {33, "Rotate to CCW Direction", "반시계방향으로 회전", "反時計まわりに回転", "逆时针方向 旋转",
+     "逆時針方向 旋轉"},
+    {34, "Rotate to CW Direction", "시계방향으로 회전", "時計まわりに回転", "顺时针方向 旋转",
+     "順時針方向 旋轉"},
+    {35, "View Camera", "카메라 캡쳐뷰", "カメラ", "截图", "截圖"},
+    {36, "Color", "색", "色の設定", "颜色", "顏色"},
+};
 
 template <std::size_t N> std::int32_t Command_Of(const Button_Row (&rows)[N], std::int32_t id) {
     for (const Button_Row& r : rows)
@@ -165,6 +185,10 @@ std::string Toolbar_Panel_Tip(std::int32_t id, std::int32_t language) {
     return Toolbar_Tip_Text(PANEL_TIPS, static_cast<int>(std::size(PANEL_TIPS)), id, language);
 }
 
+std::string Toolbar_View_Tip(std::int32_t id, std::int32_t language) {
+    return Toolbar_Tip_Text(VIEW_TIPS, static_cast<int>(std::size(VIEW_TIPS)), id, language);
+}
+
 void Set_Toolbar_Command_Sink(std::function<void(std::int32_t)> sink) { command_sink = std::move(sink); }
 
 void Toolbar_Send_Command(std::int32_t command) {
@@ -209,9 +233,32 @@ bool View_Toolbar_Orientation(std::int32_t id, std::int32_t command) {
     return false;
 }
 
-void Toolbar_Camera_Dialog_Proc(std::int32_t id) {
+namespace {
+
+// The open View Camera dialog back in view: moved whole onto the screen at its own size and shown.
+void Camera_Dialog_Back_On_Screen(QWidget* camera) {
+    const QRect frame = camera->frameGeometry();
+    std::int32_t rect[4] = {frame.left(), frame.top(), frame.left() + frame.width(),
+                            frame.top() + frame.height()};
+    Clamp_Rect_To_Screen(rect);
+    camera->move(rect[0], rect[1]);
+    camera->show();
+    camera->raise();
+}
+
+} // namespace
+
+void Toolbar_View_Proc(std::int32_t id) {
     if (id == VIEW_CAMERA) {
-        View_Camera_Dialog_Show();
+        View_Camera_Dialog* camera = Dialog_Toolbar_Camera();
+        if (View_Camera_Open == 1 && camera)
+            Camera_Dialog_Back_On_Screen(camera);
+        else
+            View_Camera_Dialog_Show();
+        return;
+    }
+    if (id == VIEW_COLOR) {
+        Toolbar_Send_Command(2300);
         return;
     }
     // The views and steps act on the active document while the project's menu is shown.
@@ -224,7 +271,7 @@ void Toolbar_Camera_Dialog_Proc(std::int32_t id) {
 void Toolbar_Dialogs_Close() {
     if (View_Camera_Open == 1)
         if (View_Camera_Dialog* camera = Dialog_Toolbar_Camera()) camera->close();
-    if (Toolbar_Export_Exists == 1)
+    if (Toolbar_Export_Open == 1)
         if (QDialog* picker = Dialog_Toolbar_Export()) picker->close();
 }
 
@@ -258,25 +305,11 @@ void Toolbars_Create(Frame_Window& frame) {
     bar_file->Set_Click(Toolbar_File_Proc);
 
     Toolbar_View = Toolbar_Create();
-    for (std::int32_t id = VIEW_FIRST; id <= VIEW_LAST; ++id) {
-        Toolbar_Button b;
-        b.Id = id;
-        b.Picture = id - VIEW_FIRST;
-        Toolbar_Add_Button(Toolbar_View, b);
-    }
-    Toolbar_Button separator;
-    separator.Style = BUTTON_STYLE_SEPARATOR;
-    Toolbar_Add_Button(Toolbar_View, separator);
-    Toolbar_Button camera;
-    camera.Id = VIEW_CAMERA;
-    camera.Picture = VIEW_LAST - VIEW_FIRST + 1;
-    Toolbar_Add_Button(Toolbar_View, camera);
+    Fill(Toolbar_View, VIEW_BUTTONS);
     bar_view = Make_Bar(frame, Toolbar_View, "View", "Toolbar_View", "View", Qt::TopToolBarArea);
-    bar_view->Set_Tips([](std::int32_t id) {
-        if (id >= VIEW_FIRST && id <= VIEW_LAST) return QString::fromLatin1(VIEW_NAMES[id - VIEW_FIRST]);
-        return id == VIEW_CAMERA ? QStringLiteral("View Camera") : QString();
-    });
-    bar_view->Set_Click(Toolbar_Camera_Dialog_Proc);
+    bar_view->Set_Tips(
+        [](std::int32_t id) { return QString::fromStdString(Toolbar_View_Tip(id, Language_Index)); });
+    bar_view->Set_Click(Toolbar_View_Proc);
 
     Toolbar_Display = Toolbar_Create();
     Fill(Toolbar_Display, DISPLAY_BUTTONS);
@@ -417,6 +450,19 @@ void Draw_View(QPainter& p, int index) {
             Picture_Arrow(p, QPointF(c.x() + (index == 12 ? 3 : -3), 2),
                           QPointF(c.x() + (index == 12 ? -1 : 1), 2), GREEN);
         } break;
+        }
+        return;
+    }
+    if (index == 15) { // Color: four paint spots on a palette
+        p.setPen(INK);
+        p.setBrush(QColor(240, 225, 190));
+        p.drawEllipse(QRectF(0.5, 2.5, 15, 11));
+        const QColor spots[] = {RED, YELLOW, GREEN, BLUE};
+        const QPointF at[] = {{4.5, 5.5}, {8, 4.5}, {11.5, 5.5}, {11, 9.5}};
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 4; ++k) {
+            p.setBrush(spots[k]);
+            p.drawEllipse(at[k], 1.8, 1.8);
         }
         return;
     }
@@ -570,6 +616,123 @@ void Draw_Panel(QPainter& p, int index) {
     }
 }
 
+// A page with a folded corner, for the file formats of the export strip.
+void Page(QPainter& p) {
+    QPainterPath page;
+    page.moveTo(2, 0.5);
+    page.lineTo(10, 0.5);
+    page.lineTo(14, 4.5);
+    page.lineTo(14, 15.5);
+    page.lineTo(2, 15.5);
+    page.closeSubpath();
+    p.fillPath(page, Qt::white);
+    p.setPen(INK);
+    p.drawPath(page);
+    p.drawLine(QPointF(10, 0.5), QPointF(10, 4.5));
+    p.drawLine(QPointF(10, 4.5), QPointF(14, 4.5));
+}
+
+// A framed landscape with a letter badge, for the three picture formats.
+void Landscape(QPainter& p, const QString& letter, const QColor& badge) {
+    p.fillRect(QRect(0, 1, 16, 12), QColor(170, 210, 245));
+    QPainterPath hill;
+    hill.moveTo(0, 13);
+    hill.lineTo(5, 6);
+    hill.lineTo(9, 10);
+    hill.lineTo(12, 7);
+    hill.lineTo(16, 13);
+    hill.closeSubpath();
+    p.fillPath(hill, GREEN);
+    p.setPen(INK);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 1.5, 15, 11));
+    p.setPen(Qt::NoPen);
+    p.setBrush(badge);
+    p.drawRect(QRectF(8, 8, 8, 8));
+    Text(p, QRect(8, 8, 8, 8), letter, 7, Qt::white);
+}
+
+// The export strip: 0 BMP, 1 JPG, 2 GIF, 5 animated GIF, 10 DXF, 11 STL, 15 TXT, 16 DAT, 17 Excel,
+// 20 HTML.
+void Draw_Export(QPainter& p, int index) {
+    switch (index) {
+    case 0:
+        Landscape(p, QStringLiteral("B"), BLUE);
+        break;
+    case 1:
+        Landscape(p, QStringLiteral("J"), QColor(193, 125, 17));
+        break;
+    case 2:
+        Landscape(p, QStringLiteral("G"), QColor(117, 80, 123));
+        break;
+    case 5: // a film strip
+        p.fillRect(QRect(0, 2, 16, 12), QColor(50, 50, 58));
+        for (int x = 1; x < 16; x += 4) {
+            p.fillRect(QRect(x, 3, 2, 2), Qt::white);
+            p.fillRect(QRect(x, 11, 2, 2), Qt::white);
+        }
+        p.fillRect(QRect(2, 6, 5, 4), PALE_BLUE);
+        p.fillRect(QRect(9, 6, 5, 4), PALE_BLUE);
+        break;
+    case 10: // a drawing: a profile with an arc and a dimension line
+        p.setPen(QPen(BLUE, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(2, 12), QPointF(2, 3));
+        p.drawLine(QPointF(2, 12), QPointF(14, 12));
+        p.drawArc(QRectF(2, -3, 12, 15), 180 * 16, 90 * 16);
+        p.setPen(QPen(RED, 1));
+        p.drawLine(QPointF(2, 14.5), QPointF(14, 14.5));
+        p.drawLine(QPointF(2, 13.5), QPointF(2, 15.5));
+        p.drawLine(QPointF(14, 13.5), QPointF(14, 15.5));
+        break;
+    case 11: { // a triangulated surface
+        const QPointF a(1, 14), b(8, 1), c(15, 14), m(8, 9.5);
+        const QPointF left[] = {a, b, m}, right[] = {b, c, m}, bottom[] = {a, m, c};
+        p.setPen(QPen(INK, 1));
+        p.setBrush(QColor(120, 160, 210));
+        p.drawPolygon(left, 3);
+        p.setBrush(QColor(90, 130, 190));
+        p.drawPolygon(right, 3);
+        p.setBrush(QColor(160, 190, 230));
+        p.drawPolygon(bottom, 3);
+    } break;
+    case 15: // a text page
+        Page(p);
+        p.setPen(QColor(90, 90, 100));
+        for (int y = 6; y <= 12; y += 2) p.drawLine(QPointF(4, y + 0.5), QPointF(y == 12 ? 8 : 12, y + 0.5));
+        break;
+    case 16: // a page of number columns
+        Page(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(BLUE);
+        for (int y = 6; y <= 13; y += 2)
+            for (int x = 4; x <= 10; x += 3) p.drawRect(x, y, 2, 1);
+        break;
+    case 17: // a spreadsheet
+        p.fillRect(QRect(1, 1, 14, 14), Qt::white);
+        p.fillRect(QRect(1, 1, 14, 4), QColor(33, 115, 70));
+        p.setPen(QColor(33, 115, 70));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        for (int x = 5; x < 15; x += 4) p.drawLine(x, 5, x, 14);
+        for (int y = 8; y < 15; y += 3) p.drawLine(2, y, 14, y);
+        Text(p, QRect(1, 0, 14, 6), QStringLiteral("X"), 6, Qt::white);
+        break;
+    case 20: // a page of the report: a globe
+        p.setPen(QPen(BLUE, 1.2));
+        p.setBrush(QColor(220, 235, 250));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(5, 1.5, 6, 13));
+        p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+        p.drawLine(QPointF(3, 4.5), QPointF(13, 4.5));
+        p.drawLine(QPointF(3, 11.5), QPointF(13, 11.5));
+        break;
+    default:
+        break;
+    }
+}
+
 void Draw_Camera(QPainter& p, int index) {
     Draw_View(p, 14);
     Text(p, QRect(5, 6, 7, 7), QString::number(index + 1), 7, INK);
@@ -589,5 +752,7 @@ QIcon Toolbar_Picture(std::string_view strip, int index) {
             Draw_Panel(p, index);
         else if (strip == "Camera")
             Draw_Camera(p, index);
+        else if (strip == "Export")
+            Draw_Export(p, index);
     });
 }

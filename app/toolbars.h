@@ -20,10 +20,12 @@ class Qt_Toolbar;
 constexpr std::int32_t DISPLAY_ZOOM_EXTENTS = -30; // posted by F9, Ctrl+E, Ctrl+F and the middle button
 constexpr std::int32_t DISPLAY_3D_ORBIT = -32;     // posted by Ctrl+R and F10
 constexpr std::int32_t PANEL_COARSENER = -58;      // greyed from creation on
-// The view toolbar: 21 +X view ... 34 clockwise, and its View Camera button.
+// The view toolbar: 21 +X view ... 28 -ISO view, 29 ... 34 the 5-degree steps, its View Camera and
+// Color buttons.
 constexpr std::int32_t VIEW_FIRST = 21;
 constexpr std::int32_t VIEW_LAST = 34;
 constexpr std::int32_t VIEW_CAMERA = 35;
+constexpr std::int32_t VIEW_COLOR = 36;
 
 // The view toolbar of the top row, between the file and the display toolbars.
 extern Toolbar_Handle Toolbar_View;
@@ -43,6 +45,7 @@ struct Toolbar_Tip {
 std::string Toolbar_Tip_Text(const Toolbar_Tip* table, int rows, std::int32_t id, std::int32_t language);
 std::string Toolbar_Display_Tip(std::int32_t id, std::int32_t language);
 std::string Toolbar_Panel_Tip(std::int32_t id, std::int32_t language);
+std::string Toolbar_View_Tip(std::int32_t id, std::int32_t language);
 
 // The command a display or panel button stands for; 0 for an identifier of no button.
 std::int32_t Toolbar_Display_Command(std::int32_t id);
@@ -52,9 +55,14 @@ std::int32_t Toolbar_Panel_Command(std::int32_t id);
 // the frame in any program state; the panel toolbar only while a project is open (Menu_MDI shown).
 void Toolbar_Display_Proc(std::int32_t id);
 void Toolbar_Panel_Proc(std::int32_t id);
-// The view toolbar: 21 to 34 turn the active document's view, VIEW_CAMERA opens the View Camera
-// dialog (or shows the open one).
-void Toolbar_Camera_Dialog_Proc(std::int32_t id);
+// A view-toolbar button, or a command the key routing posts for F2 to F8: 21 to 34 turn the
+// active document's view while the project's menu is shown (nothing without a project, without an
+// active document or for a document without a record); VIEW_CAMERA opens the View Camera dialog, or
+// brings the open one back whole onto the screen at its own size; VIEW_COLOR sends the document
+// menu's Color command (2300). The camera and colour buttons act without the menu check.
+void Toolbar_View_Proc(std::int32_t id);
+// The name the frame's set-up and the camera dialog's callers know the view toolbar by.
+inline void Toolbar_Camera_Dialog_Proc(std::int32_t id) { Toolbar_View_Proc(id); }
 
 // The turn of document id's view for a view-toolbar command: 21 to 28 the standard views +X, +Y,
 // +Z, -X, -Y, -Z, +ISO, -ISO (View_Set_Orientation codes 1, 2, 3, -1, -2, -3, 4, -4, then the facing
@@ -78,5 +86,6 @@ Qt_Toolbar* Toolbar_Widget(Toolbar_Handle toolbar);
 // Releases the toolbar records (and their bars, if the frame still holds them).
 void Toolbars_Destroy();
 
-// A 16 by 16 picture of a toolbar strip ("File", "View", "Display", "Panel", "Camera"), drawn here.
+// A 16 by 16 picture of a toolbar strip ("File", "View", "Display", "Panel", "Camera", "Export"),
+// drawn here.
 QIcon Toolbar_Picture(std::string_view strip, int index);

@@ -60,6 +60,20 @@ TEST(Toolbar_Tips, EveryTableInEveryLanguage) {
         {Toolbar_File_Tip, 6, LANGUAGE_KOREAN, "내 보내기"},
         {Toolbar_File_Tip, 5, LANGUAGE_CHINESE_TRADITIONAL, "輸入"},
         {Toolbar_File_Tip, 2, LANGUAGE_CHINESE_SIMPLIFIED, "打开"},
+        // Three blanks in the axis views, one in the isometric ones; the two Chinese tables share the
+        // axis views and part ways at the steps.
+        {Toolbar_View_Tip, 21, LANGUAGE_ENGLISH, "+X   View"},
+        {Toolbar_View_Tip, 28, LANGUAGE_ENGLISH, "-ISO View"},
+        {Toolbar_View_Tip, 24, LANGUAGE_KOREAN, "-X방향 보기"},
+        {Toolbar_View_Tip, 33, LANGUAGE_JAPANESE, "反時計まわりに回転"},
+        {Toolbar_View_Tip, 23, LANGUAGE_CHINESE_SIMPLIFIED, "+Z方向 视图"},
+        {Toolbar_View_Tip, 23, LANGUAGE_CHINESE_TRADITIONAL, "+Z方向 视图"},
+        {Toolbar_View_Tip, 30, LANGUAGE_CHINESE_SIMPLIFIED, "向右移动"},
+        {Toolbar_View_Tip, 30, LANGUAGE_CHINESE_TRADITIONAL, "向右移動"},
+        {Toolbar_View_Tip, 35, LANGUAGE_CHINESE_TRADITIONAL, "截圖"},
+        {Toolbar_View_Tip, 36, LANGUAGE_KOREAN, "색"},
+        {Toolbar_View_Tip, 36, 1, ""},
+        {Toolbar_View_Tip, 20, LANGUAGE_ENGLISH, ""},
         // The separator's position names no language; unknown buttons have no tip.
         {Toolbar_Display_Tip, -21, 1, ""},
         {Toolbar_Panel_Tip, -51, 1, ""},
@@ -81,6 +95,7 @@ TEST_F(Toolbars_Fixture, TheFrameGetsItsToolbarsFromTheRecords) {
     EXPECT_EQ(Toolbar_Button_Count(Toolbar_File), 8);
     EXPECT_EQ(Toolbar_Button_Count(Toolbar_Display), 14);
     EXPECT_EQ(Toolbar_Button_Count(Toolbar_Panel), 14);
+    EXPECT_EQ(Toolbar_Button_Count(Toolbar_View), 19);
     EXPECT_EQ(frame.toolBarArea(panel), Qt::LeftToolBarArea);
     EXPECT_EQ(frame.toolBarArea(display), Qt::TopToolBarArea);
 
@@ -159,6 +174,7 @@ TEST_F(Toolbars_Fixture, TooltipsFollowTheLanguageAtEveryRequest) {
     EXPECT_EQ(ask(), QString::fromUtf8("拡大 （ウィンドウ）"));
     Language_Index = LANGUAGE_KOREAN;
     EXPECT_EQ(Toolbar_Widget(Toolbar_File)->Tip_Of(FILE_BUTTON_NEW), QString::fromUtf8("새로 만들기"));
+    EXPECT_EQ(Toolbar_Widget(Toolbar_View)->Tip_Of(VIEW_CAMERA), QString::fromUtf8("카메라 캡쳐뷰"));
     // No text for the separator's position: the tip goes away.
     Language_Index = 1;
     ask();
@@ -172,7 +188,7 @@ TEST_F(Toolbars_Fixture, ExportBringsBackTheOnePickerOnTheScreen) {
     Toolbar_File_Proc(FILE_BUTTON_EXPORT);
     QDialog* picker = Dialog_Toolbar_Export();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(Toolbar_Export_Exists, 1);
+    EXPECT_EQ(Toolbar_Export_Open, 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
 
     // Dragged partly off the screen, it comes back whole at the next click.
@@ -192,5 +208,5 @@ TEST_F(Toolbars_Fixture, ExportBringsBackTheOnePickerOnTheScreen) {
     EXPECT_TRUE(Route_Dialog_Keys(esc, focus));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Dialog_Toolbar_Export(), nullptr);
-    EXPECT_EQ(Toolbar_Export_Exists, 0);
+    EXPECT_EQ(Toolbar_Export_Open, 0);
 }

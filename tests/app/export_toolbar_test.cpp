@@ -1,0 +1,184 @@
+// The export toolbar on a frame with an open project: each button opens the export dialog for its
+// format word, and the toolbar is disabled while that dialog is shown; its groups hold their buttons.
+#include "frame_fixture.h"
+
+#include "app/export_config_dialog.h"
+#include "app/export_dialog.h"
+#include "app/file_dialogs.h"
+#include "app/file_toolbar.h"
+#include "app/toolbars.h"
+#include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/shell_settings.h"
+#include "platform/system_metrics.h"
+
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Export_Toolbar : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        if (Menu_Frame == 0) Menus_Create();
+        saved_menu_height_ = Menu_Height;
+    }
+    void TearDown() override {
+        Set_File_Dialog_Runner(nullptr);
+        Set_Export_Config_Runner(nullptr);
+        Set_Export_Writer(nullptr);
+        Language_Index = LANGUAGE_ENGLISH;
+        Menu_Height = saved_menu_height_;
+        if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
+        Frame_Fixture::TearDown();
+    }
+
+    static QToolButton* Button(std::int32_t id) {
+        return Dialog_Toolbar_Export()->findChild<QToolButton*>(QStringLiteral("Button_%1").arg(id));
+    }
+
+    std::int32_t saved_menu_height_ = 0;
+};
+
+} // namespace
+
+TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsDisabled) {
+    Make_Frame();
+    Menu_MDI = Make_Menu(2171);
+    Frame_Show_Menu(Menu_MDI);
+    const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 400, 300), "Project : Cube");
+    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+    ASSERT_EQ(Get_Active_MDI_ID(), id);
+
+    // The texts stay English in every language.
+    Language_Index = LANGUAGE_KOREAN;
+    Toolbar_Export_Show();
+    QDialog* picker = Dialog_Toolbar_Export();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), "Export");
+    EXPECT_EQ(picker->findChild<QGroupBox*>("Group_73")->title(), "RAW data");
+
+    // What the export dialog sees when it shows its file dialog: the format and the toolbar's state.
+    struct Seen {
+        std::int32_t Kind;
+        std::string Title;
+        bool Toolbar_Enabled;
+    };
+    std::vector<Seen> seen;
+    int configured = 0;
+    Set_Export_Config_Runner([&] {
+        ++configured;
+        EXPECT_FALSE(picker->isEnabled());
+        return true;
+    });
+    Set_File_Dialog_Runner([&](const File_Dialog_Request& request) {
+        seen.push_back({File_Names.File_Kind, request.Title, picker->isEnabled()});
+        return File_Dialog_Answer{}; // cancelled: nothing is written
+    });
+    bool wrote = false;
+    Set_Export_Writer([&](std::int32_t, const std::string&, bool, std::int32_t) { return wrote = true; });
+
+    const struct {
+        std::int32_t Button;
+        const char* Tip;
+        std::int32_t Kind;
+        const char* Title;
+    } cases[] = {
+        {40, "BMP", 1, "Export BMP File..."},    {41, "JPG", 2, "Export JPG File..."},
+        {42, "GIF", 3, "Export GIF File..."},    {45, "Animated GIF", 11, "Exports Animated GIF File..."},
+        {50, "DXF", 16, "Export DXF File..."},   {51, "STL", 17, "Export STL File..."},
+        {55, "TXT", 18, "Export TXT File..."},   {56, "DAT", 19, "Export DAT File..."},
+        {57, "Excel", 20, "Export CSV File..."}, {60, "HTML", 21, "Export HTML File..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        QToolButton* button = Button(c.Button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), c.Tip);
+        EXPECT_FALSE(button->icon().isNull());
+        seen.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].Kind, c.Kind);
+        EXPECT_EQ(seen[0].Title, c.Title);
+        EXPECT_FALSE(seen[0].Toolbar_Enabled);
+        EXPECT_TRUE(picker->isEnabled());
+    }
+    // A model window configures its pictures only.
+    EXPECT_EQ(configured, 4);
+    EXPECT_FALSE(wrote);
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    EXPECT_EQ(Dialog_Toolbar_Export(), picker);
+}
+
+TEST_F(Export_Toolbar, OpensBesideTheFrameAndComesBackWholeAtItsOwnSize) {
+    Make_Frame();
+    Toolbar_File_Proc(FILE_BUTTON_EXPORT);
+    QDialog* picker = Dialog_Toolbar_Export();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    // Centred on the point 250 right of and 220 below the frame's corner.
+    const QPoint corner = frame_->frameGeometry().topLeft();
+    const QPoint centre = picker->geometry().center();
+    EXPECT_NEAR(centre.x(), corner.x() + 250, 1);
+    EXPECT_NEAR(centre.y(), corner.y() + 220, 1);
+    const QSize size = picker->frameGeometry().size();
+
+    // Dragged partly off the bottom right, it comes back whole at the next click: the same window.
+    const int screen_width = Get_System_Metric(SM_CXFULLSCREEN);
+    const int screen_height = Get_System_Metric(SM_CYFULLSCREEN);
+    picker->move(screen_width - 15, screen_height - 15);
+    Toolbar_File_Proc(FILE_BUTTON_EXPORT);
+    EXPECT_EQ(Dialog_Toolbar_Export(), picker);
+    EXPECT_EQ(frame_->findChildren<QDialog*>("Dialog_Toolbar_Export").size(), 1);
+    const QRect back = picker->frameGeometry();
+    EXPECT_EQ(back.size(), size);
+    EXPECT_EQ(back.left() + back.width(), screen_width);
+    EXPECT_EQ(back.top() + back.height(), screen_height);
+
+    // Esc closes it as its close box does; Export then makes a new one.
+    Toolbar_Export_Tips_Proc(IDCANCEL);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Toolbar_Export_Open, 0);
+    EXPECT_EQ(Dialog_Toolbar_Export(), nullptr);
+    Toolbar_File_Proc(FILE_BUTTON_EXPORT);
+    EXPECT_NE(Dialog_Toolbar_Export(), nullptr);
+    EXPECT_EQ(Toolbar_Export_Open, 1);
+}
+
+TEST_F(Export_Toolbar, EveryGroupHoldsItsButtonsInsideTheWindow) {
+    // Row heights of the shared dialog unit: unset, small and large screens' menus.
+    for (std::int32_t h : {0, 19, 20, 27}) {
+        SCOPED_TRACE(h);
+        Menu_Height = h;
+        Toolbar_Export_Show();
+        QDialog* picker = Dialog_Toolbar_Export();
+        ASSERT_NE(picker, nullptr);
+        picker->show();
+        QCoreApplication::processEvents();
+        const QRect inside = picker->rect();
+        const QList<QGroupBox*> groups = picker->findChildren<QGroupBox*>();
+        ASSERT_EQ(groups.size(), 5);
+        for (int i = 0; i < groups.size(); ++i) {
+            EXPECT_TRUE(inside.contains(groups[i]->geometry())) << groups[i]->objectName().toStdString();
+            for (int j = i + 1; j < groups.size(); ++j)
+                EXPECT_FALSE(groups[i]->geometry().intersects(groups[j]->geometry()));
+        }
+        const std::pair<std::int32_t, const char*> owners[] = {
+            {40, "Group_70"}, {41, "Group_70"}, {42, "Group_70"}, {45, "Group_71"}, {50, "Group_72"},
+            {51, "Group_72"}, {55, "Group_73"}, {56, "Group_73"}, {57, "Group_73"}, {60, "Group_74"}};
+        for (auto [id, group] : owners) {
+            const QRect button = Button(id)->geometry();
+            const QRect box = picker->findChild<QGroupBox*>(group)->geometry();
+            EXPECT_TRUE(box.contains(button)) << id;
+            // Room for the picture and the button's edge.
+            EXPECT_GE(button.width(), 20) << id;
+        }
+        delete picker;
+    }
+}
