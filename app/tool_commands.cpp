@@ -35,6 +35,7 @@
 #include "platform/hooks.h"
 #include "ui/forming_dialog.h"
 #include "ui/forming_popup.h"
+#include "ui/local_remeshing_dialog.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
 #include "ui/workspace_add_menu.h"
@@ -228,6 +229,7 @@ void Forming_Commands_Install() {
         const Forming_Dialog* dialog = Forming_Dialog_Current();
         return dialog && dialog->Edited();
     };
+    acts.Local_Remesh_Dialog = [](Local_Remesh& working) { return Local_Remeshing_Proc(Frame(), working); };
     PRJ_Forming_Popup_Install(std::move(acts));
 }
 

@@ -28,7 +28,8 @@ void Command_Not_Available(std::string_view command);
 // The forming item's popup and properties with the frame's side: the modeless tool dialogs are closed
 // by Close_Modeless_Dialogs and brought back from their slots; the properties create the
 // forming-condition dialog (ui/forming_dialog.h) beside the frame, registered as a modeless tool
-// dialog; the local remeshing dialog is not built yet, so its command tells the user so.
+// dialog; "Local Remeshing" runs the modal local remeshing dialog (ui/local_remeshing_dialog.h) owned
+// by the frame.
 void Forming_Commands_Install();
 
 // The workspace's insert commands with the frame's side (the workspace list's popup without a

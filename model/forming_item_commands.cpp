@@ -5,6 +5,7 @@
 #include "model/process_tree_items.h"
 #include "model/program_texts.h"
 #include "model/project_record.h"
+#include "model/project_scratch.h"
 #include "model/project_tree_rebuild.h"
 #include "model/stage_counts.h"
 #include "model/stage_windows.h"
@@ -17,7 +18,6 @@
 #include <utility>
 
 PRJ_Forming_Dialog_Record PRJ_Forming_Dialog;
-Local_Remesh Local_Remesh_Edit;
 
 namespace {
 
@@ -160,13 +160,13 @@ void PRJ_Forming_Local_Remeshing(PRJ_Tree_Target& item) {
     if (!PRJ_Tree_Entry_In_Table(n)) return;
     const std::int32_t ordinal = PRJ.Tree_Item.Ordinal(n);
     if (!Local_Remesh_Record(ordinal)) return;
-    PRJ_Copy_Local_Remesh(PRJ.Local_Remesh(ordinal), Local_Remesh_Edit);
+    Local_Remesh& working = PRJ_Scratch.Local_Remesh;
+    PRJ_Copy_Local_Remesh(PRJ.Local_Remesh(ordinal), working);
     if (!Acts().Local_Remesh_Dialog) {
         Tell_Not_Available("The local remeshing dialog");
         return;
     }
-    if (Acts().Local_Remesh_Dialog(Local_Remesh_Edit) != 0)
-        PRJ_Copy_Local_Remesh(Local_Remesh_Edit, PRJ.Local_Remesh(ordinal));
+    if (Acts().Local_Remesh_Dialog(working) != 0) PRJ_Copy_Local_Remesh(working, PRJ.Local_Remesh(ordinal));
 }
 
 void PRJ_Forming_Install_Actions() {

@@ -7,7 +7,9 @@
 // the stage's pre-processing window), Stage_Key (that window's stage number), Stage_Key_2 (that
 // window's tree entry) and Ordinal (the forming record the dialog loaded and writes back on OK). The
 // record copies used on the way are PRJ_Copy_Forming, which leaves those fields alone, and
-// PRJ_Copy_Local_Remesh (model/project_conditions.h).
+// PRJ_Copy_Local_Remesh (model/project_conditions.h). The local remeshing dialog works on the project's
+// scratch record PRJ_Scratch.Local_Remesh (model/project_scratch.h; also known as
+// Working_Stage_Remeshing).
 //
 // The dialogs and windows belong to the user interface, which installs the acts below. Without a
 // dialog the user is told that it is not available.
@@ -50,9 +52,6 @@ struct PRJ_Forming_Dialog_Record {
 };
 extern PRJ_Forming_Dialog_Record PRJ_Forming_Dialog;
 
-// The working record of the local remeshing dialog.
-extern Local_Remesh Local_Remesh_Edit;
-
 // The question asked before an open forming dialog with unsaved changes is closed for another
 // stage's item; %1 is the label of the forming item whose changes would be lost.
 std::string PRJ_Forming_Discard_Question(std::string_view label);
@@ -72,7 +71,7 @@ std::string PRJ_Forming_Discard_Question(std::string_view label);
 // it or whose window cannot be opened: nothing more happens.
 void PRJ_Forming_Properties(PRJ_Tree_Target& item);
 
-// The local remeshing settings of the item's ordinal: copied into Local_Remesh_Edit, edited in the
+// The local remeshing settings of the item's ordinal: copied into PRJ_Scratch.Local_Remesh, edited in the
 // modal dialog, and copied back only when it ends with anything but 0. The tree and the forming
 // record stay as they are. An ordinal that names no record: nothing.
 void PRJ_Forming_Local_Remeshing(PRJ_Tree_Target& item);

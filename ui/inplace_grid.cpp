@@ -30,8 +30,12 @@ void Cell_Editor_Commit() {
 }
 
 QVariant Grid_Band_Background(int row, int column) {
+    return Grid_Band_Background(row, column, GRID_BAND_BLUE, GRID_BAND_RED);
+}
+
+QVariant Grid_Band_Background(int row, int column, const QColor& even_band, const QColor& odd_band) {
     if (!Tinted(row, column)) return {};
-    return (row / 5) % 2 == 0 ? QColor(230, 230, 255) : QColor(255, 230, 230);
+    return (row / 5) % 2 == 0 ? even_band : odd_band;
 }
 
 QVariant Grid_Band_Foreground(int row, int column) {

@@ -10,6 +10,7 @@
 // editor on any grid first commits the one open elsewhere.
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -41,6 +42,13 @@ void Cell_Editor_Commit();
 // that keep the table's own colours.
 QVariant Grid_Band_Background(int row, int column);
 QVariant Grid_Band_Foreground(int row, int column);
+// The same cells with a table's own colours: even_band for the tinted cells of rows 0-4, 10-14, ...,
+// odd_band for those of rows 5-9, 15-19, ... The die-type tables tint their odd bands light yellow
+// (Grid_Band_Background(row, column, GRID_BAND_BLUE, GRID_BAND_YELLOW)).
+inline const QColor GRID_BAND_BLUE{230, 230, 255};
+inline const QColor GRID_BAND_RED{255, 230, 230};
+inline const QColor GRID_BAND_YELLOW{255, 255, 190};
+QVariant Grid_Band_Background(int row, int column, const QColor& even_band, const QColor& odd_band);
 
 // The editor's delegate: a line edit over the cell; the moving keys go to the grid.
 class Inplace_Grid_Delegate : public QStyledItemDelegate {

@@ -5,6 +5,7 @@
 
 #include "model/display_state.h"
 #include "model/preprocessor_module.h"
+#include "model/project_scratch.h"
 #include "model/project_tree_rebuild.h"
 #include "model/stage_counts.h"
 #include "model/stage_model_lists.h"
@@ -88,7 +89,7 @@ protected:
         Zaveduv_Edit.Dialog_Open = 0;
         Stroke_Pick = {};
         PRJ_Forming_Dialog = {};
-        Local_Remesh_Edit = {};
+        PRJ_Scratch.Local_Remesh = {};
     }
     void TearDown() override {
         PRE_Set_Window_Acts({});
@@ -345,7 +346,7 @@ TEST_F(FormingItem, LocalRemeshingEditsAWorkingCopy) {
         PRJ_Tree_Target item = Forming(2);
         Menu_Popup_PRJ_Forming_Command(item, PRJ_FORMING_LOCAL_REMESHING);
         EXPECT_EQ(calls.Remesh_Dialogs, c.dialog ? 1 : 0);
-        EXPECT_EQ(Local_Remesh_Edit.Local_Repeat_Count, 2); // the item's record was loaded
+        EXPECT_EQ(PRJ_Scratch.Local_Remesh.Local_Repeat_Count, 2); // the item's record was loaded
         EXPECT_EQ(PRJ.Local_Remesh(2).Local_Region_Radius, c.written ? 4.5 : 1.0);
         EXPECT_EQ(PRJ.Local_Remesh(1).Local_Region_Radius, 1.0);
         EXPECT_EQ(PRJ.Local_Remesh(3).Local_Region_Radius, 1.0);
