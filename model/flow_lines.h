@@ -31,7 +31,9 @@ constexpr std::int32_t FLOW2D_OPTIONS_DEFAULT = 0x00010001;
 // sector axis ends A and B), and the flow planes are the triangles: nPlane = nTria, Norm = Tria_Real,
 // Facing = Tria_Flag (gl/flow_line_draw.h).
 struct PST_Flow_3D {
-    std::int32_t State[2] = {}; // state words of the flow-line display
+    // State words of the flow-line display: Page_Open (1 while the flow-line page is open) and
+    // Page_Window (the open page's key, 0 none); see model/flow_line_settings.h.
+    std::int32_t State[2] = {};
     // Set by the 3-D flow-line reader: fixed values with fewer than two auxiliary bodies, else
     // computed from them.
     double Reader_Real[6] = {FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET};
@@ -54,11 +56,12 @@ struct PST_Flow_3D {
     Array_I4 Tria_Word;                           // 1 per triangle: flow-line surface, > 0 active
     Array_I1 Tria_Flag;                           // 1 per triangle: its facing flag
     Array_R8 Tria_Real;                           // 3 per triangle: its unit normal
-    std::int32_t Geometry_State[6] = {};          // state of the built geometry
-    std::int32_t nPoint = 0;                      // entries of Point
-    std::int32_t nPoint2 = 0;                     // entries of Point2
-    std::int32_t nTria = 0;                       // triangles
-    std::int32_t nQuad = 0;                       // quadrilaterals
+    // State of the built geometry; with nPoint .. nQuad the ten Result_Counts of the reader.
+    std::int32_t Geometry_State[6] = {};
+    std::int32_t nPoint = 0;  // entries of Point
+    std::int32_t nPoint2 = 0; // entries of Point2
+    std::int32_t nTria = 0;   // triangles
+    std::int32_t nQuad = 0;   // quadrilaterals
 };
 
 // 2-D grid (flow) lines: the settings of the grid-line dialog and the grid geometry that the 2-D

@@ -26,6 +26,15 @@ void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t thir
     if (Hooks.Mirror_Bodies) Hooks.Mirror_Bodies(mode, second, third);
 }
 
+void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status) {
+    status = 0;
+    if (Hooks.Read_Step_Directory) Hooks.Read_Step_Directory(record, status);
+}
+
+std::int32_t Q3DSRF_Step_First_Record(std::int32_t step) {
+    return Hooks.Step_First_Record ? Hooks.Step_First_Record(step) : 0;
+}
+
 Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks) {
     return std::exchange(Hooks, std::move(hooks));
 }

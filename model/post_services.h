@@ -21,6 +21,11 @@ void CUT_Update_Sections(std::int32_t mode, char what);
 void Q3DSRF_Read_Flow_Lines(std::int32_t mode);
 // With mode 1 replicates the bodies of the shown step while the mirror display is on.
 void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third);
+// Reads the header record and the step directory of the open result file, starting at `record`;
+// status 1 or more on success, less than 1 on a read failure (0 while no reader is installed).
+void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status);
+// The first record of the block of step `step` in the step directory last read; 0 when unknown.
+std::int32_t Q3DSRF_Step_First_Record(std::int32_t step);
 
 struct Post_Service_Hooks {
     std::function<void(char mode)> Update;
@@ -28,6 +33,8 @@ struct Post_Service_Hooks {
     std::function<void(std::int32_t mode, char what)> Update_Sections;
     std::function<void(std::int32_t mode)> Read_Flow_Lines;
     std::function<void(std::int32_t mode, std::int32_t second, std::int32_t third)> Mirror_Bodies;
+    std::function<void(std::int32_t record, std::int32_t& status)> Read_Step_Directory;
+    std::function<std::int32_t(std::int32_t step)> Step_First_Record;
 };
 // Installs the hooks (an empty one leaves its service doing nothing); returns the ones replaced, so
 // that a test can put them back.
