@@ -124,7 +124,8 @@ struct PST_Mirror_Settings {
     std::int32_t Open = 0; // 1 while the mirror dialog is open
     std::int32_t Int_2 = 0;
     std::int32_t Int_3 = 0;
-    // PST_Mirror_Word. Packed: low half 1 while the copies are shown; not copied with the settings.
+    // PST_Mirror_Word (PST_Mirror_Display). Packed: low half 1 while the copies are shown, high half
+    // the low half before the last change; not copied with the settings.
     std::int32_t On = 0;
     std::uint8_t Flip = 0; // 1: copies in the flipped direction ("&Flip Direction")
     double Angl = 0;       // step of one copy: sector angle in degrees, or a depth for plane strain
@@ -139,10 +140,10 @@ struct PST_Mirror_Settings {
 
 // Section plane of the post view.
 struct PST_Cut_Settings {
-    std::int32_t Display_1 = 0; // copy of the first PST.Display word
-    std::int32_t Kind = 0;      // packed: low half 1 planar, 2 angular; high half the plane or axis 1..3
-    std::int32_t Flag = 0;
-    std::int32_t Option = 0;
+    std::int32_t Display_1 = 0;   // copy of the first PST.Display word
+    std::int32_t Kind = 0;        // packed: low half 1 planar, 2 angular; high half the plane or axis 1..3
+    std::int32_t Flag = 0;        // 1 while the section-plane dialog is open (its open flag), else 0
+    std::int32_t Option = 0;      // flip: 1 keeps the plane's normal as constructed, 0 reverses it
     std::int32_t Option_Word = 0; // packed
     std::int32_t Option_2 = 0;
     std::uint8_t Option_Byte = 0;
