@@ -70,6 +70,19 @@ private:
     std::int32_t old_rows_, old_records_;
 };
 
+// The texts of a heat row taken from the library: its own name (else the word and the record's
+// number), "Temperature" and the kind's word, as the workspace's own rows from the library show.
+template <class Record>
+void Heat_Row_Texts(const Record& work, std::int32_t row, const char* word, std::int32_t record) {
+    WSP_List_Record& list = WSP.WSP_List;
+    const std::int32_t r = row + 1;
+    if (r < 1 || r > std::min({list.Name.Count(), list.Note.Count(), list.Type.Count()})) return;
+    const std::string_view own = work.FromLibrary == 1 ? work.Name.View() : std::string_view();
+    list.Name(r).Set(own.empty() ? std::string(word) + std::to_string(record) : std::string(own));
+    list.Note(r).Set("Temperature");
+    list.Type(r).Set(word);
+}
+
 // Runs the insert of the staging row on every group item of kinds first..last, in table order.
 void Apply_To_Groups(std::int32_t& row, std::int32_t first, std::int32_t last) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -136,15 +149,20 @@ std::string_view Library_Copy_To_Popup_Text(const Library_Copy_To_Popup_Entry& e
     return PRJ_Language_Word(entry.Text[0], entry.Text[1], entry.Text[2], entry.Text[3], entry.Text[4]);
 }
 
-bool Library_Copy_To_Popup_Greyed(int position, bool picked, bool takes_workpieces) {
-    if (position == 0) return !takes_workpieces || !picked;
-    return !picked && position >= 2 && position <= 4;
+bool Library_Copy_To_Popup_Greyed(int position, bool picked, Library_Copy_To_Targets targets) {
+    const bool workpieces = targets != Library_Copy_To_Targets::Dies;
+    const bool dies = targets != Library_Copy_To_Targets::Workpieces;
+    if (position == 0) return !workpieces || !picked;
+    if (position >= 2 && position <= 4) return !dies || !picked;
+    return false;
 }
 
 bool Library_Material_Picked() { return LIB.Material.FromLibrary != 0; }
 bool Library_Press_Picked() { return LIB.Press.FromLibrary != 0; }
 bool Library_TypeDIES_Picked() { return LIB.TypeDIES.FromLibrary != 0; }
 bool Library_Friction_Picked() { return LIB.Friction.FromLibrary != 0; }
+bool Library_HeatWPCS_Picked() { return LIB.HeatWPCS.FromLibrary != 0; }
+bool Library_HeatDIES_Picked() { return LIB.HeatDIES.FromLibrary != 0; }
 
 void Library_Material_Copy_To(std::int32_t& row, std::int32_t command) {
     // The row texts are composed from the working record, which holds the staged material.
@@ -173,5 +191,25 @@ void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
     const Member<Friction> member{LIB.Friction,         WSP_Friction_Work,   WSP.Friction,
                                   WSP.nFriction,        WSP_Resize_Friction, 70,
                                   Friction_Record_Copy, Friction_Item_Texts};
+    Copy_To(member, row, command);
+}
+
+void Library_HeatWPCS_Copy_To(std::int32_t& row, std::int32_t command) {
+    auto texts = [](const HeatWPCS& work, std::int32_t r) {
+        Heat_Row_Texts(work, r, "HeatWPCS", WSP.WSP_List.Index(r + 1));
+    };
+    auto copy = [](const HeatWPCS& from, HeatWPCS& to) { HeatWPCS_Record_Copy(from, to); };
+    const Member<HeatWPCS> member{
+        LIB.HeatWPCS, WSP_HeatWPCS_Work, WSP.HeatWPCS, WSP.nHeatWPCS, WSP_Resize_HeatWPCS, 80, copy, texts};
+    Copy_To(member, row, command);
+}
+
+void Library_HeatDIES_Copy_To(std::int32_t& row, std::int32_t command) {
+    auto texts = [](const HeatDIES& work, std::int32_t r) {
+        Heat_Row_Texts(work, r, "HeatDIES", WSP.WSP_List.Index(r + 1));
+    };
+    const Member<HeatDIES> member{
+        LIB.HeatDIES, WSP_HeatDIES_Work,    WSP.HeatDIES, WSP.nHeatDIES, WSP_Resize_HeatDIES,
+        81,           HeatDIES_Record_Copy, texts};
     Copy_To(member, row, command);
 }

@@ -158,8 +158,12 @@ TEST_F(Copy_To, MaterialOntoTheWorkpiecesOfEveryStageThenOntoTheDies) {
 TEST_F(Copy_To, MaterialPopupGreying) {
     // Every target of a material, the workpieces included, waits for a picked record.
     for (int position = 0; position < LIB_COPY_TO_POPUP_SIZE; ++position) {
-        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, true, true), false) << position;
-        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, false, true), position != 1) << position;
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, true, Library_Copy_To_Targets::Workpieces_And_Dies),
+                  false)
+            << position;
+        EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, false, Library_Copy_To_Targets::Workpieces_And_Dies),
+                  position != 1)
+            << position;
     }
     EXPECT_FALSE(Library_Material_Picked());
     Pick_Material("S45C-Lib", 1);
@@ -508,6 +512,160 @@ TEST_F(Copy_To, DieTypeRowTexts) {
     EXPECT_EQ(WSP.WSP_List.Name(5).View(), "Odd");
     EXPECT_EQ(WSP.WSP_List.Note(5).View(), "");
     EXPECT_EQ(WSP.WSP_List.Type(5).View(), "Die");
+}
+
+// Greying of every target kind with and without a picked record; the separator never.
+TEST_F(Copy_To, GreyingByTheGroupsAKindTakes) {
+    using T = Library_Copy_To_Targets;
+    struct Case {
+        const char* name;
+        T targets;
+        bool picked;
+        bool enabled[LIB_COPY_TO_POPUP_SIZE];
+    };
+    const Case cases[] = {
+        {"die kinds, picked", T::Dies, true, {false, true, true, true, true}},
+        {"die kinds, nothing picked", T::Dies, false, {false, true, false, false, false}},
+        {"material, picked", T::Workpieces_And_Dies, true, {true, true, true, true, true}},
+        {"material, nothing picked", T::Workpieces_And_Dies, false, {false, true, false, false, false}},
+        {"workpiece heat, picked", T::Workpieces, true, {true, true, false, false, false}},
+        {"workpiece heat, nothing picked", T::Workpieces, false, {false, true, false, false, false}},
+    };
+    for (const Case& c : cases)
+        for (int position = 0; position < LIB_COPY_TO_POPUP_SIZE; ++position)
+            EXPECT_EQ(Library_Copy_To_Popup_Greyed(position, c.picked, c.targets), !c.enabled[position])
+                << c.name << " position " << position;
+
+    // The heat kinds count as picked once loaded and no longer once the browser cleared them.
+    EXPECT_FALSE(Library_HeatWPCS_Picked());
+    EXPECT_FALSE(Library_HeatDIES_Picked());
+    LIB.HeatWPCS.FromLibrary = 1;
+    LIB.HeatDIES.FromLibrary = 1;
+    EXPECT_TRUE(Library_HeatWPCS_Picked());
+    EXPECT_TRUE(Library_HeatDIES_Picked());
+    HeatWPCS_Clear(LIB.HeatWPCS);
+    HeatDIES_Clear(LIB.HeatDIES);
+    EXPECT_FALSE(Library_HeatWPCS_Picked());
+    EXPECT_FALSE(Library_HeatDIES_Picked());
+}
+
+TEST_F(Copy_To, DieHeatOnTwoUpperGroupsThenOneLowerAndAgainThroughTheSameSpareRow) {
+    // Stage 2's lower-die entry is made a symmetry item: two upper-die groups and one lower-die group.
+    PRJ.Tree_Item.Kind(Entry_Of(14, 2)) = PRJ_ITEM_SYMMETRY;
+    WSP_Resize_HeatDIES(WSP.HeatDIES, WSP.nHeatDIES, 1);
+    Add_Row(81, 1, "Own-Die-Heat", "Die");
+    HeatDIES& h = LIB.HeatDIES;
+    h.Name.Set("Hot-Die-250");
+    h.FromLibrary = 1;
+    h.Unit = 2;
+    h.InitialTemp = 250.0;
+    h.ContactCoefficient = 0.04;
+
+    std::int32_t row = -1;
+    Library_HeatDIES_Copy_To(row, LIB_COPY_TO_DIES);
+    EXPECT_EQ(rebuilds, 3);
+    ASSERT_EQ(PRJ.nHeatDIES, 3);
+    // Upper groups in table order first, then the lower group: the ordinals follow that order.
+    const std::int32_t groups[] = {Entry_Of(12, 1), Entry_Of(12, 2), Entry_Of(14, 1)};
+    for (int g = 0; g < 3; ++g) {
+        const std::vector<std::int32_t> items = Children(groups[g], 81, 81);
+        ASSERT_EQ(items.size(), 1u) << g;
+        EXPECT_EQ(PRJ.Tree_Item.Ordinal(items[0]), g + 1) << g;
+        EXPECT_EQ(Label(items[0]), "Hot-Die-250") << g;
+        EXPECT_EQ(PRJ.HeatDIES(g + 1).InitialTemp, 250.0) << g;
+        EXPECT_EQ(PRJ.HeatDIES(g + 1).ContactCoefficient, 0.04) << g;
+    }
+    EXPECT_TRUE(Children(Entry_Of(10, 1), 81, 81).empty());
+    Expect_Invariant();
+    // Nothing new in the workspace; the spare row past it carries the record's name and texts.
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 1);
+    EXPECT_EQ(WSP.nHeatDIES, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "Own-Die-Heat");
+    EXPECT_EQ(WSP.WSP_List.Name(2).View(), "Hot-Die-250");
+    EXPECT_EQ(WSP.WSP_List.Note(2).View(), "Temperature");
+    EXPECT_EQ(WSP.WSP_List.Type(2).View(), "HeatDIES");
+    EXPECT_EQ(WSP.WSP_List.Kind(2), 81);
+    EXPECT_EQ(WSP.WSP_List.Index(2), 2);
+    EXPECT_EQ(WSP.HeatDIES(2).InitialTemp, 250.0);
+    EXPECT_EQ(WSP_HeatDIES_Work.InitialTemp, 250.0);
+    EXPECT_EQ(WSP_HeatDIES_Work.Name.View(), "Hot-Die-250");
+
+    // A second record: the same spare row and slot, the project's items relabelled in place.
+    h.Name.Set("Warm-Die-150");
+    h.InitialTemp = 150.0;
+    Library_HeatDIES_Copy_To(row, LIB_COPY_TO_DIES);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(PRJ.nHeatDIES, 3);
+    for (int g = 0; g < 3; ++g) {
+        const std::vector<std::int32_t> items = Children(groups[g], 81, 81);
+        ASSERT_EQ(items.size(), 1u) << g;
+        EXPECT_EQ(Label(items[0]), "Warm-Die-150") << g;
+        EXPECT_EQ(PRJ.HeatDIES(g + 1).InitialTemp, 150.0) << g;
+    }
+    EXPECT_EQ(WSP.WSP_List.Kind.Count(), 2);
+    EXPECT_EQ(WSP.HeatDIES.Count(), 2);
+    EXPECT_EQ(WSP.nHeatDIES, 1);
+    EXPECT_EQ(WSP.WSP_List.Name(2).View(), "Warm-Die-150");
+    Expect_Invariant();
+}
+
+TEST_F(Copy_To, WorkpieceHeatGoesOnWorkpiecesOnly) {
+    HeatWPCS& h = LIB.HeatWPCS;
+    h.Name.Set("Furnace-1200");
+    h.FromLibrary = 1;
+    h.Ambient[0] = 20.0;
+    h.PhaseTime[0] = 5.0;
+    h.PhaseOn[0] = 100;
+
+    struct Case {
+        const char* name;
+        std::int32_t command;
+        std::int32_t items; // heat items in the project afterwards
+    };
+    const Case cases[] = {
+        {"both die kinds take none", LIB_COPY_TO_DIES, 0},
+        {"upper dies take none", LIB_COPY_TO_UPPER_DIES, 0},
+        {"lower dies take none", LIB_COPY_TO_LOWER_DIES, 0},
+        {"the workpieces of both stages", LIB_COPY_TO_WORKPIECES, 2},
+    };
+    for (const Case& c : cases) {
+        std::int32_t row = -1;
+        Library_HeatWPCS_Copy_To(row, c.command);
+        EXPECT_EQ(row, 0) << c.name;
+        EXPECT_EQ(PRJ.nHeatWPCS, c.items) << c.name;
+        EXPECT_EQ(WSP.WSP_List.Kind(1), 80) << c.name;
+        EXPECT_EQ(WSP.WSP_List.Name(1).View(), "Furnace-1200") << c.name;
+        EXPECT_EQ(WSP.WSP_List.Type(1).View(), "HeatWPCS") << c.name;
+        EXPECT_EQ(WSP.WSP_List.nList, 0) << c.name;
+        EXPECT_EQ(WSP.nHeatWPCS, 0) << c.name;
+    }
+    for (int s = 1; s <= 2; ++s) {
+        const std::vector<std::int32_t> items = Children(Entry_Of(10, s), 80, 80);
+        ASSERT_EQ(items.size(), 1u) << s;
+        EXPECT_EQ(Label(items[0]), "Furnace-1200") << s;
+        const HeatWPCS& got = PRJ.HeatWPCS(PRJ.Tree_Item.Ordinal(items[0]));
+        EXPECT_EQ(got.Ambient[0], 20.0) << s;
+        EXPECT_EQ(got.PhaseTime[0], 5.0) << s;
+        EXPECT_EQ(got.PhaseOn[0], 100) << s;
+        EXPECT_EQ(got.FromLibrary, 1) << s;
+    }
+    EXPECT_EQ(WSP_HeatWPCS_Work.Ambient[0], 20.0);
+    Expect_Invariant();
+}
+
+TEST_F(Copy_To, AHeatRecordWithoutItsOwnNameLabelsItsItemsByNumber) {
+    // Two workspace die heat records before: the staging record is the third.
+    WSP_Resize_HeatDIES(WSP.HeatDIES, WSP.nHeatDIES, 2);
+    HeatDIES_Clear(LIB.HeatDIES);
+    LIB.HeatDIES.Name.Set("ignored");
+    LIB.HeatDIES.InitialTemp = 300.0;
+    std::int32_t row = -1;
+    Library_HeatDIES_Copy_To(row, LIB_COPY_TO_LOWER_DIES);
+    ASSERT_EQ(PRJ.nHeatDIES, 2);
+    EXPECT_EQ(WSP.WSP_List.Name(1).View(), "HeatDIES3");
+    EXPECT_EQ(Label(Children(Entry_Of(14, 1), 81, 81).at(0)), "HeatDIES3");
+    EXPECT_EQ(Label(Children(Entry_Of(14, 2), 81, 81).at(0)), "HeatDIES3");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The workpiece-heat items of the project tree: the popup table, delete, the library copy and the
-// properties dialog on the working record.
+// The workpiece-heat and die-heat items of the project tree: the popup tables, delete, the library
+// copy and the properties dialog on the working record.
 #include "model/project_heat_commands.h"
 
 #include "model/condition_record_copies.h"
+#include "model/die_tree_items.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
 #include "model/library_browser.h"
@@ -238,6 +239,219 @@ TEST_F(HeatItem, PropertiesEditTheWorkingRecord) {
     PRJ_Tree_Target stray{6, second - 1};
     PRJ_HeatWPCS_Properties(stray);
     EXPECT_EQ(activated.size(), 3u);
+}
+
+// Die heat items below the upper-die group of one stage.
+class DieHeatItem : public Project {
+protected:
+    void SetUp() override {
+        Project::SetUp();
+        Insert_Stage();
+        group = Entry_Of(12);
+        ASSERT_NE(group, 0);
+        first = Add_Heat("", 0, 0.0, 0.0);
+        second = Add_Heat("Hot die", 1, 250.0, 0.04);
+        PRJ_Set_Tree_Reactivate_Sink([this](Tree_Node_Key node) { activated.push_back(node); });
+    }
+    void TearDown() override {
+        PRJ_Set_HeatDIES_Dialog_Hook(nullptr);
+        PRJ_Set_HeatDIES_To_Library_Dialog_Hook(nullptr);
+        PRJ_Set_Library_HeatDIES_Writer(nullptr);
+        PRJ_Set_Tree_Reactivate_Sink(nullptr);
+        PRJ_Set_Tree_Edit_Label_Sink(nullptr);
+        PRJ_HeatDIES_Work = HeatDIES{};
+        LIB.HeatDIES = HeatDIES{};
+        Project::TearDown();
+    }
+    // Appends a die-heat record in kgf and mm and its item below the upper-die group.
+    std::int32_t Add_Heat(const std::string& name, int named, double temperature, double coefficient) {
+        const std::int32_t n = PRJ.nHeatDIES + 1;
+        PRJ_Resize_HeatDIES(PRJ.HeatDIES, n);
+        HeatDIES& h = PRJ.HeatDIES(n);
+        h.Name.Set(name);
+        h.FromLibrary = static_cast<std::uint8_t>(named);
+        h.Unit = 1;
+        h.InitialTemp = temperature;
+        h.ContactCoefficient = coefficient;
+        PRJ_Tree_Add_HeatDIES(group - 1);
+        return Entry_Of(81, n);
+    }
+    std::int32_t group = 0, first = 0, second = 0;
+    std::vector<Tree_Node_Key> activated;
+};
+
+// The die-heat popup: its own identifiers at the positions of the workpiece-heat popup, copy greyed;
+// rename edits the label, copy only activates, the workpiece-heat identifiers do nothing here.
+TEST_F(DieHeatItem, PopupTableAndCommandDispatch) {
+    std::vector<int> positions;
+    std::vector<std::int32_t> commands;
+    std::vector<std::string> texts;
+    Language_Index = LANGUAGE_KOREAN;
+    for (const PRJ_Condition_Popup_Entry& e : PRJ_HeatDIES_Popup_Entries()) {
+        positions.push_back(e.Position);
+        commands.push_back(e.Command);
+        texts.emplace_back(PRJ_Condition_Popup_Text(e));
+        EXPECT_EQ(PRJ_Condition_Popup_Greyed(e), e.Position == 1);
+    }
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 4, 6}));
+    EXPECT_EQ(commands, (std::vector<std::int32_t>{4111, 4112, 4113, 4114, 4115}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"이름 바꾸기(&R)", "복사하기(&C)", "지우기(&T)",
+                                               "라이브러리에 저장(&L)", "속성(&P)"}));
+
+    std::vector<std::int32_t> edited;
+    PRJ_Set_Tree_Edit_Label_Sink([&](PRJ_Tree_Target& item) { edited.push_back(item.Param); });
+    std::vector<int> dialogs;
+    PRJ_Set_HeatDIES_Dialog_Hook([&](HeatDIES&) { return dialogs.push_back(1), 0; });
+    Scoped_Hook_Recorder recorder;
+    PRJ_Tree_Target item{7, second - 1};
+    for (std::int32_t id : {4110, 4116, 4118, 4120, 0}) PRJ_HeatDIES_Command(item, id);
+    EXPECT_TRUE(edited.empty());
+    EXPECT_TRUE(activated.empty());
+    EXPECT_TRUE(dialogs.empty());
+    PRJ_HeatDIES_Command(item, PRJ_HEATDIES_RENAME);
+    EXPECT_EQ(edited, (std::vector<std::int32_t>{second - 1}));
+    PRJ_HeatDIES_Command(item, PRJ_HEATDIES_COPY);
+    EXPECT_EQ(activated, (std::vector<Tree_Node_Key>{7}));
+    PRJ_HeatDIES_Command(item, PRJ_HEATDIES_PROPERTIES);
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(PRJ.nHeatDIES, 2);
+    EXPECT_TRUE(recorder.Boxes.empty());
+
+    // A workpiece-heat item is no die-heat item: its commands here do nothing.
+    PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 1);
+    PRJ_Tree_Add_HeatWPCS(1, Entry_Of(10) - 1);
+    PRJ_Tree_Target wpcs{0, Entry_Of(80) - 1};
+    recorder.Script_Buttons({IDYES});
+    PRJ_HeatDIES_Delete(wpcs);
+    Open_Dialog_Heat_PRJ(wpcs);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(PRJ.nHeatWPCS, 1);
+}
+
+// Only Yes deletes: the record goes, the later one moves down, the die group is selected again.
+TEST_F(DieHeatItem, DeleteAsksAndSelectsTheDieGroup) {
+    EXPECT_EQ(Label(first), "HeatDIES1");
+    EXPECT_EQ(Label(second), "Hot die");
+    struct Case {
+        int answer;
+        bool deleted;
+    };
+    const Case cases[] = {{IDNO, false}, {IDCANCEL, false}, {IDYES, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Scoped_Hook_Recorder recorder;
+        recorder.Script_Buttons({c.answer});
+        selected.clear();
+        const std::int32_t items = PRJ.Tree_Item.nItem;
+        PRJ_Tree_Target item{0, first - 1};
+        PRJ_HeatDIES_Command(item, PRJ_HEATDIES_DELETE);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'HeatDIES1' ?");
+        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u); // task-modal, question, Yes No Cancel
+        EXPECT_EQ(PRJ.Tree_Item.nItem, c.deleted ? items - 1 : items);
+        EXPECT_EQ(PRJ.nHeatDIES, c.deleted ? 1 : 2);
+        if (c.deleted) {
+            EXPECT_EQ(selected, (std::vector<std::int32_t>{Entry_Of(12)}));
+            EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, 250.0);
+            EXPECT_EQ(Label(Entry_Of(81)), "Hot die");
+            EXPECT_EQ(PRJ.Tree_Item.Ordinal(Entry_Of(81)), 1);
+        } else {
+            EXPECT_TRUE(selected.empty());
+            EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, 0.0);
+        }
+        Expect_Invariant();
+    }
+}
+
+// To library proposes the label in the die-heat library folder and writes the record with the unit
+// byte 2, leaving the project record in its own units; cancel writes and changes nothing.
+TEST_F(DieHeatItem, ToLibraryWritesTheItemsRecordInNewtons) {
+    Library_Folder[5].Set("/lib/die heat/");
+    LIB.HeatDIES.InitialTemp = 99.0; // what the browser held before
+    struct Written {
+        std::string path;
+        double temperature, coefficient;
+        int unit;
+        bool operator==(const Written&) const = default;
+    };
+    std::vector<Written> written;
+    PRJ_Set_Library_HeatDIES_Writer([&](const std::string& path) {
+        const HeatDIES& h = LIB.HeatDIES;
+        written.push_back({path, h.InitialTemp, h.ContactCoefficient, h.Unit});
+    });
+    bool cancel = true;
+    std::vector<std::string> proposals;
+    PRJ_Set_HeatDIES_To_Library_Dialog_Hook([&] {
+        const int kind = File_Names.File_Kind;
+        proposals.push_back(std::to_string(kind) + " " +
+                            File_Name_Entry_Path(File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind]));
+        if (cancel) File_Names.File_Kind = 0;
+    });
+    PRJ_Tree_Target item{0, second - 1};
+    PRJ_HeatDIES_To_Library(item);
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(LIB.HeatDIES.InitialTemp, 99.0);
+    EXPECT_EQ(PRJ_HeatDIES_Work.InitialTemp, 0.0);
+
+    cancel = false;
+    PRJ_HeatDIES_Command(item, PRJ_HEATDIES_TO_LIBRARY);
+    // An unnamed item proposes its generated label.
+    PRJ_Tree_Target unnamed{0, first - 1};
+    PRJ_HeatDIES_To_Library(unnamed);
+    EXPECT_EQ(proposals, (std::vector<std::string>{"5 /lib/die heat/Hot die", "5 /lib/die heat/Hot die",
+                                                   "5 /lib/die heat/HeatDIES1"}));
+    EXPECT_EQ(written, (std::vector<Written>{{"/lib/die heat/Hot die", 250.0, 0.04, 2},
+                                             {"/lib/die heat/HeatDIES1", 0.0, 0.0, 2}}));
+    EXPECT_EQ(PRJ_HeatDIES_Work.Unit, 2);
+    EXPECT_EQ(PRJ.HeatDIES(2).Unit, 1);
+    EXPECT_EQ(PRJ.HeatDIES(2).InitialTemp, 250.0);
+    EXPECT_TRUE(activated.empty());
+}
+
+// The dialog sees the unset values filled (150 C, 0.03); Cancel keeps the record's zeros, OK writes the
+// dialog's values into the item's record only.
+TEST_F(DieHeatItem, PropertiesOpenWithDefaultsAndCommitOnlyOnOk) {
+    PRJ_Tree_Target item{5, first - 1};
+    struct Case {
+        int answer;
+        double temperature, coefficient; // the record afterwards
+    };
+    const Case cases[] = {{0, 0.0, 0.0}, {1, 175.0, 0.03}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::vector<double> seen;
+        PRJ_Set_HeatDIES_Dialog_Hook([&](HeatDIES& work) {
+            EXPECT_EQ(&work, &PRJ_HeatDIES_Work);
+            EXPECT_EQ(PRJ.Pending_Item, 5);
+            seen = {work.InitialTemp, work.ContactCoefficient};
+            work.InitialTemp = 175.0;
+            return c.answer;
+        });
+        activated.clear();
+        PRJ_HeatDIES_Command(item, PRJ_HEATDIES_PROPERTIES);
+        EXPECT_EQ(seen, (std::vector<double>{150.0, 0.03}));
+        EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, c.temperature);
+        EXPECT_EQ(PRJ.HeatDIES(1).ContactCoefficient, c.coefficient);
+        EXPECT_EQ(PRJ.HeatDIES(2).InitialTemp, 250.0);
+        EXPECT_EQ(activated, (std::vector<Tree_Node_Key>{5}));
+        EXPECT_EQ(PRJ.Pending_Item, 0);
+        // Back to unset for the next case.
+        PRJ.HeatDIES(1).InitialTemp = 0.0;
+        PRJ.HeatDIES(1).ContactCoefficient = 0.0;
+    }
+
+    // Without a dialog the user is told it is not available; an item whose ordinal names no record
+    // does nothing.
+    PRJ_Set_HeatDIES_Dialog_Hook(nullptr);
+    Scoped_Hook_Recorder recorder;
+    Open_Dialog_Heat_PRJ(item);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_NE(recorder.Boxes[0].Text.find("not available"), std::string::npos);
+    PRJ.Tree_Item.Ordinal(second) = 9;
+    PRJ_Tree_Target stray{6, second - 1};
+    Open_Dialog_Heat_PRJ(stray);
+    EXPECT_EQ(recorder.Boxes.size(), 1u);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,82 @@ TEST_F(Library_Copy_To_Popup_Test, AChoiceAppliesTheRecordADismissalNothing) {
     EXPECT_EQ(WSP.nFriction, 0);
 }
 
+TEST_F(Library_Copy_To_Popup_Test, HeatPopupsGreyWhatTheirKindDoesNotTake) {
+    struct Case {
+        std::int32_t language;
+        bool picked;
+        const char* workpieces;       // text at position 0
+        std::vector<bool> wpcs, dies; // enabled at positions 0, 2, 3, 4
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, true, "To &Workpieces", {true, false, false, false}, {false, true, true, true}},
+        {LANGUAGE_ENGLISH,
+         false,
+         "To &Workpieces",
+         {false, false, false, false},
+         {false, false, false, false}},
+        {LANGUAGE_JAPANESE, true, "素材に適用(&W)", {true, false, false, false}, {false, true, true, true}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         true,
+         "施加到工件(&W)",
+         {true, false, false, false},
+         {false, true, true, true}},
+        {LANGUAGE_KOREAN, true, "소재에 복사(&W)", {true, false, false, false}, {false, true, true, true}},
+        {LANGUAGE_KOREAN,
+         false,
+         "소재에 복사(&W)",
+         {false, false, false, false},
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        Language_Index = c.language;
+        LIB_Init(LIB);
+        LIB.HeatWPCS.FromLibrary = c.picked ? 1 : 0;
+        LIB.HeatDIES.FromLibrary = c.picked ? 1 : 0;
+        const std::pair<std::unique_ptr<QMenu>, std::vector<bool>> menus[] = {
+            {Library_HeatWPCS_Copy_To_Popup_Build(), c.wpcs},
+            {Library_HeatDIES_Copy_To_Popup_Build(), c.dies}};
+        for (const auto& [menu, expected] : menus) {
+            const QList<QAction*> a = menu->actions();
+            ASSERT_EQ(a.size(), 5);
+            EXPECT_TRUE(a[1]->isSeparator());
+            EXPECT_EQ(a[0]->text().toStdString(), c.workpieces);
+            std::vector<bool> enabled;
+            for (int i : {0, 2, 3, 4}) enabled.push_back(a[i]->isEnabled());
+            EXPECT_EQ(enabled, expected) << c.language << " picked " << c.picked;
+        }
+    }
+}
+
+TEST_F(Library_Copy_To_Popup_Test, HeatChoicesReachTheirGroupsLabelledWithTheRecordsName) {
+    LIB.HeatDIES.Name.Set("Die-200");
+    LIB.HeatDIES.FromLibrary = 1;
+    LIB.HeatDIES.InitialTemp = 200.0;
+    LIB.HeatWPCS.Name.Set("Billet-1150");
+    LIB.HeatWPCS.FromLibrary = 1;
+
+    Choose_Popup_Action_Later(-1);
+    EXPECT_EQ(Library_HeatDIES_Copy_To_Popup(nullptr, QPoint(60, 60)), 0);
+    EXPECT_EQ(PRJ.nHeatDIES, 0);
+    Choose_Popup_Action_Later(3); // "To &Upper Dies"
+    EXPECT_EQ(Library_HeatDIES_Copy_To_Popup(nullptr, QPoint(60, 60)), LIB_COPY_TO_UPPER_DIES);
+    Choose_Popup_Action_Later(0); // "To &Workpieces"
+    EXPECT_EQ(Library_HeatWPCS_Copy_To_Popup(nullptr, QPoint(60, 60)), LIB_COPY_TO_WORKPIECES);
+
+    std::vector<std::pair<std::int32_t, std::string>> items; // (group kind, label)
+    for (int i = 1; i <= PRJ.Tree_Item.nItem; ++i)
+        if (PRJ.Tree_Item.Kind(i) == 80 || PRJ.Tree_Item.Kind(i) == 81)
+            items.emplace_back(PRJ.Tree_Item.Kind(PRJ.Tree_Item.Parent_ID(i) + 1),
+                               std::string(PRJ.Tree_Item.Name(i).View()));
+    std::sort(items.begin(), items.end());
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {
+        {10, "Billet-1150"}, {10, "Billet-1150"}, {12, "Die-200"}, {12, "Die-200"}};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(PRJ.nHeatDIES, 2);
+    EXPECT_EQ(PRJ.nHeatWPCS, 2);
+    EXPECT_EQ(WSP.WSP_List.nList, 0);
+}
+
 // Pictures of the popups for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
 // written to a temporary folder.
 TEST_F(Library_Copy_To_Popup_Test, Screenshots) {
@@ -136,6 +213,18 @@ TEST_F(Library_Copy_To_Popup_Test, Screenshots) {
     Language_Index = LANGUAGE_ENGLISH;
     LIB_Init(LIB);
     Save_Popup_Shot(*Library_Friction_Copy_To_Popup_Build(), "library_copy_to_popup_none_picked_en.png");
+    LIB.HeatWPCS.FromLibrary = 1;
+    LIB.HeatDIES.FromLibrary = 1;
+    for (const auto& [language, suffix] :
+         {std::pair{LANGUAGE_ENGLISH, "en"}, std::pair{LANGUAGE_KOREAN, "ko"},
+          std::pair{LANGUAGE_JAPANESE, "ja"}}) {
+        Language_Index = language;
+        Save_Popup_Shot(*Library_HeatWPCS_Copy_To_Popup_Build(),
+                        (std::string("library_heatwpcs_copy_to_popup_") + suffix + ".png").c_str());
+        Save_Popup_Shot(*Library_HeatDIES_Copy_To_Popup_Build(),
+                        (std::string("library_heatdies_copy_to_popup_") + suffix + ".png").c_str());
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace
