@@ -8,6 +8,7 @@
 #include "model/record_openers.h"
 #include "model/working_records.h"
 #include "model/workspace_condition_commands.h"
+#include "ui/condition_library_dialogs.h"
 #include "ui/friction_dialog.h"
 #include "ui/heat_dies_dialog.h"
 #include "ui/heat_wpcs_dialog.h"
@@ -32,4 +33,10 @@ void Condition_Dialogs_Install() {
     WSP_Set_New_Friction_Dialog(Workspace_Friction);
     WSP_Set_New_HeatWPCS_Dialog(Workspace_HeatWPCS);
     WSP_Set_New_HeatDIES_Dialog(Workspace_HeatDIES);
+    WSP_Set_New_Friction_Library_Dialog(
+        [](Friction& work) { return Friction_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_HeatWPCS_Library_Dialog(
+        [](HeatWPCS& work) { return HeatWPCS_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_HeatDIES_Library_Dialog(
+        [](HeatDIES& work) { return HeatDIES_Library_Dialog_Run(work, Frame()); });
 }

@@ -1,6 +1,7 @@
 #include "app/tree_window_sinks.h"
 
 #include "app/condition_dialogs_install.h"
+#include "app/die_type_dialog_install.h"
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
@@ -55,6 +56,7 @@
 #include "ui/symmetry_popup.h"
 #include "ui/workspace_condition_popups.h"
 #include "ui/workspace_model_popup.h"
+#include "ui/workspace_multi_popup.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -202,6 +204,7 @@ void Tree_Window_Sinks_Install() {
     Set_Process_Dialog_Hook([] { return Process_Dialog_Run(Frame()); });
     PRJ_Condition_Popups_Install(To_Library_Dialog);
     PRJ_HeatWPCS_Popup_Install(To_Library_Dialog);
+    PRJ_HeatDIES_Popup_Install(To_Library_Dialog, [] { return static_cast<QWidget*>(Frame()); });
     WSP_Condition_Popups_Install(To_Library_Dialog, [] {
         if (Pane_Exists(WINDOW_WORKSPACE) || !Pane_Create(WINDOW_WORKSPACE)) return;
         Pane_Show(WINDOW_WORKSPACE, true);
@@ -211,10 +214,12 @@ void Tree_Window_Sinks_Install() {
     Press_Dialogs_Install();
     Condition_Dialogs_Install();
     WSP_TypeDIES_Popup_Install(To_Library_Dialog);
+    TypeDIES_Dialogs_Install();
     Forming_Commands_Install();
     Insert_Commands_Install();
     DXF_Import_Dialog_Install();
     WSP_Material_Popups_Install(To_Library_Dialog);
+    WSP_Multi_Popup_Install();
     // A project material item's Properties runs the project's material dialog; a new material and a
     // workspace material row's Properties the workspace's; "From Library" the material library browser.
     Set_Material_Dialog_Hook(

@@ -1,11 +1,14 @@
 // The material and press library browsers' lists on generated libraries of 1,000, 3,000 and 10,000
-// files in 100 folders three deep (5 groups of 4 classes of 5 sets), the files spread evenly. The
-// material files take every model code in turn, the model-6 files with flow tables of 100 rows; the
-// press files take every press kind in turn, the motions with tables of 100 rows (half of them
-// turning). The files are made once (one written by the kind's library writer per code, then
-// copied), so the timed runs read them from a warm cache.
+// files in 100 folders three deep (5 groups of 4 classes of 5 sets), the files spread evenly, and the
+// friction, workpiece heat, die heat and die type browsers' lists on libraries of 10,000 files laid
+// out the same way. The material files take every model code in turn, the model-6 files with flow
+// tables of 100 rows; the press files take every press kind in turn, the motions with tables of 100
+// rows (half of them turning); the friction files every model, the die type files every type, those
+// with a force table with 20 rows. The files are made once (one written by the kind's library writer
+// per code, then copied), so the timed runs read them from a warm cache.
 //
-//   Scan_Order, Press_Scan_Order: the list reset, the scan (every file read once with the kind's
+//   Scan_Order, Press_Scan_Order, Friction_Scan_Order, HeatWPCS_Scan_Order, HeatDIES_Scan_Order,
+//     TypeDIES_Scan_Order: the list reset, the scan (every file read once with the kind's
 //     reader) and the order, as the browser builds its list.
 //   Scan_Order_Tree, Press_Scan_Order_Tree: the same and the fill of the browser's tree model from
 //     the list (built with the user interface; needs a display or QT_QPA_PLATFORM=offscreen).
@@ -13,6 +16,10 @@
 //   Sort_Names: 10,000 names of one folder ordered, mixed case, digit runs and leading zeros.
 //
 // Run for instance: QT_QPA_PLATFORM=offscreen ./bench/bench_library_scan
+#include "files/die_heat_library_file.h"
+#include "files/die_type_library_file.h"
+#include "files/friction_library_file.h"
+#include "files/heat_library_file.h"
 #include "files/material_library_file.h"
 #include "files/press_library_file.h"
 #include "model/library_browser.h"
@@ -35,6 +42,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -123,6 +131,61 @@ std::string Press_Text(int kind, const fs::path& scratch) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The text of a friction file of the model, as the library writer writes it.
+std::string Friction_Text(int model, const fs::path& scratch) {
+    Friction& f = LIB.Friction;
+    Friction_Clear(f);
+    f.FrictionModel = static_cast<std::int8_t>(model);
+    f.Coulomb = 0.1, f.ShearFactor = 0.2, f.TouchLimit = model % 2 ? 1.0 : -0.5;
+    const fs::path path = scratch / ("friction" + std::to_string(model) + ".q3dlib");
+    if (!Open_Library_Friction(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text of a workpiece heat file with all three phases on.
+std::string HeatWPCS_Text(int, const fs::path& scratch) {
+    HeatWPCS& h = LIB.HeatWPCS;
+    HeatWPCS_Clear(h);
+    h.HeatWPCSModel = 1, h.Unit = 2;
+    h.Ambient[0] = h.Ambient[1] = 80.0;
+    h.Convection[0] = h.Convection[1] = 2.95e-06;
+    h.Radiation[0] = h.Radiation[1] = 3.9683e-14;
+    const double times[4] = {12.0, 2.5, 0.6, 0.0};
+    const int steps[4] = {100, 21, 10, 0}, divisions[4] = {10, 5, 3, 0};
+    std::copy(times, times + 4, h.PhaseTime);
+    std::copy(steps, steps + 4, h.PhaseOn);
+    std::copy(divisions, divisions + 4, h.PhaseDivision);
+    const fs::path path = scratch / "heatwpcs.q3dlib";
+    if (!Open_Library_HeatWPCS(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string HeatDIES_Text(int, const fs::path& scratch) {
+    HeatDIES& h = LIB.HeatDIES;
+    HeatDIES_Clear(h);
+    h.HeatDIESModel = 1, h.InitialTemp = 150.0, h.ContactCoefficient = 0.03;
+    const fs::path path = scratch / "heatdies.q3dlib";
+    if (!Open_Library_HeatDIES(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text of a die type file of the type, the table types with 20 rows.
+std::string TypeDIES_Text(int type, const fs::path& scratch) {
+    TypeDIES& t = LIB.TypeDIES;
+    TypeDIES_Clear(t);
+    t.TypeDIESModel = static_cast<std::int8_t>(type), t.Unit = 2;
+    for (int k = 0; k < 10; ++k) t.SpringData[k] = t.ContactData[k] = 1.5 * (k + 1);
+    t.nRow = TYPEDIES_ROWS_MAX;
+    for (int r = 0; r < TYPEDIES_ROWS_MAX; ++r) t.ForceTable[r][0] = r, t.ForceTable[r][1] = 1000.0 * r;
+    const fs::path path = scratch / ("typedies" + std::to_string(type) + ".q3dlib");
+    if (!Open_Library_TypeDIES(path.string(), "W")) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The generated libraries of one kind (its codes and the text of each), made on first use and
 // removed at exit.
 class Libraries {
@@ -172,6 +235,46 @@ private:
 };
 Libraries libraries("material", {std::begin(MODEL_CODES), std::end(MODEL_CODES)}, Material_Text);
 Libraries press_libraries("press", {std::begin(PRESS_KINDS), std::end(PRESS_KINDS)}, Press_Text);
+Libraries friction_libraries("friction", {1, 2, 3, 4}, Friction_Text);
+Libraries heatwpcs_libraries("heatwpcs", {1}, HeatWPCS_Text);
+Libraries heatdies_libraries("heatdies", {1}, HeatDIES_Text);
+Libraries typedies_libraries("typedies", {1, 2, 3, 4, 5, 6, 7, 8}, TypeDIES_Text);
+
+// The list of a condition kind as its browser builds it, timed on the kind's library of
+// state.range(0) files.
+using Condition_Scan = void (*)(std::string_view, std::int32_t,
+                                const std::function<bool(const std::string&)>&);
+void Condition_Scan_Order(benchmark::State& state, Libraries& made, Condition_Scan scan,
+                          bool (*open)(std::string_view, std::string_view)) {
+    Install_Hooks(&quiet);
+    const std::string& folder = made.Folder(static_cast<int>(state.range(0)));
+    const auto read = [open](const std::string& path) { return open(path, "R"); };
+    for (auto _ : state) {
+        LIB_List_Reset(LIB, folder);
+        scan(folder, 1, read);
+        LIB_Sort_List(LIB);
+        benchmark::DoNotOptimize(LIB.nList);
+    }
+    state.counters["entries"] = LIB.nList;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LIB_Init(LIB);
+}
+void BM_Friction_Scan_Order(benchmark::State& state) {
+    Condition_Scan_Order(state, friction_libraries, Friction_Library_Scan, Open_Library_Friction);
+}
+void BM_HeatWPCS_Scan_Order(benchmark::State& state) {
+    Condition_Scan_Order(state, heatwpcs_libraries, HeatWPCS_Library_Scan, Open_Library_HeatWPCS);
+}
+void BM_HeatDIES_Scan_Order(benchmark::State& state) {
+    Condition_Scan_Order(state, heatdies_libraries, HeatDIES_Library_Scan, Open_Library_HeatDIES);
+}
+void BM_TypeDIES_Scan_Order(benchmark::State& state) {
+    Condition_Scan_Order(state, typedies_libraries, TypeDIES_Library_Scan, Open_Library_TypeDIES);
+}
+BENCHMARK(BM_Friction_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeatWPCS_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeatDIES_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeDIES_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 bool Read(const std::string& path) { return Open_Library_Material(path, "R"); }
 bool Read_Press(const std::string& path) { return Open_Library_Press(path, "R"); }

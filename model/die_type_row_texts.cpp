@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 struct Row_Rule {

@@ -147,6 +147,25 @@ private:
     Platform_Hooks& outer_;
 };
 
+// A scan needs a library folder of its own: no folder text at all, or the root of the file system
+// (which would read every file of the machine), is refused with a message.
+bool Refuse_Folder(std::string_view folder) {
+    const char* text = nullptr;
+    if (folder.empty()) {
+        text = "No library folder is given...!\r\rPlease choose one with Browse.";
+    } else {
+        struct stat here {
+        }, root{};
+        const std::string path(folder);
+        if (::stat(path.c_str(), &here) == 0 && ::stat("/", &root) == 0 && here.st_dev == root.st_dev &&
+            here.st_ino == root.st_ino)
+            text = "The root folder cannot be a library folder...!\r\rPlease choose another with Browse.";
+    }
+    if (!text) return false;
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    return true;
+}
+
 void Tell_Too_Long(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     std::string text = "The name or its path is too long (more than 260 characters):\r\r" + paths.front();
@@ -169,6 +188,7 @@ void LIB_List_Reset(LIB_Module& lib, std::string_view folder) {
 
 void Library_Scan(LIB_Module& lib, std::string_view folder, std::int32_t parent,
                   const Library_Scan_Kind& kind) {
+    if (Refuse_Folder(folder)) return;
     if (folder.size() > static_cast<std::size_t>(LIB_PATH_MAX)) {
         Tell_Too_Long({std::string(folder)});
         return;
@@ -229,6 +249,54 @@ void Press_Library_Scan(std::string_view folder, std::int32_t parent,
                         const std::function<bool(const std::string& path)>& read) {
     const Library_Scan_Kind kind{read, [] { return Press_Library_Icon(LIB.Press); },
                                  "Press Library Reading..."};
+    Library_Scan(LIB, folder, parent, kind);
+}
+
+std::int32_t Friction_Library_Icon(const Friction& friction) {
+    const std::int32_t model = friction.FrictionModel;
+    if (model == 0) return 0;
+    return model >= 1 && model <= 4 ? model + 1 : LIB_ICON_FILE;
+}
+
+void Friction_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read) {
+    const Library_Scan_Kind kind{read, [] { return Friction_Library_Icon(LIB.Friction); },
+                                 "Friction Library Reading..."};
+    Library_Scan(LIB, folder, parent, kind);
+}
+
+std::int32_t HeatWPCS_Library_Icon(const HeatWPCS& heat) {
+    return heat.HeatWPCSModel == 0 ? 0 : LIB_ICON_FILE;
+}
+
+void HeatWPCS_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read) {
+    const Library_Scan_Kind kind{read, [] { return HeatWPCS_Library_Icon(LIB.HeatWPCS); },
+                                 "HeatWPCS Library Reading..."};
+    Library_Scan(LIB, folder, parent, kind);
+}
+
+std::int32_t HeatDIES_Library_Icon(const HeatDIES& heat) {
+    return heat.HeatDIESModel == 0 ? 0 : LIB_ICON_FILE;
+}
+
+void HeatDIES_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read) {
+    const Library_Scan_Kind kind{read, [] { return HeatDIES_Library_Icon(LIB.HeatDIES); },
+                                 "HeatDIES Library Reading..."};
+    Library_Scan(LIB, folder, parent, kind);
+}
+
+std::int32_t TypeDIES_Library_Icon(const TypeDIES& type) {
+    const std::int32_t kind = type.TypeDIESModel;
+    if (kind == 0) return 0;
+    return kind >= 1 && kind <= 8 ? kind + 1 : LIB_ICON_FILE;
+}
+
+void TypeDIES_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read) {
+    const Library_Scan_Kind kind{read, [] { return TypeDIES_Library_Icon(LIB.TypeDIES); },
+                                 "TypeDIES Library Reading..."};
     Library_Scan(LIB, folder, parent, kind);
 }
 

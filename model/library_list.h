@@ -50,7 +50,9 @@ struct Library_Scan_Kind {
 // characters leaves the root's text empty.
 void LIB_List_Reset(LIB_Module& lib, std::string_view folder);
 
-// Appends the contents of `folder` below entry `parent` (1 for the root), depth first. Library files
+// Appends the contents of `folder` below entry `parent` (1 for the root), depth first. An empty folder
+// text and the root of the file system (by any spelling: "/", "//", "/.."...) are refused with a
+// message and add nothing. Library files
 // are those whose name has at least 7 characters and ends in "q3dlib" in any letter case; each is
 // read once with the kind's reader and listed when it was read and its icon is not 0. The list grows
 // by 500 entries whenever nList passes kList. A folder that cannot be listed adds nothing. The
@@ -77,6 +79,40 @@ std::int32_t Press_Library_Icon(const Press& press);
 // which reads into LIB.Press) and Press_Library_Icon. LIB.Press is left holding the last file read.
 void Press_Library_Scan(std::string_view folder, std::int32_t parent,
                         const std::function<bool(const std::string& path)>& read);
+
+// The icon of a friction file entry: 0 (not listed) for model 0, the model + 1 for the models 1 to 4
+// (Coulomb, shear, sticking, Coulomb with shear), LIB_ICON_FILE for any other model.
+std::int32_t Friction_Library_Icon(const Friction& friction);
+
+// The scan of the friction library: Library_Scan on LIB with `read` (Open_Library_Friction in mode
+// "R", which reads into LIB.Friction) and Friction_Library_Icon.
+void Friction_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read);
+
+// The icon of a workpiece heat file entry: 0 (not listed) for model 0, else LIB_ICON_FILE.
+std::int32_t HeatWPCS_Library_Icon(const HeatWPCS& heat);
+
+// The scan of the workpiece heat library: Library_Scan on LIB with `read` (Open_Library_HeatWPCS in
+// mode "R", which reads into LIB.HeatWPCS) and HeatWPCS_Library_Icon.
+void HeatWPCS_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read);
+
+// The icon of a die heat file entry: 0 (not listed) for model 0, else LIB_ICON_FILE.
+std::int32_t HeatDIES_Library_Icon(const HeatDIES& heat);
+
+// The scan of the die heat library: Library_Scan on LIB with `read` (Open_Library_HeatDIES in mode
+// "R", which reads into LIB.HeatDIES) and HeatDIES_Library_Icon.
+void HeatDIES_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read);
+
+// The icon of a die type file entry: 0 (not listed) for kind 0, the kind + 1 for the kinds 1 to 8,
+// LIB_ICON_FILE for any other kind.
+std::int32_t TypeDIES_Library_Icon(const TypeDIES& type);
+
+// The scan of the die type library: Library_Scan on LIB with `read` (Open_Library_TypeDIES in mode
+// "R", which reads into LIB.TypeDIES) and TypeDIES_Library_Icon.
+void TypeDIES_Library_Scan(std::string_view folder, std::int32_t parent,
+                           const std::function<bool(const std::string& path)>& read);
 
 // Puts the list in display order in place. The entries are first grouped by Parent (Sort_Rows_I4 on
 // that column), then each group is put in natural order of its display names (Sort_Texts_Natural of

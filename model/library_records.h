@@ -129,18 +129,37 @@ struct HeatDIES {
 struct TypeDIES {
     Fixed_Text<80> Name;
     std::uint8_t FromLibrary = 0;
-    // 1 spring, 2 back pressure vs. time, 3 back pressure vs. distance, 4 force limit, 5 sliding,
-    // 6 sticking, 7 binder vs. time, 8 binder vs. distance
+    // aka Kind: 1 spring, 2 back pressure vs. time, 3 back pressure vs. distance, 4 force limit,
+    // 5 sliding, 6 sticking, 7 binder vs. time, 8 binder vs. distance
     std::int8_t TypeDIESModel = 0;
     std::uint8_t Unit = 0;
-    // Spring constant k, preload F (force limit for type 4), stroke S, damping C, exponent n, five more.
+    // The die's values, placed by the TYPEDIES_ indices below (k, F, S, Aux_Value, Stroke_Max), five
+    // more.
     double SpringData[10] = {};
-    double ForceTable[TYPEDIES_ROWS_MAX][2] = {}; // per row: distance (or time), force
-    // Maximum penetration depth, maximum interfacial stress (1.0 automatic, negative a user limit of
-    // that magnitude), eight more.
+    double ForceTable[TYPEDIES_ROWS_MAX][2] = {}; // aka Table; per row: distance (or time), force
+    // The binder's limits and its spring, placed by the TYPEDIES_ indices below.
     double ContactData[10] = {};
-    std::int32_t nRow = 0; // rows in use in ForceTable
+    std::int32_t nRow = 0; // aka Count: rows in use in ForceTable, 0 to TYPEDIES_ROWS_MAX
 };
+
+// Places of the named die-type values in SpringData (counted from 0).
+constexpr int TYPEDIES_SPRING_CONSTANT = 0; // k, force per mm (kind 1)
+constexpr int TYPEDIES_FORCE = 1;           // F: the preload of kind 1, the force limit of kind 4
+constexpr int TYPEDIES_STROKE = 2;          // S, mm
+constexpr int TYPEDIES_AUX_VALUE = 3;       // 5.0 for kinds 1 to 3, never converted
+constexpr int TYPEDIES_STROKE_MAX = 4;      // mm: S (kind 1), the table's largest abscissa (2, 3)
+// Places in ContactData. The two limits are positive for Automatic and negative for a user's limit of
+// that magnitude; the binder spring takes the eight values from TYPEDIES_BINDER_SPRING on, of which
+// the five below are named (the other three spare).
+constexpr int TYPEDIES_MAX_PENETRATION_DEPTH = 0; // mm
+constexpr int TYPEDIES_MAX_INTERFACIAL_STRESS = 1;
+constexpr int TYPEDIES_BINDER_SPRING = 2;
+constexpr int TYPEDIES_BINDER_STROKE = 3;          // S, mm
+constexpr int TYPEDIES_BINDER_SPRING_CONSTANT = 4; // k, force per mm
+constexpr int TYPEDIES_BINDER_EXPONENT = 5;        // n
+constexpr int TYPEDIES_BINDER_DAMPING = 6;         // C
+constexpr int TYPEDIES_BINDER_PRELOAD = 7;         // F, a force when above 0
+constexpr int TYPEDIES_BINDER_SPRING_SIZE = 8;
 
 // Reset values of the material: every value 0 and the name all NUL, except TableExtentAuto 1,
 // TableExtent and LimitsShown 0, 100000, 0.0001, 3, 0, 0 and every curve flag 1; LimitsAuto 0 and

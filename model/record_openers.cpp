@@ -345,6 +345,22 @@ void WSP_Set_New_HeatDIES_Dialog(std::function<int(HeatDIES& work)> dialog) {
     The_Hooks().Dialogs.HeatDIES = std::move(dialog);
 }
 
+void WSP_Set_New_Friction_Library_Dialog(std::function<int(Friction& work)> library) {
+    The_Hooks().Dialogs.Friction_Library = std::move(library);
+}
+void WSP_Set_New_HeatWPCS_Library_Dialog(std::function<int(HeatWPCS& work)> library) {
+    The_Hooks().Dialogs.HeatWPCS_Library = std::move(library);
+}
+void WSP_Set_New_HeatDIES_Library_Dialog(std::function<int(HeatDIES& work)> library) {
+    The_Hooks().Dialogs.HeatDIES_Library = std::move(library);
+}
+void WSP_Set_New_TypeDIES_Dialog(std::function<int(TypeDIES& work)> dialog) {
+    The_Hooks().Dialogs.TypeDIES = std::move(dialog);
+}
+void WSP_Set_New_TypeDIES_Library_Dialog(std::function<int(TypeDIES& work)> library) {
+    The_Hooks().Dialogs.TypeDIES_Library = std::move(library);
+}
+
 void WSP_Set_Library_File_Chooser(std::function<void()> chooser) { The_Hooks().Chooser = std::move(chooser); }
 
 void WSP_Set_Library_Reader(int library_kind, std::function<bool(const std::string& path)> reader) {

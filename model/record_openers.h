@@ -83,6 +83,15 @@ void WSP_Set_New_Press_Library_Dialog(std::function<int(::Press& work)> library)
 void WSP_Set_New_Friction_Dialog(std::function<int(::Friction& work)> dialog);
 void WSP_Set_New_HeatWPCS_Dialog(std::function<int(::HeatWPCS& work)> dialog);
 void WSP_Set_New_HeatDIES_Dialog(std::function<int(::HeatDIES& work)> dialog);
+// Set the library browser of one condition kind alone (friction, workpiece heat, die heat), leaving
+// every other dialog as it is.
+void WSP_Set_New_Friction_Library_Dialog(std::function<int(::Friction& work)> library);
+void WSP_Set_New_HeatWPCS_Library_Dialog(std::function<int(::HeatWPCS& work)> library);
+void WSP_Set_New_HeatDIES_Library_Dialog(std::function<int(::HeatDIES& work)> library);
+// Set the die type's property dialog (WSP_New_TypeDIES) or its library browser
+// (WSP_New_TypeDIES_From_Library) alone, leaving every other dialog as it is.
+void WSP_Set_New_TypeDIES_Dialog(std::function<int(::TypeDIES& work)> dialog);
+void WSP_Set_New_TypeDIES_Library_Dialog(std::function<int(::TypeDIES& work)> library);
 
 // The open dialog of a library file: reads File_Names.File_Kind (the library kind, 1 Material,
 // 2 Friction, 3 Press, 4 HeatWPCS, 5 HeatDIES, 6 TypeDIES) and that kind's entry of the library table

@@ -124,9 +124,6 @@ void HeatWPCS_Set_Unit(int unit, HeatWPCS& record) { record.Unit = static_cast<s
 void HeatDIES_Set_Unit(int unit, HeatDIES& record) { record.Unit = static_cast<std::uint8_t>(unit & 0xFF); }
 
 void TypeDIES_Set_Unit(int unit, TypeDIES& d) {
-    // Places in SpringData and ContactData of the values that are forces or stresses.
-    constexpr int SPRING_CONSTANT = 0, FORCE = 1;                                             // SpringData
-    constexpr int MAX_INTERFACIAL_STRESS = 1, BINDER_SPRING_CONSTANT = 4, BINDER_PRELOAD = 7; // ContactData
     const double f = Unit_Factor(d.Unit, unit);
     const int rows = std::clamp<int>(d.nRow, 0, TYPEDIES_ROWS_MAX);
     const auto forces = [&] {
@@ -134,23 +131,24 @@ void TypeDIES_Set_Unit(int unit, TypeDIES& d) {
     };
     switch (d.TypeDIESModel) {
     case 1: // spring: constant and preload
-        d.SpringData[SPRING_CONSTANT] *= f;
-        d.SpringData[FORCE] *= f;
+        d.SpringData[TYPEDIES_SPRING_CONSTANT] *= f;
+        d.SpringData[TYPEDIES_FORCE] *= f;
         break;
     case 2:
     case 3:
         forces();
         break;
     case 4: // force limit
-        d.SpringData[FORCE] *= f;
+        d.SpringData[TYPEDIES_FORCE] *= f;
         break;
     case 7:
     case 8:
         // A positive interfacial stress only marks Automatic; a user's limit is stored negative.
-        if (d.ContactData[MAX_INTERFACIAL_STRESS] < 0.0) d.ContactData[MAX_INTERFACIAL_STRESS] *= f;
-        d.ContactData[BINDER_SPRING_CONSTANT] *= f;
+        if (d.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] < 0.0)
+            d.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] *= f;
+        d.ContactData[TYPEDIES_BINDER_SPRING_CONSTANT] *= f;
         // A non-positive preload is a mark, not a force.
-        if (d.ContactData[BINDER_PRELOAD] > 0.0) d.ContactData[BINDER_PRELOAD] *= f;
+        if (d.ContactData[TYPEDIES_BINDER_PRELOAD] > 0.0) d.ContactData[TYPEDIES_BINDER_PRELOAD] *= f;
         forces();
         break;
     default:

@@ -219,6 +219,11 @@ void Friction_Page::resizeEvent(QResizeEvent* event) {
     touch_unit_->setGeometry(R - 30, T + 7 * H + 37, 25, field);
 }
 
+Friction_Library_Page::Friction_Library_Page(QWidget* parent) : Friction_Page(parent) {
+    setObjectName(QStringLiteral("Friction_Library_Page"));
+    Library_Page_Ignore_Enter(this);
+}
+
 Friction_Property_Dialog::Friction_Property_Dialog(Friction& work, Condition_Dialog_Use use, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

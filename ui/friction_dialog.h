@@ -73,6 +73,15 @@ private:
     QLabel* touch_unit_ = nullptr;
 };
 
+// The page inside the friction library browser (Friction_Library_Page_Proc): the browser fills it
+// from its record with Show_Record (Friction_Library_Show); the model buttons still show their
+// fields, nothing is read back and Enter on it does nothing.
+class Friction_Library_Page : public Friction_Page {
+    Q_OBJECT
+public:
+    explicit Friction_Library_Page(QWidget* parent = nullptr);
+};
+
 class Friction_Property_Dialog : public QDialog {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -74,7 +75,26 @@ void Thermometer(QPainter& p, qreal w, qreal h, const QColor& fluid) {
     p.drawRect(QRectF(cx - bulb * 0.25, h * 0.35, bulb * 0.5, h * 0.5));
 }
 
+// Swallows Enter and Return that the page's controls leave unused.
+class Enter_Filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void Library_Page_Ignore_Enter(QWidget* page) {
+    if (page) page->installEventFilter(new Enter_Filter(page));
+}
 
 int Condition_Row_Height() { return std::max<int>(Menu_Height, 21); }
 int Condition_Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }

@@ -73,6 +73,11 @@ QPixmap Heat_Large_Picture(Heat_Page_Kind kind, QSize size);
 QPixmap Heat_Row_Picture(Heat_Page_Kind kind, int row, QSize size);
 QPixmap Heat_Phase_Picture(QSize size);
 
+// Makes Enter and Return on `page` (its edits, boxes and buttons) do nothing, so that they never reach
+// the dialog around it: the pages of a library browser only show a record, and Enter there must not
+// press the browser's Load.
+void Library_Page_Ignore_Enter(QWidget* page);
+
 // The row height and the width of a value cell of the condition dialogs (Menu_Height,
 // Dialog_Placement.W), shared with the friction dialog.
 int Condition_Row_Height();

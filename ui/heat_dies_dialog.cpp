@@ -26,6 +26,11 @@ void HeatDIES_Page::Show_Record(const HeatDIES& record) {
 
 HeatDIES_Values HeatDIES_Page::Values() const { return {Text(0), Text(1)}; }
 
+HeatDIES_Library_Page::HeatDIES_Library_Page(QWidget* parent) : HeatDIES_Page(parent) {
+    setObjectName(QStringLiteral("HeatDIES_Library_Page"));
+    Library_Page_Ignore_Enter(this);
+}
+
 HeatDIES_Dialog::HeatDIES_Dialog(HeatDIES& work, Condition_Dialog_Use use, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

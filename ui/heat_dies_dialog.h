@@ -27,6 +27,14 @@ public:
     HeatDIES_Values Values() const;
 };
 
+// The page inside the die heat library browser (HeatDIES_Library_Page_Proc): the browser fills it
+// from its record with Show_Record; it reads nothing back and Enter on it does nothing.
+class HeatDIES_Library_Page : public HeatDIES_Page {
+    Q_OBJECT
+public:
+    explicit HeatDIES_Library_Page(QWidget* parent = nullptr);
+};
+
 class HeatDIES_Dialog : public QDialog {
     Q_OBJECT
 public:

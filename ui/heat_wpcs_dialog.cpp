@@ -1,5 +1,6 @@
 #include "ui/heat_wpcs_dialog.h"
 
+#include "model/condition_library_select.h"
 #include "platform/hooks.h"
 #include "ui/forming_page_common.h"
 #include "ui/screen_place.h"
@@ -62,7 +63,18 @@ HeatWPCS_Dwelling_Values HeatWPCS_Dwelling_Page::Values() const {
 HeatWPCS_Advanced_Dialog::HeatWPCS_Advanced_Dialog(HeatWPCS& work, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      work_(work), shown_(work) {
+      work_(&work), shown_(work) {
+    Build(HeatWPCS_Advanced_Show(work), owner);
+}
+
+HeatWPCS_Advanced_Dialog::HeatWPCS_Advanced_Dialog(const HeatWPCS& shown, Library_View, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      shown_(shown) {
+    Build(Heat_Advanced_Show_LIB(shown), owner);
+}
+
+void HeatWPCS_Advanced_Dialog::Build(const HeatWPCS_Advanced_Values& v, QWidget* owner) {
     setObjectName(QStringLiteral("Dialog_Heat_Advanced"));
     setModal(true);
     setWindowTitle(Forming_Text("Advanced...", "고급..."));
@@ -70,7 +82,6 @@ HeatWPCS_Advanced_Dialog::HeatWPCS_Advanced_Dialog(HeatWPCS& work, QWidget* owne
                                     "Transfer Time after Dwelling"};
     const char* const korean[3] = {"성형이전 체류시간", "성형이후 체류시간", "체류이후 이송시간"};
     for (int k = 0; k < 3; ++k) frames_[k] = new QGroupBox(Forming_Text(english[k], korean[k]), this);
-    const HeatWPCS_Advanced_Values v = HeatWPCS_Advanced_Show(work);
     for (int k = 0; k < 3; ++k) {
         boxes_[k] = new QCheckBox(this);
         boxes_[k]->setObjectName(QStringLiteral("Heat_Phase_%1").arg(k + 1));
@@ -130,7 +141,8 @@ void HeatWPCS_Advanced_Dialog::resizeEvent(QResizeEvent* event) {
 }
 
 void HeatWPCS_Advanced_Dialog::accept() {
-    if (HeatWPCS_Advanced_Check(Values(), shown_, work_) == 0) return;
+    if (!work_) return; // the library viewer stores nothing and stays open
+    if (HeatWPCS_Advanced_Check(Values(), shown_, *work_) == 0) return;
     Set_Status_Text(std::string());
     done(1);
 }
@@ -138,6 +150,21 @@ void HeatWPCS_Advanced_Dialog::accept() {
 void HeatWPCS_Advanced_Dialog::reject() {
     Set_Status_Text(std::string());
     done(0);
+}
+
+HeatWPCS_Forming_Page_LIB::HeatWPCS_Forming_Page_LIB(QWidget* parent) : HeatWPCS_Forming_Page(true, parent) {
+    setObjectName(QStringLiteral("HeatWPCS_Forming_Page_LIB"));
+    Library_Page_Ignore_Enter(this);
+}
+
+HeatWPCS_Dwelling_Page_LIB::HeatWPCS_Dwelling_Page_LIB(const HeatWPCS& shown, QWidget* parent)
+    : HeatWPCS_Dwelling_Page(true, parent), shown_(shown) {
+    setObjectName(QStringLiteral("HeatWPCS_Dwelling_Page_LIB"));
+    Library_Page_Ignore_Enter(this);
+    connect(Advanced_Button(), &QPushButton::clicked, this, [this] {
+        HeatWPCS_Advanced_Dialog viewer(shown_, HeatWPCS_Advanced_Dialog::Library_View{}, this);
+        viewer.exec();
+    });
 }
 
 HeatWPCS_Dialog::HeatWPCS_Dialog(HeatWPCS& work, Condition_Dialog_Use use, QWidget* owner)

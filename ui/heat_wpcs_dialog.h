@@ -57,6 +57,11 @@ class HeatWPCS_Advanced_Dialog : public QDialog {
     Q_OBJECT
 public:
     HeatWPCS_Advanced_Dialog(HeatWPCS& work, QWidget* owner = nullptr);
+    // The library browser's viewer (Heat_Advanced_Proc_LIB): shows the phases of `shown` as they
+    // stand (Heat_Advanced_Show_LIB); its boxes still enable their edits, OK does nothing and leaves
+    // it open, Cancel and the close box close it. Nothing is written anywhere.
+    struct Library_View {};
+    HeatWPCS_Advanced_Dialog(const HeatWPCS& shown, Library_View, QWidget* owner = nullptr);
 
     QCheckBox* Phase_Box(int k) const { return boxes_[k]; } // k = 0, 1, 2
     QLineEdit* Time_Edit(int k) const { return times_[k]; }
@@ -72,7 +77,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    HeatWPCS& work_;
+    void Build(const HeatWPCS_Advanced_Values& v, QWidget* owner);
+
+    HeatWPCS* work_ = nullptr; // nullptr in the library viewer
     const HeatWPCS shown_;
     std::array<QGroupBox*, 3> frames_{};
     std::array<QCheckBox*, 3> boxes_{};
@@ -81,6 +88,25 @@ private:
     std::array<QComboBox*, 3> units_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+};
+
+// The two pages inside the workpiece heat library browser (HeatWPCS_Forming_Page_LIB and
+// HeatWPCS_Dwelling_Page_LIB): the browser fills them from its record with Show_Record; they read
+// nothing back, Enter on them does nothing, and "&Advanced" shows the phases of `shown` (the
+// browser's current record) in the read-only "Advanced...".
+class HeatWPCS_Forming_Page_LIB : public HeatWPCS_Forming_Page {
+    Q_OBJECT
+public:
+    explicit HeatWPCS_Forming_Page_LIB(QWidget* parent = nullptr);
+};
+
+class HeatWPCS_Dwelling_Page_LIB : public HeatWPCS_Dwelling_Page {
+    Q_OBJECT
+public:
+    explicit HeatWPCS_Dwelling_Page_LIB(const HeatWPCS& shown, QWidget* parent = nullptr);
+
+private:
+    const HeatWPCS& shown_;
 };
 
 class HeatWPCS_Dialog : public QDialog {

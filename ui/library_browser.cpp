@@ -117,6 +117,11 @@ QIcon Library_Folder_Icon() { return Folder_Icon(); }
 
 std::vector<QStandardItem*> Library_Tree_Fill(QStandardItemModel& model, LIB_Module& lib,
                                               const QString& root_text, const std::array<QIcon, 4>& icons) {
+    return Library_Tree_Fill(model, lib, root_text, std::vector<QIcon>(icons.begin(), icons.end()));
+}
+
+std::vector<QStandardItem*> Library_Tree_Fill(QStandardItemModel& model, LIB_Module& lib,
+                                              const QString& root_text, const std::vector<QIcon>& icons) {
     model.clear();
     const int n =
         std::min({lib.nList, lib.File.Count(), lib.Icon.Count(), lib.Parent.Count(), lib.hItem.Count()});
@@ -230,6 +235,17 @@ void Library_Browser::Set_Preview(QWidget* preview) {
     Reload();
 }
 
+void Library_Browser::Set_Previews(const std::vector<Library_Browser_Tab>& tabs) {
+    if (tabs.empty()) return;
+    pages_ = tabs;
+    preview_ = tabs.front().Page;
+    for (const Library_Browser_Tab& tab : tabs) tabs_->addTab(tab.Page, tab.Label);
+    connect(tabs_, &QTabWidget::currentChanged, this, &Library_Browser::Tab_Changed);
+    tabs_->setCurrentIndex(0);
+    Tab_Changed(0);
+    Reload();
+}
+
 void Library_Browser::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = kind_.W, h = kind_.H;
@@ -260,10 +276,13 @@ void Library_Browser::Reload() {
     // The tree and the preview are redrawn once, after the fill.
     tree_->setUpdatesEnabled(false);
     if (preview_) preview_->setUpdatesEnabled(false);
-    items_ = Library_Tree_Fill(*model_, LIB, kind_.Root_Text, kind_.Icons);
+    for (const Library_Browser_Tab& tab : pages_) tab.Page->setUpdatesEnabled(false);
+    items_ = kind_.More_Icons.empty() ? Library_Tree_Fill(*model_, LIB, kind_.Root_Text, kind_.Icons)
+                                      : Library_Tree_Fill(*model_, LIB, kind_.Root_Text, kind_.More_Icons);
     const QModelIndex root = model_->index(0, 0);
     tree_->collapseAll();
     tree_->expand(root);
+    for (const Library_Browser_Tab& tab : pages_) tab.Page->setUpdatesEnabled(true);
     if (preview_) preview_->setUpdatesEnabled(true);
     tree_->setUpdatesEnabled(true);
     // Selecting the root clears the record and hides the preview; the model's reset has left no
@@ -285,7 +304,9 @@ void Library_Browser::Selected(const QModelIndex& current) {
         pick = kind_.Select(current.data(Qt::UserRole).toInt(), preview_);
     }
     if (!preview_ || pick == Library_Browser_Pick::None) return;
-    preview_->setVisible(pick == Library_Browser_Pick::Shown);
+    // With several tabs the chosen tab's page shows or hides; the tab widget keeps the others hidden.
+    QWidget* page = pages_.empty() ? preview_ : tabs_->currentWidget();
+    if (page) page->setVisible(pick == Library_Browser_Pick::Shown);
 }
 
 void Library_Browser::Double_Clicked(const QModelIndex&) {
@@ -300,7 +321,11 @@ void Library_Browser::Context_Menu(const QPoint& at) {
 }
 
 void Library_Browser::Home() {
-    const std::string home = Library_Home_Folder(Executable_Folder(), kind_.Home_Folder);
+    // The library base folder found at start (slot 10: the folder the caption's environment variable
+    // names, else the program folder); the program folder when none was found.
+    std::string base(Library_Folder[10].View());
+    if (base.empty()) base = Executable_Folder();
+    const std::string home = Library_Home_Folder(base, kind_.Home_Folder);
     // A folder the slot cannot hold whole is not stored cut.
     if (home.size() <= static_cast<std::size_t>(LIB_PATH_MAX)) Library_Folder[kind_.Slot].Set(home);
     Reload();
@@ -312,6 +337,14 @@ void Library_Browser::Browse() {
 }
 
 void Library_Browser::Tab_Changed(int tab) {
+    if (!pages_.empty()) {
+        if (tab < 0 || tab >= static_cast<int>(pages_.size())) return;
+        const Library_Browser_Tab& shown = pages_[static_cast<std::size_t>(tab)];
+        // The tab widget has just shown the chosen page; it stays hidden while nothing is picked.
+        if (!kind_.Picked || !kind_.Picked()) shown.Page->setVisible(false);
+        if (!shown.Status_Text.empty()) Set_Status_Text(shown.Status_Text);
+        return;
+    }
     if (tab != 0) return;
     Set_Status_Text(kind_.Status_Text);
     if (preview_) preview_->update();

@@ -10,10 +10,10 @@
 // clears the record and hides the preview. Load (Enter) takes the picked record, or tells the user to
 // pick one first and stays open; Close, Esc and the close box end with 0. A double click on a picked
 // file applies it to the project's bodies with the kind's command, the right-click popup to the chosen
-// ones; both leave the browser open. Home goes back to the program's own folder of the kind, Browse
-// lets the user choose another (the slot keeps either for the rest of the run). Closing records the
-// browser's place for the next dialog, clears the status text, releases the list and clears the
-// kind's current record.
+// ones; both leave the browser open. Home goes back to the kind's folder below the library base folder
+// found at start (Library_Folder slot 10; the program folder when that is empty), Browse lets the user
+// choose another (the slot keeps either for the rest of the run). Closing records the browser's place
+// for the next dialog, clears the status text, releases the list and clears the kind's current record.
 #pragma once
 
 #include "model/library_browser.h"
@@ -53,6 +53,10 @@ QIcon Library_Folder_Icon();
 // items by entry (element i the item of entry i, element 0 unused; nullptr for an entry without one).
 std::vector<QStandardItem*> Library_Tree_Fill(QStandardItemModel& model, LIB_Module& lib,
                                               const QString& root_text, const std::array<QIcon, 4>& icons);
+// The same with any number of images (element i the image of entry icon i; an icon without an image
+// shows none), for the kinds whose files have more pictures than two (friction models, die types).
+std::vector<QStandardItem*> Library_Tree_Fill(QStandardItemModel& model, LIB_Module& lib,
+                                              const QString& root_text, const std::vector<QIcon>& icons);
 
 // What a new selection leaves for the preview.
 enum class Library_Browser_Pick {
@@ -72,6 +76,7 @@ struct Library_Browser_Kind {
     std::string Status_Text;           // the status bar while the tab shows
     std::string Nothing_Picked;        // the error box of Load before a pick
     std::array<QIcon, 4> Icons;        // tree images by entry icon
+    std::vector<QIcon> More_Icons;     // when not empty, the tree images by entry icon in place of Icons
     // Layout units (a value column, a row of controls) and the fixed frame size in them:
     // Columns * W + Extra_W wide, Rows * H + Extra_H high.
     int W = 0, H = 0;
@@ -88,6 +93,14 @@ struct Library_Browser_Kind {
     std::function<std::int32_t(QWidget* owner, const QPoint& global)> Popup;
     void (*Copy_To)(std::int32_t& row, std::int32_t command) = nullptr;
     std::int32_t Double_Click_Command = 0;
+};
+
+// One tab of a browser that shows its record on more than one page (workpiece heat: forming, then
+// dwelling and transfer): the page, its tab's label and the status text while it shows.
+struct Library_Browser_Tab {
+    QWidget* Page = nullptr;
+    QString Label;
+    std::string Status_Text;
 };
 
 class Library_Browser : public QDialog {
@@ -118,6 +131,10 @@ public:
 protected:
     // The kind's browser puts its preview, a child of Tabs(), in the one tab, then calls Reload.
     void Set_Preview(QWidget* preview);
+    // The same with several tabs, the first tab's page being the preview given to Select. While no
+    // file is picked every page stays hidden, whichever tab is chosen; a pick shows the chosen tab's
+    // page. An empty status text leaves the status bar as it is.
+    void Set_Previews(const std::vector<Library_Browser_Tab>& tabs);
 
     void resizeEvent(QResizeEvent* event) override;
 
@@ -136,6 +153,7 @@ private:
     std::vector<QStandardItem*> items_; // the tree's item of each list entry
     QTabWidget* tabs_ = nullptr;
     QWidget* preview_ = nullptr;
+    std::vector<Library_Browser_Tab> pages_; // Set_Previews' tabs; empty for a one-tab browser
     QLineEdit* path_ = nullptr;
     QPushButton* load_ = nullptr;
     QPushButton* close_ = nullptr;

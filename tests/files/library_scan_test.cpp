@@ -127,8 +127,7 @@ TEST_F(Library_Scan_Test, FoldersAtAnyDepthWithoutFollowingLinks) {
 
 TEST_F(Library_Scan_Test, FoldersThatCannotBeListedGiveTheRootAlone) {
     Write_Raw(Under("plain.txt"), "not a folder");
-    for (const std::string& folder :
-         {Under("missing"), Under("plain.txt"), Under("plain.txt/below"), std::string()}) {
+    for (const std::string& folder : {Under("missing"), Under("plain.txt"), Under("plain.txt/below")}) {
         Hook_Recorder recorder;
         Install_Hooks(&recorder);
         Scan(folder);
@@ -137,6 +136,38 @@ TEST_F(Library_Scan_Test, FoldersThatCannotBeListedGiveTheRootAlone) {
         EXPECT_EQ(LIB_Entry_Name(LIB, 1), folder) << folder;
         EXPECT_TRUE(recorder.Boxes.empty()) << folder;
         EXPECT_TRUE(recorder.Progress_Calls.empty()) << folder;
+    }
+}
+
+TEST_F(Library_Scan_Test, NoFolderTextOrTheRootIsRefusedWithAMessage) {
+    // A link to the root given as the library folder is the root as well.
+    fs::create_directory_symlink("/", dir_.Dir() / "to_root");
+    struct Case {
+        std::string folder;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "No library folder is given...!"},
+        {"/", "The root folder cannot be a library folder...!"},
+        {"//", "The root folder cannot be a library folder...!"},
+        {"/..", "The root folder cannot be a library folder...!"},
+        {Under("to_root"), "The root folder cannot be a library folder...!"},
+    };
+    for (const Case& c : cases) {
+        int reads = 0;
+        const Library_Scan_Kind kind{[&reads](const std::string&) { return ++reads, true; },
+                                     [] { return LIB_ICON_FILE; }, "Material Library Reading..."};
+        Hook_Recorder recorder;
+        Install_Hooks(&recorder);
+        LIB_List_Reset(LIB, c.folder);
+        Library_Scan(LIB, c.folder, 1, kind);
+        Install_Hooks(nullptr);
+        EXPECT_EQ(LIB.nList, 1) << c.folder;
+        EXPECT_EQ(reads, 0) << c.folder;
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << c.folder;
+        EXPECT_EQ(recorder.Boxes[0].Text.rfind(c.message, 0), 0u) << recorder.Boxes[0].Text;
+        EXPECT_EQ(recorder.Boxes[0].Style, MB_OK | MB_ICONERROR | MB_TASKMODAL) << c.folder;
+        EXPECT_TRUE(recorder.Progress_Calls.empty()) << c.folder;
     }
 }
 
