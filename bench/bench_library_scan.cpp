@@ -271,10 +271,10 @@ void BM_HeatDIES_Scan_Order(benchmark::State& state) {
 void BM_TypeDIES_Scan_Order(benchmark::State& state) {
     Condition_Scan_Order(state, typedies_libraries, TypeDIES_Library_Scan, Open_Library_TypeDIES);
 }
-BENCHMARK(BM_Friction_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeatWPCS_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeatDIES_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypeDIES_Scan_Order)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Friction_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeatWPCS_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeatDIES_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeDIES_Scan_Order)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 bool Read(const std::string& path) { return Open_Library_Material(path, "R"); }
 bool Read_Press(const std::string& path) { return Open_Library_Press(path, "R"); }
