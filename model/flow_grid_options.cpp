@@ -98,6 +98,17 @@ std::int32_t Flow_Grid_Leading_Integer(const std::string& text) {
     return static_cast<std::int32_t>(negative ? -v : v);
 }
 
+std::int8_t Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic) {
+    std::int32_t width = std::abs(static_cast<std::int32_t>(current));
+    if (!text.empty()) width = std::abs(Flow_Grid_Leading_Integer(text));
+    width = Limit_1_10(width);
+    return static_cast<std::int8_t>(automatic ? width : -width);
+}
+
+std::uint8_t Flow_Grid_Pattern_Value(int choice) {
+    return static_cast<std::uint8_t>(choice == 0 ? 0 : choice == 1 ? 1 : 2);
+}
+
 std::int32_t Flow_Grid_Power_Of_Two(std::int32_t n) {
     if (n < 2 || n >= 2048) return n;
     std::int32_t p = 1;
@@ -203,13 +214,9 @@ bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form) {
         }
     }
 
-    std::int32_t width = std::abs(static_cast<std::int32_t>(Flow_Grid_Line_Width(grid)));
-    if (!form.Width_Text.empty()) width = std::abs(Flow_Grid_Leading_Integer(form.Width_Text));
-    width = Limit_1_10(width);
-    Flow_Grid_Set_Line_Width(grid, static_cast<std::int8_t>(form.Automatic ? width : -width));
-    grid.Grid_Advanced[GRID_PATTERN_BYTE] = static_cast<std::uint8_t>(form.Line_Pattern == 0   ? 0
-                                                                      : form.Line_Pattern == 1 ? 1
-                                                                                               : 2);
+    Flow_Grid_Set_Line_Width(
+        grid, Flow_Grid_Width_Value(Flow_Grid_Line_Width(grid), form.Width_Text, form.Automatic));
+    grid.Grid_Advanced[GRID_PATTERN_BYTE] = Flow_Grid_Pattern_Value(form.Line_Pattern);
     return true;
 }
 

@@ -61,6 +61,14 @@ struct Flow_Grid_Form {
 // The leading integer of a text (blanks before it and a sign allowed); 0 for a text without one.
 std::int32_t Flow_Grid_Leading_Integer(const std::string& text);
 
+// The signed line width that OK stores (the flow-line settings page's as well): the magnitude typed
+// in `text`, or that of `current` when the text is empty, kept in 1..10 (a zero magnitude would read
+// as user defined); positive for automatic, negative for user defined.
+std::int8_t Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic);
+
+// The stored line pattern of a choice: 0 line, 1 line and knots, 2 banded (any other choice).
+std::uint8_t Flow_Grid_Pattern_Value(int choice);
+
 // A Full count rounded down to a power of two below 2048 (1 stays 1, 2048 and more stay).
 std::int32_t Flow_Grid_Power_Of_Two(std::int32_t n);
 

@@ -197,15 +197,9 @@ bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form) {
     flow.List_Choice = shape;
     if (shape != shape_before) Flow_Line_Rebuild(flow);
 
-    std::int32_t width = std::abs(static_cast<std::int32_t>(Flow_Line_Width(flow)));
-    if (!form.Width_Text.empty()) width = std::abs(Flow_Grid_Leading_Integer(form.Width_Text));
-    // Kept in range in both cases: a zero magnitude would read as a user-defined width.
-    width = Limit_1_10(width);
-    flow.Flow_Advanced[WIDTH_BYTE] =
-        static_cast<std::uint8_t>(static_cast<std::int8_t>(form.Automatic ? width : -width));
-    flow.Flow_Advanced[PATTERN_BYTE] = static_cast<std::uint8_t>(form.Pattern == 0   ? 0
-                                                                 : form.Pattern == 1 ? 1
-                                                                                     : 2);
+    flow.Flow_Advanced[WIDTH_BYTE] = static_cast<std::uint8_t>(
+        Flow_Grid_Width_Value(Flow_Line_Width(flow), form.Width_Text, form.Automatic));
+    flow.Flow_Advanced[PATTERN_BYTE] = Flow_Grid_Pattern_Value(form.Pattern);
     return true;
 }
 

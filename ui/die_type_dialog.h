@@ -14,42 +14,26 @@
 
 #include "model/condition_dialog_use.h"
 #include "model/library_records.h"
+#include "ui/tab_property_dialog.h"
 
-#include <QDialog>
-
-class QPushButton;
-class QTabWidget;
 class TypeDIES_Page;
 
-class TypeDIES_Property_Dialog : public QDialog {
+class TypeDIES_Property_Dialog : public Tab_Property_Dialog {
     Q_OBJECT
 public:
     TypeDIES_Property_Dialog(TypeDIES& work, Condition_Dialog_Use use, QWidget* owner = nullptr);
 
-    QTabWidget* Tabs() const { return tabs_; }
     TypeDIES_Page* Page() const { return page_; }
-    QPushButton* OK_Button() const { return ok_; }
-    QPushButton* Cancel_Button() const { return cancel_; }
-
-    void accept() override;
-    void reject() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool Take_Values() override;
+    void Ended() override;
 
 private:
-    void Close_Frame(int result);
-
     TypeDIES& work_;
     Condition_Dialog_Use use_;
     std::int32_t unit_;
-    QTabWidget* tabs_ = nullptr;
     TypeDIES_Page* page_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    bool placed_ = false;
-    bool closed_ = false;
 };
 
 // Runs the dialog modally over `owner` on `work`: 1 after an accepted OK, else 0.

@@ -5,11 +5,10 @@
 #include "ui/binder_spring_dialog.h"
 #include "ui/inplace_grid.h"
 #include "ui/press_kind_host.h"
+#include "ui/typed_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -212,19 +211,11 @@ QPixmap TypeDIES_Picture(int kind, QSize size) {
 // ---------------------------------------------------------------------------------------------
 // Force table
 
-// The record's force table as the grid shows it, read from the record on every paint; cells
-// committed since the last fill show the text typed into them.
-class TypeDIES_Table_Model : public QAbstractTableModel {
+// The record's force table as the grid shows it, under the headers of the table kind it is listed for.
+class TypeDIES_Table_Model : public Typed_Table_Model {
 public:
     TypeDIES_Table_Model(TypeDIES& record, std::int32_t unit, bool editable, QObject* parent)
-        : QAbstractTableModel(parent), record_(record), unit_(unit), editable_(editable) {}
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() || kind_ == 0 ? 0 : std::clamp<int>(record_.nRow, 0, TYPEDIES_ROWS_MAX);
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : 2;
-    }
+        : Typed_Table_Model(2, editable, parent), record_(record), unit_(unit) {}
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
@@ -236,83 +227,30 @@ public:
         return {};
     }
 
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const int r = index.row(), c = index.column();
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole: {
-            const auto typed = typed_.constFind(Key(r, c));
-            if (typed != typed_.constEnd()) return *typed;
-            return QString::fromStdString(TypeDIES_Number_Text(record_.ForceTable[r][c]));
-        }
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-            return Tinted(r, c) ? QVariant(c == 0 ? QColor(230, 230, 255) : QColor(255, 255, 190))
-                                : QVariant();
-        case Qt::ForegroundRole:
-            return Tinted(r, c) ? QVariant(QColor(Qt::black)) : QVariant();
-        default:
-            return {};
-        }
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid()) return Qt::NoItemFlags;
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (editable_) f |= Qt::ItemIsEditable;
-        return f;
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role != Qt::EditRole || !index.isValid() || !editable_) return false;
-        const QString text = value.toString();
-        TypeDIES_Table_Commit(record_, index.row(), index.column() + 1, text.toStdString());
-        typed_.insert(Key(index.row(), index.column()), text);
-        emit dataChanged(index, index);
-        return true;
-    }
-
     // Lists the record's rows under the headers of a table kind; 0 lists none.
-    void Fill(int kind) {
-        beginResetModel();
+    void Fill_Kind(int kind) {
         kind_ = TypeDIES_Table_Kind(kind) ? kind : 0;
-        typed_.clear();
-        endResetModel();
+        Fill(kind_ != 0);
         emit headerDataChanged(Qt::Horizontal, 0, 1);
     }
 
-    // The record has one row more at its end.
-    void Row_Added() {
-        const int r = rowCount() - 1;
-        beginInsertRows(QModelIndex(), r, r);
-        endInsertRows();
+protected:
+    int Rows() const override { return std::clamp<int>(record_.nRow, 0, TYPEDIES_ROWS_MAX); }
+    QString Value_Text(int r, int c) const override {
+        return QString::fromStdString(TypeDIES_Number_Text(record_.ForceTable[r][c]));
     }
-
-    // Row s of the record has gone; the texts typed below it move up with their rows.
-    void Row_Deleted(int s) {
-        beginRemoveRows(QModelIndex(), s, s);
-        QHash<int, QString> kept;
-        for (auto i = typed_.constBegin(); i != typed_.constEnd(); ++i) {
-            const int r = i.key() / 2, c = i.key() % 2;
-            if (r < s) kept.insert(i.key(), i.value());
-            if (r > s) kept.insert(Key(r - 1, c), i.value());
-        }
-        typed_ = kept;
-        endRemoveRows();
+    void Commit(int row, int column, const std::string& text) override {
+        TypeDIES_Table_Commit(record_, row, column, text);
+    }
+    // Bands of five rows: the abscissa in even bands, the force in odd ones.
+    QVariant Background(int r, int c) const override {
+        return Grid_Band_Background(r, c, GRID_BAND_BLUE, GRID_BAND_YELLOW);
     }
 
 private:
-    static int Key(int r, int c) { return r * 2 + c; }
-    // Bands of five rows: the abscissa in even bands, the force in odd ones.
-    static bool Tinted(int r, int c) { return ((r / 5) % 2 == 0) == (c == 0); }
-
     TypeDIES& record_;
     std::int32_t unit_;
-    bool editable_;
     int kind_ = 0;
-    QHash<int, QString> typed_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -423,7 +361,7 @@ void TypeDIES_Page::Layout_Kind(int kind) {
     }
     explanation_->setText(Utf8(TypeDIES_Explanation(kind, Language_Index)));
     explanation_->setVisible(l.Explanation);
-    model_->Fill(l.Table ? kind : 0);
+    model_->Fill_Kind(l.Table ? kind : 0);
     for (QWidget* c :
          {static_cast<QWidget*>(table_), static_cast<QWidget*>(add_), static_cast<QWidget*>(delete_)})
         c->setVisible(l.Table);
@@ -457,14 +395,7 @@ QString TypeDIES_Page::Cell_Text(int row, int column) const {
     return model_->data(model_->index(row, column - 1), Qt::DisplayRole).toString();
 }
 
-int TypeDIES_Page::Selected_Row() const {
-    const QItemSelectionModel* s = table_->selectionModel();
-    if (!s) return -1;
-    int first = -1;
-    for (const QModelIndex& i : s->selectedRows())
-        if (first < 0 || i.row() < first) first = i.row();
-    return first;
-}
+int TypeDIES_Page::Selected_Row() const { return Typed_Table_Selected_Row(*table_); }
 
 void TypeDIES_Page::Add_Row() {
     if (!editable_ || !TypeDIES_Table_Kind(shown_kind_)) return;

@@ -3,6 +3,7 @@
 #include "model/post_record.h"
 #include "model/shell_settings.h"
 #include "ui/screen_place.h"
+#include "ui/spin_edit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -84,32 +85,6 @@ QPixmap Options_Picture() {
     return pixmap;
 }
 
-QToolButton* Arrow(QWidget* parent, Qt::ArrowType type) {
-    auto* b = new QToolButton(parent);
-    b->setArrowType(type);
-    b->setAutoRepeat(true);
-    b->setFixedSize(16, 11);
-    return b;
-}
-
-// An edit with its up-down arrows beside it.
-QWidget* Edit_With_Spin(QWidget* parent, QLineEdit*& edit, QToolButton*& up, QToolButton*& down) {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    edit = new QLineEdit(box);
-    up = Arrow(box, Qt::UpArrow);
-    down = Arrow(box, Qt::DownArrow);
-    auto* arrows = new QVBoxLayout;
-    arrows->setSpacing(0);
-    arrows->addWidget(up);
-    arrows->addWidget(down);
-    row->addWidget(edit, 1);
-    row->addLayout(arrows);
-    return box;
-}
-
 } // namespace
 
 Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog(parent), grid_(grid) {
@@ -134,7 +109,7 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
         check_[k] = new QCheckBox(group_[k]);
         check_[k]->setIconSize(QSize(PICTURE_W, PICTURE_H));
         column->addWidget(check_[k], 0, Qt::AlignHCenter);
-        column->addWidget(Edit_With_Spin(group_[k], count_[k], up_[k], down_[k]));
+        column->addWidget(Spin_Edit_Box(group_[k], count_[k], up_[k], down_[k], false));
         top->addWidget(group_[k], 1, k);
         const int family = k;
         connect(up_[k], &QToolButton::clicked, this,
@@ -177,7 +152,7 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     user_ = new QRadioButton(Text(Flow_Grid_Text::User_Defined), width_group);
     width_column->addWidget(automatic_);
     width_column->addWidget(user_);
-    QWidget* width_box = Edit_With_Spin(width_group, width_, width_up_, width_down_);
+    QWidget* width_box = Spin_Edit_Box(width_group, width_, width_up_, width_down_, false);
     width_column->addWidget(width_box);
     connect(width_up_, &QToolButton::clicked, this, [this] { Step(width_, 1, 1, 10); });
     connect(width_down_, &QToolButton::clicked, this, [this] { Step(width_, -1, 1, 10); });

@@ -14,44 +14,27 @@
 
 #include "model/library_records.h"
 #include "model/press_checks.h"
-
-#include <QDialog>
+#include "ui/tab_property_dialog.h"
 
 class Press_Kind_Host;
-class QPushButton;
-class QTabWidget;
 
-class Press_Dialog : public QDialog {
+class Press_Dialog : public Tab_Property_Dialog {
     Q_OBJECT
 public:
     Press_Dialog(Press& work, const Press_Dialog_Context& context, QWidget* owner = nullptr);
 
     Press_Kind_Host* Host() const { return host_; }
-    QTabWidget* Tabs() const { return tabs_; }
-    QPushButton* OK_Button() const { return ok_; }
-    QPushButton* Cancel_Button() const { return cancel_; }
     // The dialog ended for the picking of the stroke-control nodes.
     bool Picking_Requested() const { return picking_; }
 
-    void accept() override;
-    void reject() override;
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool Take_Values() override;
 
 private:
-    void Close_Frame(int result);
-
     Press& work_;
     Press_Dialog_Context context_;
-    QTabWidget* tabs_ = nullptr;
     Press_Kind_Host* host_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
     bool picking_ = false;
-    bool placed_ = false;
-    bool closed_ = false;
 };
 
 // The context of the project's dialog (the open project's analysis and unit system) and of the

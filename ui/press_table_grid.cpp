@@ -2,117 +2,38 @@
 
 #include "model/forming_commit.h"
 #include "model/press_pages.h"
+#include "ui/typed_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
-#include <QHash>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
 
-// The record's table as the grid shows it, read from the record on every paint; cells committed since
-// the last fill show the text typed into them.
-class Press_Table_Model : public QAbstractTableModel {
+// The record's motion table as the grid shows it.
+class Press_Table_Model : public Typed_Table_Model {
 public:
     Press_Table_Model(Press& record, bool editable, QObject* parent)
-        : QAbstractTableModel(parent), record_(record), editable_(editable) {}
+        : Typed_Table_Model(PRESS_TABLE_COLUMNS, editable, parent), record_(record) {}
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() || !listed_ ? 0 : Press_Table_Rows(record_);
+protected:
+    int Rows() const override { return Press_Table_Rows(record_); }
+    QString Value_Text(int r, int c) const override {
+        return QString::fromStdString(Forming_Real_Text(record_.PressTable[PRESS_TABLE_COLUMNS * r + c]));
     }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : PRESS_TABLE_COLUMNS;
+    void Commit(int row, int column, const std::string& text) override {
+        Press_Table_Commit(record_, row, column, text);
     }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const int r = index.row(), c = index.column();
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole: {
-            const auto typed = typed_.constFind(Key(r, c));
-            if (typed != typed_.constEnd()) return *typed;
-            return QString::fromStdString(Forming_Real_Text(record_.PressTable[PRESS_TABLE_COLUMNS * r + c]));
-        }
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-            return Tinted(r, c) ? QVariant(Tint(c)) : QVariant();
-        case Qt::ForegroundRole:
-            return Tinted(r, c) ? QVariant(QColor(Qt::black)) : QVariant();
-        default:
-            return {};
-        }
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid()) return Qt::NoItemFlags;
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (editable_) f |= Qt::ItemIsEditable;
-        return f;
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role != Qt::EditRole || !index.isValid() || !editable_) return false;
-        const QString text = value.toString();
-        Press_Table_Commit(record_, index.row(), index.column() + 1, text.toStdString());
-        typed_.insert(Key(index.row(), index.column()), text);
-        emit dataChanged(index, index);
-        return true;
-    }
-
-    void Fill(bool listed) {
-        beginResetModel();
-        listed_ = listed;
-        typed_.clear();
-        endResetModel();
-    }
-    bool Listed() const { return listed_; }
-
-    // The record has one row more at its end.
-    void Row_Added() {
-        if (!listed_) {
-            Fill(true);
-            return;
-        }
-        const int r = Press_Table_Rows(record_) - 1;
-        beginInsertRows(QModelIndex(), r, r);
-        endInsertRows();
-    }
-
-    // Row s of the record has gone; the texts typed below it move up with their rows.
-    void Row_Deleted(int s) {
-        beginRemoveRows(QModelIndex(), s, s);
-        QHash<int, QString> kept;
-        for (auto i = typed_.constBegin(); i != typed_.constEnd(); ++i) {
-            const int r = i.key() / PRESS_TABLE_COLUMNS, c = i.key() % PRESS_TABLE_COLUMNS;
-            if (r < s) kept.insert(i.key(), i.value());
-            if (r > s) kept.insert(Key(r - 1, c), i.value());
-        }
-        typed_ = kept;
-        endRemoveRows();
+    // Bands of five rows: the time and velocity columns of even bands, the angular velocity of odd ones.
+    QVariant Background(int r, int c) const override {
+        const bool even = (r / 5) % 2 == 0;
+        if (c == 1 ? even : !even) return {};
+        return c == 0 ? GRID_BAND_BLUE : c == 1 ? GRID_BAND_YELLOW : GRID_BAND_RED;
     }
 
 private:
-    static int Key(int r, int c) { return r * PRESS_TABLE_COLUMNS + c; }
-    // Bands of five rows: the time and velocity columns of even bands, the angular velocity of odd ones.
-    static bool Tinted(int r, int c) {
-        const bool even = (r / 5) % 2 == 0;
-        return c == 1 ? !even : even;
-    }
-    static QColor Tint(int c) {
-        if (c == 0) return QColor(230, 230, 255);
-        if (c == 1) return QColor(255, 255, 190);
-        return QColor(255, 230, 230);
-    }
-
     Press& record_;
-    bool editable_;
-    bool listed_ = false;
-    QHash<int, QString> typed_;
 };
 
 Press_Table_Grid::Press_Table_Grid(Press& record, bool editable, QWidget* parent)
@@ -153,14 +74,7 @@ void Press_Table_Grid::Delete_Row() {
     Start_Edit(next, 0, 1);
 }
 
-int Press_Table_Grid::Selected_Row() const {
-    const QItemSelectionModel* s = selectionModel();
-    if (!s) return -1;
-    int first = -1;
-    for (const QModelIndex& i : s->selectedRows())
-        if (first < 0 || i.row() < first) first = i.row();
-    return first;
-}
+int Press_Table_Grid::Selected_Row() const { return Typed_Table_Selected_Row(*this); }
 
 QString Press_Table_Grid::Cell_Text(int row, int column) const {
     return model_->data(model_->index(row, column - 1), Qt::DisplayRole).toString();

@@ -32,31 +32,32 @@ private:
     QToolButton* down_;
 };
 
-QToolButton* Arrow(QWidget* parent, Qt::ArrowType type) {
+QToolButton* Arrow(QWidget* parent, Qt::ArrowType type, bool focus) {
     auto* b = new QToolButton(parent);
     b->setArrowType(type);
     b->setAutoRepeat(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    if (!focus) b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(16, 11);
     return b;
 }
 
 } // namespace
 
-QWidget* Spin_Edit_Box(QWidget* parent, QLineEdit*& edit, QToolButton*& up, QToolButton*& down) {
+QWidget* Spin_Edit_Box(QWidget* parent, QLineEdit*& edit, QToolButton*& up, QToolButton*& down,
+                       bool arrow_keys) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     edit = new QLineEdit(box);
-    up = Arrow(box, Qt::UpArrow);
-    down = Arrow(box, Qt::DownArrow);
+    up = Arrow(box, Qt::UpArrow, !arrow_keys);
+    down = Arrow(box, Qt::DownArrow, !arrow_keys);
     auto* arrows = new QVBoxLayout;
     arrows->setSpacing(0);
     arrows->addWidget(up);
     arrows->addWidget(down);
     row->addWidget(edit, 1);
     row->addLayout(arrows);
-    edit->installEventFilter(new Arrow_Keys(edit, up, down));
+    if (arrow_keys) edit->installEventFilter(new Arrow_Keys(edit, up, down));
     return box;
 }
