@@ -278,7 +278,8 @@ void Tool_Menu_Command(std::int32_t word) {
     const char* name = nullptr;
     switch (id) {
     case 2810:
-        open = &Tool.Positioner_State.Open, dialog = &Tool.Positioner_State.hDlg, name = "Tools, Positioner";
+        open = &Tool.Positioner_State.Active, dialog = &Tool.Positioner_State.Dialog_Window;
+        name = "Tools, Positioner";
         break;
     case 2820:
         open = &Tool.Centering_State.Open, dialog = &Tool.Centering_State.hDlg, name = "Tools, Centering";

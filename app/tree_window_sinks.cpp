@@ -15,6 +15,7 @@
 #include "app/stage_windows_qt.h"
 #include "app/to_library_dialog.h"
 #include "app/tool_commands.h"
+#include "app/transform_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "gl/view_navigation.h"
@@ -169,6 +170,7 @@ Rotation_Axis_Dialog* Rotation_Axis_Command(std::int32_t doc_kind, std::int32_t 
 
 void Tree_Window_Sinks_Install() {
     Stage_Windows_Install();
+    Transform_Window_Sinks_Install();
     Stage_Highlight_Install();
     PRJ_Set_Model_Window_Sink(
         [](std::int32_t kind, std::int32_t param) { Project_Model_Window_Show(kind, param); });

@@ -5,6 +5,7 @@
 #include "gl/select_render.h"
 #include "gl/view_navigation.h"
 #include "model/interaction_state.h"
+#include "model/model_transform_drag.h"
 #include "model/window_table.h"
 #include "ui/pick_hit_dispatch.h"
 
@@ -56,6 +57,16 @@ public:
         std::int32_t changed = 0;
         SYMM_Plane_Pick_Delete(id, click_or_box, changed);
         return changed;
+    }
+
+    // The positioner's model drags.
+    bool Drag_Step(std::int32_t id, std::int32_t state) override {
+        std::int32_t redraw = 0;
+        if (state == PICK_STATE_DRAG_TRANSLATE)
+            Drag_Translate_Models(id, redraw);
+        else if (state == PICK_STATE_DRAG_ROTATE)
+            Drag_Rotate_Models(id, redraw);
+        return redraw == 1;
     }
 
     void Context_Menu(std::int32_t id, int x, int y) override {

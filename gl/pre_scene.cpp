@@ -67,7 +67,7 @@ PRE_Overlay PRE_Scene_Overlay(std::int32_t window) {
         return Stroke_Pick.Window_ID == window ? PRE_Overlay::Stroke : PRE_Overlay::None;
     if (Tool.Measure_State.Open == 1) return PRE_Overlay::Measure;
     if (Tool.Centering_State.Open == 1) return PRE_Overlay::Centering;
-    if (Tool.Positioner_State.Open == 1) return PRE_Overlay::Positioner;
+    if (Tool.Positioner_State.Active == 1) return PRE_Overlay::Positioner;
     return PRE_Overlay::None;
 }
 

@@ -258,7 +258,7 @@ void Select_Projection(const Window_View& view, const Pick_Rectangle& rect, cons
 
 bool Select_Tool_Active() {
     return Tool.Measure_State.Open == 1 || Tool.Centering_State.Open == 1 ||
-           Tool.Positioner_State.Open == 1 || Tool.Axis_State.Open == 1 || Post_Overlay.Probe_Mode == 1 ||
+           Tool.Positioner_State.Active == 1 || Tool.Axis_State.Open == 1 || Post_Overlay.Probe_Mode == 1 ||
            Post_Overlay.Tracking == 1 || SYMM_Dialog.Open == 1 || Stroke_Pick.Open == 1;
 }
 
@@ -289,7 +289,7 @@ std::vector<Select_Pass> Select_Passes(std::int32_t id) {
         } else if (Stroke_Pick.Open == 1) {
             if (Stroke_Pick.Window_ID == id)
                 add("PRE_Pick_Die_Faces", [](std::int32_t w, Frame_List& l) { PRE_Pick_Die_Faces(w, l); });
-        } else if (measure || Tool.Centering_State.Open == 1 || Tool.Positioner_State.Open == 1) {
+        } else if (measure || Tool.Centering_State.Open == 1 || Tool.Positioner_State.Active == 1) {
             add("PRE_Pick_Model_Faces", [](std::int32_t w, Frame_List& l) { PRE_Pick_Model_Faces(w, l); });
         }
         break;

@@ -53,7 +53,31 @@ void Write_Changed(std::int64_t estimate, std::int64_t avail) {
     Log_Write(line);
 }
 
+// Memory guard: at most a tenth of the available memory, and no more cells than one cell array can
+// hold. The counts shrink ever faster until the grid fits or is a single cell.
+void Guard_Counts(int count[3], bool avail_known, std::int64_t avail) {
+    std::int64_t limit = CELL_BYTES * MAX_CELLS;
+    if (avail_known) limit = std::min(limit, avail / 10);
+    std::int64_t estimate = Grid_Estimate(count);
+    if (estimate > limit) {
+        Write_Changed(estimate, avail);
+        double f = 1.0;
+        while (estimate > limit && (count[0] > 1 || count[1] > 1 || count[2] > 1)) {
+            f /= 1.004987562112089;
+            for (int a = 0; a < 3; ++a) count[a] = std::max(1, static_cast<int>(std::round(count[a] * f)));
+            estimate = Grid_Estimate(count);
+        }
+        Write_Changed(estimate, avail);
+    }
+}
+
 } // namespace
+
+void Bucket_Fit_Memory(int count[3]) {
+    std::uint64_t avail_bytes = 0;
+    const bool avail_known = Query_Available_Memory(avail_bytes);
+    Guard_Counts(count, avail_known, avail_known ? OS_Large_Integer_Copy(avail_bytes) : 0);
+}
 
 void Bucket_Clear(Bucket_Module& grid) {
     Bucket_Free_Cells(grid.Cell);
@@ -108,21 +132,7 @@ void Bucket_Setup(double base, const double* points, int n, int ndim) {
     Log_Write_Values("Bucket.nGy", {double(count[1])});
     Log_Write_Values("Bucket.nGz", {double(count[2])});
 
-    // Memory guard: at most a tenth of the available memory, and no more cells than one cell array
-    // can hold. The counts shrink ever faster until the grid fits or is a single cell.
-    std::int64_t limit = CELL_BYTES * MAX_CELLS;
-    if (avail_known) limit = std::min(limit, avail / 10);
-    std::int64_t estimate = Grid_Estimate(count);
-    if (estimate > limit) {
-        Write_Changed(estimate, avail);
-        double f = 1.0;
-        while (estimate > limit && (count[0] > 1 || count[1] > 1 || count[2] > 1)) {
-            f /= 1.004987562112089;
-            for (int a = 0; a < 3; ++a) count[a] = std::max(1, static_cast<int>(std::round(count[a] * f)));
-            estimate = Grid_Estimate(count);
-        }
-        Write_Changed(estimate, avail);
-    }
+    Guard_Counts(count, avail_known, avail);
 
     g.nGx = count[0];
     g.nGy = count[1];

@@ -1,10 +1,10 @@
 // The bucket grid: one axis-aligned box cut into nGx x nGy x nGz equal cells, each listing the item
 // numbers registered in it, so that the items near a point are found without a search. There is one
 // grid per process, `Bucket`, and its users take turns with it: the mesh-density regions of the 2-D
-// remeshing, which size it with Bucket_Setup, and the positioner, which fills the box and counts
-// itself and creates the cells with Bucket_Resize_Cells. Each user starts from Bucket_Clear and
-// clears it again when done. What an entry means belongs to the user that registered it.
-// User-interface thread only.
+// remeshing, which size it with Bucket_Setup, and the positioner (mesh/positioner_grid.h), which
+// fills the box and counts itself, within the memory guard of Bucket_Fit_Memory, and creates the
+// cells with Bucket_Resize_Cells. Each user starts from Bucket_Clear and clears it again when done. What an
+// entry means belongs to the user that registered it. User-interface thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,11 @@ void Bucket_Clear(Bucket_Module& grid);
 // below one cell per axis, and an unknown available memory sets no limit. Writes its figures to
 // the log, and "Changed !!" lines to the standard output and the log when it coarsens.
 void Bucket_Setup(double base, const double* points, int n, int ndim);
+
+// The memory guard of Bucket_Setup for a grid sized by its caller: coarsens the cell counts per axis
+// (x, y, z; each at least 1) the same way, with the same "Changed !!" lines, while the estimated grid
+// exceeds a tenth of the available memory or one cell array; counts that fit are left as they are.
+void Bucket_Fit_Memory(int count[3]);
 
 // The cell of `Bucket` that holds point p (3 coordinates): axis indices ix, iy, iz (each clamped to
 // 1 ... its count, so outside points fall into the nearest border cell; a point on an inner cell

@@ -315,25 +315,72 @@ void Transform_Direction(const double* M, double* p) {
 
 } // namespace
 
-void Model_Transform(Model& m, const double matrix[16]) {
-    int nv = std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3);
-    for (int i = 0; i < nv; ++i) Transform_Point(matrix, m.V3.XYZ.Data() + 3 * i);
-    Transform_Point(matrix, m.Ref_P1);
-    Transform_Point(matrix, m.Ref_P2);
-    Transform_Point(matrix, m.Local_O);
-    Transform_Direction(matrix, m.Local_U);
-    Transform_Direction(matrix, m.Local_V);
-    int nt = std::min(m.T3.nFace, m.T3.Norm.Count() / 3);
-    for (int i = 0; i < nt; ++i) Transform_Direction(matrix, m.T3.Norm.Data() + 3 * i);
-    int nq = std::min(m.Q4.nFace, m.Q4.Norm.Count() / 3);
-    for (int i = 0; i < nq; ++i) Transform_Direction(matrix, m.Q4.Norm.Data() + 3 * i);
-    int np = std::min(m.Line.nLine, m.Line.Line_Val.Count() / 3);
+void Model_Transform(Model& m, const double matrix[16], std::int32_t kind) {
+    const int nv = std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / MODEL_XYZ_STRIDE));
+    const int np = std::max(0, std::min(m.Line.nLine, m.Line.Line_Val.Count() / MODEL_LINE_VAL_STRIDE));
+    if (nv == 0 && np == 0) return;
+    const bool move = kind == MODEL_TRANSFORM_MOVE;
+    const bool turn = kind == MODEL_TRANSFORM_ROTATE || kind == MODEL_TRANSFORM_MIRROR;
+    const bool mirror = kind == MODEL_TRANSFORM_MIRROR;
+    if (!move && !turn) {
+        WSP_Range(m);
+        return;
+    }
+    double* xyz = m.V3.XYZ.Data();
+    for (int i = 0; i < nv; ++i) Transform_Point(matrix, xyz + 3 * i);
+    if (turn) {
+        const int nt = std::max(0, std::min(m.T3.nFace, m.T3.Norm.Count() / MODEL_NORM_STRIDE));
+        double* norm = m.T3.Norm.Data();
+        for (int i = 0; i < nt; ++i) Transform_Direction(matrix, norm + 3 * i);
+        const int nq = std::max(0, std::min(m.Q4.nFace, m.Q4.Norm.Count() / MODEL_NORM_STRIDE));
+        double* qnorm = m.Q4.Norm.Data();
+        for (int i = 0; i < nq; ++i) Transform_Direction(matrix, qnorm + 3 * i);
+    }
+    if (mirror) {
+        const int nt = std::max(0, std::min(m.T3.nFace, m.T3.Face.Count() / 3));
+        std::int32_t* face = m.T3.Face.Data();
+        for (int i = 0; i < nt; ++i) std::swap(face[3 * i], face[3 * i + 2]);
+        const int nte = std::max(0, std::min(m.T3.nFace, m.T3.Edge.Count() / 3));
+        std::int32_t* edge = m.T3.Edge.Data();
+        for (int i = 0; i < nte; ++i) std::swap(edge[3 * i], edge[3 * i + 1]);
+        const int nq = std::max(0, std::min(m.Q4.nFace, m.Q4.Face.Count() / 4));
+        std::int32_t* quad = m.Q4.Face.Data();
+        for (int i = 0; i < nq; ++i) std::swap(quad[4 * i + 1], quad[4 * i + 3]);
+        const int nqe = std::max(0, std::min(m.Q4.nFace, m.Q4.Edge.Count() / 4));
+        std::int32_t* qedge = m.Q4.Edge.Data();
+        for (int i = 0; i < nqe; ++i) {
+            std::swap(qedge[4 * i], qedge[4 * i + 3]);
+            std::swap(qedge[4 * i + 1], qedge[4 * i + 2]);
+        }
+    }
+    double* line = m.Line.Line_Val.Data();
     for (int i = 0; i < np; ++i) {
-        double* v = m.Line.Line_Val.Data() + 3 * i;
+        double* v = line + MODEL_LINE_VAL_STRIDE * i;
         double p[3] = {v[0], v[1], 0.0};
         Transform_Point(matrix, p);
         v[0] = p[0];
         v[1] = p[1];
+    }
+    if (mirror && np > 0) {
+        for (int i = 0, k = np - 1; i < k; ++i, --k)
+            std::swap_ranges(line + MODEL_LINE_VAL_STRIDE * i, line + MODEL_LINE_VAL_STRIDE * (i + 1),
+                             line + MODEL_LINE_VAL_STRIDE * k);
+        // The integers go with their points; a list too short for every point is left alone.
+        const bool with_idx = m.Line.Line_Idx.Count() >= MODEL_LINE_IDX_STRIDE * np;
+        std::int32_t* idx = m.Line.Line_Idx.Data();
+        for (int i = 0, k = np - 1; with_idx && i < k; ++i, --k)
+            std::swap_ranges(idx + MODEL_LINE_IDX_STRIDE * i, idx + MODEL_LINE_IDX_STRIDE * (i + 1),
+                             idx + MODEL_LINE_IDX_STRIDE * k);
+        const int ne = std::max(0, std::min(m.E2.nEdge, m.E2.Edge.Count() / 2));
+        std::int32_t* ends = m.E2.Edge.Data();
+        for (int i = 0; i < ne; ++i) std::swap(ends[2 * i], ends[2 * i + 1]);
+    }
+    Transform_Point(matrix, m.Ref_P1);
+    Transform_Point(matrix, m.Ref_P2);
+    Transform_Point(matrix, m.Local_O);
+    if (turn) {
+        Transform_Direction(matrix, m.Local_U);
+        Transform_Direction(matrix, m.Local_V);
     }
     WSP_Range(m);
 }

@@ -276,9 +276,21 @@ bool Model_Is_Closed(const Model& m);
 // "automatic grid" list (k = 1..4). Returns a reference into the record.
 std::int32_t& Model_AutoGrid(Model& m, int k);
 
+// Kinds of a rigid transform, as Model_Transform applies them.
+constexpr std::int32_t MODEL_TRANSFORM_MOVE = 1;   // a translation: positions only
+constexpr std::int32_t MODEL_TRANSFORM_ROTATE = 2; // a rotation (or a rotation and a shift)
+constexpr std::int32_t MODEL_TRANSFORM_MIRROR = 3; // a reflection: orientation reversed as well
+
 // Rigid transform by a 4 x 4 matrix in the layout of the matrix routines (a row point (x, y, z, 1)
-// times the matrix, the translation in row 4, see base/matrix_transform.h): vertices,
-// reference points and frame origin as points, face normals and the in-plane axes as directions,
-// the first two values of each profile point as a point in the plane z = 0; then the range is
-// recomputed.
-void Model_Transform(Model& m, const double matrix[16]);
+// times the matrix, the translation in row 4, see base/matrix_transform.h). Every kind moves the
+// vertices (in use or not), the two reference points Ref_P1 and Ref_P2, the frame origin Local_O and
+// the first two values of each profile point (Line, taken as a point in the plane z = 0; its third
+// value stays). A rotation also turns the triangle and quadrilateral normals and the frame axes
+// Local_U and Local_V as directions, without renormalising. A mirror does what a rotation does and
+// then keeps the outward sense of the mesh: every triangle's first and third corners change places
+// (its first and second edge slots with them, so that side k still joins corners k and k + 1),
+// every quadrilateral's second and fourth corners (edge slots reversed); when the profile list is
+// not empty its entries (Line_Val with Line_Idx) are reversed and the two ends of every edge
+// exchanged. Any other kind changes nothing but the range. A record with neither vertices nor
+// profile points is left as it is; otherwise the range is recomputed (WSP_Range).
+void Model_Transform(Model& m, const double matrix[16], std::int32_t kind);

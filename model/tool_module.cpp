@@ -11,8 +11,8 @@ Tool_Record Tool;
 void Tool_Reset_Positioner(Tool_Record& tool) {
     Tool_Positioner fresh;
     const Tool_Positioner& old = tool.Positioner_State;
-    fresh.State_I2 = old.State_I2;
-    std::copy(std::begin(old.State_R5), std::end(old.State_R5), fresh.State_R5);
+    fresh.Drag_Window.Window = old.Drag_Window.Window;
+    std::copy(std::begin(old.Transform_Matrix), std::end(old.Transform_Matrix), fresh.Transform_Matrix);
     tool.Positioner_State = fresh;
 }
 

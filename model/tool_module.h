@@ -3,8 +3,8 @@
 // the centering tool, the distance-measuring tool and the rotation-axis dialog, followed by the
 // background of the document windows. The tools own the meaning of the fields named by position
 // (State_I*, State_R*); this module fixes their places and their reset values. Every group holds an
-// open flag and the open dialog's window; closing the project or the program closes every tool
-// dialog whose flag is 1.
+// open flag (the positioner's is Active) and the open dialog's window; closing the project or the
+// program closes every tool dialog whose flag is 1.
 //
 // Fields marked "kept" are touched by no reset. A default-constructed record holds the program's
 // start values: the reset values, 0 in the kept fields, and a white flat-background colour.
@@ -14,29 +14,37 @@
 
 #include <cstdint>
 
-// The positioner and its move, rotate and mirror dialogs.
+// The positioner and its move, rotate and mirror dialogs. Packed words (Pitch, Chain, Transform_Mode,
+// Applied_Mode) hold two 16-bit halves, low half first.
 struct Tool_Positioner {
-    std::int32_t Open = 0; // 1 while the positioner dialog is open
-    std::int32_t State_I1[2] = {};
-    std::int32_t State_I2 = 0; // shared with the move, rotate and mirror dialogs; kept
-    std::int32_t State_I3 = 0;
-    Window_Key hDlg = 0; // the positioner dialog
-    std::int32_t State_I4 = 0;
-    std::int32_t State_I5 = 2;
-    double State_R1[4] = {};
-    double State_R2 = 1.0;
-    double State_R3 = 0;
-    double Tolerance = -0.001;       // maximum allowable penetration of dies and workpiece when positioning
-    std::int32_t Pitch = 0x00010001; // two 16-bit values, low half first: 1 and 1
-    double PitchTrans = 0.0;         // step of a translation by mouse drag along the set direction
-    double PitchRotate = 90.0;       // step of a rotation by mouse drag about the set axis, degrees
-    std::int32_t Chain = 0x00010001; // two 16-bit values, low half first: 1 and 1
-    std::int32_t Advanced = -1;      // > 0 the advanced layout of the dialog, else the basic one
-    std::int32_t State_I6[2] = {};
-    double State_R4[9] = {};
-    double State_R5[16] = {}; // filled by the transform dialogs; kept
-    double State_R6 = 0;
-    std::int32_t State_I7[9] = {};
+    std::int32_t Active = 0; // 1 while the positioner dialog is open
+    // The stage window last positioned, dragged or picked in: its document index (0 none) and its
+    // window (the window is kept).
+    struct Drag_Window_Ref {
+        std::int32_t MDI_ID = 0;
+        Window_Key Window = 0;
+    } Drag_Window;
+    Window_Key Dialog_Window = 0;    // the open positioner dialog
+    std::int32_t Pick_Count = 0;     // transform points picked so far, 0 to 3
+    std::int32_t Direction_Code = 2; // 1 +X, 2 +Y, 3 +Z, 4 -X, 5 -Y, 6 -Z
+    double Axis_Point[3] = {};       // point of the positioner axis
+    double Direction[3] = {0, 1, 0}; // unit direction of drops and drags
+    double Tolerance = -0.001;       // allowed penetration; its sign is the Tolerance box (negative = off)
+    std::int32_t Pitch = 0x00010001; // low half 1: translation drag by steps; high half 1: rotation by steps
+    double PitchTrans = 0.0;         // step of a translation by mouse drag along the direction
+    double PitchRotate = 90.0;       // step of a rotation by mouse drag about the axis, degrees
+    std::int32_t Chain = 0x00010001; // low half 1: lower dies move together; high half 1: upper dies
+    std::int32_t Advanced = -1;      // which layout the next click of the layout button shows (-1 or 1)
+    std::int32_t Transform_Mode =
+        0;                         // low half the page (1 Translation, 2 Rotation, 3 Mirror), high its option
+    std::int32_t Applied_Mode = 0; // Transform_Mode of the last transform applied
+    double Pick_XYZ[9] = {};       // the transform points P1, P2, P3 (x, y, z each)
+    double Transform_Matrix[16] = {}; // matrix of the last transform applied; kept
+    double State_R6 = 0;              // not used by the positioner
+    std::int32_t Pick_Object[3] =
+        {}; // object code of P1 to P3: workpiece w 1000 + w, upper die u, lower die -l
+    std::int32_t Pick_Node[3] = {}; // vertex number of P1 to P3 in that model
+    Window_Key List_View[3] = {};   // the point tables of the Translation, Rotation and Mirror pages
 };
 
 // The centering tool.

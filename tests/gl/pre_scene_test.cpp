@@ -153,7 +153,7 @@ TEST_F(Pre_Scene, OverlayByFixedPriority) {
         Stroke_Pick.Open = c.stroke, Stroke_Pick.Window_ID = c.stroke_window;
         Tool.Measure_State.Open = c.measure;
         Tool.Centering_State.Open = c.centering;
-        Tool.Positioner_State.Open = c.positioner;
+        Tool.Positioner_State.Active = c.positioner;
         EXPECT_EQ(PRE_Scene_Overlay(w), c.expected);
     }
 }
@@ -180,7 +180,7 @@ TEST_F(Pre_Scene, DiesShowTheirDirectionHiddenOrNot) {
     EXPECT_EQ(Arrows(scene), 2);
     // While the symmetry-plane dialog works for another window: no overlay, the arrows stay.
     SYMM_Dialog.Open = 1, SYMM_Dialog.Window_ID = w + 1;
-    Tool.Positioner_State.Open = 1;
+    Tool.Positioner_State.Active = 1;
     Frame_List other;
     PRE_Scene_Emit(w, other);
     EXPECT_EQ(Arrows(other), 2);
@@ -205,7 +205,7 @@ TEST_F(Pre_Scene, SymmetryPlanesInYellowFromBothSides) {
 }
 
 TEST_F(Pre_Scene, WithoutAStageTheOverlayStillDraws) {
-    Tool.Positioner_State.Open = 1;
+    Tool.Positioner_State.Active = 1;
     Transform_Pick.Word = 1;
     Transform_Pick.P[0] = {1001, 3, {0, 0, 0}};
     const std::int32_t w = Window(5);

@@ -32,7 +32,7 @@ inline void Reset_Tools() {
     Measure = {};
     Tool.Measure_State.Open = 0;
     Tool.Centering_State.Open = 0;
-    Tool.Positioner_State.Open = 0;
+    Tool.Positioner_State.Active = 0;
 }
 
 class Stage : public ::testing::Test {

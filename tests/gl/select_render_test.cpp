@@ -199,7 +199,7 @@ TEST_F(Select_Render, PassesByWindowKindAndTool) {
          [] { Stroke_Pick.Open = 1, Stroke_Pick.Window_ID = 3, Tool.Measure_State.Open = 1; },
          other_pre,
          {}},
-        {"pre, positioner", [] { Tool.Positioner_State.Open = 1; }, pre, {"PRE_Pick_Model_Faces"}},
+        {"pre, positioner", [] { Tool.Positioner_State.Active = 1; }, pre, {"PRE_Pick_Model_Faces"}},
         {"pre, centering", [] { Tool.Centering_State.Open = 1; }, pre, {"PRE_Pick_Model_Faces"}},
         {"post, measuring and probe",
          [] { Tool.Measure_State.Open = 1, Post_Overlay.Probe_Mode = 1, Post_Overlay.Selection_Type = 11; },

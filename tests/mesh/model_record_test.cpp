@@ -203,7 +203,7 @@ TEST(ModelRecord, RangeAndTransform) {
     const double centre[3] = {0, 0, 0}, axis[3] = {0, 0, 1};
     Mat_Rotation(1, centre, axis, 90.0, M);
     M[3] = 10; // translation row, x
-    Model_Transform(m, M);
+    Model_Transform(m, M, MODEL_TRANSFORM_ROTATE);
     EXPECT_NEAR(m.V3.XYZ(4), 10, 1e-12); // (1, 0, 0) -> (10, 1, 0)
     EXPECT_NEAR(m.V3.XYZ(5), 1, 1e-12);
     EXPECT_NEAR(m.Line.Line_Val(1), 10, 1e-12);

@@ -12,10 +12,10 @@ namespace {
 
 // Every field of each group, in record order.
 auto Positioner_Fields = [](auto& s, auto&& f) {
-    f(s.Open), f(s.State_I1), f(s.State_I2), f(s.State_I3), f(s.hDlg), f(s.State_I4), f(s.State_I5);
-    f(s.State_R1), f(s.State_R2), f(s.State_R3), f(s.Tolerance), f(s.Pitch), f(s.PitchTrans);
-    f(s.PitchRotate), f(s.Chain), f(s.Advanced), f(s.State_I6), f(s.State_R4), f(s.State_R5);
-    f(s.State_R6), f(s.State_I7);
+    f(s.Active), f(s.Drag_Window.MDI_ID), f(s.Drag_Window.Window), f(s.Dialog_Window), f(s.Pick_Count);
+    f(s.Direction_Code), f(s.Axis_Point), f(s.Direction), f(s.Tolerance), f(s.Pitch), f(s.PitchTrans);
+    f(s.PitchRotate), f(s.Chain), f(s.Advanced), f(s.Transform_Mode), f(s.Applied_Mode), f(s.Pick_XYZ);
+    f(s.Transform_Matrix), f(s.State_R6), f(s.Pick_Object), f(s.Pick_Node), f(s.List_View);
 };
 auto Centering_Fields = [](auto& s, auto&& f) {
     f(s.State_R1), f(s.State_R2), f(s.Open), f(s.State_I1), f(s.State_I2), f(s.hDlg), f(s.State_I3);
@@ -44,8 +44,9 @@ Tool_Record Dirty_Tool() {
 // What a reset must give: the start values with the kept fields of the record before the reset.
 Tool_Record Expected_After_Init(const Tool_Record& before) {
     Tool_Record e;
-    e.Positioner_State.State_I2 = before.Positioner_State.State_I2;
-    for (int i = 0; i < 16; ++i) e.Positioner_State.State_R5[i] = before.Positioner_State.State_R5[i];
+    e.Positioner_State.Drag_Window.Window = before.Positioner_State.Drag_Window.Window;
+    for (int i = 0; i < 16; ++i)
+        e.Positioner_State.Transform_Matrix[i] = before.Positioner_State.Transform_Matrix[i];
     for (int i = 0; i < 16; ++i) e.Centering_State.State_R2[i] = before.Centering_State.State_R2[i];
     for (int i = 0; i < 3; ++i) e.Axis_State.P1[i] = before.Axis_State.P1[i];
     for (int i = 0; i < 3; ++i) e.Axis_State.P2[i] = before.Axis_State.P2[i];
@@ -65,16 +66,12 @@ void Expect_Same(const Tool_Record& a, const Tool_Record& b) {
 TEST(ToolModule, StartValues) {
     const Tool_Record t;
     const Tool_Positioner& p = t.Positioner_State;
-    EXPECT_EQ(p.Open, 0);
-    EXPECT_EQ(p.hDlg, 0);
-    EXPECT_EQ(p.State_I5, 2);
-    EXPECT_EQ(p.State_R2, 1.0);
-    EXPECT_EQ(p.Tolerance, -0.001);
-    EXPECT_EQ(p.Pitch, 65537); // 1 in both 16-bit halves
-    EXPECT_EQ(p.Chain, 65537);
-    EXPECT_EQ(p.PitchTrans, 0.0);
-    EXPECT_EQ(p.PitchRotate, 90.0);
-    EXPECT_EQ(p.Advanced, -1);
+    // Every positioner field in record order: 0 except the direction (+Y, code 2), the tolerance (box
+    // off), both pitch and chain halves 1, the rotation pitch and the layout switch.
+    std::vector<double> positioner(4, 0.0);
+    positioner.insert(positioner.end(), {0, 2, 0, 0, 0, 0, 1, 0, -0.001, 65537, 0, 90, 65537, -1});
+    positioner.resize(Flatten(p, Positioner_Fields).size(), 0.0);
+    EXPECT_EQ(Flatten(p, Positioner_Fields), positioner);
     EXPECT_EQ(Flatten(t, Background_Fields), (std::vector<double>{0, 255, 255, 255}));
     // Every other field starts at 0.
     for (double v : Flatten(t.Centering_State, Centering_Fields)) ASSERT_EQ(v, 0.0);

@@ -1,0 +1,79 @@
+// The grid of a dropping pass: the `Bucket` grid (mesh/bucket_grid.h) laid over the space the moving
+// model sweeps on its way to the target, with a single cell along the drop axis, so that every cell
+// is a column parallel to the drop and a point of the mover meets only the target items of its own
+// column. The contact searches register a column's items the first time one of their points lands in
+// it (once per pass) and the driver clears the grid when its call ends.
+//
+// Registration reads the candidate items of a column from an index built once per pass over the
+// target's front items (each item listed in the cells its box may touch), so a column costs the items
+// near it, not the whole target; what a column holds, and in which order, is the same as testing
+// every front item against the cell.
+#pragma once
+
+#include "base/typed_array.h"
+#include "mesh/model_record.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Cells across the drop axis, on the longer side of the cross-section, once the models are large:
+// 20 for targets of up to 6400 triangles, else a quarter of the square root of the target's triangle
+// count (250 for 10^6), so that a column holds some ten target items whatever the model size: fewer,
+// smaller columns cost more in registering than they save in scanning.
+int Positioner_Column_Cap(const Model& target);
+
+// Sizes the `Bucket` grid for a pass in which mover travels along the axis code `axis` towards
+// target (both read only: their ranges, node counts and the target's triangle count):
+// - the mover's range, stretched along the drop towards the target's far side (+x: xmax := the larger
+//   xmax of the two, -x: xmin := the smaller xmin, and so on; codes outside -3..3 stretch nothing),
+//   padded by 1.0 on every side;
+// - c = max(1, n / 10) cells on every axis, n the larger node count; then the drop axis gets 1 cell,
+//   and when c exceeds 10 the longer transverse axis gets the cap (Positioner_Column_Cap) and the
+//   other cap * shorter / longer rounded half away from zero (at least 1); codes outside -3..3 keep c
+//   on all three axes;
+// - the memory guard of the grid (Bucket_Fit_Memory) may coarsen the counts.
+// Writes the eight lines "Bucket.Bmin " ... "Bucket.Gdim " to the log and resizes the cell array to
+// nGrid cells, keeping the cells that existed.
+void Positioner_Bucket_Setup(const Model& mover, const Model& target, int axis);
+
+// A pass's column bookkeeping: which cells are registered, the boxes of the target's front items and
+// the candidate index. Owned by the driver; Positioner_Columns_Start begins each pass.
+struct Positioner_Columns {
+    Array_I4 Cell_Flags;              // per cell: 1 once its column is registered in this pass
+    Array_R8 Item_Boxes;              // per target item: its box, 2 values per coordinate used
+    std::vector<int> Candidate_First; // candidates of cell key c are Candidate_Items[First[c-1] .. First[c])
+    std::vector<int> Candidate_Items; // item numbers, ascending within each cell
+    bool Indexed = false;             // boxes and candidates built for the current target
+    // Scratch of the index and of one registration: the items' cell ranges, the collected items,
+    // their sort keys and the sorted rows.
+    std::vector<int> Index_Ranges, Index_Fill, Column_Items;
+    std::vector<double> Column_Keys;
+    std::vector<std::pair<double, int>> Column_Rows;
+};
+
+// Sorts the collected items of a column (Column_Items, with their keys in Column_Keys) into ascending
+// key order (keys closer than EPS_R8 in either order) when `sort`, reversed when `descending`; stores them as
+// the item list of `Bucket` cell `cell`: its count becomes the number collected (also 0); a list too
+// short for them is lengthened to that number plus 10, and the entries beyond them are left alone.
+void Positioner_Store_Column(Positioner_Columns& columns, int cell, bool sort, bool descending);
+
+// Begins a pass on the current grid: Cell_Flags grown to at least max(100, nGrid) entries and its
+// first nGrid entries set to 0, the boxes and the index marked as not built.
+void Positioner_Columns_Start(Positioner_Columns& columns);
+
+// Builds the boxes (6 values per triangle: xmin, xmax, ymin, ymax, zmin, zmax) of the target's front
+// triangles and the candidate index over the cells (x, y, z) of the grid; does nothing once built in
+// this pass.
+void Positioner_Index_Triangles(const Model& target, Positioner_Columns& columns);
+
+// Builds the boxes (4 values per edge: xmin, xmax, ymin, ymax) of the target's front edges and the
+// candidate index over the (x, y) cells of the grid, ignoring z; does nothing once built in this pass.
+void Positioner_Index_Edges(const Model& target, Positioner_Columns& columns);
+
+// Candidates of a cell key (a cell number for triangles, ix + nGx * (iy - 1) for edges).
+inline const int* Positioner_Candidates(const Positioner_Columns& columns, int key, int& count) {
+    const int first = columns.Candidate_First[key - 1];
+    count = columns.Candidate_First[key] - first;
+    return columns.Candidate_Items.data() + first;
+}

@@ -1,0 +1,276 @@
+#include "model/model_transform_apply.h"
+
+#include "base/matrix_transform.h"
+#include "base/message_box.h"
+#include "base/plane.h"
+#include "base/vector.h"
+#include "model/model_transform_points.h"
+#include "model/preprocessor_module.h"
+#include "model/rotation_axis_edit.h"
+#include "model/tool_module.h"
+#include "model/window_table.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+Tool_Positioner& State() { return Tool.Positioner_State; }
+
+// The pre-processing arrays a moved model belongs to.
+enum class Moved_Array { Workpiece, Upper_Die, Lower_Die, Symmetry };
+
+struct Moved_Model {
+    Moved_Array Array;
+    std::int32_t Index;
+};
+
+// What the last apply moved, and in which window, for its undo.
+struct Applied_Set {
+    std::vector<Moved_Model> Models;
+    std::int32_t Window = 0;
+    Window_Key Window_Key_Of = 0;
+};
+Applied_Set applied;
+
+void Refuse(const char* text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Show_Message_Box(MsgBox);
+}
+
+const double* Point(int k) { return State().Pick_XYZ + 3 * (k - 1); }
+
+// The points a scheme needs, in order, each with its refusal.
+bool Points_Defined(int count) {
+    static const char* const missing[3] = {"Invalid value for first point", "Invalid value for second point",
+                                           "Invalid value for third point"};
+    for (int k = 1; k <= count; ++k) {
+        if (!Transform_Point_Defined(k)) {
+            Refuse(missing[k - 1]);
+            return false;
+        }
+    }
+    return true;
+}
+
+// unit(b - a), refused with `message` when the two points coincide.
+bool Unit_Between(const double* a, const double* b, double* u, const char* message) {
+    double d[3];
+    Vec_Sub_R8(b, a, d, 3);
+    int ok = 0;
+    Vec_Unit_R8(d, u, ok, 3);
+    if (ok == 0) Refuse(message);
+    return ok != 0;
+}
+
+// The reflection p' = p - 2 (n . p + d) n in the matrix layout (points as rows).
+void Reflection(const double* n, double d, double* M) {
+    Mat_Identity4(M);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) M[i + 4 * j] -= 2.0 * n[i] * n[j];
+        M[3 + 4 * i] = -2.0 * d * n[i];
+    }
+}
+
+// The matrix of the active page and option; false (after its message, if any) when refused.
+bool Build_Matrix(std::string_view angle_text, double* M) {
+    const std::int32_t page = Transform_Active_Page(), option = Transform_Active_Option();
+    if (page == TRANSFORM_PAGE_MOVE) {
+        double t[3];
+        if (option == TRANSFORM_MOVE_DISPLACEMENT) {
+            if (!Transform_Point_Defined(1)) {
+                Refuse("Invalid value for displacement");
+                return false;
+            }
+            std::copy(Point(1), Point(1) + 3, t);
+        } else if (option == TRANSFORM_MOVE_2_POINT) {
+            if (!Points_Defined(2)) return false;
+            Vec_Sub_R8(Point(2), Point(1), t, 3);
+        } else {
+            return false;
+        }
+        Mat_Identity4(M);
+        for (int j = 0; j < 3; ++j) M[3 + 4 * j] = t[j];
+        return true;
+    }
+    if (page == TRANSFORM_PAGE_ROTATE) {
+        double centre[3] = {}, axis[3] = {};
+        if (option >= TRANSFORM_ROTATE_X_AXIS && option < TRANSFORM_ROTATE_2_POINT) {
+            axis[option] = 1.0;
+        } else if (option == TRANSFORM_ROTATE_2_POINT) {
+            if (!Points_Defined(2)) return false;
+            if (!Unit_Between(Point(1), Point(2), axis, "The distance between 2-point is zero")) return false;
+            std::copy(Point(1), Point(1) + 3, centre);
+        } else {
+            return false;
+        }
+        const std::string_view text = angle_text.substr(0, 260);
+        if (text.empty()) {
+            Refuse("Invalid value for angle");
+            return false;
+        }
+        Mat_Rotation(2, centre, axis, Axis_Number_Of(text), M);
+        return true;
+    }
+    if (page == TRANSFORM_PAGE_MIRROR) {
+        double n[3] = {};
+        double d = 0.0;
+        static const int normal_axis[3] = {2, 0, 1}; // XY-Plane z, YZ-Plane x, ZX-Plane y
+        if (option >= TRANSFORM_MIRROR_XY_PLANE && option < TRANSFORM_MIRROR_3_POINT) {
+            n[normal_axis[option]] = 1.0;
+        } else if (option == TRANSFORM_MIRROR_3_POINT) {
+            if (!Points_Defined(3)) return false;
+            double u[3], v[3], w[3], c[3];
+            if (!Unit_Between(Point(2), Point(1), u, "The distance between first and second point is zero"))
+                return false;
+            if (!Unit_Between(Point(2), Point(3), v, "The distance between second and third point is zero"))
+                return false;
+            Vec_Cross_R8(u, v, c, 3);
+            int ok = 0;
+            Vec_Unit_R8(c, w, ok, 3);
+            if (ok == 0) {
+                Refuse("Three points are on a line");
+                return false;
+            }
+            Plane plane;
+            Plane_Set_3P(Point(1), Point(2), Point(3), plane);
+            std::copy(plane.Normal, plane.Normal + 3, n);
+            d = plane.Offset;
+        } else {
+            return false;
+        }
+        Reflection(n, d, M);
+        return true;
+    }
+    return false;
+}
+
+// The stage the remembered window shows, nullptr (nothing to do) when it is none with models.
+PROC* Target_Stage() {
+    const std::int32_t id = State().Drag_Window.MDI_ID;
+    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
+    const Window_View& view = MDI.MDI_Table(id);
+    if (view.Kind != MDI_KIND_PREPROCESSING) return nullptr;
+    if (view.Index < 1 || view.Index > PRE.nPROC || view.Index > PRE.PROC.Upper()) return nullptr;
+    PROC& stage = PRE.PROC(view.Index);
+    return stage.nMODL != 0 ? &stage : nullptr;
+}
+
+Model* Model_Of(const Moved_Model& m) {
+    auto at = [](Model_Array& a, std::int32_t count, std::int32_t i) -> Model* {
+        return i >= 1 && i <= count && i <= a.Count() ? &a(i) : nullptr;
+    };
+    switch (m.Array) {
+    case Moved_Array::Workpiece:
+        return at(PRE.WPCS, PRE.nWPCS, m.Index);
+    case Moved_Array::Upper_Die:
+        return at(PRE.UDIE, PRE.nUDIE, m.Index);
+    case Moved_Array::Lower_Die:
+        return at(PRE.LDIE, PRE.nLDIE, m.Index);
+    case Moved_Array::Symmetry:
+        return at(PRE.SYMM, PRE.nSYMM, m.Index);
+    }
+    return nullptr;
+}
+
+// The models the transform reaches in the stage, in list order, then the symmetry planes when a
+// workpiece is among them.
+std::vector<Moved_Model> Movers(const PROC& stage) {
+    const std::int32_t chain = State().Chain;
+    const int n = std::min(stage.nMODL, stage.Models.Upper());
+    bool upper = false, lower = false;
+    for (int i = 1; i <= n; ++i) {
+        const PRE_Stage_Model& e = stage.Models(i);
+        if (e.Select == 0) continue;
+        upper = upper || (e.Kind >= 34 && e.Kind <= 37);
+        lower = lower || (e.Kind >= 38 && e.Kind <= 41);
+    }
+    const bool all_upper = upper && Model_Word_High(chain) == 1;
+    const bool all_lower = lower && Model_Word_Low(chain) == 1;
+    std::vector<Moved_Model> moved;
+    bool workpiece = false;
+    for (int i = 1; i <= n; ++i) {
+        const PRE_Stage_Model& e = stage.Models(i);
+        Moved_Model m{Moved_Array::Workpiece, e.Index};
+        bool takes = false;
+        if (e.Kind >= 30 && e.Kind <= 33) {
+            takes = e.Select != 0;
+        } else if (e.Kind >= 34 && e.Kind <= 37) {
+            m.Array = Moved_Array::Upper_Die;
+            takes = all_upper || e.Select != 0;
+        } else if (e.Kind >= 38 && e.Kind <= 41) {
+            m.Array = Moved_Array::Lower_Die;
+            takes = all_lower || e.Select != 0;
+        }
+        if (!takes || Model_Of(m) == nullptr) continue;
+        moved.push_back(m);
+        workpiece = workpiece || m.Array == Moved_Array::Workpiece;
+    }
+    if (workpiece)
+        for (std::int32_t s = 1; s <= std::min(PRE.nSYMM, PRE.SYMM.Count()); ++s)
+            moved.push_back({Moved_Array::Symmetry, s});
+    return moved;
+}
+
+void Transform_Models(const std::vector<Moved_Model>& models) {
+    for (const Moved_Model& m : models)
+        if (Model* body = Model_Of(m)) Model_Transform(*body);
+}
+
+// The facing flags and the picture of the window the models were moved in.
+void Refresh_Window(std::int32_t id, Window_Key key) {
+    if (key != 0) {
+        id = 0;
+        for (std::int32_t i = 1; i <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++i)
+            if (MDI.MDI_Table(i).hWnd == key) id = i;
+    }
+    if (id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper() &&
+        MDI.MDI_Table(id).Kind == MDI_KIND_PREPROCESSING)
+        Transform_Update_Facing(id);
+    if (Transform_Window_Alive(key)) Transform_Invalidate(key);
+}
+
+} // namespace
+
+void Model_Transform(Model& m) {
+    const Tool_Positioner& t = State();
+    Model_Transform(m, t.Transform_Matrix, Model_Word_Low(t.Applied_Mode));
+}
+
+void Transform_Apply(std::int32_t page, std::string_view angle_text) {
+    Tool_Positioner& t = State();
+    if (Model_Word_Low(t.Transform_Mode) == 0) return;
+    double M[16];
+    if (!Build_Matrix(angle_text, M)) return;
+    std::copy(M, M + 16, t.Transform_Matrix);
+    PROC* stage = Target_Stage();
+    if (stage == nullptr) return;
+    t.Applied_Mode = t.Transform_Mode;
+    applied.Models = Movers(*stage);
+    applied.Window = t.Drag_Window.MDI_ID;
+    applied.Window_Key_Of = t.Drag_Window.Window;
+    Transform_Models(applied.Models);
+    Refresh_Window(applied.Window, applied.Window_Key_Of);
+    // One level of undo: only the page that applied last can take it back.
+    for (std::int32_t p = TRANSFORM_PAGE_MOVE; p <= TRANSFORM_PAGE_MIRROR; ++p)
+        Transform_Undo_Enable(p, p == page);
+}
+
+void Transform_Undo(std::int32_t) {
+    Tool_Positioner& t = State();
+    if (Model_Word_Low(t.Applied_Mode) == 0) return;
+    int status = 0;
+    Mat_Invert(t.Transform_Matrix, 4, t.Transform_Matrix, status);
+    if (status == 1) {
+        Transform_Models(applied.Models);
+        Refresh_Window(applied.Window, applied.Window_Key_Of);
+    }
+    for (std::int32_t p = TRANSFORM_PAGE_MOVE; p <= TRANSFORM_PAGE_MIRROR; ++p)
+        Transform_Undo_Enable(p, false);
+    Mat_Identity4(t.Transform_Matrix);
+    Transform_Undo_Forget();
+}
+
+void Transform_Undo_Forget() { applied = Applied_Set{}; }
