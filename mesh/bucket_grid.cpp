@@ -134,6 +134,11 @@ void Bucket_Setup(double base, const double* points, int n, int ndim) {
 
     Guard_Counts(count, avail_known, avail);
 
+    Bucket_Set_Counts(count);
+}
+
+void Bucket_Set_Counts(const int count[3]) {
+    Bucket_Module& g = Bucket;
     g.nGx = count[0];
     g.nGy = count[1];
     g.nGz = count[2];

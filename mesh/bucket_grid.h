@@ -44,6 +44,9 @@ void Bucket_Setup(double base, const double* points, int n, int ndim);
 // (x, y, z; each at least 1) the same way, with the same "Changed !!" lines, while the estimated grid
 // exceeds a tenth of the available memory or one cell array; counts that fit are left as they are.
 void Bucket_Fit_Memory(int count[3]);
+// Finishes the grid whose box (Bmin, Bmax, Bdim) is set: the counts along x, y and z, the cell size,
+// the cell total and the cells, with the grid written to the log ("Bucket.Bmin " to "Bucket.Gdim ").
+void Bucket_Set_Counts(const int count[3]);
 
 // The cell of `Bucket` that holds point p (3 coordinates): axis indices ix, iy, iz (each clamped to
 // 1 ... its count, so outside points fall into the nearest border cell; a point on an inner cell

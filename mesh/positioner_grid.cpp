@@ -50,22 +50,7 @@ void Positioner_Bucket_Setup(const Model& mover, const Model& target, int axis) 
     for (int& a : count) a = std::max(1, a);
     Bucket_Fit_Memory(count);
 
-    g.nGx = count[0];
-    g.nGy = count[1];
-    g.nGz = count[2];
-    for (int a = 0; a < 3; ++a) g.Gdim[a] = g.Bdim[a] / count[a];
-    g.nGrid = static_cast<std::int32_t>(std::int64_t(count[0]) * count[1] * count[2]);
-
-    Log_Write_Values("Bucket.Bmin ", {g.Bmin[0], g.Bmin[1], g.Bmin[2]});
-    Log_Write_Values("Bucket.Bmax ", {g.Bmax[0], g.Bmax[1], g.Bmax[2]});
-    Log_Write_Values("Bucket.Bdim ", {g.Bdim[0], g.Bdim[1], g.Bdim[2]});
-    Log_Write_Values("Bucket.nGx  ", {double(g.nGx)});
-    Log_Write_Values("Bucket.nGy  ", {double(g.nGy)});
-    Log_Write_Values("Bucket.nGz  ", {double(g.nGz)});
-    Log_Write_Values("Bucket.nGrid", {double(g.nGrid)});
-    Log_Write_Values("Bucket.Gdim ", {g.Gdim[0], g.Gdim[1], g.Gdim[2]});
-
-    Bucket_Resize_Cells(g.Cell, g.nGrid);
+    Bucket_Set_Counts(count);
 }
 
 void Positioner_Columns_Start(Positioner_Columns& columns) {
