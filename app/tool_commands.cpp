@@ -15,8 +15,10 @@
 #include "files/result_file_access.h"
 #include "gl/facing_flags.h"
 #include "model/display_state.h"
+#include "model/display_transfer.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
+#include "model/positioner_runs.h"
 #include "model/post_record.h"
 #include "model/profile_transfer.h"
 #include "model/program_texts.h"
@@ -31,18 +33,23 @@
 #include "model/tool_module.h"
 #include "model/tree_commands.h"
 #include "model/tree_highlight.h"
+#include "model/window_table.h"
 #include "model/workspace_add_menu.h"
 #include "platform/hooks.h"
 #include "ui/forming_dialog.h"
 #include "ui/forming_popup.h"
 #include "ui/local_remeshing_dialog.h"
+#include "ui/positioner_dialog.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
 #include "ui/workspace_add_menu.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -71,6 +78,54 @@ Window_Key Open_Forming_Window() {
     dialog->raise();
     dialog->activateWindow();
     return key;
+}
+
+// The stage windows as the positioner's runs reach them.
+void Positioner_Sinks_Install() {
+    auto sub = [](Window_Key w) { return qobject_cast<QMdiSubWindow*>(Widget_Of(w)); };
+    Positioner_Window_Sinks sinks;
+    sinks.Active_Window = [] { return Active_Document_Window(); };
+    sinks.Redraw = [](Window_Key w) {
+        for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
+            if (MDI.MDI_Table(id).hWnd == w) Redraw_Document(id);
+    };
+    sinks.Minimized = [sub](Window_Key w) { return sub(w) && sub(w)->isMinimized(); };
+    sinks.Maximized = [sub](Window_Key w) { return sub(w) && sub(w)->isMaximized(); };
+    sinks.Restore = [sub](Window_Key w) {
+        if (QMdiSubWindow* s = sub(w)) s->showNormal();
+    };
+    sinks.Activate = [sub](Window_Key w) {
+        QMdiSubWindow* s = sub(w);
+        if (s && s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
+    };
+    Positioner_Set_Window_Sinks(std::move(sinks));
+}
+
+// Opens the positioner beside the frame on the active stage window, registered among the modeless
+// tool dialogs (Enter OK, Esc Cancel, Cancel when the tool dialogs are closed).
+void Open_Positioner_Window() {
+    Positioner_Sinks_Install();
+    Tool_Positioner& t = Tool.Positioner_State;
+    if (const Window_Key active = Active_Document_Window()) {
+        t.Drag_Window.MDI_ID = Get_Active_MDI_ID();
+        t.Drag_Window.Window = active;
+    }
+    PRJ_To_PRE_SYMM(1, PRJ.nSYMM);
+    auto* dialog = new Positioner_Dialog(Frame());
+    const Window_Key key = Window_Key_Of(dialog);
+    t.Dialog_Window = key;
+    Modeless_Dialogs[MODELESS_POSITIONER] = {1, dialog,
+                                             [d = QPointer<Positioner_Dialog>(dialog)](int command) {
+                                                 if (d) d->Command(command);
+                                             }};
+    QObject::connect(dialog, &Positioner_Dialog::Closed, [dialog] {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_POSITIONER];
+        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
+    });
+    Dialog_Font_Apply(key);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 // Runs a stage's insert command for the stage of the project pane's selection.
@@ -299,6 +354,10 @@ void Tool_Menu_Command(std::int32_t word) {
     }
     // At most one modeless tool dialog at a time.
     Close_Modeless_Dialogs();
+    if (id == 2810) {
+        Open_Positioner_Window();
+        return;
+    }
     Command_Not_Available(name);
 }
 

@@ -1,0 +1,184 @@
+// The positioner in the frame: command 2810 opens it on the active stage window, Drop moves the
+// selected die on screen, Esc puts the project's positions back and closes it.
+#include "frame_fixture.h"
+
+#include "app/document_windows.h"
+#include "app/message_loop.h"
+#include "model/interaction_state.h"
+#include "model/module_init.h"
+#include "model/preprocessor_module.h"
+#include "model/project_record.h"
+#include "model/shell_settings.h"
+#include "model/tool_module.h"
+#include "tests/mesh/positioner_oracle.h"
+#include "ui/positioner_dialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+Model Box(const positioner_test::Point& lo, const positioner_test::Point& hi) {
+    return positioner_test::To_Model(positioner_test::Box_With_Fine_Bottom(lo, hi, 2));
+}
+
+class Positioner_Frame : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        Init_Modules(1);
+        Tool_Init(Tool);
+        Select = Select_Module{};
+        saved_language_ = Language_Index;
+    }
+    void TearDown() override {
+        if (Positioner_Dialog* d = Positioner_Dialog_Current()) d->Command(IDCANCEL);
+        QCoreApplication::processEvents();
+        Language_Index = saved_language_;
+        Frame_Fixture::TearDown();
+        Tool_Init(Tool);
+        Select = Select_Module{};
+        Init_Modules(1);
+    }
+    // Stage 1 in a pre-processing window: a workpiece box (y 0 to 1) and the selected upper die (y 3
+    // to 4) above it; the project holds the same models.
+    void Open_Stage() {
+        PRE_Resize_Model1(PRE.WPCS, 1);
+        PRE_Resize_Model2(PRE.UDIE, 1);
+        PRJ_Resize_WPCS(PRJ.WPCS, 1);
+        PRJ_Resize_UDIE(PRJ.UDIE, 1);
+        PRE.WPCS(1) = PRJ.WPCS(1) = Box({-1, 0, -1}, {1, 1, 1});
+        PRE.UDIE(1) = PRJ.UDIE(1) = Box({-1, 3, -1}, {1, 4, 1});
+        PRE_Resize_PROC(PRE.PROC, 1);
+        PROC& stage = PRE.PROC(1);
+        PRE_Resize_Models(stage.Models, 2);
+        stage.nMODL = 2;
+        stage.Models(1).Kind = 30, stage.Models(1).Index = 1;
+        stage.Models(2).Kind = 34, stage.Models(2).Index = 1, stage.Models(2).Select = 1;
+        Make_Frame();
+        const std::int32_t id =
+            Open_Document(MDI_KIND_PREPROCESSING, QRect(0, 0, 400, 300), "PRE Window: Stage1");
+        Window_View& v = MDI.MDI_Table(id);
+        v.Index = 1;
+        stage.iMDI = id;
+        stage.hMDI = v.hWnd;
+        view_ = Document_Window_Of(id)->View();
+    }
+    QImage View_Image() {
+        QCoreApplication::processEvents();
+        return view_->grabFramebuffer();
+    }
+
+    Document_View* view_ = nullptr;
+    std::int32_t saved_language_ = 0;
+};
+
+} // namespace
+
+TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
+    Open_Stage();
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Tool.Positioner_State.Active, 1);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_POSITIONER].Open, 1);
+    // It opens on +Y with the translation drag armed, in the basic layout.
+    EXPECT_TRUE(dialog->Direction_Button(2)->isChecked());
+    EXPECT_EQ(Select.Pick_Mode, 8888);
+    EXPECT_FALSE(dialog->Advanced_Shown());
+    // A second command brings the open one back.
+    Tool_Menu_Command(2810);
+    EXPECT_EQ(Positioner_Dialog_Current(), dialog);
+
+    const QImage before = View_Image();
+    dialog->Direction_Button(5)->click(); // -Y
+    dialog->Drop_Button()->click();
+    EXPECT_NEAR(PRE.UDIE(1).Range[2], 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(PRJ.UDIE(1).Range[2], 3.0);
+    const QImage dropped = View_Image();
+    EXPECT_NE(before, dropped);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+    EXPECT_EQ(Tool.Positioner_State.Active, 0);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_POSITIONER].Open, 0);
+    EXPECT_DOUBLE_EQ(PRE.UDIE(1).Range[2], 3.0);
+    EXPECT_EQ(View_Image(), before);
+}
+
+// Enter keeps the moves: they reach the project.
+TEST_F(Positioner_Frame, EnterAppliesTheMoves) {
+    Open_Stage();
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Direction_Button(5)->click();
+    dialog->Drop_Button()->click();
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+    EXPECT_NEAR(PRJ.UDIE(1).Range[2], 1.0, 1e-9);
+}
+
+// The settings survive closing; the layout button switches and the next opening shows the layout
+// last shown.
+TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
+    Open_Stage();
+    Tool.Positioner_State.Chain = Model_Word(0, 1);
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Chain_Upper()->isChecked());
+    EXPECT_FALSE(dialog->Chain_Lower()->isChecked());
+    // The tolerance box off: typing keeps the value negative; clearing the edit gives +0.001.
+    EXPECT_FALSE(dialog->Tolerance_Box()->isChecked());
+    // (The edit is disabled then; its text is set as a program would.)
+    EXPECT_FALSE(dialog->Tolerance_Edit()->isEnabled());
+    dialog->Tolerance_Edit()->setText("5");
+    dialog->Command(Positioner_Dialog::ID_TOLERANCE);
+    EXPECT_DOUBLE_EQ(Tool.Positioner_State.Tolerance, -5.0);
+    dialog->Tolerance_Edit()->clear();
+    dialog->Command(Positioner_Dialog::ID_TOLERANCE);
+    EXPECT_DOUBLE_EQ(Tool.Positioner_State.Tolerance, 0.001);
+    dialog->Layout_Button()->click();
+    EXPECT_TRUE(dialog->Advanced_Shown());
+    EXPECT_EQ(Select.Pick_Mode, 1);
+    dialog->Command(IDCANCEL);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tool.Positioner_State.Advanced, 1);
+    Tool_Menu_Command(2810);
+    dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Advanced_Shown());
+    EXPECT_TRUE(dialog->Chain_Upper()->isChecked());
+}
+
+// Pictures of the dialog in both layouts and both languages, for a look by eye.
+TEST_F(Positioner_Frame, Screenshots) {
+    Open_Stage();
+    QDir().mkpath("/tmp/shots/L");
+    for (const std::int32_t language : {0, LANGUAGE_KOREAN}) {
+        Language_Index = language;
+        for (const std::int32_t advanced : {-1, 1}) {
+            Tool.Positioner_State.Advanced = advanced;
+            Tool_Menu_Command(2810);
+            Positioner_Dialog* dialog = Positioner_Dialog_Current();
+            ASSERT_NE(dialog, nullptr);
+            QCoreApplication::processEvents();
+            const QString name = QString("/tmp/shots/L/positioner_%1_%2.png")
+                                     .arg(language == LANGUAGE_KOREAN ? "ko" : "en")
+                                     .arg(advanced == 1 ? "advanced" : "basic");
+            EXPECT_TRUE(dialog->grab().save(name));
+            EXPECT_EQ(dialog->Advanced_Shown(), advanced == 1);
+            dialog->Command(IDCANCEL);
+            QCoreApplication::processEvents();
+        }
+    }
+}
