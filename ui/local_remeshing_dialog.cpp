@@ -129,8 +129,16 @@ Local_Remeshing_Dialog::Local_Remeshing_Dialog(Local_Remesh& working, QWidget* o
     cancel_ = new QPushButton(this);
     ok_->setDefault(true);
     cancel_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &Local_Remeshing_Dialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &Local_Remeshing_Dialog::reject);
+    // A click on a button ends the open cell first, as the focus leaving the cell does; Enter and Esc
+    // alone leave the dialog open while a cell is edited.
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        Cell_Editor_Commit();
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        Cell_Editor_Commit();
+        reject();
+    });
 
     // A client area of 5 cell widths + 50 by 21 rows, at the place of the last dialog closed.
     setFixedSize(5 * Unit_W() + 50, 21 * Unit_H());
