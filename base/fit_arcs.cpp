@@ -36,6 +36,10 @@ bool Chord_Points(double tolerance, const double* a, const double* b, double* th
     return true;
 }
 
+// Whether a circle of the radius can pass through both ends of a chord: a radius below the half
+// chord cannot (rounding of a run spanning exactly half a circle is allowed for).
+bool Reaches_Ends(double radius, double chord) { return radius + EPS_R8 >= 0.5 * chord; }
+
 } // namespace
 
 void Circle_Fit_LSQ(const double* points, int n, double* centre, double& radius, int& status) {
@@ -173,7 +177,7 @@ void Fit_Arcs_To_Points(double tolerance, const double* points, int n, double* a
         Vec_Dist_R8(run.data(), run.data() + 2 * (k - 1), chord, 2);
         // A circle smaller than the half chord cannot pass through both ends: such a run fails the
         // test like a poor fit, unless it is already as short as a run gets.
-        const bool reaches = radius >= 0.5 * chord;
+        const bool reaches = Reaches_Ends(radius, chord);
         int moved = 0;
         Circle_Through_Chord(run.data(), k, centre, radius, moved);
         double lowest = 0.0, highest = 0.0, rms = 0.0;
@@ -198,5 +202,47 @@ void Fit_Arcs_To_Points(double tolerance, const double* points, int n, double* a
         } else {
             length = std::max(length / 2, 2);
         }
+    }
+}
+
+void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m) {
+    m = 0;
+    constexpr int most_parts = 200;
+    constexpr double accept_rms = 0.05;
+    // The runs are consecutive slices of the points and are fitted in place, so no run is too long.
+    const auto point = [points](int i) { return points + 2 * (i - 1); }; // 1-based
+    double centre[2] = {0.0, 0.0};
+    double radius = 0.0;
+    bool have_circle = false;
+    for (int t = 1; t <= most_parts; ++t) {
+        const int q = n / t;
+        if (q <= 2) break;
+        m = t;
+        double rms = 0.0;
+        bool reaches = true;
+        for (int j = 1; j <= t; ++j) {
+            const int b0 = j == 1 ? 1 : (j - 1) * q;
+            const int b1 = j == t ? n : j * q;
+            const double* run = point(b0);
+            const int k = b1 - b0 + 1;
+            int status = 0;
+            Circle_Fit_LSQ(run, k, centre, radius, status);
+            double three[6];
+            if (status == 1) {
+                have_circle = true;
+            } else if (!have_circle && Chord_Points(accept_rms, point(b0), point(b1), three)) {
+                Circle_Fit_LSQ(three, 3, centre, radius, status);
+                have_circle = status == 1;
+            }
+            double chord = 0.0;
+            Vec_Dist_R8(point(b0), point(b1), chord, 2);
+            reaches = Reaches_Ends(radius, chord);
+            int moved = 0;
+            Circle_Through_Chord(run, k, centre, radius, moved);
+            Arc_From_Points(run, k, centre, radius, arcs + 9 * (j - 1));
+            double lowest = 0.0, highest = 0.0;
+            Circle_Residual(run, k, centre, radius, lowest, highest, rms);
+        }
+        if (rms < accept_rms && reaches) break;
     }
 }

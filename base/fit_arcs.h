@@ -16,6 +16,15 @@
 // written; m receives the number written.
 void Fit_Arcs_To_Points(double tolerance, const double* points, int n, double* arcs, int& m);
 
+// Fits arcs over equal parts of the n points without a tolerance: the list is cut into t runs that
+// share their end points (t = 1, 2, ... up to 200, while a part keeps more than two points), each run
+// gets its least-squares circle moved onto its end points, and t stops growing once the last run's
+// root-mean-square deviation is below 0.05 (a run whose circle cannot reach both its ends never
+// passes). A run too degenerate for a circle keeps the circle of the run before it (the first such
+// run a flat arc over its chord). arcs needs room for min(200, n / 3) records; m receives the number
+// written. Runs of any length are taken; fewer than three points give no arc.
+void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m);
+
 // Algebraic least-squares circle through the n points (relative to the first): status 1 with the
 // centre (two doubles) and radius; status 0 when n <= 2 or the system is degenerate, the centre and
 // radius then unchanged.

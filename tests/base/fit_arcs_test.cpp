@@ -172,3 +172,161 @@ TEST(Circle_Through_Chord, MovesTheCentreOntoBothEndsAndKeepsTheNearerChoice) {
     Circle_Through_Chord(pts, 3, centre, 1e-14, status);
     EXPECT_EQ(status, 0);
 }
+
+namespace {
+
+// n points on the circle about (cx, cy) of radius r from angle a0 to a1 (both included).
+std::vector<double> Circle_Points(double cx, double cy, double r, double a0, double a1, int n) {
+    std::vector<double> pts;
+    for (int k = 0; k < n; ++k) {
+        const double a = a0 + (a1 - a0) * k / (n - 1);
+        pts.insert(pts.end(), {cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return pts;
+}
+
+// A quarter circle of radius 5 about the origin from (5, 0) to (0, 5), then 20 steps of 0.5 along
+// the straight line y = 5 to (-10, 5).
+std::vector<double> Quarter_Then_Line() {
+    std::vector<double> pts = Circle_Points(0, 0, 5, 0, PI / 2, 21);
+    for (int k = 1; k <= 20; ++k) pts.insert(pts.end(), {-0.5 * k, 5.0});
+    return pts;
+}
+
+// A half circle of radius 1 whose two end points are pushed 0.005 outwards: its least-squares radius
+// (about 1.002) is below the half chord 1.005, so no circle of that radius reaches both ends although
+// its root-mean-square deviation is well inside 0.01.
+std::vector<double> Half_Circle_Ends_Out() {
+    std::vector<double> pts = Circle_Points(0, 0, 1, 0, PI, 21);
+    for (std::size_t i : {std::size_t{0}, pts.size() - 2}) {
+        pts[i] *= 1.005;
+        pts[i + 1] *= 1.005;
+    }
+    return pts;
+}
+
+// Two half circles of radius 1 about (1, 0) and (3, 0), 3000 points each counting the shared (2, 0):
+// the first runs over the top from (0, 0), the second under the axis to (4, 0).
+std::vector<double> Two_Half_Circles() {
+    std::vector<double> pts = Circle_Points(1, 0, 1, PI, 0, 3000);
+    const std::vector<double> second = Circle_Points(3, 0, 1, PI, 2 * PI, 3001);
+    pts.insert(pts.end(), second.begin() + 2, second.end());
+    return pts;
+}
+
+struct Fit_Case {
+    const char* name;
+    std::vector<double> pts;
+    double tolerance; // ignored by the uniform fitting
+    int arcs;         // expected count
+    double cx, cy, r; // the first arc's circle
+    double on_circle; // how closely the first arc's circle is reproduced
+};
+
+// Every point lies within `near` of some arc, and the arcs chain from the first point to the last
+// (within the precision of a polar angle taken by arc cosine near 0 or pi, about 1.5e-8 radians).
+void Expect_Covered(const std::vector<Arc>& arcs, const std::vector<double>& pts, double near) {
+    Expect_Chain(arcs, pts, 1e-6);
+    for (std::size_t i = 0; i < pts.size(); i += 2) {
+        double best = 1e300;
+        for (const Arc& a : arcs) best = std::min(best, Distance_To_Arc(a, pts[i], pts[i + 1]));
+        EXPECT_LT(best, near) << "point " << i / 2 + 1;
+    }
+}
+
+std::vector<Arc> Fit_Uniform(const std::vector<double>& pts) {
+    const int n = static_cast<int>(pts.size() / 2);
+    const int room = std::min(200, n / 3);
+    std::vector<double> out(9 * static_cast<std::size_t>(room + 1), -1.0);
+    int m = -1;
+    Fit_Arcs_Uniform(pts.data(), n, out.data(), m);
+    EXPECT_LE(m, room);
+    // Nothing is written past the records reported.
+    for (std::size_t i = 9 * static_cast<std::size_t>(std::max(m, 0)); i < out.size(); ++i)
+        EXPECT_EQ(out[i], -1.0);
+    std::vector<Arc> arcs;
+    for (int k = 0; k < m; ++k) {
+        const double* a = out.data() + 9 * k;
+        for (int c = 0; c < 9; ++c) EXPECT_TRUE(std::isfinite(a[c])) << "arc " << k + 1 << " value " << c + 1;
+        EXPECT_EQ(a[2], 0.0);
+        EXPECT_EQ(a[8], 1.0);
+        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI && a[5] >= 0.0 && a[5] < 2 * PI);
+        arcs.push_back({a[0], a[1], a[3], a[4], a[5]});
+    }
+    return arcs;
+}
+
+} // namespace
+
+TEST(Fit_Arcs_To_Points, ExactFixturesGiveTheirArcsWithoutInvalidValues) {
+    const std::vector<Fit_Case> cases = {
+        // Far more points than any fixed run list would hold: still one arc.
+        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI, 10000), 1e-3, 1, 3, -2, 7, 1e-9},
+        // The quarter stays one arc on its circle; the straight run becomes a flat arc.
+        {"quarter circle then a straight run", Quarter_Then_Line(), 1e-3, 2, 0, 0, 5, 1e-9},
+        // The whole run is rejected for its ends and halved into two quarters.
+        {"radius below the half chord", Half_Circle_Ends_Out(), 0.01, 2, 0, 0, 1, 0.01},
+    };
+    for (const Fit_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.pts.size() / 2);
+        std::vector<double> out(9 * static_cast<std::size_t>(n / 2 + 1), -1.0);
+        int m = -1;
+        Fit_Arcs_To_Points(c.tolerance, c.pts.data(), n, out.data(), m);
+        for (int k = 0; k < 9 * std::max(m, 0); ++k) ASSERT_TRUE(std::isfinite(out[k])) << "value " << k;
+        const std::vector<Arc> arcs = Fit(c.tolerance, c.pts);
+        ASSERT_EQ(static_cast<int>(arcs.size()), c.arcs);
+        EXPECT_NEAR(arcs[0].cx, c.cx, c.on_circle);
+        EXPECT_NEAR(arcs[0].cy, c.cy, c.on_circle);
+        EXPECT_NEAR(arcs[0].r, c.r, c.on_circle);
+        Expect_Covered(arcs, c.pts, 3 * c.tolerance);
+    }
+}
+
+TEST(Fit_Arcs_To_Points, FlatArcOfAStraightRunLiesOnItsChord) {
+    const std::vector<Arc> arcs = Fit(1e-3, Quarter_Then_Line());
+    ASSERT_EQ(arcs.size(), 2u);
+    // Bulging 0.1 tolerance times the half chord of 5 off the line y = 5.
+    EXPECT_NEAR(arcs[1].cx, -5.0, 1e-6);
+    EXPECT_NEAR(arcs[1].r - std::fabs(arcs[1].cy - 5.0), 5e-4, 1e-7);
+}
+
+TEST(Fit_Arcs_Uniform, EqualPartsGrowUntilTheLastPartFits) {
+    const std::vector<Fit_Case> cases = {
+        // One part holding every one of 10000 points.
+        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI, 10000), 0, 1, 3, -2, 7, 1e-9},
+        // Two parts of 3000 points meeting at (2, 0); each a half circle, so rounding in the chord.
+        {"two half circles", Two_Half_Circles(), 0, 2, 1, 0, 1, 1e-6},
+        // The second half of the list is straight: its flat arc passes well within 0.05.
+        {"quarter circle then a straight run", Quarter_Then_Line(), 0, 2, 0, 0, 5, 1e-9},
+        // Nothing to fit a circle to: one flat arc over the chord, not a circle of radius 0.
+        {"three collinear points", {0, 0, 1, 0, 2, 0}, 0, 1, 1, 99.9975, 100.0025, 1e-6},
+    };
+    for (const Fit_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Arc> arcs = Fit_Uniform(c.pts);
+        ASSERT_EQ(static_cast<int>(arcs.size()), c.arcs);
+        EXPECT_NEAR(arcs[0].cx, c.cx, c.on_circle);
+        EXPECT_NEAR(arcs[0].cy, c.cy, c.on_circle);
+        EXPECT_NEAR(arcs[0].r, c.r, c.on_circle);
+        Expect_Covered(arcs, c.pts, 0.05);
+    }
+    const std::vector<Arc> second = Fit_Uniform(Two_Half_Circles());
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_NEAR(second[1].cx, 3.0, 1e-6);
+    EXPECT_NEAR(second[1].cy, 0.0, 1e-6);
+}
+
+TEST(Fit_Arcs_Uniform, NoArcForFewerThanThreePointsAndAtMost200) {
+    for (const std::vector<double>& pts : {std::vector<double>{}, {1, 2}, {0, 0, 5, 5}}) {
+        EXPECT_TRUE(Fit_Uniform(pts).empty());
+    }
+    // A zigzag no circle follows: the parts stop growing at 200.
+    std::vector<double> zigzag;
+    for (int k = 0; k < 1000; ++k) zigzag.insert(zigzag.end(), {0.5 * k, (k % 2) * 3.0});
+    EXPECT_EQ(Fit_Uniform(zigzag).size(), 200u);
+    // A part never shrinks to two points: 9 points give at most 3 parts.
+    std::vector<double> nine;
+    for (int k = 0; k < 9; ++k) nine.insert(nine.end(), {double(k), (k % 2) * 3.0});
+    EXPECT_LE(Fit_Uniform(nine).size(), 3u);
+}
