@@ -9,7 +9,6 @@
 #include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/vector.h"
-#include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -17,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,9 +183,9 @@ void MODL_Touch(MODL_Record& r) {
     const int nf = std::min(r.T3.nFace, r.T3.Face.Count() / 3);
     // The shortest side at or above the base: a minimum, the same whatever order the runs take.
     const int runs = Parallel_Run_Count(nf, GRAIN);
-    std::vector<double> shortest(static_cast<std::size_t>(std::max(runs, 1)), tol);
+    std::vector<double> shortest(static_cast<std::size_t>(std::max(runs, 1)), HUGE_R8);
     Parallel_Runs(nf, GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
-        double least = tol;
+        double least = HUGE_R8;
         for (std::int64_t j = b; j < e; ++j) {
             const std::int32_t* v = r.T3.Face.Data() + 3 * j;
             if (!Corners_Exist(v, nv)) continue;
@@ -197,8 +197,10 @@ void MODL_Touch(MODL_Record& r) {
         }
         shortest[static_cast<std::size_t>(run)] = least;
     });
+    // Half the shortest side, never below the base: the strict merge test then keeps the ends of
+    // every real edge apart, the shortest one included.
     for (const double d : shortest)
-        if (d < tol) tol = d;
+        if (d < HUGE_R8) tol = std::min(tol, std::max(d / 2, double(base)));
     MODL_Touch_Tolerance(r) = tol;
     Log_Write_Values("MODL_Touch", {tol, double(base)});
 }
@@ -246,283 +248,180 @@ template <class Entry> struct Key_Buckets {
     Entry* Bucket(std::int64_t k) const { return entry.get() + start[k]; }
 };
 
-// The steps of Sort_Rows_R8 and Group_Equal_Rows_R8 on a table of three values per row that come
-// after the exact lexicographic order, done as those routines do them, so that the results are the
-// same: the runs of rows that tie within EPS_R8 sorted by each further value, and the grouping walk.
-// The walk's searches and the test of each start's candidates, which do not depend on one another,
-// are done side by side first.
-class Vertex_Table {
-public:
-    Vertex_Table(double* xyz, int n) : xyz_(xyz), n_(n) {}
+// Numbers ascending, then values that are not numbers: a total order for the exact vertex sort.
+bool Before_R8(double a, double b) {
+    const bool na = std::isnan(a), nb = std::isnan(b);
+    if (na || nb) return !na && nb;
+    return a < b;
+}
 
-    double Value(int r, int k) const { return xyz_[3 * static_cast<std::ptrdiff_t>(r - 1) + (k - 1)]; }
+// Whether two points lie closer than tol. Distance rather than a per-coordinate test, and strict:
+// the ends of an edge at least as long as the tolerance, in any direction, stay apart.
+bool Near(const double* p, const double* q, double tol) {
+    const double d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
+    return d[0] * d[0] + d[1] * d[1] + d[2] * d[2] < tol * tol;
+}
 
-    // Each value after the first sorts the runs of rows that tie, within EPS_R8 of the run's first
-    // row, in every earlier value; ids move with the rows.
-    void Sort_Tied_Runs(int* ids) {
-        struct Scan {
-            double first = 0;
-            int end = 0;
-        };
-        Row_Sort_Stack stack;
-        for (int k = 2; k <= 3; ++k) {
-            Scan scans[2] = {};
-            int g = 1;
-            while (g < n_) {
-                int l = n_;
-                for (int i = 1; i < k; ++i) {
-                    Scan& scan = scans[i - 1];
-                    const double first = Value(g, i);
-                    const double limit = first + EPS_R8;
-                    int r = g;
-                    if (scan.end > g && first >= scan.first) r = std::min(scan.end, l);
-                    while (r < l && Value(r + 1, i) <= limit) ++r;
-                    scan = {first, r};
-                    l = r;
-                }
-                if (g < l && !In_Order(g, l, k)) Sort_Rows_Range_R8(ids, xyz_, stack, g, l, k, 3);
-                g = l + 1;
-            }
-        }
-    }
-
-    // The grouping of the rows within tol (at or above EPS_R8): jd as the walk leaves it, then the
-    // rows, ids and flags as the packing leaves them; returns the group count.
-    int Group(int* ids, int* jd, double tol) {
-        const int n = n_;
-        // Each row's last candidate, and whether any candidate lies within tol of it in the other
-        // values (a start without such a candidate gathers no row).
-        std::unique_ptr<int[]> last(new int[static_cast<std::size_t>(n)]);
-        std::unique_ptr<std::uint8_t[]> lonely(new std::uint8_t[static_cast<std::size_t>(n)]);
-        Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t e) {
-            for (std::int64_t q = b; q < e; ++q) {
-                const int j = static_cast<int>(q + 1);
-                const int end = Last_Candidate(j, Value(j, 1) + tol);
-                last[q] = end;
-                const Bounds box(*this, j, tol);
-                bool alone = true;
-                for (int k = j + 1; k <= end && alone; ++k) alone = !box.Joins(*this, k);
-                lonely[q] = alone;
-            }
-        });
-        std::fill_n(jd, n, 0);
-        int groups = 0, j = 1;
-        while (j <= n) {
-            const int e = last[j - 1];
-            ++groups;
-            if (j < e) {
-                jd[j - 1] = groups;
-                int next = 0;
-                bool joined = false;
-                if (lonely[j - 1]) {
-                    for (int k = j + 1; k <= e && next == 0; ++k)
-                        if (jd[k - 1] == 0) next = k;
-                } else {
-                    const Bounds box(*this, j, tol);
-                    for (int k = j + 1; k <= e && next == 0; ++k)
-                        if (jd[k - 1] == 0 && !box.Joins(*this, k)) next = k;
-                    for (int k = j + 1; k <= e; ++k)
-                        if (jd[k - 1] == 0 && box.Joins(*this, k)) jd[k - 1] = groups, joined = true;
-                }
-                if (!joined) jd[j - 1] = -groups;
-                j = next != 0 ? next : e + 1;
-            } else {
-                jd[j - 1] = -groups;
-                j = e + 1;
-            }
-        }
-        if (std::any_of(jd, jd + n, [](int v) { return v == 0; })) Fatal_Stop("any(JD(1:nMax) == 0, dim = 1");
-        // One row per group, in group order (a group's rows all lie at or after its number).
-        for (int r = 1; r <= n; ++r) {
-            const int l = std::abs(jd[r - 1]);
-            if (l != r)
-                std::copy_n(xyz_ + 3 * static_cast<std::ptrdiff_t>(r - 1), 3,
-                            xyz_ + 3 * static_cast<std::ptrdiff_t>(l - 1));
-        }
-        Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t e) {
-            for (std::int64_t i = b; i < e; ++i) {
-                const long long v = ids[i];
-                const long long row = v < 0 ? -v : v;
-                if (row < 1 || row > n) continue;
-                const int g = std::abs(jd[row - 1]);
-                ids[i] = v <= 0 ? -g : g;
-            }
-        });
-        for (int k = 1; k <= n; ++k) {
-            const int v = jd[k - 1];
-            if (v < 0)
-                jd[-v - 1] = 1;
-            else
-                jd[v - 1] = 0;
-        }
-        return groups;
-    }
-
-private:
-    bool In_Order(int lo, int hi, int k) const {
-        for (int r = lo; r < hi; ++r)
-            if (Value(r + 1, k) < Value(r, k)) return false;
-        return true;
-    }
-
-    // The bounds of a start's group in the second and third values.
-    struct Bounds {
-        double low[2], high[2];
-        Bounds(const Vertex_Table& t, int j, double tol) {
-            for (int c = 0; c < 2; ++c) {
-                const double v = t.Value(j, c + 2);
-                low[c] = v - tol;
-                high[c] = v + tol;
-            }
-        }
-        bool Joins(const Vertex_Table& t, int k) const {
-            for (int c = 0; c < 2; ++c) {
-                const double v = t.Value(k, c + 2);
-                if (!(v >= low[c] && v <= high[c])) return false;
-            }
-            return true;
-        }
-    };
-
-    double Entry(int i) const { return Value(i, 1); }
-
-    // The search of the sorted first values as the grouping does it (Search_Sorted_R8 '+'): the last
-    // row from `start` on whose first value is not above value + EPS_R8, by brackets growing by
-    // factorials and bisection.
-    int Bracket(char direction, int start, double value) const {
-        const int n = n_;
-        std::int64_t f = std::max(std::min(n - start, 4), 1), o = 1;
-        if (direction == '+') {
-            const double w = value + EPS_R8;
-            if (Entry(start) > w) return start;
-            if (Entry(n) <= w) return n;
-            std::int64_t g = start;
-            while (Entry(static_cast<int>(g)) <= w) {
-                ++o;
-                f *= o;
-                g += f;
-                if (g >= n) return n;
-            }
-            return static_cast<int>(g);
-        }
-        const double w = value - EPS_R8;
-        if (Entry(start) >= w) return start;
-        if (Entry(n) < w) return n;
-        std::int64_t g = (static_cast<std::int64_t>(start) + n) / 2;
-        if (g <= start) g = start;
-        while (Entry(static_cast<int>(g)) >= w) {
-            ++o;
-            f *= o;
-            g -= f;
-            if (g <= start) return start;
-        }
-        return static_cast<int>(g);
-    }
-
-    int Last_Candidate(int start, double value) const {
-        const int lo = Bracket('-', start, value);
-        const int hi = Bracket('+', lo, value);
-        const double w = value + EPS_R8;
-        int result;
-        if (Entry(lo) > w) {
-            result = lo;
-        } else if (Entry(hi) <= w) {
-            result = hi;
-        } else {
-            int a = lo, b = hi;
-            while (b - a > 1) {
-                const int mid = a + (b - a) / 2;
-                if (Entry(mid) <= w)
-                    a = mid;
-                else
-                    b = mid;
-            }
-            result = a;
-        }
-        return std::clamp(result, start, n_);
-    }
-
-    double* xyz_;
-    int n_;
-};
-
-// Sort_Rows_R8 and Group_Equal_Rows_R8 of the n x 3 vertex table (ids: the row numbers, jd: work and
-// flags, n: the group count on return). Where the rows are finite and no two are equal as numbers,
-// the exact lexicographic order is unique: it is found by a sort spread over the threads, rows and ids
-// moved together, which is where the single-thread sort's first pass leaves them; the rest of the sort
-// and the grouping then go on as those routines do (Vertex_Table). Any other table is sorted and
-// grouped by the routines themselves.
-void Merge_Vertices(int* ids, int* jd, double* xyz, double& tol, int& n) {
+// Merges the n vertices of the table (three values per row) that lie closer than tol to another of
+// them, through chains of such neighbours. The rows are sorted exactly (x, then y,
+// then z); every group becomes its first row in that order, the groups numbered in that order, and
+// ids(i) the new number of the vertex that stood at row i. Neighbours are found through cells of
+// twice the tolerance, so each point is tested only against the points of the cells its box
+// touches; a point too far out for a cell, or not finite, merges only with exact copies of itself.
+void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
+    if (!(tol >= EPS_R8)) tol = EPS_R8;
+    if (n < 1) return;
     struct Entry {
         double p[3];
-        int row;
+        int row; // from 0
     };
-    bool usable = n >= 2;
-    if (usable) {
-        std::unique_ptr<Entry[]> e(new Entry[static_cast<std::size_t>(n)]);
-        std::atomic<bool> finite{true};
-        Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-            for (std::int64_t i = b; i < end; ++i) {
-                Entry& x = e[static_cast<std::size_t>(i)];
-                std::copy_n(xyz + 3 * i, 3, x.p);
-                x.row = static_cast<int>(i);
-                if (!std::isfinite(x.p[0]) || !std::isfinite(x.p[1]) || !std::isfinite(x.p[2]))
-                    finite = false;
-            }
-        });
-        usable = finite;
-        if (usable) {
-            Parallel_Sort(e.get(), static_cast<std::size_t>(n), [](const Entry& a, const Entry& b) {
-                for (int c = 0; c < 3; ++c)
-                    if (a.p[c] != b.p[c]) return a.p[c] < b.p[c];
-                return a.row < b.row;
-            });
-            std::atomic<bool> distinct{true};
-            Parallel_Runs(n - 1, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-                for (std::int64_t i = b; i < end; ++i) {
-                    const Entry& x = e[static_cast<std::size_t>(i)];
-                    const Entry& y = e[static_cast<std::size_t>(i) + 1];
-                    if (x.p[0] == y.p[0] && x.p[1] == y.p[1] && x.p[2] == y.p[2]) {
-                        distinct = false;
-                        return;
-                    }
-                }
-            });
-            usable = distinct;
+    const std::size_t count = static_cast<std::size_t>(n);
+    std::unique_ptr<Entry[]> e(new Entry[count]);
+    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t i = b; i < end; ++i) {
+            std::copy_n(xyz + 3 * i, 3, e[static_cast<std::size_t>(i)].p);
+            e[static_cast<std::size_t>(i)].row = static_cast<int>(i);
         }
-        if (usable) {
-            // The ids in sorted order go to jd for now: that is the order the sort reports.
-            Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-                for (std::int64_t i = b; i < end; ++i) jd[i] = ids[e[static_cast<std::size_t>(i)].row];
-            });
-            Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-                for (std::int64_t i = b; i < end; ++i) {
-                    std::copy_n(e[static_cast<std::size_t>(i)].p, 3, xyz + 3 * i);
-                    ids[i] = jd[i];
-                }
-            });
+    });
+    Parallel_Sort(e.get(), count, [](const Entry& a, const Entry& b) {
+        for (int c = 0; c < 3; ++c) {
+            if (Before_R8(a.p[c], b.p[c])) return true;
+            if (Before_R8(b.p[c], a.p[c])) return false;
+        }
+        return a.row < b.row;
+    });
+
+    // Exact copies lie side by side now: each distinct point is the first entry of its run.
+    std::vector<int> first;                       // entry of each distinct point
+    std::unique_ptr<int[]> point(new int[count]); // distinct point of each entry
+    for (std::size_t i = 0; i < count; ++i) {
+        const double* p = e[i].p;
+        if (i == 0 || !(p[0] == e[i - 1].p[0] && p[1] == e[i - 1].p[1] && p[2] == e[i - 1].p[2]))
+            first.push_back(static_cast<int>(i));
+        point[i] = static_cast<int>(first.size()) - 1;
+    }
+    const int m = static_cast<int>(first.size());
+
+    // Cells of side 2 tol: a point's box of half-width tol meets at most two cells per axis.
+    const double side = 2 * tol;
+    constexpr double CELL_LIMIT = 1152921504606846976.0; // 2^60: cell numbers stay well inside 64 bits
+    struct Cell {
+        std::int64_t c[3];
+        int point;
+    };
+    auto cell_of = [&](const double* p, std::int64_t* c) {
+        for (int k = 0; k < 3; ++k) {
+            const double x = std::floor(p[k] / side);
+            if (!(std::fabs(x) < CELL_LIMIT)) return false;
+            c[k] = static_cast<std::int64_t>(x);
+        }
+        return true;
+    };
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(m));
+    for (int d = 0; d < m; ++d) {
+        Cell x{};
+        x.point = d;
+        if (cell_of(e[static_cast<std::size_t>(first[d])].p, x.c)) cells.push_back(x);
+    }
+    const auto cell_less = [](const Cell& a, const Cell& b) {
+        for (int k = 0; k < 3; ++k)
+            if (a.c[k] != b.c[k]) return a.c[k] < b.c[k];
+        return a.point < b.point;
+    };
+    Parallel_Sort(cells.data(), cells.size(), cell_less);
+    // Open-addressing table from a cell to the first of its points in `cells`.
+    auto hash = [](const std::int64_t* c) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (int k = 0; k < 3; ++k) {
+            h ^= static_cast<std::uint64_t>(c[k]) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        return h;
+    };
+    std::size_t slots = 16;
+    while (slots < 2 * cells.size()) slots *= 2;
+    std::vector<int> table(slots, -1);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0 && std::equal(cells[i].c, cells[i].c + 3, cells[i - 1].c)) continue;
+        std::size_t s = hash(cells[i].c) & (slots - 1);
+        while (table[s] >= 0) s = (s + 1) & (slots - 1);
+        table[s] = static_cast<int>(i);
+    }
+    auto find_cell = [&](const std::int64_t* c) {
+        for (std::size_t s = hash(c) & (slots - 1);; s = (s + 1) & (slots - 1)) {
+            const int i = table[s];
+            if (i < 0 || std::equal(c, c + 3, cells[static_cast<std::size_t>(i)].c)) return i;
+        }
+    };
+
+    // Pairs of distinct points closer than tol (the lower number first), found side by side.
+    const int runs = Parallel_Run_Count(static_cast<std::int64_t>(cells.size()), GRAIN);
+    std::vector<std::vector<std::pair<int, int>>> pairs(static_cast<std::size_t>(std::max(runs, 1)));
+    Parallel_Runs(static_cast<std::int64_t>(cells.size()), GRAIN,
+                  [&](int run, std::int64_t b, std::int64_t end) {
+                      std::vector<std::pair<int, int>>& out = pairs[static_cast<std::size_t>(run)];
+                      for (std::int64_t i = b; i < end; ++i) {
+                          const int d = cells[static_cast<std::size_t>(i)].point;
+                          const double* p = e[static_cast<std::size_t>(first[d])].p;
+                          std::int64_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+                          const double low[3] = {p[0] - tol, p[1] - tol, p[2] - tol};
+                          const double high[3] = {p[0] + tol, p[1] + tol, p[2] + tol};
+                          if (!cell_of(low, lo) || !cell_of(high, hi)) {
+                              // At the edge of the cell numbers: its own cell only.
+                              cell_of(p, lo);
+                              std::copy_n(lo, 3, hi);
+                          }
+                          std::int64_t c[3];
+                          for (c[0] = lo[0]; c[0] <= hi[0]; ++c[0])
+                              for (c[1] = lo[1]; c[1] <= hi[1]; ++c[1])
+                                  for (c[2] = lo[2]; c[2] <= hi[2]; ++c[2]) {
+                                      const int at = find_cell(c);
+                                      if (at < 0) continue;
+                                      for (std::size_t j = static_cast<std::size_t>(at);
+                                           j < cells.size() && std::equal(c, c + 3, cells[j].c); ++j) {
+                                          const int q = cells[j].point;
+                                          if (q > d && Near(p, e[static_cast<std::size_t>(first[q])].p, tol))
+                                              out.emplace_back(d, q);
+                                      }
+                                  }
+                      }
+                  });
+
+    // Union-find over the pairs, each group rooted at its lowest point (its first row in order).
+    std::vector<int> parent(static_cast<std::size_t>(m));
+    for (int d = 0; d < m; ++d) parent[static_cast<std::size_t>(d)] = d;
+    auto root = [&](int d) {
+        while (parent[static_cast<std::size_t>(d)] != d) {
+            int& up = parent[static_cast<std::size_t>(d)];
+            up = parent[static_cast<std::size_t>(up)];
+            d = up;
+        }
+        return d;
+    };
+    for (const auto& run : pairs)
+        for (const auto& [a, b] : run) {
+            const int ra = root(a), rb = root(b);
+            if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+        }
+    std::vector<int> group(static_cast<std::size_t>(m));
+    int groups = 0;
+    for (int d = 0; d < m; ++d) {
+        const int r = root(d);
+        if (r == d) {
+            group[static_cast<std::size_t>(d)] = ++groups;
+            std::copy_n(e[static_cast<std::size_t>(first[d])].p, 3,
+                        xyz + 3 * static_cast<std::ptrdiff_t>(groups - 1));
+        } else {
+            group[static_cast<std::size_t>(d)] = group[static_cast<std::size_t>(r)];
         }
     }
-    if (usable) {
-        // The rest of the sort, its rank and order (the ids in sorted order are in jd), the grouping.
-        Vertex_Table table(xyz, n);
-        table.Sort_Tied_Runs(ids);
-        std::copy_n(ids, n, jd);
-        Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-            for (std::int64_t i = b; i < end; ++i) {
-                const long long id = jd[i];
-                const long long row = id < 0 ? -id : id;
-                if (row >= 1 && row <= n)
-                    ids[row - 1] = id > 0 ? static_cast<int>(i + 1) : -static_cast<int>(i + 1);
-            }
-        });
-        if (!(tol >= EPS_R8)) tol = EPS_R8;
-        n = table.Group(ids, jd, tol);
-        return;
-    }
-    Sort_Rows_R8(ids, jd, xyz, n, 3);
-    int singles = 0;
-    Group_Equal_Rows_R8(ids, jd, xyz, tol, n, singles, 3);
+    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t i = b; i < end; ++i)
+            ids[e[static_cast<std::size_t>(i)].row] = group[static_cast<std::size_t>(point[i])];
+    });
+    n = groups;
 }
 
 // Sort_Rows_I4 of the n canonical triangles (rank: the signed ids, order: out, the ids in sorted
@@ -712,7 +611,7 @@ void MODL_Compact(MODL_Record& r, int& merge) {
     // Vertex numbers through the merge; every corner names a vertex after the removal above.
     const int old_vertices = v.nXYZ;
     if (merge == 1 && v.nXYZ >= 1) {
-        Merge_Vertices(order.get() + 1, sorted.get() + 1, v.XYZ.Data(), MODL_Touch_Tolerance(r), v.nXYZ);
+        Merge_Vertices(order.get() + 1, v.XYZ.Data(), MODL_Touch_Tolerance(r), v.nXYZ);
     }
     Parallel_Runs(v.nXYZ, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
         std::fill(v.Type.Data() + b, v.Type.Data() + end, 1);

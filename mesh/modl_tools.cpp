@@ -21,11 +21,12 @@ template <class Rec> int Face_Count(const Rec& r) {
     return std::max(0, std::min({r.T3.nFace, r.T3.Face.Count() / 3, r.T3.Type.Count()}));
 }
 
-// One range routine for both records; progress only for the work record.
-template <class Rec> void Range_Of(Rec& r, bool progress) {
+// The box of the vertices in use (xmin, xmax, ymin, ymax, zmin, zmax) into out; progress only when
+// asked (the work record's range).
+template <class Rec> void Box_Of(const Rec& r, bool progress, double* out) {
     const int n = Vertex_Count(r);
     if (r.V3.nXYZ <= 0) {
-        std::fill(r.Range, r.Range + 6, 0.0);
+        std::fill(out, out + 6, 0.0);
         return;
     }
     if (progress) Set_Progress(999, "MODL Range...");
@@ -60,27 +61,39 @@ template <class Rec> void Range_Of(Rec& r, bool progress) {
     }
     if (progress) report.Report();
     if (b[0] > b[1] + EPS_R8) std::fill(b, b + 6, 0.0);
-    std::copy(b, b + 6, r.Range);
+    std::copy(b, b + 6, out);
     if (progress) Set_Progress(-999);
 }
 
-// Signed volume of the triangles with the origin; the signed x-y area of the vertex polygon when the
-// range is flat in z.
+// One range routine for both records.
+template <class Rec> void Range_Of(Rec& r, bool progress) { Box_Of(r, progress, r.Range); }
+
+// Signed volume of the triangles with the origin; the signed x-y area of the triangles when the
+// vertices in use are flat in z. The z extent is measured here, so no earlier range is needed.
 template <class Rec> void Volume_Of(Rec& r) {
     Set_Progress(999, "MODL Volume...");
     double sum = 0;
     const double* xyz = r.V3.XYZ.Data();
     const int nv = Vertex_Count(r);
-    if (r.Range[5] - r.Range[4] < EPS_R8) {
-        const int n = std::max(0, std::min(r.V3.nXYZ, r.V3.XYZ.Count() / 3));
-        Percent_Progress report(n);
-        for (int i = 1; i <= n; ++i) {
-            const double* p = xyz + 3 * (i - 1);
-            const double* q = xyz + 3 * (i % n);
-            double c[2] = {0, 0}; // the 2-D cross product writes two values
-            Vec_Cross_R8(p, q, c, 2);
-            sum += 0.5 * c[0];
-            report(i);
+    double box[6];
+    Box_Of(r, false, box);
+    if (box[5] - box[4] < EPS_R8) {
+        // Each triangle in use adds its signed area, positive when it runs counter-clockwise.
+        const int nf = Face_Count(r);
+        Percent_Progress report(nf);
+        for (int f = 1; f <= nf; ++f) {
+            const std::int32_t* v = r.T3.Face.Data() + 3 * (f - 1);
+            if (r.T3.Type.Data()[f - 1] > 0 && std::min({v[0], v[1], v[2]}) >= 1 &&
+                std::max({v[0], v[1], v[2]}) <= nv) {
+                const double* p = xyz + 3 * (v[0] - 1);
+                const double* q = xyz + 3 * (v[1] - 1);
+                const double* w = xyz + 3 * (v[2] - 1);
+                const double u[2] = {q[0] - p[0], q[1] - p[1]}, t[2] = {w[0] - p[0], w[1] - p[1]};
+                double c[2] = {0, 0}; // the 2-D cross product writes two values
+                Vec_Cross_R8(u, t, c, 2);
+                sum += 0.5 * c[0];
+            }
+            report(f);
         }
     } else {
         const int nf = Face_Count(r);

@@ -22,9 +22,10 @@ inline double& MODL_Touch_Tolerance(MODL_Record& modl) { return modl.Measure_2; 
 void MODL_Range(MODL_Record& modl);
 
 // Signed volume of the triangles in use (T3.Type > 0) with the origin, positive for outward normals
-// (cube of the length unit), into Volume. A record whose range is flat in z (zmax - zmin below the
-// tolerance, a range never computed included) gets the signed x-y area of its vertices taken in
-// stored order as one closed polygon instead. Compute the range first. Progress "MODL Volume...".
+// (cube of the length unit), into Volume. A record whose vertices in use are flat in z (z extent
+// below the tolerance, measured here: the stored range is neither needed nor changed) gets the sum
+// of the signed x-y areas of those triangles instead, positive for counter-clockwise ones. Progress
+// "MODL Volume...".
 void MODL_Volume(MODL_Record& modl);
 void WSP_Volume(Model& m);
 
@@ -38,14 +39,16 @@ void WSP_Volume(Model& m);
 void MODL_Outline(MODL_Record& modl);
 void WSP_Outline(Model& m);
 
-// Touch tolerance of the record from its range (single-precision spacing of the box) and its
-// shortest triangle sides; recomputes the range first. Nothing happens without triangles.
+// Touch tolerance of the record from its range (single-precision spacing of the box: the base
+// distance b) and its shortest triangle side of at least b: half that side, never below b and never
+// above 100 b. Recomputes the range first. Nothing happens without triangles.
 void MODL_Touch(MODL_Record& modl);
 
 // Turns the triangles of the record into a clean connected surface: merge != 0 first drops deleted
 // triangles and unused vertices and computes the touch tolerance; merge == 1 also merges vertices
-// within the touch tolerance in each coordinate. Then degenerate triangles are removed, triangles are
-// put in ascending order of their vertex triples (orientation kept), edges are built once each
+// that lie closer than the touch tolerance to one another, through chains of such vertices
+// (each merged vertex is the group's first in x, y, z order). Then degenerate triangles are removed,
+// triangles are put in ascending order of their vertex triples (orientation kept), edges are built once each
 // (smaller vertex first, ascending), T3.Edge holds the sides (a,b), (b,c), (c,a), E2.Face the first
 // two triangles of each edge (0 for none) and an edge with a third triangle is typed 9001 and counted
 // in nMulti. All vertex, edge and triangle types end as 1 (9001 for those edges); nNull and nOpen are

@@ -181,10 +181,50 @@ TEST_F(ModlTools, FlatRecordGivesSignedArea) {
     MODL_Range(MODL);
     MODL_Volume(MODL);
     EXPECT_DOUBLE_EQ(MODL.Volume, -4.0);
-    // A solid whose range was never computed counts as flat.
+    // A solid whose range was never computed is still measured as a solid.
     Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Volume(MODL);
-    EXPECT_NE(MODL.Volume, 1.0);
+    EXPECT_NEAR(MODL.Volume, 1.0, 1e-12);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(MODL.Range[k], 0.0); // the stored range is left alone
+}
+
+// A triangulated flat surface gets the sum of its triangles' signed areas, whatever the order in
+// which its vertices are stored; the vertices taken as one polygon would give a wrong area.
+TEST_F(ModlTools, TriangulatedFlatSurfaceAreaCases) {
+    // The unit square as four triangles around its centre, vertices in three storage orders.
+    const double corner[5][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0.5, 0}};
+    const int fan[4][3] = {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}}; // counter-clockwise
+    const struct Case {
+        const char* what;
+        int slot[5]; // where each corner is stored
+        bool reversed;
+        double area;
+    } cases[] = {
+        {"stored in order", {1, 2, 3, 4, 5}, false, 1.0},
+        {"centre first", {2, 3, 4, 5, 1}, false, 1.0},
+        {"crossing order", {1, 3, 2, 5, 4}, false, 1.0},
+        {"clockwise triangles", {4, 1, 5, 2, 3}, true, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> xyz(15);
+        for (int k = 0; k < 5; ++k)
+            for (int q = 0; q < 3; ++q) xyz[3 * (c.slot[k] - 1) + q] = corner[k][q];
+        std::vector<int> faces;
+        for (const auto& f : fan)
+            for (int q = 0; q < 3; ++q) faces.push_back(c.slot[f[c.reversed ? 2 - q : q] - 1]);
+        Fill(MODL, xyz, faces);
+        MODL_Volume(MODL); // no range computed first
+        EXPECT_NEAR(MODL.Volume, c.area, 1e-15);
+        Model m = To_Model(MODL);
+        WSP_Volume(m);
+        EXPECT_NEAR(m.Volume, c.area, 1e-15);
+    }
+    // A triangle out of use adds nothing to the area.
+    Fill(MODL, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {1, 2, 3, 1, 3, 4});
+    MODL.T3.Type(2) = 0;
+    MODL_Volume(MODL);
+    EXPECT_NEAR(MODL.Volume, 0.5, 1e-15);
 }
 
 TEST_F(ModlTools, VolumeSkipsTrianglesOutOfUseAndBadCorners) {
@@ -375,12 +415,122 @@ TEST_F(ModlTools, CompactionOfEmptyRecordResetsCountersOnly) {
 TEST_F(ModlTools, TouchToleranceFromBoxAndShortestSide) {
     Fill(MODL, {0, 0, 0, 100, 0, 0, 0, 100, 100, 0.25, 0, 0, 0.001, 0, 0}, {1, 2, 3, 1, 4, 3, 1, 5, 3});
     MODL_Touch(MODL);
-    EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), 0.25); // the sliver's 0.001 side is ignored
-    EXPECT_NE(std::find(log.begin(), log.end(), "MODL_Touch 0.25 0.0030517578125"), log.end())
+    // Half the shortest side of at least b; the sliver's 0.001 side is ignored.
+    EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), 0.125);
+    EXPECT_NE(std::find(log.begin(), log.end(), "MODL_Touch 0.125 0.0030517578125"), log.end())
         << (log.empty() ? "" : log.back());
     Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Touch(MODL);
     EXPECT_NEAR(MODL_Touch_Tolerance(MODL), 0.0029802322387695312, 1e-15);
+}
+
+// The tolerance stays below the shortest side of at least b (half of it, never below b, never
+// above 100 b), so that side's two ends do not merge.
+TEST_F(ModlTools, TouchToleranceStaysBelowShortestSideCases) {
+    const double b = 2.9802322387695312e-05; // the floor, for boxes of about unit size
+    const struct Case {
+        const char* what;
+        double side; // the short side of a triangle in the unit box
+        double tol;
+    } cases[] = {
+        {"long sides only", 0.9, 100 * b},          {"side of 50 b", 50 * b, 25 * b},
+        {"side just above b", 1.2 * b, b},          {"side of exactly b", b, b},
+        {"side below b ignored", 0.5 * b, 100 * b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill(MODL, {0, 0, 0, 1, 0, 0, 1, c.side, 0, 0, 1, 1}, {1, 2, 3, 1, 3, 4});
+        MODL_Touch(MODL);
+        EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), c.tol);
+    }
+}
+
+// Two triangles sharing a short edge, each given with its own corners (the shared ones a little
+// apart, as unwelded input has them): the copies merge, the short edge's two ends stay apart when the
+// edge is at least b long, and collapse with both triangles when it is shorter.
+TEST_F(ModlTools, ShortestRealEdgeSurvivesMergeCases) {
+    const double b = 2.9802322387695312e-05;
+    const struct Case {
+        const char* what;
+        double dx, dy; // the short edge from (1, 0, 0)
+        int vertices, faces, edges;
+    } cases[] = {
+        {"just above b along y", 0, 1.2 * b, 4, 2, 5},
+        {"exactly b along y", 0, b, 4, 2, 5},
+        {"just above b on a diagonal", 0.85 * b, 0.85 * b, 4, 2, 5},
+        {"below b", 0, 0.5 * b, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double j = 1e-9; // the copies' offset
+        const std::vector<double> xyz = {
+            0,     0, 0, 1,        0,        0, 1 + c.dx, c.dy, 0, // triangle 1
+            1 + j, 0, 0, 1 + c.dx, c.dy + j, 0, 1,        0.5,  1, // triangle 2: the short edge's copies
+        };
+        Fill(MODL, xyz, {1, 2, 3, 4, 6, 5});
+        int merge = 1;
+        MODL_Compact(MODL, merge);
+        EXPECT_EQ(MODL.V3.nXYZ, c.vertices > 0 ? c.vertices : MODL.V3.nXYZ);
+        EXPECT_EQ(MODL.T3.nFace, c.faces);
+        EXPECT_EQ(MODL.E2.nEdge, c.edges);
+        EXPECT_LT(MODL_Touch_Tolerance(MODL), std::hypot(c.dx, c.dy) > b / 2 ? b * 1.2 + 1e-18 : 1.0);
+        if (c.faces == 2) {
+            int shared = 0;
+            for (int e = 1; e <= MODL.E2.nEdge; ++e) shared += MODL.E2.Face(2 * e) != 0;
+            EXPECT_EQ(shared, 1); // the short edge joins the two triangles
+        }
+    }
+}
+
+// Copies of cube corners spread in a chain, each within the tolerance of the next but the chain
+// longer than the tolerance, and copies whose x differ by less than the sort's rounding while y
+// orders them the other way: every copy joins its corner, and the cube closes.
+TEST_F(ModlTools, NearEqualCopiesMergeAcrossTheSortOrderCases) {
+    const double t = 100 * 2.9802322387695312e-05; // the unit cube's tolerance
+    const struct Case {
+        const char* what;
+        double step[3]; // the offset of copy k is k * step
+    } cases[] = {
+        {"chain along x", {-0.7 * t, 0, 0}},
+        {"chain along z", {0, 0, 0.6 * t}},
+        {"x ties, y reversed", {-1e-13, 0.7 * t, 0}},
+        {"diagonal chain", {0.5 * t, -0.5 * t, 0.5 * t}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each triangle gets its own corners; the k-th use of a corner is moved by k steps.
+        std::vector<double> xyz;
+        std::vector<int> faces;
+        int uses[8] = {};
+        for (int f : Cube_Faces()) {
+            const int k = uses[f - 1]++ % 3;
+            for (int q = 0; q < 3; ++q) xyz.push_back(CUBE_XYZ[3 * (f - 1) + q] + k * c.step[q]);
+            faces.push_back(int(xyz.size() / 3));
+        }
+        Fill(MODL, xyz, faces);
+        int merge = 1;
+        MODL_Compact(MODL, merge);
+        EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), t);
+        EXPECT_EQ(MODL.V3.nXYZ, 8);
+        EXPECT_EQ(MODL.T3.nFace, 12);
+        EXPECT_EQ(MODL.E2.nEdge, 18);
+        for (int e = 1; e <= MODL.E2.nEdge; ++e) EXPECT_NE(MODL.E2.Face(2 * e), 0) << e;
+        // Each kept vertex is its group's first copy in x, y, z order: a corner or a copy of one.
+        for (int i = 1; i <= std::min(8, MODL.V3.nXYZ); ++i) {
+            double least = 1;
+            for (int k = 0; k < 8; ++k)
+                least = std::min(least, std::max({std::fabs(MODL.V3.XYZ(3 * i - 2) - CUBE_XYZ[3 * k]),
+                                                  std::fabs(MODL.V3.XYZ(3 * i - 1) - CUBE_XYZ[3 * k + 1]),
+                                                  std::fabs(MODL.V3.XYZ(3 * i) - CUBE_XYZ[3 * k + 2])}));
+            EXPECT_LT(least, 2 * t) << i;
+        }
+        // A second run changes nothing.
+        const std::vector<double> welded(MODL.V3.XYZ.Data(), MODL.V3.XYZ.Data() + 24);
+        MODL_Compact(MODL, merge);
+        EXPECT_EQ(MODL.V3.nXYZ, 8);
+        EXPECT_EQ(MODL.E2.nEdge, 18);
+        EXPECT_EQ(std::vector<double>(MODL.V3.XYZ.Data(), MODL.V3.XYZ.Data() + 24), welded);
+    }
 }
 
 // A large surface reports each loop's share once per whole percent, rising, not once per item: in the
