@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,8 +209,18 @@ void Document_View::Show_Rubber_Band(const std::int32_t p0[2], const std::int32_
         return QPoint(static_cast<int>(std::lround(p[0] / ratio)),
                       static_cast<int>(std::lround((v->Client_Area[3] - p[1]) / ratio)));
     };
-    if (!rubber_band_) rubber_band_ = new QRubberBand(QRubberBand::Rectangle, this);
-    rubber_band_->setGeometry(QRect(logical(p0), logical(p2)).normalized());
+    // The band lies over the view as its sibling: moved as a child of the view it would make the view
+    // render its scene again at every move.
+    QWidget* host = parentWidget() ? parentWidget() : this;
+    if (!rubber_band_) rubber_band_ = new QRubberBand(QRubberBand::Rectangle, host);
+    // Both corners inside the band, whichever way the drag went (QRect::normalized would drop the
+    // outer row and column of a rectangle dragged up or left).
+    const QPoint a = logical(p0), b = logical(p2);
+    const QPoint offset = host == this ? QPoint() : mapTo(host, QPoint());
+    rubber_band_->setGeometry(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                                  .translated(offset));
+    rubber_band_->raise();
     rubber_band_->show();
 }
 

@@ -435,10 +435,11 @@ TEST_F(Document_Navigation, AKeyPressedWhileTheWheelTimerRunsArrivesAndTheBandSh
     const QPoint from(40, 30), to(160, 110);
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier, from);
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, Qt::ShiftModifier, to);
-    QRubberBand* band = view_->findChild<QRubberBand*>();
+    QRubberBand* band = view_->parentWidget()->findChild<QRubberBand*>();
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->isVisible());
-    EXPECT_EQ(band->geometry(), QRect(from, to).normalized());
+    EXPECT_EQ(band->geometry().translated(-view_->mapTo(band->parentWidget(), QPoint())),
+              QRect(from, to).normalized());
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, Qt::ShiftModifier, to);
     EXPECT_FALSE(band->isVisible());
 }

@@ -450,3 +450,122 @@ TEST_F(Tracking_Hits, MultipleTypeKeepsTwoEndPoints) {
 }
 
 } // namespace
+
+// Every member, called on its own, picks a face of its own array only in a window of its own kind (the
+// sections only while the section view is shown) and only from its own object codes; whenever it picks
+// nothing, found is 0 and every other output keeps what it held before the call.
+TEST_F(Node_Hits, EachMemberPicksOnlyInItsOwnWindowKindAndFromItsOwnCodes) {
+    constexpr std::int32_t KINDS[] = {MDI_KIND_PROJECT, MDI_KIND_WORKSPACE, MDI_KIND_PREPROCESSING,
+                                      MDI_KIND_POSTPROCESSING};
+    std::int32_t window_of[4];
+    for (int k = 0; k < 4; ++k) window_of[k] = Window(KINDS[k]);
+    Fill(PRJ.WPCS, PRJ.nWPCS, 1, Square());
+    Fill(PRJ.UDIE, PRJ.nUDIE, 1, Square());
+    Fill(PRJ.LDIE, PRJ.nLDIE, 1, Square());
+    Fill(WSP.Model, WSP.nModel, 1, Square());
+    Fill(PRE.WPCS, PRE.nWPCS, 1, Square());
+    Fill(PRE.UDIE, PRE.nUDIE, 1, Square());
+    Fill(PRE.LDIE, PRE.nLDIE, 1, Square());
+    Fill(PST.WPCS, PST.nWPCS, 1, Square());
+    Fill(PST.UDIE, PST.nUDIE, 1, Square());
+    Fill(PST.LDIE, PST.nLDIE, 1, Square());
+    CUT_Resize_Array1(CUT.WPCS, 1);
+    CUT_Resize_Array2(CUT.UDIE, 1);
+    CUT_Resize_Array3(CUT.LDIE, 1);
+    Section_Of_Square(CUT.WPCS(1));
+    Section_Of_Square(CUT.UDIE(1));
+    Section_Of_Square(CUT.LDIE(1));
+    Press_At(69, 69); // the face's corner 3 (pixel 70, 70)
+
+    enum { WP, UD, LD };
+    const struct {
+        const char* Name;
+        Pick_Hit_Routine Routine;
+        std::int32_t Kind;
+        std::uint32_t Face_Code;
+        int Slot;
+        std::int32_t Source;
+    } members[] = {
+        {"PRJ_WPCS", Pick_Hit_PRJ_WPCS, MDI_KIND_PROJECT, 2300, WP, PICK_SOURCE_BODY},
+        {"PRJ_UDIE", Pick_Hit_PRJ_UDIE, MDI_KIND_PROJECT, 2600, UD, PICK_SOURCE_BODY},
+        {"PRJ_LDIE", Pick_Hit_PRJ_LDIE, MDI_KIND_PROJECT, 2900, LD, PICK_SOURCE_BODY},
+        {"WSP", Pick_Hit_WSP, MDI_KIND_WORKSPACE, 1300, WP, PICK_SOURCE_BODY},
+        {"PRE_WPCS", Pick_Hit_PRE_WPCS, MDI_KIND_PREPROCESSING, 4300, WP, PICK_SOURCE_BODY},
+        {"PRE_UDIE", Pick_Hit_PRE_UDIE, MDI_KIND_PREPROCESSING, 4600, UD, PICK_SOURCE_BODY},
+        {"PRE_LDIE", Pick_Hit_PRE_LDIE, MDI_KIND_PREPROCESSING, 4900, LD, PICK_SOURCE_BODY},
+        {"PST_WPCS", Pick_Hit_PST_WPCS, MDI_KIND_POSTPROCESSING, 6300, WP, PICK_SOURCE_BODY},
+        {"PST_UDIE", Pick_Hit_PST_UDIE, MDI_KIND_POSTPROCESSING, 6600, UD, PICK_SOURCE_BODY},
+        {"PST_LDIE", Pick_Hit_PST_LDIE, MDI_KIND_POSTPROCESSING, 6900, LD, PICK_SOURCE_BODY},
+        {"CUT_WPCS", Pick_Hit_CUT_WPCS, MDI_KIND_POSTPROCESSING, 8300, WP, PICK_SOURCE_SECTION},
+        {"CUT_UDIE", Pick_Hit_CUT_UDIE, MDI_KIND_POSTPROCESSING, 8600, UD, PICK_SOURCE_SECTION},
+        {"CUT_LDIE", Pick_Hit_CUT_LDIE, MDI_KIND_POSTPROCESSING, 8900, LD, PICK_SOURCE_SECTION},
+    };
+    constexpr std::int32_t KEPT = 777;
+    for (const auto& m : members) {
+        // The face codes of all the other members, nearer than the member's own hit.
+        std::vector<std::uint32_t> others;
+        for (const auto& o : members)
+            if (o.Face_Code != m.Face_Code) others.insert(others.end(), {3u, 1u, 1u, o.Face_Code, 1u, 1u});
+        const std::int32_t n_others = static_cast<std::int32_t>(others.size() / 6);
+        std::vector<std::uint32_t> with_own = others;
+        with_own.insert(with_own.end(), {3u, 5u, 5u, m.Face_Code, 1u, 1u});
+        const bool section = m.Source == PICK_SOURCE_SECTION;
+        for (int k = 0; k < 4; ++k) {
+            for (int view_on = section ? 0 : 1; view_on <= 1; ++view_on) {
+                PST.Cut_Word = Model_Word(static_cast<std::int16_t>(view_on), 0);
+                for (const bool own_hit : {false, true}) {
+                    SCOPED_TRACE(std::string(m.Name) + " in kind " + std::to_string(KINDS[k]) +
+                                 (view_on ? "" : ", section view off") + (own_hit ? "" : ", others' hits"));
+                    if (own_hit)
+                        Set_Buffer(with_own, n_others + 1);
+                    else
+                        Set_Buffer(others, n_others);
+                    std::int64_t nearest = PICK_NEAREST_START;
+                    std::int32_t w = window_of[k], slot[3] = {KEPT, KEPT, KEPT}, node = KEPT, found = -1;
+                    m.Routine(w, nearest, slot[WP], slot[UD], slot[LD], node, found);
+                    const bool picks = own_hit && KINDS[k] == m.Kind && view_on == 1;
+                    ASSERT_EQ(found, picks ? 1 : 0);
+                    EXPECT_EQ(w, window_of[k]);
+                    if (!picks) {
+                        EXPECT_EQ(nearest, PICK_NEAREST_START);
+                        EXPECT_EQ(node, KEPT);
+                        for (std::int32_t s : slot) EXPECT_EQ(s, KEPT);
+                        continue;
+                    }
+                    EXPECT_EQ(nearest, 5);
+                    EXPECT_EQ(node, 3);
+                    for (int s = 0; s < 3; ++s)
+                        EXPECT_EQ(slot[s], Body_Word(s == m.Slot ? 1 : 0, m.Source)) << "slot " << s;
+                }
+            }
+        }
+    }
+
+    // The stroke members: pre-processing windows only; a 2-D die without profile points picks
+    // nothing and leaves the die code and node as they were.
+    PST.Cut_Word = 0;
+    const struct {
+        const char* Name;
+        void (*Routine)(std::int32_t&, std::int64_t&, std::int32_t&, std::int32_t&, std::int32_t&);
+        std::uint32_t Face_Code;
+        std::int32_t Die;
+    } strokes[] = {{"Stroke_UDIE", Pick_Hit_Stroke_UDIE, 4600, 1},
+                   {"Stroke_LDIE", Pick_Hit_Stroke_LDIE, 4900, -1}};
+    for (const auto& s : strokes) {
+        for (int k = 0; k < 4; ++k) {
+            for (const std::int32_t type : {3, 2}) {
+                SCOPED_TRACE(std::string(s.Name) + " in kind " + std::to_string(KINDS[k]) + " type " +
+                             std::to_string(type));
+                PRJ.Info.Type = type;
+                Set_Hits({{5, s.Face_Code, 1, 1}});
+                std::int64_t nearest = PICK_NEAREST_START;
+                std::int32_t w = window_of[k], die = KEPT, node = KEPT, found = -1;
+                s.Routine(w, nearest, die, node, found);
+                const bool picks = KINDS[k] == MDI_KIND_PREPROCESSING && type == 3;
+                ASSERT_EQ(found, picks ? 1 : 0);
+                EXPECT_EQ(die, picks ? s.Die : KEPT);
+                EXPECT_EQ(node, picks ? 3 : KEPT);
+            }
+        }
+    }
+}
