@@ -57,6 +57,9 @@ protected:
         dialog = std::make_unique<Process_Pages_Dialog>(Process_Edit, Process_Accepted, two_d, 4, language);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        // The focus checks need the window active; on a busy display activation comes later.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         return *dialog;
     }
 
