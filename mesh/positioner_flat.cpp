@@ -158,26 +158,6 @@ void Edge_Normals(const Model& m, Array_R8& normals) {
     }
 }
 
-// Marks the edges of m whose normal faces along d (sense +1) or against it (sense -1), and their nodes.
-void Mark_Front(Model& m, const Array_R8& normals, const double* d, int sense) {
-    for (int e = 1; e <= m.E2.nEdge; ++e) {
-        if (m.E2.Type(e) <= 0) continue;
-        const double* nrm = normals.At(3 * e - 2);
-        if (!(std::fabs(nrm[0]) >= EPS_R8 || std::fabs(nrm[1]) >= EPS_R8 || std::fabs(nrm[2]) >= EPS_R8))
-            continue;
-        double dot;
-        Vec_Dot_R8(d, nrm, dot, 3);
-        if (sense > 0 ? dot >= EPS_R8 : dot <= -EPS_R8) m.E2.Type(e) += POSITIONER_FRONT_MARK;
-    }
-    for (int e = 1; e <= m.E2.nEdge; ++e) {
-        if (m.E2.Type(e) < POSITIONER_FRONT) continue;
-        for (int c = 0; c < 2; ++c) {
-            const int q = m.E2.Edge(2 * e - 1 + c);
-            if (m.V3.Type(q) < POSITIONER_FRONT) m.V3.Type(q) += POSITIONER_FRONT_MARK;
-        }
-    }
-}
-
 // The target's extent across a drop along x ((y, z)) or y ((z, x)), the z side widened by 1 as well.
 void Flat_Box(const Model& target, int axis, double margin, double* lo, double* hi) {
     const double* r = target.Range;
@@ -236,8 +216,8 @@ void Positioner_Drop(const Model& A, const Model& B, const double* direction, do
     Array_R8 normals_a, normals_b;
     Edge_Normals(work_a, normals_a);
     Edge_Normals(work_b, normals_b);
-    Mark_Front(work_a, normals_a, d, +1);
-    Mark_Front(work_b, normals_b, d, -1);
+    Positioner_Mark_Front(work_a, work_a.E2.Type, work_a.E2.nEdge, normals_a, work_a.E2.Edge, 2, d, +1);
+    Positioner_Mark_Front(work_b, work_b.E2.Type, work_b.E2.nEdge, normals_b, work_b.E2.Edge, 2, d, -1);
     Positioner_Shrink_Flat_Models(work_a, work_b, normals_a, normals_b, tolerance);
 
     Positioner_Sort_Lists sort;

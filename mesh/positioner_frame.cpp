@@ -176,3 +176,23 @@ Positioner_Drop_Session::~Positioner_Drop_Session() {
     Set_Progress(PROGRESS_CLOSE);
     Set_Wait_Cursor(false);
 }
+
+void Positioner_Mark_Front(Model& m, Array_I4& type, int n, const Array_R8& normals, const Array_I4& nodes,
+                           int corners, const double* d, int sense) {
+    for (int i = 1; i <= n; ++i) {
+        if (type(i) <= 0) continue;
+        const double* nrm = normals.At(3 * i - 2);
+        if (!(std::fabs(nrm[0]) >= EPS_R8 || std::fabs(nrm[1]) >= EPS_R8 || std::fabs(nrm[2]) >= EPS_R8))
+            continue;
+        double dot;
+        Vec_Dot_R8(d, nrm, dot, 3);
+        if (sense > 0 ? dot >= EPS_R8 : dot <= -EPS_R8) type(i) += POSITIONER_FRONT_MARK;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (type(i) < POSITIONER_FRONT) continue;
+        for (int c = 0; c < corners; ++c) {
+            const int q = nodes(corners * (i - 1) + 1 + c);
+            if (m.V3.Type(q) < POSITIONER_FRONT) m.V3.Type(q) += POSITIONER_FRONT_MARK;
+        }
+    }
+}

@@ -50,6 +50,12 @@ void Positioner_Flat_Drop_Frame(const double* d, double* M, double& scale);
 // recomputes the range.
 void Positioner_Frame_Apply(Model& m, const double* M);
 
+// Marks the items 1 .. n of one list of m (edges or triangles: their types, unit normals and
+// `corners` nodes each) whose normal (of some component at least EPS_R8) faces along d (sense +1:
+// d . n >= EPS_R8) or against it (sense -1: d . n <= -EPS_R8), then the nodes of every marked item.
+void Positioner_Mark_Front(Model& m, Array_I4& type, int n, const Array_R8& normals, const Array_I4& nodes,
+                           int corners, const double* d, int sense);
+
 // The sort scratch of a driver: grown on demand, released with the driver's scratch.
 struct Positioner_Sort_Lists {
     Array_I4 Node_Order;  // sorted position of each point

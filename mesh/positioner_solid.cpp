@@ -267,27 +267,6 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
 
 namespace {
 
-// Marks the triangles of m whose normal (of some component at least EPS_R8) faces along d (sense +1:
-// d . n >= EPS_R8) or against it (sense -1: d . n <= -EPS_R8), and their nodes.
-void Mark_Front(Model& m, const double* d, int sense) {
-    for (int t = 1; t <= m.T3.nFace; ++t) {
-        if (m.T3.Type(t) <= 0) continue;
-        const double* nrm = m.T3.Norm.At(3 * t - 2);
-        if (!(std::fabs(nrm[0]) >= EPS_R8 || std::fabs(nrm[1]) >= EPS_R8 || std::fabs(nrm[2]) >= EPS_R8))
-            continue;
-        double dot;
-        Vec_Dot_R8(d, nrm, dot, 3);
-        if (sense > 0 ? dot >= EPS_R8 : dot <= -EPS_R8) m.T3.Type(t) += POSITIONER_FRONT_MARK;
-    }
-    for (int t = 1; t <= m.T3.nFace; ++t) {
-        if (m.T3.Type(t) < POSITIONER_FRONT) continue;
-        for (int c = 0; c < 3; ++c) {
-            const int q = m.T3.Face(3 * t - 2 + c);
-            if (m.V3.Type(q) < POSITIONER_FRONT) m.V3.Type(q) += POSITIONER_FRONT_MARK;
-        }
-    }
-}
-
 // The target's extent across the drop axis, in the transverse order (u, v), widened by margin.
 void Transverse_Box(const Model& target, int axis, double margin, double* lo, double* hi) {
     const int k = Positioner_Axis_Coordinate(axis);
@@ -350,8 +329,8 @@ void Positioner_Drop_Check(const Model& A, const Model& B, const double* directi
     Positioner_Columns columns;
     Positioner_Check_Points points;
 
-    Mark_Front(work_a, d, +1);
-    Mark_Front(work_b, d, -1);
+    Positioner_Mark_Front(work_a, work_a.T3.Type, work_a.T3.nFace, work_a.T3.Norm, work_a.T3.Face, 3, d, +1);
+    Positioner_Mark_Front(work_b, work_b.T3.Type, work_b.T3.nFace, work_b.T3.Norm, work_b.T3.Face, 3, d, -1);
     Positioner_Shrink_Models(work_a, work_b, tolerance);
 
     if (!Solid_Pass(work_a, work_b, axis, d, EPS_R8, "Additional Check: Forward Dropping...", sort, columns,
