@@ -1,0 +1,111 @@
+#include "model/auto_grid.h"
+
+#include "base/message_box.h"
+#include "model/flow_grid_options.h"
+#include "model/project_record.h"
+#include "model/window_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+AutoGrid_Request_Record AutoGrid_Request;
+
+namespace {
+
+constexpr int MESSAGE_STYLE = 8208; // task-modal, error icon
+constexpr std::int32_t TREE_KIND_WORKPIECE_FIRST = 30;
+constexpr std::int32_t TREE_KIND_WORKPIECE_LAST = 33;
+
+// round(value), halves away from zero, kept in 1 .. the largest 32-bit value.
+std::int32_t Count_Of(double value) {
+    const double most = std::numeric_limits<std::int32_t>::max();
+    if (!(value < most)) return std::numeric_limits<std::int32_t>::max();
+    return std::max<std::int32_t>(static_cast<std::int32_t>(std::round(value)), 1);
+}
+
+} // namespace
+
+bool AutoGrid_Automatic(const std::int32_t counts[4]) {
+    return std::all_of(counts, counts + 4, [](std::int32_t c) { return c >= 0; });
+}
+
+std::int32_t AutoGrid_Magnitude(std::int32_t count) {
+    if (count == std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::max();
+    return count < 0 ? -count : count;
+}
+
+void AutoGrid_Rule(const Model& m, std::int32_t counts[4]) {
+    const double dx = m.Range[1] - m.Range[0];
+    const double dy = m.Range[3] - m.Range[2];
+    // The negated tests also stop on a range that is not a number.
+    if (!(dx >= AUTOGRID_TOLERANCE) || !(dy >= AUTOGRID_TOLERANCE)) return;
+    const double longer = std::max(dx, dy), shorter = std::min(dx, dy);
+    const double f = longer > 20.0 * shorter ? AUTOGRID_FLOW_LINES_SLENDER : AUTOGRID_FLOW_LINES;
+    if (dy > dx) {
+        counts[0] = Count_Of(dx / dy * f);
+        counts[1] = Count_Of(f);
+    } else {
+        counts[0] = Count_Of(f);
+        counts[1] = Count_Of(dy / dx * f);
+    }
+    const double area = m.Volume;
+    if (!(area >= AUTOGRID_TOLERANCE)) return;
+    const double side = std::sqrt(area / AUTOGRID_CELLS); // of a square cell; 1000 of them cover the area
+    counts[2] = Count_Of(dx / side);
+    counts[3] = Count_Of(dy / side);
+}
+
+const Model* AutoGrid_Workpiece(std::int32_t doc) {
+    if (doc < 1 || doc > MDI.MDI_Table.Count()) return nullptr;
+    const Window_View& view = MDI.MDI_Table(doc);
+    if (view.Kind != MDI_KIND_PROJECT) return nullptr;
+    if (view.Sub_Kind < TREE_KIND_WORKPIECE_FIRST || view.Sub_Kind > TREE_KIND_WORKPIECE_LAST) return nullptr;
+    if (view.Index < 1 || view.Index > PRJ.nWPCS || view.Index > PRJ_WPCS.Count()) return nullptr;
+    return &PRJ_WPCS(view.Index);
+}
+
+void AutoGrid_Defaults(std::int32_t counts[4], std::int32_t doc, int keep) {
+    if (keep == 0) {
+        std::copy(AUTOGRID_DEFAULT_COUNTS, AUTOGRID_DEFAULT_COUNTS + 4, counts);
+    } else if (!AutoGrid_Automatic(counts)) {
+        for (int k = 0; k < 4; ++k) counts[k] = -AutoGrid_Magnitude(counts[k]);
+        return;
+    }
+    if (const Model* m = AutoGrid_Workpiece(doc)) AutoGrid_Rule(*m, counts);
+}
+
+bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4]) {
+    static constexpr std::string_view empty_messages[4] = {
+        "Enter the Number of horizontal Flow Lines..!",
+        "Enter the Number of Vertical Flow Lines..!",
+        "Enter the Number of horizontal Grids..!",
+        "Enter the Number of Vertical Grids..!",
+    };
+    std::int32_t read[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const std::string text = fields[static_cast<std::size_t>(k)].substr(0, AUTOGRID_TEXT_MAX);
+        if (text.empty()) {
+            MsgBox_Set_Text(MsgBox.Text, empty_messages[k]);
+            MsgBox.Style = MESSAGE_STYLE;
+            Show_Message_Box(MsgBox);
+            return false;
+        }
+        const std::int32_t n = AutoGrid_Magnitude(Flow_Grid_Leading_Integer(text));
+        read[k] = automatic ? n : -n;
+    }
+    std::copy(read, read + 4, counts);
+    return true;
+}
+
+std::string_view AutoGrid_Text(AutoGrid_Text_Id id, std::int32_t language) {
+    static constexpr std::string_view english[10] = {
+        "AutoGrid...", "Flow Lines", " horizontal", " Vertical", "Regular Grid",
+        "Defa&ult",    "&OK",        "&Cancel",     "Automatic", "User Defined",
+    };
+    static constexpr std::string_view korean[10] = {
+        "자동격자 설정", "금속유동선", " 가로방향", " 세로방향", "정규격자",
+        "초기화(&U)",    "확인(&O)",   "취소(&C)",  "자동생성",  "사용자 정의",
+    };
+    return (language == 5 ? korean : english)[static_cast<int>(id)];
+}
