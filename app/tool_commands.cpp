@@ -1,5 +1,6 @@
 #include "app/tool_commands.h"
 
+#include "app/document_windows.h"
 #include "app/file_dialogs.h"
 #include "app/frame_layout.h"
 #include "app/frame_menu.h"
@@ -14,10 +15,12 @@
 #include "files/project_save.h"
 #include "files/result_file_access.h"
 #include "gl/facing_flags.h"
+#include "model/centering_tool.h"
 #include "model/display_state.h"
 #include "model/display_transfer.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
+#include "model/panel_pages.h"
 #include "model/positioner_runs.h"
 #include "model/post_record.h"
 #include "model/profile_transfer.h"
@@ -31,11 +34,13 @@
 #include "model/stage_items.h"
 #include "model/symmetry_item_commands.h"
 #include "model/tool_module.h"
+#include "model/tool_picks.h"
 #include "model/tree_commands.h"
 #include "model/tree_highlight.h"
 #include "model/window_table.h"
 #include "model/workspace_add_menu.h"
 #include "platform/hooks.h"
+#include "ui/centering_dialog.h"
 #include "ui/forming_dialog.h"
 #include "ui/forming_popup.h"
 #include "ui/local_remeshing_dialog.h"
@@ -128,6 +133,41 @@ void Open_Positioner_Window() {
     dialog->activateWindow();
 }
 
+// Opens the centering tool beside the frame on the active document window, registered among the
+// modeless tool dialogs (Enter OK, Esc Cancel; closing it is Cancel). While it is open, activating
+// another pre-processing window moves the tool there.
+void Open_Centering_Window() {
+    // Cancel rebuilds the copies with the positioner's pass over the stage windows.
+    Positioner_Sinks_Install();
+    Centering_Set_Active_Window_Sink([] { return Active_Document_Window(); });
+    const Window_Key active = Active_Document_Window();
+    Centering_Pick.Window_ID = active != 0 ? Get_Active_MDI_ID() : 0;
+    Centering_Window = active;
+    PRJ_To_PRE_SYMM(1, PRJ.nSYMM);
+    auto* dialog = new Centering_Dialog(Frame());
+    const Window_Key key = Window_Key_Of(dialog);
+    Tool.Centering_State.hDlg = key;
+    Modeless_Dialogs[MODELESS_CENTERING] = {1, dialog, [d = QPointer<Centering_Dialog>(dialog)](int command) {
+                                                if (d) d->Command(command);
+                                            }};
+    QObject::connect(dialog, &Centering_Dialog::Closed, [dialog] {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_CENTERING];
+        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
+    });
+    if (QMdiArea* area = Frame() ? Frame()->Mdi_Area() : nullptr) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, dialog, [](QMdiSubWindow* sub) {
+            if (!qobject_cast<Document_Window*>(sub) || Tool.Centering_State.Open != 1) return;
+            const Window_Key w = Window_Key_Of(sub);
+            for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
+                if (MDI.MDI_Table(id).hWnd == w) Centering_Activate_Window(id);
+        });
+    }
+    Dialog_Font_Apply(key);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 // Runs a stage's insert command for the stage of the project pane's selection.
 void Insert_Into_Selected_Stage(std::int32_t id) {
     const std::int32_t selected = PRJ_Tree_Caret_Entry();
@@ -199,6 +239,7 @@ void Insert_Commands_Install() {
                 palette->setEnabled(enabled && Toolbar_Show_Palette.Enabled);
         },
         Library_File_Dialog);
+    Panel_Pages_Set_Services({Close_Modeless_Dialogs});
 }
 
 void Command_Not_Available(std::string_view command) {
@@ -356,6 +397,10 @@ void Tool_Menu_Command(std::int32_t word) {
     Close_Modeless_Dialogs();
     if (id == 2810) {
         Open_Positioner_Window();
+        return;
+    }
+    if (id == 2820) {
+        Open_Centering_Window();
         return;
     }
     Command_Not_Available(name);

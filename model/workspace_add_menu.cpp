@@ -1,5 +1,7 @@
 #include "model/workspace_add_menu.h"
 
+#include "model/auto_shape_checks.h"
+#include "model/auto_shape_models.h"
 #include "model/file_names.h"
 #include "model/item_command_notes.h"
 #include "model/project_info.h"
@@ -10,8 +12,6 @@
 
 #include <algorithm>
 #include <utility>
-
-AutoShape_Request WSP_AutoShape;
 
 namespace {
 
@@ -182,39 +182,38 @@ void WSP_Insert_Model_From_File() {
 }
 
 void WSP_AutoShape_Open() {
-    AutoShape_Request& q = WSP_AutoShape;
+    AutoShape_Record& a = AutoShape;
     if (PRJ_Type_Is_2D(WSP.Info.Type)) {
-        q.Dimension = 2;
-        q.Extra[0] = q.Extra[1] = 0.0;
+        a.Dimension = 2;
+        a.Sweep1 = a.Sweep2 = 0.0;
     } else {
-        q.Dimension = 3;
+        a.Dimension = 3;
     }
-    q.Generator = 0;
-    q.Option = 2;
+    a.Mode = 0;
     const WSP_AutoShape_Hooks& hooks = The_Hooks().AutoShape;
     if (The_Hooks().Close_Modeless) The_Hooks().Close_Modeless();
     if (!hooks.Dialog) {
         Tell_Not_Available("The automatic shape dialog");
         return;
     }
-    if (hooks.Dialog(q) == 0) return;
-    const std::function<void(const AutoShape_Request&)>* maker = nullptr;
-    switch (q.Shape) {
-    case 1:
-    case 2:
-    case 3:
-        maker = &hooks.Add;
+    if (hooks.Dialog() == 0) return;
+    switch (a.Shape) {
+    case AUTOSHAPE_CIRCULAR_CYLINDER:
+    case AUTOSHAPE_CYLINDRICAL_PIPE:
+    case AUTOSHAPE_BOX:
+        AutoShape_Add_WSP(a.X1, a.Y1, a.X2, a.Y2, a.Mode, a.Dimension, a.Sweep1, a.Sweep2, a.Origin, a.Axis1,
+                          a.Axis2);
         break;
-    case 4:
-        maker = &hooks.Add_1;
+    case AUTOSHAPE_SPHERE:
+        AutoShape_Add_WSP_1(a.Radius, a.Mode, a.Dimension, a.Sweep1, a.Sweep2, a.Origin, a.Axis1, a.Axis2);
         break;
-    case 5:
-        maker = &hooks.Add_2;
+    case AUTOSHAPE_ELLIPTIC_CYLINDER:
+        AutoShape_Add_WSP_2(a.X1, a.Y1, a.X2, a.Y2, a.Mode, a.Dimension, a.Sweep1, a.Sweep2, a.Origin,
+                            a.Axis1, a.Axis2);
         break;
     default:
         break;
     }
-    if (maker && *maker) (*maker)(q);
     WSP_List_Deselect_All();
     WSP.SelRow = Rows();
     WSP_List_Reselect();

@@ -71,25 +71,11 @@ void WSP_Insert_Command(std::int32_t& command);
 // the imports added are selected; a cancelled dialog leaves the selection as it was.
 void WSP_Insert_Model_From_File();
 
-// The automatic shapes' request: what the shape dialog reads and writes and the makers receive.
-struct AutoShape_Request {
-    std::int32_t Dimension = 3; // 2 or 3, as the project
-    std::int32_t Option = 2;    // always 2 from the workspace commands
-    std::int32_t Shape = 0;     // 1 box, 2 sphere, 3 cylindrical pipe, 4 circular cylinder, 5 elliptic
-    double Size[4] = {};        // the four dimensions of shapes 1, 2, 3 and 5
-    double Size_1 = 0;          // the one dimension of shape 4
-    std::int32_t Generator = 0;
-    double Extra[2] = {}; // 0 for a 2-D project
-    double Vector[3][3] = {};
-};
-// Kept between uses.
-extern AutoShape_Request WSP_AutoShape;
-
-// An automatic shape: closes the modeless tool dialogs, runs the shape dialog on WSP_AutoShape (for a
-// 2-D project dimension 2 and both extra reals 0, else dimension 3; generator 0, option 2) and, when
-// it was accepted, has the shape's maker append the generated model (shapes 1 to 3 the four-size
-// maker, 4 the one-size maker, 5 the second four-size maker; another shape nothing). The last row of
-// the list then ends as the only selected row. Cancel changes nothing.
+// An automatic shape: sets AutoShape.Dimension (2 for a 2-D project, with both sweeps 0, else 3) and
+// Mode 0, closes the modeless tool dialogs, runs the shape dialog and, when it was accepted, appends
+// the generated model with its row and window (model/auto_shape_models.h: shapes 1 to 3
+// AutoShape_Add_WSP, 4 AutoShape_Add_WSP_1, 5 AutoShape_Add_WSP_2; another shape nothing). The last row
+// of the list then ends as the only selected row. Cancel changes nothing.
 void WSP_AutoShape_Open();
 
 // What the program installs. insert_model_dialog: the insert-model dialog (app), which reads and
@@ -98,10 +84,9 @@ void WSP_AutoShape_Open();
 // tells the user it is not available.
 void WSP_Set_Insert_Hooks(std::function<void()> insert_model_dialog, std::function<void()> close_modeless,
                           std::function<void(bool enabled)> toolbar_enable);
-// The automatic-shape dialog (answers nonzero for OK) and the makers, which append the generated model
-// with its row. Without the dialog the command tells the user it is not available.
+// The automatic-shape dialog: runs modally on AutoShape and answers nonzero for OK. Without it the
+// command tells the user it is not available.
 struct WSP_AutoShape_Hooks {
-    std::function<int(AutoShape_Request& request)> Dialog;
-    std::function<void(const AutoShape_Request&request)> Add, Add_1, Add_2;
+    std::function<int()> Dialog;
 };
 void WSP_Set_AutoShape_Hooks(WSP_AutoShape_Hooks hooks);

@@ -9,6 +9,7 @@
 #include "model/record_openers.h"
 #include "model/workspace_add_menu.h"
 #include "model/workspace_commands.h"
+#include "ui/auto_shape_dialog.h"
 #include "ui/popup_menu_items.h"
 #include "ui/workspace_pane.h"
 
@@ -80,6 +81,7 @@ void WSP_Insert_Menu_Install(std::function<void()> insert_model_dialog, std::fun
     });
     WSP_Set_Insert_Hooks(std::move(insert_model_dialog), std::move(close_modeless),
                          std::move(toolbar_enable));
+    WSP_Set_AutoShape_Hooks({[] { return AutoShape_Dimension_Dialog(nullptr); }});
     WSP_Set_Library_File_Chooser(std::move(library_file_chooser));
     WSP_Set_Library_Reader(1, [](const std::string& path) { return Open_Library_Material(path, "R"); });
     WSP_Set_Library_Reader(2, [](const std::string& path) { return Open_Library_Friction(path, "R"); });

@@ -25,7 +25,8 @@ std::int32_t Show_Menu_Popup_WSP_Insert(QWidget* owner, const QPoint& global);
 
 // Registers the popup as the workspace pane's right click without a selection and installs the
 // insert commands' hooks: the insert-model dialog, the closing of the modeless tool dialogs, the
-// shortcut toolbar's enabling, and the open dialog of a library file with the library file readers.
+// shortcut toolbar's enabling, the automatic-shape dialog, and the open dialog of a library file with the
+// library file readers.
 void WSP_Insert_Menu_Install(std::function<void()> insert_model_dialog, std::function<void()> close_modeless,
                              std::function<void(bool enabled)> toolbar_enable,
                              std::function<void()> library_file_chooser);

@@ -3,10 +3,12 @@
 // shape, and the shortcut toolbar kept disabled while a command runs.
 #include "model/workspace_add_menu.h"
 
+#include "model/auto_shape_checks.h"
 #include "model/file_names.h"
 #include "model/record_openers.h"
 #include "model/workspace_rows.h"
 #include "platform/recorder.h"
+#include "tests/model/import_windows_fixture.h"
 #include "tests/model/tree_commands_fixture.h"
 
 #include <gtest/gtest.h>
@@ -172,13 +174,10 @@ TEST_F(WorkspaceAddCommands, EachIdentifierRunsItsCommand) {
     d.HeatDIES = mark("heat die"), d.HeatDIES_Library = mark("heat die library");
     d.TypeDIES = mark("die type"), d.TypeDIES_Library = mark("die type library");
     WSP_Set_New_Record_Dialogs(d);
-    WSP_Set_AutoShape_Hooks({[&ran](AutoShape_Request&) {
-                                 ran.push_back("auto shape");
-                                 return 0;
-                             },
-                             {},
-                             {},
-                             {}});
+    WSP_Set_AutoShape_Hooks({[&ran] {
+        ran.push_back("auto shape");
+        return 0;
+    }});
     models_added = -1;
     const std::pair<std::int32_t, const char*> cases[] = {
         {2451, "model file"},     {2452, "auto shape"},
@@ -237,65 +236,75 @@ TEST_F(WorkspaceAddCommands, ModelFromFileSelectsExactlyTheNewRows) {
     }
 }
 
-TEST_F(WorkspaceAddCommands, AutoShapeFillsTheRequestAndSelectsTheLastRow) {
-    std::vector<std::string> made;
-    AutoShape_Request seen;
+// The dialog starts on the project's dimension; an accepted shape is made by the routine of its shape
+// (the body's Kind tells which) with its row and window, and the last row ends selected.
+TEST_F(WorkspaceAddCommands, AutoShapeStartsOnTheProjectAndMakesTheShape) {
+    import_windows_fixture::Record_Windows();
+    const AutoShape_Record saved = AutoShape;
+    AutoShape_Record seen;
     int answer = 0;
     std::int32_t shape = 0;
-    auto maker = [&made](const char* what) {
-        return [&made, what](const AutoShape_Request&) {
-            made.push_back(what);
-            WSP_List_Append_Row("AutoShape", 30, 1, "", "Model");
-        };
-    };
-    WSP_Set_AutoShape_Hooks({[&](AutoShape_Request& q) {
-                                 seen = q;
-                                 q.Shape = shape;
-                                 return answer;
-                             },
-                             maker("four"), maker("one"), maker("second four")});
+    WSP_Set_AutoShape_Hooks({[&] {
+        seen = AutoShape;
+        // What an accepted dialog leaves: a small shape of the chosen kind.
+        AutoShape_Record& a = AutoShape;
+        a.Shape = shape;
+        a.Mode = shape == AUTOSHAPE_BOX ? 2 : a.Dimension == 2 ? 0 : 1;
+        a.X1 = shape == AUTOSHAPE_CYLINDRICAL_PIPE ? 1 : shape == AUTOSHAPE_ELLIPTIC_CYLINDER ? 3 : 0;
+        a.X2 = 2, a.Y1 = 0, a.Y2 = 3, a.Radius = 2;
+        a.Sweep1 = shape == AUTOSHAPE_BOX ? 4 : 0;
+        a.Sweep2 = a.Mode == 1 ? -360 : 0;
+        return answer;
+    }});
     struct Case {
         std::int32_t type;
         int answer;
         std::int32_t shape;
-        std::vector<std::string> made;
-        std::vector<std::int32_t> selections;
+        std::int32_t kind; // of the body made, 0 none
     };
     // One row is there before.
     const Case cases[] = {
-        {3, 0, 1, {}, {}},
-        {3, 1, 1, {"four"}, {-1, 1}},
-        {2, 1, 2, {"four"}, {-1, 1}},
-        {3, 1, 3, {"four"}, {-1, 1}},
-        {3, 1, 4, {"one"}, {-1, 1}},
-        {2, 1, 5, {"second four"}, {-1, 1}},
-        {3, 1, 6, {}, {-1, 0}}, // no such shape: nothing made, the last row selected
+        {3, 0, 1, 0}, {3, 1, 1, 1}, {2, 1, 2, 1}, {3, 1, 3, 1}, {3, 1, 4, 2},
+        {2, 1, 4, 2}, {3, 1, 5, 3}, {3, 1, 6, 0}, // no such shape: nothing made, the last row selected
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.shape);
         Init_Module_WSP(0);
+        MDI_Init(MDI);
         Add_Row(50, 1, "S45C");
         WSP.Info.Type = c.type;
-        WSP_AutoShape.Extra[0] = WSP_AutoShape.Extra[1] = 7.0;
-        WSP_AutoShape.Generator = 9;
-        WSP_AutoShape.Option = 0;
+        AutoShape.Mode = 2;
+        AutoShape.Sweep1 = AutoShape.Sweep2 = 7.0;
         answer = c.answer;
         shape = c.shape;
-        made.clear();
         selections.clear();
         closed = 0;
         std::int32_t command = 2452;
         WSP_Insert_Command(command);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(seen.Dimension, c.type == 2 ? 2 : 3);
-        EXPECT_EQ(seen.Option, 2);
-        EXPECT_EQ(seen.Generator, 0);
-        // A 2-D shape starts without the two extra values; a 3-D one keeps them.
-        EXPECT_EQ(seen.Extra[0], c.type == 2 ? 0.0 : 7.0);
-        EXPECT_EQ(made, c.made);
-        EXPECT_EQ(WSP.WSP_List.nList, 1 + static_cast<int>(c.made.size()));
-        EXPECT_EQ(selections, c.selections);
+        EXPECT_EQ(seen.Mode, 0);
+        // A 2-D shape starts without sweeps; a 3-D one keeps them for the dialog's fields.
+        EXPECT_EQ(seen.Sweep2, c.type == 2 ? 0.0 : 7.0);
+        const bool made = c.kind != 0;
+        ASSERT_EQ(WSP.nModel, made ? 1 : 0);
+        ASSERT_EQ(WSP.WSP_List.nList, made ? 2 : 1);
+        if (made) {
+            EXPECT_EQ(WSP_Model(1).Kind, c.kind);
+            EXPECT_EQ(WSP_Model(1).Dim, c.type == 2 ? 2 : 3);
+            EXPECT_EQ(WSP.WSP_List.Kind(2), 30);
+            EXPECT_EQ(MDI.nMDI, 1);
+        }
+        if (c.answer == 0) {
+            EXPECT_TRUE(selections.empty());
+        } else {
+            ASSERT_FALSE(selections.empty());
+            EXPECT_EQ(selections.back(), WSP.WSP_List.nList - 1);
+        }
     }
+    AutoShape = saved;
+    MDI_Init(MDI);
+    PRE_Set_Window_Acts({});
 }
 
 TEST_F(WorkspaceAddCommands, MissingDialogsSaySo) {
