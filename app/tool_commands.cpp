@@ -7,6 +7,7 @@
 #include "app/frame_window.h"
 #include "app/insert_model_dialog.h"
 #include "app/message_loop.h"
+#include "app/model_panel_install.h"
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
@@ -103,6 +104,7 @@ void Positioner_Sinks_Install() {
         QMdiSubWindow* s = sub(w);
         if (s && s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
     };
+    sinks.Model_Panel_Refresh = Model_Panel_Refresh_Document;
     Positioner_Set_Window_Sinks(std::move(sinks));
 }
 

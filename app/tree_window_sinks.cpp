@@ -8,6 +8,7 @@
 #include "app/insert_model_dialog.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/model_panel_install.h"
 #include "app/press_dialog_install.h"
 #include "app/project_info_open.h"
 #include "app/shell.h"
@@ -219,6 +220,7 @@ void Tree_Window_Sinks_Install() {
     TypeDIES_Dialogs_Install();
     Forming_Commands_Install();
     Insert_Commands_Install();
+    Model_Panel_Install();
     DXF_Import_Dialog_Install();
     WSP_Material_Popups_Install(To_Library_Dialog);
     WSP_Multi_Popup_Install();
