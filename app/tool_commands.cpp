@@ -19,8 +19,10 @@
 #include "model/centering_tool.h"
 #include "model/display_state.h"
 #include "model/display_transfer.h"
+#include "model/distance_measure.h"
 #include "model/file_dialog_names.h"
 #include "model/file_names.h"
+#include "model/measure_tool.h"
 #include "model/panel_pages.h"
 #include "model/positioner_runs.h"
 #include "model/post_record.h"
@@ -45,6 +47,7 @@
 #include "ui/forming_dialog.h"
 #include "ui/forming_popup.h"
 #include "ui/local_remeshing_dialog.h"
+#include "ui/measure_dialog.h"
 #include "ui/positioner_dialog.h"
 #include "ui/project_root_popup.h"
 #include "ui/shortcut_keys_dialog.h"
@@ -56,6 +59,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -162,6 +166,41 @@ void Open_Centering_Window() {
             const Window_Key w = Window_Key_Of(sub);
             for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
                 if (MDI.MDI_Table(id).hWnd == w) Centering_Activate_Window(id);
+        });
+    }
+    Dialog_Font_Apply(key);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// Opens the distance-measuring tool beside the frame, registered among the modeless tool dialogs (Esc
+// closes it, Enter does nothing). While it is open, activating another document window starts the
+// measuring afresh.
+void Open_Measuring_Window() {
+    Measure_Set_Redraw_Sink([](Window_Key w) {
+        for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
+            if (MDI.MDI_Table(id).hWnd == w) Redraw_Document(id);
+    });
+    auto* dialog = new Measure_Dialog(Frame());
+    const Window_Key key = Window_Key_Of(dialog);
+    Tool.Measure_State.hDlg = key;
+    Measure.Dialog = key;
+    Modeless_Dialogs[MODELESS_MEASURING] = {1, dialog, [d = QPointer<Measure_Dialog>(dialog)](int command) {
+                                                if (d) d->Command(command);
+                                            }};
+    QObject::connect(dialog, &Measure_Dialog::Closed, [dialog] {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_MEASURING];
+        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
+    });
+    if (QMdiArea* area = Frame() ? Frame()->Mdi_Area() : nullptr) {
+        // The area reports its active window again whenever the frame regains the focus; only a
+        // change of document window counts.
+        auto last = std::make_shared<QPointer<QMdiSubWindow>>(area->activeSubWindow());
+        QObject::connect(area, &QMdiArea::subWindowActivated, dialog, [last](QMdiSubWindow* sub) {
+            if (!qobject_cast<Document_Window*>(sub) || sub == last->data()) return;
+            *last = sub;
+            if (Tool.Measure_State.Open == 1) Measure_Start();
         });
     }
     Dialog_Font_Apply(key);
@@ -403,6 +442,10 @@ void Tool_Menu_Command(std::int32_t word) {
     }
     if (id == 2820) {
         Open_Centering_Window();
+        return;
+    }
+    if (id == 2850) {
+        Open_Measuring_Window();
         return;
     }
     Command_Not_Available(name);
