@@ -11,6 +11,15 @@
 # program up to the first frame of its window (bench_workspace_import --import, run under a display)
 # against admesh reading and checking the same file (admesh -e -d, whole process); best of three each.
 # Usage: bench/compare_admesh.sh --workspace [path of bench_workspace_import] [path of bench_stl_read]
+#
+# With --finish: the finishing of surfaces given as unwelded corners (bench_model_tools --finish FILE:
+# the binary STL read as three vertices per triangle, then compaction with vertex merging, outline,
+# range and volume, on the machine's threads, up to eight) against admesh -e -d on the same file (one
+# thread), on the closed torus and the die body of bench_model_tools at 10^5, 3·10^5 and 10^6
+# triangles. Each command runs five times, in turn with the other; printed are the medians of our
+# in-process finishing time and of both whole-process wall-clock times, the ratios of our finishing
+# and of our whole process to admesh's run, and the load.
+# Usage: bench/compare_admesh.sh --finish [path of bench_model_tools]
 set -euo pipefail
 
 if [ "${1:-}" = "--workspace" ]; then
@@ -31,6 +40,42 @@ if [ "${1:-}" = "--workspace" ]; then
     done
     printf '%s\n  workspace import to first frame %8.0f ms\n  admesh -e -d                    %8.0f ms\n  ratio %.2f\n' \
         "$file" "$best_ours" "$best_admesh" "$(echo "$best_ours / $best_admesh" | bc -l)"
+    exit 0
+fi
+
+if [ "${1:-}" = "--finish" ]; then
+    tools=${2:-build/bench/bench_model_tools}
+    runs=5
+    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
+    command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
+    "$tools" --write >/dev/null
+    median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+    # Whole-process wall-clock milliseconds of a command (its output into /tmp/quelm_compare_admesh.out).
+    wall_ms() {
+        local start
+        start=$(date +%s%N)
+        "$@" >/tmp/quelm_compare_admesh.out 2>/dev/null || true
+        echo $((($(date +%s%N) - start) / 1000000))
+    }
+    printf '%-44s %10s %10s %10s %7s %7s  %s\n' "file" "finish ms" "ours ms" "admesh ms" "ratio" "whole" \
+        "load (1 min)"
+    for shape in torus die; do
+        for n in 100000 300000 1000000; do
+            file="/tmp/quelm_bench_modl_${shape}_$n.bin.stl"
+            inner=() ours=() theirs=()
+            for _ in $(seq "$runs"); do
+                ours+=("$(wall_ms "$tools" --finish "$file")")
+                inner+=("$(sed -n 's/.*total \([0-9.]*\) ms.*/\1/p' /tmp/quelm_compare_admesh.out)")
+                theirs+=("$(wall_ms admesh -e -d "$file")")
+            done
+            f=$(printf '%s\n' "${inner[@]}" | median)
+            a=$(printf '%s\n' "${ours[@]}" | median)
+            b=$(printf '%s\n' "${theirs[@]}" | median)
+            # ratio: our finishing against admesh's whole run; whole: process against process.
+            printf '%-44s %10s %10s %10s %7.2f %7.2f  %s\n' "$file" "$f" "$a" "$b" "$(echo "$f / $b" | bc -l)" \
+                "$(echo "$a / $b" | bc -l)" "$(cut -d' ' -f1 /proc/loadavg)"
+        done
+    done
     exit 0
 fi
 

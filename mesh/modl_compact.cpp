@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -262,45 +263,155 @@ bool Near(const double* p, const double* q, double tol) {
     return d[0] * d[0] + d[1] * d[1] + d[2] * d[2] < tol * tol;
 }
 
-// Merges the n vertices of the table (three values per row) that lie closer than tol to another of
-// them, through chains of such neighbours. The rows are sorted exactly (x, then y,
-// then z); every group becomes its first row in that order, the groups numbered in that order, and
-// ids(i) the new number of the vertex that stood at row i. Neighbours are found through cells of
-// twice the tolerance, so each point is tested only against the points of the cells its box
-// touches; a point too far out for a cell, or not finite, merges only with exact copies of itself.
-void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
-    if (!(tol >= EPS_R8)) tol = EPS_R8;
-    if (n < 1) return;
-    struct Entry {
-        double p[3];
-        int row; // from 0
-    };
-    const std::size_t count = static_cast<std::size_t>(n);
-    std::unique_ptr<Entry[]> e(new Entry[count]);
-    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-        for (std::int64_t i = b; i < end; ++i) {
-            std::copy_n(xyz + 3 * i, 3, e[static_cast<std::size_t>(i)].p);
-            e[static_cast<std::size_t>(i)].row = static_cast<int>(i);
+// A distinct point of the vertex table: its coordinates and the first row (from 0) that holds them.
+struct Point {
+    double p[3];
+    int row;
+    int id; // number before the sort
+};
+
+// The bits of a coordinate as == compares it: -0 and +0 alike.
+std::uint64_t Equal_Bits(double x) {
+    if (x == 0) x = 0;
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+}
+
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 31;
+    h *= 0x7FB5D329728EA185ull;
+    h ^= h >> 27;
+    h *= 0x81DADEF4BC2DD44Dull;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t Hash_Row(const double* p) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int k = 0; k < 3; ++k) h = Mix(h ^ Equal_Bits(p[k]));
+    return h;
+}
+
+// The distinct points of the n rows (three values each) under == on every coordinate (a value that is
+// not a number equals nothing, so its row is a point of its own), each kept with the first row that
+// holds it, sorted exactly: x, then y, then z (numbers ascending, then values that are not numbers),
+// then the row. point(i) receives the place in that order of the point of row i. The rows are put
+// into buckets by a hash of their coordinates, in row order within each, and each bucket finds its
+// copies in its own table, side by side; only the distinct points are sorted.
+void Distinct_Points(const double* xyz, int n, std::vector<Point>& pts, int* point) {
+    // Some thousands of rows a bucket, at most 256 buckets: few enough for the placing to write to
+    // all of them at once from the cache.
+    int bits = 0;
+    while (bits < 8 && (std::int64_t(1) << bits) * 16384 < n) ++bits;
+    const int buckets = 1 << bits;
+    auto bucket_of = [bits](std::uint64_t h) { return bits == 0 ? 0 : static_cast<int>(h >> (64 - bits)); };
+    // Rows by bucket, in row order within each: counted per run, placed from each run's offsets.
+    const int runs = Parallel_Run_Count(n, GRAIN);
+    std::vector<int> counts(static_cast<std::size_t>(runs) * buckets, 0);
+    Parallel_Runs(n, GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        int* c = counts.data() + static_cast<std::size_t>(run) * buckets;
+        for (std::int64_t i = b; i < e; ++i) ++c[bucket_of(Hash_Row(xyz + 3 * i))];
+    });
+    std::vector<int> start(static_cast<std::size_t>(buckets) + 1, 0);
+    for (int k = 0; k < buckets; ++k) {
+        int at = start[k];
+        for (int run = 0; run < runs; ++run) {
+            int& c = counts[static_cast<std::size_t>(run) * buckets + k];
+            const int here = c;
+            c = at;
+            at += here;
+        }
+        start[k + 1] = at;
+    }
+    // Each row's coordinates go with it, so that the buckets read their own rows from one place.
+    std::unique_ptr<Point[]> rows(new Point[static_cast<std::size_t>(n)]);
+    Parallel_Runs(n, GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        int* c = counts.data() + static_cast<std::size_t>(run) * buckets;
+        for (std::int64_t i = b; i < e; ++i) {
+            Point& x = rows[c[bucket_of(Hash_Row(xyz + 3 * i))]++];
+            std::copy_n(xyz + 3 * i, 3, x.p);
+            x.row = static_cast<int>(i);
         }
     });
-    Parallel_Sort(e.get(), count, [](const Entry& a, const Entry& b) {
+    // Each bucket: the places of its distinct points (first rows) from its start on, and each row's
+    // point in the bucket.
+    std::unique_ptr<int[]> local(new int[static_cast<std::size_t>(n)]);
+    std::unique_ptr<int[]> firsts(new int[static_cast<std::size_t>(n)]);
+    std::vector<int> distinct(static_cast<std::size_t>(buckets) + 1, 0);
+    Parallel_Runs(buckets, 16, [&](int, std::int64_t b, std::int64_t e) {
+        std::vector<int> table;
+        for (std::int64_t k = b; k < e; ++k) {
+            const int from = start[k], size = start[k + 1] - from;
+            std::size_t slots = 16;
+            while (slots < 2 * static_cast<std::size_t>(size)) slots *= 2;
+            table.assign(slots, -1);
+            int found = 0;
+            for (int j = 0; j < size; ++j) {
+                const double* p = rows[from + j].p;
+                std::size_t s = Hash_Row(p) & (slots - 1);
+                for (;; s = (s + 1) & (slots - 1)) {
+                    const int d = table[s];
+                    if (d < 0) {
+                        table[s] = found;
+                        firsts[from + found] = j;
+                        local[from + j] = found++;
+                        break;
+                    }
+                    const double* q = rows[from + firsts[from + d]].p;
+                    if (p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) {
+                        local[from + j] = d;
+                        break;
+                    }
+                }
+            }
+            distinct[k + 1] = found;
+        }
+    });
+    for (int k = 0; k < buckets; ++k) distinct[k + 1] += distinct[k];
+    pts.resize(static_cast<std::size_t>(distinct[buckets]));
+    Parallel_Runs(buckets, 16, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t k = b; k < e; ++k) {
+            const int from = start[k];
+            for (int d = 0; d < distinct[k + 1] - distinct[k]; ++d) {
+                Point& x = pts[static_cast<std::size_t>(distinct[k] + d)];
+                x = rows[from + firsts[from + d]];
+                x.id = distinct[k] + d;
+            }
+            for (int j = from; j < start[k + 1]; ++j) point[rows[j].row] = distinct[k] + local[j];
+        }
+    });
+    Parallel_Sort(pts.data(), pts.size(), [](const Point& a, const Point& b) {
         for (int c = 0; c < 3; ++c) {
             if (Before_R8(a.p[c], b.p[c])) return true;
             if (Before_R8(b.p[c], a.p[c])) return false;
         }
         return a.row < b.row;
     });
+    std::unique_ptr<int[]> rank(new int[pts.size() + 1]);
+    Parallel_Runs(static_cast<std::int64_t>(pts.size()), GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t d = b; d < e; ++d) rank[pts[static_cast<std::size_t>(d)].id] = static_cast<int>(d);
+    });
+    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i) point[i] = rank[point[i]];
+    });
+}
 
-    // Exact copies lie side by side now: each distinct point is the first entry of its run.
-    std::vector<int> first;                       // entry of each distinct point
-    std::unique_ptr<int[]> point(new int[count]); // distinct point of each entry
-    for (std::size_t i = 0; i < count; ++i) {
-        const double* p = e[i].p;
-        if (i == 0 || !(p[0] == e[i - 1].p[0] && p[1] == e[i - 1].p[1] && p[2] == e[i - 1].p[2]))
-            first.push_back(static_cast<int>(i));
-        point[i] = static_cast<int>(first.size()) - 1;
-    }
-    const int m = static_cast<int>(first.size());
+// Merges the n vertices of the table (three values per row) that lie closer than tol to another of
+// them, through chains of such neighbours. The rows are ordered exactly (x, then y, then z, then the
+// row); every group becomes its first row in that order, the groups numbered in that order, and
+// ids(i) the new number of the vertex that stood at row i. Exact copies are gathered first, so that
+// only the distinct points are sorted and searched. Neighbours are found through cells of twice the
+// tolerance, so each point is tested only against the points of the cells its box touches; a point
+// too far out for a cell, or not finite, merges only with exact copies of itself.
+void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
+    if (!(tol >= EPS_R8)) tol = EPS_R8;
+    if (n < 1) return;
+    const std::size_t count = static_cast<std::size_t>(n);
+    std::vector<Point> pts;
+    std::unique_ptr<int[]> point(new int[count]); // distinct point of each row, in sorted order
+    Distinct_Points(xyz, n, pts, point.get());
+    const int m = static_cast<int>(pts.size());
 
     // Cells of side 2 tol: a point's box of half-width tol meets at most two cells per axis.
     const double side = 2 * tol;
@@ -317,19 +428,65 @@ void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
         }
         return true;
     };
-    std::vector<Cell> cells;
-    cells.reserve(static_cast<std::size_t>(m));
-    for (int d = 0; d < m; ++d) {
-        Cell x{};
-        x.point = d;
-        if (cell_of(e[static_cast<std::size_t>(first[d])].p, x.c)) cells.push_back(x);
+    std::vector<Cell> cells(static_cast<std::size_t>(m));
+    // A point in a cell whose box reaches beyond the cell numbers (see the pair search below).
+    auto outside = [&](const double* p) {
+        std::int64_t c[3];
+        const double low[3] = {p[0] - tol, p[1] - tol, p[2] - tol};
+        const double high[3] = {p[0] + tol, p[1] + tol, p[2] + tol};
+        return !cell_of(low, c) || !cell_of(high, c);
+    };
+    std::atomic<bool> all_in{true}, any_outside{false};
+    Parallel_Runs(m, GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t d = b; d < e; ++d) {
+            Cell& x = cells[static_cast<std::size_t>(d)];
+            x.point = static_cast<int>(d);
+            const double* p = pts[static_cast<std::size_t>(d)].p;
+            if (!cell_of(p, x.c))
+                all_in = false;
+            else if (outside(p))
+                any_outside = true;
+        }
+    });
+    if (!all_in) {
+        std::size_t k = 0;
+        for (std::size_t d = 0; d < cells.size(); ++d)
+            if (cell_of(pts[d].p, cells[d].c)) cells[k++] = cells[d];
+        cells.resize(k);
     }
     const auto cell_less = [](const Cell& a, const Cell& b) {
         for (int k = 0; k < 3; ++k)
             if (a.c[k] != b.c[k]) return a.c[k] < b.c[k];
         return a.point < b.point;
     };
-    Parallel_Sort(cells.data(), cells.size(), cell_less);
+    // The points are in x order, so the cells come in order of their first number already: only
+    // each run of one first number is put in order, side by side (the whole list at once when one
+    // run holds much of it).
+    std::vector<std::size_t> run_start{0};
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        if (cells[i].c[0] != cells[i - 1].c[0]) run_start.push_back(i);
+    run_start.push_back(cells.size());
+    std::size_t longest = 0;
+    for (std::size_t r = 0; r + 1 < run_start.size(); ++r)
+        longest = std::max(longest, run_start[r + 1] - run_start[r]);
+    if (longest > cells.size() / 8) {
+        Parallel_Sort(cells.data(), cells.size(), cell_less);
+    } else {
+        Parallel_Runs(
+            static_cast<std::int64_t>(run_start.size()) - 1, 16, [&](int, std::int64_t b, std::int64_t e) {
+                for (std::int64_t r = b; r < e; ++r)
+                    std::sort(cells.begin() + static_cast<std::ptrdiff_t>(run_start[r]),
+                              cells.begin() + static_cast<std::ptrdiff_t>(run_start[r + 1]), cell_less);
+            });
+    }
+    // Pairs of distinct points closer than tol, found side by side. A point's box meets at most two
+    // cells per axis. Each pair is found once: from the point in the lower cell (in the order of the
+    // cell numbers), or within one cell from the lower point, so only the cells at or after a point's
+    // own are looked at, found by walking the list. A point too far out for the cells of its box
+    // looks in its own cell only and is found from the lower point of a pair; where there is one,
+    // every point looks up all the cells of its box (in a table) and keeps the pairs whose other point
+    // is higher, which finds the same pairs.
+    const bool forward = !any_outside;
     // Open-addressing table from a cell to the first of its points in `cells`.
     auto hash = [](const std::int64_t* c) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -341,13 +498,16 @@ void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
         return h;
     };
     std::size_t slots = 16;
-    while (slots < 2 * cells.size()) slots *= 2;
-    std::vector<int> table(slots, -1);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0 && std::equal(cells[i].c, cells[i].c + 3, cells[i - 1].c)) continue;
-        std::size_t s = hash(cells[i].c) & (slots - 1);
-        while (table[s] >= 0) s = (s + 1) & (slots - 1);
-        table[s] = static_cast<int>(i);
+    std::vector<int> table;
+    if (!forward) {
+        while (slots < 2 * cells.size()) slots *= 2;
+        table.assign(slots, -1);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0 && std::equal(cells[i].c, cells[i].c + 3, cells[i - 1].c)) continue;
+            std::size_t s = hash(cells[i].c) & (slots - 1);
+            while (table[s] >= 0) s = (s + 1) & (slots - 1);
+            table[s] = static_cast<int>(i);
+        }
     }
     auto find_cell = [&](const std::int64_t* c) {
         for (std::size_t s = hash(c) & (slots - 1);; s = (s + 1) & (slots - 1)) {
@@ -355,39 +515,74 @@ void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
             if (i < 0 || std::equal(c, c + 3, cells[static_cast<std::size_t>(i)].c)) return i;
         }
     };
-
-    // Pairs of distinct points closer than tol (the lower number first), found side by side.
     const int runs = Parallel_Run_Count(static_cast<std::int64_t>(cells.size()), GRAIN);
     std::vector<std::vector<std::pair<int, int>>> pairs(static_cast<std::size_t>(std::max(runs, 1)));
-    Parallel_Runs(static_cast<std::int64_t>(cells.size()), GRAIN,
-                  [&](int run, std::int64_t b, std::int64_t end) {
-                      std::vector<std::pair<int, int>>& out = pairs[static_cast<std::size_t>(run)];
-                      for (std::int64_t i = b; i < end; ++i) {
-                          const int d = cells[static_cast<std::size_t>(i)].point;
-                          const double* p = e[static_cast<std::size_t>(first[d])].p;
-                          std::int64_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-                          const double low[3] = {p[0] - tol, p[1] - tol, p[2] - tol};
-                          const double high[3] = {p[0] + tol, p[1] + tol, p[2] + tol};
-                          if (!cell_of(low, lo) || !cell_of(high, hi)) {
-                              // At the edge of the cell numbers: its own cell only.
-                              cell_of(p, lo);
-                              std::copy_n(lo, 3, hi);
-                          }
-                          std::int64_t c[3];
-                          for (c[0] = lo[0]; c[0] <= hi[0]; ++c[0])
-                              for (c[1] = lo[1]; c[1] <= hi[1]; ++c[1])
-                                  for (c[2] = lo[2]; c[2] <= hi[2]; ++c[2]) {
-                                      const int at = find_cell(c);
-                                      if (at < 0) continue;
-                                      for (std::size_t j = static_cast<std::size_t>(at);
-                                           j < cells.size() && std::equal(c, c + 3, cells[j].c); ++j) {
-                                          const int q = cells[j].point;
-                                          if (q > d && Near(p, e[static_cast<std::size_t>(first[q])].p, tol))
-                                              out.emplace_back(d, q);
-                                      }
-                                  }
-                      }
-                  });
+    Parallel_Runs(
+        static_cast<std::int64_t>(cells.size()), GRAIN, [&](int run, std::int64_t b, std::int64_t end) {
+            std::vector<std::pair<int, int>>& out = pairs[static_cast<std::size_t>(run)];
+            constexpr std::size_t NOT_SET = ~std::size_t(0);
+            std::size_t next[27]; // per offset of a neighbour cell: where its search stands
+            std::fill(next, next + 27, NOT_SET);
+            for (std::int64_t i = b; i < end; ++i) {
+                const Cell& own = cells[static_cast<std::size_t>(i)];
+                const int d = own.point;
+                const double* p = pts[static_cast<std::size_t>(d)].p;
+                std::int64_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+                const double low[3] = {p[0] - tol, p[1] - tol, p[2] - tol};
+                const double high[3] = {p[0] + tol, p[1] + tol, p[2] + tol};
+                if (!cell_of(low, lo) || !cell_of(high, hi)) {
+                    // At the edge of the cell numbers: its own cell only.
+                    cell_of(p, lo);
+                    std::copy_n(lo, 3, hi);
+                }
+                std::int64_t c[3];
+                for (c[0] = lo[0]; c[0] <= hi[0]; ++c[0])
+                    for (c[1] = lo[1]; c[1] <= hi[1]; ++c[1])
+                        for (c[2] = lo[2]; c[2] <= hi[2]; ++c[2]) {
+                            std::size_t j = 0;
+                            if (forward) {
+                                if (std::lexicographical_compare(c, c + 3, own.c, own.c + 3)) continue;
+                                if (std::equal(c, c + 3, own.c)) {
+                                    j = static_cast<std::size_t>(i) + 1;
+                                } else {
+                                    // The first cell at or after c: the cells are visited in
+                                    // order, so the place for one offset only moves on.
+                                    // (A box of half-width tol reaches no further than the
+                                    // next cell; a place is only kept for such offsets.)
+                                    const bool next_cell = std::abs(c[0] - own.c[0]) <= 1 &&
+                                                           std::abs(c[1] - own.c[1]) <= 1 &&
+                                                           std::abs(c[2] - own.c[2]) <= 1;
+                                    std::size_t fresh = NOT_SET;
+                                    std::size_t& at =
+                                        next_cell ? next[9 * (c[0] - own.c[0] + 1) +
+                                                         3 * (c[1] - own.c[1] + 1) + (c[2] - own.c[2] + 1)]
+                                                  : fresh;
+                                    if (at == NOT_SET)
+                                        at = static_cast<std::size_t>(
+                                            std::lower_bound(cells.begin() + i, cells.end(), c,
+                                                             [](const Cell& x, const std::int64_t* y) {
+                                                                 return std::lexicographical_compare(
+                                                                     x.c, x.c + 3, y, y + 3);
+                                                             }) -
+                                            cells.begin());
+                                    while (at < cells.size() && std::lexicographical_compare(
+                                                                    cells[at].c, cells[at].c + 3, c, c + 3))
+                                        ++at;
+                                    j = at;
+                                }
+                            } else {
+                                const int at = find_cell(c);
+                                if (at < 0) continue;
+                                j = static_cast<std::size_t>(at);
+                            }
+                            for (; j < cells.size() && std::equal(c, c + 3, cells[j].c); ++j) {
+                                const int q = cells[j].point;
+                                if ((forward || q > d) && Near(p, pts[static_cast<std::size_t>(q)].p, tol))
+                                    out.emplace_back(std::min(d, q), std::max(d, q));
+                            }
+                        }
+            }
+        });
 
     // Union-find over the pairs, each group rooted at its lowest point (its first row in order).
     std::vector<int> parent(static_cast<std::size_t>(m));
@@ -411,15 +606,14 @@ void Merge_Vertices(int* ids, double* xyz, double& tol, int& n) {
         const int r = root(d);
         if (r == d) {
             group[static_cast<std::size_t>(d)] = ++groups;
-            std::copy_n(e[static_cast<std::size_t>(first[d])].p, 3,
+            std::copy_n(pts[static_cast<std::size_t>(d)].p, 3,
                         xyz + 3 * static_cast<std::ptrdiff_t>(groups - 1));
         } else {
             group[static_cast<std::size_t>(d)] = group[static_cast<std::size_t>(r)];
         }
     }
     Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-        for (std::int64_t i = b; i < end; ++i)
-            ids[e[static_cast<std::size_t>(i)].row] = group[static_cast<std::size_t>(point[i])];
+        for (std::int64_t i = b; i < end; ++i) ids[i] = group[static_cast<std::size_t>(point[i])];
     });
     n = groups;
 }
@@ -666,21 +860,25 @@ void MODL_Compact(MODL_Record& r, int& merge) {
     Set_Progress(85);
     Log_Write_Values("MODL_Compact", {double(t.nFace)});
     {
-        // The normals follow their triangles.
-        std::unique_ptr<double[]> normals(new double[3 * static_cast<std::size_t>(std::max(t.nFace, 1))]);
-        Parallel_Runs(3 * std::int64_t(t.nFace), GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-            std::copy(t.Norm.Data() + b, t.Norm.Data() + end, normals.get() + b);
+        // The normals follow their triangles into a new list of the same length (the values past the
+        // triangles kept as they are), which then takes the old one's place.
+        Array_R8 normals;
+        normals.Resize_Unset(t.Norm.Count(), t.Norm.Lower());
+        const std::int64_t used = std::min<std::int64_t>(3 * std::int64_t(t.nFace), t.Norm.Count());
+        Parallel_Runs(t.Norm.Count() - used, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+            std::copy(t.Norm.Data() + used + b, t.Norm.Data() + used + end, normals.Data() + used + b);
         });
         Parallel_Runs(t.nFace, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
             for (std::int64_t i = b; i < end; ++i) {
                 const int w = sorted[i + 1];
                 const int src = std::abs(w);
-                std::copy_n(normals.get() + 3 * std::size_t(src - 1), 3, t.Norm.Data() + 3 * i);
+                std::copy_n(t.Norm.Data() + 3 * std::size_t(src - 1), 3, normals.Data() + 3 * i);
                 std::int32_t* f = t.Face.Data() + 3 * i;
                 if (w <= 0) std::swap(f[0], f[2]);
                 t.Type.Data()[i] = 1;
             }
         });
+        t.Norm.Swap(normals);
     }
     Set_Progress(90);
 

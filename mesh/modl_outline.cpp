@@ -65,7 +65,8 @@ bool Valid_Face(const Face_View& fv, int f) { return f >= 1 && f <= fv.Count; }
 
 constexpr std::int64_t GRAIN = 65536; // items per run of a parallel step
 
-// Largest squared side of triangle f and twice its area; false when a corner does not exist.
+// Largest squared side of triangle f and twice its area; false when a corner does not exist (the
+// outputs are then left as they were).
 bool Measure(const Face_View& fv, const double* xyz, int nv, int f, double& l2, double& a2) {
     const std::int32_t* v = fv.Node + 3 * (f - 1);
     for (int k = 0; k < 3; ++k)
@@ -146,6 +147,19 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
     }
     if (theta > DEG_30 && sharper_than(DEG_30) < 0.2 * m) theta = DEG_30;
 
+    // Each triangle's largest squared side and twice its area, measured once for all its edges.
+    struct Size {
+        double l2 = 0, a2 = 0;
+        bool ok = false;
+    };
+    std::vector<Size> sizes(fv.Measurable ? static_cast<std::size_t>(fv.Count) : 0);
+    Parallel_Runs(static_cast<std::int64_t>(sizes.size()), GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+        for (std::int64_t f = b; f < end; ++f) {
+            Size& z = sizes[static_cast<std::size_t>(f)];
+            z.ok = Measure(fv, xyz, nv, static_cast<int>(f) + 1, z.l2, z.a2);
+        }
+    });
+
     // Marking pass: each edge on its own, side by side.
     Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
         for (int e = static_cast<int>(b) + 1; e <= static_cast<int>(end); ++e) {
@@ -160,8 +174,10 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
             if (!Valid_Face(fv, f1) || !Valid_Face(fv, f2) || !fv.Measurable) continue;
             double d = 0;
             Vec_Dot_R8(fv.Norm + 3 * (f1 - 1), fv.Norm + 3 * (f2 - 1), d, 3);
-            double l1, a1, l2, a2;
-            if (!Measure(fv, xyz, nv, f1, l1, a1) || !Measure(fv, xyz, nv, f2, l2, a2)) continue;
+            const Size& s1 = sizes[static_cast<std::size_t>(f1) - 1];
+            const Size& s2 = sizes[static_cast<std::size_t>(f2) - 1];
+            if (!s1.ok || !s2.ok) continue;
+            const double l1 = s1.l2, a1 = s1.a2, l2 = s2.l2, a2 = s2.a2;
             if (std::max(a1, a2) < EPS_R8) continue;
             double ratio = std::min(a1, a2) / std::max(a1, a2);
             if (std::cos(std::max(ratio, 0.001) * DEG_60) > d) {
