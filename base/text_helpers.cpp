@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -232,4 +233,18 @@ void Str_Compare_Natural(std::span<const char> a, std::span<const char> b, int& 
         i = ib;
     }
     if (result == 2 && la != lb) result = la < lb ? 1 : 3;
+}
+
+std::string Trimmed_Fixed_Text(double value, int decimals) {
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                 std::clamp(decimals, 0, 20));
+    if (r.ec != std::errc()) return "0";
+    if (!std::isfinite(value)) return std::string(buffer, r.ptr); // the trimming would cut "inf"
+    int len = static_cast<int>(r.ptr - buffer);
+    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(len)), len);
+    std::string text(buffer, static_cast<std::size_t>(std::max(len, 0)));
+    const auto first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string("0") : text.substr(first);
+    return text == "-0" ? "0" : text;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 
 // Every character of the text becomes the character whose code is the low byte of code.
 void Str_Fill_Char(std::span<char> text, int code);
@@ -28,6 +29,11 @@ void Str_Replace(std::span<const char> text, std::span<const char> find, std::sp
 // left): trailing zeros of the fraction go, then a point left last. A text with an exponent after
 // the point is left as it is. len = the length of the result without trailing blanks.
 void Str_Trim_Zeros(std::span<char> text, int& len);
+
+// A number as a dialog shows it: fixed point with `decimals` decimals (locale-independent), trailing
+// zeros and a bare point dropped, no leading blanks; a value that rounds to zero is "0" whatever its
+// sign. Infinities and NaN come out as "inf", "-inf" and "nan".
+std::string Trimmed_Fixed_Text(double value, int decimals);
 
 // The next token of the text from position first: separators (tab, vertical tab, blank, "," and
 // ";") are skipped, a zero character ends the text. On return the token is text(first ... last);

@@ -187,18 +187,7 @@ void Show(Readout_Kind kind, std::int32_t workpiece, std::int32_t upper_die, std
 
 } // namespace
 
-std::string Measure_Number_Text(double value) {
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    if (r.ec != std::errc()) return "0";
-    int len = static_cast<int>(r.ptr - buffer);
-    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(len)), len);
-    std::string text(buffer, static_cast<std::size_t>(std::max(len, 0)));
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? "0" : text.substr(first);
-    // A small negative value rounds to "-0.00000"; it reads as zero.
-    return text == "-0" ? "0" : text;
-}
+std::string Measure_Number_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
 void Measure_Reset() {
     Measure_Record& m = Measure;

@@ -76,22 +76,17 @@ const std::array<std::int32_t, PANEL_INFO_TEXTS>& Panel_Info_Controls() {
 }
 
 std::string Real_To_Text(double value) {
-    if (!std::isfinite(value)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", value);
-        return buf;
-    }
-    char buf[400];
-    int n = std::snprintf(buf, sizeof buf, "%.5f", value);
-    if (n < 0 || n > PANEL_INFO_TEXT_MAX) n = std::snprintf(buf, sizeof buf, "%.5e", value);
+    std::string text = Trimmed_Fixed_Text(value, 5);
+    if (static_cast<int>(text.size()) <= PANEL_INFO_TEXT_MAX) return text;
+    // Too long for its field in fixed point: the exponent form.
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.5e", value);
+    if (n <= 0) return text;
     int len = n;
     Str_Trim_Zeros(std::span<char>(buf, static_cast<std::size_t>(n)), len);
-    std::string text(buf, static_cast<std::size_t>(len));
+    text.assign(buf, static_cast<std::size_t>(std::max(len, 0)));
     const auto first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string("0") : text.substr(first);
-    // A value that rounds to zero shows as zero, whatever its sign.
-    if (text == "-0") text = "0";
-    return text;
+    return first == std::string::npos ? std::string("0") : text.substr(first);
 }
 
 void Panel_Info_Of_Model(const Model& m, Panel_Info_Texts& texts) {

@@ -1,6 +1,7 @@
 #include "model/rotation_axis_edit.h"
 
 #include "base/message_box.h"
+#include "base/text_helpers.h"
 #include "mesh/model_record.h"
 #include "model/interaction_state.h"
 #include "model/pick_buffer.h"
@@ -124,19 +125,7 @@ void Axis_Set_Sinks(std::function<void()> refresh, std::function<void(Window_Key
     kind_changed_sink = std::move(kind_changed);
 }
 
-std::string Axis_Coordinate_Text(double value) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    if (result.ec != std::errc()) return "0";
-    std::string text(buffer, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
-    }
-    // A value that rounds to zero shows "0", whatever its sign.
-    if (text.empty() || text == "-0") return "0";
-    return text;
-}
+std::string Axis_Coordinate_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
 std::optional<double> Axis_Leading_Number(std::string_view text) {
     std::size_t i = 0;

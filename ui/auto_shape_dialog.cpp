@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 #include "model/display_state.h"
+#include "model/program_texts.h"
 #include "model/project_info.h"
 #include "model/shell_settings.h"
 #include "model/workspace_module.h"
@@ -29,23 +30,11 @@ constexpr int MARGIN = 5;
 constexpr int PICTURE = 48;
 constexpr int DEFAULT_ROW_HEIGHT = 21;
 
-// Column of a language in the text tables: English, simplified Chinese, traditional Chinese,
-// Japanese, Korean; -1 for an index whose texts stay as they are.
+// Column of a language in the text tables (English, simplified Chinese, traditional Chinese,
+// Japanese, Korean); -1 for an index whose texts stay as they are.
 int Language_Column() {
-    switch (Language_Index) {
-    case LANGUAGE_ENGLISH:
-        return 0;
-    case LANGUAGE_CHINESE_SIMPLIFIED:
-        return 1;
-    case LANGUAGE_CHINESE_TRADITIONAL:
-        return 2;
-    case LANGUAGE_JAPANESE:
-        return 3;
-    case LANGUAGE_KOREAN:
-        return 4;
-    default:
-        return -1;
-    }
+    const int column = ::Language_Column(Language_Index);
+    return column == 0 && Language_Index != LANGUAGE_ENGLISH ? -1 : column;
 }
 
 using Texts = std::array<const char*, 5>; // nullptr: the control keeps its text
@@ -150,21 +139,7 @@ void Draw_Cylinder(QPainter& p, QRectF body, double ry, double hole) {
 
 } // namespace
 
-std::string AutoShape_Field_Text(double value) {
-    if (value == 0) value = 0; // no "-0"
-    char buf[400];
-    int n = std::snprintf(buf, sizeof buf, "%.11f", value);
-    if (n < 0) return "0";
-    n = std::min<int>(n, static_cast<int>(sizeof buf) - 1);
-    int len = n;
-    Str_Trim_Zeros(std::span<char>(buf, static_cast<std::size_t>(n)), len);
-    std::string text(buf, static_cast<std::size_t>(std::max(len, 0)));
-    const std::size_t first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string() : text.substr(first);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    if (text.empty() || text == "-0") text = "0";
-    return text;
-}
+std::string AutoShape_Field_Text(double value) { return Trimmed_Fixed_Text(value, 11); }
 
 QPixmap AutoShape_Picture(std::int32_t shape) {
     QPixmap pixmap(PICTURE, PICTURE);

@@ -207,16 +207,7 @@ void Show_Failure(const Fatal_Stop_Error& e) {
 
 } // namespace
 
-std::string Positioner_Number_Text(double value) {
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    if (r.ec != std::errc()) return "0";
-    int len = static_cast<int>(r.ptr - buffer);
-    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(len)), len);
-    std::string text(buffer, static_cast<std::size_t>(std::max(len, 0)));
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "0" : text.substr(first);
-}
+std::string Positioner_Number_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
 double Positioner_Read_Number(const std::string& text) {
     std::size_t i = text.find_first_not_of(" \t");

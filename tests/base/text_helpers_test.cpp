@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,30 @@ TEST(Text_Helpers, TrimZerosOfNumbers) {
         EXPECT_EQ(len, c.len);
         EXPECT_EQ(text, Padded(c.out, 12));
     }
+}
+
+TEST(Text_Helpers, TrimmedFixedTextCases) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {100.22631, 5, "100.22631"},
+        {1.5, 5, "1.5"},
+        {-2.0, 5, "-2"},
+        {-0.000001, 5, "0"},
+        {0.0, 11, "0"},
+        {-0.0, 5, "0"},
+        {1e-11, 11, "0.00000000001"},
+        {123456789.0, 2, "123456789"},
+        {0.123456, 5, "0.12346"},
+        {1e15, 5, "1000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Trimmed_Fixed_Text(c.value, c.decimals), c.text);
+    }
+    EXPECT_EQ(Trimmed_Fixed_Text(std::numeric_limits<double>::infinity(), 5), "inf");
 }
 
 TEST(Text_Helpers, NextTokenWalksThroughALine) {
