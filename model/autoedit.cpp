@@ -1,6 +1,7 @@
 #include "model/autoedit.h"
 
 #include "base/message_box.h"
+#include "mesh/surface_model_copy.h"
 #include "model/autoedit_heat.h"
 #include "model/autoedit_state.h"
 #include "model/autoedit_texts.h"
@@ -53,10 +54,6 @@ Model* AutoEdit_Target_Model(std::int32_t doc) {
     }
 }
 
-void Model_Panel_Copy_Model(const Model& source, Model& destination) {
-    Profile_Model_Copy(source, destination);
-}
-
 bool AutoEdit_Make_Work_Profile(std::int32_t doc) {
     const Model* target = AutoEdit_Target_Model(doc);
     if (!target) return false;
@@ -64,7 +61,7 @@ bool AutoEdit_Make_Work_Profile(std::int32_t doc) {
     DXF_Free_Model(DXF.Model);
     DXF_Resize_Model(DXF.Model, 1);
     DXF.nModel = DXF.kModel = 1;
-    Model_Panel_Copy_Model(*target, DXF.Model(1));
+    Model_Copy_To_Edit(*target, DXF.Model(1));
     Profile_AutoEdit_Apply();
     return true;
 }
@@ -262,7 +259,7 @@ bool AutoEdit_Apply(std::int32_t doc, std::string_view heat_text) {
             return false;
         }
         if (AutoEdit_Is_Die(family) && !AutoEdit_Read_Heat_Elements(heat_text, *work)) return false;
-        Model_Panel_Copy_Model(*work, *target);
+        Model_Copy_From_Edit(*work, *target);
         const std::int32_t o = AutoEdit_Ordinal_Of(doc);
         if (family == AUTOEDIT_WORKPIECE) PRJ_To_PRE_WPCS(o, o);
         if (family == AUTOEDIT_UPPER_DIE) PRJ_To_PRE_UDIE(o, o);

@@ -18,9 +18,6 @@
 // WSP_Model by the document's family and ordinal; nullptr when the family or the ordinal does not fit.
 Model* AutoEdit_Target_Model(std::int32_t doc);
 
-// Deep copy of one model record with all its lists into another.
-void Model_Panel_Copy_Model(const Model& source, Model& destination);
-
 // The opener's part: the DXF profile array becomes exactly one record, a copy of the model document
 // doc shows, and its outline is rebuilt from its corners. False (nothing changed) when the document
 // shows no model the dialog edits.
