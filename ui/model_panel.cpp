@@ -8,6 +8,7 @@
 #include "ui/autoedit_dialog.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -180,7 +181,25 @@ void Model_Panel::Dock() {
 void Model_Panel::Set_Info(const Panel_Info_Texts& texts) {
     const auto& ids = Panel_Info_Controls();
     for (int k = 0; k < PANEL_INFO_TEXTS; ++k)
-        if (QLabel* l = Label(ids[k])) l->setText(QString::fromStdString(texts[k]));
+        if (QLabel* l = Label(ids[k])) {
+            l->setText(QString::fromStdString(texts[k]));
+            Fit_Number(l);
+        }
+}
+
+void Model_Panel::Fit_Number(QLabel* label) {
+    // The fields are a fixed 70 pixels wide; a long number is shown in a smaller type rather than
+    // running under its unit or losing its last digits.
+    QFont f = font();
+    label->setFont(f);
+    for (int step = 0; step < 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width();
+         ++step) {
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(std::max(f.pointSizeF() * 0.9, 5.0));
+        else
+            f.setPixelSize(std::max(f.pixelSize() * 9 / 10, 7));
+        label->setFont(f);
+    }
 }
 
 void Model_Panel::Fill_Info() {

@@ -69,6 +69,7 @@ private:
     QLabel* Add_Label(int id, const char* text, int x, int y, int width);
     QPushButton* Add_Button(int id, const char* text, int x, int y, int width);
     void Apply_Visibility(const Panel_Visibility& v);
+    void Fit_Number(QLabel* label);
 
     Window_Key document_window_ = 0;
     QWidget* host_ = nullptr;
