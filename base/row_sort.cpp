@@ -288,19 +288,26 @@ std::uint32_t Ordered_Bits(float v) {
     return (u & 0x80000000u) != 0 ? ~u : u | 0x80000000u;
 }
 
+std::uint64_t Ordered_Bits(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    if ((u & 0x7FFFFFFFFFFFFFFFull) == 0) u = 0;
+    return (u & 0x8000000000000000ull) != 0 ? ~u : u | 0x8000000000000000ull;
+}
+
 // Puts the table of finite rows, no two equal as numbers, into exact lexicographic order (unique
 // then), moving the ids along, by a sort spread over the threads. False, with nothing changed, when a
 // value is not finite or two rows are equal.
-template <int M> bool Distinct_Exact_Order(float* keys, int* ids, int n) {
+template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
     struct Entry {
-        std::uint32_t k[M];
+        decltype(Ordered_Bits(T())) k[M];
         int row;
     };
     std::vector<Entry> e(static_cast<std::size_t>(n));
     std::atomic<bool> finite{true};
     Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
         for (std::int64_t r = b; r < end; ++r) {
-            const float* row = keys + r * M;
+            const T* row = keys + r * M;
             Entry& x = e[static_cast<std::size_t>(r)];
             for (int c = 0; c < M; ++c) {
                 if (!std::isfinite(row[c])) finite = false;
@@ -326,7 +333,7 @@ template <int M> bool Distinct_Exact_Order(float* keys, int* ids, int n) {
             if (same(e[static_cast<std::size_t>(p)], e[static_cast<std::size_t>(p) + 1])) distinct = false;
     });
     if (!distinct) return false;
-    std::vector<float> sorted(static_cast<std::size_t>(n) * M);
+    std::vector<T> sorted(static_cast<std::size_t>(n) * M);
     std::vector<int> moved(static_cast<std::size_t>(n));
     Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
         for (std::int64_t p = b; p < end; ++p) {
@@ -342,14 +349,30 @@ template <int M> bool Distinct_Exact_Order(float* keys, int* ids, int n) {
     return true;
 }
 
-template <int M> bool Sort_Distinct_Table(int* rank, int* order, float* keys, int n) {
-    if (!Distinct_Exact_Order<M>(keys, rank, n)) return false;
-    Rows<float, M> t(keys, rank, M);
+template <class T, int M> bool Sort_Distinct_Table(int* rank, int* order, T* keys, int n) {
+    if (!Distinct_Exact_Order<T, M>(keys, rank, n)) return false;
+    Rows<T, M> t(keys, rank, M);
     Row_Sort_Stack stack;
     stack.reserve(static_cast<std::size_t>(std::lround(Log2_R8(n))) + 2);
     Sort_Tied_Runs(t, stack, n, M);
     Rank_And_Order(rank, order, n);
     return true;
+}
+
+// The distinct-row sort for the common widths; false, with nothing changed, where it does not apply.
+template <class T> bool Sort_Distinct_Any(int* rank, int* order, T* keys, int n, int m) {
+    switch (m) {
+    case 1:
+        return Sort_Distinct_Table<T, 1>(rank, order, keys, n);
+    case 2:
+        return Sort_Distinct_Table<T, 2>(rank, order, keys, n);
+    case 3:
+        return Sort_Distinct_Table<T, 3>(rank, order, keys, n);
+    case 4:
+        return Sort_Distinct_Table<T, 4>(rank, order, keys, n);
+    default:
+        return false;
+    }
 }
 
 template <class T> void Sort_Rows_Any(int* rank, int* order, T* keys, int n, int m) {
@@ -1077,24 +1100,11 @@ void Sort_Rows_I4(int* rank, int* order, std::int32_t* keys, int n, int m) {
 
 void Sort_Distinct_Rows_R4(int* rank, int* order, float* keys, int n, int m) {
     if (n < 2 || m < 1) return;
-    bool done = false;
-    switch (m) {
-    case 1:
-        done = Sort_Distinct_Table<1>(rank, order, keys, n);
-        break;
-    case 2:
-        done = Sort_Distinct_Table<2>(rank, order, keys, n);
-        break;
-    case 3:
-        done = Sort_Distinct_Table<3>(rank, order, keys, n);
-        break;
-    case 4:
-        done = Sort_Distinct_Table<4>(rank, order, keys, n);
-        break;
-    default:
-        break;
-    }
-    if (!done) Sort_Rows_R4(rank, order, keys, n, m);
+    if (!Sort_Distinct_Any(rank, order, keys, n, m)) Sort_Rows_R4(rank, order, keys, n, m);
+}
+void Sort_Distinct_Rows_R8(int* rank, int* order, double* keys, int n, int m) {
+    if (n < 2 || m < 1) return;
+    if (!Sort_Distinct_Any(rank, order, keys, n, m)) Sort_Rows_R8(rank, order, keys, n, m);
 }
 
 void Sort_Rows_Range_R8(int* ids, double* keys, Row_Sort_Stack& stack, int lo, int hi, int k, int m) {

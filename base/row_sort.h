@@ -31,10 +31,12 @@ void Sort_Rows_R8(int* rank, int* order, double* keys, int n, int m);
 void Sort_Rows_R4(int* rank, int* order, float* keys, int n, int m);
 void Sort_Rows_I4(int* rank, int* order, std::int32_t* keys, int n, int m);
 
-// Sort_Rows_R4 for a table whose rows are finite and no two equal as numbers (-0 equals 0), the
-// distinct points of a mesh: the same result, the exact lexicographic order (unique for such rows)
-// found by a sort spread over the threads. Any other table is sorted by Sort_Rows_R4 itself.
+// Sort_Rows_R4 (Sort_Rows_R8) for a table whose rows are finite and no two equal as numbers (-0
+// equals 0), the distinct points of a mesh: the same result, the exact lexicographic order (unique
+// for such rows) found by a sort spread over the threads. Any other table is sorted by Sort_Rows_R4
+// (Sort_Rows_R8) itself.
 void Sort_Distinct_Rows_R4(int* rank, int* order, float* keys, int n, int m);
+void Sort_Distinct_Rows_R8(int* rank, int* order, double* keys, int n, int m);
 
 // Sorts rows lo..hi of keys by value k alone, exactly, moving whole rows and the matching ids; stack is
 // the caller's work stack (left as it was found). Equal values do not keep their order.

@@ -5,7 +5,9 @@
 #include "mesh/modl_generate.h"
 
 #include "base/ear_cut.h"
+#include "base/group_length.h"
 #include "base/matrix_transform.h"
+#include "base/parallel_parts.h"
 #include "base/planar_predicate.h"
 #include "base/plane_arc.h"
 #include "base/predicate_2d.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -187,6 +190,31 @@ std::vector<double> Outline_Polyline(const MODL_Record& r, double& threshold) {
     return pts;
 }
 
+// MODL_Resize_V3, MODL_Resize_E2 and MODL_Resize_T3 with the new elements cleared on all threads (the
+// same lists, counts and contents): the lists of a surface of 10^6 triangles take hundreds of
+// megabytes, and clearing them on one thread takes longer than building the surface.
+static_assert(sizeof(MODL_V3) == 12 * sizeof(Array_R8) + 8 && sizeof(MODL_E2) == 10 * sizeof(Array_R8) + 8 &&
+                  sizeof(MODL_T3) == 9 * sizeof(Array_R8) + 8,
+              "a list was added to a mesh group: add it to the resizing below");
+template <class... A> void Resize_Cleared(int n, A&... lists) { (Parallel_Resize_Cleared(lists, n), ...); }
+
+void Resize_V3(MODL_V3& g, int n) {
+    Resize_Cleared(Group_Length(3, n), g.XYZ, g.Work_V3);
+    Resize_Cleared(n, g.Edge, g.Face, g.Type, g.Work_I1, g.Work_I2, g.Work_I3, g.Work_I4, g.Work_R1,
+                   g.Work_R2, g.Work_R3);
+}
+
+void Resize_E2(MODL_E2& g, int n) {
+    Resize_Cleared(Group_Length(2, n), g.Edge, g.Face);
+    Resize_Cleared(Group_Length(3, n), g.Work_V3);
+    Resize_Cleared(n, g.Type, g.Work_I1, g.Angl, g.Work_R1, g.Work_R2, g.Work_R3, g.Work_I2);
+}
+
+void Resize_T3(MODL_T3& g, int n) {
+    Resize_Cleared(Group_Length(3, n), g.Face, g.Edge, g.Work_V3, g.Norm);
+    Resize_Cleared(n, g.Type, g.Work_I1, g.Work_R1, g.Work_R2, g.Work_R3);
+}
+
 void Set_Node(MODL_Record& r, int node, double x, double y, double z, int type) {
     r.V3.XYZ(3 * node - 2) = x;
     r.V3.XYZ(3 * node - 1) = y;
@@ -260,7 +288,7 @@ void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double
     int k = longest > 0 ? Round_Count(std::fabs(a - b) / longest) : 0;
     k = std::max(std::min(k, 100), 10);
     r.V3.nXYZ = n * (k + 1);
-    MODL_Resize_V3(r.V3, r.V3.nXYZ);
+    Resize_V3(r.V3, r.V3.nXYZ);
     double z = b;
     for (int ring = 0; ring <= k; ++ring) {
         for (int p = 1; p <= n; ++p)
@@ -269,7 +297,7 @@ void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double
         z += (a - b) / k;
     }
     const int sides = 2 * k * Swept_Edges(n);
-    MODL_Resize_T3(r.T3, sides + 2 * std::max(0, n - 2));
+    Resize_T3(r.T3, sides + 2 * std::max(0, n - 2));
     int f = 0;
     for (int layer = 0; layer < k; ++layer) {
         for (int p = 1; p <= Swept_Edges(n); ++p) {
@@ -321,22 +349,27 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     const int ring_count = full ? rings : rings + 1;
     r.V3.nXYZ = n * ring_count;
     MODL_Resize_V3(r.V3, 0);
-    MODL_Resize_V3(r.V3, r.V3.nXYZ);
+    Resize_V3(r.V3, r.V3.nXYZ);
     const double origin[3] = {0, 0, 0}, axis[3] = {0, 1, 0};
-    double M[16], theta = a;
+    // One rotation per ring; the nodes, each on its own, spread over the threads.
+    std::vector<double> turn(16 * static_cast<std::size_t>(ring_count));
+    double theta = a;
     for (int ring = 0; ring < ring_count; ++ring) {
-        Mat_Rotation(1, origin, axis, Rad_To_Deg_R8(theta), M);
-        const int type = !full && (ring == 0 || ring == rings) ? CAP_TYPE : 0;
-        for (int p = 1; p <= n; ++p) {
-            double row[4] = {pts[2 * p - 2], pts[2 * p - 1], 0, 1};
-            Mat_Mul(row, M, row, 1, 4, 4);
-            Set_Node(r, ring * n + p, row[0], row[1], row[2], type);
-        }
+        Mat_Rotation(1, origin, axis, Rad_To_Deg_R8(theta), &turn[16 * static_cast<std::size_t>(ring)]);
         theta += step;
     }
+    Parallel_Runs(r.V3.nXYZ, 32768, [&](int, std::int64_t begin, std::int64_t end) {
+        for (int node = int(begin) + 1; node <= int(end); ++node) {
+            const int ring = (node - 1) / n, p = node - ring * n;
+            const int type = !full && (ring == 0 || ring == rings) ? CAP_TYPE : 0;
+            double row[4] = {pts[2 * p - 2], pts[2 * p - 1], 0, 1};
+            Mat_Mul(row, &turn[16 * static_cast<std::size_t>(ring)], row, 1, 4, 4);
+            Set_Node(r, node, row[0], row[1], row[2], type);
+        }
+    });
     r.T3.nFace = 2 * Swept_Edges(n) * rings;
     MODL_Resize_T3(r.T3, 0);
-    MODL_Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
+    Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
     int f = 0;
     for (int ring = 1; ring <= rings; ++ring) {
         const int lower = ring - 1, upper = full && ring == rings ? 0 : ring;
@@ -425,16 +458,21 @@ void MODL_Place_In_Frame(MODL_Record& r, const double* origin, const double* axi
     Vec_Cross_R8(e2, e3, c, 3);
     Vec_Unit_R8(c, e1, ok, 3);
     Mat_From_Axes(1, origin, e1, e2, e3, zero, M);
-    for (int i = 1; i <= r.V3.nXYZ; ++i) {
-        double row[4] = {r.V3.XYZ(3 * i - 2), r.V3.XYZ(3 * i - 1), r.V3.XYZ(3 * i), 1};
-        Mat_Mul(row, M, row, 1, 4, 4);
-        for (int k = 0; k < 3; ++k) r.V3.XYZ(3 * i - 2 + k) = row[k];
-    }
-    for (int f = 1; f <= r.T3.nFace; ++f) {
-        const std::int32_t* v = r.T3.Face.At(3 * f - 2);
-        Tri_Unit_Normal(r.V3.XYZ.At(3 * v[0] - 2), r.V3.XYZ.At(3 * v[1] - 2), r.V3.XYZ.At(3 * v[2] - 2),
-                        r.T3.Norm.At(3 * f - 2));
-    }
+    // Each node and each normal on its own: spread over the threads.
+    Parallel_Runs(r.V3.nXYZ, 32768, [&](int, std::int64_t b, std::int64_t e) {
+        for (int i = int(b) + 1; i <= int(e); ++i) {
+            double row[4] = {r.V3.XYZ(3 * i - 2), r.V3.XYZ(3 * i - 1), r.V3.XYZ(3 * i), 1};
+            Mat_Mul(row, M, row, 1, 4, 4);
+            for (int k = 0; k < 3; ++k) r.V3.XYZ(3 * i - 2 + k) = row[k];
+        }
+    });
+    Parallel_Runs(r.T3.nFace, 32768, [&](int, std::int64_t b, std::int64_t e) {
+        for (int f = int(b) + 1; f <= int(e); ++f) {
+            const std::int32_t* v = r.T3.Face.At(3 * f - 2);
+            Tri_Unit_Normal(r.V3.XYZ.At(3 * v[0] - 2), r.V3.XYZ.At(3 * v[1] - 2), r.V3.XYZ.At(3 * v[2] - 2),
+                            r.T3.Norm.At(3 * f - 2));
+        }
+    });
 }
 
 void MODL_Set_Box(MODL_Record& r) {
@@ -446,6 +484,29 @@ void MODL_Set_Box(MODL_Record& r) {
         }
     if (r.V3.nXYZ <= 0 || b[0] > b[1] + EPS_R8) std::fill(b, b + 6, 0.0);
     std::copy(b, b + 6, r.Range);
+}
+
+// Sort_Rows_I4 then Group_Equal_Rows_I4 on a table whose ids are its row numbers in row order, with
+// the same result in the table, the ids, n_max and n_single (the flags in jd are not kept), in time
+// that grows linearly with the table: the groups are found through buckets by the first value, and
+// the rows after the last group are given what the sort would have left there, each group's row as
+// many times as it occurred.
+void Group_Rows_As_Sorted(int* ids, int* jd, std::int32_t* rows, int& n_max, int& n_single, int m) {
+    const int n = n_max;
+    Group_Equal_Rows_Hashed_I4(ids, jd, rows, n_max, n_single, m);
+    const int groups = n_max;
+    if (n < 2 || groups >= n) return;
+    std::vector<int> members(groups + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        const int g = std::abs(ids[i]);
+        if (g >= 1 && g <= groups) ++members[g];
+    }
+    int at = 0; // rows of the sorted table before group g
+    for (int g = 1; g <= groups; ++g) {
+        for (int p = std::max(at + 1, groups + 1); p <= at + members[g]; ++p)
+            std::copy_n(rows + std::ptrdiff_t(g - 1) * m, m, rows + std::ptrdiff_t(p - 1) * m);
+        at += members[g];
+    }
 }
 
 } // namespace
@@ -473,17 +534,20 @@ void MODL_Build_T3_Edge_Faces() {
     MODL_V3& v = r.V3;
     MODL_E2& e = r.E2;
     MODL_T3& t = r.T3;
-    MODL_Resize_E2(e, 3 * std::max(t.nFace, 0));
+    Resize_E2(e, 3 * std::max(t.nFace, 0));
     const int work = std::max({v.nXYZ, 3 * t.nFace, t.nFace});
     if (work <= 0) {
         e.nEdge = 0;
         return;
     }
-    std::vector<int> rank(work + 1), order(work + 1);
+    // Every entry is written before it is read: no clearing.
+    const std::unique_ptr<int[]> rank_list(new int[work + 1]), order_list(new int[work + 1]);
+    int* const rank = rank_list.get();
+    int* const order = order_list.get();
 
     // Nodes in coordinate order; their type and the list that travels with them move along.
     for (int i = 1; i <= v.nXYZ; ++i) rank[i] = i, order[i] = i;
-    Sort_Rows_R8(rank.data() + 1, order.data() + 1, v.XYZ.Data(), v.nXYZ, 3);
+    Sort_Distinct_Rows_R8(rank + 1, order + 1, v.XYZ.Data(), v.nXYZ, 3);
     {
         std::vector<std::int32_t> type(v.nXYZ + 1), carried(v.nXYZ + 1);
         for (int i = 1; i <= v.nXYZ; ++i) type[rank[i]] = v.Type(i), carried[rank[i]] = v.Work_I2(i);
@@ -528,10 +592,9 @@ void MODL_Build_T3_Edge_Faces() {
     }
     std::vector<double> norm(t.Norm.Data(), t.Norm.Data() + 3 * nf);
     std::vector<std::int32_t> type(t.Type.Data(), t.Type.Data() + nf);
-    Sort_Rows_I4(rank.data() + 1, order.data() + 1, t.Face.Data(), nf, 3);
-    Set_Progress(85);
     int groups = nf, singles = 0;
-    Group_Equal_Rows_I4(rank.data() + 1, order.data() + 1, t.Face.Data(), groups, singles, 3);
+    Group_Rows_As_Sorted(rank + 1, order + 1, t.Face.Data(), groups, singles, 3);
+    Set_Progress(85);
     t.nFace = groups;
     // The last triangle of each group (in input order) gives the kept one its orientation and data.
     for (int f = 1; f <= nf; ++f) {
@@ -560,8 +623,7 @@ void MODL_Build_T3_Edge_Faces() {
         }
     }
     for (int i = 1; i <= e.nEdge; ++i) rank[i] = i, order[i] = 0;
-    Sort_Rows_I4(rank.data() + 1, order.data() + 1, e.Edge.Data(), e.nEdge, 2);
-    Group_Equal_Rows_I4(rank.data() + 1, order.data() + 1, e.Edge.Data(), e.nEdge, singles, 2);
+    Group_Rows_As_Sorted(rank + 1, order + 1, e.Edge.Data(), e.nEdge, singles, 2);
     for (int i = 1; i <= 3 * t.nFace; ++i) t.Edge(i) = rank[t.Edge(i)];
 
     // Edge-to-face map.

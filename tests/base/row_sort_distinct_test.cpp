@@ -1,0 +1,112 @@
+// The distinct-row sort of real rows gives what the row sort gives, on 1, 3 and 8 threads (runs cut
+// short, so that small tables are spread as large ones are): on distinct rows through its own exact
+// order, on any other table (rows repeated, -0 beside 0 in an otherwise equal row, a value that is not
+// a number, rows wider than four values) by falling back on the row sort.
+#include "base/parallel_parts.h"
+#include "base/row_sort.h"
+#include "base/vector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Sort_Distinct_R8 : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Set_Parallel_Threads(0);
+        Set_Parallel_Short_Runs(false);
+    }
+};
+
+// Rows in shuffled order.
+std::vector<double> Shuffled(const std::vector<double>& rows, int m, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<int> order(rows.size() / m);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<double> out;
+    for (int i : order)
+        out.insert(out.end(), rows.begin() + std::ptrdiff_t(i) * m, rows.begin() + std::ptrdiff_t(i + 1) * m);
+    return out;
+}
+
+std::vector<double> Random_Rows(int n, int m) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> u(-50.0, 50.0);
+    std::vector<double> p(static_cast<std::size_t>(n) * m);
+    for (double& x : p) x = u(random);
+    return p;
+}
+
+// Distinct points of a lattice on the coordinate planes and a turned ring: values that differ by
+// less than the sort's tolerance (the runs it puts in order value by value), -0 beside 0, negative
+// values whose bits order the other way.
+std::vector<double> Near_Tie_Rows() {
+    std::vector<double> p;
+    for (int i = -6; i < 6; ++i)
+        for (int j = 0; j < 12; ++j) {
+            const double a = i + (j % 3 == 0 ? 0.3 * EPS_R8 * j : 0.0), b = -j;
+            const double zero = (i + j) % 2 == 0 ? -0.0 : 0.0;
+            p.insert(p.end(), {zero, a, b, a, zero, b, a, b, 5.0 + zero});
+        }
+    // A ring turned about y: cos of a turn and of the opposite turn agree to a few units of the last place.
+    for (int k = 0; k < 100; ++k) {
+        const double t = 2 * 3.141592653589793 * k / 100;
+        p.insert(p.end(), {20 * std::cos(t), 7.0, -20 * std::sin(t)});
+    }
+    return Shuffled(p, 3, 11);
+}
+
+struct Case {
+    const char* name;
+    int m;
+    std::vector<double> rows;
+};
+
+TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> repeated = Near_Tie_Rows();
+    repeated.insert(repeated.end(), repeated.begin() + 30, repeated.begin() + 60); // ten rows twice
+    std::vector<double> with_nan = Near_Tie_Rows();
+    with_nan[40] = nan;
+    const Case cases[] = {
+        {"random, three values", 3, Random_Rows(3000, 3)},
+        {"random, two values", 2, Random_Rows(3000, 2)},
+        {"near ties", 3, Near_Tie_Rows()},
+        {"rows repeated", 3, repeated},
+        {"-0 and 0 otherwise equal", 3, {0, 4, 4, 1, 2, 3, -0.0, 4, 4, 0, 4, -1}},
+        {"not a number", 3, with_nan},
+        {"five values", 5, Random_Rows(500, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.rows.size()) / c.m;
+        std::vector<int> rank(n);
+        for (int i = 0; i < n; ++i) rank[i] = i % 5 == 0 ? -(i + 1) : i + 1; // marks pass through
+        std::vector<double> want_keys = c.rows;
+        std::vector<int> want_rank = rank, want_order(n);
+        Sort_Rows_R8(want_rank.data(), want_order.data(), want_keys.data(), n, c.m);
+        for (const int threads : {1, 3, 8}) {
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            std::vector<double> keys = c.rows;
+            std::vector<int> r = rank, o(n);
+            Sort_Distinct_Rows_R8(r.data(), o.data(), keys.data(), n, c.m);
+            // Bit for bit, so that -0 and 0 and not-a-number values count.
+            EXPECT_EQ(0, std::memcmp(keys.data(), want_keys.data(), keys.size() * sizeof(double)))
+                << threads << " threads";
+            EXPECT_EQ(r, want_rank) << threads << " threads";
+            EXPECT_EQ(o, want_order) << threads << " threads";
+        }
+    }
+}
+
+} // namespace
