@@ -10,6 +10,9 @@ using record_fields::Flatten;
 
 namespace {
 
+// The process-wide record as the program starts, taken before any test of this program changes it.
+const Tool_Record Tool_At_Start = Tool;
+
 // Every field of each group, in record order.
 auto Positioner_Fields = [](auto& s, auto&& f) {
     f(s.Active), f(s.Drag_Window.MDI_ID), f(s.Drag_Window.Window), f(s.Dialog_Window), f(s.Pick_Count);
@@ -78,7 +81,7 @@ TEST(ToolModule, StartValues) {
     for (double v : Flatten(t.Measure_State, Measure_Fields)) ASSERT_EQ(v, 0.0);
     for (double v : Flatten(t.Axis_State, Axis_Fields)) ASSERT_EQ(v, 0.0);
     // The process-wide record starts the same way.
-    Expect_Same(Tool, t);
+    Expect_Same(Tool_At_Start, t);
 }
 
 TEST(ToolModule, InitResetsAllButTheKeptFieldsAndTheBackground) {
