@@ -243,8 +243,8 @@ std::string Trimmed_Fixed_Text(double value, int decimals) {
     if (!std::isfinite(value)) return std::string(buffer, r.ptr); // the trimming would cut "inf"
     int len = static_cast<int>(r.ptr - buffer);
     Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(len)), len);
-    std::string text(buffer, static_cast<std::size_t>(std::max(len, 0)));
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string("0") : text.substr(first);
+    // The fixed form has no leading blanks and keeps a digit before the point, so the trimmed text
+    // is never empty.
+    std::string text(buffer, static_cast<std::size_t>(len));
     return text == "-0" ? "0" : text;
 }

@@ -22,30 +22,9 @@ bool Flat_Axis(int axis) { return axis >= -2 && axis <= 2; }
 void Positioner_Shrink_Flat_Models(Model& A, Model& B, const Array_R8& Edge_Normals_A,
                                    const Array_R8& Edge_Normals_B, double tolerance) {
     if (tolerance < EPS_R8) return;
-    const int n = std::max(A.V3.nXYZ, B.V3.nXYZ);
-    if (n == 0) return;
     const double h = tolerance * 0.5;
-    std::vector<double> sums(3 * std::size_t(n));
-    const std::pair<Model*, const Array_R8*> copies[2] = {{&A, &Edge_Normals_A}, {&B, &Edge_Normals_B}};
-    for (const auto& [m, normals] : copies) {
-        std::fill(sums.begin(), sums.end(), 0.0);
-        for (int e = 1; e <= m->E2.nEdge; ++e) {
-            if (m->E2.Type(e) <= 0) continue;
-            const double* nrm = normals->At(3 * e - 2);
-            for (int c = 0; c < 2; ++c) {
-                double* S = &sums[3 * std::size_t(m->E2.Edge(2 * e - 1 + c) - 1)];
-                Vec_Add_R8(S, nrm, S, 3);
-            }
-        }
-        for (int q = 1; q <= m->V3.nXYZ; ++q) {
-            if (m->V3.Type(q) <= 0) continue;
-            double* S = &sums[3 * std::size_t(q - 1)];
-            int ok;
-            Vec_Unit_R8(S, S, ok, 3);
-            double* p = m->V3.XYZ.At(3 * q - 2);
-            Vec_Combine_R8(p, 1.0, S, -h, p, 3);
-        }
-    }
+    Positioner_Shrink_Nodes(A, A.E2.Type, A.E2.nEdge, Edge_Normals_A, A.E2.Edge, 2, h);
+    Positioner_Shrink_Nodes(B, B.E2.Type, B.E2.nEdge, Edge_Normals_B, B.E2.Edge, 2, h);
 }
 
 void Positioner_Register_Flat_Column(const Model& target, Positioner_Columns& columns, int ix, int iy, int iz,

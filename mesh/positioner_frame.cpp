@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -194,5 +195,27 @@ void Positioner_Mark_Front(Model& m, Array_I4& type, int n, const Array_R8& norm
             const int q = nodes(corners * (i - 1) + 1 + c);
             if (m.V3.Type(q) < POSITIONER_FRONT) m.V3.Type(q) += POSITIONER_FRONT_MARK;
         }
+    }
+}
+
+void Positioner_Shrink_Nodes(Model& m, const Array_I4& type, int n, const Array_R8& normals,
+                             const Array_I4& nodes, int corners, double h) {
+    if (m.V3.nXYZ <= 0) return;
+    std::vector<double> sums(3 * std::size_t(m.V3.nXYZ));
+    for (int i = 1; i <= n; ++i) {
+        if (type(i) <= 0) continue;
+        const double* nrm = normals.At(3 * i - 2);
+        for (int c = 0; c < corners; ++c) {
+            double* S = &sums[3 * std::size_t(nodes(corners * (i - 1) + 1 + c) - 1)];
+            Vec_Add_R8(S, nrm, S, 3);
+        }
+    }
+    for (int q = 1; q <= m.V3.nXYZ; ++q) {
+        if (m.V3.Type(q) <= 0) continue;
+        double* S = &sums[3 * std::size_t(q - 1)];
+        int ok;
+        Vec_Unit_R8(S, S, ok, 3);
+        double* p = m.V3.XYZ.At(3 * q - 2);
+        Vec_Combine_R8(p, 1.0, S, -h, p, 3);
     }
 }

@@ -56,6 +56,12 @@ void Positioner_Frame_Apply(Model& m, const double* M);
 void Positioner_Mark_Front(Model& m, Array_I4& type, int n, const Array_R8& normals, const Array_I4& nodes,
                            int corners, const double* d, int sense);
 
+// Moves every node in use of m by h against the unit sum of the normals of the items in use (type
+// above 0) of one list of m that hold it: items 1 .. n, unit normals and `corners` nodes each as for
+// Positioner_Mark_Front. A sum of length EPS_R8 or less moves nothing.
+void Positioner_Shrink_Nodes(Model& m, const Array_I4& type, int n, const Array_R8& normals,
+                             const Array_I4& nodes, int corners, double h);
+
 // The sort scratch of a driver: grown on demand, released with the driver's scratch.
 struct Positioner_Sort_Lists {
     Array_I4 Node_Order;  // sorted position of each point

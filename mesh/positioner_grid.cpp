@@ -4,7 +4,6 @@
 #include "base/vector.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/positioner_frame.h"
-#include "platform/log.h"
 
 #include <algorithm>
 #include <cmath>

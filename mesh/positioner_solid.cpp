@@ -133,30 +133,9 @@ void Positioner_Register_Column(const Model& target, Positioner_Columns& columns
 
 void Positioner_Shrink_Models(Model& first, Model& second, double tolerance) {
     if (tolerance < EPS_R8) return;
-    const int n = std::max(first.V3.nXYZ, second.V3.nXYZ);
-    if (n == 0) return;
     const double h = tolerance * 0.5;
-    std::vector<double> sums(3 * std::size_t(n));
-    for (Model* m : {&first, &second}) {
-        std::fill(sums.begin(), sums.end(), 0.0);
-        const std::int32_t* node = m->T3.Face.Data();
-        for (int t = 1; t <= m->T3.nFace; ++t) {
-            if (m->T3.Type(t) <= 0) continue;
-            const double* nrm = m->T3.Norm.At(3 * t - 2);
-            for (int c = 0; c < 3; ++c) {
-                double* S = &sums[3 * std::size_t(node[3 * (t - 1) + c] - 1)];
-                Vec_Add_R8(S, nrm, S, 3);
-            }
-        }
-        for (int q = 1; q <= m->V3.nXYZ; ++q) {
-            if (m->V3.Type(q) <= 0) continue;
-            double* S = &sums[3 * std::size_t(q - 1)];
-            int ok;
-            Vec_Unit_R8(S, S, ok, 3);
-            double* p = m->V3.XYZ.At(3 * q - 2);
-            Vec_Combine_R8(p, 1.0, S, -h, p, 3);
-        }
-    }
+    for (Model* m : {&first, &second})
+        Positioner_Shrink_Nodes(*m, m->T3.Type, m->T3.nFace, m->T3.Norm, m->T3.Face, 3, h);
 }
 
 void Positioner_Drop_Nodes(const Model& mover, const Model& target, const Positioner_Sort_Lists& sorted,
@@ -340,7 +319,6 @@ void Positioner_Drop_Check(const Model& A, const Model& B, const double* directi
     if (travel < EPS_R8) return;
     for (double& c : d) c = -c;
     axis = Positioner_Drop_Axis(d);
-    Set_Progress(PROGRESS_CLOSE);
     Set_Progress(999, "Positioner: Backward Dropping...");
     Solid_Pass(work_b, work_a, axis, d, 0.0, "Additional Check: Backward Dropping...", sort, columns, points,
                travel, found);
