@@ -190,31 +190,6 @@ std::vector<double> Outline_Polyline(const MODL_Record& r, double& threshold) {
     return pts;
 }
 
-// MODL_Resize_V3, MODL_Resize_E2 and MODL_Resize_T3 with the new elements cleared on all threads (the
-// same lists, counts and contents): the lists of a surface of 10^6 triangles take hundreds of
-// megabytes, and clearing them on one thread takes longer than building the surface.
-static_assert(sizeof(MODL_V3) == 12 * sizeof(Array_R8) + 8 && sizeof(MODL_E2) == 10 * sizeof(Array_R8) + 8 &&
-                  sizeof(MODL_T3) == 9 * sizeof(Array_R8) + 8,
-              "a list was added to a mesh group: add it to the resizing below");
-template <class... A> void Resize_Cleared(int n, A&... lists) { (Parallel_Resize_Cleared(lists, n), ...); }
-
-void Resize_V3(MODL_V3& g, int n) {
-    Resize_Cleared(Group_Length(3, n), g.XYZ, g.Work_V3);
-    Resize_Cleared(n, g.Edge, g.Face, g.Type, g.Work_I1, g.Work_I2, g.Work_I3, g.Work_I4, g.Work_R1,
-                   g.Work_R2, g.Work_R3);
-}
-
-void Resize_E2(MODL_E2& g, int n) {
-    Resize_Cleared(Group_Length(2, n), g.Edge, g.Face);
-    Resize_Cleared(Group_Length(3, n), g.Work_V3);
-    Resize_Cleared(n, g.Type, g.Work_I1, g.Angl, g.Work_R1, g.Work_R2, g.Work_R3, g.Work_I2);
-}
-
-void Resize_T3(MODL_T3& g, int n) {
-    Resize_Cleared(Group_Length(3, n), g.Face, g.Edge, g.Work_V3, g.Norm);
-    Resize_Cleared(n, g.Type, g.Work_I1, g.Work_R1, g.Work_R2, g.Work_R3);
-}
-
 void Set_Node(MODL_Record& r, int node, double x, double y, double z, int type) {
     r.V3.XYZ(3 * node - 2) = x;
     r.V3.XYZ(3 * node - 1) = y;
@@ -288,7 +263,7 @@ void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double
     int k = longest > 0 ? Round_Count(std::fabs(a - b) / longest) : 0;
     k = std::max(std::min(k, 100), 10);
     r.V3.nXYZ = n * (k + 1);
-    Resize_V3(r.V3, r.V3.nXYZ);
+    MODL_Resize_V3(r.V3, r.V3.nXYZ);
     double z = b;
     for (int ring = 0; ring <= k; ++ring) {
         for (int p = 1; p <= n; ++p)
@@ -297,7 +272,7 @@ void MODL_Extrude_Outline(MODL_Record& r, const std::vector<double>& pts, double
         z += (a - b) / k;
     }
     const int sides = 2 * k * Swept_Edges(n);
-    Resize_T3(r.T3, sides + 2 * std::max(0, n - 2));
+    MODL_Resize_T3(r.T3, sides + 2 * std::max(0, n - 2));
     int f = 0;
     for (int layer = 0; layer < k; ++layer) {
         for (int p = 1; p <= Swept_Edges(n); ++p) {
@@ -349,7 +324,7 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     const int ring_count = full ? rings : rings + 1;
     r.V3.nXYZ = n * ring_count;
     MODL_Resize_V3(r.V3, 0);
-    Resize_V3(r.V3, r.V3.nXYZ);
+    MODL_Resize_V3(r.V3, r.V3.nXYZ);
     const double origin[3] = {0, 0, 0}, axis[3] = {0, 1, 0};
     // One rotation per ring; the nodes, each on its own, spread over the threads.
     std::vector<double> turn(16 * static_cast<std::size_t>(ring_count));
@@ -369,7 +344,7 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     });
     r.T3.nFace = 2 * Swept_Edges(n) * rings;
     MODL_Resize_T3(r.T3, 0);
-    Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
+    MODL_Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
     int f = 0;
     for (int ring = 1; ring <= rings; ++ring) {
         const int lower = ring - 1, upper = full && ring == rings ? 0 : ring;
@@ -534,7 +509,7 @@ void MODL_Build_T3_Edge_Faces() {
     MODL_V3& v = r.V3;
     MODL_E2& e = r.E2;
     MODL_T3& t = r.T3;
-    Resize_E2(e, 3 * std::max(t.nFace, 0));
+    MODL_Resize_E2(e, 3 * std::max(t.nFace, 0));
     const int work = std::max({v.nXYZ, 3 * t.nFace, t.nFace});
     if (work <= 0) {
         e.nEdge = 0;

@@ -1,7 +1,8 @@
 #include "mesh/modl_record.h"
 
-#include "mesh/color_module.h"
 #include "base/group_length.h"
+#include "base/parallel_parts.h"
+#include "mesh/color_module.h"
 
 #include <algorithm>
 
@@ -9,7 +10,9 @@ MODL_Record MODL;
 
 namespace {
 
-template <class... A> void Resize_All(int n, A&... lists) { (lists.Resize(n), ...); }
+// The new elements are cleared on all threads: the lists of a surface of 10^6 triangles take hundreds
+// of megabytes, and clearing them on one thread takes longer than building the surface.
+template <class... A> void Resize_All(int n, A&... lists) { (Parallel_Resize_Cleared(lists, n), ...); }
 
 } // namespace
 
