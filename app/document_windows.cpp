@@ -39,15 +39,6 @@ namespace {
 // The document-menu command "Cl&ose": the close box of a document while a project is open.
 constexpr std::int32_t COMMAND_CLOSE_DOCUMENT = 3010;
 
-// The record of a window without the fatal check: 0 when none holds it. For paint and resize
-// events, which may still reach a window whose record has just been removed.
-std::int32_t Find_Record(Window_Key key) {
-    if (key == 0) return 0;
-    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id)
-        if (MDI.MDI_Table(id).hWnd == key) return id;
-    return 0;
-}
-
 QMdiArea* Area() {
     Frame_Window* f = Frame();
     return f ? f->Mdi_Area() : nullptr;
@@ -131,7 +122,7 @@ Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent), wheel_tim
 
 std::int32_t Document_View::Record_Id() const {
     Document_Window* window = Window_Of_View(this);
-    return window ? Find_Record(Window_Key_Of(window)) : 0;
+    return window ? Document_Record_Of(Window_Key_Of(window)) : 0;
 }
 
 QPoint Document_View::Device_Point(const QPointF& position) const {
@@ -168,12 +159,12 @@ void Document_View::First_Fit(std::int32_t id, bool current) {
 
 void Document_View::initializeGL() {
     Document_Window* window = Window_Of_View(this);
-    GL_Set_Default_State(window ? Find_Record(Window_Key_Of(window)) : 0, 0);
+    GL_Set_Default_State(window ? Document_Record_Of(Window_Key_Of(window)) : 0, 0);
 }
 
 void Document_View::paintGL() {
     Document_Window* window = Window_Of_View(this);
-    const std::int32_t id = window ? Find_Record(Window_Key_Of(window)) : 0;
+    const std::int32_t id = window ? Document_Record_Of(Window_Key_Of(window)) : 0;
     if (id > 0) {
         Run_Operation(Frame_Show_Fatal, [&] {
             First_Fit(id, true);
@@ -370,6 +361,13 @@ std::int32_t Document_Window_ID(Window_Key window) {
     return Get_MDI_ID(window);
 }
 
+std::int32_t Document_Record_Of(Window_Key key) {
+    if (key == 0) return 0;
+    for (int id = 1; id <= MDI.MDI_Table.Count(); ++id)
+        if (MDI.MDI_Table(id).hWnd == key) return id;
+    return 0;
+}
+
 Document_Window* Document_Window_Of(std::int32_t id) {
     const Window_View* record = MDI_Record(id);
     return record ? qobject_cast<Document_Window*>(Widget_Of(record->hWnd)) : nullptr;
@@ -454,7 +452,7 @@ void Document_Windows_Attach(QMdiArea* area) {
         auto* w = qobject_cast<Document_Window*>(sub);
         if (!w) return;
         Run_Operation(Frame_Show_Fatal, [&] {
-            const std::int32_t id = Find_Record(Window_Key_Of(w));
+            const std::int32_t id = Document_Record_Of(Window_Key_Of(w));
             if (id == 0) return;
             w->View()->setFocus(Qt::ActiveWindowFocusReason);
             View_Menu_Marks(id);

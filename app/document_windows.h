@@ -109,6 +109,11 @@ bool Set_MDI_Title(std::int32_t id, std::string_view title);
 // documents are open stops with "ID == 0 (Get_MDI_ID)" (Fatal_Stop).
 std::int32_t Document_Window_ID(Window_Key window);
 
+// The record of a window without the fatal check: 0 when none holds it. For paint and resize
+// events, which may still reach a window whose record has just been removed, and for tools that
+// keep a window key past its document.
+std::int32_t Document_Record_Of(Window_Key key);
+
 // The window of a record, nullptr outside the table or when the record holds no live window.
 Document_Window* Document_Window_Of(std::int32_t id);
 

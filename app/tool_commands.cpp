@@ -40,7 +40,6 @@
 #include "model/tool_picks.h"
 #include "model/tree_commands.h"
 #include "model/tree_highlight.h"
-#include "model/window_table.h"
 #include "model/workspace_add_menu.h"
 #include "platform/hooks.h"
 #include "ui/centering_dialog.h"
@@ -58,7 +57,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +67,30 @@ constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = 0;
 
 void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
 
+// Registers a tool dialog in its modeless slot (its Command takes Enter and Esc as OK and Cancel,
+// Close_Modeless_Dialogs reaches it); the slot empties when the dialog closes.
+template <class Dialog> void Register_Modeless_Dialog(std::size_t index, Dialog* dialog) {
+    Modeless_Dialogs[index] = {1, dialog, [d = QPointer<Dialog>(dialog)](int command) {
+                                   if (d) d->Command(command);
+                               }};
+    QObject::connect(dialog, &Dialog::Closed, [index, dialog] {
+        Modeless_Dialog_Slot& slot = Modeless_Dialogs[index];
+        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
+    });
+}
+
+// Shows a registered tool dialog in the dialog font, in front and active.
+void Show_Modeless_Dialog(QWidget* dialog) {
+    Dialog_Font_Apply(Window_Key_Of(dialog));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void Redraw_Window(Window_Key w) {
+    if (const std::int32_t id = Document_Record_Of(w)) Redraw_Document(id);
+}
+
 // Creates the forming-condition dialog on the working record beside the frame, registers it among the
 // modeless tool dialogs (Enter and Esc as OK and Cancel, closed by Close_Modeless_Dialogs) and shows
 // it; returns its window.
@@ -76,17 +98,8 @@ Window_Key Open_Forming_Window() {
     auto* dialog = new Forming_Dialog(Frame());
     const Window_Key key = Window_Key_Of(dialog);
     Zaveduv_Edit.Dialog_Window = key;
-    Modeless_Dialogs[MODELESS_FORMING] = {1, dialog, [d = QPointer<Forming_Dialog>(dialog)](int command) {
-                                              if (d) d->Command(command);
-                                          }};
-    QObject::connect(dialog, &Forming_Dialog::Closed, [dialog] {
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_FORMING];
-        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
-    });
-    Dialog_Font_Apply(key);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    Register_Modeless_Dialog(MODELESS_FORMING, dialog);
+    Show_Modeless_Dialog(dialog);
     return key;
 }
 
@@ -95,10 +108,7 @@ void Positioner_Sinks_Install() {
     auto sub = [](Window_Key w) { return qobject_cast<QMdiSubWindow*>(Widget_Of(w)); };
     Positioner_Window_Sinks sinks;
     sinks.Active_Window = [] { return Active_Document_Window(); };
-    sinks.Redraw = [](Window_Key w) {
-        for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
-            if (MDI.MDI_Table(id).hWnd == w) Redraw_Document(id);
-    };
+    sinks.Redraw = Redraw_Window;
     sinks.Minimized = [sub](Window_Key w) { return sub(w) && sub(w)->isMinimized(); };
     sinks.Maximized = [sub](Window_Key w) { return sub(w) && sub(w)->isMaximized(); };
     sinks.Restore = [sub](Window_Key w) {
@@ -123,20 +133,9 @@ void Open_Positioner_Window() {
     }
     PRJ_To_PRE_SYMM(1, PRJ.nSYMM);
     auto* dialog = new Positioner_Dialog(Frame());
-    const Window_Key key = Window_Key_Of(dialog);
-    t.Dialog_Window = key;
-    Modeless_Dialogs[MODELESS_POSITIONER] = {1, dialog,
-                                             [d = QPointer<Positioner_Dialog>(dialog)](int command) {
-                                                 if (d) d->Command(command);
-                                             }};
-    QObject::connect(dialog, &Positioner_Dialog::Closed, [dialog] {
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_POSITIONER];
-        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
-    });
-    Dialog_Font_Apply(key);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    t.Dialog_Window = Window_Key_Of(dialog);
+    Register_Modeless_Dialog(MODELESS_POSITIONER, dialog);
+    Show_Modeless_Dialog(dialog);
 }
 
 // Opens the centering tool beside the frame on the active document window, registered among the
@@ -151,48 +150,27 @@ void Open_Centering_Window() {
     Centering_Window = active;
     PRJ_To_PRE_SYMM(1, PRJ.nSYMM);
     auto* dialog = new Centering_Dialog(Frame());
-    const Window_Key key = Window_Key_Of(dialog);
-    Tool.Centering_State.hDlg = key;
-    Modeless_Dialogs[MODELESS_CENTERING] = {1, dialog, [d = QPointer<Centering_Dialog>(dialog)](int command) {
-                                                if (d) d->Command(command);
-                                            }};
-    QObject::connect(dialog, &Centering_Dialog::Closed, [dialog] {
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_CENTERING];
-        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
-    });
+    Tool.Centering_State.hDlg = Window_Key_Of(dialog);
+    Register_Modeless_Dialog(MODELESS_CENTERING, dialog);
     if (QMdiArea* area = Frame() ? Frame()->Mdi_Area() : nullptr) {
         QObject::connect(area, &QMdiArea::subWindowActivated, dialog, [](QMdiSubWindow* sub) {
             if (!qobject_cast<Document_Window*>(sub) || Tool.Centering_State.Open != 1) return;
-            const Window_Key w = Window_Key_Of(sub);
-            for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
-                if (MDI.MDI_Table(id).hWnd == w) Centering_Activate_Window(id);
+            if (const std::int32_t id = Document_Record_Of(Window_Key_Of(sub))) Centering_Activate_Window(id);
         });
     }
-    Dialog_Font_Apply(key);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    Show_Modeless_Dialog(dialog);
 }
 
 // Opens the distance-measuring tool beside the frame, registered among the modeless tool dialogs (Esc
 // closes it, Enter does nothing). While it is open, activating another document window starts the
 // measuring afresh.
 void Open_Measuring_Window() {
-    Measure_Set_Redraw_Sink([](Window_Key w) {
-        for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
-            if (MDI.MDI_Table(id).hWnd == w) Redraw_Document(id);
-    });
+    Measure_Set_Redraw_Sink(Redraw_Window);
     auto* dialog = new Measure_Dialog(Frame());
     const Window_Key key = Window_Key_Of(dialog);
     Tool.Measure_State.hDlg = key;
     Measure.Dialog = key;
-    Modeless_Dialogs[MODELESS_MEASURING] = {1, dialog, [d = QPointer<Measure_Dialog>(dialog)](int command) {
-                                                if (d) d->Command(command);
-                                            }};
-    QObject::connect(dialog, &Measure_Dialog::Closed, [dialog] {
-        Modeless_Dialog_Slot& slot = Modeless_Dialogs[MODELESS_MEASURING];
-        if (slot.Window == dialog) slot = Modeless_Dialog_Slot{};
-    });
+    Register_Modeless_Dialog(MODELESS_MEASURING, dialog);
     if (QMdiArea* area = Frame() ? Frame()->Mdi_Area() : nullptr) {
         // The area reports its active window again whenever the frame regains the focus; only a
         // change of document window counts.
@@ -203,10 +181,7 @@ void Open_Measuring_Window() {
             if (Tool.Measure_State.Open == 1) Measure_Start();
         });
     }
-    Dialog_Font_Apply(key);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    Show_Modeless_Dialog(dialog);
 }
 
 // Runs a stage's insert command for the stage of the project pane's selection.

@@ -50,13 +50,6 @@ void Redraw_If_Window(Window_Key window) {
     if (Window_Exists(window) && Redraw_Sink()) Redraw_Sink()(window);
 }
 
-std::int16_t Low_Half(std::int32_t word) { return static_cast<std::int16_t>(word & 0xFFFF); }
-std::int32_t High_Half(std::int32_t word) { return static_cast<std::int16_t>((word >> 16) & 0xFFFF); }
-std::int32_t Make_Code(std::int32_t low, std::int32_t high) {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(high) << 16) |
-                                     (static_cast<std::uint32_t>(low) & 0xFFFFu));
-}
-
 // Coordinates of node n (from 1) of a flat x, y, z list holding `count` nodes; false when n is not
 // one of them.
 bool Node_Of(const Array_R8& xyz, std::int32_t count, std::int32_t n, double p[3]) {
@@ -84,8 +77,8 @@ enum class Readout_Kind { Project, Pre, Workspace, Post };
 
 // The node a point code names in a window of that kind.
 bool Code_Node(Readout_Kind kind, std::int32_t code, std::int32_t node, double p[3]) {
-    const std::int32_t low = Low_Half(code);
-    const bool section = High_Half(code) != 0;
+    const std::int32_t low = Model_Word_Low(code);
+    const bool section = Model_Word_High(code) != 0;
     // Role 1 workpiece, 2 upper die, 3 lower die, and the body number in its array.
     const int role = low > 1000 ? 1 : low >= 1 ? 2 : low < 0 ? 3 : 0;
     const std::int32_t k = role == 1 ? low - 1000 : role == 2 ? low : -low;
@@ -120,20 +113,23 @@ constexpr std::int32_t MEASURE_WORKPIECE_MAX = 32767 - 1000;
 std::int32_t Pick_Code(Readout_Kind kind, std::int32_t workpiece, std::int32_t upper_die,
                        std::int32_t lower_die) {
     if (kind == Readout_Kind::Workspace) {
-        const std::int32_t k = Low_Half(workpiece);
-        if (k < 1 || k > MEASURE_WORKPIECE_MAX || High_Half(workpiece) != 0) return 0;
+        const std::int32_t k = Model_Word_Low(workpiece);
+        if (k < 1 || k > MEASURE_WORKPIECE_MAX || Model_Word_High(workpiece) != 0) return 0;
         return k + 1000;
     }
-    if (Low_Half(workpiece) >= 1) {
-        const std::int32_t k = Low_Half(workpiece);
-        return k > MEASURE_WORKPIECE_MAX ? 0 : Make_Code(k + 1000, High_Half(workpiece));
+    if (Model_Word_Low(workpiece) >= 1) {
+        const std::int32_t k = Model_Word_Low(workpiece);
+        return k > MEASURE_WORKPIECE_MAX
+                   ? 0
+                   : Model_Word(static_cast<std::int16_t>(k + 1000), Model_Word_High(workpiece));
     }
-    if (Low_Half(upper_die) >= 1) {
-        const std::int32_t k = Low_Half(upper_die);
+    if (Model_Word_Low(upper_die) >= 1) {
+        const std::int32_t k = Model_Word_Low(upper_die);
         // An upper die beyond 1000 would read back as a workpiece.
-        return k > 1000 ? 0 : Make_Code(k, High_Half(upper_die));
+        return k > 1000 ? 0 : Model_Word(static_cast<std::int16_t>(k), Model_Word_High(upper_die));
     }
-    if (Low_Half(lower_die) >= 1) return Make_Code(-Low_Half(lower_die), High_Half(lower_die));
+    if (Model_Word_Low(lower_die) >= 1)
+        return Model_Word(static_cast<std::int16_t>(-Model_Word_Low(lower_die)), Model_Word_High(lower_die));
     return 0;
 }
 
@@ -143,7 +139,8 @@ void Write_Point(int first, const double p[3]) {
 
 void Show(Readout_Kind kind, std::int32_t workpiece, std::int32_t upper_die, std::int32_t lower_die,
           std::int32_t node) {
-    if (Low_Half(workpiece) < 1 && Low_Half(upper_die) < 1 && Low_Half(lower_die) < 1) return;
+    if (Model_Word_Low(workpiece) < 1 && Model_Word_Low(upper_die) < 1 && Model_Word_Low(lower_die) < 1)
+        return;
     const std::int32_t code = Pick_Code(kind, workpiece, upper_die, lower_die);
     double p[3];
     if (code == 0 || !Code_Node(kind, code, node, p)) return;

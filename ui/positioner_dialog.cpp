@@ -10,6 +10,7 @@
 #include "model/tool_module.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
+#include "ui/screen_place.h"
 #include "ui/transform_pages.h"
 
 #include <QCheckBox>
@@ -591,11 +592,7 @@ void Positioner_Dialog::Close_Window(bool revert) {
     if (closing_) return;
     if (revert) Positioner_Revert();
     closing_ = true;
-    const QRect r = frameGeometry();
-    Dialog_Placement.Rect[0] = r.left();
-    Dialog_Placement.Rect[1] = r.top();
-    Dialog_Placement.Rect[2] = r.right() + 1;
-    Dialog_Placement.Rect[3] = r.bottom() + 1;
+    Record_Dialog_Frame(*this);
     Init_Module_Select(0);
     Set_Status_Text(std::string());
     State().Active = 0;
