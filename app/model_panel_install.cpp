@@ -22,8 +22,6 @@
 
 namespace {
 
-bool Valid_Doc(std::int32_t doc) { return doc >= 1 && doc <= MDI.nMDI && doc <= MDI.MDI_Table.Count(); }
-
 // Panels belong to the windows of project workpieces and dies and of workspace models.
 Window_Key Create_Panel(std::int32_t doc) {
     if (AutoEdit_Family_Of(doc) == AUTOEDIT_NONE) return 0;
@@ -39,7 +37,7 @@ Window_Key Create_Panel(std::int32_t doc) {
 } // namespace
 
 Model_Panel* Model_Panel_Of(std::int32_t doc) {
-    if (!Valid_Doc(doc)) return nullptr;
+    if (!AutoEdit_Is_Document(doc)) return nullptr;
     return qobject_cast<Model_Panel*>(Widget_Of(MDI.MDI_Table(doc).hWnd_Panel));
 }
 

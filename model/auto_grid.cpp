@@ -1,9 +1,9 @@
 #include "model/auto_grid.h"
 
 #include "base/message_box.h"
+#include "model/autoedit.h"
+#include "model/autoedit_state.h"
 #include "model/flow_grid_options.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@ AutoGrid_Request_Record AutoGrid_Request;
 namespace {
 
 constexpr int MESSAGE_STYLE = 8208; // task-modal, error icon
-constexpr std::int32_t TREE_KIND_WORKPIECE_FIRST = 30;
-constexpr std::int32_t TREE_KIND_WORKPIECE_LAST = 33;
 
 // round(value), halves away from zero, kept in 1 .. the largest 32-bit value.
 std::int32_t Count_Of(double value) {
@@ -57,12 +55,7 @@ void AutoGrid_Rule(const Model& m, std::int32_t counts[4]) {
 }
 
 const Model* AutoGrid_Workpiece(std::int32_t doc) {
-    if (doc < 1 || doc > MDI.MDI_Table.Count()) return nullptr;
-    const Window_View& view = MDI.MDI_Table(doc);
-    if (view.Kind != MDI_KIND_PROJECT) return nullptr;
-    if (view.Sub_Kind < TREE_KIND_WORKPIECE_FIRST || view.Sub_Kind > TREE_KIND_WORKPIECE_LAST) return nullptr;
-    if (view.Index < 1 || view.Index > PRJ.nWPCS || view.Index > PRJ_WPCS.Count()) return nullptr;
-    return &PRJ_WPCS(view.Index);
+    return AutoEdit_Family_Of(doc) == AUTOEDIT_WORKPIECE ? AutoEdit_Target_Model(doc) : nullptr;
 }
 
 void AutoGrid_Defaults(std::int32_t counts[4], std::int32_t doc, int keep) {

@@ -15,8 +15,6 @@
 #include "platform/hooks.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -72,14 +70,6 @@ void With_Sweep(Shape_Definition& d, std::int32_t mode, std::int32_t dimension, 
     d.Dimension = dimension;
     d.Sweep1 = sweep1;
     d.Sweep2 = sweep2;
-}
-
-// The shape code the definition stands for, as the model names read it.
-std::int32_t Shape_Of(const Shape_Definition& d) {
-    if (d.Source == SOURCE_HALF_DISC) return AUTOSHAPE_SPHERE;
-    if (d.Source == SOURCE_ELLIPTIC) return AUTOSHAPE_ELLIPTIC_CYLINDER;
-    if (d.Mode == 2) return AUTOSHAPE_BOX;
-    return std::fabs(d.Size[0]) > 0.0001 ? AUTOSHAPE_CYLINDRICAL_PIPE : AUTOSHAPE_CIRCULAR_CYLINDER;
 }
 
 void Copy3(const double* from, double* to) { std::copy(from, from + 3, to); }
@@ -197,8 +187,10 @@ bool Add_New(const Shape_Definition& d, const double* origin, const double* axis
     MODL_Clear(MODL);
 
     // The row names the new body by its place in the body array.
-    const std::int32_t row = WSP_Add_Item(
-        MODEL_ROW_KIND, n, AutoShape_Model_Name(d.Mode, Shape_Of(d), d.Size[0]), "Auto shape", "Model");
+    const std::int32_t row =
+        WSP_Add_Item(MODEL_ROW_KIND, n,
+                     AutoShape_Model_Name(d.Mode, AutoShape_Shape_Of(d.Source, d.Mode, d.Size[0]), d.Size[0]),
+                     "Auto shape", "Model");
     Open_Dialog_Model_WSP(row - 1);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "model/auto_shape_names.h"
 
+#include "model/autoedit_state.h"
 #include "model/material_item_commands.h"
 #include "model/result_insert.h"
 #include "model/window_table.h"
 #include "model/workspace_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -18,11 +20,18 @@ template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view 
 }
 
 const Window_View* Document(std::int32_t doc) {
-    if (doc < 1 || doc > MDI.nMDI || doc > MDI.MDI_Table.Count()) return nullptr;
+    if (!AutoEdit_Is_Document(doc)) return nullptr;
     return &MDI.MDI_Table(MDI.MDI_Table.Lower() + doc - 1);
 }
 
 } // namespace
+
+std::int32_t AutoShape_Shape_Of(std::int32_t source, std::int32_t mode, double x1) {
+    if (source == 2) return AUTOSHAPE_SPHERE;
+    if (source == 3) return AUTOSHAPE_ELLIPTIC_CYLINDER;
+    if (mode == 2) return AUTOSHAPE_BOX;
+    return std::fabs(x1) > 0.0001 ? AUTOSHAPE_CYLINDRICAL_PIPE : AUTOSHAPE_CIRCULAR_CYLINDER;
+}
 
 std::string_view AutoShape_Model_Name(std::int32_t mode, std::int32_t shape, double x1) {
     const std::string_view first = x1 < -0.0001 ? "Cube" : "Circular Cylinder";

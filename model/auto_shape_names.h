@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <string_view>
 
+// The shape code (AUTOSHAPE_...) a model made as an automatic shape stands for, by its source
+// (Model.Kind: 2 the half disc of a sphere, 3 the elliptic profile, any other the rectangle), its mode
+// (2, an extrusion, makes the rectangle a box) and x1 (|x1| above 0.0001 makes it a pipe).
+std::int32_t AutoShape_Shape_Of(std::int32_t source, std::int32_t mode, double x1);
+
 // The name of a shape made with the given mode and shape; x1 tells a cube built as a shape 1 (x1
 // below -0.0001) from the circular cylinder. Empty for a pair that has no name.
 std::string_view AutoShape_Model_Name(std::int32_t mode, std::int32_t shape, double x1);

@@ -12,12 +12,14 @@ AutoEdit_Cell_Record AutoEdit_Cell;
 namespace {
 std::function<void(std::int32_t)> repaint_sink;
 std::function<void(std::int32_t)> refresh_info_sink;
-
-bool Valid_Doc(std::int32_t doc) { return doc >= 1 && doc <= MDI.nMDI && doc <= MDI.MDI_Table.Count(); }
 } // namespace
 
+bool AutoEdit_Is_Document(std::int32_t doc) {
+    return doc >= 1 && doc <= MDI.nMDI && doc <= MDI.MDI_Table.Count();
+}
+
 AutoEdit_Family AutoEdit_Family_Of(std::int32_t doc) {
-    if (!Valid_Doc(doc)) return AUTOEDIT_NONE;
+    if (!AutoEdit_Is_Document(doc)) return AUTOEDIT_NONE;
     const Window_View& v = MDI.MDI_Table(MDI.MDI_Table.Lower() + doc - 1);
     const std::int32_t k = v.Sub_Kind;
     if (v.Kind == MDI_KIND_PROJECT) {
@@ -31,7 +33,7 @@ AutoEdit_Family AutoEdit_Family_Of(std::int32_t doc) {
 }
 
 std::int32_t AutoEdit_Ordinal_Of(std::int32_t doc) {
-    if (!Valid_Doc(doc)) return 0;
+    if (!AutoEdit_Is_Document(doc)) return 0;
     return MDI.MDI_Table(MDI.MDI_Table.Lower() + doc - 1).Index;
 }
 
@@ -61,5 +63,5 @@ void AutoEdit_Repaint_View() {
 }
 
 void Model_Panel_Refresh_Info() {
-    if (refresh_info_sink && Valid_Doc(AutoEdit_State.Doc)) refresh_info_sink(AutoEdit_State.Doc);
+    if (refresh_info_sink && AutoEdit_Is_Document(AutoEdit_State.Doc)) refresh_info_sink(AutoEdit_State.Doc);
 }

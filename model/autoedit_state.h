@@ -50,6 +50,9 @@ enum AutoEdit_Family : int {
     AUTOEDIT_WORKSPACE = 4, // workspace model, WSP_Model
 };
 
+// Whether doc names a document record: 1 to MDI.nMDI, within the window table.
+bool AutoEdit_Is_Document(std::int32_t doc);
+
 // The family of document record doc (AUTOEDIT_NONE for a record outside the table or any other kind)
 // and the ordinal it names.
 AutoEdit_Family AutoEdit_Family_Of(std::int32_t doc);

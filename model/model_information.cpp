@@ -20,8 +20,6 @@ constexpr const char* TEXT_NONMANIFOLD = "NON-Manifold triangles";
 constexpr const char* TEXT_NONORMAL = "Could not find normal vector";
 constexpr const char* TEXT_OPEN = "Triangular surface is open";
 
-bool Valid_Doc(std::int32_t doc) { return doc >= 1 && doc <= MDI.nMDI && doc <= MDI.MDI_Table.Count(); }
-
 const Window_View& Doc_Record(std::int32_t doc) { return MDI.MDI_Table(MDI.MDI_Table.Lower() + doc - 1); }
 
 // A model made by the automatic-shape tools (sources 1 to 3).
@@ -29,7 +27,7 @@ bool Is_Shape(const Model& m) { return m.Kind >= 1 && m.Kind <= 3; }
 
 // Texts for document doc when it is of kind `kind` and shows a model of its arrays.
 bool Compose(std::int32_t doc, std::int32_t kind, Panel_Info_Texts& texts) {
-    if (!Valid_Doc(doc) || Doc_Record(doc).Kind != kind) return false;
+    if (!AutoEdit_Is_Document(doc) || Doc_Record(doc).Kind != kind) return false;
     const Model* m = AutoEdit_Target_Model(doc);
     if (m == nullptr) return false;
     Panel_Info_Of_Model(*m, texts);
@@ -37,7 +35,7 @@ bool Compose(std::int32_t doc, std::int32_t kind, Panel_Info_Texts& texts) {
 }
 
 bool Refresh(std::int32_t doc, Panel_Info_Texts& texts) {
-    if (!Valid_Doc(doc)) return false;
+    if (!AutoEdit_Is_Document(doc)) return false;
     const std::int32_t kind = Doc_Record(doc).Kind;
     if (kind == MDI_KIND_PROJECT) {
         Panel_Info_PRJ_Model(doc, texts);

@@ -4,12 +4,9 @@
 #include "model/autoedit.h"
 #include "model/autoedit_state.h"
 #include "model/project_info.h"
-#include "model/window_table.h"
 #include "model/workspace_module.h"
 
 namespace {
-
-bool Valid_Doc(std::int32_t doc) { return doc >= 1 && doc <= MDI.nMDI && doc <= MDI.MDI_Table.Count(); }
 
 // Sources 1 to 3 are the automatic shapes; every other source is an imported (or rebuilt) body,
 // which must never be regenerated as a shape.
@@ -32,7 +29,7 @@ Panel_Layer_Page Panel_Layer_Page_Of(std::int32_t doc) {
 }
 
 bool Panel_AutoShape_Command(std::int32_t doc, const Panel_Command_Acts& acts) {
-    if (!Valid_Doc(doc)) return false;
+    if (!AutoEdit_Is_Document(doc)) return false;
     switch (Panel_Shape_Page_Of(doc)) {
     case PANEL_PAGE_AUTOSHAPE:
         if (acts.AutoShape_Edit) acts.AutoShape_Edit(doc);

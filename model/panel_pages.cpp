@@ -9,7 +9,6 @@
 #include "model/stage_model_lists.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -41,12 +40,7 @@ bool Panel_AutoShape_Load(const Model& m) {
     a.Y1 = m.Local_A[1];
     a.X2 = m.Local_A[2];
     a.Y2 = m.Local_B[0];
-    if (m.Kind == 3)
-        a.Shape = AUTOSHAPE_ELLIPTIC_CYLINDER;
-    else
-        a.Shape = a.Mode == 2                ? AUTOSHAPE_BOX
-                  : std::fabs(a.X1) > 0.0001 ? AUTOSHAPE_CYLINDRICAL_PIPE
-                                             : AUTOSHAPE_CIRCULAR_CYLINDER;
+    a.Shape = AutoShape_Shape_Of(m.Kind, a.Mode, a.X1);
     return true;
 }
 
