@@ -161,10 +161,7 @@ bool TypeDIES_Table_Add_Row(TypeDIES& work) {
     return Division_Insert_Row(Table_Of(work), work.nRow);
 }
 
-int TypeDIES_Table_Delete_Row(TypeDIES& work, int s) {
-    if (work.nRow < 0) return -2;
-    return Division_Delete_Row(Table_Of(work), s);
-}
+int TypeDIES_Table_Delete_Row(TypeDIES& work, int s) { return Division_Delete_Row(Table_Of(work), s); }
 
 void TypeDIES_Table_Commit(TypeDIES& work, int row, int column, std::string_view text) {
     if (!TypeDIES_Table_Kind(work.TypeDIESModel)) return;

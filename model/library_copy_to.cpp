@@ -70,15 +70,15 @@ private:
     std::int32_t old_rows_, old_records_;
 };
 
-// The texts of a heat row taken from the library: its own name (else the word and the record's
+// The texts of a heat row taken from the library: its own name (else the word and the row's record
 // number), "Temperature" and the kind's word, as the workspace's own rows from the library show.
-template <class Record>
-void Heat_Row_Texts(const Record& work, std::int32_t row, const char* word, std::int32_t record) {
+template <class Record> void Heat_Row_Texts(const Record& work, std::int32_t row, const char* word) {
     WSP_List_Record& list = WSP.WSP_List;
     const std::int32_t r = row + 1;
-    if (r < 1 || r > std::min({list.Name.Count(), list.Note.Count(), list.Type.Count()})) return;
+    if (r < 1 || r > std::min({list.Name.Count(), list.Note.Count(), list.Type.Count(), list.Index.Count()}))
+        return;
     const std::string_view own = work.FromLibrary == 1 ? work.Name.View() : std::string_view();
-    list.Name(r).Set(own.empty() ? std::string(word) + std::to_string(record) : std::string(own));
+    list.Name(r).Set(own.empty() ? std::string(word) + std::to_string(list.Index(r)) : std::string(own));
     list.Note(r).Set("Temperature");
     list.Type(r).Set(word);
 }
@@ -195,9 +195,7 @@ void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
 }
 
 void Library_HeatWPCS_Copy_To(std::int32_t& row, std::int32_t command) {
-    auto texts = [](const HeatWPCS& work, std::int32_t r) {
-        Heat_Row_Texts(work, r, "HeatWPCS", WSP.WSP_List.Index(r + 1));
-    };
+    auto texts = [](const HeatWPCS& work, std::int32_t r) { Heat_Row_Texts(work, r, "HeatWPCS"); };
     auto copy = [](const HeatWPCS& from, HeatWPCS& to) { HeatWPCS_Record_Copy(from, to); };
     const Member<HeatWPCS> member{
         LIB.HeatWPCS, WSP_HeatWPCS_Work, WSP.HeatWPCS, WSP.nHeatWPCS, WSP_Resize_HeatWPCS, 80, copy, texts};
@@ -205,9 +203,7 @@ void Library_HeatWPCS_Copy_To(std::int32_t& row, std::int32_t command) {
 }
 
 void Library_HeatDIES_Copy_To(std::int32_t& row, std::int32_t command) {
-    auto texts = [](const HeatDIES& work, std::int32_t r) {
-        Heat_Row_Texts(work, r, "HeatDIES", WSP.WSP_List.Index(r + 1));
-    };
+    auto texts = [](const HeatDIES& work, std::int32_t r) { Heat_Row_Texts(work, r, "HeatDIES"); };
     const Member<HeatDIES> member{
         LIB.HeatDIES, WSP_HeatDIES_Work,    WSP.HeatDIES, WSP.nHeatDIES, WSP_Resize_HeatDIES,
         81,           HeatDIES_Record_Copy, texts};

@@ -7,7 +7,6 @@
 #include "model/library_browser.h"
 #include "model/library_copy_to.h"
 #include "model/library_list.h"
-#include "model/shell_settings.h"
 #include "ui/forming_page_common.h"
 #include "ui/friction_dialog.h"
 #include "ui/heat_condition_page.h"

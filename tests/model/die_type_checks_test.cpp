@@ -338,6 +338,10 @@ TEST(TypeDIES_Checks, ForceTableRows) {
     t.nRow = 1;
     EXPECT_EQ(TypeDIES_Table_Delete_Row(t, 0), -1);
     EXPECT_EQ(t.nRow, 0);
+    // A negative count holds no rows: nothing to delete, the count left as it is.
+    t.nRow = -3;
+    EXPECT_EQ(TypeDIES_Table_Delete_Row(t, 0), -2);
+    EXPECT_EQ(t.nRow, -3);
 }
 
 TEST(TypeDIES_Checks, LibraryPick) {
