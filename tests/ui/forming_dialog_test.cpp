@@ -202,8 +202,8 @@ TEST_F(FormingDialog, TreeSwitchesPagesAndAdvancedKeepsThePage) {
     EXPECT_EQ(d->Page_Host()->geometry().left(), tree->geometry().right() + 1 + 5);
 }
 
-// Caption, buttons and tree labels: Korean for language 5, English for every other index. Pictures of
-// both for a person to look at go to the folder QUELM_SCREENSHOTS names.
+// Caption, buttons and tree labels: Korean for language 5, English for every other index, Chinese and
+// Japanese included. Pictures for a person to look at go to the folder QUELM_SCREENSHOTS names.
 TEST_F(FormingDialog, TextsInEnglishAndKorean) {
     const std::vector<std::string> english = {"Stroke",
                                               "Flip / Rotation / Transfer",
@@ -226,9 +226,9 @@ TEST_F(FormingDialog, TextsInEnglishAndKorean) {
     const Case cases[] = {{LANGUAGE_ENGLISH, false, "forming_dialog_en.png"},
                           {LANGUAGE_KOREAN, true, "forming_dialog_ko.png"},
                           {1, false, nullptr},
-                          {2, false, nullptr},
-                          {3, false, nullptr},
-                          {4, false, nullptr},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, false, "forming_dialog_zh.png"},
+                          {LANGUAGE_CHINESE_TRADITIONAL, false, nullptr},
+                          {LANGUAGE_JAPANESE, false, "forming_dialog_ja.png"},
                           {77, false, nullptr}};
     QTemporaryDir scratch;
     QByteArray out = qgetenv("QUELM_SCREENSHOTS");

@@ -3,6 +3,7 @@
 #include "ui/process_dialog.h"
 
 #include "../qt_test_app.h"
+#include "language_cases.h"
 
 #include "model/module_init.h"
 #include "model/process_item_commands.h"
@@ -11,6 +12,7 @@
 #include "model/project_record.h"
 #include "model/shell_settings.h"
 #include "platform/recorder.h"
+#include "ui/expert_grid_pages.h"
 #include "ui/remesh_criteria_page.h"
 #include "ui/solver_options_tab.h"
 #include "ui/step_range_page.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -149,18 +153,49 @@ TEST_F(Process_Pages_Dialog_Fixture, Opens_On_The_Step_Page_And_Groups_Keep_The_
     Save_Shot(d, "process_dialog_en.png");
 }
 
+// The dialog's texts exist in English and Korean: Korean for language 5, English for every other
+// index, Chinese and Japanese included. Caption, tree, buttons and the pages' own texts follow it.
 TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
-    for (const auto& [language, title, step, ok] :
-         {std::tuple{LANGUAGE_KOREAN, "공정 제어", "스텝", "확인(&O)"},
-          std::tuple{LANGUAGE_JAPANESE, "Process Control", "Step", "&OK"}}) {
-        Process_Pages_Dialog& d = Open(language);
-        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(title));
-        EXPECT_EQ(d.Item_Of(PROCESS_SLOT_STEP)->text(0), QString::fromUtf8(step));
-        EXPECT_EQ(d.OK_Button()->text(), QString::fromUtf8(ok));
-        if (language == LANGUAGE_KOREAN) {
-            Save_Shot(d, "process_dialog_ko.png");
+    struct Case {
+        std::int32_t language;
+        const char *title, *step, *remeshing, *ok, *cancel, *step_group, *default_label;
+        std::string shot;
+    };
+    const auto cases = Language_Cases<Case>({LANGUAGE_ENGLISH,
+                                             "Process Control",
+                                             "Step",
+                                             "Remeshing",
+                                             "&OK",
+                                             "&Cancel",
+                                             "Step Control",
+                                             "Defa&ult",
+                                             {}},
+                                            {LANGUAGE_KOREAN,
+                                             "공정 제어",
+                                             "스텝",
+                                             "리메싱",
+                                             "확인(&O)",
+                                             "취소(&C)",
+                                             "스텝 제어",
+                                             "초기화(&U)",
+                                             {}},
+                                            "process_dialog");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Process_Pages_Dialog& d = Open(c.language);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(d.Item_Of(PROCESS_SLOT_STEP)->text(0), QString::fromUtf8(c.step));
+        EXPECT_EQ(d.Item_Of(PROCESS_SLOT_REMESHING)->text(0), QString::fromUtf8(c.remeshing));
+        EXPECT_EQ(d.OK_Button()->text(), QString::fromUtf8(c.ok));
+        EXPECT_EQ(d.Cancel_Button()->text(), QString::fromUtf8(c.cancel));
+        QStringList groups;
+        for (const QGroupBox* g : d.Step_Page()->findChildren<QGroupBox*>()) groups << g->title();
+        EXPECT_TRUE(groups.contains(QString::fromUtf8(c.step_group))) << groups.join(u'|').toStdString();
+        EXPECT_EQ(d.Expert_R_Page()->Default_Button()->text(), QString::fromUtf8(c.default_label));
+        if (!c.shot.empty()) {
+            Save_Shot(d, c.shot.c_str());
             d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_REMESHING));
-            Save_Shot(d, "process_dialog_ko_remeshing.png");
+            Save_Shot(d, (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
         }
         dialog.reset();
     }

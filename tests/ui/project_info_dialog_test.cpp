@@ -2,6 +2,7 @@
 // record, how the choices move each other, what OK writes, that Cancel writes nothing (also through
 // the project root's Properties), and the units dialog behind the "?" button.
 #include "../qt_test_app.h"
+#include "language_cases.h"
 
 #include "model/project_info_properties.h"
 #include "model/project_record.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,30 +272,72 @@ TEST_F(InfoDialog, UnitsDialogOnItsOwn) {
     EXPECT_EQ(u.System_List()->itemText(0), "kgf");
 }
 
-// Pictures of both dialogs in English, Korean and simplified Chinese for a person to look at, in
-// the folder QUELM_SCREENSHOTS names (else a temporary one).
-TEST_F(InfoDialog, Pictures) {
+// The texts as both dialogs show them: Korean for language 5; English for every other index, except
+// that simplified and traditional Chinese have the information dialog's caption and first group title.
+// Pictures go to the folder QUELM_SCREENSHOTS names (else a temporary one).
+TEST_F(InfoDialog, TextsByLanguage) {
     QTemporaryDir scratch;
     QByteArray out = qgetenv("QUELM_SCREENSHOTS");
     if (out.isEmpty()) out = scratch.path().toLocal8Bit();
     const QDir folder(QString::fromLocal8Bit(out));
-    const struct {
+    struct Case {
         std::int32_t language;
-        const char* name;
-    } languages[] = {{LANGUAGE_ENGLISH, "en"}, {LANGUAGE_KOREAN, "ko"}, {LANGUAGE_CHINESE_SIMPLIFIED, "zh"}};
-    for (const auto& l : languages) {
-        Language_Index = l.language;
+        const char *caption, *group, *cold, *forging, *ok, *unit_caption, *force;
+        std::string shot;
+    };
+    auto cases = Language_Cases<Case>({LANGUAGE_ENGLISH,
+                                       "Process Information",
+                                       "Title && File Information",
+                                       "&Cold",
+                                       "Forging",
+                                       "&OK",
+                                       "Units...",
+                                       "Force",
+                                       {}},
+                                      {LANGUAGE_KOREAN,
+                                       "공정 정보",
+                                       "제목 && 파일 정보",
+                                       "냉간(&C)",
+                                       "단조",
+                                       "확인(&O)",
+                                       "단위계...",
+                                       "힘",
+                                       {}},
+                                      "");
+    for (Case& c : cases) {
+        if (c.language == LANGUAGE_CHINESE_SIMPLIFIED) {
+            c.caption = "工艺信息";
+            c.group = "标题和文件信息";
+        } else if (c.language == LANGUAGE_CHINESE_TRADITIONAL) {
+            c.caption = "製程資訊";
+            c.group = "標題和檔案資訊";
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
         PRJ_Info info = Record(3, 3, 2, 1);
         PRJ_Info_Dialog d(info, nullptr);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        QTest::qWait(50);
-        EXPECT_TRUE(d.grab().save(folder.filePath(QString("project_info_%1.png").arg(l.name))));
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Title_Group()->title().toStdString(), c.group);
+        EXPECT_EQ(d.Zaveduv_Button(0)->text().toStdString(), c.cold);
+        ASSERT_EQ(d.Class_Tree()->topLevelItemCount(), 1);
+        EXPECT_EQ(d.Class_Tree()->topLevelItem(0)->child(0)->text(0).toStdString(), c.forging);
+        EXPECT_EQ(d.OK_Button()->text().toStdString(), c.ok);
         Unit_Labels_Dialog u(1, &d);
         u.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
-        QTest::qWait(50);
-        EXPECT_TRUE(u.grab().save(folder.filePath(QString("unit_labels_%1.png").arg(l.name))));
+        EXPECT_EQ(u.windowTitle().toStdString(), c.unit_caption);
+        EXPECT_EQ(u.Table()->item(0, 0)->text().toStdString(), c.force);
+        EXPECT_EQ(u.Table()->item(0, 1)->text().toStdString(), "kgf");
+        if (!c.shot.empty()) {
+            QTest::qWait(50);
+            const QString shot = QString::fromStdString(c.shot);
+            EXPECT_TRUE(d.grab().save(folder.filePath("project_info" + shot)));
+            EXPECT_TRUE(u.grab().save(folder.filePath("unit_labels" + shot)));
+        }
         u.reject();
         d.reject();
     }

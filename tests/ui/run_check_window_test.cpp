@@ -2,8 +2,9 @@
 // the shortcut toolbar (one dialog, brought back when open), Check listing a project's errors and
 // warnings with the first problem current, the list keys through the message loop, Esc and the other
 // modeless dialogs closing it, and Run handing over to the job starter. With QUELM_SCREENSHOTS set to
-// a folder the checked dialog is saved there in English and Korean.
+// a folder the checked dialog is saved there in English, Korean, Japanese and Chinese.
 #include "../qt_test_app.h"
+#include "language_cases.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -272,35 +273,49 @@ TEST_F(Check_Window_Test, RunHandsOverToTheJobStarter) {
     }
 }
 
+// Caption, column titles, check names and the check's own line are Korean for language 5 and English
+// for every other index, Chinese and Japanese included; the button words are the same in all.
 TEST_F(Check_Window_Test, ShowsEnglishOrKoreanTexts) {
     QTemporaryDir scratch;
     QByteArray out = qgetenv("QUELM_SCREENSHOTS");
     if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    const struct {
-        std::int32_t Language;
-        const char* Caption;
-        const char* Line;
-        const char* Shot;
-    } cases[] = {
-        {LANGUAGE_ENGLISH, "Check Simulation Data...",
-         "The workpiece of 1st stage does not have geometry data.", "run_check_window_en.png"},
-        {LANGUAGE_KOREAN, "해석 데이터 체크...", "1단 소재형상이 입력되지 않았습니다.",
-         "run_check_window_ko.png"},
+    struct Case {
+        std::int32_t language;
+        const char *caption, *error_title, *item_2, *line;
+        std::string shot;
     };
-    for (const auto& c : cases) {
-        Language_Index = c.Language;
+    const auto cases = Language_Cases<Case>({LANGUAGE_ENGLISH,
+                                             "Check Simulation Data...",
+                                             "Error",
+                                             "Workpiece geometry...",
+                                             "The workpiece of 1st stage does not have geometry data.",
+                                             {}},
+                                            {LANGUAGE_KOREAN,
+                                             "해석 데이터 체크...",
+                                             "에러",
+                                             "소재 형상...",
+                                             "1단 소재형상이 입력되지 않았습니다.",
+                                             {}},
+                                            "run_check_window");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
         Project_With_Problems();
         Run_Check_Window* d = Open_From_Root_Popup();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->windowTitle().toStdString(), c.Caption);
+        EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d->Items()->horizontalHeaderItem(3)->text().toStdString(), c.error_title);
         EXPECT_EQ(d->Button(CHK_ID_RUN)->text().toStdString(), "&Run");
         QTest::mouseClick(d->Button(CHK_ID_CHECK), Qt::LeftButton);
-        EXPECT_EQ(Cell_Text(d->Lines(), 0, 2), c.Line);
-        EXPECT_EQ(Cell_Text(d->Items(), 1, 2), std::string(CHK_Item_Name(2, c.Language)));
+        EXPECT_EQ(Cell_Text(d->Lines(), 0, 2), c.line);
+        EXPECT_EQ(Cell_Text(d->Items(), 1, 2), c.item_2);
         Click_Row(d->Items(), CHK_ITEM_PRESS - 1);
         Click_Row(d->Lines(), 1);
-        QTest::qWait(50);
-        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(c.Shot)));
+        if (!c.shot.empty()) {
+            QTest::qWait(50);
+            EXPECT_TRUE(
+                d->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromStdString(c.shot))));
+        }
         d->close();
         Close_Deferred();
     }

@@ -4,6 +4,7 @@
 #include "ui/workspace_pane.h"
 
 #include "../qt_test_app.h"
+#include "language_cases.h"
 
 #include "model/profile_transfer.h"
 #include "model/shell_settings.h"
@@ -103,17 +104,29 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
     EXPECT_EQ(Column(1), (std::vector<std::string>{"STL File", "STL File"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Model", "Heat"}));
     EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    const char* english[] = {"Name", "Note", "Type"};
-    const char* korean[] = {"이름", "노트", "타입"};
-    for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString().toStdString(), english[c]);
-    Shot("workspace_pane_en.png");
-    Language_Index = LANGUAGE_KOREAN;
-    for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString().toStdString(), korean[c]);
-    view->horizontalHeader()->viewport()->update();
-    QTest::qWait(20);
-    Shot("workspace_pane_ko.png");
+    // The column titles: Korean for language 5, English for every other index, Chinese and Japanese
+    // included.
+    struct Case {
+        std::int32_t language;
+        std::vector<std::string> titles;
+        std::string shot;
+    };
+    const auto cases =
+        Language_Cases<Case>({LANGUAGE_ENGLISH, {"Name", "Note", "Type"}, {}},
+                             {LANGUAGE_KOREAN, {"이름", "노트", "타입"}, {}}, "workspace_pane");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        std::vector<std::string> titles;
+        for (int col = 0; col < 3; ++col)
+            titles.push_back(m->headerData(col, Qt::Horizontal).toString().toStdString());
+        EXPECT_EQ(titles, c.titles);
+        if (!c.shot.empty()) {
+            view->horizontalHeader()->viewport()->update();
+            QTest::qWait(20);
+            Shot(c.shot.c_str());
+        }
+    }
 }
 
 TEST_F(WorkspacePane, NameHeaderSortsAndTheSelectionFollowsItsRows) {
