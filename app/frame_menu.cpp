@@ -2,6 +2,7 @@
 
 #include "app/mdi_menu.h"
 #include "app/menu_states.h"
+#include "app/recent_menus.h"
 #include "app/shell.h"
 #include "model/file_names.h"
 #include "model/online_module.h"
@@ -102,10 +103,9 @@ std::string Frame_Text(const Frame_Row& row, int column, bool online) {
 }
 
 // New (1110): the project-information step of a new project puts Menu_MDI on the frame, then the
-// document menu takes the current language and its states.
+// document menu takes the current language and its states; Cancel leaves the frame as it was.
 void Menu_Frame_New() {
-    Open_Dialog_PRJ_INFO(1);
-    MDI_Menu_Refresh();
+    if (Open_Dialog_PRJ_INFO(1)) MDI_Menu_Refresh();
 }
 
 // Open (1120): the open dialog and the opening by extension; the file toolbar switches to the
@@ -125,8 +125,8 @@ Menu_Handle Menu_Frame_Build() {
     Menu_Append_Item(file, 1110, "&New     \tCtrl+N");
     Menu_Append_Item(file, 1120, "&Open     \tCtrl+O");
     Menu_Append_Separator(file);
-    Menu_Append_Item(file, 1140, "Recent Files", MENU_GRAYED);
-    Menu_Append_Item(file, 1150, "Recent Models", MENU_GRAYED);
+    Recent_Menus_Append(file, 1140, "Recent Files");
+    Recent_Menus_Append(file, 1150, "Recent Models");
     Menu_Append_Separator(file);
     Menu_Append_Item(file, 1160, "E&xit     \tCtrl+X");
 
@@ -171,9 +171,7 @@ void Localise_Frame_Menu(Menu_Handle menu, std::int32_t language, bool online) {
         const Menu_Handle sub = row.Drop_Down < 0 ? menu : Menu_Sub_Menu(menu, row.Drop_Down);
         if (sub != 0) Menu_Modify_By_Position(sub, row.Position, row.Id, Frame_Text(row, column, online));
     }
-    const Menu_Handle file = Menu_Sub_Menu(menu, FRAME_MENU_FILE);
-    Menu_Enable_Item(file, 3, MENU_BY_POSITION | MENU_GRAYED);
-    Menu_Enable_Item(file, 4, MENU_BY_POSITION | MENU_GRAYED);
+    Recent_Menus_Fill(Menu_Sub_Menu(menu, FRAME_MENU_FILE), FRAME_RECENT_FILES, FRAME_RECENT_MODELS);
     Menu_Enable_Item(Menu_Sub_Menu(menu, FRAME_MENU_HELP), 1, MENU_BY_POSITION | MENU_GRAYED);
 }
 
@@ -229,7 +227,7 @@ void Menu_Frame_Command(std::int32_t word, std::int32_t& result) {
         if (Open_Web_Address) Open_Web_Address(Web_Site_Address());
         break;
     default:
-        result = COMMAND_NOT_HANDLED;
+        if (!Recent_Menu_Command(id)) result = COMMAND_NOT_HANDLED;
         break;
     }
 }

@@ -15,13 +15,17 @@
 constexpr int FRAME_MENU_FILE = 0;
 constexpr int FRAME_MENU_LANGUAGE = 1;
 constexpr int FRAME_MENU_HELP = 2;
+// Positions of the recent lists in the File drop-down.
+constexpr int FRAME_RECENT_FILES = 3;
+constexpr int FRAME_RECENT_MODELS = 4;
 
-// Builds the frame menu's template: English placeholders, Recent Files, Recent Models and Contents
-// greyed.
+// Builds the frame menu's template: English placeholders, Recent Files and Recent Models as empty
+// greyed sub-menus, Contents greyed.
 Menu_Handle Menu_Frame_Build();
 
 // Relabels a frame menu for a language (an unknown value as English) and an edition: every relabelled
-// item comes out enabled and unchecked, then the recent lists and Contents are greyed.
+// item comes out enabled and unchecked, then the recent lists are filled (greyed when empty) and
+// Contents is greyed.
 void Localise_Frame_Menu(Menu_Handle menu, std::int32_t language, bool online);
 
 // The language step of the frame menu: the identifier in the command word's low half chooses the

@@ -6,6 +6,7 @@
 #include "app/frame_layout.h"
 #include "app/message_loop.h"
 #include "app/pixel_format.h"
+#include "app/recent_menus.h"
 #include "app/shell.h"
 #include "app/splitters.h"
 #include "app/status_bar.h"
@@ -185,6 +186,8 @@ std::unique_ptr<Frame_Window> Frame_Create() {
 void Frame_Show_Menu(Menu_Handle menu) {
     Frame_Window* f = Frame();
     if (!f) return;
+    // The recent lists as they are now: files were opened and saved since the menu was last shown.
+    Recent_Menus_Refresh();
     Qt_Menu_Mirror* mirror = f->Menu_Mirror();
     if (mirror->Shown() == menu) {
         mirror->Sync();
@@ -210,6 +213,7 @@ Menu_Handle Frame_Shown_Menu() {
 
 bool Command_Changes_Project(std::int32_t id) {
     return (id >= 1110 && id <= 1160) || // frame menu: New, Open, recent lists, Exit
+           Recent_Menu_Entry(id) ||      // the recent lists' files
            (id >= 2110 && id <= 2250) || // File and Edit of the document menu
            (id >= 2400 && id <= 2520 && (id < 2401 || id > 2404)) || // Insert (not the tool windows)
            (id >= 2810 && id <= 2930) ||                             // Tools

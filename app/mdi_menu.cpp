@@ -1,6 +1,7 @@
 #include "app/mdi_menu.h"
 
 #include "app/frame_menu.h"
+#include "app/recent_menus.h"
 #include "model/online_module.h"
 #include "model/shell_settings.h"
 
@@ -75,7 +76,7 @@ const std::vector<Group>& Groups() {
               {"Recent Projects", "最近的工程", "最近的工程", "最近使ったプロジェクト", "최근 프로젝트열기"}},
              {16, 2200, {"&Exit", "退出(&E)", "退出(&E)", "QUELM_2014 を終了(&X)", "끝내기(&X)"}},
          },
-         {0, 1, 7, 10, 11, 13, 14}},
+         {0, 1, 7, 10, 11}},
         {2,
          {0, 8},
          {
@@ -403,8 +404,8 @@ Menu_Handle Menu_MDI_Build() {
     Item(file, 2191, "Print Pre&view", true);
     Item(file, 2192, "&Print     \tCtrl+P", true);
     Menu_Append_Separator(file);
-    Item(file, 2193, "Recent Files", true);
-    Item(file, 2194, "Recent Projects", true);
+    Recent_Menus_Append(file, 2193, "Recent Files");
+    Recent_Menus_Append(file, 2194, "Recent Projects");
     Menu_Append_Separator(file);
     Item(file, 2200, "&Exit     \tCtrl+X");
 
@@ -529,6 +530,7 @@ void Localise_Mdi_Menu(Menu_Handle menu, std::int32_t language, bool online) {
             Menu_Modify_By_Position(sub, row.Position, row.Id, Row_Text(row, column, online));
         for (int position : group.Greyed) Menu_Enable_Item(sub, position, MENU_BY_POSITION | MENU_GRAYED);
     }
+    Recent_Menus_Fill(Menu_Sub_Menu(menu, MDI_MENU_FILE), MDI_RECENT_FILES, MDI_RECENT_PROJECTS);
 }
 
 void Localise_Mdi_Menu(Menu_Handle menu) { Localise_Mdi_Menu(menu, Language_Index, Edition != 0); }

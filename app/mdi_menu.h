@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string>
 
+// The File drop-down of the document menu and the positions of its recent lists.
+constexpr int MDI_MENU_FILE = 0;
+constexpr int MDI_RECENT_FILES = 13;
+constexpr int MDI_RECENT_PROJECTS = 14;
+
 // Builds the document menu's template: seven drop-downs (File, Edit, View, Insert, Tools, Window,
 // Help) with their sub-menus, the English texts, the greyed items and the template's check marks on
 // "&Axis Directions" and "&Center Line".

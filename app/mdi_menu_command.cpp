@@ -3,6 +3,7 @@
 #include "app/document_windows.h"
 #include "app/frame_window.h"
 #include "app/project_window_display.h"
+#include "app/recent_menus.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "app/view_commands.h"
@@ -299,7 +300,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         Help_Menu_Command(word);
         return;
     // Items that do nothing here: New and Open (frame menu), the Import popup and the result export
-    // item, the PNG, TIF and WMF exports, Print Preview, Print and the recent lists, the Edit menu,
+    // item, the PNG, TIF and WMF exports, Print Preview, Print, the recent lists' own items, the Edit menu,
     // and the Tools items without a tool.
     case 2110:
     case 2120:
@@ -334,6 +335,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
             Redraw();
             return;
         }
+        if (Recent_Menu_Command(command)) return;
         result = COMMAND_NOT_HANDLED;
         return;
     }

@@ -112,7 +112,11 @@ void Open_Result(const std::string& path, Open_Branch branch, Open_Source source
 
 void Open_Model(const std::string& path, Open_Branch branch, Open_Source source) {
     if (!Pane_Exists(WINDOW_PROJECT)) {
-        Open_Dialog_PRJ_INFO(source == Open_Source::Named ? PRJ_INFO_AS_IS : PRJ_INFO_DIALOG);
+        // The project-information dialog cancelled: no project, and the model is not opened.
+        if (!Open_Dialog_PRJ_INFO(source == Open_Source::Named ? PRJ_INFO_AS_IS : PRJ_INFO_DIALOG)) {
+            File_Names.File_Kind = 0;
+            return;
+        }
         MDI_Menu_Refresh();
     }
     if (!Pane_Exists(WINDOW_WORKSPACE)) {

@@ -31,17 +31,19 @@ void Show_If_Exists(int pane, bool show) {
 
 } // namespace
 
-void Open_Dialog_PRJ_INFO(std::int32_t mode) {
+bool Open_Dialog_PRJ_INFO(std::int32_t mode) {
     Tool_Window_Sinks_Install();
     int r = 0;
     if (mode == 1) {
         PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
         PRJ_Info_Edit.Type = PRJ.Info.Type;
-        // A kind already set agrees with the simulation before the dialog reads the problem by it;
-        // after Cancel the new project takes this record, and an open kind stays for the first model.
+        // A kind already set agrees with the simulation before the dialog reads the problem by it.
         PRJ_Info_Kind_Agree(PRJ_Info_Edit);
         PRJ.Pending_Item = 0;
         r = Run_Project_Info_Dialog();
+        // Cancel (or Esc) makes no project: the frame, its menus, toolbars and panes and the project
+        // information stay as they were before New.
+        if (r == 0) return false;
         const bool changed = PRJ_Info_Take_Working_Copy();
         // The forming temperature that the project's stages start with follows cold or hot forming.
         Zaveduv_Edit.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ.Info.Zaveduv);
@@ -74,4 +76,5 @@ void Open_Dialog_PRJ_INFO(std::int32_t mode) {
 
     MDI_Menu_States();
     Tool_Window_Marks();
+    return true;
 }

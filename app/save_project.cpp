@@ -2,6 +2,7 @@
 
 #include "app/file_toolbar.h"
 #include "app/frame_window.h"
+#include "app/recent_menus.h"
 #include "app/shell.h"
 #include "app/toolbars.h"
 #include "base/message_box.h"
@@ -82,6 +83,8 @@ std::int32_t Save_Project_Write(bool two_d) {
     // A failed save has shown its one message (the file and why); the caller puts the names back.
     if (!ok) return SAVE_FAILED;
     Frame_Caption_Set(Project_Saved_Caption(Program_Caption(), two_d));
+    // The saved project heads the recent lists.
+    Recent_Menus_Refresh();
     return SAVE_SAVED;
 }
 

@@ -115,8 +115,9 @@ void Insert_Menu_Command(std::int32_t word);
 void Tool_Menu_Command(std::int32_t word);
 void Help_Menu_Command(std::int32_t word);
 // The project-information step: mode 1 after New (the dialog), 0 after an Open, -1 for a model named
-// on the command line or dropped on the frame (no dialog).
-void Open_Dialog_PRJ_INFO(std::int32_t mode);
+// on the command line or dropped on the frame (no dialog). False when the dialog was cancelled: then
+// no project was made and the frame is as it was.
+bool Open_Dialog_PRJ_INFO(std::int32_t mode);
 // Opens every file named in `text` (command line: paths in double quotes) or dropped on the frame.
 void Open_Command_Line_Files(std::string_view text, std::string_view source);
 void Open_Dropped_Files(const std::vector<std::string>& paths, std::string_view source);

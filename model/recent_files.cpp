@@ -112,6 +112,16 @@ void Recent_File_Add(std::string_view name, std::string_view folder) {
     head.Flag = 1;
 }
 
+std::vector<std::string> Recent_File_Paths() {
+    std::vector<std::string> paths;
+    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) {
+        if (List()[k].Flag == 0) continue;
+        std::string file = Path_Of(List()[k]);
+        if (File_Exists(file)) paths.push_back(std::move(file));
+    }
+    return paths;
+}
+
 void Write_Recent_File_List(const std::string& program_folder) {
     bool in_settings = false;
     std::string path = Recent_File_List_Path(Process_Env, program_folder, in_settings);
@@ -120,10 +130,6 @@ void Write_Recent_File_List(const std::string& program_folder) {
         if (!Make_Folders(folder)) path = With_Trailing_Slash(program_folder) + RECENT_FILE_LIST_NAME;
     }
     std::string text;
-    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) {
-        if (List()[k].Flag == 0) continue;
-        const std::string file = Path_Of(List()[k]);
-        if (File_Exists(file)) text += file + "\r\n";
-    }
+    for (const std::string& file : Recent_File_Paths()) text += file + "\r\n";
     Write_File_Replacing(path, text);
 }

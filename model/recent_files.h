@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr const char* RECENT_FILE_LIST_NAME = "recent_file_list.txt";
 
@@ -29,6 +30,9 @@ void OpenRecentFileList(const std::string& program_folder);
 // the others move down one place, the last one falling off when the list is full. An empty name,
 // or a name or folder too long for an entry, changes nothing but the pruning.
 void Recent_File_Add(std::string_view name, std::string_view folder);
+
+// The full paths of the listed files that exist now, the most recent first.
+std::vector<std::string> Recent_File_Paths();
 
 // Writes the list's existing files, one path a line, replacing the file whole; creates the settings
 // folder when needed and falls back to the program folder when it cannot.

@@ -129,6 +129,16 @@ bool Menu_Append_Popup(Menu_Handle menu, Menu_Handle popup, std::string_view tex
     return Append(menu, std::move(item));
 }
 
+bool Menu_Delete_By_Position(Menu_Handle menu, int position) {
+    Menu_Record* r = Find(menu);
+    if (!r || position < 0 || position >= static_cast<int>(r->Items.size())) return false;
+    const Menu_Handle popup = r->Items[static_cast<std::size_t>(position)].Popup;
+    r->Items.erase(r->Items.begin() + position);
+    Changed(menu);
+    Menu_Destroy(popup);
+    return true;
+}
+
 int Menu_Item_Count(Menu_Handle menu) {
     const Menu_Record* r = Find(menu);
     return r ? static_cast<int>(r->Items.size()) : MENU_NOT_FOUND;

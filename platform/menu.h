@@ -42,6 +42,8 @@ bool Menu_Exists(Menu_Handle menu);
 bool Menu_Append_Item(Menu_Handle menu, std::int32_t id, std::string_view text, std::uint32_t flags = 0);
 bool Menu_Append_Separator(Menu_Handle menu);
 bool Menu_Append_Popup(Menu_Handle menu, Menu_Handle popup, std::string_view text);
+// Removes the item at a position, destroying the sub-menu it opens; false when there is no such item.
+bool Menu_Delete_By_Position(Menu_Handle menu, int position);
 
 // Number of items, MENU_NOT_FOUND for an unknown menu.
 int Menu_Item_Count(Menu_Handle menu);

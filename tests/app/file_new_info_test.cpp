@@ -1,10 +1,12 @@
 // File, New in the running program, through its own start-up: the project-information dialog that
 // the program installs asks for the new project's classification; OK makes the project of the
-// choices with its pane shown, Cancel a project of the stored defaults, the choices made before the
-// Cancel forgotten.
+// choices with its pane shown; Cancel, Esc or the close box make none and leave the frame as it was
+// before New (menus and their states, toolbars, panes, the project information), and New then works
+// as at first.
 #include "../qt_test_app.h"
 #include "scoped_env.h"
 
+#include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "model/display_state.h"
@@ -21,12 +23,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,33 @@ void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
+// What a person sees of the frame: the menu on its bar and its items' states, the toolbars shown,
+// the file toolbar's button states, the panes and the shortcut toolbar.
+struct Frame_Look {
+    bool Frame_Menu = false; // Menu_Frame, the menu while no project is open
+    std::vector<std::int32_t> Menu_States;
+    std::vector<std::string> Toolbars;
+    std::vector<std::int32_t> File_Buttons;
+    std::vector<bool> Panes;
+    bool Shortcut_Toolbar = false;
+    bool operator==(const Frame_Look&) const = default;
+};
+
+Frame_Look Look(Frame_Window& frame) {
+    Frame_Look look;
+    look.Frame_Menu = Frame_Shown_Menu() == Menu_Frame;
+    const Menu_Handle file = Menu_Sub_Menu(Frame_Shown_Menu(), 0);
+    for (int k = 0; k < Menu_Item_Count(file); ++k)
+        look.Menu_States.push_back(Menu_Item_State(file, k, MENU_BY_POSITION));
+    for (QToolBar* bar : frame.findChildren<QToolBar*>())
+        if (bar->isVisible()) look.Toolbars.push_back(bar->objectName().toStdString());
+    for (std::int32_t id = 1; id <= 6; ++id) look.File_Buttons.push_back(Toolbar_Get_State(Toolbar_File, id));
+    for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+        look.Panes.push_back(Pane_Exists(pane));
+    look.Shortcut_Toolbar = Toolbar_Show_Window() != nullptr;
+    return look;
+}
+
 struct Seen {
     bool Dialog = false;
     QString Caption;
@@ -45,6 +77,8 @@ struct Seen {
     bool Project_Pane = false;
     PRJ_Info Info;
     std::int32_t Workspace_Unit = 0;
+    Frame_Look Before, After_Cancel;
+    bool Second_New_Made_A_Project = false;
 };
 
 // Starts the program with a fresh settings folder, posts File, New once the frame is up, lets `act`
@@ -77,6 +111,7 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "Dialog_Logo" && w->isVisible()) return;
             state = 1;
+            seen.Before = Look(*frame);
             QTimer::singleShot(0, frame, [] { Frame_Command(1110); });
         } else if (state == 1 && modal && modal->objectName() == "Dialog_PRJ_INFO") {
             state = 2;
@@ -85,11 +120,25 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act) {
             seen.Caption = dialog->windowTitle();
             act(*dialog);
         } else if (state == 2 && !modal && Frame_Project_Menu_Shown()) {
-            state = 3;
+            state = 5;
             seen.Project_Menu = true;
             seen.Project_Pane = Pane_Visible(WINDOW_PROJECT);
             seen.Info = PRJ.Info;
             seen.Workspace_Unit = WSP.Info.Unit;
+            QTimer::singleShot(0, frame, [frame] { frame->close(); });
+        } else if (state == 2 && !modal) {
+            // No project: the frame as it was, and New works again.
+            state = 3;
+            QTest::qWait(50);
+            seen.After_Cancel = Look(*frame);
+            seen.Info = PRJ.Info;
+            QTimer::singleShot(0, frame, [] { Frame_Command(1110); });
+        } else if (state == 3 && modal && modal->objectName() == "Dialog_PRJ_INFO") {
+            state = 4;
+            QTest::mouseClick(static_cast<PRJ_Info_Dialog*>(modal)->OK_Button(), Qt::LeftButton);
+        } else if (state == 4 && !modal && Frame_Project_Menu_Shown()) {
+            state = 5;
+            seen.Second_New_Made_A_Project = Pane_Visible(WINDOW_PROJECT) && Toolbar_Show_Window() != nullptr;
             QTimer::singleShot(0, frame, [frame] { frame->close(); });
         }
     });
@@ -120,21 +169,37 @@ TEST(File_New_Info, OkMakesTheProjectOfTheChoices) {
     EXPECT_EQ(seen.Workspace_Unit, 2);
 }
 
-TEST(File_New_Info, CancelKeepsTheStoredDefaults) {
-    const Seen seen = Run_File_New([](PRJ_Info_Dialog& d) {
-        Click(d.Simulation_Button(2));
-        Click(d.Unit_Button(1));
-        QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton);
-    });
-    ASSERT_TRUE(seen.Dialog);
-    EXPECT_TRUE(seen.Project_Menu);
-    EXPECT_FALSE(seen.Project_Pane);
-    // Without stored defaults: plane strain, kgf, and the analysis kind left for the first model;
-    // the 3-D simulation and Newton clicked before the Cancel are gone.
-    EXPECT_EQ(seen.Info.Simulation, 2);
-    EXPECT_EQ(seen.Info.Type, 0);
-    EXPECT_EQ(seen.Info.Unit, 1);
-    EXPECT_EQ(seen.Workspace_Unit, 1);
+TEST(File_New_Info, CancelEscAndTheCloseBoxLeaveTheFrameAsItWasBeforeNew) {
+    const struct {
+        const char* Way;
+        std::function<void(PRJ_Info_Dialog&)> Act;
+    } ways[] = {
+        {"Cancel", [](PRJ_Info_Dialog& d) { QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton); }},
+        {"Esc", [](PRJ_Info_Dialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](PRJ_Info_Dialog& d) { d.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        const Seen seen = Run_File_New([&way](PRJ_Info_Dialog& d) {
+            // Choices made before the Cancel are forgotten with it.
+            Click(d.Simulation_Button(2));
+            Click(d.Unit_Button(1));
+            way.Act(d);
+        });
+        ASSERT_TRUE(seen.Dialog);
+        EXPECT_FALSE(seen.Project_Menu);
+        EXPECT_TRUE(seen.Before.Frame_Menu);
+        EXPECT_EQ(seen.After_Cancel, seen.Before);
+        EXPECT_EQ(seen.After_Cancel.Panes, (std::vector<bool>{false, false, false, false}));
+        EXPECT_FALSE(seen.After_Cancel.Shortcut_Toolbar);
+        // File, New is not greyed: it makes the project on OK.
+        ASSERT_FALSE(seen.After_Cancel.Menu_States.empty());
+        EXPECT_EQ(seen.After_Cancel.Menu_States[0], 0);
+        EXPECT_TRUE(seen.Second_New_Made_A_Project);
+        // The 3-D simulation and Newton clicked before the Cancel did not reach the project.
+        EXPECT_EQ(seen.Info.Simulation, 2);
+        EXPECT_EQ(seen.Info.Unit, 1);
+    }
 }
 
 } // namespace

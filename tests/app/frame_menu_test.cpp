@@ -1,11 +1,18 @@
 #include "app/frame_menu.h"
+#include "app/recent_menus.h"
 #include "app/shell.h"
+#include "model/file_names.h"
+#include "model/recent_files.h"
 #include "model/shell_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -57,8 +64,13 @@ TEST_F(Frame_Menu_Test, TemplateHoldsTheItemsAtTheirPositions) {
         {2, 3, 1330, false},
     };
     for (const auto& item : items) {
-        EXPECT_EQ(Menu_Item_Id(Drop_Down(item.Drop_Down), item.Position), item.Id);
+        EXPECT_EQ(Menu_Item_At(Drop_Down(item.Drop_Down), item.Position)->Id, item.Id);
         EXPECT_EQ(Greyed(item.Drop_Down, item.Position), item.Greyed) << item.Id;
+    }
+    // The recent lists open sub-menus, empty until they are filled.
+    for (int position : {FRAME_RECENT_FILES, FRAME_RECENT_MODELS}) {
+        ASSERT_NE(Menu_Sub_Menu(Drop_Down(0), position), 0);
+        EXPECT_EQ(Menu_Item_Count(Menu_Sub_Menu(Drop_Down(0), position)), 0);
     }
     for (auto [d, p] : {std::pair{0, 2}, {0, 5}, {1, 1}, {2, 2}})
         EXPECT_TRUE(Menu_Item_At(Drop_Down(d), p)->Separator) << d << " " << p;
@@ -92,7 +104,7 @@ TEST_F(Frame_Menu_Test, RelabelsEveryLanguageWithItsShortcutsAndGreying) {
         const std::string text = c.Drop_Down < 0 ? Menu_Item_Text(menu_, c.Position, MENU_BY_POSITION)
                                                  : Text(c.Drop_Down, c.Position);
         EXPECT_EQ(text, c.Text) << c.Language;
-        // Bar items keep their drop-downs; the recent lists and Contents stay greyed.
+        // Bar items keep their drop-downs; the recent lists (empty here) and Contents stay greyed.
         EXPECT_NE(Drop_Down(1), 0);
         EXPECT_TRUE(Greyed(0, 3) && Greyed(0, 4) && Greyed(2, 1));
         EXPECT_FALSE(Greyed(0, 0) || Greyed(1, 0) || Greyed(2, 3));
@@ -150,7 +162,7 @@ TEST_F(Frame_Menu_Test, CommandsWithoutEffectAreTakenAndUnknownOnesPassed) {
         EXPECT_EQ(result, 0) << id;
     }
     EXPECT_EQ(Menu_Changes(menu_), changes);
-    for (std::int32_t id : {1100, 1170, 1301 + 100, 2110}) {
+    for (std::int32_t id : {1100, 1170, 1399, RECENT_PROJECT_FIRST + RECENT_ENTRIES, 2110}) {
         std::int32_t result = -1;
         Menu_Frame_Command(id, result);
         EXPECT_EQ(result, COMMAND_NOT_HANDLED) << id;
@@ -167,6 +179,43 @@ TEST_F(Frame_Menu_Test, CommandsWithoutEffectAreTakenAndUnknownOnesPassed) {
 
     Open_Web_Address = saved_open;
     Menu_Frame = saved;
+}
+
+TEST_F(Frame_Menu_Test, TheRecentListsShowTheFilesThatExistProjectsAlsoAmongTheModels) {
+    char pattern[] = "/tmp/quelm_recent_menu_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    for (const char* name : {"press & die.q3dprj", "plate.stl", "gone.q2dprj"})
+        std::ofstream(folder + name) << "x";
+    File_Name_Entry* list = File_Names.Table[FILE_NAME_TABLE_RECENT];
+    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) File_Name_Entry_Clear(list[k]);
+    Recent_File_Add("gone.q2dprj", folder);
+    Recent_File_Add("plate.stl", folder);
+    Recent_File_Add("press & die.q3dprj", folder);
+    std::filesystem::remove(folder + "gone.q2dprj");
+
+    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+        Localise_Frame_Menu(menu_, language, false);
+        EXPECT_FALSE(Greyed(0, FRAME_RECENT_FILES));
+        EXPECT_FALSE(Greyed(0, FRAME_RECENT_MODELS));
+        const Menu_Handle files = Menu_Sub_Menu(Drop_Down(0), FRAME_RECENT_FILES);
+        const Menu_Handle models = Menu_Sub_Menu(Drop_Down(0), FRAME_RECENT_MODELS);
+        ASSERT_EQ(Menu_Item_Count(files), 2);
+        EXPECT_EQ(Menu_Item_Text(files, 0, MENU_BY_POSITION), "&1 " + folder + "press && die.q3dprj");
+        EXPECT_EQ(Menu_Item_Text(files, 1, MENU_BY_POSITION), "&2 " + folder + "plate.stl");
+        EXPECT_EQ(Menu_Item_State(files, 1, MENU_BY_POSITION), 0); // enabled
+        ASSERT_EQ(Menu_Item_Count(models), 1);
+        EXPECT_EQ(Menu_Item_Text(models, 0, MENU_BY_POSITION), "&1 " + folder + "press && die.q3dprj");
+        EXPECT_EQ(Recent_Menu_Path(Menu_Item_Id(files, 1)), folder + "plate.stl");
+        EXPECT_EQ(Recent_Menu_Path(Menu_Item_Id(models, 0)), folder + "press & die.q3dprj");
+    }
+    // Emptied: both greyed again, with no entry.
+    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) File_Name_Entry_Clear(list[k]);
+    Localise_Frame_Menu(menu_, LANGUAGE_ENGLISH, false);
+    EXPECT_TRUE(Greyed(0, FRAME_RECENT_FILES) && Greyed(0, FRAME_RECENT_MODELS));
+    EXPECT_EQ(Menu_Item_Count(Menu_Sub_Menu(Drop_Down(0), FRAME_RECENT_FILES)), 0);
+    EXPECT_EQ(Recent_Menu_Path(RECENT_FILE_FIRST), "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(File_Toolbar_Project_States, GreysNewOpenImportAndEnablesTheRest) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -101,6 +102,10 @@ TEST_F(Recent_Files, FilesThatNoLongerExistAreDroppedAtTheNextUpdate) {
     fs::remove(work_ + "two.q3dprj");
     Recent_File_Add(Touch("four.q3dprj"), work_);
     ASSERT_EQ(Used(), 3);
+    // The menus list the paths of what still exists, the most recent first.
+    fs::remove(work_ + "three.q3dprj");
+    EXPECT_EQ(Recent_File_Paths(), (std::vector<std::string>{work_ + "four.q3dprj", work_ + "one.q3dprj"}));
+    Touch("three.q3dprj");
     EXPECT_EQ(List()[0].Name.View(), "four.q3dprj");
     EXPECT_EQ(List()[1].Name.View(), "three.q3dprj");
     EXPECT_EQ(List()[2].Name.View(), "one.q3dprj");

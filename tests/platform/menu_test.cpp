@@ -79,6 +79,20 @@ TEST(Menu, DestroyingAMenuDestroysItsSubMenus) {
     Menu_Destroy(bar); // twice: ignored
 }
 
+TEST(Menu, DeletingAnItemMovesTheOthersUpAndDestroysItsSubMenu) {
+    Sample_Menu m;
+    const std::uint64_t before = Menu_Changes(m.bar);
+    ASSERT_TRUE(Menu_Delete_By_Position(m.file, 3)); // the Language sub-menu
+    EXPECT_FALSE(Menu_Exists(m.language));
+    EXPECT_EQ(Menu_Item_Count(m.file), 3);
+    EXPECT_GT(Menu_Changes(m.bar), before);
+    ASSERT_TRUE(Menu_Delete_By_Position(m.file, 0));
+    EXPECT_EQ(Menu_Item_State(m.file, 0, MENU_BY_POSITION), static_cast<std::int32_t>(MENU_SEPARATOR));
+    EXPECT_EQ(Menu_Item_Id(m.file, 1), 1140);
+    EXPECT_FALSE(Menu_Delete_By_Position(m.file, 2));
+    EXPECT_FALSE(Menu_Delete_By_Position(m.file, -1));
+}
+
 TEST(Toolbar_Buttons, StatesAreReadAndWrittenByIdentifier) {
     Toolbar_Handle t = Toolbar_Create();
     Toolbar_Add_Button(t, {1, 0, BUTTON_ENABLED, BUTTON_STYLE_PLAIN});
