@@ -25,8 +25,6 @@
 
 #include <algorithm>
 
-std::int32_t Toolbar_Show_Offset[4] = {};
-
 namespace {
 
 QPointer<QDockWidget> docks[WINDOW_COUNT];
@@ -73,26 +71,72 @@ void Layout_Left_Pane(int pane, int beside, const Frame_Furniture& f) {
     if (f.Shown[WINDOW_JOB]) p.Height -= std::max(Window[WINDOW_JOB].Height, PANE_JOB_MINIMUM_HEIGHT);
 }
 
-void Rect_Of(const QRect& g, std::int32_t r[4]) {
-    r[0] = g.left();
-    r[1] = g.top();
-    r[2] = g.right() + 1;
-    r[3] = g.bottom() + 1;
-}
-
-QPointer<Shortcut_Palette> toolbar_show;
+QPointer<QDockWidget> toolbar_show;
+QPointer<Shortcut_Palette> toolbar_show_palette;
+// The pane the shortcut toolbar's column was last docked beside; cleared when a pane is made, since
+// docking a pane may move the column.
+QPointer<QDockWidget> toolbar_show_anchor;
 
 int Menu_Bar_Bottom(Frame_Window* frame) {
     QWidget* menu = frame->menuWidget();
     return menu && !menu->isHidden() ? menu->geometry().bottom() + 1 : 0;
 }
 
-// A pane (or the document area, WINDOW_MDI_CLIENT) as the layout placed it, in screen pixels: the
-// Window records count from the top of the frame's client area below the menu bar.
-Toolbar_Show_Pane Screen_Pane(Frame_Window* frame, int pane, bool visible) {
-    const Window_Record& r = Window[pane];
-    const QPoint corner = frame->mapToGlobal(QPoint(r.X, r.Y + Menu_Bar_Bottom(frame)));
-    return {visible, corner.x(), corner.y(), r.Width, r.Height};
+// Above the palette in its column: the design's 200 pixels below the panes' top, less when the column
+// is too short to hold both.
+constexpr int TOOLBAR_SHOW_TOP = 200;
+
+// A dock docked for good (shown and hidden by the program, resized at its borders only) with an empty
+// title bar: its empty layout gives it a size hint of 0 by 0 (a bare widget has none, which the dock
+// would take as a negative height).
+QDockWidget* Make_Bare_Dock(Frame_Window* frame, const char* name) {
+    auto* dock = new QDockWidget(frame);
+    dock->setObjectName(name);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* no_title = new QWidget(dock);
+    (new QHBoxLayout(no_title))->setContentsMargins(0, 0, 0, 0);
+    no_title->setFixedSize(0, 0);
+    dock->setTitleBarWidget(no_title);
+    return dock;
+}
+
+// The column of the shortcut toolbar: a dock without a title holding the palette near its top.
+QDockWidget* Make_Toolbar_Show_Dock(Frame_Window* frame) {
+    QDockWidget* dock = Make_Bare_Dock(frame, "Dialog_Toolbar_Show");
+    auto* column = new QWidget(dock);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    layout->addItem(new QSpacerItem(0, TOOLBAR_SHOW_TOP, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    auto* palette = new Shortcut_Palette(column);
+    toolbar_show_palette = palette;
+    palette->Guard = [](const std::function<void()>& work) { Run_Operation(Frame_Show_Fatal, work); };
+    layout->addWidget(palette, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    dock->setWidget(column);
+    dock->setFixedWidth(palette->Fit_Size().width() + 4);
+    return dock;
+}
+
+// Docks the column right beside the panes: right of the left panes (the workspace pane stands right
+// of the project pane), or left of the post-processing pane when no left pane shows.
+void Dock_Toolbar_Show(Frame_Window* frame) {
+    QDockWidget* dock = toolbar_show.data();
+    QDockWidget* left = Pane_Visible(WINDOW_WORKSPACE) ? docks[WINDOW_WORKSPACE].data()
+                        : Pane_Visible(WINDOW_PROJECT) ? docks[WINDOW_PROJECT].data()
+                                                       : nullptr;
+    QDockWidget* right =
+        !left && Pane_Visible(WINDOW_POSTPROCESSING) ? docks[WINDOW_POSTPROCESSING].data() : nullptr;
+    QDockWidget* anchor = left ? left : right;
+    if (!anchor || anchor == toolbar_show_anchor.data()) return;
+    if (left) {
+        frame->addDockWidget(Qt::LeftDockWidgetArea, dock);
+        frame->splitDockWidget(left, dock, Qt::Horizontal);
+    } else {
+        frame->addDockWidget(Qt::RightDockWidgetArea, dock);
+        frame->splitDockWidget(dock, right, Qt::Horizontal);
+    }
+    toolbar_show_anchor = anchor;
 }
 
 // Gives the shown docks the sizes of their records.
@@ -176,34 +220,11 @@ bool Layout_MDI_Client(const Frame_Furniture& f) {
         c.Height = Window[pane].Height;
     }
     if (f.Shown[WINDOW_POSTPROCESSING]) c.Width -= Window[WINDOW_POSTPROCESSING].Width;
+    // The shortcut toolbar's column stands beside the panes.
+    c.X += f.Shortcut_Left;
+    c.Width -= f.Shortcut_Left + f.Shortcut_Right;
     if (f.Shown[WINDOW_JOB]) c.Height = Window[WINDOW_JOB].Y - c.Y;
     return fresh;
-}
-
-void Place_Toolbar_Show_Rect(std::int32_t mode, const std::int32_t frame[4], const std::int32_t toolbar[4],
-                             std::int32_t& left, std::int32_t& top) {
-    const std::int32_t fw = frame[2] - frame[0], fh = frame[3] - frame[1];
-    const std::int32_t tw = toolbar[2] - toolbar[0], th = toolbar[3] - toolbar[1];
-    if (mode == 4) {
-        Toolbar_Show_Offset[0] = toolbar[0] - frame[0];
-        Toolbar_Show_Offset[1] = toolbar[1] - frame[1];
-        Toolbar_Show_Offset[2] = 0;
-        Toolbar_Show_Offset[3] = 0;
-    }
-    const std::int32_t cl = frame[0] + Toolbar_Show_Offset[0], ct = frame[1] + Toolbar_Show_Offset[1];
-    const std::int32_t cr = cl + tw, cb = ct + th;
-    // The frame's right and bottom edges count as outside.
-    auto inside = [frame](std::int32_t x, std::int32_t y) {
-        return x >= frame[0] && x < frame[2] && y >= frame[1] && y < frame[3];
-    };
-    if (!(inside(cl, ct) && inside(cr, cb))) {
-        if (cl < frame[0]) Toolbar_Show_Offset[0] = 0;
-        if (cr > frame[2]) Toolbar_Show_Offset[0] = fw - tw;
-        if (ct < frame[1]) Toolbar_Show_Offset[1] = 0;
-        if (cb > frame[3]) Toolbar_Show_Offset[1] = fh - th;
-    }
-    left = frame[0] + Toolbar_Show_Offset[0];
-    top = frame[1] + Toolbar_Show_Offset[1];
 }
 
 Frame_Furniture Frame_Furniture_Now() {
@@ -230,6 +251,13 @@ Frame_Furniture Frame_Furniture_Now() {
     QStatusBar* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (status && !status->isHidden()) f.Status_Height = status->height();
     for (int pane = WINDOW_PROJECT; pane <= WINDOW_JOB; ++pane) f.Shown[pane] = Pane_Visible(pane);
+    if (toolbar_show && !toolbar_show->isHidden()) {
+        const int width = toolbar_show->width();
+        if (frame->dockWidgetArea(toolbar_show) == Qt::LeftDockWidgetArea)
+            f.Shortcut_Left = width;
+        else
+            f.Shortcut_Right = width;
+    }
     return f;
 }
 
@@ -240,16 +268,8 @@ bool Pane_Create(int pane) {
     Frame_Window* frame = Frame();
     if (!frame) return false;
     if (!docks[pane]) {
-        auto* dock = new QDockWidget(frame);
-        dock->setObjectName(Pane_Name(pane));
-        // Docked for good: shown and hidden by the Tool Windows commands, resized at their borders.
-        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-        // An empty title bar: its empty layout gives it a size hint of 0 by 0 (a bare widget has none,
-        // which the dock would take as a negative height).
-        auto* no_title = new QWidget(dock);
-        (new QHBoxLayout(no_title))->setContentsMargins(0, 0, 0, 0);
-        no_title->setFixedSize(0, 0);
-        dock->setTitleBarWidget(no_title);
+        // Shown and hidden by the Tool Windows commands.
+        QDockWidget* dock = Make_Bare_Dock(frame, Pane_Name(pane));
         auto* contents = new QWidget(dock);
         contents->setObjectName(QString(Pane_Name(pane)) + "_Contents");
         auto* layout = new QVBoxLayout(contents);
@@ -259,6 +279,7 @@ bool Pane_Create(int pane) {
         frame->addDockWidget(Pane_Area(pane), dock);
         dock->hide();
         docks[pane] = dock;
+        toolbar_show_anchor = nullptr;
         if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
         // The project pane stands left of the workspace pane, whichever came first.
@@ -305,9 +326,10 @@ void Relayout_Frame() {
     if (docks[WINDOW_PROJECT]) Layout_Pane_PRJ(f);
     if (docks[WINDOW_POSTPROCESSING]) Layout_Pane_PST(f);
     if (docks[WINDOW_JOB]) Layout_Pane_JOB(f);
-    Apply_Dock_Sizes(frame, f);
-    Layout_MDI_Client(f);
+    // The shortcut toolbar's column first: docking it moves the panes' borders.
     Create_Toolbar_Show();
+    Apply_Dock_Sizes(frame, f);
+    Layout_MDI_Client(Frame_Furniture_Now());
 }
 
 void Layout_Frame() {
@@ -345,57 +367,33 @@ void Create_Toolbar_Show() {
     if (!frame) return;
     if (toolbar_show) {
         Toolbar_Show_States(TOOLBAR_SHOW_REFRESH);
+        Dock_Toolbar_Show(frame);
         toolbar_show->show();
         return;
     }
     if (!Pane_Exists(WINDOW_PROJECT) && !Pane_Exists(WINDOW_WORKSPACE) && !Pane_Exists(WINDOW_POSTPROCESSING))
         return;
-    auto* palette = new Shortcut_Palette(frame);
-    palette->Guard = [](const std::function<void()>& work) { Run_Operation(Frame_Show_Fatal, work); };
-    palette->Moved = [] {
-        if (!toolbar_show) return;
-        Place_Toolbar_Show(4);
-        Rect_Of(toolbar_show->frameGeometry(), Pane_Layout.Toolbar_Show);
-    };
-    std::int32_t* stored = Pane_Layout.Toolbar_Show;
-    if (Toolbar_Show_Never_Placed(stored)) {
-        auto pane = [frame](int which) { return Screen_Pane(frame, which, Pane_Visible(which)); };
-        const Toolbar_Show_Pane documents = Screen_Pane(frame, WINDOW_MDI_CLIENT, true);
-        Toolbar_Show_Default_Place(pane(WINDOW_WORKSPACE), pane(WINDOW_PROJECT), pane(WINDOW_POSTPROCESSING),
-                                   documents, stored[0], stored[1]);
-    }
-    palette->Placing = true;
-    palette->move(stored[0], stored[1]);
-    palette->Placing = false;
-    toolbar_show = palette;
-    // Its offset from the frame comes from where it stands now, kept inside the frame.
-    Place_Toolbar_Show(4);
-    palette->show();
+    toolbar_show = Make_Toolbar_Show_Dock(frame);
+    toolbar_show_anchor = nullptr;
+    Dock_Toolbar_Show(frame);
+    toolbar_show->show();
 }
 
 void Toolbar_Show_Close() {
     if (!toolbar_show) return;
-    Shortcut_Palette* palette = toolbar_show.data();
+    QDockWidget* dock = toolbar_show.data();
     toolbar_show = nullptr;
-    palette->hide();
+    toolbar_show_anchor = nullptr;
+    if (Frame_Window* frame = Frame()) frame->removeDockWidget(dock);
+    dock->hide();
     Toolbar_Show_Forget();
-    palette->deleteLater();
+    dock->deleteLater();
 }
 
 QWidget* Toolbar_Show_Window() { return toolbar_show.data(); }
 
-void Place_Toolbar_Show(std::int32_t mode) {
-    Frame_Window* frame = Frame();
-    if (!frame || !toolbar_show) return;
-    std::int32_t f[4], t[4];
-    Rect_Of(frame->frameGeometry(), f);
-    Rect_Of(toolbar_show->frameGeometry(), t);
-    std::int32_t left = 0, top = 0;
-    Place_Toolbar_Show_Rect(mode, f, t, left, top);
-    if (left == t[0] && top == t[1]) return;
-    toolbar_show->Placing = true;
-    toolbar_show->move(left, top);
-    toolbar_show->Placing = false;
+Shortcut_Palette* Toolbar_Show_Palette_Widget() {
+    return toolbar_show ? toolbar_show_palette.data() : nullptr;
 }
 
 void Clamp_Rect_To_Screen(std::int32_t rect[4]) {

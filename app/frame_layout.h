@@ -1,7 +1,7 @@
 // The frame's layout: the four docked panes (project and workspace at the left, post-processing at
 // the right, the job monitor along the bottom) with their rectangles in the Window records, the
-// document area that takes what is left, the floating shortcut toolbar that keeps its offset from
-// the frame's corner, and the small window-placement helpers that dialogs use.
+// document area that takes what is left, the shortcut toolbar's column beside the panes, and the
+// small window-placement helpers that dialogs use.
 //
 // The records hold each pane's rectangle in frame client coordinates; a pane's width (project,
 // workspace, post-processing) or height (job) is kept by the settings between runs, and the layout
@@ -17,6 +17,7 @@
 
 class Frame_Window;
 class QDockWidget;
+class Shortcut_Palette;
 class QWidget;
 
 constexpr std::int32_t PANE_LEFT_DEFAULT_WIDTH = 200;
@@ -33,7 +34,9 @@ struct Frame_Furniture {
     std::int32_t Top_Row = 0;     // height of the file toolbar's row
     std::int32_t Left_Column = 0; // width of the panel toolbar
     std::int32_t Status_Height = 0;
-    bool Shown[WINDOW_COUNT] = {}; // panes shown, by Window record
+    bool Shown[WINDOW_COUNT] = {};   // panes shown, by Window record
+    std::int32_t Shortcut_Left = 0;  // width of the shortcut toolbar's column beside the left panes
+    std::int32_t Shortcut_Right = 0; // the same beside the post-processing pane
 };
 
 // The layout rules on the Window records (no widgets involved).
@@ -46,15 +49,6 @@ void Layout_Pane_PST(const Frame_Furniture& f);
 void Layout_Pane_JOB(const Frame_Furniture& f);
 // The document area's rectangle (record 1); true when it was "fresh" (a field of record 1 was 0).
 bool Layout_MDI_Client(const Frame_Furniture& f);
-
-// The shortcut toolbar's offset from the frame's top-left corner (dx, dy, 0, 0).
-extern std::int32_t Toolbar_Show_Offset[4];
-// Where the shortcut toolbar goes: frame and toolbar are screen rectangles (left, top, right,
-// bottom). Mode 4 takes the toolbar's present offset as the new one; any mode keeps the toolbar at
-// the offset, corrected so that it stays inside the frame. Returns the new left and top in `left`,
-// `top`.
-void Place_Toolbar_Show_Rect(std::int32_t mode, const std::int32_t frame[4], const std::int32_t toolbar[4],
-                             std::int32_t& left, std::int32_t& top);
 
 // The furniture of the running frame.
 Frame_Furniture Frame_Furniture_Now();
@@ -72,13 +66,16 @@ void Frame_Store_Geometry(const Frame_Window& frame);
 // the same geometry Frame_Store_Geometry stored.
 void Frame_Restore_Geometry(Frame_Window& frame);
 // Part of every layout: creates the shortcut toolbar (ui/shortcut_toolbar.h) once a project,
-// workspace or post-processing pane exists, at its saved place (a first one beside the panes) kept
-// inside the frame, and shows it; when it exists already, its buttons' states are refreshed
-// (Toolbar_Show_States 1004) and it is shown again.
+// workspace or post-processing pane exists, in a column of its own docked beside the panes (right of
+// the left panes, or left of the post-processing pane when no left pane shows), the palette 200
+// pixels below the column's top where the column has room; so it never covers a pane, a list or a
+// view. When it exists already, its buttons' states are refreshed (Toolbar_Show_States 1004), the
+// column follows the panes shown and is shown again.
 void Create_Toolbar_Show();
-// The shortcut toolbar's window, nullptr before Create_Toolbar_Show made it and after
-// Toolbar_Show_Close.
+// The shortcut toolbar's column, nullptr before Create_Toolbar_Show made it and after
+// Toolbar_Show_Close; and the palette in it.
 QWidget* Toolbar_Show_Window();
+Shortcut_Palette* Toolbar_Show_Palette_Widget();
 
 // Moves and sizes a window so that its outer top-left corner is at the rectangle's and its client
 // area has the rectangle's size, kept on the screen; the rectangle (left, top, right, bottom,

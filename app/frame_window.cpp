@@ -131,17 +131,13 @@ void Frame_Window::closeEvent(QCloseEvent* e) {
 
 void Frame_Window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (!isMinimized()) {
-        Layout_Frame();
-        Place_Toolbar_Show(0);
-    }
+    if (!isMinimized()) Layout_Frame();
 }
 
 void Frame_Window::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     if (isMinimized()) return;
     Frame_Store_Geometry(*this);
-    Place_Toolbar_Show(3);
 }
 
 void Frame_Window::dragEnterEvent(QDragEnterEvent* e) {

@@ -59,8 +59,6 @@ void Pane_Destroy(int pane);
 QWidget* Pane_Contents(int pane);
 // The relayout sequence after a pane was created, shown, hidden or resized.
 void Relayout_Frame();
-// Places the floating shortcut toolbar again (mode as the frame's size type; 3 after a move).
-void Place_Toolbar_Show(std::int32_t mode);
 // Destroys the shortcut toolbar (closing the project or the program); the next project makes it
 // afresh, every button back at its first picture and state. Its place stays in the settings.
 void Toolbar_Show_Close();

@@ -220,10 +220,8 @@ QIcon Toolbar_Show_Picture(std::int32_t image) {
     return Toolbar_Icon([image](QPainter& p) { Draw_Picture(p, image); });
 }
 
-Shortcut_Palette::Shortcut_Palette(QWidget* frame)
-    : QWidget(frame, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("Dialog_Toolbar_Show");
-    setWindowTitle(QString());
+Shortcut_Palette::Shortcut_Palette(QWidget* parent) : QWidget(parent) {
+    setObjectName("Toolbar_Show_Palette");
     Toolbar_Show_Open();
     project_ = Make_Column("Toolbar_PRJ_Show");
     post_ = Make_Column("Toolbar_PST_Show");
@@ -368,12 +366,6 @@ QSize Shortcut_Palette::Fit_Size() const {
     const QSize bar = project_->sizeHint().expandedTo(post_->sizeHint());
     return QSize(std::max(TOOLBAR_SHOW_CLIENT_WIDTH, 2 * (bar.width() + 4)),
                  std::max(TOOLBAR_SHOW_CLIENT_HEIGHT, bar.height() + 4));
-}
-
-void Shortcut_Palette::moveEvent(QMoveEvent* e) {
-    QWidget::moveEvent(e);
-    if (Placing || !isVisible() || isMinimized()) return;
-    if (Moved) Moved();
 }
 
 void Shortcut_Palette::resizeEvent(QResizeEvent* e) {

@@ -1,5 +1,5 @@
-// The shortcut toolbar's window: a floating tool window over the frame with a caption bar without
-// text, holding two vertical tool bars side by side (the project column left, the post-processing
+// The shortcut toolbar's palette: a fixed-size widget (the frame docks it in a column of its own
+// beside the panes) holding two vertical tool bars side by side (the project column left, the post-processing
 // column right) and a 2-pixel separator between them. Each button with a drop-down is a tool button
 // whose arrow opens the menu of its two actions; its picture, state and tip mirror the button
 // records of model/shortcut_toolbar.h, which run the commands.
@@ -20,8 +20,8 @@ class QToolButton;
 
 class Shortcut_Palette : public QWidget {
 public:
-    // Made hidden, owned by the frame; the columns are filled afresh (Toolbar_Show_Open).
-    explicit Shortcut_Palette(QWidget* frame);
+    // The columns are filled afresh (Toolbar_Show_Open).
+    explicit Shortcut_Palette(QWidget* parent);
     ~Shortcut_Palette() override;
 
     // Mirrors the button records: pictures, enabled states, tips; the whole palette is disabled while
@@ -36,14 +36,10 @@ public:
     // The tool button of a command, nullptr when no column has one.
     QToolButton* Button(std::int32_t command) const;
 
-    // Called when the user moved the palette (not while Placing, not while hidden or minimised).
-    std::function<void()> Moved;
     // Runs a click's or a choice's work; the frame puts its guard of a user's operation here.
     std::function<void(const std::function<void()>&)> Guard;
-    bool Placing = false;
 
 protected:
-    void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

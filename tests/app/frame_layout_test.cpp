@@ -140,32 +140,23 @@ TEST_F(Layout_Rules, TheDocumentAreaTakesWhatThePanesLeave) {
     EXPECT_TRUE(Layout_MDI_Client(bare));
 }
 
-TEST_F(Layout_Rules, TheShortcutToolbarKeepsItsOffsetInsideTheFrame) {
-    const std::int32_t frame[4] = {100, 100, 900, 700};
-    std::int32_t left = 0, top = 0;
-    // Moved by the user: the offset is taken, and kept when the frame moves.
-    const std::int32_t moved[4] = {150, 160, 250, 200};
-    Place_Toolbar_Show_Rect(4, frame, moved, left, top);
-    EXPECT_EQ((std::array<int, 4>{Toolbar_Show_Offset[0], Toolbar_Show_Offset[1], left, top}),
-              (std::array<int, 4>{50, 60, 150, 160}));
-    const std::int32_t frame_moved[4] = {300, 50, 1100, 650};
-    Place_Toolbar_Show_Rect(3, frame_moved, moved, left, top);
-    EXPECT_EQ((std::array<int, 2>{left, top}), (std::array<int, 2>{350, 110}));
-
-    struct Case {
-        std::int32_t toolbar[4];
-        std::array<int, 2> expected;
-    } const cases[] = {
-        {{0, 0, 1000, 40}, {900 - 1000, 660}}, // wider than the frame: right edges meet
-        {{0, 0, 100, 40}, {800, 660}},         // bottom-right corner on the frame's: left in place
-    };
-    for (const Case& c : cases) {
-        // The offset that puts the toolbar's corner on the frame's bottom-right corner.
-        Toolbar_Show_Offset[0] = 700;
-        Toolbar_Show_Offset[1] = 560;
-        Place_Toolbar_Show_Rect(0, frame, c.toolbar, left, top);
-        EXPECT_EQ((std::array<int, 2>{left, top}), c.expected);
-    }
+TEST_F(Layout_Rules, TheShortcutColumnNarrowsTheDocumentAreaOnItsSide) {
+    Window[WINDOW_PROJECT].Width = 200;
+    Window[WINDOW_POSTPROCESSING].Width = 250;
+    Frame_Furniture f = Furniture({WINDOW_PROJECT, WINDOW_POSTPROCESSING});
+    Layout_Pane_PRJ(f);
+    Layout_Pane_PST(f);
+    Layout_MDI_Client(f);
+    const std::array<int, 4> without = Rect(WINDOW_MDI_CLIENT);
+    f.Shortcut_Left = 60; // beside the left panes
+    Layout_MDI_Client(f);
+    EXPECT_EQ(Rect(WINDOW_MDI_CLIENT),
+              (std::array<int, 4>{without[0] + 60, without[1], without[2] - 60, without[3]}));
+    f.Shortcut_Left = 0; // beside the post-processing pane
+    f.Shortcut_Right = 60;
+    Layout_MDI_Client(f);
+    EXPECT_EQ(Rect(WINDOW_MDI_CLIENT),
+              (std::array<int, 4>{without[0], without[1], without[2] - 60, without[3]}));
 }
 
 TEST_F(Layout_Rules, RectanglesAreShiftedOntoTheScreenWithoutChangingSize) {

@@ -1,5 +1,6 @@
-// The shortcut toolbar in the frame: its first place beside the panes, the place kept when the user
-// moves it, and a fresh palette after the project closed.
+// The shortcut toolbar in the frame: a column of its own beside the panes that covers neither a pane
+// nor the document area with its views, before and after the project is closed and opened again, and
+// beside the post-processing pane when no left pane shows; a fresh palette after the project closed.
 #include "frame_fixture.h"
 
 #include "app/frame_layout.h"
@@ -7,13 +8,12 @@
 #include "model/project_tree_view.h"
 #include "model/shell_settings.h"
 #include "model/shortcut_toolbar.h"
+#include "model/window_table.h"
 #include "ui/shortcut_toolbar.h"
 
 #include <QDockWidget>
+#include <QMdiArea>
 #include <QToolButton>
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -21,77 +21,100 @@ class Frame_Palette : public Frame_Fixture {
 protected:
     void SetUp() override {
         Frame_Fixture::SetUp();
-        std::copy(Pane_Layout.Toolbar_Show, Pane_Layout.Toolbar_Show + 4, saved_.begin());
-        std::fill(Pane_Layout.Toolbar_Show, Pane_Layout.Toolbar_Show + 4, 0);
         PRJ.Info.Problem = 3;
     }
-    void TearDown() override {
-        Frame_Fixture::TearDown();
-        std::copy(saved_.begin(), saved_.end(), Pane_Layout.Toolbar_Show);
+    // A widget's rectangle in the frame's coordinates.
+    QRect In_Frame(const QWidget* w) const { return QRect(w->mapTo(frame_.get(), QPoint(0, 0)), w->size()); }
+    void Show_Panes(std::initializer_list<int> shown) {
+        for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING}) {
+            if (std::find(shown.begin(), shown.end(), pane) == shown.end()) {
+                Pane_Show(pane, false);
+                continue;
+            }
+            Pane_Create(pane);
+            Pane_Show(pane, true);
+        }
+        Relayout_Frame();
+        QTest::qWait(50);
     }
-    static std::array<std::int32_t, 4> Saved_Place() {
-        const std::int32_t* r = Pane_Layout.Toolbar_Show;
-        return {r[0], r[1], r[2], r[3]};
+    // The column shows, stands right beside `beside` (or left of it) and covers no pane and no view.
+    void Expect_Beside(int beside, bool right_of) {
+        QWidget* column = Toolbar_Show_Window();
+        ASSERT_NE(column, nullptr);
+        Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
+        ASSERT_NE(palette, nullptr);
+        EXPECT_TRUE(column->isVisible());
+        EXPECT_TRUE(palette->isVisible());
+        const QRect own = In_Frame(column);
+        const QRect pane = In_Frame(Pane_Dock(beside));
+        if (right_of)
+            EXPECT_NEAR(own.left(), pane.right() + 1, 8);
+        else
+            EXPECT_NEAR(own.right() + 1, pane.left(), 8);
+        // The palette stands 200 pixels below the panes' top, inside its column.
+        EXPECT_NEAR(In_Frame(palette).top(), pane.top() + 200, 6);
+        EXPECT_TRUE(own.contains(In_Frame(palette)));
+        for (int other : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING}) {
+            if (Pane_Visible(other)) {
+                EXPECT_FALSE(own.intersects(In_Frame(Pane_Dock(other)))) << other;
+            }
+        }
+        EXPECT_FALSE(own.intersects(In_Frame(frame_->Mdi_Area())));
+        for (std::int32_t id = 1; id <= MDI.nMDI; ++id) {
+            if (QWidget* view = Document_Window_Of(id)) {
+                EXPECT_FALSE(own.intersects(In_Frame(view))) << id;
+            }
+        }
     }
-
-private:
-    std::array<std::int32_t, 4> saved_{};
 };
 
-TEST_F(Frame_Palette, AFirstPaletteStandsBesideTheWorkspacePane) {
+TEST_F(Frame_Palette, TheColumnStandsBesideThePanesAndCoversNothingBeforeAndAfterAReopen) {
     Frame_Window& frame = Make_Frame();
-    // Away from the screen's corner, so that frame and screen coordinates differ.
     frame.setGeometry(60, 40, 1000, 700);
     QTest::qWait(50);
-    Pane_Create(WINDOW_WORKSPACE);
-    Pane_Show(WINDOW_WORKSPACE, true);
-    Relayout_Frame();
-    QCoreApplication::processEvents();
+    Show_Panes({WINDOW_PROJECT, WINDOW_WORKSPACE});
+    Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 600, 400), "view");
+    Expect_Beside(WINDOW_WORKSPACE, true);
+    // The workspace pane hidden: the column follows to the project pane.
+    Show_Panes({WINDOW_PROJECT});
+    Expect_Beside(WINDOW_PROJECT, true);
+    // The document area's record takes what the column leaves (the docks' separators aside).
+    EXPECT_NEAR(Window[WINDOW_MDI_CLIENT].X, In_Frame(Toolbar_Show_Window()).right() + 1, 8);
 
-    QWidget* palette = Toolbar_Show_Window();
-    ASSERT_NE(palette, nullptr);
-    EXPECT_TRUE(palette->isVisible());
-    const QDockWidget* pane = Pane_Dock(WINDOW_WORKSPACE);
-    const QPoint corner = pane->mapToGlobal(QPoint(0, 0));
-    EXPECT_NEAR(palette->pos().x(), corner.x() + pane->width() + 10, 6);
-    EXPECT_NEAR(palette->pos().y(), corner.y() + 200, 6);
-
-    // Moved by the user: the place is kept, and the next palette comes back there.
-    const QPoint target = frame.mapToGlobal(QPoint(500, 300));
-    palette->move(target);
-    QTest::qWait(100);
-    EXPECT_EQ(Saved_Place()[0], palette->frameGeometry().left());
-    EXPECT_EQ(Saved_Place()[1], palette->frameGeometry().top());
-    EXPECT_EQ(Saved_Place()[2], palette->frameGeometry().right() + 1);
-    EXPECT_EQ(palette->pos(), target);
-
-    // Closing the project destroys it; its buttons start afresh next time.
+    // Closing the project destroys the column; its buttons start afresh with the next project, which
+    // docks it beside the panes again, away from the view.
     std::int32_t handled = 0;
     Toolbar_Show_Dropdown_Choice(5152, 2, handled);
     Toolbar_Show_Close();
     EXPECT_EQ(Toolbar_Show_Window(), nullptr);
     EXPECT_FALSE(Toolbar_Show_Palette.Exists);
-    QCoreApplication::processEvents();
-    Relayout_Frame();
-    QCoreApplication::processEvents();
-    ASSERT_NE(Toolbar_Show_Window(), nullptr);
-    EXPECT_EQ(Toolbar_Show_Window()->pos(), target);
+    Close_All_Documents();
+    for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE}) Pane_Destroy(pane);
+    QTest::qWait(50);
+    Show_Panes({WINDOW_PROJECT, WINDOW_WORKSPACE});
+    Open_Document(MDI_KIND_WORKSPACE, QRect(0, 0, 600, 400), "view again");
+    Expect_Beside(WINDOW_WORKSPACE, true);
     EXPECT_EQ(Toolbar_Show_Image(5152), 20);
+}
+
+TEST_F(Frame_Palette, WithOnlyThePostProcessingPaneTheColumnStandsLeftOfIt) {
+    Make_Frame().setGeometry(60, 40, 1000, 700);
+    QTest::qWait(50);
+    Show_Panes({WINDOW_POSTPROCESSING});
+    Expect_Beside(WINDOW_POSTPROCESSING, false);
 }
 
 TEST_F(Frame_Palette, ALayoutShowsAHiddenPaletteWithTheHeatButtonsReEvaluated) {
     Make_Frame();
-    Pane_Create(WINDOW_PROJECT);
-    Pane_Show(WINDOW_PROJECT, true);
-    Relayout_Frame();
-    auto* palette = static_cast<Shortcut_Palette*>(Toolbar_Show_Window());
+    Show_Panes({WINDOW_PROJECT});
+    Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
     ASSERT_NE(palette, nullptr);
-    // As when the online pane opens a case: every button disabled and the palette hidden.
+    // As when the online pane opens a case: every button disabled and the column hidden.
     PRJ.Info.Problem = 2;
     Toolbar_Show_States(TOOLBAR_SHOW_DISABLE_ALL);
-    palette->hide();
+    Toolbar_Show_Window()->hide();
     Relayout_Frame();
-    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(Toolbar_Show_Window()->isVisible());
     EXPECT_TRUE(palette->Button(5154)->isEnabled());
     EXPECT_FALSE(palette->Button(5150)->isEnabled());
 }
