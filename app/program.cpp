@@ -16,6 +16,7 @@
 #include "model/file_names.h"
 #include "model/module_init.h"
 #include "model/online_module.h"
+#include "model/program_texts.h"
 #include "model/recent_files.h"
 #include "model/settings_ini.h"
 #include "model/settings_registry.h"
@@ -103,6 +104,8 @@ int Program_Run(QApplication& app) {
 
 int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     Qt_Hooks hooks;
+    hooks.Set_Button_Text(
+        [](int button) { return std::string(Message_Box_Button_Text(button, Language_Index)); });
     Install_Hooks(&hooks);
     Dialog_Font_Hooks font_hooks;
     font_hooks.System_Message_Font = Qt_System_Message_Font;

@@ -1,6 +1,7 @@
 #include "model/program_texts.h"
 
 #include "model/shell_settings.h"
+#include "platform/hooks.h"
 
 #include <iterator>
 
@@ -82,6 +83,16 @@ constexpr Program_Text_Row ROWS[] = {
       "無法產生 %1 像素的圖像：圖像沒有像素，或所需記憶體超過圖像允許的記憶體。",
       "%1 ピクセルの画像は作成できません。画素がないか、画像に使用できるメモリを超えます。",
       "%1 픽셀 그림은 만들 수 없습니다. 픽셀이 없거나 그림에 쓸 수 있는 메모리를 넘습니다."}},
+    {TEXT_LIBRARY_FOLDER_EMPTY,
+     {"The folder holds no library file: %1", "此文件夹中没有库文件：%1", "此資料夾中沒有庫檔案：%1",
+      "このフォルダーにはライブラリ ファイルがありません: %1", "이 폴더에는 라이브러리 파일이 없습니다: %1"}},
+    {TEXT_BUTTON_OK, {"OK", "确定", "確定", "OK", "확인"}},
+    {TEXT_BUTTON_CANCEL, {"Cancel", "取消", "取消", "キャンセル", "취소"}},
+    {TEXT_BUTTON_ABORT, {"&Abort", "中止(&A)", "中止(&A)", "中止(&A)", "중단(&A)"}},
+    {TEXT_BUTTON_RETRY, {"&Retry", "重试(&R)", "重試(&R)", "再試行(&R)", "다시 시도(&R)"}},
+    {TEXT_BUTTON_IGNORE, {"&Ignore", "忽略(&I)", "略過(&I)", "無視(&I)", "무시(&I)"}},
+    {TEXT_BUTTON_YES, {"&Yes", "是(&Y)", "是(&Y)", "はい(&Y)", "예(&Y)"}},
+    {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
 };
 
 constexpr bool Rows_In_Order() {
@@ -114,6 +125,27 @@ std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
     const Program_Text_Row& row = ROWS[id];
     const char* text = row.Text[Language_Column(language)];
     return text ? text : row.Text[0];
+}
+
+std::string_view Message_Box_Button_Text(int button, std::int32_t language) {
+    switch (button) {
+    case IDOK:
+        return Program_Text(TEXT_BUTTON_OK, language);
+    case IDCANCEL:
+        return Program_Text(TEXT_BUTTON_CANCEL, language);
+    case IDABORT:
+        return Program_Text(TEXT_BUTTON_ABORT, language);
+    case IDRETRY:
+        return Program_Text(TEXT_BUTTON_RETRY, language);
+    case IDIGNORE:
+        return Program_Text(TEXT_BUTTON_IGNORE, language);
+    case IDYES:
+        return Program_Text(TEXT_BUTTON_YES, language);
+    case IDNO:
+        return Program_Text(TEXT_BUTTON_NO, language);
+    default:
+        return {};
+    }
 }
 
 std::string Program_Text(Program_Text_Id id, std::string_view argument) {

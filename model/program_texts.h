@@ -1,5 +1,6 @@
 // The program's own box texts and dialog titles in the five user-interface languages: the "not
-// available" notices, the save question, the About box and the titles of the project file dialogs.
+// available" notices, the save question, the About box, the titles of the project file dialogs, the
+// library browsers' note on an empty folder and the buttons of message boxes.
 // One row per text; a language without a version of its own shows the English text. Texts with a
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
@@ -23,6 +24,15 @@ enum Program_Text_Id : int {
     TEXT_SAVE_AS_TITLE,
     TEXT_PICTURE_NOT_AVAILABLE, // no off-screen drawing: no picture of a window
     TEXT_PICTURE_TOO_LARGE,     // %1 the picture's width x height
+    TEXT_LIBRARY_FOLDER_EMPTY,  // %1 the library folder a browser looked in
+    // The buttons of message boxes.
+    TEXT_BUTTON_OK,
+    TEXT_BUTTON_CANCEL,
+    TEXT_BUTTON_ABORT,
+    TEXT_BUTTON_RETRY,
+    TEXT_BUTTON_IGNORE,
+    TEXT_BUTTON_YES,
+    TEXT_BUTTON_NO,
     PROGRAM_TEXT_COUNT
 };
 
@@ -32,5 +42,8 @@ int Language_Column(std::int32_t language);
 
 // The text in a language (Language_Index values; an unknown one gives English).
 std::string_view Program_Text(Program_Text_Id id, std::int32_t language);
+// The label of a message box's button (IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO of
+// platform/hooks.h) in a language; empty for any other identifier.
+std::string_view Message_Box_Button_Text(int button, std::int32_t language);
 // The text in the current language, "%1" replaced by `argument`.
 std::string Program_Text(Program_Text_Id id, std::string_view argument = {});

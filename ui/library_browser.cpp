@@ -4,6 +4,7 @@
 #include "model/display_state.h"
 #include "model/file_names.h"
 #include "model/library_list.h"
+#include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
@@ -11,6 +12,7 @@
 #include "ui/screen_place.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -106,6 +109,14 @@ QIcon Browse_Icon() {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+// True when the list holds a library file: an entry that is neither the root nor a folder.
+bool Holds_File(const LIB_Module& lib) {
+    const int n = std::min(lib.nList, lib.Icon.Count());
+    for (int i = 1; i <= n; ++i)
+        if (lib.Icon(i) != LIB_ICON_ROOT && lib.Icon(i) != LIB_ICON_FOLDER) return true;
+    return false;
+}
+
 } // namespace
 
 std::array<QIcon, 4> Library_Tree_Icons() {
@@ -189,6 +200,13 @@ Library_Browser::Library_Browser(Library_Browser_Kind kind, QWidget* owner)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(prefix + QStringLiteral("_Tabs"));
+    empty_ = new QLabel(tabs_);
+    empty_->setObjectName(prefix + QStringLiteral("_Empty"));
+    empty_->setTextFormat(Qt::PlainText);
+    empty_->setWordWrap(true);
+    empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    empty_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    empty_->hide();
 
     path_ = new QLineEdit(this);
     path_->setObjectName(prefix + QStringLiteral("_Path"));
@@ -263,6 +281,14 @@ void Library_Browser::resizeEvent(QResizeEvent* event) {
     path_->setGeometry(l + 2 * h + 3, b - h, load_x - (l + 2 * h + 3), h - 5);
     load_->setGeometry(load_x, b - h - 5, load_w, h);
     close_->setGeometry(close_x, b - h - 5, close_w, h);
+    Place_Empty_Note();
+}
+
+void Library_Browser::Place_Empty_Note() {
+    // Where the tab's page shows, below the tab bar (the page stays hidden while nothing is picked).
+    const int bar = tabs_->tabBar() ? tabs_->tabBar()->sizeHint().height() : 0;
+    empty_->setGeometry(QRect(0, bar, tabs_->width(), tabs_->height() - bar).adjusted(8, 8, -8, -8));
+    empty_->raise();
 }
 
 void Library_Browser::Reload() {
@@ -289,6 +315,11 @@ void Library_Browser::Reload() {
     // current item, so the selection always changes.
     tree_->setCurrentIndex(root);
     if (!root.isValid()) Selected(root);
+    // A folder without a library file of the kind says so, and where it was looked for.
+    const bool empty = !Holds_File(LIB);
+    empty_->setText(empty ? Utf8(Program_Text(TEXT_LIBRARY_FOLDER_EMPTY, folder)) : QString());
+    Place_Empty_Note();
+    empty_->setVisible(empty);
 }
 
 QModelIndex Library_Browser::Index_Of(int i) const {

@@ -12,7 +12,8 @@
 // file applies it to the project's bodies with the kind's command, the right-click popup to the chosen
 // ones; both leave the browser open. Home goes back to the kind's folder below the library base folder
 // found at start (Library_Folder slot 10; the program folder when that is empty), Browse lets the user
-// choose another (the slot keeps either for the rest of the run). Closing records the browser's place
+// choose another (the slot keeps either for the rest of the run). A folder that holds no library file
+// of the kind says so where the preview would show, naming the folder. Closing records the browser's place
 // for the next dialog, clears the status text, releases the list and clears the kind's current record.
 #pragma once
 
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
@@ -117,6 +119,8 @@ public:
     QPushButton* Close_Button() const { return close_; }
     QToolButton* Home_Button() const { return home_; }
     QToolButton* Browse_Button() const { return browse_; }
+    // The note that the folder holds no library file (hidden while it holds one).
+    QLabel* Empty_Note() const { return empty_; }
 
     // Shows the kind's folder slot and rebuilds list and tree; the root is selected afterwards.
     void Reload();
@@ -146,6 +150,7 @@ private:
     void Browse();
     void Tab_Changed(int tab);
     void Close_Steps();
+    void Place_Empty_Note();
 
     Library_Browser_Kind kind_;
     QTreeView* tree_ = nullptr;
@@ -159,6 +164,7 @@ private:
     QPushButton* close_ = nullptr;
     QToolButton* home_ = nullptr;
     QToolButton* browse_ = nullptr;
+    QLabel* empty_ = nullptr;
     std::int32_t staged_row_ = 0; // workspace row of the copy-to's staging row
     bool closed_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -54,7 +55,9 @@ QMessageBox::Icon Icon_Of(unsigned style) {
     }
 }
 
-// A box that opens centred over the window it belongs to, once it knows its size.
+// A box that opens centred over the window it belongs to, once it knows its size, and stays centred
+// while that window moves or changes size (a window manager may place a new frame only after the box
+// has opened) until the user moves the box.
 class Centred_Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -62,9 +65,25 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-        Center_Window_Over(this, owner);
+        owner_ = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+        if (owner_) owner_->installEventFilter(this);
+        Centre();
     }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched == owner_ && moved && isVisible() && pos() == placed_) Centre();
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    void Centre() {
+        Center_Window_Over(this, owner_);
+        placed_ = pos();
+    }
+
+    QPointer<QWidget> owner_;
+    QPoint placed_;
 };
 
 } // namespace
@@ -197,6 +216,10 @@ QFrame* Qt_Hooks::Progress_Strip_Widget() const { return strip_view_->Widget(); 
 
 void Qt_Hooks::Set_Owner(QWidget* owner) { owner_ = owner; }
 
+void Qt_Hooks::Set_Button_Text(std::function<std::string(int button)> text) {
+    button_text_ = std::move(text);
+}
+
 void Qt_Hooks::Set_Status_Sink(std::function<void(const QString&)> sink) { status_sink_ = std::move(sink); }
 
 int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, unsigned style) {
@@ -206,7 +229,12 @@ int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, u
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
     int count = Message_Box_Button_Count(style);
-    for (int k = 0; k < count; ++k) box.addButton(Button_Of(Message_Box_Button(style, k)));
+    for (int k = 0; k < count; ++k) {
+        const int id = Message_Box_Button(style, k);
+        QPushButton* button = box.addButton(Button_Of(id));
+        const std::string label = button_text_ && button ? button_text_(id) : std::string();
+        if (!label.empty()) button->setText(QString::fromStdString(label));
+    }
     box.setDefaultButton(Button_Of(Message_Box_Default_Button(style)));
     if (style & MB_TASKMODAL) box.setWindowModality(Qt::ApplicationModal);
     if (style & (MB_TOPMOST | MB_SYSTEMMODAL)) box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -1,4 +1,5 @@
-// The hooks of the running program: Qt message boxes, the progress strip over the frame's status bar,
+// The hooks of the running program: Qt message boxes (centred on their owner, their buttons labelled
+// in the program's language), the progress strip over the frame's status bar,
 // the status bar, the wait cursor, the beep and one pass of the event loop. The strip shows a new
 // percentage at most every PROGRESS_REPAINT_MS (100 and above at once; a held-back value follows
 // when the event loop next runs): long loops report often, and each shown value is a repaint and a
@@ -33,6 +34,9 @@ public:
     // The window that owns boxes and, through its status bar, the progress strip (the frame, once it
     // exists).
     void Set_Owner(QWidget* owner);
+    // The label of a box's button (IDOK, IDYES, ...) in the program's language; an empty label, or no
+    // function, leaves the toolkit's own.
+    void Set_Button_Text(std::function<std::string(int button)> text);
     // Where status texts go (the frame's status bar).
     void Set_Status_Sink(std::function<void(const QString&)> sink);
 
@@ -47,5 +51,6 @@ private:
     Progress_Strip strip_;
     std::unique_ptr<Strip_View> strip_view_;
     std::function<void(const QString&)> status_sink_;
+    std::function<std::string(int)> button_text_;
     int wait_depth_ = 0;
 };

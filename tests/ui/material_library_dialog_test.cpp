@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -356,6 +357,53 @@ TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
         EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close) << c.language;
         EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab) << c.language;
         EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString(), "Material Library") << c.language;
+    }
+}
+
+// A folder without a library file says so where the preview shows, naming the folder, in every
+// language; a folder with one shows no such note.
+TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
+    QTemporaryDir empty;
+    fs::create_directories(empty.path().toStdString() + "/Only a folder");
+    const std::string folder = empty.path().toStdString();
+    const struct {
+        std::int32_t Language;
+        const char* Text;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "The folder holds no library file: "},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "此文件夹中没有库文件："},
+        {LANGUAGE_CHINESE_TRADITIONAL, "此資料夾中沒有庫檔案："},
+        {LANGUAGE_JAPANESE, "このフォルダーにはライブラリ ファイルがありません: "},
+        {LANGUAGE_KOREAN, "이 폴더에는 라이브러리 파일이 없습니다: "},
+        {1, "The folder holds no library file: "}, // no language of its own: English
+    };
+    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        Library_Folder[1].Set(folder);
+        Material_Library_Dialog d(work);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QLabel* note = d.Empty_Note();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text().toStdString(), c.Text + folder);
+        // Where the preview shows, inside the tab and clear of the tree and the buttons.
+        const QRect at(note->mapTo(&d, QPoint(0, 0)), note->size());
+        EXPECT_TRUE(QRect(d.Tabs()->mapTo(&d, QPoint(0, 0)), d.Tabs()->size()).contains(at));
+        EXPECT_FALSE(at.intersects(d.Tree()->geometry()));
+        EXPECT_GT(at.height(), note->fontMetrics().height());
+        const QString shot = QString("library_empty_%1.png").arg(c.Language);
+        if (!out.isEmpty() && (c.Language == LANGUAGE_ENGLISH || c.Language == LANGUAGE_KOREAN)) {
+            EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(shot)));
+        }
+        // Browsing to a folder with a file takes the note away.
+        Set_Folder_Browse_Hook(
+            [this](QWidget*, const QString&, const QString&) { return QString::fromStdString(Folder()); });
+        d.Browse_Button()->click();
+        EXPECT_FALSE(note->isVisible());
+        d.reject();
     }
 }
 
