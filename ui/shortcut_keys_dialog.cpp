@@ -21,13 +21,14 @@ struct Help_Text {
     const char* Description;
 };
 
-// The wheel rows follow the view's wheel handler: turned forward (away from the user) it zooms in.
+// What the views' mouse and key handling does (gl/view_gestures.h, app/message_loop.cpp), nothing
+// more: Alt plays no part in the mouse gestures, so row 5 stays empty. The wheel rows follow the
+// view's wheel handler: turned forward (away from the user) it zooms in.
 constexpr Help_Text SHORTCUT_ROWS[] = {
     {1, "Mouse wheel for forward", "Zoom in"},
     {2, "Mouse wheel for backward", "Zoom out"},
     {3, "Middle mouse button", "Pan"},
     {4, "Left mouse button + left CTRL", "3D orbit"},
-    {5, "Left mouse button + left ALT", "3D orbit"},
     {6, "Left mouse button + left SHIFT", "Pan"},
     {7, "Left mouse button + left SHIFT + left CTRL", "Dynamic zoom"},
     {8, "Right mouse button + left CTRL", "Dynamic zoom"},

@@ -1,10 +1,13 @@
 // The key help dialog: the help table's rows, the two read-only tables filled in row order with the
-// same texts in every language, the wheel rows as the wheel handler zooms, and the table released on
-// every way out.
+// same texts in every language, every mouse row as the views' mouse handling does it, and the table
+// released on every way out.
 #include "../qt_test_app.h"
 
+#include "gl/view_gestures.h"
 #include "model/display_state.h"
+#include "model/interaction_state.h"
 #include "model/shell_settings.h"
+#include "model/window_table.h"
 #include "ui/shortcut_keys_dialog.h"
 
 #include <QDir>
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,7 +63,8 @@ TEST_F(Help_Keys_Test, TableRowsAndLists) {
     ASSERT_EQ(Help_Keys.Count(), HELP_KEYS_ROWS);
     ASSERT_EQ(Help_Keys.Lower(), 1);
     for (int r = 1; r <= HELP_KEYS_ROWS; ++r) {
-        const std::int32_t list = r <= 17 ? 1 : (r >= 51 && r <= 67) ? 2 : 0;
+        // Row 5 stays empty: no mouse gesture takes Alt.
+        const std::int32_t list = r <= 17 && r != 5 ? 1 : (r >= 51 && r <= 67) ? 2 : 0;
         EXPECT_EQ(Help_Keys(r).List, list) << r;
         EXPECT_EQ(Help_Keys(r).Key.empty(), list == 0) << r;
     }
@@ -71,6 +77,91 @@ TEST_F(Help_Keys_Test, TableRowsAndLists) {
     EXPECT_EQ(Help_Keys(67).Description, "Save as project");
     Help_Keys_Release_Table();
     EXPECT_EQ(Help_Keys.Count(), 0);
+}
+
+// The view steps a gesture asks for, as words.
+class Step_Recorder : public View_Gesture_Acts {
+public:
+    std::string Log;
+    void Pan_Step(std::int32_t) override { Log += "Pan|"; }
+    void Orbit_Step(std::int32_t) override { Log += "3D orbit|"; }
+    void Zoom(std::int32_t, std::int32_t mode) override {
+        Log += mode == 0 ? "Dynamic zoom|" : "Zoom window|";
+    }
+    void Wheel_Zoom(std::int32_t, std::int32_t direction, std::int32_t) override {
+        Log += direction == 1 ? "Zoom in|" : "Zoom out|";
+    }
+    void Update_Facing(std::int32_t) override {}
+};
+
+// The mouse rows against the views' own handling: each row's buttons and keys, pressed, dragged and
+// released in a view with no mouse mode standing (or the wheel turned), do what the row says, and a
+// key the gestures do not know fails the row.
+TEST_F(Help_Keys_Test, EveryMouseRowDoesWhatItSaysInAView) {
+    MDI_Resize(MDI.MDI_Table, 1);
+    Window_View& v = MDI.MDI_Table(1);
+    v = Window_View{};
+    v.Kind = MDI_KIND_PROJECT;
+    v.Client_Area[2] = 200, v.Client_Area[3] = 100;
+    v.Viewport[2] = 200, v.Viewport[3] = 100;
+    Step_Recorder acts;
+    View_Set_Gesture_Acts(&acts);
+    const std::map<std::string, std::int32_t> buttons = {{"Left mouse button", MOUSE_KEY_LEFT},
+                                                         {"Right mouse button", MOUSE_KEY_RIGHT},
+                                                         {"Middle mouse button", MOUSE_KEY_MIDDLE}};
+    const std::map<std::string, std::int32_t> keys = {{"left CTRL", MOUSE_KEY_CONTROL},
+                                                      {"left SHIFT", MOUSE_KEY_SHIFT}};
+
+    Help_Keys_Build_Table();
+    int mouse_rows = 0;
+    for (int r = 1; r <= Help_Keys.Count(); ++r) {
+        const Help_Key_Row& row = Help_Keys(r);
+        if (row.List != 1 || row.Key.find("ouse") == std::string::npos) continue;
+        SCOPED_TRACE(row.Key);
+        ++mouse_rows;
+        Select = Select_Module{};
+        Mouse_Drag = Mouse_Drag_Module{};
+        acts.Log.clear();
+        if (row.Key.rfind("Mouse wheel", 0) == 0) {
+            View_Mouse_Wheel(1, row.Key.find("forward") != std::string::npos ? 120 : -120, 50, 50);
+        } else {
+            std::vector<std::string> parts;
+            std::stringstream split(row.Key);
+            for (std::string part; std::getline(split, part, '+');) {
+                while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+                while (!part.empty() && part.back() == ' ') part.pop_back();
+                parts.push_back(part);
+            }
+            ASSERT_TRUE(buttons.count(parts[0])) << parts[0];
+            const std::int32_t button = buttons.at(parts[0]);
+            std::int32_t held = 0;
+            for (std::size_t k = 1; k < parts.size(); ++k) {
+                const auto key = keys.find(parts[k]);
+                if (key == keys.end()) {
+                    ADD_FAILURE() << "no mouse gesture takes " << parts[k];
+                    continue;
+                }
+                held |= key->second;
+            }
+            auto down = button == MOUSE_KEY_LEFT    ? View_LButton_Down
+                        : button == MOUSE_KEY_RIGHT ? View_RButton_Down
+                                                    : View_MButton_Down;
+            auto up = button == MOUSE_KEY_LEFT    ? View_LButton_Up
+                      : button == MOUSE_KEY_RIGHT ? View_RButton_Up
+                                                  : View_MButton_Up;
+            down(1, button | held, 50, 50);
+            View_Mouse_Move(1, button | held, 80, 30);
+            up(1, held, 80, 30);
+        }
+        ASSERT_FALSE(acts.Log.empty());
+        // The first step the gesture took.
+        EXPECT_EQ(acts.Log.substr(0, acts.Log.find('|')), row.Description);
+    }
+    EXPECT_EQ(mouse_rows, 8);
+    View_Set_Gesture_Acts(nullptr);
+    MDI_Resize(MDI.MDI_Table, 0);
+    Select = Select_Module{};
+    Mouse_Drag = Mouse_Drag_Module{};
 }
 
 TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
@@ -89,7 +180,7 @@ TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
             EXPECT_EQ(d.height(), 524);
             QTableWidget* s = d.Shortcut_List();
             QTableWidget* f = d.Function_Key_List();
-            ASSERT_EQ(s->rowCount(), 17);
+            ASSERT_EQ(s->rowCount(), 16);
             ASSERT_EQ(f->rowCount(), 17);
             for (QTableWidget* t : {s, f}) {
                 ASSERT_EQ(t->columnCount(), 2);
@@ -104,7 +195,7 @@ TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
             }
             EXPECT_LT(s->geometry().bottom(), f->geometry().top());
             EXPECT_EQ(s->item(0, 0)->text(), "Mouse wheel for forward");
-            EXPECT_EQ(s->item(16, 0)->text(), "Left CTRL + X");
+            EXPECT_EQ(s->item(15, 0)->text(), "Left CTRL + X");
             EXPECT_EQ(f->item(0, 0)->text(), "F2");
             EXPECT_EQ(f->item(16, 1)->text(), "Save as project");
             if (language == 1) {
