@@ -176,8 +176,8 @@ void Damage_Rows(View_Builder& b, const Material& m, bool porous) {
 
 // The two count lists of the block models and the product rule.
 void Block_Counts(Material& m) {
-    m.ME = std::clamp(m.ME, 1, 20);
-    m.MT = std::clamp(m.MT, 1, 20);
+    m.ME = std::clamp(m.ME, 1, MATERIAL_TABLE_ROWS_MAX);
+    m.MT = std::clamp(m.MT, 1, MATERIAL_TABLE_ROWS_MAX);
     // A product beyond the table's rows is refused: the temperature blocks that fit are kept.
     if (m.ME * m.MT > MATERIAL_TABLE_ROWS_MAX) m.MT = std::max(1, MATERIAL_TABLE_ROWS_MAX / m.ME);
     m.nRow = m.ME * m.MT;
@@ -273,19 +273,19 @@ Material_Constants_View Material_Constants_Show(Material& m, int language) {
         b.Count_Label(1, STRAIN_BLOCKS);
         b.Count_Label(2, TEMPERATURE_BLOCKS);
         b.Count_Label(3, DEGREE_LP);
-        b.Count(1, 20, m.ME);
-        b.Count(2, 20, m.MT);
+        b.Count(1, MATERIAL_TABLE_ROWS_MAX, m.ME);
+        b.Count(2, MATERIAL_TABLE_ROWS_MAX, m.MT);
         b.Count(3, 3, m.FormOption);
         b.Table_And_Advanced();
         break;
     case 7:
         m.ME = 1;
-        m.MT = std::clamp(m.MT, 1, 20);
+        m.MT = std::clamp(m.MT, 1, MATERIAL_TABLE_ROWS_MAX);
         m.nRow = m.MT;
         b.Count_Label(1, STRAIN_BLOCKS);
         b.Count_Label(2, TEMPERATURE_BLOCKS);
         b.Count(1, 1, m.ME);
-        b.Count(2, 20, m.MT);
+        b.Count(2, MATERIAL_TABLE_ROWS_MAX, m.MT);
         b.Table_And_Advanced();
         break;
     case 13:
@@ -293,12 +293,12 @@ Material_Constants_View Material_Constants_Show(Material& m, int language) {
         Block_Counts(m);
         b.Count_Label(1, code == 13 ? RATE_BLOCKS : STRAIN_BLOCKS);
         b.Count_Label(2, TEMPERATURE_BLOCKS);
-        b.Count(1, 20, m.ME);
-        b.Count(2, 20, m.MT);
+        b.Count(1, MATERIAL_TABLE_ROWS_MAX, m.ME);
+        b.Count(2, MATERIAL_TABLE_ROWS_MAX, m.MT);
         b.Table_And_Advanced();
         break;
     case 8:
-        m.nRow = std::clamp(m.nRow, 1, 20);
+        m.nRow = std::clamp(m.nRow, 1, MATERIAL_TABLE_ROWS_MAX);
         b.Row(1, HARDENING_N);
         b.Row(2, Y0_STRESS);
         b.Value(1, c[4]);
@@ -306,7 +306,7 @@ Material_Constants_View Material_Constants_Show(Material& m, int language) {
         b.Value_Boxes(1, 2);
         b.Unit(2, stress);
         b.Count_Label(3, COMPONENTS_MP);
-        b.Count(3, 20, m.nRow);
+        b.Count(3, MATERIAL_TABLE_ROWS_MAX, m.nRow);
         b.Table_And_Advanced();
         break;
     case 9:

@@ -58,8 +58,9 @@ struct Material_Table_Layout {
 };
 Material_Table_Layout Material_Table_Of(int code);
 
-// The most rows a flow-stress table holds, whatever its width (ME * MT of the block models).
-constexpr int MATERIAL_TABLE_ROWS_MAX = 100;
+// The most rows a flow-stress table holds, whatever its width (ME * MT of the block models): what the
+// library file may carry, so the count lists offer every count a file gives.
+constexpr int MATERIAL_TABLE_ROWS_MAX = MATERIAL_FLOW_ROWS_MAX;
 
 // The controls of the constants area that the description shows and hides (the group box frames
 // them and always shows).
@@ -111,9 +112,11 @@ struct Material_Constants_View {
 
 // The constants area for the working record's model (PlasticityModel already set to the chosen
 // one). Brings the counts of the tabulated models into their lists' ranges and writes them back:
-// ME and MT 1 to 20 (ME 1 for model 7) with ME * MT at most 100 (a larger product from a file
-// keeps ME and takes the most temperature blocks that fit), FormOption (LP) 1 to 3, nRow
-// ME * MT, MT for model 7 and 1 to 20 for model 8. Nothing else of the record changes.
+// ME and MT 1 to 100 (ME 1 for model 7) with ME * MT at most 100 (a larger product keeps ME and
+// takes the most temperature blocks that fit), FormOption (LP) 1 to 3, nRow ME * MT, MT for model 7
+// and 1 to 100 for model 8. The lists reach as far as the library file does, so the counts of a
+// record read from a file stay as they are and every row it holds is listed. Nothing else of the
+// record changes.
 // Texts are Korean for language 5, English for every other.
 Material_Constants_View Material_Constants_Show(Material& work, int language);
 

@@ -32,6 +32,8 @@ void Spread(Material& m, int first, double a, double b) {
 
 // The block count a list row gives, or the record's when the list has no row.
 int Count_Of(int selection, int stored) { return selection < 0 ? stored : selection + 1; }
+// A count as its list holds it: 1 to the table's rows, as far as the library file reaches.
+int Count_In_List(int count) { return std::clamp(count, 1, MATERIAL_TABLE_ROWS_MAX); }
 
 void Show_Limit_Message() {
     MsgBox_Set_Text(MsgBox.Text, ME_MT_LIMIT);
@@ -110,8 +112,8 @@ bool Material_Plastic_Read_Back(Material& m, const Material_Plastic_Values& page
     auto no_table = [&] { m.nRow = m.ME = m.MT = m.FormOption = 0; };
     // ME and MT from their lists; a product beyond the table keeps the stored blocks.
     auto blocks = [&](bool one_strain_block) {
-        const int me = one_strain_block ? 1 : std::clamp(Count_Of(page.Count_Selection[0], m.ME), 1, 20);
-        const int mt = std::clamp(Count_Of(page.Count_Selection[1], m.MT), 1, 20);
+        const int me = one_strain_block ? 1 : Count_In_List(Count_Of(page.Count_Selection[0], m.ME));
+        const int mt = Count_In_List(Count_Of(page.Count_Selection[1], m.MT));
         if (me * mt <= MATERIAL_TABLE_ROWS_MAX) {
             m.ME = me;
             m.MT = mt;
@@ -179,7 +181,7 @@ bool Material_Plastic_Read_Back(Material& m, const Material_Plastic_Values& page
         std::fill(c, c + 6, 0.0);
         c[4] = n;
         c[5] = y0;
-        m.nRow = std::clamp(Count_Of(page.Count_Selection[2], m.nRow), 1, 20);
+        m.nRow = Count_In_List(Count_Of(page.Count_Selection[2], m.nRow));
         m.ME = m.MT = m.FormOption = m.FormSwitch = 0;
         double largest = 0;
         for (int i = 0; i < m.nRow; ++i) {

@@ -5,7 +5,10 @@
 
 #include "../qt_test_app.h"
 
+#include "files/material_library_file.h"
 #include "model/display_state.h"
+#include "model/file_dialog_names.h"
+#include "model/file_names.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/material_limits.h"
@@ -17,8 +20,10 @@
 #include "model/working_records.h"
 #include "platform/recorder.h"
 #include "tests/model/tree_commands_fixture.h"
+#include "ui/material_cell_grid.h"
 #include "ui/material_elastic_page.h"
 #include "ui/material_limits_dialog.h"
+#include "ui/material_plastic_page.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -36,7 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +297,74 @@ TEST_F(Material_Dialog_Fixture, Texts_In_English_And_Korean) {
             d.reject();
         });
     }
+}
+
+std::string File_Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Library files with more table rows than a page shows at once: read into a project material as the
+// library browser does, opened in the dialog, OK without an edit, saved to the library again. The
+// page lists every row (the last one in view once scrolled to) and the file comes back byte for byte.
+TEST_F(Material_Dialog_Fixture, Ok_Without_Edits_Keeps_Every_Row_Of_A_Library_File) {
+    struct Case {
+        const char* file;
+        int model, rows, me, mt;
+        const char* last_cells[2]; // the first two cells of the last row as the page shows them
+    };
+    const Case cases[] = {
+        {"model8_33_rows.q3dlib", 8, 33, 0, 0, {"1.65000", "824.25000"}},
+        {"model6_50_by_2.q3dlib", 6, 100, 50, 2, {"2.50000", "1200.00000"}},
+    };
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::filesystem::path out = scratch.path().toStdString();
+    Library_Folder[1].Set(out.string() + "/");
+    PRJ_Set_Library_Material_Writer([](const std::string& path) { Open_Library_Material(path, "W"); });
+    PRJ_Set_To_Library_Dialog_Hook([&] {
+        File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_LIBRARY][1], "written", out.string() + "/");
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string original = std::string(QUELM_TESTDATA) + "/library/material/" + c.file;
+        ASSERT_TRUE(Open_Library_Material(original, "R"));
+        ASSERT_EQ(LIB.Material.nRow, c.rows);
+        PRJ.Material(1) = LIB.Material;
+        // What the page lists; a failed check still lets the dialog close.
+        auto listed = [&](Material_Property_Dialog& d) {
+            Material_Cell_Grid* grid = d.Plastic_Page()->Table();
+            ASSERT_EQ(grid->model()->rowCount(), c.rows);
+            if (c.me > 0) {
+                EXPECT_EQ(d.Plastic_Page()->Count_Box(1)->currentText().toInt(), c.me);
+                EXPECT_EQ(d.Plastic_Page()->Count_Box(2)->currentText().toInt(), c.mt);
+            } else {
+                EXPECT_EQ(d.Plastic_Page()->Count_Box(3)->currentText().toInt(), c.rows);
+            }
+            const QModelIndex last = grid->model()->index(c.rows - 1, 0);
+            EXPECT_FALSE(grid->viewport()->rect().contains(grid->visualRect(last)));
+            grid->scrollTo(last);
+            QApplication::processEvents();
+            EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(last)));
+            EXPECT_EQ(grid->model()->data(last).toString().toStdString(), c.last_cells[0]);
+            EXPECT_EQ(grid->model()->data(last.siblingAtColumn(1)).toString().toStdString(), c.last_cells[1]);
+        };
+        Properties_With([&](Material_Property_Dialog& d) {
+            listed(d);
+            QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        });
+        EXPECT_EQ(PRJ.Material(1).nRow, c.rows);
+        EXPECT_EQ(PRJ.Material(1).ME, c.me);
+        EXPECT_EQ(PRJ.Material(1).MT, c.mt);
+        PRJ_Tree_Target item{33, entry - 1};
+        PRJ_Material_To_Library(item);
+        EXPECT_EQ(File_Bytes((out / "written").string()), File_Bytes(original));
+    }
+    EXPECT_TRUE(recorder.Boxes.empty());
+    PRJ_Set_To_Library_Dialog_Hook(nullptr);
+    PRJ_Set_Library_Material_Writer(nullptr);
+    Library_Folders_Reset(0);
+    File_Names_Reset(0);
 }
 
 // The limits dialog on a working record: automatic limits shown in disabled fields, user-defined ones

@@ -100,7 +100,7 @@ TEST_F(Material_Plastic_Page_Test, ChoosingAModelShowsItsFieldsAndKeepsTheRecord
     EXPECT_TRUE(page->Table()->isVisible());
     EXPECT_TRUE(page->Advanced()->isVisible());
     EXPECT_EQ(page->Count_Label(3)->text(), " Degree of Interpolation Function (LP)");
-    EXPECT_EQ(page->Count_Box(1)->count(), 20);
+    EXPECT_EQ(page->Count_Box(1)->count(), 100);
     EXPECT_EQ(page->Count_Box(3)->count(), 3);
     EXPECT_EQ(page->Table()->model()->columnCount(), 6);
     EXPECT_EQ(page->Table()->model()->rowCount(), 1); // ME 1, MT 1 after the lists' clamp
