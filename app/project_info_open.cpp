@@ -46,8 +46,8 @@ bool Open_Dialog_PRJ_INFO(std::int32_t mode) {
         if (r == 0) return false;
         const bool changed = PRJ_Info_Take_Working_Copy();
         // The forming temperature that the project's stages start with follows cold or hot forming.
-        Zaveduv_Edit.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ.Info.Zaveduv);
-        if (changed) PRJ_Forming_Fill(Zaveduv_Edit);
+        Zaveduv_New_Stage.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ.Info.Zaveduv);
+        if (changed) PRJ_Forming_Fill(Zaveduv_New_Stage);
         // The workspace converts to the unit of the information just settled.
         PRJ_Info_Copy(PRJ.Info, WSP.Info);
         Convert_Units();

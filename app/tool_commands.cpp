@@ -342,6 +342,9 @@ void Forming_Commands_Install() {
         return dialog && dialog->Edited();
     };
     acts.Local_Remesh_Dialog = [](Local_Remesh& working) { return Local_Remeshing_Proc(Frame(), working); };
+    acts.Units_Converted = [](const Zaveduv_Carried& before) {
+        if (Forming_Dialog* dialog = Forming_Dialog_Current()) dialog->Show_Converted(before);
+    };
     PRJ_Forming_Popup_Install(std::move(acts));
 }
 

@@ -7,6 +7,7 @@
 #include "model/project_record.h"
 #include "model/project_scratch.h"
 #include "model/project_tree_rebuild.h"
+#include "model/record_units.h"
 #include "model/stage_counts.h"
 #include "model/stage_windows.h"
 #include "model/tool_picks.h"
@@ -175,3 +176,10 @@ void PRJ_Forming_Install_Actions() {
 }
 
 void PRJ_Forming_Set_Acts(PRJ_Forming_Acts acts) { Acts() = std::move(acts); }
+
+void PRJ_Forming_Convert_Open_Units(int from, int to) {
+    if (Zaveduv_Edit.Dialog_Open != 1 || Unit_Factor(from, to) == 1.0) return;
+    const Zaveduv_Carried before = Zaveduv_Edit;
+    Zaveduv_Set_Unit(from, to, Zaveduv_Edit);
+    if (Acts().Units_Converted) Acts().Units_Converted(before);
+}

@@ -82,6 +82,12 @@ void PRJ_Forming_Install_Actions();
 // Which open dialog to bring back.
 enum PRJ_Forming_Window : int { PRJ_FORMING_WINDOW_DIALOG = 0, PRJ_FORMING_WINDOW_STROKE = 1 };
 
+// The project's forming conditions went from unit system `from` to `to` (1 kgf and mm, 2 N and mm):
+// an open forming dialog's working record follows them (Zaveduv_Set_Unit), so that its OK writes
+// values of the new unit, and the dialog is told to show what changed (the act Units_Converted, with
+// the working record as it was). Nothing happens without an open dialog or when the units agree.
+void PRJ_Forming_Convert_Open_Units(int from, int to);
+
 // The user interface's side. A missing act does nothing, except: without Create or Local_Remesh_Dialog the
 // user is told that the dialog is not available; without Edited the open dialog's changes are those
 // of Zaveduv_Edit against the project's record of its ordinal.
@@ -91,5 +97,8 @@ struct PRJ_Forming_Acts {
     std::function<Window_Key()> Create;                 // creates the forming dialog; its window or 0
     std::function<bool()> Edited;                       // the open forming dialog holds changes
     std::function<int(Local_Remesh& working)> Local_Remesh_Dialog; // modal: 1 OK, 0 Cancel
+    // The open dialog's working record was converted to another unit system; `before` is what it
+    // held. The dialog shows the converted values and the new units.
+    std::function<void(const Zaveduv_Carried& before)> Units_Converted;
 };
 void PRJ_Forming_Set_Acts(PRJ_Forming_Acts acts);

@@ -70,8 +70,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     }
 
     // What accepting the information sets: the root's label and the forming temperature that new
-    // stages take.
-    Zaveduv_Edit.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ_Info_Edit.Zaveduv);
+    // stages take. An open forming dialog keeps the temperature it shows.
+    Zaveduv_New_Stage.Reset_Temperature_Value = PRJ_Info_Forming_Temperature(PRJ_Info_Edit.Zaveduv);
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     if (t.nItem >= 1 && t.Name.Count() >= 1) {
         const PRJ_Item_Label label = PRJ_Label_Text(PRJ_Info_Edit.Title.View());
@@ -92,7 +92,7 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     PST.Kind = type;
 
     if (changed) {
-        PRJ_Forming_Fill(Zaveduv_Edit);
+        PRJ_Forming_Fill(Zaveduv_New_Stage);
         PRJ_Process_Defaults(Process_Edit);
         PRJ_Process_Defaults(PRJ.Process);
         Settings_INI("U");

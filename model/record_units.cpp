@@ -1,5 +1,6 @@
 #include "model/record_units.h"
 
+#include "model/forming_item_commands.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/material_row_texts.h"
@@ -235,4 +236,6 @@ void PRJ_Convert_Units_Forming(int from) {
     const int n = std::min<int>(std::max<std::int32_t>(PRJ.nForming, 0), PRJ.Zaveduv.Count());
     for (int i = PRJ.Zaveduv.Lower(); i < PRJ.Zaveduv.Lower() + n; ++i)
         Zaveduv_Set_Unit(from, to, PRJ.Zaveduv(i));
+    // An open forming dialog writes its working record back on OK: it follows the stages.
+    PRJ_Forming_Convert_Open_Units(from, to);
 }

@@ -73,7 +73,8 @@ void PRJ_Convert_Units_TypeDIES();
 void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record);
 
 // Brings every forming condition of the open project (PRJ.Zaveduv, PRJ.nForming) from unit `from`
-// to the project's unit system (PRJ.Info.Unit); nothing happens unless both are 1 or 2 and differ.
+// to the project's unit system (PRJ.Info.Unit), and with them the working record of an open forming
+// dialog (PRJ_Forming_Convert_Open_Units); nothing happens unless both are 1 or 2 and differ.
 void PRJ_Convert_Units_Forming(int from);
 
 // Installs what the material conversion tells after it rewrote the texts of workspace list row `row`

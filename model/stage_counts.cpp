@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+Zaveduv Zaveduv_Edit;
+
 // Cold forming at room temperature until the project information says otherwise.
-Zaveduv Zaveduv_Edit = [] {
+Zaveduv Zaveduv_New_Stage = [] {
     Zaveduv z;
     z.Reset_Temperature_Value = 25.0;
     return z;

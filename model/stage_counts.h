@@ -14,10 +14,14 @@
 #include "mesh/model_record.h"
 #include "model/project_conditions.h"
 
-// The forming-condition dialog's working record. Its Reset_Temperature_Value is the default forming
-// temperature that a new stage takes (25.0 cold, 1100.0 hot, set when the project information is
-// accepted).
+// The forming-condition dialog's working record.
 extern Zaveduv Zaveduv_Edit;
+
+// What a new stage's forming condition starts from, kept apart from the dialog's working record so
+// that neither an open dialog nor the stages passing through it change it: its
+// Reset_Temperature_Value is the default forming temperature (25.0 cold, 1100.0 hot, set when the
+// project information is accepted), which a new stage takes and PRJ_Forming_Fill gives every stage.
+extern Zaveduv Zaveduv_New_Stage;
 
 // With at least one workpiece model: the 2-D rule for a 2-D project, else the 3-D rule, each with
 // the last workpiece model (PRJ_WPCS entry PRJ.nWPCS). Without a workpiece model nothing changes.

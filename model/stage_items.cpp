@@ -44,7 +44,7 @@ void PRJ_Tree_Insert_Stage(PRJ_Tree_Target& parent) {
 
     PRJ_Resize_Forming(PRJ.Zaveduv, PRJ.nForming + 1);
     PRJ_Resize_Local_Remesh(PRJ.Local_Remesh, PRJ.nLocal_Remesh + 1);
-    PRJ.Zaveduv(PRJ.nForming).Reset_Temperature_Value = Zaveduv_Edit.Reset_Temperature_Value;
+    PRJ.Zaveduv(PRJ.nForming).Reset_Temperature_Value = Zaveduv_New_Stage.Reset_Temperature_Value;
 
     PRJ_Tree_Save_Expanded(parent.Param);
     PRJ_Tree_Rebuild();

@@ -231,6 +231,18 @@ bool Forming_Dialog::Edited() const {
     return static_cast<const Zaveduv_Carried&>(Zaveduv_Edit) != static_cast<const Zaveduv_Carried&>(*record);
 }
 
+void Forming_Dialog::Show_Converted(const Zaveduv_Carried& before) {
+    const Forming_Page_Values was = Values();
+    static_cast<Forming_Stroke_Tab*>(pages_[FORMING_SLOT_STROKE])->Show_Converted(before);
+    static_cast<Forming_Trapping_Tab*>(pages_[FORMING_SLOT_TRAPPING])->Show_Converted(before);
+    const Forming_Page_Values now = Values();
+    auto follow = [](std::string& shown, const std::string& old_text, const std::string& new_text) {
+        if (shown == old_text) shown = new_text;
+    };
+    follow(shown_.Stroke.Limit, was.Stroke.Limit, now.Stroke.Limit);
+    for (int k : {1, 2}) follow(shown_.Trapping.Value[k], was.Trapping.Value[k], now.Trapping.Value[k]);
+}
+
 void Forming_Dialog::Command(int command) {
     if (command == IDOK)
         accept();

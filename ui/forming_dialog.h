@@ -53,6 +53,10 @@ public:
     // True when closing would lose something: a page holds other values than it showed when it was
     // built, or the working record differs from the project's record of its ordinal.
     bool Edited() const;
+    // The working record was converted to another unit system with the stages (`before` is what it
+    // held): the pages show the converted values that the user left as shown, and the new units;
+    // what the user typed stays. A field changed this way does not count as an edit.
+    void Show_Converted(const Zaveduv_Carried& before);
 
     // IDOK and IDCANCEL as the two buttons (the message loop's Enter and Esc).
     void Command(int command);

@@ -58,6 +58,10 @@ void Forming_Set_Real(QLineEdit* edit, double value, int decimals) {
     if (edit) edit->setText(QString::fromStdString(Forming_Real_Text(value, decimals)));
 }
 
+void Forming_Follow_Real(QLineEdit* edit, double was, double now) {
+    if (edit && edit->text().toStdString() == Forming_Real_Text(was)) Forming_Set_Real(edit, now);
+}
+
 void Forming_Set_Int(QLineEdit* edit, std::int32_t value) {
     if (edit) edit->setText(QString::fromStdString(Forming_Int_Text(value)));
 }

@@ -23,6 +23,9 @@ QString Forming_Text(const char* english, const char* korean);
 // Writes a real into an edit field as the dialog shows it (Forming_Real_Text), or an integer.
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals = 5);
 void Forming_Set_Int(QLineEdit* edit, std::int32_t value);
+// A stored value changed under its field (a unit conversion): a field still showing `was` shows
+// `now`; a text the user typed stays as it is.
+void Forming_Follow_Real(QLineEdit* edit, double was, double now);
 
 // The tooltip of a "Multiple Division" field (output divisions and spring back).
 extern const char* const FORMING_TIP_MULTIPLE;

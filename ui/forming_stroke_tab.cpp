@@ -322,6 +322,15 @@ void Forming_Stroke_Tab::Pick_Nodes() {
     Open_Dialog_Stroke(owner, 0);
 }
 
+void Forming_Stroke_Tab::Show_Converted(const Zaveduv_Carried& before) {
+    // A 3-D page shows the stroke value in its limit box; only a 2-D force limit carries the unit.
+    const int row = method_list_->currentIndex();
+    if (two_d_ && row >= 0 && row < METHODS_2D && METHODS[row].Limit == LIMIT_FORCE)
+        Forming_Follow_Real(limit_edit_, std::max(before.Stroke_Limit, 0.0),
+                            std::max(working_.Stroke_Limit, 0.0));
+    Show_Method();
+}
+
 Forming_Stroke_Values Forming_Stroke_Tab::Values() const {
     Forming_Stroke_Values v;
     v.Method = method_list_->currentIndex();

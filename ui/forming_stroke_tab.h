@@ -18,6 +18,9 @@ public:
     Forming_Stroke_Tab(Zaveduv& working, QWidget* parent = nullptr);
 
     Forming_Stroke_Values Values() const;
+    // The working record went to another unit system (`before` is what it held): a force limit left
+    // as shown shows the converted value, and the force caption names the new unit.
+    void Show_Converted(const Zaveduv_Carried& before);
     // The method list (its selected row is the stroke method).
     QComboBox* Method_List() const { return method_list_; }
     // The one-entry caption lists of the value rows (row 2: time, distance or ratio; row 3: the limit).

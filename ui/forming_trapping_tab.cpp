@@ -88,6 +88,12 @@ void Forming_Trapping_Tab::Enable_Values() {
     for (QLineEdit* edit : values_) edit->setEnabled(on);
 }
 
+void Forming_Trapping_Tab::Show_Converted(const Zaveduv_Carried& before) {
+    Forming_Follow_Real(values_[1], before.Trapping_Initial_Pressure, working_.Trapping_Initial_Pressure);
+    Forming_Follow_Real(values_[2], before.Trapping_Bulk_Modulus, working_.Trapping_Bulk_Modulus);
+    for (int k = 1; k < 3; ++k) units_[k]->setItemText(0, QString::fromUtf8(Stress_Unit()));
+}
+
 Forming_Trapping_Values Forming_Trapping_Tab::Values() const {
     Forming_Trapping_Values v;
     v.Index = analysis_->currentIndex();

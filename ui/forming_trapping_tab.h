@@ -17,6 +17,9 @@ public:
     Forming_Trapping_Tab(Zaveduv& working, QWidget* parent = nullptr);
 
     Forming_Trapping_Values Values() const;
+    // The working record went to another unit system (`before` is what it held): the pressure and
+    // the bulk modulus left as shown show the converted values, their unit lists the new unit.
+    void Show_Converted(const Zaveduv_Carried& before);
 
     QComboBox* Analysis_List() const { return analysis_; }
     // Minimum volume, initial pressure, bulk modulus, maximum pressure ratio.

@@ -2,6 +2,7 @@
 // and the process-control defaults of a new analysis kind.
 #include "model/project_info_properties.h"
 
+#include "model/forming_item_commands.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/post_record.h"
@@ -245,7 +246,7 @@ TEST_F(InfoProperties, ColdToHotResetsTemperaturesAndProcess) {
     EXPECT_EQ(WSP.Info.Zaveduv, 2);
     EXPECT_EQ(Label(1), "Hot bolt");
     for (int i = 1; i <= PRJ.nForming; ++i) EXPECT_EQ(PRJ.Zaveduv(i).Reset_Temperature_Value, 1100.0);
-    EXPECT_EQ(Zaveduv_Edit.Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_New_Stage.Reset_Temperature_Value, 1100.0);
     // The 3-D defaults of hot forming (no saved defaults in this settings file); solver and cores
     // stay the user's.
     EXPECT_EQ(PRJ.Process.Contact_R1, 0.05);
@@ -327,6 +328,54 @@ TEST_F(InfoProperties, UnitSwitchConvertsProjectAndWorkspace) {
     EXPECT_NEAR(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0, 1e-12);
     EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Limit, 5.0);
     EXPECT_NEAR(WSP.TypeDIES(1).SpringData[1], 500.0, 1e-9);
+}
+
+// An open forming dialog's working record follows a unit switch with the stages (the dialog is told
+// what it held), so that its OK writes values of the new unit; a switch to hot forming fills the
+// stages and the new-stage default but leaves the temperature the dialog shows.
+TEST_F(InfoProperties, AnOpenFormingDialogFollowsTheUnitAndKeepsItsTemperature) {
+    const Zaveduv saved_edit = Zaveduv_Edit, saved_new = Zaveduv_New_Stage;
+    std::vector<Zaveduv_Carried> told;
+    PRJ_Forming_Acts acts;
+    acts.Units_Converted = [&](const Zaveduv_Carried& before) { told.push_back(before); };
+    PRJ_Forming_Set_Acts(acts);
+    Zaveduv& stage = PRJ.Zaveduv(2);
+    stage.Stroke_Control = 52, stage.Stroke_Limit = 1000.0;
+    stage.Trapping_Initial_Pressure = 1.0, stage.Trapping_Bulk_Modulus = 220.0;
+    Zaveduv_Edit.Dialog_Open = 1;
+    Zaveduv_Edit.Ordinal = 2;
+    PRJ_Copy_Forming(stage, Zaveduv_Edit);
+    const Zaveduv_Carried opened = Zaveduv_Edit;
+
+    Run([](PRJ_Info& w) { w.Unit = 2; });
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
+    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Trapping_Bulk_Modulus, 220.0 * F);
+    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Stroke_Limit, 1000.0 * F);
+    EXPECT_EQ(static_cast<const Zaveduv_Carried&>(Zaveduv_Edit), static_cast<const Zaveduv_Carried&>(stage));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], opened);
+
+    // The same unit again converts nothing and tells nothing.
+    Run([](PRJ_Info&) {});
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
+    EXPECT_EQ(told.size(), 1u);
+
+    Zaveduv_Edit.Reset_Temperature_Value = 640.0; // typed into the open dialog
+    Run([](PRJ_Info& w) { w.Zaveduv = 2; });
+    for (int i = 1; i <= PRJ.nForming; ++i) EXPECT_EQ(PRJ.Zaveduv(i).Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_New_Stage.Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_Edit.Reset_Temperature_Value, 640.0);
+
+    // A closed dialog's record is no one's: it stays as it is.
+    Zaveduv_Edit.Dialog_Open = 0;
+    Run([](PRJ_Info& w) { w.Unit = 1; });
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_NEAR(stage.Trapping_Initial_Pressure, 1.0, 1e-15);
+
+    PRJ_Forming_Set_Acts({});
+    Zaveduv_Edit = saved_edit;
+    Zaveduv_New_Stage = saved_new;
 }
 
 } // namespace

@@ -13,8 +13,10 @@ class Stage_Insert : public Project {};
 
 TEST_F(Stage_Insert, FirstStageHasFiveChildrenItsFormingRecordAndIsSelected) {
     PRJ.Info.Type = 3;
-    Zaveduv_Edit.Reset_Temperature_Value = 1100.0;
+    const Zaveduv saved = Zaveduv_New_Stage;
+    Zaveduv_New_Stage.Reset_Temperature_Value = 1100.0;
     Insert_Stage();
+    Zaveduv_New_Stage = saved;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     ASSERT_EQ(t.nItem, 8); // root, process control, stage and its five children
     EXPECT_EQ(t.Kind(2), 1);
@@ -40,6 +42,33 @@ TEST_F(Stage_Insert, FirstStageHasFiveChildrenItsFormingRecordAndIsSelected) {
     ASSERT_FALSE(selected.empty());
     EXPECT_EQ(selected.back(), 3);
     Expect_Invariant();
+}
+
+// A new stage takes the default forming temperature, never the one an open forming dialog shows, and
+// leaves that dialog's working record as it was, though the default counts pass through it.
+TEST_F(Stage_Insert, ANewStageTakesTheDefaultAndLeavesAnOpenDialogsRecord) {
+    const Zaveduv saved_edit = Zaveduv_Edit, saved_new = Zaveduv_New_Stage;
+    Insert_Stage();
+    PRJ_Resize_WPCS(PRJ_WPCS, 1); // a workpiece, so that the default counts run
+    Zaveduv_Edit.Dialog_Open = 1;
+    Zaveduv_Edit.Ordinal = 1;
+    PRJ_Copy_Forming(PRJ.Zaveduv(1), Zaveduv_Edit);
+    Zaveduv_Edit.Reset_Temperature_Value = 640.0; // typed into the open dialog
+    Zaveduv_Edit.Number_Of_Elements = 1234;
+    const Zaveduv open = Zaveduv_Edit;
+    Zaveduv_New_Stage.Reset_Temperature_Value = 1100.0;
+    Insert_Stage();
+    ASSERT_EQ(PRJ.nForming, 2);
+    EXPECT_EQ(PRJ.Zaveduv(2).Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_Edit, open);
+    EXPECT_EQ(Zaveduv_New_Stage.Reset_Temperature_Value, 1100.0);
+    // With the dialog closed the counts still leave the default alone.
+    Zaveduv_Edit.Dialog_Open = 0;
+    Insert_Stage();
+    EXPECT_EQ(PRJ.Zaveduv(3).Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_New_Stage.Reset_Temperature_Value, 1100.0);
+    Zaveduv_Edit = saved_edit;
+    Zaveduv_New_Stage = saved_new;
 }
 
 TEST_F(Stage_Insert, SecondStageCountsBothKindsOfEachGroupFamily) {

@@ -12,6 +12,7 @@
 #include "model/display_state.h"
 #include "model/forming_item_commands.h"
 #include "model/module_init.h"
+#include "model/project_info_properties.h"
 #include "model/project_record.h"
 #include "model/project_tree_rebuild.h"
 #include "model/shell_settings.h"
@@ -22,12 +23,16 @@
 #include "model/window_table.h"
 #include "platform/recorder.h"
 #include "tests/model/tree_commands_fixture.h"
+#include "tests/platform/settings_env.h"
 #include "ui/forming_density_tab.h"
 #include "ui/forming_page_common.h"
 #include "ui/forming_reset_tab.h"
+#include "ui/forming_stroke_tab.h"
+#include "ui/forming_trapping_tab.h"
 #include "ui/project_pane.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -559,6 +564,96 @@ TEST_F(FormingDialog, OneWindowPerStageThroughTheProperties) {
     Window[WINDOW_MDI_CLIENT].Width = 0;
     Window[WINDOW_MDI_CLIENT].Height = 0;
     Init_Module_MDI(0);
+}
+
+// The project's unit switched through the root's Properties while the dialog is open: the dialog
+// shows the converted force limit and trapping values in the new units and its OK writes them; a
+// value the user typed stays as typed. A switch to hot forming leaves the temperature the dialog
+// shows.
+TEST_F(FormingDialog, AUnitSwitchWhileOpenIsShownAndCommitted) {
+    constexpr double F = 9.80665;
+    Scoped_Settings_Env settings;
+    Forming_Commands_Install();
+    PRJ.Info.Type = 2, PRJ.Info.Unit = 1, PRJ.Info.Zaveduv = 1;
+    PRJ_Info_Edit = PRJ.Info;
+    PRJ_Info_Edit.Type = PRJ.Info.Type;
+    for (int s = 1; s <= 3; ++s) {
+        Zaveduv& z = PRJ.Zaveduv(s);
+        z.Stroke_Control = 51; // force / time
+        z.Stroke_Value = 1.5;
+        z.Stroke_Limit = 100.0;
+        z.Trapping_Analysis = 1;
+        z.Trapping_Initial_Pressure = 1.0;
+        z.Trapping_Bulk_Modulus = 2000.0;
+        z.Reset_Temperature_Value = 300.0;
+    }
+    auto root_properties = [](std::function<void(PRJ_Info&)> edit) {
+        PRJ_Set_Info_Dialog_Hook([edit](PRJ_Info& working) {
+            edit(working);
+            return 1;
+        });
+        PRJ_Tree_Target root{0, 0};
+        PRJ_Info_Properties(root);
+        PRJ_Set_Info_Dialog_Hook(nullptr);
+    };
+    Scoped_Hook_Recorder recorder;
+
+    // Untouched fields follow the conversion; Edited() stays false.
+    QPointer<Forming_Dialog> d = Open(2);
+    ASSERT_TRUE(d);
+    auto* stroke = static_cast<Forming_Stroke_Tab*>(d->Page_Of(FORMING_SLOT_STROKE));
+    auto* trapping = static_cast<Forming_Trapping_Tab*>(d->Page_Of(FORMING_SLOT_TRAPPING));
+    EXPECT_EQ(stroke->Limit_Edit()->text().toStdString(), "100");
+    EXPECT_EQ(stroke->Limit_Caption()->currentText().toStdString(), "Force (kgf)");
+    EXPECT_EQ(trapping->Value_Edit(1)->text().toStdString(), "1");
+    EXPECT_EQ(trapping->Unit_List(1)->currentText().toStdString(), "kgf/mm^2");
+    root_properties([](PRJ_Info& w) { w.Unit = 2; });
+    EXPECT_EQ(stroke->Limit_Edit()->text().toStdString(), "980.665");
+    EXPECT_EQ(stroke->Limit_Caption()->currentText().toStdString(), "Force (N)");
+    EXPECT_EQ(trapping->Value_Edit(1)->text().toStdString(), "9.80665");
+    EXPECT_EQ(trapping->Value_Edit(2)->text().toStdString(), "19613.3");
+    EXPECT_EQ(trapping->Unit_List(1)->currentText().toStdString(), "MPa");
+    EXPECT_EQ(trapping->Unit_List(2)->currentText().toStdString(), "MPa");
+    EXPECT_FALSE(d->Edited());
+    QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+    Flush();
+    EXPECT_FALSE(d);
+    const Zaveduv& second = PRJ.Zaveduv(2);
+    EXPECT_EQ(second.Trapping_Initial_Pressure, F);
+    EXPECT_DOUBLE_EQ(second.Trapping_Bulk_Modulus, 2000.0 * F);
+    EXPECT_DOUBLE_EQ(second.Stroke_Limit, 100.0 * F);
+    EXPECT_EQ(second.Stroke_Value, 1.5);
+    EXPECT_EQ(second.Trapping_Min_Volume, PRJ.Zaveduv(1).Trapping_Min_Volume);
+
+    // A pressure typed before the switch is the user's and reads in the unit now shown.
+    d = Open(3);
+    trapping = static_cast<Forming_Trapping_Tab*>(d->Page_Of(FORMING_SLOT_TRAPPING));
+    trapping->Value_Edit(1)->setText("2");
+    root_properties([](PRJ_Info& w) { w.Unit = 1; });
+    EXPECT_EQ(trapping->Value_Edit(1)->text().toStdString(), "2");
+    EXPECT_EQ(trapping->Value_Edit(2)->text().toStdString(), "2000");
+    EXPECT_EQ(trapping->Unit_List(1)->currentText().toStdString(), "kgf/mm^2");
+    QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+    Flush();
+    EXPECT_EQ(PRJ.Zaveduv(3).Trapping_Initial_Pressure, 2.0);
+    EXPECT_NEAR(PRJ.Zaveduv(3).Trapping_Bulk_Modulus, 2000.0, 1e-9);
+
+    // Hot forming fills the stages, not the open dialog.
+    d = Open(1);
+    auto* reset = static_cast<Forming_Reset_Tab*>(d->Page_Of(FORMING_SLOT_RESET));
+    EXPECT_EQ(reset->Value_Edit(1)->text().toStdString(), "300");
+    root_properties([](PRJ_Info& w) { w.Zaveduv = 2; });
+    EXPECT_EQ(PRJ.Zaveduv(2).Reset_Temperature_Value, 1100.0);
+    EXPECT_EQ(Zaveduv_Edit.Reset_Temperature_Value, 300.0);
+    EXPECT_EQ(reset->Value_Edit(1)->text().toStdString(), "300");
+    QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+    Flush();
+    EXPECT_EQ(PRJ.Zaveduv(1).Reset_Temperature_Value, 300.0);
+    EXPECT_TRUE(recorder.Boxes.empty()) << (recorder.Boxes.empty() ? "" : recorder.Boxes[0].Text);
+
+    PRJ_Forming_Set_Acts({});
+    Project_Pane_Set_Popup(PRJ_ITEM_FORMING, PRJ_ITEM_FORMING, nullptr);
+    PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, PRJ_ITEM_FORMING, PRJ_ITEM_FORMING, nullptr);
 }
 
 } // namespace
