@@ -30,6 +30,15 @@ namespace {
 Key_Post_Sink post_sink;
 int busy_depth = 0;
 
+// Holds the window busy for one pass of the event loop inside a computation, also when a handler
+// of that pass stops the computation with an exception.
+struct Busy_Depth_Scope {
+    Busy_Depth_Scope() { ++busy_depth; }
+    ~Busy_Depth_Scope() { --busy_depth; }
+    Busy_Depth_Scope(const Busy_Depth_Scope&) = delete;
+    Busy_Depth_Scope& operator=(const Busy_Depth_Scope&) = delete;
+};
+
 // State of the keys the routing tracks itself.
 bool left_ctrl_down = false;
 bool right_ctrl_down = false;
@@ -200,17 +209,22 @@ public:
     int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
         return inner_.Message_Box(text, caption, style);
     }
-    void Progress(int code, const std::string& caption) override { inner_.Progress(code, caption); }
+    // The strip repaints through a pass of the event loop: the window is busy for it as for a
+    // keep-alive pass, so that a close or command reaching that pass cannot pull the project from
+    // under the computation that reports its progress.
+    void Progress(int code, const std::string& caption) override {
+        Busy_Depth_Scope busy;
+        inner_.Progress(code, caption);
+    }
     void Status_Text(const std::string& text) override { inner_.Status_Text(text); }
     void Wait_Cursor(bool on) override { inner_.Wait_Cursor(on); }
     void Beep() override { inner_.Beep(); }
     // One pass of the loop inside a long computation: pending events without user input, then the
     // idle work, with the window marked busy.
     void Keep_Alive() override {
-        ++busy_depth;
+        Busy_Depth_Scope busy;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         Idle_Work();
-        --busy_depth;
     }
 
 protected:

@@ -7,6 +7,7 @@
 
 #include "app/frame_menu.h"
 #include "app/frame_window.h"
+#include "app/message_loop.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
 #include "model/shell_settings.h"
@@ -110,6 +111,7 @@ TEST(Program_Menus, TheRecentListsOfferTheFilesThatExistAndOpenOne) {
     bool files_enabled = false, models_enabled = false;
     int state = 0;
     std::int32_t models_after = -1;
+    int polls_after_ok = 0;
     bool project_menu = false;
     Run_Program(scratch, [&](Frame_Window& frame) {
         QWidget* modal = QApplication::activeModalWidget();
@@ -127,7 +129,9 @@ TEST(Program_Menus, TheRecentListsOfferTheFilesThatExistAndOpenOne) {
         } else if (state == 1 && modal && modal->objectName() == "Dialog_PRJ_INFO") {
             state = 2;
             QTest::mouseClick(static_cast<PRJ_Info_Dialog*>(modal)->OK_Button(), Qt::LeftButton);
-        } else if (state == 2 && !modal && Frame_Project_Menu_Shown()) {
+        } else if (state == 2 && !modal && Frame_Project_Menu_Shown() && !Message_Loop_Busy() &&
+                   (WSP.nModel >= 1 || ++polls_after_ok > 200)) {
+            // Not from a pass of the loop inside the import: the import has ended.
             project_menu = true;
             models_after = WSP.nModel;
             return true;
@@ -142,6 +146,28 @@ TEST(Program_Menus, TheRecentListsOfferTheFilesThatExistAndOpenOne) {
     // The STL file opened as from File, Open: a project of its model.
     EXPECT_TRUE(project_menu);
     EXPECT_EQ(models_after, 1);
+}
+
+// A close that reaches the pass of the event loop in which a computation's progress strip repaints
+// is refused, as from a keep-alive pass: the frame and the project stay under the computation.
+TEST(Program_Busy, ACloseDuringAProgressPassIsRefused) {
+    Program_Scratch scratch;
+    bool seen_busy = false, ran = false, frame_after = false;
+    Run_Program(scratch, [&](Frame_Window& frame) {
+        QTimer::singleShot(0, &frame, [&] {
+            ran = true;
+            seen_busy = Message_Loop_Busy();
+            frame.close();
+        });
+        Set_Progress(999, "STL Reading...");
+        Set_Progress(40);
+        Set_Progress(PROGRESS_CLOSE);
+        frame_after = Frame() == &frame && frame.isVisible();
+        return true;
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(seen_busy);
+    EXPECT_TRUE(frame_after);
 }
 
 TEST(Program_Boxes, ButtonsFollowTheLanguageAndTheBoxStaysOnTheFrameAsItIsPlaced) {
