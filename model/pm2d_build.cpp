@@ -7,6 +7,7 @@
 #include "model/pm2d_outline.h"
 #include "model/pre_save_update.h"
 #include "model/process_settings.h"
+#include "model/process_tree_walk.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
 #include "model/stage_die_count.h"
@@ -21,19 +22,6 @@ namespace {
 
 constexpr double FRICTION_LIMIT_4 = 1.0e7;
 constexpr double FRICTION_LIMIT_5 = 1.0e15;
-
-int Extent(const PRJ_Tree_Item& t) { return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count()}); }
-
-// Entries below `entry` in display order: the whole table below the root, else the run of entries
-// after it that lie below it.
-template <class Visit> void Walk_Below(std::int32_t entry, Visit visit) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const int n = Extent(t);
-    for (int j = std::max(entry, 1) + 1; j <= n; ++j) {
-        if (entry > 1 && !PRJ_Entry_Is_Below(t, j, entry)) break;
-        visit(t.Kind(j), t.Ordinal(j));
-    }
-}
 
 std::int32_t Stage_Elements(std::int32_t stage) {
     const Array_I4& n = PM2D.SCF.Stage_Int_1;
@@ -192,7 +180,7 @@ template <class T> bool Names(const Typed_Array<T>& a, std::int32_t count, std::
 
 void PM2D_Count_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int32_t& n_die, std::int32_t& stage,
                      std::int32_t& dies_in_stage) {
-    Walk_Below(entry, [&](std::int32_t kind, std::int32_t) {
+    PRJ_Tree_Walk_Below(PRJ.Tree_Item, entry, [&](std::int32_t, std::int32_t kind, std::int32_t) {
         if (kind == 2) {
             ++stage;
             dies_in_stage = 0;
@@ -208,24 +196,29 @@ void PM2D_Count_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int32_t
 void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int32_t& n_die,
                          std::int32_t& stage, std::int32_t& side) {
     PM2D_SIF& sif = PM2D.SIF;
-    // The current workpiece and die, or null while the counters name none of the list.
-    auto workpiece = [&]() -> PM2D_Workpiece* {
+    // The current workpiece and die, or null while the counters name none of the list or the item
+    // `e` is none of the current group's own children.
+    PRJ_Tree_Groups groups(PRJ.Tree_Item, entry);
+    auto workpiece = [&](std::int32_t e) -> PM2D_Workpiece* {
         if (n_workpiece < 1 || n_workpiece > sif.Workpiece_Data.Count()) return nullptr;
+        if (e != groups.Workpiece && !groups.In_Workpiece(e)) return nullptr;
         return &sif.Workpiece_Data(sif.Workpiece_Data.Lower() + n_workpiece - 1);
     };
-    auto die = [&]() -> PM2D_Die* {
+    auto die = [&](std::int32_t e) -> PM2D_Die* {
         if (n_die < 1 || n_die > sif.Die_Data.Count()) return nullptr;
+        if (e != groups.Die && !groups.In_Die(e)) return nullptr;
         return &sif.Die_Data(sif.Die_Data.Lower() + n_die - 1);
     };
 
-    Walk_Below(entry, [&](std::int32_t kind, std::int32_t o) {
+    PRJ_Tree_Walk_Below(PRJ.Tree_Item, entry, [&](std::int32_t e, std::int32_t kind, std::int32_t o) {
+        groups.Meet(e, kind);
         if (kind == 2) {
             ++stage;
             side = 0;
         } else if (kind == 10 || kind == 11) {
             if (stage != 1) return;
             ++n_workpiece;
-            if (PM2D_Workpiece* w = workpiece()) {
+            if (PM2D_Workpiece* w = workpiece(e)) {
                 w->Name_Set = 0;
                 w->nPoint = 0;
                 w->Point_Param1 = 100;
@@ -235,7 +228,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
         } else if (kind >= 12 && kind <= 15) {
             ++n_die;
             side = kind <= 13 ? 1 : 2;
-            if (PM2D_Die* d = die()) {
+            if (PM2D_Die* d = die(e)) {
                 d->Index = n_die;
                 d->Stage_No = stage;
                 d->Side = side;
@@ -247,7 +240,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
                 d->Model_Area = 0.0;
             }
         } else if (kind >= 30 && kind <= 33) {
-            PM2D_Workpiece* w = workpiece();
+            PM2D_Workpiece* w = workpiece(e);
             if (stage == 1 && w != nullptr && o >= 1 && o <= std::min(PRJ.nWPCS, PRJ_WPCS.Count()))
                 Workpiece_From_Model(*w, PRJ_WPCS(o), o);
         } else if (kind >= 34 && kind <= 41) {
@@ -255,7 +248,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             const Model_Array& a = upper ? PRJ_UDIE : PRJ_LDIE;
             const std::int32_t count = upper ? PRJ.nUDIE : PRJ.nLDIE;
             side = upper ? 1 : 2;
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d != nullptr && o >= 1 && o <= std::min(count, a.Count()))
                 Die_From_Model(*d, a(o), n_die, stage, side);
         } else if (kind == 50 || kind == 51) {
@@ -267,7 +260,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             Two_Column_Table(m.nCapacity, m.CapacityTemp, m.Capacity, sif.nMat_Table2, sif.Mat_Table2_X,
                              sif.Mat_Table2_Y);
         } else if (kind == 52 || kind == 53) {
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.Material, PRJ.nMaterial, o)) return;
             Material& m = PRJ_Scratch.Material;
             Material_Copy(PRJ.Material(o), m);
@@ -280,13 +273,13 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
                              d->Mat1_Y);
             Two_Column_Table(m.nCapacity, m.CapacityTemp, m.Capacity, d->nMat_Row2, d->Mat2_X, d->Mat2_Y);
         } else if (kind >= 60 && kind <= 65) {
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.Press, PRJ.nPress, o)) return;
             Press p;
             Press_Record_Copy(PRJ.Press(o), p);
             Die_Press_From_Record(*d, p);
         } else if (kind >= 70 && kind <= 73) {
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.Friction, PRJ.nFriction, o)) return;
             Friction& f = PRJ_Scratch.Friction;
             Friction_Record_Copy(PRJ.Friction(o), f);
@@ -299,7 +292,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             d->Friction[3] = FRICTION_LIMIT_4;
             d->Friction[4] = FRICTION_LIMIT_5;
         } else if (kind == 81) {
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.HeatDIES, PRJ.nHeatDIES, o)) return;
             HeatDIES h;
             HeatDIES_Record_Copy(PRJ.HeatDIES(o), h);
@@ -309,7 +302,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             d->Heat_Int = 1;
             d->Heat_Value = h.ContactCoefficient;
         } else if (kind >= 90 && kind <= 97) {
-            PM2D_Die* d = die();
+            PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.TypeDIES, PRJ.nTypeDIES, o)) return;
             TypeDIES t;
             TypeDIES_Record_Copy(PRJ.TypeDIES(o), t);

@@ -8,6 +8,7 @@
 #include "model/die_press_fill.h"
 #include "model/pre_save_update.h"
 #include "model/process_settings.h"
+#include "model/process_tree_walk.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
 #include "model/q3dsif_fix_up.h"
@@ -96,18 +97,6 @@ std::int32_t Stage_Elements(std::int32_t stage) {
 int Body_Count(const Model_Array& bodies, std::int32_t n) { return std::max(0, std::min(n, bodies.Count())); }
 
 int Die_Count() { return std::min(std::abs(SIF().nDie), SIF().Die_Data.Count()); }
-
-// ---------------------------------------------------------------------------------------------
-// Walk of the entries below one entry, in display order.
-
-template <class Visit> void Walk_Below(std::int32_t entry, Visit visit) {
-    const PRJ_Tree_Item& table = PRJ.Tree_Item;
-    const int extent = std::min({table.nItem, table.Kind.Count(), table.Ordinal.Count()});
-    for (int e = std::max(entry + 1, 2); e <= extent; ++e) {
-        if (entry != 1 && !PRJ_Entry_Is_Below(table, e, entry)) continue;
-        visit(table.Kind(e), table.Ordinal(e));
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Filling
@@ -411,7 +400,7 @@ void Slave_Links() {
 
 void Q3DSIF_Tree_Count(std::int32_t entry, std::int32_t& workpieces, std::int32_t& dies, std::int32_t& stage,
                        std::int32_t& dies_in_stage) {
-    Walk_Below(entry, [&](std::int32_t kind, std::int32_t) {
+    PRJ_Tree_Walk_Below(PRJ.Tree_Item, entry, [&](std::int32_t, std::int32_t kind, std::int32_t) {
         if (kind == PRJ_ITEM_STAGE) {
             ++stage;
             dies_in_stage = 0;
@@ -427,9 +416,12 @@ void Q3DSIF_Tree_Count(std::int32_t entry, std::int32_t& workpieces, std::int32_
 void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t& dies, std::int32_t& stage,
                       std::int32_t& side) {
     PM3D_SIF& sif = SIF();
-    Walk_Below(entry, [&](std::int32_t kind, std::int32_t o) {
-        const bool have_workpiece = workpieces >= 1 && workpieces <= sif.Workpiece_Data.Count();
-        const bool have_die = dies >= 1 && dies <= Die_Count();
+    PRJ_Tree_Groups groups(PRJ.Tree_Item, entry);
+    PRJ_Tree_Walk_Below(PRJ.Tree_Item, entry, [&](std::int32_t e, std::int32_t kind, std::int32_t o) {
+        groups.Meet(e, kind);
+        const bool have_workpiece =
+            workpieces >= 1 && workpieces <= sif.Workpiece_Data.Count() && groups.In_Workpiece(e);
+        const bool have_die = dies >= 1 && dies <= Die_Count() && groups.In_Die(e);
         if (kind == PRJ_ITEM_STAGE) {
             ++stage;
             side = 0;
@@ -473,7 +465,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
                 Material_Tables(*m, sif.nMat_Table1, sif.Mat_Table1_X, sif.Mat_Table1_Y, sif.nMat_Table2,
                                 sif.Mat_Table2_X, sif.Mat_Table2_Y);
         } else if (!have_die) {
-            return; // a condition item before the first die group has no die to fill
+            return; // a condition item outside the die groups has no die to fill
         } else if (kind == 52 || kind == 53) {
             const Material* m = Record(PRJ.Material, o);
             if (m == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/process_tree_walk.h"
 #include "model/project_record.h"
 
 #include <algorithm>
@@ -42,19 +43,15 @@ bool PRJ_Entry_Is_Below(const PRJ_Tree_Item& table, std::int32_t entry, std::int
 }
 
 void PRJ_Count_Stage_Dies(std::int32_t entry, std::int32_t& count, Array_I4& upper, Array_I4& lower) {
-    const PRJ_Tree_Item& table = PRJ.Tree_Item;
-    const int extent = Table_Extent(table);
-    for (int e = std::max(entry + 1, 2); e <= extent; ++e) {
-        if (entry != 1 && !PRJ_Entry_Is_Below(table, e, entry)) continue;
-        const std::int32_t kind = table.Kind(e);
+    PRJ_Tree_Groups groups(PRJ.Tree_Item, entry);
+    PRJ_Tree_Walk_Below(PRJ.Tree_Item, entry, [&](std::int32_t e, std::int32_t kind, std::int32_t ordinal) {
+        groups.Meet(e, kind);
         if (kind >= 12 && kind <= 15) {
             ++count;
-        } else if (kind >= 34 && kind <= 37) {
-            Enter(upper, table.Ordinal(e), count);
-        } else if (kind >= 38 && kind <= 41) {
-            Enter(lower, table.Ordinal(e), count);
+        } else if (kind >= 34 && kind <= 41 && groups.In_Die(e)) {
+            Enter(kind <= 37 ? upper : lower, ordinal, count);
         }
-    }
+    });
 }
 
 std::int32_t PRJ_Die_Of_Model(std::int32_t ref, const Array_I4& upper, const Array_I4& lower) {

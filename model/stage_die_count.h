@@ -18,10 +18,11 @@ bool PRJ_Entry_Is_Below(const PRJ_Tree_Item& table, std::int32_t entry, std::int
 
 // Walks the entries of PRJ.Tree_Item below `entry` (1 is the root; the entry itself is not
 // examined) in display order: each die group item adds 1 to `count`, each upper-die model item
-// (kinds 34 to 37) sets upper(ordinal) := count and each lower-die model item (38 to 41)
-// lower(ordinal) := count. The caller sets `count` (0 for the whole tree) and may size the tables
-// beforehand; a table shorter than an ordinal the tree holds is grown to it (new entries 0, lower
-// bound 1), so every model the tree holds gets its entry. Ordinals below 1 are passed over.
+// (kinds 34 to 37) among a die group's children sets upper(ordinal) := count and each lower-die model
+// item (38 to 41) lower(ordinal) := count; a model item outside the die groups names no die. The caller sets
+// `count` (0 for the whole tree) and may size the tables beforehand; a table shorter than an ordinal the tree
+// holds is grown to it (new entries 0, lower bound 1), so every model the tree holds gets its entry. Ordinals
+// below 1 are passed over.
 void PRJ_Count_Stage_Dies(std::int32_t entry, std::int32_t& count, Array_I4& upper, Array_I4& lower);
 
 // The die number that a signed model reference names in the tables of PRJ_Count_Stage_Dies:

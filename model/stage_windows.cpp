@@ -3,6 +3,7 @@
 #include "model/display_state.h"
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
+#include "model/process_tree_walk.h"
 #include "model/project_record.h"
 #include "model/project_tree_view.h"
 #include "model/stage_model_lists.h"
@@ -39,17 +40,6 @@ std::int32_t Entries_In_Use(const PRJ_Tree_Item& t) {
     for (std::int32_t c : {t.Kind.Count(), t.ID.Count(), t.Parent_ID.Count(), t.Ordinal.Count()})
         if (c < n) n = c;
     return n < 0 ? 0 : n;
-}
-
-void Walk_Below(const PRJ_Tree_Item& t, std::int32_t n, std::int32_t entry, int depth) {
-    // A table that names its own ancestors cannot loop the walk: no tree is deeper than its entries.
-    if (depth > n) return;
-    const std::int32_t id = t.ID(entry);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (i == entry || t.Parent_ID(i) != id || t.ID(i) != i - 1 || i == 1) continue;
-        if (t.Kind(i) == PRJ_ITEM_STAGE) Open_PRE_Window(i);
-        Walk_Below(t, n, i, depth + 1);
-    }
 }
 
 } // namespace
@@ -142,7 +132,9 @@ void PRJ_Open_Stage_Windows_Below(std::int32_t entry) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t n = Entries_In_Use(t);
     if (entry < 1 || entry > n) return;
-    Walk_Below(t, n, entry, 0);
+    PRJ_Tree_Walk_Below(t, entry, [](std::int32_t e, std::int32_t kind, std::int32_t) {
+        if (kind == PRJ_ITEM_STAGE) Open_PRE_Window(e);
+    });
 }
 
 void PRJ_Open_Stage_Windows() {

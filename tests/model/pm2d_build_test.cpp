@@ -41,8 +41,9 @@ protected:
 };
 
 TEST_F(Pm2dBuild, SaveWritesDieNumbersUpperPointFirst) {
-    // Stage 1: lower die (model L1) listed before the upper die (model U1); stage 2: upper die U2.
-    // The forming of stage 2 names its points on U2 and L1 the other way round.
+    // Stage 1: the lower die (model L1) entered before the upper die (model U1), which the tree shows
+    // first all the same; stage 2: upper die U2. The forming of stage 2 names its points on U2 and
+    // L1 the other way round.
     PRJ_Resize_UDIE(PRJ_UDIE, 2);
     PRJ_Resize_LDIE(PRJ_LDIE, 1);
     Set_Nodes(PRJ_UDIE(1), {50.0, 60.0});
@@ -75,15 +76,16 @@ TEST_F(Pm2dBuild, SaveWritesDieNumbersUpperPointFirst) {
 
     const PM2D_SIF& sif = PM2D.SIF;
     ASSERT_EQ(sif.nDie, 3);
-    EXPECT_EQ(sif.Die_Data(1).Side, 2);
-    EXPECT_EQ(sif.Die_Data(2).Side, 1);
+    EXPECT_EQ(sif.Die_Data(1).Side, 1);
+    EXPECT_EQ(sif.Die_Data(1).nModel_Node, 2);
+    EXPECT_EQ(sif.Die_Data(2).Side, 2);
+    EXPECT_EQ(sif.Die_Data(2).nModel_Node, 3);
     EXPECT_EQ(sif.Die_Data(3).Stage_No, 2);
-    EXPECT_EQ(sif.Die_Data(1).nModel_Node, 3);
 
     const SCF& r = PM2D.SCF;
     EXPECT_EQ(r.Stroke_P1_Body(2), 3);
     EXPECT_EQ(r.Stroke_P1_Node(2), 1);
-    EXPECT_EQ(r.Stroke_P2_Body(2), 1);
+    EXPECT_EQ(r.Stroke_P2_Body(2), 2);
     EXPECT_EQ(r.Stroke_P2_Node(2), 3);
     EXPECT_TRUE(rec.Boxes.empty());
     // The project keeps the points as the user entered them.
@@ -281,9 +283,9 @@ TEST_F(Pm2dBuildProject, OneStageAssembledFieldByField) {
 }
 
 TEST_F(Pm2dBuildProject, TwoStagesAndItemsInOddPlaces) {
-    // A workpiece model before any workpiece group, a stage-2 workpiece group, a die-type item of
-    // code 4 before (die 1) and after (die 2) the model, a model ordinal that names nothing, a die
-    // model before any die group, and a tabular press of three rows.
+    // A die model and a workpiece model outside every group, a stage-2 workpiece group, a die-type
+    // item of code 4 under die 2 (the tree shows it after the model), a model ordinal that names
+    // nothing, and a tabular press of three rows.
     PRJ_Resize_TypeDIES(PRJ.TypeDIES, 1);
     PRJ.TypeDIES(1).TypeDIESModel = 4;
     PRJ.TypeDIES(1).SpringData[1] = 0.05;
@@ -294,7 +296,6 @@ TEST_F(Pm2dBuildProject, TwoStagesAndItemsInOddPlaces) {
     Add(10, 1);
     Add(30, 1);
     Add(12, 1);
-    Add(94, 1);
     Add(34, 25);
     Add(60, 2);
     Add(2, 2);

@@ -444,7 +444,7 @@ TEST_F(Q3DSIFFromTree, PressKindsDieTypesAndItemsWithoutARecordToFill) {
     Add(s1, 30, 1); // no workpiece group yet: ignored
     Add(s1, 10, 0);
     const std::int32_t d1 = Add(s1, 12, 0);
-    Add(d1, 93, 3); // die type before the model: the model item sets Die_Kind 1 again
+    Add(d1, 93, 3); // entered before the model, shown after it: the die type stands
     Add(d1, 34, 2);
     Add(d1, 63, 1);
     Add(d1, 34, 99); // names no upper-die model
@@ -466,7 +466,8 @@ TEST_F(Q3DSIFFromTree, PressKindsDieTypesAndItemsWithoutARecordToFill) {
     ASSERT_EQ(sif.nDie, 4);
 
     const Q3DSIF_Die& a = sif.Die_Data(1);
-    EXPECT_EQ(a.Die_Kind, 1);
+    EXPECT_EQ(a.Die_Kind, 16);
+    EXPECT_EQ(a.Type16_N, 0);
     EXPECT_EQ(a.nNode, 4);
     EXPECT_EQ(a.Press_Kind, 3);
     EXPECT_EQ(a.nPress_Row, 1);

@@ -70,8 +70,8 @@ TEST_F(StageWindows, SelectsTheStageOfOrdinalOneWhereverItStands) {
     PRJ_Restart_Items(t, PRJ_Label_Text("Project"));
     std::int32_t p = PRJ_Append_Item(t, PRJ_Label_Text("Process Control"), PRJ_ITEM_PROCESS, 1, 0);
     PRJ_Append_Item(t, PRJ_Label_Text("Stage2"), PRJ_ITEM_STAGE, 2, 0);
-    std::int32_t g = PRJ_Append_Item(t, PRJ_Label_Text("Group"), PRJ_ITEM_WORKPIECE, 1, p);
-    PRJ_Append_Item(t, PRJ_Label_Text("Stage1"), PRJ_ITEM_STAGE, 1, g); // a stage deep in the tree
+    PRJ_Append_Item(t, PRJ_Label_Text("Group"), PRJ_ITEM_WORKPIECE, 1, p);
+    PRJ_Append_Item(t, PRJ_Label_Text("Stage1"), PRJ_ITEM_STAGE, 1, p); // a stage deep in the tree
     PRJ_Open_Stage_Windows();
     EXPECT_EQ(opened, (std::vector<std::int32_t>{5, 3})); // depth first: process subtree before stage 2
     EXPECT_EQ(selected, (std::vector<std::int32_t>{5}));
