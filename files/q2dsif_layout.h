@@ -10,7 +10,8 @@
 constexpr std::int32_t Q2DSIF_CURRENT_VERSION = 60;
 constexpr std::int32_t Q2DSIF_NEWER_VERSION = 70;
 
-// Sane limits of the record counts read from a file (a stage holds at most 20 dies).
+// Sane limits of the record counts read from a file (a stage holds at most 20 dies); a count is also
+// never more than the rest of the file can hold (File_Items_Left).
 constexpr std::int64_t Q2DSIF_MAX_WORKPIECE = 1000;
 constexpr std::int64_t Q2DSIF_MAX_DIE = 20000;
 

@@ -65,7 +65,7 @@ public:
         std::int32_t code = 0;
         if (!r_.Read({s.Problem, code, s.Simulation})) return false;
         const std::int64_t n = Q2DSIF_Workpiece_Count(code);
-        if (!r_.Count(n, Q2DSIF_MAX_WORKPIECE)) return false;
+        if (!r_.List_Count(n, Q2DSIF_MAX_WORKPIECE)) return false;
         s.Workpiece_Kind = (code >= 1 && code <= 5) || code > 10000 ? code : 0;
         s.nWorkpiece = static_cast<std::int32_t>(n);
         s.Workpiece_Data.Alloc(s.nWorkpiece);
@@ -79,7 +79,7 @@ public:
 
         if (!r_.Read({s.nDie})) return false;
         const std::int64_t dies = Magnitude(s.nDie);
-        if (!r_.Count(dies, Q2DSIF_MAX_DIE)) return false;
+        if (!r_.List_Count(dies, Q2DSIF_MAX_DIE)) return false;
         s.Die_Data.Alloc(static_cast<int>(dies));
         for (int i = 1; i <= dies; ++i) {
             if (!Die(s.Die_Data(i), s.Problem, s.Simulation)) return false;

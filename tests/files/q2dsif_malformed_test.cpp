@@ -132,6 +132,9 @@ TEST_F(Q2DSIF_Malformed, BadValuesFailAtTheirRow) {
         {"outline count beyond the file", 11, "      -1       1       1       1       0 40000000", 5},
         {"outline count a little beyond the file", 11, "      -1       1       1       1       0    3000", 5},
         {"node count beyond the file", 15, "40000000     100    1000        Punch", 9},
+        {"workpiece count beyond the file", 1, "       1  110000       1", 1},
+        {"die count beyond the file", 8, "   20000", 4},
+        {"die count a little beyond the file", 8, "    2000", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
