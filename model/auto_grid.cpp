@@ -33,25 +33,29 @@ std::int32_t AutoGrid_Magnitude(std::int32_t count) {
     return count < 0 ? -count : count;
 }
 
-void AutoGrid_Rule(const Model& m, std::int32_t counts[4]) {
+int AutoGrid_Rule(const Model& m, std::int32_t counts[4]) {
     const double dx = m.Range[1] - m.Range[0];
     const double dy = m.Range[3] - m.Range[2];
     // The negated tests also stop on a range that is not a number.
-    if (!(dx >= AUTOGRID_TOLERANCE) || !(dy >= AUTOGRID_TOLERANCE)) return;
+    if (!(dx >= AUTOGRID_TOLERANCE) || !(dy >= AUTOGRID_TOLERANCE)) return 0;
+    const auto set = [counts](int k, double value) {
+        if (counts[k] >= 0) counts[k] = Count_Of(value);
+    };
     const double longer = std::max(dx, dy), shorter = std::min(dx, dy);
     const double f = longer > 20.0 * shorter ? AUTOGRID_FLOW_LINES_SLENDER : AUTOGRID_FLOW_LINES;
     if (dy > dx) {
-        counts[0] = Count_Of(dx / dy * f);
-        counts[1] = Count_Of(f);
+        set(0, dx / dy * f);
+        set(1, f);
     } else {
-        counts[0] = Count_Of(f);
-        counts[1] = Count_Of(dy / dx * f);
+        set(0, f);
+        set(1, dy / dx * f);
     }
-    const double area = m.Volume;
-    if (!(area >= AUTOGRID_TOLERANCE)) return;
+    const double area = std::fabs(m.Volume);
+    if (!(area >= AUTOGRID_TOLERANCE)) return 2;
     const double side = std::sqrt(area / AUTOGRID_CELLS); // of a square cell; 1000 of them cover the area
-    counts[2] = Count_Of(dx / side);
-    counts[3] = Count_Of(dy / side);
+    set(2, dx / side);
+    set(3, dy / side);
+    return 4;
 }
 
 const Model* AutoGrid_Workpiece(std::int32_t doc) {

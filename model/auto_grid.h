@@ -41,13 +41,16 @@ constexpr std::int32_t AUTOGRID_DEFAULT_COUNTS[4] = {100, 100, 20, 20};
 // True when all four counts are 0 or more ("Automatic").
 bool AutoGrid_Automatic(const std::int32_t counts[4]);
 
-// The automatic rule on the model's stored range and volume (for a flat model its area): the longer
-// side of the x-y box gets 256 flow lines (512 when it is more than 20 times the shorter), the shorter
-// side the proportional number; the grid lines are the box sides divided by the side of a square cell
-// of which 1000 cover the area. Each count is rounded (halves away from zero), at least 1 and at most
-// the largest 32-bit value. An x or y extent below the tolerance leaves all four counts; an area below
-// it (zero or negative included) leaves the two grid counts.
-void AutoGrid_Rule(const Model& m, std::int32_t counts[4]);
+// The automatic rule on the model's stored range and volume (for a flat model its area, counted by
+// its magnitude: a profile that runs clockwise has a negative signed area), the one rule of the
+// dialog and of the save: the longer side of the x-y box gets 256 flow lines (512 when it is more
+// than 20 times the shorter), the shorter side the proportional number; the grid lines are the box
+// sides divided by the side of a square cell of which 1000 cover the area. Each count is rounded
+// (halves away from zero), at least 1 and at most the largest 32-bit value; a count that is negative
+// already (one the user fixed) stays. An x or y extent below the tolerance leaves all four counts; an
+// area below it leaves the two grid counts. Returns how many counts the rule worked out: 0, 2 (the
+// flow lines) or 4.
+int AutoGrid_Rule(const Model& m, std::int32_t counts[4]);
 
 // The project workpiece that document doc shows: a project document (MDI_KIND_PROJECT) of tree kind
 // 30 to 33 whose ordinal names an entry of PRJ_WPCS; nullptr for any other document.

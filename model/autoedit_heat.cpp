@@ -3,6 +3,7 @@
 #include "base/message_box.h"
 #include "model/autoedit_state.h"
 #include "model/autoedit_texts.h"
+#include "model/pre_save_update.h"
 #include "model/profile_transfer.h"
 #include "model/project_info.h"
 #include "model/project_record.h"
@@ -20,14 +21,6 @@
 namespace {
 
 constexpr double VOLUME_TOL = 4.5341508325691393e-13;
-
-// Sum of the volumes of the project's workpieces.
-double Workpiece_Volume() {
-    double v = 0;
-    const int n = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
-    for (int i = 1; i <= n; ++i) v += PRJ_WPCS(i).Volume;
-    return v;
-}
 
 // The entry of the item table showing the document's model: its kind and ordinal; 0 when none.
 std::int32_t Tree_Entry_Of(std::int32_t doc) {
@@ -51,7 +44,9 @@ void Show_Error(AutoEdit_Text_Id id) {
 bool Default_Counts(std::int32_t doc, const AutoEdit_Heat_Rule& rule, double vd, std::int32_t& n,
                     std::int32_t& m) {
     std::int32_t k = 0;
-    const double v = Workpiece_Volume();
+    // Sizes by their magnitude, as the save counts them: a clockwise profile has a negative area.
+    const double v = PRJ_Workpiece_Size();
+    vd = std::fabs(vd);
     if (v < VOLUME_TOL || vd < VOLUME_TOL) return false;
     if (!AutoEdit_Stage_Reference(doc, k)) return false;
     return AutoEdit_Heat_Count(rule, v, vd, k, n, m);

@@ -6,6 +6,7 @@
 #include "base/triangle_quality.h"
 #include "base/vector.h"
 #include "mesh/modl_record.h"
+#include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 
@@ -99,14 +100,9 @@ bool Model_Is_Consistent(const Model& m) {
 
 // Extension length: the edge of a regular tetrahedron of the stage's element volume, at least 1.
 double Extension_Length(const Model& die, std::int32_t n) {
-    double v = 0;
+    // Sizes by their magnitude, the one rule of the save.
     const int nw = std::min(PRJ.nWPCS, PRJ_WPCS.Count());
-    if (nw >= 1) {
-        for (int i = 1; i <= nw; ++i) v += PRJ_WPCS(i).Volume;
-        v = std::fabs(v / nw);
-    } else {
-        v = std::fabs(die.Volume);
-    }
+    const double v = nw >= 1 ? PRJ_Workpiece_Size() / nw : std::fabs(die.Volume);
     const double count = std::fabs(static_cast<double>(n));
     if (count < 1 || !(v > EPS_R8)) return 1.0;
     const double e = Cube_Root_R8(12.0 * v / (count * 1.4142135623730951));

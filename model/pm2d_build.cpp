@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "mesh/modl_record.h"
+#include "model/auto_grid.h"
 #include "model/auto_grid_settings.h"
 #include "model/die_press_fill.h"
 #include "model/pm2d_outline.h"
@@ -319,47 +320,13 @@ void PM2D_Auto_Grid(std::int32_t ordinal) {
         return;
     }
     Model& m = PRJ_WPCS(ordinal);
-    std::int32_t fh = Model_AutoGrid(m, 1);
-    std::int32_t fv = Model_AutoGrid(m, 2);
-    std::int32_t gh = Model_AutoGrid(m, 3);
-    std::int32_t gv = Model_AutoGrid(m, 4);
-    const double w = m.Range[1] - m.Range[0];
-    const double h = m.Range[3] - m.Range[2];
-    if (w < EPS_R8 || h < EPS_R8) {
-        set[0] = fh;
-        set[1] = fv;
-        set[2] = gh;
-        set[3] = gv;
-        return;
-    }
-    auto count = [](double v) { return static_cast<std::int32_t>(std::max<long>(std::lround(v), 1)); };
-    if (h > w) {
-        const double lines = h > 20.0 * w ? 512.0 : 256.0;
-        if (fh >= 0) fh = count(w / h * lines);
-        if (fv >= 0) fv = count(lines);
-    } else {
-        const double lines = w > 20.0 * h ? 512.0 : 256.0;
-        if (fh >= 0) fh = count(lines);
-        if (fv >= 0) fv = count(h / w * lines);
-    }
-    set[0] = fh;
-    set[1] = fv;
-    // A profile that runs clockwise has a negative signed area; its size is what counts.
-    const double area = std::fabs(m.Volume);
-    if (area < EPS_R8) {
-        set[2] = gh;
-        set[3] = gv;
-        return;
-    }
-    const double s = std::sqrt(area / 1000.0);
-    if (gh >= 0) gh = count(w / s);
-    if (gv >= 0) gv = count(h / s);
-    set[2] = gh;
-    set[3] = gv;
-    Model_AutoGrid(m, 1) = fh;
-    Model_AutoGrid(m, 2) = fv;
-    Model_AutoGrid(m, 3) = gh;
-    Model_AutoGrid(m, 4) = gv;
+    std::int32_t counts[4];
+    for (int k = 0; k < 4; ++k) counts[k] = Model_AutoGrid(m, k + 1);
+    // The rule of the AutoGrid dialog; the model keeps the counts only when it worked out all four.
+    const int made = AutoGrid_Rule(m, counts);
+    std::copy(counts, counts + 4, set);
+    if (made == 4)
+        for (int k = 0; k < 4; ++k) Model_AutoGrid(m, k + 1) = counts[k];
 }
 
 double PM2D_Touch_Size(std::int32_t stage) {

@@ -559,8 +559,9 @@ void Q3DSIF_Solver_By_Symmetry() {
 
 void Q3DSIF_Die_Element_Counts() {
     PM3D_SIF& sif = SIF();
+    // Volumes by their magnitude, as the touch size counts them.
     double v = 0.0;
-    for (int i = 1; i <= sif.Workpiece_Data.Count(); ++i) v += sif.Workpiece_Data(i).Volume;
+    for (int i = 1; i <= sif.Workpiece_Data.Count(); ++i) v += std::fabs(sif.Workpiece_Data(i).Volume);
     if (v < EPS_R8) return;
     const int n_die = Die_Count();
     for (int s = 1; s <= PM3D.SCF.nStage; ++s) {
@@ -568,9 +569,10 @@ void Q3DSIF_Die_Element_Counts() {
         if (n <= 0.0) continue;
         for (int i = 1; i <= n_die; ++i) {
             Q3DSIF_Die& d = sif.Die_Data(i);
-            if (d.Stage != s || d.Model_Opt2 < 0 || d.Volume < EPS_R8) continue;
+            const double a = std::fabs(d.Volume);
+            if (d.Stage != s || d.Model_Opt2 < 0 || a < EPS_R8) continue;
             // Rounded to the nearest integer, halves away from zero, and limited before it becomes one.
-            const double f = std::clamp(std::round(n * d.Volume / v), 1000.0, 100000.0);
+            const double f = std::clamp(std::round(n * a / v), 1000.0, 100000.0);
             d.Model_Opt2 = static_cast<std::int32_t>(f);
             d.Model_Opt1 = std::clamp(d.Model_Opt2 / 5, 200, 20000);
         }
