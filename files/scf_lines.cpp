@@ -1,6 +1,7 @@
 #include "files/scf_lines.h"
 
 #include "model/process_settings.h"
+#include "model/scf_arrays.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -8,8 +9,7 @@
 
 namespace {
 
-// Smallest magnitude the solver accepts for a material constant that must not vanish.
-constexpr double MAT_SMALL = 1.0e-4;
+constexpr double MAT_SMALL = SCF_MATERIAL_SMALL;
 
 using Line = File_Line;
 using Writer = File_Line_Writer;

@@ -1,5 +1,6 @@
 #include "model/die_conditions_to_project.h"
 
+#include "model/die_press_fill.h"
 #include "model/material_range.h"
 #include "model/project_conditions.h"
 #include "model/project_record.h"
@@ -141,6 +142,16 @@ template <class Die> void Take_Friction(const Die& d, std::uint8_t unit, Frictio
     f.ShearFactor = d.Friction[2];
 }
 
+// The die records (numbers from 1, in record order) whose record of a kind the user entered: those
+// for which `supplied` is false.
+template <class Die, class Supplied>
+std::vector<int> Dies_Entered(const PRJ_Die_Source<Die>& s, const Supplied& supplied) {
+    std::vector<int> dies;
+    for (int k = 1; k <= Die_Count(s); ++k)
+        if (!supplied(Die_At(s, k))) dies.push_back(k);
+    return dies;
+}
+
 // Die records in the order of the project's die types: stage by stage, upper dies first, each group
 // in record order.
 template <class Die, class F> void For_Each_Die_In_Type_Order(const PRJ_Die_Source<Die>& s, F f) {
@@ -165,37 +176,37 @@ void PRJ_Die_Type_Table(const Die_Condition_Data& die, TypeDIES& type) {
 
 template <class Die> void PRJ_Die_Materials_To_Project(const PRJ_Die_Source<Die>& source) {
     if (!source.Coupled) return;
-    const int n = Die_Count(source);
-    if (n < 1) return;
+    const std::vector<int> dies = Dies_Entered(source, PRJ_Die_Material_Supplied);
+    if (dies.empty()) return;
     const int m = PRJ.Material.Count();
-    PRJ_Resize_Material(PRJ.Material, m + n);
+    PRJ_Resize_Material(PRJ.Material, m + static_cast<int>(dies.size()));
     Material work;
-    for (int k = 1; k <= n; ++k) {
-        Take_Material(Die_At(source, k), source.Unit, work);
+    for (std::size_t k = 0; k < dies.size(); ++k) {
+        Take_Material(Die_At(source, dies[k]), source.Unit, work);
         Material_Axis_Range(work);
-        Material_Copy(work, PRJ.Material(m + k));
+        Material_Copy(work, PRJ.Material(m + static_cast<int>(k) + 1));
     }
 }
 
 template <class Die> void PRJ_Presses_To_Project(const PRJ_Die_Source<Die>& source) {
-    const int n = Die_Count(source);
+    const std::vector<int> dies = Dies_Entered(source, [](const Die& d) { return Die_Press_Supplied(d); });
     PRJ_Free_Press(PRJ.Press);
-    PRJ_Resize_Press(PRJ.Press, n);
+    PRJ_Resize_Press(PRJ.Press, static_cast<std::int32_t>(dies.size()));
     Press work;
-    for (int k = 1; k <= n; ++k) {
-        Take_Press(Die_At(source, k), source.Unit, work);
-        Press_Record_Copy(work, PRJ.Press(k));
+    for (std::size_t k = 0; k < dies.size(); ++k) {
+        Take_Press(Die_At(source, dies[k]), source.Unit, work);
+        Press_Record_Copy(work, PRJ.Press(static_cast<int>(k) + 1));
     }
 }
 
 template <class Die> void PRJ_Frictions_To_Project(const PRJ_Die_Source<Die>& source) {
-    const int n = Die_Count(source);
+    const std::vector<int> dies = Dies_Entered(source, [](const Die& d) { return Die_Friction_Supplied(d); });
     PRJ_Free_Friction(PRJ.Friction);
-    PRJ_Resize_Friction(PRJ.Friction, n);
+    PRJ_Resize_Friction(PRJ.Friction, static_cast<std::int32_t>(dies.size()));
     Friction work;
-    for (int k = 1; k <= n; ++k) {
-        Take_Friction(Die_At(source, k), source.Unit, work);
-        Friction_Record_Copy(work, PRJ.Friction(k));
+    for (std::size_t k = 0; k < dies.size(); ++k) {
+        Take_Friction(Die_At(source, dies[k]), source.Unit, work);
+        Friction_Record_Copy(work, PRJ.Friction(static_cast<int>(k) + 1));
     }
 }
 
@@ -218,18 +229,18 @@ template <class Die> void PRJ_Die_Types_To_Project(const PRJ_Die_Source<Die>& so
 template <class Die> void PRJ_Die_Heat_To_Project(const PRJ_Die_Source<Die>& source) {
     PRJ_Free_HeatDIES(PRJ.HeatDIES);
     if (!source.Coupled) return;
-    const int n = Die_Count(source);
-    PRJ_Resize_HeatDIES(PRJ.HeatDIES, n);
+    const std::vector<int> dies = Dies_Entered(source, PRJ_Die_Heat_Supplied);
+    PRJ_Resize_HeatDIES(PRJ.HeatDIES, static_cast<std::int32_t>(dies.size()));
     HeatDIES work;
-    for (int k = 1; k <= n; ++k) {
-        const Die& d = Die_At(source, k);
+    for (std::size_t k = 0; k < dies.size(); ++k) {
+        const Die& d = Die_At(source, dies[k]);
         HeatDIES_Clear(work);
         work.Name = d.Heat_Name;
         work.FromLibrary = d.Heat_Name_Set;
         work.Unit = source.Unit;
         work.InitialTemp = d.Material[0];
         work.ContactCoefficient = d.Heat_Value;
-        HeatDIES_Record_Copy(work, PRJ.HeatDIES(k));
+        HeatDIES_Record_Copy(work, PRJ.HeatDIES(static_cast<int>(k) + 1));
     }
 }
 

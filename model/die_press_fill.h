@@ -1,6 +1,8 @@
-// The press data of a die in the simulation information, filled from the project's press record when
-// a project is assembled for a save. One rule for the 2-D and the 3-D die records (PM2D_Die,
-// Q3DSIF_Die), which carry the press under the same field names.
+// The press and friction data of a die in the simulation information, filled from the project's
+// records when a project is assembled for a save, and the press and friction the save supplies to a
+// die that has none. One rule for the 2-D and the 3-D die records (PM2D_Die, Q3DSIF_Die), which carry
+// them under the same field names. An opened project takes no record for what the save supplied, so
+// it shows what was saved and nothing more.
 #pragma once
 
 #include "model/library_records.h"
@@ -11,6 +13,10 @@
 
 // Rows a press table can hold.
 constexpr int DIE_PRESS_ROWS_MAX = PRESS_TABLE_SIZE / 5;
+
+// The two limits every friction of a die carries after its three values.
+constexpr double DIE_FRICTION_LIMIT_4 = 1.0e7;
+constexpr double DIE_FRICTION_LIMIT_5 = 1.0e15;
 
 // The first `rows` rows of the press table (five values a row) as the five columns of the die, each
 // column numbered from 1; the second column (the ram speed, per minute in the record) times 360 / 60.
@@ -93,4 +99,49 @@ template <class Die> void Die_Press_Default(Die& d) {
     d.Press_Name_Set = 0;
     d.Press_Kind = 1;
     d.nPress_Row = 1;
+}
+
+// Whether the die's press is the one Die_Press_Default supplies: one tabular row of zeros without a
+// name. A press the user made that says the same moves nothing either.
+template <class Die> bool Die_Press_Supplied(const Die& d) {
+    if (d.Press_Kind != 1 || d.nPress_Row != 1 || !d.Press_Name.View().empty()) return false;
+    for (const Array_R8& c : d.Press_Col)
+        if (c.Count() >= 1 && c(c.Lower()) != 0.0) return false;
+    return true;
+}
+
+// Fills the friction data of die `d` from friction record `f`: its model, name and flag, its three
+// values and the two limits.
+template <class Die> void Die_Friction_From_Record(Die& d, const Friction& f) {
+    d.Friction_Set = f.FrictionModel;
+    d.Friction_Name = f.Name;
+    d.Friction_Name_Set = f.FromLibrary;
+    d.Friction[0] = f.TouchLimit;
+    d.Friction[1] = f.Coulomb;
+    d.Friction[2] = f.ShearFactor;
+    d.Friction[3] = DIE_FRICTION_LIMIT_4;
+    d.Friction[4] = DIE_FRICTION_LIMIT_5;
+}
+
+// The friction of a die that has none (Friction_Set 0): Coulomb (1) without a name, the touch limit
+// `touch` and no friction; the two limits 1.0e7 and 1.0e15, the second only when the die is no
+// force-limit die (Die_Kind 3), whose second limit is its force.
+template <class Die> void Die_Friction_Default(Die& d, double touch) {
+    if (d.Friction_Set != 0) return;
+    d.Friction_Set = 1;
+    d.Friction_Name = Fixed_Text<80>();
+    d.Friction_Name_Set = 0;
+    d.Friction[0] = touch;
+    d.Friction[1] = 0.0;
+    d.Friction[2] = 0.0;
+    d.Friction[3] = DIE_FRICTION_LIMIT_4;
+    if (d.Die_Kind != 3) d.Friction[4] = DIE_FRICTION_LIMIT_5;
+}
+
+// Whether the die's friction is the one Die_Friction_Default supplies: Coulomb without a name, no
+// friction and an automatic touch limit (not negative). A friction the user made that says the same
+// changes nothing either: the save supplies it again.
+template <class Die> bool Die_Friction_Supplied(const Die& d) {
+    return d.Friction_Set == 1 && d.Friction_Name.View().empty() && d.Friction[1] == 0.0 &&
+           d.Friction[2] == 0.0 && d.Friction[0] >= 0.0;
 }

@@ -2,11 +2,14 @@
 
 #include "base/vector.h"
 #include "model/condition_item_labels.h"
+#include "model/die_conditions_to_project.h"
+#include "model/die_press_fill.h"
 #include "model/die_type_item_label.h"
 #include "model/library_browser.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "model/project_tree_items.h"
+#include "model/scf_from_tree.h"
 #include "model/shell_settings.h"
 #include "model/tree_item_labels.h"
 
@@ -18,11 +21,23 @@
 
 namespace {
 
-// What the group builder needs of a die of either die list.
+// What the group builder needs of a die of either die list: its place and which of its items the
+// user entered (the save supplies the others, and the loader took no record for them).
 struct Die_View {
     std::int32_t Stage = 0;
     std::int32_t Side = 0;
+    bool Model = false, Material = false, Press = false, Friction = false, Heat = false;
 };
+
+template <class Die> Die_View View_Of(const Die& d, std::int32_t stage) {
+    return {stage,
+            d.Side,
+            PRJ_Die_Has_Model(d),
+            !PRJ_Die_Material_Supplied(d),
+            !Die_Press_Supplied(d),
+            !Die_Friction_Supplied(d),
+            !PRJ_Die_Heat_Supplied(d)};
+}
 
 // Number of dies of a list whose count is stored signed; never more than the records held.
 template <class List> int Die_Count(std::int32_t n_die, const List& list) {
@@ -59,36 +74,29 @@ void Add_Die_Groups(bool upper, std::int32_t parent, std::int32_t& own, std::int
         const std::int32_t ordinal = PRJ_Count_Items(t, first_kind, first_kind + 1) + 1;
         const std::int32_t g = PRJ_Append_Item(t, PRJ_Label_Text(text), first_kind, ordinal, parent);
         own = g;
-        if (upper) {
-            PRJ_Tree_Add_UDIE_Model(die, g);
-        } else {
-            PRJ_Tree_Add_LDIE_Model(die, g);
-        }
-        PRJ_Tree_Add_Die_Material(die, g, w);
-        PRJ_Tree_Add_Press(die, g);
-        PRJ_Tree_Add_Friction(die, g);
+        if (d.Model && upper) PRJ_Tree_Add_UDIE_Model(die, g);
+        if (d.Model && !upper) PRJ_Tree_Add_LDIE_Model(die, g);
+        if (d.Material) PRJ_Tree_Add_Die_Material(die, g, w);
+        if (d.Press) PRJ_Tree_Add_Press(die, g);
+        if (d.Friction) PRJ_Tree_Add_Friction(die, g);
         add_condition(die, g);
-        PRJ_Tree_Add_HeatDIES(g);
+        if (d.Heat) PRJ_Tree_Add_HeatDIES(g);
     }
 }
 
-// Workpiece materials ahead of the die materials; a product past the 32-bit range only means that no
-// die material is left.
-std::int32_t Workpiece_Materials(const SCF& scf) {
-    const std::int64_t w = std::int64_t{scf.nStage} * scf.Workpiece_Count;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(w, INT32_MIN, INT32_MAX));
-}
+// Workpiece materials ahead of the die materials: those the open took from the record's slots.
+std::int32_t Workpiece_Materials(const SCF& scf) { return SCF_Material_Records(scf); }
 
 void Add_Groups_2D(bool upper, std::int32_t parent, std::int32_t& own, std::int32_t stage) {
     const PM2D_SIF& sif = PM2D.SIF;
-    auto die_at = [&](int i) { return Die_View{sif.Die_Data(i).Stage_No, sif.Die_Data(i).Side}; };
+    auto die_at = [&](int i) { return View_Of(sif.Die_Data(i), sif.Die_Data(i).Stage_No); };
     Add_Die_Groups(upper, parent, own, stage, Die_Count(sif.nDie, sif.Die_Data), die_at,
                    Workpiece_Materials(PM2D.SCF), PRJ_Tree_Add_TypeDIES_2D);
 }
 
 void Add_Groups_3D(bool upper, std::int32_t parent, std::int32_t& own, std::int32_t stage) {
     const PM3D_SIF& sif = PM3D.SIF;
-    auto die_at = [&](int i) { return Die_View{sif.Die_Data(i).Stage, sif.Die_Data(i).Side}; };
+    auto die_at = [&](int i) { return View_Of(sif.Die_Data(i), sif.Die_Data(i).Stage); };
     Add_Die_Groups(upper, parent, own, stage, Die_Count(sif.nDie, sif.Die_Data), die_at,
                    Workpiece_Materials(PM3D.SCF), PRJ_Tree_Add_TypeDIES_3D);
 }

@@ -1,6 +1,8 @@
 // The die items of the process-control tree: under a stage, one die group per die of the stage (upper
 // dies first, then lower dies, each in die-list order) and below each group its model, material,
-// press, friction, die condition and die heat. They are appended to the project-tree item table
+// press, friction, die condition and die heat, each only when the die record carries one the user
+// entered (model/die_conditions_to_project.h, model/die_press_fill.h: what the save supplied to a
+// group without the item gives none). They are appended to the project-tree item table
 // PRJ.Tree_Item while the tree of an opened project is built; the pane mirrors the table afterwards.
 //
 // Record items take the next record of their project array: the k-th item of a kind family in the
@@ -15,8 +17,8 @@
 // stage whose side is 1 (upper forms) or anything else (lower forms), appends the group item under
 // the stage `parent` ("Upper Die", "Upper Die2", ... by language, the number restarting in every call)
 // and its children. own := the id of the last group appended, unchanged when the stage has none.
-// W, the number of workpiece materials ahead of the die materials, is nStage x Workpiece_Count of the
-// dimension's condition part.
+// W, the number of workpiece materials ahead of the die materials, is the number the open took from
+// the dimension's condition part (SCF_Material_Records).
 void PRJ_Tree_Add_Upper_Dies_2D(std::int32_t parent, std::int32_t& own, std::int32_t stage);
 void PRJ_Tree_Add_Lower_Dies_2D(std::int32_t parent, std::int32_t& own, std::int32_t stage);
 void PRJ_Tree_Add_Upper_Dies_3D(std::int32_t parent, std::int32_t& own, std::int32_t stage);

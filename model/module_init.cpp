@@ -5,6 +5,7 @@
 #include "mesh/color_module.h"
 #include "mesh/modl_record.h"
 #include "mesh/stl_record.h"
+#include "model/body_colours.h"
 #include "model/color_maps.h"
 #include "model/cutting_planes.h"
 #include "model/die_press_commands.h"
@@ -114,6 +115,7 @@ void Init_Module_PRJ(int mode) {
     }
     // A press's stroke-control picking under way belongs to the project that goes.
     if (mode == 0 || mode == 1) PRJ_Press_Stroke_Forget();
+    if (mode == 0 || mode == 1) PRJ_Color_Bodies_Forget();
     Log_Label(" Init_Module_PRJ", mode);
 }
 

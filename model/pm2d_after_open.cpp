@@ -188,20 +188,29 @@ bool Die_Type_2D(const PM2D_Die& d, TypeDIES& t) {
 
 void PM2D_To_Project() {
     const PM2D_SIF& sif = PM2D.SIF;
-    const int n_wp = std::max(0, std::min(sif.nWorkpiece, sif.Workpiece_Data.Count()));
+    // A workpiece or die record of a group that held no model (shape kind 0, no model points) gives
+    // no model.
+    const int records = std::max(0, std::min(sif.nWorkpiece, sif.Workpiece_Data.Count()));
+    auto workpiece = [&](int k) -> const PM2D_Workpiece& {
+        return sif.Workpiece_Data(sif.Workpiece_Data.Lower() + k - 1);
+    };
+    int n_wp = 0;
+    for (int k = 1; k <= records; ++k) n_wp += workpiece(k).Kind != 0 ? 1 : 0;
     PRJ_Resize_WPCS(PRJ_WPCS, n_wp);
-    for (int v = 1; v <= n_wp; ++v)
-        Workpiece_Body(PRJ_WPCS(v), sif.Workpiece_Data(sif.Workpiece_Data.Lower() + v - 1), v);
+    for (int k = 1, v = 0; k <= records; ++k)
+        if (workpiece(k).Kind != 0) ++v, Workpiece_Body(PRJ_WPCS(v), workpiece(k), v);
 
     const int n_die = Die_Count();
     int n_upper = 0;
-    for (int k = 1; k <= n_die; ++k) n_upper += Die_At(k).Side == 1 ? 1 : 0;
+    int n_lower = 0;
+    PRJ_Count_Die_Models(sif.Die_Data, n_die, n_upper, n_lower);
     PRJ_Resize_UDIE(PRJ_UDIE, n_upper);
-    PRJ_Resize_LDIE(PRJ_LDIE, n_die - n_upper);
+    PRJ_Resize_LDIE(PRJ_LDIE, n_lower);
     int iu = 0;
     int il = 0;
     for (int k = 1; k <= n_die; ++k) {
         const PM2D_Die& d = Die_At(k);
+        if (!PRJ_Die_Has_Model(d)) continue;
         if (d.Side == 1) {
             ++iu;
             Die_Body(PRJ_UDIE(iu), d, n_wp + iu);

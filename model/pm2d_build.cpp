@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr double FRICTION_LIMIT_4 = 1.0e7;
-constexpr double FRICTION_LIMIT_5 = 1.0e15;
-
 std::int32_t Stage_Elements(std::int32_t stage) {
     const Array_I4& n = PM2D.SCF.Stage_Int_1;
     const std::int32_t s = stage < 0 ? -stage : stage;
@@ -284,14 +281,7 @@ void PM2D_Fill_From_Tree(std::int32_t entry, std::int32_t& n_workpiece, std::int
             if (d == nullptr || !Names(PRJ.Friction, PRJ.nFriction, o)) return;
             Friction& f = PRJ_Scratch.Friction;
             Friction_Record_Copy(PRJ.Friction(o), f);
-            d->Friction_Set = f.FrictionModel;
-            d->Friction_Name = f.Name;
-            d->Friction_Name_Set = f.FromLibrary;
-            d->Friction[0] = f.TouchLimit;
-            d->Friction[1] = f.Coulomb;
-            d->Friction[2] = f.ShearFactor;
-            d->Friction[3] = FRICTION_LIMIT_4;
-            d->Friction[4] = FRICTION_LIMIT_5;
+            Die_Friction_From_Record(*d, f);
         } else if (kind == 81) {
             PM2D_Die* d = die(e);
             if (d == nullptr || !Names(PRJ.HeatDIES, PRJ.nHeatDIES, o)) return;
@@ -420,16 +410,7 @@ void PM2D_Build_From_Tree() {
     for (int i = 1; i <= sif.Die_Data.Count(); ++i) {
         PM2D_Die& d = sif.Die_Data(i);
         Die_Press_Default(d);
-        if (d.Friction_Set == 0) {
-            d.Friction_Set = 1;
-            d.Friction_Name = Fixed_Text<80>();
-            d.Friction_Name_Set = 0;
-            d.Friction[0] = PM2D_Touch_Size(d.Stage_No);
-            d.Friction[1] = 0.0;
-            d.Friction[2] = 0.0;
-            d.Friction[3] = FRICTION_LIMIT_4;
-            if (d.Die_Kind != 3) d.Friction[4] = FRICTION_LIMIT_5;
-        }
+        if (d.Friction_Set == 0) Die_Friction_Default(d, PM2D_Touch_Size(d.Stage_No));
     }
 
     Check_Stroke_Control_2D();

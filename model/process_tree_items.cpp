@@ -3,6 +3,7 @@
 #include "model/library_browser.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/scf_from_tree.h"
 #include "model/shell_settings.h"
 #include "model/tree_item_labels.h"
 
@@ -57,6 +58,17 @@ void Append_Forming(std::int32_t parent, std::int32_t& own, std::int32_t stage) 
                           stage, parent);
 }
 
+// The material item of group i of a stage (the record of its own slot, stage by stage) and, under
+// the first group, the stage's heat item, each only when the user entered it: a slot the save filled
+// for a group without one gave no record.
+void Add_Workpiece_Conditions(const SCF& scf, std::int32_t stage, int i, int groups, std::int32_t g) {
+    const std::int64_t per_stage = std::max<std::int64_t>(scf.Workpiece_Count, groups);
+    if (const std::int32_t m = SCF_Material_Record(scf, (std::int64_t{stage} - 1) * per_stage + i))
+        PRJ_Tree_Add_Material(m, g);
+    if (i != 1) return;
+    if (const std::int32_t h = SCF_Heat_Record(scf, stage)) PRJ_Tree_Add_HeatWPCS(h, g);
+}
+
 } // namespace
 
 std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
@@ -82,8 +94,7 @@ void PRJ_Tree_Add_Workpiece_2D(std::int32_t parent, std::int32_t& own, std::int3
         const std::int32_t g = Append_Workpiece_Group(parent, i);
         own = g;
         if (i == 1 && stage == 1) PRJ_Tree_Add_WPCS_Model(1, g);
-        PRJ_Tree_Add_Material(i, g);
-        PRJ_Tree_Add_HeatWPCS(i, g);
+        Add_Workpiece_Conditions(PM2D.SCF, stage, i, groups, g);
     }
 }
 
@@ -91,8 +102,7 @@ void PRJ_Tree_Add_Workpiece_3D(std::int32_t parent, std::int32_t& own, std::int3
     const std::int32_t g = Append_Workpiece_Group(parent, 1);
     own = g;
     if (stage == 1) PRJ_Tree_Add_WPCS_Model(1, g);
-    PRJ_Tree_Add_Material(stage, g);
-    PRJ_Tree_Add_HeatWPCS(stage, g);
+    Add_Workpiece_Conditions(PM3D.SCF, stage, 1, 1, g);
 }
 
 void PRJ_Tree_Add_WPCS_Model(std::int32_t index, std::int32_t parent) {

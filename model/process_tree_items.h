@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/typed_array.h"
+#include "model/die_conditions_to_project.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,8 @@ std::string_view PRJ_Language_Word(std::string_view english, std::string_view ch
 
 // Turns a die point read from the simulation files (die d as its number in the die list, node m) into
 // the project's form: the die as a signed die number (+k the k-th upper die, -k the k-th lower die,
-// counted in die-list order; a die side of 1 is upper, any other lower) and the node. A die outside
+// counted in die-list order among the dies that carry a model; a die side of 1 is upper, any other
+// lower) and the node. A die outside
 // 1 .. n_die (the dies the list holds), a node below 1 or above the die's size (size(die)) gives
 // (0, 0). Returns true when the point is valid.
 template <class Die, class Size>
@@ -33,13 +35,9 @@ bool PRJ_Signed_Die_Point(const Typed_Array<Die>& list, std::int32_t n_die, std:
     node_out = 0;
     const int n = std::min(std::abs(n_die), list.Count());
     if (d < 1 || d > n) return false;
+    // Only dies that carry a model have one in the project.
     int upper = 0, lower = 0;
-    for (int i = 1; i <= d; ++i) {
-        if (list(list.Lower() + i - 1).Side == 1)
-            ++upper;
-        else
-            ++lower;
-    }
+    PRJ_Count_Die_Models(list, d, upper, lower);
     const auto& die = list(list.Lower() + d - 1);
     if (m < 1 || m > size(die)) return false;
     die_out = die.Side == 1 ? upper : -lower;
@@ -48,9 +46,12 @@ bool PRJ_Signed_Die_Point(const Typed_Array<Die>& list, std::int32_t n_die, std:
 }
 
 // Workpiece groups of stage `stage` under the stage `parent`. 2-D: |PM2D.SIF.nWorkpiece| groups
-// ("Workpiece", "Workpiece2", ... by language), group i showing material i and workpiece heat i;
-// 3-D: one group ("Workpiece") showing material `stage` and heat record `stage`. The model item goes
-// under the first group of stage 1. own := the id of the last group appended (unchanged when none).
+// ("Workpiece", "Workpiece2", ... by language), group i showing the material of its own slot,
+// (stage - 1) x bodies per stage + i, the first group the stage's workpiece heat, record `stage`;
+// 3-D: one group ("Workpiece") showing material `stage` and heat record `stage`. A slot the save
+// filled for a group without material or heat (SCF_Material_Supplied, SCF_Heat_Supplied) shows no
+// item. The model item goes under the first group of stage 1. own := the id of the last group
+// appended (unchanged when none).
 void PRJ_Tree_Add_Workpiece_2D(std::int32_t parent, std::int32_t& own, std::int32_t stage);
 void PRJ_Tree_Add_Workpiece_3D(std::int32_t parent, std::int32_t& own, std::int32_t stage);
 

@@ -87,5 +87,6 @@ void Model_Copy_Detect_Primitive(const Model& source, Model& destination, PRJ_It
     const Profile_Primitive primitive = Profile_Recognize_Primitive(destination);
     if (primitive.Kind == 0) return;
     Profile_Apply_Primitive(primitive, destination);
+    destination.Name.Set(primitive.Name);
     label = PRJ_Label_Text(primitive.Name);
 }

@@ -9,6 +9,7 @@
 #include "mesh/modl_tools.h"
 #include "mesh/tetra_topology.h"
 #include "mesh/topology_records.h"
+#include "model/die_conditions_to_project.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
 #include "platform/log.h"
@@ -357,6 +358,14 @@ void Build_Rigid(const Q3DSIF_Surface& d, bool reversed, std::int32_t opt1, std:
 
 int Workpiece_Records() { return std::clamp(PM3D.SIF.nWorkpiece, 0, PM3D.SIF.Workpiece_Data.Count()); }
 
+// The workpiece records that carry a model (any kind but 0).
+int Workpiece_Models() {
+    int n = 0;
+    for (int k = 1; k <= Workpiece_Records(); ++k)
+        if (PM3D.SIF.Workpiece_Data(PM3D.SIF.Workpiece_Data.Lower() + k - 1).Kind != 0) ++n;
+    return n;
+}
+
 int Die_Records() {
     const long long n = std::llabs(static_cast<long long>(PM3D.SIF.nDie));
     return static_cast<int>(std::min<long long>(n, PM3D.SIF.Die_Data.Count()));
@@ -365,12 +374,17 @@ int Die_Records() {
 } // namespace
 
 void Q3DSIF_Workpieces_To_Project() {
-    const int n = Workpiece_Records();
-    // Entries start empty, so a record without geometry never shows a body of an earlier project.
+    // Entries start empty, so a record without geometry never shows a body of an earlier project; a
+    // record of a workpiece group that held no model (kind 0) gives none.
     PRJ_Free_WPCS(PRJ_WPCS);
-    PRJ_Resize_WPCS(PRJ_WPCS, n);
-    for (int w = 1; w <= n; ++w)
-        Build_Workpiece(PM3D.SIF.Workpiece_Data(PM3D.SIF.Workpiece_Data.Lower() + w - 1), w, PRJ_WPCS(w));
+    PRJ_Resize_WPCS(PRJ_WPCS, Workpiece_Models());
+    int w = 0;
+    for (int k = 1; k <= Workpiece_Records(); ++k) {
+        const Q3DSIF_Workpiece& record = PM3D.SIF.Workpiece_Data(PM3D.SIF.Workpiece_Data.Lower() + k - 1);
+        if (record.Kind == 0) continue;
+        ++w;
+        Build_Workpiece(record, w, PRJ_WPCS(w));
+    }
 }
 
 void Q3DSIF_Dies_To_Project() {
@@ -378,13 +392,13 @@ void Q3DSIF_Dies_To_Project() {
     auto die = [](int k) -> const Q3DSIF_Die& {
         return PM3D.SIF.Die_Data(PM3D.SIF.Die_Data.Lower() + k - 1);
     };
-    int upper = 0;
-    for (int k = 1; k <= n; ++k)
-        if (die(k).Side == 1) ++upper;
-    const int first_colour = Workpiece_Records();
+    // A die whose group held no model gives no model.
+    int upper = 0, lower = 0;
+    PRJ_Count_Die_Models(PM3D.SIF.Die_Data, n, upper, lower);
+    const int first_colour = Workpiece_Models();
     for (int side = 1; side <= 2; ++side) {
         Model_Array& bodies = side == 1 ? PRJ_UDIE : PRJ_LDIE;
-        const int count = side == 1 ? upper : n - upper;
+        const int count = side == 1 ? upper : lower;
         if (side == 1) {
             PRJ_Free_UDIE(bodies);
             PRJ_Resize_UDIE(bodies, count);
@@ -395,7 +409,7 @@ void Q3DSIF_Dies_To_Project() {
         int i = 0;
         for (int k = 1; k <= n; ++k) {
             const Q3DSIF_Die& d = die(k);
-            if ((d.Side == 1) != (side == 1)) continue;
+            if ((d.Side == 1) != (side == 1) || !PRJ_Die_Has_Model(d)) continue;
             ++i;
             std::uint8_t rgba[4];
             Import_Color_Bytes(first_colour + (side == 1 ? 0 : upper) + i, rgba);

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double FRICTION_4 = 1.0e7;
-constexpr double FRICTION_5 = 1.0e15;
 constexpr int PRESS_COLUMNS = 5;
 
 PM3D_SIF& SIF() { return PM3D.SIF; }
@@ -187,17 +185,6 @@ void Fill_Die_Model(Q3DSIF_Die& d, const Model& m, std::int32_t die, std::int32_
     Copy_Triangles_Reversed(m.T3.Face, d.nModel_Elem, d.Model_Conn);
 }
 
-void Fill_Friction(Q3DSIF_Surface& d, const Friction& f) {
-    d.Friction_Set = f.FrictionModel;
-    d.Friction_Name = f.Name;
-    d.Friction_Name_Set = f.FromLibrary;
-    d.Friction[0] = f.TouchLimit;
-    d.Friction[1] = f.Coulomb;
-    d.Friction[2] = f.ShearFactor;
-    d.Friction[3] = FRICTION_4;
-    d.Friction[4] = FRICTION_5;
-}
-
 void Fill_Die_Type(Q3DSIF_Die& d, const TypeDIES& t) {
     double values[5];
     std::copy(t.SpringData, t.SpringData + 5, values);
@@ -287,15 +274,7 @@ void Default_Presses() {
 void Default_Frictions() {
     for (int i = 1; i <= Die_Count(); ++i) {
         Q3DSIF_Die& d = SIF().Die_Data(i);
-        if (d.Friction_Set != 0) continue;
-        d.Friction_Set = 1;
-        d.Friction_Name.Clear();
-        d.Friction_Name_Set = 0;
-        d.Friction[0] = Q3DSIF_Touch_Size(d.Stage);
-        d.Friction[1] = 0.0;
-        d.Friction[2] = 0.0;
-        d.Friction[3] = FRICTION_4;
-        if (d.Die_Kind != 3) d.Friction[4] = FRICTION_5;
+        if (d.Friction_Set == 0) Die_Friction_Default(d, Q3DSIF_Touch_Size(d.Stage));
     }
 }
 
@@ -334,8 +313,8 @@ void Symmetry_Records() {
         s.Friction[0] = friction;
         s.Friction[1] = 0.0;
         s.Friction[2] = 0.0;
-        s.Friction[3] = FRICTION_4;
-        s.Friction[4] = FRICTION_5;
+        s.Friction[3] = DIE_FRICTION_LIMIT_4;
+        s.Friction[4] = DIE_FRICTION_LIMIT_5;
         for (int c = 0; c < PRESS_COLUMNS; ++c) Fresh(s.Press_Col[c], 1);
         s.Press_Kind = 1;
         s.nPress_Row = 1;
@@ -479,7 +458,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
         } else if (kind >= PRJ_ITEM_PRESS && kind <= PRJ_ITEM_PRESS_LAST) {
             if (const Press* p = Record(PRJ.Press, o)) Die_Press_From_Record(sif.Die_Data(dies), *p);
         } else if (kind >= PRJ_ITEM_FRICTION && kind <= PRJ_ITEM_FRICTION_LAST) {
-            if (const Friction* f = Record(PRJ.Friction, o)) Fill_Friction(sif.Die_Data(dies), *f);
+            if (const Friction* f = Record(PRJ.Friction, o)) Die_Friction_From_Record(sif.Die_Data(dies), *f);
         } else if (kind == PRJ_ITEM_HEATDIES) {
             const HeatDIES* h = Record(PRJ.HeatDIES, o);
             if (h == nullptr) return;

@@ -16,6 +16,9 @@ constexpr int SCF_TABLE_REALS = 10;                         // reals per row of 
 constexpr int SCF_MATERIAL_ROOM = MATERIAL_FLOW_TABLE_SIZE; // material table values per slot
 constexpr int SCF_MATERIAL_CONSTANTS = 12;                  // constants 1 - 6, validity limits 7 - 12
 constexpr int SCF_MATERIAL_BLOCK = 10;                      // values of each constant block per slot
+// Smallest magnitude the solver accepts for a material constant that must not vanish: the condition
+// files write a smaller one as this.
+constexpr double SCF_MATERIAL_SMALL = 1.0e-4;
 
 // Sizes every per-stage table of the record to n stages, every value cleared (released for n <= 0).
 // nStage stays as it is.

@@ -6,8 +6,11 @@
 #include "model/project_record.h"
 #include "model/scf_arrays.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -371,6 +374,87 @@ void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules) {
     } else {
         r.Heat_Real_6 = 0.1;
     }
+}
+
+namespace {
+
+// Element i (from 1) of a table, the element's zero when the table does not hold it.
+template <class A> auto Held(const A& a, long long i) {
+    using T = std::decay_t<decltype(a(a.Lower()))>;
+    if (i < 1 || i > a.Count()) return T{};
+    return a(a.Lower() + static_cast<int>(i) - 1);
+}
+
+template <class A> bool Zero(const A& a, long long e, int width) {
+    for (int j = 1; j <= width; ++j)
+        if (Held(a, (e - 1) * width + j) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+bool SCF_Material_Supplied(const SCF& r, long long e) {
+    if (e < 1 || e > r.Material_Model.Count()) return false;
+    if (!Held(r.Material_Name, e).View().empty()) return false;
+    const std::int32_t model = Held(r.Material_Model, e);
+    const std::int32_t flag = Held(r.Material_Flag, e);
+    if (!(model == 1 && flag == 0) && !(model == 0 && flag == 1)) return false;
+    for (int j = 1; j <= MATERIAL_COEFS; ++j)
+        if (!(std::fabs(Held(r.Material_Constant, (e - 1) * MATERIAL_COEFS + j)) <= SCF_MATERIAL_SMALL))
+            return false;
+    return Held(r.Material_Table_Count, e) == 0 && Zero(r.Material_Table, e, SCF_MATERIAL_ROOM) &&
+           Zero(r.Material_Block_A, e, MATERIAL_BLOCK) && Zero(r.Material_Block_B, e, MATERIAL_BLOCK) &&
+           Zero(r.Material_Block_C, e, MATERIAL_BLOCK);
+}
+
+bool SCF_Heat_Supplied(const SCF& r, long long s) {
+    if (s < 1 || s > r.Heat_Name.Count()) return false;
+    if (!Held(r.Heat_Name, s).View().empty()) return false;
+    for (const Array_R8* a : {&r.Heat_Forming_1, &r.Heat_Forming_2, &r.Heat_Forming_3, &r.Heat_Stage_Real_1,
+                              &r.Heat_Stage_Real_2, &r.Heat_Stage_Real_3, &r.Heat_Stage_Real_4,
+                              &r.Heat_Stage_Real_5, &r.Heat_Stage_Real_6, &r.Heat_Stage_Real_7})
+        if (Held(*a, s) != 0.0) return false;
+    for (const Array_I4* a :
+         {&r.Heat_Stage_Int_1, &r.Heat_Stage_Int_2, &r.Heat_Stage_Int_3, &r.Heat_Stage_Int_4,
+          &r.Heat_Stage_Int_5, &r.Heat_Stage_Int_6, &r.Heat_Stage_Int_7, &r.Heat_Stage_Int_8})
+        if (Held(*a, s) != 0) return false;
+    return true;
+}
+
+namespace {
+
+template <class Supplied> std::int32_t Record_Of(const SCF& r, long long e, Supplied supplied) {
+    if (e < 1 || e > INT32_MAX || supplied(r, e)) return 0;
+    long long record = e;
+    for (long long k = 1; k < e; ++k)
+        if (supplied(r, k)) --record;
+    return static_cast<std::int32_t>(record);
+}
+
+} // namespace
+
+std::int32_t SCF_Material_Record(const SCF& r, long long e) { return Record_Of(r, e, SCF_Material_Supplied); }
+
+std::int32_t SCF_Heat_Record(const SCF& r, long long s) { return Record_Of(r, s, SCF_Heat_Supplied); }
+
+namespace {
+
+template <class Supplied> std::int32_t Records_In(const SCF& r, long long n, Supplied supplied) {
+    std::int32_t records = 0;
+    for (long long k = 1; k <= std::min<long long>(n, INT32_MAX); ++k)
+        if (!supplied(r, k)) ++records;
+    return records;
+}
+
+} // namespace
+
+std::int32_t SCF_Material_Records(const SCF& r) {
+    return Records_In(r, static_cast<long long>(std::max(r.nStage, 0)) * std::max(r.Workpiece_Count, 0),
+                      SCF_Material_Supplied);
+}
+
+std::int32_t SCF_Heat_Records(const SCF& r) {
+    return Records_In(r, std::max(r.nStage, 0), SCF_Heat_Supplied);
 }
 
 void Q2DSCF_Size_Arrays(std::int32_t nStage, std::int32_t nBody) { SCF_Size_Arrays(PM2D.SCF, nStage, nBody); }

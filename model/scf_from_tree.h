@@ -31,6 +31,27 @@ struct SCF_Tree_Rules {
 // scale (Heat_Real_6) is 5 times the mean |touch limit| of all frictions, 0.1 without one. No failure.
 void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules);
 
+// Whether material slot e (from 1) of the record is what SCF_From_Tree writes for a workpiece body
+// without a usable material: no name, model 1 (porous project: model 0 with flag 1) and no data, as
+// the record holds it and as a condition file gives it back (a constant that must not vanish is
+// written as SCF_MATERIAL_SMALL). An opened project shows no material item for such a slot.
+bool SCF_Material_Supplied(const SCF& r, long long e);
+
+// Whether heat slot s (stage s, from 1) holds no workpiece heat condition: no name and every value
+// 0, what the save writes for a stage without one. An opened project shows no heat item for it.
+bool SCF_Heat_Supplied(const SCF& r, long long s);
+
+// The project records an opened project takes from the record: one material per slot and one
+// workpiece heat per stage, in slot order, but none for a slot the save supplied. The record that
+// slot e (stage s) gives: e (s) less the supplied slots before it; 0 for a supplied slot. A slot
+// beyond the record's tables counts as one the user entered.
+std::int32_t SCF_Material_Record(const SCF& r, long long e);
+std::int32_t SCF_Heat_Record(const SCF& r, long long s);
+// How many records those are: over the nStage x Workpiece_Count material slots, over the nStage
+// heat slots.
+std::int32_t SCF_Material_Records(const SCF& r);
+std::int32_t SCF_Heat_Records(const SCF& r);
+
 // Counts the stages (kind 2) of the tree and the workpiece bodies per stage: nBody is the largest
 // number of workpiece groups (kinds 10, 11) that any stage holds, so every stage's bodies fit in a
 // block of nBody entries.

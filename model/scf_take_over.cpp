@@ -1,5 +1,7 @@
 #include "model/scf_take_over.h"
 
+#include "model/scf_from_tree.h"
+
 #include "model/file_names.h"
 #include "model/material_range.h"
 #include "model/project_record.h"
@@ -355,22 +357,27 @@ void SCF_Take_Records(const SCF& r, const SCF_Thermal_Tables& thermal, std::int3
         PRJ_Copy_Local_Remesh(lr, PRJ.Local_Remesh(s));
     }
 
+    // No record for a slot the save filled because its group held no material (or its stage no heat).
     PRJ_Free_Material(PRJ.Material);
-    PRJ_Resize_Material(PRJ.Material, S * B);
+    PRJ_Resize_Material(PRJ.Material, SCF_Material_Records(r));
     for (int e = 1; e <= S * B; ++e) {
+        const std::int32_t k = SCF_Material_Record(r, e);
+        if (k == 0) continue;
         Material& m = PRJ_Scratch.Material;
-        Material_Copy(PRJ.Material(e), m);
+        Material_Copy(PRJ.Material(k), m);
         Take_Material(r, thermal, problem, e, m);
-        Material_Copy(m, PRJ.Material(e));
+        Material_Copy(m, PRJ.Material(k));
     }
 
     PRJ_Free_HeatWPCS(PRJ.HeatWPCS);
     if (problem <= 1) return;
-    PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, S);
+    PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, SCF_Heat_Records(r));
     for (int s = 1; s <= S; ++s) {
+        const std::int32_t k = SCF_Heat_Record(r, s);
+        if (k == 0) continue;
         HeatWPCS& h = PRJ_Scratch.HeatWPCS;
-        HeatWPCS_Record_Copy(PRJ.HeatWPCS(s), h);
+        HeatWPCS_Record_Copy(PRJ.HeatWPCS(k), h);
         Take_Heat(r, s, h);
-        HeatWPCS_Record_Copy(h, PRJ.HeatWPCS(s));
+        HeatWPCS_Record_Copy(h, PRJ.HeatWPCS(k));
     }
 }

@@ -1,5 +1,6 @@
 #include "model/stage_model_lists.h"
 
+#include "model/body_colours.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
 #include "model/project_tree_rebuild.h"
@@ -97,6 +98,7 @@ void PRE_Set_Window_Acts(PRE_Window_Acts acts) { Acts() = std::move(acts); }
 const PRE_Window_Acts& PRE_Get_Window_Acts() { return Acts(); }
 
 void PRE_Extract_List_Update() {
+    PRJ_Color_Bodies_By_Place();
     PRJ_Tree_Shape shape;
     PRJ_Tree_Shape_Build(PRJ.Tree_Item, shape);
     std::int32_t stages = 0;

@@ -1,5 +1,6 @@
 #include "model/tree_commands.h"
 
+#include "model/body_colours.h"
 #include "model/item_command_notes.h"
 
 #include "model/process_tree_items.h"
@@ -46,6 +47,8 @@ void Finish_Model(const PRJ_Tree_Target& group, std::int32_t kind, std::int32_t 
     to_pre(n, n);
     PRJ_Tree_Save_Expanded(group.Param);
     PRJ_Tree_Rebuild();
+    // The new body takes the colour of its place, also when it replaced a body at the same place.
+    PRJ_Color_Bodies_Forget();
     PRE_Extract_List_Update();
     PRJ_Tree_Select_Kind(kind, n);
     PRE_Show_Inserted_Model(kind, n);

@@ -155,6 +155,9 @@ protected:
         Reset();
         Open_Set_Analysis_Kind(2);
         if (!Open_Project_Files(project_.string(), 2)) return false;
+        // The lower die's friction as the file holds it: the one the save supplied.
+        const PM2D_SIF& sif = PM2D.SIF;
+        supplied_touch_ = sif.Die_Data.Count() >= 2 ? sif.Die_Data(2).Friction[0] : -1.0;
         Open_Build_Project(2);
         return true;
     }
@@ -172,6 +175,7 @@ protected:
 
     fs::path folder_;
     fs::path project_;
+    double supplied_touch_ = 0.0;
     Scoped_Settings_Env env_;
 };
 
@@ -198,12 +202,13 @@ TEST_F(Pm2dProfileRoundTrip, ClockwiseProfileSavesAndReopens) {
             ASSERT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
             ASSERT_EQ(PRJ.nWPCS, 1);
             EXPECT_EQ(Points_Of(PRJ_WPCS(1)), profile);
-            ASSERT_EQ(PRJ.nFriction, 2);
+            // The lower die's default friction stays in the file and gives no record.
+            ASSERT_EQ(PRJ.nFriction, 1);
         }
-        for (int k = 1; k <= 2; ++k) {
-            EXPECT_TRUE(std::isfinite(PRJ.Friction(k).TouchLimit));
-            EXPECT_GT(PRJ.Friction(k).TouchLimit, 0.0);
-            touch[pass].push_back(PRJ.Friction(k).TouchLimit);
+        for (const double t : {PRJ.Friction(1).TouchLimit, supplied_touch_}) {
+            EXPECT_TRUE(std::isfinite(t));
+            EXPECT_GT(t, 0.0);
+            touch[pass].push_back(t);
         }
         touch[pass].push_back(PRJ_LDIE(1).Grid_Aux[1]); // element count from its share of the area
     }

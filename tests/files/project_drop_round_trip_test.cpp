@@ -167,6 +167,33 @@ std::vector<Die_Contents> Dies(bool two_d) {
     return dies;
 }
 
+// The tree as the pane shows it, an item a line: its depth, kind and label.
+std::vector<std::string> Tree_Listing() {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    std::vector<std::string> lines;
+    for (const std::int32_t e : PRJ_Tree_Entries_Below(t, 1)) {
+        int depth = 0;
+        for (std::int32_t p = t.Parent_ID(e) + 1; p > 1 && depth < t.nItem; p = t.Parent_ID(p) + 1) ++depth;
+        lines.push_back(std::string(2 * depth, ' ') + std::to_string(t.Kind(e)) + " " + Label(e));
+    }
+    return lines;
+}
+
+// The colours of the models the tree shows, in pane order.
+std::vector<std::array<int, 4>> Body_Colours() {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    std::vector<std::array<int, 4>> colours;
+    for (const std::int32_t e : PRJ_Tree_Entries_Below(t, 1)) {
+        const std::int32_t kind = t.Kind(e), o = t.Ordinal(e);
+        if (kind < 30 || kind > 41) continue;
+        const Model_Array& a = kind <= 33 ? PRJ_WPCS : kind <= 37 ? PRJ_UDIE : PRJ_LDIE;
+        if (o < 1 || o > a.Count()) continue;
+        const std::uint8_t* c = a(o).Color;
+        colours.push_back({c[0], c[1], c[2], c[3]});
+    }
+    return colours;
+}
+
 // The first entry of a kind under the stage with the given ordinal, in pane order.
 std::int32_t Group(std::int32_t kind, std::int32_t stage = 1) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
@@ -302,11 +329,12 @@ protected:
 
     // File, New: the information dialog's OK on a 2-D axisymmetric or 3-D project, the panes' first
     // tree; then the workspace's models, presses and frictions.
-    void New_Project(bool two_d) {
+    void New_Project(bool two_d, std::int32_t problem = 1) {
         Close();
         PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
         PRJ_Info_Edit.Type = two_d ? 2 : 3;
         PRJ_Info_Edit.Simulation = two_d ? 1 : 4;
+        PRJ_Info_Edit.Problem = problem;
         PRJ_Info_Take_Working_Copy();
         PRJ_Info_Copy(PRJ.Info, WSP.Info);
         PRJ_Tree_Init_Items();
@@ -393,6 +421,8 @@ protected:
                     two_d ? std::array<double, 3>{0, 0, 0} : std::array<double, 3>{-5, 0, -5}, two_d);
         const std::vector<Die_Contents> saved = Dies(two_d);
         const std::vector<std::int32_t> stroke = Stroke_Points();
+        const std::vector<std::string> tree = Tree_Listing();
+        const std::vector<std::array<int, 4>> colours = Body_Colours();
         ASSERT_EQ(saved.size(), n_die);
         EXPECT_EQ(stroke[0], 1);
         EXPECT_EQ(stroke[2], 2);
@@ -401,6 +431,9 @@ protected:
         ASSERT_TRUE(Reopen(two_d));
         Expect_Same_Dies(Dies(two_d), saved);
         EXPECT_EQ(Stroke_Points(), stroke);
+        // Nothing added, nothing lost, every body in its colour.
+        EXPECT_EQ(Tree_Listing(), tree);
+        EXPECT_EQ(Body_Colours(), colours);
     }
 
     fs::path folder_;
@@ -427,6 +460,52 @@ TEST_F(Project_Drop_Round_Trip, EveryOrderOfDropsKeepsEachDieItsOwnItems) {
             Expect_Round_Trip(two_d, 2);
         }
         EXPECT_EQ(order, 20);
+    }
+}
+
+// Groups that hold a model and nothing else, in a flow and in a coupled analysis, and the project the
+// automatic 2-D process makes of a drawing: the save gives the file the press, friction, materials and
+// heat conditions the solver needs, and the reopened project shows none of them, only what was
+// there, every body in the colour it had.
+TEST_F(Project_Drop_Round_Trip, WhatTheSaveSuppliesIsNotAddedOnReopen) {
+    Scoped_Settings_Env env;
+    struct Case {
+        const char* what;
+        bool two_d;
+        std::int32_t problem;
+        bool automatic;
+    } const cases[] = {
+        {"3-D flow", false, 1, false},
+        {"3-D coupled", false, 2, false},
+        {"2-D flow", true, 1, false},
+        {"2-D coupled", true, 2, false},
+        {"2-D automatic process", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scoped_Hook_Recorder rec;
+        rec.Script_Buttons(std::vector<int>(64, c.automatic ? IDYES : IDNO));
+        New_Project(c.two_d, c.problem);
+        if (!c.automatic) {
+            const Rows& r = c.two_d ? ROWS_2D : ROWS_3D;
+            Drop(r.Lower, Group(PRJ_ITEM_LOWER_DIE));
+            Drop(r.Workpiece, Group(PRJ_ITEM_WORKPIECE));
+            Drop(r.Upper, Group(PRJ_ITEM_UPPER_DIE));
+        }
+        ASSERT_GT(PRJ.nUDIE, 0);
+        ASSERT_GT(PRJ.nLDIE, 0);
+        EXPECT_EQ(PRJ.nPress + PRJ.nFriction + PRJ.nMaterial + PRJ.nHeatDIES + PRJ.nHeatWPCS, 0);
+        const std::vector<std::string> tree = Tree_Listing();
+        const std::vector<std::array<int, 4>> colours = Body_Colours();
+        const std::vector<Die_Contents> dies = Dies(c.two_d);
+        ASSERT_TRUE(Save(c.two_d));
+        ASSERT_TRUE(Reopen(c.two_d));
+        EXPECT_EQ(Tree_Listing(), tree);
+        EXPECT_EQ(Body_Colours(), colours);
+        const std::vector<Die_Contents> got = Dies(c.two_d);
+        ASSERT_EQ(got.size(), dies.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].Model, dies[i].Model) << i;
+        EXPECT_EQ(PRJ.nPress + PRJ.nFriction + PRJ.nMaterial + PRJ.nHeatDIES, 0);
     }
 }
 

@@ -16,8 +16,7 @@
 //  - workpiece materials: one per stage and workpiece slot, behind them the die materials; in coupled
 //    analyses they all carry the workpiece material's thermal tables; units are the forming
 //    conditions' unit;
-//  - workpiece heat conditions: one per stage in coupled analyses (empty for a stage without one),
-//    none otherwise;
+//  - workpiece heat conditions: one per stage that held one in coupled analyses, none otherwise;
 //  - body colours: every rebuilt body takes the import colour of its place (the workpieces first,
 //    then the upper dies, then the lower dies); symmetry planes are yellow;
 //  - a surface workpiece keeps no shape dimensions, mesh sizes, frame or generator mode (Tag): they
@@ -27,13 +26,14 @@
 //  - symmetry planes: saved as a rectangle, rebuilt as the rectangle in the same plane that just
 //    covers the first workpiece's box;
 //  - dies: the element-count settings are derived on save (Grid_Aux holds what the save computed);
-//  - presses, frictions and die heat: one record per die, in die order, whatever the tree shared; a
-//    die without press gets a one-row kind 1 press of zeros, one without friction the default
-//    friction (model 1, the stage's touch size); units are the forming conditions' unit;
+//  - presses, frictions and die heat: one record per die that held one, in die order, whatever the
+//    tree shared; the file gives a die without press a one-row kind 1 press of zeros and one without
+//    friction the default friction (model 1, the stage's touch size), which the open does not take
+//    back as records; units are the forming conditions' unit;
 //  - die types: one per die with a die type, stage by stage, upper dies first; a kind-17 die type
 //    keeps no spring data;
-//  - die materials and die heat only in coupled analyses, die materials behind the workpiece
-//    materials;
+//  - die materials and die heat only in coupled analyses and for the dies that held one, die
+//    materials behind the workpiece materials;
 //  - slave-motion links: running die numbers with die-model node numbers (the tree builder turns
 //    the die numbers into model references), the direction -1 or 1 from the heights of the nodes;
 //  - stroke points: running die numbers with die-model node numbers;
@@ -681,7 +681,8 @@ void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
         EXPECT_EQ(PRJ.HeatWPCS.Count(), 0);
         return;
     }
-    ASSERT_EQ(PRJ.HeatWPCS.Count(), c.Stages);
+    // Stage 2 has no heat item, and the open takes no record for it.
+    ASSERT_EQ(PRJ.HeatWPCS.Count(), 1);
     const HeatWPCS& h = PRJ.HeatWPCS(1);
     const HeatWPCS& sh = saved.HeatWPCS(1);
     EXPECT_EQ(h.Name.View(), "air cooling");
@@ -695,9 +696,6 @@ void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
         EXPECT_EQ(h.PhaseOn[k], sh.PhaseOn[k]) << k;
         EXPECT_EQ(h.PhaseDivision[k], sh.PhaseDivision[k]) << k;
         EXPECT_EQ(h.PhaseTime[k], sh.PhaseTime[k]) << k;
-    }
-    if (c.Stages == 2) {
-        EXPECT_EQ(PRJ.HeatWPCS(2).Name.View(), ""); // stage 2 has no heat item
     }
     // Stage 1's initial temperature; 5 x the mean touch limit of the two frictions.
     EXPECT_EQ(PM3D.SCF.Heat_Real_2, c.Zaveduv == 2 ? 1150.0 : 20.0);
@@ -785,10 +783,12 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     // Condition records of the dies: die k is stage (k + 1) / 2, upper when k is odd.
     const Typed_Array<Press>& sp = saved.Project.Press;
     const Typed_Array<Friction>& sf = saved.Project.Friction;
+    // The upper die of stage 2 has no friction item.
+    const int n_friction = c.Stages == 2 ? n_die - 1 : n_die;
     ASSERT_EQ(PRJ.Press.Count(), n_die);
-    ASSERT_EQ(PRJ.Friction.Count(), n_die);
+    ASSERT_EQ(PRJ.Friction.Count(), n_friction);
     EXPECT_EQ(PRJ.nPress, n_die);
-    EXPECT_EQ(PRJ.nFriction, n_die);
+    EXPECT_EQ(PRJ.nFriction, n_friction);
     Expect_Press(sp(1), PRJ.Press(1), c.Unit);
     Expect_Press(sp(2), PRJ.Press(2), c.Unit);
     Expect_Friction(sf(1), PRJ.Friction(1), c.Unit);
@@ -804,14 +804,15 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
         EXPECT_EQ(std::vector<int>(slave.Stroke_Nodes, slave.Stroke_Nodes + 4),
                   (std::vector<int>{4, 8, 3, 1}));
         EXPECT_DOUBLE_EQ(slave.StrokeDirection, 1.0);
-        // The upper die of stage 2 has no friction item: the default friction.
-        const Friction& def = PRJ.Friction(3);
-        EXPECT_EQ(def.Name.View(), "");
-        EXPECT_EQ(def.FrictionModel, 1);
-        EXPECT_NEAR(def.TouchLimit, saved.Default_Touch[2], FILE_PRECISION * saved.Default_Touch[2]);
-        EXPECT_GT(def.TouchLimit, 0.0);
-        EXPECT_DOUBLE_EQ(def.Coulomb, 0.0);
-        Expect_Friction(sf(1), PRJ.Friction(4), c.Unit);
+        // The upper die of stage 2 has no friction item: the file holds the default friction, and the
+        // open takes no record for it, so the next friction is die 4's.
+        const Q3DSIF_Die& def = saved.Information.Die_Data(3);
+        EXPECT_EQ(def.Friction_Name.View(), "");
+        EXPECT_EQ(def.Friction_Set, 1);
+        EXPECT_DOUBLE_EQ(def.Friction[0], saved.Default_Touch[2]);
+        EXPECT_GT(def.Friction[0], 0.0);
+        EXPECT_DOUBLE_EQ(def.Friction[1], 0.0);
+        Expect_Friction(sf(1), PRJ.Friction(3), c.Unit);
     }
 
     ASSERT_EQ(PRJ.TypeDIES.Count(), 2);
@@ -836,7 +837,8 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     }
 
     if (c.Problem > 1) {
-        ASSERT_EQ(PRJ.HeatDIES.Count(), n_die);
+        // The dies of stage 1 hold a die heat, those of stage 2 none.
+        ASSERT_EQ(PRJ.HeatDIES.Count(), 2);
         for (int k = 1; k <= 2; ++k) {
             const HeatDIES& h = PRJ.HeatDIES(k);
             const HeatDIES& s = saved.Project.HeatDIES(k);
@@ -846,9 +848,9 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
             EXPECT_DOUBLE_EQ(h.ContactCoefficient, s.ContactCoefficient);
             EXPECT_EQ(h.Unit, c.Unit);
         }
-        // Die materials: one per die behind the workpiece materials; the upper die of stage 1 has
-        // SKD61.
-        ASSERT_EQ(PRJ.Material.Count(), c.Stages + n_die);
+        // Die materials: one per die that holds one, behind the workpiece materials; only the upper
+        // die of stage 1 has one, SKD61.
+        ASSERT_EQ(PRJ.Material.Count(), c.Stages + 1);
         const Material& m = PRJ.Material(c.Stages + 1);
         const Material& s = saved.Project.Material(2);
         EXPECT_EQ(m.Name.View(), "SKD61");
@@ -863,7 +865,6 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
             EXPECT_DOUBLE_EQ(m.Conductivity[r], s.Conductivity[r]);
         }
         EXPECT_DOUBLE_EQ(m.Capacity[0], 3.5);
-        EXPECT_EQ(PRJ.Material(c.Stages + 2).Name.View(), "");
     } else {
         EXPECT_EQ(PRJ.HeatDIES.Count(), 0);
         EXPECT_EQ(PRJ.Material.Count(), c.Stages);

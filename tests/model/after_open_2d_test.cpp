@@ -192,6 +192,7 @@ TEST_F(AfterOpen2D, MaterialsOfStagesAndBodies) {
     PM2D.SIF.nMat_Table2 = 30; // more than its lists hold
     PM2D.SIF.Mat_Table2_X.Resize(2);
     PM2D.SIF.Mat_Table2_Y.Resize(2);
+    for (int k = 1; k <= 3; ++k) r.Heat_Name(k).Set("heat " + std::to_string(k));
     PRJ_Scratch.Info.Problem = 2;
     PRJ_After_Open_2D();
 
@@ -215,6 +216,37 @@ TEST_F(AfterOpen2D, MaterialsOfStagesAndBodies) {
     PRJ_After_Open_2D();
     EXPECT_EQ(PRJ.Material(6).nConductivity, 0);
     EXPECT_EQ(PRJ.nHeatWPCS, 0);
+}
+
+// A slot the save filled for a workpiece group without a material (form 1, no name, no data; its
+// constants come back from the file as the solver's floor), and a stage without workpiece heat, give
+// no record; the records of the others close up, and the tree finds them by their slots.
+TEST_F(AfterOpen2D, SlotsTheSaveSuppliedGiveNoRecord) {
+    SCF& r = Read_Record(2, 1);
+    r.Material_Model(1) = 1;
+    for (int j = 1; j <= 3; ++j) r.Material_Constant(j) = 1.0e-4;
+    r.Material_Model(2) = 1;
+    r.Material_Name(2).Set("S45C");
+    r.Material_Constant(12 + 1) = 80.0;
+    r.Heat_Name(2).Set("furnace");
+    PRJ_Scratch.Info.Problem = 2;
+    PRJ_After_Open_2D();
+    ASSERT_EQ(PRJ.nMaterial, 1);
+    EXPECT_EQ(PRJ.Material(1).Name.View(), "S45C");
+    EXPECT_EQ(PRJ.Material(1).FormConstants[0], 80.0);
+    ASSERT_EQ(PRJ.nHeatWPCS, 1);
+    EXPECT_EQ(PRJ.HeatWPCS(1).Name.View(), "furnace");
+    EXPECT_EQ(std::vector<int>({SCF_Material_Record(r, 1), SCF_Material_Record(r, 2), SCF_Heat_Record(r, 1),
+                                SCF_Heat_Record(r, 2)}),
+              std::vector<int>({0, 1, 0, 1}));
+    // A porous project's empty slot (form 0 with option 1) is the same.
+    r.Material_Model(2) = 0;
+    r.Material_Flag(2) = 1;
+    r.Material_Name(2).Clear();
+    r.Material_Constant(12 + 1) = 0.0;
+    EXPECT_TRUE(SCF_Material_Supplied(r, 2));
+    r.Material_Block_B(10 + 1) = 0.5; // a porous constant
+    EXPECT_FALSE(SCF_Material_Supplied(r, 2));
 }
 
 TEST_F(AfterOpen2D, PorousMaterialAndNothingLeaksFromTheLastProject) {

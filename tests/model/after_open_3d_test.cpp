@@ -118,7 +118,10 @@ TEST_F(AfterOpen3D, InformationFromEverySlot) {
     };
     for (const Case& c : cases) {
         SCF& r = Read_Record(c.S, c.W);
-        for (int k = 0; k < c.S * c.W; ++k) r.Material_Model(k + 1) = c.models[k];
+        for (int k = 0; k < c.S * c.W; ++k) {
+            r.Material_Model(k + 1) = c.models[k];
+            r.Material_Name(k + 1).Set("m" + std::to_string(k + 1)); // every slot holds a material
+        }
         r.Class_Code = c.class_code;
         r.Unit = 2;
         r.Plastic = 1;

@@ -1,6 +1,7 @@
 #include "model/die_tree_items.h"
 
 #include "model/condition_item_labels.h"
+#include "model/die_press_fill.h"
 #include "model/library_browser.h"
 #include "model/module_init.h"
 #include "model/process_settings.h"
@@ -67,11 +68,19 @@ protected:
         PRJ_Restart_Items(PRJ.Tree_Item, PRJ_Label_Text("Project"));
     }
 
+    // A die whose group held a model, a die material and a die heat, as the loader finds them.
+    template <class Die> static void Entered(Die& d) {
+        d.nModel_Node = 1;
+        d.Material_Name.Set("ToolSteel");
+        d.Heat_Name.Set("preheat");
+    }
+
     // A 2-D die of the list: stage, side, condition code, binder and back-pressure controls.
     static void Die_2D(int i, int stage, int side, int code = 0, int binder = 0, int back = 0) {
         if (PM2D.SIF.Die_Data.Count() < i) PM2D.SIF.Die_Data.Resize(i);
         PM2D.SIF.nDie = PM2D.SIF.Die_Data.Count();
         PM2D_Die& d = PM2D.SIF.Die_Data(i);
+        Entered(d);
         d.Stage_No = stage;
         d.Side = side;
         d.Die_Kind = code;
@@ -84,6 +93,7 @@ protected:
         if (PM3D.SIF.Die_Data.Count() < i) PM3D.SIF.Die_Data.Resize(i);
         PM3D.SIF.nDie = PM3D.SIF.Die_Data.Count();
         Q3DSIF_Die& d = PM3D.SIF.Die_Data(i);
+        Entered(d);
         d.Stage = stage;
         d.Side = side;
         d.Die_Kind = code;
@@ -426,6 +436,46 @@ TEST_F(DieTreeItems, GroupsOfTwoStagesWithEveryChildInOrder) {
     items[15].label = "Bottom";
     EXPECT_EQ(items, expected);
     EXPECT_EQ(own, 31);
+}
+
+// A die whose group held nothing but the group: the save supplied its press and friction (and, in a
+// coupled analysis, its die material and heat), and it has no model. The loader took no record for
+// any of them, so the group shows no child, and the next die's items show the next records.
+TEST_F(DieTreeItems, ItemsTheSaveSuppliedAreLeftOut) {
+    Die_2D(1, 1, 1);
+    Die_2D(2, 1, 1);
+    Die_2D(3, 1, 2);
+    PM2D_Die& empty = PM2D.SIF.Die_Data(2);
+    empty.nModel_Node = 0;
+    empty.Material_Name.Clear();
+    empty.Heat_Name.Clear();
+    empty.Heat_Int = 1;
+    Die_Press_Default(empty);
+    Die_Friction_Default(empty, 0.125);
+    PM2D.SCF.nStage = 1;
+    PM2D.SCF.Workpiece_Count = 1;
+    PRJ.Info.Problem = 3;
+    PRJ_Resize_UDIE(PRJ_UDIE, 1);
+    PRJ_Resize_LDIE(PRJ_LDIE, 1);
+    PRJ_Resize_Material(PRJ.Material, 3); // 1 workpiece material, 2 die materials
+    PRJ_Resize_Press(PRJ.Press, 2);
+    for (int i = 1; i <= 2; ++i) PRJ.Press(i).PressModel = 3;
+    PRJ_Resize_Friction(PRJ.Friction, 2);
+    for (int i = 1; i <= 2; ++i) PRJ.Friction(i).FrictionModel = 3;
+    PRJ_Resize_HeatDIES(PRJ.HeatDIES, 2);
+
+    std::int32_t own = 0;
+    const int s1 = Stage(1);
+    PRJ_Tree_Add_Upper_Dies_2D(s1, own, 1);
+    PRJ_Tree_Add_Lower_Dies_2D(s1, own, 1);
+    const std::vector<Item> expected = {
+        {"Stage", 2, 1, 0},       {"Upper Die", 12, 1, 1},  {"Upper Die1", 34, 1, 2},
+        {"ToolSteel1", 52, 2, 2}, {"Hammer", 63, 1, 2},     {"u=infinite", 72, 1, 2},
+        {"HeatDIES1", 81, 1, 2},  {"Upper Die2", 12, 2, 1}, {"Lower Die", 14, 1, 1},
+        {"Lower Die1", 38, 1, 9}, {"ToolSteel2", 52, 3, 9}, {"Hammer", 63, 2, 9},
+        {"u=infinite", 72, 2, 9}, {"HeatDIES2", 81, 2, 9},
+    };
+    EXPECT_EQ(Items(), expected);
 }
 
 TEST_F(DieTreeItems, GroupWordsFollowTheLanguageButModelWordsDoNot) {

@@ -145,11 +145,12 @@ TEST_F(Pm2dAfterOpen, ProjectRebuiltFromTheModel) {
     EXPECT_EQ(PRJ.TypeDIES(2).TypeDIESModel, 2);
     EXPECT_EQ(PRJ.TypeDIES(2).nRow, 2);
     EXPECT_EQ(PRJ.TypeDIES(2).ForceTable[1][1], 7.0);
-    ASSERT_EQ(PRJ.nMaterial, 3);
+    // The lower die's group held no die material and no die heat: none is taken for it.
+    ASSERT_EQ(PRJ.nMaterial, 2);
     EXPECT_EQ(PRJ.Material(2).YoungsModulus, 210000.0);
     EXPECT_EQ(PRJ.Material(2).nConductivity, 15);
     EXPECT_EQ(PRJ.Material(2).Unit, 2);
-    ASSERT_EQ(PRJ.nHeatDIES, 2);
+    ASSERT_EQ(PRJ.nHeatDIES, 1);
     EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, 250.0);
     EXPECT_EQ(PRJ.HeatDIES(1).ContactCoefficient, 0.01);
 

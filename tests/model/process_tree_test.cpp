@@ -42,6 +42,7 @@ void Add_Die(int stage, int side, int points) {
     d.Stage_No = stage;
     d.Side = side;
     d.nOutline = points;
+    d.nModel_Node = points; // a die with an outline has its model
 }
 
 void Set_Stroke(int stage, int code, double value, int b1, int m1, int b2, int m2) {
@@ -72,8 +73,8 @@ protected:
         MDI_Set_Menu_States_Sink(nullptr);
     }
 
-    // A 2-D axisymmetric project of two stages, one workpiece, per stage an upper and a lower die;
-    // one named workpiece material, one workpiece heat record, two forming records.
+    // A 2-D axisymmetric project of two stages, one workpiece, per stage an upper and a lower die, a
+    // named workpiece material and a workpiece heat record, and a forming record.
     static void Two_Stage_Project() {
         PRJ.Info.Title.Set("Gear blank");
         PRJ.Info.Title.C[10] = '\0';
@@ -90,10 +91,12 @@ protected:
         PRJ_Resize_LDIE(PRJ_LDIE, 2);
         PRJ_UDIE(2).Name.Set("Punch B");
         PRJ_UDIE(2).Name_Flag = 1;
-        PRJ_Resize_Material(PRJ.Material, 1);
+        PRJ_Resize_Material(PRJ.Material, 2); // one per stage
         PRJ.Material(1).Name.Set("AISI1045");
         PRJ.Material(1).FromLibrary = 1;
-        PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 1);
+        PRJ.Material(2).Name.Set("C45");
+        PRJ.Material(2).FromLibrary = 1;
+        PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 2);
         PRJ_Resize_Forming(PRJ.Zaveduv, 2);
     }
 };
@@ -112,7 +115,7 @@ TEST_F(ProcessTree, TwoStage2DProjectBuildsTheExpectedTable) {
         {"HeatWPCS1", 80, 1, 3},      {"Upper Die", 12, 1, 2},      {"Upper Die1", 34, 1, 7},
         {"Lower Die", 14, 1, 2},      {"Lower Die1", 38, 1, 9},     {"Symm_Axis (1)", 16, 0, 2},
         {"Zaveduv1", 17, 1, 2},       {"Stage2", 2, 2, 0},          {"Workpiece", 10, 2, 13},
-        {"AISI1045", 50, 1, 14},      {"HeatWPCS1", 80, 1, 14},     {"Upper Die", 12, 2, 13},
+        {"C45", 50, 2, 14},           {"HeatWPCS2", 80, 2, 14},     {"Upper Die", 12, 2, 13},
         {"Punch B", 34, 2, 17},       {"Lower Die", 14, 2, 13},     {"Lower Die2", 38, 2, 19},
         {"Symm_Axis (1)", 16, 0, 13}, {"Zaveduv2", 17, 2, 13},
     };
@@ -259,12 +262,16 @@ TEST_F(ProcessTree, SymmetryLabels) {
     EXPECT_EQ(own, 4);
 }
 
-TEST_F(ProcessTree, WorkpieceGroupsOf2DProjectRepeatTheirRecordsInEveryStage) {
+// Each group shows the material of its own slot, stage by stage, and the first group the stage's heat:
+// a stage never shows the records of another.
+TEST_F(ProcessTree, WorkpieceGroupsOf2DProjectShowTheirOwnStagesRecords) {
     PM2D.SIF.nWorkpiece = -2; // the magnitude counts
+    PM2D.SCF.Workpiece_Count = 2;
     PRJ_Resize_WPCS(PRJ_WPCS, 1);
-    PRJ_Resize_Material(PRJ.Material, 2);
+    PRJ_Resize_Material(PRJ.Material, 4);
     PRJ.Material(2).PlasticityModel = 9;
-    PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 1);
+    PRJ.Material(3).PlasticityModel = 2;
+    PRJ_Resize_HeatWPCS(PRJ.HeatWPCS, 2);
     PRJ_Restart_Items(PRJ.Tree_Item, PRJ_Label_Text("P"));
     Language_Index = 5;
     std::int32_t own = -1;
@@ -272,9 +279,10 @@ TEST_F(ProcessTree, WorkpieceGroupsOf2DProjectRepeatTheirRecordsInEveryStage) {
     PRJ_Tree_Add_Workpiece_2D(0, own, 2);
     EXPECT_EQ(own, 10);
     const std::vector<Row> expected = {
-        {"P", 0, 0, 0},          {"소재", 10, 1, 0},      {"Workpiece", 30, 1, 1}, {"MAT=0", 50, 1, 1},
-        {"HeatWPCS1", 80, 1, 1}, {"소재2", 10, 2, 0},     {"MAT=9", 51, 2, 5},     {"소재", 10, 3, 0},
-        {"MAT=0", 50, 1, 7},     {"HeatWPCS1", 80, 1, 7}, {"소재2", 10, 4, 0},     {"MAT=9", 51, 2, 10},
+        {"P", 0, 0, 0},          {"소재", 10, 1, 0},      {"Workpiece", 30, 1, 1},
+        {"MAT=0", 50, 1, 1},     {"HeatWPCS1", 80, 1, 1}, {"소재2", 10, 2, 0},
+        {"MAT=9", 51, 2, 5},     {"소재", 10, 3, 0},      {"max(0e^0, 0*0^0)", 51, 3, 7},
+        {"HeatWPCS2", 80, 2, 7}, {"소재2", 10, 4, 0},     {"MAT=0", 50, 4, 10},
     };
     EXPECT_EQ(Rows(), expected);
 }

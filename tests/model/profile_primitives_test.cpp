@@ -113,6 +113,7 @@ TEST_F(ProfileCopy, DetectingCopyRelabelsOnlyIn2DWorkspace) {
     EXPECT_EQ(dest.Local_A[1], 0);
     EXPECT_EQ(dest.Local_B[0], 0);
     EXPECT_EQ(label.View(), "Sphere");
+    EXPECT_EQ(dest.Name.View(), "Sphere"); // the name a saved project labels it by again
     EXPECT_EQ(label.C[6], '\0');
     EXPECT_EQ(label.C[PRJ_ITEM_NAME_LENGTH - 1], ' ');
     // The points stay as they were.

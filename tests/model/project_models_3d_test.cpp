@@ -275,7 +275,7 @@ TEST_F(ProjectModels3D, DieFacesQuadrilateralsAndChecks) {
         d.nModel_Elem = 50;
         d.nModel_Node = 9;
     }
-    // No nodes and no faces: no mesh, the reference values stay.
+    // No nodes and no faces: the group held no model, and none is made.
     {
         Q3DSIF_Die& d = Add_Die(2, "empty");
         d.Model_Ref[0] = 9;
@@ -302,13 +302,7 @@ TEST_F(ProjectModels3D, DieFacesQuadrilateralsAndChecks) {
     EXPECT_EQ(PRJ_UDIE(2).T3.nFace, 1);
     EXPECT_EQ(PRJ_UDIE(3).T3.nFace, 1);
     EXPECT_EQ(PRJ_UDIE(3).V3.nXYZ, 4);
-
-    const Model& e = PRJ_LDIE(1);
-    EXPECT_EQ(e.V3.nXYZ, 0);
-    EXPECT_EQ(e.T3.nFace, 0);
-    EXPECT_EQ(e.E2.nEdge, 0);
-    EXPECT_EQ(e.Ref_P1[0], 9.0);
-    EXPECT_EQ(e.Name.View(), "empty");
+    EXPECT_EQ(PRJ.nLDIE, 0);
 }
 
 TEST_F(ProjectModels3D, SymmetryPlanesKeepTheirTriangleOrder) {
