@@ -19,13 +19,8 @@ PRJ_Tree_Target PRJ_Press_Stroke_Item;
 
 namespace {
 
-// The saved item as it stood when the press dialog was opened for it; Entry 0 when none is saved.
-struct Stroke_Item_Identity {
-    std::int32_t Entry = 0;
-    std::int32_t Ordinal = 0;
-    std::int32_t Parent = 0;
-};
-Stroke_Item_Identity Stroke_Identity;
+// The serial of the item the press dialog was last opened for; 0 when none is saved.
+std::int64_t Stroke_Serial = 0;
 
 constexpr int LIBRARY_KIND_PRESS = 3;
 
@@ -128,7 +123,7 @@ void PRJ_Press_Properties(PRJ_Tree_Target& item) {
     if (entry == 0) return;
     PRJ_Press_Stroke_Item = item;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    Stroke_Identity = {entry, t.Ordinal(entry), entry <= t.Parent_ID.Count() ? t.Parent_ID(entry) : 0};
+    Stroke_Serial = entry <= t.Serial.Count() ? t.Serial(entry) : 0;
     Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
     Run_Dialog(item);
 }
@@ -140,16 +135,18 @@ void PRJ_Press_Properties_Stroke() {
 }
 
 bool PRJ_Press_Stroke_Current() {
-    const std::int32_t entry = Entry_Of(PRJ_Press_Stroke_Item);
-    if (entry == 0 || entry != Stroke_Identity.Entry) return false;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const std::int32_t parent = entry <= t.Parent_ID.Count() ? t.Parent_ID(entry) : 0;
-    return t.Ordinal(entry) == Stroke_Identity.Ordinal && parent == Stroke_Identity.Parent;
+    const std::int32_t entry = PRJ_Find_Serial(t, Stroke_Serial);
+    if (entry == 0 || entry > t.Node.Count()) return false;
+    const PRJ_Tree_Target item = {t.Node(entry), entry - 1};
+    if (Entry_Of(item) != entry) return false; // no longer a press item with its record
+    PRJ_Press_Stroke_Item = item;
+    return true;
 }
 
 void PRJ_Press_Stroke_Forget() {
     PRJ_Press_Stroke_Item = {};
-    Stroke_Identity = {};
+    Stroke_Serial = 0;
 }
 
 void Stroke_Load_Nodes_Press(const Press& press, Stroke_Pick_Record& pick) {

@@ -63,9 +63,10 @@ void PRJ_Press_Properties_Stroke();
 // The press item the press dialog was last opened for.
 extern PRJ_Tree_Target PRJ_Press_Stroke_Item;
 
-// Whether PRJ_Press_Stroke_Item still names the item PRJ_Press_Properties saved: a press item at the
-// same entry, with the same record and parent, in the same project. Deleting or inserting items before
-// it moves it and makes it stale; so does any reset of the project (PRJ_Press_Stroke_Forget).
+// Whether the item PRJ_Press_Properties saved is still a press item of the table, found by its serial
+// wherever it stands now (PRJ_Press_Stroke_Item then names it there). An item deleted meanwhile is
+// gone, even when another took its place, its record number and its parent; so is every item after a
+// reset of the project (PRJ_Press_Stroke_Forget).
 bool PRJ_Press_Stroke_Current();
 // Forgets the saved item: a picking still under way then writes nothing into the project. Run by the
 // project's reset, so that a picking begun in a closed project never reaches the next one.

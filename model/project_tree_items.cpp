@@ -8,7 +8,13 @@ namespace {
 // Entries that exist in every column.
 int Item_Extent(const PRJ_Tree_Item& t) {
     return std::min({t.Name.Count(), t.Kind.Count(), t.Ordinal.Count(), t.Expanded.Count(), t.Node.Count(),
-                     t.ID.Count(), t.Parent_Node.Count(), t.Parent_ID.Count()});
+                     t.ID.Count(), t.Parent_Node.Count(), t.Parent_ID.Count(), t.Serial.Count()});
+}
+
+// The serial of the next entry appended to any table: never handed out twice in a run.
+std::int64_t Next_Serial() {
+    static std::int64_t last = 0;
+    return ++last;
 }
 
 } // namespace
@@ -22,6 +28,7 @@ void PRJ_Free_Items(PRJ_Tree_Item& table) {
     table.ID.Free();
     table.Parent_Node.Free();
     table.Parent_ID.Free();
+    table.Serial.Free();
     table.nItem = 0;
 }
 
@@ -34,6 +41,7 @@ void PRJ_Resize_Items(PRJ_Tree_Item& table, std::int32_t n) {
     table.ID.Resize(n);
     table.Parent_Node.Resize(n);
     table.Parent_ID.Resize(n);
+    table.Serial.Resize(n);
 }
 
 void PRJ_Delete_Items(PRJ_Tree_Item& table, std::int32_t first, std::int32_t last) {
@@ -52,6 +60,7 @@ void PRJ_Delete_Items(PRJ_Tree_Item& table, std::int32_t first, std::int32_t las
     table.ID.Delete(first, last);
     table.Parent_Node.Delete(first, last);
     table.Parent_ID.Delete(first, last);
+    table.Serial.Delete(first, last);
     table.nItem = table.Name.Count();
 }
 
@@ -65,6 +74,7 @@ void PRJ_Copy_Item(const PRJ_Tree_Item& from, PRJ_Tree_Item& to, std::int32_t i,
     to.ID(j) = from.ID(i);
     to.Parent_Node(j) = from.Parent_Node(i);
     to.Parent_ID(j) = from.Parent_ID(i);
+    to.Serial(j) = from.Serial(i);
 }
 
 std::int32_t PRJ_Count_Items(const PRJ_Tree_Item& table, std::int32_t first_kind, std::int32_t last_kind) {
@@ -87,7 +97,16 @@ std::int32_t PRJ_Append_Item(PRJ_Tree_Item& table, const PRJ_Item_Label& label, 
     table.Expanded(n) = 1;
     table.ID(n) = n - 1;
     table.Parent_ID(n) = parent_id;
+    table.Serial(n) = Next_Serial();
     return n - 1;
+}
+
+std::int32_t PRJ_Find_Serial(const PRJ_Tree_Item& table, std::int64_t serial) {
+    if (serial == 0) return 0;
+    const int n = std::min(table.nItem, table.Serial.Count());
+    for (int i = 1; i <= n; ++i)
+        if (table.Serial(i) == serial) return i;
+    return 0;
 }
 
 void PRJ_Restart_Items(PRJ_Tree_Item& table, const PRJ_Item_Label& root_label) {

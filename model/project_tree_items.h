@@ -1,7 +1,7 @@
-// The project-tree item table: one entry per node of the project tree, in the order the project pane
-// shows them, held as eight parallel columns numbered from 1. Entry 1 is the root (the project,
-// kind 0); every other entry names its parent. The pane mirrors this table: a node's item parameter
-// is its entry number minus 1, and the entry's Ordinal is the number of the item's record in the
+// The project-tree item table: one entry per node of the project tree, held as nine parallel columns
+// numbered from 1 (the project pane shows them in the order of model/process_tree_walk.h). Entry 1 is the
+// root (the project, kind 0); every other entry names its parent. The pane mirrors this table: a node's item
+// parameter is its entry number minus 1, and the entry's Ordinal is the number of the item's record in the
 // project array of its kind.
 //
 // A command that adds an item raises nItem, grows the table to exactly nItem with PRJ_Resize_Items
@@ -63,24 +63,27 @@ struct PRJ_Tree_Item {
     Typed_Array<Tree_Node_Key> Node;
     Array_I4 ID; // item parameter of the node: entry number - 1; a delete negates it to mark removals
     Typed_Array<Tree_Node_Key> Parent_Node;
-    Array_I4 Parent_ID;     // ID of the parent entry
+    Array_I4 Parent_ID; // ID of the parent entry
+    // The entry's identity: a number given when the entry is appended and to no other entry of the run,
+    // which moves with the entry when entries before it go. It is kept in memory only: no file holds it.
+    Typed_Array<std::int64_t> Serial;
     std::int32_t nItem = 0; // entries in use
 };
 
-// Releases all eight columns; nItem := 0.
+// Releases all nine columns; nItem := 0.
 void PRJ_Free_Items(PRJ_Tree_Item& table);
 
-// Sizes all eight columns to n entries: entries 1 to min(extent, n) keep their contents, new ones are
+// Sizes all nine columns to n entries: entries 1 to min(extent, n) keep their contents, new ones are
 // cleared (empty name, every number 0); a column that already has n entries is left as it is; n <= 0
 // releases every column. nItem is the caller's and does not change.
 void PRJ_Resize_Items(PRJ_Tree_Item& table, std::int32_t n);
 
-// Removes entries first to last (inclusive) from all eight columns and closes the gap; nItem := the
+// Removes entries first to last (inclusive) from all nine columns and closes the gap; nItem := the
 // entries left (0, columns released, when none is). A range with last < first, first < 1 or last
 // beyond the table changes nothing; on a released table only nItem is set to 0.
 void PRJ_Delete_Items(PRJ_Tree_Item& table, std::int32_t first, std::int32_t last);
 
-// Copies entry i of one table into entry j of another (or the same), all eight columns. Nothing
+// Copies entry i of one table into entry j of another (or the same), all nine columns. Nothing
 // happens when i or j lies outside its table's columns.
 void PRJ_Copy_Item(const PRJ_Tree_Item& from, PRJ_Tree_Item& to, std::int32_t i, std::int32_t j);
 
@@ -96,11 +99,14 @@ using PRJ_Item_Label = Fixed_Text<PRJ_ITEM_NAME_LENGTH>;
 std::int32_t PRJ_Count_Items(const PRJ_Tree_Item& table, std::int32_t first_kind, std::int32_t last_kind);
 
 // Appends entry n = nItem + 1: grows the columns to n with PRJ_Resize_Items when any holds fewer
-// (larger columns are not resized), then writes label, kind, ordinal, expanded flag 1, ID n - 1 and
-// parent_id. Node and Parent_Node keep what the columns held; the pane sets them when it mirrors the
-// table. Returns the new entry's ID (n - 1), the parent id of its children.
+// (larger columns are not resized), then writes label, kind, ordinal, expanded flag 1, ID n - 1,
+// parent_id and a new serial. Node and Parent_Node keep what the columns held; the pane sets them when it
+// mirrors the table. Returns the new entry's ID (n - 1), the parent id of its children.
 std::int32_t PRJ_Append_Item(PRJ_Tree_Item& table, const PRJ_Item_Label& label, std::int32_t kind,
                              std::int32_t ordinal, std::int32_t parent_id);
+
+// The entry (1 ..) whose serial is `serial`; 0 when no entry in use has it (and for serial 0).
+std::int32_t PRJ_Find_Serial(const PRJ_Tree_Item& table, std::int64_t serial);
 
 // Restarts the table at one entry without releasing it (later entries are overwritten, stale ones
 // beyond nItem stay until then) and writes entry 1: the given label, kind 0, ordinal 0, expanded 1,

@@ -37,12 +37,33 @@ std::int32_t Node_Limit(const Model& m, bool two_d) {
     return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / MODEL_XYZ_STRIDE));
 }
 
-void Clear_Point(Tool_Pick_Node& p, std::int32_t& item) {
+void Clear_Point(Tool_Pick_Node& p, std::int64_t& item) {
     p = {};
     item = 0;
 }
 
-bool Point_Set(const Tool_Pick_Node& p, std::int32_t item) { return p.Node >= 1 && item >= 1; }
+bool Point_Set(const Tool_Pick_Node& p, std::int64_t item) { return p.Node >= 1 && item != 0; }
+
+// The serial of a tree entry, 0 for none.
+std::int64_t Serial_Of(std::int32_t entry) {
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    return entry >= 1 && entry <= t.Serial.Count() ? t.Serial(entry) : 0;
+}
+
+// A picked point follows its die's tree item: the die code becomes the item's model as the tree holds
+// it now (other dies deleted meanwhile renumber it), and a point whose item is gone is no point.
+void Follow_Item(Tool_Pick_Node& p, std::int64_t& item) {
+    if (item == 0) return;
+    const PRJ_Tree_Item& t = PRJ.Tree_Item;
+    const std::int32_t entry = PRJ_Find_Serial(t, item);
+    const std::int32_t kind = entry >= 1 && entry <= t.Kind.Count() ? t.Kind(entry) : 0;
+    if (kind < PRJ_ITEM_UDIE_MODEL || kind > PRJ_ITEM_LDIE_MODEL + 3) {
+        Clear_Point(p, item);
+        return;
+    }
+    const std::int32_t ordinal = t.Ordinal(entry);
+    p.Code = kind < PRJ_ITEM_LDIE_MODEL ? ordinal : -ordinal;
+}
 
 void Refuse(std::string_view text) {
     MsgBox_Set_Text(MsgBox.Text, text);
@@ -144,7 +165,7 @@ void Stroke_Record_Node(std::int32_t die, std::int32_t node, bool two_d) {
     const bool valid = node >= 1 && node <= Node_Limit(*body, two_d);
     if (s.Count == 1) {
         if (valid)
-            s.P1 = {die, node}, s.P1_Item = item;
+            s.P1 = {die, node}, s.P1_Item = Serial_Of(item);
         else
             Clear_Point(s.P1, s.P1_Item);
         return;
@@ -154,7 +175,7 @@ void Stroke_Record_Node(std::int32_t die, std::int32_t node, bool two_d) {
         s.P1_Item = s.P2_Item;
     }
     if (valid)
-        s.P2 = {die, node}, s.P2_Item = item;
+        s.P2 = {die, node}, s.P2_Item = Serial_Of(item);
     else
         Clear_Point(s.P2, s.P2_Item);
 }
@@ -188,19 +209,22 @@ void Stroke_Start_Picks(const std::int32_t stored[4]) {
 
 std::string Stroke_Die_Text(int point) {
     const Tool_Pick_Node& p = point == 1 ? Stroke_Pick.P1 : Stroke_Pick.P2;
-    const std::int32_t item = point == 1 ? Stroke_Pick.P1_Item : Stroke_Pick.P2_Item;
-    if (!Point_Set(p, item) || !PRJ_Tree_Entry_In_Table(item)) return {};
-    return std::string(PRJ.Tree_Item.Name(item).View());
+    const std::int64_t item = point == 1 ? Stroke_Pick.P1_Item : Stroke_Pick.P2_Item;
+    const std::int32_t entry = PRJ_Find_Serial(PRJ.Tree_Item, item);
+    if (!Point_Set(p, item) || !PRJ_Tree_Entry_In_Table(entry)) return {};
+    return std::string(PRJ.Tree_Item.Name(entry).View());
 }
 
 std::string Stroke_Node_Text(int point) {
     const Tool_Pick_Node& p = point == 1 ? Stroke_Pick.P1 : Stroke_Pick.P2;
-    const std::int32_t item = point == 1 ? Stroke_Pick.P1_Item : Stroke_Pick.P2_Item;
+    const std::int64_t item = point == 1 ? Stroke_Pick.P1_Item : Stroke_Pick.P2_Item;
     return Point_Set(p, item) ? std::to_string(p.Node) : std::string();
 }
 
 bool Stroke_Check_Store(Zaveduv& forming, Press& press) {
     Stroke_Pick_Record& s = Stroke_Pick;
+    Follow_Item(s.P1, s.P1_Item);
+    Follow_Item(s.P2, s.P2_Item);
     if (s.P1.Code == 0 || s.P1.Node == 0) {
         Refuse(STROKE_NO_P1_TEXT);
         return false;

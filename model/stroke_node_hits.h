@@ -81,7 +81,9 @@ void Stroke_Start_Picks(const std::int32_t stored[4]);
 std::string Stroke_Die_Text(int point); // 1 or 2
 std::string Stroke_Node_Text(int point);
 
-// The checks of OK and the store. Stage mode (low half of Stroke_Pick.Mode 0) stores the pair into
+// The checks of OK and the store. Each point first follows the tree item of its die, kept by its
+// serial: its die code becomes that item's model as the tree holds it now, and a point whose die item
+// was deleted meanwhile is not set. Stage mode (low half of Stroke_Pick.Mode 0) stores the pair into
 // `forming`'s Stroke_Nodes; press mode (1) first puts the node on the slave die (high half of Mode)
 // first, and stores into `press`'s Stroke_Nodes. A refusal shows its message in a task-modal error
 // box and stores nothing. Returns true when stored.

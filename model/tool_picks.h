@@ -29,9 +29,11 @@ struct Stroke_Pick_Record {
     std::int32_t Window_ID = 0; // the window it picks in
     Tool_Pick_Node P1;
     Tool_Pick_Node P2;
-    std::int32_t P1_Item = 0; // tree entry of P1's die, 0 none
-    std::int32_t P2_Item = 0; // tree entry of P2's die, 0 none
-    std::int32_t Count = 0;   // picks recorded since the dialog was armed or cleared
+    // The tree items of P1's and P2's dies by their serials (PRJ_Tree_Item), 0 none: an item keeps its
+    // serial when entries before it go, and none takes a deleted one's.
+    std::int64_t P1_Item = 0;
+    std::int64_t P2_Item = 0;
+    std::int32_t Count = 0; // picks recorded since the dialog was armed or cleared
     // Low half: 0 for a stage's forming condition, 1 for a project press; high half (signed): the
     // die code of the press's slave die.
     std::int32_t Mode = 0;

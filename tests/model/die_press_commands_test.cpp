@@ -250,7 +250,7 @@ TEST_F(DiePress, PropertiesRelabelOnOk) {
 
 // Picking new points: the dialog closes for the picking (a cancel with the working record as edited),
 // the points are loaded, picked and stored, and the dialog opens again on the working record as it is;
-// only its OK writes the press, points included. A saved item that is gone reopens nothing.
+// only its OK writes the press, points included.
 TEST_F(DiePress, StrokePointsReachTheProjectOnlyThroughOk) {
     PRJ_Tree_Target item = Item(hammer_item);
     Set_Press_Type_Page_PRJ_Hook([](Press& work) {
@@ -290,14 +290,16 @@ TEST_F(DiePress, StrokePointsReachTheProjectOnlyThroughOk) {
         EXPECT_EQ(stored, ok ? seen : (std::vector<std::int32_t>{0, 1001, 5, 1, 9}));
     }
 
-    // The saved item is no longer a press item of the table: the dialog does not come up again.
+    // The saved item is found by its identity: the dialog comes up for the hammer again whatever the
+    // saved target says meanwhile.
     int opened = 0;
     Set_Press_Type_Page_PRJ_Hook([&](Press&) { return ++opened; });
     for (const std::int32_t entry : {Entry_Of(12), PRJ.Tree_Item.nItem + 1, 0}) {
         PRJ_Press_Stroke_Item = Item(entry);
         PRJ_Press_Properties_Stroke();
+        EXPECT_EQ(PRJ_Press_Stroke_Item.Param, hammer_item - 1);
     }
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened, 3);
     EXPECT_EQ(Record(hammer_item).Stroke_Nodes[0], 1002);
 }
 
@@ -333,23 +335,22 @@ TEST_F(DiePress, PickingEndsWithTheProjectOrTheItem) {
     EXPECT_EQ(Record(hammer_item).Hammer_I2, 0);
     EXPECT_EQ(Record(hammer_item).Stroke_Nodes[0], 1001);
 
-    // The table press after the hammer: deleting the hammer moves it up, its saved entry now names
-    // another item.
+    // The table press after the hammer: deleting the hammer moves it up, to the entry and the record
+    // number the hammer had, and it is still the item the dialog was opened for.
     start_picking(table_item);
     Scoped_Hook_Recorder recorder;
     recorder.Script_Buttons({IDYES});
     PRJ_Tree_Target hammer = Item(hammer_item);
     PRJ_Press_Delete(hammer);
     ASSERT_EQ(PRJ.nPress, 1);
-    reopen();
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(PRJ.Press(1).Hammer_I2, 0);
-
-    // The press deleted itself; and one that stayed where it was reopens.
     table_item = Entry_Of(60);
-    start_picking(table_item);
+    ASSERT_TRUE(PRJ_Press_Stroke_Current());
+    EXPECT_EQ(PRJ_Press_Stroke_Item.Param, table_item - 1);
     reopen();
     EXPECT_EQ(opened, 1);
+
+    // The press deleted itself.
+    start_picking(table_item);
     PRJ_Tree_Target table = Item(table_item);
     recorder.Script_Buttons({IDYES});
     PRJ_Press_Delete(table);
@@ -357,6 +358,40 @@ TEST_F(DiePress, PickingEndsWithTheProjectOrTheItem) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(PRJ.nPress, 0);
     Expect_Invariant();
+}
+
+// A press deleted while its points are picked, and another dropped on the same die group: the new one
+// stands at the same entry, with the same record number and parent, but it is another item, and the
+// picking writes nothing into it.
+TEST_F(DiePress, ANewPressInTheDeletedOnesPlaceIsNotThePickedOne) {
+    Scoped_Hook_Recorder recorder;
+    const std::int32_t group = PRJ.Tree_Item.Parent_ID(table_item) + 1;
+    Set_Press_Type_Page_PRJ_Hook([](Press& work) {
+        work.Stroke_Nodes[0] = 1002; // as the picking stores it
+        return 0;                    // closed for the picking
+    });
+    PRJ_Tree_Target item = Item(table_item);
+    PRJ_Press_Properties(item);
+    const std::int32_t entry = table_item;
+    const std::int32_t ordinal = PRJ.Tree_Item.Ordinal(entry);
+
+    recorder.Script_Buttons({IDYES});
+    PRJ_Press_Delete(item);
+    Press other;
+    other.PressModel = 2;
+    other.nRow = 1;
+    WSP_Press_To_Lower_Dies(Add_Press(other));
+    const std::int32_t added = Entry_Of(60);
+    ASSERT_EQ(added, entry);
+    ASSERT_EQ(PRJ.Tree_Item.Ordinal(added), ordinal);
+    ASSERT_EQ(PRJ.Tree_Item.Parent_ID(added) + 1, group);
+
+    EXPECT_FALSE(PRJ_Press_Stroke_Current());
+    int opened = 0;
+    Set_Press_Type_Page_PRJ_Hook([&](Press&) { return ++opened; });
+    PRJ_Press_Properties_Stroke();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(Record(added).Stroke_Nodes[0], 0);
 }
 
 } // namespace

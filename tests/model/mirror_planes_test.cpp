@@ -476,8 +476,12 @@ TEST_F(Stroke_Nodes, ClicksFillP1ThenP2AndShiftTheRest) {
         EXPECT_EQ(Stroke_Pick.P1.Node, c.p1.Node);
         EXPECT_EQ(Stroke_Pick.P2.Code, c.p2.Code);
         EXPECT_EQ(Stroke_Pick.P2.Node, c.p2.Node);
-        EXPECT_EQ(Stroke_Pick.P1_Item, c.item1);
-        EXPECT_EQ(Stroke_Pick.P2_Item, c.item2);
+        // The points remember their dies' items by serial.
+        const auto serial = [](std::int32_t e) -> std::int64_t {
+            return e != 0 ? PRJ.Tree_Item.Serial(e) : 0;
+        };
+        EXPECT_EQ(Stroke_Pick.P1_Item, serial(c.item1));
+        EXPECT_EQ(Stroke_Pick.P2_Item, serial(c.item2));
     }
     // A die without tree item is not a die the user can name.
     PRJ.Tree_Item.Ordinal(far_die) = 100;
@@ -533,6 +537,37 @@ TEST_F(Stroke_Nodes, StartFromTheStoredPairAndClear) {
     EXPECT_EQ(Stroke_Pick.P1.Node, 7);
     EXPECT_EQ(Stroke_Pick.P2.Code, 0);
     EXPECT_EQ(Stroke_Node_Text(2), "");
+}
+
+// A picked point follows its die's tree item while the picking is open: another die deleted before
+// it renumbers its die code, and a point whose die was deleted is no point, even when a new die item
+// took the deleted one's entry and model number.
+TEST_F(Stroke_Nodes, PointsFollowTheItemsOfTheirDies) {
+    Stroke_Clear_Picks();
+    Stroke_Node_Pick(-1, 4);   // on the die
+    Stroke_Node_Pick(-101, 8); // on the far die
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    PRJ_Delete_Items(t, die, die);
+    ASSERT_EQ(t.Name(far_die - 1).View(), "Die 101");
+    t.Ordinal(far_die - 1) = 100; // its record moves down with the deleted one
+    const std::int32_t stage = Entry_Of(PRJ_ITEM_STAGE) - 1;
+    t.nItem = PRJ_Append_Item(t, PRJ_Label_Text("New die"), PRJ_ITEM_LDIE_MODEL, 1, stage) + 1;
+    EXPECT_EQ(Stroke_Die_Text(1), "");
+    EXPECT_EQ(Stroke_Die_Text(2), "Die 101");
+
+    Zaveduv forming;
+    Press press;
+    Scoped_Hook_Recorder recorder;
+    EXPECT_FALSE(Stroke_Check_Store(forming, press));
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, STROKE_NO_P1_TEXT);
+    EXPECT_EQ(Stroke_Pick.P2.Code, -100);
+    // P1 picked again, on the punch: the pair stores the far die under its new number.
+    Stroke_Pick.Count = 0;
+    Stroke_Node_Pick(1, 3);
+    EXPECT_TRUE(Stroke_Check_Store(forming, press));
+    EXPECT_EQ(std::vector<std::int32_t>(forming.Stroke_Nodes, forming.Stroke_Nodes + 4),
+              (std::vector<std::int32_t>{1, 3, -100, 8}));
 }
 
 TEST_F(Stroke_Nodes, OkChecksAndStores) {
