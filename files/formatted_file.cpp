@@ -57,6 +57,8 @@ constexpr Field_Text_Row EXPECT_TEXTS[FILE_EXPECT_COUNT] = {
       "%1 이하의 양의 정수"}},
     {{"a number", "数值", "數值", "数値", "숫자"}},
     {{"a finite number", "有限数值", "有限數值", "有限の数値", "유한한 숫자"}},
+    {{"an integer from %1 to %2", "%1 到 %2 之间的整数", "%1 到 %2 之間的整數", "%1 から %2 までの整数",
+      "%1부터 %2까지의 정수"}},
 };
 
 std::string_view In_Language(const Field_Text_Row& row) {
@@ -177,9 +179,9 @@ std::string File_Illegal_Message(const File_Kind& kind, std::string_view path, s
     return text;
 }
 
-std::string File_Expect_Text(File_Expect_Id id, std::string_view argument) {
+std::string File_Expect_Text(File_Expect_Id id, std::string_view argument, std::string_view second) {
     if (id < 0 || id >= FILE_EXPECT_COUNT) return {};
-    return Fill(In_Language(EXPECT_TEXTS[id]), {argument});
+    return Fill(In_Language(EXPECT_TEXTS[id]), {argument, second});
 }
 
 std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,

@@ -93,10 +93,11 @@ enum File_Expect_Id : int {
     FILE_EXPECT_INTEGER_UP_TO, // %1 the largest value
     FILE_EXPECT_NUMBER,
     FILE_EXPECT_FINITE_NUMBER,
+    FILE_EXPECT_INTEGER_FROM_TO, // %1 the smallest value, %2 the largest
     FILE_EXPECT_COUNT
 };
-// The expectation in the current language, "%1" replaced by `argument`.
-std::string File_Expect_Text(File_Expect_Id id, std::string_view argument = {});
+// The expectation in the current language, "%1" and "%2" replaced by the arguments.
+std::string File_Expect_Text(File_Expect_Id id, std::string_view argument = {}, std::string_view second = {});
 
 // The line a refusal adds for one field, in the current language: the card, entity or record that
 // holds it as the file names it (`item`: "GRID card", "LINE entity"), the field (`field`: "field 2
