@@ -2,6 +2,8 @@
 
 #include "files/bdf_coordinates.h"
 #include "files/formatted_file.h"
+#include "model/program_texts.h"
+#include "model/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -50,10 +52,10 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(first, width);
 }
 
-constexpr int CARD_NONE = 0;  // a line that begins none of the cards read
-constexpr int CARD_CORD1 = 6; // CORD1R, CORD1C, CORD1S: systems through three GRID points
-constexpr int CARD_CORD2 = 7; // CORD2R, CORD2C, CORD2S: systems through three points
-constexpr int CARD_KINDS = 8;
+constexpr int CARD_NONE = 0;   // a line that begins none of the cards read
+constexpr int CARD_CORD1 = 9;  // CORD1R, CORD1C, CORD1S: systems through three GRID points
+constexpr int CARD_CORD2 = 10; // CORD2R, CORD2C, CORD2S: systems through three points
+constexpr int CARD_KINDS = 11;
 
 // The card a line begins, by its name in any case (bdf_deck.h). large tells a name ending in "*";
 // shape receives the letter R, C or S of a coordinate card.
@@ -72,6 +74,9 @@ int Card_Of(std::string_view line, bool& large, bool& free, char* shape = nullpt
     if (name == "CQUAD4") return BDF_CARD_CQUAD4;
     if (name == "CTETRA") return BDF_CARD_CTETRA;
     if (name == "CHEXA") return BDF_CARD_CHEXA;
+    if (name == "CPENTA") return BDF_CARD_CPENTA;
+    if (name == "CTRIA6") return BDF_CARD_CTRIA6;
+    if (name == "CQUAD8") return BDF_CARD_CQUAD8;
     if (name.size() == 6 && name.substr(0, 4) == "CORD" && (name[4] == '1' || name[4] == '2') &&
         (name[5] == 'R' || name[5] == 'C' || name[5] == 'S')) {
         if (shape) *shape = name[5];
@@ -84,11 +89,11 @@ int Card_Of(std::string_view line, bool& large, bool& free, char* shape = nullpt
 // user is told of them.
 bool Is_Element_Kind(std::string_view name) {
     static constexpr std::string_view KINDS[] = {
-        "CPENTA",  "CPYRAM", "CTRIA6", "CTRIAR", "CQUAD8", "CQUADR", "CQUAD",  "CQUADX", "CTRIAX",
-        "CTRIAX6", "CSHEAR", "CBAR",   "CBEAM",  "CBEND",  "CROD",   "CONROD", "CTUBE",  "CBUSH",
-        "CBUSH1D", "CGAP",   "CVISC",  "CWELD",  "CFAST",  "CELAS1", "CELAS2", "CELAS3", "CELAS4",
-        "CDAMP1",  "CDAMP2", "CDAMP3", "CDAMP4", "CDAMP5", "CMASS1", "CMASS2", "CMASS3", "CMASS4",
-        "CONM1",   "CONM2",  "RBAR",   "RBE1",   "RBE2",   "RBE3",   "RROD",   "PLOTEL"};
+        "CPYRAM", "CTRIAR", "CQUADR", "CQUAD",  "CQUADX", "CTRIAX", "CTRIAX6", "CSHEAR", "CBAR",
+        "CBEAM",  "CBEND",  "CROD",   "CONROD", "CTUBE",  "CBUSH",  "CBUSH1D", "CGAP",   "CVISC",
+        "CWELD",  "CFAST",  "CELAS1", "CELAS2", "CELAS3", "CELAS4", "CDAMP1",  "CDAMP2", "CDAMP3",
+        "CDAMP4", "CDAMP5", "CMASS1", "CMASS2", "CMASS3", "CMASS4", "CONM1",   "CONM2",  "RBAR",
+        "RBE1",   "RBE2",   "RBE3",   "RROD",   "PLOTEL"};
     return std::find(std::begin(KINDS), std::end(KINDS), name) != std::end(KINDS);
 }
 
@@ -107,47 +112,59 @@ std::string_view Skipped_Name(std::string_view line, BDF_Card_Name& n) {
 // The data fields of one card across its lines: data field d (from 1) is field d + 1 of the first
 // small-field line, field d - 7 of the first continuation, and so on; a large-field line holds half
 // as many fields, twice as wide, so that a line pair of large field covers one line of small field.
+// A free-field line of more than ten fields continues itself: all its fields after the name are
+// data fields in turn, but for a last one that is a continuation mark ("+", "+A1").
 constexpr int MAX_DATA = 24;
 struct Card_Fields {
     std::array<std::string_view, MAX_DATA + 1> Text{};
     std::array<std::int32_t, MAX_DATA + 1> Row{};
-    int Next = 1;     // data field the next line starts at
-    int Last_Row = 0; // row of the card's last line
+    std::array<std::int32_t, MAX_DATA + 1> Field{}; // the field's number on its line (the name is 1)
+    int Next = 1;                                   // data field the next line starts at
+    int Last_Row = 0;                               // row of the card's last line
 };
 
-// Adds the fields of one line to the card. false when a free-field line holds more fields than a
-// line may. mark receives field 10 (the continuation mark).
-bool Add_Line(std::string_view line, std::int32_t row, bool large, Card_Fields& card, std::string_view& mark,
+// Adds the fields of one line to the card. mark receives field 10 (the continuation mark).
+void Add_Line(std::string_view line, std::int32_t row, bool large, Card_Fields& card, std::string_view& mark,
               std::deque<std::string>& scratch) {
     const int per = large ? 4 : 8;
-    auto put = [&](int k, std::string_view text) { // k = 1 .. per
+    auto put = [&](int k, std::string_view text) { // k = 1 .. per, or further on a long free-field line
         int d = card.Next + k - 1;
         if (d <= MAX_DATA) {
             card.Text[d] = text;
             card.Row[d] = row;
+            card.Field[d] = k + 1;
         }
     };
     mark = {};
     // Whatever follows a "$" is a comment.
     if (std::size_t dollar = line.find('$'); dollar != std::string_view::npos) line = line.substr(0, dollar);
     if (BDF_Free_Field(line)) {
-        int token = 0;
-        std::size_t p = 0;
-        for (;;) {
+        std::vector<std::string_view> tokens;
+        for (std::size_t p = 0;;) {
             std::size_t comma = line.find(',', p);
-            std::string_view t =
-                line.substr(p, comma == std::string_view::npos ? line.size() - p : comma - p);
-            ++token;
-            if (token >= 2 && token <= per + 1) {
-                put(token - 1, Trim(t));
-            } else if (token == per + 2) {
-                mark = Trim(t);
-            } else if (token > per + 2 && !Trim(t).empty()) {
-                return false;
-            }
+            tokens.push_back(
+                Trim(line.substr(p, comma == std::string_view::npos ? line.size() - p : comma - p)));
             if (comma == std::string_view::npos) break;
             p = comma + 1;
         }
+        // Empty fields at the end of a line count for nothing.
+        while (tokens.size() > 1 && tokens.back().empty()) tokens.pop_back();
+        int n = static_cast<int>(tokens.size());
+        if (n > per + 2) {
+            // A last field that is a continuation mark ("+", "+A") and no number stays one.
+            const std::string_view last = tokens.back();
+            if (last[0] == '+' &&
+                (last.size() == 1 || !((last[1] >= '0' && last[1] <= '9') || last[1] == '.'))) {
+                mark = last;
+                --n;
+            }
+            for (int k = 1; k < n; ++k) put(k, tokens[static_cast<std::size_t>(k)]);
+            card.Next += n - 1;
+            card.Last_Row = row;
+            return;
+        }
+        for (int k = 1; k < n && k <= per; ++k) put(k, tokens[static_cast<std::size_t>(k)]);
+        if (n == per + 2) mark = tokens[static_cast<std::size_t>(per + 1)];
     } else {
         if (line.find('\t') != std::string_view::npos) {
             // Tabs move to the next field of 8 columns.
@@ -171,7 +188,6 @@ bool Add_Line(std::string_view line, std::int32_t row, bool large, Card_Fields& 
     }
     card.Next += per;
     card.Last_Row = row;
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,11 +274,44 @@ Field_State Read_Real(std::string_view f, double& value) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// The name of data field d of a card kind, as the card's description names it.
+std::string Data_Field_Name(int card, int d) {
+    static constexpr const char* GRID[] = {"ID", "CP", "X1", "X2", "X3", "CD", "PS", "SEID"};
+    static constexpr const char* CORD2[] = {"CID", "RID", "A1", "A2", "A3", "B1",
+                                            "B2",  "B3",  "C1", "C2", "C3"};
+    static constexpr const char* CORD1[] = {"CIDA", "G1A", "G2A", "G3A", "CIDB", "G1B", "G2B", "G3B"};
+    const auto pick = [d](const auto& names) -> std::string {
+        return d >= 1 && d <= static_cast<int>(std::size(names)) ? names[d - 1] : "";
+    };
+    switch (card) {
+    case BDF_CARD_GRID:
+        return pick(GRID);
+    case CARD_CORD2:
+        return pick(CORD2);
+    case CARD_CORD1:
+        return pick(CORD1);
+    default:
+        break;
+    }
+    // Element cards: EID, PID, then the nodes; the shells' reals where this reader takes them.
+    const int nodes = card == BDF_CARD_CTRIA3 ? 3 : card == BDF_CARD_CQUAD4 ? 4 : MAX_DATA;
+    if (d == 1) return "EID";
+    if (d == 2) return "PID";
+    if (d - 2 <= nodes) return "G" + std::to_string(d - 2);
+    if (d == nodes + 3) return "THETA";
+    if (d == nodes + 4) return "ZOFFS";
+    if (d >= 11 && d < 11 + nodes) return "T" + std::to_string(d - 10);
+    return "";
+}
+
 struct Reader {
     Reader(const BDF_Lines& lines, BDF_Record& out) : Lines(lines), Out(out) {}
     const BDF_Lines& Lines;
     BDF_Record& Out;
     std::int32_t Failed_Row = 0; // the row at which the text is refused, 0 while all is well
+    std::string Detail;          // what is wrong there
+    int Card = CARD_NONE;        // the card being read, and its name as written
+    std::string_view Name;
     std::deque<std::string> Scratch;
     std::vector<std::int32_t> Rows[CARD_KINDS]; // head row of each card, per kind
     std::vector<BDF_Coord_Card> Systems;        // coordinate cards in deck order
@@ -271,24 +320,38 @@ struct Reader {
         if (Failed_Row == 0) Failed_Row = row;
         return false;
     }
+    // Refuses data field d of the card: its row, and a text naming the card, the field and what was
+    // expected there.
+    bool Fail_Field(const Card_Fields& card, int d, std::string_view expected) {
+        if (Failed_Row != 0) return false;
+        const std::string name = Data_Field_Name(Card, d);
+        std::string field;
+        if (card.Field[d] != 0) {
+            field = "field " + std::to_string(card.Field[d]);
+            if (!name.empty()) field += " (" + name + ")";
+        } else {
+            // The card ends before the field.
+            field = "field " + (name.empty() ? std::to_string(d) : name) + " (the card ends before it)";
+        }
+        Detail = File_Field_Text(std::string(Name) + " card", field, expected, Trim(card.Text[d]));
+        return Fail(card.Row[d] != 0 ? card.Row[d] : card.Last_Row);
+    }
 
     // Collects the card whose first line is line i (from 0) with its continuation lines.
-    bool Collect(std::size_t i, bool large, Card_Fields& card) {
+    void Collect(std::size_t i, bool large, Card_Fields& card) {
         const std::size_t n = Lines.size();
         std::string_view mark;
-        if (!Add_Line(Lines[i], static_cast<std::int32_t>(i + 1), large, card, mark, Scratch))
-            return Fail(static_cast<std::int32_t>(i + 1));
+        Add_Line(Lines[i], static_cast<std::int32_t>(i + 1), large, card, mark, Scratch);
         for (std::size_t j = i + 1;; ++j) {
             while (j < n && Is_Empty_Line(Lines[j])) ++j;
             if (j < n && Is_Continuation(Lines[j])) {
                 std::string_view line = Lines[j];
-                if (!Add_Line(line, static_cast<std::int32_t>(j + 1), line[0] == '*', card, mark, Scratch))
-                    return Fail(static_cast<std::int32_t>(j + 1));
+                Add_Line(line, static_cast<std::int32_t>(j + 1), line[0] == '*', card, mark, Scratch);
                 continue;
             }
             // Field 10 without a continuation after it is a sequence number of an old deck: it means
             // nothing. A card that lacks fields it needs is refused at its own row.
-            return true;
+            return;
         }
     }
 
@@ -296,17 +359,19 @@ struct Reader {
         Field_State s = Read_Int(card.Text[d], value);
         if (s == FIELD_BLANK) value = 0;
         if (s == FIELD_BAD || (required && s == FIELD_BLANK))
-            return Fail(card.Row[d] != 0 ? card.Row[d] : card.Last_Row);
+            return Fail_Field(card, d,
+                              required ? File_Expect_Text(FILE_EXPECT_INTEGER_UP_TO, "2147483647")
+                                       : File_Expect_Text(FILE_EXPECT_INTEGER));
         return true;
     }
     bool Id(const Card_Fields& card, int d, std::int32_t& value) {
         if (!Int(card, d, value, true)) return false;
-        return value > 0 || Fail(card.Row[d]);
+        return value > 0 || Fail_Field(card, d, File_Expect_Text(FILE_EXPECT_INTEGER_UP_TO, "2147483647"));
     }
     bool Real(const Card_Fields& card, int d, double& value) {
         Field_State s = Read_Real(card.Text[d], value);
         if (s == FIELD_BLANK) value = 0;
-        return s != FIELD_BAD || Fail(card.Row[d]);
+        return s != FIELD_BAD || Fail_Field(card, d, File_Expect_Text(FILE_EXPECT_NUMBER));
     }
     // Corner fields d0 .. d0 + count - 1 into the lists; the first `required` must be given.
     template <std::size_t N>
@@ -382,11 +447,31 @@ struct Reader {
                                                        &g.G15, &g.G16, &g.G17, &g.G18, &g.G19, &g.G20},
                        8, k);
     }
+    bool Penta(const Card_Fields& c, int k) {
+        BDF_CPENTA_Group& g = Out.CPENTA;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3,
+                       std::array<Array_I4*, 15>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8,
+                                                 &g.G9, &g.G10, &g.G11, &g.G12, &g.G13, &g.G14, &g.G15},
+                       6, k);
+    }
+    // The shells with midside nodes: the nodes only (their reals are not kept).
+    bool Tria6(const Card_Fields& c, int k) {
+        BDF_CTRIA6_Group& g = Out.CTRIA6;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3, std::array<Array_I4*, 6>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6}, 3, k);
+    }
+    bool Quad8(const Card_Fields& c, int k) {
+        BDF_CQUAD8_Group& g = Out.CQUAD8;
+        return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
+               Corners(c, 3, std::array<Array_I4*, 8>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8},
+                       4, k);
+    }
 };
 
-// Positions (from 1) of the cards to keep when a later card repeats an identifier: the later wins.
-// Empty when no identifier repeats.
-std::vector<std::int32_t> Keep_Last_Of_Each(const Array_I4& ids, int n) {
+// The identifiers of the first n cards, each with its card position, in ascending order (the position
+// in the low half); empty when the identifiers already ascend, so that none repeats.
+std::vector<std::uint64_t> Sorted_Id_Keys(const Array_I4& ids, int n) {
     bool ascending = true;
     for (int i = 2; i <= n && ascending; ++i) ascending = ids(i) > ids(i - 1);
     if (ascending) return {};
@@ -396,6 +481,14 @@ std::vector<std::int32_t> Keep_Last_Of_Each(const Array_I4& ids, int n) {
             (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ids(i))) << 32) |
             static_cast<std::uint32_t>(i);
     std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Positions (from 1) of the cards to keep when a later card repeats an identifier: the later wins.
+// Empty when no identifier repeats.
+std::vector<std::int32_t> Keep_Last_Of_Each(const Array_I4& ids, int n) {
+    const std::vector<std::uint64_t> keys = Sorted_Id_Keys(ids, n);
+    if (keys.empty()) return {};
     std::vector<char> keep(static_cast<std::size_t>(n) + 1, 0);
     bool repeated = false;
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -411,6 +504,23 @@ std::vector<std::int32_t> Keep_Last_Of_Each(const Array_I4& ids, int n) {
     for (int i = 1; i <= n; ++i)
         if (keep[static_cast<std::size_t>(i)]) kept.push_back(i);
     return kept;
+}
+
+// Whether an identifier stands on two cards: `first` and `second` receive the positions (from 1) of
+// the two cards of the repeat whose second card comes earliest.
+bool Find_Repeat(const Array_I4& ids, int n, std::int32_t& first, std::int32_t& second) {
+    const std::vector<std::uint64_t> keys = Sorted_Id_Keys(ids, n);
+    second = 0;
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+        if ((keys[k] >> 32) != (keys[k - 1] >> 32)) continue;
+        const auto at = static_cast<std::int32_t>(keys[k] & 0xFFFFFFFFu);
+        const bool pair_start = k < 2 || (keys[k - 2] >> 32) != (keys[k] >> 32);
+        if (pair_start && (second == 0 || at < second)) {
+            second = at;
+            first = static_cast<std::int32_t>(keys[k - 1] & 0xFFFFFFFFu);
+        }
+    }
+    return second != 0;
 }
 
 template <class... A> void Pack_Lists(const std::vector<std::int32_t>& kept, A&... lists) {
@@ -429,14 +539,9 @@ void Pack_Rows(const std::vector<std::int32_t>& kept, std::vector<std::int32_t>&
     rows.swap(out);
 }
 
+// Element cards repeating an identifier of their kind: the later card stays.
 void Remove_Repeats(BDF_Record& b, std::vector<std::int32_t> (&rows)[CARD_KINDS]) {
     std::vector<std::int32_t> kept;
-    if (kept = Keep_Last_Of_Each(b.GRID.ID, b.GRID.nGRID); !kept.empty()) {
-        BDF_GRID_Group& g = b.GRID;
-        Pack_Lists(kept, g.ID, g.CP, g.X1, g.X2, g.X3, g.CD, g.PS, g.SEID);
-        g.nGRID = static_cast<int>(kept.size());
-        Pack_Rows(kept, rows[BDF_CARD_GRID]);
-    }
     if (kept = Keep_Last_Of_Each(b.CTRIA3.EID, b.CTRIA3.nCTRIA3); !kept.empty()) {
         BDF_CTRIA3_Group& g = b.CTRIA3;
         Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.THETA, g.ZOFFS, g.T1, g.T2, g.T3);
@@ -461,6 +566,25 @@ void Remove_Repeats(BDF_Record& b, std::vector<std::int32_t> (&rows)[CARD_KINDS]
                    g.G12, g.G13, g.G14, g.G15, g.G16, g.G17, g.G18, g.G19, g.G20);
         g.nCHEXA = static_cast<int>(kept.size());
         Pack_Rows(kept, rows[BDF_CARD_CHEXA]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CPENTA.EID, b.CPENTA.nCPENTA); !kept.empty()) {
+        BDF_CPENTA_Group& g = b.CPENTA;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8, g.G9, g.G10, g.G11,
+                   g.G12, g.G13, g.G14, g.G15);
+        g.nCPENTA = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CPENTA]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CTRIA6.EID, b.CTRIA6.nCTRIA6); !kept.empty()) {
+        BDF_CTRIA6_Group& g = b.CTRIA6;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6);
+        g.nCTRIA6 = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CTRIA6]);
+    }
+    if (kept = Keep_Last_Of_Each(b.CQUAD8.EID, b.CQUAD8.nCQUAD8); !kept.empty()) {
+        BDF_CQUAD8_Group& g = b.CQUAD8;
+        Pack_Lists(kept, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8);
+        g.nCQUAD8 = static_cast<int>(kept.size());
+        Pack_Rows(kept, rows[BDF_CARD_CQUAD8]);
     }
 }
 
@@ -612,6 +736,9 @@ void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
     record.CQUAD4.nCQUAD4 = count[BDF_CARD_CQUAD4];
     record.CTETRA.nCTETRA = count[BDF_CARD_CTETRA];
     record.CHEXA.nCHEXA = count[BDF_CARD_CHEXA];
+    record.CPENTA.nCPENTA = count[BDF_CARD_CPENTA];
+    record.CTRIA6.nCTRIA6 = count[BDF_CARD_CTRIA6];
+    record.CQUAD8.nCQUAD8 = count[BDF_CARD_CQUAD8];
     BDF_Allocate_Cards(record);
     Log_Write_Values("BDF.Mode          -BDF_Mem", {static_cast<double>(record.Mode)});
     Log_Write_Values("BDF.GRID.nGRID    -BDF_Mem", {static_cast<double>(record.GRID.nGRID)});
@@ -619,30 +746,41 @@ void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row) {
     Log_Write_Values("BDF.CQUAD4.nCQUAD4-BDF_Mem", {static_cast<double>(record.CQUAD4.nCQUAD4)});
     Log_Write_Values("BDF.CTETRA.nCTETRA-BDF_Mem", {static_cast<double>(record.CTETRA.nCTETRA)});
     Log_Write_Values("BDF.CHEXA.nCHEXA  -BDF_Mem", {static_cast<double>(record.CHEXA.nCHEXA)});
+    Log_Write_Values("BDF.CPENTA.nCPENTA-BDF_Mem", {static_cast<double>(record.CPENTA.nCPENTA)});
+    Log_Write_Values("BDF.CTRIA6.nCTRIA6-BDF_Mem", {static_cast<double>(record.CTRIA6.nCTRIA6)});
+    Log_Write_Values("BDF.CQUAD8.nCQUAD8-BDF_Mem", {static_cast<double>(record.CQUAD8.nCQUAD8)});
     row = static_cast<std::int32_t>(lines.size());
 }
 
-void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row, std::string* detail) {
+void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row, std::string* detail,
+                    const BDF_Deck* deck) {
     if (row < 0) return;
     // Room of each card group: its count, within the length of its lists (sized together).
-    const std::int32_t room[6] = {0,
-                                  std::min(record.GRID.nGRID, record.GRID.ID.Count()),
-                                  std::min(record.CTRIA3.nCTRIA3, record.CTRIA3.EID.Count()),
-                                  std::min(record.CQUAD4.nCQUAD4, record.CQUAD4.EID.Count()),
-                                  std::min(record.CTETRA.nCTETRA, record.CTETRA.EID.Count()),
-                                  std::min(record.CHEXA.nCHEXA, record.CHEXA.EID.Count())};
+    const std::int32_t room[BDF_ELEMENT_KINDS + 1] = {
+        0,
+        std::min(record.GRID.nGRID, record.GRID.ID.Count()),
+        std::min(record.CTRIA3.nCTRIA3, record.CTRIA3.EID.Count()),
+        std::min(record.CQUAD4.nCQUAD4, record.CQUAD4.EID.Count()),
+        std::min(record.CTETRA.nCTETRA, record.CTETRA.EID.Count()),
+        std::min(record.CHEXA.nCHEXA, record.CHEXA.EID.Count()),
+        std::min(record.CPENTA.nCPENTA, record.CPENTA.EID.Count()),
+        std::min(record.CTRIA6.nCTRIA6, record.CTRIA6.EID.Count()),
+        std::min(record.CQUAD8.nCQUAD8, record.CQUAD8.EID.Count())};
     Set_Progress(999, "BDF File Reading...");
     Reader reader(lines, record);
-    for (int kind = 1; kind <= 5; ++kind)
+    for (int kind = 1; kind <= BDF_ELEMENT_KINDS; ++kind)
         reader.Rows[kind].reserve(static_cast<std::size_t>(std::max(room[kind], 0)));
-    std::int32_t k[6] = {};
+    std::int32_t k[BDF_ELEMENT_KINDS + 1] = {};
     for (std::size_t i = 0; i < lines.size() && reader.Failed_Row == 0; ++i) {
         bool large = false, free = false;
         char shape = 'R';
         const int card = Card_Of(lines[i], large, free, &shape);
         if (card == CARD_NONE) continue;
         Card_Fields fields;
-        if (!reader.Collect(i, large, fields)) break;
+        reader.Collect(i, large, fields);
+        const BDF_Card_Name name = BDF_Name_Of(lines[i]);
+        reader.Card = card;
+        reader.Name = name.View();
         const std::int32_t head = static_cast<std::int32_t>(i + 1);
         if (card == CARD_CORD1 || card == CARD_CORD2) {
             if (card == CARD_CORD1)
@@ -655,51 +793,57 @@ void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& ro
         const int at = ++k[card];
         Fatal_Check(at <= room[card], "BDF_Read_Cards: more cards than the counting pass found");
         reader.Rows[card].push_back(head);
-        switch (card) {
-        case BDF_CARD_GRID:
-            reader.Grid(fields, at);
-            break;
-        case BDF_CARD_CTRIA3:
-            reader.Tria(fields, at);
-            break;
-        case BDF_CARD_CQUAD4:
-            reader.Quad(fields, at);
-            break;
-        case BDF_CARD_CTETRA:
-            reader.Tetra(fields, at);
-            break;
-        default:
-            reader.Hexa(fields, at);
-            break;
-        }
+        // The reader of each card kind, by its number.
+        using Card_Reader = bool (Reader::*)(const Card_Fields&, int);
+        static constexpr Card_Reader READ[BDF_ELEMENT_KINDS + 1] = {
+            nullptr,       &Reader::Grid,  &Reader::Tria,  &Reader::Quad, &Reader::Tetra,
+            &Reader::Hexa, &Reader::Penta, &Reader::Tria6, &Reader::Quad8};
+        (reader.*READ[card])(fields, at);
         reader.Scratch.clear();
     }
     Set_Progress(PROGRESS_CLOSE);
     if (reader.Failed_Row != 0) {
+        if (detail) *detail = std::move(reader.Detail);
         row = -reader.Failed_Row;
         return;
     }
 
-    // Repeated identifiers, then every corner against the GRID cards.
+    // A GRID identifier given twice makes the deck ambiguous (solvers refuse it too): refused at the
+    // second card, naming the first.
+    std::int32_t first = 0, second = 0;
+    if (Find_Repeat(record.GRID.ID, record.GRID.nGRID, first, second)) {
+        const std::int32_t first_line = reader.Rows[BDF_CARD_GRID][static_cast<std::size_t>(first - 1)];
+        std::string where;
+        std::int32_t first_row = first_line;
+        if (deck) first_row = BDF_Deck_Row(*deck, first_line, where);
+        if (where.empty()) where = "row " + std::to_string(first_row);
+        if (detail)
+            *detail = "GRID " + std::to_string(record.GRID.ID(second)) +
+                      " is given twice: a GRID card with this "
+                      "identifier stands on " +
+                      where + " already";
+        row = -reader.Rows[BDF_CARD_GRID][static_cast<std::size_t>(second - 1)];
+        return;
+    }
+
+    // Repeated element identifiers, then every corner against the GRID cards.
     Remove_Repeats(record, reader.Rows);
     std::vector<BDF_Bad_Reference> bad;
     BDF_Index_GRID(record, bad);
     const std::int32_t n_lines = static_cast<std::int32_t>(lines.size());
     if (!bad.empty()) {
         std::int32_t at = n_lines + 1;
-        const BDF_Bad_Reference* first = &bad.front();
+        const BDF_Bad_Reference* worst = &bad.front();
         for (const BDF_Bad_Reference& r : bad) {
             const std::int32_t card_row = reader.Rows[r.Card][static_cast<std::size_t>(r.Item - 1)];
             if (card_row < at) {
                 at = card_row;
-                first = &r;
+                worst = &r;
             }
         }
-        if (detail && first->Field > 0) {
-            static constexpr const char* NAMES[6] = {"", "GRID", "CTRIA3", "CQUAD4", "CTETRA", "CHEXA"};
-            *detail = std::string(NAMES[first->Card]) + " card names GRID " + std::to_string(first->ID) +
-                      ", which the file does not define";
-        }
+        if (detail && worst->Field > 0)
+            *detail = std::string(BDF_Card_Kind_Name(worst->Card)) + " card names GRID " +
+                      std::to_string(worst->ID) + ", which the file does not define";
         row = -at;
         return;
     }
@@ -732,7 +876,7 @@ std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Rec
         return -BDF_Deck_Row(deck, -row, where);
     }
     BDF_Mem(deck.Lines, temp, row);
-    BDF_Read_Cards(deck.Lines, temp, row, &detail);
+    BDF_Read_Cards(deck.Lines, temp, row, &detail, &deck);
     if (row < 0) {
         // Name the main-file row, and the included file and its row when the fault lies there.
         std::string where;
@@ -749,6 +893,9 @@ std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Rec
     record.CQUAD4 = std::move(temp.CQUAD4);
     record.CTETRA = std::move(temp.CTETRA);
     record.CHEXA = std::move(temp.CHEXA);
+    record.CPENTA = std::move(temp.CPENTA);
+    record.CTRIA6 = std::move(temp.CTRIA6);
+    record.CQUAD8 = std::move(temp.CQUAD8);
     record.GRID_Map = std::move(temp.GRID_Map);
     record.Skipped = std::move(temp.Skipped);
     record.Mode = temp.Mode;
@@ -761,13 +908,60 @@ std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
     return BDF_Read_Deck(text, {}, record, detail, no_row);
 }
 
+std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument) {
+    // Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+    static constexpr const char* TEXTS[BDF_IMPORT_TEXT_COUNT][5] = {
+        {"No model was made of the file.", "未能由该文件生成模型。", "未能由此檔案產生模型。",
+         "このファイルからモデルは作成されませんでした。", "이 파일로 모델을 만들지 못했습니다."},
+        {"The file holds elements that are not read: %1.", "文件中有未读取的单元：%1。",
+         "檔案中有未讀取的元素：%1。", "ファイルには読み込まれない要素があります: %1。",
+         "파일에 읽지 않는 요소가 있습니다: %1."},
+        {"The surface is the boundary of the solid elements; the shell elements are not part of it: %1.",
+         "表面取自实体单元的边界，壳单元不计入：%1。", "表面取自實體元素的邊界，殼元素不計入：%1。",
+         "表面はソリッド要素の境界です。シェル要素は含まれません: %1。",
+         "표면은 솔리드 요소의 경계이며 셸 요소는 포함되지 않습니다: %1."},
+        {"The file holds no element card: its GRID points alone make no surface.",
+         "文件中没有单元卡片，仅有 GRID 节点不能构成表面。",
+         "檔案中沒有元素卡片，僅有 GRID 節點無法構成表面。",
+         "ファイルに要素カードがありません。GRID 節点だけでは表面になりません。",
+         "파일에 요소 카드가 없습니다. GRID 절점만으로는 표면을 만들 수 없습니다."},
+        {"The elements of the file make no face: none has three distinct corners.",
+         "文件中的单元不构成任何面：没有一个单元具有三个不同的角点。",
+         "檔案中的元素不構成任何面：沒有一個元素具有三個不同的角點。",
+         "ファイルの要素は面になりません。異なる角点を三つ持つ要素がありません。",
+         "파일의 요소로는 면을 만들 수 없습니다. 서로 다른 꼭짓점이 세 개인 요소가 없습니다."},
+    };
+    if (id < 0 || id >= BDF_IMPORT_TEXT_COUNT) return {};
+    std::string text = TEXTS[id][Language_Column(Language_Index)];
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+    return text;
+}
+
+std::int64_t BDF_Element_Count(const BDF_Record& r) {
+    const auto n = [](std::int32_t count) { return static_cast<std::int64_t>(std::max(count, 0)); };
+    return n(r.CTRIA3.nCTRIA3) + n(r.CQUAD4.nCQUAD4) + n(r.CTRIA6.nCTRIA6) + n(r.CQUAD8.nCQUAD8) +
+           n(r.CTETRA.nCTETRA) + n(r.CPENTA.nCPENTA) + n(r.CHEXA.nCHEXA);
+}
+
 std::string BDF_Skipped_Elements_Text(const BDF_Record& record) {
     std::string list;
-    for (const BDF_Skipped_Kind& s : record.Skipped) {
-        if (!s.Element) continue;
-        list += (list.empty() ? "" : ", ") + std::to_string(s.Count) + " " + s.Name;
+    const auto add = [&list](std::int32_t count, std::string_view name) {
+        if (count > 0) list += (list.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(name);
+    };
+    for (const BDF_Skipped_Kind& s : record.Skipped)
+        if (s.Element) add(s.Count, s.Name);
+    std::string text = list.empty() ? list : BDF_Import_Text(BDF_TEXT_ELEMENTS_NOT_READ, list);
+    // Beside solid elements the surface is their boundary: the shells make none of it.
+    if (record.CTETRA.nCTETRA + record.CPENTA.nCPENTA + record.CHEXA.nCHEXA > 0) {
+        list.clear();
+        add(record.CTRIA3.nCTRIA3, "CTRIA3");
+        add(record.CQUAD4.nCQUAD4, "CQUAD4");
+        add(record.CTRIA6.nCTRIA6, "CTRIA6");
+        add(record.CQUAD8.nCQUAD8, "CQUAD8");
+        if (!list.empty())
+            text += (text.empty() ? "" : "\n") + BDF_Import_Text(BDF_TEXT_SHELLS_BESIDE_SOLIDS, list);
     }
-    return list.empty() ? list : "The file holds elements that are not read: " + list + ".";
+    return text;
 }
 
 void BDF_Write_Large(const BDF_Record& b, std::string& text, std::int32_t& row) {

@@ -1,25 +1,29 @@
-// Bulk Data Files ("Bulk Data File (*.bdf)"): the GRID, CTRIA3, CQUAD4, CTETRA and CHEXA cards of a
-// NASTRAN input deck, read into and written from the card groups of the BDF record.
+// Bulk Data Files ("Bulk Data File (*.bdf)"): the GRID cards and the shell (CTRIA3, CQUAD4, CTRIA6,
+// CQUAD8) and solid (CTETRA, CPENTA, CHEXA) element cards of a NASTRAN input deck, read into the card
+// groups of the BDF record; GRID, CTRIA3, CQUAD4, CTETRA and CHEXA cards are written from them.
 //
 // Reading takes the deck as bdf_deck.h assembles it (the main file up to ENDDATA, INCLUDE files
 // followed) and every card in the field format it is written in: free field (values separated by
 // commas), small field (8-column fields) or large field (a name ending in "*", 16-column fields),
 // with continuation lines (a line starting with "+", "*", "," or a blank field 1). Field 10 (columns
 // 73 to 80) marks a continuation only when one follows; otherwise it is passed over (old decks number
-// their cards there). Card names are read in any case. Comments ("$") and blank lines are passed
-// over; other cards are skipped and counted by kind (BDF.Skipped, and the log). The coordinate
-// systems of the deck (CORD1R/C/S, CORD2R/C/S) are read and every GRID given in one of them (CP) is
-// turned into basic coordinates, its CP becoming 0. Cards are stored in file order; identifiers are
-// kept as written and resolved through the GRID identifier map (BDF_Index_GRID), so no list is sized
-// by the largest identifier. A later card repeating the identifier of an earlier card of its kind
-// replaces it. BDF.Mode tells the format of the first grid card: 0 free, 1 small, 2 large.
+// their cards there). A free-field line of more than ten fields continues itself: its fields after
+// the name are the card's data fields in turn. Card names are read in any case. Comments ("$") and blank
+// lines are passed over; other cards are skipped and counted by kind (BDF.Skipped, and the log). The
+// coordinate systems of the deck (CORD1R/C/S, CORD2R/C/S) are read and every GRID given in one of them (CP)
+// is turned into basic coordinates, its CP becoming 0. Cards are stored in file order; identifiers are kept
+// as written and resolved through the GRID identifier map (BDF_Index_GRID), so no list is sized by the
+// largest identifier. A later element card repeating the identifier of an earlier card of its kind replaces
+// it; a GRID identifier given twice refuses the deck. BDF.Mode tells the format of the first grid card: 0
+// free, 1 small, 2 large.
 //
 // A file is refused, with the malformed-file box naming the row, when a card identifier is blank,
 // not an integer or not positive, a field holds no number, a corner node that the element needs is
-// blank, an element names a GRID that the file does not define, a GRID names a coordinate system
-// that the file does not define (or one that cannot be resolved, bdf_coordinates.h), an INCLUDE
-// cannot be followed (bdf_deck.h), or the file has no grid card (the box says so, without a row).
-// The box adds a line saying what is wrong where the row alone does not tell it. A refused file
+// blank, two GRID cards carry one identifier, an element names a GRID that the file does not define,
+// a GRID names a coordinate system that the file does not define (or one that cannot be resolved,
+// bdf_coordinates.h), an INCLUDE cannot be followed (bdf_deck.h), or the file has no grid card (the
+// box says so, without a row). The box adds a line saying what is wrong: for a field, the card, the
+// field's number on its line and name, what was expected there and what the field holds. A refused file
 // leaves the BDF record as it was; a file that reads replaces the record's contents.
 //
 // Writing puts the card groups out in large field: GRID* with its continuation (basic coordinates,
@@ -56,13 +60,14 @@ std::int8_t BDF_Detect_Mode(const BDF_Lines& lines, std::int32_t& row);
 // becomes the number of lines.
 void BDF_Mem(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row);
 
-// Reading pass into a record prepared by BDF_Mem: every card in file order, then repeated
-// identifiers removed (the later card stays), the identifier map built and every corner reference
-// checked, then the GRID coordinates turned into basic coordinates. row becomes the number of lines,
-// or minus the refused row, with *detail (when given) saying what is wrong where the row alone does
-// not tell it; the record then holds a partial read and must be dropped.
+// Reading pass into a record prepared by BDF_Mem: every card in file order, then a repeated GRID
+// identifier refused, repeated element identifiers removed (the later card stays), the identifier
+// map built and every corner reference checked, then the GRID coordinates turned into basic
+// coordinates. row becomes the number of lines, or minus the refused row, with *detail (when given)
+// saying what is wrong; `deck` (when given, the deck of `lines`) names the rows of included files in
+// it. The record then holds a partial read and must be dropped.
 void BDF_Read_Cards(const BDF_Lines& lines, BDF_Record& record, std::int32_t& row,
-                    std::string* detail = nullptr);
+                    std::string* detail = nullptr, const BDF_Deck* deck = nullptr);
 
 // The reading steps on the deck of Bulk Data text read from the file at `path` (empty: text from no
 // file, whose INCLUDE statements cannot be followed), into `record` (every earlier content of it is
@@ -75,9 +80,24 @@ std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Rec
 // BDF_Read_Deck of text from no file, without the detail.
 std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record);
 
-// The sentence that tells the user which element cards a read skipped ("The file holds elements that
-// are not read: 12 CPENTA, 3 CPYRAM."), empty when it skipped none.
+// The texts of the Bulk Data import, in the current language ("%1" replaced by `argument`).
+enum BDF_Import_Text_Id : int {
+    BDF_TEXT_NO_MODEL,
+    BDF_TEXT_ELEMENTS_NOT_READ,    // %1 the kinds and their numbers
+    BDF_TEXT_SHELLS_BESIDE_SOLIDS, // %1 the kinds and their numbers
+    BDF_TEXT_NO_ELEMENT,
+    BDF_TEXT_NO_FACE,
+    BDF_IMPORT_TEXT_COUNT
+};
+std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument = {});
+
+// What tells the user which element cards make no face of the surface, empty when all do: the kinds
+// a read skipped ("The file holds elements that are not read: 12 CPYRAM, 3 CBAR."), and, in a deck with
+// solid elements (whose boundary is the surface), its shell elements on a line of their own.
 std::string BDF_Skipped_Elements_Text(const BDF_Record& record);
+
+// The number of element cards of the kinds read (shells and solids).
+std::int64_t BDF_Element_Count(const BDF_Record& record);
 
 // Large-field writer: appends the cards of `record` to `file` (CR LF line ends), adding each line
 // written to row. A grid coordinate that is not a finite number fails the write at its line.

@@ -2,6 +2,7 @@
 
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
+#include "files/library_file.h"
 #include "model/library_browser.h"
 #include "model/library_records.h"
 
@@ -110,14 +111,9 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
     TypeDIES_Clear(t);
     Keyword_Lines in(unit, row);
     std::string line;
-    if (!in.Line(line)) {
-        in.Fail_At(1); // an empty file is no die-type library
-        return;
-    }
-    if (!in.Line(line) || File_Keyword(line, KEYWORD_COLUMNS) != "*TypeDIESLibrary") {
-        in.Fail_At(2);
-        return;
-    }
+    const bool empty = !in.Line(line);
+    if (empty || !in.Line(line) || File_Keyword(line, KEYWORD_COLUMNS) != "*TypeDIESLibrary")
+        return Library_Refuse_Other_Kind("TypeDIES", "*TypeDIESLibrary", empty, row);
     std::vector<double> v;
     while (in.Line(line)) {
         const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);

@@ -31,9 +31,15 @@ std::string Fixed_Field(double v) {
     return text;
 }
 
-File_Line Reals(std::initializer_list<double> values) {
+// A real and the name of its field, which a refusal of a value that is not finite gives.
+struct Named_Real {
+    std::string_view Name;
+    double Value;
+};
+
+File_Line Reals(std::initializer_list<Named_Real> values) {
     File_Line line;
-    for (double v : values) line.R(v, Fixed_Field(v));
+    for (const Named_Real& v : values) line.R(v.Value, Fixed_Field(v.Value), v.Name);
     return line;
 }
 
@@ -55,10 +61,13 @@ bool E2D_Write_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s) {
     return out.Put(Ints({1})) && out.Put(Ints({s.Set_Head, s.Set_Flag})) && out.Put(Ints({s.Run_Kind})) &&
            out.Put(Ints({s.Step_First, s.Step_Last})) && out.Put(Ints({s.Step_Third})) &&
            out.Put(Ints({s.Body_Index, s.Body_Flag})) && out.Put(Ints({s.Elem_Count})) &&
-           out.Put(Ints({s.Set_Unit})) && out.Put(Reals({s.Touch_Limit})) && out.Put(Reals({s.Set_Max})) &&
-           out.Put(Reals({s.Young, s.Poisson})) &&
-           out.Put(
-               Reals({s.Thermal_Expansion, s.Material_Factor_1, s.Material_Factor_2, s.Material_Factor_3})) &&
+           out.Put(Ints({s.Set_Unit})) && out.Put(Reals({{"Touch_Limit", s.Touch_Limit}})) &&
+           out.Put(Reals({{"Set_Max", s.Set_Max}})) &&
+           out.Put(Reals({{"Young", s.Young}, {"Poisson", s.Poisson}})) &&
+           out.Put(Reals({{"Thermal_Expansion", s.Thermal_Expansion},
+                          {"Material_Factor_1", s.Material_Factor_1},
+                          {"Material_Factor_2", s.Material_Factor_2},
+                          {"Material_Factor_3", s.Material_Factor_3}})) &&
            out.Put(insert) && out.Put(Labelled(0, "The number of preloads")) &&
            out.Put(Labelled(0, "The number of rings")) && out.Put(Labelled(0, "default")) &&
            out.Put(Labelled(0, "default")) && out.Put(Labelled(ITERATIONS, "The number of iterations"));

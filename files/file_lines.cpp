@@ -112,23 +112,26 @@ std::string File_Format_Fixed(double value, int width, int decimals) {
 
 File_Line& File_Line::I(std::int64_t v, int width) { return Field(File_Format_Int(v, width)); }
 
-File_Line& File_Line::E(double v) {
-    Check(v);
+File_Line& File_Line::E(double v, std::string_view name) {
+    Check(v, name);
     return Field(File_Format_Real(v));
 }
 
-File_Line& File_Line::R(double v, std::string_view text) {
-    Check(v);
+File_Line& File_Line::R(double v, std::string_view text, std::string_view name) {
+    Check(v, name);
     return A(text);
 }
 
-void File_Line::Check(double v) {
+void File_Line::Check(double v, std::string_view name) {
     ++reals_;
-    if (bad_ == 0 && !std::isfinite(v)) bad_ = reals_;
+    if (bad_ != 0 || std::isfinite(v)) return;
+    bad_ = reals_;
+    bad_name_ = name;
 }
 
 std::string File_Line::Bad_Value() const {
     if (bad_ == 0) return std::string();
+    if (!bad_name_.empty()) return bad_name_;
     if (field_.empty()) return "value " + std::to_string(bad_);
     return field_ + "(" + std::to_string(bad_) + ")";
 }

@@ -82,31 +82,34 @@ private:
 
 // One line of fixed-column fields. A real that is not finite (not a number, an infinity) would make
 // a file that no reader takes: the line keeps the first such value, and a File_Line_Writer refuses
-// the line, naming the line's field (the record field its reals come from, when the writer gives
-// one) and the value's place among the line's reals.
+// the line, naming the value: by the name the writer gave that real, else by the line's field (the
+// record field its reals come from, when the writer gives one) and the value's place among the
+// line's reals.
 class File_Line {
 public:
     File_Line() = default;
     explicit File_Line(std::string_view field) : field_(field) {}
     File_Line& I(std::int64_t v, int width = 8);
-    File_Line& E(double v);
+    // A real; `name` names it in a refusal ("Heat_Real_2", "Stage_Real_1(3)").
+    File_Line& E(double v, std::string_view name = {});
     // A real already formatted as `text` (a field form of its own), checked as E checks it.
-    File_Line& R(double v, std::string_view text);
+    File_Line& R(double v, std::string_view text, std::string_view name = {});
     File_Line& X(int n); // n blanks
     // A text with its own length up to its first NUL; characters that would break the line become
     // blanks.
     File_Line& A(std::string_view s);
     // The line without trailing blanks.
     std::string Text() const;
-    // The field and place of the first real that is not finite ("Friction(3)", or "value 3" for a
-    // line without a field name); empty when every real is finite.
+    // The name of the first real that is not finite, or its field and place ("Friction(3)", or
+    // "value 3" for a line without a field name); empty when every real is finite.
     std::string Bad_Value() const;
 
 private:
     File_Line& Field(const std::string& f);
-    void Check(double v);
+    void Check(double v, std::string_view name);
     std::string text_;
     std::string field_;
+    std::string bad_name_;
     int reals_ = 0;
     int bad_ = 0; // place of the first real that is not finite, 0: none
 };

@@ -3,6 +3,8 @@
 #include "base/io_status.h"
 #include "base/message_box.h"
 #include "files/file_lines.h"
+#include "model/program_texts.h"
+#include "model/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/safe_file.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 namespace {
@@ -35,6 +38,69 @@ struct Illegal_Detail {
     bool Row_Known = true;
 } Detail;
 
+// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+struct Field_Text_Row {
+    const char* Text[5];
+};
+
+// %1 the item, %2 the field, %3 what was expected, %4 what was found.
+constexpr Field_Text_Row FIELD_TEXT = {{"%1, %2: expected %3", "%1，%2：应为%3", "%1，%2：應為%3",
+                                        "%1、%2：%3 が必要です", "%1, %2: %3이(가) 필요합니다"}};
+constexpr Field_Text_Row FIELD_FOUND_TEXT = {
+    {"%1, %2: expected %3, found \"%4\"", "%1，%2：应为%3，读到“%4”", "%1，%2：應為%3，讀到「%4」",
+     "%1、%2：%3 が必要ですが \"%4\" でした", "%1, %2: %3이(가) 필요하지만 \"%4\"입니다"}};
+
+constexpr Field_Text_Row EXPECT_TEXTS[FILE_EXPECT_COUNT] = {
+    {{"an integer", "整数", "整數", "整数", "정수"}},
+    {{"a positive integer", "正整数", "正整數", "正の整数", "양의 정수"}},
+    {{"a positive integer up to %1", "不大于 %1 的正整数", "不大於 %1 的正整數", "%1 以下の正の整数",
+      "%1 이하의 양의 정수"}},
+    {{"a number", "数值", "數值", "数値", "숫자"}},
+    {{"a finite number", "有限数值", "有限數值", "有限の数値", "유한한 숫자"}},
+    {{"an integer from %1 to %2", "%1 到 %2 之间的整数", "%1 到 %2 之間的整數", "%1 から %2 までの整数",
+      "%1부터 %2까지의 정수"}},
+};
+
+std::string_view In_Language(const Field_Text_Row& row) {
+    const char* text = row.Text[Language_Column(Language_Index)];
+    return text ? text : row.Text[0];
+}
+
+// Replaces each "%k" (k = 1 .. the number of arguments) once, left to right, in one pass, so that an
+// argument holding "%2" stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            static_cast<std::size_t>(pattern[i + 1] - '0') <= arguments.size()) {
+            out += *(arguments.begin() + (pattern[i + 1] - '1'));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// What a file holds, for a message: at most 40 characters (cut at a character boundary), control
+// characters as "?".
+std::string Found_Text(std::string_view found) {
+    constexpr std::size_t MAX_CHARS = 40;
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(found[i]);
+        const bool starts = (c & 0xC0) != 0x80;
+        if (starts && ++chars > MAX_CHARS) {
+            out += "...";
+            break;
+        }
+        out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    }
+    return out;
+}
+
 void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t row) {
     if (row == FILE_ROW_NEWER_VERSION) {
         Set_Progress(PROGRESS_CLOSE);
@@ -44,15 +110,7 @@ void Report_Bad_Row(const File_Kind& kind, std::string_view path, std::int32_t r
     if (!kind.Routine.empty())
         Log_Write(" Error at Column(" + std::string(kind.Routine) + ") " + std::to_string(row));
     Set_Progress(PROGRESS_CLOSE);
-    std::string text = File_Illegal_Text(kind, path, row);
-    if (!Detail.Text.empty()) {
-        if (Detail.Row_Known)
-            text += "\r\r";
-        else
-            text.erase(text.rfind("\r\r") + 2); // the row line goes
-        text += Detail.Text;
-    }
-    Show_Error_Text(text);
+    Show_Error_Text(File_Illegal_Message(kind, path, row, Detail.Text, Detail.Row_Known));
 }
 
 // A file that could not be opened, read or written: the box names it and says why in words.
@@ -107,6 +165,35 @@ std::string File_Illegal_Text(const File_Kind& kind, std::string_view path, std:
     text += "\r\r";
     text += "Check on " + std::to_string(at) + " row";
     return text;
+}
+
+std::string File_Illegal_Message(const File_Kind& kind, std::string_view path, std::int32_t row,
+                                 std::string_view detail, bool row_known) {
+    std::string text = File_Illegal_Text(kind, path, row);
+    if (detail.empty()) return text;
+    if (row_known)
+        text += "\r\r";
+    else
+        text.erase(text.rfind("\r\r") + 2); // the row line goes
+    text += detail;
+    return text;
+}
+
+std::string File_Expect_Text(File_Expect_Id id, std::string_view argument, std::string_view second) {
+    if (id < 0 || id >= FILE_EXPECT_COUNT) return {};
+    return Fill(In_Language(EXPECT_TEXTS[id]), {argument, second});
+}
+
+std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
+                            std::string_view found) {
+    if (found.empty()) return Fill(In_Language(FIELD_TEXT), {item, field, expected});
+    const std::string shown = Found_Text(found);
+    return Fill(In_Language(FIELD_FOUND_TEXT), {item, field, expected, shown});
+}
+
+void File_Illegal_Field(std::string_view item, std::string_view field, std::string_view expected,
+                        std::string_view found) {
+    File_Illegal_Detail(File_Field_Text(item, field, expected, found));
 }
 
 std::int64_t File_Items_Left(std::istream& unit) {

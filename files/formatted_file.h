@@ -7,7 +7,9 @@
 //     writer is not called;
 //   - a failed line (the reader or writer negated the row counter): the log line
 //     " Error at Column(<routine>) -<row>" and the box "severe : <WORD> file is illegal", the path
-//     and "Check on <row> row" (a library kind says "<WORD> Library is illegal");
+//     and "Check on <row> row" (a library kind says "<WORD> Library is illegal"), then what the reader
+//     said is wrong there (File_Illegal_Detail; File_Illegal_Field names the card or entity, the
+//     field and what was expected in it);
 //   - a file of a newer version than the program: "<WORD> is HIGHER than current version";
 //   - a write that met a real that is not finite: the failed-line box, then two carriage returns and
 //     "<field> is not a finite number" (File_Line_Writer); the old file stays.
@@ -83,6 +85,36 @@ bool File_Read_Keeping(const File_Kind& kind, std::string_view path, Record& rec
 // its row line, or in its place when row_known is false (a fault that lies at no one row). Nothing
 // when text is empty.
 void File_Illegal_Detail(std::string_view text, bool row_known = true);
+
+// What a field must hold, as a refusal names it (File_Field_Text), in the user's language.
+enum File_Expect_Id : int {
+    FILE_EXPECT_INTEGER,
+    FILE_EXPECT_POSITIVE_INTEGER,
+    FILE_EXPECT_INTEGER_UP_TO, // %1 the largest value
+    FILE_EXPECT_NUMBER,
+    FILE_EXPECT_FINITE_NUMBER,
+    FILE_EXPECT_INTEGER_FROM_TO, // %1 the smallest value, %2 the largest
+    FILE_EXPECT_COUNT
+};
+// The expectation in the current language, "%1" and "%2" replaced by the arguments.
+std::string File_Expect_Text(File_Expect_Id id, std::string_view argument = {}, std::string_view second = {});
+
+// The line a refusal adds for one field, in the current language: the card, entity or record that
+// holds it as the file names it (`item`: "GRID card", "LINE entity"), the field (`field`: "field 2
+// (ID)", "group code 10"), what was expected there (`expected`, File_Expect_Text or a text of the
+// reader's) and, when not empty, the text found there (quoted, at most 40 characters, control
+// characters shown as "?"). English: `GRID card, field 2 (ID): expected a positive integer, found "x"`.
+std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
+                            std::string_view found = {});
+// File_Illegal_Detail with File_Field_Text: the refusal of this read or write names the field.
+void File_Illegal_Field(std::string_view item, std::string_view field, std::string_view expected,
+                        std::string_view found = {});
+
+// The whole malformed-file box text of a refusal at `row` (File_Illegal_Text) with `detail` (what is
+// wrong) after the row line, or in its place when row_known is false; for readers that report outside
+// File_Read and File_Write.
+std::string File_Illegal_Message(const File_Kind& kind, std::string_view path, std::int32_t row,
+                                 std::string_view detail, bool row_known = true);
 
 // What the rest of a file being read can hold: the characters from the reader's position to the end
 // (FILE_MAX_ITEMS where the position cannot be told), at most FILE_MAX_ITEMS. Every item of a list

@@ -2,7 +2,8 @@
 // the HeatWPCS library folder. Layout as written (CR LF line ends):
 //
 //   80 asterisks / "*HeatWPCSLibrary" / 80 asterisks / empty line
-//   "*Version" padded to 60 columns, then 1      "*Unit", then the unit system (1 kgf-mm, 2 N-mm)
+//   "*Version" padded to 60 columns, then 1      "*Unit", then the unit system (1 kgf-mm, 2 N-mm;
+//   no such lines for a record without one)
 //   "*HeatWPCSModel", then 1
 //   "*Ambient1", "*Convection1", "*Radiation1", "*Ambient2", "*Convection2", "*Radiation2", each
 //   followed by its value; "*Time" (four reals), "*Step", "*Division" (four integers each)
@@ -15,17 +16,18 @@
 
 #include <string_view>
 
-// Mode "R": clears the library module's current workpiece heat record (LIB.HeatWPCS) and reads the
-// file into it. The second line must be "*HeatWPCSLibrary", else the file is of another kind: nothing
-// is shown, the record stays cleared and the result is false. After that, keyword lines (the first
-// 50 columns, exact and case-sensitive, starting in column 1) are followed by their values in free
+// Reading and writing follow the library-file frame (files/library_file.h): mode "R" reads the file
+// into the library module's current workpiece heat record (LIB.HeatWPCS), which it clears first; an
+// empty file, a file of another kind, a value that does not read as its kind, a section cut short by
+// the end of the file, or a unit system (0 to 2), model number (0 to 127), step (-1 to 3000) or
+// division (0 to 3000) out of range refuses the file with its row, and the record stays as it was.
+// Keyword lines (the first 50 columns, exact and case-sensitive) are followed by their values in free
 // form, possibly over several lines; other lines are passed over; the last occurrence of a keyword
-// wins; the end of the file ends the reading wherever it comes (values of a keyword are stored only
-// when all of them were read). A value that does not read as its kind, or a unit system or model
-// number out of range, refuses the file with "severe : HeatWPCS Library is illegal" and its row;
-// a refused file, like one that cannot be opened, leaves the record as it was before the call.
+// wins.
 //
-// Mode "W": writes the current record (the model number always as 1) through a temporary file that
-// replaces the old one only when complete; the record is not changed. Any other mode does nothing.
-// True when a workpiece heat library file was read or the file was written.
+// Mode "W" writes the current record (the model number always as 1; "*Unit" only for the unit
+// systems 1 and 2, which the reader takes) through a temporary file that replaces the old one only
+// when complete; steps or divisions out of range refuse the write, naming the value. The record is
+// not changed. Any other mode does nothing. True when a workpiece heat library file was read or the
+// file was written.
 bool Open_Library_HeatWPCS(std::string_view path, std::string_view mode);

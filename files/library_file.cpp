@@ -1,6 +1,8 @@
 #include "files/library_file.h"
 
 #include "base/io_status.h"
+#include "model/program_texts.h"
+#include "model/shell_settings.h"
 
 #include <cerrno>
 #include <string>
@@ -43,6 +45,27 @@ bool Library_File_Write(const Library_File_Kind& kind, std::string_view path, co
     });
 }
 
+void Library_Refuse_Other_Kind(std::string_view word, std::string_view title, bool empty, std::int32_t& row) {
+    // Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+    static constexpr const char* EMPTY[5] = {"The file is empty.", "文件为空。", "檔案是空的。",
+                                             "ファイルが空です。", "파일이 비어 있습니다."};
+    static constexpr const char* OTHER[5] = {
+        "The file is no %1 library: its second line is not \"%2\".",
+        "该文件不是 %1 库文件：第二行不是“%2”。",
+        "此檔案不是 %1 庫檔案：第二行不是「%2」。",
+        "このファイルは %1 ライブラリではありません。2 行目が \"%2\" ではありません。",
+        "이 파일은 %1 라이브러리가 아닙니다. 두 번째 줄이 \"%2\"이(가) 아닙니다.",
+    };
+    const int column = Language_Column(Language_Index);
+    std::string text = empty ? EMPTY[column] : OTHER[column];
+    if (!empty) {
+        text.replace(text.find("%1"), 2, word);
+        text.replace(text.find("%2"), 2, title);
+    }
+    File_Illegal_Detail(text);
+    row = empty ? -1 : -2;
+}
+
 File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::function<void()>& clear,
                                 const Library_Sections& sections, bool& recognised) {
     return [&kind, clear, sections, &recognised](std::istream& unit, std::int32_t& row) {
@@ -50,10 +73,9 @@ File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::functi
         recognised = false;
         File_Keyword_Reader in(unit, row);
         std::string line;
-        if (!in.Line(line) || !in.Line(line) || File_Keyword(line, kind.Title_Columns) != kind.Title) {
-            row = 0; // a file of another kind, or none
-            return;
-        }
+        const bool empty = !in.Line(line);
+        if (empty || !in.Line(line) || File_Keyword(line, kind.Title_Columns) != kind.Title)
+            return Library_Refuse_Other_Kind(kind.Word, kind.Title, empty, row);
         recognised = true;
         sections(in);
     };

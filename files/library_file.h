@@ -7,9 +7,9 @@
 // without trailing blanks, exact and case-sensitive) and the values that belong to it, in free form
 // (files/file_lines.h, File_Keyword_Reader). Lines that name no keyword are passed over.
 //
-// Reading: a file whose second line is not the title is of another kind: nothing is shown, the
-// record stays cleared and nothing is loaded. A refused file (a value that does not read, a count
-// beyond the record, a section cut short by the end of the file) is shown with
+// Reading: an empty file, and a file whose second line is not the title (a file of another kind),
+// are refused, row 1 and row 2, with a line saying so. A refused file (also a value that does not
+// read, a count or value beyond the record, a section cut short by the end of the file) is shown with
 // "severe : <Word> Library is illegal", the file and "Check on <row> row" (the row counts every line
 // and every value statement read, so it is the line number while each value line holds all its
 // values), logged as " Error at Column(<Routine>) -<row>", and the record keeps what it held before
@@ -54,14 +54,18 @@ bool Library_Path_Fits(std::string_view path, bool writing);
 // Writes the header and the body through the frame. True when the file was written.
 bool Library_File_Write(const Library_File_Kind& kind, std::string_view path, const Library_Body& body);
 
+// Refuses a library file that is empty (row 1) or of another kind (row 2, its second line not
+// `title`): the counter is negated there and the failure box says why in the current language.
+void Library_Refuse_Other_Kind(std::string_view word, std::string_view title, bool empty, std::int32_t& row);
+
 // The frame's reader of a kind: clears the record (`clear`), checks the title and runs the sections;
 // `recognised` tells whether the title was found.
 File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::function<void()>& clear,
                                 const Library_Sections& sections, bool& recognised);
 
-// The entry of a library kind: mode "R" reads the file into `record` (see above), mode "W" writes
-// it with `body`; any other mode only shows and restores the wait cursor. True when a file of the
-// kind was read or the file was written.
+// The entry of a library kind: mode "R" reads the file into `record` (see above; any failure leaves
+// the record as it was), mode "W" writes it with `body`; any other mode only shows and restores the
+// wait cursor. True when a file of the kind was read or the file was written.
 template <class Record>
 bool Library_File_Open(const Library_File_Kind& kind, std::string_view path, std::string_view mode,
                        Record& record, void (*clear)(Record&), const Library_Sections& sections,

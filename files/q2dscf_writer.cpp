@@ -17,10 +17,14 @@ bool Write_Stroke(Writer& w, const SCF& r) {
     for (int i = 1; i <= r.nStage; ++i) {
         const std::int32_t code = SCF_Get(r.Stroke_Control_Type, i);
         const long long stage = SCF_Get(r.Forming_Subtype, i) > 0 ? -i : i;
-        if (!w.Put(Line().I(stage).I(code).X(8).E(SCF_Get(r.Stroke_Control_Value, i)))) return false;
+        if (!w.Put(Line().I(stage).I(code).X(8).E(SCF_Get(r.Stroke_Control_Value, i),
+                                                  SCF_Field_Name("Stroke_Control_Value", i))))
+            return false;
         bool distance = false, points = false;
         Q2DSCF_Stroke_Lines(code, distance, points);
-        if (distance && !w.Put(Line().E(SCF_Get(r.Stroke_Control_Value_2, i)))) return false;
+        if (distance && !w.Put(Line().E(SCF_Get(r.Stroke_Control_Value_2, i),
+                                        SCF_Field_Name("Stroke_Control_Value_2", i))))
+            return false;
         if (points) {
             if (!w.Put(Line().X(8).I(SCF_Get(r.Stroke_P1_Body, i)).I(SCF_Get(r.Stroke_P1_Node, i))))
                 return false;
@@ -38,7 +42,7 @@ bool Write_Volume(Writer& w, const SCF& r) {
                        .I(i)
                        .I(SCF_Get(r.Stage_Option_1, i))
                        .X(8)
-                       .E(SCF_Get(r.Stage_Option_Value, i))
+                       .E(SCF_Get(r.Stage_Option_Value, i), SCF_Field_Name("Stage_Option_Value", i))
                        .I(SCF_Get(r.Stage_Option_5, i))
                        .I(SCF_Get(r.Stage_Option_6, i))))
             return false;

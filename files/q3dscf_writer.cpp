@@ -59,8 +59,14 @@ bool Subtype_Lines_Of(std::int32_t code, Subtype_Lines& lines) {
     }
 }
 
-bool Put_Triple(Writer& w, const Array_R8& a, const Array_R8& b, const Array_R8& c, long long i) {
-    return w.Put(Line().X(8).E(SCF_Get(a, i)).E(SCF_Get(b, i)).E(SCF_Get(c, i)));
+// Three subtype reals of stage i: Subtype_Real_<first> and the two after it.
+bool Put_Triple(Writer& w, const Array_R8& a, const Array_R8& b, const Array_R8& c, int first, long long i) {
+    const auto name = [i](int k) { return SCF_Field_Name("Subtype_Real_" + std::to_string(k), i); };
+    return w.Put(Line()
+                     .X(8)
+                     .E(SCF_Get(a, i), name(first))
+                     .E(SCF_Get(b, i), name(first + 1))
+                     .E(SCF_Get(c, i), name(first + 2)));
 }
 
 // Stage forming: stroke control, the stroke-control nodes, the repositioning code and its values.
@@ -68,7 +74,11 @@ bool Write_Stage_Forming(Writer& w, const SCF& r) {
     for (long long i = 1; i <= r.nStage; ++i) {
         const std::int32_t method = SCF_Get(r.Stroke_Control_Type, i);
         const std::int32_t code = SCF_Get(r.Forming_Subtype, i);
-        if (!w.Put(Line().I(code > 0 ? -i : i).I(method).X(8).E(SCF_Get(r.Stroke_Control_Value, i))))
+        if (!w.Put(Line()
+                       .I(code > 0 ? -i : i)
+                       .I(method)
+                       .X(8)
+                       .E(SCF_Get(r.Stroke_Control_Value, i), SCF_Field_Name("Stroke_Control_Value", i))))
             return false;
         if (Has_Stroke_Nodes(method)) {
             if (!w.Put(Line().X(8).I(SCF_Get(r.Stroke_P1_Body, i)).I(SCF_Get(r.Stroke_P1_Node, i))))
@@ -79,15 +89,19 @@ bool Write_Stage_Forming(Writer& w, const SCF& r) {
         if (code <= 0) continue;
         Subtype_Lines lines;
         if (!Subtype_Lines_Of(code, lines)) return false; // refused before writing began
-        if (!w.Put(Line().I(code).E(SCF_Get(r.Subtype_Real_1, i)).E(SCF_Get(r.Subtype_Real_8, i))))
+        if (!w.Put(Line()
+                       .I(code)
+                       .E(SCF_Get(r.Subtype_Real_1, i), SCF_Field_Name("Subtype_Real_1", i))
+                       .E(SCF_Get(r.Subtype_Real_8, i), SCF_Field_Name("Subtype_Real_8", i))))
             return false;
-        if (lines.Group_2_4 && !Put_Triple(w, r.Subtype_Real_2, r.Subtype_Real_3, r.Subtype_Real_4, i))
+        if (lines.Group_2_4 && !Put_Triple(w, r.Subtype_Real_2, r.Subtype_Real_3, r.Subtype_Real_4, 2, i))
             return false;
-        if (lines.Group_5_7 && !Put_Triple(w, r.Subtype_Real_5, r.Subtype_Real_6, r.Subtype_Real_7, i))
+        if (lines.Group_5_7 && !Put_Triple(w, r.Subtype_Real_5, r.Subtype_Real_6, r.Subtype_Real_7, 5, i))
             return false;
-        if (lines.Group_9_11 && !Put_Triple(w, r.Subtype_Real_9, r.Subtype_Real_10, r.Subtype_Real_11, i))
+        if (lines.Group_9_11 && !Put_Triple(w, r.Subtype_Real_9, r.Subtype_Real_10, r.Subtype_Real_11, 9, i))
             return false;
-        if (lines.Group_12_14 && !Put_Triple(w, r.Subtype_Real_12, r.Subtype_Real_13, r.Subtype_Real_14, i))
+        if (lines.Group_12_14 &&
+            !Put_Triple(w, r.Subtype_Real_12, r.Subtype_Real_13, r.Subtype_Real_14, 12, i))
             return false;
     }
     return w.Blank();
@@ -103,7 +117,7 @@ bool Write_Options(Writer& w, const SCF& r) {
                        .I(SCF_Get(r.Stage_Option_2, i))
                        .I(SCF_Get(r.Stage_Option_3, i))
                        .I(SCF_Get(r.Stage_Option_4, i))
-                       .E(SCF_Get(r.Stage_Option_Value, i))
+                       .E(SCF_Get(r.Stage_Option_Value, i), SCF_Field_Name("Stage_Option_Value", i))
                        .I(SCF_Get(r.Stage_Option_5, i))
                        .I(SCF_Get(r.Stage_Option_6, i))))
             return false;

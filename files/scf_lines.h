@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 struct SCF;
 
@@ -38,6 +40,10 @@ template <class T> T SCF_Get(const Typed_Array<T>& a, long long i) {
     if (i < a.Lower() || i > a.Upper()) return T{};
     return a(static_cast<int>(i));
 }
+
+// The name of element i of a record array, as the refusal of a value that is not finite gives it:
+// "Heat_Forming_1(3)".
+std::string SCF_Field_Name(std::string_view field, long long i);
 
 // A loop count kept within 0 .. max.
 inline int SCF_Bound(long long n, int max) { return static_cast<int>(std::clamp<long long>(n, 0, max)); }

@@ -96,11 +96,14 @@ bool Import_BDF_File(std::string_view path) {
         return false;
     }
     if (!read) return false;
-    // Element cards of kinds that are not read are named, so that a deck of them never passes for an
-    // empty one nor a model that lacks them for the whole deck.
+    // Element cards that make no face are named, so that a deck of them never passes for an empty one
+    // nor a model that lacks them for the whole deck; a deck that gives no model always says why.
     const std::string skipped = BDF_Skipped_Elements_Text(BDF);
     if (models.empty()) {
-        if (!skipped.empty()) Tell("No model was made of the file.\n" + std::string(path) + "\n" + skipped);
+        std::string why = skipped;
+        if (why.empty())
+            why = BDF_Import_Text(BDF_Element_Count(BDF) == 0 ? BDF_TEXT_NO_ELEMENT : BDF_TEXT_NO_FACE);
+        Tell(BDF_Import_Text(BDF_TEXT_NO_MODEL) + "\n" + std::string(path) + "\n" + why);
         return false;
     }
     BDF_Clear(BDF);

@@ -9,8 +9,9 @@
 // that has a triangle, named "MODL", its number in as many digits as there are such solids (at least
 // two), "_" and the file name; Note "STL File". Bulk Data: the whole file is one model (kind 6 with
 // the file's tetrahedra, else 5) named "MODL01_" and the file name, Note "BDF File"; a deck whose mesh
-// has no vertex or no triangle adds nothing (a deck whose element cards were all of kinds that are not
-// read says so), and element cards that were not read are named after a model is added.
+// has no vertex or no triangle adds nothing and says why (element kinds that are not read, no element
+// card, or elements that make no face), and element cards that make no face are named after a model
+// is added.
 #pragma once
 
 #include <cstdint>

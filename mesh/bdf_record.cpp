@@ -31,6 +31,20 @@ const Array_I4* Corner_Fields(const BDF_CHEXA_Group& g, int k) {
     return f[k - 1];
 }
 
+const Array_I4* Corner_Fields(const BDF_CPENTA_Group& g, int k) {
+    const Array_I4* f[] = {&g.G1, &g.G2,  &g.G3,  &g.G4,  &g.G5,  &g.G6,  &g.G7, &g.G8,
+                           &g.G9, &g.G10, &g.G11, &g.G12, &g.G13, &g.G14, &g.G15};
+    return f[k - 1];
+}
+const Array_I4* Corner_Fields(const BDF_CTRIA6_Group& g, int k) {
+    const Array_I4* f[] = {&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6};
+    return f[k - 1];
+}
+const Array_I4* Corner_Fields(const BDF_CQUAD8_Group& g, int k) {
+    const Array_I4* f[] = {&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8};
+    return f[k - 1];
+}
+
 // Checks the corner fields 1..fields of the first n cards of one element group.
 template <class G>
 void Check_Corners(const BDF_Record& bdf, const G& group, int n, int fields, int card,
@@ -72,6 +86,25 @@ void BDF_Resize_CHEXA(BDF_CHEXA_Group& g, int n) {
                g.G13, g.G14, g.G15, g.G16, g.G17, g.G18, g.G19, g.G20);
 }
 
+void BDF_Resize_CPENTA(BDF_CPENTA_Group& g, int n) {
+    Resize_All(n, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8, g.G9, g.G10, g.G11, g.G12,
+               g.G13, g.G14, g.G15);
+}
+
+void BDF_Resize_CTRIA6(BDF_CTRIA6_Group& g, int n) {
+    Resize_All(n, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6);
+}
+
+void BDF_Resize_CQUAD8(BDF_CQUAD8_Group& g, int n) {
+    Resize_All(n, g.EID, g.PID, g.G1, g.G2, g.G3, g.G4, g.G5, g.G6, g.G7, g.G8);
+}
+
+const char* BDF_Card_Kind_Name(int card) {
+    static constexpr const char* NAMES[BDF_ELEMENT_KINDS + 1] = {
+        "", "GRID", "CTRIA3", "CQUAD4", "CTETRA", "CHEXA", "CPENTA", "CTRIA6", "CQUAD8"};
+    return card >= 1 && card <= BDF_ELEMENT_KINDS ? NAMES[card] : "";
+}
+
 void BDF_Resize_V3(BDF_V3_Group& g, int n) {
     if (n < 1) return;
     g.XYZ.Resize(Group_Length(3, n));
@@ -102,6 +135,9 @@ void BDF_Allocate_Cards(BDF_Record& bdf) {
     BDF_Resize_CQUAD4(bdf.CQUAD4, bdf.CQUAD4.nCQUAD4);
     BDF_Resize_CTETRA(bdf.CTETRA, bdf.CTETRA.nCTETRA);
     BDF_Resize_CHEXA(bdf.CHEXA, bdf.CHEXA.nCHEXA);
+    BDF_Resize_CPENTA(bdf.CPENTA, bdf.CPENTA.nCPENTA);
+    BDF_Resize_CTRIA6(bdf.CTRIA6, bdf.CTRIA6.nCTRIA6);
+    BDF_Resize_CQUAD8(bdf.CQUAD8, bdf.CQUAD8.nCQUAD8);
 }
 
 void BDF_Clear(BDF_Record& bdf) {
@@ -110,7 +146,11 @@ void BDF_Clear(BDF_Record& bdf) {
     BDF_Resize_CQUAD4(bdf.CQUAD4, 0);
     BDF_Resize_CTETRA(bdf.CTETRA, 0);
     BDF_Resize_CHEXA(bdf.CHEXA, 0);
+    BDF_Resize_CPENTA(bdf.CPENTA, 0);
+    BDF_Resize_CTRIA6(bdf.CTRIA6, 0);
+    BDF_Resize_CQUAD8(bdf.CQUAD8, 0);
     bdf.GRID.nGRID = bdf.CTRIA3.nCTRIA3 = bdf.CQUAD4.nCQUAD4 = bdf.CTETRA.nCTETRA = bdf.CHEXA.nCHEXA = 0;
+    bdf.CPENTA.nCPENTA = bdf.CTRIA6.nCTRIA6 = bdf.CQUAD8.nCQUAD8 = 0;
     Free_All(bdf.V3.XYZ, bdf.V3.Edge, bdf.V3.Face, bdf.V3.Type);
     bdf.V3.nXYZ = 0;
     Free_All(bdf.E2.Edge, bdf.E2.Face, bdf.E2.Type, bdf.E2.Value, bdf.E2.Angl);
@@ -180,6 +220,9 @@ void BDF_Index_GRID(BDF_Record& bdf, std::vector<BDF_Bad_Reference>& bad) {
     Check_Corners(bdf, bdf.CQUAD4, bdf.CQUAD4.nCQUAD4, 4, BDF_CARD_CQUAD4, bad);
     Check_Corners(bdf, bdf.CTETRA, bdf.CTETRA.nCTETRA, 10, BDF_CARD_CTETRA, bad);
     Check_Corners(bdf, bdf.CHEXA, bdf.CHEXA.nCHEXA, 20, BDF_CARD_CHEXA, bad);
+    Check_Corners(bdf, bdf.CPENTA, bdf.CPENTA.nCPENTA, 15, BDF_CARD_CPENTA, bad);
+    Check_Corners(bdf, bdf.CTRIA6, bdf.CTRIA6.nCTRIA6, 6, BDF_CARD_CTRIA6, bad);
+    Check_Corners(bdf, bdf.CQUAD8, bdf.CQUAD8.nCQUAD8, 8, BDF_CARD_CQUAD8, bad);
 }
 
 int BDF_GRID_Position(const BDF_Record& bdf, int id) {

@@ -1,6 +1,7 @@
-// The Bulk Data module record: the GRID, CTRIA3, CQUAD4, CTETRA and CHEXA cards of one Bulk Data
-// file as read (or as prepared for writing one), and the vertex, edge, triangle and tetrahedron
-// groups that the topology step derives from them.
+// The Bulk Data module record: the GRID cards and the element cards (CTRIA3, CQUAD4, CTETRA, CHEXA,
+// and the CPENTA, CTRIA6 and CQUAD8 cards that reading adds) of one Bulk Data file as read (or as prepared
+// for writing one), and the vertex, edge, triangle and tetrahedron groups that the topology step derives from
+// them.
 //
 // Card lists hold one entry per card and are indexed by the card's position in its group (1 to the
 // group's count), never by the identifier written on the card: identifiers come from the file and
@@ -43,6 +44,23 @@ struct BDF_CHEXA_Group {
     Array_I4 EID, PID, G1, G2, G3, G4, G5, G6, G7, G8, G9, G10;
     Array_I4 G11, G12, G13, G14, G15, G16, G17, G18, G19, G20;
     std::int32_t nCHEXA = 0;
+};
+
+// CPENTA (wedge, 6 or 15 nodes: the corners G1 to G6, then the midside nodes), CTRIA6 and CQUAD8
+// (shells with midside nodes: the corners G1 to G3 or G1 to G4 first). Only their nodes are kept.
+struct BDF_CPENTA_Group {
+    Array_I4 EID, PID, G1, G2, G3, G4, G5, G6, G7, G8, G9, G10, G11, G12, G13, G14, G15;
+    std::int32_t nCPENTA = 0;
+};
+
+struct BDF_CTRIA6_Group {
+    Array_I4 EID, PID, G1, G2, G3, G4, G5, G6;
+    std::int32_t nCTRIA6 = 0;
+};
+
+struct BDF_CQUAD8_Group {
+    Array_I4 EID, PID, G1, G2, G3, G4, G5, G6, G7, G8;
+    std::int32_t nCQUAD8 = 0;
 };
 
 struct BDF_V3_Group {
@@ -98,6 +116,9 @@ struct BDF_Record {
     BDF_CQUAD4_Group CQUAD4;
     BDF_CTETRA_Group CTETRA;
     BDF_CHEXA_Group CHEXA;
+    BDF_CPENTA_Group CPENTA;
+    BDF_CTRIA6_Group CTRIA6;
+    BDF_CQUAD8_Group CQUAD8;
     BDF_V3_Group V3;
     BDF_E2_Group E2;
     BDF_T3_Group T3;
@@ -130,6 +151,9 @@ void BDF_Resize_CTRIA3(BDF_CTRIA3_Group& group, int n);
 void BDF_Resize_CQUAD4(BDF_CQUAD4_Group& group, int n);
 void BDF_Resize_CTETRA(BDF_CTETRA_Group& group, int n);
 void BDF_Resize_CHEXA(BDF_CHEXA_Group& group, int n);
+void BDF_Resize_CPENTA(BDF_CPENTA_Group& group, int n);
+void BDF_Resize_CTRIA6(BDF_CTRIA6_Group& group, int n);
+void BDF_Resize_CQUAD8(BDF_CQUAD8_Group& group, int n);
 
 // Resize the lists of one mesh group to n items keeping contents; n < 1 changes nothing. V3: XYZ to
 // 3n, the integer lists to n. E2: Edge and Face to 2n, the others to n. T3: Face, Norm and Edge to
@@ -145,6 +169,13 @@ constexpr int BDF_CARD_CTRIA3 = 2;
 constexpr int BDF_CARD_CQUAD4 = 3;
 constexpr int BDF_CARD_CTETRA = 4;
 constexpr int BDF_CARD_CHEXA = 5;
+constexpr int BDF_CARD_CPENTA = 6;
+constexpr int BDF_CARD_CTRIA6 = 7;
+constexpr int BDF_CARD_CQUAD8 = 8;
+constexpr int BDF_ELEMENT_KINDS = 8; // the card kinds 1 .. 8: GRID and the seven element kinds
+
+// The name of a card kind ("GRID", "CTRIA3" ...), empty for any other number.
+const char* BDF_Card_Kind_Name(int card);
 
 // A card field that does not resolve: Card is the card kind, Item the card's position in its group,
 // Field 0 for the card's own identifier (a GRID identifier that is not positive or repeats an

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -55,22 +56,202 @@ bool Map_Is_Current(const BDF_Record& b) {
     return true;
 }
 
+// The corner nodes of one element kind that make its faces (the midside nodes make none), with the
+// number of its cards.
+struct Element_Corners {
+    std::vector<const Array_I4*> G;
+    int Count = 0;
+};
+
+Element_Corners Corners_Of(int card, const BDF_Record& b) {
+    switch (card) {
+    case BDF_CARD_CTRIA3:
+        return {{&b.CTRIA3.G1, &b.CTRIA3.G2, &b.CTRIA3.G3}, b.CTRIA3.nCTRIA3};
+    case BDF_CARD_CQUAD4:
+        return {{&b.CQUAD4.G1, &b.CQUAD4.G2, &b.CQUAD4.G3, &b.CQUAD4.G4}, b.CQUAD4.nCQUAD4};
+    case BDF_CARD_CTRIA6:
+        return {{&b.CTRIA6.G1, &b.CTRIA6.G2, &b.CTRIA6.G3}, b.CTRIA6.nCTRIA6};
+    case BDF_CARD_CQUAD8:
+        return {{&b.CQUAD8.G1, &b.CQUAD8.G2, &b.CQUAD8.G3, &b.CQUAD8.G4}, b.CQUAD8.nCQUAD8};
+    case BDF_CARD_CTETRA:
+        return {{&b.CTETRA.G1, &b.CTETRA.G2, &b.CTETRA.G3, &b.CTETRA.G4}, b.CTETRA.nCTETRA};
+    case BDF_CARD_CPENTA:
+        return {{&b.CPENTA.G1, &b.CPENTA.G2, &b.CPENTA.G3, &b.CPENTA.G4, &b.CPENTA.G5, &b.CPENTA.G6},
+                b.CPENTA.nCPENTA};
+    case BDF_CARD_CHEXA:
+        return {{&b.CHEXA.G1, &b.CHEXA.G2, &b.CHEXA.G3, &b.CHEXA.G4, &b.CHEXA.G5, &b.CHEXA.G6, &b.CHEXA.G7,
+                 &b.CHEXA.G8},
+                b.CHEXA.nCHEXA};
+    default:
+        return {};
+    }
+}
+
+constexpr int SHELL_KINDS[] = {BDF_CARD_CTRIA3, BDF_CARD_CQUAD4, BDF_CARD_CTRIA6, BDF_CARD_CQUAD8};
+constexpr int SOLID_KINDS[] = {BDF_CARD_CTETRA, BDF_CARD_CPENTA, BDF_CARD_CHEXA};
+
+// The faces of the solids by the positions (from 0) of their corners, outward for an element of
+// positive volume (the first face seen from inside turns right-handed); -1 ends a triangle. A wedge
+// has G1 to G3 at one end and G4 to G6 at the other, a hexahedron G1 to G4 and G5 to G8 (G5 opposite
+// G1).
+struct Solid_Face {
+    std::int8_t C[4];
+};
+constexpr Solid_Face TETRA_FACES[] = {{{0, 1, 3, -1}}, {{1, 2, 3, -1}}, {{2, 0, 3, -1}}, {{0, 2, 1, -1}}};
+constexpr Solid_Face PENTA_FACES[] = {
+    {{0, 2, 1, -1}}, {{3, 4, 5, -1}}, {{0, 1, 4, 3}}, {{1, 2, 5, 4}}, {{2, 0, 3, 5}}};
+constexpr Solid_Face HEXA_FACES[] = {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}},
+                                     {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}};
+
+const Solid_Face* Faces_Of(int card, int& n) {
+    switch (card) {
+    case BDF_CARD_CTETRA:
+        n = 4;
+        return TETRA_FACES;
+    case BDF_CARD_CPENTA:
+        n = 5;
+        return PENTA_FACES;
+    default:
+        n = 6;
+        return HEXA_FACES;
+    }
+}
+
+// Drops corners that repeat the one before them (the last against the first too), so that a
+// collapsed element keeps the faces it really has. Returns how many are left.
+int Distinct_Corners(std::int32_t* c, int n) {
+    int m = 0;
+    for (int k = 0; k < n; ++k)
+        if (m == 0 || c[k] != c[m - 1]) c[m++] = c[k];
+    while (m > 1 && c[m - 1] == c[0]) --m;
+    // A quadrilateral folded onto its diagonal (a, b, a, c) is no face.
+    if (m == 4 && (c[0] == c[2] || c[1] == c[3])) return 0;
+    return m;
+}
+
+// The card positions of element j's corners; false when one names no GRID card.
+bool Element_Positions(const Element_Corners& e, int j, const Grid_Lookup& position, std::int32_t* p) {
+    for (std::size_t c = 0; c < e.G.size(); ++c) {
+        p[c] = position((*e.G[c])(j));
+        if (p[c] == 0) return false;
+    }
+    return true;
+}
+
+// The triangles of a face of three or four distinct corners: a quadrilateral is split along its
+// first-to-third diagonal, as the surface import splits quadrilaterals.
+void Add_Face(const std::int32_t* c, int n, std::vector<std::int32_t>& tris) {
+    if (n < 3) return;
+    tris.insert(tris.end(), {c[0], c[1], c[2]});
+    if (n == 4) tris.insert(tris.end(), {c[0], c[2], c[3]});
+}
+
+// Signed volume of a solid element from its faces, about its first corner.
+double Solid_Volume(const BDF_Record& b, int card, const std::int32_t* p) {
+    int nf = 0;
+    const Solid_Face* faces = Faces_Of(card, nf);
+    const double* o = b.V3.XYZ.At(3 * p[0] - 2);
+    double volume = 0;
+    for (int f = 0; f < nf; ++f) {
+        std::int32_t c[4];
+        int n = 0;
+        for (int k = 0; k < 4 && faces[f].C[k] >= 0; ++k) c[n++] = p[faces[f].C[k]];
+        n = Distinct_Corners(c, n);
+        for (int t = 1; t + 1 < n; ++t) {
+            double u[3], v[3], w[3];
+            for (int i = 0; i < 3; ++i) {
+                u[i] = b.V3.XYZ(3 * c[0] - 2 + i) - o[i];
+                v[i] = b.V3.XYZ(3 * c[t] - 2 + i) - o[i];
+                w[i] = b.V3.XYZ(3 * c[t + 1] - 2 + i) - o[i];
+            }
+            volume += (u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) +
+                       u[2] * (v[0] * w[1] - v[1] * w[0])) /
+                      6.0;
+        }
+    }
+    return volume;
+}
+
+// The boundary of solid elements of several kinds: the faces that belong to one element only, each
+// turned outward from its element (an element given in the other turn is read inside out), as
+// triangles of card positions.
+std::vector<std::int32_t> Solid_Boundary(const BDF_Record& b, const Grid_Lookup& position) {
+    struct Face_Entry {
+        std::array<std::int32_t, 4> Key; // the distinct corners ascending, 0 first for a triangle
+        std::int32_t Element;            // position of the element in its group
+        std::int8_t Kind, Face;
+    };
+    std::vector<Face_Entry> faces;
+    std::size_t room = 0;
+    for (int card : SOLID_KINDS) {
+        int nf = 0;
+        Faces_Of(card, nf);
+        room +=
+            static_cast<std::size_t>(std::max(Corners_Of(card, b).Count, 0)) * static_cast<std::size_t>(nf);
+    }
+    faces.reserve(room);
+    const auto corners_of = [&](int card, int face, const std::int32_t* p, std::int32_t* c) {
+        int nf = 0;
+        const Solid_Face& f = Faces_Of(card, nf)[face];
+        int n = 0;
+        for (int k = 0; k < 4 && f.C[k] >= 0; ++k) c[n++] = p[f.C[k]];
+        return Distinct_Corners(c, n);
+    };
+    for (int card : SOLID_KINDS) {
+        const Element_Corners e = Corners_Of(card, b);
+        int nf = 0;
+        Faces_Of(card, nf);
+        for (int j = 1; j <= e.Count; ++j) {
+            std::int32_t p[8];
+            if (!Element_Positions(e, j, position, p)) continue;
+            for (int f = 0; f < nf; ++f) {
+                std::int32_t c[4];
+                const int n = corners_of(card, f, p, c);
+                if (n < 3) continue;
+                Face_Entry entry{
+                    {0, 0, 0, 0}, j, static_cast<std::int8_t>(card), static_cast<std::int8_t>(f)};
+                std::copy(c, c + n, entry.Key.begin() + (4 - n));
+                std::sort(entry.Key.begin(), entry.Key.end());
+                faces.push_back(entry);
+            }
+        }
+    }
+    std::sort(faces.begin(), faces.end(),
+              [](const Face_Entry& x, const Face_Entry& y) { return x.Key < y.Key; });
+    std::vector<std::int32_t> tris;
+    for (std::size_t k = 0; k < faces.size();) {
+        std::size_t m = k + 1;
+        while (m < faces.size() && faces[m].Key == faces[k].Key) ++m;
+        if (m == k + 1) {
+            const Face_Entry& f = faces[k];
+            std::int32_t p[8], c[4];
+            Element_Positions(Corners_Of(f.Kind, b), f.Element, position, p);
+            const int n = corners_of(f.Kind, f.Face, p, c);
+            if (Solid_Volume(b, f.Kind, p) < 0) std::reverse(c, c + n);
+            Add_Face(c, n, tris);
+        }
+        k = m;
+    }
+    return tris;
+}
+
 } // namespace
 
 void BDF_Topology() {
     BDF_Record& b = BDF;
     const int n_grid = std::max(b.GRID.nGRID, 0);
-    const int n_tria = std::max(b.CTRIA3.nCTRIA3, 0);
-    const int n_tetra = std::max(b.CTETRA.nCTETRA, 0);
-    if (n_grid + n_tria == 0) return;
+    int n_elements = 0, n_solids = 0;
+    for (int card : SHELL_KINDS) n_elements += std::max(Corners_Of(card, b).Count, 0);
+    for (int card : SOLID_KINDS) n_solids += std::max(Corners_Of(card, b).Count, 0);
+    n_elements += n_solids;
+    if (n_grid + n_elements == 0) return;
     const BDF_GRID_Group& grid = b.GRID;
-    const BDF_CTRIA3_Group& tria = b.CTRIA3;
-    const BDF_CTETRA_Group& tetra = b.CTETRA;
-    Fatal_Check(std::min({grid.X1.Count(), grid.X2.Count(), grid.X3.Count()}) >= n_grid &&
-                    std::min({tria.G1.Count(), tria.G2.Count(), tria.G3.Count()}) >= n_tria &&
-                    std::min({tetra.G1.Count(), tetra.G2.Count(), tetra.G3.Count(), tetra.G4.Count()}) >=
-                        n_tetra,
-                "BDF_Topology: card lists shorter than their counts");
+    bool fits = std::min({grid.X1.Count(), grid.X2.Count(), grid.X3.Count()}) >= n_grid;
+    for (int card = BDF_CARD_CTRIA3; card <= BDF_ELEMENT_KINDS; ++card) {
+        const Element_Corners e = Corners_Of(card, b);
+        for (const Array_I4* g : e.G) fits = fits && g->Count() >= e.Count;
+    }
+    Fatal_Check(fits, "BDF_Topology: card lists shorter than their counts");
 
     if (!Map_Is_Current(b)) {
         std::vector<BDF_Bad_Reference> bad;
@@ -79,13 +260,10 @@ void BDF_Topology() {
     const Grid_Lookup position(b);
 
     b.V3.nXYZ = n_grid;
-    b.T3.nFace = n_tria;
-    b.T4.nPoly = n_tetra;
     BDF_Resize_V3(b.V3, n_grid);
-    BDF_Resize_E2(b.E2, 3 * n_tria);
-    BDF_Resize_T3(b.T3, n_tria);
-    BDF_Resize_T4(b.T4, n_tetra);
     b.E2.nEdge = 0;
+    b.T3.nFace = 0;
+    b.T4.nPoly = 0;
 
     // Vertex i is GRID card i; empty or refused cards become vertices that nothing uses.
     for (int i = 1; i <= n_grid; ++i) {
@@ -95,30 +273,43 @@ void BDF_Topology() {
         b.V3.Type(i) = 0;
     }
 
-    // Triangles and tetrahedra whose corners all name a GRID card.
-    int kept = 0;
-    for (int j = 1; j <= n_tria; ++j) {
-        const int p[3] = {position(tria.G1(j)), position(tria.G2(j)), position(tria.G3(j))};
-        if (p[0] == 0 || p[1] == 0 || p[2] == 0) continue;
-        ++kept;
-        for (int c = 0; c < 3; ++c) b.T3.Face(3 * kept - 2 + c) = p[c];
-        b.T3.Type(kept) = 1;
+    // The surface: with solid elements their boundary (the shells give way to it), else the shells.
+    // Tetrahedra alone are kept as cells, and the compaction finds their boundary (sizing the triangle
+    // and edge lists to it); solids of other kinds give their boundary faces here.
+    const int n_tetra = std::max(b.CTETRA.nCTETRA, 0);
+    if (n_solids > 0 && n_solids == n_tetra) {
+        const Element_Corners e = Corners_Of(BDF_CARD_CTETRA, b);
+        BDF_Resize_T4(b.T4, n_tetra);
+        int kept = 0;
+        for (int j = 1; j <= n_tetra; ++j) {
+            std::int32_t p[4];
+            if (!Element_Positions(e, j, position, p)) continue;
+            ++kept;
+            for (int c = 0; c < 4; ++c) b.T4.Poly(4 * kept - 3 + c) = p[c];
+            b.T4.Type(kept) = 0;
+        }
+        b.T4.nPoly = kept;
+    } else {
+        std::vector<std::int32_t> tris;
+        if (n_solids > 0) {
+            tris = Solid_Boundary(b, position);
+        } else {
+            for (int card : SHELL_KINDS) {
+                const Element_Corners e = Corners_Of(card, b);
+                for (int j = 1; j <= e.Count; ++j) {
+                    std::int32_t p[4];
+                    if (!Element_Positions(e, j, position, p)) continue;
+                    Add_Face(p, Distinct_Corners(p, static_cast<int>(e.G.size())), tris);
+                }
+            }
+        }
+        const int n = static_cast<int>(tris.size() / 3);
+        BDF_Resize_T3(b.T3, n);
+        std::copy(tris.begin(), tris.end(), b.T3.Face.Data());
+        for (int t = 1; t <= n; ++t) b.T3.Type(t) = 1;
+        b.T3.nFace = n;
+        BDF_Resize_E2(b.E2, 3 * n);
     }
-    b.T3.nFace = kept;
-    kept = 0;
-    for (int j = 1; j <= n_tetra; ++j) {
-        const int p[4] = {position(tetra.G1(j)), position(tetra.G2(j)), position(tetra.G3(j)),
-                          position(tetra.G4(j))};
-        if (p[0] == 0 || p[1] == 0 || p[2] == 0 || p[3] == 0) continue;
-        ++kept;
-        for (int c = 0; c < 4; ++c) b.T4.Poly(4 * kept - 3 + c) = p[c];
-        b.T4.Type(kept) = 0;
-    }
-    b.T4.nPoly = kept;
-
-    // With tetrahedra, the compaction sizes the triangles and edges to the boundary it keeps (a small
-    // part of the four faces and twelve edges per tetrahedron in a solid mesh).
-    if (b.T4.nPoly == 0) BDF_Resize_E2(b.E2, 3 * b.T3.nFace);
 
     Log_Write_Values("BDF.V3.nXYZ -BDF_CTRIA3", {static_cast<double>(b.V3.nXYZ)});
     Log_Write_Values("BDF.E2.nEdge-BDF_CTRIA3", {static_cast<double>(b.E2.nEdge)});

@@ -1,14 +1,18 @@
-// Surface topology of the Bulk Data cards: vertices from the GRID cards, triangles from the CTRIA3
-// cards, tetrahedra from the CTETRA cards, compacted into a surface (the boundary of the tetrahedra
-// when there are any), with its outline, bounding box and enclosed volume. CQUAD4 and CHEXA cards
-// take no part.
+// Surface topology of the Bulk Data cards: vertices from the GRID cards and a surface from the
+// element cards, compacted, with its outline, bounding box and enclosed volume. With solid elements
+// the surface is their boundary: tetrahedra alone stay cells of the record and the compaction finds
+// their boundary; with wedges or hexahedra among them, the faces that belong to one element only,
+// each turned outward from its element. Without solids the shells are the surface. Elements with
+// midside nodes give their faces by their corners; a quadrilateral face is split along its
+// first-to-third diagonal; corners that repeat are dropped, so a collapsed element keeps the faces
+// it really has.
 #pragma once
 
 #include "mesh/bdf_record.h"
 
 // Builds the mesh groups of the BDF record from its card groups. Vertex i is GRID card i; element
 // corners are resolved through the GRID identifier map (an element with a blank or unknown corner is
-// left out). Nothing happens when the record has neither GRID nor CTRIA3 cards.
+// left out). Nothing happens when the record has neither GRID nor element cards.
 void BDF_Topology();
 
 // Dihedral angle of every edge, the outline (type 2), open edges (9003, counted in nOpen) and the

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double STEP_FACTOR = 0.8333333333333334; // times 10: steps per second, one per 0.12 s
 constexpr double STEPS_MIN = 10;
-constexpr double STEPS_MAX = 3000;
+constexpr double STEPS_MAX = HEATWPCS_STEPS_MAX;
 constexpr double TIME_MIN = 0.0001; // s
 
 // A time below the tolerance opens the sub-dialog as 1 s.

@@ -115,6 +115,9 @@ struct HeatWPCS {
     std::int32_t PhaseDivision[4] = {};
 };
 
+// The most time steps (and divisions) a phase of a workpiece heat condition takes.
+constexpr std::int32_t HEATWPCS_STEPS_MAX = 3000;
+
 // Die heat conditions.
 struct HeatDIES {
     Fixed_Text<80> Name;

@@ -170,8 +170,8 @@ TEST_F(Bdf_File_Test, ModeComesFromTheFirstGridCardAndCountsFromTheCards) {
     // largest identifier.
     const std::string text = "GRID,2000000000,0,0.,0.,0.\n"
                              "GRID          17       0      1.      0.      0.\n"
-                             "GRID          17       0      1.      0.      0.\n"
-                             "CTRIA3,1999999999,1,17,17,2000000000\n"
+                             "GRID          18       0      1.      1.      0.\n"
+                             "CTRIA3,1999999999,1,17,18,2000000000\n"
                              "$ CTRIA3 in a comment\n"
                              "ENDDATA\n";
     const BDF_Lines lines = BDF_Split_Lines(text);
@@ -185,7 +185,7 @@ TEST_F(Bdf_File_Test, ModeComesFromTheFirstGridCardAndCountsFromTheCards) {
     EXPECT_EQ(b.CQUAD4.nCQUAD4 + b.CTETRA.nCTETRA + b.CHEXA.nCHEXA, 0);
     BDF_Read_Cards(lines, b, row);
     EXPECT_EQ(row, 6);
-    EXPECT_EQ(b.GRID.nGRID, 2); // the repeated 17 is one grid
+    EXPECT_EQ(b.GRID.nGRID, 3);
     EXPECT_EQ(BDF_GRID_Position(b, 2000000000), 1);
     EXPECT_EQ(BDF_GRID_Position(b, 17), 2);
 
@@ -389,10 +389,27 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
         {"empty file", "", 0, "The file has no GRID card"},
         {"no grid card", "CTRIA3         1       1       1       2       3\n$ end\n", 0,
          "The file has no GRID card"},
-        {"identifier not an integer", "GRID         1.5       0      0.      0.      0.\n", 1, ""},
-        {"identifier blank", grids + "CTRIA3                 1       1       2       3\n", 4, ""},
-        {"identifier not positive", grids + "CTRIA3        -4       1       1       2       3\n", 4, ""},
-        {"coordinate not a number", grids + "GRID           4       0     1.x      0.      0.\n", 4, ""},
+        {"identifier not an integer", "GRID         1.5       0      0.      0.      0.\n", 1,
+         "GRID card, field 2 (ID): expected a positive integer up to 2147483647, found \"1.5\""},
+        {"identifier of eleven digits", grids + "GRID,12345678901,,1.,0.,0.\n", 4,
+         "GRID card, field 2 (ID): expected a positive integer up to 2147483647, found \"12345678901\""},
+        {"identifier blank", grids + "CTRIA3                 1       1       2       3\n", 4,
+         "CTRIA3 card, field 2 (EID): expected a positive integer up to 2147483647"},
+        {"identifier not positive", grids + "CTRIA3        -4       1       1       2       3\n", 4,
+         "CTRIA3 card, field 2 (EID): expected a positive integer up to 2147483647, found \"-4\""},
+        {"coordinate not a number", grids + "GRID           4       0     1.x      0.      0.\n", 4,
+         "GRID card, field 4 (X1): expected a number, found \"1.x\""},
+        {"coordinate system not an integer", grids + "GRID           4     1.0      1.      0.      0.\n", 4,
+         "GRID card, field 3 (CP): expected an integer, found \"1.0\""},
+        {"real of a continuation not a number",
+         grids + "CQUAD4         1       1       1       2       3       1\n+" + std::string(23, ' ') +
+             "   0.2.5\n",
+         5, "CQUAD4 card, field 4 (T1): expected a number, found \"0.2.5\""},
+        {"real of a free-field line of many fields not a number",
+         grids + "CTRIA3,1,1,1,2,3,0.,0.,,,,0.1,zz\n", 4,
+         "CTRIA3 card, field 13 (T2): expected a number, found \"zz\""},
+        {"GRID identifier given twice", grids + "GRID           2       0      5.      5.      5.\n", 4,
+         "GRID 2 is given twice: a GRID card with this identifier stands on row 2 already"},
         {"corner names no GRID",
          grids + "CTRIA3         1       1       1       2       3\n"
                  "CTRIA3         2       1       1       2      99\n",
@@ -401,14 +418,17 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
          grids + "CTETRA         1       1       1       2       3       1"
                  "      77\n",
          4, "CTETRA card names GRID 77, which the file does not define"},
-        {"corner missing (cut line)", grids + "CQUAD4         1       1       1       2       3\n", 4, ""},
+        {"corner missing (cut line)", grids + "CQUAD4         1       1       1       2       3\n", 4,
+         "CQUAD4 card, field 7 (G4): expected a positive integer up to 2147483647"},
         {"corners missing where no continuation follows a mark",
          grids + "CHEXA          1       1       1       2       3"
                  "       1       2       3+H1\n",
-         4, ""},
-        {"free-field line with too many fields", "GRID,1,0,0.,0.,0.,0,0,0,+,5\n", 1, ""},
+         4, "CHEXA card, field G7 (the card ends before it): expected a positive integer up to 2147483647"},
+        {"corner of a wedge not an integer", grids + "CPENTA,1,1,1,2,3,1,2,x3\n", 4,
+         "CPENTA card, field 9 (G6): expected a positive integer up to 2147483647, found \"x3\""},
         {"large field identifier not an integer",
-         "GRID*" + std::string(15, ' ') + "1x.0" + std::string(15, ' ') + "0              0.\n", 1, ""},
+         "GRID*" + std::string(15, ' ') + "1x.0" + std::string(15, ' ') + "0              0.\n", 1,
+         "GRID card, field 2 (ID): expected a positive integer up to 2147483647, found \"1x.0\""},
         // Coordinate systems: every fault names the grid or the system.
         {"grid in a system the file does not define",
          grids + "GRID           4       3      1.      0.      0.\n", 4,
@@ -423,8 +443,8 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
              "CORD1S         5       1       2      44\nGRID           4       5      1.      0.      0.\n",
          4, "coordinate system 5 names GRID 44, which the file does not define"},
         {"system through a grid given in itself",
-         grids +
-             "CORD1R         5       1       2       3\nGRID           1       5      1.      0.      0.\n",
+         "GRID           1       5      1.      0.      0.\n" + grids.substr(grids.find('\n') + 1) +
+             "CORD1R         5       1       2       3\n",
          4, "coordinate system 5 is defined through itself: GRID 1 -> coordinate system 5 -> GRID 1"},
         {"two systems given in each other",
          grids +
@@ -442,7 +462,8 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
                  "GRID           4       5      1.      0.      0.\n",
          4, "coordinate system 5 has no axes: its origin, z-axis point and x-z-plane point lie on one line"},
         {"system numbered 0",
-         grids + cord5 + "CORD2R         0       5      0.      0.      0.      0.      0.      1.\n", 6, ""},
+         grids + cord5 + "CORD2R         0       5      0.      0.      0.      0.      0.      1.\n", 6,
+         "CORD2R card, field 2 (CID): expected a positive integer up to 2147483647, found \"0\""},
     };
     ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
     const BDF_Record held = BDF;
@@ -467,12 +488,12 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
     }
 }
 
-TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedCards) {
+TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedElements) {
     const std::string text =
         "$ comment\n"
-        "GRID           5       0      9.      9.      9.\n"
-        "GRID\t3\t0\t1.\t2.\t3.\n"                             // tabs move to the next field
-        "GRID           5       0      1.      0.      0.\r\n" // repeats 5: the later wins
+        "CTRIA3         1       1       8       3       5\n" // repeated below: the later wins
+        "GRID\t3\t0\t1.\t2.\t3.\n"                           // tabs move to the next field
+        "GRID           5       0      1.      0.      0.\r\n"
         "\n"
         "FORCE        100       5       0     1.0      0.      0.     1.0\n"
         "GRID           8       0      1.      1.      1.        $ x, y\n"
@@ -499,6 +520,7 @@ TEST_F(Bdf_File_Test, PassesOverOtherLinesAndKeepsTheLaterOfRepeatedCards) {
     EXPECT_EQ(BDF.GRID.ID(4), 7);
     EXPECT_EQ(BDF.GRID.X3(4), 6.0);
     ASSERT_EQ(BDF.CTRIA3.nCTRIA3, 1);
+    EXPECT_EQ(BDF.CTRIA3.G1(1), 3);
     EXPECT_EQ(BDF.CTRIA3.G2(1), 5);
     EXPECT_EQ(BDF.CTRIA3.THETA(1), 0.0);
     EXPECT_EQ(BDF.CTRIA3.T1(1), 1.0);
@@ -668,7 +690,19 @@ TEST_F(Bdf_File_Test, IncludeFilesAreFollowedFromTheFolderOfTheDeck) {
          {{"main.bdf", grid + "$\nINCLUDE 'part.bdf'\n"},
           {"part.bdf", "$\nGRID           2       0      0.     1.y\n"}},
          3,
-         "On row 2 of the INCLUDE file \"part.bdf\""},
+         "GRID card, field 5 (X2): expected a number, found \"1.y\" (row 2 of the INCLUDE file "
+         "\"part.bdf\")"},
+        {"GRID identifier of the main file given again in the included file",
+         {{"main.bdf", grid + "$\nINCLUDE 'part.bdf'\n"},
+          {"part.bdf", "$\nGRID           1       0      0.\n"}},
+         3,
+         "GRID 1 is given twice: a GRID card with this identifier stands on row 1 already (row 2 of the "
+         "INCLUDE file \"part.bdf\")"},
+        {"GRID identifier of the included file given again in the main file",
+         {{"main.bdf", "INCLUDE 'part.bdf'\n" + grid}, {"part.bdf", "$\n" + grid}},
+         2,
+         "GRID 1 is given twice: a GRID card with this identifier stands on row 2 of the INCLUDE file "
+         "\"part.bdf\" already"},
         {"grid of the included file in an undefined system",
          {{"main.bdf", grid + "INCLUDE 'part.bdf'\n"}, {"part.bdf", "GRID           2       4      0.\n"}},
          2,
@@ -707,28 +741,31 @@ TEST_F(Bdf_File_Test, IncludeFilesAreFollowedFromTheFolderOfTheDeck) {
 }
 
 TEST_F(Bdf_File_Test, SkippedCardKindsAreCountedLoggedAndElementsNamed) {
-    ASSERT_TRUE(Open_BDF_File(Fixture("cpenta.bdf"), "R"));
+    const std::string path = Temp("pyramids.bdf");
+    Put_File(path,
+             "PSOLID         1       1\nMAT1           1 210000.             0.3\n"
+             "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\nGRID,5,,.5,.5,1.\n"
+             "CPYRAM,1,1,1,2,3,4,5\nCPYRAM,2,1,1,2,3,4,5\nCBAR,3,1,1,2\nCPENTA,4,1,1,2,5,4,3,5\n");
+    ASSERT_TRUE(Open_BDF_File(path, "R"));
     EXPECT_TRUE(hooks_.Boxes.empty());
-    EXPECT_EQ(BDF.GRID.nGRID, 9);
-    EXPECT_EQ(BDF.CTETRA.nCTETRA + BDF.CHEXA.nCHEXA + BDF.CTRIA3.nCTRIA3 + BDF.CQUAD4.nCQUAD4, 0);
+    EXPECT_EQ(BDF.GRID.nGRID, 5);
+    EXPECT_EQ(BDF.CPENTA.nCPENTA, 1);
     std::vector<std::string> kinds;
     for (const BDF_Skipped_Kind& k : BDF.Skipped)
         kinds.push_back(k.Name + " " + std::to_string(k.Count) + (k.Element ? " element" : ""));
-    EXPECT_EQ(kinds, (std::vector<std::string>{"CPENTA 2 element", "MAT1 1", "PSOLID 1"}));
-    EXPECT_NE(std::find(log_.begin(), log_.end(), "BDF.Skipped CPENTA -BDF_Mem 2"), log_.end());
-    EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "The file holds elements that are not read: 2 CPENTA.");
-    // The import's message says so.
-    hooks_.Clear();
-    EXPECT_FALSE(Import_BDF_File(Fixture("cpenta.bdf")));
-    ASSERT_EQ(hooks_.Boxes.size(), 1u);
-    EXPECT_NE(hooks_.Boxes[0].Text.find("\nThe file holds elements that are not read: 2 CPENTA."),
-              std::string::npos)
-        << hooks_.Boxes[0].Text;
+    EXPECT_EQ(kinds, (std::vector<std::string>{"CBAR 1 element", "CPYRAM 2 element", "MAT1 1", "PSOLID 1"}));
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "BDF.Skipped CPYRAM -BDF_Mem 2"), log_.end());
+    EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "The file holds elements that are not read: 1 CBAR, 2 CPYRAM.");
 
     // A deck whose elements are all read names none.
     BDF_Clear(BDF);
-    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+    ASSERT_TRUE(Open_BDF_File(Fixture("bracket.bdf"), "R"));
     EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "");
+    // Beside solids, the shells make no face and are named.
+    BDF_Clear(BDF);
+    ASSERT_TRUE(Open_BDF_File(Fixture("small_field.bdf"), "R"));
+    EXPECT_EQ(BDF_Skipped_Elements_Text(BDF), "The surface is the boundary of the solid elements; the shell "
+                                              "elements are not part of it: 1 CTRIA3, 1 CQUAD4.");
 }
 
 } // namespace

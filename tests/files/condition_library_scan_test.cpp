@@ -1,6 +1,6 @@
 // The friction, workpiece heat, die heat and die type libraries scanned into the browsers' list with
 // their own file readers: which files are listed (a record of the kind whose code is not 0) and with
-// which picture, and that a file of another kind is passed over without a word.
+// which picture, and that a file of another kind is not listed and says why.
 #include "files/die_heat_library_file.h"
 #include "files/die_type_library_file.h"
 #include "files/friction_library_file.h"
@@ -45,7 +45,6 @@ struct Kind {
     std::function<void()> fill; // a valid record of the kind into LIB's current record
     const char* keyword;
     std::map<int, std::int32_t> icons; // code -> icon; 0 not listed
-    bool quiet_on_other_kinds = true;  // the die-type reader reports a file of another kind
 };
 
 class Condition_Library_Scan : public ::testing::Test {
@@ -99,8 +98,7 @@ TEST_F(Condition_Library_Scan, FilesOfEachKindListedByTheirCodeWithTheirPicture)
          },
          "*TypeDIESModel",
          // Types 1 to 8 have a picture each, other types the plain one.
-         {{0, 0}, {1, 2}, {5, 6}, {8, 9}, {12, 2}},
-         false},
+         {{0, 0}, {1, 2}, {5, 6}, {8, 9}, {12, 2}}},
     };
     for (const Kind& k : kinds) {
         const fs::path folder = dir_.Dir() / k.name;
@@ -113,10 +111,10 @@ TEST_F(Condition_Library_Scan, FilesOfEachKindListedByTheirCodeWithTheirPicture)
             ASSERT_FALSE(text.empty()) << k.name;
             Write_Raw((folder / "Sub" / ("c" + std::to_string(code + 100) + ".q3dlib")).string(), text);
         }
-        // A file of another kind, passed over without a word.
-        if (k.quiet_on_other_kinds)
-            Write_Raw((folder / "other.q3dlib").string(),
-                      std::string(80, '*') + "\r\n*MaterialLibrary\r\n" + std::string(80, '*') + "\r\n\r\n");
+        // A file of another kind: not listed, and its box says why.
+        const std::string other = (folder / "other.q3dlib").string();
+        Write_Raw(other,
+                  std::string(80, '*') + "\r\n*MaterialLibrary\r\n" + std::string(80, '*') + "\r\n\r\n");
 
         Hook_Recorder recorder;
         Install_Hooks(&recorder);
@@ -137,7 +135,10 @@ TEST_F(Condition_Library_Scan, FilesOfEachKindListedByTheirCodeWithTheirPicture)
             if (icon != 0) expected[code] = icon;
         EXPECT_EQ(listed, expected) << k.name;
         EXPECT_EQ(LIB_Entry_Name(LIB, 2), (folder / "Sub").string()) << k.name;
-        EXPECT_TRUE(recorder.Boxes.empty()) << k.name;
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << k.name;
+        EXPECT_NE(recorder.Boxes[0].Text.find("file : " + other + "\r\rCheck on 2 row\r\rThe file is no "),
+                  std::string::npos)
+            << recorder.Boxes[0].Text;
         ASSERT_FALSE(recorder.Progress_Calls.empty()) << k.name;
         EXPECT_NE(recorder.Progress_Calls.front().Caption.find("Library Reading..."), std::string::npos)
             << k.name;

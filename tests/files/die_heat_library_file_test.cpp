@@ -132,10 +132,7 @@ TEST_F(Die_Heat_Library_File_Test, ReadingTable) {
         {"other letter case is no keyword", head + "*initial\r\n 20\r\n", true, 0, 0, 0, 0},
         {"other keywords pass over", head + "*Ambient1\r\n 20\r\n*Initial\r\n 30\r\n", true, 0, 0, 30, 0},
         {"a die heat library with nothing in it", "x\r\n*HeatDIESLibrary\r\n", true, 0, 0, 0, 0},
-        // Not a die heat library: nothing shown, the record cleared, nothing loaded.
-        {"another kind's title", "****\r\n*FrictionLibrary\r\n*Initial\r\n 20\r\n", false, 0, 0, 0, 0},
-        {"an empty file", "", false, 0, 0, 0, 0},
-        {"one line", "****\r\n", false, 0, 0, 0, 0},
+        // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

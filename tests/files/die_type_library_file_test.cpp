@@ -174,10 +174,7 @@ TEST_F(Die_Type_Library_Test, AMalformedFileIsRefusedAtItsRowAndTheRecordKept) {
         int row;
     };
     const Case cases[] = {
-        {"an empty file is no die-type library", "", 1},
-        {"a file of another library kind", "*\r\n*HeatWPCSLibrary\r\n*Unit\r\n2\r\n", 2},
-        {"a file of one line", "*\r\n", 2},
-        {"the library name after a blank", "*\r\n *TypeDIESLibrary\r\n", 2},
+        // Empty files and files of other kinds: tests/files/library_other_kind_test.cpp.
         {"a curve count beyond the table", head + "*TypeDIESModel\r\n 2 21\r\n", 4},
         {"a negative curve count", head + "*TypeDIESModel\r\n 7 -1\r\n", 4},
         {"a type beyond its byte", head + "*TypeDIESModel\r\n 300 0\r\n", 4},

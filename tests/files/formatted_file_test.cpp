@@ -1,6 +1,7 @@
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 
+#include "model/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/platform/failing_replace.h"
@@ -172,6 +173,56 @@ TEST_F(Formatted_File_Test, LibraryWordingNewerVersionsAndNamesWithoutToken) {
     ASSERT_TRUE(Open(path, "R"));
     EXPECT_EQ(Toy.Name.View(), "");
     EXPECT_EQ(Toy.Name_Set, 0);
+}
+
+TEST_F(Formatted_File_Test, RefusalsNameTheFieldInTheUsersLanguage) {
+    const std::string path = Path("field.q3dtoy");
+    Write_Raw(path, "1\n");
+    // A reader that refuses a field: the box names the file, the row, the card, the field, what was
+    // expected and what was found (a long or odd text cut and shown safely).
+    const auto refuse = [](std::istream&, std::int32_t& row) {
+        File_Illegal_Field("GRID card", "field 2 (ID)",
+                           File_Expect_Text(FILE_EXPECT_INTEGER_UP_TO, "2147483647"), "12345678901");
+        row = -69;
+    };
+    struct Case {
+        std::int32_t language;
+        const char* detail;
+    };
+    for (const Case& c : {
+             Case{LANGUAGE_ENGLISH, "GRID card, field 2 (ID): expected a positive integer up to 2147483647, "
+                                    "found \"12345678901\""},
+             Case{LANGUAGE_JAPANESE, "GRID card、field 2 (ID)：2147483647 以下の正の整数 が必要ですが "
+                                     "\"12345678901\" でした"},
+             Case{LANGUAGE_KOREAN, "GRID card, field 2 (ID): 2147483647 이하의 양의 정수이(가) 필요하지만 "
+                                   "\"12345678901\"입니다"},
+             Case{77, "GRID card, field 2 (ID): expected a positive integer up to 2147483647, found "
+                      "\"12345678901\""},
+         }) {
+        Scoped_Hook_Recorder rec;
+        Language_Index = c.language;
+        EXPECT_FALSE(File_Read(TOY_KIND, path, refuse));
+        Language_Index = LANGUAGE_ENGLISH;
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text,
+                  "severe : Q3DTOY file is illegal\r\rfile : " + path + "\r\rCheck on 69 row\r\r" + c.detail);
+    }
+    EXPECT_EQ(File_Field_Text("LINE entity", "group code 10", File_Expect_Text(FILE_EXPECT_NUMBER),
+                              std::string("1.5\tx") + std::string(50, 'y')),
+              "LINE entity, group code 10: expected a number, found \"1.5?x" + std::string(35, 'y') +
+                  "...\"");
+    // A reader outside the frame composes the same box; a detail that lies at no row replaces the row.
+    EXPECT_EQ(File_Illegal_Message(TOY_KIND, "/x/a.stl", -3, "no facet"),
+              "severe : Q3DTOY file is illegal\r\rfile : /x/a.stl\r\rCheck on 3 row\r\rno facet");
+    EXPECT_EQ(File_Illegal_Message(TOY_KIND, "/x/a.stl", -3, "no facet", false),
+              "severe : Q3DTOY file is illegal\r\rfile : /x/a.stl\r\rno facet");
+    EXPECT_EQ(File_Illegal_Message(TOY_KIND, "/x/a.stl", -3, ""),
+              File_Illegal_Text(TOY_KIND, "/x/a.stl", -3));
+    // The next read starts without the last one's detail.
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_Read(TOY_KIND, path, [](std::istream&, std::int32_t& row) { row = -1; }));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text, File_Illegal_Text(TOY_KIND, path, 1));
 }
 
 TEST_F(Formatted_File_Test, FailedWritesKeepTheOldFile) {

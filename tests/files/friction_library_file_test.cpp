@@ -139,9 +139,7 @@ TEST_F(Friction_Library_File_Test, ReadingTable) {
          -1, -1, 0.4},
         {"title with text beyond 50 columns", "****\r\n*FrictionLibrary" + std::string(40, ' ') + "x\r\n",
          true, 0, 0, -1, -1, -1},
-        // Not a friction library: nothing shown, the record cleared, nothing loaded.
-        {"another title", "****\r\n*MaterialLibrary\r\n*TouchLimits\r\n 0.3\r\n", false, 0, 0, -1, -1, -1},
-        {"empty file", "", false, 0, 0, -1, -1, -1},
+        // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,11 +41,11 @@ protected:
         h.PhaseTime[3] = 3.25;
         h.PhaseOn[0] = 1;
         h.PhaseOn[1] = -1;
-        h.PhaseOn[2] = 99999; // fills its field
-        h.PhaseOn[3] = 99999;
+        h.PhaseOn[2] = HEATWPCS_STEPS_MAX;
+        h.PhaseOn[3] = 0;
         h.PhaseDivision[0] = 10;
         h.PhaseDivision[1] = 20;
-        h.PhaseDivision[2] = -123456; // wider than its field
+        h.PhaseDivision[2] = 55;
         h.PhaseDivision[3] = 0;
         return h;
     }
@@ -88,8 +89,8 @@ TEST_F(Heat_Library_File_Test, WrittenFileReadsBackEveryFieldUnitIncluded) {
         "*Convection2\r\n      0.0000000E+00\r\n"
         "*Radiation2\r\n     1.0000000E-100\r\n" // the field widens
         "*Time\r\n      1.5000000E+00  0.0000000E+00  1.2000000E+01  3.2500000E+00\r\n"
-        "*Step\r\n      1   -1 99999 99999\r\n"
-        "*Division\r\n     10   20 -123456    0\r\n";
+        "*Step\r\n      1   -1 3000    0\r\n"
+        "*Division\r\n     10   20   55    0\r\n";
     EXPECT_EQ(Read_Raw(path), expected);
 
     HeatWPCS_Clear(LIB.HeatWPCS);
@@ -100,6 +101,21 @@ TEST_F(Heat_Library_File_Test, WrittenFileReadsBackEveryFieldUnitIncluded) {
     EXPECT_TRUE(rec.Boxes.empty());
     EXPECT_TRUE(log_.empty());
     for (const auto& p : rec.Progress_Calls) EXPECT_EQ(p.Code, PROGRESS_CLOSE);
+
+    // A record without a unit system the reader takes is written without one and reads back so.
+    for (const int unit : {0, 3, 200}) {
+        SCOPED_TRACE(unit);
+        LIB.HeatWPCS = h;
+        LIB.HeatWPCS.Unit = static_cast<std::uint8_t>(unit);
+        ASSERT_TRUE(Open_Library_HeatWPCS(path, "W"));
+        EXPECT_EQ(Read_Raw(path).find("*Unit"), std::string::npos);
+        LIB.HeatWPCS.Unit = 1;
+        ASSERT_TRUE(Open_Library_HeatWPCS(path, "R"));
+        HeatWPCS back = h;
+        back.Unit = 0;
+        Expect_Same(LIB.HeatWPCS, back);
+    }
+    EXPECT_TRUE(rec.Boxes.empty());
 }
 
 TEST_F(Heat_Library_File_Test, ReadingRulesOfTheKeywordFile) {
@@ -128,11 +144,14 @@ TEST_F(Heat_Library_File_Test, ReadingRulesOfTheKeywordFile) {
          }},
         {"last occurrence wins, Fortran exponent", "*Ambient1\n1.0\n*Ambient1\n2.5D+01\n", true,
          [](const HeatWPCS& h) { EXPECT_EQ(h.Ambient[0], 25.0); }},
-        {"end of file inside a four-value statement", "*Step\n1 2 3 4\n*Step\n5 6 7\n", true,
+        {"steps and divisions at their bounds", "*Step\n-1 0 3000 1\n*Division\n0 3000 1 2\n", true,
          [](const HeatWPCS& h) {
-             EXPECT_EQ(h.PhaseOn[0], 1);
-             EXPECT_EQ(h.PhaseOn[3], 4);
+             EXPECT_EQ(h.PhaseOn[0], -1);
+             EXPECT_EQ(h.PhaseOn[2], 3000);
+             EXPECT_EQ(h.PhaseDivision[1], 3000);
          }},
+        {"a heat library with nothing in it", "", true,
+         [](const HeatWPCS& h) { EXPECT_EQ(h.HeatWPCSModel, 0); }},
         {"keyword case matters", "*ambient1\n5.0\n", true,
          [](const HeatWPCS& h) { EXPECT_EQ(h.Ambient[0], 0.0); }},
         {"only the first 50 columns count", "*Ambient1" + std::string(41, ' ') + "x\n8.0\n", true,
@@ -149,41 +168,32 @@ TEST_F(Heat_Library_File_Test, ReadingRulesOfTheKeywordFile) {
     }
 }
 
-TEST_F(Heat_Library_File_Test, OtherFilesAreNotHeatLibrariesAndShowNothing) {
-    struct Case {
-        std::string content;
-        bool heat_library;
-    };
-    const Case cases[] = {{"", false},
-                          {"***\r\n", false},
-                          {"***\r\n*FrictionLibrary\r\n***\r\n*HeatWPCSModel\r\n1\r\n", false},
-                          {"***\r\n*HeatWPCSLibrary\r\n", true}}; // a heat library with nothing in it
-    for (const auto& [c, heat_library] : cases) {
-        Scoped_Hook_Recorder rec;
-        LIB.HeatWPCS = Sample();
-        Write_Raw(dir_.Path("other.q3dlib"), c);
-        EXPECT_EQ(Open_Library_HeatWPCS(dir_.Path("other.q3dlib"), "R"), heat_library) << c;
-        EXPECT_EQ(LIB.HeatWPCS.HeatWPCSModel, 0) << "the browser does not list it: " << c;
-        EXPECT_EQ(LIB.HeatWPCS.Unit, 0) << c;
-        EXPECT_TRUE(rec.Boxes.empty()) << c;
-        EXPECT_TRUE(log_.empty()) << c;
-    }
-}
-
 TEST_F(Heat_Library_File_Test, BadValuesAreRefusedWithTheirRow) {
     const std::string head = "***\n*HeatWPCSLibrary\n***\n\n";
     struct Case {
         const char* what;
         std::string body;
         int row;
+        std::string detail; // what the box adds
     };
     const Case cases[] = {
-        {"letter for a real", "*Ambient1\nabc\n", 6},
-        {"real for an integer", "*Version\n1\n*Step\n1 2.5 3 4\n", 8},
-        {"unit out of range", "*Unit\n300\n", 6},
-        {"negative model", "*HeatWPCSModel\n-1\n", 6},
-        {"not a number", "*Time\n1 2 nan 4\n", 6},
-        {"bad value on the last line", "*Convection2\nx", 6},
+        {"letter for a real", "*Ambient1\nabc\n", 6, ""},
+        {"real for an integer", "*Version\n1\n*Step\n1 2.5 3 4\n", 8, ""},
+        {"unit out of range", "*Unit\n300\n", 6,
+         "*Unit, value 1: expected an integer from 0 to 2, found \"300\""},
+        {"negative model", "*HeatWPCSModel\n-1\n", 6,
+         "*HeatWPCSModel, value 1: expected an integer from 0 to 127, found \"-1\""},
+        {"steps beyond a phase", "*Step\n1 2 3 3001\n", 6,
+         "*Step, value 4: expected an integer from -1 to 3000, found \"3001\""},
+        {"step below off", "*Step\n-2 2 3 4\n", 6,
+         "*Step, value 1: expected an integer from -1 to 3000, found \"-2\""},
+        {"negative division", "*Division\n1 -5 3 4\n", 6,
+         "*Division, value 2: expected an integer from 0 to 3000, found \"-5\""},
+        {"not a number", "*Time\n1 2 nan 4\n", 6, ""},
+        {"bad value on the last line", "*Convection2\nx", 6, ""},
+        // A section cut short by the end of the file.
+        {"four values, three there", "*Step\n1 2 3 4\n*Step\n5 6 7\n", 8, ""},
+        {"a keyword without its value", "*Ambient1\n20\n*Radiation2\n", 8, ""},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
@@ -193,7 +203,9 @@ TEST_F(Heat_Library_File_Test, BadValuesAreRefusedWithTheirRow) {
         Write_Raw(path, head + c.body);
         EXPECT_FALSE(Open_Library_HeatWPCS(path, "R")) << c.what;
         ASSERT_EQ(rec.Boxes.size(), 1u) << c.what;
-        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("HeatWPCS", path, c.row, " Library is illegal")) << c.what;
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("HeatWPCS", path, c.row, " Library is illegal") +
+                                         (c.detail.empty() ? "" : "\r\r" + c.detail))
+            << c.what;
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_EQ(log_[0], " Error at Column(Open_Library_HeatWPCS) -" + std::to_string(c.row));
         // The record is kept as it was before the read.
@@ -207,6 +219,19 @@ TEST_F(Heat_Library_File_Test, BadValuesAreRefusedWithTheirRow) {
 TEST_F(Heat_Library_File_Test, AFailedWriteKeepsTheOldFileAndOtherModesDoNothing) {
     const std::string path = dir_.Path("keep.q3dlib");
     Write_Raw(path, "old\r\n");
+    // Steps or divisions that no reader takes make no file: refused at their line, naming the value.
+    for (const auto& [steps, divisions, row, detail] :
+         {std::tuple{5000, 1, 22, "*Step, value 2: expected an integer from -1 to 3000, found \"5000\""},
+          std::tuple{1, -3, 24, "*Division, value 2: expected an integer from 0 to 3000, found \"-3\""}}) {
+        Scoped_Hook_Recorder rec;
+        LIB.HeatWPCS = Sample();
+        LIB.HeatWPCS.PhaseOn[1] = steps;
+        LIB.HeatWPCS.PhaseDivision[1] = divisions;
+        EXPECT_FALSE(Open_Library_HeatWPCS(path, "W"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("HeatWPCS", path, row) + "\r\r" + detail);
+        EXPECT_EQ(Read_Raw(path), "old\r\n");
+    }
     LIB.HeatWPCS = Sample();
     {
         Scoped_Hook_Recorder rec;

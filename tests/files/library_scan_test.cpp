@@ -96,7 +96,12 @@ TEST_F(Library_Scan_Test, LibraryFilesByNameEndingAndModelCode) {
                                          {"b.Q3DLIB", 3, 1}, {"odd.q3dlib", 2, 1}, {"rate.q3dlib", 3, 1},
                                          {"xq3dlib", 2, 1}};
     EXPECT_EQ(Entries(), expected);
-    EXPECT_TRUE(recorder.Boxes.empty());
+    // The file of another kind is not listed, and its box says why.
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_NE(
+        recorder.Boxes[0].Text.find("other.q3dlib\r\rCheck on 2 row\r\rThe file is no Material library"),
+        std::string::npos)
+        << recorder.Boxes[0].Text;
 
     LIB_Sort_List(LIB);
     // The empty display name of "xq3dlib" comes first; the folder sorts among the files by name.

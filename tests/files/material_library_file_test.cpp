@@ -206,11 +206,7 @@ TEST_F(Material_Library_File_Test, ReadingTable) {
     };
     const std::vector<Case> cases = {
         {"header only", "****\r\n*MaterialLibrary\r\n", true, 0, 0, 0, 0, 0},
-        // No second line: not a material library, and nothing is loaded.
-        {"empty file", "", false, 0, 0, 0, 0, 0},
-        {"one line", "****\r\n", false, 0, 0, 0, 0, 0},
-        {"other letter case", "****\r\n*materiallibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0},
-        {"leading blanks", "****\r\n  *MaterialLibrary\r\n*Unit\r\n 2\r\n", false, 0, 0, 0, 0, 0},
+        // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
         {"unit 1 kept", head + "*Unit\r\n 1\r\n", true, 0, 1, 0, 0, 0},
         {"trailing blanks of a keyword", head + "*Unit    \r\n 1\r\n", true, 0, 1, 0, 0, 0},
         {"comment within 50 columns skips the section", head + "*Unit (MPa)\r\n 1\r\n", true, 0, 0, 0, 0, 0},

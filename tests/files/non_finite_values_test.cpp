@@ -1,12 +1,16 @@
 // A real that is not finite (not a number, an infinity) in a record makes no file: the save fails with
 // the malformed-file box naming the field and the file, and the file written before stays.
+#include "files/e2ddcf_file.h"
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 #include "files/heat_library_file.h"
+#include "files/q2dscf_access.h"
 #include "files/q2dsif_access.h"
+#include "mesh/analysis_records.h"
 #include "model/library_browser.h"
 #include "model/library_records.h"
 #include "model/process_settings.h"
+#include "model/project_scratch.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
@@ -123,11 +127,86 @@ TEST_F(Non_Finite_Values, FieldFormsOfTheLibraryFilesAreCheckedToo) {
     HeatWPCS_Clear(LIB.HeatWPCS);
 }
 
+// The condition files name the record field of the value, and the stage or place it has there.
+TEST_F(Non_Finite_Values, ConditionFilesNameTheField) {
+    const int problem = PRJ_Scratch.Info.Problem;
+    PRJ_Scratch.Info.Problem = 2; // with the heat sections
+    struct Case {
+        const char* what;
+        std::function<void(SCF&)> spoil;
+        std::string field;
+    };
+    const auto one = [](Array_R8& a, int n, int i, double v) {
+        Array_Resize_R8(a, n);
+        a(i) = v;
+    };
+    const Case cases[] = {
+        {"solver error", [](SCF& r) { r.FE_Error = NOT_A_NUMBER; }, "FE_Error"},
+        {"expert real", [](SCF& r) { r.Expert_R[12] = INFINITE; }, "Expert_R(13)"},
+        {"volume compensation", [&](SCF& r) { one(r.Stage_Option_Value, 1, 1, INFINITE); },
+         "Stage_Option_Value(1)"},
+        {"material constant",
+         [&](SCF& r) {
+             Array_Resize_I4(r.Material_Model, 1);
+             r.Material_Model(1) = 1;
+             one(r.Material_Constant, 12, 2, NOT_A_NUMBER);
+         },
+         "Material_Constant(2)"},
+        {"reset table",
+         [&](SCF& r) {
+             for (Array_I4* a : {&r.Reset_Option_3, &r.Reset_Table_Count_3}) Array_Resize_I4(*a, 1);
+             r.Reset_Option_3(1) = 2;
+             r.Reset_Table_Count_3(1) = 1;
+             one(r.Reset_Table_3, 40, 2, -INFINITE);
+         },
+         "Reset_Table_3(2)"},
+        {"workpiece heat", [&](SCF& r) { one(r.Heat_Forming_2, 1, 1, NOT_A_NUMBER); }, "Heat_Forming_2(1)"},
+    };
+    const fs::path path = folder_ / "case.q2dscf";
+    PM2D_Free_SCF();
+    PM2D.SCF.nStage = PM2D.SCF.Workpiece_Count = 1;
+    ASSERT_TRUE(Open_QUELM2D_Q2DSCF(path.string(), "W"));
+    const std::string old = Read_All(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PM2D_Free_SCF();
+        PM2D.SCF.nStage = PM2D.SCF.Workpiece_Count = 1;
+        c.spoil(PM2D.SCF);
+        Scoped_Hook_Recorder rec;
+        EXPECT_FALSE(Open_QUELM2D_Q2DSCF(path.string(), "W"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        const std::string& box = rec.Boxes[0].Text;
+        EXPECT_NE(box.find("severe : Q2DSCF file is illegal\r\rfile : " + path.string()), std::string::npos)
+            << box;
+        EXPECT_NE(box.find(" row\r\r" + c.field + " is not a finite number"), std::string::npos) << box;
+        EXPECT_EQ(Read_All(path), old);
+    }
+    PM2D_Free_SCF();
+    PRJ_Scratch.Info.Problem = problem;
+
+    // The die condition file of the 2-D die analysis.
+    const fs::path die = folder_ / "die.e2ddcf";
+    E2D.Die_Run.Setting.Poisson = 0.3;
+    ASSERT_TRUE(Open_QUELM2D_E2DDCF(die.string(), "W"));
+    const std::string die_old = Read_All(die);
+    E2D.Die_Run.Setting.Poisson = NOT_A_NUMBER;
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(Open_QUELM2D_E2DDCF(die.string(), "W"));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find(" row\r\rPoisson is not a finite number"), std::string::npos)
+        << rec.Boxes[0].Text;
+    EXPECT_EQ(Read_All(die), die_old);
+    E2D.Die_Run.Setting.Poisson = 0.3;
+}
+
 TEST(File_Line, NamesTheFirstValueThatIsNotFinite) {
     EXPECT_EQ(File_Line("Dim").E(1.0).E(2.0).Bad_Value(), "");
     EXPECT_EQ(File_Line("Dim").E(1.0).E(NOT_A_NUMBER).E(INFINITE).Bad_Value(), "Dim(2)");
     EXPECT_EQ(File_Line().I(3).E(-INFINITE).Bad_Value(), "value 1");
     EXPECT_EQ(File_Line("Time").R(INFINITE, "inf").Bad_Value(), "Time(1)");
+    // A value named by the writer is named so.
+    EXPECT_EQ(File_Line("Dim").E(1.0, "A").E(INFINITE, "Heat_Real_2").E(NOT_A_NUMBER, "C").Bad_Value(),
+              "Heat_Real_2");
 }
 
 } // namespace

@@ -236,22 +236,7 @@ TEST_F(Press_Library_Test, ReadingRulesOfTheKeywordFile) {
     }
 }
 
-// No press library, and no message: the record stays cleared.
-TEST_F(Press_Library_Test, OtherFilesAreNoPressLibrary) {
-    const std::string texts[] = {"", "one line\n", "*\n*HeatWPCSLibrary\n*PressModel\n 4 1\n 1 2 3 4 5 6\n",
-                                 "*\n *PressLibrary\n*PressModel\n 4 1\n 1 2 3 4 5 6\n"};
-    for (const std::string& text : texts) {
-        Scoped_Hook_Recorder rec;
-        LIB.Press = Sample(4, 1);
-        const std::string path = dir_.Path("other.q3dlib");
-        Write_Raw(path, text);
-        EXPECT_FALSE(Open_Library_Press(path, "R")) << text;
-        EXPECT_EQ(LIB.Press.PressModel, 0) << text;
-        EXPECT_EQ(LIB.Press.PressTable[0], 0.0) << text;
-        EXPECT_TRUE(rec.Boxes.empty()) << text;
-        EXPECT_TRUE(log_.empty()) << text;
-    }
-}
+// Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
 
 TEST_F(Press_Library_Test, AMalformedFileIsRefusedAtItsRowAndTheRecordKept) {
     const std::string head = "*\r\n*PressLibrary\r\n";

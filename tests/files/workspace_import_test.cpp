@@ -14,8 +14,8 @@
 #include "platform/hooks.h"
 #include "platform/recorder.h"
 #include "tests/files/model_file_fixtures.h"
-#include "tests/model/workspace_rows_fixture.h"
 #include "tests/model/import_windows_fixture.h"
+#include "tests/model/workspace_rows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,7 @@ TEST_F(WorkspaceImport, BulkDataTetrahedraBecomeOneVolumeBody) {
 }
 
 // Files that give nothing or cannot be read: the workspace, its windows and selection stay; the reader
-// says what is wrong, a deck without faces says nothing of its own.
+// says what is wrong, and so does the import of a deck that gives no model.
 TEST_F(WorkspaceImport, NothingReadNothingChanged) {
     hooks.Script_Buttons({IDNO});
     ASSERT_TRUE(Import_STL_File(Two_Solids()));
@@ -197,7 +197,7 @@ TEST_F(WorkspaceImport, NothingReadNothingChanged) {
         {"empty.stl", "", true, 0}, // reads as one solid without a triangle
         {"missing.stl", "", true, 1},
         {"bad.bdf", "GRID,1,,0.,0.,0.\nCTETRA,1,1,1,2,3,4\n", false, 1},
-        {"grids.bdf", "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\n", false, 0},
+        {"grids.bdf", "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\n", false, 1}, // says it holds no element
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

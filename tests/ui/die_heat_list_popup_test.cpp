@@ -88,7 +88,7 @@ TEST_F(DieHeatLibraryRows, ToLibraryWritesAFileThatFromLibraryReadsBack) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Die-A", "Die-A"}));
 }
 
-// A file that is no die heat library adds no row and changes no record.
+// A file that is no die heat library adds no row, changes no record and says why.
 TEST_F(DieHeatLibraryRows, FromLibraryOfAnotherKindAddsNoRow) {
     QFile other(QString::fromStdString(dir + "Other"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
@@ -99,7 +99,11 @@ TEST_F(DieHeatLibraryRows, FromLibraryOfAnotherKindAddsNoRow) {
     });
     Scoped_Hook_Recorder recorder;
     WSP_New_HeatDIES_From_Library();
-    EXPECT_TRUE(recorder.Boxes.empty());
+    // The box says why the file gives no row.
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_NE(recorder.Boxes[0].Text.find("Check on 2 row\r\rThe file is no HeatDIES library"),
+              std::string::npos)
+        << recorder.Boxes[0].Text;
     EXPECT_EQ(WSP.nHeatDIES, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Die-A"}));
 }
