@@ -89,6 +89,7 @@ bool Read_Content(DXF_File& file, const DXF_Block_Def& def, std::int32_t& row, D
         if (code != 0) continue;
         if (DXF_Starts(text, "ENDBLK") || DXF_Starts(text, "ENDSEC") || DXF_Starts(text, "EOF")) break;
         const std::string_view word = DXF_Trim(text);
+        const DXF_Item_Scope item(file, std::string(word) + " entity of block " + def.Name);
         if (word == "POINT")
             DXF_Entity_Point(file, text, row, "R");
         else if (word == "LINE")
@@ -618,6 +619,8 @@ void DXF_Index_Blocks(DXF_File& file, std::string& text, std::int32_t& row) {
         if (code == 10 || code == 20 || code == 30) {
             if (!DXF_Parse_Real(text, def.Base[code / 10 - 1])) {
                 row = -row;
+                const DXF_Item_Scope item(file, "BLOCK " + def.Name);
+                DXF_Fault(file, {}, "a number", text);
                 return;
             }
         } else if ((code == 2 || code == 3) && def.Name.empty()) {

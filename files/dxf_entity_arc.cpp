@@ -42,6 +42,7 @@ void Write_Curves(DXF_File& file, std::int32_t& row, const Curve_Kind& kind, con
                   std::int32_t n) {
     static constexpr int codes[9] = {10, 20, 30, 40, 50, 51, 210, 220, 230};
     for (std::int32_t i = 1; i <= n; ++i) {
+        const DXF_Item_Scope item(file, std::string(kind.Name) + " " + std::to_string(i));
         const double* v = data.At(9 * i - 8);
         if (!DXF_Write_Pair(file, 0, kind.Name, row) || !DXF_Write_Handle(file, row) ||
             !DXF_Write_Pair(file, 8, "0", row))

@@ -19,6 +19,7 @@ void DXF_Entity_Point(DXF_File& file, std::string& text, std::int32_t& row, std:
     Entity_Point_Group& g = DXF.Point;
     if (mode == "W") {
         for (std::int32_t i = 1; i <= g.nPoint; ++i) {
+            const DXF_Item_Scope item(file, "POINT " + std::to_string(i));
             const double* v = g.Data.At(3 * i - 2);
             if (!DXF_Write_Pair(file, 0, "POINT", row) || !DXF_Write_Handle(file, row) ||
                 !DXF_Write_Pair(file, 8, "0", row) || !DXF_Write_Real_Pair(file, 10, v[0], row) ||
@@ -52,6 +53,7 @@ void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::
     Entity_Line_Group& g = DXF.Line;
     if (mode == "W") {
         for (std::int32_t i = 1; i <= g.nLine; ++i) {
+            const DXF_Item_Scope item(file, "LINE " + std::to_string(i));
             const double* v = g.Data.At(6 * i - 5);
             if (!DXF_Write_Pair(file, 0, "LINE", row) || !DXF_Write_Handle(file, row) ||
                 !DXF_Write_Pair(file, 8, "0", row))

@@ -1,6 +1,7 @@
 #include "files/dxf_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +41,23 @@ bool Fast_Real(std::string_view line, double& value) {
     const char* last = v.data() + v.size();
     const std::from_chars_result r = std::from_chars(v.data(), last, value, std::chars_format::general);
     return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
+}
+
+// A line holds one value only: the free-format readers would stop at a blank, comma or slash inside
+// it and take "1,5" as 1.
+bool One_Field(std::string_view line) {
+    const std::string_view v = DXF_Trim(line);
+    return v.find_first_of(" \t,/") == std::string_view::npos;
+}
+
+std::optional<int> General_Int(std::string_view line) {
+    if (!One_Field(line)) return std::nullopt;
+    return Str_Read_Int(std::span<const char>(line.data(), line.size()));
+}
+
+std::optional<double> General_Real(std::string_view line) {
+    if (!One_Field(line)) return std::nullopt;
+    return Str_Read_Real(std::span<const char>(line.data(), line.size()));
 }
 
 // Value type of the codes 0 .. 1071 (0 for a code outside the known ranges).
@@ -154,10 +172,51 @@ std::string_view DXF_Trim(std::string_view text) {
     return text.substr(a, b - a);
 }
 
+void DXF_Fault(DXF_File& file, std::string_view field, std::string_view expected, std::string_view found) {
+    if (!file.Fault.empty()) return;
+    std::string text = file.Item;
+    if (!text.empty()) text += ", ";
+    text += field.empty() ? "group code " + std::to_string(file.Code) : std::string(field);
+    text += ": expected ";
+    text += expected;
+    if (!found.empty()) {
+        text += ", found \"";
+        // At most 40 characters of what stands there, control characters shown as "?".
+        std::size_t chars = 0;
+        for (const char ch : found) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if ((c & 0xC0) != 0x80 && ++chars > 40) {
+                text += "...";
+                break;
+            }
+            text += (c < 0x20 || c == 0x7F) ? '?' : ch;
+        }
+        text += "\"";
+    }
+    if (file.Item.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    file.Fault = std::move(text);
+}
+
+void DXF_Fault_End(DXF_File& file, std::string_view expected) {
+    if (!file.Fault.empty()) return;
+    file.Fault = (file.Item.empty() ? std::string("The") : file.Item + ": the") + " file ends before " +
+                 std::string(expected);
+}
+
+namespace {
+
+// The value line of group code file.Code is missing: the file ended.
+void Value_Missing(DXF_File& file) {
+    DXF_Fault_End(file, "the value of group code " + std::to_string(file.Code));
+}
+
+} // namespace
+
 bool DXF_Read_Line(DXF_File& file, std::string& text, std::int32_t& row) {
     ++row;
     if (file.Next >= file.Lines.size()) {
         row = -row;
+        Value_Missing(file);
         return false;
     }
     // Coarse progress: every 64 Ki lines.
@@ -181,31 +240,34 @@ bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row) {
     ++row;
     if (file.Next >= file.Lines.size()) {
         row = -row;
+        DXF_Fault_End(file, "its closing line \"EOF\" (in the first column)");
         return false;
     }
     if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
     const std::string_view line = file.Lines[file.Next++];
     int value = 0;
     if (Fast_Int(line, value)) {
-        code = value;
+        code = file.Code = value;
         return true;
     }
     const std::string_view cut = line.substr(0, DXF_TEXT_LINE);
-    std::optional<int> general = Str_Read_Int(std::span<const char>(cut.data(), cut.size()));
+    std::optional<int> general = General_Int(cut);
     if (!general) {
         row = -row;
+        DXF_Fault(file, "group code line", "a group code (an integer)", cut);
         return false;
     }
-    code = *general;
+    code = file.Code = *general;
     return true;
 }
 
 bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_t& row) {
     if (!DXF_Read_Line(file, text, row)) return false;
     if (Fast_Real(text, value)) return true;
-    std::optional<double> v = Str_Read_Real(std::span<const char>(text.data(), text.size()));
+    std::optional<double> v = General_Real(text);
     if (!v) {
         row = -row;
+        DXF_Fault(file, {}, "a number", text);
         return false;
     }
     value = *v;
@@ -219,9 +281,10 @@ bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::i
         value = fast;
         return true;
     }
-    std::optional<int> v = Str_Read_Int(std::span<const char>(text.data(), text.size()));
+    std::optional<int> v = General_Int(text);
     if (!v) {
         row = -row;
+        DXF_Fault(file, {}, "an integer", text);
         return false;
     }
     value = *v;
@@ -230,8 +293,7 @@ bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::i
 
 bool DXF_Parse_Real(std::string_view text, double& value) {
     if (Fast_Real(text, value)) return true;
-    const std::string_view cut = text.substr(0, DXF_TEXT_LINE);
-    std::optional<double> v = Str_Read_Real(std::span<const char>(cut.data(), cut.size()));
+    std::optional<double> v = General_Real(text.substr(0, DXF_TEXT_LINE));
     if (!v) return false;
     value = *v;
     return true;
@@ -359,6 +421,8 @@ bool DXF_Write_Pair(DXF_File& file, std::int32_t code, std::string_view value, s
 }
 
 std::string DXF_Format_Real(double x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
     char buf[64];
     const double a = std::fabs(x);
     if (a >= 0.1 && a < 1e15) {
@@ -383,7 +447,16 @@ std::string DXF_Format_Real(double x) {
 }
 
 bool DXF_Write_Real_Pair(DXF_File& file, std::int32_t code, double value, std::int32_t& row) {
-    return DXF_Write_Code(file, code, row) && DXF_Write_Line(file, DXF_Format_Real(value), row);
+    if (!DXF_Write_Code(file, code, row)) return false;
+    if (!std::isfinite(value)) {
+        // The value line that would hold it is the failing line.
+        row = -(row + 1);
+        if (file.Fault.empty())
+            file.Fault = (file.Item.empty() ? std::string() : file.Item + ", ") + "group code " +
+                         std::to_string(code) + " is not a finite number";
+        return false;
+    }
+    return DXF_Write_Line(file, DXF_Format_Real(value), row);
 }
 
 bool DXF_Write_Int_Pair(DXF_File& file, std::int32_t code, std::int64_t value, std::int32_t& row) {

@@ -9,7 +9,9 @@
 //
 // Row counter: the number of the last line read or written (the first line is 1). A failing read or
 // write replaces it by its negative and ends the routine; every caller hands a negative counter up
-// unchanged.
+// unchanged. The first failure also leaves its reason in the file's Fault (the entity or section
+// being read or written, the group code and what was expected there), which the file entry adds to
+// its refusal.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/dxf_module.h"
@@ -80,7 +83,38 @@ struct DXF_File {
     int Progress_Base = 0;
     int Progress_Span = 0;
     int Progress_Shown = -1;
+    // What a refusal names: the entity, table entry or section being read or written ("LINE entity",
+    // "LINE 3", "HEADER section"; empty outside them), the group code of the value line being read
+    // or written, and the reason of the first failure (empty while there is none).
+    std::string Item;
+    std::int32_t Code = -1;
+    std::string Fault;
+    bool Fault_At_Row = true; // false: the fault lies at no one line (the row is not shown)
 };
+
+// Names the entity, entry or section that the following reads or writes belong to, and gives the
+// former name back when it goes out of scope.
+class DXF_Item_Scope {
+public:
+    DXF_Item_Scope(DXF_File& file, std::string item) : file_(file), saved_(std::move(file.Item)) {
+        file_.Item = std::move(item);
+    }
+    ~DXF_Item_Scope() { file_.Item = std::move(saved_); }
+    DXF_Item_Scope(const DXF_Item_Scope&) = delete;
+    DXF_Item_Scope& operator=(const DXF_Item_Scope&) = delete;
+
+private:
+    DXF_File& file_;
+    std::string saved_;
+};
+
+// Notes the reason of a failure at the line just read or written, unless an earlier one is noted:
+// `field` is what the line holds ("group code 10", empty for "group code <file.Code>"), `expected`
+// what it should hold, `found` the text found ("" for none). The row counter is the caller's.
+void DXF_Fault(DXF_File& file, std::string_view field, std::string_view expected,
+               std::string_view found = {});
+// Notes the end of the file where a line was expected.
+void DXF_Fault_End(DXF_File& file, std::string_view expected);
 
 // The first bytes of a DXF file in the binary form, which this reader does not read.
 inline constexpr std::string_view DXF_BINARY_SENTINEL = "AutoCAD Binary DXF";
@@ -152,11 +186,13 @@ bool DXF_Paper_Space(std::string_view value);
 
 // A real as the entity writers write it: 15 significant digits, fixed notation when
 // 0.1 <= |x| < 1e15 ("1.00000000000000", "0.500000000000000", "360.000000000000"), else one digit
-// before the point, 15 after it and a signed three-digit exponent ("1.000000000000000E-003").
+// before the point, 15 after it and a signed three-digit exponent ("1.000000000000000E-003"). A value
+// that is not finite gives "nan", "inf" or "-inf", which no reader takes: the writers refuse it.
 std::string DXF_Format_Real(double x);
 
 // Writing: one line each, row + 1. A code is its decimal digits; a text value is written trimmed;
-// a real as DXF_Format_Real.
+// a real as DXF_Format_Real. A real that is not finite is not written: the row counter is negated
+// and the fault names the entity (file.Item) and the group code.
 bool DXF_Write_Line(DXF_File& file, std::string_view text, std::int32_t& row);
 bool DXF_Write_Code(DXF_File& file, std::int32_t code, std::int32_t& row);
 bool DXF_Write_Pair(DXF_File& file, std::int32_t code, std::string_view value, std::int32_t& row);

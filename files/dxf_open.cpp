@@ -34,18 +34,23 @@ void Read_DXF(std::istream& unit, std::int32_t& row) {
     file.Progress_Span = 20;
     row = 0;
     DXF_Count_Entities(file, row);
-    if (row < 0) return;
-    file.Progress_Base = 20;
-    file.Progress_Span = 60;
-    row = 0;
-    DXF_Read_Sections(file, row);
+    if (row >= 0) {
+        file.Progress_Base = 20;
+        file.Progress_Span = 60;
+        row = 0;
+        DXF_Read_Sections(file, row);
+    }
+    if (row < 0) File_Illegal_Detail(file.Fault, file.Fault_At_Row);
 }
 
 void Write_DXF(std::ostream& unit, std::int32_t& row) {
     DXF_File file;
     row = 0;
     DXF_Write_File(file, row);
-    if (row >= 0) unit << file.Out;
+    if (row >= 0)
+        unit << file.Out;
+    else
+        File_Illegal_Detail(file.Fault);
 }
 
 } // namespace

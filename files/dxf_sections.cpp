@@ -34,6 +34,7 @@ void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
         if (!Read_Pair_Type(file, code, type, text, row)) break;
         if (type != 3) continue;
         const std::string_view name = DXF_Trim(text);
+        const DXF_Item_Scope item(file, std::string(name) + " section");
         if (name == "HEADER")
             DXF_Section_Header(file, text, row, "R");
         else if (name == "TABLES")
@@ -74,6 +75,7 @@ void DXF_Section_Header(DXF_File& file, std::string& text, std::int32_t& row, st
         if (!version || *version < std::numeric_limits<std::int16_t>::min() ||
             *version > std::numeric_limits<std::int16_t>::max()) {
             row = -row;
+            DXF_Fault(file, "$ACADVER", "\"AC\" and a release number", text);
             return;
         }
         DXF.Version = static_cast<std::int16_t>(*version);
@@ -93,6 +95,7 @@ void DXF_Section_Tables(DXF_File& file, std::string& text, std::int32_t& row, st
     while (Read_Pair_Type(file, code, type, text, row)) {
         if (DXF_Starts(text, "ENDSEC")) return;
         if (type == 3 && DXF_Trim(text) == "LAYER") {
+            const DXF_Item_Scope item(file, "LAYER table entry");
             DXF_Table_Layer(file, text, row, "R");
             if (row < 0) return;
         }
@@ -171,6 +174,7 @@ void DXF_Section_Entities(DXF_File& file, std::string& text, std::int32_t& row, 
         // Entity names stand only after a group 0 (a text or layer called "LINE" is no entity).
         if (code != 0) continue;
         const std::string_view name = DXF_Trim(text);
+        const DXF_Item_Scope item(file, std::string(name) + " entity");
         if (name == "POINT")
             DXF_Entity_Point(file, text, row, "R");
         else if (name == "LINE")

@@ -201,6 +201,9 @@ TEST(DXF_Format, RealsInFixedAndExponentForm) {
         {1e15, "1.000000000000000E+015"},
         {9.9999999999999999, "10.0000000000000"},
         {-0.0625, "-6.250000000000000E-002"},
+        {std::nan(""), "nan"},
+        {HUGE_VAL, "inf"},
+        {-HUGE_VAL, "-inf"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(DXF_Format_Real(value), text) << value;
 }

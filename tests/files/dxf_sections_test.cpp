@@ -124,20 +124,36 @@ TEST_F(DXF_Sections_Test, MinimalFileReadsWithEveryCountZero) {
     EXPECT_EQ(DXF.Check_Same, 1);
 }
 
+// The box names the file and the row, then the entity or section, the group code and what was
+// expected there.
 TEST_F(DXF_Sections_Test, MalformedFilesNameTheFailingRowAndFreeTheRecord) {
     const std::string tables = "0 TABLE 2 LAYER 0 LAYER 2 A 62 7 0 ENDTAB";
+    const std::string no_eof = "The file ends before its closing line \"EOF\" (in the first column)";
     struct Case {
         const char* Name;
         std::string Text;
         int Row;
+        std::string Detail;
     };
     const Case cases[] = {
-        {"no EOF: the line after the last", D("0 SECTION 2 ENTITIES 0 ENDSEC"), 7},
-        {"EOF not in the first column", D("0 SECTION 2 ENTITIES 0 ENDSEC 0") + " EOF\r\n", 9},
-        {"group code not an integer", Drawing(tables, "", "x LINE"), 23},
-        {"$ACADVER without a number", D("0 SECTION 2 HEADER 9 $ACADVER 1 ACx 0 ENDSEC 0 EOF"), 8},
-        {"layer colour not an integer", Drawing("0 TABLE 2 LAYER 0 LAYER 2 A 62 red 0 ENDTAB", "", ""), 14},
-        {"INSERT at the end of the file", D("0 SECTION 2 ENTITIES 0 INSERT 2 B"), 9},
+        {"no EOF: the line after the last", D("0 SECTION 2 ENTITIES 0 ENDSEC"), 7, no_eof},
+        {"EOF not in the first column", D("0 SECTION 2 ENTITIES 0 ENDSEC 0") + " EOF\r\n", 9, no_eof},
+        {"group code not an integer", Drawing(tables, "", "x LINE"), 23,
+         "ENTITIES section, group code line: expected a group code (an integer), found \"x\""},
+        {"$ACADVER without a number", D("0 SECTION 2 HEADER 9 $ACADVER 1 ACx 0 ENDSEC 0 EOF"), 8,
+         "HEADER section, $ACADVER: expected \"AC\" and a release number, found \"ACx\""},
+        {"layer colour not an integer", Drawing("0 TABLE 2 LAYER 0 LAYER 2 A 62 red 0 ENDTAB", "", ""), 14,
+         "LAYER table entry, group code 62: expected an integer, found \"red\""},
+        {"INSERT at the end of the file", D("0 SECTION 2 ENTITIES 0 INSERT 2 B"), 9, no_eof},
+        {"line coordinate not a number", Drawing("", "", "0 LINE 8 0 10 1 20 1,5 30 0 11 2 21 2 31 0"), 12,
+         "LINE entity, group code 20: expected a number, found \"1,5\""},
+        {"polyline flags in the counting pass", Drawing("", "", "0 POLYLINE 8 0 70 x 0 SEQEND"), 10,
+         "POLYLINE entity, group code 70: expected an integer, found \"x\""},
+        {"block base point", Drawing("", "0 BLOCK 8 0 2 B 10 x 20 0 30 0 0 ENDBLK", "0 INSERT 2 B"), 12,
+         "BLOCK B, group code 10: expected a number, found \"x\""},
+        {"entity of a block",
+         Drawing("", BLOCK_B.substr(0, BLOCK_B.find("11 2")) + "11 ? 0 ENDBLK", "0 INSERT 2 B"), 32,
+         "LINE entity of block B, group code 11: expected a number, found \"?\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -145,7 +161,7 @@ TEST_F(DXF_Sections_Test, MalformedFilesNameTheFailingRowAndFreeTheRecord) {
         ASSERT_FALSE(Read(c.Text));
         ASSERT_EQ(hooks_.Boxes.size(), 1u);
         EXPECT_EQ(hooks_.Boxes[0].Text, "severe : DXF file is illegal\r\rfile : " + Path() + "\r\rCheck on " +
-                                            std::to_string(c.Row) + " row");
+                                            std::to_string(c.Row) + " row\r\r" + c.Detail);
         EXPECT_EQ(hooks_.Boxes[0].Style, 8208u);
         EXPECT_EQ(DXF.Layer.nLayer, 0);
         EXPECT_FALSE(DXF.Layer.Layer_Name.Allocated());
@@ -549,6 +565,60 @@ TEST_F(DXF_Sections_Test, FailedWriteKeepsTheOldFile) {
         EXPECT_EQ(hooks_.Boxes.size(), 1u);
         DXF.Line.nLine = 1;
         DXF_Resize_Line(DXF.Line, 1);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A value that is not finite is no drawing: the write fails, names the entity and its group code, and
+// the old file stays.
+TEST_F(DXF_Sections_Test, NonFiniteValuesFailTheWriteAndKeepTheOldFile) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        const char* Name;
+        std::vector<double> Points, Lines, Arcs, Circles;
+        int Row;
+        std::string Detail;
+    };
+    const std::vector<double> line = {0, 0, 0, 1, 0, 0};
+    const std::vector<double> arc = {0, 0, 0, 1, 0, 1, 0, 0, 1};
+    const Case cases[] = {
+        {"point z", {0, 0, nan}, {}, {}, {}, 34, "POINT 1, group code 30 is not a finite number"},
+        {"second line's end y",
+         {},
+         {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, inf, 0},
+         {},
+         {},
+         56,
+         "LINE 2, group code 21 is not a finite number"},
+        {"arc radius",
+         {},
+         line,
+         {0, 0, 0, -inf, 0, 1, 0, 0, 1},
+         {},
+         54,
+         "ARC 1, group code 40 is not a finite number"},
+        {"circle extrusion",
+         {},
+         line,
+         arc,
+         {0, 0, 0, 1, 0, 0, 0, 0, nan},
+         88,
+         "CIRCLE 1, group code 230 is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        hooks_.Clear();
+        std::ofstream(Path(), std::ios::binary | std::ios::trunc) << "old drawing";
+        DXF_Free(DXF);
+        dxf_test::Put_Points(c.Points);
+        dxf_test::Put_Lines(c.Lines);
+        dxf_test::Put_Arcs(c.Arcs);
+        dxf_test::Put_Circles(c.Circles);
+        EXPECT_FALSE(Open_DXF_File(Path(), "W"));
+        EXPECT_EQ(File_Text(), "old drawing");
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, "severe : DXF file is illegal\r\rfile : " + Path() + "\r\rCheck on " +
+                                            std::to_string(c.Row) + " row\r\r" + c.Detail);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
