@@ -11,6 +11,7 @@
 #include "model/entity_2d.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/memory_status.h"
 
 // The entities of one block definition as read from the file, numbered from 1 within the block.
 struct DXF_Block_Content {
@@ -40,10 +41,12 @@ struct DXF_Block_Content {
 namespace {
 
 constexpr int MAX_DEPTH = 32;
-// Values (coordinates, angles, members, spline data) that the inserts of one drawing may place: a few
-// nested blocks each inserting the next many times would otherwise multiply into more entities than
-// memory holds. About 400 MB of doubles (some eight million lines), far above real drawings.
-constexpr std::int64_t MAX_PLACED_VALUES = 50'000'000;
+// What the block copies of one drawing cost through the import, for the expansion bound: every placed
+// value (coordinate, angle, member, spline datum) is one double of the record; every closed loop and
+// every circle placed becomes a profile of its own, whose record with its outline and triangles takes
+// some two kilobytes.
+constexpr std::int64_t BYTES_PER_VALUE = 8;
+constexpr std::int64_t BYTES_PER_LOOP = 2048;
 // Relative tolerance within which a placement counts as keeping circles round.
 constexpr double ROUND = 1e-6;
 
@@ -446,13 +449,24 @@ bool Paper_Space_Block(std::string_view name) {
     return true;
 }
 
-// The expansion of the inserts of one read: the blocks being placed, for the cycle guard.
+// The expansion of the inserts of one read: the blocks being placed, for the cycle guard, and what
+// the copies placed so far cost against what the drawing may expand to.
 struct Expansion {
     DXF_File& File;
     std::int32_t& Row;
     std::vector<const DXF_Block_Def*> Open;
-    std::int64_t Placed = 0; // values placed so far
+    std::int64_t Placed = 0; // bytes placed so far
+    std::int64_t Limit = 0;  // bytes the copies may take
+    std::string Top;         // the block of the insert of the ENTITIES section being expanded
 };
+
+Expansion Start_Expansion(DXF_File& file, std::int32_t& row) {
+    std::uint64_t avail = 0;
+    const bool known = Available_Memory_Bytes(avail);
+    return Expansion{
+        file, row, {}, 0, DXF_Expansion_Limit(static_cast<std::int64_t>(file.Content.size()), known, avail),
+        {}};
+}
 
 // Places block `name` by the insert values v inside the placement `outer`; false after a read failure.
 bool Place_Block(Expansion& e, const std::string& name, const double* v, const Affine& outer, bool& placed) {
@@ -477,12 +491,23 @@ bool Place_Block(Expansion& e, const std::string& name, const double* v, const A
         def.Content = std::move(content);
     }
     const DXF_Block_Content& c = *def.Content;
-    e.Placed += static_cast<std::int64_t>(c.Points.size() + c.Lines.size() + c.Arcs.size() +
-                                          c.Circles.size() + c.Member.size() + c.Spline_Data.size());
-    if (e.Placed > MAX_PLACED_VALUES) {
-        Log_Write(" ### Error - the inserts of block " + name + " place more than " +
-                  std::to_string(MAX_PLACED_VALUES) + " values: the drawing is refused");
+    const std::int64_t values =
+        static_cast<std::int64_t>(c.Points.size() + c.Lines.size() + c.Arcs.size() + c.Circles.size() +
+                                  c.Member.size() + c.Spline_Data.size());
+    const std::int64_t loops = static_cast<std::int64_t>(c.First.size() + c.Circles.size() / 9);
+    e.Placed += BYTES_PER_VALUE * values + BYTES_PER_LOOP * loops;
+    if (e.Placed > e.Limit) {
+        const std::string limit = std::to_string((e.Limit + (1 << 20) - 1) >> 20) + " MB";
+        Log_Write(" ### Error - the inserts of block " + e.Top + " place more than " + limit +
+                  ": the drawing is refused");
         e.Row = -std::max<std::int32_t>(1, std::abs(e.Row));
+        if (e.File.Fault.empty()) {
+            e.File.Fault = "The INSERT of block " + e.Top + " with the blocks it nests makes more than " +
+                           limit + " of entities, more than a drawing of " +
+                           std::to_string(e.File.Content.size()) +
+                           " bytes may expand to: the drawing is not read.";
+            e.File.Fault_At_Row = false;
+        }
         return false;
     }
     const Affine a = outer.After(Insert_Placement(v, def.Base));
@@ -524,6 +549,14 @@ void Index_If_Needed(DXF_File& file, std::int32_t& row) {
 }
 
 } // namespace
+
+std::int64_t DXF_Expansion_Limit(std::int64_t file_bytes, bool available_known, std::uint64_t available) {
+    std::int64_t limit =
+        std::clamp<std::int64_t>(DXF_EXPANSION_PER_BYTE * std::max<std::int64_t>(file_bytes, 0),
+                                 DXF_EXPANSION_LEAST, DXF_EXPANSION_MOST);
+    if (available_known) limit = std::min(limit, OS_Large_Integer_Copy(available) / 4);
+    return limit;
+}
 
 void DXF_Read_Insert(DXF_File& file, std::string& text, std::int32_t& row) {
     if (row < 0) return;
@@ -637,7 +670,7 @@ void DXF_Expand_Inserts(DXF_File& file, std::string& text, std::int32_t& row, st
     Index_If_Needed(file, row);
     if (row < 0) return;
     const std::int32_t n = DXF.Insert.nInsert;
-    Expansion e{file, row, {}};
+    Expansion e = Start_Expansion(file, row);
     const Affine world;
     for (std::int32_t k = 1; k <= n; ++k) {
         const std::string name(DXF.Insert.Block_Name(k).View());
@@ -645,6 +678,7 @@ void DXF_Expand_Inserts(DXF_File& file, std::string& text, std::int32_t& row, st
         for (int i = 0; i < DXF_Insert_Stride; ++i)
             v[i] = DXF.Insert.Data(DXF_Insert_Stride * (k - 1) + 1 + i);
         bool placed = false;
+        e.Top = name;
         if (!Place_Block(e, name, v, world, placed)) return;
         if (file.Progress_Span > 0 && (k & 0xFF) == 0) {
             const int percent = 80 + static_cast<int>(19.0 * k / n);
@@ -666,7 +700,8 @@ void DXF_Expand_Block(DXF_File& file, std::string& text, std::int32_t k, std::in
     const std::string name(DXF.Insert.Block_Name(k).View());
     double v[DXF_Insert_Stride];
     for (int i = 0; i < DXF_Insert_Stride; ++i) v[i] = DXF.Insert.Data(DXF_Insert_Stride * (k - 1) + 1 + i);
-    Expansion e{file, row, {}};
+    Expansion e = Start_Expansion(file, row);
+    e.Top = name;
     bool placed = false;
     if (Place_Block(e, name, v, Affine(), placed) && placed) done = 1;
 }

@@ -33,10 +33,22 @@ void DXF_Read_Insert(DXF_File& file, std::string& text, std::int32_t& row);
 // its section is noted as off. The first definition of a name that is not off serves its inserts.
 void DXF_Index_Blocks(DXF_File& file, std::string& text, std::int32_t& row);
 
+// What the block copies of a drawing may take, in bytes of the import (every placed value 8 bytes,
+// every placed closed loop or circle, which becomes a profile, 2 KB more): the rest of the reader
+// takes about as much memory as the file has characters, so the copies may take 64 times the file,
+// at least 32 MB and at most 512 MB, and never more than a quarter of the memory the machine can still
+// give (`available`, when known). A few blocks each inserting the next many times would otherwise
+// multiply a file of a few kilobytes into gigabytes.
+inline constexpr std::int64_t DXF_EXPANSION_PER_BYTE = 64;
+inline constexpr std::int64_t DXF_EXPANSION_LEAST = std::int64_t{32} << 20;
+inline constexpr std::int64_t DXF_EXPANSION_MOST = std::int64_t{512} << 20;
+std::int64_t DXF_Expansion_Limit(std::int64_t file_bytes, bool available_known, std::uint64_t available);
+
 // Expands every stored insert (the count taken at the start): its block's entities are read once per
 // file and every insert appends a placed copy to the record, nested inserts expanded in turn. Nothing
 // when row is negative, mode is not "R" or no insert is stored. A failure while a block's entities
-// are read leaves row negative (minus the failing line); otherwise row is left as it came.
+// are read leaves row negative (minus the failing line); otherwise row is left as it came. Copies
+// beyond DXF_Expansion_Limit refuse the drawing: row negative, the fault says so (at no one row).
 void DXF_Expand_Inserts(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
 
 // Expands insert k alone (with the blocks it nests): done is 1 when its block was found and placed,

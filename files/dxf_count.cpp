@@ -218,18 +218,7 @@ void DXF_Count_Entities(DXF_File& file, std::int32_t& row) {
     Log_Write("nPLine  " + std::to_string(nPLine));
     Log_Write("nSpline " + std::to_string(nSpline));
 
-    DXF.Layer.nLayer = nLayer;
-    DXF.Insert.nInsert = nInsert;
-    DXF.Point.nPoint = nPoint;
-    DXF.Line.nLine = nLine;
-    // Room for circles that later work splits into arcs.
-    const std::int64_t arcs = static_cast<std::int64_t>(nArc) + 4 * static_cast<std::int64_t>(nCircle);
-    DXF.Arc.nArc = static_cast<std::int32_t>(std::min<std::int64_t>(arcs, INT32_MAX));
-    DXF.Circle.nCircle = nCircle;
-    DXF.PLine.nPLine = nPLine;
-    DXF.Spline.nSpline = nSpline;
-    DXF_Allocate_Entities(DXF);
-
+    // The lists grow with what is really stored: sized here they would follow the keywords.
     DXF.Layer.nLayer = 0;
     DXF.Insert.nInsert = 0;
     DXF.Point.nPoint = 0;
@@ -238,6 +227,7 @@ void DXF_Count_Entities(DXF_File& file, std::int32_t& row) {
     DXF.Circle.nCircle = 0;
     DXF.PLine.nPLine = 0;
     DXF.Spline.nSpline = 0;
+    DXF_Allocate_Entities(DXF);
     // The member and spline value pools start empty; their readers grow them.
     Array_Free_R8(DXF.PLine.Member);
     DXF.PLine.Member_Kind.Free();

@@ -420,37 +420,44 @@ TEST_F(DXF_Sections_Test, SecondReadStartsFromAnEmptyRecord) {
     EXPECT_EQ(DXF.Line.nLine, 4);
 }
 
-TEST_F(DXF_Sections_Test, CountingPassSizesTheArrays) {
+// The counting pass counts the keywords for the log and sizes nothing: the lists follow what is read.
+TEST_F(DXF_Sections_Test, CountingPassCountsButSizesNothing) {
     struct Case {
         const char* Name;
         std::string Text;
-        int Lines, Arcs, PLines;
+        int Lines, Arcs, Circles, PLines;
     };
     const std::string lw = "0 LWPOLYLINE 8 0 90 4 70 ";
     const std::string vertices = " 10 0 20 0 10 1 20 0 10 2 20 0 42 0.5 10 2 20 1";
     const Case cases[] = {
-        {"closed LWPOLYLINE", D(lw + "1" + vertices + " 0 EOF"), 3, 1, 1},
-        {"open LWPOLYLINE", D(lw + "0" + vertices + " 0 EOF"), 2, 1, 0},
-        {"LWPOLYLINE flags 129", D(lw + "129" + vertices + " 0 EOF"), 0, 0, 0},
+        {"closed LWPOLYLINE", D(lw + "1" + vertices + " 0 EOF"), 3, 1, 0, 1},
+        {"open LWPOLYLINE", D(lw + "0" + vertices + " 0 EOF"), 2, 1, 0, 0},
+        {"LWPOLYLINE flags 129", D(lw + "129" + vertices + " 0 EOF"), 0, 0, 0, 0},
         {"closed POLYLINE, arc closes",
          D("0 POLYLINE 8 0 66 1 70 1 0 VERTEX 10 0 20 0 0 VERTEX 10 1 20 0 0 VERTEX 10 1 20 1 42 1 0 SEQEND "
            "0 EOF"),
-         2, 1, 1},
-        {"POLYLINE with group 71", D("0 POLYLINE 70 1 71 3 0 VERTEX 10 0 20 0 0 SEQEND 0 EOF"), 0, 0, 0},
-        {"3 ARC and 2 CIRCLE", D("0 ARC 0 ARC 0 ARC 0 CIRCLE 0 CIRCLE 2 LINE 0 EOF"), 1, 11, 0},
+         2, 1, 0, 1},
+        {"POLYLINE with group 71", D("0 POLYLINE 70 1 71 3 0 VERTEX 10 0 20 0 0 SEQEND 0 EOF"), 0, 0, 0, 0},
+        {"3 ARC and 2 CIRCLE", D("0 ARC 0 ARC 0 ARC 0 CIRCLE 0 CIRCLE 2 LINE 0 EOF"), 1, 3, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         DXF_Free(DXF);
+        log_.clear();
         DXF_File file;
         DXF_File_Load(file, c.Text);
         std::int32_t row = 0;
         DXF_Count_Entities(file, row);
         EXPECT_EQ(row, static_cast<int>(file.Lines.size()));
         EXPECT_EQ(file.Next, 0u);
-        EXPECT_EQ(DXF.Line.Used.Count(), c.Lines);
-        EXPECT_EQ(DXF.Arc.Used.Count(), c.Arcs);
-        EXPECT_EQ(DXF.PLine.First_Member.Count(), c.PLines);
+        EXPECT_TRUE(Logged("nLine   " + std::to_string(c.Lines)));
+        EXPECT_TRUE(Logged("nArc    " + std::to_string(c.Arcs)));
+        EXPECT_TRUE(Logged("nCircle " + std::to_string(c.Circles)));
+        EXPECT_TRUE(Logged("nPLine  " + std::to_string(c.PLines)));
+        EXPECT_FALSE(DXF.Line.Used.Allocated());
+        EXPECT_FALSE(DXF.Arc.Data.Allocated());
+        EXPECT_FALSE(DXF.PLine.First_Member.Allocated());
+        EXPECT_EQ(DXF.Color_Table.nColor, 256);
         EXPECT_EQ(DXF.Line.nLine + DXF.Arc.nArc + DXF.PLine.nPLine, 0);
     }
 
@@ -674,23 +681,84 @@ TEST_F(DXF_Sections_Test, NestingDeeperThanTheLimitIsRefused) {
     EXPECT_TRUE(logged);
 }
 
-// Blocks that each insert the next ten times would place 10^10 lines: the read is refused with a log
-// line instead of filling memory.
-TEST_F(DXF_Sections_Test, InsertsThatMultiplyBeyondMemoryAreRefused) {
-    std::string blocks;
-    for (int i = 0; i < 10; ++i) {
-        blocks += "0 BLOCK 8 0 2 B" + std::to_string(i) +
-                  " 10 0 20 0 30 0 0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 ";
-        for (int k = 0; k < 10; ++k)
-            blocks += "0 INSERT 2 B" + std::to_string(i + 1) + " 10 " + std::to_string(k) + " 20 0 30 0 ";
-        blocks += "0 ENDBLK ";
+// Hostile drawings take memory by what is really read, and block copies only as far as the drawing
+// may expand (DXF_Expansion_Limit): each list holds at most half as much again as it stores.
+TEST_F(DXF_Sections_Test, HostileDrawingsTakeMemoryByWhatTheyHold) {
+    // Blocks B0 .. B<levels>: B0 holds `content`, every other block inserts the one below ten times.
+    const auto nested = [](int levels, const std::string& content) {
+        std::string blocks = "0 BLOCK 8 0 2 B0 10 0 20 0 30 0 " + content + " 0 ENDBLK ";
+        for (int i = 1; i <= levels; ++i) {
+            blocks += "0 BLOCK 8 0 2 B" + std::to_string(i) + " 10 0 20 0 30 0 ";
+            for (int k = 0; k < 10; ++k)
+                blocks += "0 INSERT 2 B" + std::to_string(i - 1) + " 10 " + std::to_string(k * 10000 + i) +
+                          " 20 " + std::to_string(k) + " 30 0 ";
+            blocks += "0 ENDBLK ";
+        }
+        return Drawing("", blocks, "0 INSERT 2 B" + std::to_string(levels));
+    };
+    const std::string line = "0 LINE 8 0 10 0 20 0 30 0 11 0.5 21 0 31 0";
+    const std::string square = "0 LWPOLYLINE 8 0 70 1 10 0 20 0 10 0.5 20 0 10 0.5 20 0.5 10 0 20 0.5";
+    std::string comments;
+    for (int i = 0; i < 200000; ++i) comments += "999 CIRCLE 999 ARC ";
+    std::string empty_circles;
+    for (int i = 0; i < 100000; ++i) empty_circles += "0 CIRCLE ";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Refused; // the block of the refused insert, or nullptr
+        int Lines, Arcs, Circles, Loops;
+    };
+    const Case cases[] = {
+        {"comment pairs naming CIRCLE and ARC", Drawing("", "", comments + line), nullptr, 1, 0, 0, 0},
+        {"circles without a radius", Drawing("", "", empty_circles), nullptr, 0, 0, 0, 0},
+        {"ten thousand lines through four levels", nested(4, line), nullptr, 10000, 0, 0, 0},
+        {"ten thousand squares through four levels", nested(4, square), nullptr, 40000, 0, 0, 10000},
+        {"a million lines through six levels", nested(6, line), "B6", 0, 0, 0, 0},
+        {"a hundred thousand squares through five levels", nested(5, square), "B5", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        hooks_.Clear();
+        ASSERT_EQ(Read(c.Text), c.Refused == nullptr);
+        EXPECT_EQ(DXF.Line.nLine, c.Lines);
+        EXPECT_EQ(DXF.Arc.nArc, c.Arcs);
+        EXPECT_EQ(DXF.Circle.nCircle, c.Circles);
+        EXPECT_EQ(DXF.PLine.nPLine, c.Loops);
+        EXPECT_LE(DXF.Line.Used.Count(), c.Lines + c.Lines / 2 + 100);
+        EXPECT_LE(DXF.Arc.Used.Count(), c.Arcs + c.Arcs / 2 + 100);
+        EXPECT_LE(DXF.Circle.Used.Count(), c.Circles + c.Circles / 2 + 100);
+        EXPECT_LE(DXF.PLine.First_Member.Count(), c.Loops + c.Loops / 2 + 100);
+        if (!c.Refused) {
+            EXPECT_TRUE(hooks_.Boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        const std::string bytes = std::to_string(c.Text.size());
+        EXPECT_EQ(hooks_.Boxes[0].Text,
+                  "severe : DXF file is illegal\r\rfile : " + Path() + "\r\rThe INSERT of block " +
+                      c.Refused +
+                      " with the blocks it nests makes more than 32 MB of entities, more than a drawing of " +
+                      bytes + " bytes may expand to: the drawing is not read.");
     }
-    blocks += "0 BLOCK 8 0 2 B10 10 0 20 0 30 0 0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 0 ENDBLK ";
-    EXPECT_FALSE(Read(Drawing("", blocks, "0 INSERT 2 B0")));
-    bool logged = false;
-    for (const std::string& l : log_)
-        logged = logged || l.find("the drawing is refused") != std::string::npos;
-    EXPECT_TRUE(logged);
+}
+
+// What a drawing may expand to: 64 times its size, within 32 MB and 512 MB, and at most a quarter of
+// the memory still free.
+TEST(DXF_Expansion, LimitFollowsTheFileAndTheFreeMemory) {
+    constexpr std::int64_t MB = std::int64_t{1} << 20;
+    struct Case {
+        std::int64_t File;
+        bool Known;
+        std::uint64_t Available;
+        std::int64_t Limit;
+    };
+    const Case cases[] = {
+        {2900, false, 0, 32 * MB},      {MB, false, 0, 64 * MB},       {100 * MB, false, 0, 512 * MB},
+        {MB, true, 1024 * MB, 64 * MB}, {MB, true, 100 * MB, 25 * MB}, {0, true, 0, 0},
+        {-5, false, 0, 32 * MB},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DXF_Expansion_Limit(c.File, c.Known, c.Available), c.Limit) << c.File << " " << c.Available;
 }
 
 } // namespace
