@@ -226,6 +226,13 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         Idle_Work();
     }
+    // The inner hooks let only the stop through, with the window marked busy as in Keep_Alive.
+    bool Cancel_Requested() override {
+        ++busy_depth;
+        const bool cancelled = inner_.Cancel_Requested();
+        --busy_depth;
+        return cancelled;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -9,6 +9,7 @@
 #include "model/dxf_module.h"
 #include "model/imported_models.h"
 #include "model/interaction_state.h"
+#include "model/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 
@@ -36,7 +37,12 @@ bool Import_DXF_File(std::string_view path) {
 
     if (!Open_DXF_File(path, "R")) return false; // the reader has told the user
     const DXF_Release release;
-    if (!Run_Operation(Show_Stop, [] { DXF_Import_Profiles(); })) return false;
+    std::int32_t made = 0;
+    if (!Run_Operation(Show_Stop, [&made] { made = DXF_Import_Profiles(); })) return false;
+    if (made < 0) {
+        Set_Status_Text(std::string(DXF_Import_Stopped_Text(Language_Index)));
+        return false;
+    }
 
     // A plain left drag in the preview does no view action until a view button sets a mouse mode.
     Select.Mouse = 0;

@@ -70,8 +70,8 @@ template <class Rec> void Range_Of(Rec& r, bool progress) { Box_Of(r, progress, 
 
 // Signed volume of the triangles with the origin; the signed x-y area of the triangles when the
 // vertices in use are flat in z. The z extent is measured here, so no earlier range is needed.
-template <class Rec> void Volume_Of(Rec& r) {
-    Set_Progress(999, "MODL Volume...");
+template <class Rec> void Volume_Of(Rec& r, bool progress = true) {
+    if (progress) Set_Progress(999, "MODL Volume...");
     double sum = 0;
     const double* xyz = r.V3.XYZ.Data();
     const int nv = Vertex_Count(r);
@@ -93,7 +93,7 @@ template <class Rec> void Volume_Of(Rec& r) {
                 Vec_Cross_R8(u, t, c, 2);
                 sum += 0.5 * c[0];
             }
-            report(f);
+            if (progress) report(f);
         }
     } else {
         const int nf = Face_Count(r);
@@ -114,19 +114,19 @@ template <class Rec> void Volume_Of(Rec& r) {
                 Vec_Cross_R8(xyz + 3 * (v[0] - 1), xyz + 3 * (v[1] - 1), c, 3);
                 Vec_Dot_R8(c, xyz + 3 * (v[2] - 1), d, 3);
                 share[q] = d / 6.0;
-                report(static_cast<int>(q + 1));
+                if (progress) report(static_cast<int>(q + 1));
             }
         });
         for (int f = 0; f < nf; ++f) sum += share[f];
-        report.Report();
+        if (progress) report.Report();
     }
     r.Volume = sum;
-    Set_Progress(-999);
+    if (progress) Set_Progress(-999);
 }
 
 } // namespace
 
 void WSP_Range(Model& m) { Range_Of(m, false); }
 void MODL_Range(MODL_Record& modl) { Range_Of(modl, true); }
-void WSP_Volume(Model& m) { Volume_Of(m); }
+void WSP_Volume(Model& m, bool progress) { Volume_Of(m, progress); }
 void MODL_Volume(MODL_Record& modl) { Volume_Of(modl); }

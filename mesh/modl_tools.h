@@ -25,9 +25,10 @@ void MODL_Range(MODL_Record& modl);
 // (cube of the length unit), into Volume. A record whose vertices in use are flat in z (z extent
 // below the tolerance, measured here: the stored range is neither needed nor changed) gets the sum
 // of the signed x-y areas of those triangles instead, positive for counter-clockwise ones. Progress
-// "MODL Volume...".
+// "MODL Volume..." (for a Model record only when `progress`: a pass over many small profiles keeps
+// its own progress).
 void MODL_Volume(MODL_Record& modl);
-void WSP_Volume(Model& m);
+void WSP_Volume(Model& m, bool progress = true);
 
 // Classifies the edges in use (E2.Type 1..9000) as ordinary (1) or outline (2) from the angles between
 // neighbouring triangles, with a threshold searched per model; writes the edge angles (E2.Angl,

@@ -99,6 +99,14 @@ const char* const REFUSE[5] = {
     "프로젝트에 3차원 모델이 있습니다. DXF 도면의 윤곽은 2차원 프로젝트에만 가져올 수 있습니다.",
 };
 
+const char* const STOPPED[5] = {
+    "The DXF import was stopped: nothing was imported.",
+    "DXF 导入已停止：未导入任何内容。",
+    "DXF 匯入已停止：未匯入任何內容。",
+    "DXFのインポートを中止しました。何もインポートされていません。",
+    "DXF 가져오기를 중지했습니다. 아무것도 가져오지 않았습니다.",
+};
+
 int Ask(std::string_view text, unsigned style) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(style);
@@ -201,6 +209,7 @@ int Dialog_DXF_Import(std::string_view file_name) {
 
 std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Language_Column(language)]; }
 std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Language_Column(language)]; }
+std::string_view DXF_Import_Stopped_Text(std::int32_t language) { return STOPPED[Language_Column(language)]; }
 
 DXF_Project_Change DXF_Import_Project_Check() {
     const std::int16_t kind = Model_Word_Low(WSP.Info.Type);

@@ -72,3 +72,5 @@ void WSP_Project_Make_2D();
 // any other gives English).
 std::string_view DXF_Import_Ask_2D_Text(std::int32_t language);
 std::string_view DXF_Import_Refuse_Text(std::int32_t language);
+// The status text after the user stopped the building of the profiles.
+std::string_view DXF_Import_Stopped_Text(std::int32_t language);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/vector.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 
 namespace {
@@ -238,7 +239,7 @@ void Profile_Chain_Segments(const double& tol) {
     int seed = 1;
     while (true) {
         while (seed <= n_key && grid.Mark(seed) != 0) ++seed;
-        if (seed > n_key) return;
+        if (seed > n_key || !DXF_Import_Going(seed, n_key)) return;
 
         chain_key.assign(1, seed);
         chain_dir.assign(1, 1);

@@ -11,13 +11,45 @@
 
 #include <algorithm>
 
+namespace {
+
+// The progress of the import that runs, if one does.
+Work_Progress* Running = nullptr;
+
+class Running_Scope {
+public:
+    explicit Running_Scope(Work_Progress& progress) { Running = &progress; }
+    ~Running_Scope() {
+        Running = nullptr;
+        Set_Progress(PROGRESS_CLOSE);
+    }
+    Running_Scope(const Running_Scope&) = delete;
+    Running_Scope& operator=(const Running_Scope&) = delete;
+};
+
+} // namespace
+
+bool DXF_Import_Going(long long done, long long total) { return !Running || Running->Step(done, total); }
+
+void DXF_Import_Part(int first, int last) {
+    if (Running) Running->Part(first, last);
+}
+
 std::int32_t DXF_Import_Profiles() {
     Open_Dialog_DXF_Spline();
     Wait_Cursor_Scope wait;
+    const Busy_Mark busy;
+    Work_Progress progress;
+    const Running_Scope running(progress);
+    Set_Progress(999, "DXF Profiles...");
+    // Building takes the percentages up to 60 (model/dxf_profile_build.cpp).
     Profile_Build_From_DXF();
+    DXF_Import_Part(60, 70);
     Profile_AutoEdit_Apply();
+    DXF_Import_Part(70, 95);
     const std::int32_t drop = 0;
     Profile_Triangulate(drop);
+    if (progress.Stopped()) return -1;
     Profile_Set_Display();
     DXF_Set_Tool_Mode(1, 0);
     Profile_Sort_Left_To_Right();

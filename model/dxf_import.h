@@ -8,8 +8,17 @@
 
 #include <cstdint>
 
-// Runs the sequence on the DXF record; the number of profiles made (DXF.nModel).
+// Runs the sequence on the DXF record with its progress shown, the window marked busy; the number of
+// profiles made (DXF.nModel), or -1 when the user stopped it (the record is then half built: the
+// caller releases it).
 std::int32_t DXF_Import_Profiles();
+
+// The passes of a running profile import report how far they are: `done` of `total` items of the
+// current part; false once the user has asked to stop (at once from then on). Outside an import
+// always true, and nothing shows.
+bool DXF_Import_Going(long long done, long long total);
+// The part of a running import that follows takes the percentages first .. last.
+void DXF_Import_Part(int first, int last);
 
 // Lines and arcs of the drawing left open (negative mark).
 std::int32_t DXF_Import_Open_Entities();

@@ -8,6 +8,7 @@
 
 #include "base/vector.h"
 #include "model/dxf_chain.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_corners.h"
 #include "platform/log.h"
@@ -198,9 +199,12 @@ void Profile_Build_From_DXF() {
     if (loose > 0) {
         Resize_Profiles(DXF.nModel + 10);
         double tol = 0.001;
+        // In an import the first chaining takes the percentages 1 to 30, each widening pass 4 more.
+        DXF_Import_Part(1, 30);
         Profile_Chain_Segments(tol);
         for (int k = 1; k <= 6; ++k) {
-            if (Open_Count(tilted) == 0) break;
+            if (Open_Count(tilted) == 0 || !DXF_Import_Going(0, 0)) break;
+            DXF_Import_Part(26 + 4 * k, 30 + 4 * k);
             if (DXF.nModel + 1 > DXF.kModel) Resize_Profiles(DXF.kModel + 10);
             for (int i = 1; i <= Line_Count(); ++i)
                 if (DXF.Line.Used(i) < 0) DXF.Line.Used(i) = 0;
@@ -212,6 +216,7 @@ void Profile_Build_From_DXF() {
     }
 
     Profile_Orient_CCW();
+    DXF_Import_Part(54, 60);
     Profile_Build_Corners();
     Profile_Clean_Corners();
     Profile_Remove_Collinear();

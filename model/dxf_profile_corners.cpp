@@ -9,6 +9,7 @@
 #include "base/plane_arc.h"
 #include "base/vector.h"
 #include "model/dxf_chain.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 
 namespace {
@@ -90,6 +91,7 @@ void Profile_Build_Corners() {
     const double step = 1.5707963267948966;
     std::vector<double> corner; // x, y, radius per corner
     for (int p = 1; p <= Profile_Count(); ++p) {
+        if (!DXF_Import_Going(p, Profile_Count())) return;
         Model& m = DXF.Model(p);
         const Model_Profile& pr = m.Profile;
         const int n = pr.nSegment;

@@ -7,6 +7,7 @@
 #include "base/plane_arc.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 
 namespace {
@@ -167,7 +168,9 @@ void Profile_Outline_From_Corners(Model& m) {
 
 void Profile_AutoEdit_Apply() {
     if (DXF.nModel < 1) return;
-    for (int p = 1; p <= std::min(DXF.nModel, DXF.Model.Count()); ++p) {
+    const int n = std::min(DXF.nModel, DXF.Model.Count());
+    for (int p = 1; p <= n; ++p) {
+        if (!DXF_Import_Going(p, n)) return;
         Model& m = DXF.Model(p);
         if (m.Line.nLine < 1) continue;
         Profile_Outline_From_Corners(m);

@@ -7,6 +7,7 @@
 #include "base/ear_cut.h"
 #include "base/vector.h"
 #include "mesh/modl_tools.h"
+#include "model/dxf_import.h"
 #include "model/dxf_module.h"
 
 namespace {
@@ -52,7 +53,7 @@ void Triangulate_Profile(Model& m, std::vector<double>& work) {
         }
     }
     WSP_Range(m);
-    WSP_Volume(m);
+    WSP_Volume(m, false);
 }
 
 // Gives up a profile that has no surface: its lines and arcs count as open again.
@@ -82,6 +83,8 @@ void Profile_Triangulate(const std::int32_t& keep) {
     std::vector<double> work(2 * static_cast<std::size_t>(std::max(most, 1)));
 
     for (int p = 1; p <= n_model; ++p) {
+        // A stopped import is given up as a whole: what is left untriangulated does not matter.
+        if (!DXF_Import_Going(p, n_model)) return;
         Model& m = DXF.Model(p);
         if (m.Line.nLine < 1) continue;
         Triangulate_Profile(m, work);

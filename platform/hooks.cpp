@@ -2,6 +2,9 @@
 
 #include "platform/recorder.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 Hook_Recorder& Fallback_Recorder() {
@@ -63,6 +66,25 @@ void Set_Wait_Cursor(bool on) { Installed_Hooks().Wait_Cursor(on); }
 void Hook_Beep() { Installed_Hooks().Beep(); }
 
 void Message_Loop_Step() { Installed_Hooks().Keep_Alive(); }
+
+bool Progress_Cancelled() { return Installed_Hooks().Cancel_Requested(); }
+
+bool Work_Progress::Step(long long done, long long total) {
+    if (stopped_) return false;
+    if (total > 0) {
+        const long long d = std::clamp(done, 0LL, total);
+        shown_.Show(first_ + (static_cast<long long>(last_ - first_) * d) / total);
+    }
+    // The clock is read every 256 steps only: a step may be a few instructions.
+    if ((++calls_ & 0xFF) != 1) return true;
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    if (now < next_check_ns_) return true;
+    next_check_ns_ = now + 50'000'000;
+    stopped_ = Progress_Cancelled();
+    return !stopped_;
+}
 
 namespace {
 int busy_marks = 0;

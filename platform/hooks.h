@@ -59,6 +59,11 @@ public:
     virtual void Beep() = 0;
     // One pass of the event loop, so that a long computation keeps the window alive.
     virtual void Keep_Alive() = 0;
+    // Whether the user has asked the operation whose progress shows to stop (the strip's stop button,
+    // or Esc) since the progress last opened. Asking keeps the window alive as Keep_Alive does and
+    // offers the user the stop; no other key or click reaches the windows meanwhile. Hooks that
+    // show no progress never stop anything.
+    virtual bool Cancel_Requested() { return false; }
 };
 
 // Installs the hooks the program uses; nullptr goes back to the built-in recorder. The caller keeps
@@ -73,6 +78,9 @@ void Set_Status_Text(const std::string& text);
 void Set_Wait_Cursor(bool on);
 void Hook_Beep();
 void Message_Loop_Step();
+// True once the user has asked the running operation to stop (Platform_Hooks::Cancel_Requested): an
+// operation that can be stopped asks now and then while it shows its progress (see Work_Progress).
+bool Progress_Cancelled();
 
 // Passes a percentage on to Set_Progress only when it changes: the progress hook runs the event loop
 // on every call, which would cost more than a pass over a large model.
@@ -87,6 +95,28 @@ public:
 
 private:
     int last_ = -2147483647 - 1;
+};
+
+// The progress of a long operation that the user may stop, over a range of percentages: Step shows
+// how far the current part has come and, at most every 50 ms of the part's work, asks whether the
+// user asked to stop; after a stop every Step answers false at once.
+class Work_Progress {
+public:
+    // The part that follows takes the percentages first .. last.
+    void Part(int first, int last) {
+        first_ = first;
+        last_ = last;
+    }
+    // done of total items of the current part; false once the user asked to stop.
+    bool Step(long long done, long long total);
+    bool Stopped() const { return stopped_; }
+
+private:
+    Progress_Steps shown_;
+    int first_ = 0, last_ = 100;
+    long long calls_ = 0;
+    long long next_check_ns_ = 0;
+    bool stopped_ = false;
 };
 
 // Shows the wait cursor for as long as it lives.

@@ -24,6 +24,11 @@ void Hook_Recorder::Beep() { ++Beeps; }
 
 void Hook_Recorder::Keep_Alive() { ++Keep_Alive_Calls; }
 
+bool Hook_Recorder::Cancel_Requested() {
+    ++Cancel_Calls;
+    return Cancel_At > 0 && Cancel_Calls >= Cancel_At;
+}
+
 void Hook_Recorder::Script_Buttons(std::vector<int> buttons) {
     for (int b : buttons) scripted_.push_back(b);
 }
@@ -35,6 +40,8 @@ void Hook_Recorder::Clear() {
     Wait_Cursor_Calls.clear();
     Beeps = 0;
     Keep_Alive_Calls = 0;
+    Cancel_Calls = 0;
+    Cancel_At = 0;
     scripted_.clear();
 }
 

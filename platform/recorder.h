@@ -29,6 +29,8 @@ public:
     void Wait_Cursor(bool on) override;
     void Beep() override;
     void Keep_Alive() override;
+    // Counts the call and answers true from call Cancel_At on (never while Cancel_At is 0).
+    bool Cancel_Requested() override;
 
     // Answers for the next boxes, first in first out.
     void Script_Buttons(std::vector<int> buttons);
@@ -40,6 +42,8 @@ public:
     std::vector<bool> Wait_Cursor_Calls;
     int Beeps = 0;
     int Keep_Alive_Calls = 0;
+    int Cancel_Calls = 0;
+    int Cancel_At = 0;
 
 private:
     std::deque<int> scripted_;

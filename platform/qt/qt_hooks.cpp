@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -119,6 +121,13 @@ public:
         bar_->setObjectName("Progress_Bar");
         bar_->setRange(0, PROGRESS_BAR_MAXIMUM);
         bar_->setTextVisible(false);
+        // The stop button shows once the operation asks whether to stop (Offer_Stop).
+        stop_ = new QToolButton(strip_);
+        stop_->setObjectName("Progress_Stop");
+        stop_->setText(QString::fromUtf8("\u2715"));
+        stop_->setAutoRaise(true);
+        stop_->hide();
+        QObject::connect(stop_, &QToolButton::clicked, this, [this] { hooks_.cancelled_ = true; });
         message_->setText(QString::fromStdString(message));
         bar->installEventFilter(this);
         Lay_Out();
@@ -156,6 +165,20 @@ public:
     }
 
     QFrame* Widget() const { return strip_; }
+    QToolButton* Stop_Button() const { return stop_; }
+
+    // The running operation can be stopped: its button shows, its tip the Cancel of the program's
+    // language and the key.
+    void Offer_Stop() {
+        if (stop_ && stop_->isHidden()) {
+            const std::string label = hooks_.button_text_ ? hooks_.button_text_(IDCANCEL) : std::string();
+            QString tip = label.empty() ? QString("Cancel") : QString::fromStdString(label);
+            tip.remove(QLatin1Char('&'));
+            stop_->setToolTip(tip + " (Esc)");
+            stop_->show();
+            Lay_Out();
+        }
+    }
 
     // True once since the strip last showed something new.
     bool Take_Shown() { return std::exchange(shown_new_, false); }
@@ -176,8 +199,10 @@ private:
         message_->setGeometry(left + 5, top, 365, bottom - top);
         bar_->setGeometry(right - 105, top + 2, 100, std::max(bottom - top - 6, 1));
         percentage_->setGeometry(right - 150, top, 40, bottom - top);
+        stop_->setGeometry(right - 176, top, 22, bottom - top);
         percentage_->raise();
         bar_->raise();
+        stop_->raise();
     }
 
     void Show_Pending() {
@@ -197,6 +222,7 @@ private:
     QPointer<QLabel> message_;
     QPointer<QLabel> percentage_;
     QPointer<QProgressBar> bar_;
+    QPointer<QToolButton> stop_;
     QTimer pending_timer_;
     QElapsedTimer shown_; // since the strip last showed a new percentage
     QString pending_text_;
@@ -264,6 +290,8 @@ void Qt_Hooks::Progress(int code, const std::string& caption) {
     const bool was_open = strip_.Is_Open();
     strip_.Set(code, caption, *strip_view_);
     if (!strip_.Is_Open()) return;
+    // A new operation starts with no stop asked for.
+    if (!was_open) cancelled_ = false;
     // A strip opened without a percentage shows "  0%" at its first paint.
     if (!was_open && strip_.Last_Value() == -1) strip_.Repaint(*strip_view_);
     // Only what changed is worth a pass of the event loop.
@@ -288,4 +316,49 @@ void Qt_Hooks::Wait_Cursor(bool on) {
 
 void Qt_Hooks::Beep() { QApplication::beep(); }
 
+namespace {
+
+// While an operation asks whether to stop: Esc asks for the stop, a click reaches the stop button
+// only; every other key and mouse input is held back from the windows.
+class Stop_Filter : public QObject {
+public:
+    Stop_Filter(bool& cancelled, QWidget* stop) : cancelled_(cancelled), stop_(stop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) cancelled_ = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return !(stop_ && watched == stop_);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool& cancelled_;
+    QPointer<QWidget> stop_;
+};
+
+} // namespace
+
 void Qt_Hooks::Keep_Alive() { QCoreApplication::processEvents(); }
+
+bool Qt_Hooks::Cancel_Requested() {
+    if (strip_.Is_Open() && strip_view_->Widget()) strip_view_->Offer_Stop();
+    Stop_Filter filter(cancelled_, strip_view_->Stop_Button());
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    return cancelled_;
+}

@@ -1,9 +1,9 @@
 // The hooks of the running program: Qt message boxes (centred on their owner, their buttons labelled
-// in the program's language), the progress strip over the frame's status bar,
-// the status bar, the wait cursor, the beep and one pass of the event loop. The strip shows a new
-// percentage at most every PROGRESS_REPAINT_MS (100 and above at once; a held-back value follows
-// when the event loop next runs): long loops report often, and each shown value is a repaint and a
-// pass of the event loop.
+// in the program's language), the progress strip over the frame's status bar (with a stop button for
+// an operation that can be stopped), the status bar, the wait cursor, the beep and one pass of the
+// event loop. The strip shows a new percentage at most every PROGRESS_REPAINT_MS (100 and above at
+// once; a held-back value follows when the event loop next runs): long loops report often, and each
+// shown value is a repaint and a pass of the event loop.
 #pragma once
 
 #include "platform/hooks.h"
@@ -30,6 +30,9 @@ public:
     void Wait_Cursor(bool on) override;
     void Beep() override;
     void Keep_Alive() override;
+    // Shows the strip's stop button, passes pending events with only Esc and the stop button taking
+    // input, and answers whether either asked for the stop since the strip opened.
+    bool Cancel_Requested() override;
 
     // The window that owns boxes and, through its status bar, the progress strip (the frame, once it
     // exists).
@@ -53,4 +56,5 @@ private:
     std::function<void(const QString&)> status_sink_;
     std::function<std::string(int)> button_text_;
     int wait_depth_ = 0;
+    bool cancelled_ = false; // the user asked the running operation to stop
 };

@@ -310,6 +310,19 @@ TEST_F(Message_Loop_Fixture, AStepRunsPendingWorkMarkedBusyAndThenTheIdleWork) {
     Install_Hooks(nullptr);
 }
 
+// The loop's hooks hand the question whether to stop to the program's own hooks.
+TEST_F(Message_Loop_Fixture, TheStopQuestionReachesTheInstalledHooks) {
+    Hook_Recorder recorder;
+    Install_Hooks(&recorder);
+    Message_Loop_Start();
+    EXPECT_FALSE(Progress_Cancelled());
+    recorder.Cancel_At = 2;
+    EXPECT_TRUE(Progress_Cancelled());
+    EXPECT_EQ(recorder.Cancel_Calls, 2);
+    Message_Loop_Stop();
+    Install_Hooks(nullptr);
+}
+
 TEST(Pst_Play_Step, StepsStayInTheDirectoryAndRepeatStartsOver) {
     struct Case {
         std::int32_t state, current, command, current_after, state_after;

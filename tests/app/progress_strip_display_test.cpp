@@ -7,10 +7,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -130,4 +134,53 @@ TEST_F(Progress_Strip_Display, AnyStatusTextClosesTheStripAndAPercentageOpensItA
     Set_Progress(50);
     EXPECT_EQ(bare.Progress_Strip_Widget(), nullptr);
     Install_Hooks(&qt_hooks_);
+}
+
+// An operation that asks whether to stop gets a stop button on its strip; the button or Esc stop it,
+// while no other click or key reaches the windows. The next operation starts afresh.
+TEST_F(Progress_Strip_Display, AnOperationThatAsksCanBeStoppedByItsButtonOrEsc) {
+    QPushButton other("Other", frame_.get());
+    int other_clicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&other_clicks] { ++other_clicks; });
+    other.setGeometry(10, 60, 80, 30);
+    other.show();
+    QCoreApplication::processEvents();
+
+    Set_Progress(999, "DXF Profiles...");
+    auto* stop = Strip()->findChild<QToolButton*>("Progress_Stop");
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(Progress_Cancelled());
+    EXPECT_TRUE(stop->isVisible());
+    auto* percentage = Strip()->findChild<QLabel*>("Progress_Percentage");
+    EXPECT_LT(stop->geometry().right(), percentage->x());
+    EXPECT_GT(stop->x(), Strip()->findChild<QLabel*>("Progress_Message")->geometry().right());
+
+    // A click elsewhere is not delivered while the operation asks; a click on the button stops.
+    QCoreApplication::postEvent(&other,
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&other,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    EXPECT_FALSE(Progress_Cancelled());
+    EXPECT_EQ(other_clicks, 0);
+    const QPointF centre = QRectF(stop->rect()).center();
+    QCoreApplication::postEvent(stop,
+                                new QMouseEvent(QEvent::MouseButtonPress, centre, stop->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(stop,
+                                new QMouseEvent(QEvent::MouseButtonRelease, centre, stop->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    EXPECT_TRUE(Progress_Cancelled());
+    Set_Progress(PROGRESS_CLOSE);
+
+    // A new strip: no stop yet, and Esc stops.
+    Set_Progress(999, "DXF Profiles...");
+    EXPECT_FALSE(Progress_Cancelled());
+    QCoreApplication::postEvent(frame_.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(Progress_Cancelled());
+    Set_Progress(PROGRESS_CLOSE);
+    EXPECT_EQ(other_clicks, 0);
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -95,6 +96,24 @@ protected:
         for (std::int32_t r = from; r <= WSP.WSP_List.nList; ++r)
             names.emplace_back(WSP.WSP_List.Name(r).View());
         return names;
+    }
+    // A drawing of 120 squares of loose lines in four rows, 30 to a row.
+    std::string Grid_Drawing() {
+        const std::string path = env.Root() + "grid.dxf";
+        std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+        auto line = [&text](double x0, double y0, double x1, double y1) {
+            text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(x0) + "\r\n20\r\n" + std::to_string(y0) +
+                    "\r\n11\r\n" + std::to_string(x1) + "\r\n21\r\n" + std::to_string(y1) + "\r\n";
+        };
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const double x = 20.0 * i, y = 20.0 * j;
+                line(x, y, x + 10, y), line(x + 10, y, x + 10, y + 10), line(x + 10, y + 10, x, y + 10),
+                    line(x, y + 10, x, y);
+            }
+        text += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        EXPECT_TRUE(Scoped_Settings_Env::Write(path, text));
+        return path;
     }
     bool Asked(std::string_view text) const {
         for (const auto& box : rec.Boxes)
@@ -295,20 +314,7 @@ TEST_F(Drawing_Import, CancelAndUnreadableFilesChangeNothing) {
 
 // A drawing of 120 squares in four rows: three-digit numbers, one row per body, all in identifier order.
 TEST_F(Drawing_Import, ManyProfilesGetThreeDigitNames) {
-    const std::string path = env.Root() + "grid.dxf";
-    std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
-    auto line = [&text](double x0, double y0, double x1, double y1) {
-        text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(x0) + "\r\n20\r\n" + std::to_string(y0) +
-                "\r\n11\r\n" + std::to_string(x1) + "\r\n21\r\n" + std::to_string(y1) + "\r\n";
-    };
-    for (int i = 0; i < 30; ++i)
-        for (int j = 0; j < 4; ++j) {
-            const double x = 20.0 * i, y = 20.0 * j;
-            line(x, y, x + 10, y), line(x + 10, y, x + 10, y + 10), line(x + 10, y + 10, x, y + 10),
-                line(x, y + 10, x, y);
-        }
-    text += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
-    ASSERT_TRUE(Scoped_Settings_Env::Write(path, text));
+    const std::string path = Grid_Drawing();
     rec.Script_Buttons({IDNO});
     ASSERT_TRUE(Import_DXF_File(path));
     ASSERT_EQ(WSP.nModel, 120);
@@ -320,4 +326,46 @@ TEST_F(Drawing_Import, ManyProfilesGetThreeDigitNames) {
         EXPECT_EQ(WSP_Model(k).Name.View(), WSP.WSP_List.Name(k).View());
     }
     EXPECT_EQ(selected.size(), 120u);
+}
+
+// Building the profiles shows its progress, rising, and offers the user a stop; a stop ends the
+// import before the dialog, with the workspace as it was and a status text that says so.
+TEST_F(Drawing_Import, BuildingTheProfilesShowsProgressAndCanBeStopped) {
+    const std::string path = Grid_Drawing();
+    Fill_Workspace();
+    rec.Script_Buttons({IDNO});
+    ASSERT_TRUE(Import_DXF_File(path));
+    EXPECT_GE(rec.Cancel_Calls, 1);
+    std::vector<int> percents;
+    bool opened = false;
+    for (const Recorded_Progress& p : rec.Progress_Calls) {
+        opened = opened || (p.Code == 999 && p.Caption == "DXF Profiles...");
+        if (opened && p.Code >= 1 && p.Code <= 99) percents.push_back(p.Code);
+        if (opened && p.Code == PROGRESS_CLOSE) break;
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_GE(percents.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << [&] {
+        std::string t;
+        for (int p : percents) t += std::to_string(p) + " ";
+        return t;
+    }();
+
+    Init_Modules(1);
+    Set_Kind(2);
+    Fill_Workspace();
+    rec.Clear();
+    dialogs = 0;
+    rec.Cancel_At = 1;
+    EXPECT_FALSE(Import_DXF_File(path));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(WSP.nModel, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 3);
+    EXPECT_EQ(DXF.nModel, 0);
+    EXPECT_EQ(DXF.Line.nLine, 0);
+    EXPECT_TRUE(rec.Boxes.empty());
+    ASSERT_FALSE(rec.Status_Texts.empty());
+    EXPECT_EQ(rec.Status_Texts.back(), "The DXF import was stopped: nothing was imported.");
+    ASSERT_FALSE(rec.Progress_Calls.empty());
+    EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Message_Box_Buttons, DefaultButtonFollowsStyle) {
     struct Case {
         unsigned style;
@@ -73,4 +75,34 @@ TEST(Fatal_Stop, LogsTheTextAndThrows) {
     Log_Capture(nullptr);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("ID == 0 (Get_MDI_ID)"), std::string::npos);
+}
+
+// A stoppable operation shows its parts' percentages in order, asks for a stop at its first step and
+// then at most every 50 ms, and after a stop answers false at once without asking again.
+TEST(Work_Progress, ShowsThePartsAndStopsWhenTheUserAsks) {
+    Scoped_Hook_Recorder rec;
+    Work_Progress progress;
+    progress.Part(10, 20);
+    for (int i = 0; i <= 1000; ++i) ASSERT_TRUE(progress.Step(i, 1000));
+    progress.Part(20, 60);
+    for (int i = 0; i <= 4; ++i) ASSERT_TRUE(progress.Step(i, 4));
+    std::vector<int> shown;
+    for (const Recorded_Progress& p : rec.Progress_Calls) shown.push_back(p.Code);
+    std::vector<int> expected;
+    for (int p = 10; p <= 20; ++p) expected.push_back(p);
+    for (int p = 30; p <= 60; p += 10) expected.push_back(p);
+    EXPECT_EQ(shown, expected);
+    // 1006 quick steps: the first asked, the rest fell within 50 ms.
+    EXPECT_EQ(rec.Cancel_Calls, 1);
+    EXPECT_FALSE(progress.Stopped());
+
+    rec.Clear();
+    rec.Cancel_At = 1;
+    Work_Progress stopped;
+    EXPECT_FALSE(stopped.Step(0, 10));
+    EXPECT_TRUE(stopped.Stopped());
+    EXPECT_FALSE(stopped.Step(1, 10));
+    EXPECT_EQ(rec.Cancel_Calls, 1);
+    // Without a progress of its own an operation that asks learns the same.
+    EXPECT_TRUE(Progress_Cancelled());
 }
