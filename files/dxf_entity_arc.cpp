@@ -1,6 +1,7 @@
 // ARC and CIRCLE entities: read into the DXF record (layer filter, duplicates and too small curves
 // dropped with a note in the log) and written back. Angles are held in radians, written in degrees.
 #include <cmath>
+#include <vector>
 
 #include "base/vector.h"
 #include "files/dxf_file.h"
@@ -38,20 +39,25 @@ void Log_Nine(const char* label, const double* v) {
     Log_Write_Values(label, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
 }
 
-void Write_Curves(DXF_File& file, std::int32_t& row, const Curve_Kind& kind, const Array_R8& data,
-                  std::int32_t n) {
+bool Write_Curve(DXF_File& file, std::int32_t& row, const Curve_Kind& kind, const Array_R8& data,
+                 std::int32_t i) {
     static constexpr int codes[9] = {10, 20, 30, 40, 50, 51, 210, 220, 230};
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const DXF_Item_Scope item(file, std::string(kind.Name) + " " + std::to_string(i));
-        const double* v = data.At(9 * i - 8);
-        if (!DXF_Write_Pair(file, 0, kind.Name, row) || !DXF_Write_Handle(file, row) ||
-            !DXF_Write_Pair(file, 8, "0", row))
-            return;
-        for (int k = 0; k < 9; ++k) {
-            const double value = (k == 4 || k == 5) ? Rad_To_Deg_R8(v[k]) : v[k];
-            if (!DXF_Write_Real_Pair(file, codes[k], value, row)) return;
-        }
+    const DXF_Item_Scope item(file, std::string(kind.Name) + " " + std::to_string(i));
+    const double* v = data.At(9 * i - 8);
+    if (!DXF_Write_Pair(file, 0, kind.Name, row) || !DXF_Write_Handle(file, row) ||
+        !DXF_Write_Pair(file, 8, "0", row))
+        return false;
+    for (int k = 0; k < 9; ++k) {
+        const double value = (k == 4 || k == 5) ? Rad_To_Deg_R8(v[k]) : v[k];
+        if (!DXF_Write_Real_Pair(file, codes[k], value, row)) return false;
     }
+    return true;
+}
+
+void Write_Curves(DXF_File& file, std::int32_t& row, const Curve_Kind& kind, const Array_R8& data,
+                  std::int32_t n, const std::vector<std::uint8_t>& forms) {
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (DXF_Form_Of(forms, i) == DXF_FORM_ENTITY && !Write_Curve(file, row, kind, data, i)) return;
 }
 
 // Reads one curve into c; false when it is not to be stored (read failure, layer off, duplicate,
@@ -87,10 +93,18 @@ bool Read_Curve(DXF_File& file, std::string& text, std::int32_t& row, const Curv
 
 } // namespace
 
+bool DXF_Write_Arc_Entity(DXF_File& file, std::int32_t i, std::int32_t& row) {
+    return Write_Curve(file, row, ARC, DXF.Arc.Data, i);
+}
+
+bool DXF_Write_Circle_Entity(DXF_File& file, std::int32_t i, std::int32_t& row) {
+    return Write_Curve(file, row, CIRCLE, DXF.Circle.Data, i);
+}
+
 void DXF_Entity_Arc(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {
     if (row < 0) return;
     Entity_Arc_Group& g = DXF.Arc;
-    if (mode == "W") return Write_Curves(file, row, ARC, g.Data, g.nArc);
+    if (mode == "W") return Write_Curves(file, row, ARC, g.Data, g.nArc, file.Arc_Form);
     if (mode != "R") return;
     double c[9];
     if (!Read_Curve(file, text, row, ARC, c, g.nArc, DXF_Find_Same_Arc, g.Data)) return;
@@ -103,7 +117,7 @@ void DXF_Entity_Arc(DXF_File& file, std::string& text, std::int32_t& row, std::s
 void DXF_Entity_Circle(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {
     if (row < 0) return;
     Entity_Circle_Group& g = DXF.Circle;
-    if (mode == "W") return Write_Curves(file, row, CIRCLE, g.Data, g.nCircle);
+    if (mode == "W") return Write_Curves(file, row, CIRCLE, g.Data, g.nCircle, file.Circle_Form);
     if (mode != "R") return;
     double c[9];
     if (!Read_Curve(file, text, row, CIRCLE, c, g.nCircle, DXF_Find_Same_Circle, g.Data)) return;

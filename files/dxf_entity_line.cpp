@@ -14,18 +14,33 @@ constexpr double SMALL = 0.0001;
 
 } // namespace
 
+bool DXF_Write_Point_Entity(DXF_File& file, std::int32_t i, std::int32_t& row) {
+    const DXF_Item_Scope item(file, "POINT " + std::to_string(i));
+    const double* v = DXF.Point.Data.At(3 * i - 2);
+    return DXF_Write_Pair(file, 0, "POINT", row) && DXF_Write_Handle(file, row) &&
+           DXF_Write_Pair(file, 8, "0", row) && DXF_Write_Real_Pair(file, 10, v[0], row) &&
+           DXF_Write_Real_Pair(file, 20, v[1], row) && DXF_Write_Real_Pair(file, 30, v[2], row);
+}
+
+bool DXF_Write_Line_Entity(DXF_File& file, std::int32_t i, std::int32_t& row) {
+    const DXF_Item_Scope item(file, "LINE " + std::to_string(i));
+    const double* v = DXF.Line.Data.At(6 * i - 5);
+    if (!DXF_Write_Pair(file, 0, "LINE", row) || !DXF_Write_Handle(file, row) ||
+        !DXF_Write_Pair(file, 8, "0", row))
+        return false;
+    static constexpr int codes[6] = {10, 20, 30, 11, 21, 31};
+    for (int k = 0; k < 6; ++k)
+        if (!DXF_Write_Real_Pair(file, codes[k], v[k], row)) return false;
+    return true;
+}
+
 void DXF_Entity_Point(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {
     if (row < 0) return;
     Entity_Point_Group& g = DXF.Point;
     if (mode == "W") {
-        for (std::int32_t i = 1; i <= g.nPoint; ++i) {
-            const DXF_Item_Scope item(file, "POINT " + std::to_string(i));
-            const double* v = g.Data.At(3 * i - 2);
-            if (!DXF_Write_Pair(file, 0, "POINT", row) || !DXF_Write_Handle(file, row) ||
-                !DXF_Write_Pair(file, 8, "0", row) || !DXF_Write_Real_Pair(file, 10, v[0], row) ||
-                !DXF_Write_Real_Pair(file, 20, v[1], row) || !DXF_Write_Real_Pair(file, 30, v[2], row))
+        for (std::int32_t i = 1; i <= g.nPoint; ++i)
+            if (DXF_Form_Of(file.Point_Form, i) == DXF_FORM_ENTITY && !DXF_Write_Point_Entity(file, i, row))
                 return;
-        }
         return;
     }
     if (mode != "R") return;
@@ -52,16 +67,9 @@ void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::
     if (row < 0) return;
     Entity_Line_Group& g = DXF.Line;
     if (mode == "W") {
-        for (std::int32_t i = 1; i <= g.nLine; ++i) {
-            const DXF_Item_Scope item(file, "LINE " + std::to_string(i));
-            const double* v = g.Data.At(6 * i - 5);
-            if (!DXF_Write_Pair(file, 0, "LINE", row) || !DXF_Write_Handle(file, row) ||
-                !DXF_Write_Pair(file, 8, "0", row))
+        for (std::int32_t i = 1; i <= g.nLine; ++i)
+            if (DXF_Form_Of(file.Line_Form, i) == DXF_FORM_ENTITY && !DXF_Write_Line_Entity(file, i, row))
                 return;
-            static constexpr int codes[6] = {10, 20, 30, 11, 21, 31};
-            for (int k = 0; k < 6; ++k)
-                if (!DXF_Write_Real_Pair(file, codes[k], v[k], row)) return;
-        }
         return;
     }
     if (mode != "R") return;

@@ -75,6 +75,11 @@ struct DXF_File {
     std::string Out;
     // Handle counter of the writer: every entity written takes the next one.
     std::uint32_t Next_Handle = 0;
+    // Writing: the form each point, line, arc and circle is written in (DXF_FORM_*, entry i for entity
+    // i, entry 0 unused; DXF_Plan_Write, files/dxf_write.h) and the closed loops written as closed
+    // polylines. Empty lists: every entity as its own entity, no loop.
+    std::vector<std::uint8_t> Point_Form, Line_Form, Arc_Form, Circle_Form;
+    std::vector<std::int32_t> Loops;
     // Block definitions by name (the first definition that is not off), filled by the BLOCKS reader.
     std::vector<DXF_Block_Def> Blocks;
     std::unordered_map<std::string, std::size_t> Block_Index;
@@ -202,8 +207,22 @@ bool DXF_Write_Int_Pair(DXF_File& file, std::int32_t code, std::int64_t value, s
 // written drawing share a handle.
 bool DXF_Write_Handle(DXF_File& file, std::int32_t& row);
 
-// Entity routines. The four simple kinds read (mode "R") and write (mode "W"); the polyline and
-// spline kinds only read. Entered right after the pair "0" / the entity's name.
+// How the writer writes one point, line, arc or circle of the record.
+enum DXF_Write_Form : std::uint8_t {
+    DXF_FORM_ENTITY = 0,   // its own POINT, LINE, ARC or CIRCLE entity
+    DXF_FORM_LOOP = 1,     // a member of a closed loop written as one closed POLYLINE
+    DXF_FORM_POLYLINE = 2, // an open POLYLINE of its one segment, which the reader keeps as it stands
+    DXF_FORM_BLOCK = 3,    // in the block of coincident entities that one INSERT places
+};
+// The form of entity i by one of the file's form lists (DXF_FORM_ENTITY when the list is empty).
+inline std::uint8_t DXF_Form_Of(const std::vector<std::uint8_t>& forms, std::int32_t i) {
+    if (i < 1 || static_cast<std::size_t>(i) >= forms.size()) return DXF_FORM_ENTITY;
+    return forms[static_cast<std::size_t>(i)];
+}
+
+// Entity routines. The four simple kinds read (mode "R") and write (mode "W": every entity of the
+// record whose form is DXF_FORM_ENTITY); the polyline and spline kinds only read. Entered right after
+// the pair "0" / the entity's name.
 void DXF_Entity_Point(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
 void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
 void DXF_Entity_Arc(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode);
@@ -211,6 +230,12 @@ void DXF_Entity_Circle(DXF_File& file, std::string& text, std::int32_t& row, std
 void DXF_Entity_Polyline(DXF_File& file, std::string& text, std::int32_t& row);
 void DXF_Entity_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row);
 void DXF_Entity_Spline(DXF_File& file, std::string& text, std::int32_t& row);
+
+// Writes point, line, arc or circle i of the record as its own entity.
+bool DXF_Write_Point_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);
+bool DXF_Write_Line_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);
+bool DXF_Write_Arc_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);
+bool DXF_Write_Circle_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);
 
 // Reads the pairs of an entity that is not stored up to its next group 0 and steps back over it.
 void DXF_Skip_Entity(DXF_File& file, std::string& text, std::int32_t& row);

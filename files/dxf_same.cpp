@@ -11,12 +11,6 @@
 namespace {
 
 constexpr double NEAR = 1e-4;
-// Cells are sixteen tolerances wide, so a point's neighbourhood mostly lies in one cell per axis (one
-// look-up, not eight); the neighbourhood searched is a little wider than the tolerance, against
-// rounding at cell borders.
-constexpr double CELL = 16 * NEAR;
-constexpr double REACH = NEAR * 1.001;
-constexpr double CELL_LIMIT = 4.0e18;
 
 double Distance(const double* a, const double* b, int n) {
     double d = 0;
@@ -38,98 +32,13 @@ void World_Of(const double* system, const double* p, double* w) {
     for (int k = 0; k < 3; ++k) w[k] = p[0] * system[k] + p[1] * system[3 + k] + p[2] * system[6 + k];
 }
 
-// Cells are centred on multiples of their width, so that points with round coordinates (the common
-// case) lie in the middle of a cell, not on its border.
-std::int64_t Cell_Of(double v) {
-    const double c = std::floor(v / CELL + 0.5);
-    if (!(c > -CELL_LIMIT)) return static_cast<std::int64_t>(-CELL_LIMIT);
-    if (c > CELL_LIMIT) return static_cast<std::int64_t>(CELL_LIMIT);
-    return static_cast<std::int64_t>(c);
-}
-
-// Different cells may share a key: the rules are checked on the entities found, so a shared key
-// only costs a comparison.
-std::uint64_t Key_Of(std::int64_t x, std::int64_t y, std::int64_t z) {
-    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull;
-    h = (h ^ (h >> 32)) + static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
-    h = (h ^ (h >> 32)) + static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ull;
-    // Final mixing, so that the low bits that pick the table slot depend on every bit of the cell.
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
-
-// Entities filed under points: an open-addressing table from cell key to the cell's latest slot;
-// each slot holds an entity number and the next slot of its cell.
-struct Grid {
-    struct Cell {
-        std::uint64_t Key;
-        std::int32_t Head; // -1: empty
-    };
-    std::vector<Cell> Table;
-    std::size_t Used = 0;
-    std::vector<std::int32_t> Next;
-    std::vector<std::int32_t> Entity;
-
-    std::size_t Find(std::uint64_t key) const {
-        const std::size_t mask = Table.size() - 1;
-        std::size_t i = static_cast<std::size_t>(key) & mask;
-        while (Table[i].Head >= 0 && Table[i].Key != key) i = (i + 1) & mask;
-        return i;
-    }
-    // Room for at least `cells` cells (half the table at most in use).
-    void Reserve(std::size_t cells) {
-        std::size_t size = 1024;
-        while (size < 2 * cells) size *= 2;
-        if (size > Table.size()) Grow(size);
-    }
-    void Grow(std::size_t size = 0) {
-        std::vector<Cell> old = std::move(Table);
-        Table.assign(std::max<std::size_t>({1024, 2 * old.size(), size}), Cell{0, -1});
-        for (const Cell& c : old)
-            if (c.Head >= 0) Table[Find(c.Key)] = c;
-    }
-    void Add(const double* p, std::int32_t entity) {
-        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
-        if (2 * (Used + 1) > Table.size()) Grow();
-        const std::uint64_t key = Key_Of(Cell_Of(p[0]), Cell_Of(p[1]), Cell_Of(p[2]));
-        Cell& c = Table[Find(key)];
-        if (c.Head < 0) {
-            c.Key = key;
-            ++Used;
-        }
-        Next.push_back(c.Head);
-        Entity.push_back(entity);
-        c.Head = static_cast<std::int32_t>(Entity.size() - 1);
-    }
-    // Calls visit(entity) for every entity filed under a point that may lie less than NEAR from p
-    // (an entity may come more than once).
-    template <class Visit> void Near(const double* p, Visit visit) const {
-        if (Used == 0 || !std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
-        std::int64_t lo[3], hi[3];
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = Cell_Of(p[k] - REACH);
-            hi[k] = Cell_Of(p[k] + REACH);
-        }
-        for (std::int64_t x = lo[0]; x <= hi[0]; ++x)
-            for (std::int64_t y = lo[1]; y <= hi[1]; ++y)
-                for (std::int64_t z = lo[2]; z <= hi[2]; ++z) {
-                    const Cell& c = Table[Find(Key_Of(x, y, z))];
-                    for (std::int32_t s = c.Head; s >= 0; s = Next[static_cast<std::size_t>(s)])
-                        visit(Entity[static_cast<std::size_t>(s)]);
-                }
-    }
-};
-
 // The grids of one entity kind and how far they follow the record.
 struct Kind_Index {
     std::uint32_t Generation = 0;
     std::int32_t Count = 0;
-    Grid First;  // points: the point; lines: both ends; arcs: the stored centre; circles: world centre
-    Grid Second; // arcs: the world centre
+    DXF_Near_Grid First{NEAR};  // points: the point; lines: both ends; arcs: the stored centre;
+                                // circles: the world centre
+    DXF_Near_Grid Second{NEAR}; // arcs: the world centre
 
     // Brings the grids up to the record's n entities; file(i) files entity i.
     // hint: the entries the kind's lists have room for (the counting pass's count).
@@ -144,8 +53,8 @@ struct Kind_Index {
     }
     // Forgets the grids and gives their memory back.
     void Reset() {
-        First = Grid();
-        Second = Grid();
+        First = DXF_Near_Grid(NEAR);
+        Second = DXF_Near_Grid(NEAR);
         Count = 0;
     }
 };
@@ -153,6 +62,63 @@ struct Kind_Index {
 Kind_Index POINTS, LINES, ARCS, CIRCLES;
 
 } // namespace
+
+DXF_Near_Grid::DXF_Near_Grid(double reach) : cell_(16 * reach), reach_(reach * 1.001) {}
+
+std::int64_t DXF_Near_Grid::Cell_Of(double v) const {
+    constexpr double LIMIT = 4.0e18;
+    const double c = std::floor(v / cell_ + 0.5);
+    if (!(c > -LIMIT)) return static_cast<std::int64_t>(-LIMIT);
+    if (c > LIMIT) return static_cast<std::int64_t>(LIMIT);
+    return static_cast<std::int64_t>(c);
+}
+
+std::uint64_t DXF_Near_Grid::Key_Of(std::int64_t x, std::int64_t y, std::int64_t z) {
+    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 32)) + static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
+    h = (h ^ (h >> 32)) + static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ull;
+    // Final mixing, so that the low bits that pick the table slot depend on every bit of the cell.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+std::size_t DXF_Near_Grid::Find(std::uint64_t key) const {
+    const std::size_t mask = Table_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(key) & mask;
+    while (Table_[i].Head >= 0 && Table_[i].Key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void DXF_Near_Grid::Reserve(std::size_t cells) {
+    std::size_t size = 1024;
+    while (size < 2 * cells) size *= 2;
+    if (size > Table_.size()) Grow(size);
+}
+
+void DXF_Near_Grid::Grow(std::size_t size) {
+    std::vector<Cell> old = std::move(Table_);
+    Table_.assign(std::max<std::size_t>({1024, 2 * old.size(), size}), Cell{0, -1});
+    for (const Cell& c : old)
+        if (c.Head >= 0) Table_[Find(c.Key)] = c;
+}
+
+void DXF_Near_Grid::Add(const double* p, std::int32_t entity) {
+    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
+    if (2 * (Used_ + 1) > Table_.size()) Grow();
+    const std::uint64_t key = Key_Of(Cell_Of(p[0]), Cell_Of(p[1]), Cell_Of(p[2]));
+    Cell& c = Table_[Find(key)];
+    if (c.Head < 0) {
+        c.Key = key;
+        ++Used_;
+    }
+    Next_.push_back(c.Head);
+    Entity_.push_back(entity);
+    c.Head = static_cast<std::int32_t>(Entity_.size() - 1);
+}
 
 void DXF_Same_Reset() {
     POINTS.Reset();

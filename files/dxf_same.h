@@ -9,7 +9,57 @@
 // Stored values changed in place are not seen: whoever does that calls DXF_Same_Reset.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+// Entities filed under points, for finding those that may lie within `reach` of a point: a table of
+// cells sixteen reaches wide, centred on multiples of their width (points with round coordinates,
+// the common case, lie in the middle of a cell, not on its border), from cell to the entities filed
+// there. Points that are not finite are never filed nor found.
+class DXF_Near_Grid {
+public:
+    explicit DXF_Near_Grid(double reach);
+    // Room for at least `cells` cells.
+    void Reserve(std::size_t cells);
+    void Add(const double* p, std::int32_t entity);
+    // Calls visit(entity) for every entity filed under a point that may lie within reach of p (an
+    // entity may come more than once; the caller checks the distance).
+    template <class Visit> void Near(const double* p, Visit visit) const {
+        if (Used_ == 0 || !std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
+        std::int64_t lo[3], hi[3];
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = Cell_Of(p[k] - reach_);
+            hi[k] = Cell_Of(p[k] + reach_);
+        }
+        for (std::int64_t x = lo[0]; x <= hi[0]; ++x)
+            for (std::int64_t y = lo[1]; y <= hi[1]; ++y)
+                for (std::int64_t z = lo[2]; z <= hi[2]; ++z) {
+                    const Cell& c = Table_[Find(Key_Of(x, y, z))];
+                    for (std::int32_t s = c.Head; s >= 0; s = Next_[static_cast<std::size_t>(s)])
+                        visit(Entity_[static_cast<std::size_t>(s)]);
+                }
+    }
+
+private:
+    struct Cell {
+        std::uint64_t Key;
+        std::int32_t Head; // -1: empty
+    };
+    std::int64_t Cell_Of(double v) const;
+    // Different cells may share a key: the callers check the entities found, so a shared key only
+    // costs a comparison.
+    static std::uint64_t Key_Of(std::int64_t x, std::int64_t y, std::int64_t z);
+    std::size_t Find(std::uint64_t key) const;
+    void Grow(std::size_t size = 0);
+
+    double cell_, reach_; // the reach searched is a little wider, against rounding at cell borders
+    std::vector<Cell> Table_;
+    std::size_t Used_ = 0;
+    std::vector<std::int32_t> Next_;   // per filing: the cell's previous filing
+    std::vector<std::int32_t> Entity_; // per filing: its entity
+};
 
 // point: x, y, z. The first stored point near it, or 0.
 std::int32_t DXF_Find_Same_Point(const double* point);

@@ -7,6 +7,7 @@
 #include "files/dxf_blocks.h"
 #include "files/dxf_same.h"
 #include "files/dxf_text_code.h"
+#include "files/dxf_write.h"
 #include "platform/log.h"
 
 namespace {
@@ -149,7 +150,7 @@ void DXF_Table_Layer(DXF_File& file, std::string& text, std::int32_t& row, std::
 void DXF_Section_Blocks(DXF_File& file, std::string& text, std::int32_t& row, std::string_view mode) {
     if (!Known_Mode(row, mode)) return;
     if (mode == "W") {
-        DXF_Write_Pair(file, 2, "BLOCKS", row);
+        if (DXF_Write_Pair(file, 2, "BLOCKS", row)) DXF_Write_Plan_Block(file, row);
         return;
     }
     // Block entities enter the record only placed by their inserts (the expansion after the pass);
@@ -165,6 +166,7 @@ void DXF_Section_Entities(DXF_File& file, std::string& text, std::int32_t& row, 
         DXF_Entity_Line(file, text, row, "W");
         DXF_Entity_Arc(file, text, row, "W");
         DXF_Entity_Circle(file, text, row, "W");
+        DXF_Write_Plan_Polylines(file, row);
         return;
     }
     if (DXF_Starts(text, "ENDSEC")) return;

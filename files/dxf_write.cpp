@@ -35,6 +35,7 @@ void DXF_Write_File(DXF_File& file, std::int32_t& row) {
                                  {"BLOCKS", DXF_Section_Blocks},
                                  {"ENTITIES", DXF_Section_Entities}};
     std::string text;
+    DXF_Plan_Write(file);
     for (const Step& step : steps) {
         text = step.Name;
         DXF_Write_Section_Start(file, text, row, "W");

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,8 +16,11 @@ struct Outline_Writer {
     DXF_Record& dxf;
     int lines;
     int arcs;
+    // The loop's members in outline order: line or arc number (negative: an arc run clockwise), kind.
+    std::vector<std::pair<double, std::uint8_t>> members;
 
     void Line(const double* a, const double* b) {
+        members.emplace_back(lines + 1, 2);
         double* l = dxf.Line.Data.At(6 * lines + 1);
         l[0] = a[0];
         l[1] = a[1];
@@ -24,7 +30,8 @@ struct Outline_Writer {
         l[5] = 0.0;
         ++lines;
     }
-    void Arc(double xc, double yc, double r, double start, double end) {
+    void Arc(double xc, double yc, double r, double start, double end, bool clockwise) {
+        members.emplace_back(clockwise ? -(arcs + 1) : arcs + 1, 3);
         double* a = dxf.Arc.Data.At(9 * arcs + 1);
         const double values[9] = {xc, yc, 0.0, r, start, end, 0.0, 0.0, 1.0};
         std::copy(values, values + 9, a);
@@ -43,7 +50,7 @@ void DXF_Add_Model_Points(const Model& model, DXF_Record& dxf) {
     const int n = std::min(model.Line.nLine, model.Line.Line_Val.Count() / 3);
     if (n < 1) return;
 
-    Outline_Writer out{dxf, dxf.Line.nLine, dxf.Arc.nArc};
+    Outline_Writer out{dxf, dxf.Line.nLine, dxf.Arc.nArc, {}};
     dxf.Line.nLine += 4 * n;
     dxf.Arc.nArc += 4 * n;
     dxf.Layer.nLayer = 0;
@@ -109,10 +116,24 @@ void DXF_Add_Model_Points(const Model& model, DXF_Record& dxf) {
         if (start < 0.0) start += 2.0 * PI_R8;
         double end = start + std::fabs(sweep);
         if (end > 2.0 * PI_R8) end -= 2.0 * PI_R8;
-        out.Arc(xc, yc, r, start, end);
+        out.Arc(xc, yc, r, start, end, sweep < 0.0);
     }
     if (!coincide(last, first)) out.Line(last, first);
 
     dxf.Line.nLine = out.lines;
     dxf.Arc.nArc = out.arcs;
+
+    // The outline is one closed loop, written as such.
+    if (out.members.empty()) return;
+    DXF_PLine_Group& loops = dxf.PLine;
+    const std::int32_t entry = loops.nMember;
+    std::int32_t running = entry;
+    for (const auto& [member, kind] : out.members) DXF_Append_PLine_Member(loops, member, kind, running);
+    loops.nMember = running;
+    const std::int32_t p = loops.nPLine + 1;
+    const int room = std::min(loops.First_Member.Count(), loops.Member_Count.Count());
+    if (p > room) DXF_Resize_PLine(loops, DXF_Grown_Capacity(p, room));
+    loops.nPLine = p;
+    loops.First_Member(p) = entry + 1;
+    loops.Member_Count(p) = running - entry;
 }

@@ -11,7 +11,9 @@
 // radius is at least 1e-4 times the profile size (half the sum of the width and height of the model's
 // Range box) becomes a tangent arc between its two edges; a corner without one, or whose edges admit
 // no tangent arc (they run on in one line or double back), stays sharp. Points closer than
-// max(1e-4, 1e-6 size) count as one: a sharp corner there adds no line. The record's lines and arcs
-// stay in front of the new ones with their marks, the new marks are 0; its layers, points and circles
-// are dropped. A model without corners leaves the record unchanged.
+// max(1e-4, 1e-6 size) count as one: a sharp corner there adds no line. The new lines and arcs also
+// become one closed loop of the record (DXF.PLine: its members in outline order, an arc run clockwise
+// negative), which the writer writes as a closed polyline. The record's lines, arcs and loops stay in
+// front of the new ones with their marks, the new marks are 0; its layers, points and circles are
+// dropped. A model without corners leaves the record unchanged.
 void DXF_Add_Model_Points(const Model& model, DXF_Record& dxf);

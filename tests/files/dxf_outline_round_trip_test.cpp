@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,19 @@ TEST(DXF_Outline_Round_Trip, WrittenProfileReadsBackWithItsCornersAndRadii) {
     ASSERT_EQ(written.Line.nLine, 7 + 3);
 
     ASSERT_TRUE(Open_DXF_File(file, "W"));
+    // Each closed outline is one closed polyline.
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t polylines = 0;
+    for (std::size_t at = text.find("POLYLINE\r\n"); at != std::string::npos;
+         at = text.find("POLYLINE\r\n", at + 1))
+        ++polylines;
+    EXPECT_EQ(polylines, 2u);
+    EXPECT_EQ(text.find("\r\nLINE\r\n"), std::string::npos);
     DXF_Free(DXF);
     ASSERT_TRUE(Open_DXF_File(file, "R"));
     EXPECT_TRUE(hooks.Boxes.empty());
+    ASSERT_EQ(DXF.PLine.nPLine, 2);
     ASSERT_EQ(DXF.Line.nLine, written.Line.nLine);
     ASSERT_EQ(DXF.Arc.nArc, written.Arc.nArc);
     for (int k = 1; k <= 6 * written.Line.nLine; ++k)

@@ -97,6 +97,16 @@ TEST(DXF_Add_Model_Points, ConcaveCornerIsRoundedClockwiseAlongTheOutline) {
     Expect_Near(Line(d, 2), {10, 0, 0, 10, 5, 0});
     Expect_Near(Line(d, 3), {10, 5, 0, 7, 5, 0}); // to the entry at 3/2 pi
     Expect_Near(Line(d, 4), {5, 7, 0, 5, 10, 0}); // from the exit at pi
+    // The outline is one closed loop in outline order, its arc run clockwise.
+    ASSERT_EQ(d.PLine.nPLine, 1);
+    EXPECT_EQ(d.PLine.First_Member(1), 1);
+    ASSERT_EQ(d.PLine.Member_Count(1), 7);
+    const double members[7] = {1, 2, 3, -1, 4, 5, 6};
+    const int kinds[7] = {2, 2, 2, 3, 2, 2, 2};
+    for (int m = 1; m <= 7; ++m) {
+        EXPECT_EQ(d.PLine.Member(m), members[m - 1]) << m;
+        EXPECT_EQ(d.PLine.Member_Kind(m), kinds[m - 1]) << m;
+    }
 }
 
 TEST(DXF_Add_Model_Points, AppendsBehindTheRecordsLinesAndArcsAndDropsTheRest) {
@@ -128,6 +138,11 @@ TEST(DXF_Add_Model_Points, AppendsBehindTheRecordsLinesAndArcsAndDropsTheRest) {
     Expect_Near(Line(d, 2), {0, 0, 0, 10, 0, 0});
     EXPECT_EQ(Line(d, 5)[0], 20.0);
     EXPECT_EQ(Arc(d, 2)[3], 1.0);
+    // One loop per outline, behind each other.
+    ASSERT_EQ(d.PLine.nPLine, 2);
+    EXPECT_EQ(d.PLine.First_Member(2), 4);
+    EXPECT_EQ(d.PLine.Member_Count(2), 4);
+    EXPECT_EQ(d.PLine.Member(4 + 1), 2.0); // the second outline's arc, counter-clockwise
     for (int i = 2; i <= d.Line.nLine; ++i) EXPECT_EQ(d.Line.Used(i), 0);
 }
 
