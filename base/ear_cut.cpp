@@ -498,6 +498,67 @@ void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count,
     Triangulate(pts, n, tri, count, status, false);
 }
 
+namespace {
+
+// Cuts the ring of the vertex numbers `ring` (of pts, from 1), splitting it first where two corners
+// that are not neighbours meet; appends the triangles at tri + 3 count.
+void Cut_Ring(const double* pts, const std::vector<int>& ring, double near, std::int32_t* tri, int& count,
+              int& status) {
+    const int m = static_cast<int>(ring.size());
+    if (m < 3) return;
+    // Corners in coordinate order: corners at one place end up side by side.
+    std::vector<int> order(static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) order[static_cast<std::size_t>(k)] = k;
+    const auto at = [&](int k) { return pts + 2 * (ring[static_cast<std::size_t>(k)] - 1); };
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return at(a)[0] < at(b)[0] || (at(a)[0] == at(b)[0] && at(a)[1] < at(b)[1]);
+    });
+    for (int u = 0; u < m; ++u)
+        for (int w = u + 1;
+             w < m &&
+             at(order[static_cast<std::size_t>(w)])[0] - at(order[static_cast<std::size_t>(u)])[0] <= near;
+             ++w) {
+            int i = order[static_cast<std::size_t>(u)], j = order[static_cast<std::size_t>(w)];
+            if (i > j) std::swap(i, j);
+            if (j - i < 2 || (i == 0 && j == m - 1)) continue; // neighbours: Earcut passes repeats over
+            if (std::fabs(at(i)[1] - at(j)[1]) > near) continue;
+            // Two rings meeting at that place: i .. j - 1 and j .. m - 1, 0 .. i - 1.
+            const std::vector<int> first(ring.begin() + i, ring.begin() + j);
+            std::vector<int> second(ring.begin() + j, ring.end());
+            second.insert(second.end(), ring.begin(), ring.begin() + i);
+            Cut_Ring(pts, first, near, tri, count, status);
+            Cut_Ring(pts, second, near, tri, count, status);
+            return;
+        }
+    std::vector<double> xy;
+    xy.reserve(2 * static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) xy.insert(xy.end(), {at(k)[0], at(k)[1]});
+    std::vector<std::int32_t> cut(3 * static_cast<std::size_t>(m - 2));
+    int made = 0, left = 0;
+    Earcut_Triangulate(xy.data(), m, cut.data(), made, left);
+    // A triangle alone is not examined: it counts as cut.
+    if (m > 3) status += left;
+    for (int t = 0; t < 3 * made; ++t)
+        tri[3 * count + t] = ring[static_cast<std::size_t>(cut[static_cast<std::size_t>(t)] - 1)];
+    count += made;
+}
+
+} // namespace
+
+void Earcut_Triangulate_Parts(const double* pts, int n, std::int32_t* tri, int& count, int& status) {
+    count = 0;
+    status = 0;
+    if (n < 3) return;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    Earcut_Box(pts, n, xmin, xmax, ymin, ymax);
+    // The polygon's size, or the rounding of its coordinates far from the origin.
+    const double far = std::max({std::fabs(xmin), std::fabs(xmax), std::fabs(ymin), std::fabs(ymax)});
+    const double near = std::max(1e-9 * std::max(xmax - xmin, ymax - ymin), 1e-14 * far);
+    std::vector<int> ring(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) ring[static_cast<std::size_t>(k)] = k + 1;
+    Cut_Ring(pts, ring, near, tri, count, status);
+}
+
 void Earcut_Triangulate_Scan(const double* pts, int n, std::int32_t* tri, int& count, int& status) {
     Triangulate(pts, n, tri, count, status, true);
 }

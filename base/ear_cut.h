@@ -46,6 +46,16 @@ extern Earcut_Data Earcut;
 // accepted.
 void Earcut_Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status);
 
+// The triangulation of a closed polygon that may touch itself at its corners (two corners, not
+// neighbours, at one place: two squares sharing a corner): the polygon is split there into rings
+// that do not touch, and each ring is cut by Earcut_Triangulate. tri must hold 3(n - 2) vertex
+// numbers (of pts); count = triangles written, n - 2 less two for every split; status as
+// Earcut_Triangulate's, summed over the rings (0: every ring cut completely; a ring that crosses
+// itself or touches itself elsewhere than at a corner leaves corners). Corners count as one place
+// when they lie within 1e-9 of the polygon's size (or of the rounding of coordinates far from the
+// origin) in x and in y.
+void Earcut_Triangulate_Parts(const double* pts, int n, std::int32_t* tri, int& count, int& status);
+
 // The same triangulation cut with the step routines below, every ring edge tested against every
 // diagonal (time growing with the square of n). Earcut_Triangulate finds the edges near a diagonal
 // through a grid of cells instead and makes the same decisions: this is the reference it is held to.

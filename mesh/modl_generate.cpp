@@ -204,12 +204,17 @@ void Set_Triangle(MODL_Record& r, int f, int a, int b, int c, int type) {
     r.T3.Type(f) = type;
 }
 
-// Ear cutting of the polyline into triangle slots from f + 1 on; returns the number written.
+// False once a flat face or cap of the surface being generated could not be filled whole.
+bool Faces_Whole = true;
+
+// Ear cutting of the polyline into triangle slots from f + 1 on, split where it touches itself at a
+// corner; returns the number written.
 int Cap_Triangles(MODL_Record& r, const std::vector<double>& pts, int f) {
     const int n = static_cast<int>(pts.size() / 2);
     if (n < 3) return 0;
     int count = 0, status = 0;
-    Earcut_Triangulate(pts.data(), n, r.T3.Face.At(3 * f + 1), count, status);
+    Earcut_Triangulate_Parts(pts.data(), n, r.T3.Face.At(3 * f + 1), count, status);
+    if (status != 0) Faces_Whole = false;
     return count;
 }
 
@@ -486,11 +491,12 @@ void Group_Rows_As_Sorted(int* ids, int* jd, std::int32_t* rows, int& n_max, int
 
 } // namespace
 
-void MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
+bool MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
                            const double* axis_y) {
     if (mode < 0 || mode > 2) {
         Fatal_Stop("Unsupported MODE"); // writes the line to the log
     }
+    Faces_Whole = true;
     MODL_Record& r = MODL;
     double threshold = 0;
     const std::vector<double> pts = Outline_Polyline(r, threshold);
@@ -502,6 +508,7 @@ void MODL_Generate_Surface(int mode, double a, double b, const double* origin, c
     MODL_Scale_Height(r);
     MODL_Place_In_Frame(r, origin, axis_x, axis_y);
     MODL_Set_Box(r);
+    return Faces_Whole;
 }
 
 void MODL_Build_T3_Edge_Faces() {

@@ -19,8 +19,11 @@
 // Corners whose radius is below 1e-4 x the profile size are sharp; so is a rounded corner whose edges
 // admit no tangent arc (collinear or parallel edges, or a radius whose tangent points fall beyond
 // either edge). A two-point outline gives an open band in modes 1 and 2 (its one segment swept),
-// fewer than three points no planar triangles and no end caps.
-void MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
+// fewer than three points no planar triangles and no end caps. A flat face or cap is filled by ear
+// cutting, split where the outline touches itself at a corner (Earcut_Triangulate_Parts); false when
+// one could not be filled whole (the outline crosses itself, or touches itself off its corners): the
+// surface then lacks triangles there, and the caller says so.
+bool MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
                            const double* axis_y);
 
 // Canonical form and edge structure of a generated surface: vertices sorted by x, y, z; deleted,

@@ -136,10 +136,11 @@ void Write_Points(const Shape_Definition& d) {
     MODL.Line_Point.nLinePt = 0;
 }
 
-// Generates and finishes the surface; false when the generator left no vertex or no triangle.
+// Generates and finishes the surface; false when the generator left no vertex or no triangle, or
+// could not fill a face whole.
 bool Make_Surface(const Shape_Definition& d, const double* origin, const double* axis1, const double* axis2) {
-    MODL_Generate_Surface(d.Mode, d.Sweep1, d.Sweep2, origin, axis1, axis2);
-    if (MODL.V3.nXYZ <= 0 || MODL.T3.nFace <= 0) return false;
+    const bool whole = MODL_Generate_Surface(d.Mode, d.Sweep1, d.Sweep2, origin, axis1, axis2);
+    if (!whole || MODL.V3.nXYZ <= 0 || MODL.T3.nFace <= 0) return false;
     if (d.Dimension == 2) {
         MODL_Range(MODL);
         MODL_Volume(MODL);

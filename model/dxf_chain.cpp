@@ -1,9 +1,11 @@
 #include "model/dxf_chain.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "base/vector.h"
@@ -153,6 +155,62 @@ private:
     std::vector<int> keys_;
 };
 
+// The corners of the chain being grown (the start of each of its segments), to find the chain coming
+// back to one of them: the loop it closes there is cut off as a profile of its own.
+class Chain_Corners {
+public:
+    explicit Chain_Corners(double tol) : tol_(tol > 0 ? tol : 1.0) {}
+    void Clear() {
+        cells_.clear();
+        at_.clear();
+    }
+    // Corner number at_.size() (from 0).
+    void Push(const double* p) {
+        at_.push_back({p[0], p[1]});
+        cells_[Key(Cell(p[0]), Cell(p[1]))].push_back(static_cast<int>(at_.size()) - 1);
+    }
+    // Keeps the corners before `count`.
+    void Truncate(int count) {
+        while (static_cast<int>(at_.size()) > count) {
+            const auto& p = at_.back();
+            std::vector<int>& cell = cells_[Key(Cell(p[0]), Cell(p[1]))];
+            if (!cell.empty()) cell.pop_back(); // the corners of a cell come in ascending order
+            at_.pop_back();
+        }
+    }
+    // The first corner from `from` on within tol of p (2-D, strictly), or -1.
+    int Find(const double* p, int from) const {
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1])) return -1;
+        int best = -1;
+        const long long cx = Cell(p[0]), cy = Cell(p[1]);
+        for (long long x = cx - 1; x <= cx + 1; ++x)
+            for (long long y = cy - 1; y <= cy + 1; ++y) {
+                const auto it = cells_.find(Key(x, y));
+                if (it == cells_.end()) continue;
+                for (const int k : it->second) {
+                    if (k < from || (best >= 0 && k >= best)) continue;
+                    double d = 0;
+                    Vec_Dist_R8(p, at_[static_cast<std::size_t>(k)].data(), d, 2);
+                    if (d < tol_) best = k;
+                }
+            }
+        return best;
+    }
+
+private:
+    long long Cell(double v) const {
+        const double c = std::floor(v / tol_);
+        return static_cast<long long>(std::clamp(c, -4.0e18, 4.0e18));
+    }
+    static long long Key(long long x, long long y) {
+        return static_cast<long long>(static_cast<unsigned long long>(x) * 0x9E3779B97F4A7C15ull ^
+                                      static_cast<unsigned long long>(y));
+    }
+    double tol_;
+    std::unordered_map<long long, std::vector<int>> cells_;
+    std::vector<std::array<double, 2>> at_;
+};
+
 void Set_Mark(int key, int n_line, int mark) {
     if (key <= n_line)
         DXF.Line.Used(key) = static_cast<std::int8_t>(mark);
@@ -236,6 +294,27 @@ void Profile_Chain_Segments(const double& tol) {
     Ensure_Scratch_Record();
 
     std::vector<int> chain_key, chain_dir;
+    Chain_Corners corners(tol);
+    // Segments from..to - 1 of the chain become the next profile.
+    const auto make_profile = [&](int from, int to) {
+        const int count = to - from;
+        Model& rec = DXF.Model(DXF.nModel + 1);
+        Model_Reset(rec);
+        Model_Profile& pr = rec.Profile;
+        pr.Segment_Entity.Alloc(count);
+        pr.Segment_Kind.Alloc(count);
+        pr.Segment_Aux.Alloc(count);
+        for (int i = 0; i < count; ++i) {
+            const int key = chain_key[static_cast<std::size_t>(from + i)];
+            const bool line = key <= n_line;
+            pr.Segment_Entity(i + 1) = line ? key : key - n_line;
+            pr.Segment_Kind(i + 1) = (line ? 2 : 3) * chain_dir[static_cast<std::size_t>(from + i)];
+            pr.Segment_Aux(i + 1) = 0;
+        }
+        pr.nSegment = count;
+        ++DXF.nModel;
+        Ensure_Scratch_Record();
+    };
     int seed = 1;
     while (true) {
         while (seed <= n_key && grid.Mark(seed) != 0) ++seed;
@@ -243,6 +322,8 @@ void Profile_Chain_Segments(const double& tol) {
 
         chain_key.assign(1, seed);
         chain_dir.assign(1, 1);
+        corners.Clear();
+        corners.Push(grid.Start(seed));
         Set_Mark(seed, n_line, 1);
         --n_free;
         double start[2] = {grid.Start(seed)[0], grid.Start(seed)[1]};
@@ -252,6 +333,7 @@ void Profile_Chain_Segments(const double& tol) {
             int key = grid.Find(end);
             if (key == 0) break;
             bool forward = grid.Near(end, grid.Start(key));
+            corners.Push(end);
             const double* next = forward ? grid.End(key) : grid.Start(key);
             end[0] = next[0];
             end[1] = next[1];
@@ -263,6 +345,17 @@ void Profile_Chain_Segments(const double& tol) {
                 closed = true;
                 break;
             }
+            // Back at a corner of its own (an outline that touches itself there, two squares
+            // sharing a corner): the loop from that corner is a profile of its own, and the chain
+            // goes on from the corner without it.
+            const int count = static_cast<int>(chain_key.size());
+            const int back = corners.Find(end, 1);
+            if (back >= 1 && back <= count - 2) {
+                make_profile(back, count);
+                chain_key.resize(static_cast<std::size_t>(back));
+                chain_dir.resize(static_cast<std::size_t>(back));
+                corners.Truncate(back);
+            }
         }
 
         const int count = static_cast<int>(chain_key.size());
@@ -271,23 +364,7 @@ void Profile_Chain_Segments(const double& tol) {
             Set_Mark(chain_key[count - 1], n_line, chain_dir[count - 1] > 0 ? -2 : -1);
             continue;
         }
-
-        Model& rec = DXF.Model(DXF.nModel + 1);
-        Model_Reset(rec);
-        Model_Profile& pr = rec.Profile;
-        pr.Segment_Entity.Alloc(count);
-        pr.Segment_Kind.Alloc(count);
-        pr.Segment_Aux.Alloc(count);
-        for (int i = 0; i < count; ++i) {
-            int key = chain_key[i];
-            bool line = key <= n_line;
-            pr.Segment_Entity(i + 1) = line ? key : key - n_line;
-            pr.Segment_Kind(i + 1) = (line ? 2 : 3) * chain_dir[static_cast<std::size_t>(i)];
-            pr.Segment_Aux(i + 1) = 0;
-        }
-        pr.nSegment = count;
-        ++DXF.nModel;
+        make_profile(0, count);
         if (n_free == 0) return;
-        Ensure_Scratch_Record();
     }
 }

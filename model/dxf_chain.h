@@ -28,7 +28,10 @@ void Profile_Segment_Ends(std::int32_t entity, std::int32_t kind, double* start,
 // end only, always by the first free entity, lines before arcs and lower numbers first, whose start
 // (taken forward) or else end (taken reversed) lies within tol of the chain's end. A chain whose end
 // comes back within tol of its start after an append becomes profile DXF.nModel + 1 (its segment list
-// filled, the record otherwise reset) and its entities get mark 1; DXF.Model grows by 10 records
+// filled, the record otherwise reset) and its entities get mark 1. A chain whose end comes back to
+// one of its own corners instead (an outline touching itself there: two squares sharing a corner)
+// gives the loop from that corner as a profile of its own and goes on from the corner without it, so
+// that no profile touches itself at a corner. DXF.Model grows by 10 records
 // whenever the record after the last profile is missing. A chain that finds no continuation is
 // marked open (-10, and -2 / -1 on its last segment). Candidates are found through a grid of the
 // free end points, with the same choice as a scan of every free entity.

@@ -1,5 +1,6 @@
 #include "model/dxf_import.h"
 
+#include "base/message_box.h"
 #include "model/dxf_module.h"
 #include "model/dxf_profile_build.h"
 #include "model/dxf_profile_ids.h"
@@ -7,9 +8,11 @@
 #include "model/dxf_profile_stage.h"
 #include "model/dxf_profile_tri.h"
 #include "model/dxf_spline_dialog.h"
+#include "model/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,8 +51,12 @@ std::int32_t DXF_Import_Profiles() {
     Profile_AutoEdit_Apply();
     DXF_Import_Part(70, 95);
     const std::int32_t drop = 0;
-    Profile_Triangulate(drop);
+    std::vector<Profile_Refusal> refused;
+    Profile_Triangulate(drop, refused);
     if (progress.Stopped()) return -1;
+    if (!refused.empty())
+        Hook_Message_Box(Profile_Refusal_Text(refused, Language_Index), MsgBox_Text_Of(MsgBox.Caption),
+                         MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     Profile_Set_Display();
     DXF_Set_Tool_Mode(1, 0);
     Profile_Sort_Left_To_Right();

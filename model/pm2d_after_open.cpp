@@ -1,6 +1,7 @@
 #include "model/pm2d_after_open.h"
 
 #include "base/angle.h"
+#include "base/message_box.h"
 #include "base/vector.h"
 #include "mesh/color_module.h"
 #include "mesh/model_init.h"
@@ -12,12 +13,16 @@
 #include "model/material_range.h"
 #include "model/process_settings.h"
 #include "model/profile_transfer.h"
+#include "model/program_texts.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "model/shell_settings.h"
+#include "platform/hooks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +49,19 @@ void Clean_Radii(Array_R8& xyz, std::int32_t count) {
     }
 }
 
+// Per language (English, simplified Chinese, traditional Chinese, Japanese, Korean); %1 the body.
+const char* const OUTLINE_CROSSES[5] = {
+    "The outline of \"%1\" crosses or touches itself: it has no inside to fill, so the body is shown "
+    "without a surface. Correct its outline.",
+    "“%1”的轮廓自身相交或相接：无法填充内部，该物体将不显示面。请修改其轮廓。",
+    "「%1」的輪廓自身相交或相接：無法填充內部，該物體將不顯示面。請修改其輪廓。",
+    "「%"
+    "1」の輪郭が自身と交差または接しています。内側を塗りつぶせないため、面なしで表示します。輪郭を修正してく"
+    "ださい。",
+    "\"%1\"의 윤곽이 자기 자신과 교차하거나 맞닿아 있습니다. 내부를 채울 수 없어 면 없이 표시합니다. 윤곽을 "
+    "수정하십시오.",
+};
+
 int Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
 constexpr double PM2D_PRISM_DEPTH = 3.0;
 
@@ -68,8 +86,13 @@ void Body_From_Polygon(Model& body, const std::vector<double>& corners,
     // A prism three units deep from z = 0: the volume counts only its caps (the side faces are
     // not in use), the cap at z = 0 adds nothing and the cap at z = 3 adds 3 x area / 3, so the
     // body's volume is the area of its profile, as every 2-D body carries it.
-    MODL_Generate_Surface(2, PM2D_PRISM_DEPTH, 0.0, origin, axis_x, axis_y);
-    if (MODL.T3.nFace > 0) {
+    const bool whole = MODL_Generate_Surface(2, PM2D_PRISM_DEPTH, 0.0, origin, axis_x, axis_y);
+    if (!whole) {
+        // An outline that crosses itself has no inside to fill: the body is shown without a surface.
+        Hook_Message_Box(Text_Fill(OUTLINE_CROSSES[Language_Column(Language_Index)], {name.View()}),
+                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        MODL_Clear(MODL);
+    } else if (MODL.T3.nFace > 0) {
         MODL_Range(MODL);
         MODL_Volume(MODL);
     } else {

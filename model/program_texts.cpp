@@ -154,3 +154,18 @@ std::string Program_Text(Program_Text_Id id, std::string_view argument) {
     if (at != std::string::npos) text.replace(at, 2, argument);
     return text;
 }
+
+std::string Text_Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t k =
+            i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : arguments.size();
+        if (pattern[i] == '%' && k < arguments.size()) {
+            out += *(arguments.begin() + k);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}

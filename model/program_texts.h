@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,3 +48,7 @@ std::string_view Program_Text(Program_Text_Id id, std::int32_t language);
 std::string_view Message_Box_Button_Text(int button, std::int32_t language);
 // The text in the current language, "%1" replaced by `argument`.
 std::string Program_Text(Program_Text_Id id, std::string_view argument = {});
+
+// A text of any table with its places filled: each "%k" (k = 1 .. the number of arguments) becomes
+// argument k, in one pass from left to right (an argument that holds "%2" stays as it is).
+std::string Text_Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

@@ -161,6 +161,44 @@ TEST(EarCut, ReportsWhatItCannotCut) {
     }
 }
 
+// A polygon that touches itself at corners is cut as the rings it splits into there; one that
+// crosses itself still reports what it cannot cut.
+TEST(EarCut, PartsSplitWhereThePolygonTouchesItself) {
+    struct Case {
+        const char* name;
+        std::vector<double> pts;
+        int count, status;
+        double area;
+    } cases[] = {
+        {"square", {0, 0, 1, 0, 1, 1, 0, 1}, 2, 0, 1},
+        {"two squares sharing a corner", {0, 0, 1, 0, 1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 0, 1}, 4, 0, 2},
+        {"a square touching a triangle, within rounding",
+         {0, 0, 1, 0, 1, 1, 2, 2, 1, 2, 1 + 1e-12, 1, 0, 1},
+         3,
+         0,
+         1.5},
+        {"bow-tie", {0, 0, 2, 2, 2, 0, 0, 2}, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.pts.size() / 2);
+        std::vector<std::int32_t> tri(3 * static_cast<std::size_t>(n - 2), -7);
+        int count = -1, status = -1;
+        Earcut_Triangulate_Parts(c.pts.data(), n, tri.data(), count, status);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(status, c.status);
+        double area = 0;
+        for (int t = 0; t < count; ++t) {
+            const double* a = &c.pts[2 * (tri[3 * t] - 1)];
+            const double* b = &c.pts[2 * (tri[3 * t + 1] - 1)];
+            const double* d = &c.pts[2 * (tri[3 * t + 2] - 1)];
+            area += 0.5 * ((b[0] - a[0]) * (d[1] - a[1]) - (d[0] - a[0]) * (b[1] - a[1]));
+        }
+        EXPECT_NEAR(area, c.area, 1e-9);
+        Expect_Record_Empty();
+    }
+}
+
 TEST(EarCut, ClockwiseBoundaryIsCutCompletely) {
     // Given clockwise, these used to stop at once (square) or after a few triangles.
     std::vector<double> square_cw = {0, 0, 0, 1, 1, 1, 1, 0};

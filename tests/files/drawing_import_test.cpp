@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -97,23 +99,30 @@ protected:
             names.emplace_back(WSP.WSP_List.Name(r).View());
         return names;
     }
-    // A drawing of 120 squares of loose lines in four rows, 30 to a row.
-    std::string Grid_Drawing() {
-        const std::string path = env.Root() + "grid.dxf";
+    // A drawing of loose lines (x0, y0, x1, y1 each) in the settings folder.
+    std::string Line_Drawing(const std::string& name, const std::vector<std::array<double, 4>>& lines) {
+        const std::string path = env.Root() + name;
         std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
-        auto line = [&text](double x0, double y0, double x1, double y1) {
-            text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(x0) + "\r\n20\r\n" + std::to_string(y0) +
-                    "\r\n11\r\n" + std::to_string(x1) + "\r\n21\r\n" + std::to_string(y1) + "\r\n";
-        };
-        for (int i = 0; i < 30; ++i)
-            for (int j = 0; j < 4; ++j) {
-                const double x = 20.0 * i, y = 20.0 * j;
-                line(x, y, x + 10, y), line(x + 10, y, x + 10, y + 10), line(x + 10, y + 10, x, y + 10),
-                    line(x, y + 10, x, y);
-            }
+        for (const auto& l : lines)
+            text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(l[0]) + "\r\n20\r\n" +
+                    std::to_string(l[1]) + "\r\n11\r\n" + std::to_string(l[2]) + "\r\n21\r\n" +
+                    std::to_string(l[3]) + "\r\n";
         text += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
         EXPECT_TRUE(Scoped_Settings_Env::Write(path, text));
         return path;
+    }
+    // A drawing of 120 squares of loose lines in four rows, 30 to a row.
+    std::string Grid_Drawing() {
+        std::vector<std::array<double, 4>> lines;
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const double x = 20.0 * i, y = 20.0 * j;
+                lines.push_back({x, y, x + 10, y});
+                lines.push_back({x + 10, y, x + 10, y + 10});
+                lines.push_back({x + 10, y + 10, x, y + 10});
+                lines.push_back({x, y + 10, x, y});
+            }
+        return Line_Drawing("grid.dxf", lines);
     }
     bool Asked(std::string_view text) const {
         for (const auto& box : rec.Boxes)
@@ -368,4 +377,58 @@ TEST_F(Drawing_Import, BuildingTheProfilesShowsProgressAndCanBeStopped) {
     EXPECT_EQ(rec.Status_Texts.back(), "The DXF import was stopped: nothing was imported.");
     ASSERT_FALSE(rec.Progress_Calls.empty());
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+}
+
+// An outline that touches itself at a corner is split there into profiles that do not; one that
+// crosses itself cannot be filled and is refused with a message that names it. The rest of the
+// drawing is imported, each body filled whole (n - 2 triangles of n corners, area as drawn).
+TEST_F(Drawing_Import, TouchingOutlinesAreSplitAndCrossingOnesRefused) {
+    using Lines = std::vector<std::array<double, 4>>;
+    // Two unit squares sharing the corner (1, 1), drawn so that the chain meets that corner first
+    // from the lower square and runs on round the upper one.
+    const Lines touching = {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 2, 1}, {2, 1, 2, 2},
+                            {2, 2, 1, 2}, {1, 2, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
+    // A triangle on the corner of a square, and a bow tie whose sides cross at (11, 1).
+    const Lines touching_triangle = {{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 6, 6}, {6, 6, 4, 6},
+                                     {4, 6, 4, 4}, {4, 4, 0, 4}, {0, 4, 0, 0}};
+    const Lines bow_tie = {{10, 0, 12, 2}, {12, 2, 12, 0}, {12, 0, 10, 2}, {10, 2, 10, 0}};
+    struct Case {
+        const char* Name;
+        Lines Drawing;
+        std::vector<double> Areas; // of the bodies, in name order
+        bool Refused;
+    };
+    Lines both = touching_triangle;
+    both.insert(both.end(), bow_tie.begin(), bow_tie.end());
+    const Case cases[] = {
+        {"two squares sharing a corner", touching, {1, 1}, false},
+        {"a triangle on a square's corner, and a bow tie", both, {16, 2}, true},
+        {"a bow tie alone", bow_tie, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Init_Modules(1);
+        Set_Kind(2);
+        rec.Clear();
+        rec.Script_Buttons({IDOK, IDNO});
+        const bool imported = Import_DXF_File(Line_Drawing("touch.dxf", c.Drawing));
+        EXPECT_EQ(imported, !c.Areas.empty());
+        ASSERT_EQ(WSP.nModel, static_cast<std::int32_t>(c.Areas.size()));
+        std::vector<double> areas;
+        for (std::int32_t k = 1; k <= WSP.nModel; ++k) {
+            const Model& m = WSP_Model(k);
+            EXPECT_EQ(m.T3.nFace, m.V3.nXYZ - 2) << k;
+            areas.push_back(std::round(std::fabs(m.Volume) * 1e6) / 1e6);
+        }
+        std::sort(areas.begin(), areas.end());
+        std::vector<double> want = c.Areas;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(areas, want);
+        const std::string refusal = "These closed outlines of the drawing cross or touch themselves and "
+                                    "cannot be filled: they are not "
+                                    "imported, and their lines and arcs are shown as open.\n- outline of 4 "
+                                    "segments, x 10 to 12, y 0 to 2";
+        EXPECT_EQ(Asked(refusal), c.Refused)
+            << (rec.Boxes.empty() ? std::string("(no box)") : rec.Boxes[0].Text);
+    }
 }

@@ -134,6 +134,25 @@ TEST_F(ModlGenerate, FlatRectangle) {
     EXPECT_DOUBLE_EQ(MODL.Volume, 5000.0);
 }
 
+// A corner polygon that touches itself at a corner is filled whole, flat and as a prism's caps; one
+// that crosses itself is reported as not filled.
+TEST_F(ModlGenerate, OutlinesThatTouchThemselvesAreFilledWhole) {
+    const std::vector<double> touching = {0,  0,  0, 10, 0,  0, 10, 10, 0, 20, 10, 0,
+                                          20, 20, 0, 10, 20, 0, 10, 10, 0, 0,  10, 0};
+    Set_Corners(touching);
+    EXPECT_TRUE(MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y));
+    EXPECT_EQ(MODL.T3.nFace, 4);
+    EXPECT_NEAR(Flat_Area(), 200.0, 1e-9);
+    Set_Corners(touching);
+    EXPECT_TRUE(MODL_Generate_Surface(2, 3, 0, ORIGIN, AXIS_X, AXIS_Y));
+    EXPECT_NEAR(Enclosed_Volume(), 600.0, 1e-6);
+
+    Set_Corners({0, 0, 0, 10, 10, 0, 10, 0, 0, 0, 10, 0});
+    EXPECT_FALSE(MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y));
+    Set_Corners(Rectangle(0, 0, 100, 50));
+    EXPECT_TRUE(MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y));
+}
+
 TEST_F(ModlGenerate, PrismIsClosedOutwardInBothDirections) {
     for (int reversed = 0; reversed <= 1; ++reversed) {
         Set_Corners(Rectangle(0, 0, 100, 50));

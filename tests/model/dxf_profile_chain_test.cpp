@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -47,7 +48,9 @@ Outcome Snapshot() {
 }
 
 // The chaining by its plain rule: every append rescans the free lines, then the free arcs, from the
-// first; the first that fits forward or else reversed wins.
+// first; the first that fits forward or else reversed wins. A chain that comes back to one of its own
+// corners (not its start) gives the loop from the first such corner as a profile and goes on from
+// there.
 Outcome Scan_Chain(double tol) {
     const int nl = DXF.Line.nLine, na = DXF.Arc.nArc;
     std::vector<int> lm(static_cast<std::size_t>(nl) + 1), am(static_cast<std::size_t>(na) + 1);
@@ -68,8 +71,10 @@ Outcome Scan_Chain(double tol) {
         mark(chain[0].second, chain[0].first) = 1;
         double s[3], e[3];
         Profile_Segment_Ends(chain[0].first, chain[0].second, s, e);
+        std::vector<std::array<double, 2>> corners = {{s[0], s[1]}};
         bool closed = false;
         while (!closed) {
+            const std::array<double, 2> corner = {e[0], e[1]};
             bool appended = false;
             for (int kind : {2, 3}) {
                 int n = kind == 2 ? nl : na;
@@ -94,7 +99,17 @@ Outcome Scan_Chain(double tol) {
                 if (appended) break;
             }
             if (!appended) break;
+            corners.push_back(corner);
             closed = dist(s, e) < tol;
+            if (closed) break;
+            const int count = static_cast<int>(chain.size());
+            for (int j = 1; j <= count - 2; ++j) {
+                if (!(dist(corners[static_cast<std::size_t>(j)].data(), e) < tol)) continue;
+                o.profiles.emplace_back(chain.begin() + j, chain.end());
+                chain.resize(static_cast<std::size_t>(j));
+                corners.resize(static_cast<std::size_t>(j));
+                break;
+            }
         }
         if (closed) {
             o.profiles.push_back(chain);
