@@ -9,6 +9,7 @@
 #include "model/dxf_module.h"
 #include "model/imported_models.h"
 #include "model/interaction_state.h"
+#include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
@@ -41,6 +42,11 @@ bool Import_DXF_File(std::string_view path) {
     if (!Run_Operation(Show_Stop, [&made] { made = DXF_Import_Profiles(); })) return false;
     if (made < 0) {
         Set_Status_Text(std::string(DXF_Import_Stopped_Text(Language_Index)));
+        return false;
+    }
+    if (const std::int32_t bad = DXF_Profiles_Not_Finite(); bad > 0) {
+        Hook_Message_Box(Text_Fill(DXF_Import_Not_Finite_Text(Language_Index), {path, std::to_string(bad)}),
+                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
 

@@ -107,6 +107,17 @@ const char* const STOPPED[5] = {
     "DXF 가져오기를 중지했습니다. 아무것도 가져오지 않았습니다.",
 };
 
+const char* const NOT_FINITE[5] = {
+    "The drawing %1 is not imported: %2 of its profiles have coordinates or an area that are not finite "
+    "numbers (beyond what can be computed with).",
+    "图纸 %1 未导入：其中 %2 个轮廓的坐标或面积不是有限数值（超出可计算范围）。",
+    "圖面 %1 未匯入：其中 %2 個輪廓的座標或面積不是有限數值（超出可計算範圍）。",
+    "図面 %1 はインポートされません。%2 "
+    "個の輪郭の座標または面積が有限の数値ではありません（計算できる範囲を超えています）。",
+    "도면 %1은(는) 가져오지 않습니다. 윤곽 %2개의 좌표 또는 면적이 유한한 숫자가 아닙니다(계산할 수 있는 "
+    "범위를 넘음).",
+};
+
 int Ask(std::string_view text, unsigned style) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(style);
@@ -210,6 +221,24 @@ int Dialog_DXF_Import(std::string_view file_name) {
 std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Language_Column(language)]; }
 std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Language_Column(language)]; }
 std::string_view DXF_Import_Stopped_Text(std::int32_t language) { return STOPPED[Language_Column(language)]; }
+std::string_view DXF_Import_Not_Finite_Text(std::int32_t language) {
+    return NOT_FINITE[Language_Column(language)];
+}
+
+std::int32_t DXF_Profiles_Not_Finite() {
+    const auto finite = [](const double* v, std::size_t n) {
+        return std::all_of(v, v + n, [](double x) { return std::isfinite(x); });
+    };
+    std::int32_t bad = 0;
+    for (std::int32_t p = 1; p <= std::min(DXF.nModel, DXF_Model.Count()); ++p) {
+        const Model& m = DXF_Model(p);
+        const std::int32_t n = std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3);
+        const bool ok = finite(m.Range, 6) && std::isfinite(m.Volume) &&
+                        (n < 1 || finite(m.V3.XYZ.At(m.V3.XYZ.Lower()), 3 * static_cast<std::size_t>(n)));
+        if (!ok) ++bad;
+    }
+    return bad;
+}
 
 DXF_Project_Change DXF_Import_Project_Check() {
     const std::int16_t kind = Model_Word_Low(WSP.Info.Type);

@@ -74,3 +74,10 @@ std::string_view DXF_Import_Ask_2D_Text(std::int32_t language);
 std::string_view DXF_Import_Refuse_Text(std::int32_t language);
 // The status text after the user stopped the building of the profiles.
 std::string_view DXF_Import_Stopped_Text(std::int32_t language);
+
+// The profiles of the DXF record (1 .. DXF.nModel) whose coordinates, box or area are not finite
+// numbers (a drawing with coordinates near 1e200 has an area beyond what a double holds): the import
+// refuses such a drawing, which no later step could compute with or save.
+std::int32_t DXF_Profiles_Not_Finite();
+// The refusal: "%1" the file, "%2" the number of such profiles, in a user-interface language.
+std::string_view DXF_Import_Not_Finite_Text(std::int32_t language);

@@ -432,3 +432,28 @@ TEST_F(Drawing_Import, TouchingOutlinesAreSplitAndCrossingOnesRefused) {
             << (rec.Boxes.empty() ? std::string("(no box)") : rec.Boxes[0].Text);
     }
 }
+
+// A drawing whose coordinates lie near 1e200 has areas beyond any double: it is refused at the import
+// with a message that names the file, and the workspace stays as it was.
+TEST_F(Drawing_Import, ProfilesThatAreNotFiniteRefuseTheDrawing) {
+    const double big = 1e200;
+    const std::string path = Line_Drawing("huge.dxf", {{0, 0, 1, 0},
+                                                       {1, 0, 1, 1},
+                                                       {1, 1, 0, 1},
+                                                       {0, 1, 0, 0},
+                                                       {5, 0, big, 0},
+                                                       {big, 0, big, big},
+                                                       {big, big, 5, big},
+                                                       {5, big, 5, 0}});
+    Fill_Workspace();
+    EXPECT_FALSE(Import_DXF_File(path));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(WSP.nModel, 1);
+    EXPECT_EQ(WSP.WSP_List.nList, 3);
+    EXPECT_EQ(DXF.nModel, 0);
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text,
+              "The drawing " + path +
+                  " is not imported: 1 of its profiles have coordinates or an area that are "
+                  "not finite numbers (beyond what can be computed with).");
+}
