@@ -60,7 +60,7 @@ bool Import_DXF_File(std::string_view path) {
     if (!Run_Operation(Show_Stop, [&models] { DXF_Profiles_To_WSP_Models(models); }) || models.empty())
         return false;
     if (change == DXF_Project_Change::Make_2D) WSP_Project_Make_2D();
-    WSP_Append_Imported_Models(models, "DXF File");
+    if (WSP_Append_Imported_Models(models, "DXF File") == 0) return false;
 
     // The automatic process reads the profiles, which are released only after it.
     Run_Operation(Show_Stop, [] { Auto_Process_From_DXF(); });

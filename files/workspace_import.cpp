@@ -108,7 +108,7 @@ bool Import_BDF_File(std::string_view path) {
     }
     BDF_Clear(BDF);
     Log_Write(" Import: Bulk Data model " + std::string(path));
-    WSP_Append_Imported_Models(models, "BDF File");
+    if (WSP_Append_Imported_Models(models, "BDF File") == 0) return false;
     if (!skipped.empty()) Tell(std::string(path) + "\n" + skipped);
     return true;
 }

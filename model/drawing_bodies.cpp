@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/dxf_module.h"
+#include "model/model_dimension.h"
 #include "model/post_record.h"
 #include "model/process_record.h"
 #include "model/program_texts.h"
@@ -97,6 +98,19 @@ const char* const REFUSE[5] = {
     "專案中含有三維模型。DXF 圖面的輪廓只能匯入二維專案。",
     "プロジェクトに3次元モデルがあります。DXF図面の輪郭は2次元プロジェクトにのみインポートできます。",
     "프로젝트에 3차원 모델이 있습니다. DXF 도면의 윤곽은 2차원 프로젝트에만 가져올 수 있습니다.",
+};
+
+const char* const REFUSE_3D_WORKSPACE[5] = {
+    "The workspace holds 3-D models. The 2-D profiles of a DXF drawing cannot be added to them: remove "
+    "the 3-D models from the workspace first.",
+    "工作区中含有三维模型。DXF 图纸的二维轮廓不能与其并存：请先从工作区删除三维模型。",
+    "工作區中含有三維模型。DXF 圖面的二維輪廓不能與其並存：請先從工作區刪除三維模型。",
+    "作業領域に3次元モデルがあります。DXF図面の2次元輪郭はそれらと一緒に追加できません。先に作業領域から3次元"
+    "モデルを"
+    "削除してください。",
+    "작업 영역에 3차원 모델이 있습니다. DXF 도면의 2차원 윤곽은 함께 추가할 수 없습니다. 먼저 작업 영역에서 "
+    "3차원 "
+    "모델을 삭제하십시오.",
 };
 
 const char* const STOPPED[5] = {
@@ -220,6 +234,9 @@ int Dialog_DXF_Import(std::string_view file_name) {
 
 std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Language_Column(language)]; }
 std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Language_Column(language)]; }
+std::string_view DXF_Import_Refuse_3D_Workspace_Text(std::int32_t language) {
+    return REFUSE_3D_WORKSPACE[Language_Column(language)];
+}
 std::string_view DXF_Import_Stopped_Text(std::int32_t language) { return STOPPED[Language_Column(language)]; }
 std::string_view DXF_Import_Not_Finite_Text(std::int32_t language) {
     return NOT_FINITE[Language_Column(language)];
@@ -241,6 +258,11 @@ std::int32_t DXF_Profiles_Not_Finite() {
 }
 
 DXF_Project_Change DXF_Import_Project_Check() {
+    // 2-D profiles never join a workspace of 3-D models, whatever the project.
+    if (WSP_Holds_Dimension(3)) {
+        Ask(DXF_Import_Refuse_3D_Workspace_Text(Language_Index), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return DXF_Project_Change::Refused;
+    }
     const std::int16_t kind = Model_Word_Low(WSP.Info.Type);
     if (PRJ_Type_Is_2D(WSP.Info.Type)) return DXF_Project_Change::Keep;
     if (kind == 0 && Model_Word_Low(PRJ.Info.Type) == 0) return DXF_Project_Change::Make_2D;

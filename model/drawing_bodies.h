@@ -56,9 +56,11 @@ enum class DXF_Project_Change {
     Refused, // a 3-D project that holds bodies, or one whose user declined: no import
 };
 
-// A 2-D project (low half of the workspace information's Type 2 or -2) keeps its kind. A project
-// without a kind becomes 2-D without a question. A 3-D project that holds workpieces or dies is
-// refused with a message; an empty one asks first (No is the default button) and goes on only on Yes.
+// A workspace that holds 3-D models is refused with a message, whatever the project: the profiles
+// would mix with them. Otherwise a 2-D project (low half of the workspace information's Type 2 or -2)
+// keeps its kind. A project without a kind becomes 2-D without a question. A 3-D project that holds
+// workpieces or dies is refused with a message; an empty one asks first (No is the default button)
+// and goes on only on Yes.
 DXF_Project_Change DXF_Import_Project_Check();
 
 // Makes the open project a 2-D forming project: Type 2 in the project's information, the working
@@ -72,6 +74,7 @@ void WSP_Project_Make_2D();
 // any other gives English).
 std::string_view DXF_Import_Ask_2D_Text(std::int32_t language);
 std::string_view DXF_Import_Refuse_Text(std::int32_t language);
+std::string_view DXF_Import_Refuse_3D_Workspace_Text(std::int32_t language);
 // The status text after the user stopped the building of the profiles.
 std::string_view DXF_Import_Stopped_Text(std::int32_t language);
 

@@ -1,6 +1,7 @@
 #include "model/imported_models.h"
 
 #include "base/typed_array.h"
+#include "model/model_dimension.h"
 #include "model/workspace_model_commands.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
@@ -37,6 +38,14 @@ std::string WSP_Imported_Model_Name(std::string_view prefix, std::int32_t number
 }
 
 std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note) {
+    // Models of the other dimension than the workspace's stay out.
+    const std::int32_t dimension = WSP_Model_Dimension();
+    std::vector<std::string> refused;
+    const auto misfit = [dimension](const Model& m) { return !Model_Dimension_Fits(m.Dim, dimension); };
+    for (const Model& m : models)
+        if (misfit(m)) refused.emplace_back(m.Name.View());
+    models.erase(std::remove_if(models.begin(), models.end(), misfit), models.end());
+    Tell_Dimension_Refused(dimension, refused, false);
     const auto n = static_cast<std::int32_t>(models.size());
     if (n == 0) return 0;
     const std::int32_t first = WSP.nModel + 1;

@@ -26,6 +26,7 @@ std::string WSP_Imported_Model_Name(std::string_view prefix, std::int32_t number
                                     std::string_view file_name);
 
 // Appends the bodies (moved out of `models`) with one row each: Name the body's name, Kind 30, Index
-// its position in the body array, Note `note` ("STL File", "BDF File", ...), Type "Model". Returns the
-// number of bodies appended; none changes nothing.
+// its position in the body array, Note `note` ("STL File", "BDF File", ...), Type "Model". A body of
+// the other dimension than the workspace's (model/model_dimension.h) is left out, and the user told
+// which. Returns the number of bodies appended; none changes nothing.
 std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note);

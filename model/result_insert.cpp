@@ -1,5 +1,7 @@
 #include "model/result_insert.h"
 
+#include "model/model_dimension.h"
+
 #include "base/message_box.h"
 #include "model/project_record.h"
 #include "model/result_models.h"
@@ -60,7 +62,13 @@ bool Insert(PRJ_Tree_Target& group, std::int32_t entry, std::int32_t& model_inde
     std::int32_t kind = 0, ordinal = 0;
     const Model* body = Entry_Body(entry, kind, ordinal);
 
-    // Refused before anything changes: an item must never point at an empty record.
+    // Refused before anything changes: an item must never point at an empty record, nor a stage at a
+    // body of the other dimension.
+    if (body && !Model_Dimension_Fits(body->Dim, PRJ_Stage_Dimension())) {
+        Tell_Dimension_Refused(PRJ_Stage_Dimension(), {std::string(body->Name.View())}, true);
+        if (two_d) SRF_Reset(SRF);
+        return false;
+    }
     if (!body || !Result_Body_Convertible(*body)) {
         if (body)
             Hook_Message_Box(RESULT_INSERT_NOTHING_TEXT, MsgBox_Text_Of(MsgBox.Caption),

@@ -3,6 +3,7 @@
 #include "base/vector.h"
 #include "mesh/model_copy_trimmed.h"
 #include "model/library_records.h"
+#include "model/model_dimension.h"
 #include "model/post_record.h"
 #include "model/profile_primitives.h"
 #include "model/project_record.h"
@@ -202,6 +203,11 @@ bool Insert_From_WSP(const Group_Info& g, PRJ_Tree_Target& group, std::int32_t c
     std::int32_t kind = 0, first = 0, last = 0;
     if (!Accept(g, k, j, kind, first, last)) return false;
     const bool model = first == g.Base_Kind;
+    // A model of the other dimension than the project's stages stays out, and the user is told.
+    if (model && !Model_Dimension_Fits(WSP_Model(j).Dim, PRJ_Stage_Dimension())) {
+        Tell_Dimension_Refused(PRJ_Stage_Dimension(), {std::string(WSP_Model(j).Name.View())}, true);
+        return false;
+    }
 
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t p = group.Param;

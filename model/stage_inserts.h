@@ -7,7 +7,9 @@
 // of the workspace record do not reach it.
 //
 // A row the group does not accept, a row outside the workspace list, or a row whose record does not
-// exist changes nothing and writes no log line. Nothing here shows a message.
+// exist changes nothing and writes no log line. A model of the other dimension than the project's
+// stages (model/model_dimension.h) changes nothing either, and the user is told; nothing else here
+// shows a message.
 #pragma once
 
 #include "mesh/model_record.h"

@@ -457,3 +457,33 @@ TEST_F(Drawing_Import, ProfilesThatAreNotFiniteRefuseTheDrawing) {
                   " is not imported: 1 of its profiles have coordinates or an area that are "
                   "not finite numbers (beyond what can be computed with).");
 }
+
+// The profiles of a drawing never join a workspace that holds 3-D models: the import is refused
+// before the drawing is read, saying why, whatever the project's kind, and nothing changes.
+TEST_F(Drawing_Import, AWorkspaceOfThreeDimensionalModelsRefusesTheDrawing) {
+    for (const std::int32_t kind : {3, 2, 0}) {
+        SCOPED_TRACE(kind);
+        Init_Modules(1);
+        Set_Kind(kind);
+        rec.Clear();
+        dialogs = 0;
+        Fill_Workspace();
+        WSP_Model(1).Dim = 3;
+        EXPECT_FALSE(Import_DXF_File(PART));
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(WSP.nModel, 1);
+        EXPECT_EQ(WSP.WSP_List.nList, 3);
+        EXPECT_EQ(PRJ.Info.Type, kind);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
+    }
+    // With 2-D models in the workspace the drawing joins them.
+    Init_Modules(1);
+    Set_Kind(2);
+    rec.Clear();
+    rec.Script_Buttons({IDNO});
+    Fill_Workspace();
+    WSP_Model(1).Dim = 2;
+    EXPECT_TRUE(Import_DXF_File(PART));
+    EXPECT_EQ(WSP.nModel, 4);
+}

@@ -32,6 +32,7 @@ class WorkspaceImport : public ::testing::Test {
 protected:
     void SetUp() override {
         Init_Module_WSP(0);
+        WSP.Info.Type = 0; // no analysis kind chosen: either dimension joins an empty workspace
         Init_Module_Color(0);
         STL_Clear(STL);
         BDF_Clear(BDF);
@@ -129,6 +130,49 @@ TEST_F(WorkspaceImport, SolidsBecomeNamedModelsWithRowsAndWindows) {
         }
         EXPECT_EQ(STL.nModel, 0); // emptied after an import, none kept at Cancel
     }
+}
+
+// 3-D models never join a workspace of 2-D models, nor the empty workspace of a 2-D project: the user
+// is told which were left out, and nothing changes.
+TEST_F(WorkspaceImport, ModelsOfTheOtherDimensionStayOut) {
+    const std::string path = File("part.stl", fx::Tetra_Solid("a", 0));
+    struct Case {
+        const char* Name;
+        std::int32_t Type;  // the workspace's analysis kind
+        std::int32_t Holds; // dimension of a model the workspace holds, 0 none
+        bool Joins;
+    };
+    const Case cases[] = {
+        {"a workspace of 2-D models", 3, 2, false},
+        {"the empty workspace of a 2-D project", 2, 0, false},
+        {"the empty workspace of a 2-D die analysis", -2, 0, false},
+        {"a workspace of 3-D models", 3, 3, true},
+        {"no analysis kind yet", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Init_Module_WSP(0);
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        hooks.Clear();
+        WSP.Info.Type = c.Type;
+        if (c.Holds != 0) {
+            WSP_Resize_Model(WSP_Model, 1);
+            WSP_Model(1).Dim = c.Holds;
+        }
+        const std::int32_t before = WSP.nModel;
+        EXPECT_EQ(Import_STL_File(path), c.Joins);
+        EXPECT_EQ(WSP.nModel, before + (c.Joins ? 1 : 0));
+        if (c.Joins) {
+            EXPECT_TRUE(hooks.Boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text,
+                  "3-D models cannot join a 2-D workspace (of 2-D models or of a 2-D project); not added: "
+                  "\"MODL01_part.stl\"");
+    }
+    WSP.Info.Type = 0;
 }
 
 // With bodies and library rows in the workspace the new body takes the next body place, whatever

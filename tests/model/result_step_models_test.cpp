@@ -15,8 +15,8 @@
 #include "model/workspace_rows.h"
 #include "platform/fatal.h"
 #include "platform/recorder.h"
-#include "tests/model/workspace_rows_fixture.h"
 #include "tests/model/import_windows_fixture.h"
+#include "tests/model/workspace_rows_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,8 @@ protected:
     }
     static void Reset() {
         Init_Module_WSP(0);
+        // No analysis kind chosen: the workspace takes bodies of either dimension.
+        WSP.Info.Type = 0;
         Init_Module_PST(0);
         Init_Module_SRF(0);
         Init_Module_MODL(0);

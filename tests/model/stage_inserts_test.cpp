@@ -329,6 +329,63 @@ TEST_F(Insert, DxfRowsAreRestartedOnlyInTwoDimensionalProjects) {
     EXPECT_EQ(PRJ_LDIE(1).Line.Line_Val(2), 0.0);
 }
 
+// A model of the other dimension than the project's never joins a stage, from the workspace or from
+// a result step, and the user is told which; one of the project's dimension joins.
+TEST_F(Insert, ModelsOfTheOtherDimensionStayOutOfTheStages) {
+    Scoped_Hook_Recorder rec;
+    struct Case {
+        std::int32_t type, dim, group;
+        bool joins;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, 3, 12, false, "3-D models cannot join a stage of a 2-D project; not added: \"body\""},
+        {3, 2, 10, false, "2-D models cannot join a stage of a 3-D project; not added: \"body\""},
+        {-2, 3, 14, false, "3-D models cannot join a stage of a 2-D project; not added: \"body\""},
+        {3, 3, 14, true, nullptr},
+        {2, 2, 10, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.dim));
+        rec.Clear();
+        PRJ.Info.Type = c.type;
+        const std::int32_t row = Add_Model_Row(30, "body");
+        WSP_Model(WSP.nModel).Dim = c.dim;
+        WSP_Model(WSP.nModel).Name.Set("body");
+        const std::int32_t items = PRJ.Tree_Item.nItem;
+        const std::int32_t models = PRJ.nWPCS + PRJ.nUDIE + PRJ.nLDIE;
+        Drop(Group(c.group, 2), row);
+        EXPECT_EQ(PRJ.nWPCS + PRJ.nUDIE + PRJ.nLDIE, models + (c.joins ? 1 : 0));
+        if (c.joins) {
+            EXPECT_TRUE(rec.Boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(PRJ.Tree_Item.nItem, items);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, c.message);
+    }
+    Expect_Invariant();
+
+    // A 2-D body of the shown result step into a 3-D project.
+    rec.Clear();
+    PRJ.Info.Type = 3;
+    PST_Resize_Extract_Lists(PST.Extract, 1);
+    PST.Extract.nItem = 1;
+    PST.Extract.Kind(1) = 30;
+    PST.Extract.Index(1) = 1;
+    PST.Extract.Name(1).Set("Workpiece");
+    Model_Array_Resize(PST.WPCS, PST.nWPCS, 1);
+    PST.WPCS(1).Dim = 2;
+    PST.WPCS(1).Name.Set("Workpiece_1");
+    PST.nUDIE = PST.nLDIE = 0;
+    const std::int32_t models = PRJ.nWPCS;
+    Drop(Group(10), 0, "PST");
+    EXPECT_EQ(PRJ.nWPCS, models);
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text,
+              "2-D models cannot join a stage of a 3-D project; not added: \"Workpiece_1\"");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(Root_Popup, TextsAndGreyedShowCommands) {
