@@ -8,6 +8,7 @@
 #include "model/project_record.h"
 #include "model/project_scratch.h"
 #include "model/scf_from_tree.h"
+#include "platform/recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,31 @@ TEST_F(Pm2dAfterOpen, ProjectRebuiltFromTheModel) {
     EXPECT_EQ(std::memcmp(PRJ.Info.Title.C, PM2D.SCF.Title.C, 261), 0);
     EXPECT_EQ(std::memcmp(PRJ.Info.File_Name.C, "a.q2dprj", 8), 0);
     EXPECT_EQ(MODL.T3.nFace, 0);
+}
+
+// A saved outline that touches itself at a corner is filled whole; one that crosses itself leaves its
+// body without a surface, and the user is told which.
+TEST_F(Pm2dAfterOpen, OutlinesThatCrossThemselvesAreNamed) {
+    Scoped_Hook_Recorder rec;
+    Fill();
+    PM2D_Die& up = PM2D.SIF.Die_Data(1);
+    up.Name = Fixed_Text<80>("touching punch");
+    Set_Points(up.Model_XYZ, up.nModel_Node,
+               {0, 12, 0, 10, 12, 0, 10, 22, 0, 20, 22, 0, 20, 32, 0, 10, 32, 0, 10, 22, 0, 0, 22, 0});
+    up.Model_Flag.Resize(4 * up.nModel_Node);
+    PM2D_Die& low = PM2D.SIF.Die_Data(2);
+    low.Name = Fixed_Text<80>("crossed die");
+    Set_Points(low.Model_XYZ, low.nModel_Node, {0, -10, 0, 30, 0, 0, 30, -10, 0, 0, 0, 0});
+    PM2D_Corner_Angles();
+    ASSERT_EQ(PRJ.nUDIE, 1);
+    ASSERT_EQ(PRJ.nLDIE, 1);
+    EXPECT_GT(PRJ_UDIE(1).T3.nFace, 0);
+    EXPECT_NEAR(PRJ_UDIE(1).Volume, 200.0, 1e-6);
+    EXPECT_EQ(PRJ_LDIE(1).T3.nFace, 0);
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text,
+              "The outline of \"crossed die\" crosses or touches itself: it has no inside to fill, "
+              "so the body is shown without a surface. Correct its outline.");
 }
 
 TEST_F(Pm2dAfterOpen, FlowAnalysisAndEmptyModel) {
