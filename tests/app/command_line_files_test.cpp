@@ -198,12 +198,12 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     const File_Name_Entry& model = File_Names.Table[FILE_NAME_TABLE_MODEL_IN][1];
     EXPECT_EQ(model.Name.View(), "Profile.dxf");
     EXPECT_EQ(model.Folder.View(), folder_);
-    // The STL became a workspace model without a word; the STL made the project 3-D, so the drawing
-    // asks before it would make it 2-D (No by default); the text file is refused by name.
+    // The STL became a workspace model without a word; the drawing's 2-D profiles cannot join its
+    // 3-D model, which the refusal says; the text file is refused by name.
     ASSERT_EQ(WSP.nModel, 1);
     EXPECT_EQ(WSP.WSP_List.Name(1).View(), "MODL01_Punch.STL");
     ASSERT_EQ(rec_.Boxes.size(), 2u) << rec_.Boxes.front().Text;
-    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Ask_2D_Text(0));
+    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
     EXPECT_NE(rec_.Boxes[1].Text.find(folder_ + "readme.txt"), std::string::npos);
     // The tool-window marks are set after the last file, when the workspace pane exists.
     EXPECT_FALSE(Marked(2401));
@@ -225,7 +225,9 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     rec_.Clear();
     Open_Dropped_Files({folder_ + "Other.q3dprj", folder_ + "Profile.dxf"}, "DROPFILES");
     EXPECT_EQ(started_, (std::vector<std::string>{folder_ + "Other.q3dprj"}));
-    EXPECT_EQ(rec_.Boxes.size(), 1u); // the question before the 3-D project would become 2-D
+    ASSERT_EQ(rec_.Boxes.size(), 1u); // the 3-D model of the workspace refuses the drawing
+    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
+    EXPECT_EQ(WSP.nModel, 1);
     EXPECT_EQ(PRJ.Info.Type, 3);
     EXPECT_EQ(info_dialogs_, 0);
 }
