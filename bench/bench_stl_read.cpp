@@ -322,8 +322,8 @@ void Dump_Model(const STL_Model& m, const char* path) {
     list(m.T3.Norm, 3 * nf);
     list(m.T3.Type, nf);
     std::fwrite(m.Range, sizeof m.Range, 1, out);
-    const float scalars[] = {m.Volume, m.Tol};
-    std::fwrite(scalars, sizeof scalars, 1, out);
+    std::fwrite(&m.Volume, sizeof m.Volume, 1, out);
+    std::fwrite(&m.Tol, sizeof m.Tol, 1, out);
     std::fclose(out);
 }
 
@@ -387,7 +387,7 @@ int main(int argc, char** argv) {
         const STL_Model& m = STL.Model(1);
         if (dump != nullptr) Dump_Model(m, dump);
         std::printf("%d vertices, %d edges, %d triangles, volume %g\n", m.V3.nXYZ, m.E2.nEdge, m.T3.nFace,
-                    static_cast<double>(m.Volume));
+                    m.Volume);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -204,7 +204,7 @@ void STL_Volume(STL_Model& model) {
         if ((f & 0xFFFF) == 0xFFFF) percent.Show(f + 1);
     }
     percent.Show(n);
-    model.Volume = static_cast<float>(v / 6.0);
+    model.Volume = v / 6.0;
 }
 
 bool STL_Read_Models(std::string_view path, STL_Corners corners) {

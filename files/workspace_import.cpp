@@ -72,6 +72,7 @@ bool Import_STL_File(std::string_view path) {
     }
     if (!read || models.empty()) return false;
     STL_Clear(STL);
+    if (!WSP_Imported_Models_Finite(models, path)) return false;
     Log_Write(" Import: " + std::to_string(models.size()) + " STL models " + std::string(path));
     return WSP_Append_Imported_Models(models, "STL File") > 0;
 }
@@ -107,6 +108,7 @@ bool Import_BDF_File(std::string_view path) {
         return false;
     }
     BDF_Clear(BDF);
+    if (!WSP_Imported_Models_Finite(models, path)) return false;
     Log_Write(" Import: Bulk Data model " + std::string(path));
     if (WSP_Append_Imported_Models(models, "BDF File") == 0) return false;
     if (!skipped.empty()) Tell(std::string(path) + "\n" + skipped);

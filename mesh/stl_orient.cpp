@@ -346,7 +346,7 @@ void STL_Orient_Model(STL_Model& model) {
 
 void STL_Orient_By_Volume(STL_Model& model) {
     // Only a negative volume turns the model: a small part's tiny positive volume is outward too.
-    if (!Orientable(model) || !(model.Volume < 0.0f)) return;
+    if (!Orientable(model) || !(model.Volume < 0.0)) return;
     model.Volume = -model.Volume;
     for (int k = 1; k <= model.T3.nFace; ++k)
         if (model.T3.Type(k) >= 0) Turn_Triangle(model, k);

@@ -63,8 +63,8 @@ struct STL_Model {
     STL_Model_V3 V3;
     STL_Model_E2 E2;
     STL_Model_T3 T3;
-    float Range[6] = {}; // xmin, xmax, ymin, ymax, zmin, zmax
-    float Volume = 0;
+    float Range[6] = {};       // xmin, xmax, ymin, ymax, zmin, zmax
+    double Volume = 0;         // kept in double: the volume of float coordinates may pass the float range
     float Tol = STL_TOL_UNSET; // merge tolerance of the touching step
     // Findings of the topology and outline steps: edges with more than two triangles, triangles with a
     // zero normal, open-surface findings. Full integers, so that a badly open body never reads as closed.

@@ -25,6 +25,19 @@ std::string WSP_Imported_Model_Name(std::string_view prefix, std::int32_t number
 std::string WSP_Imported_Model_Name(std::string_view prefix, std::int32_t number, std::int32_t count,
                                     std::string_view file_name);
 
+// The first value of a body that is not a finite number, named for the user in the current language
+// ("the y coordinate of vertex 12", "the volume", "the area" of a 2-D body, "the range", "the x
+// coordinate of profile point 3"); empty when every value is finite. Checked: the coordinates of the
+// vertices 1 to V3.nXYZ and of the profile points 1 to Line.nLine, the range and the volume.
+std::string Model_Non_Finite_Value(const Model& m);
+
+// Refuses an import when one of its bodies holds a value that is not finite (Model_Non_Finite_Value):
+// one error box names the file (`path`), the body and the value, and the result is false; true, with
+// nothing shown, when every value of every body is finite. Every model import calls it after its
+// conversion and before anything joins the workspace or the project changes, so that such a body
+// never reaches a save that would have to refuse it.
+bool WSP_Imported_Models_Finite(const std::vector<Model>& models, std::string_view path);
+
 // Appends the bodies (moved out of `models`) with one row each: Name the body's name, Kind 30, Index
 // its position in the body array, Note `note` ("STL File", "BDF File", ...), Type "Model". A body of
 // the other dimension than the workspace's (model/model_dimension.h) is left out, and the user told

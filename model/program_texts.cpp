@@ -149,22 +149,20 @@ std::string_view Message_Box_Button_Text(int button, std::int32_t language) {
 }
 
 std::string Program_Text(Program_Text_Id id, std::string_view argument) {
-    std::string text(Program_Text(id, Language_Index));
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, argument);
-    return text;
+    return Text_Fill(Program_Text(id, Language_Index), {argument});
 }
 
 std::string Text_Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string out;
+    out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t k =
-            i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : arguments.size();
-        if (pattern[i] == '%' && k < arguments.size()) {
+        const char c = pattern[i];
+        const std::size_t k = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && k < arguments.size()) {
             out += *(arguments.begin() + k);
             ++i;
         } else {
-            out += pattern[i];
+            out += c;
         }
     }
     return out;

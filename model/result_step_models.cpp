@@ -244,7 +244,7 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
         }
     });
     SRF_Reset(SRF);
-    if (!converted) return 0;
+    if (!converted || !WSP_Imported_Models_Finite(models, path)) return 0;
     return Finish(models, damaged, SRF_FILE_NOTE);
 }
 

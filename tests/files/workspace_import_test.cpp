@@ -260,6 +260,21 @@ TEST_F(WorkspaceImport, NothingReadNothingChanged) {
     EXPECT_EQ(BDF.GRID.nGRID, 2); // a deck without faces is left as read
 }
 
+// Coordinates whose volume passes the single-precision range import with that volume, finite.
+TEST_F(WorkspaceImport, HugeCoordinatesImportWithAFiniteVolume) {
+    const std::string huge_stl = File("huge.stl", [] {
+        std::string s = fx::Tetra_Solid("huge", 0);
+        for (std::size_t at = s.find(" 10"); at != std::string::npos; at = s.find(" 10", at))
+            s.replace(at, 3, " 3e37");
+        return s;
+    }());
+    ASSERT_TRUE(Import_STL_File(huge_stl));
+    ASSERT_EQ(WSP.nModel, 1);
+    const double edge = static_cast<double>(3e37f);
+    EXPECT_DOUBLE_EQ(WSP_Model(1).Volume, edge * edge * edge / 6);
+    EXPECT_TRUE(hooks.Boxes.empty());
+}
+
 // Stops on an internal check at the n-th progress step of the given caption.
 class Stopping_Hooks : public Scoped_Hook_Recorder {
 public:

@@ -120,10 +120,10 @@ TEST(Stl_Orient, CubeBecomesConsistentAndOutward) {
 
         // Outward already: the volume step leaves it.
         const std::vector<Tri> before = Faces(m);
-        m.Volume = static_cast<float>(Volume_Of(m));
+        m.Volume = Volume_Of(m);
         STL_Orient_By_Volume(m);
         EXPECT_EQ(Faces(m), before);
-        EXPECT_FLOAT_EQ(m.Volume, 1.0f);
+        EXPECT_DOUBLE_EQ(m.Volume, 1.0);
     }
 }
 
@@ -227,9 +227,9 @@ TEST(Stl_Orient, OnlyTheSeededShellIsSpreadAndTheVolumeTurnsTheWhole) {
     const double volume = Volume_Of(m);
     EXPECT_NEAR(volume, 1.0 - 8.0, 1e-5);
 
-    m.Volume = static_cast<float>(volume);
+    m.Volume = volume;
     STL_Orient_By_Volume(m);
-    EXPECT_FLOAT_EQ(m.Volume, 7.0f);
+    EXPECT_DOUBLE_EQ(m.Volume, 7.0);
     EXPECT_NEAR(Volume_Of(m), 7.0, 1e-5);
     Expect_Triangles_Whole(m);
 }
@@ -248,12 +248,12 @@ TEST(Stl_Orient, VolumeSignTurnsOnlyNegativeVolumes) {
         SCOPED_TRACE(testing::Message() << c.side << " " << c.inward);
         STL_Model m = Orient_Cube(
             c.inward ? std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} : std::set<int>{}, c.side);
-        m.Volume = static_cast<float>(Volume_Of(m));
-        const float volume = m.Volume;
+        m.Volume = Volume_Of(m);
+        const double volume = m.Volume;
         const std::vector<Tri> before = Faces(m);
         STL_Orient_By_Volume(m);
         EXPECT_EQ(Faces(m) != before, c.turned);
-        EXPECT_FLOAT_EQ(m.Volume, c.turned ? -volume : volume);
+        EXPECT_EQ(m.Volume, c.turned ? -volume : volume);
         EXPECT_GT(Volume_Of(m), 0.0);
         Expect_Triangles_Whole(m);
     }

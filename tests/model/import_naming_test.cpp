@@ -4,6 +4,7 @@
 #include "mesh/color_module.h"
 #include "mesh/stl_to_model.h"
 #include "model/module_init.h"
+#include "model/shell_settings.h"
 #include "model/stage_model_lists.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,72 @@ TEST_F(ImportedModels, FirstTenOpenAllGetRows) {
     }
     ASSERT_FALSE(hooks.Status_Texts.empty());
     EXPECT_EQ(hooks.Status_Texts.back(), "12 models added to the workspace");
+}
+
+// A body holding a value that is not a finite number is named by that value, and the import that
+// would add it is refused in one box naming the file, the body and the value, in the user's language.
+TEST_F(ImportedModels, AValueThatIsNotFiniteIsNamedAndRefusesTheImport) {
+    constexpr double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> spoil;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"finite", [](Model&) {}, ""},
+        {"vertex coordinate", [](Model& m) { m.V3.XYZ(5) = NAN_VALUE; }, "the y coordinate of vertex 2"},
+        {"volume of a solid", [](Model& m) { m.Volume = INF; }, "the volume"},
+        {"area of a 2-D body",
+         [](Model& m) {
+             m.Dim = 2;
+             m.Volume = -INF;
+         },
+         "the area"},
+        {"range", [](Model& m) { m.Range[3] = INF; }, "the range"},
+        {"profile point",
+         [](Model& m) {
+             Model_Resize_Line(m, 2);
+             m.Line.nLine = 2;
+             m.Line.Line_Val(4) = -INF;
+         },
+         "the x coordinate of profile point 2"},
+        // Beyond the vertices in use nothing is looked at.
+        {"unused vertex list", [](Model& m) { m.V3.XYZ(m.V3.XYZ.Count()) = NAN_VALUE; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Model> models = Converted(2, "part.stl");
+        Model& m = models[1];
+        Model_Resize_V3(m, 4);
+        m.V3.nXYZ = 3;
+        m.Volume = 12.5;
+        c.spoil(m);
+        EXPECT_EQ(Model_Non_Finite_Value(m), c.value);
+        hooks.Clear();
+        EXPECT_EQ(WSP_Imported_Models_Finite(models, "/data/part.stl"), c.value.empty());
+        if (c.value.empty()) {
+            EXPECT_TRUE(hooks.Boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text,
+                  "No model was imported: " + c.value +
+                      " of model MODL02_part.stl is not a finite number.\n/data/part.stl");
+        EXPECT_NE(hooks.Boxes[0].Style & MB_ICONERROR, 0u);
+        EXPECT_EQ(WSP.nModel, 0);
+    }
+
+    Language_Index = LANGUAGE_KOREAN;
+    std::vector<Model> models = Converted(1, "part.stl");
+    models[0].Volume = NAN_VALUE;
+    hooks.Clear();
+    EXPECT_FALSE(WSP_Imported_Models_Finite(models, "/data/%2.stl"));
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_EQ(
+        hooks.Boxes[0].Text,
+        "모델을 가져오지 않았습니다: 모델 MODL01_part.stl의 부피 값이 유한한 숫자가 아닙니다.\n/data/%2.stl");
 }
 
 } // namespace
