@@ -4,6 +4,7 @@
 #include "files/bdf_file.h"
 #include "files/open_by_extension.h"
 #include "files/stl_file.h"
+#include "files/stl_texts.h"
 #include "mesh/bdf_record.h"
 #include "mesh/bdf_to_model.h"
 #include "mesh/bdf_topology.h"
@@ -52,9 +53,14 @@ bool Import_STL_File(std::string_view path) {
         std::vector<std::int32_t> solids;
         for (std::int32_t i = 1; i <= STL.nModel; ++i)
             if (STL.Model(i).T3.nFace > 0 && STL.Model(i).V3.nXYZ > 0) solids.push_back(i);
-        // None kept (the user cancelled at the question about several solids): the module stays as the
-        // reader left it.
-        if (solids.empty()) return;
+        // None kept: the user cancelled at the question about several solids (no model then), or the
+        // file holds no facet that the compaction kept, which is said.
+        if (solids.empty()) {
+            if (STL.nModel > 0)
+                Tell(STL_Text(STL_TEXT_NO_MODEL) + "\n" + std::string(path) + "\n" +
+                     STL_Text(STL_TEXT_NO_FACET));
+            return;
+        }
         const auto n = static_cast<std::int32_t>(solids.size());
         const std::string file = File_Name_Of(path);
         models.resize(solids.size());
@@ -66,12 +72,8 @@ bool Import_STL_File(std::string_view path) {
             m.Name_Flag = 1;
         }
     });
-    if (!ran) {
-        STL_Clear(STL);
-        return false;
-    }
-    if (!read || models.empty()) return false;
     STL_Clear(STL);
+    if (!ran || !read || models.empty()) return false;
     if (!WSP_Imported_Models_Finite(models, path)) return false;
     Log_Write(" Import: " + std::to_string(models.size()) + " STL models " + std::string(path));
     return WSP_Append_Imported_Models(models, "STL File") > 0;

@@ -6,6 +6,7 @@
 #include "mesh/color_module.h"
 #include "mesh/stl_record.h"
 #include "model/module_init.h"
+#include "model/shell_settings.h"
 #include "model/stage_model_lists.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -66,6 +68,16 @@ protected:
     std::string Two_Solids() {
         return File("two parts.stl", fx::Tetra_Solid("a", 0) + fx::Tetra_Solid("b", 20));
     }
+    // An empty workspace without windows, nothing recorded, `answer` the reply to the next question.
+    void Empty_Workspace(int answer) {
+        Init_Module_WSP(0);
+        MDI_Free(MDI.MDI_Table);
+        MDI.nMDI = 0;
+        titles.clear();
+        selected.clear();
+        hooks.Clear();
+        hooks.Script_Buttons({answer});
+    }
     static std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (std::int32_t r = 1; r <= WSP.WSP_List.nList; ++r) rows.emplace_back(WSP.WSP_List.Name(r).View());
@@ -92,13 +104,7 @@ TEST_F(WorkspaceImport, SolidsBecomeNamedModelsWithRowsAndWindows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        Init_Module_WSP(0);
-        MDI_Free(MDI.MDI_Table);
-        MDI.nMDI = 0;
-        titles.clear();
-        selected.clear();
-        hooks.Clear();
-        hooks.Script_Buttons({c.answer});
+        Empty_Workspace(c.answer);
         EXPECT_EQ(Import_STL_File(path), !c.rows.empty());
         EXPECT_EQ(Rows(), c.rows);
         ASSERT_EQ(WSP.nModel, static_cast<std::int32_t>(c.rows.size()));
@@ -225,7 +231,7 @@ TEST_F(WorkspaceImport, BulkDataTetrahedraBecomeOneVolumeBody) {
 }
 
 // Files that give nothing or cannot be read: the workspace, its windows and selection stay; the reader
-// says what is wrong, and so does the import of a deck that gives no model.
+// says what is wrong, and so does the import of a file or deck that gives no model.
 TEST_F(WorkspaceImport, NothingReadNothingChanged) {
     hooks.Script_Buttons({IDNO});
     ASSERT_TRUE(Import_STL_File(Two_Solids()));
@@ -238,7 +244,7 @@ TEST_F(WorkspaceImport, NothingReadNothingChanged) {
     };
     const Case cases[] = {
         {"bad.stl", "solid x\n  facet normal 0 0 1\n    outer loop\n      vertex 0 zero 0\n", true, 1},
-        {"empty.stl", "", true, 0}, // reads as one solid without a triangle
+        {"empty.stl", "", true, 1}, // reads as one solid without a triangle, which is said
         {"missing.stl", "", true, 1},
         {"bad.bdf", "GRID,1,,0.,0.,0.\nCTETRA,1,1,1,2,3,4\n", false, 1},
         {"grids.bdf", "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\n", false, 1}, // says it holds no element
@@ -258,6 +264,74 @@ TEST_F(WorkspaceImport, NothingReadNothingChanged) {
         for (const Recorded_Message_Box& box : hooks.Boxes) EXPECT_FALSE(box.Text.empty());
     }
     EXPECT_EQ(BDF.GRID.nGRID, 2); // a deck without faces is left as read
+}
+
+// STL files that are read but give no model say so, naming the file; a solid without facets beside
+// one with facets gives its model without a word.
+TEST_F(WorkspaceImport, STLFilesWithoutAUsableFacetSaySo) {
+    const float point[9] = {5, 5, 5, 5, 5, 5, 5, 5, 5};
+    const std::string header(80, ' ');
+    const std::string facet_text =
+        "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+        "endloop\nendfacet\n";
+    auto binary_facet = [](const float(&p)[9]) {
+        std::string s(12, '\0');
+        for (float v : p) {
+            char b[4];
+            std::memcpy(b, &v, 4);
+            s.append(b, 4);
+        }
+        return s + std::string(2, '\0');
+    };
+    const std::string one_count("\x01\0\0\0", 4), zero_count(4, '\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t models;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"binary header only", header, 0},
+        {"binary header and a count of none", header + zero_count, 0},
+        {"text solid without facets", "solid part\nendsolid part\n", 0},
+        {"binary facet of one point", header + one_count + binary_facet(point), 0},
+        {"text facets of one point and of corners within the merge distance",
+         "solid part\nfacet\nvertex 1 1 1\nvertex 1 1 1\nvertex 1 1 1\nendfacet\n"
+         "facet\nvertex -50 7 7\nvertex -50 7 7.00001\nvertex -50 7.00001 7\nendfacet\nendsolid\n",
+         0},
+        {"an empty solid beside a full one", "solid a\nendsolid a\nsolid b\n" + facet_text + "endsolid b\n",
+         1},
+    };
+    const std::string reason = "The file holds no usable facet: it has none, or the corners of each one fall "
+                               "together.";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Empty_Workspace(IDNO);
+        const std::string path = File("part.stl", k.bytes);
+        EXPECT_EQ(Import_STL_File(path), k.models > 0);
+        EXPECT_EQ(WSP.nModel, static_cast<std::int32_t>(k.models));
+        std::vector<std::string> texts;
+        for (const Recorded_Message_Box& box : hooks.Boxes)
+            if (box.Text.rfind("There are Multiple objects", 0) != 0) texts.push_back(box.Text);
+        if (k.models > 0) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], "No model was made of the file.\n" + path + "\n" + reason);
+        EXPECT_EQ(STL.nModel, 0);
+    }
+    // In the user's language.
+    hooks.Clear();
+    Language_Index = LANGUAGE_JAPANESE;
+    const std::string path = File("empty.stl", "");
+    EXPECT_FALSE(Import_STL_File(path));
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_EQ(hooks.Boxes[0].Text,
+              "このファイルからモデルを作成できませんでした。\n" + path +
+                  "\nファイルに使用できるファセットがありません。ファセットがないか、どのファセットも頂点"
+                  "が重なっています。");
 }
 
 // Coordinates whose volume passes the single-precision range import with that volume, finite.
