@@ -135,10 +135,12 @@ void Report_Status(int code) {
     Show_IOSTAT_Error(code);
 }
 
-// The malformed-file box for a negative row counter.
-void Report_Illegal(std::string_view path, std::int32_t row) {
+// The malformed-file box for a negative row counter, with what was wrong at that row (`detail`)
+// after the row line.
+void Report_Illegal(std::string_view path, std::int32_t row, std::string_view detail) {
     Set_Progress(PROGRESS_CLOSE);
-    const std::string text = File_Illegal_Text(STL_KIND, path, row);
+    std::string text = File_Illegal_Text(STL_KIND, path, row);
+    if (!detail.empty()) text.append("\r\r").append(detail);
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(STYLE_ERROR);
     // A long path may make the text longer than the shared record holds; the box shows it whole.
@@ -246,7 +248,7 @@ bool STL_Read_Models(std::string_view path, STL_Corners corners) {
         if (read_failed()) return false;
     }
     if (row < 0) {
-        Report_Illegal(path, row);
+        Report_Illegal(path, row, STL_Refusal_Detail());
         STL_Clear(STL);
         return false;
     }
@@ -314,7 +316,7 @@ bool Write_Record(std::string_view path) {
     else
         STL_Write_Binary(text, row);
     if (row < 0) {
-        Report_Illegal(path, row);
+        Report_Illegal(path, row, {});
         STL_Clear(STL);
         return false;
     }

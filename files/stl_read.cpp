@@ -7,22 +7,82 @@
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "files/stl_file.h"
+#include "files/stl_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr unsigned STYLE_QUESTION = MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL; // 8227
 constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
+
+// --- refusals ---------------------------------------------------------------------------------
+
+// What the last refusing pass found wrong (STL_Refusal_Detail).
+std::string Refusal;
+
+// Refuses the file at row `at` (a positive row number), saying what is wrong there.
+void Refuse(std::int32_t& row, std::int64_t at, std::string detail) {
+    row =
+        -static_cast<std::int32_t>(std::clamp<std::int64_t>(at, 1, std::numeric_limits<std::int32_t>::max()));
+    Refusal = std::move(detail);
+}
+
+std::string Facet_Item(std::int64_t number) { return STL_Text(STL_TEXT_FACET, {std::to_string(number)}); }
+std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+// A facet that is still open where the keyword `found` (or the end of the file, when empty) comes.
+std::string Facet_Not_Ended(std::int64_t facet, std::string_view found) {
+    const std::string item = Facet_Item(facet), field = STL_Text(STL_TEXT_KEYWORD);
+    if (found.empty())
+        return STL_Field_Text(item, field, Quoted("endfacet"), STL_Text(STL_TEXT_END_OF_FILE), false);
+    return STL_Field_Text(item, field, Quoted("endfacet"), found);
+}
+
+// A facet whose corners are not three vertex lines: `found` of them, or a fourth when it is 4.
+std::string Not_Three_Vertices(std::int64_t facet, int found) {
+    return STL_Field_Text(Facet_Item(facet), STL_Text(STL_TEXT_VERTEX_LINES),
+                          STL_Text(STL_TEXT_THREE_VERTICES),
+                          found > 3 ? STL_Text(STL_TEXT_FOURTH_VERTEX) : std::to_string(found), false);
+}
+
+// A keyword outside the facet it belongs in: "facet" was expected before it.
+std::string Outside_Facet(std::string_view found) {
+    return STL_Field_Text(STL_Text(STL_TEXT_LINE), STL_Text(STL_TEXT_KEYWORD),
+                          STL_Text(STL_TEXT_KEYWORD_BEFORE, {"facet", found}));
+}
+
+// The file holds more of something (`what`: facets, solids) than the reader takes.
+std::string Too_Many(STL_Text_Id what, std::int64_t limit) {
+    return STL_Field_Text(STL_Text(STL_TEXT_FILE), STL_Text(what),
+                          STL_Text(STL_TEXT_AT_MOST, {std::to_string(limit)}));
+}
+
+// A solid whose facets the end of the file cuts off before its "endsolid".
+std::string Solid_Not_Ended(std::int64_t solid) {
+    return STL_Field_Text(STL_Text(STL_TEXT_SOLID, {std::to_string(solid)}), STL_Text(STL_TEXT_KEYWORD),
+                          Quoted("endsolid"), STL_Text(STL_TEXT_END_OF_FILE), false);
+}
+
+// A corner coordinate (axis 0, 1, 2 of corner 1 to 3 of a facet) that does not read or is not finite.
+std::string Bad_Coordinate(std::int64_t facet, int corner, int axis, STL_Text_Id expected,
+                           std::string_view found) {
+    return STL_Field_Text(
+        Facet_Item(facet),
+        STL_Text(STL_TEXT_COORDINATE, {std::to_string(corner), std::string(1, "xyz"[axis])}),
+        STL_Text(expected), found);
+}
 
 // --- text lines -------------------------------------------------------------------------------
 
@@ -80,6 +140,12 @@ std::uint64_t Keyword(const char* b, const char* e, const char*& after) {
     return k;
 }
 
+// The first word of a line as written, up to `after` (where Keyword ended it).
+std::string_view First_Word(const char* b, const char* after) {
+    while (b < after && Is_Blank(*b)) ++b;
+    return std::string_view(b, static_cast<std::size_t>(after - b));
+}
+
 // One real of a free-format list starting at p; false when none reads there. Accepts a leading
 // plus sign and a D exponent besides the usual notations.
 bool Parse_Real(const char*& p, const char* e, double& value) {
@@ -108,16 +174,19 @@ bool Parse_Real(const char*& p, const char* e, double& value) {
     return true;
 }
 
-// The three coordinates of a vertex line after its word; false when they do not read or do not fit
-// a single-precision coordinate.
-bool Parse_Corner(const char* p, const char* e, double* xyz) {
+// The three coordinates of a vertex line after its word; -1, or the axis (0 to 2) of the first that
+// does not read or does not fit a single-precision coordinate, with its text in `token`.
+int Parse_Corner(const char* p, const char* e, double* xyz, std::string_view& token) {
     for (int i = 0; i < 3; ++i) {
         while (p < e && (Is_Blank(*p) || *p == ',')) ++p;
-        if (p == e || *p == '/') return false;
-        if (!Parse_Real(p, e, xyz[i])) return false;
-        if (!(std::fabs(xyz[i]) <= FLOAT_MAX)) return false; // also refuses NaN
+        const char* t = p;
+        while (t < e && !Ends_Word(*t)) ++t;
+        token = std::string_view(p, static_cast<std::size_t>(t - p));
+        if (p == e || *p == '/') return i;
+        if (!Parse_Real(p, e, xyz[i])) return i;
+        if (!(std::fabs(xyz[i]) <= FLOAT_MAX)) return i; // also refuses NaN
     }
-    return true;
+    return -1;
 }
 
 // --- model filling ----------------------------------------------------------------------------
@@ -600,6 +669,7 @@ std::uint8_t STL_Detect_Mode(std::string_view bytes) {
 }
 
 void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
+    Refusal.clear();
     Line_Reader lines(file);
     std::vector<std::int32_t> counts;
     counts.reserve(100);
@@ -609,41 +679,82 @@ void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     const char *b, *e, *after;
     while (lines.Next(b, e)) {
         const std::uint64_t k = Keyword(b, e, after);
+        const std::string_view word = First_Word(b, after);
+        std::string why;
         // A zero byte: binary bytes (such as a binary file cut short) read as text.
-        bool bad = std::memchr(b, '\0', static_cast<std::size_t>(e - b)) != nullptr;
-        if (k == K_FACET) {
-            bad = bad || in_facet || ++total > STL_MAX_FACETS;
+        if (std::memchr(b, '\0', static_cast<std::size_t>(e - b)) != nullptr) {
+            why = STL_Field_Text(STL_Text(STL_TEXT_LINE), STL_Text(STL_TEXT_CHARACTERS),
+                                 STL_Text(STL_TEXT_TEXT), STL_Text(STL_TEXT_ZERO_BYTE), false);
+        } else if (k == K_FACET) {
+            if (in_facet)
+                why = Facet_Not_Ended(total, word);
+            else if (total >= STL_MAX_FACETS)
+                why = Too_Many(STL_TEXT_FACETS, STL_MAX_FACETS);
+            ++total;
             in_facet = true;
             vertices = 0;
             ++facets;
         } else if (k == K_VERTEX) {
-            bad = bad || !in_facet || vertices == 3;
+            if (!in_facet)
+                why = Outside_Facet(word);
+            else if (vertices == 3)
+                why = Not_Three_Vertices(total, 4);
             ++vertices;
         } else if (k == K_ENDFACET) {
-            bad = bad || !in_facet || vertices != 3;
+            if (!in_facet)
+                why = Outside_Facet(word);
+            else if (vertices != 3)
+                why = Not_Three_Vertices(total, vertices);
             in_facet = false;
         } else if (k == K_ENDSOLID) {
-            bad = bad || in_facet || static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS;
+            if (in_facet)
+                why = Facet_Not_Ended(total, word);
+            else if (static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS)
+                why = Too_Many(STL_TEXT_SOLIDS, STL_MAX_SOLIDS);
             counts.push_back(static_cast<std::int32_t>(facets));
             facets = 0;
-        } else if (k == K_SOLID) {
-            bad = bad || in_facet;
+        } else if (k == K_SOLID && in_facet) {
+            why = Facet_Not_Ended(total, word);
         }
-        if (bad) {
-            row = -lines.Line();
+        if (!why.empty()) {
+            Refuse(row, lines.Line(), std::move(why));
             return;
         }
     }
     row = lines.Line();
     // The file ends inside a facet, or facets follow the last "endsolid": it was cut short.
-    if (in_facet || facets > 0) {
-        row = -(row + 1);
+    if (in_facet) {
+        Refuse(row, std::int64_t(row) + 1, Facet_Not_Ended(total, {}));
+        return;
+    }
+    if (facets > 0) {
+        Refuse(row, std::int64_t(row) + 1, Solid_Not_Ended(static_cast<std::int64_t>(counts.size()) + 1));
         return;
     }
     Size_Models(counts, corners);
 }
 
+namespace {
+
+// A triangle count of a binary file (of block `block`) that the facets after it do not meet: `left`
+// facets follow.
+std::string Count_Above_Facets(int block, std::uint32_t count, std::uint64_t left) {
+    return STL_Field_Text(
+        STL_Text(STL_TEXT_BLOCK, {std::to_string(block)}), STL_Text(STL_TEXT_TRIANGLE_COUNT),
+        STL_Text(STL_TEXT_AT_MOST_FOUND, {std::to_string(left)}), std::to_string(count), false);
+}
+
+// A triangle count of a binary file that the end of the file cuts: `left` bytes remain.
+std::string Count_Cut(int block, std::uint64_t left) {
+    return STL_Field_Text(STL_Text(STL_TEXT_BLOCK, {std::to_string(block)}),
+                          STL_Text(STL_TEXT_TRIANGLE_COUNT), STL_Text(STL_TEXT_BYTES, {"4"}),
+                          STL_Text(STL_TEXT_BYTES, {std::to_string(left)}), false);
+}
+
+} // namespace
+
 void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
+    Refusal.clear();
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -655,17 +766,27 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) 
     std::int64_t total = 0;
     while (file.Position() < file.Size()) {
         ++row;
+        const int block = static_cast<int>(counts.size()) + 1;
+        const std::uint64_t left = file.Size() - file.Position();
         const char* count = file.Take(4);
         if (count == nullptr) {
-            row = -row;
+            Refuse(row, row, Count_Cut(block, left));
             return;
         }
-        const auto c = static_cast<std::int32_t>(Get_U32(count));
+        const std::uint32_t u = Get_U32(count);
+        const auto c = static_cast<std::int32_t>(u);
         // The count must be met by the facets that follow.
         total += c;
-        if (c < 0 || (file.Size() - file.Position()) / 50 < static_cast<std::uint64_t>(c) ||
-            total > STL_MAX_FACETS || static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS) {
-            row = -row;
+        const std::uint64_t facets_left = (left - 4) / 50;
+        std::string why;
+        if (c < 0 || facets_left < static_cast<std::uint64_t>(c))
+            why = Count_Above_Facets(block, u, facets_left);
+        else if (total > STL_MAX_FACETS)
+            why = Too_Many(STL_TEXT_FACETS, STL_MAX_FACETS);
+        else if (static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS)
+            why = Too_Many(STL_TEXT_SOLIDS, STL_MAX_SOLIDS);
+        if (!why.empty()) {
+            Refuse(row, row, std::move(why));
             return;
         }
         counts.push_back(c);
@@ -676,10 +797,12 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) 
 }
 
 void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
+    Refusal.clear();
     if (STL.nModel <= 0) return;
     Line_Reader lines(file);
     int m = 1;
     std::int32_t k = 0;
+    std::int64_t facet = 0; // the facet being read, from 1 in the file
     int corner = 0;
     double p[9];
     float xyz[9];
@@ -691,11 +814,21 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     while (!failed && lines.Next(b, e)) {
         const std::uint64_t key = Keyword(b, e, after);
         if (key == K_VERTEX) {
-            failed = m > STL.nModel || corner == 3 || !Parse_Corner(after, e, p + 3 * corner);
+            std::string_view token;
+            if (corner == 3) {
+                Refusal = Not_Three_Vertices(facet, 4);
+                failed = true;
+            } else if (const int axis = Parse_Corner(after, e, p + 3 * corner, token); axis >= 0) {
+                Refusal = Bad_Coordinate(facet, corner + 1, axis, STL_TEXT_SINGLE_NUMBER, token);
+                failed = true;
+            }
+            failed = failed || m > STL.nModel;
             ++corner;
         } else if (key == K_FACET) {
             corner = 0;
+            ++facet;
         } else if (key == K_ENDFACET) {
+            if (corner != 3) Refusal = Not_Three_Vertices(facet, corner);
             failed = m > STL.nModel || corner != 3 || !model->Has_Room(k);
             if (!failed) {
                 for (int i = 0; i < 9; ++i) xyz[i] = static_cast<float>(p[i]);
@@ -718,10 +851,12 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     row = lines.Line();
     if (!failed && m <= STL.nModel) {
         // End of the file: normal for joined solids; inside a solid that has facets it was cut short.
-        if (STL.Join == 0 && (k > 0 || corner > 0))
+        if (STL.Join == 0 && (k > 0 || corner > 0)) {
             failed = true, row = row + 1;
-        else
+            Refusal = corner > 0 ? Facet_Not_Ended(facet, {}) : Solid_Not_Ended(m);
+        } else {
             model->Finish(k);
+        }
     }
     if (failed) {
         row = -row;
@@ -731,6 +866,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
 }
 
 void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
+    Refusal.clear();
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -740,6 +876,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     if (STL.nModel <= 0) return;
     int block = 0;
     std::int32_t k = 0;
+    std::int64_t before = 0; // the facets of the blocks before this one
     std::optional<Binary_Filler> model;
     // Facets are taken a run at a time; each run is decoded in parallel, then its corners merged.
     constexpr std::int32_t RUN = 65536;
@@ -749,27 +886,34 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         ++block;
         ++row;
         const int m = STL.Join == 1 ? 1 : block;
+        const std::uint64_t left = file.Size() - file.Position();
         const char* count = m > STL.nModel ? nullptr : file.Take(4);
         if (count == nullptr) {
-            row = -row;
+            Refuse(row, row, m > STL.nModel ? std::string() : Count_Cut(block, left));
             return;
         }
         if (STL.Join == 0 || !model) {
             model.emplace(STL.Model(m), corners);
             k = 0;
         }
-        const auto c = static_cast<std::int32_t>(Get_U32(count));
-        if (c < 0 || (file.Size() - file.Position()) / 50 < static_cast<std::uint64_t>(c) ||
+        const std::uint32_t u = Get_U32(count);
+        const auto c = static_cast<std::int32_t>(u);
+        if (c < 0 || (left - 4) / 50 < static_cast<std::uint64_t>(c) ||
             !(k + std::int64_t(c) <= model->Model().T3.nFace)) {
-            row = -row;
+            Refuse(row, row, Count_Above_Facets(block, u, (left - 4) / 50));
             return;
         }
         STL_Percent percent(c);
         for (std::int32_t run = 0; run < c; run += RUN) {
             const std::int32_t n = std::min(RUN, c - run);
+            const std::uint64_t bytes_left = file.Size() - file.Position();
             const char* facets = file.Take(50 * static_cast<std::size_t>(n));
             if (facets == nullptr) {
-                row = -(row + 5 * run + 1);
+                const std::int64_t cut = static_cast<std::int64_t>(bytes_left / 50);
+                Refuse(row, row + 5 * (run + cut) + 1,
+                       STL_Field_Text(Facet_Item(before + run + cut + 1), STL_Text(STL_TEXT_RECORD),
+                                      STL_Text(STL_TEXT_BYTES, {"50"}),
+                                      STL_Text(STL_TEXT_BYTES, {std::to_string(bytes_left % 50)}), false));
                 return;
             }
             // The first corner that is not finite, and the first facet that has no room: the one met
@@ -777,7 +921,14 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             const std::int64_t room = std::max<std::int64_t>(model->Room(k), 0);
             const std::int64_t bad = model->Decode(facets, n, k, xyz.data(), hash.data());
             if (bad >= 0 && (room >= n || bad / 3 <= room)) {
-                row = -static_cast<std::int32_t>(row + 5 * (run + bad / 3) + 2 + bad % 3);
+                // The first axis of the corner that is not finite, and its value.
+                const float* v = xyz.data() + 3 * bad;
+                const int axis = std::isfinite(v[0]) ? (std::isfinite(v[1]) ? 2 : 1) : 0;
+                char value[32];
+                std::snprintf(value, sizeof value, "%g", static_cast<double>(v[axis]));
+                Refuse(row, row + 5 * (run + bad / 3) + 2 + bad % 3,
+                       Bad_Coordinate(before + run + bad / 3 + 1, static_cast<int>(bad % 3) + 1, axis,
+                                      STL_TEXT_FINITE_NUMBER, value));
                 return;
             }
             if (room < n) {
@@ -791,6 +942,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         }
         percent.Show(c);
         row += 5 * c;
+        before += c;
         if (STL.Join == 0) model->Finish(k);
     }
     if (STL.Join == 1) model->Finish(k);
@@ -814,6 +966,8 @@ void STL_Read_Binary(std::string_view file, std::int32_t& row, STL_Corners corne
     STL_Stream s(file);
     STL_Read_Binary(s, row, corners);
 }
+
+const std::string& STL_Refusal_Detail() { return Refusal; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "files/stl_file.h"
 
+#include "model/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,33 +121,58 @@ TEST_F(STL_File_Test, CancelAtTheQuestionLeavesNoModelAndNoMessage) {
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
 }
 
+// The box names the file and the row, and says what was expected there and what was found.
 TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared) {
     const float c[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     const std::string tetra = Read_Raw(STL_Fixture("tetra_binary.stl"));
     const std::string text = Read_Raw(STL_Fixture("utf8_name.stl"));
+    const std::string zero_byte = "Line, characters: expected text, found a zero byte";
     struct Case {
         const char* what;
         std::string bytes;
         int row;
+        std::string detail;
     };
     const std::vector<Case> cases = {
-        {"binary cut inside the last facet", tetra.substr(0, tetra.size() - 7), 2},
+        {"binary cut inside the last facet", tetra.substr(0, tetra.size() - 7), 2,
+         "Block 1, triangle count: expected at most 3, the facets that follow, found 4"},
         {"binary with a count above its facets",
-         std::string(80, '\x90') + STL_U32(9) + STL_Facet(c) + STL_Facet(c), 2},
-        {"text cut inside a facet", text.substr(0, 120), 7},
-        {"text without endsolid", text.substr(0, text.find("endsolid")), 9},
+         std::string(80, '\x90') + STL_U32(9) + STL_Facet(c) + STL_Facet(c), 2,
+         "Block 1, triangle count: expected at most 2, the facets that follow, found 9"},
+        {"binary with a second count cut short",
+         std::string(80, '\x90') + STL_U32(1) + STL_Facet(c) + "\x01\x02", 8,
+         "Block 2, triangle count: expected 4 bytes, found 2 bytes"},
+        {"binary with a corner that is not finite",
+         std::string(80, '\x90') + STL_U32(2) + STL_Facet(c) +
+             STL_Facet({0, 0, 0, 1, 0, 0, 0, std::numeric_limits<float>::infinity(), 0}),
+         11, "Facet 2, vertex 3, y coordinate: expected a finite number, found \"inf\""},
+        {"text cut inside a facet", text.substr(0, 120), 7,
+         "Facet 1, keyword: expected \"endfacet\", found the end of the file"},
+        {"text without endsolid", text.substr(0, text.find("endsolid")), 9,
+         "Solid 1, keyword: expected \"endsolid\", found the end of the file"},
         // A binary file cut short whose header and first facet hold no byte above 127.
-        {"binary with a plain header cut short", std::string(80, 'h') + STL_U32(2) + STL_Facet(c), 2},
+        {"binary with a plain header cut short", std::string(80, 'h') + STL_U32(2) + STL_Facet(c), 2,
+         "Block 1, triangle count: expected at most 1, the facets that follow, found 2"},
         // Shorter than 128 bytes it is read as text, where its zero bytes refuse it.
-        {"binary cut before 128 bytes", std::string(80, 'h') + STL_U32(1) + STL_Facet(c).substr(0, 20), 1},
-        {"text with a zero byte", "solid a\nfacet normal 0 0 1\n" + std::string(1, '\0') + "\n", 3},
+        {"binary cut before 128 bytes", std::string(80, 'h') + STL_U32(1) + STL_Facet(c).substr(0, 20), 1,
+         zero_byte},
+        {"text with a zero byte", "solid a\nfacet normal 0 0 1\n" + std::string(1, '\0') + "\n", 3,
+         zero_byte},
+        {"text with a word for a number",
+         "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+         "vertex 0 one 0\nendloop\nendfacet\nendsolid a\n",
+         6,
+         "Facet 1, vertex 3, y coordinate: expected a number of at most 3.4028235E+38 in magnitude, found "
+         "\"one\""},
         // Files longer than the pieces they are read in: the rows still count from the start.
         {"long text cut inside its last facet", Long_Text(20000) + "facet normal 0 0 1\nouter loop\n",
-         1 + 7 * 20000 + 2 + 1},
+         1 + 7 * 20000 + 2 + 1, "Facet 20001, keyword: expected \"endfacet\", found the end of the file"},
         {"long text with a bad number late",
          Long_Text(20000) +
              "facet\nouter loop\nvertex 0 0 0\nvertex 1 x 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid\n",
-         1 + 7 * 20000 + 4},
+         1 + 7 * 20000 + 4,
+         "Facet 20001, vertex 2, y coordinate: expected a number of at most 3.4028235E+38 in magnitude, "
+         "found \"x\""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -157,7 +184,7 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
         STL_Resize_Model_List(STL);
         EXPECT_FALSE(Open_STL_File(path, "R"));
         ASSERT_EQ(rec.Boxes.size(), 1u);
-        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("STL", path, k.row));
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("STL", path, k.row) + "\r\r" + k.detail);
         EXPECT_EQ(rec.Boxes[0].Style, 8208u);
         EXPECT_EQ(STL.nModel, 0);
         EXPECT_FALSE(STL.Model.Allocated());
@@ -165,6 +192,16 @@ TEST_F(STL_File_Test, MalformedFilesAreRefusedWithTheRowAndLeaveTheRecordCleared
         for (const std::string& caption : Captions(rec))
             EXPECT_NE(caption, "STL Topology Info. Assigning...");
     }
+    // In the user's language.
+    Scoped_Hook_Recorder rec;
+    const std::string path = dir_.Path("bad.stl");
+    Write_Raw(path, text.substr(0, 120));
+    Language_Index = LANGUAGE_CHINESE_SIMPLIFIED;
+    EXPECT_FALSE(Open_STL_File(path, "R"));
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text,
+              Illegal_Box("STL", path, 7) + "\r\r面片 1，关键字：应为\"endfacet\"，读到文件结尾");
 }
 
 TEST_F(STL_File_Test, MissingFileShowsItsStatusAndUnknownModesDoNothing) {

@@ -273,6 +273,8 @@ TEST_F(STL_Parallel_Test, NonFiniteCornerIsFoundAtItsRow) {
         Set_Parallel_Short_Runs(threads > 1);
         STL_Clear(STL);
         EXPECT_EQ(STL_Read_Passes(bytes), -(2 + 5 * 150 + 3)) << threads << " threads";
+        EXPECT_EQ(STL_Refusal_Detail(),
+                  "Facet 151, vertex 2, y coordinate: expected a finite number, found \"nan\"");
     }
 }
 

@@ -165,56 +165,76 @@ TEST_F(STL_Read_Test, BinaryBlocksAreSolidsAndCountsMustMatchTheBytes) {
     }
 }
 
+// Each refusal names the row and says what was expected there and what was found.
 TEST_F(STL_Read_Test, MalformedTextIsRefusedAtTheRowWhereItFails) {
     Scoped_Hook_Recorder rec;
     const std::string f1 =
         "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\n"
         "endfacet\n";
+    const std::string single = "expected a number of at most 3.4028235E+38 in magnitude";
     struct Case {
         const char* what;
         std::string text;
         std::int32_t row;
+        std::string detail;
     };
     const std::vector<Case> cases = {
-        {"cut inside a facet", "solid a\n" + f1.substr(0, 40), -5},
-        {"no endsolid after the facets", "solid a\n" + f1, -9},
-        {"facets after the last endsolid", "solid a\n" + f1 + "endsolid a\n" + f1, -17},
+        {"cut inside a facet", "solid a\n" + f1.substr(0, 40), -5,
+         "Facet 1, keyword: expected \"endfacet\", found the end of the file"},
+        {"no endsolid after the facets", "solid a\n" + f1, -9,
+         "Solid 1, keyword: expected \"endsolid\", found the end of the file"},
+        {"facets after the last endsolid", "solid a\n" + f1 + "endsolid a\n" + f1, -17,
+         "Solid 2, keyword: expected \"endsolid\", found the end of the file"},
         {"two vertices only",
          "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nendloop\n"
          "endfacet\nendsolid\n",
-         -7},
+         -7, "Facet 1, vertex lines: expected three \"vertex\" lines, found 2"},
         {"four vertices",
-         "solid a\nfacet\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n", -7},
-        {"facet inside a facet", "solid a\nfacet\nouter loop\nfacet\n", -4},
+         "solid a\nfacet\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n", -7,
+         "Facet 1, vertex lines: expected three \"vertex\" lines, found a fourth"},
+        {"facet inside a facet", "solid a\nfacet\nouter loop\nFacet\n", -4,
+         "Facet 1, keyword: expected \"endfacet\", found \"Facet\""},
+        {"endsolid inside the second facet", "solid a\n" + f1 + "facet\nouter loop\nendsolid a\n", -11,
+         "Facet 2, keyword: expected \"endfacet\", found \"endsolid\""},
+        {"vertex outside a facet", "solid a\n" + f1 + "vertex 0 0 0\nendsolid\n", -9,
+         "Line, keyword: expected \"facet\" before \"vertex\""},
         {"a number that does not read",
-         "solid a\n" + f1.substr(0, 37) + "1 x 0\n" + f1.substr(43) + "endsolid\n", -4},
+         "solid a\n" + f1.substr(0, 37) + "1 x 0\n" + f1.substr(43) + "endsolid\n", -4,
+         "Facet 1, vertex 1, y coordinate: " + single + ", found \"x\""},
         {"two numbers only",
          "solid a\nfacet\nouter loop\nvertex 0 0 0\nvertex 1 0\nvertex 0 1 0\nendloop\n"
          "endfacet\nendsolid\n",
-         -5},
+         -5, "Facet 1, vertex 2, z coordinate: " + single},
         {"coordinate out of single range",
          "solid a\nfacet\nvertex 0 0 0\nvertex 1e39 0 0\nvertex 0 1 0\n"
          "endfacet\nendsolid\n",
-         -4},
-        {"nan coordinate", "solid a\nfacet\nvertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\nendfacet\nendsolid\n",
-         -4},
+         -4, "Facet 1, vertex 2, x coordinate: " + single + ", found \"1e39\""},
+        {"nan coordinate in the second facet",
+         "solid a\n" + f1 + "facet\nvertex 0 0 0\nvertex 0 0 1\nvertex 0 nan 0\nendfacet\nendsolid\n", -12,
+         "Facet 2, vertex 3, y coordinate: " + single + ", found \"nan\""},
         {"zero byte in a line that is no keyword",
-         "solid a\n" + f1 + "  comment " + std::string(1, '\0') + "\nendsolid\n", -9},
+         "solid a\n" + f1 + "  comment " + std::string(1, '\0') + "\nendsolid\n", -9,
+         "Line, characters: expected text, found a zero byte"},
         {"more solids than a file may hold",
          [] {
              std::string solids;
              for (std::int64_t i = 0; i <= STL_MAX_SOLIDS; ++i) solids += "solid\nendsolid\n";
              return solids;
          }(),
-         -static_cast<std::int32_t>(2 * STL_MAX_SOLIDS + 2)},
+         -static_cast<std::int32_t>(2 * STL_MAX_SOLIDS + 2), "File, solids: expected at most 100000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         STL_Clear(STL);
         EXPECT_EQ(STL_Detect_Mode(c.text), 1);
         EXPECT_EQ(STL_Read_Passes(c.text), c.row);
+        EXPECT_EQ(STL_Refusal_Detail(), c.detail);
     }
     EXPECT_TRUE(rec.Boxes.empty());
+    // A file that reads leaves nothing to say.
+    STL_Clear(STL);
+    EXPECT_EQ(STL_Read_Passes("solid a\n" + f1 + "endsolid\n"), 9);
+    EXPECT_EQ(STL_Refusal_Detail(), "");
 }
 
 TEST_F(STL_Read_Test, TextKeywordsFollowTheWordRules) {
