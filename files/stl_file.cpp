@@ -4,6 +4,7 @@
 #include "base/message_box.h"
 #include "files/formatted_file.h"
 #include "files/stl_read.h"
+#include "files/stl_texts.h"
 #include "files/stl_write.h"
 #include "mesh/stl_compact.h"
 #include "mesh/stl_orient.h"
@@ -316,7 +317,7 @@ bool Write_Record(std::string_view path) {
     else
         STL_Write_Binary(text, row);
     if (row < 0) {
-        Report_Illegal(path, row, {});
+        Report_Illegal(path, row, STL_Refusal_Detail());
         STL_Clear(STL);
         return false;
     }

@@ -28,7 +28,8 @@ bool STL_Read(std::string_view path);
 bool STL_Read_Models(std::string_view path, STL_Corners corners = STL_Corners::Own);
 
 // Writes the record as mode "W" does, failures reported; true when the file was written. The file is
-// written to a temporary file beside it, which replaces the old file only once it is complete.
+// written to a temporary file beside it, which replaces the old file only once it is complete: a
+// refused record (a value that is not finite, named in the box) leaves the old file as it was.
 bool STL_Write(std::string_view path);
 
 // Range of the vertices in use (xmin, xmax, ymin, ymax, zmin, zmax); all 0 when there is none.

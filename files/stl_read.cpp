@@ -29,14 +29,11 @@ constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
 
 // --- refusals ---------------------------------------------------------------------------------
 
-// What the last refusing pass found wrong (STL_Refusal_Detail).
-std::string Refusal;
-
 // Refuses the file at row `at` (a positive row number), saying what is wrong there.
 void Refuse(std::int32_t& row, std::int64_t at, std::string detail) {
     row =
         -static_cast<std::int32_t>(std::clamp<std::int64_t>(at, 1, std::numeric_limits<std::int32_t>::max()));
-    Refusal = std::move(detail);
+    STL_Set_Refusal_Detail(std::move(detail));
 }
 
 std::string Facet_Item(std::int64_t number) { return STL_Text(STL_TEXT_FACET, {std::to_string(number)}); }
@@ -73,15 +70,6 @@ std::string Too_Many(STL_Text_Id what, std::int64_t limit) {
 std::string Solid_Not_Ended(std::int64_t solid) {
     return STL_Field_Text(STL_Text(STL_TEXT_SOLID, {std::to_string(solid)}), STL_Text(STL_TEXT_KEYWORD),
                           Quoted("endsolid"), STL_Text(STL_TEXT_END_OF_FILE), false);
-}
-
-// A corner coordinate (axis 0, 1, 2 of corner 1 to 3 of a facet) that does not read or is not finite.
-std::string Bad_Coordinate(std::int64_t facet, int corner, int axis, STL_Text_Id expected,
-                           std::string_view found) {
-    return STL_Field_Text(
-        Facet_Item(facet),
-        STL_Text(STL_TEXT_COORDINATE, {std::to_string(corner), std::string(1, "xyz"[axis])}),
-        STL_Text(expected), found);
 }
 
 // --- text lines -------------------------------------------------------------------------------
@@ -669,7 +657,7 @@ std::uint8_t STL_Detect_Mode(std::string_view bytes) {
 }
 
 void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
-    Refusal.clear();
+    STL_Set_Refusal_Detail({});
     Line_Reader lines(file);
     std::vector<std::int32_t> counts;
     counts.reserve(100);
@@ -754,7 +742,7 @@ std::string Count_Cut(int block, std::uint64_t left) {
 } // namespace
 
 void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
-    Refusal.clear();
+    STL_Set_Refusal_Detail({});
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -797,7 +785,7 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) 
 }
 
 void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
-    Refusal.clear();
+    STL_Set_Refusal_Detail({});
     if (STL.nModel <= 0) return;
     Line_Reader lines(file);
     int m = 1;
@@ -816,10 +804,11 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         if (key == K_VERTEX) {
             std::string_view token;
             if (corner == 3) {
-                Refusal = Not_Three_Vertices(facet, 4);
+                STL_Set_Refusal_Detail(Not_Three_Vertices(facet, 4));
                 failed = true;
             } else if (const int axis = Parse_Corner(after, e, p + 3 * corner, token); axis >= 0) {
-                Refusal = Bad_Coordinate(facet, corner + 1, axis, STL_TEXT_SINGLE_NUMBER, token);
+                STL_Set_Refusal_Detail(
+                    STL_Value_Text(facet, corner + 1, axis, STL_TEXT_SINGLE_NUMBER, token));
                 failed = true;
             }
             failed = failed || m > STL.nModel;
@@ -828,7 +817,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             corner = 0;
             ++facet;
         } else if (key == K_ENDFACET) {
-            if (corner != 3) Refusal = Not_Three_Vertices(facet, corner);
+            if (corner != 3) STL_Set_Refusal_Detail(Not_Three_Vertices(facet, corner));
             failed = m > STL.nModel || corner != 3 || !model->Has_Room(k);
             if (!failed) {
                 for (int i = 0; i < 9; ++i) xyz[i] = static_cast<float>(p[i]);
@@ -853,7 +842,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         // End of the file: normal for joined solids; inside a solid that has facets it was cut short.
         if (STL.Join == 0 && (k > 0 || corner > 0)) {
             failed = true, row = row + 1;
-            Refusal = corner > 0 ? Facet_Not_Ended(facet, {}) : Solid_Not_Ended(m);
+            STL_Set_Refusal_Detail(corner > 0 ? Facet_Not_Ended(facet, {}) : Solid_Not_Ended(m));
         } else {
             model->Finish(k);
         }
@@ -866,7 +855,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
 }
 
 void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
-    Refusal.clear();
+    STL_Set_Refusal_Detail({});
     file.Rewind();
     row = 1;
     if (!file.Skip(80)) {
@@ -927,7 +916,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 char value[32];
                 std::snprintf(value, sizeof value, "%g", static_cast<double>(v[axis]));
                 Refuse(row, row + 5 * (run + bad / 3) + 2 + bad % 3,
-                       Bad_Coordinate(before + run + bad / 3 + 1, static_cast<int>(bad % 3) + 1, axis,
+                       STL_Value_Text(before + run + bad / 3 + 1, static_cast<int>(bad % 3) + 1, axis,
                                       STL_TEXT_FINITE_NUMBER, value));
                 return;
             }
@@ -966,8 +955,6 @@ void STL_Read_Binary(std::string_view file, std::int32_t& row, STL_Corners corne
     STL_Stream s(file);
     STL_Read_Binary(s, row, corners);
 }
-
-const std::string& STL_Refusal_Detail() { return Refusal; }
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "mesh/stl_record.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // Largest number of triangles the reader takes from one file, and of solids (models) in one file.
@@ -51,12 +50,6 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners = S
 void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners = STL_Corners::Own);
 void STL_Read_Ascii(std::string_view file, std::int32_t& row, STL_Corners corners = STL_Corners::Own);
 void STL_Read_Binary(std::string_view file, std::int32_t& row, STL_Corners corners = STL_Corners::Own);
-
-// What the last pass that refused its file found wrong at the row it gave, in the current language:
-// the item, the field, what was expected there and what was found ("Facet 3, vertex 2, y coordinate:
-// expected a number of at most 3.4028235E+38 in magnitude, found "1e39""); empty when the pass has
-// nothing to add to the row. Every pass empties it at its start.
-const std::string& STL_Refusal_Detail();
 
 // Range of the model and its merge tolerance (Tol): the shortest triangle side that is at least the
 // touching tolerance of the model's size, but no more than 100 times that tolerance. Nothing for a

@@ -3,7 +3,9 @@
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,8 @@ constexpr STL_Text_Row ROWS[] = {
     {STL_TEXT_COORDINATE,
      {"vertex %1, %2 coordinate", "顶点 %1 的 %2 坐标", "頂點 %1 的 %2 座標", "頂点 %1 の %2 座標",
       "꼭짓점 %1의 %2 좌표"}},
+    {STL_TEXT_NORMAL,
+     {"normal, %1 component", "法向量的 %1 分量", "法向量的 %1 分量", "法線の %1 成分", "법선의 %1 성분"}},
     {STL_TEXT_TRIANGLE_COUNT, {"triangle count", "三角形数", "三角形數", "三角形の数", "삼각형 수"}},
     {STL_TEXT_CHARACTERS, {"characters", "字符", "字元", "文字", "문자"}},
     {STL_TEXT_FACETS, {"facets", "面片数", "面片數", "ファセット数", "패싯 수"}},
@@ -88,6 +92,8 @@ std::string STL_Text(STL_Text_Id id, std::initializer_list<std::string_view> arg
 
 namespace {
 
+std::string Refusal;
+
 // Text of a file for a message: at most 40 characters (cut at a character boundary), control
 // characters as "?".
 std::string Shown_Text(std::string_view found) {
@@ -113,3 +119,15 @@ std::string STL_Field_Text(std::string_view item, std::string_view field, std::s
     if (!found_text) return STL_Text(STL_TEXT_FIELD_FOUND_PLAIN, {item, field, expected, found});
     return STL_Text(STL_TEXT_FIELD_FOUND, {item, field, expected, Shown_Text(found)});
 }
+
+std::string STL_Value_Text(std::int64_t facet, int corner, int axis, STL_Text_Id expected,
+                           std::string_view found) {
+    const std::string letter(1, "xyz"[std::clamp(axis, 0, 2)]);
+    return STL_Field_Text(STL_Text(STL_TEXT_FACET, {std::to_string(facet)}),
+                          corner > 0 ? STL_Text(STL_TEXT_COORDINATE, {std::to_string(corner), letter})
+                                     : STL_Text(STL_TEXT_NORMAL, {letter}),
+                          STL_Text(expected), found);
+}
+
+const std::string& STL_Refusal_Detail() { return Refusal; }
+void STL_Set_Refusal_Detail(std::string detail) { Refusal = std::move(detail); }

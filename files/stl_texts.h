@@ -4,6 +4,7 @@
 // English text.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ enum STL_Text_Id : int {
     STL_TEXT_KEYWORD,
     STL_TEXT_VERTEX_LINES,
     STL_TEXT_COORDINATE, // %1 the corner (1 to 3), %2 the axis letter
+    STL_TEXT_NORMAL,     // %1 the axis letter
     STL_TEXT_TRIANGLE_COUNT,
     STL_TEXT_CHARACTERS,
     STL_TEXT_FACETS,
@@ -54,3 +56,15 @@ std::string STL_Text(STL_Text_Id id, std::initializer_list<std::string_view> arg
 // "?", at most 40 characters) or ", found <found>" (found_text false: what was found, in words).
 std::string STL_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
                            std::string_view found = {}, bool found_text = true);
+
+// The line of a refusal for one value of facet `facet` (from 1 in the file): corner 1 to 3, or the
+// facet's normal for corner 0; axis 0 to 2 (x, y, z); `expected` the text of what was expected,
+// `found` the value's text as the file holds it (none when empty).
+std::string STL_Value_Text(std::int64_t facet, int corner, int axis, STL_Text_Id expected,
+                           std::string_view found);
+
+// What the last reading pass or writer that refused its file found wrong at the row it gave, in the
+// current language (STL_Field_Text); empty when it had nothing to add to the row. Every pass and
+// writer empties it at its start and sets it where it refuses.
+const std::string& STL_Refusal_Detail();
+void STL_Set_Refusal_Detail(std::string detail);

@@ -1,7 +1,11 @@
 #include "files/stl_write.h"
 
+#include "files/stl_texts.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -71,6 +75,20 @@ const float* Corner(const STL_Model& m, std::int32_t v) {
     return m.V3.XYZ.At(3 * v - 2);
 }
 
+// The first of the three values of a facet's normal (corner 0) or corner (1 to 3) that is not finite,
+// refused: the row counter negated at `at`, the value named. False when all three are finite.
+bool Refused_Value(const float* v, std::int64_t facet, int corner, std::int32_t& row, std::int32_t at) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::isfinite(v[axis])) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(v[axis]));
+        row = -at;
+        STL_Set_Refusal_Detail(STL_Value_Text(facet, corner, axis, STL_TEXT_FINITE_NUMBER, text));
+        return true;
+    }
+    return false;
+}
+
 // The triangle lists of a model hold its count.
 bool Triangles_Fit(const STL_Model& m) {
     const std::int64_t n = std::max(m.T3.nFace, 0);
@@ -126,6 +144,7 @@ std::string STL_Format_Real(double value) {
 }
 
 void STL_Write_Ascii(std::string& file, std::int32_t& row) {
+    STL_Set_Refusal_Detail({});
     const std::string_view header = Header_Text(STL);
     std::string last = "endsolid ";
     last += STL.Header.View();
@@ -134,6 +153,7 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
     for (int mi = 1; mi <= STL.nModel; ++mi)
         room += 280 * static_cast<std::size_t>(std::max(STL.Model(mi).T3.nFace, 0)) + 200;
     file.reserve(room);
+    std::int64_t before = 0; // the facets of the models before this one, which the file numbers on
     for (int mi = 1; mi <= STL.nModel; ++mi) {
         const STL_Model& m = STL.Model(mi);
         Append_Line(file, std::string("solid ").append(header), row);
@@ -142,6 +162,8 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
             return;
         }
         for (std::int32_t k = 1; k <= m.T3.nFace; ++k) {
+            // A value that is not finite would give a line that no reader takes: the write fails.
+            if (Refused_Value(m.T3.Norm.At(3 * k - 2), before + k, 0, row, row + 1)) return;
             file.append("  facet normal");
             for (int i = 0; i < 3; ++i) Append_Real(file, m.T3.Norm(3 * k - 2 + i));
             Append_Line(file, "", row);
@@ -152,6 +174,7 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
                     row = -(row + 1);
                     return;
                 }
+                if (Refused_Value(p, before + k, j + 1, row, row + 1)) return;
                 file.append("      vertex");
                 for (int i = 0; i < 3; ++i) Append_Real(file, p[i]);
                 Append_Line(file, "", row);
@@ -160,12 +183,15 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
             Append_Line(file, "  endfacet", row);
         }
         Append_Line(file, last, row);
+        before += m.T3.nFace;
     }
 }
 
 void STL_Write_Binary(std::string& file, std::int32_t& row) {
+    STL_Set_Refusal_Detail({});
     file.append(STL.Header.C, sizeof STL.Header.C);
     ++row;
+    std::int64_t before = 0; // the facets of the models before this one
     for (int mi = 1; mi <= STL.nModel; ++mi) {
         const STL_Model& m = STL.Model(mi);
         ++row;
@@ -180,18 +206,24 @@ void STL_Write_Binary(std::string& file, std::int32_t& row) {
         Put_U32(p, static_cast<std::uint32_t>(n));
         p += 4;
         for (std::int32_t k = 1; k <= n; ++k, p += 50) {
+            // The binary writer counts rows by model: the row named is this model's count.
+            if (Refused_Value(m.T3.Norm.At(3 * k - 2), before + k, 0, row, row)) {
+                file.resize(start);
+                return;
+            }
             for (int i = 0; i < 3; ++i) Put_F32(p + 4 * i, m.T3.Norm(3 * k - 2 + i));
             for (int j = 0; j < 3; ++j) {
                 const float* c = Corner(m, m.T3.Face(3 * k - 2 + j));
-                if (!c) {
+                if (!c || Refused_Value(c, before + k, j + 1, row, row)) {
                     file.resize(start);
-                    row = -row;
+                    if (!c) row = -row;
                     return;
                 }
                 for (int i = 0; i < 3; ++i) Put_F32(p + 12 + 12 * j + 4 * i, c[i]);
             }
             p[48] = p[49] = 0;
         }
+        before += n;
     }
 }
 

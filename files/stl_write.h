@@ -11,7 +11,9 @@
 // Append every model of the STL record to `file` as text STL (lines ending in CR LF, numbers in
 // 15-character fields such as "  1.234568E+003") or as binary STL (little-endian: the 80-byte
 // header, then per model its triangle count and 50-byte facets). The text writer counts one row
-// per line, the binary writer one for the header and one per model.
+// per line, the binary writer one for the header and one per model. A normal or corner value that is
+// not finite (no reader takes it) refuses the record: the row counter is negated at its line (binary:
+// at its model's count) and STL_Refusal_Detail names the facet and the value.
 void STL_Write_Ascii(std::string& file, std::int32_t& row);
 void STL_Write_Binary(std::string& file, std::int32_t& row);
 

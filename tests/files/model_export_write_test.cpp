@@ -8,6 +8,7 @@
 #include "model/dxf_module.h"
 #include "model/model_export.h"
 #include "platform/recorder.h"
+#include "tests/files/list_file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -113,6 +116,46 @@ TEST_F(ModelExportWrite, AnUnwritableTargetIsReportedAsNotWritten) {
     EXPECT_FALSE(Model_Export_Write_File(m, "B", MODEL_EXPORT_KIND_2D, 1, missing + ".dxf"));
     EXPECT_EQ(DXF.Line.nLine, 0);
     EXPECT_GE(hooks_.Boxes.size(), 3u);
+}
+
+// A value that is not finite in single precision (or beyond its range) makes no STL file, in either
+// form: the export fails with the malformed-file box naming the file, the row and the value, and
+// the file that was there stays as it was.
+TEST_F(ModelExportWrite, AValueThatIsNotFiniteFailsTheSTLWriteAndKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> spoil;
+        int text_row;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"corner not a number", [](Model& m) { m.V3.XYZ(5) = std::numeric_limits<double>::quiet_NaN(); }, 5,
+         "Facet 1, vertex 2, y coordinate: expected a finite number, found \"nan\""},
+        {"corner beyond the single range", [](Model& m) { m.V3.XYZ(10) = -1e39; }, 13,
+         "Facet 2, vertex 3, x coordinate: expected a finite number, found \"-inf\""},
+        {"normal infinite", [](Model& m) { m.T3.Norm(6) = std::numeric_limits<double>::infinity(); }, 9,
+         "Facet 2, normal, z component: expected a finite number, found \"inf\""},
+    };
+    const std::string path = folder_ + "kept.stl";
+    for (const Case& c : cases) {
+        for (const std::int32_t filter : {MODEL_EXPORT_ASCII_STL, MODEL_EXPORT_BINARY_STL}) {
+            SCOPED_TRACE(std::string(c.what) + (filter == MODEL_EXPORT_ASCII_STL ? ", text" : ", binary"));
+            std::ofstream(path, std::ios::binary) << "old contents";
+            Model m = Square();
+            c.spoil(m);
+            hooks_.Clear();
+            EXPECT_FALSE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, filter, path));
+            ASSERT_EQ(hooks_.Boxes.size(), 1u);
+            EXPECT_EQ(hooks_.Boxes[0].Text,
+                      Illegal_Box("STL", path, filter == MODEL_EXPORT_ASCII_STL ? c.text_row : 2) + "\r\r" +
+                          c.detail);
+            EXPECT_EQ(Text_Of(path), "old contents");
+            EXPECT_EQ(STL.nModel, 0);
+            int files = 0;
+            for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++files;
+            EXPECT_EQ(files, 1); // no temporary file left beside it
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "files/stl_file.h"
 #include "files/stl_read.h"
+#include "files/stl_texts.h"
 #include "mesh/stl_record.h"
 #include "platform/log.h"
 
