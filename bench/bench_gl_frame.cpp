@@ -341,15 +341,13 @@ struct Bare_Result {
 
 void Bare_Result_From_List(const Frame_List& list, Bare_Result& a) {
     a = Bare_Result{};
-    const float* f = list.Float_Vertex();
+    const float* f = list.Vertex.data();
     for (const Frame_Item& item : list.Items) {
         if (item.What != Frame_Item::Kind::Draw) continue;
         const std::size_t b = static_cast<std::size_t>(item.First),
                           e = b + static_cast<std::size_t>(item.Count);
         for (std::size_t v = b; v < e; ++v) {
-            const float p[3] = {f ? f[3 * v] : float(list.Vertex[3 * v]),
-                                f ? f[3 * v + 1] : float(list.Vertex[3 * v + 1]),
-                                f ? f[3 * v + 2] : float(list.Vertex[3 * v + 2])};
+            const float p[3] = {f[3 * v], f[3 * v + 1], f[3 * v + 2]};
             if (item.Primitive == Frame_Primitive::Lines) {
                 a.line_v.insert(a.line_v.end(), p, p + 3);
             } else if (item.Primitive == Frame_Primitive::Triangles && item.Tex) {

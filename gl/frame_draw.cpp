@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -90,25 +91,6 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, std::size_t& nex
     }
 }
 
-// The coordinates of a large list as floats: those the list holds, else converted on all cores (the
-// renderer works in floats and would otherwise convert them on one thread while it copies them);
-// nullptr for small lists, which are sent as they are. The copy lives until the next large list is
-// drawn on this thread: OpenGL has read the client arrays when each draw call returns.
-const float* Float_Coordinates(const Frame_List& list) {
-    const int n = list.Vertex_Count();
-    if (n < 2 * PARALLEL_MIN_ITEMS) return nullptr;
-    if (const float* held = list.Float_Vertex()) return held;
-    thread_local std::vector<float> coordinates;
-    coordinates.resize(3 * static_cast<std::size_t>(n));
-    const double* from = list.Vertex.data();
-    float* to = coordinates.data();
-    Parallel_For(n, [=](int, int b, int e) {
-        for (std::size_t i = 3 * static_cast<std::size_t>(b); i < 3 * static_cast<std::size_t>(e); ++i)
-            to[i] = static_cast<float>(from[i]);
-    });
-    return to;
-}
-
 // True when every vertex of the item has the colour of its first vertex (a body in its one colour):
 // the item is then sent with that colour as the current colour instead of the colour array, which
 // spares the renderer a per-vertex attribute and its interpolation.
@@ -132,17 +114,33 @@ bool One_Color(const Frame_List& list, const Frame_Item& item) {
     return same.load();
 }
 
+// Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
+// up for rasterising, until the commands are flushed: a large item goes in pieces of this size, each
+// flushed, so that what it holds at a time stays bounded (about 80 MB less at 10^6 triangles). The
+// pieces draw the same pixels: they end on whole primitives and the depth test orders them alike.
+constexpr int DRAW_PIECE = 3 * 32768;
+
+// One draw item outside selection mode.
+void Draw_Pieces(const Frame_Item& item) {
+    const GLenum mode = Mode_Of(item.Primitive);
+    if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
+        glDrawArrays(mode, item.First, item.Count);
+        return;
+    }
+    const int end = item.First + item.Count;
+    for (int from = item.First; from < end; from += DRAW_PIECE) {
+        glDrawArrays(mode, from, std::min(DRAW_PIECE, end - from));
+        glFlush();
+    }
+}
+
 } // namespace
 
 void Frame_Draw(const Frame_List& list) {
     if (list.Items.empty()) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (list.Vertex_Count() > 0) {
-        const float* coordinates = Float_Coordinates(list);
-        if (coordinates != nullptr)
-            glVertexPointer(3, GL_FLOAT, 0, coordinates);
-        else
-            glVertexPointer(3, GL_DOUBLE, 0, list.Vertex.data());
+        glVertexPointer(3, GL_FLOAT, 0, list.Vertex.data());
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, list.Color.data());
         glNormalPointer(GL_FLOAT, 0, list.Normal.data());
         glTexCoordPointer(2, GL_FLOAT, 0, list.Tex.data());
@@ -174,7 +172,7 @@ void Frame_Draw(const Frame_List& list) {
             if (named)
                 Draw_Named(list, item, next_names);
             else
-                glDrawArrays(Mode_Of(item.Primitive), item.First, item.Count);
+                Draw_Pieces(item);
             break;
         case Frame_Item::Kind::Enable:
             glEnable(Cap_Of(item.Cap));

@@ -1,5 +1,6 @@
 // The draw layer: sends a frame list (gl/frame_list.h) to the current OpenGL context with GL 1.1
-// client arrays, one glDrawArrays per draw item, the state changes and texts in between in list
+// client arrays, one glDrawArrays per draw item (a large one in flushed pieces of whole primitives,
+// which bounds what a software renderer holds), the state changes and texts in between in list
 // order. Texts go through the bitmap fonts (gl/bitmap_font.h): the screen's font record Font_Frame or
 // the pictures' Font_Offscreen. Client-array and list-base state is left as it was found.
 #pragma once

@@ -6,11 +6,10 @@ namespace {
 
 // Vertex storage given back by the lists of this thread that were destroyed: the largest, empty.
 struct Vertex_Store {
-    Frame_Array<double> Vertex;
+    Frame_Array<float> Vertex;
     Frame_Array<float> Normal;
     Frame_Array<std::uint8_t> Color;
     Frame_Array<float> Tex;
-    Frame_Array<float> Floats;
     ~Vertex_Store();
 };
 
@@ -48,7 +47,6 @@ template <class Op> void Frame_List::Exchange_Storage(Op op) {
     op(Normal, s.Normal);
     op(Color, s.Color);
     op(Tex, s.Tex);
-    op(floats_, s.Floats);
 }
 
 Frame_List::Frame_List() { Exchange_Storage(Take{}); }
@@ -57,8 +55,6 @@ Frame_List::~Frame_List() { Exchange_Storage(Give_Back{}); }
 
 void Frame_List::Clear() {
     Vertex.clear();
-    floats_.clear();
-    floats_ok_ = true;
     Normal.clear();
     Color.clear();
     Tex.clear();
@@ -141,8 +137,7 @@ void Frame_List::Begin(Frame_Primitive primitive, bool normals, bool tex) {
 
 void Frame_List::Add_Vertex(double x, double y, double z) {
     if (open_ < 0) return;
-    Vertex.insert(Vertex.end(), {x, y, z});
-    floats_.insert(floats_.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+    Vertex.insert(Vertex.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     Normal.insert(Normal.end(), normal_, normal_ + 3);
     Color.insert(Color.end(), color_, color_ + 4);
     Tex.insert(Tex.end(), tex_, tex_ + 2);
@@ -161,7 +156,6 @@ void Frame_List::End() {
         // The dropped vertices are the last ones of the arrays: this item is the last one filled.
         const std::size_t keep = static_cast<std::size_t>(item.First + whole);
         Vertex.resize(keep * 3);
-        floats_.resize(keep * 3);
         Normal.resize(keep * 3);
         Color.resize(keep * 4);
         Tex.resize(keep * 2);
@@ -224,7 +218,6 @@ int Frame_List::Grow_Vertices(int n) {
     const int first = Vertex_Count();
     const std::size_t total = static_cast<std::size_t>(first + n);
     Vertex.resize(total * 3);
-    floats_.resize(total * 3);
     Normal.resize(total * 3);
     Color.resize(total * 4);
     Tex.resize(total * 2);
@@ -235,17 +228,15 @@ int Frame_List::Grow_Vertices(int n) {
 int Frame_List::Add_Vertices(int n) {
     const int first = Grow_Vertices(n);
     if (first < 0) return -1;
-    // The callers write the coordinates in Vertex alone.
-    floats_ok_ = false;
     // One pass over the new entries of all four arrays, on all cores.
     Parallel_For(n, [this, first](int, int begin, int end) {
         const std::size_t at = static_cast<std::size_t>(first + begin);
-        double* vertex = Vertex.data() + 3 * at;
+        float* vertex = Vertex.data() + 3 * at;
         float* normal = Normal.data() + 3 * at;
         std::uint8_t* color = Color.data() + 4 * at;
         float* tex = Tex.data() + 2 * at;
         for (int i = begin; i < end; ++i, vertex += 3, normal += 3, color += 4, tex += 2) {
-            vertex[0] = vertex[1] = vertex[2] = 0.0;
+            vertex[0] = vertex[1] = vertex[2] = 0.0f;
             normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
             color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
             tex[0] = tex_[0], tex[1] = tex_[1];
@@ -261,12 +252,7 @@ void Frame_List::Drop_Vertices(int n) {
     item.Count -= n;
     const std::size_t keep = static_cast<std::size_t>(item.First + item.Count);
     Vertex.resize(keep * 3);
-    floats_.resize(keep * 3);
     Normal.resize(keep * 3);
     Color.resize(keep * 4);
     Tex.resize(keep * 2);
-}
-
-const float* Frame_List::Float_Vertex() const {
-    return floats_ok_ && floats_.size() == Vertex.size() ? floats_.data() : nullptr;
 }

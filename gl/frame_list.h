@@ -6,7 +6,8 @@
 //
 // Consecutive vertices of the same primitive with the same optional arrays share one item, except line
 // strips, which stay one item per strip. Coordinates are those sent to OpenGL (already taken through
-// the window's view matrix by the emitters).
+// the window's view matrix by the emitters), held in single precision as OpenGL takes them: a large
+// body's frame holds each corner once, in the form that is drawn.
 #pragma once
 
 #include <cstdint>
@@ -114,7 +115,7 @@ struct Frame_Names {
 
 class Frame_List {
 public:
-    Frame_Array<double> Vertex;      // x, y, z per vertex
+    Frame_Array<float> Vertex;       // x, y, z per vertex
     Frame_Array<float> Normal;       // 3 per vertex
     Frame_Array<std::uint8_t> Color; // red, green, blue, alpha per vertex
     Frame_Array<float> Tex;          // s, t per vertex
@@ -168,9 +169,8 @@ public:
     // index of the first (-1 outside Begin .. End), so that the caller writes the arrays in place.
     // Drop_Vertices gives back the last n vertices of the open item that were not used.
     int Add_Vertices(int n);
-    // As Add_Vertices, but the n vertices are left unset in all four arrays and in the coordinates as
-    // floats (Float_Vertex_Data): the caller writes every entry of each (coordinates in both forms,
-    // normal, colour and texture coordinate) before the list is read.
+    // As Add_Vertices, but the n vertices are left unset in all four arrays: the caller writes every
+    // entry of each (coordinates, normal, colour and texture coordinate) before the list is read.
     int Grow_Vertices(int n);
     void Drop_Vertices(int n);
     // One text at a raster position in the given colour, through the selected font.
@@ -188,11 +188,6 @@ public:
     // The normal (3) and texture coordinate (2) the next vertices take.
     const float* Current_Normal() const { return normal_; }
     const float* Current_Tex() const { return tex_; }
-    // The coordinates as floats, kept beside Vertex so that the draw layer sends large lists without
-    // converting them first: nullptr when they are not held for every vertex (after Add_Vertices, whose
-    // callers write Vertex alone). Float_Vertex_Data is for the callers of Grow_Vertices.
-    const float* Float_Vertex() const;
-    float* Float_Vertex_Data() { return floats_.data(); }
 
 private:
     // Ends the open batch and appends a state change of the kind, to be filled in by the caller.
@@ -206,21 +201,17 @@ private:
     Frame_Font font_ = Frame_Font::Screen;
     int font_size_ = 13;
     int open_ = -1; // the draw item being filled, -1 outside Begin .. End
-    // Vertex as floats; valid while floats_ok_ (then of the same length).
-    Frame_Array<float> floats_;
-    bool floats_ok_ = true;
 };
 
 // Writes vertices whole in place from vertex `first` on, for the callers of Grow_Vertices: the
-// coordinates in both forms, the normal, the colour and the texture coordinate. The list's current
+// coordinates, the normal, the colour and the texture coordinate. The list's current
 // normal, colour and texture coordinate are taken when the writer is made. Writers of disjoint vertex
 // ranges may run on different threads.
 class Frame_Vertex_Writer {
 public:
     Frame_Vertex_Writer(Frame_List& list, std::size_t first)
-        : vertex_(list.Vertex.data() + 3 * first), floats_(list.Float_Vertex_Data() + 3 * first),
-          normal_(list.Normal.data() + 3 * first), color_(list.Color.data() + 4 * first),
-          tex_(list.Tex.data() + 2 * first) {
+        : vertex_(list.Vertex.data() + 3 * first), normal_(list.Normal.data() + 3 * first),
+          color_(list.Color.data() + 4 * first), tex_(list.Tex.data() + 2 * first) {
         for (int k = 0; k < 3; ++k) n_[k] = list.Current_Normal()[k];
         for (int k = 0; k < 4; ++k) c_[k] = list.Current_Color()[k];
         for (int k = 0; k < 2; ++k) t_[k] = list.Current_Tex()[k];
@@ -229,20 +220,18 @@ public:
     void Put(const double p[3]) { Put(p, n_, c_); }
     // The next vertex at p with normal n and red, green, blue rgb (the current alpha).
     void Put(const double p[3], const float n[3], const std::uint8_t rgb[3]) {
-        vertex_[0] = p[0], vertex_[1] = p[1], vertex_[2] = p[2];
-        floats_[0] = static_cast<float>(p[0]), floats_[1] = static_cast<float>(p[1]);
-        floats_[2] = static_cast<float>(p[2]);
+        vertex_[0] = static_cast<float>(p[0]), vertex_[1] = static_cast<float>(p[1]);
+        vertex_[2] = static_cast<float>(p[2]);
         normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
         color_[0] = rgb[0], color_[1] = rgb[1], color_[2] = rgb[2], color_[3] = c_[3];
         tex_[0] = t_[0], tex_[1] = t_[1];
-        vertex_ += 3, floats_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+        vertex_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
     }
     // The current colour (red, green, blue, alpha).
     const std::uint8_t* Color() const { return c_; }
 
 private:
-    double* vertex_;
-    float* floats_;
+    float* vertex_;
     float* normal_;
     std::uint8_t* color_;
     float* tex_;

@@ -58,22 +58,19 @@ struct Face_Pass {
 class Corner_Writer {
 public:
     Corner_Writer(Frame_List& list, std::size_t first)
-        : vertex_(list.Vertex.data() + 3 * first), floats_(list.Float_Vertex_Data() + 3 * first),
-          normal_(list.Normal.data() + 3 * first), color_(list.Color.data() + 4 * first),
-          tex_(list.Tex.data() + 2 * first) {}
+        : vertex_(list.Vertex.data() + 3 * first), normal_(list.Normal.data() + 3 * first),
+          color_(list.Color.data() + 4 * first), tex_(list.Tex.data() + 2 * first) {}
     void Put(const double p[3], const float n[3], const std::uint8_t rgba[4], float s, float t) {
-        vertex_[0] = p[0], vertex_[1] = p[1], vertex_[2] = p[2];
-        floats_[0] = static_cast<float>(p[0]), floats_[1] = static_cast<float>(p[1]);
-        floats_[2] = static_cast<float>(p[2]);
+        vertex_[0] = static_cast<float>(p[0]), vertex_[1] = static_cast<float>(p[1]);
+        vertex_[2] = static_cast<float>(p[2]);
         normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
         color_[0] = rgba[0], color_[1] = rgba[1], color_[2] = rgba[2], color_[3] = rgba[3];
         tex_[0] = s, tex_[1] = t;
-        vertex_ += 3, floats_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+        vertex_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
     }
 
 private:
-    double* vertex_;
-    float* floats_;
+    float* vertex_;
     float* normal_;
     std::uint8_t* color_;
     float* tex_;

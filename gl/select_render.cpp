@@ -362,23 +362,24 @@ void CPU_Select::Hit(double z) {
 
 namespace {
 
-Clip_Vertex To_Clip(const double p_[16], bool clip, const double plane[4], const double* v) {
+Clip_Vertex To_Clip(const double p_[16], bool clip, const double plane[4], const float* v) {
     Clip_Vertex c;
-    for (int r = 0; r < 4; ++r) c.C[r] = p_[r] * v[0] + p_[4 + r] * v[1] + p_[8 + r] * v[2] + p_[12 + r];
-    c.C[4] = clip ? plane[0] * v[0] + plane[1] * v[1] + plane[2] * v[2] + plane[3] : 1.0;
+    const double x = v[0], y = v[1], z = v[2];
+    for (int r = 0; r < 4; ++r) c.C[r] = p_[r] * x + p_[4 + r] * y + p_[8 + r] * z + p_[12 + r];
+    c.C[4] = clip ? plane[0] * x + plane[1] * y + plane[2] * z + plane[3] : 1.0;
     return c;
 }
 
 } // namespace
 
-void CPU_Select::Point(const double* a) {
+void CPU_Select::Point(const float* a) {
     const Clip_Vertex v = To_Clip(p_, clip_, plane_, a);
     for (int plane = 0; plane < 7; ++plane)
         if (Distance(v, plane) < 0) return;
     Hit(Window_Z(v));
 }
 
-void CPU_Select::Line(const double* a, const double* b) {
+void CPU_Select::Line(const float* a, const float* b) {
     const Clip_Vertex va = To_Clip(p_, clip_, plane_, a), vb = To_Clip(p_, clip_, plane_, b);
     double t0 = 0, t1 = 1;
     for (int plane = 0; plane < 7; ++plane) {
@@ -394,7 +395,7 @@ void CPU_Select::Line(const double* a, const double* b) {
     Hit(Window_Z(Between(va, vb, t1)));
 }
 
-void CPU_Select::Triangle(const double* a, const double* b, const double* c) {
+void CPU_Select::Triangle(const float* a, const float* b, const float* c) {
     Clip_Vertex poly[16] = {To_Clip(p_, clip_, plane_, a), To_Clip(p_, clip_, plane_, b),
                             To_Clip(p_, clip_, plane_, c)};
     if (cull_) {
@@ -426,7 +427,7 @@ void CPU_Select::Triangle(const double* a, const double* b, const double* c) {
 void CPU_Select::Draw(const Frame_List& list) {
     const bool named = !list.Names.empty();
     std::size_t next = 0;
-    const double* v = list.Vertex.data();
+    const float* v = list.Vertex.data();
     for (const Frame_Item& item : list.Items) {
         switch (item.What) {
         case Frame_Item::Kind::Enable:

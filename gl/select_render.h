@@ -68,9 +68,10 @@ public:
 private:
     void Name_Change(const Frame_Names* run);
     void Hit(double z);
-    void Triangle(const double* a, const double* b, const double* c);
-    void Line(const double* a, const double* b);
-    void Point(const double* a);
+    // Corners as the frame list holds them (single precision), taken in double from there on.
+    void Triangle(const float* a, const float* b, const float* c);
+    void Line(const float* a, const float* b);
+    void Point(const float* a);
 
     double p_[16];
     std::uint32_t* buffer_;

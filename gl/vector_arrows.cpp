@@ -170,12 +170,6 @@ void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, F
                 const std::size_t k = static_cast<std::size_t>(part.Vertex_Count());
                 const std::size_t to = first + at[static_cast<std::size_t>(p)];
                 std::copy_n(part.Vertex.data(), 3 * k, list.Vertex.data() + 3 * to);
-                float* floats = list.Float_Vertex_Data() + 3 * to;
-                if (const float* f = part.Float_Vertex()) {
-                    std::copy_n(f, 3 * k, floats);
-                } else {
-                    for (std::size_t i = 0; i < 3 * k; ++i) floats[i] = static_cast<float>(part.Vertex[i]);
-                }
                 std::copy_n(part.Normal.data(), 3 * k, list.Normal.data() + 3 * to);
                 std::copy_n(part.Color.data(), 4 * k, list.Color.data() + 4 * to);
                 std::copy_n(part.Tex.data(), 2 * k, list.Tex.data() + 2 * to);

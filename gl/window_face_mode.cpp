@@ -34,7 +34,7 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
     list.Begin(Frame_Primitive::Lines);
     GL_Model_Edge_Vertices(view, m, 'S', transparent || !Model_Is_Closed(m) ? "NONE" : "CULL", list);
     list.End();
-    const std::vector<double> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
+    const std::vector<float> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
     list.Begin(Frame_Primitive::Points);
     for (std::size_t i = 0; i + 2 < ends.size(); i += 3) list.Add_Vertex(ends[i], ends[i + 1], ends[i + 2]);
     list.End();

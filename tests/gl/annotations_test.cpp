@@ -88,7 +88,7 @@ int Count_Colored(const Frame_List& list, std::uint8_t r, std::uint8_t g, std::u
 
 bool Same_Point(const Frame_List& list, int vertex, const double p[3]) {
     for (int k = 0; k < 3; ++k)
-        if (std::abs(list.Vertex[3 * vertex + k] - p[k]) > 1e-12) return false;
+        if (std::abs(list.Vertex[3 * vertex + k] - p[k]) > 1e-6 * std::max(1.0, std::abs(p[k]))) return false;
     return true;
 }
 

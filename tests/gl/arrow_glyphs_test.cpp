@@ -12,6 +12,15 @@
 
 namespace {
 
+// Tolerance on the frame's coordinates, which are single precision, for shapes a few units large.
+constexpr double FLOAT_TOL = 1e-5;
+
+// Distance of the point `rel` (from a point of the axis) from the axis of unit direction u, given
+// t = rel . u: the length of rel - t u, which keeps its precision near the axis.
+double Off_Axis(const double rel[3], const double u[3], double t) {
+    return std::hypot(rel[0] - t * u[0], rel[1] - t * u[1], rel[2] - t * u[2]);
+}
+
 // Keeps the global pixel size of a test from leaking into the next.
 struct Pixel_Size_Guard {
     double Saved = Pixel_Size;
@@ -34,7 +43,7 @@ void Rotate(const double axis[3], double degrees, const double v[3], double out[
 // and every normal has unit length.
 void Expect_Outward_Winding(const Frame_List& list) {
     for (int t = 0; t + 2 < list.Vertex_Count(); t += 3) {
-        const double* p = &list.Vertex[3 * t];
+        const float* p = &list.Vertex[3 * t];
         const double e1[3] = {p[3] - p[0], p[4] - p[1], p[5] - p[2]};
         const double e2[3] = {p[6] - p[0], p[7] - p[1], p[8] - p[2]};
         const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
@@ -125,10 +134,10 @@ TEST(Arrow_Glyphs, CapsOnlyWhenTheyFaceTheViewer) {
         // tip.
         const double lo = std::min(c.tail[2], c.tip[2]), hi = std::max(c.tail[2], c.tip[2]);
         for (int v = 0; v < list.Vertex_Count() && c.tail[0] == c.tip[0]; ++v) {
-            const double* p = &list.Vertex[3 * v];
-            EXPECT_LE(std::hypot(p[0] - c.tail[0], p[1] - c.tail[1]), 0.1 + 1e-12) << c.name;
-            EXPECT_GE(p[2], lo - 1e-12) << c.name;
-            EXPECT_LE(p[2], hi + 1e-12) << c.name;
+            const float* p = &list.Vertex[3 * v];
+            EXPECT_LE(std::hypot(p[0] - c.tail[0], p[1] - c.tail[1]), 0.1 + FLOAT_TOL) << c.name;
+            EXPECT_GE(p[2], lo - FLOAT_TOL) << c.name;
+            EXPECT_LE(p[2], hi + FLOAT_TOL) << c.name;
         }
         Expect_Outward_Winding(list);
     }
@@ -145,18 +154,18 @@ TEST(Arrow_Glyphs, SlantedArrowKeepsItsShape) {
     ASSERT_GT(list.Vertex_Count(), 0);
     int on_shaft = 0;
     for (int v = 0; v < list.Vertex_Count(); ++v) {
-        const double* p = &list.Vertex[3 * v];
+        const float* p = &list.Vertex[3 * v];
         const double rel[3] = {p[0] - tail[0], p[1] - tail[1], p[2] - tail[2]};
         const double t = Dot(rel, dir);
-        const double radial = std::sqrt(std::max(0.0, Dot(rel, rel) - t * t));
-        EXPECT_GE(t, -1e-9);
-        EXPECT_LE(t, 3 + 1e-9);
-        if (t > 1e-9 && t < 2 - 1e-9) {
-            EXPECT_NEAR(radial, 0.1, 1e-9);
+        const double radial = Off_Axis(rel, dir, t);
+        EXPECT_GE(t, -FLOAT_TOL);
+        EXPECT_LE(t, 3 + FLOAT_TOL);
+        if (t > FLOAT_TOL && t < 2 - FLOAT_TOL) {
+            EXPECT_NEAR(radial, 0.1, FLOAT_TOL);
             ++on_shaft;
         }
-        if (t > 2 + 1e-9) {
-            EXPECT_NEAR(radial, 0.3 - (t - 2) * 0.25, 1e-9);
+        if (t > 2 + FLOAT_TOL) {
+            EXPECT_NEAR(radial, 0.3 - (t - 2) * 0.25, FLOAT_TOL);
         }
     }
     EXPECT_EQ(on_shaft, 0); // the shaft's vertices all sit on its two end circles
@@ -179,7 +188,7 @@ TEST(Arrow_Glyphs, TubeAndJoint) {
     // Two polar fans and ten bands of 12 slices.
     EXPECT_EQ(joint.Vertex_Count(), 3 * (2 * 12 + 10 * 12 * 2));
     for (int v = 0; v < joint.Vertex_Count(); ++v) {
-        const double* p = &joint.Vertex[3 * v];
+        const float* p = &joint.Vertex[3 * v];
         const float* n = &joint.Normal[3 * v];
         for (int i = 0; i < 3; ++i) EXPECT_NEAR((p[i] - a[i]) / 0.25, n[i], 1e-6);
     }
@@ -287,16 +296,17 @@ TEST(Arrow_Glyphs, ConeSlicesAndBaseDisk) {
         const double d[3] = {c.base[0] - c.tip[0], c.base[1] - c.tip[1], c.base[2] - c.tip[2]};
         const double len = std::sqrt(Dot(d, d));
         for (int v = 0; v < list.Vertex_Count(); ++v) {
-            const double* p = &list.Vertex[3 * v];
+            const float* p = &list.Vertex[3 * v];
             const double rel[3] = {p[0] - c.tip[0], p[1] - c.tip[1], p[2] - c.tip[2]};
             const double t = Dot(rel, d) / len;
-            const double radial = std::sqrt(std::max(0.0, Dot(rel, rel) - t * t));
-            EXPECT_GE(t, -1e-12);
-            EXPECT_LE(t, len + 1e-12);
-            if (t < len - 1e-9) {
-                EXPECT_NEAR(radial, c.rt + (rb - c.rt) * t / len, 1e-9);
+            const double u[3] = {d[0] / len, d[1] / len, d[2] / len};
+            const double radial = Off_Axis(rel, u, t);
+            EXPECT_GE(t, -FLOAT_TOL);
+            EXPECT_LE(t, len + FLOAT_TOL);
+            if (t < len - FLOAT_TOL) {
+                EXPECT_NEAR(radial, c.rt + (rb - c.rt) * t / len, FLOAT_TOL);
             }
-            EXPECT_LE(radial, rb + 1e-12);
+            EXPECT_LE(radial, rb + FLOAT_TOL);
         }
         Expect_Outward_Winding(list);
     }
@@ -319,9 +329,9 @@ TEST(Arrow_Glyphs, MarkerSphereDetailFollowsItsSizeOnScreen) {
         EXPECT_EQ(list.Vertex_Count(), 3 * triangles);
         EXPECT_EQ(list.Items.empty(), k.n == 0);
         for (int v = 0; v < list.Vertex_Count(); ++v) {
-            const double* p = &list.Vertex[3 * v];
+            const float* p = &list.Vertex[3 * v];
             const double rel[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
-            ASSERT_NEAR(std::sqrt(Dot(rel, rel)), k.radius, 1e-12);
+            ASSERT_NEAR(std::sqrt(Dot(rel, rel)), k.radius, FLOAT_TOL);
         }
         if (k.n > 0) Expect_Outward_Winding(list);
     }

@@ -238,7 +238,7 @@ TEST_F(Contact_Faces, FaceModesOnACube) {
         ASSERT_EQ(list.Vertex_Count(), c.opaque);
         const bool turning = c.opaque == 12;
         for (int t = 0; t < c.opaque / 3; ++t) {
-            const double* a = &list.Vertex[9 * t];
+            const float* a = &list.Vertex[9 * t];
             const double cross = (a[3] - a[0]) * (a[7] - a[1]) - (a[4] - a[1]) * (a[6] - a[0]);
             const float nz = list.Normal[9 * t + 2];
             if (turning || c.opaque == 6) {

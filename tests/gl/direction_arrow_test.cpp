@@ -16,6 +16,9 @@
 
 namespace {
 
+// Tolerance on the frame's coordinates, which are single precision, for an arrow a few units large.
+constexpr double FLOAT_TOL = 2e-6;
+
 using namespace fixtures;
 using Kind = Frame_Item::Kind;
 
@@ -57,7 +60,7 @@ protected:
 };
 
 std::array<double, 3> Vertex(const Frame_List& list, int v) {
-    const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+    const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
     return {p[0], p[1], p[2]};
 }
 
@@ -97,8 +100,8 @@ TEST_F(Direction_Arrow, WorkedExampleAlongZ) {
     const Frame_Item* shaft = Draw_Item(list, Frame_Primitive::Lines);
     ASSERT_NE(shaft, nullptr);
     ASSERT_EQ(shaft->Count, 2);
-    Expect_Near(Vertex(list, shaft->First), {0, 0, 0}, 1e-12, "shaft start");
-    Expect_Near(Vertex(list, shaft->First + 1), {0, 0, 5}, 1e-12, "shaft end");
+    Expect_Near(Vertex(list, shaft->First), {0, 0, 0}, FLOAT_TOL, "shaft start");
+    Expect_Near(Vertex(list, shaft->First + 1), {0, 0, 5}, FLOAT_TOL, "shaft end");
 
     // The straight head: from z = 5 (radius 0.525) to the tip at z = 6.74532925199433, pointed, no
     // base disk (the base is farther from the viewer than the tip): one triangle per slice.
@@ -112,20 +115,20 @@ TEST_F(Direction_Arrow, WorkedExampleAlongZ) {
         zmin = std::min(zmin, p[2]), zmax = std::max(zmax, p[2]);
         rmax = std::max(rmax, std::hypot(p[0], p[1]));
     }
-    EXPECT_NEAR(zmin, 5.0, 1e-12);
-    EXPECT_NEAR(zmax, 6.74532925199433, 1e-12);
-    EXPECT_NEAR(rmax, 0.525, 1e-12);
+    EXPECT_NEAR(zmin, 5.0, FLOAT_TOL);
+    EXPECT_NEAR(zmax, 6.74532925199433, FLOAT_TOL);
+    EXPECT_NEAR(rmax, 0.525, FLOAT_TOL);
 
     // The arc: radius 5 in z = 0 from (5, 0, 0) through (0, 5, 0) to (-1.71, -4.70, 0), 26 points.
     const Frame_Item* arc = Draw_Item(list, Frame_Primitive::Line_Strip);
     ASSERT_NE(arc, nullptr);
     ASSERT_EQ(arc->Count, 26);
-    Expect_Near(Vertex(list, arc->First), {5, 0, 0}, 1e-12, "arc start");
-    Expect_Near(Vertex(list, arc->First + 9), {0, 5, 0}, 1e-12, "arc at 90 degrees");
+    Expect_Near(Vertex(list, arc->First), {5, 0, 0}, FLOAT_TOL, "arc start");
+    Expect_Near(Vertex(list, arc->First + 9), {0, 5, 0}, FLOAT_TOL, "arc at 90 degrees");
     Expect_Near(Vertex(list, arc->First + 25), {-1.71, -4.70, 0}, 0.005, "arc end");
     for (int v = arc->First; v < arc->First + arc->Count; ++v) {
         const auto p = Vertex(list, v);
-        EXPECT_NEAR(std::hypot(p[0], p[1]), 5.0, 1e-12);
+        EXPECT_NEAR(std::hypot(p[0], p[1]), 5.0, FLOAT_TOL);
         EXPECT_EQ(p[2], 0.0);
     }
 
@@ -138,9 +141,9 @@ TEST_F(Direction_Arrow, WorkedExampleAlongZ) {
         nearest_tip = std::min(nearest_tip, std::hypot(p[0], p[1] + 5, p[2]));
         farthest = std::max(farthest, std::hypot(p[0], p[1] + 5, p[2]));
     }
-    EXPECT_LT(nearest_tip, 1e-12);
+    EXPECT_LT(nearest_tip, FLOAT_TOL);
     const double chord = 2 * 5 * std::sin(10.0 * 3.141592653589793 / 180); // tip to base centre
-    EXPECT_NEAR(farthest, std::hypot(chord, 0.525), 1e-9);
+    EXPECT_NEAR(farthest, std::hypot(chord, 0.525), FLOAT_TOL);
 }
 
 TEST_F(Direction_Arrow, ArcFrameTurnsPositivelyAboutTheAxis) {
@@ -172,9 +175,9 @@ TEST_F(Direction_Arrow, ArcFrameTurnsPositivelyAboutTheAxis) {
         for (int k = 0; k < 3; ++k) a[k] /= 5, b[k] /= 5, u[k] = c.u[k] / len;
         const std::array<double, 3> axb{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
                                         a[0] * b[1] - a[1] * b[0]};
-        Expect_Near(axb, u, 1e-12, "a x b");
-        EXPECT_NEAR(a[0] * u[0] + a[1] * u[1] + a[2] * u[2], 0.0, 1e-12);
-        if (c.check_a) Expect_Near(a, c.a, 1e-12, "a");
+        Expect_Near(axb, u, FLOAT_TOL, "a x b");
+        EXPECT_NEAR(a[0] * u[0] + a[1] * u[1] + a[2] * u[2], 0.0, FLOAT_TOL);
+        if (c.check_a) Expect_Near(a, c.a, FLOAT_TOL, "a");
     }
 }
 
@@ -189,7 +192,8 @@ TEST_F(Direction_Arrow, ArcPointsOutsideTheViewAreLeftOut) {
     ASSERT_EQ(arc->Count, 4 + 11);
     EXPECT_EQ(Draw_Item(list, Frame_Primitive::Line_Strip, 1), nullptr);
     const double t = 150 * 3.141592653589793 / 180;
-    Expect_Near(Vertex(list, arc->First + 4), {5 * std::cos(t), 5 * std::sin(t), 0}, 1e-12, "after the gap");
+    Expect_Near(Vertex(list, arc->First + 4), {5 * std::cos(t), 5 * std::sin(t), 0}, FLOAT_TOL,
+                "after the gap");
 
     // With x >= 1 only: the arc's first eight points (0..70 degrees), nothing else; the state changes
     // around what is left stay.

@@ -238,7 +238,7 @@ TEST_F(DXF_Window_Fixture, FrameListHoldsFacesBoxesLabelsStagesAndOpenEntities) 
     double centre[3] = {};
     for (int v = ball.First; v < ball.First + ball.Count; ++v)
         for (int k = 0; k < 3; ++k) centre[k] += list.Vertex[3 * v + k] / ball.Count;
-    EXPECT_NEAR(centre[0], 40.0, 1e-9);
+    EXPECT_NEAR(centre[0], 40.0, 1e-5); // the frame's coordinates are single precision
     EXPECT_NEAR(centre[1], 10.0, 2 * Symbol_Size * 0.05);
     EXPECT_EQ(list.Items.back().What, Kind::Disable);
     EXPECT_EQ(list.Items.back().Cap, Frame_Cap::Lighting);

@@ -57,7 +57,8 @@ protected:
         ASSERT_EQ(got.size(), want.size()) << what;
         for (std::size_t k = 0; k < got.size(); ++k)
             for (int i = 0; i < 3; ++i)
-                EXPECT_NEAR(got[k][i], want[k][i], 1e-9 * std::max(1.0, std::abs(want[k][i])))
+                EXPECT_NEAR(got[k][i], want[k][i],
+                            1e-6 * std::max(1.0, std::abs(want[k][i]))) // single precision
                     << what << " point " << k;
     }
 

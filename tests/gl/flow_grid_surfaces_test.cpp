@@ -16,6 +16,9 @@
 
 namespace {
 
+// Tolerance on corners read from the frame, whose coordinates are single precision.
+constexpr double FLOAT_TOL = 1e-5;
+
 using namespace grid_fixture;
 
 constexpr double PI = 3.141592653589793;
@@ -103,7 +106,7 @@ TEST_F(Flow_Grid_Surfaces, AxisymmetricBandsTurnStepByStepWithNormalsInTheirMidd
             // Facing the viewer as stored: A, B, B', A'; turned away: reversed with the normal negated.
             const std::array<Point, 4> want =
                 flip ? std::array<Point, 4>{a1, b1, b0, a0} : std::array<Point, 4>{a0, b0, b1, a1};
-            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], 1e-12, what);
+            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], FLOAT_TOL, what);
             const Point n = Turned({-1, 0, 0}, s * 5 * (k - 0.5));
             Expect_Near(b.N, flip ? Point{-n[0], -n[1], -n[2]} : n, 1e-6, what);
             EXPECT_GT(b.nz, 0.0) << what;
@@ -132,7 +135,7 @@ TEST_F(Flow_Grid_Surfaces, PlaneStrainBandsAlongDepthAndEdgeOnBandsLeftOut) {
             const std::string what = std::string(flip ? "flipped" : "plain") + " band " + std::to_string(k);
             const double z0 = dz * (k - 1), z1 = dz * k;
             const Point want[4] = {{1, 0, z1}, {1, 1, z1}, {1, 1, z0}, {1, 0, z0}};
-            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], 1e-12, what);
+            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], FLOAT_TOL, what);
             Expect_Near(b.N, {1, 0, 0}, 1e-6, what);
             EXPECT_GT(b.nz, 0.0) << what;
         }
@@ -191,8 +194,8 @@ TEST_F(Flow_Grid_Surfaces, CellSegmentsWithBadEntriesAreSkipped) {
     GL_PST_Grid_Surfaces(view, body, g, list);
     const auto bands = Bands(list, view);
     ASSERT_EQ(bands.size(), 1u);
-    Expect_Near(bands[0].P[0], A, 1e-12, "the good segment");
-    Expect_Near(bands[0].P[1], B, 1e-12, "the good segment");
+    Expect_Near(bands[0].P[0], A, FLOAT_TOL, "the good segment");
+    Expect_Near(bands[0].P[1], B, FLOAT_TOL, "the good segment");
 }
 
 TEST_F(Flow_Grid_Surfaces, CutSegmentsInPairsLostPointsIncluded) {
@@ -205,8 +208,8 @@ TEST_F(Flow_Grid_Surfaces, CutSegmentsInPairsLostPointsIncluded) {
     GL_PST_Grid_Cut_Surfaces(view, body, g, list);
     const auto bands = Bands(list, view);
     ASSERT_EQ(bands.size(), 2u); // the lost pair lies in the x-y plane: edge-on, and so left out
-    Expect_Near(bands[0].P[0], {2, 0, 0}, 1e-12, "plain pair");
-    Expect_Near(bands[1].P[3], Turned({2, 0, 0}, 10), 1e-12, "plain pair, second band");
+    Expect_Near(bands[0].P[0], {2, 0, 0}, FLOAT_TOL, "plain pair");
+    Expect_Near(bands[1].P[3], Turned({2, 0, 0}, 10), FLOAT_TOL, "plain pair, second band");
 
     // The lost pair seen at a slant is swept.
     const Window_View slant = Looking({0.3, 1, 1});

@@ -28,11 +28,10 @@ void Poison_Store(int vertices) {
     Frame_List old;
     old.Begin(Frame_Primitive::Triangles, true);
     ASSERT_EQ(old.Add_Vertices(vertices), 0);
-    std::memset(old.Vertex.data(), POISON, old.Vertex.size() * sizeof(double));
+    std::memset(old.Vertex.data(), POISON, old.Vertex.size() * sizeof(float));
     std::memset(old.Normal.data(), POISON, old.Normal.size() * sizeof(float));
     std::memset(old.Color.data(), POISON, old.Color.size());
     std::memset(old.Tex.data(), POISON, old.Tex.size() * sizeof(float));
-    std::memset(old.Float_Vertex_Data(), POISON, old.Vertex.size() * sizeof(float));
 }
 
 class Frame_Growth : public ::testing::Test {
@@ -86,7 +85,7 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 const std::uint8_t* rgba = list.Color.data() + 4 * v;
                 const float* n = list.Normal.data() + 3 * v;
                 const float* t = list.Tex.data() + 2 * v;
-                const double* p = list.Vertex.data() + 3 * v;
+                const float* p = list.Vertex.data() + 3 * v;
                 const bool turned = face && rgba[0] == TURNED_FACE_GREY && rgba[1] == TURNED_FACE_GREY &&
                                     rgba[2] == TURNED_FACE_GREY;
                 grey += turned;
@@ -101,21 +100,16 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 const bool normal_ok = face ? std::abs(n[0] * n[0] + n[1] * n[1] + n[2] * n[2] - 1) < 1e-5
                                             : n[0] == 0.5f && n[1] == -0.5f && n[2] == 2.0f;
                 ASSERT_TRUE(normal_ok) << v;
-                ASSERT_NEAR(p[0] * p[0] + p[1] * p[1] + p[2] * p[2], 1.0, 1e-9) << v;
+                ASSERT_NEAR(p[0] * p[0] + p[1] * p[1] + p[2] * p[2], 1.0, 1e-6) << v;
             }
             EXPECT_EQ(grey > 0, std::string(mode) == "DIFF");
-            // The coordinates as floats, which the draw layer sends for large lists.
-            const float* floats = list.Float_Vertex();
-            ASSERT_NE(floats, nullptr);
-            for (std::size_t i = 0; i < list.Vertex.size(); ++i)
-                ASSERT_EQ(floats[i], static_cast<float>(list.Vertex[i])) << i;
         }
     }
 }
 
-// The floats follow every way of adding and dropping vertices; after Add_Vertices, whose callers write
-// Vertex alone, the list holds none until it is cleared.
-TEST(Frame_Floats, FollowTheCoordinatesOrAreWithdrawn) {
+// The coordinates are held as the single-precision values they round to, whichever way vertices are
+// added, written in place or dropped.
+TEST(Frame_Floats, CoordinatesAreTheRoundedValuesInEveryWayOfAdding) {
     Frame_List list;
     list.Begin(Frame_Primitive::Triangles);
     for (int i = 0; i < 7; ++i) list.Add_Vertex(i + 0.1, -i, 1e-3 * i); // one unfinished triangle
@@ -127,21 +121,27 @@ TEST(Frame_Floats, FollowTheCoordinatesOrAreWithdrawn) {
     list.Drop_Vertices(1);
     list.End();
     ASSERT_EQ(list.Vertex_Count(), 8);
-    const float* floats = list.Float_Vertex();
-    ASSERT_NE(floats, nullptr);
-    for (std::size_t i = 0; i < list.Vertex.size(); ++i)
-        EXPECT_EQ(floats[i], static_cast<float>(list.Vertex[i])) << i;
-    list.Begin(Frame_Primitive::Points);
-    ASSERT_EQ(list.Add_Vertices(2), 8);
-    list.Vertex[24] = 5; // written in place, as the callers of Add_Vertices do
+    ASSERT_EQ(list.Vertex.size(), 24u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(list.Vertex[3 * i], static_cast<float>(i + 0.1)) << i;
+        EXPECT_EQ(list.Vertex[3 * i + 1], static_cast<float>(-i)) << i;
+        EXPECT_EQ(list.Vertex[3 * i + 2], static_cast<float>(1e-3 * i)) << i;
+    }
+    EXPECT_EQ(list.Vertex[18], static_cast<float>(1.0 / 3));
+    EXPECT_EQ(list.Vertex[23], 6.0f);
+    list.Begin(Frame_Primitive::Triangles, true);
+    const int first = list.Grow_Vertices(3);
+    ASSERT_EQ(first, 8);
+    Frame_Vertex_Writer put(list, static_cast<std::size_t>(first));
+    for (int k = 0; k < 3; ++k) {
+        const double p[3] = {0.1 * k, 1e30 * k, -2.0 / 3};
+        put.Put(p);
+    }
     list.End();
-    EXPECT_EQ(list.Float_Vertex(), nullptr);
-    list.Clear();
-    list.Begin(Frame_Primitive::Points);
-    list.Add_Vertex(1, 2, 3);
-    list.End();
-    ASSERT_NE(list.Float_Vertex(), nullptr);
-    EXPECT_EQ(list.Float_Vertex()[2], 3.0f);
+    ASSERT_EQ(list.Vertex_Count(), 11);
+    EXPECT_EQ(list.Vertex[3 * 10], static_cast<float>(0.2));
+    EXPECT_EQ(list.Vertex[3 * 10 + 1], static_cast<float>(2e30));
+    EXPECT_EQ(list.Vertex[3 * 10 + 2], static_cast<float>(-2.0 / 3));
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST(Frame_List_Storage, ListsStartEmptyAfterALargerOneAndCopiesKeepTheirContent
     Frame_List moved = std::move(list);
     for (const Frame_List* l : {&copy, const_cast<const Frame_List*>(&moved)}) {
         ASSERT_EQ(l->Vertex_Count(), 1);
-        EXPECT_EQ(l->Vertex, (Frame_Array<double>{4, 5, 6}));
+        EXPECT_EQ(l->Vertex, (Frame_Array<float>{4, 5, 6}));
         EXPECT_EQ(l->Color, (Frame_Array<std::uint8_t>{1, 2, 3, 255}));
         ASSERT_EQ(l->Items.size(), 1u);
     }

@@ -22,6 +22,9 @@
 
 namespace {
 
+// Tolerance on pixel positions read from the frame, whose coordinates are single precision.
+constexpr double FLOAT_TOL = 1e-4;
+
 using Kind = Frame_Item::Kind;
 
 // A coordinate of a legend is the exact one rounded to a whole pixel.
@@ -409,11 +412,11 @@ TEST_F(Legend_2D, LocalMinimumAndMaximumBlock) {
     const auto tri = Vertices(list, Frame_Primitive::Triangles);
     ASSERT_EQ(tri.size(), 96u);
     const double r = 13.0 / 3;
-    EXPECT_NEAR(tri[0][0], 289 + 1.5 * r, 1e-9);
-    EXPECT_NEAR(tri[0][1], yl + 15.6 + r, 1e-9);
-    EXPECT_NEAR(tri[48][1], yl + 2 * 15.6 + r, 1e-9);
+    EXPECT_NEAR(tri[0][0], 289 + 1.5 * r, FLOAT_TOL);
+    EXPECT_NEAR(tri[0][1], yl + 15.6 + r, FLOAT_TOL);
+    EXPECT_NEAR(tri[48][1], yl + 2 * 15.6 + r, FLOAT_TOL);
     for (int k = 0; k < 48; ++k)
-        EXPECT_NEAR(std::hypot(tri[k][0] - tri[0][0], tri[k][1] - tri[0][1]), k % 3 ? r : 0, 1e-9);
+        EXPECT_NEAR(std::hypot(tri[k][0] - tri[0][0], tri[k][1] - tri[0][1]), k % 3 ? r : 0, FLOAT_TOL);
     EXPECT_EQ(list.Color[0], 255);
     EXPECT_EQ(list.Color[2], 0);
     EXPECT_EQ(list.Color[4 * 48], 0);

@@ -109,12 +109,12 @@ TEST_F(Marked, EachDefectKindInItsColourOnLineAndCone) {
         View_Transform_Point(MDI.MDI_Table(id), mid, tip);
         double nearest = 1e9, bottom = 1e9;
         for (int v = first; v < first + per_cone; ++v) {
-            const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+            const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
             nearest = std::min(nearest, std::hypot(p[0] - tip[0], p[1] - tip[1], p[2] - tip[2]));
-            bottom = std::min(bottom, p[1]);
+            bottom = std::min<double>(bottom, p[1]);
         }
-        EXPECT_LT(nearest, 1e-12) << k;
-        EXPECT_NEAR(bottom, tip[1] - 0.07, 1e-12) << k; // the view's y is the world's y here
+        EXPECT_LT(nearest, 1e-6) << k;
+        EXPECT_NEAR(bottom, tip[1] - 0.07, 1e-6) << k; // the view's y is the world's y here
     }
 }
 
@@ -217,13 +217,13 @@ TEST_F(Marked, ConesStandOnTheViewersSideOfTheEdge) {
         const double axis[3] = {base[0] - tip[0], base[1] - tip[1], base[2] - tip[2]};
         double deepest = 0;
         for (int v = 0; v < list.Vertex_Count(); ++v) {
-            const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+            const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
             const double along =
                 ((p[0] - tip[0]) * axis[0] + (p[1] - tip[1]) * axis[1] + (p[2] - tip[2]) * axis[2]) / 0.07;
-            EXPECT_GE(along, -1e-12);
+            EXPECT_GE(along, -1e-6);
             deepest = std::max(deepest, along);
         }
-        EXPECT_NEAR(deepest, 0.07, 1e-12);
+        EXPECT_NEAR(deepest, 0.07, 1e-6);
     }
     // Options other than 'S' and 'M' draw nothing.
     Frame_List none;

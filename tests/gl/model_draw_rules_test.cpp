@@ -101,8 +101,9 @@ Frame_List Emit(const Emitter& emit, const Window_View& view, const Model& m, st
     return list;
 }
 
-std::vector<double> Xs(const Frame_List& list) {
-    std::vector<double> x;
+// The x coordinates as the frame holds them (single precision).
+std::vector<float> Xs(const Frame_List& list) {
+    std::vector<float> x;
     for (int v = 0; v < list.Vertex_Count(); ++v) x.push_back(list.Vertex[3 * static_cast<std::size_t>(v)]);
     return x;
 }
@@ -159,7 +160,9 @@ TEST_F(Draw_Rules, NodesAndEdgesCulledAgainstTheViewRectangle) {
     const Window_View& view = View(Window(MDI_KIND_PROJECT));
     // Nodes: on the right side, just beyond it, beyond the tolerance, inside.
     Model nodes = Wire({{1, 0.5, 0}, {1 + 2 * EPS_R8, 0.5, 0}, {1 + 1e-12, 0.5, 0}, {0.5, 0.5, 0}}, {});
-    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, nodes)), (std::vector<double>{1, 1 + 2 * EPS_R8, 0.5}));
+    // The node just beyond the side is kept, the one beyond the tolerance goes (in single precision
+    // both lie at 1).
+    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, nodes)), (std::vector<float>{1, 1, 0.5}));
     // Edges: crossing the window with both ends outside; beside it; touching its corner; far away.
     Model edges = Wire({{-1, 0.5, 0},
                         {2, 0.5, 0},
@@ -172,7 +175,7 @@ TEST_F(Draw_Rules, NodesAndEdgesCulledAgainstTheViewRectangle) {
                        {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
     for (const Emitter& e : {Edges('S', "NONE"), Outline('S', "NONE"), Colored('S')}) {
         const Frame_List list = Emit(e, view, edges);
-        EXPECT_EQ(Xs(list), (std::vector<double>{-1, 2, -5, 0}));
+        EXPECT_EQ(Xs(list), (std::vector<float>{-1, 2, -5, 0}));
     }
 }
 
@@ -223,10 +226,10 @@ TEST_F(Draw_Rules, TypesFacingAndOptionsPerEmitter) {
         m.V3.Type(i) = types[i - 1], m.V3.Show(i) = show[i - 1];
         m.V3.Type(i + 7) = 1;
     }
-    using X = std::vector<double>;
+    using X = std::vector<float>;
     auto ends = [](const X& xs) {
         X out;
-        for (double x : xs) out.push_back(x), out.push_back(x);
+        for (float x : xs) out.push_back(x), out.push_back(x);
         return out;
     };
     struct Case {
@@ -327,7 +330,7 @@ TEST_F(Draw_Rules, LegendColoursPerEdgeEnd) {
 
     // A result list shorter than the nodes: the edge at the node without a value is left out.
     m.R1.nVal = 2;
-    EXPECT_EQ(Xs(Emit(Colored('M'), view, m)), (std::vector<double>{0.1, 0.9}));
+    EXPECT_EQ(Xs(Emit(Colored('M'), view, m)), (std::vector<float>{0.1f, 0.9f}));
 }
 
 TEST_F(Draw_Rules, EdgesNamingMissingNodesAreLeftOut) {
@@ -340,13 +343,13 @@ TEST_F(Draw_Rules, EdgesNamingMissingNodesAreLeftOut) {
     m.R1.nVal = 3;
     for (const Emitter& e :
          {Edges('S', "NONE"), Outline('S', "NONE"), Outline('S', "CULL"), Colored('S'), Colored('M')}) {
-        EXPECT_EQ(Xs(Emit(e, view, m)), (std::vector<double>{0.9, 0.9}));
+        EXPECT_EQ(Xs(Emit(e, view, m)), (std::vector<float>{0.9f, 0.9f}));
     }
     // Lists shorter than the counts say: only what is stored is read.
     m.E2.nEdge = 50;
     m.V3.nXYZ = 40;
-    EXPECT_EQ(Xs(Emit(Outline('S', "NONE"), view, m)), (std::vector<double>{0.9, 0.9}));
-    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, m)), (std::vector<double>{0.1, 0.9, 0.9}));
+    EXPECT_EQ(Xs(Emit(Outline('S', "NONE"), view, m)), (std::vector<float>{0.9f, 0.9f}));
+    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, m)), (std::vector<float>{0.1f, 0.9f, 0.9f}));
 }
 
 } // namespace

@@ -239,7 +239,7 @@ protected:
         const Frame_Item& lines = list.Items.front();
         for (int v = lines.First; v < lines.First + lines.Count; v += 2) {
             auto code = [&](int k) {
-                const double* p = &list.Vertex[3 * static_cast<std::size_t>(k)];
+                const float* p = &list.Vertex[3 * static_cast<std::size_t>(k)];
                 return static_cast<int>(std::lround(p[0] + 10 * p[1]));
             };
             s.push_back({code(v), code(v + 1), Color_Of(list, v)});

@@ -104,7 +104,7 @@ TEST_F(Faces, FaceModesOnACubeSeenAlongZ) {
         if (std::string_view(c.mode) == "SAME" || std::string_view(c.mode) == "DIFF") {
             // Every face is turned to the viewer: normal and winding.
             for (int t = 0; t < c.vertices / 3; ++t) {
-                const double* a = &list.Vertex[9 * static_cast<std::size_t>(t)];
+                const float* a = &list.Vertex[9 * static_cast<std::size_t>(t)];
                 const double cross = (a[3] - a[0]) * (a[7] - a[1]) - (a[4] - a[1]) * (a[6] - a[0]);
                 EXPECT_GT(cross, 0) << t;
                 EXPECT_FLOAT_EQ(list.Normal[9 * static_cast<std::size_t>(t) + 2], 1.0f) << t;
@@ -153,7 +153,7 @@ TEST_F(Faces, TrianglesAndQuadrilateralsOfOneBodyAreDrawnWhole) {
     for (int f = 1; f <= sphere.Q4.nFace; ++f) {
         std::set<std::vector<double>> seen, corners;
         for (int v = 0; v < 6; ++v) {
-            const double* p = &list.Vertex[start + 18 * static_cast<std::size_t>(f - 1) + 3 * v];
+            const float* p = &list.Vertex[start + 18 * static_cast<std::size_t>(f - 1) + 3 * v];
             seen.insert({p[0], p[1], p[2]});
         }
         for (int k = 1; k <= 4; ++k) {
@@ -162,7 +162,14 @@ TEST_F(Faces, TrianglesAndQuadrilateralsOfOneBodyAreDrawnWhole) {
             View_Transform_Point(MDI.MDI_Table(id), p, q);
             corners.insert({q[0], q[1], q[2]});
         }
-        EXPECT_EQ(seen, corners) << f;
+        // Four corners, each as the frame holds it (in single precision).
+        ASSERT_EQ(seen.size(), 4u) << f;
+        ASSERT_EQ(corners.size(), 4u) << f;
+        auto c = corners.begin();
+        for (const std::vector<double>& s : seen) {
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(s[k], (*c)[k], 1e-7) << f;
+            ++c;
+        }
     }
 }
 
@@ -529,7 +536,7 @@ protected:
 
     // The node at a sent vertex (the views here are the identity).
     int Node_At(const Frame_List& list, int v) const {
-        const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+        const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
         for (int n = 1; n <= cube_.V3.nXYZ; ++n)
             if (p[0] == cube_.V3.XYZ(3 * n - 2) && p[1] == cube_.V3.XYZ(3 * n - 1) &&
                 p[2] == cube_.V3.XYZ(3 * n))

@@ -25,6 +25,8 @@ using P3 = std::array<double, 3>;
 // The body's box is 1..3, 2..4, 3..5: centre (2, 3, 4), half-axis length 2.
 const P3 CENTRE{2, 3, 4};
 constexpr double HALF = 2;
+// Tolerance on the frame's coordinates, which are single precision, for the triad's size.
+constexpr double FLOAT_TOL = 2e-6;
 const Rgb RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255};
 const Rgb AXIS_COLOR[6] = {RED, RED, GREEN, GREEN, BLUE, BLUE};
 
@@ -59,7 +61,7 @@ protected:
 };
 
 P3 Vertex(const Frame_List& list, int v) {
-    const double* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
+    const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
     return {p[0], p[1], p[2]};
 }
 
@@ -168,14 +170,14 @@ TEST_F(Model_Frame, OneConePerHalfAxisDiskOnlyTowardsTheViewer) {
             const P3 p = Vertex(list, v);
             nearest = std::min(nearest, std::hypot(p[0] - tip[0], p[1] - tip[1], p[2] - tip[2]));
             const double along = sign * (tip[k] - p[k]);
-            EXPECT_GE(along, -1e-12);
-            EXPECT_LE(along, 0.075 * HALF + 1e-12);
+            EXPECT_GE(along, -FLOAT_TOL);
+            EXPECT_LE(along, 0.075 * HALF + FLOAT_TOL);
             double across = 0;
             for (int j = 0; j < 3; ++j)
                 if (j != k) across += (p[j] - tip[j]) * (p[j] - tip[j]);
-            EXPECT_LE(std::sqrt(across), 0.0225 * HALF + 1e-12);
+            EXPECT_LE(std::sqrt(across), 0.0225 * HALF + FLOAT_TOL);
         }
-        EXPECT_LT(nearest, 1e-12);
+        EXPECT_LT(nearest, FLOAT_TOL);
     }
 }
 

@@ -266,7 +266,7 @@ TEST_F(Pick_Draw, SymmetryPlanesArePickableFromBothSidesButNotEdgeOn) {
     // Every triangle reaches the list counter-clockwise towards the viewer with its normal turned to it,
     // so that back-face culling keeps the one seen from behind.
     for (int t = 0; t < 3; ++t) {
-        const double* a = &list.Vertex[9 * static_cast<std::size_t>(t)];
+        const float* a = &list.Vertex[9 * static_cast<std::size_t>(t)];
         const double cross = (a[3] - a[0]) * (a[7] - a[1]) - (a[4] - a[1]) * (a[6] - a[0]);
         EXPECT_GT(cross, 0) << t;
         EXPECT_FLOAT_EQ(list.Normal[9 * static_cast<std::size_t>(t) + 2], 1.0f) << t;
@@ -522,7 +522,7 @@ TEST_F(Pick_Entities, SphereDetailFollowsTheDiameterInPixels) {
                          dz = list.Vertex[3 * v + 2];
             worst = std::max(worst, std::abs(std::sqrt(dx * dx + dy * dy + dz * dz) - c.g));
         }
-        EXPECT_LT(worst, 1e-12);
+        EXPECT_LT(worst, 1e-6);
     }
 }
 

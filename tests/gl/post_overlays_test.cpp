@@ -128,8 +128,9 @@ Marker Marker_In(const Frame_List& list, std::uint8_t r, std::uint8_t g, std::ui
             if (c[0] != r || c[1] != g || c[2] != b) continue;
             ++m.Vertices;
             for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], list.Vertex[3 * static_cast<std::size_t>(v) + k]);
-                hi[k] = std::max(hi[k], list.Vertex[3 * static_cast<std::size_t>(v) + k]);
+                const double x = list.Vertex[3 * static_cast<std::size_t>(v) + k];
+                lo[k] = std::min(lo[k], x);
+                hi[k] = std::max(hi[k], x);
             }
         }
     }

@@ -95,7 +95,7 @@ TEST_F(Overlays, LabelSitsBesideTheMarkerAtAnyZoom) {
                 std::hypot(list.Vertex[3 * v] - 1, list.Vertex[3 * v + 1] - 2, list.Vertex[3 * v + 2] - 3);
             reach = std::max(reach, d);
         }
-        EXPECT_NEAR(reach, r, 1e-9);
+        EXPECT_NEAR(reach, r, 1e-6);
     }
     // Contrast grey: white over the shaded background, black over the flat one.
     EXPECT_EQ(Text_Item(Emit(PRE_Transform_Points_Emit, w), "P1")->Color[0], 255);
@@ -170,7 +170,7 @@ TEST_F(Overlays, MeasuringPointsAndStalePicks) {
     const Frame_List list = Emit(PRE_Measure_Points_Emit, w);
     for (const Frame_Item& i : list.Items)
         if (i.What == Kind::Draw && i.Primitive == Frame_Primitive::Lines) {
-            const double* a = list.Vertex.data() + 3 * i.First;
+            const float* a = list.Vertex.data() + 3 * i.First;
             EXPECT_EQ(std::vector<double>(a, a + 6), (std::vector<double>{0.5, 0.5, 0.5, 2, 2, 2}));
         }
 }
@@ -220,7 +220,7 @@ TEST_F(Overlays, NodeLoopsOfAFlatStage) {
     const Frame_List list = Emit(PRE_Stroke_Outlines_2D_Emit, w);
     ASSERT_EQ(Vertices(list, Frame_Primitive::Lines), 16); // eight points, eight segments
     // Closed: the last segment runs from point 8 back to point 1.
-    const double* last = list.Vertex.data() + 3 * 14;
+    const float* last = list.Vertex.data() + 3 * 14;
     EXPECT_EQ(std::vector<double>(last, last + 6), (std::vector<double>{0.5, 0.5, 0, -0.5, -0.5, 0}));
     EXPECT_TRUE(Emit(PRE_Stroke_Outlines_2D_Emit, Window(4)).Items.empty());
 }

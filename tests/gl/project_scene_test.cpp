@@ -457,7 +457,7 @@ TEST_F(Project_Scene, MeasuringDisplay) {
     for (int v = 0; v < list.Vertex_Count(); ++v)
         for (int k = 0; k < 3; ++k) mean[k] += list.Vertex[3 * v + k] / list.Vertex_Count();
     const auto centre = View_Of(prj, PRJ.WPCS(1), 6);
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(mean[k], centre[k], 1e-9);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(mean[k], centre[k], 1e-6 * std::max(1.0, std::abs(centre[k])));
 }
 
 TEST_F(Project_Scene, MeasuringColourAndFontFollowTheTarget) {
@@ -566,9 +566,11 @@ TEST_F(Project_Scene, RotationAxisToolOrTheBodysOwnAxis) {
         View_Transform_Point(MDI.MDI_Table(id), PRJ.WPCS(1).Ref_P1, start);
         const int own = First_Item(list, [&](const Frame_Item& i) {
             if (i.What != Kind::Draw || i.Primitive != Frame_Primitive::Lines || i.Count != 2) return false;
-            const double* v = list.Vertex.data() + 3 * static_cast<std::size_t>(i.First);
-            return std::abs(v[0] - start[0]) < 1e-12 && std::abs(v[1] - start[1]) < 1e-12 &&
-                   std::abs(v[2] - start[2]) < 1e-12;
+            const float* v = list.Vertex.data() + 3 * static_cast<std::size_t>(i.First);
+            // The frame's coordinates are single precision.
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(v[k] - start[k]) > 1e-6 * std::max(1.0, std::abs(start[k]))) return false;
+            return true;
         });
         EXPECT_EQ(own >= 0, c.own);
         if (own > 0) {

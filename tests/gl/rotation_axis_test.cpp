@@ -28,6 +28,8 @@ using Kind = Frame_Item::Kind;
 
 // View coordinates are world coordinates moved by this translation.
 constexpr double SHIFT[3] = {1.0, 2.0, 3.0};
+// Tolerance on the frame's coordinates, which are single precision, for a symbol about 15 units large.
+constexpr double FLOAT_TOL = 1e-5;
 
 class Axis_Tool : public ::testing::Test {
 protected:
@@ -94,7 +96,7 @@ std::vector<const Frame_Item*> Draws(const Frame_List& list, Frame_Primitive pri
 
 // World point of vertex i (the view shift taken off).
 std::vector<double> World(const Frame_List& list, int i) {
-    const double* p = &list.Vertex[3 * static_cast<std::size_t>(i)];
+    const float* p = &list.Vertex[3 * static_cast<std::size_t>(i)];
     return {p[0] - SHIFT[0], p[1] - SHIFT[1], p[2] - SHIFT[2]};
 }
 
@@ -161,7 +163,7 @@ TEST_F(Axis_Tool, PointsWithoutSymbol) {
         for (int v = lit[0]->First; v < lit[0]->First + per; ++v) {
             const std::vector<double> p = World(list, v);
             const double* centre = c.p1_set ? p1 : c.p2;
-            EXPECT_NEAR(std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]), 0.015, 1e-12);
+            EXPECT_NEAR(std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]), 0.015, FLOAT_TOL);
         }
     }
 }
@@ -191,18 +193,18 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
         const std::vector<double> p = World(list, v);
         top = std::max(top, p[2]);
         widest = std::max(widest, std::hypot(p[0], p[1]));
-        EXPECT_GE(p[2], 10.0 - 1e-9);
+        EXPECT_GE(p[2], 10.0 - FLOAT_TOL);
     }
-    EXPECT_NEAR(top, 10.0 * (1.0 + 20.0 * M_PI / 180.0), 1e-9);
+    EXPECT_NEAR(top, 10.0 * (1.0 + 20.0 * M_PI / 180.0), FLOAT_TOL);
     EXPECT_NEAR(top, 13.49, 1e-3);
-    EXPECT_NEAR(widest, 1.05, 1e-9);
+    EXPECT_NEAR(widest, 1.05, FLOAT_TOL);
 
     // The shaft from P1 to B = P1 + R d.
     const auto lines = Draws(list, Frame_Primitive::Lines, false);
     ASSERT_EQ(lines.size(), 2u); // P1-P2, then the shaft
     const std::vector<double> b = World(list, lines[1]->First + 1);
-    EXPECT_NEAR(b[2], 10.0, 1e-12);
-    EXPECT_NEAR(std::hypot(b[0], b[1]), 0.0, 1e-12);
+    EXPECT_NEAR(b[2], 10.0, FLOAT_TOL);
+    EXPECT_NEAR(std::hypot(b[0], b[1]), 0.0, FLOAT_TOL);
 
     // The arc: 26 points at radius R from 0 to 250 degrees, starting at P1 + R x (reference axis x
     // for an axis along z) and turning counter-clockwise seen from P2.
@@ -212,9 +214,9 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
     for (int i = 0; i < 26; ++i) {
         const std::vector<double> p = World(list, arc[0]->First + i);
         const double a = i * 10.0 * M_PI / 180.0;
-        EXPECT_NEAR(p[0], 10.0 * std::cos(a), 1e-9) << i;
-        EXPECT_NEAR(p[1], 10.0 * std::sin(a), 1e-9) << i;
-        EXPECT_NEAR(p[2], 0.0, 1e-12) << i;
+        EXPECT_NEAR(p[0], 10.0 * std::cos(a), FLOAT_TOL) << i;
+        EXPECT_NEAR(p[1], 10.0 * std::sin(a), FLOAT_TOL) << i;
+        EXPECT_NEAR(p[2], 0.0, FLOAT_TOL) << i;
     }
     // Its arrow head lies between 250 and 270 degrees, the tip at 270 (0, -R).
     double nearest_tip = 1e9;

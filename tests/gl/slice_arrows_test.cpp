@@ -98,7 +98,7 @@ TEST_F(Slice_Arrows_Test, ArrowLengthColourAndSizeFollowTheValue) {
     Frame_List both;
     GL_Section_Arrows(*view_, s, body, 1, -1, "M", 4.0, both);
     // f = L / vmax = 8: both tips at x = 8 |D| = 8.
-    EXPECT_NEAR(Max_X(both), 8.0, 1e-9);
+    EXPECT_NEAR(Max_X(both), 8.0, 1e-6);
     const auto v = Vertices(both, Frame_Primitive::Triangles);
     ASSERT_FALSE(v.empty());
     EXPECT_EQ(v.front().rgb, Legend_Bytes(0.5));
@@ -107,8 +107,8 @@ TEST_F(Slice_Arrows_Test, ArrowLengthColourAndSizeFollowTheValue) {
     double y_max = -1e300;
     for (const auto& p : v)
         if (p.y < 2.5) y_max = std::max(y_max, p.y);
-    EXPECT_LE(y_max, 0.6 + 1e-9);
-    EXPECT_GT(y_max, 0.6 * std::cos(3.141592653589793 / 32) - 1e-9);
+    EXPECT_LE(y_max, 0.6 + 1e-6);
+    EXPECT_GT(y_max, 0.6 * std::cos(3.141592653589793 / 32) - 1e-6);
     // "S" draws the same, any other option nothing.
     Frame_List s_list, other;
     GL_Section_Arrows(*view_, s, body, 1, -1, "S", 4.0, s_list);
@@ -244,7 +244,7 @@ TEST_F(Slice_Arrows_Test, MirrorCopyCountZeroDrawsFiniteArrows) {
     PST_Draw_Section_Glyphs(WINDOW, one);
     ASSERT_FALSE(zero.Vertex.empty());
     for (double x : zero.Vertex) EXPECT_TRUE(std::isfinite(x));
-    EXPECT_NEAR(Max_X(zero), std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(Max_X(zero), std::sqrt(0.5), 1e-6);
     EXPECT_EQ(zero.Vertex, one.Vertex);
 }
 

@@ -200,8 +200,8 @@ TEST_F(Stage_Models, StageBoxAroundSelectedShownBodies) {
     // Padded by 1 % of the largest side (4): a thin box round the plate.
     const double expected_lo[3] = {-0.04, -0.04, -0.04}, expected_hi[3] = {4.04, 2.04, 0.04};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(lo[k], expected_lo[k], 1e-12);
-        EXPECT_NEAR(hi[k], expected_hi[k], 1e-12);
+        EXPECT_NEAR(lo[k], expected_lo[k], 1e-6);
+        EXPECT_NEAR(hi[k], expected_hi[k], 1e-6);
     }
     // Every one of the twelve box edges runs along one axis.
     for (int v = 0; v < list.Vertex_Count(); v += 2) {

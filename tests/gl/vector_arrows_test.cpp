@@ -51,6 +51,9 @@ void Fill_Body(Model& b, const std::vector<Node>& nodes) {
 // Extent of the arrow triangles about the line through `tail` along the unit direction d: the axial
 // range, the largest distance from the line, where along it that is, and the largest distance at the
 // tail end.
+// Tolerance on the frame's coordinates, which are single precision, for arrows a few units long.
+constexpr double FLOAT_TOL = 2e-6;
+
 struct Shape {
     double min_a = 1e300, max_a = -1e300, max_r = 0, a_of_max_r = 0, tail_r = 0;
     int vertices = 0;
@@ -67,10 +70,10 @@ Shape Measure(const Frame_List& list, const double tail[3], const double d[3]) {
         ar.push_back({a, std::sqrt(r2)});
         s.min_a = std::min(s.min_a, a);
         s.max_a = std::max(s.max_a, a);
-        if (std::sqrt(r2) > s.max_r + 1e-12) s.max_r = std::sqrt(r2), s.a_of_max_r = a;
+        if (std::sqrt(r2) > s.max_r + FLOAT_TOL) s.max_r = std::sqrt(r2), s.a_of_max_r = a;
     }
     for (const auto& [a, r] : ar)
-        if (std::abs(a - s.min_a) < 1e-9) s.tail_r = std::max(s.tail_r, r);
+        if (std::abs(a - s.min_a) < FLOAT_TOL) s.tail_r = std::max(s.tail_r, r);
     s.vertices = static_cast<int>(vs.size());
     return s;
 }
@@ -78,7 +81,8 @@ Shape Measure(const Frame_List& list, const double tail[3], const double d[3]) {
 // Whether an arrow ends at p: its pointed tip is a vertex there.
 bool Tip_At(const Frame_List& list, double x, double y, double z) {
     for (const auto& v : Vertices(list, Frame_Primitive::Triangles))
-        if (std::abs(v.x - x) < 1e-9 && std::abs(v.y - y) < 1e-9 && std::abs(v.z - z) < 1e-9) return true;
+        if (std::abs(v.x - x) < FLOAT_TOL && std::abs(v.y - y) < FLOAT_TOL && std::abs(v.z - z) < FLOAT_TOL)
+            return true;
     return false;
 }
 
@@ -197,11 +201,11 @@ TEST_F(Vector_Arrows_Test, ShapeByVariable) {
         const double node[3] = {0, 0, 0}, d[3] = {1, 0, 0};
         const Shape s = Measure(list, node, d);
         ASSERT_GT(s.vertices, 0) << c.what;
-        EXPECT_NEAR(s.min_a, c.tail, 1e-9) << c.what;
-        EXPECT_NEAR(s.max_a, c.tip, 1e-9) << c.what;
-        EXPECT_NEAR(s.a_of_max_r, c.neck, 1e-9) << c.what;
-        EXPECT_NEAR(s.max_r, c.r2, 1e-9) << c.what;
-        EXPECT_NEAR(s.tail_r, c.r1, 1e-9) << c.what;
+        EXPECT_NEAR(s.min_a, c.tail, FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.max_a, c.tip, FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.a_of_max_r, c.neck, FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.max_r, c.r2, FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.tail_r, c.r1, FLOAT_TOL) << c.what;
     }
     // Symmetry plane and scalar variables have no arrows.
     for (int code : {108, 20, 93}) {
@@ -459,9 +463,6 @@ TEST_F(Vector_Arrows_Test, LargeFieldsOverTheCoresGiveTheArraysOfOneByOne) {
         EXPECT_TRUE(std::equal(split.Normal.begin(), split.Normal.end(), serial.Normal.begin())) << option;
         EXPECT_TRUE(std::equal(split.Color.begin(), split.Color.end(), serial.Color.begin())) << option;
         EXPECT_TRUE(std::equal(split.Tex.begin(), split.Tex.end(), serial.Tex.begin())) << option;
-        ASSERT_NE(split.Float_Vertex(), nullptr);
-        for (int k = 0; k < 3 * split.Vertex_Count(); k += 997)
-            EXPECT_EQ(split.Float_Vertex()[k], static_cast<float>(split.Vertex[static_cast<std::size_t>(k)]));
         // Drawn alike: each vertex as a lit triangle corner, with or without its texture coordinate
         // (the chunks split their items where each call's arrows begin, which draws the same).
         auto sent = [](const Frame_List& list) {
@@ -510,11 +511,11 @@ TEST_F(Vector_Arrows_Test, DieWearArrows) {
     GL_PST_Die_Wear_Arrows(*view_, die, 1, 0, "S", 3.0, reference, one);
     const double tail[3] = {1, 1, 0}, d[3] = {1, 0, 0};
     const Shape s = Measure(one, tail, d);
-    EXPECT_NEAR(s.min_a, 0, 1e-9);
-    EXPECT_NEAR(s.max_a, 1.5, 1e-9);
-    EXPECT_NEAR(s.a_of_max_r, 1.05, 1e-9);
-    EXPECT_NEAR(s.max_r, 0.1125, 1e-9);
-    EXPECT_NEAR(s.tail_r, 0.0375, 1e-9);
+    EXPECT_NEAR(s.min_a, 0, FLOAT_TOL);
+    EXPECT_NEAR(s.max_a, 1.5, FLOAT_TOL);
+    EXPECT_NEAR(s.a_of_max_r, 1.05, FLOAT_TOL);
+    EXPECT_NEAR(s.max_r, 0.1125, FLOAT_TOL);
+    EXPECT_NEAR(s.tail_r, 0.0375, FLOAT_TOL);
     // The colour is that of the magnitude with its sign.
     for (const auto& v : Vertices(one, Frame_Primitive::Triangles)) EXPECT_EQ(v.rgb, Legend_Bytes(-0.5));
     EXPECT_NE(Legend_Bytes(-0.5), Legend_Bytes(0.5));

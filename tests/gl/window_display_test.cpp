@@ -329,7 +329,7 @@ TEST_F(Window_Display, ShadedBackgroundFadesFromTheLowerLeftCorner) {
         View_Background_Emit(1, list);
         ASSERT_EQ(Vertices(list, Frame_Primitive::Triangles), 6);
         for (int v = 0; v < 6; ++v) {
-            const double* p = list.Vertex.data() + 3 * v;
+            const float* p = list.Vertex.data() + 3 * v;
             const std::uint8_t* rgb = list.Color.data() + 4 * v;
             const int want = p[0] == 0 && p[1] == 0 ? c.light : 0;
             EXPECT_EQ((std::array<int, 3>{rgb[0], rgb[1], rgb[2]}), (std::array<int, 3>{want, want, want}));

@@ -1,0 +1,164 @@
+// The frame list keeps its coordinates in single precision, as OpenGL takes them: a frame drawn from
+// it lights the same pixels as the same primitives sent vertex by vertex in double precision, the way
+// the drawing code sent them before (glVertex3d), also for a body far from the origin of its view.
+#include "gl/frame_draw.h"
+#include "gl/frame_list.h"
+#include "gl/gl_state.h"
+#include "offscreen_context.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int SIZE = 240;
+constexpr double PI = 3.141592653589793;
+
+struct Corner {
+    double p[3];
+    float n[3];
+    std::uint8_t rgba[4];
+};
+
+// A lit sphere of radius r about c as triangles (colours varying over it), its mesh lines, and a
+// point at each pole: the primitives a shaded body with its mesh and marked nodes sends.
+struct Body_Primitives {
+    std::vector<Corner> triangles, lines, points;
+};
+
+Body_Primitives Sphere_Primitives(const double c[3], double r) {
+    Body_Primitives out;
+    const int bands = 18, sectors = 28;
+    auto at = [&](int b, int s) {
+        const double phi = PI * b / bands, t = 2 * PI * s / sectors;
+        const double u[3] = {std::sin(phi) * std::cos(t), std::sin(phi) * std::sin(t), std::cos(phi)};
+        Corner k{};
+        for (int i = 0; i < 3; ++i) {
+            k.p[i] = c[i] + r * u[i];
+            k.n[i] = static_cast<float>(u[i]);
+        }
+        k.rgba[0] = static_cast<std::uint8_t>(40 + 200 * b / bands);
+        k.rgba[1] = static_cast<std::uint8_t>(60 + 150 * s / sectors);
+        k.rgba[2] = 90;
+        k.rgba[3] = 255;
+        return k;
+    };
+    for (int b = 0; b < bands; ++b)
+        for (int s = 0; s < sectors; ++s) {
+            const Corner a = at(b, s), d = at(b + 1, s), e = at(b + 1, s + 1), f = at(b, s + 1);
+            out.triangles.insert(out.triangles.end(), {a, d, e, a, e, f});
+            out.lines.insert(out.lines.end(), {a, f, a, d});
+        }
+    out.points = {at(0, 0), at(bands, 0)};
+    for (Corner& k : out.lines) k.rgba[0] = k.rgba[1] = k.rgba[2] = 0;
+    return out;
+}
+
+// The frame list the emitters would fill: lit triangles with normals, then lines and points.
+Frame_List List_Of(const Body_Primitives& body) {
+    Frame_List list;
+    auto put = [&](const std::vector<Corner>& corners, Frame_Primitive primitive, bool normals) {
+        list.Begin(primitive, normals);
+        for (const Corner& k : corners) {
+            list.Set_Color(k.rgba[0], k.rgba[1], k.rgba[2], k.rgba[3]);
+            list.Set_Normal(k.n[0], k.n[1], k.n[2]);
+            list.Add_Vertex(k.p[0], k.p[1], k.p[2]);
+        }
+        list.End();
+    };
+    list.Enable(Frame_Cap::Lighting);
+    put(body.triangles, Frame_Primitive::Triangles, true);
+    list.Disable(Frame_Cap::Lighting);
+    put(body.lines, Frame_Primitive::Lines, false);
+    list.Point_Size(5);
+    put(body.points, Frame_Primitive::Points, false);
+    list.Point_Size(1);
+    return list;
+}
+
+// The same primitives in immediate mode with double coordinates.
+void Draw_Immediate(const Body_Primitives& body) {
+    auto send = [](const std::vector<Corner>& corners, GLenum mode, bool normals) {
+        glBegin(mode);
+        for (const Corner& k : corners) {
+            glColor4ubv(k.rgba);
+            if (normals) glNormal3fv(k.n);
+            glVertex3d(k.p[0], k.p[1], k.p[2]);
+        }
+        glEnd();
+    };
+    glEnable(GL_LIGHTING);
+    send(body.triangles, GL_TRIANGLES, true);
+    glDisable(GL_LIGHTING);
+    send(body.lines, GL_LINES, false);
+    glPointSize(5);
+    send(body.points, GL_POINTS, false);
+    glPointSize(1);
+}
+
+// A frame of the window's default state with the light at the viewer and a projection of the box of
+// half width `half` about (cx, cy), cleared to white.
+bool Begin_Frame(Offscreen_Context& context, double cx, double cy, double half) {
+    if (!context.Make(SIZE, SIZE)) return false;
+    GL_Set_Default_State(0, 0);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_COLOR_MATERIAL);
+    glClearColor(1, 1, 1, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(cx - half, cx + half, cy - half, cy + half, -1e4, 1e4);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat head[4] = {0, 0, 1, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, head);
+    return true;
+}
+
+TEST(Frame_Draw, SinglePrecisionFrameLightsThePixelsOfTheDoubleCoordinates) {
+    struct Case {
+        const char* what;
+        double centre[3];
+        double radius;
+    };
+    const Case cases[] = {
+        {"about the origin", {0.1, -0.2, 0.3}, 1.0},
+        {"far from the origin of its view", {2500.25, -1733.5, 40.125}, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Offscreen_Context context;
+        ASSERT_TRUE(Begin_Frame(context, c.centre[0], c.centre[1], 1.2 * c.radius));
+        const Body_Primitives body = Sphere_Primitives(c.centre, c.radius);
+        const Frame_List list = List_Of(body);
+        ASSERT_EQ(list.Vertex.size(), 3 * (body.triangles.size() + body.lines.size() + body.points.size()));
+
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Frame_Draw(list);
+        const QImage ours = context.Image();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Draw_Immediate(body);
+        const QImage reference = context.Image();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        int drawn = 0, differ = 0, dark = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
+                drawn += b != qRgb(255, 255, 255);
+                dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
+                differ += a != b;
+            }
+        EXPECT_GT(drawn, SIZE * SIZE / 2); // the sphere fills most of the frame
+        EXPECT_GT(dark, 500);              // with its mesh lines over it
+        EXPECT_EQ(differ, 0) << differ << " of " << drawn << " pixels differ";
+    }
+}
+
+} // namespace
