@@ -67,7 +67,8 @@ bool Import_STL_File(std::string_view path) {
         for (std::int32_t i = 1; i <= n; ++i) {
             Model& m = models[static_cast<std::size_t>(i - 1)];
             Model_Reset(m);
-            STL_To_Model(STL.Model(solids[static_cast<std::size_t>(i - 1)]), m, WSP.nModel + i);
+            // The surface's lists go as they are copied: the two are never held whole at once.
+            STL_Move_To_Model(STL.Model(solids[static_cast<std::size_t>(i - 1)]), m, WSP.nModel + i);
             m.Name.Set(WSP_Imported_Model_Name("MODL", i, n, file));
             m.Name_Flag = 1;
         }

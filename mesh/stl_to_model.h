@@ -16,3 +16,6 @@
 // gets no lists. The name is left blank with flag 0 for the caller. A source list shorter than its
 // count stops the conversion (Fatal_Stop) before the record is touched.
 void STL_To_Model(const STL_Model& stl, Model& model, std::int32_t index);
+// The same, releasing each list of `stl` once it is copied, so that the surface and the body are never
+// held whole at once: `stl` is left with its counts and scalars and no lists.
+void STL_Move_To_Model(STL_Model& stl, Model& model, std::int32_t index);

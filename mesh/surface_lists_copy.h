@@ -56,28 +56,26 @@ template <class Source> bool Surface_Lists_Hold(const Source& s, const Surface_C
 }
 
 // The vertex, edge and triangle lists with their counts, the flag lists cleared; the range, volume and
-// the counts of faulty edges and faces. An empty group gets empty lists.
-template <class Source> void Surface_Lists_Copy(const Source& s, const Surface_Counts& n, Model& model) {
+// the counts of faulty edges and faces. An empty group gets empty lists. With Release, every list of
+// the source is released once it is copied (the source's other lists too, which the body does not
+// take), so that the source and the body are never held whole at once; the edges go first, whose
+// lists the reader sizes for the most.
+template <bool Release, class Source>
+void Surface_Lists_Transfer(Source& s, const Surface_Counts& n, Model& model) {
+    auto take = [](auto& from, auto& to, int count) {
+        Surface_Copy_List(from, to, count);
+        if constexpr (Release) from.Free();
+    };
     model.V3.nXYZ = n.Vertices;
     model.E2.nEdge = n.Edges;
     model.T3.nFace = n.Faces;
-    Model_V3& v = model.V3;
-    if (n.Vertices > 0) {
-        Surface_Copy_List(s.V3.XYZ, v.XYZ, 3 * n.Vertices);
-        Surface_Copy_List(s.V3.Edge, v.Edge, n.Vertices);
-        Surface_Copy_List(s.V3.Face, v.Face, n.Vertices);
-        Surface_Copy_List(s.V3.Type, v.Type, n.Vertices);
-        Surface_Zero_List(v.Item_Flag, n.Vertices);
-        Surface_Zero_List(v.Show, n.Vertices);
-    } else {
-        Model_Resize_V3(model, 0);
-    }
+    if constexpr (Release) s.E2.Leng.Free();
     Model_E2& e = model.E2;
     if (n.Edges > 0) {
-        Surface_Copy_List(s.E2.Edge, e.Edge, 2 * n.Edges);
-        Surface_Copy_List(s.E2.Face, e.Face, 2 * n.Edges);
-        Surface_Copy_List(s.E2.Angl, e.Angl, n.Edges);
-        Surface_Copy_List(s.E2.Type, e.Type, n.Edges);
+        take(s.E2.Edge, e.Edge, 2 * n.Edges);
+        take(s.E2.Face, e.Face, 2 * n.Edges);
+        take(s.E2.Angl, e.Angl, n.Edges);
+        take(s.E2.Type, e.Type, n.Edges);
         Surface_Zero_List(e.Item_Flag, n.Edges);
         Surface_Zero_List(e.Show, n.Edges);
     } else {
@@ -85,18 +83,33 @@ template <class Source> void Surface_Lists_Copy(const Source& s, const Surface_C
     }
     Model_T3& t = model.T3;
     if (n.Faces > 0) {
-        Surface_Copy_List(s.T3.Face, t.Face, 3 * n.Faces);
-        Surface_Copy_List(s.T3.Norm, t.Norm, 3 * n.Faces);
-        Surface_Copy_List(s.T3.Edge, t.Edge, 3 * n.Faces);
-        Surface_Copy_List(s.T3.Type, t.Type, n.Faces);
+        take(s.T3.Face, t.Face, 3 * n.Faces);
+        take(s.T3.Norm, t.Norm, 3 * n.Faces);
+        take(s.T3.Edge, t.Edge, 3 * n.Faces);
+        take(s.T3.Type, t.Type, n.Faces);
         Surface_Zero_List(t.Item_Flag, n.Faces);
         Surface_Zero_List(t.Show, n.Faces);
     } else {
         Model_Resize_T3(model, 0);
+    }
+    Model_V3& v = model.V3;
+    if (n.Vertices > 0) {
+        take(s.V3.XYZ, v.XYZ, 3 * n.Vertices);
+        take(s.V3.Edge, v.Edge, n.Vertices);
+        take(s.V3.Face, v.Face, n.Vertices);
+        take(s.V3.Type, v.Type, n.Vertices);
+        Surface_Zero_List(v.Item_Flag, n.Vertices);
+        Surface_Zero_List(v.Show, n.Vertices);
+    } else {
+        Model_Resize_V3(model, 0);
     }
     for (int i = 0; i < 6; ++i) model.Range[i] = s.Range[i];
     model.Volume = s.Volume;
     model.nMulti = s.nMulti;
     model.nNull = s.nNull;
     model.nOpen = s.nOpen;
+}
+
+template <class Source> void Surface_Lists_Copy(const Source& s, const Surface_Counts& n, Model& model) {
+    Surface_Lists_Transfer<false>(s, n, model);
 }

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -214,6 +217,36 @@ TEST_F(StlToModel, LargeListsCopiedInRunsLandInPlace) {
     EXPECT_EQ(m.V3.XYZ.Count(), 3 * nv);
     EXPECT_EQ(m.E2.Face.Count(), 2 * ne);
     EXPECT_EQ(m.T3.Norm.Count(), 3 * nf);
+}
+
+// The import's form releases each list of the surface once copied: the body is the one the copying
+// form gives, and the surface keeps its counts and no list.
+TEST_F(StlToModel, MovingFormGivesTheSameBodyAndReleasesTheSurface) {
+    const STL_Model source = Tetrahedron();
+    Model copied, moved;
+    Model_Reset(copied);
+    Model_Reset(moved);
+    STL_To_Model(source, copied, 2);
+    STL_Model s = Tetrahedron();
+    STL_Move_To_Model(s, moved, 2);
+    auto same = [](const auto& a, const auto& b) {
+        return a.Count() == b.Count() && std::equal(a.begin(), a.end(), b.begin());
+    };
+    EXPECT_TRUE(same(moved.V3.XYZ, copied.V3.XYZ) && same(moved.V3.Edge, copied.V3.Edge) &&
+                same(moved.V3.Face, copied.V3.Face) && same(moved.V3.Type, copied.V3.Type));
+    EXPECT_TRUE(same(moved.E2.Edge, copied.E2.Edge) && same(moved.E2.Face, copied.E2.Face) &&
+                same(moved.E2.Angl, copied.E2.Angl) && same(moved.E2.Type, copied.E2.Type));
+    EXPECT_TRUE(same(moved.T3.Face, copied.T3.Face) && same(moved.T3.Edge, copied.T3.Edge) &&
+                same(moved.T3.Norm, copied.T3.Norm) && same(moved.T3.Type, copied.T3.Type));
+    EXPECT_TRUE(std::equal(moved.Range, moved.Range + 6, copied.Range));
+    EXPECT_EQ(moved.Volume, copied.Volume);
+    EXPECT_EQ(moved.nOpen, 300);
+    EXPECT_EQ(std::make_tuple(moved.V3.nXYZ, moved.E2.nEdge, moved.T3.nFace), std::make_tuple(4, 6, 4));
+    EXPECT_EQ(std::memcmp(moved.Color, copied.Color, 4), 0);
+    for (const bool held : {s.V3.XYZ.Allocated(), s.V3.Type.Allocated(), s.E2.Edge.Allocated(),
+                            s.E2.Leng.Allocated(), s.T3.Face.Allocated(), s.T3.Norm.Allocated()})
+        EXPECT_FALSE(held);
+    EXPECT_EQ(s.T3.nFace, 4);
 }
 
 } // namespace
