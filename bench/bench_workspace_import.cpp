@@ -9,7 +9,8 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/bench_workspace_import ...):
 //   bench_workspace_import --import FILE   imports FILE (STL or Bulk Data) into the workspace of a frame
 //                                          window and prints the time up to the first frame, with the
-//                                          time of the import call alone
+//                                          time of the import call alone and the peak resident memory
+//                                          of the process up to the first frame
 //   bench_workspace_import --deck N        writes /tmp/quelm_bench_tetra_<N>.bdf, a deck of about N
 //                                          tetrahedra, and prints its path
 // bench/compare_admesh.sh --workspace runs the STL case beside admesh -e -d (best of three each).
@@ -40,6 +41,8 @@
 #include <QFile>
 #include <QOpenGLWidget>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -131,6 +134,10 @@ int Import(const char* path) {
     limit.start(60000);
     loop.exec();
     const Clock::time_point drawn = Clock::now();
+    // The peak resident memory of the process up to its first frame (before the reading alone below).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
     // The file's reading alone afterwards (in a heap the import has warmed): the share of the reader.
     const Clock::time_point read_start = Clock::now();
     const bool read = Is_STL(path) ? Open_STL_File(path, "R") : Open_BDF_File(path, "R");
@@ -152,9 +159,9 @@ int Import(const char* path) {
     const Model& m = WSP_Model(WSP.nModel);
     std::printf("%s: reading alone (after) %.0f ms, conversion alone %.0f ms; %d models, last %d vertices %d "
                 "triangles %d tetrahedra; import "
-                "%.0f ms, first frame %s at %.0f ms\n",
+                "%.0f ms, first frame %s at %.0f ms, peak %.1f MiB at the first frame\n",
                 path, read_ms, convert_ms, WSP.nModel, m.V3.nXYZ, m.T3.nFace, m.T4.nPoly, Ms(start, returned),
-                shown ? "drawn" : "NOT drawn", Ms(start, drawn));
+                shown ? "drawn" : "NOT drawn", Ms(start, drawn), peak_mib);
     return shown ? 0 : 1;
 }
 

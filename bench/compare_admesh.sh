@@ -7,9 +7,14 @@
 # wall-clock time and the largest peak memory.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
 #
+# The peak resident memory of our import is also set against admesh -e -d (reading, checking and
+# repairing the same file) on each file, with its ratio (the target: at most 2.5 at 10^6 triangles).
+#
 # With --workspace: the import of the 10^6-triangle binary file into the workspace of the running
 # program up to the first frame of its window (bench_workspace_import --import, run under a display)
-# against admesh reading and checking the same file (admesh -e -d, whole process); best of three each.
+# against admesh reading and checking the same file (admesh -e -d, whole process); best of three each,
+# and the peak resident memory of both: ours up to the first frame, admesh's whole run, and their
+# ratio (the target: at most 4).
 # Usage: bench/compare_admesh.sh --workspace [path of bench_workspace_import] [path of bench_stl_read]
 #
 # With --finish: the finishing of surfaces given as unwelded corners (bench_model_tools --finish FILE:
@@ -28,18 +33,25 @@ if [ "${1:-}" = "--workspace" ]; then
     command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
     "$reader" --write >/dev/null
     file=/tmp/quelm_bench_stl_die_1000000.bin.stl
-    best_ours="" best_admesh=""
+    best_ours="" best_admesh="" peak_ours=0 peak_admesh=0
     for _ in 1 2 3; do
-        ms=$("$workspace" --import "$file" | sed -n 's/.*first frame drawn at \([0-9.]*\) ms.*/\1/p')
+        line=$("$workspace" --import "$file")
+        ms=$(echo "$line" | sed -n 's/.*first frame drawn at \([0-9.]*\) ms.*/\1/p')
+        mib=$(echo "$line" | sed -n 's/.*peak \([0-9.]*\) MiB at the first frame.*/\1/p')
         [ -n "$ms" ] || { echo "the workspace import did not draw its first frame" >&2; exit 1; }
         if [ -z "$best_ours" ] || (($(echo "$ms < $best_ours" | bc -l))); then best_ours=$ms; fi
+        if (($(echo "$mib > $peak_ours" | bc -l))); then peak_ours=$mib; fi
         start=$(date +%s.%N)
-        admesh -e -d "$file" >/dev/null 2>&1 || true
+        /usr/bin/time -f '%M' -o /tmp/quelm_compare_admesh.time admesh -e -d "$file" >/dev/null 2>&1 || true
         s=$(echo "($(date +%s.%N) - $start) * 1000" | bc -l)
         if [ -z "$best_admesh" ] || (($(echo "$s < $best_admesh" | bc -l))); then best_admesh=$s; fi
+        kb=$(tail -n 1 /tmp/quelm_compare_admesh.time)
+        ((kb > peak_admesh)) && peak_admesh=$kb
     done
-    printf '%s\n  workspace import to first frame %8.0f ms\n  admesh -e -d                    %8.0f ms\n  ratio %.2f\n' \
-        "$file" "$best_ours" "$best_admesh" "$(echo "$best_ours / $best_admesh" | bc -l)"
+    admesh_mib=$(echo "$peak_admesh / 1024" | bc -l)
+    printf '%s\n  workspace import to first frame %8.0f ms  peak %6.1f MiB\n  admesh -e -d                    %8.0f ms  peak %6.1f MiB\n  ratio %.2f, memory %.2f\n' \
+        "$file" "$best_ours" "$peak_ours" "$best_admesh" "$admesh_mib" "$(echo "$best_ours / $best_admesh" | bc -l)" \
+        "$(echo "$peak_ours / $admesh_mib" | bc -l)"
     exit 0
 fi
 
@@ -101,7 +113,8 @@ one_run() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-printf '%-44s %10s %10s %8s %10s %10s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB"
+printf '%-44s %10s %10s %8s %10s %10s %12s %8s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB" \
+    "-e -d MB" "memory"
 for form in bin txt; do
     for n in 100000 1000000 4000000; do
         file="/tmp/quelm_bench_stl_die_$n.$form.stl"
@@ -116,7 +129,9 @@ for form in bin txt; do
         done
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
-        printf '%-44s %10s %10s %8.2f %10d %10d\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
-            $((ours_mem / 1024)) $((theirs_mem / 1024))
+        read -r _ checked_mem < <(one_run admesh -e -d "$file")
+        printf '%-44s %10s %10s %8.2f %10d %10d %12d %8.2f\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
+            $((ours_mem / 1024)) $((theirs_mem / 1024)) $((checked_mem / 1024)) \
+            "$(echo "$ours_mem / $checked_mem" | bc -l)"
     done
 done

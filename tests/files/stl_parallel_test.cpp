@@ -31,6 +31,21 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// A 64-bit digest (FNV-1a) of every value of a snapshot, bit for bit, list after list.
+std::uint64_t Digest(const Snapshot& s) {
+    std::uint64_t h = 1469598103934665603ULL;
+    auto add = [&h](const auto& values) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        for (std::size_t i = 0; i < values.size() * sizeof(values[0]); ++i)
+            h = (h ^ bytes[i]) * 1099511628211ULL;
+        h = (h ^ values.size()) * 1099511628211ULL;
+    };
+    add(s.xyz), add(s.norm), add(s.angle), add(s.length), add(s.range);
+    add(s.vertex_edge), add(s.vertex_face), add(s.vertex_type), add(s.edge), add(s.edge_face);
+    add(s.edge_type), add(s.face), add(s.face_edge), add(s.face_type), add(s.scalars);
+    return h;
+}
+
 template <class A> std::vector<typename A::Element> Head(const A& a, int n) {
     if (n <= 0 || a.Count() < n) return {};
     return std::vector<typename A::Element>(a.Data(), a.Data() + n);
@@ -180,15 +195,17 @@ protected:
 };
 
 // The whole import on 1, 3 and 8 threads, with runs cut short so that the small file is spread
-// over the threads as a large one is: the same model each time.
+// over the threads as a large one is: the same model each time, bit for bit the model that the
+// import gave before its steps were made faster (the digest taken then).
 TEST_F(STL_Parallel_Test, ImportGivesTheSameModelOnAnyThreadCount) {
     struct Case {
         const char* what;
         Facets facets;
+        std::uint64_t digest;
     };
     const Case cases[] = {
-        {"box, consistent", Damaged_Box(9, 0)},
-        {"box with turned facets", Damaged_Box(9, 5)},
+        {"box, consistent", Damaged_Box(9, 0), 7423332473623635613ULL},
+        {"box with turned facets", Damaged_Box(9, 5), 2028703597326592669ULL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +232,7 @@ TEST_F(STL_Parallel_Test, ImportGivesTheSameModelOnAnyThreadCount) {
         EXPECT_EQ(one.scalars[0] - one.scalars[1] + one.scalars[2], 2); // a closed surface
         EXPECT_TRUE(taken[1] == one);
         EXPECT_TRUE(taken[2] == one);
+        EXPECT_EQ(Digest(one), c.digest) << std::hex << Digest(one);
     }
 }
 
