@@ -56,7 +56,7 @@ constexpr STL_Text_Row ROWS[] = {
      {"\"%1\" before \"%2\"", "“%2”之前的“%1”", "「%2」之前的「%1」", "「%2」の前に「%1」",
       "\"%2\" 앞에 \"%1\""}},
     {STL_TEXT_THREE_VERTICES,
-     {"three \"vertex\" lines", "三个“vertex”行", "三個「vertex」行", "3 行の「vertex」",
+     {"three \"vertex\" lines", "三个“vertex”行", "三個「vertex」行", "3 つの「vertex」行",
       "\"vertex\" 줄 세 개"}},
     {STL_TEXT_SINGLE_NUMBER,
      {"a number of at most 3.4028235E+38 in magnitude", "绝对值不大于 3.4028235E+38 的数值",
@@ -70,8 +70,8 @@ constexpr STL_Text_Row ROWS[] = {
     {STL_TEXT_BYTES, {"%1 bytes", "%1 字节", "%1 位元組", "%1 バイト", "%1바이트"}},
     {STL_TEXT_TEXT, {"text", "文本", "文字", "テキスト", "텍스트"}},
     {STL_TEXT_END_OF_FILE, {"the end of the file", "文件结尾", "檔案結尾", "ファイルの終わり", "파일의 끝"}},
-    {STL_TEXT_ZERO_BYTE, {"a zero byte", "零字节", "零位元組", "ゼロのバイト", "0 바이트"}},
-    {STL_TEXT_FOURTH_VERTEX, {"a fourth", "第四个", "第四個", "4 行目", "네 번째 줄"}},
+    {STL_TEXT_ZERO_BYTE, {"a zero byte", "零字节", "零位元組", "値 0 のバイト", "0 바이트"}},
+    {STL_TEXT_FOURTH_VERTEX, {"a fourth", "第四个", "第四個", "4 つ目", "네 번째 줄"}},
 };
 
 constexpr bool Rows_In_Order() {
