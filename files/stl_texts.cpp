@@ -74,20 +74,14 @@ constexpr STL_Text_Row ROWS[] = {
     {STL_TEXT_FOURTH_VERTEX, {"a fourth", "第四个", "第四個", "4 つ目", "네 번째 줄"}},
 };
 
-constexpr bool Rows_In_Order() {
-    for (std::size_t i = 0; i < std::size(ROWS); ++i)
-        if (ROWS[i].Id != static_cast<STL_Text_Id>(i)) return false;
-    return true;
-}
-static_assert(std::size(ROWS) == STL_TEXT_COUNT && Rows_In_Order(),
+static_assert(std::size(ROWS) == STL_TEXT_COUNT && Text_Rows_In_Order(ROWS),
               "one row per text, in the order of the ids");
 
 } // namespace
 
 std::string STL_Text(STL_Text_Id id, std::initializer_list<std::string_view> arguments) {
     if (id < 0 || id >= STL_TEXT_COUNT) return {};
-    const char* text = ROWS[id].Text[Language_Column(Language_Index)];
-    return Text_Fill(text ? text : ROWS[id].Text[0], arguments);
+    return Text_Fill(Language_Text(ROWS[id].Text, Language_Index), arguments);
 }
 
 namespace {

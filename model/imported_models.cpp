@@ -42,7 +42,7 @@ constexpr Language_Texts PROFILE_POINT_TEXT = {"the %2 coordinate of profile poi
                                                "轮廓点 %1 的 %2 坐标", "輪廓點 %1 的 %2 座標",
                                                "輪郭点 %1 の %2 座標", "윤곽점 %1의 %2 좌표"};
 
-std::string_view In_Language(const Language_Texts& texts) { return texts[Language_Column(Language_Index)]; }
+std::string_view In_Language(const Language_Texts& texts) { return Language_Text(texts, Language_Index); }
 
 // The first coordinate of points 1 .. n of a list of three per point that is not finite, named.
 std::string Non_Finite_Point(const Array_R8& xyz, std::int32_t n, const Language_Texts& what) {

@@ -95,12 +95,7 @@ constexpr Program_Text_Row ROWS[] = {
     {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
 };
 
-constexpr bool Rows_In_Order() {
-    for (int k = 0; k < PROGRAM_TEXT_COUNT; ++k)
-        if (ROWS[k].Id != k) return false;
-    return true;
-}
-static_assert(std::size(ROWS) == PROGRAM_TEXT_COUNT && Rows_In_Order(),
+static_assert(std::size(ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(ROWS),
               "one row per text, in the order of the ids");
 
 } // namespace
@@ -120,11 +115,14 @@ int Language_Column(std::int32_t language) {
     }
 }
 
+std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language) {
+    const char* text = texts[Language_Column(language)];
+    return text ? text : texts[0];
+}
+
 std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= PROGRAM_TEXT_COUNT) return {};
-    const Program_Text_Row& row = ROWS[id];
-    const char* text = row.Text[Language_Column(language)];
-    return text ? text : row.Text[0];
+    return Language_Text(ROWS[id].Text, language);
 }
 
 std::string_view Message_Box_Button_Text(int button, std::int32_t language) {

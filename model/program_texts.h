@@ -5,6 +5,7 @@
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -48,6 +49,18 @@ std::string_view Program_Text(Program_Text_Id id, std::int32_t language);
 std::string_view Message_Box_Button_Text(int button, std::int32_t language);
 // The text in the current language, "%1" replaced by `argument`.
 std::string Program_Text(Program_Text_Id id, std::string_view argument = {});
+
+// The text of a row of a five-language table (English, Chinese (Simplified), Chinese (Traditional),
+// Japanese, Korean; nullptr where a language has no version of its own) in a language (Language_Index
+// values): the English text where the language has none or is unknown.
+std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language);
+
+// True when a text table holds one row per id, row k with the id k (each row's field Id).
+template <class Row, std::size_t N> constexpr bool Text_Rows_In_Order(const Row (&rows)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (static_cast<std::size_t>(rows[k].Id) != k) return false;
+    return true;
+}
 
 // A text of any table with its places filled: each "%k" (k = 1 .. the number of arguments) becomes
 // argument k, in one pass from left to right (an argument that holds "%2" stays as it is).
