@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -128,7 +129,10 @@ TEST(Program_Menus, TheRecentListsOfferTheFilesThatExistAndOpenOne) {
             QTimer::singleShot(0, &frame, [] { Frame_Command(RECENT_FILE_FIRST); });
         } else if (state == 1 && modal && modal->objectName() == "Dialog_PRJ_INFO") {
             state = 2;
-            QTest::mouseClick(static_cast<PRJ_Info_Dialog*>(modal)->OK_Button(), Qt::LeftButton);
+            // A 3-D project: the STL model is of its dimension.
+            auto* dialog = static_cast<PRJ_Info_Dialog*>(modal);
+            QTest::mouseClick(dialog->Simulation_Button(2), Qt::LeftButton);
+            QTest::mouseClick(dialog->OK_Button(), Qt::LeftButton);
         } else if (state == 2 && !modal && Frame_Project_Menu_Shown() && !Message_Loop_Busy() &&
                    (WSP.nModel >= 1 || ++polls_after_ok > 200)) {
             // Not from a pass of the loop inside the import: the import has ended.
