@@ -328,11 +328,15 @@ TEST_F(Window_Display, ShadedBackgroundFadesFromTheLowerLeftCorner) {
         Frame_List list;
         View_Background_Emit(1, list);
         ASSERT_EQ(Vertices(list, Frame_Primitive::Triangles), 6);
+        // The strip's two triangles; only the lower left corner (the first vertex) is lit.
+        const float corner[6][2] = {{0, 0}, {100, 0}, {0, 50}, {100, 0}, {100, 50}, {0, 50}};
         for (int v = 0; v < 6; ++v) {
-            const float* p = list.Vertex.data() + 3 * v;
-            const std::uint8_t* rgb = list.Color.data() + 4 * v;
-            const int want = p[0] == 0 && p[1] == 0 ? c.light : 0;
-            EXPECT_EQ((std::array<int, 3>{rgb[0], rgb[1], rgb[2]}), (std::array<int, 3>{want, want, want}));
+            SCOPED_TRACE(v);
+            EXPECT_FLOAT_EQ(list.Vertex[3 * v], corner[v][0]);
+            EXPECT_FLOAT_EQ(list.Vertex[3 * v + 1], corner[v][1]);
+            const int want = v == 0 ? c.light : 0;
+            EXPECT_EQ((std::array<int, 3>{list.Color[4 * v], list.Color[4 * v + 1], list.Color[4 * v + 2]}),
+                      (std::array<int, 3>{want, want, want}));
         }
         // Smooth over the strip, flat again after; blending and lighting off before.
         std::vector<int> shades;
