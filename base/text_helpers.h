@@ -30,9 +30,10 @@ void Str_Replace(std::span<const char> text, std::span<const char> find, std::sp
 // the point is left as it is. len = the length of the result without trailing blanks.
 void Str_Trim_Zeros(std::span<char> text, int& len);
 
-// A number as a dialog shows it: fixed point with `decimals` decimals (locale-independent), trailing
-// zeros and a bare point dropped, no leading blanks; a value that rounds to zero is "0" whatever its
-// sign. Infinities and NaN come out as "inf", "-inf" and "nan".
+// A number as a dialog, a tree label or a message shows it: fixed point with `decimals` decimals
+// (locale-independent), trailing zeros and a bare point dropped, no leading blanks; a value that
+// rounds to zero is "0" whatever its sign. Infinities and NaN come out as "inf", "-inf" and "nan".
+// Every trimmed number text of the program is written here.
 std::string Trimmed_Fixed_Text(double value, int decimals);
 
 // The next token of the text from position first: separators (tab, vertical tab, blank, "," and

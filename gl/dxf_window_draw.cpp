@@ -126,11 +126,7 @@ bool Divider_X(double& x) {
 std::string DXF_Profile_Label(std::int32_t id, double offset) {
     std::string text = std::to_string(id);
     if (offset >= EPS_R8) {
-        char number[64] = {};
-        std::snprintf(number, sizeof number, "%.5f", offset);
-        int len = 0;
-        Str_Trim_Zeros(std::span<char>(number, sizeof number - 1), len);
-        text += " (" + std::string(number, static_cast<std::size_t>(len)) + ")";
+        text += " (" + Trimmed_Fixed_Text(offset, 5) + ")";
     }
     return text;
 }

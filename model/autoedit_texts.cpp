@@ -68,13 +68,7 @@ std::string AutoEdit_Real_Text(double value) {
     return std::string(buffer, r.ptr);
 }
 
-std::string AutoEdit_Real_Text_Trimmed(double value) {
-    std::string text = AutoEdit_Real_Text(value);
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), text.size()), len);
-    text.resize(static_cast<std::size_t>(std::max(len, 0)));
-    return text;
-}
+std::string AutoEdit_Real_Text_Trimmed(double value) { return Trimmed_Fixed_Text(value, 5); }
 
 std::string AutoEdit_Field(std::string_view text) {
     text = text.substr(0, 261);

@@ -28,18 +28,7 @@ PRJ_Item_Label Last_Press_Label;
 
 } // namespace
 
-std::string PRJ_Item_Value_Text(double value) {
-    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-    // Fixed point with five decimals never needs more than 309 digits before the point.
-    std::vector<char> text(400, ' ');
-    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 5);
-    const int used = static_cast<int>(result.ptr - text.data());
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(used)), len);
-    std::string out(text.data(), static_cast<std::size_t>(len));
-    out.erase(0, out.find_first_not_of(' '));
-    return out;
-}
+std::string PRJ_Item_Value_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
 void Press_Item_Texts(std::int32_t item) { Press_Item_Texts(item, LIB.Press); }
 

@@ -100,13 +100,7 @@ std::string_view DXF_Spline_Type_Text(int flags) {
 }
 
 std::string DXF_Spline_Tolerance_Text(double tolerance) {
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(tolerance), std::chars_format::fixed, 10);
-    if (error != std::errc()) return "0";
-    int length = static_cast<int>(end - buffer);
-    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(length)), length);
-    return std::string(buffer, static_cast<std::size_t>(length));
+    return Trimmed_Fixed_Text(std::fabs(tolerance), 10);
 }
 
 int DXF_Spline_Dialog_OK(DXF_Record& record, bool relative, std::string_view relative_text,

@@ -198,19 +198,7 @@ std::string_view Expert_Real_Description(int row, bool two_d) {
 
 std::string Expert_Int_Text(std::int32_t value) { return std::to_string(value); }
 
-std::string Expert_Real_Text(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // Fixed point with 7 decimals never needs more than 309 digits before the point.
-    std::vector<char> text(400, ' ');
-    const auto r = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 7);
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(r.ptr - text.data())), len);
-    std::string out(text.data(), static_cast<std::size_t>(std::max(len, 0)));
-    out.erase(0, out.find_first_not_of(' '));
-    if (out == "-0") out = "0";
-    return out;
-}
+std::string Expert_Real_Text(double value) { return Trimmed_Fixed_Text(value, 7); }
 
 std::string Expert_Int_Commit(Process& work, int row, std::string_view typed) {
     if (!Row_In_Grid(row)) return {};

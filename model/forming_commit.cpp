@@ -16,22 +16,7 @@
 #include <string_view>
 #include <vector>
 
-std::string Forming_Real_Text(double value, int decimals) {
-    if (!std::isfinite(value)) return "0";
-    if (decimals < 0) decimals = 0;
-    // Written without the C locale, so a decimal point whatever the user's settings.
-    std::vector<char> text(static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10) + 64 +
-                           static_cast<std::size_t>(decimals));
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return "0";
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(written.ptr - text.data())), len);
-    std::string result(text.data(), static_cast<std::size_t>(len));
-    // A value that rounds to zero shows as 0, whatever its sign.
-    if (result == "-0") return "0";
-    return result;
-}
+std::string Forming_Real_Text(double value, int decimals) { return Trimmed_Fixed_Text(value, decimals); }
 
 std::string Forming_Int_Text(std::int32_t value) { return std::to_string(value); }
 

@@ -61,15 +61,7 @@ std::string Material_Fixed_Text(double value, int decimals) {
     return text;
 }
 
-std::string Material_Box_Text(double value, int decimals) {
-    std::string text = Format_Fixed(value, 260, decimals);
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), text.size()), len);
-    text.resize(static_cast<std::size_t>(std::max(len, 0)));
-    text.erase(0, text.find_first_not_of(' '));
-    if (text.empty() || text == "-0") return "0"; // what rounds to zero shows as a plain 0
-    return text;
-}
+std::string Material_Box_Text(double value, int decimals) { return Trimmed_Fixed_Text(value, decimals); }
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 #include "model/project_record_upkeep.h"
+#include "model/typed_number.h"
 #include "model/volume_compensation_ic.h"
 #include "platform/number_text.h"
 
@@ -63,64 +64,19 @@ int Field_Slot(Process_Field which) {
     return PROCESS_SLOT_STEP;
 }
 
-// The ways a value can have to be: a whole number with a lower bound (and perhaps an upper one), or
-// a number between two bounds (or with a lower bound only).
-std::string Whole_Range(long long low, std::optional<long long> high, int language) {
-    const std::string lo = std::to_string(low);
-    if (Korean(language))
-        return high ? lo + "에서 " + std::to_string(*high) + " 사이의 정수" : lo + " 이상의 정수";
-    return high ? "a whole number from " + lo + " to " + std::to_string(*high)
-                : "a whole number of " + lo + " or more";
-}
-
-std::string Real_Range(double low, std::optional<double> high, int language) {
-    const std::string lo = Process_Real_Text(low);
-    if (Korean(language))
-        return high ? lo + "에서 " + Process_Real_Text(*high) + " 사이의 수" : lo + " 이상의 수";
-    return high ? "a number from " + lo + " to " + Process_Real_Text(*high)
-                : "a number of " + lo + " or more";
-}
-
-Process_Commit_Refusal Refuse(Process_Field which, const std::string& range, bool two_d, int language) {
+// A refusal of a field: its page, its label and the reader's message.
+Process_Commit_Refusal Refuse(Process_Field which, bool two_d, std::string message, int language) {
     Process_Commit_Refusal r;
     r.Slot = Field_Slot(which);
     r.Which = which;
     r.Field = Field_Label(which, two_d, language);
-    r.Message = Korean(language) ? r.Field + " 값은 " + range + "이어야 합니다."
-                                 : r.Field + " must be " + range + ".";
+    r.Message = std::move(message);
     return r;
-}
-
-// A whole number that fits the record's 32-bit fields; nothing for any other text.
-std::optional<std::int32_t> Read_Whole(const std::string& text) {
-    const std::optional<long long> v = Parse_Integer(text);
-    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(*v);
-}
-
-// A finite number; nothing for any other text ("2,5" and "abc" included).
-std::optional<double> Read_Real(const std::string& text) {
-    const std::optional<double> v = Parse_Double(text);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return v;
 }
 
 } // namespace
 
-std::string Process_Real_Text(double value) {
-    if (!std::isfinite(value)) return "0";
-    // Fixed point with 11 decimals never needs more than 309 digits before the point.
-    std::vector<char> text(400, ' ');
-    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 11);
-    const int used = static_cast<int>(result.ptr - text.data());
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(text.data(), static_cast<std::size_t>(used)), len);
-    std::string out(text.data(), static_cast<std::size_t>(len));
-    out.erase(0, out.find_first_not_of(' '));
-    if (out == "-0") out = "0";
-    return out;
-}
+std::string Process_Real_Text(double value) { return Trimmed_Fixed_Text(value, 11); }
 
 Step_Page_Values Step_Page_Fill(const Process& record) {
     Step_Page_Values v;
@@ -169,36 +125,47 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
                                              const Zaveduv_Carried* first_stage) {
     // Everything goes into a copy first, so that a refusal leaves the working record as it was.
     Process next = work;
-    const auto refuse_whole = [&](Process_Field which, long long low, std::optional<long long> high) {
-        return Refuse(which, Whole_Range(low, high, language), two_d, language);
-    };
-    const auto refuse_real = [&](Process_Field which, double low, std::optional<double> high) {
-        return Refuse(which, Real_Range(low, high, language), two_d, language);
-    };
-    // A number clamped to [low, high]; a text that holds no number is refused.
-    const auto clamped = [&](const std::string& text, Process_Field which, double low, double high,
-                             double& to, Process_Commit_Refusal& refusal) {
-        const std::optional<double> v = Read_Real(text);
+    Process_Commit_Refusal refusal;
+    // A field read against its range; a text still as the page showed it keeps the stored value.
+    const auto read = [&](const std::string& text, const std::string& shown, double stored,
+                          Process_Field which, const Typed_Range& range) -> std::optional<double> {
+        const Typed_Field field{Field_Label(which, two_d, language), range};
+        const Typed_Number v = Typed_Number_Read(text, shown, stored, field, language);
         if (!v) {
-            refusal = refuse_real(which, low, high);
-            return false;
+            refusal = Refuse(which, two_d, v.Refusal, language);
+            return std::nullopt;
         }
-        to = std::clamp(*v, low, high);
-        return true;
+        return v.Value;
+    };
+    const auto real = [&](const std::string& text, double& to, Process_Field which,
+                          const Typed_Range& range) {
+        const std::optional<double> v = read(text, Process_Real_Text(to), to, which, range);
+        if (v) to = *v;
+        return v.has_value();
+    };
+    const auto whole = [&](const std::string& text, std::int32_t& to, Process_Field which,
+                           const Typed_Range& range) {
+        const std::optional<double> v = read(text, std::to_string(to), to, which, range);
+        if (v) to = static_cast<std::int32_t>(*v);
+        return v.has_value();
     };
 
     // Step page: the step range and the continuation code of the checked choice.
     const Step_Page_Values& step = pages.Step;
-    const std::optional<std::int32_t> first = Read_Whole(step.First_Step);
-    if (!first || *first < 1) return refuse_whole(Process_Field::First_Step, 1, std::nullopt);
-    const std::optional<std::int32_t> last = Read_Whole(step.Last_Step);
-    if (!last || *last < *first) return refuse_whole(Process_Field::Last_Step, *first, std::nullopt);
-    next.First_Step = *first;
-    next.Last_Step = *last;
+    if (!whole(step.First_Step, next.First_Step, Process_Field::First_Step, Typed_Whole(1))) return refusal;
+    if (!whole(step.Last_Step, next.Last_Step, Process_Field::Last_Step, Typed_Whole(next.First_Step)))
+        return refusal;
+    // A typed bound has to fit the other one, kept as shown or not.
+    const bool steps_typed = step.First_Step != std::to_string(work.First_Step) ||
+                             step.Last_Step != std::to_string(work.Last_Step);
+    if (steps_typed && next.Last_Step < next.First_Step)
+        return Refuse(Process_Field::Last_Step, two_d,
+                      Typed_Refusal_Text(Field_Label(Process_Field::Last_Step, two_d, language),
+                                         Typed_Whole(next.First_Step), language),
+                      language);
     if (step.Stage_Control) next.Control.Stage_Control = *step.Stage_Control;
 
     // Remeshing page.
-    Process_Commit_Refusal refusal;
     const Remeshing_Page_Values& mesh = pages.Remeshing;
     const int methods = two_d ? 4 : 2;
     if (mesh.Method < 0 || mesh.Method >= methods)
@@ -208,45 +175,35 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
                 Process_Field::Remeshing_Method};
     next.Remeshing_Type = mesh.Method;
     if (two_d) {
-        if (!clamped(mesh.Angle_Max, Process_Field::Angle_Max, 0, 180, next.Angle_Max, refusal))
+        if (!real(mesh.Angle_Max, next.Angle_Max, Process_Field::Angle_Max, Typed_From(0, 180)))
             return refusal;
     } else {
         // The 3-D solver takes a fixed distortion angle; the page shows it read-only.
         next.Angle_Max = 179.99999;
     }
-    if (!clamped(mesh.Distortion, Process_Field::Distortion, 0, 1, next.Distortion, refusal)) return refusal;
-    if (two_d) {
-        // A penetration depth in millimetres: any depth of 0 or more.
-        const std::optional<double> depth = Read_Real(mesh.Penetration);
-        if (!depth || *depth < 0) return refuse_real(Process_Field::Penetration, 0, std::nullopt);
-        next.Penetration = *depth;
-    } else if (!clamped(mesh.Penetration, Process_Field::Penetration, 0, 1, next.Penetration, refusal)) {
+    if (!real(mesh.Distortion, next.Distortion, Process_Field::Distortion, Typed_From(0, 1))) return refusal;
+    // A 2-D penetration depth in millimetres: any depth of 0 or more; a 3-D relative one.
+    if (!real(mesh.Penetration, next.Penetration, Process_Field::Penetration,
+              two_d ? Typed_From(0) : Typed_From(0, 1)))
         return refusal;
-    }
-    if (!clamped(mesh.Expansion, Process_Field::Expansion, 1, 5, next.Expansion, refusal)) return refusal;
-    const std::optional<std::int32_t> after = Read_Whole(mesh.After_Remeshing);
-    if (!after || *after < 0) return refuse_whole(Process_Field::After_Remeshing, 0, std::nullopt);
-    next.After_Remeshing = *after;
+    if (!real(mesh.Expansion, next.Expansion, Process_Field::Expansion, Typed_From(1, 5))) return refusal;
+    if (!whole(mesh.After_Remeshing, next.After_Remeshing, Process_Field::After_Remeshing, Typed_Whole(0)))
+        return refusal;
     next.Control.Check_Folding = two_d && mesh.Check_Folding ? 1 : 0;
 
     // Solver page. A 2-D analysis has the serial solver only.
     const Solver_Page_Values& solver = pages.Solver;
     next.Control.Solver = two_d || solver.Solver_Row == 0 ? 1 : -1;
     const int most = std::max(processors, 1);
-    const std::optional<std::int32_t> cores = Read_Whole(solver.Cores);
-    if (!cores || *cores < 1 || *cores > most) return refuse_whole(Process_Field::Cores, 1, most);
-    next.Control.Cores = *cores;
+    if (!whole(solver.Cores, next.Control.Cores, Process_Field::Cores, Typed_Whole(1, most))) return refusal;
     next.Control.Incompressibility = solver.Penalty ? 1 : 2;
-    if (!clamped(solver.Velocity_Pressure_Error, Process_Field::Velocity_Pressure_Error, 0.000001, 0.001,
-                 next.Velocity_Pressure_Error, refusal) ||
-        !clamped(solver.FE_Error, Process_Field::FE_Error, 0.01, 10, next.FE_Error, refusal))
-        return refusal;
-    // Steps below 1 are read as 1.
-    const std::optional<std::int32_t> separation = Read_Whole(solver.Node_Separation_Step);
-    if (!separation) return refuse_whole(Process_Field::Node_Separation_Step, 1, std::nullopt);
-    next.Node_Separation_Step = std::max<std::int32_t>(*separation, 1);
-    if (!clamped(solver.Contact_R1, Process_Field::Contact_R1, 0.01, 1, next.Contact_R1, refusal) ||
-        !clamped(solver.Contact_R2, Process_Field::Contact_R2, 0.01, 1, next.Contact_R2, refusal))
+    if (!real(solver.Velocity_Pressure_Error, next.Velocity_Pressure_Error,
+              Process_Field::Velocity_Pressure_Error, Typed_From(0.000001, 0.001)) ||
+        !real(solver.FE_Error, next.FE_Error, Process_Field::FE_Error, Typed_From(0.01, 10)) ||
+        !whole(solver.Node_Separation_Step, next.Node_Separation_Step, Process_Field::Node_Separation_Step,
+               Typed_Whole(1)) ||
+        !real(solver.Contact_R1, next.Contact_R1, Process_Field::Contact_R1, Typed_From(0.01, 1)) ||
+        !real(solver.Contact_R2, next.Contact_R2, Process_Field::Contact_R2, Typed_From(0.01, 1)))
         return refusal;
 
     Volume_Compensation_Apply(first_stage, next);

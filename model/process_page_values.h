@@ -97,14 +97,15 @@ Step_Page_Values Step_Page_Fill(const Process& record);
 Remeshing_Page_Values Remeshing_Page_Fill(const Process& record, bool two_d);
 Solver_Page_Values Solver_Page_Fill(const Process& record);
 
-// The dialog's OK: reads the three pages into `work`, moving the bounded reals (angle, distortion,
-// penetration in 3-D, expansion, error limits, contact criteria) and the node-separation step to
-// their nearest bound, applies the volume-compensation rule of the project's first forming
-// condition, sets the two save-as-default flags and copies the default-able subset into `accepted`.
-// A value that cannot be stored refuses the whole commit, and `work` and `accepted` are left as they
-// were: a text that is not a number (a whole number where the field holds one), IS < 1, LS < IS,
-// Cores outside 1 .. processors, After_Remeshing < 0, a 2-D penetration depth < 0, or no remeshing
-// method of the dimension selected.
+// The dialog's OK: reads the three pages into `work` through the typed-number reader, each field
+// against its range (angle 0 to 180 in 2-D, distortion 0 to 1, penetration 0 to 1 in 3-D and 0 or more
+// in 2-D, expansion 1 to 5, error limits, contact criteria, IS 1 or more, LS IS or more, Cores 1 to
+// processors, After_Remeshing 0 or more, the node-separation step 1 or more); a text left as the page
+// showed it keeps the stored value exactly. Then it applies the volume-compensation rule of the
+// project's first forming condition, sets the two save-as-default flags and copies the default-able
+// subset into `accepted`. A text that is no number, or a value out of its range, or no remeshing
+// method of the dimension selected refuses the whole commit, and `work` and `accepted` are left as
+// they were. The 3-D distortion angle is the solver's fixed 179.99999 whatever the page shows.
 // This form takes the open project's first forming condition (PRJ_First_Forming); the other one is
 // given it (null: a project without stages).
 Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, Process& work,

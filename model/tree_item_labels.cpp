@@ -17,14 +17,7 @@ bool Entry_Exists(const PRJ_Tree_Item& t, int entry) {
 
 // A constant of a formula label: fixed point with five decimals, trailing zeros and a bare point
 // dropped.
-std::string Constant_Text(double v) {
-    char buffer[400];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.5f", v);
-    if (n <= 0 || n >= static_cast<int>(sizeof buffer)) return "0";
-    int len = 0;
-    Str_Trim_Zeros(std::span<char>(buffer, static_cast<std::size_t>(n)), len);
-    return std::string(buffer, static_cast<std::size_t>(std::max(len, 0)));
-}
+std::string Constant_Text(double v) { return Trimmed_Fixed_Text(v, 5); }
 
 } // namespace
 

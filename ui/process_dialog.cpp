@@ -8,6 +8,7 @@
 #include "model/project_record.h"
 #include "model/shell_settings.h"
 #include "model/tree_item_delete.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 #include "ui/dialog_columns.h"
 #include "ui/expert_grid_pages.h"
@@ -152,9 +153,7 @@ void Process_Pages_Dialog::accept() {
     const Process_Commit_Refusal refusal =
         Process_Dialog_Commit(values, work_, accepted_, two_d_, processors_, language_);
     if (refusal) {
-        MsgBox_Set_Text(MsgBox.Text, refusal.Message);
-        MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);
-        Show_Message_Box_UTF8(MsgBox);
+        Typed_Refusal_Show(refusal.Message);
         Focus_Refused(refusal.Slot, static_cast<int>(refusal.Which));
         return;
     }

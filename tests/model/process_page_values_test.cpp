@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,34 @@ TEST(Process_Dialog_Commit, Unchanged_Pages_Keep_The_Record) {
     }
 }
 
+// Reals that the pages show rounded to eleven decimals come back whole when their texts are left as
+// they were, and so do values outside the ranges a typed value must keep (a file may hold them).
+TEST(Process_Dialog_Commit, Unchanged_Texts_Keep_Stored_Reals_Bit_For_Bit) {
+    for (bool two_d : {true, false}) {
+        Process work = Default_Record(two_d), accepted;
+        work.Velocity_Pressure_Error = 1.234567e-6;
+        work.FE_Error = 0.123456789012345;
+        work.Distortion = 0.1 + 0.2;
+        work.Penetration = 1.0 / 3.0;
+        work.Expansion = 7.5; // beyond what may be typed
+        work.Contact_R1 = 0.0123456789123;
+        work.Contact_R2 = 2.0 / 3.0;
+        work.Node_Separation_Step = -3; // below what may be typed
+        if (two_d) work.Angle_Max = 77.000000000001;
+        Process expected = work;
+        if (!two_d) expected.Angle_Max = 179.99999;
+        const Process_Page_Values pages = Pages_Of(work, two_d);
+        ASSERT_EQ(pages.Solver.Velocity_Pressure_Error, "0.00000123457");
+        const Process_Commit_Refusal r =
+            Process_Dialog_Commit(pages, work, accepted, two_d, PROCESSORS, 0, nullptr);
+        EXPECT_FALSE(r) << r.Message;
+        EXPECT_EQ(
+            std::memcmp(&work.Velocity_Pressure_Error, &expected.Velocity_Pressure_Error, sizeof(double)), 0);
+        EXPECT_EQ(work, expected) << (two_d ? "2-D" : "3-D");
+        EXPECT_EQ(accepted.Velocity_Pressure_Error, 1.234567e-6);
+    }
+}
+
 struct Stored_Row {
     const char* What;
     bool Two_D;
@@ -111,12 +140,12 @@ TEST(Process_Dialog_Commit, Stored_And_Clamped_Values) {
         {"IC choice +1", true, [](auto& v) { v.Step.Stage_Control = 1; }, ic, 1},
         {"IC choice +2", false, [](auto& v) { v.Step.Stage_Control = 2; }, ic, 2},
         // Remeshing page, 2-D.
-        {"2-D angle 200", true, [](auto& v) { v.Remeshing.Angle_Max = "200"; }, angle, 180},
-        {"2-D angle -5", true, [](auto& v) { v.Remeshing.Angle_Max = "-5"; }, angle, 0},
+        {"2-D angle 180", true, [](auto& v) { v.Remeshing.Angle_Max = "180"; }, angle, 180},
+        {"2-D angle 0", true, [](auto& v) { v.Remeshing.Angle_Max = "0"; }, angle, 0},
         {"2-D angle 77.5", true, [](auto& v) { v.Remeshing.Angle_Max = "77.5"; }, angle, 77.5},
         {"2-D penetration 4", true, [](auto& v) { v.Remeshing.Penetration = "4"; }, penetration, 4},
-        {"2-D distortion 1.5", true, [](auto& v) { v.Remeshing.Distortion = "1.5"; }, distortion, 1},
-        {"2-D stretching 7", true, [](auto& v) { v.Remeshing.Expansion = "7"; }, expansion, 5},
+        {"2-D distortion 1", true, [](auto& v) { v.Remeshing.Distortion = "1"; }, distortion, 1},
+        {"2-D stretching 5", true, [](auto& v) { v.Remeshing.Expansion = " 5 "; }, expansion, 5},
         {"2-D method 3", true, [](auto& v) { v.Remeshing.Method = 3; }, method, 3},
         {"2-D after remeshing 0", true, [](auto& v) { v.Remeshing.After_Remeshing = "0"; }, after, 0},
         {"2-D folding on", true, [](auto& v) { v.Remeshing.Check_Folding = true; }, folding, 1},
@@ -124,23 +153,21 @@ TEST(Process_Dialog_Commit, Stored_And_Clamped_Values) {
         // Remeshing page, 3-D.
         {"3-D angle any", false, [](auto& v) { v.Remeshing.Angle_Max = "45"; }, angle, 179.99999},
         {"3-D angle no number", false, [](auto& v) { v.Remeshing.Angle_Max = "abc"; }, angle, 179.99999},
-        {"3-D penetration 1.5", false, [](auto& v) { v.Remeshing.Penetration = "1.5"; }, penetration, 1},
-        {"3-D expansion 7", false, [](auto& v) { v.Remeshing.Expansion = "7"; }, expansion, 5},
-        {"3-D expansion 0.5", false, [](auto& v) { v.Remeshing.Expansion = "0.5"; }, expansion, 1},
-        {"3-D distortion -1", false, [](auto& v) { v.Remeshing.Distortion = "-1"; }, distortion, 0},
+        {"3-D penetration 1", false, [](auto& v) { v.Remeshing.Penetration = "1"; }, penetration, 1},
+        {"3-D expansion 1", false, [](auto& v) { v.Remeshing.Expansion = "1"; }, expansion, 1},
+        {"3-D distortion 0", false, [](auto& v) { v.Remeshing.Distortion = "0"; }, distortion, 0},
         {"3-D folding ticked", false, [](auto& v) { v.Remeshing.Check_Folding = true; }, folding, 0},
         {"3-D method 1", false, [](auto& v) { v.Remeshing.Method = 1; }, method, 1},
         // Solver page, both dimensions.
-        {"V/P error 0.01", true, [](auto& v) { v.Solver.Velocity_Pressure_Error = "0.01"; }, vp, 0.001},
-        {"V/P error 0", false, [](auto& v) { v.Solver.Velocity_Pressure_Error = "0"; }, vp, 0.000001},
+        {"V/P error 0.001", true, [](auto& v) { v.Solver.Velocity_Pressure_Error = "0.001"; }, vp, 0.001},
+        {"V/P error 1e-6", false, [](auto& v) { v.Solver.Velocity_Pressure_Error = "1e-6"; }, vp, 0.000001},
         {"V/P error 1D-5", false, [](auto& v) { v.Solver.Velocity_Pressure_Error = "1D-5"; }, vp, 0.00001},
-        {"FE error 20", true, [](auto& v) { v.Solver.FE_Error = "20"; }, fe, 10},
-        {"FE error 0", false, [](auto& v) { v.Solver.FE_Error = "0"; }, fe, 0.01},
-        {"separation step 0", true, [](auto& v) { v.Solver.Node_Separation_Step = "0"; }, sep, 1},
-        {"separation step -3", false, [](auto& v) { v.Solver.Node_Separation_Step = "-3"; }, sep, 1},
+        {"FE error 10", true, [](auto& v) { v.Solver.FE_Error = "10"; }, fe, 10},
+        {"FE error 0.01", false, [](auto& v) { v.Solver.FE_Error = "0.01"; }, fe, 0.01},
+        {"separation step 1", true, [](auto& v) { v.Solver.Node_Separation_Step = "1"; }, sep, 1},
         {"separation step 7", false, [](auto& v) { v.Solver.Node_Separation_Step = "7"; }, sep, 7},
-        {"contact R1 0", true, [](auto& v) { v.Solver.Contact_R1 = "0"; }, r1, 0.01},
-        {"contact R2 2", false, [](auto& v) { v.Solver.Contact_R2 = "2"; }, r2, 1},
+        {"contact R1 0.01", true, [](auto& v) { v.Solver.Contact_R1 = "0.01"; }, r1, 0.01},
+        {"contact R2 1", false, [](auto& v) { v.Solver.Contact_R2 = "1"; }, r2, 1},
         {"3-D first solver", false, [](auto& v) { v.Solver.Solver_Row = 0; }, solver, 1},
         {"3-D second solver", false, [](auto& v) { v.Solver.Solver_Row = 1; }, solver, -1},
         {"3-D no solver selected", false, [](auto& v) { v.Solver.Solver_Row = -1; }, solver, -1},
@@ -220,6 +247,39 @@ TEST(Process_Dialog_Commit, Refusals_Leave_Both_Records) {
          "Relative Penetration must be a number from 0 to 1."},
         {"3-D expansion infinite", false, 0, [](auto& v) { v.Remeshing.Expansion = "inf"; },
          PROCESS_SLOT_REMESHING, Process_Field::Expansion, "Surface Expansion must be a number from 1 to 5."},
+        // Out of range: refused, never moved to the nearest bound.
+        {"3-D expansion -5", false, 0, [](auto& v) { v.Remeshing.Expansion = "-5"; }, PROCESS_SLOT_REMESHING,
+         Process_Field::Expansion, "Surface Expansion must be a number from 1 to 5."},
+        {"3-D expansion 7", false, 0, [](auto& v) { v.Remeshing.Expansion = "7"; }, PROCESS_SLOT_REMESHING,
+         Process_Field::Expansion, "Surface Expansion must be a number from 1 to 5."},
+        {"2-D stretching 0.5", true, 0, [](auto& v) { v.Remeshing.Expansion = "0.5"; },
+         PROCESS_SLOT_REMESHING, Process_Field::Expansion,
+         "Boundary Stretching must be a number from 1 to 5."},
+        {"2-D angle 200", true, 0, [](auto& v) { v.Remeshing.Angle_Max = "200"; }, PROCESS_SLOT_REMESHING,
+         Process_Field::Angle_Max, "Distortion Angle must be a number from 0 to 180."},
+        {"2-D angle -5", true, 0, [](auto& v) { v.Remeshing.Angle_Max = "-5"; }, PROCESS_SLOT_REMESHING,
+         Process_Field::Angle_Max, "Distortion Angle must be a number from 0 to 180."},
+        {"2-D distortion 1.5", true, 0, [](auto& v) { v.Remeshing.Distortion = "1.5"; },
+         PROCESS_SLOT_REMESHING, Process_Field::Distortion,
+         "Relative Distortion must be a number from 0 to 1."},
+        {"3-D penetration 1.5", false, 0, [](auto& v) { v.Remeshing.Penetration = "1.5"; },
+         PROCESS_SLOT_REMESHING, Process_Field::Penetration,
+         "Relative Penetration must be a number from 0 to 1."},
+        {"V/P error 0.01", true, 0, [](auto& v) { v.Solver.Velocity_Pressure_Error = "0.01"; },
+         PROCESS_SLOT_SOLVER, Process_Field::Velocity_Pressure_Error,
+         "Velocity / Pressure Error must be a number from 0.000001 to 0.001."},
+        {"FE error 20", true, 0, [](auto& v) { v.Solver.FE_Error = "20"; }, PROCESS_SLOT_SOLVER,
+         Process_Field::FE_Error, "FE Error must be a number from 0.01 to 10."},
+        {"separation step -3", false, 0, [](auto& v) { v.Solver.Node_Separation_Step = "-3"; },
+         PROCESS_SLOT_SOLVER, Process_Field::Node_Separation_Step,
+         "Step ID for Node Separation Criterion2 must be a whole number of 1 or more."},
+        {"contact R1 0", true, 0, [](auto& v) { v.Solver.Contact_R1 = "0"; }, PROCESS_SLOT_SOLVER,
+         Process_Field::Contact_R1, "Node Separation Criterion1 must be a number from 0.01 to 1."},
+        {"contact R2 2,5", false, 0, [](auto& v) { v.Solver.Contact_R2 = "2,5"; }, PROCESS_SLOT_SOLVER,
+         Process_Field::Contact_R2, "Node Separation Criterion2 must be a number from 0.01 to 1."},
+        {"after remeshing 2,5", true, 0, [](auto& v) { v.Remeshing.After_Remeshing = "2,5"; },
+         PROCESS_SLOT_REMESHING, Process_Field::After_Remeshing,
+         "After Last Remeshing must be a whole number of 0 or more."},
         {"cores 0", false, 0, [](auto& v) { v.Solver.Cores = "0"; }, PROCESS_SLOT_SOLVER,
          Process_Field::Cores, "Number of Cores must be a whole number from 1 to 4."},
         {"cores above the processors", true, 0, [](auto& v) { v.Solver.Cores = "8"; }, PROCESS_SLOT_SOLVER,
