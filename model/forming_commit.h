@@ -10,6 +10,7 @@
 #include "model/process_record.h"
 #include "model/project_conditions.h"
 #include "model/project_info.h"
+#include "model/typed_number.h"
 
 #include <cstdint>
 #include <string>
@@ -135,6 +136,36 @@ std::string Forming_Real_Text(double value, int decimals = 5);
 // An integer in minimal width.
 std::string Forming_Int_Text(std::int32_t value);
 
+// The typed fields of a page, numbered in the order of the page's values: the text fields of each
+// values struct above, from 0 (Transfer: the table 0 to 5, then the angle and the distance; Reset and
+// relative density, Trapping, Crack: Value[k] or the three density texts in order).
+enum Forming_Typed_Field : int {
+    FORMING_STROKE_TIME = 0,
+    FORMING_STROKE_DISTANCE = 1,
+    FORMING_STROKE_RATIO = 2,
+    FORMING_STROKE_LIMIT = 3,
+    FORMING_TRANSFER_ANGLE = 6,
+    FORMING_TRANSFER_DISTANCE = 7,
+    FORMING_OUTPUT_MULTIPLE = 0,
+    FORMING_OUTPUT_WEIGHTED = 1,
+    FORMING_OUTPUT_STEPS = 2,
+    FORMING_VOLUME_FACTOR = 0,
+    FORMING_VOLUME_ELEMENTS = 1,
+    FORMING_RIGID_MIN = 0,
+    FORMING_RIGID_MAX = 1,
+    FORMING_SPRING_BACK_MULTIPLE = 0,
+    FORMING_SPRING_BACK_STEPS = 1,
+};
+
+// A typed number the commit refused: the page slot (0: none), the field on it and the range it
+// takes. The dialog names the field as its page labels it (Typed_Refusal_Text), shows the message
+// and puts the focus on the field.
+struct Forming_Typed_Refusal {
+    int Slot = 0;
+    int Field = 0;
+    Typed_Range Range;
+};
+
 // The dialog's OK. Reads the pages into a copy of `working`, checks the stroke control, the output
 // divisions and the solution steps, asks about suspicious stroke values (Yes continues, No and
 // Cancel refuse) and refuses values that cannot stand together (relative-density limits crossed,
@@ -147,5 +178,14 @@ std::string Forming_Int_Text(std::int32_t value);
 // Returns 0 on a refusal: `working` and `project_process` are unchanged.
 // `info` gives the deformation model (Plastic 3: porous, slot 4 is the relative density) and the
 // dimension (low half of Type 2 or -2: 2-D).
+//
+// Every typed number goes through the one reader (model/typed_number.h) against what the solver can
+// take: stroke time, ratio and limit 0 or more, a distance any number; the repositioning values any
+// numbers; relative densities 0 to 1; reset strain, damage and grain size 0 or more, the temperature
+// above -273.15; output counts, solution steps, element counts and the spring-back numbers whole
+// numbers of 1 or more; strain-rate limits, trapping values, critical damage and stress 0 or more; the
+// crack weights and the volume factor any numbers (the factor then above 0 when compensating). The
+// first text that is no number or out of its range refuses the commit (result 0) without a message
+// of its own: `refused` tells the dialog which field it was.
 int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Process& project_process,
-                          const PRJ_Info& info);
+                          const PRJ_Info& info, Forming_Typed_Refusal* refused = nullptr);

@@ -142,6 +142,10 @@ Typed_Number Typed_Number_Read(std::string_view text, const Typed_Field& field, 
     const std::optional<double> v = Decimal_Number(text);
     if (v && In_Range(*v, Effective(field.Range))) return {*v, {}};
     Typed_Number refused;
+    if (v) {
+        refused.Value = *v;
+        refused.Number = true;
+    }
     refused.Refusal =
         field.Message.empty() ? Typed_Refusal_Text(field.Name, field.Range, language) : field.Message;
     return refused;

@@ -42,10 +42,12 @@ struct Typed_Field {
     std::string Message = {};
 };
 
-// A reading: the value, or the refusal message (then Value is 0).
+// A reading: the value, or the refusal message. A refused text that is a number out of the range has
+// Number set and its value in Value; any other refused text leaves Value 0.
 struct Typed_Number {
     double Value = 0;
     std::string Refusal;
+    bool Number = false;
     explicit operator bool() const { return Refusal.empty(); }
 };
 

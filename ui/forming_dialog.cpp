@@ -19,10 +19,13 @@
 #include "ui/forming_trapping_tab.h"
 #include "ui/forming_volume_tab.h"
 #include "ui/screen_place.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -252,7 +255,11 @@ void Forming_Dialog::Command(int command) {
 
 void Forming_Dialog::accept() {
     if (closed_) return;
-    if (Dialog_Forming_Commit(Values(), Zaveduv_Edit, PRJ.Process, PRJ.Info) != 1) return;
+    Forming_Typed_Refusal refused;
+    if (Dialog_Forming_Commit(Values(), Zaveduv_Edit, PRJ.Process, PRJ.Info, &refused) != 1) {
+        if (refused.Slot != 0) Show_Typed_Refusal(refused);
+        return;
+    }
     const std::int32_t ordinal = Zaveduv_Edit.Ordinal;
     Close_Frame();
     // A stage deleted while the dialog was open leaves nothing to write back.
@@ -260,6 +267,75 @@ void Forming_Dialog::accept() {
 }
 
 void Forming_Dialog::reject() { Close_Frame(); }
+
+QLineEdit* Forming_Dialog::Typed_Edit(int slot, int field) const {
+    const QWidget* page = Page_Of(slot);
+    if (!page) return nullptr;
+    switch (slot) {
+    case FORMING_SLOT_STROKE: {
+        const auto* p = static_cast<const Forming_Stroke_Tab*>(page);
+        QLineEdit* edits[4] = {p->Time_Edit(), p->Distance_Edit(), p->Ratio_Edit(), p->Limit_Edit()};
+        return field >= 0 && field < 4 ? edits[field] : nullptr;
+    }
+    case FORMING_SLOT_TRANSFER: {
+        const auto* p = static_cast<const Forming_Transfer_Tab*>(page);
+        if (field >= 0 && field < 6) return p->Table_Edit(field);
+        return field == FORMING_TRANSFER_ANGLE      ? p->Angle_Edit()
+               : field == FORMING_TRANSFER_DISTANCE ? p->Distance_Edit()
+                                                    : nullptr;
+    }
+    case FORMING_SLOT_RESET:
+        if (porous_) {
+            const auto* p = static_cast<const Forming_Density_Tab*>(page);
+            QLineEdit* edits[3] = {p->Reset_Edit(), p->Lower_Edit(), p->Upper_Edit()};
+            return field >= 0 && field < 3 ? edits[field] : nullptr;
+        }
+        return static_cast<const Forming_Reset_Tab*>(page)->Value_Edit(field);
+    case FORMING_SLOT_OUTPUT: {
+        const auto* p = static_cast<const Forming_Output_Tab*>(page);
+        QLineEdit* edits[3] = {p->Multiple_Edit(), p->Weighted_Edit(), p->Steps_Edit()};
+        return field >= 0 && field < 3 ? edits[field] : nullptr;
+    }
+    case FORMING_SLOT_VOLUME: {
+        const auto* p = static_cast<const Forming_Volume_Tab*>(page);
+        return field == FORMING_VOLUME_FACTOR     ? p->Factor_Edit()
+               : field == FORMING_VOLUME_ELEMENTS ? p->Elements_Edit()
+                                                  : nullptr;
+    }
+    case FORMING_SLOT_RIGID: {
+        const auto* p = static_cast<const Forming_Rigid_Tab*>(page);
+        return field == FORMING_RIGID_MIN   ? p->Min_Edit()
+               : field == FORMING_RIGID_MAX ? p->Max_Edit()
+                                            : nullptr;
+    }
+    case FORMING_SLOT_SPRING_BACK: {
+        const auto* p = static_cast<const Forming_Spring_Back_Tab*>(page);
+        return field == FORMING_SPRING_BACK_MULTIPLE ? p->Multiple_Edit()
+               : field == FORMING_SPRING_BACK_STEPS  ? p->Steps_Edit()
+                                                     : nullptr;
+    }
+    case FORMING_SLOT_TRAPPING:
+        return static_cast<const Forming_Trapping_Tab*>(page)->Value_Edit(field);
+    case FORMING_SLOT_CRACK:
+        return static_cast<const Forming_Crack_Tab*>(page)->Value_Edit(field);
+    default:
+        return nullptr;
+    }
+}
+
+void Forming_Dialog::Show_Typed_Refusal(const Forming_Typed_Refusal& refused) {
+    // The refused field's page comes to the front, so that the focus can reach the field.
+    tree_->setCurrentItem(Item_Of(refused.Slot));
+    QLineEdit* edit = Typed_Edit(refused.Slot, refused.Field);
+    // The relative density to reset to has the choice list beside it, not a caption.
+    const bool density_reset = porous_ && refused.Slot == FORMING_SLOT_RESET && refused.Field == 0;
+    const auto* group = edit ? qobject_cast<const QGroupBox*>(edit->parentWidget()) : nullptr;
+    const QString name = density_reset && group ? group->title() : Typed_Field_Name(edit);
+    const QByteArray text = name.trimmed().toUtf8();
+    Typed_Field_Refuse(
+        edit, Typed_Refusal_Text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                 refused.Range, Language_Index));
+}
 
 void Forming_Dialog::closeEvent(QCloseEvent* event) {
     // Also while hidden behind a sub-dialog: the close must still clear the working record's state.

@@ -23,6 +23,7 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QLineEdit;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
@@ -64,6 +65,8 @@ public:
     void accept() override;
     // Cancel, Esc: close without committing.
     void reject() override;
+    // The edit of a typed field (Forming_Typed_Field) of a page slot; nullptr for none.
+    QLineEdit* Typed_Edit(int slot, int field) const;
 
 signals:
     // The dialog has closed (committed or not); it is deleted once control returns to the event loop.
@@ -80,6 +83,9 @@ private:
     void Place();
     void Close_Frame();
     void Forget();
+    // A typed number the commit refused: its page shown, the message naming the field as the page
+    // labels it, the focus on the field.
+    void Show_Typed_Refusal(const Forming_Typed_Refusal& refused);
 
     QTreeWidget* tree_ = nullptr;
     QStackedWidget* host_ = nullptr;

@@ -288,10 +288,9 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         {0, "0", "", "", "", {IDYES}, {time}, 1, 0},
         {0, "0", "", "", "", {IDNO}, {time}, 0, 0},
         {0, "0", "", "", "", {IDCANCEL}, {time}, 0, 0},
-        {0, "abc", "", "", "", {IDNO}, {time}, 0, 0}, // letters read as 0
         {0, "0.00009", "", "", "", {IDYES}, {time}, 1, 0.00009},
         {0, "0.0001", "", "", "", {}, {}, 1, 0.0001},
-        {1, "", "", "", "", {IDYES}, {dist}, 1, 0}, // an empty field
+        {1, "", "0", "", "", {IDYES}, {dist}, 1, 0},
         {1, "", "-0.0001", "", "", {}, {}, 1, -0.0001},
         {1, "", "-0.0002", "", "", {IDYES}, {below}, 1, -0.0002},
         {1, "", "-0.0002", "", "", {IDNO}, {below}, 0, 0},
@@ -301,9 +300,9 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         {10, "", "", "", "0.00005", {IDNO}, {force}, 0, 0},
         {11, "0", "", "", "0", {IDYES, IDYES}, {time, force}, 1, 0},
         {11, "0", "", "", "0", {IDYES, IDNO}, {time, force}, 0, 0},
-        {16, "", "-1", "", "", {IDYES, IDYES}, {below, length}, 1, -1},
+        {16, "", "-1", "", "0", {IDYES, IDYES}, {below, length}, 1, -1},
         {3, "", "", "0", "", {IDYES}, {"The RATIO is nearly zero for piercing." + CONTINUE}, 1, 0},
-        {4, "", "", "", "", {IDNO}, {"The RATIO is nearly zero for trimming." + CONTINUE}, 0, 0},
+        {4, "", "", "0", "", {IDNO}, {"The RATIO is nearly zero for trimming." + CONTINUE}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " answers " << c.answers.size());
@@ -342,7 +341,7 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
         [](Forming_Page_Values& p) {
             p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "0";
         },
-        [](Forming_Page_Values& p) { p.Volume.Factor = "x"; },
+        [](Forming_Page_Values& p) { p.Volume.Factor = "-1"; },
         [](Forming_Page_Values& p) {
             p.Rigid = {false, true, "0.5", "0.1"};
         },
@@ -484,7 +483,7 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
         // Slot 4.
         {"reset values outside a porous project", false, 1, [](Zaveduv&) {},
          [](Forming_Page_Values& p) {
-             p.Reset.Value[0] = "0.2", p.Reset.Value[1] = "1100", p.Reset.Value[2] = "",
+             p.Reset.Value[0] = "0.2", p.Reset.Value[1] = "1100", p.Reset.Value[2] = "0",
              p.Reset.Value[3] = "35";
              p.Density = {"0.9", "0.3", "0.1"}; // not read
          },
@@ -531,7 +530,7 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
         // Volume and elements.
         {"volume direction, factor and user count", false, 1, [](Zaveduv&) {},
          [](Forming_Page_Values& p) {
-             p.Volume = {4, "1.05", false, true, "-5000"};
+             p.Volume = {4, "1.05", false, true, "5000"};
          },
          [](Zaveduv& z) {
              z.Volume_Compensation_Direction = 4, z.Volume_Compensation_Factor = 1.05,
@@ -546,7 +545,7 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
         // Rigid zone.
         {"user strain rates stored negated", false, 1, [](Zaveduv&) {},
          [](Forming_Page_Values& p) {
-             p.Rigid = {false, true, "0.0005", "-0.05"};
+             p.Rigid = {false, true, "0.0005", "0.05"};
          },
          [](Zaveduv& z) { z.Min_Strain_Rate = -0.0005, z.Max_Strain_Rate = -0.05; }},
         {"back to automatic sets the automatic values", false, 3,
@@ -561,11 +560,11 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
          },
          [](Zaveduv& z) { z.Min_Strain_Rate = -0.000001, z.Max_Strain_Rate = -0.01; }},
         // Spring back, trapping, crack; no selection keeps the stored code.
-        {"spring back with empty fields stores 1", false, 2, [](Zaveduv&) {},
+        {"spring back with its counts", false, 2, [](Zaveduv&) {},
          [](Forming_Page_Values& p) {
-             p.Spring_Back = {1, "", ""};
+             p.Spring_Back = {1, "3", " 12 "};
          },
-         [](Zaveduv& z) { z.Spring_Back_Steps = 1, z.Spring_Back_Output_Multiple = 1; }},
+         [](Zaveduv& z) { z.Spring_Back_Steps = 12, z.Spring_Back_Output_Multiple = 3; }},
         {"spring back none", false, 2, [](Zaveduv& z) { z.Spring_Back_Steps = 9; },
          [](Forming_Page_Values& p) { p.Spring_Back.Index = 0; },
          [](Zaveduv& z) { z.Spring_Back_Steps = 0; }},
@@ -643,8 +642,6 @@ TEST_F(FormingCommit, InvariantRefusals) {
          },
          nullptr},
         {"factor 0", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "0"; }, factor},
-        {"factor letters", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "abc"; }, factor},
-        {"factor empty", 1, [](Forming_Page_Values& p) { p.Volume.Factor = ""; }, factor},
         {"factor negative", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "-1.05"; }, factor},
         {"factor 0 without compensation", 1,
          [](Forming_Page_Values& p) { p.Volume.Direction = 0, p.Volume.Factor = "0"; }, nullptr},
@@ -663,6 +660,119 @@ TEST_F(FormingCommit, InvariantRefusals) {
             EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
             EXPECT_EQ(working, before);
         }
+    }
+}
+
+// A typed text that is no number, or a number out of the field's range, refuses the commit without a
+// message of its own: the dialog is told the page and the field, names it and shows the range. Counts
+// are whole numbers of 1 or more, so "-7" is refused where a count is typed; "2,5" and "abc" are no
+// numbers anywhere.
+TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
+    struct Case {
+        const char* name;
+        bool two_d;
+        std::int32_t plastic;
+        std::function<void(Forming_Page_Values&)> edit;
+        int slot;
+        int field;
+        const char* range;
+    };
+    const char* count = "a whole number of 1 or more";
+    const char* positive = "a number of 0 or more";
+    const Case cases[] = {
+        {"time letters", true, 1, [](auto& p) { p.Stroke = {0, "abc", "", "", "", false}; },
+         FORMING_SLOT_STROKE, FORMING_STROKE_TIME, positive},
+        {"time empty", true, 1, [](auto& p) { p.Stroke = {0, "", "", "", "", false}; }, FORMING_SLOT_STROKE,
+         FORMING_STROKE_TIME, positive},
+        {"negative time", true, 1, [](auto& p) { p.Stroke = {0, "-2", "", "", "", false}; },
+         FORMING_SLOT_STROKE, FORMING_STROKE_TIME, positive},
+        {"distance with a comma", false, 1, [](auto& p) { p.Stroke = {1, "", "2,5", "", "", false}; },
+         FORMING_SLOT_STROKE, FORMING_STROKE_DISTANCE, "a number"},
+        {"radius letters", true, 1, [](auto& p) { p.Stroke = {6, "", "", "", "r5", false}; },
+         FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, positive},
+        {"table value", false, 1,
+         [](auto& p) {
+             p.Transfer.Kind = 2;
+             p.Transfer.Table[4] = "1.5.2";
+         },
+         FORMING_SLOT_TRANSFER, 4, "a number"},
+        {"vector distance", false, 1, [](auto& p) { p.Transfer = {3, 0, 1, {}, "90", "x"}; },
+         FORMING_SLOT_TRANSFER, FORMING_TRANSFER_DISTANCE, "a number"},
+        {"reset temperature below absolute zero", false, 1, [](auto& p) { p.Reset.Value[1] = "-300"; },
+         FORMING_SLOT_RESET, 1, "a number above -273.15"},
+        {"reset damage negative", false, 1, [](auto& p) { p.Reset.Value[2] = "-0.1"; }, FORMING_SLOT_RESET, 2,
+         positive},
+        {"relative density above 1", false, 3, [](auto& p) { p.Density.Upper_Limit = "1.2"; },
+         FORMING_SLOT_RESET, 2, "a number from 0 to 1"},
+        {"multiple -7", false, 1,
+         [](auto& p) {
+             p.Output.Kind = 0;
+             p.Output.Multiple = "-7";
+         },
+         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, count},
+        {"number of outputs 2,5", false, 1,
+         [](auto& p) {
+             p.Output.Kind = 1;
+             p.Output.Weighted_Count = "2,5";
+         },
+         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_WEIGHTED, count},
+        {"solution steps -7", false, 1,
+         [](auto& p) { p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "-7"; },
+         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, count},
+        {"solution steps 12.5", false, 1,
+         [](auto& p) {
+             p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "12.5";
+         },
+         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, count},
+        {"factor letters", false, 1, [](auto& p) { p.Volume.Factor = "abc"; }, FORMING_SLOT_VOLUME,
+         FORMING_VOLUME_FACTOR, "a number"},
+        {"elements -7", false, 1,
+         [](auto& p) {
+             p.Volume = {1, "1", false, true, "-7"};
+         },
+         FORMING_SLOT_VOLUME, FORMING_VOLUME_ELEMENTS, count},
+        {"strain rate negative", false, 1,
+         [](auto& p) {
+             p.Rigid = {false, true, "0.001", "-0.05"};
+         },
+         FORMING_SLOT_RIGID, FORMING_RIGID_MAX, positive},
+        {"spring-back steps empty", false, 2,
+         [](auto& p) {
+             p.Spring_Back = {1, "5", ""};
+         },
+         FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_STEPS, count},
+        {"spring-back multiple 0", false, 2,
+         [](auto& p) {
+             p.Spring_Back = {1, "0", "10"};
+         },
+         FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_MULTIPLE, count},
+        {"trapping pressure negative", true, 1,
+         [](auto& p) {
+             p.Trapping = {1, {"1", "-0.01", "220", "50"}};
+         },
+         FORMING_SLOT_TRAPPING, 1, positive},
+        {"crack weight letters", false, 1, [](auto& p) { p.Crack.Value[5] = "w4"; }, FORMING_SLOT_CRACK, 5,
+         "a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PRJ_Info info = Info_Of(c.two_d, c.plastic);
+        working = New_Record(1, c.plastic);
+        process.First_Step = 1;
+        process.Control.Stage_Control = -3;
+        const Zaveduv before = working;
+        const Process process_before = process;
+        Forming_Page_Values pages = Shown(working, info);
+        c.edit(pages);
+        recorder.Clear();
+        Forming_Typed_Refusal refused;
+        EXPECT_EQ(Dialog_Forming_Commit(pages, working, process, info, &refused), 0);
+        EXPECT_TRUE(recorder.Boxes.empty()) << "the dialog shows the refusal, naming the field";
+        EXPECT_EQ(refused.Slot, c.slot);
+        EXPECT_EQ(refused.Field, c.field);
+        EXPECT_EQ(Typed_Range_Text(refused.Range, 0), c.range);
+        EXPECT_EQ(working, before);
+        EXPECT_EQ(process, process_before);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "ui/forming_stroke_tab.h"
 #include "ui/forming_trapping_tab.h"
 #include "ui/project_pane.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -410,6 +412,75 @@ TEST_F(FormingDialog, OKWritesOnlyTheStagesRecord) {
     EXPECT_FALSE(d);
     EXPECT_EQ(PRJ.Zaveduv(1), before[0]);
     EXPECT_EQ(PRJ.Zaveduv(2), before[1]);
+}
+
+// A typed number that is no number or out of its range: the message names the field as its page
+// labels it with the range, the page comes to the front with the field focused, nothing is written;
+// once mended, OK commits. Every typed field of the pages has a name to give.
+TEST_F(FormingDialog, TypedNumbersAreRefusedNamingTheField) {
+    PRJ.Zaveduv(2).Stroke_Value = 25.0;
+    for (std::int32_t& node : PRJ.Zaveduv(2).Stroke_Nodes) node = 3;
+    const std::vector<Zaveduv> before = Project_Records();
+    Scoped_Hook_Recorder recorder;
+    QPointer<Forming_Dialog> d = Open(2);
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.data()));
+
+    struct Case {
+        int Slot, Field;
+        const char* Typed;
+        const char* Message;
+    } cases[] = {
+        {FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, "-7",
+         "Multiple of Step must be a whole number of 1 or more."},
+        {FORMING_SLOT_RIGID, FORMING_RIGID_MIN, "abc", "Minimum Strain Rate must be a number of 0 or more."},
+        {FORMING_SLOT_TRAPPING, 2, "2,5", "Mean Bulk Modulus must be a number of 0 or more."},
+        {FORMING_SLOT_CRACK, 0, "-1", "Critical Damage must be a number of 0 or more."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QLineEdit* edit = d->Typed_Edit(c.Slot, c.Field);
+        ASSERT_NE(edit, nullptr);
+        // The rates are read with the user-defined choice only.
+        const QList<QRadioButton*> rigid = d->Page_Of(FORMING_SLOT_RIGID)->findChildren<QRadioButton*>();
+        ASSERT_EQ(rigid.size(), 2);
+        if (c.Slot == FORMING_SLOT_RIGID) rigid[1]->click();
+        // Trapping and crack values are edited with an analysis chosen.
+        if (c.Slot == FORMING_SLOT_TRAPPING || c.Slot == FORMING_SLOT_CRACK)
+            d->Page_Of(c.Slot)->findChildren<QComboBox*>().at(0)->setCurrentIndex(
+                c.Slot == FORMING_SLOT_CRACK ? 2 : 1);
+        ASSERT_TRUE(edit->isEnabled());
+        const QString kept = edit->text();
+        edit->setText(QString::fromUtf8(c.Typed));
+        d->Tree()->setCurrentItem(d->Item_Of(FORMING_SLOT_STROKE));
+        recorder.Clear();
+        QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+        Flush();
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, c.Message);
+        EXPECT_EQ(d->Shown_Page(), d->Page_Of(c.Slot));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(Project_Records(), before);
+        edit->setText(kept);
+        if (c.Slot == FORMING_SLOT_RIGID) rigid[0]->click();
+    }
+    // Every typed field of every page is named.
+    for (int slot = FORMING_SLOT_STROKE; slot <= FORMING_SLOT_CRACK; ++slot) {
+        for (int field = 0; field < 8; ++field) {
+            if (QLineEdit* edit = d->Typed_Edit(slot, field)) {
+                EXPECT_FALSE(Typed_Field_Name(edit).isEmpty()) << slot << " " << field;
+            }
+        }
+    }
+
+    recorder.Clear();
+    QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+    Flush();
+    EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+    EXPECT_FALSE(d);
 }
 
 // The project changing under an open dialog never sends its OK to another stage's record: the

@@ -7,10 +7,16 @@
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
+#include "ui/forming_crack_tab.h"
 #include "ui/forming_output_tab.h"
 #include "ui/forming_page_common.h"
+#include "ui/forming_reset_tab.h"
+#include "ui/forming_rigid_tab.h"
 #include "ui/forming_springback_tab.h"
 #include "ui/forming_stroke_tab.h"
+#include "ui/forming_transfer_tab.h"
+#include "ui/forming_trapping_tab.h"
+#include "ui/forming_volume_tab.h"
 #include "ui/output_steps_popup.h"
 
 #include <QByteArray>
@@ -573,7 +579,14 @@ TEST_F(Forming_Springback_Tab_Test, PagesIntoCommit) {
         Forming_Output_Tab output(z);
         Forming_Spring_Back_Tab spring(z);
         if (c.choose != -2) spring.Analysis_List()->setCurrentIndex(c.choose);
+        // The other pages as the dialog builds them (the stroke page aside: its nodes are not picked).
         Forming_Page_Values pages;
+        pages.Transfer = Forming_Transfer_Tab(z).Values();
+        pages.Reset = Forming_Reset_Tab(z).Values();
+        pages.Volume = Forming_Volume_Tab(z).Values();
+        pages.Rigid = Forming_Rigid_Tab(z).Values();
+        pages.Trapping = Forming_Trapping_Tab(z).Values();
+        pages.Crack = Forming_Crack_Tab(z).Values();
         pages.Output = output.Values();
         pages.Spring_Back = spring.Values();
         Process process;
