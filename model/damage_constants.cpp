@@ -1,8 +1,8 @@
 #include "model/damage_constants.h"
 
 #include "model/process_page_values.h"
-#include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <iterator>
@@ -84,10 +84,6 @@ std::int32_t Damage_Model_Code(const Process& record) { return record.Expert_I[D
 
 std::string Damage_Constant_Text(double value) { return Process_Real_Text(value); }
 
-double Damage_Constant_Read(std::string_view text) {
-    return Axis_Number_Of(text.substr(0, std::min(text.size(), FIELD_TEXT_LIMIT)));
-}
-
 std::string_view Damage_Popup_Text(Damage_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= DAMAGE_TEXT_COUNT) return {};
     return TEXTS[id][Column(language)];
@@ -122,11 +118,28 @@ void Damage_Popup_Default(Damage_Popup_Work& popup) {
     popup.Entry = 1;
 }
 
-void Damage_Popup_Commit(const Damage_Popup_Work& popup, std::string_view field_text, Process& record) {
+std::string Damage_Popup_Commit(const Damage_Popup_Work& popup, std::string_view field_text, Process& record,
+                                std::int32_t language) {
+    const bool entry = Valid_Entry(popup.Entry);
+    const Damage_Model_Entry& e = LIST[entry ? popup.Entry : 0];
+    double typed = 0;
+    const bool read = entry && e.Editable && e.Constant >= 1 && e.Constant <= PROCESS_DAMAGE_SIZE;
+    if (read) {
+        // The constant divides (c) or scales (A) the damage integral: only a positive one means anything.
+        std::string name(Damage_Constant_Label(popup.Entry, language));
+        for (std::size_t p = name.find("&&"); p != std::string::npos; p = name.find("&&", p + 1))
+            name.erase(p, 1);
+        name.erase(0, name.find_first_not_of(' '));
+        const double stored = popup.Constant[e.Constant - 1];
+        const Typed_Number v =
+            Typed_Number_Read(field_text.substr(0, std::min(field_text.size(), FIELD_TEXT_LIMIT)),
+                              Damage_Constant_Text(stored), stored, {name, Typed_Above(0)}, language);
+        if (!v) return v.Refusal;
+        typed = v.Value;
+    }
     std::copy(std::begin(popup.Constant), std::end(popup.Constant), record.Damage_Constant);
-    if (!Valid_Entry(popup.Entry)) return;
-    const Damage_Model_Entry& e = LIST[popup.Entry];
+    if (!entry) return {};
     record.Expert_I[DAMAGE_MODEL_EXPERT_I - 1] = e.Code;
-    if (e.Editable && e.Constant >= 1 && e.Constant <= PROCESS_DAMAGE_SIZE)
-        record.Damage_Constant[e.Constant - 1] = Damage_Constant_Read(field_text);
+    if (read) record.Damage_Constant[e.Constant - 1] = typed;
+    return {};
 }

@@ -46,11 +46,6 @@ std::int32_t Damage_Model_Code(const Process& record);
 // scrolls.
 std::string Damage_Constant_Text(double value);
 
-// A typed constant: the number at the start of the field's first 260 characters (blanks, sign,
-// digits, point, exponent), whatever follows it; 0 when the text starts with no finite number
-// ("4.2abc" -> 4.2, "abc" -> 0).
-double Damage_Constant_Read(std::string_view text);
-
 enum Damage_Text_Id {
     DAMAGE_TEXT_CAPTION,
     DAMAGE_TEXT_GROUP,
@@ -83,6 +78,11 @@ Damage_Popup_Work Damage_Popup_Open(const Process& record);
 void Damage_Popup_Default(Damage_Popup_Work& popup);
 
 // OK: the popup's constants into the record and, with an entry selected, the entry's code into I6
-// and, for an editable constant, the field's text read into its position. The read-only n is never
-// read back. With no selection the code stays as it was (2, 4 and 7 survive an OK).
-void Damage_Popup_Commit(const Damage_Popup_Work& popup, std::string_view field_text, Process& record);
+// and, for an editable constant, the field's text (its first 260 characters) read into its position
+// through the typed-number reader: a number above 0, or the text the field showed for the popup's
+// constant, which keeps that constant exactly. The read-only n is never read back. With no selection
+// the code stays as it was (2, 4 and 7 survive an OK). Returns the refusal message for a text that is
+// no number or not above 0, which names the constant by its label; then the record is unchanged.
+// Empty when the commit was taken.
+std::string Damage_Popup_Commit(const Damage_Popup_Work& popup, std::string_view field_text, Process& record,
+                                std::int32_t language);

@@ -1,8 +1,8 @@
 #include "model/expert_param_rows.h"
 
 #include "base/text_helpers.h"
-#include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <array>
@@ -158,31 +158,24 @@ constexpr Descriptions REAL_3D = {
 
 bool Row_In_Grid(int row) { return row >= 1 && row <= EXPERT_ROW_COUNT; }
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-// The typed text as the commit reads it: at most CELL_TEXT_LIMIT characters, leading blanks skipped.
-// Empty when nothing but blanks was typed.
-std::string_view Typed_Number(std::string_view typed) {
+// The typed text as the commit reads it: at most CELL_TEXT_LIMIT characters. Empty when nothing but
+// blanks was typed.
+std::string_view Cell_Text(std::string_view typed) {
     typed = typed.substr(0, std::min(typed.size(), CELL_TEXT_LIMIT));
-    std::size_t i = 0;
-    while (i < typed.size() && Is_Blank(typed[i])) ++i;
-    return typed.substr(i);
+    const std::size_t first = typed.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : typed.substr(first);
 }
 
-// The leading integer of a text: an optional sign and the decimal digits up to the first other
-// character; 0 without digits. A number beyond the 32-bit range takes the nearest bound.
-std::int32_t Leading_Integer(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t v = 0;
-    const std::int64_t most = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    while (i < text.size() && Is_Digit(text[i])) v = std::min(v * 10 + (text[i++] - '0'), most);
-    if (negative) return static_cast<std::int32_t>(-v);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+// The name of a cell in a refusal: the grid's heading and the row, with the row's description.
+std::string Cell_Name(std::string_view heading, int row, std::string_view description) {
+    std::string name = std::string(heading) + " " + std::to_string(row);
+    if (!description.empty()) name += " (" + std::string(description) + ")";
+    return name;
 }
+
+// The integer rows hold codes and options the solver reads as they are, any whole numbers; the 2-D
+// number of local mesh density controls is a count.
+Typed_Range Int_Range(int row, bool two_d) { return two_d && row == 15 ? Typed_Whole(0) : Typed_Any_Whole(); }
 
 } // namespace
 
@@ -200,19 +193,40 @@ std::string Expert_Int_Text(std::int32_t value) { return std::to_string(value); 
 
 std::string Expert_Real_Text(double value) { return Trimmed_Fixed_Text(value, 7); }
 
-std::string Expert_Int_Commit(Process& work, int row, std::string_view typed) {
+std::string Expert_Int_Commit(Process& work, int row, std::string_view typed, bool two_d,
+                              std::int32_t language, std::string& refusal) {
+    refusal.clear();
     if (!Row_In_Grid(row)) return {};
     std::int32_t& element = work.Expert_I[row - 1];
-    const std::string_view number = Typed_Number(typed);
-    if (!number.empty() && row != EXPERT_DAMAGE_ROW) element = Leading_Integer(number);
+    const std::string_view number = Cell_Text(typed);
+    if (!number.empty() && row != EXPERT_DAMAGE_ROW) {
+        const Typed_Field field{Cell_Name(EXPERT_INT_HEADING, row, Expert_Int_Description(row, two_d)),
+                                Int_Range(row, two_d)};
+        const Typed_Number v = Typed_Number_Read(number, Expert_Int_Text(element), element, field, language);
+        if (v)
+            element = Typed_Whole_Value(v);
+        else
+            refusal = v.Refusal;
+    }
     return Expert_Int_Text(element);
 }
 
-std::string Expert_Real_Commit(Process& work, int row, std::string_view typed) {
+std::string Expert_Real_Commit(Process& work, int row, std::string_view typed, bool two_d,
+                               std::int32_t language, std::string& refusal) {
+    refusal.clear();
     if (!Row_In_Grid(row)) return {};
     double& element = work.Expert_R[row - 1];
-    const std::string_view number = Typed_Number(typed);
-    if (!number.empty()) element = Axis_Number_Of(number);
+    const std::string_view number = Cell_Text(typed);
+    if (!number.empty()) {
+        // The ranges in the descriptions are advice: any number is stored.
+        const Typed_Field field{Cell_Name(EXPERT_REAL_HEADING, row, Expert_Real_Description(row, two_d)),
+                                Typed_Any()};
+        const Typed_Number v = Typed_Number_Read(number, Expert_Real_Text(element), element, field, language);
+        if (v)
+            element = v.Value;
+        else
+            refusal = v.Refusal;
+    }
     return Expert_Real_Text(element);
 }
 

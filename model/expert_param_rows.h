@@ -5,7 +5,8 @@
 // commit of a typed text into the record. A committed cell always shows the value that was stored,
 // never the text as typed, so what the user sees is what the solver gets.
 //
-// The ranges named in the descriptions are advice to the user: no value is range-checked.
+// The ranges named in the descriptions are advice to the user: a typed value must be a number (a whole
+// one in the integer grid), and only a count is range-checked.
 #pragma once
 
 #include "model/process_record.h"
@@ -30,13 +31,18 @@ std::string_view Expert_Real_Description(int row, bool two_d);
 std::string Expert_Int_Text(std::int32_t value);
 std::string Expert_Real_Text(double value);
 
-// Commits the text typed into the value cell of row 1 .. 30 (its first 260 characters): leading
-// blanks are skipped and the longest leading number is taken, 0 when there is none ("3.7" gives 3 in
-// an integer cell, "x12" gives 0, "2.50" gives 2.5). An empty or blank text keeps the value. Returns
-// the text the cell shows afterwards: the stored value's. The integer grid's damage-model row and a
-// row outside 1 .. 30 are not written.
-std::string Expert_Int_Commit(Process& work, int row, std::string_view typed);
-std::string Expert_Real_Commit(Process& work, int row, std::string_view typed);
+// Commits the text typed into the value cell of row 1 .. 30 (its first 260 characters) through the
+// typed-number reader: a real row takes any number, an integer row a whole number (the 2-D row 15, a
+// count, one of 0 or more). A text left as the cell showed it keeps the stored value exactly (a real
+// shown with seven decimals is not rounded by walking through the cells); an empty or blank text keeps
+// the value; a refused text keeps it too and leaves the message, which names the grid, the row and its
+// description with the range, in `refusal` (empty when nothing was refused). Returns the text the
+// cell shows afterwards: the stored value's. The integer grid's damage-model row and a row outside
+// 1 .. 30 are not written.
+std::string Expert_Int_Commit(Process& work, int row, std::string_view typed, bool two_d,
+                              std::int32_t language, std::string& refusal);
+std::string Expert_Real_Commit(Process& work, int row, std::string_view typed, bool two_d,
+                               std::int32_t language, std::string& refusal);
 
 // The Default buttons: Expert_I with the damage constants, or Expert_R, back to the defaults of the
 // dimension. Nothing else in the record changes.

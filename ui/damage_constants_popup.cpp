@@ -2,6 +2,7 @@
 
 #include "model/display_state.h"
 #include "model/shell_settings.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -295,8 +296,12 @@ void Damage_Constants_Popup::Default() {
 
 void Damage_Constants_Popup::accept() {
     const QByteArray text = edit_->text().toUtf8();
-    Damage_Popup_Commit(popup_, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                        work_);
+    const std::string refusal = Damage_Popup_Commit(
+        popup_, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), work_, language_);
+    if (!refusal.empty()) {
+        Typed_Field_Refuse(edit_, refusal);
+        return;
+    }
     done(1);
 }
 

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -32,8 +33,10 @@ QString Q(std::string_view text) {
 // the value stored.
 class Expert_Grid_Model : public QAbstractTableModel {
 public:
-    Expert_Grid_Model(Process& work, bool two_d, bool integer, QObject* parent)
-        : QAbstractTableModel(parent), work_(work), two_d_(two_d), integer_(integer) {}
+    Expert_Grid_Model(Process& work, bool two_d, bool integer, int language, Inplace_Grid* grid,
+                      QObject* parent)
+        : QAbstractTableModel(parent), work_(work), two_d_(two_d), integer_(integer), language_(language),
+          grid_(grid) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : EXPERT_ROW_COUNT;
@@ -86,12 +89,14 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
         const std::string typed = value.toString().toStdString();
+        std::string refusal;
         if (integer_)
-            Expert_Int_Commit(work_, index.row() + 1, typed);
+            Expert_Int_Commit(work_, index.row() + 1, typed, two_d_, language_, refusal);
         else
-            Expert_Real_Commit(work_, index.row() + 1, typed);
+            Expert_Real_Commit(work_, index.row() + 1, typed, two_d_, language_, refusal);
         emit dataChanged(index, index);
-        return true;
+        if (!refusal.empty() && grid_) grid_->Refuse_Cell(index.row(), index.column(), refusal);
+        return refusal.empty();
     }
 
     void Refresh() { emit dataChanged(index(0, 0), index(EXPERT_ROW_COUNT - 1, columnCount() - 1)); }
@@ -109,14 +114,16 @@ private:
     Process& work_;
     bool two_d_;
     bool integer_;
+    int language_;
+    QPointer<Inplace_Grid> grid_;
 };
 
 // ---------------------------------------------------------------------------------------------
 
 Expert_Grid_Page::Expert_Grid_Page(Process& work, bool two_d, bool integer, int language, QWidget* parent)
     : QWidget(parent), work_(work), two_d_(two_d), language_(language) {
-    model_ = new Expert_Grid_Model(work, two_d, integer, this);
     grid_ = new Inplace_Grid(this);
+    model_ = new Expert_Grid_Model(work, two_d, integer, language, grid_, this);
     grid_->setModel(model_);
     grid_->Set_Key_Columns(VALUE_COLUMN, VALUE_COLUMN);
     QHeaderView* header = grid_->horizontalHeader();

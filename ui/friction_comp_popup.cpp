@@ -1,12 +1,13 @@
 #include "ui/friction_comp_popup.h"
 
 #include "base/message_box.h"
-#include "model/damage_constants.h"
 #include "model/display_state.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 #include "ui/dialog_columns.h"
 #include "ui/forming_page_common.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -17,6 +18,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -118,6 +121,7 @@ Friction_Comp_Popup::Friction_Comp_Popup(Zaveduv& working, QWidget* owner)
 }
 
 void Friction_Comp_Popup::accept() {
+    double typed[FRICTION_COMP_CONSTANTS] = {};
     for (int k = 0; k < FRICTION_COMP_CONSTANTS; ++k) {
         const QString text = edits_[k]->text();
         if (text.isEmpty()) {
@@ -126,9 +130,18 @@ void Friction_Comp_Popup::accept() {
             Show_Message_Box(MsgBox);
             return;
         }
-        // A field as it was shown keeps its constant; a typed one is read as atof reads it.
-        if (text != shown_[k]) working_.Popup_Table[k] = Damage_Constant_Read(text.toStdString());
+        // A field as it was shown keeps its constant; a typed one must be a number.
+        const QByteArray name = Typed_Field_Name(edits_[k]).toUtf8();
+        const Typed_Number v =
+            Typed_Number_Read(text.toStdString(), shown_[k].toStdString(), working_.Popup_Table[k],
+                              {name.toStdString(), Typed_Any()}, Language_Index);
+        if (!v) {
+            Typed_Field_Refuse(edits_[k], v.Refusal);
+            return;
+        }
+        typed[k] = v.Value;
     }
+    std::copy(std::begin(typed), std::end(typed), working_.Popup_Table);
     done(1);
 }
 

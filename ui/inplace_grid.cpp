@@ -1,11 +1,13 @@
 #include "ui/inplace_grid.h"
 
 #include "model/autoedit.h"
+#include "model/typed_number.h"
 
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 Cell_Editor_State Cell_Editor;
 
@@ -199,6 +201,18 @@ void Inplace_Grid::Move_Edit(int key, bool shift) {
     Grid_Next_Cell(key, shift, first_key_column_, last_column, m->rowCount() - 1, row, column);
     Cell_Editor.Mode = 0;
     if (row >= 0) Start_Edit(row, column, 1);
+}
+
+void Inplace_Grid::Refuse_Cell(int row, int column, const std::string& message) {
+    // Not from within the commit: the delegate is still closing the editor there.
+    QTimer::singleShot(0, this, [this, row, column, message] {
+        Commit_Edit();
+        Typed_Refusal_Show(message);
+        setCurrentIndex(model() ? model()->index(row, column) : QModelIndex());
+        setFocus(Qt::OtherFocusReason);
+        Start_Edit(row, column);
+        if (QLineEdit* edit = Editor()) edit->selectAll();
+    });
 }
 
 void Inplace_Grid::Editor_Opened(int row, int column) {

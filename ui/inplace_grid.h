@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <string>
 
 class Inplace_Grid;
 
@@ -97,6 +98,10 @@ public:
     // A moving key (AUTOEDIT_KEY_TAB, _UP or _DOWN of model/autoedit.h) in the cell in edit: commits
     // it, whether or not the model took the text, and opens the next cell.
     void Move_Edit(int key, bool shift);
+    // A typed text that the model refused for (row, column) (its setData keeps the stored value): once
+    // the edit has ended, the editor open elsewhere is committed, the message shown and the editor
+    // opened again on the refused cell.
+    void Refuse_Cell(int row, int column, const std::string& message);
 
 private:
     friend class Inplace_Grid_Delegate;

@@ -14,6 +14,10 @@
 
 namespace {
 
+// A field read to its 260th character: the number at 260 is beyond what OK reads.
+const std::string BLANKS_259_5 = std::string(259, ' ') + "5";
+const std::string BLANKS_260_5 = std::string(260, ' ') + "5";
+
 constexpr double DEFAULT_CONSTANTS[PROCESS_DAMAGE_SIZE] = {1.0, 0, 0, 0, 0, 3.9, 0, 0.427, 0, 0};
 
 Process Record_With(std::int32_t code) {
@@ -64,24 +68,11 @@ TEST(Damage_Codes, NamesAndListEntriesPerCode) {
     }
 }
 
-TEST(Damage_Codes, ConstantTextAndRead) {
+TEST(Damage_Codes, ConstantText) {
     const std::vector<std::pair<double, std::string>> shown = {
         {3.9, "3.9"},         {0.427, "0.427"},          {1.0, "1"}, {0.0, "0"}, {-2.5, "-2.5"},
         {1.0e8, "100000000"}, {1.0e-11, "0.00000000001"}};
     for (const auto& [value, text] : shown) EXPECT_EQ(Damage_Constant_Text(value), text) << value;
-
-    const std::vector<std::pair<std::string, double>> read = {{"4.2", 4.2},
-                                                              {"4.2abc", 4.2},
-                                                              {"abc", 0.0},
-                                                              {"", 0.0},
-                                                              {"  -3e2x", -300.0},
-                                                              {"1e999", 0.0},
-                                                              {"+7", 7.0},
-                                                              {"--1", 0.0},
-                                                              {".5", 0.5},
-                                                              {std::string(260, ' ') + "5", 0.0},
-                                                              {std::string(259, ' ') + "5", 5.0}};
-    for (const auto& [text, value] : read) EXPECT_DOUBLE_EQ(Damage_Constant_Read(text), value) << text;
 }
 
 TEST(Damage_Codes, TextsByLanguage) {
@@ -115,9 +106,9 @@ TEST(Damage_Commit, OkCommitsTheChoice) {
         {"code 1 stays on its entry and becomes 0", 1, std::nullopt, false, "", 0, 0, 0},
         {"a code the list lacks survives OK", 7, std::nullopt, false, "", 7, 0, 0},
         {"an unknown code becomes 0", 12, std::nullopt, false, "", 0, 0, 0},
-        {"Oyane reads the leading number", 0, 3, false, "4.2abc", 6, 6, 4.2},
-        {"Oyane with letters only stores 0", 0, 3, false, "abc", 6, 6, 0.0},
-        {"Rice & Tracey stores A", 5, 4, false, "-0.5", 8, 8, -0.5},
+        {"Oyane stores c", 0, 3, false, " 4.2 ", 6, 6, 4.2},
+        {"Rice & Tracey stores A", 5, 4, false, "0.5", 8, 8, 0.5},
+        {"a field 259 blanks into its text is read", 5, 4, false, BLANKS_259_5.c_str(), 8, 8, 5},
         {"McClintock never reads n back", 6, 1, false, "9", 5, 0, 0},
         {"Brozzo has no constant", 8, 2, false, "9", 3, 0, 0},
     };
@@ -126,7 +117,7 @@ TEST(Damage_Commit, OkCommitsTheChoice) {
         Process record = before;
         Damage_Popup_Work popup = Damage_Popup_Open(record);
         if (c.pick) popup.Entry = *c.pick;
-        Damage_Popup_Commit(popup, c.field, record);
+        EXPECT_EQ(Damage_Popup_Commit(popup, c.field, record, LANGUAGE_ENGLISH), "") << c.what;
         EXPECT_EQ(Damage_Model_Code(record), c.stored_code) << c.what;
         for (int k = 1; k <= PROCESS_DAMAGE_SIZE; ++k) {
             const double want = k == c.changed_position ? c.changed_value : before.Damage_Constant[k - 1];
@@ -149,7 +140,7 @@ TEST(Damage_Commit, DefaultResetsTheConstantsAndPicksMcClintock) {
     // The record is untouched until OK.
     EXPECT_EQ(Damage_Model_Code(record), 8);
     EXPECT_DOUBLE_EQ(record.Damage_Constant[0], 10.0);
-    Damage_Popup_Commit(popup, "123", record);
+    EXPECT_EQ(Damage_Popup_Commit(popup, "123", record, LANGUAGE_ENGLISH), "");
     EXPECT_EQ(Damage_Model_Code(record), 5);
     for (int k = 0; k < PROCESS_DAMAGE_SIZE; ++k)
         EXPECT_DOUBLE_EQ(record.Damage_Constant[k], DEFAULT_CONSTANTS[k]) << k;
@@ -158,6 +149,41 @@ TEST(Damage_Commit, DefaultResetsTheConstantsAndPicksMcClintock) {
     PRJ_Process_Default_Expert(three_d, 3);
     for (int k = 0; k < PROCESS_DAMAGE_SIZE; ++k)
         EXPECT_DOUBLE_EQ(three_d.Damage_Constant[k], DEFAULT_CONSTANTS[k]);
+}
+
+// A typed constant is a number above 0, or the commit is refused with the constant named and the
+// record left as it was; a field left as it showed keeps the constant exactly.
+TEST(Damage_Commit, TypedConstantIsAPositiveNumberOrRefused) {
+    const struct {
+        const char* Field;
+        int Entry;
+        std::int32_t Language;
+        const char* Refusal;
+    } cases[] = {
+        {"abc", 3, LANGUAGE_ENGLISH, "Oyane Constant (c) must be a number above 0."},
+        {"4.2abc", 3, LANGUAGE_ENGLISH, "Oyane Constant (c) must be a number above 0."},
+        {"2,5", 4, LANGUAGE_ENGLISH, "Rice & Tracey Constant (A) must be a number above 0."},
+        {"-0.5", 4, LANGUAGE_ENGLISH, "Rice & Tracey Constant (A) must be a number above 0."},
+        {"0", 3, LANGUAGE_ENGLISH, "Oyane Constant (c) must be a number above 0."},
+        {"", 3, LANGUAGE_ENGLISH, "Oyane Constant (c) must be a number above 0."},
+        {BLANKS_260_5.c_str(), 3, LANGUAGE_ENGLISH, "Oyane Constant (c) must be a number above 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        const Process before = Record_With(1);
+        Process record = before;
+        Damage_Popup_Work popup = Damage_Popup_Open(record);
+        popup.Entry = c.Entry;
+        EXPECT_EQ(Damage_Popup_Commit(popup, c.Field, record, c.Language), c.Refusal);
+        EXPECT_EQ(record, before);
+    }
+    // Unchanged: the constant as stored, though the field shows it rounded to eleven decimals.
+    Process record = Record_With(6);
+    record.Damage_Constant[6 - 1] = 1.0 / 3.0;
+    const Process before = record;
+    const Damage_Popup_Work popup = Damage_Popup_Open(record);
+    EXPECT_EQ(Damage_Popup_Commit(popup, Damage_Constant_Text(1.0 / 3.0), record, LANGUAGE_ENGLISH), "");
+    EXPECT_EQ(record, before);
 }
 
 } // namespace

@@ -9,71 +9,115 @@
 
 namespace {
 
-TEST(Expert_Rows, TypedIntegerStoresItsLeadingNumberAndShowsIt) {
+// A typed text is a number or it is refused with the grid, the row and its range named; the cell then
+// shows the stored value, which stays.
+TEST(Expert_Rows, TypedIntegerIsAWholeNumberOrRefused) {
     const struct {
         const char* Typed;
+        bool Two_D;
+        int Row;
         std::int32_t Stored;
-        const char* Shown;
+        const char* Refusal;
     } cases[] = {
-        {"3.7", 3, "3"},                           // the cell shows what was stored, not the text typed
-        {"abc", 0, "0"},                           //
-        {"x12", 0, "0"},                           //
-        {"-5", -5, "-5"},                          //
-        {"  +42", 42, "42"},                       // leading blanks and a plus sign
-        {"7 8", 7, "7"},                           // the number ends at the blank
-        {"007", 7, "7"},                           //
-        {"--3", 0, "0"},                           // a second sign is no number
-        {"99999999999", 2147483647, "2147483647"}, // beyond 32 bits: the nearest bound
-        {"-99999999999", -2147483647 - 1, "-2147483648"},
-        {"", 11, "11"},    // empty: the value stays
-        {"   ", 11, "11"}, // blank: the same
+        {"-5", false, 2, -5, ""},
+        {"  +42 ", false, 2, 42, ""},
+        {"007", false, 2, 7, ""},
+        {"-2147483648", false, 2, -2147483647 - 1, ""},
+        {"", false, 2, 11, ""},    // empty: the value stays
+        {"   ", false, 2, 11, ""}, // blank: the same
+        {"11", false, 2, 11, ""},
+        {"3.7", false, 2, 11, "I Default 2 (Microstructure model) must be a whole number."},
+        {"abc", false, 2, 11, "I Default 2 (Microstructure model) must be a whole number."},
+        {"2,5", false, 2, 11, "I Default 2 (Microstructure model) must be a whole number."},
+        {"7 8", false, 2, 11, "I Default 2 (Microstructure model) must be a whole number."},
+        {"99999999999", false, 2, 11, "I Default 2 (Microstructure model) must be a whole number."},
+        {"12", false, 20, 12, ""},
+        {"x", false, 20, 11, "I Default 20 must be a whole number."}, // a row without a description
+        // The 2-D number of local mesh density controls is a count; in 3-D the row is a plain code.
+        {"-7", true, 15, 11,
+         "I Default 15 (Number of local mesh density controls) must be a whole number of 0 or more."},
+        {"4", true, 15, 4, ""},
+        {"-7", false, 15, -7, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         Process work;
-        work.Expert_I[2 - 1] = 11;
-        EXPECT_EQ(Expert_Int_Commit(work, 2, c.Typed), c.Shown);
-        EXPECT_EQ(work.Expert_I[2 - 1], c.Stored);
+        work.Expert_I[c.Row - 1] = 11;
+        const Process before = work;
+        std::string refusal = "left over";
+        const std::string shown = Expert_Int_Commit(work, c.Row, c.Typed, c.Two_D, LANGUAGE_ENGLISH, refusal);
+        EXPECT_EQ(work.Expert_I[c.Row - 1], c.Stored);
+        EXPECT_EQ(shown, std::to_string(c.Stored)) << "the cell shows what is stored";
+        EXPECT_EQ(refusal, c.Refusal);
+        if (*c.Refusal) EXPECT_EQ(work, before);
     }
+    Process work;
+    std::string refusal;
+    Expert_Int_Commit(work, 1, "x", false, LANGUAGE_KOREAN, refusal);
+    EXPECT_EQ(refusal,
+              "I Default 1 (Treat bulging at the rigid region: -50< I1 <+50) 값은 정수이어야 합니다.");
 }
 
-TEST(Expert_Rows, TypedRealStoresItsLeadingNumberAndShowsIt) {
+TEST(Expert_Rows, TypedRealIsANumberOrRefused) {
     const struct {
         const char* Typed;
         double Stored;
-        const char* Shown;
+        bool Refused;
     } cases[] = {
-        {"2.50", 2.5, "2.5"},
-        {"abc", 0.0, "0"},
-        {" -0.125x", -0.125, "-0.125"},
-        {"1e7", 1.0e7, "10000000"},
-        {".5", 0.5, "0.5"},
-        {"0.123456789", 0.123456789, "0.1234568"}, // stored in full, shown with seven decimals
-        {"0.00000004", 0.00000004, "0"},
-        {"2,5", 2.0, "2"}, // a decimal comma is not a point, whatever the user's locale
-        {"inf", 0.0, "0"},
-        {"nan", 0.0, "0"},
-        {"1e999", 0.0, "0"}, // no finite number
-        {"", 4.25, "4.25"},
+        {"2.50", 2.5, false},
+        {"-0.125", -0.125, false},
+        {"1e7", 1.0e7, false},
+        {".5", 0.5, false},
+        {"0.123456789", 0.123456789, false}, // stored in full, shown with seven decimals
+        {"0.00000004", 0.00000004, false},
+        {"", 4.25, false},
+        {"abc", 4.25, true},
+        {" -0.125x", 4.25, true},
+        {"2,5", 4.25, true}, // a decimal comma is not a point, whatever the user's locale
+        {"inf", 4.25, true},
+        {"nan", 4.25, true},
+        {"1e999", 4.25, true}, // no finite number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         Process work;
         work.Expert_R[30 - 1] = 4.25;
-        EXPECT_EQ(Expert_Real_Commit(work, 30, c.Typed), c.Shown);
+        std::string refusal;
+        const std::string shown = Expert_Real_Commit(work, 30, c.Typed, true, LANGUAGE_ENGLISH, refusal);
         EXPECT_EQ(work.Expert_R[30 - 1], c.Stored);
+        EXPECT_EQ(shown, Expert_Real_Text(c.Stored));
+        EXPECT_EQ(refusal, c.Refused ? "R Default 30 must be a number." : "");
     }
+}
+
+// Walking through the cells commits each one as it shows: the stored values stay whole.
+TEST(Expert_Rows, UnchangedCellsKeepTheirValuesExactly) {
+    Process work;
+    for (int r = 1; r <= EXPERT_ROW_COUNT; ++r) {
+        work.Expert_R[r - 1] = 1.0 / (3.0 * r) + 1e-9;
+        work.Expert_I[r - 1] = -r * 1000003;
+    }
+    const Process before = work;
+    std::string refusal;
+    for (int r = 1; r <= EXPERT_ROW_COUNT; ++r) {
+        Expert_Real_Commit(work, r, Expert_Real_Text(work.Expert_R[r - 1]), false, 0, refusal);
+        EXPECT_EQ(refusal, "");
+        Expert_Int_Commit(work, r, Expert_Int_Text(work.Expert_I[r - 1]), true, 0, refusal);
+        EXPECT_EQ(refusal, "") << r;
+    }
+    EXPECT_EQ(work, before);
 }
 
 TEST(Expert_Rows, DamageRowAndRowsOutsideTheGridAreNotWritten) {
     Process work;
     work.Expert_I[EXPERT_DAMAGE_ROW - 1] = 5;
-    EXPECT_EQ(Expert_Int_Commit(work, EXPERT_DAMAGE_ROW, "8"), "5");
+    std::string refusal;
+    EXPECT_EQ(Expert_Int_Commit(work, EXPERT_DAMAGE_ROW, "8", false, 0, refusal), "5");
     EXPECT_EQ(work.Expert_I[EXPERT_DAMAGE_ROW - 1], 5);
     const Process before = work;
-    EXPECT_EQ(Expert_Int_Commit(work, 0, "8"), "");
-    EXPECT_EQ(Expert_Int_Commit(work, 31, "8"), "");
-    EXPECT_EQ(Expert_Real_Commit(work, 31, "8"), "");
+    EXPECT_EQ(Expert_Int_Commit(work, 0, "8", false, 0, refusal), "");
+    EXPECT_EQ(Expert_Int_Commit(work, 31, "8", false, 0, refusal), "");
+    EXPECT_EQ(Expert_Real_Commit(work, 31, "8", false, 0, refusal), "");
     EXPECT_EQ(work, before);
 }
 

@@ -129,8 +129,7 @@ TEST_F(Damage_Popup_Window, OkCommitsTheChosenModelAndConstant) {
         double value;
     };
     const std::vector<Case> cases = {
-        {"Oyane with a trailing word", 0, 3, "4.2abc", 6, 6, 4.2},
-        {"Oyane with letters only", 0, 3, "abc", 6, 6, 0.0},
+        {"Oyane", 0, 3, "4.2", 6, 6, 4.2},
         {"Rice & Tracey", 3, 4, "0.5", 8, 8, 0.5},
         {"Rice & Tracey as shown", 8, -1, nullptr, 8, 0, 0},
         {"code 1 without a change", 1, -1, nullptr, 0, 0, 0},
@@ -155,6 +154,34 @@ TEST_F(Damage_Popup_Window, OkCommitsTheChosenModelAndConstant) {
         popup.reset();
         work = before;
     }
+}
+
+// A constant that is no number or not above 0 is refused with its label named: the popup stays open
+// with the focus on the field and nothing is stored until it is mended.
+TEST_F(Damage_Popup_Window, TypedConstantIsRefusedNamingIt) {
+    Scoped_Hook_Recorder recorder;
+    Set_Code(0);
+    const Process before = work;
+    Damage_Constants_Popup& d = Open();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Model_List()->setCurrentIndex(3);
+    for (const char* typed : {"4.2abc", "abc", "-1", "2,5"}) {
+        SCOPED_TRACE(typed);
+        recorder.Clear();
+        Type(d.Constant_Edit(), QString::fromUtf8(typed));
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, "Oyane Constant (c) must be a number above 0.");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d.Constant_Edit());
+        EXPECT_EQ(work, before);
+    }
+    Type(d.Constant_Edit(), QStringLiteral("0.3"));
+    QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(work.Damage_Constant[6 - 1], 0.3);
+    EXPECT_EQ(Damage_Model_Code(work), 6);
 }
 
 TEST_F(Damage_Popup_Window, TheConstantRowFollowsTheSelection) {

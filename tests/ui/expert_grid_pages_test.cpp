@@ -6,6 +6,7 @@
 
 #include "model/expert_param_rows.h"
 #include "model/shell_settings.h"
+#include "platform/recorder.h"
 #include "ui/damage_constants_popup.h"
 #include "ui/expert_grid_pages.h"
 #include "ui/inplace_grid.h"
@@ -81,7 +82,10 @@ protected:
     Process work_;
 };
 
+// A committed cell shows what was stored; a text that is no number (a whole one in the integer grid)
+// is refused with the row named, the stored value stays, and the editor opens again on that cell.
 TEST_F(Expert_Pages_Test, ACommittedCellShowsTheStoredValue) {
+    Scoped_Hook_Recorder recorder;
     auto page = Show<Expert_Int_Page>(true);
     Inplace_Grid* grid = page->Grid();
     const struct {
@@ -89,18 +93,32 @@ TEST_F(Expert_Pages_Test, ACommittedCellShowsTheStoredValue) {
         Qt::Key Key;
         std::int32_t Stored;
         const char* Shown;
+        const char* Refusal;
     } cases[] = {
-        {"3.7", Qt::Key_Return, 3, "3"},
-        {"abc", Qt::Key_Tab, 0, "0"},
-        {"-5", Qt::Key_Down, -5, "-5"},
-        {"", Qt::Key_Return, -5, "-5"}, // empty: the value stays and shows
+        {"-5", Qt::Key_Down, -5, "-5", nullptr},
+        {"3.7", Qt::Key_Return, -5, "-5",
+         "I Default 1 (Treat bulging at the rigid region: -50< I1 <+50) must be a whole number."},
+        {"abc", Qt::Key_Tab, -5, "-5",
+         "I Default 1 (Treat bulging at the rigid region: -50< I1 <+50) must be a whole number."},
+        {"", Qt::Key_Return, -5, "-5", nullptr}, // empty: the value stays and shows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
+        recorder.Clear();
         Click_Cell(grid, 0, 0);
         Type(grid, c.Typed, c.Key);
+        QCoreApplication::processEvents(); // the refusal follows the end of the edit
         EXPECT_EQ(work_.Expert_I[0], c.Stored);
         EXPECT_EQ(Cell(grid, 0), c.Shown);
+        if (c.Refusal) {
+            ASSERT_EQ(recorder.Boxes.size(), 1u);
+            EXPECT_EQ(recorder.Boxes[0].Text, c.Refusal);
+            EXPECT_EQ(Cell_Editor.Row, 0) << "the editor is open on the refused cell again";
+            ASSERT_NE(grid->Editor(), nullptr);
+            EXPECT_EQ(grid->Editor()->text(), c.Shown);
+        } else {
+            EXPECT_TRUE(recorder.Boxes.empty());
+        }
         if (QLineEdit* e = grid->Editor()) QTest::keyClick(e, Qt::Key_Escape);
     }
 
@@ -110,10 +128,16 @@ TEST_F(Expert_Pages_Test, ACommittedCellShowsTheStoredValue) {
     Type(real->Grid(), "2.50", Qt::Key_Return);
     EXPECT_EQ(work_.Expert_R[4], 2.5);
     EXPECT_EQ(Cell(real->Grid(), 4), "2.5");
+    recorder.Clear();
     Click_Cell(real->Grid(), 4, 0);
-    Type(real->Grid(), "x1", Qt::Key_Return);
-    EXPECT_EQ(work_.Expert_R[4], 0.0);
-    EXPECT_EQ(Cell(real->Grid(), 4), "0");
+    Type(real->Grid(), "2,5", Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(work_.Expert_R[4], 2.5);
+    EXPECT_EQ(Cell(real->Grid(), 4), "2.5");
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(
+        recorder.Boxes[0].Text,
+        "R Default 5 (Coefficient for preventing the smoothing of nodal values: 0.0-5.0) must be a number.");
 }
 
 TEST_F(Expert_Pages_Test, KeysWalkTheValueColumnAndWrap) {

@@ -342,7 +342,8 @@ TEST_F(Reset_Tab_Test, FrictionCompensationOkAndCancel) {
     page.Button(FRICTION)->click();
     EXPECT_TRUE(std::equal(stored, stored + 5, work_.Friction_Compensation_Coef));
 
-    // Empty fields are reported one at a time, first C1, then C3; blanks are not empty.
+    // Empty fields are reported one at a time, first C1, then C3; blanks are not empty but no number,
+    // and neither is "12abc": each refusal names the field, keeps the dialog open and stores nothing.
     When_Open<Friction_Comp_Popup>([&](Friction_Comp_Popup& d) {
         d.Edit(0)->clear();
         d.Edit(2)->clear();
@@ -350,16 +351,24 @@ TEST_F(Reset_Tab_Test, FrictionCompensationOkAndCancel) {
         d.Edit(0)->setText("1.5e-3");
         d.OK_Button()->click();
         d.Edit(2)->setText("  ");
+        d.OK_Button()->click();
+        d.Edit(2)->setText("0");
         d.Edit(3)->setText("12abc");
+        d.OK_Button()->click();
+        EXPECT_TRUE(std::equal(stored, stored + 5, work_.Friction_Compensation_Coef));
+        EXPECT_TRUE(d.isVisible());
+        d.Edit(3)->setText("12");
         d.OK_Button()->click();
     });
     page.Button(FRICTION)->click();
-    ASSERT_EQ(rec_.Boxes.size(), 2u);
+    ASSERT_EQ(rec_.Boxes.size(), 4u);
     EXPECT_EQ(rec_.Boxes[0].Text, "Enter C1 Value...!");
     EXPECT_EQ(rec_.Boxes[1].Text, "Enter C3 Value...!");
     EXPECT_EQ(rec_.Boxes[1].Style & MB_ICONERROR, MB_ICONERROR);
+    EXPECT_EQ(rec_.Boxes[2].Text, "C3 must be a number.");
+    EXPECT_EQ(rec_.Boxes[3].Text, "C4 must be a number.");
     EXPECT_EQ((std::vector<double>(work_.Friction_Compensation_Coef, work_.Friction_Compensation_Coef + 5)),
-              (std::vector<double>{0.0015, 2, 0, 12, 12345.678}));
+              (std::vector<double>{0.0015, 2, 1e-7, 12, 12345.678})); // C3 reads "0" again, as shown
 
     // The typed value shows as stored the next time; OK without edits keeps every constant.
     work_.Friction_Compensation_Coef[1] = 1e-7;
