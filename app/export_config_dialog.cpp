@@ -9,7 +9,9 @@
 #include "model/file_names.h"
 #include "model/post_record.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +76,20 @@ void Error_Box(const char* text) {
 }
 
 std::string Text_Of(const QLineEdit* field) { return field->text().left(260).toStdString(); }
+
+const Typed_Range PICTURE_SIDE = Typed_Whole(1, EXPORT_PICTURE_MAX_SIDE);
+
+// A typed whole number into `to`; a text that is no whole number in the range is refused with a
+// message naming the field, the focus goes back to it and `to` keeps its value.
+bool Read_Whole(QLineEdit* field, const char* name, const Typed_Range& range, std::int32_t& to) {
+    const Typed_Number v = Typed_Number_Read(Text_Of(field), {name, range}, Language_Index);
+    if (!v) {
+        Typed_Field_Refuse(field, v.Refusal);
+        return false;
+    }
+    to = Typed_Whole_Value(v);
+    return true;
+}
 
 // The movie rule: an animated GIF of exactly one step becomes a single picture.
 void Movie_Rule(File_Names_Module& f) {
@@ -309,18 +325,10 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         f.Picture_Width = width;
         f.Picture_Height = height;
     } else if (f.Image_Size == EXPORT_IMAGE_SIZE_USER) {
-        const std::string x = Text_Of(X_Field);
-        if (x.empty()) {
-            Set_Status_Text("Invalid value for horizontal size");
+        // A typed size is a whole number of pixels that the off-screen picture can hold.
+        if (!Read_Whole(X_Field, "Horizontal size", PICTURE_SIDE, f.Picture_Width) ||
+            !Read_Whole(Y_Field, "Vertical size", PICTURE_SIDE, f.Picture_Height))
             return false;
-        }
-        f.Picture_Width = Export_Leading_Integer(x);
-        const std::string y = Text_Of(Y_Field);
-        if (y.empty()) {
-            Set_Status_Text("Invalid value for vertical size");
-            return false;
-        }
-        f.Picture_Height = Export_Leading_Integer(y);
     }
     // "Current View" keeps the viewport size the export dialog set before opening.
 
@@ -385,18 +393,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         Error_Box(Export_Picture_Too_Large_Text().c_str());
         return false;
     }
-    if (f.File_Kind == 11) {
-        const std::string runtime = Text_Of(Runtime_Field);
-        if (runtime.empty()) {
-            Set_Status_Text("Invalid value for Runtime");
-            return false;
-        }
-        f.Run_Time = Export_Leading_Integer(runtime);
-        if (f.Run_Time < 1) {
-            Error_Box("Invalid value for Runtime");
-            return false;
-        }
-    }
+    if (f.File_Kind == 11 && !Read_Whole(Runtime_Field, "Runtime", Typed_Whole(1), f.Run_Time)) return false;
     File_Names = std::move(f);
     return true;
 }

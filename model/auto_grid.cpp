@@ -3,7 +3,8 @@
 #include "base/message_box.h"
 #include "model/autoedit.h"
 #include "model/autoedit_state.h"
-#include "model/flow_grid_options.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,8 @@ void AutoGrid_Defaults(std::int32_t counts[4], std::int32_t doc, int keep) {
     if (const Model* m = AutoGrid_Workpiece(doc)) AutoGrid_Rule(*m, counts);
 }
 
-bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4]) {
+bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4],
+                          int* refused) {
     static constexpr std::string_view empty_messages[4] = {
         "Enter the Number of horizontal Flow Lines..!",
         "Enter the Number of Vertical Flow Lines..!",
@@ -88,7 +90,17 @@ bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automat
             Show_Message_Box(MsgBox);
             return false;
         }
-        const std::int32_t n = AutoGrid_Magnitude(Flow_Grid_Leading_Integer(text));
+        // The group and the row name the field: "Flow Lines (horizontal)".
+        const AutoGrid_Text_Id group = k < 2 ? AutoGrid_Text_Id::Flow_Lines : AutoGrid_Text_Id::Regular_Grid;
+        const AutoGrid_Text_Id row = k % 2 == 0 ? AutoGrid_Text_Id::Horizontal : AutoGrid_Text_Id::Vertical;
+        std::string name(AutoGrid_Text(row, Language_Index));
+        name.erase(0, name.find_first_not_of(' '));
+        name = std::string(AutoGrid_Text(group, Language_Index)) + " (" + name + ")";
+        std::int32_t n = 0;
+        if (!Typed_Whole_Take(text, {name, Typed_Whole(0)}, Language_Index, n)) {
+            if (refused) *refused = k;
+            return false;
+        }
         read[k] = automatic ? n : -n;
     }
     std::copy(read, read + 4, counts);

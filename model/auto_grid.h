@@ -71,10 +71,11 @@ constexpr std::size_t AUTOGRID_TEXT_MAX = 260;
 
 // The OK check on the texts of the four edit fields, in field order. The first empty one shows its
 // "Enter the Number of ..." message as a task-modal error box through MsgBox and returns false with
-// counts unchanged. Otherwise each text is read as the C library reads an integer (leading blanks and
-// a sign accepted, the leading digits taken, 0 without any), and counts gets the magnitudes, made
-// negative when automatic is false; true.
-bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4]);
+// counts unchanged; so does the first text that is no whole number of 0 or more, with the message of
+// the typed-number reader naming the group and the row (`refused` then holds the field's index).
+// Otherwise counts gets the numbers, made negative when automatic is false; true.
+bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4],
+                          int* refused = nullptr);
 
 // The texts of the dialog.
 enum class AutoGrid_Text_Id {

@@ -1,7 +1,8 @@
 #include "model/auto_layer.h"
 
 #include "base/message_box.h"
-#include "model/flow_grid_options.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,10 +24,13 @@ bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent) {
         Show_Message_Box(MsgBox);
         return false;
     }
-    // The reader keeps the magnitude within 32 bits, so taking it cannot overflow.
-    const std::int32_t n = std::abs(Flow_Grid_Leading_Integer(field));
-    exponent =
-        static_cast<std::int8_t>(std::clamp<std::int32_t>(n, AUTOLAYER_EXPONENT_MIN, AUTOLAYER_EXPONENT_MAX));
+    std::string name(AutoLayer_Text(AutoLayer_Text_Id::Label, Language_Index));
+    name.erase(0, name.find_first_not_of(' '));
+    std::int32_t n = 0;
+    if (!Typed_Whole_Take(field, {name, Typed_Whole(AUTOLAYER_EXPONENT_MIN, AUTOLAYER_EXPONENT_MAX)},
+                          Language_Index, n))
+        return false;
+    exponent = static_cast<std::int8_t>(n);
     return true;
 }
 

@@ -28,9 +28,8 @@ constexpr std::size_t AUTOLAYER_TEXT_MAX = 261;
 
 // The OK check on the text of the edit field (its first AUTOLAYER_TEXT_MAX characters). An empty
 // text shows "Enter n...!" as a task-modal error box through MsgBox and returns false with exponent
-// unchanged. Any other text is read as the C library reads an integer (leading blanks and a sign
-// accepted, the leading digits taken, 0 without any; a number too large for 32 bits counts as the
-// largest); its magnitude, clamped into 0..9, becomes exponent, and the check returns true.
+// unchanged, and so does a text that is no whole number from 0 to 9, with the message of the
+// typed-number reader naming n. Such a number becomes exponent, and the check returns true.
 bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent);
 
 // The texts of the dialog.

@@ -2,6 +2,8 @@
 
 #include "base/message_box.h"
 #include "mesh/model_record.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -23,37 +25,18 @@ std::int16_t Kind_Directions(const PST_Flow_2D& g) { return Model_Word_High(g.Op
 
 std::int32_t Limit_1_10(std::int32_t v) { return std::clamp(v, 1, 10); }
 
-// "Minimum ..." and "Maximum ..." boxes end with the number in three characters.
-std::string Three(std::int32_t n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", static_cast<int>(n));
-    return text;
-}
-
-void Information(const std::string& text) {
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-}
-
-// Steps 3 and 4 of OK for one direction; false for an empty edit.
-bool Read_Count(const PST_Flow_2D& grid, const std::string& text, std::int32_t limit, int boundary_index,
-                const char* direction, std::int32_t& n) {
+// Steps 3 and 4 of OK for one direction: a whole number of grid lines from `low` to the direction's
+// limit. False, with the message shown, for an empty edit and for a text that is no such number.
+bool Read_Count(const std::string& text, std::int32_t low, std::int32_t limit, const char* direction,
+                std::int32_t& n) {
     if (text.empty()) {
         Hook_Message_Box("Enter # of Grid Line...!", MsgBox_Text_Of(MsgBox.Caption),
                          MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
-    const std::int64_t read = std::abs(static_cast<std::int64_t>(Flow_Grid_Leading_Integer(text)));
-    n = static_cast<std::int32_t>(std::min<std::int64_t>(read, std::numeric_limits<std::int32_t>::max()));
-    const bool boundary = grid.Setting[boundary_index] > 0;
-    if (n == 0 && boundary) {
-        Information(std::string("Minimum # of Grid Line for ") + direction + " Direction is " + Three(1));
-        n = 1;
-    }
-    if (n > limit && boundary) {
-        Information(std::string("Maximum # of Grid Line for ") + direction + " Direction is " + Three(limit));
-        n = limit;
-    }
-    return true;
+    const Typed_Field field{std::string("# of Grid Line for ") + direction + " Direction",
+                            Typed_Whole(low, std::max(limit, low))};
+    return Typed_Whole_Take(text, field, Language_Index, n);
 }
 
 bool Fixed(const PST_Flow_2D& g) {
@@ -85,24 +68,15 @@ void Flow_Grid_Set_Line_Width(PST_Flow_2D& grid, std::int8_t value) {
     grid.Grid_Advanced[GRID_WIDTH] = static_cast<std::uint8_t>(value);
 }
 
-std::int32_t Flow_Grid_Leading_Integer(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t v = 0;
-    const std::int64_t most = std::numeric_limits<std::int32_t>::max();
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        v = std::min(v * 10 + (text[i++] - '0'), most);
-    }
-    return static_cast<std::int32_t>(negative ? -v : v);
-}
-
-std::int8_t Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic) {
-    std::int32_t width = std::abs(static_cast<std::int32_t>(current));
-    if (!text.empty()) width = std::abs(Flow_Grid_Leading_Integer(text));
-    width = Limit_1_10(width);
-    return static_cast<std::int8_t>(automatic ? width : -width);
+bool Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic, std::int8_t& value) {
+    std::int32_t width = Limit_1_10(std::abs(static_cast<std::int32_t>(current)));
+    if (!text.empty() &&
+        !Typed_Whole_Take(text,
+                          {Flow_Grid_Text_Of(Flow_Grid_Text::Line_Width, Language_Index), Typed_Whole(1, 10)},
+                          Language_Index, width))
+        return false;
+    value = static_cast<std::int8_t>(automatic ? width : -width);
+    return true;
 }
 
 std::uint8_t Flow_Grid_Pattern_Value(int choice) {
@@ -182,41 +156,53 @@ Flow_Grid_Form Flow_Grid_Form_Load(const PST_Flow_2D& grid) {
 
 void Flow_Grid_Pattern_Change(PST_Flow_2D& grid, Flow_Grid_Form& form, int pattern) {
     const bool full = Kind_Pattern(grid) != 2;
-    grid.Setting[full ? FLOW_GRID_FULL_H : FLOW_GRID_BOUNDARY_H] =
-        Flow_Grid_Leading_Integer(form.Count_Text[0]);
-    grid.Setting[full ? FLOW_GRID_FULL_V : FLOW_GRID_BOUNDARY_V] =
-        Flow_Grid_Leading_Integer(form.Count_Text[1]);
+    // A count that is no whole number keeps the stored one; OK refuses it if it is typed again.
+    for (int k = 0; k < 2; ++k) {
+        const int at = full ? (k == 0 ? FLOW_GRID_FULL_H : FLOW_GRID_FULL_V)
+                            : (k == 0 ? FLOW_GRID_BOUNDARY_H : FLOW_GRID_BOUNDARY_V);
+        if (const std::optional<std::int32_t> n = Typed_Whole_Of(form.Count_Text[k])) grid.Setting[at] = *n;
+    }
     grid.Options = Model_Word(static_cast<std::int16_t>(pattern == 0 ? 1 : 2), Kind_Directions(grid));
     Flow_Grid_Form_Show_Counts(grid, form);
 }
 
-bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form) {
+bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form, int* refused) {
+    // Everything into a copy first: a refused field leaves the record as it was.
+    PST_Flow_2D next = grid;
     const bool full = form.Pattern == 0;
     const std::int16_t directions =
         static_cast<std::int16_t>((form.Checked[0] ? 1 : 0) + (form.Checked[1] ? 2 : 0));
-    grid.Options = Model_Word(static_cast<std::int16_t>(full ? 1 : 2), directions);
+    next.Options = Model_Word(static_cast<std::int16_t>(full ? 1 : 2), directions);
+    const auto refuse = [&](int field) {
+        if (refused) *refused = field;
+        return false;
+    };
 
     // A grid the result fixes shows "Fixed" in place of its counts; they stay as they are.
     if (!Fixed(grid)) {
+        // A full grid has at least one line each way, a boundary grid may have none.
         const std::int32_t max_h = grid.Setting[FLOW_GRID_MAX_H], max_v = grid.Setting[FLOW_GRID_MAX_V];
         const std::int32_t limit_h = full ? max_h : max_h / 2;
         const std::int32_t limit_v = full ? max_v : max_v / 2;
+        const std::int32_t low = full ? 1 : 0;
         std::int32_t h = 0, v = 0;
-        if (!Read_Count(grid, form.Count_Text[0], limit_h, FLOW_GRID_BOUNDARY_H, "Horizontal", h))
-            return false;
-        if (!Read_Count(grid, form.Count_Text[1], limit_v, FLOW_GRID_BOUNDARY_V, "Vertical", v)) return false;
+        if (!Read_Count(form.Count_Text[0], low, limit_h, "Horizontal", h)) return refuse(0);
+        if (!Read_Count(form.Count_Text[1], low, limit_v, "Vertical", v)) return refuse(1);
         if (full) {
-            grid.Setting[FLOW_GRID_FULL_H] = Flow_Grid_Power_Of_Two(std::max(1, std::min(h, limit_h)));
-            grid.Setting[FLOW_GRID_FULL_V] = Flow_Grid_Power_Of_Two(std::max(1, std::min(v, limit_v)));
+            next.Setting[FLOW_GRID_FULL_H] = Flow_Grid_Power_Of_Two(h);
+            next.Setting[FLOW_GRID_FULL_V] = Flow_Grid_Power_Of_Two(v);
         } else {
-            grid.Setting[FLOW_GRID_BOUNDARY_H] = std::max(0, std::min(h, limit_h));
-            grid.Setting[FLOW_GRID_BOUNDARY_V] = std::max(0, std::min(v, limit_v));
+            next.Setting[FLOW_GRID_BOUNDARY_H] = h;
+            next.Setting[FLOW_GRID_BOUNDARY_V] = v;
         }
     }
 
-    Flow_Grid_Set_Line_Width(
-        grid, Flow_Grid_Width_Value(Flow_Grid_Line_Width(grid), form.Width_Text, form.Automatic));
-    grid.Grid_Advanced[GRID_PATTERN_BYTE] = Flow_Grid_Pattern_Value(form.Line_Pattern);
+    std::int8_t width = 0;
+    if (!Flow_Grid_Width_Value(Flow_Grid_Line_Width(grid), form.Width_Text, form.Automatic, width))
+        return refuse(FLOW_GRID_FIELD_WIDTH);
+    Flow_Grid_Set_Line_Width(next, width);
+    next.Grid_Advanced[GRID_PATTERN_BYTE] = Flow_Grid_Pattern_Value(form.Line_Pattern);
+    grid = next;
     return true;
 }
 

@@ -58,13 +58,11 @@ struct Flow_Grid_Form {
     int Line_Pattern = 0; // 0 "&Line", 1 "Line && &Knot", 2 "&Banded"
 };
 
-// The leading integer of a text (blanks before it and a sign allowed); 0 for a text without one.
-std::int32_t Flow_Grid_Leading_Integer(const std::string& text);
-
-// The signed line width that OK stores (the flow-line settings page's as well): the magnitude typed
-// in `text`, or that of `current` when the text is empty, kept in 1..10 (a zero magnitude would read
-// as user defined); positive for automatic, negative for user defined.
-std::int8_t Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic);
+// The signed line width that OK stores (the flow-line settings page's as well): the whole number from
+// 1 to 10 typed in `text`, or the magnitude of `current` (kept in 1..10) when the text is empty;
+// positive for automatic, negative for user defined. False, with the refusal shown and `value`
+// unchanged, for a text that is no whole number from 1 to 10.
+bool Flow_Grid_Width_Value(std::int8_t current, const std::string& text, bool automatic, std::int8_t& value);
 
 // The stored line pattern of a choice: 0 line, 1 line and knots, 2 banded (any other choice).
 std::uint8_t Flow_Grid_Pattern_Value(int choice);
@@ -88,13 +86,18 @@ Flow_Grid_Form Flow_Grid_Form_Load(const PST_Flow_2D& grid);
 // written into form; the width and line pattern stay.
 void Flow_Grid_Form_Show_Counts(const PST_Flow_2D& grid, Flow_Grid_Form& form);
 
-// The drop-down changed to item `pattern`: the counts typed are kept for the pattern in effect, the
-// record's pattern becomes the new one (directions kept) and its counts are shown.
+// The drop-down changed to item `pattern`: the counts typed are kept for the pattern in effect (a text
+// that is no whole number keeps the stored count), the record's pattern becomes the new one
+// (directions kept) and its counts are shown.
 void Flow_Grid_Pattern_Change(PST_Flow_2D& grid, Flow_Grid_Form& form, int pattern);
 
-// OK: the form goes into the record with its checks and corrections (message boxes through the
-// hook). False when an empty count keeps the dialog open. A grid the result fixes keeps its counts.
-bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form);
+// OK: the form goes into the record with its checks (message boxes through the hook). Counts are
+// whole numbers from 1 (a boundary grid: 0) to the direction's limit, a full grid's rounded down to a
+// power of two; the line width a whole number from 1 to 10. False, with the record unchanged, when an
+// empty count or a refused text keeps the dialog open; `refused` then names the field (0 horizontal,
+// 1 vertical count, FLOW_GRID_FIELD_WIDTH). A grid the result fixes keeps its counts.
+constexpr int FLOW_GRID_FIELD_WIDTH = 2;
+bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form, int* refused = nullptr);
 
 // Cancel: every option field back from Flow_Grid_Backup (Advanced excepted).
 void Flow_Grid_Cancel(PST_Flow_2D& grid);

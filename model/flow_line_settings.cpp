@@ -5,7 +5,9 @@
 #include "model/flow_grid_options.h"
 #include "model/post_record.h"
 #include "model/post_services.h"
+#include "model/shell_settings.h"
 #include "model/spin_step.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -40,34 +42,18 @@ void Show_Box(const std::string& text, int style) {
     Show_Message_Box(MsgBox);
 }
 
-// "Minimum ..." and "Maximum ..." texts: the words padded with blanks to 34 characters, then the
-// bound right-aligned in `digits` characters (wider when it needs more).
-std::string Bound_Text(const char* words, std::int32_t bound, int digits) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%-34s%*d", words, digits, static_cast<int>(bound));
-    return text;
-}
-
-// Step 3 of OK for one family; false for an empty field.
+// Step 3 of OK for one family: a whole number within the family's bounds; false for an empty field
+// and for a refused one, the message shown.
 bool Read_Count(const PST_Flow_3D& flow, const std::string& field, std::int32_t& count) {
     const std::string text = field.substr(0, COUNT_TEXT_LIMIT);
     if (text.empty()) {
         Show_Box("Enter # of Flow Line...!", MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
-    const std::int64_t n = std::llabs(static_cast<long long>(Flow_Grid_Leading_Integer(text)));
-    if (n < flow.Min_Count) {
-        count = flow.Min_Count;
-        Show_Box(Bound_Text("Minimum # of Flow Line is ", flow.Min_Count, 1),
-                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    } else if (n > flow.Max_Count) {
-        count = flow.Max_Count;
-        Show_Box(Bound_Text("Maximum # of Flow Line is ", flow.Max_Count, 3),
-                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    } else {
-        count = static_cast<std::int32_t>(n);
-    }
-    return true;
+    const std::int32_t low = std::min(flow.Min_Count, flow.Max_Count);
+    return Typed_Whole_Take(text,
+                            {"# of Flow Line", Typed_Whole(low, std::max(flow.Min_Count, flow.Max_Count))},
+                            Language_Index, count);
 }
 
 // The settings the page has confirmed, kept over the reader's passes, which reset the whole record.
@@ -175,30 +161,38 @@ void Flow_Line_Spin(Flow_Line_Form& form, int family, int delta) {
     std::int32_t& pos = family == 0 ? form.Width_Pos : form.Count_Pos[family - 1];
     const std::int32_t low = family == 0 ? 1 : form.Count_Min;
     const std::int32_t high = family == 0 ? 10 : form.Count_Max;
-    if (!text.empty()) {
-        const std::int32_t typed = Flow_Grid_Leading_Integer(text);
-        if (typed >= std::min(low, high) && typed <= std::max(low, high)) pos = typed;
-    }
+    if (const std::optional<std::int32_t> typed = Typed_Whole_Of(text))
+        if (*typed >= std::min(low, high) && *typed <= std::max(low, high)) pos = *typed;
     pos = Spin_Wrap_Step(pos, delta, low, high);
     text = std::to_string(pos);
 }
 
-bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form) {
-    // The shape is stored once every count is taken: an OK stopped by an empty count leaves it, so
-    // the next OK still sees the change and re-reads the lines for it.
+bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form, int* refused) {
+    // Every field is read before anything is stored: an OK stopped by an empty or refused field
+    // leaves the record, the shape among it, so the next OK still sees the change and re-reads the
+    // lines for it.
+    std::int32_t counts[3] = {};
+    for (int k = 1; k <= 3; ++k) {
+        if (!Read_Count(flow, form.Count_Text[k - 1], counts[k - 1])) {
+            if (refused) *refused = k;
+            return false;
+        }
+    }
+    std::int8_t width = 0;
+    if (!Flow_Grid_Width_Value(Flow_Line_Width(flow), form.Width_Text, form.Automatic, width)) {
+        if (refused) *refused = 0;
+        return false;
+    }
     const std::int32_t shape_before = flow.List_Choice;
     const std::int32_t shape = form.Shape_Index >= 0 ? form.Shape_Index + 1 : 0;
-    for (int k = 1; k <= 3; ++k) Flow_Line_Direction(flow, k) = form.Checked[k - 1] ? 1 : 0;
     for (int k = 1; k <= 3; ++k) {
-        std::int32_t count = 0;
-        if (!Read_Count(flow, form.Count_Text[k - 1], count)) return false;
-        Flow_Line_Count_Of(flow, k) = count;
+        Flow_Line_Direction(flow, k) = form.Checked[k - 1] ? 1 : 0;
+        Flow_Line_Count_Of(flow, k) = counts[k - 1];
     }
     flow.List_Choice = shape;
     if (shape != shape_before) Flow_Line_Rebuild(flow);
 
-    flow.Flow_Advanced[WIDTH_BYTE] = static_cast<std::uint8_t>(
-        Flow_Grid_Width_Value(Flow_Line_Width(flow), form.Width_Text, form.Automatic));
+    flow.Flow_Advanced[WIDTH_BYTE] = static_cast<std::uint8_t>(width);
     flow.Flow_Advanced[PATTERN_BYTE] = Flow_Grid_Pattern_Value(form.Pattern);
     return true;
 }

@@ -3,7 +3,9 @@
 #include "mesh/model_record.h"
 #include "model/flow_grid_options.h"
 #include "model/post_services.h"
+#include "model/shell_settings.h"
 #include "model/spin_step.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -89,18 +91,20 @@ void Pst_Mirror_Radio(Pst_Mirror_Form& form, int kind, int mode) {
 void Pst_Mirror_Spin(Pst_Mirror_Form& form, int kind, int delta) {
     // The spin takes the number its box holds, as long as the box holds one inside the range.
     const std::string& text = form.Count_Text[kind];
-    if (!text.empty()) {
-        const std::int32_t typed = Flow_Grid_Leading_Integer(text);
-        if (typed >= 1 && typed <= form.Spin_Max) form.Spin_Pos[kind] = typed;
-    }
+    if (const std::optional<std::int32_t> typed = Typed_Whole_Of(text))
+        if (*typed >= 1 && *typed <= form.Spin_Max) form.Spin_Pos[kind] = *typed;
     form.Spin_Pos[kind] = Spin_Wrap_Step(form.Spin_Pos[kind], delta, 1, form.Spin_Max);
     form.Count_Text[kind] = std::to_string(form.Spin_Pos[kind]);
 }
 
-void Pst_Mirror_OK(PST_Mirror_Settings& mirror, const Pst_Mirror_Form& form) {
+bool Pst_Mirror_OK(PST_Mirror_Settings& mirror, const Pst_Mirror_Form& form, int* refused) {
+    const Pst_Mirror_Text names[PST_MIRROR_KINDS] = {Pst_Mirror_Text::Workpiece, Pst_Mirror_Text::Upper_Die,
+                                                     Pst_Mirror_Text::Lower_Die};
+    // Everything into a copy first: a refused count leaves the settings as they were.
+    PST_Mirror_Settings next = mirror;
     const std::int32_t n_max = mirror.nMax;
     for (int k = 0; k < PST_MIRROR_KINDS; ++k) {
-        std::int32_t& word = Pst_Mirror_Word(mirror, k);
+        std::int32_t& word = Pst_Mirror_Word(next, k);
         if (form.Mode[k] == 0) {
             word = Mirror_Word(PST_MIRROR_FULL, std::max(n_max, 1));
         } else if (form.Mode[k] == 1) {
@@ -109,12 +113,24 @@ void Pst_Mirror_OK(PST_Mirror_Settings& mirror, const Pst_Mirror_Form& form) {
             // The box is read up to its ninth character; an empty box leaves the word as it was.
             const std::string typed = form.Count_Text[k].substr(0, 9);
             if (typed.empty()) continue;
-            const std::int64_t count =
-                std::max<std::int64_t>(std::min(Flow_Grid_Leading_Integer(typed), n_max), 1);
+            // A User count left as the box showed it keeps the word as it was.
+            const std::int32_t stored = Pst_Mirror_Word(mirror, k);
+            if (Model_Word_Low(stored) == PST_MIRROR_USER && typed == std::to_string(Model_Word_High(stored)))
+                continue;
+            std::int32_t count = 0;
+            // Named by its group: "Workpiece", "Upper Die", "Lower Die".
+            const Typed_Field field{Pst_Mirror_Text_Of(names[k], Language_Index),
+                                    Typed_Whole(1, std::max(n_max, 1))};
+            if (!Typed_Whole_Take(typed, field, Language_Index, count)) {
+                if (refused) *refused = k;
+                return false;
+            }
             word = Mirror_Word(PST_MIRROR_USER, count);
         }
     }
-    mirror.Flip = form.Flip ? 1 : 0;
+    next.Flip = form.Flip ? 1 : 0;
+    mirror = next;
+    return true;
 }
 
 void Pst_Mirror_Default(PST_Mirror_Settings& mirror) {

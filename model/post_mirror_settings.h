@@ -69,9 +69,12 @@ void Pst_Mirror_Radio(Pst_Mirror_Form& form, int kind, int mode);
 // written into the box.
 void Pst_Mirror_Spin(Pst_Mirror_Form& form, int kind, int delta);
 
-// OK: each kind's word from its radio and count box (a User count between 1 and max(nMax, 1); an
-// empty User box keeps the word as it was), then Flip from the check box.
-void Pst_Mirror_OK(PST_Mirror_Settings& mirror, const Pst_Mirror_Form& form);
+// OK: each kind's word from its radio and count box (a User count a whole number from 1 to
+// max(nMax, 1); an empty User box, or one left as it showed the stored User count, keeps the word as
+// it was), then Flip from the check box. A User
+// count that is no such number is refused with the message of the typed-number reader naming the
+// kind: false, the settings unchanged and `refused` the kind's index.
+bool Pst_Mirror_OK(PST_Mirror_Settings& mirror, const Pst_Mirror_Form& form, int* refused = nullptr);
 
 // Defa&ult, written into the settings at once: the workpiece Full, both dies User with
 // 180 / Angl copies (rounded, at least 1), Flip off.

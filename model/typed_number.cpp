@@ -3,6 +3,7 @@
 #include "base/message_box.h"
 #include "base/text_helpers.h"
 #include "model/program_texts.h"
+#include "model/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/number_text.h"
 
@@ -194,4 +195,35 @@ void Typed_Refusal_Show(std::string_view message) {
     MsgBox_Set_Text(MsgBox.Text, message);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
     Show_Message_Box_UTF8(MsgBox);
+}
+
+bool Typed_Number_Take(std::string_view text, const Typed_Field& field, std::int32_t language, double& to) {
+    const Typed_Number v = Typed_Number_Read(text, field, language);
+    if (!v) {
+        Typed_Refusal_Show(v.Refusal);
+        return false;
+    }
+    to = v.Value;
+    return true;
+}
+
+bool Typed_Whole_Take(std::string_view text, const Typed_Field& field, std::int32_t language,
+                      std::int32_t& to) {
+    Typed_Field whole = field;
+    whole.Range.Whole = true;
+    double v = 0;
+    if (!Typed_Number_Take(text, whole, language, v)) return false;
+    to = Typed_Whole_Value({v, {}, false});
+    return true;
+}
+
+std::optional<double> Typed_Number_Value(std::string_view text) {
+    const Typed_Number v = Typed_Number_Read(text, {{}, Typed_Any()}, LANGUAGE_ENGLISH);
+    return v ? std::optional<double>(v.Value) : std::nullopt;
+}
+
+std::optional<std::int32_t> Typed_Whole_Of(std::string_view text) {
+    const Typed_Number v = Typed_Number_Read(text, {{}, Typed_Any_Whole()}, LANGUAGE_ENGLISH);
+    if (!v) return std::nullopt;
+    return Typed_Whole_Value(v);
 }

@@ -68,3 +68,13 @@ std::string Typed_Refusal_Text(std::string_view field, const Typed_Range& range,
 
 // Shows a refusal through the message-box hook: a task-modal error box with OK.
 void Typed_Refusal_Show(std::string_view message);
+
+// The number a text holds, if it is one, and the whole number (a spin box steps from it).
+std::optional<double> Typed_Number_Value(std::string_view text);
+std::optional<std::int32_t> Typed_Whole_Of(std::string_view text);
+
+// A field read for a commit that shows its own refusals: true with the value in `to`; false, the
+// refusal shown (Typed_Refusal_Show) and `to` unchanged.
+bool Typed_Number_Take(std::string_view text, const Typed_Field& field, std::int32_t language, double& to);
+bool Typed_Whole_Take(std::string_view text, const Typed_Field& field, std::int32_t language,
+                      std::int32_t& to);

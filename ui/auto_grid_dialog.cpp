@@ -5,6 +5,7 @@
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
 #include "ui/screen_place.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,7 +118,11 @@ void Dialog_AutoGrid::resizeEvent(QResizeEvent* event) {
 void Dialog_AutoGrid::accept() {
     std::array<std::string, 4> fields;
     for (int k = 0; k < 4; ++k) fields[static_cast<std::size_t>(k)] = edit_[k]->text().toStdString();
-    if (!AutoGrid_Check_Input(fields, mode_->currentIndex() == 0, counts_)) return;
+    int refused = -1;
+    if (!AutoGrid_Check_Input(fields, mode_->currentIndex() == 0, counts_, &refused)) {
+        if (refused >= 0) Typed_Field_Focus(edit_[refused]);
+        return;
+    }
     std::copy(counts_, counts_ + 4, AutoGrid_Request.Counts);
     Close(1);
 }

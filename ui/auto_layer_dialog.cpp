@@ -5,6 +5,7 @@
 #include "model/shell_settings.h"
 #include "platform/hooks.h"
 #include "ui/screen_place.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -124,7 +125,10 @@ void Dialog_AutoLayer::resizeEvent(QResizeEvent* event) {
 }
 
 void Dialog_AutoLayer::accept() {
-    if (!AutoLayer_Check_Input(edit_->text().toStdString(), exponent_)) return;
+    if (!AutoLayer_Check_Input(edit_->text().toStdString(), exponent_)) {
+        Typed_Field_Focus(edit_);
+        return;
+    }
     AutoLayer_Request.Exponent = exponent_;
     Close(1);
 }

@@ -4,6 +4,7 @@
 #include "model/shell_settings.h"
 #include "ui/screen_place.h"
 #include "ui/spin_edit.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -189,7 +190,9 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
 }
 
 void Flow_Grid_Dialog::Step(QLineEdit* edit, int delta, int low, int high) {
-    const int v = std::clamp(Flow_Grid_Leading_Integer(edit->text().toStdString()) + delta, low, high);
+    // The arrows step from the number the edit holds, from the lowest when it holds none.
+    const int v =
+        std::clamp(Typed_Whole_Of(edit->text().toStdString()).value_or(low - delta) + delta, low, high);
     edit->setText(QString::number(v));
 }
 
@@ -238,7 +241,11 @@ void Flow_Grid_Dialog::Toggle_Layout() {
 }
 
 void Flow_Grid_Dialog::accept() {
-    if (!Flow_Grid_OK(grid_, Form())) return;
+    int refused = -1;
+    if (!Flow_Grid_OK(grid_, Form(), &refused)) {
+        if (refused >= 0) Typed_Field_Focus(refused == FLOW_GRID_FIELD_WIDTH ? width_ : count_[refused]);
+        return;
+    }
     QDialog::accept();
 }
 

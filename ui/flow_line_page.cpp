@@ -4,6 +4,7 @@
 #include "model/shell_settings.h"
 #include "ui/screen_place.h"
 #include "ui/spin_edit.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -332,7 +333,11 @@ void Dialog_PST_Flow::Show_Layout(bool advanced) {
 }
 
 void Dialog_PST_Flow::accept() {
-    if (!Flow_Line_OK(flow_, Form())) return;
+    int refused = -1;
+    if (!Flow_Line_OK(flow_, Form(), &refused)) {
+        if (refused >= 0) Typed_Field_Focus(refused == 0 ? width_ : count_[refused - 1]);
+        return;
+    }
     QDialog::accept();
 }
 

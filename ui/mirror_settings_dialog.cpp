@@ -3,6 +3,7 @@
 #include "model/shell_settings.h"
 #include "ui/screen_place.h"
 #include "ui/spin_edit.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -138,7 +139,11 @@ Pst_Mirror_Form Dialog_PST_Mirror::Form() const {
 }
 
 void Dialog_PST_Mirror::accept() {
-    Pst_Mirror_OK(mirror_, Form());
+    int refused = -1;
+    if (!Pst_Mirror_OK(mirror_, Form(), &refused)) {
+        if (refused >= 0) Typed_Field_Focus(count_[refused]);
+        return;
+    }
     QDialog::accept();
 }
 

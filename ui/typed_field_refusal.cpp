@@ -79,11 +79,15 @@ QString Typed_Field_Name(const QWidget* field) {
     return group + QLatin1Char(' ') + label;
 }
 
-void Typed_Field_Refuse(QWidget* field, const std::string& message) {
-    Typed_Refusal_Show(message);
+void Typed_Field_Focus(QWidget* field) {
     if (!field) return;
     field->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+}
+
+void Typed_Field_Refuse(QWidget* field, const std::string& message) {
+    Typed_Refusal_Show(message);
+    Typed_Field_Focus(field);
 }
 
 void Typed_Field_Refuse(QWidget* field, const Typed_Range& range) {

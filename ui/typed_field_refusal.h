@@ -18,6 +18,9 @@ QString Typed_Field_Label(const QWidget* field);
 // stands above the field (a table of columns), the title alone when the field has no caption.
 QString Typed_Field_Name(const QWidget* field);
 
+// Puts the focus on `field`, its text selected: after a refusal the core has shown already.
+void Typed_Field_Focus(QWidget* field);
+
 // Shows `message` (Typed_Refusal_Show) and puts the focus on `field`, its text selected.
 void Typed_Field_Refuse(QWidget* field, const std::string& message);
 

@@ -81,14 +81,24 @@ TEST_F(Export_Config_Test, ARejectedOkThenCancelLeavesEverySettingAsItWas) {
         const char* X;
         const char* Y;
         const char* Runtime;
-        const char* Box; // the error box, nullptr for a status-bar notice
+        const char* Box; // the error box
     };
+    const std::string side = "a whole number from 1 to " + std::to_string(EXPORT_PICTURE_MAX_SIDE) + ".";
+    const std::string width = "Horizontal size must be " + side;
+    const std::string height = "Vertical size must be " + side;
+    const char* runtime = "Runtime must be a whole number of 1 or more.";
     const Case cases[] = {
-        {"no width", "", "480", "4", nullptr},
-        {"width 0", "0", "480", "4", "Invalid value for horizontal size"},
-        {"height 0", "640", "0", "4", "Invalid value for vertical size"},
-        {"runtime 0", "640", "480", "0", "Invalid value for Runtime"},
-        {"no runtime", "640", "480", "", nullptr},
+        {"no width", "", "480", "4", width.c_str()},
+        {"width 0", "0", "480", "4", width.c_str()},
+        {"width letters", "abc", "480", "4", width.c_str()},
+        {"width with a comma", "2,5", "480", "4", width.c_str()},
+        {"width with a unit", "640px", "480", "4", width.c_str()},
+        {"width -7", "-7", "480", "4", width.c_str()},
+        {"height 0", "640", "0", "4", height.c_str()},
+        {"height 12.5", "640", "12.5", "4", height.c_str()},
+        {"runtime 0", "640", "480", "0", runtime},
+        {"runtime letters", "640", "480", "ten", runtime},
+        {"no runtime", "640", "480", "", runtime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -160,8 +170,9 @@ TEST_F(Export_Config_Test, APictureLargerThanTheOffScreenPictureIsRefusedWithIts
             EXPECT_EQ(File_Names.Picture_Width, EXPORT_PICTURE_MAX_SIDE);
         } else {
             ASSERT_EQ(rec_.Boxes.size(), 1u);
-            EXPECT_EQ(rec_.Boxes[0].Text, Export_Picture_Too_Large_Text());
-            EXPECT_NE(rec_.Boxes[0].Text.find(most), std::string::npos);
+            // A typed side names its field and the limit.
+            EXPECT_EQ(rec_.Boxes[0].Text, std::string(c.X == "640" ? "Vertical" : "Horizontal") +
+                                              " size must be a whole number from 1 to " + most + ".");
             EXPECT_EQ(File_Names.Picture_Width, 320);
             EXPECT_EQ(File_Names.Picture_Height, 200);
         }

@@ -407,7 +407,7 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
         rec_.Boxes.clear();
         EXPECT_FALSE(dialog.Export_Config_Apply());
         ASSERT_EQ(rec_.Boxes.size(), 1u);
-        EXPECT_EQ(rec_.Boxes[0].Text, "Invalid value for horizontal size");
+        EXPECT_EQ(rec_.Boxes[0].Text, "Horizontal size must be a whole number from 1 to 16384.");
         EXPECT_EQ(File_Names.Image_Size, size_before); // a rejected OK stores nothing
     }
     PST.Step.Stage_Word.Free();

@@ -144,7 +144,7 @@ TEST_F(AutoGrid_Project, SlenderWorkpieceGetsFiveHundredTwelveLinesOnItsLongerSi
     EXPECT_EQ(Defaults({0, 0, 0, 0}, 1, 1), (Counts{20, 512, 6, 158}));
 }
 
-TEST(AutoGrid_Check_Input, ReadsEachFieldAsALeadingIntegerAndSignsByTheMode) {
+TEST(AutoGrid_Check_Input, ReadsEachFieldAsAWholeNumberAndSignsByTheMode) {
     struct Case {
         std::array<std::string, 4> fields;
         bool automatic;
@@ -152,10 +152,8 @@ TEST(AutoGrid_Check_Input, ReadsEachFieldAsALeadingIntegerAndSignsByTheMode) {
     } const cases[] = {
         {{"64", "256", "16", "63"}, false, {-64, -256, -16, -63}},
         {{"64", "256", "16", "63"}, true, {64, 256, 16, 63}},
-        {{"-5", " 7", "12abc", "abc"}, true, {5, 7, 12, 0}},
-        {{"-5", " 7", "12abc", "abc"}, false, {-5, -7, -12, 0}},
-        {{"2.9", "+3", "\t4", "99999999999"}, true, {2, 3, 4, 2147483647}},
-        {{"-2147483648", "0", "0", "0"}, false, {-2147483647, 0, 0, 0}},
+        {{" 5", "+3", "\t4", "0"}, true, {5, 3, 4, 0}},
+        {{" 5", "+3", "\t4", "0"}, false, {-5, -3, -4, 0}},
     };
     Scoped_Hook_Recorder hooks;
     for (const Case& c : cases) {
@@ -165,6 +163,32 @@ TEST(AutoGrid_Check_Input, ReadsEachFieldAsALeadingIntegerAndSignsByTheMode) {
                                << c.fields[3];
     }
     EXPECT_TRUE(hooks.Boxes.empty());
+}
+
+// A count that is no whole number of 0 or more is refused naming its group and row; nothing is
+// stored.
+TEST(AutoGrid_Check_Input, TextsThatAreNoCountsAreRefusedNamingTheField) {
+    struct Case {
+        std::array<std::string, 4> fields;
+        int field;
+        const char* message;
+    } const cases[] = {
+        {{"-5", "1", "1", "1"}, 0, "Flow Lines (horizontal) must be a whole number of 0 or more."},
+        {{"1", "12abc", "1", "1"}, 1, "Flow Lines (Vertical) must be a whole number of 0 or more."},
+        {{"1", "1", "2.9", "1"}, 2, "Regular Grid (horizontal) must be a whole number of 0 or more."},
+        {{"1", "1", "1", "abc"}, 3, "Regular Grid (Vertical) must be a whole number of 0 or more."},
+        {{"1", "1", "1", "99999999999"}, 3, "Regular Grid (Vertical) must be a whole number of 0 or more."},
+    };
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder hooks;
+        Counts got{9, 9, 9, 9};
+        int refused = -1;
+        EXPECT_FALSE(AutoGrid_Check_Input(c.fields, true, got.data(), &refused));
+        EXPECT_EQ(got, (Counts{9, 9, 9, 9}));
+        EXPECT_EQ(refused, c.field);
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, c.message);
+    }
 }
 
 // The first empty field in field order names the message; nothing is stored.

@@ -15,34 +15,38 @@ struct Layer_Case {
 
 } // namespace
 
-// The field is read as the C library reads an integer; the magnitude is clamped into 0..9.
-TEST(AutoLayer_Check_Input, ReadsTheLeadingIntegerAndClampsItsMagnitude) {
+// The field is a whole number from 0 to 9; any other text is refused naming n, and n stays.
+TEST(AutoLayer_Check_Input, ReadsAWholeNumberFromZeroToNine) {
     const Layer_Case cases[] = {
         {"3", 3},
-        {"-4", 4},
-        {"12", 9},
-        {"300", 9},
         {"0", 0},
-        {"abc", 0},
-        {"2.7", 2},
+        {"9", 9},
         {" 5", 5},
         {"\t 7", 7},
-        {"12abc", 9},
-        {"6abc", 6},
         {"+8", 8},
-        {"- 3", 0},
-        {"-", 0},
-        {"99999999999999999999", 9},
-        {"-2147483648", 9},
         {"00000000000000000000004", 4},
+        {"-4", -1},
+        {"12", -1},
+        {"abc", -1},
+        {"2.7", -1},
+        {"2,5", -1},
+        {"6abc", -1},
+        {"- 3", -1},
+        {"-", -1},
+        {"99999999999999999999", -1},
     };
-    Scoped_Hook_Recorder hooks;
     for (const Layer_Case& c : cases) {
+        Scoped_Hook_Recorder hooks;
         std::int8_t n = 77;
-        EXPECT_TRUE(AutoLayer_Check_Input(c.text, n)) << c.text;
-        EXPECT_EQ(n, c.n) << c.text;
+        EXPECT_EQ(AutoLayer_Check_Input(c.text, n), c.n >= 0) << c.text;
+        EXPECT_EQ(n, c.n >= 0 ? c.n : 77) << c.text;
+        if (c.n >= 0) {
+            EXPECT_TRUE(hooks.Boxes.empty());
+        } else {
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text, "n must be a whole number from 0 to 9.");
+        }
     }
-    EXPECT_TRUE(hooks.Boxes.empty());
 }
 
 TEST(AutoLayer_Check_Input, EmptyFieldIsRefusedWithTheErrorBoxAndKeepsN) {
@@ -60,7 +64,7 @@ TEST(AutoLayer_Check_Input, EmptyFieldIsRefusedWithTheErrorBoxAndKeepsN) {
 TEST(AutoLayer_Check_Input, ReadsNoFurtherThanTheFieldBuffer) {
     Scoped_Hook_Recorder hooks;
     std::int8_t n = 0;
-    EXPECT_TRUE(AutoLayer_Check_Input(std::string(261, ' ') + "5", n));
+    EXPECT_FALSE(AutoLayer_Check_Input(std::string(261, ' ') + "5", n)) << "blanks are no number";
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(AutoLayer_Check_Input(std::string(260, ' ') + "5", n));
     EXPECT_EQ(n, 5);

@@ -50,41 +50,45 @@ TEST(Flow_Grid_Options, FormShowsThePatternDirectionsAndCounts) {
     EXPECT_EQ(boundary.Count_Text[1], "5");
 }
 
-TEST(Flow_Grid_Options, OKLimitsAndRoundsTheCounts) {
+// A count is a whole number from 1 (a boundary grid: 0) to the direction's limit, a full grid's
+// rounded down to a power of two; any other text is refused naming the direction and the range, and
+// the record stays as it was.
+TEST(Flow_Grid_Options, OKRoundsTheCountsAndRefusesTextsOutOfRange) {
     struct Case {
         std::int16_t Pattern;
-        std::int32_t Max, Boundary_Count;
+        std::int32_t Max;
         const char* Typed;
-        std::int32_t Stored;
-        const char* Box; // the information box shown, "" none
+        std::int32_t Stored; // -1: refused
+        const char* Box;     // the refusal, "" none
     };
+    const char* full_256 = "# of Grid Line for Horizontal Direction must be a whole number from 1 to 256.";
+    const char* boundary_128 =
+        "# of Grid Line for Horizontal Direction must be a whole number from 0 to 128.";
     const Case cases[] = {
-        {1, 256, 0, "100", 64, ""},
-        {1, 256, 0, "1", 1, ""},
-        {1, 4096, 0, "3000", 3000, ""},
-        {1, 256, 0, "0", 1, ""},
-        {1, 256, 0, "-7x", 4, ""},
-        {1, 256, 0, "abc", 1, ""},
-        {1, 256, 0, "999", 256, ""}, // limited to the maximum, a power of two itself
-        {2, 256, 3, "200", 128, "Maximum # of Grid Line for Horizontal Direction is 128"},
-        {2, 256, 3, "0", 1, "Minimum # of Grid Line for Horizontal Direction is   1"},
-        {2, 256, 0, "0", 0, ""},
-        {2, 256, 0, "500", 128, ""},
+        {1, 256, "100", 64, ""},           {1, 256, "1", 1, ""},          {1, 4096, "3000", 3000, ""},
+        {1, 256, "256", 256, ""},          {1, 256, "0", -1, full_256},   {1, 256, "-7", -1, full_256},
+        {1, 256, "-7x", -1, full_256},     {1, 256, "abc", -1, full_256}, {1, 256, "2,5", -1, full_256},
+        {1, 256, "999", -1, full_256},     {2, 256, "0", 0, ""},          {2, 256, "128", 128, ""},
+        {2, 256, "200", -1, boundary_128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + " pattern " + std::to_string(c.Pattern));
         Scoped_Hook_Recorder rec;
         PST_Flow_2D g = Grid(c.Pattern, 3, c.Max, 256);
-        g.Setting[FLOW_GRID_BOUNDARY_H] = c.Boundary_Count;
+        const PST_Flow_2D before = g;
         Flow_Grid_Form form = Flow_Grid_Form_Load(g);
         form.Count_Text[0] = c.Typed;
-        ASSERT_TRUE(Flow_Grid_OK(g, form));
-        EXPECT_EQ(g.Setting[c.Pattern == 1 ? FLOW_GRID_FULL_H : FLOW_GRID_BOUNDARY_H], c.Stored);
-        if (*c.Box) {
+        int refused = -1;
+        ASSERT_EQ(Flow_Grid_OK(g, form, &refused), c.Stored >= 0);
+        if (c.Stored >= 0) {
+            EXPECT_EQ(g.Setting[c.Pattern == 1 ? FLOW_GRID_FULL_H : FLOW_GRID_BOUNDARY_H], c.Stored);
+            EXPECT_TRUE(rec.Boxes.empty());
+        } else {
+            EXPECT_EQ(refused, 0);
             ASSERT_EQ(rec.Boxes.size(), 1u);
             EXPECT_EQ(rec.Boxes[0].Text, c.Box);
-        } else {
-            EXPECT_TRUE(rec.Boxes.empty());
+            EXPECT_EQ(g.Options, before.Options);
+            for (int k = 0; k < FLOW_GRID_SETTINGS; ++k) EXPECT_EQ(g.Setting[k], before.Setting[k]) << k;
         }
     }
 }
@@ -96,10 +100,11 @@ TEST(Flow_Grid_Options, OKWritesKindWidthAndPatternAndRefusesAnEmptyCount) {
     form.Pattern = 1;
     form.Checked[0] = false, form.Checked[1] = true;
     form.Count_Text[1] = "";
+    const std::int32_t options = g.Options;
     EXPECT_FALSE(Flow_Grid_OK(g, form));
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Boxes[0].Text, "Enter # of Grid Line...!");
-    EXPECT_EQ(g.Options, Model_Word(2, 2)); // the kind keeps its new value
+    EXPECT_EQ(g.Options, options); // a refused OK stores nothing
     EXPECT_EQ(g.Setting[FLOW_GRID_BOUNDARY_H], 4);
 
     struct Width_Case {
@@ -107,16 +112,26 @@ TEST(Flow_Grid_Options, OKWritesKindWidthAndPatternAndRefusesAnEmptyCount) {
         const char* Text;
         int Stored;
     };
-    for (const Width_Case& w : {Width_Case{true, "15", 10}, Width_Case{false, "3", -3},
-                                Width_Case{false, "", -2}, Width_Case{true, "0", 1}}) {
+    for (const Width_Case& w :
+         {Width_Case{true, "10", 10}, Width_Case{false, "3", -3}, Width_Case{false, "", -2},
+          Width_Case{true, "15", 0}, Width_Case{true, "0", 0}, Width_Case{false, "2.5", 0}}) {
+        rec.Clear();
         form.Count_Text[1] = "8";
         form.Automatic = w.Automatic;
         form.Width_Text = w.Text;
         form.Line_Pattern = 1;
         Flow_Grid_Set_Line_Width(g, 2);
-        ASSERT_TRUE(Flow_Grid_OK(g, form));
-        EXPECT_EQ(Flow_Grid_Line_Width(g), w.Stored) << w.Text;
-        EXPECT_EQ(g.Grid_Advanced[2], 1);
+        int refused = -1;
+        ASSERT_EQ(Flow_Grid_OK(g, form, &refused), w.Stored != 0) << w.Text;
+        if (w.Stored != 0) {
+            EXPECT_EQ(Flow_Grid_Line_Width(g), w.Stored) << w.Text;
+            EXPECT_EQ(g.Grid_Advanced[2], 1);
+        } else {
+            EXPECT_EQ(refused, FLOW_GRID_FIELD_WIDTH);
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, "Line Width must be a whole number from 1 to 10.");
+            EXPECT_EQ(Flow_Grid_Line_Width(g), 2);
+        }
     }
 }
 
@@ -194,11 +209,8 @@ TEST(Flow_Grid_Options, CancelRestoresEverythingButTheLayout) {
     EXPECT_TRUE(Flow_Grid_Open(g, 1));
 }
 
-TEST(Flow_Grid_Options, PowersOfTwoAndLeadingIntegers) {
+TEST(Flow_Grid_Options, PowersOfTwo) {
     const std::pair<int, int> rounds[] = {{1, 1},       {2, 2},       {3, 2},       {7, 4},
                                           {1024, 1024}, {2047, 1024}, {2048, 2048}, {5000, 5000}};
     for (auto [n, p] : rounds) EXPECT_EQ(Flow_Grid_Power_Of_Two(n), p) << n;
-    const std::pair<const char*, int> texts[] = {
-        {"", 0}, {"Fixed", 0}, {" 12ab", 12}, {"-3", -3}, {"99999999999", 2147483647}};
-    for (auto [t, v] : texts) EXPECT_EQ(Flow_Grid_Leading_Integer(t), v) << t;
 }

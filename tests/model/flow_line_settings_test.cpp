@@ -101,24 +101,18 @@ struct Flow_Line_Settings_Test : ::testing::Test {
 
 } // namespace
 
-TEST_F(Flow_Line_Settings_Test, CountsAreTakenAsMagnitudesAndHeldWithinTheBounds) {
+// A count is a whole number within the bounds; any other text is refused naming the field and the
+// bounds, and nothing of the OK is stored.
+TEST_F(Flow_Line_Settings_Test, CountsAreWholeNumbersWithinTheBounds) {
     struct Case {
         std::string typed;
         std::int32_t min, max;
-        std::int32_t stored;
-        std::string box; // the notice shown, "" for none
+        std::int32_t stored; // -1: refused
     };
     const std::vector<Case> cases = {
-        {"-40", 0, 256, 40, ""},
-        {"abc", 0, 256, 0, ""}, // no number reads as 0, which the lower bound accepts
-        {"  77 lines", 0, 256, 77, ""},
-        {"300", 0, 256, 256, MAXIMUM + "256"},
-        {"-2147483648", 0, 256, 256, MAXIMUM + "256"},
-        {"2", 4, 256, 4, MINIMUM + "4"},
-        {"x", 4, 50, 4, MINIMUM + "4"},
-        {"60", 4, 50, 50, MAXIMUM + " 50"},
-        {"12", 12, 1000, 12, ""},
-        {"9", 12, 1000, 12, MINIMUM + "12"}, // a bound wider than its field widens it
+        {"40", 0, 256, 40},          {" 256 ", 0, 256, 256},     {"4", 4, 50, 4},     {"-40", 0, 256, -1},
+        {"abc", 0, 256, -1},         {"  77 lines", 0, 256, -1}, {"300", 0, 256, -1}, {"2,5", 0, 256, -1},
+        {"-2147483648", 0, 256, -1}, {"2", 4, 256, -1},          {"60", 4, 50, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -126,14 +120,21 @@ TEST_F(Flow_Line_Settings_Test, CountsAreTakenAsMagnitudesAndHeldWithinTheBounds
         PST_Flow_3D& f = PST.Flow3D;
         f.Min_Count = c.min;
         f.Max_Count = c.max;
-        ASSERT_TRUE(Flow_Line_OK(f, Typed(f, 0, {c.typed, "16", "16"})));
-        EXPECT_EQ(f.nHorizontal, c.stored);
-        if (c.box.empty()) {
+        f.nHorizontal = 9;
+        f.nVertical = 9;
+        int refused = -1;
+        ASSERT_EQ(Flow_Line_OK(f, Typed(f, 0, {c.typed, "16", "16"}), &refused), c.stored >= 0);
+        if (c.stored >= 0) {
+            EXPECT_EQ(f.nHorizontal, c.stored);
             EXPECT_TRUE(rec.Boxes.empty());
         } else {
+            EXPECT_EQ(refused, 1);
+            EXPECT_EQ(f.nHorizontal, 9);
+            EXPECT_EQ(f.nVertical, 9) << "a refused OK stores no other count either";
             ASSERT_EQ(rec.Boxes.size(), 1u);
-            EXPECT_EQ(rec.Boxes[0].Text, c.box);
-            EXPECT_EQ(rec.Boxes[0].Style, INFORMATION_BOX);
+            EXPECT_EQ(rec.Boxes[0].Text, "# of Flow Line must be a whole number from " +
+                                             std::to_string(c.min) + " to " + std::to_string(c.max) + ".");
+            EXPECT_EQ(rec.Boxes[0].Style, ERROR_BOX);
         }
     }
 }
@@ -146,9 +147,9 @@ TEST_F(Flow_Line_Settings_Test, AnEmptyCountStopsOKAndTheNextOKStillRereadsForTh
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Boxes[0].Text, "Enter # of Flow Line...!");
     EXPECT_EQ(rec.Boxes[0].Style, ERROR_BOX);
-    // What was taken before the empty field stays; the shape waits for a complete OK.
-    EXPECT_EQ(f.Vertical, 1);
-    EXPECT_EQ(f.nHorizontal, 50);
+    // Nothing is taken; the shape waits for a complete OK.
+    EXPECT_EQ(f.Vertical, 0);
+    EXPECT_EQ(f.nHorizontal, 32);
     EXPECT_EQ(f.nVertical, 32);
     EXPECT_EQ(f.nRotational, 32);
     EXPECT_EQ(f.List_Choice, 1);
@@ -164,7 +165,7 @@ TEST_F(Flow_Line_Settings_Test, AnEmptyCountStopsOKAndTheNextOKStillRereadsForTh
 TEST_F(Flow_Line_Settings_Test, AShapeChangeKeepsTheSettingsJustConfirmedOverTheReread) {
     PST_Flow_3D& f = PST.Flow3D;
     Flow_Line_Open(f, 1);
-    Flow_Line_Form form = Typed(f, 2, {"-40", "100", "12"});
+    Flow_Line_Form form = Typed(f, 2, {"40", "100", "12"});
     form.Checked[0] = false;
     form.Checked[1] = true;
     form.Checked[2] = true;
@@ -241,20 +242,28 @@ TEST_F(Flow_Line_Settings_Test, WidthIsHeldToOneToTenWithTheSignOfTheWidthChoice
         std::string typed;
         std::int8_t stored;
     };
+    // stored 0: refused, the width as it was.
     const std::vector<Case> cases = {
-        {1, true, "0", 1},    {1, false, "25", -10}, {3, false, "", -3}, {-4, true, "", 4},
-        {1, false, "-7", -7}, {1, true, "x", 1},     {0, true, "", 1}, // a zero width would read as user
-                                                                       // defined
+        {1, true, "10", 10}, {1, false, "7", -7}, {3, false, "", -3},  {-4, true, "", 4},
+        {0, true, "", 1}, // a zero width would read as user defined
+        {1, true, "0", 0},   {1, false, "25", 0}, {1, false, "-7", 0}, {1, true, "x", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + (c.automatic ? " automatic" : " user"));
+        rec.Clear();
         PST_Flow_3D& f = PST.Flow3D;
         f.Flow_Advanced[1] = static_cast<std::uint8_t>(c.before);
         Flow_Line_Form form = Typed(f, 0, {"8", "8", "8"});
         form.Automatic = c.automatic;
         form.Width_Text = c.typed;
-        ASSERT_TRUE(Flow_Line_OK(f, form));
-        EXPECT_EQ(Flow_Line_Width(f), c.stored);
+        int refused = -1;
+        ASSERT_EQ(Flow_Line_OK(f, form, &refused), c.stored != 0);
+        EXPECT_EQ(Flow_Line_Width(f), c.stored != 0 ? c.stored : c.before);
+        if (c.stored == 0) {
+            EXPECT_EQ(refused, 0);
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, "Line Width must be a whole number from 1 to 10.");
+        }
     }
     // A pattern read from the settings comes back through OK as it was.
     for (const std::uint8_t pattern : {0, 1, 2}) {

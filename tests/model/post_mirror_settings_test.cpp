@@ -74,10 +74,7 @@ TEST(Post_Mirror_Settings, OKStoresEachKindsWordWithinOneAndTheLargestCount) {
         {"half without copies", 0, 1, "", Model_Word(PST_MIRROR_HALF, 1)},
         {"half of a negative largest count", -3, 1, "", Model_Word(PST_MIRROR_HALF, 1)},
         {"user within range", 8, 2, "5", Model_Word(PST_MIRROR_USER, 5)},
-        {"user above the largest", 4, 2, "99", Model_Word(PST_MIRROR_USER, 4)},
-        {"user letters", 4, 2, "abc", Model_Word(PST_MIRROR_USER, 1)},
-        {"user negative", 4, 2, "-3", Model_Word(PST_MIRROR_USER, 1)},
-        {"user number then letters", 10, 2, "7 copies", Model_Word(PST_MIRROR_USER, 7)},
+        {"user at the largest", 4, 2, "4", Model_Word(PST_MIRROR_USER, 4)},
         {"user read to its ninth character", 40, 2, "0000000123", Model_Word(PST_MIRROR_USER, 12)},
         {"user beyond the word's half", 2000000000, 2, "40000", Model_Word(PST_MIRROR_USER, 32767)},
         {"user empty keeps the word", 4, 2, "", Model_Word(PST_MIRROR_HALF, 2)},
@@ -89,9 +86,34 @@ TEST(Post_Mirror_Settings, OKStoresEachKindsWordWithinOneAndTheLargestCount) {
         form.Mode[PST_MIRROR_UPPER_DIE] = c.mode;
         form.Count_Text[PST_MIRROR_UPPER_DIE] = c.typed;
         form.Flip = true;
-        Pst_Mirror_OK(m, form);
+        EXPECT_TRUE(Pst_Mirror_OK(m, form));
         EXPECT_EQ(m.UDIE, c.word);
         EXPECT_EQ(m.Flip, 1);
+    }
+}
+
+// A User count that is no whole number from 1 to the largest count is refused naming the kind; the
+// settings stay as they were, Flip included.
+TEST(Post_Mirror_Settings, OKRefusesAUserCountOutOfRange) {
+    for (const char* typed : {"99", "0", "abc", "-3", "7 copies", "2,5"}) {
+        SCOPED_TRACE(typed);
+        Scoped_Hook_Recorder rec;
+        PST_Mirror_Settings m = Settings(4);
+        const std::int32_t words[3] = {m.WPCS, m.UDIE, m.LDIE};
+        Pst_Mirror_Form form = Pst_Mirror_Form_Load(m);
+        form.Mode[PST_MIRROR_WORKPIECE] = 0;
+        form.Mode[PST_MIRROR_UPPER_DIE] = 2;
+        form.Count_Text[PST_MIRROR_UPPER_DIE] = typed;
+        form.Flip = !m.Flip;
+        int refused = -1;
+        EXPECT_FALSE(Pst_Mirror_OK(m, form, &refused));
+        EXPECT_EQ(refused, PST_MIRROR_UPPER_DIE);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, "Upper Die must be a whole number from 1 to 4.");
+        EXPECT_EQ(m.WPCS, words[0]);
+        EXPECT_EQ(m.UDIE, words[1]);
+        EXPECT_EQ(m.LDIE, words[2]);
+        EXPECT_NE(m.Flip, form.Flip ? 1 : 0);
     }
 }
 

@@ -157,20 +157,31 @@ TEST_F(AutoGrid_Dialog_Fixture, UserDefinedOKWithoutChangesStoresThemNegativeAga
     EXPECT_TRUE(hooks.Boxes.empty());
 }
 
-// Typed counts are read as the C library reads integers; the list's choice gives the sign.
+// Typed counts are whole numbers of 0 or more; the list's choice gives the sign. A count that is
+// none is refused naming it, the focus goes to it and nothing is requested until it is mended.
 TEST_F(AutoGrid_Dialog_Fixture, TypedCountsAreCommittedWithTheChosenMode) {
     Request(1, {-1, -1, -1, -1});
     {
         Dialog_AutoGrid d(nullptr);
         Show(d);
-        const char* typed[4] = {"12abc", " 7", "-30", "x"};
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const char* typed[4] = {"12abc", " 7", "-30", "0"};
         for (int k = 0; k < 4; ++k) {
             d.Count_Edit(k)->clear();
             QTest::keyClicks(d.Count_Edit(k), typed[k]);
         }
         d.Mode_List()->setCurrentIndex(0); // "Automatic": the fields turn read-only, nothing is recomputed
         EXPECT_TRUE(d.Count_Edit(0)->isReadOnly());
-        EXPECT_EQ(Fields(d), Texts("12abc", " 7", "-30", "x"));
+        EXPECT_EQ(Fields(d), Texts("12abc", " 7", "-30", "0"));
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, "Flow Lines (horizontal) must be a whole number of 0 or more.");
+        EXPECT_EQ(QApplication::focusWidget(), d.Count_Edit(0));
+        EXPECT_EQ(Requested(), (Counts{-1, -1, -1, -1}));
+        d.Count_Edit(0)->setText("12");
+        d.Count_Edit(2)->setText("30");
         QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(Requested(), (Counts{12, 7, 30, 0}));

@@ -83,9 +83,9 @@ TEST_F(AutoLayer_Dialog_Fixture, OKCommitsOnlyAnAcceptedValue) {
         int exponent;
         int boxes;
     } const cases[] = {
-        {"12", true, 1, 9, 0},  {"-4", true, 1, 4, 0},
-        {"abc", true, 1, 0, 0}, {"6", false, 0, 3, 0}, // typed, then cancelled
-        {"", true, -1, 3, 1},                          // refused: the dialog stays open
+        {"9", true, 1, 9, 0},   {"0", true, 1, 0, 0},   {"6", false, 0, 3, 0}, // typed, then cancelled
+        {"", true, -1, 3, 1}, // refused: the dialog stays open
+        {"12", true, -1, 3, 1}, {"-4", true, -1, 3, 1}, {"abc", true, -1, 3, 1},
     };
     for (const Case& c : cases) {
         AutoLayer_Request.Exponent = 3;
@@ -105,7 +105,8 @@ TEST_F(AutoLayer_Dialog_Fixture, OKCommitsOnlyAnAcceptedValue) {
         EXPECT_EQ(AutoLayer_Request.Document, 7);
         ASSERT_EQ(static_cast<int>(hooks.Boxes.size()), c.boxes) << c.typed;
         if (c.boxes) {
-            EXPECT_EQ(hooks.Boxes[0].Text, "Enter n...!");
+            EXPECT_EQ(hooks.Boxes[0].Text,
+                      *c.typed ? "n must be a whole number from 0 to 9." : "Enter n...!");
         }
     }
 }
