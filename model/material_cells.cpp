@@ -1,8 +1,9 @@
 #include "model/material_cells.h"
 
 #include "model/autoedit.h"
-#include "model/division_generators.h"
 #include "model/material_models.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 
@@ -40,6 +41,30 @@ std::string Text_Of(int table, int column, double value) {
     return column == 1 ? Material_Box_Text(value, 6) : Material_Fixed_Text(value, 6);
 }
 
+// A cell as the typed-number reader takes it: named by its column and row, a temperature above
+// absolute zero, a strain, strain rate or heat value not below zero, a strength coefficient above
+// zero; exponents and weights any number.
+Typed_Field Cell_Field(const Material& m, int table, int row, int column) {
+    const std::string at = " (" + std::to_string(row + 1) + ")";
+    const Typed_Range temperature{false, -273.15, std::nullopt, true, false};
+    if (Heat(table)) {
+        if (column == 1) return {"Temperature" + at, temperature};
+        return {(table == MATERIAL_CELLS_CONDUCTIVITY ? "Conductivity" : "Heat Capacity") + at,
+                Typed_From(0)};
+    }
+    const Material_Table_Layout layout = Material_Table_Of(m.PlasticityModel);
+    const char* title =
+        column >= 1 && column <= static_cast<int>(layout.Titles.size()) && layout.Titles[column - 1]
+            ? layout.Titles[column - 1]
+            : "";
+    std::string name(title);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name == "e") return {name + at, Typed_From(0)};
+    if (name == "T") return {name + at, temperature};
+    if (name == "Cc" || name == "K" || name == "C") return {name + at, Typed_Above(0)};
+    return {name + at, Typed_Any()};
+}
+
 } // namespace
 
 int Material_Cells_Columns(const Material& m, int table) {
@@ -62,13 +87,24 @@ std::string Material_Cells_Text(const Material& m, int table, int row, int colum
     return slot ? Text_Of(table, column, *slot) : std::string();
 }
 
-std::string Material_Cells_Commit(Material& m, int table, int row, int column, std::string_view typed) {
+std::string Material_Cells_Commit(Material& m, int table, int row, int column, std::string_view typed,
+                                  std::string* refusal) {
+    if (refusal) refusal->clear();
     typed = typed.substr(0, 260);
     double* slot = Slot(m, table, row, column);
     if (slot && typed == Text_Of(table, column, *slot)) return std::string(typed); // not edited
-    const double value = typed.empty() ? 0.0 : Division_Read_Real(typed);
-    if (slot) *slot = value;
-    return typed.empty() ? std::string() : Text_Of(table, column, value);
+    if (typed.empty()) {
+        if (slot) *slot = 0.0;
+        return {};
+    }
+    const Typed_Field field = Cell_Field(m, table, row, column);
+    const Typed_Number v = Typed_Number_Read(typed, field, Language_Index);
+    if (!v) {
+        if (refusal) *refusal = v.Refusal;
+        return slot ? Text_Of(table, column, *slot) : std::string(typed);
+    }
+    if (slot) *slot = v.Value;
+    return Text_Of(table, column, v.Value);
 }
 
 int Material_Cells_Band_Height(const Material& m, int table) {

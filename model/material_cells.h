@@ -28,12 +28,16 @@ int Material_Cells_Rows(const Material& work, int table);
 // without trailing zeros ("25.5", "100", "0"). Empty outside the table.
 std::string Material_Cells_Text(const Material& work, int table, int row, int column);
 
-// Commits the text typed into a cell and returns the text the cell shows afterwards. The number at
-// the front of the text is stored (leading blanks skipped; no number stores 0; an emptied cell
-// stores 0 and shows empty). A text still reading as the cell showed its value keeps that value
-// exactly, so walking through the cells changes nothing. Outside the table (a model without one, a
-// column or row beyond it) nothing is stored and the text read is shown.
-std::string Material_Cells_Commit(Material& work, int table, int row, int column, std::string_view typed);
+// Commits the text typed into a cell and returns the text the cell shows afterwards. A number is
+// stored when the column takes it (a temperature above -273.15, a strain, a strain rate, a
+// conductivity or a heat capacity 0 or more, a strength coefficient Cc, K or C above 0, the other
+// columns any number); an emptied cell stores 0 and shows empty. Any other text stores nothing: the
+// cell shows the stored value and `refusal` gets the message naming the column and the row. A text
+// still reading as the cell showed its value keeps that value exactly, so walking through the cells
+// changes nothing. Outside the table (a model without one, a column or row beyond it) nothing is
+// stored and the text read is shown.
+std::string Material_Cells_Commit(Material& work, int table, int row, int column, std::string_view typed,
+                                  std::string* refusal = nullptr);
 
 // Colour of a cell: rows come in bands of H (5; ME for models 6, 13 and 16; the flow table of other
 // models has none); in even bands column 1 is light blue and columns 3 and up light pink, in odd

@@ -2,9 +2,9 @@
 
 #include "model/forming_commit.h"
 #include "model/project_record.h"
-#include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
 #include "model/tree_item_delete.h"
+#include "model/typed_number.h"
 #include "model/working_records.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
@@ -121,14 +121,30 @@ Material_Elastic_Texts Material_Elastic_Texts_Of(const Material_Elastic_Values& 
     return texts;
 }
 
-void Material_Elastic_Read_Back(const Material_Elastic_Texts& typed, const Material_Elastic_Values& shown,
-                                Material& work) {
-    double* fields[MATERIAL_ELASTIC_ROWS] = {&work.YoungsModulus, &work.PoissonsRatio, &work.MassDensity,
-                                             &work.ThermalExpansion};
+int Material_Elastic_Read_Back(const Material_Elastic_Texts& typed, const Material_Elastic_Values& shown,
+                               Material& work) {
+    // Young's modulus above 0, Poisson's ratio above -1 and below 0.5, the density 0 or more, the
+    // thermal expansion any number.
+    const Typed_Range ranges[MATERIAL_ELASTIC_ROWS] = {
+        Typed_Above(0), {false, -1.0, 0.5, true, true}, Typed_From(0), Typed_Any()};
+    double values[MATERIAL_ELASTIC_ROWS] = {};
     for (int row = 0; row < MATERIAL_ELASTIC_ROWS; ++row) {
         const std::string& text = typed[static_cast<std::size_t>(row)];
         const double before = shown[static_cast<std::size_t>(row)];
+        std::string name(Material_Elastic_Label(row, Language_Index));
+        name.erase(0, name.find_first_not_of(' '));
         // The boxes show rounded values: an untouched box must not round the stored one.
-        *fields[row] = text == Material_Elastic_Text(row, before) ? before : Axis_Number_Of(text);
+        const Typed_Number v = Typed_Number_Read(text, Material_Elastic_Text(row, before), before,
+                                                 {name, ranges[row]}, Language_Index);
+        if (!v) {
+            Typed_Refusal_Show(v.Refusal);
+            return row;
+        }
+        values[row] = v.Value;
     }
+    work.YoungsModulus = values[0];
+    work.PoissonsRatio = values[1];
+    work.MassDensity = values[2];
+    work.ThermalExpansion = values[3];
+    return -1;
 }

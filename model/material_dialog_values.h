@@ -75,7 +75,9 @@ std::string Material_Elastic_Text(int row, double value);
 Material_Elastic_Texts Material_Elastic_Texts_Of(const Material_Elastic_Values& values);
 
 // The read-back: every box into its field. A text that still reads as the page showed `shown` keeps
-// that value exactly; any other text gives its leading number (blanks skipped, trailing characters
-// ignored), 0 when it is empty or starts with no number. Never refuses a value.
-void Material_Elastic_Read_Back(const Material_Elastic_Texts& typed, const Material_Elastic_Values& shown,
-                                Material& work);
+// that value exactly; any other text must be a number in the row's range (Young's modulus above 0,
+// Poisson's ratio above -1 and below 0.5, the density 0 or more, the thermal expansion any). Returns
+// -1 when every box was taken; else the first refused row, whose message naming it and its range
+// has been shown, and the record unchanged.
+int Material_Elastic_Read_Back(const Material_Elastic_Texts& typed, const Material_Elastic_Values& shown,
+                               Material& work);

@@ -2,8 +2,8 @@
 
 #include "model/forming_commit.h"
 #include "model/material_range.h"
-#include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 
@@ -76,20 +76,34 @@ std::string_view Material_Limits_Unit(int row, std::uint8_t unit) {
     }
 }
 
-void Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work) {
-    Material& m = edit.Record;
+int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work) {
+    Material m = edit.Record;
     if (edit.Mode == MATERIAL_LIMITS_AUTOMATIC) {
         m.LimitsAuto = 1;
     } else {
         m.LimitsAuto = 0;
+        // Flow stresses and strains are not below zero, temperatures above absolute zero.
+        const Typed_Range celsius{false, -273.15, std::nullopt, true, false};
+        const Material_Limits_Words& words = Material_Limits_Words_Of(Language_Index);
         for (int row = 0; row < MATERIAL_LIMIT_ROWS; ++row) {
             const std::string& text = typed[static_cast<std::size_t>(row)];
             const double shown = edit.Shown[static_cast<std::size_t>(row)];
-            m.LimitsShown[row] = text == Material_Limits_Text(row, shown) ? shown : Axis_Number_Of(text);
+            std::string name(words.Rows[static_cast<std::size_t>(row)]);
+            name.erase(0, name.find_first_not_of(' '));
+            const Typed_Field field{name, row >= 4 ? celsius : Typed_From(0)};
+            const Typed_Number v =
+                Typed_Number_Read(text, Material_Limits_Text(row, shown), shown, field, Language_Index);
+            if (!v) {
+                Typed_Refusal_Show(v.Refusal);
+                return row;
+            }
+            m.LimitsShown[row] = v.Value;
         }
         std::copy(std::begin(m.LimitsShown), std::end(m.LimitsShown), std::begin(m.Limits));
     }
+    edit.Record = m;
     work = m;
+    return -1;
 }
 
 const Material_Limits_Words& Material_Limits_Words_Of(std::int32_t language) {

@@ -49,10 +49,12 @@ Material_Limits_Texts Material_Limits_Texts_Of(const Material_Limits_Edit& edit)
 std::string_view Material_Limits_Unit(int row, std::uint8_t unit);
 
 // OK with the six field texts. Automatic: LimitsAuto 1, the limits as computed. User defined:
-// LimitsAuto 0, each field into LimitsShown (an untouched text keeps its shown value, an empty text
-// or one starting with no number gives 0, otherwise its leading number), then Limits := LimitsShown.
-// The copy then becomes the working record.
-void Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work);
+// LimitsAuto 0, each field into LimitsShown (an untouched text keeps its shown value; any other must
+// be a number, the flow stresses and strains 0 or more, the temperatures above -273.15), then
+// Limits := LimitsShown. The copy then becomes the working record and -1 is returned. A field that
+// is refused shows the message naming it and its range, leaves the copy and the working record as
+// they were and returns the field's row.
+int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work);
 
 // The dialog's texts: English, Korean for Language_Index 5. Cancel reads "&Cancel" in every language.
 struct Material_Limits_Words {

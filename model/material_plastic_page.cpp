@@ -1,10 +1,11 @@
 #include "model/material_plastic_page.h"
 
 #include "base/message_box.h"
-#include "model/division_generators.h"
 #include "model/material_range.h"
 #include "model/material_strength.h"
 #include "model/record_units.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -16,13 +17,62 @@ constexpr const char* ME_MT_LIMIT = "Maximum # of ME*MT should be <= 100...!";
 // Model 9's factor: 1 in kgf and mm, the standard gravity in N and mm.
 double Misaka_Factor(int unit_system) { return unit_system <= 1 ? 1.0 : UNIT_KGF_TO_N; }
 
+const Typed_Range ANY = Typed_Any();
+const Typed_Range POSITIVE = Typed_Above(0);
+const Typed_Range NOT_NEGATIVE = Typed_From(0);
+const Typed_Range CELSIUS = {false, -273.15, std::nullopt, true, false}; // above absolute zero
+
+// What a value box of rows 1 to 5 (numbered: #1 to #9) takes for a model: a stress that scales the
+// flow stress (a yield strength, a strength coefficient) or a constant that divides (Y0's strain
+// reduction ratio b, model 5's alpha and R) above 0; a strain, a strain rate or a damage factor 0
+// or more; model 9's carbon content 0 to 1.2 % and its temperatures above absolute zero; exponents,
+// offsets and the other constants any number.
+Typed_Range Box_Range(int code, bool numbered, int row) {
+    if (numbered) return code >= -4 && code <= -1 ? NOT_NEGATIVE : ANY;
+    switch (code) {
+    case 1:
+    case -1:
+        return row == 2 ? ANY : POSITIVE;
+    case 2:
+    case -2:
+    case 3:
+    case -3:
+        return row == 1 ? POSITIVE : row == 3 ? NOT_NEGATIVE : ANY;
+    case 5:
+        return row == 3 ? NOT_NEGATIVE : POSITIVE;
+    case 8:
+        return row == 2 ? POSITIVE : ANY;
+    case 9:
+        return row == 1 ? Typed_From(0, 1.2) : row <= 3 ? NOT_NEGATIVE : CELSIUS;
+    case 10:
+        return row == 3 ? NOT_NEGATIVE : POSITIVE;
+    default:
+        return ANY;
+    }
+}
+
 // A box read back: the start value when empty, the value shown when the text is as it was shown,
-// else the number at the front of the text (0 when there is none).
-double Box_Value(const std::string& text, double start, const Material_Value_Box* shown) {
+// else the typed number. A text that is no number, or out of the box's range, leaves its refusal
+// in `refusal` (the first one only) and reads as the start value.
+double Box_Value(const std::string& text, double start, const Material_Value_Box* shown,
+                 const Typed_Field& field, std::string& refusal) {
     const std::string_view t = std::string_view(text).substr(0, 260);
     if (shown && shown->Filled && t == shown->Text) return shown->Value;
     if (t.empty()) return start;
-    return Division_Read_Real(t);
+    const Typed_Number v = Typed_Number_Read(t, field, Language_Index);
+    if (v) return v.Value;
+    if (refusal.empty()) refusal = v.Refusal;
+    return start;
+}
+
+// A box's name in a refusal: its label as the page shows it.
+std::string Box_Name(const Material_Constants_View& shown, int control) {
+    std::string name = shown.Text[static_cast<std::size_t>(control)];
+    name.erase(0, name.find_first_not_of(" \t"));
+    const std::size_t tab = name.find('\t');
+    if (tab != std::string::npos) name.erase(tab); // model 9's label carries its range after a tab
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 // Six values spread evenly from a to b into elements first .. first + 5 (from 1) of the table.
@@ -94,20 +144,35 @@ int Material_Count_Choose(Material& m, int box, int selection, bool& refill) {
     }
 }
 
-bool Material_Plastic_Read_Back(Material& m, const Material_Plastic_Values& page,
-                                const Material_Constants_View& shown, int unit_system) {
+bool Material_Plastic_Read_Back(Material& work, const Material_Plastic_Values& page,
+                                const Material_Constants_View& shown, int unit_system,
+                                Material_Plastic_Refusal* refused) {
+    // Everything into a copy first: a refused box leaves the working record as it was.
+    Material m = work;
+    if (refused) *refused = {};
+    std::string refusal;
+    int refused_box = -1;
     const int unit_before = m.Unit;
     if (page.Model_Index >= 0 && page.Model_Index < MATERIAL_MODEL_COUNT)
         m.PlasticityModel = MATERIAL_MODELS[page.Model_Index].Code;
     const int code = m.PlasticityModel;
     // The values shown stand only for the model they were shown for.
     const bool as_shown = shown.Known && shown.Code == code;
-    auto value = [&](int row, double start) {
-        return Box_Value(page.Value[row - 1], start, as_shown ? &shown.Value[row - 1] : nullptr);
+    auto read = [&](bool is_numbered, int row, double start) {
+        const int control = (is_numbered ? MATERIAL_NUMBERED_LABEL : MATERIAL_ROW_LABEL) + row - 1;
+        const Typed_Field field{as_shown ? Box_Name(shown, control) : std::string(),
+                                Box_Range(code, is_numbered, row)};
+        const std::string& text = is_numbered ? page.Numbered[row - 1] : page.Value[row - 1];
+        const Material_Value_Box* box = !as_shown     ? nullptr
+                                        : is_numbered ? &shown.Numbered[row - 1]
+                                                      : &shown.Value[row - 1];
+        const bool first = refusal.empty();
+        const double v = Box_Value(text, start, box, field, refusal);
+        if (first && !refusal.empty()) refused_box = (is_numbered ? 5 : 0) + row - 1;
+        return v;
     };
-    auto numbered = [&](int row, double start) {
-        return Box_Value(page.Numbered[row - 1], start, as_shown ? &shown.Numbered[row - 1] : nullptr);
-    };
+    auto value = [&](int row, double start) { return read(false, row, start); };
+    auto numbered = [&](int row, double start) { return read(true, row, start); };
     double* c = m.FormConstants;
     auto no_table = [&] { m.nRow = m.ME = m.MT = m.FormOption = 0; };
     // ME and MT from their lists; a product beyond the table keeps the stored blocks.
@@ -221,9 +286,14 @@ bool Material_Plastic_Read_Back(Material& m, const Material_Plastic_Values& page
     default:
         break;
     }
+    if (!refusal.empty()) {
+        if (refused) *refused = {refused_box, refusal};
+        return false;
+    }
     Material_Set_Unit(unit_system, m);
     // The conversion scales model 9's factor like a stress; it is the unit system's own.
     if (code == 9) c[0] = Misaka_Factor(unit_system);
     Material_Axis_Range(m);
+    work = m;
     return m.Unit != unit_before;
 }

@@ -45,12 +45,24 @@ int Material_Model_Open_Index(const Material& work);
 // the table's rows changed.
 int Material_Count_Choose(Material& work, int box, int selection, bool& refill);
 
+// A box the read-back refused: its index (0 .. 4 the value rows, 5 .. 13 the numbered rows #1 to
+// #9; -1 none) and the message naming it by its label with its range.
+struct Material_Plastic_Refusal {
+    int Box = -1;
+    std::string Message;
+};
+
 // The read-back: stores the page's model and boxes into the working record as the model defines
-// (an empty box gives the constant's start value, other text the number at its front, 0 when there
-// is none; a box whose text still reads as `shown` showed it keeps the value shown, unrounded), sets
-// the derived values (grids of models 5 and 9, the copies of n and the largest strain of model 8,
-// the strength constants of model 10), then brings the record to `unit_system` (Material_Set_Unit)
-// and recomputes its ranges (Material_Axis_Range). Model 9's factor is that of the unit system the
-// record ends in. Returns true when the record's unit changed, so that the page shows it anew.
+// (an empty box gives the constant's start value; a box whose text still reads as `shown` showed it
+// keeps the value shown, unrounded; any other text must be a number in the box's range: a yield
+// strength, a strength coefficient and a constant that divides above 0, strains, strain rates and
+// damage factors 0 or more, model 9's carbon content 0 to 1.2 and its temperatures above -273.15,
+// the rest any number), sets the derived values (grids of models 5 and 9, the copies of n and the
+// largest strain of model 8, the strength constants of model 10), then brings the record to
+// `unit_system` (Material_Set_Unit) and recomputes its ranges (Material_Axis_Range). Model 9's
+// factor is that of the unit system the record ends in. Returns true when the record's unit
+// changed, so that the page shows it anew. A refused box leaves the record as it was: false, and
+// `refused` names the first such box.
 bool Material_Plastic_Read_Back(Material& work, const Material_Plastic_Values& page,
-                                const Material_Constants_View& shown, int unit_system);
+                                const Material_Constants_View& shown, int unit_system,
+                                Material_Plastic_Refusal* refused = nullptr);

@@ -6,6 +6,7 @@
 #include "ui/forming_page_common.h"
 #include "ui/heat_condition_page.h"
 #include "ui/screen_place.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -184,13 +185,17 @@ void Friction_Page::Touch_Chosen() {
 }
 
 void Friction_Page::Coulomb_Typed(const QString& text) {
-    if (!text.isEmpty()) factor_->setText(Q(Friction_Factor_For(text.toStdString())));
+    if (text.isEmpty()) return;
+    // A text that is no number yet leaves the partner as it is.
+    const std::string partner = Friction_Factor_For(text.toStdString());
+    if (!partner.empty()) factor_->setText(Q(partner));
 }
 
 void Friction_Page::Factor_Typed(const QString& text) {
     // In the hybrid model the two values are independent.
-    if (!text.isEmpty() && !models_[3]->isChecked())
-        coulomb_->setText(Q(Friction_Coulomb_For(text.toStdString())));
+    if (text.isEmpty() || models_[3]->isChecked()) return;
+    const std::string partner = Friction_Coulomb_For(text.toStdString());
+    if (!partner.empty()) coulomb_->setText(Q(partner));
 }
 
 void Friction_Page::resizeEvent(QResizeEvent* event) {
@@ -259,7 +264,14 @@ void Friction_Property_Dialog::resizeEvent(QResizeEvent* event) {
 }
 
 void Friction_Property_Dialog::accept() {
-    if (Friction_Dialog_Check(page_->Values(), shown_, work_, Condition_Dialog_Unit(use_)) == 0) return;
+    int refused = 0;
+    if (Friction_Dialog_Check(page_->Values(), shown_, work_, Condition_Dialog_Unit(use_), &refused) == 0) {
+        Typed_Field_Focus(refused == FRICTION_FIELD_COULOMB       ? page_->Coulomb_Edit()
+                          : refused == FRICTION_FIELD_FACTOR      ? page_->Factor_Edit()
+                          : refused == FRICTION_FIELD_TOUCH_LIMIT ? page_->Touch_Edit()
+                                                                  : nullptr);
+        return;
+    }
     Closing_Steps();
     done(1);
     Condition_Dialog_Closed(use_);

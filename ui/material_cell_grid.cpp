@@ -65,13 +65,17 @@ public:
         if (role != Qt::EditRole || !index.isValid()) return false;
         const int r = index.row(), c = index.column() + 1;
         const std::string typed = value.toString().toStdString();
-        const std::string shown = Material_Cells_Commit(work_, table_, r, c, typed);
+        std::string refusal;
+        const std::string shown = Material_Cells_Commit(work_, table_, r, c, typed, &refusal);
         if (shown.empty())
             blank_.insert(Key(r, c));
         else
             blank_.remove(Key(r, c));
         emit dataChanged(index, index);
-        return true;
+        if (!refusal.empty())
+            if (auto* grid = qobject_cast<Inplace_Grid*>(parent()))
+                grid->Refuse_Cell(index.row(), index.column(), refusal);
+        return refusal.empty();
     }
 
     void Reset(const QStringList* titles) {

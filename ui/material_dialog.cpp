@@ -85,21 +85,29 @@ Material_Property_Dialog::Material_Property_Dialog(const Material_Dialog_Instanc
     elastic_->Fill();
 }
 
+bool Material_Property_Dialog::Read_Back(int page) {
+    switch (Material_Page_Reads_Back(page) ? page : -1) {
+    case MATERIAL_PAGE_ELASTIC:
+        return elastic_->Read_Back();
+    case MATERIAL_PAGE_PLASTIC:
+        return plastic_->Read_Back();
+    case MATERIAL_PAGE_HEAT:
+        heat_->Read_Back();
+        return true;
+    default:
+        return true;
+    }
+}
+
 void Material_Property_Dialog::Page_Switch(int selected) {
     previous_ = current_;
     current_ = selected;
-    switch (Material_Page_Reads_Back(previous_) ? previous_ : -1) {
-    case MATERIAL_PAGE_ELASTIC:
-        elastic_->Read_Back();
-        break;
-    case MATERIAL_PAGE_PLASTIC:
-        plastic_->Read_Back();
-        break;
-    case MATERIAL_PAGE_HEAT:
-        heat_->Read_Back();
-        break;
-    default:
-        break;
+    if (!Read_Back(previous_)) {
+        // A refused box keeps its page in front, the focus on the box, until it is mended.
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(previous_);
+        current_ = previous_;
+        return;
     }
     Set_Status_Text(std::string(Material_Page_Status(current_)));
     if (current_ == MATERIAL_PAGE_PLOT) plot_->Fill();
@@ -121,9 +129,14 @@ void Material_Property_Dialog::accept() {
     if (closed_) return;
     // A table cell still in edit belongs to its page's values.
     Cell_Editor_Commit();
-    elastic_->Read_Back();
-    plastic_->Read_Back();
-    heat_->Read_Back();
+    for (int page : {MATERIAL_PAGE_ELASTIC, MATERIAL_PAGE_PLASTIC, MATERIAL_PAGE_HEAT}) {
+        if (Read_Back(page)) continue;
+        // The refused box's page comes to the front; the dialog stays open.
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(page);
+        previous_ = current_ = page;
+        return;
+    }
     Close_Frame();
     done(1);
 }

@@ -49,6 +49,8 @@ protected:
 
 private:
     void Page_Switch(int selected);
+    // Reads a page back into the working record; false when a box of it was refused.
+    bool Read_Back(int page);
     void Close_Frame();
 
     Material_Dialog_Instance instance_;

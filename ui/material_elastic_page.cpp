@@ -2,6 +2,7 @@
 
 #include "model/display_state.h"
 #include "model/shell_settings.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -71,11 +72,16 @@ void Material_Elastic_Page::Fill() {
         edits_[row]->setText(QString::fromStdString(texts[static_cast<std::size_t>(row)]));
 }
 
-void Material_Elastic_Page::Read_Back() {
+bool Material_Elastic_Page::Read_Back() {
     Material_Elastic_Texts typed;
     for (int row = 0; row < MATERIAL_ELASTIC_ROWS; ++row)
         typed[static_cast<std::size_t>(row)] = edits_[row]->text().left(260).toStdString();
-    Material_Elastic_Read_Back(typed, shown_, work_);
+    const int refused = Material_Elastic_Read_Back(typed, shown_, work_);
+    if (refused >= 0) {
+        Typed_Field_Focus(edits_[refused]);
+        return false;
+    }
     // What is now stored is what the boxes stand for.
     shown_ = Material_Elastic_Of(work_);
+    return true;
 }

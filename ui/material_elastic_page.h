@@ -22,8 +22,9 @@ public:
     // Writes the working record's four values into the boxes.
     void Fill();
     // Stores the four boxes into the working record (Material_Elastic_Read_Back): a box left as Fill
-    // wrote it keeps the value exactly.
-    void Read_Back();
+    // wrote it keeps the value exactly. False when a box was refused: its message has been shown,
+    // the focus is on it and the record is unchanged.
+    bool Read_Back();
 
     QGroupBox* Group() const { return group_; }
     QLabel* Label(int row) const { return labels_[row]; }

@@ -5,6 +5,7 @@
 #include "platform/hooks.h"
 #include "ui/dialog_columns.h"
 #include "ui/screen_place.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -141,7 +142,11 @@ void Material_Limits_Dialog::accept() {
     Material_Limits_Texts typed;
     for (int row = 0; row < MATERIAL_LIMIT_ROWS; ++row)
         typed[static_cast<std::size_t>(row)] = edits_[row]->text().left(260).toStdString();
-    Material_Limits_OK(edit_, typed, work_);
+    const int refused = Material_Limits_OK(edit_, typed, work_);
+    if (refused >= 0) {
+        Typed_Field_Focus(edits_[refused]);
+        return;
+    }
     Close_Frame();
     done(1);
 }

@@ -6,6 +6,7 @@
 #include "model/shell_settings.h"
 #include "ui/material_cell_grid.h"
 #include "ui/material_limits_dialog.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,7 +229,7 @@ void Material_Plastic_Page::Show_Constants() {
         if (view_.Visible[static_cast<std::size_t>(id)]) Control(id)->show();
 }
 
-void Material_Plastic_Page::Read_Back() {
+bool Material_Plastic_Page::Read_Back() {
     table_->Commit_Edit();
     Material_Plastic_Values page;
     page.Model_Index = model_list_->currentIndex();
@@ -236,7 +237,13 @@ void Material_Plastic_Page::Read_Back() {
     for (int r = 0; r < 9; ++r) page.Numbered[r] = numbered_boxes_[r]->text().toStdString();
     for (int b = 0; b < 3; ++b) page.Count_Selection[b] = count_boxes_[b]->currentIndex();
     page.Removing_Checked = removing_->isChecked();
-    if (Material_Plastic_Read_Back(work_, page, view_, unit_system_)) Show_Constants();
+    Material_Plastic_Refusal refused;
+    if (Material_Plastic_Read_Back(work_, page, view_, unit_system_, &refused)) Show_Constants();
+    if (refused.Box < 0) return true;
+    Typed_Field_Refuse(refused.Box < 5 ? value_boxes_[static_cast<std::size_t>(refused.Box)]
+                                       : numbered_boxes_[static_cast<std::size_t>(refused.Box - 5)],
+                       refused.Message);
+    return false;
 }
 
 void Material_Plastic_Page::resizeEvent(QResizeEvent* event) {

@@ -27,8 +27,9 @@ public:
     // 2 MPa), to which the page brings the record.
     Material_Plastic_Page(Material& work, int unit_system, QWidget* parent = nullptr);
     // Stores the page's controls into the working record. A record whose unit the read-back changed
-    // is shown again, in the pool's unit.
-    void Read_Back();
+    // is shown again, in the pool's unit. False when a box was refused: its message has been shown,
+    // the focus is on it and the record is unchanged.
+    bool Read_Back();
 
     // The controls, for the dialog's tests.
     QComboBox* Model_List() const { return model_list_; }

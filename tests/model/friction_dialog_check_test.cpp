@@ -72,6 +72,23 @@ TEST(FrictionDialogCheck, ValuesMessagesAndAnswers) {
          0.2,
          0.1},
         {"hybrid asks about each", 4, "0", "0", 1, "", {IDYES, IDYES}, {ASK_MU, ASK_M}, 1, 0.0, 0.0, 0.1},
+        // A text that is no number is refused as one out of the range: the message names both.
+        {"mu letters", 1, "abc", "0.2", 1, "", {}, {BAD_MU}, 0, 0.1, 0.2, 0.1},
+        {"mu with a comma", 1, "0,3", "0.2", 1, "", {}, {BAD_MU}, 0, 0.1, 0.2, 0.1},
+        {"m with a unit", 2, "0.1", "0.4m", 1, "", {}, {BAD_M}, 0, 0.1, 0.2, 0.1},
+        {"hybrid, m letters", 4, "0.25", "x", 1, "", {}, {BAD_M}, 0, 0.1, 0.2, 0.1},
+        {"user-defined limit letters",
+         1,
+         "0.1",
+         "0.2",
+         2,
+         "abc",
+         {},
+         {"Touch limit must be a number."},
+         0,
+         0.1,
+         0.2,
+         0.1},
         {"sticking reads no value", 3, "", "abc", 1, "", {}, {}, 1, 0.1, 0.2, 0.1},
         {"user-defined limit typed -3", 1, "0.1", "0.2", 2, "-3", {}, {}, 1, 0.1, 0.2, -3.0},
         {"user-defined limit empty",
@@ -209,7 +226,8 @@ TEST(FrictionDialogCheck, CoupledEdits) {
     EXPECT_EQ(Friction_Factor_For("0.2"), "0.4");
     EXPECT_EQ(Friction_Factor_For("-0.15"), "0.3");
     EXPECT_EQ(Friction_Coulomb_For("0.4"), "0.2");
-    EXPECT_EQ(Friction_Coulomb_For("abc"), "0");
+    EXPECT_EQ(Friction_Coulomb_For("abc"), "") << "no number yet: the partner stays";
+    EXPECT_EQ(Friction_Factor_For("0."), "0");
     EXPECT_EQ(Friction_Value_Text(0.3), "0.3");
     EXPECT_EQ(Friction_Value_Text(2.0), "2");
     EXPECT_EQ(Friction_Touch_Text(0.123456), "0.12346");

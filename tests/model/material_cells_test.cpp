@@ -59,43 +59,53 @@ TEST(MaterialCells, ACommitStoresItsValueInTheRecordsSlotOfTheCell) {
     EXPECT_EQ(m.Capacity[5], 0.0);
 }
 
-TEST(MaterialCells, TypedTextsAreReadAsTheNumberAtTheirFront) {
+// A typed cell is a number in its column's range, or it is refused naming the column and the row;
+// a refused cell keeps and shows its value.
+TEST(MaterialCells, TypedTextsAreNumbersInTheColumnsRange) {
     struct Case {
         int table, column;
         const char* typed;
         double stored;
         const char* shown;
+        const char* refusal;
     };
     const Case cases[] = {
-        {MATERIAL_CELLS_CONDUCTIVITY, 1, "25.5", 25.5, "25.5"},
-        {MATERIAL_CELLS_CONDUCTIVITY, 1, "100", 100, "100"},
-        {MATERIAL_CELLS_CONDUCTIVITY, 1, "0", 0, "0"},
-        {MATERIAL_CELLS_CAPACITY, 1, "1.5", 1.5, "1.5"},
-        {MATERIAL_CELLS_CONDUCTIVITY, 2, "0.025", 0.025, "0.025000"},
-        {MATERIAL_CELLS_CAPACITY, 2, "0.05", 0.05, "0.050000"},
-        {MATERIAL_CELLS_FLOW, 3, "250", 250, "250.00000"},
-        {MATERIAL_CELLS_FLOW, 1, "1e3", 1000, "1000.00000"},
-        {MATERIAL_CELLS_FLOW, 2, "  12abc", 12, "12.00000"},
-        {MATERIAL_CELLS_FLOW, 2, "abc", 0, "0.00000"},
-        {MATERIAL_CELLS_CONDUCTIVITY, 1, "abc", 0, "0"},
-        {MATERIAL_CELLS_CONDUCTIVITY, 2, "abc", 0, "0.000000"},
-        {MATERIAL_CELLS_FLOW, 4, "", 0, ""},
-        {MATERIAL_CELLS_CAPACITY, 2, "", 0, ""},
-        {MATERIAL_CELLS_FLOW, 1, "-2.5e-1", -0.25, "-0.25000"},
+        {MATERIAL_CELLS_CONDUCTIVITY, 1, "25.5", 25.5, "25.5", ""},
+        {MATERIAL_CELLS_CONDUCTIVITY, 1, "100", 100, "100", ""},
+        {MATERIAL_CELLS_CONDUCTIVITY, 1, "0", 0, "0", ""},
+        {MATERIAL_CELLS_CAPACITY, 1, "1.5", 1.5, "1.5", ""},
+        {MATERIAL_CELLS_CONDUCTIVITY, 2, "0.025", 0.025, "0.025000", ""},
+        {MATERIAL_CELLS_CAPACITY, 2, "0.05", 0.05, "0.050000", ""},
+        {MATERIAL_CELLS_FLOW, 3, "250", 250, "250.00000", ""},
+        {MATERIAL_CELLS_FLOW, 1, "1e3", 1000, "1000.00000", ""},
+        {MATERIAL_CELLS_FLOW, 4, "-2.5e-1", -0.25, "-0.25000", ""}, // an exponent may be negative
+        {MATERIAL_CELLS_FLOW, 4, "", 0, "", ""},
+        {MATERIAL_CELLS_CAPACITY, 2, "", 0, "", ""},
+        {MATERIAL_CELLS_FLOW, 2, "  12abc", 7, "7.00000", "T (2) must be a number above -273.15."},
+        {MATERIAL_CELLS_FLOW, 3, "abc", 7, "7.00000", "Cc (2) must be a number above 0."},
+        {MATERIAL_CELLS_FLOW, 3, "-80", 7, "7.00000", "Cc (2) must be a number above 0."},
+        {MATERIAL_CELLS_FLOW, 1, "-0.25", 7, "7.00000", "e (2) must be a number of 0 or more."},
+        {MATERIAL_CELLS_FLOW, 5, "2,5", 7, "7.00000", "Cm (2) must be a number."},
+        {MATERIAL_CELLS_CONDUCTIVITY, 1, "abc", 7, "7", "Temperature (2) must be a number above -273.15."},
+        {MATERIAL_CELLS_CONDUCTIVITY, 2, "-1", 7, "7.000000",
+         "Conductivity (2) must be a number of 0 or more."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         Material m = Record(6, 2);
         m.FlowTable[6 + c.column - 1] = 7.0;
         m.ConductivityTemp[1] = m.Conductivity[1] = m.CapacityTemp[1] = m.Capacity[1] = 7.0;
-        EXPECT_EQ(Material_Cells_Commit(m, c.table, 1, c.column, c.typed), c.shown) << c.typed;
+        std::string refusal = "left over";
+        EXPECT_EQ(Material_Cells_Commit(m, c.table, 1, c.column, c.typed, &refusal), c.shown);
+        EXPECT_EQ(refusal, c.refusal);
         double stored = 0;
         if (c.table == MATERIAL_CELLS_FLOW) stored = m.FlowTable[6 + c.column - 1];
         if (c.table == MATERIAL_CELLS_CONDUCTIVITY)
             stored = c.column == 1 ? m.ConductivityTemp[1] : m.Conductivity[1];
         if (c.table == MATERIAL_CELLS_CAPACITY) stored = c.column == 1 ? m.CapacityTemp[1] : m.Capacity[1];
-        EXPECT_DOUBLE_EQ(stored, c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(stored, c.stored);
         if (!std::string(c.shown).empty()) {
-            EXPECT_EQ(Material_Cells_Text(m, c.table, 1, c.column), c.shown) << c.typed;
+            EXPECT_EQ(Material_Cells_Text(m, c.table, 1, c.column), c.shown);
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 
+#include "platform/recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,31 +151,45 @@ TEST(MaterialElasticPage, UntouchedBoxesKeepTheStoredValues) {
     EXPECT_EQ(work.ThermalExpansion, 1.15e-11);
 }
 
-// A typed text gives its leading number; no number, or no text, gives 0. Other boxes stay.
-TEST(MaterialElasticPage, TypedTextsGiveTheirLeadingNumber) {
+// A typed text is a number in the row's range; any other text is refused naming the row and its
+// range, and the record stays as it was. Other boxes stay.
+TEST(MaterialElasticPage, TypedTextsAreNumbersInTheRowsRange) {
     struct Case {
         int row;
         const char* text;
-        double value;
+        double value;        // stored when taken
+        const char* refusal; // "" taken
     };
+    const char* young = "Young's Modulus must be a number above 0.";
+    const char* poisson = "Poisson's Ratio must be a number above -1 and below 0.5.";
+    const char* density = "Density must be a number of 0 or more.";
     const Case cases[] = {
-        {0, "2.1e4abc", 21000.0}, {0, "", 0.0},          {1, "abc", 0.0},
-        {1, "  0.28", 0.28},      {2, "7.8e-9", 7.8e-9}, {3, "-1.1e-5", -1.1e-5},
-        {0, "1e999", 0.0},        {2, "12,5", 12.0},     {3, ".5", 0.5},
+        {1, "  0.28", 0.28, ""}, {2, "7.8e-9", 7.8e-9, ""}, {3, "-1.1e-5", -1.1e-5, ""},
+        {3, ".5", 0.5, ""},      {0, "2.1e4", 21000.0, ""}, {0, "2.1e4abc", 0, young},
+        {0, "", 0, young},       {0, "-80", 0, young},      {0, "1e999", 0, young},
+        {1, "abc", 0, poisson},  {1, "0.5", 0, poisson},    {2, "12,5", 0, density},
+        {2, "-1", 0, density},
     };
     const Material stored = Elastic(21000.123456, 0.3, 7.85e-9, 1.2e-5);
     const Material_Elastic_Values shown = Material_Elastic_Of(stored);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        Scoped_Hook_Recorder rec;
         Material work = stored;
         Material_Elastic_Texts typed = Material_Elastic_Texts_Of(shown);
         typed[static_cast<std::size_t>(c.row)] = c.text;
-        Material_Elastic_Read_Back(typed, shown, work);
+        EXPECT_EQ(Material_Elastic_Read_Back(typed, shown, work), *c.refusal ? c.row : -1);
         const Material_Elastic_Values got = Material_Elastic_Of(work);
         for (int row = 0; row < MATERIAL_ELASTIC_ROWS; ++row)
             EXPECT_EQ(got[static_cast<std::size_t>(row)],
-                      row == c.row ? c.value : shown[static_cast<std::size_t>(row)])
+                      row == c.row && !*c.refusal ? c.value : shown[static_cast<std::size_t>(row)])
                 << row;
+        if (*c.refusal) {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, c.refusal);
+        } else {
+            EXPECT_TRUE(rec.Boxes.empty());
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "model/material_range.h"
 
+#include "platform/recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,29 +86,44 @@ TEST(MaterialLimits, NothingReachesTheRecordBeforeOk) {
     EXPECT_TRUE(Same(work, before));
 }
 
+// User defined: each typed field must be a number, flow stresses and strains 0 or more, temperatures
+// above absolute zero; a refused field names itself and its range, and nothing is stored.
 TEST(MaterialLimits, OkInTheUserModeStoresTheFields) {
     struct Case {
         int row;
         const char* text;
-        double value;
+        double value;        // stored when taken
+        const char* refusal; // "" taken
     };
     const Case cases[] = {
-        {0, "", 0.0}, {1, "2.5e2", 250.0}, {4, "12abc", 12.0}, {5, "abc", 0.0}, {3, "  -4", -4.0},
+        {1, "2.5e2", 250.0, ""},
+        {4, "-20", -20.0, ""},
+        {3, " 4 ", 4.0, ""},
+        {0, "", 0, "Minimum Flow Stress must be a number of 0 or more."},
+        {4, "12abc", 0, "Minimum Temperature must be a number above -273.15."},
+        {5, "abc", 0, "Maximum Temperature must be a number above -273.15."},
+        {3, "  -4", 0, "Maximum Effective Strain must be a number of 0 or more."},
     };
     const Six stored = Of(User_Limits().LimitsShown);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        Scoped_Hook_Recorder rec;
         Material work = User_Limits();
         Material_Limits_Edit edit;
         Material_Limits_Open(work, edit);
         Material_Limits_Texts typed = Material_Limits_Texts_Of(edit);
         typed[static_cast<std::size_t>(c.row)] = c.text;
-        Material_Limits_OK(edit, typed, work);
+        EXPECT_EQ(Material_Limits_OK(edit, typed, work), *c.refusal ? c.row : -1);
         Six expected = stored; // the untouched fields keep their values unrounded
-        expected[static_cast<std::size_t>(c.row)] = c.value;
+        if (!*c.refusal) expected[static_cast<std::size_t>(c.row)] = c.value;
         EXPECT_EQ(Of(work.LimitsShown), expected);
-        EXPECT_EQ(Of(work.Limits), expected);
-        EXPECT_EQ(work.LimitsAuto, 0);
+        if (*c.refusal) {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, c.refusal);
+        } else {
+            EXPECT_EQ(Of(work.Limits), expected);
+            EXPECT_EQ(work.LimitsAuto, 0);
+        }
     }
 }
 

@@ -129,7 +129,7 @@ TEST(MaterialPlasticPage, TheReadBackStoresEachModelsBoxes) {
     };
     const Case cases[] = {
         {1, {"10", "0.2", "0.01"}, {}, {10, 0.2, 0.01, 0, 0, 0}},
-        {3, {"12abc", "", "abc"}, {}, {12, 0, 0, 0, 0, 0}},
+        {3, {"12", "", "0"}, {}, {12, 0, 0, 0, 0, 0}}, // an empty box gives the start value
         {-2, {"5", "0.1", "0.001"}, {"0.3", "0.6", "0.9"}, {5, 0.1, 0.001, 0.3, 0.6, 0.9}},
         {101, {"1", "2", "3"}, {"", "5", "6"}, {1, 2, 3, 0, 5, 6}},
         {4, {"  7.5e1", "2", "0.25"}, {}, {75, 2, 0.25, 0, 0, 0}},
@@ -148,6 +148,53 @@ TEST(MaterialPlasticPage, TheReadBackStoresEachModelsBoxes) {
             EXPECT_DOUBLE_EQ(m.FormConstants[k], c.constants[static_cast<std::size_t>(k)])
                 << c.code << " C" << k + 1;
         EXPECT_EQ(m.nRow + m.ME + m.MT + m.FormOption, 0) << c.code;
+    }
+}
+
+// A box that is no number, or out of the range its model gives it, is refused naming it by its label
+// with the range; the record stays as it was, bit for bit. A strength coefficient is above 0.
+TEST(MaterialPlasticPage, TheReadBackRefusesBoxesOutOfTheirRange) {
+    struct Case {
+        int code;
+        bool numbered;
+        int row; // from 1
+        const char* typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {3, false, 1, "-80", "Strength Coefficient (a) must be a number above 0."},
+        {3, false, 1, "xyz", "Strength Coefficient (a) must be a number above 0."},
+        {3, false, 1, "12abc", "Strength Coefficient (a) must be a number above 0."},
+        {2, false, 1, "0", "Strength Coefficient (a) must be a number above 0."},
+        {3, false, 3, "-0.1", "Minimum Yield Strain (Emin) must be a number of 0 or more."},
+        {1, false, 1, "2,5", "Minimum Yield Strength (Y0) must be a number above 0."},
+        {1, false, 3, "0", "Strain Reduction Ratio (b) must be a number above 0."},
+        {-1, true, 2, "-0.5", "Damage Factor (delta 2) must be a number of 0 or more."},
+        {4, false, 3, "abc", "Strain Hardening Exp. (c) must be a number."},
+        {9, false, 1, "1.3", "Carbon Content must be a number from 0 to 1.2."},
+        {9, false, 4, "-300", "Minimum Temperature must be a number above -273.15."},
+        {10, false, 2, "-1", "Tensile Strength (b) must be a number above 0."},
+        {5, true, 4, "c4", "Constant (c4) must be a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Scoped_Hook_Recorder rec;
+        Material m = Record(c.code);
+        for (int k = 0; k < 6; ++k) m.FormConstants[k] = 0.5 + k;
+        const Material before = m;
+        const Material_Constants_View shown = Material_Constants_Show(m, LANGUAGE_ENGLISH);
+        Material_Plastic_Values page = Material_Plastic_Values_Of(shown);
+        std::string& box = c.numbered ? page.Numbered[static_cast<std::size_t>(c.row - 1)]
+                                      : page.Value[static_cast<std::size_t>(c.row - 1)];
+        box = c.typed;
+        Material_Plastic_Refusal refused;
+        EXPECT_FALSE(Material_Plastic_Read_Back(m, page, shown, 1, &refused));
+        EXPECT_EQ(refused.Box, (c.numbered ? 5 : 0) + c.row - 1);
+        EXPECT_EQ(refused.Message, c.refusal);
+        EXPECT_TRUE(rec.Boxes.empty()) << "the page shows the refusal";
+        EXPECT_EQ(std::memcmp(m.FormConstants, before.FormConstants, sizeof m.FormConstants), 0);
+        EXPECT_EQ(m.PlasticityModel, before.PlasticityModel);
+        EXPECT_EQ(m.Unit, before.Unit);
     }
 }
 

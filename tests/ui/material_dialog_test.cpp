@@ -2,6 +2,7 @@
 // material item's Properties, Cancel, Esc and Enter in a page, the read-back of the page left on a
 // tab switch, where the dialog opens again, and the texts in English and Korean.
 #include "ui/material_dialog.h"
+#include "ui/material_plastic_page.h"
 
 #include "../qt_test_app.h"
 
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -188,10 +190,64 @@ TEST_F(Material_Dialog_Fixture, Cancel_Close_And_Escape_Change_Nothing_Enter_Com
 
     Properties_With([](Material_Property_Dialog& d) {
         d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
-        Type(Elastic_Edit(d, 0), QStringLiteral("2.1e4abc"));
+        Type(Elastic_Edit(d, 0), QStringLiteral("2.1e4"));
         QTest::keyClick(Elastic_Edit(d, 0), Qt::Key_Return);
     });
     EXPECT_EQ(PRJ.Material(1).YoungsModulus, 21000.0);
+}
+
+// A typed number that is no number or out of its range is refused naming the box and its range: on
+// OK and on leaving the page, the page stays in front with the focus on the box, the record as it was.
+// A strength coefficient is above 0: -80 and "xyz" never reach the record or its label.
+TEST_F(Material_Dialog_Fixture, Typed_Numbers_Out_Of_Range_Are_Refused_Naming_The_Box) {
+    PRJ.Material(1).PlasticityModel = 3;
+    PRJ.Material(1).FormConstants[0] = 80.123456789;
+    PRJ.Material(1).FormConstants[1] = 0.2;
+    PRJ.Material(1).FormConstants[2] = 0.02;
+    const Material before = PRJ.Material(1);
+    Properties_With([&](Material_Property_Dialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit* strength = d.Plastic_Page()->Value_Box(1);
+        for (const char* typed : {"-80", "xyz", "2,5"}) {
+            SCOPED_TRACE(typed);
+            recorder.Clear();
+            Type(strength, QString::fromUtf8(typed));
+            QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+            ASSERT_EQ(recorder.Boxes.size(), 1u);
+            EXPECT_EQ(recorder.Boxes[0].Text, "Strength Coefficient (a) must be a number above 0.");
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.Current_Page(), MATERIAL_PAGE_PLASTIC);
+            EXPECT_EQ(QApplication::focusWidget(), strength);
+        }
+        // Leaving the page is refused the same way.
+        recorder.Clear();
+        d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_HEAT);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(d.Page_Windows()->currentIndex(), MATERIAL_PAGE_PLASTIC);
+        EXPECT_EQ(PRJ_Material_Work.FormConstants[0], 80.123456789);
+        // The Elastic page refuses as well: Poisson's ratio below 0.5.
+        Type(strength, QStringLiteral("90"));
+        d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
+        recorder.Clear();
+        Type(Elastic_Edit(d, 1), QStringLiteral("0.7"));
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, "Poisson's Ratio must be a number above -1 and below 0.5.");
+        EXPECT_EQ(d.Current_Page(), MATERIAL_PAGE_ELASTIC);
+        EXPECT_EQ(QApplication::focusWidget(), Elastic_Edit(d, 1));
+        QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton);
+    });
+    EXPECT_EQ(std::memcmp(PRJ.Material(1).FormConstants, before.FormConstants, sizeof before.FormConstants),
+              0);
+    EXPECT_EQ(PRJ.Material(1).PoissonsRatio, before.PoissonsRatio);
+
+    // OK without edits keeps every stored value to the bit, though the boxes show them rounded.
+    Properties_With([](Material_Property_Dialog& d) { QTest::mouseClick(d.OK_Button(), Qt::LeftButton); });
+    EXPECT_EQ(std::memcmp(PRJ.Material(1).FormConstants, before.FormConstants, sizeof before.FormConstants),
+              0);
+    EXPECT_EQ(PRJ.Material(1).YoungsModulus, before.YoungsModulus);
+    EXPECT_EQ(PRJ.Material(1).PoissonsRatio, before.PoissonsRatio);
 }
 
 // Leaving the Elastic page reads it back; leaving the Plot page reads nothing.

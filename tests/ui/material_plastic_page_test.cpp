@@ -154,10 +154,22 @@ TEST_F(Material_Plastic_Page_Test, TableCellsAreTypedAndWalkedWithTabUpAndDown) 
     EXPECT_EQ(Cell_Editor.Row, 3);
     EXPECT_EQ(Cell_Editor.Column, 0);
     // Down from the last row goes on to the first row of the next column, committing as it goes.
-    Type(grid, "12abc", Qt::Key_Down);
+    Type(grid, "12", Qt::Key_Down);
     EXPECT_EQ(work_.FlowTable[18], 12.0);
     EXPECT_EQ(Cell_Editor.Row, 0);
     EXPECT_EQ(Cell_Editor.Column, 1);
+    // A text that is no number is refused naming the cell; the editor opens on it again.
+    {
+        Scoped_Hook_Recorder refusals;
+        const double strain = work_.FlowTable[1];
+        Type(grid, "12abc", Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(refusals.Boxes.size(), 1u);
+        EXPECT_EQ(refusals.Boxes[0].Text.rfind("T (1) must be", 0), 0u) << refusals.Boxes[0].Text;
+        EXPECT_EQ(work_.FlowTable[1], strain);
+        EXPECT_EQ(Cell_Editor.Row, 0);
+        EXPECT_EQ(Cell_Editor.Column, 1);
+    }
     // Shift+Tab walks back; walking on without typing changes nothing.
     const double kept = work_.FlowTable[0];
     QTest::keyClick(grid->Editor(), Qt::Key_Backtab, Qt::ShiftModifier);
