@@ -5,7 +5,8 @@
 #include "model/library_browser.h"
 #include "model/library_list.h"
 #include "model/record_units.h"
-#include "model/rotation_axis_edit.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,15 +99,30 @@ std::array<std::string, TYPEDIES_VALUE_ROWS> TypeDIES_Page_Texts(const TypeDIES&
 
 double TypeDIES_Field_Value(std::string_view text, double stored) {
     if (text == TypeDIES_Number_Text(stored)) return stored;
-    return text.empty() ? 0.0 : Axis_Number_Of(text);
+    return text.empty() ? 0.0 : Typed_Number_Value(text).value_or(0.0);
 }
 
 void TypeDIES_Check_Input(const TypeDIES_Page_Values& values, std::int32_t unit, TypeDIES& work,
-                          std::int32_t& status) {
+                          std::int32_t& status, int* refused) {
     status = 0;
+    if (refused) *refused = -1;
     const int kind =
         values.Selection >= 0 && values.Selection < TYPEDIES_KIND_COUNT ? values.Selection + 1 : 0;
     work.TypeDIESModel = static_cast<std::int8_t>(kind);
+    // A row the kind shows and the user typed into must hold a number; the first that does not is
+    // refused naming it by its label, before anything is read.
+    const std::array<std::string, TYPEDIES_VALUE_ROWS> shown = TypeDIES_Page_Texts(work);
+    for (int r = 0; r < TYPEDIES_VALUE_ROWS; ++r) {
+        std::string label(TypeDIES_Row_Label(kind, r + 1, Language_Index));
+        const std::string& text = values.Row[static_cast<std::size_t>(r)];
+        if (label.empty() || text.empty() || text == shown[static_cast<std::size_t>(r)]) continue;
+        label.erase(0, label.find_first_not_of(' '));
+        const Typed_Number v = Typed_Number_Read(text, {label, Typed_Any()}, Language_Index);
+        if (v) continue;
+        Condition_Refuse(v.Refusal);
+        if (refused) *refused = r;
+        return;
+    }
     switch (kind) {
     case 1:
         if (!Check_Spring(values, work)) return;
@@ -163,10 +179,13 @@ bool TypeDIES_Table_Add_Row(TypeDIES& work) {
 
 int TypeDIES_Table_Delete_Row(TypeDIES& work, int s) { return Division_Delete_Row(Table_Of(work), s); }
 
-void TypeDIES_Table_Commit(TypeDIES& work, int row, int column, std::string_view text) {
-    if (!TypeDIES_Table_Kind(work.TypeDIESModel)) return;
-    if (row < 0 || row >= Rows_Of(work) || column < 1 || column > 2) return;
-    work.ForceTable[row][column - 1] = text.empty() ? 0.0 : Axis_Number_Of(text);
+bool TypeDIES_Table_Commit(TypeDIES& work, int row, int column, std::string_view text) {
+    if (!TypeDIES_Table_Kind(work.TypeDIESModel)) return true;
+    if (row < 0 || row >= Rows_Of(work) || column < 1 || column > 2) return true;
+    const std::optional<double> v = text.empty() ? std::optional<double>(0.0) : Typed_Number_Value(text);
+    if (!v) return false;
+    work.ForceTable[row][column - 1] = *v;
+    return true;
 }
 
 bool TypeDIES_Library_Pick(const std::string& path, std::string_view file_name,

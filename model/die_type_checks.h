@@ -9,9 +9,8 @@
 // asks (8227, Yes / No / Cancel) and only Yes goes on; every box goes through MsgBox. Values read
 // before a stop stay in the working record; the opener copies it back only after an accepted OK.
 //
-// A typed text is read by its leading number (optional blanks and sign, digits, point, exponent; 0
-// when there is none, and for an empty text). A text left as the page wrote it keeps the record's
-// value exactly, so OK without an edit loses no digit to the five decimals shown.
+// A typed text is a number (the typed-number reader's rule; 0 for an empty text). A text left as the page
+// wrote it keeps the record's value exactly, so OK without an edit loses no digit to the five decimals shown.
 #pragma once
 
 #include "model/die_type_kinds.h"
@@ -63,9 +62,11 @@ double TypeDIES_Field_Value(std::string_view text, double stored);
 //   7, 8     Automatic: both limits 1.0; User Defined...: minus the magnitudes of rows 4 and 5, a
 //            missing depth refused first (row 5 then not read), then a missing stress
 //   others   nothing
-// and, when every check has passed, TypeDIES_Set_Unit(unit) and status := 1.
+// and, when every check has passed, TypeDIES_Set_Unit(unit) and status := 1. Before any of this, a
+// row the kind shows whose text the user changed into no number is refused with the message naming
+// it by its label (`refused` then gives the row from 0), and nothing is read.
 void TypeDIES_Check_Input(const TypeDIES_Page_Values& values, std::int32_t unit, TypeDIES& work,
-                          std::int32_t& status);
+                          std::int32_t& status, int* refused = nullptr);
 
 // The binder spring dialog's OK: the eight binder spring values := 0, then each non-empty row (k, F,
 // S, C, n in the dialog's order, TYPEDIES_ADVANCED_FIELDS) takes its value (TypeDIES_Field_Value
@@ -79,7 +80,7 @@ void TypeDIES_Advanced_Accept(const std::array<std::string, TYPEDIES_VALUE_ROWS>
 // takes the typed text's leading number (0 when empty); other kinds and cells store nothing.
 bool TypeDIES_Table_Add_Row(TypeDIES& work);
 int TypeDIES_Table_Delete_Row(TypeDIES& work, int s);
-void TypeDIES_Table_Commit(TypeDIES& work, int row, int column, std::string_view text);
+bool TypeDIES_Table_Commit(TypeDIES& work, int row, int column, std::string_view text);
 
 // A file picked in the die-type library browser: LIB.TypeDIES cleared and read by `read` from `path`;
 // a file that cannot be read, or that holds no die type (Kind 0), leaves the record cleared and

@@ -1,8 +1,8 @@
 #include "model/division_generators.h"
 
 #include "model/autoedit_texts.h"
-#include "model/export_steps.h"
-#include "model/rotation_axis_edit.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +29,12 @@ std::vector<double> Exponential_Steps(int n) {
 
 } // namespace
 
-// The program's one reading of typed numbers and its five-decimal writing, both free of the user's
-// locale (a point always separates the decimals).
-double Division_Read_Real(std::string_view text) { return Axis_Number_Of(text); }
+std::optional<double> Division_Read_Real(std::string_view text) {
+    const Typed_Number v = Typed_Number_Read(text, {{}, Typed_Any()}, LANGUAGE_ENGLISH);
+    return v ? std::optional<double>(v.Value) : std::nullopt;
+}
 
-std::int32_t Division_Read_Int(std::string_view text) { return Export_Leading_Integer(text); }
+std::optional<std::int32_t> Division_Read_Int(std::string_view text) { return Typed_Whole_Of(text); }
 
 std::string Division_Cell_Text(double value) { return AutoEdit_Real_Text(value); }
 
@@ -62,19 +63,20 @@ int Division_Delete_Row(const Division_Table& table, int s) {
 
 std::string Division_Generate(int mode, bool time_based, const Division_Inputs& inputs, std::int32_t& count,
                               double* values) {
-    if (inputs.Minimum.empty())
-        return Kind_Word(time_based, "Min. Time is not valid", "Min. Distance is not valid");
-    if (inputs.Maximum.empty())
-        return Kind_Word(time_based, "Max. Time is not valid", "Max. Distance is not valid");
-    const double a = Division_Read_Real(inputs.Minimum);
-    const double b = Division_Read_Real(inputs.Maximum);
+    // A field that is empty or holds no number is "not valid", as the dialog names it.
+    const std::optional<double> min = Division_Read_Real(inputs.Minimum);
+    if (!min) return Kind_Word(time_based, "Min. Time is not valid", "Min. Distance is not valid");
+    const std::optional<double> max = Division_Read_Real(inputs.Maximum);
+    if (!max) return Kind_Word(time_based, "Max. Time is not valid", "Max. Distance is not valid");
+    const double a = *min, b = *max;
     if (a > b - DIVISION_TOLERANCE)
         return Kind_Word(time_based, "Min and Max. Times are equal", "Min and Max. Distances are equal");
     const double d = b - a;
 
     if (mode == DIVISION_EVEN_STEP) {
-        if (inputs.Delta.empty()) return "Delta is not valid";
-        const double delta = Division_Read_Real(inputs.Delta);
+        const std::optional<double> typed_delta = Division_Read_Real(inputs.Delta);
+        if (!typed_delta) return "Delta is not valid";
+        const double delta = *typed_delta;
         if (delta < DIVISION_TOLERANCE) return "Delta is smaller than zero";
         const double steps = std::round(d / delta) + 1.0; // half away from zero
         if (steps < 1.0 || steps > DIVISION_TABLE_ROWS)
@@ -96,8 +98,9 @@ std::string Division_Generate(int mode, bool time_based, const Division_Inputs& 
         return {};
     }
 
-    if (inputs.Count.empty()) return "Number of outputs is not valid";
-    const std::int32_t n = Division_Read_Int(inputs.Count);
+    // A number that is no whole one, or a whole one beyond 32 bits, is out of the range too.
+    if (!Division_Read_Real(inputs.Count)) return "Number of outputs is not valid";
+    const std::int32_t n = Division_Read_Int(inputs.Count).value_or(0);
     if (n < 1 || n > DIVISION_TABLE_ROWS)
         return "Number of outputs is out of range\r\rThe value must be within the range 1 to 100";
     if (n == 1) {

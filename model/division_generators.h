@@ -5,17 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The most rows of an output-point table.
 constexpr int DIVISION_TABLE_ROWS = 100;
 
-// A typed text read as the C library's atof and atoi read it: leading blanks skipped, the longest
-// number at the front taken, 0 when the text does not begin with a number ("1.5e2" 150, "12abc" 12,
-// "abc" 0).
-double Division_Read_Real(std::string_view text);
-std::int32_t Division_Read_Int(std::string_view text);
+// A typed cell or field as the typed-number reader reads it: the number, a whole one for the
+// integer form, or nothing for a text that is none ("1.5e2" 150; "12abc", "2,5", "abc" and an empty
+// text nothing).
+std::optional<double> Division_Read_Real(std::string_view text);
+std::optional<std::int32_t> Division_Read_Int(std::string_view text);
 
 // A table value as its cell shows it: fixed point with five decimals (1.5 shows as 1.50000).
 std::string Division_Cell_Text(double value);

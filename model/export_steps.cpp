@@ -87,15 +87,6 @@ bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height) {
     return true;
 }
 
-std::int32_t Export_Leading_Integer(std::string_view text) {
-    std::size_t k = 0;
-    while (k < text.size() && (text[k] == ' ' || text[k] == '\t')) ++k;
-    if (k < text.size() && text[k] == '+') ++k;
-    std::int32_t value = 0;
-    const auto r = std::from_chars(text.data() + k, text.data() + text.size(), value);
-    return r.ec == std::errc() ? value : 0;
-}
-
 bool Export_Mark_Step_IDs(std::string_view text, std::int32_t n, Array_I4& flags) {
     struct Range {
         std::int32_t First, Last;

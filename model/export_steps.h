@@ -1,5 +1,5 @@
 // The choices of the export configuration dialog that are plain rules: the picture sizes offered,
-// the reading of whole numbers typed into its fields, and the marking of the result steps to export
+// the reading of the step-ID and multiple fields, and the marking of the result steps to export
 // (File_Names.Step_Flag, one element per step of the result's step directory, 1 = export).
 #pragma once
 
@@ -18,10 +18,6 @@ std::string Export_Image_Size_Text(int index);
 // Width and height of entries 1 to 11; false for 0 ("Current View"), 12 ("User defined...") and
 // anything else.
 bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height);
-
-// The leading whole number of a field: leading blanks and a sign allowed, reading stops at the first
-// other character; 0 when there is none (or when it does not fit 32 bits).
-std::int32_t Export_Leading_Integer(std::string_view text);
 
 // Marks the steps a step-ID text names among steps 1 to n: numbers ("3"), ranges ("5-12"), open
 // ranges ("-3" from the first step, "8-" to the last), separated by blanks, tabs, commas or

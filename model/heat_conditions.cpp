@@ -4,7 +4,7 @@
 #include "model/condition_dialog_use.h"
 #include "model/forming_commit.h"
 #include "model/record_units.h"
-#include "model/rotation_axis_edit.h"
+#include "model/typed_number.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +19,10 @@ constexpr double STEPS_MIN = 10;
 constexpr double STEPS_MAX = HEATWPCS_STEPS_MAX;
 constexpr double TIME_MIN = 0.0001; // s
 
+// A typed coefficient or time; a text that is no number reads as 0, which the checks refuse as not
+// positive.
+double Heat_Number_Of(const std::string& text) { return Typed_Number_Value(text).value_or(0.0); }
+
 // A time below the tolerance opens the sub-dialog as 1 s.
 double Shown_Time(double time) { return time < EPS_R8 ? 1.0 : time; }
 
@@ -28,7 +32,7 @@ bool Untouched(const std::string& text, double shown, std::string (*show)(double
     return std::isfinite(shown) && text == show(shown);
 }
 double Coefficient_Of(const std::string& text, double shown) {
-    return Untouched(text, shown, Heat_Coefficient_Text) ? shown : Axis_Number_Of(text);
+    return Untouched(text, shown, Heat_Coefficient_Text) ? shown : Heat_Number_Of(text);
 }
 std::optional<double> Temperature_Of(const std::string& text, double shown, std::string (*show)(double)) {
     if (Untouched(text, shown, show)) return shown;
@@ -114,7 +118,7 @@ std::string Heat_Coefficient_Text(double value) {
     return result;
 }
 
-std::optional<double> Heat_Typed_Number(std::string_view text) { return Axis_Leading_Number(text); }
+std::optional<double> Heat_Typed_Number(std::string_view text) { return Typed_Number_Value(text); }
 
 HeatWPCS_Forming_Values HeatWPCS_Forming_Show(const HeatWPCS& r) {
     return {Heat_Temperature_Text(r.Ambient[0]), Heat_Coefficient_Text(r.Convection[0]),
@@ -191,7 +195,7 @@ int HeatWPCS_Advanced_Check(const HeatWPCS_Advanced_Values& page, const HeatWPCS
             return 0;
         }
         const double before = Shown_Time(shown.PhaseTime[k]);
-        time[k] = Untouched(page.Time[k], before, Heat_Time_Text) ? before : Axis_Number_Of(page.Time[k]);
+        time[k] = Untouched(page.Time[k], before, Heat_Time_Text) ? before : Heat_Number_Of(page.Time[k]);
         if (time[k] < TIME_MIN) {
             Condition_Refuse(PHASE_MESSAGES[k].Too_Small);
             return 0;
@@ -238,7 +242,7 @@ int HeatDIES_Check(const HeatDIES_Values& page, const HeatDIES& shown, HeatDIES&
     }
     const double convection = Untouched(page.Convection, shown.ContactCoefficient, HeatDIES_Value_Text)
                                   ? shown.ContactCoefficient
-                                  : Axis_Number_Of(page.Convection);
+                                  : Heat_Number_Of(page.Convection);
     if (convection < EPS_R8) {
         Condition_Refuse("Enter Heat Transfer Coefficient to Workpiece...!");
         return 0;

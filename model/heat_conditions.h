@@ -33,8 +33,8 @@ std::string Heat_Coefficient_Text(double value);
 std::string Heat_Time_Text(double value);
 std::string HeatDIES_Value_Text(double value);
 
-// The number a typed text starts with (blanks, a sign, digits with a point and an exponent);
-// nothing when the text starts with no finite number ("", "abc", "-", "1e999").
+// The number a typed text is (the typed-number reader's rule); nothing for any other text ("",
+// "abc", "12abc", "2,5", "-", "1e999").
 std::optional<double> Heat_Typed_Number(std::string_view text);
 
 // The "Zaveduv" page: edits of the ambient temperature, the heat-transfer and the radiation

@@ -1,8 +1,9 @@
 #include "model/local_remeshing_values.h"
 
 #include "model/autoedit_texts.h"
-#include "model/division_generators.h"
 #include "model/program_texts.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 #include <type_traits>
 
@@ -140,18 +141,35 @@ std::string Local_Remeshing_Value_Text(const Local_Remesh& record, int row) {
     return {};
 }
 
-bool Local_Remeshing_Store(Local_Remesh& record, int row, std::string_view typed, std::string& shown) {
+bool Local_Remeshing_Store(Local_Remesh& record, int row, std::string_view typed, std::string& shown,
+                           std::string* refusal) {
     shown.clear();
+    if (refusal) refusal->clear();
     if (!In_Table(row)) return false;
     typed = typed.substr(0, 260);
     if (typed.empty()) return false; // the stored value stays
     const Row_Field<Local_Remesh> f = Field(record, row);
+    // The solver judges the values: a real row takes any number, an integer row any whole one. A
+    // text left as the cell showed it keeps the stored value exactly.
+    std::string name = std::string(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, Language_Index)) +
+                       " " + std::to_string(row + 1);
+    if (!Local_Remeshing_Description(row).empty())
+        name += " (" + std::string(Local_Remeshing_Description(row)) + ")";
+    const std::string now = Local_Remeshing_Value_Text(record, row);
+    const double stored = f.Integer ? *f.Integer : *f.Real;
+    const Typed_Number v = Typed_Number_Read(
+        typed, now, stored, {name, f.Integer ? Typed_Any_Whole() : Typed_Any()}, Language_Index);
+    if (!v) {
+        if (refusal) *refusal = v.Refusal;
+        shown = now;
+        return false;
+    }
     if (f.Integer) {
-        *f.Integer = Division_Read_Int(typed);
+        *f.Integer = Typed_Whole_Value(v);
         shown = std::to_string(*f.Integer);
     } else {
-        *f.Real = Division_Read_Real(typed);
-        shown = std::string(Without_Blanks(typed));
+        *f.Real = v.Value;
+        shown = typed == now ? now : std::string(Without_Blanks(typed));
     }
     return true;
 }

@@ -42,7 +42,10 @@ std::string Local_Remeshing_Value_Text(const Local_Remesh& record, int row);
 
 // Stores the text typed into the row's value cell (at most 260 characters read) and gives the text
 // the cell shows afterwards. An empty text stores nothing (false; the cell shows nothing). An integer
-// row takes the text's leading integer as atoi reads it (12.7 gives 12, letters 0) and shows it as a
-// plain decimal; a real row takes the leading number as atof reads it (1.5e-3, letters 0) and shows
-// the typed text. Shown texts are without surrounding blanks. A row outside 0 .. 24 stores nothing.
-bool Local_Remeshing_Store(Local_Remesh& record, int row, std::string_view typed, std::string& shown);
+// row takes a whole number and shows it as a plain decimal; a real row takes any number and shows
+// the typed text; a text left as the cell showed it keeps the stored value exactly. Any other text
+// stores nothing (false; the cell shows the stored value) and leaves in `refusal` the message naming
+// the row with its description. Shown texts are without surrounding blanks. A row outside 0 .. 24
+// stores nothing.
+bool Local_Remeshing_Store(Local_Remesh& record, int row, std::string_view typed, std::string& shown,
+                           std::string* refusal = nullptr);

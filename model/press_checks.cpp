@@ -31,10 +31,24 @@ bool Missing(double v, std::string_view text) {
     return true;
 }
 
-int Check_Hammer(const Press_Hammer_Values& h, Press& w, const Press_Dialog_Context& context) {
+// The page's boxes that the user typed into must hold numbers (an emptied one goes to the kind's own
+// check); the first that does not is refused naming it. False then, and `refused` names the box.
+bool Numbers_Typed(const Press_Field* fields, int n, int* refused) {
+    for (int k = 0; k < n; ++k) {
+        const std::string refusal = Press_Field_Refusal(fields[k]);
+        if (refusal.empty()) continue;
+        Refuse(refusal);
+        if (refused) *refused = k;
+        return false;
+    }
+    return true;
+}
+
+int Check_Hammer(const Press_Hammer_Values& h, Press& w, const Press_Dialog_Context& context, int* refused) {
     double* t = w.PressTable;
     w.PressModel = 3;
     w.nRow = 0;
+    if (!Numbers_Typed(h.Value, context.Problem >= 2 ? 8 : 7, refused)) return 0;
     for (int i = 0; i < 3; ++i) t[i] = Press_Field_Value(h.Value[i]);
     t[3] = Press_Field_Magnitude(h.Value[3]);
     t[4] = Press_Field_Magnitude(h.Value[4]);
@@ -56,10 +70,11 @@ int Check_Hammer(const Press_Hammer_Values& h, Press& w, const Press_Dialog_Cont
     return 1;
 }
 
-int Check_Crank(const Press_Crank_Values& c, Press& w) {
+int Check_Crank(const Press_Crank_Values& c, Press& w, int* refused) {
     double* t = w.PressTable;
     w.PressModel = 4;
     w.nRow = 0;
+    if (!Numbers_Typed(c.Value, 6, refused)) return 0;
     for (int i = 0; i < 3; ++i) t[i] = Press_Field_Value(c.Value[i]);
     for (int i = 3; i < 6; ++i) t[i] = Press_Field_Magnitude(c.Value[i]);
     if (Missing(t[0], PRESS_NO_SPM_TEXT)) return 0;
@@ -76,7 +91,9 @@ bool Press_Check_Stroke_Distance(const Press_Slave_Values& slave, Press& work) {
     return !Near_Zero(work.StrokeDistance) || Ask(PRESS_DISTANCE_QUESTION_TEXT);
 }
 
-int Press_Check_Values(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context) {
+int Press_Check_Values(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context,
+                       int* refused) {
+    if (refused) *refused = -1;
     switch (pages.Entry) {
     case PRESS_ENTRY_TABULAR:
         work.PressModel = work.nRow <= 1 ? 1 : 2;
@@ -85,20 +102,22 @@ int Press_Check_Values(const Press_Page_Values& pages, Press& work, const Press_
         work.PressModel = -2;
         return 1;
     case PRESS_ENTRY_HAMMER:
-        return Check_Hammer(pages.Hammer, work, context);
+        return Check_Hammer(pages.Hammer, work, context, refused);
     case PRESS_ENTRY_CRANK:
-        return Check_Crank(pages.Crank, work);
+        return Check_Crank(pages.Crank, work, refused);
     case PRESS_ENTRY_SLAVE:
         work.PressModel = 102;
         if (!context.Project) return 1; // the workspace keeps its distance
+        if (!Numbers_Typed(&pages.Slave.Distance, 1, refused)) return 0;
         return Press_Check_Stroke_Distance(pages.Slave, work) ? 1 : 0;
     default:
         return 1;
     }
 }
 
-int Press_Dialog_Accept(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context) {
-    if (Press_Check_Values(pages, work, context) != 1) return 0;
+int Press_Dialog_Accept(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context,
+                        int* refused) {
+    if (Press_Check_Values(pages, work, context, refused) != 1) return 0;
     // The values were typed in the units the pages show: the stamp converts nothing.
     work.Unit = static_cast<std::uint8_t>(context.Unit & 0xFF);
     return 1;

@@ -53,9 +53,14 @@ bool Press_Check_Stroke_Distance(const Press_Slave_Values& slave, Press& work);
 //   crank     Kind 4, nRow 0, Table(1..6) (the first three as typed, the rest magnitudes); SPM,
 //             diameter, rod length and minimum velocity factor
 //   slave     Kind 102; the project's dialog then Press_Check_Stroke_Distance
-// No entry (-1) reads and checks nothing. Returns 1 when the dialog may close, 0 after a refusal.
-int Press_Check_Values(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context);
+// Before any of this, a box of the page that the user typed into and that holds no number is refused
+// with the message naming it by its label; `refused` then gives the box (its index on the page,
+// -1 for a refusal of the checks above), and nothing is read. No entry (-1) reads and checks
+// nothing. Returns 1 when the dialog may close, 0 after a refusal.
+int Press_Check_Values(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context,
+                       int* refused = nullptr);
 
 // The whole OK: Press_Check_Values, then the unit byte := context.Unit (no value converted). Returns 1
 // when the dialog ends with OK.
-int Press_Dialog_Accept(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context);
+int Press_Dialog_Accept(const Press_Page_Values& pages, Press& work, const Press_Dialog_Context& context,
+                        int* refused = nullptr);

@@ -3,7 +3,8 @@
 #include "base/message_box.h"
 #include "model/division_generators.h"
 #include "model/forming_commit.h"
-#include "model/rotation_axis_edit.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -95,9 +96,12 @@ int Press_Table_Delete_Row(Press& press, int s) {
     return Division_Delete_Row(Table_Of(press), s);
 }
 
-void Press_Table_Commit(Press& press, int row, int column, std::string_view text) {
-    if (row < 0 || row >= PRESS_TABLE_ROWS_MAX || column < 1 || column > PRESS_TABLE_COLUMNS) return;
-    press.PressTable[PRESS_TABLE_COLUMNS * row + column - 1] = text.empty() ? 0.0 : Axis_Number_Of(text);
+bool Press_Table_Commit(Press& press, int row, int column, std::string_view text) {
+    if (row < 0 || row >= PRESS_TABLE_ROWS_MAX || column < 1 || column > PRESS_TABLE_COLUMNS) return true;
+    const std::optional<double> v = text.empty() ? std::optional<double>(0.0) : Typed_Number_Value(text);
+    if (!v) return false;
+    press.PressTable[PRESS_TABLE_COLUMNS * row + column - 1] = *v;
+    return true;
 }
 
 Press_Field Press_Field_Showing(double stored, double shown) {
@@ -137,16 +141,23 @@ Press_Slave_Values Press_Slave_Shown(const Press& press) {
     return s;
 }
 
+std::string Press_Field_Refusal(const Press_Field& field) {
+    if (Unchanged(field) || field.Text.empty()) return {};
+    const Typed_Number v = Typed_Number_Read(field.Text, {field.Name, Typed_Any()}, Language_Index);
+    return v ? std::string() : v.Refusal;
+}
+
 double Press_Field_Value(const Press_Field& field) {
-    return Unchanged(field) ? field.Stored : Axis_Number_Of(field.Text);
+    return Unchanged(field) ? field.Stored : Typed_Number_Value(field.Text).value_or(0.0);
 }
 
 double Press_Field_Magnitude(const Press_Field& field) {
-    return Unchanged(field) ? field.Stored : std::fabs(Axis_Number_Of(field.Text));
+    return Unchanged(field) ? field.Stored : std::fabs(Typed_Number_Value(field.Text).value_or(0.0));
 }
 
 double Press_Field_Signed(const Press_Field& field, const Press_Choice& choice, bool negative) {
     if (Unchanged(field) && choice.Index == choice.Shown) return field.Stored;
-    const double magnitude = std::fabs(Unchanged(field) ? field.Stored : Axis_Number_Of(field.Text));
+    const double magnitude =
+        std::fabs(Unchanged(field) ? field.Stored : Typed_Number_Value(field.Text).value_or(0.0));
     return negative ? -magnitude : magnitude;
 }

@@ -54,9 +54,10 @@ bool Press_Table_Add_Row(Press& press);
 // Removes row s, the rows below moving up. Returns the row to select then (s, or the new last row),
 // -1 when the table is left empty, -2 when s names no row (nothing changes).
 int Press_Table_Delete_Row(Press& press, int s);
-// A committed cell: row r (from 0), value column c (1 to 5) takes the typed text's number, 0 for an
-// empty text. Cells outside the table change nothing.
-void Press_Table_Commit(Press& press, int row, int column, std::string_view text);
+// A committed cell: row r (from 0), value column c (1 to 5) takes the typed number, 0 for an empty
+// text. A text that is no number stores nothing and answers false. Cells outside the table change
+// nothing.
+bool Press_Table_Commit(Press& press, int row, int column, std::string_view text);
 
 // ---------------------------------------------------------------------------------------------
 // Value boxes.
@@ -65,7 +66,12 @@ struct Press_Field {
     std::string Text;       // as the user left it
     std::string Shown_Text; // as the page wrote it
     double Stored = 0;      // the record's value behind Shown_Text, sign included
+    std::string Name;       // the box's label, for a refusal
 };
+
+// A box whose text the user changed into no number: the refusal naming it (its label), else empty
+// (an emptied box included: the kind's checks name what is missing).
+std::string Press_Field_Refusal(const Press_Field& field);
 // A box showing `shown` (the text of that value) for the stored value `stored`; Text starts as shown.
 Press_Field Press_Field_Showing(double stored, double shown);
 

@@ -3,9 +3,11 @@
 #include "base/message_box.h"
 #include "model/display_state.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 #include "ui/dialog_columns.h"
 #include "ui/forming_page_common.h"
+#include "ui/typed_field_refusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,22 +26,6 @@ namespace {
 
 int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
 int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
-
-// The real a field's text begins with (leading blanks skipped); 0 when it begins with no number.
-double Leading_Real(const QString& text) {
-    const std::string s = text.toStdString();
-    std::size_t i = s.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0.0;
-    bool negative = false;
-    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) return 0.0;
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(s.data() + i, s.data() + s.size(), value, std::chars_format::general);
-    if (end == s.data() + i) return 0.0;
-    if (error == std::errc::result_out_of_range) return 0.0;
-    return negative ? -value : value;
-}
 
 // One refusal: a task-modal error box through the shared request.
 void Refuse(const char* text) {
@@ -163,22 +149,34 @@ void Crack_Options_Popup::Bonding_Changed(int row) {
         control->setEnabled(on);
 }
 
-// Both angle fields are checked, enabled or not. A field of blanks is not empty and reads as 0.
+// Both angle fields are checked, enabled or not, before anything is stored: an empty one with its own
+// message, one that is no number (blanks included) with the reader's message naming it. A field left
+// as it showed keeps its angle exactly.
 void Crack_Options_Popup::accept() {
+    double angles[2] = {working_.Crack_Popup_Bonding_Angle, working_.Crack_Popup_Smoothing_Angle};
+    QLineEdit* fields[2] = {bonding_angle_, smoothing_angle_};
+    const QString shown[2] = {bonding_shown_, smoothing_shown_};
+    const char* empty[2] = {"Enter Bonding Angle...!", "Enter Smoothing Angle...!"};
+    for (int k = 0; k < 2; ++k) {
+        const QString text = fields[k]->text();
+        if (text.isEmpty()) {
+            Refuse(empty[k]);
+            Typed_Field_Focus(fields[k]);
+            return;
+        }
+        const QByteArray name = Typed_Field_Name(fields[k]).toUtf8();
+        const Typed_Number v = Typed_Number_Read(text.toStdString(), shown[k].toStdString(), angles[k],
+                                                 {name.toStdString(), Typed_Any()}, Language_Index);
+        if (!v) {
+            Typed_Field_Refuse(fields[k], v.Refusal);
+            return;
+        }
+        angles[k] = v.Value;
+    }
     working_.Crack_Popup_Bonding = bonding_->currentIndex();
     working_.Crack_Popup_Bonding_Mode = mode_->currentIndex();
     working_.Crack_Popup_Remaining_Part = remaining_->currentIndex() + 1;
-    if (bonding_angle_->text().isEmpty()) {
-        Refuse("Enter Bonding Angle...!");
-        return;
-    }
-    if (bonding_angle_->text() != bonding_shown_)
-        working_.Crack_Popup_Bonding_Angle = Leading_Real(bonding_angle_->text());
-    if (smoothing_angle_->text().isEmpty()) {
-        Refuse("Enter Smoothing Angle...!");
-        return;
-    }
-    if (smoothing_angle_->text() != smoothing_shown_)
-        working_.Crack_Popup_Smoothing_Angle = Leading_Real(smoothing_angle_->text());
+    working_.Crack_Popup_Bonding_Angle = angles[0];
+    working_.Crack_Popup_Smoothing_Angle = angles[1];
     QDialog::accept();
 }

@@ -6,6 +6,9 @@
 #include "ui/die_type_page.h"
 #include "ui/forming_page_common.h"
 #include "ui/press_kind_host.h"
+#include "ui/typed_field_refusal.h"
+
+#include <QLineEdit>
 
 TypeDIES_Property_Dialog::TypeDIES_Property_Dialog(TypeDIES& work, Condition_Dialog_Use use, QWidget* owner)
     : Tab_Property_Dialog(owner, QStringLiteral("Dialog_TypeDIES"),
@@ -22,7 +25,9 @@ TypeDIES_Property_Dialog::TypeDIES_Property_Dialog(TypeDIES& work, Condition_Dia
 
 bool TypeDIES_Property_Dialog::Take_Values() {
     std::int32_t status = 0;
-    TypeDIES_Check_Input(page_->Values(), unit_, work_, status);
+    int refused = -1;
+    TypeDIES_Check_Input(page_->Values(), unit_, work_, status, &refused);
+    if (refused >= 0) Typed_Field_Focus(page_->Edit(refused + 1));
     return status == 1;
 }
 

@@ -239,8 +239,8 @@ protected:
     QString Value_Text(int r, int c) const override {
         return QString::fromStdString(TypeDIES_Number_Text(record_.ForceTable[r][c]));
     }
-    void Commit(int row, int column, const std::string& text) override {
-        TypeDIES_Table_Commit(record_, row, column, text);
+    bool Commit(int row, int column, const std::string& text) override {
+        return TypeDIES_Table_Commit(record_, row, column, text);
     }
     // Bands of five rows: the abscissa in even bands, the force in odd ones.
     QVariant Background(int r, int c) const override {
@@ -295,7 +295,7 @@ TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable,
     }
     table_ = new Inplace_Grid(this);
     table_->setObjectName(QStringLiteral("TypeDIES_Table"));
-    model_ = new TypeDIES_Table_Model(record_, unit_, editable_, this);
+    model_ = new TypeDIES_Table_Model(record_, unit_, editable_, table_); // the grid refuses its cells
     table_->setModel(model_);
     table_->Set_Key_Columns(0, 1);
     table_->Show_Row_Numbers(false);

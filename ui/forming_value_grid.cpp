@@ -2,6 +2,8 @@
 
 #include "base/message_box.h"
 #include "model/division_generators.h"
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <QAbstractTableModel>
@@ -64,14 +66,27 @@ public:
         if (role != Qt::EditRole || !index.isValid()) return false;
         const int r = index.row(), c = index.column();
         const std::string typed = value.toString().toStdString();
+        std::string refusal;
         if (typed.empty()) {
             blank_.insert(Key(r, c)); // the stored value stays
         } else {
-            values_[per_row_ * r + c] = Division_Read_Real(typed);
+            // A cell left as it showed keeps its value exactly; a typed one must be a number.
+            double& cell = values_[per_row_ * r + c];
+            const QByteArray title =
+                headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed().toUtf8();
+            const std::string name = title.toStdString() + " (" + std::to_string(r + 1) + ")";
+            const Typed_Number v =
+                Typed_Number_Read(typed, Division_Cell_Text(cell), cell, {name, Typed_Any()}, Language_Index);
+            if (v)
+                cell = v.Value;
+            else
+                refusal = v.Refusal;
             blank_.remove(Key(r, c));
         }
         emit dataChanged(index, index);
-        return true;
+        if (!refusal.empty())
+            if (auto* grid = qobject_cast<Inplace_Grid*>(QObject::parent())) grid->Refuse_Cell(r, c, refusal);
+        return refusal.empty();
     }
 
     void Reset() {

@@ -1,7 +1,8 @@
 // A numeric table of the working forming record edited in place: rows of one or more values kept
 // in a caller's array with the row count beside it, at most a given number of rows. The row number
-// is shown as a row header; value cells show five decimals and take typed numbers as atof reads
-// them (an emptied cell keeps its value). Tab, Shift+Tab, Up and Down move the editor through the
+// is shown as a row header; value cells show five decimals and take typed numbers through the
+// typed-number reader (a text that is no number is refused naming the column and the row, a cell left
+// as it showed keeps its value exactly, an emptied cell keeps its value). Tab, Shift+Tab, Up and Down move the editor through the
 // value cells, wrapping; Insert, Add and Delete change the rows, with a notice at the limit.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "model/display_state.h"
 #include "model/project_record.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "ui/forming_page_common.h"
 
 #include <QButtonGroup>
@@ -32,25 +33,6 @@ constexpr const char* TIP_FACTOR =
 
 int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
 int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
-
-// The integer a typed count starts with: blanks, an optional sign and digits; 0 when there is
-// none. Counts beyond the 32-bit range saturate (they are above every slider limit anyway).
-std::int32_t Leading_Int(const QString& text) {
-    const std::string s = text.toStdString();
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    long long value = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        value = value * 10 + (s[i] - '0');
-        if (value > std::numeric_limits<std::int32_t>::max()) {
-            value = std::numeric_limits<std::int32_t>::max();
-            break;
-        }
-    }
-    return static_cast<std::int32_t>(negative ? -value : value);
-}
 
 // The element the mesh generator makes: a quadrilateral in a 2-D analysis, a tetrahedron in 3-D.
 class Element_Picture : public QWidget {
@@ -214,11 +196,13 @@ void Forming_Volume_Tab::Slider_Moved(int position) {
     Forming_Set_Int(elements_, working_.Number_Of_Elements);
 }
 
-// The user typed a count: stored at once up to the slider's limit (a larger count is replaced by
-// the limit, also in the field); there is no lower limit. The slider follows.
+// The user typed a count: a whole number is stored at once up to the slider's limit (a larger count
+// is replaced by the limit, also in the field); any other text waits for OK, which refuses it. The
+// slider follows.
 void Forming_Volume_Tab::Elements_Typed(const QString& text) {
-    if (text.isEmpty()) return;
-    const std::int32_t value = Leading_Int(text);
+    const std::optional<std::int32_t> typed = Typed_Whole_Of(text.toStdString());
+    if (!typed) return;
+    const std::int32_t value = *typed;
     const std::int32_t limit = slider_->maximum() * ELEMENTS_PER_STEP;
     if (value <= limit) {
         working_.Number_Of_Elements = value;

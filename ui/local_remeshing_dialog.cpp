@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -38,8 +39,8 @@ QString Text(Local_Remeshing_Text_Id id) {
 // was built, or what was typed since), the values themselves live in the working record.
 class Local_Remeshing_Model : public QAbstractTableModel {
 public:
-    Local_Remeshing_Model(Local_Remesh& working, QObject* parent)
-        : QAbstractTableModel(parent), working_(working) {}
+    Local_Remeshing_Model(Local_Remesh& working, Inplace_Grid* grid, QObject* parent)
+        : QAbstractTableModel(parent), working_(working), grid_(grid) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : LOCAL_REMESHING_ROWS;
@@ -89,11 +90,12 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !index.isValid() || index.column() != Column_Param) return false;
-        std::string shown;
-        Local_Remeshing_Store(working_, index.row(), value.toString().toStdString(), shown);
+        std::string shown, refusal;
+        Local_Remeshing_Store(working_, index.row(), value.toString().toStdString(), shown, &refusal);
         cells_[static_cast<std::size_t>(index.row())] = QString::fromStdString(shown);
         emit dataChanged(index, index);
-        return true;
+        if (!refusal.empty() && grid_) grid_->Refuse_Cell(index.row(), index.column(), refusal);
+        return refusal.empty();
     }
 
     void Fill() {
@@ -106,6 +108,7 @@ public:
 
 private:
     Local_Remesh& working_;
+    QPointer<Inplace_Grid> grid_;
     std::array<QString, LOCAL_REMESHING_ROWS> cells_;
 };
 
@@ -118,7 +121,7 @@ Local_Remeshing_Dialog::Local_Remeshing_Dialog(Local_Remesh& working, QWidget* o
 
     group_ = new QGroupBox(this);
     grid_ = new Inplace_Grid(group_);
-    model_ = new Local_Remeshing_Model(working_, this);
+    model_ = new Local_Remeshing_Model(working_, grid_, this);
     grid_->setModel(model_);
     grid_->Show_Row_Numbers(false);
     grid_->Set_Key_Columns(Column_Param, Column_Param);

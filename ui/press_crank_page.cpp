@@ -2,6 +2,7 @@
 
 #include "ui/forming_page_common.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -27,7 +28,10 @@ void Press_Crank_Page::Refresh() {
 
 Press_Crank_Values Press_Crank_Page::Values() const {
     Press_Crank_Values v = shown_;
-    for (int k = 0; k < 6; ++k) v.Value[k].Text = Edit(k)->text().toStdString();
+    for (int k = 0; k < 6; ++k) {
+        v.Value[k].Text = Edit(k)->text().toStdString();
+        v.Value[k].Name = Label(k)->text().trimmed().toStdString();
+    }
     return v;
 }
 

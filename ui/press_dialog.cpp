@@ -5,9 +5,14 @@
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
 #include "ui/forming_page_common.h"
+#include "ui/press_crank_page.h"
+#include "ui/press_hammer_page.h"
 #include "ui/press_kind_host.h"
+#include "ui/press_slave_page.h"
 #include "ui/stroke_nodes_window.h"
+#include "ui/typed_field_refusal.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -25,7 +30,18 @@ Press_Dialog::Press_Dialog(Press& work, const Press_Dialog_Context& context, QWi
     Set_Status_Text("Press");
 }
 
-bool Press_Dialog::Take_Values() { return Press_Dialog_Accept(host_->Values(), work_, context_) == 1; }
+bool Press_Dialog::Take_Values() {
+    const Press_Page_Values values = host_->Values();
+    int refused = -1;
+    if (Press_Dialog_Accept(values, work_, context_, &refused) == 1) return true;
+    // A box that holds no number: the focus goes back to it.
+    QLineEdit* edit = nullptr;
+    if (refused >= 0 && values.Entry == PRESS_ENTRY_HAMMER) edit = host_->Hammer_Page()->Edit(refused);
+    if (refused >= 0 && values.Entry == PRESS_ENTRY_CRANK) edit = host_->Crank_Page()->Edit(refused);
+    if (refused >= 0 && values.Entry == PRESS_ENTRY_SLAVE) edit = host_->Slave_Page()->Distance_Edit();
+    Typed_Field_Focus(edit);
+    return false;
+}
 
 Press_Dialog_Context Press_Project_Context() { return {PRJ.Info.Problem, PRJ.Info.Unit, true}; }
 Press_Dialog_Context Press_Workspace_Context() { return {WSP.Info.Problem, WSP.Info.Unit, false}; }

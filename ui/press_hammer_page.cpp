@@ -48,7 +48,10 @@ void Press_Hammer_Page::Refresh() {
 
 Press_Hammer_Values Press_Hammer_Page::Values() const {
     Press_Hammer_Values v = shown_;
-    for (int k = 0; k < (coupled_ ? 8 : 7); ++k) v.Value[k].Text = Edit(k)->text().toStdString();
+    for (int k = 0; k < (coupled_ ? 8 : 7); ++k) {
+        v.Value[k].Text = Edit(k)->text().toStdString();
+        v.Value[k].Name = Label(k)->text().trimmed().toStdString();
+    }
     v.Efficiency_Unit.Index = Unit_Box(5)->currentIndex();
     if (coupled_) v.Position.Index = Unit_Box(8)->currentIndex();
     return v;

@@ -38,6 +38,7 @@ void Press_Slave_Page::Refresh() {
 Press_Slave_Values Press_Slave_Page::Values() const {
     Press_Slave_Values v = shown_;
     v.Distance.Text = distance_->text().toStdString();
+    v.Distance.Name = direction_->currentText().toStdString();
     return v;
 }
 

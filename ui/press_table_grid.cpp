@@ -22,8 +22,8 @@ protected:
     QString Value_Text(int r, int c) const override {
         return QString::fromStdString(Forming_Real_Text(record_.PressTable[PRESS_TABLE_COLUMNS * r + c]));
     }
-    void Commit(int row, int column, const std::string& text) override {
-        Press_Table_Commit(record_, row, column, text);
+    bool Commit(int row, int column, const std::string& text) override {
+        return Press_Table_Commit(record_, row, column, text);
     }
     // Bands of five rows: the time and velocity columns of even bands, the angular velocity of odd ones.
     QVariant Background(int r, int c) const override {

@@ -1,5 +1,9 @@
 #include "ui/typed_table_model.h"
 
+#include "model/shell_settings.h"
+#include "model/typed_number.h"
+#include "ui/inplace_grid.h"
+
 #include <QAbstractItemView>
 #include <QColor>
 #include <QItemSelectionModel>
@@ -46,7 +50,20 @@ Qt::ItemFlags Typed_Table_Model::flags(const QModelIndex& index) const {
 bool Typed_Table_Model::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !editable_) return false;
     const QString text = value.toString();
-    Commit(index.row(), index.column() + 1, text.toStdString());
+    // A cell left as it showed the stored value keeps that value exactly.
+    if (!typed_.contains(Key(index.row(), index.column())) && text == Value_Text(index.row(), index.column()))
+        return true;
+    if (!Commit(index.row(), index.column() + 1, text.toStdString())) {
+        typed_.remove(Key(index.row(), index.column()));
+        emit dataChanged(index, index);
+        QString title = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+        if (title.isEmpty()) title = QString::number(index.column() + 1);
+        const QByteArray name = (title + QStringLiteral(" (%1)").arg(index.row() + 1)).toUtf8();
+        if (auto* grid = qobject_cast<Inplace_Grid*>(QObject::parent()))
+            grid->Refuse_Cell(index.row(), index.column(),
+                              Typed_Refusal_Text(name.toStdString(), Typed_Any(), Language_Index));
+        return false;
+    }
     typed_.insert(Key(index.row(), index.column()), text);
     emit dataChanged(index, index);
     return true;

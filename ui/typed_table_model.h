@@ -39,8 +39,9 @@ protected:
     virtual int Rows() const = 0;
     // The stored value of a cell as text (row and column from 0).
     virtual QString Value_Text(int row, int column) const = 0;
-    // Stores a committed text into the record: row from 0, column from 1.
-    virtual void Commit(int row, int column, const std::string& text) = 0;
+    // Stores a committed text into the record: row from 0, column from 1. False when the text is no
+    // number: nothing is stored, the grid refuses the cell naming it by its column and row.
+    virtual bool Commit(int row, int column, const std::string& text) = 0;
     // The background of a tinted cell, invalid for a cell in the table's own colours; tinted cells
     // are written in black.
     virtual QVariant Background(int row, int column) const = 0;

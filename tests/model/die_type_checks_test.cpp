@@ -88,8 +88,21 @@ TEST(TypeDIES_Checks, SpringAskedAndChecked) {
          {{preload, ERROR_STYLE}},
          0,
          {100, 0, 0}},
-        {"no stroke", {"100", "10", "abc", "", ""}, {}, {{stroke, ERROR_STYLE}}, 0, {100, 10, 0}},
-        {"leading numbers", {" 12.5kgf", "+1e2", "5mm", "", ""}, {}, {}, 1, {12.5, 100, 5}},
+        {"no stroke", {"100", "10", "", "", ""}, {}, {{stroke, ERROR_STYLE}}, 0, {100, 10, 0}},
+        {"numbers with blanks and signs", {" 12.5", "+1e2", "5 ", "", ""}, {}, {}, 1, {12.5, 100, 5}},
+        // A row typed into that holds no number is refused naming it, before anything is read.
+        {"stroke letters",
+         {"100", "10", "abc", "", ""},
+         {},
+         {{"Stroke (S) must be a number.", ERROR_STYLE}},
+         0,
+         {0, 0, 0}},
+        {"a unit typed after k",
+         {" 12.5kgf", "+1e2", "5", "", ""},
+         {},
+         {{"Spring Constant (k) must be a number.", ERROR_STYLE}},
+         0,
+         {0, 0, 0}},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
@@ -105,7 +118,9 @@ TEST(TypeDIES_Checks, SpringAskedAndChecked) {
         EXPECT_EQ(t.SpringData[TYPEDIES_FORCE], c.k_f_s[1]) << c.name;
         EXPECT_EQ(t.SpringData[TYPEDIES_STROKE], c.k_f_s[2]) << c.name;
         EXPECT_EQ(t.SpringData[TYPEDIES_STROKE_MAX], c.k_f_s[2]) << c.name;
-        EXPECT_EQ(t.SpringData[TYPEDIES_AUX_VALUE], 5.0) << c.name;
+        // A refused row stops before the spring's values are set.
+        const bool refused_row = c.k_f_s[0] == 0 && c.k_f_s[1] == 0 && c.k_f_s[2] == 0;
+        EXPECT_EQ(t.SpringData[TYPEDIES_AUX_VALUE], refused_row ? 1.0 : 5.0) << c.name;
     }
 }
 
@@ -172,7 +187,7 @@ TEST(TypeDIES_Checks, OtherKinds) {
          before,
          {0, 1}},
         {"binder, no stress",
-         Page(7, {"", "", "", "0.2", "x"}, false),
+         Page(7, {"", "", "", "0.2", "0"}, false),
          {},
          {{stress, ERROR_STYLE}},
          0,
@@ -314,8 +329,11 @@ TEST(TypeDIES_Checks, ForceTableRows) {
     EXPECT_EQ(std::memcmp(&t.ForceTable, &full.ForceTable, sizeof t.ForceTable), 0);
     EXPECT_EQ(t.nRow, TYPEDIES_ROWS_MAX);
 
-    // Cells: typed numbers, an empty text 0; outside the rows or the two columns nothing.
-    TypeDIES_Table_Commit(t, 3, 2, "12.5 kN");
+    // Cells: typed numbers, an empty text 0; outside the rows or the two columns nothing; a text that
+    // is no number stores nothing and answers false.
+    EXPECT_FALSE(TypeDIES_Table_Commit(t, 3, 2, "12.5 kN"));
+    EXPECT_EQ(t.ForceTable[3][1], 0.0);
+    EXPECT_TRUE(TypeDIES_Table_Commit(t, 3, 2, "12.5"));
     TypeDIES_Table_Commit(t, 4, 1, "");
     TypeDIES_Table_Commit(t, TYPEDIES_ROWS_MAX, 1, "7");
     TypeDIES_Table_Commit(t, 5, 3, "7");

@@ -1,4 +1,4 @@
-// Output-point tables without windows: typed texts read as the C library reads them, the row
+// Output-point tables without windows: typed texts read as numbers, the row
 // operations at the table's limits, the four generators with their input refusals, and the check
 // that a table ascends.
 #include "model/division_generators.h"
@@ -6,23 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-TEST(Division_Text, TypedTextsReadAsTheCLibraryReadsThem) {
+// Typed cells are numbers or nothing: the one reader of typed numbers, no leading-number guess.
+TEST(Division_Text, TypedTextsAreNumbersOrNothing) {
     struct Case {
         const char* text;
-        double real;
-        int integer;
+        std::optional<double> real;
+        std::optional<int> integer;
     };
     const Case cases[] = {
-        {"1.5e2", 150.0, 1}, {"12abc", 12.0, 12}, {"abc", 0.0, 0}, {"  -3.25", -3.25, -3},
-        {"", 0.0, 0},        {".5", 0.5, 0},      {"1,5", 1.0, 1}, {"+7", 7.0, 7},
+        {"1.5e2", 150.0, 150},
+        {"  -3.25", -3.25, std::nullopt},
+        {".5", 0.5, std::nullopt},
+        {"+7", 7.0, 7},
+        {"12abc", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(Division_Read_Real(c.text), c.real) << c.text;
+        EXPECT_EQ(Division_Read_Real(c.text), c.real) << c.text;
         EXPECT_EQ(Division_Read_Int(c.text), c.integer) << c.text;
     }
     EXPECT_EQ(Division_Cell_Text(1.5), "1.50000");
@@ -176,7 +184,11 @@ TEST(Division_Generators, RefusedInputsLeaveTheTableAlone) {
         {DIVISION_INVERSE_EXPONENTIAL, "0", "1", "0", "", true,
          "Number of outputs is out of range\r\r" + range},
         {DIVISION_EVEN_COUNT, "0", "1", "101", "", true, "Number of outputs is out of range\r\r" + range},
-        {DIVISION_EVEN_COUNT, "0", "1", "abc", "", true, "Number of outputs is out of range\r\r" + range},
+        {DIVISION_EVEN_COUNT, "0", "1", "abc", "", true, "Number of outputs is not valid"},
+        {DIVISION_EVEN_COUNT, "0", "1", "2.5", "", true, "Number of outputs is out of range\r\r" + range},
+        {DIVISION_EVEN_COUNT, "abc", "1", "5", "", true, "Min. Time is not valid"},
+        {DIVISION_EVEN_COUNT, "0", "2,5", "5", "", false, "Max. Distance is not valid"},
+        {DIVISION_EVEN_STEP, "0", "1", "", "0.1x", true, "Delta is not valid"},
         {DIVISION_EVEN_STEP, "0", "1", "5", "", true, "Delta is not valid"},
         {DIVISION_EVEN_STEP, "0", "1", "", "0", true, "Delta is smaller than zero"},
         {DIVISION_EVEN_STEP, "0", "1", "", "-1", true, "Delta is smaller than zero"},

@@ -91,13 +91,7 @@ TEST(Export_Image_Size, TheListTextsGiveTheirSizes) {
     EXPECT_EQ(Export_Image_Size_Text(12), "User defined...");
 }
 
-TEST(Export_Leading_Integer, ReadsUpToTheFirstOtherCharacter) {
-    EXPECT_EQ(Export_Leading_Integer("  640px"), 640);
-    EXPECT_EQ(Export_Leading_Integer("-12"), -12);
-    EXPECT_EQ(Export_Leading_Integer("+7"), 7);
-    EXPECT_EQ(Export_Leading_Integer("abc"), 0);
-    EXPECT_EQ(Export_Leading_Integer(""), 0);
-    EXPECT_EQ(Export_Leading_Integer("99999999999"), 0);
+TEST(Export_First_Number, TakesTheFirstTokensWholeNumber) {
     std::int32_t m = -1;
     EXPECT_TRUE(Export_First_Number("  4 8", m));
     EXPECT_EQ(m, 4);

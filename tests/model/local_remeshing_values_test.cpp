@@ -87,16 +87,22 @@ TEST(Local_Remeshing_Values, TypedTextsAreStoredByTheRowsKind) {
         double value; // the row's value afterwards; the record starts with 7 in every field
         const char* shown;
     };
+    // A refused text stores nothing: the cell shows the stored value again and the message names the
+    // row.
     const Case cases[] = {
-        {22, "12.7", true, 12, "12"}, // an integer row takes the leading integer
-        {22, "abc", true, 0, "0"},    // and shows what it took
+        {22, "12", true, 12, "12"},
         {0, "  -7 ", true, -7, "-7"},
-        {1, "+3x", true, 3, "3"},
+        {1, "+3", true, 3, "3"},
         {2, "1.5e-3", true, 0.0015, "1.5e-3"}, // a real row shows the text as typed
-        {2, "abc", true, 0, "abc"},
         {23, "2.5", true, 2.5, "2.5"},
-        {3, "  0.5mm  ", true, 0.5, "0.5mm"}, // without the blanks around it
-        {4, "", false, 7, ""},                // an emptied cell keeps the value
+        {3, "  0.5  ", true, 0.5, "0.5"}, // without the blanks around it
+        {22, "12.7", false, 7, "7"},      // an integer row takes whole numbers only
+        {22, "abc", false, 7, "7"},
+        {1, "+3x", false, 7, "7"},
+        {2, "abc", false, 7, "7"},
+        {3, "0.5mm", false, 7, "7"},
+        {23, "2,5", false, 7, "7"},
+        {4, "", false, 7, ""}, // an emptied cell keeps the value
         {8, "", false, 7, ""},
         {6, std::string(259, ' ') + "12", true, 1, "1"}, // only 260 characters are read
         {-1, "5", false, 7, ""},
@@ -109,9 +115,14 @@ TEST(Local_Remeshing_Values, TypedTextsAreStoredByTheRowsKind) {
             std::string ignored;
             Local_Remeshing_Store(record, r, "7", ignored);
         }
-        std::string shown = "stale";
-        EXPECT_EQ(Local_Remeshing_Store(record, c.row, c.typed, shown), c.stored);
+        std::string shown = "stale", refusal;
+        EXPECT_EQ(Local_Remeshing_Store(record, c.row, c.typed, shown, &refusal), c.stored);
         EXPECT_EQ(shown, c.shown);
+        const bool refused = !c.stored && !c.typed.empty() && c.row >= 0 && c.row < LOCAL_REMESHING_ROWS;
+        EXPECT_EQ(refusal.empty(), !refused) << refusal;
+        if (refused) {
+            EXPECT_EQ(refusal.rfind("Param " + std::to_string(c.row + 1), 0), 0u) << refusal;
+        }
         for (const Field_Case& f : Fields)
             EXPECT_DOUBLE_EQ(f.field(record), f.row == c.row ? c.value : 7.0) << "row " << f.row;
     }

@@ -22,10 +22,11 @@ std::string Question(std::string_view text) {
     return std::string(text) + "\r\rIf you want to continue, press [YES].";
 }
 
-// A box the user typed `text` into, over a page that showed 0.
-Press_Field Typed(const std::string& text) {
+// A box the user typed `text` into, over a page that showed 0; the page labels it `name`.
+Press_Field Typed(const std::string& text, const std::string& name = "Box") {
     Press_Field f = Press_Field_Showing(0.0, 0.0);
     f.Text = text;
+    f.Name = name;
     return f;
 }
 
@@ -121,10 +122,26 @@ TEST(Press_Checks, Hammer) {
          1,
          std::vector<double>{0, 0, -300, 12, 1500, -30, 80, -2}},
         {"no formability",
-         Hammer(with(6, "abc")),
+         Hammer(with(6, "0")),
          2,
          {},
          {{std::string(PRESS_NO_FORMABILITY_TEXT), ERROR_STYLE}},
+         0,
+         {}},
+        // A box typed into that holds no number is refused naming it, before any check.
+        {"formability letters",
+         Hammer(with(6, "abc")),
+         2,
+         {},
+         {{"Box must be a number.", ERROR_STYLE}},
+         0,
+         {}},
+        {"mass with a unit", Hammer(with(3, "12kg")), 2, {}, {{"Box must be a number.", ERROR_STYLE}}, 0, {}},
+        {"velocity with a comma",
+         Hammer(with(2, "-3,5")),
+         2,
+         {},
+         {{"Box must be a number.", ERROR_STYLE}},
          0,
          {}},
         {"interval in the air",
@@ -190,7 +207,8 @@ TEST(Press_Checks, Crank) {
          {20, 350, 700, 250, 12.5, 5}},
         {"no SPM", Crank({"", "350", "700", "250", "12.5", "5"}), PRESS_NO_SPM_TEXT, {}},
         {"no diameter", Crank({"20", "1e-13", "700", "250", "12.5", "5"}), PRESS_NO_DIAMETER_TEXT, {}},
-        {"no rod", Crank({"20", "350", "x", "250", "12.5", "5"}), PRESS_NO_ROD_TEXT, {}},
+        {"no rod", Crank({"20", "350", "0", "250", "12.5", "5"}), PRESS_NO_ROD_TEXT, {}},
+        {"rod letters", Crank({"20", "350", "x", "250", "12.5", "5"}), "Box must be a number.", {}},
         {"no minimum velocity",
          Crank({"20", "350", "700", "250", "12.5", "0"}),
          PRESS_NO_MIN_VELOCITY_TEXT,
@@ -433,9 +451,10 @@ TEST(Press_Checks, MotionTableRows) {
         const char* text;
         double value;
     };
-    for (const Commit& c : {Commit{"12abc", 12}, Commit{"abc", 0}, Commit{"", 0}, Commit{" -2.5e1", -25}}) {
+    // A cell that is no number stores nothing and answers false.
+    for (const Commit& c : {Commit{"12abc", 7}, Commit{"abc", 7}, Commit{"", 0}, Commit{" -2.5e1", -25}}) {
         p.PressTable[5 * 3 + 1] = 7;
-        Press_Table_Commit(p, 3, 2, c.text);
+        EXPECT_EQ(Press_Table_Commit(p, 3, 2, c.text), c.value != 7 || std::string(c.text) == "7") << c.text;
         EXPECT_EQ(p.PressTable[5 * 3 + 1], c.value) << c.text;
     }
     Press_Table_Commit(p, 100, 1, "5"); // beyond the table

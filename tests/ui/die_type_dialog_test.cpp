@@ -275,7 +275,18 @@ TEST_F(TypeDIES_Window, ForceTableEditsInPlace) {
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(Cell_Editor.Row, 1);
     EXPECT_EQ(Cell_Editor.Column, 0);
+    // A unit typed after the time is refused naming the cell; the editor opens on it again.
     grid->Editor()->setText("12.5s");
+    QTest::keyClick(grid->Editor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text.find(" (2) must be a number."), rec.Boxes[0].Text.size() - 22);
+    EXPECT_EQ(work.ForceTable[1][0], 0.0);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(Cell_Editor.Row, 1);
+    EXPECT_EQ(Cell_Editor.Column, 0);
+    rec.Clear();
+    grid->Editor()->setText("12.5");
     QTest::keyClick(grid->Editor(), Qt::Key_Tab); // on to the force
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(Cell_Editor.Column, 1);
@@ -288,7 +299,7 @@ TEST_F(TypeDIES_Window, ForceTableEditsInPlace) {
     EXPECT_EQ(grid->Editor(), nullptr);
     EXPECT_EQ(work.ForceTable[1][0], 12.5);
     EXPECT_EQ(work.ForceTable[1][1], 300.0);
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "12.5s"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "12.5"}));
 
     while (work.nRow < TYPEDIES_ROWS_MAX) QTest::mouseClick(p.Add_Button(), Qt::LeftButton);
     grid->Commit_Edit();
@@ -312,7 +323,7 @@ TEST_F(TypeDIES_Window, ForceTableEditsInPlace) {
     grid->selectRow(0);
     QTest::mouseClick(p.Delete_Button(), Qt::LeftButton);
     EXPECT_EQ(work.ForceTable[0][0], 12.5);
-    EXPECT_EQ(Column(1).front(), "12.5s");
+    EXPECT_EQ(Column(1).front(), "12.5");
     EXPECT_EQ(p.Selected_Row(), 0);
     // Nothing selected: nothing happens.
     grid->clearSelection();

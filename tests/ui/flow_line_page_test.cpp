@@ -108,7 +108,7 @@ TEST_F(Flow_Line_Page_Test, AShapeChangeKeepsTheCountsAndFamilies) {
         d.Direction_Box(2)->click();
         d.Direction_Box(3)->click();
         d.Count_Edit(1)->setText("48");
-        d.Count_Edit(2)->setText("-20");
+        d.Count_Edit(2)->setText("20");
         d.Spin_Up(3)->click(); // 32 -> 33
         d.OK_Button()->click();
     });
@@ -128,21 +128,34 @@ TEST_F(Flow_Line_Page_Test, AShapeChangeKeepsTheCountsAndFamilies) {
 }
 
 TEST_F(Flow_Line_Page_Test, CountChecksShowTheirMessages) {
-    // An empty count keeps the page open with its error; an out-of-range one is clamped with a
-    // notice and the page closes.
+    // An empty count, one out of range and one that is no number each keep the page open with a
+    // message naming the field, the focus on it; the page closes once every field is mended.
     const int result = Run([this](Dialog_PST_Flow& d) {
+        const std::string range =
+            "# of Flow Line must be a whole number from " + std::to_string(PST.Flow3D.Min_Count) + " to 256.";
         d.Count_Edit(1)->setText("300");
         d.Count_Edit(2)->clear();
         d.OK_Button()->click();
         EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, range);
+        EXPECT_EQ(rec.Boxes[0].Style, unsigned{MB_OK | MB_ICONERROR | MB_TASKMODAL});
+        d.Count_Edit(1)->setText("256");
+        d.OK_Button()->click();
         ASSERT_EQ(rec.Boxes.size(), 2u);
-        EXPECT_EQ(rec.Boxes[0].Text, "Maximum # of Flow Line is         256");
-        EXPECT_EQ(rec.Boxes[0].Style, unsigned{MB_OK | MB_ICONINFORMATION | MB_TASKMODAL});
         EXPECT_EQ(rec.Boxes[1].Text, "Enter # of Flow Line...!");
-        EXPECT_EQ(rec.Boxes[1].Style, unsigned{MB_OK | MB_ICONERROR | MB_TASKMODAL});
         d.Count_Edit(2)->setText("ten");
+        d.OK_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 3u);
+        EXPECT_EQ(rec.Boxes[2].Text, range);
+        d.Count_Edit(2)->setText("0");
         d.User_Radio()->click();
         d.Width_Edit()->setText("25");
+        d.OK_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 4u);
+        EXPECT_EQ(rec.Boxes[3].Text, "Line Width must be a whole number from 1 to 10.");
+        EXPECT_TRUE(d.isVisible());
+        d.Width_Edit()->setText("10");
         d.OK_Button()->click();
     });
     EXPECT_EQ(result, 1);

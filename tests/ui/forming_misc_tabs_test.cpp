@@ -172,9 +172,9 @@ TEST_F(Forming_Misc_Tabs, TypedCountMovesSliderAndBack) {
         {TYPE_3D, "600000", "500000", 500000, 500}, // above the 3-D limit
         {TYPE_2D, "20000", "10000", 10000, 10},     // above the 2-D limit
         {TYPE_3D, "500", "500", 500, 1},            // no lower limit; the slider stays at its minimum
-        {TYPE_3D, "-5000", "-5000", -5000, 5},
-        {TYPE_3D, "42000x", "42000x", 42000, 42}, // reading stops at the first other character
-        {TYPE_3D, "abc", "abc", 0, 1},
+        {TYPE_3D, "-5000", "-5000", -5000, 5},      // OK refuses it, see the commit's tests
+        {TYPE_3D, "42000x", "42000x", 42000, 42},   // a whole number while typed; OK refuses the text
+        {TYPE_3D, "abc", "abc", -3000, 3},
         {TYPE_3D, "99999999999", "500000", 500000, 500},
     };
     for (const Case& c : cases) {
@@ -447,8 +447,9 @@ TEST_F(Forming_Misc_Tabs, CrackOptionsCopiedBackOnlyOnOk) {
     EXPECT_TRUE(static_cast<const Zaveduv_Carried&>(z) == settled);
 }
 
-// The popup on its own: stored codes out of range are clamped into the lists; a field of blanks
-// reads as 0; an empty smoothing angle is refused even while the rows are disabled.
+// The popup on its own: stored codes out of range are clamped into the lists; an empty smoothing
+// angle is refused even while the rows are disabled, and so are a field of blanks and one that is no
+// number, naming the field; nothing is stored before both angles are numbers.
 TEST_F(Forming_Misc_Tabs, CrackOptionsClampCodesCheckBothAngles) {
     struct Case {
         std::int32_t bonding;
@@ -473,14 +474,25 @@ TEST_F(Forming_Misc_Tabs, CrackOptionsClampCodesCheckBothAngles) {
         EXPECT_EQ(popup.Mode_List()->currentIndex(), c.mode_row);
         EXPECT_EQ(popup.Bonding_Angle_Edit()->isEnabled(), c.bonding_row == 1);
         EXPECT_EQ(popup.Bonding_Unit_List()->currentText().toStdString(), "°");
-        popup.Bonding_Angle_Edit()->setText("   ");
+        popup.Bonding_Angle_Edit()->setText("0");
         popup.Smoothing_Angle_Edit()->setText("");
         Scoped_Hook_Recorder recorder;
         popup.accept();
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Text, "Enter Smoothing Angle...!");
         EXPECT_EQ(popup.result(), 0);
+        popup.Bonding_Angle_Edit()->setText("   ");
         popup.Smoothing_Angle_Edit()->setText("12abc");
+        popup.accept();
+        ASSERT_EQ(recorder.Boxes.size(), 2u);
+        EXPECT_EQ(recorder.Boxes[1].Text.find(" must be a number."), recorder.Boxes[1].Text.size() - 18);
+        popup.Bonding_Angle_Edit()->setText("0");
+        popup.accept();
+        ASSERT_EQ(recorder.Boxes.size(), 3u);
+        EXPECT_EQ(popup.result(), 0);
+        EXPECT_EQ(z.Crack_Popup_Bonding_Angle, 45.0);
+        EXPECT_EQ(z.Crack_Popup_Smoothing_Angle, 45.0);
+        popup.Smoothing_Angle_Edit()->setText("12");
         popup.accept();
         EXPECT_EQ(popup.result(), 1);
         EXPECT_EQ(z.Crack_Popup_Bonding, c.bonding_row);

@@ -96,23 +96,32 @@ TEST_F(Forming_Value_Grid_Test, TypedTextsAreReadAsNumbersAndAnEmptiedCellKeepsI
         const char* typed;
         double stored;
         const char* shown;
+        bool refused; // a message naming the cell, the value kept and the cell open again
     };
     const Case cases[] = {
-        {"1.5e2", 150.0, "150.00000"},
-        {"12abc", 12.0, "12.00000"},
-        {"abc", 0.0, "0.00000"},
-        {"-0.25", -0.25, "-0.25000"},
-        {"", 2.0, ""}, // kept, shown empty
+        {"1.5e2", 150.0, "150.00000", false},
+        {"-0.25", -0.25, "-0.25000", false},
+        {"", 2.0, "", false}, // kept, shown empty
+        {"12abc", 2.0, "2.00000", true},
+        {"abc", 2.0, "2.00000", true},
+        {"2,5", 2.0, "2.00000", true},
     };
     for (const Case& c : cases) {
+        Scoped_Hook_Recorder recorder;
         auto grid = Show(2, 2);
         Click_Cell(grid.get(), 0, 1);
         EXPECT_TRUE(grid->Editing());
         Type(grid.get(), c.typed, Qt::Key_Return);
-        EXPECT_FALSE(grid->Editing()) << c.typed;
+        QCoreApplication::processEvents(); // a refusal follows the end of the edit
+        EXPECT_EQ(grid->Editing(), c.refused) << c.typed;
         EXPECT_DOUBLE_EQ(values_[1], c.stored) << c.typed;
         EXPECT_EQ(Cell(grid.get(), 0, 1), c.shown) << c.typed;
         EXPECT_EQ(values_[0], 1.0); // its neighbour untouched
+        ASSERT_EQ(recorder.Boxes.size(), c.refused ? 1u : 0u) << c.typed;
+        if (c.refused) {
+            EXPECT_NE(recorder.Boxes[0].Text.find(" (1) must be a number."), std::string::npos);
+        }
+        if (QLineEdit* e = grid->Editor()) QTest::keyClick(e, Qt::Key_Escape);
     }
     // The emptied cell shows its value again when the table is shown anew.
     auto grid = Show(2, 2);

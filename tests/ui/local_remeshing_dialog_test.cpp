@@ -155,23 +155,37 @@ TEST_F(Local_Remeshing_Dialog_Test, TypedValuesGoIntoTheWorkingRecord) {
         const char* shown;
         std::function<bool(const Local_Remesh&)> stored;
     };
+    // A text that is no number (a whole one in an integer row) is refused naming the row: the cell
+    // shows the stored value and opens again.
+    const Local_Remesh defaults = Defaults();
     const Case cases[] = {
-        {22, "12.7", "12", [](const Local_Remesh& r) { return r.Local_Repeat_Count == 12; }},
+        {22, "12", "12", [](const Local_Remesh& r) { return r.Local_Repeat_Count == 12; }},
         {2, "1.5e-3", "1.5e-3", [](const Local_Remesh& r) { return r.Local_Distortion_Angle == 0.0015; }},
-        {2, "abc", "abc", [](const Local_Remesh& r) { return r.Local_Distortion_Angle == 0.0; }},
         {23, "2.5", "2.5", [](const Local_Remesh& r) { return r.Local_Region_Radius == 2.5; }},
         {6, "", "", [](const Local_Remesh& r) { return r.Local_Boundary_Stretching == 2.5; }}, // kept
+        {22, "12.7", nullptr,
+         [&](const Local_Remesh& r) { return r.Local_Repeat_Count == defaults.Local_Repeat_Count; }},
+        {2, "abc", nullptr,
+         [&](const Local_Remesh& r) { return r.Local_Distortion_Angle == defaults.Local_Distortion_Angle; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        Scoped_Hook_Recorder recorder;
         working_ = Defaults();
         auto d = Show();
+        const QString before = Cell(d->Grid(), c.row);
         Click_Cell(d->Grid(), c.row, 0);
         Type(d->Grid(), c.typed, Qt::Key_Return);
-        EXPECT_FALSE(d->Editing());
-        EXPECT_TRUE(d->isVisible()); // Enter in a cell ends the cell, not the dialog
-        EXPECT_EQ(Cell(d->Grid(), c.row), c.shown);
+        QCoreApplication::processEvents(); // a refusal follows the end of the edit
+        EXPECT_TRUE(d->isVisible());       // Enter in a cell ends the cell, not the dialog
+        EXPECT_EQ(d->Editing(), c.shown == nullptr);
+        EXPECT_EQ(Cell(d->Grid(), c.row), c.shown ? QString::fromUtf8(c.shown) : before);
         EXPECT_TRUE(c.stored(working_));
+        ASSERT_EQ(recorder.Boxes.size(), c.shown ? 0u : 1u);
+        if (!c.shown) {
+            EXPECT_EQ(recorder.Boxes[0].Text.rfind("Param " + std::to_string(c.row + 1) + " (", 0), 0u);
+        }
+        if (QLineEdit* e = d->Grid()->Editor()) QTest::keyClick(e, Qt::Key_Escape);
     }
     // Built again, the table shows the stored values.
     auto d = Show();

@@ -103,6 +103,13 @@ TEST_F(Mirror_Settings_Dialog_Test, OKStoresTheChoiceAndTheMenuSwitchesTheDispla
         d.Count_Edit(PST_MIRROR_LOWER_DIE)->setText("99");
         d.Flip_Box()->click();
         d.OK_Button()->click();
+        // 99 copies of 8: refused naming the die and the range, the dialog open, nothing stored.
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, "Lower Die must be a whole number from 1 to 8.");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(PST.Mirror.Open, 1);
+        d.Count_Edit(PST_MIRROR_LOWER_DIE)->setText("8");
+        d.OK_Button()->click();
     });
     const PST_Mirror_Settings& m = PST.Mirror;
     EXPECT_EQ(m.WPCS, Model_Word(PST_MIRROR_HALF, 4));
@@ -181,9 +188,17 @@ TEST_F(Mirror_Settings_Dialog_Test, CountBoxesAndSpins) {
         EXPECT_FALSE(ldie->isEnabled());
         EXPECT_FALSE(d.Spin_Up(PST_MIRROR_LOWER_DIE)->isEnabled());
         EXPECT_EQ(ldie->text(), "8");
+        // 12 copies of 8 and "-x" are refused, one after the other, naming the kind.
+        d.OK_Button()->click();
+        wpcs->setText("8");
+        d.OK_Button()->click();
+        udie->setText("1");
         d.OK_Button()->click();
     });
-    EXPECT_EQ(PST.Mirror.WPCS, Model_Word(PST_MIRROR_USER, 8)); // 12 held to the largest, 8
+    ASSERT_EQ(rec.Boxes.size(), 2u);
+    EXPECT_EQ(rec.Boxes[0].Text, "Workpiece must be a whole number from 1 to 8.");
+    EXPECT_EQ(rec.Boxes[1].Text, "Upper Die must be a whole number from 1 to 8.");
+    EXPECT_EQ(PST.Mirror.WPCS, Model_Word(PST_MIRROR_USER, 8));
     EXPECT_EQ(PST.Mirror.UDIE, Model_Word(PST_MIRROR_USER, 1));
     EXPECT_EQ(PST.Mirror.LDIE, Model_Word(PST_MIRROR_FULL, 8));
 }

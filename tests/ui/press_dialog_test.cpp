@@ -190,16 +190,28 @@ TEST_F(Press_Window, MotionTableEditsInPlace) {
     EXPECT_EQ(recorder.Boxes[0].Text, "Maximum # of Items should be <= 100...!");
     EXPECT_EQ(recorder.Boxes[0].Style, 8208u);
 
-    // Row 3 (from 0): 12abc into the angular velocity, Tab on to the x velocity, Esc there.
+    // Row 3 (from 0): 12abc into the angular velocity is refused naming the cell and opens again;
+    // 12 is taken, Tab on to the x velocity, Esc there.
     grid->scrollToTop();
     Click_Cell(grid, 3, 2);
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->text().toStdString(), "0");
     grid->Editor()->selectAll();
     QTest::keyClicks(grid->Editor(), "12abc");
+    recorder.Clear();
+    QTest::keyClick(grid->Editor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "2 (4) must be a number.");
+    EXPECT_EQ(work.PressTable[5 * 3 + 1], 0.0);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(Cell_Editor.Row, 3);
+    EXPECT_EQ(Cell_Editor.Column, 1);
+    grid->Editor()->selectAll();
+    QTest::keyClicks(grid->Editor(), "12");
     QTest::keyClick(grid->Editor(), Qt::Key_Tab);
     EXPECT_EQ(work.PressTable[5 * 3 + 1], 12.0);
-    EXPECT_EQ(grid->Cell_Text(3, 2).toStdString(), "12abc");
+    EXPECT_EQ(grid->Cell_Text(3, 2).toStdString(), "12");
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(Cell_Editor.Row, 3);
     EXPECT_EQ(Cell_Editor.Column, 2);
@@ -222,7 +234,7 @@ TEST_F(Press_Window, MotionTableEditsInPlace) {
     QTest::mouseClick(page->Delete_Button(), Qt::LeftButton);
     EXPECT_EQ(work.nRow, 99);
     EXPECT_EQ(grid->model()->rowCount(), 99);
-    EXPECT_EQ(grid->Cell_Text(2, 2).toStdString(), "12abc");
+    EXPECT_EQ(grid->Cell_Text(2, 2).toStdString(), "12");
     EXPECT_EQ(work.PressTable[5 * 2 + 1], 12.0);
     EXPECT_EQ(work.PressTable[5 * 3], 4.0);
     EXPECT_EQ(grid->Selected_Row(), 2);
