@@ -1,9 +1,11 @@
 #include "model/auto_shape_checks.h"
 
 #include "base/message_box.h"
+#include "model/typed_number.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 AutoShape_Record AutoShape;
@@ -20,15 +22,16 @@ void Show_Check_Message(std::string_view text) {
     Show_Message_Box(MsgBox);
 }
 
-// Reads field k (1-based) as the dialog's buffer holds it (at most 260 characters) and converts it
-// by the C library's rules. An empty field shows its message and answers false.
+// Reads field k (1-based) as the dialog's buffer holds it (at most 260 characters). An empty field
+// shows its message and answers false; a text that is no number reads as NaN, which the checks refuse
+// as too small.
 bool Read_Field(const AutoShape_Input& input, int k, std::string_view empty_message, double& value) {
     std::string text = input.Field[static_cast<std::size_t>(k - 1)].substr(0, 260);
     if (text.empty()) {
         Show_Check_Message(empty_message);
         return false;
     }
-    value = std::strtod(text.c_str(), nullptr);
+    value = Typed_Number_Value(text).value_or(std::numeric_limits<double>::quiet_NaN());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "model/dxf_spline.h"
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <charconv>
@@ -42,24 +43,6 @@ constexpr Spline_Text_Row Spline_Texts[SPLINE_TEXT_COUNT] = {
 };
 
 constexpr unsigned Spline_Message_Style = MB_TASKMODAL | MB_ICONINFORMATION; // 8256
-
-// The number at the start of the text (blanks before it allowed); 0 when it does not start with one
-// or the number is not finite.
-double Leading_Number(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // The sign is taken above: a second one is no number.
-    if (i >= text.size() || text[i] == '+' || text[i] == '-') return 0.0;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data() + i || !std::isfinite(value)) return 0.0;
-    return negative ? -value : value;
-}
 
 int Refuse(DXF_Spline_Text_Id message) {
     MsgBox_Set_Text(MsgBox.Text, DXF_Spline_Text(message, Language_Index));
@@ -108,7 +91,8 @@ int DXF_Spline_Dialog_OK(DXF_Record& record, bool relative, std::string_view rel
     // The box holds at most 260 characters.
     const std::string_view text = (relative ? relative_text : absolute_text).substr(0, 260);
     if (text.empty()) return Refuse(SPLINE_TEXT_ENTER_TOLERANCE);
-    const double value = Leading_Number(text);
+    // A text that is no number is as small as no tolerance.
+    const double value = Typed_Number_Value(text).value_or(0.0);
     if (value < -EPS_R8) return Refuse(SPLINE_TEXT_NEGATIVE_TOLERANCE);
     if (value < 1e-6) return Refuse(SPLINE_TEXT_TOO_SMALL_TOLERANCE);
     record.Spline_Tol = relative ? std::fabs(value) : -std::fabs(value);

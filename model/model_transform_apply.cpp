@@ -6,8 +6,8 @@
 #include "base/vector.h"
 #include "model/model_transform_points.h"
 #include "model/preprocessor_module.h"
-#include "model/rotation_axis_edit.h"
 #include "model/tool_module.h"
+#include "model/typed_number.h"
 #include "model/window_table.h"
 #include "platform/hooks.h"
 
@@ -106,12 +106,13 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         } else {
             return false;
         }
-        const std::string_view text = angle_text.substr(0, 260);
-        if (text.empty()) {
+        // An empty angle, or one that is no number, is refused with the page's message.
+        const std::optional<double> angle = Typed_Number_Value(angle_text.substr(0, 260));
+        if (!angle) {
             Refuse("Invalid value for angle");
             return false;
         }
-        Mat_Rotation(2, centre, axis, Axis_Number_Of(text), M);
+        Mat_Rotation(2, centre, axis, *angle, M);
         return true;
     }
     if (page == TRANSFORM_PAGE_MIRROR) {

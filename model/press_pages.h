@@ -8,8 +8,8 @@
 // was stored (a box shows five decimals: 1.234567 shows as 1.23457 and stays 1.234567).
 //
 // Numbers are shown as Forming_Real_Text writes them: fixed point with five decimals, trailing zeros
-// and a bare point removed (12.5, 3, -0.25, 0 for 0.000004). Typed numbers read as their leading
-// decimal number, 0 for an empty or non-numeric text (Axis_Number_Of).
+// and a bare point removed (12.5, 3, -0.25, 0 for 0.000004). Typed numbers are read by the typed-number
+// reader; an empty box reads 0, a box that holds no number is refused (Press_Field_Refusal).
 #pragma once
 
 #include "model/library_records.h"

@@ -5,6 +5,7 @@
 #include "model/autoedit_texts.h"
 #include "model/dxf_module.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ constexpr DXF_Offset_Texts ENGLISH = {"Define Offset...", "ID", "Offset", "&OK",
 constexpr DXF_Offset_Texts KOREAN = {"옵셋 설정", "ID", "옵셋양", "확인(&O)", "취소(&C)"};
 
 constexpr std::size_t EDIT_TEXT_LIMIT = 260;
-
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 } // namespace
 
@@ -33,15 +32,10 @@ std::string DXF_Offset_Value_Text(double value) { return AutoEdit_Real_Text_Trim
 DXF_Offset_Status DXF_Offset_Check(std::string_view text, double& value) {
     text = text.substr(0, std::min(text.size(), EDIT_TEXT_LIMIT));
     if (text.empty()) return DXF_Offset_Status::Empty;
-    std::size_t first = 0;
-    while (first < text.size() && Is_Blank(text[first])) ++first;
-    // from_chars reads the longest leading decimal number, a minus sign included; a plus sign is
-    // skipped here unless a second sign follows it. A text that begins with no number was once taken as
-    // an offset of 0: it is refused instead.
-    if (first + 1 < text.size() && text[first] == '+' && text[first + 1] != '-') ++first;
-    double v = 0;
-    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) return DXF_Offset_Status::Not_A_Number;
+    // A text that is no number (one with letters after the digits included) is refused.
+    const std::optional<double> typed = Typed_Number_Value(text);
+    if (!typed) return DXF_Offset_Status::Not_A_Number;
+    double v = *typed;
     if (v < -EPS_R8) return DXF_Offset_Status::Negative;
     if (v < EPS_R8) v = 0.0;
     value = v;

@@ -8,6 +8,7 @@
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
 #include "model/tool_module.h"
+#include "model/typed_number.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
@@ -127,22 +128,6 @@ void Axis_Set_Sinks(std::function<void()> refresh, std::function<void(Window_Key
 
 std::string Axis_Coordinate_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
-std::optional<double> Axis_Leading_Number(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // Only digits and a point may start the number: no second sign, no "inf" or "nan".
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-        return std::nullopt;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
-}
-
-double Axis_Number_Of(std::string_view text) { return Axis_Leading_Number(text).value_or(0.0); }
-
 std::string Axis_Cell_Text(int row, int column) {
     if (row < 0 || row > 1) return {};
     if (column == 1) return row == 0 ? "P1" : "P2";
@@ -237,18 +222,21 @@ void Axis_Load_From_Document() {
 
 void Axis_Cell_Edit_Start(int row) { Axis_Start_Picking(row); }
 
-void Axis_Cell_Commit(int row, int column, std::string_view text) {
-    if (row < 0 || row > 1 || column < AXIS_COL_X || column > AXIS_COL_Z) return;
+bool Axis_Cell_Commit(int row, int column, std::string_view text) {
+    if (row < 0 || row > 1 || column < AXIS_COL_X || column > AXIS_COL_Z) return true;
     Tool_Axis& t = Tool.Axis_State;
     double* point = row == 0 ? t.P1 : t.P2;
     if (text.empty()) {
         point[column - AXIS_COL_X] = 0.0;
     } else {
-        point[column - AXIS_COL_X] = Axis_Number_Of(text);
+        const std::optional<double> v = Typed_Number_Value(text);
+        if (!v) return false;
+        point[column - AXIS_COL_X] = *v;
         t.Last_Point = row + 1;
         (row == 0 ? t.P1_Set : t.P2_Set) = AXIS_POINT_SET;
     }
     Redraw_Bound_Window();
+    return true;
 }
 
 void Axis_Next_Cell(Axis_Cell_Key key, bool shift, int& row, int& column) {

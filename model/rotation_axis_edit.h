@@ -65,12 +65,6 @@ void Axis_Set_Sinks(std::function<void()> refresh, std::function<void(Window_Key
 // what rounds to zero). Written without the user's locale.
 std::string Axis_Coordinate_Text(double value);
 
-// The number at the start of a typed text (optional blanks and sign, digits, decimal point,
-// exponent); nothing when the text starts with no finite number.
-std::optional<double> Axis_Leading_Number(std::string_view text);
-// The same, 0.0 when the text starts with no finite number.
-double Axis_Number_Of(std::string_view text);
-
 // The text of cell (row, column) from the working axis: the coordinate while its point is set, else
 // empty; "P1" / "P2" in column 1.
 std::string Axis_Cell_Text(int row, int column);
@@ -112,9 +106,10 @@ void Axis_Load_From_Document();
 void Axis_Cell_Edit_Start(int row);
 
 // A finished cell edit of (row, column), column AXIS_COL_X .. AXIS_COL_Z: an empty text sets the
-// coordinate to 0 and leaves the flags; any other text sets it to Axis_Number_Of(text), marks the
+// coordinate to 0 and leaves the flags; a text that is no number changes nothing and answers false;
+// a number sets the coordinate, marks the
 // point set and makes it the last defined. The bound window is redrawn. Other cells change nothing.
-void Axis_Cell_Commit(int row, int column, std::string_view text);
+bool Axis_Cell_Commit(int row, int column, std::string_view text);
 
 // The keys that move the cell editor.
 enum Axis_Cell_Key { AXIS_KEY_TAB, AXIS_KEY_UP, AXIS_KEY_DOWN };

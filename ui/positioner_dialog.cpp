@@ -8,6 +8,7 @@
 #include "model/positioner_runs.h"
 #include "model/shell_settings.h"
 #include "model/tool_module.h"
+#include "model/typed_number.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "ui/screen_place.h"
@@ -210,15 +211,7 @@ void Show_Failure(const Fatal_Stop_Error& e) {
 
 std::string Positioner_Number_Text(double value) { return Trimmed_Fixed_Text(value, 5); }
 
-double Positioner_Read_Number(const std::string& text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0.0;
-    if (text[i] == '+') ++i;
-    double value = 0.0;
-    const auto r =
-        std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
-    return r.ec == std::errc() && std::isfinite(value) ? value : 0.0;
-}
+std::optional<double> Positioner_Read_Number(const std::string& text) { return Typed_Number_Value(text); }
 
 Positioner_Dialog* Positioner_Dialog_Current() { return current.data(); }
 
@@ -473,7 +466,10 @@ void Positioner_Dialog::Command(int id) {
             t.Tolerance = 0.001;
             return;
         }
-        const double v = std::abs(Positioner_Read_Number(text));
+        // A text that is no number (yet) keeps the tolerance in use.
+        const std::optional<double> typed = Positioner_Read_Number(text);
+        if (!typed) return;
+        const double v = std::abs(*typed);
         t.Tolerance = t.Tolerance < 0 ? -v : v;
         return;
     }
@@ -490,11 +486,11 @@ void Positioner_Dialog::Command(int id) {
     }
     case ID_PITCH_TRANS:
         Read_Direction();
-        t.PitchTrans = Positioner_Read_Number(Text_Of(pitch_trans_));
+        t.PitchTrans = Positioner_Read_Number(Text_Of(pitch_trans_)).value_or(t.PitchTrans);
         return;
     case ID_PITCH_ROTATE:
         Read_Direction();
-        t.PitchRotate = Positioner_Read_Number(Text_Of(pitch_rotate_));
+        t.PitchRotate = Positioner_Read_Number(Text_Of(pitch_rotate_)).value_or(t.PitchRotate);
         return;
     case ID_CHAIN_UPPER:
         t.Chain = With_High(t.Chain, chain_upper_->isChecked() ? 1 : 0);

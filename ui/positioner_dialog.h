@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -27,8 +28,9 @@ class Transform_Page;
 
 // Fixed point with five decimals, trailing zeros and a bare point removed ("0.001", "90", "0").
 std::string Positioner_Number_Text(double value);
-// The leading decimal number of a typed text, 0 when there is none.
-double Positioner_Read_Number(const std::string& text);
+// The number a typed text is (the typed-number reader's rule), nothing for any other text: the field
+// then keeps the value in use.
+std::optional<double> Positioner_Read_Number(const std::string& text);
 
 class Positioner_Dialog : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "model/rotation_axis_edit.h"
 #include "model/shell_settings.h"
 #include "model/tool_module.h"
+#include "model/typed_number.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
@@ -21,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -143,7 +145,15 @@ bool Axis_Grid_Model::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !index.isValid() || index.column() < AXIS_COL_X || index.row() >= ROWS)
         return false;
     const QString text = value.toString().left(261);
-    Axis_Cell_Commit(index.row(), index.column(), text.toStdString());
+    if (!Axis_Cell_Commit(index.row(), index.column(), text.toStdString())) {
+        // No number: refused naming the cell ("X (P1)"); the cell keeps what it showed.
+        const QByteArray name = (headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                                 QStringLiteral(" (P%1)").arg(index.row() + 1))
+                                    .toUtf8();
+        const std::string message = Typed_Refusal_Text(name.toStdString(), Typed_Any(), Language_Index);
+        QTimer::singleShot(0, [message] { Typed_Refusal_Show(message); });
+        return false;
+    }
     // The cell shows what was typed; an empty text empties it.
     cells_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())] = text;
     emit dataChanged(index, index);

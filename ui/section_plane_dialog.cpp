@@ -11,6 +11,7 @@
 #include "model/section_plane_range.h"
 #include "model/section_settings.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "ui/screen_place.h"
@@ -286,7 +287,13 @@ void Dialog_PST_CUT::Section_Plane_Key(int key, int& handled) {
         Show_Error("Enter range value...!");
         return;
     }
-    const double value = Axis_Number_Of(text);
+    // A position that is no number is refused naming the field.
+    const std::optional<double> typed = Typed_Number_Value(text);
+    if (!typed) {
+        Show_Error(Typed_Refusal_Text("Position", Typed_Any(), Language_Index));
+        return;
+    }
+    const double value = *typed;
     double* r = PST.Cut.Range;
     if (std::abs(r[3] - value) > POSITION_TOLERANCE) {
         r[3] = std::max(std::min(value, r[1]), r[0]);

@@ -3,7 +3,10 @@
 #include "model/autoedit_texts.h"
 #include "model/model_transform_points.h"
 #include "model/rotation_axis_edit.h"
+#include "model/shell_settings.h"
 #include "model/tool_module.h"
+#include "model/typed_number.h"
+#include "ui/inplace_grid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -71,7 +74,18 @@ public:
             Transform_Point_Type_Empty(index.row(), axis);
             emptied_.insert(Key(index.row(), c));
         } else {
-            Transform_Point_Type_In(index.row(), axis, Axis_Number_Of(text.toStdString()));
+            const std::optional<double> typed = Typed_Number_Value(text.toStdString());
+            if (!typed) {
+                // No number: refused naming the cell, which keeps its value and opens again.
+                const QByteArray name = (headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() +
+                                         QStringLiteral(" (%1)").arg(index.row() + 1))
+                                            .toUtf8();
+                if (auto* grid = qobject_cast<Inplace_Grid*>(QObject::parent()))
+                    grid->Refuse_Cell(index.row(), c,
+                                      Typed_Refusal_Text(name.toStdString(), Typed_Any(), Language_Index));
+                return false;
+            }
+            Transform_Point_Type_In(index.row(), axis, *typed);
             emptied_.remove(Key(index.row(), c));
         }
         // The point is now defined: its other cells show too.

@@ -41,7 +41,7 @@ struct Accepted_Case {
 TEST(AutoShapeCheck, AcceptedInputFillsTheRecord) {
     const Accepted_Case cases[] = {
         {"cylinder", 3, {1}, {"10", "20", "", "90"}, 1, 1, 0, 0, 10, 20, S, 0, -90},
-        {"text after a number", 3, {1}, {"12abc", " +5", "", "360"}, 1, 1, 0, 0, 12, 5, S, 0, -360},
+        {"blanks and signs around numbers", 3, {1}, {"12 ", " +5", "", "360"}, 1, 1, 0, 0, 12, 5, S, 0, -360},
         {"negative full turn", 3, {1}, {"1", "1", "", "-360"}, 1, 1, 0, 0, 1, 1, S, 0, 360},
         {"negative angle", 3, {1}, {"1", "1", "", "-90"}, 1, 1, 0, 0, 1, 1, S, 0, 90},
         {"small angle", 3, {1}, {"1", "1", "", "0.5"}, 1, 1, 0, 0, 1, 1, S, 0, -0.5},
@@ -141,6 +141,7 @@ TEST(AutoShapeCheck, RefusedInputShowsOnlyTheFirstFailure) {
         {3, {1}, {"0", "0", "", "0"}, "Too small radius...!"},
         {3, {1}, {"-5", "1", "", "90"}, "Too small radius...!"},
         {3, {1}, {"   ", "1", "", "90"}, "Too small radius...!"},
+        {3, {1}, {"12abc", "1", "", "90"}, "Too small radius...!"}, // text after a number: no number
         {3, {1}, {"abc", "1", "", "90"}, "Too small radius...!"},
         {3, {1}, {"4.5e-13", "1", "", "90"}, "Too small radius...!"},
         // Not finite numbers never reach the generator.

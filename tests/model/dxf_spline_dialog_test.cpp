@@ -28,7 +28,8 @@ TEST(DXF_Spline_Dialog_OK, ChecksTheChosenBoxAndStoresBothSettings) {
         {true, "", "0.5", false, "Enter tolerance ?", 0},
         {false, "0.2", "junk", false, "Too small tolerance...!", 0},
         {true, "0.2", "junk", true, nullptr, 0.2},
-        {true, "  0.25mm", "", false, nullptr, 0.25},
+        {true, "  0.25 ", "", false, nullptr, 0.25},
+        {true, "  0.25mm", "", false, "Too small tolerance...!", 0}, // no number: as small as none
         {true, "+0.5", "", false, nullptr, 0.5},
         {true, "inf", "", false, "Too small tolerance...!", 0},
         {true, "-inf", "", false, "Too small tolerance...!", 0},

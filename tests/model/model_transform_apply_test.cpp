@@ -71,12 +71,11 @@ TEST_F(Transform_Apply_Stage, EachOptionMovesTheSelectionAndUndoBringsItBack) {
          [](const P3& p) {
              return P3{-p[1], p[0], p[2]};
          }},
-        {"X-Axis, unreadable angle", 2, 0, {}, "abc", [](const P3& p) { return p; }},
         {"Rotate 2-Point",
          2,
          3,
          {{1, 0, 0}, {1, 0, 5}},
-         " 90 degrees",
+         " 90 ",
          [](const P3& p) {
              return P3{1 - p[1], p[0] - 1, p[2]};
          }},
@@ -154,6 +153,8 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         {1, 1, {P3{1, 0, 0}}, "", "Invalid value for second point"},
         {2, 3, {P3{1, 2, 3}, P3{1, 2, 3}}, "90", "The distance between 2-point is zero"},
         {2, 2, {}, "", "Invalid value for angle"},
+        {2, 0, {}, "abc", "Invalid value for angle"}, // no number: refused as an empty angle is
+        {2, 1, {}, "90deg", "Invalid value for angle"},
         // The points are checked before the angle is read.
         {2, 3, {P3{1, 2, 3}}, "", "Invalid value for second point"},
         {3, 3, {P3{0, 0, 0}, P3{1, 0, 0}}, "", "Invalid value for third point"},

@@ -31,11 +31,12 @@ TEST(DXF_Offset_Dialog, CheckOfTheEnteredText) {
     const std::vector<Case> cases = {
         {"", DXF_Offset_Status::Empty, 0},
         {"2.5", DXF_Offset_Status::Accepted, 2.5},
-        {"  2.5abc", DXF_Offset_Status::Accepted, 2.5},
+        {"  2.5 ", DXF_Offset_Status::Accepted, 2.5},
+        {"  2.5abc", DXF_Offset_Status::Not_A_Number, 0},
         {"+3", DXF_Offset_Status::Accepted, 3},
         {".5", DXF_Offset_Status::Accepted, 0.5},
         {"1e3", DXF_Offset_Status::Accepted, 1000},
-        {"2e", DXF_Offset_Status::Accepted, 2},
+        {"2e", DXF_Offset_Status::Not_A_Number, 0}, // an exponent without digits
         {"-1e-13", DXF_Offset_Status::Accepted, 0}, // within the tolerance of 0
         {"4e-13", DXF_Offset_Status::Accepted, 0},
         {"-0", DXF_Offset_Status::Accepted, 0},

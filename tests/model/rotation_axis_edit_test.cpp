@@ -17,6 +17,23 @@ std::array<double, 6> Axis_Of(const Model& m) {
 
 const std::array<double, 6> NO_AXIS = {0, 0, 0, 0, 0, 0};
 
+// A typed coordinate is a number or it is refused: the point keeps its value and its flags.
+TEST_F(Axis_Project, TypedCoordinatesAreNumbersOrRefused) {
+    for (const char* text : {"12.5abc", "abc", "-1e2x", "1e", "--3", "inf", "nan", "1e999", "3,5", "-"}) {
+        SCOPED_TRACE(text);
+        Tool.Axis_State.P1[0] = 4.0;
+        Tool.Axis_State.P1_Set = 0;
+        EXPECT_FALSE(Axis_Cell_Commit(0, AXIS_COL_X, text));
+        EXPECT_EQ(Tool.Axis_State.P1[0], 4.0);
+        EXPECT_EQ(Tool.Axis_State.P1_Set, 0);
+    }
+    EXPECT_TRUE(Axis_Cell_Commit(0, AXIS_COL_X, "  +7"));
+    EXPECT_EQ(Tool.Axis_State.P1[0], 7.0);
+    EXPECT_EQ(Tool.Axis_State.P1_Set, AXIS_POINT_SET);
+    EXPECT_TRUE(Axis_Cell_Commit(1, AXIS_COL_Z, ".5"));
+    EXPECT_EQ(Tool.Axis_State.P2[2], 0.5);
+}
+
 } // namespace
 
 TEST(Axis_Texts, CoordinatesAndTypedNumbers) {
@@ -27,14 +44,6 @@ TEST(Axis_Texts, CoordinatesAndTypedNumbers) {
                  {12.5, "12.5"},      {1.23456789, "1.23457"}, {-3.1, "-3.1"},
                  {100.000001, "100"}, {0.00001, "0.00001"}};
     for (const auto& c : shown) EXPECT_EQ(Axis_Coordinate_Text(c.Value), c.Text) << c.Value;
-
-    const struct {
-        const char* Text;
-        double Value;
-    } typed[] = {{"12.5abc", 12.5}, {"abc", 0.0},   {"-1e2x", -100.0}, {"  +7", 7.0},
-                 {".5", 0.5},       {"1e", 1.0},    {"--3", 0.0},      {"inf", 0.0},
-                 {"nan", 0.0},      {"1e999", 0.0}, {"3,5", 3.0},      {"-", 0.0}};
-    for (const auto& c : typed) EXPECT_DOUBLE_EQ(Axis_Number_Of(c.Text), c.Value) << c.Text;
 }
 
 TEST(Axis_Texts, KoreanAndEnglish) {
@@ -219,7 +228,7 @@ TEST_F(Axis_Project, OkWithoutAStoreTargetStaysOpen) {
 TEST_F(Axis_Project, CellEditsStoreNumbersAndEmptyCellsStoreZero) {
     Open(DOC_LOWER_DIE);
     const Tool_Axis& t = Tool.Axis_State;
-    Axis_Cell_Commit(0, 2, "12.5abc");
+    EXPECT_TRUE(Axis_Cell_Commit(0, 2, "12.5"));
     EXPECT_DOUBLE_EQ(t.P1[0], 12.5);
     EXPECT_EQ(t.Last_Point, 1);
     Axis_Cell_Commit(1, 4, "");

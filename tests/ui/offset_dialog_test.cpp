@@ -110,7 +110,8 @@ TEST_F(DXF_Offset_Dialog_Fixture, OkChecksTheValue) {
         {"-1", "Negative Offset Value...!", 1.25},
         {"", "Enter Offset Value ?", 1.25},
         {"abc", "Enter Offset Value ?", 1.25},
-        {"  2.5mm", nullptr, 2.5},
+        {"  2.5mm", "Enter Offset Value ?", 1.25}, // a unit after the number: no number
+        {"  2.5 ", nullptr, 2.5},
         {"-1e-13", nullptr, 0.0},
         {"3", nullptr, 3.0},
     };

@@ -224,6 +224,42 @@ TEST_F(Process_Pages_Dialog_Fixture, OK_Commits_And_Properties_Takes_It) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
+// OK without edits keeps every stored real to the bit, though the pages show them rounded to eleven
+// decimals (1.234567e-6 shows as 0.00000123457).
+TEST_F(Process_Pages_Dialog_Fixture, OK_Without_Edits_Keeps_Stored_Reals) {
+    Process_Edit.Velocity_Pressure_Error = 1.234567e-6;
+    Process_Edit.FE_Error = 0.123456789012345;
+    Process_Edit.Distortion = 0.1 + 0.2;
+    Process_Edit.Penetration = 1.0 / 3.0;
+    Process_Edit.Contact_R1 = 0.0123456789123;
+    Process_Edit.Expansion = 2.0 / 3.0 + 2.0;
+    Process expected = Process_Edit;
+    expected.Angle_Max = 179.99999; // the 3-D solver's fixed angle
+    Process_Pages_Dialog& d = Open();
+    QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_EQ(Process_Edit.Velocity_Pressure_Error, 1.234567e-6);
+    EXPECT_EQ(Process_Edit, expected);
+}
+
+// Surface expansion -5 (the page labels 2.0-3.0, the solver takes 1 to 5) is refused naming the field
+// and its range, never moved to a bound.
+TEST_F(Process_Pages_Dialog_Fixture, Out_Of_Range_Is_Refused_Not_Clamped) {
+    Process_Pages_Dialog& d = Open();
+    const Process edit = Process_Edit;
+    d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_REMESHING));
+    Type(d.Remeshing_Page()->Row_Edit(3), "-5");
+    d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_STEP));
+    QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "Surface Expansion must be a number from 1 to 5.");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Shown_Page(), d.Remeshing_Page());
+    EXPECT_EQ(QApplication::focusWidget(), d.Remeshing_Page()->Row_Edit(3));
+    EXPECT_EQ(Process_Edit, edit);
+}
+
 TEST_F(Process_Pages_Dialog_Fixture, Cancel_Changes_Nothing) {
     const Process project = PRJ.Process, accepted = Process_Accepted;
     Properties_With([](Process_Pages_Dialog& d) {

@@ -77,8 +77,15 @@ TEST_F(Axis_Dialog_Test, OkStoresTheTypedAxisAndTheDieTurnsRotating) {
     EXPECT_EQ(Tool.Axis_State.Open, 1);
     EXPECT_EQ(Select.Pick_Tool, PICK_TOOL_AXIS);
     Type_Axis(d, {"1", "2", "3", "1", "2", "8abc"});
-    // The cell shows what was typed; the value read is its leading number.
-    EXPECT_EQ(d->Grid()->data(d->Grid()->index(1, 4), Qt::DisplayRole).toString(), "8abc");
+    // A text that is no number is refused naming the cell; the coordinate keeps its value.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec_.Boxes.size(), 1u);
+    EXPECT_EQ(rec_.Boxes[0].Text, "Z (P2) must be a number.");
+    EXPECT_EQ(Tool.Axis_State.P2[2], 0.0);
+    rec_.Clear();
+    Type_Axis(d, {"1", "2", "3", "1", "2", "8"});
+    // The cell shows what was typed.
+    EXPECT_EQ(d->Grid()->data(d->Grid()->index(1, 4), Qt::DisplayRole).toString(), "8");
     QTest::mouseClick(d->Button(AXIS_ID_OK), Qt::LeftButton);
     Close_Deferred();
     EXPECT_EQ(Rotation_Axis_Open_Dialog(), nullptr);

@@ -279,7 +279,7 @@ TEST_F(Section_Plane_Dialog_Fixture, TypedPositions) {
         double position;
         int step;
     } cases[] = {
-        {"1e9", 40, 100}, {"-1e9", -10, 0}, {"  +12.5e0xyz", 12.5, 45}, {"abc", 0, 20}, {"39.99", 39.99, 99},
+        {"1e9", 40, 100}, {"-1e9", -10, 0}, {"  +12.5e0 ", 12.5, 45}, {"0", 0, 20}, {"39.99", 39.99, 99},
     };
     for (const auto& c : cases) {
         Type(d, c.text);
@@ -289,6 +289,16 @@ TEST_F(Section_Plane_Dialog_Fixture, TypedPositions) {
         EXPECT_EQ(d->Position_Box()->text(), c.text) << c.text;
     }
     EXPECT_TRUE(hooks.Boxes.empty());
+    // A position that is no number is refused naming the field; the plane stays where it was.
+    for (const char* text : {"abc", "  +12.5e0xyz", "2,5"}) {
+        hooks.Clear();
+        Type(d, text);
+        ASSERT_EQ(hooks.Boxes.size(), 1u) << text;
+        EXPECT_EQ(hooks.Boxes[0].Text, "Position must be a number.");
+        EXPECT_EQ(PST.Cut.Range[3], 39.99) << text;
+    }
+    hooks.Clear();
+    d->Position_Box()->setText("39.99");
 
     // Esc shows the position again; Tab does nothing.
     d->Position_Box()->setText("7");
