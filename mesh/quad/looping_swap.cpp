@@ -15,6 +15,23 @@
 namespace {
 
 constexpr int CASCADE_MAX = 100;
+// Swaps one offer may make with all the cascade it starts: each swap offers six edges again, so a
+// cascade bounded by its depth alone could grow as six to the power of the depth.
+constexpr int CASCADE_TOTAL = 1000;
+
+// The cascade under way: how deep the offers are nested and the swaps made since the outermost
+// offer began.
+int Cascade_Level = 0;
+int Cascade_Swaps = 0;
+
+struct Cascade_Scope {
+    Cascade_Scope() {
+        if (Cascade_Level++ == 0) Cascade_Swaps = 0;
+    }
+    ~Cascade_Scope() { --Cascade_Level; }
+    Cascade_Scope(const Cascade_Scope&) = delete;
+    Cascade_Scope& operator=(const Cascade_Scope&) = delete;
+};
 constexpr int SWEEP_MAX = 10;
 
 const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
@@ -261,6 +278,7 @@ void Looping_Swap_Choose(int A1, int A2, int A3, int B3, int A4, int B4, int& co
 
 void Looping_Swap_Edge(int mode, int e, int& count) {
     if (e < 1 || e > Looping.E2.nEdge || Looping.E2.Type(e) != 0) return;
+    const Cascade_Scope cascade;
     const int P = Looping.E2.Face(2 * e - 1);
 
     // A doublet at an end of the edge between two quadrilaterals away from the boundary is removed
@@ -379,8 +397,10 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     for (int n : {A1, A2, A3, A4, B1, B2, B3, B4}) Looping_Mark_Node(n);
 
     count += 1;
-    if (count > CASCADE_MAX) return;
+    ++Cascade_Swaps;
+    if (count > CASCADE_MAX || Cascade_Swaps >= CASCADE_TOTAL) return;
     for (int edge : {E2, E3, E4, F2, F3, F4}) {
+        if (Cascade_Swaps >= CASCADE_TOTAL) break;
         int depth = count;
         Looping_Swap_Edge(0, edge, depth);
     }

@@ -26,7 +26,8 @@
 // edge, two quadrilaterals that share a second edge, or fewer than three quadrilaterals at an end of
 // e leave the mesh unchanged. A swap adds 1 to count; count is also the cascade depth: the six
 // outer edges of the hexagon are then offered with mode 0, each with its own counter starting at
-// the new count, unless it exceeds 100. The swapped edge keeps its number and the two
+// the new count, unless it exceeds 100 or the whole cascade of the outermost offer (the swaps of all
+// its branches) has made 1000 swaps, which bounds its work. The swapped edge keeps its number and the two
 // quadrilaterals keep theirs; the nodes around the place get Looping.V2.Move 1 and Mark -1.
 void Looping_Swap_Edge(int mode, int e, int& count);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -22,6 +23,14 @@
 namespace {
 
 using namespace looping_regions;
+
+// What a whole generation of a hundred-odd boundary nodes may take at most: it takes a fraction of
+// this, a build with the sanitizers a few times more.
+#ifdef NDEBUG
+constexpr double GENERATION_SECONDS = 2.0;
+#else
+constexpr double GENERATION_SECONDS = 20.0;
+#endif
 
 const char* const FIRST_CAPTION = "Internal Mesh Generation using Looping Method...";
 const char* const SECOND_CAPTION = "Optimal Mesh Smoothing...";
@@ -183,6 +192,25 @@ TEST_F(Looping_Generate, Boundary_Nodes_Keep_Their_Exact_Coordinates) {
     Density.BD = 0.63;
     ASSERT_EQ(Generate(), 1) << stopped_;
     Expect_Valid_Mesh(boundary, "annulus sector, 0.63");
+}
+
+// Jagged rings whose swaps cascaded from edge to edge without end (each swap offers six edges
+// again): every generation ends, quickly.
+TEST_F(Looping_Generate, Jagged_Rings_End) {
+    const struct {
+        unsigned seed;
+        double depth;
+    } rings[] = {{63, 4.0}, {29, 5.0}};
+    for (const auto& r : rings) {
+        SCOPED_TRACE("jagged ring " + std::to_string(r.seed));
+        Fill_WPCS(Jagged_Ring(r.seed, r.depth));
+        Density.BD = 1.0;
+        const auto start = std::chrono::steady_clock::now();
+        Generate();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, GENERATION_SECONDS);
+    }
 }
 
 } // namespace

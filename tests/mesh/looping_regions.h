@@ -259,4 +259,68 @@ inline const Region Regions[] = {
      }},
 };
 
+// Hard outlines for the mesher, all of spacing about 1 and counter-clockwise, each from a fixed seed.
+// The noise is a 64-bit linear congruential sequence written out here, so that an outline is the same
+// with every compiler and library; u() is uniform in -1 .. 1.
+class Outline_Noise {
+public:
+    explicit Outline_Noise(unsigned seed) : state_(seed) {}
+    double u() {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return double(state_ >> 11) * 0x1p-53 * 2.0 - 1.0;
+    }
+
+private:
+    unsigned long long state_;
+};
+
+// A star-shaped outline about the origin: radius 10 with 3 to 7 lobes of 10 to 30 % and radial
+// noise of `noise` spacings at every node. A star-shaped outline never crosses itself, however
+// large the noise.
+inline std::vector<Point> Noisy_Star(unsigned seed, double noise) {
+    Outline_Noise rng(seed);
+    const int lobes = 3 + int(seed % 5);
+    const double amp = 0.2 + 0.1 * rng.u();
+    const double phase = 3.0 * rng.u();
+    int n = int(2 * PI_R8 * 10.0 * (1 + amp));
+    n += n % 2;
+    std::vector<Point> p;
+    for (int k = 0; k < n; ++k) {
+        const double t = 2 * PI_R8 * k / n;
+        const double r = 10.0 * (1 + amp * std::sin(lobes * t + phase)) + noise * rng.u();
+        p.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    return p;
+}
+
+// A jagged ring of n nodes at spacing 1: the radius steps in and out by depth (half to all of it,
+// at random) from node to node, so the outline is a row of teeth.
+inline std::vector<Point> Jagged_Ring(unsigned seed, double depth, int n = 116) {
+    Outline_Noise rng(seed);
+    const double R = n / (2 * PI_R8);
+    std::vector<Point> p;
+    for (int k = 0; k < n; ++k) {
+        const double t = 2 * PI_R8 * k / n;
+        const double r = R + depth * (k % 2 ? 1.0 : -1.0) * (0.75 + 0.25 * rng.u());
+        p.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    return p;
+}
+
+// A 12 x 8 block at spacing h with a slit from the middle of its bottom edge up to 6 high whose two
+// sides are `gap` apart: the boundary nearly touches itself along the slit.
+inline std::vector<Point> Slit_Block(double gap, double h = 1.0) {
+    const double a = 6 - gap / 2, b = 6 + gap / 2;
+    return Boundary(h)
+        .Line({0, 0}, {a, 0})
+        .Line({a, 0}, {a, 6})
+        .Line({a, 6}, {b, 6})
+        .Line({b, 6}, {b, 0})
+        .Line({b, 0}, {12, 0})
+        .Line({12, 0}, {12, 8})
+        .Line({12, 8}, {0, 8})
+        .Line({0, 8}, {0, 0})
+        .Nodes();
+}
+
 } // namespace looping_regions
