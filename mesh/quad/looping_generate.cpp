@@ -14,12 +14,19 @@
 #include "mesh/quad/looping_split_edges.h"
 #include "mesh/quad/looping_swap.h"
 #include "mesh/quad/looping_topology.h"
+#include "mesh/quad/looping_untangle.h"
+#include "mesh/quad/quad_mesh_measure.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 namespace {
 
 constexpr int PASS_MAX = 10; // passes of one clean-up loop
+
+// Corners whose scaled Jacobian lies below this (about 17.5 degrees) are raised at the end where the
+// free nodes allow: a noisy boundary leaves some that the smoothing, which judges corners by their
+// deviation from a right angle, does not lift.
+constexpr double POOR_JACOBIAN = 0.3;
 
 // Compaction and fresh measures after a change of the mesh, then the quality histograms.
 void Refresh() {
@@ -97,6 +104,36 @@ std::vector<char> Changed_Nodes(const Mesh_Snapshot& s) {
     return changed;
 }
 
+// The last repair: the untangling, then a ring of five quadrilaterals in place of each one with a
+// corner no free node can mend, the topology rebuilt, and the untangling again to place the rings.
+// Returns the number of unsound quadrilaterals left.
+int Repair() {
+    const int left = Looping_Untangle();
+    if (left == 0 || Looping_Ring_Unmendable() == 0) return left;
+    Refresh();
+    return Looping_Untangle();
+}
+
+// The mesh itself (nodes, edges, quadrilaterals with their measures), to go back to.
+struct Mesh_Copy {
+    bool Held = false;
+    Looping_V2_Group V2;
+    Looping_E2_Group E2;
+    Looping_Q4_Group Q4;
+
+    void Take() {
+        V2 = Looping.V2;
+        E2 = Looping.E2;
+        Q4 = Looping.Q4;
+        Held = true;
+    }
+    void Put_Back() {
+        Looping.V2 = V2;
+        Looping.E2 = E2;
+        Looping.Q4 = Q4;
+    }
+};
+
 // One improvement phase (1 or 2): clean-up by swaps, splits and doublet collapses, smoothing,
 // clean-up by splits, collapses and distorted-quadrilateral splits, smoothing. Each smoothing after
 // the first of the run starts from a smoothed mesh, so it starts only where the clean-up before it
@@ -168,9 +205,30 @@ void Looping_Mesh_Generate(double value, int& status) {
     Candidate_Clear(Candidate);
     Refresh();
 
+    // The construction and each phase may leave an inverted or flat quadrilateral (a noisy boundary,
+    // a clean-up step that folds a corner); the untangling repairs what moving free nodes can, and the
+    // last mesh without any is kept in case a later phase leaves one it cannot repair. The flat
+    // corners the construction leaves where a cut's chain point lies on a straight cut are the
+    // smoothing's to move, unless the construction also left an inverted quadrilateral.
+    Mesh_Copy kept;
+    if (Quad_Mesh_Measure_Looping().Inverted > 0) Looping_Untangle();
+    if (Looping_Unsound_Quads().empty()) kept.Take();
     Improve(1);
     Refresh();
+    if (Looping_Untangle() == 0) kept.Take();
     Improve(2);
-    status = 1;
     Refresh();
+    if (Repair() != 0) {
+        if (!kept.Held) {
+            Log_Write_Values("Looping_Mesh_Generate: inverted or flat quadrilaterals",
+                             {double(Looping_Unsound_Quads().size())});
+            return;
+        }
+        Log_Write("Looping_Mesh_Generate: inverted or flat quadrilaterals after the improvement; the "
+                  "mesh before it is kept");
+        kept.Put_Back();
+        Refresh();
+    }
+    Looping_Lift_Poor(POOR_JACOBIAN);
+    status = 1;
 }

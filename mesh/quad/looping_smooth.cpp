@@ -191,11 +191,10 @@ void Moving_Corner_Angles(const double* const* p, int t, double* a) {
 }
 
 // The corners of node n and of its two neighbouring corners in each quadrilateral of the ring lv, as
-// they are now: the sum and the largest of their deviations from a right angle (relative to it),
-// and whether one of them is folded (within the tolerance of 0 or of pi, or beyond pi).
+// they are now: the sum and the largest of their deviations from a right angle (relative to it). A
+// corner is folded within the tolerance of 0 or of pi, or beyond pi.
 struct Angle_Deviations {
     double Sum = 0, Max = 0;
-    bool Folded = false;
 };
 
 constexpr double RIGHT = 90.0 / 180.0 * PI; // Deg_To_Rad_R8(90.0), the same operations
@@ -207,9 +206,20 @@ int Tol_Compare(double a, double b) {
     return r;
 }
 
+bool Folded_Corner(double a) { return Tol_Compare(a, 0.0) != 1 || Tol_Compare(a, PI) != -1; }
+
 bool Folded_Corners(const double* a) {
     const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
     return Tol_Compare(lo, 0.0) != 1 || Tol_Compare(hi, PI) != -1;
+}
+
+// Whether one of the corners in slots s of quadrilateral q, proper now (by its stored angle), folds
+// at the trial angles a: no move may fold a proper corner, whatever else of the ring is folded.
+bool Folds_Proper_Corner(int q, const int* s, const double* a) {
+    if (!Folded_Corners(a)) return false;
+    for (int i = 0; i < 3; ++i)
+        if (Folded_Corner(a[i]) && !Folded_Corner(Looping.Q4.Angle(4 * q - 4 + s[i]))) return true;
+    return false;
 }
 
 Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
@@ -228,7 +238,6 @@ Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
             now.Sum += d;
             now.Max = std::max(now.Max, d);
         }
-        if (!now.Folded && Folded_Corners(a)) now.Folded = true;
     }
     return now;
 }
@@ -236,7 +245,6 @@ Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
 // Laplace_Q4_Angle_Test with node n at T against the present deviations now.
 void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviations& now, int& result) {
     result = -1;
-    const bool folded_before = now.Folded;
     double sum_trial = 0, max_trial = 0;
     // The deviations only grow from quadrilateral to quadrilateral, so once the largest or the mean
     // can no longer fall below the present one the answer is 0, or -1 should a corner still fold;
@@ -263,17 +271,11 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
                 max_trial = std::max(max_trial, d);
             }
         }
-        if (!folded_before && Folded_Corners(a)) return;
+        if (Folds_Proper_Corner(q, s, a)) return;
         if (decided) continue;
         const int r_max = Tol_Compare(now.Max, max_trial);
         const int r_mean = Tol_Compare(now.Sum / count, sum_trial / count);
-        if (r_max != 1 || r_mean != 1) {
-            if (folded_before) {
-                result = 0;
-                return;
-            }
-            decided = true;
-        }
+        if (r_max != 1 || r_mean != 1) decided = true;
     }
     if (decided) {
         result = 0;
@@ -287,20 +289,9 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
     if (r_max == 1 && r_mean == 1) result = 1;
 }
 
-// Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring folds at T while none is folded now.
+// Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring that is proper now folds at T.
 // Only the fold test is asked, so the deviations are not summed and most corners need no arc cosine.
 bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        int s[3];
-        Moving_Slots(c, s);
-        double a[3];
-        for (int i = 0; i < 3; ++i) a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
-        if (Folded_Corners(a)) return false;
-    }
     for (int j = 1; j <= lv.nList; ++j) {
         const int q = lv.Face(j);
         if (q < 1) continue;
@@ -312,7 +303,7 @@ bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
         Moving_Slots(c, s);
         double a[3];
         Fold_Stand_Ins(p, s, a);
-        if (Folded_Corners(a)) return true;
+        if (Folds_Proper_Corner(q, s, a)) return true;
     }
     return false;
 }
@@ -740,7 +731,8 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
                 Settle(n);
                 continue;
             }
-        } else if (0.001 * Looping.V2.Size(n) > std::hypot(target[0] - P[0], target[1] - P[1])) {
+        } else if (0.001 * Looping.V2.Size(n) > std::hypot(target[0] - P[0], target[1] - P[1]) ||
+                   Move_Would_Fold(n, lv, target)) {
             Settle(n);
             continue;
         }

@@ -38,13 +38,14 @@ void Laplace_Q4_Smoothing_Angle_Based(LV_Record& lv, int first, int last, int& m
 // The centroid-based sweep: flagged interior nodes with a counter below 4 move onto the weighted
 // centroid target (a corner above 180 degrees pulls through the mirror image of the node), judged by
 // the angle test, or, where the edge lengths around the node spread by sqrt(3) or more, taken unless
-// the step is below 0.001 of the target size. A moved node flags its ring.
+// the step is below 0.001 of the target size or the move would fold a proper corner of the ring. A
+// moved node flags its ring.
 void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int& moved);
 
 // result := -1 when moving node n to T would bring a corner at n or at one of its two neighbouring
-// corners, in some quadrilateral of the ring lv, to 0 or below or to pi or above while none is there
-// now; 1 when T lowers both the largest and the mean deviation of those corners from 90 degrees;
-// 0 otherwise.
+// corners, in some quadrilateral of the ring lv, to 0 or below or to pi or above while that corner is
+// proper now (corners of the ring folded already do not let others fold); 1 when T lowers both the
+// largest and the mean deviation of those corners from 90 degrees; 0 otherwise.
 void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result);
 
 // After an accepted move of node n by the vector step: a step below a counter-scaled share of the

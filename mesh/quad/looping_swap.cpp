@@ -9,6 +9,8 @@
 #include "mesh/quad/looping_collapse.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_ring.h"
+#include "mesh/quad/looping_untangle.h"
+#include "mesh/quad/quad_mesh_measure.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 
@@ -138,6 +140,73 @@ double Pair_Quality(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int 
     Quad_Pair_Quality(nodes, lengths, angles, quality);
     return std::min(quality[0], quality[1]);
 }
+
+// Whether the quadrilateral of the four corners (counter-clockwise) is sound where the nodes are.
+bool Sound(const std::array<int, 4>& c) {
+    const double* p[4] = {XY(c[0]), XY(c[1]), XY(c[2]), XY(c[3])};
+    return Quad_Smallest_Jacobian(p) > FLAT_JACOBIAN;
+}
+
+// What a swap changes, kept so that a swap that would leave an inverted or flat quadrilateral can be
+// taken back: the two quadrilaterals' slots and types, the swapped edge, the face pairs of the
+// hexagon's outer edges, and the valences, edges and faces of the hexagon's nodes.
+struct Swap_Undo {
+    int P = 0, Q = 0, e = 0;
+    std::array<int, 4> Corner[2], Edge[2];
+    int Type[2] = {};
+    int Ends[2] = {}, Faces[2] = {};
+    std::array<int, 6> Outer{}, Outer_Face1{}, Outer_Face2{};
+    std::array<int, 6> Node{}, Valence{}, Node_Edge{}, Node_Face{};
+
+    void Take(int p, int q, int edge, const std::array<int, 6>& outer, const std::array<int, 6>& nodes) {
+        P = p;
+        Q = q;
+        e = edge;
+        for (int k = 0; k < 2; ++k) {
+            const int f = k == 0 ? P : Q;
+            for (int s = 0; s < 4; ++s) {
+                Corner[k][s] = Looping.Q4.Face(4 * f - 3 + s);
+                Edge[k][s] = Looping.Q4.Edge(4 * f - 3 + s);
+            }
+            Type[k] = Looping.Q4.Type(f);
+            Ends[k] = Looping.E2.Edge(2 * e - 1 + k);
+            Faces[k] = Looping.E2.Face(2 * e - 1 + k);
+        }
+        Outer = outer;
+        for (int i = 0; i < 6; ++i) {
+            if (Outer[i] < 1) continue;
+            Outer_Face1[i] = Looping.E2.Face(2 * Outer[i] - 1);
+            Outer_Face2[i] = Looping.E2.Face(2 * Outer[i]);
+        }
+        Node = nodes;
+        for (int i = 0; i < 6; ++i) {
+            Valence[i] = Looping.V2.Valence(Node[i]);
+            Node_Edge[i] = Looping.V2.Edge(Node[i]);
+            Node_Face[i] = Looping.V2.Face(Node[i]);
+        }
+    }
+    void Put_Back() const {
+        for (int k = 0; k < 2; ++k) {
+            const int f = k == 0 ? P : Q;
+            Looping_Set_Quad(f, Corner[k].data(), Edge[k].data());
+            Looping.Q4.Type(f) = Type[k];
+        }
+        Looping_Set_Edge(e, Ends[0], Ends[1], Faces[0], Faces[1]);
+        for (int i = 0; i < 6; ++i) {
+            if (Outer[i] < 1) continue;
+            Looping.E2.Face(2 * Outer[i] - 1) = Outer_Face1[i];
+            Looping.E2.Face(2 * Outer[i]) = Outer_Face2[i];
+        }
+        for (int i = 0; i < 6; ++i) {
+            Looping.V2.Valence(Node[i]) = Valence[i];
+            Looping.V2.Edge(Node[i]) = Node_Edge[i];
+            Looping.V2.Face(Node[i]) = Node_Face[i];
+        }
+        Extent_Edge(e, e);
+        Extent_Area(P, P);
+        Extent_Area(Q, Q);
+    }
+};
 
 void Log_Node(const char* label, int n) {
     if (n >= 1 && n <= Looping.V2.nXYZ) {
@@ -346,9 +415,24 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     }
     if (dir != 33 && dir != 44) return;
 
+    // A swap may not leave more inverted or flat quadrilaterals than there were: where the new pair
+    // has more, the free nodes of the hexagon are moved to repair them, and where that fails the
+    // swap is taken back.
+    const int Q = N1;
+    const int unsound_before = !Looping_Quad_Sound(P) + !Looping_Quad_Sound(Q);
+    const std::array<int, 4> new_p =
+        dir == 33 ? std::array<int, 4>{A1, B3, A3, A4} : std::array<int, 4>{B4, A2, A3, A4};
+    const std::array<int, 4> new_q =
+        dir == 33 ? std::array<int, 4>{A2, A3, B3, B4} : std::array<int, 4>{A4, A1, B3, B4};
+    const int unsound_after = !Sound(new_p) + !Sound(new_q);
+    const bool guarded = unsound_after > unsound_before;
+    if (guarded && (Looping_Unmendable_Corner(new_p, true) || Looping_Unmendable_Corner(new_q, true))) return;
+    const std::array<int, 6> hexagon{A1, B3, B4, A2, A3, A4};
+    Swap_Undo undo;
+    if (guarded) undo.Take(P, Q, e, {E2, E3, E4, F2, F3, F4}, hexagon);
+
     // The two quadrilaterals keep their slot order: the corner that leaves is replaced in its slot.
     Laplace_Q4_Note_Change();
-    const int Q = N1;
     const int k = Looping_Quad_Edge_Slot(P, e), m = Looping_Quad_Edge_Slot(Q, e);
     auto set = [](int q, int s, const int* corners, const int* edges) {
         for (int i = 0; i < 4; ++i) {
@@ -392,6 +476,17 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     Extent_Area(Q, Q);
     Looping_Set_Quad_Type(P);
     Looping_Set_Quad_Type(Q);
+
+    if (guarded) {
+        std::vector<Looping_Node_Place> moved;
+        const bool repaired = Looping_Untangle_Nodes({hexagon.begin(), hexagon.end()}, 10, &moved) ||
+                              !Looping_Quad_Sound(P) + !Looping_Quad_Sound(Q) <= unsound_before;
+        if (!repaired) {
+            Looping_Put_Back_Places(moved);
+            undo.Put_Back();
+            return;
+        }
+    }
 
     for (int n : {A1, B3, B4, A2, A3, A4}) Looping_Mark_Ring(n);
     for (int n : {A1, A2, A3, A4, B1, B2, B3, B4}) Looping_Mark_Node(n);

@@ -1,6 +1,7 @@
 #include "mesh/quad/looping_utilities.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_six.h"
 #include "mesh/quad/looping_split_cost.h"
+#include "mesh/quad/looping_untangle.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -147,6 +149,16 @@ void Looping_Quad_From_Four(int& done) {
     done = 0;
     const Looping_L2_Group& l2 = Looping.L2;
     if (l2.nList < 4) return;
+    const std::array<int, 4> c{l2.Node(1), l2.Node(2), l2.Node(3), l2.Node(4)};
+    bool fixed = true;
+    for (int n : c) fixed = fixed && Looping.V2.Type(n) != 0;
+    // A straight corner with a free node in the quadrilateral is left to the improvement, which
+    // splits such quadrilaterals.
+    if (Looping_Unmendable_Corner(c, fixed)) {
+        Looping_Ring_Of_Five(c, 0);
+        done = 2;
+        return;
+    }
     Looping_Q4_Group& q4 = Looping.Q4;
     if (q4.nFace + 1 > q4.kFace) {
         const int k = q4.nFace + 1001;
@@ -154,7 +166,7 @@ void Looping_Quad_From_Four(int& done) {
         q4.kFace = k;
     }
     const int q = ++q4.nFace;
-    for (int k = 1; k <= 4; ++k) q4.Face(4 * q - 4 + k) = l2.Node(k);
+    for (int k = 0; k < 4; ++k) q4.Face(4 * q - 3 + k) = c[k];
     done = 1;
 }
 

@@ -15,8 +15,12 @@
 // or a chain whose links do not lead from its first to its last end stops through Fatal_Stop.
 void Looping_Append_Subloops(int i, int j, const double* angles, const double* areas);
 
-// Appends the quadrilateral of positions 1, 2, 3, 4 of the current loop; done = 1 (0 only for a
-// loop of fewer than four positions, which is left alone).
+// Closes the current four-node loop: appends the quadrilateral of positions 1, 2, 3, 4 (done = 1),
+// or, where that quadrilateral would turn the wrong way at a corner between boundary nodes only
+// (which no move of a free node can mend), or be straight at such a corner with all four nodes on
+// the boundary, five quadrilaterals around a ring of four new interior nodes, each side's
+// quadrilateral against its side and one inside the ring (done = 2). done = 0 only for a loop of
+// fewer than four positions, which is left alone.
 void Looping_Quad_From_Four(int& done);
 
 // Closes the current six-node loop by the template its corners call for (the best diagonal when none

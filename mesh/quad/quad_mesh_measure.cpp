@@ -25,11 +25,9 @@ double Measure_Quad(const double* xy, int nNode, const int* q, int& inverted, in
         const double ax = next[0] - c[0], ay = next[1] - c[1];
         const double bx = prev[0] - c[0], by = prev[1] - c[1];
         area += 0.5 * (c[0] * next[1] - next[0] * c[1]);
-        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
         const double cross = ax * by - ay * bx, dot = ax * bx + ay * by;
-        const double jac = la > 0 && lb > 0 ? cross / (la * lb) : 0;
-        smallest = std::min(smallest, jac);
-        if (la > 0 && lb > 0) {
+        smallest = std::min(smallest, Quad_Corner_Jacobian(c, next, prev));
+        if (std::hypot(ax, ay) > 0 && std::hypot(bx, by) > 0) {
             // Interior angle in degrees, above 180 where the corner turns the wrong way.
             double angle = std::atan2(std::fabs(cross), dot) * 57.29577951308232;
             if (cross < 0) angle = 360 - angle;
@@ -44,6 +42,20 @@ double Measure_Quad(const double* xy, int nNode, const int* q, int& inverted, in
 }
 
 } // namespace
+
+double Quad_Corner_Jacobian(const double* c, const double* next, const double* prev) {
+    const double ax = next[0] - c[0], ay = next[1] - c[1];
+    const double bx = prev[0] - c[0], by = prev[1] - c[1];
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return la > 0 && lb > 0 ? (ax * by - ay * bx) / (la * lb) : 0;
+}
+
+double Quad_Smallest_Jacobian(const double* const* p) {
+    double smallest = 1;
+    for (int i = 0; i < 4; ++i)
+        smallest = std::min(smallest, Quad_Corner_Jacobian(p[i], p[(i + 1) % 4], p[(i + 3) % 4]));
+    return smallest;
+}
 
 Quad_Mesh_Figures Quad_Mesh_Measure(const double* xy, int nNode, const int* quads, int nQuad) {
     Quad_Mesh_Figures r;

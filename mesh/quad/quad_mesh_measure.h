@@ -18,6 +18,11 @@ struct Quad_Mesh_Figures {
     double Area = 0;          // summed signed area
 };
 
+// The scaled Jacobian of the corner at c between its legs to next and to prev (0 for a leg without
+// length), and the smallest over the four corners of the quadrilateral p[0..3], counter-clockwise.
+double Quad_Corner_Jacobian(const double* c, const double* next, const double* prev);
+double Quad_Smallest_Jacobian(const double* const* p);
+
 // xy: 2 values per node, node 1 first; quads: 4 one-based corner numbers per quadrilateral,
 // counter-clockwise. A corner without length (two corners at one place) has scaled Jacobian 0 and makes
 // the quadrilateral flat. A quadrilateral naming a node outside 1..nNode counts as inverted, with scaled

@@ -272,6 +272,53 @@ TEST_F(Looping_Build, Four_Node_Quad_Grows_A_Full_List) {
     EXPECT_EQ(Quad(4), (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Four boundary nodes whose quadrilateral would turn the wrong way at a corner, or would be straight
+// at one, are closed by five quadrilaterals around a ring of four new interior nodes. Where a free
+// node is among them (a chain point), it can still move the corner right: one quadrilateral, for
+// the smoothing or the improvement's split of straight boundary corners.
+TEST_F(Looping_Build, Four_Node_Loop_Unmendable_At_A_Corner_Gets_An_Inner_Ring) {
+    const std::vector<Point> dart = {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}; // reflex at (2.2, 2)
+    const std::vector<Point> straight = {{0, 0}, {1, 0}, {2, 0}, {1, 1}};
+    Load(dart);
+    int done = 0;
+    Looping_Quad_From_Four(done);
+    EXPECT_EQ(done, 2);
+    ASSERT_EQ(Looping.Q4.nFace, 5);
+    ASSERT_EQ(Looping.V2.nXYZ, 8);
+    for (int n = 5; n <= 8; ++n) {
+        EXPECT_EQ(Looping.V2.Type(n), 0);
+        EXPECT_EQ(Looping.V2.Size(n), 1.0);
+    }
+    // Each side of the loop is the side of one quadrilateral, the ring's sides are shared, and the
+    // ring lies halfway towards the centre of the four nodes.
+    EXPECT_EQ(Quad(1), (std::vector<int>{1, 2, 6, 5}));
+    EXPECT_EQ(Quad(2), (std::vector<int>{2, 3, 7, 6}));
+    EXPECT_EQ(Quad(3), (std::vector<int>{3, 4, 8, 7}));
+    EXPECT_EQ(Quad(4), (std::vector<int>{4, 1, 5, 8}));
+    EXPECT_EQ(Quad(5), (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_DOUBLE_EQ(Looping.V2.XY(2 * 7 - 1), 0.5 * (2.2 + 1.55));
+    EXPECT_DOUBLE_EQ(Looping.V2.XY(2 * 7), 0.5 * (2 + 1.75));
+
+    const struct {
+        const char* what;
+        std::vector<Point> loop;
+        int free_node; // 0 for none
+        int done;
+    } cases[] = {
+        {"straight between boundary nodes only", straight, 0, 2},
+        {"straight, with a chain point", straight, 4, 1},
+        {"reflex, with a chain point next to it", dart, 2, 1},
+    };
+    for (const auto& c : cases) {
+        Load(c.loop);
+        if (c.free_node > 0) Looping.V2.Type(c.free_node) = 0;
+        Looping_Quad_From_Four(done);
+        EXPECT_EQ(done, c.done) << c.what;
+        EXPECT_EQ(Looping.Q4.nFace, c.done == 2 ? 5 : 1) << c.what;
+        EXPECT_EQ(Looping.V2.nXYZ, c.done == 2 ? 8 : 4) << c.what;
+    }
+}
+
 TEST_F(Looping_Build, Square_Loop_Becomes_One_Quad_In_Boundary_Order) {
     Load({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     int status = -1;

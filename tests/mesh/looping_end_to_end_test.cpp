@@ -57,6 +57,29 @@ TEST_F(Looping_End_To_End, Regions_Are_Filled_With_Valid_Quadrilaterals) {
     }
 }
 
+// Noisy stars whose construction used to close four-node loops turning the wrong way (one of four
+// boundary nodes), a jagged ring and a four-node dart: the construction repairs or avoids every
+// inverted quadrilateral; only the straight corners of chain points are left for the smoothing.
+TEST_F(Looping_End_To_End, Hard_Outlines_Are_Filled_Without_Inverted_Quadrilaterals) {
+    struct Case {
+        std::string name;
+        std::vector<Point> boundary;
+    };
+    std::vector<Case> cases;
+    for (const auto& [seed, noise] :
+         std::vector<std::pair<unsigned, double>>{{109, 0.1}, {8, 1.0}, {9, 1.0}, {38, 1.0}, {170, 2.0}})
+        cases.push_back({"star " + std::to_string(seed), Noisy_Star(seed, noise)});
+    cases.push_back({"jagged ring", Jagged_Ring(1, 4.0)});
+    cases.push_back({"dart", {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}});
+    for (const Case& c : cases) {
+        Fill_WPCS(c.boundary);
+        Density.BD = 1.0;
+        log_.clear();
+        ASSERT_EQ(Looping_Run_Construction(), 1) << c.name << ": " << (log_.empty() ? "" : log_.back());
+        Expect_Valid_Mesh(c.boundary, c.name.c_str(), true);
+    }
+}
+
 // A refused boundary, sizes that cannot be had and a stopped check all end in
 // failure with the reason in the log and the mesher records emptied.
 TEST_F(Looping_End_To_End, Failures_Leave_Looping_Empty) {

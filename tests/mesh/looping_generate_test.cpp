@@ -194,22 +194,107 @@ TEST_F(Looping_Generate, Boundary_Nodes_Keep_Their_Exact_Coordinates) {
     Expect_Valid_Mesh(boundary, "annulus sector, 0.63");
 }
 
-// Jagged rings whose swaps cascaded from edge to edge without end (each swap offers six edges
-// again): every generation ends, quickly.
-TEST_F(Looping_Generate, Jagged_Rings_End) {
+// Hard outlines: noisy stars (of which the construction or the improvement used to leave inverted
+// quadrilaterals), jagged rings (two of which used to swap edges for minutes), blocks with a slit
+// whose sides nearly touch and a four-node dart. Each generation ends quickly with a mesh of sound
+// quadrilaterals only, every boundary side kept and the region's area.
+TEST_F(Looping_Generate, Hard_Outlines_Become_Sound_Meshes) {
+    struct Case {
+        std::string name;
+        std::vector<Point> boundary;
+    };
+    std::vector<Case> cases;
+    const struct {
+        unsigned seed;
+        double noise;
+    } stars[] = {{109, 0.1}, {3, 0.1}, {1, 0.5},  {8, 1.0},  {40, 1.0},
+                 {4, 2.0},   {9, 2.0}, {61, 2.0}, {170, 2.0}};
+    for (const auto& s : stars)
+        cases.push_back({"star " + std::to_string(s.seed) + " noise " + std::to_string(s.noise).substr(0, 3),
+                         Noisy_Star(s.seed, s.noise)});
     const struct {
         unsigned seed;
         double depth;
-    } rings[] = {{63, 4.0}, {29, 5.0}};
-    for (const auto& r : rings) {
-        SCOPED_TRACE("jagged ring " + std::to_string(r.seed));
-        Fill_WPCS(Jagged_Ring(r.seed, r.depth));
+    } rings[] = {{1, 2.0}, {63, 4.0}, {29, 5.0}};
+    for (const auto& r : rings)
+        cases.push_back(
+            {"jagged ring " + std::to_string(r.seed) + " depth " + std::to_string(r.depth).substr(0, 3),
+             Jagged_Ring(r.seed, r.depth)});
+    for (const double gap : {0.05, 0.2, 0.6})
+        cases.push_back({"slit " + std::to_string(gap), Slit_Block(gap)});
+    cases.push_back({"dart", {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill_WPCS(c.boundary);
         Density.BD = 1.0;
+        log_.clear();
+        stopped_.clear();
         const auto start = std::chrono::steady_clock::now();
-        Generate();
+        ASSERT_EQ(Generate(), 1) << stopped_ << (log_.empty() ? "" : log_.back());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, GENERATION_SECONDS);
+        Expect_Valid_Mesh(c.boundary, c.name.c_str());
+        EXPECT_GT(Quad_Mesh_Measure_Looping().Min_Jacobian, 0.0);
+    }
+}
+
+// What the generation does when its phases leave a quadrilateral it cannot repair: at every settled
+// smoothing run a boundary node is pulled onto its neighbour, which no free node can mend. The mesh
+// of the construction (a square's is sound) is kept, with a log line saying so; where the
+// construction left a straight corner for the smoothing (the wedge's tip cut) there is no sound mesh
+// to keep, and the generation fails with the count in the log. So does a four-node dart too deep
+// for the ring of five quadrilaterals, without any help.
+TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
+    struct Spoiling_Recorder : Scoped_Hook_Recorder {
+        void Progress(int code, const std::string& caption) override {
+            Hook_Recorder::Progress(code, caption);
+            if (code != 100) return;
+            for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
+                if (Looping.V2.Type(n) != 1) continue;
+                Looping.V2.XY(2 * n - 1) = Looping.V2.XY(1);
+                Looping.V2.XY(2 * n) = Looping.V2.XY(2);
+                if (n != 1) return;
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        std::vector<Point> boundary;
+        double h;
+        int status;
+        const char* logged;
+        bool spoil;
+    } cases[] = {
+        {"square", Regions[0].nodes(1.0), 1.0, 1, "the mesh before it is kept", true},
+        {"30 degree wedge, fine", Regions[3].nodes(0.277), 0.277, 0,
+         "Looping_Mesh_Generate: inverted or flat quadrilaterals ", true},
+        {"deep dart",
+         {{0, 0}, {4, 1}, {1, 1.2}, {0, 4}},
+         1.0,
+         0,
+         "Looping_Mesh_Generate: inverted or flat quadrilaterals ",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill_WPCS(c.boundary);
+        Density.BD = c.h;
+        log_.clear();
+        int status = -1;
+        if (c.spoil) {
+            Spoiling_Recorder hooks;
+            Looping_Mesh_Generate(0.0, status);
+        } else {
+            Scoped_Hook_Recorder hooks;
+            Looping_Mesh_Generate(0.0, status);
+        }
+        EXPECT_EQ(status, c.status);
+        EXPECT_TRUE(std::any_of(log_.begin(), log_.end(),
+                                [&](const std::string& l) { return l.find(c.logged) != std::string::npos; }));
+        if (status == 1) Expect_Valid_Mesh(c.boundary, c.name);
+        Looping_Clear(Looping);
     }
 }
 

@@ -24,14 +24,6 @@ constexpr double PI = 3.141592653589793;
 
 int Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
 
-void Place(int n, double x, double y) {
-    Looping.V2.XY(2 * n - 1) = x;
-    Looping.V2.XY(2 * n) = y;
-    Density_At_Nodes(1, Looping.V2.nXYZ);
-    Extent_Edge(1, Looping.E2.nEdge);
-    Extent_Area(1, Looping.Q4.nFace);
-}
-
 void Flags(int n, int move, int mark) {
     Looping.V2.Move(n) = move;
     Looping.V2.Mark(n) = mark;
@@ -365,6 +357,9 @@ TEST_F(LoopingSmooth, AngleTestCases) {
         {"past a ring node: folds", 1.3, 0.8, 2.5, 1.0, -1},
         {"already folded, worse: deviation decides", 2.2, 1.0, 2.4, 1.0, 0},
         {"already folded, better", 2.2, 1.0, 1.0, 1.0, 1},
+        // Corners folded already never let a move fold one that is proper.
+        {"already folded, folding a proper corner too", 2.2, 1.0, 2.4, -0.5, -1},
+        {"already folded, towards the square past a proper corner", 2.2, 1.0, 1.2, -0.2, -1},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);

@@ -114,6 +114,15 @@ inline void Load_Grid(int nx, int ny, std::vector<double>* xy_out = nullptr,
     if (quads_out) *quads_out = quads;
 }
 
+// Puts node n at (x, y) and takes every size and measure afresh.
+inline void Place(int n, double x, double y) {
+    Looping.V2.XY(2 * n - 1) = x;
+    Looping.V2.XY(2 * n) = y;
+    Density_At_Nodes(1, Looping.V2.nXYZ);
+    Extent_Edge(1, Looping.E2.nEdge);
+    Extent_Area(1, Looping.Q4.nFace);
+}
+
 inline double Live_Area() {
     double a = 0;
     for (int q = 1; q <= Looping.Q4.nFace; ++q) {

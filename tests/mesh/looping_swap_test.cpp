@@ -11,6 +11,7 @@
 #include "mesh/quad/looping_ring.h"
 #include "mesh/quad/looping_run.h"
 #include "mesh/quad/looping_swap.h"
+#include "mesh/quad/looping_untangle.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 
@@ -251,6 +252,34 @@ TEST_F(LoopingSwap, ForcedSwapGoesToTheInteriorDiagonal) {
     EXPECT_EQ(Mesh_Problems(), "");
     EXPECT_EQ(Inverted_Quads(), 0);
     EXPECT_NEAR(Live_Area(), area, 1e-12);
+}
+
+TEST_F(LoopingSwap, ForcedSwapIntoFlatQuadrilateralsIsMendedOrRefused) {
+    // In a plain grid the two squares either side of an interior edge make a rectangle: either other
+    // diagonal leaves both its quadrilaterals a straight corner. The swap moves the free nodes of
+    // the rectangle so that every corner turns left; where no node may move it is not made at all.
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "every node fixed" : "free interior nodes");
+        Load_Grid(NX, NX);
+        if (fixed)
+            for (int n = 1; n <= Looping.V2.nXYZ; ++n)
+                if (Looping.V2.Type(n) == 0) Looping.V2.Type(n) = 2;
+        const int e = Edge_Between(Id(NX, 3, 2), Id(NX, 3, 3));
+        const auto [a3, b3] = Corners_33(e);
+        const Snapshot before = Snapshot::Take();
+        int count = 0;
+        Looping_Swap_Edge(33, e, count);
+        EXPECT_EQ(Mesh_Problems(), "");
+        EXPECT_TRUE(Looping_Unsound_Quads().empty());
+        EXPECT_NEAR(Live_Area(), double(NX * NX), 1e-12);
+        if (fixed) {
+            EXPECT_EQ(count, 0);
+            EXPECT_TRUE(Snapshot::Take() == before);
+        } else {
+            EXPECT_EQ(count, 1);
+            EXPECT_EQ(Edge_Between(a3, b3), e);
+        }
+    }
 }
 
 TEST_F(LoopingSwap, ShapeDecidesBetweenEqualValenceScores) {

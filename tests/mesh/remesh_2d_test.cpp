@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "log_folder_fixture.h"
+#include "looping_regions.h"
 #include "mesh/analysis_records.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/curve_list.h"
@@ -160,6 +161,14 @@ TEST_F(Remesh2D, SyntheticDiesAreMeshedRenumberedAndCleanedUp) {
         {"square", [] { Die_Square(10.0, 1.0); }, 100, 1e-9},
         {"L-shape", [] { Die_L_Shape(12.0, 1.0); }, 120, 1e-9},
         {"notched disc", [] { Die_Notched_Disc(6.0, 0.8); }, 150, 0.02},
+        // Outlines with every node a corner: noisy stars (the first two used to come out with an
+        // inverted quadrilateral, the third not at all), a jagged ring (twenty failed attempts of
+        // several seconds) and a block whose slit's sides are 0.2 apart.
+        {"noisy star", [] { Die_Outline(looping_regions::Noisy_Star(29, 1.0)); }, 300, 1e-9},
+        {"noisy star 2", [] { Die_Outline(looping_regions::Noisy_Star(7, 2.0)); }, 300, 1e-9},
+        {"noisy star 3", [] { Die_Outline(looping_regions::Noisy_Star(0, 2.0)); }, 300, 1e-9},
+        {"jagged ring", [] { Die_Outline(looping_regions::Jagged_Ring(1, 2.0)); }, 600, 1e-9},
+        {"slit", [] { Die_Outline(looping_regions::Slit_Block(0.2)); }, 100, 1e-9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +205,7 @@ TEST_F(Remesh2D, SyntheticDiesAreMeshedRenumberedAndCleanedUp) {
         const Quad_Mesh_Figures f =
             Quad_Mesh_Measure(run.Nodes.Data(), run.Node_Count, run.Quads.Data(), run.Quad_Count);
         EXPECT_EQ(f.Inverted, 0);
+        EXPECT_EQ(f.Flat, 0);
         EXPECT_NEAR(f.Area, DIE2.Area, c.area_tolerance * DIE2.Area);
         // Every die corner is a mesh node.
         for (std::size_t k = 0; k < corners.size(); k += 2) {
@@ -308,16 +318,16 @@ TEST_F(Remesh2D, ABoundaryThatNeverMeshesStopsAtTheCycleCap) {
 
 namespace {
 
-TEST_F(Remesh2D, ADegenerateMeshTheRepairCannotReachEndsTheRun) {
+TEST_F(Remesh2D, ADegenerateQuadrilateralTheSmoothingLeavesIsRepaired) {
     // Every settled smoothing run ends with an interior node pulled onto a boundary node of its
-    // quadrilateral: the mesh comes out with an interior edge of no length. The repair only moves
-    // boundary nodes next to degenerate boundary quadrilaterals, so the boundary stays as it was and
-    // another cycle would make the same mesh again: the run ends after the one attempt.
+    // quadrilateral, which leaves an interior edge of no length. The generation moves the node back
+    // into its ring before it hands the mesh on: the first attempt gives a sound mesh, with no alarm.
     Die_Square(10.0, 1.0);
     Density.BD = 1.0;
     Earlier_Mesh();
     Run_Recorder hooks;
-    hooks.At_Settled = [](int) {
+    int pulled = 0;
+    hooks.At_Settled = [&pulled](int) {
         for (int q = 1; q <= Looping.Q4.nFace; ++q) {
             if (Looping.Q4.Type(q) < 0) continue;
             for (int k = 0; k < 4; ++k) {
@@ -325,6 +335,7 @@ TEST_F(Remesh2D, ADegenerateMeshTheRepairCannotReachEndsTheRun) {
                 if (Looping.V2.Type(a) != 0 || Looping.V2.Type(b) != 1) continue;
                 Looping.V2.XY(2 * a - 1) = Looping.V2.XY(2 * b - 1);
                 Looping.V2.XY(2 * a) = Looping.V2.XY(2 * b);
+                ++pulled;
                 return;
             }
         }
@@ -332,13 +343,16 @@ TEST_F(Remesh2D, ADegenerateMeshTheRepairCannotReachEndsTheRun) {
     int status = 7;
     std::string failure;
     Remesh_2D(100, status, failure);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(failure,
-              "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.");
+    EXPECT_EQ(status, 1) << failure;
+    EXPECT_GT(pulled, 0);
     EXPECT_EQ(hooks.Meshing_Attempts, 1);
-    EXPECT_EQ(hooks.Beeps, 3); // three double beeps for the degenerate mesh
-    EXPECT_EQ(Dumps("remesh"), 1);
-    Expect_Earlier_Mesh();
+    EXPECT_EQ(hooks.Beeps, 0);
+    const E2D_Run& run = E2D.Die_Run;
+    const Quad_Mesh_Figures f =
+        Quad_Mesh_Measure(run.Nodes.Data(), run.Node_Count, run.Quads.Data(), run.Quad_Count);
+    EXPECT_EQ(f.Inverted, 0);
+    EXPECT_EQ(f.Flat, 0);
+    EXPECT_NEAR(f.Area, 100.0, 1e-9);
     Expect_Work_Records_Empty();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -210,4 +211,13 @@ inline void Die_Notched_Disc(double radius, double spacing, double depth = -1,
     Die_Load_Boundary(nodes);
     Die_Stress_Grid(spacing,
                     [tip](double x, double y) { return 100.0 / (1.0 + std::hypot(x - tip[0], y - tip[1])); });
+}
+
+// A die of the given outline (counter-clockwise, x, y pairs), every node a corner (code 2), no
+// curvature and no samples.
+inline void Die_Outline(const std::vector<std::array<double, 2>>& points) {
+    std::vector<Die_Node> nodes;
+    for (const auto& p : points) nodes.push_back({p[0], p[1], 2, 0.0});
+    Die_Load_Stress({});
+    Die_Load_Boundary(nodes);
 }
