@@ -210,6 +210,13 @@ void Looping_Resize_SV(Looping_SV_Group& sv, int n, int m) {
     Array_Resize_I4(sv.Node, m);
 }
 
+int Looping_Grown_Capacity(int capacity, int need, int extra) {
+    const std::int64_t most = INT_MAX / 4;
+    const std::int64_t grown =
+        std::max(std::int64_t(need) + std::max(extra, 0), std::int64_t(capacity) + std::max(capacity, 0) / 2);
+    return static_cast<int>(std::min(grown, std::max(most, std::int64_t(need))));
+}
+
 void Looping_Resize_L2(Looping_L2_Group& l2, int n) {
     Array_Resize_R8(l2.Area, n);
     Array_Resize_I4(l2.Node, n);

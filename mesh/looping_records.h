@@ -233,6 +233,11 @@ void Looping_Resize_E2(Looping_E2_Group& e2, int n);
 void Looping_Resize_Q4(Looping_Q4_Group& q4, int n);
 void Looping_Resize_SV(Looping_SV_Group& sv, int n, int m);
 void Looping_Resize_L2(Looping_L2_Group& l2, int n);
+// The capacity a list group grows to when `need` items must fit: the need plus `extra`, and at least
+// half as much again as the present capacity, so that a list that keeps growing is copied a bounded
+// number of times per item. Never above the largest count whose four values per item still fit a
+// list length.
+int Looping_Grown_Capacity(int capacity, int need, int extra);
 // Nodes to nXYZ, edges to nEdge, quadrilaterals to nFace.
 void Looping_Fit(Looping_Record& looping);
 // Copies loop c of the table into the current loop: its header values, nList = its number of entries,

@@ -6,6 +6,7 @@
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_compress.h"
 #include "mesh/quad/looping_mapped.h"
+#include "mesh/quad/looping_setup.h"
 #include "mesh/quad/looping_split_chain.h"
 #include "mesh/quad/looping_split_search.h"
 #include "mesh/quad/looping_utilities.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class Loop_Step { Done, Split, Restart };
+enum class Loop_Step { Done, Split, Restart, Stop };
 
 // Room in the loop table for two more loops and in the entry list for `entries` more entries. The
 // table grows through the compression, which drops the finished loops and reserves what the open
@@ -29,8 +30,8 @@ bool Make_Loop_Room(int entries, bool& just_compressed) {
         just_compressed = true;
         return false;
     }
-    const int kLoop = std::max(sv.kLoop, sv.nLoop + 2 + 1000);
-    const int kList = std::max(sv.kList, sv.nList + entries + 1000);
+    const int kLoop = Looping_Grown_Capacity(sv.kLoop, sv.nLoop + 2, 1000);
+    const int kList = Looping_Grown_Capacity(sv.kList, sv.nList + entries, 1000);
     Looping_Resize_SV(sv, kLoop, kList);
     sv.kLoop = kLoop;
     sv.kList = kList;
@@ -85,6 +86,12 @@ Loop_Step Split_Loop(int m, int N, int& status, bool& just_compressed) {
     int c = 0;
     for (int k = 1; k <= Candidate.V2.nXYZ; ++k)
         if (Candidate.V2.Type(k) >= 0) ++c;
+    // The construction's work is bounded by the size of mesh it may make.
+    if (Looping.V2.nXYZ + c > LOOPING_MAX_NODES) {
+        Log_Write_Values("Looping_Build_Loops: more nodes than a mesh may have", {double(LOOPING_MAX_NODES)});
+        status = 0;
+        return Loop_Step::Stop;
+    }
     // The two sub-loops hold N + 2c - 2 entries together.
     if (!Make_Loop_Room(N + 2 * c - 2, just_compressed)) return Loop_Step::Restart;
 
@@ -104,8 +111,8 @@ void Looping_Build_Loops(int& status) {
     for (;;) {
         const int last = sv.nLoop;
         int splits = 0;
-        bool restart = false;
-        for (int m = 1; m <= last && !restart; ++m) {
+        bool restart = false, stop = false;
+        for (int m = 1; m <= last && !restart && !stop; ++m) {
             const int type = sv.Loop(3 * m - 2);
             const int count = sv.Loop(3 * m);
             if (type < 0) continue;
@@ -144,7 +151,14 @@ void Looping_Build_Loops(int& status) {
             case Loop_Step::Restart:
                 restart = true;
                 break;
+            case Loop_Step::Stop:
+                stop = true;
+                break;
             }
+        }
+        if (stop) {
+            for (int m = 1; m <= sv.nLoop; ++m) sv.Loop(3 * m - 2) = -1;
+            break;
         }
         if (restart) continue;
         if (splits == 0) break;

@@ -59,7 +59,7 @@ int Close_Loop(int m, int count) {
     if (count == 4) {
         Looping_Q4_Group& q4 = Looping.Q4;
         if (q4.kFace < q4.nFace + 1 || q4.Face.Count() < 4 * (q4.nFace + 1)) {
-            q4.kFace = q4.nFace + 1001;
+            q4.kFace = Looping_Grown_Capacity(q4.kFace, q4.nFace + 1, 1000);
             Looping_Resize_Q4(q4, q4.kFace);
         }
         const int q = ++q4.nFace;

@@ -66,7 +66,7 @@ void Mapped_Fill(int p1, int p2, int p3, int p4, int s, int t) {
     // Interior nodes on the transfinite interpolation of the four straight sides.
     const int inner = (s - 2) * (t - 2);
     if (Looping.V2.nXYZ + inner > Looping.V2.kXYZ) {
-        const int k = Looping.V2.nXYZ + inner + 1000;
+        const int k = Looping_Grown_Capacity(Looping.V2.kXYZ, Looping.V2.nXYZ + inner, 1000);
         Looping_Resize_V2(Looping, k);
         Looping.V2.kXYZ = k;
     }
@@ -99,7 +99,7 @@ void Mapped_Fill(int p1, int p2, int p3, int p4, int s, int t) {
     // Quadrilaterals: the inner block, the four side strips, then the four corner cells.
     const int cells = (s - 1) * (t - 1);
     if (Looping.Q4.nFace + cells > Looping.Q4.kFace) {
-        const int k = Looping.Q4.nFace + cells + 1000;
+        const int k = Looping_Grown_Capacity(Looping.Q4.kFace, Looping.Q4.nFace + cells, 1000);
         Looping_Resize_Q4(Looping.Q4, k);
         Looping.Q4.kFace = k;
     }

@@ -370,15 +370,15 @@ void Looping_Set_Quad_Type(int q) {
 
 void Looping_Reserve(int nodes, int edges, int quads) {
     if (Looping.V2.kXYZ < Looping.V2.nXYZ + nodes) {
-        Looping.V2.kXYZ = Looping.V2.nXYZ + nodes + 1000;
+        Looping.V2.kXYZ = Looping_Grown_Capacity(Looping.V2.kXYZ, Looping.V2.nXYZ + nodes, 1000);
         Looping_Resize_V2(Looping, Looping.V2.kXYZ);
     }
     if (Looping.E2.kEdge < Looping.E2.nEdge + edges) {
-        Looping.E2.kEdge = Looping.E2.nEdge + edges + 1000;
+        Looping.E2.kEdge = Looping_Grown_Capacity(Looping.E2.kEdge, Looping.E2.nEdge + edges, 1000);
         Looping_Resize_E2(Looping.E2, Looping.E2.kEdge);
     }
     if (Looping.Q4.kFace < Looping.Q4.nFace + quads) {
-        Looping.Q4.kFace = Looping.Q4.nFace + quads + 1000;
+        Looping.Q4.kFace = Looping_Grown_Capacity(Looping.Q4.kFace, Looping.Q4.nFace + quads, 1000);
         Looping_Resize_Q4(Looping.Q4, Looping.Q4.kFace);
     }
 }

@@ -36,7 +36,8 @@ std::string Looping_Dump_Mesh();
 // Small steps the local mesh operations share.
 
 // Room for `nodes` more nodes, `edges` more edges and `quads` more quadrilaterals: a group whose
-// capacity is short grows to its count plus the need plus 1000.
+// capacity is short grows to its count plus the need plus 1000, and by half at least
+// (Looping_Grown_Capacity).
 void Looping_Reserve(int nodes, int edges, int quads);
 
 // Marks node n for the local smoothing (Looping.V2.Move 1, Looping.V2.Mark -1); 0 is skipped.

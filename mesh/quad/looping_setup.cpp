@@ -31,8 +31,8 @@ struct Capacities {
 // counts and log them.
 void Size_Records(const Capacities& c) {
     const int n = c.n, m = c.m;
-    // The lists of a node or quadrilateral capacity are large: they are cleared on all threads first,
-    // and the resizing below then finds them at their length (the same cleared lists).
+    // The lists of a node or quadrilateral capacity can be large: they are cleared on all threads
+    // first, and the resizing below then finds them at their length (the same cleared lists).
     {
         Looping_V2_Group& v = Looping.V2;
         Looping_Q4_Group& q = Looping.Q4;
@@ -177,12 +177,22 @@ std::string Column(int v, int width) {
 
 } // namespace
 
-bool Looping_Boundary_Capacities(int n, int& m, int& kLoop, int& kList) {
+bool Looping_Boundary_Capacities(int n, const double* xy, int& m, int& kLoop, int& kList) {
     if (n < 0) return false;
-    const std::int64_t h = static_cast<std::int64_t>(0.25 * 2.0 * n + 0.5);
-    const std::int64_t mm = h * h;
-    // Four values per quadrilateral must still fit a list length.
-    if (mm > INT_MAX / 4) return false;
+    // The enclosed area in squares of the mean boundary spacing: the quadrilaterals of a mesh of
+    // that spacing, and about as many nodes beyond those of the boundary.
+    double area = 0, perimeter = 0;
+    for (int i = 0; i < n; ++i) {
+        const double* p = xy + 2 * i;
+        const double* q = xy + 2 * ((i + 1) % n);
+        area += p[0] * q[1] - q[0] * p[1];
+        perimeter += std::hypot(q[0] - p[0], q[1] - p[1]);
+    }
+    area = 0.5 * std::fabs(area);
+    const double spacing = n > 0 ? perimeter / n : 0;
+    const double squares = spacing > 0 ? 11.0 * area / (10.0 * spacing * spacing) : 0;
+    if (!(squares + n <= LOOPING_MAX_NODES)) return false;
+    const std::int64_t mm = n + static_cast<std::int64_t>(std::ceil(squares));
     std::int64_t loops = 1;
     std::int64_t t = 2 * static_cast<std::int64_t>(n);
     for (int i = 1; i <= 17 && t > 0; ++i) {
@@ -219,19 +229,12 @@ int Looping_Load_Boundary() {
     for (int e = 1; e <= nEdge; ++e) {
         if (WPCS.E2.Type(e) % 1000 == 1) ++n;
     }
-    Capacities c;
-    c.n = n;
-    if (!Looping_Boundary_Capacities(n, c.m, c.kLoop, c.kList)) {
-        Refuse(ROUTINE, "too many nodes (" + std::to_string(n) + ")");
-        return 0;
-    }
-    Size_Records(c);
 
-    // The boundary walk, checked before anything is written: every link must lead to a boundary node
-    // that exists, and the links must close at the start node after exactly n nodes.
+    // The boundary walk, checked before anything is sized or written: every link must lead to a
+    // boundary node that exists, the links must close at the start node after exactly n nodes, and
+    // the loop must be simple with finite coordinates.
     std::string fault;
     std::vector<double> xy;
-    std::vector<int> nodes;
     const WPCS_V2_Group& w = WPCS.V2;
     const int nNode = std::min({w.nXYZ, w.Type.Count(), w.Node.Count() / 2, w.XY.Count() / 2});
     int s = 0;
@@ -246,6 +249,10 @@ int Looping_Load_Boundary() {
         xy.reserve(2 * static_cast<std::size_t>(n));
         int k = s;
         for (int p = 1; p <= n; ++p) {
+            if (!std::isfinite(w.XY(2 * k - 1)) || !std::isfinite(w.XY(2 * k))) {
+                fault = "coordinate not finite at node " + std::to_string(k);
+                break;
+            }
             xy.push_back(w.XY(2 * k - 1));
             xy.push_back(w.XY(2 * k));
             const int next = w.Node(2 * k);
@@ -265,12 +272,17 @@ int Looping_Load_Boundary() {
         }
         if (fault.empty()) fault = Loop_Fault(xy, n);
     }
+    Capacities c;
+    c.n = n;
+    if (fault.empty() && !Looping_Boundary_Capacities(n, xy.data(), c.m, c.kLoop, c.kList))
+        fault = "the mesh would need more than " + std::to_string(LOOPING_MAX_NODES) + " nodes";
     if (!fault.empty()) {
         Refuse(ROUTINE, fault);
         Looping_Clear(Looping);
         return 0;
     }
 
+    Size_Records(c);
     for (int p = 1; p <= n; ++p) {
         Looping.V2.XY(2 * p - 1) = xy[2 * static_cast<std::size_t>(p - 1)];
         Looping.V2.XY(2 * p) = xy[2 * static_cast<std::size_t>(p - 1) + 1];
@@ -300,10 +312,8 @@ int Looping_Load_Boundary_File(std::string_view path) {
     };
     std::int32_t n = 0;
     if (!reader.Read({n})) return malformed("no node count");
-    Capacities c;
-    c.n = n;
     if (n < 4 || n % 2 != 0) return malformed("the node count must be even and at least 4");
-    if (!Looping_Boundary_Capacities(n, c.m, c.kLoop, c.kList)) return malformed("too many nodes");
+    if (n > LOOPING_MAX_NODES) return malformed("too many nodes");
 
     // Read the whole loop before anything is changed; the lists grow as records arrive, so a count
     // larger than the file holds allocates nothing in advance.
@@ -327,6 +337,12 @@ int Looping_Load_Boundary_File(std::string_view path) {
     const std::string fault = Loop_Fault(xy, n);
     if (!fault.empty()) {
         Refuse(ROUTINE, fault);
+        return 0;
+    }
+    Capacities c;
+    c.n = n;
+    if (!Looping_Boundary_Capacities(n, xy.data(), c.m, c.kLoop, c.kList)) {
+        Refuse(ROUTINE, "the mesh would need more than " + std::to_string(LOOPING_MAX_NODES) + " nodes");
         return 0;
     }
 

@@ -6,21 +6,31 @@
 // no quadrilaterals and one loop (Type 1 when it has a corner above 180.1 degrees, else 0; list
 // position i holds node i); Candidate is empty with room for n points; Density.Graded is 1.
 //
-// The boundary must be one closed, simple loop of an even number of at least four nodes: the links
-// from the start node must close after exactly n nodes (n the number of kind-1 edges), no two edges
-// may cross or touch except neighbours at their shared node, and no edge may be degenerate or fold
-// back onto its neighbour. A boundary that is not is refused: the reason goes to the log and the
-// routine returns 0.
+// The boundary must be one closed, simple loop of an even number of at least four nodes with finite
+// coordinates: the links from the start node must close after exactly n nodes (n the number of
+// kind-1 edges), no two edges may cross or touch except neighbours at their shared node, and no edge
+// may be degenerate or fold back onto its neighbour. A boundary that is not is refused before
+// anything is sized: the reason goes to the log and the routine returns 0.
 //
-// Capacities for n boundary nodes: m = NINT(n / 2)^2 nodes and quadrilaterals, kLoop loops and kList
-// loop entries as Looping_Boundary_Capacities gives them; the current loop has room for 2n positions.
+// Capacities: m nodes and quadrilaterals, kLoop loops and kList loop entries as
+// Looping_Boundary_Capacities gives them for the loop; the current loop has room for 2n positions.
+// The lists grow as the construction needs more.
 #pragma once
 
 #include <string_view>
 
-// m, kLoop and kList for a boundary of n nodes (n >= 0). False when m would exceed what the lists can
-// hold (the values are then left unset).
-bool Looping_Boundary_Capacities(int n, int& m, int& kLoop, int& kList);
+// The most nodes a mesh of the looping mesher may need: a boundary whose mesh would need more is
+// refused (about 700 MB of mesher records, and hours of construction).
+constexpr int LOOPING_MAX_NODES = 4000000;
+
+// m, kLoop and kList for the boundary loop of n nodes whose coordinates xy (x, y pairs) are given in
+// loop order. m is what the mesh will need: the n boundary nodes and, beyond them, a tenth more than
+// the number of squares of the mean boundary spacing that the loop encloses (that many
+// quadrilaterals of the boundary's spacing fill it, with about as many nodes). kLoop: 1, and 2^(i+1)
+// added for each halving i = 1 .. 17 that 2n survives; kList: m plus twice each halving of m above
+// 6. False when the mesh would need more than LOOPING_MAX_NODES nodes (the values are then left
+// unset).
+bool Looping_Boundary_Capacities(int n, const double* xy, int& m, int& kLoop, int& kList);
 
 // The number of quadrilaterals wanted at a boundary node of interior angle `angle` (radians): 1 below
 // 120 degrees, 2 below 216, 3 below 308.571, else 4; an angle equal to a threshold takes the higher
@@ -31,8 +41,8 @@ bool Looping_Reflex_Angle(double angle);
 
 // Loads the boundary loop from the working boundary WPCS: the edges of kind 1 count the nodes, the
 // walk starts at the lowest-numbered node of positive Type and follows the "next" links. Writes the
-// 17 count lines to the log. Returns 1 on success; 0 when the boundary is refused (Looping is then
-// left empty: Looping_Clear).
+// 17 count lines to the log once the boundary is accepted. Returns 1 on success; 0 when the boundary
+// is refused (Looping is then left empty: Looping_Clear, and nothing sized).
 int Looping_Load_Boundary();
 
 // The same from a loop file (first record the node count n, then n records "k x y", free format,

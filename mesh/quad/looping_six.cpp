@@ -29,12 +29,12 @@ bool Wide_At(int p) { return Angle_At(p) > Deg_To_Rad_R8(120.0); }
 void Reserve(int k, int q) {
     Looping_Record& lp = Looping;
     if (k > 0 && (lp.V2.kXYZ < lp.V2.nXYZ + k || lp.V2.XY.Count() < 2 * (lp.V2.nXYZ + k))) {
-        const int n = lp.V2.nXYZ + k + 1000;
+        const int n = Looping_Grown_Capacity(lp.V2.kXYZ, lp.V2.nXYZ + k, 1000);
         Looping_Resize_V2(lp, n);
         lp.V2.kXYZ = n;
     }
     if (q > 0 && (lp.Q4.kFace < lp.Q4.nFace + q || lp.Q4.Face.Count() < 4 * (lp.Q4.nFace + q))) {
-        const int n = lp.Q4.nFace + q + 1000;
+        const int n = Looping_Grown_Capacity(lp.Q4.kFace, lp.Q4.nFace + q, 1000);
         Looping_Resize_Q4(lp.Q4, n);
         lp.Q4.kFace = n;
     }

@@ -356,13 +356,13 @@ bool Looping_Unmendable_Corner(const std::array<int, 4>& c, bool straight) {
 void Looping_Ring_Of_Five(const std::array<int, 4>& c, int q) {
     Looping_V2_Group& v2 = Looping.V2;
     if (v2.nXYZ + 4 > v2.kXYZ) {
-        const int k = v2.nXYZ + 4 + 10000;
+        const int k = Looping_Grown_Capacity(v2.kXYZ, v2.nXYZ + 4, 10000);
         Looping_Resize_V2(Looping, k);
         v2.kXYZ = k;
     }
     Looping_Q4_Group& q4 = Looping.Q4;
     if (q4.nFace + 5 > q4.kFace) {
-        const int k = q4.nFace + 5 + 1000;
+        const int k = Looping_Grown_Capacity(q4.kFace, q4.nFace + 5, 1000);
         Looping_Resize_Q4(q4, k);
         q4.kFace = k;
     }

@@ -46,8 +46,8 @@ void Ensure_Loop_Room(int count) {
         4 * loops <= sv.Box.Count() && loops <= sv.Area.Count() && list <= sv.Node.Count() &&
         list <= sv.Angle.Count())
         return;
-    const int kLoop = std::max(sv.kLoop, loops + 10);
-    const int kList = std::max(sv.kList, list + 1000);
+    const int kLoop = Looping_Grown_Capacity(sv.kLoop, loops, 10);
+    const int kList = Looping_Grown_Capacity(sv.kList, list, 1000);
     Looping_Resize_SV(sv, kLoop, kList);
     sv.kLoop = kLoop;
     sv.kList = kList;
@@ -93,7 +93,7 @@ void Looping_Append_Subloops(int i, int j, const double* angles, const double* a
     // The chain's interior points become interior nodes.
     Looping_V2_Group& v2 = Looping.V2;
     if (v2.nXYZ + c > v2.kXYZ) {
-        const int k = v2.nXYZ + c + 10000;
+        const int k = Looping_Grown_Capacity(v2.kXYZ, v2.nXYZ + c, 10000);
         Looping_Resize_V2(Looping, k);
         v2.kXYZ = k;
     }
@@ -161,7 +161,7 @@ void Looping_Quad_From_Four(int& done) {
     }
     Looping_Q4_Group& q4 = Looping.Q4;
     if (q4.nFace + 1 > q4.kFace) {
-        const int k = q4.nFace + 1001;
+        const int k = Looping_Grown_Capacity(q4.kFace, q4.nFace + 1, 1000);
         Looping_Resize_Q4(q4, k);
         q4.kFace = k;
     }

@@ -80,6 +80,19 @@ TEST_F(Looping_End_To_End, Hard_Outlines_Are_Filled_Without_Inverted_Quadrilater
     }
 }
 
+// A square whose boundary spacing is four times the element size: the mesh needs some twenty times
+// the nodes and quadrilaterals the set-up reserves from the boundary, and the lists grow as the
+// construction goes.
+TEST_F(Looping_End_To_End, Lists_Grow_Past_The_Set_Up_Estimate) {
+    const std::vector<Point> boundary = Regions[0].nodes(2.0);
+    Fill_WPCS(boundary);
+    Density.BD = 0.5;
+    ASSERT_EQ(Looping_Run_Construction(), 1) << (log_.empty() ? "" : log_.back());
+    Expect_Valid_Mesh(boundary, "square, fine inside", true);
+    EXPECT_TRUE(Logged("Looping.V2.kXYZ  48")); // 20 boundary nodes and 1.1 times 25 squares of 2
+    EXPECT_GT(Looping.Q4.nFace, 10 * 48);
+}
+
 // A refused boundary, sizes that cannot be had and a stopped check all end in
 // failure with the reason in the log and the mesher records emptied.
 TEST_F(Looping_End_To_End, Failures_Leave_Looping_Empty) {

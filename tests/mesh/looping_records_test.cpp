@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -215,6 +216,28 @@ TEST_F(Looping_Records, LoadLoopCopiesOneLoopAndGrowsByAThousand) {
     Looping.SV.Loop(9) = 2500; // entries 1501 .. 4000 of 3500
     Looping_Load_Loop(Looping.SV, 3, l2);
     EXPECT_EQ(l2.nList, 0);
+}
+
+// A group grows to its need and the extra, and by half its capacity at least, so that a list
+// growing item by item is copied a bounded number of times per item; never past four values per
+// item in a list length.
+TEST(Looping_Records_Growth, CapacityGrowsByHalfAtLeast) {
+    const int most = INT_MAX / 4;
+    const struct {
+        int capacity, need, extra, grown;
+    } cases[] = {{0, 5, 10, 15},           {100, 101, 10, 150},          {1000, 1001, 1000, 2001},
+                 {4000, 4001, 1000, 6000}, {most - 1, most, 1000, most}, {10, 20, -5, 20}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Looping_Grown_Capacity(c.capacity, c.need, c.extra), c.grown)
+            << c.capacity << " " << c.need;
+    // Growing one item at a time from nothing to a million takes a few dozen resizes.
+    int capacity = 0, resizes = 0;
+    for (int need = 1; need <= 1000000; ++need) {
+        if (need <= capacity) continue;
+        capacity = Looping_Grown_Capacity(capacity, need, 1000);
+        ++resizes;
+    }
+    EXPECT_LT(resizes, 30);
 }
 
 TEST_F(Looping_Records, ClearEmptiesBothRecordsButKeepsTheLoopHeader) {

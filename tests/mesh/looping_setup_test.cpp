@@ -74,22 +74,64 @@ protected:
     std::vector<std::string> log_;
 };
 
-// The capacities for n boundary nodes and the rule that sorts interior angles into wanted
-// quadrilateral counts, thresholds included in the higher class; 180.1 degrees is not reflex.
+// Polygon points (x, y pairs) along a circle of radius r, n of them, counter-clockwise.
+std::vector<double> Circle(int n, double r) {
+    std::vector<double> xy;
+    for (int i = 0; i < n; ++i) {
+        xy.push_back(r * std::cos(2 * PI * i / n));
+        xy.push_back(r * std::sin(2 * PI * i / n));
+    }
+    return xy;
+}
+
+// Points along the rectangle 0 .. a x 0 .. b at spacing 1 (a and b whole numbers).
+std::vector<double> Rectangle(int a, int b) {
+    std::vector<double> xy;
+    for (int i = 0; i < a; ++i) xy.insert(xy.end(), {double(i), 0.0});
+    for (int j = 0; j < b; ++j) xy.insert(xy.end(), {double(a), double(j)});
+    for (int i = a; i > 0; --i) xy.insert(xy.end(), {double(i), double(b)});
+    for (int j = b; j > 0; --j) xy.insert(xy.end(), {0.0, double(j)});
+    return xy;
+}
+
+// The capacities for a boundary loop: what a mesh of the boundary's spacing needs (the boundary
+// nodes and a tenth more than the enclosed squares of that spacing), far below a quarter of the
+// squared node count for large outlines; a loop whose mesh would need more than the limit is
+// refused. Then the rule that sorts interior angles into wanted quadrilateral counts, thresholds
+// included in the higher class; 180.1 degrees is not reflex.
 TEST(Looping_Setup_Tables, CapacitiesAndAngleClasses) {
     struct Capacity {
-        int n, m, kLoop, kList;
-    } capacities[] = {{0, 0, 1, 0},  {1, 1, 13, 1},  {3, 4, 29, 4},
-                      {4, 4, 61, 4}, {5, 9, 61, 17}, {7, 16, 61, 40}};
+        const char* what;
+        std::vector<double> xy;
+        int m, kLoop, kList;
+    } capacities[] = {
+        {"unit square", {0, 0, 1, 0, 1, 1, 0, 1}, 4 + 2, 61, 6},
+        {"10 x 10 at spacing 1", Rectangle(10, 10), 40 + 110, 509, 436},
+        {"100 x 100 at spacing 1", Rectangle(100, 100), 400 + 11000, 4093,
+         11400 + 2 * (5700 + 2850 + 1425 + 712 + 356 + 178 + 89 + 44 + 22 + 11 + 5)},
+        {"strip 4000 x 1 at spacing 1", Rectangle(4000, 1), 8002 + 4400, 65533, -1},
+    };
     for (const Capacity& c : capacities) {
+        const int n = static_cast<int>(c.xy.size() / 2);
         int m = -1, kLoop = -1, kList = -1;
-        ASSERT_TRUE(Looping_Boundary_Capacities(c.n, m, kLoop, kList)) << c.n;
-        EXPECT_EQ(m, c.m) << "n = " << c.n;
-        EXPECT_EQ(kLoop, c.kLoop) << "n = " << c.n;
-        EXPECT_EQ(kList, c.kList) << "n = " << c.n;
+        ASSERT_TRUE(Looping_Boundary_Capacities(n, c.xy.data(), m, kLoop, kList)) << c.what;
+        EXPECT_EQ(m, c.m) << c.what;
+        EXPECT_EQ(kLoop, c.kLoop) << c.what;
+        if (c.kList >= 0) {
+            EXPECT_EQ(kList, c.kList) << c.what;
+        }
+        EXPECT_LT(m, std::max(64, n * n / 8)) << c.what;
     }
+    for (const int n : {8000, 46000}) {
+        const std::vector<double> xy = Circle(n, n / (2 * PI));
+        int m = -7, kLoop = -7, kList = -7;
+        EXPECT_FALSE(Looping_Boundary_Capacities(n, xy.data(), m, kLoop, kList)) << n;
+        EXPECT_EQ(m, -7);
+    }
+    const std::vector<double> xy = Circle(4000, 4000 / (2 * PI));
     int m = 0, kLoop = 0, kList = 0;
-    EXPECT_FALSE(Looping_Boundary_Capacities(200000, m, kLoop, kList)); // m would not fit the lists
+    EXPECT_TRUE(Looping_Boundary_Capacities(4000, xy.data(), m, kLoop, kList));
+    EXPECT_NEAR(m, 4000 + 1.1 * 4000.0 * 4000.0 / (4 * PI), 1000);
 
     struct Angle_Class {
         double degrees;
@@ -127,7 +169,7 @@ TEST_F(Looping_Setup, LoadsAnLShapedBoundary) {
     const double xy[] = {2, 0, 2, 1, 1, 1, 1, 2, 0, 2, 0, 0};
     const int ideal[] = {1, 1, 3, 1, 1, 1};
     EXPECT_EQ(Looping.V2.nXYZ, 6);
-    EXPECT_EQ(Looping.V2.kXYZ, 9);
+    EXPECT_EQ(Looping.V2.kXYZ, 8); // 6 and 1.1 x area 3 / spacing (8 / 6) squared, rounded up
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(Looping.V2.XY(2 * i - 1), xy[2 * i - 2]) << i;
         EXPECT_EQ(Looping.V2.XY(2 * i), xy[2 * i - 1]) << i;
@@ -147,7 +189,7 @@ TEST_F(Looping_Setup, LoadsAnLShapedBoundary) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Looping.SV.Box(i), box[i - 1]);
     EXPECT_DOUBLE_EQ(Looping.SV.Area(1), 3.0);
     EXPECT_EQ(Looping.E2.nEdge + Looping.E2.kEdge + Looping.Q4.nFace, 0);
-    EXPECT_EQ(Looping.Q4.kFace, 9);
+    EXPECT_EQ(Looping.Q4.kFace, 8);
     EXPECT_EQ(Looping.L2.kList, 12);
     EXPECT_EQ(Candidate.V2.nXYZ, 0);
     EXPECT_EQ(Candidate.V2.kXYZ, 6);
@@ -155,15 +197,15 @@ TEST_F(Looping_Setup, LoadsAnLShapedBoundary) {
     EXPECT_EQ(Density.Graded, 1);
 
     const std::vector<std::string> expected = {
-        "           nXYZ  6",  "Looping.V2.nXYZ  6",   "Looping.V2.kXYZ  9",   "Looping.E2.nEdge 0",
-        "Looping.E2.kEdge 0",  "Looping.Q4.nFace 0",   "Looping.Q4.kFace 9",   "Looping.SV.nLoop 1",
-        "Looping.SV.kLoop 61", "Looping.SV.nList 6",   "Looping.SV.kList 17",  "Looping.L2.nList 6",
+        "           nXYZ  6",  "Looping.V2.nXYZ  6",   "Looping.V2.kXYZ  8",   "Looping.E2.nEdge 0",
+        "Looping.E2.kEdge 0",  "Looping.Q4.nFace 0",   "Looping.Q4.kFace 8",   "Looping.SV.nLoop 1",
+        "Looping.SV.kLoop 61", "Looping.SV.nList 6",   "Looping.SV.kList 16",  "Looping.L2.nList 6",
         "Looping.L2.kList 12", "Candidate.V2.nXYZ  0", "Candidate.V2.kXYZ  6", "Candidate.E2.nEdge 0",
         "Candidate.E2.kEdge 6"};
     EXPECT_EQ(log_, expected);
 }
 
-// A convex loop has Type 0; no boundary edge (n = 0) still logs its capacities, then is refused.
+// A convex loop has Type 0; no boundary edge (n = 0) is refused before anything is sized.
 TEST_F(Looping_Setup, ConvexLoopAndEmptyBoundary) {
     Put_Boundary({{0, 0, 1, 0, 2, 0, 2, 1, 1, 1, 0, 1}});
     ASSERT_EQ(Looping_Load_Boundary(), 1);
@@ -173,15 +215,11 @@ TEST_F(Looping_Setup, ConvexLoopAndEmptyBoundary) {
     WPCS_Clear(WPCS);
     log_.clear();
     EXPECT_EQ(Looping_Load_Boundary(), 0);
-    ASSERT_GE(log_.size(), 17u);
-    EXPECT_EQ(log_[2], "Looping.V2.kXYZ  0");
-    EXPECT_EQ(log_[8], "Looping.SV.kLoop 1");
-    EXPECT_EQ(log_[10], "Looping.SV.kList 0");
-    EXPECT_EQ(log_[12], "Looping.L2.kList 0");
-    EXPECT_EQ(log_[14], "Candidate.V2.kXYZ  0");
+    ASSERT_EQ(log_.size(), 1u);
     EXPECT_TRUE(Logged("boundary refused"));
     EXPECT_EQ(Looping.V2.nXYZ, 0);
     EXPECT_EQ(Looping.SV.nLoop, 0);
+    EXPECT_FALSE(Looping.SV.Node.Allocated());
 }
 
 // Boundaries that are not one closed simple loop of an even count of at least four nodes are refused
@@ -207,6 +245,9 @@ TEST_F(Looping_Setup, InvalidBoundariesAreRefused) {
         {"touching edges", {{0, 0, 4, 0, 4, 2, 2, 0, 1, 2, 0, 2}}, 0, 0, "meet"},
         {"degenerate edge", {{0, 0, 1, 0, 1, 0, 0, 1}}, 0, 0, "degenerate edge"},
         {"folded edge", {{0, 0, 2, 0, 1, 0, 1, 1}}, 0, 0, "fold back"},
+        {"coordinate not a number", {{0, 0, 1, 0, std::nan(""), 1, 0, 1}}, 0, 0, "not finite"},
+        {"infinite coordinate", {{0, 0, 1, 0, 1, HUGE_VAL, 0, 1}}, 0, 0, "not finite"},
+        {"mesh beyond the limit", {Circle(8000, 8000 / (2 * PI))}, 0, 0, "would need more than 4000000"},
     };
     for (const Case& c : cases) {
         Put_Boundary(c.boundary);
@@ -217,6 +258,7 @@ TEST_F(Looping_Setup, InvalidBoundariesAreRefused) {
         EXPECT_EQ(Looping.V2.nXYZ, 0) << c.what;
         EXPECT_EQ(Looping.SV.nLoop, 0) << c.what;
         EXPECT_FALSE(Looping.V2.XY.Allocated()) << c.what;
+        EXPECT_FALSE(Logged("Looping.V2.kXYZ")) << c.what << ": refused before it is sized";
     }
 }
 
