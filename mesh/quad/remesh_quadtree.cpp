@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -11,6 +12,7 @@
 #include "base/vector.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/density_regions.h"
+#include "mesh/quad/looping_setup.h"
 #include "mesh/quad/remesh_density.h"
 #include "mesh/quadtree.h"
 #include "platform/fatal.h"
@@ -23,6 +25,14 @@ constexpr double SQRT2 = std::numbers::sqrt2;
 constexpr int MAX_DEPTH = 30;
 constexpr int BOX_GROWTH = 1000;
 constexpr double BASE_FLOOR = 1e-6; // of the region's extent
+
+// The most boxes one build may make: far more than the leaves the calibration aims at, which it
+// reaches within a few builds; a build that would make more stops there. Without a target (a build
+// on its own) the bound is what the box lists can hold.
+int Box_Limit = QTREE_BOX_LIMIT_MAX;
+constexpr int BOX_SHARE = 16;           // boxes per element asked for
+constexpr double MIN_AREA_SHARE = 1e-6; // of the extent's square
+bool Box_Limit_Reached = false;
 
 void Check_Kind() {
     if (Qtree.Type != 1) Fatal_Stop("Qtree.Type /= 1");
@@ -55,6 +65,10 @@ bool Needs_Split(const double* box, const double* s) { return Side_Count(box, s)
 
 void Append_Leaf(const double* box, int type) {
     Qtree_B2& b2 = Qtree.B2;
+    if (b2.nBox2 >= Box_Limit) {
+        Box_Limit_Reached = true;
+        return;
+    }
     if (b2.Mark.Count() == 0 || b2.nBox2 >= b2.Mark.Count()) Qtree_Resize_Boxes(b2, b2.nBox2 + BOX_GROWTH);
     const int k = ++b2.nBox2;
     for (int i = 0; i < 4; ++i) b2.Bound(4 * k - 3 + i) = box[i];
@@ -94,6 +108,7 @@ struct Split_Grid {
 
 void Refine_Inner(const double* box, const double* sizes, int depth) {
     Check_Kind();
+    if (Box_Limit_Reached) return;
     if (depth >= MAX_DEPTH || !Needs_Split(box, sizes)) {
         Append_Leaf(box, 0);
         return;
@@ -108,6 +123,7 @@ void Refine_Inner(const double* box, const double* sizes, int depth) {
 
 // inside: the corners' inside flags as far as known (-1 unknown).
 void Refine_Box(const DIE2_Record& region, const double* box, const double* sizes, int* inside, int depth) {
+    if (Box_Limit_Reached) return;
     const double cx[4] = {box[0], box[1], box[0], box[1]}, cy[4] = {box[2], box[2], box[3], box[3]};
     int count = 0;
     for (int k = 0; k < 4; ++k) {
@@ -173,8 +189,9 @@ void Build(const DIE2_Record& region, double b) {
     Log_Write_Values("nGy    ", {static_cast<double>(nGy)});
     Log_Write_Values("dGx-dGy", {dGx, dGy});
     Qtree_Clear_Boxes(Qtree.B2);
-    for (int j = 1; j <= nGy; ++j)
-        for (int i = 1; i <= nGx; ++i) {
+    Box_Limit_Reached = false;
+    for (int j = 1; j <= nGy && !Box_Limit_Reached; ++j)
+        for (int i = 1; i <= nGx && !Box_Limit_Reached; ++i) {
             const double box[4] = {Bucket.Bmin[0] + (i - 1) * dGx, Bucket.Bmin[0] + i * dGx,
                                    Bucket.Bmin[1] + (j - 1) * dGy, Bucket.Bmin[1] + j * dGy};
             const double sizes[4] = {Size_At(box[0], box[2]), Size_At(box[1], box[2]),
@@ -188,6 +205,8 @@ void Build(const DIE2_Record& region, double b) {
     Log_Write_Values("Qtree.B2.nBox2", {static_cast<double>(outside)});
     Log_Write_Values("Qtree.B2.nBox2", {static_cast<double>(inner)});
     Log_Write_Values("Qtree.B2.nBox2", {static_cast<double>(crossing)});
+    if (Box_Limit_Reached)
+        Log_Write_Values("Qtree_Build: the build stopped at its box limit", {double(Box_Limit)});
 }
 
 void Set_Base(DIE2_Record& region, double base) {
@@ -210,14 +229,34 @@ void Qtree_Build() { Build(DIE2, Density.BD); }
 void Qtree_Density(int N) {
     DIE2_Record& region = DIE2;
     if (N < 1) Fatal_Stop("Qtree_Density: number of elements below 1");
+    if (N > LOOPING_MAX_NODES)
+        Fatal_Stop("Qtree_Density: number of elements above " + std::to_string(LOOPING_MAX_NODES));
     if (!(region.Area > 0) || region.Mesh.nMesh < 3) Fatal_Stop("Qtree_Density: die area not positive");
+    if (region.Mesh.Mesh_XY.Count() < 2 * region.Mesh.nMesh)
+        Fatal_Stop("Qtree_Density: die boundary lists shorter than nMesh");
     double xmin = HUGE_R8, xmax = -HUGE_R8, ymin = HUGE_R8, ymax = -HUGE_R8;
     for (int i = 1; i <= region.Mesh.nMesh; ++i) {
-        xmin = std::min(xmin, region.Mesh.Mesh_XY(2 * i - 1)),
-        xmax = std::max(xmax, region.Mesh.Mesh_XY(2 * i - 1));
-        ymin = std::min(ymin, region.Mesh.Mesh_XY(2 * i)), ymax = std::max(ymax, region.Mesh.Mesh_XY(2 * i));
+        const double x = region.Mesh.Mesh_XY(2 * i - 1), y = region.Mesh.Mesh_XY(2 * i);
+        if (!std::isfinite(x) || !std::isfinite(y))
+            Fatal_Stop("Qtree_Density: die boundary coordinate not finite at node " + std::to_string(i));
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y), ymax = std::max(ymax, y);
     }
-    const double base_floor = BASE_FLOOR * std::max(xmax - xmin, ymax - ymin);
+    const double extent = std::max(xmax - xmin, ymax - ymin);
+    // An area this small against the square of the region's extent is a boundary folded onto itself
+    // (a bow tie, a line walked there and back) or a wrong area: no size of element would fit it.
+    if (!(region.Area >= MIN_AREA_SHARE * extent * extent))
+        Fatal_Stop("Qtree_Density: die area " + Format_Shortest(region.Area) + " too small for its extent " +
+                   Format_Shortest(extent));
+    // The base cells of a build and the boxes refined from them stay within a multiple of the
+    // elements asked for.
+    Box_Limit =
+        static_cast<int>(std::min<std::int64_t>(QTREE_BOX_LIMIT_MAX, BOX_SHARE * std::int64_t(N) + 4096));
+    struct Limit_Scope {
+        ~Limit_Scope() { Box_Limit = QTREE_BOX_LIMIT_MAX; }
+    } limit_scope;
+    const double base_floor =
+        std::max(BASE_FLOOR * extent, std::sqrt((xmax - xmin) * (ymax - ymin) / Box_Limit));
 
     const double a = region.Area / N;
     double base = std::max(std::sqrt(std::max(0.0, a)) * SQRT2, base_floor);

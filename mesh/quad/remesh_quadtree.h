@@ -18,13 +18,21 @@
 
 #include "mesh/analysis_records.h"
 
+// The most boxes a build may hold (the box lists' limit).
+constexpr int QTREE_BOX_LIMIT_MAX = 1 << 26;
+
 // Settles Density.BD for N elements over the region of DIE2: at most ten builds, starting from
 // sqrt(2 Area / N); stops at the first build whose leaf count lies within 5 % of N, else
 // interpolates between the closest builds above and below. Leaves the bucket grid set up and
-// Density_Adjust run for the final size, and frees the quadtree. The base size never falls below a
-// millionth of the region's extent. N below 1 stops with "Qtree_Density: number of elements below
-// 1", a region of no positive area (or of fewer than three nodes) with "Qtree_Density: die area not
-// positive".
+// Density_Adjust run for the final size, and frees the quadtree. A build holds at most 16 N + 4096
+// boxes: one that would make more stops there (log line "Qtree_Build: the build stopped at its box
+// limit"), which counts as too many leaves, and the base size never falls below what gives that
+// many base cells over the region's box, nor below a millionth of its extent. Refused, each with a
+// stop of its own text: N below 1 ("Qtree_Density: number of elements below 1") or above what the
+// mesher can make ("... above 4000000"), a region of no positive area or of fewer than three nodes
+// ("Qtree_Density: die area not positive"), a boundary coordinate that is not finite ("... not
+// finite at node k"), and an area below a millionth of the square of the region's extent ("Qtree_Density:
+// die area A too small for its extent E": a boundary folded onto itself, or a wrong area).
 void Qtree_Density(int N);
 
 // One build for the base size Density.BD over the region of DIE2, with the bucket grid already set

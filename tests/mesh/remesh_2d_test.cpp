@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,13 @@
 #include "remesh_die_fixture.h"
 
 namespace {
+
+// What a run that fails may take at most: a few milliseconds, a build with the sanitizers more.
+#ifdef NDEBUG
+constexpr double FAILURE_SECONDS = 1.0;
+#else
+constexpr double FAILURE_SECONDS = 10.0;
+#endif
 
 // A recorder that notes whether the window was marked busy at every progress and keep-alive step and
 // can act at the start of every meshing attempt (the mesher opens its dialog with this caption).
@@ -244,6 +252,30 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
          "Qtree_Density: number of elements below 1", true},
         {"no area", [] { Die_Square(10.0, 1.0), DIE2.Area = 0.0; }, 100, nullptr,
          "Qtree_Density: die area not positive", true},
+        // Degenerate dies and requests, each of which used to run without end.
+        {"bow tie",
+         [] {
+             Die_Outline({{0, 0}, {1, 1}, {1, 0}, {0, 1}}), DIE2.Area = 3.6e-15;
+         },
+         100, nullptr, "Qtree_Density: die area 3.6e-15 too small for its extent 1", true},
+        {"area tiny against the extent", [] { Die_Square(10.0, 1.0), DIE2.Area = 1e-12; }, 100, nullptr,
+         "Qtree_Density: die area 1e-12 too small for its extent 10", true},
+        {"a huge request", [] { Die_Square(10.0, 1.0); }, 1000000000, nullptr,
+         "Qtree_Density: number of elements above 4000000", true},
+        {"coordinate not a number", [] { Die_Square(10.0, 1.0), DIE2.Mesh.Mesh_XY(3) = NAN; }, 100, nullptr,
+         "Qtree_Density: die boundary coordinate not finite at node 2", true},
+        {"a line walked there and back",
+         [] {
+             Die_Outline({{0, 0}, {1, 0}, {2, 0}, {1, 0}}), DIE2.Area = 1;
+         },
+         100, nullptr,
+         "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.", true},
+        {"every node at one place",
+         [] {
+             Die_Outline({{1, 1}, {1, 1}, {1, 1}, {1, 1}}), DIE2.Area = 1;
+         },
+         100, nullptr,
+         "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.", true},
         {"check stopped inside the mesher", [] { Die_Square(10.0, 1.0); }, 100,
          [] { Fatal_Stop("forced check"); }, "forced check", true},
         // The mesher is made to refuse a boundary that the repair cannot mend: one free edge turned
@@ -270,7 +302,10 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
         const int dumps = Dumps("remesh");
         int status = 7;
         std::string failure;
+        const auto start = std::chrono::steady_clock::now();
         Remesh_2D(c.target, status, failure);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  FAILURE_SECONDS);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(failure, c.failure);
         EXPECT_EQ(Lines("Remesh_2D failed: ").size(), 1u);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -293,24 +294,40 @@ TEST_F(QuadtreeTest, SearchEndsWithinTenBuilds) {
     EXPECT_LT(interpolated, static_cast<int>(cases.size()));
 }
 
-// N below 1 and a region without area stop with their texts and leave the base size alone.
+// Requests and regions no size of element can serve stop with their texts and leave the base size
+// alone: no elements or more than the mesher can make, a region without area, a coordinate that is
+// no number, and an area tiny against the square of the extent (a bow tie's, or a wrong one).
 TEST_F(QuadtreeTest, ErrorPaths) {
     struct Case {
         const char* name;
         int N;
-        bool flat;
+        std::function<void()> spoil;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"no elements", 0, false, "Qtree_Density: number of elements below 1"},
-        {"negative count", -5, false, "Qtree_Density: number of elements below 1"},
-        {"zero area", 10, true, "Qtree_Density: die area not positive"},
+        {"no elements", 0, [] {}, "Qtree_Density: number of elements below 1"},
+        {"negative count", -5, [] {}, "Qtree_Density: number of elements below 1"},
+        {"more than the mesher makes", 4000001, [] {}, "Qtree_Density: number of elements above 4000000"},
+        {"zero area", 10, [] { DIE2.Area = 0; }, "Qtree_Density: die area not positive"},
+        {"area not a number", 10, [] { DIE2.Area = NAN; }, "Qtree_Density: die area not positive"},
+        {"coordinate not a number", 10, [] { DIE2.Mesh.Mesh_XY(4) = NAN; },
+         "Qtree_Density: die boundary coordinate not finite at node 2"},
+        {"infinite coordinate", 10, [] { DIE2.Mesh.Mesh_XY(5) = -HUGE_VAL; },
+         "Qtree_Density: die boundary coordinate not finite at node 3"},
+        {"area tiny against the extent", 100, [] { DIE2.Area = 1e-12; },
+         "Qtree_Density: die area 1e-12 too small for its extent 10"},
+        {"bow tie", 100,
+         [] {
+             Die_Load_Boundary({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+             DIE2.Area = 3.6e-15;
+         },
+         "Qtree_Density: die area 3.6e-15 too small for its extent 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Remesh_Reset_Records();
         Die_Square(10, 1);
-        if (c.flat) DIE2.Area = 0;
+        c.spoil();
         Density.BD = 3;
         try {
             Qtree_Density(c.N);
@@ -325,6 +342,27 @@ TEST_F(QuadtreeTest, ErrorPaths) {
     Die_Load_Boundary({{0, 0}, {1, 1}});
     DIE2.Area = 1;
     EXPECT_THROW(Qtree_Density(1), Fatal_Stop_Error);
+}
+
+// A build holds at most 16 boxes per element asked for (and 4096): an area far below the
+// boundary's, with every boundary node calling for finer elements, would split the base cells
+// without end; each build stops at the limit, says so, and the search still ends.
+TEST_F(QuadtreeTest, BuildsStayWithinTheirBoxLimit) {
+    Die_Square(10, 1);
+    for (int i = 1; i <= DIE2.Mesh.nMesh; ++i) DIE2.Mesh.Mesh_Weight(i) = 1.0;
+    Die_Set_Windows();
+    DIE2.Area = 2e-4;
+    Qtree_Density(100);
+    const int limit = 16 * 100 + 4096;
+    int stopped = 0;
+    for (const std::string& line : log)
+        stopped += line.rfind("Qtree_Build: the build stopped at its box limit", 0) == 0;
+    EXPECT_GT(stopped, 0);
+    const auto counts = Lines("Qtree.B2.nBox2");
+    ASSERT_FALSE(counts.empty());
+    for (const auto& v : counts) EXPECT_LE(v[0], limit);
+    EXPECT_LE(Builds().size(), 10u);
+    EXPECT_GT(Density.BD, 0);
 }
 
 // The grid helpers of a box.
