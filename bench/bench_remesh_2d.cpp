@@ -3,7 +3,9 @@
 // section of the meshing benchmarks, asked for about 1,500, 6,000 and 25,000 elements: the time of the
 // whole run, the elements made against the request, the quality figures of the mesh in E2D (inverted
 // quadrilaterals, smallest and mean scaled Jacobian, share of corner angles within 45..135 degrees,
-// area against the region's) and the profile of the node numbering before and after the renumbering.
+// area against the region's) and the profile of the node numbering before and after the renumbering;
+// and one build of the density quadtree over the section's box with about 100,000, 400,000 and
+// 800,000 boxes.
 //
 // The die: the section of bench/die_section.h as the die record DIE2, its boundary split evenly with
 // the spacing h = sqrt(area / request), code 2 at the section's corners and 1 elsewhere, no curvature
@@ -33,7 +35,9 @@
 #include "mesh/density_regions.h"
 #include "mesh/quad/quad_mesh_measure.h"
 #include "mesh/quad/remesh_2d.h"
+#include "mesh/quad/remesh_quadtree.h"
 #include "mesh/quad/remesh_renumber.h"
+#include "mesh/quadtree.h"
 #include "platform/log.h"
 
 namespace {
@@ -155,6 +159,46 @@ void BM_Remesh_2D(benchmark::State& state) {
     E2D_Clear(E2D);
 }
 BENCHMARK(BM_Remesh_2D)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+// One build of the density quadtree over the section's box (100 x 60, its four corners only, so
+// that the region tests cost little) with a uniform size of about a hundred thousand, four hundred
+// thousand and eight hundred thousand leaves: the box lists growing as the build fills them.
+const int BOXES[] = {100000, 400000, 800000};
+
+void BM_Qtree_Build(benchmark::State& state) {
+    const int boxes = BOXES[state.range(0)];
+    int built = 0;
+    for (auto _ : state) {
+        DIE2_Clear(DIE2);
+        DIE2_Mesh_Resize(DIE2.Mesh, 4);
+        DIE2.Mesh.nMesh = 4;
+        const double corners[8] = {0, 0, 100, 0, 100, 60, 0, 60};
+        for (int i = 1; i <= 8; ++i) DIE2.Mesh.Mesh_XY(i) = corners[i - 1];
+        DIE2.Area = 6000;
+        Density_Clear(Density);
+        Density.Graded = 1;
+        const double h = std::sqrt(DIE2.Area / boxes);
+        Density.BD = h;
+        Bucket_Setup(h, &DIE2.Mesh.Mesh_XY(1), DIE2.Mesh.nMesh, 2);
+        std::vector<std::string> lines;
+        Log_Capture(&lines);
+        const auto start = std::chrono::steady_clock::now();
+        Qtree_Build();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Log_Capture(nullptr);
+        built = Qtree.B2.nBox2;
+        Qtree_Free(Qtree);
+        Bucket_Clear(Bucket);
+    }
+    state.counters["boxes"] = built;
+}
+BENCHMARK(BM_Qtree_Build)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

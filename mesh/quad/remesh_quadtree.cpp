@@ -69,7 +69,12 @@ void Append_Leaf(const double* box, int type) {
         Box_Limit_Reached = true;
         return;
     }
-    if (b2.Mark.Count() == 0 || b2.nBox2 >= b2.Mark.Count()) Qtree_Resize_Boxes(b2, b2.nBox2 + BOX_GROWTH);
+    // The lists grow by half at least, so that each box is copied a bounded number of times.
+    if (b2.nBox2 >= b2.Mark.Count()) {
+        const std::int64_t grown =
+            std::max<std::int64_t>(b2.nBox2 + BOX_GROWTH, b2.Mark.Count() + b2.Mark.Count() / 2);
+        Qtree_Resize_Boxes(b2, static_cast<int>(std::min<std::int64_t>(grown, QTREE_BOX_LIMIT_MAX)));
+    }
     const int k = ++b2.nBox2;
     for (int i = 0; i < 4; ++i) b2.Bound(4 * k - 3 + i) = box[i];
     b2.Mark(k) = type;

@@ -365,6 +365,27 @@ TEST_F(QuadtreeTest, BuildsStayWithinTheirBoxLimit) {
     EXPECT_GT(Density.BD, 0);
 }
 
+// A build of a hundred thousand boxes over a square of uniform size: every base cell is a leaf,
+// stored in row order from the lower left, and the box lists, which grow by half at least as they
+// fill, hold no more than half as much again as the build needs.
+TEST_F(QuadtreeTest, LargeBuildKeepsEveryCellInOrder) {
+    Die_Square(100, 10);
+    const double b = 100.0 / std::sqrt(100000.0);
+    Density.BD = b;
+    Bucket_Setup(b, &DIE2.Mesh.Mesh_XY(1), DIE2.Mesh.nMesh, 2);
+    Qtree_Build();
+    const int n = 316;
+    ASSERT_EQ(Qtree.B2.nBox2, n * n);
+    const double dx = Bucket.Bdim[0] / n, dy = Bucket.Bdim[1] / n;
+    for (int k : {1, 2, n + 1, n * n / 2, n * n}) {
+        const int i = (k - 1) % n, j = (k - 1) / n;
+        EXPECT_NEAR(Qtree.B2.Bound(4 * k - 3), Bucket.Bmin[0] + i * dx, 1e-9) << k;
+        EXPECT_NEAR(Qtree.B2.Bound(4 * k - 1), Bucket.Bmin[1] + j * dy, 1e-9) << k;
+    }
+    EXPECT_LE(Qtree.B2.Mark.Count(), 3 * Qtree.B2.nBox2 / 2 + 1000);
+    EXPECT_EQ(Qtree.B2.Bound.Count(), 4 * Qtree.B2.Mark.Count());
+}
+
 // The grid helpers of a box.
 TEST_F(QuadtreeTest, BoxGridsAndSizes) {
     const double box[4] = {0, 2, 10, 14};
