@@ -69,6 +69,13 @@ double Weight(double v, const Window& w) {
 
 } // namespace
 
+bool Density_Region_Refines(const double* P, double f) {
+    double s = 0;
+    int status = 0;
+    Density_Size_At_Point(P, s, status);
+    return status != 0 && s > Density.BD / f * (1.0 + SIZE_SLACK);
+}
+
 void Density_Adjust_Window(int mode, const std::int32_t* codes, const double* values, double& low,
                            double& high, int n, double low_percent, double high_percent) {
     if (std::max(0.0, high - low) < EPS_R8) return;
@@ -142,11 +149,7 @@ void Density_Adjust(DIE2_Record& dies) {
         if (f < 1.0 + EPS_R8) return;
         f = std::min(f, REGION_FACTOR);
         const double P[3] = {x, y, 0.0};
-        double s = 0;
-        int status = 0;
-        Density_Size_At_Point(P, s, status);
-        // No size field yet, or already as fine here as this region would make its centre.
-        if (status == 0 || s <= Density.BD / f * (1.0 + SIZE_SLACK)) return;
+        if (!Density_Region_Refines(P, f)) return;
         ++added;
         const double param[3] = {radius, 0.0, 0.0};
         Density_Register(REGION_KIND, P, param, f);

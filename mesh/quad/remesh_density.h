@@ -13,11 +13,17 @@
 
 // Replaces the whole density region list with the regions of the weighted nodes of `dies` for the
 // current Density.BD (the bucket grid must be set up for it), sets Density.Graded = 1 and recomputes
-// the node sizes and edge lengths of the working boundary WPCS. A node is skipped when the size
-// already in force at it is no larger than the size its region would give at the centre,
-// BD / f (within a relative 1e-9), so nodes already as fine as their factor asks add nothing. Writes
+// the node sizes and edge lengths of the working boundary WPCS. A node is skipped where its region
+// would not refine the size (Density_Region_Refines). Writes
 // the windows before and after the narrowing and the number of regions ("Remesh_Weight") to the log.
 void Density_Adjust(DIE2_Record& dies);
+
+// Whether a density region of refinement factor f centred at P would make the size there finer:
+// false before a size field exists (no base size) and where the size in force is already no larger
+// than Density.BD / f, what the region gives at its centre (within a relative 1e-9), so that a node
+// already as fine as its factor asks adds nothing. The density adjustment and the pliant density pass
+// ask this before they register a region.
+bool Density_Region_Refines(const double* P, double f);
 
 // Narrows the window [low, high] over n values (codes and values, 1-based arrays of n entries) to
 // the low_percent-th and (100 - high_percent)-th percentile by bisection: a bound is taken only when

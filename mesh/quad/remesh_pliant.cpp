@@ -13,6 +13,7 @@
 #include "mesh/meshing_numerics.h"
 #include "mesh/quad/looping_histogram.h"
 #include "mesh/quad/looping_numerics.h"
+#include "mesh/quad/remesh_density.h"
 #include "mesh/quad/remesh_wpcs_update.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
@@ -441,12 +442,7 @@ void Bossen_E2_Density(int& changed) {
         const double f = std::min(5 * ratio(i), 5.0);
         const double R = std::max(5 * BD, 5 * length(i));
         const double P[3] = {X(i), Y(i), 0};
-        double h = 0;
-        int status = 0;
-        Density_Size_At_Point(P, h, status);
-        // The region would bring the size down to BD / f: nothing to do where a size at least that
-        // fine is already in force.
-        if (h <= BD / f * (1 + EPS)) continue;
+        if (!Density_Region_Refines(P, f)) continue;
         const double param[3] = {R, 0, 0};
         Density_Register(11, P, param, f);
         ++regions;

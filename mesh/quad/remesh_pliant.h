@@ -52,8 +52,9 @@ void Bossen_E2_Clean(int flag);
 void Bossen_E2_Subdivision(int& changed);
 
 // Registers circular refinement regions (kind 11) around the active nodes of edges that stay clearly
-// short (Lext 0.2 .. 1/sqrt(2)) where the size in force is still above what those edges ask for;
-// changed = 1 when a region was registered (the boundary's sizes and lengths are then refreshed).
+// short (Lext 0.2 .. 1/sqrt(2)) where the region would still refine the size in force
+// (Density_Region_Refines); changed = 1 when a region was registered (the boundary's sizes and lengths are
+// then refreshed).
 void Bossen_E2_Density(int& changed);
 
 // Writes the histogram of the kind-1 edges' normalised lengths to the program log: 21 bins with the

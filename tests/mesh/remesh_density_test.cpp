@@ -228,6 +228,37 @@ TEST_F(DensityAdjust, NodesAlreadyFineEnoughAddNoRegion) {
     }
 }
 
+// The one test both the density adjustment and the pliant density pass make before they register a
+// region: it refines only where the size in force lies above BD / f by more than a relative 1e-9,
+// and never before a size field exists.
+TEST_F(DensityAdjust, RegionRefinesOnlyWhereTheSizeIsCoarser) {
+    const double P[3] = {500, 500, 0};
+    const double param[3] = {75, 0, 0};
+    struct Case {
+        const char* what;
+        double earlier; // factor of a region already at P, 0 for none
+        double f;
+        bool refines;
+    } cases[] = {
+        {"base size 10, factor 2", 0, 2, true},
+        {"factor 1 gives the base size itself", 0, 1, false},
+        {"a factor within the slack of 1", 0, 1 + 1e-12, false},
+        {"a factor just beyond it", 0, 1 + 1e-6, true},
+        {"as fine already", 4, 4, false},
+        {"finer already", 4, 3, false},
+        {"finer than the size in force", 4, 4.1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Density.ND = 0;
+        for (int k = 1; k <= Bucket.Cell.Count(); ++k) Bucket.Cell(k).nEntry = 0;
+        if (c.earlier > 0) Density_Register(11, P, param, c.earlier);
+        EXPECT_EQ(Density_Region_Refines(P, c.f), c.refines);
+    }
+    Density.BD = DENSITY_BD_UNSET;
+    EXPECT_FALSE(Density_Region_Refines(P, 2));
+}
+
 // The percentile narrowing on its own: worked windows.
 TEST(DensityAdjustWindow, PercentileNarrowing) {
     // 1 .. 100 with code 1, and 100 further values of 1 with code 1000 (mode 0 counts them).
