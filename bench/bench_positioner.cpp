@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +68,19 @@ double Oracle_Error() {
     return error;
 }
 
+// The timed loop: one whole driver call of the die onto the workpiece an iteration, the hooks recorded
+// afresh each time.
+void Time_Drops(benchmark::State& state, const Drop_Pair& p, double tolerance, Hook_Recorder& hooks,
+                double& travel, std::int32_t& found) {
+    Install_Hooks(&hooks);
+    for (auto _ : state) {
+        hooks.Clear();
+        Positioner_Drop_Check(p.die, p.work, DOWN, tolerance, travel, found);
+        benchmark::DoNotOptimize(travel);
+    }
+    Install_Hooks(nullptr);
+}
+
 void BM_Positioner_Drop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const double error = Oracle_Error();
@@ -76,18 +90,12 @@ void BM_Positioner_Drop(benchmark::State& state) {
     }
     const Drop_Pair& p = Pair_Of(n);
     Hook_Recorder hooks;
-    Install_Hooks(&hooks);
     double travel = 0;
     std::int32_t found = 0;
-    for (auto _ : state) {
-        hooks.Clear();
-        Positioner_Drop_Check(p.die, p.work, DOWN, TOLERANCE, travel, found);
-        benchmark::DoNotOptimize(travel);
-    }
+    Time_Drops(state, p, TOLERANCE, hooks, travel, found);
     int checks = 0;
     for (const Recorded_Progress& r : hooks.Progress_Calls)
         if (r.Code == 999 && r.Caption.rfind("Additional Check", 0) == 0) ++checks;
-    Install_Hooks(nullptr);
     state.counters["die_triangles"] = p.die.T3.nFace;
     state.counters["work_triangles"] = p.work.T3.nFace;
     state.counters["travel"] = travel;
@@ -96,6 +104,37 @@ void BM_Positioner_Drop(benchmark::State& state) {
     if (n == 10000) state.counters["oracle_rel_error"] = error;
 }
 
+// A sphere (radius 20, about 4,000 triangles) dropped along -y onto a flat disc of radius 50 fanned
+// about its centre into N long, thin triangles, N = 10^4, 10^5, 10^6, the sphere over the centre so
+// that every triangle of the fan crosses the grid. The travel is the height of the sphere's lowest node
+// over the disc, 10; another travel stops the benchmark with an error. Counter: the peak resident
+// memory of the process so far.
+void BM_Positioner_Fan(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    static std::map<int, Drop_Pair> pairs;
+    auto it = pairs.find(n);
+    if (it == pairs.end()) {
+        Drop_Pair p;
+        p.die = To_Model(Sphere({0.3, 30, 0.7}, 20, 32, 64));
+        p.work = To_Model(Fan_Disc({0, 0, 0}, 50, n));
+        it = pairs.emplace(n, std::move(p)).first;
+    }
+    Hook_Recorder hooks;
+    double travel = 0;
+    std::int32_t found = 0;
+    Time_Drops(state, it->second, 0.0, hooks, travel, found);
+    if (found == 0 || std::fabs(travel - 10) > 1e-9) {
+        state.SkipWithError("the drop onto the fan does not stop at the sphere's lowest node");
+        return;
+    }
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["fan_triangles"] = it->second.work.T3.nFace;
+    state.counters["travel"] = travel;
+    state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Positioner_Drop)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Positioner_Fan)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

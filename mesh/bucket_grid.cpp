@@ -79,6 +79,12 @@ void Bucket_Fit_Memory(int count[3]) {
     Guard_Counts(count, avail_known, avail_known ? OS_Large_Integer_Copy(avail_bytes) : 0);
 }
 
+bool Bucket_Memory_Allows(std::int64_t bytes) {
+    std::uint64_t avail_bytes = 0;
+    if (!Query_Available_Memory(avail_bytes)) return true;
+    return bytes <= OS_Large_Integer_Copy(avail_bytes) / 10;
+}
+
 void Bucket_Clear(Bucket_Module& grid) {
     Bucket_Free_Cells(grid.Cell);
     for (int a = 0; a < 3; ++a) {

@@ -44,6 +44,9 @@ void Bucket_Setup(double base, const double* points, int n, int ndim);
 // (x, y, z; each at least 1) the same way, with the same "Changed !!" lines, while the estimated grid
 // exceeds a tenth of the available memory or one cell array; counts that fit are left as they are.
 void Bucket_Fit_Memory(int count[3]);
+// The same guard for a structure that goes with the grid (the positioner's candidate index): true when
+// `bytes` lies within a tenth of the available memory, or the available memory is unknown.
+bool Bucket_Memory_Allows(std::int64_t bytes);
 // Finishes the grid whose box (Bmin, Bmax, Bdim) is set: the counts along x, y and z, the cell size,
 // the cell total and the cells, with the grid written to the log ("Bucket.Bmin " to "Bucket.Gdim ").
 void Bucket_Set_Counts(const int count[3]);

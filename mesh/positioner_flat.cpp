@@ -35,7 +35,7 @@ void Positioner_Register_Flat_Column(const Model& target, Positioner_Columns& co
     const int cell = ix + g.nGx * ((iy - 1) + g.nGy * (iz - 1));
     Positioner_Index_Edges(target, columns);
     int n_candidates;
-    const int* candidates = Positioner_Candidates(columns, ix + g.nGx * (iy - 1), n_candidates);
+    const int* candidates = Positioner_Candidates(columns, ix, iy, iz, n_candidates);
     const double* boxes = columns.Item_Boxes.Data();
     std::vector<int>& items = columns.Column_Items;
     items.clear();

@@ -5,9 +5,9 @@
 // it (once per pass) and the driver clears the grid when its call ends.
 //
 // Registration reads the candidate items of a column from an index built once per pass over the
-// target's front items (each item listed in the cells its box may touch), so a column costs the items
-// near it, not the whole target; what a column holds, and in which order, is the same as testing
-// every front item against the cell.
+// target's front items (each item listed in the cells it crosses), so a column costs the items near
+// it, not the whole target; what a column holds, and in which order, is the same as testing every
+// front item against the cell.
 #pragma once
 
 #include "base/typed_array.h"
@@ -39,15 +39,28 @@ void Positioner_Bucket_Setup(const Model& mover, const Model& target, int axis);
 
 // A pass's column bookkeeping: which cells are registered, the boxes of the target's front items and
 // the candidate index. Owned by the driver; Positioner_Columns_Start begins each pass.
+//
+// The index lists each front item in the cells its projection on the grid's plane really crosses (the
+// cells widened by EPS_R8 and a billionth of a cell), not in every cell of its box, so a long, thin item
+// (the spokes of a fan) costs the cells along it. The plane is that of the two axes with the most cells;
+// on the third (the drop axis, a single cell in a pass) an item takes the cells of its box. Where the
+// items are long against the cells, neighbouring cells are gathered into square blocks of Index_Block
+// cells a side, so that the index holds about 16 entries per item at most; a block's list serves each
+// of its cells, and the exact tests of the registration keep what a column holds. Counts and offsets
+// are 64-bit, and the memory guard of the grid (Bucket_Memory_Allows) coarsens the blocks further.
 struct Positioner_Columns {
-    Array_I4 Cell_Flags;              // per cell: 1 once its column is registered in this pass
-    Array_R8 Item_Boxes;              // per target item: its box, 2 values per coordinate used
-    std::vector<int> Candidate_First; // candidates of cell key c are Candidate_Items[First[c-1] .. First[c])
-    std::vector<int> Candidate_Items; // item numbers, ascending within each cell
-    bool Indexed = false;             // boxes and candidates built for the current target
-    // Scratch of the index and of one registration: the items' cell ranges, the collected items,
-    // their sort keys and the sorted rows.
-    std::vector<int> Index_Ranges, Index_Fill, Column_Items;
+    Array_I4 Cell_Flags;                       // per cell: 1 once its column is registered in this pass
+    Array_R8 Item_Boxes;                       // per target item: its box, 2 values per coordinate used
+    int Index_Axes[3] = {0, 1, 2};             // the plane's two axes and the third (-1: not indexed)
+    int Index_Block = 1;                       // cells per block side on the plane's axes
+    int Index_Counts[3] = {0, 0, 0};           // blocks on the plane's axes, cells on the third (1 if none)
+    std::vector<std::int64_t> Candidate_First; // candidates of block b: Items[First[b] .. First[b + 1])
+    std::vector<int> Candidate_Items;          // item numbers, ascending within each block
+    bool Indexed = false;                      // boxes and candidates built for the current target
+    // Scratch of the index and of one registration: the fill positions, the collected items, their
+    // sort keys and the sorted rows.
+    std::vector<std::int64_t> Index_Fill;
+    std::vector<int> Column_Items;
     std::vector<double> Column_Keys;
     std::vector<std::pair<double, int>> Column_Rows;
 };
@@ -71,9 +84,6 @@ void Positioner_Index_Triangles(const Model& target, Positioner_Columns& columns
 // candidate index over the (x, y) cells of the grid, ignoring z; does nothing once built in this pass.
 void Positioner_Index_Edges(const Model& target, Positioner_Columns& columns);
 
-// Candidates of a cell key (a cell number for triangles, ix + nGx * (iy - 1) for edges).
-inline const int* Positioner_Candidates(const Positioner_Columns& columns, int key, int& count) {
-    const int first = columns.Candidate_First[key - 1];
-    count = columns.Candidate_First[key] - first;
-    return columns.Candidate_Items.data() + first;
-}
+// The candidates of cell (ix, iy, iz) of the grid (iz is not read for an edge index): a superset of
+// the items that touch the cell, ascending. count is their number.
+const int* Positioner_Candidates(const Positioner_Columns& columns, int ix, int iy, int iz, int& count);

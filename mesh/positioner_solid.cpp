@@ -103,7 +103,7 @@ void Positioner_Register_Column(const Model& target, Positioner_Columns& columns
     const int cell = ix + g.nGx * ((iy - 1) + g.nGy * (iz - 1));
     Positioner_Index_Triangles(target, columns);
     int n_candidates;
-    const int* candidates = Positioner_Candidates(columns, cell, n_candidates);
+    const int* candidates = Positioner_Candidates(columns, ix, iy, iz, n_candidates);
     const double* boxes = columns.Item_Boxes.Data();
     const std::int32_t* node = target.T3.Face.Data();
     std::vector<int>& items = columns.Column_Items;
@@ -157,6 +157,14 @@ void Positioner_Drop_Points(const Model& target, const Positioner_Sort_Lists& so
         [xyz](int i) { return xyz + 3 * std::ptrdiff_t(i - 1); }, [](int) { return true; });
 }
 
+double Positioner_Travel_Slack(const Model& mover, const Model& target, int axis, double travel) {
+    if (axis < -3 || axis > 3) return 0;
+    const int k = Positioner_Axis_Coordinate(axis);
+    return 1e-9 * std::max({1.0, std::fabs(travel), std::fabs(target.Range[2 * k]),
+                            std::fabs(target.Range[2 * k + 1]), std::fabs(mover.Range[2 * k]),
+                            std::fabs(mover.Range[2 * k + 1])});
+}
+
 void Check_Points_Build(Model& mover, const Model& target, int axis, const double* Box_Lo,
                         const double* Box_Hi, double travel, Array_R8& Sort_Keys,
                         Positioner_Check_Points& points) {
@@ -205,6 +213,7 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
     const int k = Positioner_Axis_Coordinate(axis), s = Positioner_Axis_Sense(axis);
     const int u = (k + 1) % 3, v = (k + 2) % 3;
     const double F = Near_Face(target, k, s);
+    const double slack = std::max(EPS_R8, Positioner_Travel_Slack(mover, target, axis, travel));
     auto gap = [&](const double* p) { return s * (F - p[k]); };
     for (int e = 1; e <= ne; ++e) {
         if (!front(e)) continue;
@@ -213,14 +222,21 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
         const double *a, *b;
         ends(e, a, b);
         const double nearer = s > 0 ? std::max(a[k], b[k]) : std::min(a[k], b[k]);
-        if (s * (F - nearer) > travel - EPS_R8) continue;
+        if (s * (F - nearer) > travel - slack) continue;
         const double au[2] = {a[u], a[v]}, bu[2] = {b[u], b[v]};
         int crosses;
         Int_Segment_Box(2, au, bu, Box_Lo, Box_Hi, crosses);
         if (!crosses) continue;
         if (points.Check_Point_Count + n - 1 > points.Check_Point_Capacity) {
-            Array_Resize_R8(points.Check_Points, 3 * points.Check_Point_Count + 30000);
-            points.Check_Point_Capacity = points.Check_Point_Count + 10000;
+            // At least 10000 more, and twice the room, so that many points cost linear copying. Points
+            // beyond what one list holds are not made.
+            const std::int64_t most = INT32_MAX / 3;
+            if (points.Check_Point_Count + std::int64_t(n) > most) return;
+            const std::int64_t room =
+                std::min(most, std::max<std::int64_t>(points.Check_Point_Count + 10000,
+                                                      2 * std::int64_t(points.Check_Point_Capacity)));
+            Array_Resize_R8(points.Check_Points, 3 * static_cast<int>(room));
+            points.Check_Point_Capacity = static_cast<std::int32_t>(room);
         }
         // The walk starts at the end nearer to the target (b on a tie).
         const bool from_a = s > 0 ? a[k] > b[k] : b[k] > a[k];

@@ -57,13 +57,22 @@ void Positioner_Drop_Points(const Model& target, const Positioner_Sort_Lists& so
                             Positioner_Columns& columns, const Positioner_Check_Points& points, int axis,
                             const double* d, double& travel, std::int32_t& found);
 
+// How much sooner than the travel of a pass a contact must come for the searches that follow the node
+// search (the check points) to take it up: a billionth of the largest of 1, |travel| and the two
+// models' coordinates along the drop axis of `axis` (0 for codes outside -3..3). The nodes' travel is
+// rounded, most on long, thin triangles (on a fan of 10^6 spokes by some 6e-12 of the travel), and
+// without the slack every item level with the contact would be searched again.
+double Positioner_Travel_Slack(const Model& mover, const Model& target, int axis, double travel);
+
 // The additional check's sample points of a pass: the edges of the mover's front triangles are marked
 // as front edges; with L the mean length of the front edges no longer than 1.01 times their mean
 // length, an edge of length l gets n = round(l / L) (at most 100) divisions and its n - 1 inner points,
 // walked from the end nearer to the target, as long as the edge's near end can reach the target's
-// near face within travel, the edge crosses the transverse box and each point lies within travel
-// (EPS_R8 allowed) of that face; points outside the box are skipped. Sort_Keys holds the edge lengths
-// meanwhile. The count starts at 0; storage grows by 10000 points when it runs out.
+// near face sooner than travel by EPS_R8 or Positioner_Travel_Slack, whichever is larger, the edge
+// crosses the transverse box and each point lies within travel (EPS_R8 allowed) of that face; points
+// outside the box are skipped. Sort_Keys holds the edge lengths meanwhile. The count starts at 0;
+// storage grows by 10000 points, or doubles, when it runs out; an edge whose points one list could
+// not hold ends the step.
 void Check_Points_Build(Model& mover, const Model& target, int axis, const double* Box_Lo,
                         const double* Box_Hi, double travel, Array_R8& Sort_Keys,
                         Positioner_Check_Points& points);

@@ -4,6 +4,7 @@
 #include "mesh/positioner_solid.h"
 #include "tests/mesh/positioner_oracle.h"
 
+#include "base/box_test.h"
 #include "base/matrix_transform.h"
 #include "mesh/bucket_grid.h"
 #include "platform/fatal.h"
@@ -464,6 +465,70 @@ TEST_F(Positioner, ColumnsGrowWithTheTargetAndTheTravelIgnoresTheGrid) {
     EXPECT_EQ(fine, coarse);
     bool hit;
     EXPECT_NEAR(fine, Oracle_Solid(p.A, p.B, Y_DOWN, 0.05, hit), 1e-9 * fine);
+}
+
+// A disc fanned into N long, thin triangles under a sphere: the index lists each triangle in the cells
+// it crosses, some 16 entries a triangle whatever N, where the cells of its box would be hundreds;
+// every column holds what testing every triangle against it gives, also when the memory guard coarsens
+// the index; and the drop stops at the sphere's pole without searching the fan's spokes again.
+TEST_F(Positioner, ColumnIndexOfAFanGrowsWithItsTriangles) {
+    const Model sphere = To_Model(Sphere({0.3, 8, 0.7}, 4, 8, 16));
+    for (int n : {1000, 4000, 16000}) {
+        SCOPED_TRACE(n);
+        Model fan = To_Model(Fan_Disc({0, 0, 0}, 10, n));
+        for (int t = 1; t <= fan.T3.nFace; ++t) fan.T3.Type(t) = POSITIONER_FRONT;
+        for (std::uint64_t memory : {std::uint64_t(64) << 30, std::uint64_t(2) << 20}) {
+            avail = memory;
+            Positioner_Bucket_Setup(sphere, fan, -2);
+            Positioner_Columns columns;
+            Positioner_Columns_Start(columns);
+            Positioner_Index_Triangles(fan, columns);
+            const std::size_t cells = std::size_t(Bucket.nGx) * Bucket.nGz;
+            EXPECT_LE(columns.Candidate_Items.size(), 16 * std::size_t(n) + cells);
+            if (memory < (std::uint64_t(1) << 30)) { // a tenth of it for the index
+                EXPECT_LE(columns.Candidate_Items.size() * sizeof(int),
+                          std::max<std::size_t>(memory / 10, n * sizeof(int)));
+            }
+            if (n == 1000) {
+                for (int ix = 1; ix <= Bucket.nGx; ++ix)
+                    for (int iz = 1; iz <= Bucket.nGz; ++iz) {
+                        Positioner_Register_Column(fan, columns, ix, 1, iz, -2);
+                        const double lo[3] = {Bucket.Bmin[0] - EPS_R8 + (ix - 1) * Bucket.Gdim[0],
+                                              Bucket.Bmin[1] - EPS_R8,
+                                              Bucket.Bmin[2] - EPS_R8 + (iz - 1) * Bucket.Gdim[2]};
+                        const double hi[3] = {Bucket.Bmin[0] + EPS_R8 + ix * Bucket.Gdim[0],
+                                              Bucket.Bmax[1] + EPS_R8,
+                                              Bucket.Bmin[2] + EPS_R8 + iz * Bucket.Gdim[2]};
+                        std::vector<int> touching, held;
+                        for (int t = 1; t <= fan.T3.nFace; ++t) {
+                            int touch;
+                            Int_Triangle_Box(3, fan.V3.XYZ.At(3 * fan.T3.Face(3 * t - 2) - 2),
+                                             fan.V3.XYZ.At(3 * fan.T3.Face(3 * t - 1) - 2),
+                                             fan.V3.XYZ.At(3 * fan.T3.Face(3 * t) - 2), lo, hi, touch);
+                            if (touch) touching.push_back(t);
+                        }
+                        const Grid_Cell& column = Bucket.Cell(ix + Bucket.nGx * (iz - 1));
+                        held.assign(column.Entry.Data(), column.Entry.Data() + column.nEntry);
+                        std::sort(held.begin(), held.end());
+                        ASSERT_EQ(held, touching) << "cell " << ix << ", " << iz;
+                    }
+            }
+            Bucket_Clear(Bucket);
+        }
+    }
+    avail = 64ull << 30;
+    // A fan of 10^4 triangles of radius 50: the hit on the thin triangles under the pole is rounded by
+    // more than EPS_R8 (some 7e-13 too far), and the spokes lie level with the contact.
+    const Model fan = To_Model(Fan_Disc({0, 0, 0}, 50, 10000));
+    const Model ball = To_Model(Sphere({0.3, 30, 0.7}, 20, 8, 16));
+    hooks.Clear();
+    double travel;
+    std::int32_t found;
+    Positioner_Drop_Check(ball, fan, Y_DOWN, -0.001, travel, found);
+    EXPECT_GT(found, 0);
+    EXPECT_NEAR(travel, 10.0, 1e-9);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Positioner: Forward Dropping...",
+                                                    "Positioner: Backward Dropping..."}));
 }
 
 TEST_F(Positioner, AxisCodesAndFrames) {

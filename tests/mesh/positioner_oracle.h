@@ -219,6 +219,18 @@ inline Mesh Box_With_Fine_Bottom(const Point& lo, const Point& hi, int n) {
     return m;
 }
 
+// A disc of radius R about c in the plane y = c_y facing +y, fanned about its centre into n triangles
+// (long and thin for large n: every one reaches from the centre to the rim).
+inline Mesh Fan_Disc(const Point& c, double R, int n) {
+    Mesh m;
+    const double pi = 3.141592653589793;
+    const int centre = m.Add(c);
+    for (int k = 0; k < n; ++k)
+        m.Add({c[0] + R * std::cos(2 * pi * k / n), c[1], c[2] + R * std::sin(2 * pi * k / n)});
+    for (int k = 0; k < n; ++k) m.Add_Triangle(centre, 2 + k, 2 + (k + 1) % n, {0, 1, 0});
+    return m;
+}
+
 // The square [x0, x1] x [z0, z1] at height y, two triangles facing along `outward`.
 inline Mesh Square_Y(double x0, double x1, double y, double z0, double z1, const Point& outward) {
     Mesh m;
