@@ -5,10 +5,10 @@
 // check point is dropped. One iteration is the whole driver call: work copies, front marks, the
 // tolerance offset, both passes with their additional checks.
 //
-// Before timing, the 10^4-triangle pair is checked against the brute-force oracle of the tests
-// (every front node and check point against every front triangle); a disagreement beyond 1e-9
-// relative stops the benchmark with an error. Counters: the travel, the oracle's relative error (for
-// 10^4), the cells of the last grid and how many additional checks ran.
+// Before timing, the 10^4-triangle pair is checked against the independent brute force of the tests
+// (every vertex of each model against every triangle of the other, every edge against every edge);
+// a disagreement beyond 1e-9 relative stops the benchmark with an error. Counters: the travel, the
+// brute force's relative error (for 10^4) and how many additional checks ran.
 #include <benchmark/benchmark.h>
 
 #include "mesh/bucket_grid.h"
@@ -50,12 +50,12 @@ const Drop_Pair& Pair_Of(int triangles) {
     return pairs.emplace(triangles, std::move(p)).first->second;
 }
 
-// The driver's travel against the oracle's on the 10^4-triangle pair.
+// The driver's travel against the brute force's on the 10^4-triangle pair.
 double Oracle_Error() {
     static const double error = [] {
         const Drop_Pair& p = Pair_Of(10000);
         bool hit;
-        const double expected = Oracle_Solid(p.die, p.work, DOWN, TOLERANCE, hit);
+        const double expected = Brute_Force_Travel(p.die, p.work, DOWN, TOLERANCE, hit);
         Hook_Recorder quiet;
         Install_Hooks(&quiet);
         double travel;
@@ -85,7 +85,7 @@ void BM_Positioner_Drop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const double error = Oracle_Error();
     if (!(error <= 1e-9)) {
-        state.SkipWithError("the drop disagrees with the brute-force oracle");
+        state.SkipWithError("the drop disagrees with the brute force");
         return;
     }
     const Drop_Pair& p = Pair_Of(n);
@@ -101,7 +101,7 @@ void BM_Positioner_Drop(benchmark::State& state) {
     state.counters["travel"] = travel;
     state.counters["found"] = found;
     state.counters["additional_checks"] = checks;
-    if (n == 10000) state.counters["oracle_rel_error"] = error;
+    if (n == 10000) state.counters["brute_force_rel_error"] = error;
 }
 
 // A sphere (radius 20, about 4,000 triangles) dropped along -y onto a flat disc of radius 50 fanned

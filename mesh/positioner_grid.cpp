@@ -326,6 +326,27 @@ const int* Positioner_Candidates(const Positioner_Columns& columns, int ix, int 
     return columns.Candidate_Items.data() + first;
 }
 
+void Positioner_Segment_Cells(const double* p, const double* q, Positioner_Columns& columns) {
+    std::vector<int>& cells = columns.Segment_Cells;
+    cells.clear();
+    const int* axes = columns.Index_Axes;
+    if (axes[2] < 0) return; // an edge index: no third axis to place the cells on
+    const Axis_Map maps[3] = {Axis_Map(0), Axis_Map(1), Axis_Map(2)};
+    Item_Shape s;
+    s.corners = 2;
+    for (int a = 0; a < 3; ++a) s.lo[a] = std::min(p[a], q[a]), s.hi[a] = std::max(p[a], q[a]);
+    s.uv[0][0] = p[axes[0]], s.uv[0][1] = p[axes[1]];
+    s.uv[1][0] = q[axes[0]], s.uv[1][1] = q[axes[1]];
+    Raster(maps, axes, 1, s, [&](int c1, int c0_lo, int c0_hi, int lo2, int hi2) {
+        for (int c2 = lo2; c2 <= hi2; ++c2)
+            for (int c0 = c0_lo; c0 <= c0_hi; ++c0) {
+                int index[3];
+                index[axes[0]] = c0 + 1, index[axes[1]] = c1 + 1, index[axes[2]] = c2;
+                cells.insert(cells.end(), {index[0], index[1], index[2]});
+            }
+    });
+}
+
 void Positioner_Store_Column(Positioner_Columns& columns, int cell, bool sort, bool descending) {
     std::vector<int>& items = columns.Column_Items;
     const int n = static_cast<int>(items.size());

@@ -57,9 +57,10 @@ struct Positioner_Columns {
     std::vector<std::int64_t> Candidate_First; // candidates of block b: Items[First[b] .. First[b + 1])
     std::vector<int> Candidate_Items;          // item numbers, ascending within each block
     bool Indexed = false;                      // boxes and candidates built for the current target
-    // Scratch of the index and of one registration: the fill positions, the collected items, their
-    // sort keys and the sorted rows.
+    // Scratch of the index, of the cells along a segment and of one registration: the fill positions,
+    // the cells, the collected items, their sort keys and the sorted rows.
     std::vector<std::int64_t> Index_Fill;
+    std::vector<int> Segment_Cells;
     std::vector<int> Column_Items;
     std::vector<double> Column_Keys;
     std::vector<std::pair<double, int>> Column_Rows;
@@ -87,3 +88,8 @@ void Positioner_Index_Edges(const Model& target, Positioner_Columns& columns);
 // The candidates of cell (ix, iy, iz) of the grid (iz is not read for an edge index): a superset of
 // the items that touch the cell, ascending. count is their number.
 const int* Positioner_Candidates(const Positioner_Columns& columns, int ix, int iy, int iz, int& count);
+
+// The cells of the grid that the segment p q (three coordinates each) crosses, found as the index
+// finds a triangle's: Segment_Cells := their indices (ix, iy, iz), three values a cell. Needs a
+// triangle index built in this pass (its axes).
+void Positioner_Segment_Cells(const double* p, const double* q, Positioner_Columns& columns);

@@ -51,6 +51,28 @@ void Scan_Column(const Model& target, const Positioner_Columns& columns, int cel
     }
 }
 
+// The distance h along d at which the segment p0 p1, moving along d, meets the segment q0 q1:
+// p0 + a (p1 - p0) + h d = q0 + b (q1 - q0) with a and b in [0, 1]. False when they never meet, and
+// when d lies (nearly) in a plane parallel to both: their shadows across d are then parallel, and
+// where they meet, an end of one lies on the other, which the corner searches find.
+bool Swept_Edges(const double* p0, const double* p1, const double* q0, const double* q1, const double* d,
+                 double& h) {
+    const double r[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+    const double q[3] = {q1[0] - q0[0], q1[1] - q0[1], q1[2] - q0[2]};
+    const double w[3] = {q0[0] - p0[0], q0[1] - p0[1], q0[2] - p0[2]};
+    auto cross_dot = [](const double* x, const double* y, const double* z) { // z . (x cross y)
+        return z[0] * (x[1] * y[2] - x[2] * y[1]) + z[1] * (x[2] * y[0] - x[0] * y[2]) +
+               z[2] * (x[0] * y[1] - x[1] * y[0]);
+    };
+    auto square = [](const double* x) { return x[0] * x[0] + x[1] * x[1] + x[2] * x[2]; };
+    const double den = cross_dot(r, q, d);
+    if (!(den * den > 1e-24 * square(r) * square(q) * square(d))) return false;
+    const double a = cross_dot(w, q, d) / den, b = cross_dot(w, r, d) / den;
+    if (!(a >= 0 && a <= 1 && b >= 0 && b <= 1)) return false;
+    h = cross_dot(r, q, w) / den;
+    return true;
+}
+
 // The search shared by the node and point searches. origin(i) gives point i; front(i) whether it is
 // searched at all; Box_Lo null skips the transverse box test.
 template <class Origin, class Front>
@@ -157,19 +179,8 @@ void Positioner_Drop_Points(const Model& target, const Positioner_Sort_Lists& so
         [xyz](int i) { return xyz + 3 * std::ptrdiff_t(i - 1); }, [](int) { return true; });
 }
 
-double Positioner_Travel_Slack(const Model& mover, const Model& target, int axis, double travel) {
-    if (axis < -3 || axis > 3) return 0;
-    const int k = Positioner_Axis_Coordinate(axis);
-    return 1e-9 * std::max({1.0, std::fabs(travel), std::fabs(target.Range[2 * k]),
-                            std::fabs(target.Range[2 * k + 1]), std::fabs(mover.Range[2 * k]),
-                            std::fabs(mover.Range[2 * k + 1])});
-}
-
-void Check_Points_Build(Model& mover, const Model& target, int axis, const double* Box_Lo,
-                        const double* Box_Hi, double travel, Array_R8& Sort_Keys,
-                        Positioner_Check_Points& points) {
+void Positioner_Mark_Front_Edges(Model& mover) {
     const int ne = mover.E2.nEdge;
-    // Front edges: the edges of the front triangles (an edge number outside the edge list is none).
     for (int t = 1; t <= mover.T3.nFace; ++t) {
         if (mover.T3.Type(t) < POSITIONER_FRONT) continue;
         for (int c = 0; c < 3; ++c) {
@@ -178,6 +189,83 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
             if (mover.E2.Type(e) < POSITIONER_FRONT) mover.E2.Type(e) += POSITIONER_FRONT_MARK;
         }
     }
+}
+
+double Positioner_Travel_Slack(const Model& mover, const Model& target, int axis, double travel) {
+    if (axis < -3 || axis > 3) return 0;
+    const int k = Positioner_Axis_Coordinate(axis);
+    return 1e-9 * std::max({1.0, std::fabs(travel), std::fabs(target.Range[2 * k]),
+                            std::fabs(target.Range[2 * k + 1]), std::fabs(mover.Range[2 * k]),
+                            std::fabs(mover.Range[2 * k + 1])});
+}
+
+void Positioner_Drop_Edges(Model& mover, const Model& target, Positioner_Columns& columns, int axis,
+                           const double* d, double& travel, std::int32_t& found) {
+    if (axis < -3 || axis > 3 || !(travel >= EPS_R8)) return;
+    Positioner_Mark_Front_Edges(mover);
+    Positioner_Index_Triangles(target, columns);
+    const int k = Positioner_Axis_Coordinate(axis), s = Positioner_Axis_Sense(axis);
+    const double F = Near_Face(target, k, s);
+    const int ne = mover.E2.nEdge, n_target = target.E2.nEdge;
+    // The nearest edge contact so far: none at or beyond it counts.
+    double bound = travel - Positioner_Travel_Slack(mover, target, axis, travel);
+    bool hit = false;
+    std::vector<int> seen(static_cast<std::size_t>(std::max(0, n_target)), 0); // the last mover edge tried
+    const double* boxes = columns.Item_Boxes.Data();
+    std::int32_t* flags = columns.Cell_Flags.Data();
+    const Bucket_Module& g = Bucket;
+    Progress_Steps progress;
+    for (int e = 1; e <= ne; ++e) {
+        progress.Show(100LL * e / ne);
+        if (mover.E2.Type(e) < POSITIONER_FRONT) continue;
+        const double* p0 = Node_XYZ(mover, mover.E2.Edge(2 * e - 1));
+        const double* p1 = Node_XYZ(mover, mover.E2.Edge(2 * e));
+        const double nearer = s > 0 ? std::max(p0[k], p1[k]) : std::min(p0[k], p1[k]);
+        const double farther = s > 0 ? std::min(p0[k], p1[k]) : std::max(p0[k], p1[k]);
+        if (s * (F - nearer) >= bound) continue;
+        Positioner_Segment_Cells(p0, p1, columns);
+        const std::vector<int>& cells = columns.Segment_Cells;
+        for (std::size_t c = 0; c < cells.size(); c += 3) {
+            const int ix = cells[c], iy = cells[c + 1], iz = cells[c + 2];
+            const int cell = ix + g.nGx * ((iy - 1) + g.nGy * (iz - 1));
+            if (flags[cell - 1] == 0) {
+                Positioner_Register_Column(target, columns, ix, iy, iz, axis);
+                flags[cell - 1] = 1;
+            }
+            const Grid_Cell& column = g.Cell(cell);
+            const std::int32_t* list = column.Entry.Data();
+            for (int m = 0; m < column.nEntry; ++m) {
+                const int t = list[m];
+                const double* b = boxes + 6 * std::ptrdiff_t(t - 1);
+                const double lo = b[2 * k], hi = b[2 * k + 1];
+                if ((s > 0 ? lo - nearer : nearer - hi) >= bound) break; // the column is in order of this
+                if ((s > 0 ? hi - farther : farther - lo) < -EPS_R8) continue;
+                for (int side = 0; side < 3; ++side) {
+                    const int f = target.T3.Edge(3 * t - 2 + side);
+                    if (f < 1 || f > n_target || seen[f - 1] == e) continue;
+                    seen[f - 1] = e;
+                    double h;
+                    if (!Swept_Edges(p0, p1, Node_XYZ(target, target.E2.Edge(2 * f - 1)),
+                                     Node_XYZ(target, target.E2.Edge(2 * f)), d, h) ||
+                        !(h > -EPS_R8))
+                        continue;
+                    h = std::fabs(h);
+                    if (h < bound) bound = h, hit = true;
+                }
+            }
+        }
+    }
+    if (hit) {
+        travel = bound;
+        ++found;
+    }
+}
+
+void Check_Points_Build(Model& mover, const Model& target, int axis, const double* Box_Lo,
+                        const double* Box_Hi, double travel, Array_R8& Sort_Keys,
+                        Positioner_Check_Points& points) {
+    const int ne = mover.E2.nEdge;
+    Positioner_Mark_Front_Edges(mover);
     points.Check_Point_Count = 0;
     if (Sort_Keys.Count() < ne) Array_Resize_R8(Sort_Keys, ne);
 
@@ -229,7 +317,7 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
         if (!crosses) continue;
         if (points.Check_Point_Count + n - 1 > points.Check_Point_Capacity) {
             // At least 10000 more, and twice the room, so that many points cost linear copying. Points
-            // beyond what one list holds are not made.
+            // beyond what one list holds are not made: the edge search finds what they would.
             const std::int64_t most = INT32_MAX / 3;
             if (points.Check_Point_Count + std::int64_t(n) > most) return;
             const std::int64_t room =
@@ -272,10 +360,13 @@ void Transverse_Box(const Model& target, int axis, double margin, double* lo, do
     hi[1] = target.Range[2 * v + 1] + margin;
 }
 
-// One pass: mover travels along d towards target. False when the models already touch.
+// One pass: mover travels along d towards target. False when the models already touch. With `edges`
+// the pass ends with the edge search: the backward pass, as the pairs of edges are the same in both
+// and the corners of both are known by then.
 bool Solid_Pass(Model& mover, const Model& target, int axis, const double* d, double margin,
-                const char* check_caption, Positioner_Sort_Lists& sort, Positioner_Columns& columns,
-                Positioner_Check_Points& points, double& travel, std::int32_t& found) {
+                const char* check_caption, bool edges, Positioner_Sort_Lists& sort,
+                Positioner_Columns& columns, Positioner_Check_Points& points, double& travel,
+                std::int32_t& found) {
     Positioner_Bucket_Setup(mover, target, axis);
     Positioner_Columns_Start(columns);
     Positioner_Sort_Points(mover.V3.XYZ.Data(), mover.V3.nXYZ, axis, sort);
@@ -290,6 +381,7 @@ bool Solid_Pass(Model& mover, const Model& target, int axis, const double* d, do
         Positioner_Sort_Points(points.Check_Points.Data(), points.Check_Point_Count, axis, sort);
         Positioner_Drop_Points(target, sort, columns, points, axis, d, travel, found);
     }
+    if (edges) Positioner_Drop_Edges(mover, target, columns, axis, d, travel, found);
     return true;
 }
 
@@ -328,14 +420,14 @@ void Positioner_Drop_Check(const Model& A, const Model& B, const double* directi
     Positioner_Mark_Front(work_b, work_b.T3.Type, work_b.T3.nFace, work_b.T3.Norm, work_b.T3.Face, 3, d, -1);
     Positioner_Shrink_Models(work_a, work_b, tolerance);
 
-    if (!Solid_Pass(work_a, work_b, axis, d, EPS_R8, "Additional Check: Forward Dropping...", sort, columns,
-                    points, travel, found))
+    if (!Solid_Pass(work_a, work_b, axis, d, EPS_R8, "Additional Check: Forward Dropping...", false, sort,
+                    columns, points, travel, found))
         return;
     Set_Progress(PROGRESS_CLOSE);
     if (travel < EPS_R8) return;
     for (double& c : d) c = -c;
     axis = Positioner_Drop_Axis(d);
     Set_Progress(999, "Positioner: Backward Dropping...");
-    Solid_Pass(work_b, work_a, axis, d, 0.0, "Additional Check: Backward Dropping...", sort, columns, points,
-               travel, found);
+    Solid_Pass(work_b, work_a, axis, d, 0.0, "Additional Check: Backward Dropping...", true, sort, columns,
+               points, travel, found);
 }

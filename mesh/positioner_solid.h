@@ -2,9 +2,11 @@
 // before it first touches a model B. Two passes over private work copies: the forward pass drops the
 // front nodes of A (nodes of triangles facing along d) onto the triangles of B that face A, then
 // sample points along A's long front edges (the additional check); the backward pass reverses d and
-// does the same with B moving towards A. Both lower one travel, so the smallest distance wins. A
-// positive tolerance first shrinks both copies by half of it along their node normals, so the models
-// come to rest overlapping by about the tolerance.
+// does the same with B moving towards A, and ends by sweeping B's front edges (the edges of its front
+// triangles) against A's, exactly, so that two edges that cross between the nodes (crossed ridges) stop
+// the drop as well. Every search lowers one travel, so the first contact of any kind wins. A positive
+// tolerance first shrinks both copies by half of it along their node normals, so the models come to
+// rest overlapping by about the tolerance.
 //
 // The searches shoot rays along d from the points of the mover and meet the target's front triangles
 // of the point's column of the grid (mesh/positioner_grid.h), in order of their near level along the
@@ -57,12 +59,27 @@ void Positioner_Drop_Points(const Model& target, const Positioner_Sort_Lists& so
                             Positioner_Columns& columns, const Positioner_Check_Points& points, int axis,
                             const double* d, double& travel, std::int32_t& found);
 
+// Marks the edges of the mover's front triangles as front edges (an edge number outside the edge list
+// is none); marked edges stay as they are.
+void Positioner_Mark_Front_Edges(Model& mover);
+
 // How much sooner than the travel of a pass a contact must come for the searches that follow the node
-// search (the check points) to take it up: a billionth of the largest of 1, |travel| and the two
+// search (check points, edges) to take it up: a billionth of the largest of 1, |travel| and the two
 // models' coordinates along the drop axis of `axis` (0 for codes outside -3..3). The nodes' travel is
 // rounded, most on long, thin triangles (on a fan of 10^6 spokes by some 6e-12 of the travel), and
 // without the slack every item level with the contact would be searched again.
 double Positioner_Travel_Slack(const Model& mover, const Model& target, int axis, double travel);
+
+// Edge search of a pass: each front edge of the mover (marked here) that can reach the target's near
+// face within travel is swept along d against the edges of the target's front triangles in the columns
+// that the edge crosses, exactly: the first distance at which the two segments meet, hits up to EPS_R8
+// behind counting by their size. The nearest such contact becomes the travel, and found rises by 1,
+// only where it comes sooner than the travel on entry by more than Positioner_Travel_Slack: where a
+// corner meets a face, the travel of the searches before stays. Edges whose shadows across d are
+// parallel meet at an end, which those searches find. Travel below EPS_R8 and codes outside -3..3
+// search nothing. Reports percentages through Set_Progress.
+void Positioner_Drop_Edges(Model& mover, const Model& target, Positioner_Columns& columns, int axis,
+                           const double* d, double& travel, std::int32_t& found);
 
 // The additional check's sample points of a pass: the edges of the mover's front triangles are marked
 // as front edges; with L the mean length of the front edges no longer than 1.01 times their mean

@@ -268,6 +268,92 @@ TEST_F(Positioner, DropDistanceOnExactFixtures) {
     }
 }
 
+namespace {
+
+// Two cubes of side 2 turned 45 degrees, the upper about x (its lower ridge along x), the lower about z
+// (its upper ridge along z), the upper's centre `height` above the lower's and shifted by `shift`
+// along its ridge: the ridges cross at right angles, between the nodes of both unless n is even and
+// there is no shift. The ridges meet after height - 2 sqrt(2).
+Pair Crossed_Boxes(int n, double height, double shift) {
+    return {To_Model(Turned_Mesh(Box({-1, -1, -1}, {1, 1, 1}, n), {1, 0, 0}, 45, {shift, height, 0})),
+            To_Model(Turned_Mesh(Box({-1, -1, -1}, {1, 1, 1}, n), {0, 0, 1}, 45, {0, 0, -shift / 2}))};
+}
+
+// The pair turned about the unit axis through the origin, with the direction that goes with it.
+Pair Turned_About(Pair p, const Point& axis, double degrees, const double* d, double* turned) {
+    Mesh m;
+    m.V = {{d[0], d[1], d[2]}};
+    const Point t = Turned_Mesh(m, axis, degrees, {0, 0, 0}).V[0];
+    std::copy(t.begin(), t.end(), turned);
+    for (Model* model : {&p.A, &p.B}) {
+        Mesh shape;
+        for (int i = 1; i <= model->V3.nXYZ; ++i)
+            shape.V.push_back({model->V3.XYZ(3 * i - 2), model->V3.XYZ(3 * i - 1), model->V3.XYZ(3 * i)});
+        for (int f = 1; f <= model->T3.nFace; ++f)
+            shape.T.push_back({model->T3.Face(3 * f - 2), model->T3.Face(3 * f - 1), model->T3.Face(3 * f)});
+        *model = To_Model(Turned_Mesh(shape, axis, degrees, {0, 0, 0}));
+    }
+    return p;
+}
+
+} // namespace
+
+// Contacts between edges that cross between the nodes of both models stop the drop as corners meeting
+// faces do: crossed ridges at any mesh size, along the axes and off them, tilted boxes and spheres,
+// each against the brute force and, where it is known, the exact travel.
+TEST_F(Positioner, FirstContactOfAnyKindAgreesWithBruteForce) {
+    const double ridges = 5 - 2 * std::sqrt(2.0), none = -1;
+    const double s = std::sqrt(1.0 / 3);
+    double along_z[3], off_axes[3];
+    const Pair crossed_along_z = Turned_About(Crossed_Boxes(3, 5, 0.37), {1, 0, 0}, 90, Y_DOWN, along_z);
+    const Pair crossed_off_axes = Turned_About(Crossed_Boxes(2, 5, 0.37), {s, s, s}, 50, Y_DOWN, off_axes);
+    double up[3];
+    const Pair crossed_up = Turned_About(Crossed_Boxes(5, 5, 0.37), {0, 0, 1}, 180, Y_DOWN, up);
+    struct Case {
+        const char* name;
+        Pair pair;
+        std::array<double, 3> d;
+        double exact; // none: known only by the brute force
+    } cases[] = {
+        {"crossed boxes, one face a side", Crossed_Boxes(1, 5, 0), {0, -1, 0}, ridges},
+        {"crossed boxes, 2 x 2 faces", Crossed_Boxes(2, 5, 0), {0, -1, 0}, ridges},
+        {"crossed boxes, 3 x 3 faces", Crossed_Boxes(3, 5, 0), {0, -1, 0}, ridges},
+        {"crossed boxes, 8 x 8 faces, shifted off the nodes", Crossed_Boxes(8, 5, 0.37), {0, -1, 0}, ridges},
+        {"crossed boxes along -z", crossed_along_z, {along_z[0], along_z[1], along_z[2]}, ridges},
+        {"crossed boxes along +y", crossed_up, {up[0], up[1], up[2]}, ridges},
+        {"crossed boxes off the axes", crossed_off_axes, {off_axes[0], off_axes[1], off_axes[2]}, ridges},
+        // Corners on faces: the pole of a sphere (centre height 6, radius 2) over a plane at 0.
+        {"a sphere on a plane",
+         {To_Model(Sphere({0.3, 6, -0.2}, 2, 8, 16)), To_Model(Square_Y(-5, 5, 0, -5, 5, {0, 1, 0}))},
+         {0, -1, 0},
+         4.0},
+        {"a tilted box on a box",
+         {To_Model(Turned_Mesh(Box({-1, -0.5, -0.7}, {1, 0.5, 0.7}, 2), {s, 0, -2 * s}, 33, {0.2, 5, 0.1})),
+          To_Model(Box({-3, -1, -3}, {3, 1, 3}, 3))},
+         {0, -1, 0},
+         none},
+        {"two tilted boxes",
+         {To_Model(Turned_Mesh(Box({-1, -0.5, -0.7}, {1, 0.5, 0.7}, 1), {s, s, s}, 40, {0.3, 4, -0.2})),
+          To_Model(Turned_Mesh(Box({-1.2, -0.4, -0.9}, {1.2, 0.4, 0.9}, 2), {0, s, 2 * s}, -25, {0, 0, 0}))},
+         {0, -1, 0},
+         none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool hit;
+        const double expected = Brute_Force_Travel(c.pair.A, c.pair.B, c.d.data(), -0.001, hit);
+        ASSERT_TRUE(hit);
+        if (c.exact != none) {
+            EXPECT_NEAR(expected, c.exact, 1e-12);
+        }
+        double travel;
+        std::int32_t found;
+        Positioner_Drop_Check(c.pair.A, c.pair.B, c.d.data(), -0.001, travel, found);
+        EXPECT_GT(found, 0);
+        EXPECT_NEAR(travel, expected, 1e-9 * std::max(1.0, expected));
+    }
+}
+
 // Random pairs of smooth closed shapes (and star-shaped profiles) at random places, along axes and
 // general directions, with and without the tolerance, agree with trying every point against every
 // triangle (or edge).
@@ -310,10 +396,35 @@ TEST_F(Positioner, RandomPairsAgreeWithBruteForce) {
         const Pair p{blob(c, 1 + U(rng)), blob({0, 0, 0}, 1 + U(rng))};
         const double tolerance = i % 3 == 0 ? 0.0 : 0.1 * U(rng);
         bool hit;
-        const double expected = Oracle_Solid(p.A, p.B, d.data(), tolerance, hit);
+        const double expected = Brute_Force_Travel(p.A, p.B, d.data(), tolerance, hit);
         double travel;
         std::int32_t found;
         Positioner_Drop_Check(p.A, p.B, d.data(), tolerance, travel, found);
+        ASSERT_EQ(found > 0, hit);
+        if (hit) {
+            ++hits;
+            EXPECT_NEAR(travel, expected, 1e-9 * std::max(1.0, expected));
+        }
+    }
+    // Boxes of one to three faces a side turned every way: their edges meet as often as their corners.
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE("box pair " + std::to_string(i));
+        const std::array<double, 3> d = direction(i, false);
+        auto box = [&](const Point& c) {
+            const Point half = {0.5 + U(rng), 0.5 + U(rng), 0.5 + U(rng)};
+            const double z = 2 * U(rng) - 1, a = 2 * pi * U(rng), r = std::sqrt(1 - z * z);
+            return To_Model(Turned_Mesh(Box({-half[0], -half[1], -half[2]}, half, 1 + i % 3),
+                                        {r * std::cos(a), r * std::sin(a), z}, 360 * U(rng), c));
+        };
+        const double gap = 4 + 2 * U(rng);
+        Point c{-gap * d[0], -gap * d[1], -gap * d[2]};
+        for (double& x : c) x += 1.2 * (U(rng) - 0.5);
+        const Pair p{box(c), box({0, 0, 0})};
+        bool hit;
+        const double expected = Brute_Force_Travel(p.A, p.B, d.data(), -0.001, hit);
+        double travel;
+        std::int32_t found;
+        Positioner_Drop_Check(p.A, p.B, d.data(), -0.001, travel, found);
         ASSERT_EQ(found > 0, hit);
         if (hit) {
             ++hits;
@@ -348,7 +459,7 @@ TEST_F(Positioner, RandomPairsAgreeWithBruteForce) {
             EXPECT_NEAR(travel, expected, 1e-9 * std::max(1.0, expected));
         }
     }
-    EXPECT_GT(hits, 36); // most pairs meet, so the comparison says something
+    EXPECT_GT(hits, 45); // most pairs meet, so the comparison says something
 }
 
 // The worked grids: counts across the drop, the single cell along it, the stretch towards the target
@@ -464,7 +575,7 @@ TEST_F(Positioner, ColumnsGrowWithTheTargetAndTheTravelIgnoresTheGrid) {
     ASSERT_GT(found_coarse, 0);
     EXPECT_EQ(fine, coarse);
     bool hit;
-    EXPECT_NEAR(fine, Oracle_Solid(p.A, p.B, Y_DOWN, 0.05, hit), 1e-9 * fine);
+    EXPECT_NEAR(fine, Brute_Force_Travel(p.A, p.B, Y_DOWN, 0.05, hit), 1e-9 * fine);
 }
 
 // A disc fanned into N long, thin triangles under a sphere: the index lists each triangle in the cells

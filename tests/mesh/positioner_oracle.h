@@ -1,9 +1,11 @@
 // Test support for the dropping drivers: small shapes built in code (triangle meshes with normals
-// following their corner order, flat profiles with anticlockwise boundary edges) and brute-force
-// oracles that try every front node and check point against every front triangle (solid pairs), or
-// every front node against every front edge (flat pairs), with the drivers' rules for front items,
-// tolerance offset and check points, but without their grid, sorting or early stops. The benchmark of
-// the positioner uses the same shapes and oracle.
+// following their corner order, flat profiles with anticlockwise boundary edges) and brute forces:
+// for solid pairs an independent one that tries every vertex of each model against every triangle of
+// the other and every edge against every edge, without front marks, frames or grids; for flat pairs
+// one that tries every front node against every front edge with the flat driver's rules for front
+// items and the tolerance offset, without its grid, sorting or early stops (in the plane a first
+// contact is always a corner against an edge). The benchmark of the positioner uses the same shapes
+// and brute force.
 #pragma once
 
 #include "base/line_crossing.h"
@@ -219,6 +221,40 @@ inline Mesh Box_With_Fine_Bottom(const Point& lo, const Point& hi, int n) {
     return m;
 }
 
+// The closed box [lo, hi] with every side an n x n grid of squares (two triangles each), the
+// vertices shared between sides.
+inline Mesh Box(const Point& lo, const Point& hi, int n) {
+    Mesh m;
+    std::map<std::array<int, 3>, int> ids;
+    auto vertex = [&](std::array<int, 3> g) {
+        auto [it, added] = ids.try_emplace(g, 0);
+        if (added) {
+            Point p;
+            for (int k = 0; k < 3; ++k) p[k] = lo[k] + (hi[k] - lo[k]) * g[k] / n;
+            it->second = m.Add(p);
+        }
+        return it->second;
+    };
+    for (int a = 0; a < 3; ++a)
+        for (int side = 0; side <= n; side += n) {
+            const int b = (a + 1) % 3, c = (a + 2) % 3;
+            Point out{0, 0, 0};
+            out[a] = side == 0 ? -1 : 1;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    std::array<int, 3> g[4];
+                    const int di[4] = {0, 1, 1, 0}, dj[4] = {0, 0, 1, 1};
+                    for (int q = 0; q < 4; ++q) {
+                        g[q][a] = side;
+                        g[q][b] = i + di[q];
+                        g[q][c] = j + dj[q];
+                    }
+                    m.Add_Quad(vertex(g[0]), vertex(g[1]), vertex(g[2]), vertex(g[3]), out);
+                }
+        }
+    return m;
+}
+
 // A disc of radius R about c in the plane y = c_y facing +y, fanned about its centre into n triangles
 // (long and thin for large n: every one reaches from the centre to the rim).
 inline Mesh Fan_Disc(const Point& c, double R, int n) {
@@ -228,6 +264,18 @@ inline Mesh Fan_Disc(const Point& c, double R, int n) {
     for (int k = 0; k < n; ++k)
         m.Add({c[0] + R * std::cos(2 * pi * k / n), c[1], c[2] + R * std::sin(2 * pi * k / n)});
     for (int k = 0; k < n; ++k) m.Add_Triangle(centre, 2 + k, 2 + (k + 1) % n, {0, 1, 0});
+    return m;
+}
+
+// The mesh turned by `degrees` about the unit axis through the origin, then shifted.
+inline Mesh Turned_Mesh(Mesh m, const Point& axis, double degrees, const Point& shift) {
+    const double a = degrees * 3.141592653589793 / 180, c = std::cos(a), s = std::sin(a);
+    for (Point& p : m.V) {
+        const double dot = axis[0] * p[0] + axis[1] * p[1] + axis[2] * p[2];
+        const Point x = {axis[1] * p[2] - axis[2] * p[1], axis[2] * p[0] - axis[0] * p[2],
+                         axis[0] * p[1] - axis[1] * p[0]};
+        for (int k = 0; k < 3; ++k) p[k] = p[k] * c + x[k] * s + axis[k] * dot * (1 - c) + shift[k];
+    }
     return m;
 }
 
@@ -247,9 +295,7 @@ struct Surface {
     std::vector<Point> V;
     std::vector<std::array<int, 3>> T;
     std::vector<Point> N;
-    std::vector<std::array<int, 3>> TE; // edge numbers of the triangles' sides (0 none)
     std::vector<std::array<int, 2>> E;
-    std::vector<bool> Front;
 };
 
 inline Surface Surface_Of(const Model& m) {
@@ -259,7 +305,6 @@ inline Surface Surface_Of(const Model& m) {
     for (int t = 1; t <= m.T3.nFace; ++t) {
         s.T.push_back({m.T3.Face(3 * t - 2), m.T3.Face(3 * t - 1), m.T3.Face(3 * t)});
         s.N.push_back({m.T3.Norm(3 * t - 2), m.T3.Norm(3 * t - 1), m.T3.Norm(3 * t)});
-        s.TE.push_back({m.T3.Edge(3 * t - 2), m.T3.Edge(3 * t - 1), m.T3.Edge(3 * t)});
     }
     for (int e = 1; e <= m.E2.nEdge; ++e) s.E.push_back({m.E2.Edge(2 * e - 1), m.E2.Edge(2 * e)});
     return s;
@@ -288,79 +333,65 @@ void Shrink(std::vector<Point>& V, const std::vector<std::array<int, K>>& items,
     }
 }
 
-// The check points of a mover: the inner division points of its front triangles' edges.
-inline std::vector<Point> Check_Points(const Surface& s) {
-    std::vector<bool> front_edge(s.E.size(), false);
-    for (std::size_t t = 0; t < s.T.size(); ++t)
-        if (s.Front[t])
-            for (int e : s.TE[t])
-                if (e >= 1 && e <= static_cast<int>(s.E.size())) front_edge[e - 1] = true;
-    auto length = [&](std::size_t e) {
-        const Point &a = s.V[s.E[e][0] - 1], &b = s.V[s.E[e][1] - 1];
-        return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
-                         (b[2] - a[2]) * (b[2] - a[2]));
-    };
-    double s1 = 0, s2 = 0;
-    int c1 = 0, c2 = 0;
-    for (std::size_t e = 0; e < s.E.size(); ++e)
-        if (front_edge[e]) s1 += length(e), ++c1;
-    std::vector<Point> out;
-    if (c1 == 0) return out;
-    const double m = s1 / c1 * 1.01;
-    for (std::size_t e = 0; e < s.E.size(); ++e)
-        if (front_edge[e] && length(e) <= m) s2 += length(e), ++c2;
-    if (c2 == 0 || s2 == 0) return out;
-    const double L = s2 / c2;
-    for (std::size_t e = 0; e < s.E.size(); ++e) {
-        if (!front_edge[e]) continue;
-        const int n = std::min(100, static_cast<int>(std::round(length(e) / L)));
-        const Point &a = s.V[s.E[e][0] - 1], &b = s.V[s.E[e][1] - 1];
-        for (int j = 1; j < n; ++j) {
-            const double t = double(j) / n;
-            out.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])});
-        }
-    }
-    return out;
-}
+// ---- the independent brute force ----
 
-// The nearest hit of rays along d from the origins against the front triangles of the target.
-inline void Rays_Against(const std::vector<Point>& origins, const Surface& target, const double* d,
-                         double& best, bool& hit) {
-    for (const Point& p : origins)
-        for (std::size_t t = 0; t < target.T.size(); ++t) {
-            if (!target.Front[t]) continue;
-            double h;
-            int ok;
-            Int_Line_Triangle(3, p.data(), d, target.V[target.T[t][0] - 1].data(),
-                              target.V[target.T[t][1] - 1].data(), target.V[target.T[t][2] - 1].data(), h, 1,
-                              ok);
-            if (ok && h > -EPS_R8 && std::fabs(h) <= best) best = std::fabs(h), hit = true;
-        }
-}
-
-// The travel of a solid pair: the smallest hit over both passes (HUGE_R8 and hit false without one).
-inline double Oracle_Solid(const Model& A, const Model& B, const double* d, double tolerance, bool& hit) {
+// The largest distance t >= 0 that A can travel along d (unit length) before it first touches B,
+// computed without the drivers' rules: every vertex of A against every triangle of B (along d), every
+// vertex of B against every triangle of A (along -d) and every edge of A against every edge of B, each
+// contact solved as a 3 x 3 linear system in long double, both sides of every triangle, no front
+// marks, frames or grids. A positive tolerance shrinks both models first, as the drivers' work copies
+// are shrunk. HUGE_R8 with hit false when nothing meets.
+inline double Brute_Force_Travel(const Model& A, const Model& B, const double* d, double tolerance,
+                                 bool& hit) {
+    using R = long double;
+    using V3 = std::array<R, 3>;
     Surface a = Surface_Of(A), b = Surface_Of(B);
-    for (std::size_t t = 0; t < a.T.size(); ++t) a.Front.push_back(Faces(a.N[t].data(), d, FRONT_FORWARD));
-    for (std::size_t t = 0; t < b.T.size(); ++t) b.Front.push_back(Faces(b.N[t].data(), d, FRONT_BACKWARD));
     Shrink(a.V, a.T, a.N, tolerance);
     Shrink(b.V, b.T, b.N, tolerance);
-    auto origins = [](const Surface& s) {
-        std::vector<bool> used(s.V.size(), false);
-        for (std::size_t t = 0; t < s.T.size(); ++t)
-            if (s.Front[t])
-                for (int q : s.T[t]) used[q - 1] = true;
-        std::vector<Point> out = Check_Points(s);
-        for (std::size_t q = 0; q < s.V.size(); ++q)
-            if (used[q]) out.push_back(s.V[q]);
-        return out;
+    auto vec = [](const Point& p) { return V3{p[0], p[1], p[2]}; };
+    auto sub = [](const V3& p, const V3& q) { return V3{p[0] - q[0], p[1] - q[1], p[2] - q[2]}; };
+    auto det = [](const V3& x, const V3& y, const V3& z) {
+        return x[0] * (y[1] * z[2] - y[2] * z[1]) - x[1] * (y[0] * z[2] - y[2] * z[0]) +
+               x[2] * (y[0] * z[1] - y[1] * z[0]);
     };
-    double best = HUGE_R8;
+    auto norm = [](const V3& x) { return std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]); };
+    // Solves t c0 + x c1 + y c2 = rhs; false when the columns are (nearly) dependent.
+    auto solve = [&](const V3& c0, const V3& c1, const V3& c2, const V3& rhs, R& t, R& x, R& y) {
+        const R D = det(c0, c1, c2);
+        if (!(std::fabs(D) > 1e-13L * norm(c0) * norm(c1) * norm(c2))) return false;
+        t = det(rhs, c1, c2) / D, x = det(c0, rhs, c2) / D, y = det(c0, c1, rhs) / D;
+        return true;
+    };
+    const R slack = 1e-12L;
+    R best = HUGE_R8;
     hit = false;
-    Rays_Against(origins(a), b, d, best, hit);
-    const double back[3] = {-d[0], -d[1], -d[2]};
-    Rays_Against(origins(b), a, back, best, hit);
-    return best;
+    auto take = [&](R t) {
+        if (t >= -slack && t < best) best = std::max(t, R(0)), hit = true;
+    };
+    // Vertices of `mover` travelling along dir against the triangles of `target`.
+    auto vertices = [&](const Surface& mover, const Surface& target, const V3& dir) {
+        for (const Point& p : mover.V)
+            for (const auto& t : target.T) {
+                const V3 P = vec(target.V[t[0] - 1]), Q = vec(target.V[t[1] - 1]),
+                         S = vec(target.V[t[2] - 1]);
+                R h, u, w;
+                if (!solve(dir, sub(P, Q), sub(P, S), sub(P, vec(p)), h, u, w)) continue;
+                if (u >= -slack && w >= -slack && u + w <= 1 + slack) take(h);
+            }
+    };
+    const V3 D = {d[0], d[1], d[2]}, back = {-D[0], -D[1], -D[2]};
+    vertices(a, b, D);
+    vertices(b, a, back);
+    for (const auto& e : a.E)
+        for (const auto& f : b.E) {
+            const V3 P = vec(a.V[e[0] - 1]), Q = vec(b.V[f[0] - 1]);
+            const V3 r = sub(vec(a.V[e[1] - 1]), P), q = sub(Q, vec(b.V[f[1] - 1]));
+            // P + x r + t D = Q + y (-q)
+            R h, x, y;
+            if (!solve(D, r, q, sub(Q, P), h, x, y)) continue;
+            if (x >= -slack && x <= 1 + slack && y >= -slack && y <= 1 + slack) take(h);
+        }
+    return static_cast<double>(best);
 }
 
 // The travel of a flat pair: the smallest hit of the front nodes of either model against the front
