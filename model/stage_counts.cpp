@@ -5,6 +5,7 @@
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -114,8 +115,10 @@ std::int32_t Steps_2D(const Zaveduv& z, double d) {
     case 12: {
         double x = std::fabs(z.Stroke_Value);
         if (x > 1.0001) x /= 100.0; // a percentage
-        if (x < 0.0001) x = 1.0;
-        return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::fabs(1.0 - x) * 50.0));
+        if (!(x >= 0.0001)) x = 1.0; // NaN too
+        // A huge ratio asks for more steps than a count holds: the largest count stands in.
+        const double steps = std::min(std::fabs(1.0 - x) * 50.0, static_cast<double>(INT32_MAX));
+        return std::max<std::int32_t>(1, static_cast<std::int32_t>(steps));
     }
     case -11:
     case -12:

@@ -4,6 +4,7 @@
 #include "model/preprocessor_module.h"
 
 #include <cmath>
+#include <limits>
 
 using tree_commands_fixture::Project;
 
@@ -233,6 +234,11 @@ TEST_F(Stage_Counts, TwoDimensionalDiesAndRatioPresses) {
         {"ratio 30 per cent", 11, 30.0, 0, 0.0, 1500, 35},
         {"ratio 1.0", 12, 1.0, 0, 0.0, 1500, 1},
         {"ratio 0: full stroke", 11, 0.0, 0, 0.0, 1500, 1},
+        // |1 - x| * 50 beyond the range of a count: the largest count, never undefined.
+        {"ratio 1e12 per cent", 11, 1e12, 0, 0.0, 1500, 2147483647},
+        {"ratio 1e300 per cent", 12, 1e300, 0, 0.0, 1500, 2147483647},
+        {"infinite ratio", 12, std::numeric_limits<double>::infinity(), 0, 0.0, 1500, 2147483647},
+        {"ratio not a number: full stroke", 11, std::numeric_limits<double>::quiet_NaN(), 0, 0.0, 1500, 1},
         {"fixed motion", -111, 0.0, 0, 0.0, 1500, 100},
     };
     for (const Case& c : cases) {
