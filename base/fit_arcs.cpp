@@ -217,7 +217,7 @@ void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m) {
     for (int t = 1; t <= most_parts; ++t) {
         const int q = n / t;
         if (q <= 2) break;
-        m = t;
+        m = 0;
         double rms = 0.0;
         bool reaches = true;
         for (int j = 1; j <= t; ++j) {
@@ -225,8 +225,18 @@ void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m) {
             const int b1 = j == t ? n : j * q;
             const double* run = point(b0);
             const int k = b1 - b0 + 1;
+            double chord = 0.0;
+            Vec_Dist_R8(point(b0), point(b1), chord, 2);
             int status = 0;
             Circle_Fit_LSQ(run, k, centre, radius, status);
+            double lowest = 0.0, highest = 0.0;
+            if (status != 1 && chord < 0.1 * accept_rms) {
+                // A run on a line whose ends (nearly) meet, equal points above all, has no arc to draw:
+                // it is left out, its deviation that of its points from its first one.
+                Circle_Residual(run, k, run, 0.0, lowest, highest, rms);
+                reaches = true;
+                continue;
+            }
             double three[6];
             if (status == 1) {
                 have_circle = true;
@@ -234,13 +244,11 @@ void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m) {
                 Circle_Fit_LSQ(three, 3, centre, radius, status);
                 have_circle = status == 1;
             }
-            double chord = 0.0;
-            Vec_Dist_R8(point(b0), point(b1), chord, 2);
             reaches = Reaches_Ends(radius, chord);
             int moved = 0;
             Circle_Through_Chord(run, k, centre, radius, moved);
-            Arc_From_Points(run, k, centre, radius, arcs + 9 * (j - 1));
-            double lowest = 0.0, highest = 0.0;
+            Arc_From_Points(run, k, centre, radius, arcs + 9 * m);
+            ++m;
             Circle_Residual(run, k, centre, radius, lowest, highest, rms);
         }
         if (rms < accept_rms && reaches) break;

@@ -21,8 +21,10 @@ void Fit_Arcs_To_Points(double tolerance, const double* points, int n, double* a
 // gets its least-squares circle moved onto its end points, and t stops growing once the last run's
 // root-mean-square deviation is below 0.05 (a run whose circle cannot reach both its ends never
 // passes). A run too degenerate for a circle keeps the circle of the run before it (the first such
-// run a flat arc over its chord). arcs needs room for min(200, n / 3) records; m receives the number
-// written. Runs of any length are taken; fewer than three points give no arc.
+// run a flat arc over its chord); one whose chord is also shorter than 0.005 (a run of equal points)
+// has nothing to draw and is left out, the arcs of the other runs following one another without a
+// gap in the records. arcs needs room for min(200, n / 3) records; m receives the number written.
+// Runs of any length are taken; fewer than three points give no arc.
 void Fit_Arcs_Uniform(const double* points, int n, double* arcs, int& m);
 
 // Algebraic least-squares circle through the n points (relative to the first): status 1 with the

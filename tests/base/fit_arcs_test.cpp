@@ -317,6 +317,37 @@ TEST(Fit_Arcs_Uniform, EqualPartsGrowUntilTheLastPartFits) {
     EXPECT_NEAR(second[1].cy, 0.0, 1e-6);
 }
 
+// A run of equal points has nothing to draw: it gives no arc (once a circle of radius 0 about the
+// origin), and the runs before it keep their arcs.
+TEST(Fit_Arcs_Uniform, RunsOfEqualPointsGiveNoArc) {
+    std::vector<double> equal;
+    for (int k = 0; k < 5; ++k) equal.insert(equal.end(), {3.0, 4.0});
+    // A zigzag no single circle follows, then 20 copies of its last point: the second of two parts
+    // holds only equal points.
+    std::vector<double> zigzag_then_equal = {0, 0, 1, 1, 2, 0, 3, 1};
+    for (int k = 0; k < 20; ++k) zigzag_then_equal.insert(zigzag_then_equal.end(), {3.0, 1.0});
+    struct Case {
+        const char* name;
+        std::vector<double> pts;
+        std::size_t arcs;
+    } cases[] = {
+        {"five equal points", equal, 0},
+        {"a zigzag, then equal points", zigzag_then_equal, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Arc> arcs = Fit_Uniform(c.pts);
+        ASSERT_EQ(arcs.size(), c.arcs);
+        for (const Arc& a : arcs) {
+            EXPECT_GT(a.r, 0.1);
+            // The arc starts or ends on the first point, not somewhere about the origin.
+            double e[4];
+            Ends(a, e);
+            EXPECT_NEAR(std::min(std::hypot(e[0], e[1]), std::hypot(e[2], e[3])), 0.0, 1e-9);
+        }
+    }
+}
+
 TEST(Fit_Arcs_Uniform, NoArcForFewerThanThreePointsAndAtMost200) {
     for (const std::vector<double>& pts : {std::vector<double>{}, {1, 2}, {0, 0, 5, 5}}) {
         EXPECT_TRUE(Fit_Uniform(pts).empty());
