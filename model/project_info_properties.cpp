@@ -92,6 +92,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     PST.Kind = type;
 
     if (changed) {
+        // Files of another kind of analysis: the file dialogs start again from the project file.
+        PRJ_Reset_Flags();
         PRJ_Forming_Fill(Zaveduv_New_Stage);
         PRJ_Process_Defaults(Process_Edit);
         PRJ_Process_Defaults(PRJ.Process);

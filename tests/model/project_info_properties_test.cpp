@@ -2,6 +2,7 @@
 // and the process-control defaults of a new analysis kind.
 #include "model/project_info_properties.h"
 
+#include "model/file_names.h"
 #include "model/forming_item_commands.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
@@ -260,6 +261,33 @@ TEST_F(InfoProperties, ColdToHotResetsTemperaturesAndProcess) {
     Run([](PRJ_Info& w) { w.Zaveduv = 1; });
     for (int i = 1; i <= PRJ.nForming; ++i) EXPECT_EQ(PRJ.Zaveduv(i).Reset_Temperature_Value, 25.0);
     EXPECT_EQ(PRJ.Process.Contact_R1, 0.01);
+}
+
+// A new classification (analysis kind, cold or hot, two or three dimensions) resets the file-slot
+// selection of the file dialogs; the same classification keeps it.
+TEST_F(InfoProperties, ClassificationChangeResetsTheFileSlots) {
+    struct Case {
+        const char* name;
+        std::function<void(PRJ_Info&)> edit;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"title and unit only", [](PRJ_Info& w) { w.Unit = 2, w.Title.Set("Nut"); }, false},
+        {"3-D with flash to without", [](PRJ_Info& w) { w.Simulation = 4; }, false},
+        {"cold to hot", [](PRJ_Info& w) { w.Zaveduv = 2; }, true},
+        {"3-D to 2-D", [](PRJ_Info& w) { w.Simulation = 1, w.Type = 2; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        File_Names.File_Kind = 3;
+        for (File_Name_Entry& entry : File_Names.Table[2]) entry.Flag = 1;
+        const PRJ_Info before = PRJ.Info;
+        Run(c.edit);
+        EXPECT_EQ(File_Names.File_Kind, c.reset ? 1 : 3);
+        for (const File_Name_Entry& entry : File_Names.Table[2]) EXPECT_EQ(entry.Flag, c.reset ? 0 : 1);
+        PRJ.Info = before;
+        PRJ_Info_Edit.Type = before.Type;
+    }
 }
 
 TEST_F(InfoProperties, SimulationChangesInTwoDimensions) {
