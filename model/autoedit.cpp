@@ -11,6 +11,7 @@
 #include "model/dxf_profile_tri.h"
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
+#include "model/stage_inserts.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
 
@@ -260,6 +261,8 @@ bool AutoEdit_Apply(std::int32_t doc, std::string_view heat_text) {
         }
         if (AutoEdit_Is_Die(family) && !AutoEdit_Read_Heat_Elements(heat_text, *work)) return false;
         Model_Copy_From_Edit(*work, *target);
+        // The copy brings new faces: the document shows them turned the right way at once.
+        PRJ_Update_Model_Facing(doc, *target);
         const std::int32_t o = AutoEdit_Ordinal_Of(doc);
         if (family == AUTOEDIT_WORKPIECE) PRJ_To_PRE_WPCS(o, o);
         if (family == AUTOEDIT_UPPER_DIE) PRJ_To_PRE_UDIE(o, o);

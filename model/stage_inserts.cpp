@@ -348,6 +348,9 @@ void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<st
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t, Model&)> sink) {
     Facing_Sink() = std::move(sink);
 }
+void PRJ_Update_Model_Facing(std::int32_t window, Model& model) {
+    if (Facing_Sink()) Facing_Sink()(window, model);
+}
 void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param) {
     if (param != 0 && Window_Sink()) Window_Sink()(kind, param);
 }

@@ -53,6 +53,7 @@ void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<st
 
 // Recomputes the facing flags of `model` for document window `window` (1-based MDI_Table id). No-op
 // without a sink.
+void PRJ_Update_Model_Facing(std::int32_t window, Model& model);
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t window, Model& model)> sink);
 
 // Brings up the open project window that shows the item with parameter `param` of a model family

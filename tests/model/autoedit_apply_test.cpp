@@ -2,6 +2,7 @@
 // is refused with the dialog left open.
 #include "model/autoedit_heat.h"
 #include "model/profile_transfer.h"
+#include "model/stage_inserts.h"
 #include "tests/model/autoedit_fixture.h"
 
 #include <string>
@@ -69,6 +70,42 @@ TEST_F(AutoEdit_Apply_Test, OkCopiesTheTriangulatedProfileBack) {
     EXPECT_TRUE(AutoEdit_Apply(DOC_WORKSPACE, ""));
     EXPECT_EQ(WSP_Model(1).Line.Line_Val(7), 7.0);
     EXPECT_TRUE(to_pre_.empty());
+}
+
+// OK brings the facing flags of the copied model up to date for its document, so its new faces show
+// at once; a refused OK and Cancel leave them.
+TEST_F(AutoEdit_Apply_Test, OkRefreshesTheFacingFlagsOfTheDocument) {
+    struct Facing_Call {
+        std::int32_t window;
+        const Model* model;
+        std::int32_t faces; // the model's face count when its flags were computed
+    };
+    std::vector<Facing_Call> calls;
+    PRJ_Set_Model_Facing_Sink([&calls](std::int32_t window, Model& model) {
+        calls.push_back({window, &model, model.T3.nFace});
+    });
+    for (std::int32_t doc : {DOC_WORKPIECE, DOC_UPPER_DIE, DOC_LOWER_DIE, DOC_WORKSPACE}) {
+        SCOPED_TRACE(doc);
+        calls.clear();
+        Open(doc);
+        AutoEdit_Delete_Corner_At(0);
+        AutoEdit_Delete_Corner_At(0);
+        EXPECT_FALSE(AutoEdit_Apply(doc, "1500"));
+        Open(doc);
+        AutoEdit_Cancel();
+        EXPECT_TRUE(calls.empty());
+
+        // The models start without faces: OK triangulates them.
+        Open(doc);
+        ASSERT_TRUE(AutoEdit_Apply(doc, "1500"));
+        const Model* target = AutoEdit_Target_Model(doc);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].window, doc);
+        EXPECT_EQ(calls[0].model, target);
+        EXPECT_EQ(calls[0].faces, target->T3.nFace);
+        EXPECT_GT(calls[0].faces, 0);
+    }
+    PRJ_Set_Model_Facing_Sink(nullptr);
 }
 
 TEST_F(AutoEdit_Apply_Test, CancelAndRefusedOkLeaveTheModelAsItWas) {
