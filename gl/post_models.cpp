@@ -455,7 +455,8 @@ void PST_Draw_Vector_Glyphs(std::int32_t window, const Stage_Order& order, Frame
             GL_PST_Node_Arrows(view, *b.Body, b.Mode, b.Transparency, "M", list);
         } else if (s.Code == 93) {
             list.Set_Color(c[0], c[1], c[2]);
-            double reference = b.Body->Value_Max;
+            // The step's largest value, so that every die's arrows stand on one scale.
+            double reference = b.Body->Range_Max;
             GL_PST_Die_Wear_Arrows(view, *b.Body, b.Mode, b.Transparency, "M", length, reference, list);
         }
     });

@@ -1,5 +1,7 @@
 #include "model/post_services.h"
 
+#include "model/post_record.h"
+
 #include <utility>
 
 namespace {
@@ -8,6 +10,8 @@ Post_Service_Hooks Hooks;
 
 void Pst_Update(char mode) {
     if (Hooks.Update) Hooks.Update(mode);
+    // The step's values are known now: the bodies take the range they share.
+    PST_Step_Value_Range(PST);
 }
 
 void Pst_Open_View() {

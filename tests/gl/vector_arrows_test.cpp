@@ -2,7 +2,9 @@
 // arrow, colours and texture coordinates, culling, and records whose lists are short.
 #include "slice_fixture.h"
 
+#include "gl/post_models.h"
 #include "gl/vector_arrows.h"
+#include "model/post_services.h"
 
 #include <gtest/gtest.h>
 
@@ -544,6 +546,46 @@ TEST_F(Vector_Arrows_Test, DieWearArrows) {
     GL_PST_Die_Wear_Arrows(*view_, die, 1, 0, "M", 3.0, reference, short_list);
     EXPECT_TRUE(Tip_At(short_list, 2.5, 1, 0));
     EXPECT_TRUE(Tip_At(short_list, 1, 3.75, 0));
+}
+
+// The die-wear arrows of two dies stand on the step's scale: an item of magnitude 1 is as long on the
+// die whose own largest item is 1 as on the one whose largest is 2.
+TEST_F(Vector_Arrows_Test, DieWearArrowsOfTwoDiesShareTheStepScale) {
+    // The last workpiece gives the arrow length W = 3.
+    Body({{0, 0, 0, 1, 1, 1.0, 1, 0, 0}}, 0.0, 1.0, 3.0);
+    // Items: position (Val1, 3 each), vector and magnitude (Val2, 4 each).
+    auto die = [](const std::vector<double>& pos, const std::vector<double>& vec, double largest) {
+        Add_Body(UDIE, 1, -1);
+        Model& d = PST.UDIE(PST.nUDIE);
+        d.V3.XYZ.Alloc(3);
+        d.V3.nXYZ = 1;
+        const double box[6] = {-5, 5, -5, 5, -5, 5};
+        std::copy(box, box + 6, d.Range);
+        d.R1.Val1.Alloc(static_cast<int>(pos.size()));
+        d.R1.Val2.Alloc(static_cast<int>(vec.size()));
+        std::copy(pos.begin(), pos.end(), d.R1.Val1.begin());
+        std::copy(vec.begin(), vec.end(), d.R1.Val2.begin());
+        d.R1.nVal = static_cast<std::int32_t>(pos.size() / 3);
+        d.Value_Min = 0.0;
+        d.Value_Max = largest;
+    };
+    // The step as a result reader leaves it: each die with its own largest value.
+    Post_Service_Hooks reader;
+    reader.Update = [&](char) {
+        die({1, 1, 0}, {1, 0, 0, 1}, 1.0);
+        die({1, -3, 0, 1, 4, 0}, {1, 0, 0, 1, 2, 0, 0, 2}, 2.0);
+    };
+    Set_Post_Service_Hooks(reader);
+    Pst_Update('R');
+    Set_Post_Service_Hooks({});
+    PST.Variable = Model_Word(93, 0);
+    Frame_List list;
+    PST_Draw_Vector_Glyphs(WINDOW, PST_Order_Models(WINDOW), list);
+    // s = W / 2 = 1.5 on both dies.
+    EXPECT_TRUE(Tip_At(list, 2.5, 1, 0));  // die 1, magnitude 1
+    EXPECT_TRUE(Tip_At(list, 2.5, -3, 0)); // die 2, magnitude 1
+    EXPECT_TRUE(Tip_At(list, 4, 4, 0));    // die 2, magnitude 2
+    EXPECT_FALSE(Tip_At(list, 4, 1, 0));   // die 1 on a scale of its own
 }
 
 } // namespace
