@@ -1,5 +1,6 @@
 #include "gl/select_render.h"
 
+#include "base/message_box.h"
 #include "gl/clip_plane.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
@@ -10,14 +11,18 @@
 #include "model/interaction_state.h"
 #include "model/pick_buffer.h"
 #include "model/post_record.h"
+#include "model/program_texts.h"
 #include "model/tool_module.h"
 #include "model/tool_picks.h"
 #include "platform/hooks.h"
+#include "platform/log.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 Select_Method Select_Pick_Method = Select_Method::Auto;
 
@@ -192,13 +197,9 @@ void Select_Run(std::int32_t id, bool gl_allowed) {
     const std::vector<Pass_List> lists = Build_Lists(id, projection);
     const bool cpu = !gl_allowed || Select_Pick_Method == Select_Method::CPU ||
                      (Select_Pick_Method == Select_Method::Auto && Vertices(lists) > Select_CPU_THRESHOLD);
-    auto run = [&] { return cpu ? Run_CPU(id, lists, projection) : Run_GL(id, lists, projection); };
-    Pick.nHit = run();
-    if (Pick.nHit < 0) {
-        // The buffer overflowed: grow it to what the lists can give at most and pick once more.
-        Pick_Grow_Buffer(std::max<std::int64_t>(Record_Bound(lists), 2 * std::int64_t{Pick.nBuffer}));
-        Pick.nHit = run();
-    }
+    Pick.nHit = Select_Until_Fits(
+        [&] { return cpu ? Run_CPU(id, lists, projection) : Run_GL(id, lists, projection); },
+        Record_Bound(lists));
     if (!cpu) {
         // The window's picture is its frame buffer object, shown as it is: the colour stays until the
         // next paint, which sets its own projections.
@@ -308,6 +309,24 @@ std::vector<Select_Pass> Select_Passes(std::int32_t id) {
         break;
     }
     return passes;
+}
+
+std::int32_t Select_Until_Fits(const std::function<std::int32_t()>& pick, std::int64_t bound,
+                               std::int64_t most) {
+    most = std::min<std::int64_t>(most, std::numeric_limits<std::int32_t>::max());
+    std::int32_t hits = pick();
+    while (hits < 0) {
+        const std::int64_t before = Pick.nBuffer;
+        Pick_Grow_Buffer(std::min(most, std::max(bound, 2 * before)));
+        if (Pick.nBuffer <= before) {
+            Log_Write(" View_Select_Render: the hits do not fit " + std::to_string(before) + " words");
+            Hook_Message_Box(Program_Text(TEXT_PICK_TOO_MANY), MsgBox_Text_Of(MsgBox.Caption),
+                             MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
+        hits = pick();
+    }
+    return hits;
 }
 
 void View_Select_Render(std::int32_t id) { Select_Run(id, true); }

@@ -15,6 +15,8 @@
 #include "model/window_table.h"
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 // The pick region in window pixels (device pixels): centre and size. A click is a 5 x 5 region; a
@@ -95,11 +97,19 @@ enum class Select_Method { Auto, GL, CPU };
 extern Select_Method Select_Pick_Method;
 constexpr int Select_CPU_THRESHOLD = 30000;
 
+// Runs `pick`, which writes its records into Pick.Buffer and returns their number or -1 when they did
+// not fit, until they fit: after each overflow the buffer grows to `bound` words (what the pick can
+// give at most, as far as is known) or to twice its length, whichever is more, and the pick runs
+// again. A buffer that cannot grow further (`most` words, at most the largest 32-bit count) ends the
+// pick without a hit, logged and told to the user. Returns the number of records.
+std::int32_t Select_Until_Fits(const std::function<std::int32_t()>& pick, std::int64_t bound,
+                               std::int64_t most = std::numeric_limits<std::int32_t>::max());
+
 // The selection pass of window `id` (needs its context current for the OpenGL way): hit count 0;
 // nothing more when no picking tool is active. Otherwise, under the wait cursor: the pick region
 // around Mouse_Drag, the buffer sized (Init_Module_Pick), the passes drawn in selection mode, the hit
-// count and records left in Pick; a buffer that overflowed is grown to hold every record the lists
-// can give and the pass repeated once. Afterwards the projection stack is selected and then the
+// count and records left in Pick; a buffer that overflowed is grown and the pass repeated until its
+// records fit (Select_Until_Fits). Afterwards the projection stack is selected and then the
 // model-view one, and the depth, accumulation and stencil buffers are cleared (the colour buffer is
 // the picture on screen and stays). The region is in device pixels, as Viewport and Mouse_Drag are.
 void View_Select_Render(std::int32_t id);

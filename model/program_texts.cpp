@@ -86,6 +86,13 @@ constexpr Program_Text_Row ROWS[] = {
     {TEXT_LIBRARY_FOLDER_EMPTY,
      {"The folder holds no library file: %1", "此文件夹中没有库文件：%1", "此資料夾中沒有庫檔案：%1",
       "このフォルダーにはライブラリ ファイルがありません: %1", "이 폴더에는 라이브러리 파일이 없습니다: %1"}},
+    {TEXT_PICK_TOO_MANY,
+     {"The pick found more items than it can hold; nothing was picked. Pick in a smaller region.",
+      "拾取到的项目超出可容纳的数量，未拾取任何项目。请在更小的区域内拾取。",
+      "拾取到的項目超出可容納的數量，未拾取任何項目。請在更小的區域內拾取。",
+      "選択した項目が多すぎて保持できません。何も選択されていません。より小さい範囲で選択してください。",
+      "선택된 항목이 너무 많아 담을 수 없습니다. 아무것도 선택되지 않았습니다. 더 작은 영역에서 "
+      "선택하십시오."}},
     {TEXT_BUTTON_OK, {"OK", "确定", "確定", "OK", "확인"}},
     {TEXT_BUTTON_CANCEL, {"Cancel", "取消", "取消", "キャンセル", "취소"}},
     {TEXT_BUTTON_ABORT, {"&Abort", "中止(&A)", "中止(&A)", "中止(&A)", "중단(&A)"}},

@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -487,6 +488,52 @@ TEST_F(Select_Render, OverflowingBufferIsGrownAndThePickRepeated) {
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(hits[static_cast<std::size_t>(i)].Names,
                   (std::vector<std::uint32_t>{6300, 1, static_cast<std::uint32_t>(i % 50 + 1)}));
+    }
+}
+
+// Records that still overflow the grown buffer: it grows again, twice its length at a time, until
+// they fit; where the buffer can grow no further the pick ends without a hit and tells the user.
+TEST_F(Select_Render, OverflowGrowsTheBufferUntilTheRecordsFit) {
+    struct Case {
+        const char* name;
+        std::int32_t needed; // words the pick's records take
+        std::int64_t bound, most;
+        std::int32_t hits;
+        int runs;
+        bool told;
+    };
+    constexpr std::int64_t MOST = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {"room at once", 6, 0, MOST, 7, 1, false},
+        {"room after the bound", 60, 60, MOST, 7, 2, false},
+        // 6, 12, 24, ..., 768 words overflow; 1536 holds them.
+        {"a bound below the records: doubled until they fit", 1000, 12, MOST, 7, 9, false},
+        // 6, 12, ..., 384 and then the largest buffer, 500 words, overflow.
+        {"no room in the largest buffer", 1000, 12, 500, 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scoped_Hook_Recorder recorder;
+        Init_Module_Pick(0);
+        Pick_Grow_Buffer(6);
+        int runs = 0;
+        const std::int32_t hits = Select_Until_Fits(
+            [&] {
+                ++runs;
+                return Pick.nBuffer >= c.needed ? 7 : -1;
+            },
+            c.bound, c.most);
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_EQ(runs, c.runs);
+        if (!c.told) {
+            EXPECT_GE(Pick.nBuffer, c.needed);
+        }
+        ASSERT_EQ(recorder.Boxes.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(recorder.Boxes[0].Text,
+                      "The pick found more items than it can hold; nothing was picked. Pick in a smaller "
+                      "region.");
+        }
     }
 }
 
