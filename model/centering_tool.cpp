@@ -9,6 +9,7 @@
 #include "model/pick_dispatch.h"
 #include "model/positioner_runs.h"
 #include "model/preprocessor_module.h"
+#include "model/stage_movers.h"
 #include "model/tool_module.h"
 #include "model/tool_picks.h"
 #include "model/window_table.h"
@@ -28,7 +29,7 @@ std::function<Window_Key()> active_sink;
 Centering_Pick_Record& C() { return Centering_Pick; }
 
 // The pre-processing arrays a moved model belongs to.
-enum class Family { Workpiece, Upper_Die, Lower_Die, Symmetry };
+using Family = PRE_Family;
 
 // A model moved by the pending previews with the product of their transforms, so that the undo
 // returns exactly these models, whatever was shown or hidden since.
@@ -74,73 +75,25 @@ void Preview_Rule() {
     Centering_Buttons.Preview = ok;
 }
 
-// The stage shown by the tool's window, nullptr unless it is a pre-processing window whose stage
-// exists and lists models.
-PROC* Tool_Stage() {
+// The stage shown by the tool's window, 0 unless it is a pre-processing window whose stage exists
+// and lists models.
+std::int32_t Tool_Stage() {
     const std::int32_t id = C().Window_ID;
-    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
+    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return 0;
     const Window_View& view = MDI.MDI_Table(id);
-    if (view.Kind != MDI_KIND_PREPROCESSING) return nullptr;
-    if (view.Index < 1 || view.Index > PRE.nPROC || view.Index > PRE.PROC.Upper()) return nullptr;
-    PROC& stage = PRE.PROC(view.Index);
-    return stage.nMODL != 0 ? &stage : nullptr;
+    if (view.Kind != MDI_KIND_PREPROCESSING) return 0;
+    if (view.Index < 1 || view.Index > PRE.nPROC || view.Index > PRE.PROC.Upper()) return 0;
+    return PRE.PROC(view.Index).nMODL != 0 ? view.Index : 0;
 }
 
-Model* At(Model_Array& a, std::int32_t count, std::int32_t i) {
-    return i >= 1 && i <= count && i <= a.Count() ? &a(i) : nullptr;
-}
-
-Model* Model_Of(Family f, std::int32_t i) {
-    switch (f) {
-    case Family::Workpiece:
-        return At(PRE.WPCS, PRE.nWPCS, i);
-    case Family::Upper_Die:
-        return At(PRE.UDIE, PRE.nUDIE, i);
-    case Family::Lower_Die:
-        return At(PRE.LDIE, PRE.nLDIE, i);
-    case Family::Symmetry:
-        return At(PRE.SYMM, PRE.nSYMM, i);
-    }
-    return nullptr;
-}
-
-// The family of a list entry's kind; false for any other kind.
-bool Family_Of(std::int32_t kind, Family& f) {
-    if (kind >= 30 && kind <= 33)
-        f = Family::Workpiece;
-    else if (kind >= 34 && kind <= 37)
-        f = Family::Upper_Die;
-    else if (kind >= 38 && kind <= 41)
-        f = Family::Lower_Die;
-    else
-        return false;
-    return true;
-}
-
-struct Shown {
-    Family Array;
-    std::int32_t Index;
-    Model* Body;
-};
-
-// The shown models of a stage, in list order.
-std::vector<Shown> Shown_Models(PROC& stage) {
-    std::vector<Shown> out;
-    const int n = std::min(stage.nMODL, stage.Models.Upper());
-    for (int i = 1; i <= n; ++i) {
-        const PRE_Stage_Model& e = stage.Models(i);
-        Family f;
-        if (Model_Word_Low(e.Display_Word) < 0 || !Family_Of(e.Kind, f)) continue;
-        if (Model* body = Model_Of(f, e.Index)) out.push_back({f, e.Index, body});
-    }
-    return out;
-}
+// The shown models of the tool's stage in list order, then the symmetry planes when they follow.
+std::vector<PRE_Mover> Shown_Models() { return PRE_Stage_Movers(Tool_Stage(), PRE_Movers_Rule::Shown); }
 
 // The body a point code names (workpiece 1000 + w, upper die u, lower die -l).
 Model* Coded_Model(std::int32_t code) {
-    if (code > 1000) return Model_Of(Family::Workpiece, code - 1000);
-    if (code >= 1) return Model_Of(Family::Upper_Die, code);
-    if (code <= -1) return Model_Of(Family::Lower_Die, -code);
+    if (code > 1000) return PRE_Family_Model(Family::Workpiece, code - 1000);
+    if (code >= 1) return PRE_Family_Model(Family::Upper_Die, code);
+    if (code <= -1) return PRE_Family_Model(Family::Lower_Die, -code);
     return nullptr;
 }
 
@@ -183,24 +136,15 @@ void Turn_Onto(const double* d, const double* target, const double* centre, doub
     Mat_Rotation(2, centre, u, Angle_Between(d, target), T);
 }
 
-// Moves the shown models of the tool's stage (and the symmetry planes after a workpiece) by M and
+// Moves the shown models of the tool's stage (and its symmetry planes after a workpiece) by M and
 // keeps them for the undo; true when anything moved.
 bool Move_Stage_Models(const double* M) {
-    PROC* stage = Tool_Stage();
-    if (stage == nullptr) return false;
     std::vector<std::pair<Family, std::int32_t>> moved;
-    bool workpiece = false;
-    for (const Shown& s : Shown_Models(*stage)) {
+    for (const PRE_Mover& s : Shown_Models()) {
         Centering_Move_Model(*s.Body, M);
-        moved.emplace_back(s.Array, s.Index);
-        workpiece = workpiece || s.Array == Family::Workpiece;
+        moved.emplace_back(s.Family, s.Index);
     }
     if (moved.empty()) return false;
-    if (workpiece)
-        for (std::int32_t i = 1; i <= std::min(PRE.nSYMM, PRE.SYMM.Count()); ++i) {
-            Centering_Move_Model(PRE.SYMM(i), M);
-            moved.emplace_back(Family::Symmetry, i);
-        }
     for (const auto& [f, i] : moved) {
         auto it = std::find_if(pending.begin(), pending.end(),
                                [&](const Moved& m) { return m.Array == f && m.Index == i; });
@@ -230,8 +174,7 @@ std::int32_t Last_Stage_Window() {
         if (stage.iMDI < 1 || stage.iMDI > MDI.nMDI) continue; // no window shows it
         const int n = std::min(stage.nMODL, stage.Models.Upper());
         for (int i = 1; i <= n; ++i) {
-            Family f;
-            if (Family_Of(stage.Models(i).Kind, f)) {
+            if (stage.Models(i).Kind >= 30 && stage.Models(i).Kind <= 41) {
                 found = s;
                 break;
             }
@@ -275,14 +218,13 @@ void Centering_Reset() {
         std::fill(lo, lo + 3, 1.7976931348623157e308);
         std::fill(hi, hi + 3, -1.7976931348623157e308);
         bool merged = false;
-        if (PROC* stage = Tool_Stage()) {
-            for (const Shown& s : Shown_Models(*stage)) {
-                for (int j = 0; j < 3; ++j) {
-                    lo[j] = std::min(lo[j], s.Body->Range[2 * j]);
-                    hi[j] = std::max(hi[j], s.Body->Range[2 * j + 1]);
-                }
-                merged = true;
+        for (const PRE_Mover& s : Shown_Models()) {
+            if (s.Family == Family::Symmetry) continue;
+            for (int j = 0; j < 3; ++j) {
+                lo[j] = std::min(lo[j], s.Body->Range[2 * j]);
+                hi[j] = std::max(hi[j], s.Body->Range[2 * j + 1]);
             }
+            merged = true;
         }
         if (merged) {
             Tool_Pick_Point& p = C().P[0];
@@ -404,7 +346,7 @@ void Centering_Undo() {
             double inv[16];
             int ok = 0;
             Mat_Invert(m.M, 4, inv, ok);
-            Model* body = Model_Of(m.Array, m.Index);
+            Model* body = PRE_Family_Model(m.Array, m.Index);
             if (ok == 1 && body != nullptr) {
                 Centering_Move_Model(*body, inv);
                 moved = true;
@@ -424,20 +366,15 @@ void Centering_Undo() {
 }
 
 void Centering_Apply() {
-    if (PROC* stage = Tool_Stage()) {
-        bool any = false, workpiece = false;
-        for (const Shown& s : Shown_Models(*stage)) {
-            if (s.Array == Family::Workpiece) PRE_To_PRJ_WPCS(s.Index, s.Index);
-            if (s.Array == Family::Upper_Die) PRE_To_PRJ_UDIE(s.Index, s.Index);
-            if (s.Array == Family::Lower_Die) PRE_To_PRJ_LDIE(s.Index, s.Index);
-            any = true;
-            workpiece = workpiece || s.Array == Family::Workpiece;
-        }
-        if (any) {
-            if (workpiece && PRE.nSYMM > 0) PRE_To_PRJ_SYMM(1, PRE.nSYMM);
-            Transform_Update_Facing(C().Window_ID);
-        }
+    // The planes come last, after a workpiece of the stage that holds them.
+    const std::vector<PRE_Mover> shown = Shown_Models();
+    for (const PRE_Mover& s : shown) {
+        if (s.Family == Family::Workpiece) PRE_To_PRJ_WPCS(s.Index, s.Index);
+        if (s.Family == Family::Upper_Die) PRE_To_PRJ_UDIE(s.Index, s.Index);
+        if (s.Family == Family::Lower_Die) PRE_To_PRJ_LDIE(s.Index, s.Index);
+        if (s.Family == Family::Symmetry) PRE_To_PRJ_SYMM(s.Index, s.Index);
     }
+    if (!shown.empty()) Transform_Update_Facing(C().Window_ID);
     Picking_On();
     Centering_Reset();
     Centering_Buttons.OK = true;

@@ -5,7 +5,8 @@
 // plane, on the +X side.
 //
 // The tool works on the pre-processing display copies (PRE.WPCS, PRE.UDIE, PRE.LDIE and, after a
-// moved workpiece, every PRE.SYMM plane), never on the project's models: Preview moves the copies and
+// moved workpiece of the stage that holds them, the PRE.SYMM planes: PRE_Movers_Rule::Shown,
+// model/stage_movers.h), never on the project's models: Preview moves the copies and
 // remembers the transform, Undo moves them back, Apply hands the shown models of the stage to the
 // project, OK hands every copy to the project, and Cancel (the close box too) rebuilds every copy from
 // the project. A shown model is an entry of the stage's list whose display word has a non-negative low
@@ -84,7 +85,7 @@ void Centering_Preview();
 // their transforms.
 void Centering_Undo();
 
-// "&Apply": the shown models of the tool's stage (and every symmetry plane after a workpiece) into
+// "&Apply": the shown models of the tool's stage (and the planes that follow its workpiece) into
 // the project; then a fresh start in the same mode.
 void Centering_Apply();
 

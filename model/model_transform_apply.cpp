@@ -6,6 +6,7 @@
 #include "base/vector.h"
 #include "model/model_transform_points.h"
 #include "model/preprocessor_module.h"
+#include "model/stage_movers.h"
 #include "model/tool_module.h"
 #include "model/typed_number.h"
 #include "model/window_table.h"
@@ -18,11 +19,9 @@ namespace {
 
 Tool_Positioner& State() { return Tool.Positioner_State; }
 
-// The pre-processing arrays a moved model belongs to.
-enum class Moved_Array { Workpiece, Upper_Die, Lower_Die, Symmetry };
-
+// A moved model by its family and place, found again for the undo.
 struct Moved_Model {
-    Moved_Array Array;
+    PRE_Family Array;
     std::int32_t Index;
 };
 
@@ -148,76 +147,19 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
     return false;
 }
 
-// The stage the remembered window shows, nullptr (nothing to do) when it is none with models.
-PROC* Target_Stage() {
+// The stage the remembered window shows, 0 (nothing to do) when it is none with models.
+std::int32_t Target_Stage() {
     const std::int32_t id = State().Drag_Window.MDI_ID;
-    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return nullptr;
+    if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Upper()) return 0;
     const Window_View& view = MDI.MDI_Table(id);
-    if (view.Kind != MDI_KIND_PREPROCESSING) return nullptr;
-    if (view.Index < 1 || view.Index > PRE.nPROC || view.Index > PRE.PROC.Upper()) return nullptr;
-    PROC& stage = PRE.PROC(view.Index);
-    return stage.nMODL != 0 ? &stage : nullptr;
-}
-
-Model* Model_Of(const Moved_Model& m) {
-    auto at = [](Model_Array& a, std::int32_t count, std::int32_t i) -> Model* {
-        return i >= 1 && i <= count && i <= a.Count() ? &a(i) : nullptr;
-    };
-    switch (m.Array) {
-    case Moved_Array::Workpiece:
-        return at(PRE.WPCS, PRE.nWPCS, m.Index);
-    case Moved_Array::Upper_Die:
-        return at(PRE.UDIE, PRE.nUDIE, m.Index);
-    case Moved_Array::Lower_Die:
-        return at(PRE.LDIE, PRE.nLDIE, m.Index);
-    case Moved_Array::Symmetry:
-        return at(PRE.SYMM, PRE.nSYMM, m.Index);
-    }
-    return nullptr;
-}
-
-// The models the transform reaches in the stage, in list order, then the symmetry planes when a
-// workpiece is among them.
-std::vector<Moved_Model> Movers(const PROC& stage) {
-    const std::int32_t chain = State().Chain;
-    const int n = std::min(stage.nMODL, stage.Models.Upper());
-    bool upper = false, lower = false;
-    for (int i = 1; i <= n; ++i) {
-        const PRE_Stage_Model& e = stage.Models(i);
-        if (e.Select == 0) continue;
-        upper = upper || (e.Kind >= 34 && e.Kind <= 37);
-        lower = lower || (e.Kind >= 38 && e.Kind <= 41);
-    }
-    const bool all_upper = upper && Model_Word_High(chain) == 1;
-    const bool all_lower = lower && Model_Word_Low(chain) == 1;
-    std::vector<Moved_Model> moved;
-    bool workpiece = false;
-    for (int i = 1; i <= n; ++i) {
-        const PRE_Stage_Model& e = stage.Models(i);
-        Moved_Model m{Moved_Array::Workpiece, e.Index};
-        bool takes = false;
-        if (e.Kind >= 30 && e.Kind <= 33) {
-            takes = e.Select != 0;
-        } else if (e.Kind >= 34 && e.Kind <= 37) {
-            m.Array = Moved_Array::Upper_Die;
-            takes = all_upper || e.Select != 0;
-        } else if (e.Kind >= 38 && e.Kind <= 41) {
-            m.Array = Moved_Array::Lower_Die;
-            takes = all_lower || e.Select != 0;
-        }
-        if (!takes || Model_Of(m) == nullptr) continue;
-        moved.push_back(m);
-        workpiece = workpiece || m.Array == Moved_Array::Workpiece;
-    }
-    if (workpiece)
-        for (std::int32_t s = 1; s <= std::min(PRE.nSYMM, PRE.SYMM.Count()); ++s)
-            moved.push_back({Moved_Array::Symmetry, s});
-    return moved;
+    if (view.Kind != MDI_KIND_PREPROCESSING) return 0;
+    if (view.Index < 1 || view.Index > PRE.nPROC || view.Index > PRE.PROC.Upper()) return 0;
+    return PRE.PROC(view.Index).nMODL != 0 ? view.Index : 0;
 }
 
 void Transform_Models(const std::vector<Moved_Model>& models) {
     for (const Moved_Model& m : models)
-        if (Model* body = Model_Of(m)) Model_Transform(*body);
+        if (Model* body = PRE_Family_Model(m.Array, m.Index)) Model_Transform(*body);
 }
 
 // The facing flags and the picture of the window the models were moved in.
@@ -246,10 +188,12 @@ void Transform_Apply(std::int32_t page, std::string_view angle_text) {
     double M[16];
     if (!Build_Matrix(angle_text, M)) return;
     std::copy(M, M + 16, t.Transform_Matrix);
-    PROC* stage = Target_Stage();
-    if (stage == nullptr) return;
+    const std::int32_t stage = Target_Stage();
+    if (stage == 0) return;
     t.Applied_Mode = t.Transform_Mode;
-    applied.Models = Movers(*stage);
+    applied.Models.clear();
+    for (const PRE_Mover& m : PRE_Stage_Movers(stage, PRE_Movers_Rule::Selected))
+        applied.Models.push_back({m.Family, m.Index});
     applied.Window = t.Drag_Window.MDI_ID;
     applied.Window_Key_Of = t.Drag_Window.Window;
     Transform_Models(applied.Models);

@@ -1,9 +1,9 @@
 // Apply and undo of the positioner's Move, Rotate and Mirror pages. The apply turns the active page
 // and option (Transform_Mode) and its points (model/model_transform_points.h) into one 4 x 4
 // transform, Transform_Matrix, and applies it to the selected models of the stage shown in the
-// remembered pre-processing window (Drag_Window): selected workpieces, selected upper and lower dies
-// or, with the die chaining of the positioner (Chain), every die of a kind of which one is selected;
-// the symmetry planes follow a moved workpiece. The undo applies the inverse once, to exactly the
+// remembered pre-processing window (Drag_Window), with the die chaining of the positioner and the
+// stage's symmetry planes following a moved workpiece (PRE_Movers_Rule::Selected,
+// model/stage_movers.h). The undo applies the inverse once, to exactly the
 // models the apply moved, whatever the selection has become since.
 //
 // Refused input shows one error box (task-modal, English in every language) and changes nothing,

@@ -5,6 +5,7 @@
 #include "model/interaction_state.h"
 #include "model/model_transform_points.h"
 #include "model/preprocessor_module.h"
+#include "model/stage_movers.h"
 #include "model/tool_module.h"
 #include "model/view_pixel_scale.h"
 #include "model/window_table.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,62 +28,11 @@ const Window_View* Window_Record(std::int32_t window) {
     return &MDI.MDI_Table(window);
 }
 
-// The stage with the highest number that holds a selected workpiece or die, and whether any stage
-// holds a selected upper or lower die; 0 when none does.
-struct Drag_Selection {
-    std::int32_t Stage = 0;
-    bool Upper = false;
-    bool Lower = false;
-};
-
-Drag_Selection Find_Selection() {
-    Drag_Selection s;
-    for (std::int32_t k = 1; k <= std::min(PRE.nPROC, PRE.PROC.Upper()); ++k) {
-        const PROC& stage = PRE.PROC(k);
-        for (int i = 1; i <= std::min(stage.nMODL, stage.Models.Upper()); ++i) {
-            const PRE_Stage_Model& e = stage.Models(i);
-            if (e.Select == 0 || e.Kind < 30 || e.Kind > 41) continue;
-            s.Stage = k;
-            s.Upper = s.Upper || (e.Kind >= 34 && e.Kind <= 37);
-            s.Lower = s.Lower || e.Kind >= 38;
-        }
-    }
-    return s;
-}
-
-Model* Body(Model_Array& a, std::int32_t count, std::int32_t i) {
-    return i >= 1 && i <= count && i <= a.Count() ? &a(i) : nullptr;
-}
-
-// The die rule of a drag: chain half 0 moves the selected dies, 1 every die of the kind once one is
-// selected, anything else none.
-bool Die_Moves(bool kind_selected, std::int16_t chain, std::int32_t selected) {
-    return kind_selected && ((chain == 0 && selected != 0) || chain == 1);
-}
-
-// Moves the movers of the selection's stage by `move`; false when none moved.
-bool Move_Selected(const Drag_Selection& s, const std::function<void(Model&)>& move) {
-    const PROC& stage = PRE.PROC(s.Stage);
-    const std::int32_t chain = State().Chain;
-    int workpieces = 0, dies = 0;
-    for (int i = 1; i <= std::min(stage.nMODL, stage.Models.Upper()); ++i) {
-        const PRE_Stage_Model& e = stage.Models(i);
-        Model* m = nullptr;
-        if (e.Kind >= 30 && e.Kind <= 33) {
-            if (e.Select != 0) m = Body(PRE.WPCS, PRE.nWPCS, e.Index);
-            if (m) ++workpieces;
-        } else if (e.Kind >= 34 && e.Kind <= 37) {
-            if (Die_Moves(s.Upper, Model_Word_High(chain), e.Select)) m = Body(PRE.UDIE, PRE.nUDIE, e.Index);
-            if (m) ++dies;
-        } else if (e.Kind >= 38 && e.Kind <= 41) {
-            if (Die_Moves(s.Lower, Model_Word_Low(chain), e.Select)) m = Body(PRE.LDIE, PRE.nLDIE, e.Index);
-            if (m) ++dies;
-        }
-        if (m) move(*m);
-    }
-    if (workpieces > 0)
-        for (std::int32_t k = 1; k <= std::min(PRE.nSYMM, PRE.SYMM.Count()); ++k) move(PRE.SYMM(k));
-    return workpieces + dies > 0;
+// Moves the movers of the stage by `move`; false when none moved.
+bool Move_Selected(std::int32_t stage, const std::function<void(Model&)>& move) {
+    const std::vector<PRE_Mover> movers = PRE_Stage_Movers(stage, PRE_Movers_Rule::Selected);
+    for (const PRE_Mover& m : movers) move(*m.Body);
+    return !movers.empty();
 }
 
 // The signed travel of a translation step, false when the step is refused.
@@ -166,23 +117,23 @@ void Step_Taken(std::int32_t window, std::int32_t& redraw) {
 
 void Drag_Translate_Models(std::int32_t window, std::int32_t& redraw) {
     redraw = 0;
-    const Drag_Selection s = Find_Selection();
+    const std::int32_t stage = PRE_Selected_Stage();
     const Window_View* view = Window_Record(window);
-    if (s.Stage == 0 || view == nullptr) return;
+    if (stage == 0 || view == nullptr) return;
     double travel = 0.0;
     if (!Translation_Step(*view, travel)) return;
-    if (!Move_Selected(s, [travel](Model& m) { Model_Translate_Direction(m, travel); })) return;
+    if (!Move_Selected(stage, [travel](Model& m) { Model_Translate_Direction(m, travel); })) return;
     Step_Taken(window, redraw);
 }
 
 void Drag_Rotate_Models(std::int32_t window, std::int32_t& redraw) {
     redraw = 0;
-    const Drag_Selection s = Find_Selection();
+    const std::int32_t stage = PRE_Selected_Stage();
     const Window_View* view = Window_Record(window);
-    if (s.Stage == 0 || view == nullptr) return;
+    if (stage == 0 || view == nullptr) return;
     double angle = 0.0;
     if (!Rotation_Step(*view, angle)) return;
-    if (!Move_Selected(s, [angle](Model& m) { Model_Rotate_Direction(m, angle); })) return;
+    if (!Move_Selected(stage, [angle](Model& m) { Model_Rotate_Direction(m, angle); })) return;
     if (view->Kind == MDI_KIND_PREPROCESSING) Transform_Update_Facing(window);
     Step_Taken(window, redraw);
 }

@@ -4,13 +4,13 @@
 // (Mouse_Drag.P1; the current point is Mouse_Drag.P2, both y up from the viewport's bottom).
 //
 // The movers are the selected models of the stage with the highest number that has a selected
-// workpiece or die: selected workpieces, and the dies of a kind of which one is selected (with the
-// chain half of that kind 0 the selected ones, with 1 all of them, with any other value none); the
-// symmetry planes follow a moved workpiece. A translation runs along the positioner direction, a
-// rotation turns about the line through the world origin along it. With stepping on (Pitch) a step
-// is exactly one pitch once the pointer has travelled that far; otherwise the models follow the
-// pointer. A refused step leaves the reference point, so motion adds up until a step is taken; a
-// taken step moves the reference point to the current point and remembers the window in Drag_Window.
+// workpiece or die, with the positioner's die chaining and the symmetry planes of that stage
+// following a moved workpiece (PRE_Movers_Rule::Selected, model/stage_movers.h). A translation
+// runs along the positioner direction, a rotation turns about the line through the world origin
+// along it. With stepping on (Pitch) a step is exactly one pitch once the pointer has travelled that
+// far; otherwise the models follow the pointer. A refused step leaves the reference point, so motion
+// adds up until a step is taken; a taken step moves the reference point to the current point and
+// remembers the window in Drag_Window.
 #pragma once
 
 #include "mesh/model_record.h"

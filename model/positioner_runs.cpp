@@ -11,6 +11,7 @@
 #include "model/project_stage_search.h"
 #include "model/project_tree_items.h"
 #include "model/stage_model_lists.h"
+#include "model/stage_movers.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
@@ -119,33 +120,6 @@ std::int32_t Document_Of(Window_Key w) {
     return 0;
 }
 
-// The last stage holding a selected workpiece or die, with whether any stage holds a selected upper
-// or lower die.
-struct Selection {
-    std::int32_t Stage = 0;
-    bool Upper = false;
-    bool Lower = false;
-};
-
-Selection Find_Selection() {
-    Selection s;
-    for (std::int32_t k = 1; k <= Stage_Count(); ++k)
-        for (const PRE_Stage_Model* e : Entries(k)) {
-            if (e->Select == 0 || Family_Of(e->Kind) == NONE) continue;
-            s.Stage = k;
-            s.Upper = s.Upper || Family_Of(e->Kind) == UPPER;
-            s.Lower = s.Lower || Family_Of(e->Kind) == LOWER;
-        }
-    return s;
-}
-
-// Moves the symmetry planes with a workpiece of stage s when they are that stage's.
-void Move_Planes(Move_Journal& journal, std::int32_t s, double travel) {
-    if (s != Positioner_Plane_Stage()) return;
-    for (std::int32_t k = 1; k <= std::min(PRE.nSYMM, PRE.SYMM.Count()); ++k)
-        journal.Move(PRE.SYMM(k), travel);
-}
-
 // The smallest travel of the pairs (mover, target); false when no pair hit.
 bool Best_Travel(const std::vector<Model*>& movers, const std::vector<std::pair<Model*, Model*>>& extra,
                  const std::vector<Model*>& targets, double& best) {
@@ -243,67 +217,56 @@ bool Workpiece_Range(std::int32_t s, double& ylo, double& yhi) {
 
 void Positioner_Set_Window_Sinks(Positioner_Window_Sinks sinks) { Sinks() = std::move(sinks); }
 
-std::int32_t Positioner_Plane_Stage() {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const std::int32_t n = std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count()});
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (t.Kind(i) != PRJ_ITEM_SYMMETRY || t.Ordinal(i) < 1) continue;
-        const std::int32_t stage = Find_Stage_Above(i);
-        if (stage >= 1 && stage <= n) return t.Ordinal(stage);
-    }
-    return 1;
-}
-
 void Positioner_Translate_Model(Model& model, double travel) {
     if (std::abs(travel) < EPS_R8 || model.V3.nXYZ == 0) return;
     Model_Translate_Direction(model, travel);
 }
 
 void Positioner_Drop_Selected() {
-    const Selection sel = Find_Selection();
-    if (sel.Stage == 0) return;
+    const std::int32_t stage = PRE_Selected_Stage();
+    if (stage == 0) return;
+    const std::vector<PRE_Mover> movers = PRE_Stage_Movers(stage, PRE_Movers_Rule::Selected);
+    auto of = [&movers](PRE_Family family) {
+        std::vector<Model*> out;
+        for (const PRE_Mover& m : movers)
+            if (m.Family == family) out.push_back(m.Body);
+        return out;
+    };
     Move_Journal journal;
     bool moved = false;
     Guarded(journal, [&] {
-        const std::vector<PRE_Stage_Model*> entries = Entries(sel.Stage);
-        // Workpieces: each selected one against every other model of the stage.
+        const std::vector<PRE_Stage_Model*> entries = Entries(stage);
+        // Workpieces: each moving one against every other model of the stage; the planes with them.
         {
-            std::vector<Model*> movers;
+            const std::vector<Model*> workpieces = of(PRE_Family::Workpiece);
             std::vector<std::pair<Model*, Model*>> pairs;
-            for (const PRE_Stage_Model* i : entries) {
-                Model* a = i->Select != 0 && Family_Of(i->Kind) == WORKPIECE ? Model_Of(*i) : nullptr;
-                if (!a) continue;
-                movers.push_back(a);
+            for (Model* a : workpieces)
                 for (const PRE_Stage_Model* j : entries)
-                    if (j != i && Family_Of(j->Kind) != NONE)
-                        if (Model* b = Model_Of(*j)) pairs.emplace_back(a, b);
-            }
+                    if (Model* b = Model_Of(*j); b != nullptr && b != a) pairs.emplace_back(a, b);
             double best = HUGE_R8;
             if (Best_Travel({}, pairs, {}, best)) {
-                for (Model* m : movers) journal.Move(*m, best);
-                Move_Planes(journal, sel.Stage, best);
+                for (Model* m : workpieces) journal.Move(*m, best);
+                for (Model* m : of(PRE_Family::Symmetry)) journal.Move(*m, best);
                 moved = true;
             }
         }
-        // The dies of one family against the stage's workpieces.
-        auto dies = [&](Family family, bool selected, std::int16_t chain) {
-            if (!selected || (chain != 0 && chain != 1)) return;
-            std::vector<Model*> movers, workpieces;
-            for (const PRE_Stage_Model* e : entries) {
-                Model* m = Model_Of(*e);
-                if (!m) continue;
-                if (Family_Of(e->Kind) == WORKPIECE) workpieces.push_back(m);
-                if (Family_Of(e->Kind) == family && (chain == 1 || e->Select != 0)) movers.push_back(m);
-            }
+        // The moving dies of one family against the stage's workpieces.
+        auto dies = [&](PRE_Family family) {
+            const std::vector<Model*> dies = of(family);
+            if (dies.empty()) return;
+            std::vector<Model*> workpieces;
+            for (const PRE_Stage_Model* e : entries)
+                if (Model* m = Model_Of(*e); m != nullptr && Family_Of(e->Kind) == WORKPIECE)
+                    workpieces.push_back(m);
             double best = HUGE_R8;
-            if (!Best_Travel(movers, {}, workpieces, best)) return;
-            for (Model* m : movers) journal.Move(*m, best);
+            if (!Best_Travel(dies, {}, workpieces, best)) return;
+            for (Model* m : dies) journal.Move(*m, best);
             moved = true;
         };
-        dies(UPPER, sel.Upper, Model_Word_High(State().Chain));
-        dies(LOWER, sel.Lower, Model_Word_Low(State().Chain));
+        dies(PRE_Family::Upper_Die);
+        dies(PRE_Family::Lower_Die);
     });
-    if (moved) Redraw_Stage_Window(sel.Stage);
+    if (moved) Redraw_Stage_Window(stage);
 }
 
 void Positioner_Auto() {
@@ -423,4 +386,4 @@ void Positioner_Apply() {
     Positioner_Redraw_Stage();
 }
 
-void Positioner_Redraw_Stage() { Redraw_Stage_Window(Find_Selection().Stage); }
+void Positioner_Redraw_Stage() { Redraw_Stage_Window(PRE_Selected_Stage()); }

@@ -7,9 +7,9 @@
 //
 // Each pair's travel comes from Positioner_Pair_Drop (model/positioner_pair_drop.h); every mover of
 // one group moves by the group's smallest travel. A group moves only when at least one of its pairs
-// hit. The symmetry planes follow a moved workpiece only when they belong to its stage: the stage
-// whose symmetry item of the project tree holds the planes (a non-zero ordinal), stage 1 when no
-// item does.
+// hit. The movers are those of every positioning tool (PRE_Movers_Rule::Selected,
+// model/stage_movers.h): the symmetry planes follow a moved workpiece only when they belong to its
+// stage.
 //
 // A command holds the busy mark for its whole run, so nothing reached from a progress step can
 // reset the arrays under it; an internal check that stops a driver (Fatal_Stop_Error) ends the
@@ -48,7 +48,7 @@ void Positioner_Set_Window_Sinks(Positioner_Window_Sinks sinks);
 void Positioner_Translate_Model(Model& model, double travel);
 
 // Drop: the last stage with a selected workpiece or die. The selected workpieces against every other
-// model of the stage; then, when some stage holds a selected upper die, the upper dies (all of the
+// model of the stage; then, when the stage holds a selected upper die, the upper dies (all of the
 // stage with the upper chain half 1, the selected ones with 0, none otherwise) against the stage's
 // workpieces; then the lower dies the same way. Nothing selected: nothing happens.
 void Positioner_Drop_Selected();
@@ -67,6 +67,3 @@ void Positioner_Apply();
 // Redraws the window of the last stage with a selected model and remembers it in Drag_Window;
 // without one the active document window.
 void Positioner_Redraw_Stage();
-
-// The stage whose symmetry item holds the symmetry planes (1 when none does).
-std::int32_t Positioner_Plane_Stage();

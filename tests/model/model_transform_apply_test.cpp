@@ -201,7 +201,9 @@ TEST_F(Transform_Apply_Stage, ChainedDiesAndSymmetryPlanes) {
     } cases[] = {
         {Model_Word(1, 1), {2}, {false, true, true, false, false}},
         {Model_Word(1, 0), {2}, {false, true, false, false, false}},
-        {Model_Word(7, 7), {3}, {false, false, true, false, false}}, // not chained: the selection
+        {Model_Word(0, 0), {3}, {false, false, true, false, false}}, // not chained: the selection
+        // A chain half neither 0 nor 1 moves no die of its family, as in a drag and the Drop.
+        {Model_Word(7, 7), {3}, {false, false, false, false, false}},
         {Model_Word(1, 1), {1, 4}, {true, false, false, true, true}},
         {Model_Word(0, 1), {4}, {false, false, false, true, false}},
         {Model_Word(1, 1), {}, {false, false, false, false, false}},

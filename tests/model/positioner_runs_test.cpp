@@ -8,6 +8,7 @@
 #include "model/project_record.h"
 #include "model/project_tree_items.h"
 #include "model/stage_model_lists.h"
+#include "model/stage_movers.h"
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/recorder.h"
@@ -221,7 +222,7 @@ TEST_F(PositionerRuns, DropMovesOnlyThePlanesOfTheWorkpiecesStage) {
                                 stage);
             }
         }
-        EXPECT_EQ(Positioner_Plane_Stage(), c.holder == 0 ? 1 : c.holder);
+        EXPECT_EQ(PRE_Plane_Stage(), c.holder == 0 ? 1 : c.holder);
         Select_Entries(1, {});
         Select_Entries(2, {});
         Select_Entries(c.dropped_stage, {1});
