@@ -1,5 +1,7 @@
 #include "base/dialog_font.h"
 
+#include "platform/hook_registry.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -48,6 +50,10 @@ Logical_Font Dialog_Font_Description() {
     return font;
 }
 
+const Hook_Registration Install_Dialog_Font_Hooks_Registration(
+    "Install_Dialog_Font_Hooks",
+    [] { return installed_hooks.System_Message_Font != nullptr && installed_hooks.Apply != nullptr; },
+    [] { installed_hooks = {}; });
 } // namespace
 
 void Install_Dialog_Font_Hooks(const Dialog_Font_Hooks& hooks) { installed_hooks = hooks; }

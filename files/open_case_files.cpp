@@ -14,6 +14,7 @@
 #include "model/post_record.h"
 #include "model/recent_files.h"
 #include "platform/fatal.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -117,6 +118,14 @@ bool Open_Project(const std::string& path, std::int32_t dim) {
     return true;
 }
 
+const Hook_Registration Set_Open_Case_Sinks_Registration(
+    "Set_Open_Case_Sinks",
+    [] {
+        return Hooks_Set(Sinks.Close_Windows, Sinks.Create_Project_Pane, Sinks.Save_Project,
+                         Sinks.Set_Frame_Caption, Sinks.Set_Job_State, Sinks.Read_Result,
+                         Sinks.Show_Result_Panes, Sinks.Keep_Result_File_Time, Sinks.Check_Tool_Window_Items);
+    },
+    [] { Sinks = {}; });
 } // namespace
 
 void Set_Open_Case_Sinks(Open_Case_Sinks sinks) { Sinks = std::move(sinks); }

@@ -5,6 +5,7 @@
 #include "model/program_texts.h"
 #include "model/result_models.h"
 #include "model/result_step_models.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -18,6 +19,8 @@ Result_Step_Reader& Reader() {
     return reader;
 }
 
+const Hook_Registration WSP_Set_Result_Step_Reader_Registration(
+    "WSP_Set_Result_Step_Reader", [] { return static_cast<bool>(Reader()); }, [] { Reader() = {}; });
 } // namespace
 
 void WSP_Set_Result_Step_Reader(Result_Step_Reader reader) { Reader() = std::move(reader); }

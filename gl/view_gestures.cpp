@@ -6,12 +6,25 @@
 #include "model/interaction_state.h"
 #include "model/post_record.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 std::function<std::int32_t(std::int32_t, std::int32_t)> View_Pick_Hit_Sink;
 std::function<std::int32_t(std::int32_t, std::int32_t)> View_Symmetry_Delete_Sink;
+
+namespace {
+const Hook_Registration View_Symmetry_Delete_Sink_Registration(
+    "View_Symmetry_Delete_Sink", [] { return static_cast<bool>(View_Symmetry_Delete_Sink); },
+    [] { View_Symmetry_Delete_Sink = {}; });
+} // namespace
+
+namespace {
+const Hook_Registration View_Pick_Hit_Sink_Registration(
+    "View_Pick_Hit_Sink", [] { return static_cast<bool>(View_Pick_Hit_Sink); },
+    [] { View_Pick_Hit_Sink = {}; });
+} // namespace
 
 void View_Gesture_Acts::Pan_Step(std::int32_t id) { View_Pan(id, 0); }
 void View_Gesture_Acts::Orbit_Step(std::int32_t id) { View_Rotate(id, 0); }

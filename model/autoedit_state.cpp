@@ -3,6 +3,7 @@
 #include "model/dxf_module.h"
 #include "model/project_tree_items.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -51,6 +52,15 @@ void AutoEdit_State_Close() {
     AutoEdit_State.Column_Mode = mode;
     AutoEdit_Cell_Reset();
 }
+
+namespace {
+const Hook_Registration AutoEdit_Set_Window_Sinks_Registration(
+    "AutoEdit_Set_Window_Sinks", [] { return Hooks_Set(repaint_sink, refresh_info_sink); },
+    [] {
+        repaint_sink = {};
+        refresh_info_sink = {};
+    });
+} // namespace
 
 void AutoEdit_Set_Window_Sinks(std::function<void(std::int32_t)> repaint,
                                std::function<void(std::int32_t)> refresh_info) {

@@ -13,6 +13,7 @@
 #include "model/tool_module.h"
 #include "model/tool_picks.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,9 +190,17 @@ void Redraw_Key(Window_Key key) {
 
 Window_Key Active_Window() { return active_sink ? active_sink() : 0; }
 
+const Hook_Registration Centering_Set_Buttons_Sink_Registration(
+    "Centering_Set_Buttons_Sink", [] { return static_cast<bool>(buttons_sink); }, [] { buttons_sink = {}; });
 } // namespace
 
 void Centering_Set_Buttons_Sink(std::function<void()> sink) { buttons_sink = std::move(sink); }
+namespace {
+const Hook_Registration Centering_Set_Active_Window_Sink_Registration(
+    "Centering_Set_Active_Window_Sink", [] { return static_cast<bool>(active_sink); },
+    [] { active_sink = {}; });
+} // namespace
+
 void Centering_Set_Active_Window_Sink(std::function<Window_Key()> sink) { active_sink = std::move(sink); }
 
 double* Centering_Last_Transform() { return Tool.Centering_State.State_R2; }

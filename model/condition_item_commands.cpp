@@ -19,6 +19,7 @@
 #include "model/tree_commands.h"
 #include "model/tree_item_delete.h"
 #include "model/working_records.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <utility>
@@ -223,16 +224,46 @@ void PRJ_TypeDIES_Properties(PRJ_Tree_Target& item) { Properties(TYPEDIES, item)
 
 int Friction_Dialog() { return Run_Dialog(FRICTION); }
 int TypeDIES_Dialog() { return Run_Dialog(TYPEDIES); }
+namespace {
+const Hook_Registration Set_Friction_Dialog_Hook_Registration(
+    "Set_Friction_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Friction_Dialog); },
+    [] { The_Hooks().Friction_Dialog = {}; });
+} // namespace
+
 void Set_Friction_Dialog_Hook(std::function<int()> hook) { The_Hooks().Friction_Dialog = std::move(hook); }
+namespace {
+const Hook_Registration Set_TypeDIES_Dialog_Hook_Registration(
+    "Set_TypeDIES_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().TypeDIES_Dialog); },
+    [] { The_Hooks().TypeDIES_Dialog = {}; });
+} // namespace
+
 void Set_TypeDIES_Dialog_Hook(std::function<int()> hook) { The_Hooks().TypeDIES_Dialog = std::move(hook); }
+
+namespace {
+const Hook_Registration PRJ_Set_Condition_To_Library_Dialog_Hook_Registration(
+    "PRJ_Set_Condition_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
+    [] { The_Hooks().To_Library = {}; });
+} // namespace
 
 void PRJ_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks().To_Library = std::move(hook);
 }
 
+namespace {
+const Hook_Registration PRJ_Set_Library_Friction_Writer_Registration(
+    "PRJ_Set_Library_Friction_Writer", [] { return static_cast<bool>(The_Hooks().Friction_Writer); },
+    [] { The_Hooks().Friction_Writer = {}; });
+} // namespace
+
 void PRJ_Set_Library_Friction_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().Friction_Writer = std::move(writer);
 }
+namespace {
+const Hook_Registration PRJ_Set_Library_TypeDIES_Writer_Registration(
+    "PRJ_Set_Library_TypeDIES_Writer", [] { return static_cast<bool>(The_Hooks().TypeDIES_Writer); },
+    [] { The_Hooks().TypeDIES_Writer = {}; });
+} // namespace
+
 void PRJ_Set_Library_TypeDIES_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().TypeDIES_Writer = std::move(writer);
 }

@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/program_texts.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -70,11 +71,23 @@ constexpr std::string_view SPRINGBACK = "The springback analysis";
 } // namespace
 
 std::int32_t E3D_Die_Analysis_Dialog() { return Modal(Die_Dialog_3D(), DIE_ANALYSIS); }
+namespace {
+const Hook_Registration E3D_Set_Die_Analysis_Dialog_Hook_Registration(
+    "E3D_Set_Die_Analysis_Dialog_Hook", [] { return static_cast<bool>(Die_Dialog_3D()); },
+    [] { Die_Dialog_3D() = {}; });
+} // namespace
+
 void E3D_Set_Die_Analysis_Dialog_Hook(std::function<std::int32_t()> hook) {
     Die_Dialog_3D() = std::move(hook);
 }
 
 void E3D_Die_Analysis_Run(std::int32_t& status) { Run(Die_Run_3D(), "E3D_Die_Analysis_Run", status); }
+namespace {
+const Hook_Registration E3D_Set_Die_Analysis_Run_Hook_Registration(
+    "E3D_Set_Die_Analysis_Run_Hook", [] { return static_cast<bool>(Die_Run_3D()); },
+    [] { Die_Run_3D() = {}; });
+} // namespace
+
 void E3D_Set_Die_Analysis_Run_Hook(std::function<void(std::int32_t&)> hook) {
     Die_Run_3D() = std::move(hook);
 }
@@ -84,22 +97,52 @@ Window_Key E2D_Die_Analysis_Dialog() {
     Not_Available(DIE_ANALYSIS);
     return 0;
 }
+namespace {
+const Hook_Registration E2D_Set_Die_Analysis_Dialog_Hook_Registration(
+    "E2D_Set_Die_Analysis_Dialog_Hook", [] { return static_cast<bool>(Die_Dialog_2D()); },
+    [] { Die_Dialog_2D() = {}; });
+} // namespace
+
 void E2D_Set_Die_Analysis_Dialog_Hook(std::function<Window_Key()> hook) { Die_Dialog_2D() = std::move(hook); }
 
 std::int32_t E3D_Springback_Dialog() { return Modal(Springback_Dialog_3D(), SPRINGBACK); }
+namespace {
+const Hook_Registration E3D_Set_Springback_Dialog_Hook_Registration(
+    "E3D_Set_Springback_Dialog_Hook", [] { return static_cast<bool>(Springback_Dialog_3D()); },
+    [] { Springback_Dialog_3D() = {}; });
+} // namespace
+
 void E3D_Set_Springback_Dialog_Hook(std::function<std::int32_t()> hook) {
     Springback_Dialog_3D() = std::move(hook);
 }
 std::int32_t E2D_Springback_Dialog() { return Modal(Springback_Dialog_2D(), SPRINGBACK); }
+namespace {
+const Hook_Registration E2D_Set_Springback_Dialog_Hook_Registration(
+    "E2D_Set_Springback_Dialog_Hook", [] { return static_cast<bool>(Springback_Dialog_2D()); },
+    [] { Springback_Dialog_2D() = {}; });
+} // namespace
+
 void E2D_Set_Springback_Dialog_Hook(std::function<std::int32_t()> hook) {
     Springback_Dialog_2D() = std::move(hook);
 }
 
 void E3D_Springback_Run(std::int32_t& status) { Run(Springback_Run_3D(), "E3D_Springback_Run", status); }
+namespace {
+const Hook_Registration E3D_Set_Springback_Run_Hook_Registration(
+    "E3D_Set_Springback_Run_Hook", [] { return static_cast<bool>(Springback_Run_3D()); },
+    [] { Springback_Run_3D() = {}; });
+} // namespace
+
 void E3D_Set_Springback_Run_Hook(std::function<void(std::int32_t&)> hook) {
     Springback_Run_3D() = std::move(hook);
 }
 void E2D_Springback_Run(std::int32_t& status) { Run(Springback_Run_2D(), "E2D_Springback_Run", status); }
+namespace {
+const Hook_Registration E2D_Set_Springback_Run_Hook_Registration(
+    "E2D_Set_Springback_Run_Hook", [] { return static_cast<bool>(Springback_Run_2D()); },
+    [] { Springback_Run_2D() = {}; });
+} // namespace
+
 void E2D_Set_Springback_Run_Hook(std::function<void(std::int32_t&)> hook) {
     Springback_Run_2D() = std::move(hook);
 }

@@ -10,6 +10,7 @@
 #include "model/record_units.h"
 #include "model/tree_item_delete.h"
 #include "model/working_records.h"
+#include "platform/hook_registry.h"
 
 #include <optional>
 #include <string>
@@ -168,4 +169,10 @@ int Press_Type_Page_PRJ() {
     Tell_Not_Available("The press dialog");
     return 0;
 }
+namespace {
+const Hook_Registration Set_Press_Type_Page_PRJ_Hook_Registration(
+    "Set_Press_Type_Page_PRJ_Hook", [] { return static_cast<bool>(Dialog_Hook()); },
+    [] { Dialog_Hook() = {}; });
+} // namespace
+
 void Set_Press_Type_Page_PRJ_Hook(std::function<int(Press& work)> hook) { Dialog_Hook() = std::move(hook); }

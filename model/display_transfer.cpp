@@ -4,6 +4,7 @@
 #include "model/project_record.h"
 #include "model/stage_model_lists.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -280,6 +281,11 @@ void PRJ_To_PRE_WPCS(std::int32_t first, std::int32_t last) { To_PRE(1, first, l
 void PRJ_To_PRE_UDIE(std::int32_t first, std::int32_t last) { To_PRE(2, first, last); }
 void PRJ_To_PRE_LDIE(std::int32_t first, std::int32_t last) { To_PRE(3, first, last); }
 void PRJ_To_PRE_SYMM(std::int32_t first, std::int32_t last) { To_PRE(4, first, last); }
+
+namespace {
+const Hook_Registration PRJ_Set_To_PRE_Sink_Registration(
+    "PRJ_Set_To_PRE_Sink", [] { return static_cast<bool>(To_PRE_Sink()); }, [] { To_PRE_Sink() = {}; });
+} // namespace
 
 void PRJ_Set_To_PRE_Sink(std::function<void(int, std::int32_t, std::int32_t)> sink) {
     To_PRE_Sink() = std::move(sink);

@@ -14,6 +14,7 @@
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -282,5 +283,16 @@ void Measure_Tool_Close() {
     Redraw_If_Window(Measure.Window);
 }
 
+namespace {
+const Hook_Registration Measure_Set_Redraw_Sink_Registration(
+    "Measure_Set_Redraw_Sink", [] { return static_cast<bool>(Redraw_Sink()); }, [] { Redraw_Sink() = {}; });
+} // namespace
+
 void Measure_Set_Redraw_Sink(std::function<void(Window_Key)> redraw) { Redraw_Sink() = std::move(redraw); }
+namespace {
+const Hook_Registration Measure_Set_Readout_Sink_Registration(
+    "Measure_Set_Readout_Sink", [] { return static_cast<bool>(Readout_Sink()); },
+    [] { Readout_Sink() = {}; });
+} // namespace
+
 void Measure_Set_Readout_Sink(std::function<void()> refresh) { Readout_Sink() = std::move(refresh); }

@@ -12,6 +12,7 @@
 #include "model/settings_ini.h"
 #include "model/shell_settings.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -224,6 +225,12 @@ std::int32_t DXF_Profiles_To_WSP_Models(std::vector<Model>& models) {
     }
     return static_cast<std::int32_t>(order.size());
 }
+
+namespace {
+const Hook_Registration Install_DXF_Import_Dialog_Registration(
+    "Install_DXF_Import_Dialog", [] { return static_cast<bool>(Installed_Runner()); },
+    [] { Installed_Runner() = {}; });
+} // namespace
 
 void Install_DXF_Import_Dialog(DXF_Import_Dialog_Runner runner) { Installed_Runner() = std::move(runner); }
 

@@ -7,6 +7,7 @@
 #include "model/dxf_module.h"
 #include "model/dxf_profile_stage.h"
 #include "model/view_pixel_scale.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -228,7 +229,18 @@ void DXF_Pick_Offset(Window_View& view, std::int32_t mouse, std::int32_t& change
     changed = 1;
 }
 
+namespace {
+const Hook_Registration DXF_Set_Repaint_Sink_Registration(
+    "DXF_Set_Repaint_Sink", [] { return static_cast<bool>(repaint_sink); }, [] { repaint_sink = {}; });
+} // namespace
+
 void DXF_Set_Repaint_Sink(std::function<void(std::int32_t id)> sink) { repaint_sink = std::move(sink); }
+namespace {
+const Hook_Registration DXF_Set_Offset_Dialog_Sink_Registration(
+    "DXF_Set_Offset_Dialog_Sink", [] { return static_cast<bool>(offset_dialog_sink); },
+    [] { offset_dialog_sink = {}; });
+} // namespace
+
 void DXF_Set_Offset_Dialog_Sink(std::function<int()> sink) { offset_dialog_sink = std::move(sink); }
 
 void DXF_Repaint_Window() {

@@ -7,6 +7,7 @@
 #include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <charconv>
@@ -99,6 +100,12 @@ int DXF_Spline_Dialog_OK(DXF_Record& record, bool relative, std::string_view rel
     record.Spline_Kind = point_list ? 1 : 0;
     return 1;
 }
+
+namespace {
+const Hook_Registration Install_DXF_Spline_Dialog_Registration(
+    "Install_DXF_Spline_Dialog", [] { return static_cast<bool>(Installed_Runner()); },
+    [] { Installed_Runner() = {}; });
+} // namespace
 
 void Install_DXF_Spline_Dialog(DXF_Spline_Dialog_Runner runner) { Installed_Runner() = std::move(runner); }
 

@@ -13,6 +13,7 @@
 #include "model/tool_picks.h"
 #include "model/tree_queries.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -174,6 +175,16 @@ void PRJ_Forming_Install_Actions() {
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, PRJ_ITEM_FORMING, PRJ_ITEM_FORMING,
                              PRJ_Forming_Properties);
 }
+
+namespace {
+const Hook_Registration PRJ_Forming_Set_Acts_Registration(
+    "PRJ_Forming_Set_Acts",
+    [] {
+        return Hooks_Set(Acts().Close_Modeless, Acts().Bring_Back, Acts().Create, Acts().Edited,
+                         Acts().Local_Remesh_Dialog, Acts().Units_Converted);
+    },
+    [] { Acts() = {}; });
+} // namespace
 
 void PRJ_Forming_Set_Acts(PRJ_Forming_Acts acts) { Acts() = std::move(acts); }
 

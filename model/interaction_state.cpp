@@ -1,6 +1,7 @@
 #include "model/interaction_state.h"
 
 #include "mesh/model_record.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -64,9 +65,21 @@ void Init_Module_OSnap(int mode) {
     Log_Label(" Init_Module_OSnap", mode);
 }
 
+namespace {
+const Hook_Registration OSnap_Set_Control_Clear_Sink_Registration(
+    "OSnap_Set_Control_Clear_Sink", [] { return static_cast<bool>(osnap_control_clear); },
+    [] { osnap_control_clear = {}; });
+} // namespace
+
 void OSnap_Set_Control_Clear_Sink(std::function<void(int slot)> sink) {
     osnap_control_clear = std::move(sink);
 }
+
+namespace {
+const Hook_Registration OSnap_Set_Frame_Command_Sink_Registration(
+    "OSnap_Set_Frame_Command_Sink", [] { return static_cast<bool>(osnap_frame_command); },
+    [] { osnap_frame_command = {}; });
+} // namespace
 
 void OSnap_Set_Frame_Command_Sink(std::function<void(int command)> sink) {
     osnap_frame_command = std::move(sink);

@@ -1,5 +1,6 @@
 #include "model/job_module.h"
 
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <cerrno>
@@ -108,7 +109,19 @@ void JOB_List_Clear() {
     if (List_Clear_Sink()) List_Clear_Sink()();
 }
 
+namespace {
+const Hook_Registration JOB_Set_List_Clear_Sink_Registration(
+    "JOB_Set_List_Clear_Sink", [] { return static_cast<bool>(List_Clear_Sink()); },
+    [] { List_Clear_Sink() = {}; });
+} // namespace
+
 void JOB_Set_List_Clear_Sink(std::function<void()> sink) { List_Clear_Sink() = std::move(sink); }
+
+namespace {
+const Hook_Registration JOB_Set_Process_Close_Hook_Registration(
+    "JOB_Set_Process_Close_Hook", [] { return static_cast<bool>(Process_Close_Hook()); },
+    [] { Process_Close_Hook() = {}; });
+} // namespace
 
 void JOB_Set_Process_Close_Hook(std::function<void(Job_Process_Handle)> hook) {
     Process_Close_Hook() = std::move(hook);

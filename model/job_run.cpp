@@ -1,6 +1,7 @@
 #include "model/job_run.h"
 
 #include "model/item_command_notes.h"
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -21,6 +22,11 @@ void JOB_Run_Simulation(Window_Key dialog, std::int32_t& result) {
     }
     Tell_Not_Available("Simulation: Run");
 }
+
+namespace {
+const Hook_Registration JOB_Set_Run_Simulation_Hook_Registration(
+    "JOB_Set_Run_Simulation_Hook", [] { return static_cast<bool>(Run_Hook()); }, [] { Run_Hook() = {}; });
+} // namespace
 
 void JOB_Set_Run_Simulation_Hook(std::function<void(Window_Key, std::int32_t&)> hook) {
     Run_Hook() = std::move(hook);

@@ -13,6 +13,7 @@
 #include "model/tree_item_delete.h"
 #include "model/tree_item_labels.h"
 #include "model/working_records.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <utility>
@@ -110,6 +111,12 @@ void PRJ_Material_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
 void PRJ_Tree_Edit_Label(PRJ_Tree_Target& item) {
     if (Edit_Label_Sink()) Edit_Label_Sink()(item);
 }
+namespace {
+const Hook_Registration PRJ_Set_Tree_Edit_Label_Sink_Registration(
+    "PRJ_Set_Tree_Edit_Label_Sink", [] { return static_cast<bool>(Edit_Label_Sink()); },
+    [] { Edit_Label_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Tree_Edit_Label_Sink(std::function<void(PRJ_Tree_Target& item)> sink) {
     Edit_Label_Sink() = std::move(sink);
 }
@@ -201,9 +208,25 @@ void PRJ_Material_Properties(PRJ_Tree_Target& item) {
 }
 
 int Material_Dialog(Material& work) { return Dialog_Hook() ? Dialog_Hook()(work) : 0; }
+namespace {
+const Hook_Registration Set_Material_Dialog_Hook_Registration(
+    "Set_Material_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
+} // namespace
+
 void Set_Material_Dialog_Hook(std::function<int(Material& work)> hook) { Dialog_Hook() = std::move(hook); }
 
+namespace {
+const Hook_Registration PRJ_Set_To_Library_Dialog_Hook_Registration(
+    "PRJ_Set_To_Library_Dialog_Hook", [] { return static_cast<bool>(To_Library_Hook()); },
+    [] { To_Library_Hook() = {}; });
+} // namespace
+
 void PRJ_Set_To_Library_Dialog_Hook(std::function<void()> hook) { To_Library_Hook() = std::move(hook); }
+
+namespace {
+const Hook_Registration PRJ_Set_Library_Material_Writer_Registration(
+    "PRJ_Set_Library_Material_Writer", [] { return static_cast<bool>(Writer()); }, [] { Writer() = {}; });
+} // namespace
 
 void PRJ_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer) {
     Writer() = std::move(writer);
@@ -212,6 +235,12 @@ void PRJ_Set_Library_Material_Writer(std::function<void(const std::string& path)
 void PRJ_Tree_Update_Item(PRJ_Tree_Target& item) {
     if (Update_Item_Sink()) Update_Item_Sink()(item);
 }
+namespace {
+const Hook_Registration PRJ_Set_Tree_Update_Item_Sink_Registration(
+    "PRJ_Set_Tree_Update_Item_Sink", [] { return static_cast<bool>(Update_Item_Sink()); },
+    [] { Update_Item_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Tree_Update_Item_Sink(std::function<void(PRJ_Tree_Target& item)> sink) {
     Update_Item_Sink() = std::move(sink);
 }

@@ -11,6 +11,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_row_steps.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <optional>
@@ -178,12 +179,30 @@ void WSP_Material_Properties(std::int32_t row) {
     WSP_List_Reselect(); // the row is selected again once the dialog has closed
 }
 
+namespace {
+const Hook_Registration Set_WSP_Material_Dialog_Hook_Registration(
+    "Set_WSP_Material_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Dialog); },
+    [] { The_Hooks().Dialog = {}; });
+} // namespace
+
 void Set_WSP_Material_Dialog_Hook(std::function<int(Material& work)> hook) {
     The_Hooks().Dialog = std::move(hook);
 }
+namespace {
+const Hook_Registration WSP_Set_Material_To_Library_Dialog_Hook_Registration(
+    "WSP_Set_Material_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
+    [] { The_Hooks().To_Library = {}; });
+} // namespace
+
 void WSP_Set_Material_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks().To_Library = std::move(hook);
 }
+namespace {
+const Hook_Registration WSP_Set_Library_Material_Writer_Registration(
+    "WSP_Set_Library_Material_Writer", [] { return static_cast<bool>(The_Hooks().Writer); },
+    [] { The_Hooks().Writer = {}; });
+} // namespace
+
 void WSP_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().Writer = std::move(writer);
 }

@@ -16,6 +16,7 @@
 #include "model/project_tree_view.h"
 #include "model/stage_counts.h"
 #include "model/stroke_node_hits.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <cmath>
@@ -158,6 +159,11 @@ std::int32_t SYMM_Plane_Hit() {
 void SYMM_Planes_Changed() {
     if (Changed_Sink()) Changed_Sink()();
 }
+
+namespace {
+const Hook_Registration SYMM_Set_Changed_Sink_Registration(
+    "SYMM_Set_Changed_Sink", [] { return static_cast<bool>(Changed_Sink()); }, [] { Changed_Sink() = {}; });
+} // namespace
 
 void SYMM_Set_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
 

@@ -2,6 +2,7 @@
 
 #include "model/file_dialog_names.h"
 #include "model/recent_files.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <map>
@@ -68,9 +69,16 @@ void Put_Line(DXF_Record& dxf, std::int32_t i, double x1, double y1, double x2, 
     dxf.Line.Used(i) = 0;
 }
 
+const Hook_Registration Set_Model_Export_Dialog_Hook_Registration(
+    "Set_Model_Export_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook); }, [] { Dialog_Hook = {}; });
 } // namespace
 
 void Set_Model_Export_Dialog_Hook(std::function<void()> hook) { Dialog_Hook = std::move(hook); }
+
+namespace {
+const Hook_Registration Set_Model_Export_Writer_Registration(
+    "Set_Model_Export_Writer", [] { return static_cast<bool>(Writer); }, [] { Writer = {}; });
+} // namespace
 
 void Set_Model_Export_Writer(Model_Export_Writer writer) { Writer = std::move(writer); }
 

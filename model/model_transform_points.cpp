@@ -8,6 +8,7 @@
 #include "model/tool_module.h"
 #include "model/tool_picks.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 
@@ -80,9 +81,19 @@ void Empty_Set() {
     std::fill(t.Pick_XYZ, t.Pick_XYZ + 9, 0.0);
 }
 
+const Hook_Registration Transform_Set_Window_Sinks_Registration(
+    "Transform_Set_Window_Sinks",
+    [] { return Hooks_Set(window_sinks.Alive, window_sinks.Invalidate, window_sinks.Update_Facing); },
+    [] { window_sinks = {}; });
 } // namespace
 
 void Transform_Set_Window_Sinks(Transform_Window_Sinks sinks) { window_sinks = std::move(sinks); }
+namespace {
+const Hook_Registration Transform_Set_Page_Sinks_Registration(
+    "Transform_Set_Page_Sinks", [] { return Hooks_Set(page_sinks.Undo_Enable, page_sinks.Show_Values); },
+    [] { page_sinks = {}; });
+} // namespace
+
 void Transform_Set_Page_Sinks(Transform_Page_Sinks sinks) { page_sinks = std::move(sinks); }
 
 bool Transform_Window_Alive(Window_Key window) {

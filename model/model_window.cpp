@@ -4,6 +4,7 @@
 #include "model/program_texts.h"
 #include "model/stage_model_lists.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -66,9 +67,21 @@ void Model_Window_Rotation_Axis(std::int32_t doc_kind, std::int32_t item_kind, s
     The_Hooks().Rotation_Axis(doc_kind, item_kind, ordinal);
 }
 
+namespace {
+const Hook_Registration PRJ_Set_Rotation_Axis_Hook_Registration(
+    "PRJ_Set_Rotation_Axis_Hook", [] { return static_cast<bool>(The_Hooks().Rotation_Axis); },
+    [] { The_Hooks().Rotation_Axis = {}; });
+} // namespace
+
 void PRJ_Set_Rotation_Axis_Hook(std::function<bool(std::int32_t, std::int32_t, std::int32_t)> hook) {
     The_Hooks().Rotation_Axis = std::move(hook);
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Model_Panel_Hook_Registration(
+    "PRJ_Set_Model_Panel_Hook", [] { return static_cast<bool>(The_Hooks().Model_Panel); },
+    [] { The_Hooks().Model_Panel = {}; });
+} // namespace
 
 void PRJ_Set_Model_Panel_Hook(std::function<Window_Key(std::int32_t)> hook) {
     The_Hooks().Model_Panel = std::move(hook);

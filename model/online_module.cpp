@@ -1,5 +1,7 @@
 #include "model/online_module.h"
 
+#include "platform/hook_registry.h"
+
 #include <utility>
 
 #include <algorithm>
@@ -71,5 +73,11 @@ std::function<void()>& List_Clear_Sink() {
 void VEQ_List_Clear() {
     if (List_Clear_Sink()) List_Clear_Sink()();
 }
+
+namespace {
+const Hook_Registration VEQ_Set_List_Clear_Sink_Registration(
+    "VEQ_Set_List_Clear_Sink", [] { return static_cast<bool>(List_Clear_Sink()); },
+    [] { List_Clear_Sink() = {}; });
+} // namespace
 
 void VEQ_Set_List_Clear_Sink(std::function<void()> sink) { List_Clear_Sink() = std::move(sink); }

@@ -7,6 +7,7 @@
 #include "model/autoedit_state.h"
 #include "model/display_transfer.h"
 #include "model/stage_model_lists.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +19,9 @@ Panel_Page_Services& Services() {
     return services;
 }
 
+const Hook_Registration Panel_Pages_Set_Services_Registration(
+    "Panel_Pages_Set_Services", [] { return static_cast<bool>(Services().Close_Modeless); },
+    [] { Services().Close_Modeless = {}; });
 } // namespace
 
 void Panel_Pages_Set_Services(Panel_Page_Services services) { Services() = std::move(services); }

@@ -15,6 +15,7 @@
 #include "model/tool_module.h"
 #include "model/window_table.h"
 #include "platform/fatal.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -213,6 +214,13 @@ bool Workpiece_Range(std::int32_t s, double& ylo, double& yhi) {
     return any;
 }
 
+const Hook_Registration Positioner_Set_Window_Sinks_Registration(
+    "Positioner_Set_Window_Sinks",
+    [] {
+        return Hooks_Set(Sinks().Active_Window, Sinks().Redraw, Sinks().Minimized, Sinks().Maximized,
+                         Sinks().Restore, Sinks().Activate, Sinks().Model_Panel_Refresh);
+    },
+    [] { Sinks() = {}; });
 } // namespace
 
 void Positioner_Set_Window_Sinks(Positioner_Window_Sinks sinks) { Sinks() = std::move(sinks); }

@@ -6,6 +6,7 @@
 #include "model/shell_settings.h"
 #include "model/spin_step.h"
 #include "model/typed_number.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -163,6 +164,12 @@ void Pst_Mirror_Close(PST_Mirror_Settings& mirror) {
 void Pst_Mirror_Button_Picture(std::int32_t image) {
     if (Button_Sink()) Button_Sink()(image);
 }
+
+namespace {
+const Hook_Registration Pst_Set_Mirror_Button_Sink_Registration(
+    "Pst_Set_Mirror_Button_Sink", [] { return static_cast<bool>(Button_Sink()); },
+    [] { Button_Sink() = {}; });
+} // namespace
 
 std::function<void(std::int32_t image)>
 Pst_Set_Mirror_Button_Sink(std::function<void(std::int32_t image)> sink) {

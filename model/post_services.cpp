@@ -1,6 +1,7 @@
 #include "model/post_services.h"
 
 #include "model/post_record.h"
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -38,6 +39,16 @@ void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status) {
 std::int32_t Q3DSRF_Step_First_Record(std::int32_t step) {
     return Hooks.Step_First_Record ? Hooks.Step_First_Record(step) : 0;
 }
+
+namespace {
+const Hook_Registration Set_Post_Service_Hooks_Registration(
+    "Set_Post_Service_Hooks",
+    [] {
+        return Hooks_Set(Hooks.Update, Hooks.Open_View, Hooks.Update_Sections, Hooks.Read_Flow_Lines,
+                         Hooks.Mirror_Bodies, Hooks.Read_Step_Directory, Hooks.Step_First_Record);
+    },
+    [] { Hooks = {}; });
+} // namespace
 
 Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks) {
     return std::exchange(Hooks, std::move(hooks));

@@ -4,6 +4,7 @@
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +71,11 @@ void PST_Window_Zoom_Extents() {
     const std::int32_t id = Post_Document();
     if (id != 0 && Zoom_Sink()) Zoom_Sink()(id);
 }
+
+namespace {
+const Hook_Registration PST_Set_Zoom_Extents_Sink_Registration(
+    "PST_Set_Zoom_Extents_Sink", [] { return static_cast<bool>(Zoom_Sink()); }, [] { Zoom_Sink() = {}; });
+} // namespace
 
 void PST_Set_Zoom_Extents_Sink(std::function<void(std::int32_t)> sink) { Zoom_Sink() = std::move(sink); }
 

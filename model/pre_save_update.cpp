@@ -4,6 +4,7 @@
 #include "model/material_range.h"
 #include "model/project_record.h"
 #include "model/project_scratch.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,12 @@ void PRJ_WPCS_Top_Contact() {
     if (n_wpcs < 1 || !Top_Contact_Sink()) return;
     Top_Contact_Sink()(PRJ_Type_Is_2D(PRJ.Info.Type), n_wpcs);
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Top_Contact_Sink_Registration(
+    "PRJ_Set_Top_Contact_Sink", [] { return static_cast<bool>(Top_Contact_Sink()); },
+    [] { Top_Contact_Sink() = {}; });
+} // namespace
 
 void PRJ_Set_Top_Contact_Sink(std::function<void(bool, std::int32_t)> sink) {
     Top_Contact_Sink() = std::move(sink);

@@ -10,6 +10,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_row_steps.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -160,9 +161,21 @@ int Press_Type_Page_WSP() {
     Tell_Not_Available("The press dialog");
     return 0;
 }
+namespace {
+const Hook_Registration Set_Press_Type_Page_WSP_Hook_Registration(
+    "Set_Press_Type_Page_WSP_Hook", [] { return static_cast<bool>(The_Hooks().Dialog); },
+    [] { The_Hooks().Dialog = {}; });
+} // namespace
+
 void Set_Press_Type_Page_WSP_Hook(std::function<int(Press& work)> hook) {
     The_Hooks().Dialog = std::move(hook);
 }
+
+namespace {
+const Hook_Registration Set_Press_To_Library_Dialog_Hook_Registration(
+    "Set_Press_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
+    [] { The_Hooks().To_Library = {}; });
+} // namespace
 
 void Set_Press_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks().To_Library = std::move(hook);
@@ -175,6 +188,12 @@ void Open_Library_Press_Write(const std::string& path) {
     else
         Tell_Not_Available("Writing a press library file");
 }
+namespace {
+const Hook_Registration Set_Library_Press_Writer_Registration(
+    "Set_Library_Press_Writer", [] { return static_cast<bool>(The_Hooks().Writer); },
+    [] { The_Hooks().Writer = {}; });
+} // namespace
+
 void Set_Library_Press_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().Writer = std::move(writer);
 }

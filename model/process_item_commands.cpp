@@ -4,6 +4,7 @@
 #include "model/process_record.h"
 #include "model/process_tree_items.h"
 #include "model/project_record.h"
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -45,4 +46,9 @@ int Process_Dialog() {
     Dialog_Not_Available();
     return 0;
 }
+namespace {
+const Hook_Registration Set_Process_Dialog_Hook_Registration(
+    "Set_Process_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
+} // namespace
+
 void Set_Process_Dialog_Hook(std::function<int()> hook) { Dialog_Hook() = std::move(hook); }

@@ -4,6 +4,7 @@
 #include "model/project_record.h"
 #include "model/stage_inserts.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,6 +53,15 @@ void Toggle_Tool_Window(int window) {
     if (toggle_sink) toggle_sink(window);
 }
 bool Tool_Window_Visible(int window) { return visible_sink ? visible_sink(window) : false; }
+namespace {
+const Hook_Registration Set_Tool_Window_Sinks_Registration(
+    "Set_Tool_Window_Sinks", [] { return Hooks_Set(toggle_sink, visible_sink); },
+    [] {
+        toggle_sink = {};
+        visible_sink = {};
+    });
+} // namespace
+
 void Set_Tool_Window_Sinks(std::function<void(int)> toggle, std::function<bool(int)> visible) {
     toggle_sink = std::move(toggle);
     visible_sink = std::move(visible);

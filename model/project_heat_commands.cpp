@@ -10,6 +10,7 @@
 #include "model/record_units.h"
 #include "model/tree_item_delete.h"
 #include "model/working_records.h"
+#include "platform/hook_registry.h"
 
 #include <optional>
 #include <utility>
@@ -176,12 +177,31 @@ void PRJ_HeatWPCS_Delete(PRJ_Tree_Target& item) { Delete(WPCS(), item); }
 void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item) { To_Library(WPCS(), item); }
 void PRJ_HeatWPCS_Properties(PRJ_Tree_Target& item) { Properties(WPCS(), item); }
 
+namespace {
+const Hook_Registration PRJ_Set_HeatWPCS_Dialog_Hook_Registration(
+    "PRJ_Set_HeatWPCS_Dialog_Hook", [] { return static_cast<bool>(The_Hooks<HeatWPCS>().Dialog); },
+    [] { The_Hooks<HeatWPCS>().Dialog = {}; });
+} // namespace
+
 void PRJ_Set_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {
     The_Hooks<HeatWPCS>().Dialog = std::move(hook);
 }
+namespace {
+const Hook_Registration PRJ_Set_HeatWPCS_To_Library_Dialog_Hook_Registration(
+    "PRJ_Set_HeatWPCS_To_Library_Dialog_Hook",
+    [] { return static_cast<bool>(The_Hooks<HeatWPCS>().To_Library); },
+    [] { The_Hooks<HeatWPCS>().To_Library = {}; });
+} // namespace
+
 void PRJ_Set_HeatWPCS_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks<HeatWPCS>().To_Library = std::move(hook);
 }
+namespace {
+const Hook_Registration PRJ_Set_Library_HeatWPCS_Writer_Registration(
+    "PRJ_Set_Library_HeatWPCS_Writer", [] { return static_cast<bool>(The_Hooks<HeatWPCS>().Writer); },
+    [] { The_Hooks<HeatWPCS>().Writer = {}; });
+} // namespace
+
 void PRJ_Set_Library_HeatWPCS_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks<HeatWPCS>().Writer = std::move(writer);
 }
@@ -225,12 +245,31 @@ void PRJ_HeatDIES_Delete(PRJ_Tree_Target& item) { Delete(DIES(), item); }
 void PRJ_HeatDIES_To_Library(PRJ_Tree_Target& item) { To_Library(DIES(), item); }
 void Open_Dialog_Heat_PRJ(PRJ_Tree_Target& item) { Properties(DIES(), item); }
 
+namespace {
+const Hook_Registration PRJ_Set_HeatDIES_Dialog_Hook_Registration(
+    "PRJ_Set_HeatDIES_Dialog_Hook", [] { return static_cast<bool>(The_Hooks<HeatDIES>().Dialog); },
+    [] { The_Hooks<HeatDIES>().Dialog = {}; });
+} // namespace
+
 void PRJ_Set_HeatDIES_Dialog_Hook(std::function<int(HeatDIES& work)> hook) {
     The_Hooks<HeatDIES>().Dialog = std::move(hook);
 }
+namespace {
+const Hook_Registration PRJ_Set_HeatDIES_To_Library_Dialog_Hook_Registration(
+    "PRJ_Set_HeatDIES_To_Library_Dialog_Hook",
+    [] { return static_cast<bool>(The_Hooks<HeatDIES>().To_Library); },
+    [] { The_Hooks<HeatDIES>().To_Library = {}; });
+} // namespace
+
 void PRJ_Set_HeatDIES_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks<HeatDIES>().To_Library = std::move(hook);
 }
+namespace {
+const Hook_Registration PRJ_Set_Library_HeatDIES_Writer_Registration(
+    "PRJ_Set_Library_HeatDIES_Writer", [] { return static_cast<bool>(The_Hooks<HeatDIES>().Writer); },
+    [] { The_Hooks<HeatDIES>().Writer = {}; });
+} // namespace
+
 void PRJ_Set_Library_HeatDIES_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks<HeatDIES>().Writer = std::move(writer);
 }

@@ -16,6 +16,7 @@
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
 #include "model/workspace_units.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <iterator>
@@ -41,6 +42,8 @@ void Relabel_Symmetry() {
         if (t.Kind(i) == PRJ_ITEM_SYMMETRY) std::copy(std::begin(label.C), std::end(label.C), t.Name(i).C);
 }
 
+const Hook_Registration PRJ_Set_Info_Dialog_Hook_Registration(
+    "PRJ_Set_Info_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
 } // namespace
 
 void PRJ_Set_Info_Dialog_Hook(std::function<int(PRJ_Info&)> hook) { Dialog_Hook() = std::move(hook); }

@@ -10,6 +10,7 @@
 #include "model/stage_items.h"
 #include "model/stage_windows.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -243,6 +244,12 @@ std::function<void(std::int32_t, std::int32_t)>& Selection_Sink() {
 void PRJ_Pane_Selection_Changed(std::int32_t old_entry, std::int32_t new_entry) {
     if (Selection_Sink()) Selection_Sink()(old_entry, new_entry);
 }
+namespace {
+const Hook_Registration PRJ_Set_Pane_Selection_Sink_Registration(
+    "PRJ_Set_Pane_Selection_Sink", [] { return static_cast<bool>(Selection_Sink()); },
+    [] { Selection_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Pane_Selection_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
     Selection_Sink() = std::move(sink);
 }

@@ -15,6 +15,7 @@
 #include "model/workspace_condition_commands.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,19 @@ struct Hooks {
 Hooks& The_Hooks() {
     static Hooks hooks;
     return hooks;
+}
+
+bool New_Record_Dialogs_Set() {
+    const WSP_New_Record_Dialogs& d = The_Hooks().Dialogs;
+    return Hooks_Set(d.Material, d.Material_Library, d.Press, d.Press_Library, d.Friction, d.Friction_Library,
+                     d.HeatWPCS, d.HeatWPCS_Library, d.HeatDIES, d.HeatDIES_Library, d.TypeDIES,
+                     d.TypeDIES_Library);
+}
+
+bool Library_Readers_Set() {
+    for (int kind = LIBRARY_MATERIAL; kind <= LIBRARY_TYPEDIES; ++kind)
+        if (!The_Hooks().Reader[kind]) return false;
+    return true;
 }
 
 // A name of 80 blanks: the row shows a label composed from the record's values.
@@ -319,6 +333,11 @@ void WSP_New_TypeDIES_From_Library() {
     Open_Record(TypeDIES_Kind(), true, {90, nullptr, "", "", TypeDIES_Row});
 }
 
+namespace {
+const Hook_Registration WSP_Set_New_Record_Dialogs_Registration(
+    "WSP_Set_New_Record_Dialogs", [] { return New_Record_Dialogs_Set(); }, [] { The_Hooks().Dialogs = {}; });
+} // namespace
+
 void WSP_Set_New_Record_Dialogs(WSP_New_Record_Dialogs dialogs) { The_Hooks().Dialogs = std::move(dialogs); }
 
 void WSP_Set_New_Material_Dialogs(std::function<int(Material& work)> dialog,
@@ -361,7 +380,21 @@ void WSP_Set_New_TypeDIES_Library_Dialog(std::function<int(TypeDIES& work)> libr
     The_Hooks().Dialogs.TypeDIES_Library = std::move(library);
 }
 
+namespace {
+const Hook_Registration WSP_Set_Library_File_Chooser_Registration(
+    "WSP_Set_Library_File_Chooser", [] { return static_cast<bool>(The_Hooks().Chooser); },
+    [] { The_Hooks().Chooser = {}; });
+} // namespace
+
 void WSP_Set_Library_File_Chooser(std::function<void()> chooser) { The_Hooks().Chooser = std::move(chooser); }
+
+namespace {
+const Hook_Registration WSP_Set_Library_Reader_Registration(
+    "WSP_Set_Library_Reader", [] { return Library_Readers_Set(); },
+    [] {
+        for (auto& reader : The_Hooks().Reader) reader = {};
+    });
+} // namespace
 
 void WSP_Set_Library_Reader(int library_kind, std::function<bool(const std::string& path)> reader) {
     if (library_kind < LIBRARY_MATERIAL || library_kind > LIBRARY_TYPEDIES) return;

@@ -10,6 +10,7 @@
 #include "model/tree_item_labels.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <functional>
@@ -157,6 +158,12 @@ void TypeDIES_Set_Unit(int unit, TypeDIES& d) {
     }
     d.Unit = static_cast<std::uint8_t>(unit & 0xFF);
 }
+
+namespace {
+const Hook_Registration WSP_Set_Material_Row_Sink_Registration(
+    "WSP_Set_Material_Row_Sink", [] { return static_cast<bool>(Material_Row_Sink()); },
+    [] { Material_Row_Sink() = {}; });
+} // namespace
 
 void WSP_Set_Material_Row_Sink(std::function<void(int row)> sink) { Material_Row_Sink() = std::move(sink); }
 

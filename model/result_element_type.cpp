@@ -1,5 +1,6 @@
 #include "model/result_element_type.h"
 
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <filesystem>
@@ -92,5 +93,17 @@ void Check_QUELM2D_Q2DSRF_NELTYPE(std::string_view path, std::int32_t step, std:
     Ask(Reader_2D(), "Check_QUELM2D_Q2DSRF_NELTYPE", path, step, code);
 }
 
+namespace {
+const Hook_Registration Set_Q3DSRF_Element_Type_Hook_Registration(
+    "Set_Q3DSRF_Element_Type_Hook", [] { return static_cast<bool>(Reader_3D().Hook); },
+    [] { Reader_3D().Hook = {}; });
+} // namespace
+
 void Set_Q3DSRF_Element_Type_Hook(Result_Element_Type_Hook hook) { Install(Reader_3D(), std::move(hook)); }
+namespace {
+const Hook_Registration Set_Q2DSRF_Element_Type_Hook_Registration(
+    "Set_Q2DSRF_Element_Type_Hook", [] { return static_cast<bool>(Reader_2D().Hook); },
+    [] { Reader_2D().Hook = {}; });
+} // namespace
+
 void Set_Q2DSRF_Element_Type_Hook(Result_Element_Type_Hook hook) { Install(Reader_2D(), std::move(hook)); }

@@ -11,6 +11,7 @@
 #include "model/typed_number.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -118,6 +119,16 @@ double Axis_Length(const double p1[3], const double p2[3]) {
     const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+
+namespace {
+const Hook_Registration Axis_Set_Sinks_Registration(
+    "Axis_Set_Sinks", [] { return Hooks_Set(refresh_sink, redraw_sink, kind_changed_sink); },
+    [] {
+        refresh_sink = {};
+        redraw_sink = {};
+        kind_changed_sink = {};
+    });
+} // namespace
 
 void Axis_Set_Sinks(std::function<void()> refresh, std::function<void(Window_Key)> redraw,
                     std::function<void(int pane, std::int32_t entry)> kind_changed) {

@@ -5,6 +5,7 @@
 #include "model/project_record.h"
 #include "model/shell_settings.h"
 #include "model/tree_commands.h" // PRJ_Frame_Command, Dialog_CHK_Data_Open
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -250,6 +251,12 @@ void Toolbar_Show_Dropdown_Choice(std::int32_t command, int chosen, std::int32_t
     }
     handled = 1;
 }
+
+namespace {
+const Hook_Registration Toolbar_Set_Show_Changed_Sink_Registration(
+    "Toolbar_Set_Show_Changed_Sink", [] { return static_cast<bool>(Changed_Sink()); },
+    [] { Changed_Sink() = {}; });
+} // namespace
 
 void Toolbar_Set_Show_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
 

@@ -3,6 +3,7 @@
 #include "model/preprocessor_module.h"
 #include "model/stage_model_lists.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,5 +30,11 @@ void MDI_Show_Document(std::int32_t stage) {
     if (acts.Fit) acts.Fit(d);
     if (acts.Show) acts.Show(d, true);
 }
+
+namespace {
+const Hook_Registration MDI_Set_Show_Document_Sink_Registration(
+    "MDI_Set_Show_Document_Sink", [] { return static_cast<bool>(Show_Sink()); }, [] { Show_Sink() = {}; },
+    Hook_Kind::Observer);
+} // namespace
 
 void MDI_Set_Show_Document_Sink(std::function<void(std::int32_t)> sink) { Show_Sink() = std::move(sink); }

@@ -9,6 +9,7 @@
 #include "model/project_record.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -342,9 +343,20 @@ void PST_Extract_Choose(std::int32_t& choice) {
     if (id >= 1 && id <= n) choice = id - 1;
 }
 
+namespace {
+const Hook_Registration PST_Set_Extract_Choose_Sink_Registration(
+    "PST_Set_Extract_Choose_Sink", [] { return static_cast<bool>(Choose_Sink()); },
+    [] { Choose_Sink() = {}; });
+} // namespace
+
 void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<std::string>&)> sink) {
     Choose_Sink() = std::move(sink);
 }
+namespace {
+const Hook_Registration PRJ_Set_Model_Facing_Sink_Registration(
+    "PRJ_Set_Model_Facing_Sink", [] { return static_cast<bool>(Facing_Sink()); }, [] { Facing_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t, Model&)> sink) {
     Facing_Sink() = std::move(sink);
 }
@@ -354,6 +366,11 @@ void PRJ_Update_Model_Facing(std::int32_t window, Model& model) {
 void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param) {
     if (param != 0 && Window_Sink()) Window_Sink()(kind, param);
 }
+namespace {
+const Hook_Registration PRJ_Set_Model_Window_Sink_Registration(
+    "PRJ_Set_Model_Window_Sink", [] { return static_cast<bool>(Window_Sink()); }, [] { Window_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Model_Window_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
     Window_Sink() = std::move(sink);
 }

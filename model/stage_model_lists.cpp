@@ -6,6 +6,7 @@
 #include "model/project_tree_rebuild.h"
 #include "model/project_tree_view.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -92,6 +93,10 @@ std::int32_t Stage_Document(std::int32_t s) {
     return 0;
 }
 
+const Hook_Registration PRE_Set_Window_Acts_Registration(
+    "PRE_Set_Window_Acts",
+    [] { return Hooks_Set(Acts().Create, Acts().Show, Acts().Fit, Acts().Facing, Acts().Repaint); },
+    [] { Acts() = {}; });
 } // namespace
 
 void PRE_Set_Window_Acts(PRE_Window_Acts acts) { Acts() = std::move(acts); }

@@ -9,6 +9,7 @@
 #include "model/stage_model_lists.h"
 #include "model/tree_item_delete.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -100,6 +101,12 @@ std::int32_t Open_PRE_Window(std::int32_t entry) {
     return take(doc);
 }
 
+namespace {
+const Hook_Registration PRE_Set_Open_Window_Sink_Registration(
+    "PRE_Set_Open_Window_Sink", [] { return static_cast<bool>(Open_Window_Sink()); },
+    [] { Open_Window_Sink() = {}; }, Hook_Kind::Observer);
+} // namespace
+
 void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink) {
     Open_Window_Sink() = std::move(sink);
 }
@@ -108,6 +115,11 @@ void PRJ_Tree_Select_Item(std::int32_t entry) {
     if (Select_Sink()) Select_Sink()(entry);
 }
 
+namespace {
+const Hook_Registration PRJ_Set_Tree_Select_Sink_Registration(
+    "PRJ_Set_Tree_Select_Sink", [] { return static_cast<bool>(Select_Sink()); }, [] { Select_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Tree_Select_Sink(std::function<void(std::int32_t entry)> sink) {
     Select_Sink() = std::move(sink);
 }
@@ -115,6 +127,12 @@ void PRJ_Set_Tree_Select_Sink(std::function<void(std::int32_t entry)> sink) {
 void PRJ_Tree_Selected_Properties() {
     if (Properties_Sink()) Properties_Sink()();
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Tree_Properties_Sink_Registration(
+    "PRJ_Set_Tree_Properties_Sink", [] { return static_cast<bool>(Properties_Sink()); },
+    [] { Properties_Sink() = {}; });
+} // namespace
 
 void PRJ_Set_Tree_Properties_Sink(std::function<void()> sink) { Properties_Sink() = std::move(sink); }
 

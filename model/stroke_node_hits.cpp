@@ -13,6 +13,7 @@
 #include "model/tree_queries.h"
 #include "model/window_table.h"
 #include "model/working_records.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -184,6 +185,11 @@ void Stroke_Node_Pick(std::int32_t die, std::int32_t node) {
     Stroke_Record_Node(die, node, PRJ_Type_Is_2D(PRJ.Info.Type));
     if (Changed_Sink()) Changed_Sink()();
 }
+
+namespace {
+const Hook_Registration Stroke_Set_Changed_Sink_Registration(
+    "Stroke_Set_Changed_Sink", [] { return static_cast<bool>(Changed_Sink()); }, [] { Changed_Sink() = {}; });
+} // namespace
 
 void Stroke_Set_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
 

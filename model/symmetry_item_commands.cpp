@@ -13,6 +13,7 @@
 #include "model/stage_windows.h"
 #include "model/tool_picks.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -145,5 +146,12 @@ void PRJ_SYMM_Install_Actions() {
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_RENAME, PRJ_ITEM_SYMMETRY, PRJ_ITEM_SYMMETRY, PRJ_Tree_No_Op);
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_DELETE, PRJ_ITEM_SYMMETRY, PRJ_ITEM_SYMMETRY, PRJ_SYMM_Delete);
 }
+
+namespace {
+const Hook_Registration PRJ_SYMM_Set_Acts_Registration(
+    "PRJ_SYMM_Set_Acts",
+    [] { return Hooks_Set(Acts().Close_Modeless, Acts().Bring_Back, Acts().Create, Acts().Caption); },
+    [] { Acts() = {}; });
+} // namespace
 
 void PRJ_SYMM_Set_Acts(PRJ_SYMM_Acts acts) { Acts() = std::move(acts); }

@@ -2,6 +2,7 @@
 
 #include "model/body_colours.h"
 #include "model/item_command_notes.h"
+#include "platform/hook_registry.h"
 
 #include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
@@ -214,6 +215,12 @@ void PRJ_Tree_Select_Kind(std::int32_t kind, std::int32_t ordinal) {
 void PRJ_Tree_Save_Expanded(std::int32_t param) {
     if (Expanded_Sink()) Expanded_Sink()(param);
 }
+namespace {
+const Hook_Registration PRJ_Set_Tree_Save_Expanded_Sink_Registration(
+    "PRJ_Set_Tree_Save_Expanded_Sink", [] { return static_cast<bool>(Expanded_Sink()); },
+    [] { Expanded_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Tree_Save_Expanded_Sink(std::function<void(std::int32_t)> sink) {
     Expanded_Sink() = std::move(sink);
 }
@@ -221,14 +228,30 @@ void PRJ_Set_Tree_Save_Expanded_Sink(std::function<void(std::int32_t)> sink) {
 void PRE_Show_Inserted_Model(std::int32_t kind, std::int32_t ordinal) {
     if (Show_Model_Sink()) Show_Model_Sink()(kind, ordinal);
 }
+namespace {
+const Hook_Registration PRE_Set_Show_Inserted_Model_Sink_Registration(
+    "PRE_Set_Show_Inserted_Model_Sink", [] { return static_cast<bool>(Show_Model_Sink()); },
+    [] { Show_Model_Sink() = {}; });
+} // namespace
+
 void PRE_Set_Show_Inserted_Model_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
     Show_Model_Sink() = std::move(sink);
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Frame_Command_Sink_Registration(
+    "PRJ_Set_Frame_Command_Sink", [] { return static_cast<bool>(Frame_Sink()); }, [] { Frame_Sink() = {}; });
+} // namespace
 
 void PRJ_Set_Frame_Command_Sink(std::function<void(std::int32_t)> sink) { Frame_Sink() = std::move(sink); }
 void PRJ_Frame_Command(std::int32_t command) {
     if (Frame_Sink()) Frame_Sink()(command);
 }
+namespace {
+const Hook_Registration PRJ_Set_Check_Dialog_Sink_Registration(
+    "PRJ_Set_Check_Dialog_Sink", [] { return static_cast<bool>(Check_Sink()); }, [] { Check_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Check_Dialog_Sink(std::function<void()> sink) { Check_Sink() = std::move(sink); }
 
 void Dialog_CHK_Data_Open(std::int32_t& done) {

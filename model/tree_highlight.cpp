@@ -5,6 +5,7 @@
 #include "model/project_record.h"
 #include "model/project_tree_rebuild.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <vector>
@@ -360,7 +361,19 @@ void PRJ_Tree_Reset_Pictures() { Marked().clear(); }
 
 std::int32_t PRJ_Tree_Caret_Entry() { return Caret_Sink() ? Caret_Sink()() : 0; }
 
+namespace {
+const Hook_Registration PRJ_Set_Tree_Caret_Sink_Registration(
+    "PRJ_Set_Tree_Caret_Sink", [] { return static_cast<bool>(Caret_Sink()); }, [] { Caret_Sink() = {}; });
+} // namespace
+
 void PRJ_Set_Tree_Caret_Sink(std::function<std::int32_t()> sink) { Caret_Sink() = std::move(sink); }
+
+namespace {
+const Hook_Registration PRJ_Set_Stage_Window_Sinks_Registration(
+    "PRJ_Set_Stage_Window_Sinks",
+    [] { return Hooks_Set(Sinks().Active, Sinks().State, Sinks().Repaint, Sinks().Picture_Changed); },
+    [] { Sinks() = {}; });
+} // namespace
 
 void PRJ_Set_Stage_Window_Sinks(PRJ_Stage_Window_Sinks sinks) { Sinks() = std::move(sinks); }
 

@@ -6,6 +6,7 @@
 #include "model/stage_counts.h"
 #include "model/stage_die_count.h"
 #include "model/window_table.h"
+#include "platform/hook_registry.h"
 
 #include <string>
 #include <utility>
@@ -173,6 +174,9 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
     }
 }
 
+const Hook_Registration PRJ_Set_Close_Window_Sink_Registration(
+    "PRJ_Set_Close_Window_Sink", [] { return static_cast<bool>(Close_Window_Sink()); },
+    [] { Close_Window_Sink() = {}; });
 } // namespace
 
 void PRJ_Set_Close_Window_Sink(std::function<bool(Window_Key window)> sink) {
@@ -222,6 +226,12 @@ bool PRJ_Tree_Delete_Item(PRJ_Tree_Target& item) {
     PRJ_Resize_Items(t, kept);
     return true;
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Tree_Reactivate_Sink_Registration(
+    "PRJ_Set_Tree_Reactivate_Sink", [] { return static_cast<bool>(Reactivate_Sink()); },
+    [] { Reactivate_Sink() = {}; });
+} // namespace
 
 void PRJ_Set_Tree_Reactivate_Sink(std::function<void(Tree_Node_Key node)> sink) {
     Reactivate_Sink() = std::move(sink);

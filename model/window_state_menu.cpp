@@ -3,6 +3,7 @@
 #include "model/post_record.h"
 #include "model/process_tree_items.h"
 #include "model/shell_settings.h"
+#include "platform/hook_registry.h"
 
 #include <utility>
 
@@ -59,6 +60,15 @@ void Window_State_Apply(std::int32_t command) {
     }
     if (Visible_Sink() && Visible_Sink()() && Relayout_Sink()) Relayout_Sink()();
 }
+
+namespace {
+const Hook_Registration PST_Set_Pane_Relayout_Sinks_Registration(
+    "PST_Set_Pane_Relayout_Sinks", [] { return Hooks_Set(Visible_Sink(), Relayout_Sink()); },
+    [] {
+        Visible_Sink() = {};
+        Relayout_Sink() = {};
+    });
+} // namespace
 
 void PST_Set_Pane_Relayout_Sinks(std::function<bool()> visible, std::function<void()> relayout) {
     Visible_Sink() = std::move(visible);

@@ -9,6 +9,7 @@
 #include "model/shell_settings.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -219,11 +220,27 @@ void WSP_AutoShape_Open() {
     WSP_List_Reselect();
 }
 
+namespace {
+const Hook_Registration WSP_Set_Insert_Hooks_Registration(
+    "WSP_Set_Insert_Hooks",
+    [] {
+        return Hooks_Set(The_Hooks().Insert_Model_Dialog, The_Hooks().Close_Modeless,
+                         The_Hooks().Toolbar_Enable);
+    },
+    [] { The_Hooks() = {}; });
+} // namespace
+
 void WSP_Set_Insert_Hooks(std::function<void()> insert_model_dialog, std::function<void()> close_modeless,
                           std::function<void(bool enabled)> toolbar_enable) {
     The_Hooks().Insert_Model_Dialog = std::move(insert_model_dialog);
     The_Hooks().Close_Modeless = std::move(close_modeless);
     The_Hooks().Toolbar_Enable = std::move(toolbar_enable);
 }
+
+namespace {
+const Hook_Registration WSP_Set_AutoShape_Hooks_Registration(
+    "WSP_Set_AutoShape_Hooks", [] { return static_cast<bool>(The_Hooks().AutoShape.Dialog); },
+    [] { The_Hooks().AutoShape.Dialog = {}; });
+} // namespace
 
 void WSP_Set_AutoShape_Hooks(WSP_AutoShape_Hooks hooks) { The_Hooks().AutoShape = std::move(hooks); }

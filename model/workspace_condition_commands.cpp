@@ -17,6 +17,7 @@
 #include "model/workspace_module.h"
 #include "model/workspace_row_steps.h"
 #include "model/workspace_rows.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -302,15 +303,39 @@ void WSP_Friction_Properties(std::int32_t row) {
     WSP_List_Refresh();
 }
 
+namespace {
+const Hook_Registration Set_WSP_HeatWPCS_Dialog_Hook_Registration(
+    "Set_WSP_HeatWPCS_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().HeatWPCS_Dialog); },
+    [] { The_Hooks().HeatWPCS_Dialog = {}; });
+} // namespace
+
 void Set_WSP_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {
     The_Hooks().HeatWPCS_Dialog = std::move(hook);
 }
+namespace {
+const Hook_Registration Set_WSP_Friction_Dialog_Hook_Registration(
+    "Set_WSP_Friction_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Friction_Dialog); },
+    [] { The_Hooks().Friction_Dialog = {}; });
+} // namespace
+
 void Set_WSP_Friction_Dialog_Hook(std::function<int(Friction& work)> hook) {
     The_Hooks().Friction_Dialog = std::move(hook);
 }
+namespace {
+const Hook_Registration WSP_Set_Condition_To_Library_Dialog_Hook_Registration(
+    "WSP_Set_Condition_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
+    [] { The_Hooks().To_Library = {}; });
+} // namespace
+
 void WSP_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook) {
     The_Hooks().To_Library = std::move(hook);
 }
+namespace {
+const Hook_Registration WSP_Set_Library_HeatWPCS_Writer_Registration(
+    "WSP_Set_Library_HeatWPCS_Writer", [] { return static_cast<bool>(The_Hooks().HeatWPCS_Writer); },
+    [] { The_Hooks().HeatWPCS_Writer = {}; });
+} // namespace
+
 void WSP_Set_Library_HeatWPCS_Writer(std::function<void(const std::string& path)> writer) {
     The_Hooks().HeatWPCS_Writer = std::move(writer);
 }

@@ -4,6 +4,7 @@
 #include "model/project_update_items.h"
 #include "model/workspace_condition_commands.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,5 +35,11 @@ void PRJ_Update_Friction_Defaults(const PRJ_Info& info) {
 
     if (Sink()) Sink()(info);
 }
+
+namespace {
+const Hook_Registration PRJ_Set_Friction_Defaults_Sink_Registration(
+    "PRJ_Set_Friction_Defaults_Sink", [] { return static_cast<bool>(Sink()); }, [] { Sink() = {}; },
+    Hook_Kind::Observer);
+} // namespace
 
 void PRJ_Set_Friction_Defaults_Sink(std::function<void(const PRJ_Info&)> sink) { Sink() = std::move(sink); }

@@ -3,6 +3,7 @@
 #include "model/window_table.h"
 #include "model/workspace_list.h"
 #include "model/workspace_module.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -182,9 +183,22 @@ void WSP_List_Select_Rows(std::int32_t first, std::int32_t last) {
     }
 }
 
+namespace {
+const Hook_Registration WSP_Set_List_Select_More_Sink_Registration(
+    "WSP_Set_List_Select_More_Sink", [] { return static_cast<bool>(The_Sinks().Select_More); },
+    [] { The_Sinks().Select_More = {}; });
+} // namespace
+
 void WSP_Set_List_Select_More_Sink(std::function<void(std::int32_t row)> sink) {
     The_Sinks().Select_More = std::move(sink);
 }
+
+namespace {
+const Hook_Registration WSP_Set_List_View_Sinks_Registration(
+    "WSP_Set_List_View_Sinks",
+    [] { return Hooks_Set(The_Sinks().Refresh, The_Sinks().Select, The_Sinks().Show_Pane); },
+    [] { The_Sinks() = {}; });
+} // namespace
 
 void WSP_Set_List_View_Sinks(std::function<void()> refresh, std::function<void(std::int32_t row)> select,
                              std::function<void()> show_pane) {
@@ -198,9 +212,21 @@ void WSP_List_Refresh() { Refresh(); }
 void WSP_List_Edit_Label(std::int32_t row) {
     if (The_Sinks().Edit_Label) The_Sinks().Edit_Label(row);
 }
+namespace {
+const Hook_Registration WSP_Set_List_Edit_Label_Sink_Registration(
+    "WSP_Set_List_Edit_Label_Sink", [] { return static_cast<bool>(The_Sinks().Edit_Label); },
+    [] { The_Sinks().Edit_Label = {}; });
+} // namespace
+
 void WSP_Set_List_Edit_Label_Sink(std::function<void(std::int32_t row)> sink) {
     The_Sinks().Edit_Label = std::move(sink);
 }
+
+namespace {
+const Hook_Registration WSP_Set_Model_Documents_Close_Sink_Registration(
+    "WSP_Set_Model_Documents_Close_Sink", [] { return static_cast<bool>(The_Sinks().Close_Model_Documents); },
+    [] { The_Sinks().Close_Model_Documents = {}; });
+} // namespace
 
 void WSP_Set_Model_Documents_Close_Sink(std::function<bool(std::int32_t model)> sink) {
     The_Sinks().Close_Model_Documents = std::move(sink);

@@ -1,7 +1,11 @@
 #include "platform/glyph_source.h"
 
+#include "platform/hook_registry.h"
+
 namespace {
 Glyph_Source_Function Source = nullptr;
+const Hook_Registration Install_Glyph_Source_Registration(
+    "Install_Glyph_Source", [] { return Source != nullptr; }, [] { Source = nullptr; });
 } // namespace
 
 void Install_Glyph_Source(Glyph_Source_Function source) { Source = source; }

@@ -1,5 +1,6 @@
 #include "platform/hooks.h"
 
+#include "platform/hook_registry.h"
 #include "platform/recorder.h"
 
 #include <algorithm>
@@ -48,6 +49,11 @@ int Message_Box_Default_Button(unsigned style) {
     if ((style & MB_DEFMASK) == MB_DEFBUTTON3) index = 2;
     return Message_Box_Button(style, index);
 }
+
+namespace {
+const Hook_Registration Install_Hooks_Registration(
+    "Install_Hooks", [] { return installed != nullptr; }, [] { installed = nullptr; });
+} // namespace
 
 void Install_Hooks(Platform_Hooks* hooks) { installed = hooks; }
 

@@ -1,5 +1,6 @@
 #include "platform/offscreen_render_hook.h"
 
+#include "platform/hook_registry.h"
 #include "platform/system_report.h"
 
 namespace {
@@ -41,6 +42,12 @@ bool Picture_Buffer_Make(Picture_Buffer& picture, std::int32_t bits_per_pixel, s
     picture.Pixels.assign(static_cast<std::size_t>(picture.Row_Bytes * height), 0);
     return true;
 }
+
+namespace {
+const Hook_Registration Install_Offscreen_Renderer_Registration(
+    "Install_Offscreen_Renderer", [] { return Renderer != nullptr; },
+    [] { Install_Offscreen_Renderer(nullptr); });
+} // namespace
 
 void Install_Offscreen_Renderer(Offscreen_Renderer* renderer) {
     if (Renderer && Open_Picture) Renderer->Close();
