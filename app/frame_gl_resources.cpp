@@ -4,9 +4,7 @@
 #include "gl/color_textures.h"
 #include "gl/view_render.h"
 #include "model/display_state.h"
-#include "platform/glyph_source.h"
 #include "platform/log.h"
-#include "platform/qt/qt_glyphs.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,7 +41,6 @@ template <class Work> bool With_Share_Context(Work work) {
 
 bool Frame_GL_Resources_Build() {
     if (built) return true;
-    if (!Glyph_Source_Installed()) Qt_Glyphs_Install();
     int width = 1024, height = 768;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->availableGeometry().size() * screen->devicePixelRatio();

@@ -152,12 +152,9 @@ void Menus_Create() {
     Menus_Destroy();
     Menu_Frame = Menu_Frame_Build();
     Menu_MDI = Menu_MDI_Build();
-    // The core asks for the document menu's states after it rebuilt the project tree.
-    MDI_Set_Menu_States_Sink([] { MDI_Menu_States(Menu_MDI); });
 }
 
 void Menus_Destroy() {
-    MDI_Set_Menu_States_Sink({});
     Menu_Destroy(Menu_Frame);
     Menu_Destroy(Menu_MDI);
     Menu_Frame = 0;

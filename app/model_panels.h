@@ -1,15 +1,17 @@
-// Connects the model panels to the program: every project or workspace model window gets its panel
-// when it opens (PRJ_Set_Model_Panel_Hook), the contour-editing dialogs and the positioner refresh
-// the panels' information, and the panel's contour-editing pages open the AutoEdit dialogs over the
-// frame. The automatic-shape, layer and grid pages are left to their own installers.
+// The model panels of the document windows: every project workpiece or die window and every workspace
+// model window gets its panel when it opens (the program's wiring makes Model_Panel_Create the
+// core's panel hook), and the contour-editing dialogs and the positioner refresh its information.
 #pragma once
+
+#include "base/window_key.h"
 
 #include <cstdint>
 
 class Model_Panel;
 
-// Installs the hooks and sinks above.
-void Model_Panel_Install();
+// Creates the panel of document doc in its window's panel host, in the dialog font; 0 for a document
+// of another kind or without a window.
+Window_Key Model_Panel_Create(std::int32_t doc);
 
 // The panel of document doc; nullptr when it has none (or it has gone).
 Model_Panel* Model_Panel_Of(std::int32_t doc);

@@ -1,9 +1,16 @@
 // The windows' side of opening a case that arrives from outside the file dialogs (the online pane's
-// downloaded case, files/open_case_files.h): closing the documents and panes of the open case,
-// the project pane made again, the frame caption, the job state, the result read into
-// post-processing and the panes shown for it. Start-up installs it once the frame exists and removes
-// it before the frame goes.
+// downloaded case, files/open_case_files.h): the program's wiring installs these as the open-case
+// sinks.
 #pragma once
 
-void Open_Case_Windows_Install();
-void Open_Case_Windows_Remove();
+#include <cstdint>
+
+// The documents and panes of the case that is open go; the job pane and the shortcut toolbar are
+// only hidden.
+void Open_Case_Close_Windows();
+// The opened project in the frame: the document menu and project toolbars, the project, result and
+// job panes shown, the workspace pane hidden; with `step_read` the post-processing pane shows the
+// current step.
+void Open_Case_Show_Panes(bool step_read);
+// Reads the result file named by PST.File for the dimension; true when a step was read.
+bool Open_Case_Read_Result(std::int32_t dimension);

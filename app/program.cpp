@@ -3,16 +3,12 @@
 #include "app/command_line_files.h"
 #include "app/frame_window.h"
 #include "app/logo_login.h"
-#include "app/open_case_windows.h"
-#include "app/project_info_open.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/status_bar.h"
-#include "app/tree_window_sinks.h"
-#include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
-#include "model/dxf_spline_dialog.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
 #include "model/online_module.h"
@@ -26,47 +22,13 @@
 #include "platform/qt/qt_hooks.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
-#include "ui/offscreen_context.h"
-#include "ui/project_info_dialog.h"
-#include "ui/spline_dialog.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSurfaceFormat>
 
-#include <cmath>
-
 namespace {
-
-// The shared dialog font comes from the toolkit's message-box font.
-bool Qt_System_Message_Font(Logical_Font& font) {
-    const QFont f = QApplication::font("QMessageBox");
-    int pixels = f.pixelSize();
-    if (pixels <= 0) pixels = static_cast<int>(std::lround(f.pointSizeF() * 96.0 / 72.0));
-    font.Height = -pixels;
-    font.Weight = f.bold() ? 700 : 400;
-    font.Italic = f.italic() ? 1 : 0;
-    font.Char_Set = 0;
-    const std::string face = f.family().toStdString();
-    font.Face_Name.Set(face);
-    if (face.size() < font.Face_Name.Length) font.Face_Name.C[face.size()] = '\0';
-    return true;
-}
-
-void Qt_Apply_Dialog_Font(Window_Key dialog, const Logical_Font& font) {
-    QWidget* w = Widget_Of(dialog);
-    if (!w) return;
-    QFont f = w->font();
-    const std::string_view face = font.Face_Name.View();
-    const std::size_t zero = face.find('\0');
-    if (!face.empty())
-        f.setFamily(QString::fromUtf8(face.data(), static_cast<int>(std::min(face.size(), zero))));
-    if (font.Height < 0) f.setPixelSize(-font.Height);
-    if (font.Weight > 0) f.setBold(font.Weight >= 700);
-    f.setItalic(font.Italic != 0);
-    w->setFont(f);
-}
 
 // The screen sizes that the layouts, the logo and the system report work with.
 void Read_Screen_Metrics() {
@@ -103,29 +65,13 @@ int Program_Run(QApplication& app) {
 }
 
 int Program_Run(QApplication& app, const std::vector<std::string>& args) {
+    // Every hook of the program, once, before anything can ask for one.
     Qt_Hooks hooks;
-    hooks.Set_Button_Text(
-        [](int button) { return std::string(Message_Box_Button_Text(button, Language_Index)); });
-    Install_Hooks(&hooks);
-    Dialog_Font_Hooks font_hooks;
-    font_hooks.System_Message_Font = Qt_System_Message_Font;
-    font_hooks.Apply = Qt_Apply_Dialog_Font;
-    Install_Dialog_Font_Hooks(font_hooks);
-    Install_DXF_Spline_Dialog([] { return DXF_Spline_Proc(Widget_Of(Shell_Frame_Handle)); });
-    Project_Info_Dialog = [](PRJ_Info& working) {
-        return PRJ_Info_Dialog_Run(working, Widget_Of(Shell_Frame_Handle));
-    };
-    Offscreen_Render_Install();
+    Program_Wiring_Install(hooks);
     Read_Screen_Metrics();
     const bool online = Edition != 0;
     Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;
-    auto release_hooks = [] {
-        Install_Dialog_Font_Hooks(Dialog_Font_Hooks());
-        Install_DXF_Spline_Dialog(nullptr);
-        Project_Info_Dialog = nullptr;
-        Offscreen_Render_Remove();
-        Install_Hooks(nullptr);
-    };
+    auto release_hooks = [] { Program_Wiring_Remove(); };
 
     File_Names_Reset(0);
     Library_Folders_Reset(0);
@@ -162,9 +108,6 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         hooks.Set_Owner(frame.get());
         hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
         Frame_Show_Menu(Menu_Frame);
-        Open_Case_Windows_Install();
-        // The workspace's tool dialogs and the post-processing pane need them before any project.
-        Tree_Window_Sinks_Install();
 
         Online_Logo_Login(*frame);
 
@@ -179,7 +122,6 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         Message_Loop_Start();
         if (!frame->Destroyed()) code = app.exec();
         Message_Loop_Stop();
-        Open_Case_Windows_Remove();
         hooks.Set_Status_Sink(nullptr);
         hooks.Set_Owner(nullptr);
     }

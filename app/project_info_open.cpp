@@ -32,7 +32,6 @@ void Show_If_Exists(int pane, bool show) {
 } // namespace
 
 bool Open_Dialog_PRJ_INFO(std::int32_t mode) {
-    Tool_Window_Sinks_Install();
     int r = 0;
     if (mode == 1) {
         PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);

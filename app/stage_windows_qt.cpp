@@ -6,13 +6,10 @@
 #include "gl/facing_flags.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
-#include "model/stage_model_lists.h"
 
 #include <QMdiArea>
 
-namespace {
-
-bool Create(std::int32_t doc, std::string_view title) {
+bool Stage_Window_Create(std::int32_t doc, std::string_view title) {
     // Looking along -Z at the X-Y plane, without rotation; fitted once it has a drawing area.
     View_Set_Orientation(doc, VIEW_XY, 0.0, 0.0, 0.0);
     if (!Set_MDI_Title(doc, title)) return false;
@@ -23,13 +20,11 @@ bool Create(std::int32_t doc, std::string_view title) {
     return true;
 }
 
-void Fit(std::int32_t doc) {
+void Stage_Window_Fit(std::int32_t doc) {
     if (!Document_Window_Of(doc)) return;
     Document_With_Context(doc, [doc] { View_Zoom(doc, 2); });
     Redraw_Document(doc);
 }
-
-} // namespace
 
 void Stage_Window_Show(std::int32_t doc, bool repaint_active) {
     Document_Window* w = Document_Window_Of(doc);
@@ -41,14 +36,4 @@ void Stage_Window_Show(std::int32_t doc, bool repaint_active) {
         if (repaint_active) Redraw_Document(doc);
     } else
         Activate_MDI(w);
-}
-
-void Stage_Windows_Install() {
-    PRE_Set_Window_Acts({
-        Create,
-        Stage_Window_Show,
-        Fit,
-        [](std::int32_t doc, Model& body) { Model_Update_Face_Facing(doc, body); },
-        [](std::int32_t doc) { Redraw_Document(doc); },
-    });
 }

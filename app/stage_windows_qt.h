@@ -1,12 +1,16 @@
-// The frame's side of the pre-processing stage windows: the acts through which the stage lists and
-// the display transfers (model/stage_model_lists.h, model/display_transfer.h) create, fit, show and
-// repaint the stage windows and refresh the facing flags of the models they draw.
+// The frame's side of the pre-processing stage windows: what the stage lists and the display
+// transfers (model/stage_model_lists.h, model/display_transfer.h) ask of them through the acts the
+// program's wiring installs: create, fit, show and repaint them.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-// Installs the acts. Running it again changes nothing.
-void Stage_Windows_Install();
+// Opens the stage's document window titled `title`, looking along -Z at the X-Y plane and fitted to
+// its models; false when the window could not be made.
+bool Stage_Window_Create(std::int32_t doc, std::string_view title);
+// Fits the document's view to its models and repaints it; nothing without a window.
+void Stage_Window_Fit(std::int32_t doc);
 
 // Restores a minimised document window; otherwise repaints it when it is the active one (with
 // `repaint_active`) or else makes it the active one. Nothing for a document without a window.

@@ -7,7 +7,7 @@
 #include "app/frame_window.h"
 #include "app/insert_model_dialog.h"
 #include "app/message_loop.h"
-#include "app/model_panel_install.h"
+#include "app/model_panels.h"
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
@@ -87,13 +87,8 @@ void Show_Modeless_Dialog(QWidget* dialog) {
     dialog->activateWindow();
 }
 
-void Redraw_Window(Window_Key w) {
-    if (const std::int32_t id = Document_Record_Of(w)) Redraw_Document(id);
-}
+} // namespace
 
-// Creates the forming-condition dialog on the working record beside the frame, registers it among the
-// modeless tool dialogs (Enter and Esc as OK and Cancel, closed by Close_Modeless_Dialogs) and shows
-// it; returns its window.
 Window_Key Open_Forming_Window() {
     auto* dialog = new Forming_Dialog(Frame());
     const Window_Key key = Window_Key_Of(dialog);
@@ -103,29 +98,11 @@ Window_Key Open_Forming_Window() {
     return key;
 }
 
-// The stage windows as the positioner's runs reach them.
-void Positioner_Sinks_Install() {
-    auto sub = [](Window_Key w) { return qobject_cast<QMdiSubWindow*>(Widget_Of(w)); };
-    Positioner_Window_Sinks sinks;
-    sinks.Active_Window = [] { return Active_Document_Window(); };
-    sinks.Redraw = Redraw_Window;
-    sinks.Minimized = [sub](Window_Key w) { return sub(w) && sub(w)->isMinimized(); };
-    sinks.Maximized = [sub](Window_Key w) { return sub(w) && sub(w)->isMaximized(); };
-    sinks.Restore = [sub](Window_Key w) {
-        if (QMdiSubWindow* s = sub(w)) s->showNormal();
-    };
-    sinks.Activate = [sub](Window_Key w) {
-        QMdiSubWindow* s = sub(w);
-        if (s && s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
-    };
-    sinks.Model_Panel_Refresh = Model_Panel_Refresh_Document;
-    Positioner_Set_Window_Sinks(std::move(sinks));
-}
+namespace {
 
 // Opens the positioner beside the frame on the active stage window, registered among the modeless
 // tool dialogs (Enter OK, Esc Cancel, Cancel when the tool dialogs are closed).
 void Open_Positioner_Window() {
-    Positioner_Sinks_Install();
     Tool_Positioner& t = Tool.Positioner_State;
     if (const Window_Key active = Active_Document_Window()) {
         t.Drag_Window.MDI_ID = Get_Active_MDI_ID();
@@ -142,9 +119,6 @@ void Open_Positioner_Window() {
 // modeless tool dialogs (Enter OK, Esc Cancel; closing it is Cancel). While it is open, activating
 // another pre-processing window moves the tool there.
 void Open_Centering_Window() {
-    // Cancel rebuilds the copies with the positioner's pass over the stage windows.
-    Positioner_Sinks_Install();
-    Centering_Set_Active_Window_Sink([] { return Active_Document_Window(); });
     const Window_Key active = Active_Document_Window();
     Centering_Pick.Window_ID = active != 0 ? Get_Active_MDI_ID() : 0;
     Centering_Window = active;
@@ -165,7 +139,6 @@ void Open_Centering_Window() {
 // closes it, Enter does nothing). While it is open, activating another document window starts the
 // measuring afresh.
 void Open_Measuring_Window() {
-    Measure_Set_Redraw_Sink(Redraw_Window);
     auto* dialog = new Measure_Dialog(Frame());
     const Window_Key key = Window_Key_Of(dialog);
     Tool.Measure_State.hDlg = key;
@@ -217,8 +190,8 @@ void Insert_Into_Selected_Stage(std::int32_t id) {
 constexpr const char* LIBRARY_KIND_NAMES[] = {"",         "Material", "Friction", "Press",
                                               "HeatWPCS", "HeatDIES", "TypeDIES"};
 
-// Chooses one library file of the kind File_Names.File_Kind names, starting in the folder of the kind's
-// entry of the library table; the choice lands in that entry, File_Kind is 0 when nothing was chosen.
+} // namespace
+
 void Library_File_Dialog() {
     const std::int32_t kind = File_Names.File_Kind;
     if (kind < 1 || kind > 6) {
@@ -242,20 +215,6 @@ void Library_File_Dialog() {
         return;
     }
     File_Name_Entry_Store_Path(entry, answer.Paths.front());
-}
-
-} // namespace
-
-void Insert_Commands_Install() {
-    WSP_Insert_Menu_Install(
-        Insert_Model_Dialog, Close_Modeless_Dialogs,
-        [](bool enabled) {
-            // The palette keeps itself disabled while one of its own buttons runs.
-            if (QWidget* palette = Toolbar_Show_Window())
-                palette->setEnabled(enabled && Toolbar_Show_Palette.Enabled);
-        },
-        Library_File_Dialog);
-    Panel_Pages_Set_Services({Close_Modeless_Dialogs});
 }
 
 void Command_Not_Available(std::string_view command) {
@@ -310,42 +269,6 @@ void Toggle_Tool_Window_Command(std::int32_t which) {
         Pane_Show(pane, true);
     }
     Relayout_Frame();
-}
-
-void Tool_Window_Sinks_Install() {
-    PST_Extract_Choose_Install(nullptr);
-    Tree_Window_Sinks_Install();
-    PRJ_Set_Frame_Command_Sink([](std::int32_t command) { Frame_Command(command); });
-    PRJ_Set_Model_Facing_Sink(
-        [](std::int32_t window, Model& model) { Model_Update_Face_Facing(window, model); });
-    Set_Tool_Window_Sinks([](int which) { Toggle_Tool_Window_Command(which); },
-                          [](int which) {
-                              const int pane = Tool_Window_Pane(which);
-                              return pane >= 0 && Pane_Exists(pane) && Pane_Visible(pane);
-                          });
-}
-
-void Forming_Commands_Install() {
-    PRJ_Forming_Acts acts;
-    acts.Close_Modeless = Close_Modeless_Dialogs;
-    acts.Bring_Back = [](PRJ_Forming_Window which) {
-        if (which == PRJ_FORMING_WINDOW_STROKE) {
-            Raise_Tool_Widget(Modeless_Dialogs[MODELESS_STROKE].Window);
-            return;
-        }
-        QWidget* dialog = Modeless_Dialogs[MODELESS_FORMING].Window;
-        Raise_Tool_Widget(dialog ? dialog : Widget_Of(PRJ_Forming_Dialog.Dialog));
-    };
-    acts.Create = [] { return Open_Forming_Window(); };
-    acts.Edited = [] {
-        const Forming_Dialog* dialog = Forming_Dialog_Current();
-        return dialog && dialog->Edited();
-    };
-    acts.Local_Remesh_Dialog = [](Local_Remesh& working) { return Local_Remeshing_Proc(Frame(), working); };
-    acts.Units_Converted = [](const Zaveduv_Carried& before) {
-        if (Forming_Dialog* dialog = Forming_Dialog_Current()) dialog->Show_Converted(before);
-    };
-    PRJ_Forming_Popup_Install(std::move(acts));
 }
 
 void Insert_Menu_Command(std::int32_t word) {

@@ -12,6 +12,8 @@
 // (Command_Not_Available) and change nothing.
 #pragma once
 
+#include "base/window_key.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -25,28 +27,21 @@ void Raise_Tool_Widget(QWidget* dialog);
 // version of the program." in an information box under the program caption.
 void Command_Not_Available(std::string_view command);
 
-// The forming item's popup and properties with the frame's side: the modeless tool dialogs are closed
-// by Close_Modeless_Dialogs and brought back from their slots; the properties create the
-// forming-condition dialog (ui/forming_dialog.h) beside the frame, registered as a modeless tool
-// dialog; "Local Remeshing" runs the modal local remeshing dialog (ui/local_remeshing_dialog.h) owned
-// by the frame.
-void Forming_Commands_Install();
+// Creates the forming-condition dialog (ui/forming_dialog.h) on the working record beside the frame,
+// registers it among the modeless tool dialogs (Enter and Esc as OK and Cancel, closed by
+// Close_Modeless_Dialogs) and shows it; returns its window.
+Window_Key Open_Forming_Window();
 
-// The workspace's insert commands with the frame's side (the workspace list's popup without a
-// selection, the Insert menu's model, material, press, friction, heat and die-type commands and the
-// shortcut toolbar's): the insert-model dialog, the modeless tool dialogs closed before an automatic
-// shape, the toolbar's window disabled while a command runs, and an open dialog for a library file.
-void Insert_Commands_Install();
+// Chooses one library file of the kind File_Names.File_Kind names, starting in the folder of the
+// kind's entry of the library table; the choice lands in that entry, File_Kind is 0 when nothing was
+// chosen.
+void Library_File_Dialog();
 
 // Tool Windows (Toggle_Tool_Window of app/shell.h, which the core forwards here once the sinks are
 // installed): which 1 project pane, 2 workspace pane, 3 post-processing pane, 4 job pane, -4 the job
 // pane shown and never hidden. A pane that does not exist is created and shown; otherwise it is
 // hidden or shown; the item's check mark follows and the frame is laid out again.
 void Toggle_Tool_Window_Command(std::int32_t which);
-// Installs Toggle_Tool_Window_Command and the panes' visibility as the core's tool-window sinks
-// (model/profile_transfer.h), with the frame's tree and tool-dialog sinks (app/tree_window_sinks.h).
-// Runs when a project is created or opened; start-up may run it too.
-void Tool_Window_Sinks_Install();
 
 // Pane of a Tool Windows choice (1 project, 2 workspace, 3 post-processing, 4 and -4 job) and the
 // command of its menu item (2401 to 2404); -1 and 0 for any other value.

@@ -1,24 +1,6 @@
-// The frame's side of the project-tree commands and tool dialogs that act on document windows and
-// panes: the core and the dialogs ask through sinks, and only the frame knows the widgets.
-//
-// - After an insert replaced a model, the open project window that shows it is fitted to the new
-//   model, brought forward and captioned again (PRJ_Set_Model_Window_Sink, model/stage_inserts.h).
-// - The rotation-axis dialog repaints and activates document windows through the frame and is listed
-//   among the modeless tool dialogs while it is open, so that Esc and Enter, the menu states and
-//   Close_Modeless_Dialogs see it.
-// - The post-processing pane's window-state popup asks a shown pane to lay itself out again.
-// - A tree delete closes the document windows of the removed items (PRJ_Set_Close_Window_Sink,
-//   model/tree_item_delete.h).
-// - The root's Properties runs the project-information dialog (model/project_info_properties.h), and
-//   a material's "To Library" the library save dialog with the material library file writer.
-// - A material's Properties runs the material property dialog: the project's instance for a project
-//   material item, the workspace's for a new material and a workspace material row; a new material
-//   "From Library" runs the material library browser.
-// - The root popup's "Simulation: Run / Check Data" and the shortcut toolbar's "Simulation: Check" open
-//   the simulation-data check dialog, which takes the message loop's list keys while it is open.
-//
-// The tree pane's own sinks (expanded states, the item kind shown after an axis change) wait for the
-// project pane and stay empty here.
+// The frame's side of the project-tree commands that act on document windows: the model window an
+// insert replaced, the windows of deleted items, the rotation-axis command. The program's wiring
+// (app/program_wiring.h) makes them the core's sinks.
 #pragma once
 
 #include "base/window_key.h"
@@ -26,9 +8,6 @@
 #include <cstdint>
 
 class Rotation_Axis_Dialog;
-
-// Installs the sinks above. Runs with the other tool-window sinks; running it again changes nothing.
-void Tree_Window_Sinks_Install();
 
 // The open project window that shows the item with parameter `param` (its entry - 1) of a model
 // family (first kind 30, 34 or 38): the first project document of that family and ordinal is fitted to

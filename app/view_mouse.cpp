@@ -7,7 +7,6 @@
 #include "model/interaction_state.h"
 #include "model/model_transform_drag.h"
 #include "model/window_table.h"
-#include "ui/pick_hit_dispatch.h"
 
 namespace {
 
@@ -45,18 +44,6 @@ public:
 
     void Select_Render(std::int32_t id) override {
         Document_With_Context(id, [id] { View_Select_Render(id); });
-    }
-
-    std::int32_t Pick_Hit(std::int32_t id, std::int32_t click_or_box) override {
-        std::int32_t changed = 0;
-        Pick_Hit_Dispatch(id, click_or_box, changed);
-        return changed;
-    }
-
-    std::int32_t Symmetry_Plane_Delete(std::int32_t id, std::int32_t click_or_box) override {
-        std::int32_t changed = 0;
-        SYMM_Plane_Pick_Delete(id, click_or_box, changed);
-        return changed;
     }
 
     // The positioner's model drags.

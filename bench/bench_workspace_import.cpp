@@ -17,7 +17,7 @@
 #include "app/document_windows.h"
 #include "app/frame_window.h"
 #include "app/program.h"
-#include "app/tree_window_sinks.h"
+#include "app/program_wiring.h"
 #include "files/bdf_file.h"
 #include "files/stl_file.h"
 #include "files/workspace_import.h"
@@ -109,7 +109,7 @@ int Import(const char* path) {
     auto frame = std::make_unique<Frame_Window>();
     frame->resize(1280, 1000);
     frame->show();
-    Tree_Window_Sinks_Install();
+    Program_Window_Wiring_Install();
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();

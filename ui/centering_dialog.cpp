@@ -146,6 +146,14 @@ QPixmap Mode_Picture(std::int32_t mode) {
 
 Centering_Dialog* Centering_Dialog_Current() { return current.data(); }
 
+void Centering_Dialog_Sinks_Install() {
+    Centering_Set_Buttons_Sink([] {
+        if (current) current->Show_State();
+    });
+    // The tool's node picks (pick mode 6) go to the centering tool itself.
+    Centering_Set_Pick_Handler(Centering_Pick_Node);
+}
+
 Centering_Dialog::Centering_Dialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Dialog_Centering");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -190,23 +198,12 @@ Centering_Dialog::Centering_Dialog(QWidget* parent) : QDialog(parent) {
     Keep_On_Screen(this);
     Place_Controls();
 
-    Centering_Set_Buttons_Sink([d = QPointer<Centering_Dialog>(this)] {
-        if (d) d->Show_State();
-    });
-    Centering_Set_Pick_Handler([](std::int32_t& window, std::int32_t& workpiece, std::int32_t& upper_die,
-                                  std::int32_t& lower_die, std::int32_t& model, std::int32_t& node) {
-        Centering_Pick_Node(window, workpiece, upper_die, lower_die, model, node);
-    });
     Centering_Open(list_->currentIndex() + 1);
     Show_State();
 }
 
 Centering_Dialog::~Centering_Dialog() {
-    if (current == this) {
-        current = nullptr;
-        Centering_Set_Buttons_Sink({});
-        Centering_Set_Pick_Handler({});
-    }
+    if (current == this) current = nullptr;
 }
 
 QPushButton* Centering_Dialog::Button(int id) const {
@@ -292,11 +289,7 @@ void Centering_Dialog::Close_Window() {
     if (closing_) return;
     closing_ = true;
     Record_Dialog_Frame(*this);
-    if (current == this) {
-        current = nullptr;
-        Centering_Set_Buttons_Sink({});
-        Centering_Set_Pick_Handler({});
-    }
+    if (current == this) current = nullptr;
     emit Closed();
     close();
 }

@@ -44,6 +44,8 @@ public:
     QComboBox* Mode_List() const { return list_; }
     QPushButton* Button(int id) const;
     QLabel* Picture() const { return picture_; }
+    // Enables the buttons and shows the picture as the tool's state has them.
+    void Show_State();
 
 signals:
     void Closed();
@@ -55,7 +57,6 @@ protected:
 
 private:
     void Set_Texts();
-    void Show_State();
     void Place_Controls();
     // Stores the frame for the next dialog and goes.
     void Close_Window();
@@ -75,3 +76,7 @@ private:
 
 // The open centering dialog, nullptr when it is closed.
 Centering_Dialog* Centering_Dialog_Current();
+
+// The tool's sinks of the core: the buttons of the open dialog follow the tool's state, and the
+// node picks of pick mode 6 go to the tool (Centering_Pick_Node). Installed once at start.
+void Centering_Dialog_Sinks_Install();

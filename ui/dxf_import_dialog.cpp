@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -41,6 +42,9 @@ const char* const TEXTS[4][3] = {
     {"&OK", "&OK", "확인(&O)"},
     {"&Cancel", "&Cancel", "취소(&C)"},
 };
+
+// The dialog that is open, whose drawing the core's repaint requests reach.
+QPointer<DXF_Import_Dialog> open_dialog;
 
 QString Text(Import_Text id) {
     const int column = Language_Index == 1 ? 0 : Language_Index == 5 ? 2 : 1;
@@ -78,11 +82,11 @@ DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    DXF_Set_Repaint_Sink([this](std::int32_t) { window_->repaint(); });
+    open_dialog = this;
     Place();
 }
 
-DXF_Import_Dialog::~DXF_Import_Dialog() { DXF_Set_Repaint_Sink({}); }
+DXF_Import_Dialog::~DXF_Import_Dialog() = default;
 
 void DXF_Import_Dialog::Place() {
     const int w = width(), h = height();
@@ -121,9 +125,11 @@ int DXF_Import_Dialog_Run(std::string_view file_name) {
     return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 
-void DXF_Import_Dialog_Install() { Install_DXF_Import_Dialog(DXF_Import_Dialog_Run); }
-
-bool DXF_Import_File(std::string_view path) {
-    DXF_Import_Dialog_Install();
-    return Import_DXF_File(path);
+void DXF_Import_Dialog_Install() {
+    Install_DXF_Import_Dialog(DXF_Import_Dialog_Run);
+    DXF_Set_Repaint_Sink([](std::int32_t) {
+        if (open_dialog) open_dialog->Window()->repaint();
+    });
 }
+
+bool DXF_Import_File(std::string_view path) { return Import_DXF_File(path); }

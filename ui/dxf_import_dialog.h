@@ -59,10 +59,11 @@ QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b);
 
 // The dialog as the DXF import shows it, modally over the active window, with the profiles named
 // after `file_name` on OK: 1 when accepted with profiles, else 0. DXF_Import_Dialog_Install makes it
-// the dialog of every DXF import (Install_DXF_Import_Dialog, model/drawing_bodies.h).
+// the dialog of every DXF import (Install_DXF_Import_Dialog, model/drawing_bodies.h) and sends the
+// core's repaint requests (DXF_Set_Repaint_Sink) to the drawing of the dialog that is open.
 int DXF_Import_Dialog_Run(std::string_view file_name);
 void DXF_Import_Dialog_Install();
 
-// Insert, Model with a DXF file: the workspace import (Import_DXF_File) with this dialog installed.
-// True when profiles were added to the workspace.
+// Insert, Model with a DXF file: the workspace import (Import_DXF_File), which runs this dialog once
+// the program's wiring has installed it. True when profiles were added to the workspace.
 bool DXF_Import_File(std::string_view path);

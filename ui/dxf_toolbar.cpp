@@ -151,6 +151,13 @@ bool DXF_Window_Exists() { return MDI.nMDI >= 1; }
 
 } // namespace
 
+void DXF_Toolbar_Sinks_Install() {
+    // The offset dialog runs over the window of the tool bar that is shown; without one it is not
+    // offered.
+    DXF_Set_Offset_Dialog_Sink(
+        [] { return current_toolbar ? DXF_Offset_Dialog_Run(current_toolbar->window()) : 0; });
+}
+
 QString DXF_Toolbar_Tip_Text(std::int32_t id, std::int32_t language) {
     for (const Button_Entry& b : BUTTONS)
         if (b.Id == id) return QString::fromUtf8(language == LANGUAGE_KOREAN ? b.Korean : b.English);
@@ -174,7 +181,6 @@ DXF_Toolbar::DXF_Toolbar(QWidget* import_dialog)
     current_toolbar = this;
     // The key scheme of the program's window keys: the widget's address.
     DXF.Toolbar = reinterpret_cast<Window_Key>(this);
-    DXF_Set_Offset_Dialog_Sink([this] { return DXF_Offset_Dialog_Run(window()); });
 
     if (import_dialog) import_dialog->installEventFilter(this);
     Place();
@@ -185,7 +191,6 @@ DXF_Toolbar::~DXF_Toolbar() {
     if (current_toolbar == this || current_toolbar.isNull()) {
         current_toolbar = nullptr;
         if (DXF.Toolbar == reinterpret_cast<Window_Key>(this)) DXF.Toolbar = 0;
-        DXF_Set_Offset_Dialog_Sink(nullptr);
     }
     Toolbar_Destroy(Handle());
 }

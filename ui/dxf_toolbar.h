@@ -36,6 +36,10 @@ constexpr int DXF_TOOLBAR_TOP = 5;
 // The tooltip of a button in a language; empty for an identifier that is not a button's.
 QString DXF_Toolbar_Tip_Text(std::int32_t id, std::int32_t language);
 
+// The tool bar's sink of the core (DXF_Set_Offset_Dialog_Sink): the offset dialog over the window of
+// the tool bar that is shown. Installed once at start.
+void DXF_Toolbar_Sinks_Install();
+
 class DXF_Toolbar : public Qt_Toolbar {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -33,7 +34,16 @@ constexpr Measure_Labels ENGLISH = {
 constexpr Measure_Labels KOREAN = {"두 점간의 거리측정", "점 선택",    "비우기(&C)",
                                    " 시작 (P1)",         " 종료 (P2)", " 거리"};
 
+// The open dialog, which the tool's read-out refresh reaches.
+QPointer<Measure_Dialog> open_dialog;
+
 } // namespace
+
+void Measure_Dialog_Sinks_Install() {
+    Measure_Set_Readout_Sink([] {
+        if (open_dialog) open_dialog->Refresh();
+    });
+}
 
 Measure_Dialog::Measure_Dialog(QWidget* parent)
     : QDialog(parent,
@@ -66,7 +76,7 @@ Measure_Dialog::Measure_Dialog(QWidget* parent)
     clear_->setAutoDefault(false);
     connect(clear_, &QPushButton::clicked, this, [this] { Command(ID_CLEAR); });
 
-    Measure_Set_Readout_Sink([this] { Refresh(); });
+    open_dialog = this;
     Set_Labels();
     Measure_Tool_Open();
 
@@ -80,7 +90,7 @@ Measure_Dialog::Measure_Dialog(QWidget* parent)
 Measure_Dialog::~Measure_Dialog() {
     if (!closed_) {
         closed_ = true;
-        Measure_Set_Readout_Sink(nullptr);
+        if (open_dialog == this) open_dialog = nullptr;
         Measure_Tool_Close();
     }
 }
@@ -146,7 +156,7 @@ void Measure_Dialog::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         Record_Dialog_Frame(*this);
-        Measure_Set_Readout_Sink(nullptr);
+        if (open_dialog == this) open_dialog = nullptr;
         Measure_Tool_Close();
         emit Closed();
     }

@@ -68,3 +68,7 @@ private:
     QPushButton* clear_ = nullptr;
     bool closed_ = false;
 };
+
+// The tool's read-out sink of the core: the open dialog shows the read-out again, nothing while
+// none is open. Installed once at start.
+void Measure_Dialog_Sinks_Install();

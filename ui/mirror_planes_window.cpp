@@ -139,10 +139,6 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
 
-    SYMM_Set_Changed_Sink([d = QPointer<Mirror_Planes_Window>(this)] {
-        if (d) d->Show_Count();
-        Repaint_Stage_Window();
-    });
     add_->setChecked(true);
     Arm(1);
     Show_Count();
@@ -185,7 +181,6 @@ void Mirror_Planes_Window::reject() { Command(ID_CANCEL); }
 void Mirror_Planes_Window::Finish() {
     closed_ = true;
     Init_Module_Select(0);
-    SYMM_Set_Changed_Sink({});
     SYMM_Dialog.Open = 0;
     Repaint_Stage_Window();
     PRJ_Tree_Reactivate();
@@ -212,6 +207,14 @@ Mirror_Planes_Window* Mirror_Planes_Open(QWidget* parent) {
 }
 
 Mirror_Planes_Window* Mirror_Planes_Open_Dialog() { return open_dialog; }
+
+void Mirror_Planes_Sinks_Install() {
+    SYMM_Set_Changed_Sink([] {
+        if (!open_dialog || SYMM_Dialog.Open != 1) return;
+        open_dialog->Show_Count();
+        Repaint_Stage_Window();
+    });
+}
 
 void Mirror_Planes_Set_Open_Sink(std::function<void(Mirror_Planes_Window*)> sink) {
     open_sink = std::move(sink);

@@ -33,6 +33,8 @@ public:
     QLineEdit* Count_Field() const { return count_; }
 
     void reject() override; // Esc: Cancel
+    // Shows the number of symmetry planes in the count field.
+    void Show_Count();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,7 +42,6 @@ protected:
 private:
     void Set_Texts();
     void Arm(int option); // 1 add, -1 delete
-    void Show_Count();
     void Finish();
 
     QGroupBox* pick_group_ = nullptr;
@@ -60,6 +61,10 @@ Mirror_Planes_Window* Mirror_Planes_Open(QWidget* parent);
 
 // The open dialog, nullptr while none is.
 Mirror_Planes_Window* Mirror_Planes_Open_Dialog();
+
+// The dialog's sink of the core (SYMM_Set_Changed_Sink): the open dialog shows the plane count again
+// and the stage window is repainted, nothing while none is open. Installed once at start.
+void Mirror_Planes_Sinks_Install();
 
 // Told when a dialog has opened (the dialog) and when it closes (nullptr), so that the frame lists
 // it among its modeless tool dialogs. An empty function is told nothing.

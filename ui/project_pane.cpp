@@ -206,7 +206,9 @@ void Selected_Properties() {
     if (view && view->Caret_Item(item)) PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, item);
 }
 
-void Install_Sinks() {
+} // namespace
+
+void Project_Pane_Sinks_Install() {
     PRJ_Set_Tree_Rebuild_Sink(Rebuild);
     PRJ_Set_Tree_Save_Expanded_Sink(Save_Expanded);
     PRJ_Set_Tree_Select_Sink(Select_Entry);
@@ -224,8 +226,6 @@ void Install_Sinks() {
     });
     PRJ_Set_Tree_Properties_Sink(Selected_Properties);
 }
-
-} // namespace
 
 QIcon Project_Kind_Icon(std::int32_t kind) {
     static std::array<QIcon, 128> icons;
@@ -431,7 +431,6 @@ Project_Tree_View* Project_Pane_Create(QWidget* contents) {
         if (contents->layout()) contents->layout()->addWidget(view);
     }
     the_view = view;
-    Install_Sinks();
     PRJ_Tree_Init_Items();
     Rebuild();
     return view;

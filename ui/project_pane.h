@@ -85,10 +85,14 @@ private:
     Project_Tree_Model* model_;
 };
 
-// Creates the pane's tree in `contents` (the project pane's widget) when it has none, installs the
-// core's tree sinks and the key routing for it, gives an empty table its first items and rebuilds.
+// Creates the pane's tree in `contents` (the project pane's widget) when it has none, gives an
+// empty table its first items and rebuilds.
 // Returns the view.
 Project_Tree_View* Project_Pane_Create(QWidget* contents);
+// The project tree's sinks of the core (rebuild, save expanded, select, reactivate, edit label,
+// update item, relabel symmetry, properties of the selection), each reaching the pane's view when
+// there is one and doing nothing otherwise. Installed once at start.
+void Project_Pane_Sinks_Install();
 // The pane's view, nullptr when there is none.
 Project_Tree_View* Project_Pane_View();
 

@@ -48,21 +48,6 @@ int Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
 
 QString Text_Of(Axis_Text_Id id) { return QString::fromUtf8(Axis_Text(id, Language_Index)); }
 
-// The tool's sinks while a dialog is open: the grid refresh goes to the dialog, the window requests
-// to the frame's sinks.
-void Install_Tool_Sinks(Axis_Grid_Model* grid) {
-    Axis_Set_Sinks(
-        [grid = QPointer<Axis_Grid_Model>(grid)] {
-            if (grid) grid->Refresh();
-        },
-        [](Window_Key w) {
-            if (redraw_sink) redraw_sink(w);
-        },
-        [](int pane, std::int32_t entry) {
-            if (kind_changed_sink) kind_changed_sink(pane, entry);
-        });
-}
-
 // Where to return after closing: the project item or the workspace row of the model.
 void Remember_Origin(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
     if (doc_kind == MDI_KIND_PROJECT) {
@@ -261,7 +246,6 @@ Rotation_Axis_Dialog::Rotation_Axis_Dialog(QWidget* parent)
     Keep_On_Screen(this);
     Lay_Out();
 
-    Install_Tool_Sinks(model_);
     Tool_Axis& t = Tool.Axis_State;
     t.hDlg = reinterpret_cast<Window_Key>(this);
     t.List = reinterpret_cast<Window_Key>(table_);
@@ -275,7 +259,6 @@ Rotation_Axis_Dialog::Rotation_Axis_Dialog(QWidget* parent)
 Rotation_Axis_Dialog::~Rotation_Axis_Dialog() {
     if (!closed_ && Tool.Axis_State.hDlg == reinterpret_cast<Window_Key>(this)) {
         Axis_Close();
-        Axis_Set_Sinks({}, {}, {});
         Tell_Open(nullptr);
     }
 }
@@ -398,7 +381,6 @@ void Rotation_Axis_Dialog::closeEvent(QCloseEvent* event) {
         closed_ = true;
         Record_Dialog_Frame(*this);
         Axis_Close();
-        Axis_Set_Sinks({}, {}, {});
         Tell_Open(nullptr);
     }
     event->accept();
@@ -435,6 +417,19 @@ Rotation_Axis_Dialog* Rotation_Axis_Open(std::int32_t doc_kind, std::int32_t ite
 }
 
 Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog() { return open_dialog; }
+
+void Rotation_Axis_Sinks_Install() {
+    Axis_Set_Sinks(
+        [] {
+            if (open_dialog && Tool.Axis_State.Open == 1) open_dialog->Grid()->Refresh();
+        },
+        [](Window_Key w) {
+            if (redraw_sink) redraw_sink(w);
+        },
+        [](int pane, std::int32_t entry) {
+            if (kind_changed_sink) kind_changed_sink(pane, entry);
+        });
+}
 
 void Rotation_Axis_Set_Open_Sink(std::function<void(Rotation_Axis_Dialog*)> sink) {
     open_sink = std::move(sink);

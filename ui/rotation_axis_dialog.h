@@ -130,6 +130,10 @@ Rotation_Axis_Dialog* Rotation_Axis_Open(std::int32_t doc_kind, std::int32_t ite
 // The open rotation-axis dialog, nullptr while none is.
 Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog();
 
+// The tool's sinks of the core (model/rotation_axis_edit.h): the grid refresh reaches the open
+// dialog, the window requests the frame's sinks above. Installed once at start.
+void Rotation_Axis_Sinks_Install();
+
 // Told when a dialog has opened (the dialog) and when it closes or goes (nullptr), so that the frame
 // lists it among its modeless tool dialogs. An empty function is told nothing.
 void Rotation_Axis_Set_Open_Sink(std::function<void(Rotation_Axis_Dialog* dialog)> sink);

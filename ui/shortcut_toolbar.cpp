@@ -215,6 +215,16 @@ void Draw_Picture(QPainter& p, std::int32_t image) {
 
 } // namespace
 
+void Shortcut_Palette_Sinks_Install() {
+    Toolbar_Set_Show_Changed_Sink([] {
+        if (current_palette) current_palette->Refresh();
+    });
+    Toolbar_Set_Show_States_Sink([](std::int32_t mode) {
+        Toolbar_Show_Apply_States(mode);
+        Pst_Enable_Controls(mode);
+    });
+}
+
 QIcon Toolbar_Show_Picture(std::int32_t image) {
     if (image < 0 || image / 10 > 7 || image % 10 > 1) return QIcon();
     return Toolbar_Icon([image](QPainter& p) { Draw_Picture(p, image); });
@@ -235,22 +245,11 @@ Shortcut_Palette::Shortcut_Palette(QWidget* parent) : QWidget(parent) {
     setFixedSize(Fit_Size());
 
     current_palette = this;
-    Toolbar_Set_Show_Changed_Sink([] {
-        if (current_palette) current_palette->Refresh();
-    });
-    Toolbar_Set_Show_States_Sink([](std::int32_t mode) {
-        Toolbar_Show_Apply_States(mode);
-        Pst_Enable_Controls(mode);
-    });
     Refresh();
 }
 
 Shortcut_Palette::~Shortcut_Palette() {
-    if (current_palette == this || !current_palette) {
-        Toolbar_Set_Show_Changed_Sink(nullptr);
-        Toolbar_Set_Show_States_Sink(nullptr);
-        Toolbar_Show_Forget();
-    }
+    if (current_palette == this || !current_palette) Toolbar_Show_Forget();
 }
 
 QToolBar* Shortcut_Palette::Make_Column(const char* name) {

@@ -59,3 +59,8 @@ private:
 // The picture of an image of the project column's strip (0, 1, 10, 11, ... 70, 71), drawn in code;
 // an empty picture for any other index.
 QIcon Toolbar_Show_Picture(std::int32_t image);
+
+// The palette's sinks of the core: a changed palette record reaches the palette that is shown, and
+// the button states of a command mode are applied to the record (and to the palette when it is
+// shown). Installed once at start.
+void Shortcut_Palette_Sinks_Install();

@@ -135,10 +135,6 @@ Stroke_Nodes_Window::Stroke_Nodes_Window(QWidget* parent, QWidget* hidden)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
 
-    Stroke_Set_Changed_Sink([d = QPointer<Stroke_Nodes_Window>(this)] {
-        if (d) d->Refresh();
-        Repaint_Stage_Window();
-    });
     Refresh();
     if (hidden_ && !Press_Mode()) hidden_->hide();
     const Stroke_Pick_Record& s = Stroke_Pick;
@@ -193,7 +189,6 @@ void Stroke_Nodes_Window::Finish() {
     closed_ = true;
     Init_Module_Select(0);
     Init_Module_Pick(0);
-    Stroke_Set_Changed_Sink({});
     const bool press = Press_Mode();
     if (!press && hidden_) hidden_->show();
     Stroke_Pick.Open = 0;
@@ -242,6 +237,14 @@ void Open_Dialog_Stroke(QWidget* owner, int mode) {
     open_dialog->raise();
     open_dialog->activateWindow();
     Tell_Open(open_dialog);
+}
+
+void Stroke_Nodes_Sinks_Install() {
+    Stroke_Set_Changed_Sink([] {
+        if (!open_dialog || Stroke_Pick.Open != 1) return;
+        open_dialog->Refresh();
+        Repaint_Stage_Window();
+    });
 }
 
 Stroke_Nodes_Window* Stroke_Nodes_Open_Dialog() { return open_dialog; }

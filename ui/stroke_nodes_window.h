@@ -69,6 +69,10 @@ private:
 // The open dialog, nullptr while none is.
 Stroke_Nodes_Window* Stroke_Nodes_Open_Dialog();
 
+// The dialog's sink of the core (Stroke_Set_Changed_Sink): the open dialog shows the picks again and
+// the stage window is repainted, nothing while none is open. Installed once at start.
+void Stroke_Nodes_Sinks_Install();
+
 // Told when a dialog has opened (the dialog) and when it closes (nullptr), so that the frame lists
 // it among its modeless tool dialogs. An empty function is told nothing.
 void Stroke_Nodes_Set_Open_Sink(std::function<void(Stroke_Nodes_Window* dialog)> sink);

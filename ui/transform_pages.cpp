@@ -81,7 +81,12 @@ const Page_Family& Family(std::int32_t page) {
 
 QPointer<Transform_Page> registered[3];
 
-void Install_Page_Sinks() {
+// The row unit of the dialogs: the standard height of a one-line control.
+int Row_Height() { return std::max<int>(Menu_Height, 22); }
+
+} // namespace
+
+void Transform_Page_Sinks_Install() {
     Transform_Set_Page_Sinks({[](std::int32_t page, bool enabled) {
                                   if (Transform_Page* p = Transform_Page_Of(page))
                                       p->Undo_Button()->setEnabled(enabled);
@@ -91,11 +96,6 @@ void Install_Page_Sinks() {
                                       p->Table()->Show_Values();
                               }});
 }
-
-// The row unit of the dialogs: the standard height of a one-line control.
-int Row_Height() { return std::max<int>(Menu_Height, 22); }
-
-} // namespace
 
 QIcon Positioner_Pick_Icon() {
     QPixmap pixmap(16, 16);
@@ -151,7 +151,6 @@ Transform_Page::Transform_Page(std::int32_t page, QWidget* parent)
     connect(undo_, &QPushButton::clicked, this, [this] { Transform_Undo(page_); });
 
     registered[page_ - 1] = this;
-    Install_Page_Sinks();
 
     // The start: the initial option becomes the page word, picking on, nothing to undo yet.
     Option_Changed();
@@ -160,7 +159,6 @@ Transform_Page::Transform_Page(std::int32_t page, QWidget* parent)
 
 Transform_Page::~Transform_Page() {
     if (registered[page_ - 1] == this) registered[page_ - 1] = nullptr;
-    if (!registered[0] && !registered[1] && !registered[2]) Transform_Set_Page_Sinks({});
 }
 
 void Transform_Page::Set_Texts() {

@@ -87,6 +87,10 @@ private:
 // The page of a page number while it exists, nullptr otherwise.
 Transform_Page* Transform_Page_Of(std::int32_t page);
 
+// The pages' sinks of the core (Transform_Set_Page_Sinks): the undo button and the point table of
+// the page that is open, nothing while none is. Installed once at start.
+void Transform_Page_Sinks_Install();
+
 // The three pages in a tab widget ("Translation", "Rotation", "Mirror"): changing the tab shows the
 // other page, empties the point set and switches picking on for it. Esc on a page closes the host.
 class Transform_Pages_Host : public QWidget {

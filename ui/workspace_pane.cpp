@@ -98,6 +98,11 @@ void Workspace_List_Model::Refresh() {
     endResetModel();
 }
 
+void Workspace_List_Model::Row_Changed(int row) {
+    if (row < 1 || row > rowCount()) return;
+    emit dataChanged(index(row - 1, 0), index(row - 1, columnCount() - 1));
+}
+
 bool Workspace_List_Model::Sort_Column(int column) {
     if (column != 0 || Rows_In_Use() < 2) return false;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -291,4 +296,8 @@ void Workspace_Pane_Key(int key, QWidget* source) {
 
 void Workspace_Pane_Refresh() {
     if (the_view) the_view->List_Model()->Refresh();
+}
+
+void Workspace_Pane_Row_Changed(int row) {
+    if (the_view) the_view->List_Model()->Row_Changed(row);
 }

@@ -26,6 +26,8 @@ public:
 
     // Reads the list again (a model reset), after rows were added, removed or rewritten.
     void Refresh();
+    // The texts of row `row` (from 1) were rewritten; a row outside the list changes nothing.
+    void Row_Changed(int row);
     // A click on a column header: sorts the list when it is the Name column, moving every
     // persistent index (and so the selection) with its row. True when the list was sorted.
     bool Sort_Column(int column);
@@ -71,3 +73,6 @@ Workspace_List_View* Workspace_Pane_View();
 void Workspace_Pane_Key(int key, QWidget* source);
 // Reads WSP_List again; nothing when there is no pane.
 void Workspace_Pane_Refresh();
+// Shows the texts of list row `row` (from 1) again; nothing without a pane or for a row outside the
+// list.
+void Workspace_Pane_Row_Changed(int row);

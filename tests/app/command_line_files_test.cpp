@@ -3,6 +3,8 @@
 // instances, models start the project without the project-information dialog, results keep their
 // name and folder apart, and the drop is refused while a long computation runs.
 #include "../qt_test_app.h"
+#include "app/program_wiring.h"
+#include "platform/hook_registry.h"
 
 #include "app/command_line_files.h"
 #include "app/frame_window.h"
@@ -53,6 +55,7 @@ class Named_Files_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         Test_Application();
+        Program_Window_Wiring_Install();
         if (Menu_Frame == 0) {
             Menus_Create();
             created_menus_ = true;
@@ -74,6 +77,7 @@ protected:
     }
     void TearDown() override {
         Log_Capture(nullptr);
+        Hook_Registrations_Empty();
         for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
             if (Pane_Exists(pane)) Pane_Destroy(pane);
         frame_.reset();

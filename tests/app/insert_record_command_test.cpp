@@ -2,6 +2,7 @@
 // folder and read from its file, a cancelled choice, and the insert-model dialog opening on the DXF or
 // the STL files by the project's dimension.
 #include "app/file_dialogs.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "files/die_type_library_file.h"

@@ -1,10 +1,12 @@
 #include "app/frame_menu.h"
 #include "app/mdi_menu.h"
 #include "app/menu_states.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "model/project_record.h"
 #include "model/project_tree_view.h"
 #include "model/shell_settings.h"
+#include "platform/hook_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,7 @@ TEST_F(Mdi_Menu_Test, UnknownLanguageShowsEnglish) {
 TEST(Mdi_Menu_Refresh, RelabelsInTheCurrentLanguageThenGreysHeatByProblem) {
     const std::int32_t saved_language = Language_Index;
     const std::int32_t saved_problem = PRJ.Info.Problem;
+    Program_Window_Wiring_Install();
     Menus_Create();
     const Menu_Handle insert = Menu_Sub_Menu(Menu_MDI, 3);
     auto heat_greyed = [insert] {
@@ -201,6 +204,7 @@ TEST(Mdi_Menu_Refresh, RelabelsInTheCurrentLanguageThenGreysHeatByProblem) {
 
     Language_Index = saved_language;
     PRJ.Info.Problem = saved_problem;
+    Hook_Registrations_Empty();
 }
 
 TEST(Mdi_Menu_States, FindsInsertBehindTheItemOfAMaximisedDocument) {

@@ -1,6 +1,8 @@
 // The distance-measuring tool in the frame: command 2850 opens it (a second one brings it back), a
 // change of document window starts the measuring afresh, Esc closes it.
+#include "app/program_wiring.h"
 #include "frame_fixture.h"
+#include "platform/hook_registry.h"
 
 #include "app/message_loop.h"
 #include "app/shell.h"
@@ -24,6 +26,7 @@ class Measure_Frame : public Frame_Fixture {
 protected:
     void SetUp() override {
         Frame_Fixture::SetUp();
+        Program_Window_Wiring_Install();
         Tool.Measure_State = {};
         Select = Select_Module{};
         Model body;
@@ -41,6 +44,7 @@ protected:
         Measure = {};
         Tool.Measure_State = {};
         Select = Select_Module{};
+        Hook_Registrations_Empty();
         Frame_Fixture::TearDown();
     }
     static void Pick(std::int32_t window, std::int32_t node) {

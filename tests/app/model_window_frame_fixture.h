@@ -8,6 +8,7 @@
 #include "frame_fixture.h"
 
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/module_init.h"
 #include "model/project_record.h"
@@ -43,7 +44,7 @@ protected:
     // The program's tree-window sinks, the dialog closer they replace kept for the end.
     void Install_Sinks() {
         saved_close_ = Close_Dialog_Window;
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
 
 private:

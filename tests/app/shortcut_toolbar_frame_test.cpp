@@ -21,7 +21,13 @@ class Frame_Palette : public Frame_Fixture {
 protected:
     void SetUp() override {
         Frame_Fixture::SetUp();
+        Shortcut_Palette_Sinks_Install();
         PRJ.Info.Problem = 3;
+    }
+    void TearDown() override {
+        Toolbar_Set_Show_Changed_Sink(nullptr);
+        Toolbar_Set_Show_States_Sink(nullptr);
+        Frame_Fixture::TearDown();
     }
     // A widget's rectangle in the frame's coordinates.
     QRect In_Frame(const QWidget* w) const { return QRect(w->mapTo(frame_.get(), QPoint(0, 0)), w->size()); }

@@ -3,6 +3,7 @@
 // windows down the document table.
 #include "frame_fixture.h"
 
+#include "app/program_wiring.h"
 #include "app/stage_windows_qt.h"
 #include "model/module_init.h"
 #include "model/preprocessor_module.h"
@@ -10,6 +11,8 @@
 #include "model/stage_document.h"
 #include "model/stage_model_lists.h"
 #include "model/stage_windows.h"
+#include "model/tree_commands.h"
+#include "platform/hook_registry.h"
 
 #include <QMdiArea>
 
@@ -82,6 +85,28 @@ TEST_F(Stage_Windows_Frame, OpenAgainCloseAndShow) {
     MDI_Show_Document(3);
     QCoreApplication::processEvents();
     EXPECT_FALSE(third->isMinimized());
+}
+
+// An inserted or dropped model's stage window comes forward through the hook the program's insert
+// wiring installs: the window of the stage that lists the model becomes the current one.
+TEST_F(Stage_Windows_Frame, AnInsertedModelBringsItsStageWindowForward) {
+    Insert_Commands_Install();
+    Make_Frame();
+    Window[WINDOW_MDI_CLIENT].Width = 400;
+    Window[WINDOW_MDI_CLIENT].Height = 300;
+    for (int s = 0; s < 3; ++s) {
+        Open_PRE_Window(stage_entry[s]);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(PRE.nPROC, 3);
+    PRE_Resize_Model1(PRE.WPCS, 1);
+    PRE_Add_Stage_Model(PRE.PROC(2), 30, 1, PRE.WPCS(1));
+    QMdiArea* area = frame_->Mdi_Area();
+    ASSERT_EQ(area->currentSubWindow(), Document_Window_Of(3));
+    PRE_Show_Inserted_Model(30, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->currentSubWindow(), Document_Window_Of(2));
+    Hook_Registrations_Empty();
 }
 
 } // namespace

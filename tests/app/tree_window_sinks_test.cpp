@@ -8,6 +8,7 @@
 #include "app/frame_layout.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/interaction_state.h"
 #include "model/post_record.h"
@@ -44,7 +45,7 @@ protected:
         upper_ = Add(Add(stage, PRJ_ITEM_UPPER_DIE, 0), PRJ_ITEM_UDIE_MODEL, 1) + 1;
         lower_ = Add(Add(stage, PRJ_ITEM_LOWER_DIE, 0), PRJ_ITEM_LDIE_MODEL, 2) + 1;
         PRJ.Tree_Item.Name(lower_).Set("Die B");
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         PRJ_Set_Model_Window_Sink(nullptr);
@@ -171,7 +172,7 @@ protected:
         Test_Application();
         Axis_Project::SetUp();
         saved_close_ = Close_Dialog_Window;
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         axis_dialog_fixture::Close_And_Reset(saved_close_);

@@ -6,6 +6,7 @@
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/tool_module.h"
 #include "model/workspace_model_commands.h"
@@ -35,7 +36,7 @@ protected:
             closed_.push_back(e.Name);
             if (e.Window) e.Window->close();
         };
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         axis_dialog_fixture::Close_And_Reset(saved_close_);

@@ -2,6 +2,7 @@
 // per body, and deleting the row closes that window and renumbers the other.
 #include "frame_fixture.h"
 
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/module_init.h"
 #include "model/stage_model_lists.h"
@@ -34,7 +35,7 @@ protected:
             WSP_Model(WSP.nModel).Name.Set(name);
             workspace_rows_fixture::Add_Row(30, WSP.nModel, name);
         }
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         WSP_Clear_Commands();

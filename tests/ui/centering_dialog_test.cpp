@@ -2,6 +2,8 @@
 // the pick handler, Preview moves the models on screen, and the close box puts the project's
 // positions back as Cancel does; Enter keeps them.
 #include "../app/frame_fixture.h"
+#include "app/program_wiring.h"
+#include "platform/hook_registry.h"
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
@@ -41,6 +43,7 @@ class Centering_Frame : public Frame_Fixture {
 protected:
     void SetUp() override {
         Frame_Fixture::SetUp();
+        Program_Window_Wiring_Install();
         Init_Modules(1);
         Tool_Init(Tool);
         Select = Select_Module{};
@@ -51,6 +54,7 @@ protected:
         if (Centering_Dialog* d = Centering_Dialog_Current()) d->Command(IDCANCEL);
         QCoreApplication::processEvents();
         Language_Index = saved_language_;
+        Hook_Registrations_Empty();
         Frame_Fixture::TearDown();
         Tool_Init(Tool);
         Select = Select_Module{};

@@ -5,7 +5,7 @@
 // English and Korean go to the folder QUELM_SCREENSHOTS names.
 #include "../qt_test_app.h"
 
-#include "app/condition_dialogs_install.h"
+#include "app/program_wiring.h"
 #include "model/condition_item_commands.h"
 #include "model/die_heat_list_commands.h"
 #include "model/project_heat_commands.h"

@@ -9,7 +9,7 @@
 #include "../qt_test_app.h"
 #include "tests/model/tree_commands_fixture.h"
 
-#include "app/die_type_dialog_install.h"
+#include "app/program_wiring.h"
 #include "model/condition_item_commands.h"
 #include "model/die_type_checks.h"
 #include "model/die_type_list_commands.h"
@@ -447,7 +447,7 @@ protected:
     void SetUp() override {
         Test_Application();
         Project::SetUp();
-        TypeDIES_Dialogs_Install();
+        Condition_Dialogs_Install();
         Insert_Stage();
         PRJ.Info.Unit = 2;
         WSP.Info.Unit = 2;

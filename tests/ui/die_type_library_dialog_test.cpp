@@ -3,7 +3,7 @@
 // pictures of it for a person to look at.
 #include "../qt_test_app.h"
 
-#include "app/die_type_dialog_install.h"
+#include "app/program_wiring.h"
 #include "files/die_type_library_file.h"
 #include "model/condition_item_commands.h"
 #include "model/die_type_checks.h"
@@ -262,7 +262,7 @@ TEST_F(TypeDIES_Library_Dialog_Test, AFileGoneSinceTheScanIsNotPicked) {
 }
 
 TEST_F(TypeDIES_Library_Dialog_Test, TheWorkspaceOpenerRunsTheBrowser) {
-    TypeDIES_Dialogs_Install();
+    Condition_Dialogs_Install();
     WSP.Info.Unit = 1;
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<TypeDIES_Library_Dialog*>(QApplication::activeModalWidget());

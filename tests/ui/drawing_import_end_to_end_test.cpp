@@ -5,6 +5,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/insert_model_dialog.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/drawing_bodies.h"
 #include "model/dxf_module.h"
@@ -43,7 +44,7 @@ protected:
         PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 2;
         folder_ = (fs::temp_directory_path() / ("quelm_drawing_e2e_" + std::to_string(::getpid()))).string();
         fs::create_directories(folder_);
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
         Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
             File_Dialog_Answer answer;
             answer.Paths = {chosen_};

@@ -2,6 +2,8 @@
 // makes, the window's record, the click tools, the zoom key, and Insert, Model's road through the
 // dialog.
 #include "../qt_test_app.h"
+#include "model/drawing_bodies.h"
+#include "ui/dxf_toolbar.h"
 
 #include "files/dxf_open.h"
 #include "gl/view_navigation.h"
@@ -96,11 +98,16 @@ struct DXF_Dialog_Test : ::testing::Test {
         DXF_Free(DXF);
         MDI_Init(MDI);
         Language_Index = 0;
+        DXF_Import_Dialog_Install();
+        DXF_Toolbar_Sinks_Install();
         folder = (fs::temp_directory_path() / ("quelm_dxf_window_" + std::to_string(::getpid()))).string();
         fs::create_directories(folder);
         path = Write_Drawing(folder);
     }
     void TearDown() override {
+        Install_DXF_Import_Dialog(nullptr);
+        DXF_Set_Repaint_Sink(nullptr);
+        DXF_Set_Offset_Dialog_Sink(nullptr);
         DXF_Free(DXF);
         Clear_Workspace();
         MDI_Init(MDI);

@@ -6,6 +6,7 @@
 #include "../qt_test_app.h"
 
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "app/window_keys.h"

@@ -43,10 +43,12 @@ protected:
         MDI.MDI_Table(project_).hWnd = 501;
         Fill(PRJ.WPCS, PRJ.nWPCS, 1, Body({{0, 0, 0}, {3, 4, 0}, {1.25, -2.5, 100}}, {}, {}));
         Measure_Set_Redraw_Sink([this](Window_Key w) { redrawn.push_back(w); });
+        Measure_Dialog_Sinks_Install();
     }
     void TearDown() override {
         delete dialog_.data();
         Measure_Set_Redraw_Sink(nullptr);
+        Measure_Set_Readout_Sink(nullptr);
         Measure = {};
         Measure_Reset();
         Tool.Measure_State = {};

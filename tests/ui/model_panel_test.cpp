@@ -3,7 +3,8 @@
 // resized, and "&Close" closes its document together with an open contour-editing dialog.
 #include "../app/frame_fixture.h"
 
-#include "app/model_panel_install.h"
+#include "app/model_panels.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "mesh/model_record.h"
 #include "model/autoedit_state.h"
@@ -88,7 +89,7 @@ protected:
         Init_Modules(1);
         AutoEdit_State = AutoEdit_State_Record{};
         Language_Index = LANGUAGE_ENGLISH;
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         if (AutoEdit_Dialog* d = AutoEdit_Open_Dialog()) d->close();

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         Test_Application();
         Reset_DXF_UI_State();
+        DXF_Toolbar_Sinks_Install();
         DXF.Offset_ID = 4;
         DXF.Offset_Value = 1.25;
         for (std::int32_t& r : Dialog_Placement.Rect) r = 0;
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         Reset_DXF_UI_State();
+        DXF_Set_Offset_Dialog_Sink(nullptr);
         DXF.Offset_ID = 0;
         DXF.Offset_Value = 0;
     }

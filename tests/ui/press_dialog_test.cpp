@@ -8,7 +8,7 @@
 #include "../qt_test_app.h"
 #include "tests/model/tree_commands_fixture.h"
 
-#include "app/press_dialog_install.h"
+#include "app/program_wiring.h"
 #include "model/die_press_commands.h"
 #include "model/display_state.h"
 #include "model/module_init.h"
@@ -320,7 +320,7 @@ protected:
     void SetUp() override {
         Test_Application();
         Project::SetUp();
-        Press_Dialogs_Install();
+        Condition_Dialogs_Install();
         Insert_Stage();
         hammer.PressModel = 3;
         const double values[8] = {0, 0, -1.234567, 12, 1500.0000001, -30, 80, -2};

@@ -44,6 +44,7 @@ protected:
         pane = std::make_unique<QWidget>();
         new QVBoxLayout(pane.get());
         pane->resize(260, 400);
+        Project_Pane_Sinks_Install();
         view = Project_Pane_Create(pane.get());
         pane->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));

@@ -4,6 +4,7 @@
 // nearest to the click. With AXIS_SCREENSHOTS set to a folder the dialog is also saved there as a
 // picture in English and Korean.
 #include "../qt_test_app.h"
+#include "model/rotation_axis_edit.h"
 
 #include "model/interaction_state.h"
 #include "model/pick_buffer.h"
@@ -29,12 +30,14 @@ protected:
     void SetUp() override {
         Test_Application();
         Axis_Project::SetUp();
+        Rotation_Axis_Sinks_Install();
         Dialog_Placement.Rect[0] = Dialog_Placement.Rect[1] = 40;
     }
     void TearDown() override {
         if (Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog()) d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Rotation_Axis_Set_Window_Sinks({}, {}, {});
+        Axis_Set_Sinks({}, {}, {});
         Language_Index = LANGUAGE_ENGLISH;
         Axis_Project::TearDown();
     }

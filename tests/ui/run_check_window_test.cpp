@@ -8,6 +8,7 @@
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "model/job_run.h"
@@ -44,7 +45,7 @@ protected:
         Init_Module_PRJ(0);
         CHK_Reset(CHK);
         Language_Index = LANGUAGE_ENGLISH;
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
     }
     void TearDown() override {
         if (Run_Check_Window* d = Run_Check_Window_Current()) d->close();

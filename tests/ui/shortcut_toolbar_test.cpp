@@ -39,6 +39,7 @@ protected:
             enabled_while_running.push_back(palette->isEnabled());
         });
         JOB_Set_Run_Simulation_Hook([this](Window_Key, std::int32_t&) { sent.push_back(-1); });
+        Shortcut_Palette_Sinks_Install();
         owner = std::make_unique<QWidget>();
         owner->resize(400, 400);
         owner->show();
@@ -49,6 +50,8 @@ protected:
         QCoreApplication::processEvents();
         PRJ_Set_Frame_Command_Sink(nullptr);
         JOB_Set_Run_Simulation_Hook(nullptr);
+        Toolbar_Set_Show_Changed_Sink(nullptr);
+        Toolbar_Set_Show_States_Sink(nullptr);
         PRJ.Info.Problem = saved_problem_;
         Language_Index = LANGUAGE_ENGLISH;
     }

@@ -4,7 +4,7 @@
 
 #include "../qt_test_app.h"
 
-#include "app/stage_highlight_install.h"
+#include "app/program_wiring.h"
 #include "model/preprocessor_module.h"
 #include "model/project_tree_view.h"
 #include "model/tree_commands.h"
@@ -47,8 +47,9 @@ protected:
         pane = std::make_unique<QWidget>();
         new QVBoxLayout(pane.get());
         pane->resize(260, 300);
+        Project_Pane_Sinks_Install();
         view = Project_Pane_Create(pane.get());
-        Stage_Highlight_Install();
+        Stage_Windows_Install();
         view->expandAll();
         pane->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));

@@ -3,6 +3,8 @@
 // fills P1 and P2 from clicks on a die and stores them into the working forming record on OK; the
 // symmetry-plane dialog adds a plane on a workpiece face, deletes it again and commits on OK.
 #include "../qt_test_app.h"
+#include "model/mirror_plane_builder.h"
+#include "model/stroke_node_hits.h"
 #include "tests/gl/pre_stage_fixture.h"
 
 #include "gl/facing_flags.h"
@@ -83,12 +85,16 @@ protected:
         std::memcpy(w.Viewport, area, sizeof area);
         View_Set_Gesture_Acts(&acts);
         Select_Pick_Method = Select_Method::CPU;
+        Stroke_Nodes_Sinks_Install();
+        Mirror_Planes_Sinks_Install();
     }
     void TearDown() override {
         if (Stroke_Nodes_Window* d = Stroke_Nodes_Open_Dialog()) d->close();
         if (Mirror_Planes_Window* d = Mirror_Planes_Open_Dialog()) d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         View_Set_Gesture_Acts(nullptr);
+        Stroke_Set_Changed_Sink(nullptr);
+        SYMM_Set_Changed_Sink(nullptr);
         Select_Pick_Method = Select_Method::Auto;
         Init_Module_Select(0);
         Init_Module_Pick(0);

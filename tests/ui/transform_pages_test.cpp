@@ -28,6 +28,7 @@ protected:
         Test_Application();
         Stage::SetUp();
         Language_Index = LANGUAGE_ENGLISH;
+        Transform_Page_Sinks_Install();
     }
     void TearDown() override {
         host_.reset();

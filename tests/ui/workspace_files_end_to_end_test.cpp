@@ -6,6 +6,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/insert_model_dialog.h"
+#include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/file_names.h"
 #include "model/module_init.h"
@@ -42,7 +43,7 @@ protected:
         folder_ = (fs::temp_directory_path() / ("quelm_workspace_files_e2e_" + std::to_string(::getpid())))
                       .string();
         fs::create_directories(folder_);
-        Tree_Window_Sinks_Install();
+        Program_Window_Wiring_Install();
         Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
             File_Dialog_Answer answer;
             answer.Paths = chosen_;
