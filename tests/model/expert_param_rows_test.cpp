@@ -49,7 +49,9 @@ TEST(Expert_Rows, TypedIntegerIsAWholeNumberOrRefused) {
         EXPECT_EQ(work.Expert_I[c.Row - 1], c.Stored);
         EXPECT_EQ(shown, std::to_string(c.Stored)) << "the cell shows what is stored";
         EXPECT_EQ(refusal, c.Refusal);
-        if (*c.Refusal) EXPECT_EQ(work, before);
+        if (*c.Refusal) {
+            EXPECT_EQ(work, before);
+        }
     }
     Process work;
     std::string refusal;
