@@ -15,8 +15,8 @@
 #include "app/shell.h"
 #include "app/stage_windows_qt.h"
 #include "app/to_library_dialog.h"
-#include "app/toolbars.h"
 #include "app/tool_commands.h"
+#include "app/toolbars.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
@@ -66,6 +66,7 @@
 #include "model/shortcut_toolbar.h"
 #include "model/stage_inserts.h"
 #include "model/stage_model_lists.h"
+#include "model/stage_windows.h"
 #include "model/tool_module.h"
 #include "model/tree_commands.h"
 #include "model/tree_highlight.h"
@@ -481,6 +482,7 @@ void Popups_Install() {
         [] { return Window_Key_Of(Mirror_Planes_Open(Frame())); },
         [](Window_Key) { Raise_Tool_Widget(Modeless_Dialogs[MODELESS_SYMM].Window); });
     Forming_Commands_Install();
+    PRJ_Info_Install_Actions();
     Insert_Commands_Install();
 }
 
@@ -497,7 +499,8 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"JOB_Set_List_Clear_Sink", "the job run (the job monitor's list)"},
     {"JOB_Set_Process_Close_Hook", "the job run (the solver processes)"},
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
-    {"Set_Post_Service_Hooks", "the result readers (the post view's step, sections, flow lines, mirror copies)"},
+    {"Set_Post_Service_Hooks",
+     "the result readers (the post view's step, sections, flow lines, mirror copies)"},
     {"Set_Q3DSRF_Element_Type_Hook", "the result readers"},
     {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
     {"WSP_Set_Result_Step_Reader", "the result readers"},
@@ -540,10 +543,14 @@ void Condition_Dialogs_Install() {
     WSP_Set_New_HeatDIES_Dialog(Workspace_HeatDIES);
     WSP_Set_New_TypeDIES_Dialog(Workspace_TypeDIES);
     WSP_Set_New_Press_Dialog(Workspace_Press);
-    WSP_Set_New_Friction_Library_Dialog([](Friction& work) { return Friction_Library_Dialog_Run(work, Frame()); });
-    WSP_Set_New_HeatWPCS_Library_Dialog([](HeatWPCS& work) { return HeatWPCS_Library_Dialog_Run(work, Frame()); });
-    WSP_Set_New_HeatDIES_Library_Dialog([](HeatDIES& work) { return HeatDIES_Library_Dialog_Run(work, Frame()); });
-    WSP_Set_New_TypeDIES_Library_Dialog([](TypeDIES& work) { return TypeDIES_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_Friction_Library_Dialog(
+        [](Friction& work) { return Friction_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_HeatWPCS_Library_Dialog(
+        [](HeatWPCS& work) { return HeatWPCS_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_HeatDIES_Library_Dialog(
+        [](HeatDIES& work) { return HeatDIES_Library_Dialog_Run(work, Frame()); });
+    WSP_Set_New_TypeDIES_Library_Dialog(
+        [](TypeDIES& work) { return TypeDIES_Library_Dialog_Run(work, Frame()); });
     WSP_Set_New_Press_Library_Dialog([](Press& work) { return Press_Library_Dialog_Run(work, Frame()); });
 }
 

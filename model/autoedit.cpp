@@ -11,7 +11,7 @@
 #include "model/dxf_profile_tri.h"
 #include "model/profile_transfer.h"
 #include "model/project_record.h"
-#include "model/stage_inserts.h"
+#include "model/stage_windows.h"
 #include "model/workspace_module.h"
 #include "platform/hooks.h"
 
@@ -124,49 +124,6 @@ int AutoEdit_Delete_Corner_At(int s) {
 
 void AutoEdit_Next_Cell(int key, bool shift, int last_column, int last_row, int& row, int& column) {
     Grid_Next_Cell(key, shift, AUTOEDIT_COL_X, last_column, last_row, row, column);
-}
-
-void Grid_Next_Cell(int key, bool shift, int first_column, int last_column, int last_row, int& row,
-                    int& column) {
-    if (last_row < 0) {
-        row = column = -1;
-        return;
-    }
-    // One step along the rows (forward or back), moving to the neighbouring column at the wrap.
-    auto along_column = [&](bool forward) {
-        if (forward) {
-            if (++row > last_row) {
-                row = 0;
-                column = column + 1 > last_column ? first_column : column + 1;
-            }
-        } else {
-            if (--row < 0) {
-                row = last_row;
-                column = column <= first_column ? last_column : column - 1;
-            }
-        }
-    };
-    if (key == AUTOEDIT_KEY_TAB) {
-        if (!shift) {
-            if (column + 1 <= last_column) {
-                ++column;
-            } else {
-                column = first_column;
-                row = row + 1 > last_row ? 0 : row + 1;
-            }
-        } else {
-            if (column >= first_column + 1) {
-                --column;
-            } else {
-                column = last_column;
-                row = row - 1 < 0 ? last_row : row - 1;
-            }
-        }
-    } else if (key == AUTOEDIT_KEY_UP) {
-        along_column(shift);
-    } else if (key == AUTOEDIT_KEY_DOWN) {
-        along_column(!shift);
-    }
 }
 
 bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::string& shown) {

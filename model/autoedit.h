@@ -9,6 +9,7 @@
 #pragma once
 
 #include "mesh/model_record.h"
+#include "model/grid_walk.h"
 
 #include <cstdint>
 #include <string>
@@ -39,17 +40,11 @@ bool AutoEdit_New_Corner(int p);
 // place, or the new last row), -1 when none is left or s names no corner (then nothing changes).
 int AutoEdit_Delete_Corner_At(int s);
 
-// Keys that move the cell editor: Tab, Up, Down. With shift, Tab goes back and Up and Down swap.
-enum AutoEdit_Key : int { AUTOEDIT_KEY_TAB = 1, AUTOEDIT_KEY_UP = 4, AUTOEDIT_KEY_DOWN = 5 };
-
 // The cell the editor moves to from (row, column): Tab runs along X, Y (and R) of a row and on to the
 // next row, Up and Down run along a column and on to the neighbouring column, both wrapping around
 // the table. last_column is the last column keys reach (AutoEdit_Last_Key_Column), last_row the last
 // row (nCorner - 1); row -1 and column -1 come back when the table has no row.
 void AutoEdit_Next_Cell(int key, bool shift, int last_column, int last_row, int& row, int& column);
-// The same walk over any in-place grid whose keys reach columns first_column .. last_column.
-void Grid_Next_Cell(int key, bool shift, int first_column, int last_column, int last_row, int& row,
-                    int& column);
 
 // Commits the text typed into cell (row, column) of the corner table (columns 2 X, 3 Y, 4 R, 5 to 8
 // the attributes) into the work profile. True when the value was taken; shown is then the text the

@@ -59,17 +59,6 @@ std::string_view AutoEdit_Text(AutoEdit_Text_Id id, std::int32_t language) {
 
 std::string_view AutoEdit_Text(AutoEdit_Text_Id id) { return AutoEdit_Text(id, Language_Index); }
 
-std::string AutoEdit_Int_Text(std::int32_t value) { return std::to_string(value); }
-
-std::string AutoEdit_Real_Text(double value) {
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    if (r.ec != std::errc()) return "0.00000";
-    return std::string(buffer, r.ptr);
-}
-
-std::string AutoEdit_Real_Text_Trimmed(double value) { return Trimmed_Fixed_Text(value, 5); }
-
 std::string AutoEdit_Field(std::string_view text) {
     text = text.substr(0, 261);
     const std::size_t first = text.find_first_not_of(" \t");

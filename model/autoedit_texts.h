@@ -7,6 +7,7 @@
 
 #include "mesh/model_record.h"
 #include "model/autoedit_state.h"
+#include "model/typed_number.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,13 +40,6 @@ enum AutoEdit_Text_Id : int {
 std::string_view AutoEdit_Text(AutoEdit_Text_Id id, std::int32_t language);
 // The text in the current language.
 std::string_view AutoEdit_Text(AutoEdit_Text_Id id);
-
-// Cell and field formats: the shortest integer form, and fixed point with five decimals
-// (12.5 -> "12.50000"); both independent of the user's locale.
-std::string AutoEdit_Int_Text(std::int32_t value);
-std::string AutoEdit_Real_Text(double value);
-// The fixed-point form with trailing zeros removed, as messages show a radius (12.5 -> "12.5").
-std::string AutoEdit_Real_Text_Trimmed(double value);
 
 // The text of a cell or of the heat-transfer edit without its surrounding blanks (at most 261
 // characters read).

@@ -2,7 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/project_record.h"
-#include "model/tree_item_delete.h"
+#include "model/project_tree_sinks.h"
 #include "model/workspace_module.h"
 #include "model/workspace_rows.h"
 #include "platform/hooks.h"

@@ -274,3 +274,35 @@ void PRJ_Library_Friction_Write(const std::string& path) {
     else
         Tell_Not_Available(FRICTION.Writer_Name);
 }
+
+namespace {
+struct Press_Library_Hooks {
+    std::function<void()> To_Library;
+    std::function<void(const std::string&)> Writer;
+};
+Press_Library_Hooks& Press_Hooks() {
+    static Press_Library_Hooks hooks;
+    return hooks;
+}
+const Hook_Registration Set_Press_To_Library_Dialog_Hook_Registration(
+    "Set_Press_To_Library_Dialog_Hook", [] { return static_cast<bool>(Press_Hooks().To_Library); },
+    [] { Press_Hooks().To_Library = {}; });
+const Hook_Registration Set_Library_Press_Writer_Registration(
+    "Set_Library_Press_Writer", [] { return static_cast<bool>(Press_Hooks().Writer); },
+    [] { Press_Hooks().Writer = {}; });
+} // namespace
+
+void Set_Press_To_Library_Dialog_Hook(std::function<void()> hook) {
+    Press_Hooks().To_Library = std::move(hook);
+}
+const std::function<void()>& Press_To_Library_Dialog() { return Press_Hooks().To_Library; }
+
+void Open_Library_Press_Write(const std::string& path) {
+    if (Press_Hooks().Writer)
+        Press_Hooks().Writer(path);
+    else
+        Tell_Not_Available("Writing a press library file");
+}
+void Set_Library_Press_Writer(std::function<void(const std::string& path)> writer) {
+    Press_Hooks().Writer = std::move(writer);
+}

@@ -88,3 +88,13 @@ void PRJ_Set_Library_TypeDIES_Writer(std::function<void(const std::string& path)
 // Writes LIB.Friction at `path` through the installed writer (the workspace's friction rows write
 // their library files this way too); without one the user is told it is not available.
 void PRJ_Library_Friction_Write(const std::string& path);
+
+// The to-library dialog of presses (workspace rows and project items): reads File_Names.File_Kind and
+// its library entry, leaves File_Kind 0 when cancelled. Without a hook the dialog counts as cancelled.
+void Set_Press_To_Library_Dialog_Hook(std::function<void()> hook);
+const std::function<void()>& Press_To_Library_Dialog();
+
+// Writes LIB.Press as a press library file at `path` through the installed writer; without one the
+// user is told it is not available and nothing is written.
+void Open_Library_Press_Write(const std::string& path);
+void Set_Library_Press_Writer(std::function<void(const std::string& path)> writer);

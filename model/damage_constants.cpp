@@ -1,6 +1,5 @@
 #include "model/damage_constants.h"
 
-#include "model/process_page_values.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"
 

@@ -9,6 +9,7 @@
 #include "model/pre_save_update.h"
 #include "model/process_settings.h"
 #include "model/project_record.h"
+#include "model/project_record_upkeep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "model/die_press_commands.h"
 
+#include "model/condition_item_commands.h"
 #include "model/condition_item_labels.h"
 #include "model/item_command_notes.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
 #include "model/popup_words.h"
-#include "model/press_list_commands.h"
 #include "model/project_record.h"
 #include "model/record_units.h"
 #include "model/tree_item_delete.h"

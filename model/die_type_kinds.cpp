@@ -1,7 +1,7 @@
 #include "model/die_type_kinds.h"
 
-#include "model/forming_commit.h"
 #include "model/shell_settings.h"
+#include "model/typed_number.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "model/division_generators.h"
 
-#include "model/autoedit_texts.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"
 

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <limits>
 
-std::string Forming_Real_Text(double value, int decimals) { return Trimmed_Fixed_Text(value, decimals); }
-
 std::string Forming_Int_Text(std::int32_t value) { return std::to_string(value); }
 
 namespace {

@@ -129,10 +129,6 @@ struct Forming_Page_Values {
     Forming_Crack_Values Crack;
 };
 
-// A real as an edit field of the dialog shows it: fixed point with `decimals` decimals, trailing
-// zeros and a bare trailing point removed (1.05000 -> "1.05", 1.00000 -> "1", 0.0 -> "0"), a
-// decimal point whatever the locale; a value that rounds to zero shows "0", without a sign.
-std::string Forming_Real_Text(double value, int decimals = 5);
 // An integer in minimal width.
 std::string Forming_Int_Text(std::int32_t value);
 

@@ -2,7 +2,6 @@
 
 #include "base/vector.h"
 #include "model/condition_dialog_use.h"
-#include "model/forming_commit.h"
 #include "model/record_units.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"

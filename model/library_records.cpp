@@ -1,7 +1,5 @@
 #include "model/library_records.h"
 
-#include "model/workspace_defaults.h"
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>

@@ -77,6 +77,9 @@ struct Friction {
     double ShearFactor = 0; // aka Factor: shear friction factor m
 };
 
+// The touch limit above which a friction's touch limit counts as set (unset ones are -1).
+constexpr double FRICTION_TOUCH_LIMIT_SET = -4.5341508325691393e-13;
+
 // Whether a touch limit means "Automatic Generation": above FRICTION_TOUCH_LIMIT_SET (-tol); at or
 // below it the user's limit, which is its absolute value. A cleared record (-1.0) is user-defined.
 bool Friction_Touch_Limit_Automatic(double touch_limit);

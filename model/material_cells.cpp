@@ -1,6 +1,6 @@
 #include "model/material_cells.h"
 
-#include "model/autoedit.h"
+#include "model/grid_walk.h"
 #include "model/material_models.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"

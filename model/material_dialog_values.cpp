@@ -1,9 +1,8 @@
 #include "model/material_dialog_values.h"
 
-#include "model/forming_commit.h"
 #include "model/project_record.h"
+#include "model/project_tree_sinks.h"
 #include "model/shell_settings.h"
-#include "model/tree_item_delete.h"
 #include "model/typed_number.h"
 #include "model/working_records.h"
 #include "model/workspace_module.h"

@@ -20,14 +20,6 @@
 
 namespace {
 
-std::function<void(PRJ_Tree_Target&)>& Edit_Label_Sink() {
-    static std::function<void(PRJ_Tree_Target&)> sink;
-    return sink;
-}
-std::function<void(PRJ_Tree_Target&)>& Update_Item_Sink() {
-    static std::function<void(PRJ_Tree_Target&)> sink;
-    return sink;
-}
 std::function<int(Material&)>& Dialog_Hook() {
     static std::function<int(Material&)> hook;
     return hook;
@@ -106,19 +98,6 @@ void PRJ_Material_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
     default:
         break;
     }
-}
-
-void PRJ_Tree_Edit_Label(PRJ_Tree_Target& item) {
-    if (Edit_Label_Sink()) Edit_Label_Sink()(item);
-}
-namespace {
-const Hook_Registration PRJ_Set_Tree_Edit_Label_Sink_Registration(
-    "PRJ_Set_Tree_Edit_Label_Sink", [] { return static_cast<bool>(Edit_Label_Sink()); },
-    [] { Edit_Label_Sink() = {}; });
-} // namespace
-
-void PRJ_Set_Tree_Edit_Label_Sink(std::function<void(PRJ_Tree_Target& item)> sink) {
-    Edit_Label_Sink() = std::move(sink);
 }
 
 std::string PRJ_Material_Delete_Question(std::string_view label) {
@@ -230,17 +209,4 @@ const Hook_Registration PRJ_Set_Library_Material_Writer_Registration(
 
 void PRJ_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer) {
     Writer() = std::move(writer);
-}
-
-void PRJ_Tree_Update_Item(PRJ_Tree_Target& item) {
-    if (Update_Item_Sink()) Update_Item_Sink()(item);
-}
-namespace {
-const Hook_Registration PRJ_Set_Tree_Update_Item_Sink_Registration(
-    "PRJ_Set_Tree_Update_Item_Sink", [] { return static_cast<bool>(Update_Item_Sink()); },
-    [] { Update_Item_Sink() = {}; });
-} // namespace
-
-void PRJ_Set_Tree_Update_Item_Sink(std::function<void(PRJ_Tree_Target& item)> sink) {
-    Update_Item_Sink() = std::move(sink);
 }

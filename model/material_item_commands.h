@@ -42,10 +42,6 @@ bool PRJ_Material_Popup_Greyed(const PRJ_Material_Popup_Entry& entry);
 // the pane on the item, delete, to library and properties as below. Other commands do nothing.
 void PRJ_Material_Popup_Command(PRJ_Tree_Target& item, std::int32_t command);
 
-// Starts in-place editing of the item's label in the project pane. No-op without a sink.
-void PRJ_Tree_Edit_Label(PRJ_Tree_Target& item);
-void PRJ_Set_Tree_Edit_Label_Sink(std::function<void(PRJ_Tree_Target& item)> sink);
-
 // The question of the delete command for a label: "Are you sure you want to delete '<label>' ?",
 // the label whole (without its trailing blanks).
 std::string PRJ_Material_Delete_Question(std::string_view label);
@@ -88,8 +84,3 @@ void PRJ_Set_To_Library_Dialog_Hook(std::function<void()> hook);
 
 // Writes LIB.Material as a material library file at `path`. Without a writer nothing is written.
 void PRJ_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer);
-
-// Gives the pane's node of the item its label and picture again after the item changed. No-op
-// without a sink.
-void PRJ_Tree_Update_Item(PRJ_Tree_Target& item);
-void PRJ_Set_Tree_Update_Item_Sink(std::function<void(PRJ_Tree_Target& item)> sink);

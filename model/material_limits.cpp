@@ -1,6 +1,5 @@
 #include "model/material_limits.h"
 
-#include "model/forming_commit.h"
 #include "model/material_range.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"

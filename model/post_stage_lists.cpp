@@ -5,7 +5,7 @@
 #include "model/post_record.h"
 #include "model/post_window_upkeep.h"
 #include "model/project_record.h"
-#include "model/project_tree_rebuild.h"
+#include "model/project_tree_shape.h"
 #include "platform/log.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "base/vector.h"
 #include "model/material_range.h"
 #include "model/project_record.h"
+#include "model/project_record_upkeep.h"
 #include "model/project_scratch.h"
 #include "platform/hook_registry.h"
 
@@ -57,12 +58,6 @@ double PRJ_Element_Size(double volume, std::int64_t n, bool two_d) {
 
 double PRJ_Touch_Size(double element_size, std::int32_t zaveduv) {
     return zaveduv == 2 ? element_size / 5.0 : element_size / 10.0;
-}
-
-double PRJ_Workpiece_Size() {
-    double size = 0.0;
-    for (int i = 1; i <= Workpiece_Bodies(); ++i) size += std::fabs(PRJ_WPCS(i).Volume);
-    return size;
 }
 
 double PRJ_Default_Touch_Size(std::int64_t n) {

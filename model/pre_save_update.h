@@ -17,10 +17,6 @@ double PRJ_Element_Size(double volume, std::int64_t n, bool two_d);
 // e / 10 otherwise.
 double PRJ_Touch_Size(double element_size, std::int32_t zaveduv);
 
-// Summed size of the project's workpiece bodies: volumes in 3-D, profile areas in 2-D, each by its
-// magnitude (a profile that runs clockwise carries a negative area).
-double PRJ_Workpiece_Size();
-
 // The default touch limit of a friction in a stage whose workpiece element count is n, the one rule
 // of the pre-save update and of both model assemblies: 0 when n is 0; otherwise PRJ_Touch_Size of
 // the element size of PRJ_Workpiece_Size (1.0 when the project has no workpiece body or no forming

@@ -1,5 +1,6 @@
 #include "model/press_list_commands.h"
 
+#include "model/condition_item_commands.h"
 #include "model/item_command_notes.h"
 #include "model/library_browser.h"
 #include "model/material_item_commands.h"
@@ -22,8 +23,6 @@ namespace {
 
 struct Hooks {
     std::function<int(Press&)> Dialog;
-    std::function<void()> To_Library;
-    std::function<void(const std::string&)> Writer;
 };
 Hooks& The_Hooks() {
     static Hooks hooks;
@@ -118,7 +117,7 @@ void WSP_Press_To_Library(std::int32_t row) {
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
     const std::optional<std::string> path =
         Choose_Library_File(LIBRARY_KIND_PRESS, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "Press"),
-                            The_Hooks().To_Library);
+                            Press_To_Library_Dialog());
     if (!path) return;
     Press_Record_Copy(Record_Of(n), WSP_Press_Work);
     Press_Set_Unit(2, WSP_Press_Work);
@@ -169,31 +168,4 @@ const Hook_Registration Set_Press_Type_Page_WSP_Hook_Registration(
 
 void Set_Press_Type_Page_WSP_Hook(std::function<int(Press& work)> hook) {
     The_Hooks().Dialog = std::move(hook);
-}
-
-namespace {
-const Hook_Registration Set_Press_To_Library_Dialog_Hook_Registration(
-    "Set_Press_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
-    [] { The_Hooks().To_Library = {}; });
-} // namespace
-
-void Set_Press_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks().To_Library = std::move(hook);
-}
-const std::function<void()>& Press_To_Library_Dialog() { return The_Hooks().To_Library; }
-
-void Open_Library_Press_Write(const std::string& path) {
-    if (The_Hooks().Writer)
-        The_Hooks().Writer(path);
-    else
-        Tell_Not_Available("Writing a press library file");
-}
-namespace {
-const Hook_Registration Set_Library_Press_Writer_Registration(
-    "Set_Library_Press_Writer", [] { return static_cast<bool>(The_Hooks().Writer); },
-    [] { The_Hooks().Writer = {}; });
-} // namespace
-
-void Set_Library_Press_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks().Writer = std::move(writer);
 }

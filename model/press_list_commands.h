@@ -12,6 +12,7 @@
 // written, so the commands run headless in tests.
 #pragma once
 
+#include "model/condition_item_commands.h" // the press library step of rows and items
 #include "model/library_records.h"
 #include "model/workspace_condition_commands.h"
 
@@ -89,13 +90,3 @@ void WSP_Press_Take_Library(const Press& library, Press& work);
 // it is not available and the answer is 0. The new-press commands open it too.
 int Press_Type_Page_WSP();
 void Set_Press_Type_Page_WSP_Hook(std::function<int(Press& work)> hook);
-
-// The to-library dialog of presses (workspace rows and project items): reads File_Names.File_Kind and
-// its library entry, leaves File_Kind 0 when cancelled. Without a hook the dialog counts as cancelled.
-void Set_Press_To_Library_Dialog_Hook(std::function<void()> hook);
-const std::function<void()>& Press_To_Library_Dialog();
-
-// Writes LIB.Press as a press library file at `path` through the installed writer; without one the
-// user is told it is not available and nothing is written.
-void Open_Library_Press_Write(const std::string& path);
-void Set_Library_Press_Writer(std::function<void(const std::string& path)> writer);

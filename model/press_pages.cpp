@@ -2,7 +2,6 @@
 
 #include "base/message_box.h"
 #include "model/division_generators.h"
-#include "model/forming_commit.h"
 #include "model/shell_settings.h"
 #include "model/typed_number.h"
 #include "platform/hooks.h"

@@ -76,8 +76,6 @@ Process_Commit_Refusal Refuse(Process_Field which, bool two_d, std::string messa
 
 } // namespace
 
-std::string Process_Real_Text(double value) { return Trimmed_Fixed_Text(value, 11); }
-
 Step_Page_Values Step_Page_Fill(const Process& record) {
     Step_Page_Values v;
     v.First_Step = std::to_string(record.First_Step);

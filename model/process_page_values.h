@@ -6,6 +6,7 @@
 
 #include "model/process_record.h"
 #include "model/project_conditions.h"
+#include "model/typed_number.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,10 +88,6 @@ struct Process_Commit_Refusal {
     Process_Field Which = Process_Field::None;
     explicit operator bool() const { return Slot != 0; }
 };
-
-// A real as the pages show it: fixed-point with 11 decimals, trailing zeros trimmed (10 -> "10",
-// 0.0001 -> "0.0001").
-std::string Process_Real_Text(double value);
 
 // The page values that show a record.
 Step_Page_Values Step_Page_Fill(const Process& record);

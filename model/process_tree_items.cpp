@@ -71,23 +71,6 @@ void Add_Workpiece_Conditions(const SCF& scf, std::int32_t stage, int i, int gro
 
 } // namespace
 
-std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
-                                   std::string_view chinese_traditional, std::string_view japanese,
-                                   std::string_view korean) {
-    switch (Language_Index) {
-    case 2:
-        return chinese_simplified;
-    case 3:
-        return chinese_traditional;
-    case 4:
-        return japanese;
-    case 5:
-        return korean;
-    default:
-        return english;
-    }
-}
-
 void PRJ_Tree_Add_Workpiece_2D(std::int32_t parent, std::int32_t& own, std::int32_t stage) {
     const int groups = std::abs(PM2D.SIF.nWorkpiece);
     for (int i = 1; i <= groups; ++i) {

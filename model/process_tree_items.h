@@ -9,18 +9,13 @@
 
 #include "base/typed_array.h"
 #include "model/die_conditions_to_project.h"
+#include "model/program_texts.h" // PRJ_Language_Word
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-// The word of the user-interface language (Language_Index): 2 simplified Chinese, 3 traditional
-// Chinese, 4 Japanese, 5 Korean, English for every other index.
-std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
-                                   std::string_view chinese_traditional, std::string_view japanese,
-                                   std::string_view korean);
 
 // Turns a die point read from the simulation files (die d as its number in the die list, node m) into
 // the project's form: the die as a signed die number (+k the k-th upper die, -k the k-th lower die,

@@ -1,6 +1,6 @@
 #include "model/process_tree_walk.h"
 
-#include "model/project_tree_rebuild.h"
+#include "model/project_tree_shape.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "model/profile_transfer.h"
 
+#include "base/vector.h"
 #include "model/dxf_module.h"
 #include "model/project_record.h"
-#include "model/stage_inserts.h"
 #include "model/workspace_module.h"
 #include "platform/hook_registry.h"
 
@@ -65,4 +65,30 @@ const Hook_Registration Set_Tool_Window_Sinks_Registration(
 void Set_Tool_Window_Sinks(std::function<void(int)> toggle, std::function<bool(int)> visible) {
     toggle_sink = std::move(toggle);
     visible_sink = std::move(visible);
+}
+
+void Profile_Restart_At_Corner(Model& m, bool upper_left) {
+    const int n = m.Line.nLine;
+    if (n < 2 || m.Line.Line_Val.Count() < 3 * n || m.Line.Line_Idx.Count() < 4 * n) return;
+    const double w = (m.Range[1] - m.Range[0]) * 0.0001;
+    const double xmin = m.Range[0];
+    const double reference[2] = {xmin < -w ? 0.0 : xmin, upper_left ? m.Range[3] : m.Range[2]};
+    const bool all = xmin < -w;
+    double* val = m.Line.Line_Val.Data();
+    std::int32_t* idx = m.Line.Line_Idx.Data();
+    double best = HUGE_R8;
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double* p = val + 3 * (i - 1);
+        if (!all && p[0] - w > xmin) continue;
+        double d = 0.0;
+        Vec_Dist_R8(p, reference, d, 2);
+        if (d <= best) {
+            best = d;
+            k = i;
+        }
+    }
+    if (k <= 1) return;
+    std::rotate(val, val + 3 * (k - 1), val + 3 * n);
+    std::rotate(idx, idx + 4 * (k - 1), idx + 4 * n);
 }

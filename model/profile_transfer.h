@@ -35,3 +35,10 @@ inline constexpr int TOOL_WINDOW_PROJECT = 1;
 void Toggle_Tool_Window(int window);
 bool Tool_Window_Visible(int window);
 void Set_Tool_Window_Sinks(std::function<void(int window)> toggle, std::function<bool(int window)> visible);
+
+// Re-starts a 2-D profile (Line: x, y, radius and four integers per point) at the point nearest the
+// reference corner: the upper left (xmin, ymax) when `upper_left`, else the lower left (xmin, ymin);
+// when the profile reaches over the axis (xmin below -w, w = 0.0001 of the box width) the reference
+// x is 0 and every point is a candidate, else only the points within w of xmin. Ties go to the later
+// point. The points keep their cyclic order; nodes, edges and triangles do not move.
+void Profile_Restart_At_Corner(Model& m, bool upper_left);

@@ -172,3 +172,20 @@ std::string Text_Fill(std::string_view pattern, std::initializer_list<std::strin
     }
     return out;
 }
+
+std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
+                                   std::string_view chinese_traditional, std::string_view japanese,
+                                   std::string_view korean) {
+    switch (Language_Index) {
+    case 2:
+        return chinese_simplified;
+    case 3:
+        return chinese_traditional;
+    case 4:
+        return japanese;
+    case 5:
+        return korean;
+    default:
+        return english;
+    }
+}

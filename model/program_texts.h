@@ -67,3 +67,9 @@ template <class Row, std::size_t N> constexpr bool Text_Rows_In_Order(const Row 
 // A text of any table with its places filled: each "%k" (k = 1 .. the number of arguments) becomes
 // argument k, in one pass from left to right (an argument that holds "%2" stays as it is).
 std::string Text_Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// The word of the user-interface language (Language_Index): 2 simplified Chinese, 3 traditional
+// Chinese, 4 Japanese, 5 Korean, English for every other index.
+std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
+                                   std::string_view chinese_traditional, std::string_view japanese,
+                                   std::string_view korean);

@@ -7,6 +7,7 @@
 #include "model/project_info_settle.h"
 #include "model/project_record.h"
 #include "model/project_record_upkeep.h"
+#include "model/project_tree_rebuild.h"
 #include "model/project_tree_view.h"
 #include "model/record_units.h"
 #include "model/settings_ini.h"
@@ -111,4 +112,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     Toolbar_Show_States(1004);
     Relabel_Symmetry();
     PRJ_Tree_Relabel_Symmetry();
+}
+
+void PRJ_Info_Install_Actions() {
+    PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, PRJ_ITEM_ROOT, PRJ_ITEM_ROOT, PRJ_Info_Properties);
 }

@@ -21,6 +21,8 @@ void PRJ_Process_Defaults(Process& record);
 // Runs the project-information dialog on PRJ_Info_Edit for the root item and applies it on OK;
 // Cancel changes nothing, PRJ_Info_Edit included.
 void PRJ_Info_Properties(PRJ_Tree_Target& root);
+// Makes PRJ_Info_Properties the root item's properties routine of the project tree.
+void PRJ_Info_Install_Actions();
 
 // The project-information dialog: edits the working record and answers 1 (OK) or 0 (Cancel). The
 // program installs it; without one the command counts as cancelled.

@@ -1,10 +1,11 @@
 #include "model/project_record_upkeep.h"
 
 #include "model/file_names.h"
-#include "model/material_item_commands.h"
 #include "model/project_record.h"
+#include "model/project_tree_sinks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,3 +52,10 @@ void PRJ_Process_Copy(const Process& from, Process& to) {
 }
 
 void PRJ_Root_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
+
+double PRJ_Workpiece_Size() {
+    double size = 0.0;
+    const int n = std::max(0, std::min(PRJ.nWPCS, PRJ_WPCS.Count()));
+    for (int i = 1; i <= n; ++i) size += std::fabs(PRJ_WPCS(i).Volume);
+    return size;
+}

@@ -7,7 +7,7 @@
 #include "model/process_record.h"
 #include "model/project_conditions.h"
 #include "model/project_info.h"
-#include "model/result_insert.h"
+#include "model/project_tree_sinks.h"
 
 // Gives every forming condition of the project (PRJ.Zaveduv, count PRJ.nForming) the source's forming
 // temperature (Reset_Temperature_Value); nothing else changes.
@@ -31,3 +31,7 @@ void PRJ_Process_Copy(const Process& from, Process& to);
 
 // Starts the in-place edit of the project root's label in the project pane; the pane ends it.
 void PRJ_Root_Edit_Label(PRJ_Tree_Target& item);
+
+// Summed size of the project's workpiece bodies: volumes in 3-D, profile areas in 2-D, each by its
+// magnitude (a profile that runs clockwise carries a negative area).
+double PRJ_Workpiece_Size();

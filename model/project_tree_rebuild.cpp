@@ -5,7 +5,6 @@
 #include "model/material_item_commands.h"
 #include "model/process_tree.h"
 #include "model/program_texts.h"
-#include "model/project_info_properties.h"
 #include "model/project_record.h"
 #include "model/stage_items.h"
 #include "model/stage_windows.h"
@@ -62,7 +61,6 @@ PRJ_Tree_Item_Routine Standing_Routine(int action, std::int32_t kind) {
     const auto in = [kind](std::int32_t first, std::int32_t last) { return kind >= first && kind <= last; };
     switch (action) {
     case PRJ_ACTION_PROPERTIES:
-        if (kind == PRJ_ITEM_ROOT) return PRJ_Info_Properties;
         if (in(12, 13)) return PRJ_Type_UDIE_Properties;
         if (in(50, 53)) return PRJ_Material_Properties;
         if (in(1, 2) || in(10, 17) || in(30, 41) || in(60, 65) || in(70, 73) || in(80, 81) || in(90, 97))
@@ -93,53 +91,6 @@ std::array<Routine_Table, 3>& Installed() {
 }
 
 } // namespace
-
-int PRJ_Tree_Pass(std::int32_t kind) {
-    if (kind == 1) return 1;
-    if (kind == 2) return 2;
-    if (kind == 10 || kind == 11) return 3;
-    if (kind == 12 || kind == 13) return 4;
-    if (kind == 14 || kind == 15) return 5;
-    if (kind == 16) return 6;
-    if (kind == 17) return 7;
-    if (kind >= 30 && kind <= 33) return 8;
-    if (kind >= 34 && kind <= 37) return 9;
-    if (kind >= 38 && kind <= 41) return 10;
-    if (kind >= 50 && kind <= 53) return 11;
-    if (kind >= 60 && kind <= 65) return 12;
-    if (kind >= 70 && kind <= 73) return 13;
-    if (kind >= 90 && kind <= 97) return 14;
-    if (kind == 80) return 15;
-    if (kind == 81) return 16;
-    return 0;
-}
-
-void PRJ_Tree_Shape_Build(const PRJ_Tree_Item& t, PRJ_Tree_Shape& shape) {
-    const std::int32_t n = std::max(0, std::min({t.nItem, t.Kind.Count(), t.Parent_ID.Count()}));
-    shape.Parent.assign(n + 1, 0);
-    shape.Row.assign(n + 1, -1);
-    shape.Children.resize(n + 1);
-    for (auto& c : shape.Children) c.clear();
-    if (n < 1) return;
-    shape.Children[0].push_back(1);
-    shape.Row[1] = 0;
-    // Bucket the entries by pass once, each bucket in entry order, instead of 16 scans of the table.
-    std::array<std::vector<std::int32_t>, 17> passes;
-    for (std::int32_t i = 2; i <= n; ++i)
-        if (const int p = PRJ_Tree_Pass(t.Kind(i))) passes[p].push_back(i);
-    for (int p = 1; p <= 16; ++p) {
-        for (const std::int32_t i : passes[p]) {
-            const std::int32_t parent = t.Parent_ID(i) + 1;
-            // The parent must already have its node: it is placed in an earlier pass or is an earlier
-            // entry of this one.
-            if (parent < 1 || parent > n || parent == i || shape.Row[parent] < 0) continue;
-            std::vector<std::int32_t>& siblings = shape.Children[parent];
-            shape.Row[i] = static_cast<std::int32_t>(siblings.size());
-            shape.Parent[i] = parent;
-            siblings.push_back(i);
-        }
-    }
-}
 
 std::int32_t PRJ_Tree_Find_Select_Entry(std::int32_t kind, std::int32_t& ordinal) {
     if (ordinal == 0) return 0;

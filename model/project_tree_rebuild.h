@@ -8,36 +8,13 @@
 // the records, has the tree rebuilt (PRJ_Tree_Rebuild) and selects the item it worked on.
 #pragma once
 
+#include "model/project_tree_shape.h"
 #include "model/result_insert.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
-
-// The pass of the rebuild that inserts an item of `kind` (1 to 16, in this order: process control,
-// stages, workpiece, upper-die and lower-die groups, symmetry, forming, workpiece, upper-die and
-// lower-die models, materials, presses, frictions, die types, workpiece heat, die heat); 0 for a kind
-// that gets no node (the root is inserted before the passes).
-int PRJ_Tree_Pass(std::int32_t kind);
-
-// The tree a rebuild makes of a table. Entry 1 is the root; every other entry is placed in its pass
-// as the last child of its parent (entry Parent_ID + 1), so the children of one node come kind group
-// first and entry number second. An entry of a kind without a pass, a second root (kind 0 after entry
-// 1), or one whose parent got no node earlier gets no node.
-struct PRJ_Tree_Shape {
-    // Parent entry of each entry (index = entry number; index 0 unused); 0 for the root and for
-    // entries without a node.
-    std::vector<std::int32_t> Parent;
-    // Children of each entry in node order; Children[0] holds the root alone (when the table has one).
-    std::vector<std::vector<std::int32_t>> Children;
-    // Position of each entry among its parent's children; -1 without a node.
-    std::vector<std::int32_t> Row;
-    bool Shown(std::int32_t entry) const {
-        return entry >= 1 && entry < static_cast<std::int32_t>(Row.size()) && Row[entry] >= 0;
-    }
-};
-void PRJ_Tree_Shape_Build(const PRJ_Tree_Item& table, PRJ_Tree_Shape& shape);
 
 // The entry that PRJ_Tree_Select_Item (kind, ordinal) selects, 0 when none. ordinal > 0: the first
 // entry of the kind's family ({1}, {2}, {10, 11}, {12, 13}, {14, 15}, {16}, {17}, {30-33}, {34-37},
@@ -67,8 +44,9 @@ bool PRJ_Tree_Label_Editable(std::int32_t kind);
 void PRJ_Tree_Store_Label(std::int32_t entry, std::string_view text);
 
 // The routine of one action per item kind. The pane calls PRJ_Tree_Item_Action with the item it
-// acted on (its node and its ID); the routine is chosen by the kind of entry ID + 1. Routines the
-// tree commands already have are installed from the start: properties of the root, the upper-die
+// acted on (its node and its ID); the routine is chosen by the kind of entry ID + 1. The root's
+// properties are the project-information dialog, which installs itself (PRJ_Info_Install_Actions).
+// Routines the tree commands already have are installed from the start: properties of the upper-die
 // groups and the materials; rename (the label editor, PRJ_Tree_Edit_Label) of every kind whose
 // label is editable; delete of the upper-die groups and the materials. The other kinds that have a
 // delete command (stages, workpiece and lower-die groups, models, presses, frictions, heats, die

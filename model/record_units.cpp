@@ -1,10 +1,9 @@
 #include "model/record_units.h"
 
-#include "model/forming_item_commands.h"
 #include "model/library_browser.h"
-#include "model/material_item_commands.h"
 #include "model/material_row_texts.h"
 #include "model/project_record.h"
+#include "model/project_tree_sinks.h"
 #include "model/project_update_items.h"
 #include "model/stroke_codes.h"
 #include "model/tree_item_labels.h"
@@ -237,12 +236,11 @@ void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record) {
     record.Trapping_Bulk_Modulus *= f;
 }
 
-void PRJ_Convert_Units_Forming(int from) {
+bool PRJ_Convert_Units_Forming(int from) {
     const int to = PRJ.Info.Unit;
-    if ((from != 1 && from != 2) || (to != 1 && to != 2) || from == to) return;
+    if ((from != 1 && from != 2) || (to != 1 && to != 2) || from == to) return false;
     const int n = std::min<int>(std::max<std::int32_t>(PRJ.nForming, 0), PRJ.Zaveduv.Count());
     for (int i = PRJ.Zaveduv.Lower(); i < PRJ.Zaveduv.Lower() + n; ++i)
         Zaveduv_Set_Unit(from, to, PRJ.Zaveduv(i));
-    // An open forming dialog writes its working record back on OK: it follows the stages.
-    PRJ_Forming_Convert_Open_Units(from, to);
+    return true;
 }

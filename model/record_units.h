@@ -73,9 +73,10 @@ void PRJ_Convert_Units_TypeDIES();
 void Zaveduv_Set_Unit(int from, int to, Zaveduv_Carried& record);
 
 // Brings every forming condition of the open project (PRJ.Zaveduv, PRJ.nForming) from unit `from`
-// to the project's unit system (PRJ.Info.Unit), and with them the working record of an open forming
-// dialog (PRJ_Forming_Convert_Open_Units); nothing happens unless both are 1 or 2 and differ.
-void PRJ_Convert_Units_Forming(int from);
+// to the project's unit system (PRJ.Info.Unit); nothing happens unless both are 1 or 2 and differ.
+// True when they were converted: the working record of an open forming dialog must then follow
+// (PRJ_Forming_Convert_Open_Units, as PRJ_Convert_Units_All does).
+bool PRJ_Convert_Units_Forming(int from);
 
 // Installs what the material conversion tells after it rewrote the texts of workspace list row `row`
 // (from 1, a material row); WSP_Material_Work then holds that row's converted record. No sink:

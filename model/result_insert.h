@@ -16,17 +16,10 @@
 // array is refused the same way, without a message.
 #pragma once
 
-#include "model/project_tree_items.h"
+#include "model/project_tree_sinks.h"
 
 #include <cstdint>
 #include <functional>
-
-// The group item a command works under: its node key and its item parameter (entry number - 1).
-// The commands change Param while they run and restore it before they return.
-struct PRJ_Tree_Target {
-    Tree_Node_Key Node = 0;
-    std::int32_t Param = 0;
-};
 
 inline constexpr const char* RESULT_INSERT_NOTHING_TEXT = "There is nothing to insert.";
 

@@ -6,7 +6,9 @@
 #include "model/model_dimension.h"
 #include "model/post_record.h"
 #include "model/profile_primitives.h"
+#include "model/profile_transfer.h"
 #include "model/project_record.h"
+#include "model/stage_windows.h"
 #include "model/window_table.h"
 #include "model/workspace_module.h"
 #include "platform/hook_registry.h"
@@ -20,10 +22,6 @@ namespace {
 
 std::function<std::int32_t(const std::vector<std::string>&)>& Choose_Sink() {
     static std::function<std::int32_t(const std::vector<std::string>&)> sink;
-    return sink;
-}
-std::function<void(std::int32_t, Model&)>& Facing_Sink() {
-    static std::function<void(std::int32_t, Model&)> sink;
     return sink;
 }
 std::function<void(std::int32_t, std::int32_t)>& Window_Sink() {
@@ -284,12 +282,12 @@ bool Insert_From_Source(const Group_Info& g, PRJ_Tree_Target& group, std::int32_
     } else {
         return false;
     }
-    if (!model || !Facing_Sink()) return written;
+    if (!model) return written;
     for (int w = 1; w <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++w) {
         const Window_View& v = MDI.MDI_Table(w);
         if (v.Kind != MDI_KIND_PROJECT || v.Sub_Kind < g.Base_Kind || v.Sub_Kind > g.Base_Kind + 3) continue;
         if (v.Index > std::min(g.nModels, g.Models.Count()) || v.Index != model_index) continue;
-        Facing_Sink()(w, g.Models(model_index));
+        PRJ_Update_Model_Facing(w, g.Models(model_index));
     }
     return written;
 }
@@ -352,17 +350,6 @@ const Hook_Registration PST_Set_Extract_Choose_Sink_Registration(
 void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<std::string>&)> sink) {
     Choose_Sink() = std::move(sink);
 }
-namespace {
-const Hook_Registration PRJ_Set_Model_Facing_Sink_Registration(
-    "PRJ_Set_Model_Facing_Sink", [] { return static_cast<bool>(Facing_Sink()); }, [] { Facing_Sink() = {}; });
-} // namespace
-
-void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t, Model&)> sink) {
-    Facing_Sink() = std::move(sink);
-}
-void PRJ_Update_Model_Facing(std::int32_t window, Model& model) {
-    if (Facing_Sink()) Facing_Sink()(window, model);
-}
 void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param) {
     if (param != 0 && Window_Sink()) Window_Sink()(kind, param);
 }
@@ -373,30 +360,4 @@ const Hook_Registration PRJ_Set_Model_Window_Sink_Registration(
 
 void PRJ_Set_Model_Window_Sink(std::function<void(std::int32_t, std::int32_t)> sink) {
     Window_Sink() = std::move(sink);
-}
-
-void Profile_Restart_At_Corner(Model& m, bool upper_left) {
-    const int n = m.Line.nLine;
-    if (n < 2 || m.Line.Line_Val.Count() < 3 * n || m.Line.Line_Idx.Count() < 4 * n) return;
-    const double w = (m.Range[1] - m.Range[0]) * 0.0001;
-    const double xmin = m.Range[0];
-    const double reference[2] = {xmin < -w ? 0.0 : xmin, upper_left ? m.Range[3] : m.Range[2]};
-    const bool all = xmin < -w;
-    double* val = m.Line.Line_Val.Data();
-    std::int32_t* idx = m.Line.Line_Idx.Data();
-    double best = HUGE_R8;
-    int k = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double* p = val + 3 * (i - 1);
-        if (!all && p[0] - w > xmin) continue;
-        double d = 0.0;
-        Vec_Dist_R8(p, reference, d, 2);
-        if (d <= best) {
-            best = d;
-            k = i;
-        }
-    }
-    if (k <= 1) return;
-    std::rotate(val, val + 3 * (k - 1), val + 3 * n);
-    std::rotate(idx, idx + 4 * (k - 1), idx + 4 * n);
 }

@@ -51,21 +51,9 @@ void PST_Extract_Choose(std::int32_t& choice);
 // returns the chosen command, 0 when dismissed. Without a sink nothing is chosen.
 void PST_Set_Extract_Choose_Sink(std::function<std::int32_t(const std::vector<std::string>& labels)> sink);
 
-// Recomputes the facing flags of `model` for document window `window` (1-based MDI_Table id). No-op
-// without a sink.
-void PRJ_Update_Model_Facing(std::int32_t window, Model& model);
-void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t window, Model& model)> sink);
-
 // Brings up the open project window that shows the item with parameter `param` of a model family
 // (first kind 30, 34 or 38), zoomed to its extents: called by the workspace and the result-body
 // inserts after they wrote a model. param 0 (an appended item, which no window shows yet) does
 // nothing; so does a call without a sink.
 void PRJ_Show_Model_Window(std::int32_t kind, std::int32_t param);
 void PRJ_Set_Model_Window_Sink(std::function<void(std::int32_t kind, std::int32_t param)> sink);
-
-// Re-starts a 2-D profile (Line: x, y, radius and four integers per point) at the point nearest the
-// reference corner: the upper left (xmin, ymax) when `upper_left`, else the lower left (xmin, ymin);
-// when the profile reaches over the axis (xmin below -w, w = 0.0001 of the box width) the reference
-// x is 0 and every point is a candidate, else only the points within w of xmin. Ties go to the later
-// point. The points keep their cyclic order; nodes, edges and triangles do not move.
-void Profile_Restart_At_Corner(Model& m, bool upper_left);

@@ -5,9 +5,8 @@
 #include "model/preprocessor_module.h"
 #include "model/process_tree_walk.h"
 #include "model/project_record.h"
-#include "model/project_tree_view.h"
+#include "model/project_tree_sinks.h"
 #include "model/stage_model_lists.h"
-#include "model/tree_item_delete.h"
 #include "model/window_table.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -19,6 +18,11 @@
 #include <utility>
 
 namespace {
+
+std::function<void(std::int32_t, Model&)>& Facing_Sink() {
+    static std::function<void(std::int32_t, Model&)> sink;
+    return sink;
+}
 
 std::function<void(std::int32_t)>& Open_Window_Sink() {
     static std::function<void(std::int32_t)> sink;
@@ -167,4 +171,16 @@ void PRJ_Open_Stage_Windows() {
         }
     }
     if (PST.Step.nStep == 0 && PRE.nPROC > 0) PRJ_Tree_Selected_Properties();
+}
+
+namespace {
+const Hook_Registration PRJ_Set_Model_Facing_Sink_Registration(
+    "PRJ_Set_Model_Facing_Sink", [] { return static_cast<bool>(Facing_Sink()); }, [] { Facing_Sink() = {}; });
+} // namespace
+
+void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t, Model&)> sink) {
+    Facing_Sink() = std::move(sink);
+}
+void PRJ_Update_Model_Facing(std::int32_t window, Model& model) {
+    if (Facing_Sink()) Facing_Sink()(window, model);
 }

@@ -8,6 +8,8 @@
 // and sinks it registers (each a no-op while none is registered).
 #pragma once
 
+#include "mesh/model_record.h"
+
 #include "model/project_tree_items.h"
 
 #include <cstdint>
@@ -25,6 +27,11 @@
 std::int32_t Open_PRE_Window(std::int32_t entry);
 // Told of every Open_PRE_Window with its entry, before anything is done.
 void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink);
+
+// Recomputes the facing flags of `model` for document window `window` (1-based MDI_Table id). No-op
+// without a sink.
+void PRJ_Update_Model_Facing(std::int32_t window, Model& model);
+void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t window, Model& model)> sink);
 
 // Makes tree entry `entry` the selected node of the project tree view. No-op without a sink.
 void PRJ_Tree_Select_Item(std::int32_t entry);

@@ -6,8 +6,8 @@
 
 #include "model/process_tree_items.h"
 #include "model/profile_transfer.h"
-#include "model/project_info_properties.h"
 #include "model/project_record.h"
+#include "model/project_tree_rebuild.h"
 #include "model/project_tree_view.h"
 #include "model/shell_settings.h"
 #include "model/stage_inserts.h"
@@ -163,7 +163,8 @@ void PRJ_Insert_Menu_Command(PRJ_Tree_Target& target, std::int32_t& source_row, 
         return;
     }
     case PRJ_CMD_PROPERTIES:
-        PRJ_Info_Properties(target);
+        // The root's properties are the project-information dialog, installed as the root's routine.
+        PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, target);
         return;
     default:
         return;

@@ -3,7 +3,7 @@
 #include "model/post_record.h"
 #include "model/preprocessor_module.h"
 #include "model/project_record.h"
-#include "model/project_tree_rebuild.h"
+#include "model/project_tree_shape.h"
 #include "model/window_table.h"
 #include "platform/hook_registry.h"
 

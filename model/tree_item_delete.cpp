@@ -19,11 +19,6 @@ std::function<bool(Window_Key)>& Close_Window_Sink() {
     return sink;
 }
 
-std::function<void(Tree_Node_Key)>& Reactivate_Sink() {
-    static std::function<void(Tree_Node_Key)> sink;
-    return sink;
-}
-
 bool In(std::int32_t k, std::int32_t first, std::int32_t last) { return k >= first && k <= last; }
 
 // Lowers by one the ordinal of every item of kinds first..last numbered above o.
@@ -225,20 +220,4 @@ bool PRJ_Tree_Delete_Item(PRJ_Tree_Target& item) {
     t.nItem = kept;
     PRJ_Resize_Items(t, kept);
     return true;
-}
-
-namespace {
-const Hook_Registration PRJ_Set_Tree_Reactivate_Sink_Registration(
-    "PRJ_Set_Tree_Reactivate_Sink", [] { return static_cast<bool>(Reactivate_Sink()); },
-    [] { Reactivate_Sink() = {}; });
-} // namespace
-
-void PRJ_Set_Tree_Reactivate_Sink(std::function<void(Tree_Node_Key node)> sink) {
-    Reactivate_Sink() = std::move(sink);
-}
-
-void PRJ_Tree_Reactivate() {
-    if (PRJ.Pending_Item == 0) return;
-    if (Reactivate_Sink()) Reactivate_Sink()(PRJ.Pending_Item);
-    PRJ.Pending_Item = 0;
 }

@@ -25,9 +25,3 @@ bool PRJ_Tree_Delete_Item(PRJ_Tree_Target& item);
 // Closes a document window without its own questions; true when it closed (its MDI_Table record is
 // gone then). Without a sink no window closes.
 void PRJ_Set_Close_Window_Sink(std::function<bool(Window_Key window)> sink);
-
-// When PRJ.Pending_Item is set, has the project pane activated again on that node (through the sink)
-// and clears it; without a pending node nothing happens. Property commands set PRJ.Pending_Item
-// before their modal dialog and call this after it.
-void PRJ_Tree_Reactivate();
-void PRJ_Set_Tree_Reactivate_Sink(std::function<void(Tree_Node_Key node)> sink);

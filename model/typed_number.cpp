@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -227,3 +228,18 @@ std::optional<std::int32_t> Typed_Whole_Of(std::string_view text) {
     if (!v) return std::nullopt;
     return Typed_Whole_Value(v);
 }
+
+std::string Forming_Real_Text(double value, int decimals) { return Trimmed_Fixed_Text(value, decimals); }
+
+std::string Process_Real_Text(double value) { return Trimmed_Fixed_Text(value, 11); }
+
+std::string AutoEdit_Int_Text(std::int32_t value) { return std::to_string(value); }
+
+std::string AutoEdit_Real_Text(double value) {
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    if (r.ec != std::errc()) return "0.00000";
+    return std::string(buffer, r.ptr);
+}
+
+std::string AutoEdit_Real_Text_Trimmed(double value) { return Trimmed_Fixed_Text(value, 5); }

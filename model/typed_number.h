@@ -78,3 +78,18 @@ std::optional<std::int32_t> Typed_Whole_Of(std::string_view text);
 bool Typed_Number_Take(std::string_view text, const Typed_Field& field, std::int32_t language, double& to);
 bool Typed_Whole_Take(std::string_view text, const Typed_Field& field, std::int32_t language,
                       std::int32_t& to);
+
+// Numbers as the dialogs' fields and cells show them, independent of the user's locale.
+// A real as an edit field of the dialog shows it: fixed point with `decimals` decimals, trailing
+// zeros and a bare trailing point removed (1.05000 -> "1.05", 1.00000 -> "1", 0.0 -> "0"), a
+// decimal point whatever the locale; a value that rounds to zero shows "0", without a sign.
+std::string Forming_Real_Text(double value, int decimals = 5);
+// A real as the pages show it: fixed-point with 11 decimals, trailing zeros trimmed (10 -> "10",
+// 0.0001 -> "0.0001").
+std::string Process_Real_Text(double value);
+// Cell and field formats: the shortest integer form, and fixed point with five decimals
+// (12.5 -> "12.50000"); both independent of the user's locale.
+std::string AutoEdit_Int_Text(std::int32_t value);
+std::string AutoEdit_Real_Text(double value);
+// The fixed-point form with trailing zeros removed, as messages show a radius (12.5 -> "12.5").
+std::string AutoEdit_Real_Text_Trimmed(double value);

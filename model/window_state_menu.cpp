@@ -1,7 +1,7 @@
 #include "model/window_state_menu.h"
 
 #include "model/post_record.h"
-#include "model/process_tree_items.h"
+#include "model/program_texts.h"
 #include "model/shell_settings.h"
 #include "platform/hook_registry.h"
 

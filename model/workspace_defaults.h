@@ -3,12 +3,10 @@
 // three values from which a friction made by hand starts.
 #pragma once
 
+#include "model/library_records.h"
 #include "model/project_info.h"
 
 #include <functional>
-
-// The touch limit above which a friction's touch limit counts as set (unset ones are -1).
-constexpr double FRICTION_TOUCH_LIMIT_SET = -4.5341508325691393e-13;
 
 // By F = info.Zaveduv (1 cold, 2 hot; 0 in a reset record, 3 after some opens):
 // - the plasticity-model code of WSP_Material_Work becomes 3 when F <= 1, 2 when F is 2 or 3, else 1;

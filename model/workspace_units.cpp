@@ -1,5 +1,7 @@
 #include "model/workspace_units.h"
 
+#include "model/forming_item_commands.h"
+#include "model/project_record.h"
 #include "model/record_units.h"
 #include "model/workspace_defaults.h"
 #include "model/workspace_module.h"
@@ -54,6 +56,7 @@ void PRJ_Convert_Units_All(const PRJ_Info& info, int forming_from) {
     PRJ_Convert_Units_HeatWPCS();
     PRJ_Convert_Units_HeatDIES();
     PRJ_Convert_Units_TypeDIES();
-    PRJ_Convert_Units_Forming(forming_from);
+    // An open forming dialog writes its working record back on OK: it follows the stages.
+    if (PRJ_Convert_Units_Forming(forming_from)) PRJ_Forming_Convert_Open_Units(forming_from, PRJ.Info.Unit);
     WSP_Convert_Units_All(info);
 }

@@ -1,6 +1,6 @@
 #include "ui/inplace_grid.h"
 
-#include "model/autoedit.h"
+#include "model/grid_walk.h"
 #include "model/typed_number.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // they stand. A click (or a double click) on an editable cell opens a line edit over it; Enter or a
 // change of focus commits the text through the model's setData, Esc drops it. Tab and Shift+Tab,
 // Up and Down commit the cell and open the editor on the next editable cell along the row or the
-// column, wrapping around the table (Grid_Next_Cell of model/autoedit.h). Rows show their numbers
+// column, wrapping around the table (Grid_Next_Cell of model/grid_walk.h). Rows show their numbers
 // in the vertical header unless the table shows them itself; the models colour their cells in bands
 // of five rows with Grid_Band_Background and Grid_Band_Foreground.
 //

@@ -4,6 +4,9 @@
 #include "../qt_test_app.h"
 
 #include "app/program_wiring.h"
+#include "model/module_init.h"
+#include "model/project_info_properties.h"
+#include "model/project_tree_rebuild.h"
 #include "platform/hook_registry.h"
 #include "platform/qt/qt_hooks.h"
 
@@ -66,6 +69,20 @@ TEST(Program_Wiring, EveryHookOfTheCoreIsInstalledAtStart) {
                              "PRJ_Set_To_PRE_Sink", "PRJ_Set_Top_Contact_Sink", "Install_Hooks",
                              "Set_Open_Case_Sinks", "PRJ_Set_Tree_Rebuild_Sink", "View_Pick_Hit_Sink"})
         EXPECT_TRUE(registered.count(name)) << name;
+
+    // The root's Properties reach the project-information dialog through the routine installed here,
+    // not through the tree's own commands.
+    int dialogs = 0;
+    PRJ_Set_Info_Dialog_Hook([&dialogs](PRJ_Info&) {
+        ++dialogs;
+        return 0;
+    });
+    Init_Module_PRJ(0);
+    PRJ_Tree_Init_Items();
+    PRJ_Tree_Target root; // ID 0: the root
+    PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, root);
+    EXPECT_EQ(dialogs, 1);
+    Init_Module_PRJ(0);
 
     Program_Wiring_Remove();
     Hook_Registrations_Empty();

@@ -3,6 +3,7 @@
 #include "model/autoedit_heat.h"
 #include "model/profile_transfer.h"
 #include "model/stage_inserts.h"
+#include "model/stage_windows.h"
 #include "tests/model/autoedit_fixture.h"
 
 #include <string>

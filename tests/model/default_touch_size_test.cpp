@@ -1,4 +1,5 @@
 #include "model/pre_save_update.h"
+#include "model/project_record_upkeep.h"
 
 #include "model/module_init.h"
 #include "model/pm2d_build.h"

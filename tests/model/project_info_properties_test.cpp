@@ -1,6 +1,7 @@
 // The project root's Properties: the information dialog applied to the open project and workspace,
 // and the process-control defaults of a new analysis kind.
 #include "model/project_info_properties.h"
+#include "model/project_tree_rebuild.h"
 
 #include "model/file_names.h"
 #include "model/forming_item_commands.h"
@@ -171,8 +172,10 @@ protected:
         PRJ_Set_Tree_Relabel_Symmetry_Sink([this] { ++symmetry_pushes; });
         Toolbar_Set_Show_States_Sink([this](std::int32_t mode) { toolbar_modes.push_back(mode); });
         PRJ_Set_Friction_Defaults_Sink([this](const PRJ_Info& info) { friction_zaveduv = info.Zaveduv; });
+        PRJ_Info_Install_Actions(); // as the program does at start
     }
     void TearDown() override {
+        PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, PRJ_ITEM_ROOT, PRJ_ITEM_ROOT, {});
         PRJ_Set_Info_Dialog_Hook(nullptr);
         PRJ_Set_Tree_Update_Item_Sink(nullptr);
         PRJ_Set_Tree_Relabel_Symmetry_Sink(nullptr);
