@@ -5,10 +5,10 @@
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
-#include "model/display_state.h"
-#include "model/online_module.h"
-#include "model/program_texts.h"
-#include "model/shell_settings.h"
+#include "model/records/online_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <QDialog>

@@ -3,8 +3,8 @@
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 #include "platform/qt/qt_menu.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-// The document windows: one MDI sub-window per record of MDI_Table (model/window_table.h), holding
+// The document windows: one MDI sub-window per record of MDI_Table (model/shell/window_table.h), holding
 // an OpenGL view that shares display lists and textures with every other context of the program.
 // Positive kinds (project, workspace, graphs, plot, stage) keep a strip of MDI_PANEL_HEIGHT pixels
 // at the bottom of the view for their panel. A window knows its record through its key in the
@@ -8,7 +8,7 @@
 
 #include "app/view_mouse.h"
 #include "base/window_key.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <QList>
 #include <QMdiSubWindow>

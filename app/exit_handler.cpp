@@ -5,11 +5,11 @@
 #include "app/startup.h"
 #include "app/toolbars.h"
 #include "base/message_box.h"
-#include "model/display_state.h"
 #include "model/module_init.h"
-#include "model/post_record.h"
-#include "model/settings_ini.h"
-#include "model/settings_registry.h"
+#include "model/records/post_record.h"
+#include "model/settings/settings_ini.h"
+#include "model/settings/settings_registry.h"
+#include "model/shell/display_state.h"
 #include "platform/hooks.h"
 
 std::int32_t Die_Mesh_Running = 0;

@@ -4,14 +4,14 @@
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "base/message_box.h"
-#include "model/display_state.h"
-#include "model/export_steps.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
-#include "model/shell_settings.h"
-#include "model/typed_number.h"
+#include "model/post_view/export_steps.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/typed_number.h"
 #include "platform/hooks.h"
-#include "ui/typed_field_refusal.h"
+#include "ui/common/typed_field_refusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The program's file dialogs and what they share: every dialog only chooses a path and hands it back
-// through the file-name tables (model/file_dialog_names.h); its caller reads or writes the file.
+// through the file-name tables (model/shell/file_dialog_names.h); its caller reads or writes the file.
 //
 // The dialogs run through one replaceable runner, so that tests answer them without showing
 // anything; the program's runner is a QFileDialog (the toolkit's own dialog, not the desktop's).

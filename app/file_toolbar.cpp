@@ -6,8 +6,8 @@
 #include "app/shell.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
-#include "model/display_state.h"
-#include "model/shell_settings.h"
+#include "model/shell/display_state.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <QDialog>

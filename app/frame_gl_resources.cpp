@@ -3,7 +3,7 @@
 #include "gl/bitmap_font.h"
 #include "gl/color_textures.h"
 #include "gl/view_render.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>

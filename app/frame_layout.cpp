@@ -5,13 +5,13 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
-#include "model/post_record.h"
-#include "model/project_tree_view.h"
-#include "model/shell_settings.h"
-#include "model/shortcut_toolbar.h"
+#include "model/project/shortcut_toolbar.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "model/tree/project_tree_view.h"
 #include "platform/fatal.h"
 #include "platform/system_metrics.h"
-#include "ui/shortcut_toolbar.h"
+#include "ui/project/shortcut_toolbar.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "base/window_key.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 #include "platform/qt/window_placement.h"
 
 #include <cstdint>
@@ -43,7 +43,7 @@ struct Frame_Furniture {
 void Layout_Pane_PRJ(const Frame_Furniture& f);
 void Layout_Pane_WSP(const Frame_Furniture& f);
 // Also keeps the pane's divider between its variable tree and its step list, PST.Layout
-// (model/post_record.h, kept by the settings): state 1 is a free position (3, 6 and 9 are set by the
+// (model/records/post_record.h, kept by the settings): state 1 is a free position (3, 6 and 9 are set by the
 // pane's window-state popup) and the position counts from the pane's top.
 void Layout_Pane_PST(const Frame_Furniture& f);
 void Layout_Pane_JOB(const Frame_Furniture& f);
@@ -65,7 +65,7 @@ void Frame_Store_Geometry(const Frame_Window& frame);
 // Gives a new frame the rectangle its Window record keeps (1024 by 768 pixels while it keeps none):
 // the same geometry Frame_Store_Geometry stored.
 void Frame_Restore_Geometry(Frame_Window& frame);
-// Part of every layout: creates the shortcut toolbar (ui/shortcut_toolbar.h) once a project,
+// Part of every layout: creates the shortcut toolbar (ui/project/shortcut_toolbar.h) once a project,
 // workspace or post-processing pane exists, in a column of its own docked beside the panes (right of
 // the left panes, or left of the post-processing pane when no left pane shows), the palette 200
 // pixels below the column's top where the column has room; so it never covers a pane, a list or a

@@ -4,10 +4,10 @@
 #include "app/menu_states.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
-#include "model/file_names.h"
-#include "model/online_module.h"
-#include "model/project_tree_view.h"
-#include "model/shell_settings.h"
+#include "model/records/online_module.h"
+#include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "model/tree/project_tree_view.h"
 
 #include <QDesktopServices>
 #include <QString>

@@ -4,7 +4,7 @@
 // are declared in app/shell.h; these are the further ones.
 #pragma once
 
-#include "model/program_texts.h"
+#include "model/shell/program_texts.h"
 #include "platform/menu.h"
 
 #include <cstdint>

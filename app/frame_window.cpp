@@ -11,7 +11,7 @@
 #include "app/splitters.h"
 #include "app/status_bar.h"
 #include "app/window_keys.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/message_box.h"
-#include "model/online_module.h"
+#include "model/records/online_module.h"
 #include "platform/fatal.h"
 #include "platform/menu.h"
 

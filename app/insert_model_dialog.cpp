@@ -3,9 +3,9 @@
 #include "app/file_dialogs.h"
 #include "files/open_by_extension.h"
 #include "files/workspace_import.h"
-#include "model/file_dialog_names.h"
+#include "model/shell/file_dialog_names.h"
 #include "platform/hooks.h"
-#include "ui/dxf_import_dialog.h"
+#include "ui/dxf/dxf_import_dialog.h"
 
 #include <string>
 

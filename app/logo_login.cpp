@@ -5,7 +5,7 @@
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
-#include "model/online_module.h"
+#include "model/records/online_module.h"
 #include "platform/hooks.h"
 #include "platform/system_metrics.h"
 

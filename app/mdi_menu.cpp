@@ -2,8 +2,8 @@
 
 #include "app/frame_menu.h"
 #include "app/recent_menus.h"
-#include "model/online_module.h"
-#include "model/shell_settings.h"
+#include "model/records/online_module.h"
+#include "model/shell/shell_settings.h"
 
 #include <vector>
 

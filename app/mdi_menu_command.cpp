@@ -13,13 +13,13 @@
 #include "gl/view_orientation.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/file_dialog_names.h"
-#include "model/interaction_state.h"
-#include "model/project_record.h"
-#include "model/tool_module.h"
-#include "model/tree_highlight.h"
-#include "model/window_table.h"
-#include "ui/color_chooser.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
+#include "model/stages/tree_highlight.h"
+#include "ui/common/color_chooser.h"
 
 #include <QCursor>
 #include <QMdiArea>

@@ -6,10 +6,10 @@
 #include "app/shell.h"
 #include "app/view_commands.h"
 #include "app/window_keys.h"
-#include "model/data_check.h"
-#include "model/display_state.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/project/data_check.h"
+#include "model/records/project_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 #include "platform/hooks.h"
 
 #include <QDialog>

@@ -45,7 +45,7 @@ void View_Menu_Marks(std::int32_t id, Menu_Handle menu);
 void Check_Tool_Window_Items(Menu_Handle menu);
 // Greys Insert, Heat for a flow analysis, enables it for a coupled one; the Insert drop-down is found
 // by position, one further when a maximised document puts its own item in front of File. The core's
-// MDI_Menu_States() (model/project_tree_view.h) reaches it for Menu_MDI once Menus_Create has run.
+// MDI_Menu_States() (model/tree/project_tree_view.h) reaches it for Menu_MDI once Menus_Create has run.
 void MDI_Menu_States(Menu_Handle menu);
 
 // Closing document windows. `Close_Document_Callback` returns false to end an enumeration (a window

@@ -4,9 +4,9 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
-#include "model/autoedit_state.h"
-#include "model/window_table.h"
-#include "ui/model_panel.h"
+#include "model/dxf/autoedit_state.h"
+#include "model/shell/window_table.h"
+#include "ui/bodies/model_panel.h"
 
 Window_Key Model_Panel_Create(std::int32_t doc) {
     if (AutoEdit_Family_Of(doc) == AUTOEDIT_NONE) return 0;

@@ -10,9 +10,9 @@
 #include "files/open_case_files.h"
 #include "files/project_save.h"
 #include "files/result_file_access.h"
-#include "model/display_state.h"
-#include "model/post_record.h"
-#include "model/project_tree_view.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/tree/project_tree_view.h"
 
 #include <QWidget>
 

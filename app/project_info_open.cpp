@@ -2,14 +2,14 @@
 
 #include "app/shell.h"
 #include "app/tool_commands.h"
-#include "model/display_state.h"
-#include "model/project_info_commit.h"
-#include "model/project_info_settle.h"
-#include "model/project_record.h"
-#include "model/project_record_upkeep.h"
-#include "model/stage_counts.h"
-#include "model/workspace_module.h"
-#include "model/workspace_units.h"
+#include "model/process/stage_counts.h"
+#include "model/project/project_info_commit.h"
+#include "model/project/project_info_settle.h"
+#include "model/records/project_record.h"
+#include "model/records/project_record_upkeep.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/display_state.h"
+#include "model/workspace/workspace_units.h"
 
 std::function<int(PRJ_Info& working)> Project_Info_Dialog;
 

@@ -4,7 +4,7 @@
 // state: Menu_MDI, the project's toolbars and panes, the menu states.
 #pragma once
 
-#include "model/project_info.h"
+#include "model/records/project_info.h"
 
 #include <functional>
 

@@ -2,10 +2,10 @@
 
 #include "app/message_loop.h"
 #include "app/shell.h"
-#include "model/die_group_commands.h"
-#include "model/display_state.h"
-#include "model/window_table.h"
-#include "ui/project_pane.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
+#include "model/tree/die_group_commands.h"
+#include "ui/tree/project_pane.h"
 
 #include <QAbstractItemView>
 

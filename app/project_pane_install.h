@@ -1,4 +1,4 @@
-// The project pane in the frame: the project tree (ui/project_pane.h) placed in the pane's contents
+// The project pane in the frame: the project tree (ui/tree/project_pane.h) placed in the pane's contents
 // and connected to the frame's key routing, to the tool commands that ask for the selected entry and
 // to the active document window whose kind greys the popups.
 #pragma once

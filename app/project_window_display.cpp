@@ -3,10 +3,10 @@
 #include "app/shell.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cstdlib>

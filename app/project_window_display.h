@@ -5,7 +5,7 @@
 #pragma once
 
 // The display and label word changes and the shared axis flags (MDI_Toggle_Axis).
-#include "model/stage_display_settings.h"
+#include "model/stages/stage_display_settings.h"
 
 #include <cstdint>
 

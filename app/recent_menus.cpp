@@ -4,8 +4,8 @@
 #include "app/mdi_menu.h"
 #include "app/shell.h"
 #include "files/open_by_extension.h"
-#include "model/file_names.h"
-#include "model/recent_files.h"
+#include "model/shell/file_names.h"
+#include "model/shell/recent_files.h"
 
 #include <vector>
 

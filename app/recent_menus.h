@@ -1,5 +1,5 @@
 // The recent lists of the File menus: "Recent Files" lists every file of the recent-file list
-// (model/recent_files.h) that still exists, "Recent Models" of the frame menu and "Recent Projects"
+// (model/shell/recent_files.h) that still exists, "Recent Models" of the frame menu and "Recent Projects"
 // of the document menu only its project files; each entry is the file's full path, the first nine
 // with their number as mnemonic. A list with no entry is greyed. Choosing an entry opens the file as
 // File, Open does (by its extension).

@@ -4,9 +4,9 @@
 #include "app/shell.h"
 #include "files/project_save.h"
 #include "files/result_file_access.h"
-#include "model/display_state.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/shell/display_state.h"
 
 namespace {
 

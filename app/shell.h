@@ -47,7 +47,7 @@ void Redraw_Document(std::int32_t id);
 // ---- Panes, layout and cursors (app/frame_layout.cpp, app/cursors.cpp) ----
 
 // Pane numbers are the Window records: WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING,
-// WINDOW_JOB (model/display_state.h).
+// WINDOW_JOB (model/shell/display_state.h).
 // Creates the pane when it does not exist yet (hidden); true when it exists afterwards.
 bool Pane_Create(int pane);
 bool Pane_Exists(int pane);

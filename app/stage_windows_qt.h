@@ -1,6 +1,6 @@
 // The frame's side of the pre-processing stage windows: what the stage lists and the display
-// transfers (model/stage_model_lists.h, model/display_transfer.h) ask of them through the acts the
-// program's wiring installs: create, fit, show and repaint them.
+// transfers (model/stages/stage_model_lists.h, model/stages/display_transfer.h) ask of them through the acts
+// the program's wiring installs: create, fit, show and repaint them.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 
 #include <cerrno>

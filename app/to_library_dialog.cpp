@@ -1,7 +1,7 @@
 #include "app/to_library_dialog.h"
 
 #include "app/file_dialogs.h"
-#include "model/file_dialog_names.h"
+#include "model/shell/file_dialog_names.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 // Insert_Menu_Command, Tool_Menu_Command and Help_Menu_Command of app/shell.h).
 //
 // Insert, Workpiece / Upper Die / Lower Die / Symmetry Plane (2410, 2420, 2430, 2440) run the stage's
-// insert command (model/stage_commands.h) on the stage that Find_Selected_Stage finds for the project
+// insert command (model/tree/stage_commands.h) on the stage that Find_Selected_Stage finds for the project
 // pane's selection; nothing happens when there is none. After a symmetry item was appended, the
 // project window that shows it (if any) is brought forward. Insert, Model / Material / Press /
 // Friction / Heat / DieType (2451 to 2520) run the workspace's insert commands
-// (model/workspace_add_menu.h), as the workspace list's popup and the shortcut toolbar do.
+// (model/workspace/workspace_add_menu.h), as the workspace list's popup and the shortcut toolbar do.
 //
 // Commands that reach a part of the program this build does not have yet say so in a message box
 // (Command_Not_Available) and change nothing.
@@ -27,7 +27,7 @@ void Raise_Tool_Widget(QWidget* dialog);
 // version of the program." in an information box under the program caption.
 void Command_Not_Available(std::string_view command);
 
-// Creates the forming-condition dialog (ui/forming_dialog.h) on the working record beside the frame,
+// Creates the forming-condition dialog (ui/process/forming_dialog.h) on the working record beside the frame,
 // registers it among the modeless tool dialogs (Enter and Esc as OK and Cancel, closed by
 // Close_Modeless_Dialogs) and shows it; returns its window.
 Window_Key Open_Forming_Window();

@@ -5,7 +5,7 @@
 #include "app/mdi_menu_command.h"
 #include "app/project_window_display.h"
 #include "app/view_camera_dialog.h"
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 #include "platform/qt/qt_toolbar.h"
 #include "platform/qt/toolbar_pictures.h"
 

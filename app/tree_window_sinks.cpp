@@ -6,11 +6,11 @@
 #include "app/menu_states.h"
 #include "app/shell.h"
 #include "gl/view_navigation.h"
-#include "model/project_record.h"
-#include "model/rotation_axis_edit.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
-#include "ui/rotation_axis_dialog.h"
+#include "model/bodies/rotation_axis_edit.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/window_table.h"
+#include "ui/bodies/rotation_axis_dialog.h"
 
 #include <QString>
 

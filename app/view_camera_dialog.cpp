@@ -7,8 +7,8 @@
 #include "app/toolbars.h"
 #include "gl/facing_flags.h"
 #include "gl/view_orientation.h"
-#include "model/shell_settings.h"
-#include "model/window_table.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/hooks.h"
 
 #include <QHBoxLayout>

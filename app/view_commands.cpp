@@ -4,9 +4,9 @@
 #include "app/shell.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/display_state.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "base/window_key.h"
-#include "model/stage_display_settings.h"
+#include "model/stages/stage_display_settings.h"
 #include "platform/menu.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ void View_Menu_Marks_WSP(std::int32_t id, Menu_Handle menu);
 void View_Kind_Marks(std::int32_t id, Menu_Handle menu);
 
 // Handlers of the workspace window: they act on the body it shows and repaint it. The handlers of
-// the pre- and post-processing windows are those of model/stage_display_settings.h.
+// the pre- and post-processing windows are those of model/stages/stage_display_settings.h.
 void WSP_Window_Display_Mode(std::int32_t id, std::int32_t mode);
 void WSP_Window_Labels(std::int32_t id, std::int32_t which);
 void WSP_Window_Toggle_Flag(std::int32_t id, std::int32_t which);

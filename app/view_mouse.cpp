@@ -4,9 +4,9 @@
 #include "app/shell.h"
 #include "gl/select_render.h"
 #include "gl/view_navigation.h"
-#include "model/interaction_state.h"
-#include "model/model_transform_drag.h"
-#include "model/window_table.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
+#include "model/tools/model_transform_drag.h"
 
 namespace {
 

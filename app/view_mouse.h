@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gl/view_gestures.h"
-#include "ui/mouse_keys.h"
+#include "ui/common/mouse_keys.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "app/workspace_pane_install.h"
 
 #include "app/message_loop.h"
-#include "model/display_state.h"
-#include "ui/workspace_pane.h"
+#include "model/shell/display_state.h"
+#include "ui/workspace/workspace_pane.h"
 
 void Workspace_Pane_Install(QWidget* contents) {
     Workspace_List_View* view = Workspace_Pane_Create(contents);

@@ -1,4 +1,4 @@
-// The workspace pane in the frame: the workspace list (ui/workspace_pane.h) placed in the pane's
+// The workspace pane in the frame: the workspace list (ui/workspace/workspace_pane.h) placed in the pane's
 // contents and connected to the frame's key routing.
 #pragma once
 

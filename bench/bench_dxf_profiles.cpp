@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "base/ear_cut.h"
-#include "model/dxf_module.h"
-#include "model/dxf_profile_build.h"
-#include "model/dxf_profile_outline.h"
-#include "model/dxf_profile_tri.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/dxf_profile_build.h"
+#include "model/dxf/dxf_profile_outline.h"
+#include "model/dxf/dxf_profile_tri.h"
 
 namespace {
 

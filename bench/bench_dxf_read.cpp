@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 
 #include "files/dxf_open.h"
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 namespace {
 

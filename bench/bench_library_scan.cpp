@@ -22,14 +22,14 @@
 #include "files/heat_library_file.h"
 #include "files/material_library_file.h"
 #include "files/press_library_file.h"
-#include "model/library_browser.h"
-#include "model/library_list.h"
-#include "model/library_records.h"
+#include "model/conditions/library_list.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 #include "platform/hooks.h"
 
 #ifdef QUELM_BENCH_LIBRARY_TREE
-#include "ui/library_browser.h"
-#include "ui/press_library_dialog.h"
+#include "ui/libraries/library_browser.h"
+#include "ui/libraries/press_library_dialog.h"
 
 #include <QGuiApplication>
 #include <QStandardItemModel>

@@ -39,13 +39,13 @@
 #include "mesh/modl_generate.h"
 #include "mesh/modl_record.h"
 #include "mesh/modl_tools.h"
-#include "model/centering_tool.h"
-#include "model/model_transform_points.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/tool_module.h"
-#include "model/tool_picks.h"
-#include "model/window_table.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_module.h"
+#include "model/records/tool_picks.h"
+#include "model/shell/window_table.h"
+#include "model/tools/centering_tool.h"
+#include "model/tools/model_transform_points.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 //
 // Run for instance: QT_QPA_PLATFORM=offscreen ./bench/bench_project_tree
 #include "model/module_init.h"
-#include "model/project_record.h"
-#include "model/project_tree_view.h"
-#include "model/shell_settings.h"
-#include "model/stage_items.h"
-#include "model/tree_commands.h"
-#include "model/tree_item_delete.h"
-#include "ui/project_pane.h"
+#include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
+#include "model/tree/project_tree_view.h"
+#include "model/tree/stage_items.h"
+#include "model/tree/tree_commands.h"
+#include "model/tree/tree_item_delete.h"
+#include "ui/tree/project_pane.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 
 #include "files/q3dsif_reader.h"
 #include "files/q3dsif_writer.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <cmath>
 #include <sstream>

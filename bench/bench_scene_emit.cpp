@@ -19,9 +19,9 @@
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 #include "platform/memory_status.h"
 
 #include <benchmark/benchmark.h>

@@ -9,12 +9,12 @@
 //   copied again, the others compared.
 #include <benchmark/benchmark.h>
 
-#include "model/display_transfer.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/project_conditions.h"
-#include "model/project_record.h"
-#include "model/project_tree_view.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_conditions.h"
+#include "model/records/project_record.h"
+#include "model/stages/display_transfer.h"
+#include "model/tree/project_tree_view.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "mesh/color_module.h"
-#include "model/workspace_module.h"
+#include "model/records/workspace_module.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "model/workspace_list.h"
+#include "model/records/workspace_list.h"
 
 namespace {
 

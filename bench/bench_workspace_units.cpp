@@ -5,11 +5,11 @@
 // defaults follow the forming kind. Each iteration switches the workspace to the other unit.
 #include <benchmark/benchmark.h>
 
-#include "model/library_records.h"
 #include "model/module_init.h"
-#include "model/project_info.h"
-#include "model/workspace_module.h"
-#include "model/workspace_units.h"
+#include "model/records/library_records.h"
+#include "model/records/project_info.h"
+#include "model/records/workspace_module.h"
+#include "model/workspace/workspace_units.h"
 
 #include <string>
 

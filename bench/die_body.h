@@ -5,9 +5,9 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <array>

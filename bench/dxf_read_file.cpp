@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files/dxf_open.h"
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,8 +4,8 @@
 #include "export/hdn_glyphs.h"
 #include "export/model_cut_common.h"
 #include "mesh/hidden_line_records.h"
-#include "model/color_maps.h"
-#include "model/view_pixel_scale.h"
+#include "model/post_view/color_maps.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

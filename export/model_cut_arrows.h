@@ -7,7 +7,7 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
+#include "model/records/cutting_planes.h"
 
 #include <string_view>
 

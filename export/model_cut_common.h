@@ -15,10 +15,10 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
-#include "model/iso_lines.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

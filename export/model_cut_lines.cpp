@@ -3,7 +3,7 @@
 #include "export/hdn_glyphs.h"
 #include "export/model_cut_common.h"
 #include "mesh/hidden_line_records.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
-#include "model/iso_lines.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
 
 // Iso drivers: iso lines (contour mode 2) and iso surfaces (mode 3) of the shown variable.
 void MODL_Cut_ISO_Lines(int window);

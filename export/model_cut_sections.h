@@ -10,7 +10,7 @@
 // only other output is the two log lines of MODL_Cut_Add_Vertices.
 #pragma once
 
-#include "model/cutting_planes.h"
+#include "model/records/cutting_planes.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "export/window_picture.h"
 
 #include "base/message_box.h"
-#include "model/program_texts.h"
+#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 

@@ -1,8 +1,8 @@
 #include "files/batch_files.h"
 
 #include "files/formatted_file.h"
-#include "model/file_names.h"
-#include "model/project_scratch.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/file_names.h"
 #include "platform/folders.h"
 
 namespace {

@@ -9,7 +9,7 @@
 // The launcher by dimension and analysis kind (Problem of the working project information,
 // PRJ_Scratch.Info): 2-D below 2 "D2ODO_2014_VI0", 2-D from 2 on "D2ODE_2014_VO0", 3-D below 3
 // "Z3IRU_2014_VA0", 3-D from 3 on "R3UVI_2014_SP0". The list-file name is the simulation list member
-// of the save table (model/file_names.h, table 2, entry 8), without folder. Every path and name is
+// of the save table (model/shell/file_names.h, table 2, entry 8), without folder. Every path and name is
 // single-quoted, so that no character in a folder, file or case name can change what the script
 // does. Lines end with LF alone: a shell reads a CR as part of the last word.
 #pragma once

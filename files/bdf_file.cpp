@@ -2,8 +2,8 @@
 
 #include "files/bdf_coordinates.h"
 #include "files/formatted_file.h"
-#include "model/program_texts.h"
-#include "model/shell_settings.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"

@@ -8,7 +8,7 @@
 
 #include "base/vector.h"
 #include "files/dxf_text_code.h"
-#include "model/entity_2d.h"
+#include "model/dxf/entity_2d.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/memory_status.h"

@@ -13,7 +13,7 @@
 
 #include "base/vector.h"
 #include "files/dxf_file.h"
-#include "model/entity_2d.h"
+#include "model/dxf/entity_2d.h"
 #include "platform/log.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 struct DXF_Block_Content;
 

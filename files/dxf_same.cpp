@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/vector.h"
-#include "model/dxf_module.h"
-#include "model/entity_2d.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/entity_2d.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "files/dxf_file.h"
 #include "files/dxf_same.h"
 #include "files/dxf_write.h"
-#include "model/entity_2d.h"
+#include "model/dxf/entity_2d.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 #include "mesh/analysis_records.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
 
 #include <string>
 

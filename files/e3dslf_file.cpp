@@ -4,7 +4,7 @@
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 #include "mesh/analysis_records.h"
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "files/file_lines.h"
 #include "files/library_file.h"
-#include "model/library_browser.h"
-#include "model/library_records.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 
 #include <cstdint>
 #include <string>

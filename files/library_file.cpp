@@ -1,8 +1,8 @@
 #include "files/library_file.h"
 
 #include "base/io_status.h"
-#include "model/program_texts.h"
-#include "model/shell_settings.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 
 #include <cerrno>
 #include <string>

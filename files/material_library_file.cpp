@@ -2,9 +2,9 @@
 
 #include "files/file_lines.h"
 #include "files/library_file.h"
-#include "model/library_browser.h"
-#include "model/library_records.h"
-#include "model/material_strength.h"
+#include "model/conditions/material_strength.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 
 #include <algorithm>
 #include <string>

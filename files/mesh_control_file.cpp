@@ -2,7 +2,7 @@
 
 #include "base/io_status.h"
 #include "files/formatted_file.h"
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 #include "platform/hooks.h"
 
 #include <cerrno>

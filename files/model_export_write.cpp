@@ -7,7 +7,7 @@
 #include "mesh/bdf_record.h"
 #include "mesh/model_to_bdf.h"
 #include "mesh/stl_record.h"
-#include "model/model_export.h"
+#include "model/bodies/model_export.h"
 
 bool Model_Export_Write_File(const Model& model, std::string_view label, std::int32_t kind,
                              std::int32_t filter, const std::string& path) {

@@ -1,6 +1,6 @@
 // The file side of the model export: writes one body through the STL, Bulk Data or DXF module record
 // and empties that record again. The program installs it as the writer of Model_Export_Command
-// (model/model_export.h).
+// (model/bodies/model_export.h).
 #pragma once
 
 #include "mesh/model_record.h"

@@ -2,7 +2,7 @@
 
 #include "files/file_lines.h"
 #include "files/library_file.h"
-#include "model/library_browser.h"
+#include "model/records/library_browser.h"
 
 #include <algorithm>
 #include <climits>

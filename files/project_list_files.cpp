@@ -2,9 +2,9 @@
 
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
-#include "model/file_names.h"
-#include "model/process_settings.h"
-#include "model/project_scratch.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/file_names.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 //   line 6  file name of the q3dspf file
 //   line 7  "0"
 //
-// The member files live in the file-name tables (model/file_names.h): table 1 holds the open
+// The member files live in the file-name tables (model/shell/file_names.h): table 1 holds the open
 // project's members, table 2 the members that save writes; entry 1 is the project file as chosen,
 // entries 2 to 8 the project file, solver batch file, forming-condition, simulation-information,
 // result, q3dspf and simulation list files. The analysis kind is the working information record's

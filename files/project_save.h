@@ -3,7 +3,7 @@
 // file, and the solver's output files (result, spf and status files) carried over to a new project
 // name.
 //
-// The family lives in the file-name tables (model/file_names.h): the save table (2) names the family
+// The family lives in the file-name tables (model/shell/file_names.h): the save table (2) names the family
 // under which the project is saved now, the open table (1) the family as it was last saved or opened.
 // Entry 1 is the project file as chosen in the save-as dialog; entries 2 to 8 the project file, the
 // solver script, the forming condition, simulation information, result, spf and list files. The full
@@ -11,8 +11,8 @@
 // PRJ_Type_Is_2D(PRJ.Info.Type).
 #pragma once
 
-#include "model/file_names.h"
-#include "model/project_info.h"
+#include "model/records/project_info.h"
+#include "model/shell/file_names.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "files/formatted_file.h"
 #include "files/project_list_files.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "files/formatted_file.h"
 #include "files/q2dscf_reader.h"
 #include "files/q2dscf_writer.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/number_text.h"
 
 #include <cstdint>

@@ -8,8 +8,8 @@
 
 #include "base/free_format_reader.h"
 #include "base/text_helpers.h"
-#include "model/process_settings.h"
-#include "model/project_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "files/q2dscf_layout.h"
 #include "files/scf_lines.h"
 
-#include "model/process_settings.h"
-#include "model/project_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "files/q2dsif_layout.h"
 #include "files/q2dsif_reader.h"
 #include "files/q2dsif_writer.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/hooks.h"
 
 #include <cstdint>

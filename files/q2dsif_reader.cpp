@@ -3,7 +3,7 @@
 #include "base/vector.h"
 #include "files/file_lines.h"
 #include "files/q2dsif_layout.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/number_text.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "files/file_lines.h"
 #include "files/q2dsif_layout.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "files/q3dscf_reader.h"
 #include "files/q3dscf_reader_old.h"
 #include "files/q3dscf_writer.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/number_text.h"

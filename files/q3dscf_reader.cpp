@@ -3,8 +3,8 @@
 
 #include "files/scf_read_lines.h"
 
-#include "model/process_settings.h"
-#include "model/project_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
 

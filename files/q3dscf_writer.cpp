@@ -4,8 +4,8 @@
 #include "files/file_lines.h"
 #include "files/scf_lines.h"
 
-#include "model/process_settings.h"
-#include "model/project_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
 #include "platform/log.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "files/q3dsif_reader.h"
 #include "files/q3dsif_reader_old.h"
 #include "files/q3dsif_writer.h"
-#include "model/process_settings.h"
-#include "model/q3dsif_fix_up.h"
+#include "model/assembly/q3dsif_fix_up.h"
+#include "model/records/process_settings.h"
 
 #include <cstdint>
 #include <istream>

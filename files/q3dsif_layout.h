@@ -2,7 +2,7 @@
 // alike, so that whatever is written reads back.
 #pragma once
 
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "files/file_lines.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <cstdint>
 #include <istream>

@@ -1,7 +1,7 @@
 #include "files/q3dsif_reader_old.h"
 
 #include "files/q3dsif_read_parts.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "files/result_file_access.h"
 
 #include "base/message_box.h"
-#include "model/post_record.h"
-#include "model/program_texts.h"
+#include "model/records/post_record.h"
+#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -22,8 +22,8 @@ void Result_File_Read(std::int32_t dimension) {
     }
     Log_Write(std::string(" Result_File_Read: no ") + (dimension == 2 ? "2-D" : "3-D") +
               " result reader in this build " + path);
-    Hook_Message_Box(Program_Text(TEXT_RESULT_NOT_AVAILABLE) + "\n" + path,
-                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+    Hook_Message_Box(Program_Text(TEXT_RESULT_NOT_AVAILABLE) + "\n" + path, MsgBox_Text_Of(MsgBox.Caption),
+                     MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Result_File_Keep_Time() {

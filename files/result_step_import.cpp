@@ -2,9 +2,9 @@
 #include "files/workspace_import.h"
 
 #include "base/message_box.h"
-#include "model/program_texts.h"
-#include "model/result_models.h"
-#include "model/result_step_models.h"
+#include "model/records/result_models.h"
+#include "model/shell/program_texts.h"
+#include "model/workspace/result_step_models.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 #include "files/scf_lines.h"
 
-#include "model/process_settings.h"
-#include "model/scf_arrays.h"
+#include "model/conditions/scf_arrays.h"
+#include "model/records/process_settings.h"
 
 #include <cmath>
 #include <initializer_list>

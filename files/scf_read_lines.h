@@ -12,8 +12,8 @@
 #pragma once
 
 #include "files/file_lines.h"
-#include "model/process_settings.h"
-#include "model/scf_arrays.h"
+#include "model/conditions/scf_arrays.h"
+#include "model/records/process_settings.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +21,7 @@
 #include <string>
 
 // Sane limits of the counts that size the record (its room per stage and per slot is in
-// model/scf_arrays.h).
+// model/conditions/scf_arrays.h).
 constexpr int SCF_MAX_STAGE = 1000;       // forming stages
 constexpr int SCF_MAX_BODY = 1000;        // workpiece bodies per stage
 constexpr int SCF_MAX_SLOT = 10000;       // stages times bodies

@@ -1,7 +1,7 @@
 #include "files/stl_texts.h"
 
-#include "model/program_texts.h"
-#include "model/shell_settings.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
-#include "model/t3d_files.h"
+#include "model/post_view/t3d_files.h"
 
 namespace {
 

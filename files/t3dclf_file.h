@@ -1,7 +1,7 @@
 // The list file of the 2-D to 3-D result conversion (t3dclf): four lines that tell the outside
 // converter, one name per line, which control file to read, which 2-D result to convert, where to
 // write the 3-D result and the name of the job's t3dcpf file. The names come from the conversion's
-// file-name record (model/t3d_files.h) and are written as they stand, without quotes or blanks:
+// file-name record (model/post_view/t3d_files.h) and are written as they stand, without quotes or blanks:
 //
 //   1  Control_Name
 //   2  Source_Name

@@ -1,8 +1,8 @@
 // Model files imported into the workspace: STL, DXF and Bulk Data files and the workpiece of a
 // simulation result. Each reads its file with the file's own reader, which reports a file that
 // cannot be read, converts every body it keeps and only then appends them all to the workspace with
-// their rows and windows (model/imported_models.h): a failure on the way, also an internal check that
-// stops the conversion (shown in an error box), leaves the workspace as it was. Each returns true when
+// their rows and windows (model/workspace/imported_models.h): a failure on the way, also an internal check
+// that stops the conversion (shown in an error box), leaves the workspace as it was. Each returns true when
 // models were added.
 //
 // STL: one model per solid that the reader keeps (it asks whether several solids are combined) and

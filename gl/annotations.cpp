@@ -5,9 +5,9 @@
 #include "gl/frame_draw.h"
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
 
 #include <cmath>
 #include <numbers>

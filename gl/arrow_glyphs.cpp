@@ -2,7 +2,7 @@
 
 #include "base/angle_2d_node.h"
 #include "base/vector.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

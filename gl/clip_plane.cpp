@@ -2,7 +2,7 @@
 
 #include "base/matrix_transform.h"
 #include "base/vector.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 // after the off call are not clipped.
 #pragma once
 
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

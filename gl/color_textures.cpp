@@ -1,6 +1,6 @@
 #include "gl/color_textures.h"
 
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 // filtering, clamping, modulated). The lists are compiled, not run, when the set is built, so a
 // drawer selects a band texture by binding a texture name of the set and calling the matching list;
 // the transparent-surface drawers bind Texture[j + 3] and call List[j]. The coordinate of a value
-// comes from Result_Value_To_TexCoord (model/color_maps.h).
+// comes from Result_Value_To_TexCoord (model/post_view/color_maps.h).
 //
 // Two sets exist: the frame's, built in the context that every document window shares, and the one
 // of the off-screen picture contexts, which each capture builds and deletes in its own context. The
@@ -12,7 +12,7 @@
 // set is not rebuilt when the legend range changes.
 #pragma once
 
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "gl/model_faces.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_pass.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 
 #include <algorithm>
 #include <cmath>

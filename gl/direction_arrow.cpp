@@ -7,7 +7,7 @@
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cmath>
 

@@ -4,12 +4,12 @@
 #include "base/vector.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
-#include "model/display_state.h"
-#include "model/dxf_import.h"
-#include "model/dxf_module.h"
-#include "model/entity_2d.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/dxf/dxf_import.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/entity_2d.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "gl/frame_list.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string>

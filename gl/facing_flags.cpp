@@ -4,12 +4,12 @@
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "gl/section_edges.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <atomic>

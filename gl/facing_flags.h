@@ -20,7 +20,7 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
+#include "model/records/cutting_planes.h"
 
 #include <cstdint>
 

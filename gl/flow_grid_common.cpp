@@ -3,7 +3,7 @@
 #include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
 #include "mesh/model_record.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 
 #include <algorithm>
 

@@ -21,8 +21,8 @@
 // but never reads outside its arrays.
 #pragma once
 
-#include "model/flow_lines.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

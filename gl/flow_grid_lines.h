@@ -15,8 +15,8 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/flow_lines.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/shell/window_table.h"
 
 // The grid over `body` in this order:
 //  1. Base plane (unless the mirror display shows a full revolution of an axisymmetric section, or

@@ -14,8 +14,8 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/flow_lines.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/shell/window_table.h"
 
 // Knot spheres in blue, only for the pattern "Line && &Knot" (Grid_Advanced[GRID_PATTERN] 1). Knots
 // taken, in this order: in cell form every knot 1 .. nXYZ; then for each line family the mode shows

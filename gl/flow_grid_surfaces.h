@@ -20,8 +20,8 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/flow_lines.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/shell/window_table.h"
 
 // The bands of the segments the grid lines show in the base plane (gl/flow_grid_lines.h), one triangle
 // batch per block, in this order: the cell form's flagged segments (both ends stored knots, not lost);

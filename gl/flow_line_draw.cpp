@@ -8,7 +8,7 @@
 #include "gl/iso_lists.h"
 #include "gl/model_faces.h"
 #include "gl/scene_pass.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 
 #include <algorithm>
 #include <cmath>

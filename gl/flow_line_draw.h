@@ -1,8 +1,8 @@
 // Three-dimensional metal-flow lines of a workpiece body of the shown result step, and the body's
 // outline edges and sector axis drawn over them. The flow-line computation stores the lines per body
-// in its iso record (model/iso_lines.h) as points and segments, each with a kind (0 or less: not
+// in its iso record (model/records/iso_lines.h) as points and segments, each with a kind (0 or less: not
 // drawn; 1000 and 2000: on the first and second symmetry plane of a sector model) and the number of
-// the flow plane it belongs to; the flow planes are PST.Flow3D's (model/flow_lines.h).
+// the flow plane it belongs to; the flow planes are PST.Flow3D's (model/records/flow_lines.h).
 //
 // How the records are read here (their other names in brackets):
 //   points    Point.XYZ (V3.XYZ), Point.List1 (V3.Kind), Point.List2 (V3.Ref), Point.nPoint (V3.nXYZ);
@@ -26,8 +26,8 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/iso_lines.h"
-#include "model/window_table.h"
+#include "model/records/iso_lines.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "gl/bitmap_font.h"
 #include "gl/parallel_ranges.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 
 #include <GL/gl.h>
 

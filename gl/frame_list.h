@@ -105,7 +105,7 @@ struct Frame_Item {
 
 // Pick names of a selection pass. The vertices from First on, up to the First of the next run, are
 // drawn under the Count names Name[0 .. Count-1]: a pickable entity carries three, its object code
-// (model/pick_buffer.h), its model number and its entity number; a run of one name 0 is the state a
+// (model/records/pick_buffer.h), its model number and its entity number; a run of one name 0 is the state a
 // selection pass starts with.
 struct Frame_Names {
     int First = 0;

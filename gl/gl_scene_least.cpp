@@ -3,8 +3,8 @@
 #include "base/vector.h"
 #include "gl/dxf_window_draw.h"
 #include "gl/frame_draw.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/tool_module.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <GL/gl.h>
 

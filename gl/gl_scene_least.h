@@ -16,7 +16,7 @@
 #include "gl/pick_draw.h" // GL_Sphere_At
 #include "gl/view_render.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

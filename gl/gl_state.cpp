@@ -1,7 +1,7 @@
 #include "gl/gl_state.h"
 
-#include "model/display_state.h"
-#include "model/window_table.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 
 #include <GL/gl.h>
 

@@ -2,9 +2,9 @@
 
 #include "gl/frame_draw.h"
 #include "gl/material_curve.h"
-#include "model/library_browser.h"
-#include "model/window_table.h"
-#include "model/working_records.h"
+#include "model/records/library_browser.h"
+#include "model/records/working_records.h"
+#include "model/shell/window_table.h"
 
 void Graph_Draw(std::int32_t window, std::int32_t, Frame_List& list) {
     if (window < 1 || window > MDI.nMDI || window > MDI.MDI_Table.Count()) return;

@@ -6,7 +6,7 @@
 #include "gl/iso_lists.h"
 #include "gl/model_faces.h"
 #include "gl/scene_pass.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 
 #include <algorithm>
 #include <cmath>

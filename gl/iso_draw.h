@@ -1,6 +1,6 @@
 // Iso lines and iso surfaces of a scalar result, flow surfaces, and the grain ellipses of a
 // two-dimensional grain-flow result, each over one body of the shown step. The display-data builders
-// put the geometry into the body's iso record (model/iso_lines.h; gl/iso_lists.h says how its lists
+// put the geometry into the body's iso record (model/records/iso_lines.h; gl/iso_lists.h says how its lists
 // are read): points with a value, a kind (above 0: drawn) and, for iso lines, the number of the body
 // edge they lie on; segments with a kind and the number of the body face they cross (a triangle, or a
 // quadrilateral when the body has no triangles); triangles with a colour (flow surfaces) and a unit
@@ -16,9 +16,9 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/flow_lines.h"
-#include "model/iso_lines.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/records/iso_lines.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// How many points, segments and triangles of an iso record (model/iso_lines.h) the drawers may read:
+// How many points, segments and triangles of an iso record (model/records/iso_lines.h) the drawers may read:
 // the count in use bounded by what every list of the group holds, so that a damaged record draws less
 // and never reads past its storage (a drawer that reads the point values also bounds the points by
 // the length of Normal). Point i: XYZ(3i-2 .. 3i), value Normal(i) (the list holds 3 per point), kind
@@ -7,7 +7,7 @@
 // Value2(3t-2 .. 3t).
 #pragma once
 
-#include "model/iso_lines.h"
+#include "model/records/iso_lines.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/window_table.h"
 #include "platform/system_report.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 // with a halo, in the font of the window's target (the pictures' font while its target is 1), black
 // on a flat or printed background and white on the shaded one.
 //
-// Reads the legend tables (model/color_maps.h), the post-processing record, the window's record and
+// Reads the legend tables (model/post_view/color_maps.h), the post-processing record, the window's record and
 // the display options; changes none of them. The routines append to a frame list; the one without a
 // list draws into the current context. A window number outside the table draws nothing.
 #pragma once

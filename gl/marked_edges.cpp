@@ -6,7 +6,7 @@
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 

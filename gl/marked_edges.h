@@ -8,7 +8,7 @@
 #include "gl/arrow_glyphs.h" // GL_Cone_Glyph
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "gl/material_curve.h"
 
 #include "gl/bitmap_font.h"
-#include "model/display_state.h"
-#include "model/material_range.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
+#include "model/conditions/material_range.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 #include "platform/number_text.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@
 #pragma once
 
 #include "gl/frame_list.h"
-#include "model/library_records.h"
+#include "model/records/library_records.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "gl/scene_bodies.h"
 #include "mesh/model_record.h"
-#include "model/post_record.h"
-#include "model/project_record.h"
-#include "model/workspace_module.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
 
 namespace {
 

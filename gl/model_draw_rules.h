@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gl/scene_pass.h" // View_Box_Overlap, View_Points_In_Box
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

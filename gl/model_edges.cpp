@@ -9,14 +9,14 @@
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "gl/section_edges.h"
-#include "model/color_maps.h"
-#include "model/display_state.h"
-#include "model/dxf_module.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/selected_point.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/dxf/dxf_module.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/selected_point.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Edges of the bodies a document window shows, in each body's colour (the quick frame of a mouse drag
 // and the edge pass of the project and workspace scenes), the edge emitters they use, and the overlay
 // of the DXF module's profiles over a project or workspace window: outlines, points, edges, point
-// numbers and a marker sphere at the selected point (model/selected_point.h).
+// numbers and a marker sphere at the selected point (model/shell/selected_point.h).
 //
 // The node and edge emitters append view-transformed vertices (the point as the row (x, y, z, 1)
 // through the window's View_Matrix) to the open point or line block of a frame list (one is opened
@@ -16,7 +16,7 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -6,10 +6,10 @@
 #include "gl/model_edges.h"
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
-#include "model/color_maps.h"
-#include "model/post_record.h"
-#include "model/project_record.h"
-#include "model/workspace_module.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,7 +28,7 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include "base/vector.h"
 

@@ -3,7 +3,7 @@
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/scene_pass.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 
 #include <cmath>
 

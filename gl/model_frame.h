@@ -13,7 +13,7 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 // Per half-axis a line from its end C +- S3 e to C; the negative halves stippled (factor 4, pattern
 // 0xAAAA), stippling switched off again after each.

@@ -3,7 +3,7 @@
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,12 +11,12 @@
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
 #include "gl/window_background.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/view_pixel_scale.h"
+#include "model/shell/window_table.h"
 
 #include <GL/gl.h>
 

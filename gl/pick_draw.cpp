@@ -7,11 +7,11 @@
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
-#include "model/pick_buffer.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/view_pixel_scale.h"
-#include "model/workspace_module.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

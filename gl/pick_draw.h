@@ -1,6 +1,6 @@
 // Pickable drawing of the project, workspace and pre-processing windows: what a selection pass
 // (gl/select_render.h) draws there, only faces, each under the three names object code, model number,
-// face number (model/pick_buffer.h). The hit decoding tells the model and the face from them; a tool
+// face number (model/records/pick_buffer.h). The hit decoding tells the model and the face from them; a tool
 // that works on nodes takes them from the picked face. The triangle, edge and vertex emitters below
 // serve the tools that pick those entities themselves; their caller gives the code and model number.
 //
@@ -14,7 +14,7 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,9 +4,9 @@
 #include "gl/post_models.h"
 #include "gl/scene_bodies.h"
 #include "gl/section_edges.h" // PST_Variable_Code
-#include "model/pick_buffer.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 

@@ -19,8 +19,8 @@
 #include "gl/scene_pass.h"
 #include "gl/section_edges.h" // PST_Variable_Code
 #include "gl/vector_arrows.h"
-#include "model/iso_lines.h"
-#include "model/window_table.h"
+#include "model/records/iso_lines.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,7 +28,7 @@
 
 #include "gl/frame_list.h"
 #include "gl/stage_models.h" // Stage_Order
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 
 #include <cstdint>
 #include <vector>

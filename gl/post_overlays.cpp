@@ -7,11 +7,11 @@
 #include "gl/rotation_axis.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
-#include "model/cutting_planes.h"
-#include "model/display_state.h"
-#include "model/measure_tool.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/measure_tool.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

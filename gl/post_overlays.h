@@ -10,7 +10,7 @@
 // the tracked points and the extremes switch the depth test on for their markers and off after them,
 // the other two leave it alone.
 //
-// Picked node of the post view (the measuring tool's P1 and P2 in model/measure_tool.h, the probe's
+// Picked node of the post view (the measuring tool's P1 and P2 in model/records/measure_tool.h, the probe's
 // node in Post_Overlay): a point code whose low half (signed) names the body, 1000 + i workpiece i,
 // i (1..1000) upper die i, -i lower die i, 0 none; high half 0 for a node of the body's Model, else
 // a node of the body's section record (CUT); and a node number from 1, 0 none.

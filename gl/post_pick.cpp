@@ -4,12 +4,12 @@
 #include "gl/scene_pass.h"
 #include "gl/section_edges.h"
 #include "mesh/model_record.h"
-#include "model/pick_buffer.h"
-#include "model/post_record.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/post_record.h"
 
 namespace {
 
-// Group k of the section block (model/pick_buffer.h): 1 edges, 2 triangles of workpieces; 4, 5 of
+// Group k of the section block (model/records/pick_buffer.h): 1 edges, 2 triangles of workpieces; 4, 5 of
 // upper dies; 7, 8 of lower dies.
 std::int32_t Section_Code(std::int32_t kind, bool faces) {
     const int first = kind >= 38 ? 6 : kind >= 34 ? 3 : 0;

@@ -1,14 +1,14 @@
 // Pickable sections of a post-processing window: with the slice display on, the edges and triangles
 // of the sections of the shown bodies drawn for the selection pass, each under the three names object
-// code, body number, entity number (model/pick_buffer.h). Codes: section edges 8200, 8500, 8800 and
+// code, body number, entity number (model/records/pick_buffer.h). Codes: section edges 8200, 8500, 8800 and
 // section triangles 8300, 8600, 8900 for workpieces, upper dies and lower dies. While code 81 (die
 // temperature) is shown the workpiece sections are not pickable, while code 80 (workpiece
 // temperature) the die sections are not.
 #pragma once
 
 #include "gl/frame_list.h"
-#include "model/cutting_planes.h"
-#include "model/window_table.h"
+#include "model/records/cutting_planes.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

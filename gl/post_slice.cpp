@@ -7,9 +7,9 @@
 #include "gl/section_edges.h"
 #include "gl/section_lines.h"
 #include "gl/slice_arrows.h"
-#include "model/cutting_planes.h"
-#include "model/iso_lines.h"
-#include "model/post_record.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
 
 namespace {
 

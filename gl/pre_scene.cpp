@@ -8,10 +8,10 @@
 #include "gl/scene_bodies.h"
 #include "gl/scene_extents.h"
 #include "gl/scene_pass.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
-#include "model/tool_module.h"
-#include "model/tool_picks.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/records/tool_picks.h"
 
 #include <algorithm>
 #include <numeric>

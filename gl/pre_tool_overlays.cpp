@@ -8,11 +8,11 @@
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "gl/stage_models.h"
-#include "model/display_state.h"
-#include "model/measure_tool.h"
-#include "model/preprocessor_module.h"
-#include "model/tool_picks.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/measure_tool.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_picks.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <climits>

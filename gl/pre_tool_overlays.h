@@ -10,8 +10,8 @@
 // measuring overlays run with the depth test off, over the models; the stroke-control points are
 // depth-tested.
 //
-// The tool states are read from model/tool_picks.h (positioner transform points, centering, stroke
-// control) and model/measure_tool.h (measuring). Model codes: workpiece n is n + 1000, upper die n is
+// The tool states are read from model/records/tool_picks.h (positioner transform points, centering, stroke
+// control) and model/records/measure_tool.h (measuring). Model codes: workpiece n is n + 1000, upper die n is
 // n (1 to 1000), lower die n is -n.
 #pragma once
 

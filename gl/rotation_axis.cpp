@@ -4,11 +4,11 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/scene_bodies.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
-#include "model/workspace_module.h"
+#include "model/records/tool_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <cmath>
 

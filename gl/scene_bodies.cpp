@@ -1,9 +1,9 @@
 #include "gl/scene_bodies.h"
 
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 
 bool Scene_Window_Valid(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper(); }
 

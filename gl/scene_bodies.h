@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/model_arrays.h"
+#include "model/records/model_arrays.h"
 
 bool Scene_Window_Valid(std::int32_t id);
 // A negative display mode (the low half of the word) hides the model from every pass.

@@ -4,13 +4,13 @@
 #include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "gl/scene_bodies.h"
-#include "model/dxf_module.h"
-#include "model/entity_2d.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/entity_2d.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cmath>

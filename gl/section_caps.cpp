@@ -7,8 +7,8 @@
 #include "gl/section_edges.h"
 #include "gl/section_emit.h"
 #include "mesh/model_record.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 namespace {
 

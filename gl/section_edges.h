@@ -11,9 +11,9 @@
 #include "gl/frame_list.h"
 #include "gl/gl_scene_least.h"
 #include "gl/scene_pass.h"
-#include "model/cutting_planes.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cstdint>

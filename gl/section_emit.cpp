@@ -4,8 +4,8 @@
 #include "gl/model_faces.h"
 #include "gl/section_edges.h"
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/post_record.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
 
 #include <algorithm>
 #include <cmath>

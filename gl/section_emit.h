@@ -7,8 +7,8 @@
 #pragma once
 
 #include "gl/frame_list.h"
-#include "model/cutting_planes.h"
-#include "model/window_table.h"
+#include "model/records/cutting_planes.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -7,9 +7,9 @@
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "gl/section_edges.h"
-#include "model/color_maps.h"
-#include "model/cutting_planes.h"
-#include "model/post_record.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/post_record.h"
 
 #include <algorithm>
 #include <cmath>

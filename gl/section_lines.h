@@ -1,7 +1,7 @@
 // Line overlays of the slice display of a post-processing window, drawn after the section caps: the
 // contour lines of the shown variable on the sections (contour-line and iso-surface modes), and the
 // flow lines and flow surfaces of the workpieces. The geometry comes ready-made from each body's iso
-// record (model/iso_lines.h): points and segments 1 .. base count are the body's own lines, base
+// record (model/records/iso_lines.h): points and segments 1 .. base count are the body's own lines, base
 // count + 1 .. end count the part that section cutting appended in the cutting plane. This file only
 // transforms the points through the window's View_Matrix, drops what falls outside the view rectangle
 // (xmin, ymin, xmax, ymax of View_Box, each side widened by EPS_R8) and emits points and lines.
@@ -19,8 +19,8 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/iso_lines.h"
-#include "model/window_table.h"
+#include "model/records/iso_lines.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The selection pass: a pick with the mouse in a document window draws again, around the mouse and
 // without touching the screen, only what the active tool can pick, each entity under its three names
-// (object code, model number, entity number; model/pick_buffer.h), and leaves the hit count in
+// (object code, model number, entity number; model/records/pick_buffer.h), and leaves the hit count in
 // Pick.nHit and the hit records in Pick.Buffer for the hit dispatcher.
 //
 // Two ways give the same records in the same order (depths within the renderer's float precision):
@@ -12,7 +12,7 @@
 
 #include "gl/frame_list.h"
 #include "gl/view_navigation.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,9 +5,9 @@
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "gl/section_edges.h"
-#include "model/color_maps.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,15 +3,15 @@
 // section node along the vector stored for it, scaled so that a vector as long as the body's largest
 // absolute value is as long as the glyph length, coloured by the legend.
 //
-// Of a section record (model/cutting_planes.h) the arrows read the node count IP.nIP (the copy kept
+// Of a section record (model/records/cutting_planes.h) the arrows read the node count IP.nIP (the copy kept
 // with the node results), per node its coordinates V3.XYZ(3i-2 .. 3i), its kind V3.Type(i), its value
 // IP.Scal(i) and its vector IP.Vect(3i-2 .. 3i); of the body its value range Value_Min .. Value_Max.
 #pragma once
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
-#include "model/window_table.h"
+#include "model/records/cutting_planes.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "gl/model_labels.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_extents.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "gl/frame_list.h"
-#include "model/preprocessor_module.h"
+#include "model/records/preprocessor_module.h"
 
 #include <cstdint>
 #include <vector>

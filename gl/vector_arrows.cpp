@@ -6,9 +6,9 @@
 #include "gl/parallel_ranges.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
-#include "model/color_maps.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "gl/facing_flags.h"
 #include "gl/select_render.h"
 #include "gl/view_navigation.h"
-#include "model/interaction_state.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
 #include "platform/hook_registry.h"
 
 #include <algorithm>

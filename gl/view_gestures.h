@@ -7,7 +7,7 @@
 // One drag state serves every window, since only one window holds the mouse at a time: the gesture
 // of the press in progress in the low half of Select.Mouse and the standing mouse mode (View menu:
 // Real-Time pan 1, Window zoom 2, 3D Orbit 3, Real-Time zoom 4, 0 while a pick tool waits) in its
-// high half; the points, the moved flag and the wheel marker in Mouse_Drag (model/interaction_state.h).
+// high half; the points, the moved flag and the wheel marker in Mouse_Drag (model/shell/interaction_state.h).
 //
 // Every handler takes the window's document id, the key state (MOUSE_KEY_ bits) and the point in the
 // window's drawing-area pixels, x from the left and y from the top as the window reports it; the

@@ -4,8 +4,8 @@
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/scene_extents.h"
-#include "model/view_pixel_scale.h"
-#include "model/window_table.h"
+#include "model/shell/view_pixel_scale.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <cmath>

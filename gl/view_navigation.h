@@ -16,11 +16,11 @@
 // operations that map pixels to the view divide by the viewport's sides.
 #pragma once
 
-#include "model/interaction_state.h"
+#include "model/shell/interaction_state.h"
 
 #include <cstdint>
 
-// The drags read the points of Mouse_Drag (model/interaction_state.h), pixels in the window's drawing
+// The drags read the points of Mouse_Drag (model/shell/interaction_state.h), pixels in the window's drawing
 // area: x from the left, y up from the bottom (drawing-area height - mouse y). A button-down sets all
 // three; a move sets P2 before it calls View_Zoom, View_Pan or View_Rotate, which move P1 up to P2
 // when they are done. The rectangle zoom reads P0 and P2.
@@ -60,7 +60,7 @@ void View_Wheel_Zoom(std::int32_t id, std::int32_t step, std::int32_t redraw);
 
 // (px, py) = the pixel of view point (x, y) in a viewport of width x height pixels showing the box
 // xmin .. xmax, ymin .. ymax: (xmin, ymin) is (0, 0) and (xmax, ymax) is (width, height). ox and oy
-// (the viewport's corner) are not used. The inverse is View_Pixel_To_World (model/view_pixel_scale.h).
+// (the viewport's corner) are not used. The inverse is View_Pixel_To_World (model/shell/view_pixel_scale.h).
 void View_World_To_Pixel(double ox, double oy, double width, double height, double xmin, double ymin,
                          double xmax, double ymax, double x, double y, double& px, double& py);
 

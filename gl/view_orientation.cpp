@@ -3,7 +3,7 @@
 #include "base/matrix_transform.h"
 #include "base/text_helpers.h"
 #include "gl/facing_flags.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 #include "platform/hooks.h"
 
 #include <charconv>

@@ -15,9 +15,9 @@
 #include "gl/view_navigation.h"
 #include "gl/window_background.h"
 #include "gl/window_labels.h"
-#include "model/post_record.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/window_table.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

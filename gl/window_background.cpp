@@ -2,9 +2,9 @@
 
 #include "gl/frame_draw.h"
 #include "gl/scene_bodies.h"
-#include "model/file_names.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
+#include "model/records/tool_module.h"
+#include "model/shell/file_names.h"
+#include "model/shell/window_table.h"
 
 #include <GL/gl.h>
 

@@ -3,7 +3,7 @@
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <vector>
 

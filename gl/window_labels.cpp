@@ -6,8 +6,8 @@
 #include "gl/model_faces.h"
 #include "gl/model_labels.h"
 #include "gl/scene_bodies.h"
-#include "model/display_state.h"
-#include "model/window_table.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 
 #include <cmath>
 

@@ -192,8 +192,8 @@ struct Model {
     Model_Line_Point Line_Point;
     // DXF profile fields. The corner list is Line (Corner = Line.Line_Val, Corner_Attr =
     // Line.Line_Idx, nCorner = Line.nLine); the stage role is the DXF_Profile_Role word
-    // (model/dxf_profile_roles.h); nHeatElem is Grid_Aux[1] and nHeatSub Grid_Aux[0], the order the
-    // simulation files carry them in (model/autoedit_heat.h).
+    // (model/dxf/dxf_profile_roles.h); nHeatElem is Grid_Aux[1] and nHeatSub Grid_Aux[0], the order the
+    // simulation files carry them in (model/dxf/autoedit_heat.h).
     Model_Profile Profile;
     std::uint8_t Seq_Flag_A = 0; // the two flags of the point sequences
     std::uint8_t Seq_Flag_B = 0;

@@ -3,11 +3,11 @@
 // step 1 of a one-stage result with the slice or cut-away on, the sections facing the viewer.
 #pragma once
 
-#include "model/color_maps.h"
-#include "model/cutting_planes.h"
-#include "model/iso_lines.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 namespace post_view {
 

@@ -4,8 +4,8 @@
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
-#include "model/model_window.h"
-#include "ui/rotation_axis_dialog.h"
+#include "model/bodies/model_window.h"
+#include "ui/bodies/rotation_axis_dialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

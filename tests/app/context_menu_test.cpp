@@ -1,7 +1,7 @@
 #include "app/context_menu.h"
 #include "app/shell.h"
-#include "model/project_record.h"
-#include "model/window_table.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

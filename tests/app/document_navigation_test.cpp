@@ -14,11 +14,11 @@
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
-#include "model/interaction_state.h"
-#include "model/pick_buffer.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
-#include "model/tool_module.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/interaction_state.h"
 #include "tests/gl/model_fixtures.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/frame_gl_resources.h"
 #include "gl/color_textures.h"
 #include "gl/view_render.h"
-#include "model/tool_module.h"
+#include "model/records/tool_module.h"
 
 #include <QOpenGLContext>
 

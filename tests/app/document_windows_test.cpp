@@ -2,7 +2,7 @@
 
 #include "app/pixel_format.h"
 #include "app/window_keys.h"
-#include "model/tool_module.h"
+#include "model/records/tool_module.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 

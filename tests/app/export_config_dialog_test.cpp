@@ -5,9 +5,9 @@
 
 #include "app/export_config_dialog.h"
 #include "base/message_box.h"
-#include "model/export_steps.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
+#include "model/post_view/export_steps.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
 #include "platform/recorder.h"
 
 #include <QCheckBox>

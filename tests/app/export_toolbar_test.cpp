@@ -7,9 +7,9 @@
 #include "app/file_dialogs.h"
 #include "app/file_toolbar.h"
 #include "app/toolbars.h"
-#include "model/display_state.h"
-#include "model/file_dialog_names.h"
-#include "model/shell_settings.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/system_metrics.h"
 
 #include <QGroupBox>

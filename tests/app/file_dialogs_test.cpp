@@ -3,7 +3,7 @@
 // they serve.
 #include "../qt_test_app.h"
 
-#include "model/export_steps.h"
+#include "model/post_view/export_steps.h"
 
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
@@ -17,13 +17,13 @@
 #include "files/project_list_files.h"
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
-#include "model/display_state.h"
-#include "model/file_dialog_names.h"
 #include "model/module_init.h"
-#include "model/post_record.h"
-#include "model/process_settings.h"
-#include "model/project_record.h"
-#include "model/project_scratch.h"
+#include "model/records/post_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_dialog_names.h"
 #include "platform/fatal.h"
 #include "platform/recorder.h"
 #include "tests/platform/settings_env.h"

@@ -9,12 +9,12 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
-#include "model/display_state.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
-#include "model/workspace_module.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/display_state.h"
 #include "platform/log.h"
-#include "ui/project_info_dialog.h"
+#include "ui/project/project_info_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,13 +8,13 @@
 #include "app/frame_menu.h"
 #include "app/mdi_menu.h"
 #include "app/toolbars.h"
-#include "model/autoedit_texts.h"
-#include "model/dxf_spline_dialog.h"
-#include "model/profile_offset.h"
-#include "model/program_texts.h"
-#include "model/shell_settings.h"
+#include "model/dxf/autoedit_texts.h"
+#include "model/dxf/dxf_spline_dialog.h"
+#include "model/dxf/profile_offset.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/menu.h"
-#include "ui/dxf_toolbar.h"
+#include "ui/dxf/dxf_toolbar.h"
 
 #include <QApplication>
 #include <QFont>

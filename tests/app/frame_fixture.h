@@ -7,8 +7,8 @@
 #include "app/document_windows.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
-#include "model/display_state.h"
-#include "model/window_table.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
 
 #include <QRect>

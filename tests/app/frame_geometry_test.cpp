@@ -4,8 +4,8 @@
 
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
-#include "model/display_state.h"
-#include "model/settings_ini.h"
+#include "model/settings/settings_ini.h"
+#include "model/shell/display_state.h"
 #include "platform/recorder.h"
 #include "tests/platform/settings_env.h"
 

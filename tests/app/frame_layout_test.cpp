@@ -3,7 +3,7 @@
 #include "app/frame_layout.h"
 #include "app/splitters.h"
 #include "app/window_keys.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 #include "platform/system_metrics.h"
 
 #include <QDockWidget>

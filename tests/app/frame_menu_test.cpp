@@ -1,9 +1,9 @@
 #include "app/frame_menu.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
-#include "model/file_names.h"
-#include "model/recent_files.h"
-#include "model/shell_settings.h"
+#include "model/shell/file_names.h"
+#include "model/shell/recent_files.h"
+#include "model/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 

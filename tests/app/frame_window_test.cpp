@@ -8,7 +8,7 @@
 #include "mesh/analysis_records.h"
 #include "mesh/density_regions.h"
 #include "mesh/quad/remesh_2d.h"
-#include "model/tool_module.h"
+#include "model/records/tool_module.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_toolbar.h"
 #include "tests/mesh/remesh_die_fixture.h"

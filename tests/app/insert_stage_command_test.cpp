@@ -1,8 +1,8 @@
 // The document menu's Insert, Stage command appends a stage under the project root.
 #include "app/shell.h"
 #include "model/module_init.h"
-#include "model/process_tree.h"
-#include "model/project_record.h"
+#include "model/records/project_record.h"
+#include "model/tree/process_tree.h"
 
 #include <gtest/gtest.h>
 

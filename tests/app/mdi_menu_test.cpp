@@ -3,9 +3,9 @@
 #include "app/menu_states.h"
 #include "app/program_wiring.h"
 #include "app/shell.h"
-#include "model/project_record.h"
-#include "model/project_tree_view.h"
-#include "model/shell_settings.h"
+#include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
+#include "model/tree/project_tree_view.h"
 #include "platform/hook_registry.h"
 
 #include <gtest/gtest.h>

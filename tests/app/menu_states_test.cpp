@@ -4,7 +4,7 @@
 #include "app/message_loop.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
-#include "model/data_check.h"
+#include "model/project/data_check.h"
 #include "platform/hooks.h"
 
 #include <QMdiArea>

@@ -4,11 +4,11 @@
 #include "app/message_loop.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
-#include "model/display_state.h"
-#include "model/interaction_state.h"
-#include "model/job_module.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/job_module.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 
 #include "app/document_windows.h"
 #include "gl/view_gestures.h"
-#include "model/interaction_state.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/tool_module.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_module.h"
+#include "model/shell/interaction_state.h"
 #include "tests/mesh/mixed_cube_fixture.h"
 
 #include <QApplication>

@@ -11,12 +11,12 @@
 #include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "model/module_init.h"
-#include "model/project_record.h"
-#include "model/shell_settings.h"
-#include "model/stage_inserts.h"
-#include "model/stage_model_lists.h"
-#include "model/tool_module.h"
-#include "model/tree_item_delete.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/shell_settings.h"
+#include "model/stages/stage_model_lists.h"
+#include "model/tree/stage_inserts.h"
+#include "model/tree/tree_item_delete.h"
 
 #include <functional>
 

@@ -4,14 +4,14 @@
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
-#include "model/interaction_state.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/shell_settings.h"
-#include "model/tool_module.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/shell_settings.h"
 #include "tests/mesh/positioner_oracle.h"
-#include "ui/positioner_dialog.h"
+#include "ui/tools/positioner_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>

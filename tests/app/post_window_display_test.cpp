@@ -10,11 +10,11 @@
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/tree_highlight.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
+#include "model/stages/tree_highlight.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

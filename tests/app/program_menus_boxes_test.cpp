@@ -10,11 +10,11 @@
 #include "app/message_loop.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
-#include "model/shell_settings.h"
-#include "model/workspace_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
-#include "ui/project_info_dialog.h"
+#include "ui/project/project_info_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "base/message_box.h"
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/menu.h"
 

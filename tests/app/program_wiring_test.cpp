@@ -5,8 +5,8 @@
 
 #include "app/program_wiring.h"
 #include "model/module_init.h"
-#include "model/project_info_properties.h"
-#include "model/project_tree_rebuild.h"
+#include "model/project/project_info_properties.h"
+#include "model/tree/project_tree_rebuild.h"
 #include "platform/hook_registry.h"
 #include "platform/qt/qt_hooks.h"
 

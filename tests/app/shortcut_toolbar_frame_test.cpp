@@ -4,12 +4,12 @@
 #include "frame_fixture.h"
 
 #include "app/frame_layout.h"
-#include "model/project_record.h"
-#include "model/project_tree_view.h"
-#include "model/shell_settings.h"
-#include "model/shortcut_toolbar.h"
-#include "model/window_table.h"
-#include "ui/shortcut_toolbar.h"
+#include "model/project/shortcut_toolbar.h"
+#include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
+#include "model/tree/project_tree_view.h"
+#include "ui/project/shortcut_toolbar.h"
 
 #include <QDockWidget>
 #include <QMdiArea>

@@ -6,12 +6,12 @@
 #include "app/program_wiring.h"
 #include "app/stage_windows_qt.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/stage_document.h"
-#include "model/stage_model_lists.h"
-#include "model/stage_windows.h"
-#include "model/tree_commands.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/stages/stage_document.h"
+#include "model/stages/stage_model_lists.h"
+#include "model/stages/stage_windows.h"
+#include "model/tree/tree_commands.h"
 #include "platform/hook_registry.h"
 
 #include <QMdiArea>

@@ -7,7 +7,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "base/message_box.h"
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/system_metrics.h"

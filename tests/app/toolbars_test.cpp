@@ -4,7 +4,7 @@
 #include "app/frame_window.h"
 #include "app/message_loop.h"
 #include "app/toolbars.h"
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 #include "platform/qt/qt_toolbar.h"
 #include "platform/system_metrics.h"
 

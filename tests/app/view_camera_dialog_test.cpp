@@ -5,8 +5,8 @@
 #include "app/toolbars.h"
 #include "app/view_camera_dialog.h"
 #include "app/window_keys.h"
-#include "model/shell_settings.h"
-#include "model/window_table.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

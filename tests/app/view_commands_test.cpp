@@ -3,12 +3,12 @@
 #include "app/view_commands.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/tree_highlight.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/window_table.h"
+#include "model/stages/tree_highlight.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

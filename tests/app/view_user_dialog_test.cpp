@@ -7,7 +7,7 @@
 #include "app/view_camera_dialog.h"
 #include "app/window_keys.h"
 #include "gl/view_orientation.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -8,10 +8,10 @@
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
-#include "model/tool_module.h"
-#include "model/workspace_model_commands.h"
+#include "model/records/tool_module.h"
+#include "model/workspace/workspace_model_commands.h"
 #include "tests/model/rotation_axis_fixture.h"
-#include "ui/rotation_axis_dialog.h"
+#include "ui/bodies/rotation_axis_dialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -8,8 +8,8 @@
 #include "app/view_commands.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "app/document_windows.h"
 #include "app/mdi_menu_command.h"
 #include "gl/view_render.h"
-#include "model/interaction_state.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/shell/interaction_state.h"
 #include "tests/gl/model_fixtures.h"
 
 #include <QApplication>

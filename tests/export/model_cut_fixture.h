@@ -7,13 +7,13 @@
 
 #include "mesh/hidden_line_records.h"
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/cutting_planes.h"
-#include "model/iso_lines.h"
-#include "model/model_arrays.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
-#include "model/window_table.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
+#include "model/records/model_arrays.h"
+#include "model/records/post_record.h"
+#include "model/shell/view_pixel_scale.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

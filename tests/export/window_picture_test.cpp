@@ -1,7 +1,7 @@
 // The exporters' picture of a window: what the user is told when none can be made, and that a made
 // picture always releases its off-screen context.
 #include "export/window_picture.h"
-#include "model/program_texts.h"
+#include "model/shell/program_texts.h"
 #include "platform/recorder.h"
 #include "platform/system_report.h"
 

@@ -1,7 +1,7 @@
 #include "files/batch_files.h"
 
-#include "model/file_names.h"
-#include "model/project_scratch.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/file_names.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/recorder.h"

@@ -6,9 +6,9 @@
 #include "files/friction_library_file.h"
 #include "files/heat_library_file.h"
 
-#include "model/library_browser.h"
-#include "model/library_list.h"
-#include "model/library_records.h"
+#include "model/conditions/library_list.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"
 

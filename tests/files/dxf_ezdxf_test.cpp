@@ -2,7 +2,7 @@
 // by ezdxf (Debian package python3-ezdxf) when it is installed.
 #include "files/dxf_open.h"
 
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 #include "platform/recorder.h"
 #include "tests/files/dxf_test_support.h"
 

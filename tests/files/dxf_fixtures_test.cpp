@@ -6,8 +6,8 @@
 #include "files/dxf_open.h"
 #include "files/dxf_same.h"
 
-#include "model/dxf_module.h"
-#include "model/entity_2d.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/entity_2d.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 

@@ -2,8 +2,8 @@
 // outline turns sharp, arcs of the corners' radii.
 #include "files/dxf_open.h"
 
-#include "model/dxf_module.h"
-#include "model/dxf_outline.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/dxf_outline.h"
 #include "platform/recorder.h"
 
 #include "tests/model/dxf_outline_fixture.h"

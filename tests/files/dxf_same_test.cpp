@@ -4,7 +4,7 @@
 #include "files/dxf_same.h"
 
 #include "base/vector.h"
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "files/dxf_sections.h"
 #include "files/dxf_write.h"
 
-#include "model/dxf_module.h"
-#include "model/entity_2d.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/entity_2d.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"

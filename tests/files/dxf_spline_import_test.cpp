@@ -2,8 +2,8 @@
 // spline (a full circle with weights) stays a circle.
 #include "files/dxf_open.h"
 
-#include "model/dxf_module.h"
-#include "model/dxf_spline.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/dxf_spline.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

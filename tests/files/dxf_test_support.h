@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 namespace dxf_test {
 

@@ -1,8 +1,8 @@
 #include "files/e3ddlf_file.h"
 
 #include "mesh/analysis_records.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

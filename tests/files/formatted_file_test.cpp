@@ -1,7 +1,7 @@
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/platform/failing_replace.h"

@@ -1,7 +1,7 @@
 #include "files/heat_library_file.h"
 
-#include "model/library_browser.h"
-#include "model/library_records.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

@@ -7,9 +7,9 @@
 #include "files/material_library_file.h"
 #include "files/press_library_file.h"
 
-#include "model/library_browser.h"
-#include "model/library_records.h"
-#include "model/shell_settings.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

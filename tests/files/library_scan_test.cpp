@@ -3,9 +3,9 @@
 // for the list, and what the user sees while it runs.
 #include "files/material_library_file.h"
 
-#include "model/library_browser.h"
-#include "model/library_list.h"
-#include "model/library_records.h"
+#include "model/conditions/library_list.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

@@ -1,7 +1,7 @@
 #include "files/mesh_control_file.h"
 
 #include "base/io_status.h"
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

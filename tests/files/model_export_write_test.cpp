@@ -5,8 +5,8 @@
 #include "files/stl_file.h"
 #include "mesh/bdf_record.h"
 #include "mesh/stl_record.h"
-#include "model/dxf_module.h"
-#include "model/model_export.h"
+#include "model/bodies/model_export.h"
+#include "model/dxf/dxf_module.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"
 

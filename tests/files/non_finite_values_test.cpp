@@ -7,10 +7,10 @@
 #include "files/q2dscf_access.h"
 #include "files/q2dsif_access.h"
 #include "mesh/analysis_records.h"
-#include "model/library_browser.h"
-#include "model/library_records.h"
-#include "model/process_settings.h"
-#include "model/project_scratch.h"
+#include "model/records/library_browser.h"
+#include "model/records/library_records.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_scratch.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // workspace's units, and a press taken from the library comes in the workspace's units.
 #include "files/press_library_file.h"
 
-#include "model/file_dialog_names.h"
-#include "model/file_names.h"
-#include "model/library_browser.h"
 #include "model/module_init.h"
-#include "model/press_list_commands.h"
-#include "model/record_openers.h"
-#include "model/workspace_module.h"
-#include "model/workspace_rows.h"
+#include "model/records/library_browser.h"
+#include "model/records/workspace_module.h"
+#include "model/records/workspace_rows.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/file_names.h"
+#include "model/workspace/press_list_commands.h"
+#include "model/workspace/record_openers.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"
 

@@ -1,8 +1,8 @@
 #include "files/project_list_files.h"
 
-#include "model/file_names.h"
-#include "model/process_settings.h"
-#include "model/project_scratch.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

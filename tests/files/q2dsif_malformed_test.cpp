@@ -1,7 +1,7 @@
 // Malformed, truncated and newer 2-D simulation information files are refused with the row at
 // fault, and the model held before the read stays as it was.
 #include "files/q2dsif_access.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 

@@ -2,7 +2,7 @@
 // the layout before version 60 and the version-60 dies without model lines.
 #include "files/q2dsif_access.h"
 #include "files/q2dsif_reader.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // back, the layout the solver reads is kept, and a rewrite of what was read gives the same file.
 #include "files/q2dsif_access.h"
 #include "files/q2dsif_writer.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "files/q3dscf_access.h"
 
-#include "model/process_settings.h"
-#include "model/project_record.h"
-#include "model/project_scratch.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 

@@ -1,5 +1,5 @@
 #include "files/q3dscf_reader.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/log.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "files/file_lines.h"
 #include "files/q3dscf_writer.h"
 
-#include "model/process_settings.h"
-#include "model/project_record.h"
-#include "model/project_scratch.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
 #include "platform/log.h"
 
 #include <gtest/gtest.h>

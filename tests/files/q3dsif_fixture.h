@@ -2,7 +2,7 @@
 // and reading or writing through the file routines.
 #pragma once
 
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,10 +1,10 @@
 // The second line of a hammer press in a current-layout 3-D simulation information file: four
 // values, then the time interval between blows and the two counts where the line holds them.
 #include "files/q3dsif_access.h"
+#include "model/assembly/project_conditions_3d.h"
 #include "model/module_init.h"
-#include "model/process_settings.h"
-#include "model/project_conditions_3d.h"
-#include "model/project_record.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_record.h"
 #include "platform/recorder.h"
 #include "tests/files/q3dsif_fixture.h"
 

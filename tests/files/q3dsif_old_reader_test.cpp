@@ -1,5 +1,5 @@
 #include "files/q3dsif_access.h"
-#include "model/process_settings.h"
+#include "model/records/process_settings.h"
 #include "platform/recorder.h"
 #include "tests/files/q3dsif_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "files/q3dsif_access.h"
-#include "model/process_settings.h"
-#include "model/q3dsif_fix_up.h"
+#include "model/assembly/q3dsif_fix_up.h"
+#include "model/records/process_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/q3dsif_fixture.h"

@@ -4,10 +4,10 @@
 #include "files/workspace_import.h"
 
 #include "model/module_init.h"
-#include "model/result_models.h"
-#include "model/stage_model_lists.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/result_models.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/window_table.h"
+#include "model/stages/stage_model_lists.h"
 #include "platform/recorder.h"
 #include "tests/model/import_windows_fixture.h"
 

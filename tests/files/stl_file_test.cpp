@@ -1,6 +1,6 @@
 #include "files/stl_file.h"
 
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

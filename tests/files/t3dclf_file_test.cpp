@@ -1,6 +1,6 @@
 #include "files/t3dclf_file.h"
 
-#include "model/t3d_files.h"
+#include "model/post_view/t3d_files.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "tests/files/list_file_test_support.h"

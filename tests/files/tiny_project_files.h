@@ -5,9 +5,9 @@
 #include "files/project_list_files.h"
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
-#include "model/file_dialog_names.h"
-#include "model/process_settings.h"
-#include "model/project_scratch.h"
+#include "model/records/process_settings.h"
+#include "model/records/project_scratch.h"
+#include "model/shell/file_dialog_names.h"
 
 #include <gtest/gtest.h>
 

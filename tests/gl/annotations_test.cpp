@@ -6,10 +6,10 @@
 #include "gl/annotations.h"
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_state.h"
-#include "model/file_names.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
+#include "model/shell/view_pixel_scale.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

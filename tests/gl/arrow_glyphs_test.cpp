@@ -1,7 +1,7 @@
 #include "gl/arrow_glyphs.h"
 #include "gl/frame_draw.h"
 #include "gl/pick_draw.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 #include "offscreen_context.h"
 
 #include <GL/glu.h>

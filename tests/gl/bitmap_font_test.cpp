@@ -5,7 +5,7 @@
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "gl/frame_list.h"
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 #include "platform/glyph_source.h"
 #include "platform/log.h"
 #include "platform/qt/qt_glyphs.h"

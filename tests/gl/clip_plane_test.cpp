@@ -3,8 +3,8 @@
 
 #include "base/matrix_transform.h"
 #include "gl/clip_plane.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "gl_paint_widget.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
-#include "model/color_maps.h"
-#include "model/post_record.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "gl/facing_flags.h"
 #include "mesh/color_module.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "gl/gl_state.h"
 #include "grid_sweep_fixture.h"
-#include "model/post_record.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/post_record.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "gl/flow_grid_surfaces.h"
 
 #include "grid_sweep_fixture.h"
-#include "model/post_record.h"
+#include "model/records/post_record.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

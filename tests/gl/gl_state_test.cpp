@@ -3,8 +3,8 @@
 
 #include "gl/bitmap_font.h"
 #include "gl/gl_state.h"
-#include "model/display_state.h"
-#include "model/window_table.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 
 #include <GL/gl.h>
 

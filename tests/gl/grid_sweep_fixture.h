@@ -6,9 +6,9 @@
 #include "gl/flow_grid_common.h"
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
-#include "model/flow_lines.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/flow_lines.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
 
 #include <array>
 #include <cstring>

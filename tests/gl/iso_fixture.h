@@ -2,7 +2,7 @@
 // reference), segments (ends, kind, reference) and triangles (corners, normal, colour).
 #pragma once
 
-#include "model/iso_lines.h"
+#include "model/records/iso_lines.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // picture font, and records whose values would give no finite picture.
 #include "gl/graph_draw.h"
 #include "gl/material_curve.h"
-#include "model/display_state.h"
-#include "model/library_browser.h"
-#include "model/material_range.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
-#include "model/working_records.h"
+#include "model/conditions/material_range.h"
+#include "model/records/library_browser.h"
+#include "model/records/tool_module.h"
+#include "model/records/working_records.h"
+#include "model/shell/display_state.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

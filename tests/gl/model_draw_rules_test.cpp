@@ -6,7 +6,7 @@
 #include "base/vector.h"
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

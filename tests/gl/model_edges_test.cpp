@@ -6,10 +6,10 @@
 #include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
-#include "model/display_state.h"
-#include "model/selected_point.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/selected_point.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

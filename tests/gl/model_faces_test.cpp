@@ -11,7 +11,7 @@
 #include "gl/gl_state.h"
 #include "lit_frame.h"
 #include "mesh/color_module.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

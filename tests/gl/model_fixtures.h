@@ -5,14 +5,14 @@
 
 #include "base/matrix_transform.h"
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
-#include "model/dxf_module.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/view_pixel_scale.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/dxf/dxf_module.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/view_pixel_scale.h"
+#include "model/shell/window_table.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // out one by one outside the view, and no frame for a body without nodes.
 #include "gl/model_frame.h"
 
-#include "model/display_state.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

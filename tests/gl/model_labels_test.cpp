@@ -5,8 +5,8 @@
 #include "gl/model_labels.h"
 #include "offscreen_context.h"
 
-#include "model/display_state.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 #include "platform/qt/qt_glyphs.h"
 

@@ -11,15 +11,15 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 #include "offscreen_context.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/recorder.h"
-#include "ui/offscreen_context.h"
+#include "ui/common/offscreen_context.h"
 
 #include <QOpenGLWidget>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "gl/pick_draw.h"
 
 #include "gl/facing_flags.h"
-#include "model/pick_buffer.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/pick_buffer.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

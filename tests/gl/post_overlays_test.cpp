@@ -5,13 +5,13 @@
 
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
-#include "model/cutting_planes.h"
-#include "model/display_state.h"
-#include "model/file_names.h"
-#include "model/measure_tool.h"
-#include "model/post_record.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/measure_tool.h"
+#include "model/records/post_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

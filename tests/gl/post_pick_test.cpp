@@ -6,8 +6,8 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/select_render.h"
-#include "model/pick_buffer.h"
-#include "model/tool_module.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/tool_module.h"
 #include "offscreen_context.h"
 #include "section_fixture.h"
 

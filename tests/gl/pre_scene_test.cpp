@@ -5,8 +5,8 @@
 
 #include "gl/frame_draw.h"
 #include "lit_frame.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
 #include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>

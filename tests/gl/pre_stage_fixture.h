@@ -6,11 +6,11 @@
 #include "gl/facing_flags.h"
 #include "gl/frame_list.h"
 #include "gl/gl_state.h"
-#include "model/measure_tool.h"
-#include "model/preprocessor_module.h"
-#include "model/tool_module.h"
-#include "model/tool_picks.h"
-#include "model/view_pixel_scale.h"
+#include "model/records/measure_tool.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_module.h"
+#include "model/records/tool_picks.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // points cleared when their node is gone, the node loops of a 2-D stage and the body frames.
 #include "gl/pre_tool_overlays.h"
 
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 #include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>

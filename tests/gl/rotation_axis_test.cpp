@@ -3,14 +3,14 @@
 // line width left as found, and the contrast grey on screen and in pictures.
 #include "gl/rotation_axis.h"
 
-#include "model/file_names.h"
+#include "model/shell/file_names.h"
 
 #include "gl/gl_state.h"
-#include "model/display_state.h"
-#include "model/project_record.h"
-#include "model/tool_module.h"
-#include "model/view_pixel_scale.h"
-#include "model/workspace_module.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/display_state.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>

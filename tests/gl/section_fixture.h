@@ -16,7 +16,7 @@
 #include "gl/color_textures.h"
 #include "gl/frame_list.h"
 #include "gl/gl_state.h"
-#include "model/color_maps.h"
+#include "model/post_view/color_maps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // must not touch the state at all.
 #include "gl/stage_models.h"
 
-#include "model/display_state.h"
+#include "model/shell/display_state.h"
 #include "pre_stage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "gl/post_models.h"
 #include "gl/vector_arrows.h"
-#include "model/post_services.h"
+#include "model/post_view/post_services.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // states give the acts asked of the window, the gesture left and the standing mouse mode.
 #include "gl/view_gestures.h"
 
-#include "model/interaction_state.h"
-#include "model/post_record.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "gl/view_navigation.h"
 
 #include "gl/facing_flags.h"
-#include "model/view_pixel_scale.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 #include "offscreen_context.h"
 

@@ -5,9 +5,9 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
-#include "model/post_record.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
+#include "model/records/post_record.h"
+#include "model/records/tool_module.h"
+#include "model/shell/window_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "mesh/analysis_records.h"
-#include "model/die_analysis_dialogs.h"
-#include "model/die_group_commands.h"
-#include "model/display_transfer.h"
-#include "model/material_item_commands.h"
-#include "model/online_module.h"
-#include "model/post_record.h"
-#include "model/result_element_type.h"
-#include "model/stage_document.h"
-#include "model/tree_commands.h"
-#include "model/tree_item_delete.h"
+#include "model/post_view/result_element_type.h"
+#include "model/records/online_module.h"
+#include "model/records/post_record.h"
+#include "model/stages/display_transfer.h"
+#include "model/stages/stage_document.h"
+#include "model/tree/die_analysis_dialogs.h"
+#include "model/tree/die_group_commands.h"
+#include "model/tree/material_item_commands.h"
+#include "model/tree/tree_commands.h"
+#include "model/tree/tree_item_delete.h"
 #include "tree_commands_fixture.h"
 
 #include <array>

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/autoedit.h"
-#include "model/autoedit_state.h"
-#include "model/dxf_module.h"
+#include "model/dxf/autoedit.h"
+#include "model/dxf/autoedit_state.h"
+#include "model/dxf/dxf_module.h"
 #include "model/module_init.h"
-#include "model/project_record.h"
-#include "model/shell_settings.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
 #include "tests/model/project_3d_fixture.h"
 

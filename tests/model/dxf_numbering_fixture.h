@@ -4,8 +4,8 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/dxf_module.h"
-#include "model/window_table.h"
+#include "model/dxf/dxf_module.h"
+#include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/dxf_module.h"
+#include "model/dxf/dxf_module.h"
 
 namespace dxf_fixture {
 

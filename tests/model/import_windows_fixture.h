@@ -2,8 +2,8 @@
 // document number) and, when a list is given, its title is kept there in the order of opening.
 #pragma once
 
-#include "model/stage_model_lists.h"
-#include "model/window_table.h"
+#include "model/shell/window_table.h"
+#include "model/stages/stage_model_lists.h"
 
 #include <cstdint>
 #include <string>

@@ -4,16 +4,16 @@
 // asked to close goes from the table; a window can be refused at its making.
 #pragma once
 
-#include "model/die_model_commands.h"
-#include "model/material_item_commands.h"
-#include "model/model_export.h"
-#include "model/model_window.h"
-#include "model/stage_document.h"
-#include "model/stage_inserts.h"
-#include "model/stage_model_lists.h"
-#include "model/tree_commands.h"
-#include "model/tree_item_delete.h"
-#include "model/window_table.h"
+#include "model/bodies/model_export.h"
+#include "model/bodies/model_window.h"
+#include "model/shell/window_table.h"
+#include "model/stages/stage_document.h"
+#include "model/stages/stage_model_lists.h"
+#include "model/tree/die_model_commands.h"
+#include "model/tree/material_item_commands.h"
+#include "model/tree/stage_inserts.h"
+#include "model/tree/tree_commands.h"
+#include "model/tree/tree_item_delete.h"
 #include "platform/recorder.h"
 #include "tree_commands_fixture.h"
 

@@ -4,18 +4,18 @@
 #pragma once
 
 #include "mesh/model_record.h"
-#include "model/cutting_planes.h"
-#include "model/flow_lines.h"
-#include "model/interaction_state.h"
-#include "model/model_arrays.h"
-#include "model/pick_buffer.h"
-#include "model/post_record.h"
-#include "model/preprocessor_module.h"
-#include "model/project_info.h"
-#include "model/project_record.h"
-#include "model/tracking_pick.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/flow_lines.h"
+#include "model/records/model_arrays.h"
+#include "model/records/pick_buffer.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/interaction_state.h"
+#include "model/shell/window_table.h"
+#include "model/tools/tracking_pick.h"
 
 #include <gtest/gtest.h>
 

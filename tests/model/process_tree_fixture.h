@@ -2,7 +2,7 @@
 // under the parent the tree builders give them.
 #pragma once
 
-#include "model/project_record.h"
+#include "model/records/project_record.h"
 
 #include <cstdint>
 

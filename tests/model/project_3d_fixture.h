@@ -4,7 +4,7 @@
 
 #include "base/vector.h"
 #include "mesh/model_record.h"
-#include "model/project_record.h"
+#include "model/records/project_record.h"
 
 #include <array>
 #include <cmath>

@@ -4,14 +4,14 @@
 // tool's sinks count grid refreshes, redraws and kind changes.
 #pragma once
 
+#include "model/bodies/rotation_axis_edit.h"
 #include "model/module_init.h"
-#include "model/preprocessor_module.h"
-#include "model/project_record.h"
-#include "model/rotation_axis_edit.h"
-#include "model/shell_settings.h"
-#include "model/tool_module.h"
-#include "model/window_table.h"
-#include "model/workspace_module.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/tool_module.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
 #include "tests/model/project_3d_fixture.h"
 

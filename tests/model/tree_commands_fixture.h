@@ -4,13 +4,13 @@
 #pragma once
 
 #include "model/module_init.h"
-#include "model/process_tree.h"
-#include "model/project_record.h"
-#include "model/shell_settings.h"
-#include "model/stage_counts.h"
-#include "model/stage_items.h"
-#include "model/stage_windows.h"
-#include "model/workspace_module.h"
+#include "model/process/stage_counts.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/shell_settings.h"
+#include "model/stages/stage_windows.h"
+#include "model/tree/process_tree.h"
+#include "model/tree/stage_items.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // and the items a row's apply command left under the project's groups.
 #pragma once
 
-#include "model/project_tree_view.h"
-#include "model/workspace_rows.h"
+#include "model/records/workspace_rows.h"
+#include "model/tree/project_tree_view.h"
 #include "tests/model/tree_commands_fixture.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Rows of the workspace list for the tests of the workspace's row commands and panes.
 #pragma once
 
-#include "model/workspace_module.h"
+#include "model/records/workspace_module.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // display tests: no profiles or document windows, English texts.
 #pragma once
 
-#include "model/dxf_module.h"
-#include "model/shell_settings.h"
-#include "model/window_table.h"
+#include "model/dxf/dxf_module.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 
 inline void Reset_DXF_UI_State() {
     DXF_Free(DXF);

@@ -3,7 +3,7 @@
 // Japanese, 1 and an unknown index.
 #pragma once
 
-#include "model/shell_settings.h"
+#include "model/shell/shell_settings.h"
 
 #include <cstdint>
 #include <string>

@@ -5,10 +5,10 @@
 
 #include "../qt_test_app.h"
 
-#include "model/workspace_commands.h"
-#include "model/workspace_rows.h"
+#include "model/records/workspace_rows.h"
+#include "model/workspace/workspace_commands.h"
 #include "tests/model/tree_commands_fixture.h"
-#include "ui/workspace_pane.h"
+#include "ui/workspace/workspace_pane.h"
 
 #include <QTest>
 #include <QVBoxLayout>

@@ -1,3 +1,0 @@
-#include "model/auto_grid_settings.h"
-
-std::int32_t AutoGrid_Settings[4] = {};

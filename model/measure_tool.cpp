@@ -1,3 +1,0 @@
-#include "model/measure_tool.h"
-
-Measure_Record Measure;

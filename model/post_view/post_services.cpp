@@ -1,0 +1,55 @@
+#include "model/post_view/post_services.h"
+
+#include "model/records/post_record.h"
+#include "platform/hook_registry.h"
+
+#include <utility>
+
+namespace {
+Post_Service_Hooks Hooks;
+} // namespace
+
+void Pst_Update(char mode) {
+    if (Hooks.Update) Hooks.Update(mode);
+    // The step's values are known now: the bodies take the range they share.
+    PST_Step_Value_Range(PST);
+}
+
+void Pst_Open_View() {
+    if (Hooks.Open_View) Hooks.Open_View();
+}
+
+void CUT_Update_Sections(std::int32_t mode, char what) {
+    if (Hooks.Update_Sections) Hooks.Update_Sections(mode, what);
+}
+
+void Q3DSRF_Read_Flow_Lines(std::int32_t mode) {
+    if (Hooks.Read_Flow_Lines) Hooks.Read_Flow_Lines(mode);
+}
+
+void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third) {
+    if (Hooks.Mirror_Bodies) Hooks.Mirror_Bodies(mode, second, third);
+}
+
+void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status) {
+    status = 0;
+    if (Hooks.Read_Step_Directory) Hooks.Read_Step_Directory(record, status);
+}
+
+std::int32_t Q3DSRF_Step_First_Record(std::int32_t step) {
+    return Hooks.Step_First_Record ? Hooks.Step_First_Record(step) : 0;
+}
+
+namespace {
+const Hook_Registration Set_Post_Service_Hooks_Registration(
+    "Set_Post_Service_Hooks",
+    [] {
+        return Hooks_Set(Hooks.Update, Hooks.Open_View, Hooks.Update_Sections, Hooks.Read_Flow_Lines,
+                         Hooks.Mirror_Bodies, Hooks.Read_Step_Directory, Hooks.Step_First_Record);
+    },
+    [] { Hooks = {}; });
+} // namespace
+
+Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks) {
+    return std::exchange(Hooks, std::move(hooks));
+}

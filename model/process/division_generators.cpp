@@ -1,0 +1,131 @@
+#include "model/process/division_generators.h"
+
+#include "model/shell/shell_settings.h"
+#include "model/shell/typed_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Below this two values count as equal, and a step counts as none.
+constexpr double DIVISION_TOLERANCE = 0.00001;
+
+std::string Kind_Word(bool time_based, const char* time_text, const char* distance_text) {
+    return time_based ? time_text : distance_text;
+}
+
+// The exponential spacing of n >= 2 points from 0 to 1: t(k) = e^(2.5 (k-1)/(n-1)) - 1, scaled so
+// that the last point is 1. t[0] is t(1).
+std::vector<double> Exponential_Steps(int n) {
+    std::vector<double> t(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) t[static_cast<size_t>(k)] = std::exp(2.5 * k / (n - 1)) - 1.0;
+    const double last = t.back();
+    for (double& v : t) v /= last;
+    return t;
+}
+
+} // namespace
+
+std::optional<double> Division_Read_Real(std::string_view text) {
+    const Typed_Number v = Typed_Number_Read(text, {{}, Typed_Any()}, LANGUAGE_ENGLISH);
+    return v ? std::optional<double>(v.Value) : std::nullopt;
+}
+
+std::optional<std::int32_t> Division_Read_Int(std::string_view text) { return Typed_Whole_Of(text); }
+
+std::string Division_Cell_Text(double value) { return AutoEdit_Real_Text(value); }
+
+bool Division_Insert_Row(const Division_Table& table, int at) {
+    const int n = *table.Rows;
+    if (n >= table.Max_Rows) return false;
+    const int per = table.Per_Row;
+    at = std::clamp(at, 0, std::max(n, 0));
+    double* v = table.Values;
+    std::copy_backward(v + per * at, v + per * n, v + per * (n + 1));
+    std::fill(v + per * at, v + per * (at + 1), 0.0);
+    *table.Rows = n + 1;
+    return true;
+}
+
+int Division_Delete_Row(const Division_Table& table, int s) {
+    const int n = std::clamp(*table.Rows, 0, table.Max_Rows); // never past the array
+    if (s < 0 || s >= n) return -2;
+    const int per = table.Per_Row;
+    double* v = table.Values;
+    std::copy(v + per * (s + 1), v + per * n, v + per * s);
+    std::fill(v + per * (n - 1), v + per * n, 0.0);
+    *table.Rows = n - 1;
+    return std::min(s, n - 2);
+}
+
+std::string Division_Generate(int mode, bool time_based, const Division_Inputs& inputs, std::int32_t& count,
+                              double* values) {
+    // A field that is empty or holds no number is "not valid", as the dialog names it.
+    const std::optional<double> min = Division_Read_Real(inputs.Minimum);
+    if (!min) return Kind_Word(time_based, "Min. Time is not valid", "Min. Distance is not valid");
+    const std::optional<double> max = Division_Read_Real(inputs.Maximum);
+    if (!max) return Kind_Word(time_based, "Max. Time is not valid", "Max. Distance is not valid");
+    const double a = *min, b = *max;
+    if (a > b - DIVISION_TOLERANCE)
+        return Kind_Word(time_based, "Min and Max. Times are equal", "Min and Max. Distances are equal");
+    const double d = b - a;
+
+    if (mode == DIVISION_EVEN_STEP) {
+        const std::optional<double> typed_delta = Division_Read_Real(inputs.Delta);
+        if (!typed_delta) return "Delta is not valid";
+        const double delta = *typed_delta;
+        if (delta < DIVISION_TOLERANCE) return "Delta is smaller than zero";
+        const double steps = std::round(d / delta) + 1.0; // half away from zero
+        if (steps < 1.0 || steps > DIVISION_TABLE_ROWS)
+            return "Number of Outputs is out of range\r\r"
+                   "The value must be within the range 1 to 100\r\r"
+                   "Increase the delta value";
+        values[0] = a;
+        int rows = DIVISION_TABLE_ROWS;
+        for (int i = 2; i <= DIVISION_TABLE_ROWS; ++i) {
+            const double u = a + (i - 1) * delta;
+            if (std::fabs(u - b) < DIVISION_TOLERANCE || u - b > DIVISION_TOLERANCE) {
+                values[i - 1] = b; // the last step may be shorter than delta
+                rows = i;
+                break;
+            }
+            values[i - 1] = u;
+        }
+        count = rows;
+        return {};
+    }
+
+    // A number that is no whole one, or a whole one beyond 32 bits, is out of the range too.
+    if (!Division_Read_Real(inputs.Count)) return "Number of outputs is not valid";
+    const std::int32_t n = Division_Read_Int(inputs.Count).value_or(0);
+    if (n < 1 || n > DIVISION_TABLE_ROWS)
+        return "Number of outputs is out of range\r\rThe value must be within the range 1 to 100";
+    if (n == 1) {
+        values[0] = a;
+        count = 1;
+        return {};
+    }
+    if (mode == DIVISION_EXPONENTIAL || mode == DIVISION_INVERSE_EXPONENTIAL) {
+        const std::vector<double> t = Exponential_Steps(n);
+        for (int i = 1; i <= n; ++i)
+            values[i - 1] = mode == DIVISION_EXPONENTIAL ? a + d * (1.0 - t[static_cast<size_t>(n - i)])
+                                                         : a + d * t[static_cast<size_t>(i - 1)];
+    } else {
+        for (int i = 1; i <= n; ++i) values[i - 1] = a + (i - 1) * d / (n - 1);
+    }
+    count = n;
+    return {};
+}
+
+std::string Division_Check_Ascending(std::int32_t count, const double* values, bool time_based) {
+    for (int i = 1; i < count; ++i) {
+        if (values[i] > values[i - 1]) continue;
+        return std::string("The ") + (time_based ? "times" : "distances") +
+               " of the table must ascend: row " + std::to_string(i + 1) + " (" +
+               Division_Cell_Text(values[i]) + ") is not above row " + std::to_string(i) + " (" +
+               Division_Cell_Text(values[i - 1]) + ").";
+    }
+    return {};
+}

@@ -1,0 +1,419 @@
+#include "model/process/forming_commit.h"
+
+#include "base/message_box.h"
+#include "base/text_helpers.h"
+#include "model/process/stroke_codes.h"
+#include "model/process/volume_compensation_ic.h"
+#include "model/shell/typed_number.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::string Forming_Int_Text(std::int32_t value) { return std::to_string(value); }
+
+namespace {
+
+// A value below this in magnitude counts as nearly zero for the stroke questions.
+constexpr double NEAR_ZERO = 0.0001;
+
+// The automatic rigid-zone strain rates and the constants every commit sets.
+constexpr double AUTO_MIN_STRAIN_RATE = 0.0001;
+constexpr double AUTO_MAX_STRAIN_RATE = 0.01;
+// Strain rates above this count as automatic values (the rigid-zone page's rule).
+constexpr double STRAIN_RATE_TOLERANCE = 4.5341508325691393e-13;
+
+// The typed fields of the pages, read through the one number reader. The pages show a value rounded
+// to five decimals; while the text still reads as the page wrote it, the value shown is kept whole
+// (0.000001 shows as 0 and stays 0.000001). The first refused field is kept for the dialog, which
+// names it as its page labels it.
+class Field_Reader {
+public:
+    explicit Field_Reader(Forming_Typed_Refusal* refused) : refused_(refused) {}
+
+    bool Real(int slot, int field, const std::string& text, double shown, const Typed_Range& range,
+              double& to) {
+        const Typed_Number v = Typed_Number_Read(text, Forming_Real_Text(shown), shown, {{}, range}, 0);
+        if (!v) return Refuse(slot, field, range);
+        to = v.Value;
+        return true;
+    }
+
+    bool Whole(int slot, int field, const std::string& text, std::int32_t shown, const Typed_Range& range,
+               std::int32_t& to) {
+        const Typed_Number v = Typed_Number_Read(text, Forming_Int_Text(shown), shown, {{}, range}, 0);
+        if (!v) return Refuse(slot, field, range);
+        to = Typed_Whole_Value(v);
+        return true;
+    }
+
+    // Keeps the refused field; always false.
+    bool Refuse(int slot, int field, const Typed_Range& range) {
+        if (refused_) *refused_ = {slot, field, range};
+        return false;
+    }
+
+private:
+    Forming_Typed_Refusal* refused_;
+};
+
+// The ranges of the typed fields: what the solver can take of each quantity.
+const Typed_Range ANY = Typed_Any();
+const Typed_Range NOT_NEGATIVE = Typed_From(0);
+const Typed_Range COUNT = Typed_Whole(1);
+const Typed_Range RELATIVE_DENSITY = Typed_From(0, 1);
+// Celsius: above absolute zero.
+const Typed_Range TEMPERATURE = {false, -273.15, std::nullopt, true, false};
+
+std::int32_t Abs_Int(std::int32_t v) {
+    return v == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                         : (v < 0 ? -v : v);
+}
+
+void Refuse(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
+    Show_Message_Box(MsgBox);
+}
+
+// A question about a suspicious value: only Yes goes on.
+bool Ask(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text + "\r\rIf you want to continue, press [YES].");
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
+    return Show_Message_Box(MsgBox) == IDYES;
+}
+
+bool Near_Zero(double value) { return std::fabs(value) < NEAR_ZERO; }
+
+// What the stroke page's four boxes (time, distance, ratio, limit) show for the stored record.
+struct Stroke_Boxes {
+    double Time = 0, Distance = 0, Ratio = 0, Limit = 0;
+};
+
+Stroke_Boxes Stroke_Shown(const Zaveduv& stored, const PRJ_Info& info, bool two_d) {
+    Stroke_Boxes b;
+    const double value = std::max(stored.Stroke_Value, 0.0);
+    if (!two_d) {
+        b.Time = b.Distance = b.Ratio = b.Limit = value;
+        return b;
+    }
+    b.Ratio = info.Zaveduv <= 1 ? 0.1 : (info.Zaveduv == 2 ? 0.3 : 0.2); // the forming class's ratio
+    const Stroke_Code* m = Stroke_Code_Of_Stored(stored.Stroke_Control, true);
+    if (m == nullptr) return b;
+    if (m->Value == STROKE_QUANTITY_TIME) b.Time = value;
+    if (m->Value == STROKE_QUANTITY_DISTANCE) b.Distance = stored.Stroke_Value;
+    if (m->Value == STROKE_QUANTITY_RATIO) b.Ratio = value;
+    if (m->Limit != STROKE_QUANTITY_NONE) b.Limit = std::max(stored.Stroke_Limit, 0.0);
+    return b;
+}
+
+// The stroke control. False on a refusal (or a question not answered with Yes).
+bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, const PRJ_Info& info, bool two_d,
+                   Field_Reader& read, Zaveduv& z) {
+    if (Stroke_Row_Is_Separator(page.Method, two_d)) {
+        Refuse("Stroke control is not set up correctly\r\rPlease choose a control method.");
+        return false;
+    }
+    if (const Stroke_Code* m = Stroke_Code_Of_Row(page.Method, two_d)) {
+        const std::string purpose = m->Purpose;
+        if (m->Nodes) {
+            if (z.Stroke_Nodes[0] == 0 || z.Stroke_Nodes[1] == 0) {
+                Refuse("Pick the first node (P1) on punch/die for " + purpose + "...");
+                return false;
+            }
+            if (z.Stroke_Nodes[2] == 0 || z.Stroke_Nodes[3] == 0) {
+                Refuse("Pick the second node (P2) on punch/die for " + purpose + "...");
+                return false;
+            }
+        }
+        if (m->Alone) {
+            z.Stroke_Value = 0;
+            z.Stroke_Limit = 0;
+            for (std::int32_t& word : z.Stroke_Nodes) word = 0;
+        }
+        z.Stroke_Control = m->Code;
+
+        const Stroke_Boxes shown = Stroke_Shown(stored, info, two_d);
+        switch (m->Value) {
+        case STROKE_QUANTITY_TIME:
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_TIME, page.Time, shown.Time, NOT_NEGATIVE,
+                           z.Stroke_Value))
+                return false;
+            if (Near_Zero(z.Stroke_Value) && !Ask("The TIME is nearly zero for stroke control."))
+                return false;
+            break;
+        case STROKE_QUANTITY_DISTANCE:
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_DISTANCE, page.Distance, shown.Distance, ANY,
+                           z.Stroke_Value))
+                return false;
+            if (Near_Zero(z.Stroke_Value) && !Ask("The DISTANCE is nearly zero for stroke control."))
+                return false;
+            if (z.Stroke_Value < -NEAR_ZERO && !Ask("The DISTANCE is smaller than zero for stroke control"))
+                return false;
+            break;
+        case STROKE_QUANTITY_RATIO:
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_RATIO, page.Ratio, shown.Ratio, NOT_NEGATIVE,
+                           z.Stroke_Value))
+                return false;
+            if (Near_Zero(z.Stroke_Value) && !Ask("The RATIO is nearly zero for " + purpose + "."))
+                return false;
+            break;
+        default:
+            break;
+        }
+
+        const char* limit_name = m->Limit == STROKE_QUANTITY_RADIUS   ? "RADIUS"
+                                 : m->Limit == STROKE_QUANTITY_FORCE  ? "FORCE"
+                                 : m->Limit == STROKE_QUANTITY_LENGTH ? "LENGTH"
+                                                                      : nullptr;
+        if (limit_name) {
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, page.Limit, shown.Limit, NOT_NEGATIVE,
+                           z.Stroke_Limit))
+                return false;
+            if (Near_Zero(z.Stroke_Limit) &&
+                !Ask(std::string("The ") + limit_name + " is nearly zero for stroke control."))
+                return false;
+        }
+    }
+    if (!two_d && page.Code_60) z.Stroke_Control = STROKE_CODE_MARKED_DISTANCE;
+    return true;
+}
+
+// The axis digit (1 +X, 2 +Y, 3 +Z) of a chosen list row, else the digit of the stored vector code
+// when that one is an axis; 0 when neither names an axis.
+int Axis_Digit(int row, int stored_digit) {
+    if (row >= 0 && row <= 2) return row + 1;
+    return stored_digit >= 1 && stored_digit <= 3 ? stored_digit : 0;
+}
+
+bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored, Field_Reader& read,
+                     Zaveduv& z) {
+    double* v = z.Transfer_Value;
+    const double* s = stored.Transfer_Value;
+    // Positions in Transfer_Value: the vector form's angle and distance, the table's six values.
+    constexpr int ANGLE = 0, DISTANCE = 7;
+    constexpr int TABLE[6] = {1, 2, 3, 8, 9, 10};
+    switch (page.Kind) {
+    case 0:
+    case 1:
+        z.Transfer_Type = page.Kind;
+        v[ANGLE] = v[DISTANCE] = 0;
+        for (int k : TABLE) v[k] = 0;
+        break;
+    case 2:
+        z.Transfer_Type = 2;
+        v[ANGLE] = v[DISTANCE] = 0;
+        for (int k = 0; k < 6; ++k)
+            if (!read.Real(FORMING_SLOT_TRANSFER, k, page.Table[k], s[TABLE[k]], ANY, v[TABLE[k]]))
+                return false;
+        break;
+    case 3: {
+        const bool stored_vector = stored.Transfer_Type >= 11 && stored.Transfer_Type <= 44;
+        const int r = Axis_Digit(page.Rotation_Axis, stored_vector ? stored.Transfer_Type / 10 : 0);
+        const int t = Axis_Digit(page.Translation_Axis, stored_vector ? stored.Transfer_Type % 10 : 0);
+        // An axis left unchosen, with no axis stored before, keeps the whole repositioning.
+        if (r == 0 || t == 0) break;
+        z.Transfer_Type = 10 * r + t;
+        if (!read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_ANGLE, page.Angle, s[ANGLE], ANY, v[ANGLE]) ||
+            !read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_DISTANCE, page.Distance, s[DISTANCE], ANY,
+                       v[DISTANCE]))
+            return false;
+        for (int k : TABLE) v[k] = 0;
+        break;
+    }
+    default:
+        z.Transfer_Type = 0;
+        break;
+    }
+    return true;
+}
+
+bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+    const bool time_based = Stroke_Code_Time_Based(z.Stroke_Control);
+    const std::int32_t shown_count = Abs_Int(stored.Output_Division_Count);
+    switch (page.Kind) {
+    case 0:
+        z.Output_Division_Type = 0;
+        if (!read.Whole(FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, page.Multiple, shown_count, COUNT,
+                        z.Output_Division_Count))
+            return false;
+        break;
+    case 1:
+        z.Output_Division_Type = time_based ? 1 : 2;
+        if (!read.Whole(FORMING_SLOT_OUTPUT, FORMING_OUTPUT_WEIGHTED, page.Weighted_Count, shown_count, COUNT,
+                        z.Output_Division_Count))
+            return false;
+        break;
+    case 3:
+        z.Output_Division_Type = time_based ? -1 : -2;
+        break;
+    default:
+        Refuse("Output divisions is not valid...");
+        return false;
+    }
+    if (page.Steps_Automatic) {
+        z.Solution_Step_Count = Abs_Int(z.Solution_Step_Count);
+    } else if (page.Steps_User) {
+        const std::int32_t shown = Abs_Int(stored.Solution_Step_Count);
+        const Typed_Number n = Typed_Number_Read(page.Steps, Forming_Int_Text(shown), shown, {{}, COUNT}, 0);
+        if (!n && (page.Steps.find_first_not_of(" \t") == std::string::npos || (n.Number && n.Value == 0))) {
+            Refuse("The number of solution steps are zero...");
+            return false;
+        }
+        if (!n) return read.Refuse(FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, COUNT);
+        z.Solution_Step_Count = -Abs_Int(Typed_Whole_Value(n));
+    }
+    return true;
+}
+
+bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+    if (page.Direction >= 0 && page.Direction <= 4) z.Volume_Compensation_Direction = page.Direction;
+    if (!read.Real(FORMING_SLOT_VOLUME, FORMING_VOLUME_FACTOR, page.Factor, stored.Volume_Compensation_Factor,
+                   ANY, z.Volume_Compensation_Factor))
+        return false;
+    // The factor scales the workpiece's volume: only a positive one means anything.
+    if (z.Volume_Compensation_Direction != 0 && !(z.Volume_Compensation_Factor > 0)) {
+        Refuse("The volume compensation factor must be larger than zero...");
+        return false;
+    }
+    if (page.Elements_Automatic)
+        z.Number_Of_Elements = Abs_Int(z.Number_Of_Elements);
+    else if (page.Elements_User) {
+        std::int32_t n = 0;
+        if (!read.Whole(FORMING_SLOT_VOLUME, FORMING_VOLUME_ELEMENTS, page.Elements,
+                        Abs_Int(stored.Number_Of_Elements), COUNT, n))
+            return false;
+        z.Number_Of_Elements = -Abs_Int(n);
+    }
+    return true;
+}
+
+bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+    if (page.Automatic) {
+        // Automatic values already stored (the porous default among them) stay as they are.
+        const bool automatic =
+            stored.Min_Strain_Rate > STRAIN_RATE_TOLERANCE && stored.Max_Strain_Rate > STRAIN_RATE_TOLERANCE;
+        z.Min_Strain_Rate = automatic ? stored.Min_Strain_Rate : AUTO_MIN_STRAIN_RATE;
+        z.Max_Strain_Rate = automatic ? stored.Max_Strain_Rate : AUTO_MAX_STRAIN_RATE;
+    } else if (page.User) {
+        double low = 0, high = 0;
+        if (!read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MIN, page.Min_Strain_Rate,
+                       std::fabs(stored.Min_Strain_Rate), NOT_NEGATIVE, low) ||
+            !read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MAX, page.Max_Strain_Rate,
+                       std::fabs(stored.Max_Strain_Rate), NOT_NEGATIVE, high))
+            return false;
+        if (high < low) {
+            Refuse("The maximum strain rate is smaller than the minimum strain rate...");
+            return false;
+        }
+        z.Min_Strain_Rate = -low;
+        z.Max_Strain_Rate = -high;
+    } else {
+        return true;
+    }
+    z.Rigid_Zone_Param_3 = 1.0e7;
+    z.Rigid_Zone_Param_4 = 0;
+    z.Rigid_Zone_Param_5 = 0;
+    return true;
+}
+
+bool Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& stored, Field_Reader& read,
+                        Zaveduv& z) {
+    // No row chosen (a list that lacks the stored choice) keeps the stored analysis.
+    if (page.Index < 0) return true;
+    z.Spring_Back_Steps = page.Index;
+    if (page.Index == 0) return true;
+    return read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_MULTIPLE, page.Output_Multiple,
+                      stored.Spring_Back_Output_Multiple, COUNT, z.Spring_Back_Output_Multiple) &&
+           read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_STEPS, page.Steps,
+                      stored.Spring_Back_Steps, COUNT, z.Spring_Back_Steps);
+}
+
+bool Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored, Field_Reader& read,
+                     Zaveduv& z) {
+    if (page.Index >= 0) z.Trapping_Analysis = page.Index;
+    // Volume, pressure, bulk modulus and pressure ratio: none is below zero.
+    const double shown[4] = {stored.Trapping_Min_Volume, stored.Trapping_Initial_Pressure,
+                             stored.Trapping_Bulk_Modulus, stored.Trapping_Max_Pressure_Ratio};
+    double* to[4] = {&z.Trapping_Min_Volume, &z.Trapping_Initial_Pressure, &z.Trapping_Bulk_Modulus,
+                     &z.Trapping_Max_Pressure_Ratio};
+    for (int k = 0; k < 4; ++k)
+        if (!read.Real(FORMING_SLOT_TRAPPING, k, page.Value[k], shown[k], NOT_NEGATIVE, *to[k])) return false;
+    return true;
+}
+
+bool Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+    // The separator lines store "none"; no row chosen keeps the stored mode.
+    if (page.Index == 1 || page.Index == 4 || page.Index == 7)
+        z.Crack_Mode = 0;
+    else if (page.Index >= 0)
+        z.Crack_Mode = page.Index;
+    // A critical damage and a critical stress are not below zero; the weights are any numbers.
+    if (!read.Real(FORMING_SLOT_CRACK, 0, page.Value[0], stored.Crack_Critical_Damage, NOT_NEGATIVE,
+                   z.Crack_Critical_Damage) ||
+        !read.Real(FORMING_SLOT_CRACK, 1, page.Value[1], stored.Crack_Critical_Stress, NOT_NEGATIVE,
+                   z.Crack_Critical_Stress))
+        return false;
+    for (int k = 0; k < 5; ++k)
+        if (!read.Real(FORMING_SLOT_CRACK, 2 + k, page.Value[2 + k], stored.Crack_Weights[k], ANY,
+                       z.Crack_Weights[k]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Process& project_process,
+                          const PRJ_Info& info, Forming_Typed_Refusal* refused) {
+    // Everything is checked on copies; the records change only when every step has passed.
+    Zaveduv z = working;
+    Process process = project_process;
+    const bool two_d = PRJ_Type_Is_2D(info.Type);
+    if (refused) *refused = {};
+    Field_Reader read(refused);
+
+    if (!Commit_Stroke(pages.Stroke, working, info, two_d, read, z)) return 0;
+    if (!Commit_Transfer(pages.Transfer, working, read, z)) return 0;
+
+    if (info.Plastic == 3) {
+        const Forming_Density_Values& d = pages.Density;
+        const Zaveduv& w = working;
+        if (!read.Real(FORMING_SLOT_RESET, 0, d.Reset_Value, w.Density_Reset_Value, RELATIVE_DENSITY,
+                       z.Density_Reset_Value) ||
+            !read.Real(FORMING_SLOT_RESET, 1, d.Lower_Limit, w.Density_Lower_Limit, RELATIVE_DENSITY,
+                       z.Density_Lower_Limit) ||
+            !read.Real(FORMING_SLOT_RESET, 2, d.Upper_Limit, w.Density_Upper_Limit, RELATIVE_DENSITY,
+                       z.Density_Upper_Limit))
+            return 0;
+        if (z.Density_Lower_Limit > z.Density_Upper_Limit) {
+            Refuse("The lower limit of the relative density is larger than the upper limit...");
+            return 0;
+        }
+    } else {
+        // Strain, temperature, damage and grain size.
+        const Forming_Reset_Values& r = pages.Reset;
+        const double shown[4] = {working.Reset_Strain_Value, working.Reset_Temperature_Value,
+                                 working.Reset_Damage_Value, working.Reset_Grain_Size_Value};
+        double* to[4] = {&z.Reset_Strain_Value, &z.Reset_Temperature_Value, &z.Reset_Damage_Value,
+                         &z.Reset_Grain_Size_Value};
+        for (int k = 0; k < 4; ++k)
+            if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k], k == 1 ? TEMPERATURE : NOT_NEGATIVE,
+                           *to[k]))
+                return 0;
+    }
+
+    if (!Commit_Output(pages.Output, working, read, z)) return 0;
+    if (!Commit_Volume(pages.Volume, working, read, z)) return 0;
+    if (!Commit_Rigid(pages.Rigid, working, read, z)) return 0;
+    if (!Commit_Spring_Back(pages.Spring_Back, working, read, z)) return 0;
+    if (!Commit_Trapping(pages.Trapping, working, read, z)) return 0;
+    if (!Commit_Crack(pages.Crack, working, read, z)) return 0;
+
+    // A first run keeping the dies where they stand cannot start from a compensated first stage.
+    if (z.Ordinal == 1) Volume_Compensation_Apply(&z, process);
+
+    working = z;
+    project_process = process;
+    return 1;
+}

@@ -1,3 +1,0 @@
-#include "model/project_scratch.h"
-
-PRJ_Scratch_Records PRJ_Scratch;

@@ -1,0 +1,117 @@
+#include "model/records/flow_lines.h"
+
+#include "base/group_length.h"
+#include "base/message_box.h"
+#include "base/text_helpers.h"
+#include "platform/hooks.h"
+
+#include <cstdlib>
+#include <string>
+
+void PST_Reset_Flow_Lines_3D(PST_Flow_3D& flow) {
+    flow.State[0] = 0;
+    flow.State[1] = 0;
+    flow.List_Choice = 1;
+    flow.Horizontal = 1;
+    flow.Vertical = 0;
+    flow.Rotational = 0;
+    flow.nHorizontal = FLOW_LINE_COUNT_DEFAULT;
+    flow.nVertical = FLOW_LINE_COUNT_DEFAULT;
+    flow.nRotational = FLOW_LINE_COUNT_DEFAULT;
+    flow.Min_Count = FLOW_LINE_COUNT_MIN;
+    flow.Max_Count = FLOW_LINE_COUNT_MAX;
+    Array_Free_R8(flow.Point);
+    Array_Free_R8(flow.Point2);
+    Array_Free_I4(flow.Tria);
+    Array_Free_I4(flow.Quad);
+    Array_Free_I4(flow.Tria_Word);
+    Array_Free_I1(flow.Tria_Flag);
+    Array_Free_R8(flow.Tria_Real);
+    for (double& r : flow.Reader_Real) r = FLOW_UNSET;
+    flow.Factor = FLOW_FACTOR_DEFAULT;
+    for (std::int32_t& w : flow.Geometry_State) w = 0;
+    flow.nPoint = 0;
+    flow.nPoint2 = 0;
+    flow.nTria = 0;
+    flow.nQuad = 0;
+}
+
+void PST_Grow_Flow_Lines_3D(PST_Flow_3D& flow) {
+    Array_Resize_R8(flow.Point, Group_Length(3, flow.nPoint));
+    Array_Resize_R8(flow.Point2, Group_Length(3, flow.nPoint2));
+    Array_Resize_I4(flow.Tria, Group_Length(3, flow.nTria));
+    Array_Resize_I4(flow.Quad, Group_Length(4, flow.nQuad));
+    Array_Resize_I4(flow.Tria_Word, flow.nTria);
+    Array_Resize_I1(flow.Tria_Flag, flow.nTria);
+    Array_Resize_R8(flow.Tria_Real, Group_Length(3, flow.nTria));
+}
+
+void PST_Reset_Flow_Lines_2D(PST_Flow_2D& flow) {
+    flow.State[0] = 0;
+    flow.State[1] = 0;
+    Array_Free_R8(flow.Point);
+    Array_Free_I4(flow.List1);
+    Array_Free_I4(flow.List2);
+    Array_Free_I1(flow.Flag1);
+    Array_Free_I1(flow.Flag2);
+    Array_Free_R8(flow.Value1);
+    Array_Free_R8(flow.Value2);
+    for (double& b : flow.Bound) b = FLOW_UNSET;
+    flow.Options = FLOW2D_OPTIONS_DEFAULT;
+    flow.Factor = FLOW_FACTOR_DEFAULT;
+    for (std::int32_t& w : flow.Setting) w = 0;
+}
+
+void PST_Grow_Flow_Lines_2D(PST_Flow_2D& flow, std::int32_t n) {
+    Array_Resize_R8(flow.Point, Group_Length(3, n));
+    Array_Resize_I1(flow.Flag1, n);
+    Array_Resize_I1(flow.Flag2, n);
+    Array_Resize_R8(flow.Value1, n);
+    Array_Resize_R8(flow.Value2, n);
+}
+
+void PST_Free_Grain_Flow_2D(PST_Grain_2D& grain) {
+    Array_Free_R8(grain.Value);
+    grain.nItem = 0;
+}
+
+void PST_Grow_Grain_Flow_2D(Array_R8& values, std::int32_t n) { Array_Resize_R8(values, Group_Length(5, n)); }
+
+void PST_Free_Tracking(PST_Track& track) {
+    Array_Free_I4(track.Location);
+    Array_Free_R8(track.Point_Real);
+    Array_Free_R8(track.Point);
+    Array_Free_I4(track.Point_Word);
+    Array_Free_R8(track.Value);
+    track.nPoint = 0;
+    for (double& r : track.Real) r = 0.0;
+    track.Last_Word = 0;
+}
+
+namespace {
+
+void Tell_User(const std::string& text) {
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+bool PST_Flow_Line_Count(const PST_Flow_3D& flow, std::span<const char> typed, std::int32_t& count) {
+    const std::optional<int> number = Str_Read_Int(typed);
+    if (!number) {
+        Tell_User("Enter # of Flow Line...!");
+        return false;
+    }
+    // The magnitude as a wide integer: the most negative word has no positive counterpart.
+    const long long wanted = std::llabs(static_cast<long long>(*number));
+    if (wanted < flow.Min_Count) {
+        count = flow.Min_Count;
+        Tell_User("Minimum # of Flow Line is " + std::to_string(flow.Min_Count));
+    } else if (wanted > flow.Max_Count) {
+        count = flow.Max_Count;
+        Tell_User("Maximum # of Flow Line is " + std::to_string(flow.Max_Count));
+    } else {
+        count = static_cast<std::int32_t>(wanted);
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+#include "model/records/history_curves.h"
+
+#include "model/records/post_record.h"
+
+void PST_History_Reset(PST_Die_History& record, std::int32_t& curve_count) {
+    record.File_Time = 0;
+    Array_Free_R8(record.X);
+    Array_Free_R8(record.V);
+    Array_Free_I4(record.Step);
+    record.Xmin = record.Xmax = record.Vmin = record.Vmax = 0.0;
+    record.nRow = 0;
+    curve_count = 0;
+}
+
+void PST_History_Reset(PST_Volume_History& record, std::int32_t& curve_count) {
+    record.File_Time = 0;
+    Array_Free_R8(record.X);
+    Array_Free_R8(record.V);
+    Array_Free_I4(record.Step);
+    record.Xmin = record.Xmax = record.Vmin = record.Vmax = 0.0;
+    record.nRow = 0;
+    curve_count = 0;
+}
+
+void PST_History_Reset(PST_Node_Element_History& record, std::int32_t& curve_count) {
+    record.File_Time = 0;
+    Array_Free_R8(record.X);
+    Array_Free_R8(record.T);
+    Array_Free_R8(record.Nodes);
+    Array_Free_R8(record.Elements);
+    record.nRow = 0;
+    curve_count = 0;
+}
+
+void PST_History_Reset(PST_Time_Step_History& record, std::int32_t& curve_count) {
+    record.File_Time = 0;
+    Array_Free_R8(record.X);
+    Array_Free_R8(record.DT);
+    record.Xmin = record.Xmax = record.Vmin = record.Vmax = 0.0;
+    record.nRow = 0;
+    curve_count = 0;
+}
+
+void PST_Reset_Load_History(PST_Die_History& record) { PST_History_Reset(record, PST.nLoad_Curves); }
+void PST_Reset_Torque_History(PST_Die_History& record) { PST_History_Reset(record, PST.nTorque_Curves); }
+void PST_Reset_Volume_History(PST_Volume_History& record) { PST_History_Reset(record, PST.nVolume_Curves); }
+void PST_Reset_Node_Element_History(PST_Node_Element_History& record) {
+    PST_History_Reset(record, PST.nNode_Element_Curves);
+}
+void PST_Reset_Time_Step_History(PST_Time_Step_History& record) {
+    PST_History_Reset(record, PST.nTime_Step_Curves);
+}
+
+void PST_Grow_Node_Element_History(PST_Node_Element_History& record, std::int32_t n) {
+    Array_Resize_R8(record.X, n);
+    Array_Resize_R8(record.T, n);
+    Array_Resize_R8(record.Nodes, n);
+    Array_Resize_R8(record.Elements, n);
+}
+
+void PST_Grow_Time_Step_History(PST_Time_Step_History& record, std::int32_t n) {
+    Array_Resize_R8(record.X, n);
+    Array_Resize_R8(record.DT, n);
+}

@@ -1,0 +1,3 @@
+#include "model/records/measure_tool.h"
+
+Measure_Record Measure;

@@ -1,3 +1,0 @@
-#include "model/selected_point.h"
-
-std::int32_t Selected_Point = -1;

@@ -1,0 +1,191 @@
+#include "model/shell/program_texts.h"
+
+#include "model/shell/shell_settings.h"
+#include "platform/hooks.h"
+
+#include <iterator>
+
+namespace {
+
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; nullptr where a language
+// has no version of its own.
+struct Program_Text_Row {
+    Program_Text_Id Id;
+    const char* Text[5];
+};
+
+#define RESALE_EN                                                                                            \
+    "This software may not be resold, rented or passed on without the written permission of TOVK."
+#define RESALE_ZH_CN "未经 TOVK 书面许可，不得转售、出租或转让本软件。"
+#define RESALE_ZH_TW "未經 TOVK 書面許可，不得轉售、出租或轉讓本軟體。"
+#define RESALE_JA "TOVK の書面による許可なく、本ソフトウェアを転売、貸与または譲渡することはできません。"
+#define RESALE_KO "TOVK의 서면 허가 없이 이 소프트웨어를 재판매, 대여 또는 양도할 수 없습니다."
+
+constexpr Program_Text_Row ROWS[] = {
+    {TEXT_COMMAND_NOT_AVAILABLE,
+     {"%1 is not available in this version of the program.", "此版本的程序不提供 %1。",
+      "此版本的程式不提供 %1。", "%1 はこのバージョンのプログラムでは使用できません。",
+      "%1 기능은 이 버전의 프로그램에서 사용할 수 없습니다."}},
+    {TEXT_RESULT_NOT_AVAILABLE,
+     {"Reading simulation result files is not available in this version.", "此版本不能读取模拟结果文件。",
+      "此版本不能讀取模擬結果檔案。", "このバージョンではシミュレーション結果ファイルを読み込めません。",
+      "이 버전에서는 해석결과 파일을 읽을 수 없습니다."}},
+    {TEXT_IMPORT_NOT_AVAILABLE,
+     {"Adding %1 to the workspace is not available in this version.", "此版本不能将 %1 添加到工作区。",
+      "此版本不能將 %1 加入工作區。", "このバージョンでは %1 を作業領域に追加できません。",
+      "이 버전에서는 %1을(를) 작업 영역에 추가할 수 없습니다."}},
+    {TEXT_EXPORT_NOT_AVAILABLE,
+     {"The %1 export is not available in this version; no file was written.",
+      "此版本不提供 %1 导出，未写入任何文件。", "此版本不提供 %1 匯出，未寫入任何檔案。",
+      "このバージョンでは %1 のエクスポートは使用できません。ファイルは書き込まれていません。",
+      "이 버전에서는 %1 내보내기를 사용할 수 없습니다. 파일을 쓰지 않았습니다."}},
+    {TEXT_SAVE_CHANGES_NAMED,
+     {"Save changes to '%1' ?", "是否将更改保存到“%1”？", "是否將變更儲存到「%1」？",
+      "'%1' への変更を保存しますか?", "'%1'에 변경 내용을 저장하시겠습니까?"}},
+    {TEXT_SAVE_CHANGES,
+     {"Save changes to a file?", "是否将更改保存到文件？", "是否將變更儲存到檔案？",
+      "変更をファイルに保存しますか?", "변경 내용을 파일에 저장하시겠습니까?"}},
+    {TEXT_ABOUT_TITLE_OFFLINE,
+     {"About QUELM_2014", "关于 QUELM_2014", "關於 QUELM_2014", "QUELM_2014 について", "QUELM_2014 정보"}},
+    {TEXT_ABOUT_TITLE_ONLINE,
+     {"About ZOVIvovodu_SP3", "关于 ZOVIvovodu_SP3", "關於 ZOVIvovodu_SP3", "ZOVIvovodu_SP3 について",
+      "ZOVIvovodu_SP3 정보"}},
+    {TEXT_ABOUT_NOTICE_OFFLINE,
+     {"Copyright (C) TOVK. All rights reserved.\r\n\r\nDesigned and developed by TOVK.\r\n\r\n" RESALE_EN,
+      "Copyright (C) TOVK. 保留所有权利。\r\n\r\n由 TOVK 设计和开发。\r\n\r\n" RESALE_ZH_CN,
+      "Copyright (C) TOVK. 保留所有權利。\r\n\r\n由 TOVK 設計與開發。\r\n\r\n" RESALE_ZH_TW,
+      "Copyright (C) TOVK. All rights reserved.\r\n\r\n設計・開発: TOVK\r\n\r\n" RESALE_JA,
+      "Copyright (C) TOVK. All rights reserved.\r\n\r\n설계 및 개발: TOVK\r\n\r\n" RESALE_KO}},
+    {TEXT_ABOUT_NOTICE_ONLINE,
+     {"Copyright (C) TOVK. All rights reserved. The online service is run by TOVK for its registered "
+      "users.\r\n\r\n" RESALE_EN,
+      "Copyright (C) TOVK. 保留所有权利。在线服务由 TOVK 为其注册用户提供。\r\n\r\n" RESALE_ZH_CN,
+      "Copyright (C) TOVK. 保留所有權利。線上服務由 TOVK 為其註冊使用者提供。\r\n\r\n" RESALE_ZH_TW,
+      "Copyright (C) TOVK. All rights reserved. オンラインサービスは TOVK "
+      "が登録ユーザー向けに運営しています。"
+      "\r\n\r\n" RESALE_JA,
+      "Copyright (C) TOVK. All rights reserved. 온라인 서비스는 TOVK가 등록 사용자를 위해 "
+      "운영합니다.\r\n\r\n" RESALE_KO}},
+    // The file dialogs carry the name of the menu command that opened them.
+    {TEXT_OPEN_FILES_TITLE, {"Open Files", "打开", "打開", "指定したファイルを開く", "열기"}},
+    {TEXT_SAVE_AS_TITLE,
+     {"Save as Files", "另存为", "另存為", "現在のファイルを別名で保存", "다른 이름으로 저장"}},
+    {TEXT_PICTURE_NOT_AVAILABLE,
+     {"No picture of the window can be made: drawing off screen is not available; no file was written.",
+      "无法生成窗口图像：不能进行离屏绘制，未写入任何文件。",
+      "無法產生視窗圖像：不能進行離屏繪製，未寫入任何檔案。",
+      "ウィンドウの画像を作成できません。オフスクリーン描画は使用できません。ファイルは書き込まれていません"
+      "。",
+      "창의 그림을 만들 수 없습니다. 오프스크린 그리기를 사용할 수 없습니다. 파일을 쓰지 않았습니다."}},
+    {TEXT_PICTURE_TOO_LARGE,
+     {"A picture of %1 pixels cannot be made: it has no pixels or needs more memory than a picture may use.",
+      "无法生成 %1 像素的图像：图像没有像素，或所需内存超过图像允许的内存。",
+      "無法產生 %1 像素的圖像：圖像沒有像素，或所需記憶體超過圖像允許的記憶體。",
+      "%1 ピクセルの画像は作成できません。画素がないか、画像に使用できるメモリを超えます。",
+      "%1 픽셀 그림은 만들 수 없습니다. 픽셀이 없거나 그림에 쓸 수 있는 메모리를 넘습니다."}},
+    {TEXT_LIBRARY_FOLDER_EMPTY,
+     {"The folder holds no library file: %1", "此文件夹中没有库文件：%1", "此資料夾中沒有庫檔案：%1",
+      "このフォルダーにはライブラリ ファイルがありません: %1", "이 폴더에는 라이브러리 파일이 없습니다: %1"}},
+    {TEXT_PICK_TOO_MANY,
+     {"The pick found more items than it can hold; nothing was picked. Pick in a smaller region.",
+      "拾取到的项目超出可容纳的数量，未拾取任何项目。请在更小的区域内拾取。",
+      "拾取到的項目超出可容納的數量，未拾取任何項目。請在更小的區域內拾取。",
+      "選択した項目が多すぎて保持できません。何も選択されていません。より小さい範囲で選択してください。",
+      "선택된 항목이 너무 많아 담을 수 없습니다. 아무것도 선택되지 않았습니다. 더 작은 영역에서 "
+      "선택하십시오."}},
+    {TEXT_BUTTON_OK, {"OK", "确定", "確定", "OK", "확인"}},
+    {TEXT_BUTTON_CANCEL, {"Cancel", "取消", "取消", "キャンセル", "취소"}},
+    {TEXT_BUTTON_ABORT, {"&Abort", "中止(&A)", "中止(&A)", "中止(&A)", "중단(&A)"}},
+    {TEXT_BUTTON_RETRY, {"&Retry", "重试(&R)", "重試(&R)", "再試行(&R)", "다시 시도(&R)"}},
+    {TEXT_BUTTON_IGNORE, {"&Ignore", "忽略(&I)", "略過(&I)", "無視(&I)", "무시(&I)"}},
+    {TEXT_BUTTON_YES, {"&Yes", "是(&Y)", "是(&Y)", "はい(&Y)", "예(&Y)"}},
+    {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
+};
+
+static_assert(std::size(ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(ROWS),
+              "one row per text, in the order of the ids");
+
+} // namespace
+
+int Language_Column(std::int32_t language) {
+    switch (language) {
+    case LANGUAGE_CHINESE_SIMPLIFIED:
+        return 1;
+    case LANGUAGE_CHINESE_TRADITIONAL:
+        return 2;
+    case LANGUAGE_JAPANESE:
+        return 3;
+    case LANGUAGE_KOREAN:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language) {
+    const char* text = texts[Language_Column(language)];
+    return text ? text : texts[0];
+}
+
+std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
+    if (id < 0 || id >= PROGRAM_TEXT_COUNT) return {};
+    return Language_Text(ROWS[id].Text, language);
+}
+
+std::string_view Message_Box_Button_Text(int button, std::int32_t language) {
+    switch (button) {
+    case IDOK:
+        return Program_Text(TEXT_BUTTON_OK, language);
+    case IDCANCEL:
+        return Program_Text(TEXT_BUTTON_CANCEL, language);
+    case IDABORT:
+        return Program_Text(TEXT_BUTTON_ABORT, language);
+    case IDRETRY:
+        return Program_Text(TEXT_BUTTON_RETRY, language);
+    case IDIGNORE:
+        return Program_Text(TEXT_BUTTON_IGNORE, language);
+    case IDYES:
+        return Program_Text(TEXT_BUTTON_YES, language);
+    case IDNO:
+        return Program_Text(TEXT_BUTTON_NO, language);
+    default:
+        return {};
+    }
+}
+
+std::string Program_Text(Program_Text_Id id, std::string_view argument) {
+    return Text_Fill(Program_Text(id, Language_Index), {argument});
+}
+
+std::string Text_Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        const std::size_t k = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && k < arguments.size()) {
+            out += *(arguments.begin() + k);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string_view PRJ_Language_Word(std::string_view english, std::string_view chinese_simplified,
+                                   std::string_view chinese_traditional, std::string_view japanese,
+                                   std::string_view korean) {
+    switch (Language_Index) {
+    case 2:
+        return chinese_simplified;
+    case 3:
+        return chinese_traditional;
+    case 4:
+        return japanese;
+    case 5:
+        return korean;
+    default:
+        return english;
+    }
+}

@@ -1,0 +1,41 @@
+// The application shell's state that the settings stores keep besides the module records: the
+// user-interface language, the shortcut toolbar's rectangle and the placement and width unit of the
+// property dialogs. Each holds its start value from program load until the settings are read.
+#pragma once
+
+#include <cstdint>
+
+// User-interface languages; the value is also the position of the language in the frame's Language
+// menu (position 1 is a separator and names no language).
+constexpr std::int32_t LANGUAGE_ENGLISH = 0;
+constexpr std::int32_t LANGUAGE_CHINESE_SIMPLIFIED = 2;
+constexpr std::int32_t LANGUAGE_CHINESE_TRADITIONAL = 3;
+constexpr std::int32_t LANGUAGE_JAPANESE = 4;
+constexpr std::int32_t LANGUAGE_KOREAN = 5;
+
+// The current user-interface language; 0 at program load.
+extern std::int32_t Language_Index;
+
+// True for the five languages the program has texts in (0, 2, 3, 4, 5).
+bool Language_Index_Known(std::int32_t index);
+
+// The frame's layout, as far as the settings keep it.
+struct Pane_Layout_Record {
+    // Screen rectangle of the shortcut toolbar: left, top, right, bottom; all 0 while not yet placed.
+    std::int32_t Toolbar_Show[4] = {};
+};
+
+extern Pane_Layout_Record Pane_Layout;
+
+constexpr std::int32_t DIALOG_CELL_WIDTH_DEFAULT = 88;
+
+// Where property dialogs open and how wide their cells are. The row height that goes with the width
+// is Menu_Height (model/shell/display_state.h).
+struct Dialog_Placement_Record {
+    // Screen rectangle of the last property dialog closed: left, top, right, bottom. The next one
+    // opens at its left and top.
+    std::int32_t Rect[4] = {};
+    std::int32_t W = DIALOG_CELL_WIDTH_DEFAULT; // width of a button or value field, pixels
+};
+
+extern Dialog_Placement_Record Dialog_Placement;

@@ -1,0 +1,163 @@
+// The Heat page as the user drives it: points added (the second opening its temperature for typing)
+// up to the limit of 15, rows deleted with the next one selected, cells typed into, and the texts in
+// English and Korean. With QUELM_SCREENSHOTS set to a folder the page is saved there in both.
+#include "tests/qt_test_app.h"
+
+#include "model/shell/shell_settings.h"
+#include "platform/hooks.h"
+#include "platform/recorder.h"
+#include "ui/common/inplace_grid.h"
+#include "ui/conditions/material_cell_grid.h"
+#include "ui/conditions/material_heat_page.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Material_Heat_Page_Test : public testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        Material_Clear(work_);
+    }
+    void TearDown() override { Language_Index = LANGUAGE_ENGLISH; }
+
+    std::unique_ptr<Material_Heat_Page> Show() {
+        auto page = std::make_unique<Material_Heat_Page>(work_);
+        page->resize(640, 430);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return page;
+    }
+    static QString Cell(Inplace_Grid* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static void Type(Inplace_Grid* grid, const QString& text, Qt::Key key) {
+        QLineEdit* e = grid->Editor();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, key);
+        QCoreApplication::processEvents();
+    }
+    static void Save_Picture(QWidget* w, const char* name) {
+        const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+    }
+
+    Material work_;
+};
+
+TEST_F(Material_Heat_Page_Test, AddOpensTheNewTemperatureFromTheSecondPointAndStopsAt15) {
+    Scoped_Hook_Recorder hooks;
+    auto page = Show();
+    Material_Cell_Grid* grid = page->Table(1);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(page->Table(2)->model()->rowCount(), 0);
+
+    QTest::mouseClick(page->Add_Button(1), Qt::LeftButton);
+    EXPECT_EQ(work_.nConductivity, 1);
+    EXPECT_EQ(Cell(grid, 0, 0), "0");
+    EXPECT_EQ(grid->Editor(), nullptr); // the first point opens nothing
+
+    QTest::mouseClick(page->Add_Button(1), Qt::LeftButton);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(Cell_Editor.Row, 1);
+    EXPECT_EQ(Cell_Editor.Column, 0);
+    Type(grid, "25.5", Qt::Key_Tab);
+    EXPECT_EQ(work_.ConductivityTemp[1], 25.5);
+    EXPECT_EQ(Cell(grid, 1, 0), "25.5");
+    Type(grid, "0.05", Qt::Key_Return);
+    EXPECT_EQ(work_.Conductivity[1], 0.05);
+    EXPECT_EQ(Cell(grid, 1, 1), "0.050000");
+
+    for (int i = 2; i < 15; ++i) QTest::mouseClick(page->Add_Button(1), Qt::LeftButton);
+    EXPECT_EQ(work_.nConductivity, 15);
+    EXPECT_TRUE(hooks.Boxes.empty());
+    QTest::mouseClick(page->Add_Button(1), Qt::LeftButton);
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_EQ(hooks.Boxes[0].Text, "Maximum # of Items should be <= 15...!");
+    EXPECT_EQ(hooks.Boxes[0].Style, MB_TASKMODAL | MB_ICONSTOP);
+    EXPECT_EQ(work_.nConductivity, 15);
+    EXPECT_EQ(grid->model()->rowCount(), 15);
+    EXPECT_EQ(work_.nCapacity, 0); // the other table untouched
+    // The temperature column of rows 0-4 and 10-14 is light blue, the value column of rows 5-9 yellow.
+    EXPECT_EQ(grid->model()->index(10, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(230, 230, 255));
+    EXPECT_EQ(grid->model()->index(7, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 190));
+    EXPECT_FALSE(grid->model()->index(7, 0).data(Qt::BackgroundRole).isValid());
+}
+
+TEST_F(Material_Heat_Page_Test, DeleteRemovesTheSelectedRowAndSelectsTheNext) {
+    work_.nCapacity = 5;
+    for (int i = 0; i < 5; ++i) {
+        work_.CapacityTemp[i] = 100.0 * (5 - i); // falling temperatures keep their order
+        work_.Capacity[i] = 0.001 * (i + 1);
+    }
+    auto page = Show();
+    Material_Cell_Grid* grid = page->Table(2);
+    EXPECT_EQ(Cell(grid, 0, 0), "500");
+    EXPECT_EQ(Cell(grid, 4, 1), "0.005000");
+    QTest::mouseClick(page->Delete_Button(2), Qt::LeftButton); // nothing selected: nothing happens
+    EXPECT_EQ(work_.nCapacity, 5);
+
+    grid->Select_Row(1);
+    QTest::mouseClick(page->Delete_Button(2), Qt::LeftButton);
+    EXPECT_EQ(work_.nCapacity, 4);
+    EXPECT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(grid, 1, 0), "300");
+    EXPECT_EQ(grid->Selected_Row(), 1);
+    grid->Select_Row(3);
+    QTest::mouseClick(page->Delete_Button(2), Qt::LeftButton);
+    EXPECT_EQ(grid->Selected_Row(), 2);
+    for (int n = 3; n > 0; --n) QTest::mouseClick(page->Delete_Button(2), Qt::LeftButton);
+    EXPECT_EQ(work_.nCapacity, 0);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+}
+
+TEST_F(Material_Heat_Page_Test, ACellInEditIsCommittedByTheReadBack) {
+    work_.nConductivity = 1;
+    work_.ConductivityTemp[0] = 20.0000001;
+    auto page = Show();
+    Material_Cell_Grid* grid = page->Table(1);
+    grid->Start_Edit(0, 0);
+    ASSERT_NE(grid->Editor(), nullptr);
+    page->Read_Back(); // untouched: the value stays as stored
+    EXPECT_EQ(work_.ConductivityTemp[0], 20.0000001);
+    grid->Start_Edit(0, 1);
+    grid->Editor()->setText("0.03");
+    page->Read_Back();
+    EXPECT_EQ(grid->Editor(), nullptr);
+    EXPECT_EQ(work_.Conductivity[0], 0.03);
+}
+
+TEST_F(Material_Heat_Page_Test, TextsInEnglishAndKorean) {
+    for (bool korean : {false, true}) {
+        Language_Index = korean ? LANGUAGE_KOREAN : LANGUAGE_JAPANESE;
+        work_.nConductivity = 3;
+        work_.nCapacity = 2;
+        auto page = Show();
+        EXPECT_EQ(page->Group(1)->title(), korean
+                                               ? QString::fromUtf8("열전도율 (°C, W/(mm*°C))")
+                                               : QString::fromUtf8("Thermal Conductivity (°C, W/(mm*°C))"));
+        EXPECT_EQ(page->Add_Button(2)->text(), korean ? QString::fromUtf8("추가(&A)") : QString("&Add"));
+        EXPECT_EQ(page->Table(1)->model()->headerData(0, Qt::Horizontal).toString(),
+                  korean ? QString::fromUtf8("온도") : QString("Temerature"));
+        EXPECT_EQ(page->Table(2)->model()->headerData(1, Qt::Horizontal).toString(),
+                  korean ? QString::fromUtf8("체적 열용량") : QString("Volumetric Heat Capacity"));
+        EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(0), 150);
+        EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(1), 200);
+        Save_Picture(page.get(), korean ? "material_heat_ko" : "material_heat_en");
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Insert, Model with a DXF drawing in the running frame: the file dialog's choice goes through the DXF
+// import dialog (OK pressed as a user would) into the workspace, whose new bodies open in drawn
+// windows; a malformed drawing leaves the workspace as it was with the reader's message.
+#include "tests/app/frame_fixture.h"
+
+#include "app/file_dialogs.h"
+#include "app/insert_model_dialog.h"
+#include "app/program_wiring.h"
+#include "app/tree_window_sinks.h"
+#include "model/dxf/drawing_bodies.h"
+#include "model/dxf/dxf_module.h"
+#include "model/module_init.h"
+#include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
+#include "model/records/workspace_module.h"
+#include "model/records/workspace_rows.h"
+#include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "model/workspace/workspace_commands.h"
+#include "tests/ui/frame_shots.h"
+#include "ui/dxf/dxf_import_dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Drawing_Import_End_To_End : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        Init_Modules(1);
+        PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 2;
+        folder_ = (fs::temp_directory_path() / ("quelm_drawing_e2e_" + std::to_string(::getpid()))).string();
+        fs::create_directories(folder_);
+        Program_Window_Wiring_Install();
+        Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
+            File_Dialog_Answer answer;
+            answer.Paths = {chosen_};
+            answer.Filter_Index = request.Filter_Index;
+            return answer;
+        });
+    }
+    void TearDown() override {
+        Set_File_Dialog_Runner({});
+        Install_DXF_Import_Dialog(nullptr);
+        WSP_Clear_Commands();
+        DXF_Free(DXF);
+        Language_Index = 0;
+        Frame_Fixture::TearDown();
+        Init_Modules(1);
+        fs::remove_all(folder_);
+    }
+
+    // Insert, Model of a 2-D project (DXF files first) with `path` chosen; OK in the import dialog.
+    void Insert(const std::string& path) {
+        chosen_ = path;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
+            auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            ++dialogs_;
+            poll.stop();
+            dialog->OK_Button()->click();
+        });
+        poll.start();
+        File_Names.File_Kind = 2;
+        Insert_Model_Dialog();
+        poll.stop();
+        QCoreApplication::processEvents();
+    }
+
+    static std::string Title(std::int32_t doc) { return frame_shots::Document_Title(doc); }
+    // Pixels of the window's drawing near the body's own colour (the background is a grey gradient
+    // and black, a profile a flat face of its colour).
+    static int Body_Pixels(std::int32_t doc, const Model& body) {
+        Document_Window* w = Document_Window_Of(doc);
+        if (w == nullptr) return 0;
+        const QImage image = w->View()->grabFramebuffer();
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QRgb p = image.pixel(x, y);
+                n += std::abs(qRed(p) - body.Color[0]) + std::abs(qGreen(p) - body.Color[1]) +
+                         std::abs(qBlue(p) - body.Color[2]) <
+                     60;
+            }
+        return n;
+    }
+    void Save_Shot(const char* name) { frame_shots::Save_Frame_Shot(*frame_, name); }
+
+    std::string folder_;
+    std::string chosen_;
+    int dialogs_ = 0;
+};
+
+} // namespace
+
+TEST_F(Drawing_Import_End_To_End, ADrawingBecomesRowsAndDrawnWindowsAndABadOneChangesNothing) {
+    Make_Frame();
+    frame_->resize(1100, 800);
+    const std::string part = folder_ + "/part.dxf";
+    fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/part.dxf", part);
+    hooks_.Script_Buttons({IDNO}); // no automatic process
+    Insert(part);
+
+    EXPECT_EQ(dialogs_, 1);
+    ASSERT_EQ(WSP.nModel, 3);
+    ASSERT_EQ(WSP.WSP_List.nList, 3);
+    ASSERT_EQ(MDI.nMDI, 3);
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        const std::string name = "MODL0" + std::to_string(k - 1) + "_part.dxf";
+        EXPECT_EQ(WSP.WSP_List.Name(k).View(), name);
+        EXPECT_EQ(Title(k), "Workspace->Model: " + name);
+        EXPECT_GT(Body_Pixels(k, WSP_Model(k)), 50) << name;
+    }
+    Save_Shot("drawing_import_windows.png");
+
+    // A malformed drawing: the reader's message, no dialog, nothing added, no window.
+    const std::string bad = folder_ + "/bad.dxf";
+    std::ofstream(bad, std::ios::binary) << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nten\r\n";
+    hooks_.Clear();
+    Insert(bad);
+    EXPECT_EQ(dialogs_, 1);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text.rfind("severe : DXF file is illegal", 0), 0u) << hooks_.Boxes[0].Text;
+    EXPECT_EQ(WSP.nModel, 3);
+    EXPECT_EQ(WSP.WSP_List.nList, 3);
+    EXPECT_EQ(MDI.nMDI, 3);
+}
+
+// The question before a 3-D project becomes 2-D, in the frame and in English and Korean.
+TEST_F(Drawing_Import_End_To_End, A3DProjectIsAskedInTheUsersLanguage) {
+    Make_Frame();
+    const std::string part = folder_ + "/part.dxf";
+    fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/part.dxf", part);
+    for (const std::int32_t language : {0, 5}) {
+        Language_Index = language;
+        PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+        hooks_.Clear();
+        Insert(part); // the recorder answers No, the default button
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, DXF_Import_Ask_2D_Text(language));
+        EXPECT_EQ(dialogs_, 0);
+        EXPECT_EQ(WSP.nModel, 0);
+        EXPECT_EQ(PRJ.Info.Type, 3);
+    }
+    EXPECT_NE(DXF_Import_Ask_2D_Text(5).find("2차원"), std::string_view::npos);
+}

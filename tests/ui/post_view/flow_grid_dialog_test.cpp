@@ -1,0 +1,160 @@
+// The flow-line grid options dialog as the user drives it: the controls show the record, the pattern
+// switch, OK, Cancel, the layout it remembers, and pictures of it for a person to look at.
+#include "tests/qt_test_app.h"
+
+#include "mesh/model_record.h"
+#include "model/post_view/flow_grid_options.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+#include "ui/post_view/flow_grid_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Flow_Grid_Dialog_Test : ::testing::Test {
+    Scoped_Hook_Recorder rec;
+    PST_Flow_2D saved;
+
+    void SetUp() override {
+        Test_Application();
+        Language_Index = 0;
+        Flow_Grid_Copy(PST.Flow2D, saved);
+        saved.Grid_Advanced[0] = PST.Flow2D.Grid_Advanced[0];
+        PST_Flow_2D& g = PST.Flow2D;
+        g.Options = Model_Word(1, 1);
+        g.Setting[FLOW_GRID_MAX_H] = 256;
+        g.Setting[FLOW_GRID_MAX_V] = 128;
+        g.Setting[FLOW_GRID_FULL_H] = 32;
+        g.Setting[FLOW_GRID_FULL_V] = 16;
+        g.Setting[FLOW_GRID_BOUNDARY_H] = 4;
+        g.Setting[FLOW_GRID_BOUNDARY_V] = 3;
+        g.Setting[FLOW_GRID_FIXED_H] = g.Setting[FLOW_GRID_FIXED_V] = 0;
+        Flow_Grid_Set_Line_Width(g, 1);
+        Flow_Grid_Set_Advanced(g, 0);
+        g.Grid_Advanced[2] = 0;
+    }
+    void TearDown() override {
+        Flow_Grid_Copy(saved, PST.Flow2D);
+        PST.Flow2D.Grid_Advanced[0] = saved.Grid_Advanced[0];
+        Language_Index = 0;
+    }
+
+    // Runs the dialog modally and lets `act` drive it once it shows.
+    static int Run(const std::function<void(Flow_Grid_Dialog&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<Flow_Grid_Dialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr) act(*dialog);
+        });
+        return Flow_Grid_Dialog_Run(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(Flow_Grid_Dialog_Test, OKStoresWhatTheUserChose) {
+    const int result = Run([](Flow_Grid_Dialog& d) {
+        EXPECT_EQ(PST.Flow2D.State[0], 1);
+        EXPECT_EQ(d.Count_Edit(0)->text(), "32");
+        EXPECT_TRUE(d.Direction_Box(0)->isChecked());
+        EXPECT_FALSE(d.Count_Edit(1)->isEnabled());
+        EXPECT_FALSE(d.Direction_Box(2)->isEnabled());
+        d.Direction_Box(1)->click(); // vertical on: its count can be typed
+        EXPECT_TRUE(d.Count_Edit(1)->isEnabled());
+        d.Count_Edit(0)->setText("100");
+        d.Spin_Up(1)->click(); // 16 -> 17
+        d.User_Radio()->click();
+        d.Width_Edit()->setText("4");
+        d.Pattern_Radio(1)->click();
+        d.OK_Button()->click();
+    });
+    EXPECT_EQ(result, 1);
+    const PST_Flow_2D& g = PST.Flow2D;
+    EXPECT_EQ(g.Options, Model_Word(1, 3));
+    EXPECT_EQ(g.Setting[FLOW_GRID_FULL_H], 64);
+    EXPECT_EQ(g.Setting[FLOW_GRID_FULL_V], 16);
+    EXPECT_EQ(Flow_Grid_Line_Width(g), -4);
+    EXPECT_EQ(g.Grid_Advanced[2], 1);
+    EXPECT_EQ(g.State[0], 0);
+    EXPECT_EQ(g.State[1], 0);
+}
+
+TEST_F(Flow_Grid_Dialog_Test, AnEmptyCountKeepsTheDialogOpenAndCancelRestoresEverything) {
+    const int result = Run([this](Flow_Grid_Dialog& d) {
+        d.Pattern_List()->setCurrentIndex(1);
+        emit d.Pattern_List()->activated(1);
+        EXPECT_EQ(d.Count_Edit(0)->text(), "4");
+        d.Count_Edit(0)->setText("");
+        d.OK_Button()->click();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, "Enter # of Grid Line...!");
+        d.Advanced_Button()->click(); // to the basic layout, which stays after Cancel
+        d.Cancel_Button()->click();
+    });
+    EXPECT_EQ(result, 0);
+    const PST_Flow_2D& g = PST.Flow2D;
+    EXPECT_EQ(g.Options, Model_Word(1, 1));
+    EXPECT_EQ(g.Setting[FLOW_GRID_FULL_H], 32);
+    EXPECT_EQ(g.Setting[FLOW_GRID_BOUNDARY_H], 4);
+    // Opened next time in the basic layout it was closed in.
+    Run([](Flow_Grid_Dialog& d) {
+        EXPECT_FALSE(d.Advanced_Part()->isVisible());
+        EXPECT_EQ(d.Advanced_Button()->text(), "&Advanced");
+        d.Advanced_Button()->click();
+        EXPECT_TRUE(d.Advanced_Part()->isVisible());
+        EXPECT_EQ(d.Advanced_Button()->text(), "&Basic");
+        d.close(); // the close box, in the advanced layout
+    });
+    Run([](Flow_Grid_Dialog& d) {
+        EXPECT_TRUE(d.Advanced_Part()->isVisible());
+        d.Cancel_Button()->click();
+    });
+}
+
+TEST_F(Flow_Grid_Dialog_Test, AFixedGridShowsFixed) {
+    PST.Flow2D.Setting[FLOW_GRID_FIXED_V] = 1;
+    Run([](Flow_Grid_Dialog& d) {
+        EXPECT_EQ(d.Count_Edit(0)->text(), "Fixed");
+        EXPECT_EQ(d.Count_Edit(1)->text(), "Fixed");
+        EXPECT_FALSE(d.Pattern_List()->isEnabled());
+        EXPECT_FALSE(d.Direction_Box(0)->isEnabled());
+        EXPECT_TRUE(d.Automatic_Radio()->isEnabled());
+        d.OK_Button()->click();
+    });
+    EXPECT_EQ(PST.Flow2D.Setting[FLOW_GRID_FULL_H], 32);
+}
+
+// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
+// written to a temporary folder.
+TEST_F(Flow_Grid_Dialog_Test, Screenshots) {
+    QTemporaryDir scratch;
+    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+    for (const auto& [language, name] : {std::pair{0, "flow_grid_en"}, std::pair{5, "flow_grid_ko"}}) {
+        Language_Index = language;
+        for (const bool advanced : {true, false}) {
+            Flow_Grid_Set_Advanced(PST.Flow2D, advanced ? 0 : -1);
+            Flow_Grid_Copy(PST.Flow2D, Flow_Grid_Backup);
+            Flow_Grid_Dialog dialog(PST.Flow2D);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QTest::qWait(50);
+            const QString file = QString::fromLatin1(name) + (advanced ? "_advanced.png" : "_basic.png");
+            EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            dialog.reject();
+        }
+    }
+}

@@ -1,0 +1,273 @@
+// The flow-line settings page as the user drives it: a change of seed body keeps the counts just
+// typed over the re-read of the flow lines, the count checks with their messages, the family boxes
+// and Cancel, the close box, the layout it remembers, and pictures of it for a person to look at.
+#include "tests/qt_test_app.h"
+
+#include "mesh/model_record.h"
+#include "model/post_view/flow_line_settings.h"
+#include "model/post_view/post_services.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/hooks.h"
+#include "platform/recorder.h"
+#include "ui/post_view/flow_line_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+struct Flow_Line_Page_Test : ::testing::Test {
+    Scoped_Hook_Recorder rec;
+    Post_Service_Hooks saved_hooks;
+    std::string saved_file = std::string(PST.File.View());
+    std::int32_t saved_current = PST.Step.Current;
+    std::int32_t saved_steps = PST.Step.nStep;
+    std::int32_t saved_variable = PST.Variable;
+    std::uint8_t saved_advanced[3] = {PST.Flow3D.Flow_Advanced[0], PST.Flow3D.Flow_Advanced[1],
+                                      PST.Flow3D.Flow_Advanced[2]};
+    std::filesystem::path folder;
+    std::vector<std::string> calls;
+
+    void SetUp() override {
+        Test_Application();
+        Language_Index = 0;
+        folder = std::filesystem::temp_directory_path() / ("flow_line_page_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        const std::string result = (folder / "case.q3dsrf").string();
+        std::ofstream(result, std::ios::binary) << "result";
+        PST.File.Set(result);
+        PST.Step.Current = 1;
+        PST.Step.nStep = 1;
+        PST.Variable = Model_Word(10, 0);
+        PST_Flow_3D& f = PST.Flow3D;
+        PST_Reset_Flow_Lines_3D(f);
+        f.nQuad = 4;
+        f.Flow_Advanced[0] = 0;
+        f.Flow_Advanced[1] = 1;
+        f.Flow_Advanced[2] = 0;
+        // The result reader's re-read resets the whole record before it builds the lines.
+        Post_Service_Hooks hooks;
+        hooks.Read_Flow_Lines = [this](std::int32_t mode) {
+            calls.push_back("Read " + std::to_string(mode));
+            PST_Reset_Flow_Lines_3D(PST.Flow3D);
+            PST.Flow3D.nQuad = 4;
+        };
+        hooks.Read_Step_Directory = [](std::int32_t, std::int32_t& status) { status = 1; };
+        hooks.Mirror_Bodies = [this](std::int32_t, std::int32_t, std::int32_t) { calls.push_back("Mirror"); };
+        saved_hooks = Set_Post_Service_Hooks(hooks);
+    }
+    void TearDown() override {
+        Set_Post_Service_Hooks(saved_hooks);
+        PST_Reset_Flow_Lines_3D(PST.Flow3D);
+        std::copy(saved_advanced, saved_advanced + 3, PST.Flow3D.Flow_Advanced);
+        PST.File.Set(saved_file);
+        PST.Step.Current = saved_current;
+        PST.Step.nStep = saved_steps;
+        PST.Variable = saved_variable;
+        std::filesystem::remove_all(folder);
+        Language_Index = 0;
+    }
+
+    // Opens the page as the post panel does and lets `act` drive it once it shows.
+    static int Run(const std::function<void(Dialog_PST_Flow&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* page = qobject_cast<Dialog_PST_Flow*>(QApplication::activeModalWidget());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+        });
+        return Flow_Line_Page_Run(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(Flow_Line_Page_Test, AShapeChangeKeepsTheCountsAndFamilies) {
+    const int result = Run([](Dialog_PST_Flow& d) {
+        EXPECT_EQ(PST.Flow3D.State[0], 1);
+        EXPECT_EQ(d.Shape_List()->currentIndex(), 0);
+        d.Shape_List()->setCurrentIndex(2); // sphere
+        d.Direction_Box(2)->click();
+        d.Direction_Box(3)->click();
+        d.Count_Edit(1)->setText("48");
+        d.Count_Edit(2)->setText("20");
+        d.Spin_Up(3)->click(); // 32 -> 33
+        d.OK_Button()->click();
+    });
+    EXPECT_EQ(result, 1);
+    const PST_Flow_3D& f = PST.Flow3D;
+    EXPECT_EQ(calls, (std::vector<std::string>{"Read 1", "Read 0", "Mirror"}));
+    EXPECT_EQ(f.List_Choice, 3);
+    EXPECT_EQ(f.Horizontal, 1);
+    EXPECT_EQ(f.Vertical, 1);
+    EXPECT_EQ(f.Rotational, 1);
+    EXPECT_EQ(f.nHorizontal, 48);
+    EXPECT_EQ(f.nVertical, 20);
+    EXPECT_EQ(f.nRotational, 33);
+    EXPECT_EQ(f.State[0], 0);
+    EXPECT_EQ(f.State[1], 0);
+    EXPECT_TRUE(rec.Boxes.empty());
+}
+
+TEST_F(Flow_Line_Page_Test, CountChecksShowTheirMessages) {
+    // An empty count, one out of range and one that is no number each keep the page open with a
+    // message naming the field, the focus on it; the page closes once every field is mended.
+    const int result = Run([this](Dialog_PST_Flow& d) {
+        const std::string range =
+            "# of Flow Line must be a whole number from " + std::to_string(PST.Flow3D.Min_Count) + " to 256.";
+        d.Count_Edit(1)->setText("300");
+        d.Count_Edit(2)->clear();
+        d.OK_Button()->click();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, range);
+        EXPECT_EQ(rec.Boxes[0].Style, unsigned{MB_OK | MB_ICONERROR | MB_TASKMODAL});
+        d.Count_Edit(1)->setText("256");
+        d.OK_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 2u);
+        EXPECT_EQ(rec.Boxes[1].Text, "Enter # of Flow Line...!");
+        d.Count_Edit(2)->setText("ten");
+        d.OK_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 3u);
+        EXPECT_EQ(rec.Boxes[2].Text, range);
+        d.Count_Edit(2)->setText("0");
+        d.User_Radio()->click();
+        d.Width_Edit()->setText("25");
+        d.OK_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 4u);
+        EXPECT_EQ(rec.Boxes[3].Text, "Line Width must be a whole number from 1 to 10.");
+        EXPECT_TRUE(d.isVisible());
+        d.Width_Edit()->setText("10");
+        d.OK_Button()->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(PST.Flow3D.nHorizontal, 256);
+    EXPECT_EQ(PST.Flow3D.nVertical, 0);
+    EXPECT_EQ(Flow_Line_Width(PST.Flow3D), -10);
+    EXPECT_TRUE(calls.empty()); // the seed body did not change
+}
+
+TEST_F(Flow_Line_Page_Test, FamilyBoxesTakeEffectAtOnceAndCancelRestoresThem) {
+    PST.Flow3D.nQuad = 0; // no four-node items: no rotational lines
+    PST.Flow3D.Rotational = 1;
+    PST.Flow3D.Flow_Advanced[2] = 1;
+    const int result = Run([](Dialog_PST_Flow& d) {
+        EXPECT_FALSE(d.Direction_Box(3)->isEnabled());
+        EXPECT_FALSE(d.Direction_Box(3)->isChecked());
+        EXPECT_FALSE(d.Count_Edit(3)->isEnabled());
+        // The pattern from the settings shows checked, but only "&Line" can be chosen.
+        EXPECT_TRUE(d.Pattern_Radio(1)->isChecked());
+        EXPECT_FALSE(d.Pattern_Radio(1)->isEnabled());
+        EXPECT_TRUE(d.Pattern_Radio(0)->isEnabled());
+        d.Direction_Box(2)->click();
+        EXPECT_EQ(PST.Flow3D.Vertical, 1);
+        EXPECT_TRUE(d.Count_Edit(2)->isEnabled());
+        d.Direction_Box(1)->click();
+        EXPECT_EQ(PST.Flow3D.Horizontal, 0);
+        EXPECT_FALSE(d.Spin_Up(1)->isEnabled());
+        d.Shape_List()->setCurrentIndex(1);
+        d.Cancel_Button()->click();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(PST.Flow3D.Horizontal, 1);
+    EXPECT_EQ(PST.Flow3D.Vertical, 0);
+    EXPECT_EQ(PST.Flow3D.List_Choice, 1);
+    EXPECT_EQ(PST.Flow3D.Flow_Advanced[2], 1);
+    EXPECT_TRUE(calls.empty());
+
+    // The close box keeps the family changes already made and takes nothing else.
+    Run([](Dialog_PST_Flow& d) {
+        d.Direction_Box(2)->click();
+        d.Shape_List()->setCurrentIndex(2);
+        d.Count_Edit(1)->setText("5");
+        d.close();
+    });
+    EXPECT_EQ(PST.Flow3D.Vertical, 1);
+    EXPECT_EQ(PST.Flow3D.List_Choice, 1);
+    EXPECT_EQ(PST.Flow3D.nHorizontal, 32);
+    EXPECT_EQ(PST.Flow3D.State[0], 0);
+}
+
+TEST_F(Flow_Line_Page_Test, ReopensInTheLayoutItWasClosedIn) {
+    Run([](Dialog_PST_Flow& d) {
+        EXPECT_TRUE(d.Advanced_Part()->isVisible()); // no stored layout: Advanced
+        EXPECT_EQ(d.Layout_Button()->text(), "&Basic");
+        EXPECT_TRUE(d.Automatic_Radio()->isChecked());
+        EXPECT_FALSE(d.Width_Edit()->isVisible());
+        d.User_Radio()->click();
+        EXPECT_TRUE(d.Width_Edit()->isVisible());
+        const int advanced_height = d.height();
+        d.Layout_Button()->click();
+        EXPECT_FALSE(d.Advanced_Part()->isVisible());
+        EXPECT_EQ(d.Layout_Button()->text(), "&Advanced");
+        QTest::qWait(0);
+        EXPECT_LT(d.height(), advanced_height);
+        d.Cancel_Button()->click();
+    });
+    EXPECT_EQ(Flow_Line_Layout(PST.Flow3D), -1);
+    Run([](Dialog_PST_Flow& d) {
+        EXPECT_FALSE(d.Advanced_Part()->isVisible());
+        EXPECT_EQ(d.Layout_Button()->text(), "&Advanced");
+        d.Layout_Button()->click();
+        d.close();
+    });
+    EXPECT_EQ(Flow_Line_Layout(PST.Flow3D), 1);
+}
+
+TEST_F(Flow_Line_Page_Test, KoreanTextsKeepTheWidthAndPatternGroupsInEnglish) {
+    Language_Index = 5;
+    PST_Flow_Lines_Backup(PST.Flow3D, PST_Flow_3D_Backup);
+    Dialog_PST_Flow d(PST.Flow3D);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("금속유동선 설정"));
+    EXPECT_EQ(d.Shape_List()->itemText(1), QString::fromUtf8("육면체"));
+    EXPECT_EQ(d.Family_Group(3)->title(), QString::fromUtf8("회전방향"));
+    EXPECT_EQ(d.Layout_Button()->text(), QString::fromUtf8("기본(&B)"));
+    EXPECT_EQ(d.Automatic_Radio()->text(), "&Automatic");
+    EXPECT_EQ(d.Pattern_Radio(1)->text(), "Line && &Knot");
+    d.reject();
+}
+
+// Pictures of the page for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
+// written to a temporary folder.
+TEST_F(Flow_Line_Page_Test, Screenshots) {
+    QTemporaryDir scratch;
+    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+    for (const auto& [language, name] : {std::pair{0, "flow_line_en"}, std::pair{5, "flow_line_ko"}}) {
+        Language_Index = language;
+        for (const int shape : {1, 2, 3}) {
+            const bool advanced = shape != 2;
+            PST.Flow3D.Flow_Advanced[0] = static_cast<std::uint8_t>(advanced ? 0 : -1);
+            PST.Flow3D.Flow_Advanced[1] = static_cast<std::uint8_t>(shape == 3 ? -3 : 1);
+            PST.Flow3D.List_Choice = shape;
+            PST.Flow3D.Vertical = 1;
+            PST_Flow_Lines_Backup(PST.Flow3D, PST_Flow_3D_Backup);
+            Dialog_PST_Flow page(PST.Flow3D);
+            page.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+            QTest::qWait(50);
+            const QString file = QString::fromLatin1(name) + "_" + QString::number(shape) +
+                                 (advanced ? "_advanced.png" : "_basic.png");
+            EXPECT_TRUE(page.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            page.reject();
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/common/screen_place.h"
+
+#include "model/shell/shell_settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+QPoint Screen_Place(const QRect& frame, const QScreen* screen) {
+    QPoint at = frame.topLeft();
+    if (!screen) return at;
+    const QRect free = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
+    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+    return at;
+}
+
+void Keep_On_Screen(QWidget* window) {
+    if (!window) return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    window->move(Screen_Place(window->frameGeometry(), screen));
+}
+
+void Record_Dialog_Frame(const QWidget& window) {
+    const QRect r = window.frameGeometry();
+    Dialog_Placement.Rect[0] = r.left();
+    Dialog_Placement.Rect[1] = r.top();
+    Dialog_Placement.Rect[2] = r.right() + 1;
+    Dialog_Placement.Rect[3] = r.bottom() + 1;
+}

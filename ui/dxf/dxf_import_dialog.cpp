@@ -1,0 +1,135 @@
+#include "ui/dxf/dxf_import_dialog.h"
+
+#include "base/message_box.h"
+#include "files/workspace_import.h"
+#include "gl/gl_scene_least.h"
+#include "model/dxf/drawing_bodies.h"
+#include "model/dxf/dxf_import.h"
+#include "model/dxf/dxf_import_accept.h"
+#include "model/dxf/dxf_module.h"
+#include "model/dxf/dxf_profile_ids.h"
+#include "model/shell/shell_settings.h"
+#include "platform/fatal.h"
+#include "platform/hooks.h"
+#include "ui/dxf/dxf_toolbar.h"
+#include "ui/dxf/dxf_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Margins of the DXF window in the dialog's client area; the tool bar strip places itself.
+constexpr int MARGIN_SIDE = 5;
+constexpr int MARGIN_TOP = 31;
+constexpr int MARGIN_BOTTOM = 30;
+// The layout's control size and inset.
+constexpr int CONTROL_W = 70;
+constexpr int CONTROL_H = 20;
+constexpr int INSET = 5;
+
+enum Import_Text { CAPTION, OPEN_COUNT, OK, CANCEL };
+
+// Per text: the resource's, English (also both Chinese and Japanese), Korean.
+const char* const TEXTS[4][3] = {
+    {"DXF Import...", "DXF Import...", "DXF 불러오기"},
+    {"Open Segments/Arcs", "Open Segments/Arcs:", "열린 세그먼트/원호:"},
+    {"&OK", "&OK", "확인(&O)"},
+    {"&Cancel", "&Cancel", "취소(&C)"},
+};
+
+// The dialog that is open, whose drawing the core's repaint requests reach.
+QPointer<DXF_Import_Dialog> open_dialog;
+
+QString Text(Import_Text id) {
+    const int column = Language_Index == 1 ? 0 : Language_Index == 5 ? 2 : 1;
+    return QString::fromUtf8(TEXTS[id][column]);
+}
+
+} // namespace
+
+QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b) {
+    return QSize(std::max(frame_w - 3 * b, 8 * b), std::max(frame_h - 4 * b, 6 * b));
+}
+
+DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(Text(CAPTION));
+    const int b = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+    const QWidget* frame = parent != nullptr ? parent->window() : nullptr;
+    if (frame != nullptr) {
+        const QRect f = frame->geometry();
+        const QSize size = DXF_Import_Dialog_Size(f.width(), f.height(), b);
+        resize(size);
+        move(f.left() + f.width() / 2 - size.width() / 2, f.top() + f.height() / 2 - size.height() / 2);
+    } else {
+        resize(DXF_Import_Dialog_Size(0, 0, b));
+    }
+    window_ = new DXF_Window(this);
+    auto* toolbar = new DXF_Toolbar(this);
+    strip_ = toolbar;
+    connect(toolbar, &DXF_Toolbar::Zoom_Extents, this, [](std::int32_t id) { DXF_View_Zoom(id, 2); });
+    // Ctrl+E and Ctrl+F in the window reach the tool bar as a posted command.
+    window_->Set_Command_Sink([toolbar](int command) { toolbar->Post_Command(command); });
+    label_ = new QLabel(Text(OPEN_COUNT), this);
+    count_ = new QLabel(QString::number(DXF_Import_Open_Entities()), this);
+    ok_ = new QPushButton(Text(OK), this);
+    cancel_ = new QPushButton(Text(CANCEL), this);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    open_dialog = this;
+    Place();
+}
+
+DXF_Import_Dialog::~DXF_Import_Dialog() = default;
+
+void DXF_Import_Dialog::Place() {
+    const int w = width(), h = height();
+    window_->setGeometry(MARGIN_SIDE, MARGIN_TOP, std::max(0, w - 2 * MARGIN_SIDE),
+                         std::max(0, h - MARGIN_TOP - MARGIN_BOTTOM));
+    const int left = INSET, top = INSET, right = w - INSET, bottom = h - INSET;
+    label_->setGeometry(left, top, 2 * CONTROL_W, CONTROL_H);
+    count_->setGeometry(left + 2 * CONTROL_W, top, CONTROL_W, CONTROL_H);
+    ok_->setGeometry(right - 2 * CONTROL_W - 5, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
+    cancel_->setGeometry(right - CONTROL_W, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
+}
+
+void DXF_Import_Dialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Place();
+}
+
+void DXF_Import_Dialog::accept() {
+    std::int32_t status = 0;
+    Run_Operation(
+        [](const Fatal_Stop_Error& e) {
+            Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        },
+        [&] { DXF_Import_Accept(status, file_name_); });
+    done(status > 0 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void DXF_Import_Dialog::done(int result) {
+    Set_Status_Text(std::string());
+    QDialog::done(result);
+}
+
+int DXF_Import_Dialog_Run(std::string_view file_name) {
+    DXF_Import_Dialog dialog(QApplication::activeWindow());
+    dialog.Set_File_Name(file_name);
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void DXF_Import_Dialog_Install() {
+    Install_DXF_Import_Dialog(DXF_Import_Dialog_Run);
+    DXF_Set_Repaint_Sink([](std::int32_t) {
+        if (open_dialog) open_dialog->Window()->repaint();
+    });
+}
+
+bool DXF_Import_File(std::string_view path) { return Import_DXF_File(path); }

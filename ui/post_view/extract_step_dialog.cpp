@@ -1,0 +1,174 @@
+#include "ui/post_view/extract_step_dialog.h"
+
+#include "model/post_view/extract_step_list.h"
+#include "model/records/post_record.h"
+#include "model/shell/display_state.h"
+#include "model/shell/shell_settings.h"
+#include "platform/hooks.h"
+#include "ui/common/screen_place.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
+int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+
+// The result readers that fill the step directory do not exist yet, which is why a directory can be
+// empty here; the dialog says so rather than show a bare list.
+const char* Empty_Text() {
+    return Language_Index == 5 ? "결과 파일을 읽는 기능이 아직 없으므로 표시할 단계가 없습니다."
+                               : "The result readers are not built yet, so no steps are listed.";
+}
+
+} // namespace
+
+Extract_Step_Dialog::Extract_Step_Dialog(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("Dialog_SRF"));
+    setModal(true);
+
+    file_group_ = new QGroupBox(QStringLiteral("File information"), this);
+    result_group_ = new QGroupBox(QStringLiteral("Simulation result information"), this);
+    name_label_ = new QLabel(QStringLiteral("  Name"), this);
+    path_label_ = new QLabel(QStringLiteral("  Path"), this);
+    name_ = new QLineEdit(this);
+    path_ = new QLineEdit(this);
+    name_->setReadOnly(true);
+    path_->setReadOnly(true);
+    browse_ = new QPushButton(QStringLiteral("..."), this);
+    browse_->setEnabled(false);
+    browse_->setAutoDefault(false);
+
+    list_ = new QTableWidget(0, 3, this);
+    list_->setObjectName(QStringLiteral("SRF_Steps"));
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setShowGrid(true);
+    list_->setWordWrap(false);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(std::max(18, list_->fontMetrics().height() + 4));
+    QHeaderView* header = list_->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    const char* titles[3] = {"# ID ", "# Step", "# Stage"};
+    const int widths[3] = {50, 150, 150};
+    for (int c = 0; c < 3; ++c) {
+        list_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(titles[c])));
+        list_->setColumnWidth(c, widths[c]);
+    }
+
+    empty_ = new QLabel(QString::fromUtf8(Empty_Text()), this);
+    empty_->setObjectName(QStringLiteral("SRF_Empty_Note"));
+    empty_->setWordWrap(true);
+    empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, [this] { Command(ID_OK); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
+
+    setWindowTitle(QStringLiteral(" Extract workpiece from simulation result file)"));
+    Fill();
+    setFixedSize(Client_Size(Unit_W(), Unit_H()));
+    Lay_Out();
+    const std::int32_t* r = Dialog_Placement.Rect;
+    move(r[0], r[1]);
+    Keep_On_Screen(this);
+}
+
+QSize Extract_Step_Dialog::Client_Size(int unit_width, int row_height) {
+    return {6 * unit_width + 32, 20 * row_height + 35};
+}
+
+void Extract_Step_Dialog::Fill() {
+    const Extract_Step_File file = Extract_Step_Current_File();
+    name_->setText(QString::fromStdString(file.Name));
+    path_->setText(QString::fromStdString(file.Folder));
+    const std::vector<Extract_Step_Row> rows = Extract_Step_Rows(PST.Step);
+    list_->setRowCount(0);
+    list_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const std::string* texts[3] = {&rows[i].Id, &rows[i].Step, &rows[i].Stage};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(*texts[c]));
+            item->setTextAlignment(Qt::AlignCenter);
+            list_->setItem(i, c, item);
+        }
+    }
+    empty_->setVisible(rows.empty());
+}
+
+void Extract_Step_Dialog::Lay_Out() {
+    const int f = Unit_W();
+    const int h = Unit_H();
+    const QRect r = rect().adjusted(5, 5, -5, -5);
+    const int right = r.right() + 1;
+    const int bottom = r.bottom() + 1;
+    file_group_->setGeometry(r.left(), r.top(), r.width(), 3 * h);
+    const int result_top = r.top() + 3 * h + 10;
+    result_group_->setGeometry(r.left(), result_top, right - f - 5 - r.left(), bottom - result_top);
+    const int list_top = r.top() + 4 * h + 5;
+    list_->setGeometry(r.left() + 5, list_top, right - f - 10 - (r.left() + 5), bottom - 5 - list_top);
+    name_label_->setGeometry(r.left() + 5, r.top() + h - 5, 50, h);
+    path_label_->setGeometry(r.left() + 5, r.top() + 2 * h - 5, 50, h);
+    name_->setGeometry(r.left() + 55, r.top() + h - 5, right - h - r.left() - 60, h);
+    path_->setGeometry(r.left() + 55, r.top() + 2 * h - 5, right - r.left() - 60, h);
+    browse_->setGeometry(right - h - 5, r.top() + h - 5, h, h);
+    ok_->setGeometry(right - f, bottom - 4 * h, f, h);
+    cancel_->setGeometry(right - f, bottom - 2 * h, f, h);
+    // The note lies on the list's first rows, below its header.
+    const QRect list_rect = list_->geometry();
+    empty_->setGeometry(list_rect.left() + 8, list_rect.top() + h + 8, std::max(0, list_rect.width() - 16),
+                        3 * h);
+    empty_->raise();
+    // The group boxes stay behind the controls that lie on them.
+    result_group_->lower();
+    file_group_->lower();
+}
+
+void Extract_Step_Dialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Lay_Out();
+}
+
+void Extract_Step_Dialog::Command(int id) {
+    if (id == IDOK || id == ID_OK) {
+        int first = -1;
+        if (const QItemSelectionModel* s = list_->selectionModel()) {
+            const QModelIndexList selected = s->selectedRows();
+            for (const QModelIndex& index : selected)
+                if (first < 0 || index.row() < first) first = index.row();
+        }
+        done(Extract_Step_Choice(first, list_->rowCount()));
+        return;
+    }
+    if (id == IDCANCEL || id == ID_CANCEL) done(0);
+}
+
+void Extract_Step_Dialog::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        Record_Dialog_Frame(*this);
+        Set_Status_Text(std::string());
+    }
+    QDialog::done(result);
+}
+
+std::int32_t Extract_WPCS_From_Result(QWidget* owner) {
+    Extract_Step_Dialog dialog(owner);
+    return dialog.exec();
+}
