@@ -47,12 +47,10 @@ TEST_F(Mesh_Control_File_Test, SaveCreatesAnEmptyFileOnceAndNeverTouchesItAgain)
     ASSERT_EQ(rec.Progress_Calls.size(), 1u);
     EXPECT_EQ(rec.Progress_Calls[0].Code, PROGRESS_CLOSE);
 
-    // The user's data survives the next save, and the file is not even opened.
+    // The user's data survives the next save.
     Write_Raw(file, "density 1 2 3\r\n");
-    fs::permissions(file, fs::perms::none);
     rec.Clear();
     ASSERT_TRUE(Open_QUELM3D_Q3DMCF("", "W"));
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Read_Raw(file), "density 1 2 3\r\n");
     EXPECT_TRUE(rec.Progress_Calls.empty()) << "an existing file leaves the progress dialog alone";
     EXPECT_TRUE(rec.Boxes.empty());
@@ -63,6 +61,16 @@ TEST_F(Mesh_Control_File_Test, SaveCreatesAnEmptyFileOnceAndNeverTouchesItAgain)
     EXPECT_FALSE(Open_QUELM3D_Q3DMCF("", "w"));
     EXPECT_TRUE(rec.Boxes.empty());
     EXPECT_TRUE(log_.empty()) << "the mesh-control file writes no log line";
+
+    // An existing entry is not even opened: under the name sits a folder, which no user (the superuser
+    // included) can open for writing, and the save still goes through without a word.
+    fs::create_directories(dir_.Path("Taken/user_defined_density.txt"));
+    Save_Folder(dir_.Path("Taken/"));
+    rec.Clear();
+    EXPECT_TRUE(Open_QUELM3D_Q3DMCF("", "W"));
+    EXPECT_TRUE(fs::is_directory(dir_.Path("Taken/user_defined_density.txt")));
+    EXPECT_TRUE(rec.Boxes.empty());
+    EXPECT_TRUE(rec.Progress_Calls.empty());
 }
 
 TEST_F(Mesh_Control_File_Test, SaveAsIntoAnotherFolderMakesANewFileThere) {
