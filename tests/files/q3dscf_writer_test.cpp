@@ -329,23 +329,28 @@ TEST_F(Q3DSCF_Writer_Test, StrokeMethodsAndSubtypesAddTheirLines) {
         std::int32_t method, code;
         std::vector<std::string> lines; // after the stage line: n nodes, d first subtype line, triples
     };
+    // Written out by hand from the record below (subtype reals 1 to 14 hold 1 to 14): a code with
+    // reals 1 and 8, then the triples of reals 2 to 4, 5 to 7, 9 to 11 and 12 to 14 that it asks for.
     const std::string n1 = "              -1       5", n2 = "               2       7";
-    auto d = [](int c) { return File_Line().I(c).E(1).E(8).Text(); };
-    auto t = [](double a) { return File_Line().X(8).E(a).E(a + 1).E(a + 2).Text(); };
+    const auto d = [](const char* code) { return std::string(code) + "  1.00000000E+00  8.00000000E+00"; };
+    const std::string t2 = "          2.00000000E+00  3.00000000E+00  4.00000000E+00",
+                      t5 = "          5.00000000E+00  6.00000000E+00  7.00000000E+00",
+                      t9 = "          9.00000000E+00  1.00000000E+01  1.10000000E+01",
+                      t12 = "          1.20000000E+01  1.30000000E+01  1.40000000E+01";
     const std::vector<Case> cases = {
         {1, 0, {}},
         {2, 0, {n1, n2}},
         {52, 0, {n1, n2}},
         {60, 0, {n1, n2}},
         {3, -5, {}},
-        {1, 1, {d(1)}},
-        {1, 23, {d(23)}},
-        {1, 33, {d(33)}},
-        {1, 2, {d(2), t(2), t(9)}},
-        {1, 14, {d(14), t(9), t(12)}},
-        {1, 34, {d(34), t(9), t(12)}},
-        {1, 42, {d(42), t(2), t(5)}},
-        {60, 44, {n1, n2, d(44), t(2), t(5), t(9), t(12)}},
+        {1, 1, {d("       1")}},
+        {1, 23, {d("      23")}},
+        {1, 33, {d("      33")}},
+        {1, 2, {d("       2"), t2, t9}},
+        {1, 14, {d("      14"), t9, t12}},
+        {1, 34, {d("      34"), t9, t12}},
+        {1, 42, {d("      42"), t2, t5}},
+        {60, 44, {n1, n2, d("      44"), t2, t5, t9, t12}},
     };
     for (const Case& c : cases) {
         Fill_One_Stage();
@@ -362,7 +367,9 @@ TEST_F(Q3DSCF_Writer_Test, StrokeMethodsAndSubtypesAddTheirLines) {
         ASSERT_GE(row, 0);
         ASSERT_FALSE(got.empty());
         const std::string stage = c.code > 0 ? "      -1" : "       1";
-        EXPECT_EQ(got[0].substr(0, 16), stage + File_Line().I(c.method).Text()) << c.method << "/" << c.code;
+        const std::string method = std::to_string(c.method);
+        EXPECT_EQ(got[0].substr(0, 16), stage + std::string(8 - method.size(), ' ') + method)
+            << c.method << "/" << c.code;
         EXPECT_EQ(std::vector<std::string>(got.begin() + 1, got.end()), c.lines) << c.method << "/" << c.code;
     }
 }

@@ -42,12 +42,10 @@ Material User_Limits() {
     return m;
 }
 
-// What the automatic limits of a record are.
-Material Computed(Material m) {
-    m.LimitsAuto = 1;
-    Material_Axis_Range(m);
-    return m;
-}
+// The automatic limits of that material, worked out by hand: the lowest flow stress is K = 10 (at no
+// strain), the highest flow stress five times that raised to the floor of 100000, the strain range
+// the default 0.0001 to 3 of a law that names none, and no temperatures (the law has none).
+const Six AUTOMATIC = {10.0, 100000.0, 0.0001, 3.0, 0.0, 0.0};
 
 TEST(MaterialLimits, OpensInTheRecordsModeShowingItsLimits) {
     // User defined: the shown limits (not the assigned ones), the record untouched.
@@ -67,7 +65,7 @@ TEST(MaterialLimits, OpensInTheRecordsModeShowingItsLimits) {
     const Material automatic = work;
     Material_Limits_Open(work, edit);
     EXPECT_EQ(edit.Mode, MATERIAL_LIMITS_AUTOMATIC);
-    EXPECT_EQ(edit.Shown, Of(Computed(automatic).LimitsShown));
+    EXPECT_EQ(edit.Shown, AUTOMATIC);
     EXPECT_TRUE(Same(work, automatic));
 }
 
@@ -80,7 +78,7 @@ TEST(MaterialLimits, NothingReachesTheRecordBeforeOk) {
     Material_Limits_Choose(edit, MATERIAL_LIMITS_AUTOMATIC);
     EXPECT_EQ(edit.Mode, MATERIAL_LIMITS_AUTOMATIC);
     EXPECT_EQ(edit.Record.LimitsAuto, 1);
-    EXPECT_EQ(edit.Shown, Of(Computed(before).LimitsShown));
+    EXPECT_EQ(edit.Shown, AUTOMATIC);
     Material_Limits_Choose(edit, 7); // no such mode
     EXPECT_EQ(edit.Mode, MATERIAL_LIMITS_AUTOMATIC);
     EXPECT_TRUE(Same(work, before));
@@ -130,14 +128,13 @@ TEST(MaterialLimits, OkInTheUserModeStoresTheFields) {
 TEST(MaterialLimits, OkKeepsTheComputedLimits) {
     // Automatic: flag 1 and the limits as computed, whatever the disabled fields hold.
     Material work = User_Limits();
-    const Material computed = Computed(work);
     Material_Limits_Edit edit;
     Material_Limits_Open(work, edit);
     Material_Limits_Choose(edit, MATERIAL_LIMITS_AUTOMATIC);
     Material_Limits_OK(edit, Material_Limits_Texts{"1", "2", "3", "4", "5", "6"}, work);
     EXPECT_EQ(work.LimitsAuto, 1);
-    EXPECT_EQ(Of(work.Limits), Of(computed.Limits));
-    EXPECT_EQ(Of(work.LimitsShown), Of(computed.LimitsShown));
+    EXPECT_EQ(Of(work.Limits), AUTOMATIC);
+    EXPECT_EQ(Of(work.LimitsShown), AUTOMATIC);
 
     // Automatic, then user defined with the computed texts untouched: exactly the computed values, as
     // the user's own.
@@ -148,8 +145,8 @@ TEST(MaterialLimits, OkKeepsTheComputedLimits) {
     Material_Limits_Choose(edit, MATERIAL_LIMITS_USER);
     Material_Limits_OK(edit, texts, work);
     EXPECT_EQ(work.LimitsAuto, 0);
-    EXPECT_EQ(Of(work.Limits), Of(computed.LimitsShown));
-    EXPECT_EQ(Of(work.LimitsShown), Of(computed.LimitsShown));
+    EXPECT_EQ(Of(work.Limits), AUTOMATIC);
+    EXPECT_EQ(Of(work.LimitsShown), AUTOMATIC);
 }
 
 TEST(MaterialLimits, TextsUnitsAndWords) {

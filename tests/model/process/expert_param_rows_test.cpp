@@ -65,20 +65,21 @@ TEST(Expert_Rows, TypedRealIsANumberOrRefused) {
         const char* Typed;
         double Stored;
         bool Refused;
+        const char* Shown; // the cell afterwards: seven decimals at most, trailing zeros dropped
     } cases[] = {
-        {"2.50", 2.5, false},
-        {"-0.125", -0.125, false},
-        {"1e7", 1.0e7, false},
-        {".5", 0.5, false},
-        {"0.123456789", 0.123456789, false}, // stored in full, shown with seven decimals
-        {"0.00000004", 0.00000004, false},
-        {"", 4.25, false},
-        {"abc", 4.25, true},
-        {" -0.125x", 4.25, true},
-        {"2,5", 4.25, true}, // a decimal comma is not a point, whatever the user's locale
-        {"inf", 4.25, true},
-        {"nan", 4.25, true},
-        {"1e999", 4.25, true}, // no finite number
+        {"2.50", 2.5, false, "2.5"},
+        {"-0.125", -0.125, false, "-0.125"},
+        {"1e7", 1.0e7, false, "10000000"},
+        {".5", 0.5, false, "0.5"},
+        {"0.123456789", 0.123456789, false, "0.1234568"}, // stored in full, shown with seven decimals
+        {"0.00000004", 0.00000004, false, "0"},
+        {"", 4.25, false, "4.25"},
+        {"abc", 4.25, true, "4.25"},
+        {" -0.125x", 4.25, true, "4.25"},
+        {"2,5", 4.25, true, "4.25"}, // a decimal comma is not a point, whatever the user's locale
+        {"inf", 4.25, true, "4.25"},
+        {"nan", 4.25, true, "4.25"},
+        {"1e999", 4.25, true, "4.25"}, // no finite number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -87,7 +88,7 @@ TEST(Expert_Rows, TypedRealIsANumberOrRefused) {
         std::string refusal;
         const std::string shown = Expert_Real_Commit(work, 30, c.Typed, true, LANGUAGE_ENGLISH, refusal);
         EXPECT_EQ(work.Expert_R[30 - 1], c.Stored);
-        EXPECT_EQ(shown, Expert_Real_Text(c.Stored));
+        EXPECT_EQ(shown, c.Shown);
         EXPECT_EQ(refusal, c.Refused ? "R Default 30 must be a number." : "");
     }
 }

@@ -168,7 +168,7 @@ TEST(Trimmed_Number_Text, One_Answer_For_Every_Former_Copy) {
         EXPECT_EQ(PRJ_Material_Formula_Text(1, c.Value, 1, 1).substr(0, std::strlen(c.Text5)), c.Text5);
         if (!std::isfinite(c.Value) || c.Value == 0 || std::fabs(c.Value) < 1e-6) {
             // Same text at any number of decimals.
-            EXPECT_EQ(Process_Real_Text(c.Value), Trimmed_Fixed_Text(c.Value, 11));
+            EXPECT_EQ(Process_Real_Text(c.Value), c.Text5);
             EXPECT_EQ(Expert_Real_Text(c.Value), c.Text5);
         }
     }
