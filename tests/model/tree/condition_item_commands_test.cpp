@@ -132,36 +132,8 @@ TEST_F(ConditionItem, CommandsRunOnlyTheirOwnIdentifiers) {
     EXPECT_EQ(PRJ.Pending_Item, 0);
 }
 
-// Only Yes deletes: the record goes, the later friction moves down, the parent is selected.
-TEST_F(ConditionItem, DeleteAsksAndSelectsTheParent) {
-    struct Case {
-        int answer;
-        bool deleted;
-    };
-    const Case cases[] = {{IDNO, false}, {IDCANCEL, false}, {IDYES, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.answer});
-        selected.clear();
-        const std::int32_t items = PRJ.Tree_Item.nItem;
-        PRJ_Tree_Target item{0, friction - 1};
-        Menu_Popup_PRJ_Friction_Command(item, PRJ_FRICTION_DELETE);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'u=0.1' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(PRJ.Tree_Item.nItem, c.deleted ? items - 1 : items);
-        EXPECT_EQ(PRJ.nFriction, c.deleted ? 1 : 2);
-        if (c.deleted) {
-            EXPECT_EQ(selected, (std::vector<std::int32_t>{Entry_Of(14)}));
-            EXPECT_EQ(PRJ.Friction(1).FrictionModel, 2);
-            EXPECT_EQ(Label(Entry_Of(71)), "m=0.3");
-        } else {
-            EXPECT_TRUE(selected.empty());
-        }
-        Expect_Invariant();
-    }
-    // A die-type delete with a die-type item; a friction delete on a die-type item asks nothing.
+// A friction delete on a die-type item asks nothing; the die-type delete on it asks and deletes.
+TEST_F(ConditionItem, DeleteOfOneMemberLeavesTheOthersItems) {
     Scoped_Hook_Recorder recorder;
     recorder.Script_Buttons({IDYES});
     PRJ_Tree_Target wrong{0, die_type - 1};

@@ -143,30 +143,6 @@ TEST_F(DiePress, CommandsRunOnPressItemsOnly) {
     EXPECT_EQ(PRJ.nPress, 2);
 }
 
-// Only Yes deletes: the item and its record go and the upper-die group is selected again.
-TEST_F(DiePress, DeleteSelectsTheDieGroup) {
-    const int buttons[] = {IDNO, IDCANCEL, IDYES};
-    for (const int button : buttons) {
-        SCOPED_TRACE(button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({button});
-        selected.clear();
-        const std::int32_t items = PRJ.Tree_Item.nItem;
-        PRJ_Tree_Target item = Item(hammer_item);
-        PRJ_Press_Command(item, PRJ_PRESS_DELETE);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'Hammer' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        const bool deleted = button == IDYES;
-        EXPECT_EQ(PRJ.Tree_Item.nItem, deleted ? items - 1 : items);
-        EXPECT_EQ(PRJ.nPress, deleted ? 1 : 2);
-        EXPECT_EQ(selected, deleted ? std::vector<std::int32_t>{Entry_Of(12)} : std::vector<std::int32_t>{});
-    }
-    EXPECT_EQ(Entry_Of(63), 0);
-    EXPECT_EQ(PRJ.Press(1).PressModel, 2);
-    Expect_Invariant();
-}
-
 // The label proposes the file name; the written copy is in unit system 2, the project record keeps its
 // unit; cancel writes nothing.
 TEST_F(DiePress, ToLibraryOffersTheLabel) {

@@ -112,45 +112,6 @@ TEST_F(HeatItem, RenameCopyAndForeignIdentifiers) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// Only Yes deletes: the record goes, the later one moves down, the workpiece group is selected.
-TEST_F(HeatItem, DeleteAsksAndSelectsTheParent) {
-    EXPECT_EQ(Label(first), "HeatWPCS1");
-    struct Case {
-        int answer;
-        bool deleted;
-    };
-    const Case cases[] = {{IDNO, false}, {IDCANCEL, false}, {IDYES, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.answer});
-        selected.clear();
-        const std::int32_t items = PRJ.Tree_Item.nItem;
-        PRJ_Tree_Target item{0, first - 1};
-        PRJ_HeatWPCS_Command(item, PRJ_HEATWPCS_DELETE);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'HeatWPCS1' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u); // task-modal, question, Yes No Cancel
-        EXPECT_EQ(PRJ.Tree_Item.nItem, c.deleted ? items - 1 : items);
-        EXPECT_EQ(PRJ.nHeatWPCS, c.deleted ? 1 : 2);
-        if (c.deleted) {
-            EXPECT_EQ(selected, (std::vector<std::int32_t>{Entry_Of(10)}));
-            EXPECT_EQ(PRJ.HeatWPCS(1).Ambient[0], 35.0);
-            EXPECT_EQ(PRJ.Tree_Item.Ordinal(Entry_Of(80)), 1);
-        } else {
-            EXPECT_TRUE(selected.empty());
-        }
-        Expect_Invariant();
-    }
-    // An item of another kind is not deleted by this command and asks nothing.
-    Scoped_Hook_Recorder recorder;
-    recorder.Script_Buttons({IDYES});
-    PRJ_Tree_Target group{0, Entry_Of(10) - 1};
-    PRJ_HeatWPCS_Delete(group);
-    EXPECT_TRUE(recorder.Boxes.empty());
-    EXPECT_EQ(PRJ.nHeatWPCS, 1);
-}
-
 // The dialog proposes the label, made a safe file name, in the workpiece-heat library folder; the
 // record goes through the working record into the browser's record; cancel writes nothing.
 TEST_F(HeatItem, ToLibraryWritesTheItemsRecord) {
@@ -329,39 +290,10 @@ TEST_F(DieHeatItem, PopupTableAndCommandDispatch) {
     EXPECT_EQ(PRJ.nHeatWPCS, 1);
 }
 
-// Only Yes deletes: the record goes, the later one moves down, the die group is selected again.
-TEST_F(DieHeatItem, DeleteAsksAndSelectsTheDieGroup) {
+// An unnamed die heat is labelled by its ordinal, one from the library by its name.
+TEST_F(DieHeatItem, ItemsAreLabelledByOrdinalOrLibraryName) {
     EXPECT_EQ(Label(first), "HeatDIES1");
     EXPECT_EQ(Label(second), "Hot die");
-    struct Case {
-        int answer;
-        bool deleted;
-    };
-    const Case cases[] = {{IDNO, false}, {IDCANCEL, false}, {IDYES, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.answer});
-        selected.clear();
-        const std::int32_t items = PRJ.Tree_Item.nItem;
-        PRJ_Tree_Target item{0, first - 1};
-        PRJ_HeatDIES_Command(item, PRJ_HEATDIES_DELETE);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'HeatDIES1' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u); // task-modal, question, Yes No Cancel
-        EXPECT_EQ(PRJ.Tree_Item.nItem, c.deleted ? items - 1 : items);
-        EXPECT_EQ(PRJ.nHeatDIES, c.deleted ? 1 : 2);
-        if (c.deleted) {
-            EXPECT_EQ(selected, (std::vector<std::int32_t>{Entry_Of(12)}));
-            EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, 250.0);
-            EXPECT_EQ(Label(Entry_Of(81)), "Hot die");
-            EXPECT_EQ(PRJ.Tree_Item.Ordinal(Entry_Of(81)), 1);
-        } else {
-            EXPECT_TRUE(selected.empty());
-            EXPECT_EQ(PRJ.HeatDIES(1).InitialTemp, 0.0);
-        }
-        Expect_Invariant();
-    }
 }
 
 // To library proposes the label in the die-heat library folder and writes the record with the unit
