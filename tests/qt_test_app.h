@@ -1,7 +1,10 @@
 // The one QApplication of a display test executable, made on first use with the program's
 // graphics settings. From then on every Qt warning fails the test that caused it: a normal run of
-// the program prints none.
+// the program prints none. Every test of such a program leaves the core's hooks as it found them
+// (tests/hook_state_listener.h).
 #pragma once
+
+#include "tests/hook_state_listener.h"
 
 #include "app/program.h"
 
