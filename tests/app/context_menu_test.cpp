@@ -32,6 +32,7 @@ protected:
         PRJ.Info.Type = saved_type_;
         MDI.Axis[2] = saved_axis_;
         MDI_Init(MDI);
+        Menus_Destroy(); // a later test finds no document menu, as this one found it
     }
     bool Center_Line_Greyed() const { return Menu_Item_State(Menu_MDI, 2393, MENU_BY_COMMAND) & MENU_GRAYED; }
 

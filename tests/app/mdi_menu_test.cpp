@@ -204,6 +204,7 @@ TEST(Mdi_Menu_Refresh, RelabelsInTheCurrentLanguageThenGreysHeatByProblem) {
 
     Language_Index = saved_language;
     PRJ.Info.Problem = saved_problem;
+    Menus_Destroy();
     Hook_Registrations_Empty();
 }
 

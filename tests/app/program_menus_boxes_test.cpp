@@ -57,6 +57,8 @@ struct Program_Scratch {
 // the frame is then closed (a save question answered No).
 void Run_Program(const Program_Scratch& scratch, const std::function<bool(Frame_Window&)>& step) {
     QApplication& app = Test_Application();
+    // The run ends in the language the user chose last; the next test starts in the one this found.
+    const std::int32_t language = Language_Index;
     Scoped_Env tmpdir("TMPDIR", scratch.Root);
     Scoped_Env config("XDG_CONFIG_HOME", scratch.Root + "config");
     bool done = false;
@@ -80,6 +82,7 @@ void Run_Program(const Program_Scratch& scratch, const std::function<bool(Frame_
     EXPECT_EQ(Program_Run(app, {"/opt/Quelm/QUELM_2014_SP0"}), 0);
     poll.stop();
     Log_Close();
+    Language_Index = language;
     EXPECT_TRUE(done);
 }
 

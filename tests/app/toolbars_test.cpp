@@ -3,6 +3,7 @@
 #include "app/file_toolbar.h"
 #include "app/frame_window.h"
 #include "app/message_loop.h"
+#include "app/shell.h"
 #include "app/toolbars.h"
 #include "model/shell/shell_settings.h"
 #include "platform/qt/qt_toolbar.h"
@@ -25,15 +26,18 @@ protected:
     void SetUp() override {
         Test_Application();
         Language_Index = LANGUAGE_ENGLISH;
-        if (Menu_Frame == 0) Menus_Create();
+        made_menus_ = Menu_Frame == 0;
+        if (made_menus_) Menus_Create();
         Set_Toolbar_Command_Sink([this](std::int32_t c) { sent.push_back(c); });
     }
     void TearDown() override {
         Set_Toolbar_Command_Sink(nullptr);
         Language_Index = LANGUAGE_ENGLISH;
         if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
+        if (made_menus_) Menus_Destroy();
     }
     std::vector<std::int32_t> sent;
+    bool made_menus_ = false;
 };
 
 } // namespace
