@@ -4,6 +4,9 @@
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
+#include "gl/facing_flags.h"
+#include "gl/view_navigation.h"
 #include "model/module_init.h"
 #include "model/records/preprocessor_module.h"
 #include "model/records/project_record.h"
@@ -68,6 +71,13 @@ protected:
         stage.iMDI = id;
         stage.hMDI = v.hWnd;
         view_ = Document_Window_Of(id)->View();
+        // The program's sinks, through which the positioner reaches the windows, and the window fitted
+        // to its models with their facing known, as a stage window opens in the program.
+        Program_Window_Wiring_Install();
+        Document_With_Context(id, [id] {
+            View_Zoom(id, 2);
+            View_Update_Face_Facing(id);
+        });
     }
     QImage View_Image() {
         QCoreApplication::processEvents();
@@ -82,6 +92,7 @@ protected:
 
 TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
     Open_Stage();
+    const QImage before = View_Image(); // both boxes, no marks of the positioner
     Tool_Menu_Command(2810);
     Positioner_Dialog* dialog = Positioner_Dialog_Current();
     ASSERT_NE(dialog, nullptr);
@@ -96,13 +107,18 @@ TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
     Tool_Menu_Command(2810);
     EXPECT_EQ(Positioner_Dialog_Current(), dialog);
 
-    const QImage before = View_Image();
+    const QImage opened = View_Image();
+    EXPECT_NE(opened, before) << "the positioner marks the selected die";
     dialog->Direction_Button(5)->click(); // -Y
     dialog->Drop_Button()->click();
     EXPECT_NEAR(PRE.UDIE(1).Range[2], 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(PRJ.UDIE(1).Range[2], 3.0);
     const QImage dropped = View_Image();
-    EXPECT_NE(before, dropped);
+    EXPECT_NE(dropped, opened);
+    // The fitted view has the die in its top tenth: drawn there before, gone from there after the drop.
+    const QPoint die_place(before.width() / 2, before.height() / 10);
+    EXPECT_EQ(before.pixelColor(die_place), QColor(0, 255, 0));
+    EXPECT_NE(dropped.pixelColor(die_place), QColor(0, 255, 0));
 
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();
