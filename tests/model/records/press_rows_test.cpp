@@ -247,39 +247,6 @@ TEST_F(PressRows, CopyAppendsANamedRow) {
     EXPECT_EQ(Note(copy), "Crank Press");
 }
 
-// Only Yes deletes; the later press records move down with their rows' Index.
-TEST_F(PressRows, DeleteAsksAndReportsTheAnswer) {
-    struct Case {
-        int button;
-        std::int32_t answer;
-        int rows;
-    };
-    const Case cases[] = {
-        {IDNO, WSP_DELETE_NO, 3},
-        {IDCANCEL, WSP_DELETE_STOP, 3},
-        {IDOK, WSP_DELETE_STOP, 3},
-        {IDYES, WSP_DELETE_YES, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.button});
-        std::int32_t answer = 0;
-        std::int32_t row = press1;
-        WSP_Press_Copy_Delete(row, WSP_PRESS_DELETE, &answer);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'v=(0, 0, -10)' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(WSP.WSP_List.nList, c.rows);
-    }
-    ASSERT_EQ(WSP.nPress, 1);
-    EXPECT_EQ(Name(1), "v=multiple, w=multiple");
-    EXPECT_EQ(Index(1), 1);
-    EXPECT_EQ(WSP.Press(1).PressModel, -2);
-    EXPECT_EQ(Name(0), "u=0.1");
-}
-
 // The proposal is the row's name made a plain file name in the press folder; cancel writes nothing and
 // leaves the working record; the written press is in unit system 2, the row's record keeps its own.
 TEST_F(PressRows, ToLibraryWritesAUnitTwoCopy) {

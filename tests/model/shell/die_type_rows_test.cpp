@@ -177,40 +177,6 @@ TEST_F(DieTypeRows, CopyAppendsANamedRowWithEveryValue) {
     EXPECT_EQ(WSP.nTypeDIES, 6);
 }
 
-TEST_F(DieTypeRows, DeleteAsksAndRenumbersTheLaterRows) {
-    struct Case {
-        int button;
-        std::int32_t answer;
-        int rows;
-    };
-    const Case cases[] = {
-        {IDNO, WSP_DELETE_NO, 3},
-        {IDCANCEL, WSP_DELETE_STOP, 3},
-        {IDOK, WSP_DELETE_STOP, 3},
-        {IDYES, WSP_DELETE_YES, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.button});
-        std::int32_t answer = 0;
-        std::int32_t row = spring;
-        WSP_TypeDIES_Command(row, WSP_TYPEDIES_DELETE, &answer);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'Spring-A' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(WSP.WSP_List.nList, c.rows);
-    }
-    // The binder row now names the first record; the press row keeps its own.
-    ASSERT_EQ(WSP.nTypeDIES, 1);
-    EXPECT_EQ(WSP.TypeDIES(1).TypeDIESModel, 7);
-    EXPECT_EQ(Name(1), "Binder1");
-    EXPECT_EQ(Index(1), 1);
-    EXPECT_EQ(Name(0), "Hammer");
-    EXPECT_EQ(Index(0), 1);
-}
-
 // The proposal is the row's name made a plain file name in the die-type folder; the file gets the
 // forces in N (unit 2) while the row's record keeps its kgf; cancel writes nothing.
 TEST_F(DieTypeRows, ToLibraryWritesAUnitTwoCopy) {

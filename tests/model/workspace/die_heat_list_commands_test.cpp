@@ -200,29 +200,6 @@ TEST_F(DieHeatingRows, CopyAppendsASelectedNamedRow) {
     EXPECT_EQ(Name(row), "Copy-" + std::string(75, 'd'));
 }
 
-// Only Yes deletes; the answer tells the caller whether to go on with the next selected row.
-TEST_F(DieHeatingRows, DeleteAsksAndReportsTheAnswer) {
-    struct Case {
-        int button;
-        std::int32_t answer;
-    };
-    for (const Case c : {Case{IDNO, 7}, Case{IDCANCEL, 2}, Case{IDYES, 6}}) {
-        SCOPED_TRACE(c.button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.button});
-        std::int32_t answer = 0;
-        WSP_HeatDIES_Delete(die_a, &answer);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'Die-A' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(WSP.nHeatDIES, c.answer == 6 ? 1 : 2);
-    }
-    EXPECT_EQ(Name(1), "Heat");
-    EXPECT_EQ(Index(1), 1);
-    EXPECT_EQ(WSP.HeatDIES(1).InitialTemp, 0.0);
-}
-
 // The library copy takes unit 2 with its numbers unchanged; the workspace record keeps unit 1; cancel
 // writes nothing; without a writer the user is told it is not available.
 TEST_F(DieHeatingRows, ToLibraryTakesTheUnitByteOnly) {

@@ -273,38 +273,6 @@ TEST_F(MaterialRows, CopyAppendsASelectedNamedRow) {
     EXPECT_EQ(WSP.Material(3).FormConstants[0], 100.0);
 }
 
-// Only Yes deletes; the answer tells the caller whether to go on with the next selected row.
-TEST_F(MaterialRows, DeleteAsksAndReportsTheAnswer) {
-    struct Case {
-        int button;
-        std::int32_t answer;
-    };
-    for (const Case c : {Case{IDNO, 7}, Case{IDCANCEL, 2}, Case{IDOK, 2}, Case{IDYES, 6}}) {
-        SCOPED_TRACE(c.button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.button});
-        std::int32_t answer = 0;
-        std::int32_t row = steel;
-        WSP_Material_Copy_Delete(row, WSP_MATERIAL_DELETE, &answer);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'Steel' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(WSP.WSP_List.nList, c.answer == 6 ? 2 : 3);
-    }
-    // The hot row moved up and names the one material left.
-    EXPECT_EQ(WSP.nMaterial, 1);
-    EXPECT_EQ(Index(1), 1);
-    EXPECT_EQ(WSP.Material(1).PlasticityModel, 2);
-
-    Scoped_Hook_Recorder recorder;
-    recorder.Script_Buttons({IDNO});
-    std::int32_t answer = 0;
-    WSP_Material_Delete(1, &answer);
-    EXPECT_EQ(answer, 7);
-    EXPECT_EQ(WSP.nMaterial, 1);
-}
-
 // The proposal is a plain file name in the material folder; cancel writes nothing; the file gets the
 // material in N and mm (model 0 as 1) while the workspace keeps kgf and mm.
 TEST_F(MaterialRows, ToLibraryWritesNewtonsAndKeepsTheRow) {

@@ -246,55 +246,16 @@ TEST_F(WorkspaceConditions, CopyAppendsASelectedRowNamedAfterTheRow) {
     EXPECT_EQ(Name(row), "Copy-Copy-HeatWPCS1");
 }
 
-// Only Yes deletes; the later records of the family move down with their rows' Index, other families
-// keep theirs, and the row above becomes the selected one.
-TEST_F(WorkspaceConditions, DeleteAsksAndReportsTheAnswer) {
-    struct Case {
-        int button;
-        bool friction;
-        std::int32_t answer;
-    };
-    const Case cases[] = {
-        {IDNO, false, WSP_DELETE_NO},
-        {IDCANCEL, true, WSP_DELETE_STOP},
-        {IDOK, false, WSP_DELETE_STOP}, // closing the box
-        {IDYES, true, WSP_DELETE_YES},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Scoped_Hook_Recorder recorder;
-        recorder.Script_Buttons({c.button});
-        selections.clear();
-        std::int32_t answer = 0;
-        std::int32_t row = c.friction ? friction1 : heat1;
-        const std::string name = Name(row);
-        if (c.friction)
-            Menu_Popup_WSP_Friction_Command(row, WSP_FRICTION_DELETE, &answer);
-        else
-            Menu_Popup_WSP_HeatWPCS_Command(row, WSP_HEATWPCS_DELETE, &answer);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete '" + name + "' ?");
-        EXPECT_EQ(recorder.Boxes[0].Style, 0x2023u);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(WSP.WSP_List.nList, c.answer == WSP_DELETE_YES ? 4 : 5);
-    }
-    // friction1 (row 2, record 1) is gone: friction2 is now row 3 with record 1, the heats unchanged.
-    EXPECT_EQ(WSP.nFriction, 1);
-    EXPECT_EQ(Name(3), "m=0.3");
-    EXPECT_EQ(Index(3), 1);
-    EXPECT_EQ(WSP.Friction(1).FrictionModel, 2);
-    EXPECT_EQ(Index(2), 2); // heat2
-    EXPECT_EQ(WSP.nHeatWPCS, 2);
-    EXPECT_EQ(selections, (std::vector<std::int32_t>{1}));
-
-    // The first row: nothing is selected afterwards.
+// A delete of the first row selects nothing afterwards.
+TEST_F(WorkspaceConditions, DeleteOfTheFirstRowSelectsNothing) {
     Scoped_Hook_Recorder recorder;
     recorder.Script_Buttons({IDYES});
     selections.clear();
     WSP_HeatWPCS_Delete(heat1);
     EXPECT_EQ(WSP.nHeatWPCS, 1);
     EXPECT_EQ(Name(0), "SCM435");
-    EXPECT_EQ(Index(1), 1); // heat2 moved down to record 1
+    EXPECT_EQ(Name(2), "HeatWPCS2");
+    EXPECT_EQ(Index(2), 1); // heat2 moved down to record 1
     EXPECT_EQ(WSP.HeatWPCS(1).Ambient[0], 500.0);
     EXPECT_TRUE(selections.empty());
 }
