@@ -38,7 +38,7 @@ TEST_F(Settings_INI_Test, EverySettingWrittenAndReadBack) {
     EXPECT_EQ(PRJ.Info.Title.View(), PRJ_Info_Edit.Title.View());
     EXPECT_EQ(PRJ.Info.Simulation, 4);
     EXPECT_EQ(PRJ.Info.Type, 0);
-    EXPECT_EQ(PRJ_Info_Edit.Type, Settings_Pack_Word(-2, 0));
+    EXPECT_EQ(PRJ_Info_Edit.Type, 0xFFFE); // -2 in the low 16 bits, 0 in the high ones
     EXPECT_EQ(PRJ.Process.FE_Error, 0.0125);
     EXPECT_EQ(PRJ.Process.Remeshing_Type, 2);
     // The store reports nothing and the wait cursor came and went each time.
@@ -179,8 +179,8 @@ TEST_F(Settings_INI_Test, EachKeyReadByItsRule) {
         {"Dialog", "Rect", "-40,10", "Rect", "120,80"}, // kept: off the screen
         {"E3D", "Advanced", "-1", "E3D Advanced", "-1"},
         {"E3D", "Advanced", "one", "E3D Advanced", "1"}, // kept
-        {"PRJ_Info", "Type", "-3", "Type", std::to_string(Settings_Pack_Word(-3, 0))},
-        {"PRJ_Info", "Class", "2", "Title", ""}, // no Title in a section with other keys: empty
+        {"PRJ_Info", "Type", "-3", "Type", "65533"},     // -3 in the low 16 bits, 0 in the high ones
+        {"PRJ_Info", "Class", "2", "Title", ""},         // no Title in a section with other keys: empty
         {"VEQ", "Download_Path", std::string(300, 'd'), "Download_Path", std::string(259, 'd')},
     };
     for (const Read_Case& c : cases) {

@@ -341,13 +341,14 @@ TEST_F(RecordOpeners, DieTypeAndFrictionRowsFollowTheirModel) {
         int model;
         std::int32_t kind;
         int model_out;
+        const char* friction_name; // from u = 0.2 and m = 0.3
     };
     const Case cases[] = {
-        {WSP_New_TypeDIES, 0, 90, 1},
-        {WSP_New_TypeDIES, 6, 95, 6},
-        {WSP_New_TypeDIES_From_Library, 8, 97, 8},
-        {WSP_New_Friction, 2, 71, 2},
-        {WSP_New_Friction_From_Library, 4, 73, 4},
+        {WSP_New_TypeDIES, 0, 90, 1, ""},
+        {WSP_New_TypeDIES, 6, 95, 6, ""},
+        {WSP_New_TypeDIES_From_Library, 8, 97, 8, ""},
+        {WSP_New_Friction, 2, 71, 2, "m=0.3"},
+        {WSP_New_Friction_From_Library, 4, 73, 4, "u=0.2, m=0.3"},
     };
     WSP_Set_New_Record_Dialogs(Accepting());
     for (const Case& c : cases) {
@@ -370,7 +371,7 @@ TEST_F(RecordOpeners, DieTypeAndFrictionRowsFollowTheirModel) {
             EXPECT_EQ(Row_Of(1).Type, "Die");
         } else {
             ASSERT_EQ(WSP.nFriction, 1);
-            EXPECT_EQ(Row_Of(1).Name, Friction_Row_Of(WSP.Friction(1)).Name);
+            EXPECT_EQ(Row_Of(1).Name, c.friction_name);
             EXPECT_EQ(Row_Of(1).Type, "Friction");
         }
     }

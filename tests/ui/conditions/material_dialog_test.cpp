@@ -289,8 +289,8 @@ TEST_F(Material_Dialog_Fixture, Elastic_Page_Shows_The_Record_In_The_Pools_Units
     work.YoungsModulus = 21000.0;
     Material_Dialog_Instance instance{&work, 2, 21, nullptr};
     Material_Property_Dialog d(instance);
-    const double opened = work.YoungsModulus; // after the opening read-back
-    EXPECT_EQ(Elastic_Edit(d, 0)->text().toStdString(), Material_Elastic_Text(0, opened));
+    const double opened = work.YoungsModulus;                         // after the opening read-back
+    EXPECT_EQ(Elastic_Edit(d, 0)->text().toStdString(), "205939.65"); // 21000 kgf/mm2 times 9.80665
     EXPECT_EQ(d.Elastic_Page()->Unit_List(0)->currentText(), QStringLiteral("MPa"));
     d.accept();
     EXPECT_EQ(work.YoungsModulus, opened);

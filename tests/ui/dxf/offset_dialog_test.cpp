@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -63,10 +64,11 @@ protected:
 };
 
 TEST_F(DXF_Offset_Dialog_Fixture, ShowsTheIdentifierAndTheValue) {
-    for (double v : {0.0, 1.25, 10.0}) {
+    const std::pair<double, const char*> shown[] = {{0.0, "0"}, {1.25, "1.25"}, {10.0, "10"}};
+    for (const auto& [v, text] : shown) {
         DXF.Offset_Value = v;
         DXF_Offset_Dialog& d = Open();
-        EXPECT_EQ(d.Value_Edit()->text().toStdString(), DXF_Offset_Value_Text(v));
+        EXPECT_EQ(d.Value_Edit()->text().toStdString(), text);
         EXPECT_EQ(d.ID_Text()->text(), QStringLiteral("4"));
         dialog.reset();
     }
