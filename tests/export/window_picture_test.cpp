@@ -53,7 +53,9 @@ TEST_F(Window_Picture, WithoutARendererTheUserIsToldNoPictureCanBeMade) {
     EXPECT_EQ(picture.Width, 0);
     EXPECT_TRUE(picture.Pixels.empty());
     ASSERT_EQ(hooks_.Boxes.size(), 1u);
-    EXPECT_EQ(hooks_.Boxes[0].Text, Program_Text(TEXT_PICTURE_NOT_AVAILABLE));
+    EXPECT_EQ(
+        hooks_.Boxes[0].Text,
+        "No picture of the window can be made: drawing off screen is not available; no file was written.");
 }
 
 TEST_F(Window_Picture, APictureIsOpenedFittedRenderedAndClosed) {

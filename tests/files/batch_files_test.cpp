@@ -36,9 +36,10 @@ protected:
         field.Set(name);
         if (!name.empty() && name.size() < FILE_NAME_LENGTH) field.C[name.size()] = '\0';
     }
+    // The script for a launcher and list name without quotes of their own (the test program's folder
+    // has none): each path in single quotes.
     static std::string Script(const std::string& launcher, const std::string& list) {
-        return "#!/bin/sh\n/bin/sh " + Batch_Quote(Executable_Folder() + launcher + ".sh") + " < " +
-               Batch_Quote(list) + "\n";
+        return "#!/bin/sh\n/bin/sh '" + Executable_Folder() + launcher + ".sh' < '" + list + "'\n";
     }
     Scratch_Folder dir_{"batch_files"};
     std::vector<std::string> log_;
@@ -144,7 +145,7 @@ TEST_F(Batch_Files_Test, TheWrittenScriptQuotesTheListNameOfTheTable) {
     Set_List_Name(list);
     const std::string path = dir_.Path("it's.sh");
     ASSERT_TRUE(Save_As_QUELM3D_BAT(path, "W"));
-    EXPECT_EQ(Read_Raw(path), "#!/bin/sh\n/bin/sh " + Batch_Quote(Executable_Folder() + "R3UVI_2014_SP0.sh") +
+    EXPECT_EQ(Read_Raw(path), "#!/bin/sh\n/bin/sh '" + Executable_Folder() + "R3UVI_2014_SP0.sh'" +
                                   " < 'it'\\''s $(x) `y`; z.q3dslf'\n");
 }
 

@@ -475,7 +475,9 @@ TEST_F(Drawing_Import, AWorkspaceOfThreeDimensionalModelsRefusesTheDrawing) {
         EXPECT_EQ(WSP.WSP_List.nList, 3);
         EXPECT_EQ(PRJ.Info.Type, kind);
         ASSERT_EQ(rec.Boxes.size(), 1u);
-        EXPECT_EQ(rec.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
+        EXPECT_EQ(rec.Boxes[0].Text,
+                  "The workspace holds 3-D models. The 2-D profiles of a DXF drawing cannot be "
+                  "added to them: remove the 3-D models from the workspace first.");
     }
     // With 2-D models in the workspace the drawing joins them.
     Init_Modules(1);
