@@ -207,7 +207,9 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     ASSERT_EQ(WSP.nModel, 1);
     EXPECT_EQ(WSP.WSP_List.Name(1).View(), "MODL01_Punch.STL");
     ASSERT_EQ(rec_.Boxes.size(), 2u) << rec_.Boxes.front().Text;
-    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
+    EXPECT_EQ(rec_.Boxes[0].Text,
+              "The workspace holds 3-D models. The 2-D profiles of a DXF drawing cannot be "
+              "added to them: remove the 3-D models from the workspace first.");
     EXPECT_NE(rec_.Boxes[1].Text.find(folder_ + "readme.txt"), std::string::npos);
     // The tool-window marks are set after the last file, when the workspace pane exists.
     EXPECT_FALSE(Marked(2401));
@@ -230,7 +232,9 @@ TEST_F(Named_Files_Test, DroppedModelsStartTheProjectWithoutTheInformationDialog
     Open_Dropped_Files({folder_ + "Other.q3dprj", folder_ + "Profile.dxf"}, "DROPFILES");
     EXPECT_EQ(started_, (std::vector<std::string>{folder_ + "Other.q3dprj"}));
     ASSERT_EQ(rec_.Boxes.size(), 1u); // the 3-D model of the workspace refuses the drawing
-    EXPECT_EQ(rec_.Boxes[0].Text, DXF_Import_Refuse_3D_Workspace_Text(0));
+    EXPECT_EQ(rec_.Boxes[0].Text,
+              "The workspace holds 3-D models. The 2-D profiles of a DXF drawing cannot be "
+              "added to them: remove the 3-D models from the workspace first.");
     EXPECT_EQ(WSP.nModel, 1);
     EXPECT_EQ(PRJ.Info.Type, 3);
     EXPECT_EQ(info_dialogs_, 0);
