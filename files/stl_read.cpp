@@ -12,6 +12,7 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -332,22 +334,21 @@ float Get_F32(const char* p) {
     return f;
 }
 
-// The corners of a binary file's facets merged through a table cut into shares by the hash of the
-// point: each share is searched by one thread, in corner order, so that the first corner met at a
-// point is the same whatever the thread count. While the facets come in, the triangle list holds for
-// each corner the number (from 0) of the first corner met at its point; Finish turns these into the
-// vertex numbers 1, 2, ... in the order first met.
-class Corner_Shares {
+// The corners of a binary file's facets merged through one table that all threads search at once.
+// Each point of the table keeps the lowest-numbered corner met there, so that the first corner met
+// at a point is the same whatever the thread count and whatever order the threads come in. The
+// facets come a run at a time: while a run is searched, the triangle list holds for each of its
+// corners the slot of its point; once the run is searched, its points new to the table are numbered
+// in the order of their first corners, each slot then keeps its point's vertex number, and the
+// triangle list the vertex numbers 1, 2, ... in the order first met.
+class Corner_Table {
 public:
-    explicit Corner_Shares(std::int64_t expected) {
-        while ((1 << bits_) < Parallel_Threads() && bits_ < 6) ++bits_;
-        tables_.resize(std::size_t(1) << bits_);
-        new_.resize(tables_.size());
-        for (Table& t : tables_) t.Resize(Power_Of_Two(2 * static_cast<std::size_t>(expected >> bits_) + 64));
+    explicit Corner_Table(std::int64_t expected) {
+        slots_ = std::vector<Slot>(Power_Of_Two(2 * static_cast<std::size_t>(expected) + 64));
     }
 
-    static std::uint64_t Hash(const float* p) {
-        const std::uint64_t a = Key_Bits(p[0]), b = Key_Bits(p[1]), c = Key_Bits(p[2]);
+    static std::uint64_t Hash(const std::uint32_t* key) {
+        const std::uint64_t a = key[0], b = key[1], c = key[2];
         std::uint64_t h = (a | b << 32) * 0x9E3779B97F4A7C15ULL;
         h ^= (c + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 29;
@@ -356,174 +357,142 @@ public:
         return h;
     }
 
-    // Corners first .. first + count - 1 of the model, at xyz with their hashes: face[c] becomes the
-    // first corner met at the point of corner c.
-    void Merge(std::int64_t first, std::int64_t count, const float* xyz, const std::uint64_t* hash,
-               std::int32_t* face) {
-        const int shares = static_cast<int>(tables_.size());
-        auto merge = [&](int s, const std::int32_t* own, std::size_t n) {
-            Table& t = tables_[static_cast<std::size_t>(s)];
-            std::vector<Point>& found = new_[static_cast<std::size_t>(s)];
-            constexpr std::size_t AHEAD = 8;
-            auto corner = [&](std::size_t i) {
-                return own != nullptr ? own[i] : static_cast<std::int32_t>(i);
-            };
-            for (std::size_t i = 0; i < std::min(n, AHEAD); ++i) t.Fetch(hash[corner(i)]);
-            for (std::size_t i = 0; i < n; ++i) {
-                if (i + AHEAD < n) t.Fetch(hash[corner(i + AHEAD)]);
-                const std::int32_t c = corner(i);
-                const float* p = xyz + 3 * static_cast<std::ptrdiff_t>(c);
-                const auto g = static_cast<std::int32_t>(first + c);
-                const std::int32_t f = t.First(p, hash[c], g);
-                face[g] = f;
-                if (f == g) found.push_back({g, {p[0], p[1], p[2]}});
-            }
-        };
-        if (shares == 1) {
-            merge(0, nullptr, static_cast<std::size_t>(count));
-            return;
+    // The bits of a point as a key: -0 is 0.
+    static void Key(const float* p, std::uint32_t* key) {
+        for (int q = 0; q < 3; ++q) {
+            std::uint32_t u;
+            std::memcpy(&u, p + q, sizeof u);
+            key[q] = (u & 0x7FFFFFFFu) == 0 ? 0u : u;
         }
-        // The corners of each share, in corner order: counted per run, then placed.
-        const int runs = Parallel_Run_Count(count, 8192);
-        std::vector<std::int64_t> at(static_cast<std::size_t>(runs) * shares + 1, 0);
-        own_.resize(static_cast<std::size_t>(count));
-        Parallel_Parts(runs, [&](int r) {
-            std::vector<std::int64_t> n(static_cast<std::size_t>(shares), 0);
-            const std::int64_t b = Parallel_Run_Begin(count, runs, r),
-                               e = Parallel_Run_Begin(count, runs, r + 1);
-            for (std::int64_t c = b; c < e; ++c) ++n[static_cast<std::size_t>(Share(hash[c]))];
-            for (int q = 0; q < shares; ++q)
-                at[1 + static_cast<std::size_t>(q) * runs + r] = n[static_cast<std::size_t>(q)];
-        });
-        // Share by share, run by run within a share.
-        for (std::size_t q = 1; q < at.size(); ++q) at[q] += at[q - 1];
-        Parallel_Parts(runs, [&](int r) {
-            std::vector<std::int64_t> next(static_cast<std::size_t>(shares));
-            for (int s = 0; s < shares; ++s) next[s] = at[static_cast<std::size_t>(s) * runs + r];
-            const std::int64_t b = Parallel_Run_Begin(count, runs, r),
-                               e = Parallel_Run_Begin(count, runs, r + 1);
-            std::int32_t* own = own_.data();
-            for (std::int64_t c = b; c < e; ++c)
-                own[static_cast<std::size_t>(next[static_cast<std::size_t>(Share(hash[c]))]++)] =
-                    static_cast<std::int32_t>(c);
-        });
-        Parallel_Parts(shares, [&](int s) {
-            const std::int64_t b = at[static_cast<std::size_t>(s) * runs],
-                               e = at[static_cast<std::size_t>(s + 1) * runs];
-            merge(s, own_.data() + b, static_cast<std::size_t>(e - b));
-        });
     }
 
-    // The vertex numbers of the corners 0 .. corners - 1 of face, and the vertex list with the
-    // coordinates of each vertex's first corner. Returns the vertex count.
-    int Finish(std::int32_t* face, std::int64_t corners, STL_Model_V3& v3) {
-        const int runs = Parallel_Run_Count(corners, 65536);
-        std::vector<std::int64_t> before(static_cast<std::size_t>(runs) + 1, 0);
-        auto begin = [&](int r) { return Parallel_Run_Begin(corners, runs, r); };
-        Parallel_Parts(runs, [&](int r) {
-            std::int64_t firsts = 0;
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) firsts += face[c] == c;
-            before[static_cast<std::size_t>(r) + 1] = firsts;
-        });
-        for (int r = 0; r < runs; ++r) before[r + 1] += before[r];
-        const int count = static_cast<int>(before[static_cast<std::size_t>(runs)]);
-        // A first corner takes its number, negated; then every other corner the number of its first.
-        Parallel_Parts(runs, [&](int r) {
-            auto number = static_cast<std::int32_t>(before[static_cast<std::size_t>(r)]);
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
-                if (face[c] == c) face[c] = -++number;
-        });
-        Parallel_Parts(runs, [&](int r) {
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
-                if (face[c] >= 0) face[c] = -face[face[c]];
-        });
-        New_Vertex_Lists(v3, count);
-        float* out = v3.XYZ.Data();
-        Parallel_Parts(static_cast<int>(tables_.size()), [&](int s) {
-            for (const Point& p : new_[static_cast<std::size_t>(s)]) {
-                const std::int32_t v = -face[p.corner];
-                face[p.corner] = v;
-                std::copy_n(p.xyz, 3, out + 3 * static_cast<std::ptrdiff_t>(v - 1));
-            }
-        });
-        v3.nXYZ = count;
-        return count;
+    // How many corners, up to `corners`, the table takes in the next run, each perhaps a new point,
+    // the table grown when it would take too few: called between runs, on one thread.
+    std::int64_t Room_For(std::int64_t corners) {
+        constexpr std::int64_t LEAST = 3 * 4096;
+        const auto room = [&] {
+            return static_cast<std::int64_t>(3 * slots_.size() / 4) - static_cast<std::int64_t>(points_);
+        };
+        if (room() < std::min(corners, LEAST)) Grow(points_ + static_cast<std::size_t>(corners));
+        return std::min(corners, room());
     }
+
+    void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & (slots_.size() - 1))); }
+
+    // The slot of the point `key` (of hash h) met at corner c, taken for it when the point is new;
+    // a point met in this run keeps the lowest corner met there. Safe on any number of threads.
+    std::uint32_t Find(const std::uint32_t* key, std::uint64_t h, std::uint32_t c) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t q = h & mask;;) {
+            Slot& s = slots_[q];
+            std::atomic_ref<std::uint32_t> value(s.value);
+            std::uint32_t v = value.load(std::memory_order_acquire);
+            if (v == EMPTY) {
+                if (!value.compare_exchange_strong(v, BUSY, std::memory_order_acquire)) continue;
+                std::copy_n(key, 3, s.key);
+                value.store(c, std::memory_order_release);
+                return static_cast<std::uint32_t>(q);
+            }
+            // A slot being taken by another thread: its key is written in a moment.
+            for (int spin = 0; v == BUSY; ++spin) {
+                if (spin > 64) std::this_thread::yield();
+                v = value.load(std::memory_order_acquire);
+            }
+            if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2]) {
+                while (v < NUMBERED && c < v &&
+                       !value.compare_exchange_weak(v, c, std::memory_order_relaxed)) {
+                }
+                return static_cast<std::uint32_t>(q);
+            }
+            q = (q + 1) & mask;
+        }
+    }
+
+    // Once a run is searched: true when corner c, whose point is in slot q, is the first corner of
+    // that point, new in this run.
+    bool Is_First(std::int32_t q, std::int64_t c) const {
+        return slots_[static_cast<std::size_t>(q)].value == static_cast<std::uint32_t>(c);
+    }
+    // Gives the point in slot q its vertex number.
+    void Number(std::int32_t q, std::int32_t vertex) {
+        slots_[static_cast<std::size_t>(q)].value = NUMBERED | static_cast<std::uint32_t>(vertex);
+    }
+    // The vertex number of the point in slot q, once its first corner is numbered.
+    std::int32_t Vertex(std::int32_t q) const {
+        return static_cast<std::int32_t>(slots_[static_cast<std::size_t>(q)].value & ~NUMBERED);
+    }
+    void Add_Points(std::int64_t n) { points_ += static_cast<std::size_t>(n); }
 
 private:
-    // The bits of a coordinate as a key: -0 is 0.
-    static std::uint32_t Key_Bits(float v) {
-        std::uint32_t u;
-        std::memcpy(&u, &v, sizeof u);
-        return (u & 0x7FFFFFFFu) == 0 ? 0u : u;
-    }
     static std::size_t Power_Of_Two(std::size_t n) {
         std::size_t size = 64;
         while (size < n) size *= 2;
         return size;
     }
-    int Share(std::uint64_t h) const { return bits_ == 0 ? 0 : static_cast<int>(h >> (64 - bits_)); }
+    // The table for `points` points at half load, the points it holds kept.
+    void Grow(std::size_t points) {
+        std::vector<Slot> old(Power_Of_Two(2 * points));
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.value == EMPTY) continue;
+            std::size_t q = Hash(s.key) & mask;
+            while (slots_[q].value != EMPTY) q = (q + 1) & mask;
+            slots_[q] = s;
+        }
+    }
 
+    // Values of a slot: a corner number (below NUMBERED), a vertex number with NUMBERED set, or
+    // one of these two.
+    static constexpr std::uint32_t EMPTY = 0xFFFFFFFFu, BUSY = 0xFFFFFFFEu, NUMBERED = 0x80000000u;
     struct Slot {
-        float raw[3];            // the coordinates of the first corner
-        std::int32_t first = -1; // -1: empty
+        std::uint32_t key[3];
+        std::uint32_t value = EMPTY;
     };
-    class Table {
-    public:
-        void Resize(std::size_t size) {
-            std::vector<Slot> old(size);
-            old.swap(slots_);
-            mask_ = size - 1;
-            for (const Slot& s : old) {
-                if (s.first < 0) continue;
-                std::size_t p = Hash(s.raw) & mask_;
-                while (slots_[p].first >= 0) p = (p + 1) & mask_;
-                slots_[p] = s;
-            }
-        }
-        void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & mask_)); }
-        // The first corner at point p (of hash h); corner c when the point is new.
-        std::int32_t First(const float* p, std::uint64_t h, std::int32_t c) {
-            if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
-            const std::uint32_t a = Key_Bits(p[0]), b = Key_Bits(p[1]), d = Key_Bits(p[2]);
-            for (std::size_t q = h & mask_;; q = (q + 1) & mask_) {
-                Slot& s = slots_[q];
-                if (s.first < 0) {
-                    std::memcpy(s.raw, p, sizeof s.raw);
-                    s.first = c;
-                    ++count_;
-                    return c;
-                }
-                if (Key_Bits(s.raw[0]) == a && Key_Bits(s.raw[1]) == b && Key_Bits(s.raw[2]) == d)
-                    return s.first;
-            }
-        }
-        const std::vector<Slot>& Slots() const { return slots_; }
-
-    private:
-        std::vector<Slot> slots_;
-        std::size_t mask_ = 0, count_ = 0;
-    };
-
-    // A point met first at a corner, with that corner's coordinates.
-    struct Point {
-        std::int32_t corner;
-        float xyz[3];
-    };
-
-    int bits_ = 0;
-    std::vector<Table> tables_;
-    std::vector<std::vector<Point>> new_; // per share, in corner order
-    std::vector<std::int32_t> own_;       // the corners of a run, share by share
+    std::vector<Slot> slots_;
+    std::size_t points_ = 0;
 };
+
+// Points one thread searched in the table lately, each with the corner it searched there (one
+// entry per hash, the last one met). A corner at a point that the thread searched for an earlier
+// corner of the same part of a run is not the first corner of its point and needs no search: most
+// corners of a mesh's facets are met again a few facets later.
+struct Recent_Points {
+    static constexpr int BITS = 12;
+    struct Entry {
+        std::uint32_t key[3];
+        std::uint32_t corner;
+    };
+    std::uint64_t run = 0; // the run the entries belong to
+    Entry entry[std::size_t(1) << BITS];
+
+    // The entry for the point of hash h.
+    Entry& At(std::uint64_t h) { return entry[h >> (64 - BITS)]; }
+    // Entries of an earlier run, of this model or another, go.
+    void Begin(std::uint64_t run_number) {
+        if (run == run_number) return;
+        run = run_number;
+        for (Entry& e : entry) e.corner = 0xFFFFFFFFu;
+    }
+};
+
+// A number for each run of facets read, never given twice in the process.
+std::uint64_t New_Run_Number() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
 
 // Fills one model from the facets of a binary file, a run of facets at a time: facet k (from 0)
 // becomes triangle k + 1 with the normal of its corners, its corners stored as Model_Filler stores
-// them. Decoding and normals are spread over the threads, and so is the merge of equal corners.
+// them. Decoding, normals and the merge of equal corners are spread over the threads.
 class Binary_Filler {
 public:
     Binary_Filler(STL_Model& m, STL_Corners corners) : m_(m), merged_(corners == STL_Corners::Merged) {
-        if (merged_) shares_.emplace(std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16);
+        if (merged_) {
+            const std::int64_t expected = std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16;
+            table_.emplace(expected);
+            xyz_.reserve(3 * static_cast<std::size_t>(expected));
+        }
     }
 
     STL_Model& Model() { return m_; }
@@ -536,45 +505,94 @@ public:
         return room - k;
     }
 
-    // Decodes the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their corners
-    // into xyz, the hashes of the corners (merged corners), their normals and types into the model
-    // (own corners: the vertices too). Returns the first corner (from 0, in the run) that is not
-    // finite, -1 when all are. Nothing is stored for facets past the room.
-    std::int64_t Decode(const char* facets, std::int32_t n, std::int64_t k, float* xyz, std::uint64_t* hash) {
+    // How many facets, up to n, the next run takes (merged corners: as many as the table has room
+    // for, at least a few thousand).
+    std::int32_t Run_Length(std::int32_t n) {
+        if (!merged_) return n;
+        return static_cast<std::int32_t>(
+            std::max<std::int64_t>(table_->Room_For(3 * std::int64_t(n)) / 3, 1));
+    }
+
+    // Decodes the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their
+    // normals and types into the model, and their corners (own corners: as vertices; merged corners:
+    // searched in the table). Returns the first corner (from 0, in the run) that is not finite, -1
+    // when all are. Nothing is stored for facets past the room nor for a facet with a corner that is
+    // not finite. Merge then finishes the merged corners of the run.
+    std::int64_t Decode(const char* facets, std::int32_t n, std::int64_t k) {
         const std::int64_t room = std::clamp<std::int64_t>(Room(k), 0, n);
-        std::vector<std::int64_t> bad(static_cast<std::size_t>(Parallel_Run_Count(n, 2048)), -1);
-        Parallel_Runs(n, 2048, [&](int r, std::int64_t b, std::int64_t e) {
-            for (std::int64_t i = b; i < e; ++i) {
-                const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
-                float* v = xyz + 9 * i;
-                bool finite = true;
-                for (int q = 0; q < 9; ++q) {
-                    v[q] = Get_F32(rec + 4 * q);
-                    if (finite && !std::isfinite(v[q])) {
-                        finite = false;
-                        bad[static_cast<std::size_t>(r)] = 3 * i + q / 3;
+        parts_ = Parallel_Run_Count(n, 4096);
+        const std::uint64_t run_number = New_Run_Number();
+        std::vector<std::int64_t> bad(static_cast<std::size_t>(parts_), -1);
+        Parallel_Parts(parts_, [&](int r) {
+            const std::int64_t b = Parallel_Run_Begin(n, parts_, r), e = Parallel_Run_Begin(n, parts_, r + 1);
+            thread_local std::unique_ptr<Recent_Points> recent_points;
+            if (merged_ && !recent_points) recent_points = std::make_unique<Recent_Points>();
+            if (merged_) recent_points->Begin(run_number);
+            const auto part_first = static_cast<std::uint32_t>(3 * (k + b));
+            // A block of facets at a time: decoded and their points' slots fetched, then searched.
+            constexpr std::int64_t BLOCK = 16;
+            std::uint32_t key[9 * BLOCK];
+            std::uint64_t hash[3 * BLOCK];
+            for (std::int64_t from = b; from < e; from += BLOCK) {
+                const std::int64_t to = std::min(e, from + BLOCK);
+                for (std::int64_t i = from; i < to; ++i) {
+                    const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
+                    float w[9];
+                    for (int q = 0; q < 9; ++q) w[q] = Get_F32(rec + 4 * q);
+                    for (int q = 0; q < 9; ++q)
+                        if (!std::isfinite(w[q])) {
+                            bad[static_cast<std::size_t>(r)] = 3 * i + q / 3;
+                            return;
+                        }
+                    if (i >= room) continue;
+                    const std::size_t t = static_cast<std::size_t>(k + i);
+                    if (merged_) {
+                        for (int j = 0; j < 3; ++j) {
+                            const std::int64_t c = 3 * (i - from) + j;
+                            Corner_Table::Key(w + 3 * j, key + 3 * c);
+                            hash[c] = Corner_Table::Hash(key + 3 * c);
+                        }
+                    }
+                    double p[9];
+                    for (int q = 0; q < 9; ++q) p[q] = w[q];
+                    double nrm[3];
+                    Tri_Unit_Normal(p, p + 3, p + 6, nrm);
+                    float* norm = m_.T3.Norm.Data() + 3 * t;
+                    for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
+                    m_.T3.Type.Data()[t] = 1;
+                    if (!merged_) {
+                        std::copy_n(w, 9, m_.V3.XYZ.Data() + 9 * t);
+                        std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
+                        std::int32_t* face = m_.T3.Face.Data() + 3 * t;
+                        for (int j = 0; j < 3; ++j) {
+                            vtype[j] = 1;
+                            face[j] = static_cast<std::int32_t>(3 * t + j + 1);
+                        }
                     }
                 }
-                if (!finite) return;
-                if (i >= room) continue;
-                const std::size_t t = static_cast<std::size_t>(k + i);
-                double p[9];
-                for (int q = 0; q < 9; ++q) p[q] = v[q];
-                double nrm[3];
-                Tri_Unit_Normal(p, p + 3, p + 6, nrm);
-                float* norm = m_.T3.Norm.Data() + 3 * t;
-                for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
-                m_.T3.Type.Data()[t] = 1;
-                if (merged_) {
-                    for (int j = 0; j < 3; ++j) hash[3 * i + j] = Corner_Shares::Hash(v + 3 * j);
-                } else {
-                    std::copy_n(v, 9, m_.V3.XYZ.Data() + 9 * t);
-                    std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
-                    std::int32_t* face = m_.T3.Face.Data() + 3 * t;
-                    for (int j = 0; j < 3; ++j) {
-                        vtype[j] = 1;
-                        face[j] = static_cast<std::int32_t>(3 * t + j + 1);
+                if (!merged_) continue;
+                // A corner at a point searched for an earlier corner of the part names that corner
+                // (negated, from -1); any other the slot of its point.
+                std::int32_t* face = m_.T3.Face.Data();
+                const std::int64_t last = std::min(to, room);
+                for (std::int64_t c = 0; c < 3 * (last - from); ++c) {
+                    Recent_Points::Entry& seen = recent_points->At(hash[c]);
+                    const std::uint32_t* point = key + 3 * c;
+                    const auto g = static_cast<std::uint32_t>(3 * (k + from) + c);
+                    if (seen.corner >= part_first && seen.corner < g && seen.key[0] == point[0] &&
+                        seen.key[1] == point[1] && seen.key[2] == point[2]) {
+                        face[g] = -static_cast<std::int32_t>(seen.corner) - 1;
+                        continue;
                     }
+                    table_->Fetch(hash[c]);
+                    std::copy_n(point, 3, seen.key);
+                    seen.corner = g;
+                    face[g] = static_cast<std::int32_t>(g); // searched below
+                }
+                for (std::int64_t c = 0; c < 3 * (last - from); ++c) {
+                    const auto g = static_cast<std::uint32_t>(3 * (k + from) + c);
+                    if (face[g] == static_cast<std::int32_t>(g))
+                        face[g] = static_cast<std::int32_t>(table_->Find(key + 3 * c, hash[c], g));
                 }
             }
         });
@@ -583,21 +601,72 @@ public:
         return -1;
     }
 
-    // Merges the corners of the n decoded facets that become triangles k + 1 .. k + n.
-    void Merge(std::int64_t k, std::int32_t n, const float* xyz, const std::uint64_t* hash) {
-        if (merged_) shares_->Merge(3 * k, 3 * static_cast<std::int64_t>(n), xyz, hash, m_.T3.Face.Data());
+    // Numbers the points that the n decoded facets (of bytes `facets`, triangles k + 1 .. k + n)
+    // bring to the table, in the order of their first corners, with the coordinates of those
+    // corners; then every corner of the run takes its point's vertex number. The corners are taken
+    // in the parts Decode searched them in.
+    void Merge(const char* facets, std::int64_t k, std::int32_t n) {
+        if (!merged_) return;
+        std::int32_t* face = m_.T3.Face.Data();
+        const std::int64_t first = 3 * k;
+        auto begin = [&](int r) { return first + 3 * Parallel_Run_Begin(n, parts_, r); };
+        // A first corner is marked in its entry (with bit 30) while the points are counted.
+        constexpr std::int32_t FIRST = 1 << 30;
+        std::vector<std::int64_t> before(static_cast<std::size_t>(parts_) + 1, 0);
+        Parallel_Parts(parts_, [&](int r) {
+            std::int64_t firsts = 0;
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
+                if (face[c] >= 0 && table_->Is_First(face[c], c)) {
+                    face[c] |= FIRST;
+                    ++firsts;
+                }
+            before[static_cast<std::size_t>(r) + 1] = firsts;
+        });
+        for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
+        const std::int64_t added = before[static_cast<std::size_t>(parts_)];
+        xyz_.resize(3 * (static_cast<std::size_t>(count_ + added)));
+        Parallel_Parts(parts_, [&](int r) {
+            auto number = static_cast<std::int32_t>(count_ + before[static_cast<std::size_t>(r)]);
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
+                if (face[c] < 0 || (face[c] & FIRST) == 0) continue;
+                face[c] &= ~FIRST;
+                ++number;
+                const char* at = facets + 50 * static_cast<std::size_t>((c - first) / 3) + 12 +
+                                 12 * static_cast<std::size_t>((c - first) % 3);
+                float* out = xyz_.data() + 3 * static_cast<std::size_t>(number - 1);
+                for (int q = 0; q < 3; ++q) out[q] = Get_F32(at + 4 * q);
+                table_->Number(face[c], number);
+            }
+        });
+        // A corner that names an earlier corner of its part comes after it.
+        Parallel_Parts(parts_, [&](int r) {
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
+                face[c] = face[c] >= 0 ? table_->Vertex(face[c]) : face[-face[c] - 1];
+        });
+        count_ += static_cast<std::int32_t>(added);
+        table_->Add_Points(added);
     }
 
-    // The counts after k stored triangles; merged corners get their vertex numbers and lists here.
+    // The counts after k stored triangles; merged corners get their vertex lists here.
     void Finish(std::int32_t k) {
-        if (merged_) shares_->Finish(m_.T3.Face.Data(), 3 * static_cast<std::int64_t>(k), m_.V3);
+        if (merged_) {
+            New_Vertex_Lists(m_.V3, count_);
+            Parallel_Runs(3 * static_cast<std::int64_t>(count_), 65536,
+                          [&](int, std::int64_t b, std::int64_t e) {
+                              std::copy(xyz_.data() + b, xyz_.data() + e, m_.V3.XYZ.Data() + b);
+                          });
+            m_.V3.nXYZ = count_;
+        }
         Set_Read_Counts(m_, k, merged_);
     }
 
 private:
     STL_Model& m_;
     bool merged_;
-    std::optional<Corner_Shares> shares_;
+    std::optional<Corner_Table> table_;
+    std::vector<float> xyz_; // merged: the distinct points, in the order first met
+    std::int32_t count_ = 0;
+    int parts_ = 1; // the parts of the run being read
 };
 
 // True when the size of the file is exactly that of an 80-byte header followed by one or more
@@ -867,10 +936,9 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     std::int32_t k = 0;
     std::int64_t before = 0; // the facets of the blocks before this one
     std::optional<Binary_Filler> model;
-    // Facets are taken a run at a time; each run is decoded in parallel, then its corners merged.
-    constexpr std::int32_t RUN = 65536;
-    std::vector<float> xyz(9 * static_cast<std::size_t>(RUN));
-    std::vector<std::uint64_t> hash(3 * static_cast<std::size_t>(RUN));
+    // Facets are taken a run at a time; each run is decoded and its corners searched in parallel,
+    // then its new points numbered.
+    constexpr std::int32_t RUN = 262144;
     while (file.Position() < file.Size()) {
         ++block;
         ++row;
@@ -893,8 +961,8 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             return;
         }
         STL_Percent percent(c);
-        for (std::int32_t run = 0; run < c; run += RUN) {
-            const std::int32_t n = std::min(RUN, c - run);
+        for (std::int32_t run = 0, n = 0; run < c; run += n) {
+            n = model->Run_Length(std::min(RUN, c - run));
             const std::uint64_t bytes_left = file.Size() - file.Position();
             const char* facets = file.Take(50 * static_cast<std::size_t>(n));
             if (facets == nullptr) {
@@ -908,10 +976,13 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             // The first corner that is not finite, and the first facet that has no room: the one met
             // first is the fault.
             const std::int64_t room = std::max<std::int64_t>(model->Room(k), 0);
-            const std::int64_t bad = model->Decode(facets, n, k, xyz.data(), hash.data());
+            const std::int64_t bad = model->Decode(facets, n, k);
             if (bad >= 0 && (room >= n || bad / 3 <= room)) {
                 // The first axis of the corner that is not finite, and its value.
-                const float* v = xyz.data() + 3 * bad;
+                float v[3];
+                for (int q = 0; q < 3; ++q)
+                    v[q] = Get_F32(facets + 50 * static_cast<std::size_t>(bad / 3) + 12 + 12 * (bad % 3) +
+                                   4 * q);
                 const int axis = std::isfinite(v[0]) ? (std::isfinite(v[1]) ? 2 : 1) : 0;
                 char value[32];
                 std::snprintf(value, sizeof value, "%g", static_cast<double>(v[axis]));
@@ -924,7 +995,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 row = -(row + 5 * (run + static_cast<std::int32_t>(room)) + 1);
                 return;
             }
-            model->Merge(k, n, xyz.data(), hash.data());
+            model->Merge(facets, k, n);
             k += n;
             const std::int32_t f = run + n;
             percent.Show(f);

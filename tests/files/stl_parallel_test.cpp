@@ -238,8 +238,8 @@ TEST_F(STL_Parallel_Test, ImportGivesTheSameModelOnAnyThreadCount) {
 
 // The corners merged while a binary file is read (spread over the threads) against the merge of the
 // text reader, which takes the corners one by one: the same vertices in the same order, the same
-// triangles, the same merge length; on an axis-aligned box and on random facets over a few points (many
-// shared corners).
+// triangles, the same merge length; on an axis-aligned box, on random facets over a few points (many
+// shared corners) and over many points (most corners far from the last one at their point).
 TEST_F(STL_Parallel_Test, MergedCornersMatchTheSequentialMerge) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> pick(0, 39);
@@ -253,11 +253,25 @@ TEST_F(STL_Parallel_Test, MergedCornersMatchTheSequentialMerge) {
             for (int q = 0; q < 3; ++q) t[3 * j + q] = points[3 * pick(random) + q];
         scattered.push_back(t);
     }
+    // More points than a closed surface of as many facets has, met again long after their first
+    // corner: the table grows while the file is read.
+    std::vector<float> pool(3 * 30000);
+    for (float& v : pool) v = static_cast<float>(std::uniform_int_distribution<int>(-100000, 100000)(random));
+    Facets spread;
+    std::uniform_int_distribution<int> pick_far(0, 29999);
+    for (int k = 0; k < 20000; ++k) {
+        std::array<float, 9> t{};
+        for (int j = 0; j < 3; ++j) {
+            const int at = pick_far(random);
+            for (int q = 0; q < 3; ++q) t[3 * j + q] = pool[3 * at + q];
+        }
+        spread.push_back(t);
+    }
     struct Case {
         const char* what;
         Facets facets;
     };
-    const Case cases[] = {{"box", Damaged_Box(8, 3)}, {"scattered", scattered}};
+    const Case cases[] = {{"box", Damaged_Box(8, 3)}, {"scattered", scattered}, {"many points", spread}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Set_Parallel_Threads(1);
