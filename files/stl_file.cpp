@@ -2,6 +2,7 @@
 
 #include "base/io_status.h"
 #include "base/message_box.h"
+#include "base/parallel_parts.h"
 #include "files/formatted_file.h"
 #include "files/stl_read.h"
 #include "files/stl_texts.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,23 +189,33 @@ void STL_Range(STL_Model& model) {
 
 void STL_Volume(STL_Model& model) {
     // Summed in double precision: the terms of a body far from the origin cancel each other, and a
-    // single-precision sum over many triangles could come out with the wrong sign.
-    double v = 0.0;
+    // single-precision sum over many triangles could come out with the wrong sign. The terms are
+    // worked out on the threads and summed in triangle order, so that the sum does not depend on
+    // the thread count.
     const int n = model.T3.nFace;
     const float* xyz = model.V3.XYZ.Data();
     const std::int32_t* face = model.T3.Face.Data();
     const std::int32_t* type = model.T3.Type.Data();
     STL_Percent percent(n);
-    for (int f = 0; f < n; ++f) {
-        if (type[f] > 0) {
+    std::vector<double> term(static_cast<std::size_t>(std::max(n, 0)));
+    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t f = b; f < e; ++f) {
+            if (type[f] <= 0) {
+                term[static_cast<std::size_t>(f)] = 0.0;
+                continue;
+            }
             const float* a = xyz + 3 * (face[3 * f] - 1);
-            const float* b = xyz + 3 * (face[3 * f + 1] - 1);
+            const float* p = xyz + 3 * (face[3 * f + 1] - 1);
             const float* c = xyz + 3 * (face[3 * f + 2] - 1);
-            const double cx = double(a[1]) * b[2] - double(a[2]) * b[1];
-            const double cy = double(a[2]) * b[0] - double(a[0]) * b[2];
-            const double cz = double(a[0]) * b[1] - double(a[1]) * b[0];
-            v += cx * c[0] + cy * c[1] + cz * c[2];
+            const double cx = double(a[1]) * p[2] - double(a[2]) * p[1];
+            const double cy = double(a[2]) * p[0] - double(a[0]) * p[2];
+            const double cz = double(a[0]) * p[1] - double(a[1]) * p[0];
+            term[static_cast<std::size_t>(f)] = cx * c[0] + cy * c[1] + cz * c[2];
         }
+    });
+    double v = 0.0;
+    for (int f = 0; f < n; ++f) {
+        if (type[f] > 0) v += term[static_cast<std::size_t>(f)];
         if ((f & 0xFFFF) == 0xFFFF) percent.Show(f + 1);
     }
     percent.Show(n);
