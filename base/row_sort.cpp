@@ -857,15 +857,37 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         lo[c] = HUGE_VAL;
         hi[c] = -HUGE_VAL;
     }
-    for (int r = 0; r < n; ++r) {
-        const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
-        for (int c = 0; c < dims; ++c) {
-            const double v = row[c];
-            if (!std::isfinite(v)) return false;
-            lo[c] = std::min(lo[c], v);
-            hi[c] = std::max(hi[c], v);
-            big = std::max(big, std::fabs(v));
+    // The bounds per run of rows, then over the runs.
+    const int bound_runs = Parallel_Run_Count(n, 65536);
+    std::vector<double> run_bounds(7 * static_cast<std::size_t>(bound_runs));
+    std::atomic<bool> finite{true};
+    Parallel_Parts(bound_runs, [&](int q) {
+        double l[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, h[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, b = 0;
+        for (std::int64_t r = Parallel_Run_Begin(n, bound_runs, q),
+                          e = Parallel_Run_Begin(n, bound_runs, q + 1);
+             r < e; ++r) {
+            const float* row = rows + r * m;
+            for (int c = 0; c < dims; ++c) {
+                const double v = row[c];
+                if (!std::isfinite(v)) finite = false;
+                l[c] = std::min(l[c], v);
+                h[c] = std::max(h[c], v);
+                b = std::max(b, std::fabs(v));
+            }
         }
+        double* out = run_bounds.data() + 7 * static_cast<std::size_t>(q);
+        std::copy_n(l, 3, out);
+        std::copy_n(h, 3, out + 3);
+        out[6] = b;
+    });
+    if (!finite) return false;
+    for (int q = 0; q < bound_runs; ++q) {
+        const double* in = run_bounds.data() + 7 * static_cast<std::size_t>(q);
+        for (int c = 0; c < dims; ++c) {
+            lo[c] = std::min(lo[c], in[c]);
+            hi[c] = std::max(hi[c], in[3 + c]);
+        }
+        big = std::max(big, in[6]);
     }
     const double slack = (big + double(tol) + EPS_R4 + double(down)) * std::ldexp(1.0, -20);
     double reach[3] = {std::max(double(down), double(tol) + EPS_R4) + slack, double(tol) + slack,
@@ -884,7 +906,7 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         std::uint64_t key;
         int row;
     };
-    std::vector<Keyed> list(static_cast<std::size_t>(n)), other(static_cast<std::size_t>(n));
+    std::vector<Keyed> list(static_cast<std::size_t>(n));
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t r = b; r < e; ++r) {
             const float* row = rows + r * m;
@@ -894,15 +916,10 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
             list[static_cast<std::size_t>(r)] = {key, static_cast<int>(r)};
         }
     });
-    // Radix sort of the keys, eleven bits a pass.
-    std::vector<int> count(2048 + 1);
-    for (int from = 0; from < bits; from += 11) {
-        std::fill(count.begin(), count.end(), 0);
-        for (const Keyed& k : list) ++count[((k.key >> from) & 2047) + 1];
-        for (int d = 1; d <= 2048; ++d) count[d] += count[d - 1];
-        for (const Keyed& k : list) other[static_cast<std::size_t>(count[(k.key >> from) & 2047]++)] = k;
-        list.swap(other);
-    }
+    // In key order, rows of one cell in row order (the order is total, so the same on any thread count).
+    Parallel_Sort(list.data(), list.size(), [](const Keyed& a, const Keyed& b) {
+        return a.key != b.key ? a.key < b.key : a.row < b.row;
+    });
 
     auto near = [&](int a, int b) {
         const float* p = rows + static_cast<std::ptrdiff_t>(a) * m;
