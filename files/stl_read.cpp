@@ -300,8 +300,10 @@ void Size_Models(const std::vector<std::int32_t>& counts, STL_Corners corners) {
     for (int i = 1; i <= STL.nModel; ++i) {
         const std::int32_t n = i <= static_cast<int>(c.size()) ? c[i - 1] : 0;
         STL_Model& m = STL.Model(i);
-        // The lists are new and cleared on all threads. The edges are left to the compaction, which
-        // sizes them for the triangles read, when the reading's tables are gone.
+        // The lists are new and cleared on all threads, except the triangles' corners, normals and
+        // types, which the reading pass writes for every triangle it counts (a file that turns out
+        // shorter is refused, or ends the model where it ends). The edges are left to the
+        // compaction, which sizes them for the triangles read, when the reading's tables are gone.
         const int corners_n = Group_Length(3, n);
         if (corners == STL_Corners::Own) {
             Parallel_Resize_Cleared(m.V3.XYZ, Group_Length(3, corners_n));
@@ -309,10 +311,10 @@ void Size_Models(const std::vector<std::int32_t>& counts, STL_Corners corners) {
             Parallel_Resize_Cleared(m.V3.Face, corners_n);
             Parallel_Resize_Cleared(m.V3.Type, corners_n);
         }
-        Parallel_Resize_Cleared(m.T3.Face, corners_n);
+        m.T3.Face.Resize_Unset(corners_n);
         Parallel_Resize_Cleared(m.T3.Edge, corners_n);
-        Parallel_Resize_Cleared(m.T3.Norm, corners_n);
-        Parallel_Resize_Cleared(m.T3.Type, n);
+        m.T3.Norm.Resize_Unset(corners_n);
+        m.T3.Type.Resize_Unset(n);
         m.V3.nXYZ = corners == STL_Corners::Own ? 3 * n : 0;
         m.E2.nEdge = 0;
         m.T3.nFace = n;
