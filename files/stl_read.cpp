@@ -380,9 +380,13 @@ public:
     }
 
     void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & (slots_.size() - 1))); }
+    void Fetch_Slot(std::int32_t q) const { __builtin_prefetch(slots_.data() + q); }
 
     // The slot of the point `key` (of hash h) met at corner c, taken for it when the point is new;
-    // a point met in this run keeps the lowest corner met there. Safe on any number of threads.
+    // a point met in this run keeps the lowest corner met there. CANDIDATE is added when c was the
+    // lowest corner of the point when it was searched: only then can c be its first corner. Safe on
+    // any number of threads.
+    static constexpr std::uint32_t CANDIDATE = 1u << 30;
     std::uint32_t Find(const std::uint32_t* key, std::uint64_t h, std::uint32_t c) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t q = h & mask;;) {
@@ -393,7 +397,7 @@ public:
                 if (!value.compare_exchange_strong(v, BUSY, std::memory_order_acquire)) continue;
                 std::copy_n(key, 3, s.key);
                 value.store(c, std::memory_order_release);
-                return static_cast<std::uint32_t>(q);
+                return static_cast<std::uint32_t>(q) | CANDIDATE;
             }
             // A slot being taken by another thread: its key is written in a moment.
             for (int spin = 0; v == BUSY; ++spin) {
@@ -401,8 +405,9 @@ public:
                 v = value.load(std::memory_order_acquire);
             }
             if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2]) {
-                while (v < NUMBERED && c < v &&
-                       !value.compare_exchange_weak(v, c, std::memory_order_relaxed)) {
+                while (v < NUMBERED && c < v) {
+                    if (value.compare_exchange_weak(v, c, std::memory_order_relaxed))
+                        return static_cast<std::uint32_t>(q) | CANDIDATE;
                 }
                 return static_cast<std::uint32_t>(q);
             }
@@ -612,16 +617,22 @@ public:
         std::int32_t* face = m_.T3.Face.Data();
         const std::int64_t first = 3 * k;
         auto begin = [&](int r) { return first + 3 * Parallel_Run_Begin(n, parts_, r); };
-        // A first corner is marked in its entry (with bit 30) while the points are counted.
-        constexpr std::int32_t FIRST = 1 << 30;
+        // A corner that may be the first of its point is marked in its entry (CANDIDATE, which
+        // Decode gave); the mark stays on the first corners only while the points are counted.
+        constexpr std::int32_t FIRST = static_cast<std::int32_t>(Corner_Table::CANDIDATE);
+        constexpr std::int64_t AHEAD = 16; // slots fetched ahead of their use
         std::vector<std::int64_t> before(static_cast<std::size_t>(parts_) + 1, 0);
         Parallel_Parts(parts_, [&](int r) {
             std::int64_t firsts = 0;
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
-                if (face[c] >= 0 && table_->Is_First(face[c], c)) {
-                    face[c] |= FIRST;
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
+                if (c + AHEAD < c_end && face[c + AHEAD] >= 0 && (face[c + AHEAD] & FIRST) != 0)
+                    table_->Fetch_Slot(face[c + AHEAD] & ~FIRST);
+                if (face[c] < 0 || (face[c] & FIRST) == 0) continue;
+                if (table_->Is_First(face[c] & ~FIRST, c))
                     ++firsts;
-                }
+                else
+                    face[c] &= ~FIRST;
+            }
             before[static_cast<std::size_t>(r) + 1] = firsts;
         });
         for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
@@ -642,8 +653,10 @@ public:
         });
         // A corner that names an earlier corner of its part comes after it.
         Parallel_Parts(parts_, [&](int r) {
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c)
+            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
+                if (c + AHEAD < c_end && face[c + AHEAD] >= 0) table_->Fetch_Slot(face[c + AHEAD]);
                 face[c] = face[c] >= 0 ? table_->Vertex(face[c]) : face[-face[c] - 1];
+            }
         });
         count_ += static_cast<std::int32_t>(added);
         table_->Add_Points(added);
