@@ -497,7 +497,7 @@ public:
     Binary_Filler(STL_Model& m, STL_Corners corners) : m_(m), merged_(corners == STL_Corners::Merged) {
         if (merged_) {
             const std::int64_t expected = std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16;
-            table_.emplace(expected);
+            table_ = std::make_unique<Corner_Table>(expected);
             xyz_.reserve(3 * static_cast<std::size_t>(expected));
         }
     }
@@ -678,7 +678,7 @@ public:
 private:
     STL_Model& m_;
     bool merged_;
-    std::optional<Corner_Table> table_;
+    std::unique_ptr<Corner_Table> table_;
     std::vector<float> xyz_; // merged: the distinct points, in the order first met
     std::int32_t count_ = 0;
     int parts_ = 1; // the parts of the run being read
