@@ -239,7 +239,7 @@ TEST_F(IO_Status, FailuresOfRealFilesAreExplained) {
     EXPECT_EQ(rec.Boxes[0].Text.rfind("severe (29): File not found\r\r", 0), 0u);
 
     fd = ::open("/dev/full", O_WRONLY);
-    if (fd < 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_GE(fd, 0) << "no /dev/full";
     errno = 0;
     ssize_t written = ::write(fd, "x", 1);
     int error_number = errno;

@@ -68,9 +68,10 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("dxf_ezdxf_" + std::to_string(getpid()));
         fs::create_directories(dir_);
-        if (access(PYTHON, X_OK) != 0 ||
-            Run_Program({PYTHON, "-c", "import ezdxf"}, (dir_ / "probe.txt").string()) != 0)
-            GTEST_SKIP() << "python3-ezdxf is not installed";
+        // scripts/install-deps installs it: without it the comparison is missing, which is a fault.
+        ASSERT_TRUE(access(PYTHON, X_OK) == 0 &&
+                    Run_Program({PYTHON, "-c", "import ezdxf"}, (dir_ / "probe.txt").string()) == 0)
+            << "python3-ezdxf is not installed";
         DXF_Free(DXF);
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The DXF window's picture: the frame list it builds from a small drawing (two square profiles, two
 // stages, an open line and an open arc), and the pixels that reach the screen.
 #include "../qt_test_app.h"
+#include "gl_paint_widget.h"
 
 #include "gl/dxf_window_draw.h"
 #include "gl/frame_draw.h"
@@ -382,8 +383,7 @@ TEST_F(DXF_Window_Fixture, PixelsShowAFaceAnOpenEntityALabelAndALooseEnd) {
     Test_Application();
     Qt_Glyphs_Install();
     DXF_Test_View view(window);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Show_GL_Window(view));
     const QImage image = view.grabFramebuffer();
     ASSERT_FALSE(image.isNull());
     const Window_View& v = MDI.MDI_Table(window);

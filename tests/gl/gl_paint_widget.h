@@ -1,16 +1,34 @@
 // A window whose paint runs a test's drawing in a pixel projection of its viewport (origin at the
-// lower left, one unit a pixel), on a black background, and whose picture the test reads back.
+// lower left, one unit a pixel), on a black background, and whose picture the test reads back; and
+// the one way a test shows an OpenGL window.
 #pragma once
 
 #include "../qt_test_app.h"
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <functional>
+
+// Shows `w` and waits until it is on the screen. False, with the test failed and the window never
+// shown, where no OpenGL context can be made: the toolkit would crash flushing the window.
+inline bool Show_GL_Window(QOpenGLWidget& w) {
+    Test_Application();
+    QOpenGLContext probe;
+    probe.setFormat(QSurfaceFormat::defaultFormat());
+    if (!probe.create()) {
+        ADD_FAILURE() << "no OpenGL context";
+        return false;
+    }
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
 
 class GL_Paint_Widget : public QOpenGLWidget {
 public:
@@ -20,8 +38,7 @@ public:
 
     // Shows the window and returns its picture (null when it could not be shown).
     QImage Picture() {
-        show();
-        if (!QTest::qWaitForWindowExposed(this)) return QImage();
+        if (!Show_GL_Window(*this)) return QImage();
         return grabFramebuffer();
     }
 

@@ -1,6 +1,7 @@
 // Proof that the drawing stack works: a compatibility-profile context, immediate-mode drawing, GLU
 // and selection-mode picking, read back from the frame buffer.
 #include "../qt_test_app.h"
+#include "gl_paint_widget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -72,10 +73,7 @@ QColor Pixel_At(const QImage& image, double x, double y) {
 struct Shown_Scene {
     QApplication& app = Test_Application();
     Scene_Widget widget;
-    Shown_Scene() {
-        widget.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    }
+    bool Shown = Show_GL_Window(widget);
 };
 
 // Selection pass over the scene with a 5-pixel pick box at a widget pixel; returns the names hit.
@@ -114,6 +112,7 @@ std::vector<GLuint> Pick(Scene_Widget& w, int x, int y) {
 
 TEST(Gl_Stack, CompatibilityProfileDrawsImmediateModeAndGluShapes) {
     Shown_Scene scene;
+    ASSERT_TRUE(scene.Shown);
     QImage image = scene.widget.grabFramebuffer();
     ASSERT_FALSE(image.isNull());
     EXPECT_NE(scene.widget.Profile, QSurfaceFormat::CoreProfile);
@@ -128,6 +127,7 @@ TEST(Gl_Stack, CompatibilityProfileDrawsImmediateModeAndGluShapes) {
 
 TEST(Gl_Stack, SelectionPassReturnsTheNameUnderThePickBox) {
     Shown_Scene scene;
+    ASSERT_TRUE(scene.Shown);
     int w = scene.widget.width(), h = scene.widget.height();
     auto to_pixel = [&](double x, double y) { return QPoint(int((x + 1) / 2 * w), int((1 - y) / 2 * h)); };
 

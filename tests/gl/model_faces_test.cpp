@@ -731,7 +731,7 @@ TEST_F(Faces_On_Screen, CubeShadedWithItsMesh) {
     Model& cube = Project_Workpiece(Cube());
     cube.Display_Word = Model_Word(3, -1);
     Model_Update_Face_Facing(id, cube);
-    if (!Begin_Frame(id)) GTEST_SKIP() << "no OpenGL context";
+    ASSERT_TRUE(Begin_Frame(id)) << "no OpenGL context";
     Frame_List list;
     Window_Model_Draw_Shade_Mesh(id, list);
     Frame_Draw(list);
@@ -766,7 +766,7 @@ TEST_F(Faces_On_Screen, TransparentBodyOverAnOpaqueOne) {
     solid.Color[0] = 0, solid.Color[1] = 0, solid.Color[2] = 255;
     Model_Update_Face_Facing(id, solid);
     const std::int32_t die = Window(MDI_KIND_PROJECT, {0, 0, 1}, 34, 1);
-    if (!Begin_Frame(id)) GTEST_SKIP() << "no OpenGL context";
+    ASSERT_TRUE(Begin_Frame(id)) << "no OpenGL context";
     Frame_List list;
     Window_Model_Draw_Shade(die, list); // opaque first, as the scene draws
     Window_Model_Draw_Shade(id, list);
@@ -816,7 +816,7 @@ TEST_F(Faces_On_Screen, ContourBandsOnAQuadrilateral) {
     Model_Update_Face_Facing(id, quad);
     if (!Begin_Frame(id)) {
         restore();
-        GTEST_SKIP() << "no OpenGL context";
+        FAIL() << "no OpenGL context";
     }
     Contour_Textures set;
     GL_Build_Contour_Textures(set);

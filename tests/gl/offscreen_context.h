@@ -38,7 +38,9 @@ public:
         return true;
     }
 
+    // The frame buffer's picture; null when no context was made.
     QImage Image() {
+        if (!fbo_) return QImage();
         glFinish();
         return fbo_->toImage(false);
     }

@@ -11,6 +11,7 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
+#include "gl_paint_widget.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
@@ -246,11 +247,7 @@ public:
         GL_Delete_Font(Font_Frame);
         doneCurrent();
     }
-    QImage Picture() {
-        show();
-        if (!QTest::qWaitForWindowExposed(this)) return QImage();
-        return grabFramebuffer();
-    }
+    QImage Picture() { return Show_GL_Window(*this) ? grabFramebuffer() : QImage(); }
 
 protected:
     void initializeGL() override {

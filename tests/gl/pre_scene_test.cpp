@@ -251,7 +251,7 @@ TEST_F(Pre_Scene_On_Screen, NearBlendedBodyLeadsWhateverTheListOrder) {
         MDI_Init(MDI);
         const std::int32_t w = Window();
         PRE_Update_Face_Facing(w);
-        if (!Begin_Frame(w)) GTEST_SKIP() << "no OpenGL context";
+        ASSERT_TRUE(Begin_Frame(w)) << "no OpenGL context";
         PRE_Draw_Scene(w);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const QColor c = Centre();

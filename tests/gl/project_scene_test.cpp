@@ -614,7 +614,7 @@ TEST_F(Project_Scene, ToolDisplaysFollowTheBodyInOrder) {
 TEST_F(Project_Scene, ProjectWindowShowsACubeOnScreen) {
     constexpr int WIDTH = 240, HEIGHT = 330; // viewport 0, 90, 240, 240 above the panel band
     Offscreen_Context context;
-    if (!context.Make(WIDTH, HEIGHT)) GTEST_SKIP() << "no OpenGL context";
+    ASSERT_TRUE(context.Make(WIDTH, HEIGHT)) << "no OpenGL context";
     Model& cube = Put(30, 1, Outlined_Cube(2));
     cube.Color[0] = 30, cube.Color[1] = 60, cube.Color[2] = 220;
     const std::int32_t id = Window(MDI_KIND_PROJECT, 30);

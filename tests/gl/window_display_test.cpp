@@ -358,7 +358,7 @@ TEST_F(Window_Display, ShadedBackgroundFadesFromTheLowerLeftCorner) {
 TEST_F(Window_Display, BackgroundAndLabelPixels) {
     constexpr int W = 160, H = 120;
     Offscreen_Context context;
-    if (!context.Make(W, H)) GTEST_SKIP() << "no OpenGL context";
+    ASSERT_TRUE(context.Make(W, H)) << "no OpenGL context";
     auto pixel = [](int x, int y) {
         GLubyte rgb[4] = {};
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgb);
