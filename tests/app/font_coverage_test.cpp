@@ -3,6 +3,7 @@
 // that no installed font covers would show as an empty box; it fails here instead. The check lays
 // the character out as the widgets do, so the toolkit's font fallback counts.
 #include "../qt_test_app.h"
+#include "../shots.h"
 
 #include "app/file_toolbar.h"
 #include "app/frame_menu.h"
@@ -18,9 +19,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -33,22 +31,6 @@ namespace {
 
 constexpr std::int32_t LANGUAGES[] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
                                       LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN};
-
-// True when the font, with its fallbacks, draws the character with a glyph of its own.
-bool Font_Shows(const QFont& font, char32_t c) {
-    QTextLayout layout(QString::fromUcs4(&c, 1), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty()) return false;
-    for (const QGlyphRun& run : runs) {
-        for (quint32 glyph : run.glyphIndexes())
-            if (glyph == 0) return false; // the "missing glyph" box
-        if (!run.rawFont().supportsCharacter(static_cast<uint>(c))) return false;
-    }
-    return true;
-}
 
 // Texts by the font they are shown in; each text keeps where it came from for the report.
 struct Text_Set {
@@ -76,7 +58,7 @@ std::string Missing(const QFont& font, const Text_Set& set) {
         for (char32_t c : QString::fromStdString(text).toUcs4()) {
             if (c < 0x21 || c == 0x7F) continue; // blanks, tabs and line ends draw nothing
             auto it = shown.find(c);
-            if (it == shown.end()) it = shown.emplace(c, Font_Shows(font, c)).first;
+            if (it == shown.end()) it = shown.emplace(c, shots::Font_Shows(font, c)).first;
             if (it->second || !told.insert(c).second) continue;
             report += "U+" + QString::number(static_cast<uint>(c), 16).toUpper().toStdString() + " in " +
                       where + ": \"" + text + "\"\n";

@@ -1,13 +1,12 @@
 // Driving a popup menu that runs its own event loop (QMenu::exec) from a test: a choice or a dismissal
-// queued before the popup opens, and pictures of a popup for a person to look at.
+// queued before the popup opens, and what a person looks for in a popup's picture.
 #pragma once
 
+#include "../shots.h"
+
 #include <QApplication>
-#include <QByteArray>
-#include <QDir>
 #include <QMenu>
 #include <QPoint>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,15 +28,8 @@ inline void Choose_Popup_Action_Later(int index) {
     });
 }
 
-// Shows `menu` and saves its picture as `name` in the folder QUELM_SCREENSHOTS names, else in a
-// temporary folder; then closes it.
-inline void Save_Popup_Shot(QMenu& menu, const char* name) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    menu.popup(QPoint(50, 50));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    QTest::qWait(50);
-    EXPECT_TRUE(menu.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-    menu.close();
+// Shows `menu` and checks that every item is drawn with real glyphs; its picture is kept as `name`
+// when QUELM_SCREENSHOTS names a folder. Then closes it.
+inline void Expect_Popup_Drawn(QMenu& menu, const QString& name) {
+    EXPECT_EQ(shots::Menu_Texts_Not_Drawn(menu, name), "") << name.toStdString();
 }

@@ -201,30 +201,26 @@ TEST_F(Library_Copy_To_Popup_Test, HeatChoicesReachTheirGroupsLabelledWithTheRec
     EXPECT_EQ(WSP.WSP_List.nList, 0);
 }
 
-// Pictures of the popups for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Library_Copy_To_Popup_Test, Screenshots) {
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "library_copy_to_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "library_copy_to_popup_ko.png"}}) {
-        Language_Index = language;
-        LIB.TypeDIES.FromLibrary = 1;
-        Save_Popup_Shot(*Library_TypeDIES_Copy_To_Popup_Build(), name);
+// In each of the five languages every item of the four popups is drawn with real glyphs, with nothing
+// picked as well; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Library_Copy_To_Popup_Test, EveryLanguageDrawsEveryItem) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const std::uint8_t picked : {0, 1}) {
+            LIB.TypeDIES.FromLibrary = LIB.Friction.FromLibrary = picked;
+            LIB.HeatWPCS.FromLibrary = LIB.HeatDIES.FromLibrary = picked;
+            const QString tag = QString::fromLatin1(l.Tag) + (picked ? "" : "_none_picked");
+            Expect_Popup_Drawn(*Library_TypeDIES_Copy_To_Popup_Build(), "library_copy_to_popup_" + tag);
+            Expect_Popup_Drawn(*Library_Friction_Copy_To_Popup_Build(),
+                               "library_friction_copy_to_popup_" + tag);
+            Expect_Popup_Drawn(*Library_HeatWPCS_Copy_To_Popup_Build(),
+                               "library_heatwpcs_copy_to_popup_" + tag);
+            Expect_Popup_Drawn(*Library_HeatDIES_Copy_To_Popup_Build(),
+                               "library_heatdies_copy_to_popup_" + tag);
+        }
     }
     Language_Index = LANGUAGE_ENGLISH;
     LIB_Init(LIB);
-    Save_Popup_Shot(*Library_Friction_Copy_To_Popup_Build(), "library_copy_to_popup_none_picked_en.png");
-    LIB.HeatWPCS.FromLibrary = 1;
-    LIB.HeatDIES.FromLibrary = 1;
-    for (const auto& [language, suffix] :
-         {std::pair{LANGUAGE_ENGLISH, "en"}, std::pair{LANGUAGE_KOREAN, "ko"},
-          std::pair{LANGUAGE_JAPANESE, "ja"}}) {
-        Language_Index = language;
-        Save_Popup_Shot(*Library_HeatWPCS_Copy_To_Popup_Build(),
-                        (std::string("library_heatwpcs_copy_to_popup_") + suffix + ".png").c_str());
-        Save_Popup_Shot(*Library_HeatDIES_Copy_To_Popup_Build(),
-                        (std::string("library_heatdies_copy_to_popup_") + suffix + ".png").c_str());
-    }
-    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace

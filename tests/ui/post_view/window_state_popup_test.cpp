@@ -77,16 +77,16 @@ TEST_F(Window_State_Popup_Test, AChoiceSetsTheStateAndLaysOutAShownPaneADismissa
     EXPECT_EQ(relayouts, 1);
 }
 
-// Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Window_State_Popup_Test, Screenshots) {
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "window_state_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "window_state_popup_ko.png"}}) {
-        Language_Index = language;
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Window_State_Popup_Test, EveryLanguageDrawsEveryItem) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         PST.Layout.Show_State = PST_SPLIT_MINIMIZED;
         const std::unique_ptr<QMenu> menu = Window_State_Popup_Build();
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("window_state_popup_%1").arg(l.Tag));
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace

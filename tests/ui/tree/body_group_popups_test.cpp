@@ -125,19 +125,18 @@ TEST(Body_Group_Popups, InstalledWithThePaneAndItsKeys) {
     Init_Module_PRJ(0);
 }
 
-// Pictures of both popups for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST(Body_Group_Popups, Screenshots) {
+// In each of the five languages every item of both popups is drawn with real glyphs; the pictures are
+// kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST(Body_Group_Popups, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, suffix] : {std::pair{LANGUAGE_ENGLISH, std::string("_en.png")},
-                                           std::pair{LANGUAGE_KOREAN, std::string("_ko.png")}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const auto enabled = PRJ_Type_UDIE_Popup_Enabled(-1, 0, 1);
         for (const auto& [entries, name] :
-             {std::pair{&PRJ_Type_WPCS_Popup_Entries(), std::string("workpiece_group_popup")},
-              std::pair{&PRJ_Type_LDIE_Popup_Entries(), std::string("lower_die_group_popup")}}) {
+             {std::pair{&PRJ_Type_WPCS_Popup_Entries(), "workpiece_group_popup"},
+              std::pair{&PRJ_Type_LDIE_Popup_Entries(), "lower_die_group_popup"}}) {
             const std::unique_ptr<QMenu> menu = PRJ_Type_Popup_Build(*entries, enabled);
-            Save_Popup_Shot(*menu, (name + suffix).c_str());
+            Expect_Popup_Drawn(*menu, QString("%1_%2").arg(name, l.Tag));
         }
     }
     Language_Index = LANGUAGE_ENGLISH;

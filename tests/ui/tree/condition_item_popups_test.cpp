@@ -85,14 +85,14 @@ TEST(Condition_Popups, ChosenRenameStartsLabelEditingAndEscapeRunsNothing) {
     PRJ_Set_Tree_Edit_Label_Sink(nullptr);
 }
 
-// Pictures of the popups for a person to look at.
-TEST(Condition_Popups, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(Condition_Popups, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "friction_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "friction_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = PRJ_Friction_Popup_Build(nullptr);
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("friction_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

@@ -72,15 +72,14 @@ TEST(Die_Group_Popup, ChosenCommandRunsAndEscapeRunsNothing) {
     PRJ_Set_Frame_Command_Sink(nullptr);
 }
 
-// Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST(Die_Group_Popup, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(Die_Group_Popup, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "die_group_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "die_group_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = PRJ_Type_UDIE_Popup_Build(PRJ_Type_UDIE_Popup_Enabled(-2, 0, 1));
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("die_group_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

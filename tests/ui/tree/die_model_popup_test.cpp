@@ -76,15 +76,14 @@ TEST(Die_Model_Popup_Menu, ChosenCommandRunsAfterTheMenuClosed) {
     PRJ_Set_Frame_Command_Sink(nullptr);
 }
 
-// Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST(Die_Model_Popup_Menu, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(Die_Model_Popup_Menu, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "die_model_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "die_model_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = PRJ_UDIE_Popup_Build(MDI_KIND_PREPROCESSING, false);
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("die_model_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

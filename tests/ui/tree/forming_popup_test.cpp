@@ -24,7 +24,7 @@
 
 namespace {
 
-TEST(Forming_Popup, EnglishAndKoreanItemsWithScreenshots) {
+TEST(Forming_Popup, EnglishAndKoreanItemsDrawnWithRealGlyphs) {
     Test_Application();
     struct Case {
         std::int32_t language;
@@ -46,7 +46,7 @@ TEST(Forming_Popup, EnglishAndKoreanItemsWithScreenshots) {
         EXPECT_EQ(items[2]->data().toInt(), PRJ_FORMING_LOCAL_REMESHING);
         EXPECT_TRUE(items[0]->isEnabled());
         EXPECT_TRUE(items[2]->isEnabled());
-        Save_Popup_Shot(menu, c.shot);
+        Expect_Popup_Drawn(menu, c.shot);
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

@@ -69,8 +69,8 @@ TEST(Press_Popups, EnglishAndKorean) {
         for (const QAction* a : workspace->actions()) EXPECT_TRUE(a->isEnabled());
         const QList<QAction*> items = project->actions();
         for (int p = 0; p < items.size(); ++p) EXPECT_EQ(items[p]->isEnabled(), p != 1) << p;
-        Save_Popup_Shot(*workspace, c.workspace_shot);
-        Save_Popup_Shot(*project, c.project_shot);
+        Expect_Popup_Drawn(*workspace, c.workspace_shot);
+        Expect_Popup_Drawn(*project, c.project_shot);
     }
     // Commands by position, kept when the texts are written again in another language.
     const std::unique_ptr<QMenu> workspace = WSP_Press_Popup_Build(nullptr);

@@ -70,15 +70,14 @@ TEST(Process_Popup, PaneRunsTheDialogFromPopupAndEnter) {
     Init_Module_PRJ(0);
 }
 
-// Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST(Process_Popup, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(Process_Popup, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "process_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "process_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = PRJ_Process_Popup_Build();
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("process_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

@@ -89,14 +89,14 @@ TEST(HeatWPCS_Popup, ChosenRenameStartsLabelEditingAndEscapeRunsNothing) {
     PRJ_Set_Tree_Edit_Label_Sink(nullptr);
 }
 
-// Pictures of the popup for a person to look at.
-TEST(HeatWPCS_Popup, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(HeatWPCS_Popup, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "heat_item_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "heat_item_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = PRJ_HeatWPCS_Popup_Build(nullptr);
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("heat_item_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }
@@ -200,7 +200,7 @@ TEST(HeatDIES_Popup, TextsWithCopyGreyed) {
         for (int p : {0, 2, 4, 6}) EXPECT_TRUE(items[p]->isEnabled()) << p;
         const int commands[] = {4111, 4112, 4113, 0, 4114, 0, 4115};
         for (int p : {0, 1, 2, 4, 6}) EXPECT_EQ(items[p]->data().toInt(), commands[p]) << p;
-        Save_Popup_Shot(*menu, c.shot);
+        Expect_Popup_Drawn(*menu, c.shot);
     }
     Language_Index = LANGUAGE_ENGLISH;
     const std::unique_ptr<QMenu> menu = PRJ_HeatDIES_Popup_Build(nullptr);

@@ -95,13 +95,14 @@ TEST(Stage_Popup_Menu, ChosenShowCommandSelectsTheStageAndEscapeRunsNothing) {
     PRJ_Free_Items(t);
 }
 
-TEST(Stage_Popup_Menu, Screenshots) {
+// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder.
+TEST(Stage_Popup_Menu, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "stage_popup_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "stage_popup_ko.png"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         const std::unique_ptr<QMenu> menu = Menu_Popup_PRJ_Stage_Build(-1);
-        Save_Popup_Shot(*menu, name);
+        Expect_Popup_Drawn(*menu, QString("stage_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

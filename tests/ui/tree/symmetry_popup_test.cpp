@@ -49,7 +49,7 @@ TEST(Symmetry_Popup, EnglishAndKoreanWithCopyAndDeleteGreyed) {
     }
     Language_Index = LANGUAGE_ENGLISH;
     const std::unique_ptr<QMenu> menu = PRJ_SYMM_Popup_Build();
-    Save_Popup_Shot(*menu, "symmetry_popup_en.png");
+    Expect_Popup_Drawn(*menu, "symmetry_popup_en.png");
 }
 
 // A right click on a stage's symmetry item in an axisymmetric 2-D project: Properties explains that

@@ -159,21 +159,17 @@ TEST_F(Tree_Model_Pane, ThePanesPopupAndActionsReachTheModelCommands) {
     EXPECT_EQ(created, (std::vector<std::string>{"Project->Workpiece: Billet", "Project->Lower Die: Anvil"}));
 }
 
-// Pictures of the popups for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST(Tree_Model_Popup_Menus, Screenshots) {
+// In each of the five languages every item of the workpiece's and the lower die's popup is drawn with
+// real glyphs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST(Tree_Model_Popup_Menus, EveryLanguageDrawsEveryItem) {
     Test_Application();
-    struct Shot {
-        std::int32_t family, language;
-        const char* name;
-    };
-    for (const Shot& s : {Shot{WPCS, LANGUAGE_ENGLISH, "workpiece_model_popup_en.png"},
-                          Shot{WPCS, LANGUAGE_KOREAN, "workpiece_model_popup_ko.png"},
-                          Shot{LDIE, LANGUAGE_ENGLISH, "lower_die_model_popup_en.png"},
-                          Shot{LDIE, LANGUAGE_KOREAN, "lower_die_model_popup_ko.png"}}) {
-        Language_Index = s.language;
-        const std::unique_ptr<QMenu> menu = PRJ_Model_Popup_Build(s.family, MDI_KIND_PREPROCESSING, false);
-        Save_Popup_Shot(*menu, s.name);
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const auto& [family, name] :
+             {std::pair{WPCS, "workpiece_model_popup"}, std::pair{LDIE, "lower_die_model_popup"}}) {
+            const std::unique_ptr<QMenu> menu = PRJ_Model_Popup_Build(family, MDI_KIND_PREPROCESSING, false);
+            Expect_Popup_Drawn(*menu, QString("%1_%2").arg(name, l.Tag));
+        }
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

@@ -72,7 +72,7 @@ TEST(Die_Type_Popup, TextsInEveryLanguage) {
         const std::unique_ptr<QMenu> menu = WSP_TypeDIES_Popup_Build(nullptr);
         EXPECT_EQ(Texts(*menu), c.texts);
         for (const QAction* a : menu->actions()) EXPECT_TRUE(a->isEnabled());
-        if (c.shot) Save_Popup_Shot(*menu, c.shot);
+        if (c.shot) Expect_Popup_Drawn(*menu, c.shot);
     }
     // Commands by position, kept when the texts are written again in another language.
     Language_Index = LANGUAGE_ENGLISH;

@@ -90,8 +90,8 @@ TEST(Material_And_Die_Heating_Popups, EnglishAndKoreanWithTheDieCommandsOfAFlowA
         EXPECT_EQ(m.commands,
                   (std::vector<int>{4051, 4052, 4053, 0, 4054, 0, 4055, 4056, 4057, 4058, 0, 4060}));
         EXPECT_EQ(h.commands, (std::vector<int>{4401, 4402, 4403, 0, 4404, 0, 4405, 4406, 4407, 0, 4410}));
-        Save_Popup_Shot(*material, c.material_shot);
-        Save_Popup_Shot(*heat, c.heat_shot);
+        Expect_Popup_Drawn(*material, c.material_shot);
+        Expect_Popup_Drawn(*heat, c.heat_shot);
     }
     // Texts written again in another language keep the commands.
     const std::unique_ptr<QMenu> heat = WSP_HeatDIES_Popup_Build(nullptr);

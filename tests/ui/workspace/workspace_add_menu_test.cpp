@@ -101,7 +101,7 @@ TEST(Workspace_Add_Menu, CascadeInEnglishAndKoreanHeatGreyedForAFlowAnalysis) {
             for (int p : {0, 1})
                 EXPECT_EQ(Texts(*Sub(*Sub(*menu, WSP_INSERT_POPUP_HEAT), p)), c.manual_library);
             if (problem == 2) Save_Cascade_Shot(*menu, c.shot);
-            if (problem == 1) Save_Popup_Shot(*menu, c.flow_shot);
+            if (problem == 1) Expect_Popup_Drawn(*menu, c.flow_shot);
         }
     }
     // The commands stay on their actions when the texts are written again in another language.

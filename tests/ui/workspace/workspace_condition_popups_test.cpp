@@ -61,7 +61,7 @@ TEST(Workspace_Condition_Popups, EnglishAndKoreanNothingGreyed) {
                 EXPECT_TRUE(a->isEnabled());
             }
             EXPECT_EQ(texts, *expected[m]);
-            Save_Popup_Shot(*menus[m], shots[k][m]);
+            Expect_Popup_Drawn(*menus[m], shots[k][m]);
         }
         ++k;
     }

@@ -79,7 +79,7 @@ TEST(Workspace_Model_Popup, TextsAndGreyingInEnglishAndKorean) {
         }
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(enabled, c.enabled);
-        Save_Popup_Shot(*menu, c.shot);
+        Expect_Popup_Drawn(*menu, c.shot);
     }
     // Relabelling keeps each item's command and greys again.
     const std::unique_ptr<QMenu> menu = WSP_MODL_Popup_Build(false, nullptr);

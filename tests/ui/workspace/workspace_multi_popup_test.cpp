@@ -82,7 +82,7 @@ TEST_F(MultiPopup, TextsInEnglishKoreanAndJapanese) {
         EXPECT_EQ(a[0]->data().toInt(), 4021);
         EXPECT_EQ(a[1]->data().toInt(), 4022);
         EXPECT_TRUE(a[0]->isEnabled() && a[1]->isEnabled());
-        Save_Popup_Shot(*menu, c.shot);
+        Expect_Popup_Drawn(*menu, c.shot);
     }
     // Relabelled in another language, each action keeps its command.
     Language_Index = LANGUAGE_ENGLISH;

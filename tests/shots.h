@@ -1,0 +1,242 @@
+// What a person looks for in the picture of a window, checked on the widgets themselves: every text the
+// window shows is drawn with glyphs of an installed font (never the empty box of a missing character),
+// no control cuts its text off, and each control with a text has something painted where it stands.
+// Save_Shot keeps the picture for a person to look at in the folder QUELM_SCREENSHOTS names
+// (scripts/screenshots sets it); without it nothing is written.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRawFont>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
+
+#include "model/shell/shell_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace shots {
+
+// The five languages of the program's texts, with the tag their pictures carry.
+struct Language {
+    std::int32_t Index;
+    const char* Tag;
+};
+constexpr Language LANGUAGES[] = {{LANGUAGE_ENGLISH, "en"},
+                                  {LANGUAGE_CHINESE_SIMPLIFIED, "zh"},
+                                  {LANGUAGE_CHINESE_TRADITIONAL, "tw"},
+                                  {LANGUAGE_JAPANESE, "ja"},
+                                  {LANGUAGE_KOREAN, "ko"}};
+
+// True when the font, with its fallbacks, draws the character with a glyph of its own. The character
+// is laid out as the widgets lay out text, so the toolkit's font fallback counts.
+inline bool Font_Shows(const QFont& font, char32_t c) {
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    for (const QGlyphRun& run : runs) {
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0) return false; // the "missing glyph" box
+        if (!run.rawFont().supportsCharacter(static_cast<uint>(c))) return false;
+    }
+    return true;
+}
+
+// The characters of `text` that `font` cannot show, as "U+XXXX" each; empty when all show.
+inline std::string Missing_Glyphs(const QFont& font, const QString& text) {
+    std::string missing;
+    for (char32_t c : text.toUcs4()) {
+        if (c < 0x21 || c == 0x7F) continue; // blanks, tabs and line ends draw nothing
+        if (Font_Shows(font, c)) continue;
+        missing += " U+" + QString::number(static_cast<uint>(c), 16).toUpper().toStdString();
+    }
+    return missing;
+}
+
+// A control's text as it is drawn: "&&" shows one ampersand, a single one marks the mnemonic.
+inline QString Shown_Text(QString text) {
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+// The widest line of `text` in `font`, in pixels.
+inline int Text_Width(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// True when something stands out in the part `area` of the picture: its lightest and darkest pixels
+// differ by a sixth of the grey scale at least, as a text against its background does.
+inline bool Painted(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect());
+    int lightest = 0, darkest = 255;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            lightest = std::max(lightest, grey);
+            darkest = std::min(darkest, grey);
+        }
+    return lightest - darkest >= 42;
+}
+
+// The grey level (0 black, 255 white) of the darkest pixel in the part `area` of the picture.
+inline int Darkest(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect());
+    int darkest = 255;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+// What a person would find wrong with the texts of `top` as it stands on the screen, one line each
+// ("where: what"); empty when nothing is. `top` is shown first.
+inline std::string Texts_Not_Drawn(QWidget& top) {
+    if (!top.isVisible()) top.show();
+    QCoreApplication::processEvents();
+    const QImage picture = top.grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    std::string faults;
+    auto fault = [&](const QWidget* w, const QString& text, const std::string& what) {
+        faults += w->metaObject()->className();
+        if (!w->objectName().isEmpty()) faults += " " + w->objectName().toStdString();
+        faults += " \"" + text.toStdString() + "\": " + what + "\n";
+    };
+    auto glyphs = [&](const QWidget* w, const QString& text) {
+        const std::string missing = Missing_Glyphs(w->font(), text);
+        if (!missing.empty()) fault(w, text, "no glyph for" + missing);
+    };
+    // Where `w` stands in the picture.
+    auto area = [&](const QWidget* w, const QRect& local) {
+        const QRect r(w->mapTo(&top, local.topLeft()), local.size());
+        return QRect((QPointF(r.topLeft()) * scale).toPoint(), (QSizeF(r.size()) * scale).toSize());
+    };
+    glyphs(&top, top.windowTitle());
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(&top);
+    for (QWidget* w : widgets) {
+        if (w != &top && !w->isVisibleTo(&top)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QString text = label->text();
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            } else if (label->buddy()) {
+                text = Shown_Text(text);
+            }
+            if (text.trimmed().isEmpty()) continue;
+            glyphs(label, text);
+            const QRect inside = label->contentsRect();
+            if (!label->wordWrap() && Text_Width(label->font(), text) > inside.width() + 1)
+                fault(label, text, "cut off: wider than its label");
+            if (!Painted(picture, area(label, inside))) fault(label, text, "nothing drawn");
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = Shown_Text(button->text());
+            if (text.trimmed().isEmpty()) continue;
+            glyphs(button, text);
+            const bool box = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+            const int needed = box ? button->sizeHint().width() - 2
+                                   : Text_Width(button->font(), text) +
+                                         (button->icon().isNull() ? 0 : button->iconSize().width());
+            if (needed > button->width()) fault(button, text, "cut off: wider than its button");
+            if (!Painted(picture, area(button, button->rect()))) fault(button, text, "nothing drawn");
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            glyphs(group, group->title());
+            if (Text_Width(group->font(), Shown_Text(group->title())) > group->width())
+                fault(group, group->title(), "cut off: wider than its box");
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) glyphs(tabs, Shown_Text(tabs->tabText(i)));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i) glyphs(combo, combo->itemText(i));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            glyphs(edit, edit->text());
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            if (!model) continue;
+            for (int c = 0; c < model->columnCount(); ++c)
+                glyphs(view, model->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < model->rowCount(); ++r) {
+                glyphs(view, model->headerData(r, Qt::Vertical).toString());
+                for (int c = 0; c < model->columnCount(); ++c)
+                    glyphs(view, model->index(r, c).data().toString());
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+            // Greyed items are drawn lighter than every item that can be chosen.
+            int darkest_enabled = 0, lightest_greyed = 255;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                const QString text = Shown_Text(action->text());
+                glyphs(menu, text);
+                if (!menu->isVisible()) continue;
+                const QRect item = area(menu, menu->actionGeometry(action));
+                if (!Painted(picture, item)) fault(menu, text, "nothing drawn");
+                const int darkest = Darkest(picture, item);
+                if (action->isEnabled())
+                    darkest_enabled = std::max(darkest_enabled, darkest);
+                else
+                    lightest_greyed = std::min(lightest_greyed, darkest);
+            }
+            if (darkest_enabled >= lightest_greyed)
+                fault(menu, menu->title(), "a greyed item drawn as dark as one that can be chosen");
+        }
+    }
+    return faults;
+}
+
+// Keeps the picture of `w` as `name` in the folder QUELM_SCREENSHOTS names; nothing without it.
+inline void Save_Shot(QWidget& w, const QString& name) {
+    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
+    if (out.isEmpty()) return;
+    const QDir folder(QString::fromLocal8Bit(out));
+    QDir().mkpath(folder.path());
+    QCoreApplication::processEvents();
+    const QString file = folder.filePath(name.endsWith(QLatin1String(".png")) ? name : name + ".png");
+    EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+}
+
+// Shows `menu` as a popup, checks its texts as Texts_Not_Drawn does and keeps its picture as `name`;
+// then closes it.
+inline std::string Menu_Texts_Not_Drawn(QMenu& menu, const QString& name = QString()) {
+    QCursor::setPos(0, 0); // no item under the pointer, so none is highlighted
+    menu.popup(QPoint(50, 50));
+    if (!QTest::qWaitForWindowExposed(&menu)) return "the popup did not show\n";
+    QTest::qWait(50);
+    const std::string faults = Texts_Not_Drawn(menu);
+    if (!name.isEmpty()) Save_Shot(menu, name);
+    menu.close();
+    return faults;
+}
+
+} // namespace shots
