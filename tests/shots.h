@@ -146,7 +146,8 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     QList<QWidget*> widgets = top.findChildren<QWidget*>();
     widgets.prepend(&top);
     for (QWidget* w : widgets) {
-        if (w != &top && !w->isVisibleTo(&top)) continue;
+        // A person sees neither a hidden control nor one that others cover whole.
+        if (w != &top && (!w->isVisibleTo(&top) || w->visibleRegion().isEmpty())) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QString text = label->text();
             if (Qt::mightBeRichText(text)) {
@@ -158,10 +159,12 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
             }
             if (text.trimmed().isEmpty()) continue;
             glyphs(label, text);
-            const QRect inside = label->contentsRect();
-            if (!label->wordWrap() && Text_Width(label->font(), text) > inside.width() + 1)
-                fault(label, text, "cut off: wider than its label");
-            if (!Painted(picture, area(label, inside))) fault(label, text, "nothing drawn");
+            const int needed = label->fontMetrics().size(Qt::TextExpandTabs, text).width();
+            if (!label->wordWrap() && needed > label->contentsRect().width())
+                fault(label, text,
+                      "cut off: " + std::to_string(needed) + " pixels wide in a label of " +
+                          std::to_string(label->contentsRect().width()));
+            if (!Painted(picture, area(label, label->contentsRect()))) fault(label, text, "nothing drawn");
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const QString text = Shown_Text(button->text());
             if (text.trimmed().isEmpty()) continue;
@@ -225,6 +228,16 @@ inline void Save_Shot(QWidget& w, const QString& name) {
     const QString file = folder.filePath(name.endsWith(QLatin1String(".png")) ? name : name + ".png");
     EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
 }
+
+// Checks the texts of `w` as Texts_Not_Drawn does and keeps its picture as `name`.
+inline void Expect_Drawn(QWidget& w, const QString& name) {
+    EXPECT_EQ(Texts_Not_Drawn(w), "") << name.toStdString();
+    Save_Shot(w, name);
+}
+inline void Expect_Drawn(QWidget& w, const std::string& name) {
+    Expect_Drawn(w, QString::fromStdString(name));
+}
+inline void Expect_Drawn(QWidget& w, const char* name) { Expect_Drawn(w, QString::fromUtf8(name)); }
 
 // Shows `menu` as a popup, checks its texts as Texts_Not_Drawn does and keeps its picture as `name`;
 // then closes it.

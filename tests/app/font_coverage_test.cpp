@@ -3,7 +3,7 @@
 // that no installed font covers would show as an empty box; it fails here instead. The check lays
 // the character out as the widgets do, so the toolkit's font fallback counts.
 #include "../qt_test_app.h"
-#include "../shots.h"
+#include "tests/shots.h"
 
 #include "app/file_toolbar.h"
 #include "app/frame_menu.h"

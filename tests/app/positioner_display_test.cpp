@@ -1,5 +1,6 @@
 // The positioner in the frame: command 2810 opens it on the active stage window, Drop moves the
 // selected die on screen, Esc puts the project's positions back and closes it.
+#include "tests/shots.h"
 #include "frame_fixture.h"
 
 #include "app/document_windows.h"
@@ -176,23 +177,22 @@ TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
     EXPECT_TRUE(dialog->Chain_Upper()->isChecked());
 }
 
-// Pictures of the dialog in both layouts and both languages, for a look by eye.
-TEST_F(Positioner_Frame, Screenshots) {
+// In each of the five languages the dialog's texts are drawn with real glyphs, basic and advanced
+// alike, and only the advanced form shows its extra controls; the pictures are kept for a person when
+// QUELM_SCREENSHOTS names a folder.
+TEST_F(Positioner_Frame, EveryLanguageAndFormIsDrawn) {
     Open_Stage();
-    QDir().mkpath("/tmp/shots/L");
-    for (const std::int32_t language : {0, LANGUAGE_KOREAN}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         for (const std::int32_t advanced : {-1, 1}) {
             Tool.Positioner_State.Advanced = advanced;
             Tool_Menu_Command(2810);
             Positioner_Dialog* dialog = Positioner_Dialog_Current();
             ASSERT_NE(dialog, nullptr);
             QCoreApplication::processEvents();
-            const QString name = QString("/tmp/shots/L/positioner_%1_%2.png")
-                                     .arg(language == LANGUAGE_KOREAN ? "ko" : "en")
-                                     .arg(advanced == 1 ? "advanced" : "basic");
-            EXPECT_TRUE(dialog->grab().save(name));
             EXPECT_EQ(dialog->Advanced_Shown(), advanced == 1);
+            shots::Expect_Drawn(*dialog,
+                                QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"));
             dialog->Command(IDCANCEL);
             QCoreApplication::processEvents();
         }

@@ -2,6 +2,7 @@
 // model's own window (once), drawn and captioned by its family, an insert re-captions it, and the
 // lower die's rotation axis binds the axis dialog to the lower die's window even while the dialog is
 // open on the workpiece with the same ordinal. Pictures of an open window in English and Korean.
+#include "tests/shots.h"
 #include "model_window_frame_fixture.h"
 
 #include "app/menu_states.h"
@@ -74,13 +75,6 @@ protected:
                 if (image.pixel(x, y) != background) ++n;
         return n;
     }
-    void Save_Shot(const char* name) {
-        QTemporaryDir scratch;
-        QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-    }
     std::int32_t part_[3] = {}, die_[3] = {}; // entries
 };
 
@@ -138,26 +132,35 @@ TEST_F(Project_Body_Windows, TheLowerDiesAxisDialogBindsToTheLowerDieNotTheWorkp
     EXPECT_EQ(MDI.nMDI, 2);
 }
 
-// Pictures of an open workpiece window and lower-die window for a person to look at: kept in the
-// folder QUELM_SCREENSHOTS names, else written to a temporary folder.
-TEST_F(Project_Body_Windows, Screenshots) {
+// In each of the five languages the frame with a workpiece's and a die's window side by side: both
+// drawings show, both captions carry the model's name in real glyphs, and every other text of the frame
+// is drawn; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Project_Body_Windows, EveryLanguageDrawsBothWindowsAndTheirCaptions) {
     Make_Frame();
-    for (const auto& [language, name, label] :
-         {std::tuple{LANGUAGE_ENGLISH, "project_body_window_en.png", "Billet 1"},
-          std::tuple{LANGUAGE_KOREAN, "project_body_window_ko.png", "소재 1"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        const char* label = l.Index == LANGUAGE_KOREAN ? "소재 1" : "Billet 1";
         PRJ.Tree_Item.Name(part_[1]).Set(label);
         PRJ_Tree_Target part{0, part_[1] - 1}, die{0, die_[1] - 1};
         PRJ_LDIE_Properties(die);
         PRJ_WPCS_Properties(part);
-        ASSERT_GE(MDI.nMDI, 2);
+        ASSERT_EQ(MDI.nMDI, 2);
         // Side by side, so that both captions show.
-        for (std::int32_t id = 1; id <= MDI.nMDI; ++id)
-            if (Document_Window* w = Document_Window_Of(id)) {
-                w->showNormal();
-                w->move(20 + 480 * (id - 1), 10);
-            }
-        Save_Shot(name);
+        for (std::int32_t id = 1; id <= MDI.nMDI; ++id) {
+            Document_Window* w = Document_Window_Of(id);
+            ASSERT_NE(w, nullptr);
+            w->showNormal();
+            w->move(20 + 480 * (id - 1), 10);
+        }
+        QCoreApplication::processEvents();
+        for (std::int32_t id = 1; id <= MDI.nMDI; ++id) {
+            EXPECT_GT(Drawn_Pixels(id), 50) << id;
+            const QString title = Document_Window_Of(id)->windowTitle();
+            EXPECT_EQ(shots::Missing_Glyphs(Document_Window_Of(id)->font(), title), "")
+                << title.toStdString();
+        }
+        EXPECT_NE(Title(2).find(label), std::string::npos) << Title(2);
+        shots::Expect_Drawn(*frame_, QString("project_body_window_%1").arg(l.Tag));
         while (MDI.nMDI > 0 && Document_Close_Removed(MDI.MDI_Table(MDI.nMDI).hWnd))
             QCoreApplication::processEvents();
         ASSERT_EQ(MDI.nMDI, 0);

@@ -2,7 +2,7 @@
 // queued before the popup opens, and what a person looks for in a popup's picture.
 #pragma once
 
-#include "../shots.h"
+#include "tests/shots.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -101,8 +101,9 @@ Model_Panel::Model_Panel(Window_Key document_window, QWidget* host)
     Add_Label(PANEL_COUNT2_LABEL, "Facets", L + 200, T + 40, 55);
     Add_Label(PANEL_COUNT2, "Static", L + 255, T + 40, 70);
     Add_Label(PANEL_VOLUME_LABEL, "Volume", L + 200, T + 60, 55);
-    Add_Label(PANEL_VOLUME, "Static", L + 255, T + 60, 70);
-    Add_Label(PANEL_UNIT_LABEL, "mm^3", L + 325, T + 60, 40);
+    // The volume gives its unit a few pixels: "mm^3" needs 42 in the dialog font.
+    Add_Label(PANEL_VOLUME, "Static", L + 255, T + 60, 66);
+    Add_Label(PANEL_UNIT_LABEL, "mm^3", L + 321, T + 60, 44);
     Add_Button(PANEL_SHAPE_BUTTON, "&AutoShape", L + 365, T + 20, 80);
     Add_Button(PANEL_CLOSE, "&Close", L + 365, T + 60, 80);
     Add_Button(PANEL_LAYER_BUTTON, "Auto&Layer", L + 455, T + 20, 80);
@@ -188,8 +189,8 @@ void Model_Panel::Set_Info(const Panel_Info_Texts& texts) {
 }
 
 void Model_Panel::Fit_Number(QLabel* label) {
-    // The fields are a fixed 70 pixels wide; a long number is shown in a smaller type rather than
-    // running under its unit or losing its last digits.
+    // The fields have a fixed width (70 pixels, the volume 66); a long number is shown in a smaller type
+    // rather than running under its unit or losing its last digits.
     QFont f = font();
     label->setFont(f);
     for (int step = 0; step < 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width();

@@ -2,6 +2,7 @@
 // shape, switching shapes, OK making a model with its row and window, Cancel and a refused input
 // changing nothing, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/module_init.h"
 #include "model/records/workspace_module.h"
@@ -274,14 +275,11 @@ TEST_F(AutoShape_Dialog_Test, CancelAndRefusedInputChangeNothing) {
     EXPECT_EQ(AutoShape.Radius, 8);
 }
 
-// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(AutoShape_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{5, "ko"}}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs for every shape offered
+// in 3-D and 2-D; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(AutoShape_Dialog_Test, EveryLanguageAndShapeIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         for (const int dimension : {3, 2}) {
             WSP.Info.Type = dimension;
             for (std::int32_t shape = 1; shape <= 5; ++shape) {
@@ -294,9 +292,8 @@ TEST_F(AutoShape_Dialog_Test, Screenshots) {
                 AutoShape_Dialog d;
                 d.show();
                 QCoreApplication::processEvents();
-                const QString file =
-                    QString("auto_shape_%1_%2d_shape%3.png").arg(tag).arg(dimension).arg(shape);
-                EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+                shots::Expect_Drawn(
+                    d, QString("auto_shape_%1_%2d_shape%3").arg(l.Tag).arg(dimension).arg(shape));
                 d.reject();
             }
         }

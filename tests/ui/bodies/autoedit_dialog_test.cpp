@@ -3,6 +3,7 @@
 // heat-transfer mode. With AUTOEDIT_SCREENSHOTS set to a folder the dialogs are also saved there as
 // pictures, narrow and wide, in English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/dxf/autoedit_heat.h"
 #include "model/dxf/autoedit_texts.h"
@@ -70,12 +71,6 @@ protected:
     static QString Cell(AutoEdit_Dialog* d, int row, int column) {
         return d->Table()->model()->index(row, column).data().toString();
     }
-    static void Save_Picture(QWidget* w, const char* name) {
-        const QByteArray folder = qgetenv("AUTOEDIT_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
-    }
 };
 
 TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
@@ -102,13 +97,13 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
     EXPECT_TRUE(d->Button(AUTOEDIT_ID_COLUMNS)->isEnabled());
     const int narrow = d->width();
     EXPECT_EQ(narrow, 5 * Dialog_Placement.W);
-    Save_Picture(d, "autoedit_en_narrow");
+    shots::Expect_Drawn(*d, "autoedit_en_narrow");
 
     QTest::mouseClick(d->Button(AUTOEDIT_ID_COLUMNS), Qt::LeftButton);
     EXPECT_EQ(t->model()->columnCount(), 7);
     EXPECT_EQ(t->model()->headerData(5, Qt::Horizontal).toString(), "Weight");
     EXPECT_EQ(d->width(), 6 * Dialog_Placement.W);
-    Save_Picture(d, "autoedit_en_wide");
+    shots::Expect_Drawn(*d, "autoedit_en_wide");
 
     // Cancel, then the next opening (a die) starts wide with the die's columns.
     QTest::mouseClick(d->Button(AUTOEDIT_ID_CANCEL), Qt::LeftButton);
@@ -264,7 +259,7 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
         EXPECT_FALSE(d->Button(id)->isEnabled());
     EXPECT_TRUE(d->Heat_Edit()->isEnabled());
     EXPECT_EQ(d->Heat_Edit()->text(), "1300");
-    Save_Picture(d, "autoedit_heat_en");
+    shots::Expect_Drawn(*d, "autoedit_heat_en");
 
     QTest::mouseClick(d->Button(AUTOEDIT_ID_DEFAULT), Qt::LeftButton);
     EXPECT_EQ(d->Heat_Edit()->text(), "2000");
@@ -305,9 +300,9 @@ TEST_F(AutoEdit_Dialog_Test, KoreanTexts) {
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("자동편집"));
     EXPECT_EQ(d->Button(AUTOEDIT_ID_DEFAULT)->text(), QString::fromUtf8("초기화(&U)"));
     EXPECT_EQ(d->Heat_Label()->text(), QString::fromUtf8("열전달 해석용 요소망 수"));
-    Save_Picture(d, "autoedit_ko_narrow");
+    shots::Expect_Drawn(*d, "autoedit_ko_narrow");
     d->Command(AUTOEDIT_ID_COLUMNS);
-    Save_Picture(d, "autoedit_ko_wide");
+    shots::Expect_Drawn(*d, "autoedit_ko_wide");
     d->Command(AUTOEDIT_ID_CANCEL);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -317,7 +312,7 @@ TEST_F(AutoEdit_Dialog_Test, KoreanTexts) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     EXPECT_EQ(d->Group()->title(), QString::fromUtf8("삼각형 / 사면체 요소"));
-    Save_Picture(d, "autoedit_heat_ko");
+    shots::Expect_Drawn(*d, "autoedit_heat_ko");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // surface-check messages in their colours, stays 90 pixels high along the bottom when the window is
 // resized, and "&Close" closes its document together with an open contour-editing dialog.
 #include "tests/app/frame_fixture.h"
+#include "tests/shots.h"
 
 #include "app/model_panels.h"
 #include "app/program_wiring.h"
@@ -128,13 +129,6 @@ protected:
         QWidget* c = p->Control(id);
         return c ? c->property("text").toString().toStdString() : std::string("<no control>");
     }
-
-    void Save_Shot(QWidget& w, const std::string& name) {
-        const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromStdString(name))));
-    }
 };
 
 } // namespace
@@ -191,7 +185,7 @@ TEST_F(Model_Panel_Frame, APanelShowsItsModelsCountsAndCheckMessages) {
             EXPECT_EQ(p.color(QPalette::Window), p.color(QPalette::Button)) << "message " << k[0];
         }
 
-        Save_Shot(*frame_, std::string("P_") + c.shot);
+        shots::Expect_Drawn(*frame_, std::string("P_") + c.shot);
 
         // A contour-editing dialog's refresh reaches the panel of its document.
         WSP_Model(1).Volume = 5999.5;
@@ -284,7 +278,7 @@ TEST_F(Model_Panel_Frame, CloseClosesTheDocumentAndAnOpenContourEditor) {
         EXPECT_TRUE(panel2->Control(PANEL_CHECK_OPEN)->isVisible());
         EXPECT_FALSE(panel2->Control(PANEL_COUNT2)->isVisible());
         EXPECT_FALSE(panel2->Control(PANEL_LAYER_BUTTON)->isVisible()); // a workspace profile
-        Save_Shot(*frame_, std::string("P_") + c.shot);
+        shots::Expect_Drawn(*frame_, std::string("P_") + c.shot);
 
         QTest::mouseClick(panel2->Button(PANEL_SHAPE_BUTTON), Qt::LeftButton);
         QCoreApplication::processEvents();

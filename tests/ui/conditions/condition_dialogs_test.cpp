@@ -4,6 +4,7 @@
 // program's hooks opening the dialogs from the workspace's commands. Pictures of every dialog in
 // English and Korean go to the folder QUELM_SCREENSHOTS names.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "model/records/working_records.h"
@@ -64,13 +65,6 @@ void When_Modal(const char* name, std::function<void(QWidget*)> act) {
         }
         act(w);
     });
-}
-
-void Shot(QWidget& w, const std::string& name) {
-    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromStdString(name))));
 }
 
 // Field by field: the records have padding that a byte compare would read.
@@ -410,7 +404,7 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
                       korean ? "마찰 / 접촉한계..." : "Friction / Touch Limit...");
             EXPECT_EQ(d.Page()->Coulomb_Frame()->title().toStdString(),
                       korean ? "쿨롱 마찰" : "Coulomb Friction");
-            Shot(d, "friction_dialog" + suffix);
+            shots::Expect_Drawn(d, "friction_dialog" + suffix);
             d.reject();
         }
         {
@@ -420,14 +414,14 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), korean ? "체류 / 이송" : "Dwelling / Transfer");
-            Shot(d, "heat_wpcs_forming" + suffix);
+            shots::Expect_Drawn(d, "heat_wpcs_forming" + suffix);
             d.Tabs()->setCurrentIndex(1);
-            Shot(d, "heat_wpcs_dwelling" + suffix);
+            shots::Expect_Drawn(d, "heat_wpcs_dwelling" + suffix);
             HeatWPCS_Advanced_Dialog a(work, &d);
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
             EXPECT_EQ(a.windowTitle().toStdString(), korean ? "고급..." : "Advanced...");
-            Shot(a, "heat_advanced" + suffix);
+            shots::Expect_Drawn(a, "heat_advanced" + suffix);
             a.reject();
             d.reject();
         }
@@ -438,7 +432,7 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             EXPECT_EQ(d.OK_Button()->text().toStdString(), korean ? "확인(&O)" : "&OK");
-            Shot(d, "heat_dies" + suffix);
+            shots::Expect_Drawn(d, "heat_dies" + suffix);
             d.reject();
         }
     }

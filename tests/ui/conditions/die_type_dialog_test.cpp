@@ -6,6 +6,7 @@
 // dialog in English and Korean.
 #include "ui/conditions/die_type_dialog.h"
 
+#include "tests/shots.h"
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
 
@@ -538,34 +539,28 @@ TEST_F(TypeDIES_Item_Dialog, WorkspaceCommandsOpenTheDialog) {
     EXPECT_TRUE(rec.Boxes.empty());
 }
 
-// Pictures of the dialog for several kinds and of the binder spring dialog, kept in the folder
-// QUELM_SCREENSHOTS names, else in a temporary folder.
-TEST_F(TypeDIES_Window, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    const QDir folder(QString::fromLocal8Bit(out));
-    for (const auto& [language, suffix] :
-         {std::pair{LANGUAGE_ENGLISH, "en"}, std::pair{LANGUAGE_KOREAN, "ko"}}) {
-        Language_Index = language;
-        const std::pair<TypeDIES, const char*> shots[] = {
+// In each of the five languages the dialog's texts are drawn with real glyphs for a spring, a back
+// pressure, a binder and a sticking die, and the binder's spring dialog too; the pictures are kept for
+// a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(TypeDIES_Window, EveryLanguageAndKindIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        const std::pair<TypeDIES, const char*> kinds[] = {
             {Spring(120, 500, 12.5, 1), "spring"},
             {Table_Kind(2, 7, 1), "back_pressure"},
             {Table_Kind(8, 6, 1), "binder"},
             {Table_Kind(6, 0, 1), "sticking"},
         };
-        for (const auto& [record, name] : shots) {
+        for (const auto& [record, name] : kinds) {
             work = record;
             Open(1);
             QTest::qWait(20);
-            EXPECT_TRUE(
-                dialog->grab().save(folder.filePath(QStringLiteral("die_type_%1_%2.png").arg(name, suffix))));
+            shots::Expect_Drawn(*dialog, QString("die_type_%1_%2").arg(name, l.Tag));
             if (std::string(name) == "binder") {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&advanced));
-                EXPECT_TRUE(advanced.grab().save(
-                    folder.filePath(QStringLiteral("binder_spring_%1.png").arg(suffix))));
+                shots::Expect_Drawn(advanced, QString("binder_spring_%1").arg(l.Tag));
             }
             dialog.reset();
         }

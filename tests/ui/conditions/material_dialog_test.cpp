@@ -5,6 +5,7 @@
 #include "ui/conditions/material_plastic_page.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "files/material_library_file.h"
 #include "model/conditions/material_limits.h"
@@ -63,14 +64,6 @@ void Type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-}
-
-void Save_Shot(QWidget& w, const char* name) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
 }
 
 Material Steel() {
@@ -349,7 +342,7 @@ TEST_F(Material_Dialog_Fixture, Texts_In_English_And_Korean) {
             EXPECT_EQ(d.Elastic_Page()->Unit_List(1), nullptr);
             EXPECT_EQ(d.Elastic_Page()->Unit_List(3)->currentText(), QString::fromUtf8("1/°C"));
             d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
-            if (c.shot) Save_Shot(d, c.shot);
+            if (c.shot) shots::Expect_Drawn(d, c.shot);
             d.reject();
         });
     }
@@ -541,7 +534,7 @@ TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_English_And_Korean) {
             EXPECT_TRUE(d.Unit_List(1)->isVisible());
             EXPECT_FALSE(d.Unit_List(2)->isVisible());
             EXPECT_FALSE(d.Unit_List(3)->isVisible());
-            if (c.shot) Save_Shot(d, c.shot);
+            if (c.shot) shots::Expect_Drawn(d, c.shot);
             d.reject();
         });
     }

@@ -2,6 +2,7 @@
 // up to the limit of 15, rows deleted with the next one selected, cells typed into, and the texts in
 // English and Korean. With QUELM_SCREENSHOTS set to a folder the page is saved there in both.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -47,12 +48,6 @@ protected:
         QTest::keyClicks(e, text);
         QTest::keyClick(e, key);
         QCoreApplication::processEvents();
-    }
-    static void Save_Picture(QWidget* w, const char* name) {
-        const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
     Material work_;
@@ -156,7 +151,7 @@ TEST_F(Material_Heat_Page_Test, TextsInEnglishAndKorean) {
                   korean ? QString::fromUtf8("체적 열용량") : QString("Volumetric Heat Capacity"));
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(0), 150);
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(1), 200);
-        Save_Picture(page.get(), korean ? "material_heat_ko" : "material_heat_en");
+        shots::Expect_Drawn(*page.get(), korean ? "material_heat_ko" : "material_heat_en");
     }
 }
 

@@ -4,6 +4,7 @@
 // pool's unit once and leaves untouched boxes exactly as stored. With QUELM_SCREENSHOTS set to a
 // folder the page is saved there in English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/conditions/material_cells.h"
 #include "model/shell/shell_settings.h"
@@ -60,12 +61,6 @@ protected:
         QTest::keyClicks(e, text);
         QTest::keyClick(e, key, m);
         QCoreApplication::processEvents();
-    }
-    static void Save_Picture(QWidget* w, const char* name) {
-        const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
     Material work_;
@@ -183,7 +178,7 @@ TEST_F(Material_Plastic_Page_Test, TableCellsAreTypedAndWalkedWithTabUpAndDown) 
     Click_Cell(grid, 3, 5);
     Type(grid, "77", Qt::Key_Escape);
     EXPECT_EQ(work_.FlowTable[23], 23.5);
-    Save_Picture(page.get(), "material_plastic_table_en");
+    shots::Expect_Drawn(*page.get(), "material_plastic_table_en");
 }
 
 TEST_F(Material_Plastic_Page_Test, ABlockProductAbove100IsRefusedAndTheListGoesBack) {
@@ -273,7 +268,7 @@ TEST_F(Material_Plastic_Page_Test, KoreanLabelsAndPictures) {
                                                             : QString("Porous Forging Material Form (101)"));
             const std::string name =
                 std::string("material_plastic_") + std::to_string(code) + (korean ? "_ko" : "_en");
-            Save_Picture(page.get(), name.c_str());
+            shots::Expect_Drawn(*page.get(), name.c_str());
         }
     }
     // Every formula picture is drawn: none is blank.

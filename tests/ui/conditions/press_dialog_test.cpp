@@ -5,6 +5,7 @@
 // project only through the reopened dialog's OK. Pictures of every kind page in English and Korean.
 #include "ui/conditions/press_dialog.h"
 
+#include "tests/shots.h"
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
 
@@ -531,16 +532,12 @@ TEST_F(Press_Item_Dialog, SlaveNodesArePickedThroughTheNodeDialog) {
     Window[WINDOW_MDI_CLIENT].Height = 0;
 }
 
-// Pictures of every kind page in English and Korean, kept in the folder QUELM_SCREENSHOTS names, else
-// in a temporary folder.
-TEST_F(Press_Window, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+// In each of the five languages the dialog's texts are drawn with real glyphs for each kind of press;
+// the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Press_Window, EveryLanguageAndKindIsDrawn) {
     const char* names[PRESS_ENTRY_COUNT] = {"tabular", "periodic", "hammer", "crank", "slave"};
-    for (const auto& [language, suffix] :
-         {std::pair{LANGUAGE_ENGLISH, "en"}, std::pair{LANGUAGE_KOREAN, "ko"}}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         for (int e = 0; e < PRESS_ENTRY_COUNT; ++e) {
             work = Press{};
             work.PressModel = static_cast<std::int8_t>(Press_Kind_Of_Entry(e));
@@ -561,8 +558,7 @@ TEST_F(Press_Window, Screenshots) {
             Open({3, 2, true});
             EXPECT_EQ(Host().Entry(), e);
             QTest::qWait(20);
-            const QString file = QStringLiteral("press_%1_%2.png").arg(names[e], suffix);
-            EXPECT_TRUE(dialog->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            shots::Expect_Drawn(*dialog, QString("press_%1_%2").arg(names[e], l.Tag));
             dialog.reset();
         }
     }

@@ -4,6 +4,7 @@
 #include "model/dxf/drawing_bodies.h"
 #include "tests/qt_test_app.h"
 #include "ui/dxf/dxf_toolbar.h"
+#include "tests/shots.h"
 
 #include "files/dxf_open.h"
 #include "gl/view_navigation.h"
@@ -343,35 +344,35 @@ TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndAddsTheProfilesToTheWorkspac
     EXPECT_EQ(WSP.nModel, 5);
 }
 
-// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder (the dialog must still show and grab in every language).
-TEST_F(DXF_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] :
-         {std::pair{0, "dxf_import_en.png"}, std::pair{5, "dxf_import_ko.png"}}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs and its drawing shows
+// the profiles; so does it for drawings of bulges, mirrored and nested blocks and an open chain. The
+// pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(DXF_Dialog_Test, EveryLanguageAndDrawingIsDrawn) {
+    auto check = [](DXF_Import_Dialog& dialog, const QString& name) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(100);
+        const QImage picture = dialog.grab().toImage();
+        const QRect drawing(dialog.Window()->mapTo(&dialog, QPoint(0, 0)), dialog.Window()->size());
+        EXPECT_TRUE(shots::Painted(picture, drawing)) << name.toStdString() << ": an empty drawing";
+        shots::Expect_Drawn(dialog, name);
+    };
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Import();
         DXF_Import_Dialog dialog;
         dialog.resize(900, 560);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(100);
-        EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+        check(dialog, QString("dxf_import_%1").arg(l.Tag));
     }
     Language_Index = 0;
     for (const char* fixture : {"lwpolyline_bulges", "mirrored_insert", "nested_inserts", "open_chain"}) {
         path = std::string(QUELM_TESTDATA) + "/dxf/" + fixture + ".dxf";
-        if (!fs::exists(path)) continue;
+        ASSERT_TRUE(fs::exists(path)) << path;
         Import();
         DXF_Import_Dialog dialog;
         dialog.resize(700, 500);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(100);
-        const QString name = QString::fromLatin1(fixture) + ".png";
-        EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+        check(dialog, QString::fromLatin1(fixture));
     }
 }
 

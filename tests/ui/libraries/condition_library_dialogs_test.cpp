@@ -3,6 +3,7 @@
 // browser, the read-only pages, the double click onto the project's groups, the workspace's opener,
 // the texts of the languages, and pictures of them for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "files/die_heat_library_file.h"
 #include "files/friction_library_file.h"
@@ -508,41 +509,39 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEnglishAndKorean) {
     }
 }
 
-// Pictures of the browsers with a picked file for a person to look at: kept in the folder
-// QUELM_SCREENSHOTS names, else written to a temporary folder.
-TEST_F(Condition_Library_Dialogs_Test, Screenshots) {
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+// In each of the five languages the three browsers' texts are drawn with real glyphs, the heat
+// browser on both its tabs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
     struct Shot {
-        std::int32_t language;
         const char* kind;
         const char* pick;
         int tab;
         const char* name;
     };
-    const Shot shots[] = {
-        {LANGUAGE_ENGLISH, "heat", "Hot-2", 0, "heatwpcs_library_forming_en.png"},
-        {LANGUAGE_ENGLISH, "heat", "Hot-2", 1, "heatwpcs_library_dwelling_en.png"},
-        {LANGUAGE_KOREAN, "heat", "Hot-2", 0, "heatwpcs_library_forming_ko.png"},
-        {LANGUAGE_KOREAN, "heat", "Slow", 1, "heatwpcs_library_dwelling_ko.png"},
-        {LANGUAGE_ENGLISH, "friction", "Shear", 0, "friction_library_en.png"},
-        {LANGUAGE_KOREAN, "friction", "Dry", 0, "friction_library_ko.png"},
-        {LANGUAGE_ENGLISH, "die", "Standard", 0, "heatdies_library_en.png"},
-        {LANGUAGE_KOREAN, "die", "Preheated", 0, "heatdies_library_ko.png"},
+    const Shot shots_of_language[] = {
+        {"heat", "Hot-2", 0, "heatwpcs_library_forming"},
+        {"heat", "Slow", 1, "heatwpcs_library_dwelling"},
+        {"friction", "Shear", 0, "friction_library"},
+        {"friction", "Dry", 0, "friction_library_dry"},
+        {"die", "Standard", 0, "heatdies_library"},
+        {"die", "Preheated", 0, "heatdies_library_preheated"},
     };
-    for (const Shot& s : shots) {
-        Language_Index = s.language;
-        std::unique_ptr<Library_Browser> d;
-        if (std::string(s.kind) == "heat") d = std::make_unique<HeatWPCS_Library_Dialog>(heat_work);
-        if (std::string(s.kind) == "friction") d = std::make_unique<Friction_Library_Dialog>(friction_work);
-        if (std::string(s.kind) == "die") d = std::make_unique<HeatDIES_Library_Dialog>(die_work);
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        d->Tabs()->setCurrentIndex(s.tab);
-        Click(*d, s.pick);
-        QTest::qWait(50);
-        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(s.name)));
-        d->reject();
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const Shot& s : shots_of_language) {
+            std::unique_ptr<Library_Browser> d;
+            if (std::string(s.kind) == "heat") d = std::make_unique<HeatWPCS_Library_Dialog>(heat_work);
+            if (std::string(s.kind) == "friction")
+                d = std::make_unique<Friction_Library_Dialog>(friction_work);
+            if (std::string(s.kind) == "die") d = std::make_unique<HeatDIES_Library_Dialog>(die_work);
+            d->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+            d->Tabs()->setCurrentIndex(s.tab);
+            Click(*d, s.pick);
+            QTest::qWait(50);
+            shots::Expect_Drawn(*d, QString("%1_%2").arg(s.name, l.Tag));
+            d->reject();
+        }
     }
 }
 

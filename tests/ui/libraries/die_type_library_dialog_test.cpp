@@ -2,6 +2,7 @@
 // the workspace's units, the read-only page, a file gone since the scan, the workspace's opener, and
 // pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "files/die_type_library_file.h"
@@ -301,31 +302,21 @@ TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEnglishAndKorean) {
     }
 }
 
-// Pictures of the browser for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(TypeDIES_Library_Dialog_Test, Screenshots) {
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    struct Shot {
-        std::int32_t language;
-        const char* pick;
-        const char* name;
-    };
-    const Shot shots[] = {
-        {LANGUAGE_ENGLISH, "Binder", "die_type_library_binder_en.png"},
-        {LANGUAGE_KOREAN, "Soft_Spring", "die_type_library_spring_ko.png"},
-        {LANGUAGE_KOREAN, "Binder", "die_type_library_binder_ko.png"},
-    };
-    for (const Shot& s : shots) {
-        Language_Index = s.language;
-        TypeDIES_Library_Dialog d(work);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        Item(d, "Ejector");
-        Click(d, Item(d, s.pick));
-        QTest::qWait(50);
-        EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(s.name)));
-        d.reject();
+// In each of the five languages the browser's texts are drawn with real glyphs with a binder and a
+// spring picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(TypeDIES_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const auto& [pick, name] : {std::pair{"Binder", "binder"}, std::pair{"Soft_Spring", "spring"}}) {
+            TypeDIES_Library_Dialog d(work);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            Item(d, "Ejector");
+            Click(d, Item(d, pick));
+            QTest::qWait(50);
+            shots::Expect_Drawn(d, QString("die_type_library_%1_%2").arg(name, l.Tag));
+            d.reject();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // the workspace's units, the double click and the popup onto the project's bodies, Home and Browse,
 // the texts of the languages, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "files/material_library_file.h"
 #include "model/conditions/library_list.h"
@@ -407,21 +408,17 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
     }
 }
 
-// Pictures of the browser for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Material_Library_Dialog_Test, Screenshots) {
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "material_library_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "material_library_ko.png"},
-                                         std::pair{LANGUAGE_JAPANESE, "material_library_ja.png"}}) {
-        Language_Index = language;
+// In each of the five languages the browser's texts are drawn with real glyphs with a material
+// picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Material_Library_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Material_Library_Dialog d(work);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         Click(d, Item(d, "SCM440"));
         QTest::qWait(50);
-        EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+        shots::Expect_Drawn(d, QString("material_library_%1").arg(l.Tag));
         d.reject();
     }
 }

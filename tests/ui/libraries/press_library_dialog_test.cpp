@@ -2,6 +2,7 @@
 // workspace's units, the read-only preview, the double click and the popup onto the project's dies,
 // the texts of the languages, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "files/press_library_file.h"
 #include "model/conditions/library_list.h"
@@ -363,31 +364,22 @@ TEST_F(Press_Library_Dialog_Test, FrameTextsInEnglishAndKorean) {
     }
 }
 
-// Pictures of the browser for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Press_Library_Dialog_Test, Screenshots) {
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    struct Shot {
-        std::int32_t language;
-        const char* pick;
-        const char* name;
-    };
-    const Shot shots[] = {
-        {LANGUAGE_ENGLISH, "Hammer-10", "press_library_hammer_en.png"},
-        {LANGUAGE_ENGLISH, "Rotary", "press_library_table_en.png"},
-        {LANGUAGE_KOREAN, "Hammer-10", "press_library_hammer_ko.png"},
-        {LANGUAGE_KOREAN, "Crank", "press_library_crank_ko.png"},
-    };
-    for (const Shot& s : shots) {
-        Language_Index = s.language;
-        Press_Library_Dialog d(work);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        Click(d, Item(d, s.pick));
-        QTest::qWait(50);
-        EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(s.name)));
-        d.reject();
+// In each of the five languages the browser's texts are drawn with real glyphs with a hammer, a
+// table press and a crank picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a
+// folder.
+TEST_F(Press_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const auto& [pick, name] :
+             {std::pair{"Hammer-10", "hammer"}, std::pair{"Rotary", "table"}, std::pair{"Crank", "crank"}}) {
+            Press_Library_Dialog d(work);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            Click(d, Item(d, pick));
+            QTest::qWait(50);
+            shots::Expect_Drawn(d, QString("press_library_%1_%2").arg(name, l.Tag));
+            d.reject();
+        }
     }
 }
 

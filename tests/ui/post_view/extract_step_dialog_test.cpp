@@ -2,6 +2,7 @@
 // returns for each way of closing it, the note over an empty directory, where it reopens, and
 // pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "mesh/model_record.h"
 #include "model/records/post_record.h"
@@ -149,26 +150,24 @@ TEST_F(Extract_Step_Dialog_Test, ReopensWhereItWasClosed) {
     });
 }
 
-// Pictures of the dialog with steps (English) and without (Korean), kept in the folder
-// QUELM_SCREENSHOTS names, else written to a temporary folder.
-TEST_F(Extract_Step_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    const QString folder = QString::fromLocal8Bit(out);
-    for (const auto& [language, name] :
-         {std::pair{0, "extract_en.png"}, std::pair{5, "extract_ko_empty.png"}}) {
-        Language_Index = language;
-        if (language == 0)
-            Five_Steps();
-        else
-            PST_Reset_Step_Directory(PST.Step);
-        Run([folder, name = name](Extract_Step_Dialog& d) {
-            if (d.List()->rowCount() > 2) d.List()->selectRow(2);
-            QTest::qWait(50);
-            EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
-            d.Cancel_Button()->click();
-        });
+// In each of the five languages the dialog's texts are drawn with real glyphs, with steps to choose
+// from and with none; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Extract_Step_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        for (const bool steps : {true, false}) {
+            if (steps)
+                Five_Steps();
+            else
+                PST_Reset_Step_Directory(PST.Step);
+            const QString name = QString("extract_%1%2").arg(l.Tag, steps ? "" : "_empty");
+            Run([name](Extract_Step_Dialog& d) {
+                if (d.List()->rowCount() > 2) d.List()->selectRow(2);
+                QTest::qWait(50);
+                shots::Expect_Drawn(d, name);
+                d.Cancel_Button()->click();
+            });
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The flow-line grid options dialog as the user drives it: the controls show the record, the pattern
 // switch, OK, Cancel, the layout it remembers, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/flow_grid_options.h"
@@ -137,14 +138,11 @@ TEST_F(Flow_Grid_Dialog_Test, AFixedGridShowsFixed) {
     EXPECT_EQ(PST.Flow2D.Setting[FLOW_GRID_FULL_H], 32);
 }
 
-// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Flow_Grid_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{0, "flow_grid_en"}, std::pair{5, "flow_grid_ko"}}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs, advanced and basic;
+// the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Flow_Grid_Dialog_Test, EveryLanguageAndFormIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         for (const bool advanced : {true, false}) {
             Flow_Grid_Set_Advanced(PST.Flow2D, advanced ? 0 : -1);
             Flow_Grid_Copy(PST.Flow2D, Flow_Grid_Backup);
@@ -152,8 +150,8 @@ TEST_F(Flow_Grid_Dialog_Test, Screenshots) {
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::qWait(50);
-            const QString file = QString::fromLatin1(name) + (advanced ? "_advanced.png" : "_basic.png");
-            EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            shots::Expect_Drawn(dialog,
+                                QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"));
             dialog.reject();
         }
     }

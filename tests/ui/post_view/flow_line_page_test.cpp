@@ -2,6 +2,7 @@
 // typed over the re-read of the flow lines, the count checks with their messages, the family boxes
 // and Cancel, the close box, the layout it remembers, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/flow_line_settings.h"
@@ -245,14 +246,12 @@ TEST_F(Flow_Line_Page_Test, KoreanTextsKeepTheWidthAndPatternGroupsInEnglish) {
     d.reject();
 }
 
-// Pictures of the page for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Flow_Line_Page_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{0, "flow_line_en"}, std::pair{5, "flow_line_ko"}}) {
-        Language_Index = language;
+// In each of the five languages the page's texts are drawn with real glyphs for the three kinds of
+// line start, advanced and basic; the pictures are kept for a person when QUELM_SCREENSHOTS names a
+// folder.
+TEST_F(Flow_Line_Page_Test, EveryLanguageAndChoiceIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         for (const int shape : {1, 2, 3}) {
             const bool advanced = shape != 2;
             PST.Flow3D.Flow_Advanced[0] = static_cast<std::uint8_t>(advanced ? 0 : -1);
@@ -264,9 +263,9 @@ TEST_F(Flow_Line_Page_Test, Screenshots) {
             page.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
             QTest::qWait(50);
-            const QString file = QString::fromLatin1(name) + "_" + QString::number(shape) +
-                                 (advanced ? "_advanced.png" : "_basic.png");
-            EXPECT_TRUE(page.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            shots::Expect_Drawn(
+                page,
+                QString("flow_line_%1_%2_%3").arg(l.Tag).arg(shape).arg(advanced ? "advanced" : "basic"));
             page.reject();
         }
     }

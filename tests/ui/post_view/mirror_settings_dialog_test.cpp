@@ -2,6 +2,7 @@
 // choice and the menu refreshes the view, Cancel puts back the backup after Defa&ult, the close box
 // only closes, the count boxes and spins, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/post_mirror_settings.h"
@@ -228,21 +229,16 @@ TEST_F(Mirror_Settings_Dialog_Test, TextsOfTheLanguage) {
     }
 }
 
-// Pictures of the dialog for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Mirror_Settings_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] :
-         {std::pair{0, "mirror_settings_en.png"}, std::pair{5, "mirror_settings_ko.png"}}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
+// for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Mirror_Settings_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Dialog_PST_Mirror dialog(PST.Mirror);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(50);
-        EXPECT_TRUE(
-            dialog.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromLatin1(name))));
+        shots::Expect_Drawn(dialog, QString("mirror_settings_%1").arg(l.Tag));
         dialog.done(0);
     }
 }

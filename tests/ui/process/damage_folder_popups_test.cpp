@@ -2,6 +2,7 @@
 // per model, that OK commits the chosen model and constant and every other way out changes nothing,
 // and the chooser through its browser hook.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/process/damage_constants.h"
 #include "model/records/process_record.h"
@@ -276,19 +277,15 @@ TEST_F(Damage_Popup_Window, RunReturnsTheAnswer) {
     }
 }
 
-// Pictures of the popup for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Damage_Popup_Window, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{0, "damage_popup_en"}, std::pair{5, "damage_popup_ko"}}) {
+// In each of the five languages the popup's texts are drawn with real glyphs for three damage models;
+// the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Damage_Popup_Window, EveryLanguageAndModelIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
         for (const std::int32_t code : {5, 6, 3}) {
             Set_Code(code);
-            Damage_Constants_Popup& d = Open(language);
+            Damage_Constants_Popup& d = Open(l.Index);
             QTest::qWait(50);
-            const QString file = QString::fromLatin1(name) + "_" + QString::number(code) + ".png";
-            EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+            shots::Expect_Drawn(d, QString("damage_popup_%1_%2").arg(l.Tag).arg(code));
             popup.reset();
         }
     }

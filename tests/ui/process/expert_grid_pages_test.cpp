@@ -3,6 +3,7 @@
 // opens its popup. With QUELM_SCREENSHOTS set to a folder the pages are saved there as pictures in
 // English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/process/expert_param_rows.h"
 #include "model/shell/shell_settings.h"
@@ -55,12 +56,6 @@ protected:
     }
     static QString Cell(Inplace_Grid* grid, int row, int column = 0) {
         return grid->model()->index(row, column).data().toString();
-    }
-    static void Save_Picture(QWidget* w, const char* name) {
-        const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
     // Once the damage-model popup is up: picks list entry `entry` and presses OK, or Cancel when entry
     // is negative. `seen` is set when a popup was there.
@@ -286,8 +281,8 @@ TEST_F(Expert_Pages_Test, TextsAndPictures) {
         EXPECT_EQ(ints->Grid()->model()->index(5, 1).data(Qt::BackgroundRole).value<QColor>(),
                   QColor(255, 230, 230));
         Click_Cell(reals->Grid(), 2, 0);
-        Save_Picture(ints.get(), korean ? "expert_int_ko" : "expert_int_en");
-        Save_Picture(reals.get(), korean ? "expert_real_ko" : "expert_real_en");
+        shots::Expect_Drawn(*ints.get(), korean ? "expert_int_ko" : "expert_int_en");
+        shots::Expect_Drawn(*reals.get(), korean ? "expert_real_ko" : "expert_real_en");
     }
 }
 

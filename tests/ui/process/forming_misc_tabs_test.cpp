@@ -2,6 +2,7 @@
 // crack settings popup: what each page shows of a record and hands back to OK, the element-count
 // slider in step with its field, the automatic / user-defined choices, and the popup's OK and Cancel.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
@@ -523,19 +524,12 @@ TEST_F(Forming_Misc_Tabs, CrackOptionsUntouchedAnglesKeepTheirValues) {
     EXPECT_EQ(z.Crack_Popup_Smoothing_Angle, 30.25);
 }
 
-// Pictures of the four pages and the popup in English and Korean for a person to look at: kept in
-// the folder QUELM_SCREENSHOTS names, else in a temporary folder.
-TEST_F(Forming_Misc_Tabs, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    const QDir folder(QString::fromLocal8Bit(out));
-    const struct {
-        std::int32_t language;
-        const char* suffix;
-    } languages[] = {{LANGUAGE_ENGLISH, "en"}, {LANGUAGE_KOREAN, "ko"}};
-    for (const auto& l : languages) {
-        Language_Index = l.language;
+// In each of the five languages the texts of the volume, rigid, trapping and crack pages and of the
+// crack options popup are drawn with real glyphs; the pictures are kept for a person when
+// QUELM_SCREENSHOTS names a folder.
+TEST_F(Forming_Misc_Tabs, EveryLanguageAndPageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         PRJ.Info.Type = TYPE_2D;
         Zaveduv z = New_Condition();
         z.Number_Of_Elements = -8000;
@@ -544,32 +538,31 @@ TEST_F(Forming_Misc_Tabs, Screenshots) {
         z.Trapping_Analysis = 1;
         z.Crack_Mode = 3;
         z.Crack_Critical_Stress = 123456.789;
-        const QString suffix = QString::fromLatin1(l.suffix);
-        auto save = [&](QWidget& w, const char* name) {
-            EXPECT_TRUE(w.grab().save(folder.filePath(QString::fromLatin1(name) + "_" + suffix + ".png")));
+        auto check = [&](QWidget& w, const char* name) {
+            shots::Expect_Drawn(w, QString("%1_%2").arg(name, l.Tag));
         };
         {
             auto page = Open<Forming_Volume_Tab>(z);
-            save(*page, "forming_volume_tab");
+            check(*page, "forming_volume_tab");
         }
         PRJ.Info.Type = TYPE_3D;
         {
             auto page = Open<Forming_Volume_Tab>(z);
-            save(*page, "forming_volume_tab_3d");
+            check(*page, "forming_volume_tab_3d");
         }
         {
             auto page = Open<Forming_Rigid_Tab>(z);
-            save(*page, "forming_rigid_tab");
+            check(*page, "forming_rigid_tab");
         }
         PRJ.Info.Type = TYPE_2D;
         PRJ.Info.Unit = 2;
         {
             auto page = Open<Forming_Trapping_Tab>(z);
-            save(*page, "forming_trapping_tab");
+            check(*page, "forming_trapping_tab");
         }
         {
             auto page = Open<Forming_Crack_Tab>(z);
-            save(*page, "forming_crack_tab");
+            check(*page, "forming_crack_tab");
         }
         z.Crack_Popup_Bonding = 1;
         z.Crack_Popup_Remaining_Part = 2;
@@ -579,7 +572,7 @@ TEST_F(Forming_Misc_Tabs, Screenshots) {
         Crack_Options_Popup popup(z);
         popup.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
-        save(popup, "crack_options_popup");
+        check(popup, "crack_options_popup");
         popup.reject();
     }
 }

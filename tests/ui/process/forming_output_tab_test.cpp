@@ -2,6 +2,7 @@
 // stored record, what Values() hands to OK, the weight stored as the slider moves, and the
 // user-division table run on a copy that comes back only when the table dialog ends with OK.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
@@ -58,14 +59,6 @@ void Retype(QLineEdit* edit, const QString& text) {
 // A click on a radio button's indicator (its middle may lie beyond the text).
 void Click_Radio(QRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-}
-
-// Saves a picture of the page into the folder QUELM_SCREENSHOTS names (nothing when it is unset).
-void Save_Shot(QWidget& page, const char* name) {
-    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
 }
 
 // Keeps the project-wide settings a page reads and puts them back after each test.
@@ -458,22 +451,24 @@ TEST_F(Forming_Output_Tab_Test, RealTableEndToEnd) {
     }
 }
 
-TEST_F(Forming_Output_Tab_Test, Screenshots) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        Language_Index = language;
-        const char* suffix = language == LANGUAGE_KOREAN ? "ko" : "en";
+// In each of the five languages the output page's texts are drawn with real glyphs, weighted and
+// user-given, and the spring-back page's too; the pictures are kept for a person when
+// QUELM_SCREENSHOTS names a folder.
+TEST_F(Forming_Output_Tab_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Zaveduv z = Record(1, 10);
         z.Output_Division_Weight = 3;
         z.Solution_Step_Count = -250;
         auto page = Page(z);
-        Save_Shot(*page, qPrintable(QString("output_weighted_%1.png").arg(suffix)));
+        shots::Expect_Drawn(*page, QString("output_weighted_%1").arg(l.Tag));
         page->Kind_List()->setCurrentIndex(Forming_Output_Tab::ROW_USER);
-        Save_Shot(*page, qPrintable(QString("output_user_%1.png").arg(suffix)));
+        shots::Expect_Drawn(*page, QString("output_user_%1").arg(l.Tag));
         PRJ.Info.Plastic = 2;
         z.Spring_Back_Steps = 10;
         Forming_Spring_Back_Tab spring(z);
         Show(spring);
-        Save_Shot(spring, qPrintable(QString("springback_%1.png").arg(suffix)));
+        shots::Expect_Drawn(spring, QString("springback_%1").arg(l.Tag));
     }
 }
 

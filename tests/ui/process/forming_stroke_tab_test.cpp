@@ -2,6 +2,7 @@
 // shows of the working record per dimension, which rows a choice shows, what Values() hands to the
 // dialog's OK, and the choices a page stores at once.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/process/forming_commit.h"
 #include "model/records/project_record.h"
@@ -45,15 +46,6 @@ void Retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-}
-
-// Keeps the page's picture in the folder QUELM_SCREENSHOTS names (nothing when it is unset).
-void Save_Shot(QWidget& page, const char* name) {
-    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(out));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromUtf8(name))));
 }
 
 class Forming_Stroke_Tabs : public ::testing::Test {
@@ -483,7 +475,7 @@ TEST_F(Forming_Stroke_Tabs, Pictures_Of_The_Pages) {
             z.Stroke_Limit = 300;
             Forming_Stroke_Tab page(z);
             Show(page);
-            Save_Shot(page, ("stroke_2d" + suffix).c_str());
+            shots::Expect_Drawn(page, ("stroke_2d" + suffix).c_str());
         }
         {
             Project(TYPE_3D);
@@ -492,19 +484,19 @@ TEST_F(Forming_Stroke_Tabs, Pictures_Of_The_Pages) {
             z.Stroke_Value = 8;
             Forming_Stroke_Tab page(z);
             Show(page);
-            Save_Shot(page, ("stroke_3d" + suffix).c_str());
+            shots::Expect_Drawn(page, ("stroke_3d" + suffix).c_str());
         }
         for (std::int32_t code : {2, 23}) {
             Zaveduv z = Transfer_Record(code);
             Forming_Transfer_Tab page(z);
             Show(page);
-            Save_Shot(page, ("transfer_" + std::to_string(code) + suffix).c_str());
+            shots::Expect_Drawn(page, ("transfer_" + std::to_string(code) + suffix).c_str());
         }
         {
             Zaveduv z = Density_Record(1);
             Forming_Density_Tab page(z);
             Show(page);
-            Save_Shot(page, ("density" + suffix).c_str());
+            shots::Expect_Drawn(page, ("density" + suffix).c_str());
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/ui/language_cases.h"
+#include "tests/shots.h"
 
 #include "model/module_init.h"
 #include "model/process/process_page_values.h"
@@ -90,13 +91,6 @@ protected:
         EXPECT_TRUE(driven);
     }
 
-    static void Save_Shot(QWidget& w, const char* name) {
-        const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) return;
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-    }
-
     std::unique_ptr<Process_Pages_Dialog> dialog;
     Scoped_Hook_Recorder recorder;
 };
@@ -150,7 +144,7 @@ TEST_F(Process_Pages_Dialog_Fixture, Opens_On_The_Step_Page_And_Groups_Keep_The_
         EXPECT_EQ(d.Shown_Page(), page) << "after slot " << slot;
         EXPECT_TRUE(page->isVisible()) << "after slot " << slot;
     }
-    Save_Shot(d, "process_dialog_en.png");
+    shots::Expect_Drawn(d, "process_dialog_en.png");
 }
 
 // The dialog's texts exist in English and Korean: Korean for language 5, English for every other
@@ -193,15 +187,15 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
         EXPECT_TRUE(groups.contains(QString::fromUtf8(c.step_group))) << groups.join(u'|').toStdString();
         EXPECT_EQ(d.Expert_R_Page()->Default_Button()->text(), QString::fromUtf8(c.default_label));
         if (!c.shot.empty()) {
-            Save_Shot(d, c.shot.c_str());
+            shots::Expect_Drawn(d, c.shot.c_str());
             d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_REMESHING));
-            Save_Shot(d, (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
+            shots::Expect_Drawn(d, (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
         }
         dialog.reset();
     }
     Process_Pages_Dialog& d = Open(LANGUAGE_ENGLISH, true);
     d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_SOLVER));
-    Save_Shot(d, "process_dialog_en_2d_solver.png");
+    shots::Expect_Drawn(d, "process_dialog_en_2d_solver.png");
 }
 
 // OK commits the pages into Process_Edit (and the defaults into Process_Accepted), and the

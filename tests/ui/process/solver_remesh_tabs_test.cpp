@@ -2,6 +2,7 @@
 // dimension and hands back, the cores field's powers of two, the read-only fields and the Default
 // buttons.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/process/process_page_values.h"
 #include "model/records/project_record.h"
@@ -79,12 +80,6 @@ protected:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
-    }
-    static void Save_Shot(QWidget& page, const char* name) {
-        const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(page.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
     }
 
     std::int32_t saved_zaveduv_ = 0;
@@ -408,17 +403,18 @@ TEST_F(Solver_Remesh_Tabs, KoreanForLanguageFiveEnglishOtherwise) {
     EXPECT_EQ(remesh->Row_Range(0)->text(), "(75 - 85)");
 }
 
-TEST_F(Solver_Remesh_Tabs, Screenshots) {
+// In each of the five languages both pages' texts are drawn with real glyphs in 2-D and 3-D; the
+// pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Solver_Remesh_Tabs, EveryLanguageAndDimensionIsDrawn) {
     Process p = Sample_Record();
     p.Control.Solver = -1;
-    for (const int language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        const std::string suffix = language == LANGUAGE_KOREAN ? "_ko.png" : "_en.png";
+    for (const shots::Language& l : shots::LANGUAGES) {
         for (const bool two_d : {true, false}) {
-            const std::string dim = two_d ? "2d" : "3d";
-            auto solver = Solver(p, two_d, 8, language);
-            Save_Shot(*solver, ("solver_" + dim + suffix).c_str());
-            auto remesh = Remesh(p, two_d, language);
-            Save_Shot(*remesh, ("remeshing_" + dim + suffix).c_str());
+            const char* dim = two_d ? "2d" : "3d";
+            auto solver = Solver(p, two_d, 8, l.Index);
+            shots::Expect_Drawn(*solver, QString("solver_%1_%2").arg(dim, l.Tag));
+            auto remesh = Remesh(p, two_d, l.Index);
+            shots::Expect_Drawn(*remesh, QString("remeshing_%1_%2").arg(dim, l.Tag));
         }
     }
 }

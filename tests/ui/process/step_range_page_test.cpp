@@ -1,6 +1,7 @@
 // The step page of the process-control dialog: the values it shows and hands back, the disabled
 // special choice, its texts by language and its tooltips.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/process_record.h"
 #include "model/shell/shell_settings.h"
@@ -235,17 +236,13 @@ TEST_F(Step_Range_Page_Test, TooltipShowsWrapped) {
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
-// Pictures of the page for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(Step_Range_Page_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] :
-         {std::pair{0, "step_page_en.png"}, std::pair{5, "step_page_ko.png"}}) {
-        Open(language);
+// In each of the five languages the page's texts are drawn with real glyphs; the pictures are kept
+// for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Step_Range_Page_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Open(l.Index);
         QTest::qWait(50);
-        EXPECT_TRUE(host->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromLatin1(name))));
+        shots::Expect_Drawn(*host, QString("step_page_%1").arg(l.Tag));
     }
 }
 

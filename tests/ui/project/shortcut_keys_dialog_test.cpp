@@ -2,6 +2,7 @@
 // same texts in every language, every mouse row as the views' mouse handling does it, and the table
 // released on every way out.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "gl/view_gestures.h"
 #include "model/shell/display_state.h"
@@ -45,12 +46,6 @@ protected:
         std::vector<std::string> out;
         for (int r = 0; r < t->rowCount(); ++r) out.push_back(t->item(r, column)->text().toStdString());
         return out;
-    }
-    static void Save_Picture(QWidget* w, const char* name) {
-        const QByteArray folder = qgetenv("HELP_KEYS_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
     }
 
     std::int32_t saved_language_ = 1;
@@ -201,11 +196,11 @@ TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
             if (language == 1) {
                 english_keys = Column(s, 0);
                 english_descriptions = Column(f, 1);
-                Save_Picture(&d, "shortcut_keys_en.png");
+                shots::Expect_Drawn(d, "shortcut_keys_en.png");
             } else {
                 EXPECT_EQ(Column(s, 0), english_keys);
                 EXPECT_EQ(Column(f, 1), english_descriptions);
-                if (language == 5) Save_Picture(&d, "shortcut_keys_ko.png");
+                if (language == 5) shots::Expect_Drawn(d, "shortcut_keys_ko.png");
             }
             // Esc ends the dialog with 0 and releases the table.
             EXPECT_EQ(Help_Keys.Count(), HELP_KEYS_ROWS);

@@ -1,6 +1,7 @@
 // The centering tool in the frame: command 2820 opens it on the stage window, picks arrive through
 // the pick handler, Preview moves the models on screen, and the close box puts the project's
 // positions back as Cancel does; Enter keeps them.
+#include "tests/shots.h"
 #include "app/program_wiring.h"
 #include "platform/hook_registry.h"
 #include "tests/app/frame_fixture.h"
@@ -175,24 +176,26 @@ TEST_F(Centering_Frame, UndoThenEnterKeepsTheProject) {
     EXPECT_NEAR(PRJ.UDIE(1).Range[2], 1.0, 1e-12);
 }
 
-// Pictures of the three modes in both languages, for a look by eye.
-TEST_F(Centering_Frame, Screenshots) {
+// In each of the five languages the dialog's texts are drawn with real glyphs, and each mode shows a
+// picture of its own; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
     Open_Stage();
-    QDir().mkpath("/tmp/shots/C");
-    for (const std::int32_t language : {0, LANGUAGE_KOREAN}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Tool_Menu_Command(2820);
         Centering_Dialog* dialog = Centering_Dialog_Current();
         ASSERT_NE(dialog, nullptr);
+        std::vector<QImage> pictures;
         for (int mode = 0; mode < 3; ++mode) {
             dialog->Mode_List()->setCurrentIndex(mode);
             QCoreApplication::processEvents();
-            EXPECT_FALSE(dialog->Picture()->pixmap().isNull());
-            const QString name = QString("/tmp/shots/C/centering_%1_mode%2.png")
-                                     .arg(language == LANGUAGE_KOREAN ? "ko" : "en")
-                                     .arg(mode + 1);
-            EXPECT_TRUE(dialog->grab().save(name));
+            ASSERT_FALSE(dialog->Picture()->pixmap().isNull());
+            pictures.push_back(dialog->Picture()->pixmap().toImage());
+            shots::Expect_Drawn(*dialog, QString("centering_%1_mode%2").arg(l.Tag).arg(mode + 1));
         }
+        EXPECT_NE(pictures[0], pictures[1]);
+        EXPECT_NE(pictures[1], pictures[2]);
+        EXPECT_NE(pictures[0], pictures[2]);
         dialog->Command(IDCANCEL);
         QCoreApplication::processEvents();
     }

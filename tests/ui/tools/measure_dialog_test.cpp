@@ -3,6 +3,7 @@
 // of it for a person to look at.
 #include "tests/model/pick_hits_fixture.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/measure_tool.h"
 #include "model/records/tool_module.h"
@@ -157,19 +158,16 @@ TEST_F(Measure_Dialog_Test, LabelsInEveryLanguage) {
     }
 }
 
-// Pictures of the dialog after two picks, kept in the folder QUELM_SCREENSHOTS names, else written to
-// a temporary folder.
-TEST_F(Measure_Dialog_Test, Screenshots) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{0, "measure_en.png"}, std::pair{5, "measure_ko.png"}}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs once two nodes are
+// picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Measure_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Measure_Dialog& d = Open();
         Click_Node(2);
         Click_Node(3);
         QTest::qWait(50);
-        EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromLatin1(name))));
+        shots::Expect_Drawn(d, QString("measure_%1").arg(l.Tag));
         delete dialog_.data();
     }
 }
