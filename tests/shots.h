@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace shots {
@@ -146,8 +148,9 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     QList<QWidget*> widgets = top.findChildren<QWidget*>();
     widgets.prepend(&top);
     for (QWidget* w : widgets) {
-        // A person sees neither a hidden control nor one that others cover whole.
-        if (w != &top && (!w->isVisibleTo(&top) || w->visibleRegion().isEmpty())) continue;
+        // A person sees neither a hidden control nor one that others cover whole; a window of its
+        // own (a submenu, a dialog) is not in this picture.
+        if (w != &top && (w->isWindow() || !w->isVisibleTo(&top) || w->visibleRegion().isEmpty())) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QString text = label->text();
             if (Qt::mightBeRichText(text)) {
@@ -190,11 +193,18 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
             if (!model) continue;
             for (int c = 0; c < model->columnCount(); ++c)
                 glyphs(view, model->headerData(c, Qt::Horizontal).toString());
-            for (int r = 0; r < model->rowCount(); ++r) {
+            for (int r = 0; r < model->rowCount(); ++r)
                 glyphs(view, model->headerData(r, Qt::Vertical).toString());
-                for (int c = 0; c < model->columnCount(); ++c)
-                    glyphs(view, model->index(r, c).data().toString());
-            }
+            // Every cell, and in a tree every item below another.
+            std::function<void(const QModelIndex&)> cells = [&](const QModelIndex& parent) {
+                for (int r = 0; r < model->rowCount(parent); ++r)
+                    for (int c = 0; c < model->columnCount(parent); ++c) {
+                        const QModelIndex cell = model->index(r, c, parent);
+                        glyphs(view, cell.data().toString());
+                        if (c == 0) cells(cell);
+                    }
+            };
+            cells(QModelIndex());
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
             // Greyed items are drawn lighter than every item that can be chosen.
             int darkest_enabled = 0, lightest_greyed = 255;
@@ -218,15 +228,21 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     return faults;
 }
 
-// Keeps the picture of `w` as `name` in the folder QUELM_SCREENSHOTS names; nothing without it.
-inline void Save_Shot(QWidget& w, const QString& name) {
+// Keeps `picture` as `name` in the folder QUELM_SCREENSHOTS names; nothing without it.
+inline void Save_Picture(const QPixmap& picture, const QString& name) {
     const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
     if (out.isEmpty()) return;
     const QDir folder(QString::fromLocal8Bit(out));
     QDir().mkpath(folder.path());
-    QCoreApplication::processEvents();
     const QString file = folder.filePath(name.endsWith(QLatin1String(".png")) ? name : name + ".png");
-    EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+    EXPECT_TRUE(picture.save(file)) << file.toStdString();
+}
+
+// Keeps the picture of `w` as `name` in the folder QUELM_SCREENSHOTS names; nothing without it.
+inline void Save_Shot(QWidget& w, const QString& name) {
+    if (qEnvironmentVariableIsEmpty("QUELM_SCREENSHOTS")) return;
+    QCoreApplication::processEvents();
+    Save_Picture(w.grab(), name);
 }
 
 // Checks the texts of `w` as Texts_Not_Drawn does and keeps its picture as `name`.

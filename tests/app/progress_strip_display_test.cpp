@@ -1,3 +1,4 @@
+#include "tests/shots.h"
 #include "frame_fixture.h"
 
 #include "app/status_bar.h"
@@ -93,11 +94,8 @@ TEST_F(Progress_Strip_Display, CoversTheStatusBarShowsMessagePercentageAndBarAnd
     EXPECT_EQ(Child_Text("Progress_Percentage"), "100%");
     Paced_Progress(64);
 
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
     QTest::qWait(20);
-    EXPECT_TRUE(frame_->grab().save(QDir(QString::fromLocal8Bit(out)).filePath("progress_strip.png")));
+    shots::Expect_Drawn(*frame_, "progress_strip");
 
     frame_->resize(1100, 500);
     QCoreApplication::processEvents();

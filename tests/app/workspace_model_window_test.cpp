@@ -1,5 +1,6 @@
 // A workspace model row's commands in the frame: Enter on the row opens the body's own window, once
 // per body, and deleting the row closes that window and renumbers the other.
+#include "tests/shots.h"
 #include "frame_fixture.h"
 
 #include "app/program_wiring.h"
@@ -64,9 +65,7 @@ TEST_F(Workspace_Model_Window, EnterOpensOneWindowPerBodyAndDeleteClosesIt) {
     EXPECT_EQ(MDI.MDI_Table(2).Kind, MDI_KIND_WORKSPACE);
     EXPECT_EQ(MDI.MDI_Table(2).Index, 2);
 
-    const QByteArray shots = qgetenv("QUELM_SCREENSHOTS");
-    if (!shots.isEmpty())
-        frame_->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("wsp_model_windows.png"));
+    shots::Expect_Drawn(*frame_, "wsp_model_windows");
 
     // Delete Block: its window closes, Ring's window now shows body 1 and is the only one.
     hooks_.Script_Buttons({IDYES});

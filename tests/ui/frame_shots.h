@@ -1,6 +1,8 @@
-// What the end-to-end tests of the running frame read off it: the title of a document's window, and a
-// picture of the frame saved into the folder QUELM_SCREENSHOTS names (nothing when it is unset).
+// What the end-to-end tests of the running frame read off it: the title of a document's window, and the
+// frame checked as a person looks at its picture, which is kept when QUELM_SCREENSHOTS names a folder.
 #pragma once
+
+#include "tests/shots.h"
 
 #include "app/document_windows.h"
 
@@ -21,11 +23,6 @@ inline std::string Document_Title(std::int32_t doc) {
     return w ? w->windowTitle().toStdString() : std::string();
 }
 
-inline void Save_Frame_Shot(QWidget& frame, const char* name) {
-    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(frame.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-}
+inline void Save_Frame_Shot(QWidget& frame, const char* name) { shots::Expect_Drawn(frame, name); }
 
 } // namespace frame_shots

@@ -1,4 +1,5 @@
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/bodies/auto_grid.h"
 #include "model/module_init.h"
@@ -280,16 +281,14 @@ TEST_F(AutoGrid_Dialog_Fixture, RunReturnsOneAfterOK) {
     EXPECT_EQ(Requested(), (Counts{64, 256, 16, 63}));
 }
 
-// With QUELM_SCREENSHOTS naming a folder, the dialog's pictures in English and Korean are kept there.
-TEST_F(AutoGrid_Dialog_Fixture, PictureOfTheDialog) {
+// In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
+// for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(AutoGrid_Dialog_Fixture, EveryLanguageIsDrawn) {
     Request(1, {0, 0, 0, 0});
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Dialog_AutoGrid d(nullptr);
         Show(d);
-        const QImage image = d.grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        if (const char* folder = std::getenv("QUELM_SCREENSHOTS"))
-            image.save(QString::fromUtf8(folder) + "/auto_grid_dialog_" + QString::number(language) + ".png");
+        shots::Expect_Drawn(d, QString("auto_grid_dialog_%1").arg(l.Tag));
     }
 }

@@ -1,4 +1,5 @@
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/bodies/auto_layer.h"
 #include "model/shell/shell_settings.h"
@@ -177,16 +178,13 @@ TEST_F(AutoLayer_Dialog_Fixture, RunReturnsOneAfterOK) {
     EXPECT_EQ(AutoLayer_Request.Exponent, 5);
 }
 
-// With QUELM_SCREENSHOTS naming a folder, the dialog's pictures in English and Korean are kept there.
-TEST_F(AutoLayer_Dialog_Fixture, PictureOfTheDialog) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        Language_Index = language;
+// In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
+// for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(AutoLayer_Dialog_Fixture, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Dialog_AutoLayer d(nullptr);
         Show(d);
-        const QImage image = d.grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        if (const char* folder = std::getenv("QUELM_SCREENSHOTS"))
-            image.save(QString::fromUtf8(folder) + "/auto_layer_dialog_" + QString::number(language) +
-                       ".png");
+        shots::Expect_Drawn(d, QString("auto_layer_dialog_%1").arg(l.Tag));
     }
 }

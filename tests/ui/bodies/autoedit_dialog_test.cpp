@@ -1,6 +1,6 @@
 // The contour-editing dialogs as the user drives them: the corner table edited in place and walked
 // with Tab, Shift+Tab, Up and Down, the corner buttons, OK and Cancel, the ">>" table switch, and the
-// heat-transfer mode. With AUTOEDIT_SCREENSHOTS set to a folder the dialogs are also saved there as
+// heat-transfer mode. With QUELM_SCREENSHOTS set to a folder the dialogs are also saved there as
 // pictures, narrow and wide, in English and Korean.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"

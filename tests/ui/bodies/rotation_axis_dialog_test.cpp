@@ -1,10 +1,11 @@
 // The rotation-axis dialog as the user drives it: coordinates typed into the grid and walked with
 // Tab, OK storing the axis with the die's rotating kind, Cancel leaving everything as it was, OK
 // refusing two equal points, reopening; and the pick dispatcher turning a face hit into the node
-// nearest to the click. With AXIS_SCREENSHOTS set to a folder the dialog is also saved there as a
+// nearest to the click. With QUELM_SCREENSHOTS set to a folder the dialog is also saved there as a
 // picture in English and Korean.
 #include "model/bodies/rotation_axis_edit.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/pick_buffer.h"
 #include "model/shell/interaction_state.h"
@@ -175,9 +176,11 @@ TEST_F(Axis_Dialog_Test, ReopeningTheSameModelKeepsTheDialogAnotherReplacesIt) {
     EXPECT_EQ(Tool.Axis_State.Open, 0);
 }
 
-TEST_F(Axis_Dialog_Test, Pictures) {
-    const QByteArray folder = qgetenv("AXIS_SCREENSHOTS");
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+// In each of the five languages every control lies inside the dialog and its texts are drawn with
+// real glyphs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Axis_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        const std::int32_t language = l.Index;
         Language_Index = language;
         Rotation_Axis_Dialog* d = Open_On(MDI_KIND_PROJECT, 39, 1);
         ASSERT_NE(d, nullptr);
@@ -190,9 +193,7 @@ TEST_F(Axis_Dialog_Test, Pictures) {
         const int coordinate = t->fontMetrics().horizontalAdvance("-1234.56789") + 8;
         for (int c = AXIS_COL_X; c <= AXIS_COL_Z; ++c)
             EXPECT_GE(t->columnWidth(c), coordinate) << language << c;
-        if (!folder.isEmpty())
-            d->grab().save(QString::fromLocal8Bit(folder) +
-                           (language == LANGUAGE_KOREAN ? "/rotation_axis_ko.png" : "/rotation_axis_en.png"));
+        shots::Expect_Drawn(*d, QString("rotation_axis_%1").arg(l.Tag));
         d->close();
         Close_Deferred();
     }

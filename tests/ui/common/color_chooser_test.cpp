@@ -2,6 +2,7 @@
 // from the current colour, and whatever the user chooses, a basic colour or any other, becomes the
 // current colour; cancelling changes nothing.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "mesh/color_module.h"
 #include "ui/common/color_chooser.h"
@@ -64,8 +65,7 @@ TEST_F(Color_Chooser, AnyChosenColourBecomesCurrentAndCancelChangesNothing) {
     // A colour that is none of the basic ones: applied, its number kept.
     Answer_Later([&](QColorDialog& d) {
         offered = d.currentColor();
-        const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (!out.isEmpty()) d.grab().save(QString::fromLocal8Bit(out) + "/color_chooser.png");
+        shots::Save_Shot(d, "color_chooser");
         d.setCurrentColor(QColor(0x12, 0x34, 0x56));
         d.accept();
     });

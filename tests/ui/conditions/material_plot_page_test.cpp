@@ -1,9 +1,10 @@
 // The flow-curve plot page as the user sees it: which lists and rows each model family shows, the
 // list texts and labels in the five languages, unchecking rows (the flags follow and the graph is
 // drawn again), the page's graph record while it lives, and the curve's pixels in the graph. With
-// MATERIAL_PLOT_SCREENSHOTS set to a folder the page is also saved there as pictures, in English and
+// QUELM_SCREENSHOTS set to a folder the page is also saved there as pictures, in English and
 // Korean, for a model-6 table and a formula model.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/records/library_browser.h"
 #include "model/records/tool_module.h"
@@ -397,7 +398,6 @@ TEST_F(Material_Plot_Page_Test, TheGraphShowsTheCurveOfItsRecordOnly) {
 }
 
 TEST_F(Material_Plot_Page_Test, EnglishAndKoreanPagesDrawTheirCurves) {
-    const QByteArray folder = qgetenv("MATERIAL_PLOT_SCREENSHOTS");
     struct Shot {
         const char* name;
         int language;
@@ -423,9 +423,7 @@ TEST_F(Material_Plot_Page_Test, EnglishAndKoreanPagesDrawTheirCurves) {
         if (s.label) {
             EXPECT_EQ(p.Temperature_Label()->text().toStdString(), s.label) << s.name;
         }
-        if (!folder.isEmpty()) {
-            EXPECT_TRUE(host->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(s.name)));
-        }
+        shots::Expect_Drawn(*host, s.name);
         page.reset();
         host.reset();
     }

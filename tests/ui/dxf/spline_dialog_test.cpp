@@ -1,4 +1,5 @@
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_spline_dialog.h"
@@ -183,19 +184,19 @@ TEST_F(Spline_Dialog_Fixture, OpenerRunsTheDialogAndConvertsOnOK) {
     EXPECT_EQ(hooks.Wait_Cursor_Calls, (std::vector<bool>{true, false}));
 }
 
-// With QUELM_SCREENSHOTS naming a folder, the dialog's pictures in English and Korean are kept there.
-TEST_F(Spline_Dialog_Fixture, PictureOfTheDialog) {
+// In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
+// for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Spline_Dialog_Fixture, EveryLanguageIsDrawn) {
     Add_Spline(4);
     Add_Spline(1);
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        Language_Index = language;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Dialog_DXF_Spline d(nullptr);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         const QImage image = d.grab().toImage();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), d.size() * image.devicePixelRatio());
-        if (const char* folder = std::getenv("QUELM_SCREENSHOTS"))
-            image.save(QString::fromUtf8(folder) + "/spline_dialog_" + QString::number(language) + ".png");
+        shots::Expect_Drawn(d, QString("spline_dialog_%1").arg(l.Tag));
     }
 }

@@ -378,7 +378,6 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
         {LANGUAGE_KOREAN, "이 폴더에는 라이브러리 파일이 없습니다: "},
         {1, "The folder holds no library file: "}, // no language of its own: English
     };
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
         Language_Index = c.Language;
@@ -395,10 +394,7 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
         EXPECT_TRUE(QRect(d.Tabs()->mapTo(&d, QPoint(0, 0)), d.Tabs()->size()).contains(at));
         EXPECT_FALSE(at.intersects(d.Tree()->geometry()));
         EXPECT_GT(at.height(), note->fontMetrics().height());
-        const QString shot = QString("library_empty_%1.png").arg(c.Language);
-        if (!out.isEmpty() && (c.Language == LANGUAGE_ENGLISH || c.Language == LANGUAGE_KOREAN)) {
-            EXPECT_TRUE(d.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(shot)));
-        }
+        shots::Expect_Drawn(d, QString("library_empty_%1").arg(c.Language));
         // Browsing to a folder with a file takes the note away.
         Set_Folder_Browse_Hook(
             [this](QWidget*, const QString&, const QString&) { return QString::fromStdString(Folder()); });

@@ -1,6 +1,7 @@
 // The section plane dialog driven as a user drives it: the slider, the position box, the lists, OK,
 // Cancel and the close box, and the opener that keeps one window.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/post_view/post_services.h"
 #include "model/post_view/section_settings.h"
@@ -487,10 +488,6 @@ TEST_F(Section_Plane_Dialog_Fixture, TextsAndPictures) {
                                    static_cast<QAbstractButton*>(d->OK_Button()),
                                    static_cast<QAbstractButton*>(d->Cancel_Button())})
             EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-        const QImage image = d->grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        if (const char* folder = std::getenv("QUELM_SCREENSHOTS"))
-            image.save(QString::fromUtf8(folder) + "/section_plane_dialog_" + QString::number(c.language) +
-                       ".png");
+        shots::Expect_Drawn(*d, "section_plane_dialog_" + std::to_string(c.language));
     }
 }

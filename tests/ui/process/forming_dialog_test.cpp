@@ -4,6 +4,7 @@
 #include "ui/process/forming_dialog.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
@@ -238,9 +239,6 @@ TEST_F(FormingDialog, TextsInEnglishAndKorean) {
                           {LANGUAGE_CHINESE_TRADITIONAL, false, nullptr},
                           {LANGUAGE_JAPANESE, false, "forming_dialog_ja.png"},
                           {77, false, nullptr}};
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
@@ -255,7 +253,7 @@ TEST_F(FormingDialog, TextsInEnglishAndKorean) {
         Expect_Labels_Whole(*d->Tree());
         if (c.shot) {
             QTest::qWait(50);
-            EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(c.shot)));
+            shots::Expect_Drawn(*d, c.shot);
         }
         d->reject();
         Flush();

@@ -1,8 +1,9 @@
 // The Reset page of the forming-condition dialog as the user drives it: the stored choices and
 // values shown, a choice stored in the working record at once, the distribution table and the
 // friction-compensation constants edited in their dialogs and copied back only on OK. With
-// RESET_SHOTS set to a folder the page and both dialogs are saved there in English and Korean.
+// QUELM_SCREENSHOTS set to a folder the page and both dialogs are saved there in English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -382,7 +383,7 @@ TEST_F(Reset_Tab_Test, FrictionCompensationOkAndCancel) {
 }
 
 // Korean for language 5, English for every other index (the lists are never left empty); the page and
-// the dialogs keep their controls inside. Pictures for a person when RESET_SHOTS names a folder.
+// the dialogs keep their controls inside. Pictures for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
     struct Case {
         std::int32_t language;
@@ -400,10 +401,9 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         EXPECT_EQ(page.List(TEMPERATURE)->itemText(3), QString::fromUtf8(c.entry)) << c.language;
     }
 
-    const QByteArray folder = qgetenv("RESET_SHOTS");
     for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
         Language_Index = language;
-        const QString suffix = language == LANGUAGE_KOREAN ? "_ko.png" : "_en.png";
+        const QString suffix = language == LANGUAGE_KOREAN ? "_ko" : "_en";
         Zaveduv z = work_;
         z.Reset_Strain = 1;
         z.Reset_Temperature = 2;
@@ -421,7 +421,7 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         for (int k = 0; k <= RESET_TAB_QUANTITIES; ++k)
             EXPECT_TRUE(page->rect().contains(page->Group(k)->geometry())) << language << k;
-        if (!folder.isEmpty()) host.grab().save(QString::fromLocal8Bit(folder) + "/reset_page" + suffix);
+        shots::Expect_Drawn(host, "reset_page" + suffix);
 
         z.Popup_Key = (2 << 16) | RESET_PROFILE_TEMPERATURE;
         z.Popup_Rows = 3;
@@ -432,10 +432,8 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         for (QWidget* w :
              {static_cast<QWidget*>(profile.Group()), static_cast<QWidget*>(profile.Cancel_Button())})
             EXPECT_TRUE(profile.rect().contains(w->geometry())) << language;
-        if (!folder.isEmpty()) {
-            profile.grab().save(QString::fromLocal8Bit(folder) + "/distribution" + suffix);
-            Reset_Profile_Picture(false).save(QString::fromLocal8Bit(folder) + "/vertical_picture.png");
-        }
+        shots::Expect_Drawn(profile, "distribution" + suffix);
+        shots::Save_Picture(Reset_Profile_Picture(false), "vertical_picture");
         profile.reject();
 
         std::copy(z.Friction_Compensation_Coef, z.Friction_Compensation_Coef + 5, z.Popup_Table);
@@ -444,7 +442,7 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&friction));
         EXPECT_TRUE(friction.rect().contains(friction.Group()->geometry())) << language;
         EXPECT_TRUE(friction.Group()->rect().contains(friction.Edit(4)->geometry())) << language;
-        if (!folder.isEmpty()) friction.grab().save(QString::fromLocal8Bit(folder) + "/friction" + suffix);
+        shots::Expect_Drawn(friction, "friction" + suffix);
         friction.reject();
     }
 }

@@ -3,6 +3,7 @@
 // user-division dialog with its generator, its OK and Cancel. With QUELM_SCREENSHOTS set to a folder
 // the dialog is saved there in English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "base/message_box.h"
 #include "model/process/division_generators.h"
@@ -425,7 +426,6 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
         {5, false, "사용자 분할...", "거리 (mm)", "재설정(&R)", "output_steps_ko.png"},
         {3, false, "User Division...", "Distance (mm)", "&Reset", nullptr},
     };
-    const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
     for (const Case& c : cases) {
         Language_Index = c.language;
         std::vector<double> table;
@@ -436,10 +436,10 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
         EXPECT_EQ(popup->Grid()->model()->headerData(0, Qt::Horizontal).toString(),
                   QString::fromUtf8(c.header));
         EXPECT_EQ(popup->Reset_Button()->text(), QString::fromUtf8(c.reset));
-        if (c.picture && !folder.isEmpty()) {
+        if (c.picture) {
             popup->resize(popup->size().expandedTo(QSize(530, 308)));
             QTest::qWait(50);
-            EXPECT_TRUE(popup->grab().save(QString::fromLocal8Bit(folder) + "/" + c.picture));
+            shots::Expect_Drawn(*popup, c.picture);
         }
     }
 }

@@ -3,6 +3,7 @@
 // close box, and the forming item's command that copies the record back only after OK. With
 // QUELM_SCREENSHOTS set to a folder the dialog is saved there in English and Korean.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/process/local_remeshing_values.h"
 #include "model/records/project_record.h"
@@ -328,7 +329,6 @@ TEST_F(Local_Remeshing_Dialog_Test, StageTakesTheEditsOnlyAfterOK) {
 }
 
 TEST_F(Local_Remeshing_Dialog_Test, KoreanTextsAndPictures) {
-    const QByteArray folder = qgetenv("QUELM_SCREENSHOTS");
     for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
         Language_Index = language;
         auto d = Show();
@@ -347,11 +347,7 @@ TEST_F(Local_Remeshing_Dialog_Test, KoreanTextsAndPictures) {
         EXPECT_TRUE(d->Group()->rect().contains(d->Grid()->geometry()));
         EXPECT_LT(d->Group()->geometry().bottom(), d->OK_Button()->geometry().top());
         Click_Cell(d->Grid(), 2, 0);
-        const QImage image = d->grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        if (!folder.isEmpty())
-            image.save(QString::fromLocal8Bit(folder) + "/local_remeshing_" + QString::number(language) +
-                       ".png");
+        shots::Expect_Drawn(*d, "local_remeshing_" + std::to_string(language));
     }
 }
 

@@ -3,6 +3,7 @@
 // the project root's Properties), and the units dialog behind the "?" button.
 #include "tests/qt_test_app.h"
 #include "tests/ui/language_cases.h"
+#include "tests/shots.h"
 
 #include "model/project/project_info_properties.h"
 #include "model/records/project_record.h"
@@ -276,10 +277,6 @@ TEST_F(InfoDialog, UnitsDialogOnItsOwn) {
 // that simplified and traditional Chinese have the information dialog's caption and first group title.
 // Pictures go to the folder QUELM_SCREENSHOTS names (else a temporary one).
 TEST_F(InfoDialog, TextsByLanguage) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    const QDir folder(QString::fromLocal8Bit(out));
     struct Case {
         std::int32_t language;
         const char *caption, *group, *cold, *forging, *ok, *unit_caption, *force;
@@ -335,8 +332,8 @@ TEST_F(InfoDialog, TextsByLanguage) {
         if (!c.shot.empty()) {
             QTest::qWait(50);
             const QString shot = QString::fromStdString(c.shot);
-            EXPECT_TRUE(d.grab().save(folder.filePath("project_info" + shot)));
-            EXPECT_TRUE(u.grab().save(folder.filePath("unit_labels" + shot)));
+            shots::Expect_Drawn(d, "project_info" + shot);
+            shots::Expect_Drawn(u, "unit_labels" + shot);
         }
         u.reject();
         d.reject();

@@ -5,6 +5,7 @@
 // a folder the checked dialog is saved there in English, Korean, Japanese and Chinese.
 #include "tests/qt_test_app.h"
 #include "tests/ui/language_cases.h"
+#include "tests/shots.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -277,9 +278,6 @@ TEST_F(Check_Window_Test, RunHandsOverToTheJobStarter) {
 // Caption, column titles, check names and the check's own line are Korean for language 5 and English
 // for every other index, Chinese and Japanese included; the button words are the same in all.
 TEST_F(Check_Window_Test, ShowsEnglishOrKoreanTexts) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
     struct Case {
         std::int32_t language;
         const char *caption, *error_title, *item_2, *line;
@@ -314,8 +312,7 @@ TEST_F(Check_Window_Test, ShowsEnglishOrKoreanTexts) {
         Click_Row(d->Lines(), 1);
         if (!c.shot.empty()) {
             QTest::qWait(50);
-            EXPECT_TRUE(
-                d->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QString::fromStdString(c.shot))));
+            shots::Expect_Drawn(*d, c.shot);
         }
         d->close();
         Close_Deferred();

@@ -4,6 +4,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/ui/popup_test_helpers.h"
+#include "tests/shots.h"
 
 #include "model/project/job_run.h"
 #include "model/project/shortcut_toolbar.h"
@@ -74,22 +75,21 @@ protected:
     }
     // The palette with a button's drop-down open, as the screen shows it.
     void Shot_With_Menu(std::int32_t command, const QString& name) {
-        QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        QTemporaryDir scratch;
-        if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-        const QString path = QDir(QString::fromLocal8Bit(out)).filePath(name);
-        bool saved = false;
+        bool seen = false;
         QTimer::singleShot(300, [&] {
             QWidget* menu = QApplication::activePopupWidget();
-            const QRect area = palette->frameGeometry().united(menu ? menu->frameGeometry() : QRect());
-            saved = QGuiApplication::primaryScreen()
-                        ->grabWindow(0, area.x() - 4, area.y() - 4, area.width() + 8, area.height() + 8)
-                        .save(path);
-            if (menu) QTest::keyClick(menu, Qt::Key_Escape);
+            if (!menu) return;
+            seen = true;
+            EXPECT_EQ(shots::Texts_Not_Drawn(*menu), "") << name.toStdString();
+            const QRect area = palette->frameGeometry().united(menu->frameGeometry());
+            shots::Save_Picture(QGuiApplication::primaryScreen()->grabWindow(
+                                    0, area.x() - 4, area.y() - 4, area.width() + 8, area.height() + 8),
+                                name);
+            QTest::keyClick(menu, Qt::Key_Escape);
         });
         Button(command)->showMenu();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(saved) << path.toStdString();
+        EXPECT_TRUE(seen) << name.toStdString();
     }
 
     std::unique_ptr<QWidget> owner;

@@ -4,6 +4,7 @@
 // symmetry-plane dialog adds a plane on a workpiece face, deletes it again and commits on OK.
 #include "model/tools/mirror_plane_builder.h"
 #include "model/tools/stroke_node_hits.h"
+#include "tests/shots.h"
 #include "tests/gl/pre_stage_fixture.h"
 #include "tests/qt_test_app.h"
 
@@ -272,16 +273,15 @@ TEST_F(Node_Window_Click, CancelLeavesTheProjectsPlanes) {
     EXPECT_EQ(PRE.nSYMM, 1);
 }
 
-// Both dialogs in English and Korean: every control inside the dialog, the texts whole. With
-// PICKING_SHOTS set the pictures are saved there.
-TEST_F(Node_Window_Click, Pictures) {
+// Both dialogs in the five languages: every control inside the dialog, the texts whole and drawn
+// with real glyphs. The pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Node_Window_Click, EveryLanguageIsDrawn) {
     Show_Cube(34);
     Stroke_Pick.Window_ID = id;
     SYMM_Dialog.Window_ID = id;
-    const QString folder = QString::fromLocal8Bit(qgetenv("PICKING_SHOTS"));
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        const std::int32_t language = l.Index;
         Language_Index = language;
-        const char* suffix = language == LANGUAGE_KOREAN ? "_ko.png" : "_en.png";
         const std::int32_t stored[4] = {1, 3, 1, 6};
         std::memcpy(Zaveduv_Edit.Stroke_Nodes, stored, sizeof stored);
         Open_Dialog_Stroke(nullptr, 0);
@@ -295,7 +295,7 @@ TEST_F(Node_Window_Click, Pictures) {
             EXPECT_TRUE(s->rect().contains(r)) << language;
         }
         EXPECT_GE(s->Clear_Button()->width(), s->Clear_Button()->sizeHint().width());
-        if (!folder.isEmpty()) s->grab().save(QDir(folder).filePath(QString("stroke_nodes") + suffix));
+        shots::Expect_Drawn(*s, QString("stroke_nodes_%1").arg(l.Tag));
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -308,7 +308,7 @@ TEST_F(Node_Window_Click, Pictures) {
             EXPECT_TRUE(m->rect().contains(r)) << language;
         }
         EXPECT_GE(m->Delete_Button()->width(), m->Delete_Button()->sizeHint().width());
-        if (!folder.isEmpty()) m->grab().save(QDir(folder).filePath(QString("mirror_planes") + suffix));
+        shots::Expect_Drawn(*m, QString("mirror_planes_%1").arg(l.Tag));
         m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

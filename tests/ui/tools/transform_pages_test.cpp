@@ -2,6 +2,7 @@
 // the page word that picking sets, the texts of the two languages, the point table edited in place
 // and the apply and undo buttons on a pre-processing stage.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/shell/shell_settings.h"
 #include "tests/model/transform_stage_fixture.h"
@@ -242,10 +243,9 @@ TEST_F(Transform_Pages_Test, ApplyAndUndoButtonsOnTheStage) {
     EXPECT_EQ(recorder_.Boxes[0].Text, "Invalid value for angle");
 }
 
-// Each page in English and Korean: a picture that is not blank (saved into the folder that
-// QUELM_SCREENSHOTS names, when it names one).
+// Each page in English and Korean: a picture that is not blank, its texts drawn with real glyphs
+// (kept for a person when QUELM_SCREENSHOTS names a folder).
 TEST_F(Transform_Pages_Test, PagesDrawInBothLanguages) {
-    const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
     for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
         Language_Index = language;
         for (int tab = 0; tab < 3; ++tab) {
@@ -264,12 +264,9 @@ TEST_F(Transform_Pages_Test, PagesDrawInBothLanguages) {
                 for (int x = 0; x < shot.width() && !lavender; ++x)
                     lavender = shot.pixelColor(x, y) == QColor(230, 230, 255);
             EXPECT_TRUE(lavender);
-            if (!out.isEmpty()) {
-                const QString name = QString("transform_page_%1_%2.png")
-                                         .arg(tab + 1)
-                                         .arg(language == LANGUAGE_KOREAN ? "ko" : "en");
-                EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
-            }
+            shots::Expect_Drawn(
+                *host_,
+                QString("transform_page_%1_%2").arg(tab + 1).arg(language == LANGUAGE_KOREAN ? "ko" : "en"));
         }
     }
 }

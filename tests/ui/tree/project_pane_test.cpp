@@ -3,6 +3,7 @@
 #include "ui/tree/project_pane.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "model/tree/project_tree_view.h"
 #include "model/tree/tree_commands.h"
@@ -212,15 +213,11 @@ TEST_F(ProjectPane, DoubleClickOpensPropertiesWithoutToggling) {
     EXPECT_EQ(view->isExpanded(group), expanded);
 }
 
-// Pictures of the pane for a person to look at: kept in the folder QUELM_SCREENSHOTS names, else
-// written to a temporary folder.
-TEST_F(ProjectPane, Pictures) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
-    for (const auto& [language, name] : {std::pair{LANGUAGE_ENGLISH, "project_pane_en.png"},
-                                         std::pair{LANGUAGE_KOREAN, "project_pane_ko.png"}}) {
-        Language_Index = language;
+// In each of the five languages every item of a stage's tree is drawn with real glyphs; the pictures
+// are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(ProjectPane, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
         Init_Module_PRJ(0);
         PRJ_Tree_Rebuild(); // an empty tree, as a new pane has
         PRJ_Tree_Init_Items();
@@ -232,7 +229,7 @@ TEST_F(ProjectPane, Pictures) {
         for (std::int32_t n = 1; n <= PRJ.Tree_Item.nItem; ++n) PRJ.Tree_Item.Expanded(n) = 1;
         PRJ_Tree_Rebuild();
         QTest::qWait(50);
-        EXPECT_TRUE(pane->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+        shots::Expect_Drawn(*pane, QString("project_pane_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

@@ -3,6 +3,7 @@
 #include "ui/tree/project_pane.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "model/records/preprocessor_module.h"
@@ -82,11 +83,8 @@ protected:
     }
     static int Select_Flag(int e) { return PRE.PROC(1).Models(e).Select; }
     void Shot(const char* name) {
-        QTemporaryDir scratch;
-        QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (out.isEmpty()) out = scratch.path().toLocal8Bit();
         QTest::qWait(50);
-        EXPECT_TRUE(pane->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+        shots::Expect_Drawn(*pane, name);
     }
 
     std::unique_ptr<QWidget> pane;

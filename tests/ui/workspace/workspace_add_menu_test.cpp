@@ -6,6 +6,7 @@
 #include "tests/qt_test_app.h"
 #include "tests/ui/popup_test_helpers.h"
 #include "tests/ui/workspace_pane_fixture.h"
+#include "tests/shots.h"
 
 #include "model/records/project_update_items.h"
 #include "model/shell/shell_settings.h"
@@ -38,12 +39,10 @@ std::vector<std::string> Texts(const QMenu& menu) {
 
 QMenu* Sub(const QMenu& menu, int position) { return menu.actions().at(position)->menu(); }
 
-// Opens the popup, walks into the Heat submenu and its Workpiece submenu with the keyboard, and saves a
-// picture of the screen with the open cascade.
+// Opens the popup, walks into the Heat submenu and its Workpiece submenu with the keyboard, checks that
+// every level of the open cascade is drawn and keeps a picture of the screen with it.
 void Save_Cascade_Shot(QMenu& menu, const char* name) {
-    QTemporaryDir scratch;
-    QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-    if (out.isEmpty()) out = scratch.path().toLocal8Bit();
+    QCursor::setPos(0, 0); // the keyboard, not the pointer, picks the items
     menu.popup(QPoint(20, 20));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     menu.setActiveAction(menu.actions().at(WSP_INSERT_POPUP_HEAT));
@@ -55,8 +54,8 @@ void Save_Cascade_Shot(QMenu& menu, const char* name) {
     QMenu* workpiece = Sub(*heat, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(workpiece));
     QTest::qWait(100);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 640, 320);
-    EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath(name)));
+    for (QMenu* level : {&menu, heat, workpiece}) EXPECT_EQ(shots::Texts_Not_Drawn(*level), "") << name;
+    shots::Save_Picture(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 640, 320), name);
     menu.close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/ui/language_cases.h"
+#include "tests/shots.h"
 
 #include "model/dxf/profile_transfer.h"
 #include "model/records/workspace_list.h"
@@ -85,10 +86,7 @@ protected:
         for (std::int32_t r : view->Selected_Rows()) out.emplace_back(WSP.WSP_List.Name(r + 1).View());
         return out;
     }
-    void Shot(const char* name) {
-        const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
-        if (!out.isEmpty()) pane->grab().save(QDir(QString::fromLocal8Bit(out)).filePath(name));
-    }
+    void Shot(const char* name) { shots::Expect_Drawn(*pane, name); }
 
     std::unique_ptr<QWidget> pane;
     Workspace_List_View* view = nullptr;
