@@ -462,11 +462,12 @@ TEST_F(Forming_Stroke_Tabs, Density_Switch_Is_Stored_At_Once_Typed_Limits_Wait_F
     EXPECT_FALSE(page.Reset_Edit()->isVisible());
 }
 
-// Pictures of the three pages in English and Korean for a person to look at.
-TEST_F(Forming_Stroke_Tabs, Pictures_Of_The_Pages) {
-    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        Language_Index = language;
-        const std::string suffix = language == LANGUAGE_KOREAN ? "_ko.png" : "_en.png";
+// In each of the five languages the texts of the stroke, transfer and density pages are drawn with
+// real glyphs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+TEST_F(Forming_Stroke_Tabs, EveryLanguageAndPageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        const std::string suffix = std::string("_") + l.Tag;
         {
             Project(TYPE_2D);
             Zaveduv z;
@@ -475,7 +476,7 @@ TEST_F(Forming_Stroke_Tabs, Pictures_Of_The_Pages) {
             z.Stroke_Limit = 300;
             Forming_Stroke_Tab page(z);
             Show(page);
-            shots::Expect_Drawn(page, ("stroke_2d" + suffix).c_str());
+            shots::Expect_Drawn(page, "stroke_2d" + suffix);
         }
         {
             Project(TYPE_3D);
@@ -484,19 +485,19 @@ TEST_F(Forming_Stroke_Tabs, Pictures_Of_The_Pages) {
             z.Stroke_Value = 8;
             Forming_Stroke_Tab page(z);
             Show(page);
-            shots::Expect_Drawn(page, ("stroke_3d" + suffix).c_str());
+            shots::Expect_Drawn(page, "stroke_3d" + suffix);
         }
         for (std::int32_t code : {2, 23}) {
             Zaveduv z = Transfer_Record(code);
             Forming_Transfer_Tab page(z);
             Show(page);
-            shots::Expect_Drawn(page, ("transfer_" + std::to_string(code) + suffix).c_str());
+            shots::Expect_Drawn(page, "transfer_" + std::to_string(code) + suffix);
         }
         {
             Zaveduv z = Density_Record(1);
             Forming_Density_Tab page(z);
             Show(page);
-            shots::Expect_Drawn(page, ("density" + suffix).c_str());
+            shots::Expect_Drawn(page, "density" + suffix);
         }
     }
 }
