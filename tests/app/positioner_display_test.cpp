@@ -71,7 +71,9 @@ protected:
         v.Index = 1;
         stage.iMDI = id;
         stage.hMDI = v.hWnd;
-        view_ = Document_Window_Of(id)->View();
+        Document_Window* window = Document_Window_Of(id);
+        ASSERT_NE(window, nullptr) << "the stage window did not open";
+        view_ = window->View();
         // The program's sinks, through which the positioner reaches the windows, and the window fitted
         // to its models with their facing known, as a stage window opens in the program.
         Program_Window_Wiring_Install();
@@ -92,7 +94,7 @@ protected:
 } // namespace
 
 TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     const QImage before = View_Image(); // both boxes, no marks of the positioner
     Tool_Menu_Command(2810);
     Positioner_Dialog* dialog = Positioner_Dialog_Current();
@@ -132,7 +134,7 @@ TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
 
 // Enter keeps the moves: they reach the project.
 TEST_F(Positioner_Frame, EnterAppliesTheMoves) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     Tool_Menu_Command(2810);
     Positioner_Dialog* dialog = Positioner_Dialog_Current();
     ASSERT_NE(dialog, nullptr);
@@ -147,7 +149,7 @@ TEST_F(Positioner_Frame, EnterAppliesTheMoves) {
 // The settings survive closing; the layout button switches and the next opening shows the layout
 // last shown.
 TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     Tool.Positioner_State.Chain = Model_Word(0, 1);
     Tool_Menu_Command(2810);
     Positioner_Dialog* dialog = Positioner_Dialog_Current();
@@ -181,7 +183,7 @@ TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
 // alike, and only the advanced form shows its extra controls; the pictures are kept for a person when
 // QUELM_SCREENSHOTS names a folder.
 TEST_F(Positioner_Frame, EveryLanguageAndFormIsDrawn) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         for (const std::int32_t advanced : {-1, 1}) {

@@ -85,7 +85,9 @@ protected:
         stage.iMDI = id;
         stage.hMDI = v.hWnd;
         id_ = id;
-        view_ = Document_Window_Of(id)->View();
+        Document_Window* window = Document_Window_Of(id);
+        ASSERT_NE(window, nullptr) << "the stage window did not open";
+        view_ = window->View();
     }
     QImage View_Image() {
         QCoreApplication::processEvents();
@@ -103,7 +105,7 @@ protected:
 };
 
 TEST_F(Centering_Frame, CommandOpensItPicksPreviewAndTheCloseBoxCancels) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     Tool_Menu_Command(2820);
     Centering_Dialog* dialog = Centering_Dialog_Current();
     ASSERT_NE(dialog, nullptr);
@@ -159,7 +161,7 @@ TEST_F(Centering_Frame, CommandOpensItPicksPreviewAndTheCloseBoxCancels) {
 
 // Enter is OK: a preview reaches the project; Undo first returns it.
 TEST_F(Centering_Frame, UndoThenEnterKeepsTheProject) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     Tool_Menu_Command(2820);
     Centering_Dialog* dialog = Centering_Dialog_Current();
     ASSERT_NE(dialog, nullptr);
@@ -179,7 +181,7 @@ TEST_F(Centering_Frame, UndoThenEnterKeepsTheProject) {
 // In each of the five languages the dialog's texts are drawn with real glyphs, and each mode shows a
 // picture of its own; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
-    Open_Stage();
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         Tool_Menu_Command(2820);
