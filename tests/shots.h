@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace shots {
 
@@ -98,28 +99,25 @@ inline int Text_Width(const QFont& font, const QString& text) {
     return widest;
 }
 
-// True when something stands out in the part `area` of the picture: its lightest and darkest pixels
-// differ by a sixth of the grey scale at least, as a text against its background does.
-inline bool Painted(const QImage& picture, const QRect& area) {
+// The grey levels (0 black, 255 white) of the darkest and the lightest pixel in the part `area` of the
+// picture.
+inline std::pair<int, int> Grey_Range(const QImage& picture, const QRect& area) {
     const QRect inside = area.intersected(picture.rect());
-    int lightest = 0, darkest = 255;
+    int darkest = 255, lightest = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const int grey = qGray(picture.pixel(x, y));
-            lightest = std::max(lightest, grey);
             darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
         }
-    return lightest - darkest >= 42;
+    return {darkest, lightest};
 }
 
-// The grey level (0 black, 255 white) of the darkest pixel in the part `area` of the picture.
-inline int Darkest(const QImage& picture, const QRect& area) {
-    const QRect inside = area.intersected(picture.rect());
-    int darkest = 255;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
-    return darkest;
+// True when something stands out in the part `area` of the picture: its lightest and darkest pixels
+// differ by a sixth of the grey scale at least, as a text against its background does.
+inline bool Painted(const QImage& picture, const QRect& area) {
+    const auto [darkest, lightest] = Grey_Range(picture, area);
+    return lightest - darkest >= 42;
 }
 
 // What a person would find wrong with the texts of `top` as it stands on the screen, one line each
@@ -215,7 +213,7 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
                 if (!menu->isVisible()) continue;
                 const QRect item = area(menu, menu->actionGeometry(action));
                 if (!Painted(picture, item)) fault(menu, text, "nothing drawn");
-                const int darkest = Darkest(picture, item);
+                const int darkest = Grey_Range(picture, item).first;
                 if (action->isEnabled())
                     darkest_enabled = std::max(darkest_enabled, darkest);
                 else
