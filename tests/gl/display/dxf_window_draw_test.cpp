@@ -1,6 +1,6 @@
 // The DXF window's picture: the frame list it builds from a small drawing (two square profiles, two
 // stages, an open line and an open arc), and the pixels that reach the screen.
-#include "../qt_test_app.h"
+#include "../../qt_test_app.h"
 #include "gl_paint_widget.h"
 
 #include "gl/dxf_window_draw.h"

@@ -2,7 +2,7 @@
 // a frame-buffer object of a given size, for tests that query GL state or read back pixels.
 #pragma once
 
-#include "../qt_test_app.h"
+#include "../../qt_test_app.h"
 
 #include <QImage>
 #include <QOffscreenSurface>

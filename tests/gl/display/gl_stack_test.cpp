@@ -1,6 +1,6 @@
 // Proof that the drawing stack works: a compatibility-profile context, immediate-mode drawing, GLU
 // and selection-mode picking, read back from the frame buffer.
-#include "../qt_test_app.h"
+#include "../../qt_test_app.h"
 #include "gl_paint_widget.h"
 
 #include <QOpenGLContext>

@@ -3,7 +3,7 @@
 // the one way a test shows an OpenGL window.
 #pragma once
 
-#include "../qt_test_app.h"
+#include "../../qt_test_app.h"
 
 #include <QImage>
 #include <QOpenGLContext>
