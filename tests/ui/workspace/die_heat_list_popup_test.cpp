@@ -37,6 +37,9 @@ protected:
         kept = Library_Folder[5];
         Library_Folder[5].Set(dir);
         WSP_HeatDIES_Popup_Install([] {}); // the file dialog accepts the proposal
+        // A new row from the library takes the file-chooser fall-back, whatever dialogs an earlier
+        // test of this program installed.
+        WSP_Set_New_Record_Dialogs({});
         WSP_Resize_HeatDIES(WSP.HeatDIES, WSP.nHeatDIES, 1);
         WSP.HeatDIES(1).HeatDIESModel = 1;
         WSP.HeatDIES(1).Unit = 1;
