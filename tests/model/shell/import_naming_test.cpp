@@ -25,6 +25,9 @@ class ImportedModels : public ::testing::Test {
 protected:
     void SetUp() override {
         Init_Module_WSP(0);
+        // A workspace of no kind yet, whatever an earlier test of this program left: the dimension
+        // then comes from the models alone.
+        WSP.Info.Type = 0;
         Init_Module_Color(0);
         MDI_Free(MDI.MDI_Table);
         MDI.nMDI = 0;
