@@ -61,6 +61,9 @@ protected:
     }
     static void Reset() {
         Init_Module_WSP(0);
+        // A workspace of no kind yet, whatever an earlier test of this program left, so that a step
+        // of either dimension may come in.
+        WSP.Info.Type = 0;
         Init_Module_SRF(0);
         MDI_Free(MDI.MDI_Table);
         MDI.nMDI = 0;
@@ -107,7 +110,7 @@ TEST_F(ResultStepImport, TheReadersBodiesAndOnlyTheseBecomeModels) {
         ASSERT_EQ(reads.size(), 1u);
         EXPECT_EQ(reads[0], (std::pair<std::string, std::int32_t>{"/runs/part.q2dsrf", 2}));
         EXPECT_EQ(WSP.nModel, c.models);
-        EXPECT_EQ(WSP.WSP_List.nList, c.models);
+        ASSERT_EQ(WSP.WSP_List.nList, c.models);
         if (c.models > 0) {
             EXPECT_EQ(WSP.WSP_List.Name(1).View(), "WPCS01_part.q2dsrf");
             EXPECT_EQ(WSP.WSP_List.Note(1).View(), "SRF File");
