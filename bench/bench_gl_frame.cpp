@@ -353,7 +353,7 @@ void Bare_Result_From_List(const Frame_List& list, Bare_Result& a) {
             } else if (item.Primitive == Frame_Primitive::Triangles && item.Tex) {
                 a.face_v.insert(a.face_v.end(), p, p + 3);
                 a.face_n.insert(a.face_n.end(), &list.Normal[3 * v], &list.Normal[3 * v] + 3);
-                a.face_t.push_back(list.Tex[2 * v]);
+                a.face_t.push_back(list.Tex[2 * (static_cast<std::size_t>(item.Tex_First) + v - b)]);
             } else if (item.Primitive == Frame_Primitive::Triangles) {
                 a.glyph_v.insert(a.glyph_v.end(), p, p + 3);
                 a.glyph_n.insert(a.glyph_n.end(), &list.Normal[3 * v], &list.Normal[3 * v] + 3);

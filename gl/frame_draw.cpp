@@ -76,8 +76,8 @@ void Send_Names(const Frame_Names& run) {
 }
 
 // A draw item in selection mode: split where name runs begin, each run's names sent when drawing
-// reaches its first vertex. `next` is the first run not yet sent.
-void Draw_Named(const Frame_List& list, const Frame_Item& item, std::size_t& next) {
+// reaches its first vertex. `next` is the first run not yet sent; the arrays start at vertex `base`.
+void Draw_Named(const Frame_List& list, const Frame_Item& item, int base, std::size_t& next) {
     const GLenum mode = Mode_Of(item.Primitive);
     const int end = item.First + item.Count;
     while (next < list.Names.size() && list.Names[next].First < item.First) ++next;
@@ -86,7 +86,7 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, std::size_t& nex
         if (next < list.Names.size() && list.Names[next].First == from) Send_Names(list.Names[next++]);
         const int to =
             next < list.Names.size() && list.Names[next].First < end ? list.Names[next].First : end;
-        if (to > from) glDrawArrays(mode, from, to - from);
+        if (to > from) glDrawArrays(mode, from - base, to - from);
         from = to;
     }
 }
@@ -120,18 +120,26 @@ bool One_Color(const Frame_List& list, const Frame_Item& item) {
 // pieces draw the same pixels: they end on whole primitives and the depth test orders them alike.
 constexpr int DRAW_PIECE = 3 * 32768;
 
-// One draw item outside selection mode.
-void Draw_Pieces(const Frame_Item& item) {
+// One draw item outside selection mode; the arrays start at vertex `base`.
+void Draw_Pieces(const Frame_Item& item, int base) {
     const GLenum mode = Mode_Of(item.Primitive);
     if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
-        glDrawArrays(mode, item.First, item.Count);
+        glDrawArrays(mode, item.First - base, item.Count);
         return;
     }
-    const int end = item.First + item.Count;
-    for (int from = item.First; from < end; from += DRAW_PIECE) {
+    const int end = item.First - base + item.Count;
+    for (int from = item.First - base; from < end; from += DRAW_PIECE) {
         glDrawArrays(mode, from, std::min(DRAW_PIECE, end - from));
         glFlush();
     }
+}
+
+// Points the vertex, colour and normal arrays at vertex `base`, which goes out as vertex 0.
+void Point_Arrays(const Frame_List& list, int base) {
+    const std::size_t at = static_cast<std::size_t>(base);
+    glVertexPointer(3, GL_FLOAT, 0, list.Vertex.data() + 3 * at);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, list.Color.data() + 4 * at);
+    glNormalPointer(GL_FLOAT, 0, list.Normal.data() + 3 * at);
 }
 
 } // namespace
@@ -139,12 +147,10 @@ void Draw_Pieces(const Frame_Item& item) {
 void Frame_Draw(const Frame_List& list) {
     if (list.Items.empty()) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    if (list.Vertex_Count() > 0) {
-        glVertexPointer(3, GL_FLOAT, 0, list.Vertex.data());
-        glColorPointer(4, GL_UNSIGNED_BYTE, 0, list.Color.data());
-        glNormalPointer(GL_FLOAT, 0, list.Normal.data());
-        glTexCoordPointer(2, GL_FLOAT, 0, list.Tex.data());
-    }
+    // The arrays start at vertex 0, or at the first vertex of an item with texture coordinates, whose
+    // coordinates then start at its own.
+    int base = 0;
+    if (list.Vertex_Count() > 0) Point_Arrays(list, base);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     // Pick names go out in selection mode only; after the list the stack is back to the single name 0.
@@ -155,6 +161,13 @@ void Frame_Draw(const Frame_List& list) {
     for (const Frame_Item& item : list.Items) {
         switch (item.What) {
         case Frame_Item::Kind::Draw:
+            if (item.Tex || base != 0) {
+                base = item.Tex ? item.First : 0;
+                Point_Arrays(list, base);
+            }
+            if (item.Tex)
+                glTexCoordPointer(2, GL_FLOAT, 0,
+                                  list.Tex.data() + 2 * static_cast<std::size_t>(item.Tex_First));
             if (item.Normals)
                 glEnableClientState(GL_NORMAL_ARRAY);
             else
@@ -170,9 +183,9 @@ void Frame_Draw(const Frame_List& list) {
                 glEnableClientState(GL_COLOR_ARRAY);
             }
             if (named)
-                Draw_Named(list, item, next_names);
+                Draw_Named(list, item, base, next_names);
             else
-                Draw_Pieces(item);
+                Draw_Pieces(item, base);
             break;
         case Frame_Item::Kind::Enable:
             glEnable(Cap_Of(item.Cap));

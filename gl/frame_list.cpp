@@ -117,6 +117,7 @@ void Frame_List::Select_Font(Frame_Font font, int size) {
 
 void Frame_List::Begin(Frame_Primitive primitive, bool normals, bool tex) {
     if (open_ >= 0) End();
+    tex = tex || always_tex_;
     if (primitive != Frame_Primitive::Line_Strip && !Items.empty()) {
         const Frame_Item& last = Items.back();
         if (last.What == Frame_Item::Kind::Draw && last.Primitive == primitive && last.Normals == normals &&
@@ -131,6 +132,7 @@ void Frame_List::Begin(Frame_Primitive primitive, bool normals, bool tex) {
     item.Normals = normals;
     item.Tex = tex;
     item.First = Vertex_Count();
+    item.Tex_First = static_cast<int>(Tex.size() / 2);
     Items.push_back(item);
     open_ = static_cast<int>(Items.size()) - 1;
 }
@@ -140,8 +142,26 @@ void Frame_List::Add_Vertex(double x, double y, double z) {
     Vertex.insert(Vertex.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     Normal.insert(Normal.end(), normal_, normal_ + 3);
     Color.insert(Color.end(), color_, color_ + 4);
-    Tex.insert(Tex.end(), tex_, tex_ + 2);
-    ++Items[static_cast<std::size_t>(open_)].Count;
+    Frame_Item& item = Items[static_cast<std::size_t>(open_)];
+    if (item.Tex) Tex.insert(Tex.end(), tex_, tex_ + 2);
+    ++item.Count;
+}
+
+float* Frame_List::Tex_Of(std::size_t v) {
+    if (open_ < 0) return nullptr;
+    const Frame_Item& item = Items[static_cast<std::size_t>(open_)];
+    if (!item.Tex) return nullptr;
+    return Tex.data() +
+           2 * (static_cast<std::size_t>(item.Tex_First) + v - static_cast<std::size_t>(item.First));
+}
+
+void Frame_List::Resize_Vertices(const Frame_Item& item, std::size_t vertices) {
+    Vertex.resize(vertices * 3);
+    Normal.resize(vertices * 3);
+    Color.resize(vertices * 4);
+    if (item.Tex)
+        Tex.resize(
+            2 * (static_cast<std::size_t>(item.Tex_First) + vertices - static_cast<std::size_t>(item.First)));
 }
 
 void Frame_List::End() {
@@ -154,11 +174,7 @@ void Frame_List::End() {
     if (item.Primitive == Frame_Primitive::Line_Strip && whole < 2) whole = 0;
     if (whole < item.Count) {
         // The dropped vertices are the last ones of the arrays: this item is the last one filled.
-        const std::size_t keep = static_cast<std::size_t>(item.First + whole);
-        Vertex.resize(keep * 3);
-        Normal.resize(keep * 3);
-        Color.resize(keep * 4);
-        Tex.resize(keep * 2);
+        Resize_Vertices(item, static_cast<std::size_t>(item.First + whole));
         item.Count = whole;
     }
     if (item.Count == 0) Items.pop_back();
@@ -216,12 +232,9 @@ void Frame_List::Point_Size(float size) { State_Item(Frame_Item::Kind::Point_Siz
 int Frame_List::Grow_Vertices(int n) {
     if (open_ < 0 || n < 0) return -1;
     const int first = Vertex_Count();
-    const std::size_t total = static_cast<std::size_t>(first + n);
-    Vertex.resize(total * 3);
-    Normal.resize(total * 3);
-    Color.resize(total * 4);
-    Tex.resize(total * 2);
-    Items[static_cast<std::size_t>(open_)].Count += n;
+    Frame_Item& item = Items[static_cast<std::size_t>(open_)];
+    Resize_Vertices(item, static_cast<std::size_t>(first + n));
+    item.Count += n;
     return first;
 }
 
@@ -234,12 +247,12 @@ int Frame_List::Add_Vertices(int n) {
         float* vertex = Vertex.data() + 3 * at;
         float* normal = Normal.data() + 3 * at;
         std::uint8_t* color = Color.data() + 4 * at;
-        float* tex = Tex.data() + 2 * at;
-        for (int i = begin; i < end; ++i, vertex += 3, normal += 3, color += 4, tex += 2) {
+        float* tex = Tex_Of(at);
+        for (int i = begin; i < end; ++i, vertex += 3, normal += 3, color += 4) {
             vertex[0] = vertex[1] = vertex[2] = 0.0f;
             normal[0] = normal_[0], normal[1] = normal_[1], normal[2] = normal_[2];
             color[0] = color_[0], color[1] = color_[1], color[2] = color_[2], color[3] = color_[3];
-            tex[0] = tex_[0], tex[1] = tex_[1];
+            if (tex) tex[0] = tex_[0], tex[1] = tex_[1], tex += 2;
         }
     });
     return first;
@@ -250,9 +263,5 @@ void Frame_List::Drop_Vertices(int n) {
     Frame_Item& item = Items[static_cast<std::size_t>(open_)];
     n = n < item.Count ? n : item.Count;
     item.Count -= n;
-    const std::size_t keep = static_cast<std::size_t>(item.First + item.Count);
-    Vertex.resize(keep * 3);
-    Normal.resize(keep * 3);
-    Color.resize(keep * 4);
-    Tex.resize(keep * 2);
+    Resize_Vertices(item, static_cast<std::size_t>(item.First + item.Count));
 }

@@ -1,7 +1,8 @@
 // The frame list: what one frame of a window draws, built on the CPU before anything reaches OpenGL.
-// Emitters append vertices with their colour, normal and texture coordinate to four parallel arrays
-// (one entry per vertex in each), grouped by primitive into draw items, and put state changes and
-// texts between them in the order they take effect. The draw layer (gl/frame_draw.h) sends each draw
+// Emitters append vertices with their colour and normal to three parallel arrays (one entry per vertex
+// in each), grouped by primitive into draw items, and put state changes and texts between them in the
+// order they take effect. Texture coordinates are kept only for the vertices of the draw items sent
+// with them (contour bands), in a fourth array of their own. The draw layer (gl/frame_draw.h) sends each draw
 // item with one call over client arrays; tests read the arrays and items without a display.
 //
 // Consecutive vertices of the same primitive with the same optional arrays share one item, except line
@@ -72,12 +73,14 @@ struct Frame_Item {
     };
     Kind What = Kind::Draw;
     // Draw: vertices First .. First + Count - 1 as Primitive; Normals and Tex say whether the normal
-    // and texture-coordinate arrays are sent with them (vertex and colour arrays always are).
+    // and texture-coordinate arrays are sent with them (vertex and colour arrays always are). With Tex,
+    // the item's texture coordinates are the Count pairs of the list's Tex from pair Tex_First on.
     Frame_Primitive Primitive = Frame_Primitive::Points;
     bool Normals = false;
     bool Tex = false;
     int First = 0;
     int Count = 0;
+    int Tex_First = 0;
     // Enable, Disable.
     Frame_Cap Cap = Frame_Cap::Lighting;
     // Stipple: repeat factor and 16-bit pattern.
@@ -118,7 +121,7 @@ public:
     Frame_Array<float> Vertex;       // x, y, z per vertex
     Frame_Array<float> Normal;       // 3 per vertex
     Frame_Array<std::uint8_t> Color; // red, green, blue, alpha per vertex
-    Frame_Array<float> Tex;          // s, t per vertex
+    Frame_Array<float> Tex;          // s, t per vertex of the draw items with Tex, in their order
     std::vector<Frame_Item> Items;   // in drawing order
     std::vector<std::string> Texts;  // the texts of the Text items
     std::vector<Frame_Names> Names;  // name runs, First increasing; empty outside selection passes
@@ -146,6 +149,9 @@ public:
     // Starts vertices of a primitive; `normals` and `tex` ask for the optional arrays. Joins the last
     // item when that is a draw item of the same kind and arrays (never for line strips).
     void Begin(Frame_Primitive primitive, bool normals = false, bool tex = false);
+    // While on, every primitive begun is sent with texture coordinates, also where its emitter does not
+    // ask for them (glyphs coloured by a contour texture).
+    void Always_Tex(bool on) { always_tex_ = on; }
     void Add_Vertex(double x, double y, double z);
     // Ends the primitive: vertices of an unfinished pair or triangle are dropped, an item left
     // without vertices is removed.
@@ -169,8 +175,9 @@ public:
     // index of the first (-1 outside Begin .. End), so that the caller writes the arrays in place.
     // Drop_Vertices gives back the last n vertices of the open item that were not used.
     int Add_Vertices(int n);
-    // As Add_Vertices, but the n vertices are left unset in all four arrays: the caller writes every
-    // entry of each (coordinates, normal, colour and texture coordinate) before the list is read.
+    // As Add_Vertices, but the n vertices are left unset in all arrays: the caller writes every entry
+    // of each (coordinates, normal, colour, and the texture coordinate where Tex_Of gives one) before
+    // the list is read.
     int Grow_Vertices(int n);
     void Drop_Vertices(int n);
     // One text at a raster position in the given colour, through the selected font.
@@ -183,6 +190,9 @@ public:
     void Reset_Names();
 
     int Vertex_Count() const { return static_cast<int>(Vertex.size() / 3); }
+    // The texture coordinate of vertex v of the open item in Tex, for emitters that write in place;
+    // null when the open item is sent without texture coordinates (or none is open).
+    float* Tex_Of(std::size_t v);
     // The colour the next vertices take (red, green, blue, alpha).
     const std::uint8_t* Current_Color() const { return color_; }
     // The normal (3) and texture coordinate (2) the next vertices take.
@@ -201,17 +211,23 @@ private:
     Frame_Font font_ = Frame_Font::Screen;
     int font_size_ = 13;
     int open_ = -1; // the draw item being filled, -1 outside Begin .. End
+    bool always_tex_ = false;
+
+    // Sizes the arrays to `vertices` vertices, the last of them in `item` (the open one, the last
+    // filled), and Tex to what the items with texture coordinates hold.
+    void Resize_Vertices(const Frame_Item& item, std::size_t vertices);
 };
 
 // Writes vertices whole in place from vertex `first` on, for the callers of Grow_Vertices: the
-// coordinates, the normal, the colour and the texture coordinate. The list's current
+// coordinates, the normal, the colour and, where the open item is sent with them, the texture
+// coordinate. The list's current
 // normal, colour and texture coordinate are taken when the writer is made. Writers of disjoint vertex
 // ranges may run on different threads.
 class Frame_Vertex_Writer {
 public:
     Frame_Vertex_Writer(Frame_List& list, std::size_t first)
         : vertex_(list.Vertex.data() + 3 * first), normal_(list.Normal.data() + 3 * first),
-          color_(list.Color.data() + 4 * first), tex_(list.Tex.data() + 2 * first) {
+          color_(list.Color.data() + 4 * first), tex_(list.Tex_Of(first)) {
         for (int k = 0; k < 3; ++k) n_[k] = list.Current_Normal()[k];
         for (int k = 0; k < 4; ++k) c_[k] = list.Current_Color()[k];
         for (int k = 0; k < 2; ++k) t_[k] = list.Current_Tex()[k];
@@ -224,8 +240,8 @@ public:
         vertex_[2] = static_cast<float>(p[2]);
         normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
         color_[0] = rgb[0], color_[1] = rgb[1], color_[2] = rgb[2], color_[3] = c_[3];
-        tex_[0] = t_[0], tex_[1] = t_[1];
-        vertex_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+        if (tex_) tex_[0] = t_[0], tex_[1] = t_[1], tex_ += 2;
+        vertex_ += 3, normal_ += 3, color_ += 4;
     }
     // The current colour (red, green, blue, alpha).
     const std::uint8_t* Color() const { return c_; }

@@ -54,19 +54,20 @@ struct Face_Pass {
     const float* Node_Tex = nullptr;         // Corner_Data::Tex: 1 per node
 };
 
-// Writes whole vertices in place from vertex `first` on, each with its own colour and coordinate.
+// Writes whole vertices in place from vertex `first` on, each with its own colour and, where the open
+// item takes them, texture coordinate.
 class Corner_Writer {
 public:
     Corner_Writer(Frame_List& list, std::size_t first)
         : vertex_(list.Vertex.data() + 3 * first), normal_(list.Normal.data() + 3 * first),
-          color_(list.Color.data() + 4 * first), tex_(list.Tex.data() + 2 * first) {}
+          color_(list.Color.data() + 4 * first), tex_(list.Tex_Of(first)) {}
     void Put(const double p[3], const float n[3], const std::uint8_t rgba[4], float s, float t) {
         vertex_[0] = static_cast<float>(p[0]), vertex_[1] = static_cast<float>(p[1]);
         vertex_[2] = static_cast<float>(p[2]);
         normal_[0] = n[0], normal_[1] = n[1], normal_[2] = n[2];
         color_[0] = rgba[0], color_[1] = rgba[1], color_[2] = rgba[2], color_[3] = rgba[3];
-        tex_[0] = s, tex_[1] = t;
-        vertex_ += 3, normal_ += 3, color_ += 4, tex_ += 2;
+        if (tex_) tex_[0] = s, tex_[1] = t, tex_ += 2;
+        vertex_ += 3, normal_ += 3, color_ += 4;
     }
 
 private:
@@ -251,7 +252,8 @@ void Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bo
         const std::uint8_t* c = &list.Color[4 * last];
         list.Set_Color(c[0], c[1], c[2], c[3]);
     } else if (pass.Data == Corner_Data::Tex) {
-        list.Set_Tex(list.Tex[2 * last], list.Tex[2 * last + 1]);
+        const float* t = list.Tex_Of(last);
+        list.Set_Tex(t[0], t[1]);
     }
     if (changed) list.Set_Color(pass.Restore[0], pass.Restore[1], pass.Restore[2], pass.Restore[3]);
 }

@@ -70,28 +70,6 @@ struct Arrow_Paint {
         Result_Value_To_Color(value, r, g, b, alpha);
         list.Set_Color(Scene_Color_Byte(r), Scene_Color_Byte(g), Scene_Color_Byte(b));
     }
-
-    // The glyphs open their triangles without texture coordinates; under "T" the arrows' triangles
-    // (every vertex from `first` on) are sent with the coordinate each vertex took. An item that the
-    // first arrow joined is split where the arrows begin, so the caller's geometry keeps its state.
-    void Finish(int first, Frame_List& list) const {
-        if (How != Colouring::Tex) return;
-        for (std::size_t k = 0; k < list.Items.size(); ++k) {
-            Frame_Item& it = list.Items[k];
-            if (it.What != Frame_Item::Kind::Draw || it.First + it.Count <= first) continue;
-            if (it.First < first) {
-                Frame_Item tail = it;
-                tail.First = first;
-                tail.Count = it.First + it.Count - first;
-                it.Count = first - it.First;
-                tail.Tex = true;
-                list.Items.insert(list.Items.begin() + static_cast<std::ptrdiff_t>(k) + 1, tail);
-                ++k;
-                continue;
-            }
-            it.Tex = true;
-        }
-    }
 };
 
 // Points a + f v for the three factors, taken through the view.
@@ -129,7 +107,7 @@ void Draw_Arrow(const Arrow_Job& a, const Arrow_Paint& paint, Frame_List& list) 
 // into a list of its own that starts in the caller's colour, normal and coordinate; the pieces are
 // then copied one after the other into one triangle block of the caller's list, and the caller's
 // list is left in the state of the last arrow: the same arrays and state as drawing them one by one.
-void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, Frame_List& list) {
+void Draw_Arrows_Of(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, Frame_List& list) {
     const int n = static_cast<int>(jobs.size());
     const int pieces =
         std::thread::hardware_concurrency() < 2 ? 1 : std::min(PARALLEL_MAX_PIECES, n / ARROWS_PER_PIECE);
@@ -146,6 +124,7 @@ void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, F
     const float* tex = list.Current_Tex();
     for (Frame_List& part : parts) {
         part.Clear();
+        part.Always_Tex(paint.How == Colouring::Tex);
         part.Set_Color(c[0], c[1], c[2], c[3]);
         part.Set_Normal(nrm[0], nrm[1], nrm[2]);
         part.Set_Tex(tex[0], tex[1]);
@@ -172,7 +151,7 @@ void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, F
                 std::copy_n(part.Vertex.data(), 3 * k, list.Vertex.data() + 3 * to);
                 std::copy_n(part.Normal.data(), 3 * k, list.Normal.data() + 3 * to);
                 std::copy_n(part.Color.data(), 4 * k, list.Color.data() + 4 * to);
-                std::copy_n(part.Tex.data(), 2 * k, list.Tex.data() + 2 * to);
+                if (float* t = list.Tex_Of(to)) std::copy_n(part.Tex.data(), 2 * k, t);
             }
         });
         list.End();
@@ -182,6 +161,13 @@ void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, F
                    last.Current_Color()[3]);
     list.Set_Normal(last.Current_Normal()[0], last.Current_Normal()[1], last.Current_Normal()[2]);
     list.Set_Tex(last.Current_Tex()[0], last.Current_Tex()[1]);
+}
+
+// The arrows in order, under "T" sent with the texture coordinate each vertex took.
+void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, Frame_List& list) {
+    list.Always_Tex(paint.How == Colouring::Tex);
+    Draw_Arrows_Of(jobs, paint, list);
+    list.Always_Tex(false);
 }
 
 } // namespace
@@ -246,7 +232,6 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
     const double along[3] = {0.0, 0.7 * s, s}, back[3] = {-s, -0.3 * s, 0.0};
     const double* f = form == Arrow_Form::From_Node ? along : back;
     const Arrow_Paint paint(how, list);
-    const int first = list.Vertex_Count();
     std::vector<Arrow_Job>& jobs = Arrow_Jobs();
     jobs.clear();
     for (int t = 1; t <= n; ++t) {
@@ -262,7 +247,6 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
         jobs.push_back(a);
     }
     Draw_Arrows(jobs, paint, list);
-    paint.Finish(first, list);
 }
 
 void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int32_t /*mode*/,
@@ -279,7 +263,6 @@ void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int3
 
     const double f[3] = {0.0, 0.7 * s, s};
     const Arrow_Paint paint(how, list);
-    const int first = list.Vertex_Count();
     std::vector<Arrow_Job>& jobs = Arrow_Jobs();
     jobs.clear();
     for (int i = 1; i <= n; ++i) {
@@ -293,5 +276,4 @@ void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int3
         jobs.push_back(a);
     }
     Draw_Arrows(jobs, paint, list);
-    paint.Finish(first, list);
 }

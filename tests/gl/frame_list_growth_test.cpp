@@ -2,8 +2,8 @@
 // entry themselves. A list takes over storage an earlier list of the thread gave back, so whatever
 // an emitter leaves unwritten shows the earlier frame's bytes: here a poison pattern. Every entry
 // must be the emitter's own: the current colour (grey for turned faces in "DIFF", and after them the
-// body's colour, which sends no alpha), normal and texture coordinate, on one thread and split over the
-// cores alike.
+// body's colour, which sends no alpha) and normal, on one thread and split over the cores alike; faces
+// and lines sent without texture coordinates hold none.
 #include "gl/facing_flags.h"
 #include "gl/frame_list.h"
 #include "gl/model_edges.h"
@@ -26,7 +26,7 @@ constexpr std::uint8_t TEN_TWENTY_THIRTY[3] = {10, 20, 30}, ONE_TWO_THREE[3] = {
 // Leaves poisoned storage of `vertices` vertices in the thread's store for the next list.
 void Poison_Store(int vertices) {
     Frame_List old;
-    old.Begin(Frame_Primitive::Triangles, true);
+    old.Begin(Frame_Primitive::Triangles, true, true);
     ASSERT_EQ(old.Add_Vertices(vertices), 0);
     std::memset(old.Vertex.data(), POISON, old.Vertex.size() * sizeof(float));
     std::memset(old.Normal.data(), POISON, old.Normal.size() * sizeof(float));
@@ -84,7 +84,6 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 const bool face = v < faces_end;
                 const std::uint8_t* rgba = list.Color.data() + 4 * v;
                 const float* n = list.Normal.data() + 3 * v;
-                const float* t = list.Tex.data() + 2 * v;
                 const float* p = list.Vertex.data() + 3 * v;
                 const bool turned = face && rgba[0] == TURNED_FACE_GREY && rgba[1] == TURNED_FACE_GREY &&
                                     rgba[2] == TURNED_FACE_GREY;
@@ -93,8 +92,6 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 const std::uint8_t* rgb = !face ? ONE_TWO_THREE : turned ? rgba : TEN_TWENTY_THIRTY;
                 ASSERT_EQ(std::memcmp(rgba, rgb, 3), 0) << v;
                 ASSERT_EQ(rgba[3], face ? (after_grey ? 255 : 40) : 4) << v;
-                ASSERT_FLOAT_EQ(t[0], face ? 0.25f : 0.125f) << v;
-                ASSERT_FLOAT_EQ(t[1], face ? 0.75f : 0.5f) << v;
                 // Lines: the current normal; faces: unit normals. Points on the unit sphere (turned
                 // through a rotation).
                 const bool normal_ok = face ? std::abs(n[0] * n[0] + n[1] * n[1] + n[2] * n[2] - 1) < 1e-5
@@ -103,6 +100,7 @@ TEST_F(Frame_Growth, EmittedFacesAndEdgesOverwriteRecycledStorageWhole) {
                 ASSERT_NEAR(p[0] * p[0] + p[1] * p[1] + p[2] * p[2], 1.0, 1e-6) << v;
             }
             EXPECT_EQ(grey > 0, std::string(mode) == "DIFF");
+            EXPECT_TRUE(list.Tex.empty());
         }
     }
 }

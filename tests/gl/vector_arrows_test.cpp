@@ -346,9 +346,11 @@ TEST_F(Vector_Arrows_Test, ColoursAndTextureCoordinatesByOption) {
         covered += it.Count;
     }
     EXPECT_EQ(covered, list.Vertex_Count());
+    // Coordinates are held for the arrows' vertices only, from the first arrow's on.
+    ASSERT_EQ(list.Tex.size(), 2u * static_cast<std::size_t>(list.Vertex_Count() - 3));
     bool first_seen = false, second_seen = false;
     for (int v = 3; v < list.Vertex_Count(); ++v) {
-        const double s = list.Tex[2 * v], y = list.Vertex[3 * v + 1];
+        const double s = list.Tex[2 * static_cast<std::size_t>(v - 3)], y = list.Vertex[3 * v + 1];
         EXPECT_NEAR(s, y < 1.5 ? s1 : s2, 1e-6);
         (y < 1.5 ? first_seen : second_seen) = true;
     }

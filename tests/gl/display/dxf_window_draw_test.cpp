@@ -175,7 +175,7 @@ TEST(Frame_List, JoinsLikeDrawsDropsUnfinishedPrimitivesAndKeepsStripsApart) {
     EXPECT_EQ(list.Items[2].First, 7);
     EXPECT_EQ(list.Vertex_Count(), 10);
     EXPECT_EQ(list.Normal.size(), 30u);
-    EXPECT_EQ(list.Tex.size(), 20u);
+    EXPECT_TRUE(list.Tex.empty()); // no item is sent with texture coordinates
     EXPECT_EQ(Vertex_Color(list, 1), (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(Vertex_Color(list, 2), (std::array<int, 3>{4, 5, 6}));
 }

@@ -161,4 +161,80 @@ TEST(Frame_Draw, SinglePrecisionFrameLightsThePixelsOfTheDoubleCoordinates) {
     }
 }
 
+// Texture coordinates are held for the items that send them only: a banded body between plain ones
+// takes its own coordinates, and the plain items after it their own vertices.
+TEST(Frame_Draw, BandedItemAmongPlainOnesDrawsAsSentVertexByVertex) {
+    Offscreen_Context context;
+    ASSERT_TRUE(Begin_Frame(context, 0, 0, 2.5));
+    const double left[3] = {-1.2, 0, 0}, right[3] = {1.2, 0, 0};
+    const Body_Primitives plain = Sphere_Primitives(left, 1.0), banded = Sphere_Primitives(right, 1.0);
+    // Four bands of the contour texture, s from the corner's height.
+    auto s_of = [](const Corner& k) { return static_cast<float>(0.5 + 0.5 * k.n[2]); };
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_1D, texture);
+    const std::uint8_t texels[4][4] = {
+        {255, 0, 0, 255}, {0, 160, 0, 255}, {0, 0, 255, 255}, {200, 200, 0, 255}};
+    glTexImage1D(GL_TEXTURE_1D, 0, GL_RGBA, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+
+    Frame_List list;
+    auto put = [&](const std::vector<Corner>& corners, Frame_Primitive primitive, bool tex) {
+        list.Begin(primitive, primitive == Frame_Primitive::Triangles, tex);
+        for (const Corner& k : corners) {
+            list.Set_Color(k.rgba[0], k.rgba[1], k.rgba[2], k.rgba[3]);
+            list.Set_Normal(k.n[0], k.n[1], k.n[2]);
+            list.Set_Tex(s_of(k), 0);
+            list.Add_Vertex(k.p[0], k.p[1], k.p[2]);
+        }
+        list.End();
+    };
+    put(plain.triangles, Frame_Primitive::Triangles, false);
+    list.Bind_Texture_1D(static_cast<std::int32_t>(texture), 0);
+    list.Enable(Frame_Cap::Texture_1D);
+    put(banded.triangles, Frame_Primitive::Triangles, true);
+    list.Disable(Frame_Cap::Texture_1D);
+    put(plain.lines, Frame_Primitive::Lines, false);
+    put(banded.lines, Frame_Primitive::Lines, false);
+    ASSERT_EQ(list.Tex.size(), 2 * banded.triangles.size());
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Frame_Draw(list);
+    const QImage ours = context.Image();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    auto send = [&](const std::vector<Corner>& corners, GLenum mode, bool tex) {
+        glBegin(mode);
+        for (const Corner& k : corners) {
+            glColor4ubv(k.rgba);
+            glNormal3fv(k.n);
+            if (tex) glTexCoord2f(s_of(k), 0);
+            glVertex3d(k.p[0], k.p[1], k.p[2]);
+        }
+        glEnd();
+    };
+    send(plain.triangles, GL_TRIANGLES, false);
+    glEnable(GL_TEXTURE_1D);
+    send(banded.triangles, GL_TRIANGLES, true);
+    glDisable(GL_TEXTURE_1D);
+    send(plain.lines, GL_LINES, false);
+    send(banded.lines, GL_LINES, false);
+    const QImage reference = context.Image();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glDeleteTextures(1, &texture);
+
+    int differ = 0, red = 0, dark = 0;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
+            red += b == qRgb(255, 0, 0);
+            dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
+            differ += a != b;
+        }
+    EXPECT_GT(red, 200);  // the lowest band of the banded body
+    EXPECT_GT(dark, 500); // the lines of both bodies
+    EXPECT_EQ(differ, 0) << differ << " pixels differ";
+}
+
 } // namespace

@@ -582,6 +582,7 @@ TEST_F(Faces_Legend, CornerColoursAndCoordinatesFromTheNodeValues) {
         ASSERT_EQ(list.Vertex_Count(), c.vertices);
         ASSERT_EQ(list.Items.size(), 1u);
         EXPECT_EQ(list.Items[0].Tex, c.option == 'T');
+        EXPECT_EQ(list.Tex.size(), c.option == 'T' ? 2u * static_cast<std::size_t>(c.vertices) : 0u);
         const double shade = std::abs(c.variable) == 12 ? 0.5 : 1.0;
         for (int v = 0; v < c.vertices; ++v) {
             const int n = Node_At(list, v);
