@@ -28,12 +28,6 @@ std::string_view Word_Of(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// Node coordinates in view space, reused from frame to frame (drawing runs on one thread only).
-std::vector<double>& Node_Scratch() {
-    static std::vector<double> nodes;
-    return nodes;
-}
-
 // The contact entries of the body's nodes: 3 per node from node 1.
 struct Entries {
     const double* Data = nullptr;
@@ -169,7 +163,8 @@ void Emit_Faces(const Window_View& view, const Model& model, std::string_view op
     const std::string_view letter = Word_Of(option);
     if (letter != "S" && letter != "M") return;
     if (!GL_Model_In_View(view, model)) return;
-    std::vector<double>& nodes = Node_Scratch();
+    // The nodes in view space, freed once the body is emitted, so that the renderer can take the memory.
+    std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const bool contact = letter == "M";
     const Entries entries = contact ? Entries_Of(model) : Entries{};

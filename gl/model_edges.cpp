@@ -26,11 +26,6 @@ namespace {
 
 constexpr std::uint8_t RED[3] = {255, 0, 0};
 
-std::vector<double>& Node_Scratch() {
-    static std::vector<double> nodes;
-    return nodes;
-}
-
 // Legend colours of the nodes for option 'M', 3 bytes per node, reused from frame to frame.
 std::vector<std::uint8_t>& Color_Scratch() {
     static std::vector<std::uint8_t> colors;
@@ -114,7 +109,8 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ty
     const Model_E2& e = model.E2;
     const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
     if (n == 0) return;
-    std::vector<double>& nodes = Node_Scratch();
+    // The nodes in view space, freed once the body is emitted, so that the renderer can take the memory.
+    std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const int nv = static_cast<int>(nodes.size() / 3);
     std::vector<std::uint8_t>& colors = Color_Scratch();
@@ -190,7 +186,8 @@ int Selected_P() { return Selected_Point >= 0 ? Selected_Point + 1 : 0; }
 void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char option,
                             std::string_view face_mode, Frame_List& list) {
     if (!Shape_Option(option) || !GL_Model_In_View(view, model)) return;
-    std::vector<double>& nodes = Node_Scratch();
+    // The nodes in view space, freed once the body is emitted, so that the renderer can take the memory.
+    std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const int n = std::min(static_cast<int>(nodes.size() / 3), model.V3.Type.Count());
     if (n < 1) return;

@@ -18,12 +18,6 @@ namespace {
 
 using Face_Mode = GL_Face_Mode;
 
-// Node coordinates in view space, reused from frame to frame (drawing runs on one thread only).
-std::vector<double>& Node_Scratch() {
-    static std::vector<double> nodes;
-    return nodes;
-}
-
 // Corner colours (4 bytes per node) and texture coordinates (1 per node) of the result values, reused
 // from frame to frame.
 std::vector<std::uint8_t>& Node_Color_Scratch() {
@@ -233,7 +227,9 @@ bool Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
 // `alpha`: the legend colours keep their alpha ('M' of the transparent faces).
 void Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha, Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
-    std::vector<double>& nodes = Node_Scratch();
+    // The nodes in view space, held only while the body is emitted: at 10^6 triangles they are 12 MB
+    // that the renderer can take for the frame.
+    std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const int nv = static_cast<int>(nodes.size() / 3);
     Node_Corner_Data(model, pass.Data, alpha, nv, pass);
