@@ -115,9 +115,11 @@ bool One_Color(const Frame_List& list, const Frame_Item& item) {
 }
 
 // Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
-// up for rasterising, until the commands are flushed: a large item goes in pieces of this size, each
-// flushed, so that what it holds at a time stays bounded (about 80 MB less at 10^6 triangles). The
-// pieces draw the same pixels: they end on whole primitives and the depth test orders them alike.
+// up for rasterising, until the commands are flushed, and keeps what it flushed until its threads have
+// drawn it: a large item goes in pieces of this size, each drawn to the end before the next is sent,
+// so that it holds one piece at a time (about 80 MB less at 10^6 triangles, and 20 to 40 MB more
+// when its threads are slow to drain flushed pieces). The pieces draw the same pixels: they end on
+// whole primitives and the depth test orders them alike.
 constexpr int DRAW_PIECE = 3 * 32768;
 
 // One draw item outside selection mode; the arrays start at vertex `base`.
@@ -130,7 +132,7 @@ void Draw_Pieces(const Frame_Item& item, int base) {
     const int end = item.First - base + item.Count;
     for (int from = item.First - base; from < end; from += DRAW_PIECE) {
         glDrawArrays(mode, from, std::min(DRAW_PIECE, end - from));
-        glFlush();
+        glFinish();
     }
 }
 
