@@ -1,6 +1,7 @@
 #include "app/frame_layout.h"
 
 #include "app/frame_window.h"
+#include "app/job_pane_install.h"
 #include "app/project_pane_install.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
@@ -282,6 +283,7 @@ bool Pane_Create(int pane) {
         toolbar_show_anchor = nullptr;
         if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
+        if (pane == WINDOW_JOB) Job_Pane_Install(contents);
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

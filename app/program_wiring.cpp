@@ -40,6 +40,7 @@
 #include "model/post_view/window_state_menu.h"
 #include "model/project/project_info_properties.h"
 #include "model/project/shortcut_toolbar.h"
+#include "model/records/job_module.h"
 #include "model/records/library_browser.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
@@ -94,6 +95,7 @@
 #include "ui/dxf/dxf_import_dialog.h"
 #include "ui/dxf/dxf_toolbar.h"
 #include "ui/dxf/spline_dialog.h"
+#include "ui/jobs/job_monitor_pane.h"
 #include "ui/libraries/condition_library_dialogs.h"
 #include "ui/libraries/die_type_library_dialog.h"
 #include "ui/libraries/material_library_dialog.h"
@@ -431,6 +433,8 @@ void Panes_Install() {
         Redraw_Document(id);
     });
     PST_Extract_Choose_Install(nullptr);
+    // A project without a job empties the job monitor's list.
+    JOB_Set_List_Clear_Sink(Job_Queue_List_Clear);
 }
 
 // The popups of the tree's items and of the workspace's rows, each with the core's hooks of its
@@ -496,7 +500,7 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"E3D_Set_Springback_Run_Hook", "the analyses"},
     {"E2D_Set_Springback_Run_Hook", "the analyses"},
     {"JOB_Set_Run_Simulation_Hook", "the job run"},
-    {"JOB_Set_List_Clear_Sink", "the job run (the job monitor's list)"},
+    {"JOB_Set_Process_Command_Hook", "the job run (the solver's process commands of the job monitor)"},
     {"JOB_Set_Process_Close_Hook", "the job run (the solver processes)"},
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",

@@ -42,6 +42,7 @@
 #include "model/workspace/panel_pages.h"
 #include "model/workspace/workspace_add_menu.h"
 #include "platform/hooks.h"
+#include "ui/jobs/job_monitor_pane.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/local_remeshing_dialog.h"
 #include "ui/project/shortcut_keys_dialog.h"
@@ -257,6 +258,8 @@ void Toggle_Tool_Window_Command(std::int32_t which) {
             PST.File_Loaded = 1;
         }
         if (!Pane_Create(pane)) return;
+        // A run's pane shows the job it was made for at once.
+        if (which == -4) JOB_Monitor_Refresh();
         Menu_Check_Item(item, true);
         Pane_Show(pane, true);
         if (pane == WINDOW_POSTPROCESSING) Result_File_Keep_Time();

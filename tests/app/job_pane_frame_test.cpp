@@ -1,0 +1,95 @@
+// The job monitor in a real frame: Tools, Tool Windows, Job makes the pane on first use and then shows
+// and hides it, a run's show-only form never hides it, and the keys of its job list reach the pane
+// through the frame's key routing.
+#include "frame_fixture.h"
+
+#include "app/message_loop.h"
+#include "app/shell.h"
+#include "app/tool_commands.h"
+#include "model/records/job_module.h"
+#include "model/shell/display_state.h"
+#include "ui/jobs/job_monitor_models.h"
+#include "ui/jobs/job_monitor_pane.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class Job_Pane_Frame_Test : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        JOB_Init(JOB);
+    }
+    void TearDown() override {
+        Key_Routes.Job_Key = nullptr;
+        if (Pane_Exists(WINDOW_JOB)) Pane_Destroy(WINDOW_JOB);
+        JOB_Init(JOB);
+        Frame_Fixture::TearDown();
+    }
+};
+
+TEST_F(Job_Pane_Frame_Test, ToolWindowCommandMakesShowsAndHidesThePane) {
+    Make_Frame();
+    ASSERT_FALSE(Pane_Exists(WINDOW_JOB));
+    // Made hidden; the command shows it.
+    ASSERT_TRUE(Pane_Create(WINDOW_JOB));
+    EXPECT_FALSE(Pane_Visible(WINDOW_JOB));
+    Pane_Destroy(WINDOW_JOB);
+    QCoreApplication::processEvents();
+
+    Toggle_Tool_Window_Command(4);
+    ASSERT_TRUE(Pane_Visible(WINDOW_JOB));
+    Job_Monitor_Pane* pane = Job_Pane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(Pane_Contents(WINDOW_JOB)->isAncestorOf(pane));
+    EXPECT_EQ(Key_Routes.Job_List.data(), pane->Queue_View());
+    EXPECT_EQ(Key_Routes.Job_Details.data(), pane->Detail_View());
+    QCoreApplication::processEvents();
+    EXPECT_GT(pane->Queue_View()->height(), 0);
+
+    Toggle_Tool_Window_Command(4);
+    EXPECT_FALSE(Pane_Visible(WINDOW_JOB));
+    Toggle_Tool_Window_Command(-4);
+    EXPECT_TRUE(Pane_Visible(WINDOW_JOB));
+    Toggle_Tool_Window_Command(-4);
+    EXPECT_TRUE(Pane_Visible(WINDOW_JOB));
+    EXPECT_EQ(Job_Pane(), pane);
+}
+
+TEST_F(Job_Pane_Frame_Test, ListKeysReachThePaneWhileItIsShown) {
+    Make_Frame();
+    Toggle_Tool_Window_Command(4);
+    Job_Monitor_Pane* pane = Job_Pane();
+    ASSERT_NE(pane, nullptr);
+    // A job set up by hand and shown, as a run leaves it.
+    JOB.Job.InputPath.Set("/tmp/case1.q3dsrf");
+    JOB_Setup_Record(JOB);
+    JOB.Job.RunState = JOB_RUN_RUNNING;
+    JOB_Monitor_Refresh();
+    ASSERT_EQ(JOB.List_State.Current_Row, 1);
+
+    std::vector<int> keys;
+    const auto pane_keys = Key_Routes.Job_Key;
+    Key_Routes.Job_Key = [&keys, pane_keys](int key) {
+        keys.push_back(key);
+        pane_keys(key);
+    };
+    Key_Message down;
+    down.Key = Qt::Key_Down;
+    Key_Message escape;
+    escape.Key = Qt::Key_Escape;
+    EXPECT_TRUE(Message_Loop_Route_Key(down, pane->Queue_View()));
+    EXPECT_TRUE(Message_Loop_Route_Key(escape, pane->Queue_View()));
+    EXPECT_FALSE(Message_Loop_Route_Key(down, pane->Detail_View())); // the details take Enter only
+    Toggle_Tool_Window_Command(4);
+    EXPECT_FALSE(Message_Loop_Route_Key(down, pane->Queue_View()));
+    EXPECT_EQ(keys, (std::vector<int>{VK_DOWN, VK_ESCAPE}));
+    EXPECT_EQ(JOB.List_State.Current_Row, 1); // one job: nowhere to move
+}
+
+} // namespace

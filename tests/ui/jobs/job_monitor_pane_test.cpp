@@ -1,0 +1,536 @@
+// The job monitor pane as a user meets it: the progress bars' pixels, the toolbar's buttons by job
+// state, the popup's texts and greyed items, the cells of both lists after the job changes, the size
+// texts, the column widths, and what clicks, keys and the popup's commands do.
+#include "../../qt_test_app.h"
+#include "tests/shots.h"
+#include "tests/ui/popup_test_helpers.h"
+
+#include "base/message_box.h"
+#include "model/records/job_module.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+#include "ui/jobs/job_monitor_models.h"
+#include "ui/jobs/job_monitor_pane.h"
+#include "ui/jobs/job_monitor_texts.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records the folders the pane asks the desktop to show.
+class Url_Recorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+class Job_Pane_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Application();
+        saved_language_ = Language_Index;
+        saved_kind_ = PST.Kind;
+        PST.Kind = 3;
+        JOB_Init(JOB);
+        for (std::int32_t& w : JOB.Column_Widths) w = 0;
+        folder_ = fs::temp_directory_path() / ("job pane " + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        QDesktopServices::setUrlHandler("file", &urls_, "Open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("file");
+        host_.reset();
+        JOB_Set_Process_Command_Hook(nullptr);
+        JOB_Init(JOB);
+        for (std::int32_t& w : JOB.Column_Widths) w = 0;
+        Language_Index = saved_language_;
+        PST.Kind = saved_kind_;
+        fs::remove_all(folder_);
+    }
+
+    // A job set up from a saved project, then running: case1 in the test's folder.
+    void Running_Job() {
+        JOB.Job.InputPath.Set(folder_.string() + "/case1.q3dsrf");
+        JOB_Setup_Record(JOB);
+        JOB.Job.RunState = JOB_RUN_RUNNING;
+        JOB.Job.Analysis_Type = 1;
+    }
+
+    Job_Monitor_Pane* Make_Pane(int width = 800, int height = 200) {
+        host_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(host_.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        host_->resize(width, height);
+        Job_Monitor_Pane* pane = Job_Pane_Create(host_.get());
+        host_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host_.get()));
+        return pane;
+    }
+
+    static QString Queue_Cell(const Job_Monitor_Pane& pane, int column) {
+        return pane.Queue_Model()->index(0, column).data().toString();
+    }
+    static QString Detail_Cell(const Job_Monitor_Pane& pane, int row) {
+        return pane.Detail_Model()->index(row, 2).data().toString();
+    }
+    static void Set_Flags(std::initializer_list<int> flags) {
+        for (std::uint8_t& f : JOB.Job.Changed) f = 0;
+        for (int f : flags) JOB.Job.Changed[f] = 1;
+    }
+
+    std::int32_t saved_language_ = 0;
+    std::int32_t saved_kind_ = 0;
+    fs::path folder_;
+    Url_Recorder urls_;
+    std::unique_ptr<QWidget> host_;
+};
+
+// ---- Texts ----
+
+TEST(Job_Size_Text, ShortAndLongFormsByTheCountOfDigits) {
+    const struct {
+        std::int64_t size;
+        const char* short_text;
+        const char* long_text;
+    } cases[] = {
+        {0, "0 bytes", "0 bytes"},
+        {999, "999 bytes", "999 bytes"},
+        {1000, "0.98 kB", "0.98 kB (1,000 bytes)"},
+        {123456, "120.56 kB", "120.56 kB (123,456 bytes)"},
+        {999999, "976.56 kB", "976.56 kB (999,999 bytes)"},
+        {1000000, "0.95 MB", "0.95 MB (1,000,000 bytes)"},
+        {10606592, "10.12 MB", "10.12 MB (10,606,592 bytes)"},
+        {1073741824, "1.00 GB", "1.00 GB (1,073,741,824 bytes)"},
+        {10000000000000, "9.09 TB", "9.09 TB (10,000,000,000,000 bytes)"},
+        {1000000000000000, "909.49 TB", "909.49 TB (1,000,000,000,000,000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JOB_Size_Text(c.size, false), c.short_text) << c.size;
+        EXPECT_EQ(JOB_Size_Text(c.size, true), c.long_text) << c.size;
+    }
+}
+
+TEST(Job_Queue_Column_Widths, ProportionsOfTheStoredWidths) {
+    const struct {
+        const char* name;
+        std::array<std::int32_t, JOB_COLUMN_COUNT> stored;
+        int width, room;
+        std::array<int, JOB_QUEUE_COLUMNS> widths;
+        std::array<std::int32_t, JOB_COLUMN_COUNT> stored_after;
+    } cases[] = {
+        // 580 shared 8 : 8 : 8 : 4 : 4 : 4 gives 128, 128, 128, 64, 64 and the rest 68, each less 4.
+        {"defaults",
+         {0, 0, 0, 0, 0, 0, 0},
+         600,
+         19,
+         {0, 20, 124, 124, 124, 60, 60, 64},
+         {20, 8, 8, 8, 4, 4, 4}},
+        {"one damaged entry",
+         {20, 100, 100, -5, 50, 50, 50},
+         600,
+         19,
+         {0, 20, 124, 124, 124, 60, 60, 64},
+         {20, 8, 8, 8, 4, 4, 4}},
+        {"the user's widths",
+         {7, 300, 100, 100, 100, 100, 100},
+         820,
+         0,
+         {0, 20, 300, 100, 100, 100, 100, 100},
+         {20, 300, 100, 100, 100, 100, 100}},
+        {"a list narrower than column 1",
+         {20, 8, 8, 8, 4, 4, 4},
+         10,
+         19,
+         {0, 20, 0, 0, 0, 0, 0, 0},
+         {20, 8, 8, 8, 4, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        std::int32_t stored[JOB_COLUMN_COUNT];
+        std::copy(c.stored.begin(), c.stored.end(), stored);
+        EXPECT_EQ(Job_Queue_Column_Widths(stored, c.width, c.room), c.widths) << c.name;
+        EXPECT_EQ((std::array<std::int32_t, JOB_COLUMN_COUNT>{stored[0], stored[1], stored[2], stored[3],
+                                                              stored[4], stored[5], stored[6]}),
+                  c.stored_after)
+            << c.name;
+    }
+}
+
+// ---- Progress bars ----
+
+// Whether a pixel is near a colour: each channel within 16 % of the full range of what a vertical
+// gradient to black gives a few lines below its top.
+bool Near(QRgb pixel, QColor expected) {
+    auto close = [](int got, int want) { return got <= want + 12 && got >= want * 8 / 10 - 12; };
+    return close(qRed(pixel), expected.red()) && close(qGreen(pixel), expected.green()) &&
+           close(qBlue(pixel), expected.blue());
+}
+
+TEST_F(Job_Pane_Test, ProgressBarsArePaintedByPercentageAndJobState) {
+    Running_Job();
+    Job_Monitor_Pane* pane = Make_Pane();
+    const QColor grey(100, 100, 100), green(0, 255, 0), blue(0, 0, 255), cyan(0, 255, 255), red(255, 0, 0),
+        magenta(255, 0, 255);
+    const struct {
+        const char* name;
+        int overall, current;
+        std::int8_t state;
+        QColor overall_left, overall_right, current_left, current_right;
+        const char* overall_text;
+        const char* current_text;
+    } cases[] = {
+        {"0 % and 100 %", 0, 100, JOB_RUN_RUNNING, grey, grey, green, green, "  0%", "100%"},
+        {"half way", 50, 50, JOB_RUN_RUNNING, blue, grey, cyan, grey, " 50%", " 50%"},
+        {"ended half way", 50, 50, JOB_RUN_ENDED, red, grey, magenta, grey, " 50%", " 50%"},
+        {"ended after the last step", 100, 100, JOB_RUN_ENDED, green, green, green, green, "100%", "100%"},
+    };
+    for (const auto& c : cases) {
+        JOB.Job.Overall = static_cast<std::int8_t>(c.overall);
+        JOB.Job.Current = static_cast<std::int8_t>(c.current);
+        JOB.Job.RunState = c.state;
+        Set_Flags({JOB_CHANGED_OVERALL, JOB_CHANGED_CURRENT});
+        JOB_Monitor_Refresh();
+        QTableView* view = pane->Queue_View();
+        const QImage picture = view->viewport()->grab().toImage();
+        for (int column : {3, 4}) {
+            const QRect cell = view->visualRect(pane->Queue_Model()->index(0, column));
+            ASSERT_GT(cell.width(), 40) << c.name;
+            const QColor left = column == 3 ? c.overall_left : c.current_left;
+            const QColor right = column == 3 ? c.overall_right : c.current_right;
+            const int y = cell.top() + 1;
+            EXPECT_TRUE(Near(picture.pixel(cell.left() + 3, y), left))
+                << c.name << " column " << column << " left " << std::hex
+                << picture.pixel(cell.left() + 3, y);
+            EXPECT_TRUE(Near(picture.pixel(cell.right() - 3, y), right))
+                << c.name << " column " << column << " right " << std::hex
+                << picture.pixel(cell.right() - 3, y);
+            // Darker towards the bottom, and the percentage in white across the middle.
+            EXPECT_LT(qGray(picture.pixel(cell.right() - 3, cell.bottom() - 2)),
+                      qGray(picture.pixel(cell.right() - 3, y)))
+                << c.name;
+            int white = 0;
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                for (int yy = cell.top(); yy <= cell.bottom(); ++yy)
+                    if (qRed(picture.pixel(x, yy)) > 230 && qGreen(picture.pixel(x, yy)) > 230 &&
+                        qBlue(picture.pixel(x, yy)) > 230)
+                        ++white;
+            EXPECT_GT(white, 8) << c.name << " column " << column;
+        }
+        EXPECT_EQ(Queue_Cell(*pane, 3), c.overall_text) << c.name;
+        EXPECT_EQ(Queue_Cell(*pane, 4), c.current_text) << c.name;
+    }
+    shots::Save_Shot(*host_, "job_pane_bars.png");
+}
+
+// ---- Toolbar ----
+
+TEST_F(Job_Pane_Test, ToolbarButtonsFollowTheJobState) {
+    Language_Index = LANGUAGE_KOREAN;
+    Running_Job();
+    Job_Monitor_Pane* pane = Make_Pane();
+    const struct {
+        const char* name;
+        std::int8_t state;
+        std::int32_t row;
+        bool stop, pause, resume;
+    } cases[] = {
+        {"set up, not read", JOB_RUN_NOT_READ, 1, true, true, false},
+        {"running", JOB_RUN_RUNNING, 1, true, true, false},
+        {"paused", JOB_RUN_PAUSED, 1, true, false, true},
+        {"finished", JOB_RUN_SUCCESS, 1, false, false, false},
+        {"ended", JOB_RUN_ENDED, 1, false, false, false},
+        {"set up from a save", JOB_RUN_FROM_SAVE, 1, false, false, false},
+        {"running without a current row", JOB_RUN_RUNNING, 0, false, false, false},
+    };
+    for (const auto& c : cases) {
+        JOB.Job.RunState = c.state;
+        JOB.List_State.Current_Row = c.row;
+        JOB_Toolbar_Update(0);
+        EXPECT_EQ(pane->Toolbar_Action(0)->isEnabled(), c.stop) << c.name;
+        EXPECT_EQ(pane->Toolbar_Action(1)->isEnabled(), c.pause) << c.name;
+        EXPECT_EQ(pane->Toolbar_Action(2)->isEnabled(), c.resume) << c.name;
+        for (int k = 3; k < JOB_TOOLBAR_BUTTONS; ++k)
+            EXPECT_FALSE(pane->Toolbar_Action(k)->isEnabled()) << c.name << " button " << k;
+        auto* button = qobject_cast<QToolButton*>(pane->Toolbar()->widgetForAction(pane->Toolbar_Action(0)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.stop) << c.name;
+    }
+    // A skipped update leaves the buttons.
+    JOB.Job.RunState = JOB_RUN_RUNNING;
+    JOB.List_State.Current_Row = 1;
+    JOB_Toolbar_Update(1);
+    EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
+
+    // Labels stay English on the buttons; the tooltips and the tab speak Korean.
+    const char* const labels[] = {"Stop", "Pause", "Resume", "Remove", "Move Up", "Move Down", "Setup"};
+    const char* const tips[] = {"멈춤",      "잠시 멈춤",   "계속 실행", "지우기",
+                                "위로 이동", "아래로 이동", "환경설정"};
+    for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
+        EXPECT_EQ(pane->Toolbar_Action(k)->text(), labels[k]);
+        EXPECT_EQ(pane->Toolbar_Action(k)->toolTip(), QString::fromUtf8(tips[k]));
+    }
+    EXPECT_EQ(pane->Tabs()->tabText(0), QString::fromUtf8("작업 관리자"));
+    EXPECT_EQ(pane->Tabs()->tabPosition(), QTabWidget::South);
+}
+
+TEST_F(Job_Pane_Test, ToolbarAndPopupCommandsGoToTheJobManager) {
+    Running_Job();
+    Job_Monitor_Pane* pane = Make_Pane();
+    std::vector<std::int32_t> commands;
+    JOB_Set_Process_Command_Hook([&commands](std::int32_t c) { commands.push_back(c); });
+    JOB_Toolbar_Update(0);
+    pane->Toolbar_Action(0)->trigger(); // Stop
+    pane->Toolbar_Action(1)->trigger(); // Pause
+    JOB.Job.RunState = JOB_RUN_PAUSED;
+    JOB_Toolbar_Update(0);
+    pane->Toolbar_Action(2)->trigger();       // Resume
+    EXPECT_FALSE(JOB_Toolbar_Command(28834)); // Remove has no action
+    EXPECT_EQ(commands, (std::vector<std::int32_t>{3, 4, 5}));
+
+    // The popup at the mouse: Pause chosen (position 4) while running, Update while no job is listed.
+    commands.clear();
+    JOB.Job.RunState = JOB_RUN_RUNNING;
+    Choose_Popup_Action_Later(4);
+    JOB_Process_Popup();
+    JOB.nJob = 0;
+    Choose_Popup_Action_Later(2);
+    JOB_Process_Popup();
+    Choose_Popup_Action_Later(-1);
+    JOB_Process_Popup();
+    EXPECT_EQ(commands, (std::vector<std::int32_t>{4, 2}));
+    EXPECT_TRUE(urls_.urls.empty());
+
+    // Explorer shows the job folder without its trailing '/'.
+    JOB.nJob = 1;
+    Choose_Popup_Action_Later(0);
+    JOB_Process_Popup();
+    ASSERT_EQ(urls_.urls.size(), 1u);
+    EXPECT_EQ(urls_.urls[0], QUrl::fromLocalFile(QString::fromStdString(folder_.string())));
+    EXPECT_EQ(commands.size(), 2u);
+}
+
+// ---- Popup ----
+
+TEST_F(Job_Pane_Test, KoreanPopupTextsAndGreyedItemsByJobState) {
+    Language_Index = LANGUAGE_KOREAN;
+    const struct {
+        const char* name;
+        std::int32_t jobs;
+        bool short_folder;
+        std::int32_t row;
+        std::int8_t state;
+        std::array<bool, 5> enabled; // Explorer, Update, Stop, Pause, Resume
+    } cases[] = {
+        {"no job", 0, false, 0, JOB_RUN_NOT_READ, {false, true, false, false, false}},
+        {"a folder too short to name one", 1, true, 1, JOB_RUN_RUNNING, {false, true, false, false, false}},
+        {"no current row", 1, false, 0, JOB_RUN_RUNNING, {true, true, false, false, false}},
+        {"set up", 1, false, 1, JOB_RUN_NOT_READ, {true, true, true, true, false}},
+        {"running", 1, false, 1, JOB_RUN_RUNNING, {true, true, true, true, false}},
+        {"paused", 1, false, 1, JOB_RUN_PAUSED, {true, true, true, false, true}},
+        {"finished", 1, false, 1, JOB_RUN_SUCCESS, {true, true, false, false, false}},
+        {"ended", 1, false, 1, JOB_RUN_ENDED, {true, true, false, false, false}},
+        {"set up from a save", 1, false, 1, JOB_RUN_FROM_SAVE, {true, true, false, false, false}},
+    };
+    const char* const texts[] = {"탐색기(&E)", "프로세스 업데이트(&U)", "프로세스 멈춤(&S)",
+                                 "프로세스 잠시 멈춤(&P)", "프로세스 계속 실행(&R)"};
+    const int positions[] = {0, 2, 3, 4, 5};
+    for (const auto& c : cases) {
+        Running_Job();
+        if (c.short_folder) JOB.Job.Folder.Set("/a/");
+        JOB.nJob = c.jobs;
+        JOB.List_State.Current_Row = c.row;
+        JOB.Job.RunState = c.state;
+        std::unique_ptr<QMenu> menu = Job_Process_Popup_Build(nullptr);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), 6) << c.name;
+        EXPECT_TRUE(actions[1]->isSeparator()) << c.name;
+        for (int k = 0; k < 5; ++k) {
+            const QAction* a = actions[positions[k]];
+            EXPECT_EQ(a->text(), QString::fromUtf8(texts[k])) << c.name;
+            EXPECT_EQ(a->data().toInt(), k + 1) << c.name;
+            EXPECT_EQ(a->isEnabled(), c.enabled[static_cast<std::size_t>(k)]) << c.name << " item " << k;
+        }
+        if (std::string(c.name) == "paused") Expect_Popup_Drawn(*menu, "job_popup_ko.png");
+    }
+}
+
+// ---- Lists ----
+
+TEST_F(Job_Pane_Test, CellsShowTheJobAfterEachChange) {
+    Running_Job();
+    Job_Monitor_Pane* pane = Make_Pane();
+    // The job it was made with, as its current row.
+    ASSERT_EQ(pane->Queue_Model()->rowCount(), 1);
+    EXPECT_EQ(JOB.List_State.Current_Row, 1);
+    EXPECT_EQ(Queue_Cell(*pane, 2), "case1");
+    EXPECT_EQ(Queue_Cell(*pane, 5), "           00:00:00"); // the blanks of a cleared run time stay
+    EXPECT_EQ(Queue_Cell(*pane, 6), "0 bytes");
+    EXPECT_EQ(Queue_Cell(*pane, 7), "3D Flow");
+    EXPECT_EQ(Detail_Cell(*pane, 0), QString::fromStdString(folder_.string() + "/"));
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Unknown...");
+    EXPECT_EQ(Detail_Cell(*pane, 2), "0 bytes");
+    EXPECT_EQ(Detail_Cell(*pane, 3), " / ");
+    EXPECT_EQ(pane->Detail_Model()->index(1, 1).data().toString(), "Message");
+    EXPECT_EQ(pane->Queue_Model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Overall");
+    EXPECT_EQ(pane->Detail_Model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(210, 30, 30));
+
+    // The status file read: every changed value flagged as the poll does.
+    JOB.Job.Overall = 40;
+    JOB.Job.Current = 75;
+    JOB.Job.Elapsed.Set("   1 00:12:34");
+    JOB.Job.Job_Size = 10606592;
+    JOB.Job.Analysis_Type = 3;
+    JOB.Job.Start_Time.Set("2026/12/20 01:00:00");
+    JOB.Job.Message.Set("Running...");
+    Set_Flags({JOB_CHANGED_OVERALL, JOB_CHANGED_CURRENT, JOB_CHANGED_RUN_TIME, JOB_CHANGED_SIZE_ROW,
+               JOB_CHANGED_SIZE_DETAILS, JOB_CHANGED_ANALYSIS, JOB_CHANGED_MESSAGE, JOB_CHANGED_START_END});
+    JOB_Monitor_Refresh();
+    EXPECT_EQ(Queue_Cell(*pane, 3), " 40%");
+    EXPECT_EQ(Queue_Cell(*pane, 4), " 75%");
+    EXPECT_EQ(Queue_Cell(*pane, 5), "   1 00:12:34");
+    EXPECT_EQ(Queue_Cell(*pane, 6), "10.12 MB");
+    EXPECT_EQ(Queue_Cell(*pane, 7), "3D Coupled");
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Running...");
+    EXPECT_EQ(Detail_Cell(*pane, 2), "10.12 MB (10,606,592 bytes)");
+    EXPECT_EQ(Detail_Cell(*pane, 3), "2026/12/20 01:00:00 / ");
+    EXPECT_EQ(pane->Detail_Model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(),
+              pane->palette().color(QPalette::Text));
+    // The current row's name stands out.
+    EXPECT_EQ(pane->Queue_Model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(),
+              pane->palette().color(QPalette::Highlight));
+
+    // A message of the solver's own and the end time; the other cells keep what they show.
+    JOB.Job.Message.Set("Remeshing failed at step 12");
+    JOB.Job.End_Time.Set("2026/12/20 01:30:00");
+    JOB.Job.RunState = JOB_RUN_ENDED;
+    Set_Flags({JOB_CHANGED_ICON, JOB_CHANGED_MESSAGE, JOB_CHANGED_START_END});
+    JOB_Monitor_Refresh();
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Remeshing failed at step 12");
+    EXPECT_EQ(Detail_Cell(*pane, 3), "2026/12/20 01:00:00 / 2026/12/20 01:30:00");
+    EXPECT_EQ(pane->Detail_Model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(210, 30, 30));
+    EXPECT_EQ(Queue_Cell(*pane, 6), "10.12 MB");
+    EXPECT_FALSE(pane->Queue_Model()->index(0, 1).data(Qt::DecorationRole).value<QImage>().isNull());
+    shots::Save_Shot(*host_, "job_pane_en.png");
+
+    // No job any more: the list empties, the details stay until their next refresh.
+    JOB.Job.InputPath.Clear();
+    JOB_Set_List_Clear_Sink(Job_Queue_List_Clear);
+    JOB_Setup_Record(JOB);
+    JOB_Set_List_Clear_Sink(nullptr);
+    EXPECT_EQ(pane->Queue_Model()->rowCount(), 0);
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Remeshing failed at step 12");
+
+    // A new job adds its row, which becomes current and is written in full.
+    Running_Job();
+    JOB.List_State.Current_Row = 0;
+    JOB_Monitor_Refresh();
+    ASSERT_EQ(pane->Queue_Model()->rowCount(), 1);
+    EXPECT_EQ(JOB.List_State.Current_Row, 1);
+    EXPECT_EQ(Queue_Cell(*pane, 2), "case1");
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Unknown...");
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+}
+
+TEST_F(Job_Pane_Test, KoreanListsShowKoreanTitlesAndAnalysis) {
+    Language_Index = LANGUAGE_KOREAN;
+    PST.Kind = 2;
+    Running_Job();
+    JOB.Job.Analysis_Type = 2;
+    Job_Monitor_Pane* pane = Make_Pane();
+    EXPECT_EQ(Queue_Cell(*pane, 7), QString::fromUtf8("2D 열전달(소재)"));
+    JOB.Job.Analysis_Type = 3;
+    Set_Flags({JOB_CHANGED_ANALYSIS});
+    JOB_Monitor_Refresh();
+    EXPECT_EQ(Queue_Cell(*pane, 7), QString::fromUtf8("2D 열전달(소재+금형)"));
+    EXPECT_EQ(pane->Queue_Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QString::fromUtf8("이름"));
+    EXPECT_EQ(pane->Detail_Model()->index(3, 1).data().toString(), QString::fromUtf8("시작 / 종료"));
+    shots::Save_Shot(*host_, "job_pane_ko.png");
+}
+
+TEST_F(Job_Pane_Test, ClicksKeysAndColumnDrags) {
+    Running_Job();
+    Job_Monitor_Pane* pane = Make_Pane(600, 200);
+    QTableView* queue = pane->Queue_View();
+    QTableView* details = pane->Detail_View();
+    // The detail list keeps its four rows at the bottom; the job list takes the rest.
+    EXPECT_EQ(details->geometry().bottom(), queue->parentWidget()->height() - 1);
+    EXPECT_EQ(queue->geometry().bottom() + 1, details->geometry().top());
+    EXPECT_EQ(queue->columnWidth(1), 20);
+    EXPECT_TRUE(queue->isColumnHidden(0));
+
+    // A click below the row leaves no current row: details emptied, buttons disabled.
+    QTest::mouseClick(queue->viewport(), Qt::LeftButton, {}, QPoint(100, queue->viewport()->height() - 3));
+    EXPECT_EQ(JOB.List_State.Current_Row, 0);
+    EXPECT_EQ(Detail_Cell(*pane, 0), "");
+    EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
+    // A click on the row makes it current again.
+    const QRect row = queue->visualRect(pane->Queue_Model()->index(0, 2));
+    QTest::mouseClick(queue->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(JOB.List_State.Current_Row, 1);
+    EXPECT_EQ(Detail_Cell(*pane, 1), "Unknown...");
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+
+    // A double click on the row and Enter open the job folder; keys that cannot move do nothing.
+    QTest::mouseDClick(queue->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(JOB_Monitor_Key(JOB_KEY_RETURN));
+    EXPECT_FALSE(JOB_Monitor_Key(JOB_KEY_DOWN));
+    EXPECT_FALSE(JOB_Monitor_Key(JOB_KEY_HOME));
+    EXPECT_EQ(urls_.urls.size(), 2u);
+    EXPECT_EQ(JOB.List_State.Current_Row, 1);
+
+    // Dragging a divider stores the seven widths; the next layout keeps their proportions.
+    queue->horizontalHeader()->resizeSection(2, 200);
+    EXPECT_EQ(JOB.Column_Widths[0], 20);
+    EXPECT_EQ(JOB.Column_Widths[1], 200);
+    host_->resize(900, 200);
+    QCoreApplication::processEvents();
+    const int two = queue->columnWidth(2);
+    const int three = queue->columnWidth(3);
+    EXPECT_GT(two, three * 3 / 2);
+}
+
+TEST_F(Job_Pane_Test, FolderThatCannotBeShownIsReported) {
+    Scoped_Hook_Recorder hooks;
+    Running_Job();
+    JOB.Job.Folder.Set(folder_.string() + "/gone/");
+    JOB_Open_Folder();
+    EXPECT_TRUE(urls_.urls.empty());
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_NE(hooks.Boxes[0].Text.find(folder_.string() + "/gone"), std::string::npos);
+    // Without a folder nothing is asked.
+    JOB.Job.Folder.Clear();
+    JOB_Open_Folder();
+    EXPECT_EQ(hooks.Boxes.size(), 1u);
+}
+
+} // namespace
+
+#include "job_monitor_pane_test.moc"
