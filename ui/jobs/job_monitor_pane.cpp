@@ -187,7 +187,7 @@ bool Job_Listed() { return JOB.nJob != 0 && JOB.Job.State != JOB_STATE_NONE; }
 Job_Monitor_Pane::Job_Monitor_Pane(QWidget* parent) : QWidget(parent) {
     setObjectName("Job_Monitor_Pane");
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 0, 0);
+    layout->setContentsMargins(2, 0, 0, 0);
     layout->setSpacing(0);
     Build_Toolbar();
     layout->addWidget(toolbar_);
@@ -220,6 +220,8 @@ void Job_Monitor_Pane::Build_Toolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
+    // A narrow band over the tab: the pane is 160 pixels high at first and its lists want the rest.
+    toolbar_->setFixedHeight(24);
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
         QAction* a = toolbar_->addAction(Toolbar_Icon(k), Q(Job_Toolbar_Label(k)));
         a->setToolTip(Q(Job_Toolbar_Tooltip(k, Language_Index)));
@@ -259,7 +261,9 @@ void Job_Monitor_Pane::Build_Lists(QWidget* page) {
     }
     page->installEventFilter(this);
 
-    const int row = std::max(style()->pixelMetric(QStyle::PM_SmallIconSize), fontMetrics().height() + 2);
+    // Rows of the small-icon height, or of the text where that is taller.
+    const int row = std::max(style()->pixelMetric(QStyle::PM_SmallIconSize), fontMetrics().height());
+    for (QTableView* view : {queue_view_, detail_view_}) view->verticalHeader()->setMinimumSectionSize(1);
     queue_view_->verticalHeader()->setDefaultSectionSize(row);
     queue_view_->setIconSize(QSize(16, 16));
     QHeaderView* header = queue_view_->horizontalHeader();
