@@ -183,9 +183,10 @@ bool Job_Queue_Model::Refresh() {
 
 void Job_Queue_Model::Clear() {
     if (rows_.empty()) return;
-    beginResetModel();
+    // Rows removed, not the model reset: a reset would give the header back its default sections.
+    beginRemoveRows(QModelIndex(), 0, static_cast<int>(rows_.size()) - 1);
     rows_.clear();
-    endResetModel();
+    endRemoveRows();
 }
 
 void Job_Queue_Model::Row_Changed(std::int32_t row) {

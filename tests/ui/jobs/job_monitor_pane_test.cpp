@@ -456,6 +456,9 @@ TEST_F(Job_Pane_Test, CellsShowTheJobAfterEachChange) {
     EXPECT_EQ(Queue_Cell(*pane, 2), "case1");
     EXPECT_EQ(Detail_Cell(*pane, 1), "Unknown...");
     EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+    // The columns as they were: column 0 still hidden, the state icon's column still narrow.
+    EXPECT_TRUE(pane->Queue_View()->isColumnHidden(0));
+    EXPECT_EQ(pane->Queue_View()->columnWidth(1), 20);
 }
 
 TEST_F(Job_Pane_Test, KoreanListsShowKoreanTitlesAndAnalysis) {
