@@ -7,6 +7,7 @@
 #include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
 #include "model/project/shortcut_toolbar.h"
+#include "model/records/online_module.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
@@ -283,7 +284,8 @@ bool Pane_Create(int pane) {
         toolbar_show_anchor = nullptr;
         if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
-        if (pane == WINDOW_JOB) Job_Pane_Install(contents);
+        // The online edition's pane at this place is the online pane, not the local job monitor.
+        if (pane == WINDOW_JOB && Edition == 0) Job_Pane_Install(contents);
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

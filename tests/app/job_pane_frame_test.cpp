@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "model/records/job_module.h"
+#include "model/records/online_module.h"
 #include "model/shell/display_state.h"
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_pane.h"
@@ -59,6 +60,15 @@ TEST_F(Job_Pane_Frame_Test, ToolWindowCommandMakesShowsAndHidesThePane) {
     Toggle_Tool_Window_Command(-4);
     EXPECT_TRUE(Pane_Visible(WINDOW_JOB));
     EXPECT_EQ(Job_Pane(), pane);
+
+    // The online edition keeps the place for its online pane.
+    Pane_Destroy(WINDOW_JOB);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::int32_t edition = Edition;
+    Edition = 1;
+    ASSERT_TRUE(Pane_Create(WINDOW_JOB));
+    Edition = edition;
+    EXPECT_EQ(Job_Pane(), nullptr);
 }
 
 TEST_F(Job_Pane_Frame_Test, ListKeysReachThePaneWhileItIsShown) {
