@@ -24,3 +24,11 @@ void Plane_Range_Box(const double* box, double& u_min, double& u_max, double& v_
         }
     }
 }
+
+void Plane_Range_Rectangle(double u_min, double u_max, double v_min, double v_max, double* points,
+                           std::int32_t* triangles) {
+    const double corners[4][2] = {{u_min, v_min}, {u_max, v_min}, {u_max, v_max}, {u_min, v_max}};
+    for (int k = 0; k < 4; ++k) Plane_From_UV(corners[k][0], corners[k][1], Current_Plane, points + 3 * k);
+    const std::int32_t lists[8] = {1, 2, 3, 0, 1, 3, 4, 0};
+    std::copy(lists, lists + 8, triangles);
+}

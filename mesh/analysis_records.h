@@ -11,25 +11,29 @@
 
 #include <cstdint>
 
-// Settings of one analysis run, in the order of the die-condition file.
+// Settings of one analysis run (the elastic analysis settings), in the order of the condition files.
+// Set_Head, Set_Unit and Set_Max are the three solver options, which nothing changes from their reset
+// values.
 struct Analysis_Setting {
-    std::int32_t Set_Head = 60; // first value of the die-condition file
-    std::int32_t Set_Flag = 1;  // second value of the die-condition file (unit system of the result)
-    std::int32_t Run_Kind = 0;  // analysis code: 3-D die 1, 2-D die 2, springback 0
+    std::int32_t Set_Head = 60; // solver option 1: condition file row 2, first value
+    std::int32_t Set_Flag = 1;  // the unit system of the analysed result (1 kgf and mm, 2 N and mm): row 2
+    // Residual stress word: 3-D die 1, 2-D die 2; springback 0 to consider the residual stresses, -1 to
+    // neglect them (the springback dialog's OK sets it; row 3 of the springback condition file).
+    std::int32_t Run_Kind = 0;
     std::int32_t Step_First = 0;
     std::int32_t Step_Last = 0;
-    std::int32_t Step_Third = 0;      // set with the step range
+    std::int32_t Step_Third = 0;      // Step_First, negated when the range is one step
     std::int32_t Body_Index_Copy = 0; // these three are set by the body popups
     std::int32_t Body_Index = 0;
     std::int32_t Body_Flag = 0;
     std::int32_t Elem_Count = 0; // elements used
     std::int32_t Elem_Auto = 0;  // elements proposed for "Automatic Generation"
-    std::int32_t Set_Unit = 1;
-    double Touch_Limit = 0.01; // mm
-    double Touch_Auto = 0.01;  // mm, proposed for "Automatic Generation"
-    double Set_Max = 100000.0;
-    double Young = 0;   // Young's modulus of the elastic die material
-    double Poisson = 0; // Poisson's ratio
+    std::int32_t Set_Unit = 1;   // solver option 2 (not the unit: that is Set_Flag): row 8
+    double Touch_Limit = 0.01;   // mm
+    double Touch_Auto = 0.01;    // mm, proposed for "Automatic Generation"
+    double Set_Max = 100000.0;   // solver option 3 (2-D die 1000000.0): row 10
+    double Young = 0;            // Young's modulus of the elastic die material
+    double Poisson = 0;          // Poisson's ratio
     double Thermal_Expansion = 0;
     double Material_Factor_1 = 1.0;
     double Material_Factor_2 = 1.0;

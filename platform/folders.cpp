@@ -71,11 +71,15 @@ std::string Current_Folder() {
     return With_Trailing_Slash(buf.data());
 }
 
-std::string Executable_Folder() {
+std::string Executable_Path() {
     std::vector<char> buf(PATH_MAX + 1);
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return Current_Folder();
-    std::string path(buf.data(), static_cast<size_t>(n));
+    if (n <= 0) return std::string();
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string Executable_Folder() {
+    const std::string path = Executable_Path();
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return Current_Folder();
     return path.substr(0, slash + 1);

@@ -22,6 +22,9 @@ std::string Settings_Folder();
 // The folder of the running executable (from /proc/self/exe); the current folder if that fails.
 std::string Executable_Folder();
 
+// The absolute path of the running executable (from /proc/self/exe); empty if that fails.
+std::string Executable_Path();
+
 // The current working folder.
 std::string Current_Folder();
 

@@ -64,12 +64,8 @@ void Fit(Q3DSIF_Symm& symm, const std::vector<const double*>& boxes) {
     symm.nModel_Node = 4;
     symm.nModel_Elem = 2;
     Array_Resize_R8(symm.Model_XYZ, 12);
-    const double corners[4][2] = {{u_min, v_min}, {u_max, v_min}, {u_max, v_max}, {u_min, v_max}};
-    for (int k = 0; k < 4; ++k)
-        Plane_From_UV(corners[k][0], corners[k][1], Current_Plane, symm.Model_XYZ.Data() + 3 * k);
     Array_Resize_I4(symm.Model_Conn, 8);
-    const std::int32_t conn[8] = {1, 2, 3, 0, 1, 3, 4, 0};
-    std::copy(conn, conn + 8, symm.Model_Conn.Data());
+    Plane_Range_Rectangle(u_min, u_max, v_min, v_max, symm.Model_XYZ.Data(), symm.Model_Conn.Data());
 }
 
 } // namespace

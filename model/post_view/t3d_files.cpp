@@ -9,6 +9,8 @@ void T3D_Files_Clear(T3D_Files_Record& files) {
                         &files.Target_Name, &files.List_Name, &files.List_Folder, &files.Control_Folder,
                         &files.Batch_Folder, &files.Batch_Name})
         std::memset(field->C, 0, sizeof field->C);
+    files.Source_Chosen = files.Target_Chosen = files.List_Chosen = files.Control_Chosen =
+        files.Batch_Chosen = 0;
 }
 
 void T3D_Files_Set(Fixed_Text<T3D_FILES_TEXT_LENGTH>& field, std::string_view text) {

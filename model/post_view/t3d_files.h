@@ -5,6 +5,7 @@
 
 #include "base/typed_array.h"
 
+#include <cstdint>
 #include <string_view>
 
 constexpr int T3D_FILES_TEXT_LENGTH = 261;
@@ -21,12 +22,22 @@ struct T3D_Files_Record {
     Fixed_Text<T3D_FILES_TEXT_LENGTH> Control_Folder;
     Fixed_Text<T3D_FILES_TEXT_LENGTH> Batch_Folder;
     Fixed_Text<T3D_FILES_TEXT_LENGTH> Batch_Name;
+    // 1 once the dialog has chosen the file of that entry (source, target, list, control, batch).
+    std::int32_t Source_Chosen = 0;
+    std::int32_t Target_Chosen = 0;
+    std::int32_t List_Chosen = 0;
+    std::int32_t Control_Chosen = 0;
+    std::int32_t Batch_Chosen = 0;
+    // The conversion's two numbers, written to its control file (t3dccf) and kept from one
+    // conversion to the next: segments around the axis and the angle they span in degrees.
+    std::int32_t Segments = 10;
+    double Angle = 30.0;
 };
 
 // The conversion's file names (process-wide, filled by the conversion dialog).
 extern T3D_Files_Record T3D_Files;
 
-// Every character of every text NUL.
+// Every character of every text NUL and the five chosen flags 0; Segments and Angle stay.
 void T3D_Files_Clear(T3D_Files_Record& files);
 
 // Stores `text` in a field ended by a NUL (cut to the field at a character boundary).
