@@ -4,6 +4,7 @@
 #include "app/open_dialogs.h"
 #include "app/shell.h"
 #include "base/message_box.h"
+#include "files/formatted_file.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -46,15 +47,6 @@ std::vector<std::string> Command_Line_Names(std::string_view text) {
         p = close + 1;
     }
     return names;
-}
-
-void Show_Path_Too_Long(const std::string& name) {
-    MsgBox_Set_Text(
-        MsgBox.Text,
-        "severe : The filepath exceeds 260 characters.Please shorten the path / file name.\r\rfile : " +
-            name + "\r");
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
-    Show_Message_Box(MsgBox);
 }
 
 void Open_Command_Line_Files(std::string_view text, std::string_view source) {

@@ -3,11 +3,12 @@
 // tool-window marks of the document menu are set once after the last. Paths keep their case.
 //
 // The command-line text holds one or more paths, each in its own pair of double quotes. A name of
-// more than 260 characters is refused with a message; on the command line a name of 6 characters or
-// fewer is passed over silently (an empty pair of quotes, a stray short word). Each dropped file is
-// logged with two " DROPFILES" lines. Files dropped while a long computation keeps the window alive
-// are refused with a beep, as the commands that change the project are. An internal check that stops
-// an opening is shown in an error box, and the files after it are not opened.
+// more than 260 characters is refused with a message (Show_Path_Too_Long, files/formatted_file.h); on
+// the command line a name of 6 characters or fewer is passed over silently (an empty pair of quotes, a
+// stray short word). Each dropped file is logged with two " DROPFILES" lines. Files dropped while a
+// long computation keeps the window alive are refused with a beep, as the commands that change the
+// project are. An internal check that stops an opening is shown in an error box, and the files after
+// it are not opened.
 #pragma once
 
 #include <string>
@@ -25,7 +26,3 @@ std::vector<std::string> Command_Line_Names(std::string_view text);
 // Opens the files named on the command line, given one by one (the names of Command_Line_Names, or
 // the program's arguments), by the command line's rules; then sets the tool-window marks.
 void Open_Command_Line_Names(const std::vector<std::string>& names);
-
-// The refusal of a name that is too long: "severe : The filepath exceeds 260 characters.Please
-// shorten the path / file name.", two line breaks, "file : " and the name, in a task-modal error box.
-void Show_Path_Too_Long(const std::string& name);

@@ -15,7 +15,7 @@ constexpr int REAL_DECIMALS = 7;
 constexpr int ITERATIONS = 30;
 
 // The file has no progress caption of its own.
-const File_Kind E2DDCF_KIND{"E2DDCF", "Open_QUELM2D_E2DDCF", false, false};
+const File_Kind E2DDCF_KIND{"E2DDCF", "Open_QUELM2D_E2DDCF", false, false, true};
 
 File_Line Ints(std::initializer_list<std::int64_t> values) {
     File_Line line;
@@ -52,13 +52,13 @@ File_Line Labelled(std::int64_t v, std::string_view label) {
 
 } // namespace
 
-bool E2D_Write_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s) {
+bool Analysis_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s, std::int32_t row_3) {
     File_Line insert;
     insert.I(0, INT_COLUMNS);
     for (int k = 0; k < 3; ++k) insert.A(Fixed_Field(0.0));
     insert.X(INT_COLUMNS).A("External diameter of the die insert");
 
-    return out.Put(Ints({1})) && out.Put(Ints({s.Set_Head, s.Set_Flag})) && out.Put(Ints({s.Run_Kind})) &&
+    return out.Put(Ints({1})) && out.Put(Ints({s.Set_Head, s.Set_Flag})) && out.Put(Ints({row_3})) &&
            out.Put(Ints({s.Step_First, s.Step_Last})) && out.Put(Ints({s.Step_Third})) &&
            out.Put(Ints({s.Body_Index, s.Body_Flag})) && out.Put(Ints({s.Elem_Count})) &&
            out.Put(Ints({s.Set_Unit})) && out.Put(Reals({{"Touch_Limit", s.Touch_Limit}})) &&
@@ -75,7 +75,7 @@ bool E2D_Write_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s) {
 
 void E2DDCF_Write(std::ostream& unit, std::int32_t& row) {
     File_Line_Writer out(unit, row);
-    E2D_Write_Setting_Rows(out, E2D.Die_Run.Setting);
+    Analysis_Setting_Rows(out, E2D.Die_Run.Setting, E2D.Die_Run.Setting.Run_Kind);
 }
 
 bool Open_QUELM2D_E2DDCF(std::string_view path, std::string_view mode) {

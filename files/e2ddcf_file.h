@@ -23,9 +23,11 @@
 
 struct Analysis_Setting;
 
-// Rows 1 to 18 from `s`; the springback condition file writes the same rows and two more. False when
-// a row could not be written.
-bool E2D_Write_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s);
+// Rows 1 to 18 from `s`, with `row_3` on row 3 (the 2-D files and the 3-D springback file write
+// Run_Kind there, the 3-D die file 1). The springback condition file writes the same rows and two
+// more; the 3-D condition files (e3ddcf, e3dscf) are these rows. False when a row could not be
+// written.
+bool Analysis_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s, std::int32_t row_3);
 
 // Writes the 18 rows (CR LF ends).
 void E2DDCF_Write(std::ostream& unit, std::int32_t& row);

@@ -8,7 +8,7 @@
 namespace {
 
 // No progress caption of its own.
-const File_Kind E2DSCF_KIND{"E2DSCF", "Open_QUELM2D_E2DSCF", false, false};
+const File_Kind E2DSCF_KIND{"E2DSCF", "Open_QUELM2D_E2DSCF", false, false, true};
 
 } // namespace
 
@@ -16,7 +16,8 @@ void Write_QUELM2D_E2DSCF(std::ostream& unit, std::int32_t& row) {
     File_Line_Writer out(unit, row);
     File_Line zero;
     zero.I(0, 10);
-    E2D_Write_Setting_Rows(out, E2D.Spring_Run.Setting) && out.Put(zero) && out.Put(zero);
+    Analysis_Setting_Rows(out, E2D.Spring_Run.Setting, E2D.Spring_Run.Setting.Run_Kind) && out.Put(zero) &&
+        out.Put(zero);
 }
 
 bool Open_QUELM2D_E2DSCF(std::string_view path, std::string_view mode) {

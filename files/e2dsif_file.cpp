@@ -14,7 +14,7 @@ constexpr int INT_COLUMNS = 10;
 constexpr std::size_t REAL_WIDTH = 20;
 constexpr int DECIMALS = 11;
 
-const File_Kind E2DSIF_KIND{"E2DSIF", "Open_QUELM2D_E2DSIF", false, true};
+const File_Kind E2DSIF_KIND{"E2DSIF", "Open_QUELM2D_E2DSIF", false, true, true};
 
 // Fixed point with eleven decimals in 20 columns ("       0.00000000000"); a value the field cannot
 // hold, in its shortest exact form with one blank before it.
@@ -34,42 +34,41 @@ File_Line Ints(std::initializer_list<std::int64_t> values) {
     return line;
 }
 
-// A count the record cannot back fails the write at the count's own line, before it is written.
-bool Refuse_Count(std::int32_t& row) {
-    row = -(row + 1);
-    return false;
-}
-
 } // namespace
 
-void E2DSIF_Write(std::ostream& unit, std::int32_t& row) {
-    const E2D_Run& r = E2D.Spring_Run;
-    File_Line_Writer out(unit, row);
-    if (!out.Put(Reals({r.Reference_X, r.Reference_Y})) || !out.Blank()) return;
+bool E2D_Input_Rows(File_Line_Writer& out, const E2D_Run& r, std::string_view blank_line) {
+    if (!out.Put(Reals({r.Reference_X, r.Reference_Y})) || !out.Put_Text(blank_line)) return false;
+    // A count the record cannot back fails the write at the count's own line, before it is written.
     const int nodes = r.Node_Count;
-    const bool nodes_held = nodes >= 0 && static_cast<std::int64_t>(nodes) * 2 <= r.Nodes.Count();
-    if (!nodes_held && !Refuse_Count(row)) return;
-    if (!out.Put(Ints({nodes}))) return;
+    if (nodes < 0 || static_cast<std::int64_t>(nodes) * 2 > r.Nodes.Count()) return out.Refuse({});
+    if (!out.Put(Ints({nodes}))) return false;
     for (int i = 1; i <= nodes; ++i) {
         File_Line line = Ints({i});
         const double x = r.Nodes(r.Nodes.Lower() + 2 * i - 2), y = r.Nodes(r.Nodes.Lower() + 2 * i - 1);
         line.R(x, Fixed_Field(x)).R(y, Fixed_Field(y));
-        if (!out.Put(line)) return;
+        if (!out.Put(line)) return false;
     }
     const int quads = r.Quad_Count;
-    if ((quads < 0 || static_cast<std::int64_t>(quads) * 4 > r.Quads.Count()) && !Refuse_Count(row)) return;
-    if (!out.Put(Ints({quads, quads > 0 ? 1 : 0})) || quads == 0) return;
+    if (quads < 0 || static_cast<std::int64_t>(quads) * 4 > r.Quads.Count()) return out.Refuse({});
+    if (!out.Put(Ints({quads, quads > 0 ? 1 : 0}))) return false;
+    if (quads == 0) return true;
     const double* m = r.Material_Value;
     if (!out.Put(Ints({1})) || !out.Put(Reals({r.Young_Modulus, r.Poisson_Ratio, r.Thermal_Expansion})) ||
         !out.Put(Reals({r.Material_Factor_1, r.Material_Factor_2, m[0]})) ||
         !out.Put(Reals({m[1], m[2], m[3]})) || !out.Put(Reals({m[4], m[5]})))
-        return;
+        return false;
     for (int k = 1; k <= quads; ++k) {
         const int q = r.Quads.Lower() + 4 * (k - 1);
         if (!out.Put(Ints({k, 1})) ||
             !out.Put(Ints({r.Quads(q), r.Quads(q + 1), r.Quads(q + 2), r.Quads(q + 3)})))
-            return;
+            return false;
     }
+    return true;
+}
+
+void E2DSIF_Write(std::ostream& unit, std::int32_t& row) {
+    File_Line_Writer out(unit, row);
+    E2D_Input_Rows(out, E2D.Spring_Run, {});
 }
 
 bool Open_QUELM2D_E2DSIF(std::string_view path, std::string_view mode) {

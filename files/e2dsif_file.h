@@ -15,12 +15,21 @@
 // reads the file back.
 #pragma once
 
+#include "files/file_lines.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string_view>
 
-// Writes the lines above (CR LF ends). A count that is negative or larger than its list fails the
-// write at the count's line, before anything of the list is written.
+struct E2D_Run;
+
+// The lines above from `run`, with `blank_line` as the text of the second line (this file's is
+// empty; the 2-D die structural input file, files/e2ddif_file.h, writes these lines with one blank
+// there and two lines more). A count that is negative or larger than its list fails the write at the
+// count's line, before anything of the list is written. False when a line failed.
+bool E2D_Input_Rows(File_Line_Writer& out, const E2D_Run& run, std::string_view blank_line);
+
+// Writes the lines above from E2D.Spring_Run (CR LF ends).
 void E2DSIF_Write(std::ostream& unit, std::int32_t& row);
 
 // Mode "W" writes the file at `path` with the caption "E2DSIF Writting..." (a failure is logged as

@@ -10,37 +10,31 @@
 
 namespace {
 
-constexpr std::size_t LINE_COLUMNS = 260;
-
 // No progress caption and no log line.
-const File_Kind E3DDLF_KIND{"E3DDLF", "", false, false};
+const File_Kind E3DDLF_KIND{"E3DDLF", "", false, false, true};
 
-// A line cut to 260 characters, never inside a UTF-8 character.
-std::string Cut_Line(std::string text) {
-    if (text.size() <= LINE_COLUMNS) return text;
-    std::size_t n = LINE_COLUMNS;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    text.resize(n);
-    return text;
-}
-
-bool Put(File_Line_Writer& out, const std::string& text) { return out.Put(File_Line().A(Cut_Line(text))); }
+constexpr int RESULT_SLOT = 6; // result file of the open project (File_Kind 1 + member 5)
 
 } // namespace
 
-void E3D_Case_List_Write(std::ostream& unit, std::int32_t& row, std::string_view name,
-                         std::string_view result, std::string_view prefix) {
+void Elastic_Case_List_Write(std::ostream& unit, std::int32_t& row, std::string_view name,
+                             std::string_view result, std::string_view prefix) {
     File_Names.File_Kind = 1;
     const std::size_t sep = result.find_last_of("/\\");
     const std::string result_name(sep == std::string_view::npos ? result : result.substr(sep + 1));
     const std::string stem = std::string(name) + "." + std::string(prefix);
     File_Line_Writer out(unit, row);
-    Put(out, "1") && Put(out, "d") && Put(out, stem + "cf") && Put(out, stem + "if") &&
-        Put(out, result_name) && Put(out, stem + "rf") && Put(out, stem + "pf") && Put(out, "3");
+    for (const std::string& line : {std::string("1"), std::string("d"), stem + "cf", stem + "if", result_name,
+                                    stem + "rf", stem + "pf", std::string("3")})
+        if (!out.Put_List_Line(line)) return;
+}
+
+std::string_view Case_List_Project_Result() {
+    return File_Names.Table[FILE_NAME_TABLE_PROJECT][RESULT_SLOT].Name.View();
 }
 
 void E3DDLF_Write(std::ostream& unit, std::int32_t& row) {
-    E3D_Case_List_Write(unit, row, E3D.Die_Run.File_Name.View(), PST.File.View(), "e3dd");
+    Elastic_Case_List_Write(unit, row, E3D.Die_Run.File_Name.View(), PST.File.View(), "e3dd");
 }
 
 bool Open_QUELM3D_E3DDLF(std::string_view path, std::string_view mode) {

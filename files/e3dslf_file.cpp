@@ -4,21 +4,17 @@
 #include "files/file_lines.h"
 #include "files/formatted_file.h"
 #include "mesh/analysis_records.h"
-#include "model/shell/file_names.h"
 
 #include <string>
 
 namespace {
 
-constexpr int RESULT_SLOT = 6; // result file of the open project (File_Kind 1 + member 5)
-
-const File_Kind E3DSLF_KIND{"E3DSLF", "", false, false};
+const File_Kind E3DSLF_KIND{"E3DSLF", "", false, false, true};
 
 } // namespace
 
 void E3DSLF_Write(std::ostream& unit, std::int32_t& row) {
-    E3D_Case_List_Write(unit, row, E3D.Spring_Run.File_Name.View(),
-                        File_Names.Table[FILE_NAME_TABLE_PROJECT][RESULT_SLOT].Name.View(), "e3ds");
+    Elastic_Case_List_Write(unit, row, E3D.Spring_Run.File_Name.View(), Case_List_Project_Result(), "e3ds");
 }
 
 bool Open_QUELM3D_E3DSLF(std::string_view path, std::string_view mode) {

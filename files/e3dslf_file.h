@@ -5,7 +5,8 @@
 //
 //   1, d, <case>.e3dscf, <case>.e3dsif, <result file name>, <case>.e3dsrf, <case>.e3dspf, 3
 //
-// No line carries a folder; each is at most 260 characters. The system never reads the file back.
+// No line carries a folder; a line of more than 260 characters fails the write at its row and a
+// path of more than 260 characters is refused. The system never reads the file back.
 #pragma once
 
 #include <cstdint>

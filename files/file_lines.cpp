@@ -186,6 +186,12 @@ bool File_Line_Writer::Put_Text(std::string_view text) {
     return true;
 }
 
+bool File_Line_Writer::Put_List_Line(std::string_view text) {
+    if (text.size() > FILE_LIST_LINE_MAX) return Refuse(File_Line_Too_Long_Text());
+    if (text.find_first_of("\r\n") != std::string_view::npos) return Refuse({});
+    return Put_Text(text);
+}
+
 bool File_Line_Reader::Read(std::initializer_list<Free_Format_Target> targets) {
     if (row_ < 0) return false;
     ++row_;

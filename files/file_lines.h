@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+// The longest line (in bytes) of a list file that the outside programs read.
+constexpr std::size_t FILE_LIST_LINE_MAX = 260;
+
 // Sane limit of the node, element and row counts that size the records read from files.
 constexpr std::int64_t FILE_MAX_ITEMS = 50'000'000;
 
@@ -124,6 +127,11 @@ public:
     bool Put(const File_Line& line);
     bool Blank() { return Put_Text(std::string_view()); }
     bool Put_Text(std::string_view text);
+    // A line of a list file, which the outside programs read one name a line into a 261-character
+    // buffer: a text of more than FILE_LIST_LINE_MAX bytes is refused at its row
+    // (File_Line_Too_Long_Text), never cut, and so is one holding a line break, which would shift
+    // the lines after it.
+    bool Put_List_Line(std::string_view text);
     // Refuses the line that would come next, as a failing line: its number negated, and `detail`
     // (what is wrong with the record) added to the failure box. Returns false.
     bool Refuse(std::string_view detail);

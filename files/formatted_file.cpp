@@ -61,6 +61,10 @@ constexpr Field_Text_Row EXPECT_TEXTS[FILE_EXPECT_COUNT] = {
       "%1부터 %2까지의 정수"}},
 };
 
+constexpr Field_Text_Row LINE_TOO_LONG_TEXT = {{"The line is longer than 260 characters",
+                                                "该行超过 260 个字符", "該行超過 260 個字元",
+                                                "行が 260 文字を超えています", "줄이 260자를 넘습니다"}};
+
 std::string_view In_Language(const Field_Text_Row& row) {
     const char* text = row.Text[Language_Column(Language_Index)];
     return text ? text : row.Text[0];
@@ -184,6 +188,8 @@ std::string File_Expect_Text(File_Expect_Id id, std::string_view argument, std::
     return Fill(In_Language(EXPECT_TEXTS[id]), {argument, second});
 }
 
+std::string File_Line_Too_Long_Text() { return std::string(In_Language(LINE_TOO_LONG_TEXT)); }
+
 std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
                             std::string_view found) {
     if (found.empty()) return Fill(In_Language(FIELD_TEXT), {item, field, expected});
@@ -279,10 +285,27 @@ bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer&
     return true;
 }
 
+void Show_Path_Too_Long(const std::string& name) {
+    MsgBox_Set_Text(
+        MsgBox.Text,
+        "severe : The filepath exceeds 260 characters.Please shorten the path / file name.\r\rfile : " +
+            name + "\r");
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Show_Message_Box(MsgBox);
+}
+
 bool File_Open(const File_Kind& kind, std::string_view path, std::string_view mode, const File_Reader& reader,
                const File_Writer& writer) {
     std::size_t n = mode.find_last_not_of(' ');
     mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);
+    if (kind.Path_Field && (mode == "R" || mode == "W")) {
+        const std::string file_path = File_Path_Text(path);
+        if (file_path.size() > FILE_PATH_MAX_LENGTH) {
+            Wait_Cursor_Scope wait;
+            Show_Path_Too_Long(file_path);
+            return false;
+        }
+    }
     if (mode == "R") return File_Read(kind, path, reader);
     if (mode == "W") return File_Write(kind, path, writer);
     Wait_Cursor_Scope wait;

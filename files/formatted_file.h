@@ -39,7 +39,13 @@ struct File_Kind {
     std::string_view Routine; // name on the log line: "Open_QUELM3D_Q3DSIF"; empty: no log line
     bool Library = false;     // the malformed-file box says "Library" in place of "file"
     bool Progress = true;     // shows "<WORD> Reading..." / "<WORD> Writting..." while it works
+    // The path must fit a 261-character path field, as the outside programs that read the file hold
+    // it: a longer path is refused (Show_Path_Too_Long) before anything is opened, never cut.
+    bool Path_Field = false;
 };
+
+// The longest path (in bytes) that a 261-character path field holds before its NUL.
+constexpr std::size_t FILE_PATH_MAX_LENGTH = 260;
 
 // Row value through which a reader refuses a file of a newer version than the program.
 constexpr std::int32_t FILE_ROW_NEWER_VERSION = std::numeric_limits<std::int32_t>::min();
@@ -59,7 +65,7 @@ bool File_Write(const File_Kind& kind, std::string_view path, const File_Writer&
 
 // The entry form of a file kind: mode "R" reads, "W" writes (exact and case-sensitive; trailing
 // blanks of the mode are ignored); any other mode does nothing but show and restore the wait cursor
-// and returns false.
+// and returns false. A kind with Path_Field refuses a path longer than FILE_PATH_MAX_LENGTH.
 bool File_Open(const File_Kind& kind, std::string_view path, std::string_view mode, const File_Reader& reader,
                const File_Writer& writer);
 
@@ -99,6 +105,10 @@ enum File_Expect_Id : int {
 // The expectation in the current language, "%1" and "%2" replaced by the arguments.
 std::string File_Expect_Text(File_Expect_Id id, std::string_view argument = {}, std::string_view second = {});
 
+// What the refusal of a line that a 261-character line buffer cannot hold adds, in the current
+// language: "The line is longer than 260 characters".
+std::string File_Line_Too_Long_Text();
+
 // The line a refusal adds for one field, in the current language: the card, entity or record that
 // holds it as the file names it (`item`: "GRID card", "LINE entity"), the field (`field`: "field 2
 // (ID)", "group code 10"), what was expected there (`expected`, File_Expect_Text or a text of the
@@ -132,3 +142,8 @@ std::string File_Illegal_Text(const File_Kind& kind, std::string_view path, std:
 
 // The path text that a 261-character path buffer holds: up to the first NUL, trailing blanks dropped.
 std::string File_Path_Text(std::string_view path);
+
+// The refusal of a path or file name longer than FILE_PATH_MAX_LENGTH: "severe : The filepath exceeds
+// 260 characters.Please shorten the path / file name.", two line breaks, "file : " and the name, in a
+// task-modal error box.
+void Show_Path_Too_Long(const std::string& name);

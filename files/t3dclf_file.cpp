@@ -7,9 +7,7 @@
 namespace {
 
 // No log line and no progress caption of its own.
-const File_Kind T3DCLF_KIND{"T3DCLF", "", false, false};
-
-bool Has_Line_Break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+const File_Kind T3DCLF_KIND{"T3DCLF", "", false, false, true};
 
 } // namespace
 
@@ -31,13 +29,8 @@ void T3DCLF_Write_Lines(std::ostream& unit, std::int32_t& row) {
         T3DCLF_Target_Line(f.Source_Folder.View(), f.Target_Folder.View(), f.Target_Name.View()),
         T3DCLF_Part_Name(f.List_Name.View())};
     File_Line_Writer out(unit, row);
-    for (const std::string& line : lines) {
-        if (Has_Line_Break(line)) {
-            row = -(row + 1);
-            return;
-        }
-        if (!out.Put_Text(line)) return;
-    }
+    for (const std::string& line : lines)
+        if (!out.Put_List_Line(line)) return;
 }
 
 bool Open_QUELM2D_T3DCLF(std::string_view path, std::string_view mode) {

@@ -23,11 +23,14 @@ std::string T3DCLF_Target_Line(std::string_view source_folder, std::string_view 
 std::string T3DCLF_Part_Name(std::string_view list_name);
 
 // Writes the four lines (CR LF ends) from T3D_Files, raising the row counter before each. A name
-// holding a line break would shift the lines the converter reads: its line fails (row negated).
+// holding a line break would shift the lines the converter reads, and a line of more than 260
+// characters (a long target folder and name) would not fit the converter's buffer: such a line
+// fails (row negated), never cut.
 void T3DCLF_Write_Lines(std::ostream& unit, std::int32_t& row);
 
 // Mode "W" writes the file at `path` through a temporary file that replaces the old one only when
 // complete (a failure is shown: the status explanation of a failed open or write, or "severe :
-// T3DCLF file is illegal" with the row of a name that cannot be written); "R" only checks that the
-// file can be opened and reads nothing; any other mode does nothing. True when it succeeded.
+// T3DCLF file is illegal" with the row of a name that cannot be written; a path of more than 260
+// characters is refused before anything is written); "R" only checks that the file can be opened and
+// reads nothing; any other mode does nothing. True when it succeeded.
 bool Open_QUELM2D_T3DCLF(std::string_view path, std::string_view mode);

@@ -45,10 +45,6 @@ TEST_F(E3DDLF_File_Test, WritesTheEightLinesOfTheCase) {
         {"d", "ring.q3dsrf",
          "1\r\nd\r\nd.e3ddcf\r\nd.e3ddif\r\nring.q3dsrf\r\nd.e3ddrf\r\nd.e3ddpf\r\n3\r\n"},
         {"", "", "1\r\nd\r\n.e3ddcf\r\n.e3ddif\r\n\r\n.e3ddrf\r\n.e3ddpf\r\n3\r\n"},
-        {std::string(255, 'k'), "r",
-         // each line is cut to 260 characters
-         "1\r\nd\r\n" + std::string(255, 'k') + ".e3dd\r\n" + std::string(255, 'k') + ".e3dd\r\nr\r\n" +
-             std::string(255, 'k') + ".e3dd\r\n" + std::string(255, 'k') + ".e3dd\r\n3\r\n"},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
@@ -62,6 +58,32 @@ TEST_F(E3DDLF_File_Test, WritesTheEightLinesOfTheCase) {
         for (const auto& p : rec.Progress_Calls) EXPECT_EQ(p.Code, PROGRESS_CLOSE) << "no progress caption";
     }
     EXPECT_TRUE(log_.empty());
+}
+
+// The solver reads each line into a 261-character buffer: a longer line fails at its row, never cut.
+TEST_F(E3DDLF_File_Test, ALineBeyondTheSolversBufferFailsAndKeepsTheOldFile) {
+    struct Case {
+        std::string name;
+        int row;
+    };
+    const Case cases[] = {{std::string(254, 'k'), 3}, {std::string(253, 'k'), 0}};
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder rec;
+        E3D.Die_Run.File_Name.Set(c.name);
+        PST.File.Set("r");
+        const std::string path = dir_.Path("case.e3ddlf");
+        Write_Raw(path, "kept\r\n");
+        EXPECT_EQ(Open_QUELM3D_E3DDLF(path, "W"), c.row == 0) << c.name.size();
+        if (c.row == 0) {
+            EXPECT_EQ(Read_Raw(path), "1\r\nd\r\n" + c.name + ".e3ddcf\r\n" + c.name + ".e3ddif\r\nr\r\n" +
+                                          c.name + ".e3ddrf\r\n" + c.name + ".e3ddpf\r\n3\r\n");
+            continue;
+        }
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text,
+                  Illegal_Box("E3DDLF", path, c.row) + "\r\rThe line is longer than 260 characters");
+        EXPECT_EQ(Read_Raw(path), "kept\r\n");
+    }
 }
 
 TEST_F(E3DDLF_File_Test, ReadingReadsNothingAndAFailedWriteKeepsTheOldFile) {
