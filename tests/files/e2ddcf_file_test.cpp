@@ -26,26 +26,6 @@ protected:
     std::vector<std::string> log_;
 };
 
-std::string Tail_Rows() {
-    const std::string gap(10, ' ');
-    return "         0           0.0000000           0.0000000           0.0000000" + gap +
-           "External diameter of the die insert\r\n"
-           "         0" +
-           gap +
-           "The number of preloads\r\n"
-           "         0" +
-           gap +
-           "The number of rings\r\n"
-           "         0" +
-           gap +
-           "default\r\n"
-           "         0" +
-           gap +
-           "default\r\n"
-           "        30" +
-           gap + "The number of iterations\r\n";
-}
-
 TEST_F(E2DDCF_File_Test, AResetRecordGivesTheEighteenRows) {
     Scoped_Hook_Recorder rec;
     const std::string path = dir_.Path("die.e2ddcf");
@@ -63,7 +43,7 @@ TEST_F(E2DDCF_File_Test, AResetRecordGivesTheEighteenRows) {
         "     1000000.0000000\r\n"
         "           0.0000000           0.0000000\r\n"
         "           0.0000000           1.0000000           1.0000000           1.0000000\r\n" +
-        Tail_Rows();
+        Insert_Rows();
     EXPECT_EQ(Read_Raw(path), expected);
     EXPECT_TRUE(rec.Boxes.empty());
     EXPECT_TRUE(log_.empty());
@@ -99,7 +79,7 @@ TEST_F(E2DDCF_File_Test, TheAnalysisSettingsGoToTheirRowsAndWideValuesStayApart)
         "     1000000.0000000\r\n"
         " 1e+15          -0.3000000\r\n"
         "           0.0000110           1.0000000           1.0000000           1.0000000\r\n";
-    EXPECT_EQ(text, expected_head + Tail_Rows());
+    EXPECT_EQ(text, expected_head + Insert_Rows());
 }
 
 TEST_F(E2DDCF_File_Test, ReadingReadsNothingAndAFailedWriteKeepsTheOldFile) {

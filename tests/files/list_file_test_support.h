@@ -52,3 +52,23 @@ inline std::string Illegal_Box(const std::string& word, const std::string& path,
     return "severe : " + word + what + "\r\rfile : " + path + "\r\rCheck on " + std::to_string(row) + " row";
 }
 
+// Rows 13 to 18 of the die and springback condition files: the die insert section and the iterations.
+inline std::string Insert_Rows() {
+    const std::string gap(10, ' ');
+    return "         0           0.0000000           0.0000000           0.0000000" + gap +
+           "External diameter of the die insert\r\n"
+           "         0" +
+           gap +
+           "The number of preloads\r\n"
+           "         0" +
+           gap +
+           "The number of rings\r\n"
+           "         0" +
+           gap +
+           "default\r\n"
+           "         0" +
+           gap +
+           "default\r\n"
+           "        30" +
+           gap + "The number of iterations\r\n";
+}
