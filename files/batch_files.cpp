@@ -1,6 +1,8 @@
 #include "files/batch_files.h"
 
 #include "files/formatted_file.h"
+#include "mesh/analysis_records.h"
+#include "model/post_view/t3d_files.h"
 #include "model/records/project_scratch.h"
 #include "model/shell/file_names.h"
 #include "platform/folders.h"
@@ -12,6 +14,10 @@ constexpr int LIST_FILE_SLOT = 8; // the simulation list file among them
 
 const File_Kind BAT_2D_KIND{"BAT", "Save_As_QUELM2D_BAT", false, true};
 const File_Kind BAT_3D_KIND{"BAT", "Save_As_QUELM3D_BAT", false, true};
+// The auxiliary analyses' scripts; the 2-D elastic one shows no progress caption.
+const File_Kind E3DBAT_KIND{"BAT", "Save_As_QUELM3D_E3DBAT", false, true, true};
+const File_Kind E2DBAT_KIND{"BAT", "Save_As_QUELM2D_E2DBAT", false, false, true};
+const File_Kind T3DBAT_KIND{"BAT", "Save_As_QUELM2D_T3DBAT", false, true, true};
 
 bool Put_Line(std::ostream& unit, std::int32_t& row, std::string_view text) {
     if (row < 0) return false;
@@ -34,6 +40,37 @@ void Write_Script(int dimension, std::ostream& unit, std::int32_t& row) {
         return;
     }
     Put_Line(unit, row, Batch_Solver_Line(launcher, list_name));
+}
+
+// Fails the row that would come next: a script missing a name would only fail when run.
+void Refuse_Next(std::int32_t& row) {
+    if (row >= 0) row = -(row + 1);
+}
+
+// The solver line and the line that reopens the program with `result`, after "#!/bin/sh". An empty
+// name of either file fails its row.
+void Write_Run_Lines(std::ostream& unit, std::int32_t& row, std::string_view launcher_name,
+                     std::string_view list_name, std::string_view result) {
+    if (!Put_Line(unit, row, "#!/bin/sh")) return;
+    if (list_name.empty()) return Refuse_Next(row);
+    if (!Put_Line(unit, row, Batch_Solver_Line(Batch_Solver_Path(launcher_name), list_name))) return;
+    const std::string program = Executable_Path();
+    if (result.empty() || program.empty()) return Refuse_Next(row);
+    Put_Line(unit, row, Batch_Program_Line(program, result));
+}
+
+// The die structural case when its name is set, else the springback case.
+void Write_Elastic_Script(int dimension, std::string_view die_name, std::string_view spring_name,
+                          std::ostream& unit, std::int32_t& row) {
+    const bool die = !die_name.empty();
+    const std::string name(die ? die_name : spring_name);
+    std::string list, result;
+    if (!name.empty()) {
+        const std::string stem = name + (dimension == 2 ? ".e2d" : ".e3d") + (die ? "d" : "s");
+        list = stem + "lf";
+        result = stem + "rf";
+    }
+    Write_Run_Lines(unit, row, dimension == 2 ? "Q2DEL_2014_SP0" : "Q3DEL_2014_SP0", list, result);
 }
 
 } // namespace
@@ -63,6 +100,10 @@ std::string Batch_Solver_Line(std::string_view launcher_path, std::string_view l
     return "/bin/sh " + Batch_Quote(launcher_path) + " < " + Batch_Quote(list_name);
 }
 
+std::string Batch_Program_Line(std::string_view program_path, std::string_view file) {
+    return Batch_Quote(program_path) + " " + Batch_Quote(file);
+}
+
 void Write_QUELM2D_BAT(std::ostream& unit, std::int32_t& row) { Write_Script(2, unit, row); }
 
 void Write_QUELM3D_BAT(std::ostream& unit, std::int32_t& row) { Write_Script(3, unit, row); }
@@ -75,4 +116,35 @@ bool Save_As_QUELM2D_BAT(std::string_view path, std::string_view mode) {
 bool Save_As_QUELM3D_BAT(std::string_view path, std::string_view mode) {
     return File_Open(
         BAT_3D_KIND, path, mode, [](std::istream&, std::int32_t&) {}, Write_QUELM3D_BAT);
+}
+
+void Write_QUELM3D_E3DBAT(std::ostream& unit, std::int32_t& row) {
+    Write_Elastic_Script(3, E3D.Die_Run.File_Name.View(), E3D.Spring_Run.File_Name.View(), unit, row);
+}
+
+void Write_QUELM2D_E2DBAT(std::ostream& unit, std::int32_t& row) {
+    Write_Elastic_Script(2, E2D.Die_Run.File_Name.View(), E2D.Spring_Run.File_Name.View(), unit, row);
+}
+
+void Write_QUELM2D_T3DBAT(std::ostream& unit, std::int32_t& row) {
+    const T3D_Files_Record& f = T3D_Files;
+    const std::string target = f.Target_Name.View().empty()
+                                   ? std::string()
+                                   : std::string(f.Target_Folder.View()) + std::string(f.Target_Name.View());
+    Write_Run_Lines(unit, row, "Q2D3D_2014_SP0", f.List_Name.View(), target);
+}
+
+bool Save_As_QUELM3D_E3DBAT(std::string_view path, std::string_view mode) {
+    return File_Open(
+        E3DBAT_KIND, path, mode, [](std::istream&, std::int32_t&) {}, Write_QUELM3D_E3DBAT);
+}
+
+bool Save_As_QUELM2D_E2DBAT(std::string_view path, std::string_view mode) {
+    return File_Open(
+        E2DBAT_KIND, path, mode, [](std::istream&, std::int32_t&) {}, Write_QUELM2D_E2DBAT);
+}
+
+bool Save_As_QUELM2D_T3DBAT(std::string_view path, std::string_view mode) {
+    return File_Open(
+        T3DBAT_KIND, path, mode, [](std::istream&, std::int32_t&) {}, Write_QUELM2D_T3DBAT);
 }

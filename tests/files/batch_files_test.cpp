@@ -1,5 +1,7 @@
 #include "files/batch_files.h"
 
+#include "mesh/analysis_records.h"
+#include "model/post_view/t3d_files.h"
 #include "model/records/project_scratch.h"
 #include "model/shell/file_names.h"
 #include "platform/folders.h"
@@ -177,6 +179,97 @@ TEST_F(Batch_Files_Test, AFailedWriteReachesTheCallerAndKeepsTheOldScript) {
     EXPECT_FALSE(Save_As_QUELM3D_BAT(path, "W"));
     EXPECT_EQ(rec.Boxes.size(), 2u);
     EXPECT_EQ(Read_Raw(path), "old\n");
+}
+
+// The auxiliary scripts run the analysis launcher beside the program and then the program itself,
+// both by absolute path, every word quoted; the die structural case wins over the springback case.
+TEST_F(Batch_Files_Test, TheAuxiliaryScriptsRunTheLauncherThenReopenTheResult) {
+    struct Case {
+        const char* what;
+        bool (*save)(std::string_view, std::string_view);
+        const char* die_name;
+        const char* spring_name;
+        const char* launcher;
+        std::string list, result;
+        bool progress;
+    };
+    const Case cases[] = {
+        {"3-D die", Save_As_QUELM3D_E3DBAT, "die1", "ring", "Q3DEL_2014_SP0", "die1.e3ddlf", "die1.e3ddrf",
+         true},
+        {"3-D springback", Save_As_QUELM3D_E3DBAT, "", "ring", "Q3DEL_2014_SP0", "ring.e3dslf", "ring.e3dsrf",
+         true},
+        {"2-D die", Save_As_QUELM2D_E2DBAT, "die1", "ring", "Q2DEL_2014_SP0", "die1.e2ddlf", "die1.e2ddrf",
+         false},
+        {"2-D springback, a name with blanks and quotes", Save_As_QUELM2D_E2DBAT, "", "it's $(x) a",
+         "Q2DEL_2014_SP0", "'it'\\''s $(x) a.e2dslf'", "'it'\\''s $(x) a.e2dsrf'", false},
+        {"conversion", Save_As_QUELM2D_T3DBAT, "", "", "Q2D3D_2014_SP0", "ring_2d3d.t3dclf",
+         "/jobs/3d/ring_2d3d.q3dsrf", true},
+    };
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder rec;
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+        T3D_Files_Clear(T3D_Files);
+        E3D.Die_Run.File_Name.Set(c.die_name);
+        E3D.Spring_Run.File_Name.Set(c.spring_name);
+        E2D.Die_Run.File_Name.Set(c.die_name);
+        E2D.Spring_Run.File_Name.Set(c.spring_name);
+        T3D_Files_Set(T3D_Files.List_Name, "ring_2d3d.t3dclf");
+        T3D_Files_Set(T3D_Files.Target_Folder, "/jobs/3d/");
+        T3D_Files_Set(T3D_Files.Target_Name, "ring_2d3d.q3dsrf");
+        const std::string path = dir_.Path("case.sh");
+        Write_Raw(path, "an older script\r\npause\r\n");
+        ASSERT_TRUE(c.save(path, "W")) << c.what;
+        const auto quoted = [](const std::string& word) {
+            return word.front() == '\'' ? word : "'" + word + "'";
+        };
+        EXPECT_EQ(Read_Raw(path), "#!/bin/sh\n/bin/sh '" + Executable_Folder() + c.launcher + ".sh' < " +
+                                      quoted(c.list) + "\n'" + Executable_Path() + "' " + quoted(c.result) +
+                                      "\n")
+            << c.what;
+        EXPECT_EQ(!rec.Progress_Calls.empty() && rec.Progress_Calls.front().Caption == "BAT Writting...",
+                  c.progress)
+            << c.what;
+        EXPECT_TRUE(rec.Boxes.empty()) << c.what;
+    }
+    E3D_Clear(E3D);
+    E2D_Clear(E2D);
+    T3D_Files_Clear(T3D_Files);
+}
+
+TEST_F(Batch_Files_Test, AnAuxiliaryScriptWithoutItsNamesFailsAtTheirRow) {
+    struct Case {
+        const char* what;
+        bool (*save)(std::string_view, std::string_view);
+        const char* routine;
+        const char* list_name;
+        int row;
+    };
+    const Case cases[] = {
+        {"3-D case without a name", Save_As_QUELM3D_E3DBAT, "Save_As_QUELM3D_E3DBAT", "", 2},
+        {"2-D case without a name", Save_As_QUELM2D_E2DBAT, "Save_As_QUELM2D_E2DBAT", "", 2},
+        {"conversion without a list", Save_As_QUELM2D_T3DBAT, "Save_As_QUELM2D_T3DBAT", "", 2},
+        {"conversion without a target", Save_As_QUELM2D_T3DBAT, "Save_As_QUELM2D_T3DBAT", "a.t3dclf", 3},
+    };
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder rec;
+        log_.clear();
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+        T3D_Files_Clear(T3D_Files);
+        T3D_Files_Set(T3D_Files.List_Name, c.list_name);
+        T3D_Files_Set(T3D_Files.Target_Folder, "/jobs/3d/");
+        const std::string path = dir_.Path("case.sh");
+        Write_Raw(path, "old\n");
+        EXPECT_FALSE(c.save(path, "W")) << c.what;
+        ASSERT_EQ(rec.Boxes.size(), 1u) << c.what;
+        EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("BAT", path, c.row)) << c.what;
+        ASSERT_EQ(log_.size(), 1u) << c.what;
+        EXPECT_EQ(log_[0], " Error at Column(" + std::string(c.routine) + ") -" + std::to_string(c.row))
+            << c.what;
+        EXPECT_EQ(Read_Raw(path), "old\n") << c.what;
+    }
+    T3D_Files_Clear(T3D_Files);
 }
 
 } // namespace
