@@ -30,30 +30,35 @@ bool Put_Line(std::ostream& unit, std::int32_t& row, std::string_view text) {
     return true;
 }
 
-void Write_Script(int dimension, std::ostream& unit, std::int32_t& row) {
-    File_Names.File_Kind = 1;
-    const std::string_view list_name = File_Names.Table[SAVE_TABLE][LIST_FILE_SLOT].Name.View();
-    const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(dimension, PRJ_Scratch.Info.Problem));
-    if (!Put_Line(unit, row, "#!/bin/sh")) return;
-    if (list_name.empty()) {
-        row = -(row + 1); // a script without its list file would only fail when run
-        return;
-    }
-    Put_Line(unit, row, Batch_Solver_Line(launcher, list_name));
-}
-
 // Fails the row that would come next: a script missing a name would only fail when run.
 void Refuse_Next(std::int32_t& row) {
     if (row >= 0) row = -(row + 1);
 }
 
-// The solver line and the line that reopens the program with `result`, after "#!/bin/sh". An empty
-// name of either file fails its row.
+// "#!/bin/sh" and the line that runs the launcher at `launcher_path` with the list file; a missing
+// list-file name fails the second row. True when both were written.
+bool Write_Launch_Lines(std::ostream& unit, std::int32_t& row, const std::string& launcher_path,
+                        std::string_view list_name) {
+    if (!Put_Line(unit, row, "#!/bin/sh")) return false;
+    if (list_name.empty()) {
+        Refuse_Next(row);
+        return false;
+    }
+    return Put_Line(unit, row, Batch_Solver_Line(launcher_path, list_name));
+}
+
+void Write_Script(int dimension, std::ostream& unit, std::int32_t& row) {
+    File_Names.File_Kind = 1;
+    const std::string_view list_name = File_Names.Table[SAVE_TABLE][LIST_FILE_SLOT].Name.View();
+    Write_Launch_Lines(unit, row, Batch_Solver_Path(Batch_Solver_Name(dimension, PRJ_Scratch.Info.Problem)),
+                       list_name);
+}
+
+// The launch lines and the line that reopens the program with `result`; an empty result name (or a
+// program path that cannot be told) fails the third row.
 void Write_Run_Lines(std::ostream& unit, std::int32_t& row, std::string_view launcher_name,
                      std::string_view list_name, std::string_view result) {
-    if (!Put_Line(unit, row, "#!/bin/sh")) return;
-    if (list_name.empty()) return Refuse_Next(row);
-    if (!Put_Line(unit, row, Batch_Solver_Line(Batch_Solver_Path(launcher_name), list_name))) return;
+    if (!Write_Launch_Lines(unit, row, Batch_Solver_Path(launcher_name), list_name)) return;
     const std::string program = Executable_Path();
     if (result.empty() || program.empty()) return Refuse_Next(row);
     Put_Line(unit, row, Batch_Program_Line(program, result));
