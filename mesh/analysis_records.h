@@ -11,13 +11,13 @@
 
 #include <cstdint>
 
-// Settings of one analysis run (the elastic analysis settings), in the order of the condition files.
+// Settings of one analysis run (Elastic_Analysis_Settings), in the order of the condition files.
 // Set_Head, Set_Unit and Set_Max are the three solver options, which nothing changes from their reset
 // values.
 struct Analysis_Setting {
-    std::int32_t Set_Head = 60; // solver option 1: condition file row 2, first value
-    std::int32_t Set_Flag = 1;  // the unit system of the analysed result (1 kgf and mm, 2 N and mm): row 2
-    // Residual stress word: 3-D die 1, 2-D die 2; springback 0 to consider the residual stresses, -1 to
+    std::int32_t Set_Head = 60; // Solver_Option_1: condition file row 2, first value
+    std::int32_t Set_Flag = 1;  // Unit: the unit system of the result (1 kgf and mm, 2 N and mm): row 2
+    // Residual_Stress: 3-D die 1, 2-D die 2; springback 0 to consider the residual stresses, -1 to
     // neglect them (the springback dialog's OK sets it; row 3 of the springback condition file).
     std::int32_t Run_Kind = 0;
     std::int32_t Step_First = 0;
@@ -28,10 +28,10 @@ struct Analysis_Setting {
     std::int32_t Body_Flag = 0;
     std::int32_t Elem_Count = 0; // elements used
     std::int32_t Elem_Auto = 0;  // elements proposed for "Automatic Generation"
-    std::int32_t Set_Unit = 1;   // solver option 2 (not the unit: that is Set_Flag): row 8
+    std::int32_t Set_Unit = 1;   // Solver_Option_2 (not the unit: that is Set_Flag): row 8
     double Touch_Limit = 0.01;   // mm
     double Touch_Auto = 0.01;    // mm, proposed for "Automatic Generation"
-    double Set_Max = 100000.0;   // solver option 3 (2-D die 1000000.0): row 10
+    double Set_Max = 100000.0;   // Solver_Option_3 (2-D die 1000000.0): row 10
     double Young = 0;            // Young's modulus of the elastic die material
     double Poisson = 0;          // Poisson's ratio
     double Thermal_Expansion = 0;
@@ -41,8 +41,8 @@ struct Analysis_Setting {
     std::int32_t State_I1[2] = {};
 };
 
-// One body of the analysed step (a symmetry plane of the project in a 3-D analysis), as the
-// launcher writes it to the analysis input files.
+// One body of the analysed step (Elastic_Plane_Entry: a symmetry plane of the project in a 3-D
+// analysis), as the launcher writes it to the analysis input files.
 struct Analysis_Body {
     std::int32_t Plane_Number = 0;
     std::int32_t Plane_Option_1 = 0;
