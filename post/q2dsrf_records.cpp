@@ -1,0 +1,260 @@
+#include "post/q2dsrf_records.h"
+
+#include "base/message_box.h"
+#include "files/formatted_file.h"
+#include "platform/hooks.h"
+#include "post/q2dsrf_texts.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static_assert(std::endian::native == std::endian::little, "result words are read as they lie in the file");
+
+namespace {
+
+constexpr std::int64_t DATA_BYTES = 4 * Q2DSRF_RECORD_WORDS;
+constexpr std::int64_t SPAN_RECORDS = 1024; // records of 1024 bytes read at once
+
+// Reads up to n bytes at offset; the number read (short at the end of the file or on an error).
+std::int64_t Read_At(int fd, char* to, std::int64_t n, std::int64_t offset) {
+    std::int64_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, to + got, static_cast<std::size_t>(n - got), offset + got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += r;
+    }
+    return got;
+}
+
+std::string Number(std::int64_t v) { return std::to_string(v); }
+
+// How well the directory fits the file under a record length: -1 when the directory itself does
+// not fit or the key record cannot be read, else the number of steps whose record table lies in the
+// file.
+std::int64_t Directory_Score(Q2DSRF_Unit& unit, std::int32_t record_bytes) {
+    unit.Record_Bytes = record_bytes;
+    std::int32_t status = 0;
+    std::vector<std::int32_t> dir;
+    std::int32_t key[20] = {};
+    std::int32_t record = 1;
+    if (!Q2DSRF_Run_Fits(unit, 1, 20)) return -1;
+    Q2DSRF_Record_IO(unit, record, key, 20, 2, status);
+    if (status != 1) return -1;
+    const std::int32_t first = ((key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] == 60) ? 2 : 1;
+    if (!Q2DSRF_Run_Fits(unit, first, Q2DSRF_DIRECTORY_WORDS)) return -1;
+    dir.assign(Q2DSRF_DIRECTORY_WORDS, 0);
+    record = first;
+    Q2DSRF_Record_IO(unit, record, dir.data(), Q2DSRF_DIRECTORY_WORDS, 2, status);
+    if (status != 1) return -1;
+    const std::int32_t kept = std::clamp(dir[0], 0, Q2DSRF_STEP_CAPACITY);
+    std::int64_t fit = 0;
+    for (std::int32_t i = 2; i <= kept; ++i)
+        fit += Q2DSRF_Run_Fits(unit, dir[499 + i], Q2DSRF_TABLE_WORDS) ? 1 : 0;
+    return fit;
+}
+
+// Reads a fixed block of the step from the record that RECTAB word `word` names.
+bool Read_Block(Q2DSRF_Unit& unit, std::int32_t step, int word, const char* name, std::int32_t* to,
+                std::int32_t count) {
+    std::int32_t record = unit.Head.Table[word];
+    if (!Q2DSRF_Run_Fits(unit, record, count))
+        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), name, Number(record)}));
+    std::int32_t status = 0;
+    Q2DSRF_Record_IO(unit, record, to, count, 2, status);
+    if (status != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+    return true;
+}
+
+} // namespace
+
+Q2DSRF_Unit::~Q2DSRF_Unit() {
+    if (Fd >= 0) ::close(Fd);
+}
+
+int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
+    error = 0;
+    if (unit.Fd >= 0) ::close(unit.Fd);
+    unit.Fd = -1;
+    unit.Path = std::string(path);
+    unit.Size = 0;
+    unit.Steps = Q2DSRF_Step_Store{};
+    unit.Head = Q2DSRF_Step_Header{};
+    unit.Fault.clear();
+    if (unit.Path.empty()) return 0;
+    const int fd = ::open(unit.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return (error == ENOENT || error == ENOTDIR) ? 0 : -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? 0 : -1;
+    }
+    unit.Fd = fd;
+    unit.Size = st.st_size;
+    // The record length: the one under which the directory and its record tables lie in the file
+    // (a file of 1024-byte records read as 256 bytes finds the unused rest of record 1 where its
+    // directory should be, and the other way round the directory's middle).
+    const std::int64_t small = Directory_Score(unit, 256);
+    const std::int64_t large = Directory_Score(unit, 1024);
+    unit.Record_Bytes = large > small ? 1024 : 256;
+    return 1;
+}
+
+bool Q2DSRF_Run_Fits(const Q2DSRF_Unit& unit, std::int64_t record, std::int64_t count) {
+    if (count <= 0) return true;
+    if (record < 1) return false;
+    const std::int64_t last = record + (count - 1) / Q2DSRF_RECORD_WORDS;
+    const std::int64_t rest = count - (last - record) * Q2DSRF_RECORD_WORDS;
+    return (last - 1) * unit.Record_Bytes + 4 * rest <= unit.Size;
+}
+
+void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std::int32_t count,
+                      std::int32_t mode, std::int32_t& status) {
+    status = 1;
+    if (count <= 0) return;
+    if (mode != 2 || unit.Fd < 0 || record < 1) {
+        status = 0;
+        return;
+    }
+    char* out = static_cast<char*>(words);
+    const std::int64_t records =
+        (static_cast<std::int64_t>(count) + Q2DSRF_RECORD_WORDS - 1) / Q2DSRF_RECORD_WORDS;
+    const std::int64_t bytes = 4 * static_cast<std::int64_t>(count);
+    if (static_cast<std::int64_t>(record) + records - 1 > INT32_MAX) {
+        status = 0;
+        return;
+    }
+    if (unit.Record_Bytes == DATA_BYTES) {
+        // Records of 256 bytes: the run lies in the file as one piece.
+        const std::int64_t got = Read_At(unit.Fd, out, bytes, (record - 1) * DATA_BYTES);
+        if (got < bytes) {
+            record += static_cast<std::int32_t>(got / DATA_BYTES);
+            status = 0;
+            return;
+        }
+        record += static_cast<std::int32_t>(records);
+        return;
+    }
+    // Longer records: read spans of whole records and keep the first 256 bytes of each.
+    const std::int64_t rb = unit.Record_Bytes;
+    std::int64_t done = 0; // records delivered
+    while (done < records) {
+        const std::int64_t m = std::min(SPAN_RECORDS, records - done);
+        const std::int64_t tail = std::min(DATA_BYTES, bytes - (done + m - 1) * DATA_BYTES);
+        const std::int64_t span = (m - 1) * rb + tail;
+        if (static_cast<std::int64_t>(unit.Scratch.size()) < span)
+            unit.Scratch.resize(static_cast<std::size_t>(span));
+        const std::int64_t got = Read_At(unit.Fd, unit.Scratch.data(), span, (record - 1) * rb);
+        for (std::int64_t k = 0; k < m; ++k) {
+            const std::int64_t n = k + 1 < m ? DATA_BYTES : tail;
+            if (k * rb + n > got) {
+                record += static_cast<std::int32_t>(k);
+                status = 0;
+                return;
+            }
+            std::memcpy(out + (done + k) * DATA_BYTES, unit.Scratch.data() + k * rb,
+                        static_cast<std::size_t>(n));
+        }
+        record += static_cast<std::int32_t>(m);
+        done += m;
+    }
+}
+
+void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status) {
+    status = -1;
+    unit.Steps = Q2DSRF_Step_Store{};
+    std::int32_t key[20] = {};
+    std::int32_t record = 1, io = 0;
+    if (!Q2DSRF_Run_Fits(unit, 1, 20)) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+        return;
+    }
+    Q2DSRF_Record_IO(unit, record, key, 20, 2, io);
+    if (io != 1) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+        return;
+    }
+    Q2DSRF_Step_Store store;
+    store.Layout = key[0];
+    store.Directory_Record = ((key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] == 60) ? 2 : 1;
+    if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS)) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
+        return;
+    }
+    std::vector<std::int32_t> dir(Q2DSRF_DIRECTORY_WORDS);
+    record = store.Directory_Record;
+    Q2DSRF_Record_IO(unit, record, dir.data(), Q2DSRF_DIRECTORY_WORDS, 2, io);
+    if (io != 1) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+        return;
+    }
+    store.nEntry = std::clamp(dir[0], 0, Q2DSRF_STEP_CAPACITY);
+    for (std::int32_t i = 1; i <= store.nEntry; ++i) {
+        store.Step.push_back(dir[i]);
+        store.Table.push_back(i >= 2 ? dir[499 + i] : 0);
+    }
+    unit.Steps = std::move(store);
+    status = 0;
+    if (dir[0] > Q2DSRF_STEP_CAPACITY) {
+        MsgBox_Set_Text(MsgBox.Text, Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY, {Number(Q2DSRF_STEP_CAPACITY)}) +
+                                         "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
+        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+        Show_Message_Box_UTF8(MsgBox);
+    }
+}
+
+void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32_t& answer) {
+    answer = 0;
+    Q2DSRF_Step_Header& h = unit.Head;
+    h = Q2DSRF_Step_Header{};
+    // The first entry with the step number; the initial state (entry 1) is no step.
+    std::int32_t entry = 0;
+    for (std::int32_t i = 1; i <= unit.Steps.nEntry && entry == 0; ++i)
+        if (unit.Steps.Step[i - 1] == step) entry = i;
+    if (entry <= 1) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP, {Number(step)}));
+        return;
+    }
+    std::int32_t record = unit.Steps.Table[entry - 1];
+    if (!Q2DSRF_Run_Fits(unit, record, Q2DSRF_TABLE_WORDS)) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), "RECTAB", Number(record)}));
+        return;
+    }
+    std::int32_t io = 0;
+    Q2DSRF_Record_IO(unit, record, h.Table + 1, Q2DSRF_TABLE_WORDS, 2, io);
+    if (io != 1) {
+        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+        return;
+    }
+    std::int32_t head[104] = {};
+    if (!Read_Block(unit, step, 2, "N", h.N + 1, 40) || !Read_Block(unit, step, 4, "A", h.R + 1, 10) ||
+        !Read_Block(unit, step, 5, "BC", h.C + 1, 20) || !Read_Block(unit, step, 7, "B", h.I + 1, 10) ||
+        !Read_Block(unit, step, 8, "STEPHEAD", head, 104) ||
+        !Read_Block(unit, step, 11, "RECTAB(11)", &h.Body_Count, 1)) {
+        h = Q2DSRF_Step_Header{};
+        return;
+    }
+    h.NUMNP = head[0];
+    h.NUMEL = head[1];
+    h.Step = step;
+    h.Entry = entry;
+    answer = 1;
+}
+
+bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text) {
+    unit.Fault = std::move(text);
+    return false;
+}
+
+std::string Q2DSRF_Illegal_Message(const Q2DSRF_Unit& unit) {
+    return File_Illegal_Message(File_Kind{"Q2DSRF", {}}, unit.Path, 0, unit.Fault, false);
+}

@@ -1,0 +1,117 @@
+// The record layer of the 2-D result file (q2dsrf), which the outside 2-D solvers write and the
+// program only reads, possibly while a solver still appends to it.
+//
+// The file is a run of fixed-length records numbered from 1; of each record only its first 64
+// four-byte words (256 bytes, little-endian) carry data. Solvers write records of 256 bytes or of
+// 1024 bytes (the 64 words and unused space); Q2DSRF_Open tells which from the file itself, so
+// both read alike. A block of n words starts at word 1 of its first record and runs over
+// ceil(n / 64) consecutive records. Integers are single words, reals two words (lower word first).
+//
+// Record 1 is the key record KEY_DT; the step directory STEPDIR (1521 words) starts at record 2 in
+// files of the current layout (word 1 modulo 100 is 1 or 2 and word 2 is 60) and at record 1 in
+// older ones. STEPDIR word 1 is the number of entries n, word 1 + i the step number of entry i and
+// word 500 + i the first record of entry i's record table RECTAB (1000 words, each the first record
+// of one block or section of the step). Entry 1 is the initial state and never read as a step.
+//
+// Every record number, count and position read from the file is checked against what the file
+// holds before anything is sized or read by it. A refused or failed read gives status 0 (or -1) and
+// leaves in the unit's Fault a sentence in the user's language that says what is wrong; the caller
+// shows it in the malformed-file box (Q2DSRF_Illegal_Message). The layer itself shows only the
+// capacity message of Q2DSRF_Check_Capacity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::int32_t Q2DSRF_RECORD_WORDS = 64;
+constexpr std::int32_t Q2DSRF_STEP_CAPACITY = 500; // directory entries kept
+constexpr std::int32_t Q2DSRF_DIRECTORY_WORDS = 1521;
+constexpr std::int32_t Q2DSRF_TABLE_WORDS = 1000;
+
+// The steps of the file, as the capacity check reads them from the directory.
+struct Q2DSRF_Step_Store {
+    std::int32_t Layout = 0;           // KEY_DT word 1
+    std::int32_t Directory_Record = 1; // 2 in files of the current layout
+    std::int32_t nEntry = 0;           // entries kept, at most Q2DSRF_STEP_CAPACITY
+    std::vector<std::int32_t> Step;    // entry i at [i - 1]: its step number
+    std::vector<std::int32_t> Table;   // entry i at [i - 1]: first record of its RECTAB
+};
+
+// What the step-directory read loads of one step: its record table, the index tables of the
+// node sections (N) and of the boundary-condition sections (C, the words BC), the positions of the
+// die real data (R, die block A) and the die integer data (I, die block B), the node count and the
+// signed die body count. Index arrays are used 1-based ([0] stays 0): section k of N spans
+// N[k] .. N[k + 1] - 1 reals and starts at record Table[100 + k]; section k of C spans C[k] ..
+// C[k + 1] - 1 integers from record Table[400 + k]; the die real data starts at record Table[301],
+// the die integer data at Table[601].
+struct Q2DSRF_Step_Header {
+    std::int32_t Step = 0;  // step number loaded; 0 when none is
+    std::int32_t Entry = 0; // its directory entry
+    std::int32_t Table[Q2DSRF_TABLE_WORDS + 1] = {};
+    std::int32_t N[41] = {};
+    std::int32_t C[21] = {};
+    std::int32_t R[11] = {};
+    std::int32_t I[11] = {};
+    std::int32_t NUMNP = 0;
+    std::int32_t NUMEL = 0;
+    std::int32_t Body_Count = 0; // signed; its magnitude is the number of die bodies
+
+    std::int32_t N_Record(int k) const { return Table[100 + k]; }
+    std::int32_t C_Record(int k) const { return Table[400 + k]; }
+    std::int32_t R_Record() const { return Table[301]; }
+    std::int32_t I_Record() const { return Table[601]; }
+};
+
+// An open 2-D result file with the reader's step store and step header. Closed when it goes.
+class Q2DSRF_Unit {
+public:
+    Q2DSRF_Unit() = default;
+    ~Q2DSRF_Unit();
+    Q2DSRF_Unit(const Q2DSRF_Unit&) = delete;
+    Q2DSRF_Unit& operator=(const Q2DSRF_Unit&) = delete;
+
+    int Fd = -1;
+    std::string Path;
+    std::int64_t Size = 0;           // bytes when opened
+    std::int32_t Record_Bytes = 256; // 256 or 1024
+    Q2DSRF_Step_Store Steps;
+    Q2DSRF_Step_Header Head;
+    std::string Fault;         // why the last refused read was refused, in the user's language
+    std::vector<char> Scratch; // spans of records of 1024 bytes
+};
+
+// Opens the file at `path` for reading (never locking it) and tells its record length. Answers 1
+// when open, 0 when no file is there (or the path is a folder), -1 when it is there but cannot be
+// opened, with `error` the errno.
+int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error);
+
+// True when a run of `count` words starting at record `record` lies wholly inside the file.
+bool Q2DSRF_Run_Fits(const Q2DSRF_Unit& unit, std::int64_t record, std::int64_t count);
+
+// Moves `count` words between `words` and consecutive records from `record` on, 64 words a record,
+// and advances `record` past the run. Mode 2 reads; the file is open for reading only, so any other
+// mode transfers nothing and fails. status 1 when every record was transferred; 0 at the first that
+// was not (a record beyond the end of the file), `record` then naming it and the words before it
+// delivered. count <= 0 transfers nothing and leaves `record`. Shows no message.
+void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std::int32_t count,
+                      std::int32_t mode, std::int32_t& status);
+
+// Reads the key record and the step directory into unit.Steps. A directory of more than 500 entries
+// keeps 500 and shows the capacity message (task-modal error box). status 0, or -1 when a read
+// failed or the directory is not one (Fault says why).
+void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status);
+
+// Finds the first entry of the store with the step number `step` (one that is the initial state,
+// entry 1, is no step) and loads its record table, index tables,
+// die positions, node count and die body count into unit.Head. answer 1 after the reads; 0 when the
+// step is not in the file, a record number lies outside it or a read failed (Fault says why), and
+// then Head.Step is 0.
+void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32_t& answer);
+
+// Refuses the file: Fault = text, and false for the caller to pass on.
+bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text);
+
+// The malformed-file box text for the unit's file with its Fault.
+std::string Q2DSRF_Illegal_Message(const Q2DSRF_Unit& unit);

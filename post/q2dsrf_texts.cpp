@@ -1,0 +1,57 @@
+#include "post/q2dsrf_texts.h"
+
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
+
+#include <iterator>
+
+namespace {
+
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+struct Q2DSRF_Text_Row {
+    Q2DSRF_Text_Id Id;
+    const char* Text[5];
+};
+
+constexpr Q2DSRF_Text_Row ROWS[] = {
+    {Q2DSRF_TEXT_CAPACITY, {"The number of stored data exceeds %1", nullptr, nullptr, nullptr, nullptr}},
+    {Q2DSRF_TEXT_CONTACT,
+     {"Please contact local sales representative or developer", nullptr, nullptr, nullptr, nullptr}},
+    {Q2DSRF_TEXT_UNREADABLE,
+     {"Record %1 could not be read.", "无法读取记录 %1。", "無法讀取記錄 %1。",
+      "レコード %1 を読み込めませんでした。", "레코드 %1을(를) 읽을 수 없습니다."}},
+    {Q2DSRF_TEXT_DIRECTORY_PAST,
+     {"The step directory runs past the end of the file (record %1).", "步骤目录超出了文件末尾（记录 %1）。",
+      "步驟目錄超出了檔案結尾（記錄 %1）。", "ステップ目録がファイルの終わりを越えています（レコード %1）。",
+      "스텝 목록이 파일 끝을 넘습니다(레코드 %1)."}},
+    {Q2DSRF_TEXT_NO_STEP,
+     {"Step %1 is not in the file.", "文件中没有步骤 %1。", "檔案中沒有步驟 %1。",
+      "ファイルにステップ %1 がありません。", "파일에 스텝 %1이(가) 없습니다."}},
+    {Q2DSRF_TEXT_PAST_END,
+     {"Step %1: %2 at record %3 runs past the end of the file.", "步骤 %1：记录 %3 处的 %2 超出了文件末尾。",
+      "步驟 %1：記錄 %3 處的 %2 超出了檔案結尾。",
+      "ステップ %1: レコード %3 の %2 がファイルの終わりを越えています。",
+      "스텝 %1: 레코드 %3의 %2이(가) 파일 끝을 넘습니다."}},
+    {Q2DSRF_TEXT_COUNT_RANGE,
+     {"Step %1: %2 is %3, outside %4 to %5.", "步骤 %1：%2 为 %3，不在 %4 到 %5 之间。",
+      "步驟 %1：%2 為 %3，不在 %4 到 %5 之間。", "ステップ %1: %2 が %3 で、%4 から %5 の範囲外です。",
+      "스텝 %1: %2이(가) %3(으)로 %4에서 %5 범위를 벗어납니다."}},
+    {Q2DSRF_TEXT_SECTION_SHORT,
+     {"Step %1: %2", "步骤 %1：%2", "步驟 %1：%2", "ステップ %1: %2", "스텝 %1: %2"}},
+    {Q2DSRF_TEXT_DIE_WORD,
+     {"Step %1, die body %2: word %3 (%4) reaches past the body's data.",
+      "步骤 %1，模具体 %2：第 %3 字（%4）超出了该体的数据。",
+      "步驟 %1，模具體 %2：第 %3 字（%4）超出了該體的資料。",
+      "ステップ %1、金型ボディ %2: ワード %3（%4）がボディのデータを越えています。",
+      "스텝 %1, 금형 바디 %2: 워드 %3(%4)이(가) 바디 데이터를 넘습니다."}},
+};
+
+static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),
+              "one row per text, in the order of the ids");
+
+} // namespace
+
+std::string Q2DSRF_Text(Q2DSRF_Text_Id id, std::initializer_list<std::string_view> arguments) {
+    if (id < 0 || id >= Q2DSRF_TEXT_COUNT_TEXTS) return {};
+    return Text_Fill(Language_Text(ROWS[id].Text, Language_Index), arguments);
+}

@@ -1,0 +1,24 @@
+// The texts of the 2-D result record layer in the five user-interface languages: the capacity
+// message and what a refused file's box says is wrong with it. One row per text; a language without
+// a version of its own shows the English text. "%k" places are filled by the caller.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum Q2DSRF_Text_Id : int {
+    Q2DSRF_TEXT_CAPACITY, // %1 the number of steps kept
+    Q2DSRF_TEXT_CONTACT,
+    Q2DSRF_TEXT_UNREADABLE,     // %1 the record
+    Q2DSRF_TEXT_DIRECTORY_PAST, // %1 the record at which the directory runs past the end
+    Q2DSRF_TEXT_NO_STEP,        // %1 the step
+    Q2DSRF_TEXT_PAST_END,       // %1 the step, %2 the block or section, %3 its record
+    Q2DSRF_TEXT_COUNT_RANGE,    // %1 the step, %2 the word, %3 its value, %4 and %5 the bounds
+    Q2DSRF_TEXT_SECTION_SHORT,  // %1 the step, %2 the failed check ("N(2) - N(1) < NUMNP * 2")
+    Q2DSRF_TEXT_DIE_WORD,       // %1 the step, %2 the die body, %3 the word, %4 its value
+    Q2DSRF_TEXT_COUNT_TEXTS
+};
+
+// The text in the current language with its places filled.
+std::string Q2DSRF_Text(Q2DSRF_Text_Id id, std::initializer_list<std::string_view> arguments = {});
