@@ -106,8 +106,9 @@ void DIE2_Mesh_Resize(DIE2_Mesh& m, int n) {
 
 void DIE2_Clear(DIE2_Record& die2) {
     DIE2_Density_Clear(die2.Density);
-    std::fill(std::begin(die2.Mesh_Box), std::end(die2.Mesh_Box), 0.0);
-    die2.Mesh_Count = 0;
+    std::fill(std::begin(die2.Die_Reference), std::end(die2.Die_Reference), 0.0);
+    std::fill(std::begin(die2.Step_Reference), std::end(die2.Step_Reference), 0.0);
+    die2.Pass = 0;
     DIE2_Geom_Resize(die2.Geom, 0);
     die2.Geom.nGeom = die2.Geom.kGeom = 0;
     DIE2_Mesh_Resize(die2.Mesh, 0);

@@ -161,12 +161,16 @@ struct DIE2_Mesh {
 struct DIE2_Record {
     double Die_Box[8] = {}; // written by the density extraction; kept by DIE2_Clear
     DIE2_Density Density;
-    double Mesh_Box[4] = {}; // extent of the die region used by the die density routines
-    std::int32_t Mesh_Count = 0;
+    // The die's reference point at the first step of the range and at the step being read (the
+    // four reals once named Mesh_Box), and the pass of the extraction: 0 geometry, 1 density (once
+    // Mesh_Count).
+    double Die_Reference[2] = {};
+    double Step_Reference[2] = {};
+    std::int32_t Pass = 0;
     DIE2_Geom Geom;
     DIE2_Mesh Mesh;
     double Area = 0;
-    std::int32_t Mesh_Running = 0; // 1 while the die mesh generator runs
+    std::int32_t Mesh_Running = 0; // 1 while the die mesh generation runs (DIE2_Mesh_Generation)
 };
 
 extern E3D_Record E3D;
@@ -188,8 +192,8 @@ void E2D_Clear(E2D_Record& e2d);
 void E2D_Reset_File_Record_1(E2D_Run& run);
 void E2D_Reset_File_Record_2(E2D_Run& run);
 
-// Releases every list of Density, Geom and Mesh and sets their counts to 0; clears Mesh_Box,
-// Mesh_Count, Area and Mesh_Running. Die_Box stays.
+// Releases every list of Density, Geom and Mesh and sets their counts to 0; clears both reference
+// points, Pass, Area and Mesh_Running. Die_Box stays.
 void DIE2_Clear(DIE2_Record& die2);
 
 // Releases the three density lists; nDen and kDen 0.

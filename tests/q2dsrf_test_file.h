@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ struct Q2D_Test_Step {
     std::map<int, std::int32_t> C_Words;     // index words BC(k)
     std::map<int, std::int32_t> Table_Words; // record table words (records)
     std::map<int, std::int32_t> A_Words, B_Words;
-    std::int64_t NUMNP = -1;      // STEPHEAD word 1; -1: the node count of XY
-    std::int64_t Body_Count = -1; // die count word; -1: the number of dies
+    std::optional<std::int32_t> NUMNP;      // STEPHEAD word 1; none: the node count of XY
+    std::optional<std::int32_t> Body_Count; // die count word; none: the number of dies
 };
 
 struct Q2D_Test_File {
@@ -202,14 +203,13 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
         for (const auto& [k, v] : st.A_Words) A[static_cast<std::size_t>(k - 1)] = v;
         for (const auto& [k, v] : st.B_Words) B[static_cast<std::size_t>(k - 1)] = v;
         std::vector<std::int32_t> head(104, 0);
-        head[0] = static_cast<std::int32_t>(st.NUMNP >= 0 ? st.NUMNP : numnp);
+        head[0] = st.NUMNP.value_or(numnp);
         table[1] = rec.Block(N);    // word 2
         table[3] = rec.Block(A);    // word 4
         table[4] = rec.Block(C);    // word 5
         table[6] = rec.Block(B);    // word 7
         table[7] = rec.Block(head); // word 8
-        table[10] = rec.Block({static_cast<std::int32_t>(
-            st.Body_Count >= 0 ? st.Body_Count : static_cast<std::int64_t>(st.Dies.size()))});
+        table[10] = rec.Block({st.Body_Count.value_or(static_cast<std::int32_t>(st.Dies.size()))});
         for (const auto& [w, v] : st.Table_Words) table[static_cast<std::size_t>(w - 1)] = v;
         rec.Put(table_first, table);
         dir[e] = st.Number;         // word 1 + e

@@ -171,8 +171,9 @@ TEST(AnalysisRecords, DieMeshDataResizesByStrideAndClearKeepsDieBox) {
     d.Geom.nGeom = d.Geom.kGeom = 4;
     d.Mesh.nMesh = 5;
     d.Die_Box[7] = 8;
-    d.Mesh_Box[3] = 4;
-    d.Mesh_Count = 2;
+    d.Die_Reference[1] = 4;
+    d.Step_Reference[0] = 5;
+    d.Pass = 1;
     d.Area = 3;
     d.Mesh_Running = 1;
     DIE2_Clear(d);
@@ -181,8 +182,9 @@ TEST(AnalysisRecords, DieMeshDataResizesByStrideAndClearKeepsDieBox) {
     EXPECT_FALSE(d.Mesh.Mesh_Node.Allocated() || d.Mesh.Mesh_Link.Allocated() || d.Mesh.Mesh_XY.Allocated() ||
                  d.Mesh.Mesh_Weight.Allocated() || d.Mesh.Mesh_Pair.Allocated());
     EXPECT_EQ(d.Density.nDen + d.Density.kDen + d.Geom.nGeom + d.Geom.kGeom + d.Mesh.nMesh, 0);
-    EXPECT_EQ(d.Mesh_Box[3], 0.0);
-    EXPECT_EQ(d.Mesh_Count, 0);
+    EXPECT_EQ(d.Die_Reference[1], 0.0);
+    EXPECT_EQ(d.Step_Reference[0], 0.0);
+    EXPECT_EQ(d.Pass, 0);
     EXPECT_EQ(d.Area, 0.0);
     EXPECT_EQ(d.Mesh_Running, 0);
     EXPECT_EQ(d.Die_Box[7], 8.0);
