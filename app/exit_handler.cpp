@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/toolbars.h"
 #include "base/message_box.h"
+#include "mesh/analysis_records.h"
 #include "model/module_init.h"
 #include "model/records/post_record.h"
 #include "model/settings/settings_ini.h"
@@ -12,12 +13,10 @@
 #include "model/shell/display_state.h"
 #include "platform/hooks.h"
 
-std::int32_t Die_Mesh_Running = 0;
-
 namespace {
 
 bool Refused_While_Die_Mesh_Runs() {
-    if (Die_Mesh_Running != 1) return false;
+    if (DIE2.Mesh_Running != 1) return false;
     MsgBox_Set_Text(MsgBox.Text, DIE_MESH_RUNNING_TEXT);
     MsgBox.Style = static_cast<int>(MB_OK | MB_ICONINFORMATION);
     Show_Message_Box(MsgBox);

@@ -1,11 +1,9 @@
-// Closing the frame while a project is open: refused while the die mesh generation runs, else the
-// save question, then everything that belongs to the project is closed and the settings written.
+// Closing the frame while a project is open: refused while the die mesh generation runs
+// (DIE2.Mesh_Running, mesh/analysis_records.h), else the save question, then everything that
+// belongs to the project is closed and the settings written.
 #pragma once
 
 #include <cstdint>
-
-// 1 while the die mesh generation of a die structural analysis runs (set by that analysis).
-extern std::int32_t Die_Mesh_Running;
 
 constexpr const char* DIE_MESH_RUNNING_TEXT =
     "Mesh Generation Module is Running for Die Structural Analysis...";

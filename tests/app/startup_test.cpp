@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "base/message_box.h"
+#include "mesh/analysis_records.h"
 #include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -277,12 +278,12 @@ TEST(Exit_Handler, RefusedWhileTheDieMeshGenerationRuns) {
     Scoped_Hook_Recorder recorder;
     std::vector<std::string> log;
     Log_Capture(&log);
-    Die_Mesh_Running = 1;
+    DIE2.Mesh_Running = 1;
     EXPECT_EQ(Exit_Handler(), EXIT_REFUSED);
     std::int32_t status = 0;
     Die_Mesh_Running_Check(status);
     EXPECT_EQ(status, -1);
-    Die_Mesh_Running = 0;
+    DIE2.Mesh_Running = 0;
     Die_Mesh_Running_Check(status);
     EXPECT_EQ(status, 1);
     Log_Capture(nullptr);
