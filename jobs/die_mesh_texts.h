@@ -1,0 +1,20 @@
+// The texts of the die mesh generation in the five user-interface languages. One row per text; a
+// language without a version of its own shows the English text. "%k" places are filled by the
+// caller.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum Die_Mesh_Text_Id : int {
+    DIE_MESH_TEXT_EXTRACT,       // progress caption while the die is read from the result
+    DIE_MESH_TEXT_MESHING,       // progress caption while the die is meshed
+    DIE_MESH_TEXT_NO_RESULT,     // %1 the result path
+    DIE_MESH_TEXT_STEP_RANGE,    // %1 and %2 the positions, %3 the number of steps offered
+    DIE_MESH_TEXT_NOT_GENERATED, // %1 why
+    DIE_MESH_TEXT_COUNT
+};
+
+// The text in the current language with its places filled.
+std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments = {});

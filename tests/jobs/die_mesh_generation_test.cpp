@@ -1,0 +1,229 @@
+#include "die_mesh_fixture.h"
+
+#include "jobs/die_mesh_generation.h"
+
+#include "base/message_box.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// A recorder that also notes, at every pass of the message loop, whether the generation's running
+// word and the busy mark were set.
+class Generation_Recorder : public Scoped_Hook_Recorder {
+public:
+    void Keep_Alive() override {
+        Scoped_Hook_Recorder::Keep_Alive();
+        Running_Seen += DIE2.Mesh_Running == 1 ? 1 : 0;
+        Busy_Seen += Busy_Marked() ? 1 : 0;
+    }
+    int Running_Seen = 0, Busy_Seen = 0;
+};
+
+// The block die over two steps (10 and 20), pressed at its lower side by the workpiece.
+Q2D_Test_File Pressed_Block(std::int32_t record_bytes) {
+    Q2D_Test_File file;
+    file.Record_Bytes = record_bytes;
+    Q2D_Test_Step a;
+    a.Number = 10;
+    a.Dies = {Block_Die()};
+    Add_Contact_Nodes(a, {10, 12, 14, 16, 18, 20}, 1, 2);
+    Add_Contact_Nodes(a, {-5, 45}, 0, 0);
+    Q2D_Test_Step b = a;
+    b.Number = 20;
+    file.Steps = {a, b};
+    return file;
+}
+
+// Writes the file and runs the generation on it, with the log captured.
+bool Generate_From(const Q2D_Test_File& file, std::vector<std::string>& log) {
+    const std::string path = Die_Test_Path("generate");
+    EXPECT_TRUE(Q2D_Write_Test_File(path, file));
+    Log_Capture(&log);
+    const bool ok = DIE2_Mesh_Generation(path);
+    Log_Capture(nullptr);
+    std::filesystem::remove(path);
+    return ok;
+}
+
+// The values of the first log line with this label.
+std::vector<double> Log_Values(const std::vector<std::string>& log, const std::string& label) {
+    for (const std::string& line : log) {
+        if (line.rfind(label + " ", 0) != 0) continue;
+        std::istringstream in(line.substr(label.size()));
+        std::vector<double> v;
+        double x = 0;
+        while (in >> x) v.push_back(x);
+        return v;
+    }
+    return {};
+}
+
+double Quad_Area_Sum(bool& inverted) {
+    const E2D_Run& run = E2D.Die_Run;
+    double sum = 0;
+    inverted = false;
+    for (int q = 1; q <= run.Quad_Count; ++q) {
+        double a = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int i = run.Quads(4 * (q - 1) + k + 1), j = run.Quads(4 * (q - 1) + (k + 1) % 4 + 1);
+            a += run.Nodes(2 * i - 1) * run.Nodes(2 * j) - run.Nodes(2 * j - 1) * run.Nodes(2 * i);
+        }
+        inverted = inverted || a <= 0;
+        sum += a / 2;
+    }
+    return sum;
+}
+
+} // namespace
+
+// The whole generation on a pressed block die, from files of either record length: the outline is
+// rebuilt with the base size from the block's area and the target, the mesh covers the block, the
+// reference point and the step numbers come back, and while it ran the window was busy and the
+// running word set; both are clear afterwards.
+TEST(Die_Mesh_Generation, MeshesThePressedBlock) {
+    std::vector<double> first_nodes;
+    for (std::int32_t bytes : {256, 1024}) {
+        SCOPED_TRACE(bytes);
+        Die_Mesh_Reset();
+        Die_Run_Setup({10, 20}, 1, 2, 1, 500);
+        Generation_Recorder recorder;
+        std::vector<std::string> log;
+        ASSERT_TRUE(Generate_From(Pressed_Block(bytes), log));
+        EXPECT_TRUE(recorder.Boxes.empty());
+
+        // Base size from 2000 elements (the target is smaller): sqrt(800 / 2000); the second outline
+        // has 126 nodes on each long side and 64 on each short one.
+        const std::vector<double> bd = Log_Values(log, "Density.BD");
+        ASSERT_EQ(bd.size(), 2u);
+        EXPECT_NEAR(bd[0], std::sqrt(0.4), 1e-12);
+        EXPECT_EQ(bd[1], 500);
+        EXPECT_EQ(DIE2.Mesh.nMesh, 2 * 126 + 2 * 64);
+        EXPECT_NEAR(DIE2.Area, 800.0, 1e-9);
+        EXPECT_EQ(DIE2.Geom.nGeom, 12); // six contact nodes a step
+        EXPECT_DOUBLE_EQ(DIE2.Die_Box[1], 5.0);
+
+        const E2D_Run& run = E2D.Die_Run;
+        EXPECT_EQ(run.Reference_X, 1.0);
+        EXPECT_EQ(run.Reference_Y, 2.0);
+        EXPECT_EQ(run.Setting.Step_First, 10);
+        EXPECT_EQ(run.Setting.Step_Last, 20);
+        ASSERT_GT(run.Quad_Count, 250);
+        EXPECT_LT(run.Quad_Count, 1000);
+        bool inverted = true;
+        EXPECT_NEAR(Quad_Area_Sum(inverted), 800.0, 1e-6);
+        EXPECT_FALSE(inverted);
+
+        EXPECT_EQ(DIE2.Mesh_Running, 0);
+        EXPECT_FALSE(Busy_Marked());
+        EXPECT_GE(recorder.Running_Seen, 4); // two geometry passes and two steps of density
+        EXPECT_EQ(recorder.Running_Seen, recorder.Keep_Alive_Calls);
+        EXPECT_EQ(recorder.Busy_Seen, recorder.Keep_Alive_Calls);
+        ASSERT_FALSE(recorder.Progress_Calls.empty());
+        EXPECT_EQ(recorder.Progress_Calls.front().Code, 999);
+        EXPECT_EQ(recorder.Progress_Calls.front().Caption, "Mesh Generation: Extract Die Information...");
+        EXPECT_EQ(recorder.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        bool meshing = false;
+        for (const Recorded_Progress& p : recorder.Progress_Calls)
+            meshing =
+                meshing || (p.Code == 999 && p.Caption == "Mesh Generation for Die Structural Analysis...");
+        EXPECT_TRUE(meshing);
+
+        // Both record lengths give the same mesh.
+        std::vector<double> nodes(run.Nodes.begin(), run.Nodes.end());
+        if (first_nodes.empty())
+            first_nodes = nodes;
+        else
+            EXPECT_EQ(nodes, first_nodes);
+    }
+    Die_Mesh_Reset();
+}
+
+// A range of one step reads it for both outlines and the density; a large target sets the base
+// size from the target itself.
+TEST(Die_Mesh_Generation, OneStepRangeAndLargeTarget) {
+    Die_Mesh_Reset();
+    Die_Run_Setup({10, 20}, 2, 2, 1, 8000);
+    Generation_Recorder recorder;
+    std::vector<std::string> log;
+    ASSERT_TRUE(Generate_From(Pressed_Block(256), log));
+    const std::vector<double> bd = Log_Values(log, "Density.BD");
+    ASSERT_EQ(bd.size(), 2u);
+    EXPECT_NEAR(bd[0], std::sqrt(0.1), 1e-12);
+    EXPECT_EQ(DIE2.Geom.nGeom, 6);
+    EXPECT_EQ(E2D.Die_Run.Setting.Step_First, 20);
+    EXPECT_EQ(E2D.Die_Run.Setting.Step_Last, 20);
+    EXPECT_GT(E2D.Die_Run.Quad_Count, 4000);
+    Die_Mesh_Reset();
+}
+
+// Whatever stops the generation says so in one error box, launches nothing (no mesh), leaves the
+// step range as positions and clears the running word.
+TEST(Die_Mesh_Generation, StopsWithItsMessageAndNothingLaunched) {
+    struct Stop_Case {
+        const char* Name;
+        std::function<void(Q2D_Test_File&)> Spoil; // nullptr: no file is written
+        std::int32_t First, Last, Die;
+        std::function<std::string(const std::string& path)> Text;
+    };
+    const std::string illegal = "severe : Q2DSRF file is illegal\r\rfile : ";
+    const Stop_Case cases[] = {
+        {"no result file", nullptr, 1, 2, 1,
+         [](const std::string& p) {
+             return "The die mesh could not be generated: there is no result file\r\r" + p;
+         }},
+        {"a step range beyond the steps offered", [](Q2D_Test_File&) {}, 1, 3, 1,
+         [](const std::string&) {
+             return std::string(
+                 "The die mesh could not be generated: the step range 1 to 3 is not within the 2 "
+                 "steps offered.");
+         }},
+        {"word 51 beyond the row", [](Q2D_Test_File& f) { f.Steps[0].Dies[0].Int_Words[51] = 500; }, 1, 2, 1,
+         [&](const std::string& p) {
+             return illegal + p + "\r\rStep 10, die body 1: word 51 (500) reaches past the body's data.";
+         }},
+        {"NUMNP beyond the section", [](Q2D_Test_File& f) { f.Steps[1].NUMNP = 100; }, 1, 2, 1,
+         [&](const std::string& p) { return illegal + p + "\r\rStep 20: N(2) - N(1) < NUMNP * 2"; }},
+        {"records past the end", [](Q2D_Test_File& f) { f.Cut_Bytes = 600; }, 1, 2, 1,
+         [&](const std::string& p) {
+             return illegal + p + "\r\rStep 20: STEPHEAD at record 245 runs past the end of the file.";
+         }},
+        {"a step the file lacks", [](Q2D_Test_File& f) { f.Steps[1].Number = 30; }, 1, 2, 1,
+         [&](const std::string& p) { return illegal + p + "\r\rStep 20 is not in the file."; }},
+        {"no such die: an empty outline", [](Q2D_Test_File&) {}, 1, 2, 3,
+         [](const std::string&) {
+             return std::string("The die mesh could not be generated.\r\rThe die boundary is empty.");
+         }},
+    };
+    for (const Stop_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Die_Mesh_Reset();
+        Die_Run_Setup({10, 20}, c.First, c.Last, c.Die, 500);
+        const std::string path = Die_Test_Path("stop");
+        std::filesystem::remove(path);
+        if (c.Spoil) {
+            Q2D_Test_File file = Pressed_Block(256);
+            c.Spoil(file);
+            ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        }
+        Generation_Recorder recorder;
+        EXPECT_FALSE(DIE2_Mesh_Generation(path));
+        std::filesystem::remove(path);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, c.Text(path));
+        EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+        EXPECT_EQ(E2D.Die_Run.Quad_Count, 0);
+        EXPECT_EQ(E2D.Die_Run.Setting.Step_First, c.First);
+        EXPECT_EQ(E2D.Die_Run.Setting.Step_Last, c.Last);
+        EXPECT_EQ(DIE2.Mesh_Running, 0);
+        EXPECT_FALSE(Busy_Marked());
+        ASSERT_FALSE(recorder.Progress_Calls.empty());
+        EXPECT_EQ(recorder.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        EXPECT_EQ(recorder.Running_Seen, recorder.Keep_Alive_Calls);
+    }
+    Die_Mesh_Reset();
+}
