@@ -71,16 +71,15 @@ bool DIE2_Read_Node_Coordinates(Q2DSRF_Unit& unit) {
     const std::int32_t n = Start_Node_Read(unit);
     if (n <= 0) return n == 0;
     const Q2DSRF_Step_Header& h = unit.Head;
-    std::vector<double> xy(2 * static_cast<std::size_t>(n));
+    double* xy = DIE2.Density.Den_XY.Data();
     if (!Read_Section(unit, h.N[1], h.N[2], 2 * static_cast<std::int64_t>(n), "N(2) - N(1) < NUMNP * 2",
-                      "N(1)", h.N_Record(1), xy.data(), 4 * static_cast<std::int64_t>(n)))
+                      "N(1)", h.N_Record(1), xy, 4 * static_cast<std::int64_t>(n)))
         return false;
     const double dx = DIE2.Die_Reference[0] - DIE2.Step_Reference[0];
     const double dy = DIE2.Die_Reference[1] - DIE2.Step_Reference[1];
-    double* out = DIE2.Density.Den_XY.Data();
     for (std::int32_t c = 0; c < n; ++c) {
-        out[2 * c] = xy[2 * c] + dx;
-        out[2 * c + 1] = xy[2 * c + 1] + dy;
+        xy[2 * c] += dx;
+        xy[2 * c + 1] += dy;
     }
     return true;
 }
@@ -93,7 +92,8 @@ bool DIE2_Read_Node_Interaction(Q2DSRF_Unit& unit) {
         DIE2_Density_Clear(DIE2.Density); // no interfacial stress at this step
         return true;
     }
-    std::vector<double> ab(2 * static_cast<std::size_t>(n));
+    std::vector<double>& ab = unit.Reals;
+    ab.resize(2 * static_cast<std::size_t>(n));
     if (!Read_Section(unit, h.N[19], h.N[20], 2 * static_cast<std::int64_t>(n), "N(20) - N(19) < NUMNP * 2",
                       "N(19)", h.N_Record(19), ab.data(), 4 * static_cast<std::int64_t>(n)))
         return false;
@@ -110,14 +110,14 @@ bool DIE2_Read_Node_Contact_Die(Q2DSRF_Unit& unit) {
     std::fill(die, die + n, 0.0);
     if (static_cast<std::int64_t>(h.C[9]) - h.C[8] <= 0 || static_cast<std::int64_t>(h.C[3]) - h.C[2] <= 0)
         return true; // no contact at this step
-    std::vector<std::int32_t> touch(static_cast<std::size_t>(n)), body(static_cast<std::size_t>(n));
-    if (!Read_Section(unit, h.C[2], h.C[3], n, "C(3) - C(2) < NUMNP", "C(2)", h.C_Record(2), touch.data(),
-                      n) ||
-        !Read_Section(unit, h.C[8], h.C[9], n, "C(9) - C(8) < NUMNP", "C(8)", h.C_Record(8), body.data(), n))
+    unit.Words.resize(2 * static_cast<std::size_t>(n));
+    std::int32_t* touch = unit.Words.data();
+    std::int32_t* body = touch + n;
+    if (!Read_Section(unit, h.C[2], h.C[3], n, "C(3) - C(2) < NUMNP", "C(2)", h.C_Record(2), touch, n) ||
+        !Read_Section(unit, h.C[8], h.C[9], n, "C(9) - C(8) < NUMNP", "C(8)", h.C_Record(8), body, n))
         return false;
     for (std::int32_t c = 0; c < n; ++c)
-        if (touch[static_cast<std::size_t>(c)] > 0 && body[static_cast<std::size_t>(c)] >= 2)
-            die[c] = (body[static_cast<std::size_t>(c)] - 1) + 0.00001;
+        if (touch[c] > 0 && body[c] >= 2) die[c] = (body[c] - 1) + 0.00001;
     return true;
 }
 
@@ -138,9 +138,16 @@ bool DIE2_Extract_Density(Q2DSRF_Unit& unit, std::int32_t first, std::int32_t la
         if (!DIE2_Gather_Die_Mesh(unit) || !DIE2_Read_Node_Coordinates(unit)) return false;
         DIE2_Log_Counts(s);
         if (!DIE2_Read_Node_Interaction(unit) || !DIE2_Read_Node_Contact_Die(unit)) return false;
+        // The die a node touches is its die number + 0.00001 (never negative), read back rounded
+        // down.
         const DIE2_Density& hs = DIE2.Density;
+        const double* die = hs.Den_B.Data();
         for (std::int32_t c = 1; c <= hs.nDen; ++c) {
-            if (static_cast<std::int64_t>(std::floor(hs.Den_B(c))) != run.Setting.Body_Index_Copy) continue;
+            if (static_cast<std::int64_t>(die[c - 1]) != run.Setting.Body_Index_Copy) continue;
+            if (!std::isfinite(hs.Den_XY(2 * c - 1)) || !std::isfinite(hs.Den_XY(2 * c)) ||
+                !std::isfinite(hs.Den_A(c)))
+                return Q2DSRF_Refuse(
+                    unit, Q2DSRF_Text(Q2DSRF_TEXT_NODE_REAL, {std::to_string(s), std::to_string(c)}));
             if (g.nGeom >= g.kGeom) {
                 g.kGeom += 1000;
                 DIE2_Geom_Resize(g, g.kGeom);

@@ -26,7 +26,10 @@ struct Outline_Point {
 // within the range of the counts it feeds.
 double Round_Half(double v) { return v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); }
 
+// n held to least .. most (a value that is no number, from coordinates that are none, to least),
+// then made even.
 int Even_Count(double n, int most, int least) {
+    if (std::isnan(n)) n = least;
     int k = static_cast<int>(std::clamp(n, static_cast<double>(least), static_cast<double>(most)));
     if (k % 2 != 0) ++k;
     return k;
@@ -194,6 +197,23 @@ bool DIE2_Discretize_Outline(const Array_R8& real, const Array_I4& integer, std:
         if (ns < 0 || (ns > 0 && (200 + ns > IB || 1207 + 7 * (ns - 1) > RB)))
             return Refuse_Word(fault, step, b, 53, ns);
 
+        // The reals this pass uses, finite.
+        const auto finite_from = [&](std::int64_t p, std::int64_t count) {
+            for (std::int64_t k = p; k < p + count; ++k)
+                if (!std::isfinite(value(b, k))) {
+                    fault = Q2DSRF_Text(Q2DSRF_TEXT_DIE_REAL,
+                                        {std::to_string(step), std::to_string(b), std::to_string(k)});
+                    return false;
+                }
+            return true;
+        };
+        if (np >= 1 && !finite_from(1, 2)) return false;
+        if (DIE2.Pass == 0) {
+            if (!finite_from(155, 1)) return false;
+            for (std::int64_t j = 1; j <= np; ++j)
+                if (!finite_from(1001 + 3 * (j - 1), 2)) return false;
+            if (ns > 0 && !finite_from(1201, 7 * ns)) return false;
+        }
         const double ref[2] = {np >= 1 ? value(b, 1) : 0.0, np >= 1 ? value(b, 2) : 0.0};
         DIE2.Step_Reference[0] = DIE2.Pass == 1 ? ref[0] : 0.0;
         DIE2.Step_Reference[1] = DIE2.Pass == 1 ? ref[1] : 0.0;

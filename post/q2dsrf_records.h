@@ -80,6 +80,10 @@ public:
     Q2DSRF_Step_Header Head;
     std::string Fault;         // why the last refused read was refused, in the user's language
     std::vector<char> Scratch; // spans of records of 1024 bytes
+    // Work buffers of the section readers, kept from step to step so that reading a step allocates
+    // nothing once the first step is read.
+    std::vector<double> Reals;
+    std::vector<std::int32_t> Words;
 };
 
 // Opens the file at `path` for reading (never locking it) and tells its record length. Answers 1

@@ -44,6 +44,16 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "步驟 %1，模具體 %2：第 %3 字（%4）超出了該體的資料。",
       "ステップ %1、金型ボディ %2: ワード %3（%4）がボディのデータを越えています。",
       "스텝 %1, 금형 바디 %2: 워드 %3(%4)이(가) 바디 데이터를 넘습니다."}},
+    {Q2DSRF_TEXT_DIE_REAL,
+     {"Step %1, die body %2: real %3 is not a finite number.",
+      "步骤 %1，模具体 %2：第 %3 个实数不是有限数值。", "步驟 %1，模具體 %2：第 %3 個實數不是有限數值。",
+      "ステップ %1、金型ボディ %2: 実数 %3 が有限の数値ではありません。",
+      "스텝 %1, 금형 바디 %2: 실수 %3이(가) 유한한 숫자가 아닙니다."}},
+    {Q2DSRF_TEXT_NODE_REAL,
+     {"Step %1: the position or the interfacial stress of node %2 is not a finite number.",
+      "步骤 %1：节点 %2 的位置或界面应力不是有限数值。", "步驟 %1：節點 %2 的位置或界面應力不是有限數值。",
+      "ステップ %1: 節点 %2 の位置または界面応力が有限の数値ではありません。",
+      "스텝 %1: 절점 %2의 위치 또는 계면 응력이 유한한 숫자가 아닙니다."}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

@@ -17,6 +17,8 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_COUNT_RANGE,    // %1 the step, %2 the word, %3 its value, %4 and %5 the bounds
     Q2DSRF_TEXT_SECTION_SHORT,  // %1 the step, %2 the failed check ("N(2) - N(1) < NUMNP * 2")
     Q2DSRF_TEXT_DIE_WORD,       // %1 the step, %2 the die body, %3 the word, %4 its value
+    Q2DSRF_TEXT_DIE_REAL,       // %1 the step, %2 the die body, %3 the real's position
+    Q2DSRF_TEXT_NODE_REAL,      // %1 the step, %2 the node
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -194,6 +195,17 @@ TEST(Die_Mesh_Generation, StopsWithItsMessageAndNothingLaunched) {
          }},
         {"a step the file lacks", [](Q2D_Test_File& f) { f.Steps[1].Number = 30; }, 1, 2, 1,
          [&](const std::string& p) { return illegal + p + "\r\rStep 20 is not in the file."; }},
+        {"a segment whose start is no number",
+         [](Q2D_Test_File& f) { f.Steps[0].Dies[0].Real_Words[1204] = std::nan(""); }, 1, 2, 1,
+         [&](const std::string& p) {
+             return illegal + p + "\r\rStep 10, die body 1: real 1204 is not a finite number.";
+         }},
+        {"a loaded node that is no number",
+         [](Q2D_Test_File& f) { f.Steps[1].XY[2] = std::numeric_limits<double>::quiet_NaN(); }, 1, 2, 1,
+         [&](const std::string& p) {
+             return illegal + p +
+                    "\r\rStep 20: the position or the interfacial stress of node 2 is not a finite number.";
+         }},
         {"no such die: an empty outline", [](Q2D_Test_File&) {}, 1, 2, 3,
          [](const std::string&) {
              return std::string("The die mesh could not be generated.\r\rThe die boundary is empty.");
