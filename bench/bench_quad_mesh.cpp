@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "bench/die_section.h"
+#include "bench/gmsh_geo.h"
 #include "mesh/bucket_grid.h"
 #include "mesh/density_regions.h"
 #include "mesh/looping_records.h"
@@ -163,10 +164,7 @@ int Write_Geo(const char* path, double h) {
         out << "Point(" << i << ") = {" << xy[2 * (i - 1)] << ", " << xy[2 * (i - 1) + 1] << ", 0, " << h
             << "};\n";
     for (int i = 1; i <= n; ++i) out << "Line(" << i << ") = {" << i << ", " << i % n + 1 << "};\n";
-    out << "Curve Loop(1) = {";
-    for (int i = 1; i <= n; ++i) out << i << (i < n ? ", " : "};\n");
-    out << "Plane Surface(1) = {1};\n"
-        << "Mesh.Algorithm = 6;\nMesh.RecombineAll = 1;\nMesh.RecombinationAlgorithm = 3;\n";
+    Gmsh_Geo_Surface(out, n);
     out.close();
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", path);

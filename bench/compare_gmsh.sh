@@ -10,9 +10,28 @@
 # times, in turn with the others; printed are the median wall-clock time, the largest peak memory and
 # the meshes' quality figures, measured by one routine (bench_quad_mesh --msh reads gmsh's mesh).
 # Usage: bench/compare_gmsh.sh [path of bench_quad_mesh]
+#
+# With --outline, the die mesh generation of the 2-D die structural analysis instead: ours
+# ("bench_die_mesh_generation --generate FILE N": the whole generation, reading the outline and the
+# contact density from a 2-D result of 100 steps written by "--write FILE 100", then the 2-D
+# remeshing for about N quadrilaterals) against gmsh meshing the same die outline, its 100 lines and
+# 100 fillet arcs, from a .geo file written by "bench_die_mesh_generation --geo FILE H" with the
+# options above and the element size GMSH_FACTOR times the mean size of our mesh of 5,000. The
+# outline's short fillets give gmsh at least one boundary element each before its full-quad split,
+# so gmsh makes more quadrilaterals than that: ours runs again with gmsh's count. gmsh's figures come
+# from bench_quad_mesh --msh when it has been built beside it (its "region" is the section's, not
+# the die's).
+# Usage: bench/compare_gmsh.sh --outline [path of bench_die_mesh_generation]
 set -euo pipefail
 
-bench=${1:-build/bench/bench_quad_mesh}
+outline=0
+if [ "${1:-}" = "--outline" ]; then
+    outline=1
+    shift
+    bench=${1:-build/bench/bench_die_mesh_generation}
+else
+    bench=${1:-build/bench/bench_quad_mesh}
+fi
 runs=3
 spacings=(1.92 0.96 0.47)
 GMSH_FACTOR=2.15
@@ -39,7 +58,57 @@ one_run() {
     tail -n 1 "$work/time"
 }
 
+# Runs a command once, adds its seconds to the array named $1 and raises the peak named $2 to its
+# kilobytes.
+timed() {
+    local -n times=$1 peak=$2
+    shift 2
+    local t m
+    read -r t m < <(one_run "$@")
+    times+=("$t")
+    if ((m > peak)); then peak=$m; fi
+}
+
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+
+if [ "$outline" = 1 ]; then
+    result="$work/gear.q2dsrf"
+    "$bench" --write "$result" 100
+    h=$("$bench" --generate "$result" | awk '/^spacing/ {print $2}')
+    g=$(echo "$h * $GMSH_FACTOR" | bc -l | awk '{printf "%.4f", $1}')
+    geo="$work/gear.geo"
+    msh="$work/gear.msh"
+    "$bench" --geo "$geo" "$g"
+    gmsh "$geo" -2 -o "$msh" >/dev/null 2>&1 || { echo "gmsh failed"; exit 1; }
+    quad_bench=$(dirname "$bench")/bench_quad_mesh
+    count=""
+    if [ -x "$quad_bench" ]; then
+        count=$("$quad_bench" --msh "$msh" | awk '{print $3}')
+    fi
+    ours=() same=() theirs=() ours_mem=0 same_mem=0 theirs_mem=0
+    for _ in $(seq "$runs"); do
+        timed ours ours_mem "$bench" --generate "$result"
+        if [ -n "$count" ]; then
+            timed same same_mem "$bench" --generate "$result" "$count"
+        fi
+        timed theirs theirs_mem gmsh "$geo" -2 -o "$msh"
+    done
+    a=$(printf '%s\n' "${ours[@]}" | median)
+    b=$(printf '%s\n' "${theirs[@]}" | median)
+    echo "die outline, our mean size $h (gmsh $g): ours ${a} s, gmsh ${b} s, ratio $(ratio "$a" "$b")," \
+        "peak ours $((ours_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB"
+    "$bench" --generate "$result" | grep '^ours' || echo "ours   failed"
+    if [ -n "$count" ]; then
+        c=$(printf '%s\n' "${same[@]}" | median)
+        echo "ours asked for gmsh's $count quadrilaterals: ${c} s, ratio $(ratio "$c" "$b"), peak $((same_mem / 1024)) MB"
+        "$bench" --generate "$result" "$count" | grep '^ours' || echo "ours   failed"
+        "$quad_bench" --msh "$msh"
+    else
+        echo "gmsh   ($quad_bench not built: no figures)"
+    fi
+    exit 0
+fi
 
 for h in "${spacings[@]}"; do
     g=$(echo "$h * $GMSH_FACTOR" | bc -l | awk '{printf "%.4f", $1}')
@@ -48,20 +117,13 @@ for h in "${spacings[@]}"; do
     "$bench" --geo "$geo" "$g" >/dev/null
     ours=() full=() theirs=() ours_mem=0 full_mem=0 theirs_mem=0
     for _ in $(seq "$runs"); do
-        read -r t m < <(one_run "$bench" --mesh "$h")
-        ours+=("$t")
-        ((m > ours_mem)) && ours_mem=$m
-        read -r t m < <(one_run "$bench" --generate "$h")
-        full+=("$t")
-        ((m > full_mem)) && full_mem=$m
-        read -r t m < <(one_run gmsh "$geo" -2 -o "$msh")
-        theirs+=("$t")
-        ((m > theirs_mem)) && theirs_mem=$m
+        timed ours ours_mem "$bench" --mesh "$h"
+        timed full full_mem "$bench" --generate "$h"
+        timed theirs theirs_mem gmsh "$geo" -2 -o "$msh"
     done
     a=$(printf '%s\n' "${ours[@]}" | median)
     f=$(printf '%s\n' "${full[@]}" | median)
     b=$(printf '%s\n' "${theirs[@]}" | median)
-    ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
     echo "spacing $h (gmsh $g): ours ${a} s, with improvement ${f} s, gmsh ${b} s," \
         "ratios $(ratio "$a" "$b") and $(ratio "$f" "$b"), peak ours $((ours_mem / 1024)) MB," \
         "with improvement $((full_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB"
