@@ -1,0 +1,108 @@
+#include "model/tree/analysis_case_names.h"
+
+#include "mesh/model_record.h"
+#include "model/post_view/t3d_convert_names.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t PATH_LIMIT = 260;
+
+bool Safe_Character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+std::size_t Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
+
+} // namespace
+
+std::string Analysis_Case_Name(std::string_view stem, std::int32_t stage, std::string_view preset) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(stage));
+    std::string suffix(preset);
+    for (char& c : suffix) {
+        if (c == ' ')
+            c = '_';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return std::string(stem) + "_stage" + digits + "_" + suffix;
+}
+
+bool Analysis_Case_Name_Safe(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), Safe_Character) && name.find("..") == std::string_view::npos;
+}
+
+std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view folder, std::size_t extension,
+                                       std::string_view what, std::string_view empty_message) {
+    if (name.empty()) return std::string(empty_message);
+    if (!Analysis_Case_Name_Safe(name))
+        return std::string(what) +
+               " may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"" +
+               std::string(name) + "\".";
+    if (folder.size() + name.size() + extension > PATH_LIMIT)
+        return std::string(what) + " with its folder is longer than 260 characters.";
+    return {};
+}
+
+std::string_view Path_Folder_Of(std::string_view path) {
+    const std::size_t s = Last_Separator(path);
+    return s == std::string_view::npos ? std::string_view() : path.substr(0, s + 1);
+}
+
+std::string_view Path_Stem_Of(std::string_view path) {
+    const std::size_t s = Last_Separator(path);
+    const std::string_view name = s == std::string_view::npos ? path : path.substr(s + 1);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
+}
+
+void Analysis_Stage_Steps(std::int32_t stage, bool forming_only, Array_I4& list, std::int32_t& count) {
+    const PST_Step_Directory& step = PST.Step;
+    int last = step.nStep;
+    for (const Array_I4* a : {&step.Step_Number, &step.Stage_Word})
+        last = a->Count() > 0 && a->Lower() == 1 ? std::min(last, a->Upper()) : 0;
+    auto taken = [&](int i) {
+        const std::int32_t word = step.Stage_Word(i);
+        return Model_Word_Low(word) == stage && !(forming_only && Model_Word_High(word) != 0);
+    };
+    count = 0;
+    for (int i = 1; i <= last; ++i) count += taken(i) ? 1 : 0;
+    list.Free();
+    if (count == 0) return;
+    list.Alloc(count, 1);
+    int k = 0;
+    for (int i = 1; i <= last; ++i) {
+        if (!taken(i)) continue;
+        const std::int32_t n = step.Step_Number(i);
+        list(++k) = n == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                                  : std::abs(n);
+    }
+}
+
+std::int32_t Analysis_Result_Unit() { return PRJ.Info.Unit == 2 ? 2 : 1; }
+
+std::string T3D_Source_Refusal(std::string_view name, std::string_view folder) {
+    const std::string_view stem = T3D_Source_Stem(name);
+    // The longest derived name, stem + "_2d3d.q3dsrf", must fit with the folder.
+    const std::size_t derived = std::string_view("_2d3d.q3dsrf").size() + stem.size();
+    std::string refusal =
+        Analysis_Case_Name_Refusal(name, folder, derived > name.size() ? derived - name.size() : 0,
+                                   "The 2D file name", "Enter 2D File Name...!");
+    if (refusal.empty() && stem.empty())
+        refusal = "The 2D file name needs a name before its extension, as in disk.q2dsrf: \"" +
+                  std::string(name) + "\".";
+    return refusal;
+}
+
+std::string T3D_Target_Refusal(std::string_view typed, std::string_view folder) {
+    if (typed.empty()) return "Enter 3D File Name...!";
+    return Analysis_Case_Name_Refusal(T3D_Target_Name(typed), folder, 0, "The 3D file name");
+}

@@ -1,0 +1,179 @@
+// The case names the analysis and conversion dialogs propose and accept, the steps they offer, and
+// the conversion's derived file names.
+#include "model/tree/analysis_case_names.h"
+
+#include "mesh/model_record.h"
+#include "model/post_view/t3d_convert_names.h"
+#include "model/records/post_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Analysis_Case_Names, ProposedNameFromStemStageAndPreset) {
+    const struct {
+        const char* stem;
+        std::int32_t stage;
+        const char* preset;
+        const char* name;
+    } cases[] = {
+        {"forge", 1, "upper_die01", "forge_stage01_upper_die01"},
+        {"a.b", 12, "Upper Die 2", "a.b_stage12_upper_die_2"},
+        {"Forge", 3, "workpiece", "Forge_stage03_workpiece"},
+        {"", 100, "lower_die 1", "_stage100_lower_die_1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Analysis_Case_Name(c.stem, c.stage, c.preset), c.name) << c.stem;
+}
+
+TEST(Analysis_Case_Names, OnlyTheSafeSetPasses) {
+    const std::string long_name(250, 'a');
+    const struct {
+        std::string name, folder;
+        const char* refusal; // part of the message; empty: accepted
+    } cases[] = {
+        {"forge_stage01_upper-die.1", "/work/cases/", ""},
+        {"", "/work/", "Enter File Name...!"},
+        {"a b", "/work/", "may hold only letters"},
+        {"../etc", "/work/", "may hold only letters"},
+        {"x..y", "/work/", "may hold only letters"},
+        {"a/b", "/work/", "may hold only letters"},
+        {"a\\b", "/work/", "may hold only letters"},
+        {"$(rm)", "/work/", "may hold only letters"},
+        {"case\"1", "/work/", "may hold only letters"},
+        {"kase\xEC\x9D\xB4", "/work/", "may hold only letters"},
+        {long_name, "/work/", ""},                // 6 + 250 + 7 = 263: too long
+        {long_name.substr(0, 247), "/work/", ""}, // 260 exactly
+    };
+    for (const auto& c : cases) {
+        const std::string got = Analysis_Case_Name_Refusal(c.name, c.folder, 7);
+        if (c.name == long_name)
+            EXPECT_NE(got.find("longer than 260"), std::string::npos) << got;
+        else if (*c.refusal == 0)
+            EXPECT_EQ(got, "") << c.name;
+        else
+            EXPECT_NE(got.find(c.refusal), std::string::npos) << c.name << ": " << got;
+    }
+}
+
+TEST(Analysis_Case_Names, FolderAndStemOfAResultPath) {
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* stem;
+    } cases[] = {
+        {"/work/cases/forge.q3dsrf", "/work/cases/", "forge"},
+        {"/work/a.b.q3dsrf", "/work/", "a.b"},
+        {"/work.d/noext", "/work.d/", ""},
+        {"plain.q2dsrf", "", "plain"},
+        {"C:\\Work\\disk.q2dsrf", "C:\\Work\\", "disk"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Path_Folder_Of(c.path), c.folder) << c.path;
+        EXPECT_EQ(Path_Stem_Of(c.path), c.stem) << c.path;
+    }
+}
+
+TEST(Analysis_Case_Names, StageStepsInDirectoryOrder) {
+    PST_Step_Directory saved;
+    std::swap(saved, PST.Step);
+    // step, stage, kind (0 forming, 1 dwelling, 2 transfer, 3 cooling)
+    const std::int32_t rows[][3] = {{10, 1, 0}, {20, 1, 1}, {-30, 1, 0}, {40, 2, 0}, {50, 1, 3}, {60, 1, 2}};
+    PST_Resize_Step_Directory(PST.Step, 6);
+    PST.Step.nStep = 6;
+    for (int i = 0; i < 6; ++i) {
+        PST.Step.Step_Number(i + 1) = rows[i][0];
+        PST.Step.Stage_Word(i + 1) =
+            Model_Word(static_cast<std::int16_t>(rows[i][1]), static_cast<std::int16_t>(rows[i][2]));
+    }
+    const struct {
+        std::int32_t stage;
+        bool forming_only;
+        std::vector<std::int32_t> steps;
+    } cases[] = {{1, false, {10, 20, 30, 50, 60}}, {1, true, {10, 30}}, {2, true, {40}}, {3, false, {}}};
+    for (const auto& c : cases) {
+        Array_I4 list;
+        std::int32_t count = -1;
+        Analysis_Stage_Steps(c.stage, c.forming_only, list, count);
+        ASSERT_EQ(count, static_cast<std::int32_t>(c.steps.size())) << c.stage;
+        EXPECT_EQ(list.Count(), count);
+        for (std::int32_t k = 1; k <= count; ++k)
+            EXPECT_EQ(list(k), c.steps[static_cast<std::size_t>(k - 1)]);
+    }
+    // A directory whose count passes its lists offers only the steps the lists hold.
+    PST.Step.nStep = 60;
+    Array_I4 list;
+    std::int32_t count = 0;
+    Analysis_Stage_Steps(2, false, list, count);
+    EXPECT_EQ(count, 1);
+    std::swap(saved, PST.Step);
+}
+
+TEST(T3D_Convert_Names, DerivedFromTheLastDot) {
+    const struct {
+        const char* source;
+        bool derived;
+        const char* target;
+    } cases[] = {
+        {"disk.q2dsrf", true, "disk_2d3d.q3dsrf"},
+        {"die.final.q2dsrf", true, "die.final_2d3d.q3dsrf"},
+        {".q2dsrf", false, "kept.q3dsrf"},
+        {"noext", false, "kept.q3dsrf"},
+    };
+    for (const auto& c : cases) {
+        T3D_Files_Record f;
+        T3D_Files_Set(f.Source_Name, c.source);
+        T3D_Files_Set(f.Source_Folder, "/work/c/");
+        T3D_Files_Set(f.Target_Name, "kept.q3dsrf");
+        EXPECT_EQ(T3D_Derive_Names(f), c.derived) << c.source;
+        EXPECT_EQ(f.Target_Name.View(), c.target);
+        EXPECT_EQ(f.Target_Chosen, c.derived ? 1 : 0);
+        if (!c.derived) continue;
+        const std::string stem(T3D_Source_Stem(c.source));
+        EXPECT_EQ(f.List_Name.View(), stem + "_2d3d.t3dclf");
+        EXPECT_EQ(f.Control_Name.View(), stem + "_2d3d.t3dccf");
+        EXPECT_EQ(f.Batch_Name.View(), stem + "_2d3d.sh");
+        for (const auto* folder : {&f.Target_Folder, &f.List_Folder, &f.Control_Folder, &f.Batch_Folder})
+            EXPECT_EQ(folder->View(), "/work/c/");
+    }
+}
+
+TEST(T3D_Convert_Names, TypedTargetAndTheTwoChecks) {
+    for (const auto& [typed, name] :
+         std::vector<std::pair<const char*, const char*>>{{"result", "result.q3dsrf"},
+                                                          {"result.srf", "result.srf"},
+                                                          {"result.Q3DSRF", "result.Q3DSRF.q3dsrf"}})
+        EXPECT_EQ(T3D_Target_Name(typed), name);
+    const struct {
+        bool source;
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {true, "disk.q2dsrf", ""},
+        {true, "", "Enter 2D File Name...!"},
+        {true, ".q2dsrf", "needs a name before its extension"},
+        {true, "noext", "needs a name before its extension"},
+        {true, "ring plate.q2dsrf", "The 2D file name may hold only"},
+        {false, "result", ""},
+        {false, "", "Enter 3D File Name...!"},
+        {false, "../up", "The 3D file name may hold only"},
+        {false, "a/b.q3dsrf", "The 3D file name may hold only"},
+    };
+    for (const auto& c : cases) {
+        const std::string got =
+            c.source ? T3D_Source_Refusal(c.name, "/work/") : T3D_Target_Refusal(c.name, "/work/");
+        if (*c.refusal == 0)
+            EXPECT_EQ(got, "") << c.name;
+        else
+            EXPECT_NE(got.find(c.refusal), std::string::npos) << c.name << ": " << got;
+    }
+    // The derived names must fit with the folder: a stem that fits alone but not with "_2d3d.q3dsrf".
+    const std::string folder(240, 'f');
+    EXPECT_NE(T3D_Source_Refusal("abcdefghij.q2dsrf", folder).find("longer than 260"), std::string::npos);
+    EXPECT_EQ(T3D_Source_Refusal("abcdefg.q2dsrf", folder), "");
+}
+
+} // namespace
