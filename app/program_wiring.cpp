@@ -27,6 +27,7 @@
 #include "gl/facing_flags.h"
 #include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
+#include "jobs/analysis_launch.h"
 #include "model/bodies/auto_grid.h"
 #include "model/bodies/auto_layer.h"
 #include "model/bodies/model_information.h"
@@ -59,6 +60,7 @@
 #include "model/tools/model_transform_points.h"
 #include "model/tools/positioner_runs.h"
 #include "model/tree/condition_item_commands.h"
+#include "model/tree/die_analysis_dialogs.h"
 #include "model/tree/die_press_commands.h"
 #include "model/tree/forming_item_commands.h"
 #include "model/tree/material_item_commands.h"
@@ -114,6 +116,7 @@
 #include "ui/tools/transform_pages.h"
 #include "ui/tree/body_group_popups.h"
 #include "ui/tree/condition_item_popups.h"
+#include "ui/tree/die_analysis_dialog.h"
 #include "ui/tree/die_model_popup.h"
 #include "ui/tree/forming_popup.h"
 #include "ui/tree/material_popup.h"
@@ -122,6 +125,7 @@
 #include "ui/tree/project_heat_popup.h"
 #include "ui/tree/project_pane.h"
 #include "ui/tree/project_root_popup.h"
+#include "ui/tree/springback_dialog.h"
 #include "ui/tree/stage_popup.h"
 #include "ui/tree/symmetry_popup.h"
 #include "ui/workspace/die_type_popup.h"
@@ -277,6 +281,14 @@ void Dialogs_Install() {
     // The root popup's "Simulation: Run / Check Data" and the shortcut toolbar's "Simulation: Check".
     Run_Check_Window_Set_Open_Sink(Route_Check_Window);
     PRJ_Set_Check_Dialog_Sink([] { Run_Check_Window_Open(Frame(), Close_Modeless_Dialogs); });
+    // The die structural and springback analysis dialogs of the die and workpiece popups. The 2-D die
+    // dialog is modeless: it takes Enter and Esc from the key routing and closes with the others.
+    E3D_Set_Die_Analysis_Dialog_Hook([] { return E3D_Die_Analysis_Dialog_Run(Frame()); });
+    E2D_Set_Die_Analysis_Dialog_Hook([] { return Window_Key_Of(E2D_Die_Analysis_Open(Frame())); });
+    E2D_Die_Analysis_Set_Open_Sink([](Die_Analysis_Dialog* d) { List_Modeless_Dialog(MODELESS_E3D, d); });
+    E2D_Die_Analysis_Set_Launch(E2D_Die_Analysis_Launch);
+    E3D_Set_Springback_Dialog_Hook([] { return E3D_Springback_Dialog_Run(Frame()); });
+    E2D_Set_Springback_Dialog_Hook([] { return E2D_Springback_Dialog_Run(Frame()); });
     // The DXF import dialog of every DXF import, with the repaints of its drawing.
     DXF_Import_Dialog_Install();
     // The DXF window's offset dialog.
@@ -492,11 +504,7 @@ void Popups_Install() {
 
 // The hooks that wait for a later piece of the program.
 const std::vector<Program_Hook_Note> WAITING = {
-    {"E3D_Set_Die_Analysis_Dialog_Hook", "the analyses"},
     {"E3D_Set_Die_Analysis_Run_Hook", "the analyses"},
-    {"E2D_Set_Die_Analysis_Dialog_Hook", "the analyses"},
-    {"E3D_Set_Springback_Dialog_Hook", "the analyses"},
-    {"E2D_Set_Springback_Dialog_Hook", "the analyses"},
     {"E3D_Set_Springback_Run_Hook", "the analyses"},
     {"E2D_Set_Springback_Run_Hook", "the analyses"},
     {"JOB_Set_Run_Simulation_Hook", "the job run"},

@@ -49,10 +49,12 @@
 #include "ui/tools/centering_dialog.h"
 #include "ui/tools/measure_dialog.h"
 #include "ui/tools/positioner_dialog.h"
+#include "ui/tools/t3d_convert_dialog.h"
 #include "ui/tree/forming_popup.h"
 #include "ui/tree/project_root_popup.h"
 #include "ui/workspace/workspace_add_menu.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -312,6 +314,27 @@ void Insert_Menu_Command(std::int32_t word) {
     }
 }
 
+namespace {
+
+// The conversion dialog's "..." buttons: the 2-D result through the open dialog, the 3-D result
+// through the save dialog.
+std::string T3D_Choose_File(const T3D_File_Request& r) {
+    File_Dialog_Request request;
+    request.Owner = QApplication::activeModalWidget();
+    request.Save = r.Save;
+    request.Title = r.Title;
+    request.Filters = {{r.Filter_Label, r.Pattern}};
+    request.Default_Extension = r.Extension;
+    request.Initial_Folder = r.Folder;
+    request.File_Name = r.Name;
+    request.Flags = r.Save ? FILE_DIALOG_SAVE_FLAGS : FILE_DIALOG_OPEN_FLAGS;
+    const File_Dialog_Answer answer = Run_File_Dialog(request);
+    if (answer.Error != 0) Show_File_Dialog_Error(answer.Error, false);
+    return answer.Paths.empty() ? std::string() : answer.Paths.front();
+}
+
+} // namespace
+
 void Tool_Menu_Command(std::int32_t word) {
     const std::int32_t id = word;
     std::int32_t* open = nullptr;
@@ -329,7 +352,7 @@ void Tool_Menu_Command(std::int32_t word) {
         open = &Tool.Measure_State.Open, dialog = &Tool.Measure_State.hDlg, name = "Tools, Measuring";
         break;
     case 2860:
-        Command_Not_Available("Tools, 2D3D Conversion");
+        T3D_Convert_Dialog_Run(Frame(), T3D_Choose_File);
         return;
     default:
         return;

@@ -1,0 +1,234 @@
+// The 2-D to 3-D conversion dialog of Tools, 2D3D Conversion: its texts in English and Korean, the
+// names it proposes and derives from the chosen 2-D result, the entries Run refuses (each naming its
+// field, nothing stored), Run without edits keeping the stored values exactly and starting the
+// conversion, and Close storing nothing.
+#include "tests/qt_test_app.h"
+#include "tests/shots.h"
+#include "tests/ui/language_cases.h"
+
+#include "files/project_save.h"
+#include "model/post_view/t3d_files.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+#include "ui/tools/t3d_convert_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct T3D_Convert_Dialog_Test : ::testing::Test {
+    Scoped_Hook_Recorder rec;
+    T3D_Files_Record saved_files = T3D_Files;
+    File_Name_Entry saved_result = File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY];
+    std::int32_t saved_type = PRJ.Info.Type;
+    std::vector<T3D_File_Request> asked;
+    std::string answer;
+
+    void SetUp() override {
+        Test_Application();
+        Language_Index = LANGUAGE_ENGLISH;
+        T3D_Files = T3D_Files_Record();
+        File_Name_Entry& result = File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY];
+        result.Name.Set("disk.q2dsrf");
+        result.Folder.Set("/work/c/");
+        PRJ.Info.Type = 2;
+    }
+    void TearDown() override {
+        T3D_Files = saved_files;
+        File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY] = saved_result;
+        PRJ.Info.Type = saved_type;
+        Language_Index = LANGUAGE_ENGLISH;
+    }
+    T3D_File_Chooser Chooser() {
+        return [this](const T3D_File_Request& r) {
+            asked.push_back(r);
+            return answer;
+        };
+    }
+    std::string Boxes() const {
+        std::string all;
+        for (const Recorded_Message_Box& b : rec.Boxes) all += b.Text + "\n";
+        return all;
+    }
+};
+
+TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
+    struct Case {
+        std::int32_t language = 0;
+        std::string shot;
+        std::vector<std::string> texts; // caption, groups, labels, buttons
+    };
+    const Case english{0,
+                       "",
+                       {"Convert 2D to 3D...", "2D File Information", "3D File Information",
+                        "Segments && Angle", " Name", " Path", " Segments", " Angle", "&Run", "&Close"}};
+    const Case korean{0,
+                      "",
+                      {"이차원 결과를 삼차원 결과로 변환", "이차원 파일 정보", "삼차원 파일 정보",
+                       "분할개수 && 각도", " 이름", " 경로", " 분할개수", " 각도", "실행(&R)", "취소(&C)"}};
+    for (const Case& c : Language_Cases(english, korean, "t3d_convert_dialog")) {
+        Language_Index = c.language;
+        T3D_Convert_Dialog d(Chooser());
+        std::vector<std::string> got = {d.windowTitle().toStdString()};
+        for (const QGroupBox* g : d.findChildren<QGroupBox*>()) got.push_back(g->title().toStdString());
+        std::vector<std::string> labels;
+        for (const QLabel* l : d.findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+        // Name and path twice, then segments and angle.
+        ASSERT_EQ(labels.size(), 6u);
+        EXPECT_EQ(labels[0], labels[2]);
+        EXPECT_EQ(labels[1], labels[3]);
+        got.insert(got.end(), {labels[0], labels[1], labels[4], labels[5]});
+        got.push_back(d.Run_Button()->text().toStdString());
+        got.push_back(d.Close_Button()->text().toStdString());
+        EXPECT_EQ(got, c.texts) << c.language;
+        EXPECT_EQ(d.width(), 6 * 88 + 20);
+        EXPECT_EQ(d.height(), 6 * 21 + 145);
+        if (!c.shot.empty()) {
+            d.show();
+            shots::Expect_Drawn(d, c.shot);
+        }
+    }
+}
+
+TEST_F(T3D_Convert_Dialog_Test, ProposesTheOpenResultAndDerivesFromTheChosenOne) {
+    {
+        T3D_Convert_Dialog d(Chooser());
+        EXPECT_EQ(d.Source_Name()->text().toStdString(), "disk.q2dsrf");
+        EXPECT_EQ(d.Source_Path()->text().toStdString(), "/work/c/");
+        EXPECT_EQ(d.Target_Name()->text().toStdString(), "disk_2d3d.q3dsrf");
+        EXPECT_EQ(d.Target_Path()->text().toStdString(), "/work/c/");
+        EXPECT_EQ(d.Segments()->text().toStdString(), "10");
+        EXPECT_EQ(d.Angle()->text().toStdString(), "30");
+        EXPECT_EQ(d.Work().Source_Chosen, 0);
+        EXPECT_EQ(T3D_Files.Source_Name.View(), "") << "nothing is stored before Run";
+
+        answer = "/data/die.final.q2dsrf";
+        d.Source_Button()->click();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_FALSE(asked[0].Save);
+        EXPECT_EQ(asked[0].Pattern, "*.q2dsrf;*.srf");
+        EXPECT_EQ(d.Source_Name()->text().toStdString(), "die.final.q2dsrf");
+        EXPECT_EQ(d.Source_Path()->text().toStdString(), "/data/");
+        EXPECT_EQ(d.Target_Name()->text().toStdString(), "die.final_2d3d.q3dsrf");
+        EXPECT_EQ(d.Work().Batch_Name.View(), "die.final_2d3d.sh");
+        // A 3-D result chosen in another folder leaves the converter's files beside the 2-D result.
+        answer = "/out/r.q3dsrf";
+        d.Target_Button()->click();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_TRUE(asked[1].Save);
+        EXPECT_EQ(asked[1].Folder, "/data");
+        EXPECT_EQ(asked[1].Name, "die.final_2d3d");
+        EXPECT_EQ(d.Target_Path()->text().toStdString(), "/out/");
+        EXPECT_EQ(d.Work().List_Folder.View(), "/data/");
+        // A cancelled choice changes nothing.
+        answer.clear();
+        d.Source_Button()->click();
+        EXPECT_EQ(d.Source_Name()->text().toStdString(), "die.final.q2dsrf");
+    }
+    PRJ.Info.Type = 3; // a 3-D analysis open: nothing proposed
+    T3D_Convert_Dialog d(Chooser());
+    for (QLineEdit* e : {d.Source_Name(), d.Source_Path(), d.Target_Name(), d.Target_Path()})
+        EXPECT_EQ(e->text().toStdString(), "");
+}
+
+TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
+    enum Field { SOURCE, TARGET, SEGMENTS, ANGLE };
+    const struct {
+        Field field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {SOURCE, "", "Enter 2D File Name...!"},
+        {SOURCE, ".q2dsrf", "needs a name before its extension"},
+        {SOURCE, "ring plate.q2dsrf", "The 2D file name may hold only"},
+        {TARGET, "", "Enter 3D File Name...!"},
+        {TARGET, "../up", "The 3D file name may hold only"},
+        {TARGET, "x'; rm -rf ~", "The 3D file name may hold only"},
+        {SEGMENTS, "", "Enter Segments...!"},
+        {SEGMENTS, "0", "Segments"},
+        {SEGMENTS, "-12", "Segments"},
+        {SEGMENTS, "12abc", "Segments"},
+        {SEGMENTS, "2.5", "Segments"},
+        {ANGLE, "", "Enter Angle...!"},
+        {ANGLE, "0", "Too Small Angle...!"},
+        {ANGLE, "1e-13", "Too Small Angle...!"},
+        {ANGLE, "abc", "Angle"},
+    };
+    T3D_Files.Segments = 7;
+    T3D_Files.Angle = 22.5;
+    const T3D_Files_Record before = T3D_Files;
+    for (const auto& c : cases) {
+        rec.Boxes.clear();
+        T3D_Convert_Dialog d(Chooser());
+        d.Segments()->setText("12");
+        d.Angle()->setText("45");
+        QLineEdit* edit = c.field == SOURCE     ? d.Source_Name()
+                          : c.field == TARGET   ? d.Target_Name()
+                          : c.field == SEGMENTS ? d.Segments()
+                                                : d.Angle();
+        edit->setText(c.text);
+        d.Run_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 1u) << c.text << ": " << Boxes();
+        EXPECT_NE(rec.Boxes[0].Text.find(c.message), std::string::npos) << rec.Boxes[0].Text;
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(T3D_Files.Segments, 7);
+        EXPECT_EQ(T3D_Files.Angle, 22.5);
+        EXPECT_EQ(T3D_Files.Source_Name.View(), before.Source_Name.View());
+        EXPECT_EQ(T3D_Files.Target_Name.View(), before.Target_Name.View());
+    }
+}
+
+TEST_F(T3D_Convert_Dialog_Test, RunStoresExactlyAndStartsTheConversion) {
+    T3D_Files.Segments = 12;
+    T3D_Files.Angle = 12.3456789;
+    {
+        T3D_Convert_Dialog d(Chooser());
+        EXPECT_EQ(d.Angle()->text().toStdString(), "12.34568");
+        d.Target_Name()->setText("result");
+        d.Run_Button()->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(T3D_Files.Angle, 12.3456789) << "an angle whose text was not changed keeps its value";
+    EXPECT_EQ(T3D_Files.Segments, 12);
+    EXPECT_EQ(T3D_Files.Source_Name.View(), "disk.q2dsrf");
+    EXPECT_EQ(T3D_Files.Source_Folder.View(), "/work/c/");
+    EXPECT_EQ(T3D_Files.Target_Name.View(), "result.q3dsrf");
+    EXPECT_EQ(T3D_Files.List_Name.View(), "disk_2d3d.t3dclf");
+    EXPECT_EQ(T3D_Files.Control_Name.View(), "disk_2d3d.t3dccf");
+    EXPECT_EQ(T3D_Files.Batch_Folder.View(), "/work/c/");
+    // The conversion was started: this build says it is not available.
+    ASSERT_EQ(rec.Boxes.size(), 1u) << Boxes();
+    EXPECT_NE(rec.Boxes[0].Text.find("2-D to 3-D conversion"), std::string::npos) << Boxes();
+
+    // Edited values are stored; Close stores nothing.
+    {
+        T3D_Convert_Dialog d(Chooser());
+        d.Segments()->setText(" -0 ");
+        d.Segments()->setText("24");
+        d.Angle()->setText("-90");
+        d.Run_Button()->click();
+    }
+    EXPECT_EQ(T3D_Files.Segments, 24);
+    EXPECT_EQ(T3D_Files.Angle, -90.0);
+    {
+        T3D_Convert_Dialog d(Chooser());
+        d.Segments()->setText("99");
+        d.Target_Name()->setText("other");
+        d.Close_Button()->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(T3D_Files.Segments, 24);
+    EXPECT_EQ(T3D_Files.Target_Name.View(), "disk_2d3d.q3dsrf");
+}
+
+} // namespace

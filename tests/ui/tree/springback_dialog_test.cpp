@@ -1,0 +1,154 @@
+// The springback analysis dialog of the workpiece popup in 3-D and 2-D: the case it proposes, the
+// residual-stress choice (the 2-D solver always considers them: shown chosen and greyed, stored 0),
+// Run storing the case exactly and the popup starting the run, refusals that store nothing.
+#include "tests/ui/tree/analysis_dialog_fixture.h"
+
+#include "model/tree/body_group_commands.h"
+#include "model/tree/die_analysis_dialogs.h"
+#include "ui/tree/springback_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using analysis_dialog_fixture::Bytes;
+
+struct Springback_Dialog_Test : analysis_dialog_fixture::Fixture {
+    void Prepare(bool two_d) {
+        PRJ.Info.Type = two_d ? 2 : 3;
+        if (two_d)
+            Prepare_Springback(E2D.Spring_Run, true);
+        else
+            Prepare_Springback(E3D.Spring_Run, false);
+    }
+};
+
+TEST_F(Springback_Dialog_Test, OpeningProposesTheCase) {
+    const struct {
+        bool two_d;
+        std::int32_t unit;
+        const char *name, *path, *young, *poisson;
+    } cases[] = {
+        {false, 1, "Forge_stage01_workpiece", "/work/proj/", "21406.72783", "0.3"},
+        {false, 2, "Forge_stage01_workpiece", "/work/proj/", "210000", "0.3"},
+        {true, 1, "forge_stage01_workpiece", "/work/cases/", "21406.72782", "0.2"},
+    };
+    for (const auto& c : cases) {
+        Prepare(c.two_d);
+        PRJ.Info.Unit = c.unit;
+        Springback_Dialog d(c.two_d);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Spring Back Analysis");
+        EXPECT_EQ(d.Third_Group()->title().toStdString(), "Residual Stress");
+        EXPECT_EQ(d.Name_Edit()->text().toStdString(), c.name);
+        EXPECT_EQ(d.Path_Edit()->text().toStdString(), c.path);
+        EXPECT_EQ(d.First_Step()->count(), 3); // every step of the stage, the dwelling one too
+        EXPECT_EQ(d.Young_Edit()->text().toStdString(), c.young);
+        EXPECT_EQ(d.Poisson_Edit()->text().toStdString(), c.poisson);
+        EXPECT_EQ(d.Touch_Edit()->text().toStdString(), "0.01");
+        for (QWidget* w : {static_cast<QWidget*>(d.Touch_Group()), static_cast<QWidget*>(d.Auto_Touch()),
+                           static_cast<QWidget*>(d.User_Touch()), static_cast<QWidget*>(d.Touch_Edit())})
+            EXPECT_FALSE(w->isEnabled());
+        // 2-D: "Consider" shown chosen and greyed, as the 2-D solver takes the residual stresses.
+        EXPECT_TRUE(d.Consider()->isChecked());
+        EXPECT_EQ(d.Consider()->isEnabled(), !c.two_d);
+        EXPECT_EQ(d.Neglect()->isEnabled(), !c.two_d);
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+    }
+}
+
+// Run through the workpiece popup: the case is stored as proposed (unrounded), "Neglect" stores -1
+// in 3-D and the 2-D dialog always 0, and the popup starts the run on it.
+TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
+    const struct {
+        bool two_d, neglect;
+        std::int32_t run_kind;
+    } cases[] = {{false, false, 0}, {false, true, -1}, {true, false, 0}};
+    for (const auto& c : cases) {
+        Prepare(c.two_d);
+        PRJ.Info.Unit = 1;
+        std::string set_up, at_run;
+        auto dialog = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<Springback_Dialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                if (c.neglect) d->Neglect()->click();
+                d->Run_Button()->click();
+            });
+            return c.two_d ? E2D_Springback_Dialog_Run(nullptr) : E3D_Springback_Dialog_Run(nullptr);
+        };
+        E3D_Run seen_3;
+        E2D_Run seen_2;
+        int runs = 0;
+        auto run = [&](std::int32_t& status) {
+            ++runs;
+            seen_3 = E3D.Spring_Run;
+            seen_2 = E2D.Spring_Run;
+            status = 1;
+        };
+        if (c.two_d) {
+            E2D_Set_Springback_Dialog_Hook(dialog);
+            E2D_Set_Springback_Run_Hook(run);
+        } else {
+            E3D_Set_Springback_Dialog_Hook(dialog);
+            E3D_Set_Springback_Run_Hook(run);
+        }
+        PRJ_Tree_Target item;
+        PRJ_Type_WPCS_Springback(item);
+        ASSERT_EQ(runs, 1) << Boxes();
+        const Analysis_Setting& s = c.two_d ? seen_2.Setting : seen_3.Setting;
+        EXPECT_EQ(s.Run_Kind, c.run_kind);
+        EXPECT_EQ(s.Young, c.two_d ? 21406.72782 : 21406.72783);
+        EXPECT_EQ(s.Poisson, c.two_d ? 0.2 : 0.3);
+        EXPECT_EQ(s.Step_First, 10);
+        EXPECT_EQ(s.Step_Last, 30);
+        EXPECT_EQ(s.Step_Third, 10);
+        EXPECT_EQ(s.Touch_Limit, 0.01);
+        EXPECT_EQ(s.Set_Flag, 1);
+        EXPECT_EQ((c.two_d ? seen_2.File_Name : seen_3.File_Name).View(),
+                  c.two_d ? "forge_stage01_workpiece" : "Forge_stage01_workpiece");
+        EXPECT_EQ(E3D.Spring_Run.File_Name.View(), "");
+        EXPECT_EQ(E2D.Spring_Run.File_Name.View(), "");
+    }
+}
+
+TEST_F(Springback_Dialog_Test, RefusalsStoreNothingAndCancelStoresNothing) {
+    const struct {
+        const char *name, *young, *poisson, *message;
+    } cases[] = {
+        {"", "1", "0.3", "Enter File Name...!"},     {"wp;rm", "1", "0.3", "The case name may hold only"},
+        {"wp", "letters", "0.3", "Young's Modulus"}, {"wp", "1", "-0.25", "Poisson's Ratio"},
+        {"wp", "1", "0.5", "Poisson's Ratio"},
+    };
+    for (const bool two_d : {false, true}) {
+        for (const auto& c : cases) {
+            Prepare(two_d);
+            const std::string before = two_d ? Bytes(E2D.Spring_Run) : Bytes(E3D.Spring_Run);
+            rec.Boxes.clear();
+            Springback_Dialog d(two_d);
+            d.Name_Edit()->setText(c.name);
+            d.Young_Edit()->setText(c.young);
+            d.Poisson_Edit()->setText(c.poisson);
+            EXPECT_FALSE(d.Check());
+            ASSERT_EQ(rec.Boxes.size(), 1u) << Boxes();
+            EXPECT_NE(rec.Boxes[0].Text.find(c.message), std::string::npos) << rec.Boxes[0].Text;
+            EXPECT_EQ(two_d ? Bytes(E2D.Spring_Run) : Bytes(E3D.Spring_Run), before);
+            d.reject();
+            EXPECT_EQ(two_d ? Bytes(E2D.Spring_Run) : Bytes(E3D.Spring_Run), before);
+            E3D_Clear(E3D);
+            E2D_Clear(E2D);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+#include "ui/tools/t3d_convert_dialog.h"
+
+#include "files/project_save.h"
+#include "jobs/analysis_launch.h"
+#include "model/post_view/t3d_convert_names.h"
+#include "model/records/project_record.h"
+#include "model/records/project_tree_sinks.h"
+#include "model/shell/display_state.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/typed_number.h"
+#include "model/tree/analysis_case_names.h"
+#include "platform/hooks.h"
+#include "ui/common/screen_place.h"
+#include "ui/common/typed_field_refusal.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The geometric tolerance below which an angle counts as zero.
+constexpr double ANGLE_TOLERANCE = 4.5341508325691393e-13;
+
+enum T3D_Text {
+    CAPTION,
+    SOURCE_GROUP,
+    TARGET_GROUP,
+    VALUES_GROUP,
+    NAME,
+    PATH,
+    SEGMENTS,
+    ANGLE,
+    RUN,
+    CLOSE,
+    T3D_TEXT_COUNT
+};
+
+constexpr const char* TEXTS[T3D_TEXT_COUNT][2] = {
+    {"Convert 2D to 3D...", "이차원 결과를 삼차원 결과로 변환"},
+    {"2D File Information", "이차원 파일 정보"},
+    {"3D File Information", "삼차원 파일 정보"},
+    {"Segments && Angle", "분할개수 && 각도"},
+    {" Name", " 이름"},
+    {" Path", " 경로"},
+    {" Segments", " 분할개수"},
+    {" Angle", " 각도"},
+    {"&Run", "실행(&R)"},
+    {"&Close", "취소(&C)"},
+};
+
+QString Text(T3D_Text id) { return QString::fromUtf8(TEXTS[id][Language_Index == LANGUAGE_KOREAN ? 1 : 0]); }
+
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<int>(t.size())); }
+
+int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
+int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+
+// The open 2-D project's result file, unless a 3-D analysis is open.
+void Propose_Source(T3D_Files_Record& f) {
+    const std::int16_t kind = static_cast<std::int16_t>(PRJ.Info.Type & 0xFFFF);
+    if (kind == 3 || kind == -3) return;
+    const File_Name_Entry& result = File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY];
+    const std::string_view name = result.Name.View();
+    if (T3D_Source_Stem(name).empty()) return;
+    if (name.find_first_of("/\\") != std::string_view::npos) {
+        T3D_Store_Path(name, f.Source_Name, f.Source_Folder);
+    } else {
+        T3D_Files_Set(f.Source_Name, name);
+        T3D_Files_Set(f.Source_Folder, result.Folder.View());
+    }
+    T3D_Derive_Names(f);
+}
+
+} // namespace
+
+T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      chooser_(std::move(chooser)) {
+    setWindowTitle(Text(CAPTION));
+    source_group_ = new QGroupBox(Text(SOURCE_GROUP), this);
+    target_group_ = new QGroupBox(Text(TARGET_GROUP), this);
+    values_group_ = new QGroupBox(Text(VALUES_GROUP), this);
+    const T3D_Text label_texts[6] = {NAME, PATH, NAME, PATH, SEGMENTS, ANGLE};
+    for (int i = 0; i < 6; ++i) labels_[i] = new QLabel(Text(label_texts[i]), this);
+    source_name_ = new QLineEdit(this);
+    source_path_ = new QLineEdit(this);
+    target_name_ = new QLineEdit(this);
+    target_path_ = new QLineEdit(this);
+    for (QLineEdit* e : {source_name_, source_path_, target_path_}) e->setReadOnly(true);
+    target_name_->setMaxLength(260);
+    segments_ = new QLineEdit(this);
+    angle_ = new QLineEdit(this);
+    angle_unit_ = new QComboBox(this);
+    angle_unit_->addItem(QString::fromUtf8("°"));
+    source_button_ = new QPushButton(QStringLiteral("..."), this);
+    target_button_ = new QPushButton(QStringLiteral("..."), this);
+    run_ = new QPushButton(Text(RUN), this);
+    close_ = new QPushButton(Text(CLOSE), this);
+    run_->setDefault(true);
+    for (QPushButton* b : {source_button_, target_button_, close_}) b->setAutoDefault(false);
+
+    connect(source_button_, &QPushButton::clicked, this, &T3D_Convert_Dialog::Choose_Source);
+    connect(target_button_, &QPushButton::clicked, this, &T3D_Convert_Dialog::Choose_Target);
+    connect(run_, &QPushButton::clicked, this, &T3D_Convert_Dialog::accept);
+    connect(close_, &QPushButton::clicked, this, &T3D_Convert_Dialog::reject);
+
+    const int w = 6 * Unit_W() + 20, h = 6 * Unit_H() + 145;
+    setFixedSize(w, h);
+    if (parent) {
+        const QRect f = parent->window()->frameGeometry();
+        move(f.center().x() - w / 2, f.center().y() - h / 2);
+    }
+    Keep_On_Screen(this);
+
+    // Every opening starts from cleared names and proposes the open project's result.
+    work_ = T3D_Files;
+    T3D_Files_Clear(work_);
+    Propose_Source(work_);
+    Show_Names();
+    segments_stored_ = std::max(T3D_Files.Segments, 1);
+    segments_shown_ = std::to_string(static_cast<long long>(segments_stored_));
+    angle_shown_ = Forming_Real_Text(T3D_Files.Angle);
+    segments_->setText(Q(segments_shown_));
+    angle_->setText(Q(angle_shown_));
+    Lay_Out();
+}
+
+void T3D_Convert_Dialog::Show_Names() {
+    auto trimmed = [](std::string_view t) { return Q(t).trimmed(); };
+    source_name_->setText(trimmed(work_.Source_Name.View()));
+    source_path_->setText(trimmed(work_.Source_Folder.View()));
+    target_name_->setText(trimmed(work_.Target_Name.View()));
+    target_path_->setText(trimmed(work_.Target_Folder.View()));
+}
+
+void T3D_Convert_Dialog::Choose_Source() {
+    T3D_File_Request request;
+    request.Title = "Open Files";
+    request.Filter_Label = "2D Simulation Files (*.q2dsrf)";
+    request.Pattern = "*.q2dsrf;*.srf";
+    request.Extension = "q2dsrf";
+    if (work_.Source_Chosen == 1)
+        Split_Dialog_Path(std::string(work_.Source_Folder.View()) + std::string(work_.Source_Name.View()),
+                          request.Name, request.Folder);
+    Set_Status_Text("File >> Open");
+    const std::string path = chooser_ ? chooser_(request) : std::string();
+    Set_Status_Text("");
+    if (path.empty()) return;
+    T3D_Store_Path(path, work_.Source_Name, work_.Source_Folder);
+    work_.Source_Chosen = 1;
+    T3D_Derive_Names(work_);
+    Show_Names();
+}
+
+void T3D_Convert_Dialog::Choose_Target() {
+    T3D_File_Request request;
+    request.Save = true;
+    request.Title = "Save as Files";
+    request.Filter_Label = "3D Simulation Files (*.q3dsrf)";
+    request.Pattern = "*.q3dsrf";
+    request.Extension = "q3dsrf";
+    if (work_.Target_Chosen == 1)
+        Split_Dialog_Path(std::string(work_.Target_Folder.View()) + std::string(work_.Target_Name.View()),
+                          request.Name, request.Folder);
+    const std::string path = chooser_ ? chooser_(request) : std::string();
+    Set_Status_Text("");
+    if (path.empty()) return;
+    T3D_Store_Path(path, work_.Target_Name, work_.Target_Folder);
+    work_.Target_Chosen = 1;
+    Show_Names();
+}
+
+bool T3D_Convert_Dialog::Check() {
+    T3D_Files_Record next = work_;
+    const std::string source = source_name_->text().toStdString();
+    if (const std::string refusal = T3D_Source_Refusal(source, next.Source_Folder.View()); !refusal.empty()) {
+        Typed_Field_Refuse(source_name_, refusal);
+        return false;
+    }
+    T3D_Files_Set(next.Source_Name, source);
+
+    const std::string target = target_name_->text().trimmed().toStdString();
+    if (const std::string refusal = T3D_Target_Refusal(target, next.Target_Folder.View()); !refusal.empty()) {
+        Typed_Field_Refuse(target_name_, refusal);
+        return false;
+    }
+    T3D_Files_Set(next.Target_Name, T3D_Target_Name(target));
+
+    double segments = 0, angle = 0;
+    if (segments_->text().trimmed().isEmpty()) {
+        Typed_Field_Refuse(segments_, "Enter Segments...!");
+        return false;
+    }
+    const Typed_Number s = Typed_Number_Read(segments_->text().toStdString(), segments_shown_,
+                                             segments_stored_, {"Segments", Typed_Whole(1)}, Language_Index);
+    if (!s) {
+        Typed_Field_Refuse(segments_, s.Refusal);
+        return false;
+    }
+    segments = s.Value;
+    if (angle_->text().trimmed().isEmpty()) {
+        Typed_Field_Refuse(angle_, "Enter Angle...!");
+        return false;
+    }
+    const Typed_Number a = Typed_Number_Read(angle_->text().toStdString(), angle_shown_, T3D_Files.Angle,
+                                             {"Angle", Typed_Any()}, Language_Index);
+    if (!a) {
+        Typed_Field_Refuse(angle_, a.Refusal);
+        return false;
+    }
+    angle = a.Value;
+    if (std::abs(angle) < ANGLE_TOLERANCE) {
+        Typed_Field_Refuse(angle_, "Too Small Angle...!");
+        return false;
+    }
+
+    next.Segments = static_cast<std::int32_t>(segments);
+    next.Angle = angle;
+    T3D_Files = next;
+    return true;
+}
+
+void T3D_Convert_Dialog::accept() {
+    if (!Check()) return;
+    std::int32_t ok = 0;
+    T3D_Convert_Launch(ok);
+    QDialog::accept();
+}
+
+void T3D_Convert_Dialog::done(int result) {
+    Set_Status_Text("");
+    PRJ_Tree_Reactivate();
+    QDialog::done(result);
+}
+
+void T3D_Convert_Dialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Lay_Out();
+}
+
+void T3D_Convert_Dialog::Lay_Out() {
+    const int W = Unit_W(), H = Unit_H();
+    const int L = 5, T = 5, R = width() - 5, B = height() - 5;
+    auto place = [](QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); };
+    place(source_group_, L, T, R - L, 3 * H);
+    place(labels_[0], L + 5, T + 15, 110, H);
+    place(source_name_, L + 115, T + 15, R - L - H - 120, H);
+    place(source_button_, R - H - 5, T + 15, H, H);
+    place(labels_[1], L + 5, T + H + 15, 110, H);
+    place(source_path_, L + 115, T + H + 15, R - L - 120, H);
+    place(target_group_, L, T + 3 * H + 5, R - L, 3 * H);
+    place(labels_[2], L + 5, T + 3 * H + 20, 110, H);
+    place(target_name_, L + 115, T + 3 * H + 20, R - L - H - 120, H);
+    place(target_button_, R - H - 5, T + 3 * H + 20, H, H);
+    place(labels_[3], L + 5, T + 4 * H + 20, 110, H);
+    place(target_path_, L + 115, T + 4 * H + 20, R - L - 120, H);
+    place(values_group_, L + 115, T + 6 * H + 10, R - L - 115, B - T - 7 * H - 15);
+    place(labels_[4], L + 120, T + 6 * H + 25, W, H);
+    place(segments_, L + W + 120, T + 6 * H + 25, R - L - 2 * W - 125, H);
+    place(labels_[5], L + 120, T + 7 * H + 25, W, H);
+    place(angle_, L + W + 120, T + 7 * H + 25, R - L - 2 * W - 125, H);
+    place(angle_unit_, R - W - 5, T + 7 * H + 25, W, H);
+    place(run_, R - 2 * W, B - H, W, H);
+    place(close_, R - W, B - H, W, H);
+}
+
+void T3D_Convert_Dialog_Run(QWidget* owner, T3D_File_Chooser chooser) {
+    T3D_Convert_Dialog dialog(std::move(chooser), owner);
+    dialog.exec();
+}
