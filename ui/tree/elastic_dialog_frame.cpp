@@ -320,11 +320,12 @@ void Elastic_Dialog_Frame::Lay_Out() {
     place(last_step_, M - W - 3, T2 + 4 * H + 2, W - 5, H);
     place(third_first_, M + 10, T2 + 3 * H + 2, R2 - W - M - 15, H);
     place(third_second_, M + 10, T2 + 4 * H + 2, R2 - 2 * W - M - 15, H);
-    place(young_label_, L2, T2 + 7 * H + 37, M - 2 * W - 7 - L2, H);
-    place(poisson_label_, L2, T2 + 8 * H + 37, M - 2 * W - 7 - L2, H);
-    place(young_, M - 2 * W - 7, T2 + 7 * H + 37, W, H);
-    place(poisson_, M - 2 * W - 7, T2 + 8 * H + 37, W, H);
-    place(stress_unit_, M - W - 7, T2 + 7 * H + 37, W, H);
+    // The stress unit list takes 12 pixels of the labels, so that "kgf/mm^2" shows beside its arrow.
+    place(young_label_, L2, T2 + 7 * H + 37, M - 2 * W - 19 - L2, H);
+    place(poisson_label_, L2, T2 + 8 * H + 37, M - 2 * W - 19 - L2, H);
+    place(young_, M - 2 * W - 19, T2 + 7 * H + 37, W, H);
+    place(poisson_, M - 2 * W - 19, T2 + 8 * H + 37, W, H);
+    place(stress_unit_, M - W - 19, T2 + 7 * H + 37, W + 12, H);
     place(auto_touch_, L2 + 5, T2 + 11 * H + 17, M - W - L2 - 12, H);
     place(user_touch_, L2 + 5, T2 + 12 * H + 17, M - 2 * W - L2 - 12, H);
     place(touch_edit_, M - 2 * W - 7, T2 + 12 * H + 17, W, H);

@@ -301,6 +301,18 @@ TEST_F(Die_Analysis_Dialog_Test, BasicAndAdvancedChangeOnlyTheHeight) {
         shots::Expect_Drawn(d, "die_analysis_dialog_en.png");
         d.reject();
     }
+    {
+        // The texts are English in every language; a Korean interface draws them as well.
+        Language_Index = LANGUAGE_KOREAN;
+        Die_Analysis_Dialog d(false);
+        d.show();
+        d.User_Elements()->click();
+        d.User_Steps()->click();
+        d.User_Touch()->click();
+        shots::Expect_Drawn(d, "die_analysis_dialog_ko.png");
+        d.reject();
+        Language_Index = LANGUAGE_ENGLISH;
+    }
     EXPECT_EQ(E3D.Advanced, 1);
     Die_Analysis_Dialog again(false);
     EXPECT_EQ(again.height(), advanced);

@@ -1,6 +1,7 @@
 // The springback analysis dialog of the workpiece popup in 3-D and 2-D: the case it proposes, the
 // residual-stress choice (the 2-D solver always considers them: shown chosen and greyed, stored 0),
 // Run storing the case exactly and the popup starting the run, refusals that store nothing.
+#include "tests/shots.h"
 #include "tests/ui/tree/analysis_dialog_fixture.h"
 
 #include "model/tree/body_group_commands.h"
@@ -62,6 +63,11 @@ TEST_F(Springback_Dialog_Test, OpeningProposesTheCase) {
         EXPECT_TRUE(d.Consider()->isChecked());
         EXPECT_EQ(d.Consider()->isEnabled(), !c.two_d);
         EXPECT_EQ(d.Neglect()->isEnabled(), !c.two_d);
+        if (c.unit == 1) {
+            d.show();
+            d.Toggle_Button()->click();
+            shots::Expect_Drawn(d, c.two_d ? "springback_dialog_2d_en.png" : "springback_dialog_en.png");
+        }
         E3D_Clear(E3D);
         E2D_Clear(E2D);
     }
