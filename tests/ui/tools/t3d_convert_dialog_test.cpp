@@ -9,6 +9,7 @@
 #include "files/project_save.h"
 #include "model/post_view/t3d_files.h"
 #include "model/records/project_record.h"
+#include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
@@ -31,12 +32,15 @@ struct T3D_Convert_Dialog_Test : ::testing::Test {
     T3D_Files_Record saved_files = T3D_Files;
     File_Name_Entry saved_result = File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY];
     std::int32_t saved_type = PRJ.Info.Type;
+    std::int32_t saved_h = Menu_Height, saved_w = Dialog_Placement.W;
     std::vector<T3D_File_Request> asked;
     std::string answer;
 
     void SetUp() override {
         Test_Application();
         Language_Index = LANGUAGE_ENGLISH;
+        Menu_Height = 21;
+        Dialog_Placement.W = 88;
         T3D_Files = T3D_Files_Record();
         File_Name_Entry& result = File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY];
         result.Name.Set("disk.q2dsrf");
@@ -47,6 +51,8 @@ struct T3D_Convert_Dialog_Test : ::testing::Test {
         T3D_Files = saved_files;
         File_Names.Table[PROJECT_OPEN_TABLE][PROJECT_RESULT_ENTRY] = saved_result;
         PRJ.Info.Type = saved_type;
+        Menu_Height = saved_h;
+        Dialog_Placement.W = saved_w;
         Language_Index = LANGUAGE_ENGLISH;
     }
     T3D_File_Chooser Chooser() {

@@ -9,6 +9,7 @@
 #include "mesh/model_record.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
+#include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
@@ -74,9 +75,13 @@ struct Fixture : ::testing::Test {
     Fixed_Text<PST_FILE_LENGTH> saved_file;
     PRJ_Info saved_info;
     File_Name_Entry saved_project;
+    std::int32_t saved_h = Menu_Height, saved_w = Dialog_Placement.W;
 
     void SetUp() override {
         Test_Application();
+        // The layout units the dialogs are laid out by, as the settings leave them by default.
+        Menu_Height = 21;
+        Dialog_Placement.W = 88;
         Language_Index = LANGUAGE_ENGLISH;
         std::swap(saved_step, PST.Step);
         saved_file = PST.File;
@@ -103,6 +108,8 @@ struct Fixture : ::testing::Test {
         PST.File = saved_file;
         PRJ.Info = saved_info;
         File_Names.Table[1][2] = saved_project;
+        Menu_Height = saved_h;
+        Dialog_Placement.W = saved_w;
         Language_Index = LANGUAGE_ENGLISH;
     }
 
