@@ -56,17 +56,20 @@ std::int32_t Modal(const Dialog_Hook& hook, std::string_view what) {
     return 0;
 }
 
-void Run(const Run_Hook& hook, std::string_view name, std::int32_t& status) {
+constexpr std::string_view DIE_ANALYSIS = "The die structural analysis";
+constexpr std::string_view SPRINGBACK = "The springback analysis";
+
+// A Run the dialog passed on: without a launcher the user is told that the analysis is not
+// available, so that Run never ends in silence.
+void Run(const Run_Hook& hook, std::string_view name, std::string_view what, std::int32_t& status) {
     status = 0;
     if (hook) {
         hook(status);
         return;
     }
     Log_Write(std::string(name) + ": no launcher");
+    Not_Available(what);
 }
-
-constexpr std::string_view DIE_ANALYSIS = "The die structural analysis";
-constexpr std::string_view SPRINGBACK = "The springback analysis";
 
 } // namespace
 
@@ -81,7 +84,9 @@ void E3D_Set_Die_Analysis_Dialog_Hook(std::function<std::int32_t()> hook) {
     Die_Dialog_3D() = std::move(hook);
 }
 
-void E3D_Die_Analysis_Run(std::int32_t& status) { Run(Die_Run_3D(), "E3D_Die_Analysis_Run", status); }
+void E3D_Die_Analysis_Run(std::int32_t& status) {
+    Run(Die_Run_3D(), "E3D_Die_Analysis_Run", DIE_ANALYSIS, status);
+}
 namespace {
 const Hook_Registration E3D_Set_Die_Analysis_Run_Hook_Registration(
     "E3D_Set_Die_Analysis_Run_Hook", [] { return static_cast<bool>(Die_Run_3D()); },
@@ -126,7 +131,9 @@ void E2D_Set_Springback_Dialog_Hook(std::function<std::int32_t()> hook) {
     Springback_Dialog_2D() = std::move(hook);
 }
 
-void E3D_Springback_Run(std::int32_t& status) { Run(Springback_Run_3D(), "E3D_Springback_Run", status); }
+void E3D_Springback_Run(std::int32_t& status) {
+    Run(Springback_Run_3D(), "E3D_Springback_Run", SPRINGBACK, status);
+}
 namespace {
 const Hook_Registration E3D_Set_Springback_Run_Hook_Registration(
     "E3D_Set_Springback_Run_Hook", [] { return static_cast<bool>(Springback_Run_3D()); },
@@ -136,7 +143,9 @@ const Hook_Registration E3D_Set_Springback_Run_Hook_Registration(
 void E3D_Set_Springback_Run_Hook(std::function<void(std::int32_t&)> hook) {
     Springback_Run_3D() = std::move(hook);
 }
-void E2D_Springback_Run(std::int32_t& status) { Run(Springback_Run_2D(), "E2D_Springback_Run", status); }
+void E2D_Springback_Run(std::int32_t& status) {
+    Run(Springback_Run_2D(), "E2D_Springback_Run", SPRINGBACK, status);
+}
 namespace {
 const Hook_Registration E2D_Set_Springback_Run_Hook_Registration(
     "E2D_Set_Springback_Run_Hook", [] { return static_cast<bool>(Springback_Run_2D()); },

@@ -4,7 +4,7 @@
 // that the body-group popups have prepared; they belong to the user interface, which installs them
 // here. Until a dialog is installed, asking for it tells the user that the analysis is not available
 // in this version: the modal dialogs answer 0 (not run), the 2-D die dialog gives no window; a run
-// without an installed launcher does nothing but log.
+// without an installed launcher says the same and starts nothing.
 #pragma once
 
 #include "base/window_key.h"
