@@ -47,6 +47,8 @@ std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view f
         return std::string(what) +
                " may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"" +
                std::string(name) + "\".";
+    // Without a folder the files would go wherever the program happens to run.
+    if (folder.empty()) return "The case has no folder for its files: save the project first.";
     if (folder.size() + name.size() + extension > PATH_LIMIT)
         return std::string(what) + " with its folder is longer than 260 characters.";
     return {};

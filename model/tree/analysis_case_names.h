@@ -23,7 +23,8 @@ bool Analysis_Case_Name_Safe(std::string_view name);
 
 // Why `name` cannot name the files of a case in `folder` whose longest file extension (dot
 // included) has `extension` characters: "Enter File Name...!" when empty, the safe set when a
-// character falls outside it, the length when folder, name and extension pass 260 characters. Empty
+// character falls outside it, a missing folder (a project never saved), the length when folder,
+// name and extension pass 260 characters. Empty
 // when the name is fine. `what` names the field in the message ("The case name").
 std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view folder, std::size_t extension,
                                        std::string_view what = "The case name",

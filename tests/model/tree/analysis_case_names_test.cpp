@@ -42,6 +42,7 @@ TEST(Analysis_Case_Names, OnlyTheSafeSetPasses) {
         {"a/b", "/work/", "may hold only letters"},
         {"a\\b", "/work/", "may hold only letters"},
         {"$(rm)", "/work/", "may hold only letters"},
+        {"forge_stage01_workpiece", "", "has no folder"},
         {"case\"1", "/work/", "may hold only letters"},
         {"kase\xEC\x9D\xB4", "/work/", "may hold only letters"},
         {long_name, "/work/", ""},                // 6 + 250 + 7 = 263: too long
