@@ -56,13 +56,13 @@ struct Die_Analysis_Dialog::Work {
     double& Poisson;
 };
 
-Die_Analysis_Dialog::Work Die_Analysis_Dialog::Fields(bool set_up) {
+Die_Analysis_Dialog::Work Die_Analysis_Dialog::Fields() {
     if (two_d_) {
-        E2D_Run& r = set_up ? work_2_ : E2D.Die_Run;
+        E2D_Run& r = work_2_;
         return {r.File_Name, r.File_Path,    r.Setting,       r.Step_List,
                 r.nStep,     r.Stage_Number, r.Young_Modulus, r.Poisson_Ratio};
     }
-    E3D_Run& r = set_up ? work_3_ : E3D.Die_Run;
+    E3D_Run& r = work_3_;
     return {r.File_Name, r.File_Path,    r.Setting,       r.Step_List,
             r.nStep,     r.Stage_Number, r.Setting.Young, r.Setting.Poisson};
 }
@@ -99,7 +99,7 @@ void Die_Analysis_Dialog::Set_Up() {
         work_2_ = E2D.Die_Run;
     else
         work_3_ = E3D.Die_Run;
-    Work w = Fields(true);
+    Work w = Fields();
     const std::string_view result = PST.File.View();
     Set_Up_Case(w.Name, w.Path, Path_Folder_Of(result), Path_Stem_Of(result), w.Stage, two_d_, w.Steps,
                 w.nStep);

@@ -53,8 +53,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Work; // the fields of the run the dialog reads and writes, whichever dimension
-    Work Fields(bool set_up);
+    struct Work; // the fields of the set-up run the dialog shows, whichever dimension
+    Work Fields();
     void Set_Up();
     void Elements_Typed(const QString& text);
     void Elements_Slid(int position);
