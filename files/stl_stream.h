@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class STL_Stream {
 public:
@@ -49,5 +49,7 @@ private:
     std::uint64_t size_ = 0;
     int fd_ = -1;
     int error_ = 0;
-    std::vector<char> buffer_;
+    // Grown only, never cleared: every byte is read into it before it is taken.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -473,34 +474,33 @@ void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) 
     const int n = v.nXYZ;
     std::vector<int> number, at;
     int d = n;
-    std::vector<float> points;
-    if (distinct) {
-        points.resize(3 * static_cast<std::size_t>(n));
-        Parallel_Runs(3 * static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
-            std::copy(v.XYZ.Data() + b, v.XYZ.Data() + e, points.data() + b);
-        });
-    } else {
+    // Distinct points are sorted and grouped where they are; otherwise one copy of each point.
+    std::vector<float> copies;
+    float* points = v.XYZ.Data();
+    if (!distinct) {
         number.resize(static_cast<std::size_t>(n));
         d = Hash_Equal_Rows_R4(v.XYZ.Data(), n, 3, number.data(), at);
-        points.resize(3 * static_cast<std::size_t>(d));
-        for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, points.begin() + 3 * k);
+        copies.resize(3 * static_cast<std::size_t>(d));
+        for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, copies.begin() + 3 * k);
+        points = copies.data();
     }
     std::vector<int> rank(static_cast<std::size_t>(d)), order(static_cast<std::size_t>(d)),
         flags(static_cast<std::size_t>(d));
     Parallel_Runs(d, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t k = b; k < e; ++k) rank[static_cast<std::size_t>(k)] = static_cast<int>(k + 1);
     });
-    Sort_Distinct_Rows_R4(rank.data(), order.data(), points.data(), d, 3);
+    Sort_Distinct_Rows_R4(rank.data(), order.data(), points, d, 3);
     int groups = d, singles = 0;
-    Group_Near_Rows_R4(rank.data(), flags.data(), points.data(), tol, groups, singles, 3);
+    Group_Near_Rows_R4(rank.data(), flags.data(), points, tol, groups, singles, 3);
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t i = b; i < e; ++i)
             first.Data()[i] =
                 rank[distinct ? static_cast<std::size_t>(i) : static_cast<std::size_t>(number[i] - 1)];
     });
-    Parallel_Runs(3 * static_cast<std::int64_t>(groups), 65536, [&](int, std::int64_t b, std::int64_t e) {
-        std::copy(points.data() + b, points.data() + e, v.XYZ.Data() + b);
-    });
+    if (!distinct)
+        Parallel_Runs(3 * static_cast<std::int64_t>(groups), 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::copy(points + b, points + e, v.XYZ.Data() + b);
+        });
     v.nXYZ = groups;
 }
 
@@ -662,16 +662,17 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
-        // Written whole before it is read.
-        const std::unique_ptr<float[]> normals(new float[3 * static_cast<std::size_t>(t.nFace)]);
+        // The normals as they were, kept in the work list `second` (3 nFace entries, unused until the
+        // edges are built), so that no further list of their size is needed.
+        std::int32_t* normals = second.Data();
         Parallel_Runs(3 * static_cast<std::int64_t>(t.nFace), 65536,
                       [&](int, std::int64_t b, std::int64_t e) {
-                          std::copy(t.Norm.Data() + b, t.Norm.Data() + e, normals.get() + b);
+                          std::memcpy(normals + b, t.Norm.Data() + b, static_cast<std::size_t>(e - b) * 4);
                       });
         Parallel_Runs(distinct, 65536, [&](int, std::int64_t b, std::int64_t e) {
             for (std::int64_t g = b; g < e; ++g) {
                 const int j = std::abs(first.Data()[g]);
-                std::copy_n(normals.get() + 3 * static_cast<std::size_t>(j - 1), 3, t.Norm.Data() + 3 * g);
+                std::memcpy(t.Norm.Data() + 3 * g, normals + 3 * static_cast<std::size_t>(j - 1), 12);
                 t.Type.Data()[g] = 1;
             }
         });
