@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "base/parallel_parts.h"
 #include "base/sorted_search.h"
@@ -280,6 +281,57 @@ template <class T, int M> void Sort_Table(int* rank, int* order, T* keys, int n,
     Rank_And_Order(rank, order, n);
 }
 
+// Sorts data[0 .. n - 1] by an unsigned key of `words` 32-bit words, word(item, 0) the most
+// significant, spread over the threads: eleven bits a pass, the least significant first, each pass
+// counting the digits per block of items and then moving every block's items to their places, so
+// that items of equal keys keep their order (the result is the same whatever the thread count). A
+// pass whose digit is the same for every item moves nothing. spare holds n items of work storage.
+template <class T, class Word>
+void Radix_Sort(T* data, T* spare, std::size_t n, int words, const Word& word) {
+    constexpr int BITS = 11;
+    constexpr std::uint32_t DIGITS = 1u << BITS;
+    const int blocks = std::min(Parallel_Run_Count(static_cast<std::int64_t>(n), 16384), Parallel_Threads());
+    const auto begin = [&](int b) {
+        return static_cast<std::size_t>(Parallel_Run_Begin(static_cast<std::int64_t>(n), blocks, b));
+    };
+    std::vector<std::uint32_t> at(static_cast<std::size_t>(blocks) * DIGITS);
+    T* from = data;
+    T* to = spare;
+    for (int w = words - 1; w >= 0; --w)
+        for (int shift = 0; shift < 32; shift += BITS) {
+            const auto digit = [&](const T& item) { return (word(item, w) >> shift) & (DIGITS - 1); };
+            Parallel_Parts(blocks, [&](int b) {
+                std::uint32_t* count = at.data() + static_cast<std::size_t>(b) * DIGITS;
+                std::fill(count, count + DIGITS, 0u);
+                for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i) ++count[digit(from[i])];
+            });
+            // Each block's first place per digit: the digits in order, the blocks in order within one.
+            std::uint32_t place = 0;
+            bool moves = true;
+            for (std::uint32_t d = 0; d < DIGITS; ++d) {
+                std::uint32_t all = 0;
+                for (int b = 0; b < blocks; ++b) {
+                    std::uint32_t& c = at[static_cast<std::size_t>(b) * DIGITS + d];
+                    const std::uint32_t k = c;
+                    c = place;
+                    place += k;
+                    all += k;
+                }
+                if (all == n) moves = false;
+            }
+            if (!moves) continue;
+            Parallel_Parts(blocks, [&](int b) {
+                std::uint32_t* next = at.data() + static_cast<std::size_t>(b) * DIGITS;
+                for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i)
+                    to[next[digit(from[i])]++] = from[i];
+            });
+            std::swap(from, to);
+        }
+    if (from != data)
+        Parallel_Runs(static_cast<std::int64_t>(n), 65536,
+                      [&](int, std::int64_t b, std::int64_t e) { std::copy(from + b, from + e, data + b); });
+}
+
 // The bits of a finite real as an unsigned number in the order of the reals, -0 as 0.
 std::uint32_t Ordered_Bits(float v) {
     std::uint32_t u;
@@ -322,11 +374,17 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
             if (a.k[c] != b.k[c]) return false;
         return true;
     };
-    Parallel_Sort(e.data(), e.size(), [](const Entry& a, const Entry& b) {
-        for (int c = 0; c < M; ++c)
-            if (a.k[c] != b.k[c]) return a.k[c] < b.k[c];
-        return a.row < b.row;
-    });
+    // The entries are in row order: the sort keeps rows of equal values in that order.
+    {
+        std::vector<Entry> spare(e.size());
+        const int words = static_cast<int>(sizeof(Entry::k) / 4);
+        Radix_Sort(e.data(), spare.data(), e.size(), words, [](const Entry& x, int w) {
+            if constexpr (sizeof(x.k[0]) == 4)
+                return static_cast<std::uint32_t>(x.k[w]);
+            else
+                return static_cast<std::uint32_t>(w % 2 == 0 ? x.k[w / 2] >> 32 : x.k[w / 2]);
+        });
+    }
     std::atomic<bool> distinct{true};
     Parallel_Runs(n - 1, 32768, [&](int, std::int64_t b, std::int64_t end) {
         for (std::int64_t p = b; p < end; ++p)
@@ -916,10 +974,14 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
             list[static_cast<std::size_t>(r)] = {key, static_cast<int>(r)};
         }
     });
-    // In key order, rows of one cell in row order (the order is total, so the same on any thread count).
-    Parallel_Sort(list.data(), list.size(), [](const Keyed& a, const Keyed& b) {
-        return a.key != b.key ? a.key < b.key : a.row < b.row;
-    });
+    // In key order, rows of one cell in row order (the list is in row order, and the sort keeps it
+    // among equal keys; the same on any thread count).
+    {
+        std::vector<Keyed> spare(list.size());
+        Radix_Sort(list.data(), spare.data(), list.size(), 2, [](const Keyed& x, int w) {
+            return static_cast<std::uint32_t>(w == 0 ? x.key >> 32 : x.key);
+        });
+    }
 
     auto near = [&](int a, int b) {
         const float* p = rows + static_cast<std::ptrdiff_t>(a) * m;
