@@ -9,6 +9,8 @@
 // face, the text form with "%g" numbers. The files are written into /tmp on first use
 // (/tmp/quelm_bench_stl_die_<triangles>.<bin|txt>.stl).
 //
+// As the program does at start, freed large blocks stay in the heap (Keep_Frame_Blocks_In_Heap).
+//
 // Besides the benchmarks the program takes two commands, for whole-process comparisons
 // (bench/compare_admesh.sh):
 //   bench_stl_read --write          writes the six files and prints their paths
@@ -39,6 +41,7 @@
 #include "mesh/stl_record.h"
 #include "mesh/stl_simplify.h"
 #include "platform/hooks.h"
+#include "platform/memory_status.h"
 
 namespace {
 
@@ -357,6 +360,8 @@ private:
 };
 
 int main(int argc, char** argv) {
+    // As the program does at start: freed large blocks stay in the heap for the next step.
+    Keep_Frame_Blocks_In_Heap();
     if (argc == 2 && std::strcmp(argv[1], "--write") == 0) {
         for (bool text : {false, true})
             for (std::int64_t n : SIZES) Bench_File(n, text);
