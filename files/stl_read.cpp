@@ -536,12 +536,26 @@ public:
             if (merged_ && !recent_points) recent_points = std::make_unique<Recent_Points>();
             if (merged_) recent_points->Begin(run_number);
             const auto part_first = static_cast<std::uint32_t>(3 * (k + b));
-            // A block of facets at a time: decoded and their points' slots fetched, then searched.
+            // A block of facets at a time: decoded and their points' slots fetched, then searched
+            // once the next block is decoded, so that the slots have come from memory by then.
             constexpr std::int64_t BLOCK = 16;
-            std::uint32_t key[9 * BLOCK];
-            std::uint64_t hash[3 * BLOCK];
+            std::uint32_t keys[2][9 * BLOCK];
+            std::uint64_t hashes[2][3 * BLOCK];
+            std::int32_t* face = m_.T3.Face.Data();
+            // The corners of the block decoded before (from `waiting`, up to `waiting_end`) to search.
+            std::int64_t waiting = -1, waiting_end = 0;
+            auto search = [&](const std::uint32_t* key, const std::uint64_t* hash) {
+                for (std::int64_t c = 0; c < 3 * (waiting_end - waiting); ++c) {
+                    const auto g = static_cast<std::uint32_t>(3 * (k + waiting) + c);
+                    if (face[g] == static_cast<std::int32_t>(g))
+                        face[g] = static_cast<std::int32_t>(table_->Find(key + 3 * c, hash[c], g));
+                }
+            };
             for (std::int64_t from = b; from < e; from += BLOCK) {
                 const std::int64_t to = std::min(e, from + BLOCK);
+                const int buffer = static_cast<int>((from - b) / BLOCK) & 1;
+                std::uint32_t* key = keys[buffer];
+                std::uint64_t* hash = hashes[buffer];
                 for (std::int64_t i = from; i < to; ++i) {
                     const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
                     float w[9];
@@ -570,17 +584,16 @@ public:
                     if (!merged_) {
                         std::copy_n(w, 9, m_.V3.XYZ.Data() + 9 * t);
                         std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
-                        std::int32_t* face = m_.T3.Face.Data() + 3 * t;
+                        std::int32_t* own = face + 3 * t;
                         for (int j = 0; j < 3; ++j) {
                             vtype[j] = 1;
-                            face[j] = static_cast<std::int32_t>(3 * t + j + 1);
+                            own[j] = static_cast<std::int32_t>(3 * t + j + 1);
                         }
                     }
                 }
                 if (!merged_) continue;
                 // A corner at a point searched for an earlier corner of the part names that corner
                 // (negated, from -1); any other the slot of its point.
-                std::int32_t* face = m_.T3.Face.Data();
                 const std::int64_t last = std::min(to, room);
                 for (std::int64_t c = 0; c < 3 * (last - from); ++c) {
                     Recent_Points::Entry& seen = recent_points->At(hash[c]);
@@ -594,13 +607,15 @@ public:
                     table_->Fetch(hash[c]);
                     std::copy_n(point, 3, seen.key);
                     seen.corner = g;
-                    face[g] = static_cast<std::int32_t>(g); // searched below
+                    face[g] = static_cast<std::int32_t>(g); // searched after the next block
                 }
-                for (std::int64_t c = 0; c < 3 * (last - from); ++c) {
-                    const auto g = static_cast<std::uint32_t>(3 * (k + from) + c);
-                    if (face[g] == static_cast<std::int32_t>(g))
-                        face[g] = static_cast<std::int32_t>(table_->Find(key + 3 * c, hash[c], g));
-                }
+                if (waiting >= 0) search(keys[1 - buffer], hashes[1 - buffer]);
+                waiting = from;
+                waiting_end = std::max(last, from);
+            }
+            if (waiting >= 0) {
+                const int buffer = static_cast<int>((waiting - b) / BLOCK) & 1;
+                search(keys[buffer], hashes[buffer]);
             }
         });
         for (std::int64_t b : bad)
