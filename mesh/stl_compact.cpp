@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -44,8 +45,8 @@ public:
     template <class Key, class Make, class Before>
     Key_Buckets(std::int64_t items, std::int64_t spread, const Key& key, const Make& make,
                 const Before& before)
-        : spread_(spread), parts_(Parallel_Run_Count(spread, 4096)),
-          width_((spread + parts_ - 1) / std::max(parts_, 1)),
+        : spread_(spread), shift_(Width_Shift(spread)),
+          parts_(static_cast<int>((spread + (std::int64_t(1) << shift_) - 1) >> shift_)),
           start_(static_cast<std::size_t>(spread) + 1, 0),
           entries_(new Entry[static_cast<std::size_t>(items)]) {
         // The items of each part of the keys, in item order: counted per run of items, then placed
@@ -60,7 +61,7 @@ public:
                 for (std::int64_t i = Parallel_Run_Begin(items, runs, r),
                                   e = Parallel_Run_Begin(items, runs, r + 1);
                      i < e; ++i)
-                    ++n[static_cast<std::size_t>(key(i) / width_)];
+                    ++n[static_cast<std::size_t>(key(i) >> shift_)];
                 for (int q = 0; q < parts_; ++q)
                     at[1 + static_cast<std::size_t>(q) * runs + r] = n[static_cast<std::size_t>(q)];
             });
@@ -72,7 +73,7 @@ public:
                 for (std::int64_t i = Parallel_Run_Begin(items, runs, r),
                                   e = Parallel_Run_Begin(items, runs, r + 1);
                      i < e; ++i)
-                    staged[static_cast<std::size_t>(next[static_cast<std::size_t>(key(i) / width_)]++)] =
+                    staged[static_cast<std::size_t>(next[static_cast<std::size_t>(key(i) >> shift_)]++)] =
                         static_cast<std::int32_t>(i);
             });
         } else {
@@ -109,7 +110,9 @@ public:
     }
 
     int Parts() const { return parts_; }
-    std::int64_t Key_Begin(int r) const { return std::min<std::int64_t>(width_ * r, spread_); }
+    std::int64_t Key_Begin(int r) const {
+        return std::min<std::int64_t>(static_cast<std::int64_t>(r) << shift_, spread_);
+    }
     // The entries of key k (from 0) start at Bucket(k) and end at Bucket(k + 1).
     Entry* Bucket(std::int64_t k) { return entries_.get() + start_[static_cast<std::size_t>(k)]; }
 
@@ -124,9 +127,18 @@ public:
     }
 
 private:
+    // Keys per part, a power of two (a shift finds an item's part): at least the keys of one of the
+    // runs the threads would cut the keys into.
+    static int Width_Shift(std::int64_t spread) {
+        const std::int64_t runs = Parallel_Run_Count(spread, 4096);
+        const std::int64_t width = (spread + runs - 1) / std::max<std::int64_t>(runs, 1);
+        return static_cast<int>(
+            std::bit_width(static_cast<std::uint64_t>(std::max<std::int64_t>(width, 1) - 1)));
+    }
+
     std::int64_t spread_;
+    int shift_; // keys per part: 1 << shift_
     int parts_;
-    std::int64_t width_; // keys per part
     std::vector<int> start_;
     std::unique_ptr<Entry[]> entries_;
 };
