@@ -41,10 +41,11 @@ namespace {
 // buckets come out the same whatever the thread count.
 template <class Entry> class Key_Buckets {
 public:
-    // key(i) gives the key of item i, make(i) its entry.
+    // key(i) gives the key of item i, make(i) its entry. spare, when given, is work storage of
+    // `items` entries that the caller does not use while the buckets are made.
     template <class Key, class Make, class Before>
     Key_Buckets(std::int64_t items, std::int64_t spread, const Key& key, const Make& make,
-                const Before& before)
+                const Before& before, std::int32_t* spare = nullptr)
         : spread_(spread), shift_(Width_Shift(spread)),
           parts_(static_cast<int>((spread + (std::int64_t(1) << shift_) - 1) >> shift_)),
           start_(static_cast<std::size_t>(spread) + 1, 0),
@@ -53,9 +54,11 @@ public:
         // part by part, run by run within a part.
         const int runs = parts_ == 1 ? 1 : Parallel_Run_Count(items, 65536);
         std::vector<std::int64_t> at(static_cast<std::size_t>(runs) * parts_ + 1, 0);
-        std::unique_ptr<std::int32_t[]> staged;
+        std::unique_ptr<std::int32_t[]> own;
+        std::int32_t* staged = nullptr;
         if (parts_ > 1) {
-            staged.reset(new std::int32_t[static_cast<std::size_t>(items)]);
+            if (spare == nullptr) own.reset(new std::int32_t[static_cast<std::size_t>(items)]);
+            staged = spare != nullptr ? spare : own.get();
             Parallel_Parts(runs, [&](int r) {
                 std::vector<std::int64_t> n(static_cast<std::size_t>(parts_), 0);
                 for (std::int64_t i = Parallel_Run_Begin(items, runs, r),
@@ -86,7 +89,7 @@ public:
             const std::int64_t from = at[static_cast<std::size_t>(r) * runs],
                                to = at[static_cast<std::size_t>(r + 1) * runs];
             auto item = [&](std::int64_t q) {
-                return staged ? static_cast<std::int64_t>(staged[static_cast<std::size_t>(q)]) : q;
+                return staged != nullptr ? static_cast<std::int64_t>(staged[static_cast<std::size_t>(q)]) : q;
             };
             int* count = start_.data();
             for (std::int64_t q = from; q < to; ++q) ++count[key(item(q))];
@@ -323,7 +326,8 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
             const std::int32_t x = face[e], y = face[e % 3 == 2 ? e - 2 : e + 1];
             return Entry{std::max(x, y), static_cast<int>(e)};
         },
-        [](const Entry& x, const Entry& y) { return x.high < y.high; });
+        [](const Entry& x, const Entry& y) { return x.high < y.high; },
+        first.Data()); // first is written only once the buckets are made
     std::int32_t* edge = s.Edge.Data();
     std::int32_t* sides = s.Edge_Face.Data();
     std::int32_t* slot = s.Face_Edge.Data();
