@@ -346,7 +346,7 @@ float Get_F32(const char* p) {
 class Corner_Table {
 public:
     explicit Corner_Table(std::int64_t expected) {
-        slots_ = std::vector<Slot>(Power_Of_Two(2 * static_cast<std::size_t>(expected) + 64));
+        Empty_Slots(Power_Of_Two(2 * static_cast<std::size_t>(expected) + 64));
     }
 
     static std::uint64_t Hash(const std::uint32_t* key) {
@@ -373,14 +373,14 @@ public:
     std::int64_t Room_For(std::int64_t corners) {
         constexpr std::int64_t LEAST = 3 * 4096;
         const auto room = [&] {
-            return static_cast<std::int64_t>(3 * slots_.size() / 4) - static_cast<std::int64_t>(points_);
+            return static_cast<std::int64_t>(3 * size_ / 4) - static_cast<std::int64_t>(points_);
         };
         if (room() < std::min(corners, LEAST)) Grow(points_ + static_cast<std::size_t>(corners));
         return std::min(corners, room());
     }
 
-    void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & (slots_.size() - 1))); }
-    void Fetch_Slot(std::int32_t q) const { __builtin_prefetch(slots_.data() + q); }
+    void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.get() + (h & (size_ - 1))); }
+    void Fetch_Slot(std::int32_t q) const { __builtin_prefetch(slots_.get() + q); }
 
     // The slot of the point `key` (of hash h) met at corner c, taken for it when the point is new;
     // a point met in this run keeps the lowest corner met there. CANDIDATE is added when c was the
@@ -388,7 +388,7 @@ public:
     // any number of threads.
     static constexpr std::uint32_t CANDIDATE = 1u << 30;
     std::uint32_t Find(const std::uint32_t* key, std::uint64_t h, std::uint32_t c) {
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         for (std::size_t q = h & mask;;) {
             Slot& s = slots_[q];
             std::atomic_ref<std::uint32_t> value(s.value);
@@ -438,10 +438,12 @@ private:
     }
     // The table for `points` points at half load, the points it holds kept.
     void Grow(std::size_t points) {
-        std::vector<Slot> old(Power_Of_Two(2 * points));
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (const Slot& s : old) {
+        const std::unique_ptr<Slot[]> old = std::move(slots_);
+        const std::size_t old_size = size_;
+        Empty_Slots(Power_Of_Two(2 * points));
+        const std::size_t mask = size_ - 1;
+        for (std::size_t i = 0; i < old_size; ++i) {
+            const Slot& s = old[i];
             if (s.value == EMPTY) continue;
             std::size_t q = Hash(s.key) & mask;
             while (slots_[q].value != EMPTY) q = (q + 1) & mask;
@@ -454,9 +456,19 @@ private:
     static constexpr std::uint32_t EMPTY = 0xFFFFFFFFu, BUSY = 0xFFFFFFFEu, NUMBERED = 0x80000000u;
     struct Slot {
         std::uint32_t key[3];
-        std::uint32_t value = EMPTY;
+        std::uint32_t value; // EMPTY in a new table
     };
-    std::vector<Slot> slots_;
+    // A new table of n empty slots, cleared on all threads (its pages are mapped in as they are
+    // first written, and that cost is spread too).
+    void Empty_Slots(std::size_t n) {
+        slots_.reset(new Slot[n]);
+        size_ = n;
+        Parallel_Runs(static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::fill(slots_.get() + b, slots_.get() + e, Slot{{0, 0, 0}, EMPTY});
+        });
+    }
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t size_ = 0;
     std::size_t points_ = 0;
 };
 
