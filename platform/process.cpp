@@ -1,0 +1,266 @@
+#include "platform/process.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+bool Absolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+// The file actions and attributes of one spawn, released whatever happens.
+struct Spawn_Setup {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    bool actions_made = false;
+    bool attributes_made = false;
+    ~Spawn_Setup() {
+        if (actions_made) posix_spawn_file_actions_destroy(&actions);
+        if (attributes_made) posix_spawnattr_destroy(&attributes);
+    }
+};
+
+} // namespace
+
+bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
+                          const std::string& log_path, Process_Child& child, int& error,
+                          std::string& failure) {
+    child = Process_Child{};
+    error = 0;
+    failure.clear();
+    if (!Absolute(shell) || !Absolute(script) || !Absolute(folder) || !Absolute(log_path)) {
+        error = EINVAL;
+        failure = "the shell, the script, its folder and the log must be absolute paths";
+        return false;
+    }
+    struct stat st {};
+    errno = 0;
+    if (::stat(script.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : errno != 0 ? errno : EINVAL;
+        failure = "the script " + script + " cannot be read";
+        return false;
+    }
+    st = {};
+    errno = 0;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = errno != 0 ? errno : ENOTDIR;
+        failure = "the folder " + folder + " cannot be entered";
+        return false;
+    }
+
+    Spawn_Setup setup;
+    int e = posix_spawn_file_actions_init(&setup.actions);
+    if (e == 0) setup.actions_made = true;
+    if (e == 0) e = posix_spawnattr_init(&setup.attributes);
+    if (e == 0) setup.attributes_made = true;
+    if (e == 0) e = posix_spawn_file_actions_addchdir_np(&setup.actions, folder.c_str());
+    if (e == 0) e = posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    if (e == 0)
+        e = posix_spawn_file_actions_addopen(&setup.actions, 1, log_path.c_str(),
+                                             O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (e == 0) e = posix_spawn_file_actions_adddup2(&setup.actions, 1, 2);
+    // Whatever the program holds open (sockets, files, the display connection) stays out of it.
+    if (e == 0) e = posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    if (e == 0) e = posix_spawnattr_setsigmask(&setup.attributes, &none);
+    if (e == 0) e = posix_spawnattr_setsigdefault(&setup.attributes, &all);
+    if (e == 0)
+        e = posix_spawnattr_setflags(&setup.attributes,
+                                     POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    if (e != 0) {
+        error = e;
+        failure = "the start of " + script + " could not be prepared";
+        return false;
+    }
+
+    std::string argv0 = shell;
+    std::string argv1 = script;
+    char* argv[] = {argv0.data(), argv1.data(), nullptr};
+    pid_t pid = 0;
+    e = posix_spawn(&pid, shell.c_str(), &setup.actions, &setup.attributes, argv, environ);
+    if (e != 0) {
+        error = e;
+        failure = shell + " could not be started in " + folder + " with its output to " + log_path;
+        return false;
+    }
+    child.Pid = pid;
+    child.Pidfd = Process_Open(pid);
+    if (child.Pidfd < 0) {
+        // Cannot happen for an unreaped child; without the pidfd the child is still reaped by pid.
+        error = errno;
+    }
+    return true;
+}
+
+int Process_Open(pid_t pid) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+void Process_Close(int pidfd) {
+    if (pidfd > 2) ::close(pidfd);
+}
+
+int Process_Ended(int pidfd) {
+    if (pidfd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    pollfd p{pidfd, POLLIN, 0};
+    const int n = ::poll(&p, 1, 0);
+    if (n < 0) return -1;
+    if (n > 0 && (p.revents & POLLNVAL) != 0) {
+        errno = EBADF;
+        return -1;
+    }
+    return n > 0 ? 1 : 0;
+}
+
+int Process_Reap(pid_t pid, int& status) {
+    if (pid <= 0) return -1;
+    int s = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(pid, &s, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0) return 0;
+    if (r < 0) return -1;
+    status = s;
+    return 1;
+}
+
+int Process_Signal_Group(pid_t pgid, int signal) {
+    if (pgid <= 1) return EINVAL;
+    return ::kill(-pgid, signal) == 0 ? 0 : errno;
+}
+
+bool Process_Group_Exists(pid_t pgid) {
+    if (pgid <= 1) return false;
+    return ::kill(-pgid, 0) == 0 || errno == EPERM;
+}
+
+bool Process_Parse_Stat(std::string_view text, Process_Stat& stat) {
+    // pid (comm) state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime
+    // cutime cstime priority nice threads itrealvalue starttime ...
+    const std::size_t close = text.rfind(')');
+    if (close == std::string_view::npos || text.find('(') == std::string_view::npos) return false;
+    const char* p = text.data() + close + 1;
+    const char* end = text.data() + text.size();
+    auto field = [&](std::string_view& out) {
+        while (p < end && *p == ' ') ++p;
+        const char* b = p;
+        while (p < end && *p != ' ' && *p != '\n') ++p;
+        out = std::string_view(b, static_cast<std::size_t>(p - b));
+        return !out.empty();
+    };
+    auto number = [](std::string_view f, unsigned long long& out) {
+        const auto [ptr, ec] = std::from_chars(f.data(), f.data() + f.size(), out);
+        return ec == std::errc() && ptr == f.data() + f.size();
+    };
+    std::string_view f;
+    unsigned long long v = 0;
+    Process_Stat s;
+    s.Owner = stat.Owner;
+    for (int k = 3; k <= 22; ++k) { // field numbers as proc(5) counts them
+        if (!field(f)) return false;
+        if (k == 3) {
+            if (f.size() != 1) return false;
+            s.State = f[0];
+            continue;
+        }
+        if (k == 4 || k == 5 || k == 6 || k == 14 || k == 15 || k == 22) {
+            if (!number(f, v)) return false;
+            if ((k == 4 || k == 5 || k == 6) && v > static_cast<unsigned long long>(INT_MAX)) return false;
+            if (k == 4) s.Parent = static_cast<pid_t>(v);
+            if (k == 5) s.Group = static_cast<pid_t>(v);
+            if (k == 6) s.Session = static_cast<pid_t>(v);
+            if (k == 14) s.User_Ticks = v;
+            if (k == 15) s.System_Ticks = v;
+            if (k == 22) s.Start_Ticks = v;
+        }
+    }
+    stat = s;
+    return true;
+}
+
+int Process_Open_Stat(pid_t pid) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    return ::open(path, O_RDONLY | O_CLOEXEC);
+}
+
+bool Process_Read_Stat_File(int fd, Process_Stat& stat) {
+    char buffer[1024];
+    ssize_t n;
+    do {
+        n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        if (n == 0) errno = ESRCH;
+        return false;
+    }
+    if (!Process_Parse_Stat(std::string_view(buffer, static_cast<std::size_t>(n)), stat)) {
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+bool Process_Read_Stat(pid_t pid, Process_Stat& stat) {
+    const int fd = Process_Open_Stat(pid);
+    if (fd < 0) return false;
+    struct stat st {};
+    Process_Stat s;
+    s.Owner = ::fstat(fd, &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+    const bool read = Process_Read_Stat_File(fd, s);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    if (read) stat = s;
+    return read;
+}
+
+long Process_Clock_Ticks() {
+    static const long ticks = [] {
+        const long t = ::sysconf(_SC_CLK_TCK);
+        return t > 0 ? t : 100;
+    }();
+    return ticks;
+}
+
+std::string Process_Exe_Name(pid_t pid) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return {};
+    }
+    char target[PATH_MAX];
+    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+    if (n <= 0) return {};
+    std::string path(target, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 260) name.resize(260);
+    return name;
+}

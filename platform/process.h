@@ -1,0 +1,83 @@
+// Outside processes that the program starts and watches: a shell script started in a session of its
+// own, and any process looked at through /proc. A started script is never waited on: the caller keeps
+// its pid and a pidfd (a descriptor that names that one process, so a reused pid is never taken for
+// it), reaps it without blocking from the idle work, and signals its process group (the session's,
+// whose id is the script's pid).
+//
+// Nothing here blocks, shows anything or keeps state; failures come back as an errno value and a
+// short text saying what failed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// A started script: its pid (the leader of its own session and process group) and a pidfd on it.
+struct Process_Child {
+    pid_t Pid = 0;
+    int Pidfd = -1;
+};
+
+// Starts `shell` (an absolute path, such as /bin/sh) with the one argument `script` (an absolute
+// path) in a new session, the current folder `folder` (absolute), standard input /dev/null, standard
+// output and error appended to `log_path` (created 0644 when missing), and no other descriptor of
+// the program open in it. The program's environment is passed on. True with `child` filled; false
+// with `error` (errno) and `failure` saying what could not be done; nothing runs then.
+bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
+                          const std::string& log_path, Process_Child& child, int& error,
+                          std::string& failure);
+
+// A pidfd on the process `pid`, -1 with errno set when there is none (ESRCH: no such process).
+int Process_Open(pid_t pid);
+
+// Closes a pidfd; a value below 3 (none, or a standard stream) is left alone.
+void Process_Close(int pidfd);
+
+// Whether the process of the pidfd has ended (the pidfd has turned readable). 1 ended, 0 running,
+// -1 when the pidfd cannot be asked (errno set).
+int Process_Ended(int pidfd);
+
+// Reaps the child `pid` when it has ended, without waiting. 1 reaped (`status` holds waitpid's
+// status), 0 still running, -1 not a child of this program (or already reaped).
+int Process_Reap(pid_t pid, int& status);
+
+// Sends `signal` to the process group `pgid` (> 1). 0, or the errno of the failure.
+int Process_Signal_Group(pid_t pgid, int signal);
+
+// Whether any process of the group `pgid` (> 1) still exists (zombies included).
+bool Process_Group_Exists(pid_t pgid);
+
+// What /proc/<pid>/stat tells of a process. Times are in clock ticks (Process_Clock_Ticks per second).
+struct Process_Stat {
+    char State = '?'; // R running, S sleeping, T stopped, Z zombie, ...
+    pid_t Parent = 0;
+    pid_t Group = 0;
+    pid_t Session = 0;
+    std::uint64_t User_Ticks = 0;
+    std::uint64_t System_Ticks = 0;
+    std::uint64_t Start_Ticks = 0; // since boot
+    uid_t Owner = 0;               // the owner of /proc/<pid>
+};
+
+// Reads /proc/<pid>/stat and the owner of /proc/<pid>. False (errno set) when the process does not
+// exist or the file does not have the expected form.
+bool Process_Read_Stat(pid_t pid, Process_Stat& stat);
+
+// Parses the text of a /proc/<pid>/stat file (the command name may hold blanks and parentheses).
+// False when it does not have the expected form. Owner stays as it came in.
+bool Process_Parse_Stat(std::string_view text, Process_Stat& stat);
+
+// /proc/<pid>/stat opened (close-on-exec) for reading again and again: the descriptor keeps naming
+// that one process, and reads fail (ESRCH) once it has gone. -1 with errno set when it cannot be
+// opened.
+int Process_Open_Stat(pid_t pid);
+// Reads such a descriptor from its start into `stat` (Owner left as it came in).
+bool Process_Read_Stat_File(int fd, Process_Stat& stat);
+
+// The clock ticks per second of Process_Stat's times.
+long Process_Clock_Ticks();
+
+// The base name of the process's executable (/proc/<pid>/exe), at most 260 bytes; empty with errno
+// set when it cannot be read (EACCES for another user's process, ENOENT when it has gone).
+std::string Process_Exe_Name(pid_t pid);
