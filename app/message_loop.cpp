@@ -4,6 +4,8 @@
 #include "app/project_window_display.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
+#include "jobs/solver_children.h"
+#include "jobs/status_poll.h"
 #include "model/records/job_module.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
@@ -16,9 +18,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-#include <chrono>
-#include <sys/stat.h>
 
 Key_Route_Targets Key_Routes;
 Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
@@ -300,12 +299,6 @@ std::unique_ptr<Loop_Filter>& Installed_Filter() {
     return filter;
 }
 
-std::int32_t Tick_Tenths() {
-    using namespace std::chrono;
-    return static_cast<std::int32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() / 100);
-}
-
 } // namespace
 
 bool Key_Message::System() const { return Alt || Key == Qt::Key_F10; }
@@ -563,7 +556,8 @@ void Idle_Work() {
     const bool minimised = Frame_Minimised();
     if (!minimised && Pane_Visible(WINDOW_JOB) && Window[WINDOW_JOB].Show != 0 && JOB.Tab_Index == 0 &&
         JOB.Job.State == JOB_STATE_POLLED)
-        Solver_Status_Poll(JOB.Job.JobPath.View(), "U", JOB_PATH_LENGTH);
+        Solver_Status_Poll(JOB.Job.JobPath.View(), "U");
+    Solver_Idle_Work(); // started solvers reaped, stops carried out
     if (minimised || Mouse_Drag.Wheel_Marker != 0) return;
     if ((Select.Mouse & 0xFFFF) != 0) return; // a view drag runs
     if (Result_Watch == 1) {
@@ -605,18 +599,6 @@ void Message_Loop_Stop() {
 }
 
 // ---- Services of other parts of the program ----
-
-void Solver_Status_Poll(std::string_view path, std::string_view mode, int, std::int32_t) {
-    if (mode != "U") return;
-    Job_Record& job = JOB.Job;
-    const std::int32_t tick = Tick_Tenths();
-    if (tick - job.Last_Poll_Tick < 5 && tick >= job.Last_Poll_Tick) return;
-    job.Last_Poll_Tick = tick;
-    struct stat st {};
-    if (path.empty() || ::stat(std::string(path).c_str(), &st) != 0) {
-        if (job.RunState == JOB_RUN_FROM_SAVE) job.State = JOB_STATE_NONE;
-    }
-}
 
 void Read_QUELM3D_Q3DSRF(std::string_view, std::string_view, int, std::int32_t) {}
 

@@ -138,10 +138,6 @@ extern std::int32_t Result_Watch;
 // 2 workpiece only.
 extern std::int32_t Play_Fit_Mode;
 
-// Polls the running solver's status file (mode "U" only): at most one attempt every 500 ms; a
-// missing file ends the polling of a job set up from a saved project. Reading the file's values is
-// the job manager's and not done here.
-void Solver_Status_Poll(std::string_view path, std::string_view mode, int length, std::int32_t flag = 0);
 // Re-reading a result file the solver changed (mode "U"). The result readers are not part of the
 // program yet: these do nothing.
 void Read_QUELM3D_Q3DSRF(std::string_view path, std::string_view mode, int length, std::int32_t flag);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::int32_t JOB_STATE_AFTER_OPEN = 5;
 constexpr int RESULT_ENTRY = 6; // the result's entry in the project and save-as tables
 
 Second_Instance_Starter Starter;

@@ -1,6 +1,7 @@
 #include "app/program_wiring.h"
 
 #include "app/document_windows.h"
+#include "app/exit_handler.h"
 #include "app/frame_layout.h"
 #include "app/frame_menu.h"
 #include "app/frame_window.h"
@@ -28,6 +29,8 @@
 #include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
 #include "jobs/analysis_launch.h"
+#include "jobs/job_state.h"
+#include "jobs/solver_run.h"
 #include "model/bodies/auto_grid.h"
 #include "model/bodies/auto_layer.h"
 #include "model/bodies/model_information.h"
@@ -39,6 +42,7 @@
 #include "model/dxf/profile_transfer.h"
 #include "model/post_view/post_window_upkeep.h"
 #include "model/post_view/window_state_menu.h"
+#include "model/project/job_run.h"
 #include "model/project/project_info_properties.h"
 #include "model/project/shortcut_toolbar.h"
 #include "model/records/job_module.h"
@@ -79,6 +83,7 @@
 #include "model/workspace/record_openers.h"
 #include "model/workspace/workspace_condition_commands.h"
 #include "platform/hook_registry.h"
+#include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
 #include "ui/bodies/auto_grid_dialog.h"
@@ -317,7 +322,7 @@ void Frame_Install() {
         // The case name comes without its extension already.
         Frame_Caption_Set(Open_Frame_Caption(case_name, MsgBox_Text_Of(MsgBox.Caption), dimension, true));
     };
-    sinks.Set_Job_State = JOB_Set_State;
+    sinks.Set_Job_State = [](std::int32_t state) { JOB_Set_State(state); };
     sinks.Read_Result = Open_Case_Read_Result;
     sinks.Show_Result_Panes = Open_Case_Show_Panes;
     sinks.Keep_Result_File_Time = [](std::int32_t) { Result_File_Keep_Time(); };
@@ -507,9 +512,8 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"E3D_Set_Die_Analysis_Run_Hook", "the analyses"},
     {"E3D_Set_Springback_Run_Hook", "the analyses"},
     {"E2D_Set_Springback_Run_Hook", "the analyses"},
-    {"JOB_Set_Run_Simulation_Hook", "the job run"},
-    {"JOB_Set_Process_Command_Hook", "the job run (the solver's process commands of the job monitor)"},
-    {"JOB_Set_Process_Close_Hook", "the job run (the solver processes)"},
+    {"JOB_Set_Process_Command_Hook", "the job monitor joined to the job manager (its process commands)"},
+    {"JOB_Set_View_Sinks", "the job monitor joined to the job manager (its toolbar and cells)"},
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
      "the result readers (the post view's step, sections, flow lines, mirror copies)"},
@@ -634,7 +638,26 @@ void Stage_Windows_Install() {
     PRJ_Set_Stage_Window_Sinks(std::move(sinks));
 }
 
+void Jobs_Install() {
+    // Run saves the project and starts its solver script; the job pane shows the run.
+    JOB_Set_Run_Simulation_Hook([](Window_Key dialog, std::int32_t& result) {
+        Solver_Run_Acts acts;
+        acts.Mesh_Running_Check = Die_Mesh_Running_Check;
+        acts.Save_Project = [] { return Save_Project(1); };
+        acts.Show_Job_Pane = [] { Toggle_Tool_Window_Command(-4); };
+        acts.Post_View_Emptied = [] {
+            if (Pane_Exists(WINDOW_POSTPROCESSING)) Pane_Contents(WINDOW_POSTPROCESSING)->update();
+        };
+        Solver_Run(dialog, result, acts);
+    });
+    // The job record's Process_Handle is a pidfd on the solver.
+    JOB_Set_Process_Close_Hook([](Job_Process_Handle handle) { Process_Close(static_cast<int>(handle)); });
+    // A save, an open or the job pane rebuilt the job: poll it once and redraw the monitor.
+    JOB_Set_State_Follow_Sink(JOB_Set_State_Follow);
+}
+
 void Program_Window_Wiring_Install() {
+    Jobs_Install();
     Dialogs_Install();
     Frame_Install();
     Stage_Windows_Install();

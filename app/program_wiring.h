@@ -27,6 +27,7 @@ void Condition_Dialogs_Install(); // friction, heat, die-type and press dialogs 
 void Forming_Commands_Install();  // the forming item's popup and dialog
 void Insert_Commands_Install();   // the workspace's insert commands
 void Stage_Windows_Install();     // the stage windows' acts and the selection highlight in them
+void Jobs_Install();              // the job manager's run, solver handles and the poll after a job rebuild
 
 // Takes back what the program must release before the application goes (the off-screen renderer)
 // and empties every hook again.

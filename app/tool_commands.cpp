@@ -66,8 +66,6 @@
 
 namespace {
 
-constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = 0;
-
 void Raise_Tool_Dialog(Window_Key key) { Raise_Tool_Widget(Widget_Of(key)); }
 
 // Registers a tool dialog in its modeless slot (its Command takes Enter and Esc as OK and Cancel,

@@ -32,7 +32,6 @@ constexpr int OPEN_TABLE = FILE_NAME_TABLE_PROJECT;
 constexpr int SAVE_TABLE = 2;
 constexpr int CONDITION_SLOT = 4;
 constexpr int INFORMATION_SLOT = 5;
-constexpr std::int32_t JOB_STATE_AFTER_OPEN = 5;
 
 Open_Case_Sinks Sinks;
 

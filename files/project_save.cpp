@@ -24,6 +24,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/recent_files.h"
+#include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/safe_file.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -272,9 +274,25 @@ bool Project_Holds_Records() {
            PRJ.nHeatDIES > 0 || PRJ.nTypeDIES > 0 || PRJ.nWPCS > 0 || PRJ.nUDIE > 0 || PRJ.nLDIE > 0;
 }
 
+namespace {
+
+std::function<void()>& Set_State_Follow() {
+    static std::function<void()> sink;
+    return sink;
+}
+
+const Hook_Registration JOB_Set_State_Follow_Sink_Registration(
+    "JOB_Set_State_Follow_Sink", [] { return static_cast<bool>(Set_State_Follow()); },
+    [] { Set_State_Follow() = {}; });
+
+} // namespace
+
 void JOB_Set_State(std::int32_t state) {
     JOB_Clear_Record(JOB.Job);
     JOB.Job.InputPath.Set(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
     JOB_Setup_Record(JOB);
     JOB.Job.RunState = static_cast<std::int8_t>(state);
+    if (Set_State_Follow()) Set_State_Follow()();
 }
+
+void JOB_Set_State_Follow_Sink(std::function<void()> sink) { Set_State_Follow() = std::move(sink); }

@@ -11,10 +11,12 @@
 // PRJ_Type_Is_2D(PRJ.Info.Type).
 #pragma once
 
+#include "model/records/job_module.h"
 #include "model/records/project_info.h"
 #include "model/shell/file_names.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +30,6 @@ constexpr int PROJECT_INFORMATION_ENTRY = 5;
 constexpr int PROJECT_RESULT_ENTRY = 6;
 constexpr int PROJECT_SPF_ENTRY = 7;
 constexpr int PROJECT_LIST_ENTRY = 8;
-
-// The job state the save and open commands give the job after they ran.
-constexpr std::int32_t JOB_STATE_AFTER_SAVE = 5;
 
 // The full path of entry `entry` of table `table`: folder followed by name.
 std::string Project_Entry_Path(int table, int entry);
@@ -109,6 +108,9 @@ bool Project_Holds_Records();
 
 // The job of the open project set up again from the save table's result file: a held solver process
 // handle is released, the job record is cleared and rebuilt for the result file's status file, and
-// the job's run state becomes `state`. The status-file read and the job monitor's refresh are the job
-// manager's.
+// the job's run state becomes `state` (JOB_STATE_AFTER_SAVE, JOB_STATE_AFTER_OPEN or
+// JOB_STATE_PANE_FOR_RUN of model/records/job_module.h). Then the sink the job manager installs polls
+// the status file once and redraws the job monitor.
 void JOB_Set_State(std::int32_t state);
+// Installs what JOB_Set_State does after rebuilding the record (an empty function removes it).
+void JOB_Set_State_Follow_Sink(std::function<void()> sink);

@@ -25,13 +25,19 @@ constexpr std::uint8_t JOB_STATE_SHOWN = 1;  // shown but not polled: finished, 
 constexpr std::uint8_t JOB_STATE_POLLED = 2; // shown and polled: set up or running
 
 // RunState: what the status file and the process check last said.
-constexpr std::int8_t JOB_RUN_NOT_READ = 0; // set up, status file not read yet
-constexpr std::int8_t JOB_RUN_RUNNING = 1;  // "Running..."
-constexpr std::int8_t JOB_RUN_SUCCESS = 2;  // "Success...", both percentages 100
-constexpr std::int8_t JOB_RUN_ENDED = 3;    // the solver process ended before completion
-constexpr std::int8_t JOB_RUN_PAUSED = 4;   // "Paused..."
-constexpr std::int8_t JOB_RUN_FROM_SAVE =
-    5; // set up from the saved project; a missing status file ends polling
+constexpr std::int8_t JOB_RUN_NOT_READ = 0;  // set up, status file not read yet
+constexpr std::int8_t JOB_RUN_RUNNING = 1;   // "Running..."
+constexpr std::int8_t JOB_RUN_SUCCESS = 2;   // "Success...", both percentages 100
+constexpr std::int8_t JOB_RUN_ENDED = 3;     // the solver process ended before completion
+constexpr std::int8_t JOB_RUN_PAUSED = 4;    // "Paused..."
+constexpr std::int8_t JOB_RUN_FROM_SAVE = 5; // set up from the saved or opened project; a missing
+                                             // status file ends polling
+
+// The run states JOB_Set_State gives the job: after a save, after an open, and when the job pane is
+// created for a solver run.
+constexpr std::int32_t JOB_STATE_AFTER_SAVE = JOB_RUN_FROM_SAVE;
+constexpr std::int32_t JOB_STATE_AFTER_OPEN = JOB_RUN_FROM_SAVE;
+constexpr std::int32_t JOB_STATE_PANE_FOR_RUN = JOB_RUN_NOT_READ;
 
 // Positions of the Changed flags, one per displayed value: 1 = redraw its cell.
 enum Job_Changed_Flag : int {
@@ -70,7 +76,7 @@ struct Job_Record {
     Fixed_Text<JOB_PATH_LENGTH> Folder;     // the input file's folder, with its trailing '/'
     Fixed_Text<JOB_PATH_LENGTH> SolverPath; // the folder as the monitor last showed it; no reset
     std::int32_t ProcessId = 0;             // first value of status line 1; 0 until the solver writes it
-    Job_Process_Handle Process_Handle = 0;  // held by the monitor; closed when the record is cleared
+    Job_Process_Handle Process_Handle = 0;  // a pidfd on ProcessId's process; closed when cleared
     std::uint8_t Name_Checked = 0;          // 1 once the solver-name check accepted the process
     std::int8_t RunState = JOB_RUN_NOT_READ;
     std::int8_t Overall = 0;        // overall progress, percent (first value of status line 2)
@@ -83,10 +89,14 @@ struct Job_Record {
     Fixed_Text<JOB_MESSAGE_LENGTH> Message; // the solver's last message; "Unknown..." after set-up
     std::int64_t Job_Size = 0;              // status line 3, bytes
     Fixed_Text<JOB_PATH_LENGTH> InputPath;  // the solver's input file: folder, case and extension
-    std::int64_t WriteTime = 0;             // last-write time of the status file when it was last read
-    std::int64_t CPU_Time = 0;              // the solver's CPU time, 100-ns units, as last shown
-    Job_Time_Parts CPU_Time_Parts;          // the same broken down; cleared when the status file is missing
-    std::int32_t Last_Poll_Tick = 0;        // tenths of a second; polls are at least 0.5 s apart
+    // Last-write time of the status file when it was last read: st_mtim in nanoseconds since the
+    // epoch, compared for equality only.
+    std::int64_t WriteTime = 0;
+    std::int64_t CPU_Time = 0;     // the solver's CPU time, 100-ns units, as last shown
+    Job_Time_Parts CPU_Time_Parts; // the same broken down; cleared when the status file is missing
+    // Tenths of a second of the job clock (an unsigned 32-bit count kept in these bits); polls are at
+    // least 0.5 s apart, the difference taken unsigned so that the count's wrap never stops them.
+    std::int32_t Last_Poll_Tick = 0;
     std::uint8_t Changed[JOB_CHANGED_COUNT] = {}; // positions: Job_Changed_Flag
 };
 

@@ -4,7 +4,6 @@
 #include "app/message_loop.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
-#include "model/records/job_module.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/interaction_state.h"
@@ -350,22 +349,4 @@ TEST(Pst_Play_Step, StepsStayInTheDirectoryAndRepeatStartsOver) {
     }
     PST.Play.State = 0;
     PST_Reset_Step_Directory(PST.Step);
-}
-
-TEST(Solver_Status_Poll, AMissingStatusFileEndsAJobFromASavedProjectAtMostTwiceASecond) {
-    JOB_Init(JOB);
-    JOB.Job.State = JOB_STATE_POLLED;
-    JOB.Job.RunState = JOB_RUN_FROM_SAVE;
-    Solver_Status_Poll("/nonexistent/part.q3djob", "R", JOB_PATH_LENGTH);
-    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED); // only mode "U" polls
-    Solver_Status_Poll("/nonexistent/part.q3djob", "U", JOB_PATH_LENGTH);
-    EXPECT_EQ(JOB.Job.State, JOB_STATE_NONE);
-    JOB.Job.State = JOB_STATE_POLLED;
-    Solver_Status_Poll("/nonexistent/part.q3djob", "U", JOB_PATH_LENGTH); // within 500 ms
-    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
-    JOB.Job.RunState = JOB_RUN_RUNNING;
-    JOB.Job.Last_Poll_Tick -= 5;
-    Solver_Status_Poll("/nonexistent/part.q3djob", "U", JOB_PATH_LENGTH);
-    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED); // a running solver has not written it yet
-    JOB_Init(JOB);
 }

@@ -1,0 +1,21 @@
+// The job manager's own box texts in the five user-interface languages (English where a language
+// has no version of its own), and the error box that shows them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum Job_Text_Id : int {
+    JOB_TEXT_START_FAILED,  // %1 what failed and why
+    JOB_TEXT_PAUSE_FAILED,  // %1 why
+    JOB_TEXT_RESUME_FAILED, // %1 why
+    JOB_TEXT_STOP_FAILED,   // %1 why
+    JOB_TEXT_OFFLINE_RUN,   // the online edition working offline
+    JOB_TEXT_COUNT
+};
+
+// The text in the language of Language_Index, "%1" replaced by `argument`.
+std::string Job_Text(Job_Text_Id id, std::string_view argument = {});
+
+// Shows the text in a task-modal error box through the message-box hook.
+void Job_Error_Box(std::string_view text);

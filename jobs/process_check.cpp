@@ -1,0 +1,198 @@
+#include "jobs/process_check.h"
+
+#include "jobs/solver_children.h"
+#include "model/records/job_module.h"
+#include "platform/process.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> SOLVER_STEMS = {"QUELM", "DWK", "Wrnq", "Q2D", "Q3D"};
+
+bool Begins_With_No_Case(std::string_view name, std::string_view stem) {
+    if (name.size() < stem.size()) return false;
+    for (std::size_t i = 0; i < stem.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(name[i])) !=
+            std::toupper(static_cast<unsigned char>(stem[i])))
+            return false;
+    return true;
+}
+
+// /proc/<pid>/stat of the kept process, held open between polls: the times are read with one pread.
+struct Stat_File {
+    Job_Process_Handle Handle = 0;
+    std::int32_t Pid = 0;
+    int Fd = -1;
+};
+
+Stat_File& Kept_Stat() {
+    static Stat_File file;
+    return file;
+}
+
+void Drop_Stat_File() {
+    Stat_File& f = Kept_Stat();
+    if (f.Fd >= 0) ::close(f.Fd);
+    f = Stat_File{};
+}
+
+// The times of the kept process; false when they cannot be read.
+bool Kept_Process_Stat(const Job_Record& job, Process_Stat& stat) {
+    Stat_File& f = Kept_Stat();
+    if (f.Fd >= 0 && f.Handle == job.Process_Handle && f.Pid == job.ProcessId &&
+        Process_Read_Stat_File(f.Fd, stat))
+        return true;
+    Drop_Stat_File();
+    const int fd = Process_Open_Stat(job.ProcessId);
+    if (fd < 0) return false;
+    // Opened while the kept process lives, so it is that process's file.
+    if (Process_Ended(static_cast<int>(job.Process_Handle)) != 0 || !Process_Read_Stat_File(fd, stat)) {
+        ::close(fd);
+        return false;
+    }
+    f = Stat_File{job.Process_Handle, job.ProcessId, fd};
+    return true;
+}
+
+void Forget_Handle(Job_Record& job) {
+    if (job.Process_Handle != 0) Process_Close(static_cast<int>(job.Process_Handle));
+    job.Process_Handle = 0;
+    Drop_Stat_File();
+}
+
+void Running(Job_Record& job) {
+    job.RunState = JOB_RUN_RUNNING;
+    job.State = JOB_STATE_POLLED;
+    job.Message.Set("Running...");
+    job.End_Time.Clear();
+}
+
+void Ended(Job_Record& job, std::int32_t& refresh) {
+    job.RunState = JOB_RUN_ENDED;
+    job.State = JOB_STATE_SHOWN;
+    refresh = 1;
+    const std::string_view last = job.Message.View();
+    if (last.empty() || last == "Running...") job.Message.Set("Unknown...");
+    Forget_Handle(job);
+}
+
+// 1 taken for the solver, 0 not, -1 not to be told (another user's process whose executable is
+// hidden).
+int Identify(std::int32_t pid) {
+    Process_Stat stat;
+    if (Process_Read_Stat(pid, stat) && Solver_Started_Group(stat.Group)) return 1;
+    errno = 0;
+    const std::string name = Process_Exe_Name(pid);
+    if (name.empty()) return errno == EACCES || errno == EPERM ? -1 : 0;
+    for (std::string_view stem : SOLVER_STEMS)
+        if (Begins_With_No_Case(name, stem)) return 1;
+    return 0;
+}
+
+} // namespace
+
+std::int32_t Solver_Name_Check(std::int32_t pid) { return Identify(pid) == 1 ? 1 : 0; }
+
+std::string Job_Run_Time_Text(std::int64_t cpu_100ns) {
+    const std::int64_t seconds_total = cpu_100ns / 10000000;
+    const std::int64_t days = seconds_total / 86400;
+    const int hours = static_cast<int>(seconds_total / 3600 % 24);
+    const int minutes = static_cast<int>(seconds_total / 60 % 60);
+    const int seconds = static_cast<int>(seconds_total % 60);
+    char text[64];
+    if (days >= 2)
+        std::snprintf(text, sizeof text, "%5lld days %02d:%02d:%02d", static_cast<long long>(days), hours,
+                      minutes, seconds);
+    else if (days == 1)
+        std::snprintf(text, sizeof text, "%6lld day %02d:%02d:%02d", static_cast<long long>(days), hours,
+                      minutes, seconds);
+    else
+        std::snprintf(text, sizeof text, "           %02d:%02d:%02d", hours, minutes, seconds);
+    return text;
+}
+
+void Solver_Run_Time(std::int32_t& changed) {
+    changed = 0;
+    Job_Record& job = JOB.Job;
+    if (job.Process_Handle == 0) return;
+    Process_Stat stat;
+    if (!Kept_Process_Stat(job, stat)) return;
+    const long ticks = Process_Clock_Ticks();
+    const std::uint64_t t = stat.User_Ticks + stat.System_Ticks;
+    const std::int64_t cpu = static_cast<std::int64_t>(t / static_cast<std::uint64_t>(ticks) * 10000000 +
+                                                       t % static_cast<std::uint64_t>(ticks) * 10000000 /
+                                                           static_cast<std::uint64_t>(ticks));
+    if (cpu <= job.CPU_Time) return;
+    job.CPU_Time = cpu;
+    const std::int64_t s = cpu / 10000000;
+    Job_Time_Parts parts;
+    parts.Days = static_cast<std::int32_t>(s / 86400);
+    parts.Hours = static_cast<std::int32_t>(s / 3600 % 24);
+    parts.Minutes = static_cast<std::int32_t>(s / 60 % 60);
+    parts.Seconds = static_cast<std::int32_t>(s % 60);
+    const Job_Time_Parts& old = job.CPU_Time_Parts;
+    if (!(parts.Days > old.Days || parts.Hours > old.Hours || parts.Minutes > old.Minutes ||
+          parts.Seconds > old.Seconds))
+        return;
+    job.CPU_Time_Parts = parts;
+    job.Elapsed.Set(Job_Run_Time_Text(cpu));
+    changed = 1;
+}
+
+void Solver_Process_Check(std::int32_t& refresh) {
+    Job_Record& job = JOB.Job;
+    if (job.ProcessId == 0) {
+        Running(job);
+        refresh = 1;
+        return;
+    }
+    if (job.Overall == 100 && job.Current == 100) {
+        job.RunState = JOB_RUN_SUCCESS;
+        job.State = JOB_STATE_SHOWN;
+        job.Message.Set("Success...");
+        Forget_Handle(job);
+        refresh = 1;
+        return;
+    }
+    refresh = 0;
+    if (job.Process_Handle != 0) {
+        const int ended = Process_Ended(static_cast<int>(job.Process_Handle));
+        if (ended < 0) return;
+        if (ended == 1) return Ended(job, refresh);
+        if (job.Name_Checked == 0) {
+            if (Solver_Name_Check(job.ProcessId) == 0 ||
+                Process_Ended(static_cast<int>(job.Process_Handle)) != 0)
+                return Ended(job, refresh);
+            job.Name_Checked = 1;
+        }
+        std::int32_t changed = 0;
+        Solver_Run_Time(changed);
+        refresh = job.RunState == JOB_RUN_RUNNING ? changed : 1;
+        Running(job);
+        return;
+    }
+    const int pidfd = Process_Open(job.ProcessId);
+    if (pidfd < 0) return Ended(job, refresh);
+    job.Process_Handle = pidfd;
+    if (job.Name_Checked == 0) {
+        const int identity = Identify(job.ProcessId);
+        // The pidfd was opened first: a process that ended meanwhile is not taken for the one named.
+        if (Process_Ended(pidfd) != 0 || identity == 0) return Ended(job, refresh);
+        if (identity < 0) {
+            // Another user's process: shown as running, nothing kept to act on.
+            Forget_Handle(job);
+            Running(job);
+            refresh = 1;
+            return;
+        }
+        job.Name_Checked = 1;
+    }
+    Running(job);
+    refresh = 1;
+}

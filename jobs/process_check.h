@@ -1,0 +1,28 @@
+// The check of the solver process after each poll: the status file names the solver's pid; the
+// check settles whether that process still runs (a pidfd on it, kept in Process_Handle, turns
+// readable when it has ended, so a reused pid is never taken for it), whether it is a solver, and
+// how much processor time it used.
+//
+// A process is taken for the solver when it belongs to the process group the program started for
+// the run, or otherwise when its executable's name begins with one of the solver stems ("QUELM",
+// "DWK", "Wrnq", "Q2D", "Q3D", letter case ignored). A process of another user whose executable
+// cannot be read counts as running for as long as the status file says nothing else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Sets RunState, State, Message, End_Time and the kept handle of JOB.Job; refresh 1 when the monitor
+// should be redrawn.
+void Solver_Process_Check(std::int32_t& refresh);
+
+// Rebuilds Elapsed from the kept process's CPU time when a whole second part of it grew; changed 1
+// then.
+void Solver_Run_Time(std::int32_t& changed);
+
+// 1 when the process `pid` is taken for the solver (see above), else 0.
+std::int32_t Solver_Name_Check(std::int32_t pid);
+
+// The run-time text of a CPU time in 100-ns units: "    3 days 04:05:06", "     1 day 04:05:06",
+// "           00:00:07" (days, hours, minutes and seconds; milliseconds dropped).
+std::string Job_Run_Time_Text(std::int64_t cpu_100ns);

@@ -1,0 +1,79 @@
+#include "jobs/process_control.h"
+
+#include "jobs/process_check.h"
+#include "jobs/solver_children.h"
+#include "platform/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A pidfd on the job's status-file process that stays valid while it is used: the kept one
+// duplicated, or a new one.
+int Job_Pidfd(const Job_Record& job) {
+    if (job.Process_Handle != 0) {
+        const int fd = ::fcntl(static_cast<int>(job.Process_Handle), F_DUPFD_CLOEXEC, 3);
+        if (fd >= 0) return fd;
+    }
+    return Process_Open(job.ProcessId);
+}
+
+} // namespace
+
+pid_t Solver_Control_Group(const Job_Record& job, std::string& why) {
+    why.clear();
+    if (job.ProcessId <= 1) {
+        const pid_t ours = Solver_Current_Group();
+        if (ours > 1) return ours;
+        why = "no solver process is known yet";
+        return 0;
+    }
+    const int pidfd = Job_Pidfd(job);
+    Process_Stat stat;
+    const bool known = pidfd >= 0 && Process_Read_Stat(job.ProcessId, stat) && Process_Ended(pidfd) == 0;
+    Process_Close(pidfd);
+    if (!known) {
+        why = "the solver process " + std::to_string(job.ProcessId) + " has ended";
+        return 0;
+    }
+    if (Solver_Started_Group(stat.Group)) return stat.Group;
+    if (Solver_Name_Check(job.ProcessId) == 0) {
+        why = "the process " + std::to_string(job.ProcessId) + " named by the status file is no solver";
+        return 0;
+    }
+    if (stat.Owner != ::getuid()) {
+        why = "the solver process " + std::to_string(job.ProcessId) + " belongs to another user";
+        return 0;
+    }
+    if (stat.Group <= 1 || stat.Group == ::getpgrp() || stat.Session == ::getsid(0)) {
+        why = "the solver process " + std::to_string(job.ProcessId) + " runs in the program's own group";
+        return 0;
+    }
+    return stat.Group;
+}
+
+std::int32_t Solver_Suspend_Resume(const Job_Record& job, std::int32_t resume, std::string& why) {
+    const pid_t group = Solver_Control_Group(job, why);
+    if (group == 0) return 0;
+    const int error = Process_Signal_Group(group, resume != 0 ? SIGCONT : SIGSTOP);
+    if (error != 0) {
+        why = std::string("the signal could not be sent: ") + std::strerror(error);
+        return 0;
+    }
+    return 1;
+}
+
+bool Solver_Stop(const Job_Record& job, std::string& why) {
+    const pid_t group = Solver_Control_Group(job, why);
+    if (group == 0) return false;
+    const int error = Solver_Stop_Group(group, Solver_Started_Group(group) ? -1 : Job_Pidfd(job));
+    if (error != 0) {
+        why = std::string("the signal could not be sent: ") + std::strerror(error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+// The solver runs this program started: each a shell script in a session and process group of its
+// own (platform/process.h). The idle work reaps them without waiting and carries out a pending stop:
+// SIGTERM to the whole group at once, SIGKILL to what is left of it when the grace has passed. A
+// run's leader is reaped only when no stop of its group is pending, so the group's number cannot be
+// taken by another process while a signal may still be sent to it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+// The exit code a stopped solver is recorded with.
+constexpr std::uint32_t SOLVER_STOP_EXIT_CODE = 0xDEADBEEF;
+
+// Starts /bin/sh with `script` in `folder` (both absolute), output appended to `log_path`. False
+// with `failure` saying what failed and why; nothing runs then.
+bool Solver_Start(const std::string& script, const std::string& folder, const std::string& log_path,
+                  std::string& failure);
+
+// The process group of the run started last while any process of it lives (its leader not reaped),
+// else 0.
+pid_t Solver_Current_Group();
+
+// Whether `group` is the group of a run this program started whose leader is not reaped yet.
+bool Solver_Started_Group(pid_t group);
+
+// Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
+// SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.
+// `leader_pidfd` (or -1) is a pidfd on a process of the group that this module then owns: for a
+// group the program did not start, the kill is sent only while that process lives. 0, or the errno
+// of the SIGTERM.
+int Solver_Stop_Group(pid_t group, int leader_pidfd);
+
+// The grace between SIGTERM and SIGKILL, 5000 ms; tests shorten it.
+std::int64_t Solver_Stop_Grace_Ms();
+void Solver_Set_Stop_Grace_Ms(std::int64_t ms);
+
+// Reaps ended runs and sends the SIGKILLs that are due. Called from every idle pass.
+void Solver_Idle_Work();
+
+// The exit code of the last reaped run: SOLVER_STOP_EXIT_CODE after a stop, else its exit status
+// (128 + the signal when a signal ended it); 0 while none was reaped.
+std::uint32_t Solver_Last_Exit_Code();
+
+// How many started runs are not reaped yet.
+int Solver_Unreaped_Count();

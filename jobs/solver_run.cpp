@@ -1,0 +1,94 @@
+#include "jobs/solver_run.h"
+
+#include "files/project_save.h"
+#include "jobs/job_texts.h"
+#include "jobs/solver_children.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/job_module.h"
+#include "model/records/online_module.h"
+#include "model/records/project_record.h"
+#include "model/tools/distance_measure.h"
+#include "model/tree/item_command_notes.h"
+#include "platform/hooks.h"
+
+#include <string>
+
+namespace {
+
+File_Name_Entry& Save_Entry(int entry) { return File_Names.Table[PROJECT_SAVE_TABLE][entry]; }
+
+void Run_File(VEQ_Run_File& file, int entry) {
+    file.Folder.Set(Save_Entry(entry).Folder.View());
+    file.Name.Set(Save_Entry(entry).Name.View());
+}
+
+void Online_Run(const Solver_Run_Acts& acts) {
+    if ((VEQ_Module.Online_State & 0xFFFF) == VEQ_LOGIN_OFFLINE) {
+        Job_Error_Box(Job_Text(JOB_TEXT_OFFLINE_RUN));
+        return;
+    }
+    if (!acts.Save_Project || acts.Save_Project() < 0) return;
+    VEQ_Run_Files& files = VEQ_Module.Run_Files;
+    Run_File(files.Project, PROJECT_FILE_ENTRY);
+    Run_File(files.Condition, PROJECT_CONDITION_ENTRY);
+    Run_File(files.Information, PROJECT_INFORMATION_ENTRY);
+    Run_File(files.Result, PROJECT_RESULT_ENTRY);
+    Run_File(files.Post, PROJECT_SPF_ENTRY);
+    Run_File(files.List, PROJECT_LIST_ENTRY);
+    VEQ_Module.Run_Picture_Folder.Set(Save_Entry(PROJECT_FILE_ENTRY).Folder.View());
+    const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
+    const bool coupled = PRJ.Info.Problem > 1;
+    VEQ_Module.Run_Kind = two_d ? (coupled ? 2 : 1) : (coupled ? 7 : 6);
+    // The submission to the service is the online pane's, not part of this program yet.
+    Tell_Not_Available("Online: Run");
+}
+
+} // namespace
+
+bool Solver_Run_Paths(std::string& script, std::string& folder, std::string& log, std::string& failure) {
+    const File_Name_Entry& entry = Save_Entry(PROJECT_SCRIPT_ENTRY);
+    folder = std::string(entry.Folder.View());
+    const std::string name(entry.Name.View());
+    script = folder + name;
+    if (folder.empty() || folder[0] != '/' || name.empty()) {
+        failure = "the project's solver script \"" + script + "\" is no absolute path";
+        return false;
+    }
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::size_t dot = name.rfind('.');
+    log = folder + (folder == "/" ? "" : "/") + (dot == std::string::npos ? name : name.substr(0, dot)) +
+          ".log";
+    return true;
+}
+
+void Solver_Run(Window_Key, std::int32_t& result, const Solver_Run_Acts& acts) {
+    result = 0;
+    std::int32_t free = 1;
+    if (acts.Mesh_Running_Check) acts.Mesh_Running_Check(free);
+    if (free < 0) return;
+    if (Edition != 0) return Online_Run(acts);
+
+    if (!acts.Save_Project || acts.Save_Project() < 0) return;
+    Job_Record& job = JOB.Job;
+    JOB_Clear_Record(job);
+    job.InputPath.Set(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
+    JOB_Setup_Record(JOB);
+    JOB_Delete_Job_File(job);
+
+    if (PRJ.Process.First_Step == 1) {
+        // An initial run rewrites the result from its start: nothing of the old one stays shown.
+        Project_Post_Data_Empty();
+        Measure_Reset();
+        Color_Set_Defaults(1);
+        Set_Status_Text("");
+        if (acts.Post_View_Emptied) acts.Post_View_Emptied();
+    }
+
+    std::string script, folder, log, failure;
+    if (!Solver_Run_Paths(script, folder, log, failure) || !Solver_Start(script, folder, log, failure)) {
+        Job_Error_Box(Job_Text(JOB_TEXT_START_FAILED, failure));
+        return;
+    }
+    if (acts.Show_Job_Pane) acts.Show_Job_Pane();
+    result = 1;
+}

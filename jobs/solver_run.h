@@ -1,0 +1,39 @@
+// Run: the simulation of the open project started on this machine. The project is saved (which
+// writes the solver script, files/batch_files.h), the job record is set up for the run's status file
+// and the status file of an earlier run deleted, an initial run empties the post-processing data,
+// and the script is started by /bin/sh in the project folder in a session of its own, its output
+// going to "<case>.log" beside it (jobs/solver_children.h). The program never waits on it: the poll
+// follows it (jobs/status_poll.h).
+//
+// In the online edition the run is refused while working offline ("You can not run in offline
+// mode"); otherwise the project is saved and its files named by role for the service
+// (VEQ_Module.Run_Files); the hand-over to the online pane and the preview pictures are not part of
+// this program yet, and the user is told so.
+#pragma once
+
+#include "base/window_key.h"
+
+#include <cstdint>
+#include <functional>
+
+// What the run needs of the program's windows.
+struct Solver_Run_Acts {
+    // -1 (after its message) while the die mesh generation runs, else 1.
+    std::function<void(std::int32_t& status)> Mesh_Running_Check;
+    // Saves the project without asking (a project without a file asks for one); negative when the
+    // project was not saved.
+    std::function<std::int32_t()> Save_Project;
+    // Shows the job pane, creating it (which sets the job up with state 0) when it does not exist.
+    std::function<void()> Show_Job_Pane;
+    // Redraws the post-processing view after the post data were emptied.
+    std::function<void()> Post_View_Emptied;
+};
+
+// The run (installed as JOB_Run_Simulation, model/project/job_run.h). result: 0 nothing started (the
+// user was told why), 1 the solver started here.
+void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& acts);
+
+// The script of the run (folder and name of the save table's script entry), the folder it runs in
+// (without its trailing '/') and its log. False with `failure` when the names do not give absolute
+// paths.
+bool Solver_Run_Paths(std::string& script, std::string& folder, std::string& log, std::string& failure);

@@ -1,0 +1,437 @@
+// The solver's process end to end: fake solvers of our own (shell scripts that write the status file
+// the way a solver does) started as a run starts them, followed by the poll, and paused, resumed and
+// stopped through the job monitor's commands.
+#include "job_fixture.h"
+
+#include "files/project_save.h"
+#include "jobs/job_state.h"
+#include "jobs/process_check.h"
+#include "jobs/process_control.h"
+#include "jobs/solver_run.h"
+#include "model/records/online_module.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_names.h"
+
+#include <dirent.h>
+#include <functional>
+#include <sys/wait.h>
+
+namespace {
+
+// The status file written whole and then renamed, as a solver replaces it.
+const char* const STATUS_WRITER = R"(status() {
+  printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > case1.q3djob.new
+  mv case1.q3djob.new case1.q3djob
+}
+)";
+
+const std::string FINISHING =
+    std::string(STATUS_WRITER) +
+    "echo solver output\nstatus 10 20 Running...\nsleep 0.1\nstatus 60 70 Running...\n"
+    "sleep 0.1\nstatus 100 100 Finished\n";
+const std::string DYING = std::string(STATUS_WRITER) +
+                          "status 30 40 Running...\nstatus 30 40 'Diverged at step 3'\n"
+                          "exit 3\n";
+const std::string RUNNING =
+    std::string(STATUS_WRITER) + "while :; do status 50 50 Running...; sleep 0.05; done\n";
+const std::string RUNNING_DEAF = "trap '' TERM\n" + RUNNING;
+
+class Solver_Process_Test : public Job_Test {
+protected:
+    // The project's save table naming the script `name` and the result file in `case_folder`.
+    void Name_Project(const std::string& case_folder, const std::string& script_name) {
+        auto& table = File_Names.Table[PROJECT_SAVE_TABLE];
+        table[PROJECT_SCRIPT_ENTRY].Folder.Set(case_folder);
+        table[PROJECT_SCRIPT_ENTRY].Name.Set(script_name);
+        table[PROJECT_RESULT_ENTRY].Folder.Set(case_folder);
+        table[PROJECT_RESULT_ENTRY].Name.Set("case1.q3dsrf");
+    }
+    void TearDown() override {
+        File_Names_Reset(0);
+        PRJ.Process.First_Step = 0;
+        Job_Test::TearDown();
+    }
+
+    // Runs the project as Run does, with a save that succeeds.
+    std::int32_t Run() {
+        Solver_Run_Acts acts;
+        acts.Save_Project = [this] {
+            ++saves;
+            return std::int32_t{1};
+        };
+        acts.Show_Job_Pane = [this] { ++panes_shown; };
+        acts.Mesh_Running_Check = [](std::int32_t& status) { status = 1; };
+        std::int32_t result = -1;
+        Solver_Run(0, result, acts);
+        if (Solver_Current_Group() > 0) groups.push_back(Solver_Current_Group());
+        return result;
+    }
+
+    // Polls and does the idle work until `done` holds, at most `seconds` of real time.
+    bool Poll_Until(const std::function<bool()>& done, double seconds = 5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            Solver_Idle_Work();
+            Poll();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // The processes of the group and their /proc states.
+    static std::vector<Process_Stat> Group_Members(pid_t group) {
+        std::vector<Process_Stat> members;
+        DIR* d = ::opendir("/proc");
+        while (dirent* e = d ? ::readdir(d) : nullptr) {
+            const pid_t pid = static_cast<pid_t>(std::atoi(e->d_name));
+            Process_Stat s;
+            if (pid > 0 && Process_Read_Stat(pid, s) && s.Group == group) members.push_back(s);
+        }
+        if (d) ::closedir(d);
+        return members;
+    }
+    // Whether every process of the group that can still run (zombies cannot) is stopped, or none is.
+    static bool All_In_State(pid_t group, bool stopped) {
+        int live = 0;
+        for (const Process_Stat& s : Group_Members(group)) {
+            if (s.State == 'Z') continue;
+            ++live;
+            if ((s.State == 'T') != stopped) return false;
+        }
+        return live > 0;
+    }
+    static int Live_Members(pid_t group) {
+        int live = 0;
+        for (const Process_Stat& s : Group_Members(group)) live += s.State != 'Z';
+        return live;
+    }
+    static bool Wait_For(const std::function<bool()>& done) {
+        for (int i = 0; i < 250; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    int saves = 0;
+    int panes_shown = 0;
+};
+
+TEST_F(Solver_Process_Test, ARunFollowedToItsEnd) {
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", FINISHING);
+    Write(Status_Path(), "stale status of an earlier run\n");
+    ASSERT_EQ(Run(), 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(panes_shown, 1);
+    {
+        std::ifstream in(Status_Path());
+        std::string line;
+        std::getline(in, line);
+        EXPECT_NE(line, "stale status of an earlier run") << "the earlier run's status file was kept";
+    }
+    EXPECT_EQ(JOB.Job.JobPath.View(), Status_Path());
+    EXPECT_EQ(JOB.Job.Case.View(), "case1");
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    std::vector<int> overall_seen;
+    ASSERT_TRUE(Poll_Until([&] {
+        if (overall_seen.empty() || overall_seen.back() != JOB.Job.Overall)
+            overall_seen.push_back(JOB.Job.Overall);
+        return JOB.Job.RunState == JOB_RUN_SUCCESS;
+    }));
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(), "Success...");
+    EXPECT_EQ(JOB.Job.Process_Handle, 0);
+    EXPECT_NE(std::find(overall_seen.begin(), overall_seen.end(), 100), overall_seen.end());
+    // Its output went to the log beside it; once reaped nothing of it is left.
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
+    std::ifstream in(folder + "case1.log");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "solver output");
+    EXPECT_EQ(Solver_Last_Exit_Code(), 0u);
+}
+
+TEST_F(Solver_Process_Test, ASolverDyingEarlyEndsTheJobWithItsLastMessage) {
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", DYING);
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
+    EXPECT_EQ(Solver_Last_Exit_Code(), 3u);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(), "Diverged at step 3");
+    EXPECT_EQ(JOB.Job.Overall, 30);
+}
+
+TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", RUNNING);
+    ASSERT_EQ(Run(), 1);
+    const pid_t group = Solver_Current_Group();
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
+    EXPECT_EQ(JOB.Job.ProcessId, group); // the script wrote its own pid
+    EXPECT_NE(JOB.Job.Process_Handle, 0);
+    ASSERT_TRUE(Wait_For([&] { return Group_Members(group).size() >= 2; })) << "the script and its sleep";
+
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_PAUSED);
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(), "Paused...");
+    EXPECT_EQ(Changed_Count(), 4);
+    EXPECT_TRUE(Wait_For([&] { return All_In_State(group, true); })) << "not every process stopped";
+
+    JOB_Process_Command(JOB_COMMAND_RESUME);
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    EXPECT_EQ(JOB.Job.Message.View(), "Running...");
+    EXPECT_TRUE(Wait_For([&] { return All_In_State(group, false); })) << "a process stayed stopped";
+
+    // Stop of a paused job: it returns at once and the poll finds the end within the grace.
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
+    ASSERT_TRUE(Wait_For([&] { return All_In_State(group, true); }));
+    const std::int64_t stopped_at = now_ms;
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_LT(now_ms - stopped_at, Solver_Stop_Grace_Ms());
+    EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
+    // The group stays pinned (its leader unreaped) until the grace is over, for what may linger of it.
+    Solver_Idle_Work();
+    EXPECT_EQ(Solver_Unreaped_Count(), 1);
+    now_ms = stopped_at + Solver_Stop_Grace_Ms();
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
+    EXPECT_EQ(Solver_Last_Exit_Code(), SOLVER_STOP_EXIT_CODE);
+    EXPECT_TRUE(Wait_For([&] { return Live_Members(group) == 0; }));
+}
+
+TEST_F(Solver_Process_Test, AStopIgnoredIsForcedWhenTheGraceHasPassed) {
+    Solver_Set_Stop_Grace_Ms(300);
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", RUNNING_DEAF);
+    ASSERT_EQ(Run(), 1);
+    const pid_t group = Solver_Current_Group();
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.ProcessId > 1; }));
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Solver_Idle_Work();
+    EXPECT_GT(Live_Members(group), 0) << "SIGKILL before the grace";
+    now_ms += 300;
+    Solver_Idle_Work();
+    EXPECT_TRUE(Wait_For([&] {
+        Solver_Idle_Work();
+        return Live_Members(group) == 0;
+    }));
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+}
+
+TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithoutSignallingIt) {
+    // A `sleep` of its own session that this program did not start as a run.
+    Write(folder + "other.sh", "exec sleep 30\n");
+    Process_Child other;
+    int error = 0;
+    std::string failure;
+    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
+                                     error, failure))
+        << failure;
+    groups.push_back(other.Pid);
+    ASSERT_TRUE(Wait_For([&] { return Process_Exe_Name(other.Pid) == "sleep"; }));
+    Set_Up_Job();
+    Write(Status_Path(), std::to_string(other.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+    Poll();
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
+    EXPECT_EQ(JOB.Job.Process_Handle, 0);
+    // Nothing may be sent to it, whatever the record says.
+    JOB.Job.RunState = JOB_RUN_RUNNING;
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_NE(recorder.Boxes[0].Text.find("could not be paused"), std::string::npos)
+        << recorder.Boxes[0].Text;
+    EXPECT_NE(recorder.Boxes[0].Text.find("is no solver"), std::string::npos) << recorder.Boxes[0].Text;
+    EXPECT_NE(recorder.Boxes[1].Text.find("could not be stopped"), std::string::npos);
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING); // a failed command changes nothing
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Process_Stat s;
+    ASSERT_TRUE(Process_Read_Stat(other.Pid, s));
+    EXPECT_NE(s.State, 'T');
+    EXPECT_NE(s.State, 'Z');
+    Process_Signal_Group(other.Pid, SIGKILL);
+    int status = 0;
+    ::waitpid(other.Pid, &status, 0);
+    Process_Close(other.Pidfd);
+}
+
+TEST_F(Solver_Process_Test, AnAdoptedSolverOfThisUserIsControlledByItsGroup) {
+    // A solver left running by an earlier session of the program: named like one, in a session of
+    // its own, not started by this one.
+    std::filesystem::copy_file("/bin/sleep", folder + "Q3DFM_solver");
+    Write(folder + "adopted.sh", "exec \"" + folder + "Q3DFM_solver\" 30\n");
+    Process_Child adopted;
+    int error = 0;
+    std::string failure;
+    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "adopted.sh", folder, folder + "adopted.log",
+                                     adopted, error, failure));
+    groups.push_back(adopted.Pid);
+    ASSERT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == "Q3DFM_solver"; }));
+    Set_Up_Job(JOB_RUN_FROM_SAVE);
+    Write(Status_Path(), std::to_string(adopted.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+    Poll();
+    ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    EXPECT_EQ(JOB.Job.Name_Checked, 1);
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_TRUE(Wait_For([&] { return All_In_State(adopted.Pid, true); }));
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    int status = 0;
+    ASSERT_EQ(::waitpid(adopted.Pid, &status, 0), adopted.Pid);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    Process_Close(adopted.Pidfd);
+}
+
+TEST_F(Solver_Process_Test, ACaseNameWithBlanksQuotesAndCommandsRunsThatCaseOnly) {
+    const std::string case_folder = folder + "it's a \"case\" $(touch pwned1)/";
+    std::filesystem::create_directory(case_folder);
+    const std::string script = "my case '$(touch pwned2)` touch pwned3`.sh";
+    Name_Project(case_folder, script);
+    Write(case_folder + script, std::string(STATUS_WRITER) + "pwd > where.txt\nstatus 100 100 Done\n");
+    ASSERT_EQ(Run(), 1) << (recorder.Boxes.empty() ? "" : recorder.Boxes[0].Text);
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
+    std::ifstream where(case_folder + "where.txt");
+    std::string cwd;
+    std::getline(where, cwd);
+    EXPECT_EQ(cwd + "/", case_folder);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_SUCCESS; }));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name != "pwned1" && name != "pwned2" && name != "pwned3") << e.path();
+    }
+    EXPECT_TRUE(std::filesystem::exists(case_folder + "my case '$(touch pwned2)` touch pwned3`.log"));
+}
+
+TEST_F(Solver_Process_Test, ARunThatCannotStartSaysWhyAndStartsNothing) {
+    struct Case {
+        const char* name;
+        std::string folder, script;
+        const char* said;
+    } cases[] = {
+        {"missing script", folder, "absent.sh", "absent.sh cannot be read"},
+        {"script is a folder", folder, "sub", "cannot be read"},
+        {"relative folder", "work/", "case1.sh", "no absolute path"},
+        {"no script named", folder, "", "no absolute path"},
+    };
+    std::filesystem::create_directory(folder + "sub");
+    for (const Case& c : cases) {
+        recorder.Boxes.clear();
+        Name_Project(c.folder, c.script);
+        const int before = Solver_Unreaped_Count();
+        EXPECT_EQ(Run(), 0) << c.name;
+        EXPECT_EQ(Solver_Unreaped_Count(), before) << c.name;
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << c.name;
+        EXPECT_NE(recorder.Boxes[0].Text.find("The solver could not be started"), std::string::npos)
+            << c.name;
+        EXPECT_NE(recorder.Boxes[0].Text.find(c.said), std::string::npos)
+            << c.name << ": " << recorder.Boxes[0].Text;
+        EXPECT_EQ(panes_shown, 0) << c.name;
+    }
+}
+
+TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", "exit 0\n");
+    Solver_Run_Acts acts;
+    acts.Save_Project = [this] {
+        ++saves;
+        return std::int32_t{-9999};
+    };
+    std::int32_t result = -1;
+    // The die mesh generation runs: nothing saved.
+    acts.Mesh_Running_Check = [](std::int32_t& status) { status = -1; };
+    Solver_Run(0, result, acts);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(saves, 0);
+    // The save cancelled: the job untouched.
+    acts.Mesh_Running_Check = [](std::int32_t& status) { status = 1; };
+    JOB.Job.Message.Set("kept");
+    Solver_Run(0, result, acts);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(JOB.Job.Message.View(), "kept");
+    EXPECT_EQ(Solver_Unreaped_Count(), 0);
+
+    // Online, working offline: refused before the save.
+    const std::int32_t edition = Edition;
+    Edition = 1;
+    VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+    Solver_Run(0, result, acts);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(saves, 1);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "You can not run in offline mode");
+    // Connected: saved, the files named by role, nothing started here, the user told.
+    VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+    acts.Save_Project = [this] {
+        ++saves;
+        return std::int32_t{1};
+    };
+    auto& table = File_Names.Table[PROJECT_SAVE_TABLE];
+    const char* names[] = {"case1.q3dprj", "case1.q3dscf", "case1.q3dsif", "case1.q3dslf"};
+    const int entries[] = {PROJECT_FILE_ENTRY, PROJECT_CONDITION_ENTRY, PROJECT_INFORMATION_ENTRY,
+                           PROJECT_LIST_ENTRY};
+    for (int i = 0; i < 4; ++i) {
+        table[entries[i]].Folder.Set(folder);
+        table[entries[i]].Name.Set(names[i]);
+    }
+    Solver_Run(0, result, acts);
+    Edition = edition;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Solver_Unreaped_Count(), 0);
+    const VEQ_Run_Files& files = VEQ_Module.Run_Files;
+    EXPECT_EQ(files.Project.Name.View(), "case1.q3dprj");
+    EXPECT_EQ(files.Information.Name.View(), "case1.q3dsif");
+    EXPECT_EQ(files.Condition.Name.View(), "case1.q3dscf");
+    EXPECT_EQ(files.List.Name.View(), "case1.q3dslf");
+    EXPECT_EQ(files.List.Folder.View(), folder);
+    EXPECT_EQ(VEQ_Module.Run_Kind, 6);
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_NE(recorder.Boxes[1].Text.find("not available"), std::string::npos);
+    VEQ_Module = VEQ_Module_Record{};
+}
+
+TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThem) {
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", "exit 0\n");
+    for (std::int32_t first_step : {2, 1}) {
+        PRJ.Process.First_Step = first_step;
+        PST.File.Set("/old/result.q3dsrf");
+        ASSERT_EQ(Run(), 1);
+        EXPECT_EQ(PST.File.View().empty(), first_step == 1) << first_step;
+    }
+    PST.File.Clear();
+}
+
+} // namespace
