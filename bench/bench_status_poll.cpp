@@ -34,7 +34,7 @@ struct Poll_Bench {
         status = folder + "case1.q3djob";
         std::ofstream(folder + "solver.sh") << "exec sleep 600\n";
         std::string failure;
-        if (Solver_Start(folder + "solver.sh", folder, folder + "solver.log", failure))
+        if (Solver_Start(folder + "solver.sh", folder, folder + "solver.log", status, failure))
             solver = Solver_Current_Group();
         Job_Set_Test_Clock([this] { return now; });
     }

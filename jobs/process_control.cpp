@@ -27,7 +27,8 @@ int Job_Pidfd(const Job_Record& job) {
 pid_t Solver_Control_Group(const Job_Record& job, std::string& why) {
     why.clear();
     if (job.ProcessId <= 1) {
-        const pid_t ours = Solver_Current_Group();
+        // No pid written yet: the run this program started for this job, if any.
+        const pid_t ours = Solver_Group_Of_Job(job.JobPath.View());
         if (ours > 1) return ours;
         why = "no solver process is known yet";
         return 0;

@@ -13,6 +13,7 @@ namespace {
 
 struct Started_Run {
     Process_Child Child;
+    std::string Job_Path;
     bool Stopped = false;
 };
 
@@ -43,7 +44,7 @@ bool Stop_Pending(pid_t group) {
 } // namespace
 
 bool Solver_Start(const std::string& script, const std::string& folder, const std::string& log_path,
-                  std::string& failure) {
+                  std::string_view job_path, std::string& failure) {
     Process_Child child;
     int error = 0;
     if (!Process_Spawn_Script("/bin/sh", script, folder, log_path, child, error, failure)) {
@@ -52,7 +53,7 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
         Log_Write("Solver_Start: " + failure);
         return false;
     }
-    State().Runs.push_back({child, false});
+    State().Runs.push_back({child, std::string(job_path), false});
     Log_Write("Solver_Start: " + script + " started as process group " + std::to_string(child.Pid));
     return true;
 }
@@ -60,6 +61,13 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
 pid_t Solver_Current_Group() {
     const auto& runs = State().Runs;
     return runs.empty() ? 0 : runs.back().Child.Pid;
+}
+
+pid_t Solver_Group_Of_Job(std::string_view job_path) {
+    const auto& runs = State().Runs;
+    for (auto r = runs.rbegin(); r != runs.rend(); ++r)
+        if (r->Job_Path == job_path) return r->Child.Pid;
+    return 0;
 }
 
 bool Solver_Started_Group(pid_t group) {

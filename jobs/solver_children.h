@@ -7,19 +7,23 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 // The exit code a stopped solver is recorded with.
 constexpr std::uint32_t SOLVER_STOP_EXIT_CODE = 0xDEADBEEF;
 
-// Starts /bin/sh with `script` in `folder` (both absolute), output appended to `log_path`. False
-// with `failure` saying what failed and why; nothing runs then.
+// Starts /bin/sh with `script` in `folder` (both absolute), output appended to `log_path`, as the run
+// of the job whose status file is `job_path`. False with `failure` saying what failed and why;
+// nothing runs then.
 bool Solver_Start(const std::string& script, const std::string& folder, const std::string& log_path,
-                  std::string& failure);
+                  std::string_view job_path, std::string& failure);
 
 // The process group of the run started last while any process of it lives (its leader not reaped),
 // else 0.
 pid_t Solver_Current_Group();
+// The same for the last run started for the job whose status file is `job_path`.
+pid_t Solver_Group_Of_Job(std::string_view job_path);
 
 // Whether `group` is the group of a run this program started whose leader is not reaped yet.
 bool Solver_Started_Group(pid_t group);

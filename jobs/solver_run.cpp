@@ -23,7 +23,7 @@ void Run_File(VEQ_Run_File& file, int entry) {
 }
 
 void Online_Run(const Solver_Run_Acts& acts) {
-    if ((VEQ_Module.Online_State & 0xFFFF) == VEQ_LOGIN_OFFLINE) {
+    if (VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE) {
         Job_Error_Box(Job_Text(JOB_TEXT_OFFLINE_RUN));
         return;
     }
@@ -85,7 +85,8 @@ void Solver_Run(Window_Key, std::int32_t& result, const Solver_Run_Acts& acts) {
     }
 
     std::string script, folder, log, failure;
-    if (!Solver_Run_Paths(script, folder, log, failure) || !Solver_Start(script, folder, log, failure)) {
+    if (!Solver_Run_Paths(script, folder, log, failure) ||
+        !Solver_Start(script, folder, log, job.JobPath.View(), failure)) {
         Job_Error_Box(Job_Text(JOB_TEXT_START_FAILED, failure));
         return;
     }

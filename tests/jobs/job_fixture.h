@@ -91,7 +91,9 @@ protected:
         Write(folder + name, body);
         const std::size_t before = static_cast<std::size_t>(Solver_Unreaped_Count());
         std::string failure;
-        EXPECT_TRUE(Solver_Start(folder + name, folder, folder + name + ".log", failure)) << failure;
+        EXPECT_TRUE(
+            Solver_Start(folder + name, folder, folder + name + ".log", folder + name + ".job", failure))
+            << failure;
         EXPECT_EQ(static_cast<std::size_t>(Solver_Unreaped_Count()), before + 1);
         const pid_t pid = Solver_Current_Group();
         groups.push_back(pid);

@@ -83,15 +83,21 @@ TEST_F(Job_State_Test, CommandsOutsideTheirStatesDoNothing) {
 }
 
 TEST_F(Job_State_Test, AFailedPauseChangesNothingAndSaysWhy) {
+    // A run of another job goes on; this job's status file names no solver yet.
+    const pid_t other = Start_Sleeper();
     Set_Up_Job(JOB_RUN_RUNNING);
     JOB.Job.Message.Set("Running...");
-    JOB_Process_Command(JOB_COMMAND_PAUSE); // no solver known yet and none started
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_EQ(recorder.Boxes[0].Text, "The solver could not be paused: no solver process is known yet");
     EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
     EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
     EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
     EXPECT_EQ(toolbar_updates, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Process_Stat s;
+    ASSERT_TRUE(Process_Read_Stat(other, s));
+    EXPECT_NE(s.State, 'T') << "the other job's solver was paused";
 }
 
 } // namespace
