@@ -3,6 +3,7 @@
 // stopped through the job monitor's commands.
 #include "job_fixture.h"
 
+#include "files/batch_files.h"
 #include "files/project_save.h"
 #include "jobs/job_state.h"
 #include "jobs/process_check.h"
@@ -12,6 +13,7 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_names.h"
+#include "platform/folders.h"
 
 #include <dirent.h>
 #include <functional>
@@ -39,6 +41,23 @@ const std::string RUNNING_DEAF = "trap '' TERM\n" + RUNNING;
 
 class Solver_Process_Test : public Job_Test {
 protected:
+    // The case's script as a save writes it (it runs the 3-D launcher beside the program with the
+    // list file), the launcher a fake one of ours that runs the case folder's fake_solver.sh, and
+    // that fake solver `body`.
+    void Save_Case(const std::string& case_folder, const std::string& script_name, const std::string& body) {
+        Name_Project(case_folder, script_name);
+        auto& list = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_LIST_ENTRY];
+        list.Folder.Set(case_folder);
+        list.Name.Set("case1.q3dslf");
+        Write(case_folder + "case1.q3dslf", "");
+        Write(case_folder + "fake_solver.sh", body);
+        // The same launcher for every test, replaced whole, so tests running side by side share it.
+        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
+        Write(launcher + ".new" + std::to_string(::getpid()), "exec /bin/sh ./fake_solver.sh\n");
+        std::filesystem::rename(launcher + ".new" + std::to_string(::getpid()), launcher);
+        ASSERT_TRUE(Save_As_QUELM3D_BAT(case_folder + script_name, "W"));
+    }
+
     // The project's save table naming the script `name` and the result file in `case_folder`.
     void Name_Project(const std::string& case_folder, const std::string& script_name) {
         auto& table = File_Names.Table[PROJECT_SAVE_TABLE];
@@ -120,8 +139,7 @@ protected:
 };
 
 TEST_F(Solver_Process_Test, ARunFollowedToItsEnd) {
-    Name_Project(folder, "case1.sh");
-    Write(folder + "case1.sh", FINISHING);
+    Save_Case(folder, "case1.sh", FINISHING);
     Write(Status_Path(), "stale status of an earlier run\n");
     ASSERT_EQ(Run(), 1);
     EXPECT_EQ(saves, 1);
@@ -159,8 +177,7 @@ TEST_F(Solver_Process_Test, ARunFollowedToItsEnd) {
 }
 
 TEST_F(Solver_Process_Test, ASolverDyingEarlyEndsTheJobWithItsLastMessage) {
-    Name_Project(folder, "case1.sh");
-    Write(folder + "case1.sh", DYING);
+    Save_Case(folder, "case1.sh", DYING);
     ASSERT_EQ(Run(), 1);
     ASSERT_TRUE(Wait_For([] {
         Solver_Idle_Work();
@@ -174,14 +191,16 @@ TEST_F(Solver_Process_Test, ASolverDyingEarlyEndsTheJobWithItsLastMessage) {
 }
 
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
-    Name_Project(folder, "case1.sh");
-    Write(folder + "case1.sh", RUNNING);
+    Save_Case(folder, "case1.sh", RUNNING);
     ASSERT_EQ(Run(), 1);
     const pid_t group = Solver_Current_Group();
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
-    EXPECT_EQ(JOB.Job.ProcessId, group); // the script wrote its own pid
+    Process_Stat solver;
+    ASSERT_TRUE(Process_Read_Stat(JOB.Job.ProcessId, solver));
+    EXPECT_EQ(solver.Group, group); // the fake solver, run by the launcher the case's script runs
     EXPECT_NE(JOB.Job.Process_Handle, 0);
-    ASSERT_TRUE(Wait_For([&] { return Group_Members(group).size() >= 2; })) << "the script and its sleep";
+    ASSERT_TRUE(Wait_For([&] { return Group_Members(group).size() >= 3; }))
+        << "the script, the fake solver and its sleep";
 
     JOB_Process_Command(JOB_COMMAND_PAUSE);
     EXPECT_TRUE(recorder.Boxes.empty());
@@ -222,8 +241,7 @@ TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
 
 TEST_F(Solver_Process_Test, AStopIgnoredIsForcedWhenTheGraceHasPassed) {
     Solver_Set_Stop_Grace_Ms(300);
-    Name_Project(folder, "case1.sh");
-    Write(folder + "case1.sh", RUNNING_DEAF);
+    Save_Case(folder, "case1.sh", RUNNING_DEAF);
     ASSERT_EQ(Run(), 1);
     const pid_t group = Solver_Current_Group();
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.ProcessId > 1; }));
@@ -313,8 +331,7 @@ TEST_F(Solver_Process_Test, ACaseNameWithBlanksQuotesAndCommandsRunsThatCaseOnly
     const std::string case_folder = folder + "it's a \"case\" $(touch pwned1)/";
     std::filesystem::create_directory(case_folder);
     const std::string script = "my case '$(touch pwned2)` touch pwned3`.sh";
-    Name_Project(case_folder, script);
-    Write(case_folder + script, std::string(STATUS_WRITER) + "pwd > where.txt\nstatus 100 100 Done\n");
+    Save_Case(case_folder, script, std::string(STATUS_WRITER) + "pwd > where.txt\nstatus 100 100 Done\n");
     ASSERT_EQ(Run(), 1) << (recorder.Boxes.empty() ? "" : recorder.Boxes[0].Text);
     ASSERT_TRUE(Wait_For([] {
         Solver_Idle_Work();
