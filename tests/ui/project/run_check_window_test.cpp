@@ -4,8 +4,8 @@
 // modeless dialogs closing it, and Run handing over to the job starter. With QUELM_SCREENSHOTS set to
 // a folder the checked dialog is saved there in English, Korean, Japanese and Chinese.
 #include "tests/qt_test_app.h"
-#include "tests/ui/language_cases.h"
 #include "tests/shots.h"
+#include "tests/ui/language_cases.h"
 
 #include "app/menu_states.h"
 #include "app/message_loop.h"
@@ -242,7 +242,8 @@ TEST_F(Check_Window_Test, RunHandsOverToTheJobStarter) {
     ASSERT_NE(d, nullptr);
     QTest::mouseClick(d->Button(CHK_ID_CHECK), Qt::LeftButton);
     {
-        // The job manager is not available: the user is told, the dialog comes back as it was.
+        // Without the job manager's run the user is told, and the dialog comes back as it was.
+        JOB_Set_Run_Simulation_Hook(nullptr);
         Scoped_Hook_Recorder recorder;
         QTest::mouseClick(d->Button(CHK_ID_RUN), Qt::LeftButton);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
