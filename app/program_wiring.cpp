@@ -30,6 +30,7 @@
 #include "gl/view_navigation.h"
 #include "jobs/analysis_launch.h"
 #include "jobs/job_state.h"
+#include "jobs/job_view.h"
 #include "jobs/solver_run.h"
 #include "model/bodies/auto_grid.h"
 #include "model/bodies/auto_layer.h"
@@ -512,8 +513,6 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"E3D_Set_Die_Analysis_Run_Hook", "the analyses"},
     {"E3D_Set_Springback_Run_Hook", "the analyses"},
     {"E2D_Set_Springback_Run_Hook", "the analyses"},
-    {"JOB_Set_Process_Command_Hook", "the job monitor joined to the job manager (its process commands)"},
-    {"JOB_Set_View_Sinks", "the job monitor joined to the job manager (its toolbar and cells)"},
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
      "the result readers (the post view's step, sections, flow lines, mirror copies)"},
@@ -654,6 +653,10 @@ void Jobs_Install() {
     JOB_Set_Process_Close_Hook([](Job_Process_Handle handle) { Process_Close(static_cast<int>(handle)); });
     // A save, an open or the job pane rebuilt the job: poll it once and redraw the monitor.
     JOB_Set_State_Follow_Sink(JOB_Set_State_Follow);
+    // The job manager redraws the monitor's toolbar and cells; the monitor's popup and toolbar
+    // commands act on the solver through the job manager.
+    JOB_Set_View_Sinks(JOB_Toolbar_Update, JOB_Monitor_Refresh);
+    JOB_Set_Process_Command_Hook(JOB_Process_Command);
 }
 
 void Program_Window_Wiring_Install() {

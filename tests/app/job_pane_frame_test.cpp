@@ -4,8 +4,10 @@
 #include "frame_fixture.h"
 
 #include "app/message_loop.h"
+#include "app/program_wiring.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
+#include "jobs/job_view.h"
 #include "model/records/job_module.h"
 #include "model/records/online_module.h"
 #include "model/shell/display_state.h"
@@ -100,6 +102,31 @@ TEST_F(Job_Pane_Frame_Test, ListKeysReachThePaneWhileItIsShown) {
     EXPECT_FALSE(Message_Loop_Route_Key(down, pane->Queue_View()));
     EXPECT_EQ(keys, (std::vector<int>{VK_DOWN, VK_ESCAPE}));
     EXPECT_EQ(JOB.List_State.Current_Row, 1); // one job: nowhere to move
+}
+
+// The program joins the monitor and the job manager: the manager's redraws reach the pane's cells,
+// and the pane's Pause reaches the manager, which says why it could not pause a job without a solver.
+TEST_F(Job_Pane_Frame_Test, TheMonitorAndTheJobManagerAreJoined) {
+    Make_Frame();
+    Jobs_Install();
+    Toggle_Tool_Window_Command(4);
+    Job_Monitor_Pane* pane = Job_Pane();
+    ASSERT_NE(pane, nullptr);
+    JOB.Job.InputPath.Set("/nonexistent/case1.q3dsrf");
+    JOB_Setup_Record(JOB);
+    JOB.Job.RunState = JOB_RUN_RUNNING;
+    JOB_Monitor_Refresh();
+
+    JOB.Job.Message.Set("Remeshing at step 3");
+    JOB.Job.Changed[JOB_CHANGED_MESSAGE] = 1;
+    Job_View_Monitor_Refresh();
+    EXPECT_EQ(pane->Detail_Model()->index(1, 2).data().toString(), "Remeshing at step 3");
+
+    ASSERT_TRUE(JOB_Toolbar_Command(28832)); // Pause
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text.rfind("The solver could not be paused: ", 0), 0u) << hooks_.Boxes[0].Text;
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    Program_Wiring_Remove();
 }
 
 } // namespace
