@@ -293,6 +293,10 @@ void Dialogs_Install() {
     E2D_Set_Die_Analysis_Dialog_Hook([] { return Window_Key_Of(E2D_Die_Analysis_Open(Frame())); });
     E2D_Die_Analysis_Set_Open_Sink([](Die_Analysis_Dialog* d) { List_Modeless_Dialog(MODELESS_E3D, d); });
     E2D_Die_Analysis_Set_Launch(E2D_Die_Analysis_Launch);
+    // The 3-D die and both springback dialogs' Run: the edition gate, then the launch.
+    E3D_Set_Die_Analysis_Run_Hook(E3D_Die_Analysis_Gate);
+    E3D_Set_Springback_Run_Hook(E3D_Springback_Gate);
+    E2D_Set_Springback_Run_Hook(E2D_Springback_Gate);
     E3D_Set_Springback_Dialog_Hook([] { return E3D_Springback_Dialog_Run(Frame()); });
     E2D_Set_Springback_Dialog_Hook([] { return E2D_Springback_Dialog_Run(Frame()); });
     // The DXF import dialog of every DXF import, with the repaints of its drawing.
@@ -510,9 +514,6 @@ void Popups_Install() {
 
 // The hooks that wait for a later piece of the program.
 const std::vector<Program_Hook_Note> WAITING = {
-    {"E3D_Set_Die_Analysis_Run_Hook", "the analyses"},
-    {"E3D_Set_Springback_Run_Hook", "the analyses"},
-    {"E2D_Set_Springback_Run_Hook", "the analyses"},
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
      "the result readers (the post view's step, sections, flow lines, mirror copies)"},

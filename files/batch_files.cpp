@@ -7,6 +7,8 @@
 #include "model/shell/file_names.h"
 #include "platform/folders.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int SAVE_TABLE = 2;     // members that save writes
@@ -59,7 +61,7 @@ void Write_Script(int dimension, std::ostream& unit, std::int32_t& row) {
 void Write_Run_Lines(std::ostream& unit, std::int32_t& row, std::string_view launcher_name,
                      std::string_view list_name, std::string_view result) {
     if (!Write_Launch_Lines(unit, row, Batch_Solver_Path(launcher_name), list_name)) return;
-    const std::string program = Executable_Path();
+    const std::string program = Batch_Program_Path();
     if (result.empty() || program.empty()) return Refuse_Next(row);
     Put_Line(unit, row, Batch_Program_Line(program, result));
 }
@@ -75,7 +77,7 @@ void Write_Elastic_Script(int dimension, std::string_view die_name, std::string_
         list = stem + "lf";
         result = stem + "rf";
     }
-    Write_Run_Lines(unit, row, dimension == 2 ? "Q2DEL_2014_SP0" : "Q3DEL_2014_SP0", list, result);
+    Write_Run_Lines(unit, row, Batch_Elastic_Launcher_Name(dimension), list, result);
 }
 
 } // namespace
@@ -97,6 +99,10 @@ std::string_view Batch_Solver_Name(int dimension, std::int32_t problem) {
     return problem < 3 ? "Z3IRU_2014_VA0" : "R3UVI_2014_SP0";
 }
 
+std::string_view Batch_Elastic_Launcher_Name(int dimension) {
+    return dimension == 2 ? "Q2DEL_2014_SP0" : "Q3DEL_2014_SP0";
+}
+
 std::string Batch_Solver_Path(std::string_view base_name) {
     return Executable_Folder() + std::string(base_name) + ".sh";
 }
@@ -104,6 +110,19 @@ std::string Batch_Solver_Path(std::string_view base_name) {
 std::string Batch_Solver_Line(std::string_view launcher_path, std::string_view list_name) {
     return "/bin/sh " + Batch_Quote(launcher_path) + " < " + Batch_Quote(list_name);
 }
+
+namespace {
+std::string& Test_Program_Path() {
+    static std::string path;
+    return path;
+}
+} // namespace
+
+std::string Batch_Program_Path() {
+    return Test_Program_Path().empty() ? Executable_Path() : Test_Program_Path();
+}
+
+void Batch_Set_Test_Program_Path(std::string path) { Test_Program_Path() = std::move(path); }
 
 std::string Batch_Program_Line(std::string_view program_path, std::string_view file) {
     return Batch_Quote(program_path) + " " + Batch_Quote(file);
@@ -136,7 +155,7 @@ void Write_QUELM2D_T3DBAT(std::ostream& unit, std::int32_t& row) {
     const std::string target = f.Target_Name.View().empty()
                                    ? std::string()
                                    : std::string(f.Target_Folder.View()) + std::string(f.Target_Name.View());
-    Write_Run_Lines(unit, row, "Q2D3D_2014_SP0", f.List_Name.View(), target);
+    Write_Run_Lines(unit, row, BATCH_CONVERTER_NAME, f.List_Name.View(), target);
 }
 
 bool Save_As_QUELM3D_E3DBAT(std::string_view path, std::string_view mode) {

@@ -40,12 +40,23 @@ std::string Batch_Quote(std::string_view text);
 // Base name of the solver launcher for a 2-D (dimension 2) or 3-D project and its Problem.
 std::string_view Batch_Solver_Name(int dimension, std::int32_t problem);
 
+// Base names of the auxiliary analyses' launchers: the elastic solver's for a 2-D (dimension 2) or
+// 3-D case, and the 2-D to 3-D converter's.
+std::string_view Batch_Elastic_Launcher_Name(int dimension);
+inline constexpr std::string_view BATCH_CONVERTER_NAME = "Q2D3D_2014_SP0";
+
 // The full path of a launcher beside the program: the program folder, the base name and ".sh".
 std::string Batch_Solver_Path(std::string_view base_name);
 
 // The command line of the script: the shell runs the launcher at `launcher_path` with the list file
 // `list_name` (in the current folder) on its standard input.
 std::string Batch_Solver_Line(std::string_view launcher_path, std::string_view list_name);
+
+// The program the auxiliary scripts reopen: the running executable (Executable_Path), or while a
+// test has named one (Batch_Set_Test_Program_Path, empty to end it) that one, so that a script a test
+// starts never runs the test program again.
+std::string Batch_Program_Path();
+void Batch_Set_Test_Program_Path(std::string path);
 
 // The line that starts the program at `program_path` with `file` as its one argument.
 std::string Batch_Program_Line(std::string_view program_path, std::string_view file);

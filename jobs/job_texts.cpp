@@ -17,6 +17,8 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
     {"The solver could not be stopped: %1", "无法停止求解器：%1", "無法停止求解器：%1",
      "ソルバーを停止できませんでした：%1", "솔버를 중지할 수 없습니다: %1"},
     {"You can not run in offline mode", "", "", "", ""},
+    {"The analysis could not be started: %1", "无法启动分析：%1", "無法啟動分析：%1",
+     "解析を開始できませんでした：%1", "해석을 시작할 수 없습니다: %1"},
 };
 
 int Column() {

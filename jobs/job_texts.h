@@ -6,11 +6,12 @@
 #include <string_view>
 
 enum Job_Text_Id : int {
-    JOB_TEXT_START_FAILED,  // %1 what failed and why
-    JOB_TEXT_PAUSE_FAILED,  // %1 why
-    JOB_TEXT_RESUME_FAILED, // %1 why
-    JOB_TEXT_STOP_FAILED,   // %1 why
-    JOB_TEXT_OFFLINE_RUN,   // the online edition working offline
+    JOB_TEXT_START_FAILED,          // %1 what failed and why
+    JOB_TEXT_PAUSE_FAILED,          // %1 why
+    JOB_TEXT_RESUME_FAILED,         // %1 why
+    JOB_TEXT_STOP_FAILED,           // %1 why
+    JOB_TEXT_OFFLINE_RUN,           // the online edition working offline
+    JOB_TEXT_ANALYSIS_START_FAILED, // %1 what failed and why (an auxiliary analysis or the conversion)
     JOB_TEXT_COUNT
 };
 

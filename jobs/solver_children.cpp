@@ -64,6 +64,7 @@ pid_t Solver_Current_Group() {
 }
 
 pid_t Solver_Group_Of_Job(std::string_view job_path) {
+    if (job_path.empty()) return 0; // the runs of no job (the auxiliary analyses) belong to none
     const auto& runs = State().Runs;
     for (auto r = runs.rbegin(); r != runs.rend(); ++r)
         if (r->Job_Path == job_path) return r->Child.Pid;

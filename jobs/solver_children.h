@@ -14,15 +14,16 @@
 constexpr std::uint32_t SOLVER_STOP_EXIT_CODE = 0xDEADBEEF;
 
 // Starts /bin/sh with `script` in `folder` (both absolute), output appended to `log_path`, as the run
-// of the job whose status file is `job_path`. False with `failure` saying what failed and why;
-// nothing runs then.
+// of the job whose status file is `job_path` (empty for a run of no job, such as an auxiliary
+// analysis: it is reaped, and no job's Pause or Stop takes it for its own). False with `failure` saying what
+// failed and why; nothing runs then.
 bool Solver_Start(const std::string& script, const std::string& folder, const std::string& log_path,
                   std::string_view job_path, std::string& failure);
 
 // The process group of the run started last while any process of it lives (its leader not reaped),
 // else 0.
 pid_t Solver_Current_Group();
-// The same for the last run started for the job whose status file is `job_path`.
+// The same for the last run started for the job whose status file is `job_path` (0 for an empty one).
 pid_t Solver_Group_Of_Job(std::string_view job_path);
 
 // Whether `group` is the group of a run this program started whose leader is not reaped yet.

@@ -86,7 +86,9 @@ TEST_F(Analysis_Dialogs_Wiring, TwoDDieDialogIsAModelessToolDialog) {
     EXPECT_EQ(E2D.Dialog_Open, 0);
     EXPECT_EQ(E2D.Dialog_Window, 0);
 
-    // Enter runs it: the program's launch is reached (this build says it is not available).
+    // Enter runs it: the program's launch is reached, and stops with its message, as neither the
+    // shown result nor (unless another test put one there) the launcher beside the test program
+    // exists; the die mesh generation is not left running.
     d = Open();
     ASSERT_NE(d, nullptr);
     rec.Boxes.clear();
@@ -94,7 +96,11 @@ TEST_F(Analysis_Dialogs_Wiring, TwoDDieDialogIsAModelessToolDialog) {
     Flush();
     EXPECT_EQ(E2D_Die_Analysis_Open_Dialog(), nullptr);
     ASSERT_EQ(rec.Boxes.size(), 1u) << Boxes();
-    EXPECT_NE(rec.Boxes[0].Text.find("The die structural analysis"), std::string::npos) << Boxes();
+    const std::string& box = rec.Boxes[0].Text;
+    EXPECT_TRUE(box.find("Q2DEL_2014_SP0") != std::string::npos ||
+                box.find("forge.q2dsrf") != std::string::npos)
+        << Boxes();
+    EXPECT_EQ(DIE2.Mesh_Running, 0);
 }
 
 TEST_F(Analysis_Dialogs_Wiring, TwoDDieDialogIsRefusedWhileTheDieMeshIsGenerated) {

@@ -197,7 +197,7 @@ void Die_Analysis_Dialog::Command(int id) {
         }
         Close_2D(false);
         std::int32_t ok = 0;
-        if (Analysis_Edition_Allows("The die structural analysis") && Launch()) Launch()(ok);
+        if (Analysis_Edition_Allows(ANALYSIS_DIE_STRUCTURAL) && Launch()) Launch()(ok);
         E2D_Clear_Keeping_Layout();
         return;
     }

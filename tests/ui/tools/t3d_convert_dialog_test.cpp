@@ -212,9 +212,13 @@ TEST_F(T3D_Convert_Dialog_Test, RunStoresExactlyAndStartsTheConversion) {
     EXPECT_EQ(T3D_Files.List_Name.View(), "disk_2d3d.t3dclf");
     EXPECT_EQ(T3D_Files.Control_Name.View(), "disk_2d3d.t3dccf");
     EXPECT_EQ(T3D_Files.Batch_Folder.View(), "/work/c/");
-    // The conversion was started: this build says it is not available.
+    // The conversion was launched: with no converter beside the test program, or no folder
+    // /work/c/ to write its list file into, it says why it could not start.
     ASSERT_EQ(rec.Boxes.size(), 1u) << Boxes();
-    EXPECT_NE(rec.Boxes[0].Text.find("2-D to 3-D conversion"), std::string::npos) << Boxes();
+    const std::string& box = rec.Boxes[0].Text;
+    EXPECT_TRUE(box.find("Q2D3D_2014_SP0") != std::string::npos ||
+                box.find("/work/c/disk_2d3d.t3dclf") != std::string::npos)
+        << Boxes();
 
     // Edited values are stored; Close stores nothing.
     {
