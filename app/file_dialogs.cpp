@@ -15,7 +15,7 @@
 
 namespace {
 
-File_Dialog_Runner Runner;
+File_Dialog_Runner File_Dialogs_Runner;
 
 QString Qt_Filter(const File_Dialog_Filter& filter) {
     // The label is shown as it stands (the patterns in parentheses are hidden); the patterns follow
@@ -94,10 +94,10 @@ void Run_Plain(File_Dialog_Request request, std::string& file, std::int32_t& fil
 
 } // namespace
 
-void Set_File_Dialog_Runner(File_Dialog_Runner runner) { Runner = std::move(runner); }
+void Set_File_Dialog_Runner(File_Dialog_Runner runner) { File_Dialogs_Runner = std::move(runner); }
 
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request) {
-    File_Dialog_Answer answer = Runner ? Runner(request) : Qt_File_Dialog(request);
+    File_Dialog_Answer answer = File_Dialogs_Runner ? File_Dialogs_Runner(request) : Qt_File_Dialog(request);
     if (!answer.Paths.empty() && Choice_Length(answer.Paths) > request.Max_File_Length) {
         answer.Paths.clear();
         answer.Error = FNERR_BUFFERTOOSMALL;

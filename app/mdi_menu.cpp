@@ -10,12 +10,12 @@
 namespace {
 
 // Columns of the text tables: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
-constexpr int LANGUAGES = 5;
+constexpr int MDI_MENU_LANGUAGES = 5;
 
 struct Row {
     int Position;
     std::int32_t Id; // 0 for a bar item and for an item that opens a sub-menu
-    const char* Text[LANGUAGES];
+    const char* Text[MDI_MENU_LANGUAGES];
 };
 
 // One drop-down or sub-menu: where it is (bar position, then sub-menu positions), the rows it

@@ -30,7 +30,7 @@ std::function<void(const Modeless_Dialog_Entry&)> Close_Dialog_Window =
 
 namespace {
 
-constexpr std::int32_t ITEM_NEW_PROJECT = 2110;
+constexpr std::int32_t MENU_STATES_ITEM_NEW_PROJECT = 2110;
 constexpr int INSERT_POSITION = 3;
 constexpr int HEAT_POSITION = 10;
 
@@ -110,7 +110,7 @@ void Tool_Window_Marks() { Check_Tool_Window_Items(Menu_MDI); }
 
 void MDI_Menu_States(Menu_Handle menu) {
     int position = INSERT_POSITION;
-    if (Menu_Item_Id(Menu_Sub_Menu(menu, 0), 0) != ITEM_NEW_PROJECT) ++position;
+    if (Menu_Item_Id(Menu_Sub_Menu(menu, 0), 0) != MENU_STATES_ITEM_NEW_PROJECT) ++position;
     const Menu_Handle insert = Menu_Sub_Menu(menu, position);
     if (insert == 0) return;
     const std::int32_t problem = PRJ.Info.Problem;

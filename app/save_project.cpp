@@ -33,7 +33,7 @@ int Ask(const std::string& text, unsigned style) {
     return Show_Message_Box(MsgBox);
 }
 
-std::string Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
+std::string Save_Project_Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
 
 } // namespace
 
@@ -82,7 +82,7 @@ std::int32_t Save_Project_Write(bool two_d) {
     }
     // A failed save has shown its one message (the file and why); the caller puts the names back.
     if (!ok) return SAVE_FAILED;
-    Frame_Caption_Set(Project_Saved_Caption(Program_Caption(), two_d));
+    Frame_Caption_Set(Project_Saved_Caption(Save_Project_Program_Caption(), two_d));
     // The saved project heads the recent lists.
     Recent_Menus_Refresh();
     return SAVE_SAVED;
@@ -131,5 +131,5 @@ void Close_Project() {
     Settings_Registry("W");
     Settings_INI("W");
     Init_Modules(1);
-    Frame_Caption_Set(Program_Caption());
+    Frame_Caption_Set(Save_Project_Program_Caption());
 }

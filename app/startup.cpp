@@ -27,7 +27,7 @@ int instance_lock_fd = -1;
 
 const char* Process_Env(const char* name) { return std::getenv(name); }
 
-std::string Upper(std::string text) {
+std::string Startup_Upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
@@ -37,7 +37,7 @@ std::string Upper(std::string text) {
 
 bool Is_Online_Switch(const std::string& arg) {
     for (const char* s : {SWITCH_USER_ID, SWITCH_USER_NAME, SWITCH_PASSWORD}) {
-        if (arg == s || arg == Upper(s)) return true;
+        if (arg == s || arg == Startup_Upper(s)) return true;
     }
     return false;
 }

@@ -128,7 +128,7 @@ template <std::size_t N> std::int32_t Command_Of(const Button_Row (&rows)[N], st
     return 0;
 }
 
-template <std::size_t N> void Fill(Toolbar_Handle toolbar, const Button_Row (&rows)[N]) {
+template <std::size_t N> void Toolbars_Fill(Toolbar_Handle toolbar, const Button_Row (&rows)[N]) {
     for (const Button_Row& r : rows) {
         Toolbar_Button b;
         b.Picture = r.Picture == SEPARATOR ? 0 : r.Picture;
@@ -305,14 +305,14 @@ void Toolbars_Create(Frame_Window& frame) {
     bar_file->Set_Click(Toolbar_File_Proc);
 
     Toolbar_View = Toolbar_Create();
-    Fill(Toolbar_View, VIEW_BUTTONS);
+    Toolbars_Fill(Toolbar_View, VIEW_BUTTONS);
     bar_view = Make_Bar(frame, Toolbar_View, "View", "Toolbar_View", "View", Qt::TopToolBarArea);
     bar_view->Set_Tips(
         [](std::int32_t id) { return QString::fromStdString(Toolbar_View_Tip(id, Language_Index)); });
     bar_view->Set_Click(Toolbar_View_Proc);
 
     Toolbar_Display = Toolbar_Create();
-    Fill(Toolbar_Display, DISPLAY_BUTTONS);
+    Toolbars_Fill(Toolbar_Display, DISPLAY_BUTTONS);
     bar_display =
         Make_Bar(frame, Toolbar_Display, "Display", "Toolbar_Display", "Display", Qt::TopToolBarArea);
     bar_display->Set_Tips(
@@ -320,7 +320,7 @@ void Toolbars_Create(Frame_Window& frame) {
     bar_display->Set_Click(Toolbar_Display_Proc);
 
     Toolbar_Panel = Toolbar_Create();
-    Fill(Toolbar_Panel, PANEL_BUTTONS);
+    Toolbars_Fill(Toolbar_Panel, PANEL_BUTTONS);
     bar_panel = Make_Bar(frame, Toolbar_Panel, "Panel", "Toolbar_Panel", "Panel", Qt::LeftToolBarArea);
     bar_panel->setOrientation(Qt::Vertical);
     bar_panel->Set_Tips(

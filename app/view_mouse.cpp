@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t ZOOM_EXTENTS = 2323;
+constexpr std::int32_t VIEW_MOUSE_ZOOM_EXTENTS = 2323;
 
 Document_View* View_Of(std::int32_t id) {
     Document_Window* w = Document_Window_Of(id);
@@ -68,7 +68,7 @@ public:
 
     void Zoom_Extents(std::int32_t id) override {
         std::int32_t result = 0;
-        Mdi_Menu_Command(id, ZOOM_EXTENTS, result);
+        Mdi_Menu_Command(id, VIEW_MOUSE_ZOOM_EXTENTS, result);
     }
 };
 

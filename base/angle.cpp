@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
-
 bool Significant(double x) {
     int r = 0;
     Compare_Real8_Tol(0.0, x, 1021, r);
@@ -42,7 +40,7 @@ double Corner_Angle(double d1, double d2, double opposite) {
 double Left_Hand_Angle(const double* p, const double* q, const double* r, double angle) {
     int left = 0;
     Point2D_Is_Left_Or_On(p, q, r, left);
-    return left ? angle : TWO_PI - angle;
+    return left ? angle : TWO_PI_R8 - angle;
 }
 
 void Edges_Angle(int mode, const double* p1, const double* p2, const double* p3, int n, double& angle) {
@@ -120,7 +118,7 @@ void Dihedral_Angle(int mode, const double* a, const double* b, const double* c,
         double bd[3], side = 0.0;
         Vec_Sub_R8(d, b, bd, 3);
         Vec_Dot_R8(bd, nc, side, 3);
-        if (side <= -EPS_R8) angle = TWO_PI - angle;
+        if (side <= -EPS_R8) angle = TWO_PI_R8 - angle;
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kTol = EPS_R8;
+constexpr double circle_crossing_kTol = EPS_R8;
 constexpr double kTwoPi = 6.283185307179586;
 
 bool Planar_Dimension(int n) { return n == 2 || n == 3; }
@@ -32,11 +32,11 @@ Raw_Crossing Line_Meets_Circle(int n, const double* p, const double* q, const do
     Vec_Sub_R8(q, p, u, n);
     double len;
     Vec_Norm_R8(u, len, n);
-    if (len < kTol) {
+    if (len < circle_crossing_kTol) {
         Vec_Mid_R8(q, p, x1, n);
         double dist;
         Vec_Dist_R8(x1, c, dist, n);
-        return std::fabs(dist - r) < kTol ? Raw_Crossing::Short_Line : Raw_Crossing::Miss;
+        return std::fabs(dist - r) < circle_crossing_kTol ? Raw_Crossing::Short_Line : Raw_Crossing::Miss;
     }
     const double ax = p[0] - c[0], ay = p[1] - c[1];
     const double bx = q[0] - c[0], by = q[1] - c[1];
@@ -44,8 +44,8 @@ Raw_Crossing Line_Meets_Circle(int n, const double* p, const double* q, const do
     const double len2 = len * len;
     // The squared half-chord times len^2.
     const double delta = r * r * len2 - d * d;
-    if (delta < -kTol) return Raw_Crossing::Miss;
-    if (delta < kTol) {
+    if (delta < -circle_crossing_kTol) return Raw_Crossing::Miss;
+    if (delta < circle_crossing_kTol) {
         x1[0] = c[0] + u[1] * d / len2;
         x1[1] = c[1] - u[0] * d / len2;
         return Raw_Crossing::Touch;
@@ -73,8 +73,8 @@ bool On_Arc(const double* c, double r, double a1, double a2, const double* x) {
     const double p2x = c[0] + r * std::cos(a2), p2y = c[1] + r * std::sin(a2);
     double h = (p2x - x[0]) * (p1y - x[1]) - (p2y - x[1]) * (p1x - x[0]);
     const double chord = std::hypot(p2x - p1x, p2y - p1y);
-    if (chord > kTol) h /= chord;
-    return h > -kTol;
+    if (chord > circle_crossing_kTol) h /= chord;
+    return h > -circle_crossing_kTol;
 }
 
 // Keeps, of count crossings x1, x2, those that pass the test, moving a lone surviving x2 into x1.
@@ -118,7 +118,7 @@ void Int_Line_Circle(int n, const double* p, const double* q, const double* c, d
                      double* x2, int& count) {
     count = 0;
     if (!Planar_Dimension(n)) return;
-    if (r < kTol) {
+    if (r < circle_crossing_kTol) {
         Array_Copy_R8(c, x1, n);
         Point_On_Line(n, p, q, c, count);
         return;
@@ -182,12 +182,12 @@ void Int_Line_Arc(int n, const double* p, const double* q, const double* c, doub
                   double* x1, double* x2, int& count) {
     count = 0;
     if (!Planar_Dimension(n)) return;
-    if (r < kTol) {
+    if (r < circle_crossing_kTol) {
         Array_Copy_R8(c, x1, n);
         Point_On_Line(n, p, q, c, count);
         return;
     }
-    if (std::fabs(a2 - a1) < kTol) {
+    if (std::fabs(a2 - a1) < circle_crossing_kTol) {
         double e1[3], e2[3];
         Circle_Point(n, c, r, a1, e1);
         Circle_Point(n, c, r, a2, e2);
@@ -195,7 +195,7 @@ void Int_Line_Arc(int n, const double* p, const double* q, const double* c, doub
         Point_On_Line(n, p, q, x1, count);
         return;
     }
-    if (std::fabs(a2 - a1 - kTwoPi) < kTol) {
+    if (std::fabs(a2 - a1 - kTwoPi) < circle_crossing_kTol) {
         Int_Line_Circle(n, p, q, c, r, x1, x2, count);
         return;
     }
@@ -271,7 +271,7 @@ void Int_Line_Cylinder(int n, const double* p, const double* v, const double* c,
     Vec_Cross_R8(v, axis, m, 3);
     double len;
     Vec_Norm_R8(m, len, 3);
-    if (len < kTol) {
+    if (len < circle_crossing_kTol) {
         // Parallel to the axis: inside the cylinder everywhere or nowhere.
         double e;
         Vec_Dot_R8(w, axis, e, 3);
@@ -289,13 +289,13 @@ void Int_Line_Cylinder(int n, const double* p, const double* v, const double* c,
     Vec_Dot_R8(w, m, wm, 3);
     const double dist = std::fabs(wm); // between the line and the axis
     const double b = r - dist;
-    if (b < -kTol) return;
+    if (b < -circle_crossing_kTol) return;
     double wa[3];
     Vec_Cross_R8(w, axis, wa, 3);
     double wam;
     Vec_Dot_R8(wa, m, wam, 3);
     const double t0 = -wam / len; // the point of the line nearest the axis
-    if (b > kTol) {
+    if (b > circle_crossing_kTol) {
         double o[3], mo[3];
         Vec_Cross_R8(m, axis, mo, 3);
         int unit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "base/matrix_transform.h"
@@ -12,7 +13,6 @@ namespace {
 
 // Smallest normal double: the zero test of the pivots.
 constexpr double TINY_PIVOT = 2.2250738585072014e-308;
-constexpr double SQRT2 = 1.4142135623730951;
 
 // Coordinate j of point k, both counted from 1.
 double X(const double* points, int dim, int k, int j) { return points[(k - 1) * dim + (j - 1)]; }
@@ -71,7 +71,7 @@ void Curve_Spline_Tangents(int dim, const double* points, double* c, double* a, 
         double l1 = rho[n - 3], l2 = rho[n - 2]; // the last pair
         if (Differ(f1, f2, 2.0) || Differ(l1, l2, 2.0))
             end_code = 1;
-        else if (Differ(f1, f2, SQRT2) || Differ(l1, l2, SQRT2))
+        else if (Differ(f1, f2, std::numbers::sqrt2) || Differ(l1, l2, std::numbers::sqrt2))
             end_code = 2;
     }
     Curve_Spline_Tangents_Mode(dim, points, c, a, b, d, rho, n, end_code, D);

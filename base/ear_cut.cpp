@@ -68,7 +68,7 @@ bool Earcut_Build_Ring(int n) {
 }
 
 // A number in fixed-point notation with `digits` decimals, right-aligned in `width` characters.
-void Append_Fixed(std::string& line, double value, int width, int digits) {
+void Ear_Cut_Append_Fixed(std::string& line, double value, int width, int digits) {
     char buf[400];
     auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits);
     std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
@@ -752,8 +752,8 @@ bool Earcut_Write_Output() {
         int corner[4] = {node(3 * t - 2), node(3 * t - 1), node(3 * t), node(3 * t - 2)};
         text += "         1\r\n";
         for (int v : corner) {
-            Append_Fixed(text, xy(2 * v - 1), 20, 11);
-            Append_Fixed(text, xy(2 * v), 20, 11);
+            Ear_Cut_Append_Fixed(text, xy(2 * v - 1), 20, 11);
+            Ear_Cut_Append_Fixed(text, xy(2 * v), 20, 11);
             text += "\r\n";
         }
     }

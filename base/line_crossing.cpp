@@ -8,7 +8,7 @@
 
 namespace {
 
-double Cross_2D(const double* x, const double* y) { return x[0] * y[1] - x[1] * y[0]; }
+double Line_Crossing_Cross_2D(const double* x, const double* y) { return x[0] * y[1] - x[1] * y[0]; }
 
 // True when the boxes of segment p-q and segment a-b lie apart by more than the tolerance on an axis.
 bool Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b) {
@@ -110,9 +110,9 @@ void Int_Line_Segment(int n, const double* p, const double* d, const double* a, 
     if (n == 2) {
         double w[2];
         Vec_Sub_R8(a, p, w, 2);
-        double s = Cross_2D(d, w) / c[0];
+        double s = Line_Crossing_Cross_2D(d, w) / c[0];
         if (s < -EPS_R8 || s > 1.0 + EPS_R8) return;
-        t = Cross_2D(v, w) / c[0];
+        t = Line_Crossing_Cross_2D(v, w) / c[0];
         status = 1;
         return;
     }

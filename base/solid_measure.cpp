@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Significant(double x) {
+bool Solid_Measure_Significant(double x) {
     int r = 0;
     Compare_Real8_Tol(0.0, x, 1021, r);
     return r == -1;
@@ -29,7 +29,7 @@ double Triple(const double* a, const double* b, const double* c, const double* d
 }
 
 // The largest of the x, y and z ranges of n corners.
-double Extent(const double* const* p, int n) {
+double Solid_Measure_Extent(const double* const* p, int n) {
     double e = 0.0;
     for (int k = 0; k < 3; ++k) {
         double lo = p[0][k], hi = p[0][k];
@@ -91,7 +91,7 @@ void Tet_Orientation(const double* p1, const double* p2, const double* p3, const
     s = 0;
     double t = Triple(p1, p2, p3, p4);
     const double* p[4] = {p1, p2, p3, p4};
-    double e = Extent(p, 4);
+    double e = Solid_Measure_Extent(p, 4);
     if (e > EPS_R8) {
         if (t / e > EPS_R8) s = 1;
         if (t / e < -EPS_R8) s = -1;
@@ -128,7 +128,7 @@ void Tet_Insphere(const double* p1, const double* p2, const double* p3, const do
     Tri_Area_3D(p1, p2, p4, a3);
     Tri_Area_3D(p1, p2, p3, a4);
     double s = a1 + a2 + a3 + a4;
-    if (!Significant(s)) {
+    if (!Solid_Measure_Significant(s)) {
         Mean4_3D(p1, p2, p3, p4, centre);
         radius = 0.0;
         flag = 0;
@@ -180,7 +180,7 @@ void Tet_Quality(int mode, const double* p1, const double* p2, const double* p3,
         double l = 0.0;
         Tet_RMS_Edge(p1, p2, p3, p4, l);
         double l3 = l * l * l;
-        if (Significant(l3)) q = 8.48528137423857 * v / l3;
+        if (Solid_Measure_Significant(l3)) q = 8.48528137423857 * v / l3;
         break;
     }
     case 3: {
@@ -206,7 +206,7 @@ void Tet_Quality(int mode, const double* p1, const double* p2, const double* p3,
             if (angle >= PI_R8) flat = true;
         }
         // Coincident corners give no angle at all: no shape to measure.
-        if (!Significant(theta_max)) break;
+        if (!Solid_Measure_Significant(theta_max)) break;
         q = 1.2309594173407747 / theta_max;
         if (flat) q = -q;
         break;
@@ -222,7 +222,7 @@ void Tet_Quality(int mode, const double* p1, const double* p2, const double* p3,
         if (v <= 0.0) break;
         double s =
             Dist2(p1, p2) + Dist2(p2, p3) + Dist2(p1, p3) + Dist2(p1, p4) + Dist2(p2, p4) + Dist2(p3, p4);
-        if (Significant(s)) q = 12.0 * std::pow(3.0 * v, 0.6666666666666666) / s;
+        if (Solid_Measure_Significant(s)) q = 12.0 * std::pow(3.0 * v, 0.6666666666666666) / s;
         break;
     }
     default: {
@@ -281,7 +281,7 @@ void Hex_Volume_Centroid(const double* corners, double* centroid, double& vol) {
     }
     const double* p[8];
     for (int i = 0; i < 8; ++i) p[i] = corners + 3 * i;
-    double e = Extent(p, 8);
+    double e = Solid_Measure_Extent(p, 8);
     // The volume counts as negligible when it is within the tolerance of the extent's cube.
     if (e > EPS_R8 && std::fabs(vol) > EPS_R8 * e * e * e) {
         for (int k = 0; k < 3; ++k) centroid[k] = s[k] / (4.0 * vol);

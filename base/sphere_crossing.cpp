@@ -49,7 +49,7 @@ void Point_At(int n, const double* p, const double* u, double t, double* x) {
     Vec_Combine_R8(p, 1.0, u, t, x, n);
 }
 
-bool Boxes_Apart(int n, const double* p, const double* q, const double* c, double r) {
+bool Sphere_Crossing_Boxes_Apart(int n, const double* p, const double* q, const double* c, double r) {
     for (int i = 0; i < n; ++i) {
         if (c[i] - r > p[i] + EPS_R8 && c[i] - r > q[i] + EPS_R8) return true;
         if (c[i] + r < p[i] - EPS_R8 && c[i] + r < q[i] - EPS_R8) return true;
@@ -61,7 +61,7 @@ void Segment_Sphere(int n, const double* p, const double* q, const double* c, do
                     double* x2, int mode, int& count) {
     count = 0;
     if (mode != 1 && mode != 2) return;
-    if (Boxes_Apart(n, p, q, c, r)) return;
+    if (Sphere_Crossing_Boxes_Apart(n, p, q, c, r)) return;
     double u[3], L;
     Direction(n, p, q, c, u, L);
     Roots z = Line_Roots(n, p, u, c, r);

@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
-
-int Pred(int i, int m) { return i == 1 ? m : i - 1; }
-int Succ(int i, int m) { return i == m ? 1 : i + 1; }
+int Tess_Ear_Cut_Pred(int i, int m) { return i == 1 ? m : i - 1; }
+int Tess_Ear_Cut_Succ(int i, int m) { return i == m ? 1 : i + 1; }
 // One step back into 1 ... m for a position at most m outside it.
 int Wrap(int i, int m) {
     if (i < 1) return i + m;
@@ -27,7 +25,7 @@ int Wrap(int i, int m) {
 }
 
 // Working coordinates of a node.
-const double* P(int node) { return Tess.V2.XY.At(2 * node - 1); }
+const double* TESS_EAR_CUT_P(int node) { return Tess.V2.XY.At(2 * node - 1); }
 
 // Appends one line to the file of diagnostic channel 88.
 void Write_Channel_88(std::string_view line) {
@@ -99,14 +97,18 @@ void Check_Record(const Array_I4& ring_node, const Array_I4& ring_edge, int m) {
 void Tess_Reflex_Flags(int k, const Array_I4& ring_node, Array_I4& flag, int m) {
     if (k == 0) {
         for (int i = 1; i <= m; ++i) {
-            flag(i) = Corner_Flag(P(ring_node(Pred(i, m))), P(ring_node(i)), P(ring_node(Succ(i, m))));
+            flag(i) =
+                Corner_Flag(TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Pred(i, m))), TESS_EAR_CUT_P(ring_node(i)),
+                            TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Succ(i, m))));
         }
         return;
     }
     if (m <= 3) return;
-    int p = Pred(k, m), s = Succ(k, m);
-    flag(p) = Corner_Flag(P(ring_node(Pred(p, m))), P(ring_node(p)), P(ring_node(s)));
-    flag(s) = Corner_Flag(P(ring_node(p)), P(ring_node(s)), P(ring_node(Succ(s, m))));
+    int p = Tess_Ear_Cut_Pred(k, m), s = Tess_Ear_Cut_Succ(k, m);
+    flag(p) = Corner_Flag(TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Pred(p, m))), TESS_EAR_CUT_P(ring_node(p)),
+                          TESS_EAR_CUT_P(ring_node(s)));
+    flag(s) = Corner_Flag(TESS_EAR_CUT_P(ring_node(p)), TESS_EAR_CUT_P(ring_node(s)),
+                          TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Succ(s, m))));
 }
 
 void Tess_Min_Angle_Position(const Array_I4& ring_node, const Array_I4& flag, int m, int& start) {
@@ -116,7 +118,8 @@ void Tess_Min_Angle_Position(const Array_I4& ring_node, const Array_I4& flag, in
     for (int u = 1; u <= m; ++u) {
         if (flag(u) > 999) continue;
         double theta = 0.0;
-        Tess_Interior_Angle(P(ring_node(Pred(u, m))), P(ring_node(u)), P(ring_node(Succ(u, m))), theta);
+        Tess_Interior_Angle(TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Pred(u, m))), TESS_EAR_CUT_P(ring_node(u)),
+                            TESS_EAR_CUT_P(ring_node(Tess_Ear_Cut_Succ(u, m))), theta);
         if (theta <= best) {
             best = theta;
             start = u;
@@ -201,9 +204,9 @@ void Tess_Ear_Cutting(Array_I4& ring_node, Array_I4& ring_edge) {
         if (flag(k) != 0) break;
         start = k;
 
-        const int a = Pred(k, m), c = Succ(k, m);
+        const int a = Tess_Ear_Cut_Pred(k, m), c = Tess_Ear_Cut_Succ(k, m);
         const int na = ring_node(a), nb = ring_node(k), nc = ring_node(c);
-        const double* ear[3] = {P(na), P(nb), P(nc)};
+        const double* ear[3] = {TESS_EAR_CUT_P(na), TESS_EAR_CUT_P(nb), TESS_EAR_CUT_P(nc)};
         auto ear_corner = [&ear](int j) { return ear[j - 1]; };
         // A point left of, right of or below the ear's box meets no side on its ray: outside.
         const double xlo = std::min({ear[0][0], ear[1][0], ear[2][0]});
@@ -212,7 +215,7 @@ void Tess_Ear_Cutting(Array_I4& ring_node, Array_I4& ring_edge) {
         bool rejected = false;
         for (int j = 1; j <= m && !rejected; ++j) {
             const int nj = ring_node(j);
-            const double* q = P(nj);
+            const double* q = TESS_EAR_CUT_P(nj);
             if (q[0] < xlo || q[0] > xhi || q[1] < ylo) continue;
             if (nj == na || nj == nb || nj == nc) continue;
             rejected = Where_Point(q, 3, ear_corner) != 2;
@@ -231,13 +234,14 @@ void Tess_Ear_Cutting(Array_I4& ring_node, Array_I4& ring_edge) {
         }
 
         Tess_Reflex_Flags(k, ring_node, flag, m);
-        const int before_a = ring_node(Pred(a, m)), after_c = ring_node(Succ(c, m));
+        const int before_a = ring_node(Tess_Ear_Cut_Pred(a, m)), after_c = ring_node(Tess_Ear_Cut_Succ(c, m));
         Tess_Cut_Ear(ring_node, ring_edge, flag, m, a, k, c);
 
         // Resume at whichever former neighbour now has the smaller interior angle.
         if (m >= 4) {
             int r = 0;
-            Tess_Compare_Angles(P(before_a), P(na), P(nb), P(nc), P(after_c), m, r);
+            Tess_Compare_Angles(TESS_EAR_CUT_P(before_a), TESS_EAR_CUT_P(na), TESS_EAR_CUT_P(nb),
+                                TESS_EAR_CUT_P(nc), TESS_EAR_CUT_P(after_c), m, r);
             start = r == -1 ? k - 2 : k - 1;
         } else {
             start = k;
@@ -283,7 +287,7 @@ void Tess_Interior_Angle(const double* prev, const double* cur, const double* ne
     Vec_Unit_R8(d, d, status, 2);
     Vec_Unit_R8(e, e, status, 2);
     theta = std::atan2(d[0] * e[1] - d[1] * e[0], d[0] * e[0] + d[1] * e[1]);
-    if (theta < 0.0) theta += TWO_PI;
+    if (theta < 0.0) theta += TWO_PI_R8;
 }
 
 void Tess_Line_Through(double x1, double y1, double x2, double y2, double& a, double& b, double& c, int& ok) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int MAX_NESTED_FLIPS = 100;
 
-const double* P(int node) { return Tess.V2.XY.At(2 * node - 1); }
+const double* TESS_FLIP_P(int node) { return Tess.V2.XY.At(2 * node - 1); }
 
 int Next_Slot(int s) { return s % 3 + 1; }
 int Prev_Slot(int s) { return (s + 1) % 3 + 1; }
@@ -36,7 +36,7 @@ int Slot_Of_Edge(int t, int e) {
 
 double Dist(int p, int q) {
     double d = 0.0;
-    Vec_Dist_R8(P(p), P(q), d, 2);
+    Vec_Dist_R8(TESS_FLIP_P(p), TESS_FLIP_P(q), d, 2);
     return d;
 }
 
@@ -139,11 +139,11 @@ void Tess_Flip_Test(int nT, int kT, int A, int B, int C, int D, int& flip) {
         double centre[2];
         double R = 0.0;
         int turn = 0;
-        Tess_Circumcircle(P(x1), P(x2), P(x3), centre, R, turn);
+        Tess_Circumcircle(TESS_FLIP_P(x1), TESS_FLIP_P(x2), TESS_FLIP_P(x3), centre, R, turn);
         if (turn == -1) return;
         if (turn == 1) {
             double d = 0.0;
-            Vec_Dist_R8(P(p), centre, d, 2);
+            Vec_Dist_R8(TESS_FLIP_P(p), centre, d, 2);
             const int s = Compare(d, R);
             if (s == 1) return;
             if (s == -1) {
@@ -167,10 +167,10 @@ void Tess_Flip_Check(const Tess_Edge_Config& c, int& flip) {
 void Tess_Flip_Test_Angles(int, int, int A, int B, int C, int D, int& flip) {
     flip = 0;
     double ac[2], bc[2], ad[2], bd[2];
-    Vec_Sub_R8(P(A), P(C), ac, 2);
-    Vec_Sub_R8(P(B), P(C), bc, 2);
-    Vec_Sub_R8(P(A), P(D), ad, 2);
-    Vec_Sub_R8(P(B), P(D), bd, 2);
+    Vec_Sub_R8(TESS_FLIP_P(A), TESS_FLIP_P(C), ac, 2);
+    Vec_Sub_R8(TESS_FLIP_P(B), TESS_FLIP_P(C), bc, 2);
+    Vec_Sub_R8(TESS_FLIP_P(A), TESS_FLIP_P(D), ad, 2);
+    Vec_Sub_R8(TESS_FLIP_P(B), TESS_FLIP_P(D), bd, 2);
     double cC = 0.0, cD = 0.0;
     Vec_Dot_R8(ac, bc, cC, 2);
     Vec_Dot_R8(ad, bd, cD, 2);
@@ -180,8 +180,8 @@ void Tess_Flip_Test_Angles(int, int, int A, int B, int C, int D, int& flip) {
         return;
     }
     double sC = 0.0, sD = 0.0;
-    Tri_Double_Area_2D(P(A), P(B), P(C), sC);
-    Tri_Double_Area_2D(P(A), P(B), P(D), sD);
+    Tri_Double_Area_2D(TESS_FLIP_P(A), TESS_FLIP_P(B), TESS_FLIP_P(C), sC);
+    Tri_Double_Area_2D(TESS_FLIP_P(A), TESS_FLIP_P(B), TESS_FLIP_P(D), sD);
     if (sC < EPS_R8 && sD < EPS_R8) return;
     const double s = cD * sC + cC * sD;
     if (s >= EPS_R8) return;

@@ -30,7 +30,8 @@ void Longest_Edge(int n, const double* a, const double* b, const double* c, cons
     }
 }
 
-bool Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b, const double* c) {
+bool Triangle_Crossing_Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b,
+                                   const double* c) {
     for (int i = 0; i < n; ++i) {
         double lo = std::fmin(a[i], std::fmin(b[i], c[i]));
         double hi = std::fmax(a[i], std::fmax(b[i], c[i]));
@@ -129,7 +130,7 @@ void Int_Segment_Triangle_Unboxed(int n, const double* p, const double* q, const
 void Int_Segment_Triangle_Boxed(int n, const double* p, const double* q, const double* a, const double* b,
                                 const double* c, double* x, int& ok) {
     ok = 0;
-    if (Boxes_Apart(n, p, q, a, b, c)) return;
+    if (Triangle_Crossing_Boxes_Apart(n, p, q, a, b, c)) return;
     Segment_Triangle(n, p, q, a, b, c, x, ok);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Significant(double x) {
+bool Triangle_Measure_Significant(double x) {
     int r = 0;
     Compare_Real8_Tol(0.0, x, 1021, r);
     return r == -1;
@@ -67,7 +67,7 @@ bool Incentre(const double* p1, const double* p2, const double* p3, int n, doubl
     Vec_Dist_R8(p1, p3, s2, n);
     Vec_Dist_R8(p1, p2, s3, n);
     perimeter = s1 + s2 + s3;
-    if (!Significant(perimeter)) {
+    if (!Triangle_Measure_Significant(perimeter)) {
         for (int i = 0; i < n; ++i) centre[i] = (p1[i] + p2[i] + p3[i]) / 3.0;
         return false;
     }
@@ -251,7 +251,7 @@ void Tri_Circumcircle_3D(const double* a, const double* b, const double* c, doub
     Vec_Cross_R8(u, v, w, 3);
     double w2 = 0.0;
     Vec_Norm2_R8(w, w2, 3);
-    if (Significant(w2)) {
+    if (Triangle_Measure_Significant(w2)) {
         double u2 = 0.0, v2 = 0.0, wu[3], vw[3], e[3];
         Vec_Norm2_R8(u, u2, 3);
         Vec_Norm2_R8(v, v2, 3);

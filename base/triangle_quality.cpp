@@ -10,13 +10,13 @@
 namespace {
 
 // -1 from the tolerance comparison of 0 with x: x is positive beyond the tolerance.
-bool Significant(double x) {
+bool Triangle_Quality_Significant(double x) {
     int r = 0;
     Compare_Real8_Tol(0.0, x, 1021, r);
     return r == -1;
 }
 
-int Compare(double a, double b) {
+int Triangle_Quality_Compare(double a, double b) {
     int r = 0;
     Compare_Real8_Tol(a, b, 1021, r);
     return r;
@@ -54,9 +54,9 @@ void Tri_Quality(int mode, const double* p1, const double* p2, const double* p3,
         double centre[3], radius = 0.0;
         int flag = 0;
         Tri_Circumcircle_3D(p1, p2, p3, centre, radius, flag);
-        if (flag != 1 || !Significant(radius)) return;
+        if (flag != 1 || !Triangle_Quality_Significant(radius)) return;
         double perimeter = l1 + l2 + l3;
-        if (!Significant(perimeter)) return;
+        if (!Triangle_Quality_Significant(perimeter)) return;
         double u[3], v[3], w[3], a2 = 0.0;
         Vec_Sub_R8(p2, p1, u, 3);
         Vec_Sub_R8(p3, p1, v, 3);
@@ -78,12 +78,12 @@ void Tri_Quality_2D(int mode, const double* p1, const double* p2, const double* 
     if (mode == 2) {
         double d = (p2[0] - p1[0]) * (p3[1] - p1[1]) - (p2[1] - p1[1]) * (p3[0] - p1[0]);
         // Only clockwise corners are measured: collinear or counter-clockwise ones give 0.
-        if (Compare(0.0, d) != 1) return;
+        if (Triangle_Quality_Compare(0.0, d) != 1) return;
         double centre[2], radius = 0.0;
         int flag = 0;
         Tri_Circumcircle_2D(p1, p2, p3, centre, radius, flag);
         double perimeter = l1 + l2 + l3;
-        if (!Significant(radius) || !Significant(perimeter)) return;
+        if (!Triangle_Quality_Significant(radius) || !Triangle_Quality_Significant(perimeter)) return;
         q = Clamp_Unit(2.0 * (std::fabs(d) / perimeter) / radius);
         return;
     }
@@ -126,7 +126,7 @@ void Swap_Test_Angles(const double* p1, const double* p2, const double* p3, cons
     double d12 = 0.0, d34 = 0.0;
     Vec_Dist_R8(p1, p2, d12, 3);
     Vec_Dist_R8(p3, p4, d34, 3);
-    if (Compare(d12, d34) == 1) swap = 1;
+    if (Triangle_Quality_Compare(d12, d34) == 1) swap = 1;
 }
 
 void Swap_Test_Circle(const double* p1, const double* p2, const double* p3, const double* p4, int& swap) {
@@ -152,7 +152,7 @@ void Swap_Test_Circle(const double* p1, const double* p2, const double* p3, cons
     if (use_circle && flag == 1) {
         double dist = 0.0;
         Vec_Dist_R8(test, centre, dist, 3);
-        int t = Compare(dist, radius);
+        int t = Triangle_Quality_Compare(dist, radius);
         if (t == 1) return; // outside the circle
         if (t == -1) {      // inside
             swap = 1;
@@ -168,7 +168,7 @@ void Swap_Test_Circle(const double* p1, const double* p2, const double* p3, cons
     Vec_Dist_R8(p2, p4, d24, 3);
     if (std::min({d12, d13, d23, d14, d24}) < EPS_R8) return;
     Vec_Dist_R8(p3, p4, d34, 3);
-    if (Compare(d12, std::max(d13, d23)) == 1 && Compare(d12, std::max(d14, d24)) == 1 &&
-        Compare(d12, d34) == 1)
+    if (Triangle_Quality_Compare(d12, std::max(d13, d23)) == 1 &&
+        Triangle_Quality_Compare(d12, std::max(d14, d24)) == 1 && Triangle_Quality_Compare(d12, d34) == 1)
         swap = 1;
 }

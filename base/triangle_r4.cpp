@@ -10,7 +10,7 @@ namespace {
 
 constexpr int TOL_COUNT = 125;
 
-int Compare(float a, float b) {
+int Triangle_R4_Compare(float a, float b) {
     int c = 0;
     Compare_Real4_Tol(a, b, TOL_COUNT, c);
     return c;
@@ -22,9 +22,9 @@ void Side_Circle(const float* a, const float* b, float length, float* centre, fl
     radius = 0.5f * length;
 }
 
-bool Same_Point(const float* a, const float* b) {
+bool Triangle_R4_Same_Point(const float* a, const float* b) {
     for (int i = 0; i < 3; ++i) {
-        if (Compare(a[i], b[i]) != 0) return false;
+        if (Triangle_R4_Compare(a[i], b[i]) != 0) return false;
     }
     return true;
 }
@@ -39,7 +39,7 @@ void Tri_Circumcircle_R4(const float* p1, const float* p2, const float* p3, floa
     Vec_Cross_R4(u, v, w, 3);
     float w2 = 0.0f;
     Vec_Norm2_R4(w, w2, 3);
-    if (Compare(0.0f, w2) != 0) {
+    if (Triangle_R4_Compare(0.0f, w2) != 0) {
         float u2 = 0.0f, v2 = 0.0f, wu[3], vw[3], offset[3];
         Vec_Norm2_R4(u, u2, 3);
         Vec_Norm2_R4(v, v2, 3);
@@ -73,7 +73,7 @@ void Tri_Incircle_R4(const float* p1, const float* p2, const float* p3, float* c
     Vec_Dist_R4(p3, p1, b, 3);
     Vec_Dist_R4(p1, p2, c, 3);
     const float s = a + b + c;
-    if (Compare(0.0f, s) != 0) {
+    if (Triangle_R4_Compare(0.0f, s) != 0) {
         for (int i = 0; i < 3; ++i) centre[i] = (a * p1[i] + b * p2[i] + c * p3[i]) / s;
         float u[3], v[3], w[3], area2 = 0.0f;
         Vec_Sub_R4(p3, p1, u, 3);
@@ -100,7 +100,7 @@ void Tri_Radius_Ratio_R4(const float* p1, const float* p2, const float* p3, floa
     int outer_status = 0, inner_status = 0;
     ratio = 0.0f;
     Tri_Circumcircle_R4(p1, p2, p3, centre, outer, outer_status);
-    if (outer_status != 1 || Compare(0.0f, outer) != -1) return;
+    if (outer_status != 1 || Triangle_R4_Compare(0.0f, outer) != -1) return;
     Tri_Incircle_R4(p1, p2, p3, centre, inner, inner_status);
     if (inner_status != 1) return;
     ratio = std::clamp(2.0f * inner / outer, 0.0f, 1.0f);
@@ -108,7 +108,8 @@ void Tri_Radius_Ratio_R4(const float* p1, const float* p2, const float* p3, floa
 
 void Tri_Angles_R4(const float* p1, const float* p2, const float* p3, float* angles) {
     angles[0] = angles[1] = angles[2] = 0.0f;
-    if (Same_Point(p1, p2) || Same_Point(p2, p3) || Same_Point(p3, p1)) return;
+    if (Triangle_R4_Same_Point(p1, p2) || Triangle_R4_Same_Point(p2, p3) || Triangle_R4_Same_Point(p3, p1))
+        return;
     float d[3], e1[3], e2[3], e3[3];
     int ok1 = 0, ok2 = 0, ok3 = 0;
     Vec_Sub_R4(p2, p1, d, 3);
@@ -125,7 +126,7 @@ void Tri_Angles_R4(const float* p1, const float* p2, const float* p3, float* ang
     for (float& x : c) x = std::clamp(-x, -1.0f, 1.0f);
     // A straight corner: the other two are 0.
     for (int i = 0; i < 3; ++i) {
-        if (Compare(c[i], -1.0f) == 0) {
+        if (Triangle_R4_Compare(c[i], -1.0f) == 0) {
             angles[i] = PI_R4;
             return;
         }

@@ -73,7 +73,7 @@ template <class T> T Root_Of_Square_Sum(T s) {
     return std::sqrt(s > 0 ? s : T(0));
 }
 
-template <class T> void Cross(const T* a, const T* b, T* c, int n) {
+template <class T> void Vector_Cross(const T* a, const T* b, T* c, int n) {
     if (n == 3) {
         T x = a[1] * b[2] - a[2] * b[1];
         T y = a[2] * b[0] - a[0] * b[2];
@@ -152,7 +152,7 @@ template <class T> void Mid(const T* a, const T* b, T* c, int n) {
 template <class T> void Normal(const T* p1, const T* p2, const T* p3, T* nrm) {
     T e[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
     T f[3] = {p3[0] - p1[0], p3[1] - p1[1], p3[2] - p1[2]};
-    Cross(e, f, nrm, 3);
+    Vector_Cross(e, f, nrm, 3);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void Vec_Dist_R8(const double* a, const double* b, double& d, int n) {
 void Vec_Dist2_R8(const double* a, const double* b, double& d, int n) {
     d = n >= 2 ? Clamp_Square_Sum(Sum_Sq_Diff(a, b, n)) : 0.0;
 }
-void Vec_Cross_R8(const double* a, const double* b, double* c, int n) { Cross(a, b, c, n); }
+void Vec_Cross_R8(const double* a, const double* b, double* c, int n) { Vector_Cross(a, b, c, n); }
 void Vec_Dot_R8(const double* a, const double* b, double& d, int n) {
     if (n >= 2)
         Dot(a, b, d, n);
@@ -200,7 +200,7 @@ void Vec_Dist_R4(const float* a, const float* b, float& d, int n) {
 void Vec_Dist2_R4(const float* a, const float* b, float& d, int n) {
     d = n >= 2 ? Clamp_Square_Sum(Sum_Sq_Diff(a, b, n)) : 0.0f;
 }
-void Vec_Cross_R4(const float* a, const float* b, float* c, int n) { Cross(a, b, c, n); }
+void Vec_Cross_R4(const float* a, const float* b, float* c, int n) { Vector_Cross(a, b, c, n); }
 void Vec_Dot_R4(const float* a, const float* b, float& d, int n) {
     if (n >= 2)
         Dot(a, b, d, n);

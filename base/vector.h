@@ -16,6 +16,8 @@ constexpr float EPS_R4 = 2.98023223876953125e-05f;
 // The square of the tolerance, for discriminants.
 constexpr double EPS2_R8 = 2.055852377248742e-25;
 constexpr double PI_R8 = 3.141592653589793;
+constexpr double TWO_PI_R8 = 2 * PI_R8;
+constexpr double HALF_PI_R8 = 0.5 * PI_R8;
 
 // The tolerance of a precision: EPS_R8 for doubles, EPS_R4 for singles, 0 for integers.
 template <class T> constexpr T Precision_Tolerance() {

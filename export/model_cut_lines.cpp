@@ -9,7 +9,7 @@ namespace {
 
 enum Segment_Colour { ISO_LEGEND, FLOW_OWN, FLOW_SURFACE_OWN };
 
-bool Is_Vector_Code(int code) {
+bool Model_Cut_Lines_Is_Vector_Code(int code) {
     return code == 12 || (code >= 28 && code <= 30) || (code >= 48 && code <= 50) ||
            (code >= 68 && code <= 70);
 }
@@ -76,7 +76,7 @@ void Section_Segments(int window, const ISO_Record& iso, int L, int H, Segment_C
 void ISO_Driver(int window, int mode) {
     const int code = MODL_Cut_Variable_Code();
     if (code == 5 || code == 10 || code == 11 || PST.Contour_Display != mode) return;
-    if (!Is_Vector_Code(code) &&
+    if (!Model_Cut_Lines_Is_Vector_Code(code) &&
         (code == 90 || code == 91 || code == 94 || code == 95 || (code >= 106 && code <= 111)))
         return;
     const int stage = MODL_Cut_Current_Stage();

@@ -11,18 +11,17 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
 constexpr int MODEL = 1;
 
-const Library_File_Kind KIND{"HeatDIES", "Open_Library_HeatDIES", "*HeatDIESLibrary", KEYWORD_COLUMNS};
+const Library_File_Kind KIND{"HeatDIES", "Open_Library_HeatDIES", "*HeatDIESLibrary",
+                             LIBRARY_KEYWORD_COLUMNS};
 
 void Read_Sections(File_Keyword_Reader& in) {
     HeatDIES& h = LIB.HeatDIES;
     std::vector<double> r;
     std::string line;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Whole(1, true, r)) return;
         } else if (key == "*Unit") {
@@ -43,16 +42,18 @@ void Read_Sections(File_Keyword_Reader& in) {
     }
 }
 
-bool Put_Real(File_Line_Writer& out, std::string_view key, std::string_view field, double v) {
+bool Die_Heat_Library_File_Put_Real(File_Line_Writer& out, std::string_view key, std::string_view field,
+                                    double v) {
     return out.Put_Text(key) && out.Put(File_Line(field).X(5).R(v, File_Format_Scientific(v, 14, 7)));
 }
 
 void Write_Body(File_Line_Writer& out) {
     const HeatDIES& h = LIB.HeatDIES;
-    (void)(out.Put_Text("*Version" + std::string(52, ' ')) && out.Put(File_Line().X(2).I(VERSION, 5)) &&
-           out.Put_Text("*HeatDIESModel") && out.Put(File_Line().X(2).I(MODEL, 5)) &&
-           Put_Real(out, "*Initial", "InitialTemp", h.InitialTemp) &&
-           Put_Real(out, "*Convection", "ContactCoefficient", h.ContactCoefficient));
+    (void)(out.Put_Text("*Version" + std::string(52, ' ')) &&
+           out.Put(File_Line().X(2).I(LIBRARY_FILE_VERSION, 5)) && out.Put_Text("*HeatDIESModel") &&
+           out.Put(File_Line().X(2).I(MODEL, 5)) &&
+           Die_Heat_Library_File_Put_Real(out, "*Initial", "InitialTemp", h.InitialTemp) &&
+           Die_Heat_Library_File_Put_Real(out, "*Convection", "ContactCoefficient", h.ContactCoefficient));
 }
 
 } // namespace

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
 constexpr int UNIT_WRITTEN = 2; // N and mm
 constexpr int VALUES = 5;       // values of a parameter row
 
@@ -102,8 +100,6 @@ bool Read_Model(Keyword_Lines& in, TypeDIES& t) {
     return true;
 }
 
-std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
-
 } // namespace
 
 void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
@@ -112,11 +108,11 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
     Keyword_Lines in(unit, row);
     std::string line;
     const bool empty = !in.Line(line);
-    if (empty || !in.Line(line) || File_Keyword(line, KEYWORD_COLUMNS) != "*TypeDIESLibrary")
+    if (empty || !in.Line(line) || File_Keyword(line, LIBRARY_KEYWORD_COLUMNS) != "*TypeDIESLibrary")
         return Library_Refuse_Other_Kind("TypeDIES", "*TypeDIESLibrary", empty, row);
     std::vector<double> v;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Values(1, true, v)) return;
         } else if (key == "*Unit") {
@@ -138,12 +134,13 @@ void Write_Library_TypeDIES(std::ostream& unit, std::int32_t& row) {
     auto values = [&](std::string_view field, const double* first, int n) {
         File_Line line(field);
         line.X(5);
-        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).R(first[k], Real_Field(first[k]));
+        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).R(first[k], Library_Real_Field(first[k]));
         return out.Put(line);
     };
     const std::string stars(80, '*');
     if (!(out.Put_Text(stars) && out.Put_Text("*TypeDIESLibrary") && out.Put_Text(stars) && out.Blank() &&
-          out.Put_Text("*Version" + std::string(52, ' ')) && out.Put(File_Line().X(2).I(VERSION, 5)) &&
+          out.Put_Text("*Version" + std::string(52, ' ')) &&
+          out.Put(File_Line().X(2).I(LIBRARY_FILE_VERSION, 5)) &&
           out.Put_Text("*Unit" + std::string(55, ' ') + "(N)") &&
           out.Put(File_Line().X(2).I(UNIT_WRITTEN, 5))))
         return;

@@ -199,7 +199,7 @@ Affine Insert_Placement(const double* v, const double* base) {
 
 double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-double Length(const double* a) { return std::sqrt(Dot(a, a)); }
+double Dxf_Blocks_Length(const double* a) { return std::sqrt(Dot(a, a)); }
 
 std::int32_t Append_Line(const double* start, const double* end) {
     Entity_Line_Group& g = DXF.Line;
@@ -283,7 +283,7 @@ Placed_Curve Place_Curve(const Affine& a, const double* curve, bool circle, bool
     double u[3], v[3];
     a.Linear(ax, u);
     a.Linear(ay, v);
-    const double lu = Length(u), lv = Length(v);
+    const double lu = Dxf_Blocks_Length(u), lv = Dxf_Blocks_Length(v);
     const bool round = lu > 0 && lv > 0 && std::fabs(lu - lv) <= ROUND * std::max(lu, lv) &&
                        std::fabs(Dot(u, v)) <= ROUND * lu * lv;
     if (!round) {
@@ -303,7 +303,7 @@ Placed_Curve Place_Curve(const Affine& a, const double* curve, bool circle, bool
     }
     double plane[3];
     Vec_Cross_R8(u, v, plane, 3);
-    const double lp = Length(plane);
+    const double lp = Dxf_Blocks_Length(plane);
     for (double& x : plane) x /= lp;
     double natural[3];
     a.Linear(unit, natural);

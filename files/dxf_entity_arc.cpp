@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double SMALL = 0.0001;
-constexpr double TWO_PI = 2 * PI_R8;
 
 struct Curve_Kind {
     const char* Name;      // entity name in the file
@@ -33,7 +32,7 @@ constexpr Curve_Kind CIRCLE{"CIRCLE",
                             " CIRCLE(curr) =",
                             " CIRCLE(exist) =",
                             " Too Small CIRCLE Segment =",
-                            TWO_PI};
+                            TWO_PI_R8};
 
 void Log_Nine(const char* label, const double* v) {
     Log_Write_Values(label, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
@@ -83,7 +82,7 @@ bool Read_Curve(DXF_File& file, std::string& text, std::int32_t& row, const Curv
         }
     }
     double sweep = c[5] - c[4];
-    if (sweep < 0) sweep += TWO_PI;
+    if (sweep < 0) sweep += TWO_PI_R8;
     if (!(c[3] > SMALL && c[3] * sweep > SMALL)) {
         Log_Nine(kind.Too_Small, c);
         return false;

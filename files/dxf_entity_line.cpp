@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double SMALL = 0.0001;
+constexpr double DXF_ENTITY_LINE_SMALL = 0.0001;
 
 } // namespace
 
@@ -89,7 +89,7 @@ void DXF_Entity_Line(DXF_File& file, std::string& text, std::int32_t& row, std::
     }
     double length = 0;
     Vec_Dist_R8(l, l + 3, length, 3);
-    if (!(length > SMALL)) {
+    if (!(length > DXF_ENTITY_LINE_SMALL)) {
         Log_Write_Values(" Too Small Line Segment =", {length, l[0], l[1], l[2], l[3], l[4], l[5]});
         return;
     }

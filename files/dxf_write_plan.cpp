@@ -15,10 +15,9 @@ namespace {
 
 // The reader's tolerance (1e-4) with a margin for the rounding of the written digits.
 constexpr double TWIN = 1.01e-4;
-constexpr double TWO_PI = 2 * PI_R8;
 constexpr const char* BLOCK_NAME = "COINCIDENT";
 
-double Distance(const double* a, const double* b) {
+double Dxf_Write_Plan_Distance(const double* a, const double* b) {
     double d = 0;
     Vec_Dist_R8(a, b, d, 3);
     return d;
@@ -26,12 +25,12 @@ double Distance(const double* a, const double* b) {
 
 double Sweep_Of(const double* arc) {
     double sweep = arc[5] - arc[4];
-    if (sweep < 0) sweep += TWO_PI;
+    if (sweep < 0) sweep += TWO_PI_R8;
     return sweep;
 }
 
 // Extrusion along +z (1) or -z (-1) within rounding, else 0.
-int Upright(const double* arc) {
+int Dxf_Write_Plan_Upright(const double* arc) {
     const double n = std::sqrt(arc[6] * arc[6] + arc[7] * arc[7] + arc[8] * arc[8]);
     if (!(n > 0) || std::fabs(arc[6]) > 1e-12 * n || std::fabs(arc[7]) > 1e-12 * n) return 0;
     return arc[8] > 0 ? 1 : -1;
@@ -81,9 +80,9 @@ bool Loop_Travel(std::int32_t p, std::vector<Travel>& out, double& elevation) {
         } else if (g.Member_Kind(m) == 3) {
             if (e < 1 || e > DXF.Arc.nArc) return false;
             const double* arc = DXF.Arc.Data.At(9 * e - 8);
-            const int up = Upright(arc);
+            const int up = Dxf_Write_Plan_Upright(arc);
             const double sweep = Sweep_Of(arc);
-            if (up == 0 || !(sweep < TWO_PI - 1e-9)) return false;
+            if (up == 0 || !(sweep < TWO_PI_R8 - 1e-9)) return false;
             double centre[3], s[3], en[3];
             DXF_Arc_World_Points(arc, centre, s, en);
             const bool forward = v > 0;
@@ -103,7 +102,9 @@ bool Loop_Travel(std::int32_t p, std::vector<Travel>& out, double& elevation) {
     const double tol = 1e-9 * size;
     // A line may be stored either way round: the first runs towards the second member, every other
     // one on from the member before it.
-    const auto meets = [tol](const double* a, const double* b) { return Distance(a, b) <= tol; };
+    const auto meets = [tol](const double* a, const double* b) {
+        return Dxf_Write_Plan_Distance(a, b) <= tol;
+    };
     const auto turn = [](Travel& t) { std::swap_ranges(t.Start, t.Start + 3, t.End); };
     const std::size_t n = out.size();
     if (n > 1 && out[0].Line && !meets(out[0].End, out[1].Start) &&
@@ -127,7 +128,7 @@ bool Finite(const double* v, int n) {
 }
 
 // The reader keeps a line only when it is longer than 1e-4.
-bool Too_Short(const double* line) { return !(Distance(line, line + 3) > TWIN); }
+bool Too_Short(const double* line) { return !(Dxf_Write_Plan_Distance(line, line + 3) > TWIN); }
 bool Too_Small_Arc(const double* arc) { return !(arc[3] > TWIN && arc[3] * Sweep_Of(arc) > TWIN); }
 
 // World centre of an arc or circle record.
@@ -258,8 +259,9 @@ void DXF_Plan_Write(DXF_File& file) {
         bool twin = Too_Short(l);
         lines.Near(l, [&](std::int32_t j) {
             const double* o = DXF.Line.Data.At(6 * j - 5);
-            twin = twin || (Distance(l, o) < TWIN && Distance(l + 3, o + 3) < TWIN) ||
-                   (Distance(l, o + 3) < TWIN && Distance(l + 3, o) < TWIN);
+            twin = twin ||
+                   (Dxf_Write_Plan_Distance(l, o) < TWIN && Dxf_Write_Plan_Distance(l + 3, o + 3) < TWIN) ||
+                   (Dxf_Write_Plan_Distance(l, o + 3) < TWIN && Dxf_Write_Plan_Distance(l + 3, o) < TWIN);
         });
         if (twin) {
             file.Line_Form[static_cast<std::size_t>(i)] = DXF_FORM_POLYLINE;
@@ -280,10 +282,10 @@ void DXF_Plan_Write(DXF_File& file) {
             const double* o = DXF.Arc.Data.At(9 * j - 8);
             double c[3];
             Centre_Of(o, c);
-            twin = twin || (Distance(centre, c) < TWIN && std::fabs(a[3] - o[3]) < TWIN);
+            twin = twin || (Dxf_Write_Plan_Distance(centre, c) < TWIN && std::fabs(a[3] - o[3]) < TWIN);
         });
         // A whole turn is no one segment: it stays an arc.
-        if (twin && Sweep_Of(a) < TWO_PI - 1e-9) {
+        if (twin && Sweep_Of(a) < TWO_PI_R8 - 1e-9) {
             file.Arc_Form[static_cast<std::size_t>(i)] = DXF_FORM_POLYLINE;
         } else {
             arcs.Add(centre, i);
@@ -293,8 +295,9 @@ void DXF_Plan_Write(DXF_File& file) {
     for (std::int32_t i = 1; i <= n_point; ++i) {
         const double* q = DXF.Point.Data.At(3 * i - 2);
         bool twin = false;
-        points.Near(q,
-                    [&](std::int32_t j) { twin = twin || Distance(q, DXF.Point.Data.At(3 * j - 2)) < TWIN; });
+        points.Near(q, [&](std::int32_t j) {
+            twin = twin || Dxf_Write_Plan_Distance(q, DXF.Point.Data.At(3 * j - 2)) < TWIN;
+        });
         if (twin)
             file.Point_Form[static_cast<std::size_t>(i)] = DXF_FORM_BLOCK;
         else
@@ -310,7 +313,7 @@ void DXF_Plan_Write(DXF_File& file) {
             const double* o = DXF.Circle.Data.At(9 * j - 8);
             double oc[3];
             Centre_Of(o, oc);
-            twin = twin || (Distance(centre, oc) < TWIN && std::fabs(c[3] - o[3]) < TWIN);
+            twin = twin || (Dxf_Write_Plan_Distance(centre, oc) < TWIN && std::fabs(c[3] - o[3]) < TWIN);
         });
         if (twin)
             file.Circle_Form[static_cast<std::size_t>(i)] = DXF_FORM_BLOCK;

@@ -9,24 +9,24 @@
 
 namespace {
 
-constexpr int INT_COLUMNS = 10;
-constexpr int REAL_COLUMNS = 20;
+constexpr int E2DDCF_FILE_INT_COLUMNS = 10;
+constexpr int E2DDCF_FILE_REAL_COLUMNS = 20;
 constexpr int REAL_DECIMALS = 7;
 constexpr int ITERATIONS = 30;
 
 // The file has no progress caption of its own.
 const File_Kind E2DDCF_KIND{"E2DDCF", "Open_QUELM2D_E2DDCF", false, false, true};
 
-File_Line Ints(std::initializer_list<std::int64_t> values) {
+File_Line E2ddcf_File_Ints(std::initializer_list<std::int64_t> values) {
     File_Line line;
-    for (std::int64_t v : values) line.I(v, INT_COLUMNS);
+    for (std::int64_t v : values) line.I(v, E2DDCF_FILE_INT_COLUMNS);
     return line;
 }
 
 // Fixed point, seven decimals, 20 columns; a value that fills its field keeps one blank before it so
 // that it stays apart from its neighbour.
-std::string Fixed_Field(double v) {
-    std::string text = File_Format_Fixed(v, REAL_COLUMNS, REAL_DECIMALS);
+std::string E2ddcf_File_Fixed_Field(double v) {
+    std::string text = File_Format_Fixed(v, E2DDCF_FILE_REAL_COLUMNS, REAL_DECIMALS);
     if (text.empty() || text.front() != ' ') text.insert(0, 1, ' ');
     return text;
 }
@@ -39,14 +39,14 @@ struct Named_Real {
 
 File_Line Reals(std::initializer_list<Named_Real> values) {
     File_Line line;
-    for (const Named_Real& v : values) line.R(v.Value, Fixed_Field(v.Value), v.Name);
+    for (const Named_Real& v : values) line.R(v.Value, E2ddcf_File_Fixed_Field(v.Value), v.Name);
     return line;
 }
 
 // The integer 0 (or the iteration count), ten blanks and the label.
 File_Line Labelled(std::int64_t v, std::string_view label) {
     File_Line line;
-    line.I(v, INT_COLUMNS).X(INT_COLUMNS).A(label);
+    line.I(v, E2DDCF_FILE_INT_COLUMNS).X(E2DDCF_FILE_INT_COLUMNS).A(label);
     return line;
 }
 
@@ -54,15 +54,16 @@ File_Line Labelled(std::int64_t v, std::string_view label) {
 
 bool Analysis_Setting_Rows(File_Line_Writer& out, const Analysis_Setting& s, std::int32_t row_3) {
     File_Line insert;
-    insert.I(0, INT_COLUMNS);
-    for (int k = 0; k < 3; ++k) insert.A(Fixed_Field(0.0));
-    insert.X(INT_COLUMNS).A("External diameter of the die insert");
+    insert.I(0, E2DDCF_FILE_INT_COLUMNS);
+    for (int k = 0; k < 3; ++k) insert.A(E2ddcf_File_Fixed_Field(0.0));
+    insert.X(E2DDCF_FILE_INT_COLUMNS).A("External diameter of the die insert");
 
-    return out.Put(Ints({1})) && out.Put(Ints({s.Set_Head, s.Set_Flag})) && out.Put(Ints({row_3})) &&
-           out.Put(Ints({s.Step_First, s.Step_Last})) && out.Put(Ints({s.Step_Third})) &&
-           out.Put(Ints({s.Body_Index, s.Body_Flag})) && out.Put(Ints({s.Elem_Count})) &&
-           out.Put(Ints({s.Set_Unit})) && out.Put(Reals({{"Touch_Limit", s.Touch_Limit}})) &&
-           out.Put(Reals({{"Set_Max", s.Set_Max}})) &&
+    return out.Put(E2ddcf_File_Ints({1})) && out.Put(E2ddcf_File_Ints({s.Set_Head, s.Set_Flag})) &&
+           out.Put(E2ddcf_File_Ints({row_3})) && out.Put(E2ddcf_File_Ints({s.Step_First, s.Step_Last})) &&
+           out.Put(E2ddcf_File_Ints({s.Step_Third})) &&
+           out.Put(E2ddcf_File_Ints({s.Body_Index, s.Body_Flag})) &&
+           out.Put(E2ddcf_File_Ints({s.Elem_Count})) && out.Put(E2ddcf_File_Ints({s.Set_Unit})) &&
+           out.Put(Reals({{"Touch_Limit", s.Touch_Limit}})) && out.Put(Reals({{"Set_Max", s.Set_Max}})) &&
            out.Put(Reals({{"Young", s.Young}, {"Poisson", s.Poisson}})) &&
            out.Put(Reals({{"Thermal_Expansion", s.Thermal_Expansion},
                           {"Material_Factor_1", s.Material_Factor_1},

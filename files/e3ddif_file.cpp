@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int INT_COLUMNS = 10;
-constexpr int REAL_COLUMNS = 20;
-constexpr int DECIMALS = 11;
+constexpr int E3DDIF_FILE_INT_COLUMNS = 10;
+constexpr int E3DDIF_FILE_REAL_COLUMNS = 20;
+constexpr int E3DDIF_FILE_DECIMALS = 11;
 
 const File_Kind E3DDIF_KIND{"E3DDIF", "Open_QUELM3D_E3DDIF", false, true, true};
 const File_Kind E3DSIF_KIND{"E3DSIF", "Open_QUELM3D_E3DSIF", false, true, true};
@@ -27,20 +27,20 @@ const File_Kind E3DSIF_KIND{"E3DSIF", "Open_QUELM3D_E3DSIF", false, true, true};
 // A blank line of these files holds one blank.
 constexpr std::string_view BLANK_LINE = " ";
 
-File_Line Ints(std::initializer_list<std::int64_t> values) {
+File_Line E3ddif_File_Ints(std::initializer_list<std::int64_t> values) {
     File_Line line;
-    for (std::int64_t v : values) line.I(v, INT_COLUMNS);
+    for (std::int64_t v : values) line.I(v, E3DDIF_FILE_INT_COLUMNS);
     return line;
 }
 
 File_Line& Fixed(File_Line& line, double v, std::string_view name) {
-    return line.R(v, File_Format_Fixed(v, REAL_COLUMNS, DECIMALS), name);
+    return line.R(v, File_Format_Fixed(v, E3DDIF_FILE_REAL_COLUMNS, E3DDIF_FILE_DECIMALS), name);
 }
 
 // Ten blanks and three reals.
 File_Line Vector_Line(const double* v, std::string_view name) {
     File_Line line(name);
-    line.X(INT_COLUMNS);
+    line.X(E3DDIF_FILE_INT_COLUMNS);
     for (int k = 0; k < 3; ++k) Fixed(line, v[k], {});
     return line;
 }
@@ -51,31 +51,31 @@ bool Count_Held(std::int64_t count, std::int64_t per_item, std::int64_t held) {
 
 bool Write_Entry(File_Line_Writer& out, const Analysis_Body& b) {
     if (!out.Put_Text(BLANK_LINE) ||
-        !out.Put(
-            Ints({b.Plane_Number, b.Plane_Option_1, b.Plane_Kind, b.Plane_Option_2, b.Plane_Option_3})) ||
+        !out.Put(E3ddif_File_Ints(
+            {b.Plane_Number, b.Plane_Option_1, b.Plane_Kind, b.Plane_Option_2, b.Plane_Option_3})) ||
         !out.Put(Vector_Line(b.Plane_Vector_1, "Plane_Vector_1")) ||
         !out.Put(Vector_Line(b.Plane_Vector_2, "Plane_Vector_2")))
         return false;
 
     if (!Count_Held(b.Point_Count, 3, b.Points.Count())) return out.Refuse({});
-    if (!out.Put(Ints({b.Point_Count}))) return false;
+    if (!out.Put(E3ddif_File_Ints({b.Point_Count}))) return false;
     for (int i = 1; i <= b.Point_Count; ++i) {
         const double* p = b.Points.Data() + 3 * (i - 1);
         File_Line line("Points");
-        line.I(i, INT_COLUMNS);
+        line.I(i, E3DDIF_FILE_INT_COLUMNS);
         for (int k = 0; k < 3; ++k) Fixed(line, p[k], {});
         if (!out.Put(line)) return false;
     }
 
     if (!Count_Held(b.Triangle_Count, 4, b.Triangles.Count())) return out.Refuse({});
-    if (!out.Put(Ints({b.Triangle_Count}))) return false;
+    if (!out.Put(E3ddif_File_Ints({b.Triangle_Count}))) return false;
     for (int i = 1; i <= b.Triangle_Count; ++i) {
         const std::int32_t* t = b.Triangles.Data() + 4 * (i - 1);
-        if (!out.Put(Ints({i, t[0], t[1], t[2], t[3]}))) return false;
+        if (!out.Put(E3ddif_File_Ints({i, t[0], t[1], t[2], t[3]}))) return false;
     }
 
     File_Line contact;
-    contact.X(INT_COLUMNS);
+    contact.X(E3DDIF_FILE_INT_COLUMNS);
     Fixed(contact, b.Plane_Touch_Limit, "Plane_Touch_Limit");
     Fixed(contact, b.Plane_Value_2, "Plane_Value_2");
     Fixed(contact, b.Plane_Value_3, "Plane_Value_3");
@@ -87,11 +87,12 @@ bool Write_Entry(File_Line_Writer& out, const Analysis_Body& b) {
     const bool held = std::all_of(b.Plane_Table, b.Plane_Table + 5,
                                   [&](const Array_R8& column) { return rows <= column.Count(); });
     if (!held) return out.Refuse({});
-    if (b.Plane_Table_Kind == 2 && !out.Put(Ints({2}))) return false;
-    if ((b.Plane_Table_Kind == 1 || b.Plane_Table_Kind == 2) && !out.Put(Ints({rows}))) return false;
+    if (b.Plane_Table_Kind == 2 && !out.Put(E3ddif_File_Ints({2}))) return false;
+    if ((b.Plane_Table_Kind == 1 || b.Plane_Table_Kind == 2) && !out.Put(E3ddif_File_Ints({rows})))
+        return false;
     for (int i = 1; i <= rows; ++i) {
         File_Line line("Plane_Table");
-        line.I(i, INT_COLUMNS);
+        line.I(i, E3DDIF_FILE_INT_COLUMNS);
         for (const Array_R8& column : b.Plane_Table) Fixed(line, column.Data()[i - 1], {});
         if (!out.Put(line)) return false;
     }
@@ -157,7 +158,8 @@ void Fit_Rectangle(Analysis_Body& entry, const Model& m) {
 
 std::string E3D_Exponent_Field(double value) {
     // A value that is not finite: the line refuses it, naming it.
-    if (!std::isfinite(value)) return File_Format_Fixed(value, REAL_COLUMNS, DECIMALS);
+    if (!std::isfinite(value))
+        return File_Format_Fixed(value, E3DDIF_FILE_REAL_COLUMNS, E3DDIF_FILE_DECIMALS);
     std::string digits(12, '0');
     int exponent = 4; // zero: 00000.0000000E+00
     if (value != 0) {
@@ -173,7 +175,8 @@ std::string E3D_Exponent_Field(double value) {
     if (e.size() < 2) e.insert(0, 1, '0');
     std::string text = (value < 0 ? "-" : "") + digits.substr(0, 5) + "." + digits.substr(5) + "E" +
                        (shown < 0 ? "-" : "+") + e;
-    if (text.size() < static_cast<std::size_t>(REAL_COLUMNS)) text.insert(0, REAL_COLUMNS - text.size(), ' ');
+    if (text.size() < static_cast<std::size_t>(E3DDIF_FILE_REAL_COLUMNS))
+        text.insert(0, E3DDIF_FILE_REAL_COLUMNS - text.size(), ' ');
     return text;
 }
 
@@ -184,7 +187,7 @@ void E3D_Input_Write(std::ostream& unit, std::int32_t& row, const E3D_Run& run) 
         out.Refuse({});
         return;
     }
-    if (!out.Put(Ints({run.nBody})) || !out.Put_Text(BLANK_LINE)) return;
+    if (!out.Put(E3ddif_File_Ints({run.nBody})) || !out.Put_Text(BLANK_LINE)) return;
     for (int e = 1; e <= run.nBody; ++e)
         if (!Write_Entry(out, run.Body(run.Body.Lower() + e - 1))) return;
 }

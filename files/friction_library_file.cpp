@@ -11,19 +11,17 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
-
-const Library_File_Kind KIND{"Friction", "Open_Library_Friction", "*FrictionLibrary", KEYWORD_COLUMNS};
+const Library_File_Kind FRICTION_LIBRARY_FILE_KIND{"Friction", "Open_Library_Friction", "*FrictionLibrary",
+                                                   LIBRARY_KEYWORD_COLUMNS};
 
 bool Written_Model(int model) { return model >= 1 && model <= 4; }
 
-void Read_Sections(File_Keyword_Reader& in) {
+void Friction_Library_File_Read_Sections(File_Keyword_Reader& in) {
     Friction& f = LIB.Friction;
     std::vector<double> r;
     std::string line;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Whole(1, true, r)) return;
         } else if (key == "*Unit") {
@@ -61,13 +59,13 @@ void Read_Sections(File_Keyword_Reader& in) {
     }
 }
 
-std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
-
-void Write_Body(File_Line_Writer& out) {
+void Friction_Library_File_Write_Body(File_Line_Writer& out) {
     const Friction& f = LIB.Friction;
-    if (!out.Put_Text("*Version" + std::string(52, ' ')) || !out.Put(File_Line().X(2).I(VERSION, 5))) return;
+    if (!out.Put_Text("*Version" + std::string(52, ' ')) ||
+        !out.Put(File_Line().X(2).I(LIBRARY_FILE_VERSION, 5)))
+        return;
     if (Written_Model(f.FrictionModel)) {
-        const std::string a = Real_Field(f.Coulomb), b = Real_Field(f.ShearFactor);
+        const std::string a = Library_Real_Field(f.Coulomb), b = Library_Real_Field(f.ShearFactor);
         File_Line values("Friction");
         values.X(5).I(f.FrictionModel, 5);
         if (a.front() != ' ') values.X(1); // a value that fills its field stays apart from the model
@@ -75,11 +73,12 @@ void Write_Body(File_Line_Writer& out) {
         if (!out.Put_Text("*FrictionModel") || !out.Put(values)) return;
     }
     if (!out.Put_Text("*TouchLimits")) return;
-    out.Put(File_Line("TouchLimit").X(5).R(f.TouchLimit, Real_Field(f.TouchLimit)));
+    out.Put(File_Line("TouchLimit").X(5).R(f.TouchLimit, Library_Real_Field(f.TouchLimit)));
 }
 
 } // namespace
 
 bool Open_Library_Friction(std::string_view path, std::string_view mode) {
-    return Library_File_Open(KIND, path, mode, LIB.Friction, Friction_Clear, Read_Sections, Write_Body);
+    return Library_File_Open(FRICTION_LIBRARY_FILE_KIND, path, mode, LIB.Friction, Friction_Clear,
+                             Friction_Library_File_Read_Sections, Friction_Library_File_Write_Body);
 }

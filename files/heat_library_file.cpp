@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
-constexpr int MODEL = 1;
+constexpr int HEAT_LIBRARY_FILE_MODEL = 1;
 
-const Library_File_Kind KIND{"HeatWPCS", "Open_Library_HeatWPCS", "*HeatWPCSLibrary"};
+const Library_File_Kind HEAT_LIBRARY_FILE_KIND{"HeatWPCS", "Open_Library_HeatWPCS", "*HeatWPCSLibrary"};
 
 // What is wrong with the first of a keyword's values that lies outside lo .. hi; empty when all lie
 // within.
@@ -39,12 +37,12 @@ bool Within(File_Keyword_Reader& in, std::string_view key, const std::vector<dou
     return false;
 }
 
-void Read_Sections(File_Keyword_Reader& in) {
+void Heat_Library_File_Read_Sections(File_Keyword_Reader& in) {
     HeatWPCS& h = LIB.HeatWPCS;
     std::vector<double> r;
     std::string line;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         double* real = nullptr;
         if (key == "*Version") {
             if (!in.Whole(1, true, r)) return;
@@ -86,9 +84,7 @@ void Read_Sections(File_Keyword_Reader& in) {
     }
 }
 
-std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
-
-void Write_Body(File_Line_Writer& out) {
+void Heat_Library_File_Write_Body(File_Line_Writer& out) {
     const HeatWPCS& h = LIB.HeatWPCS;
     auto ints = [&](std::initializer_list<std::int32_t> values) {
         File_Line line;
@@ -99,7 +95,7 @@ void Write_Body(File_Line_Writer& out) {
     auto reals = [&](std::string_view field, std::initializer_list<double> values) {
         File_Line line(field);
         line.X(4);
-        for (double v : values) line.X(1).R(v, Real_Field(v));
+        for (double v : values) line.X(1).R(v, Library_Real_Field(v));
         return out.Put(line);
     };
     auto key = [&](std::string_view k) { return out.Put_Text(k); };
@@ -107,10 +103,10 @@ void Write_Body(File_Line_Writer& out) {
     const auto checked = [&out](const std::string& wrong) { return wrong.empty() || out.Refuse(wrong); };
     // Only a unit system the reader takes is written: a record without one reads back without one.
     const bool unit = h.Unit == 1 || h.Unit == 2;
-    (void)(key("*Version" + std::string(52, ' ')) && ints({VERSION}) &&
-           (!unit || (key("*Unit") && ints({h.Unit}))) && key("*HeatWPCSModel") && ints({MODEL}) &&
-           key("*Ambient1") && reals("Ambient1", {h.Ambient[0]}) && key("*Convection1") &&
-           reals("Convection1", {h.Convection[0]}) && key("*Radiation1") &&
+    (void)(key("*Version" + std::string(52, ' ')) && ints({LIBRARY_FILE_VERSION}) &&
+           (!unit || (key("*Unit") && ints({h.Unit}))) && key("*HeatWPCSModel") &&
+           ints({HEAT_LIBRARY_FILE_MODEL}) && key("*Ambient1") && reals("Ambient1", {h.Ambient[0]}) &&
+           key("*Convection1") && reals("Convection1", {h.Convection[0]}) && key("*Radiation1") &&
            reals("Radiation1", {h.Radiation[0]}) && key("*Ambient2") && reals("Ambient2", {h.Ambient[1]}) &&
            key("*Convection2") && reals("Convection2", {h.Convection[1]}) && key("*Radiation2") &&
            reals("Radiation2", {h.Radiation[1]}) && key("*Time") &&
@@ -124,5 +120,6 @@ void Write_Body(File_Line_Writer& out) {
 } // namespace
 
 bool Open_Library_HeatWPCS(std::string_view path, std::string_view mode) {
-    return Library_File_Open(KIND, path, mode, LIB.HeatWPCS, HeatWPCS_Clear, Read_Sections, Write_Body);
+    return Library_File_Open(HEAT_LIBRARY_FILE_KIND, path, mode, LIB.HeatWPCS, HeatWPCS_Clear,
+                             Heat_Library_File_Read_Sections, Heat_Library_File_Write_Body);
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+std::string Library_Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
+
 char Library_File_Mode(std::string_view mode) {
     const std::size_t n = mode.find_last_not_of(' ');
     mode = n == std::string_view::npos ? std::string_view() : mode.substr(0, n + 1);

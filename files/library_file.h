@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // What tells one library kind from another.
@@ -36,6 +37,11 @@ struct Library_File_Kind {
     std::size_t Title_Columns = std::string_view::npos;
 };
 
+// Columns of a keyword line that name its keyword (trailing blanks dropped).
+constexpr std::size_t LIBRARY_KEYWORD_COLUMNS = 50;
+// The version every library file is written with (its "*Version" section).
+constexpr int LIBRARY_FILE_VERSION = 1;
+
 // Longest path a library file may have: the characters the browsers' path field holds.
 constexpr std::size_t LIBRARY_PATH_MAX = 260;
 
@@ -44,6 +50,9 @@ constexpr std::size_t LIBRARY_PATH_MAX = 260;
 using Library_Sections = std::function<void(File_Keyword_Reader& in)>;
 // The lines after the four header lines; `out` counts them from 1.
 using Library_Body = std::function<void(File_Line_Writer& out)>;
+
+// A real value of a library file: 14 columns, 7 digits, in the exponent form.
+std::string Library_Real_Field(double v);
 
 // Mode "R", "W" (trailing blanks ignored) or 0 for any other mode.
 char Library_File_Mode(std::string_view mode);

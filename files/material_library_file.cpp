@@ -12,11 +12,9 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
 constexpr int UNIT_MPA = 2;
 
-const Library_File_Kind KIND{"Material", "Open_Library_Material", "*MaterialLibrary"};
+const Library_File_Kind MATERIAL_LIBRARY_FILE_KIND{"Material", "Open_Library_Material", "*MaterialLibrary"};
 
 // Six values spread evenly from a to b into FlowTable elements first .. first + 5 (from 1).
 void Spread(Material& m, int first, double a, double b) {
@@ -49,7 +47,7 @@ bool Refuse(File_Keyword_Reader& in) {
 }
 
 // The lines after the model code. False when a statement failed (the counter is negated).
-bool Read_Model(File_Keyword_Reader& in, Material& m) {
+bool Material_Library_File_Read_Model(File_Keyword_Reader& in, Material& m) {
     double* c = m.FormConstants;
     std::vector<double> r;
     const auto reals = [&](int n) { return in.Whole(n, false, r); };
@@ -198,12 +196,12 @@ bool Read_Points(File_Keyword_Reader& in, std::int32_t& count, double* temp, dou
     return true;
 }
 
-void Read_Sections(File_Keyword_Reader& in) {
+void Material_Library_File_Read_Sections(File_Keyword_Reader& in) {
     Material& m = LIB.Material;
     std::vector<double> r;
     std::string line;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Whole(1, true, r)) return;
         } else if (key == "*Unit") {
@@ -215,7 +213,7 @@ void Read_Sections(File_Keyword_Reader& in) {
             // The low byte, signed: 257 is model 1, 255 model -1.
             m.PlasticityModel =
                 static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::int64_t>(r[0]) & 0xFF));
-            if (!Read_Model(in, m)) return;
+            if (!Material_Library_File_Read_Model(in, m)) return;
         } else if (key == "*ThermalConductivity") {
             if (!Read_Points(in, m.nConductivity, m.ConductivityTemp, m.Conductivity)) return;
         } else if (key == "*VolumetricHeatCapacity") {
@@ -238,8 +236,6 @@ void Read_Sections(File_Keyword_Reader& in) {
     }
 }
 
-std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
-
 // A keyword line: the keyword padded to 60 columns, then its unit comment.
 std::string Keyword(std::string_view key, std::string_view comment) {
     std::string line(key);
@@ -247,7 +243,7 @@ std::string Keyword(std::string_view key, std::string_view comment) {
     return line + std::string(comment);
 }
 
-void Write_Body(File_Line_Writer& out) {
+void Material_Library_File_Write_Body(File_Line_Writer& out) {
     const Material& m = LIB.Material;
     const double* c = m.FormConstants;
     const double* t = m.FlowTable;
@@ -260,7 +256,7 @@ void Write_Body(File_Line_Writer& out) {
     auto reals = [&](std::string_view field, const std::vector<double>& values) {
         File_Line line(field);
         line.X(4);
-        for (double v : values) line.X(1).R(v, Real_Field(v));
+        for (double v : values) line.X(1).R(v, Library_Real_Field(v));
         return out.Put(line);
     };
     auto key = [&](std::string_view k, std::string_view comment) {
@@ -278,13 +274,13 @@ void Write_Body(File_Line_Writer& out) {
             ok = reals("FlowTable", std::vector<double>(t + (r - 1) * width, t + (r - 1) * width + stored));
         return ok;
     };
-    bool ok = key("*Version", "") && ints({VERSION}) && key("*Unit", "(MPa)") && ints({UNIT_MPA}) &&
-              key("*YoungsModulus", "(MPa)") && ints({1}) && reals("YoungsModulus", {m.YoungsModulus}) &&
-              key("*PoissonsRatio", "(   )") && ints({1}) && reals("PoissonsRatio", {m.PoissonsRatio}) &&
-              key("*Density", "(kgm/mm^3)") && ints({1}) && reals("MassDensity", {m.MassDensity}) &&
-              key("*CoefficientofThermalExpansion", "(1/C)") && ints({1}) &&
-              reals("ThermalExpansion", {m.ThermalExpansion}) && key("*PlasticityModel", "(MPa)") &&
-              ints({m.PlasticityModel});
+    bool ok = key("*Version", "") && ints({LIBRARY_FILE_VERSION}) && key("*Unit", "(MPa)") &&
+              ints({UNIT_MPA}) && key("*YoungsModulus", "(MPa)") && ints({1}) &&
+              reals("YoungsModulus", {m.YoungsModulus}) && key("*PoissonsRatio", "(   )") && ints({1}) &&
+              reals("PoissonsRatio", {m.PoissonsRatio}) && key("*Density", "(kgm/mm^3)") && ints({1}) &&
+              reals("MassDensity", {m.MassDensity}) && key("*CoefficientofThermalExpansion", "(1/C)") &&
+              ints({1}) && reals("ThermalExpansion", {m.ThermalExpansion}) &&
+              key("*PlasticityModel", "(MPa)") && ints({m.PlasticityModel});
     if (!ok) return;
     const std::vector<double> limits(m.Limits, m.Limits + 6);
     switch (m.PlasticityModel) {
@@ -346,5 +342,6 @@ void Write_Body(File_Line_Writer& out) {
 } // namespace
 
 bool Open_Library_Material(std::string_view path, std::string_view mode) {
-    return Library_File_Open(KIND, path, mode, LIB.Material, Material_Clear, Read_Sections, Write_Body);
+    return Library_File_Open(MATERIAL_LIBRARY_FILE_KIND, path, mode, LIB.Material, Material_Clear,
+                             Material_Library_File_Read_Sections, Material_Library_File_Write_Body);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int SAVE_TABLE = 2;
+constexpr int MESH_CONTROL_FILE_SAVE_TABLE = 2;
 constexpr std::string_view MESH_CONTROL_NAME = "user_defined_density.txt";
 
 const File_Kind Q3DMCF_KIND{"Q3DMCF", "", false, false};
@@ -35,7 +35,8 @@ bool Open_QUELM3D_Q3DMCF(std::string_view /*path*/, std::string_view mode) {
     if (mode != "W") return false;
 
     File_Names.File_Kind = 1;
-    std::string folder(File_Names.Table[SAVE_TABLE][File_Names.File_Kind + 1].Folder.View());
+    std::string folder(
+        File_Names.Table[MESH_CONTROL_FILE_SAVE_TABLE][File_Names.File_Kind + 1].Folder.View());
     if (folder.empty()) {
         // No project folder: the file would land in whatever folder is current.
         Mesh_Control_Path = std::string(MESH_CONTROL_NAME);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int CONDITION_SLOT = 4;
 constexpr int INFORMATION_SLOT = 5;
-constexpr int RESULT_SLOT = 6;
+constexpr int OPEN_BY_EXTENSION_RESULT_SLOT = 6;
 
 std::int32_t Low_Half(std::int32_t word) { return static_cast<std::int16_t>(word & 0xFFFF); }
 
@@ -186,16 +186,17 @@ void Open_Result_Entries(std::string_view path, Result_Entry_Form form) {
     for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
         // Either way folder and name together give the path.
         if (form == Result_Entry_Form::Name_And_Folder)
-            File_Name_Entry_Store_Path(Entry(table, RESULT_SLOT), path);
+            File_Name_Entry_Store_Path(Entry(table, OPEN_BY_EXTENSION_RESULT_SLOT), path);
         else
-            File_Name_Entry_Set(Entry(table, RESULT_SLOT), path, std::string_view());
+            File_Name_Entry_Set(Entry(table, OPEN_BY_EXTENSION_RESULT_SLOT), path, std::string_view());
     }
-    const File_Name_Entry& result = Entry(FILE_NAME_TABLE_PROJECT, RESULT_SLOT);
+    const File_Name_Entry& result = Entry(FILE_NAME_TABLE_PROJECT, OPEN_BY_EXTENSION_RESULT_SLOT);
     Recent_File_Add(result.Name.View(), result.Folder.View());
 }
 
 void Open_Result_Reference() {
-    const std::string path = File_Name_Entry_Path(Entry(FILE_NAME_TABLE_SAVE_AS, RESULT_SLOT));
+    const std::string path =
+        File_Name_Entry_Path(Entry(FILE_NAME_TABLE_SAVE_AS, OPEN_BY_EXTENSION_RESULT_SLOT));
     PST.File.Set(path);
     if (path.size() < PST_FILE_LENGTH) PST.File.C[path.size()] = '\0';
     PST.File_Loaded = 1;

@@ -29,9 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int OPEN_TABLE = FILE_NAME_TABLE_PROJECT;
-constexpr int SAVE_TABLE = 2;
-constexpr int CONDITION_SLOT = 4;
-constexpr int INFORMATION_SLOT = 5;
+constexpr int OPEN_CASE_FILES_SAVE_TABLE = 2;
+constexpr int OPEN_CASE_FILES_CONDITION_SLOT = 4;
+constexpr int OPEN_CASE_FILES_INFORMATION_SLOT = 5;
 
 Open_Case_Sinks Sinks;
 
@@ -90,15 +90,15 @@ bool Open_Project(const std::string& path, std::int32_t dim) {
     const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
     File_Names.File_Kind = 1;
-    for (int t : {OPEN_TABLE, SAVE_TABLE})
+    for (int t : {OPEN_TABLE, OPEN_CASE_FILES_SAVE_TABLE})
         for (int s : {0, 1}) File_Name_Entry_Set(File_Names.Table[t][s], name, folder);
 
     const File_Name_Entry* open = File_Names.Table[OPEN_TABLE];
     const bool two = dim == 2;
     if (!(two ? Open_QUELM2D_Q2DPRJ(path, "R") : Open_QUELM3D_Q3DPRJ(path, "R"))) return Abandon();
-    const std::string condition = File_Name_Entry_Path(open[CONDITION_SLOT]);
+    const std::string condition = File_Name_Entry_Path(open[OPEN_CASE_FILES_CONDITION_SLOT]);
     if (!(two ? Open_QUELM2D_Q2DSCF(condition, "R") : Open_QUELM3D_Q3DSCF(condition, "R"))) return Abandon();
-    const std::string information = File_Name_Entry_Path(open[INFORMATION_SLOT]);
+    const std::string information = File_Name_Entry_Path(open[OPEN_CASE_FILES_INFORMATION_SLOT]);
     if (!(two ? Open_QUELM2D_Q2DSIF(information, "R") : Open_QUELM3D_Q3DSIF(information, "R")))
         return Abandon();
 

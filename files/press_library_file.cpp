@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t KEYWORD_COLUMNS = 50;
-constexpr int VERSION = 1;
 constexpr int MOTION_VALUES = 5; // time, angular velocity, x, y, z of a motion row
 constexpr int HAMMER_VALUES = 8; // the values of a hammer row before its two integers
 constexpr int HAMMER_SLOT = 10;  // table reals per hammer row
@@ -23,7 +21,8 @@ constexpr int MOTION_ROWS_MAX = PRESS_TABLE_SIZE / MOTION_VALUES; // 100
 constexpr int HAMMER_ROWS_MAX = PRESS_TABLE_SIZE / HAMMER_SLOT;   // 50
 constexpr int CRANK_ROWS_MAX = PRESS_TABLE_SIZE / CRANK_VALUES;   // 83
 
-const Library_File_Kind KIND{"Press", "Open_Library_Press", "*PressLibrary", KEYWORD_COLUMNS};
+const Library_File_Kind PRESS_LIBRARY_FILE_KIND{"Press", "Open_Library_Press", "*PressLibrary",
+                                                LIBRARY_KEYWORD_COLUMNS};
 
 bool Is_Motion(int kind) { return kind == 1 || kind == 2 || kind == -2 || kind == 102; }
 bool Is_Written(int kind) { return Is_Motion(kind) || kind == 3 || kind == 4; }
@@ -38,22 +37,22 @@ int Rows_Max(int kind) {
 // A value read as a real that must be an integer of 32 bits.
 bool Whole_Number(double v) { return v == std::floor(v) && v >= INT_MIN && v <= INT_MAX; }
 
-bool Refuse(File_Keyword_Reader& in) {
+bool Press_Library_File_Refuse(File_Keyword_Reader& in) {
     in.Fail();
     return false;
 }
 
 // The kind line and the rows that follow "*PressModel". False when a statement failed.
-bool Read_Model(File_Keyword_Reader& in, Press& p) {
+bool Press_Library_File_Read_Model(File_Keyword_Reader& in, Press& p) {
     std::vector<double> v;
     if (!in.Whole(2, true, v)) return false;
     const double kind = v[0];
     double count = v[1];
-    if (kind < INT8_MIN || kind > INT8_MAX) return Refuse(in);
+    if (kind < INT8_MIN || kind > INT8_MAX) return Press_Library_File_Refuse(in);
     // Only a periodic motion reads the magnitude of a negative count; any other kind would keep a
     // row count whose rows were never read.
     if (kind == -2) count = std::fabs(count);
-    if (count < 0 || count > Rows_Max(static_cast<int>(kind))) return Refuse(in);
+    if (count < 0 || count > Rows_Max(static_cast<int>(kind))) return Press_Library_File_Refuse(in);
     p.PressModel = static_cast<std::int8_t>(kind);
     p.nRow = static_cast<std::int32_t>(count);
     const int rows = p.nRow;
@@ -81,7 +80,8 @@ bool Read_Model(File_Keyword_Reader& in, Press& p) {
         for (int r = 0; r < rows; ++r) {
             // Eight reals and two integers on one row.
             if (!in.Whole(HAMMER_VALUES + 2, false, v)) return false;
-            if (!Whole_Number(v[HAMMER_VALUES]) || !Whole_Number(v[HAMMER_VALUES + 1])) return Refuse(in);
+            if (!Whole_Number(v[HAMMER_VALUES]) || !Whole_Number(v[HAMMER_VALUES + 1]))
+                return Press_Library_File_Refuse(in);
             std::copy(v.begin(), v.begin() + HAMMER_VALUES, p.PressTable + r * HAMMER_SLOT);
             p.Hammer_I1 = static_cast<std::int32_t>(v[HAMMER_VALUES]);
             p.Hammer_I2 = static_cast<std::int32_t>(v[HAMMER_VALUES + 1]);
@@ -104,23 +104,21 @@ void Read_Library_Press(File_Keyword_Reader& in) {
     std::vector<double> v;
     std::string line;
     while (in.Line(line)) {
-        const std::string_view key = File_Keyword(line, KEYWORD_COLUMNS);
+        const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
         if (key == "*Version") {
             if (!in.Whole(1, true, v)) return;
         } else if (key == "*Unit") {
             if (!in.Whole(1, true, v)) return;
             if (v[0] < 0 || v[0] > 2) {
-                Refuse(in);
+                Press_Library_File_Refuse(in);
                 return;
             }
             p.Unit = static_cast<std::uint8_t>(v[0]);
         } else if (key == "*PressModel") {
-            if (!Read_Model(in, p)) return;
+            if (!Press_Library_File_Read_Model(in, p)) return;
         }
     }
 }
-
-std::string Real_Field(double v) { return File_Format_Scientific(v, 14, 7); }
 
 // The lines after the header.
 void Write_Library_Press(File_Line_Writer& out) {
@@ -129,11 +127,13 @@ void Write_Library_Press(File_Line_Writer& out) {
     auto values = [&](std::string_view field, const double* first, int n) {
         File_Line line(field);
         line.X(5);
-        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).R(first[k], Real_Field(first[k]));
+        for (int k = 0; k < n; ++k) line.X(k > 0 ? 1 : 0).R(first[k], Library_Real_Field(first[k]));
         return line;
     };
     auto pair = [&](std::int32_t a, std::int32_t b) { return File_Line().X(5).I(a, 5).X(1).I(b, 5); };
-    if (!(out.Put_Text("*Version" + std::string(52, ' ')) && out.Put(File_Line().X(2).I(VERSION, 5)))) return;
+    if (!(out.Put_Text("*Version" + std::string(52, ' ')) &&
+          out.Put(File_Line().X(2).I(LIBRARY_FILE_VERSION, 5))))
+        return;
     const int kind = p.PressModel;
     if (!Is_Written(kind)) return; // a press of no kind is the header alone
     if ((p.Unit == 1 || p.Unit == 2) && !(out.Put_Text("*Unit") && out.Put(File_Line().X(2).I(p.Unit, 5))))
@@ -160,7 +160,7 @@ void Write_Library_Press(File_Line_Writer& out) {
 } // namespace
 
 bool Open_Library_Press(std::string_view path, std::string_view mode) {
-    return Library_File_Open(KIND, path, mode, LIB.Press, Press_Clear, Read_Library_Press,
+    return Library_File_Open(PRESS_LIBRARY_FILE_KIND, path, mode, LIB.Press, Press_Clear, Read_Library_Press,
                              Write_Library_Press);
 }
 

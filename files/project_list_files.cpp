@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr int OPEN_TABLE = FILE_NAME_TABLE_PROJECT; // members of the open project
-constexpr int SAVE_TABLE = 2;                       // members that save writes
+constexpr int PROJECT_LIST_FILES_OPEN_TABLE = FILE_NAME_TABLE_PROJECT; // members of the open project
+constexpr int PROJECT_LIST_FILES_SAVE_TABLE = 2;                       // members that save writes
 constexpr int CHOSEN_SLOT = 1;                      // the project file as the user chose it
 constexpr int FIRST_DATA_SLOT = 4;                  // forming-condition file; then 5, 6, 7
-constexpr std::size_t TEXT_COLUMNS = 260;           // columns of a name line that count
+constexpr std::size_t PROJECT_LIST_FILES_TEXT_COLUMNS = 260; // columns of a name line that count
 
 const File_Kind Q3DPRJ_KIND{"Q3DPRJ", "Open_QUELM3D_Q3DPRJ", false, false};
 const File_Kind Q3DSLF_KIND{"Q3DSLF", "Open_QUELM3D_Q3DSLF", false, false};
@@ -86,13 +86,13 @@ void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, st
     }
     std::string line;
     if (!Read_Line(unit, in, line)) return;
-    const std::string_view letter = Trim_Blanks(First_Columns(line, TEXT_COLUMNS));
+    const std::string_view letter = Trim_Blanks(First_Columns(line, PROJECT_LIST_FILES_TEXT_COLUMNS));
     const int problem = (letter == "c" || letter == "C") ? (bodies > 1 ? 3 : 2) : 1;
 
     std::array<std::string, 4> data_names;
     for (std::string& name : data_names) {
         if (!Read_Line(unit, in, line)) return;
-        name = Trim_Blanks(First_Columns(line, TEXT_COLUMNS));
+        name = Trim_Blanks(First_Columns(line, PROJECT_LIST_FILES_TEXT_COLUMNS));
         if (!Is_Member_Name(name)) {
             in.Fail();
             return;
@@ -101,8 +101,8 @@ void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, st
 
     // Every line is read: now the tables and the analysis kind take the file's content.
     File_Names.File_Kind = 1;
-    File_Name_Entry* open = File_Names.Table[OPEN_TABLE];
-    File_Name_Entry* save = File_Names.Table[SAVE_TABLE];
+    File_Name_Entry* open = File_Names.Table[PROJECT_LIST_FILES_OPEN_TABLE];
+    File_Name_Entry* save = File_Names.Table[PROJECT_LIST_FILES_SAVE_TABLE];
     const File_Name_Entry chosen = open[CHOSEN_SLOT];
     const std::string chosen_name(chosen.Name.View());
     const std::size_t dot = chosen_name.rfind('.');
@@ -129,7 +129,7 @@ void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, s
         problem >= layout.Counted_Problem ? std::to_string(layout.Body_Count()) : std::string("1");
     File_Line_Writer out(unit, row);
     if (!out.Put_Text(bodies) || !out.Put_Text(problem <= 1 ? "f" : "c")) return;
-    const File_Name_Entry* save = File_Names.Table[SAVE_TABLE];
+    const File_Name_Entry* save = File_Names.Table[PROJECT_LIST_FILES_SAVE_TABLE];
     for (int s = FIRST_DATA_SLOT; s < FIRST_DATA_SLOT + 4; ++s) {
         if (!out.Put(File_Line().A(save[s].Name.View()))) return;
     }

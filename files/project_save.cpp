@@ -54,7 +54,7 @@ void Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
     if (text.size() < FILE_NAME_LENGTH) field.C[text.size()] = '\0';
 }
 
-File_Name_Entry& Entry(int table, int entry) { return File_Names.Table[table][entry]; }
+File_Name_Entry& Project_Save_Entry(int table, int entry) { return File_Names.Table[table][entry]; }
 
 // A copy that failed names the file that could not be written and says why.
 void Copy_Failed(const std::string& from, const std::string& to, int error) {
@@ -79,16 +79,18 @@ std::string Status_File_Of(const std::string& path) { return path.substr(0, path
 
 } // namespace
 
-std::string Project_Entry_Path(int table, int entry) { return File_Name_Entry_Path(Entry(table, entry)); }
+std::string Project_Entry_Path(int table, int entry) {
+    return File_Name_Entry_Path(Project_Save_Entry(table, entry));
+}
 
 void Project_Family_Names(bool two_d) {
-    const File_Name_Entry chosen = Entry(PROJECT_SAVE_TABLE, PROJECT_CHOSEN_ENTRY);
+    const File_Name_Entry chosen = Project_Save_Entry(PROJECT_SAVE_TABLE, PROJECT_CHOSEN_ENTRY);
     const std::string name(chosen.Name.View());
     const std::size_t dot = name.rfind('.');
     const std::string base = dot == std::string::npos ? name + "." : name.substr(0, dot + 1);
     const char* const* extension = two_d ? EXTENSION_2D : EXTENSION_3D;
     for (int s = PROJECT_FILE_ENTRY; s <= PROJECT_LIST_ENTRY; ++s) {
-        File_Name_Entry& e = Entry(PROJECT_SAVE_TABLE, s);
+        File_Name_Entry& e = Project_Save_Entry(PROJECT_SAVE_TABLE, s);
         Store(e.Name, base + extension[s]);
         e.Folder = chosen.Folder;
         e.Flag = 1;
@@ -96,7 +98,8 @@ void Project_Family_Names(bool two_d) {
 }
 
 void Project_Family_Copy(int first, int last) {
-    for (int s = first; s <= last; ++s) Entry(PROJECT_OPEN_TABLE, s) = Entry(PROJECT_SAVE_TABLE, s);
+    for (int s = first; s <= last; ++s)
+        Project_Save_Entry(PROJECT_OPEN_TABLE, s) = Project_Save_Entry(PROJECT_SAVE_TABLE, s);
 }
 
 bool Copy_File_If_Exists(const std::string& from, const std::string& to) {
@@ -208,8 +211,8 @@ bool Project_Save_Files(bool two_d) {
 Project_Names_Kept Project_Names_Keep() {
     Project_Names_Kept kept;
     for (int e = 0; e < FILE_NAME_ENTRIES; ++e) {
-        kept.Open[e] = Entry(PROJECT_OPEN_TABLE, e);
-        kept.Save[e] = Entry(PROJECT_SAVE_TABLE, e);
+        kept.Open[e] = Project_Save_Entry(PROJECT_OPEN_TABLE, e);
+        kept.Save[e] = Project_Save_Entry(PROJECT_SAVE_TABLE, e);
     }
     kept.File_Kind = File_Names.File_Kind;
     kept.File_Name = PRJ.Info.File_Name;
@@ -219,8 +222,8 @@ Project_Names_Kept Project_Names_Keep() {
 
 void Project_Names_Restore(const Project_Names_Kept& kept) {
     for (int e = 0; e < FILE_NAME_ENTRIES; ++e) {
-        Entry(PROJECT_OPEN_TABLE, e) = kept.Open[e];
-        Entry(PROJECT_SAVE_TABLE, e) = kept.Save[e];
+        Project_Save_Entry(PROJECT_OPEN_TABLE, e) = kept.Open[e];
+        Project_Save_Entry(PROJECT_SAVE_TABLE, e) = kept.Save[e];
     }
     File_Names.File_Kind = kept.File_Kind;
     PRJ.Info.File_Name = kept.File_Name;
@@ -228,9 +231,9 @@ void Project_Names_Restore(const Project_Names_Kept& kept) {
 }
 
 void Project_After_Save(bool saved) {
-    const File_Name_Entry& project = Entry(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY);
+    const File_Name_Entry& project = Project_Save_Entry(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY);
     if (saved) Recent_File_Add(project.Name.View(), project.Folder.View());
-    const File_Name_Entry& chosen = Entry(PROJECT_SAVE_TABLE, PROJECT_CHOSEN_ENTRY);
+    const File_Name_Entry& chosen = Project_Save_Entry(PROJECT_SAVE_TABLE, PROJECT_CHOSEN_ENTRY);
     PRJ.Info.File_Name.Set(chosen.Name.View());
     PRJ.Info.File_Folder.Set(chosen.Folder.View());
 }
@@ -263,7 +266,7 @@ void Project_Post_Data_Empty() {
 }
 
 std::string Project_Saved_Caption(std::string_view program_caption, bool two_d) {
-    const std::string name(Entry(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY).Name.View());
+    const std::string name(Project_Save_Entry(PROJECT_SAVE_TABLE, PROJECT_FILE_ENTRY).Name.View());
     const std::size_t dot = name.rfind('.');
     const std::string base = dot == std::string::npos ? std::string() : name.substr(0, dot);
     return base + " - " + std::string(program_caption) + (two_d ? " 2D" : " 3D");

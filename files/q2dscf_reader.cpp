@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr int TEXT_COLUMNS = 260; // columns of a line that a text read keeps
-using Line_Buffer = std::array<char, TEXT_COLUMNS + 1>;
+constexpr int Q2DSCF_READER_TEXT_COLUMNS = 260; // columns of a line that a text read keeps
+using Line_Buffer = std::array<char, Q2DSCF_READER_TEXT_COLUMNS + 1>;
 
 // The first 260 columns of a line, blank-padded to 261 characters.
 Line_Buffer To_Buffer(const std::string& line) {
     Line_Buffer b;
     b.fill(' ');
-    std::copy_n(line.data(), std::min<std::size_t>(line.size(), TEXT_COLUMNS), b.data());
+    std::copy_n(line.data(), std::min<std::size_t>(line.size(), Q2DSCF_READER_TEXT_COLUMNS), b.data());
     return b;
 }
 
@@ -46,7 +46,7 @@ int Token_Start(const Line_Buffer& b, int k, int* token_last = nullptr) {
 }
 
 // The name, a NUL and blanks (no NUL when it fills the field); an empty name is the empty text.
-template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view name) {
+template <std::size_t L> void Q2dscf_Reader_Store_Name(Fixed_Text<L>& field, std::string_view name) {
     std::uint8_t set = 0;
     File_Line_Reader::File_Store_Name(field, set, name);
 }
@@ -170,7 +170,8 @@ bool Read_Old(Reading& r) {
     if (!r.Read({v, a, b}) || !r.Same_Line(line)) return false;
     int last = 0;
     const int f = Token_Start(line, 4, &last);
-    if (f < TEXT_COLUMNS) c = Str_To_Int(std::span<const char>(line.data() + f - 1, last - f + 1));
+    if (f < Q2DSCF_READER_TEXT_COLUMNS)
+        c = Str_To_Int(std::span<const char>(line.data() + f - 1, last - f + 1));
     if (std::min({a, b, c}) == 0) {
         a = 3;
         b = 2;
@@ -206,7 +207,7 @@ bool Read_Old(Reading& r) {
         if (!r.Read({st, t}) || !r.Name(3, text) || !r.Stage(st)) return false;
         std::string_view name = text;
         if (name == "0") name = {};
-        Store_Name(s.Material_Name(st), name);
+        Q2dscf_Reader_Store_Name(s.Material_Name(st), name);
         s.Material_Unit(st) = name.empty() ? 0 : 1;
         s.Material_Model(st) = t;
         s.Material_Flag(st) = 0;

@@ -11,9 +11,9 @@
 namespace {
 
 using Line = File_Line;
-using Writer = File_Line_Writer;
+using Q2dscf_Writer_Writer = File_Line_Writer;
 
-bool Write_Stroke(Writer& w, const SCF& r) {
+bool Write_Stroke(Q2dscf_Writer_Writer& w, const SCF& r) {
     for (int i = 1; i <= r.nStage; ++i) {
         const std::int32_t code = SCF_Get(r.Stroke_Control_Type, i);
         const long long stage = SCF_Get(r.Forming_Subtype, i) > 0 ? -i : i;
@@ -36,7 +36,7 @@ bool Write_Stroke(Writer& w, const SCF& r) {
 }
 
 // Volume compensation of every stage: direction, factor and the two spring-back settings.
-bool Write_Volume(Writer& w, const SCF& r) {
+bool Write_Volume(Q2dscf_Writer_Writer& w, const SCF& r) {
     for (long long i = 1; i <= r.nStage; ++i) {
         if (!w.Put(Line()
                        .I(i)
@@ -51,7 +51,7 @@ bool Write_Volume(Writer& w, const SCF& r) {
 }
 
 // The zero line of every stage that class code 4 adds.
-bool Write_Class_Tail(Writer& w, const SCF& r) {
+bool Write_Class_Tail(Q2dscf_Writer_Writer& w, const SCF& r) {
     if (r.Class_Code == 4) {
         for (long long i = 1; i <= r.nStage; ++i) {
             Line l;
@@ -68,7 +68,7 @@ bool Write_Class_Tail(Writer& w, const SCF& r) {
 
 void Q2DSCF_Write(std::ostream& unit, std::int32_t& row) {
     const SCF& r = PM2D.SCF;
-    Writer w(unit, row);
+    Q2dscf_Writer_Writer w(unit, row);
     if (!SCF_Write_Header(w, r)) return;
     if (!Write_Stroke(w, r)) return;
     if (!SCF_Write_Storage(w, r)) return;

@@ -56,9 +56,9 @@ void Derive_Model(PM2D_Die& d, std::int32_t simulation) {
     }
 }
 
-class Reader {
+class Q2dsif_Reader_Reader {
 public:
-    Reader(std::istream& unit, std::int32_t& row, bool old) : r_(unit, row), old_(old) {}
+    Q2dsif_Reader_Reader(std::istream& unit, std::int32_t& row, bool old) : r_(unit, row), old_(old) {}
 
     bool All() {
         PM2D_SIF& s = PM2D.SIF;
@@ -367,6 +367,6 @@ private:
 
 } // namespace
 
-void Q2DSIF_Read(std::istream& unit, std::int32_t& row) { Reader(unit, row, false).All(); }
+void Q2DSIF_Read(std::istream& unit, std::int32_t& row) { Q2dsif_Reader_Reader(unit, row, false).All(); }
 
-void Q2DSIF_Read_Old(std::istream& unit, std::int32_t& row) { Reader(unit, row, true).All(); }
+void Q2DSIF_Read_Old(std::istream& unit, std::int32_t& row) { Q2dsif_Reader_Reader(unit, row, true).All(); }

@@ -19,9 +19,9 @@ template <class T> T Get(const Typed_Array<T>& a, std::int64_t i) {
 // A count as the number of lines written after it.
 std::int32_t Lines_Of(std::int32_t n) { return std::max<std::int32_t>(n, 0); }
 
-class Writer {
+class Q2dsif_Writer_Writer {
 public:
-    Writer(std::ostream& unit, std::int32_t& row) : w_(unit, row) {}
+    Q2dsif_Writer_Writer(std::ostream& unit, std::int32_t& row) : w_(unit, row) {}
 
     void All() {
         const PM2D_SIF& s = PM2D.SIF;
@@ -286,4 +286,4 @@ private:
 
 } // namespace
 
-void Q2DSIF_Write(std::ostream& unit, std::int32_t& row) { Writer(unit, row).All(); }
+void Q2DSIF_Write(std::ostream& unit, std::int32_t& row) { Q2dsif_Writer_Writer(unit, row).All(); }

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr std::size_t TEXT_COLUMNS = 260; // columns of a line that a text read keeps
+constexpr std::size_t Q3DSCF_READER_TEXT_COLUMNS = 260; // columns of a line that a text read keeps
 
 // The process-control lines after the title; a version line whose last three values include a 0
 // gets 3, 2 and 1 there.
-bool Read_Header(SCF_Read_Lines& r) {
+bool Q3dscf_Reader_Read_Header(SCF_Read_Lines& r) {
     SCF& s = r.S();
     std::string title;
     if (!r.Text(title)) return false;
@@ -121,9 +121,9 @@ bool Read_Heat(SCF_Read_Lines& r) {
 }
 
 bool Read_File(SCF_Read_Lines& r, std::int32_t problem) {
-    if (!Read_Header(r) || !SCF_Read_Stage_Count(r) || !Read_Forming(r) || !SCF_Read_Storage(r) ||
-        !SCF_Read_Materials(r) || !SCF_Read_Reset(r) || !SCF_Read_Density(r) || !SCF_Read_Volume_Options(r) ||
-        !SCF_Read_Stage_Sections(r))
+    if (!Q3dscf_Reader_Read_Header(r) || !SCF_Read_Stage_Count(r) || !Read_Forming(r) ||
+        !SCF_Read_Storage(r) || !SCF_Read_Materials(r) || !SCF_Read_Reset(r) || !SCF_Read_Density(r) ||
+        !SCF_Read_Volume_Options(r) || !SCF_Read_Stage_Sections(r))
         return false;
     double half = 0; // the constant line, read without counting a row
     if (!r.Read({half})) return false;

@@ -27,24 +27,25 @@ namespace {
 // The layouts these readers know, oldest first.
 enum class Old_Layout { V11, V12, V13, V15, V17 };
 
-constexpr int TEXT_COLUMNS = 260; // columns of a line that a text read keeps
-using Line_Buffer = std::array<char, TEXT_COLUMNS + 1>;
+constexpr int Q3DSCF_READER_OLD_TEXT_COLUMNS = 260; // columns of a line that a text read keeps
+using Q3dscf_Reader_Old_Line_Buffer = std::array<char, Q3DSCF_READER_OLD_TEXT_COLUMNS + 1>;
 using T = Free_Format_Target;
 
 bool In_Range(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
 
 // The first 260 columns of a line, blank-padded to 261 characters.
-Line_Buffer To_Buffer(const std::string& line) {
-    Line_Buffer b;
+Q3dscf_Reader_Old_Line_Buffer Q3dscf_Reader_Old_To_Buffer(const std::string& line) {
+    Q3dscf_Reader_Old_Line_Buffer b;
     b.fill(' ');
-    std::copy_n(line.data(), std::min<std::size_t>(line.size(), TEXT_COLUMNS), b.data());
+    std::copy_n(line.data(), std::min<std::size_t>(line.size(), Q3DSCF_READER_OLD_TEXT_COLUMNS), b.data());
     return b;
 }
 
 // One read of a file: the shared line reading, the layout and the project's problem kind.
-class Reading : public SCF_Read_Lines {
+class Q3dscf_Reader_Old_Reading : public SCF_Read_Lines {
 public:
-    Reading(std::istream& unit, std::int32_t& row, SCF& s, Old_Layout layout, std::int32_t problem)
+    Q3dscf_Reader_Old_Reading(std::istream& unit, std::int32_t& row, SCF& s, Old_Layout layout,
+                              std::int32_t problem)
         : SCF_Read_Lines(unit, row, s), layout_(layout), problem_(problem) {}
 
     Old_Layout Layout() const { return layout_; }
@@ -56,10 +57,10 @@ public:
         return Read(targets);
     }
     // The line of the statement just read, again as text, in its first 260 columns.
-    bool Same_Line(Line_Buffer& b) {
+    bool Same_Line(Q3dscf_Reader_Old_Line_Buffer& b) {
         std::string line;
         if (!SCF_Read_Lines::Same_Line(line)) return false;
-        b = To_Buffer(line);
+        b = Q3dscf_Reader_Old_To_Buffer(line);
         return true;
     }
 
@@ -71,7 +72,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Header
 
-bool Read_Header(Reading& r) {
+bool Q3dscf_Reader_Old_Read_Header(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     const bool v11 = r.Layout() == Old_Layout::V11;
     std::string title;
@@ -158,7 +159,7 @@ void Axis(double* d, int k) {
 }
 
 // The repositioning records of stage i after a negative stage number, by their code.
-bool Read_Subtype(Reading& r, int i) {
+bool Read_Subtype(Q3dscf_Reader_Old_Reading& r, int i) {
     SCF& s = r.S();
     std::int32_t c = 0;
     double x = 0, y = 0;
@@ -200,7 +201,7 @@ bool Read_Subtype(Reading& r, int i) {
     return true;
 }
 
-bool Read_Stages(Reading& r) {
+bool Read_Stages(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     const bool subtype_records = r.Layout() == Old_Layout::V15 || r.Layout() == Old_Layout::V17;
     for (int i = 1; i <= s.nStage; ++i) {
@@ -230,7 +231,7 @@ bool Read_Stages(Reading& r) {
 // ---------------------------------------------------------------------------------------------
 // Materials: one object per stage, no line of blocks
 
-bool Read_Materials(Reading& r) {
+bool Read_Materials(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     const int n = s.nStage;
     s.Workpiece_Count = 1;
@@ -255,7 +256,7 @@ bool Read_Materials(Reading& r) {
 // ---------------------------------------------------------------------------------------------
 // Reset, options and the stage lines
 
-bool Read_Resets(Reading& r) {
+bool Read_Resets(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     if (!SCF_Read_Reset(r)) return false;
     // No relative-density line: no reset, with the limits a new stage gets.
@@ -269,7 +270,7 @@ bool Read_Resets(Reading& r) {
 }
 
 // Volume compensation as in the current layout, then the values of the crack line these files lack.
-bool Read_Options(Reading& r) {
+bool Read_Options(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     if (!SCF_Read_Volume_Options(r)) return false;
     // No crack line: no crack treatment, with the values a new stage gets.
@@ -285,7 +286,7 @@ bool Read_Options(Reading& r) {
 }
 
 // Element, strain-rate and solution-step lines, one per stage each.
-bool Read_Stage_Lines(Reading& r) {
+bool Read_Stage_Lines(Q3dscf_Reader_Old_Reading& r) {
     if (r.Layout() == Old_Layout::V17) return SCF_Read_Element_Lines(r);
     SCF& s = r.S();
     const bool shifted = r.Layout() == Old_Layout::V11 || r.Layout() == Old_Layout::V12;
@@ -334,7 +335,7 @@ bool Read_Stage_Lines(Reading& r) {
 // ---------------------------------------------------------------------------------------------
 // Heat
 
-bool Read_Heat(Reading& r) {
+bool Q3dscf_Reader_Old_Read_Heat(Q3dscf_Reader_Old_Reading& r) {
     SCF& s = r.S();
     if (!r.Read({s.Heat_Option}) || !r.Read({s.Heat_Int_1, s.Heat_Int_2, s.Heat_Int_3, s.Heat_Int_4}))
         return false;
@@ -349,11 +350,11 @@ bool Read_Heat(Reading& r) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool Read_Old(Reading& r) {
+bool Q3dscf_Reader_Old_Read_Old(Q3dscf_Reader_Old_Reading& r) {
     // Trapping, the row tables, the triples and the quads are not in these layouts: they stay as
     // sized (0, no rows), as the local remeshing values do.
-    if (!Read_Header(r) || !Read_Stages(r) || !Read_Materials(r) || !Read_Resets(r) || !Read_Options(r) ||
-        !Read_Stage_Lines(r))
+    if (!Q3dscf_Reader_Old_Read_Header(r) || !Read_Stages(r) || !Read_Materials(r) || !Read_Resets(r) ||
+        !Read_Options(r) || !Read_Stage_Lines(r))
         return false;
     if (r.Layout() == Old_Layout::V17) {
         // The constant line, not counted as a row.
@@ -361,13 +362,13 @@ bool Read_Old(Reading& r) {
         if (!r.Read_Uncounted({half})) return false;
     }
     if (!r.Thermal()) return true;
-    return Read_Heat(r);
+    return Q3dscf_Reader_Old_Read_Heat(r);
 }
 
 void Read_Into_PM3D(std::istream& unit, std::int32_t& row, std::int32_t problem, Old_Layout layout) {
     SCF scratch = SCF_Fresh_Record(PM3D.SCF, Q3DSCF_Reset);
-    Reading r(unit, row, scratch, layout, problem);
-    if (Read_Old(r)) PM3D.SCF = std::move(scratch);
+    Q3dscf_Reader_Old_Reading r(unit, row, scratch, layout, problem);
+    if (Q3dscf_Reader_Old_Read_Old(r)) PM3D.SCF = std::move(scratch);
 }
 
 } // namespace

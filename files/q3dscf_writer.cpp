@@ -10,8 +10,8 @@
 
 namespace {
 
-using Line = File_Line;
-using Writer = File_Line_Writer;
+using Q3dscf_Writer_Line = File_Line;
+using Q3dscf_Writer_Writer = File_Line_Writer;
 
 // Stroke methods whose stage carries its two stroke-control nodes.
 bool Has_Stroke_Nodes(std::int32_t method) { return method == 2 || method == 52 || method == 60; }
@@ -60,9 +60,10 @@ bool Subtype_Lines_Of(std::int32_t code, Subtype_Lines& lines) {
 }
 
 // Three subtype reals of stage i: Subtype_Real_<first> and the two after it.
-bool Put_Triple(Writer& w, const Array_R8& a, const Array_R8& b, const Array_R8& c, int first, long long i) {
+bool Put_Triple(Q3dscf_Writer_Writer& w, const Array_R8& a, const Array_R8& b, const Array_R8& c, int first,
+                long long i) {
     const auto name = [i](int k) { return SCF_Field_Name("Subtype_Real_" + std::to_string(k), i); };
-    return w.Put(Line()
+    return w.Put(Q3dscf_Writer_Line()
                      .X(8)
                      .E(SCF_Get(a, i), name(first))
                      .E(SCF_Get(b, i), name(first + 1))
@@ -70,26 +71,32 @@ bool Put_Triple(Writer& w, const Array_R8& a, const Array_R8& b, const Array_R8&
 }
 
 // Stage forming: stroke control, the stroke-control nodes, the repositioning code and its values.
-bool Write_Stage_Forming(Writer& w, const SCF& r) {
+bool Write_Stage_Forming(Q3dscf_Writer_Writer& w, const SCF& r) {
     for (long long i = 1; i <= r.nStage; ++i) {
         const std::int32_t method = SCF_Get(r.Stroke_Control_Type, i);
         const std::int32_t code = SCF_Get(r.Forming_Subtype, i);
-        if (!w.Put(Line()
+        if (!w.Put(Q3dscf_Writer_Line()
                        .I(code > 0 ? -i : i)
                        .I(method)
                        .X(8)
                        .E(SCF_Get(r.Stroke_Control_Value, i), SCF_Field_Name("Stroke_Control_Value", i))))
             return false;
         if (Has_Stroke_Nodes(method)) {
-            if (!w.Put(Line().X(8).I(SCF_Get(r.Stroke_P1_Body, i)).I(SCF_Get(r.Stroke_P1_Node, i))))
+            if (!w.Put(Q3dscf_Writer_Line()
+                           .X(8)
+                           .I(SCF_Get(r.Stroke_P1_Body, i))
+                           .I(SCF_Get(r.Stroke_P1_Node, i))))
                 return false;
-            if (!w.Put(Line().X(8).I(SCF_Get(r.Stroke_P2_Body, i)).I(SCF_Get(r.Stroke_P2_Node, i))))
+            if (!w.Put(Q3dscf_Writer_Line()
+                           .X(8)
+                           .I(SCF_Get(r.Stroke_P2_Body, i))
+                           .I(SCF_Get(r.Stroke_P2_Node, i))))
                 return false;
         }
         if (code <= 0) continue;
         Subtype_Lines lines;
         if (!Subtype_Lines_Of(code, lines)) return false; // refused before writing began
-        if (!w.Put(Line()
+        if (!w.Put(Q3dscf_Writer_Line()
                        .I(code)
                        .E(SCF_Get(r.Subtype_Real_1, i), SCF_Field_Name("Subtype_Real_1", i))
                        .E(SCF_Get(r.Subtype_Real_8, i), SCF_Field_Name("Subtype_Real_8", i))))
@@ -109,9 +116,9 @@ bool Write_Stage_Forming(Writer& w, const SCF& r) {
 
 // Volume compensation of every stage: direction, three further options, factor, spring-back steps
 // and spring-back output multiple.
-bool Write_Options(Writer& w, const SCF& r) {
+bool Write_Options(Q3dscf_Writer_Writer& w, const SCF& r) {
     for (long long i = 1; i <= r.nStage; ++i) {
-        if (!w.Put(Line()
+        if (!w.Put(Q3dscf_Writer_Line()
                        .I(i)
                        .I(SCF_Get(r.Stage_Option_1, i))
                        .I(SCF_Get(r.Stage_Option_2, i))
@@ -151,7 +158,7 @@ void Q3DSCF_Write(std::ostream& unit, std::int32_t& row) {
         row = -(row + 1);
         return;
     }
-    Writer w(unit, row);
+    Q3dscf_Writer_Writer w(unit, row);
     if (!SCF_Write_Header(w, r)) return;
     if (!Write_Stage_Forming(w, r)) return;
     if (!SCF_Write_Storage(w, r)) return;
@@ -161,7 +168,7 @@ void Q3DSCF_Write(std::ostream& unit, std::int32_t& row) {
     if (!SCF_Write_Local_Remeshing(w, r)) return;
     if (!SCF_Write_Stage_Settings(w, r)) return;
     if (!SCF_Write_Tables(w, r)) return;
-    if (!w.Put(Line().X(8).E(0.5))) return;
+    if (!w.Put(Q3dscf_Writer_Line().X(8).E(0.5))) return;
     if (!w.Blank()) return;
     if (Project_Family_Problem() > 1) SCF_Write_Heat(w, r);
 }

@@ -29,12 +29,12 @@ void Read_By_Version(std::istream& unit, std::int32_t& row) {
         Q3DSIF_Read_V20(unit, row);
 }
 
-void Write_Current(std::ostream& unit, std::int32_t& row) {
+void Q3dsif_Access_Write_Current(std::ostream& unit, std::int32_t& row) {
     PM3D.SCF.Version = Q3DSIF_CURRENT_VERSION;
     Q3DSIF_Write(unit, row);
 }
 
-std::string_view Without_Trailing_Blanks(std::string_view text) {
+std::string_view Q3dsif_Access_Without_Trailing_Blanks(std::string_view text) {
     const std::size_t n = text.find_last_not_of(' ');
     return n == std::string_view::npos ? std::string_view() : text.substr(0, n + 1);
 }
@@ -42,7 +42,7 @@ std::string_view Without_Trailing_Blanks(std::string_view text) {
 } // namespace
 
 bool Open_QUELM3D_Q3DSIF(std::string_view path, std::string_view mode) {
-    if (Without_Trailing_Blanks(mode) == "R") {
+    if (Q3dsif_Access_Without_Trailing_Blanks(mode) == "R") {
         // The version belongs to the forming condition file, the partner read just before.
         if (PM3D.SCF.Version > Q3DSIF_CURRENT_VERSION) {
             File_Refuse_Newer("Q3DSCF");
@@ -52,5 +52,5 @@ bool Open_QUELM3D_Q3DSIF(std::string_view path, std::string_view mode) {
         Q3DSIF_Fix_Up();
         return ok;
     }
-    return File_Open(Q3DSIF_KIND, path, mode, Read_By_Version, Write_Current);
+    return File_Open(Q3DSIF_KIND, path, mode, Read_By_Version, Q3dsif_Access_Write_Current);
 }

@@ -8,11 +8,12 @@
 
 namespace {
 
-enum class Old_Layout { V11, V12, V13 };
+enum class Q3dsif_Reader_Old_Old_Layout { V11, V12, V13 };
 
-bool Read_Workpieces(Q3DSIF_Reading& r, PM3D_SIF& sif, Old_Layout layout) {
+bool Q3dsif_Reader_Old_Read_Workpieces(Q3DSIF_Reading& r, PM3D_SIF& sif,
+                                       Q3dsif_Reader_Old_Old_Layout layout) {
     File_Line_Reader& in = r.In();
-    if (layout == Old_Layout::V11) {
+    if (layout == Q3dsif_Reader_Old_Old_Layout::V11) {
         sif.Problem = 1;
         sif.Workpiece_Kind = 6;
         sif.Symmetry_Count = 0;
@@ -41,9 +42,10 @@ bool Read_Refs(File_Line_Reader& in, double* ref) {
     return in.Read({Free_Format_Target::Reals(ref, 3)}) && in.Read({Free_Format_Target::Reals(ref + 3, 3)});
 }
 
-bool Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t problem, Old_Layout layout) {
+bool Q3dsif_Reader_Old_Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t problem,
+                                Q3dsif_Reader_Old_Old_Layout layout) {
     File_Line_Reader& in = r.In();
-    const bool refs_first = layout == Old_Layout::V13;
+    const bool refs_first = layout == Q3dsif_Reader_Old_Old_Layout::V13;
     if (!in.Read({d.Index, d.Stage, d.Side, d.Die_Kind, d.Friction_Set})) return false;
     if (refs_first && !Read_Refs(in, d.Ref)) return false;
     if (!r.Count(d.nNode) || !r.Nodes(d.nNode, d.XYZ) || !r.Count(d.nElem) ||
@@ -59,10 +61,10 @@ bool Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t proble
     } else {
         Q3DSIF_Model_From_Contact(d);
     }
-    const bool v13 = layout == Old_Layout::V13;
+    const bool v13 = layout == Q3dsif_Reader_Old_Old_Layout::V13;
     const Q3DSIF_Press_Form form{v13, false, v13};
     if (!r.Friction_With_Name(d) || !r.Die_Press(d, running, form) || !r.Die_Type(d, false)) return false;
-    if (layout == Old_Layout::V11) return true;
+    if (layout == Q3dsif_Reader_Old_Old_Layout::V11) return true;
     // Files of these versions from a forming run may carry the die material line or not; the line
     // is there when the next line holds a real or a name, where the next die, or the symmetry-plane
     // count, holds integers only.
@@ -70,9 +72,9 @@ bool Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t proble
     return r.Die_Material(d, problem);
 }
 
-bool Read_Symmetry(Q3DSIF_Reading& r, Q3DSIF_Symm& s, Old_Layout layout) {
+bool Q3dsif_Reader_Old_Read_Symmetry(Q3DSIF_Reading& r, Q3DSIF_Symm& s, Q3dsif_Reader_Old_Old_Layout layout) {
     File_Line_Reader& in = r.In();
-    const bool refs_first = layout == Old_Layout::V13;
+    const bool refs_first = layout == Q3dsif_Reader_Old_Old_Layout::V13;
     if (!in.Read({s.Index, s.Stage, s.Side, s.Die_Kind, s.Friction_Set})) return false;
     if (refs_first && !Read_Refs(in, s.Model_Ref)) return false;
     if (!r.Count(s.nModel_Node) || !r.Nodes(s.nModel_Node, s.Model_XYZ) || !r.Count(s.nModel_Elem) ||
@@ -82,29 +84,35 @@ bool Read_Symmetry(Q3DSIF_Reading& r, Q3DSIF_Symm& s, Old_Layout layout) {
     return in.Read({Free_Format_Target::Reals(s.Friction, 5)}) && r.Symmetry_Press(s);
 }
 
-void Read_Old(std::istream& unit, std::int32_t& row, Old_Layout layout) {
+void Q3dsif_Reader_Old_Read_Old(std::istream& unit, std::int32_t& row, Q3dsif_Reader_Old_Old_Layout layout) {
     Q3DSIF_Reading r(unit, row);
     PM3D_SIF& sif = PM3D.SIF;
-    if (!Read_Workpieces(r, sif, layout)) return;
-    const bool tables = layout == Old_Layout::V12   ? sif.Problem != 1
-                        : layout == Old_Layout::V13 ? sif.Problem == 2
-                                                    : false;
+    if (!Q3dsif_Reader_Old_Read_Workpieces(r, sif, layout)) return;
+    const bool tables = layout == Q3dsif_Reader_Old_Old_Layout::V12   ? sif.Problem != 1
+                        : layout == Q3dsif_Reader_Old_Old_Layout::V13 ? sif.Problem == 2
+                                                                      : false;
     if (tables && !r.Material_Tables(sif)) return;
     if (!r.Record_Count(sif.nDie, true)) return;
     const int dies = std::abs(sif.nDie);
     sif.Die_Data.Alloc(dies);
     for (int i = 1; i <= dies; ++i)
-        if (!Read_Die(r, sif.Die_Data(i), i, sif.Problem, layout)) return;
+        if (!Q3dsif_Reader_Old_Read_Die(r, sif.Die_Data(i), i, sif.Problem, layout)) return;
     if (!r.Record_Count(sif.nSymm)) return;
     sif.Symmetry_Data.Alloc(sif.nSymm);
     for (int i = 1; i <= sif.nSymm; ++i)
-        if (!Read_Symmetry(r, sif.Symmetry_Data(i), layout)) return;
+        if (!Q3dsif_Reader_Old_Read_Symmetry(r, sif.Symmetry_Data(i), layout)) return;
 }
 
 } // namespace
 
-void Q3DSIF_Read_V11(std::istream& unit, std::int32_t& row) { Read_Old(unit, row, Old_Layout::V11); }
+void Q3DSIF_Read_V11(std::istream& unit, std::int32_t& row) {
+    Q3dsif_Reader_Old_Read_Old(unit, row, Q3dsif_Reader_Old_Old_Layout::V11);
+}
 
-void Q3DSIF_Read_V12(std::istream& unit, std::int32_t& row) { Read_Old(unit, row, Old_Layout::V12); }
+void Q3DSIF_Read_V12(std::istream& unit, std::int32_t& row) {
+    Q3dsif_Reader_Old_Read_Old(unit, row, Q3dsif_Reader_Old_Old_Layout::V12);
+}
 
-void Q3DSIF_Read_V13(std::istream& unit, std::int32_t& row) { Read_Old(unit, row, Old_Layout::V13); }
+void Q3DSIF_Read_V13(std::istream& unit, std::int32_t& row) {
+    Q3dsif_Reader_Old_Read_Old(unit, row, Q3dsif_Reader_Old_Old_Layout::V13);
+}

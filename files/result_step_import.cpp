@@ -14,19 +14,22 @@
 
 namespace {
 
-Result_Step_Reader& Reader() {
+Result_Step_Reader& Result_Step_Import_Reader() {
     static Result_Step_Reader reader;
     return reader;
 }
 
 const Hook_Registration WSP_Set_Result_Step_Reader_Registration(
-    "WSP_Set_Result_Step_Reader", [] { return static_cast<bool>(Reader()); }, [] { Reader() = {}; });
+    "WSP_Set_Result_Step_Reader", [] { return static_cast<bool>(Result_Step_Import_Reader()); },
+    [] { Result_Step_Import_Reader() = {}; });
 } // namespace
 
-void WSP_Set_Result_Step_Reader(Result_Step_Reader reader) { Reader() = std::move(reader); }
+void WSP_Set_Result_Step_Reader(Result_Step_Reader reader) {
+    Result_Step_Import_Reader() = std::move(reader);
+}
 
 bool Import_SRF_File(std::string_view path, std::int32_t dimension) {
-    if (!Reader()) {
+    if (!Result_Step_Import_Reader()) {
         Log_Write(std::string(" Import_SRF_File: no ") + (dimension == 2 ? "2-D" : "3-D") +
                   " result reader in this build " + std::string(path));
         Hook_Message_Box(Program_Text(TEXT_RESULT_NOT_AVAILABLE) + "\n" + std::string(path),
@@ -35,7 +38,7 @@ bool Import_SRF_File(std::string_view path, std::int32_t dimension) {
     }
     // The buffer holds only what this read leaves in it.
     SRF_Reset(SRF);
-    if (!Reader()(path, dimension)) {
+    if (!Result_Step_Import_Reader()(path, dimension)) {
         SRF_Reset(SRF);
         return false;
     }

@@ -12,10 +12,10 @@
 
 namespace {
 
-bool In_Range(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+bool Scf_Read_Lines_In_Range(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
 
 // The name, a NUL and blanks (no NUL when it fills the field); an empty name is the empty text.
-template <std::size_t L> void Store_Name(Fixed_Text<L>& field, std::string_view name) {
+template <std::size_t L> void Scf_Read_Lines_Store_Name(Fixed_Text<L>& field, std::string_view name) {
     std::uint8_t set = 0;
     File_Line_Reader::File_Store_Name(field, set, name);
 }
@@ -55,7 +55,7 @@ bool SCF_Read_Stage_Count(SCF_Read_Lines& r) {
     SCF& s = r.S();
     std::int32_t n = 0;
     if (!r.Read({n})) return false;
-    if (!In_Range(n, 0, SCF_MAX_STAGE)) return r.Fail();
+    if (!Scf_Read_Lines_In_Range(n, 0, SCF_MAX_STAGE)) return r.Fail();
     s.nStage = n;
     SCF_Size_Stages(s, n);
     return true;
@@ -76,7 +76,7 @@ bool SCF_Read_Storage(SCF_Read_Lines& r) {
             std::int32_t j = 0;
             double w = 0;
             if (!r.Read({j, w})) return false;
-            if (!In_Range(j, 1, SCF_STORAGE_ROOM)) return r.Fail();
+            if (!Scf_Read_Lines_In_Range(j, 1, SCF_STORAGE_ROOM)) return r.Fail();
             s.Storage_List(SCF_STORAGE_ROOM * (i - 1) + j) = w;
         }
     }
@@ -112,7 +112,7 @@ bool SCF_Read_Material_Model(SCF_Read_Lines& r, int o, std::int32_t t) {
             std::int32_t q = 0;
             double v[6] = {};
             if (!r.Read({q, Free_Format_Target::Reals(v, w)})) return false;
-            if (!In_Range(q, 1, room)) return r.Fail();
+            if (!Scf_Read_Lines_In_Range(q, 1, room)) return r.Fail();
             std::copy_n(v, w, &p(w * (q - 1) + 1));
         }
         return true;
@@ -149,7 +149,7 @@ bool SCF_Read_Material_Model(SCF_Read_Lines& r, int o, std::int32_t t) {
             std::int32_t q = 0;
             double x = 0, y = 0;
             if (!r.Read({q, x, y})) return false;
-            if (!In_Range(q, 1, SCF_MATERIAL_ROOM / 3)) return r.Fail();
+            if (!Scf_Read_Lines_In_Range(q, 1, SCF_MATERIAL_ROOM / 3)) return r.Fail();
             p(3 * q - 2) = x;
             p(3 * q - 1) = y;
             p(3 * q) = r1;
@@ -205,7 +205,7 @@ bool SCF_Read_Materials(SCF_Read_Lines& r) {
     SCF& s = r.S();
     std::int32_t nb = 0;
     if (!r.Read({nb})) return false;
-    if (!In_Range(nb, 0, SCF_MAX_BODY) || static_cast<long long>(s.nStage) * nb > SCF_MAX_SLOT)
+    if (!Scf_Read_Lines_In_Range(nb, 0, SCF_MAX_BODY) || static_cast<long long>(s.nStage) * nb > SCF_MAX_SLOT)
         return r.Fail();
     s.Workpiece_Count = nb;
     SCF_Size_Bodies(s, s.nStage * nb);
@@ -214,11 +214,11 @@ bool SCF_Read_Materials(SCF_Read_Lines& r) {
             std::int32_t st = 0, b = 0, t = 0, opt = 0;
             std::string text;
             if (!r.Read({st, b, t, opt}) || !r.Name(5, text)) return false;
-            if (!r.Stage(st) || !In_Range(b, 1, nb)) return r.Fail();
+            if (!r.Stage(st) || !Scf_Read_Lines_In_Range(b, 1, nb)) return r.Fail();
             const int o = (st - 1) * nb + b;
             std::string_view name = text;
             if (name == "0") name = {};
-            Store_Name(s.Material_Name(o), name);
+            Scf_Read_Lines_Store_Name(s.Material_Name(o), name);
             s.Material_Unit(o) = name.empty() ? 0 : 1;
             s.Material_Model(o) = t;
             s.Material_Flag(o) = opt;
@@ -264,7 +264,7 @@ bool SCF_Read_Reset(SCF_Read_Lines& r) {
                 std::int32_t j = 0;
                 double px = 0, py = 0;
                 if (!r.Read({j, px, py})) return false;
-                if (!In_Range(j, 1, SCF_RESET_PAIRS)) return r.Fail();
+                if (!Scf_Read_Lines_In_Range(j, 1, SCF_RESET_PAIRS)) return r.Fail();
                 const int base = 2 * SCF_RESET_PAIRS * (u - 1);
                 (*table[q])(base + 2 * j - 1) = px;
                 (*table[q])(base + 2 * j) = py;
@@ -369,7 +369,7 @@ bool SCF_Read_Stage_Sections(SCF_Read_Lines& r) {
                 double rv[7] = {};
                 const int ni = list == 1 ? 3 : 1, nr = list == 1 ? 5 : 7;
                 if (!r.Read({e, T::Ints(iv, ni), T::Reals(rv, nr)})) return false;
-                if (!In_Range(e, 1, SCF_TABLE_ROWS)) return r.Fail();
+                if (!Scf_Read_Lines_In_Range(e, 1, SCF_TABLE_ROWS)) return r.Fail();
                 const int at = SCF_TABLE_ROWS * (st - 1) + e;
                 if (list == 1) {
                     s.Table_A_Int_1(at) = iv[0];
@@ -407,7 +407,7 @@ bool SCF_Read_Heat_Stages(SCF_Read_Lines& r) {
         double v[3] = {};
         std::string name;
         if (!r.Read({st, Free_Format_Target::Reals(v, 3)}) || !r.Name(5, name) || !r.Stage(st)) return false;
-        Store_Name(s.Heat_Name(st), name);
+        Scf_Read_Lines_Store_Name(s.Heat_Name(st), name);
         s.Heat_Unit(st) = name.empty() ? 0 : 1;
         s.Heat_Forming_1(st) = v[0];
         s.Heat_Forming_2(st) = v[1];
@@ -437,7 +437,7 @@ bool SCF_Read_Heat_Stages(SCF_Read_Lines& r) {
     // The two trailing lists, stored at the entry number written on each line.
     std::int32_t n = 0;
     if (!r.Read({n})) return false;
-    if (!In_Range(n, 0, SCF_MAX_HEAT_ROWS)) return r.Fail();
+    if (!Scf_Read_Lines_In_Range(n, 0, SCF_MAX_HEAT_ROWS)) return r.Fail();
     s.Heat_Table_A_Count = n;
     Array_I4* a_int[2] = {&s.Heat_Table_A_Int_1, &s.Heat_Table_A_Int_2};
     Array_R8* a_real[5] = {&s.Heat_Table_A_Real_1, &s.Heat_Table_A_Real_2, &s.Heat_Table_A_Real_3,
@@ -448,12 +448,12 @@ bool SCF_Read_Heat_Stages(SCF_Read_Lines& r) {
         std::int32_t e = 0, iv[2] = {};
         double rv[5] = {};
         if (!r.Read({e, Free_Format_Target::Ints(iv, 2), Free_Format_Target::Reals(rv, 5)})) return false;
-        if (!In_Range(e, 1, n)) return r.Fail();
+        if (!Scf_Read_Lines_In_Range(e, 1, n)) return r.Fail();
         for (int q = 0; q < 2; ++q) (*a_int[q])(e) = iv[q];
         for (int q = 0; q < 5; ++q) (*a_real[q])(e) = rv[q];
     }
     if (!r.Read({n})) return false;
-    if (!In_Range(n, 0, SCF_MAX_HEAT_ROWS)) return r.Fail();
+    if (!Scf_Read_Lines_In_Range(n, 0, SCF_MAX_HEAT_ROWS)) return r.Fail();
     s.Heat_Table_B_Count = n;
     Array_I4* b_int[2] = {&s.Heat_Table_B_Int_1, &s.Heat_Table_B_Int_2};
     Array_R8* b_real[2] = {&s.Heat_Table_B_Real_1, &s.Heat_Table_B_Real_2};
@@ -463,7 +463,7 @@ bool SCF_Read_Heat_Stages(SCF_Read_Lines& r) {
         std::int32_t e = 0, iv[2] = {};
         double rv[2] = {};
         if (!r.Read({e, Free_Format_Target::Ints(iv, 2), Free_Format_Target::Reals(rv, 2)})) return false;
-        if (!In_Range(e, 1, n)) return r.Fail();
+        if (!Scf_Read_Lines_In_Range(e, 1, n)) return r.Fail();
         for (int q = 0; q < 2; ++q) (*b_int[q])(e) = iv[q];
         for (int q = 0; q < 2; ++q) (*b_real[q])(e) = rv[q];
     }
@@ -500,7 +500,7 @@ constexpr std::size_t VOLUME_LINE_COLUMNS = 260;
 
 // The tokens of a line that start within its first 259 columns: separated by blanks, tabs,
 // vertical tabs, commas or semicolons, the text ending at a NUL, CR or LF.
-std::vector<std::string_view> Tokens(std::string_view line) {
+std::vector<std::string_view> Scf_Read_Lines_Tokens(std::string_view line) {
     line = line.substr(0, std::min(line.size(), VOLUME_LINE_COLUMNS));
     const std::size_t end = line.find_first_of(std::string_view("\0\r\n", 3));
     if (end != std::string_view::npos) line = line.substr(0, end);
@@ -536,7 +536,7 @@ bool SCF_Read_Volume_Options(SCF_Read_Lines& r) {
         double f = 0;
         std::string line;
         if (!r.Read({st, a, f}) || !r.Same_Line(line) || !r.Stage(st)) return false;
-        const std::vector<std::string_view> t = Tokens(line);
+        const std::vector<std::string_view> t = Scf_Read_Lines_Tokens(line);
         if (t.size() < 6) {
             s.Stage_Option_1(st) = a;
             s.Stage_Option_2(st) = 1;

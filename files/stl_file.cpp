@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr unsigned STYLE_ERROR = MB_TASKMODAL | MB_ICONERROR; // 8208
+constexpr unsigned STL_FILE_STYLE_ERROR = MB_TASKMODAL | MB_ICONERROR; // 8208
 constexpr File_Kind STL_KIND{"STL", "", false, false};
 
 // A file that cannot be read twice (a pipe) is taken whole into memory; the memory comes from the
@@ -133,7 +133,7 @@ private:
     std::optional<STL_Stream> stream_;
 };
 
-void Report_Status(int code) {
+void Stl_File_Report_Status(int code) {
     Set_Progress(PROGRESS_CLOSE);
     Show_IOSTAT_Error(code);
 }
@@ -145,9 +145,9 @@ void Report_Illegal(std::string_view path, std::int32_t row, std::string_view de
     std::string text = File_Illegal_Text(STL_KIND, path, row);
     if (!detail.empty()) text.append("\r\r").append(detail);
     MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(STYLE_ERROR);
+    MsgBox.Style = static_cast<int>(STL_FILE_STYLE_ERROR);
     // A long path may make the text longer than the shared record holds; the box shows it whole.
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STYLE_ERROR);
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), STL_FILE_STYLE_ERROR);
 }
 
 } // namespace
@@ -225,7 +225,7 @@ void STL_Volume(STL_Model& model) {
 bool STL_Read_Models(std::string_view path, STL_Corners corners) {
     STL_Input input;
     if (int code = input.Open(File_Path_Text(path)); code != 0) {
-        Report_Status(code);
+        Stl_File_Report_Status(code);
         STL_Clear(STL);
         return false;
     }
@@ -233,7 +233,7 @@ bool STL_Read_Models(std::string_view path, STL_Corners corners) {
     // A read that fails part way is reported as the failed read it is, not as a malformed file.
     auto read_failed = [&] {
         if (file.Error() == 0) return false;
-        Report_Status(IOSTAT_From_Errno(file.Error(), IO_Operation::Read));
+        Stl_File_Report_Status(IOSTAT_From_Errno(file.Error(), IO_Operation::Read));
         STL_Clear(STL);
         return true;
     };
@@ -318,7 +318,7 @@ bool Read_Pipeline(std::string_view path) {
 bool Write_Record(std::string_view path) {
     Replacing_File file(File_Path_Text(path));
     if (file.Open_Error() != 0) {
-        Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
+        Stl_File_Report_Status(IOSTAT_From_Errno(file.Open_Error(), IO_Operation::Open));
         STL_Clear(STL);
         return false;
     }
@@ -335,7 +335,8 @@ bool Write_Record(std::string_view path) {
     }
     bool at_close = false;
     if (int error = file.Commit(text, at_close); error != 0) {
-        Report_Status(IOSTAT_From_Errno(error, at_close ? IO_Operation::Close : IO_Operation::Write));
+        Stl_File_Report_Status(
+            IOSTAT_From_Errno(error, at_close ? IO_Operation::Close : IO_Operation::Write));
         STL_Clear(STL);
         return false;
     }

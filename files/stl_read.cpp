@@ -32,7 +32,7 @@ constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
 // --- refusals ---------------------------------------------------------------------------------
 
 // Refuses the file at row `at` (a positive row number), saying what is wrong there.
-void Refuse(std::int32_t& row, std::int64_t at, std::string detail) {
+void Stl_Read_Refuse(std::int32_t& row, std::int64_t at, std::string detail) {
     row =
         -static_cast<std::int32_t>(std::clamp<std::int64_t>(at, 1, std::numeric_limits<std::int32_t>::max()));
     STL_Set_Refusal_Detail(std::move(detail));
@@ -97,7 +97,7 @@ private:
     std::int64_t line_ = 0;
 };
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Stl_Read_Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Ends_Word(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
 // Up to eight lower-case letters packed into one number, so that a keyword is one comparison.
@@ -115,8 +115,8 @@ constexpr std::uint64_t K_ENDSOLID = Pack("endsolid");
 
 // The keyword of a line: its first word (ended by a blank, comma or slash) in lower case, of which
 // only the first eight characters count. 0 for a line of blanks. `after` is set behind the word.
-std::uint64_t Keyword(const char* b, const char* e, const char*& after) {
-    while (b < e && Is_Blank(*b)) ++b;
+std::uint64_t Stl_Read_Keyword(const char* b, const char* e, const char*& after) {
+    while (b < e && Stl_Read_Is_Blank(*b)) ++b;
     std::uint64_t k = 0;
     int n = 0;
     for (; b < e && !Ends_Word(*b); ++b, ++n) {
@@ -130,9 +130,9 @@ std::uint64_t Keyword(const char* b, const char* e, const char*& after) {
     return k;
 }
 
-// The first word of a line as written, up to `after` (where Keyword ended it).
+// The first word of a line as written, up to `after` (where Stl_Read_Keyword ended it).
 std::string_view First_Word(const char* b, const char* after) {
-    while (b < after && Is_Blank(*b)) ++b;
+    while (b < after && Stl_Read_Is_Blank(*b)) ++b;
     return std::string_view(b, static_cast<std::size_t>(after - b));
 }
 
@@ -168,7 +168,7 @@ bool Parse_Real(const char*& p, const char* e, double& value) {
 // does not read or does not fit a single-precision coordinate, with its text in `token`.
 int Parse_Corner(const char* p, const char* e, double* xyz, std::string_view& token) {
     for (int i = 0; i < 3; ++i) {
-        while (p < e && (Is_Blank(*p) || *p == ',')) ++p;
+        while (p < e && (Stl_Read_Is_Blank(*p) || *p == ',')) ++p;
         const char* t = p;
         while (t < e && !Ends_Word(*t)) ++t;
         token = std::string_view(p, static_cast<std::size_t>(t - p));
@@ -777,7 +777,7 @@ void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     int vertices = 0;
     const char *b, *e, *after;
     while (lines.Next(b, e)) {
-        const std::uint64_t k = Keyword(b, e, after);
+        const std::uint64_t k = Stl_Read_Keyword(b, e, after);
         const std::string_view word = First_Word(b, after);
         std::string why;
         // A zero byte: binary bytes (such as a binary file cut short) read as text.
@@ -816,18 +816,19 @@ void STL_Count_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             why = Facet_Not_Ended(total, word);
         }
         if (!why.empty()) {
-            Refuse(row, lines.Line(), std::move(why));
+            Stl_Read_Refuse(row, lines.Line(), std::move(why));
             return;
         }
     }
     row = lines.Line();
     // The file ends inside a facet, or facets follow the last "endsolid": it was cut short.
     if (in_facet) {
-        Refuse(row, std::int64_t(row) + 1, Facet_Not_Ended(total, {}));
+        Stl_Read_Refuse(row, std::int64_t(row) + 1, Facet_Not_Ended(total, {}));
         return;
     }
     if (facets > 0) {
-        Refuse(row, std::int64_t(row) + 1, Solid_Not_Ended(static_cast<std::int64_t>(counts.size()) + 1));
+        Stl_Read_Refuse(row, std::int64_t(row) + 1,
+                        Solid_Not_Ended(static_cast<std::int64_t>(counts.size()) + 1));
         return;
     }
     Size_Models(counts, corners);
@@ -869,7 +870,7 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) 
         const std::uint64_t left = file.Size() - file.Position();
         const char* count = file.Take(4);
         if (count == nullptr) {
-            Refuse(row, row, Count_Cut(block, left));
+            Stl_Read_Refuse(row, row, Count_Cut(block, left));
             return;
         }
         const std::uint32_t u = Get_U32(count);
@@ -885,7 +886,7 @@ void STL_Count_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) 
         else if (static_cast<std::int64_t>(counts.size()) >= STL_MAX_SOLIDS)
             why = Too_Many(STL_TEXT_SOLIDS, STL_MAX_SOLIDS);
         if (!why.empty()) {
-            Refuse(row, row, std::move(why));
+            Stl_Read_Refuse(row, row, std::move(why));
             return;
         }
         counts.push_back(c);
@@ -911,7 +912,7 @@ void STL_Read_Ascii(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     const char *b, *e, *after;
     bool failed = false;
     while (!failed && lines.Next(b, e)) {
-        const std::uint64_t key = Keyword(b, e, after);
+        const std::uint64_t key = Stl_Read_Keyword(b, e, after);
         if (key == K_VERTEX) {
             std::string_view token;
             if (corner == 3) {
@@ -988,7 +989,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         const std::uint64_t left = file.Size() - file.Position();
         const char* count = m > STL.nModel ? nullptr : file.Take(4);
         if (count == nullptr) {
-            Refuse(row, row, m > STL.nModel ? std::string() : Count_Cut(block, left));
+            Stl_Read_Refuse(row, row, m > STL.nModel ? std::string() : Count_Cut(block, left));
             return;
         }
         if (STL.Join == 0 || !model) {
@@ -999,7 +1000,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         const auto c = static_cast<std::int32_t>(u);
         if (c < 0 || (left - 4) / 50 < static_cast<std::uint64_t>(c) ||
             !(k + std::int64_t(c) <= model->Model().T3.nFace)) {
-            Refuse(row, row, Count_Above_Facets(block, u, (left - 4) / 50));
+            Stl_Read_Refuse(row, row, Count_Above_Facets(block, u, (left - 4) / 50));
             return;
         }
         STL_Percent percent(c);
@@ -1009,10 +1010,11 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             const char* facets = file.Take(50 * static_cast<std::size_t>(n));
             if (facets == nullptr) {
                 const std::int64_t cut = static_cast<std::int64_t>(bytes_left / 50);
-                Refuse(row, row + 5 * (run + cut) + 1,
-                       STL_Field_Text(Facet_Item(before + run + cut + 1), STL_Text(STL_TEXT_RECORD),
-                                      STL_Text(STL_TEXT_BYTES, {"50"}),
-                                      STL_Text(STL_TEXT_BYTES, {std::to_string(bytes_left % 50)}), false));
+                Stl_Read_Refuse(row, row + 5 * (run + cut) + 1,
+                                STL_Field_Text(Facet_Item(before + run + cut + 1), STL_Text(STL_TEXT_RECORD),
+                                               STL_Text(STL_TEXT_BYTES, {"50"}),
+                                               STL_Text(STL_TEXT_BYTES, {std::to_string(bytes_left % 50)}),
+                                               false));
                 return;
             }
             // The first corner that is not finite, and the first facet that has no room: the one met
@@ -1028,9 +1030,9 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 const int axis = std::isfinite(v[0]) ? (std::isfinite(v[1]) ? 2 : 1) : 0;
                 char value[32];
                 std::snprintf(value, sizeof value, "%g", static_cast<double>(v[axis]));
-                Refuse(row, row + 5 * (run + bad / 3) + 2 + bad % 3,
-                       STL_Value_Text(before + run + bad / 3 + 1, static_cast<int>(bad % 3) + 1, axis,
-                                      STL_TEXT_FINITE_NUMBER, value));
+                Stl_Read_Refuse(row, row + 5 * (run + bad / 3) + 2 + bad % 3,
+                                STL_Value_Text(before + run + bad / 3 + 1, static_cast<int>(bad % 3) + 1,
+                                               axis, STL_TEXT_FINITE_NUMBER, value));
                 return;
             }
             if (room < n) {

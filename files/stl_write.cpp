@@ -42,7 +42,7 @@ void Append_Real(std::string& out, double value) {
     out.append(field, len);
 }
 
-void Append_Line(std::string& out, std::string_view text, std::int32_t& row) {
+void Stl_Write_Append_Line(std::string& out, std::string_view text, std::int32_t& row) {
     out.append(text);
     out.append("\r\n");
     ++row;
@@ -156,7 +156,7 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
     std::int64_t before = 0; // the facets of the models before this one, which the file numbers on
     for (int mi = 1; mi <= STL.nModel; ++mi) {
         const STL_Model& m = STL.Model(mi);
-        Append_Line(file, std::string("solid ").append(header), row);
+        Stl_Write_Append_Line(file, std::string("solid ").append(header), row);
         if (!Triangles_Fit(m)) {
             row = -(row + 1);
             return;
@@ -166,8 +166,8 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
             if (Refused_Value(m.T3.Norm.At(3 * k - 2), before + k, 0, row, row + 1)) return;
             file.append("  facet normal");
             for (int i = 0; i < 3; ++i) Append_Real(file, m.T3.Norm(3 * k - 2 + i));
-            Append_Line(file, "", row);
-            Append_Line(file, "    outer loop", row);
+            Stl_Write_Append_Line(file, "", row);
+            Stl_Write_Append_Line(file, "    outer loop", row);
             for (int j = 0; j < 3; ++j) {
                 const float* p = Corner(m, m.T3.Face(3 * k - 2 + j));
                 if (!p) {
@@ -177,12 +177,12 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
                 if (Refused_Value(p, before + k, j + 1, row, row + 1)) return;
                 file.append("      vertex");
                 for (int i = 0; i < 3; ++i) Append_Real(file, p[i]);
-                Append_Line(file, "", row);
+                Stl_Write_Append_Line(file, "", row);
             }
-            Append_Line(file, "    endloop", row);
-            Append_Line(file, "  endfacet", row);
+            Stl_Write_Append_Line(file, "    endloop", row);
+            Stl_Write_Append_Line(file, "  endfacet", row);
         }
-        Append_Line(file, last, row);
+        Stl_Write_Append_Line(file, last, row);
         before += m.T3.nFace;
     }
 }

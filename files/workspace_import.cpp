@@ -29,7 +29,7 @@ std::string File_Name_Of(std::string_view path) {
 }
 
 // An internal check that stopped a conversion: shown, nothing of the file added.
-void Show_Stop(const Fatal_Stop_Error& e) {
+void Workspace_Import_Show_Stop(const Fatal_Stop_Error& e) {
     Set_Progress(PROGRESS_CLOSE);
     Set_Wait_Cursor(false);
     Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -46,7 +46,7 @@ bool Import_STL_File(std::string_view path) {
     // workspace as it was.
     std::vector<Model> models;
     bool read = false;
-    const bool ran = Run_Operation(Show_Stop, [&] {
+    const bool ran = Run_Operation(Workspace_Import_Show_Stop, [&] {
         if (!Open_STL_File(path, "R")) return;
         read = true;
         // A solid without a triangle (an empty file reads as one) makes no model.
@@ -83,7 +83,7 @@ bool Import_STL_File(std::string_view path) {
 bool Import_BDF_File(std::string_view path) {
     std::vector<Model> models;
     bool read = false;
-    const bool ran = Run_Operation(Show_Stop, [&] {
+    const bool ran = Run_Operation(Workspace_Import_Show_Stop, [&] {
         if (!Open_BDF_File(path, "R")) return;
         read = true;
         BDF_Topology();

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int FIXED_SLICES = 12;
-constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
 // The working vectors of the glyphs, shared by all glyphs of a thread (fields of arrows are laid out
 // on several threads at once).
@@ -99,7 +98,7 @@ const Angle_Table& Angles(int n, bool half_turn) {
     if (!t.Sin.empty()) return t;
     t.Sin.resize(n + 1);
     t.Cos.resize(n + 1);
-    const double step = (half_turn ? std::numbers::pi : TWO_PI) / n;
+    const double step = (half_turn ? std::numbers::pi : TWO_PI_R8) / n;
     for (int i = 0; i < n; ++i) {
         t.Sin[i] = std::sin(step * i);
         t.Cos[i] = std::cos(step * i);
@@ -241,7 +240,7 @@ void GL_Glyph_Orientation(const double d[3], double axis[3], double& degrees) {
     const double nodes[6] = {c, s, 0, 0, 1, 0};
     double angle = 0;
     Angle2D_At_Node(nodes, 1, 2, 3, angle);
-    if (angle <= EPS_R8 || TWO_PI - angle <= EPS_R8) angle = 0;
+    if (angle <= EPS_R8 || TWO_PI_R8 - angle <= EPS_R8) angle = 0;
     degrees = Rad_To_Deg_R8(angle);
 }
 

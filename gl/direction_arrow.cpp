@@ -18,7 +18,7 @@ constexpr double CONE_SCALE = 0.00525; // cone base radius per unit of box size
 constexpr double ARC_STEP = 10.0;      // degrees between arc points
 constexpr int ARC_POINTS = 26;         // 0 .. 250 degrees
 constexpr double HEAD_BASE = 250.0, HEAD_TIP = 270.0;
-constexpr std::uint8_t AXIS_RGB[3] = {255, 0, 0};
+constexpr std::uint8_t DIRECTION_ARROW_AXIS_RGB[3] = {255, 0, 0};
 
 // The working points of the symbol, shared by every call.
 double U[3], A[3], B[3], E[3];
@@ -44,7 +44,7 @@ void GL_Direction_Arrow(std::int32_t window, const Model& model, Frame_List& lis
     if (!(s > 0) || !std::isfinite(s)) return;
     const double l = s / 20.0, h = CONE_SCALE * s;
 
-    list.Set_Color(AXIS_RGB[0], AXIS_RGB[1], AXIS_RGB[2]);
+    list.Set_Color(DIRECTION_ARROW_AXIS_RGB[0], DIRECTION_ARROW_AXIS_RGB[1], DIRECTION_ARROW_AXIS_RGB[2]);
     list.Line_Width(2.0f * GL_Line_Width);
 
     // The straight arrow: shaft P1 -> B, head B -> C, the head 20 degrees of arc long.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint8_t GREY_PROFILE = 100;
 constexpr std::uint8_t GREY_STAGE = 150;
 // Points of an open arc that count towards the reference size.
@@ -49,7 +48,7 @@ void Arc_Point(const double* arc, double a, double out[3]) {
 
 double Arc_Sweep(const double* arc) {
     double sweep = arc[5] - arc[4];
-    if (sweep < 0) sweep += 2.0 * PI;
+    if (sweep < 0) sweep += 2.0 * PI_R8;
     return sweep;
 }
 
@@ -133,7 +132,7 @@ std::string DXF_Profile_Label(std::int32_t id, double offset) {
 
 int DXF_Open_Arc_Segments(double sweep, double r, double d) {
     if (!(d > EPS_R8)) return 1;
-    const double m = std::round(sweep * 180.0 / PI * r / d * 10.0);
+    const double m = std::round(sweep * 180.0 / PI_R8 * r / d * 10.0);
     if (!(m >= 1.0)) return 1;
     return m > 360.0 ? 360 : static_cast<int>(m);
 }

@@ -79,7 +79,7 @@ const double* Knot(const PST_Flow_2D& grid, std::int64_t k) {
     return Grid_XYZ(grid, k);
 }
 
-bool Usable(const double* p) { return p != nullptr && !Grid_Point_Lost(p); }
+bool Flow_Grid_Surfaces_Usable(const double* p) { return p != nullptr && !Grid_Point_Lost(p); }
 
 } // namespace
 
@@ -96,7 +96,7 @@ void GL_PST_Grid_Surfaces(const Window_View& view, const Model& body, const PST_
             if (!Grid_Flag_H(grid, k) || 2 * static_cast<std::int64_t>(k) > grid.List2.Count()) continue;
             const double* a = Knot(grid, grid.List2(2 * k - 1));
             const double* b = Knot(grid, grid.List2(2 * k));
-            if (Usable(a) && Usable(b)) bands.Segment(a, b);
+            if (Flow_Grid_Surfaces_Usable(a) && Flow_Grid_Surfaces_Usable(b)) bands.Segment(a, b);
         }
         list.End();
     }
@@ -111,7 +111,7 @@ void GL_PST_Grid_Surfaces(const Window_View& view, const Model& body, const PST_
                 if (!Grid_Segment_Flag(grid, lattice, h, line, m)) continue;
                 const double* a = Knot(grid, Grid_Line_Knot(lattice, h, line, m));
                 const double* b = Knot(grid, Grid_Line_Knot(lattice, h, line, m + 1));
-                if (Usable(a) && Usable(b)) bands.Segment(a, b);
+                if (Flow_Grid_Surfaces_Usable(a) && Flow_Grid_Surfaces_Usable(b)) bands.Segment(a, b);
             }
         });
         list.End();

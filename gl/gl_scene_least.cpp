@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 } // namespace
 
@@ -29,8 +28,8 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
 
 void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stacks, Frame_List& list) {
     auto at = [&](int i, int j) {
-        const double theta = PI * i / stacks; // from the top pole
-        const double phi = 2.0 * PI * j / slices;
+        const double theta = PI_R8 * i / stacks; // from the top pole
+        const double phi = 2.0 * PI_R8 * j / slices;
         const double n[3] = {std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
                              std::cos(theta)};
         list.Set_Normal(n[0], n[1], n[2]);

@@ -1,5 +1,6 @@
 #include "gl/legend_2d.h"
 
+#include "base/vector.h"
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "mesh/model_record.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // The measures and text set-up every legend shares.
 struct Legend_Frame {
@@ -283,7 +282,7 @@ void Legend_Draw_Local_MinMax(std::int32_t window, Frame_List& list) {
     auto disk = [&](double cx, double cy) {
         list.Begin(Frame_Primitive::Triangles);
         for (int k = 0; k < 16; ++k) {
-            const double a1 = 2 * PI * k / 16, a2 = 2 * PI * (k + 1) / 16;
+            const double a1 = 2 * PI_R8 * k / 16, a2 = 2 * PI_R8 * (k + 1) / 16;
             list.Add_Vertex(cx, cy, 0);
             list.Add_Vertex(cx + r * std::sin(a1), cy + r * std::cos(a1), 0);
             list.Add_Vertex(cx + r * std::sin(a2), cy + r * std::cos(a2), 0);

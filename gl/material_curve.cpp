@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double TOL = 4.5341508325691393e-13;
+constexpr double MATERIAL_CURVE_TOL = 4.5341508325691393e-13;
 
 // Pixel coordinates are kept within this size, so a steep curve far off the frame still goes to
 // OpenGL as finite single-precision vertices.
@@ -45,14 +45,14 @@ struct Plot {
     double Y(double v) const { return bottom + v / yr_map * ph; }
 };
 
-double Usable_Range(double r) { return r > TOL ? r : 1.0; }
+double Usable_Range(double r) { return r > MATERIAL_CURVE_TOL ? r : 1.0; }
 
 double Pixel(double v) { return std::clamp(v, -PIXEL_LIMIT, PIXEL_LIMIT); }
 
-// x moved away from zero for a power: at least TOL in size, +TOL for 0.
+// x moved away from zero for a power: at least MATERIAL_CURVE_TOL in size, +MATERIAL_CURVE_TOL for 0.
 double Away(double x) {
-    if (std::fabs(x) >= TOL) return x;
-    return x < 0 ? -TOL : TOL;
+    if (std::fabs(x) >= MATERIAL_CURVE_TOL) return x;
+    return x < 0 ? -MATERIAL_CURVE_TOL : MATERIAL_CURVE_TOL;
 }
 
 std::string Trimmed(std::string text) {
@@ -61,11 +61,13 @@ std::string Trimmed(std::string text) {
 }
 
 // Fixed point with `decimals` digits after the point, no blanks.
-std::string Fixed_Text(double value, int decimals) { return Trimmed(Format_Fixed(value, 400, decimals)); }
+std::string Material_Curve_Fixed_Text(double value, int decimals) {
+    return Trimmed(Format_Fixed(value, 400, decimals));
+}
 
 // Fixed point with one decimal, shown up to the point (52.34 shows as 52).
 std::string Whole_Text(double value) {
-    std::string text = Fixed_Text(value, 1);
+    std::string text = Material_Curve_Fixed_Text(value, 1);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) text.erase(point);
     return text;
@@ -83,9 +85,9 @@ std::string Scientific_Text(double value) {
 
 std::string Yield_Text(double y) {
     if (y > 100) return Whole_Text(y);
-    if (y > 10) return Fixed_Text(y, 1);
-    if (y > 1) return Fixed_Text(y, 2);
-    if (y > 0.1) return Fixed_Text(y, 3);
+    if (y > 10) return Material_Curve_Fixed_Text(y, 1);
+    if (y > 1) return Material_Curve_Fixed_Text(y, 2);
+    if (y > 0.1) return Material_Curve_Fixed_Text(y, 3);
     return Scientific_Text(y);
 }
 
@@ -166,7 +168,8 @@ void Draw_Frame(const Plot& p, const Material& m, Frame_List& list) {
     Ink_Text(p, m.Unit == 1 ? "True stress (kgf/mm^2)" : "True stress (MPa)", p.left + 2.0 * p.s,
              p.top + 7.0 * p.s, list);
     for (int k = 0; k <= 4; k += 4)
-        Ink_Text(p, Fixed_Text(p.x0 + k * p.xr / 4, 1), p.left - 1.4 * p.t + k * p.pw / 4, p.b, list);
+        Ink_Text(p, Material_Curve_Fixed_Text(p.x0 + k * p.xr / 4, 1), p.left - 1.4 * p.t + k * p.pw / 4, p.b,
+                 list);
     const char* title = nullptr;
     switch (m.PlasticityModel) {
     case -4:
@@ -212,7 +215,7 @@ void Draw_Yield(const Plot& p, const Material& m, Frame_List& list) {
 
 // One line strip. Points whose place is not finite are left out; the others are kept within
 // PIXEL_LIMIT.
-void Emit(const Plot& p, const Points& points, const std::uint8_t rgb[3], Frame_List& list) {
+void Material_Curve_Emit(const Plot& p, const Points& points, const std::uint8_t rgb[3], Frame_List& list) {
     list.Set_Color(rgb[0], rgb[1], rgb[2]);
     list.Begin(Frame_Primitive::Line_Strip);
     for (const auto& q : points) {
@@ -269,15 +272,15 @@ void Draw_Formula(const Plot& p, const Material& m, Frame_List& list) {
     std::function<double(double)> law; // the curve, when the constants give one
     double flat = 0;                   // the flat value otherwise
     bool power = true;
-    double x0 = TOL;
+    double x0 = MATERIAL_CURVE_TOL;
     switch (code) {
     case 1:
     case -1:
         power = false;
         x0 = 0;
-        if (c[0] < TOL)
+        if (c[0] < MATERIAL_CURVE_TOL)
             flat = 0;
-        else if (c[1] < TOL || c[2] < TOL)
+        else if (c[1] < MATERIAL_CURVE_TOL || c[2] < MATERIAL_CURVE_TOL)
             flat = c[0];
         else
             law = [c](double x) { return c[0] * std::pow(Away(1 + x / c[2]), c[1]); };
@@ -287,9 +290,9 @@ void Draw_Formula(const Plot& p, const Material& m, Frame_List& list) {
     case 10:
     case -2:
     case -3:
-        if (c[0] < TOL)
+        if (c[0] < MATERIAL_CURVE_TOL)
             flat = 0;
-        else if (c[1] >= TOL)
+        else if (c[1] >= MATERIAL_CURVE_TOL)
             law = [c](double x) { return c[0] * std::pow(x, c[1]); };
         else
             flat = c[0];
@@ -297,9 +300,9 @@ void Draw_Formula(const Plot& p, const Material& m, Frame_List& list) {
     case 4:
     case 101:
     case -4:
-        if (c[1] < TOL)
+        if (c[1] < MATERIAL_CURVE_TOL)
             flat = 0;
-        else if (c[2] >= TOL)
+        else if (c[2] >= MATERIAL_CURVE_TOL)
             law = [c](double x) { return c[0] + c[1] * std::pow(x, c[2]); };
         else
             flat = c[0] + c[1];
@@ -308,7 +311,7 @@ void Draw_Formula(const Plot& p, const Material& m, Frame_List& list) {
         return;
     }
     if (code > 0) {
-        Emit(p, law ? Sampled(p, x0, power, law) : Flat(p, flat), RED, list);
+        Material_Curve_Emit(p, law ? Sampled(p, x0, power, law) : Flat(p, flat), RED, list);
         return;
     }
     // Softening: every point but the first times the softening factor, with points on the three
@@ -329,7 +332,7 @@ void Draw_Formula(const Plot& p, const Material& m, Frame_List& list) {
         }
         points.push_back({x, v});
     }
-    Emit(p, points, RED, list);
+    Material_Curve_Emit(p, points, RED, list);
 }
 
 // Model 8: a power law up to the second breakpoint, then straight lines through the others.
@@ -340,20 +343,20 @@ void Draw_Segments(const Plot& p, const Material& m, Frame_List& list) {
     const double c1 = row[1], n1 = row[2];
     const double first_end = k_points >= 2 ? row[3] : p.xe;
     Points points;
-    for (double x : Sample(TOL, first_end)) {
+    for (double x : Sample(MATERIAL_CURVE_TOL, first_end)) {
         x = Away(x);
         points.push_back({x, c1 * std::pow(x, n1)});
     }
     for (int q = 2; q <= k_points; ++q) {
         const double* r = row + 3 * (q - 1);
-        if (r[2] >= TOL) {
+        if (r[2] >= MATERIAL_CURVE_TOL) {
             const double x = Away(r[0]);
             points.push_back({x, r[1] * std::pow(x, r[2])});
         } else {
             points.push_back({r[0], r[1]});
         }
     }
-    Emit(p, points, RED, list);
+    Material_Curve_Emit(p, points, RED, list);
 }
 
 int Block_Count(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, MATERIAL_FLOW_ROWS_MAX); }
@@ -418,7 +421,8 @@ Points Family_Curve(const Plot& p, const Material& m, int i, int j) {
             const double n = t[0] / std::pow(e, t[1]) + t[2];
             const double q = t[3] / std::pow(e, t[4]) + t[5];
             const double l = t[6] / std::pow(e, t[7]) + t[8];
-            const bool zero = std::fabs(r * temperature) < TOL || std::fabs(n) < TOL;
+            const bool zero =
+                std::fabs(r * temperature) < MATERIAL_CURVE_TOL || std::fabs(n) < MATERIAL_CURVE_TOL;
             law = [=](double x) {
                 return zero ? 0.0 : std::pow(x * std::exp(q / (r * temperature) - l), 1 / n) / alpha;
             };
@@ -426,7 +430,7 @@ Points Family_Curve(const Plot& p, const Material& m, int i, int j) {
             const double carbon = c[1];
             const double s = c[0] * std::exp(0.126 - 1.75 * carbon + 0.594 * carbon * carbon +
                                              (2851 + 2968 * carbon - 1120 * carbon * carbon) / temperature);
-            const bool zero = std::fabs(temperature) < TOL;
+            const bool zero = std::fabs(temperature) < MATERIAL_CURVE_TOL;
             law = [=](double x) { return zero ? 0.0 : s * std::pow(e, 0.21) * std::pow(x, 0.13); };
         }
         // The curve starts at 0 with the flow stress 0.
@@ -442,7 +446,7 @@ Points Family_Curve(const Plot& p, const Material& m, int i, int j) {
     const Table_Columns col = Columns_Of(code);
     const double coefficient = e[col.coefficient];
     double exponent = e[col.exponent];
-    bool curve = exponent >= TOL;
+    bool curve = exponent >= MATERIAL_CURVE_TOL;
     if (code == 7) {
         curve = true;
         if (e[2] >= 0.001)
@@ -453,14 +457,16 @@ Points Family_Curve(const Plot& p, const Material& m, int i, int j) {
             curve = false;
     }
     if (!curve) return Flat(p, coefficient);
-    return Sampled(p, TOL, true, [=](double x) { return coefficient * std::pow(x, exponent); });
+    return Sampled(p, MATERIAL_CURVE_TOL, true,
+                   [=](double x) { return coefficient * std::pow(x, exponent); });
 }
 
 void Draw_Family(const Plot& p, const Material& m, Frame_List& list) {
     const int code = m.PlasticityModel;
-    if ((code == 5 && (std::fabs(m.FormConstants[4]) < TOL || std::fabs(m.FormConstants[5]) < TOL)) ||
-        (code == 9 && std::fabs(m.FormConstants[3]) < TOL)) {
-        Emit(p, Flat(p, 0), RED, list);
+    if ((code == 5 && (std::fabs(m.FormConstants[4]) < MATERIAL_CURVE_TOL ||
+                       std::fabs(m.FormConstants[5]) < MATERIAL_CURVE_TOL)) ||
+        (code == 9 && std::fabs(m.FormConstants[3]) < MATERIAL_CURVE_TOL)) {
+        Material_Curve_Emit(p, Flat(p, 0), RED, list);
         return;
     }
     const int mt = Block_Count(m.MT), me = Block_Count(m.ME);
@@ -469,7 +475,7 @@ void Draw_Family(const Plot& p, const Material& m, Frame_List& list) {
         for (int j = 1; j <= me; ++j) {
             if (m.CurveOnME[j - 1] == 0) continue;
             const Points points = Family_Curve(p, m, i, j);
-            if (!points.empty()) Emit(p, points, BLOCK_RGB[i % 6], list);
+            if (!points.empty()) Material_Curve_Emit(p, points, BLOCK_RGB[i % 6], list);
         }
     }
 }

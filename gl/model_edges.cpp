@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::uint8_t RED[3] = {255, 0, 0};
+constexpr std::uint8_t MODEL_EDGES_RED[3] = {255, 0, 0};
 
 // Legend colours of the nodes for option 'M', 3 bytes per node, reused from frame to frame.
 std::vector<std::uint8_t>& Color_Scratch() {
@@ -163,7 +163,7 @@ void Draw_Edges(const Window_View& view, const Model& model, const std::uint8_t 
     list.End();
 }
 
-int Profiles_Held() { return std::max(0, std::min(DXF.nModel, DXF.Model.Count())); }
+int Model_Edges_Profiles_Held() { return std::max(0, std::min(DXF.nModel, DXF.Model.Count())); }
 
 int Points_Held(const Model& profile) {
     return std::max(0, std::min(profile.Line.nLine, profile.Line.Line_Val.Count() / MODEL_LINE_VAL_STRIDE));
@@ -176,7 +176,7 @@ void Profile_Point(const Window_View& view, const Model& profile, int i, double 
     View_Transform_Point(view, p, out);
 }
 
-std::uint8_t Contrast() { return Tool.Background_Mode == 1 ? 0 : 255; }
+std::uint8_t Model_Edges_Contrast() { return Tool.Background_Mode == 1 ? 0 : 255; }
 
 // The selected point P counted from 1 (0 when none).
 int Selected_P() { return Selected_Point >= 0 ? Selected_Point + 1 : 0; }
@@ -259,12 +259,13 @@ void View_Draw_Model_Edges(std::int32_t window, Frame_List& list) {
             const Model* m = PST_Body(entry.Kind, entry.Index);
             if (m == nullptr) continue;
             const bool die = entry.Kind >= 34 && entry.Kind <= 41;
-            Draw_Edges(view, *m, die && PST.Die_Mode != 0 ? RED : entry.Color, list);
+            Draw_Edges(view, *m, die && PST.Die_Mode != 0 ? MODEL_EDGES_RED : entry.Color, list);
         }
         return;
     }
     case MDI_KIND_STAGE:
-        for (int i = 1; i <= Profiles_Held(); ++i) Draw_Edges(view, DXF.Model(i), DXF.Model(i).Color, list);
+        for (int i = 1; i <= Model_Edges_Profiles_Held(); ++i)
+            Draw_Edges(view, DXF.Model(i), DXF.Model(i).Color, list);
         return;
     default:
         return;
@@ -289,12 +290,12 @@ void Profile_Draw_Lines(std::int32_t window, const Model& profile, Frame_List& l
         list.Add_Vertex(a[0], a[1], a[2]);
         list.Add_Vertex(c[0], c[1], c[2]);
     };
-    const std::uint8_t g = Contrast();
+    const std::uint8_t g = Model_Edges_Contrast();
     list.Set_Color(g, g, g);
     for (int i = 1; i <= n; ++i)
         if (i != p && i % n + 1 != p) segment(i);
     if (p < 1 || p > n) return;
-    list.Set_Color(RED[0], RED[1], RED[2]);
+    list.Set_Color(MODEL_EDGES_RED[0], MODEL_EDGES_RED[1], MODEL_EDGES_RED[2]);
     for (int i = 1; i <= n; ++i)
         if (i == p || i % n + 1 == p) segment(i);
 }
@@ -304,7 +305,7 @@ void Profile_Draw_Points(std::int32_t window, const Model& profile, Frame_List& 
     const Window_View& view = MDI.MDI_Table(window);
     const int n = Points_Held(profile);
     const int p = Selected_P();
-    const std::uint8_t g = Contrast();
+    const std::uint8_t g = Model_Edges_Contrast();
     list.Set_Color(g, g, g);
     double at[3];
     for (int i = 1; i <= n; ++i) {
@@ -326,7 +327,7 @@ void Profile_Draw_Labels(std::int32_t window, const Model& profile, Frame_List& 
     const int n = Points_Held(profile);
     const int p = Selected_P();
     const double d = 2.0 * Symbol_Size;
-    const std::uint8_t g = Contrast();
+    const std::uint8_t g = Model_Edges_Contrast();
     const std::uint8_t grey[3] = {g, g, g};
     list.Select_Font(which, static_cast<int>(std::floor(13.0 * font.Scale)));
     double at[3];
@@ -338,7 +339,7 @@ void Profile_Draw_Labels(std::int32_t window, const Model& profile, Frame_List& 
     if (p < 1 || p > n) return;
     list.Select_Font(which, static_cast<int>(std::floor(16.0 * font.Scale)));
     Profile_Point(view, profile, p, at, d);
-    list.Text(std::to_string(p), at, RED);
+    list.Text(std::to_string(p), at, MODEL_EDGES_RED);
 }
 
 void Profile_Draw_Marker(std::int32_t window, const Model& profile, Frame_List& list) {
@@ -354,7 +355,7 @@ void Profile_Draw_Marker(std::int32_t window, const Model& profile, Frame_List& 
 
 void Profile_Overlay_Draw(std::int32_t window, Frame_List& list) {
     if (!Scene_Window_Valid(window)) return;
-    const int n = Profiles_Held();
+    const int n = Model_Edges_Profiles_Held();
     if (n < 1) return;
     const Window_View& view = MDI.MDI_Table(window);
     for (int i = 1; i <= n; ++i) {
@@ -371,6 +372,6 @@ void Profile_Overlay_Draw(std::int32_t window, Frame_List& list) {
     list.Line_Width(GL_Line_Width);
     list.Point_Size(GL_Line_Width);
     for (int i = 1; i <= n; ++i) Profile_Draw_Labels(window, DXF.Model(i), list);
-    list.Set_Color(RED[0], RED[1], RED[2]);
+    list.Set_Color(MODEL_EDGES_RED[0], MODEL_EDGES_RED[1], MODEL_EDGES_RED[2]);
     for (int i = 1; i <= n; ++i) Profile_Draw_Marker(window, DXF.Model(i), list);
 }

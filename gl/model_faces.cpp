@@ -151,8 +151,8 @@ void Node_Corner_Data(const Model& model, Corner_Data data, bool alpha, int nv, 
 // the pieces before it, so the order and colours are the faces' own. Returns whether a face changed
 // the current colour.
 template <class Group>
-bool Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
-                const std::vector<double>& nodes, Frame_List& list) {
+bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
+                            const std::vector<double>& nodes, Frame_List& list) {
     constexpr int C = Group::CORNERS;
     constexpr int V = C == 3 ? 3 : 6; // vertices sent per face
 
@@ -225,7 +225,8 @@ bool Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
 // data, the triangles and then the quadrilaterals into one triangle block; then the colour or
 // coordinate the faces leave current.
 // `alpha`: the legend colours keep their alpha ('M' of the transparent faces).
-void Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha, Frame_List& list) {
+void Model_Faces_Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha,
+                            Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
     // The nodes in view space, held only while the body is emitted: at 10^6 triangles they are 12 MB
     // that the renderer can take for the frame.
@@ -238,10 +239,10 @@ void Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bo
     // Into the caller's triangle block; one is opened (or the last one continued) when there is none.
     list.Begin(Frame_Primitive::Triangles, true, pass.Data == Corner_Data::Tex);
     const int start = list.Vertex_Count();
-    bool changed = Emit_Group(view, model.T3, pass, nodes, list);
+    bool changed = Model_Faces_Emit_Group(view, model.T3, pass, nodes, list);
     // The quadrilaterals after a grey or hatched triangle start in the colour it left.
     if (changed) std::copy(pass.Restore, pass.Restore + 4, pass.Caller);
-    changed = Emit_Group(view, model.Q4, pass, nodes, list) || changed;
+    changed = Model_Faces_Emit_Group(view, model.Q4, pass, nodes, list) || changed;
     if (list.Vertex_Count() == start) return;
     const std::size_t last = static_cast<std::size_t>(list.Vertex_Count() - 1);
     if (pass.Data == Corner_Data::Color) {
@@ -381,7 +382,7 @@ void GL_Model_Faces(const Window_View& view, const Model& model, char option, st
         pass.Hatch_RGBA[3] = 255;
         Hatch_Restore(model, false, pass.Restore);
     }
-    Emit_Faces(view, model, pass, false, list);
+    Model_Faces_Emit_Faces(view, model, pass, false, list);
 }
 
 void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, char option, Frame_List& list) {
@@ -396,7 +397,7 @@ void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, cha
         Hatch_Color_Of(model, 'T', pass.Hatch_RGBA);
         Hatch_Restore(model, true, pass.Restore);
     }
-    Emit_Faces(view, model, pass, true, list);
+    Model_Faces_Emit_Faces(view, model, pass, true, list);
 }
 
 void GL_Model_Faces_Transparent_2D(const Window_View& view, const Model& model, char option,
@@ -404,7 +405,7 @@ void GL_Model_Faces_Transparent_2D(const Window_View& view, const Model& model, 
     Face_Pass pass;
     if (!Corner_Data_Of(option, pass.Data)) return;
     pass.Turning = true;
-    Emit_Faces(view, model, pass, true, list);
+    Model_Faces_Emit_Faces(view, model, pass, true, list);
 }
 
 Model* Window_Shown_Model(std::int32_t window, bool symmetry) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint8_t AXIS_RGB[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+constexpr std::uint8_t MODEL_FRAME_AXIS_RGB[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
 // Half-axes in drawing order: axis and sign.
 constexpr int HALF_AXIS[6] = {0, 0, 1, 1, 2, 2};
 constexpr double HALF_SIGN[6] = {1, -1, 1, -1, 1, -1};
@@ -36,7 +36,7 @@ void Axis_Point(const Window_View& view, const double centre[3], int k, double s
 }
 
 void Axis_Color(int h, Frame_List& list) {
-    const std::uint8_t* c = AXIS_RGB[HALF_AXIS[h]];
+    const std::uint8_t* c = MODEL_FRAME_AXIS_RGB[HALF_AXIS[h]];
     list.Set_Color(c[0], c[1], c[2]);
 }
 
@@ -80,7 +80,7 @@ void GL_Frame_Axis_Labels(const Window_View& view, const Model& model, Frame_Lis
         double at[3];
         Axis_Point(view, c, HALF_AXIS[h], HALF_SIGN[h] * LABEL_AT * half, at);
         if (!View_Points_In_Box(view, {at})) continue;
-        list.Text(HALF_LABEL[h], at, AXIS_RGB[HALF_AXIS[h]]);
+        list.Text(HALF_LABEL[h], at, MODEL_FRAME_AXIS_RGB[HALF_AXIS[h]]);
     }
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // The pick region's projection while a selection pass runs.
 bool region_set = false;
 double region[16] = {};

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint8_t RED[3] = {255, 0, 0};
+constexpr std::uint8_t POST_BODY_PICK_RED[3] = {255, 0, 0};
 
 void Pick_Bodies(std::int32_t window, Frame_List& list) {
     if (!Scene_Window_Valid(window)) return;
@@ -33,7 +33,7 @@ void Pick_Bodies(std::int32_t window, Frame_List& list) {
         if (!body) continue;
         const bool workpiece = entry.Kind <= 33;
         if (workpiece && !workpieces) continue;
-        const std::uint8_t* c = !workpiece && PST.Die_Mode == 1 ? RED : entry.Color;
+        const std::uint8_t* c = !workpiece && PST.Die_Mode == 1 ? POST_BODY_PICK_RED : entry.Color;
         list.Set_Color(c[0], c[1], c[2]);
         const int k = workpiece ? 2 : entry.Kind <= 37 ? 5 : 8;
         GL_Pick_Faces(view, *body, "S", "CULL",

@@ -30,7 +30,7 @@ namespace {
 
 constexpr double HUGE_KEY = std::numeric_limits<double>::max();
 constexpr std::uint8_t LABEL_GREY = 229;
-constexpr std::uint8_t RED[3] = {255, 0, 0};
+constexpr std::uint8_t POST_MODELS_RED[3] = {255, 0, 0};
 constexpr std::uint8_t WHITE[3] = {255, 255, 255};
 
 enum class Group { Workpiece, Upper_Die, Lower_Die };
@@ -109,12 +109,12 @@ const ISO_Record* Iso_Of(const Post_Body& b) {
     return &a(k);
 }
 
-bool Has_Faces(const Model& m) { return m.T3.nFace > 0 || m.Q4.nFace > 0; }
+bool Post_Models_Has_Faces(const Model& m) { return m.T3.nFace > 0 || m.Q4.nFace > 0; }
 bool Has_Values(const Model& m) { return m.R1.nVal > 0; }
 
 // The colour of a body: the entry's, red for a die in "Analysis Die".
 const std::uint8_t* Body_Color(const Post_Body& b, const View_Settings& s) {
-    return !b.Workpiece() && s.Analysis_Die ? RED : b.Entry->Color;
+    return !b.Workpiece() && s.Analysis_Die ? POST_MODELS_RED : b.Entry->Color;
 }
 
 float Scale() { return GL_Line_Width; }
@@ -149,10 +149,10 @@ int Color_Map(const Post_Body& b, const View_Settings& s) {
 
 // One body's faces in its style; `transparent` sends every face with the entry's alpha, else only
 // those facing the viewer, opaque.
-void Emit_Faces(const Window_View& view, const Post_Body& b, const View_Settings& s, bool transparent,
-                Frame_List& list) {
+void Post_Models_Emit_Faces(const Window_View& view, const Post_Body& b, const View_Settings& s,
+                            bool transparent, Frame_List& list) {
     const Face_Style style = Style_Of(b, s);
-    if (style == Face_Style::None || !Has_Faces(*b.Body)) return;
+    if (style == Face_Style::None || !Post_Models_Has_Faces(*b.Body)) return;
     const std::uint8_t alpha = transparent ? b.Entry->Flag : 255;
     const std::uint8_t* c = Body_Color(b, s);
     const bool banded = style == Face_Style::Banded;
@@ -500,7 +500,7 @@ void PST_Draw_Opaque_Bodies(std::int32_t window, const Stage_Order& order, Frame
         } else if (Die_Iso_Surface(s)) {
             return;
         }
-        Emit_Faces(view, b, s, false, list);
+        Post_Models_Emit_Faces(view, b, s, false, list);
     });
     list.Disable(Frame_Cap::Polygon_Offset_Fill);
     list.Disable(Frame_Cap::Lighting);
@@ -543,7 +543,7 @@ void PST_Draw_Transparent_Bodies(std::int32_t window, const Stage_Order& order, 
     For_Post_Bodies(order, [&](const Post_Body& b) {
         if (b.Mode > 3 || b.Transparency < 0) return;
         if (b.Workpiece() && In(s.Code, {81, 93})) return;
-        Emit_Faces(view, b, s, true, list);
+        Post_Models_Emit_Faces(view, b, s, true, list);
     });
     list.Disable(Frame_Cap::Polygon_Offset_Fill);
     list.Disable(Frame_Cap::Blend);

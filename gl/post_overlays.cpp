@@ -45,7 +45,8 @@ void View_Point(std::int32_t window, const double world[3], double at[3]) {
 }
 
 // A label beside a marker of radius r at view point p, lowered by `drop` x r.
-void Label(const double p[3], double r, double drop, const std::string& text, Frame_List& list) {
+void Post_Overlays_Label(const double p[3], double r, double drop, const std::string& text,
+                         Frame_List& list) {
     const double at[3] = {p[0] + 2.0 * r, p[1] - drop * r, p[2] + 2.0 * r};
     list.Text(text, at, list.Current_Color());
 }
@@ -164,7 +165,7 @@ void Measure_Emit(std::int32_t window, Frame_List& list) {
     Select_Label_Font(view, list);
     const char* labels[2] = {"P1", "P2"};
     for (int i = 0; i < 2; ++i)
-        if (set[i]) Label(at[i], r, 0.0, labels[i], list);
+        if (set[i]) Post_Overlays_Label(at[i], r, 0.0, labels[i], list);
 }
 
 void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
@@ -181,7 +182,7 @@ void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
     GL_Sphere_At(at, r, list);
     list.Disable(Frame_Cap::Lighting);
     Select_Label_Font(MDI.MDI_Table(window), list);
-    Label(at, r, 0.5, "Probe at N" + std::to_string(Post_Overlay.Probe_Node), list);
+    Post_Overlays_Label(at, r, 0.5, "Probe at N" + std::to_string(Post_Overlay.Probe_Node), list);
 }
 
 void Tracking_Points_Emit(std::int32_t window, Frame_List& list) {
@@ -207,7 +208,7 @@ void Tracking_Points_Emit(std::int32_t window, Frame_List& list) {
         if (!located(j)) continue;
         double at[3];
         View_Point(window, p + 3 * (j - 1), at);
-        Label(at, r, 0.5, "P" + std::to_string(j), list);
+        Post_Overlays_Label(at, r, 0.5, "P" + std::to_string(j), list);
     }
     list.Disable(Frame_Cap::Depth_Test);
 }

@@ -31,7 +31,7 @@ struct Marker_Points {
 
 double Marker_Radius() { return 1.5 * Symbol_Size; }
 
-void Select_Label_Font(const Window_View& view, Frame_List& list) {
+void Pre_Tool_Overlays_Select_Label_Font(const Window_View& view, Frame_List& list) {
     const bool print = view.Target == 1;
     const double scale = print ? Font_Offscreen.Scale : GL_Line_Width;
     list.Select_Font(print ? Frame_Font::Print : Frame_Font::Screen,
@@ -57,7 +57,7 @@ void Marker_Lines(const Marker_Points& p, Frame_List& list) {
 
 void Marker_Labels(const Window_View& view, const Marker_Points& p, Frame_List& list) {
     const double r = Marker_Radius();
-    Select_Label_Font(view, list);
+    Pre_Tool_Overlays_Select_Label_Font(view, list);
     for (int i = 0; i < p.Count; ++i) {
         if (!p.Shown[i]) continue;
         const double at[3] = {p.At[i][0] + 2 * r, p.At[i][1], p.At[i][2] + 2 * r};
@@ -171,7 +171,7 @@ void PRE_Model_Frames_Emit(std::int32_t window, Frame_List& list) {
     list.Enable(Frame_Cap::Depth_Test);
     list.Line_Width(2.0f * GL_Line_Width);
     list.Set_Color(g, g, g);
-    Select_Label_Font(view, list);
+    Pre_Tool_Overlays_Select_Label_Font(view, list);
     each([&](const Model& body) {
         GL_Frame_Axes(view, body, list);
         GL_Frame_Axis_Labels(view, body, list);

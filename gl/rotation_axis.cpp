@@ -1,5 +1,6 @@
 #include "gl/rotation_axis.h"
 
+#include "base/vector.h"
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
@@ -14,10 +15,9 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double MIN_AXIS_LENGTH = 0.001;
+constexpr double ROTATION_AXIS_MIN_AXIS_LENGTH = 0.001;
 
-double Deg_To_Rad(double degrees) { return degrees * PI / 180.0; }
+double Deg_To_Rad(double degrees) { return degrees * PI_R8 / 180.0; }
 
 void Unit(double a[3]) {
     const double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
@@ -93,7 +93,7 @@ void Draw_Axis_Tool(std::int32_t window, Box_Size box_size, Frame_List& list) {
     if (!p1_set || !p2_set) return;
     double d[3];
     for (int j = 0; j < 3; ++j) d[j] = axis.P2[j] - axis.P1[j];
-    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) < MIN_AXIS_LENGTH) return;
+    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) < ROTATION_AXIS_MIN_AXIS_LENGTH) return;
     const double s = box_size(view);
     if (s < 0) return;
     const double radius = s / 20.0;

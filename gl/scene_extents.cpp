@@ -130,7 +130,7 @@ void Scene_Box_Post(Box_Fill& f) {
 }
 
 // A point of an arc at angle t, in world coordinates: the arc's object system of its extrusion.
-void Arc_Point(const double* arc, const double axes[9], double t, double p[3]) {
+void Scene_Extents_Arc_Point(const double* arc, const double axes[9], double t, double p[3]) {
     const double x = arc[0] + arc[3] * std::cos(t), y = arc[1] + arc[3] * std::sin(t), z = arc[2];
     for (int i = 0; i < 3; ++i) p[i] = x * axes[i] + y * axes[3 + i] + z * axes[6 + i];
 }
@@ -160,7 +160,7 @@ void Scene_Box_Stage(Box_Fill& f) {
         DXF_Arbitrary_Axis(a + 6, axes);
         for (int k = 0; k <= steps; ++k) {
             double p[3];
-            Arc_Point(a, axes, a[4] + k * sweep / steps, p);
+            Scene_Extents_Arc_Point(a, axes, a[4] + k * sweep / steps, p);
             f.Add_Point(p);
         }
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Is_Die(std::int32_t kind) { return kind >= 34 && kind <= 41; }
+bool Section_Edges_Is_Die(std::int32_t kind) { return kind >= 34 && kind <= 41; }
 
 } // namespace
 
@@ -60,7 +60,7 @@ void PST_Draw_Section_Outlines_Quick(std::int32_t window, Frame_List& list) {
         if (Scene_Hidden(e.Display_Word)) continue;
         const CUT_Section* s = CUT_Section_Of(e.Kind, e.Index);
         if (s == nullptr) continue;
-        if (Is_Die(e.Kind) && PST.Die_Mode != 0)
+        if (Section_Edges_Is_Die(e.Kind) && PST.Die_Mode != 0)
             list.Set_Color(255, 0, 0);
         else
             list.Set_Color(e.Color[0], e.Color[1], e.Color[2]);

@@ -12,8 +12,8 @@
 
 namespace {
 
-enum class Corner_Data { Plain, Color, Tex };
-using Face_Mode = GL_Face_Mode;
+enum class Section_Emit_Corner_Data { Plain, Color, Tex };
+using Section_Emit_Face_Mode = GL_Face_Mode;
 
 } // namespace
 
@@ -33,16 +33,16 @@ void GL_Section_Nodes(const Window_View& view, const CUT_Section& section, std::
 
 void GL_Section_Faces(const Window_View& view, const CUT_Section& section, std::string_view option,
                       std::string_view face_mode, Frame_List& list) {
-    Corner_Data data;
+    Section_Emit_Corner_Data data;
     if (option == "S")
-        data = Corner_Data::Plain;
+        data = Section_Emit_Corner_Data::Plain;
     else if (option == "M")
-        data = Corner_Data::Color;
+        data = Section_Emit_Corner_Data::Color;
     else if (option == "T")
-        data = Corner_Data::Tex;
+        data = Section_Emit_Corner_Data::Tex;
     else
         return;
-    const Face_Mode mode = GL_Face_Mode_Of(face_mode);
+    const Section_Emit_Face_Mode mode = GL_Face_Mode_Of(face_mode);
     const int nvalue = section.IP.Scal.Count();
     // Velocity and displacement arrows are drawn over these caps: the caps go 25 % darker.
     const double shade = PST_Variable_Code() == 12 ? 0.75 : 1.0;
@@ -50,21 +50,23 @@ void GL_Section_Faces(const Window_View& view, const CUT_Section& section, std::
     const std::uint8_t caller[4] = {c0[0], c0[1], c0[2], c0[3]};
 
     CUT_Section_Faces_In_View(
-        view, section, mode == Face_Mode::Cull, [&](int, const std::int32_t* c, auto p, double* n) {
+        view, section, mode == Section_Emit_Face_Mode::Cull,
+        [&](int, const std::int32_t* c, auto p, double* n) {
             bool reversed = false;
-            if (mode == Face_Mode::Same || mode == Face_Mode::Diff) {
+            if (mode == Section_Emit_Face_Mode::Same || mode == Section_Emit_Face_Mode::Diff) {
                 if (n[2] >= -EPS_R8 && n[2] <= EPS_R8) return; // seen edge-on
                 reversed = n[2] < -EPS_R8;
             }
             if (reversed) n[0] = -n[0], n[1] = -n[1], n[2] = -n[2];
-            const bool grey = reversed && mode == Face_Mode::Diff && data == Corner_Data::Plain;
+            const bool grey =
+                reversed && mode == Section_Emit_Face_Mode::Diff && data == Section_Emit_Corner_Data::Plain;
             if (grey) list.Set_Color(TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY);
             list.Set_Normal(n[0], n[1], n[2]);
             for (int j = 0; j < 3; ++j) {
                 const int k = reversed ? 2 - j : j;
-                if (data != Corner_Data::Plain) {
+                if (data != Section_Emit_Corner_Data::Plain) {
                     const double value = c[k] <= nvalue ? section.IP.Scal(c[k]) : 0.0;
-                    if (data == Corner_Data::Color) {
+                    if (data == Section_Emit_Corner_Data::Color) {
                         const std::uint8_t* cc = list.Current_Color();
                         double red = cc[0] / 255.0, green = cc[1] / 255.0, blue = cc[2] / 255.0, alpha = 1.0;
                         Result_Value_To_Color(value, red, green, blue, alpha);

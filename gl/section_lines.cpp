@@ -34,7 +34,7 @@ bool Segment_In_View(const Window_View& view, const ISO_Point_Group& pt, int np,
 }
 
 // Points the lists of the group hold: coordinates, values (3 per point) and flags.
-int Stored_Points(const ISO_Point_Group& g) {
+int Section_Lines_Stored_Points(const ISO_Point_Group& g) {
     return std::max(0, std::min({g.XYZ.Count() / 3, g.Normal.Count() / 3, g.List1.Count()}));
 }
 int Stored_Segments(const ISO_Segment_Group& g) {
@@ -63,7 +63,7 @@ void Section_Kernel(const Window_View& view, const ISO_Record& iso, std::int32_t
         if (-d < EPS_R8) return;
     }
     const bool cyan = how == Line_Colour::Stored_Cyan && Cyan_Rule_On();
-    const int np = Stored_Points(pt);
+    const int np = Section_Lines_Stored_Points(pt);
 
     list.Begin(Frame_Primitive::Points);
     const int last_point = std::min(pt.nPoint2, np);
@@ -108,7 +108,7 @@ void Section_Kernel(const Window_View& view, const ISO_Record& iso, std::int32_t
 }
 
 // The iso record of body n of a stage-entry kind, or nullptr beyond the ISO array of that kind.
-const ISO_Record* Iso_Of(std::int32_t kind, std::int32_t n) {
+const ISO_Record* Section_Lines_Iso_Of(std::int32_t kind, std::int32_t n) {
     const ISO_Record_Array* a = nullptr;
     std::int32_t count = 0;
     if (kind >= 30 && kind <= 33)
@@ -156,7 +156,7 @@ void Section_ISO(std::int32_t window, std::int32_t contour_mode, Frame_List& lis
         const bool die = e.Kind >= 34 && e.Kind <= 41;
         if (!workpiece && !die) continue;
         const CUT_Section* section = CUT_Section_Of(e.Kind, e.Index);
-        const ISO_Record* iso = Iso_Of(e.Kind, e.Index);
+        const ISO_Record* iso = Section_Lines_Iso_Of(e.Kind, e.Index);
         if (section == nullptr || iso == nullptr) continue;
         if (workpiece && c == 81) continue;
         // Dies carry section lines only for the die temperatures.

@@ -121,7 +121,7 @@ struct Region_Scope {
     Region_Scope& operator=(const Region_Scope&) = delete;
 };
 
-std::vector<Pass_List> Build_Lists(std::int32_t id, const double projection[16]) {
+std::vector<Pass_List> Select_Render_Build_Lists(std::int32_t id, const double projection[16]) {
     std::vector<Pass_List> lists;
     Region_Scope region(projection);
     for (const Select_Pass& pass : Select_Passes(id)) {
@@ -194,7 +194,7 @@ void Select_Run(std::int32_t id, bool gl_allowed) {
     Init_Module_Pick(id);
     Pick_Grow_Buffer(PICK_RECORD_WORDS);
 
-    const std::vector<Pass_List> lists = Build_Lists(id, projection);
+    const std::vector<Pass_List> lists = Select_Render_Build_Lists(id, projection);
     const bool cpu = !gl_allowed || Select_Pick_Method == Select_Method::CPU ||
                      (Select_Pick_Method == Select_Method::Auto && Vertices(lists) > Select_CPU_THRESHOLD);
     Pick.nHit = Select_Until_Fits(
@@ -209,7 +209,7 @@ void Select_Run(std::int32_t id, bool gl_allowed) {
     }
 }
 
-using Emit = void (*)(std::int32_t, Frame_List&);
+using Select_Render_Emit = void (*)(std::int32_t, Frame_List&);
 
 } // namespace
 
@@ -266,7 +266,7 @@ bool Select_Tool_Active() {
 std::vector<Select_Pass> Select_Passes(std::int32_t id) {
     std::vector<Select_Pass> passes;
     if (!Scene_Window_Valid(id)) return passes;
-    auto add = [&](const char* name, Emit emit, bool clipped = false) {
+    auto add = [&](const char* name, Select_Render_Emit emit, bool clipped = false) {
         passes.push_back({name, emit, clipped});
     };
     const bool measure = Measure_Open();

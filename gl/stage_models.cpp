@@ -36,9 +36,9 @@ template <class Visit> void For_Stage_Bodies(const PROC& stage, const Stage_Orde
     }
 }
 
-bool Face_Mode(const Stage_Body& b) { return b.Mode >= 0 && b.Mode <= 3; }
+bool Stage_Models_Face_Mode(const Stage_Body& b) { return b.Mode >= 0 && b.Mode <= 3; }
 
-bool Has_Faces(const Model& m) { return m.T3.nFace > 0 || m.Q4.nFace > 0; }
+bool Stage_Models_Has_Faces(const Model& m) { return m.T3.nFace > 0 || m.Q4.nFace > 0; }
 
 // Nodes as points and outline edges (mode 2), or every mesh edge (mode 3), in black.
 void Outline_And_Mesh(const Window_View& view, const PROC& stage, const Stage_Order& order, bool transparent,
@@ -65,7 +65,7 @@ void Outline_And_Mesh(const Window_View& view, const PROC& stage, const Stage_Or
     });
 }
 
-void Draw(std::int32_t window, void (*emit)(std::int32_t, const Stage_Order&, Frame_List&)) {
+void Stage_Models_Draw(std::int32_t window, void (*emit)(std::int32_t, const Stage_Order&, Frame_List&)) {
     const PROC* stage = PRE_Window_Stage(window);
     if (stage == nullptr) return;
     Frame_List list;
@@ -124,7 +124,7 @@ void PRE_Opaque_Emit(std::int32_t window, const Stage_Order& order, Frame_List& 
     list.Enable(Frame_Cap::Lighting);
     list.Enable(Frame_Cap::Polygon_Offset_Fill);
     For_Stage_Bodies(*stage, order, [&](const Stage_Body& b) {
-        if (!Face_Mode(b) || b.Transparency > 0 || !Has_Faces(*b.Body)) return;
+        if (!Stage_Models_Face_Mode(b) || b.Transparency > 0 || !Stage_Models_Has_Faces(*b.Body)) return;
         const std::uint8_t* c = b.Entry->Color;
         list.Begin(Frame_Primitive::Triangles, true);
         list.Set_Color(c[0], c[1], c[2]);
@@ -147,7 +147,7 @@ void PRE_Transparent_Emit(std::int32_t window, const Stage_Order& order, Frame_L
     list.Enable(Frame_Cap::Blend);
     list.Enable(Frame_Cap::Polygon_Offset_Fill);
     For_Stage_Bodies(*stage, order, [&](const Stage_Body& b) {
-        if (!Face_Mode(b) || b.Transparency < 0 || !Has_Faces(*b.Body)) return;
+        if (!Stage_Models_Face_Mode(b) || b.Transparency < 0 || !Stage_Models_Has_Faces(*b.Body)) return;
         const std::uint8_t* c = b.Entry->Color;
         // The far side first, the near side blended over it; culling ends on back faces.
         for (const bool front : {true, false}) {
@@ -236,9 +236,9 @@ void PRE_Stage_Box_Emit(std::int32_t window, const Stage_Order& order, Frame_Lis
     list.Disable(Frame_Cap::Depth_Test);
 }
 
-void PRE_Draw_Labels(std::int32_t window) { Draw(window, PRE_Labels_Emit); }
-void PRE_Draw_Opaque(std::int32_t window) { Draw(window, PRE_Opaque_Emit); }
-void PRE_Draw_Transparent(std::int32_t window) { Draw(window, PRE_Transparent_Emit); }
-void PRE_Draw_Colored_Edges(std::int32_t window) { Draw(window, PRE_Colored_Edges_Emit); }
-void PRE_Draw_Outline_Edges(std::int32_t window) { Draw(window, PRE_Outline_Edges_Emit); }
-void PRE_Draw_Stage_Box(std::int32_t window) { Draw(window, PRE_Stage_Box_Emit); }
+void PRE_Draw_Labels(std::int32_t window) { Stage_Models_Draw(window, PRE_Labels_Emit); }
+void PRE_Draw_Opaque(std::int32_t window) { Stage_Models_Draw(window, PRE_Opaque_Emit); }
+void PRE_Draw_Transparent(std::int32_t window) { Stage_Models_Draw(window, PRE_Transparent_Emit); }
+void PRE_Draw_Colored_Edges(std::int32_t window) { Stage_Models_Draw(window, PRE_Colored_Edges_Emit); }
+void PRE_Draw_Outline_Edges(std::int32_t window) { Stage_Models_Draw(window, PRE_Outline_Edges_Emit); }
+void PRE_Draw_Stage_Box(std::int32_t window) { Stage_Models_Draw(window, PRE_Stage_Box_Emit); }

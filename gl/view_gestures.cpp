@@ -46,7 +46,7 @@ View_Gesture_Acts default_acts;
 View_Gesture_Acts* acts = &default_acts;
 
 // The window's record, nullptr outside the table.
-Window_View* Window_Record(std::int32_t id) {
+Window_View* View_Gestures_Window_Record(std::int32_t id) {
     return id >= 1 && id <= MDI.nMDI ? &MDI.MDI_Table(id) : nullptr;
 }
 
@@ -57,7 +57,7 @@ constexpr std::int32_t ZOOM_STEP = 0;
 // when the point lies outside the viewport (the panel band of project and workspace windows included)
 // or the window has no record.
 bool Viewport_Point(std::int32_t id, int x, int y, std::int32_t point[2]) {
-    const Window_View* v = Window_Record(id);
+    const Window_View* v = View_Gestures_Window_Record(id);
     if (!v) return false;
     point[0] = x;
     point[1] = v->Client_Area[3] - y;
@@ -164,7 +164,7 @@ bool Release_Start(std::int32_t id, int x, int y, bool& still) {
     still = true;
     const std::int16_t gesture = Mouse_Gesture();
     // A press outside the viewport started nothing, so its release ends nothing either.
-    if (gesture == GESTURE_NONE || !Window_Record(id)) return true;
+    if (gesture == GESTURE_NONE || !View_Gestures_Window_Record(id)) return true;
     std::int32_t p[2];
     if (Viewport_Point(id, x, y, p)) Set_Point(Mouse_Drag.P2, p);
     still = Near(Mouse_Drag.P0, Mouse_Drag.P1) && Near(Mouse_Drag.P0, Mouse_Drag.P2) &&
@@ -273,7 +273,7 @@ void View_RButton_Up(std::int32_t id, std::int32_t, int x, int y) {
 }
 
 void View_Mouse_Wheel(std::int32_t id, int delta, int x, int y) {
-    const Window_View* v = Window_Record(id);
+    const Window_View* v = View_Gestures_Window_Record(id);
     if (!v) return;
     Mouse_Drag.P2[0] = x;
     Mouse_Drag.P2[1] = v->Client_Area[3] - y;
@@ -290,13 +290,13 @@ void View_Mouse_Wheel(std::int32_t id, int delta, int x, int y) {
 }
 
 void View_MButton_DblClk(std::int32_t id) {
-    if (!Window_Record(id)) return;
+    if (!View_Gestures_Window_Record(id)) return;
     MDI.MDI_Table(id).Fit_Workpiece_Only = 1;
     acts->Zoom_Extents(id);
 }
 
 bool Graph_Inset_Hit(std::int32_t id, int x, int y) {
-    const Window_View* v = Window_Record(id);
+    const Window_View* v = View_Gestures_Window_Record(id);
     if (!v) return false;
     const int w = v->Viewport[2], h = v->Viewport[3];
     const int half = std::min(w / 2, h / 2);
@@ -305,7 +305,7 @@ bool Graph_Inset_Hit(std::int32_t id, int x, int y) {
 }
 
 void View_Context_Menu(std::int32_t id, int x, int y) {
-    const Window_View* v = Window_Record(id);
+    const Window_View* v = View_Gestures_Window_Record(id);
     if (!v) return;
     switch (v->Kind) {
     case MDI_KIND_PROJECT:

@@ -31,13 +31,13 @@ double Triad_Box[6] = {};
 
 namespace {
 
-View_Pass_Recorder recorder = nullptr;
+View_Pass_Recorder view_render_recorder = nullptr;
 
-void Record(const char* pass, std::int32_t id) {
-    if (recorder) recorder(pass, id);
+void View_Render_Record(const char* pass, std::int32_t id) {
+    if (view_render_recorder) view_render_recorder(pass, id);
 }
 
-const Window_View* Record_Of(std::int32_t id) {
+const Window_View* View_Render_Record_Of(std::int32_t id) {
     if (id < 1 || id > MDI.nMDI || id > MDI.MDI_Table.Count()) return nullptr;
     return &MDI.MDI_Table(id);
 }
@@ -55,7 +55,7 @@ struct Pass {
     bool (*Condition)();
 };
 
-bool Measure_Open() { return Tool.Measure_State.Open == 1; }
+bool View_Render_Measure_Open() { return Tool.Measure_State.Open == 1; }
 bool Probe_Shown() { return Post_Overlay.Probe_Mode == 1 && Post_Overlay.Selection_Type == 11; }
 bool Tracking_Shown() { return Post_Overlay.Tracking == 1 && Post_Overlay.Selection_Type == 12; }
 bool Node_Spheres_Shown() { return Post_Overlay.Node_Spheres == 1; }
@@ -73,7 +73,7 @@ const Pass POST_SCENE[] = {PASS(GL_Clip_Planes_On),
                            PASS(PST_Draw_Process_Models),
                            PASS(GL_Clip_Planes_Off),
                            PASS(PST_Draw_Sections),
-                           PASS_IF(Measure_Draw, Measure_Open),
+                           PASS_IF(Measure_Draw, View_Render_Measure_Open),
                            PASS_IF(PST_Probe_Draw, Probe_Shown),
                            PASS_IF(Tracking_Points_Draw, Tracking_Shown),
                            PASS_IF(PST_Node_Spheres_Draw, Node_Spheres_Shown)};
@@ -99,7 +99,7 @@ std::span<const Pass> Scene_Passes(std::int32_t kind) {
 void Run(std::span<const Pass> passes, std::int32_t id) {
     for (const Pass& p : passes) {
         if (p.Condition && !p.Condition()) continue;
-        Record(p.Name, id);
+        View_Render_Record(p.Name, id);
         p.Draw(id);
     }
 }
@@ -145,16 +145,16 @@ void Projection(const GLint viewport[4], const double box[6], const double eye[3
 
 } // namespace
 
-void View_Set_Pass_Recorder(View_Pass_Recorder r) { recorder = r; }
+void View_Set_Pass_Recorder(View_Pass_Recorder r) { view_render_recorder = r; }
 
-void View_Record_Pass(const char* pass, std::int32_t id) { Record(pass, id); }
+void View_Record_Pass(const char* pass, std::int32_t id) { View_Render_Record(pass, id); }
 
 void GL_Clear_All() { glClear(GL_COLOR_BUFFER_BIT | DEPTH_ACCUM_STENCIL); }
 
 void View_Set_Projection(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v || Graph_Or_Plot(v->Kind)) return;
-    Record("View_Set_Projection", id);
+    View_Render_Record("View_Set_Projection", id);
     const double* b = v->View_Box; // xmin, ymin, xmax, ymax, zmin, zmax
     const double box[6] = {b[0], b[2], b[1], b[3], b[4], b[5]};
     const double e = v->Rotation_Centre[2];
@@ -165,9 +165,9 @@ void View_Set_Projection(std::int32_t id) {
 }
 
 void View_Set_Pixel_Projection(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
-    Record("View_Set_Pixel_Projection", id);
+    View_Render_Record("View_Set_Pixel_Projection", id);
     const std::int32_t* p = v->Viewport;
     const double box[6] = {double(p[0]), double(p[2]), double(p[1]), double(p[3]), -1.0, 1.0};
     const double eye[3] = {0.0, 0.0, 0.0};
@@ -176,9 +176,9 @@ void View_Set_Pixel_Projection(std::int32_t id) {
 }
 
 void View_Set_Triad_Projection(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
-    Record("View_Set_Triad_Projection", id);
+    View_Render_Record("View_Set_Triad_Projection", id);
     const double w = v->Viewport[2], h = v->Viewport[3];
     const double s = std::min(w, h) / 1000.0 * 70.0;
     const double line = GL_Line_Width;
@@ -193,19 +193,19 @@ void View_Set_Triad_Projection(std::int32_t id) {
 }
 
 void View_Render_Scene(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
     const std::int32_t kind = v->Kind;
-    Record("View_Draw_Center_Line", id);
+    View_Render_Record("View_Draw_Center_Line", id);
     View_Draw_Center_Line(id);
     if (Graph_Or_Plot(kind)) return;
     Run(Scene_Passes(kind), id);
-    Record("View_Draw_Annotations", id);
+    View_Render_Record("View_Draw_Annotations", id);
     View_Draw_Annotations(id);
 }
 
 void View_Render_Overlay(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
     const std::int32_t kind = v->Kind;
     if (kind >= MDI_KIND_GRAPH_FIRST && kind <= MDI_KIND_GRAPH_LAST) {
@@ -222,17 +222,17 @@ void View_Render_Overlay(std::int32_t id) {
 }
 
 void View_Render(std::int32_t id) {
-    const Window_View* v = Record_Of(id);
+    const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
     // A drag asked for the reduced frame (the flag is taken by every kind, so none stays pending).
     const bool quick = View_Take_Quick_Redraw(id);
     if (v->Kind == MDI_KIND_DXF) {
         // The stage window draws its profiles under its own flat set-up.
-        Record("DXF_Profile_Draw", id);
+        View_Render_Record("DXF_Profile_Draw", id);
         DXF_Window_Render(id);
         return;
     }
-    Record("GL_Clear_All", id);
+    View_Render_Record("GL_Clear_All", id);
     GL_Clear_All();
     // The colour of the next frame's first clear, which shows only outside the viewport.
     if (Tool.Background_Mode == 1)
@@ -240,7 +240,7 @@ void View_Render(std::int32_t id) {
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     View_Set_Pixel_Projection(id);
-    Record("View_Draw_Background", id);
+    View_Render_Record("View_Draw_Background", id);
     View_Draw_Background(id);
     View_Set_Projection(id);
     if (!quick)

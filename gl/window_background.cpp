@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Graph_Or_Plot(std::int32_t kind) { return (kind >= 20 && kind <= 22) || (kind >= 30 && kind <= 32); }
+bool Window_Background_Graph_Or_Plot(std::int32_t kind) {
+    return (kind >= 20 && kind <= 22) || (kind >= 30 && kind <= 32);
+}
 
 Background_Style Screen_Style() {
     return Tool.Background_Mode == 1 ? Background_Style::Flat : Background_Style::Shaded;
@@ -46,7 +48,7 @@ void View_Background_Emit(std::int32_t window, Frame_List& list) {
         list.End();
         return;
     }
-    const std::uint8_t light = Graph_Or_Plot(view.Kind) ? 128 : 255;
+    const std::uint8_t light = Window_Background_Graph_Or_Plot(view.Kind) ? 128 : 255;
     list.Disable(Frame_Cap::Blend);
     list.Disable(Frame_Cap::Lighting);
     list.Shade_Model(true);

@@ -23,7 +23,7 @@ template <class T> void Clear_List(Typed_Array<T>& to, int n) {
     if (n > 0) std::fill(to.Data(), to.Data() + n, T{});
 }
 
-template <class T, std::size_t N> void Copy_Fixed(const T (&from)[N], T (&to)[N]) {
+template <class T, std::size_t N> void Model_Init_Copy_Fixed(const T (&from)[N], T (&to)[N]) {
     std::copy(std::begin(from), std::end(from), std::begin(to));
 }
 
@@ -100,22 +100,22 @@ void Model_Init(Model& model) {
     const MODL_Record& s = MODL;
 
     // Header.
-    Copy_Fixed(s.Ref_P1, model.Ref_P1);
-    Copy_Fixed(s.Ref_P2, model.Ref_P2);
+    Model_Init_Copy_Fixed(s.Ref_P1, model.Ref_P1);
+    Model_Init_Copy_Fixed(s.Ref_P2, model.Ref_P2);
     model.Model_Flag = s.Model_Flag;
     model.Kind = s.Kind;
     model.Layer_Exp = s.Layer_Exp;
     model.Tag = s.Tag;
     model.Dim = s.Dim;
-    Copy_Fixed(s.Local_A, model.Local_A);
-    Copy_Fixed(s.Local_B, model.Local_B);
-    Copy_Fixed(s.Local_O, model.Local_O);
-    Copy_Fixed(s.Local_U, model.Local_U);
-    Copy_Fixed(s.Local_V, model.Local_V);
+    Model_Init_Copy_Fixed(s.Local_A, model.Local_A);
+    Model_Init_Copy_Fixed(s.Local_B, model.Local_B);
+    Model_Init_Copy_Fixed(s.Local_O, model.Local_O);
+    Model_Init_Copy_Fixed(s.Local_U, model.Local_U);
+    Model_Init_Copy_Fixed(s.Local_V, model.Local_V);
     model.Grid_Mode = s.Grid_Mode;
-    Copy_Fixed(s.Grid_Count, model.Grid_Count);
-    Copy_Fixed(s.Flow_Count, model.Flow_Count);
-    Copy_Fixed(s.Grid_Aux, model.Grid_Aux);
+    Model_Init_Copy_Fixed(s.Grid_Count, model.Grid_Count);
+    Model_Init_Copy_Fixed(s.Flow_Count, model.Flow_Count);
+    Model_Init_Copy_Fixed(s.Grid_Aux, model.Grid_Aux);
 
     // Counts.
     model.R1.nVal = 0;
@@ -142,8 +142,8 @@ void Model_Init(Model& model) {
     model.Name_Flag = s.Name_Flag;
     model.Display_Word = s.Display_Word;
     model.Label_Word = s.Label_Word;
-    Copy_Fixed(s.Color, model.Color);
-    Copy_Fixed(s.Range, model.Range);
+    Model_Init_Copy_Fixed(s.Color, model.Color);
+    Model_Init_Copy_Fixed(s.Range, model.Range);
     model.Volume = s.Volume;
     model.nMulti = s.nMulti;
     model.nNull = s.nNull;

@@ -130,7 +130,7 @@ template <class G> void Copy_Group(const G& s, G& d, int used) {
         Copy_Counts(s, d);
 }
 
-template <class T, std::size_t N> void Copy_Fixed(const T (&s)[N], T (&d)[N]) {
+template <class T, std::size_t N> void Model_Record_Copy_Fixed(const T (&s)[N], T (&d)[N]) {
     for (std::size_t i = 0; i < N; ++i) d[i] = s[i];
 }
 
@@ -174,24 +174,24 @@ void Model_Reset(Model& m, std::int16_t display_high) {
 
 void SRF_Copy_Model(const Model& source, Model& target) {
     if (&source == &target) return;
-    Copy_Fixed(source.Ref_P1, target.Ref_P1);
-    Copy_Fixed(source.Ref_P2, target.Ref_P2);
+    Model_Record_Copy_Fixed(source.Ref_P1, target.Ref_P1);
+    Model_Record_Copy_Fixed(source.Ref_P2, target.Ref_P2);
     target.Model_Flag = source.Model_Flag;
     target.Kind = source.Kind;
     target.Layer_Exp = source.Layer_Exp;
     target.Tag = source.Tag;
     target.Dim = source.Dim;
-    Copy_Fixed(source.Local_A, target.Local_A);
-    Copy_Fixed(source.Local_B, target.Local_B);
-    Copy_Fixed(source.Local_O, target.Local_O);
-    Copy_Fixed(source.Local_U, target.Local_U);
-    Copy_Fixed(source.Local_V, target.Local_V);
+    Model_Record_Copy_Fixed(source.Local_A, target.Local_A);
+    Model_Record_Copy_Fixed(source.Local_B, target.Local_B);
+    Model_Record_Copy_Fixed(source.Local_O, target.Local_O);
+    Model_Record_Copy_Fixed(source.Local_U, target.Local_U);
+    Model_Record_Copy_Fixed(source.Local_V, target.Local_V);
     target.Grid_Mode = source.Grid_Mode;
-    Copy_Fixed(source.Grid_Count, target.Grid_Count);
-    Copy_Fixed(source.Flow_Count, target.Flow_Count);
+    Model_Record_Copy_Fixed(source.Grid_Count, target.Grid_Count);
+    Model_Record_Copy_Fixed(source.Flow_Count, target.Flow_Count);
     // The die's element-count settings are edited by the user and written to the simulation files:
     // a copy (and so every array resize) keeps them.
-    Copy_Fixed(source.Grid_Aux, target.Grid_Aux);
+    Model_Record_Copy_Fixed(source.Grid_Aux, target.Grid_Aux);
     target.Range_Min = source.Range_Min;
     target.Range_Max = source.Range_Max;
     target.Value_Min = source.Value_Min;
@@ -216,9 +216,9 @@ void SRF_Copy_Model(const Model& source, Model& target) {
     target.Name_Flag = source.Name_Flag;
     target.Display_Word = source.Display_Word;
     target.Label_Word = source.Label_Word;
-    Copy_Fixed(source.Color, target.Color);
+    Model_Record_Copy_Fixed(source.Color, target.Color);
     target.Hatch = source.Hatch;
-    Copy_Fixed(source.Range, target.Range);
+    Model_Record_Copy_Fixed(source.Range, target.Range);
     target.Volume = source.Volume;
     target.Measure_2 = source.Measure_2;
     target.nMulti = source.nMulti;

@@ -211,12 +211,13 @@ namespace {
 // Items put into buckets by a key from 0 to keys - 1, each bucket then put in order by `before`
 // (a total order, so the result does not depend on how the items were placed): the items counted per
 // key and placed on all threads, the buckets ordered by parts of the keys.
-template <class Entry> struct Key_Buckets {
+template <class Entry> struct Modl_Compact_Key_Buckets {
     std::unique_ptr<int[]> start; // keys + 1 entries: bucket k is start[k] .. start[k + 1] - 1
     std::unique_ptr<Entry[]> entry;
 
     template <class Key, class Make, class Before>
-    Key_Buckets(std::int64_t items, int keys, const Key& key, const Make& make, const Before& before)
+    Modl_Compact_Key_Buckets(std::int64_t items, int keys, const Key& key, const Make& make,
+                             const Before& before)
         : start(new int[static_cast<std::size_t>(keys) + 1]),
           entry(new Entry[static_cast<std::size_t>(items)]) {
         Parallel_Fill(start.get(), std::int64_t(keys) + 1, 0);
@@ -637,7 +638,7 @@ void Sort_Triangles(int* rank, int* order, std::int32_t* face, int n, int nv) {
         Sort_Rows_I4(rank, order, face, n, 3);
         return;
     }
-    const Key_Buckets<Entry> buckets(
+    const Modl_Compact_Key_Buckets<Entry> buckets(
         n, nv + 1, [&](std::int64_t i) { return face[3 * i]; },
         [&](std::int64_t i) {
             return Entry{face[3 * i + 1], face[3 * i + 2], static_cast<int>(i)};
@@ -701,7 +702,7 @@ std::vector<int> Build_Edges(MODL_Record& r) {
         std::int32_t high;
         int side; // from 0
     };
-    const Key_Buckets<Entry> buckets(
+    const Modl_Compact_Key_Buckets<Entry> buckets(
         sides, nv + 1,
         [&](std::int64_t s) {
             std::int32_t lo, hi;

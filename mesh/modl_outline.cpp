@@ -52,9 +52,9 @@ template <class G> Face_View View_Of(const G& g, int corners) {
     return v;
 }
 
-Face_View Faces_Of(const MODL_Record& r) { return View_Of(r.T3, 3); }
+Face_View Modl_Outline_Faces_Of(const MODL_Record& r) { return View_Of(r.T3, 3); }
 
-Face_View Faces_Of(const Model& m) {
+Face_View Modl_Outline_Faces_Of(const Model& m) {
     if (m.T3.nFace >= 1) return View_Of(m.T3, 3);
     Face_View v = View_Of(m.Q4, 4);
     v.Measurable = false;
@@ -63,7 +63,7 @@ Face_View Faces_Of(const Model& m) {
 
 bool Valid_Face(const Face_View& fv, int f) { return f >= 1 && f <= fv.Count; }
 
-constexpr std::int64_t GRAIN = 65536; // items per run of a parallel step
+constexpr std::int64_t MODL_OUTLINE_GRAIN = 65536; // items per run of a parallel step
 
 // Largest squared side of triangle f and twice its area; false when a corner does not exist (the
 // outputs are then left as they were).
@@ -89,7 +89,7 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
     std::int32_t* type = r.E2.Type.Data();
     const std::int32_t* ef = r.E2.Face.Data();
     double* angle = r.E2.Angl.Data();
-    const Face_View fv = Faces_Of(r);
+    const Face_View fv = Modl_Outline_Faces_Of(r);
     const double* xyz = r.V3.XYZ.Data();
     const int nv = std::max(0, std::min(r.V3.nXYZ, r.V3.XYZ.Count() / 3));
 
@@ -112,10 +112,10 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
 
     // Threshold search: down from the sharpest angle until more than one edge in twenty is sharper.
     // The least and largest angles and the counts are the same whatever order the runs take.
-    const int runs = Parallel_Run_Count(n, GRAIN);
+    const int runs = Parallel_Run_Count(n, MODL_OUTLINE_GRAIN);
     std::vector<double> run_min(static_cast<std::size_t>(std::max(runs, 1)), HUGE_R8),
         run_max(static_cast<std::size_t>(std::max(runs, 1)), -HUGE_R8);
-    Parallel_Runs(n, GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+    Parallel_Runs(n, MODL_OUTLINE_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
         double lo = HUGE_R8, hi = -HUGE_R8;
         for (std::int64_t c = b; c < e; ++c) {
             if (type[c] <= 0) continue;
@@ -153,15 +153,16 @@ template <class Rec> void Outline_Of(Rec& r, const char* warning, bool length_by
         bool ok = false;
     };
     std::vector<Size> sizes(fv.Measurable ? static_cast<std::size_t>(fv.Count) : 0);
-    Parallel_Runs(static_cast<std::int64_t>(sizes.size()), GRAIN, [&](int, std::int64_t b, std::int64_t end) {
-        for (std::int64_t f = b; f < end; ++f) {
-            Size& z = sizes[static_cast<std::size_t>(f)];
-            z.ok = Measure(fv, xyz, nv, static_cast<int>(f) + 1, z.l2, z.a2);
-        }
-    });
+    Parallel_Runs(static_cast<std::int64_t>(sizes.size()), MODL_OUTLINE_GRAIN,
+                  [&](int, std::int64_t b, std::int64_t end) {
+                      for (std::int64_t f = b; f < end; ++f) {
+                          Size& z = sizes[static_cast<std::size_t>(f)];
+                          z.ok = Measure(fv, xyz, nv, static_cast<int>(f) + 1, z.l2, z.a2);
+                      }
+                  });
 
     // Marking pass: each edge on its own, side by side.
-    Parallel_Runs(n, GRAIN, [&](int, std::int64_t b, std::int64_t end) {
+    Parallel_Runs(n, MODL_OUTLINE_GRAIN, [&](int, std::int64_t b, std::int64_t end) {
         for (int e = static_cast<int>(b) + 1; e <= static_cast<int>(end); ++e) {
             if (type[e - 1] <= 0 || type[e - 1] > LAST_REMARKED_TYPE) continue;
             type[e - 1] = 1;

@@ -12,36 +12,38 @@ namespace {
 
 // The new elements are cleared on all threads: the lists of a surface of 10^6 triangles take hundreds
 // of megabytes, and clearing them on one thread takes longer than building the surface.
-template <class... A> void Resize_All(int n, A&... lists) { (Parallel_Resize_Cleared(lists, n), ...); }
+template <class... A> void Modl_Record_Resize_All(int n, A&... lists) {
+    (Parallel_Resize_Cleared(lists, n), ...);
+}
 
 } // namespace
 
 void MODL_Resize_V3(MODL_V3& g, int n) {
-    Resize_All(Group_Length(3, n), g.XYZ, g.Work_V3);
-    Resize_All(n, g.Edge, g.Face, g.Type, g.Work_I1, g.Work_I2, g.Work_I3, g.Work_I4, g.Work_R1, g.Work_R2,
-               g.Work_R3);
+    Modl_Record_Resize_All(Group_Length(3, n), g.XYZ, g.Work_V3);
+    Modl_Record_Resize_All(n, g.Edge, g.Face, g.Type, g.Work_I1, g.Work_I2, g.Work_I3, g.Work_I4, g.Work_R1,
+                           g.Work_R2, g.Work_R3);
 }
 
 void MODL_Resize_E2(MODL_E2& g, int n) {
-    Resize_All(Group_Length(2, n), g.Edge, g.Face);
-    Resize_All(Group_Length(3, n), g.Work_V3);
-    Resize_All(n, g.Type, g.Work_I1, g.Angl, g.Work_R1, g.Work_R2, g.Work_R3, g.Work_I2);
+    Modl_Record_Resize_All(Group_Length(2, n), g.Edge, g.Face);
+    Modl_Record_Resize_All(Group_Length(3, n), g.Work_V3);
+    Modl_Record_Resize_All(n, g.Type, g.Work_I1, g.Angl, g.Work_R1, g.Work_R2, g.Work_R3, g.Work_I2);
 }
 
 void MODL_Resize_T3(MODL_T3& g, int n) {
-    Resize_All(Group_Length(3, n), g.Face, g.Edge, g.Work_V3, g.Norm);
-    Resize_All(n, g.Type, g.Work_I1, g.Work_R1, g.Work_R2, g.Work_R3);
+    Modl_Record_Resize_All(Group_Length(3, n), g.Face, g.Edge, g.Work_V3, g.Norm);
+    Modl_Record_Resize_All(n, g.Type, g.Work_I1, g.Work_R1, g.Work_R2, g.Work_R3);
 }
 
 namespace {
 
 void Resize_Sequences(MODL_Record& m) {
     Model_Line& line = m.Line;
-    Resize_All(Group_Length(MODEL_LINE_VAL_STRIDE, line.nLine), line.Line_Val);
-    Resize_All(Group_Length(MODEL_LINE_IDX_STRIDE, line.nLine), line.Line_Idx);
+    Modl_Record_Resize_All(Group_Length(MODEL_LINE_VAL_STRIDE, line.nLine), line.Line_Val);
+    Modl_Record_Resize_All(Group_Length(MODEL_LINE_IDX_STRIDE, line.nLine), line.Line_Idx);
     m.Line_Set.Set_Idx.Resize(m.Line_Set.nSet);
     Model_Line_Point& p = m.Line_Point;
-    Resize_All(p.nLinePt, p.Point_Vtx, p.Point_Aux1, p.Point_Aux2);
+    Modl_Record_Resize_All(p.nLinePt, p.Point_Vtx, p.Point_Aux1, p.Point_Aux2);
 }
 
 } // namespace

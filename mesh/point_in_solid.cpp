@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr double TOL = EPS_R8;
+constexpr double POINT_IN_SOLID_TOL = EPS_R8;
 constexpr double BOX_MARGIN = 1e-7;  // face-box margin; also the squared distance that is "on" a face
 constexpr double EDGE_GRAZE = 1e-14; // squared 2-D distance at which a ray touches an edge
 constexpr double ONE_PLUS_TOL = 1.0000000000004534;
 
-int Sign_Of(double w) { return w > TOL ? 1 : (w < -TOL ? -1 : 0); }
+int Sign_Of(double w) { return w > POINT_IN_SOLID_TOL ? 1 : (w < -POINT_IN_SOLID_TOL ? -1 : 0); }
 
 // Dominant axis of a normal, 1..3: y over x only when strictly larger, z only when larger than both.
 int Dominant_Axis(const double* n) {
@@ -64,7 +64,7 @@ void In_Triangle_2D(const double* T, const double* p, char& code, const char* er
 // when R is given.
 void Segment_Plane(const double* N, double D, const double* q, const double* r, double* H, const double* R,
                    char& code) {
-    if (std::max({std::fabs(N[0]), std::fabs(N[1]), std::fabs(N[2])}) < TOL) {
+    if (std::max({std::fabs(N[0]), std::fabs(N[1]), std::fabs(N[2])}) < POINT_IN_SOLID_TOL) {
         code = 'p';
         return;
     }
@@ -73,18 +73,18 @@ void Segment_Plane(const double* N, double D, const double* q, const double* r, 
     Vec_Sub_R8(r, q, d, 3);
     Vec_Dot_R8(N, d, den, 3);
     const double num = D - qn;
-    if (std::fabs(den) < TOL) {
-        code = std::fabs(num) < TOL ? 'p' : '0';
+    if (std::fabs(den) < POINT_IN_SOLID_TOL) {
+        code = std::fabs(num) < POINT_IN_SOLID_TOL ? 'p' : '0';
         return;
     }
     const double t = num / den;
     if (R != nullptr && (*R * t) * (*R * t) < BOX_MARGIN)
         code = 'q';
-    else if (std::fabs(num) < TOL || std::fabs(t) < TOL)
+    else if (std::fabs(num) < POINT_IN_SOLID_TOL || std::fabs(t) < POINT_IN_SOLID_TOL)
         code = 'q';
-    else if (std::fabs(num - den) < TOL)
+    else if (std::fabs(num - den) < POINT_IN_SOLID_TOL)
         code = 'r';
-    else if (t < -TOL || t > ONE_PLUS_TOL)
+    else if (t < -POINT_IN_SOLID_TOL || t > ONE_PLUS_TOL)
         code = '0';
     else {
         code = '1';
@@ -98,14 +98,14 @@ const double* Vertex(const double* V, int stride, std::int32_t i) {
 }
 
 // Vertex, edge or face from the parameters of the closest point of a triangle.
-char Surface_Code(double s, double t) {
-    auto at = [](double x, double y) { return std::fabs(x - y) < TOL; };
+char Point_In_Solid_Surface_Code(double s, double t) {
+    auto at = [](double x, double y) { return std::fabs(x - y) < POINT_IN_SOLID_TOL; };
     if ((at(s, 0) && at(t, 0)) || (at(s, 1) && at(t, 0)) || (at(s, 0) && at(t, 1))) return 'V';
     if (at(s, 0) || at(t, 0) || at(s + t, 1)) return 'E';
     return 'F';
 }
 
-bool Faces_Exist(const std::int32_t* F, int nF, int nV) {
+bool Point_In_Solid_Faces_Exist(const std::int32_t* F, int nF, int nV) {
     for (std::int64_t c = 0; c < 3 * std::int64_t(nF); ++c)
         if (F[c] < 1 || F[c] > nV) return false;
     return true;
@@ -124,7 +124,7 @@ void VolSign_Scaled(const double* a, const double* b, const double* c, const dou
     double e = 0;
     for (int k = 0; k < 3; ++k)
         e = std::max(e, std::max({a[k], b[k], c[k], d[k]}) - std::min({a[k], b[k], c[k], d[k]}));
-    if (!(e > TOL)) {
+    if (!(e > POINT_IN_SOLID_TOL)) {
         s = 0;
         return;
     }
@@ -325,7 +325,7 @@ void AxisRayTest_AABB(const double* V, const std::int32_t* F, int nF, const doub
             double p[3], ps = 0, pt = 0, d2 = 0;
             Closest_Point_Triangle(3, w, T[0], T[1], T[2], p, ps, pt, d2);
             if (d2 < BOX_MARGIN) {
-                code = Surface_Code(ps, pt);
+                code = Point_In_Solid_Surface_Code(ps, pt);
                 return;
             }
         }
@@ -350,7 +350,7 @@ void AxisRayTest_AABB(const double* V, const std::int32_t* F, int nF, const doub
         Closest_Point_Triangle(3, w, Vertex(V, dim, f[0]), Vertex(V, dim, f[1]), Vertex(V, dim, f[2]), p, ps,
                                pt, d2);
         if (d2 < BOX_MARGIN) {
-            code = Surface_Code(ps, pt);
+            code = Point_In_Solid_Surface_Code(ps, pt);
             return;
         }
     }
@@ -373,13 +373,13 @@ void ModelBoxRadius(const double* V, int nV, double* bmin, double* bmax, int dim
 void InModelBox(const double* q, const double* bmin, const double* bmax, int& in) {
     in = 1;
     for (int k = 0; k < 3; ++k)
-        if (bmin[k] > q[k] + TOL || q[k] - TOL > bmax[k]) in = 0;
+        if (bmin[k] > q[k] + POINT_IN_SOLID_TOL || q[k] - POINT_IN_SOLID_TOL > bmax[k]) in = 0;
 }
 
 void InSolid_AABB(const double* V, const std::int32_t* F, int nV, int nF, const double* boxes,
                   const double* bmin, const double* bmax, const double* q, double R, int dim, char& code) {
     code = '?';
-    if (nV <= 0 || nF <= 0 || dim < 3 || !Faces_Exist(F, nF, nV)) return;
+    if (nV <= 0 || nF <= 0 || dim < 3 || !Point_In_Solid_Faces_Exist(F, nF, nV)) return;
     int in = 0;
     InModelBox(q, bmin, bmax, in);
     if (in == 0) {
@@ -441,7 +441,7 @@ void InSolid(const double* V, const std::int32_t* F, int nV, int nF, const doubl
         return;
     }
     code = '?';
-    if (dim < 1 || dim > 3 || !Faces_Exist(F, nF, nV)) return;
+    if (dim < 1 || dim > 3 || !Point_In_Solid_Faces_Exist(F, nF, nV)) return;
     for (int k = 1; k <= nF; ++k) {
         double ray[3], r[3];
         RayDir_Near_Axis(ray, R, k);

@@ -12,7 +12,8 @@ namespace {
 
 // A fresh list of exactly n entries holding the first n of the source (0 where the source is
 // shorter); n below 1 releases it.
-template <class T> void Copy_List(const Typed_Array<T>& source, Typed_Array<T>& work, int n) {
+template <class T>
+void Positioner_Frame_Copy_List(const Typed_Array<T>& source, Typed_Array<T>& work, int n) {
     work.Free();
     if (n <= 0) return;
     work.Resize_Unset(n);
@@ -24,14 +25,16 @@ template <class T> void Copy_List(const Typed_Array<T>& source, Typed_Array<T>& 
 template <class G> void Copy_Face_Group(const G& source, G& work, int corners) {
     const int n = source.nFace;
     work.nFace = n;
-    Copy_List(source.Face, work.Face, corners * n);
-    Copy_List(source.Edge, work.Edge, corners * n);
-    Copy_List(source.Norm, work.Norm, 3 * n);
-    Copy_List(source.Type, work.Type, n);
+    Positioner_Frame_Copy_List(source.Face, work.Face, corners * n);
+    Positioner_Frame_Copy_List(source.Edge, work.Edge, corners * n);
+    Positioner_Frame_Copy_List(source.Norm, work.Norm, 3 * n);
+    Positioner_Frame_Copy_List(source.Type, work.Type, n);
 }
 
-template <std::size_t N> void Copy_Fixed(const double (&s)[N], double (&d)[N]) { std::copy(s, s + N, d); }
-template <std::size_t N> void Copy_Fixed(const std::int32_t (&s)[N], std::int32_t (&d)[N]) {
+template <std::size_t N> void Positioner_Frame_Copy_Fixed(const double (&s)[N], double (&d)[N]) {
+    std::copy(s, s + N, d);
+}
+template <std::size_t N> void Positioner_Frame_Copy_Fixed(const std::int32_t (&s)[N], std::int32_t (&d)[N]) {
     std::copy(s, s + N, d);
 }
 
@@ -45,30 +48,30 @@ void Unit(double* v) {
 void Positioner_Copy_Model(const Model& source, Model& work) {
     if (&source == &work) return;
     // Header settings.
-    Copy_Fixed(source.Ref_P1, work.Ref_P1);
-    Copy_Fixed(source.Ref_P2, work.Ref_P2);
+    Positioner_Frame_Copy_Fixed(source.Ref_P1, work.Ref_P1);
+    Positioner_Frame_Copy_Fixed(source.Ref_P2, work.Ref_P2);
     work.Kind = source.Kind;
     work.Layer_Exp = source.Layer_Exp;
     work.Tag = source.Tag;
     work.Dim = source.Dim;
-    Copy_Fixed(source.Local_A, work.Local_A);
-    Copy_Fixed(source.Local_B, work.Local_B);
-    Copy_Fixed(source.Local_O, work.Local_O);
-    Copy_Fixed(source.Local_U, work.Local_U);
-    Copy_Fixed(source.Local_V, work.Local_V);
+    Positioner_Frame_Copy_Fixed(source.Local_A, work.Local_A);
+    Positioner_Frame_Copy_Fixed(source.Local_B, work.Local_B);
+    Positioner_Frame_Copy_Fixed(source.Local_O, work.Local_O);
+    Positioner_Frame_Copy_Fixed(source.Local_U, work.Local_U);
+    Positioner_Frame_Copy_Fixed(source.Local_V, work.Local_V);
     work.Grid_Mode = source.Grid_Mode;
-    Copy_Fixed(source.Grid_Count, work.Grid_Count);
-    Copy_Fixed(source.Flow_Count, work.Flow_Count);
-    Copy_Fixed(source.Grid_Aux, work.Grid_Aux);
+    Positioner_Frame_Copy_Fixed(source.Grid_Count, work.Grid_Count);
+    Positioner_Frame_Copy_Fixed(source.Flow_Count, work.Flow_Count);
+    Positioner_Frame_Copy_Fixed(source.Grid_Aux, work.Grid_Aux);
 
     const int nv = source.V3.nXYZ;
     work.V3.nXYZ = nv;
-    Copy_List(source.V3.XYZ, work.V3.XYZ, 3 * nv);
-    Copy_List(source.V3.Type, work.V3.Type, nv);
+    Positioner_Frame_Copy_List(source.V3.XYZ, work.V3.XYZ, 3 * nv);
+    Positioner_Frame_Copy_List(source.V3.Type, work.V3.Type, nv);
     const int ne = source.E2.nEdge;
     work.E2.nEdge = ne;
-    Copy_List(source.E2.Edge, work.E2.Edge, 2 * ne);
-    Copy_List(source.E2.Type, work.E2.Type, ne);
+    Positioner_Frame_Copy_List(source.E2.Edge, work.E2.Edge, 2 * ne);
+    Positioner_Frame_Copy_List(source.E2.Type, work.E2.Type, ne);
     Copy_Face_Group(source.T3, work.T3, 3);
     Copy_Face_Group(source.Q4, work.Q4, 4);
 
@@ -77,7 +80,7 @@ void Positioner_Copy_Model(const Model& source, Model& work) {
     work.Label_Word = source.Label_Word;
     std::copy(source.Color, source.Color + 4, work.Color);
     work.Hatch = source.Hatch;
-    Copy_Fixed(source.Range, work.Range);
+    Positioner_Frame_Copy_Fixed(source.Range, work.Range);
     work.Volume = source.Volume;
     work.Measure_2 = source.Measure_2;
     work.nMulti = source.nMulti;

@@ -248,7 +248,9 @@ void Build_Index(Positioner_Columns& columns, int n_items, bool third, Front fro
     columns.Indexed = true;
 }
 
-const double* Node_XYZ(const Model& m, int node) { return m.V3.XYZ.Data() + 3 * std::ptrdiff_t(node - 1); }
+const double* Positioner_Grid_Node_XYZ(const Model& m, int node) {
+    return m.V3.XYZ.Data() + 3 * std::ptrdiff_t(node - 1);
+}
 
 } // namespace
 
@@ -265,7 +267,7 @@ void Positioner_Index_Triangles(const Model& target, Positioner_Columns& columns
         if (!front(t)) continue;
         double* b = box + 6 * std::ptrdiff_t(t - 1);
         const double* p[3];
-        for (int k = 0; k < 3; ++k) p[k] = Node_XYZ(target, node[3 * (t - 1) + k]);
+        for (int k = 0; k < 3; ++k) p[k] = Positioner_Grid_Node_XYZ(target, node[3 * (t - 1) + k]);
         for (int a = 0; a < 3; ++a) {
             b[2 * a] = std::min({p[0][a], p[1][a], p[2][a]});
             b[2 * a + 1] = std::max({p[0][a], p[1][a], p[2][a]});
@@ -276,7 +278,7 @@ void Positioner_Index_Triangles(const Model& target, Positioner_Columns& columns
         const double* b = box + 6 * std::ptrdiff_t(t - 1);
         s.corners = 3;
         for (int k = 0; k < 3; ++k) {
-            const double* p = Node_XYZ(target, node[3 * (t - 1) + k]);
+            const double* p = Positioner_Grid_Node_XYZ(target, node[3 * (t - 1) + k]);
             s.uv[k][0] = p[axes[0]], s.uv[k][1] = p[axes[1]];
         }
         for (int a = 0; a < 3; ++a) s.lo[a] = b[2 * a], s.hi[a] = b[2 * a + 1];
@@ -294,8 +296,8 @@ void Positioner_Index_Edges(const Model& target, Positioner_Columns& columns) {
     for (int e = 1; e <= ne; ++e) {
         if (!front(e)) continue;
         double* b = box + 4 * std::ptrdiff_t(e - 1);
-        const double* p = Node_XYZ(target, ends[2 * (e - 1)]);
-        const double* q = Node_XYZ(target, ends[2 * (e - 1) + 1]);
+        const double* p = Positioner_Grid_Node_XYZ(target, ends[2 * (e - 1)]);
+        const double* q = Positioner_Grid_Node_XYZ(target, ends[2 * (e - 1) + 1]);
         b[0] = std::min(p[0], q[0]);
         b[1] = std::max(p[0], q[0]);
         b[2] = std::min(p[1], q[1]);
@@ -305,7 +307,7 @@ void Positioner_Index_Edges(const Model& target, Positioner_Columns& columns) {
         const double* b = box + 4 * std::ptrdiff_t(e - 1);
         s.corners = 2;
         for (int k = 0; k < 2; ++k) {
-            const double* p = Node_XYZ(target, ends[2 * (e - 1) + k]);
+            const double* p = Positioner_Grid_Node_XYZ(target, ends[2 * (e - 1) + k]);
             s.uv[k][0] = p[0], s.uv[k][1] = p[1];
         }
         for (int a = 0; a < 2; ++a) s.lo[a] = b[2 * a], s.hi[a] = b[2 * a + 1];

@@ -13,7 +13,9 @@
 
 namespace {
 
-const double* Node_XYZ(const Model& m, int node) { return m.V3.XYZ.Data() + 3 * std::ptrdiff_t(node - 1); }
+const double* Positioner_Solid_Node_XYZ(const Model& m, int node) {
+    return m.V3.XYZ.Data() + 3 * std::ptrdiff_t(node - 1);
+}
 
 // The near face of the target's range for a pass along axis coordinate k with sense s.
 double Near_Face(const Model& target, int k, int s) {
@@ -39,7 +41,8 @@ void Scan_Column(const Model& target, const Positioner_Columns& columns, int cel
         const std::int32_t* v = node + 3 * std::ptrdiff_t(t - 1);
         double h;
         int ok;
-        Int_Line_Triangle(3, p, d, Node_XYZ(target, v[0]), Node_XYZ(target, v[1]), Node_XYZ(target, v[2]), h,
+        Int_Line_Triangle(3, p, d, Positioner_Solid_Node_XYZ(target, v[0]),
+                          Positioner_Solid_Node_XYZ(target, v[1]), Positioner_Solid_Node_XYZ(target, v[2]), h,
                           1, ok);
         if (ok && h > -EPS_R8) {
             h = std::fabs(h);
@@ -55,8 +58,8 @@ void Scan_Column(const Model& target, const Positioner_Columns& columns, int cel
 // p0 + a (p1 - p0) + h d = q0 + b (q1 - q0) with a and b in [0, 1]. False when they never meet, and
 // when d lies (nearly) in a plane parallel to both: their shadows across d are then parallel, and
 // where they meet, an end of one lies on the other, which the corner searches find.
-bool Swept_Edges(const double* p0, const double* p1, const double* q0, const double* q1, const double* d,
-                 double& h) {
+bool Positioner_Solid_Swept_Edges(const double* p0, const double* p1, const double* q0, const double* q1,
+                                  const double* d, double& h) {
     const double r[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
     const double q[3] = {q1[0] - q0[0], q1[1] - q0[1], q1[2] - q0[2]};
     const double w[3] = {q0[0] - p0[0], q0[1] - p0[1], q0[2] - p0[2]};
@@ -137,8 +140,8 @@ void Positioner_Register_Column(const Model& target, Positioner_Columns& columns
             continue;
         const std::int32_t* v = node + 3 * std::ptrdiff_t(t - 1);
         int touch;
-        Int_Triangle_Box(3, Node_XYZ(target, v[0]), Node_XYZ(target, v[1]), Node_XYZ(target, v[2]), lo, hi,
-                         touch);
+        Int_Triangle_Box(3, Positioner_Solid_Node_XYZ(target, v[0]), Positioner_Solid_Node_XYZ(target, v[1]),
+                         Positioner_Solid_Node_XYZ(target, v[2]), lo, hi, touch);
         if (touch) items.push_back(t);
     }
     const bool valid = axis >= -3 && axis <= 3;
@@ -166,7 +169,7 @@ void Positioner_Drop_Nodes(const Model& mover, const Model& target, const Positi
     const std::int32_t* type = mover.V3.Type.Data();
     Drop_Search(
         target, sorted, mover.V3.nXYZ, columns, Box_Lo, Box_Hi, axis, axis >= 0, d, travel, found,
-        [&mover](int i) { return Node_XYZ(mover, i); },
+        [&mover](int i) { return Positioner_Solid_Node_XYZ(mover, i); },
         [type](int i) { return type[i - 1] >= POSITIONER_FRONT; });
 }
 
@@ -218,8 +221,8 @@ void Positioner_Drop_Edges(Model& mover, const Model& target, Positioner_Columns
     for (int e = 1; e <= ne; ++e) {
         progress.Show(100LL * e / ne);
         if (mover.E2.Type(e) < POSITIONER_FRONT) continue;
-        const double* p0 = Node_XYZ(mover, mover.E2.Edge(2 * e - 1));
-        const double* p1 = Node_XYZ(mover, mover.E2.Edge(2 * e));
+        const double* p0 = Positioner_Solid_Node_XYZ(mover, mover.E2.Edge(2 * e - 1));
+        const double* p1 = Positioner_Solid_Node_XYZ(mover, mover.E2.Edge(2 * e));
         const double nearer = s > 0 ? std::max(p0[k], p1[k]) : std::min(p0[k], p1[k]);
         const double farther = s > 0 ? std::min(p0[k], p1[k]) : std::max(p0[k], p1[k]);
         if (s * (F - nearer) >= bound) continue;
@@ -245,8 +248,9 @@ void Positioner_Drop_Edges(Model& mover, const Model& target, Positioner_Columns
                     if (f < 1 || f > n_target || seen[f - 1] == e) continue;
                     seen[f - 1] = e;
                     double h;
-                    if (!Swept_Edges(p0, p1, Node_XYZ(target, target.E2.Edge(2 * f - 1)),
-                                     Node_XYZ(target, target.E2.Edge(2 * f)), d, h) ||
+                    if (!Positioner_Solid_Swept_Edges(
+                            p0, p1, Positioner_Solid_Node_XYZ(target, target.E2.Edge(2 * f - 1)),
+                            Positioner_Solid_Node_XYZ(target, target.E2.Edge(2 * f)), d, h) ||
                         !(h > -EPS_R8))
                         continue;
                     h = std::fabs(h);
@@ -271,8 +275,8 @@ void Check_Points_Build(Model& mover, const Model& target, int axis, const doubl
 
     auto front = [&mover](int e) { return mover.E2.Type(e) >= POSITIONER_FRONT; };
     auto ends = [&mover](int e, const double*& a, const double*& b) {
-        a = Node_XYZ(mover, mover.E2.Edge(2 * e - 1));
-        b = Node_XYZ(mover, mover.E2.Edge(2 * e));
+        a = Positioner_Solid_Node_XYZ(mover, mover.E2.Edge(2 * e - 1));
+        b = Positioner_Solid_Node_XYZ(mover, mover.E2.Edge(2 * e));
     };
     int c1 = 0;
     double S1 = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 // Coordinates of p without axis m (1..3), the other two in axis order.
-void Drop_Axis(const double* p, int m, double* out) {
+void Segment_Triangle_Drop_Axis(const double* p, int m, double* out) {
     const int u = m == 1 ? 1 : 0, w = m == 3 ? 1 : 2;
     out[0] = p[u];
     out[1] = p[w];
@@ -20,10 +20,10 @@ void InTriProj_AABB(const double* a, const double* b, const double* c, const dou
                     const double* pt, char& code) {
     if (m < 1 || m > 3) m = 3;
     double T[6], p2[2];
-    Drop_Axis(a, m, T);
-    Drop_Axis(b, m, T + 2);
-    Drop_Axis(c, m, T + 4);
-    Drop_Axis(pt, m, p2);
+    Segment_Triangle_Drop_Axis(a, m, T);
+    Segment_Triangle_Drop_Axis(b, m, T + 2);
+    Segment_Triangle_Drop_Axis(c, m, T + 4);
+    Segment_Triangle_Drop_Axis(pt, m, p2);
     InTri2D_AABB(T, p2, code);
 }
 

@@ -39,13 +39,13 @@ namespace {
 // order by `before` with equal entries kept in item order. The work is spread over the threads by
 // ranges of keys: each part takes the items whose key lies in its range, in item order, so the
 // buckets come out the same whatever the thread count.
-template <class Entry> class Key_Buckets {
+template <class Entry> class Stl_Compact_Key_Buckets {
 public:
     // key(i) gives the key of item i, make(i) its entry. spare, when given, is work storage of
     // `items` entries that the caller does not use while the buckets are made.
     template <class Key, class Make, class Before>
-    Key_Buckets(std::int64_t items, std::int64_t spread, const Key& key, const Make& make,
-                const Before& before, std::int32_t* spare = nullptr)
+    Stl_Compact_Key_Buckets(std::int64_t items, std::int64_t spread, const Key& key, const Make& make,
+                            const Before& before, std::int32_t* spare = nullptr)
         : spread_(spread), shift_(Width_Shift(spread)),
           parts_(static_cast<int>((spread + (std::int64_t(1) << shift_) - 1) >> shift_)),
           start_(static_cast<std::size_t>(spread) + 1, 0),
@@ -161,7 +161,7 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
         int row; // from 0
         bool Before(const Entry& o) const { return mid != o.mid ? mid < o.mid : high < o.high; }
     };
-    Key_Buckets<Entry> buckets(
+    Stl_Compact_Key_Buckets<Entry> buckets(
         n, spread, [&](std::int64_t j) { return face[3 * j] - lo; },
         [&](std::int64_t j) {
             const std::int32_t* f = face + 3 * j;
@@ -316,7 +316,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
         std::int32_t high;
         int edge; // raw edge, from 0
     };
-    Key_Buckets<Entry> buckets(
+    Stl_Compact_Key_Buckets<Entry> buckets(
         n, spread,
         [&](std::int64_t e) {
             const std::int32_t x = face[e], y = face[e % 3 == 2 ? e - 2 : e + 1];

@@ -22,13 +22,13 @@ constexpr const char* TEXT_ENDLESS =
     "STL_Supporting_Triangles: the walk does not close within the triangle count";
 
 // Triangle positions 1 .. 5 taken cyclically within 1 .. 3.
-int Cyc(int j) { return (j - 1) % 3 + 1; }
+int Stl_Ring_Cyc(int j) { return (j - 1) % 3 + 1; }
 
 // Read access to the topology of one model, limited to the items that both the counts and the lists
 // cover, so that broken numbers are caught before they are used as indices.
-class Topology {
+class Stl_Ring_Topology {
 public:
-    explicit Topology(const STL_Model& m) : m_(m) {
+    explicit Stl_Ring_Topology(const STL_Model& m) : m_(m) {
         nV = std::min({m.V3.nXYZ, m.V3.Edge.Count(), m.V3.Face.Count(), m.V3.Type.Count()});
         nE = std::min(
             {m.E2.nEdge, m.E2.Edge.Count() / 2, m.E2.Face.Count() / 2, m.E2.Type.Count(), m.E2.Leng.Count()});
@@ -46,8 +46,8 @@ public:
         return true;
     }
 
-    int Face(int t, int j) const { return m_.T3.Face(3 * (t - 1) + Cyc(j)); }
-    int Edge(int t, int j) const { return m_.T3.Edge(3 * (t - 1) + Cyc(j)); }
+    int Face(int t, int j) const { return m_.T3.Face(3 * (t - 1) + Stl_Ring_Cyc(j)); }
+    int Edge(int t, int j) const { return m_.T3.Edge(3 * (t - 1) + Stl_Ring_Cyc(j)); }
     int End(int e, int i) const { return m_.E2.Edge(2 * (e - 1) + i); }
     int Side(int e, int i) const { return m_.E2.Face(2 * (e - 1) + i); }
     bool Touches(int e, int v) const { return End(e, 1) == v || End(e, 2) == v; }
@@ -81,7 +81,7 @@ int Ring_Capacity(const STL_Ring& r) {
                      r.Aux1.Count(), r.Aux2.Count(), r.Norm.Count() / 3, r.Link.Count()});
 }
 
-void Append(STL_Ring& ring, const Topology& tp, int node, int spoke, int face, int link) {
+void Append(STL_Ring& ring, const Stl_Ring_Topology& tp, int node, int spoke, int face, int link) {
     int k = ring.nList + 1;
     if (k > Ring_Capacity(ring)) STL_Resize_LV(ring, k + RING_STEP);
     ring.Node(k) = node;
@@ -111,7 +111,7 @@ struct Loop_Guard {
 };
 
 // The entries found so far, with the vertices and edges of their triangles, for finding the fault.
-void Write_Dump(const STL_Ring& ring, const Topology& tp, int c) {
+void Write_Dump(const STL_Ring& ring, const Stl_Ring_Topology& tp, int c) {
     std::string text;
     auto line = [&](std::initializer_list<int> values, const char* tail) {
         for (int v : values) text += std::to_string(v) + ' ';
@@ -130,7 +130,7 @@ void Write_Dump(const STL_Ring& ring, const Topology& tp, int c) {
     Write_File_Replacing(Temp_Folder() + STL_RING_DUMP_FILE, text);
 }
 
-void Fail(STL_Ring& ring, int& status, const char* text) {
+void Stl_Ring_Fail(STL_Ring& ring, int& status, const char* text) {
     Log_Write(text);
     ring.nList = 0;
     ring.Open = 0;
@@ -140,7 +140,7 @@ void Fail(STL_Ring& ring, int& status, const char* text) {
 // A walk edge that names the triangle just entered not at all, or twice.
 void Fail_Next(STL_Ring& ring, int& status) {
     Log_Write(std::to_string(ring.nList));
-    Fail(ring, status, TEXT_NEXT);
+    Stl_Ring_Fail(ring, status, TEXT_NEXT);
 }
 
 // Entries found by the clockwise walk (after the first nF) come first, the last found first.
@@ -164,29 +164,29 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
     ring.nList = 0;
     ring.Open = 0;
     if (c < 1) return;
-    const Topology tp(model);
-    if (!tp.Vertex_Ok(c)) return Fail(ring, status, TEXT_RANGE);
+    const Stl_Ring_Topology tp(model);
+    if (!tp.Vertex_Ok(c)) return Stl_Ring_Fail(ring, status, TEXT_RANGE);
     const int e = model.V3.Edge(c);
     if (e < 1) return;
-    if (!tp.Edge_Ok(e)) return Fail(ring, status, TEXT_RANGE);
+    if (!tp.Edge_Ok(e)) return Stl_Ring_Fail(ring, status, TEXT_RANGE);
 
     // The start triangle and the place of c in it.
     const int t0 = std::max(tp.Side(e, 1), tp.Side(e, 2));
     if (t0 < 1) {
         Log_Write(std::to_string(c) + ' ' + std::to_string(e) + ' ' + std::to_string(t0) + ' ' +
                   std::to_string(tp.End(e, 1)) + ' ' + std::to_string(tp.End(e, 2)));
-        return Fail(ring, status, TEXT_START);
+        return Stl_Ring_Fail(ring, status, TEXT_START);
     }
-    if (!tp.Triangle_Ok(t0)) return Fail(ring, status, TEXT_RANGE);
+    if (!tp.Triangle_Ok(t0)) return Stl_Ring_Fail(ring, status, TEXT_RANGE);
     int p = 0;
     if (int j = tp.Edge_Position(t0, e); j > 0) {
         if (tp.Face(t0, j) == c) {
             p = j;
         } else if (tp.Face(t0, j + 1) == c) {
-            p = Cyc(j + 1);
+            p = Stl_Ring_Cyc(j + 1);
         }
     }
-    if (p == 0) return Fail(ring, status, TEXT_START_CCW);
+    if (p == 0) return Stl_Ring_Fail(ring, status, TEXT_START_CCW);
 
     if (Ring_Capacity(ring) < 1) STL_Resize_LV(ring, RING_START);
     const int spoke1 = tp.Edge(t0, p);
@@ -195,7 +195,7 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
     int v = tp.Face(t0, p + 2);
     if (!tp.Touches(spoke1, c) || !tp.Touches(w, c)) {
         Write_Dump(ring, tp, c);
-        return Fail(ring, status, TEXT_SPOKE_CCW);
+        return Stl_Ring_Fail(ring, status, TEXT_SPOKE_CCW);
     }
     int tn = 0;
     if (!tp.Other_Face(w, t0, tn)) return Fail_Next(ring, status);
@@ -205,9 +205,9 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
     int visited = 1;
     Loop_Guard guard;
     while (tn != 0 && tn != t0) {
-        if (++visited > tp.nT || guard.Seen(tn, w)) return Fail(ring, status, TEXT_ENDLESS);
+        if (++visited > tp.nT || guard.Seen(tn, w)) return Stl_Ring_Fail(ring, status, TEXT_ENDLESS);
         const int t = tn;
-        if (!tp.Triangle_Ok(t)) return Fail(ring, status, TEXT_RANGE);
+        if (!tp.Triangle_Ok(t)) return Stl_Ring_Fail(ring, status, TEXT_RANGE);
         const int j = tp.Edge_Position(t, w);
         if (j == 0) return Fail_Next(ring, status);
         const int node = tp.Face(t, j + 1), link = tp.Edge(t, j + 1);
@@ -216,7 +216,7 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
         if (!tp.Other_Face(w2, t, tn2)) return Fail_Next(ring, status);
         if (!tp.Touches(w2, c)) {
             Write_Dump(ring, tp, c);
-            return Fail(ring, status, TEXT_SPOKE_CCW);
+            return Stl_Ring_Fail(ring, status, TEXT_SPOKE_CCW);
         }
         Append(ring, tp, node, w, t, link);
         w = w2;
@@ -238,8 +238,8 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
     if (!tp.Other_Face(w, t0, t)) return Fail_Next(ring, status);
     guard = Loop_Guard();
     while (t != 0) {
-        if (++visited > tp.nT || guard.Seen(t, w)) return Fail(ring, status, TEXT_ENDLESS);
-        if (!tp.Triangle_Ok(t)) return Fail(ring, status, TEXT_RANGE);
+        if (++visited > tp.nT || guard.Seen(t, w)) return Stl_Ring_Fail(ring, status, TEXT_ENDLESS);
+        if (!tp.Triangle_Ok(t)) return Stl_Ring_Fail(ring, status, TEXT_RANGE);
         const int j = tp.Edge_Position(t, w);
         if (j == 0) return Fail_Next(ring, status);
         const int node = tp.Face(t, j + 2), spoke = tp.Edge(t, j + 1), link = tp.Edge(t, j + 2);
@@ -247,7 +247,7 @@ void STL_Supporting_Triangles(int c, const STL_Model& model, STL_Ring& ring, int
         if (!tp.Other_Face(spoke, t, next)) return Fail_Next(ring, status);
         if (!tp.Touches(spoke, c)) {
             Write_Dump(ring, tp, c);
-            return Fail(ring, status, TEXT_SPOKE_CW);
+            return Stl_Ring_Fail(ring, status, TEXT_SPOKE_CW);
         }
         Append(ring, tp, node, spoke, t, link);
         w = spoke;

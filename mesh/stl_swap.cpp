@@ -20,7 +20,7 @@ constexpr int MAX_PASSES = 10;
 constexpr float FOLD_LIMIT = 0.001f; // |n1 . n2 + 1| at or below it: the two triangles lie folded
 
 // Triangle slots 1 .. 5 taken cyclically within 1 .. 3.
-int Cyc(int j) { return (j - 1) % 3 + 1; }
+int Stl_Swap_Cyc(int j) { return (j - 1) % 3 + 1; }
 
 int Compare(float a, float b) {
     int c = 0;
@@ -44,12 +44,12 @@ struct Limits {
     int nV = 0, nE = 0, nT = 0;
 };
 
-int& Corner(STL_Model& m, int t, int j) { return m.T3.Face(3 * (t - 1) + Cyc(j)); }
-int Corner(const STL_Model& m, int t, int j) { return m.T3.Face(3 * (t - 1) + Cyc(j)); }
-int& Side_Edge(STL_Model& m, int t, int j) { return m.T3.Edge(3 * (t - 1) + Cyc(j)); }
-int Side_Edge(const STL_Model& m, int t, int j) { return m.T3.Edge(3 * (t - 1) + Cyc(j)); }
+int& Stl_Swap_Corner(STL_Model& m, int t, int j) { return m.T3.Face(3 * (t - 1) + Stl_Swap_Cyc(j)); }
+int Stl_Swap_Corner(const STL_Model& m, int t, int j) { return m.T3.Face(3 * (t - 1) + Stl_Swap_Cyc(j)); }
+int& Side_Edge(STL_Model& m, int t, int j) { return m.T3.Edge(3 * (t - 1) + Stl_Swap_Cyc(j)); }
+int Side_Edge(const STL_Model& m, int t, int j) { return m.T3.Edge(3 * (t - 1) + Stl_Swap_Cyc(j)); }
 int Face_Of(const STL_Model& m, int e, int i) { return m.E2.Face(2 * (e - 1) + i); }
-const float* Point(const STL_Model& m, int v) { return m.V3.XYZ.At(3 * v - 2); }
+const float* Stl_Swap_Point(const STL_Model& m, int v) { return m.V3.XYZ.At(3 * v - 2); }
 
 // Slot (1 .. 3) of edge e in triangle t, 0 when t does not hold it.
 int Slot_Of_Edge(const STL_Model& m, int t, int e) {
@@ -60,7 +60,7 @@ int Slot_Of_Edge(const STL_Model& m, int t, int e) {
 }
 
 bool Has_Corner(const STL_Model& m, int t, int v) {
-    return Corner(m, t, 1) == v || Corner(m, t, 2) == v || Corner(m, t, 3) == v;
+    return Stl_Swap_Corner(m, t, 1) == v || Stl_Swap_Corner(m, t, 2) == v || Stl_Swap_Corner(m, t, 3) == v;
 }
 
 // The triangle across edge e from triangle t, 0 when there is none.
@@ -77,8 +77,9 @@ float Normal_Size(const STL_Model& m, int t) {
 
 float Radius_Ratio(const STL_Model& m, int t) {
     float ratio = 0.0f;
-    Tri_Radius_Ratio_R4(Point(m, Corner(m, t, 1)), Point(m, Corner(m, t, 2)), Point(m, Corner(m, t, 3)),
-                        ratio);
+    Tri_Radius_Ratio_R4(Stl_Swap_Point(m, Stl_Swap_Corner(m, t, 1)),
+                        Stl_Swap_Point(m, Stl_Swap_Corner(m, t, 2)),
+                        Stl_Swap_Point(m, Stl_Swap_Corner(m, t, 3)), ratio);
     return ratio;
 }
 
@@ -153,10 +154,11 @@ void STL_Swap_Edge(STL_Model& model, int k, int& swapped) {
     const int q = Slot_Of_Edge(model, t2, k);
     if (q == 0) Fatal_Stop("Model.T3.Edge(noff_kt+k-1) /= nE");
 
-    const int P = Corner(model, t1, p), Q = Corner(model, t1, p + 1), R = Corner(model, t1, p + 2);
+    const int P = Stl_Swap_Corner(model, t1, p), Q = Stl_Swap_Corner(model, t1, p + 1),
+              R = Stl_Swap_Corner(model, t1, p + 2);
     const int qr = Side_Edge(model, t1, p + 1), rp = Side_Edge(model, t1, p + 2);
     // T2 runs (Q, P, S) from slot q, or (P, Q, S) when it is oriented against T1.
-    const int first = Corner(model, t2, q), second = Corner(model, t2, q + 1);
+    const int first = Stl_Swap_Corner(model, t2, q), second = Stl_Swap_Corner(model, t2, q + 1);
     int q_slot = 0, qs_slot = 0, sp_slot = 0;
     if (first == Q && second == P) {
         q_slot = q;
@@ -169,7 +171,7 @@ void STL_Swap_Edge(STL_Model& model, int k, int& swapped) {
     } else {
         Fatal_Stop("Model.T3.Edge(joff+k-1) /= nE ??");
     }
-    const int S = Corner(model, t2, q + 2);
+    const int S = Stl_Swap_Corner(model, t2, q + 2);
     const int qs = Side_Edge(model, t2, qs_slot), sp = Side_Edge(model, t2, sp_slot);
 
     if (t1 == t2 || S == R) return;
@@ -205,10 +207,10 @@ void STL_Swap_Edge(STL_Model& model, int k, int& swapped) {
     STL_Edge_Lengths(k, k, model);
 
     // T1 = (S, Q, R) and T2 = (R, P, S) or (P, R, S), each in its own cyclic order.
-    Corner(model, t1, p) = S;
+    Stl_Swap_Corner(model, t1, p) = S;
     Side_Edge(model, t1, p) = qs;
     Side_Edge(model, t1, p + 2) = k;
-    Corner(model, t2, q_slot) = R;
+    Stl_Swap_Corner(model, t2, q_slot) = R;
     Side_Edge(model, t2, qs_slot) = k;
     Side_Edge(model, t2, q) = rp;
 
@@ -223,7 +225,7 @@ int STL_Swap_Test(const STL_Model& model, int t1, int t2, int q, int p, int r, i
     const bool longest = Compare(lk, model.E2.Leng(qr)) == 1 && Compare(lk, model.E2.Leng(rp)) == 1 &&
                          Compare(lk, model.E2.Leng(qs)) == 1 && Compare(lk, model.E2.Leng(sp)) == 1;
     float rs = 0.0f;
-    Vec_Dist_R4(Point(model, r), Point(model, s), rs, 3);
+    Vec_Dist_R4(Stl_Swap_Point(model, r), Stl_Swap_Point(model, s), rs, 3);
     const bool longer_than_rs = Compare(lk, rs) == 1;
 
     if (Normal_Size(model, t1) < EPS_R4 && Normal_Size(model, t2) < EPS_R4) return longest ? 1 : 0;
@@ -231,13 +233,13 @@ int STL_Swap_Test(const STL_Model& model, int t1, int t2, int q, int p, int r, i
     if (std::max(rho1, rho2) < EPS_R4) return longest ? 1 : 0;
 
     // The circle of the better-shaped triangle, the far corner of the other as test point.
-    const float* a = Point(model, p);
-    const float* b = Point(model, q);
-    const float* c = Point(model, r);
-    const float* test = Point(model, s);
+    const float* a = Stl_Swap_Point(model, p);
+    const float* b = Stl_Swap_Point(model, q);
+    const float* c = Stl_Swap_Point(model, r);
+    const float* test = Stl_Swap_Point(model, s);
     if (rho2 >= rho1) {
-        c = Point(model, s);
-        test = Point(model, r);
+        c = Stl_Swap_Point(model, s);
+        test = Stl_Swap_Point(model, r);
     }
     float centre[3], radius = 0.0f;
     int status = 0;

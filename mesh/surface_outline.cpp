@@ -13,10 +13,11 @@
 
 namespace {
 
-constexpr int FLAT_PAIR_TYPE = 1000; // both triangles of this type: the edge between them is flat
-constexpr int LAST_REMARKED_TYPE = 9000;
-constexpr int EDGE_NO_NORMAL = 9002;
-constexpr int EDGE_OPEN = 9003;
+constexpr int SURFACE_OUTLINE_FLAT_PAIR_TYPE =
+    1000; // both triangles of this type: the edge between them is flat
+constexpr int SURFACE_OUTLINE_LAST_REMARKED_TYPE = 9000;
+constexpr int SURFACE_OUTLINE_EDGE_NO_NORMAL = 9002;
+constexpr int SURFACE_OUTLINE_EDGE_OPEN = 9003;
 
 // The arithmetic of each precision: STL models are measured in single precision, Bulk Data surfaces
 // in double.
@@ -131,7 +132,9 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
             Real d = A::Dot(normal(f1), normal(f2));
             d = std::copysign(std::min(std::fabs(d), Real(1)), d);
             angle[k - 1] = std::acos(d);
-            if (T3.Type(f1) == FLAT_PAIR_TYPE && T3.Type(f2) == FLAT_PAIR_TYPE) angle[k - 1] = 0;
+            if (T3.Type(f1) == SURFACE_OUTLINE_FLAT_PAIR_TYPE &&
+                T3.Type(f2) == SURFACE_OUTLINE_FLAT_PAIR_TYPE)
+                angle[k - 1] = 0;
             ++count;
         }
         return count;
@@ -192,7 +195,7 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
     // allow (a small triangle beside a large one marks a corner even at a gentle bend).
     each_run([&](int b, int e) {
         for (int k = b; k < e; ++k) {
-            if (type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE) continue;
+            if (type[k - 1] < 1 || type[k - 1] > SURFACE_OUTLINE_LAST_REMARKED_TYPE) continue;
             type[k - 1] = 1;
             const Real a = angle[k - 1];
             if (a < A::EPS) continue;
@@ -227,7 +230,8 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         return std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < A::EPS;
     };
     auto examined = [&](int k) {
-        return !(type[k - 1] < 1 || type[k - 1] > LAST_REMARKED_TYPE || angle[k - 1] < A::EPS);
+        return !(type[k - 1] < 1 || type[k - 1] > SURFACE_OUTLINE_LAST_REMARKED_TYPE ||
+                 angle[k - 1] < A::EPS);
     };
     const std::int64_t defects = sum_runs([&](int b, int e) {
         for (int k = b; k < e; ++k) {
@@ -247,15 +251,15 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         ++model.nNull;
         for (int j = 0; j < 3; ++j) {
             const int e = T3.Edge(3 * f - 2 + j);
-            if (e >= 1 && e <= n && type[e - 1] >= 1 && type[e - 1] <= LAST_REMARKED_TYPE)
-                type[e - 1] = EDGE_NO_NORMAL;
+            if (e >= 1 && e <= n && type[e - 1] >= 1 && type[e - 1] <= SURFACE_OUTLINE_LAST_REMARKED_TYPE)
+                type[e - 1] = SURFACE_OUTLINE_EDGE_NO_NORMAL;
         }
     };
     for (int k = 1; k <= n; ++k) {
         if (!examined(k)) continue;
         const int f1 = side(k, 1), f2 = side(k, 2);
         if (f1 == 0 || f2 == 0) {
-            type[k - 1] = EDGE_OPEN;
+            type[k - 1] = SURFACE_OUTLINE_EDGE_OPEN;
             ++model.nOpen;
             Log_Write_Values(warning, {static_cast<double>(k)});
         } else {

@@ -30,9 +30,11 @@ bool Ascending_Is_Rotation(const int* v) {
     return il == (is + 2) % 3;
 }
 
-bool Live(const Topology_T4_Group& t4, int t) { return t4.Type(t) >= 0; }
+bool Tetra_Topology_Live(const Topology_T4_Group& t4, int t) { return t4.Type(t) >= 0; }
 
-int Corner(const Topology_T4_Group& t4, int t, int local) { return t4.Poly(4 * (t - 1) + local); }
+int Tetra_Topology_Corner(const Topology_T4_Group& t4, int t, int local) {
+    return t4.Poly(4 * (t - 1) + local);
+}
 
 // Checks what the build indexes by before anything is changed.
 bool Input_Usable(const Topology_Record& record) {
@@ -41,9 +43,9 @@ bool Input_Usable(const Topology_Record& record) {
     const Topology_T4_Group& t4 = record.T4;
     if (t4.Poly.Count() < 4LL * nPoly || t4.Type.Count() < nPoly) return false;
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(t4, t)) continue;
+        if (!Tetra_Topology_Live(t4, t)) continue;
         for (int i = 1; i <= 4; ++i) {
-            const int v = Corner(t4, t, i);
+            const int v = Tetra_Topology_Corner(t4, t, i);
             if (v < 1 || v > nXYZ) {
                 Log_Write_Values("Topology_T4, T4.Poly out of range", {double(t), double(v)});
                 return false;
@@ -80,12 +82,12 @@ void Topology_T4(Topology_Record& record, int& status) {
     // ascending row keeps the face's turn, -c when it reverses it.
     int nFace = 0;
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int k = 1; k <= 4; ++k) T4.Face(4 * (t - 1) + k) = nFace + k;
         for (int k = 0; k < 4; ++k) {
             const int c = ++nFace;
             int v[3];
-            for (int i = 0; i < 3; ++i) v[i] = Corner(T4, t, FACE_CORNER[k][i]);
+            for (int i = 0; i < 3; ++i) v[i] = Tetra_Topology_Corner(T4, t, FACE_CORNER[k][i]);
             int s[3] = {v[0], v[1], v[2]};
             std::sort(s, s + 3);
             for (int i = 0; i < 3; ++i) T3.Face(3 * (c - 1) + 1 + i) = s[i];
@@ -105,14 +107,15 @@ void Topology_T4(Topology_Record& record, int& status) {
     // Every cell's faces get their distinct numbers; a face takes the corner order of the cell that
     // sees it positively, a boundary face that of its only cell.
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int k = 0; k < 4; ++k) {
             int& entry = T4.Face(4 * (t - 1) + 1 + k);
             const int u = W1(entry);
             if (u == 0) Fatal_Stop("kT == 0");
             const int f = std::abs(u);
             if (u > 0 || T3.Type(f) == 1) {
-                for (int i = 0; i < 3; ++i) T3.Face(3 * (f - 1) + 1 + i) = Corner(T4, t, FACE_CORNER[k][i]);
+                for (int i = 0; i < 3; ++i)
+                    T3.Face(3 * (f - 1) + 1 + i) = Tetra_Topology_Corner(T4, t, FACE_CORNER[k][i]);
                 entry = f;
             } else {
                 entry = u;
@@ -123,11 +126,12 @@ void Topology_T4(Topology_Record& record, int& status) {
     // Edges: six provisional edges per live cell, ends ascending, then merged the same way.
     int nEdge = 0;
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int j = 0; j < 6; ++j) {
             const int e = ++nEdge;
             T4.Edge(6 * (t - 1) + 1 + j) = e;
-            const int a = Corner(T4, t, EDGE_END[j][0]), b = Corner(T4, t, EDGE_END[j][1]);
+            const int a = Tetra_Topology_Corner(T4, t, EDGE_END[j][0]),
+                      b = Tetra_Topology_Corner(T4, t, EDGE_END[j][1]);
             E2.Edge(2 * e - 1) = std::min(a, b);
             E2.Edge(2 * e) = std::max(a, b);
             E2.Type(e) = 0;
@@ -143,14 +147,14 @@ void Topology_T4(Topology_Record& record, int& status) {
         Group_Equal_Rows_I4(W1.Data(), W2.Data(), E2.Edge.Data(), E2.nEdge, nSingle, 2);
     }
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int j = 1; j <= 6; ++j) {
             int& entry = T4.Edge(6 * (t - 1) + j);
             entry = std::abs(W1(entry));
         }
     }
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int k = 0; k < 4; ++k) {
             const int f = T4.Face(4 * (t - 1) + 1 + k);
             if (f <= 0) continue;
@@ -205,13 +209,13 @@ void Topology_T4(Topology_Record& record, int& status) {
 
     // Cells at each vertex and edge, and the cells beside each face.
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
-        for (int i = 1; i <= 4; ++i) V3.Poly(Corner(T4, t, i)) = t;
+        if (!Tetra_Topology_Live(T4, t)) continue;
+        for (int i = 1; i <= 4; ++i) V3.Poly(Tetra_Topology_Corner(T4, t, i)) = t;
         for (int j = 1; j <= 6; ++j) E2.Poly(T4.Edge(6 * (t - 1) + j)) = t;
     }
     std::fill(T3.Poly.begin(), T3.Poly.end(), 0);
     for (int t = 1; t <= nPoly; ++t) {
-        if (!Live(T4, t)) continue;
+        if (!Tetra_Topology_Live(T4, t)) continue;
         for (int k = 1; k <= 4; ++k) {
             const int f = std::abs(T4.Face(4 * (t - 1) + k));
             if (T3.Poly(2 * f - 1) == 0) {

@@ -7,23 +7,25 @@
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Registry_Store_Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Same_Prefix(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t k = 0; k < prefix.size(); ++k) {
-        if (Lower(text[k]) != Lower(prefix[k])) return false;
+        if (Registry_Store_Lower(text[k]) != Registry_Store_Lower(prefix[k])) return false;
     }
     return true;
 }
 
-bool Same_Name(std::string_view a, std::string_view b) { return a.size() == b.size() && Same_Prefix(a, b); }
+bool Registry_Store_Same_Name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Same_Prefix(a, b);
+}
 
 // The key exists when its own section or a section of one of its subkeys does.
 bool Key_Exists(const Profile_File& hive, const std::string& path) {
     const std::string below = path + "\\";
     for (const std::string& section : hive.Section_Names()) {
-        if (Same_Name(section, path) || Same_Prefix(section, below)) return true;
+        if (Registry_Store_Same_Name(section, path) || Same_Prefix(section, below)) return true;
     }
     return false;
 }
@@ -145,7 +147,7 @@ bool Registry_Set_Value(Registry_Key& key, std::string_view name, std::string_vi
     if (!probe.Set(key.path_, name, "")) return false;
     std::string value(text.substr(0, text.find('\0')));
     for (auto& [pending_name, pending_text] : key.pending_) {
-        if (Same_Name(pending_name, name)) {
+        if (Registry_Store_Same_Name(pending_name, name)) {
             pending_text = std::move(value);
             return true;
         }

@@ -15,9 +15,9 @@ std::map<Toolbar_Handle, Toolbar_Record>& Toolbars() {
     return toolbars;
 }
 
-Toolbar_Handle next_handle = 0;
+Toolbar_Handle toolbar_buttons_next_handle = 0;
 
-Toolbar_Record* Find(Toolbar_Handle toolbar) {
+Toolbar_Record* Toolbar_Buttons_Find(Toolbar_Handle toolbar) {
     auto it = Toolbars().find(toolbar);
     return it == Toolbars().end() ? nullptr : &it->second;
 }
@@ -32,17 +32,17 @@ Toolbar_Button* Find_Button(Toolbar_Record* r, std::int32_t id) {
 } // namespace
 
 Toolbar_Handle Toolbar_Create() {
-    const Toolbar_Handle h = ++next_handle;
+    const Toolbar_Handle h = ++toolbar_buttons_next_handle;
     Toolbars()[h] = Toolbar_Record{};
     return h;
 }
 
 void Toolbar_Destroy(Toolbar_Handle toolbar) { Toolbars().erase(toolbar); }
 
-bool Toolbar_Exists(Toolbar_Handle toolbar) { return Find(toolbar) != nullptr; }
+bool Toolbar_Exists(Toolbar_Handle toolbar) { return Toolbar_Buttons_Find(toolbar) != nullptr; }
 
 bool Toolbar_Add_Button(Toolbar_Handle toolbar, const Toolbar_Button& button) {
-    Toolbar_Record* r = Find(toolbar);
+    Toolbar_Record* r = Toolbar_Buttons_Find(toolbar);
     if (!r) return false;
     r->Buttons.push_back(button);
     ++r->Changes;
@@ -50,23 +50,23 @@ bool Toolbar_Add_Button(Toolbar_Handle toolbar, const Toolbar_Button& button) {
 }
 
 int Toolbar_Button_Count(Toolbar_Handle toolbar) {
-    const Toolbar_Record* r = Find(toolbar);
+    const Toolbar_Record* r = Toolbar_Buttons_Find(toolbar);
     return r ? static_cast<int>(r->Buttons.size()) : -1;
 }
 
 const Toolbar_Button* Toolbar_Button_At(Toolbar_Handle toolbar, int position) {
-    const Toolbar_Record* r = Find(toolbar);
+    const Toolbar_Record* r = Toolbar_Buttons_Find(toolbar);
     if (!r || position < 0 || position >= static_cast<int>(r->Buttons.size())) return nullptr;
     return &r->Buttons[static_cast<std::size_t>(position)];
 }
 
 std::int32_t Toolbar_Get_State(Toolbar_Handle toolbar, std::int32_t id) {
-    const Toolbar_Button* b = Find_Button(Find(toolbar), id);
+    const Toolbar_Button* b = Find_Button(Toolbar_Buttons_Find(toolbar), id);
     return b ? b->State : -1;
 }
 
 bool Toolbar_Set_State(Toolbar_Handle toolbar, std::int32_t id, std::int32_t state) {
-    Toolbar_Record* r = Find(toolbar);
+    Toolbar_Record* r = Toolbar_Buttons_Find(toolbar);
     Toolbar_Button* b = Find_Button(r, id);
     if (!b) return false;
     if (b->State != state) {
@@ -85,6 +85,6 @@ bool Toolbar_Enable_Button(Toolbar_Handle toolbar, std::int32_t id, bool enable)
 }
 
 std::uint64_t Toolbar_Changes(Toolbar_Handle toolbar) {
-    const Toolbar_Record* r = Find(toolbar);
+    const Toolbar_Record* r = Toolbar_Buttons_Find(toolbar);
     return r ? r->Changes : 0;
 }

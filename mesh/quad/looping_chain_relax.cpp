@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/array_ops.h"
@@ -16,29 +17,28 @@
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
 constexpr double SQRT2_INV = 0.7071067811865476;
 constexpr double GAIN = 0.15;     // share of the force turned into a move
 constexpr double BALANCE = 0.505; // the shorter edge at least this share of the longer
 constexpr int COUNT_CAP = 100;
 constexpr int DEPTH_CAP = 3;
 
-Candidate_V2_Group& V2() { return Candidate.V2; }
-Candidate_E2_Group& E2() { return Candidate.E2; }
+Candidate_V2_Group& LOOPING_CHAIN_RELAX_V2() { return Candidate.V2; }
+Candidate_E2_Group& LOOPING_CHAIN_RELAX_E2() { return Candidate.E2; }
 
-bool Point_In_Range(int k) { return k >= 1 && k <= Candidate.V2.nXYZ; }
+bool Looping_Chain_Relax_Point_In_Range(int k) { return k >= 1 && k <= Candidate.V2.nXYZ; }
 
 // 1 is ideal; a short or a long edge alike scores below 1.
 double Quality(double x) { return x <= 1 ? x : 1 / x; }
 
 void Activate(int k) {
-    if (Point_In_Range(k)) V2().Active(k) = 1;
+    if (Looping_Chain_Relax_Point_In_Range(k)) LOOPING_CHAIN_RELAX_V2().Active(k) = 1;
 }
 
-void Mark(int k) {
-    if (!Point_In_Range(k)) return;
-    V2().Active(k) = 1;
-    V2().Count(k) = 0;
+void Looping_Chain_Relax_Mark(int k) {
+    if (!Looping_Chain_Relax_Point_In_Range(k)) return;
+    LOOPING_CHAIN_RELAX_V2().Active(k) = 1;
+    LOOPING_CHAIN_RELAX_V2().Count(k) = 0;
 }
 
 // k and its neighbours stay active and k counts one more unsettled round.
@@ -46,12 +46,12 @@ void Unsettled(int k, int nb1, int nb2) {
     Activate(k);
     Activate(nb1);
     Activate(nb2);
-    V2().Count(k) = std::min(V2().Count(k) + 1, COUNT_CAP);
+    LOOPING_CHAIN_RELAX_V2().Count(k) = std::min(LOOPING_CHAIN_RELAX_V2().Count(k) + 1, COUNT_CAP);
 }
 
 bool In_Band_And_Balanced(double x1, double x2) {
     const double mn = std::min(x1, x2), mx = std::max(x1, x2);
-    return SQRT2 * mn >= 1 && mx / SQRT2 <= 1 && mn >= BALANCE * mx;
+    return std::numbers::sqrt2 * mn >= 1 && mx / std::numbers::sqrt2 <= 1 && mn >= BALANCE * mx;
 }
 
 // The links of an interior point that may be relaxed; false when k is not one or a link is missing.
@@ -60,11 +60,13 @@ struct Around {
 };
 
 bool Relaxable(int k, Around& a) {
-    if (k < 3 || k > V2().nXYZ || V2().Type(k) != 0 || V2().Active(k) != 1) return false;
-    a.nb1 = V2().Node(2 * k - 1);
-    a.nb2 = V2().Node(2 * k);
-    a.e1 = V2().Edge(2 * k - 1);
-    a.e2 = V2().Edge(2 * k);
+    if (k < 3 || k > LOOPING_CHAIN_RELAX_V2().nXYZ || LOOPING_CHAIN_RELAX_V2().Type(k) != 0 ||
+        LOOPING_CHAIN_RELAX_V2().Active(k) != 1)
+        return false;
+    a.nb1 = LOOPING_CHAIN_RELAX_V2().Node(2 * k - 1);
+    a.nb2 = LOOPING_CHAIN_RELAX_V2().Node(2 * k);
+    a.e1 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k - 1);
+    a.e2 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k);
     return a.nb1 != 0 && a.nb2 != 0 && a.e1 != 0 && a.e2 != 0;
 }
 
@@ -85,11 +87,11 @@ void Worse_Edge_Move(int kind, const Around& a, const double* D1, const double* 
     const double q1 = Quality(x1), q2 = Quality(x2);
     if (q2 > q1) {
         Spacing_Force(kind, x1, F);
-        K = -GAIN * F * E2().Leng(a.e1);
+        K = -GAIN * F * LOOPING_CHAIN_RELAX_E2().Leng(a.e1);
         Array_Copy_R8(K < 0 ? D2 : D1, dir, 2);
     } else {
         Spacing_Force(kind, x2, F);
-        K = -GAIN * F * E2().Leng(a.e2);
+        K = -GAIN * F * LOOPING_CHAIN_RELAX_E2().Leng(a.e2);
         Array_Copy_R8(K < 0 ? D1 : D2, dir, 2);
     }
     s = Step_Share(K, dir);
@@ -109,15 +111,15 @@ double Size_At_Trial(int k, const double* P) {
 void Trial_Extents(int k, const Around& a, const double* P, double& r1, double& r2) {
     const double hP = Size_At_Trial(k, P);
     double L1 = 0, L2 = 0;
-    Vec_Dist_R8(V2().XY.At(2 * a.nb1 - 1), P, L1, 2);
-    Vec_Dist_R8(V2().XY.At(2 * a.nb2 - 1), P, L2, 2);
-    Extent_Edge_Remesh(V2().Size(a.nb1), hP, L1, r1);
-    Extent_Edge_Remesh(V2().Size(a.nb2), hP, L2, r2);
+    Vec_Dist_R8(LOOPING_CHAIN_RELAX_V2().XY.At(2 * a.nb1 - 1), P, L1, 2);
+    Vec_Dist_R8(LOOPING_CHAIN_RELAX_V2().XY.At(2 * a.nb2 - 1), P, L2, 2);
+    Extent_Edge_Remesh(LOOPING_CHAIN_RELAX_V2().Size(a.nb1), hP, L1, r1);
+    Extent_Edge_Remesh(LOOPING_CHAIN_RELAX_V2().Size(a.nb2), hP, L2, r2);
 }
 
 // Up to three trials along dir with steps s, s/2, s/3; the first one the check accepts is made.
 void Try_Moves(int k, const Around& a, const double* dir, double s, bool balanced, int& changed) {
-    double* xy = V2().XY.At(2 * k - 1);
+    double* xy = LOOPING_CHAIN_RELAX_V2().XY.At(2 * k - 1);
     for (int c = 1; c <= 3; ++c) {
         const double t = s / c;
         const double P[2] = {xy[0] + t * dir[0], xy[1] + t * dir[1]};
@@ -128,17 +130,19 @@ void Try_Moves(int k, const Around& a, const double* dir, double s, bool balance
             Candidate_Relax_Check(k, a.nb1, a.nb2, a.e1, a.e2, P, ok);
         if (ok != 1) continue;
 
-        const double old = std::min(Quality(E2().Lext(a.e1)), Quality(E2().Lext(a.e2)));
+        const double old = std::min(Quality(LOOPING_CHAIN_RELAX_E2().Lext(a.e1)),
+                                    Quality(LOOPING_CHAIN_RELAX_E2().Lext(a.e2)));
         const double move[2] = {P[0] - xy[0], P[1] - xy[1]};
         xy[0] = P[0];
         xy[1] = P[1];
         Density_At_Nodes_Looping(k, k);
         Extent_Edge_Looping(a.e1, a.e1);
         Extent_Edge_Looping(a.e2, a.e2);
-        Candidate_Settle(V2().Count(k), k, a.nb1, a.nb2, a.e1, a.e2, move);
+        Candidate_Settle(LOOPING_CHAIN_RELAX_V2().Count(k), k, a.nb1, a.nb2, a.e1, a.e2, move);
         // A move that helped much keeps the neighbourhood going; one that helped little only k.
         if (old < 0.99) {
-            const double Q1 = Quality(E2().Lext(a.e1)), Q2 = Quality(E2().Lext(a.e2));
+            const double Q1 = Quality(LOOPING_CHAIN_RELAX_E2().Lext(a.e1)),
+                         Q2 = Quality(LOOPING_CHAIN_RELAX_E2().Lext(a.e2));
             const double Fm = std::min(Q1, Q2);
             if ((Fm < 0.75 * std::max(Q1, Q2) && Fm > 0.7) || Fm > 0.95 * old + 0.05) {
                 Activate(k);
@@ -155,8 +159,10 @@ void Try_Moves(int k, const Around& a, const double* dir, double s, bool balance
 }
 
 void Directions(int k, const Around& a, double* D1, double* D2) {
-    Vec_Sub_R8(V2().XY.At(2 * a.nb1 - 1), V2().XY.At(2 * k - 1), D1, 2);
-    Vec_Sub_R8(V2().XY.At(2 * a.nb2 - 1), V2().XY.At(2 * k - 1), D2, 2);
+    Vec_Sub_R8(LOOPING_CHAIN_RELAX_V2().XY.At(2 * a.nb1 - 1), LOOPING_CHAIN_RELAX_V2().XY.At(2 * k - 1), D1,
+               2);
+    Vec_Sub_R8(LOOPING_CHAIN_RELAX_V2().XY.At(2 * a.nb2 - 1), LOOPING_CHAIN_RELAX_V2().XY.At(2 * k - 1), D2,
+               2);
 }
 
 // The search of one collapse or split sweep: the interior active point with the smallest (collapse)
@@ -164,20 +170,20 @@ void Directions(int k, const Around& a, double* D1, double* D2) {
 int Find_Edit_Point(bool split) {
     int best_k = 0;
     double best = split ? -HUGE_R8 : HUGE_R8;
-    for (int k = 3; k <= V2().nXYZ; ++k) {
-        if (V2().Type(k) != 0 || V2().Active(k) != 1) continue;
-        const int e1 = V2().Edge(2 * k - 1), e2 = V2().Edge(2 * k);
+    for (int k = 3; k <= LOOPING_CHAIN_RELAX_V2().nXYZ; ++k) {
+        if (LOOPING_CHAIN_RELAX_V2().Type(k) != 0 || LOOPING_CHAIN_RELAX_V2().Active(k) != 1) continue;
+        const int e1 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k - 1), e2 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k);
         if (e1 == 0 || e2 == 0) continue;
-        const double u = E2().Lext(e1), v = E2().Lext(e2);
+        const double u = LOOPING_CHAIN_RELAX_E2().Lext(e1), v = LOOPING_CHAIN_RELAX_E2().Lext(e2);
         if (split) {
             const double w = std::max(u, v);
-            if (w / SQRT2 >= 1 && (u + v) / SQRT2 >= 1 && w >= best) {
+            if (w / std::numbers::sqrt2 >= 1 && (u + v) / std::numbers::sqrt2 >= 1 && w >= best) {
                 best = w;
                 best_k = k;
             }
         } else {
             const double w = std::min(u, v);
-            if (SQRT2 * w <= 1 && (u + v) / SQRT2 <= 1 && w <= best) {
+            if (std::numbers::sqrt2 * w <= 1 && (u + v) / std::numbers::sqrt2 <= 1 && w <= best) {
                 best = w;
                 best_k = k;
             }
@@ -188,8 +194,8 @@ int Find_Edit_Point(bool split) {
 
 int Live_Points() {
     int u = 0;
-    for (int k = 1; k <= V2().nXYZ; ++k)
-        if (V2().Type(k) >= 0) ++u;
+    for (int k = 1; k <= LOOPING_CHAIN_RELAX_V2().nXYZ; ++k)
+        if (LOOPING_CHAIN_RELAX_V2().Type(k) >= 0) ++u;
     return u;
 }
 
@@ -203,11 +209,13 @@ int Edit_Phase(bool split) {
             if (Live_Points() < 3) break;
             const int k = Find_Edit_Point(split);
             if (k == 0) break;
-            const int nb1 = V2().Node(2 * k - 1), nb2 = V2().Node(2 * k);
-            const int e1 = V2().Edge(2 * k - 1), e2 = V2().Edge(2 * k);
-            const double u = E2().Lext(e1), v = E2().Lext(e2);
-            Mark(nb1);
-            Mark(nb2);
+            const int nb1 = LOOPING_CHAIN_RELAX_V2().Node(2 * k - 1),
+                      nb2 = LOOPING_CHAIN_RELAX_V2().Node(2 * k);
+            const int e1 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k - 1),
+                      e2 = LOOPING_CHAIN_RELAX_V2().Edge(2 * k);
+            const double u = LOOPING_CHAIN_RELAX_E2().Lext(e1), v = LOOPING_CHAIN_RELAX_E2().Lext(e2);
+            Looping_Chain_Relax_Mark(nb1);
+            Looping_Chain_Relax_Mark(nb2);
             if (split) {
                 Candidate_Split(u > v ? e1 : e2, 1);
             } else if (v > u) {
@@ -216,7 +224,7 @@ int Edit_Phase(bool split) {
                 Candidate_Collapse_N1(e2, k, nb2, 1);
             }
             ++made;
-            if (!(V2().nXYZ > t + 2)) break;
+            if (!(LOOPING_CHAIN_RELAX_V2().nXYZ > t + 2)) break;
         }
         edits += made;
         if (sweep >= 10 && made == 0) break;
@@ -226,26 +234,27 @@ int Edit_Phase(bool split) {
 
 void Balanced_Sweep() {
     int changed = 0;
-    for (int k = 3; k <= V2().nXYZ; ++k)
-        if (V2().Type(k) == 0 && V2().Active(k) == 1) Candidate_Relax_Balanced(k, 0, changed);
+    for (int k = 3; k <= LOOPING_CHAIN_RELAX_V2().nXYZ; ++k)
+        if (LOOPING_CHAIN_RELAX_V2().Type(k) == 0 && LOOPING_CHAIN_RELAX_V2().Active(k) == 1)
+            Candidate_Relax_Balanced(k, 0, changed);
 }
 
 bool Any_Active_Interior() {
-    for (int k = 3; k <= V2().nXYZ; ++k)
-        if (V2().Type(k) == 0 && V2().Active(k) == 1) return true;
+    for (int k = 3; k <= LOOPING_CHAIN_RELAX_V2().nXYZ; ++k)
+        if (LOOPING_CHAIN_RELAX_V2().Type(k) == 0 && LOOPING_CHAIN_RELAX_V2().Active(k) == 1) return true;
     return false;
 }
 
 void Reset_Flags() {
-    if (V2().nXYZ < 1) return;
-    Array_Fill_I4(1, V2().Active.At(1), V2().nXYZ);
-    Array_Fill_I4(0, V2().Count.At(1), V2().nXYZ);
+    if (LOOPING_CHAIN_RELAX_V2().nXYZ < 1) return;
+    Array_Fill_I4(1, LOOPING_CHAIN_RELAX_V2().Active.At(1), LOOPING_CHAIN_RELAX_V2().nXYZ);
+    Array_Fill_I4(0, LOOPING_CHAIN_RELAX_V2().Count.At(1), LOOPING_CHAIN_RELAX_V2().nXYZ);
 }
 
 } // namespace
 
 void Candidate_Pass(int /*i*/, int /*j*/) {
-    if (Density.Graded == 0 || V2().nXYZ < 3) return;
+    if (Density.Graded == 0 || LOOPING_CHAIN_RELAX_V2().nXYZ < 3) return;
     Reset_Flags();
     for (int pass = 1; pass <= 5; ++pass) {
         Balanced_Sweep();
@@ -258,20 +267,23 @@ void Candidate_Pass(int /*i*/, int /*j*/) {
     Reset_Flags();
     for (int sweep = 1; sweep <= 5; ++sweep) {
         int changed = 0;
-        for (int k = 3; k <= V2().nXYZ; ++k)
-            if (V2().Type(k) == 0 && V2().Active(k) == 1) Candidate_Relax(k, 0, changed);
+        for (int k = 3; k <= LOOPING_CHAIN_RELAX_V2().nXYZ; ++k)
+            if (LOOPING_CHAIN_RELAX_V2().Type(k) == 0 && LOOPING_CHAIN_RELAX_V2().Active(k) == 1)
+                Candidate_Relax(k, 0, changed);
         if (changed == 0) break;
     }
 }
 
 void Candidate_Relax(int k, int depth, int& changed) {
     Around a;
-    if (k < 3 || k > V2().nXYZ || V2().Type(k) != 0 || V2().Active(k) != 1) return;
+    if (k < 3 || k > LOOPING_CHAIN_RELAX_V2().nXYZ || LOOPING_CHAIN_RELAX_V2().Type(k) != 0 ||
+        LOOPING_CHAIN_RELAX_V2().Active(k) != 1)
+        return;
     if (++depth > DEPTH_CAP) return;
     if (!Relaxable(k, a)) return;
     double D1[2], D2[2];
     Directions(k, a, D1, D2);
-    const double x1 = E2().Lext(a.e1), x2 = E2().Lext(a.e2);
+    const double x1 = LOOPING_CHAIN_RELAX_E2().Lext(a.e1), x2 = LOOPING_CHAIN_RELAX_E2().Lext(a.e2);
     if (x1 < EPS_R8 || x2 < EPS_R8) return;
     double dir[2] = {0, 0}, s = 0;
     Worse_Edge_Move(6, a, D1, D2, x1, x2, dir, s);
@@ -282,26 +294,28 @@ void Candidate_Relax(int k, int depth, int& changed) {
 
 void Candidate_Relax_Balanced(int k, int depth, int& changed) {
     Around a;
-    if (k < 3 || k > V2().nXYZ || V2().Type(k) != 0 || V2().Active(k) != 1) return;
+    if (k < 3 || k > LOOPING_CHAIN_RELAX_V2().nXYZ || LOOPING_CHAIN_RELAX_V2().Type(k) != 0 ||
+        LOOPING_CHAIN_RELAX_V2().Active(k) != 1)
+        return;
     if (++depth > DEPTH_CAP) return;
     if (!Relaxable(k, a)) return;
     const auto recurse = [&] {
         Candidate_Relax_Balanced(a.nb1, depth, changed);
         Candidate_Relax_Balanced(a.nb2, depth, changed);
     };
-    const double x1 = E2().Lext(a.e1), x2 = E2().Lext(a.e2);
+    const double x1 = LOOPING_CHAIN_RELAX_E2().Lext(a.e1), x2 = LOOPING_CHAIN_RELAX_E2().Lext(a.e2);
     const auto snug = [](double x) {
-        return x > SQRT2_INV && x < SQRT2 && x * x >= SQRT2_INV && x * x <= SQRT2;
+        return x > SQRT2_INV && x < std::numbers::sqrt2 && x * x >= SQRT2_INV && x * x <= std::numbers::sqrt2;
     };
     if (snug(x1) && snug(x2)) {
-        V2().Active(k) = 0;
+        LOOPING_CHAIN_RELAX_V2().Active(k) = 0;
         recurse();
         return;
     }
     double F1 = 0, F2 = 0;
     Spacing_Force(5, x1, F1);
     Spacing_Force(5, x2, F2);
-    const double v = F1 * E2().Leng(a.e1) - F2 * E2().Leng(a.e2);
+    const double v = F1 * LOOPING_CHAIN_RELAX_E2().Leng(a.e1) - F2 * LOOPING_CHAIN_RELAX_E2().Leng(a.e2);
     if (x1 < EPS_R8 || x2 < EPS_R8) return;
 
     double D1[2], D2[2];
@@ -319,15 +333,15 @@ void Candidate_Relax_Balanced(int k, int depth, int& changed) {
     const double m[2] = {s * dir[0], s * dir[1]};
     double mlen = 0;
     Vec_Norm_R8(m, mlen, 2);
-    if (V2().Size(k) * EPS_R8 > mlen) {
+    if (LOOPING_CHAIN_RELAX_V2().Size(k) * EPS_R8 > mlen) {
         // The net push is nil: settle when in band and balanced, else push on the worse edge alone.
         if (In_Band_And_Balanced(x1, x2)) {
-            V2().Active(k) = 0;
-            V2().Count(k) = 0;
+            LOOPING_CHAIN_RELAX_V2().Active(k) = 0;
+            LOOPING_CHAIN_RELAX_V2().Count(k) = 0;
         } else {
             Unsettled(k, a.nb1, a.nb2);
         }
-        if (V2().Active(k) == 0) {
+        if (LOOPING_CHAIN_RELAX_V2().Active(k) == 0) {
             recurse();
             return;
         }
@@ -342,7 +356,8 @@ void Candidate_Relax_Check(int k, int nb1, int nb2, int e1, int e2, const double
     const Around a{nb1, nb2, e1, e2};
     double r1 = 0, r2 = 0;
     Trial_Extents(k, a, P, r1, r2);
-    const double q1 = Quality(E2().Lext(e1)), q2 = Quality(E2().Lext(e2));
+    const double q1 = Quality(LOOPING_CHAIN_RELAX_E2().Lext(e1)),
+                 q2 = Quality(LOOPING_CHAIN_RELAX_E2().Lext(e2));
     const double dev = std::max(std::fabs(q1 - 1), std::fabs(q2 - 1));
     const double dev_new = std::max(std::fabs(Quality(r1) - 1), std::fabs(Quality(r2) - 1));
     int r = 0;
@@ -362,15 +377,16 @@ void Candidate_Settle(int count, int k, int nb1, int nb2, int e1, int e2, const 
     const double f = std::min(0.1, 0.01 + count * 0.09 / 100);
     double len = 0;
     Vec_Norm_R8(move, len, 2);
-    if (f * V2().Size(k) > len && In_Band_And_Balanced(E2().Lext(e1), E2().Lext(e2))) {
-        V2().Active(k) = 0;
-        V2().Count(k) = 0;
+    if (f * LOOPING_CHAIN_RELAX_V2().Size(k) > len &&
+        In_Band_And_Balanced(LOOPING_CHAIN_RELAX_E2().Lext(e1), LOOPING_CHAIN_RELAX_E2().Lext(e2))) {
+        LOOPING_CHAIN_RELAX_V2().Active(k) = 0;
+        LOOPING_CHAIN_RELAX_V2().Count(k) = 0;
         return;
     }
     Activate(k);
     Activate(nb1);
     Activate(nb2);
-    V2().Count(k) = std::min(count + 1, COUNT_CAP);
+    LOOPING_CHAIN_RELAX_V2().Count(k) = std::min(count + 1, COUNT_CAP);
 }
 
 void Candidate_Split_Sweep(int& count) { count = Edit_Phase(true); }
@@ -378,9 +394,9 @@ void Candidate_Split_Sweep(int& count) { count = Edit_Phase(true); }
 void Candidate_Collapse_Sweep(int& count) { count = Edit_Phase(false); }
 
 void Candidate_Settle_Test(int k, int nb1, int nb2, int e1, int e2) {
-    if (In_Band_And_Balanced(E2().Lext(e1), E2().Lext(e2))) {
-        V2().Active(k) = 0;
-        V2().Count(k) = 0;
+    if (In_Band_And_Balanced(LOOPING_CHAIN_RELAX_E2().Lext(e1), LOOPING_CHAIN_RELAX_E2().Lext(e2))) {
+        LOOPING_CHAIN_RELAX_V2().Active(k) = 0;
+        LOOPING_CHAIN_RELAX_V2().Count(k) = 0;
     } else {
         Unsettled(k, nb1, nb2);
     }
@@ -389,7 +405,7 @@ void Candidate_Settle_Test(int k, int nb1, int nb2, int e1, int e2) {
 void Candidate_Balance_Test(int e1, int e2, int& flag, int p) {
     static const double c[4] = {0.505, 0.714177848998413, 0.8493053794062517, 0.9261740836367179};
     if (p < 1 || p > 4) p = 1;
-    const double x1 = E2().Lext(e1), x2 = E2().Lext(e2);
+    const double x1 = LOOPING_CHAIN_RELAX_E2().Lext(e1), x2 = LOOPING_CHAIN_RELAX_E2().Lext(e2);
     const double mn = std::pow(std::min(x1, x2), p), mx = std::pow(std::max(x1, x2), p);
-    flag = (SQRT2 * mn >= 1 && mx / SQRT2 <= 1 && mn >= c[p - 1] * mx) ? 0 : 1;
+    flag = (std::numbers::sqrt2 * mn >= 1 && mx / std::numbers::sqrt2 <= 1 && mn >= c[p - 1] * mx) ? 0 : 1;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double HALF_PI = 1.5707963267948966;
-
 int Wrap(int k, int n) { return ((k - 1) % n + n) % n + 1; }
 
 const double* Point_At(int position) {
@@ -20,7 +18,7 @@ const double* Point_At(int position) {
     return Looping.V2.XY.At(2 * node - 1);
 }
 
-double Deviation(int k) { return std::fabs(Looping.L2.Area(k) - HALF_PI); }
+double Deviation(int k) { return std::fabs(Looping.L2.Area(k) - HALF_PI_R8); }
 
 // Positions within t degrees of a right angle.
 int Count_Corners(double t) {

@@ -11,32 +11,32 @@ namespace {
 
 // How a node's flags are written: Cap keeps Move and lowers a positive counter to 0; Flag_Cap also
 // sets Move; Flag_Set sets Move and replaces the counter.
-enum class Write { Cap, Flag_Cap, Flag_Set };
+enum class Looping_Marking_Write { Cap, Flag_Cap, Flag_Set };
 
-void Mark(int n, Write w, int value) {
+void Looping_Marking_Mark(int n, Looping_Marking_Write w, int value) {
     if (n < 1 || n > Looping.V2.nXYZ) return;
-    if (w != Write::Cap) Looping.V2.Move(n) = 1;
-    if (w == Write::Flag_Set) {
+    if (w != Looping_Marking_Write::Cap) Looping.V2.Move(n) = 1;
+    if (w == Looping_Marking_Write::Flag_Set) {
         Looping.V2.Mark(n) = value;
     } else {
         Looping.V2.Mark(n) = std::min(Looping.V2.Mark(n), 0);
     }
 }
 
-void Mark_Quad(int q, Write w, int value = 0) {
-    for (int k = 4 * q - 3; k <= 4 * q; ++k) Mark(Looping.Q4.Face(k), w, value);
+void Mark_Quad(int q, Looping_Marking_Write w, int value = 0) {
+    for (int k = 4 * q - 3; k <= 4 * q; ++k) Looping_Marking_Mark(Looping.Q4.Face(k), w, value);
 }
 
 // Graded size tiers of a normalised length or area: outside [0.5, 2] sets the counter to -1,
 // outside [1/sqrt(2), sqrt(2)] flags and caps, else only caps.
-void Size_Tier(double d, Write& w, int& value) {
+void Size_Tier(double d, Looping_Marking_Write& w, int& value) {
     if (d < 0.5 || d > 2.0) {
-        w = Write::Flag_Set;
+        w = Looping_Marking_Write::Flag_Set;
         value = -1;
     } else if (d < 1.0 / std::sqrt(2.0) || d > std::sqrt(2.0)) {
-        w = Write::Flag_Cap;
+        w = Looping_Marking_Write::Flag_Cap;
     } else {
-        w = Write::Cap;
+        w = Looping_Marking_Write::Cap;
     }
 }
 
@@ -48,12 +48,12 @@ void Shape_Pass(int mode) {
     for (int q = 1; q <= Looping.Q4.nFace; ++q) {
         if (Looping.Q4.Type(q) < 0) continue;
         if (Looping.Q4.Aspect(q) < limit) {
-            Mark_Quad(q, Write::Flag_Cap);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Cap);
         } else {
-            Write w;
+            Looping_Marking_Write w;
             int value = 0;
             Size_Tier(Looping.Q4.Aext(q), w, value);
-            if (w != Write::Cap) Mark_Quad(q, w, value);
+            if (w != Looping_Marking_Write::Cap) Mark_Quad(q, w, value);
         }
         double amin = Looping.Q4.Angle(4 * q - 3), amax = amin;
         for (int k = 4 * q - 2; k <= 4 * q; ++k) {
@@ -61,13 +61,13 @@ void Shape_Pass(int mode) {
             amax = std::max(amax, Looping.Q4.Angle(k));
         }
         if (amin < deg0 || amax > deg180) {
-            Mark_Quad(q, Write::Flag_Set, -2);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Set, -2);
         } else if (mode == 0 && (amin < deg30 || amax > deg150)) {
-            Mark_Quad(q, Write::Flag_Set, -1);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Set, -1);
         } else if (amin < deg60 || amax > deg120) {
-            Mark_Quad(q, Write::Flag_Cap);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Cap);
         } else {
-            Mark_Quad(q, Write::Cap);
+            Mark_Quad(q, Looping_Marking_Write::Cap);
         }
     }
 }
@@ -75,11 +75,11 @@ void Shape_Pass(int mode) {
 void Edge_Pass() {
     for (int e = 1; e <= Looping.E2.nEdge; ++e) {
         if (Looping.E2.Type(e) < 0) continue;
-        Write w;
+        Looping_Marking_Write w;
         int value = 0;
         Size_Tier(Looping.E2.Lext(e), w, value);
-        Mark(Looping.E2.Edge(2 * e - 1), w, value);
-        Mark(Looping.E2.Edge(2 * e), w, value);
+        Looping_Marking_Mark(Looping.E2.Edge(2 * e - 1), w, value);
+        Looping_Marking_Mark(Looping.E2.Edge(2 * e), w, value);
     }
 }
 
@@ -94,11 +94,11 @@ void Ratio_Pass() {
             lmax = std::max(lmax, l);
         }
         if (lmax > 2.0 * lmin) {
-            Mark_Quad(q, Write::Flag_Set, -1);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Set, -1);
         } else if (lmax > std::sqrt(2.0) * lmin) {
-            Mark_Quad(q, Write::Flag_Cap);
+            Mark_Quad(q, Looping_Marking_Write::Flag_Cap);
         } else {
-            Mark_Quad(q, Write::Cap);
+            Mark_Quad(q, Looping_Marking_Write::Cap);
         }
     }
 }

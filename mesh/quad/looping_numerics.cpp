@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr double HALF_PI = 0.5 * PI_R8;
-
 // The last index a range routine may touch: i2, but never past the storage of the lists it reads.
 int Range_End(int i2, int available) { return std::min(i2, available); }
 
 // Coordinates of loop position k of the current loop.
-const double* Loop_Point(int k) { return Looping.V2.XY.At(2 * Looping.L2.Node(k) - 1); }
+const double* Looping_Numerics_Loop_Point(int k) { return Looping.V2.XY.At(2 * Looping.L2.Node(k) - 1); }
 
 void Check_Edge_Sizes(double s1, double s2, double& s) {
     s = s1 + s2;
@@ -72,7 +70,7 @@ double Condition_Quality(const double* L, const double* theta) {
 void Node_Range_Bounds(int i1, int i2) {
     double xmin = HUGE_R8, ymin = HUGE_R8, xmax = -HUGE_R8, ymax = -HUGE_R8;
     for (int k = i1; k <= i2; ++k) {
-        const double* p = Loop_Point(k);
+        const double* p = Looping_Numerics_Loop_Point(k);
         xmin = std::min(xmin, p[0]);
         xmax = std::max(xmax, p[0]);
         ymin = std::min(ymin, p[1]);
@@ -87,8 +85,8 @@ void Node_Range_Bounds(int i1, int i2) {
 void Loop_Cross_Sum(int i1, int i2) {
     double sum = 0;
     for (int k = i1; k <= i2; ++k) {
-        const double* p = Loop_Point(k);
-        const double* q = Loop_Point(k < i2 ? k + 1 : i1);
+        const double* p = Looping_Numerics_Loop_Point(k);
+        const double* q = Looping_Numerics_Loop_Point(k < i2 ? k + 1 : i1);
         sum += p[0] * q[1] - p[1] * q[0];
     }
     Looping.L2.Loop_Area = 0.5 * sum;
@@ -96,10 +94,10 @@ void Loop_Cross_Sum(int i1, int i2) {
 
 void Loop_Vertex_Angles(int i1, int i2) {
     for (int k = i1; k <= i2; ++k) {
-        const double* prev = Loop_Point(k > i1 ? k - 1 : i2);
-        const double* next = Loop_Point(k < i2 ? k + 1 : i1);
+        const double* prev = Looping_Numerics_Loop_Point(k > i1 ? k - 1 : i2);
+        const double* next = Looping_Numerics_Loop_Point(k < i2 ? k + 1 : i1);
         double angle = 0;
-        Vertex_Angle(1, prev, Loop_Point(k), next, angle);
+        Vertex_Angle(1, prev, Looping_Numerics_Loop_Point(k), next, angle);
         Looping.L2.Area(k) = angle;
     }
 }
@@ -228,12 +226,12 @@ void Quad_Quality(int kind, const double* L, const double* theta, double& q) {
     switch (kind) {
     case 1: {
         const double largest = *std::max_element(theta, theta + 4);
-        q = 1 - (largest - HALF_PI) / HALF_PI;
+        q = 1 - (largest - HALF_PI_R8) / HALF_PI_R8;
         return;
     }
     case 2: {
         double sum = 0;
-        for (int k = 0; k < 4; ++k) sum += 1 - std::abs(theta[k] - HALF_PI) / HALF_PI;
+        for (int k = 0; k < 4; ++k) sum += 1 - std::abs(theta[k] - HALF_PI_R8) / HALF_PI_R8;
         q = 0.25 * sum;
         return;
     }
@@ -242,7 +240,7 @@ void Quad_Quality(int kind, const double* L, const double* theta, double& q) {
         for (int k = 0; k < 4; ++k) {
             const double t = theta[k];
             double f = 0;
-            if (t < HALF_PI)
+            if (t < HALF_PI_R8)
                 f = 2 * t / PI_R8;
             else if (t < PI_R8)
                 f = 2 - 2 * t / PI_R8;
@@ -271,7 +269,7 @@ void Quad_Quality(int kind, const double* L, const double* theta, double& q) {
             q = 8 / sum;
         } else {
             double sum = 0;
-            for (int k = 0; k < 4; ++k) sum += (HALF_PI - theta[k]) * (HALF_PI - theta[k]);
+            for (int k = 0; k < 4; ++k) sum += (HALF_PI_R8 - theta[k]) * (HALF_PI_R8 - theta[k]);
             q = 1 - std::min(std::sqrt(sum), PI_R8) / PI_R8;
         }
         return;

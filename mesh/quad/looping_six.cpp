@@ -13,10 +13,10 @@ int Corner_Flags[6] = {};
 namespace {
 
 // Position p of the six-node loop, wrapped once past 6.
-int Wrap(int p) { return (p - 1) % 6 + 1; }
+int Looping_Six_Wrap(int p) { return (p - 1) % 6 + 1; }
 
-int Node_At(int p) { return Looping.L2.Node(Wrap(p)); }
-double Angle_At(int p) { return Looping.L2.Area(Wrap(p)); }
+int Node_At(int p) { return Looping.L2.Node(Looping_Six_Wrap(p)); }
+double Angle_At(int p) { return Looping.L2.Area(Looping_Six_Wrap(p)); }
 const double* XY_At(int p) { return Looping.V2.XY.At(2 * Node_At(p) - 1); }
 
 int Type_At(int p) { return Looping.V2.Type(Node_At(p)); }
@@ -266,7 +266,7 @@ void Looping_Six_Classify(int& a, int& b, int& s) {
     int pt[6];
     int pattern = 0;
     for (int k = 0; k < 6; ++k) {
-        pt[k] = Wrap(p0 + k);
+        pt[k] = Looping_Six_Wrap(p0 + k);
         pattern = pattern * 10 + Corner_Flags[pt[k] - 1];
     }
 

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr double EPS = 4.5341508325691393e-13;
-constexpr double PI = 3.141592653589793;
 constexpr int COUNTER_MAX = 100;
 
 double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
@@ -52,7 +51,7 @@ void Settle(int n) {
 
 void Raise_Counter(int n) { Looping.V2.Mark(n) = std::min(Looping.V2.Mark(n) + 1, COUNTER_MAX); }
 
-void Refresh(int n, const LV_Record& lv) {
+void Looping_Smooth_Refresh(int n, const LV_Record& lv) {
     Density_At_Nodes(n, n);
     for (int j = 1; j <= lv.nList; ++j) Extent_Edge(lv.Edge(j), lv.Edge(j));
     for (int j = 1; j <= lv.nList; ++j) Extent_Area(lv.Face(j), lv.Face(j));
@@ -109,7 +108,7 @@ void Centroid_Target(int n, const LV_Record& lv, bool mirror, double* target, do
         double C[2];
         Tri_Double_Area_2D(P, XY(a), XY(b), A);
         Tri_Centroid(P, XY(a), XY(b), C, 2);
-        const double u = 1 - lv.Angle(j) / PI;
+        const double u = 1 - lv.Angle(j) / PI_R8;
         double w;
         if (mirror) {
             if (u < 0) {
@@ -139,7 +138,7 @@ double Fold_Stand_In(const double* p, const double* q, const double* r) {
     const Angle_Leg e1 = Angle_Leg_Towards(p, q), e2 = Angle_Leg_Towards(r, q);
     if (e1.Ok && e2.Ok) {
         const double d = e1.U[0] * e2.U[0] + e1.U[1] * e2.U[1];
-        if (std::fabs(d) < 1.0 && Point2D_Side_Measure(p, q, r) > -EPS_R8) return 0.5 * PI;
+        if (std::fabs(d) < 1.0 && Point2D_Side_Measure(p, q, r) > -EPS_R8) return 0.5 * PI_R8;
     }
     return Vertex_Angle_Legs(1, e1, e2, p, q, r);
 }
@@ -197,7 +196,7 @@ struct Angle_Deviations {
     double Sum = 0, Max = 0;
 };
 
-constexpr double RIGHT = 90.0 / 180.0 * PI; // Deg_To_Rad_R8(90.0), the same operations
+constexpr double RIGHT = 90.0 / 180.0 * PI_R8; // Deg_To_Rad_R8(90.0), the same operations
 
 // Compare_Real8_Tol(a, b, 1021) as a value.
 int Tol_Compare(double a, double b) {
@@ -206,11 +205,11 @@ int Tol_Compare(double a, double b) {
     return r;
 }
 
-bool Folded_Corner(double a) { return Tol_Compare(a, 0.0) != 1 || Tol_Compare(a, PI) != -1; }
+bool Folded_Corner(double a) { return Tol_Compare(a, 0.0) != 1 || Tol_Compare(a, PI_R8) != -1; }
 
 bool Folded_Corners(const double* a) {
     const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
-    return Tol_Compare(lo, 0.0) != 1 || Tol_Compare(hi, PI) != -1;
+    return Tol_Compare(lo, 0.0) != 1 || Tol_Compare(hi, PI_R8) != -1;
 }
 
 // Whether one of the corners in slots s of quadrilateral q, proper now (by its stored angle), folds
@@ -564,7 +563,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] = target[0];
             P[1] = target[1];
             Note_Move(n);
-            Refresh(n, lv);
+            Looping_Smooth_Refresh(n, lv);
         } else {
             double D[2];
             const int result = Checked_Move(n, lv, target, D);
@@ -580,7 +579,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] += D[0];
             P[1] += D[1];
             Note_Move(n);
-            Refresh(n, lv);
+            Looping_Smooth_Refresh(n, lv);
             Laplace_Q4_Settle(n, lv, D);
         }
         if (first != last && q < 0.99) {
@@ -660,7 +659,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
         Pm[0] += D[0];
         Pm[1] += D[1];
         Note_Move(n);
-        Refresh(n, lv);
+        Looping_Smooth_Refresh(n, lv);
         Laplace_Q4_Settle(n, lv, D);
         if (first != last && q < 0.99) {
             double q1 = 1, q2 = 0;
@@ -746,7 +745,7 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
         P[0] = target[0];
         P[1] = target[1];
         Note_Move(n);
-        Refresh(n, lv);
+        Looping_Smooth_Refresh(n, lv);
         Offer_Swaps(lv);
         ++moved;
     }

@@ -1,6 +1,7 @@
 #include "mesh/quad/looping_split_chain.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/array_ops.h"
@@ -14,17 +15,16 @@
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
 // More segments than any chain can hold: a size this small against the cut is a vanishing size.
 constexpr double MAX_SEGMENTS = 1.0e8;
 
-Candidate_V2_Group& V2() { return Candidate.V2; }
-Candidate_E2_Group& E2() { return Candidate.E2; }
+Candidate_V2_Group& LOOPING_SPLIT_CHAIN_V2() { return Candidate.V2; }
+Candidate_E2_Group& LOOPING_SPLIT_CHAIN_E2() { return Candidate.E2; }
 
-int Live_Points() {
+int Looping_Split_Chain_Live_Points() {
     int u = 0;
-    for (int k = 1; k <= V2().nXYZ; ++k)
-        if (V2().Type(k) >= 0) ++u;
+    for (int k = 1; k <= LOOPING_SPLIT_CHAIN_V2().nXYZ; ++k)
+        if (LOOPING_SPLIT_CHAIN_V2().Type(k) >= 0) ++u;
     return u;
 }
 
@@ -36,9 +36,9 @@ struct Extremes {
 
 Extremes Edge_Extremes() {
     Extremes x;
-    for (int e = 1; e <= E2().nEdge; ++e) {
-        if (E2().Type(e) < 0) continue;
-        const double t = E2().Lext(e);
+    for (int e = 1; e <= LOOPING_SPLIT_CHAIN_E2().nEdge; ++e) {
+        if (LOOPING_SPLIT_CHAIN_E2().Type(e) < 0) continue;
+        const double t = LOOPING_SPLIT_CHAIN_E2().Lext(e);
         if (t < x.mn) {
             x.mn = t;
             x.shortest = e;
@@ -63,23 +63,23 @@ double Node_Size(int node) {
 
 // Links of a chain point: preceding and following point, edges to them.
 void Link(int k, int before, int after, int e_before, int e_after) {
-    V2().Node(2 * k - 1) = before;
-    V2().Node(2 * k) = after;
-    V2().Edge(2 * k - 1) = e_before;
-    V2().Edge(2 * k) = e_after;
+    LOOPING_SPLIT_CHAIN_V2().Node(2 * k - 1) = before;
+    LOOPING_SPLIT_CHAIN_V2().Node(2 * k) = after;
+    LOOPING_SPLIT_CHAIN_V2().Edge(2 * k - 1) = e_before;
+    LOOPING_SPLIT_CHAIN_V2().Edge(2 * k) = e_after;
 }
 
 void Edge(int e, int a, int b) {
-    E2().Edge(2 * e - 1) = a;
-    E2().Edge(2 * e) = b;
-    E2().Type(e) = 0;
+    LOOPING_SPLIT_CHAIN_E2().Edge(2 * e - 1) = a;
+    LOOPING_SPLIT_CHAIN_E2().Edge(2 * e) = b;
+    LOOPING_SPLIT_CHAIN_E2().Type(e) = 0;
 }
 
 // Every point to be relaxed from a fresh count.
-void Reset_Flags() {
-    if (V2().nXYZ < 1) return;
-    Array_Fill_I4(1, V2().Active.At(1), V2().nXYZ);
-    Array_Fill_I4(0, V2().Count.At(1), V2().nXYZ);
+void Looping_Split_Chain_Reset_Flags() {
+    if (LOOPING_SPLIT_CHAIN_V2().nXYZ < 1) return;
+    Array_Fill_I4(1, LOOPING_SPLIT_CHAIN_V2().Active.At(1), LOOPING_SPLIT_CHAIN_V2().nXYZ);
+    Array_Fill_I4(0, LOOPING_SPLIT_CHAIN_V2().Count.At(1), LOOPING_SPLIT_CHAIN_V2().nXYZ);
 }
 
 } // namespace
@@ -126,23 +126,23 @@ void Candidate_Build(int i, int j) {
     }
 
     int c = n + 2;
-    if (n + 2 > V2().kXYZ) {
+    if (n + 2 > LOOPING_SPLIT_CHAIN_V2().kXYZ) {
         c = n + 1002;
         Candidate_Resize_V2(Candidate, c);
-        V2().kXYZ = c;
+        LOOPING_SPLIT_CHAIN_V2().kXYZ = c;
     }
-    if (c > E2().kEdge) {
-        Candidate_Resize_E2(E2(), c + 1000);
-        E2().kEdge = c + 1000;
+    if (c > LOOPING_SPLIT_CHAIN_E2().kEdge) {
+        Candidate_Resize_E2(LOOPING_SPLIT_CHAIN_E2(), c + 1000);
+        LOOPING_SPLIT_CHAIN_E2().kEdge = c + 1000;
     }
 
-    Array_Copy_R8(pa, V2().XY.At(1), 2);
-    Array_Copy_R8(pb, V2().XY.At(3), 2);
-    V2().Type(1) = 1;
-    V2().Type(2) = 2;
+    Array_Copy_R8(pa, LOOPING_SPLIT_CHAIN_V2().XY.At(1), 2);
+    Array_Copy_R8(pb, LOOPING_SPLIT_CHAIN_V2().XY.At(3), 2);
+    LOOPING_SPLIT_CHAIN_V2().Type(1) = 1;
+    LOOPING_SPLIT_CHAIN_V2().Type(2) = 2;
     for (int k = 1; k <= 2; ++k) {
-        V2().Active(k) = 1;
-        V2().Count(k) = 0;
+        LOOPING_SPLIT_CHAIN_V2().Active(k) = 1;
+        LOOPING_SPLIT_CHAIN_V2().Count(k) = 0;
     }
     if (n == 1) {
         Edge(1, 1, 2);
@@ -156,9 +156,9 @@ void Candidate_Build(int i, int j) {
         for (int k = 1; k <= n - 1; ++k) {
             const int p = k + 2;
             Link(p, k == 1 ? 1 : k + 1, k == n - 1 ? 2 : k + 3, k, k + 1);
-            V2().Type(p) = 0;
-            V2().Active(p) = 0;
-            V2().Count(p) = 0;
+            LOOPING_SPLIT_CHAIN_V2().Type(p) = 0;
+            LOOPING_SPLIT_CHAIN_V2().Active(p) = 0;
+            LOOPING_SPLIT_CHAIN_V2().Count(p) = 0;
         }
         // Segment sizes graded linearly from s1 to s2.
         const double W = n * (s1 + s2) / 2;
@@ -166,40 +166,40 @@ void Candidate_Build(int i, int j) {
         for (int k = 1; k <= n - 1; ++k) {
             sum += s1 + (k - 1) * (s2 - s1) / (n - 1);
             const double t = W != 0 ? sum / W : static_cast<double>(k) / n;
-            double* xy = V2().XY.At(2 * (k + 2) - 1);
+            double* xy = LOOPING_SPLIT_CHAIN_V2().XY.At(2 * (k + 2) - 1);
             xy[0] = pa[0] + t * (pb[0] - pa[0]);
             xy[1] = pa[1] + t * (pb[1] - pa[1]);
         }
     }
-    V2().nXYZ = n + 1;
-    E2().nEdge = n;
+    LOOPING_SPLIT_CHAIN_V2().nXYZ = n + 1;
+    LOOPING_SPLIT_CHAIN_E2().nEdge = n;
 
-    Density_At_Nodes_Looping(1, V2().nXYZ);
-    Extent_Edge_Looping(1, E2().nEdge);
+    Density_At_Nodes_Looping(1, LOOPING_SPLIT_CHAIN_V2().nXYZ);
+    Extent_Edge_Looping(1, LOOPING_SPLIT_CHAIN_E2().nEdge);
     Candidate_Pass(i, j);
     Candidate_Adjust(i, j);
 }
 
 void Candidate_Adjust(int i, int j) {
     if (Density.Graded == 0) return;
-    Reset_Flags();
+    Looping_Split_Chain_Reset_Flags();
 
     // Fine adjustment while the parity is right: one collapse of the shortest or one split of the
     // longest edge where an edge lies outside the band; the parity repair below undoes the count.
-    int u = Live_Points();
+    int u = Looping_Split_Chain_Live_Points();
     if ((u + j - i - 1) % 2 == 0) {
         const Extremes x = Edge_Extremes();
-        if (x.mn * SQRT2 > 1 && x.mx / SQRT2 < 1) return;
-        if (x.mn * SQRT2 < 1) {
+        if (x.mn * std::numbers::sqrt2 > 1 && x.mx / std::numbers::sqrt2 < 1) return;
+        if (x.mn * std::numbers::sqrt2 < 1) {
             if (u == 2) return;
             Collapse_Shortest_Live(x);
         } else {
-            if (x.mx / SQRT2 <= 1) return;
+            if (x.mx / std::numbers::sqrt2 <= 1) return;
             Split_Longest_Live(x);
         }
     }
 
-    u = Live_Points();
+    u = Looping_Split_Chain_Live_Points();
     if ((u + j - i - 1) % 2 != 0) {
         const Extremes x = Edge_Extremes();
         double mx = x.mx;
@@ -216,15 +216,16 @@ void Candidate_Adjust(int i, int j) {
         }
     }
 
-    u = Live_Points();
+    u = Looping_Split_Chain_Live_Points();
     if ((u + j - i - 1) % 2 != 0) Fatal_Stop("modulo(nXYZ,2) /= 0");
 
-    Reset_Flags();
+    Looping_Split_Chain_Reset_Flags();
     for (int sweep = 1; sweep <= 5; ++sweep) {
         int changed = 0;
-        const int n = V2().nXYZ;
+        const int n = LOOPING_SPLIT_CHAIN_V2().nXYZ;
         for (int k = 3; k <= n; ++k)
-            if (V2().Type(k) == 0 && V2().Active(k) == 1) Candidate_Relax(k, 0, changed);
+            if (LOOPING_SPLIT_CHAIN_V2().Type(k) == 0 && LOOPING_SPLIT_CHAIN_V2().Active(k) == 1)
+                Candidate_Relax(k, 0, changed);
         if (changed == 0) break;
     }
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 // pi plus and minus the tolerance: a loop angle up to the first is not reflex, one above the
 // second is straight.
 constexpr double PI_PLUS_EPS = 3.1415926535902465;
@@ -24,7 +23,7 @@ constexpr double CLEARANCE_FACTOR = 1.2071067811865475;
 double Angle_Quality(int kind, double a) { return Looping_Score_Angle_Quality(kind, a); }
 
 // Position k of the copy, wrapped into 1 .. N.
-int Wrap(int k, int n) { return ((k - 1) % n + n) % n + 1; }
+int Looping_Split_Cost_Wrap(int k, int n) { return ((k - 1) % n + n) % n + 1; }
 
 // The test of one loop edge (positions k, k + 1) against the cut A B: true when the cut crosses or
 // touches it.
@@ -376,7 +375,8 @@ void Looping_Cut_Is_Free(int i, int j, int& free_cut) {
     Looping_Loop_Copy loop;
     Looping_Loop_Copy_Load(loop);
     if (loop.N < 1) return;
-    free_cut = Looping_Cut_Is_Free_Copy(loop, Wrap(i, loop.N), Wrap(j, loop.N), nullptr);
+    free_cut = Looping_Cut_Is_Free_Copy(loop, Looping_Split_Cost_Wrap(i, loop.N),
+                                        Looping_Split_Cost_Wrap(j, loop.N), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,7 +450,8 @@ void Looping_Cut_Clearance_Copy(const Looping_Loop_Copy& loop, int Type, int i, 
         // neighbours are examined wherever they lie.
         thread_local std::vector<int> cand;
         grid->Nodes_Near(A, B, grid->Max_Size() + EPS_R8, cand);
-        const int extra[4] = {Wrap(i - 1, n), Wrap(i + 1, n), Wrap(j - 1, n), Wrap(j + 1, n)};
+        const int extra[4] = {Looping_Split_Cost_Wrap(i - 1, n), Looping_Split_Cost_Wrap(i + 1, n),
+                              Looping_Split_Cost_Wrap(j - 1, n), Looping_Split_Cost_Wrap(j + 1, n)};
         for (int k : extra)
             if (!std::binary_search(cand.begin(), cand.end(), k))
                 cand.insert(std::lower_bound(cand.begin(), cand.end(), k), k);
@@ -461,7 +462,8 @@ void Looping_Cut_Clearance_Copy(const Looping_Loop_Copy& loop, int Type, int i, 
     if (Type == 0) {
         // Only the neighbours of the cut's ends count; visiting them in position order keeps the
         // scan's order.
-        int list[4] = {Wrap(i - 1, n), Wrap(i + 1, n), Wrap(j - 1, n), Wrap(j + 1, n)};
+        int list[4] = {Looping_Split_Cost_Wrap(i - 1, n), Looping_Split_Cost_Wrap(i + 1, n),
+                       Looping_Split_Cost_Wrap(j - 1, n), Looping_Split_Cost_Wrap(j + 1, n)};
         std::sort(list, list + 4);
         for (int m = 0; m < 4; ++m) {
             if (m > 0 && list[m] == list[m - 1]) continue;
@@ -479,7 +481,8 @@ void Looping_Cut_Clearance(int Type, int i, int j, double* sizes) {
     Looping_Loop_Copy loop;
     Looping_Loop_Copy_Load(loop);
     if (loop.N < 1) return;
-    Looping_Cut_Clearance_Copy(loop, Type, Wrap(i, loop.N), Wrap(j, loop.N), sizes, nullptr);
+    Looping_Cut_Clearance_Copy(loop, Type, Looping_Split_Cost_Wrap(i, loop.N),
+                               Looping_Split_Cost_Wrap(j, loop.N), sizes, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -526,8 +529,8 @@ void Looping_Box_Sizes_Convex_Copy(const Looping_Loop_Copy& loop, double& S, dou
             Vec_Unit_R8(d, u, ok, 2);
             if (ok) dirs.insert(dirs.end(), {u[0], u[1]});
         }
-        turned += PI - loop.Angle[e + 1];
-        if (turned > PI) break;
+        turned += PI_R8 - loop.Angle[e + 1];
+        if (turned > PI_R8) break;
     }
     Rectangles_Along(dx, dy, dirs, width, height);
     for (size_t k = 0; k < width.size(); ++k) Update_Rectangle(width[k], height[k], smallest, S, L);
@@ -549,7 +552,8 @@ void Looping_Edge_Dot(int* calipers, int a, int b, double& dot) {
     const int n = Looping.L2.nList;
     dot = 0.0;
     if (n < 1) return;
-    const int a0 = Wrap(a, n), a1 = Wrap(a + 1, n), b0 = Wrap(b, n), b1 = Wrap(b + 1, n);
+    const int a0 = Looping_Split_Cost_Wrap(a, n), a1 = Looping_Split_Cost_Wrap(a + 1, n),
+              b0 = Looping_Split_Cost_Wrap(b, n), b1 = Looping_Split_Cost_Wrap(b + 1, n);
     const int na0 = Looping.L2.Node(a0), na1 = Looping.L2.Node(a1);
     const int nb0 = Looping.L2.Node(b0), nb1 = Looping.L2.Node(b1);
     double u[2], v[2];

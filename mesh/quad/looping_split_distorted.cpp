@@ -19,8 +19,8 @@ int Type_Of(int n) { return n >= 1 && n <= Looping.V2.nXYZ ? Looping.V2.Type(n) 
 bool Is_Free(int n) { return n >= 1 && n <= Looping.V2.nXYZ && Looping.V2.Type(n) == 0; }
 int Valence(int n) { return n >= 1 && n <= Looping.V2.nXYZ ? Looping.V2.Valence(n) : 0; }
 double Corner_Angle(int q, int slot) { return Looping.Q4.Angle(4 * q - 4 + slot); }
-int Slot(int s, int d) { return ((s - 1 + d) % 4 + 4) % 4 + 1; }
-const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
+int Looping_Split_Distorted_Slot(int s, int d) { return ((s - 1 + d) % 4 + 4) % 4 + 1; }
+const double* LOOPING_SPLIT_DISTORTED_XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
 
 void Set_Node_Refs(int n, int e, int q) {
     Looping.V2.Edge(n) = e;
@@ -40,7 +40,7 @@ void Log_Edge(int e) {
                      {double(Looping.E2.Face(2 * e - 1)), double(Looping.E2.Face(2 * e))});
 }
 
-void Log_Quad(int q) {
+void Looping_Split_Distorted_Log_Quad(int q) {
     if (q < 1) return;
     const int o = 4 * q - 4;
     Log_Write_Values("Looping.Q4.Face(noff:noff+3)",
@@ -69,9 +69,9 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
             Log_Write_Values("Looping_Split_Face retargets", {double(Q), double(retargets)});
             return;
         }
-        const double a2 = Corner_Angle(Q, Slot(i, 1));
-        const double a3 = Corner_Angle(Q, Slot(i, 2));
-        const double a4 = Corner_Angle(Q, Slot(i, 3));
+        const double a2 = Corner_Angle(Q, Looping_Split_Distorted_Slot(i, 1));
+        const double a3 = Corner_Angle(Q, Looping_Split_Distorted_Slot(i, 2));
+        const double a4 = Corner_Angle(Q, Looping_Split_Distorted_Slot(i, 3));
         if (a2 > a3 && a2 > a4) {
             Split_Face(nV2, Q, flag, retargets + 1);
         } else if (a3 > a2 && a3 > a4) {
@@ -140,7 +140,8 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
     Looping.Q4.nFace = next_q;
 
     // The cut along the diagonal nV1 - nV3 through its midpoint nV5.
-    Vec_Mid_R8(XY(nV1), XY(nV3), Looping.V2.XY.At(2 * nV5 - 1), 2);
+    Vec_Mid_R8(LOOPING_SPLIT_DISTORTED_XY(nV1), LOOPING_SPLIT_DISTORTED_XY(nV3),
+               Looping.V2.XY.At(2 * nV5 - 1), 2);
     const int X2 = ext2 ? nQ6 : Q;
     const int X3 = ext3 ? nQ7 : nQ5;
     Set_Node_Refs(nV1, nE6, nQ5);
@@ -162,7 +163,8 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
         Looping_Set_Quad(Q, c, e);
     } else {
         // nE2 is split at nV6; nQ6 (nV3, nV5, nV6, kV4) takes nV3's corner of kQ.
-        Vec_Mid_R8(XY(nV2), XY(nV3), Looping.V2.XY.At(2 * nV6 - 1), 2);
+        Vec_Mid_R8(LOOPING_SPLIT_DISTORTED_XY(nV2), LOOPING_SPLIT_DISTORTED_XY(nV3),
+                   Looping.V2.XY.At(2 * nV6 - 1), 2);
         Set_Node_Refs(nV6, nE2, nQ6);
         Looping.V2.Type(nV6) = Looping.E2.Type(nE2);
         Set_Node_Refs(k.V[4], nE8, nQ6);
@@ -207,7 +209,8 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
         Looping_Set_Quad(nQ5, c, e);
     } else {
         // nE3 is split at nV7; nQ7 (nV5, nV3, mV2, nV7) takes nV3's corner of mQ.
-        Vec_Mid_R8(XY(nV3), XY(nV4), Looping.V2.XY.At(2 * nV7 - 1), 2);
+        Vec_Mid_R8(LOOPING_SPLIT_DISTORTED_XY(nV3), LOOPING_SPLIT_DISTORTED_XY(nV4),
+                   Looping.V2.XY.At(2 * nV7 - 1), 2);
         Set_Node_Refs(nV4, nE3, std::max(mQ, nQ5));
         Set_Node_Refs(nV7, nE3, nQ7);
         Looping.V2.Type(nV7) = Looping.E2.Type(nE3);
@@ -264,8 +267,8 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
         Log_Write_Values("Looping.V2.Edge(kV4   )", {double(Looping.V2.Edge(k.V[4]))});
         Log_Write_Values("Looping.V2.Face(kV4   )", {double(Looping.V2.Face(k.V[4]))});
         for (int e : {k.E[1], k.E[2], k.E[3], k.E[4]}) Log_Edge(e);
-        Log_Quad(kQ);
-        Log_Quad(nQ6);
+        Looping_Split_Distorted_Log_Quad(kQ);
+        Looping_Split_Distorted_Log_Quad(nQ6);
         Mark_Ring_Logged("nV6", nV6);
         Mark_Ring_Logged("kV2", k.V[2]);
         Mark_Ring_Logged("kV3", k.V[3]);
@@ -350,8 +353,8 @@ void Looping_Split_Distorted(int mode, int& splits) {
         }
         if (k == 3) {
             for (int s = 1; s <= 4; ++s) {
-                if (Type_Of(c[Slot(s, -1)]) == 1 && Type_Of(c[s]) == 1 && Type_Of(c[Slot(s, 1)]) == 1 &&
-                    Corner_Angle(q, s) >= flat) {
+                if (Type_Of(c[Looping_Split_Distorted_Slot(s, -1)]) == 1 && Type_Of(c[s]) == 1 &&
+                    Type_Of(c[Looping_Split_Distorted_Slot(s, 1)]) == 1 && Corner_Angle(q, s) >= flat) {
                     int flag = 0;
                     Split_Face(c[s], q, flag, 0);
                     if (flag != 0) ++splits;
@@ -361,7 +364,7 @@ void Looping_Split_Distorted(int mode, int& splits) {
         } else if (k == 2 && mode == 2) {
             int first = 0;
             for (int s = 1; s <= 4; ++s) {
-                if (fixed[s] && fixed[Slot(s, 1)]) first = s;
+                if (fixed[s] && fixed[Looping_Split_Distorted_Slot(s, 1)]) first = s;
             }
             if (first == 0) continue;
             auto reflex = [&](int node) {
@@ -371,10 +374,10 @@ void Looping_Split_Distorted(int mode, int& splits) {
             int b = 0, e = 0;
             if (reflex(c[first])) {
                 b = c[first];
-                e = Looping.Q4.Edge(4 * q - 4 + Slot(first, -1));
-            } else if (reflex(c[Slot(first, 1)])) {
-                b = c[Slot(first, 1)];
-                e = Looping.Q4.Edge(4 * q - 4 + Slot(first, 1));
+                e = Looping.Q4.Edge(4 * q - 4 + Looping_Split_Distorted_Slot(first, -1));
+            } else if (reflex(c[Looping_Split_Distorted_Slot(first, 1)])) {
+                b = c[Looping_Split_Distorted_Slot(first, 1)];
+                e = Looping.Q4.Edge(4 * q - 4 + Looping_Split_Distorted_Slot(first, 1));
             } else {
                 continue;
             }

@@ -12,9 +12,11 @@
 
 namespace {
 
-bool Is_Free(int n) { return n >= 1 && n <= Looping.V2.nXYZ && Looping.V2.Type(n) == 0; }
-int Valence(int n) { return n >= 1 && n <= Looping.V2.nXYZ ? Looping.V2.Valence(n) : 0; }
-bool Free_With(int n, int valence) { return Is_Free(n) && Valence(n) == valence; }
+bool Looping_Split_Edges_Is_Free(int n) { return n >= 1 && n <= Looping.V2.nXYZ && Looping.V2.Type(n) == 0; }
+int Looping_Split_Edges_Valence(int n) { return n >= 1 && n <= Looping.V2.nXYZ ? Looping.V2.Valence(n) : 0; }
+bool Free_With(int n, int valence) {
+    return Looping_Split_Edges_Is_Free(n) && Looping_Split_Edges_Valence(n) == valence;
+}
 
 int New_Node() {
     const int v = ++Looping.V2.nXYZ;
@@ -35,7 +37,7 @@ int New_Quad() {
     return q;
 }
 
-void Set_Node_Refs(int n, int e, int q) {
+void Looping_Split_Edges_Set_Node_Refs(int n, int e, int q) {
     if (n < 1) return;
     Looping.V2.Edge(n) = e;
     Looping.V2.Face(n) = q;
@@ -61,11 +63,12 @@ void Offer_Swap(int e) {
     Looping_Swap_Edge(0, e, depth);
 }
 
-const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
+const double* LOOPING_SPLIT_EDGES_XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
 
 // The label followed by the node's x and y.
 void Log_Point(const char* label, int n) {
-    if (n >= 1 && n <= Looping.V2.nXYZ) Log_Write_Values(label, {XY(n)[0], XY(n)[1]});
+    if (n >= 1 && n <= Looping.V2.nXYZ)
+        Log_Write_Values(label, {LOOPING_SPLIT_EDGES_XY(n)[0], LOOPING_SPLIT_EDGES_XY(n)[1]});
 }
 
 } // namespace
@@ -111,13 +114,14 @@ void Looping_Split_Edge(int nV, int nE, int& done) {
     const int a = New_Edge();
     const int b = New_Edge();
     const int g = New_Quad();
-    Vec_Mid_R8(XY(n.V[1]), XY(n.V[2]), Looping.V2.XY.At(2 * v - 1), 2);
+    Vec_Mid_R8(LOOPING_SPLIT_EDGES_XY(n.V[1]), LOOPING_SPLIT_EDGES_XY(n.V[2]), Looping.V2.XY.At(2 * v - 1),
+               2);
 
-    Set_Node_Refs(n.V[1], n.E[4], g);
-    Set_Node_Refs(n.V[2], n.E[1], std::max(Q, K));
-    Set_Node_Refs(k.V[3], a, g);
-    Set_Node_Refs(n.V[4], b, g);
-    Set_Node_Refs(v, b, g);
+    Looping_Split_Edges_Set_Node_Refs(n.V[1], n.E[4], g);
+    Looping_Split_Edges_Set_Node_Refs(n.V[2], n.E[1], std::max(Q, K));
+    Looping_Split_Edges_Set_Node_Refs(k.V[3], a, g);
+    Looping_Split_Edges_Set_Node_Refs(n.V[4], b, g);
+    Looping_Split_Edges_Set_Node_Refs(v, b, g);
 
     Looping_Set_Edge(nE, n.V[2], v, Looping.E2.Face(2 * nE - 1), Looping.E2.Face(2 * nE));
     Looping_Replace_Face(k.E[2], K, g);
@@ -179,12 +183,12 @@ void Looping_Split_Node(int nC, int nP, int& done) {
     const int a = New_Edge();
     const int b = New_Edge();
     const int g = New_Quad();
-    Vec_Mid_R8(XY(nC), XY(F), Looping.V2.XY.At(2 * v - 1), 2);
+    Vec_Mid_R8(LOOPING_SPLIT_EDGES_XY(nC), LOOPING_SPLIT_EDGES_XY(F), Looping.V2.XY.At(2 * v - 1), 2);
 
-    Set_Node_Refs(nC, eb, g);
-    Set_Node_Refs(Na, a, g);
-    Set_Node_Refs(Nb, b, g);
-    Set_Node_Refs(v, a, g);
+    Looping_Split_Edges_Set_Node_Refs(nC, eb, g);
+    Looping_Split_Edges_Set_Node_Refs(Na, a, g);
+    Looping_Split_Edges_Set_Node_Refs(Nb, b, g);
+    Looping_Split_Edges_Set_Node_Refs(v, a, g);
 
     Looping_Set_Edge(a, Na, v, f0, g);
     Looping_Set_Edge(b, v, Nb, f2, g);
@@ -239,7 +243,7 @@ void Looping_Split_Edge_Pass(int& splits) {
         const int N = Looping.V2.nXYZ;
         int count = 0;
         for (int c = 1; c <= N; ++c) {
-            if (!Is_Free(c) || Valence(c) < 5) continue;
+            if (!Looping_Split_Edges_Is_Free(c) || Looping_Split_Edges_Valence(c) < 5) continue;
             Looping_Supporting_Quadrangles(c, Looping.LV);
             const LV_Record& lv = Looping.LV;
             const int m = lv.nList;
@@ -258,12 +262,14 @@ void Looping_Split_Edge_Pass(int& splits) {
             if (found != 2) continue;
             bool blocked = false;
             for (int q = 2; q <= np; q += 2) {
-                if (Is_Free(lv.Node(q)) && Valence(lv.Node(q)) < 4) blocked = true;
+                if (Looping_Split_Edges_Is_Free(lv.Node(q)) && Looping_Split_Edges_Valence(lv.Node(q)) < 4)
+                    blocked = true;
             }
             if (blocked) continue;
             int vmax = 0;
             for (int q = 1; q <= np; ++q) {
-                if (Is_Free(lv.Node(q))) vmax = std::max(vmax, Valence(lv.Node(q)));
+                if (Looping_Split_Edges_Is_Free(lv.Node(q)))
+                    vmax = std::max(vmax, Looping_Split_Edges_Valence(lv.Node(q)));
             }
             if (vmax > 6) continue;
 
@@ -271,7 +277,7 @@ void Looping_Split_Edge_Pass(int& splits) {
             auto calm = [&](int from, int to) {
                 for (int q = from; q <= to; ++q) {
                     const int n = node_at(q);
-                    if (Is_Free(n) && Valence(n) != 4) return false;
+                    if (Looping_Split_Edges_Is_Free(n) && Looping_Split_Edges_Valence(n) != 4) return false;
                 }
                 return true;
             };

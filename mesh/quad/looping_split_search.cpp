@@ -17,15 +17,13 @@ int Looping_Split_Grid_Min = 48;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double SQRT_HALF = 0.7071067811865476;
-constexpr double TWO_PI = 6.283185307179586;
 
 // Weights of the six cost stages: angle mean, angle spread, even split of the end angles, cut
 // length, area balance, clearance; for loops without and with a reflex corner.
 constexpr double WEIGHTS[2][6] = {{1.0, 0.3, 0.25, 0.25, 0.001, 1.0}, {1.0, 0.35, 0.5, 0.5, 0.0, 1.0}};
 
-double Cross(const double* a, const double* b) { return a[0] * b[1] - a[1] * b[0]; }
+double Looping_Split_Search_Cross(const double* a, const double* b) { return a[0] * b[1] - a[1] * b[0]; }
 
 // A leg of a corner angle: the unit vector from a corner towards another point, and whether the
 // leg has a significant length. Made with the same operations as Vertex_Angle, so that the angles
@@ -104,7 +102,7 @@ double Leg_Cosine(const Leg& a, const Leg& b) { return Dot_2(a.u, b.u); }
 double Leg_Angle(int mode, double d, int left) {
     const double m = std::min(std::fabs(d), 1.0);
     const double angle = std::acos(d < 0.0 ? -m : m);
-    return mode != 0 && !left ? TWO_PI - angle : angle;
+    return mode != 0 && !left ? TWO_PI_R8 - angle : angle;
 }
 
 // A lower bound of the angle quality of an angle whose cosine lies within COSINE_SLACK of c. The
@@ -137,8 +135,8 @@ inline double Rest_Bound(int kind, double c, int left, double cos_A, double sin_
 // Area enclosed by positions i, i + 1, .. j and the cut back to i.
 double Sub_Loop_Area(const Looping_Loop_Copy& loop, int i, int j) {
     double sum = 0.0;
-    for (int k = i; k < j; ++k) sum += Cross(loop.P(k), loop.P(k + 1));
-    return 0.5 * (sum + Cross(loop.P(j), loop.P(i)));
+    for (int k = i; k < j; ++k) sum += Looping_Split_Search_Cross(loop.P(k), loop.P(k + 1));
+    return 0.5 * (sum + Looping_Split_Search_Cross(loop.P(j), loop.P(i)));
 }
 
 } // namespace
@@ -301,10 +299,10 @@ void Search_Rows(Split_Search& search, int part, int first_row, int last_row, Sp
 
             if (type == 0) {
                 while (upto < jj) {
-                    run += Cross(loop.P(upto), loop.P(upto + 1));
+                    run += Looping_Split_Search_Cross(loop.P(upto), loop.P(upto + 1));
                     ++upto;
                 }
-                const double B = 0.5 * (run + Cross(Pj, Pi));
+                const double B = 0.5 * (run + Looping_Split_Search_Cross(Pj, Pi));
                 area_rec[0] = B;
                 area_rec[1] = loop.Area - B;
                 area_rec[2] = loop.Area;
@@ -388,7 +386,7 @@ void Looping_Find_Split(int& i, int& j, double* angles, double* areas) {
         search.w = w;
         search.S = S;
         search.L = L;
-        search.flat = PI - Deg_To_Rad_R8(1e-5);
+        search.flat = PI_R8 - Deg_To_Rad_R8(1e-5);
         search.limit = type == 0 ? 1e-5 : EPS_R8;
         search.length_counts = !(L < EPS_R8) && !(std::fabs(L - S) < 0.0001 * L) && L > S && w[3] > 0.0;
         Looping_Edge_Grid grid;

@@ -36,18 +36,20 @@ struct Cascade_Scope {
 };
 constexpr int SWEEP_MAX = 10;
 
-const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
+const double* LOOPING_SWAP_XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
 
-bool Interior(int n) { return Looping.V2.Type(n) == 0; }
+bool Looping_Swap_Interior(int n) { return Looping.V2.Type(n) == 0; }
 
 // Valence deviation of node n: its quadrilaterals less its ideal (4 inside).
-int Deviation(int n) { return Looping.V2.Valence(n) - (Interior(n) ? 4 : Looping.V2.Ideal(n)); }
+int Looping_Swap_Deviation(int n) {
+    return Looping.V2.Valence(n) - (Looping_Swap_Interior(n) ? 4 : Looping.V2.Ideal(n));
+}
 
 // The deviation of node n once a swap has changed its valence by delta. An interior node left with
 // two quadrilaterals or fewer counts as settled: the doublet clean-up removes it.
 int Deviation_After(int n, int delta) {
-    const int d = Deviation(n) + delta;
-    return (delta != 0 && Interior(n) && d < -1) ? 0 : d;
+    const int d = Looping_Swap_Deviation(n) + delta;
+    return (delta != 0 && Looping_Swap_Interior(n) && d < -1) ? 0 : d;
 }
 
 using Six = std::array<int, 6>;
@@ -60,7 +62,7 @@ Six Squares(const Six& nodes, int dir) {
         int delta = 0;
         if (dir != 0 && i < 2) delta = -1;
         if ((dir == 33 && (i == 2 || i == 3)) || (dir == 44 && (i == 4 || i == 5))) delta = 1;
-        const int d = dir == 0 ? Deviation(nodes[i]) : Deviation_After(nodes[i], delta);
+        const int d = dir == 0 ? Looping_Swap_Deviation(nodes[i]) : Deviation_After(nodes[i], delta);
         s[i] = d * d;
     }
     return s;
@@ -89,7 +91,8 @@ bool Strictly_Convex(const std::array<int, 4>& c) {
     for (int i = 0; i < 4; ++i) {
         for (int j = 2; j <= 3; ++j) {
             int left = 0;
-            Point2D_Is_Left(XY(c[i]), XY(c[(i + 1) % 4]), XY(c[(i + j) % 4]), left);
+            Point2D_Is_Left(LOOPING_SWAP_XY(c[i]), LOOPING_SWAP_XY(c[(i + 1) % 4]),
+                            LOOPING_SWAP_XY(c[(i + j) % 4]), left);
             if (!left) return false;
         }
     }
@@ -102,8 +105,8 @@ bool Boundary_Veto(const Six& nodes, int dir) {
     const int lo = dir == 33 ? 2 : 4;
     for (int i : {0, 1, lo, lo + 1}) {
         const int n = nodes[i];
-        if (Interior(n)) continue;
-        const int d = Deviation(n);
+        if (Looping_Swap_Interior(n)) continue;
+        const int d = Looping_Swap_Deviation(n);
         const int a = d + (i < 2 ? -1 : 1);
         if (a * a > d * d) return true;
     }
@@ -126,7 +129,7 @@ bool Valence_Rules_Decline(int e, int P) {
     if (corner(Q, m) != A2 || corner(Q, m + 1) != A1) return false;
     const Six nodes{A1, A2, corner(P, k + 2), corner(Q, m + 2), corner(P, k + 3), corner(Q, m + 3)};
     bool any = false;
-    for (int n : nodes) any = any || Deviation(n) != 0;
+    for (int n : nodes) any = any || Looping_Swap_Deviation(n) != 0;
     if (!any) return true;
     if (Looping.V2.Valence(A1) < 3 || Looping.V2.Valence(A2) < 3) return true;
     if (Looping.V2.Valence(A1) == 3 && Looping.V2.Valence(A2) == 3) return false;
@@ -143,7 +146,8 @@ double Pair_Quality(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int 
 
 // Whether the quadrilateral of the four corners (counter-clockwise) is sound where the nodes are.
 bool Sound(const std::array<int, 4>& c) {
-    const double* p[4] = {XY(c[0]), XY(c[1]), XY(c[2]), XY(c[3])};
+    const double* p[4] = {LOOPING_SWAP_XY(c[0]), LOOPING_SWAP_XY(c[1]), LOOPING_SWAP_XY(c[2]),
+                          LOOPING_SWAP_XY(c[3])};
     return Quad_Smallest_Jacobian(p) > FLAT_JACOBIAN;
 }
 
@@ -210,7 +214,7 @@ struct Swap_Undo {
 
 void Log_Node(const char* label, int n) {
     if (n >= 1 && n <= Looping.V2.nXYZ) {
-        Log_Write_Values(label, {XY(n)[0], XY(n)[1]});
+        Log_Write_Values(label, {LOOPING_SWAP_XY(n)[0], LOOPING_SWAP_XY(n)[1]});
     } else {
         Log_Write_Values(label, {double(n)});
     }
@@ -221,8 +225,10 @@ void Log_Node(const char* label, int n) {
 void Quad_Pair_Quality(const int* nodes, double* lengths, double* angles, double* quality) {
     for (int j = 0; j < 2; ++j) {
         const int* c = nodes + 4 * j;
-        for (int i = 0; i < 4; ++i) Vec_Dist_R8(XY(c[i]), XY(c[(i + 1) % 4]), lengths[4 * j + i], 2);
-        Quad_Corner_Angles(XY(c[0]), XY(c[1]), XY(c[2]), XY(c[3]), angles + 4 * j);
+        for (int i = 0; i < 4; ++i)
+            Vec_Dist_R8(LOOPING_SWAP_XY(c[i]), LOOPING_SWAP_XY(c[(i + 1) % 4]), lengths[4 * j + i], 2);
+        Quad_Corner_Angles(LOOPING_SWAP_XY(c[0]), LOOPING_SWAP_XY(c[1]), LOOPING_SWAP_XY(c[2]),
+                           LOOPING_SWAP_XY(c[3]), angles + 4 * j);
         Quad_Quality(0, lengths + 4 * j, angles + 4 * j, quality[j]);
     }
 }
@@ -263,7 +269,7 @@ void Looping_Swap_Choose(int A1, int A2, int A3, int B3, int A4, int B4, int& co
     if (Looping.V2.Valence(A1) < 3 || Looping.V2.Valence(A2) < 3) return;
     const Six nodes{A1, A2, A3, B3, A4, B4};
     bool any = false;
-    for (int n : nodes) any = any || Deviation(n) != 0;
+    for (int n : nodes) any = any || Looping_Swap_Deviation(n) != 0;
     if (!any) return;
     const Six l0 = Squares(nodes, 0), l33 = Squares(nodes, 33), l44 = Squares(nodes, 44);
     const int s0 = Score(l0), s33 = Score(l33), s44 = Score(l44);
@@ -356,7 +362,8 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
         const int u = Looping.E2.Edge(2 * e - 1), w = Looping.E2.Edge(2 * e);
         const int Q = Looping.E2.Face(2 * e);
         const bool quads_ok = P >= 1 && P <= Looping.Q4.nFace && Q >= 1 && Q <= Looping.Q4.nFace;
-        if (quads_ok && Interior(u) && Interior(w) && Looping.Q4.Type(P) == 0 && Looping.Q4.Type(Q) == 0) {
+        if (quads_ok && Looping_Swap_Interior(u) && Looping_Swap_Interior(w) && Looping.Q4.Type(P) == 0 &&
+            Looping.Q4.Type(Q) == 0) {
             int done = 0;
             if (Looping.V2.Valence(u) == 2) {
                 Looping_Collapse_Node(u, P, done);
@@ -406,9 +413,9 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     } else {
         Looping_Swap_Choose(A1, B1, A3, B3, A4, B4, dir);
         if (dir == 0 && mode == -1) {
-            if (Interior(A3) && Interior(B3)) {
+            if (Looping_Swap_Interior(A3) && Looping_Swap_Interior(B3)) {
                 dir = 33;
-            } else if (Interior(A4) && Interior(B4)) {
+            } else if (Looping_Swap_Interior(A4) && Looping_Swap_Interior(B4)) {
                 dir = 44;
             }
         }

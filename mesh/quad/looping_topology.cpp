@@ -37,7 +37,7 @@ void Log_Group(const char* count_label, const char* capacity_label, const Array_
     Log_Write_Values(capacity_label, {double(k)});
 }
 
-void Log_Counts(const Looping_Record& M) {
+void Looping_Topology_Log_Counts(const Looping_Record& M) {
     Log_Group("Model.V2.nXYZ ", "Model.V2.kXYZ ", M.V2.Type, M.V2.nXYZ, M.V2.kXYZ);
     Log_Group("Model.E2.nEdge", "Model.E2.kEdge", M.E2.Type, M.E2.nEdge, M.E2.kEdge);
     Log_Group("Model.Q4.nFace", "Model.Q4.kFace", M.Q4.Type, M.Q4.nFace, M.Q4.kFace);
@@ -58,7 +58,7 @@ void Looping_Topology(Looping_Record& Model) {
 
     Log_Write("");
     Log_Write("Looping_Topology");
-    Log_Counts(Model);
+    Looping_Topology_Log_Counts(Model);
 
     // Counts beyond the storage of the lists that decide what survives cannot be trusted.
     const int nV = std::max(0, std::min(v2.nXYZ, v2.Type.Count()));
@@ -211,7 +211,7 @@ void Looping_Topology(Looping_Record& Model) {
         for (int j = 4 * q - 3; j <= 4 * q; ++j) v2.Face(q4.Face(j)) = q;
     }
 
-    Log_Counts(Model);
+    Looping_Topology_Log_Counts(Model);
 
     Array_Resize_R8(v2.XY, Group_Length(2, nXYZ));
     Array_Resize_I4(v2.Edge, nXYZ);

@@ -16,7 +16,7 @@ namespace {
 constexpr int GOLDEN_STEPS = 32;
 constexpr double GOLDEN = 0.6180339887498949;
 
-const double* XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
+const double* LOOPING_UNTANGLE_XY(int n) { return Looping.V2.XY.At(2 * n - 1); }
 
 bool Live(int q) { return q >= 1 && q <= Looping.Q4.nFace && Looping.Q4.Type(q) >= 0; }
 
@@ -24,7 +24,7 @@ int Corner_Node(int q, int s) { return Looping.Q4.Face(4 * q - 3 + (s + 4) % 4);
 
 // The scaled Jacobian of corner slot s (0..3) of quadrilateral q, with node n at T.
 double Corner_Value(int q, int s, int n, const double* T) {
-    const auto at = [&](int v) { return v == n ? T : XY(v); };
+    const auto at = [&](int v) { return v == n ? T : LOOPING_UNTANGLE_XY(v); };
     return Quad_Corner_Jacobian(at(Corner_Node(q, s)), at(Corner_Node(q, s + 1)), at(Corner_Node(q, s - 1)));
 }
 
@@ -89,10 +89,12 @@ Node_Corners Gather(int n, LV_Record& lv) {
         const int s = Looping_Quad_Node_Slot(q, n) - 1;
         if (s < 0) continue;
         const int next = Corner_Node(q, s + 1), opp = Corner_Node(q, s + 2), prev = Corner_Node(q, s - 1);
-        c.Add(q, s, XY(next), XY(prev));          // the corner at n
-        c.Add(q, (s + 1) % 4, XY(next), XY(opp)); // the corner at next, which comes after n
-        c.Add(q, (s + 3) % 4, XY(opp), XY(prev)); // the corner at prev, which goes before n
-        for (int v : {next, opp, prev}) c.Grow(XY(v));
+        c.Add(q, s, LOOPING_UNTANGLE_XY(next), LOOPING_UNTANGLE_XY(prev)); // the corner at n
+        c.Add(q, (s + 1) % 4, LOOPING_UNTANGLE_XY(next),
+              LOOPING_UNTANGLE_XY(opp)); // the corner at next, which comes after n
+        c.Add(q, (s + 3) % 4, LOOPING_UNTANGLE_XY(opp),
+              LOOPING_UNTANGLE_XY(prev)); // the corner at prev, which goes before n
+        for (int v : {next, opp, prev}) c.Grow(LOOPING_UNTANGLE_XY(v));
     }
     return c;
 }
@@ -235,8 +237,9 @@ std::vector<int> Movers(const std::vector<int>& quads) {
     std::vector<int> nodes;
     for (int q : quads) {
         for (int s = 0; s < 4; ++s) {
-            const double* p[3] = {XY(Corner_Node(q, s)), XY(Corner_Node(q, s + 1)),
-                                  XY(Corner_Node(q, s - 1))};
+            const double* p[3] = {LOOPING_UNTANGLE_XY(Corner_Node(q, s)),
+                                  LOOPING_UNTANGLE_XY(Corner_Node(q, s + 1)),
+                                  LOOPING_UNTANGLE_XY(Corner_Node(q, s - 1))};
             if (Quad_Corner_Jacobian(p[0], p[1], p[2]) > FLAT_JACOBIAN) continue;
             for (int d : {0, 1, -1}) {
                 const int v = Corner_Node(q, s + d);
@@ -273,7 +276,7 @@ std::vector<int> Unsound_At(const std::vector<int>& nodes, LV_Record& lv) {
 bool Looping_Quad_Sound(int q) {
     if (!Live(q)) return true;
     const double* p[4];
-    for (int s = 0; s < 4; ++s) p[s] = XY(Corner_Node(q, s));
+    for (int s = 0; s < 4; ++s) p[s] = LOOPING_UNTANGLE_XY(Corner_Node(q, s));
     return Quad_Smallest_Jacobian(p) > FLAT_JACOBIAN;
 }
 
@@ -327,7 +330,7 @@ int Looping_Lift_Poor(double below, int rounds) {
         for (int q = 1; q <= Looping.Q4.nFace; ++q) {
             if (!Live(q)) continue;
             const double* p[4];
-            for (int s = 0; s < 4; ++s) p[s] = XY(Corner_Node(q, s));
+            for (int s = 0; s < 4; ++s) p[s] = LOOPING_UNTANGLE_XY(Corner_Node(q, s));
             if (!(Quad_Smallest_Jacobian(p) < below)) continue;
             for (int s = 0; s < 4; ++s)
                 if (Looping.V2.Type(Corner_Node(q, s)) == 0) nodes.push_back(Corner_Node(q, s));
@@ -347,7 +350,8 @@ bool Looping_Unmendable_Corner(const std::array<int, 4>& c, bool straight) {
     for (int k = 0; k < 4; ++k) {
         const int n = c[k], next = c[(k + 1) % 4], prev = c[(k + 3) % 4];
         if (v2.Type(n) == 0 || v2.Type(next) == 0 || v2.Type(prev) == 0) continue;
-        const double j = Quad_Corner_Jacobian(XY(n), XY(next), XY(prev));
+        const double j = Quad_Corner_Jacobian(LOOPING_UNTANGLE_XY(n), LOOPING_UNTANGLE_XY(next),
+                                              LOOPING_UNTANGLE_XY(prev));
         if (j < -FLAT_JACOBIAN || (straight && !(j > FLAT_JACOBIAN))) return true;
     }
     return false;
@@ -368,15 +372,15 @@ void Looping_Ring_Of_Five(const std::array<int, 4>& c, int q) {
     }
     double centre[2] = {0, 0}, size = 0;
     for (int n : c) {
-        centre[0] += 0.25 * XY(n)[0];
-        centre[1] += 0.25 * XY(n)[1];
+        centre[0] += 0.25 * LOOPING_UNTANGLE_XY(n)[0];
+        centre[1] += 0.25 * LOOPING_UNTANGLE_XY(n)[1];
         size += 0.25 * v2.Size(n);
     }
     int inner[4];
     for (int k = 0; k < 4; ++k) {
         const int node = inner[k] = ++v2.nXYZ;
-        v2.XY(2 * node - 1) = 0.5 * (centre[0] + XY(c[k])[0]);
-        v2.XY(2 * node) = 0.5 * (centre[1] + XY(c[k])[1]);
+        v2.XY(2 * node - 1) = 0.5 * (centre[0] + LOOPING_UNTANGLE_XY(c[k])[0]);
+        v2.XY(2 * node) = 0.5 * (centre[1] + LOOPING_UNTANGLE_XY(c[k])[1]);
         v2.Type(node) = 0;
         v2.Size(node) = size;
     }

@@ -109,7 +109,7 @@ std::string Meshing_Cycle() {
     return "The die boundary could not be meshed in " + std::to_string(REMESH_CYCLE_MAX) + " attempts.";
 }
 
-void Fail(const std::string& text, bool dump, int& status, std::string& failure) {
+void Remesh_2d_Fail(const std::string& text, bool dump, int& status, std::string& failure) {
     status = 0;
     failure = text;
     Log_Write("Remesh_2D failed: " + text);
@@ -125,7 +125,7 @@ void Remesh_2D(int NUMEL_target, int& status, std::string& failure) {
     const Work_Records_Scope release;
 
     if (DIE2.Mesh.nMesh <= 0) {
-        Fail("The die boundary is empty.", false, status, failure);
+        Remesh_2d_Fail("The die boundary is empty.", false, status, failure);
         return;
     }
     try {
@@ -136,12 +136,12 @@ void Remesh_2D(int NUMEL_target, int& status, std::string& failure) {
         Untangle_And_Clean();
         const std::string text = Meshing_Cycle();
         if (!text.empty()) {
-            Fail(text, true, status, failure);
+            Remesh_2d_Fail(text, true, status, failure);
             return;
         }
         Remesh_Result_Renumber();
     } catch (const Fatal_Stop_Error& stop) {
-        Fail(stop.what(), true, status, failure);
+        Remesh_2d_Fail(stop.what(), true, status, failure);
         return;
     }
     Log_Write_Values("NUMEL, NUMEL_target", {double(E2D.Die_Run.Quad_Count), double(NUMEL_target)});

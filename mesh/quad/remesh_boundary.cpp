@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "base/angle.h"
@@ -17,9 +18,6 @@
 #include "platform/log.h"
 
 namespace {
-
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double TWO_PI = 6.283185307179586;
 
 const double* Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 double* Node_XY_Mut(int i) { return WPCS.V2.XY.At(2 * i - 1); }
@@ -163,7 +161,8 @@ void Remesh_Even_Boundary() {
         const double r2 = WPCS.E2.Lext(WPCS.V2.Edge(2 * k));
         const double rmin = std::min(r1, r2);
         const double rmax = std::max(r1, r2);
-        const bool balanced = rmin * rmin * SQRT2 >= 1.0 && rmax * rmax / SQRT2 <= 1.0 &&
+        const bool balanced = rmin * rmin * std::numbers::sqrt2 >= 1.0 &&
+                              rmax * rmax / std::numbers::sqrt2 <= 1.0 &&
                               rmax * rmax - rmin * rmin <= 0.25 * rmax * rmax;
         WPCS.V2.Iter(k) = 0;
         if (balanced) continue;
@@ -301,7 +300,7 @@ void Remesh_Shaving(int& changed) {
         const int jn = j == n ? 1 : j + 1;
         if (!live(l2.Node(j)) || !live(l2.Node(jp)) || !live(l2.Node(jn))) continue;
         const double a = l2.Area(j);
-        t0 = std::min({t0, std::fabs(a), std::fabs(a - TWO_PI)});
+        t0 = std::min({t0, std::fabs(a), std::fabs(a - TWO_PI_R8)});
     }
     const double t = 1.1 * std::max(t0, Deg_To_Rad_R8(1.0));
     Log_Write_Values("Remesh_Shaving", {t});

@@ -1,6 +1,7 @@
 #include "mesh/quad/remesh_clean.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "base/angle.h"
 #include "base/vector.h"
@@ -14,32 +15,29 @@
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
-constexpr double PI = 3.141592653589793;
-
 constexpr const char* NODE_NOT_N = "all(WPCS.V2.Node(noff1:noff1+1) /= nV";
 constexpr const char* NODE_NOT_K = "all(WPCS.V2.Node(noff1:noff1+1) /= kV";
 constexpr const char* EDGE_NOT_N = "all(WPCS.E2.Edge(noff1:noff1+1) /= nV";
 constexpr const char* EDGE_NOT_K = "all(WPCS.E2.Edge(noff1:noff1+1) /= kV";
 
-bool Corner(int code) { return code >= 1 && WPCS_Kind(code) == 2; }
-bool Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
+bool Remesh_Clean_Corner(int code) { return code >= 1 && WPCS_Kind(code) == 2; }
+bool Remesh_Clean_Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
 bool Valid_Edge(int e) { return e >= 1 && e <= WPCS.E2.nEdge; }
-const double* Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
+const double* Remesh_Clean_Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 
 // The angle (0 .. pi) at node k between its previous and next node; 0 when a link is missing.
 double Node_Angle(int k) {
     const int p = WPCS.V2.Node(2 * k - 1), q = WPCS.V2.Node(2 * k);
-    if (!Valid_Node(p) || !Valid_Node(q)) return 0.0;
+    if (!Remesh_Clean_Valid_Node(p) || !Remesh_Clean_Valid_Node(q)) return 0.0;
     double a = 0.0;
-    Vertex_Angle(0, Node_XY(p), Node_XY(k), Node_XY(q), a);
+    Vertex_Angle(0, Remesh_Clean_Node_XY(p), Remesh_Clean_Node_XY(k), Remesh_Clean_Node_XY(q), a);
     return a;
 }
 
 // The first corner node with an index from `from` to `last`; 0 for none.
 int Next_Corner(int from, int last) {
     for (int k = from; k <= last; ++k)
-        if (Corner(WPCS.V2.Type(k))) return k;
+        if (Remesh_Clean_Corner(WPCS.V2.Type(k))) return k;
     return 0;
 }
 
@@ -56,7 +54,7 @@ int Slot_Holding(Array_I4& pairs, int owner, int count, int value, const char* t
 int Node_Slot(int owner, int value, const char* text) {
     return Slot_Holding(WPCS.V2.Node, owner, WPCS.V2.nXYZ, value, text);
 }
-int Edge_Slot(int owner, int value, const char* text) {
+int Remesh_Clean_Edge_Slot(int owner, int value, const char* text) {
     return Slot_Holding(WPCS.E2.Edge, owner, WPCS.E2.nEdge, value, text);
 }
 
@@ -80,8 +78,8 @@ bool Merge_Stretch(int i, int j, int m) {
     // Every link about to change must hold the node it replaces.
     const int p_slot = Node_Slot(p, i, NODE_NOT_N);
     const int n_slot = Node_Slot(n, j, NODE_NOT_K);
-    const int eb_slot = Edge_Slot(eb, i, EDGE_NOT_N);
-    const int ea_slot = Edge_Slot(ea, j, EDGE_NOT_K);
+    const int eb_slot = Remesh_Clean_Edge_Slot(eb, i, EDGE_NOT_N);
+    const int ea_slot = Remesh_Clean_Edge_Slot(ea, j, EDGE_NOT_K);
 
     Log_Write_Values("CCC", {double(m)});
     for (int k = i; k <= j; ++k) {
@@ -113,8 +111,8 @@ void Join_Stretch(int i, int j) {
     // The links cut here must be those of the stretch's own ends.
     Node_Slot(first, i, NODE_NOT_N);
     Node_Slot(last, j, NODE_NOT_K);
-    const int ei_slot = Edge_Slot(ei, i, EDGE_NOT_N);
-    Edge_Slot(V2.Edge(2 * j - 1), j, EDGE_NOT_K);
+    const int ei_slot = Remesh_Clean_Edge_Slot(ei, i, EDGE_NOT_N);
+    Remesh_Clean_Edge_Slot(V2.Edge(2 * j - 1), j, EDGE_NOT_K);
 
     Log_Write("BBB");
     for (int k = i + 1; k < j; ++k) {
@@ -132,7 +130,7 @@ void Join_Stretch(int i, int j) {
     WPCS_E2_Update(ei, ei);
 }
 
-bool Degenerate_Normal(int e) {
+bool Remesh_Clean_Degenerate_Normal(int e) {
     if (!Valid_Edge(e)) return true;
     return std::fabs(WPCS.E2.Norm(2 * e - 1)) < EPS_R8 && std::fabs(WPCS.E2.Norm(2 * e)) < EPS_R8;
 }
@@ -141,10 +139,10 @@ double Length_Of(int e) { return Valid_Edge(e) ? WPCS.E2.Leng(e) : 0.0; }
 // Between two corner nodes a and b of edge e: the end to give way.
 int Corner_To_Give_Way(int e, int a, int b) {
     const int ea = WPCS.V2.Edge(2 * a - 1), eb = WPCS.V2.Edge(2 * b);
-    if (Degenerate_Normal(e) || Degenerate_Normal(ea)) return a;
-    if (Degenerate_Normal(eb)) return b;
-    if (Length_Of(eb) > SQRT2 * Length_Of(ea)) return a;
-    if (Length_Of(ea) > SQRT2 * Length_Of(eb)) return b;
+    if (Remesh_Clean_Degenerate_Normal(e) || Remesh_Clean_Degenerate_Normal(ea)) return a;
+    if (Remesh_Clean_Degenerate_Normal(eb)) return b;
+    if (Length_Of(eb) > std::numbers::sqrt2 * Length_Of(ea)) return a;
+    if (Length_Of(ea) > std::numbers::sqrt2 * Length_Of(eb)) return b;
     double da = 0.0, db = 0.0;
     Vec_Dot_R8(WPCS.E2.Norm.At(2 * ea - 1), WPCS.E2.Norm.At(2 * e - 1), da, 2);
     Vec_Dot_R8(WPCS.E2.Norm.At(2 * e - 1), WPCS.E2.Norm.At(2 * eb - 1), db, 2);
@@ -153,7 +151,7 @@ int Corner_To_Give_Way(int e, int a, int b) {
 
 // The free edge still to try (Actv 1) with the smallest normalised length, the lowest-numbered
 // among equals; 0 when there is none.
-int Shortest_Candidate() {
+int Remesh_Clean_Shortest_Candidate() {
     int best = 0;
     for (int e = 1; e <= WPCS.E2.nEdge; ++e) {
         const int t = WPCS.E2.Type(e);
@@ -185,15 +183,15 @@ void DIES_Clean() {
             size += V2.Size(k);
         }
         size /= double(j - i + 1);
-        if (length / size * SQRT2 > 1.0) continue;
+        if (length / size * std::numbers::sqrt2 > 1.0) continue;
 
         bool straight = true;
         for (int k = i + 1; k < j && straight; ++k)
-            if (V2.Type(k) >= 1 && !(std::fabs(Node_Angle(k) - PI) < a01)) straight = false;
+            if (V2.Type(k) >= 1 && !(std::fabs(Node_Angle(k) - PI_R8) < a01)) straight = false;
         if (straight) {
             // Corners that hardly turn are not worth keeping on so short a stretch.
-            const bool flat_i = std::fabs(Node_Angle(i) - PI) < a10;
-            const bool flat_j = std::fabs(Node_Angle(j) - PI) < a10;
+            const bool flat_i = std::fabs(Node_Angle(i) - PI_R8) < a10;
+            const bool flat_j = std::fabs(Node_Angle(j) - PI_R8) < a10;
             if (flat_i) V2.Type(i) = 1;
             if (flat_j) V2.Type(j) = 1;
             continue;
@@ -224,7 +222,7 @@ void Remesh_Clean() {
     const int tries = E2.nEdge;
     int count = 0;
     for (int n = 0; n < tries; ++n) {
-        const int e = Shortest_Candidate();
+        const int e = Remesh_Clean_Shortest_Candidate();
         if (e == 0 || E2.Lext(e) > 0.1) break;
         const int a = E2.Edge(2 * e - 1), b = E2.Edge(2 * e);
         const int ta = V2.Type(a), tb = V2.Type(b);

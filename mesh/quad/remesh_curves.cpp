@@ -20,11 +20,11 @@ constexpr int POINT_STEP = 100;
 // Growth step of the curve list, in curves.
 constexpr int CURVE_STEP = 1000;
 
-const double* Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
-int Next_Node(int i) { return WPCS.V2.Node(2 * i); }
+const double* Remesh_Curves_Node_XY(int i) { return WPCS.V2.XY.At(2 * i - 1); }
+int Remesh_Curves_Next_Node(int i) { return WPCS.V2.Node(2 * i); }
 
 // A next link that leaves the node slots ends a walk instead of reading past the lists.
-bool Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
+bool Remesh_Curves_Valid_Node(int i) { return i >= 1 && i <= WPCS.V2.nXYZ; }
 
 // The first node (lowest number) of kind 1 or more: the start of the loop worked on; 0 for none.
 int First_Loop_Node() {
@@ -39,8 +39,8 @@ std::vector<int> Loop_Nodes(int i0) {
     int i = i0;
     do {
         nodes.push_back(i);
-        i = Next_Node(i);
-    } while (Valid_Node(i) && i != i0 && static_cast<int>(nodes.size()) < WPCS.V2.nXYZ);
+        i = Remesh_Curves_Next_Node(i);
+    } while (Remesh_Curves_Valid_Node(i) && i != i0 && static_cast<int>(nodes.size()) < WPCS.V2.nXYZ);
     return nodes;
 }
 
@@ -59,7 +59,7 @@ struct Curve_Work {
         Edge.reserve(cap);
     }
     void Append(int node, int edge) {
-        const double* p = Node_XY(node);
+        const double* p = Remesh_Curves_Node_XY(node);
         XYZ.insert(XYZ.end(), {p[0], p[1], 0.0});
         Node.push_back(node);
         Edge.push_back(edge);
@@ -111,8 +111,8 @@ void Corner_Pass(int pass, const std::vector<int>& nodes) {
         const int c = WPCS.V2.Node(2 * i);
         double v1[2], v2[2], u1[2], u2[2];
         int ok1 = 0, ok2 = 0;
-        Vec_Sub_R8(Node_XY(a), Node_XY(i), v1, 2);
-        Vec_Sub_R8(Node_XY(i), Node_XY(c), v2, 2);
+        Vec_Sub_R8(Remesh_Curves_Node_XY(a), Remesh_Curves_Node_XY(i), v1, 2);
+        Vec_Sub_R8(Remesh_Curves_Node_XY(i), Remesh_Curves_Node_XY(c), v2, 2);
         Vec_Unit_R8(v1, u1, ok1, 2);
         Vec_Unit_R8(v2, u2, ok2, 2);
         if (ok1 == 0 || ok2 == 0) continue;
@@ -121,7 +121,7 @@ void Corner_Pass(int pass, const std::vector<int>& nodes) {
         if (pass == 1) {
             if (d > cos30) continue;
             WPCS.V2.Type(i) = 2;
-            Log_Write_Values("Corner", {double(i), Node_XY(i)[0], Node_XY(i)[1]});
+            Log_Write_Values("Corner", {double(i), Remesh_Curves_Node_XY(i)[0], Remesh_Curves_Node_XY(i)[1]});
             continue;
         }
         const double l1 = WPCS.E2.Leng(e1);
@@ -136,7 +136,8 @@ void Corner_Pass(int pass, const std::vector<int>& nodes) {
         }
         if (d > std::cos(w * Deg_To_Rad_R8(30.0))) continue;
         WPCS.V2.Type(i) = 2;
-        Log_Write_Values("Additional Corner", {double(i), Node_XY(i)[0], Node_XY(i)[1]});
+        Log_Write_Values("Additional Corner",
+                         {double(i), Remesh_Curves_Node_XY(i)[0], Remesh_Curves_Node_XY(i)[1]});
     }
 }
 
@@ -190,10 +191,10 @@ void Curve_Gen() {
         bool ended = false;
         // A curve never runs longer than the loop; the bound keeps a broken link from hanging.
         for (int steps = 0; steps <= WPCS.V2.nXYZ; ++steps) {
-            q = Next_Node(p);
+            q = Remesh_Curves_Next_Node(p);
             work.Reserve_For(2);
             work.Append(p, WPCS.V2.Edge(2 * p));
-            if (!Valid_Node(q)) break;
+            if (!Remesh_Curves_Valid_Node(q)) break;
             if (WPCS_Kind(WPCS.V2.Type(q)) == 2) {
                 work.Append(q, 0);
                 ended = true;
@@ -231,7 +232,7 @@ void Curve_Gen() {
 
 void Curve_Point(int& k, int nA, int nB, double& t, double* P) {
     if (k < 1 || k > CL.nCL) {
-        Vec_Mid_R8(Node_XY(nA), Node_XY(nB), P, 2);
+        Vec_Mid_R8(Remesh_Curves_Node_XY(nA), Remesh_Curves_Node_XY(nB), P, 2);
         k = 0;
         return;
     }

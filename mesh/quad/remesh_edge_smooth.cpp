@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/compare_tol.h"
 #include "base/vector.h"
@@ -15,19 +16,18 @@
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
 constexpr int SWEEP_LIMIT = 100;
 constexpr int ITER_CAP = 100;
 
 double Fold(double x) { return x <= 1.0 ? x : 1.0 / x; }
 
-double Deviation(double x) { return 1.0 - Fold(x); }
+double Remesh_Edge_Smooth_Deviation(double x) { return 1.0 - Fold(x); }
 
 // Unbalanced with power k (1 .. 4).
 bool Unbalanced(double a, double b, int k) {
     static const double ratio[5] = {0.0, 0.505, 0.714177848998413, 0.8493053794062517, 0.9261740836367179};
     const double mn = std::pow(std::min(a, b), k), mx = std::pow(std::max(a, b), k);
-    return SQRT2 * mn < 1.0 || mx / SQRT2 > 1.0 || mn < ratio[k] * mx;
+    return std::numbers::sqrt2 * mn < 1.0 || mx / std::numbers::sqrt2 > 1.0 || mn < ratio[k] * mx;
 }
 
 bool Unbalanced_Edges(int e1, int e2, int k) { return Unbalanced(WPCS.E2.Lext(e1), WPCS.E2.Lext(e2), k); }
@@ -35,9 +35,9 @@ bool Unbalanced_Edges(int e1, int e2, int k) { return Unbalanced(WPCS.E2.Lext(e1
 // The settle test: cubes while iter is at most 20, squares from 21 on.
 bool Still_Unbalanced(int iter, int eb, int ea) { return Unbalanced_Edges(eb, ea, iter <= 20 ? 3 : 2); }
 
-const double* Point(int i) { return WPCS.V2.XY.At(2 * i - 1); }
+const double* Remesh_Edge_Smooth_Point(int i) { return WPCS.V2.XY.At(2 * i - 1); }
 
-void Activate(int i, int p, int n) {
+void Remesh_Edge_Smooth_Activate(int i, int p, int n) {
     WPCS.V2.Actv(i) = 1;
     WPCS.V2.Actv(p) = 1;
     WPCS.V2.Actv(n) = 1;
@@ -48,14 +48,14 @@ void Trial_Lengths(int p, int n, const double* Q, double& xp, double& xn) {
     double hQ = 0, dp = 0, dn = 0;
     int status = 0;
     Density_Size_At_Point(Q, hQ, status);
-    Vec_Dist_R8(Point(p), Q, dp, 2);
-    Vec_Dist_R8(Point(n), Q, dn, 2);
+    Vec_Dist_R8(Remesh_Edge_Smooth_Point(p), Q, dp, 2);
+    Vec_Dist_R8(Remesh_Edge_Smooth_Point(n), Q, dn, 2);
     Extent_Edge_Remesh(WPCS.V2.Size(p), hQ, dp, xp);
     Extent_Edge_Remesh(WPCS.V2.Size(n), hQ, dn, xn);
 }
 
 bool Improves(double old_dev, double xp, double xn) {
-    const double new_dev = std::max(Deviation(xp), Deviation(xn));
+    const double new_dev = std::max(Remesh_Edge_Smooth_Deviation(xp), Remesh_Edge_Smooth_Deviation(xn));
     int r = 0;
     Compare_Real8_Tol(old_dev, new_dev, 1021, r);
     return r == 1;
@@ -80,8 +80,8 @@ bool Smooth_Node(int law, int i, bool improve) {
     int p = 0, n = 0, eb = 0, ea = 0;
     if (!Links(i, p, n, eb, ea)) return false;
     double Dp[2], Dn[2];
-    Vec_Sub_R8(Point(p), Point(i), Dp, 2);
-    Vec_Sub_R8(Point(n), Point(i), Dn, 2);
+    Vec_Sub_R8(Remesh_Edge_Smooth_Point(p), Remesh_Edge_Smooth_Point(i), Dp, 2);
+    Vec_Sub_R8(Remesh_Edge_Smooth_Point(n), Remesh_Edge_Smooth_Point(i), Dn, 2);
     const double xb = e2.Lext(eb), xa = e2.Lext(ea);
     // A collapsed edge is left to the collapse passes.
     if (xb < EPS_R8 || xa < EPS_R8) return false;
@@ -107,7 +107,7 @@ bool Smooth_Node(int law, int i, bool improve) {
     t = std::clamp(t, -HUGE_R8, HUGE_R8);
     t = std::clamp(t, 0.0, 1.0);
 
-    const double old_dev = std::max(Deviation(xb), Deviation(xa));
+    const double old_dev = std::max(Remesh_Edge_Smooth_Deviation(xb), Remesh_Edge_Smooth_Deviation(xa));
     double Q[3] = {0, 0, 0}, step[2] = {0, 0};
     double parm = 0;
     bool accepted = false;
@@ -145,7 +145,7 @@ bool Smooth_Node(int law, int i, bool improve) {
         const double fb = Fold(e2.Lext(eb)), fa = Fold(e2.Lext(ea));
         const double mn = std::min(fb, fa), mx = std::max(fb, fa);
         if ((0.75 * mx > mn && mn > 0.7) || mn > 0.95 * q + 0.05) {
-            Activate(i, p, n);
+            Remesh_Edge_Smooth_Activate(i, p, n);
         } else if (mn > 0.99 * q + 0.01) {
             v2.Actv(i) = 1;
         }
@@ -157,7 +157,7 @@ bool Smooth_Node(int law, int i, bool improve) {
 
 bool Selected(int i) { return WPCS_Kind(WPCS.V2.Type(i)) == 1 && WPCS.V2.Actv(i) % 1000 == 1; }
 
-int Sweep(int law, int first, int last, bool improve) {
+int Remesh_Edge_Smooth_Sweep(int law, int first, int last, bool improve) {
     int moved = 0;
     const int end = std::min(last, WPCS.V2.nXYZ);
     for (int i = std::max(first, 1); i <= end; ++i) {
@@ -177,7 +177,7 @@ void Laplace_E2_Smoothing(int law) {
     const bool improve = WPCS.V2.nXYZ != 1;
     for (int sweep = 1; sweep <= SWEEP_LIMIT; ++sweep) {
         Message_Loop_Step();
-        const int moved = Sweep(law, 1, WPCS.V2.nXYZ, improve);
+        const int moved = Remesh_Edge_Smooth_Sweep(law, 1, WPCS.V2.nXYZ, improve);
         Log_Write_Values(" Laplace_E2_Smoothing", {double(sweep), double(moved)});
         a = WPCS_Count_Activity();
         Set_Progress(a.ordinary > 0 ? a.settled * 100 / a.ordinary : 0);
@@ -194,7 +194,7 @@ void Laplace_E2_Settle(int& iter, int i, int p, int n, int eb, int ea, const dou
     double len = 0;
     Vec_Norm_R8(step, len, 2);
     if (len >= limit * WPCS.V2.Size(i) || Still_Unbalanced(iter, eb, ea)) {
-        Activate(i, p, n);
+        Remesh_Edge_Smooth_Activate(i, p, n);
         iter = std::min(iter + 1, ITER_CAP);
     } else {
         WPCS.V2.Actv(i) = 0;
@@ -203,13 +203,14 @@ void Laplace_E2_Settle(int& iter, int i, int p, int n, int eb, int ea, const dou
 }
 
 void Laplace_E2_Smoothing_Range(int law, int first, int last, int& moved) {
-    moved = Sweep(law, first, last, first != last);
+    moved = Remesh_Edge_Smooth_Sweep(law, first, last, first != last);
 }
 
 void E2_Trial_Improves(int i, int p, int n, int eb, int ea, double* Q, int& accept) {
     (void)i;
     Q[2] = 0;
-    const double old_dev = std::max(Deviation(WPCS.E2.Lext(eb)), Deviation(WPCS.E2.Lext(ea)));
+    const double old_dev = std::max(Remesh_Edge_Smooth_Deviation(WPCS.E2.Lext(eb)),
+                                    Remesh_Edge_Smooth_Deviation(WPCS.E2.Lext(ea)));
     double xp = 0, xn = 0;
     Trial_Lengths(p, n, Q, xp, xn);
     accept = Improves(old_dev, xp, xn) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,12 @@
 
 namespace {
 
-constexpr double EPS = EPS_R8;
-constexpr double SQRT2 = 1.4142135623730951;
+constexpr double REMESH_PLIANT_EPS = EPS_R8;
 
 double X(int i) { return WPCS.V2.XY(2 * i - 1); }
 double Y(int i) { return WPCS.V2.XY(2 * i); }
 
-double Fold(double x) { return x <= 1.0 ? x : 1.0 / x; }
+double Remesh_Pliant_Fold(double x) { return x <= 1.0 ? x : 1.0 / x; }
 
 double Distance(const double* a, const double* b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
 
@@ -42,7 +42,7 @@ void Reset_Iter(int i) {
 void Count_Move(int i) { WPCS.V2.Iter(i) = std::min(WPCS.V2.Iter(i) + 1, 100); }
 
 // The check texts of one removal variant.
-struct Collapse_Texts {
+struct Remesh_Pliant_Collapse_Texts {
     const char* Previous; // kept node's previous slot holds the removed node, links inconsistent
     const char* Next;     // the same in the next slot
     const char* Unlinked; // kept node not linked to the removed node
@@ -50,14 +50,14 @@ struct Collapse_Texts {
     const char* Far;      // far neighbour not linked to the removed node
 };
 
-constexpr Collapse_Texts N1_TEXTS = {"Bossen_E2_Edge_Collapse_N1-WPCS.V2.Node(noff2  ) == n1",
-                                     "Bossen_E2_Edge_Collapse_N1-WPCS.V2.Node(noff2+1) == n1",
-                                     "Bossen_E2_Edge_Collapse_N1-aaaa", "WPCS.E2.Edge(noff2  ) == n1",
-                                     "Bossen_E2_Edge_Collapse_N1-bbbb"};
-constexpr Collapse_Texts N2_TEXTS = {"Bossen_E2_Edge_Collapse_N2-WPCS.V2.Node(noff1  ) == n2",
-                                     "Bossen_E2_Edge_Collapse_N2-WPCS.V2.Node(noff1+1) == n2",
-                                     "Bossen_E2_Edge_Collapse_N2-aaa", "WPCS.E2.Edge(noff2  ) == n2",
-                                     "Bossen_E2_Edge_Collapse_N2-bbbb"};
+constexpr Remesh_Pliant_Collapse_Texts N1_TEXTS = {
+    "Bossen_E2_Edge_Collapse_N1-WPCS.V2.Node(noff2  ) == n1",
+    "Bossen_E2_Edge_Collapse_N1-WPCS.V2.Node(noff2+1) == n1", "Bossen_E2_Edge_Collapse_N1-aaaa",
+    "WPCS.E2.Edge(noff2  ) == n1", "Bossen_E2_Edge_Collapse_N1-bbbb"};
+constexpr Remesh_Pliant_Collapse_Texts N2_TEXTS = {
+    "Bossen_E2_Edge_Collapse_N2-WPCS.V2.Node(noff1  ) == n2",
+    "Bossen_E2_Edge_Collapse_N2-WPCS.V2.Node(noff1+1) == n2", "Bossen_E2_Edge_Collapse_N2-aaa",
+    "WPCS.E2.Edge(noff2  ) == n2", "Bossen_E2_Edge_Collapse_N2-bbbb"};
 
 // Activates the two neighbours (with Iter 0) and the two edges of node v.
 void Wake_Around(int v) {
@@ -70,7 +70,7 @@ void Wake_Around(int v) {
 }
 
 // Removes node r, an end of edge e, and keeps x, its other end.
-void Collapse_End(int e, int x, int r, const Collapse_Texts& text) {
+void Collapse_End(int e, int x, int r, const Remesh_Pliant_Collapse_Texts& text) {
     auto& V2 = WPCS.V2;
     auto& E2 = WPCS.E2;
     const bool fixed = WPCS_Kind(V2.Type(r)) == 2;
@@ -142,9 +142,10 @@ void Remove_End(int e, int r) {
 
 bool Zero_Normal(int e) {
     if (e <= 0) return true;
-    return std::fabs(WPCS.E2.Norm(2 * e - 1)) < EPS && std::fabs(WPCS.E2.Norm(2 * e)) < EPS;
+    return std::fabs(WPCS.E2.Norm(2 * e - 1)) < REMESH_PLIANT_EPS &&
+           std::fabs(WPCS.E2.Norm(2 * e)) < REMESH_PLIANT_EPS;
 }
-double Length_Of(int e) { return e > 0 ? WPCS.E2.Leng(e) : 0.0; }
+double Remesh_Pliant_Length_Of(int e) { return e > 0 ? WPCS.E2.Leng(e) : 0.0; }
 
 // The end of edge e that the choice rule removes, 0 to decline.
 int Choose_End(int e) {
@@ -162,8 +163,8 @@ int Choose_End(int e) {
     const int pe = V2.Edge(2 * a - 1), ne = V2.Edge(2 * b);
     if (Zero_Normal(e) || Zero_Normal(pe)) return a;
     if (Zero_Normal(ne)) return b;
-    if (Length_Of(ne) > SQRT2 * Length_Of(pe)) return a;
-    if (Length_Of(pe) > SQRT2 * Length_Of(ne)) return b;
+    if (Remesh_Pliant_Length_Of(ne) > std::numbers::sqrt2 * Remesh_Pliant_Length_Of(pe)) return a;
+    if (Remesh_Pliant_Length_Of(pe) > std::numbers::sqrt2 * Remesh_Pliant_Length_Of(ne)) return b;
     double da, db;
     Vec_Dot_R8(&E2.Norm(2 * pe - 1), &E2.Norm(2 * e - 1), da, 2);
     Vec_Dot_R8(&E2.Norm(2 * e - 1), &E2.Norm(2 * ne - 1), db, 2);
@@ -175,10 +176,11 @@ bool Still_Active(int iter, double a, double b) {
     const double mn = std::min(a, b), mx = std::max(a, b);
     if (iter <= 20) {
         const double mn3 = mn * mn * mn, mx3 = mx * mx * mx;
-        return SQRT2 * mn3 < 1 || mx3 / SQRT2 > 1 || 0.8493053794062517 * mx3 > mn3;
+        return std::numbers::sqrt2 * mn3 < 1 || mx3 / std::numbers::sqrt2 > 1 ||
+               0.8493053794062517 * mx3 > mn3;
     }
     const double mn2 = mn * mn, mx2 = mx * mx;
-    return SQRT2 * mn2 < 1 || mx2 / SQRT2 > 1 || 0.714177848998413 * mx2 > mn2;
+    return std::numbers::sqrt2 * mn2 < 1 || mx2 / std::numbers::sqrt2 > 1 || 0.714177848998413 * mx2 > mn2;
 }
 
 double Clamp_Fraction(double t) { return std::clamp(std::clamp(t, -HUGE_R8, HUGE_R8), 0.0, 1.0); }
@@ -291,13 +293,14 @@ void Bossen_E2_Edge_Collapse(int /*law*/) {
         const double a = E2.Lext(eb), b = E2.Lext(ea);
         const double mn = std::min(a, b), mx = std::max(a, b), avg = (a + b) / 2;
         const int k = Pliant_Strictness(V2.Iter(i));
-        const double E = SQRT2 * std::pow(mn, k);
+        const double E = std::numbers::sqrt2 * std::pow(mn, k);
         const int shorter = b > a ? eb : ea;
         if (E < 0.2) {
             Remove_End(shorter, i);
             ++count;
         } else if (E < 1) {
-            if (k == 1 || SQRT2 * std::pow(mx, k) < 1 || SQRT2 * std::pow(avg, k) < 1) {
+            if (k == 1 || std::numbers::sqrt2 * std::pow(mx, k) < 1 ||
+                std::numbers::sqrt2 * std::pow(avg, k) < 1) {
                 Remove_End(shorter, i);
                 ++count;
             }
@@ -365,7 +368,7 @@ void Bossen_E2_Subdivision(int& changed) {
                 if (WPCS_Kind(E2.Type(e)) != 1) continue;
                 if (best == 0 || E2.Lext(e) > E2.Lext(best)) best = e;
             }
-            if (best == 0 || E2.Lext(best) * E2.Lext(best) / SQRT2 < 1) break;
+            if (best == 0 || E2.Lext(best) * E2.Lext(best) / std::numbers::sqrt2 < 1) break;
             WPCS_Split(best);
             ++nC;
         }
@@ -401,9 +404,9 @@ void Bossen_E2_Density(int& changed) {
     for (int e = 1; e <= E2.nEdge; ++e) {
         if (WPCS_Kind(E2.Type(e)) != 1) continue;
         const double lext = E2.Lext(e);
-        if (lext < 0.2 || lext > 1 / SQRT2) continue;
+        if (lext < 0.2 || lext > 1 / std::numbers::sqrt2) continue;
         const double r = std::clamp(BD / (5 * E2.Leng(e)), 0.0, 1.0);
-        if (r < EPS) continue;
+        if (r < REMESH_PLIANT_EPS) continue;
         for (int end = 0; end < 2; ++end) {
             const int v = E2.Edge(2 * e - 1 + end);
             double sum = 0;
@@ -416,7 +419,7 @@ void Bossen_E2_Density(int& changed) {
                 }
             }
             const double L = used > 0 ? sum / used : 0.0;
-            if (L < EPS) break;
+            if (L < REMESH_PLIANT_EPS) break;
             length(v) = std::max(length(v), L);
             ratio(v) = std::max(ratio(v), r);
             ++count;
@@ -476,7 +479,7 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
         Spacing_Force(law, lb, fb);
         Spacing_Force(law, la, fa);
         const double F = fb * E2.Leng(eb) - fa * E2.Leng(ea);
-        if (lb < EPS || la < EPS) continue;
+        if (lb < REMESH_PLIANT_EPS || la < REMESH_PLIANT_EPS) continue;
 
         const double Pi[2] = {X(i), Y(i)};
         // Fraction of the way to neighbour `to` that a push of size s makes.
@@ -484,13 +487,13 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
             D[0] = X(to) - Pi[0];
             D[1] = Y(to) - Pi[1];
             const double d = std::hypot(D[0], D[1]);
-            return Clamp_Fraction(d < EPS ? 0.0 : s / d);
+            return Clamp_Fraction(d < REMESH_PLIANT_EPS ? 0.0 : s / d);
         };
         int to = F < 0 ? p : n;
         double D[2];
         double t = fraction(to, F < 0 ? -0.15 * F : 0.15 * F, D);
 
-        if (std::hypot(t * D[0], t * D[1]) < EPS * V2.Size(i)) {
+        if (std::hypot(t * D[0], t * D[1]) < REMESH_PLIANT_EPS * V2.Size(i)) {
             if (!Still_Active(V2.Iter(i), lb, la)) {
                 V2.Actv(i) = 0;
                 V2.Iter(i) = 0;
@@ -498,7 +501,7 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
             }
             // Push by the worse edge alone.
             double f = 0, Fw;
-            if (Fold(la) > Fold(lb)) {
+            if (Remesh_Pliant_Fold(la) > Remesh_Pliant_Fold(lb)) {
                 Spacing_Force(law, lb, f);
                 Fw = -0.15 * f * E2.Leng(eb);
                 to = Fw < 0 ? n : p;
@@ -543,7 +546,7 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
         // A node between a straight and a curved edge makes both straight.
         if (E2.Curve(eb) == 0) E2.Curve(ea) = 0;
         if (E2.Curve(ea) == 0) E2.Curve(eb) = 0;
-        const double q = first != last ? std::min(Fold(lb), Fold(la)) : 0.0;
+        const double q = first != last ? std::min(Remesh_Pliant_Fold(lb), Remesh_Pliant_Fold(la)) : 0.0;
         WPCS_V2_Update(i, i);
         WPCS_E2_Update(eb, eb);
         WPCS_E2_Update(ea, ea);
@@ -564,7 +567,7 @@ void Bossen_E2_Smoothing(int law, int phase, int first, int last) {
         }
 
         if (first != last && q < 0.99) {
-            const double r1 = Fold(E2.Lext(eb)), r2 = Fold(E2.Lext(ea));
+            const double r1 = Remesh_Pliant_Fold(E2.Lext(eb)), r2 = Remesh_Pliant_Fold(E2.Lext(ea));
             const double mn = std::min(r1, r2), mx = std::max(r1, r2);
             if ((0.75 * mx > mn && mn > 0.7) || mn > 0.95 * q + 0.05) {
                 Activate_Node(i);

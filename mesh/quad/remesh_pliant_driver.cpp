@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "mesh/looping_records.h"
@@ -13,13 +14,12 @@
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
 constexpr int ITERATIONS = 5;
 
-void Activate_Node(int i) {
+void Remesh_Pliant_Driver_Activate_Node(int i) {
     if (i > 0) WPCS.V2.Actv(i) = 1;
 }
-void Activate_Edge(int e) {
+void Remesh_Pliant_Driver_Activate_Edge(int e) {
     if (e > 0) WPCS.E2.Actv(e) = 1;
 }
 void Wake_Node(int i) {
@@ -28,7 +28,7 @@ void Wake_Node(int i) {
     WPCS.V2.Iter(i) = 0;
 }
 
-void Log_Counts(const char* label, int first) {
+void Remesh_Pliant_Driver_Log_Counts(const char* label, int first) {
     const WPCS_Activity a = WPCS_Count_Activity();
     Log_Write_Values(label, {double(first), double(WPCS.V2.nXYZ), double(a.active), double(a.settled)});
 }
@@ -65,7 +65,8 @@ void Refine_Density() {
 // node is fresh only when both edges, or their mean, are long too.
 bool Node_Splits(double a, double b, int k) {
     if (k == 1) return true;
-    return SQRT2 * std::pow(std::min(a, b), k) > 1 || std::pow((a + b) / 2, k) / SQRT2 > 1;
+    return std::numbers::sqrt2 * std::pow(std::min(a, b), k) > 1 ||
+           std::pow((a + b) / 2, k) / std::numbers::sqrt2 > 1;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void Pliant_E2_Activity_Sweep() {
         if (eb > 0 && ea > 0) {
             const double a = E2.Lext(eb), b = E2.Lext(ea);
             const double mn2 = std::min(a, b) * std::min(a, b), mx2 = std::max(a, b) * std::max(a, b);
-            off = SQRT2 * mn2 < 1 || mx2 / SQRT2 > 1 || mx2 - mn2 > mx2 / 4;
+            off = std::numbers::sqrt2 * mn2 < 1 || mx2 / std::numbers::sqrt2 > 1 || mx2 - mn2 > mx2 / 4;
         }
         if (off) {
             Wake_Node(i);
@@ -106,16 +107,16 @@ void Pliant_E2_Split_Pass(int& count) {
         if (e1 <= 0 || e2 <= 0) continue;
         const double a = E2.Lext(e1), b = E2.Lext(e2);
         const int k = Pliant_Strictness(V2.Iter(i));
-        if (std::pow(std::max(a, b), k) / SQRT2 <= 1) continue;
+        if (std::pow(std::max(a, b), k) / std::numbers::sqrt2 <= 1) continue;
         if (Node_Splits(a, b, k)) {
             WPCS_Split(a > b ? e1 : e2);
             ++count;
         }
-        Activate_Node(i);
-        Activate_Node(p);
-        Activate_Node(n);
-        Activate_Edge(e1);
-        Activate_Edge(e2);
+        Remesh_Pliant_Driver_Activate_Node(i);
+        Remesh_Pliant_Driver_Activate_Node(p);
+        Remesh_Pliant_Driver_Activate_Node(n);
+        Remesh_Pliant_Driver_Activate_Edge(e1);
+        Remesh_Pliant_Driver_Activate_Edge(e2);
     }
 
     // Edges between two fixed nodes, which the node pass never looks at.
@@ -124,13 +125,13 @@ void Pliant_E2_Split_Pass(int& count) {
         if (WPCS_Kind(E2.Type(e)) != 1) continue;
         const int a = E2.Edge(2 * e - 1), b = E2.Edge(2 * e);
         if (WPCS_Kind(V2.Type(a)) != 2 || WPCS_Kind(V2.Type(b)) != 2) continue;
-        if (E2.Lext(e) / SQRT2 < 1) continue;
+        if (E2.Lext(e) / std::numbers::sqrt2 < 1) continue;
         for (int v : {a, b}) {
-            Activate_Node(v);
-            Activate_Node(V2.Node(2 * v - 1));
-            Activate_Node(V2.Node(2 * v));
-            Activate_Edge(V2.Edge(2 * v - 1));
-            Activate_Edge(V2.Edge(2 * v));
+            Remesh_Pliant_Driver_Activate_Node(v);
+            Remesh_Pliant_Driver_Activate_Node(V2.Node(2 * v - 1));
+            Remesh_Pliant_Driver_Activate_Node(V2.Node(2 * v));
+            Remesh_Pliant_Driver_Activate_Edge(V2.Edge(2 * v - 1));
+            Remesh_Pliant_Driver_Activate_Edge(V2.Edge(2 * v));
         }
         WPCS_Split(e);
         ++count;
@@ -144,7 +145,7 @@ void Bossen_E2_Split() {
 }
 
 void Pliant_E2_Optimize(int law) {
-    Log_Counts("nMax ", ITERATIONS);
+    Remesh_Pliant_Driver_Log_Counts("nMax ", ITERATIONS);
     Smoothing_Passes(law, 0, 5);
     Collapse_Pass(law);
     Smoothing_Passes(law, 0, 20);
@@ -166,7 +167,7 @@ void Pliant_E2_Optimize(int law) {
         Bossen_E2_Split();
         Smoothing_Passes(law, 2, 20);
         Show_Progress();
-        Log_Counts("iMax ", iteration);
+        Remesh_Pliant_Driver_Log_Counts("iMax ", iteration);
         if (WPCS_Count_Activity().active == 0) break;
     }
     Log_Write_Values("iMax ", {double(iteration)});

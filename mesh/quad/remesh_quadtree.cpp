@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double SQRT2 = std::numbers::sqrt2;
 constexpr int MAX_DEPTH = 30;
 constexpr int BOX_GROWTH = 1000;
 constexpr double BASE_FLOOR = 1e-6; // of the region's extent
@@ -38,7 +37,7 @@ void Check_Kind() {
     if (Qtree.Type != 1) Fatal_Stop("Qtree.Type /= 1");
 }
 
-double Size_At(double x, double y) {
+double Remesh_Quadtree_Size_At(double x, double y) {
     const double P[3] = {x, y, 0.0};
     double s = 0;
     int status = 0;
@@ -57,8 +56,10 @@ bool Inside(const DIE2_Record& region, double x, double y) {
 double Side_Count(const double* box, const double* s) {
     const double dx = box[1] - box[0];
     const double dy = box[3] - box[2];
-    return std::floor(2.0 * dy / ((s[0] + s[2]) * SQRT2)) + std::floor(2.0 * dx / ((s[2] + s[3]) * SQRT2)) +
-           std::floor(2.0 * dy / ((s[1] + s[3]) * SQRT2)) + std::floor(2.0 * dx / ((s[0] + s[1]) * SQRT2));
+    return std::floor(2.0 * dy / ((s[0] + s[2]) * std::numbers::sqrt2)) +
+           std::floor(2.0 * dx / ((s[2] + s[3]) * std::numbers::sqrt2)) +
+           std::floor(2.0 * dy / ((s[1] + s[3]) * std::numbers::sqrt2)) +
+           std::floor(2.0 * dx / ((s[0] + s[1]) * std::numbers::sqrt2));
 }
 
 bool Needs_Split(const double* box, const double* s) { return Side_Count(box, s) > 3.0; }
@@ -92,11 +93,11 @@ struct Split_Grid {
         x[0] = box[0], x[1] = box[0] + hx, x[2] = box[0] + 2 * hx;
         y[0] = box[2], y[1] = box[2] + hy, y[2] = box[2] + 2 * hy;
         s[0][0] = sizes[0], s[0][2] = sizes[1], s[2][0] = sizes[2], s[2][2] = sizes[3];
-        s[0][1] = Size_At(x[1], y[0]);
-        s[1][0] = Size_At(x[0], y[1]);
-        s[1][1] = Size_At(x[1], y[1]);
-        s[1][2] = Size_At(x[2], y[1]);
-        s[2][1] = Size_At(x[1], y[2]);
+        s[0][1] = Remesh_Quadtree_Size_At(x[1], y[0]);
+        s[1][0] = Remesh_Quadtree_Size_At(x[0], y[1]);
+        s[1][1] = Remesh_Quadtree_Size_At(x[1], y[1]);
+        s[1][2] = Remesh_Quadtree_Size_At(x[2], y[1]);
+        s[2][1] = Remesh_Quadtree_Size_At(x[1], y[2]);
         for (auto& row : in) std::fill(std::begin(row), std::end(row), -1);
     }
     // Child c (0 lower-left, 1 lower-right, 2 upper-left, 3 upper-right): bounds and corner sizes.
@@ -199,8 +200,9 @@ void Build(const DIE2_Record& region, double b) {
         for (int i = 1; i <= nGx && !Box_Limit_Reached; ++i) {
             const double box[4] = {Bucket.Bmin[0] + (i - 1) * dGx, Bucket.Bmin[0] + i * dGx,
                                    Bucket.Bmin[1] + (j - 1) * dGy, Bucket.Bmin[1] + j * dGy};
-            const double sizes[4] = {Size_At(box[0], box[2]), Size_At(box[1], box[2]),
-                                     Size_At(box[0], box[3]), Size_At(box[1], box[3])};
+            const double sizes[4] = {
+                Remesh_Quadtree_Size_At(box[0], box[2]), Remesh_Quadtree_Size_At(box[1], box[2]),
+                Remesh_Quadtree_Size_At(box[0], box[3]), Remesh_Quadtree_Size_At(box[1], box[3])};
             int inside[4] = {-1, -1, -1, -1};
             Refine_Box(region, box, sizes, inside, 0);
         }
@@ -264,7 +266,7 @@ void Qtree_Density(int N) {
         std::max(BASE_FLOOR * extent, std::sqrt((xmax - xmin) * (ymax - ymin) / Box_Limit));
 
     const double a = region.Area / N;
-    double base = std::max(std::sqrt(std::max(0.0, a)) * SQRT2, base_floor);
+    double base = std::max(std::sqrt(std::max(0.0, a)) * std::numbers::sqrt2, base_floor);
     double r_hi = HUGE_R8, b_hi = base, r_lo = -HUGE_R8, b_lo = base;
     for (int k = 1; k <= 10; ++k) {
         Log_Write("base " + Format_Shortest(base) + " A " + std::to_string(k));
@@ -310,9 +312,9 @@ void Qtree_Density(int N) {
 void Box2_Density(const double* points, double* sizes, int n) {
     const int m = (n + 1) * (n + 1);
     if (m == 4) {
-        for (int k = 0; k < 4; ++k) sizes[k] = Size_At(points[2 * k], points[2 * k + 1]);
+        for (int k = 0; k < 4; ++k) sizes[k] = Remesh_Quadtree_Size_At(points[2 * k], points[2 * k + 1]);
     } else if (m == 9) {
-        for (int k : {1, 3, 4, 5, 7}) sizes[k] = Size_At(points[2 * k], points[2 * k + 1]);
+        for (int k : {1, 3, 4, 5, 7}) sizes[k] = Remesh_Quadtree_Size_At(points[2 * k], points[2 * k + 1]);
     } else {
         Fatal_Stop("Box2_Density");
     }

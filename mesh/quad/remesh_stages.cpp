@@ -21,7 +21,7 @@ Array_I4 Remesh_Node_Work;
 namespace {
 
 // The first node with a positive code; 0 for none.
-int First_Live_Node(const WPCS_Record& wpcs) {
+int Remesh_Stages_First_Live_Node(const WPCS_Record& wpcs) {
     const int n = std::min(wpcs.V2.nXYZ, wpcs.V2.Type.Count());
     for (int k = 1; k <= n; ++k)
         if (wpcs.V2.Type(k) > 0) return k;
@@ -43,7 +43,7 @@ template <class Visit> void Walk_Loop(const WPCS_Record& wpcs, int start, int si
 }
 
 double Signed_Area(const WPCS_Record& wpcs) {
-    const int start = First_Live_Node(wpcs);
+    const int start = Remesh_Stages_First_Live_Node(wpcs);
     if (start == 0) return 0.0;
     double sum = 0.0;
     Walk_Loop(wpcs, start, 1, [&](int k, int p) {
@@ -194,7 +194,7 @@ std::string Remesh_Dump_Text(int& found) {
     text += Format_Int(free_edges, 10);
     text += "\r\n";
 
-    const int start = First_Live_Node(WPCS);
+    const int start = Remesh_Stages_First_Live_Node(WPCS);
     found = start != 0 ? 1 : 0;
     if (start == 0) return text;
     int position = 0;

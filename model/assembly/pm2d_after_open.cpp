@@ -62,10 +62,10 @@ const char* const OUTLINE_CROSSES[5] = {
     "수정하십시오.",
 };
 
-int Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
+int Pm2d_After_Open_Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
 constexpr double PM2D_PRISM_DEPTH = 3.0;
 
-const PM2D_Die& Die_At(int d) { return PM2D.SIF.Die_Data(PM2D.SIF.Die_Data.Lower() + d - 1); }
+const PM2D_Die& Pm2d_After_Open_Die_At(int d) { return PM2D.SIF.Die_Data(PM2D.SIF.Die_Data.Lower() + d - 1); }
 
 // Generates the surface of the corner polygon in MODL and hands it with its name and the colour of
 // running number `number` to `body`.
@@ -223,7 +223,7 @@ void PM2D_To_Project() {
     for (int k = 1, v = 0; k <= records; ++k)
         if (workpiece(k).Kind != 0) ++v, Workpiece_Body(PRJ_WPCS(v), workpiece(k), v);
 
-    const int n_die = Die_Count();
+    const int n_die = Pm2d_After_Open_Die_Count();
     int n_upper = 0;
     int n_lower = 0;
     PRJ_Count_Die_Models(sif.Die_Data, n_die, n_upper, n_lower);
@@ -232,7 +232,7 @@ void PM2D_To_Project() {
     int iu = 0;
     int il = 0;
     for (int k = 1; k <= n_die; ++k) {
-        const PM2D_Die& d = Die_At(k);
+        const PM2D_Die& d = Pm2d_After_Open_Die_At(k);
         if (!PRJ_Die_Has_Model(d)) continue;
         if (d.Side == 1) {
             ++iu;
@@ -260,7 +260,7 @@ void PM2D_To_Project() {
 
 void PM2D_Corner_Angles() {
     PM2D_SIF& sif = PM2D.SIF;
-    for (int k = 1; k <= Die_Count(); ++k) {
+    for (int k = 1; k <= Pm2d_After_Open_Die_Count(); ++k) {
         PM2D_Die& d = sif.Die_Data(sif.Die_Data.Lower() + k - 1);
         Clean_Radii(d.Outline_XYZ, d.nOutline_ID);
         Clean_Radii(d.Model_XYZ, d.nModel_Node);

@@ -22,7 +22,7 @@ bool Has_No_Points(std::int32_t code) {
 }
 
 // Value j (from 1) of a list, read with the list's own lower bound.
-double Get(const Array_R8& a, int j) { return a(a.Lower() + j - 1); }
+double Pm2d_Outline_Get(const Array_R8& a, int j) { return a(a.Lower() + j - 1); }
 double& Ref(Array_R8& a, int j) { return a(a.Lower() + j - 1); }
 
 // Outline points of a die that every list of the outline holds.
@@ -111,8 +111,10 @@ double Nearest_Crossing(const PM2D_Die& die, int n, const double p[2]) {
     double best = HUGE_R8;
     for (int j = 1; j <= n; ++j) {
         const int j2 = j == n ? 1 : j + 1;
-        const double a[2] = {Get(die.Outline_XYZ, 3 * j - 2), Get(die.Outline_XYZ, 3 * j - 1)};
-        const double b[2] = {Get(die.Outline_XYZ, 3 * j2 - 2), Get(die.Outline_XYZ, 3 * j2 - 1)};
+        const double a[2] = {Pm2d_Outline_Get(die.Outline_XYZ, 3 * j - 2),
+                             Pm2d_Outline_Get(die.Outline_XYZ, 3 * j - 1)};
+        const double b[2] = {Pm2d_Outline_Get(die.Outline_XYZ, 3 * j2 - 2),
+                             Pm2d_Outline_Get(die.Outline_XYZ, 3 * j2 - 1)};
         double t = 0;
         int ok = 0;
         Int_Line_Segment(2, p, dir, a, b, t, ok);
@@ -149,23 +151,24 @@ void Mark_Stage(const SCF& r, int s) {
     if (p1 < 1 || p1 > n_up || p2 < 1 || p2 > n_low) return;
 
     const double stroke = s <= r.Stroke_Control_Value_2.Count() ? r.Stroke_Control_Value_2(s) : 0.0;
-    const double shift = stroke + Get(low->Outline_XYZ, 3 * p2 - 1) - Get(up->Outline_XYZ, 3 * p1 - 1);
+    const double shift = stroke + Pm2d_Outline_Get(low->Outline_XYZ, 3 * p2 - 1) -
+                         Pm2d_Outline_Get(up->Outline_XYZ, 3 * p1 - 1);
 
     double centre = 0;
     if (std::max(PRJ.Info.Simulation, 1) >= 2) {
         double x_min = HUGE_R8;
         double x_max = -HUGE_R8;
         for (int k = 1; k <= n_up; ++k) {
-            x_min = std::min(x_min, Get(up->Outline_XYZ, 3 * k - 2));
-            x_max = std::max(x_max, Get(up->Outline_XYZ, 3 * k - 2));
+            x_min = std::min(x_min, Pm2d_Outline_Get(up->Outline_XYZ, 3 * k - 2));
+            x_max = std::max(x_max, Pm2d_Outline_Get(up->Outline_XYZ, 3 * k - 2));
         }
         centre = 0.5 * (x_min + x_max);
     }
     const double factor = PRJ.Info.Zaveduv == 1 ? 0.002 : 0.004;
     const double touch = 2.0 * std::max({std::fabs(low->Friction[0]), std::fabs(up->Friction[0]), 0.001});
 
-    auto x_of = [&](int k) { return Get(up->Outline_XYZ, 3 * k - 2); };
-    auto y_of = [&](int k) { return Get(up->Outline_XYZ, 3 * k - 1); };
+    auto x_of = [&](int k) { return Pm2d_Outline_Get(up->Outline_XYZ, 3 * k - 2); };
+    auto y_of = [&](int k) { return Pm2d_Outline_Get(up->Outline_XYZ, 3 * k - 1); };
     auto marked = [&](int k) { return Outline_Id(*up, k) < 0; };
     auto set_mark = [&](int k, bool on) {
         const std::int32_t id = std::abs(Outline_Id(*up, k));
@@ -177,7 +180,7 @@ void Mark_Stage(const SCF& r, int s) {
         const double x = x_of(k);
         const double p[2] = {x, y_of(k) + shift};
         const double e = std::max(touch, std::fabs(x - centre)) * factor;
-        if (e < Get(up->Outline_XYZ, 3 * k)) continue;
+        if (e < Pm2d_Outline_Get(up->Outline_XYZ, 3 * k)) continue;
         const double d = Nearest_Crossing(*low, n_low, p);
         if (e >= std::fabs(d)) set_mark(k, true);
     }
@@ -223,12 +226,12 @@ void PM2D_Die_Outline(const Model& die_model, std::int32_t n) {
 
     std::vector<double> out;
     out.reserve(3 * static_cast<std::size_t>(m + 2));
-    for (int j = 1; j <= 3 * m; ++j) out.push_back(Get(pts, j));
+    for (int j = 1; j <= 3 * m; ++j) out.push_back(Pm2d_Outline_Get(pts, j));
 
     bool extend = m >= 2;
     if (extend && std::max(PRJ_Scratch.Info.Simulation, 1) >= 2) {
         double x_min = HUGE_R8;
-        for (int k = 1; k <= m; ++k) x_min = std::min(x_min, Get(pts, 3 * k - 2));
+        for (int k = 1; k <= m; ++k) x_min = std::min(x_min, Pm2d_Outline_Get(pts, 3 * k - 2));
         if (x_min < ext_x) extend = false;
     }
 
@@ -242,7 +245,7 @@ void PM2D_Die_Outline(const Model& die_model, std::int32_t n) {
             int count = 0;
             a1 = a2 = 0;
             for (int k = 1; k <= m && count < 3; ++k) {
-                if (Get(pts, 3 * k - 2) > w) continue;
+                if (Pm2d_Outline_Get(pts, 3 * k - 2) > w) continue;
                 ++count;
                 if (count == 1) a1 = k;
                 if (count == 2) a2 = k;
@@ -258,7 +261,7 @@ void PM2D_Die_Outline(const Model& die_model, std::int32_t n) {
         // U is the upper axis point (the second one found on equal heights), L the other.
         int u = a1;
         int l = a2;
-        if (Get(pts, 3 * a2 - 1) >= Get(pts, 3 * a1 - 1)) {
+        if (Pm2d_Outline_Get(pts, 3 * a2 - 1) >= Pm2d_Outline_Get(pts, 3 * a1 - 1)) {
             u = a2;
             l = a1;
         }

@@ -38,7 +38,7 @@ void Model_Box(const Model& m, double* box) {
     std::copy(m.Ref_P2, m.Ref_P2 + 3, box + 3);
 }
 
-double Model_Dim(const Model& m, int k) { return k <= 3 ? m.Local_A[k - 1] : m.Local_B[0]; }
+double Q3dsif_From_Tree_Model_Dim(const Model& m, int k) { return k <= 3 ? m.Local_A[k - 1] : m.Local_B[0]; }
 
 void Model_Frame(const Model& m, double* frame) {
     std::copy(m.Local_O, m.Local_O + 3, frame);
@@ -84,7 +84,7 @@ void Copy_Triangles_Reversed(const Array_I4& from, int n, Array_I4& to) {
 // ---------------------------------------------------------------------------------------------
 // Stage data of the forming-condition part
 
-std::int32_t Stage_Elements(std::int32_t stage) {
+std::int32_t Q3dsif_From_Tree_Stage_Elements(std::int32_t stage) {
     const SCF& r = PM3D.SCF;
     if (stage < 1 || stage > r.nStage || stage < r.Stage_Int_1.Lower() ||
         stage > r.Stage_Int_1.Lower() + r.Stage_Int_1.Count() - 1)
@@ -94,7 +94,7 @@ std::int32_t Stage_Elements(std::int32_t stage) {
 
 int Body_Count(const Model_Array& bodies, std::int32_t n) { return std::max(0, std::min(n, bodies.Count())); }
 
-int Die_Count() { return std::min(std::abs(SIF().nDie), SIF().Die_Data.Count()); }
+int Q3dsif_From_Tree_Die_Count() { return std::min(std::abs(SIF().nDie), SIF().Die_Data.Count()); }
 
 // ---------------------------------------------------------------------------------------------
 // Filling
@@ -111,10 +111,10 @@ void Fill_Workpiece(Q3DSIF_Workpiece& w, const Model& m) {
     switch (m.Kind) {
     case 1:
     case 3:
-        for (int k = 1; k <= 4; ++k) w.Dim[k - 1] = Model_Dim(m, k);
+        for (int k = 1; k <= 4; ++k) w.Dim[k - 1] = Q3dsif_From_Tree_Model_Dim(m, k);
         break;
     case 2:
-        w.Dim0 = Model_Dim(m, 1);
+        w.Dim0 = Q3dsif_From_Tree_Model_Dim(m, 1);
         break;
     case 5: {
         const int n = Node_Count(m);
@@ -167,7 +167,7 @@ void Fill_Die_Model(Q3DSIF_Die& d, const Model& m, std::int32_t die, std::int32_
     d.Name_Set = m.Name_Flag;
     Model_Box(m, d.Ref);
 
-    Die_Contact_Surface(m, std::abs(Stage_Elements(stage)));
+    Die_Contact_Surface(m, std::abs(Q3dsif_From_Tree_Stage_Elements(stage)));
     const int n = std::max(0, std::min(MODL.V3.nXYZ, MODL.V3.XYZ.Count() / 3));
     const int e = std::max(0, std::min(MODL.T3.nFace, MODL.T3.Face.Count() / 3));
     d.nNode = n;
@@ -268,11 +268,11 @@ const Model* Body(const Model_Array& bodies, std::int32_t n, std::int32_t ordina
 // Steps after the walk
 
 void Default_Presses() {
-    for (int i = 1; i <= Die_Count(); ++i) Die_Press_Default(SIF().Die_Data(i));
+    for (int i = 1; i <= Q3dsif_From_Tree_Die_Count(); ++i) Die_Press_Default(SIF().Die_Data(i));
 }
 
 void Default_Frictions() {
-    for (int i = 1; i <= Die_Count(); ++i) {
+    for (int i = 1; i <= Q3dsif_From_Tree_Die_Count(); ++i) {
         Q3DSIF_Die& d = SIF().Die_Data(i);
         if (d.Friction_Set == 0) Die_Friction_Default(d, Q3DSIF_Touch_Size(d.Stage));
     }
@@ -286,7 +286,7 @@ void Symmetry_Records() {
     sif.Symmetry_Data.Alloc(n, 1);
 
     double friction = 0.0;
-    const int n_die = Die_Count();
+    const int n_die = Q3dsif_From_Tree_Die_Count();
     if (n_die > 0) {
         double sum = 0.0;
         for (int i = 1; i <= n_die; ++i) sum += std::fabs(sif.Die_Data(i).Friction[0]);
@@ -344,7 +344,7 @@ void Slave_Links() {
     Array_I4 upper;
     Array_I4 lower;
     Q3DSIF_Stage_Die_Tables(upper, lower);
-    const int n_die = Die_Count();
+    const int n_die = Q3dsif_From_Tree_Die_Count();
     PM3D_SIF& sif = SIF();
     for (int i = 1; i <= n_die; ++i) {
         Q3DSIF_Die& d = sif.Die_Data(i);
@@ -400,7 +400,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
         groups.Meet(e, kind);
         const bool have_workpiece =
             workpieces >= 1 && workpieces <= sif.Workpiece_Data.Count() && groups.In_Workpiece(e);
-        const bool have_die = dies >= 1 && dies <= Die_Count() && groups.In_Die(e);
+        const bool have_die = dies >= 1 && dies <= Q3dsif_From_Tree_Die_Count() && groups.In_Die(e);
         if (kind == PRJ_ITEM_STAGE) {
             ++stage;
             side = 0;
@@ -419,7 +419,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
         } else if (kind >= 12 && kind <= 15) {
             ++dies;
             side = kind <= 13 ? 1 : 2;
-            if (dies > Die_Count()) return;
+            if (dies > Q3dsif_From_Tree_Die_Count()) return;
             Q3DSIF_Die& d = sif.Die_Data(dies);
             d.Index = dies;
             d.Stage = stage;
@@ -476,7 +476,7 @@ void Q3DSIF_Tree_Fill(std::int32_t entry, std::int32_t& workpieces, std::int32_t
 
 double Q3DSIF_Touch_Size(std::int32_t stage) {
     if (stage == 0) return 0.0;
-    return PRJ_Default_Touch_Size(Stage_Elements(std::abs(stage)));
+    return PRJ_Default_Touch_Size(Q3dsif_From_Tree_Stage_Elements(std::abs(stage)));
 }
 
 void Q3DSIF_Symm_Rectangles() {
@@ -542,9 +542,9 @@ void Q3DSIF_Die_Element_Counts() {
     double v = 0.0;
     for (int i = 1; i <= sif.Workpiece_Data.Count(); ++i) v += std::fabs(sif.Workpiece_Data(i).Volume);
     if (v < EPS_R8) return;
-    const int n_die = Die_Count();
+    const int n_die = Q3dsif_From_Tree_Die_Count();
     for (int s = 1; s <= PM3D.SCF.nStage; ++s) {
-        const double n = std::fabs(static_cast<double>(Stage_Elements(s)));
+        const double n = std::fabs(static_cast<double>(Q3dsif_From_Tree_Stage_Elements(s)));
         if (n <= 0.0) continue;
         for (int i = 1; i <= n_die; ++i) {
             Q3DSIF_Die& d = sif.Die_Data(i);

@@ -19,7 +19,7 @@ constexpr int MATERIAL_BLOCK = 10;
 
 // Element j (from 1) of the k-value block of entry e, or a zero value when the table does not hold
 // it: after a failed read the counts need not match the tables.
-template <class A> auto Get(const A& a, int e, int k = 1, int j = 1) {
+template <class A> auto Scf_Take_Over_Get(const A& a, int e, int k = 1, int j = 1) {
     const long long i = static_cast<long long>(e - 1) * k + j;
     using T = std::decay_t<decltype(a(1))>;
     if (i < 1 || i > a.Count()) return T{};
@@ -57,24 +57,24 @@ void Decode_Crack(std::int32_t mode, std::int32_t& option, std::int32_t& advance
 }
 
 void Take_Forming(const SCF& r, int s, bool three_d, Zaveduv& z, Local_Remesh& lr) {
-    z.Transfer_Type = Get(r.Forming_Subtype, s);
-    z.Stroke_Control = Get(r.Stroke_Control_Type, s);
-    z.Stroke_Value = Get(r.Stroke_Control_Value, s);
-    z.Stroke_Limit = Get(r.Stroke_Control_Value_2, s);
-    z.Stroke_Nodes[0] = Get(r.Stroke_P1_Body, s);
-    z.Stroke_Nodes[1] = Get(r.Stroke_P1_Node, s);
-    z.Stroke_Nodes[2] = Get(r.Stroke_P2_Body, s);
-    z.Stroke_Nodes[3] = Get(r.Stroke_P2_Node, s);
+    z.Transfer_Type = Scf_Take_Over_Get(r.Forming_Subtype, s);
+    z.Stroke_Control = Scf_Take_Over_Get(r.Stroke_Control_Type, s);
+    z.Stroke_Value = Scf_Take_Over_Get(r.Stroke_Control_Value, s);
+    z.Stroke_Limit = Scf_Take_Over_Get(r.Stroke_Control_Value_2, s);
+    z.Stroke_Nodes[0] = Scf_Take_Over_Get(r.Stroke_P1_Body, s);
+    z.Stroke_Nodes[1] = Scf_Take_Over_Get(r.Stroke_P1_Node, s);
+    z.Stroke_Nodes[2] = Scf_Take_Over_Get(r.Stroke_P2_Body, s);
+    z.Stroke_Nodes[3] = Scf_Take_Over_Get(r.Stroke_P2_Node, s);
     const Array_R8* transform[14] = {
         &r.Subtype_Real_1,  &r.Subtype_Real_2,  &r.Subtype_Real_3,  &r.Subtype_Real_4, &r.Subtype_Real_5,
         &r.Subtype_Real_6,  &r.Subtype_Real_7,  &r.Subtype_Real_8,  &r.Subtype_Real_9, &r.Subtype_Real_10,
         &r.Subtype_Real_11, &r.Subtype_Real_12, &r.Subtype_Real_13, &r.Subtype_Real_14};
-    for (int i = 0; i < 14; ++i) z.Transfer_Value[i] = Get(*transform[i], s);
-    z.Output_Division_Type = Get(r.Storage_Mode, s);
-    z.Output_Division_Count = Get(r.Storage_Count, s);
-    z.Output_Division_Weight = Get(r.Storage_Number, s);
+    for (int i = 0; i < 14; ++i) z.Transfer_Value[i] = Scf_Take_Over_Get(*transform[i], s);
+    z.Output_Division_Type = Scf_Take_Over_Get(r.Storage_Mode, s);
+    z.Output_Division_Count = Scf_Take_Over_Get(r.Storage_Count, s);
+    z.Output_Division_Weight = Scf_Take_Over_Get(r.Storage_Number, s);
     for (int j = 1; j <= OUTPUT_VALUES; ++j)
-        z.Output_Division_Values[j - 1] = Get(r.Storage_List, s, OUTPUT_VALUES, j);
+        z.Output_Division_Values[j - 1] = Scf_Take_Over_Get(r.Storage_List, s, OUTPUT_VALUES, j);
 
     std::int32_t* types[4] = {&z.Reset_Strain, &z.Reset_Temperature, &z.Reset_Damage, &z.Reset_Grain_Size};
     double* values[4] = {&z.Reset_Strain_Value, &z.Reset_Temperature_Value, &z.Reset_Damage_Value,
@@ -89,90 +89,92 @@ void Take_Forming(const SCF& r, int s, bool three_d, Zaveduv& z, Local_Remesh& l
                                  &r.Reset_Table_Count_4};
     const Array_R8* table_f[4] = {&r.Reset_Table_1, &r.Reset_Table_2, &r.Reset_Table_3, &r.Reset_Table_4};
     for (int q = 0; q < 4; ++q) {
-        *types[q] = Get(*type_f[q], s);
-        *values[q] = Get(*value_f[q], s);
-        *rows[q] = Get(*rows_f[q], s);
+        *types[q] = Scf_Take_Over_Get(*type_f[q], s);
+        *values[q] = Scf_Take_Over_Get(*value_f[q], s);
+        *rows[q] = Scf_Take_Over_Get(*rows_f[q], s);
         for (int j = 1; j <= RESET_TABLE_VALUES; ++j)
-            tables[q][j - 1] = Get(*table_f[q], s, RESET_TABLE_VALUES, j);
+            tables[q][j - 1] = Scf_Take_Over_Get(*table_f[q], s, RESET_TABLE_VALUES, j);
     }
-    z.Friction_Compensation = Get(r.Reset_Coefficient_Flag, s);
-    z.Density_Reset = Get(r.Reset_Mode, s);
-    for (int j = 1; j <= 5; ++j) z.Friction_Compensation_Coef[j - 1] = Get(r.Reset_Coefficient, s, 5, j);
-    z.Density_Reset_Value = Get(r.Reset_Parameter, s, 5, 1);
-    z.Density_Lower_Limit = Get(r.Reset_Parameter, s, 5, 2);
-    z.Density_Upper_Limit = Get(r.Reset_Parameter, s, 5, 3);
-    z.Density_Extra[0] = Get(r.Reset_Parameter, s, 5, 4);
-    z.Density_Extra[1] = Get(r.Reset_Parameter, s, 5, 5);
-    z.Volume_Compensation_Direction = Get(r.Stage_Option_1, s);
-    z.Volume_Compensation_Factor = Get(r.Stage_Option_Value, s);
+    z.Friction_Compensation = Scf_Take_Over_Get(r.Reset_Coefficient_Flag, s);
+    z.Density_Reset = Scf_Take_Over_Get(r.Reset_Mode, s);
+    for (int j = 1; j <= 5; ++j)
+        z.Friction_Compensation_Coef[j - 1] = Scf_Take_Over_Get(r.Reset_Coefficient, s, 5, j);
+    z.Density_Reset_Value = Scf_Take_Over_Get(r.Reset_Parameter, s, 5, 1);
+    z.Density_Lower_Limit = Scf_Take_Over_Get(r.Reset_Parameter, s, 5, 2);
+    z.Density_Upper_Limit = Scf_Take_Over_Get(r.Reset_Parameter, s, 5, 3);
+    z.Density_Extra[0] = Scf_Take_Over_Get(r.Reset_Parameter, s, 5, 4);
+    z.Density_Extra[1] = Scf_Take_Over_Get(r.Reset_Parameter, s, 5, 5);
+    z.Volume_Compensation_Direction = Scf_Take_Over_Get(r.Stage_Option_1, s);
+    z.Volume_Compensation_Factor = Scf_Take_Over_Get(r.Stage_Option_Value, s);
     if (three_d) {
         // Only the 3-D file carries these switches; a 2-D project keeps their new-entry values.
-        z.Volume_Compensation_Extra[0] = Get(r.Stage_Option_2, s);
-        z.Volume_Compensation_Extra[1] = Get(r.Stage_Option_3, s);
-        z.Volume_Compensation_Extra[2] = Get(r.Stage_Option_4, s);
+        z.Volume_Compensation_Extra[0] = Scf_Take_Over_Get(r.Stage_Option_2, s);
+        z.Volume_Compensation_Extra[1] = Scf_Take_Over_Get(r.Stage_Option_3, s);
+        z.Volume_Compensation_Extra[2] = Scf_Take_Over_Get(r.Stage_Option_4, s);
     }
-    z.Spring_Back_Steps = Get(r.Stage_Option_5, s);
-    z.Spring_Back_Output_Multiple = Get(r.Stage_Option_6, s);
+    z.Spring_Back_Steps = Scf_Take_Over_Get(r.Stage_Option_5, s);
+    z.Spring_Back_Output_Multiple = Scf_Take_Over_Get(r.Stage_Option_6, s);
 
-    lr.Local_Remesh_Type = Get(r.Local_Remesh_Type, s);
-    lr.Local_Mesh_Density = Get(r.Local_Mesh_Density, s);
-    lr.Local_Distortion_Angle = Get(r.Local_Distortion_Angle, s);
-    lr.Local_Distortion = Get(r.Local_Distortion, s);
-    lr.Local_Penetration = Get(r.Local_Penetration, s);
-    lr.Local_Spare_Real = Get(r.Local_Spare_Real, s);
-    lr.Local_Boundary_Stretching = Get(r.Local_Boundary_Stretching, s);
-    lr.Local_Min_Thickness = Get(r.Local_Min_Thickness, s);
-    lr.Local_After_Remeshing = Get(r.Local_After_Remeshing, s);
-    lr.Local_Point_Method = Get(r.Local_Point_Method, s);
-    lr.Local_Nodes_Added = Get(r.Local_Nodes_Added, s);
-    lr.Local_Nodes_Densified = Get(r.Local_Nodes_Densified, s);
+    lr.Local_Remesh_Type = Scf_Take_Over_Get(r.Local_Remesh_Type, s);
+    lr.Local_Mesh_Density = Scf_Take_Over_Get(r.Local_Mesh_Density, s);
+    lr.Local_Distortion_Angle = Scf_Take_Over_Get(r.Local_Distortion_Angle, s);
+    lr.Local_Distortion = Scf_Take_Over_Get(r.Local_Distortion, s);
+    lr.Local_Penetration = Scf_Take_Over_Get(r.Local_Penetration, s);
+    lr.Local_Spare_Real = Scf_Take_Over_Get(r.Local_Spare_Real, s);
+    lr.Local_Boundary_Stretching = Scf_Take_Over_Get(r.Local_Boundary_Stretching, s);
+    lr.Local_Min_Thickness = Scf_Take_Over_Get(r.Local_Min_Thickness, s);
+    lr.Local_After_Remeshing = Scf_Take_Over_Get(r.Local_After_Remeshing, s);
+    lr.Local_Point_Method = Scf_Take_Over_Get(r.Local_Point_Method, s);
+    lr.Local_Nodes_Added = Scf_Take_Over_Get(r.Local_Nodes_Added, s);
+    lr.Local_Nodes_Densified = Scf_Take_Over_Get(r.Local_Nodes_Densified, s);
     for (int j = 1; j <= 2; ++j) {
-        lr.Local_Boundary_Node[j - 1] = Get(r.Local_Boundary_Node, s, 2, j);
-        lr.Local_Densify_Factor[j - 1] = Get(r.Local_Densify_Factor, s, 2, j);
+        lr.Local_Boundary_Node[j - 1] = Scf_Take_Over_Get(r.Local_Boundary_Node, s, 2, j);
+        lr.Local_Densify_Factor[j - 1] = Scf_Take_Over_Get(r.Local_Densify_Factor, s, 2, j);
     }
-    for (int j = 1; j <= 4; ++j) lr.Local_Densify_Point[j - 1] = Get(r.Local_Densify_Point, s, 4, j);
-    lr.Local_Die_Number = Get(r.Local_Die_Number, s);
-    lr.Local_Die_Corner = Get(r.Local_Die_Corner, s);
-    lr.Local_Repeat_Count = Get(r.Local_Repeat_Count, s);
-    lr.Local_Region_Radius = Get(r.Local_Region_Radius, s);
-    lr.Local_Boundary_Density = Get(r.Local_Boundary_Density, s);
+    for (int j = 1; j <= 4; ++j)
+        lr.Local_Densify_Point[j - 1] = Scf_Take_Over_Get(r.Local_Densify_Point, s, 4, j);
+    lr.Local_Die_Number = Scf_Take_Over_Get(r.Local_Die_Number, s);
+    lr.Local_Die_Corner = Scf_Take_Over_Get(r.Local_Die_Corner, s);
+    lr.Local_Repeat_Count = Scf_Take_Over_Get(r.Local_Repeat_Count, s);
+    lr.Local_Region_Radius = Scf_Take_Over_Get(r.Local_Region_Radius, s);
+    lr.Local_Boundary_Density = Scf_Take_Over_Get(r.Local_Boundary_Density, s);
 
-    Decode_Crack(Get(r.Stage_Code, s), z.Crack_Mode, z.Crack_Bonding);
-    z.Crack_Remaining_Part = Get(r.Stage_Code_Int, s, 2, 1);
-    z.Crack_Bonding_Mode = Get(r.Stage_Code_Int, s, 2, 2);
-    z.Crack_Critical_Damage = Get(r.Stage_Code_Real, s, 7, 1);
-    z.Crack_Critical_Stress = Get(r.Stage_Code_Real, s, 7, 2);
-    for (int j = 1; j <= 5; ++j) z.Crack_Weights[j - 1] = Get(r.Stage_Code_Real, s, 7, 2 + j);
-    z.Crack_Bonding_Angle = Get(r.Stage_Code_Limit, s, 2, 1);
-    z.Crack_Smoothing_Angle = Get(r.Stage_Code_Limit, s, 2, 2);
-    z.Element_Count_Fifth = Get(r.Stage_Int_Group, s);
-    z.Number_Of_Elements = Get(r.Stage_Int_1, s);
-    z.Element_Extra[0] = Get(r.Stage_Int_2, s);
-    z.Element_Extra[1] = Get(r.Stage_Int_3, s);
-    z.Min_Strain_Rate = Get(r.Stage_Real_1, s);
-    z.Max_Strain_Rate = Get(r.Stage_Real_2, s);
-    z.Rigid_Zone_Param_3 = Get(r.Stage_Real_3, s);
-    z.Rigid_Zone_Param_4 = Get(r.Stage_Real_4, s);
-    z.Rigid_Zone_Param_5 = Get(r.Stage_Real_5, s);
-    z.Solution_Step_Count = Get(r.Stage_Flag, s);
-    z.Trapping_Analysis = Get(r.Stage_Switch, s) == 1 ? 1 : 0;
-    z.Trapping_Min_Volume = Get(r.Stage_Switch_Real, s, 4, 1);
-    z.Trapping_Initial_Pressure = Get(r.Stage_Switch_Real, s, 4, 2);
-    z.Trapping_Bulk_Modulus = Get(r.Stage_Switch_Real, s, 4, 3);
-    z.Trapping_Max_Pressure_Ratio = Get(r.Stage_Switch_Real, s, 4, 4);
+    Decode_Crack(Scf_Take_Over_Get(r.Stage_Code, s), z.Crack_Mode, z.Crack_Bonding);
+    z.Crack_Remaining_Part = Scf_Take_Over_Get(r.Stage_Code_Int, s, 2, 1);
+    z.Crack_Bonding_Mode = Scf_Take_Over_Get(r.Stage_Code_Int, s, 2, 2);
+    z.Crack_Critical_Damage = Scf_Take_Over_Get(r.Stage_Code_Real, s, 7, 1);
+    z.Crack_Critical_Stress = Scf_Take_Over_Get(r.Stage_Code_Real, s, 7, 2);
+    for (int j = 1; j <= 5; ++j) z.Crack_Weights[j - 1] = Scf_Take_Over_Get(r.Stage_Code_Real, s, 7, 2 + j);
+    z.Crack_Bonding_Angle = Scf_Take_Over_Get(r.Stage_Code_Limit, s, 2, 1);
+    z.Crack_Smoothing_Angle = Scf_Take_Over_Get(r.Stage_Code_Limit, s, 2, 2);
+    z.Element_Count_Fifth = Scf_Take_Over_Get(r.Stage_Int_Group, s);
+    z.Number_Of_Elements = Scf_Take_Over_Get(r.Stage_Int_1, s);
+    z.Element_Extra[0] = Scf_Take_Over_Get(r.Stage_Int_2, s);
+    z.Element_Extra[1] = Scf_Take_Over_Get(r.Stage_Int_3, s);
+    z.Min_Strain_Rate = Scf_Take_Over_Get(r.Stage_Real_1, s);
+    z.Max_Strain_Rate = Scf_Take_Over_Get(r.Stage_Real_2, s);
+    z.Rigid_Zone_Param_3 = Scf_Take_Over_Get(r.Stage_Real_3, s);
+    z.Rigid_Zone_Param_4 = Scf_Take_Over_Get(r.Stage_Real_4, s);
+    z.Rigid_Zone_Param_5 = Scf_Take_Over_Get(r.Stage_Real_5, s);
+    z.Solution_Step_Count = Scf_Take_Over_Get(r.Stage_Flag, s);
+    z.Trapping_Analysis = Scf_Take_Over_Get(r.Stage_Switch, s) == 1 ? 1 : 0;
+    z.Trapping_Min_Volume = Scf_Take_Over_Get(r.Stage_Switch_Real, s, 4, 1);
+    z.Trapping_Initial_Pressure = Scf_Take_Over_Get(r.Stage_Switch_Real, s, 4, 2);
+    z.Trapping_Bulk_Modulus = Scf_Take_Over_Get(r.Stage_Switch_Real, s, 4, 3);
+    z.Trapping_Max_Pressure_Ratio = Scf_Take_Over_Get(r.Stage_Switch_Real, s, 4, 4);
     for (int j = 1; j <= 3; ++j) {
-        z.Forming_Tail[j - 1] = Get(r.Stage_Triple_A, s, 3, j);
-        z.Forming_Tail[3 + j - 1] = Get(r.Stage_Triple_B, s, 3, j);
+        z.Forming_Tail[j - 1] = Scf_Take_Over_Get(r.Stage_Triple_A, s, 3, j);
+        z.Forming_Tail[3 + j - 1] = Scf_Take_Over_Get(r.Stage_Triple_B, s, 3, j);
     }
-    for (int j = 1; j <= 4; ++j) z.Forming_Tail[6 + j - 1] = Get(r.Stage_Quad, s, 4, j);
+    for (int j = 1; j <= 4; ++j) z.Forming_Tail[6 + j - 1] = Scf_Take_Over_Get(r.Stage_Quad, s, 4, j);
 }
 
 void Take_Material(const SCF& r, const SCF_Thermal_Tables& t, std::int32_t problem, int e, Material& m) {
     if (e <= r.Material_Name.Count()) m.Name = r.Material_Name(e);
-    m.FromLibrary = static_cast<std::uint8_t>(Get(r.Material_Unit, e));
+    m.FromLibrary = static_cast<std::uint8_t>(Scf_Take_Over_Get(r.Material_Unit, e));
     m.Unit = static_cast<std::uint8_t>(r.Unit);
     for (int j = 0; j < 4; ++j) {
-        const double v = Get(r.Material_Block_A, e, MATERIAL_BLOCK, j + 1);
+        const double v = Scf_Take_Over_Get(r.Material_Block_A, e, MATERIAL_BLOCK, j + 1);
         (j == 0   ? m.YoungsModulus
          : j == 1 ? m.PoissonsRatio
          : j == 2 ? m.ThermalExpansion
@@ -184,17 +186,17 @@ void Take_Material(const SCF& r, const SCF_Thermal_Tables& t, std::int32_t probl
         std::fill(std::begin(m.Limits), std::end(m.Limits), 0.0);
         const int order[6] = {4, 5, 6, 1, 2, 3}; // the save's order, undone
         for (int j = 1; j <= 6; ++j)
-            m.FormConstants[order[j - 1] - 1] = Get(r.Material_Block_B, e, MATERIAL_BLOCK, j);
+            m.FormConstants[order[j - 1] - 1] = Scf_Take_Over_Get(r.Material_Block_B, e, MATERIAL_BLOCK, j);
         std::fill(std::begin(m.FlowTable), std::end(m.FlowTable), 0.0);
         m.nRow = m.ME = m.MT = m.FormOption = m.FormSwitch = 0;
     } else {
-        m.PlasticityModel = static_cast<std::int8_t>(Get(r.Material_Model, e));
+        m.PlasticityModel = static_cast<std::int8_t>(Scf_Take_Over_Get(r.Material_Model, e));
         for (int j = 1; j <= 6; ++j) {
-            m.FormConstants[j - 1] = Get(r.Material_Constant, e, MATERIAL_COEFS, j);
-            m.Limits[j - 1] = Get(r.Material_Constant, e, MATERIAL_COEFS, 6 + j);
+            m.FormConstants[j - 1] = Scf_Take_Over_Get(r.Material_Constant, e, MATERIAL_COEFS, j);
+            m.Limits[j - 1] = Scf_Take_Over_Get(r.Material_Constant, e, MATERIAL_COEFS, 6 + j);
         }
         for (int j = 1; j <= MATERIAL_FLOW_TABLE_SIZE; ++j)
-            m.FlowTable[j - 1] = Get(r.Material_Table, e, MATERIAL_FLOW_TABLE_SIZE, j);
+            m.FlowTable[j - 1] = Scf_Take_Over_Get(r.Material_Table, e, MATERIAL_FLOW_TABLE_SIZE, j);
         if (m.PlasticityModel == 5) {
             // Hot forging form 5: six temperatures and six flow values from constant 1 to constant 2.
             m.nRow = 36;
@@ -210,11 +212,11 @@ void Take_Material(const SCF& r, const SCF_Thermal_Tables& t, std::int32_t probl
                 m.FlowTable[30 + k] = c1 + k * (c2 - c1) / 5.0;
             }
         } else {
-            m.nRow = Get(r.Material_Table_Count, e);
-            m.ME = Get(r.Material_Int_2, e);
-            m.MT = Get(r.Material_Int_3, e);
-            m.FormOption = Get(r.Material_Int_4, e);
-            m.FormSwitch = Get(r.Material_Int_5, e);
+            m.nRow = Scf_Take_Over_Get(r.Material_Table_Count, e);
+            m.ME = Scf_Take_Over_Get(r.Material_Int_2, e);
+            m.MT = Scf_Take_Over_Get(r.Material_Int_3, e);
+            m.FormOption = Scf_Take_Over_Get(r.Material_Int_4, e);
+            m.FormSwitch = Scf_Take_Over_Get(r.Material_Int_5, e);
         }
     }
 
@@ -249,23 +251,23 @@ void Take_Material(const SCF& r, const SCF_Thermal_Tables& t, std::int32_t probl
 
 void Take_Heat(const SCF& r, int s, HeatWPCS& h) {
     if (s <= r.Heat_Name.Count()) h.Name = r.Heat_Name(s);
-    h.FromLibrary = static_cast<std::uint8_t>(Get(r.Heat_Unit, s));
-    h.Ambient[0] = Get(r.Heat_Forming_1, s);
-    h.Radiation[0] = Get(r.Heat_Forming_2, s);
-    h.Convection[0] = Get(r.Heat_Forming_3, s);
+    h.FromLibrary = static_cast<std::uint8_t>(Scf_Take_Over_Get(r.Heat_Unit, s));
+    h.Ambient[0] = Scf_Take_Over_Get(r.Heat_Forming_1, s);
+    h.Radiation[0] = Scf_Take_Over_Get(r.Heat_Forming_2, s);
+    h.Convection[0] = Scf_Take_Over_Get(r.Heat_Forming_3, s);
     const Array_I4* ints[8] = {&r.Heat_Stage_Int_1, &r.Heat_Stage_Int_2, &r.Heat_Stage_Int_3,
                                &r.Heat_Stage_Int_4, &r.Heat_Stage_Int_5, &r.Heat_Stage_Int_6,
                                &r.Heat_Stage_Int_7, &r.Heat_Stage_Int_8};
     for (int j = 0; j < 4; ++j) {
-        h.PhaseOn[j] = Get(*ints[j], s);
-        h.PhaseDivision[j] = Get(*ints[4 + j], s);
+        h.PhaseOn[j] = Scf_Take_Over_Get(*ints[j], s);
+        h.PhaseDivision[j] = Scf_Take_Over_Get(*ints[4 + j], s);
     }
     const Array_R8* reals[4] = {&r.Heat_Stage_Real_1, &r.Heat_Stage_Real_2, &r.Heat_Stage_Real_3,
                                 &r.Heat_Stage_Real_4};
-    for (int j = 0; j < 4; ++j) h.PhaseTime[j] = Get(*reals[j], s);
-    h.Ambient[1] = Get(r.Heat_Stage_Real_5, s);
-    h.Radiation[1] = Get(r.Heat_Stage_Real_6, s);
-    h.Convection[1] = Get(r.Heat_Stage_Real_7, s);
+    for (int j = 0; j < 4; ++j) h.PhaseTime[j] = Scf_Take_Over_Get(*reals[j], s);
+    h.Ambient[1] = Scf_Take_Over_Get(r.Heat_Stage_Real_5, s);
+    h.Radiation[1] = Scf_Take_Over_Get(r.Heat_Stage_Real_6, s);
+    h.Convection[1] = Scf_Take_Over_Get(r.Heat_Stage_Real_7, s);
 }
 
 } // namespace

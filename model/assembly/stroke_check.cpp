@@ -17,7 +17,7 @@ namespace {
 constexpr const char* TEXT_NOT_ENTERED = "The point for stroke control is not entered  in stage";
 constexpr const char* TEXT_INVALID = "The point for stroke control is invalid in stage";
 
-bool Has_No_Points(std::int32_t code) {
+bool Stroke_Check_Has_No_Points(std::int32_t code) {
     switch (code) {
     case -51:
     case -31:
@@ -117,5 +117,6 @@ int Stroke_Check_Stages(SCF& r, bool (*uses_points)(std::int32_t method),
 
 int Check_Stroke_Control_2D() {
     return Stroke_Check_Stages(
-        PM2D.SCF, [](std::int32_t method) { return !Has_No_Points(method); }, Die_Node_Count, Node_Y);
+        PM2D.SCF, [](std::int32_t method) { return !Stroke_Check_Has_No_Points(method); }, Die_Node_Count,
+        Node_Y);
 }

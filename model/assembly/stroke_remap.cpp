@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Has_No_Points(std::int32_t code) {
+bool Stroke_Remap_Has_No_Points(std::int32_t code) {
     return code == 1 || code == 21 || code == -21 || code == 31 || code == -31 || code == 51 || code == -51;
 }
 
@@ -17,7 +17,7 @@ int Model_Count(const PM2D_Die& die) {
     return std::max(0, std::min(die.nModel_Node, die.Model_XYZ.Count() / 3));
 }
 
-int Outline_Count(const PM2D_Die& die) {
+int Stroke_Remap_Outline_Count(const PM2D_Die& die) {
     return std::max(0, std::min(die.nOutline_ID, die.Outline_XYZ.Count() / 3));
 }
 
@@ -42,18 +42,19 @@ std::int32_t Nearest(const Array_R8& from, int n_from, const Array_R8& to, int n
 }
 
 std::int32_t Convert(const PM2D_Die& die, std::int32_t mode, std::int32_t k) {
-    if (mode == -1) return Nearest(die.Outline_XYZ, Outline_Count(die), die.Model_XYZ, Model_Count(die), k);
-    return Nearest(die.Model_XYZ, Model_Count(die), die.Outline_XYZ, Outline_Count(die), k);
+    if (mode == -1)
+        return Nearest(die.Outline_XYZ, Stroke_Remap_Outline_Count(die), die.Model_XYZ, Model_Count(die), k);
+    return Nearest(die.Model_XYZ, Model_Count(die), die.Outline_XYZ, Stroke_Remap_Outline_Count(die), k);
 }
 
-int Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
+int Stroke_Remap_Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }
 
-PM2D_Die& Die_At(int d) { return PM2D.SIF.Die_Data(PM2D.SIF.Die_Data.Lower() + d - 1); }
+PM2D_Die& Stroke_Remap_Die_At(int d) { return PM2D.SIF.Die_Data(PM2D.SIF.Die_Data.Lower() + d - 1); }
 
 // The first die of the stage on the given side whose |Index| is `number`; null when there is none.
-const PM2D_Die* First_Die(std::int32_t stage, bool upper, std::int32_t number) {
-    for (int d = 1; d <= Die_Count(); ++d) {
-        const PM2D_Die& die = Die_At(d);
+const PM2D_Die* Stroke_Remap_First_Die(std::int32_t stage, bool upper, std::int32_t number) {
+    for (int d = 1; d <= Stroke_Remap_Die_Count(); ++d) {
+        const PM2D_Die& die = Stroke_Remap_Die_At(d);
         if (die.Stage_No != stage || (die.Side == 1) != upper) continue;
         if (std::llabs(die.Index) == std::llabs(number)) return &die;
     }
@@ -62,8 +63,8 @@ const PM2D_Die* First_Die(std::int32_t stage, bool upper, std::int32_t number) {
 
 // Point k on die number d of the list, converted; 0 when d names no die.
 std::int32_t Convert_On(std::int32_t d, std::int32_t mode, std::int32_t k) {
-    if (d < 1 || d > Die_Count()) return 0;
-    return Convert(Die_At(d), mode, k);
+    if (d < 1 || d > Stroke_Remap_Die_Count()) return 0;
+    return Convert(Stroke_Remap_Die_At(d), mode, k);
 }
 
 } // namespace
@@ -77,9 +78,9 @@ void PM2D_Renumber_Stroke_Points(std::int32_t mode) {
     if (mode != 1 && mode != -1) return;
     SCF& r = PM2D.SCF;
     for (int s = 1; s <= Stage_Count(r); ++s) {
-        if (Has_No_Points(r.Stroke_Control_Type(s))) continue;
-        const PM2D_Die* d1 = First_Die(s, true, r.Stroke_P1_Body(s));
-        const PM2D_Die* d2 = First_Die(s, false, r.Stroke_P2_Body(s));
+        if (Stroke_Remap_Has_No_Points(r.Stroke_Control_Type(s))) continue;
+        const PM2D_Die* d1 = Stroke_Remap_First_Die(s, true, r.Stroke_P1_Body(s));
+        const PM2D_Die* d2 = Stroke_Remap_First_Die(s, false, r.Stroke_P2_Body(s));
         if (d1 == nullptr || d2 == nullptr) continue;
         r.Stroke_P1_Node(s) = Convert(*d1, mode, r.Stroke_P1_Node(s));
         r.Stroke_P2_Node(s) = Convert(*d2, mode, r.Stroke_P2_Node(s));
@@ -88,8 +89,8 @@ void PM2D_Renumber_Stroke_Points(std::int32_t mode) {
 
 void PM2D_Renumber_Slave_Points(std::int32_t mode) {
     if (mode != 1 && mode != -1) return;
-    for (int d = 1; d <= Die_Count(); ++d) {
-        PM2D_Die& die = Die_At(d);
+    for (int d = 1; d <= Stroke_Remap_Die_Count(); ++d) {
+        PM2D_Die& die = Stroke_Remap_Die_At(d);
         if (die.Press_Kind != 102 || die.Press_D_First == 0 || die.Press_D_Int[1] == 0) continue;
         die.Press_D_Int[0] = Convert_On(die.Press_D_First, mode, die.Press_D_Int[0]);
         die.Press_D_Int[2] = Convert_On(die.Press_D_Int[1], mode, die.Press_D_Int[2]);
@@ -103,9 +104,9 @@ void PM2D_Stroke_Points_From_Dies() {
         if (s <= r.Stroke_Control_Value_2.Count()) r.Stroke_Control_Value_2(s) = 0.0;
         std::int32_t upper = 0;
         std::int32_t lower = 0;
-        for (int d = 1; d <= Die_Count(); ++d) {
-            const PM2D_Die& die = Die_At(d);
-            if (die.Stage_No != s || Outline_Count(die) < 1) continue;
+        for (int d = 1; d <= Stroke_Remap_Die_Count(); ++d) {
+            const PM2D_Die& die = Stroke_Remap_Die_At(d);
+            if (die.Stage_No != s || Stroke_Remap_Outline_Count(die) < 1) continue;
             (die.Side == 1 ? upper : lower) = die.Index;
         }
         r.Stroke_P1_Body(s) = upper;

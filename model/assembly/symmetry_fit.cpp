@@ -28,7 +28,9 @@ std::vector<const double*> Covered_Boxes() {
     return boxes;
 }
 
-double Max_Abs(const double* v) { return std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])}); }
+double Symmetry_Fit_Max_Abs(const double* v) {
+    return std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+}
 
 // Sets Current_Plane from the first face of the record with a usable normal; false when none has
 // one. Faces naming points outside the record are passed over.
@@ -45,7 +47,7 @@ bool Find_Plane(const Q3DSIF_Symm& symm) {
         const double* a = xyz + 3 * (c[0] - 1);
         Tri_Unit_Normal(a, xyz + 3 * (c[1] - 1), xyz + 3 * (c[2] - 1), normal);
         Plane_Set(normal, a, Current_Plane);
-        if (Max_Abs(Current_Plane.W) > EPS_R8) return true;
+        if (Symmetry_Fit_Max_Abs(Current_Plane.W) > EPS_R8) return true;
     }
     return false;
 }

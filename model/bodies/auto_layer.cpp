@@ -12,7 +12,7 @@ AutoLayer_Request_Record AutoLayer_Request;
 
 namespace {
 
-constexpr int MESSAGE_STYLE = 8208; // task-modal, error icon
+constexpr int AUTO_LAYER_MESSAGE_STYLE = 8208; // task-modal, error icon
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent) {
     const std::string field(text.substr(0, AUTOLAYER_TEXT_MAX));
     if (field.empty()) {
         MsgBox_Set_Text(MsgBox.Text, "Enter n...!");
-        MsgBox.Style = MESSAGE_STYLE;
+        MsgBox.Style = AUTO_LAYER_MESSAGE_STYLE;
         Show_Message_Box(MsgBox);
         return false;
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::function<void()> Dialog_Hook;
+std::function<void()> Model_Export_Dialog_Hook;
 Model_Export_Writer Writer;
 
 // The label up to a zero character, without trailing blanks (a fixed field hands in its padding).
@@ -70,10 +70,11 @@ void Put_Line(DXF_Record& dxf, std::int32_t i, double x1, double y1, double x2, 
 }
 
 const Hook_Registration Set_Model_Export_Dialog_Hook_Registration(
-    "Set_Model_Export_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook); }, [] { Dialog_Hook = {}; });
+    "Set_Model_Export_Dialog_Hook", [] { return static_cast<bool>(Model_Export_Dialog_Hook); },
+    [] { Model_Export_Dialog_Hook = {}; });
 } // namespace
 
-void Set_Model_Export_Dialog_Hook(std::function<void()> hook) { Dialog_Hook = std::move(hook); }
+void Set_Model_Export_Dialog_Hook(std::function<void()> hook) { Model_Export_Dialog_Hook = std::move(hook); }
 
 namespace {
 const Hook_Registration Set_Model_Export_Writer_Registration(
@@ -87,8 +88,8 @@ bool Model_Export_Command(const Model& model, std::string_view label, bool two_d
     File_Name_Entry& entry = File_Names.Table[FILE_NAME_TABLE_MODEL_OUT][kind];
     File_Names.File_Kind = kind;
     File_Name_Entry_Set(entry, Label_Text(label), std::string_view());
-    if (Dialog_Hook)
-        Dialog_Hook();
+    if (Model_Export_Dialog_Hook)
+        Model_Export_Dialog_Hook();
     else
         File_Names.File_Kind = 0;
     if (File_Names.File_Kind == 0) return false;

@@ -10,14 +10,14 @@ namespace {
 
 // Sources 1 to 3 are the automatic shapes; every other source is an imported (or rebuilt) body,
 // which must never be regenerated as a shape.
-bool Is_Shape(const Model& m) { return m.Kind >= 1 && m.Kind <= 3; }
+bool Model_Panel_Commands_Is_Shape(const Model& m) { return m.Kind >= 1 && m.Kind <= 3; }
 
 } // namespace
 
 Panel_Shape_Page Panel_Shape_Page_Of(std::int32_t doc) {
     const Model* m = AutoEdit_Target_Model(doc);
     if (m == nullptr || (m->Dim != 2 && m->Dim != 3)) return PANEL_PAGE_NONE;
-    if (Is_Shape(*m)) return PANEL_PAGE_AUTOSHAPE;
+    if (Model_Panel_Commands_Is_Shape(*m)) return PANEL_PAGE_AUTOSHAPE;
     return m->Dim == 2 ? PANEL_PAGE_AUTOEDIT : PANEL_PAGE_AUTOEDIT_HEAT;
 }
 

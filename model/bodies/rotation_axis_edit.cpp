@@ -9,6 +9,7 @@
 #include "model/records/tool_module.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/interaction_state.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "model/shell/window_table.h"
 #include "platform/hook_registry.h"
@@ -25,8 +26,6 @@ namespace {
 std::function<void()> refresh_sink;
 std::function<void(Window_Key)> redraw_sink;
 std::function<void(int, std::int32_t)> kind_changed_sink;
-
-constexpr std::int32_t LANGUAGE_KOREAN = 5;
 
 bool Valid_Document(std::int32_t id) { return id >= 1 && id <= MDI.nMDI && id <= MDI.MDI_Table.Upper(); }
 

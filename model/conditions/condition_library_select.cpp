@@ -8,8 +8,9 @@
 namespace {
 
 template <class Record>
-Condition_Library_Pick Select(std::int32_t entry, const std::function<bool(const std::string& path)>& read,
-                              Record& record, void (*clear)(Record&), std::int8_t Record::*model) {
+Condition_Library_Pick
+Condition_Library_Select_Select(std::int32_t entry, const std::function<bool(const std::string& path)>& read,
+                                Record& record, void (*clear)(Record&), std::int8_t Record::*model) {
     const int i = entry + 1;
     if (entry < 0 || i > LIB.nList || i > LIB.Icon.Count()) return Condition_Library_Pick::None;
     const std::int32_t icon = LIB.Icon(i);
@@ -37,7 +38,7 @@ int Workspace_Unit() { return WSP.Info.Unit == 1 || WSP.Info.Unit == 2 ? WSP.Inf
 Condition_Library_Pick Friction_Library_Select(std::int32_t entry,
                                                const std::function<bool(const std::string& path)>& read) {
     const Condition_Library_Pick pick =
-        Select(entry, read, LIB.Friction, Friction_Clear, &Friction::FrictionModel);
+        Condition_Library_Select_Select(entry, read, LIB.Friction, Friction_Clear, &Friction::FrictionModel);
     if (pick == Condition_Library_Pick::Loaded && LIB.Friction.FrictionModel < 1)
         LIB.Friction.FrictionModel = 1;
     return pick;
@@ -45,12 +46,14 @@ Condition_Library_Pick Friction_Library_Select(std::int32_t entry,
 
 Condition_Library_Pick HeatWPCS_Library_Select(std::int32_t entry,
                                                const std::function<bool(const std::string& path)>& read) {
-    return Select(entry, read, LIB.HeatWPCS, HeatWPCS_Clear, &HeatWPCS::HeatWPCSModel);
+    return Condition_Library_Select_Select(entry, read, LIB.HeatWPCS, HeatWPCS_Clear,
+                                           &HeatWPCS::HeatWPCSModel);
 }
 
 Condition_Library_Pick HeatDIES_Library_Select(std::int32_t entry,
                                                const std::function<bool(const std::string& path)>& read) {
-    return Select(entry, read, LIB.HeatDIES, HeatDIES_Clear, &HeatDIES::HeatDIESModel);
+    return Condition_Library_Select_Select(entry, read, LIB.HeatDIES, HeatDIES_Clear,
+                                           &HeatDIES::HeatDIESModel);
 }
 
 void Friction_Library_Take(const Friction& picked, Friction& work) {

@@ -12,19 +12,19 @@
 
 namespace {
 
-constexpr int PRESS_COLUMNS = 5;
-constexpr int PRESS_ROWS_MAX = PRESS_TABLE_SIZE / PRESS_COLUMNS;
+constexpr int DIE_CONDITIONS_TO_PROJECT_PRESS_COLUMNS = 5;
+constexpr int PRESS_ROWS_MAX = PRESS_TABLE_SIZE / DIE_CONDITIONS_TO_PROJECT_PRESS_COLUMNS;
 
 std::int32_t Stage_Of(const Q3DSIF_Die& d) { return d.Stage; }
 std::int32_t Stage_Of(const PM2D_Die& d) { return d.Stage_No; }
 
 // Number of die records: |nDie|, never more than the records held.
-template <class Die> int Die_Count(const PRJ_Die_Source<Die>& s) {
+template <class Die> int Die_Conditions_To_Project_Die_Count(const PRJ_Die_Source<Die>& s) {
     const long long n = std::llabs(static_cast<long long>(s.nDie));
     return static_cast<int>(std::min<long long>(n, std::max(s.Dies->Count(), 0)));
 }
 
-template <class Die> const Die& Die_At(const PRJ_Die_Source<Die>& s, int k) {
+template <class Die> const Die& Die_Conditions_To_Project_Die_At(const PRJ_Die_Source<Die>& s, int k) {
     return (*s.Dies)(s.Dies->Lower() + k - 1);
 }
 
@@ -43,7 +43,8 @@ int Table_Rows(std::int32_t announced, const Array_R8& x, const Array_R8& y, int
 
 std::int8_t Low_Byte(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF)); }
 
-template <class Die> void Take_Material(const Die& d, std::uint8_t unit, Material& m) {
+template <class Die>
+void Die_Conditions_To_Project_Take_Material(const Die& d, std::uint8_t unit, Material& m) {
     Material_Clear(m);
     m.Name = d.Material_Name;
     m.FromLibrary = d.Material_Name_Set;
@@ -105,10 +106,10 @@ template <class Die> void Take_Press(const Die& d, std::uint8_t unit, Press& p) 
     case -2:
         // The second column is held as the press value times 360 / 60.
         for (int i = 1; i <= p.nRow; ++i)
-            for (int c = 1; c <= PRESS_COLUMNS; ++c) {
+            for (int c = 1; c <= DIE_CONDITIONS_TO_PROJECT_PRESS_COLUMNS; ++c) {
                 double v = Value(d.Press_Col[c - 1], i);
                 if (c == 2) v = v * 60.0 / 360.0;
-                p.PressTable[(i - 1) * PRESS_COLUMNS + c - 1] = v;
+                p.PressTable[(i - 1) * DIE_CONDITIONS_TO_PROJECT_PRESS_COLUMNS + c - 1] = v;
             }
         break;
     case 3:
@@ -147,19 +148,19 @@ template <class Die> void Take_Friction(const Die& d, std::uint8_t unit, Frictio
 template <class Die, class Supplied>
 std::vector<int> Dies_Entered(const PRJ_Die_Source<Die>& s, const Supplied& supplied) {
     std::vector<int> dies;
-    for (int k = 1; k <= Die_Count(s); ++k)
-        if (!supplied(Die_At(s, k))) dies.push_back(k);
+    for (int k = 1; k <= Die_Conditions_To_Project_Die_Count(s); ++k)
+        if (!supplied(Die_Conditions_To_Project_Die_At(s, k))) dies.push_back(k);
     return dies;
 }
 
 // Die records in the order of the project's die types: stage by stage, upper dies first, each group
 // in record order.
 template <class Die, class F> void For_Each_Die_In_Type_Order(const PRJ_Die_Source<Die>& s, F f) {
-    const int n = Die_Count(s);
+    const int n = Die_Conditions_To_Project_Die_Count(s);
     for (int stage = 1; stage <= s.nStage; ++stage)
         for (int upper = 1; upper >= 0; --upper)
             for (int k = 1; k <= n; ++k) {
-                const Die& d = Die_At(s, k);
+                const Die& d = Die_Conditions_To_Project_Die_At(s, k);
                 if (Stage_Of(d) == stage && (d.Side == 1) == (upper == 1)) f(d);
             }
 }
@@ -182,7 +183,8 @@ template <class Die> void PRJ_Die_Materials_To_Project(const PRJ_Die_Source<Die>
     PRJ_Resize_Material(PRJ.Material, m + static_cast<int>(dies.size()));
     Material work;
     for (std::size_t k = 0; k < dies.size(); ++k) {
-        Take_Material(Die_At(source, dies[k]), source.Unit, work);
+        Die_Conditions_To_Project_Take_Material(Die_Conditions_To_Project_Die_At(source, dies[k]),
+                                                source.Unit, work);
         Material_Axis_Range(work);
         Material_Copy(work, PRJ.Material(m + static_cast<int>(k) + 1));
     }
@@ -194,7 +196,7 @@ template <class Die> void PRJ_Presses_To_Project(const PRJ_Die_Source<Die>& sour
     PRJ_Resize_Press(PRJ.Press, static_cast<std::int32_t>(dies.size()));
     Press work;
     for (std::size_t k = 0; k < dies.size(); ++k) {
-        Take_Press(Die_At(source, dies[k]), source.Unit, work);
+        Take_Press(Die_Conditions_To_Project_Die_At(source, dies[k]), source.Unit, work);
         Press_Record_Copy(work, PRJ.Press(static_cast<int>(k) + 1));
     }
 }
@@ -205,7 +207,7 @@ template <class Die> void PRJ_Frictions_To_Project(const PRJ_Die_Source<Die>& so
     PRJ_Resize_Friction(PRJ.Friction, static_cast<std::int32_t>(dies.size()));
     Friction work;
     for (std::size_t k = 0; k < dies.size(); ++k) {
-        Take_Friction(Die_At(source, dies[k]), source.Unit, work);
+        Take_Friction(Die_Conditions_To_Project_Die_At(source, dies[k]), source.Unit, work);
         Friction_Record_Copy(work, PRJ.Friction(static_cast<int>(k) + 1));
     }
 }
@@ -233,7 +235,7 @@ template <class Die> void PRJ_Die_Heat_To_Project(const PRJ_Die_Source<Die>& sou
     PRJ_Resize_HeatDIES(PRJ.HeatDIES, static_cast<std::int32_t>(dies.size()));
     HeatDIES work;
     for (std::size_t k = 0; k < dies.size(); ++k) {
-        const Die& d = Die_At(source, dies[k]);
+        const Die& d = Die_Conditions_To_Project_Die_At(source, dies[k]);
         HeatDIES_Clear(work);
         work.Name = d.Heat_Name;
         work.FromLibrary = d.Heat_Name_Set;

@@ -34,7 +34,7 @@ constexpr Two_Words ELASTIC_LABELS[MATERIAL_ELASTIC_ROWS] = {
 
 constexpr int ROW_EXPANSION = 3;
 
-std::string_view Word(const Two_Words& w, std::int32_t language) {
+std::string_view Material_Dialog_Values_Word(const Two_Words& w, std::int32_t language) {
     return language == LANGUAGE_KOREAN ? w.Korean : w.English;
 }
 
@@ -84,10 +84,12 @@ const Material_Dialog_Words& Material_Dialog_Words_Of(std::int32_t language) {
     }
 }
 
-std::string_view Material_Elastic_Group_Text(std::int32_t language) { return Word(ELASTIC_GROUP, language); }
+std::string_view Material_Elastic_Group_Text(std::int32_t language) {
+    return Material_Dialog_Values_Word(ELASTIC_GROUP, language);
+}
 
 std::string_view Material_Elastic_Label(int row, std::int32_t language) {
-    return Row_Valid(row) ? Word(ELASTIC_LABELS[row], language) : std::string_view();
+    return Row_Valid(row) ? Material_Dialog_Values_Word(ELASTIC_LABELS[row], language) : std::string_view();
 }
 
 std::string_view Material_Elastic_Unit(int row, std::int32_t unit_system) {

@@ -33,7 +33,7 @@ struct Heat_Table {
     double* Value = nullptr;
 };
 
-Heat_Table Table_Of(Material& m, int table) {
+Heat_Table Material_Heat_Page_Table_Of(Material& m, int table) {
     if (table == MATERIAL_CELLS_CONDUCTIVITY) return {&m.nConductivity, m.ConductivityTemp, m.Conductivity};
     if (table == MATERIAL_CELLS_CAPACITY) return {&m.nCapacity, m.CapacityTemp, m.Capacity};
     return {};
@@ -47,7 +47,7 @@ std::string Material_Heat_Text(int id, int language) {
 }
 
 bool Material_Heat_Row_Add(Material& work, int table) {
-    const Heat_Table t = Table_Of(work, table);
+    const Heat_Table t = Material_Heat_Page_Table_Of(work, table);
     if (!t.Count) return false;
     const int n = std::clamp(*t.Count, 0, MATERIAL_POINTS_MAX);
     if (n >= MATERIAL_POINTS_MAX) {
@@ -63,7 +63,7 @@ bool Material_Heat_Row_Add(Material& work, int table) {
 }
 
 int Material_Heat_Row_Delete(Material& work, int table, int s) {
-    const Heat_Table t = Table_Of(work, table);
+    const Heat_Table t = Material_Heat_Page_Table_Of(work, table);
     if (!t.Count) return -2;
     const int n = std::clamp(*t.Count, 0, MATERIAL_POINTS_MAX);
     if (s < 0 || s >= n) return -2;

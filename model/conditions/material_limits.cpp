@@ -10,14 +10,14 @@ namespace {
 
 constexpr int ROW_MIN_STRAIN = 2; // small values: shown with more decimals
 
-constexpr Material_Limits_Words WORDS_ENGLISH{"Assign Limits",
-                                              "Limits",
-                                              {" Minimum Flow Stress", " Maximum Flow Stress",
-                                               " Minimum Effective Strain", " Maximum Effective Strain",
-                                               " Minimum Temperature", " Maximum Temperature"},
-                                              "&OK",
-                                              {"Automatic Update from TABLE", "USER defined..."}};
-constexpr Material_Limits_Words WORDS_KOREAN{
+constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_ENGLISH{
+    "Assign Limits",
+    "Limits",
+    {" Minimum Flow Stress", " Maximum Flow Stress", " Minimum Effective Strain", " Maximum Effective Strain",
+     " Minimum Temperature", " Maximum Temperature"},
+    "&OK",
+    {"Automatic Update from TABLE", "USER defined..."}};
+constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_KOREAN{
     "최소 / 최대치 정의",
     "최소 / 최대치",
     {" 최소 유동응력", " 최대 유동응력", " 최소 변형률속도", " 최대 변형률속도", " 최소 온도", " 최대 온도"},
@@ -106,5 +106,5 @@ int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& 
 }
 
 const Material_Limits_Words& Material_Limits_Words_Of(std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? WORDS_KOREAN : WORDS_ENGLISH;
+    return language == LANGUAGE_KOREAN ? MATERIAL_LIMITS_WORDS_KOREAN : MATERIAL_LIMITS_WORDS_ENGLISH;
 }

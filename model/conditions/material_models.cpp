@@ -70,7 +70,9 @@ struct Label {
     const char* Korean;
 };
 
-const char* Pick(const Label& l, int language) { return language == LANGUAGE_KOREAN ? l.Korean : l.English; }
+const char* Material_Models_Pick(const Label& l, int language) {
+    return language == LANGUAGE_KOREAN ? l.Korean : l.English;
+}
 
 constexpr Label TITLE{"Constants for Material Form", "수식모델의 상수"};
 constexpr Label ADVANCED{"&Advanced", "고급(&A)"};
@@ -150,7 +152,7 @@ public:
 private:
     void Show(int control, const Label& label) {
         v_.Visible[control] = true;
-        v_.Text[control] = Pick(label, language_);
+        v_.Text[control] = Material_Models_Pick(label, language_);
     }
 
     Material_Constants_View& v_;
@@ -175,7 +177,7 @@ void Block_Counts(Material& m) {
     m.nRow = m.ME * m.MT;
 }
 
-void Table_Rows(Material_Constants_View& v, const Material& m) {
+void Material_Models_Table_Rows(Material_Constants_View& v, const Material& m) {
     const Material_Table_Layout layout = Material_Table_Of(m.PlasticityModel);
     if (layout.Row_Width == 0) return;
     for (int c = 0; c < layout.Shown; ++c) v.Columns.emplace_back(layout.Titles[static_cast<std::size_t>(c)]);
@@ -200,7 +202,7 @@ Material_Constants_View Material_Constants_Show(Material& m, int language) {
     v.Code = code;
     v.Known = Material_Model_Index(code) >= 0;
     if (!v.Known) return v;
-    v.Group_Title = Pick(TITLE, language);
+    v.Group_Title = Material_Models_Pick(TITLE, language);
     const char* stress = m.Unit <= 1 ? "kgf/mm^2" : "MPa";
     const double* c = m.FormConstants;
     View_Builder b(v, language);
@@ -327,7 +329,7 @@ Material_Constants_View Material_Constants_Show(Material& m, int language) {
     }
     const bool carries_switch = (code >= -4 && code <= 4) || code == 101;
     if (carries_switch) v.Removing_Checked = m.FormSwitch == 1;
-    Table_Rows(v, m);
+    Material_Models_Table_Rows(v, m);
     return v;
 }
 

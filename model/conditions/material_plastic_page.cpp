@@ -81,7 +81,9 @@ void Spread(Material& m, int first, double a, double b) {
 }
 
 // The block count a list row gives, or the record's when the list has no row.
-int Count_Of(int selection, int stored) { return selection < 0 ? stored : selection + 1; }
+int Material_Plastic_Page_Count_Of(int selection, int stored) {
+    return selection < 0 ? stored : selection + 1;
+}
 // A count as its list holds it: 1 to the table's rows, as far as the library file reaches.
 int Count_In_List(int count) { return std::clamp(count, 1, MATERIAL_TABLE_ROWS_MAX); }
 
@@ -177,8 +179,10 @@ bool Material_Plastic_Read_Back(Material& work, const Material_Plastic_Values& p
     auto no_table = [&] { m.nRow = m.ME = m.MT = m.FormOption = 0; };
     // ME and MT from their lists; a product beyond the table keeps the stored blocks.
     auto blocks = [&](bool one_strain_block) {
-        const int me = one_strain_block ? 1 : Count_In_List(Count_Of(page.Count_Selection[0], m.ME));
-        const int mt = Count_In_List(Count_Of(page.Count_Selection[1], m.MT));
+        const int me = one_strain_block
+                           ? 1
+                           : Count_In_List(Material_Plastic_Page_Count_Of(page.Count_Selection[0], m.ME));
+        const int mt = Count_In_List(Material_Plastic_Page_Count_Of(page.Count_Selection[1], m.MT));
         if (me * mt <= MATERIAL_TABLE_ROWS_MAX) {
             m.ME = me;
             m.MT = mt;
@@ -233,7 +237,8 @@ bool Material_Plastic_Read_Back(Material& work, const Material_Plastic_Values& p
     }
     case 6:
         blocks(false);
-        m.FormOption = std::clamp(Count_Of(page.Count_Selection[2], m.FormOption), 1, 3);
+        m.FormOption =
+            std::clamp(Material_Plastic_Page_Count_Of(page.Count_Selection[2], m.FormOption), 1, 3);
         m.FormSwitch = 0;
         break;
     case 7:
@@ -246,7 +251,7 @@ bool Material_Plastic_Read_Back(Material& work, const Material_Plastic_Values& p
         std::fill(c, c + 6, 0.0);
         c[4] = n;
         c[5] = y0;
-        m.nRow = Count_In_List(Count_Of(page.Count_Selection[2], m.nRow));
+        m.nRow = Count_In_List(Material_Plastic_Page_Count_Of(page.Count_Selection[2], m.nRow));
         m.ME = m.MT = m.FormOption = m.FormSwitch = 0;
         double largest = 0;
         for (int i = 0; i < m.nRow; ++i) {

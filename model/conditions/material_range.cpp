@@ -1,5 +1,7 @@
 #include "model/conditions/material_range.h"
 
+#include "base/vector.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,7 +13,6 @@
 namespace {
 
 constexpr double TOL = 4.5341508325691393e-13;
-constexpr double HUGE_R8 = std::numeric_limits<double>::max();
 constexpr double KELVIN = 273.15;
 constexpr double FLOW_STRESS_FLOOR = 100000.0; // the automatic maximum flow stress is at least this
 // The strain range and plot end of a model that says nothing else.

@@ -23,7 +23,7 @@ int Item_Extent(const PRJ_Tree_Item& table) {
 }
 
 // The stage number (ordinal of the nearest stage item above the entry), 0 outside every stage.
-std::int32_t Stage_Of(const PRJ_Tree_Item& table, int entry) {
+std::int32_t Pre_Save_Update_Stage_Of(const PRJ_Tree_Item& table, int entry) {
     const int extent = Item_Extent(table);
     int e = entry;
     for (int step = 0; step < extent && e > 1; ++step) {
@@ -99,7 +99,7 @@ void PRJ_Auto_Touch_Limits(double V) {
         if (!Is_Friction(table.Kind(i))) continue;
         const std::int32_t k = table.Ordinal(i);
         if (!Valid(k, n_friction)) continue;
-        const std::int32_t s = Stage_Of(table, i);
+        const std::int32_t s = Pre_Save_Update_Stage_Of(table, i);
         if (!Valid(s, PRJ.Zaveduv.Count())) continue;
         const std::int32_t n = PRJ.Zaveduv(s).Number_Of_Elements;
         if (n == 0) continue;
@@ -127,7 +127,7 @@ void PRJ_Auto_Binder_Limits() {
         if (kind != 96 && kind != 97) continue;
         const std::int32_t k = table.Ordinal(i);
         if (!Valid(k, PRJ.TypeDIES.Count())) continue;
-        const std::int32_t s = Stage_Of(table, i);
+        const std::int32_t s = Pre_Save_Update_Stage_Of(table, i);
         if (s == 0) continue;
         TypeDIES& binder = PRJ.TypeDIES(k);
         // Maximum penetration depth and maximum interfacial stress; a typed one is kept.
@@ -142,11 +142,11 @@ void PRJ_Auto_Binder_Limits() {
             const std::int32_t kj = table.Kind(j);
             const std::int32_t o = table.Ordinal(j);
             if (Is_Friction(kj)) {
-                if (!Valid(o, PRJ.Friction.Count()) || Stage_Of(table, j) != s) continue;
+                if (!Valid(o, PRJ.Friction.Count()) || Pre_Save_Update_Stage_Of(table, j) != s) continue;
                 sum += std::fabs(PRJ.Friction(o).TouchLimit);
                 ++frictions;
             } else if (kj >= PRJ_ITEM_MATERIAL && kj <= PRJ_ITEM_DIE_MATERIAL_2) {
-                if (!Valid(o, PRJ.Material.Count()) || Stage_Of(table, j) != s) continue;
+                if (!Valid(o, PRJ.Material.Count()) || Pre_Save_Update_Stage_Of(table, j) != s) continue;
                 Material_Copy(PRJ.Material(o), PRJ_Scratch.Material);
                 Material_Axis_Range(PRJ_Scratch.Material);
                 stress = std::max(stress, PRJ_Scratch.Material.LimitsShown[1]);

@@ -25,7 +25,7 @@ bool Ask(std::string_view text) {
 }
 
 // A refusal when the value is nearly zero.
-bool Missing(double v, std::string_view text) {
+bool Press_Checks_Missing(double v, std::string_view text) {
     if (!Near_Zero(v)) return false;
     Refuse(text);
     return true;
@@ -58,14 +58,14 @@ int Check_Hammer(const Press_Hammer_Values& h, Press& w, const Press_Dialog_Cont
         Refuse(PRESS_NO_VELOCITY_TEXT);
         return 0;
     }
-    if (Missing(t[3], PRESS_NO_MASS_TEXT)) return 0;
+    if (Press_Checks_Missing(t[3], PRESS_NO_MASS_TEXT)) return 0;
     if (Near_Zero(t[4]) && !Ask(PRESS_LOAD_QUESTION_TEXT)) return 0;
-    if (Missing(t[5], PRESS_NO_EFFICIENCY_TEXT)) return 0;
-    if (Missing(t[6], PRESS_NO_FORMABILITY_TEXT)) return 0;
+    if (Press_Checks_Missing(t[5], PRESS_NO_EFFICIENCY_TEXT)) return 0;
+    if (Press_Checks_Missing(t[6], PRESS_NO_FORMABILITY_TEXT)) return 0;
     // The interval between blows belongs to a coupled analysis; a flow analysis leaves it alone.
     if (context.Problem >= 2) {
         t[7] = Press_Field_Signed(h.Value[7], h.Position, h.Position.Index == 0);
-        if (Missing(t[7], PRESS_NO_INTERVAL_TEXT)) return 0;
+        if (Press_Checks_Missing(t[7], PRESS_NO_INTERVAL_TEXT)) return 0;
     }
     return 1;
 }
@@ -77,10 +77,10 @@ int Check_Crank(const Press_Crank_Values& c, Press& w, int* refused) {
     if (!Numbers_Typed(c.Value, 6, refused)) return 0;
     for (int i = 0; i < 3; ++i) t[i] = Press_Field_Value(c.Value[i]);
     for (int i = 3; i < 6; ++i) t[i] = Press_Field_Magnitude(c.Value[i]);
-    if (Missing(t[0], PRESS_NO_SPM_TEXT)) return 0;
-    if (Missing(t[1], PRESS_NO_DIAMETER_TEXT)) return 0;
-    if (Missing(t[2], PRESS_NO_ROD_TEXT)) return 0;
-    if (Missing(t[5], PRESS_NO_MIN_VELOCITY_TEXT)) return 0;
+    if (Press_Checks_Missing(t[0], PRESS_NO_SPM_TEXT)) return 0;
+    if (Press_Checks_Missing(t[1], PRESS_NO_DIAMETER_TEXT)) return 0;
+    if (Press_Checks_Missing(t[2], PRESS_NO_ROD_TEXT)) return 0;
+    if (Press_Checks_Missing(t[5], PRESS_NO_MIN_VELOCITY_TEXT)) return 0;
     return 1;
 }
 

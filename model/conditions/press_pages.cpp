@@ -15,7 +15,7 @@ namespace {
 // second unit, a stored interval from the second on shows "In the Air".
 constexpr double SIGN_THRESHOLD = 1.0e-5;
 
-Division_Table Table_Of(Press& press) {
+Division_Table Press_Pages_Table_Of(Press& press) {
     return Division_Table{&press.nRow, press.PressTable, PRESS_TABLE_COLUMNS, PRESS_TABLE_ROWS_MAX};
 }
 
@@ -87,12 +87,12 @@ bool Press_Table_Add_Row(Press& press) {
     }
     // A negative count holds no rows: the new row is the first.
     press.nRow = std::max(press.nRow, 0);
-    return Division_Insert_Row(Table_Of(press), press.nRow);
+    return Division_Insert_Row(Press_Pages_Table_Of(press), press.nRow);
 }
 
 int Press_Table_Delete_Row(Press& press, int s) {
     if (press.nRow < 0) return -2;
-    return Division_Delete_Row(Table_Of(press), s);
+    return Division_Delete_Row(Press_Pages_Table_Of(press), s);
 }
 
 bool Press_Table_Commit(Press& press, int row, int column, std::string_view text) {

@@ -21,11 +21,11 @@ constexpr int KIND_FORMING = 17;
 constexpr int KIND_MATERIAL = 50; // and 51: workpiece materials
 constexpr int KIND_HEAT_WORKPIECE = 80;
 
-constexpr int OUTPUT_VALUES = SCF_STORAGE_ROOM;
-constexpr int RESET_TABLE_VALUES = 2 * SCF_RESET_PAIRS;
+constexpr int SCF_FROM_TREE_OUTPUT_VALUES = SCF_STORAGE_ROOM;
+constexpr int SCF_FROM_TREE_RESET_TABLE_VALUES = 2 * SCF_RESET_PAIRS;
 constexpr int RESET_TABLE_PAIRS = SCF_RESET_PAIRS;
-constexpr int MATERIAL_COEFS = SCF_MATERIAL_CONSTANTS;
-constexpr int MATERIAL_BLOCK = SCF_MATERIAL_BLOCK;
+constexpr int SCF_FROM_TREE_MATERIAL_COEFS = SCF_MATERIAL_CONSTANTS;
+constexpr int SCF_FROM_TREE_MATERIAL_BLOCK = SCF_MATERIAL_BLOCK;
 
 // Element j (from 1) of the k-value block of entry e (from 1).
 template <class A> auto& Block(A& a, int e, int k, int j) { return a((e - 1) * k + j); }
@@ -79,8 +79,8 @@ void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr, const
     r.Storage_Mode(s) = z.Output_Division_Type;
     r.Storage_Count(s) = z.Output_Division_Count;
     r.Storage_Number(s) = z.Output_Division_Weight;
-    for (int j = 1; j <= OUTPUT_VALUES; ++j)
-        Block(r.Storage_List, s, OUTPUT_VALUES, j) = z.Output_Division_Values[j - 1];
+    for (int j = 1; j <= SCF_FROM_TREE_OUTPUT_VALUES; ++j)
+        Block(r.Storage_List, s, SCF_FROM_TREE_OUTPUT_VALUES, j) = z.Output_Division_Values[j - 1];
 
     // Initial state: strain, temperature, damage, grain size.
     const std::int32_t types[4] = {z.Reset_Strain, z.Reset_Temperature, z.Reset_Damage, z.Reset_Grain_Size};
@@ -99,8 +99,8 @@ void Fill_Forming(SCF& r, int s, const Zaveduv& z, const Local_Remesh* lr, const
         (*type_f[q])(s) = types[q];
         (*value_f[q])(s) = values[q];
         (*rows_f[q])(s) = rows[q];
-        for (int j = 1; j <= RESET_TABLE_VALUES; ++j)
-            Block(*table_f[q], s, RESET_TABLE_VALUES, j) = tables[q][j - 1];
+        for (int j = 1; j <= SCF_FROM_TREE_RESET_TABLE_VALUES; ++j)
+            Block(*table_f[q], s, SCF_FROM_TREE_RESET_TABLE_VALUES, j) = tables[q][j - 1];
     }
     r.Reset_Coefficient_Flag(s) = z.Friction_Compensation;
     r.Reset_Mode(s) = z.Density_Reset;
@@ -176,21 +176,23 @@ void Fill_Material(SCF& r, int e, const Material& m) {
     r.Material_Name(e) = m.Name;
     r.Material_Unit(e) = static_cast<std::int8_t>(m.FromLibrary);
     const double props[4] = {m.YoungsModulus, m.PoissonsRatio, m.ThermalExpansion, m.MassDensity};
-    for (int j = 1; j <= 4; ++j) Block(r.Material_Block_A, e, MATERIAL_BLOCK, j) = props[j - 1];
+    for (int j = 1; j <= 4; ++j) Block(r.Material_Block_A, e, SCF_FROM_TREE_MATERIAL_BLOCK, j) = props[j - 1];
     if (r.Plastic == 3) {
         // Porous: the solver takes the porous model's constants from the second block.
         r.Material_Model(e) = 0;
         r.Material_Flag(e) = 1;
         const int order[6] = {4, 5, 6, 1, 2, 3};
         for (int j = 1; j <= 6; ++j)
-            Block(r.Material_Block_B, e, MATERIAL_BLOCK, j) = m.FormConstants[order[j - 1] - 1];
+            Block(r.Material_Block_B, e, SCF_FROM_TREE_MATERIAL_BLOCK, j) = m.FormConstants[order[j - 1] - 1];
         return;
     }
     r.Material_Model(e) = m.PlasticityModel;
     r.Material_Flag(e) = 0;
     // Forms 13 and 16 keep their four derived constants in constants 1 to 4.
-    for (int j = 1; j <= 6; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, j) = m.FormConstants[j - 1];
-    for (int j = 1; j <= 6; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, 6 + j) = m.Limits[j - 1];
+    for (int j = 1; j <= 6; ++j)
+        Block(r.Material_Constant, e, SCF_FROM_TREE_MATERIAL_COEFS, j) = m.FormConstants[j - 1];
+    for (int j = 1; j <= 6; ++j)
+        Block(r.Material_Constant, e, SCF_FROM_TREE_MATERIAL_COEFS, 6 + j) = m.Limits[j - 1];
     for (int j = 1; j <= MATERIAL_FLOW_TABLE_SIZE; ++j)
         Block(r.Material_Table, e, SCF_MATERIAL_ROOM, j) = m.FlowTable[j - 1];
     r.Material_Table_Count(e) = m.nRow;
@@ -234,12 +236,13 @@ void Default_Materials(SCF& r) {
         if (r.Material_Flag(e) != 0 || !Is_Default_Form(r.Material_Model(e))) continue;
         r.Material_Model(e) = porous ? 0 : 1;
         r.Material_Flag(e) = porous ? 1 : 0;
-        for (int j = 1; j <= MATERIAL_COEFS; ++j) Block(r.Material_Constant, e, MATERIAL_COEFS, j) = 0.0;
+        for (int j = 1; j <= SCF_FROM_TREE_MATERIAL_COEFS; ++j)
+            Block(r.Material_Constant, e, SCF_FROM_TREE_MATERIAL_COEFS, j) = 0.0;
         for (int j = 1; j <= SCF_MATERIAL_ROOM; ++j) Block(r.Material_Table, e, SCF_MATERIAL_ROOM, j) = 0.0;
-        for (int j = 1; j <= MATERIAL_BLOCK; ++j) {
-            Block(r.Material_Block_A, e, MATERIAL_BLOCK, j) = 0.0;
-            Block(r.Material_Block_B, e, MATERIAL_BLOCK, j) = 0.0;
-            Block(r.Material_Block_C, e, MATERIAL_BLOCK, j) = 0.0;
+        for (int j = 1; j <= SCF_FROM_TREE_MATERIAL_BLOCK; ++j) {
+            Block(r.Material_Block_A, e, SCF_FROM_TREE_MATERIAL_BLOCK, j) = 0.0;
+            Block(r.Material_Block_B, e, SCF_FROM_TREE_MATERIAL_BLOCK, j) = 0.0;
+            Block(r.Material_Block_C, e, SCF_FROM_TREE_MATERIAL_BLOCK, j) = 0.0;
         }
         r.Material_Table_Count(e) = 0;
         r.Material_Int_4(e) = 0;
@@ -257,7 +260,8 @@ double Initial_Temperature(const SCF& r, std::int32_t forming) {
     const int pairs = std::min<std::int32_t>(r.Reset_Table_Count_2(1), RESET_TABLE_PAIRS);
     if (type <= 3 && pairs > 0) {
         double sum = 0.0;
-        for (int p = 1; p <= pairs; ++p) sum += Block(r.Reset_Table_2, 1, RESET_TABLE_VALUES, 2 * p);
+        for (int p = 1; p <= pairs; ++p)
+            sum += Block(r.Reset_Table_2, 1, SCF_FROM_TREE_RESET_TABLE_VALUES, 2 * p);
         t = sum / pairs;
     }
     return t;
@@ -379,7 +383,7 @@ void SCF_From_Tree(SCF& r, const SCF_Tree_Rules& rules) {
 namespace {
 
 // Element i (from 1) of a table, the element's zero when the table does not hold it.
-template <class A> auto Held(const A& a, long long i) {
+template <class A> auto Scf_From_Tree_Held(const A& a, long long i) {
     using T = std::decay_t<decltype(a(a.Lower()))>;
     if (i < 1 || i > a.Count()) return T{};
     return a(a.Lower() + static_cast<int>(i) - 1);
@@ -387,7 +391,7 @@ template <class A> auto Held(const A& a, long long i) {
 
 template <class A> bool Zero(const A& a, long long e, int width) {
     for (int j = 1; j <= width; ++j)
-        if (Held(a, (e - 1) * width + j) != 0) return false;
+        if (Scf_From_Tree_Held(a, (e - 1) * width + j) != 0) return false;
     return true;
 }
 
@@ -395,29 +399,32 @@ template <class A> bool Zero(const A& a, long long e, int width) {
 
 bool SCF_Material_Supplied(const SCF& r, long long e) {
     if (e < 1 || e > r.Material_Model.Count()) return false;
-    if (!Held(r.Material_Name, e).View().empty()) return false;
-    const std::int32_t model = Held(r.Material_Model, e);
-    const std::int32_t flag = Held(r.Material_Flag, e);
+    if (!Scf_From_Tree_Held(r.Material_Name, e).View().empty()) return false;
+    const std::int32_t model = Scf_From_Tree_Held(r.Material_Model, e);
+    const std::int32_t flag = Scf_From_Tree_Held(r.Material_Flag, e);
     if (!(model == 1 && flag == 0) && !(model == 0 && flag == 1)) return false;
-    for (int j = 1; j <= MATERIAL_COEFS; ++j)
-        if (!(std::fabs(Held(r.Material_Constant, (e - 1) * MATERIAL_COEFS + j)) <= SCF_MATERIAL_SMALL))
+    for (int j = 1; j <= SCF_FROM_TREE_MATERIAL_COEFS; ++j)
+        if (!(std::fabs(Scf_From_Tree_Held(r.Material_Constant, (e - 1) * SCF_FROM_TREE_MATERIAL_COEFS +
+                                                                    j)) <= SCF_MATERIAL_SMALL))
             return false;
-    return Held(r.Material_Table_Count, e) == 0 && Zero(r.Material_Table, e, SCF_MATERIAL_ROOM) &&
-           Zero(r.Material_Block_A, e, MATERIAL_BLOCK) && Zero(r.Material_Block_B, e, MATERIAL_BLOCK) &&
-           Zero(r.Material_Block_C, e, MATERIAL_BLOCK);
+    return Scf_From_Tree_Held(r.Material_Table_Count, e) == 0 &&
+           Zero(r.Material_Table, e, SCF_MATERIAL_ROOM) &&
+           Zero(r.Material_Block_A, e, SCF_FROM_TREE_MATERIAL_BLOCK) &&
+           Zero(r.Material_Block_B, e, SCF_FROM_TREE_MATERIAL_BLOCK) &&
+           Zero(r.Material_Block_C, e, SCF_FROM_TREE_MATERIAL_BLOCK);
 }
 
 bool SCF_Heat_Supplied(const SCF& r, long long s) {
     if (s < 1 || s > r.Heat_Name.Count()) return false;
-    if (!Held(r.Heat_Name, s).View().empty()) return false;
+    if (!Scf_From_Tree_Held(r.Heat_Name, s).View().empty()) return false;
     for (const Array_R8* a : {&r.Heat_Forming_1, &r.Heat_Forming_2, &r.Heat_Forming_3, &r.Heat_Stage_Real_1,
                               &r.Heat_Stage_Real_2, &r.Heat_Stage_Real_3, &r.Heat_Stage_Real_4,
                               &r.Heat_Stage_Real_5, &r.Heat_Stage_Real_6, &r.Heat_Stage_Real_7})
-        if (Held(*a, s) != 0.0) return false;
+        if (Scf_From_Tree_Held(*a, s) != 0.0) return false;
     for (const Array_I4* a :
          {&r.Heat_Stage_Int_1, &r.Heat_Stage_Int_2, &r.Heat_Stage_Int_3, &r.Heat_Stage_Int_4,
           &r.Heat_Stage_Int_5, &r.Heat_Stage_Int_6, &r.Heat_Stage_Int_7, &r.Heat_Stage_Int_8})
-        if (Held(*a, s) != 0) return false;
+        if (Scf_From_Tree_Held(*a, s) != 0) return false;
     return true;
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Show_Error(const std::string& text) {
+void Autoedit_Show_Error(const std::string& text) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
     Show_Message_Box_UTF8(MsgBox);
@@ -140,7 +140,7 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
         if (!attr) return false;
         const std::optional<int> v = AutoEdit_Field_Int(field);
         if (!v) {
-            Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
+            Autoedit_Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
             return false;
         }
         *attr = *v;
@@ -151,11 +151,11 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
     if (!value) return false;
     const std::optional<double> v = AutoEdit_Field_Real(field);
     if (!v) {
-        Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
+        Autoedit_Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER)));
         return false;
     }
     if (column == AUTOEDIT_COL_R && *v < 0) {
-        Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_RADIUS_NEGATIVE)));
+        Autoedit_Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_RADIUS_NEGATIVE)));
         return false;
     }
     const double previous = *value;
@@ -176,7 +176,7 @@ bool AutoEdit_End_Cell_Edit(int row, int column, std::string_view text, std::str
             message += "\r\n";
             message += AutoEdit_Text(AUTOEDIT_TEXT_MAXIMUM_RADIUS);
             message += AutoEdit_Real_Text_Trimmed(largest);
-            Show_Error(message);
+            Autoedit_Show_Error(message);
             *value = previous;
             Profile_AutoEdit_Apply();
             return false;
@@ -204,7 +204,7 @@ bool AutoEdit_Apply(std::int32_t doc, std::string_view heat_text) {
         // A profile of fewer than three corners encloses nothing: it would replace the model by one
         // without faces.
         if (work->Line.nLine < 3) {
-            Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_TOO_FEW_CORNERS)));
+            Autoedit_Show_Error(std::string(AutoEdit_Text(AUTOEDIT_TEXT_TOO_FEW_CORNERS)));
             return false;
         }
         Profile_AutoEdit_Apply();

@@ -34,7 +34,7 @@ std::int32_t Tree_Entry_Of(std::int32_t doc) {
     return 0;
 }
 
-void Show_Error(AutoEdit_Text_Id id) {
+void Autoedit_Heat_Show_Error(AutoEdit_Text_Id id) {
     MsgBox_Set_Text(MsgBox.Text, AutoEdit_Text(id));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
     Show_Message_Box_UTF8(MsgBox);
@@ -127,13 +127,13 @@ bool AutoEdit_Read_Heat_Elements(std::string_view text, Model& model) {
     if (!AutoEdit_Heat_Required()) return true;
     const std::string field = AutoEdit_Field(text);
     if (field.empty()) {
-        Show_Error(AUTOEDIT_TEXT_ENTER_HEAT_ELEMENTS);
+        Autoedit_Heat_Show_Error(AUTOEDIT_TEXT_ENTER_HEAT_ELEMENTS);
         return false;
     }
     // The whole text must be one integer: "1,500" or "15OO" is refused, not read as 1 or 15.
     const std::optional<int> v = AutoEdit_Field_Int(field);
     if (!v) {
-        Show_Error(AUTOEDIT_TEXT_NOT_A_NUMBER);
+        Autoedit_Heat_Show_Error(AUTOEDIT_TEXT_NOT_A_NUMBER);
         return false;
     }
     // The stored sign marks a count typed by the user; -2147483648 has no positive twin and keeps the

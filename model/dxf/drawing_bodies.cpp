@@ -133,7 +133,7 @@ const char* const NOT_FINITE[5] = {
     "범위를 넘음).",
 };
 
-int Ask(std::string_view text, unsigned style) {
+int Drawing_Bodies_Ask(std::string_view text, unsigned style) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(style);
     return Show_Message_Box_UTF8(MsgBox);
@@ -267,18 +267,19 @@ std::int32_t DXF_Profiles_Not_Finite() {
 DXF_Project_Change DXF_Import_Project_Check() {
     // 2-D profiles never join a workspace of 3-D models, whatever the project.
     if (WSP_Holds_Dimension(3)) {
-        Ask(DXF_Import_Refuse_3D_Workspace_Text(Language_Index), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        Drawing_Bodies_Ask(DXF_Import_Refuse_3D_Workspace_Text(Language_Index),
+                           MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return DXF_Project_Change::Refused;
     }
     const std::int16_t kind = Model_Word_Low(WSP.Info.Type);
     if (PRJ_Type_Is_2D(WSP.Info.Type)) return DXF_Project_Change::Keep;
     if (kind == 0 && Model_Word_Low(PRJ.Info.Type) == 0) return DXF_Project_Change::Make_2D;
     if (PRJ.nWPCS + PRJ.nUDIE + PRJ.nLDIE > 0) {
-        Ask(DXF_Import_Refuse_Text(Language_Index), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        Drawing_Bodies_Ask(DXF_Import_Refuse_Text(Language_Index), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return DXF_Project_Change::Refused;
     }
-    const int answer = Ask(DXF_Import_Ask_2D_Text(Language_Index),
-                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL);
+    const int answer = Drawing_Bodies_Ask(DXF_Import_Ask_2D_Text(Language_Index),
+                                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL);
     return answer == IDYES ? DXF_Project_Change::Make_2D : DXF_Project_Change::Refused;
 }
 

@@ -18,12 +18,12 @@
 
 namespace {
 
-std::function<void(std::int32_t)> repaint_sink;
+std::function<void(std::int32_t)> dxf_profile_ids_repaint_sink;
 std::function<int()> offset_dialog_sink;
 
-double Xmin(int i) { return DXF.Model(i).Range[0]; }
-double Xmax(int i) { return DXF.Model(i).Range[1]; }
-double Ymin(int i) { return DXF.Model(i).Range[2]; }
+double Dxf_Profile_Ids_Xmin(int i) { return DXF.Model(i).Range[0]; }
+double Dxf_Profile_Ids_Xmax(int i) { return DXF.Model(i).Range[1]; }
+double Dxf_Profile_Ids_Ymin(int i) { return DXF.Model(i).Range[2]; }
 double Ymax(int i) { return DXF.Model(i).Range[3]; }
 
 std::int32_t& ID(int i) { return DXF.Model(i).Profile.ID; }
@@ -39,23 +39,23 @@ std::vector<int> Position_Places(bool mirrored) {
     const int n = DXF.nModel;
     std::vector<int> place;
     if (n <= 0) return place;
-    double x_ref = Xmax(1), y_ref = 0.0;
+    double x_ref = Dxf_Profile_Ids_Xmax(1), y_ref = 0.0;
     for (int i = 1; i <= n; ++i) {
-        x_ref = std::max(x_ref, Xmax(i));
-        y_ref = std::min(y_ref, Ymin(i));
+        x_ref = std::max(x_ref, Dxf_Profile_Ids_Xmax(i));
+        y_ref = std::min(y_ref, Dxf_Profile_Ids_Ymin(i));
     }
     std::vector<double> keys(2 * static_cast<std::size_t>(n), 0.0);
     std::vector<char> in_column(n + 1, 0), member(n + 1, 0);
     for (int d = 1; d <= n; ++d) {
         if (in_column[d]) continue;
-        double l = Xmin(d), h = Xmax(d);
+        double l = Dxf_Profile_Ids_Xmin(d), h = Dxf_Profile_Ids_Xmax(d);
         std::fill(member.begin(), member.end(), 0);
         auto take = [&](int i) {
             if (i == d || in_column[i] || member[i]) return;
-            if (Xmin(i) <= h && Xmax(i) >= l) {
+            if (Dxf_Profile_Ids_Xmin(i) <= h && Dxf_Profile_Ids_Xmax(i) >= l) {
                 member[i] = 1;
-                l = std::min(l, Xmin(i));
-                h = std::max(h, Xmax(i));
+                l = std::min(l, Dxf_Profile_Ids_Xmin(i));
+                h = std::max(h, Dxf_Profile_Ids_Xmax(i));
             }
         };
         for (int i = 1; i <= n; ++i) take(i);
@@ -65,7 +65,7 @@ std::vector<int> Position_Places(bool mirrored) {
         for (int i = 1; i <= n; ++i) {
             if (!member[i]) continue;
             keys[2 * (i - 1)] = mirrored ? x_ref - centre : centre;
-            keys[2 * (i - 1) + 1] = -(0.5 * (Ymin(i) + Ymax(i)) + y_ref);
+            keys[2 * (i - 1) + 1] = -(0.5 * (Dxf_Profile_Ids_Ymin(i) + Ymax(i)) + y_ref);
             in_column[i] = 1;
         }
     }
@@ -232,10 +232,13 @@ void DXF_Pick_Offset(Window_View& view, std::int32_t mouse, std::int32_t& change
 
 namespace {
 const Hook_Registration DXF_Set_Repaint_Sink_Registration(
-    "DXF_Set_Repaint_Sink", [] { return static_cast<bool>(repaint_sink); }, [] { repaint_sink = {}; });
+    "DXF_Set_Repaint_Sink", [] { return static_cast<bool>(dxf_profile_ids_repaint_sink); },
+    [] { dxf_profile_ids_repaint_sink = {}; });
 } // namespace
 
-void DXF_Set_Repaint_Sink(std::function<void(std::int32_t id)> sink) { repaint_sink = std::move(sink); }
+void DXF_Set_Repaint_Sink(std::function<void(std::int32_t id)> sink) {
+    dxf_profile_ids_repaint_sink = std::move(sink);
+}
 namespace {
 const Hook_Registration DXF_Set_Offset_Dialog_Sink_Registration(
     "DXF_Set_Offset_Dialog_Sink", [] { return static_cast<bool>(offset_dialog_sink); },
@@ -245,6 +248,6 @@ const Hook_Registration DXF_Set_Offset_Dialog_Sink_Registration(
 void DXF_Set_Offset_Dialog_Sink(std::function<int()> sink) { offset_dialog_sink = std::move(sink); }
 
 void DXF_Repaint_Window() {
-    if (MDI.nMDI < 1 || !repaint_sink) return;
-    repaint_sink(MDI.nMDI);
+    if (MDI.nMDI < 1 || !dxf_profile_ids_repaint_sink) return;
+    dxf_profile_ids_repaint_sink(MDI.nMDI);
 }

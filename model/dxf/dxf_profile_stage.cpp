@@ -10,12 +10,12 @@
 
 namespace {
 
-double Xmin(int i) { return DXF.Model(i).Range[0]; }
-double Xmax(int i) { return DXF.Model(i).Range[1]; }
-double Ymin(int i) { return DXF.Model(i).Range[2]; }
-double Ymax(int i) { return DXF.Model(i).Range[3]; }
-double Y_Centre(int i) { return 0.5 * (Ymin(i) + Ymax(i)); }
-std::int32_t ID(int i) { return DXF.Model(i).Profile.ID; }
+double Dxf_Profile_Stage_Xmin(int i) { return DXF.Model(i).Range[0]; }
+double Dxf_Profile_Stage_Xmax(int i) { return DXF.Model(i).Range[1]; }
+double Dxf_Profile_Stage_Ymin(int i) { return DXF.Model(i).Range[2]; }
+double Dxf_Profile_Stage_Ymax(int i) { return DXF.Model(i).Range[3]; }
+double Y_Centre(int i) { return 0.5 * (Dxf_Profile_Stage_Ymin(i) + Dxf_Profile_Stage_Ymax(i)); }
+std::int32_t DXF_PROFILE_STAGE_ID(int i) { return DXF.Model(i).Profile.ID; }
 
 // Order numbers (1 = leftmost) of columns 1 .. count by the centre of their widened x-interval.
 std::vector<int> Column_Order(const std::vector<std::int32_t>& column, int count, double margin) {
@@ -25,8 +25,8 @@ std::vector<int> Column_Order(const std::vector<std::int32_t>& column, int count
     for (int i = 1; i <= n; ++i) {
         const int c = column[i - 1];
         if (c < 1) continue;
-        lo[c] = std::min(lo[c], Xmin(i) - margin);
-        hi[c] = std::max(hi[c], Xmax(i) + margin);
+        lo[c] = std::min(lo[c], Dxf_Profile_Stage_Xmin(i) - margin);
+        hi[c] = std::max(hi[c], Dxf_Profile_Stage_Xmax(i) + margin);
     }
     std::vector<double> keys(2 * static_cast<std::size_t>(count), 0.0);
     for (int c = 1; c <= count; ++c)
@@ -57,26 +57,26 @@ Profile_Columns Profile_Group_Columns() {
     g.Stage.assign(n, 1);
 
     double width = 0.0;
-    for (int i = 1; i <= n; ++i) width += Xmax(i) - Xmin(i);
+    for (int i = 1; i <= n; ++i) width += Dxf_Profile_Stage_Xmax(i) - Dxf_Profile_Stage_Xmin(i);
     const double margin = 0.01 * width / n;
 
     std::vector<char> placed(n + 1, 0), member(n + 1, 0);
-    std::int32_t smallest = ID(1);
-    for (int i = 2; i <= n; ++i) smallest = std::min(smallest, ID(i));
+    std::int32_t smallest = DXF_PROFILE_STAGE_ID(1);
+    for (int i = 2; i <= n; ++i) smallest = std::min(smallest, DXF_PROFILE_STAGE_ID(i));
     if (smallest == 0) {
         for (int i = 1; i <= n && g.Reference == 0; ++i)
-            if (ID(i) == 0) g.Reference = i;
+            if (DXF_PROFILE_STAGE_ID(i) == 0) g.Reference = i;
         placed[g.Reference] = 1;
     }
 
     int count = 0;
     for (int d = 1; d <= n; ++d) {
         if (placed[d]) continue;
-        double l = Xmin(d) - margin, h = Xmax(d) + margin;
+        double l = Dxf_Profile_Stage_Xmin(d) - margin, h = Dxf_Profile_Stage_Xmax(d) + margin;
         std::fill(member.begin(), member.end(), 0);
         auto take = [&](int i) {
             if (i == d || placed[i] || member[i]) return;
-            const double a = Xmin(i) - margin, b = Xmax(i) + margin;
+            const double a = Dxf_Profile_Stage_Xmin(i) - margin, b = Dxf_Profile_Stage_Xmax(i) + margin;
             if (a <= h && b >= l) {
                 member[i] = 1;
                 l = std::min(l, a);
@@ -120,7 +120,9 @@ Profile_Columns Profile_Group_Columns() {
             auto extent = [&](int col, double& a, double& b) {
                 a = std::numeric_limits<double>::max(), b = std::numeric_limits<double>::lowest();
                 for (int i = 1; i <= n; ++i)
-                    if (g.Column[i - 1] == col) a = std::min(a, Xmin(i)), b = std::max(b, Xmax(i));
+                    if (g.Column[i - 1] == col)
+                        a = std::min(a, Dxf_Profile_Stage_Xmin(i)),
+                        b = std::max(b, Dxf_Profile_Stage_Xmax(i));
             };
             double pl = 0, ph = 0, nl = 0, nh = 0;
             extent(c, lo, hi);
@@ -140,10 +142,10 @@ Profile_Columns Profile_Group_Columns() {
     const std::vector<int> q = Column_Order(g.Column, count, margin);
     int k_min = 1, k_max = 1;
     for (int i = 2; i <= n; ++i) {
-        if (ID(i) < ID(k_min)) k_min = i;
-        if (ID(i) > ID(k_max)) k_max = i;
+        if (DXF_PROFILE_STAGE_ID(i) < DXF_PROFILE_STAGE_ID(k_min)) k_min = i;
+        if (DXF_PROFILE_STAGE_ID(i) > DXF_PROFILE_STAGE_ID(k_max)) k_max = i;
     }
-    const bool rightwards = Xmin(k_max) > Xmin(k_min);
+    const bool rightwards = Dxf_Profile_Stage_Xmin(k_max) > Dxf_Profile_Stage_Xmin(k_min);
     for (int i = 1; i <= n; ++i) {
         const int c = g.Column[i - 1];
         if (c < 1) {
@@ -175,16 +177,17 @@ void Profile_Renumber() {
         s.Profile(++s.nProfile) = i;
     }
 
-    double y_lo = Ymin(1), y_hi = Ymax(1);
-    for (int i = 1; i <= n; ++i) y_lo = std::min(y_lo, Ymin(i)), y_hi = std::max(y_hi, Ymax(i));
+    double y_lo = Dxf_Profile_Stage_Ymin(1), y_hi = Dxf_Profile_Stage_Ymax(1);
+    for (int i = 1; i <= n; ++i)
+        y_lo = std::min(y_lo, Dxf_Profile_Stage_Ymin(i)), y_hi = std::max(y_hi, Dxf_Profile_Stage_Ymax(i));
     for (int s = 1; s <= g.Count; ++s) {
         DXF_Stage& st = DXF.Stage_Frame(s);
         double* f = st.Frame;
         f[0] = f[1] = f[2] = f[3] = 0.0;
         for (int k = 1; k <= st.nProfile; ++k) {
             const int i = st.Profile(k);
-            f[0] = k == 1 ? Xmin(i) : std::min(f[0], Xmin(i));
-            f[1] = k == 1 ? Xmax(i) : std::max(f[1], Xmax(i));
+            f[0] = k == 1 ? Dxf_Profile_Stage_Xmin(i) : std::min(f[0], Dxf_Profile_Stage_Xmin(i));
+            f[1] = k == 1 ? Dxf_Profile_Stage_Xmax(i) : std::max(f[1], Dxf_Profile_Stage_Xmax(i));
         }
         f[2] = y_lo;
         f[3] = y_hi;
@@ -213,8 +216,10 @@ void Profile_Assign_Stages() {
             code[b] = a_lower ? 1 : 2;
         } else if (members.size() >= 3) {
             if (g.Reference == 0) {
-                double lo = Ymin(members[0]), hi = Ymax(members[0]);
-                for (int i : members) lo = std::min(lo, Ymin(i)), hi = std::max(hi, Ymax(i));
+                double lo = Dxf_Profile_Stage_Ymin(members[0]), hi = Dxf_Profile_Stage_Ymax(members[0]);
+                for (int i : members)
+                    lo = std::min(lo, Dxf_Profile_Stage_Ymin(i)),
+                    hi = std::max(hi, Dxf_Profile_Stage_Ymax(i));
                 y_ref = 0.5 * (lo + hi);
             }
             for (int i : members) code[i] = y_ref <= Y_Centre(i) ? 1 : 2;

@@ -45,14 +45,14 @@ constexpr Spline_Text_Row Spline_Texts[SPLINE_TEXT_COUNT] = {
 
 constexpr unsigned Spline_Message_Style = MB_TASKMODAL | MB_ICONINFORMATION; // 8256
 
-int Refuse(DXF_Spline_Text_Id message) {
+int Dxf_Spline_Dialog_Refuse(DXF_Spline_Text_Id message) {
     MsgBox_Set_Text(MsgBox.Text, DXF_Spline_Text(message, Language_Index));
     MsgBox.Style = static_cast<int>(Spline_Message_Style);
     Show_Message_Box(MsgBox);
     return 0;
 }
 
-DXF_Spline_Dialog_Runner& Installed_Runner() {
+DXF_Spline_Dialog_Runner& Dxf_Spline_Dialog_Installed_Runner() {
     static DXF_Spline_Dialog_Runner runner;
     return runner;
 }
@@ -91,11 +91,11 @@ int DXF_Spline_Dialog_OK(DXF_Record& record, bool relative, std::string_view rel
                          std::string_view absolute_text, bool point_list) {
     // The box holds at most 260 characters.
     const std::string_view text = (relative ? relative_text : absolute_text).substr(0, 260);
-    if (text.empty()) return Refuse(SPLINE_TEXT_ENTER_TOLERANCE);
+    if (text.empty()) return Dxf_Spline_Dialog_Refuse(SPLINE_TEXT_ENTER_TOLERANCE);
     // A text that is no number is as small as no tolerance.
     const double value = Typed_Number_Value(text).value_or(0.0);
-    if (value < -EPS_R8) return Refuse(SPLINE_TEXT_NEGATIVE_TOLERANCE);
-    if (value < 1e-6) return Refuse(SPLINE_TEXT_TOO_SMALL_TOLERANCE);
+    if (value < -EPS_R8) return Dxf_Spline_Dialog_Refuse(SPLINE_TEXT_NEGATIVE_TOLERANCE);
+    if (value < 1e-6) return Dxf_Spline_Dialog_Refuse(SPLINE_TEXT_TOO_SMALL_TOLERANCE);
     record.Spline_Tol = relative ? std::fabs(value) : -std::fabs(value);
     record.Spline_Kind = point_list ? 1 : 0;
     return 1;
@@ -103,15 +103,17 @@ int DXF_Spline_Dialog_OK(DXF_Record& record, bool relative, std::string_view rel
 
 namespace {
 const Hook_Registration Install_DXF_Spline_Dialog_Registration(
-    "Install_DXF_Spline_Dialog", [] { return static_cast<bool>(Installed_Runner()); },
-    [] { Installed_Runner() = {}; });
+    "Install_DXF_Spline_Dialog", [] { return static_cast<bool>(Dxf_Spline_Dialog_Installed_Runner()); },
+    [] { Dxf_Spline_Dialog_Installed_Runner() = {}; });
 } // namespace
 
-void Install_DXF_Spline_Dialog(DXF_Spline_Dialog_Runner runner) { Installed_Runner() = std::move(runner); }
+void Install_DXF_Spline_Dialog(DXF_Spline_Dialog_Runner runner) {
+    Dxf_Spline_Dialog_Installed_Runner() = std::move(runner);
+}
 
 void Open_Dialog_DXF_Spline() {
     if (DXF.Spline.nSpline < 1) return;
-    const DXF_Spline_Dialog_Runner& runner = Installed_Runner();
+    const DXF_Spline_Dialog_Runner& runner = Dxf_Spline_Dialog_Installed_Runner();
     const int result = runner ? runner() : 0;
     if (result > 0) {
         Wait_Cursor_Scope wait;

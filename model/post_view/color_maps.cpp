@@ -60,7 +60,7 @@ void Clear_Values(Color_Map_Record& map) {
 }
 
 // values[first + i] := values[first] + i * h for the inner entries of first..last, h the even step.
-void Spread(double* values, int first, int last) {
+void Color_Maps_Spread(double* values, int first, int last) {
     int steps = last - first;
     if (steps < 2) return;
     double h = (values[last] - values[first]) / steps;
@@ -100,9 +100,9 @@ void Color_Set_Defaults(int mode) {
         if (k <= 0 || k > nColor_Map) return;
         Color_Map_Record& map = Color_Map[k];
         // Counts beyond a table's size are taken as its size, so the spreading stays inside it.
-        Spread(map.Stop, 1, std::min<int>(map.nStop, COLOR_MAP_STOPS));
-        Spread(map.Band, 0, std::min<int>(map.nBand, COLOR_MAP_BANDS));
-        Spread(map.Level, 1, std::min<int>(map.nLevel, COLOR_MAP_LEVELS));
+        Color_Maps_Spread(map.Stop, 1, std::min<int>(map.nStop, COLOR_MAP_STOPS));
+        Color_Maps_Spread(map.Band, 0, std::min<int>(map.nBand, COLOR_MAP_BANDS));
+        Color_Maps_Spread(map.Level, 1, std::min<int>(map.nLevel, COLOR_MAP_LEVELS));
     }
 }
 

@@ -27,7 +27,7 @@ constexpr int WIDTH_BYTE = 1;
 constexpr int PATTERN_BYTE = 2;
 constexpr std::size_t COUNT_TEXT_LIMIT = 260;
 
-std::int32_t Limit_1_10(std::int64_t v) {
+std::int32_t Flow_Line_Settings_Limit_1_10(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 1, 10));
 }
 
@@ -44,7 +44,7 @@ void Show_Box(const std::string& text, int style) {
 
 // Step 3 of OK for one family: a whole number within the family's bounds; false for an empty field
 // and for a refused one, the message shown.
-bool Read_Count(const PST_Flow_3D& flow, const std::string& field, std::int32_t& count) {
+bool Flow_Line_Settings_Read_Count(const PST_Flow_3D& flow, const std::string& field, std::int32_t& count) {
     const std::string text = field.substr(0, COUNT_TEXT_LIMIT);
     if (text.empty()) {
         Show_Box("Enter # of Flow Line...!", MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -143,7 +143,7 @@ Flow_Line_Form Flow_Line_Form_Load(PST_Flow_3D& flow) {
                                        std::max(form.Count_Min, form.Count_Max));
     }
     const std::int32_t width = std::abs(static_cast<std::int32_t>(Flow_Line_Width(flow)));
-    form.Width_Pos = Limit_1_10(width);
+    form.Width_Pos = Flow_Line_Settings_Limit_1_10(width);
     form.Width_Text = std::to_string(width);
     form.Automatic = Flow_Line_Width(flow) > 0;
     const std::int8_t pattern = Flow_Line_Pattern(flow);
@@ -173,7 +173,7 @@ bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form, int* refused) {
     // lines for it.
     std::int32_t counts[3] = {};
     for (int k = 1; k <= 3; ++k) {
-        if (!Read_Count(flow, form.Count_Text[k - 1], counts[k - 1])) {
+        if (!Flow_Line_Settings_Read_Count(flow, form.Count_Text[k - 1], counts[k - 1])) {
             if (refused) *refused = k;
             return false;
         }

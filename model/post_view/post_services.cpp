@@ -6,50 +6,52 @@
 #include <utility>
 
 namespace {
-Post_Service_Hooks Hooks;
+Post_Service_Hooks Post_Services_Hooks;
 } // namespace
 
 void Pst_Update(char mode) {
-    if (Hooks.Update) Hooks.Update(mode);
+    if (Post_Services_Hooks.Update) Post_Services_Hooks.Update(mode);
     // The step's values are known now: the bodies take the range they share.
     PST_Step_Value_Range(PST);
 }
 
 void Pst_Open_View() {
-    if (Hooks.Open_View) Hooks.Open_View();
+    if (Post_Services_Hooks.Open_View) Post_Services_Hooks.Open_View();
 }
 
 void CUT_Update_Sections(std::int32_t mode, char what) {
-    if (Hooks.Update_Sections) Hooks.Update_Sections(mode, what);
+    if (Post_Services_Hooks.Update_Sections) Post_Services_Hooks.Update_Sections(mode, what);
 }
 
 void Q3DSRF_Read_Flow_Lines(std::int32_t mode) {
-    if (Hooks.Read_Flow_Lines) Hooks.Read_Flow_Lines(mode);
+    if (Post_Services_Hooks.Read_Flow_Lines) Post_Services_Hooks.Read_Flow_Lines(mode);
 }
 
 void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third) {
-    if (Hooks.Mirror_Bodies) Hooks.Mirror_Bodies(mode, second, third);
+    if (Post_Services_Hooks.Mirror_Bodies) Post_Services_Hooks.Mirror_Bodies(mode, second, third);
 }
 
 void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status) {
     status = 0;
-    if (Hooks.Read_Step_Directory) Hooks.Read_Step_Directory(record, status);
+    if (Post_Services_Hooks.Read_Step_Directory) Post_Services_Hooks.Read_Step_Directory(record, status);
 }
 
 std::int32_t Q3DSRF_Step_First_Record(std::int32_t step) {
-    return Hooks.Step_First_Record ? Hooks.Step_First_Record(step) : 0;
+    return Post_Services_Hooks.Step_First_Record ? Post_Services_Hooks.Step_First_Record(step) : 0;
 }
 
 namespace {
 const Hook_Registration Set_Post_Service_Hooks_Registration(
     "Set_Post_Service_Hooks",
     [] {
-        return Hooks_Set(Hooks.Update, Hooks.Open_View, Hooks.Update_Sections, Hooks.Read_Flow_Lines,
-                         Hooks.Mirror_Bodies, Hooks.Read_Step_Directory, Hooks.Step_First_Record);
+        return Hooks_Set(Post_Services_Hooks.Update, Post_Services_Hooks.Open_View,
+                         Post_Services_Hooks.Update_Sections, Post_Services_Hooks.Read_Flow_Lines,
+                         Post_Services_Hooks.Mirror_Bodies, Post_Services_Hooks.Read_Step_Directory,
+                         Post_Services_Hooks.Step_First_Record);
     },
-    [] { Hooks = {}; });
+    [] { Post_Services_Hooks = {}; });
 } // namespace
 
 Post_Service_Hooks Set_Post_Service_Hooks(Post_Service_Hooks hooks) {
-    return std::exchange(Hooks, std::move(hooks));
+    return std::exchange(Post_Services_Hooks, std::move(hooks));
 }

@@ -79,8 +79,8 @@ void Add_Entry(std::int32_t kind, std::int32_t ordinal, std::int32_t s, std::int
     stage.nMODL = r;
 }
 
-void Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s, std::int32_t& r, std::int32_t& w,
-          std::int32_t& u, std::int32_t& l) {
+void Post_Stage_Lists_Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s, std::int32_t& r,
+                           std::int32_t& w, std::int32_t& u, std::int32_t& l) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (const std::int32_t child : Children(shape, entry)) {
         const std::int32_t kind = t.Kind(child);
@@ -92,7 +92,7 @@ void Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s, std:
         } else if (Is_Model(kind)) {
             Add_Entry(kind, t.Ordinal(child), s, r, w, u, l);
         }
-        Walk(shape, child, s, r, w, u, l);
+        Post_Stage_Lists_Walk(shape, child, s, r, w, u, l);
     }
 }
 
@@ -108,7 +108,7 @@ void PST_Extract_List_Update() {
     for (int s = 1; s <= PST.PROC.Count(); ++s) PST.PROC(s).nMODL = 0;
     Log_Write_Values("Menu_Popup_PST_Extract_Caret", {static_cast<double>(stages)});
     std::int32_t s = 0, r = 0, w = 0, u = 0, l = 0;
-    Walk(shape, 1, s, r, w, u, l);
+    Post_Stage_Lists_Walk(shape, 1, s, r, w, u, l);
     PST_Window_Zoom_Extents();
     Log_Write_Values("Menu_Popup_PST_Extract_Child", {static_cast<double>(PST.nPROC)});
 }
@@ -117,7 +117,7 @@ void PST_Extract_Walk(std::int32_t entry, std::int32_t& s, std::int32_t& r, std:
                       std::int32_t& l) {
     PRJ_Tree_Shape shape;
     PRJ_Tree_Shape_Build(PRJ.Tree_Item, shape);
-    Walk(shape, entry, s, r, w, u, l);
+    Post_Stage_Lists_Walk(shape, entry, s, r, w, u, l);
 }
 
 void PRJ_Tree_Has_Model(std::int32_t entry, std::int32_t& flag) {

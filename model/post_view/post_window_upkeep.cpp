@@ -27,7 +27,9 @@ std::int32_t Post_Document() {
     return 0;
 }
 
-bool In(std::int32_t k, std::int32_t first, std::int32_t last) { return k >= first && k <= last; }
+bool Post_Window_Upkeep_In(std::int32_t k, std::int32_t first, std::int32_t last) {
+    return k >= first && k <= last;
+}
 
 // Colours the entries of `post` of kinds first..first+3 with number j and post-processing body j of
 // `bodies` from the pre-processing entry `from` and its display copy in `copies`.
@@ -38,7 +40,7 @@ void Copy_Die_Color(const PRE_Stage_Model& from, std::int32_t j, std::int32_t fi
     const int entries = std::max(0, std::min(post.nMODL, post.Models.Count()));
     for (int e = 1; e <= entries; ++e) {
         PST_Stage_Model& entry = post.Models(e);
-        if (!In(entry.Kind, first, first + 3) || entry.Index != j) continue;
+        if (!Post_Window_Upkeep_In(entry.Kind, first, first + 3) || entry.Index != j) continue;
         std::copy(from.Color, from.Color + 3, entry.Color);
         entry.Flag = from.Color[3];
     }
@@ -88,9 +90,9 @@ void PST_Copy_Stage_Die_Colors(std::int32_t stage) {
     std::int32_t upper = 0, lower = 0;
     for (int e = 1; e <= entries; ++e) {
         const PRE_Stage_Model& entry = pre.Models(e);
-        if (In(entry.Kind, 34, 37))
+        if (Post_Window_Upkeep_In(entry.Kind, 34, 37))
             Copy_Die_Color(entry, ++upper, 34, post, PST.UDIE, PST.nUDIE, PRE.UDIE, PRE.nUDIE);
-        else if (In(entry.Kind, 38, 41))
+        else if (Post_Window_Upkeep_In(entry.Kind, 38, 41))
             Copy_Die_Color(entry, ++lower, 38, post, PST.LDIE, PST.nLDIE, PRE.LDIE, PRE.nLDIE);
     }
 }

@@ -60,7 +60,8 @@ Kept_File* Kept_For(Reader& r, std::string_view path) {
     return &r.Kept.back();
 }
 
-void Ask(Reader& r, std::string_view name, std::string_view path, std::int32_t step, std::int32_t& code) {
+void Result_Element_Type_Ask(Reader& r, std::string_view name, std::string_view path, std::int32_t step,
+                             std::int32_t& code) {
     code = 0;
     if (!r.Hook) {
         Log_Write(std::string(name) + " " + std::string(path));
@@ -86,11 +87,11 @@ void Install(Reader& r, Result_Element_Type_Hook hook) {
 } // namespace
 
 void Check_QUELM3D_Q3DSRF_NELTYPE(std::string_view path, std::int32_t step, std::int32_t& code) {
-    Ask(Reader_3D(), "Check_QUELM3D_Q3DSRF_NELTYPE", path, step, code);
+    Result_Element_Type_Ask(Reader_3D(), "Check_QUELM3D_Q3DSRF_NELTYPE", path, step, code);
 }
 
 void Check_QUELM2D_Q2DSRF_NELTYPE(std::string_view path, std::int32_t step, std::int32_t& code) {
-    Ask(Reader_2D(), "Check_QUELM2D_Q2DSRF_NELTYPE", path, step, code);
+    Result_Element_Type_Ask(Reader_2D(), "Check_QUELM2D_Q2DSRF_NELTYPE", path, step, code);
 }
 
 namespace {

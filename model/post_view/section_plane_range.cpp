@@ -46,7 +46,7 @@ void Axis_Vector(std::int32_t direction, double axis[3]) {
 
 // v (three values, a fourth 0) as a row times the rotation by `angle` degrees about the axis of
 // `direction` through the origin; the first three values are kept.
-void Turn(std::int32_t direction, double angle, double v[3]) {
+void Section_Plane_Range_Turn(std::int32_t direction, double angle, double v[3]) {
     double axis[3];
     Axis_Vector(direction, axis);
     const double centre[3] = {0.0, 0.0, 0.0};
@@ -173,7 +173,7 @@ void Section_Plane_Range() {
         for (int i = 0; i < 3; ++i) normal[i] = origin[i] = 0.0;
         // The plane at angle 0 holds the axis: +X turns the XZ plane, +Y the XY plane, +Z the YZ plane.
         normal[d == 1 ? 1 : d == 2 ? 2 : 0] = 1.0;
-        Turn(d, p, normal);
+        Section_Plane_Range_Turn(d, p, normal);
         built = true;
     }
     if (built) {
@@ -240,7 +240,7 @@ void Section_Plane_Box() {
             const double t[4][3] = {{0, -R, -A}, {0, R, -A}, {0, R, A}, {0, -R, A}};
             std::copy(&t[0][0], &t[0][0] + 12, &c[0][0]);
         }
-        for (auto& corner : c) Turn(d, p, corner);
+        for (auto& corner : c) Section_Plane_Range_Turn(d, p, corner);
     } else {
         return;
     }

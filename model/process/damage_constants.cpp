@@ -30,7 +30,7 @@ constexpr const char* NAMES[] = {
 };
 
 // English and Korean, by Damage_Text_Id.
-constexpr const char* TEXTS[DAMAGE_TEXT_COUNT][2] = {
+constexpr const char* DAMAGE_CONSTANTS_TEXTS[DAMAGE_TEXT_COUNT][2] = {
     {"Damage Model...", "Damage Model..."},
     {"Damage Model", "손상 모델"},
     {"Defa&ult", "초기화(&U)"},
@@ -85,7 +85,7 @@ std::string Damage_Constant_Text(double value) { return Process_Real_Text(value)
 
 std::string_view Damage_Popup_Text(Damage_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= DAMAGE_TEXT_COUNT) return {};
-    return TEXTS[id][Column(language)];
+    return DAMAGE_CONSTANTS_TEXTS[id][Column(language)];
 }
 
 std::string_view Damage_Constant_Label(int entry, std::int32_t language) {

@@ -28,9 +28,9 @@ constexpr double STRAIN_RATE_TOLERANCE = 4.5341508325691393e-13;
 // to five decimals; while the text still reads as the page wrote it, the value shown is kept whole
 // (0.000001 shows as 0 and stays 0.000001). The first refused field is kept for the dialog, which
 // names it as its page labels it.
-class Field_Reader {
+class Forming_Commit_Field_Reader {
 public:
-    explicit Field_Reader(Forming_Typed_Refusal* refused) : refused_(refused) {}
+    explicit Forming_Commit_Field_Reader(Forming_Typed_Refusal* refused) : refused_(refused) {}
 
     bool Real(int slot, int field, const std::string& text, double shown, const Typed_Range& range,
               double& to) {
@@ -59,8 +59,8 @@ private:
 };
 
 // The ranges of the typed fields: what the solver can take of each quantity.
-const Typed_Range ANY = Typed_Any();
-const Typed_Range NOT_NEGATIVE = Typed_From(0);
+const Typed_Range FORMING_COMMIT_ANY = Typed_Any();
+const Typed_Range FORMING_COMMIT_NOT_NEGATIVE = Typed_From(0);
 const Typed_Range COUNT = Typed_Whole(1);
 const Typed_Range RELATIVE_DENSITY = Typed_From(0, 1);
 // Celsius: above absolute zero.
@@ -71,20 +71,20 @@ std::int32_t Abs_Int(std::int32_t v) {
                                                          : (v < 0 ? -v : v);
 }
 
-void Refuse(const std::string& text) {
+void Forming_Commit_Refuse(const std::string& text) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
     Show_Message_Box(MsgBox);
 }
 
 // A question about a suspicious value: only Yes goes on.
-bool Ask(const std::string& text) {
+bool Forming_Commit_Ask(const std::string& text) {
     MsgBox_Set_Text(MsgBox.Text, text + "\r\rIf you want to continue, press [YES].");
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
     return Show_Message_Box(MsgBox) == IDYES;
 }
 
-bool Near_Zero(double value) { return std::fabs(value) < NEAR_ZERO; }
+bool Forming_Commit_Near_Zero(double value) { return std::fabs(value) < NEAR_ZERO; }
 
 // What the stroke page's four boxes (time, distance, ratio, limit) show for the stored record.
 struct Stroke_Boxes {
@@ -110,20 +110,20 @@ Stroke_Boxes Stroke_Shown(const Zaveduv& stored, const PRJ_Info& info, bool two_
 
 // The stroke control. False on a refusal (or a question not answered with Yes).
 bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, const PRJ_Info& info, bool two_d,
-                   Field_Reader& read, Zaveduv& z) {
+                   Forming_Commit_Field_Reader& read, Zaveduv& z) {
     if (Stroke_Row_Is_Separator(page.Method, two_d)) {
-        Refuse("Stroke control is not set up correctly\r\rPlease choose a control method.");
+        Forming_Commit_Refuse("Stroke control is not set up correctly\r\rPlease choose a control method.");
         return false;
     }
     if (const Stroke_Code* m = Stroke_Code_Of_Row(page.Method, two_d)) {
         const std::string purpose = m->Purpose;
         if (m->Nodes) {
             if (z.Stroke_Nodes[0] == 0 || z.Stroke_Nodes[1] == 0) {
-                Refuse("Pick the first node (P1) on punch/die for " + purpose + "...");
+                Forming_Commit_Refuse("Pick the first node (P1) on punch/die for " + purpose + "...");
                 return false;
             }
             if (z.Stroke_Nodes[2] == 0 || z.Stroke_Nodes[3] == 0) {
-                Refuse("Pick the second node (P2) on punch/die for " + purpose + "...");
+                Forming_Commit_Refuse("Pick the second node (P2) on punch/die for " + purpose + "...");
                 return false;
             }
         }
@@ -137,26 +137,30 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
         const Stroke_Boxes shown = Stroke_Shown(stored, info, two_d);
         switch (m->Value) {
         case STROKE_QUANTITY_TIME:
-            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_TIME, page.Time, shown.Time, NOT_NEGATIVE,
-                           z.Stroke_Value))
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_TIME, page.Time, shown.Time,
+                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
                 return false;
-            if (Near_Zero(z.Stroke_Value) && !Ask("The TIME is nearly zero for stroke control."))
+            if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
+                !Forming_Commit_Ask("The TIME is nearly zero for stroke control."))
                 return false;
             break;
         case STROKE_QUANTITY_DISTANCE:
-            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_DISTANCE, page.Distance, shown.Distance, ANY,
-                           z.Stroke_Value))
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_DISTANCE, page.Distance, shown.Distance,
+                           FORMING_COMMIT_ANY, z.Stroke_Value))
                 return false;
-            if (Near_Zero(z.Stroke_Value) && !Ask("The DISTANCE is nearly zero for stroke control."))
+            if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
+                !Forming_Commit_Ask("The DISTANCE is nearly zero for stroke control."))
                 return false;
-            if (z.Stroke_Value < -NEAR_ZERO && !Ask("The DISTANCE is smaller than zero for stroke control"))
+            if (z.Stroke_Value < -NEAR_ZERO &&
+                !Forming_Commit_Ask("The DISTANCE is smaller than zero for stroke control"))
                 return false;
             break;
         case STROKE_QUANTITY_RATIO:
-            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_RATIO, page.Ratio, shown.Ratio, NOT_NEGATIVE,
-                           z.Stroke_Value))
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_RATIO, page.Ratio, shown.Ratio,
+                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
                 return false;
-            if (Near_Zero(z.Stroke_Value) && !Ask("The RATIO is nearly zero for " + purpose + "."))
+            if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
+                !Forming_Commit_Ask("The RATIO is nearly zero for " + purpose + "."))
                 return false;
             break;
         default:
@@ -168,11 +172,11 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
                                  : m->Limit == STROKE_QUANTITY_LENGTH ? "LENGTH"
                                                                       : nullptr;
         if (limit_name) {
-            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, page.Limit, shown.Limit, NOT_NEGATIVE,
-                           z.Stroke_Limit))
+            if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, page.Limit, shown.Limit,
+                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Limit))
                 return false;
-            if (Near_Zero(z.Stroke_Limit) &&
-                !Ask(std::string("The ") + limit_name + " is nearly zero for stroke control."))
+            if (Forming_Commit_Near_Zero(z.Stroke_Limit) &&
+                !Forming_Commit_Ask(std::string("The ") + limit_name + " is nearly zero for stroke control."))
                 return false;
         }
     }
@@ -187,8 +191,8 @@ int Axis_Digit(int row, int stored_digit) {
     return stored_digit >= 1 && stored_digit <= 3 ? stored_digit : 0;
 }
 
-bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored, Field_Reader& read,
-                     Zaveduv& z) {
+bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored,
+                     Forming_Commit_Field_Reader& read, Zaveduv& z) {
     double* v = z.Transfer_Value;
     const double* s = stored.Transfer_Value;
     // Positions in Transfer_Value: the vector form's angle and distance, the table's six values.
@@ -205,7 +209,8 @@ bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored,
         z.Transfer_Type = 2;
         v[ANGLE] = v[DISTANCE] = 0;
         for (int k = 0; k < 6; ++k)
-            if (!read.Real(FORMING_SLOT_TRANSFER, k, page.Table[k], s[TABLE[k]], ANY, v[TABLE[k]]))
+            if (!read.Real(FORMING_SLOT_TRANSFER, k, page.Table[k], s[TABLE[k]], FORMING_COMMIT_ANY,
+                           v[TABLE[k]]))
                 return false;
         break;
     case 3: {
@@ -215,9 +220,10 @@ bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored,
         // An axis left unchosen, with no axis stored before, keeps the whole repositioning.
         if (r == 0 || t == 0) break;
         z.Transfer_Type = 10 * r + t;
-        if (!read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_ANGLE, page.Angle, s[ANGLE], ANY, v[ANGLE]) ||
-            !read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_DISTANCE, page.Distance, s[DISTANCE], ANY,
-                       v[DISTANCE]))
+        if (!read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_ANGLE, page.Angle, s[ANGLE],
+                       FORMING_COMMIT_ANY, v[ANGLE]) ||
+            !read.Real(FORMING_SLOT_TRANSFER, FORMING_TRANSFER_DISTANCE, page.Distance, s[DISTANCE],
+                       FORMING_COMMIT_ANY, v[DISTANCE]))
             return false;
         for (int k : TABLE) v[k] = 0;
         break;
@@ -229,7 +235,8 @@ bool Commit_Transfer(const Forming_Transfer_Values& page, const Zaveduv& stored,
     return true;
 }
 
-bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored,
+                   Forming_Commit_Field_Reader& read, Zaveduv& z) {
     const bool time_based = Stroke_Code_Time_Based(z.Stroke_Control);
     const std::int32_t shown_count = Abs_Int(stored.Output_Division_Count);
     switch (page.Kind) {
@@ -249,7 +256,7 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Fie
         z.Output_Division_Type = time_based ? -1 : -2;
         break;
     default:
-        Refuse("Output divisions is not valid...");
+        Forming_Commit_Refuse("Output divisions is not valid...");
         return false;
     }
     if (page.Steps_Automatic) {
@@ -258,7 +265,7 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Fie
         const std::int32_t shown = Abs_Int(stored.Solution_Step_Count);
         const Typed_Number n = Typed_Number_Read(page.Steps, Forming_Int_Text(shown), shown, {{}, COUNT}, 0);
         if (!n && (page.Steps.find_first_not_of(" \t") == std::string::npos || (n.Number && n.Value == 0))) {
-            Refuse("The number of solution steps are zero...");
+            Forming_Commit_Refuse("The number of solution steps are zero...");
             return false;
         }
         if (!n) return read.Refuse(FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, COUNT);
@@ -267,14 +274,15 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored, Fie
     return true;
 }
 
-bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored,
+                   Forming_Commit_Field_Reader& read, Zaveduv& z) {
     if (page.Direction >= 0 && page.Direction <= 4) z.Volume_Compensation_Direction = page.Direction;
     if (!read.Real(FORMING_SLOT_VOLUME, FORMING_VOLUME_FACTOR, page.Factor, stored.Volume_Compensation_Factor,
-                   ANY, z.Volume_Compensation_Factor))
+                   FORMING_COMMIT_ANY, z.Volume_Compensation_Factor))
         return false;
     // The factor scales the workpiece's volume: only a positive one means anything.
     if (z.Volume_Compensation_Direction != 0 && !(z.Volume_Compensation_Factor > 0)) {
-        Refuse("The volume compensation factor must be larger than zero...");
+        Forming_Commit_Refuse("The volume compensation factor must be larger than zero...");
         return false;
     }
     if (page.Elements_Automatic)
@@ -289,7 +297,8 @@ bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored, Fie
     return true;
 }
 
-bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Forming_Commit_Field_Reader& read,
+                  Zaveduv& z) {
     if (page.Automatic) {
         // Automatic values already stored (the porous default among them) stay as they are.
         const bool automatic =
@@ -299,12 +308,12 @@ bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Field
     } else if (page.User) {
         double low = 0, high = 0;
         if (!read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MIN, page.Min_Strain_Rate,
-                       std::fabs(stored.Min_Strain_Rate), NOT_NEGATIVE, low) ||
+                       std::fabs(stored.Min_Strain_Rate), FORMING_COMMIT_NOT_NEGATIVE, low) ||
             !read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MAX, page.Max_Strain_Rate,
-                       std::fabs(stored.Max_Strain_Rate), NOT_NEGATIVE, high))
+                       std::fabs(stored.Max_Strain_Rate), FORMING_COMMIT_NOT_NEGATIVE, high))
             return false;
         if (high < low) {
-            Refuse("The maximum strain rate is smaller than the minimum strain rate...");
+            Forming_Commit_Refuse("The maximum strain rate is smaller than the minimum strain rate...");
             return false;
         }
         z.Min_Strain_Rate = -low;
@@ -318,8 +327,8 @@ bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Field
     return true;
 }
 
-bool Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& stored, Field_Reader& read,
-                        Zaveduv& z) {
+bool Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& stored,
+                        Forming_Commit_Field_Reader& read, Zaveduv& z) {
     // No row chosen (a list that lacks the stored choice) keeps the stored analysis.
     if (page.Index < 0) return true;
     z.Spring_Back_Steps = page.Index;
@@ -330,8 +339,8 @@ bool Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& s
                       stored.Spring_Back_Steps, COUNT, z.Spring_Back_Steps);
 }
 
-bool Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored, Field_Reader& read,
-                     Zaveduv& z) {
+bool Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored,
+                     Forming_Commit_Field_Reader& read, Zaveduv& z) {
     if (page.Index >= 0) z.Trapping_Analysis = page.Index;
     // Volume, pressure, bulk modulus and pressure ratio: none is below zero.
     const double shown[4] = {stored.Trapping_Min_Volume, stored.Trapping_Initial_Pressure,
@@ -339,25 +348,28 @@ bool Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored,
     double* to[4] = {&z.Trapping_Min_Volume, &z.Trapping_Initial_Pressure, &z.Trapping_Bulk_Modulus,
                      &z.Trapping_Max_Pressure_Ratio};
     for (int k = 0; k < 4; ++k)
-        if (!read.Real(FORMING_SLOT_TRAPPING, k, page.Value[k], shown[k], NOT_NEGATIVE, *to[k])) return false;
+        if (!read.Real(FORMING_SLOT_TRAPPING, k, page.Value[k], shown[k], FORMING_COMMIT_NOT_NEGATIVE,
+                       *to[k]))
+            return false;
     return true;
 }
 
-bool Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Field_Reader& read, Zaveduv& z) {
+bool Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Forming_Commit_Field_Reader& read,
+                  Zaveduv& z) {
     // The separator lines store "none"; no row chosen keeps the stored mode.
     if (page.Index == 1 || page.Index == 4 || page.Index == 7)
         z.Crack_Mode = 0;
     else if (page.Index >= 0)
         z.Crack_Mode = page.Index;
     // A critical damage and a critical stress are not below zero; the weights are any numbers.
-    if (!read.Real(FORMING_SLOT_CRACK, 0, page.Value[0], stored.Crack_Critical_Damage, NOT_NEGATIVE,
-                   z.Crack_Critical_Damage) ||
-        !read.Real(FORMING_SLOT_CRACK, 1, page.Value[1], stored.Crack_Critical_Stress, NOT_NEGATIVE,
-                   z.Crack_Critical_Stress))
+    if (!read.Real(FORMING_SLOT_CRACK, 0, page.Value[0], stored.Crack_Critical_Damage,
+                   FORMING_COMMIT_NOT_NEGATIVE, z.Crack_Critical_Damage) ||
+        !read.Real(FORMING_SLOT_CRACK, 1, page.Value[1], stored.Crack_Critical_Stress,
+                   FORMING_COMMIT_NOT_NEGATIVE, z.Crack_Critical_Stress))
         return false;
     for (int k = 0; k < 5; ++k)
-        if (!read.Real(FORMING_SLOT_CRACK, 2 + k, page.Value[2 + k], stored.Crack_Weights[k], ANY,
-                       z.Crack_Weights[k]))
+        if (!read.Real(FORMING_SLOT_CRACK, 2 + k, page.Value[2 + k], stored.Crack_Weights[k],
+                       FORMING_COMMIT_ANY, z.Crack_Weights[k]))
             return false;
     return true;
 }
@@ -371,7 +383,7 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
     Process process = project_process;
     const bool two_d = PRJ_Type_Is_2D(info.Type);
     if (refused) *refused = {};
-    Field_Reader read(refused);
+    Forming_Commit_Field_Reader read(refused);
 
     if (!Commit_Stroke(pages.Stroke, working, info, two_d, read, z)) return 0;
     if (!Commit_Transfer(pages.Transfer, working, read, z)) return 0;
@@ -387,7 +399,8 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
                        z.Density_Upper_Limit))
             return 0;
         if (z.Density_Lower_Limit > z.Density_Upper_Limit) {
-            Refuse("The lower limit of the relative density is larger than the upper limit...");
+            Forming_Commit_Refuse(
+                "The lower limit of the relative density is larger than the upper limit...");
             return 0;
         }
     } else {
@@ -398,8 +411,8 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
         double* to[4] = {&z.Reset_Strain_Value, &z.Reset_Temperature_Value, &z.Reset_Damage_Value,
                          &z.Reset_Grain_Size_Value};
         for (int k = 0; k < 4; ++k)
-            if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k], k == 1 ? TEMPERATURE : NOT_NEGATIVE,
-                           *to[k]))
+            if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k],
+                           k == 1 ? TEMPERATURE : FORMING_COMMIT_NOT_NEGATIVE, *to[k]))
                 return 0;
     }
 

@@ -10,7 +10,7 @@
 namespace {
 
 // The descriptions of the rows, in table order.
-constexpr const char* Descriptions[LOCAL_REMESHING_ROWS] = {
+constexpr const char* Local_Remeshing_Values_Descriptions[LOCAL_REMESHING_ROWS] = {
     "Type",
     "Mesh density on surface",
     "Distortion angle",
@@ -127,7 +127,9 @@ std::string_view Local_Remeshing_Text(Local_Remeshing_Text_Id id, std::int32_t l
     return Texts[id][Language_Column(language) == 4 ? 1 : 0];
 }
 
-std::string_view Local_Remeshing_Description(int row) { return In_Table(row) ? Descriptions[row] : ""; }
+std::string_view Local_Remeshing_Description(int row) {
+    return In_Table(row) ? Local_Remeshing_Values_Descriptions[row] : "";
+}
 
 bool Local_Remeshing_Integer_Row(int row) {
     const Local_Remesh any{};

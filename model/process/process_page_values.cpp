@@ -15,15 +15,16 @@
 
 namespace {
 
-// A field that the commit reads: its page, its label and the range it takes, in English and Korean.
-struct Field_Text {
+// A field that the commit reads: its page, its label and the range it takes, in English and
+// Process_Page_Values_Korean.
+struct Process_Page_Values_Field_Text {
     Process_Field Which;
     int Slot;
     const char* English;
     const char* Korean;
 };
 
-constexpr Field_Text FIELDS[] = {
+constexpr Process_Page_Values_Field_Text FIELDS[] = {
     {Process_Field::First_Step, PROCESS_SLOT_STEP, "First Step (IS)", "시작 스텝 (IS)"},
     {Process_Field::Last_Step, PROCESS_SLOT_STEP, "Last Step (LS)", "종료 스텝 (LS)"},
     {Process_Field::Remeshing_Method, PROCESS_SLOT_REMESHING, "Remeshing Method", "리메싱 방법"},
@@ -42,30 +43,31 @@ constexpr Field_Text FIELDS[] = {
     {Process_Field::Contact_R2, PROCESS_SLOT_SOLVER, "Node Separation Criterion2", "절점 분리 기준2"},
 };
 
-bool Korean(int language) { return language == 5; }
+bool Process_Page_Values_Korean(int language) { return language == 5; }
 
 // The label of a field; penetration and expansion are named as the page of the dimension names them.
 std::string Field_Label(Process_Field which, bool two_d, int language) {
-    const bool ko = Korean(language);
+    const bool ko = Process_Page_Values_Korean(language);
     if (which == Process_Field::Penetration)
         return two_d ? (ko ? "침투 깊이" : "Penetration Depth")
                      : (ko ? "상대 침투량" : "Relative Penetration");
     if (which == Process_Field::Expansion)
         return two_d ? (ko ? "경계 늘어남" : "Boundary Stretching")
                      : (ko ? "표면 확장률" : "Surface Expansion");
-    for (const Field_Text& f : FIELDS)
+    for (const Process_Page_Values_Field_Text& f : FIELDS)
         if (f.Which == which) return ko ? f.Korean : f.English;
     return {};
 }
 
 int Field_Slot(Process_Field which) {
-    for (const Field_Text& f : FIELDS)
+    for (const Process_Page_Values_Field_Text& f : FIELDS)
         if (f.Which == which) return f.Slot;
     return PROCESS_SLOT_STEP;
 }
 
 // A refusal of a field: its page, its label and the reader's message.
-Process_Commit_Refusal Refuse(Process_Field which, bool two_d, std::string message, int language) {
+Process_Commit_Refusal Process_Page_Values_Refuse(Process_Field which, bool two_d, std::string message,
+                                                  int language) {
     Process_Commit_Refusal r;
     r.Slot = Field_Slot(which);
     r.Which = which;
@@ -130,7 +132,7 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
         const Typed_Field field{Field_Label(which, two_d, language), range};
         const Typed_Number v = Typed_Number_Read(text, shown, stored, field, language);
         if (!v) {
-            refusal = Refuse(which, two_d, v.Refusal, language);
+            refusal = Process_Page_Values_Refuse(which, two_d, v.Refusal, language);
             return std::nullopt;
         }
         return v.Value;
@@ -157,10 +159,11 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
     const bool steps_typed = step.First_Step != std::to_string(work.First_Step) ||
                              step.Last_Step != std::to_string(work.Last_Step);
     if (steps_typed && next.Last_Step < next.First_Step)
-        return Refuse(Process_Field::Last_Step, two_d,
-                      Typed_Refusal_Text(Field_Label(Process_Field::Last_Step, two_d, language),
-                                         Typed_Whole(next.First_Step), language),
-                      language);
+        return Process_Page_Values_Refuse(
+            Process_Field::Last_Step, two_d,
+            Typed_Refusal_Text(Field_Label(Process_Field::Last_Step, two_d, language),
+                               Typed_Whole(next.First_Step), language),
+            language);
     if (step.Stage_Control) next.Control.Stage_Control = *step.Stage_Control;
 
     // Remeshing page.
@@ -168,8 +171,8 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
     const int methods = two_d ? 4 : 2;
     if (mesh.Method < 0 || mesh.Method >= methods)
         return {PROCESS_SLOT_REMESHING, Field_Label(Process_Field::Remeshing_Method, two_d, language),
-                Korean(language) ? "리메싱 방법을 목록에서 선택하십시오."
-                                 : "Choose the Remeshing Method from the list.",
+                Process_Page_Values_Korean(language) ? "리메싱 방법을 목록에서 선택하십시오."
+                                                     : "Choose the Remeshing Method from the list.",
                 Process_Field::Remeshing_Method};
     next.Remeshing_Type = mesh.Method;
     if (two_d) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::function<void(Window_Key, std::int32_t&)>& Run_Hook() {
+std::function<void(Window_Key, std::int32_t&)>& Job_Run_Run_Hook() {
     static std::function<void(Window_Key, std::int32_t&)> hook;
     return hook;
 }
@@ -16,8 +16,8 @@ std::function<void(Window_Key, std::int32_t&)>& Run_Hook() {
 
 void JOB_Run_Simulation(Window_Key dialog, std::int32_t& result) {
     result = 0;
-    if (Run_Hook()) {
-        Run_Hook()(dialog, result);
+    if (Job_Run_Run_Hook()) {
+        Job_Run_Run_Hook()(dialog, result);
         return;
     }
     Tell_Not_Available("Simulation: Run");
@@ -25,9 +25,10 @@ void JOB_Run_Simulation(Window_Key dialog, std::int32_t& result) {
 
 namespace {
 const Hook_Registration JOB_Set_Run_Simulation_Hook_Registration(
-    "JOB_Set_Run_Simulation_Hook", [] { return static_cast<bool>(Run_Hook()); }, [] { Run_Hook() = {}; });
+    "JOB_Set_Run_Simulation_Hook", [] { return static_cast<bool>(Job_Run_Run_Hook()); },
+    [] { Job_Run_Run_Hook() = {}; });
 } // namespace
 
 void JOB_Set_Run_Simulation_Hook(std::function<void(Window_Key, std::int32_t&)> hook) {
-    Run_Hook() = std::move(hook);
+    Job_Run_Run_Hook() = std::move(hook);
 }

@@ -36,19 +36,21 @@ std::int32_t Find_Step(std::int32_t step) {
     return 0;
 }
 
-bool In(std::int32_t kind, std::int32_t first, std::int32_t last) { return kind >= first && kind <= last; }
+bool Pre_Run_Checks_In(std::int32_t kind, std::int32_t first, std::int32_t last) {
+    return kind >= first && kind <= last;
+}
 
 // Which of the three counters an item adds to: 1 workpiece, 2 upper die, 3 lower die, 0 none.
 int Side_Of_Group(std::int32_t kind) {
-    if (In(kind, 10, 11)) return 1;
-    if (In(kind, 12, 13)) return 2;
-    if (In(kind, 14, 15)) return 3;
+    if (Pre_Run_Checks_In(kind, 10, 11)) return 1;
+    if (Pre_Run_Checks_In(kind, 12, 13)) return 2;
+    if (Pre_Run_Checks_In(kind, 14, 15)) return 3;
     return 0;
 }
 int Side_Of_Model(std::int32_t kind) {
-    if (In(kind, 30, 33)) return 1;
-    if (In(kind, 34, 37)) return 2;
-    if (In(kind, 38, 41)) return 3;
+    if (Pre_Run_Checks_In(kind, 30, 33)) return 1;
+    if (Pre_Run_Checks_In(kind, 34, 37)) return 2;
+    if (Pre_Run_Checks_In(kind, 38, 41)) return 3;
     return 0;
 }
 
@@ -93,7 +95,7 @@ void Stage_Walk(const CHK_Tree& t, std::int32_t node, std::int32_t stage, CHK_St
                 (g == 1 ? c.WPCS_Groups : g == 2 ? c.UDIE_Groups : c.LDIE_Groups) += 1;
             } else if (rule.Models) {
                 side = Side_Of_Model(kind);
-            } else if (In(kind, rule.First, rule.Last)) {
+            } else if (Pre_Run_Checks_In(kind, rule.First, rule.Last)) {
                 side = Side_Of_Group(t.Kind[static_cast<std::size_t>(s.Parent[e])]);
             }
             if (side != 0) (side == 1 ? c.WPCS : side == 2 ? c.UDIE : c.LDIE) += 1;

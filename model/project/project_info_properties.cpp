@@ -25,7 +25,7 @@
 
 namespace {
 
-std::function<int(PRJ_Info&)>& Dialog_Hook() {
+std::function<int(PRJ_Info&)>& Project_Info_Properties_Dialog_Hook() {
     static std::function<int(PRJ_Info&)> hook;
     return hook;
 }
@@ -44,10 +44,13 @@ void Relabel_Symmetry() {
 }
 
 const Hook_Registration PRJ_Set_Info_Dialog_Hook_Registration(
-    "PRJ_Set_Info_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
+    "PRJ_Set_Info_Dialog_Hook", [] { return static_cast<bool>(Project_Info_Properties_Dialog_Hook()); },
+    [] { Project_Info_Properties_Dialog_Hook() = {}; });
 } // namespace
 
-void PRJ_Set_Info_Dialog_Hook(std::function<int(PRJ_Info&)> hook) { Dialog_Hook() = std::move(hook); }
+void PRJ_Set_Info_Dialog_Hook(std::function<int(PRJ_Info&)> hook) {
+    Project_Info_Properties_Dialog_Hook() = std::move(hook);
+}
 
 void PRJ_Process_Defaults(Process& p) {
     const double contact = PRJ_Info_Edit.Zaveduv == 1 ? 0.01 : PRJ_Info_Edit.Zaveduv == 2 ? 0.05 : 0.03;
@@ -66,7 +69,8 @@ void PRJ_Info_Properties(PRJ_Tree_Target& root) {
     const PRJ_Info before = PRJ_Info_Edit;
     PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit); // Type stays what the dialog last produced
     PRJ.Pending_Item = root.Node;
-    const int answer = Dialog_Hook() ? Dialog_Hook()(PRJ_Info_Edit) : 0;
+    const int answer =
+        Project_Info_Properties_Dialog_Hook() ? Project_Info_Properties_Dialog_Hook()(PRJ_Info_Edit) : 0;
     PRJ_Tree_Reactivate();
     if (answer != 1) {
         PRJ_Info_Edit = before;

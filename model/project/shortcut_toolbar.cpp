@@ -21,12 +21,12 @@ constexpr std::int32_t IMAGE_RUN = 70;
 constexpr std::int32_t IMAGE_CHECK = 71;
 
 // One action's label in the five languages.
-struct Label {
+struct Shortcut_Toolbar_Label {
     std::string_view English, Korean, Japanese, Chinese_Traditional, Chinese_Simplified;
 };
 
 // Labels of the two actions of each command 5150 to 5157, in command order.
-constexpr Label LABELS[8][2] = {
+constexpr Shortcut_Toolbar_Label LABELS[8][2] = {
     {{"Model: From File", "모델: 파일에서 가져오기", "モデル: ファイルから", "模型: 從文檔導入",
       "模型: 从文件导入"},
      {"Model: Auto Shape", "모델: 자동형상 작성", "モデル: 自動形状作成", "模型: 自動形狀定義",
@@ -84,7 +84,7 @@ Toolbar_Show_Button* Button_Of(std::int32_t command) {
 bool Coupled() { return PRJ.Info.Problem >= 2; }
 
 // Item 1 for the base image, item 2 for any other.
-int Item_Of(std::int32_t command, std::int32_t image) {
+int Shortcut_Toolbar_Item_Of(std::int32_t command, std::int32_t image) {
     return image == Toolbar_Show_Base_Image(command) ? 1 : 2;
 }
 
@@ -165,7 +165,7 @@ std::int32_t Toolbar_Show_Image(std::int32_t command) {
 
 std::string_view Toolbar_Show_Label(std::int32_t command, int item, std::int32_t language) {
     if (!Is_Project_Command(command) || (item != 1 && item != 2)) return {};
-    const Label& l = LABELS[command - TOOLBAR_SHOW_FIRST][item - 1];
+    const Shortcut_Toolbar_Label& l = LABELS[command - TOOLBAR_SHOW_FIRST][item - 1];
     switch (language) {
     case LANGUAGE_KOREAN:
         return l.Korean;
@@ -184,7 +184,7 @@ void Toolbar_Show_Tips(std::int32_t tool, std::string& text, std::int32_t& handl
     handled = 0;
     if (!Is_Project_Command(tool)) return;
     const std::int32_t image = Toolbar_Show_Image(tool);
-    text = std::string(Toolbar_Show_Label(tool, Item_Of(tool, image), LANGUAGE_ENGLISH));
+    text = std::string(Toolbar_Show_Label(tool, Shortcut_Toolbar_Item_Of(tool, image), LANGUAGE_ENGLISH));
     handled = 1;
 }
 
@@ -192,7 +192,7 @@ void Toolbar_Show_Tips_Lang(std::int32_t tool, std::string& text, std::int32_t& 
     handled = 0;
     if (!Is_Project_Command(tool)) return;
     const std::int32_t image = Toolbar_Show_Image(tool);
-    text = std::string(Toolbar_Show_Label(tool, Item_Of(tool, image), Language_Index));
+    text = std::string(Toolbar_Show_Label(tool, Shortcut_Toolbar_Item_Of(tool, image), Language_Index));
     if (image == IMAGE_RUN && text == Toolbar_Show_Label(SIMULATION, 1, LANGUAGE_ENGLISH))
         text = "Simulation Run";
     handled = 1;

@@ -10,7 +10,7 @@ CUT_Module CUT;
 namespace {
 
 // The count in CUT that belongs to an array of the module; a scratch word for any other array.
-std::int32_t& Count_Of(const CUT_Section_Array& array) {
+std::int32_t& Cutting_Planes_Count_Of(const CUT_Section_Array& array) {
     static std::int32_t outside = 0;
     if (&array == &CUT.WPCS) return CUT.nWPCS;
     if (&array == &CUT.UDIE) return CUT.nUDIE;
@@ -39,34 +39,34 @@ void CUT_Reset(CUT_Module& cut) {
 }
 
 void CUT_Resize_Array1(CUT_Section_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Cutting_Planes_Count_Of(array), n, [](auto&, int) {});
 }
 void CUT_Resize_Array2(CUT_Section_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Cutting_Planes_Count_Of(array), n, [](auto&, int) {});
 }
 void CUT_Resize_Array3(CUT_Section_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Cutting_Planes_Count_Of(array), n, [](auto&, int) {});
 }
 void CUT_Resize_Array4(CUT_Section_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Cutting_Planes_Count_Of(array), n, [](auto&, int) {});
 }
 
-void CUT_Free_Array1(CUT_Section_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void CUT_Free_Array2(CUT_Section_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void CUT_Free_Array3(CUT_Section_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void CUT_Free_Array4(CUT_Section_Array& array) { Record_Array_Free(array, Count_Of(array)); }
+void CUT_Free_Array1(CUT_Section_Array& array) { Record_Array_Free(array, Cutting_Planes_Count_Of(array)); }
+void CUT_Free_Array2(CUT_Section_Array& array) { Record_Array_Free(array, Cutting_Planes_Count_Of(array)); }
+void CUT_Free_Array3(CUT_Section_Array& array) { Record_Array_Free(array, Cutting_Planes_Count_Of(array)); }
+void CUT_Free_Array4(CUT_Section_Array& array) { Record_Array_Free(array, Cutting_Planes_Count_Of(array)); }
 
 void CUT_Delete_Array1(CUT_Section_Array& array, std::int32_t first, std::int32_t last) {
-    Record_Array_Delete(array, Count_Of(array), first, last);
+    Record_Array_Delete(array, Cutting_Planes_Count_Of(array), first, last);
 }
 void CUT_Delete_Array2(CUT_Section_Array& array, std::int32_t first, std::int32_t last) {
-    Record_Array_Delete(array, Count_Of(array), first, last);
+    Record_Array_Delete(array, Cutting_Planes_Count_Of(array), first, last);
 }
 void CUT_Delete_Array3(CUT_Section_Array& array, std::int32_t first, std::int32_t last) {
-    Record_Array_Delete(array, Count_Of(array), first, last);
+    Record_Array_Delete(array, Cutting_Planes_Count_Of(array), first, last);
 }
 void CUT_Delete_Array4(CUT_Section_Array& array, std::int32_t first, std::int32_t last) {
-    Record_Array_Delete(array, Count_Of(array), first, last);
+    Record_Array_Delete(array, Cutting_Planes_Count_Of(array), first, last);
 }
 
 void CUT_Section_Copy(const CUT_Section& from, CUT_Section& to) {

@@ -8,7 +8,7 @@ ISO_Module ISO;
 namespace {
 
 // The count in ISO that belongs to an array of the module; a scratch word for any other array.
-std::int32_t& Count_Of(const ISO_Record_Array& array) {
+std::int32_t& Iso_Lines_Count_Of(const ISO_Record_Array& array) {
     static std::int32_t outside = 0;
     if (&array == &ISO.WPCS) return ISO.nWPCS;
     if (&array == &ISO.UDIE) return ISO.nUDIE;
@@ -23,7 +23,9 @@ void Delete_Records(ISO_Record_Array& array, std::int32_t& count, std::int32_t i
 }
 
 // The whole list, at the source's length and lower bound, elements beyond the count included.
-template <class T> void Copy_List(const Typed_Array<T>& source, Typed_Array<T>& target) { target = source; }
+template <class T> void Iso_Lines_Copy_List(const Typed_Array<T>& source, Typed_Array<T>& target) {
+    target = source;
+}
 
 } // namespace
 
@@ -38,35 +40,35 @@ void ISO_Reset(ISO_Module& iso) {
     iso.nAUX = 0;
 }
 
-void ISO_Free_Workpiece(ISO_Record_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void ISO_Free_Upper_Die(ISO_Record_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void ISO_Free_Lower_Die(ISO_Record_Array& array) { Record_Array_Free(array, Count_Of(array)); }
-void ISO_Free_Aux(ISO_Record_Array& array) { Record_Array_Free(array, Count_Of(array)); }
+void ISO_Free_Workpiece(ISO_Record_Array& array) { Record_Array_Free(array, Iso_Lines_Count_Of(array)); }
+void ISO_Free_Upper_Die(ISO_Record_Array& array) { Record_Array_Free(array, Iso_Lines_Count_Of(array)); }
+void ISO_Free_Lower_Die(ISO_Record_Array& array) { Record_Array_Free(array, Iso_Lines_Count_Of(array)); }
+void ISO_Free_Aux(ISO_Record_Array& array) { Record_Array_Free(array, Iso_Lines_Count_Of(array)); }
 
 void ISO_Resize_Workpiece(ISO_Record_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Iso_Lines_Count_Of(array), n, [](auto&, int) {});
 }
 void ISO_Resize_Upper_Die(ISO_Record_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Iso_Lines_Count_Of(array), n, [](auto&, int) {});
 }
 void ISO_Resize_Lower_Die(ISO_Record_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Iso_Lines_Count_Of(array), n, [](auto&, int) {});
 }
 void ISO_Resize_Aux(ISO_Record_Array& array, std::int32_t n) {
-    Record_Array_Resize(array, Count_Of(array), n, [](auto&, int) {});
+    Record_Array_Resize(array, Iso_Lines_Count_Of(array), n, [](auto&, int) {});
 }
 
 void ISO_Delete_Workpiece(ISO_Record_Array& array, std::int32_t i, std::int32_t j) {
-    Delete_Records(array, Count_Of(array), i, j);
+    Delete_Records(array, Iso_Lines_Count_Of(array), i, j);
 }
 void ISO_Delete_Upper_Die(ISO_Record_Array& array, std::int32_t i, std::int32_t j) {
-    Delete_Records(array, Count_Of(array), i, j);
+    Delete_Records(array, Iso_Lines_Count_Of(array), i, j);
 }
 void ISO_Delete_Lower_Die(ISO_Record_Array& array, std::int32_t i, std::int32_t j) {
-    Delete_Records(array, Count_Of(array), i, j);
+    Delete_Records(array, Iso_Lines_Count_Of(array), i, j);
 }
 void ISO_Delete_Aux(ISO_Record_Array& array, std::int32_t i, std::int32_t j) {
-    Delete_Records(array, Count_Of(array), i, j);
+    Delete_Records(array, Iso_Lines_Count_Of(array), i, j);
 }
 
 void ISO_Copy_Record(const ISO_Record& source, ISO_Record& target) {
@@ -80,10 +82,10 @@ void ISO_Copy_Record(const ISO_Record& source, ISO_Record& target) {
     tp.Flag_B = sp.Flag_B;
     if (sp.nPoint > 0) {
         tp.kPoint = sp.kPoint;
-        Copy_List(sp.XYZ, tp.XYZ);
-        Copy_List(sp.Normal, tp.Normal);
-        Copy_List(sp.List1, tp.List1);
-        Copy_List(sp.List2, tp.List2);
+        Iso_Lines_Copy_List(sp.XYZ, tp.XYZ);
+        Iso_Lines_Copy_List(sp.Normal, tp.Normal);
+        Iso_Lines_Copy_List(sp.List1, tp.List1);
+        Iso_Lines_Copy_List(sp.List2, tp.List2);
     }
 
     const ISO_Segment_Group& ss = source.Segment;
@@ -94,10 +96,10 @@ void ISO_Copy_Record(const ISO_Record& source, ISO_Record& target) {
     ts.Flag_B = ss.Flag_B;
     if (ss.nSegment > 0) {
         ts.kSegment = ss.kSegment;
-        Copy_List(ss.Ends, ts.Ends);
-        Copy_List(ss.Value, ts.Value);
-        Copy_List(ss.List1, ts.List1);
-        Copy_List(ss.List2, ts.List2);
+        Iso_Lines_Copy_List(ss.Ends, ts.Ends);
+        Iso_Lines_Copy_List(ss.Value, ts.Value);
+        Iso_Lines_Copy_List(ss.List1, ts.List1);
+        Iso_Lines_Copy_List(ss.List2, ts.List2);
     }
 
     const ISO_Facet_Group& sf = source.Facet;
@@ -108,10 +110,10 @@ void ISO_Copy_Record(const ISO_Record& source, ISO_Record& target) {
     tf.Flag_B = sf.Flag_B;
     if (sf.nFacet > 0) {
         tf.kFacet = sf.kFacet;
-        Copy_List(sf.Corner, tf.Corner);
-        Copy_List(sf.Value, tf.Value);
-        Copy_List(sf.List, tf.List);
-        Copy_List(sf.Value2, tf.Value2);
+        Iso_Lines_Copy_List(sf.Corner, tf.Corner);
+        Iso_Lines_Copy_List(sf.Value, tf.Value);
+        Iso_Lines_Copy_List(sf.List, tf.List);
+        Iso_Lines_Copy_List(sf.Value2, tf.Value2);
     }
 }
 

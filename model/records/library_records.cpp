@@ -9,7 +9,9 @@ namespace {
 // The cleared name: every character NUL.
 void Clear_Name(Fixed_Text<80>& name) { std::memset(name.C, 0, sizeof(name.C)); }
 
-template <class T, std::size_t N> void Zero(T (&a)[N]) { std::fill(std::begin(a), std::end(a), T{}); }
+template <class T, std::size_t N> void Library_Records_Zero(T (&a)[N]) {
+    std::fill(std::begin(a), std::end(a), T{});
+}
 
 // The default extent of tabular data and of the shown limits: flow stress 0 to 100000, strain
 // 0.0001 to 3, temperatures 0.
@@ -25,9 +27,9 @@ void Material_Clear(Material& record) {
     record.FromLibrary = 0;
     record.PlasticityModel = 0;
     record.Unit = 0;
-    Zero(record.FormConstants);
-    Zero(record.Limits);
-    Zero(record.FlowTable);
+    Library_Records_Zero(record.FormConstants);
+    Library_Records_Zero(record.Limits);
+    Library_Records_Zero(record.FlowTable);
     record.nRow = 0;
     record.ME = 0;
     record.MT = 0;
@@ -38,11 +40,11 @@ void Material_Clear(Material& record) {
     record.ThermalExpansion = 0;
     record.MassDensity = 0;
     record.nConductivity = 0;
-    Zero(record.ConductivityTemp);
-    Zero(record.Conductivity);
+    Library_Records_Zero(record.ConductivityTemp);
+    Library_Records_Zero(record.Conductivity);
     record.nCapacity = 0;
-    Zero(record.CapacityTemp);
-    Zero(record.Capacity);
+    Library_Records_Zero(record.CapacityTemp);
+    Library_Records_Zero(record.Capacity);
     record.TableExtentAuto = 1;
     Set_Default_Extent(record.TableExtent);
     record.LimitsAuto = 0;
@@ -50,7 +52,7 @@ void Material_Clear(Material& record) {
     // PlotHandles belong to the page that shows the record.
     std::fill(std::begin(record.CurveOnMT), std::end(record.CurveOnMT), 1);
     std::fill(std::begin(record.CurveOnME), std::end(record.CurveOnME), 1);
-    Zero(record.PlotRange);
+    Library_Records_Zero(record.PlotRange);
 }
 
 bool Friction_Touch_Limit_Automatic(double touch_limit) { return touch_limit > FRICTION_TOUCH_LIMIT_SET; }
@@ -72,11 +74,11 @@ void Press_Clear(Press& record) {
     record.Unit = 0;
     record.Spare = 0;
     record.nRow = 0;
-    Zero(record.PressTable);
+    Library_Records_Zero(record.PressTable);
     record.Hammer_I1 = 0;
     record.Hammer_I2 = 0;
     // StrokeDistance, StrokeDirection and Stroke_Nodes are left as they are.
-    Zero(record.Spare_R8);
+    Library_Records_Zero(record.Spare_R8);
 }
 
 void HeatWPCS_Clear(HeatWPCS& record) {
@@ -84,12 +86,12 @@ void HeatWPCS_Clear(HeatWPCS& record) {
     record.FromLibrary = 0;
     record.HeatWPCSModel = 0;
     record.Unit = 0;
-    Zero(record.Ambient);
-    Zero(record.Convection);
-    Zero(record.Radiation);
-    Zero(record.PhaseTime);
-    Zero(record.PhaseOn);
-    Zero(record.PhaseDivision);
+    Library_Records_Zero(record.Ambient);
+    Library_Records_Zero(record.Convection);
+    Library_Records_Zero(record.Radiation);
+    Library_Records_Zero(record.PhaseTime);
+    Library_Records_Zero(record.PhaseOn);
+    Library_Records_Zero(record.PhaseDivision);
 }
 
 void HeatDIES_Clear(HeatDIES& record) {
@@ -106,9 +108,9 @@ void TypeDIES_Clear(TypeDIES& record) {
     record.FromLibrary = 0;
     record.TypeDIESModel = 0;
     record.Unit = 0;
-    Zero(record.SpringData);
-    for (auto& row : record.ForceTable) Zero(row);
-    Zero(record.ContactData);
+    Library_Records_Zero(record.SpringData);
+    for (auto& row : record.ForceTable) Library_Records_Zero(row);
+    Library_Records_Zero(record.ContactData);
     record.nRow = 0;
 }
 

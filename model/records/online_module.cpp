@@ -63,7 +63,7 @@ void VEQ_Copy_Case(const VEQ_Case& from, VEQ_Case& to) { to = from; }
 
 namespace {
 
-std::function<void()>& List_Clear_Sink() {
+std::function<void()>& Online_Module_List_Clear_Sink() {
     static std::function<void()> sink;
     return sink;
 }
@@ -71,13 +71,15 @@ std::function<void()>& List_Clear_Sink() {
 } // namespace
 
 void VEQ_List_Clear() {
-    if (List_Clear_Sink()) List_Clear_Sink()();
+    if (Online_Module_List_Clear_Sink()) Online_Module_List_Clear_Sink()();
 }
 
 namespace {
 const Hook_Registration VEQ_Set_List_Clear_Sink_Registration(
-    "VEQ_Set_List_Clear_Sink", [] { return static_cast<bool>(List_Clear_Sink()); },
-    [] { List_Clear_Sink() = {}; });
+    "VEQ_Set_List_Clear_Sink", [] { return static_cast<bool>(Online_Module_List_Clear_Sink()); },
+    [] { Online_Module_List_Clear_Sink() = {}; });
 } // namespace
 
-void VEQ_Set_List_Clear_Sink(std::function<void()> sink) { List_Clear_Sink() = std::move(sink); }
+void VEQ_Set_List_Clear_Sink(std::function<void()> sink) {
+    Online_Module_List_Clear_Sink() = std::move(sink);
+}

@@ -20,7 +20,7 @@ constexpr std::int32_t KIND_SYMMETRY = 16;
 
 enum class Body_Family { None, Symmetry, Workpiece, Upper_Die, Lower_Die };
 
-Body_Family Family(std::int32_t kind) {
+Body_Family Pick_Buffer_Family(std::int32_t kind) {
     if (kind == KIND_SYMMETRY) return Body_Family::Symmetry;
     if (kind >= 30 && kind <= 33) return Body_Family::Workpiece;
     if (kind >= 34 && kind <= 37) return Body_Family::Upper_Die;
@@ -47,7 +47,7 @@ std::int64_t Section_Entities(const CUT_Section_Array& sections, std::int32_t co
 }
 
 std::int64_t Project_Entities(const Window_View& view) {
-    switch (Family(view.Sub_Kind)) {
+    switch (Pick_Buffer_Family(view.Sub_Kind)) {
     case Body_Family::Symmetry:
         return Body_Entities(PRJ.SYMM, PRJ.nSYMM, view.Index);
     case Body_Family::Workpiece:
@@ -63,7 +63,7 @@ std::int64_t Project_Entities(const Window_View& view) {
 }
 
 std::int64_t Workspace_Entities(const Window_View& view) {
-    if (Family(view.Sub_Kind) != Body_Family::Workpiece) return 0;
+    if (Pick_Buffer_Family(view.Sub_Kind) != Body_Family::Workpiece) return 0;
     return Body_Entities(WSP.Model, WSP.nModel, view.Index);
 }
 
@@ -80,7 +80,7 @@ bool Preprocessing_Entities(const Window_View& view, std::int64_t& n) {
     n = 0;
     for (int e = 1; e <= entries; ++e) {
         const PRE_Stage_Model& entry = stage.Models(e);
-        switch (Family(entry.Kind)) {
+        switch (Pick_Buffer_Family(entry.Kind)) {
         case Body_Family::Symmetry:
             n += Body_Entities(PRE.SYMM, PRE.nSYMM, entry.Index);
             break;
@@ -114,7 +114,7 @@ bool Postprocessing_Entities(std::int64_t& n) {
     n = 0;
     for (int e = 1; e <= entries; ++e) {
         const PST_Stage_Model& entry = stage.Models(e);
-        switch (Family(entry.Kind)) {
+        switch (Pick_Buffer_Family(entry.Kind)) {
         case Body_Family::Symmetry:
             n += Body_Entities(PST.AUX, PST.nAUX, entry.Index);
             break;

@@ -13,7 +13,7 @@ Model_Array& PRE_SYMM = PRE.SYMM;
 
 namespace {
 
-constexpr double Huge_Range = 1.7976931348623157e308;
+constexpr double Preprocessor_Module_Huge_Range = 1.7976931348623157e308;
 
 // Entries a rebuild adds to a full list beyond the one it needs.
 constexpr int Stage_List_Step = 10;
@@ -23,8 +23,8 @@ void New_Stage_Model(PRE_Stage_Model& entry) {
     entry.Display_Word = Model_Word(MODEL_SHOW_FACES, -1);
     Current_Color_Bytes(entry.Color);
     for (int k = 0; k < 6; k += 2) {
-        entry.Range[k] = Huge_Range;
-        entry.Range[k + 1] = -Huge_Range;
+        entry.Range[k] = Preprocessor_Module_Huge_Range;
+        entry.Range[k + 1] = -Preprocessor_Module_Huge_Range;
     }
 }
 

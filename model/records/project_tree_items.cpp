@@ -6,7 +6,7 @@
 namespace {
 
 // Entries that exist in every column.
-int Item_Extent(const PRJ_Tree_Item& t) {
+int Project_Tree_Items_Item_Extent(const PRJ_Tree_Item& t) {
     return std::min({t.Name.Count(), t.Kind.Count(), t.Ordinal.Count(), t.Expanded.Count(), t.Node.Count(),
                      t.ID.Count(), t.Parent_Node.Count(), t.Parent_ID.Count(), t.Serial.Count()});
 }
@@ -50,7 +50,7 @@ void PRJ_Delete_Items(PRJ_Tree_Item& table, std::int32_t first, std::int32_t las
         return;
     }
     // Every column must hold the range, so that the columns stay parallel.
-    const int extent = Item_Extent(table);
+    const int extent = Project_Tree_Items_Item_Extent(table);
     if (first < 1 || last < first || last > extent) return;
     table.Name.Delete(first, last);
     table.Kind.Delete(first, last);
@@ -65,7 +65,8 @@ void PRJ_Delete_Items(PRJ_Tree_Item& table, std::int32_t first, std::int32_t las
 }
 
 void PRJ_Copy_Item(const PRJ_Tree_Item& from, PRJ_Tree_Item& to, std::int32_t i, std::int32_t j) {
-    if (i < 1 || i > Item_Extent(from) || j < 1 || j > Item_Extent(to)) return;
+    if (i < 1 || i > Project_Tree_Items_Item_Extent(from) || j < 1 || j > Project_Tree_Items_Item_Extent(to))
+        return;
     to.Name(j) = from.Name(i);
     to.Kind(j) = from.Kind(i);
     to.Ordinal(j) = from.Ordinal(i);
@@ -90,7 +91,7 @@ std::int32_t PRJ_Append_Item(PRJ_Tree_Item& table, const PRJ_Item_Label& label, 
                              std::int32_t ordinal, std::int32_t parent_id) {
     const std::int32_t n = table.nItem + 1;
     table.nItem = n;
-    if (!table.Name.Allocated() || Item_Extent(table) < n) PRJ_Resize_Items(table, n);
+    if (!table.Name.Allocated() || Project_Tree_Items_Item_Extent(table) < n) PRJ_Resize_Items(table, n);
     table.Name(n) = label;
     table.Kind(n) = kind;
     table.Ordinal(n) = ordinal;

@@ -4,8 +4,8 @@ SRF_Module SRF;
 
 namespace {
 
-constexpr std::int16_t Opaque = -1;
-constexpr std::int16_t Transparent = 1;
+constexpr std::int16_t Result_Models_Opaque = -1;
+constexpr std::int16_t Result_Models_Transparent = 1;
 
 } // namespace
 
@@ -17,7 +17,7 @@ void SRF_Reset(SRF_Module& record) {
 }
 
 void SRF_Resize_Workpiece(Model_Array& bodies, std::int32_t n) {
-    Model_Array_Resize(bodies, SRF.nWPCS, n, Opaque);
+    Model_Array_Resize(bodies, SRF.nWPCS, n, Result_Models_Opaque);
 }
 void SRF_Free_Workpiece(Model_Array& bodies) { Model_Array_Free(bodies, SRF.nWPCS); }
 void SRF_Delete_Workpiece(Model_Array& bodies, std::int32_t first, std::int32_t last) {
@@ -25,7 +25,7 @@ void SRF_Delete_Workpiece(Model_Array& bodies, std::int32_t first, std::int32_t 
 }
 
 void SRF_Resize_Upper_Die(Model_Array& bodies, std::int32_t n) {
-    Model_Array_Resize(bodies, SRF.nUDIE, n, Transparent);
+    Model_Array_Resize(bodies, SRF.nUDIE, n, Result_Models_Transparent);
 }
 void SRF_Free_Upper_Die(Model_Array& bodies) { Model_Array_Free(bodies, SRF.nUDIE); }
 void SRF_Delete_Upper_Die(Model_Array& bodies, std::int32_t first, std::int32_t last) {
@@ -33,14 +33,16 @@ void SRF_Delete_Upper_Die(Model_Array& bodies, std::int32_t first, std::int32_t 
 }
 
 void SRF_Resize_Lower_Die(Model_Array& bodies, std::int32_t n) {
-    Model_Array_Resize(bodies, SRF.nLDIE, n, Transparent);
+    Model_Array_Resize(bodies, SRF.nLDIE, n, Result_Models_Transparent);
 }
 void SRF_Free_Lower_Die(Model_Array& bodies) { Model_Array_Free(bodies, SRF.nLDIE); }
 void SRF_Delete_Lower_Die(Model_Array& bodies, std::int32_t first, std::int32_t last) {
     Model_Array_Delete(bodies, SRF.nLDIE, first, last);
 }
 
-void SRF_Resize_AUX(Model_Array& bodies, std::int32_t n) { Model_Array_Resize(bodies, SRF.nAUX, n, Opaque); }
+void SRF_Resize_AUX(Model_Array& bodies, std::int32_t n) {
+    Model_Array_Resize(bodies, SRF.nAUX, n, Result_Models_Opaque);
+}
 void SRF_Free_AUX(Model_Array& bodies) { Model_Array_Free(bodies, SRF.nAUX); }
 void SRF_Delete_AUX(Model_Array& bodies, std::int32_t first, std::int32_t last) {
     Model_Array_Delete(bodies, SRF.nAUX, first, last);

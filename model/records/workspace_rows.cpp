@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Sinks {
+struct Workspace_Rows_Sinks {
     std::function<void()> Refresh;
     std::function<void(std::int32_t)> Select;
     std::function<void()> Show_Pane;
@@ -19,15 +19,15 @@ struct Sinks {
     std::function<bool(std::int32_t)> Close_Model_Documents;
     std::function<void(std::int32_t)> Select_More;
 };
-Sinks& The_Sinks() {
-    static Sinks sinks;
+Workspace_Rows_Sinks& The_Sinks() {
+    static Workspace_Rows_Sinks sinks;
     return sinks;
 }
 
-void Refresh() {
+void Workspace_Rows_Refresh() {
     if (The_Sinks().Refresh) The_Sinks().Refresh();
 }
-void Select(std::int32_t row) {
+void Workspace_Rows_Select(std::int32_t row) {
     if (The_Sinks().Select) The_Sinks().Select(row);
 }
 
@@ -75,12 +75,12 @@ void WSP_List_Reselect() {
     const std::int32_t row = WSP.SelRow;
     if (row < 1) return;
     WSP.SelRow = 0;
-    if (row <= Rows_In_Use()) Select(row - 1);
+    if (row <= Rows_In_Use()) Workspace_Rows_Select(row - 1);
 }
 
 void WSP_List_Deselect_All() {
     WSP.SelRow = 0;
-    Select(-1);
+    Workspace_Rows_Select(-1);
 }
 
 bool MemCut_WSP_List(std::int32_t row) {
@@ -130,8 +130,8 @@ bool MemCut_WSP_List(std::int32_t row) {
         WSP.SelRow = 0;
     else if (WSP.SelRow > n)
         --WSP.SelRow;
-    Refresh();
-    if (n > 1) Select(n - 2);
+    Workspace_Rows_Refresh();
+    if (n > 1) Workspace_Rows_Select(n - 2);
     return true;
 }
 
@@ -168,7 +168,7 @@ std::int32_t WSP_List_Append_Rows(const std::vector<WSP_New_Row>& rows) {
         list.Type(k).Set(row.Type);
     }
     list.nList = last;
-    Refresh();
+    Workspace_Rows_Refresh();
     return first;
 }
 
@@ -179,7 +179,7 @@ void WSP_List_Select_Rows(std::int32_t first, std::int32_t last) {
         if (The_Sinks().Select_More)
             The_Sinks().Select_More(k - 1);
         else
-            Select(k - 1);
+            Workspace_Rows_Select(k - 1);
     }
 }
 
@@ -207,7 +207,7 @@ void WSP_Set_List_View_Sinks(std::function<void()> refresh, std::function<void(s
     The_Sinks().Show_Pane = std::move(show_pane);
 }
 
-void WSP_List_Refresh() { Refresh(); }
+void WSP_List_Refresh() { Workspace_Rows_Refresh(); }
 
 void WSP_List_Edit_Label(std::int32_t row) {
     if (The_Sinks().Edit_Label) The_Sinks().Edit_Label(row);

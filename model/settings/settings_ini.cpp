@@ -27,7 +27,8 @@ namespace {
 constexpr std::size_t INI_VALUE_LIMIT = 259;
 
 // The key's value as the profile reader returns it; nothing when the key is absent or empty.
-std::optional<std::string> Value(const Profile_File& file, std::string_view section, std::string_view key) {
+std::optional<std::string> Settings_Ini_Value(const Profile_File& file, std::string_view section,
+                                              std::string_view key) {
     std::optional<std::string> value = file.Get(section, key);
     if (!value) return std::nullopt;
     std::string text = value->substr(0, value->find('\0'));
@@ -44,27 +45,30 @@ std::optional<std::string> Value(const Profile_File& file, std::string_view sect
 // integer.
 bool Ints(const Profile_File& file, std::string_view section, std::string_view key, std::int32_t* values,
           int n) {
-    std::optional<std::string> text = Value(file, section, key);
+    std::optional<std::string> text = Settings_Ini_Value(file, section, key);
     return text && Settings_Read_Ints(*text, values, n);
 }
 
 // A single integer, real, packed word or bytes: the field is set only from a usable value.
 void Read_Int(const Profile_File& file, std::string_view section, std::string_view key, std::int32_t& field) {
-    if (std::optional<std::string> text = Value(file, section, key)) Settings_Read_Int(*text, field);
+    if (std::optional<std::string> text = Settings_Ini_Value(file, section, key))
+        Settings_Read_Int(*text, field);
 }
 
 void Read_Real(const Profile_File& file, std::string_view section, std::string_view key, double& field) {
-    if (std::optional<std::string> text = Value(file, section, key)) Settings_Read_Real(*text, field);
+    if (std::optional<std::string> text = Settings_Ini_Value(file, section, key))
+        Settings_Read_Real(*text, field);
 }
 
 void Read_Word(const Profile_File& file, std::string_view section, std::string_view key,
                std::int32_t& field) {
-    if (std::optional<std::string> text = Value(file, section, key)) Settings_Read_Word(*text, field);
+    if (std::optional<std::string> text = Settings_Ini_Value(file, section, key))
+        Settings_Read_Word(*text, field);
 }
 
 template <class T>
 bool Read_Bytes(const Profile_File& file, std::string_view section, std::string_view key, T* bytes, int n) {
-    std::optional<std::string> text = Value(file, section, key);
+    std::optional<std::string> text = Settings_Ini_Value(file, section, key);
     return text && Settings_Read_Bytes(*text, bytes, n);
 }
 
@@ -78,7 +82,7 @@ void Read_Widths(const Profile_File& file, std::string_view section, std::string
 template <std::size_t L>
 void Read_Text(const Profile_File& file, std::string_view section, std::string_view key,
                Fixed_Text<L>& field) {
-    Settings_Set_Text(field, Value(file, section, key).value_or(std::string()));
+    Settings_Set_Text(field, Settings_Ini_Value(file, section, key).value_or(std::string()));
 }
 
 std::string Rect_Text(const Window_Record& w) {
@@ -200,7 +204,7 @@ void Settings_INI_Read_WindowPosi(const Profile_File& file) {
     for (int window = WINDOW_MDI_CLIENT; window < WINDOW_COUNT; ++window) {
         const std::string key = Settings_Window_Key(window);
         if (window == WINDOW_POSTPROCESSING) {
-            if (!Value(file, section, key)) {
+            if (!Settings_Ini_Value(file, section, key)) {
                 Settings_Post_Placement_Missing();
             } else if (!Ints(file, section, key, v, 6) || !Settings_Take_Post_Placement(v)) {
                 Settings_Post_Placement_Malformed();

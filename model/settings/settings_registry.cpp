@@ -24,8 +24,8 @@ namespace {
 // Reads one value through the area reader; take checks the text and stores it, refusing (and
 // changing nothing) when it cannot be used. True when a hive gave a usable value. *queried tells
 // whether either hive had the value at all, usable or not.
-bool Read_Value(Registry_Area_Reader& key, std::string_view name, const Registry_Value_Check& take,
-                bool* queried = nullptr) {
+bool Settings_Registry_Read_Value(Registry_Area_Reader& key, std::string_view name,
+                                  const Registry_Value_Check& take, bool* queried = nullptr) {
     bool seen = false;
     std::string text;
     Registry_Source source = key.Read(name, text, [&](std::string_view value) {
@@ -57,11 +57,12 @@ Registry_Value_Check Word_To(std::int32_t& field) {
 }
 
 // A width list: taken whole with negative widths raised to 0, else every width 0.
-void Read_Widths(Registry_Area_Reader& key, std::string_view name, std::int32_t* widths, int n, int& status) {
-    bool taken = Read_Value(key, name, Ints_To(n, [widths, n](const std::int32_t* read) {
-                                Settings_Take_Widths(widths, n, read);
-                                return true;
-                            }));
+void Settings_Registry_Read_Widths(Registry_Area_Reader& key, std::string_view name, std::int32_t* widths,
+                                   int n, int& status) {
+    bool taken = Settings_Registry_Read_Value(key, name, Ints_To(n, [widths, n](const std::int32_t* read) {
+                                                  Settings_Take_Widths(widths, n, read);
+                                                  return true;
+                                              }));
     if (!taken) {
         Settings_Take_Widths(widths, n, nullptr);
         status = 0;
@@ -70,8 +71,8 @@ void Read_Widths(Registry_Area_Reader& key, std::string_view name, std::int32_t*
 
 // Three option bytes, set to 0 when no hive has a usable value.
 void Read_Flags(Registry_Area_Reader& key, std::string_view name, std::uint8_t* flags, int& status) {
-    if (!Read_Value(key, name,
-                    [flags](std::string_view text) { return Settings_Read_Bytes(text, flags, 3); })) {
+    if (!Settings_Registry_Read_Value(
+            key, name, [flags](std::string_view text) { return Settings_Read_Bytes(text, flags, 3); })) {
         std::fill(flags, flags + 3, std::uint8_t{0});
         status = 0;
     }
@@ -93,7 +94,7 @@ void Close(Registry_Key& key, int& status) {
     for (const std::string& name : unwritten) Log_Write("RegSetValueEx(" + name + ") /= ERROR_SUCCESS");
 }
 
-std::string Rect_Text(const Window_Record& w) {
+std::string Settings_Registry_Rect_Text(const Window_Record& w) {
     const std::int32_t rect[4] = {w.X, w.Y, w.Width, w.Height};
     return Settings_Int_List_Text(rect, 4);
 }
@@ -138,7 +139,7 @@ void Write_Int_Area(std::string_view area, std::string_view name, std::int32_t v
     });
 }
 
-std::string_view Without_Trailing_Blanks(std::string_view text) {
+std::string_view Settings_Registry_Without_Trailing_Blanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
@@ -149,7 +150,7 @@ std::string_view Without_Trailing_Blanks(std::string_view text) {
 
 void Settings_Registry(std::string_view mode) {
     Wait_Cursor_Scope wait;
-    mode = Without_Trailing_Blanks(mode);
+    mode = Settings_Registry_Without_Trailing_Blanks(mode);
     int status = 0;
     if (mode == "R") {
         Settings_Registry_Read_All(status);
@@ -190,15 +191,16 @@ void Settings_Registry_Write_All(int& status) {
 
 void Settings_Registry_Read_WindowPosi_Values(Registry_Area_Reader& key, int& status) {
     status = 1;
-    if (!Read_Value(key, Settings_Window_Key(WINDOW_FRAME), Ints_To(4, Settings_Take_Frame_Placement))) {
+    if (!Settings_Registry_Read_Value(key, Settings_Window_Key(WINDOW_FRAME),
+                                      Ints_To(4, Settings_Take_Frame_Placement))) {
         Settings_Default_Frame_Placement();
         status = 0;
     }
     for (int window = WINDOW_MDI_CLIENT; window < WINDOW_COUNT; ++window) {
         if (window == WINDOW_POSTPROCESSING) {
             bool queried = false;
-            if (!Read_Value(key, Settings_Window_Key(window), Ints_To(6, Settings_Take_Post_Placement),
-                            &queried)) {
+            if (!Settings_Registry_Read_Value(key, Settings_Window_Key(window),
+                                              Ints_To(6, Settings_Take_Post_Placement), &queried)) {
                 if (queried) {
                     Settings_Post_Placement_Malformed();
                 } else {
@@ -209,12 +211,12 @@ void Settings_Registry_Read_WindowPosi_Values(Registry_Area_Reader& key, int& st
             continue;
         }
         auto take = [window](const std::int32_t* rect) { return Settings_Take_Pane_Placement(window, rect); };
-        if (!Read_Value(key, Settings_Window_Key(window), Ints_To(4, take))) {
+        if (!Settings_Registry_Read_Value(key, Settings_Window_Key(window), Ints_To(4, take))) {
             Settings_Clear_Placement(window);
             status = 0;
         }
     }
-    if (!Read_Value(key, "Toolbar_Show", Ints_To(4, Settings_Take_Toolbar))) {
+    if (!Settings_Registry_Read_Value(key, "Toolbar_Show", Ints_To(4, Settings_Take_Toolbar))) {
         Settings_Clear_Toolbar();
         status = 0;
     }
@@ -224,7 +226,7 @@ void Settings_Registry_Read_PRJ_Values(Registry_Area_Reader& key, int& status) {
     status = 1;
     bool stored = false;
     auto read = [&](std::string_view name, const Registry_Value_Check& take) {
-        if (Read_Value(key, name, take)) {
+        if (Settings_Registry_Read_Value(key, name, take)) {
             stored = true;
         } else {
             status = 0;
@@ -252,20 +254,20 @@ void Settings_Registry_Read_PRJ_Values(Registry_Area_Reader& key, int& status) {
 
 void Settings_Registry_Read_PST_Values(Registry_Area_Reader& key, int& status) {
     status = 1;
-    Read_Widths(key, "Play_widSubItem", PST.Play.Widths, 4, status);
+    Settings_Registry_Read_Widths(key, "Play_widSubItem", PST.Play.Widths, 4, status);
     Read_Flags(key, "Grid_Advanced", PST.Flow2D.Grid_Advanced, status);
     Read_Flags(key, "Flow_Advanced", PST.Flow3D.Flow_Advanced, status);
 }
 
 void Settings_Registry_Read_JOB_Values(Registry_Area_Reader& key, int& status) {
     status = 1;
-    Read_Widths(key, "Monitor_widSubItem", JOB.Column_Widths, JOB_COLUMN_COUNT, status);
+    Settings_Registry_Read_Widths(key, "Monitor_widSubItem", JOB.Column_Widths, JOB_COLUMN_COUNT, status);
 }
 
 void Settings_Registry_Read_VEQ_Values(Registry_Area_Reader& key, int& status) {
     status = 1;
-    Read_Widths(key, "Monitor_widSubItem", VEQ_Module.widSubItem, VEQ_COLUMN_COUNT, status);
-    bool taken = Read_Value(key, "Download_Path", [](std::string_view text) {
+    Settings_Registry_Read_Widths(key, "Monitor_widSubItem", VEQ_Module.widSubItem, VEQ_COLUMN_COUNT, status);
+    bool taken = Settings_Registry_Read_Value(key, "Download_Path", [](std::string_view text) {
         Settings_Set_Text(VEQ_Module.Download_Path, text);
         return true;
     });
@@ -279,7 +281,7 @@ void Settings_Registry_Read_Tool_Positioner_Values(Registry_Area_Reader& key, in
     status = 1;
     Tool_Positioner& p = Tool.Positioner_State;
     auto read = [&](std::string_view name, const Registry_Value_Check& take) {
-        if (!Read_Value(key, name, take)) status = 0;
+        if (!Settings_Registry_Read_Value(key, name, take)) status = 0;
     };
     read("Tolerance", Real_To(p.Tolerance));
     read("Pitch", Word_To(p.Pitch));
@@ -294,7 +296,7 @@ void Settings_Registry_Read_Tool_Positioner_Values(Registry_Area_Reader& key, in
 void Settings_Registry_Write_WindowPosi_Values(Registry_Key& key, int& status) {
     status = 1;
     for (int window = 0; window < WINDOW_COUNT; ++window) {
-        std::string text = Rect_Text(Window[window]);
+        std::string text = Settings_Registry_Rect_Text(Window[window]);
         if (window == WINDOW_POSTPROCESSING) {
             text +=
                 "," + Settings_Int_Text(PST.Layout.Show_State) + "," + Settings_Int_Text(PST.Layout.Split);
@@ -388,18 +390,18 @@ void Settings_Registry_Write_Tool_Positioner() {
 
 void Settings_Registry_Read_E3D() {
     Registry_Area_Reader reader(SETTINGS_AREA_E3D);
-    Read_Value(reader, "Advanced", Int_To(E3D.Advanced));
+    Settings_Registry_Read_Value(reader, "Advanced", Int_To(E3D.Advanced));
 }
 
 void Settings_Registry_Read_E2D() {
     Registry_Area_Reader reader(SETTINGS_AREA_E2D);
-    Read_Value(reader, "Advanced", Int_To(E2D.Advanced));
+    Settings_Registry_Read_Value(reader, "Advanced", Int_To(E2D.Advanced));
 }
 
 void Settings_Registry_Read_Lang() {
     Registry_Area_Reader reader(SETTINGS_AREA_LANG);
     std::int32_t value = 0;
-    if (Read_Value(reader, "Lang_ID", Int_To(value))) {
+    if (Settings_Registry_Read_Value(reader, "Lang_ID", Int_To(value))) {
         Language_Index = Settings_Language_From_Value(value);
     } else {
         Settings_Language_From_System();

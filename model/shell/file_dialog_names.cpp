@@ -7,12 +7,12 @@ std::int32_t File_Names_Analysis_Kind = 0;
 
 namespace {
 
-void Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
+void File_Dialog_Names_Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
     field.Set(text);
     if (text.size() < FILE_NAME_LENGTH) field.C[text.size()] = '\0';
 }
 
-std::size_t Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
+std::size_t File_Dialog_Names_Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
 
 } // namespace
 
@@ -21,13 +21,13 @@ std::string File_Name_Entry_Path(const File_Name_Entry& entry) {
 }
 
 void File_Name_Entry_Set(File_Name_Entry& entry, std::string_view name, std::string_view folder) {
-    Store(entry.Name, name);
-    Store(entry.Folder, folder);
+    File_Dialog_Names_Store(entry.Name, name);
+    File_Dialog_Names_Store(entry.Folder, folder);
     entry.Flag = 1;
 }
 
 void File_Name_Entry_Store_Path(File_Name_Entry& entry, std::string_view path) {
-    const std::size_t cut = Last_Separator(path);
+    const std::size_t cut = File_Dialog_Names_Last_Separator(path);
     if (cut == std::string_view::npos)
         File_Name_Entry_Set(entry, path, std::string_view());
     else
@@ -38,7 +38,7 @@ void Split_Dialog_Path(std::string_view path, std::string& name, std::string& fo
     name.clear();
     folder.clear();
     if (path.empty()) return;
-    const std::size_t cut = Last_Separator(path);
+    const std::size_t cut = File_Dialog_Names_Last_Separator(path);
     std::string_view file = path;
     if (cut != std::string_view::npos) {
         folder = std::string(path.substr(0, cut));
@@ -50,7 +50,7 @@ void Split_Dialog_Path(std::string_view path, std::string& name, std::string& fo
 }
 
 std::string File_Extension_Lower(std::string_view path) {
-    const std::size_t cut = Last_Separator(path);
+    const std::size_t cut = File_Dialog_Names_Last_Separator(path);
     const std::string_view file = cut == std::string_view::npos ? path : path.substr(cut + 1);
     const std::size_t dot = file.rfind('.');
     if (dot == std::string_view::npos) return std::string();

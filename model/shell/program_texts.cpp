@@ -21,7 +21,7 @@ struct Program_Text_Row {
 #define RESALE_JA "TOVK の書面による許可なく、本ソフトウェアを転売、貸与または譲渡することはできません。"
 #define RESALE_KO "TOVK의 서면 허가 없이 이 소프트웨어를 재판매, 대여 또는 양도할 수 없습니다."
 
-constexpr Program_Text_Row ROWS[] = {
+constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
     {TEXT_COMMAND_NOT_AVAILABLE,
      {"%1 is not available in this version of the program.", "此版本的程序不提供 %1。",
       "此版本的程式不提供 %1。", "%1 はこのバージョンのプログラムでは使用できません。",
@@ -102,7 +102,7 @@ constexpr Program_Text_Row ROWS[] = {
     {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
 };
 
-static_assert(std::size(ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(ROWS),
+static_assert(std::size(PROGRAM_TEXTS_ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(PROGRAM_TEXTS_ROWS),
               "one row per text, in the order of the ids");
 
 } // namespace
@@ -129,7 +129,7 @@ std::string_view Language_Text(const char* const (&texts)[5], std::int32_t langu
 
 std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= PROGRAM_TEXT_COUNT) return {};
-    return Language_Text(ROWS[id].Text, language);
+    return Language_Text(PROGRAM_TEXTS_ROWS[id].Text, language);
 }
 
 std::string_view Message_Box_Button_Text(int button, std::int32_t language) {

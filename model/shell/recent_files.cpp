@@ -16,21 +16,21 @@ File_Name_Entry* List() { return File_Names.Table[FILE_NAME_TABLE_RECENT]; }
 const char* Process_Env(const char* name) { return std::getenv(name); }
 
 // The text of an entry field up to its zero character.
-std::string_view Text_Of(const Fixed_Text<FILE_NAME_LENGTH>& field) { return field.View(); }
+std::string_view Recent_Files_Text_Of(const Fixed_Text<FILE_NAME_LENGTH>& field) { return field.View(); }
 
 // Stores a text ended by a NUL when it is shorter than the field.
-void Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
+void Recent_Files_Store(Fixed_Text<FILE_NAME_LENGTH>& field, std::string_view text) {
     field.Set(text);
     if (text.size() < FILE_NAME_LENGTH) field.C[text.size()] = '\0';
 }
 
-bool File_Exists(const std::string& path) {
+bool Recent_Files_File_Exists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string Path_Of(const File_Name_Entry& entry) {
-    return std::string(Text_Of(entry.Folder)) + std::string(Text_Of(entry.Name));
+    return std::string(Recent_Files_Text_Of(entry.Folder)) + std::string(Recent_Files_Text_Of(entry.Name));
 }
 
 // Both parts fit an entry with room for the ending NUL.
@@ -42,7 +42,7 @@ bool Fits(std::string_view name, std::string_view folder) {
 void Prune() {
     int kept = 0;
     for (int k = 0; k < FILE_NAME_ENTRIES; ++k) {
-        if (List()[k].Flag == 0 || !File_Exists(Path_Of(List()[k]))) continue;
+        if (List()[k].Flag == 0 || !Recent_Files_File_Exists(Path_Of(List()[k]))) continue;
         if (k != kept) List()[kept] = List()[k];
         ++kept;
     }
@@ -58,7 +58,8 @@ int Used_Count() {
 bool Listed(std::string_view name, std::string_view folder) {
     for (int k = 0; k < FILE_NAME_ENTRIES; ++k) {
         const File_Name_Entry& e = List()[k];
-        if (e.Flag != 0 && Text_Of(e.Name) == name && Text_Of(e.Folder) == folder) return true;
+        if (e.Flag != 0 && Recent_Files_Text_Of(e.Name) == name && Recent_Files_Text_Of(e.Folder) == folder)
+            return true;
     }
     return false;
 }
@@ -81,7 +82,7 @@ void OpenRecentFileList(const std::string& program_folder) {
     bool in_settings = false;
     const std::string path = Recent_File_List_Path(Process_Env, program_folder, in_settings);
     Log_Write("OpenRecentFileList " + path + " " + std::to_string(path.size()));
-    if (!File_Exists(path)) return;
+    if (!Recent_Files_File_Exists(path)) return;
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     int used = 0;
@@ -90,13 +91,13 @@ void OpenRecentFileList(const std::string& program_folder) {
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
             line.pop_back();
         const std::size_t slash = line.rfind('/');
-        if (slash == std::string::npos || !File_Exists(line)) continue;
+        if (slash == std::string::npos || !Recent_Files_File_Exists(line)) continue;
         const std::string_view name = std::string_view(line).substr(slash + 1);
         const std::string_view folder = std::string_view(line).substr(0, slash + 1);
         if (!Fits(name, folder) || Listed(name, folder)) continue;
         File_Name_Entry& e = List()[used++];
-        Store(e.Name, name);
-        Store(e.Folder, folder);
+        Recent_Files_Store(e.Name, name);
+        Recent_Files_Store(e.Folder, folder);
         e.Flag = 1;
     }
 }
@@ -107,8 +108,8 @@ void Recent_File_Add(std::string_view name, std::string_view folder) {
     const int used = Used_Count();
     for (int k = std::min(used, FILE_NAME_ENTRIES - 1); k > 0; --k) List()[k] = List()[k - 1];
     File_Name_Entry& head = List()[0];
-    Store(head.Name, name);
-    Store(head.Folder, folder);
+    Recent_Files_Store(head.Name, name);
+    Recent_Files_Store(head.Folder, folder);
     head.Flag = 1;
 }
 
@@ -117,7 +118,7 @@ std::vector<std::string> Recent_File_Paths() {
     for (int k = 0; k < FILE_NAME_ENTRIES; ++k) {
         if (List()[k].Flag == 0) continue;
         std::string file = Path_Of(List()[k]);
-        if (File_Exists(file)) paths.push_back(std::move(file));
+        if (Recent_Files_File_Exists(file)) paths.push_back(std::move(file));
     }
     return paths;
 }
@@ -125,7 +126,7 @@ std::vector<std::string> Recent_File_Paths() {
 void Write_Recent_File_List(const std::string& program_folder) {
     bool in_settings = false;
     std::string path = Recent_File_List_Path(Process_Env, program_folder, in_settings);
-    if (in_settings && !File_Exists(path)) {
+    if (in_settings && !Recent_Files_File_Exists(path)) {
         const std::string folder = path.substr(0, path.rfind('/') + 1);
         if (!Make_Folders(folder)) path = With_Trailing_Slash(program_folder) + RECENT_FILE_LIST_NAME;
     }

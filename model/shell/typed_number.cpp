@@ -84,7 +84,7 @@ std::string Bound_Text(double v) {
 // The shapes a range can have, by its bounds: none, low only, high only, both; each bound inclusive
 // or exclusive.
 enum Shape {
-    ANY,
+    TYPED_NUMBER_ANY,
     FROM,        // low <= v
     ABOVE,       // low < v
     UP_TO,       // v <= high
@@ -169,7 +169,7 @@ std::string Typed_Range_Text(const Typed_Range& range, std::int32_t language) {
     const double low = range.Low.value_or(0), high = range.High.value_or(0);
     const bool has_low = range.Low && !(range.Whole && low <= WHOLE_MIN);
     const bool has_high = range.High && !(range.Whole && high >= WHOLE_MAX);
-    Shape shape = ANY;
+    Shape shape = TYPED_NUMBER_ANY;
     if (has_low && has_high)
         shape = range.Low_Open ? (range.High_Open ? ABOVE_BELOW : ABOVE_TO)
                                : (range.High_Open ? FROM_BELOW : FROM_TO);

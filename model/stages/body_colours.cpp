@@ -22,7 +22,7 @@ std::vector<Place>& Last_Coloured() {
 
 // The project's model of a place, or its pre-processing display copy; nullptr when the array does
 // not hold it.
-Model* Body(const Place& p, bool display = false) {
+Model* Body_Colours_Body(const Place& p, bool display = false) {
     Model_Array* const arrays[2][3] = {{&PRJ_WPCS, &PRJ_UDIE, &PRJ_LDIE}, {&PRE_WPCS, &PRE_UDIE, &PRE_LDIE}};
     const std::int32_t counts[2][3] = {{PRJ.nWPCS, PRJ.nUDIE, PRJ.nLDIE}, {PRE.nWPCS, PRE.nUDIE, PRE.nLDIE}};
     Model_Array& bodies = *arrays[display ? 1 : 0][p.first];
@@ -46,7 +46,7 @@ std::vector<Place> Places() {
     std::vector<Place> places;
     for (const std::vector<Place>& f : family)
         for (const Place& p : f)
-            if (Body(p) != nullptr && std::find(places.begin(), places.end(), p) == places.end())
+            if (Body_Colours_Body(p) != nullptr && std::find(places.begin(), places.end(), p) == places.end())
                 places.push_back(p);
     return places;
 }
@@ -57,9 +57,10 @@ void PRJ_Color_Bodies_By_Place() {
     std::vector<Place> places = Places();
     if (places == Last_Coloured()) return;
     for (std::size_t n = 0; n < places.size(); ++n) {
-        Model* body = Body(places[n]);
+        Model* body = Body_Colours_Body(places[n]);
         Import_Color_Bytes(static_cast<int>(n) + 1, body->Color);
-        if (Model* copy = Body(places[n], true)) std::copy(body->Color, body->Color + 4, copy->Color);
+        if (Model* copy = Body_Colours_Body(places[n], true))
+            std::copy(body->Color, body->Color + 4, copy->Color);
     }
     Last_Coloured() = std::move(places);
 }

@@ -47,7 +47,7 @@ template <class T> void Set_List(const Typed_Array<T>& from, int n, Typed_Array<
 }
 
 // One list of a copied group: copied unless already equal; true when it changed.
-template <class T> bool Copy_List(const Typed_Array<T>& from, int n, Typed_Array<T>& to) {
+template <class T> bool Display_Transfer_Copy_List(const Typed_Array<T>& from, int n, Typed_Array<T>& to) {
     if (Same_List(from, n, to)) return false;
     Set_List(from, n, to);
     return true;
@@ -89,11 +89,11 @@ bool Copy_V3(const Model_V3& s, Model_V3& d) {
         return changed;
     }
     bool group = false;
-    group |= Copy_List(s.XYZ, n * MODEL_XYZ_STRIDE, d.XYZ);
-    group |= Copy_List(s.Edge, n, d.Edge);
-    group |= Copy_List(s.Face, n, d.Face);
-    group |= Copy_List(s.Type, n, d.Type);
-    group |= Copy_List(s.Item_Flag, n, d.Item_Flag);
+    group |= Display_Transfer_Copy_List(s.XYZ, n * MODEL_XYZ_STRIDE, d.XYZ);
+    group |= Display_Transfer_Copy_List(s.Edge, n, d.Edge);
+    group |= Display_Transfer_Copy_List(s.Face, n, d.Face);
+    group |= Display_Transfer_Copy_List(s.Type, n, d.Type);
+    group |= Display_Transfer_Copy_List(s.Item_Flag, n, d.Item_Flag);
     group |= Copy_Show(group, s.Show, n, d.Show);
     return changed || group;
 }
@@ -108,11 +108,11 @@ bool Copy_E2(const Model_E2& s, Model_E2& d) {
         return changed;
     }
     bool group = false;
-    group |= Copy_List(s.Edge, n * 2, d.Edge);
-    group |= Copy_List(s.Face, n * 2, d.Face);
-    group |= Copy_List(s.Angl, n, d.Angl);
-    group |= Copy_List(s.Type, n, d.Type);
-    group |= Copy_List(s.Item_Flag, n, d.Item_Flag);
+    group |= Display_Transfer_Copy_List(s.Edge, n * 2, d.Edge);
+    group |= Display_Transfer_Copy_List(s.Face, n * 2, d.Face);
+    group |= Display_Transfer_Copy_List(s.Angl, n, d.Angl);
+    group |= Display_Transfer_Copy_List(s.Type, n, d.Type);
+    group |= Display_Transfer_Copy_List(s.Item_Flag, n, d.Item_Flag);
     group |= Copy_Show(group, s.Show, n, d.Show);
     return changed || group;
 }
@@ -127,11 +127,11 @@ bool Copy_T3(const Model_T3& s, Model_T3& d) {
         return changed;
     }
     bool group = false;
-    group |= Copy_List(s.Face, n * 3, d.Face);
-    group |= Copy_List(s.Norm, n * MODEL_NORM_STRIDE, d.Norm);
-    group |= Copy_List(s.Edge, n * 3, d.Edge);
-    group |= Copy_List(s.Type, n, d.Type);
-    group |= Copy_List(s.Item_Flag, n, d.Item_Flag);
+    group |= Display_Transfer_Copy_List(s.Face, n * 3, d.Face);
+    group |= Display_Transfer_Copy_List(s.Norm, n * MODEL_NORM_STRIDE, d.Norm);
+    group |= Display_Transfer_Copy_List(s.Edge, n * 3, d.Edge);
+    group |= Display_Transfer_Copy_List(s.Type, n, d.Type);
+    group |= Display_Transfer_Copy_List(s.Item_Flag, n, d.Item_Flag);
     group |= Copy_Show(group, s.Show, n, d.Show);
     return changed || group;
 }
@@ -144,12 +144,12 @@ bool Copy_Line(const Model_Line& s, Model_Line& d) {
         changed |= Free_List(d.Line_Idx);
         return changed;
     }
-    changed |= Copy_List(s.Line_Val, n * MODEL_LINE_VAL_STRIDE, d.Line_Val);
-    changed |= Copy_List(s.Line_Idx, n * MODEL_LINE_IDX_STRIDE, d.Line_Idx);
+    changed |= Display_Transfer_Copy_List(s.Line_Val, n * MODEL_LINE_VAL_STRIDE, d.Line_Val);
+    changed |= Display_Transfer_Copy_List(s.Line_Idx, n * MODEL_LINE_IDX_STRIDE, d.Line_Idx);
     return changed;
 }
 
-struct Family {
+struct Display_Transfer_Family {
     Model_Array& Project;
     std::int32_t& Project_Count;
     Model_Array& Display;
@@ -159,7 +159,7 @@ struct Family {
     std::int32_t First_Kind; // tree kinds First_Kind .. First_Kind + 3; 0 for the symmetry planes
 };
 
-Family Family_Of(int kind) {
+Display_Transfer_Family Family_Of(int kind) {
     switch (kind) {
     case 1:
         return {PRJ_WPCS, PRJ.nWPCS, PRE_WPCS, PRE.nWPCS, PRE_Resize_Model1, PRE_Free_Model1, 30};
@@ -177,7 +177,7 @@ bool In_Family(std::int32_t kind, std::int32_t first_kind) {
 }
 
 void To_PRE(int kind, std::int32_t first, std::int32_t last) {
-    Family f = Family_Of(kind);
+    Display_Transfer_Family f = Family_Of(kind);
     if (last == 0) {
         f.Display_Free(f.Display);
     } else if (last > 0) {
@@ -217,7 +217,7 @@ void To_PRE(int kind, std::int32_t first, std::int32_t last) {
 }
 
 void To_PRJ(int kind, std::int32_t first, std::int32_t last) {
-    Family f = Family_Of(kind);
+    Display_Transfer_Family f = Family_Of(kind);
     const std::int32_t from = std::max(first, 1);
     const std::int32_t to = std::min({last, f.Project_Count, f.Project.Count(), f.Display.Count()});
     const PRE_Window_Acts& acts = PRE_Get_Window_Acts();

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Is_Workpiece(std::int32_t kind) { return kind >= 30 && kind <= 33; }
+bool Stage_Display_Settings_Is_Workpiece(std::int32_t kind) { return kind >= 30 && kind <= 33; }
 bool Is_Die(std::int32_t kind) { return kind >= 34 && kind <= 41; }
 
 // The highlight flag and the label word of the two kinds of list entry.
@@ -77,7 +77,8 @@ void Apply_Code(Typed_Array<Entry>& models, int n, std::int32_t code, const Fami
         std::int32_t& word = entry.Display_Word;
         if (code <= 7)
             word = Display_Word_For_Mode(word, code);
-        else if (code == 8 || (code == 10 && Is_Workpiece(entry.Kind)) || (code == 11 && Is_Die(entry.Kind)))
+        else if (code == 8 || (code == 10 && Stage_Display_Settings_Is_Workpiece(entry.Kind)) ||
+                 (code == 11 && Is_Die(entry.Kind)))
             word = Shown(word);
         else if (code == 9)
             word = Hidden(word);

@@ -55,7 +55,8 @@ Model* Display_Model(std::int32_t kind, std::int32_t n) {
     return &(*a)(n);
 }
 
-void Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s, std::int32_t& r) {
+void Stage_Model_Lists_Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s,
+                            std::int32_t& r) {
     if (entry < 1 || entry >= static_cast<std::int32_t>(shape.Children.size())) return;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (const std::int32_t child : shape.Children[static_cast<std::size_t>(entry)]) {
@@ -78,7 +79,7 @@ void Walk(const PRJ_Tree_Shape& shape, std::int32_t entry, std::int32_t& s, std:
                 r = stage.nMODL;
             }
         }
-        Walk(shape, child, s, r);
+        Stage_Model_Lists_Walk(shape, child, s, r);
     }
 }
 
@@ -113,7 +114,7 @@ void PRE_Extract_List_Update() {
     for (std::int32_t s = 1; s <= PRE.PROC.Count(); ++s) PRE.PROC(s).nMODL = 0;
     Log_Write_Values("Menu_Popup_PRE_Extract_Caret", {static_cast<double>(stages)});
     std::int32_t s = 0, r = 0;
-    Walk(shape, 1, s, r);
+    Stage_Model_Lists_Walk(shape, 1, s, r);
     PRE_Resize_PROC(PRE.PROC, s);
     // Each record names the window that shows its stage now: after a stage before it was deleted,
     // its window was renumbered while the records kept their places.
@@ -129,7 +130,7 @@ void PRE_Extract_List_Update() {
 void PRE_Extract_Walk(std::int32_t entry, std::int32_t& stage, std::int32_t& model) {
     PRJ_Tree_Shape shape;
     PRJ_Tree_Shape_Build(PRJ.Tree_Item, shape);
-    Walk(shape, entry, stage, model);
+    Stage_Model_Lists_Walk(shape, entry, stage, model);
 }
 
 void MDI_Refresh_Document(std::int32_t stage) {

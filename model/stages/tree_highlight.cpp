@@ -15,13 +15,15 @@ namespace {
 // Model families: 0 workpieces (30-33), 1 upper dies (34-37), 2 lower dies (38-41); -1 none.
 constexpr int NO_FAMILY = -1;
 
-bool In(std::int32_t k, std::int32_t first, std::int32_t last) { return k >= first && k <= last; }
-bool Is_Group(std::int32_t kind) { return In(kind, 10, 15); }
-bool Is_Model(std::int32_t kind) { return In(kind, 30, 41); }
-int Model_Family(std::int32_t kind) { return Is_Model(kind) ? (kind - 30) / 4 : NO_FAMILY; }
-int Group_Family(std::int32_t kind) { return Is_Group(kind) ? (kind - 10) / 2 : NO_FAMILY; }
+bool Tree_Highlight_In(std::int32_t k, std::int32_t first, std::int32_t last) {
+    return k >= first && k <= last;
+}
+bool Tree_Highlight_Is_Group(std::int32_t kind) { return Tree_Highlight_In(kind, 10, 15); }
+bool Tree_Highlight_Is_Model(std::int32_t kind) { return Tree_Highlight_In(kind, 30, 41); }
+int Model_Family(std::int32_t kind) { return Tree_Highlight_Is_Model(kind) ? (kind - 30) / 4 : NO_FAMILY; }
+int Group_Family(std::int32_t kind) { return Tree_Highlight_Is_Group(kind) ? (kind - 10) / 2 : NO_FAMILY; }
 
-PRJ_Stage_Window_Sinks& Sinks() {
+PRJ_Stage_Window_Sinks& Tree_Highlight_Sinks() {
     static PRJ_Stage_Window_Sinks sinks;
     return sinks;
 }
@@ -46,7 +48,7 @@ std::int32_t Kind_Of(std::int32_t entry) { return PRJ.Tree_Item.Kind(entry); }
 std::int32_t Ordinal_Of(std::int32_t entry) { return PRJ.Tree_Item.Ordinal(entry); }
 
 void Set_Picture(std::int32_t entry, bool marked) {
-    if (entry < 1 || !Is_Group(Kind_Of(entry))) return;
+    if (entry < 1 || !Tree_Highlight_Is_Group(Kind_Of(entry))) return;
     std::vector<std::uint8_t>& m = Marked();
     if (static_cast<std::size_t>(entry) >= m.size()) {
         if (!marked) return;
@@ -55,7 +57,7 @@ void Set_Picture(std::int32_t entry, bool marked) {
     const std::uint8_t value = marked ? 1 : 0;
     if (m[static_cast<std::size_t>(entry)] == value) return;
     m[static_cast<std::size_t>(entry)] = value;
-    if (Sinks().Picture_Changed) Sinks().Picture_Changed(entry);
+    if (Tree_Highlight_Sinks().Picture_Changed) Tree_Highlight_Sinks().Picture_Changed(entry);
 }
 
 // The tree as the pane shows it, built once per public call.
@@ -84,14 +86,19 @@ struct Tree {
 
 int PRE_Lists() { return std::max(0, std::min(PRE.nPROC, PRE.PROC.Count())); }
 int PST_Lists() { return std::max(0, std::min(PST.nPROC, PST.PROC.Count())); }
-int Entries_Of(const PROC& stage) { return std::max(0, std::min(stage.nMODL, stage.Models.Count())); }
-int Entries_Of(const PST_Stage& stage) { return std::max(0, std::min(stage.nMODL, stage.Models.Count())); }
+int Tree_Highlight_Entries_Of(const PROC& stage) {
+    return std::max(0, std::min(stage.nMODL, stage.Models.Count()));
+}
+int Tree_Highlight_Entries_Of(const PST_Stage& stage) {
+    return std::max(0, std::min(stage.nMODL, stage.Models.Count()));
+}
 
 void Flag_All(std::int32_t flag) {
     for (int s = 1; s <= PRE_Lists(); ++s)
-        for (int e = 1; e <= Entries_Of(PRE.PROC(s)); ++e) PRE.PROC(s).Models(e).Select = flag;
+        for (int e = 1; e <= Tree_Highlight_Entries_Of(PRE.PROC(s)); ++e) PRE.PROC(s).Models(e).Select = flag;
     for (int s = 1; s <= PST_Lists(); ++s)
-        for (int e = 1; e <= Entries_Of(PST.PROC(s)); ++e) PST.PROC(s).Models(e).Reserved = flag;
+        for (int e = 1; e <= Tree_Highlight_Entries_Of(PST.PROC(s)); ++e)
+            PST.PROC(s).Models(e).Reserved = flag;
 }
 
 // Flags a model item in every pre-processing list and reports the window of each list that held it.
@@ -99,7 +106,7 @@ void Flag_Model(std::int32_t kind, std::int32_t number, std::int32_t flag, std::
     const int family = Model_Family(kind);
     for (int s = 1; s <= PRE_Lists(); ++s) {
         PROC& stage = PRE.PROC(s);
-        for (int e = 1; e <= Entries_Of(stage); ++e) {
+        for (int e = 1; e <= Tree_Highlight_Entries_Of(stage); ++e) {
             PRE_Stage_Model& entry = stage.Models(e);
             if (Model_Family(entry.Kind) != family || entry.Index != number) continue;
             entry.Select = flag;
@@ -113,7 +120,7 @@ void Flag_Model(std::int32_t kind, std::int32_t number, std::int32_t flag, std::
 void Flag_Body(int s, int family, std::int32_t k, std::int32_t flag) {
     if (s < 1 || s > PST_Lists()) return;
     PST_Stage& stage = PST.PROC(s);
-    for (int e = 1; e <= Entries_Of(stage); ++e) {
+    for (int e = 1; e <= Tree_Highlight_Entries_Of(stage); ++e) {
         PST_Stage_Model& entry = stage.Models(e);
         if (Model_Family(entry.Kind) != family || entry.Index != k) continue;
         entry.Reserved = flag;
@@ -127,7 +134,7 @@ void All(std::int32_t entry, bool mark) {
     Flag_All(mark ? 1 : 0);
     const Tree tree;
     auto visit = [mark](std::int32_t child) {
-        if (Is_Group(Kind_Of(child))) Set_Picture(child, mark);
+        if (Tree_Highlight_Is_Group(Kind_Of(child))) Set_Picture(child, mark);
     };
     tree.Walk(entry, visit);
 }
@@ -140,11 +147,11 @@ void Stage(std::int32_t entry, bool mark, std::int32_t& id) {
     const Tree tree;
     auto visit = [&](std::int32_t child) {
         const std::int32_t kind = Kind_Of(child);
-        if (Is_Group(kind)) {
+        if (Tree_Highlight_Is_Group(kind)) {
             Set_Picture(child, mark);
             const int family = Group_Family(kind);
             Flag_Body(s, family, ++groups[family], flag);
-        } else if (Is_Model(kind)) {
+        } else if (Tree_Highlight_Is_Model(kind)) {
             Flag_Model(kind, Ordinal_Of(child), flag, id);
         }
     };
@@ -152,25 +159,26 @@ void Stage(std::int32_t entry, bool mark, std::int32_t& id) {
 }
 
 // The group of an item by the table of the header, with the family it is taken as; 0 when none.
-std::int32_t Group_Of(const Tree& tree, std::int32_t entry, int& family) {
+std::int32_t Tree_Highlight_Group_Of(const Tree& tree, std::int32_t entry, int& family) {
     const std::int32_t kind = Kind_Of(entry);
     family = NO_FAMILY;
-    if (Is_Group(kind)) {
+    if (Tree_Highlight_Is_Group(kind)) {
         family = Group_Family(kind);
         return entry;
     }
     const std::int32_t parent = tree.Parent(entry);
     if (parent < 1) return 0;
-    if (In(kind, 30, 33) || kind == 50 || kind == 51 || kind == PRJ_ITEM_HEATWPCS) {
+    if (Tree_Highlight_In(kind, 30, 33) || kind == 50 || kind == 51 || kind == PRJ_ITEM_HEATWPCS) {
         family = 0;
-    } else if (In(kind, 34, 37)) {
+    } else if (Tree_Highlight_In(kind, 34, 37)) {
         family = 1;
-    } else if (In(kind, 38, 41)) {
+    } else if (Tree_Highlight_In(kind, 38, 41)) {
         family = 2;
-    } else if (kind == 52 || kind == 53 || In(kind, 60, 65) || In(kind, 70, 73) ||
-               kind == PRJ_ITEM_HEATDIES || In(kind, 90, 97)) {
+    } else if (kind == 52 || kind == 53 || Tree_Highlight_In(kind, 60, 65) ||
+               Tree_Highlight_In(kind, 70, 73) || kind == PRJ_ITEM_HEATDIES ||
+               Tree_Highlight_In(kind, 90, 97)) {
         const std::int32_t parent_kind = Kind_Of(parent);
-        if (!In(parent_kind, 12, 15)) return 0;
+        if (!Tree_Highlight_In(parent_kind, 12, 15)) return 0;
         family = Group_Family(parent_kind);
     } else {
         return 0;
@@ -194,7 +202,7 @@ void Flag_Group(const Tree& tree, std::int32_t group, int family, std::int32_t f
     }
     auto visit = [&](std::int32_t child) {
         const std::int32_t kind = Kind_Of(child);
-        if (Is_Model(kind)) Flag_Model(kind, Ordinal_Of(child), flag, id);
+        if (Tree_Highlight_Is_Model(kind)) Flag_Model(kind, Ordinal_Of(child), flag, id);
     };
     tree.Walk(group, visit);
 }
@@ -202,8 +210,8 @@ void Flag_Group(const Tree& tree, std::int32_t group, int family, std::int32_t f
 // ---- Repainting ----
 
 std::int32_t Window_State(std::int32_t id) {
-    if (!Sinks().State) return PRJ_WINDOW_VISIBLE;
-    return Sinks().State(MDI.MDI_Table(id).hWnd);
+    if (!Tree_Highlight_Sinks().State) return PRJ_WINDOW_VISIBLE;
+    return Tree_Highlight_Sinks().State(MDI.MDI_Table(id).hWnd);
 }
 
 bool PRE_Window(std::int32_t id) {
@@ -219,10 +227,10 @@ struct Active_Window {
 };
 Active_Window Active() {
     Active_Window a;
-    const Window_Key key = Sinks().Active ? Sinks().Active() : 0;
+    const Window_Key key = Tree_Highlight_Sinks().Active ? Tree_Highlight_Sinks().Active() : 0;
     if (key == 0) return a;
     a.Present = true;
-    a.State = Sinks().State ? Sinks().State(key) : PRJ_WINDOW_VISIBLE;
+    a.State = Tree_Highlight_Sinks().State ? Tree_Highlight_Sinks().State(key) : PRJ_WINDOW_VISIBLE;
     for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++id)
         if (MDI.MDI_Table(id).hWnd == key) a.Id = id;
     return a;
@@ -266,7 +274,7 @@ void PRJ_Tree_Mark_Item(std::int32_t entry, std::int32_t& id) {
     if (entry < 1 || entry > Entries()) return;
     const Tree tree;
     int family = NO_FAMILY;
-    const std::int32_t group = Group_Of(tree, entry, family);
+    const std::int32_t group = Tree_Highlight_Group_Of(tree, entry, family);
     if (group == 0) return;
     Set_Picture(group, group != entry);
     Flag_Group(tree, group, family, 1, id);
@@ -277,7 +285,7 @@ void PRJ_Tree_Unmark_Item(std::int32_t entry, std::int32_t& id) {
     if (entry < 1 || entry > Entries()) return;
     const Tree tree;
     int family = NO_FAMILY;
-    const std::int32_t group = Group_Of(tree, entry, family);
+    const std::int32_t group = Tree_Highlight_Group_Of(tree, entry, family);
     if (group == 0) return;
     Set_Picture(group, false);
     Flag_Group(tree, group, family, 0, id);
@@ -346,7 +354,7 @@ void PRJ_Tree_Highlight_Selection(std::int32_t old_entry, std::int32_t new_entry
 std::int32_t PRJ_Tree_Item_Picture(std::int32_t entry, bool selected) {
     if (entry < 1 || entry > Entries()) return 0;
     const std::int32_t kind = Kind_Of(entry);
-    if (!Is_Group(kind)) return kind;
+    if (!Tree_Highlight_Is_Group(kind)) return kind;
     const std::int32_t normal = kind - kind % 2;
     return PRJ_Tree_Picture_Marked(entry) || selected ? normal + 1 : normal;
 }
@@ -371,13 +379,16 @@ void PRJ_Set_Tree_Caret_Sink(std::function<std::int32_t()> sink) { Caret_Sink() 
 namespace {
 const Hook_Registration PRJ_Set_Stage_Window_Sinks_Registration(
     "PRJ_Set_Stage_Window_Sinks",
-    [] { return Hooks_Set(Sinks().Active, Sinks().State, Sinks().Repaint, Sinks().Picture_Changed); },
-    [] { Sinks() = {}; });
+    [] {
+        return Hooks_Set(Tree_Highlight_Sinks().Active, Tree_Highlight_Sinks().State,
+                         Tree_Highlight_Sinks().Repaint, Tree_Highlight_Sinks().Picture_Changed);
+    },
+    [] { Tree_Highlight_Sinks() = {}; });
 } // namespace
 
-void PRJ_Set_Stage_Window_Sinks(PRJ_Stage_Window_Sinks sinks) { Sinks() = std::move(sinks); }
+void PRJ_Set_Stage_Window_Sinks(PRJ_Stage_Window_Sinks sinks) { Tree_Highlight_Sinks() = std::move(sinks); }
 
 void PRJ_Stage_Window_Repaint(std::int32_t id) {
     if (id < 1 || id > std::min(MDI.nMDI, MDI.MDI_Table.Count())) return;
-    if (Sinks().Repaint) Sinks().Repaint(id);
+    if (Tree_Highlight_Sinks().Repaint) Tree_Highlight_Sinks().Repaint(id);
 }

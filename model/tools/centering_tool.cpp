@@ -30,12 +30,12 @@ std::function<Window_Key()> active_sink;
 Centering_Pick_Record& C() { return Centering_Pick; }
 
 // The pre-processing arrays a moved model belongs to.
-using Family = PRE_Family;
+using Centering_Tool_Family = PRE_Family;
 
 // A model moved by the pending previews with the product of their transforms, so that the undo
 // returns exactly these models, whatever was shown or hidden since.
 struct Moved {
-    Family Array;
+    Centering_Tool_Family Array;
     std::int32_t Index;
     double M[16];
 };
@@ -92,9 +92,9 @@ std::vector<PRE_Mover> Shown_Models() { return PRE_Stage_Movers(Tool_Stage(), PR
 
 // The body a point code names (workpiece 1000 + w, upper die u, lower die -l).
 Model* Coded_Model(std::int32_t code) {
-    if (code > 1000) return PRE_Family_Model(Family::Workpiece, code - 1000);
-    if (code >= 1) return PRE_Family_Model(Family::Upper_Die, code);
-    if (code <= -1) return PRE_Family_Model(Family::Lower_Die, -code);
+    if (code > 1000) return PRE_Family_Model(Centering_Tool_Family::Workpiece, code - 1000);
+    if (code >= 1) return PRE_Family_Model(Centering_Tool_Family::Upper_Die, code);
+    if (code <= -1) return PRE_Family_Model(Centering_Tool_Family::Lower_Die, -code);
     return nullptr;
 }
 
@@ -140,7 +140,7 @@ void Turn_Onto(const double* d, const double* target, const double* centre, doub
 // Moves the shown models of the tool's stage (and its symmetry planes after a workpiece) by M and
 // keeps them for the undo; true when anything moved.
 bool Move_Stage_Models(const double* M) {
-    std::vector<std::pair<Family, std::int32_t>> moved;
+    std::vector<std::pair<Centering_Tool_Family, std::int32_t>> moved;
     for (const PRE_Mover& s : Shown_Models()) {
         Centering_Move_Model(*s.Body, M);
         moved.emplace_back(s.Family, s.Index);
@@ -188,7 +188,7 @@ void Redraw_Key(Window_Key key) {
     if (key != 0 && Transform_Window_Alive(key)) Transform_Invalidate(key);
 }
 
-Window_Key Active_Window() { return active_sink ? active_sink() : 0; }
+Window_Key Centering_Tool_Active_Window() { return active_sink ? active_sink() : 0; }
 
 const Hook_Registration Centering_Set_Buttons_Sink_Registration(
     "Centering_Set_Buttons_Sink", [] { return static_cast<bool>(buttons_sink); }, [] { buttons_sink = {}; });
@@ -228,7 +228,7 @@ void Centering_Reset() {
         std::fill(hi, hi + 3, -1.7976931348623157e308);
         bool merged = false;
         for (const PRE_Mover& s : Shown_Models()) {
-            if (s.Family == Family::Symmetry) continue;
+            if (s.Family == Centering_Tool_Family::Symmetry) continue;
             for (int j = 0; j < 3; ++j) {
                 lo[j] = std::min(lo[j], s.Body->Range[2 * j]);
                 hi[j] = std::max(hi[j], s.Body->Range[2 * j + 1]);
@@ -378,10 +378,10 @@ void Centering_Apply() {
     // The planes come last, after a workpiece of the stage that holds them.
     const std::vector<PRE_Mover> shown = Shown_Models();
     for (const PRE_Mover& s : shown) {
-        if (s.Family == Family::Workpiece) PRE_To_PRJ_WPCS(s.Index, s.Index);
-        if (s.Family == Family::Upper_Die) PRE_To_PRJ_UDIE(s.Index, s.Index);
-        if (s.Family == Family::Lower_Die) PRE_To_PRJ_LDIE(s.Index, s.Index);
-        if (s.Family == Family::Symmetry) PRE_To_PRJ_SYMM(s.Index, s.Index);
+        if (s.Family == Centering_Tool_Family::Workpiece) PRE_To_PRJ_WPCS(s.Index, s.Index);
+        if (s.Family == Centering_Tool_Family::Upper_Die) PRE_To_PRJ_UDIE(s.Index, s.Index);
+        if (s.Family == Centering_Tool_Family::Lower_Die) PRE_To_PRJ_LDIE(s.Index, s.Index);
+        if (s.Family == Centering_Tool_Family::Symmetry) PRE_To_PRJ_SYMM(s.Index, s.Index);
     }
     if (!shown.empty()) Transform_Update_Facing(C().Window_ID);
     Picking_On();
@@ -404,7 +404,7 @@ void Centering_OK() {
     if (const std::int32_t s = Last_Stage_Window())
         Redraw_Key(PRE.PROC(s).hMDI);
     else
-        Redraw_Key(Active_Window());
+        Redraw_Key(Centering_Tool_Active_Window());
     Centering_Close();
 }
 
@@ -450,7 +450,7 @@ void Centering_Open(std::int32_t mode) {
     if (s != 0)
         Redraw_Tool_Window();
     else
-        Redraw_Key(Active_Window());
+        Redraw_Key(Centering_Tool_Active_Window());
     Buttons_Changed();
 }
 

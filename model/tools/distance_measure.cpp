@@ -40,7 +40,7 @@ void Refresh_Fields() {
 }
 
 // A window key that a record of the window table still holds.
-bool Window_Exists(Window_Key window) {
+bool Distance_Measure_Window_Exists(Window_Key window) {
     if (window == 0) return false;
     for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Upper()); ++id)
         if (MDI.MDI_Table(id).hWnd == window) return true;
@@ -48,7 +48,7 @@ bool Window_Exists(Window_Key window) {
 }
 
 void Redraw_If_Window(Window_Key window) {
-    if (Window_Exists(window) && Redraw_Sink()) Redraw_Sink()(window);
+    if (Distance_Measure_Window_Exists(window) && Redraw_Sink()) Redraw_Sink()(window);
 }
 
 // Coordinates of node n (from 1) of a flat x, y, z list holding `count` nodes; false when n is not
@@ -134,7 +134,7 @@ std::int32_t Pick_Code(Readout_Kind kind, std::int32_t workpiece, std::int32_t u
     return 0;
 }
 
-void Write_Point(int first, const double p[3]) {
+void Distance_Measure_Write_Point(int first, const double p[3]) {
     for (int k = 0; k < 3; ++k) Measure_Readout.Text[first + k] = Measure_Number_Text(p[k]);
 }
 
@@ -168,15 +168,15 @@ void Show(Readout_Kind kind, std::int32_t workpiece, std::int32_t upper_die, std
     if (m.Count == 1) {
         m.P1_Code = code;
         m.P1_Node = node;
-        Write_Point(0, p);
+        Distance_Measure_Write_Point(0, p);
         for (int f = 3; f < MEASURE_FIELD_COUNT; ++f) Measure_Readout.Text[f].clear();
     } else {
         m.P2_Code = code;
         m.P2_Node = node;
-        Write_Point(0, p1);
-        Write_Point(3, p);
+        Distance_Measure_Write_Point(0, p1);
+        Distance_Measure_Write_Point(3, p);
         const double d[3] = {p1[0] - p[0], p1[1] - p[1], p1[2] - p[2]};
-        Write_Point(6, d);
+        Distance_Measure_Write_Point(6, d);
         // hypot keeps the distance finite where the squared sum would overflow.
         Measure_Readout.Text[9] = Measure_Number_Text(std::hypot(d[0], d[1], d[2]));
     }

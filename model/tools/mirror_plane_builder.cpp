@@ -24,7 +24,7 @@
 
 namespace {
 
-std::function<void()>& Changed_Sink() {
+std::function<void()>& Mirror_Plane_Builder_Changed_Sink() {
     static std::function<void()> sink;
     return sink;
 }
@@ -157,15 +157,18 @@ std::int32_t SYMM_Plane_Hit() {
 }
 
 void SYMM_Planes_Changed() {
-    if (Changed_Sink()) Changed_Sink()();
+    if (Mirror_Plane_Builder_Changed_Sink()) Mirror_Plane_Builder_Changed_Sink()();
 }
 
 namespace {
 const Hook_Registration SYMM_Set_Changed_Sink_Registration(
-    "SYMM_Set_Changed_Sink", [] { return static_cast<bool>(Changed_Sink()); }, [] { Changed_Sink() = {}; });
+    "SYMM_Set_Changed_Sink", [] { return static_cast<bool>(Mirror_Plane_Builder_Changed_Sink()); },
+    [] { Mirror_Plane_Builder_Changed_Sink() = {}; });
 } // namespace
 
-void SYMM_Set_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
+void SYMM_Set_Changed_Sink(std::function<void()> sink) {
+    Mirror_Plane_Builder_Changed_Sink() = std::move(sink);
+}
 
 std::string SYMM_Item_Label() { return PRJ_Symmetry_Label_Text(PRJ_Type_Is_2D(PRJ.Info.Type)); }
 

@@ -33,7 +33,7 @@ struct Applied_Set {
 };
 Applied_Set applied;
 
-void Refuse(const char* text) {
+void Model_Transform_Apply_Refuse(const char* text) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
@@ -47,7 +47,7 @@ bool Points_Defined(int count) {
                                            "Invalid value for third point"};
     for (int k = 1; k <= count; ++k) {
         if (!Transform_Point_Defined(k)) {
-            Refuse(missing[k - 1]);
+            Model_Transform_Apply_Refuse(missing[k - 1]);
             return false;
         }
     }
@@ -60,7 +60,7 @@ bool Unit_Between(const double* a, const double* b, double* u, const char* messa
     Vec_Sub_R8(b, a, d, 3);
     int ok = 0;
     Vec_Unit_R8(d, u, ok, 3);
-    if (ok == 0) Refuse(message);
+    if (ok == 0) Model_Transform_Apply_Refuse(message);
     return ok != 0;
 }
 
@@ -80,7 +80,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         double t[3];
         if (option == TRANSFORM_MOVE_DISPLACEMENT) {
             if (!Transform_Point_Defined(1)) {
-                Refuse("Invalid value for displacement");
+                Model_Transform_Apply_Refuse("Invalid value for displacement");
                 return false;
             }
             std::copy(Point(1), Point(1) + 3, t);
@@ -108,7 +108,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         // An empty angle, or one that is no number, is refused with the page's message.
         const std::optional<double> angle = Typed_Number_Value(angle_text.substr(0, 260));
         if (!angle) {
-            Refuse("Invalid value for angle");
+            Model_Transform_Apply_Refuse("Invalid value for angle");
             return false;
         }
         Mat_Rotation(2, centre, axis, *angle, M);
@@ -131,7 +131,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
             int ok = 0;
             Vec_Unit_R8(c, w, ok, 3);
             if (ok == 0) {
-                Refuse("Three points are on a line");
+                Model_Transform_Apply_Refuse("Three points are on a line");
                 return false;
             }
             Plane plane;

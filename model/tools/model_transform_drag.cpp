@@ -17,13 +17,13 @@
 
 namespace {
 
-Tool_Positioner& State() { return Tool.Positioner_State; }
+Tool_Positioner& Model_Transform_Drag_State() { return Tool.Positioner_State; }
 
 constexpr double NO_PITCH = -9999.0;
 constexpr double DOT_LIMIT = 0.0001; // the direction seen nearly across the mouse axis
 constexpr double STEP_LIMIT = 1e-10;
 
-const Window_View* Window_Record(std::int32_t window) {
+const Window_View* Model_Transform_Drag_Window_Record(std::int32_t window) {
     if (window < 1 || window > MDI.nMDI || window > MDI.MDI_Table.Upper()) return nullptr;
     return &MDI.MDI_Table(window);
 }
@@ -37,7 +37,7 @@ bool Move_Selected(std::int32_t stage, const std::function<void(Model&)>& move) 
 
 // The signed travel of a translation step, false when the step is refused.
 bool Translation_Step(const Window_View& view, double& s) {
-    const Tool_Positioner& t = State();
+    const Tool_Positioner& t = Model_Transform_Drag_State();
     const double pitch = Model_Word_Low(t.Pitch) == 1 ? t.PitchTrans : NO_PITCH;
     const std::int32_t* cur = Mouse_Drag.P2;
     const std::int32_t* ref = Mouse_Drag.P1;
@@ -87,7 +87,7 @@ bool Translation_Step(const Window_View& view, double& s) {
 
 // The signed angle of a rotation step, false when the step is refused.
 bool Rotation_Step(const Window_View& view, double& angle) {
-    const Tool_Positioner& t = State();
+    const Tool_Positioner& t = Model_Transform_Drag_State();
     const double pitch = Model_Word_High(t.Pitch) == 1 ? t.PitchRotate : NO_PITCH;
     const double dx = Mouse_Drag.P2[0] - Mouse_Drag.P1[0], dy = Mouse_Drag.P2[1] - Mouse_Drag.P1[1];
     // A drag across the whole viewport turns by 720 degrees.
@@ -105,7 +105,7 @@ bool Rotation_Step(const Window_View& view, double& angle) {
 
 // The common end of a step that moved models.
 void Step_Taken(std::int32_t window, std::int32_t& redraw) {
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Drag_State();
     t.Drag_Window.MDI_ID = window;
     t.Drag_Window.Window = MDI.MDI_Table(window).hWnd;
     Mouse_Drag.P1[0] = Mouse_Drag.P2[0];
@@ -118,7 +118,7 @@ void Step_Taken(std::int32_t window, std::int32_t& redraw) {
 void Drag_Translate_Models(std::int32_t window, std::int32_t& redraw) {
     redraw = 0;
     const std::int32_t stage = PRE_Selected_Stage();
-    const Window_View* view = Window_Record(window);
+    const Window_View* view = Model_Transform_Drag_Window_Record(window);
     if (stage == 0 || view == nullptr) return;
     double travel = 0.0;
     if (!Translation_Step(*view, travel)) return;
@@ -129,7 +129,7 @@ void Drag_Translate_Models(std::int32_t window, std::int32_t& redraw) {
 void Drag_Rotate_Models(std::int32_t window, std::int32_t& redraw) {
     redraw = 0;
     const std::int32_t stage = PRE_Selected_Stage();
-    const Window_View* view = Window_Record(window);
+    const Window_View* view = Model_Transform_Drag_Window_Record(window);
     if (stage == 0 || view == nullptr) return;
     double angle = 0.0;
     if (!Rotation_Step(*view, angle)) return;
@@ -141,13 +141,13 @@ void Drag_Rotate_Models(std::int32_t window, std::int32_t& redraw) {
 void Model_Translate_Direction(Model& model, double s) {
     double M[16];
     Mat_Identity4(M);
-    for (int j = 0; j < 3; ++j) M[3 + 4 * j] = s * State().Direction[j];
+    for (int j = 0; j < 3; ++j) M[3 + 4 * j] = s * Model_Transform_Drag_State().Direction[j];
     Model_Transform(model, M, MODEL_TRANSFORM_MOVE);
 }
 
 void Model_Rotate_Direction(Model& model, double angle) {
     double R[16];
     const double origin[3] = {0.0, 0.0, 0.0};
-    Mat_Rotation(2, origin, State().Direction, angle, R);
+    Mat_Rotation(2, origin, Model_Transform_Drag_State().Direction, angle, R);
     Model_Transform(model, R, MODEL_TRANSFORM_ROTATE);
 }

@@ -19,10 +19,10 @@ namespace {
 Transform_Window_Sinks window_sinks;
 Transform_Page_Sinks page_sinks;
 
-Tool_Positioner& State() { return Tool.Positioner_State; }
+Tool_Positioner& Model_Transform_Points_State() { return Tool.Positioner_State; }
 
 // The model an object code names in the pre-processing arrays, nullptr when there is none.
-const Model* Coded_Model(std::int32_t code) {
+const Model* Model_Transform_Points_Coded_Model(std::int32_t code) {
     auto at = [](const Model_Array& a, std::int32_t count, std::int32_t i) -> const Model* {
         return i >= 1 && i <= count && i <= a.Count() ? &a(i) : nullptr;
     };
@@ -32,17 +32,19 @@ const Model* Coded_Model(std::int32_t code) {
     return nullptr;
 }
 
-int Vertex_Count(const Model& m) { return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3)); }
+int Model_Transform_Points_Vertex_Count(const Model& m) {
+    return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3));
+}
 
 // A typed point keeps its mark; a flag left over on a slot that was overwritten otherwise counts
 // for nothing.
 bool Typed(int k) {
-    const Tool_Positioner& t = State();
+    const Tool_Positioner& t = Model_Transform_Points_State();
     return Transform_Typed.Typed[k] != 0 && t.Pick_Object[k] == 1 && t.Pick_Node[k] == 1;
 }
 
 void Clear_Mark(int k) {
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     t.Pick_Object[k] = 0;
     t.Pick_Node[k] = 0;
     Transform_Typed.Typed[k] = 0;
@@ -50,7 +52,7 @@ void Clear_Mark(int k) {
 
 // Slot `from` moves into slot `to` (0 to 2): its code, vertex, typed flag and coordinates.
 void Move_Slot(int from, int to) {
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     t.Pick_Object[to] = t.Pick_Object[from];
     t.Pick_Node[to] = t.Pick_Node[from];
     Transform_Typed.Typed[to] = Transform_Typed.Typed[from];
@@ -59,23 +61,23 @@ void Move_Slot(int from, int to) {
 
 // Every picked point re-reads the coordinates of its vertex; typed points keep theirs.
 void Refresh_Picked_Points() {
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     for (int k = 0; k < 3; ++k) {
         if (!Transform_Point_Defined(k + 1) || Typed(k)) continue;
-        const Model* m = Coded_Model(t.Pick_Object[k]);
+        const Model* m = Model_Transform_Points_Coded_Model(t.Pick_Object[k]);
         const int node = t.Pick_Node[k];
-        if (m == nullptr || node < 1 || node > Vertex_Count(*m)) continue;
+        if (m == nullptr || node < 1 || node > Model_Transform_Points_Vertex_Count(*m)) continue;
         std::copy(m->V3.XYZ.At(3 * node - 2), m->V3.XYZ.At(3 * node - 2) + 3, t.Pick_XYZ + 3 * k);
     }
 }
 
 void Repaint_Remembered() {
-    const Window_Key w = State().Drag_Window.Window;
+    const Window_Key w = Model_Transform_Points_State().Drag_Window.Window;
     if (Transform_Window_Alive(w)) Transform_Invalidate(w);
 }
 
 void Empty_Set() {
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     t.Pick_Count = 0;
     for (int k = 0; k < 3; ++k) Clear_Mark(k);
     std::fill(t.Pick_XYZ, t.Pick_XYZ + 9, 0.0);
@@ -112,8 +114,10 @@ void Transform_Dialog_Show_Values() {
     if (page_sinks.Show_Values) page_sinks.Show_Values();
 }
 
-std::int32_t Transform_Active_Page() { return Model_Word_Low(State().Transform_Mode); }
-std::int32_t Transform_Active_Option() { return Model_Word_High(State().Transform_Mode); }
+std::int32_t Transform_Active_Page() { return Model_Word_Low(Model_Transform_Points_State().Transform_Mode); }
+std::int32_t Transform_Active_Option() {
+    return Model_Word_High(Model_Transform_Points_State().Transform_Mode);
+}
 
 int Transform_Point_Rows(std::int32_t page, std::int32_t option) {
     switch (page) {
@@ -130,12 +134,12 @@ int Transform_Point_Rows(std::int32_t page, std::int32_t option) {
 
 bool Transform_Point_Defined(int k) {
     if (k < 1 || k > 3) return false;
-    const Tool_Positioner& t = State();
+    const Tool_Positioner& t = Model_Transform_Points_State();
     return t.Pick_Object[k - 1] != 0 && t.Pick_Node[k - 1] != 0;
 }
 
 void Transform_Points_Publish() {
-    const Tool_Positioner& t = State();
+    const Tool_Positioner& t = Model_Transform_Points_State();
     Transform_Pick.Word = t.Transform_Mode;
     for (int k = 0; k < 3; ++k) {
         Tool_Pick_Point& p = Transform_Pick.P[k];
@@ -152,7 +156,7 @@ void Transform_Points_Clear() {
 }
 
 void Transform_Picks_Reset() {
-    Mat_Identity4(State().Transform_Matrix);
+    Mat_Identity4(Model_Transform_Points_State().Transform_Matrix);
     Transform_Undo_Forget();
     for (std::int32_t page = TRANSFORM_PAGE_MOVE; page <= TRANSFORM_PAGE_MIRROR; ++page)
         Transform_Undo_Enable(page, false);
@@ -164,7 +168,7 @@ void Transform_Arm_Picking(int tab, std::int32_t option) {
     Select.Pick_Mode = 1;
     Select.Pick_Tool = PICK_TOOL_TRANSFORM;
     if (tab >= 0 && tab <= 2) {
-        Tool_Positioner& t = State();
+        Tool_Positioner& t = Model_Transform_Points_State();
         if (Model_Word_Low(t.Transform_Mode) != 0) Repaint_Remembered();
         t.Transform_Mode = Model_Word(static_cast<std::int16_t>(tab + 1), static_cast<std::int16_t>(option));
     }
@@ -175,7 +179,7 @@ void Transform_Pick_Point(std::int32_t window, std::int32_t wpcs, std::int32_t u
                           std::int32_t, std::int32_t node) {
     if (window < 1 || window > MDI.nMDI || window > MDI.MDI_Table.Upper()) return;
     const Window_View& view = MDI.MDI_Table(window);
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     // The same window by its key (its document id shifts when an earlier window closes).
     const bool same = view.hWnd != 0 ? view.hWnd == t.Drag_Window.Window : window == t.Drag_Window.MDI_ID;
     if (t.Pick_Count == 0 || same) {
@@ -225,8 +229,8 @@ void Transform_Pick_Point(std::int32_t window, std::int32_t wpcs, std::int32_t u
         return;
     }
 
-    const Model* m = Coded_Model(code);
-    if (m == nullptr || node < 1 || node > Vertex_Count(*m)) {
+    const Model* m = Model_Transform_Points_Coded_Model(code);
+    if (m == nullptr || node < 1 || node > Model_Transform_Points_Vertex_Count(*m)) {
         t.Pick_Count = k;
         Transform_Points_Publish();
         return;
@@ -244,7 +248,7 @@ void Transform_Pick_Point(std::int32_t window, std::int32_t wpcs, std::int32_t u
 
 void Transform_Point_Type_In(int row, int axis, double value) {
     if (row < 0 || row > 2 || axis < 0 || axis > 2) return;
-    Tool_Positioner& t = State();
+    Tool_Positioner& t = Model_Transform_Points_State();
     t.Pick_XYZ[3 * row + axis] = value;
     t.Pick_Count = row + 1;
     t.Pick_Object[row] = 1;
@@ -256,7 +260,7 @@ void Transform_Point_Type_In(int row, int axis, double value) {
 
 void Transform_Point_Type_Empty(int row, int axis) {
     if (row < 0 || row > 2 || axis < 0 || axis > 2) return;
-    State().Pick_XYZ[3 * row + axis] = 0.0;
+    Model_Transform_Points_State().Pick_XYZ[3 * row + axis] = 0.0;
     Transform_Points_Publish();
     Repaint_Remembered();
 }

@@ -20,7 +20,7 @@
 namespace {
 
 enum Group { NODE_GROUP = 0, EDGE_GROUP = 1, FACE_GROUP = 2 };
-enum Slot { SLOT_WORKPIECE, SLOT_UPPER_DIE, SLOT_LOWER_DIE };
+enum Pick_Hits_Slot { SLOT_WORKPIECE, SLOT_UPPER_DIE, SLOT_LOWER_DIE };
 
 // Extra conditions of the post display a member needs before it looks at any hit.
 enum class Gate {
@@ -65,10 +65,12 @@ bool Window_Valid(std::int32_t window) {
 
 // ---- The entities of a body Model and of a section record, alike ----
 
-int Node_Count(const Model& m) {
+int Pick_Hits_Node_Count(const Model& m) {
     return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / MODEL_XYZ_STRIDE));
 }
-int Node_Count(const CUT_Section& s) { return std::max(0, std::min(s.V3.nXYZ, s.V3.XYZ.Count() / 3)); }
+int Pick_Hits_Node_Count(const CUT_Section& s) {
+    return std::max(0, std::min(s.V3.nXYZ, s.V3.XYZ.Count() / 3));
+}
 const Array_R8& Node_List(const Model& m) { return m.V3.XYZ; }
 const Array_R8& Node_List(const CUT_Section& s) { return s.V3.XYZ; }
 int Edge_Count(const Model& m) { return std::max(0, std::min(m.E2.nEdge, m.E2.Edge.Count() / 2)); }
@@ -112,7 +114,7 @@ template <class Body> int Entity_Nodes(const Body& b, int group, std::int32_t e,
         n = Face_Corners(b, e, nodes);
         break;
     }
-    const int limit = Node_Count(b);
+    const int limit = Pick_Hits_Node_Count(b);
     for (int k = 0; k < n; ++k)
         if (nodes[k] < 1 || nodes[k] > limit) return 0;
     return n;
@@ -132,7 +134,7 @@ template <class Body> double Press_Distance(std::int32_t window, const Body& b, 
 
 // The node of the entity nearest to the press position, the first of equal ones.
 template <class Body>
-std::int32_t Nearest_Node(std::int32_t window, const Body& b, const std::int32_t nodes[4], int n) {
+std::int32_t Pick_Hits_Nearest_Node(std::int32_t window, const Body& b, const std::int32_t nodes[4], int n) {
     if (n == 1) return nodes[0];
     std::int32_t best = nodes[0];
     double best_d = Press_Distance(window, b, best);
@@ -210,13 +212,13 @@ struct Section_Source {
 struct Member {
     std::int32_t Kind;      // window kind served
     std::int32_t Node_Code; // object code of the array's nodes; edges and faces 100 and 200 above
-    Slot Own;
+    Pick_Hits_Slot Own;
     std::int32_t Source;
     Gate Check;
 };
 
 // A delivered pick before it is written out: the body and the node.
-struct Picked {
+struct Pick_Hits_Picked {
     std::int32_t Body = 0;
     std::int32_t Node = 0;
 };
@@ -225,7 +227,7 @@ struct Picked {
 // shared depth, and the node it resolves to. `extra` may refuse a body (the stroke members' 2-D rule).
 template <class Source, class Extra>
 bool Member_Pick(const Member& m, const Source& src, std::int32_t window, std::int64_t& nearest, Extra extra,
-                 Picked& out) {
+                 Pick_Hits_Picked& out) {
     if (!Window_Valid(window) || MDI.MDI_Table(window).Kind != m.Kind) return false;
     if (!Gate_Open(m.Check) || Pick.nHit <= 0) return false;
     auto valid = [&](int group, std::int32_t body, std::int32_t entity) {
@@ -239,7 +241,7 @@ bool Member_Pick(const Member& m, const Source& src, std::int32_t window, std::i
     const auto* b = src.At(c.Body);
     std::int32_t nodes[4];
     const int n = Entity_Nodes(*b, c.Group, c.Entity, nodes);
-    out = {c.Body, Nearest_Node(window, *b, nodes, n)};
+    out = {c.Body, Pick_Hits_Nearest_Node(window, *b, nodes, n)};
     return true;
 }
 
@@ -248,7 +250,7 @@ void Run_Member(const Member& m, const Source& src, std::int32_t window, std::in
                 std::int32_t& workpiece, std::int32_t& upper_die, std::int32_t& lower_die, std::int32_t& node,
                 std::int32_t& found) {
     found = 0;
-    Picked p;
+    Pick_Hits_Picked p;
     const auto any_body = [](const auto&) { return true; };
     if (!Member_Pick(m, src, window, nearest, any_body, p)) return;
     const std::int32_t empty = Body_Word(0, m.Source), own = Body_Word(p.Body, m.Source);
@@ -287,7 +289,7 @@ void Run_Stroke(const Member& m, const Model_Source& src, std::int32_t sign, std
                 std::int64_t& nearest, std::int32_t& die, std::int32_t& node, std::int32_t& found) {
     found = 0;
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
-    Picked p;
+    Pick_Hits_Picked p;
     auto profile = [two_d](const Model& b) { return !two_d || Profile_Points(b) > 0; };
     if (!Member_Pick(m, src, window, nearest, profile, p)) return;
     die = sign * p.Body;

@@ -26,16 +26,16 @@
 
 namespace {
 
-Positioner_Window_Sinks& Sinks() {
+Positioner_Window_Sinks& Positioner_Runs_Sinks() {
     static Positioner_Window_Sinks sinks;
     return sinks;
 }
 
-Tool_Positioner& State() { return Tool.Positioner_State; }
+Tool_Positioner& Positioner_Runs_State() { return Tool.Positioner_State; }
 
-enum Family { NONE, WORKPIECE, UPPER, LOWER };
+enum Positioner_Runs_Family { NONE, WORKPIECE, UPPER, LOWER };
 
-Family Family_Of(std::int32_t kind) {
+Positioner_Runs_Family Positioner_Runs_Family_Of(std::int32_t kind) {
     if (kind >= 30 && kind <= 33) return WORKPIECE;
     if (kind >= 34 && kind <= 37) return UPPER;
     if (kind >= 38 && kind <= 41) return LOWER;
@@ -46,7 +46,7 @@ Family Family_Of(std::int32_t kind) {
 Model* Model_Of(const PRE_Stage_Model& e) {
     Model_Array* a = nullptr;
     std::int32_t count = 0;
-    switch (Family_Of(e.Kind)) {
+    switch (Positioner_Runs_Family_Of(e.Kind)) {
     case WORKPIECE:
         a = &PRE.WPCS, count = PRE.nWPCS;
         break;
@@ -63,12 +63,12 @@ Model* Model_Of(const PRE_Stage_Model& e) {
     return &(*a)(e.Index);
 }
 
-std::int32_t Stage_Count() { return std::min(PRE.nPROC, PRE.PROC.Count()); }
+std::int32_t Positioner_Runs_Stage_Count() { return std::min(PRE.nPROC, PRE.PROC.Count()); }
 
 // The entries of a stage in use.
-std::vector<PRE_Stage_Model*> Entries(std::int32_t s) {
+std::vector<PRE_Stage_Model*> Positioner_Runs_Entries(std::int32_t s) {
     std::vector<PRE_Stage_Model*> out;
-    if (s < 1 || s > Stage_Count()) return out;
+    if (s < 1 || s > Positioner_Runs_Stage_Count()) return out;
     PROC& stage = PRE.PROC(s);
     for (int i = 1; i <= std::min(stage.nMODL, stage.Models.Count()); ++i) out.push_back(&stage.Models(i));
     return out;
@@ -105,13 +105,15 @@ template <class F> void Guarded(Move_Journal& journal, F&& body) {
 
 void Redraw(Window_Key w) {
     if (w == 0) return;
-    if (Sinks().Redraw)
-        Sinks().Redraw(w);
+    if (Positioner_Runs_Sinks().Redraw)
+        Positioner_Runs_Sinks().Redraw(w);
     else
         Transform_Invalidate(w);
 }
 
-Window_Key Active_Window() { return Sinks().Active_Window ? Sinks().Active_Window() : 0; }
+Window_Key Positioner_Runs_Active_Window() {
+    return Positioner_Runs_Sinks().Active_Window ? Positioner_Runs_Sinks().Active_Window() : 0;
+}
 
 // The document record of a window, 0 when none holds it.
 std::int32_t Document_Of(Window_Key w) {
@@ -142,40 +144,42 @@ bool Best_Travel(const std::vector<Model*>& movers, const std::vector<std::pair<
 }
 
 void Set_Direction(double x, double y, double z) {
-    State().Direction[0] = x, State().Direction[1] = y, State().Direction[2] = z;
+    Positioner_Runs_State().Direction[0] = x, Positioner_Runs_State().Direction[1] = y,
+    Positioner_Runs_State().Direction[2] = z;
 }
 
 // The positioned stage's window remembered and redrawn; without a valid document the active window.
 void Redraw_Stage_Window(std::int32_t s) {
-    const std::int32_t doc = s >= 1 && s <= Stage_Count() ? PRE.PROC(s).iMDI : 0;
+    const std::int32_t doc = s >= 1 && s <= Positioner_Runs_Stage_Count() ? PRE.PROC(s).iMDI : 0;
     if (doc >= 1 && doc <= std::min(MDI.nMDI, MDI.MDI_Table.Count())) {
         const Window_Key w = MDI.MDI_Table(doc).hWnd;
-        State().Drag_Window.MDI_ID = doc;
-        State().Drag_Window.Window = w;
+        Positioner_Runs_State().Drag_Window.MDI_ID = doc;
+        Positioner_Runs_State().Drag_Window.Window = w;
         Redraw(w);
         return;
     }
-    Redraw(Active_Window());
+    Redraw(Positioner_Runs_Active_Window());
 }
 
 // One die family of Auto on the treated stages: the box pass on each, the contact pass on stage w.
-void Auto_Dies(Move_Journal& journal, Family family, const std::vector<std::int32_t>& stages, std::int32_t w,
-               double ylo, double yhi) {
+void Auto_Dies(Move_Journal& journal, Positioner_Runs_Family family, const std::vector<std::int32_t>& stages,
+               std::int32_t w, double ylo, double yhi) {
     const bool lower = family == LOWER;
     if (lower)
         Set_Direction(0, 1, 0);
     else
         Set_Direction(0, -1, 0);
-    const std::int16_t chain = lower ? Model_Word_Low(State().Chain) : Model_Word_High(State().Chain);
+    const std::int16_t chain = lower ? Model_Word_Low(Positioner_Runs_State().Chain)
+                                     : Model_Word_High(Positioner_Runs_State().Chain);
     // The travel that brings a die's box onto the workpiece range.
     auto box_travel = [&](const Model& die) { return lower ? ylo - die.Range[3] : die.Range[2] - yhi; };
     for (const std::int32_t s : stages) {
         std::vector<Model*> dies, workpieces;
-        for (const PRE_Stage_Model* e : Entries(s)) {
+        for (const PRE_Stage_Model* e : Positioner_Runs_Entries(s)) {
             Model* m = Model_Of(*e);
             if (!m) continue;
-            if (Family_Of(e->Kind) == family) dies.push_back(m);
-            if (Family_Of(e->Kind) == WORKPIECE) workpieces.push_back(m);
+            if (Positioner_Runs_Family_Of(e->Kind) == family) dies.push_back(m);
+            if (Positioner_Runs_Family_Of(e->Kind) == WORKPIECE) workpieces.push_back(m);
         }
         if (dies.empty()) continue;
         if (chain == 1) {
@@ -203,8 +207,8 @@ void Auto_Dies(Move_Journal& journal, Family family, const std::vector<std::int3
 // The y range of the workpieces of stage s; false when it has none.
 bool Workpiece_Range(std::int32_t s, double& ylo, double& yhi) {
     bool any = false;
-    for (const PRE_Stage_Model* e : Entries(s)) {
-        if (Family_Of(e->Kind) != WORKPIECE) continue;
+    for (const PRE_Stage_Model* e : Positioner_Runs_Entries(s)) {
+        if (Positioner_Runs_Family_Of(e->Kind) != WORKPIECE) continue;
         const Model* m = Model_Of(*e);
         if (!m) continue;
         ylo = any ? std::min(ylo, m->Range[2]) : m->Range[2];
@@ -217,13 +221,17 @@ bool Workpiece_Range(std::int32_t s, double& ylo, double& yhi) {
 const Hook_Registration Positioner_Set_Window_Sinks_Registration(
     "Positioner_Set_Window_Sinks",
     [] {
-        return Hooks_Set(Sinks().Active_Window, Sinks().Redraw, Sinks().Minimized, Sinks().Maximized,
-                         Sinks().Restore, Sinks().Activate, Sinks().Model_Panel_Refresh);
+        return Hooks_Set(Positioner_Runs_Sinks().Active_Window, Positioner_Runs_Sinks().Redraw,
+                         Positioner_Runs_Sinks().Minimized, Positioner_Runs_Sinks().Maximized,
+                         Positioner_Runs_Sinks().Restore, Positioner_Runs_Sinks().Activate,
+                         Positioner_Runs_Sinks().Model_Panel_Refresh);
     },
-    [] { Sinks() = {}; });
+    [] { Positioner_Runs_Sinks() = {}; });
 } // namespace
 
-void Positioner_Set_Window_Sinks(Positioner_Window_Sinks sinks) { Sinks() = std::move(sinks); }
+void Positioner_Set_Window_Sinks(Positioner_Window_Sinks sinks) {
+    Positioner_Runs_Sinks() = std::move(sinks);
+}
 
 void Positioner_Translate_Model(Model& model, double travel) {
     if (std::abs(travel) < EPS_R8 || model.V3.nXYZ == 0) return;
@@ -243,7 +251,7 @@ void Positioner_Drop_Selected() {
     Move_Journal journal;
     bool moved = false;
     Guarded(journal, [&] {
-        const std::vector<PRE_Stage_Model*> entries = Entries(stage);
+        const std::vector<PRE_Stage_Model*> entries = Positioner_Runs_Entries(stage);
         // Workpieces: each moving one against every other model of the stage; the planes with them.
         {
             const std::vector<Model*> workpieces = of(PRE_Family::Workpiece);
@@ -264,7 +272,7 @@ void Positioner_Drop_Selected() {
             if (dies.empty()) return;
             std::vector<Model*> workpieces;
             for (const PRE_Stage_Model* e : entries)
-                if (Model* m = Model_Of(*e); m != nullptr && Family_Of(e->Kind) == WORKPIECE)
+                if (Model* m = Model_Of(*e); m != nullptr && Positioner_Runs_Family_Of(e->Kind) == WORKPIECE)
                     workpieces.push_back(m);
             double best = HUGE_R8;
             if (!Best_Travel(dies, {}, workpieces, best)) return;
@@ -278,22 +286,22 @@ void Positioner_Drop_Selected() {
 }
 
 void Positioner_Auto() {
-    const Window_Key active = Active_Window();
+    const Window_Key active = Positioner_Runs_Active_Window();
     if (active == 0 || !Transform_Window_Alive(active)) return;
     const std::int32_t doc = Document_Of(active);
     if (doc == 0 || MDI.MDI_Table(doc).Kind != MDI_KIND_PREPROCESSING) return;
     const std::int32_t s = MDI.MDI_Table(doc).Index;
-    if (s < 1 || s > Stage_Count() || PRE.PROC(s).nMODL < 1) return;
+    if (s < 1 || s > Positioner_Runs_Stage_Count() || PRE.PROC(s).nMODL < 1) return;
 
     double ylo = 0, yhi = 0;
     std::int32_t w = s;
     if (!Workpiece_Range(s, ylo, yhi)) {
         w = 1;
         if (s == 1 || !Workpiece_Range(1, ylo, yhi)) {
-            if (Stage_Count() < 2) return;
+            if (Positioner_Runs_Stage_Count() < 2) return;
             // One range over every other stage's workpieces.
             w = 0;
-            for (std::int32_t k = 2; k <= Stage_Count(); ++k) {
+            for (std::int32_t k = 2; k <= Positioner_Runs_Stage_Count(); ++k) {
                 if (k == s) continue;
                 double lo = 0, hi = 0;
                 if (!Workpiece_Range(k, lo, hi)) continue;
@@ -307,13 +315,13 @@ void Positioner_Auto() {
 
     std::vector<std::int32_t> stages;
     bool all = false;
-    if (Stage_Count() >= 2) {
+    if (Positioner_Runs_Stage_Count() >= 2) {
         MsgBox_Set_Text(MsgBox.Text, POSITIONER_ALL_STAGES_TEXT);
         MsgBox.Style = static_cast<int>(MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
         const int answer = Show_Message_Box(MsgBox);
         if (answer == IDYES) {
             all = true;
-            for (std::int32_t k = 1; k <= Stage_Count(); ++k) stages.push_back(k);
+            for (std::int32_t k = 1; k <= Positioner_Runs_Stage_Count(); ++k) stages.push_back(k);
         } else if (answer == IDNO) {
             stages.push_back(s);
         } else {
@@ -325,7 +333,7 @@ void Positioner_Auto() {
 
     // Auto drops along +y and -y; the user's direction (the one the buttons show) comes back after.
     double saved[3];
-    std::copy(State().Direction, State().Direction + 3, saved);
+    std::copy(Positioner_Runs_State().Direction, Positioner_Runs_State().Direction + 3, saved);
     Move_Journal journal;
     try {
         Guarded(journal, [&] {
@@ -333,10 +341,10 @@ void Positioner_Auto() {
             Auto_Dies(journal, UPPER, stages, w, ylo, yhi);
         });
     } catch (...) {
-        std::copy(saved, saved + 3, State().Direction);
+        std::copy(saved, saved + 3, Positioner_Runs_State().Direction);
         throw;
     }
-    std::copy(saved, saved + 3, State().Direction);
+    std::copy(saved, saved + 3, Positioner_Runs_State().Direction);
 
     std::vector<std::int32_t> order;
     for (const std::int32_t k : stages)
@@ -345,9 +353,9 @@ void Positioner_Auto() {
     for (const std::int32_t k : order) {
         if (std::find(stages.begin(), stages.end(), k) == stages.end()) continue;
         const Window_Key h = PRE.PROC(k).hMDI;
-        if (h != 0 && Transform_Window_Alive(h) && Sinks().Minimized && Sinks().Minimized(h) &&
-            Sinks().Restore)
-            Sinks().Restore(h);
+        if (h != 0 && Transform_Window_Alive(h) && Positioner_Runs_Sinks().Minimized &&
+            Positioner_Runs_Sinks().Minimized(h) && Positioner_Runs_Sinks().Restore)
+            Positioner_Runs_Sinks().Restore(h);
         if (h == 0) continue;
         if (all) MDI_Refresh_Document(k);
         Redraw(h);
@@ -362,13 +370,13 @@ void Positioner_Revert() {
     for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++id)
         if (MDI.MDI_Table(id).Kind == MDI_KIND_PREPROCESSING) Transform_Update_Facing(id);
 
-    const Positioner_Window_Sinks& k = Sinks();
-    const Window_Key active = Active_Window();
+    const Positioner_Window_Sinks& k = Positioner_Runs_Sinks();
+    const Window_Key active = Positioner_Runs_Active_Window();
     if (active != 0 && k.Maximized && k.Maximized(active)) {
         Redraw(active);
         return;
     }
-    for (std::int32_t s = 1; s <= Stage_Count(); ++s) {
+    for (std::int32_t s = 1; s <= Positioner_Runs_Stage_Count(); ++s) {
         const Window_Key h = PRE.PROC(s).hMDI;
         if (h == 0 || h == active || !Transform_Window_Alive(h)) continue;
         if (k.Minimized && k.Minimized(h)) {
@@ -388,9 +396,9 @@ void Positioner_Apply() {
     PRE_To_PRJ_UDIE(1, PRE.nUDIE);
     PRE_To_PRJ_LDIE(1, PRE.nLDIE);
     PRE_To_PRJ_SYMM(1, PRE.nSYMM);
-    if (Sinks().Model_Panel_Refresh)
+    if (Positioner_Runs_Sinks().Model_Panel_Refresh)
         for (std::int32_t id = 1; id <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++id)
-            if (MDI.MDI_Table(id).Kind == MDI_KIND_PROJECT) Sinks().Model_Panel_Refresh(id);
+            if (MDI.MDI_Table(id).Kind == MDI_KIND_PROJECT) Positioner_Runs_Sinks().Model_Panel_Refresh(id);
     Positioner_Redraw_Stage();
 }
 

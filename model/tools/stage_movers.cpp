@@ -10,10 +10,10 @@
 
 namespace {
 
-std::int32_t Stage_Count() { return std::min(PRE.nPROC, PRE.PROC.Count()); }
+std::int32_t Stage_Movers_Stage_Count() { return std::min(PRE.nPROC, PRE.PROC.Count()); }
 
 // The family of a list entry's kind; false for any other kind.
-bool Family_Of(std::int32_t kind, PRE_Family& f) {
+bool Stage_Movers_Family_Of(std::int32_t kind, PRE_Family& f) {
     if (kind >= 30 && kind <= 33)
         f = PRE_Family::Workpiece;
     else if (kind >= 34 && kind <= 37)
@@ -59,13 +59,13 @@ bool Die_Moves(bool family_selected, std::int16_t chain, std::int32_t selected) 
 
 std::vector<PRE_Mover> PRE_Stage_Movers(std::int32_t stage, PRE_Movers_Rule rule) {
     std::vector<PRE_Mover> movers;
-    if (stage < 1 || stage > Stage_Count()) return movers;
+    if (stage < 1 || stage > Stage_Movers_Stage_Count()) return movers;
     const PROC& s = PRE.PROC(stage);
     const int n = std::min(s.nMODL, s.Models.Count());
     bool upper = false, lower = false;
     for (int i = 1; i <= n; ++i) {
         PRE_Family f;
-        if (s.Models(i).Select == 0 || !Family_Of(s.Models(i).Kind, f)) continue;
+        if (s.Models(i).Select == 0 || !Stage_Movers_Family_Of(s.Models(i).Kind, f)) continue;
         upper = upper || f == PRE_Family::Upper_Die;
         lower = lower || f == PRE_Family::Lower_Die;
     }
@@ -74,7 +74,7 @@ std::vector<PRE_Mover> PRE_Stage_Movers(std::int32_t stage, PRE_Movers_Rule rule
     for (int i = 1; i <= n; ++i) {
         const PRE_Stage_Model& e = s.Models(i);
         PRE_Family f;
-        if (!Family_Of(e.Kind, f)) continue;
+        if (!Stage_Movers_Family_Of(e.Kind, f)) continue;
         bool moves = false;
         if (rule == PRE_Movers_Rule::Shown)
             moves = Model_Word_Low(e.Display_Word) >= 0;
@@ -97,11 +97,11 @@ std::vector<PRE_Mover> PRE_Stage_Movers(std::int32_t stage, PRE_Movers_Rule rule
 
 std::int32_t PRE_Selected_Stage() {
     std::int32_t last = 0;
-    for (std::int32_t k = 1; k <= Stage_Count(); ++k) {
+    for (std::int32_t k = 1; k <= Stage_Movers_Stage_Count(); ++k) {
         const PROC& s = PRE.PROC(k);
         for (int i = 1; i <= std::min(s.nMODL, s.Models.Count()); ++i) {
             PRE_Family f;
-            if (s.Models(i).Select != 0 && Family_Of(s.Models(i).Kind, f)) last = k;
+            if (s.Models(i).Select != 0 && Stage_Movers_Family_Of(s.Models(i).Kind, f)) last = k;
         }
     }
     return last;

@@ -22,12 +22,12 @@
 
 namespace {
 
-std::function<void()>& Changed_Sink() {
+std::function<void()>& Stroke_Node_Hits_Changed_Sink() {
     static std::function<void()> sink;
     return sink;
 }
 
-const Model* Body_At(const Model_Array& a, std::int32_t n, std::int32_t k) {
+const Model* Stroke_Node_Hits_Body_At(const Model_Array& a, std::int32_t n, std::int32_t k) {
     if (k < 1 || k > n || k > a.Count()) return nullptr;
     return &a(k);
 }
@@ -38,7 +38,7 @@ std::int32_t Node_Limit(const Model& m, bool two_d) {
     return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / MODEL_XYZ_STRIDE));
 }
 
-void Clear_Point(Tool_Pick_Node& p, std::int64_t& item) {
+void Stroke_Node_Hits_Clear_Point(Tool_Pick_Node& p, std::int64_t& item) {
     p = {};
     item = 0;
 }
@@ -59,14 +59,14 @@ void Follow_Item(Tool_Pick_Node& p, std::int64_t& item) {
     const std::int32_t entry = PRJ_Find_Serial(t, item);
     const std::int32_t kind = entry >= 1 && entry <= t.Kind.Count() ? t.Kind(entry) : 0;
     if (kind < PRJ_ITEM_UDIE_MODEL || kind > PRJ_ITEM_LDIE_MODEL + 3) {
-        Clear_Point(p, item);
+        Stroke_Node_Hits_Clear_Point(p, item);
         return;
     }
     const std::int32_t ordinal = t.Ordinal(entry);
     p.Code = kind < PRJ_ITEM_LDIE_MODEL ? ordinal : -ordinal;
 }
 
-void Refuse(std::string_view text) {
+void Stroke_Node_Hits_Refuse(std::string_view text) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
@@ -141,8 +141,9 @@ bool Stroke_Die_Hit(std::int32_t& die, std::int32_t& face) {
 }
 
 const Model* Stroke_Die_Model(std::int32_t die) {
-    if (die > 0) return Body_At(PRE.UDIE, PRE.nUDIE, die);
-    if (die < 0 && die != std::numeric_limits<std::int32_t>::min()) return Body_At(PRE.LDIE, PRE.nLDIE, -die);
+    if (die > 0) return Stroke_Node_Hits_Body_At(PRE.UDIE, PRE.nUDIE, die);
+    if (die < 0 && die != std::numeric_limits<std::int32_t>::min())
+        return Stroke_Node_Hits_Body_At(PRE.LDIE, PRE.nLDIE, -die);
     return nullptr;
 }
 
@@ -168,7 +169,7 @@ void Stroke_Record_Node(std::int32_t die, std::int32_t node, bool two_d) {
         if (valid)
             s.P1 = {die, node}, s.P1_Item = Serial_Of(item);
         else
-            Clear_Point(s.P1, s.P1_Item);
+            Stroke_Node_Hits_Clear_Point(s.P1, s.P1_Item);
         return;
     }
     if (s.Count > 2) {
@@ -178,20 +179,23 @@ void Stroke_Record_Node(std::int32_t die, std::int32_t node, bool two_d) {
     if (valid)
         s.P2 = {die, node}, s.P2_Item = Serial_Of(item);
     else
-        Clear_Point(s.P2, s.P2_Item);
+        Stroke_Node_Hits_Clear_Point(s.P2, s.P2_Item);
 }
 
 void Stroke_Node_Pick(std::int32_t die, std::int32_t node) {
     Stroke_Record_Node(die, node, PRJ_Type_Is_2D(PRJ.Info.Type));
-    if (Changed_Sink()) Changed_Sink()();
+    if (Stroke_Node_Hits_Changed_Sink()) Stroke_Node_Hits_Changed_Sink()();
 }
 
 namespace {
 const Hook_Registration Stroke_Set_Changed_Sink_Registration(
-    "Stroke_Set_Changed_Sink", [] { return static_cast<bool>(Changed_Sink()); }, [] { Changed_Sink() = {}; });
+    "Stroke_Set_Changed_Sink", [] { return static_cast<bool>(Stroke_Node_Hits_Changed_Sink()); },
+    [] { Stroke_Node_Hits_Changed_Sink() = {}; });
 } // namespace
 
-void Stroke_Set_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
+void Stroke_Set_Changed_Sink(std::function<void()> sink) {
+    Stroke_Node_Hits_Changed_Sink() = std::move(sink);
+}
 
 void Stroke_Arm_Picking() {
     Select.Pick_Tool = PICK_TOOL_STROKE;
@@ -201,8 +205,8 @@ void Stroke_Arm_Picking() {
 void Stroke_Clear_Picks() {
     Stroke_Arm_Picking();
     Stroke_Pick.Count = 0;
-    Clear_Point(Stroke_Pick.P1, Stroke_Pick.P1_Item);
-    Clear_Point(Stroke_Pick.P2, Stroke_Pick.P2_Item);
+    Stroke_Node_Hits_Clear_Point(Stroke_Pick.P1, Stroke_Pick.P1_Item);
+    Stroke_Node_Hits_Clear_Point(Stroke_Pick.P2, Stroke_Pick.P2_Item);
 }
 
 void Stroke_Start_Picks(const std::int32_t stored[4]) {
@@ -232,11 +236,11 @@ bool Stroke_Check_Store(Zaveduv& forming, Press& press) {
     Follow_Item(s.P1, s.P1_Item);
     Follow_Item(s.P2, s.P2_Item);
     if (s.P1.Code == 0 || s.P1.Node == 0) {
-        Refuse(STROKE_NO_P1_TEXT);
+        Stroke_Node_Hits_Refuse(STROKE_NO_P1_TEXT);
         return false;
     }
     if (s.P2.Code == 0 || s.P2.Node == 0) {
-        Refuse(STROKE_NO_P2_TEXT);
+        Stroke_Node_Hits_Refuse(STROKE_NO_P2_TEXT);
         return false;
     }
     if ((s.Mode & 0xFFFF) == 0) {
@@ -249,7 +253,7 @@ bool Stroke_Check_Store(Zaveduv& forming, Press& press) {
     const std::int32_t slave = static_cast<std::int16_t>((s.Mode >> 16) & 0xFFFF);
     if (s.P1.Code != slave) {
         if (s.P2.Code != slave) {
-            Refuse(STROKE_NO_SLAVE_TEXT);
+            Stroke_Node_Hits_Refuse(STROKE_NO_SLAVE_TEXT);
             return false;
         }
         std::swap(s.P1, s.P2);

@@ -16,7 +16,7 @@ Tracking_Pick_State Tracking_Pick;
 
 namespace {
 
-constexpr int VARIABLE_DIE_TEMPERATURE = 81;
+constexpr int TRACKING_PICK_VARIABLE_DIE_TEMPERATURE = 81;
 
 // One more tracked point at x, not located yet.
 void Append_Point(const double x[3]) {
@@ -57,7 +57,8 @@ void Pick_Hit_Tracking(std::int32_t& window, std::int64_t& nearest, std::int32_t
     found = 0;
     if (window < 1 || window > MDI.nMDI || window > MDI.MDI_Table.Upper()) return;
     if (MDI.MDI_Table(window).Kind != MDI_KIND_POSTPROCESSING) return;
-    if (std::abs(static_cast<int>(Model_Word_Low(PST.Variable))) == VARIABLE_DIE_TEMPERATURE) return;
+    if (std::abs(static_cast<int>(Model_Word_Low(PST.Variable))) == TRACKING_PICK_VARIABLE_DIE_TEMPERATURE)
+        return;
     if (Pick.nHit <= 0) return;
     std::int32_t body = 0, face = 0;
     if (!Pick_Nearest_Workpiece_Face(nearest, body, face)) return;

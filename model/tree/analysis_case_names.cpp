@@ -19,7 +19,7 @@ bool Safe_Character(char c) {
            c == '-' || c == '.';
 }
 
-std::size_t Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
+std::size_t Analysis_Case_Names_Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
 
 } // namespace
 
@@ -55,12 +55,12 @@ std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view f
 }
 
 std::string_view Path_Folder_Of(std::string_view path) {
-    const std::size_t s = Last_Separator(path);
+    const std::size_t s = Analysis_Case_Names_Last_Separator(path);
     return s == std::string_view::npos ? std::string_view() : path.substr(0, s + 1);
 }
 
 std::string_view Path_Stem_Of(std::string_view path) {
-    const std::size_t s = Last_Separator(path);
+    const std::size_t s = Analysis_Case_Names_Last_Separator(path);
     const std::string_view name = s == std::string_view::npos ? path : path.substr(s + 1);
     const std::size_t dot = name.find_last_of('.');
     return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);

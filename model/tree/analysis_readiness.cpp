@@ -23,13 +23,13 @@ constexpr std::int32_t DIE_ELEMENTS_DEFAULT_3D = 10000;
 constexpr std::int32_t DIE_ELEMENTS_DEFAULT_2D = 3000;
 constexpr double TOUCH_LIMIT_DEFAULT = 0.01; // mm
 
-std::int32_t Items() {
+std::int32_t Analysis_Readiness_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Name.Count()});
 }
 
 // The steps of the shown result that the step directory holds.
-std::int32_t Result_Steps() {
+std::int32_t Analysis_Readiness_Result_Steps() {
     const PST_Step_Directory& step = PST.Step;
     if (step.Stage_Word.Lower() != 1) return 0;
     return std::max(0, std::min(step.nStep, step.Stage_Word.Upper()));
@@ -52,11 +52,11 @@ struct Body_Fields {
     Analysis_Setting& Setting;
     std::int32_t& Stage;
 };
-Body_Fields Die_Body(bool two_d) {
+Body_Fields Analysis_Readiness_Die_Body(bool two_d) {
     if (two_d) return {E2D.Die_Run.File_Name, E2D.Die_Run.Setting, E2D.Die_Run.Stage_Number};
     return {E3D.Die_Run.File_Name, E3D.Die_Run.Setting, E3D.Die_Run.Stage_Number};
 }
-Body_Fields Workpiece_Body(bool two_d) {
+Body_Fields Analysis_Readiness_Workpiece_Body(bool two_d) {
     if (two_d) return {E2D.Spring_Run.File_Name, E2D.Spring_Run.Setting, E2D.Spring_Run.Stage_Number};
     return {E3D.Spring_Run.File_Name, E3D.Spring_Run.Setting, E3D.Spring_Run.Stage_Number};
 }
@@ -69,12 +69,12 @@ bool PRJ_Analysis_Result_Reaches(const PRJ_Tree_Target& item, std::int32_t& pare
                                  std::int32_t& stage) {
     parent_entry = 0;
     stage = 0;
-    const std::int32_t steps = Result_Steps();
+    const std::int32_t steps = Analysis_Readiness_Result_Steps();
     if (steps < 1) return false;
     const std::int32_t entry = item.Param + 1;
-    if (entry <= 1 || entry > Items()) return false;
+    if (entry <= 1 || entry > Analysis_Readiness_Items()) return false;
     const std::int32_t p = PRJ.Tree_Item.Parent_ID(entry) + 1;
-    if (p < 1 || p > Items() || p == entry) return false;
+    if (p < 1 || p > Analysis_Readiness_Items() || p == entry) return false;
     std::int32_t s = 0;
     PRJ_Tree_Find_Parent_Stage(item.Param, s);
     if (s == 0) return false;
@@ -89,7 +89,7 @@ bool PRJ_Analysis_Result_Reaches(const PRJ_Tree_Target& item, std::int32_t& pare
 
 bool PRJ_Analysis_Element_Types_Fit(bool two_d, std::int32_t stage, bool log_codes, bool& equal) {
     equal = true;
-    const std::int32_t steps = Result_Steps();
+    const std::int32_t steps = Analysis_Readiness_Result_Steps();
     if (steps < 1) return false;
     const std::string_view path = PST.File.View();
     std::int32_t first = 0, last = 0;
@@ -181,7 +181,7 @@ void PRJ_Type_WPCS_Springback_Prepare(const PRJ_Tree_Target& item, std::int32_t&
     bool equal = true;
     if (!PRJ_Analysis_Start(item, two_d, false, parent, s, equal)) return;
 
-    Body_Fields body = Workpiece_Body(two_d);
+    Body_Fields body = Analysis_Readiness_Workpiece_Body(two_d);
     body.Name.Set("workpiece");
     body.Setting.Body_Index = 0;
     body.Setting.Body_Flag = 0;
@@ -226,7 +226,7 @@ void PRJ_Type_LDIE_Die_Analysis_Prepare(const PRJ_Tree_Target& item, std::int32_
     const double touch = PRJ_Analysis_Touch_Limit(item.Param);
     const std::int32_t elements = PRJ_Analysis_Die_Elements(two_d, parent - 1, die);
 
-    Body_Fields body = Die_Body(two_d);
+    Body_Fields body = Analysis_Readiness_Die_Body(two_d);
     body.Name.Set(name);
     body.Setting.Body_Index_Copy = number;
     body.Setting.Body_Index = number;

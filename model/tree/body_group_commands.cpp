@@ -16,12 +16,12 @@
 
 namespace {
 
-using Texts =
+using Body_Group_Commands_Texts =
     std::array<std::string_view, 5>; // English, simplified and traditional Chinese, Japanese, Korean
 using Popup = std::array<PRJ_Type_UDIE_Popup_Entry, 8>;
 
 // Each popup's texts in the order of the shared menu's entries.
-constexpr std::array<Texts, 8> WPCS_TEXTS = {{
+constexpr std::array<Body_Group_Commands_Texts, 8> WPCS_TEXTS = {{
     {"Show Selected &Workpiece Only", "只显示工件(&W)", "只顯示工件(&W)", "選択素材のみ表示(&W)",
      "선택된 소재만 보기(&W)"},
     {"Show &All Except Selected Workpiece", "隐藏工件显示其他(&A)", "隱藏工件顯示其他(&A)",
@@ -36,7 +36,7 @@ constexpr std::array<Texts, 8> WPCS_TEXTS = {{
     POPUP_WORD_PROPERTIES,
 }};
 
-constexpr std::array<Texts, 8> LDIE_TEXTS = {{
+constexpr std::array<Body_Group_Commands_Texts, 8> LDIE_TEXTS = {{
     {"Show Selected Lower &Die Only", "只显示下模(&W)", "只顯示下模(&W)", "選択下型のみ表示(&W)",
      "선택된 하부금형만 보기(&D)"},
     {"Show &All Except Selected Lower Die", "隐藏下模显示其他(&A)", "隱藏下模顯示其他(&A)",
@@ -52,7 +52,7 @@ constexpr std::array<Texts, 8> LDIE_TEXTS = {{
 }};
 
 // The shared menu's positions and commands with one popup's texts.
-Popup With_Texts(const std::array<Texts, 8>& texts) {
+Popup With_Texts(const std::array<Body_Group_Commands_Texts, 8>& texts) {
     Popup popup = PRJ_Type_UDIE_Popup_Entries();
     for (std::size_t i = 0; i < popup.size(); ++i) popup[i].Text = texts[i];
     return popup;

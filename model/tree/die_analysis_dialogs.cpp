@@ -11,35 +11,35 @@
 
 namespace {
 
-using Dialog_Hook = std::function<std::int32_t()>;
-using Run_Hook = std::function<void(std::int32_t&)>;
+using Die_Analysis_Dialog_Hook = std::function<std::int32_t()>;
+using Die_Analysis_Run_Hook = std::function<void(std::int32_t&)>;
 
-Dialog_Hook& Die_Dialog_3D() {
-    static Dialog_Hook hook;
+Die_Analysis_Dialog_Hook& Die_Dialog_3D() {
+    static Die_Analysis_Dialog_Hook hook;
     return hook;
 }
-Run_Hook& Die_Run_3D() {
-    static Run_Hook hook;
+Die_Analysis_Run_Hook& Die_Run_3D() {
+    static Die_Analysis_Run_Hook hook;
     return hook;
 }
 std::function<Window_Key()>& Die_Dialog_2D() {
     static std::function<Window_Key()> hook;
     return hook;
 }
-Dialog_Hook& Springback_Dialog_3D() {
-    static Dialog_Hook hook;
+Die_Analysis_Dialog_Hook& Springback_Dialog_3D() {
+    static Die_Analysis_Dialog_Hook hook;
     return hook;
 }
-Dialog_Hook& Springback_Dialog_2D() {
-    static Dialog_Hook hook;
+Die_Analysis_Dialog_Hook& Springback_Dialog_2D() {
+    static Die_Analysis_Dialog_Hook hook;
     return hook;
 }
-Run_Hook& Springback_Run_3D() {
-    static Run_Hook hook;
+Die_Analysis_Run_Hook& Springback_Run_3D() {
+    static Die_Analysis_Run_Hook hook;
     return hook;
 }
-Run_Hook& Springback_Run_2D() {
-    static Run_Hook hook;
+Die_Analysis_Run_Hook& Springback_Run_2D() {
+    static Die_Analysis_Run_Hook hook;
     return hook;
 }
 
@@ -50,7 +50,7 @@ void Not_Available(std::string_view what) {
     Show_Message_Box(MsgBox);
 }
 
-std::int32_t Modal(const Dialog_Hook& hook, std::string_view what) {
+std::int32_t Modal(const Die_Analysis_Dialog_Hook& hook, std::string_view what) {
     if (hook) return hook();
     Not_Available(what);
     return 0;
@@ -61,7 +61,8 @@ constexpr std::string_view SPRINGBACK = "The springback analysis";
 
 // A Run the dialog passed on: without a launcher the user is told that the analysis is not
 // available, so that Run never ends in silence.
-void Run(const Run_Hook& hook, std::string_view name, std::string_view what, std::int32_t& status) {
+void Die_Analysis_Run(const Die_Analysis_Run_Hook& hook, std::string_view name, std::string_view what,
+                      std::int32_t& status) {
     status = 0;
     if (hook) {
         hook(status);
@@ -85,7 +86,7 @@ void E3D_Set_Die_Analysis_Dialog_Hook(std::function<std::int32_t()> hook) {
 }
 
 void E3D_Die_Analysis_Run(std::int32_t& status) {
-    Run(Die_Run_3D(), "E3D_Die_Analysis_Run", DIE_ANALYSIS, status);
+    Die_Analysis_Run(Die_Run_3D(), "E3D_Die_Analysis_Run", DIE_ANALYSIS, status);
 }
 namespace {
 const Hook_Registration E3D_Set_Die_Analysis_Run_Hook_Registration(
@@ -132,7 +133,7 @@ void E2D_Set_Springback_Dialog_Hook(std::function<std::int32_t()> hook) {
 }
 
 void E3D_Springback_Run(std::int32_t& status) {
-    Run(Springback_Run_3D(), "E3D_Springback_Run", SPRINGBACK, status);
+    Die_Analysis_Run(Springback_Run_3D(), "E3D_Springback_Run", SPRINGBACK, status);
 }
 namespace {
 const Hook_Registration E3D_Set_Springback_Run_Hook_Registration(
@@ -144,7 +145,7 @@ void E3D_Set_Springback_Run_Hook(std::function<void(std::int32_t&)> hook) {
     Springback_Run_3D() = std::move(hook);
 }
 void E2D_Springback_Run(std::int32_t& status) {
-    Run(Springback_Run_2D(), "E2D_Springback_Run", SPRINGBACK, status);
+    Die_Analysis_Run(Springback_Run_2D(), "E2D_Springback_Run", SPRINGBACK, status);
 }
 namespace {
 const Hook_Registration E2D_Set_Springback_Run_Hook_Registration(

@@ -57,7 +57,7 @@ constexpr std::int32_t ELEMENTS_MAX_2D = 10000;
 constexpr std::int32_t ELEMENTS_DEFAULT_3D = 10000;
 constexpr std::int32_t ELEMENTS_DEFAULT_2D = 3000;
 
-std::int32_t Items() {
+std::int32_t Die_Group_Commands_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Name.Count()});
 }
@@ -65,9 +65,9 @@ std::int32_t Items() {
 // Entry of the item's parent; 0 when the item is the root or lies outside the table.
 std::int32_t Parent_Entry(const PRJ_Tree_Target& item) {
     const std::int32_t entry = item.Param + 1;
-    if (entry <= 1 || entry > Items()) return 0;
+    if (entry <= 1 || entry > Die_Group_Commands_Items()) return 0;
     const std::int32_t p = PRJ.Tree_Item.Parent_ID(entry) + 1;
-    return p >= 1 && p <= Items() && p != entry ? p : 0;
+    return p >= 1 && p <= Die_Group_Commands_Items() && p != entry ? p : 0;
 }
 
 // A count clamped in floating point first, so that no value outside the integer range is converted.
@@ -88,13 +88,13 @@ std::int32_t Element_Count(bool two_d, const PRJ_Tree_Target& item, std::int32_t
 // Entry of the first item of exactly `kind` with `ordinal`; 0 when none.
 std::int32_t Find_Exact(std::int32_t kind, std::int32_t ordinal) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    const std::int32_t n = Items();
+    const std::int32_t n = Die_Group_Commands_Items();
     for (std::int32_t i = 1; i <= n; ++i)
         if (t.Kind(i) == kind && t.Ordinal(i) == ordinal) return i;
     return 0;
 }
 
-void Reactivate_On(const PRJ_Tree_Target& item) {
+void Die_Group_Commands_Reactivate_On(const PRJ_Tree_Target& item) {
     PRJ.Pending_Item = item.Node;
     PRJ_Tree_Reactivate();
 }
@@ -164,7 +164,7 @@ void PRJ_Type_Group_Menu_Command(PRJ_Tree_Target& item, std::int32_t command,
         return;
     case PRJ_CMD_UDIE_COPY:
     case PRJ_CMD_UDIE_PROPERTIES:
-        Reactivate_On(item);
+        Die_Group_Commands_Reactivate_On(item);
         return;
     case PRJ_CMD_UDIE_DELETE:
         if (remove) remove(item);
@@ -246,7 +246,7 @@ void PRJ_Type_UDIE_Delete(PRJ_Tree_Target& item) {
 
 void PRJ_Type_Group_Delete(PRJ_Tree_Target& item, const std::function<void()>& refresh) {
     const std::int32_t entry = item.Param + 1;
-    if (entry < 1 || entry > Items()) return;
+    if (entry < 1 || entry > Die_Group_Commands_Items()) return;
     // The question carries the whole label, however long.
     const std::string text = PRJ_Material_Delete_Question(PRJ.Tree_Item.Name(entry).View());
     const unsigned style = MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL;
@@ -272,7 +272,7 @@ void PRJ_Type_Group_Delete(PRJ_Tree_Target& item, const std::function<void()>& r
     MDI_Show_Document(stage);
 }
 
-void PRJ_Type_UDIE_Properties(PRJ_Tree_Target& item) { Reactivate_On(item); }
+void PRJ_Type_UDIE_Properties(PRJ_Tree_Target& item) { Die_Group_Commands_Reactivate_On(item); }
 
 void PRJ_Type_UDIE_Die_Analysis(PRJ_Tree_Target& item) {
     PRJ.Pending_Item = item.Node;

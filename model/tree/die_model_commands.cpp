@@ -29,13 +29,16 @@
 
 namespace {
 
-using Popup = std::array<PRJ_Model_Popup_Entry, 10>;
-using Texts = std::array<std::string_view, 5>;
+using Die_Model_Commands_Popup = std::array<PRJ_Model_Popup_Entry, 10>;
+using Die_Model_Commands_Texts = std::array<std::string_view, 5>;
 
 // A family's popup: its own texts for the three visibility commands and position 9, the rest shared.
-constexpr Popup Make_Popup(std::string_view res_only, const Texts& only, std::string_view res_others,
-                           const Texts& others, std::string_view res_swap, const Texts& swap,
-                           std::string_view res_nine, const Texts& nine) {
+constexpr Die_Model_Commands_Popup Make_Popup(std::string_view res_only, const Die_Model_Commands_Texts& only,
+                                              std::string_view res_others,
+                                              const Die_Model_Commands_Texts& others,
+                                              std::string_view res_swap, const Die_Model_Commands_Texts& swap,
+                                              std::string_view res_nine,
+                                              const Die_Model_Commands_Texts& nine) {
     return {{
         {0, PRJ_CMD_MODEL_SHOW_ONLY, res_only, only},
         {1, PRJ_CMD_MODEL_SHOW_OTHERS, res_others, others},
@@ -56,9 +59,10 @@ constexpr Popup Make_Popup(std::string_view res_only, const Texts& only, std::st
     }};
 }
 
-constexpr Texts AXIS_TEXTS = {"Rotation &Axis", "旋转轴(&A)", "旋轉軸(&A)", "回転軸(&A)", "회전축(&A)"};
+constexpr Die_Model_Commands_Texts AXIS_TEXTS = {"Rotation &Axis", "旋转轴(&A)", "旋轉軸(&A)", "回転軸(&A)",
+                                                 "회전축(&A)"};
 
-constexpr Popup WPCS_POPUP =
+constexpr Die_Model_Commands_Popup WPCS_POPUP =
     Make_Popup("Show Selected Workpiece &Only",
                {"Show Selected &Workpiece Only", "只显示工件(&W)", "只顯示工件(&W)", "選択素材のみ表示(&W)",
                 "선택된 소재만 보기(&W)"},
@@ -73,7 +77,7 @@ constexpr Popup WPCS_POPUP =
                 "Metal &Flow Lines"});
 
 // Both die families share the menu and its own texts; their labels name the die.
-constexpr Popup UDIE_POPUP =
+constexpr Die_Model_Commands_Popup UDIE_POPUP =
     Make_Popup("Show Selected Die &Only",
                {"Show Selected Upper &Die Only", "只显示上模(&W)", "只顯示上模(&W)", "選択上型のみ表示(&W)",
                 "선택된 상부금형만 보기(&W)"},
@@ -85,7 +89,7 @@ constexpr Popup UDIE_POPUP =
                 "選択上型の表示 / 非表示反転(&S)", "선택된 상부금형의 보기 바꾸기(&S)"},
                "Rotation &Axis", AXIS_TEXTS);
 
-constexpr Popup LDIE_POPUP =
+constexpr Die_Model_Commands_Popup LDIE_POPUP =
     Make_Popup("Show Selected Die &Only",
                {"Show Selected Lower &Die Only", "只显示下模(&W)", "只顯示下模(&W)", "選択下型のみ表示(&W)",
                 "선택된 하부금형만 보기(&W)"},
@@ -97,20 +101,20 @@ constexpr Popup LDIE_POPUP =
                 "選択下型の表示 / 非表示反転(&S)", "선택된 하부금형의 보기 바꾸기(&S)"},
                "Rotation &Axis", AXIS_TEXTS);
 
-std::int32_t Items() {
+std::int32_t Die_Model_Commands_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Name.Count()});
 }
 
 // The item's entry when it lies in the table, else 0.
-std::int32_t Entry_Of(const PRJ_Tree_Target& item) {
+std::int32_t Die_Model_Commands_Entry_Of(const PRJ_Tree_Target& item) {
     const std::int32_t entry = item.Param + 1;
-    return entry >= 1 && entry <= Items() ? entry : 0;
+    return entry >= 1 && entry <= Die_Model_Commands_Items() ? entry : 0;
 }
 
 // The item's entry when it is a model of the family, else 0.
 std::int32_t Model_Entry(std::int32_t family, const PRJ_Tree_Target& item) {
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Model_Commands_Entry_Of(item);
     if (entry == 0 || family == 0) return 0;
     return PRJ_Model_Family_Of(PRJ.Tree_Item.Kind(entry)) == family ? entry : 0;
 }
@@ -119,7 +123,7 @@ std::int32_t Model_Entry(std::int32_t family, const PRJ_Tree_Target& item) {
 Model_Array& Models_Of(std::int32_t family) {
     return family == PRJ_ITEM_WPCS_MODEL ? PRJ_WPCS : family == PRJ_ITEM_LDIE_MODEL ? PRJ_LDIE : PRJ_UDIE;
 }
-std::int32_t Count_Of(std::int32_t family) {
+std::int32_t Die_Model_Commands_Count_Of(std::int32_t family) {
     return family == PRJ_ITEM_WPCS_MODEL ? PRJ.nWPCS : family == PRJ_ITEM_LDIE_MODEL ? PRJ.nLDIE : PRJ.nUDIE;
 }
 
@@ -139,7 +143,7 @@ void Bring_Forward(std::int32_t doc) {
     if (acts.Show) acts.Show(doc, false);
 }
 
-void Reactivate_On(const PRJ_Tree_Target& item) {
+void Die_Model_Commands_Reactivate_On(const PRJ_Tree_Target& item) {
     PRJ.Pending_Item = item.Node;
     PRJ_Tree_Reactivate();
 }
@@ -228,14 +232,14 @@ void PRJ_LDIE_Command(PRJ_Tree_Target& item, std::int32_t command) {
 
 void PRJ_Activate_Document(PRJ_Tree_Target& item, std::int32_t& index) {
     index = 0;
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Model_Commands_Entry_Of(item);
     if (entry == 0) return;
     index = PRJ_Model_Document_Of(entry);
     if (index != 0) Bring_Forward(index);
 }
 
 void PRJ_Model_Delete(std::int32_t family, PRJ_Tree_Target& item) {
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Model_Commands_Entry_Of(item);
     if (entry == 0) return;
     std::int32_t doc = 0;
     PRJ_Activate_Document(item, doc);
@@ -248,7 +252,7 @@ void PRJ_Model_Delete(std::int32_t family, PRJ_Tree_Target& item) {
 
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t parent = t.Parent_ID(entry) + 1;
-    if (entry == 1 || parent < 1 || parent > Items() || parent == entry) return;
+    if (entry == 1 || parent < 1 || parent > Die_Model_Commands_Items() || parent == entry) return;
     std::int32_t stage = 0;
     PRJ_Tree_Find_Parent_Stage(item.Param, stage);
     const std::int32_t parent_kind = t.Kind(parent);
@@ -261,7 +265,7 @@ void PRJ_Model_Delete(std::int32_t family, PRJ_Tree_Target& item) {
     To_Display(family);
 
     // Exactly the former parent: its kind, not only its family.
-    for (std::int32_t n = 1; n <= Items(); ++n)
+    for (std::int32_t n = 1; n <= Die_Model_Commands_Items(); ++n)
         if (t.Kind(n) == parent_kind && t.Ordinal(n) == parent_ordinal) {
             PRJ_Tree_Select_Item(n);
             break;
@@ -298,9 +302,9 @@ void PRJ_Model_Export(std::int32_t family, PRJ_Tree_Target& item) {
     if (entry == 0) return;
     const std::int32_t o = PRJ.Tree_Item.Ordinal(entry);
     Model_Array& models = Models_Of(family);
-    if (o < 1 || o > std::min(Count_Of(family), models.Count())) return;
+    if (o < 1 || o > std::min(Die_Model_Commands_Count_Of(family), models.Count())) return;
     if (Model_Export_Command(models(o), PRJ.Tree_Item.Name(entry).View(), PRJ_Type_Is_2D(PRJ.Info.Type)))
-        Reactivate_On(item);
+        Die_Model_Commands_Reactivate_On(item);
 }
 void PRJ_UDIE_Export(PRJ_Tree_Target& item) { PRJ_Model_Export(PRJ_ITEM_UDIE_MODEL, item); }
 void PRJ_WPCS_Export(PRJ_Tree_Target& item) { PRJ_Model_Export(PRJ_ITEM_WPCS_MODEL, item); }

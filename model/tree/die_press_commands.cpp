@@ -25,14 +25,14 @@ std::int64_t Stroke_Serial = 0;
 
 constexpr int LIBRARY_KIND_PRESS = 3;
 
-std::function<int(Press&)>& Dialog_Hook() {
+std::function<int(Press&)>& Die_Press_Commands_Dialog_Hook() {
     static std::function<int(Press&)> hook;
     return hook;
 }
 
 // The entry (1-based) of the item when it is a press item whose ordinal names a project press; 0
 // otherwise.
-std::int32_t Entry_Of(const PRJ_Tree_Target& item) {
+std::int32_t Die_Press_Commands_Entry_Of(const PRJ_Tree_Target& item) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t entry = item.Param + 1;
     if (entry < 2 || entry > std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Name.Count()})) return 0;
@@ -42,24 +42,24 @@ std::int32_t Entry_Of(const PRJ_Tree_Target& item) {
     return entry;
 }
 
-Press& Record_Of(std::int32_t entry) { return PRJ.Press(PRJ.Tree_Item.Ordinal(entry)); }
+Press& Die_Press_Commands_Record_Of(std::int32_t entry) { return PRJ.Press(PRJ.Tree_Item.Ordinal(entry)); }
 
 // The press dialog on the working record for the item; OK writes it into the item's record and
 // relabels the item.
-void Run_Dialog(PRJ_Tree_Target& item) {
+void Die_Press_Commands_Run_Dialog(PRJ_Tree_Target& item) {
     PRJ.Pending_Item = item.Node;
     const int answer = Press_Type_Page_PRJ();
     PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
     if (answer == 0) return;
     // The dialog may have changed the tree; the item must still be a press item.
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Press_Commands_Entry_Of(item);
     if (entry == 0) return;
-    Press_Record_Copy(PRJ_Press_Work, Record_Of(entry));
+    Press_Record_Copy(PRJ_Press_Work, Die_Press_Commands_Record_Of(entry));
     Press_Item_Texts(item.Param, PRJ_Press_Work);
     PRJ_Tree_Update_Item(item);
 }
 
-constexpr std::array<PRJ_Condition_Popup_Entry, 5> POPUP = {
+constexpr std::array<PRJ_Condition_Popup_Entry, 5> DIE_PRESS_COMMANDS_POPUP = {
     {{0, PRJ_PRESS_RENAME, POPUP_WORD_RENAME},
      {1, PRJ_PRESS_COPY, POPUP_WORD_COPY},
      {2, PRJ_PRESS_DELETE, POPUP_WORD_DELETE},
@@ -68,7 +68,7 @@ constexpr std::array<PRJ_Condition_Popup_Entry, 5> POPUP = {
 
 } // namespace
 
-const std::array<PRJ_Condition_Popup_Entry, 5>& PRJ_Press_Popup_Entries() { return POPUP; }
+const std::array<PRJ_Condition_Popup_Entry, 5>& PRJ_Press_Popup_Entries() { return DIE_PRESS_COMMANDS_POPUP; }
 
 void PRJ_Press_Command(PRJ_Tree_Target& item, std::int32_t command) {
     switch (command) {
@@ -93,46 +93,46 @@ void PRJ_Press_Command(PRJ_Tree_Target& item, std::int32_t command) {
 }
 
 void PRJ_Press_Edit_Label(PRJ_Tree_Target& item) {
-    if (Entry_Of(item) != 0) PRJ_Tree_Edit_Label(item);
+    if (Die_Press_Commands_Entry_Of(item) != 0) PRJ_Tree_Edit_Label(item);
 }
 
 void PRJ_Press_Reactivate(PRJ_Tree_Target& item) {
-    if (Entry_Of(item) == 0) return;
+    if (Die_Press_Commands_Entry_Of(item) == 0) return;
     PRJ.Pending_Item = item.Node;
     PRJ_Tree_Reactivate();
 }
 
 void PRJ_Press_Delete(PRJ_Tree_Target& item) {
-    if (Entry_Of(item) != 0) PRJ_Tree_Ask_Delete(item, false);
+    if (Die_Press_Commands_Entry_Of(item) != 0) PRJ_Tree_Ask_Delete(item, false);
 }
 
 void PRJ_Press_To_Library(PRJ_Tree_Target& item) {
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Press_Commands_Entry_Of(item);
     if (entry == 0) return;
     const std::optional<std::string> path = Choose_Library_File(
         LIBRARY_KIND_PRESS, PRJ_Library_File_Name(PRJ.Tree_Item.Name(entry).View(), "Press"),
         Press_To_Library_Dialog());
     if (!path) return;
-    Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
+    Press_Record_Copy(Die_Press_Commands_Record_Of(entry), PRJ_Press_Work);
     Press_Set_Unit(2, PRJ_Press_Work);
     Press_Record_Copy(PRJ_Press_Work, LIB.Press);
     Open_Library_Press_Write(*path);
 }
 
 void PRJ_Press_Properties(PRJ_Tree_Target& item) {
-    const std::int32_t entry = Entry_Of(item);
+    const std::int32_t entry = Die_Press_Commands_Entry_Of(item);
     if (entry == 0) return;
     PRJ_Press_Stroke_Item = item;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     Stroke_Serial = entry <= t.Serial.Count() ? t.Serial(entry) : 0;
-    Press_Record_Copy(Record_Of(entry), PRJ_Press_Work);
-    Run_Dialog(item);
+    Press_Record_Copy(Die_Press_Commands_Record_Of(entry), PRJ_Press_Work);
+    Die_Press_Commands_Run_Dialog(item);
 }
 
 void PRJ_Press_Properties_Stroke() {
     if (!PRJ_Press_Stroke_Current()) return;
     PRJ_Tree_Target item = PRJ_Press_Stroke_Item;
-    Run_Dialog(item);
+    Die_Press_Commands_Run_Dialog(item);
 }
 
 bool PRJ_Press_Stroke_Current() {
@@ -140,7 +140,7 @@ bool PRJ_Press_Stroke_Current() {
     const std::int32_t entry = PRJ_Find_Serial(t, Stroke_Serial);
     if (entry == 0 || entry > t.Node.Count()) return false;
     const PRJ_Tree_Target item = {t.Node(entry), entry - 1};
-    if (Entry_Of(item) != entry) return false; // no longer a press item with its record
+    if (Die_Press_Commands_Entry_Of(item) != entry) return false; // no longer a press item with its record
     PRJ_Press_Stroke_Item = item;
     return true;
 }
@@ -165,14 +165,16 @@ void Stroke_Store_Nodes_Press(const Stroke_Pick_Record& pick, Press& press) {
 }
 
 int Press_Type_Page_PRJ() {
-    if (Dialog_Hook()) return Dialog_Hook()(PRJ_Press_Work);
+    if (Die_Press_Commands_Dialog_Hook()) return Die_Press_Commands_Dialog_Hook()(PRJ_Press_Work);
     Tell_Not_Available("The press dialog");
     return 0;
 }
 namespace {
 const Hook_Registration Set_Press_Type_Page_PRJ_Hook_Registration(
-    "Set_Press_Type_Page_PRJ_Hook", [] { return static_cast<bool>(Dialog_Hook()); },
-    [] { Dialog_Hook() = {}; });
+    "Set_Press_Type_Page_PRJ_Hook", [] { return static_cast<bool>(Die_Press_Commands_Dialog_Hook()); },
+    [] { Die_Press_Commands_Dialog_Hook() = {}; });
 } // namespace
 
-void Set_Press_Type_Page_PRJ_Hook(std::function<int(Press& work)> hook) { Dialog_Hook() = std::move(hook); }
+void Set_Press_Type_Page_PRJ_Hook(std::function<int(Press& work)> hook) {
+    Die_Press_Commands_Dialog_Hook() = std::move(hook);
+}

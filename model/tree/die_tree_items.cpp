@@ -40,7 +40,7 @@ template <class Die> Die_View View_Of(const Die& d, std::int32_t stage) {
 }
 
 // Number of dies of a list whose count is stored signed; never more than the records held.
-template <class List> int Die_Count(std::int32_t n_die, const List& list) {
+template <class List> int Die_Tree_Items_Die_Count(std::int32_t n_die, const List& list) {
     return std::min(std::abs(n_die), list.Count());
 }
 
@@ -90,14 +90,14 @@ std::int32_t Workpiece_Materials(const SCF& scf) { return SCF_Material_Records(s
 void Add_Groups_2D(bool upper, std::int32_t parent, std::int32_t& own, std::int32_t stage) {
     const PM2D_SIF& sif = PM2D.SIF;
     auto die_at = [&](int i) { return View_Of(sif.Die_Data(i), sif.Die_Data(i).Stage_No); };
-    Add_Die_Groups(upper, parent, own, stage, Die_Count(sif.nDie, sif.Die_Data), die_at,
+    Add_Die_Groups(upper, parent, own, stage, Die_Tree_Items_Die_Count(sif.nDie, sif.Die_Data), die_at,
                    Workpiece_Materials(PM2D.SCF), PRJ_Tree_Add_TypeDIES_2D);
 }
 
 void Add_Groups_3D(bool upper, std::int32_t parent, std::int32_t& own, std::int32_t stage) {
     const PM3D_SIF& sif = PM3D.SIF;
     auto die_at = [&](int i) { return View_Of(sif.Die_Data(i), sif.Die_Data(i).Stage); };
-    Add_Die_Groups(upper, parent, own, stage, Die_Count(sif.nDie, sif.Die_Data), die_at,
+    Add_Die_Groups(upper, parent, own, stage, Die_Tree_Items_Die_Count(sif.nDie, sif.Die_Data), die_at,
                    Workpiece_Materials(PM3D.SCF), PRJ_Tree_Add_TypeDIES_3D);
 }
 
@@ -119,7 +119,7 @@ void Add_Die_Model(bool upper, std::int32_t parent) {
 // Die conditions and the item each gives: kind, the family a running number counts over (0 for a
 // value label), and the word of the label.
 // Die type (1 to 8) of a die of the 2-D list, 0 for none.
-int Die_Type_2D(std::int32_t code, std::int32_t binder, std::int32_t back_pressure) {
+int Die_Tree_Items_Die_Type_2D(std::int32_t code, std::int32_t binder, std::int32_t back_pressure) {
     switch (code) {
     case -1:
         return 1;
@@ -139,7 +139,8 @@ int Die_Type_2D(std::int32_t code, std::int32_t binder, std::int32_t back_pressu
 }
 
 // Die type of a die of the 3-D list, 0 for none. Code 16 is a spring when its force is positive.
-int Die_Type_3D(std::int32_t code, double force, std::int32_t binder, std::int32_t back_pressure) {
+int Die_Tree_Items_Die_Type_3D(std::int32_t code, double force, std::int32_t binder,
+                               std::int32_t back_pressure) {
     switch (code) {
     case 16:
         if (force > 0) return 1;
@@ -236,14 +237,14 @@ void PRJ_Tree_Add_Friction(std::int32_t /*die*/, std::int32_t parent) {
 
 void PRJ_Tree_Add_TypeDIES_2D(std::int32_t die, std::int32_t parent) {
     const PM2D_SIF& sif = PM2D.SIF;
-    if (die < 1 || die > Die_Count(sif.nDie, sif.Die_Data)) return;
+    if (die < 1 || die > Die_Tree_Items_Die_Count(sif.nDie, sif.Die_Data)) return;
     const PM2D_Die& d = sif.Die_Data(die);
-    Add_Condition_Item(Die_Type_2D(d.Die_Kind, d.Type17_N2, d.Type16_N), parent);
+    Add_Condition_Item(Die_Tree_Items_Die_Type_2D(d.Die_Kind, d.Type17_N2, d.Type16_N), parent);
 }
 
 void PRJ_Tree_Add_TypeDIES_3D(std::int32_t die, std::int32_t parent) {
     const PM3D_SIF& sif = PM3D.SIF;
-    if (die < 1 || die > Die_Count(sif.nDie, sif.Die_Data)) return;
+    if (die < 1 || die > Die_Tree_Items_Die_Count(sif.nDie, sif.Die_Data)) return;
     const Q3DSIF_Die& d = sif.Die_Data(die);
-    Add_Condition_Item(Die_Type_3D(d.Die_Kind, d.Type16[1], d.Type17_N2, d.Type16_N), parent);
+    Add_Condition_Item(Die_Tree_Items_Die_Type_3D(d.Die_Kind, d.Type16[1], d.Type17_N2, d.Type16_N), parent);
 }

@@ -23,7 +23,7 @@ PRJ_Forming_Dialog_Record PRJ_Forming_Dialog;
 
 namespace {
 
-PRJ_Forming_Acts& Acts() {
+PRJ_Forming_Acts& Forming_Item_Commands_Acts() {
     static PRJ_Forming_Acts acts;
     return acts;
 }
@@ -44,12 +44,12 @@ std::int32_t Stage_Of_Document(std::int32_t doc) {
 }
 
 void Bring_Back(PRJ_Forming_Window which) {
-    if (Acts().Bring_Back) Acts().Bring_Back(which);
+    if (Forming_Item_Commands_Acts().Bring_Back) Forming_Item_Commands_Acts().Bring_Back(which);
 }
 
 // Whether the open forming dialog holds changes that closing it would lose.
 bool Open_Dialog_Edited() {
-    if (Acts().Edited) return Acts().Edited();
+    if (Forming_Item_Commands_Acts().Edited) return Forming_Item_Commands_Acts().Edited();
     const std::int32_t o = Zaveduv_Edit.Ordinal;
     if (!Forming_Record(o)) return false; // its record is gone: nothing could be written back
     return static_cast<const Zaveduv_Carried&>(Zaveduv_Edit) !=
@@ -127,7 +127,7 @@ void PRJ_Forming_Properties(PRJ_Tree_Target& item) {
         return;
     }
 
-    PRJ_Forming_Acts& acts = Acts();
+    PRJ_Forming_Acts& acts = Forming_Item_Commands_Acts();
     if (acts.Close_Modeless) acts.Close_Modeless();
 
     PRJ_Tree_Target stage = item;
@@ -164,11 +164,12 @@ void PRJ_Forming_Local_Remeshing(PRJ_Tree_Target& item) {
     if (!Local_Remesh_Record(ordinal)) return;
     Local_Remesh& working = PRJ_Scratch.Local_Remesh;
     PRJ_Copy_Local_Remesh(PRJ.Local_Remesh(ordinal), working);
-    if (!Acts().Local_Remesh_Dialog) {
+    if (!Forming_Item_Commands_Acts().Local_Remesh_Dialog) {
         Tell_Not_Available("The local remeshing dialog");
         return;
     }
-    if (Acts().Local_Remesh_Dialog(working) != 0) PRJ_Copy_Local_Remesh(working, PRJ.Local_Remesh(ordinal));
+    if (Forming_Item_Commands_Acts().Local_Remesh_Dialog(working) != 0)
+        PRJ_Copy_Local_Remesh(working, PRJ.Local_Remesh(ordinal));
 }
 
 void PRJ_Forming_Install_Actions() {
@@ -180,17 +181,19 @@ namespace {
 const Hook_Registration PRJ_Forming_Set_Acts_Registration(
     "PRJ_Forming_Set_Acts",
     [] {
-        return Hooks_Set(Acts().Close_Modeless, Acts().Bring_Back, Acts().Create, Acts().Edited,
-                         Acts().Local_Remesh_Dialog, Acts().Units_Converted);
+        return Hooks_Set(Forming_Item_Commands_Acts().Close_Modeless, Forming_Item_Commands_Acts().Bring_Back,
+                         Forming_Item_Commands_Acts().Create, Forming_Item_Commands_Acts().Edited,
+                         Forming_Item_Commands_Acts().Local_Remesh_Dialog,
+                         Forming_Item_Commands_Acts().Units_Converted);
     },
-    [] { Acts() = {}; });
+    [] { Forming_Item_Commands_Acts() = {}; });
 } // namespace
 
-void PRJ_Forming_Set_Acts(PRJ_Forming_Acts acts) { Acts() = std::move(acts); }
+void PRJ_Forming_Set_Acts(PRJ_Forming_Acts acts) { Forming_Item_Commands_Acts() = std::move(acts); }
 
 void PRJ_Forming_Convert_Open_Units(int from, int to) {
     if (Zaveduv_Edit.Dialog_Open != 1 || Unit_Factor(from, to) == 1.0) return;
     const Zaveduv_Carried before = Zaveduv_Edit;
     Zaveduv_Set_Unit(from, to, Zaveduv_Edit);
-    if (Acts().Units_Converted) Acts().Units_Converted(before);
+    if (Forming_Item_Commands_Acts().Units_Converted) Forming_Item_Commands_Acts().Units_Converted(before);
 }

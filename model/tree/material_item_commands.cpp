@@ -20,7 +20,7 @@
 
 namespace {
 
-std::function<int(Material&)>& Dialog_Hook() {
+std::function<int(Material&)>& Material_Item_Commands_Dialog_Hook() {
     static std::function<int(Material&)> hook;
     return hook;
 }
@@ -28,7 +28,7 @@ std::function<void()>& To_Library_Hook() {
     static std::function<void()> hook;
     return hook;
 }
-std::function<void(const std::string&)>& Writer() {
+std::function<void(const std::string&)>& Material_Item_Commands_Writer() {
     static std::function<void(const std::string&)> writer;
     return writer;
 }
@@ -166,7 +166,7 @@ void PRJ_Material_To_Library(PRJ_Tree_Target& item) {
     Material_Copy(*material, LIB.Material);
     if (LIB.Material.PlasticityModel == 0) LIB.Material.PlasticityModel = 1;
     Material_Set_Unit(2, LIB.Material);
-    if (Writer()) Writer()(path);
+    if (Material_Item_Commands_Writer()) Material_Item_Commands_Writer()(path);
 }
 
 void PRJ_Material_Properties(PRJ_Tree_Target& item) {
@@ -186,13 +186,18 @@ void PRJ_Material_Properties(PRJ_Tree_Target& item) {
     PRJ_Tree_Update_Item(item);
 }
 
-int Material_Dialog(Material& work) { return Dialog_Hook() ? Dialog_Hook()(work) : 0; }
+int Material_Dialog(Material& work) {
+    return Material_Item_Commands_Dialog_Hook() ? Material_Item_Commands_Dialog_Hook()(work) : 0;
+}
 namespace {
 const Hook_Registration Set_Material_Dialog_Hook_Registration(
-    "Set_Material_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
+    "Set_Material_Dialog_Hook", [] { return static_cast<bool>(Material_Item_Commands_Dialog_Hook()); },
+    [] { Material_Item_Commands_Dialog_Hook() = {}; });
 } // namespace
 
-void Set_Material_Dialog_Hook(std::function<int(Material& work)> hook) { Dialog_Hook() = std::move(hook); }
+void Set_Material_Dialog_Hook(std::function<int(Material& work)> hook) {
+    Material_Item_Commands_Dialog_Hook() = std::move(hook);
+}
 
 namespace {
 const Hook_Registration PRJ_Set_To_Library_Dialog_Hook_Registration(
@@ -204,9 +209,10 @@ void PRJ_Set_To_Library_Dialog_Hook(std::function<void()> hook) { To_Library_Hoo
 
 namespace {
 const Hook_Registration PRJ_Set_Library_Material_Writer_Registration(
-    "PRJ_Set_Library_Material_Writer", [] { return static_cast<bool>(Writer()); }, [] { Writer() = {}; });
+    "PRJ_Set_Library_Material_Writer", [] { return static_cast<bool>(Material_Item_Commands_Writer()); },
+    [] { Material_Item_Commands_Writer() = {}; });
 } // namespace
 
 void PRJ_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer) {
-    Writer() = std::move(writer);
+    Material_Item_Commands_Writer() = std::move(writer);
 }

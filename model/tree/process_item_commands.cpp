@@ -10,7 +10,7 @@
 
 namespace {
 
-std::function<int()>& Dialog_Hook() {
+std::function<int()>& Process_Item_Commands_Dialog_Hook() {
     static std::function<int()> hook;
     return hook;
 }
@@ -42,13 +42,16 @@ void PRJ_Process_Properties(PRJ_Tree_Target& item) {
 }
 
 int Process_Dialog() {
-    if (Dialog_Hook()) return Dialog_Hook()();
+    if (Process_Item_Commands_Dialog_Hook()) return Process_Item_Commands_Dialog_Hook()();
     Dialog_Not_Available();
     return 0;
 }
 namespace {
 const Hook_Registration Set_Process_Dialog_Hook_Registration(
-    "Set_Process_Dialog_Hook", [] { return static_cast<bool>(Dialog_Hook()); }, [] { Dialog_Hook() = {}; });
+    "Set_Process_Dialog_Hook", [] { return static_cast<bool>(Process_Item_Commands_Dialog_Hook()); },
+    [] { Process_Item_Commands_Dialog_Hook() = {}; });
 } // namespace
 
-void Set_Process_Dialog_Hook(std::function<int()> hook) { Dialog_Hook() = std::move(hook); }
+void Set_Process_Dialog_Hook(std::function<int()> hook) {
+    Process_Item_Commands_Dialog_Hook() = std::move(hook);
+}

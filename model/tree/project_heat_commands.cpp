@@ -21,13 +21,13 @@ namespace {
 constexpr int LIBRARY_HEATWPCS = 4;
 constexpr int LIBRARY_HEATDIES = 5;
 
-template <class Record> struct Hooks {
+template <class Record> struct Project_Heat_Commands_Hooks {
     std::function<int(Record&)> Dialog;
     std::function<void()> To_Library;
     std::function<void(const std::string&)> Writer;
 };
-template <class Record> Hooks<Record>& The_Hooks() {
-    static Hooks<Record> hooks;
+template <class Record> Project_Heat_Commands_Hooks<Record>& Project_Heat_Commands_The_Hooks() {
+    static Project_Heat_Commands_Hooks<Record> hooks;
     return hooks;
 }
 
@@ -65,15 +65,17 @@ const Heat_Item<HeatDIES>& DIES() {
 }
 
 // The item's entry (1-based) when it is an item of the kind in the table; 0 otherwise.
-template <class Record> std::int32_t Entry_Of(const Heat_Item<Record>& k, const PRJ_Tree_Target& item) {
+template <class Record>
+std::int32_t Project_Heat_Commands_Entry_Of(const Heat_Item<Record>& k, const PRJ_Tree_Target& item) {
     const std::int32_t entry = item.Param + 1;
     if (entry < 2 || !PRJ_Tree_Entry_In_Table(entry) || entry > PRJ.Tree_Item.Ordinal.Count()) return 0;
     return PRJ.Tree_Item.Kind(entry) == k.Kind ? entry : 0;
 }
 
 // The item's project record, or nullptr when the item is none or its ordinal names no record.
-template <class Record> Record* Record_Of(const Heat_Item<Record>& k, const PRJ_Tree_Target& item) {
-    const std::int32_t entry = Entry_Of(k, item);
+template <class Record>
+Record* Project_Heat_Commands_Record_Of(const Heat_Item<Record>& k, const PRJ_Tree_Target& item) {
+    const std::int32_t entry = Project_Heat_Commands_Entry_Of(k, item);
     if (entry == 0) return nullptr;
     const std::int32_t o = PRJ.Tree_Item.Ordinal(entry);
     if (o < 1 || o > k.Count || o > k.Records.Upper()) return nullptr;
@@ -94,18 +96,20 @@ void Reactivate(PRJ_Tree_Target& item) {
     PRJ_Tree_Reactivate();
 }
 
-template <class Record> void Delete(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
-    if (Entry_Of(k, item) != 0) PRJ_Tree_Ask_Delete(item, false);
+template <class Record> void Project_Heat_Commands_Delete(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
+    if (Project_Heat_Commands_Entry_Of(k, item) != 0) PRJ_Tree_Ask_Delete(item, false);
 }
 
-template <class Record> void To_Library(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
-    if (Record_Of(k, item) == nullptr) return;
-    const std::string name = PRJ_Library_File_Name(PRJ.Tree_Item.Name(Entry_Of(k, item)).View(), k.Word);
-    const Hooks<Record>& hooks = The_Hooks<Record>();
+template <class Record>
+void Project_Heat_Commands_To_Library(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
+    if (Project_Heat_Commands_Record_Of(k, item) == nullptr) return;
+    const std::string name =
+        PRJ_Library_File_Name(PRJ.Tree_Item.Name(Project_Heat_Commands_Entry_Of(k, item)).View(), k.Word);
+    const Project_Heat_Commands_Hooks<Record>& hooks = Project_Heat_Commands_The_Hooks<Record>();
     const std::optional<std::string> path = Choose_Library_File(k.Library_Kind, name, hooks.To_Library);
     if (!path) return;
     // The file dialog may have let the project change: find the record again.
-    const Record* record = Record_Of(k, item);
+    const Record* record = Project_Heat_Commands_Record_Of(k, item);
     if (record == nullptr) return;
 
     Copy(*record, k.Work);
@@ -117,13 +121,14 @@ template <class Record> void To_Library(const Heat_Item<Record>& k, PRJ_Tree_Tar
         Tell_Not_Available(k.Writer);
 }
 
-template <class Record> void Properties(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
-    Record* record = Record_Of(k, item);
+template <class Record>
+void Project_Heat_Commands_Properties(const Heat_Item<Record>& k, PRJ_Tree_Target& item) {
+    Record* record = Project_Heat_Commands_Record_Of(k, item);
     if (record == nullptr) return;
     Copy(*record, k.Work);
     Defaults(k.Work);
     PRJ.Pending_Item = item.Node;
-    const Hooks<Record>& hooks = The_Hooks<Record>();
+    const Project_Heat_Commands_Hooks<Record>& hooks = Project_Heat_Commands_The_Hooks<Record>();
     int answer = 0;
     if (hooks.Dialog)
         answer = hooks.Dialog(k.Work);
@@ -132,7 +137,7 @@ template <class Record> void Properties(const Heat_Item<Record>& k, PRJ_Tree_Tar
     PRJ_Tree_Reactivate(); // nothing when the dialog has already done it
     if (answer != 1) return;
     // The project arrays may have changed while the dialog ran: find the record again.
-    record = Record_Of(k, item);
+    record = Project_Heat_Commands_Record_Of(k, item);
     if (record != nullptr) Copy(k.Work, *record);
 }
 
@@ -173,37 +178,39 @@ void PRJ_HeatWPCS_Command(PRJ_Tree_Target& item, std::int32_t command) {
 
 void PRJ_HeatWPCS_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
 void PRJ_HeatWPCS_Reactivate(PRJ_Tree_Target& item) { Reactivate(item); }
-void PRJ_HeatWPCS_Delete(PRJ_Tree_Target& item) { Delete(WPCS(), item); }
-void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item) { To_Library(WPCS(), item); }
-void PRJ_HeatWPCS_Properties(PRJ_Tree_Target& item) { Properties(WPCS(), item); }
+void PRJ_HeatWPCS_Delete(PRJ_Tree_Target& item) { Project_Heat_Commands_Delete(WPCS(), item); }
+void PRJ_HeatWPCS_To_Library(PRJ_Tree_Target& item) { Project_Heat_Commands_To_Library(WPCS(), item); }
+void PRJ_HeatWPCS_Properties(PRJ_Tree_Target& item) { Project_Heat_Commands_Properties(WPCS(), item); }
 
 namespace {
 const Hook_Registration PRJ_Set_HeatWPCS_Dialog_Hook_Registration(
-    "PRJ_Set_HeatWPCS_Dialog_Hook", [] { return static_cast<bool>(The_Hooks<HeatWPCS>().Dialog); },
-    [] { The_Hooks<HeatWPCS>().Dialog = {}; });
+    "PRJ_Set_HeatWPCS_Dialog_Hook",
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatWPCS>().Dialog); },
+    [] { Project_Heat_Commands_The_Hooks<HeatWPCS>().Dialog = {}; });
 } // namespace
 
 void PRJ_Set_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {
-    The_Hooks<HeatWPCS>().Dialog = std::move(hook);
+    Project_Heat_Commands_The_Hooks<HeatWPCS>().Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration PRJ_Set_HeatWPCS_To_Library_Dialog_Hook_Registration(
     "PRJ_Set_HeatWPCS_To_Library_Dialog_Hook",
-    [] { return static_cast<bool>(The_Hooks<HeatWPCS>().To_Library); },
-    [] { The_Hooks<HeatWPCS>().To_Library = {}; });
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatWPCS>().To_Library); },
+    [] { Project_Heat_Commands_The_Hooks<HeatWPCS>().To_Library = {}; });
 } // namespace
 
 void PRJ_Set_HeatWPCS_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks<HeatWPCS>().To_Library = std::move(hook);
+    Project_Heat_Commands_The_Hooks<HeatWPCS>().To_Library = std::move(hook);
 }
 namespace {
 const Hook_Registration PRJ_Set_Library_HeatWPCS_Writer_Registration(
-    "PRJ_Set_Library_HeatWPCS_Writer", [] { return static_cast<bool>(The_Hooks<HeatWPCS>().Writer); },
-    [] { The_Hooks<HeatWPCS>().Writer = {}; });
+    "PRJ_Set_Library_HeatWPCS_Writer",
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatWPCS>().Writer); },
+    [] { Project_Heat_Commands_The_Hooks<HeatWPCS>().Writer = {}; });
 } // namespace
 
 void PRJ_Set_Library_HeatWPCS_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks<HeatWPCS>().Writer = std::move(writer);
+    Project_Heat_Commands_The_Hooks<HeatWPCS>().Writer = std::move(writer);
 }
 
 const std::array<PRJ_Condition_Popup_Entry, 5>& PRJ_HeatDIES_Popup_Entries() {
@@ -241,35 +248,37 @@ void PRJ_HeatDIES_Command(PRJ_Tree_Target& item, std::int32_t command) {
 
 void PRJ_HeatDIES_Edit_Label(PRJ_Tree_Target& item) { PRJ_Tree_Edit_Label(item); }
 void PRJ_HeatDIES_Reactivate(PRJ_Tree_Target& item) { Reactivate(item); }
-void PRJ_HeatDIES_Delete(PRJ_Tree_Target& item) { Delete(DIES(), item); }
-void PRJ_HeatDIES_To_Library(PRJ_Tree_Target& item) { To_Library(DIES(), item); }
-void Open_Dialog_Heat_PRJ(PRJ_Tree_Target& item) { Properties(DIES(), item); }
+void PRJ_HeatDIES_Delete(PRJ_Tree_Target& item) { Project_Heat_Commands_Delete(DIES(), item); }
+void PRJ_HeatDIES_To_Library(PRJ_Tree_Target& item) { Project_Heat_Commands_To_Library(DIES(), item); }
+void Open_Dialog_Heat_PRJ(PRJ_Tree_Target& item) { Project_Heat_Commands_Properties(DIES(), item); }
 
 namespace {
 const Hook_Registration PRJ_Set_HeatDIES_Dialog_Hook_Registration(
-    "PRJ_Set_HeatDIES_Dialog_Hook", [] { return static_cast<bool>(The_Hooks<HeatDIES>().Dialog); },
-    [] { The_Hooks<HeatDIES>().Dialog = {}; });
+    "PRJ_Set_HeatDIES_Dialog_Hook",
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatDIES>().Dialog); },
+    [] { Project_Heat_Commands_The_Hooks<HeatDIES>().Dialog = {}; });
 } // namespace
 
 void PRJ_Set_HeatDIES_Dialog_Hook(std::function<int(HeatDIES& work)> hook) {
-    The_Hooks<HeatDIES>().Dialog = std::move(hook);
+    Project_Heat_Commands_The_Hooks<HeatDIES>().Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration PRJ_Set_HeatDIES_To_Library_Dialog_Hook_Registration(
     "PRJ_Set_HeatDIES_To_Library_Dialog_Hook",
-    [] { return static_cast<bool>(The_Hooks<HeatDIES>().To_Library); },
-    [] { The_Hooks<HeatDIES>().To_Library = {}; });
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatDIES>().To_Library); },
+    [] { Project_Heat_Commands_The_Hooks<HeatDIES>().To_Library = {}; });
 } // namespace
 
 void PRJ_Set_HeatDIES_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks<HeatDIES>().To_Library = std::move(hook);
+    Project_Heat_Commands_The_Hooks<HeatDIES>().To_Library = std::move(hook);
 }
 namespace {
 const Hook_Registration PRJ_Set_Library_HeatDIES_Writer_Registration(
-    "PRJ_Set_Library_HeatDIES_Writer", [] { return static_cast<bool>(The_Hooks<HeatDIES>().Writer); },
-    [] { The_Hooks<HeatDIES>().Writer = {}; });
+    "PRJ_Set_Library_HeatDIES_Writer",
+    [] { return static_cast<bool>(Project_Heat_Commands_The_Hooks<HeatDIES>().Writer); },
+    [] { Project_Heat_Commands_The_Hooks<HeatDIES>().Writer = {}; });
 } // namespace
 
 void PRJ_Set_Library_HeatDIES_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks<HeatDIES>().Writer = std::move(writer);
+    Project_Heat_Commands_The_Hooks<HeatDIES>().Writer = std::move(writer);
 }

@@ -33,8 +33,8 @@ template <std::size_t L> void Set_Zero_Ended(Fixed_Text<L>& field, std::string_v
 }
 
 template <class Record>
-void Name_Record(Typed_Array<Record>& records, std::int32_t count, std::int32_t ordinal,
-                 std::string_view text) {
+void Project_Tree_Rebuild_Name_Record(Typed_Array<Record>& records, std::int32_t count, std::int32_t ordinal,
+                                      std::string_view text) {
     if (ordinal < 1 || ordinal > std::min(count, records.Count())) return;
     Set_Zero_Ended(records(ordinal).Name, text);
     records(ordinal).FromLibrary = 1;
@@ -50,7 +50,7 @@ void Name_Model(Model_Array& models, std::int32_t count, std::int32_t ordinal, s
 constexpr int KIND_COUNT = 128;
 using Routine_Table = std::array<PRJ_Tree_Item_Routine, KIND_COUNT>;
 
-void Not_Available(std::string_view what) {
+void Project_Tree_Rebuild_Not_Available(std::string_view what) {
     MsgBox_Set_Text(MsgBox.Text, Program_Text(TEXT_COMMAND_NOT_AVAILABLE, what));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
     Show_Message_Box(MsgBox);
@@ -64,7 +64,8 @@ PRJ_Tree_Item_Routine Standing_Routine(int action, std::int32_t kind) {
         if (in(12, 13)) return PRJ_Type_UDIE_Properties;
         if (in(50, 53)) return PRJ_Material_Properties;
         if (in(1, 2) || in(10, 17) || in(30, 41) || in(60, 65) || in(70, 73) || in(80, 81) || in(90, 97))
-            return [](PRJ_Tree_Target&) { Not_Available("The properties of this item"); };
+            return
+                [](PRJ_Tree_Target&) { Project_Tree_Rebuild_Not_Available("The properties of this item"); };
         return {};
     case PRJ_ACTION_RENAME:
         if (in(12, 13)) return PRJ_Type_UDIE_Edit_Label;
@@ -152,17 +153,17 @@ void PRJ_Tree_Store_Label(std::int32_t entry, std::string_view text) {
     } else if (kind >= 38 && kind <= 41) {
         Name_Model(PRJ.LDIE, PRJ.nLDIE, ordinal, text);
     } else if (kind >= 50 && kind <= 53) {
-        Name_Record(PRJ.Material, PRJ.nMaterial, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.Material, PRJ.nMaterial, ordinal, text);
     } else if (kind >= 60 && kind <= 65) {
-        Name_Record(PRJ.Press, PRJ.nPress, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.Press, PRJ.nPress, ordinal, text);
     } else if (kind >= 70 && kind <= 73) {
-        Name_Record(PRJ.Friction, PRJ.nFriction, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.Friction, PRJ.nFriction, ordinal, text);
     } else if (kind == PRJ_ITEM_HEATWPCS) {
-        Name_Record(PRJ.HeatWPCS, PRJ.nHeatWPCS, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.HeatWPCS, PRJ.nHeatWPCS, ordinal, text);
     } else if (kind == PRJ_ITEM_HEATDIES) {
-        Name_Record(PRJ.HeatDIES, PRJ.nHeatDIES, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.HeatDIES, PRJ.nHeatDIES, ordinal, text);
     } else if (kind >= 90 && kind <= 97) {
-        Name_Record(PRJ.TypeDIES, PRJ.nTypeDIES, ordinal, text);
+        Project_Tree_Rebuild_Name_Record(PRJ.TypeDIES, PRJ.nTypeDIES, ordinal, text);
     }
 }
 

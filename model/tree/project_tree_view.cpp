@@ -24,13 +24,13 @@ std::function<void(std::int32_t)>& Toolbar_Sink() {
     return sink;
 }
 
-void Call(const std::function<void()>& sink) {
+void Project_Tree_View_Call(const std::function<void()>& sink) {
     if (sink) sink();
 }
 
 } // namespace
 
-void PRJ_Tree_Rebuild() { Call(Rebuild_Sink()); }
+void PRJ_Tree_Rebuild() { Project_Tree_View_Call(Rebuild_Sink()); }
 namespace {
 const Hook_Registration PRJ_Set_Tree_Rebuild_Sink_Registration(
     "PRJ_Set_Tree_Rebuild_Sink", [] { return static_cast<bool>(Rebuild_Sink()); },
@@ -39,7 +39,7 @@ const Hook_Registration PRJ_Set_Tree_Rebuild_Sink_Registration(
 
 void PRJ_Set_Tree_Rebuild_Sink(std::function<void()> sink) { Rebuild_Sink() = std::move(sink); }
 
-void MDI_Menu_States() { Call(Menu_Sink()); }
+void MDI_Menu_States() { Project_Tree_View_Call(Menu_Sink()); }
 namespace {
 const Hook_Registration MDI_Set_Menu_States_Sink_Registration(
     "MDI_Set_Menu_States_Sink", [] { return static_cast<bool>(Menu_Sink()); }, [] { Menu_Sink() = {}; });
@@ -47,7 +47,7 @@ const Hook_Registration MDI_Set_Menu_States_Sink_Registration(
 
 void MDI_Set_Menu_States_Sink(std::function<void()> sink) { Menu_Sink() = std::move(sink); }
 
-void PRJ_Tree_Relabel_Symmetry() { Call(Relabel_Symmetry_Sink()); }
+void PRJ_Tree_Relabel_Symmetry() { Project_Tree_View_Call(Relabel_Symmetry_Sink()); }
 namespace {
 const Hook_Registration PRJ_Set_Tree_Relabel_Symmetry_Sink_Registration(
     "PRJ_Set_Tree_Relabel_Symmetry_Sink", [] { return static_cast<bool>(Relabel_Symmetry_Sink()); },

@@ -17,7 +17,7 @@ namespace {
 
 // One target family: its item kinds, its project array with the count and resize routine, and the
 // command's name for the log.
-struct Family {
+struct Result_Insert_Family {
     std::int32_t First;
     std::int32_t Last;
     Model_Array& Bodies;
@@ -26,7 +26,7 @@ struct Family {
     const char* Command;
 };
 
-Family Family_Of(std::int32_t first_kind) {
+Result_Insert_Family Result_Insert_Family_Of(std::int32_t first_kind) {
     if (first_kind == PRJ_ITEM_WPCS_MODEL)
         return {30, 33, PRJ.WPCS, PRJ.nWPCS, PRJ_Resize_WPCS, "Menu_Popup_PRJ_Insert_WPCS_from_PST"};
     if (first_kind == PRJ_ITEM_UDIE_MODEL)
@@ -57,7 +57,7 @@ const Model* Entry_Body(std::int32_t entry, std::int32_t& kind, std::int32_t& or
 
 bool Insert(PRJ_Tree_Target& group, std::int32_t entry, std::int32_t& model_index, std::int32_t first_kind) {
     model_index = 0;
-    const Family fam = Family_Of(first_kind);
+    const Result_Insert_Family fam = Result_Insert_Family_Of(first_kind);
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     std::int32_t kind = 0, ordinal = 0;
     const Model* body = Entry_Body(entry, kind, ordinal);

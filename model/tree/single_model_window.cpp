@@ -12,7 +12,7 @@
 
 namespace {
 
-std::int32_t Items() {
+std::int32_t Single_Model_Window_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Name.Count()});
 }
@@ -26,7 +26,7 @@ std::int32_t PRJ_Model_Family_Of(std::int32_t kind) {
 }
 
 std::int32_t PRJ_Model_Document_Of(std::int32_t entry) {
-    if (entry < 1 || entry > Items()) return 0;
+    if (entry < 1 || entry > Single_Model_Window_Items()) return 0;
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (std::int32_t d = 1; d <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++d) {
         const Window_View& v = MDI.MDI_Table(d);
@@ -40,13 +40,13 @@ std::string PRJ_Model_Window_Title(std::int32_t family, std::int32_t entry) {
     std::string title = family == PRJ_ITEM_WPCS_MODEL   ? "Project->Workpiece: "
                         : family == PRJ_ITEM_LDIE_MODEL ? "Project->Lower Die: "
                                                         : "Project->Upper Die: ";
-    if (entry >= 1 && entry <= Items()) title += PRJ.Tree_Item.Name(entry).View();
+    if (entry >= 1 && entry <= Single_Model_Window_Items()) title += PRJ.Tree_Item.Name(entry).View();
     return title;
 }
 
 std::int32_t PRJ_Model_Document(PRJ_Tree_Target& item, std::int32_t family) {
     const std::int32_t entry = item.Param + 1;
-    if (entry < 1 || entry > Items() || family == 0 ||
+    if (entry < 1 || entry > Single_Model_Window_Items() || family == 0 ||
         PRJ_Model_Family_Of(PRJ.Tree_Item.Kind(entry)) != family)
         return 0;
     std::int32_t doc = PRJ_Model_Document_Of(entry);

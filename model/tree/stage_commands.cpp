@@ -21,7 +21,7 @@
 
 namespace {
 
-std::int32_t Items() {
+std::int32_t Stage_Commands_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Name.Count()});
 }
@@ -29,7 +29,7 @@ std::int32_t Items() {
 // The entry (1-based) of the item when it is a stage of the table; 0 otherwise.
 std::int32_t Stage_Entry(const PRJ_Tree_Target& item) {
     const std::int32_t entry = item.Param + 1;
-    if (entry < 1 || entry > Items() || PRJ.Tree_Item.Kind(entry) != PRJ_ITEM_STAGE) return 0;
+    if (entry < 1 || entry > Stage_Commands_Items() || PRJ.Tree_Item.Kind(entry) != PRJ_ITEM_STAGE) return 0;
     return entry;
 }
 
@@ -66,7 +66,7 @@ void Insert_Group(PRJ_Tree_Target& item, std::int32_t kind) {
     // Groups of one family are numbered across stages, so a stage's ordinals need not be contiguous:
     // the label counts the stage's own groups.
     std::int32_t in_stage = 0;
-    for (std::int32_t i = 1; i <= Items(); ++i)
+    for (std::int32_t i = 1; i <= Stage_Commands_Items(); ++i)
         if ((t.Kind(i) == kind || t.Kind(i) == kind + 1) && t.Parent_ID(i) == item.Param) ++in_stage;
     Append_Below(item, PRJ_Stage_Group_Label(kind, in_stage + 1), kind, k);
     PRJ_Tree_Rebuild();
@@ -197,7 +197,7 @@ void PRJ_Stage_Delete(PRJ_Tree_Target& item) {
 
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     const std::int32_t parent = t.Parent_ID(entry) + 1;
-    if (entry == 1 || parent < 1 || parent > Items() || parent == entry) return;
+    if (entry == 1 || parent < 1 || parent > Stage_Commands_Items() || parent == entry) return;
     const std::int32_t parent_kind = t.Kind(parent);
     const std::int32_t parent_ordinal = t.Ordinal(parent);
 
@@ -209,7 +209,7 @@ void PRJ_Stage_Delete(PRJ_Tree_Target& item) {
     PRJ_To_PRE_UDIE(1, PRJ.nUDIE);
     PRJ_To_PRE_LDIE(1, PRJ.nLDIE);
     // Exactly the former parent (the root has ordinal 0, which selection by ordinal cannot name).
-    for (std::int32_t n = 1; n <= Items(); ++n)
+    for (std::int32_t n = 1; n <= Stage_Commands_Items(); ++n)
         if (t.Kind(n) == parent_kind && t.Ordinal(n) == parent_ordinal) {
             PRJ_Tree_Select_Item(n);
             break;

@@ -23,7 +23,7 @@ PRJ_SYMM_Target_Record PRJ_SYMM_Target;
 
 namespace {
 
-PRJ_SYMM_Acts& Acts() {
+PRJ_SYMM_Acts& Symmetry_Item_Commands_Acts() {
     static PRJ_SYMM_Acts acts;
     return acts;
 }
@@ -81,7 +81,7 @@ void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
 
     // The dialog open on this item's stage is only brought back. The stage is the one above the item:
     // a symmetry item's own ordinal is 1 or 0 whatever its stage, so it cannot tell the stages apart.
-    PRJ_SYMM_Acts& acts = Acts();
+    PRJ_SYMM_Acts& acts = Symmetry_Item_Commands_Acts();
     const std::int32_t stage = Stage_Above(n);
     if (SYMM_Dialog.Open == 1 && stage != 0 && PRJ_SYMM_Target.Stage == t.Ordinal(stage)) {
         if (acts.Bring_Back) acts.Bring_Back(PRJ_SYMM_Target.Dialog);
@@ -133,7 +133,8 @@ void PRJ_SYMM_Show_Window(PRJ_Tree_Target& item) {
     if (window.Fit) window.Fit(d);
     if (window.Show) window.Show(d, true);
     if (window.Repaint) window.Repaint(d);
-    if (Acts().Caption) Acts().Caption(d, PRJ_SYMM_Window_Caption(entry));
+    if (Symmetry_Item_Commands_Acts().Caption)
+        Symmetry_Item_Commands_Acts().Caption(d, PRJ_SYMM_Window_Caption(entry));
 }
 
 void PRJ_SYMM_Delete(PRJ_Tree_Target&) {}
@@ -150,8 +151,12 @@ void PRJ_SYMM_Install_Actions() {
 namespace {
 const Hook_Registration PRJ_SYMM_Set_Acts_Registration(
     "PRJ_SYMM_Set_Acts",
-    [] { return Hooks_Set(Acts().Close_Modeless, Acts().Bring_Back, Acts().Create, Acts().Caption); },
-    [] { Acts() = {}; });
+    [] {
+        return Hooks_Set(Symmetry_Item_Commands_Acts().Close_Modeless,
+                         Symmetry_Item_Commands_Acts().Bring_Back, Symmetry_Item_Commands_Acts().Create,
+                         Symmetry_Item_Commands_Acts().Caption);
+    },
+    [] { Symmetry_Item_Commands_Acts() = {}; });
 } // namespace
 
-void PRJ_SYMM_Set_Acts(PRJ_SYMM_Acts acts) { Acts() = std::move(acts); }
+void PRJ_SYMM_Set_Acts(PRJ_SYMM_Acts acts) { Symmetry_Item_Commands_Acts() = std::move(acts); }

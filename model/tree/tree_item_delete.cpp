@@ -19,13 +19,15 @@ std::function<bool(Window_Key)>& Close_Window_Sink() {
     return sink;
 }
 
-bool In(std::int32_t k, std::int32_t first, std::int32_t last) { return k >= first && k <= last; }
+bool Tree_Item_Delete_In(std::int32_t k, std::int32_t first, std::int32_t last) {
+    return k >= first && k <= last;
+}
 
 // Lowers by one the ordinal of every item of kinds first..last numbered above o.
 void Renumber(std::int32_t first, std::int32_t last, std::int32_t o) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (std::int32_t n = 1; n <= t.nItem; ++n)
-        if (In(t.Kind(n), first, last) && t.Ordinal(n) > o) --t.Ordinal(n);
+        if (Tree_Item_Delete_In(t.Kind(n), first, last) && t.Ordinal(n) > o) --t.Ordinal(n);
 }
 
 // Lowers by one the number held by every document window of `kind` for which `later` holds.
@@ -39,8 +41,9 @@ template <class Later> void Renumber_Windows(std::int32_t kind, Later later) {
 // A model of family first..last with ordinal o is being removed (its windows are closed already):
 // the project windows showing later models of the family move down with them.
 void Model_Windows(std::int32_t first, std::int32_t last, std::int32_t o) {
-    Renumber_Windows(MDI_KIND_PROJECT,
-                     [&](const Window_View& v) { return In(v.Sub_Kind, first, last) && v.Index > o; });
+    Renumber_Windows(MDI_KIND_PROJECT, [&](const Window_View& v) {
+        return Tree_Item_Delete_In(v.Sub_Kind, first, last) && v.Index > o;
+    });
 }
 
 // Forming references to a die: the upper die as its model number, the lower die as minus it, in the
@@ -83,7 +86,9 @@ bool Shows_Marked(const Window_View& v, const PRJ_Tree_Item& t, const std::vecto
         if (v.Kind == MDI_KIND_PREPROCESSING && kind == PRJ_ITEM_STAGE && v.Index == o) return true;
         if (v.Kind != MDI_KIND_PROJECT || v.Index != o) continue;
         for (std::int32_t first : {30, 34, 38})
-            if (In(kind, first, first + 3) && In(v.Sub_Kind, first, first + 3)) return true;
+            if (Tree_Item_Delete_In(kind, first, first + 3) &&
+                Tree_Item_Delete_In(v.Sub_Kind, first, first + 3))
+                return true;
     }
     return false;
 }
@@ -118,7 +123,7 @@ void Relabel(std::int32_t kind) {
 
 // Removes the record an item of `kind` with ordinal o stands for and renumbers after it.
 void Remove_Record(std::int32_t kind, std::int32_t o) {
-    if (In(kind, 90, 97)) {
+    if (Tree_Item_Delete_In(kind, 90, 97)) {
         PRJ_Delete_TypeDIES(PRJ.TypeDIES, o, o);
         Renumber(90, 97, o);
     } else if (kind == 81) {
@@ -127,26 +132,26 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
     } else if (kind == 80) {
         PRJ_Delete_HeatWPCS(PRJ.HeatWPCS, o, o);
         Renumber(80, 80, o);
-    } else if (In(kind, 70, 73)) {
+    } else if (Tree_Item_Delete_In(kind, 70, 73)) {
         PRJ_Delete_Friction(PRJ.Friction, o, o);
         Renumber(70, 73, o);
-    } else if (In(kind, 60, 65)) {
+    } else if (Tree_Item_Delete_In(kind, 60, 65)) {
         PRJ_Delete_Press(PRJ.Press, o, o);
         Renumber(60, 65, o);
-    } else if (In(kind, 50, 53)) {
+    } else if (Tree_Item_Delete_In(kind, 50, 53)) {
         PRJ_Delete_Material(PRJ.Material, o, o);
         Renumber(50, 53, o);
-    } else if (In(kind, 38, 41)) {
+    } else if (Tree_Item_Delete_In(kind, 38, 41)) {
         Model_Windows(38, 41, o);
         PRJ_Delete_LDIE(PRJ.LDIE, o, o);
         Renumber(38, 41, o);
         Renumber_Die_References(false, o);
-    } else if (In(kind, 34, 37)) {
+    } else if (Tree_Item_Delete_In(kind, 34, 37)) {
         Model_Windows(34, 37, o);
         PRJ_Delete_UDIE(PRJ.UDIE, o, o);
         Renumber(34, 37, o);
         Renumber_Die_References(true, o);
-    } else if (In(kind, 30, 33)) {
+    } else if (Tree_Item_Delete_In(kind, 30, 33)) {
         Model_Windows(30, 33, o);
         PRJ_Delete_WPCS(PRJ.WPCS, o, o);
         Renumber(30, 33, o);
@@ -158,7 +163,7 @@ void Remove_Record(std::int32_t kind, std::int32_t o) {
         Renumber(PRJ_ITEM_FORMING, PRJ_ITEM_FORMING, o);
         Renumber_Open_Dialog(Zaveduv_Edit.Ordinal, o);
         Relabel(PRJ_ITEM_FORMING);
-    } else if (In(kind, 10, 15)) {
+    } else if (Tree_Item_Delete_In(kind, 10, 15)) {
         const std::int32_t first = kind - (kind % 2);
         Renumber(first, first + 1, o);
     } else if (kind == PRJ_ITEM_STAGE) {

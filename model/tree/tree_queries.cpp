@@ -11,29 +11,32 @@
 namespace {
 
 // Entries of the table that every column holds.
-std::int32_t Items() {
+std::int32_t Tree_Queries_Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     return std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count(), t.Parent_ID.Count(), t.Node.Count()});
 }
 
-bool Valid(std::int32_t entry) { return entry >= 1 && entry <= Items(); }
+bool Tree_Queries_Valid(std::int32_t entry) { return entry >= 1 && entry <= Tree_Queries_Items(); }
 
 // Entry of the parent of `entry`; 0 for the root, an entry outside the table or a broken link.
-std::int32_t Parent_Entry(std::int32_t entry) {
-    if (entry <= 1 || !Valid(entry)) return 0;
+std::int32_t Tree_Queries_Parent_Entry(std::int32_t entry) {
+    if (entry <= 1 || !Tree_Queries_Valid(entry)) return 0;
     const std::int32_t p = PRJ.Tree_Item.Parent_ID(entry) + 1;
-    return Valid(p) && p != entry ? p : 0;
+    return Tree_Queries_Valid(p) && p != entry ? p : 0;
 }
 
-bool In(std::int32_t k, std::int32_t first, std::int32_t last) { return k >= first && k <= last; }
+bool Tree_Queries_In(std::int32_t k, std::int32_t first, std::int32_t last) {
+    return k >= first && k <= last;
+}
 
 // Ordinal of the first child of `param` whose kind lies in first..last; 0 when none.
 std::int32_t First_Child(std::int32_t param, std::int32_t first, std::int32_t last) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    if (!Valid(param + 1)) return 0;
-    const std::int32_t n = Items();
+    if (!Tree_Queries_Valid(param + 1)) return 0;
+    const std::int32_t n = Tree_Queries_Items();
     for (std::int32_t i = 2; i <= n; ++i)
-        if (t.Parent_ID(i) == param && i != param + 1 && In(t.Kind(i), first, last)) return t.Ordinal(i);
+        if (t.Parent_ID(i) == param && i != param + 1 && Tree_Queries_In(t.Kind(i), first, last))
+            return t.Ordinal(i);
     return 0;
 }
 
@@ -42,10 +45,11 @@ void Range(std::int32_t param, std::int32_t first, std::int32_t last, std::int32
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     smallest = std::numeric_limits<std::int32_t>::max();
     largest = 0;
-    if (Valid(param + 1)) {
-        const std::int32_t n = Items();
+    if (Tree_Queries_Valid(param + 1)) {
+        const std::int32_t n = Tree_Queries_Items();
         for (std::int32_t i = 2; i <= n; ++i) {
-            if (t.Parent_ID(i) != param || i == param + 1 || !In(t.Kind(i), first, last)) continue;
+            if (t.Parent_ID(i) != param || i == param + 1 || !Tree_Queries_In(t.Kind(i), first, last))
+                continue;
             smallest = std::min(smallest, t.Ordinal(i));
             largest = std::max(largest, t.Ordinal(i));
         }
@@ -63,8 +67,8 @@ void PRJ_Tree_Find_Parent_Stage(std::int32_t param, std::int32_t& stage) {
     std::int32_t e = param + 1;
     // A table walk can never take more steps than there are entries; the bound keeps a damaged
     // parent chain from looping.
-    for (std::int32_t steps = Items(); steps > 0; --steps) {
-        e = Parent_Entry(e);
+    for (std::int32_t steps = Tree_Queries_Items(); steps > 0; --steps) {
+        e = Tree_Queries_Parent_Entry(e);
         if (e == 0) return;
         if (PRJ.Tree_Item.Kind(e) == PRJ_ITEM_STAGE) {
             stage = PRJ.Tree_Item.Ordinal(e);
@@ -75,8 +79,8 @@ void PRJ_Tree_Find_Parent_Stage(std::int32_t param, std::int32_t& stage) {
 
 void PRJ_Tree_Is_In_Stage(std::int32_t param, PRJ_Tree_Target& item) {
     std::int32_t e = param + 1;
-    for (std::int32_t steps = Items(); steps > 0; --steps) {
-        e = Parent_Entry(e);
+    for (std::int32_t steps = Tree_Queries_Items(); steps > 0; --steps) {
+        e = Tree_Queries_Parent_Entry(e);
         if (e == 0) return;
         item.Node = PRJ.Tree_Item.Node(e);
         item.Param = e - 1;
@@ -122,7 +126,7 @@ void PRJ_Tree_Die_Offset(std::int32_t s, std::int32_t& offset) {
         if (code == 2) continue;
         if (t <= 0) return;
         const PRJ_Tree_Item& tree = PRJ.Tree_Item;
-        const std::int32_t n = Items();
+        const std::int32_t n = Tree_Queries_Items();
         for (std::int32_t e = 1; e <= n; ++e) {
             if (tree.Kind(e) != PRJ_ITEM_STAGE || tree.Ordinal(e) != t + 1) continue;
             std::int32_t us = 1, ul = 0, ls = 1, ll = 0;

@@ -14,11 +14,11 @@ namespace {
 
 constexpr double TOLERANCE = 4.5341508325691393e-13;
 constexpr double LARGEST_ANGLE = 360.00000000000045;
-constexpr int MESSAGE_STYLE = 8208; // task-modal, error icon
+constexpr int AUTO_SHAPE_CHECKS_MESSAGE_STYLE = 8208; // task-modal, error icon
 
 void Show_Check_Message(std::string_view text) {
     MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = MESSAGE_STYLE;
+    MsgBox.Style = AUTO_SHAPE_CHECKS_MESSAGE_STYLE;
     Show_Message_Box(MsgBox);
 }
 

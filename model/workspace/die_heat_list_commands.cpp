@@ -19,13 +19,13 @@
 
 namespace {
 
-struct Hooks {
+struct Die_Heat_List_Commands_Hooks {
     std::function<int(HeatDIES&)> Dialog;
     std::function<void()> To_Library;
     std::function<void(const std::string&)> Writer;
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Die_Heat_List_Commands_Hooks& Die_Heat_List_Commands_The_Hooks() {
+    static Die_Heat_List_Commands_Hooks hooks;
     return hooks;
 }
 
@@ -38,13 +38,13 @@ std::int32_t HeatDIES_Entry(std::int32_t row) { return WSP_Row_Entry(row, HEATDI
 // The row's workspace record, or nullptr when its Index names none.
 HeatDIES* Row_Record(std::int32_t entry) { return WSP_Row_Record(entry, WSP.HeatDIES, WSP.nHeatDIES); }
 
-int Run_Dialog(HeatDIES& work) {
-    if (The_Hooks().Dialog) return The_Hooks().Dialog(work);
+int Die_Heat_List_Commands_Run_Dialog(HeatDIES& work) {
+    if (Die_Heat_List_Commands_The_Hooks().Dialog) return Die_Heat_List_Commands_The_Hooks().Dialog(work);
     Tell_Not_Available("The die heat dialog");
     return 0;
 }
 
-constexpr std::array<WSP_HeatDIES_Popup_Entry, 8> POPUP = {{
+constexpr std::array<WSP_HeatDIES_Popup_Entry, 8> DIE_HEAT_LIST_COMMANDS_POPUP = {{
     {0, WSP_HEATDIES_RENAME, POPUP_WORD_RENAME},
     {1, WSP_HEATDIES_COPY, POPUP_WORD_COPY},
     {2, WSP_HEATDIES_DELETE, POPUP_WORD_DELETE},
@@ -57,7 +57,9 @@ constexpr std::array<WSP_HeatDIES_Popup_Entry, 8> POPUP = {{
 
 } // namespace
 
-const std::array<WSP_HeatDIES_Popup_Entry, 8>& WSP_HeatDIES_Popup_Entries() { return POPUP; }
+const std::array<WSP_HeatDIES_Popup_Entry, 8>& WSP_HeatDIES_Popup_Entries() {
+    return DIE_HEAT_LIST_COMMANDS_POPUP;
+}
 
 std::string_view WSP_HeatDIES_Popup_Text(const WSP_HeatDIES_Popup_Entry& entry) {
     return WSP_Condition_Popup_Text(entry);
@@ -123,14 +125,14 @@ void WSP_HeatDIES_To_Library(std::int32_t row) {
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
     const std::optional<std::string> path =
         Choose_Library_File(HEATDIES_LIBRARY, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "HeatDIES"),
-                            The_Hooks().To_Library);
+                            Die_Heat_List_Commands_The_Hooks().To_Library);
     if (!path) return;
 
     HeatDIES_Record_Copy(*record, WSP_HeatDIES_Work);
     HeatDIES_Set_Unit(2, WSP_HeatDIES_Work);
     HeatDIES_Record_Copy(WSP_HeatDIES_Work, LIB.HeatDIES);
-    if (The_Hooks().Writer)
-        The_Hooks().Writer(*path);
+    if (Die_Heat_List_Commands_The_Hooks().Writer)
+        Die_Heat_List_Commands_The_Hooks().Writer(*path);
     else
         Tell_Not_Available("Writing a die heat library file");
 }
@@ -150,34 +152,38 @@ void WSP_HeatDIES_Properties(std::int32_t row) {
     HeatDIES_Record_Copy(*record, WSP_HeatDIES_Work);
     HeatDIES_Defaults(WSP_HeatDIES_Work);
     WSP.SelRow = n;
-    if (Run_Dialog(WSP_HeatDIES_Work) != 0) HeatDIES_Record_Copy(WSP_HeatDIES_Work, *record);
+    if (Die_Heat_List_Commands_Run_Dialog(WSP_HeatDIES_Work) != 0)
+        HeatDIES_Record_Copy(WSP_HeatDIES_Work, *record);
     WSP_List_Reselect(); // the row is selected again once the dialog has closed
 }
 
 namespace {
 const Hook_Registration Set_WSP_HeatDIES_Dialog_Hook_Registration(
-    "Set_WSP_HeatDIES_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Dialog); },
-    [] { The_Hooks().Dialog = {}; });
+    "Set_WSP_HeatDIES_Dialog_Hook",
+    [] { return static_cast<bool>(Die_Heat_List_Commands_The_Hooks().Dialog); },
+    [] { Die_Heat_List_Commands_The_Hooks().Dialog = {}; });
 } // namespace
 
 void Set_WSP_HeatDIES_Dialog_Hook(std::function<int(HeatDIES& work)> hook) {
-    The_Hooks().Dialog = std::move(hook);
+    Die_Heat_List_Commands_The_Hooks().Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_HeatDIES_To_Library_Dialog_Hook_Registration(
-    "WSP_Set_HeatDIES_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
-    [] { The_Hooks().To_Library = {}; });
+    "WSP_Set_HeatDIES_To_Library_Dialog_Hook",
+    [] { return static_cast<bool>(Die_Heat_List_Commands_The_Hooks().To_Library); },
+    [] { Die_Heat_List_Commands_The_Hooks().To_Library = {}; });
 } // namespace
 
 void WSP_Set_HeatDIES_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks().To_Library = std::move(hook);
+    Die_Heat_List_Commands_The_Hooks().To_Library = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_Library_HeatDIES_Writer_Registration(
-    "WSP_Set_Library_HeatDIES_Writer", [] { return static_cast<bool>(The_Hooks().Writer); },
-    [] { The_Hooks().Writer = {}; });
+    "WSP_Set_Library_HeatDIES_Writer",
+    [] { return static_cast<bool>(Die_Heat_List_Commands_The_Hooks().Writer); },
+    [] { Die_Heat_List_Commands_The_Hooks().Writer = {}; });
 } // namespace
 
 void WSP_Set_Library_HeatDIES_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks().Writer = std::move(writer);
+    Die_Heat_List_Commands_The_Hooks().Writer = std::move(writer);
 }

@@ -42,7 +42,9 @@ constexpr Language_Texts PROFILE_POINT_TEXT = {"the %2 coordinate of profile poi
                                                "轮廓点 %1 的 %2 坐标", "輪廓點 %1 的 %2 座標",
                                                "輪郭点 %1 の %2 座標", "윤곽점 %1의 %2 좌표"};
 
-std::string_view In_Language(const Language_Texts& texts) { return Language_Text(texts, Language_Index); }
+std::string_view Imported_Models_In_Language(const Language_Texts& texts) {
+    return Language_Text(texts, Language_Index);
+}
 
 // The first coordinate of points 1 .. n of a list of three per point that is not finite, named.
 std::string Non_Finite_Point(const Array_R8& xyz, std::int32_t n, const Language_Texts& what) {
@@ -50,7 +52,8 @@ std::string Non_Finite_Point(const Array_R8& xyz, std::int32_t n, const Language
     const double* v = xyz.Data();
     for (std::int64_t i = 0; i < values; ++i)
         if (!std::isfinite(v[i]))
-            return Text_Fill(In_Language(what), {std::to_string(i / 3 + 1), std::string(1, "xyz"[i % 3])});
+            return Text_Fill(Imported_Models_In_Language(what),
+                             {std::to_string(i / 3 + 1), std::string(1, "xyz"[i % 3])});
     return {};
 }
 
@@ -61,8 +64,9 @@ std::string Model_Non_Finite_Value(const Model& m) {
     if (value.empty()) value = Non_Finite_Point(m.Line.Line_Val, m.Line.nLine, PROFILE_POINT_TEXT);
     if (!value.empty()) return value;
     if (!std::all_of(m.Range, m.Range + 6, [](double r) { return std::isfinite(r); }))
-        return std::string(In_Language(RANGE_TEXT));
-    if (!std::isfinite(m.Volume)) return std::string(In_Language(m.Dim == 2 ? AREA_TEXT : VOLUME_TEXT));
+        return std::string(Imported_Models_In_Language(RANGE_TEXT));
+    if (!std::isfinite(m.Volume))
+        return std::string(Imported_Models_In_Language(m.Dim == 2 ? AREA_TEXT : VOLUME_TEXT));
     return {};
 }
 
@@ -71,8 +75,9 @@ bool WSP_Imported_Models_Finite(const std::vector<Model>& models, std::string_vi
         const std::string value = Model_Non_Finite_Value(m);
         if (value.empty()) continue;
         Set_Progress(PROGRESS_CLOSE);
-        Hook_Message_Box(Text_Fill(In_Language(NOT_FINITE_TEXT), {value, m.Name.View(), path}),
-                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        Hook_Message_Box(
+            Text_Fill(Imported_Models_In_Language(NOT_FINITE_TEXT), {value, m.Name.View(), path}),
+            MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
     return true;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE> POPUP = {{
+constexpr std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE> LIBRARY_COPY_TO_POPUP = {{
     {0,
      LIB_COPY_TO_WORKPIECES,
      {"To &Workpieces", "施加到工件(&W)", "施加到工件(&W)", "素材に適用(&W)", "소재에 복사(&W)"}},
@@ -36,7 +36,7 @@ constexpr std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE> POPUP 
 }};
 
 // What sets the kinds apart.
-template <class Record> struct Member {
+template <class Record> struct Library_Copy_To_Member {
     const Record& Library;      // the browser's current record
     Record& Work;               // the workspace's working record of the kind, which the row texts read
     Typed_Array<Record>& Array; // the workspace array of the kind
@@ -95,7 +95,8 @@ void Apply_To_Groups(std::int32_t& row, std::int32_t first, std::int32_t last) {
     }
 }
 
-template <class Record> void Copy_To(const Member<Record>& k, std::int32_t& row, std::int32_t command) {
+template <class Record>
+void Copy_To(const Library_Copy_To_Member<Record>& k, std::int32_t& row, std::int32_t command) {
     WSP_List_Record& list = WSP.WSP_List;
     const std::int32_t n = list.nList;
     const int allocated = std::min(
@@ -140,7 +141,7 @@ template <class Record> void Copy_To(const Member<Record>& k, std::int32_t& row,
 } // namespace
 
 const std::array<Library_Copy_To_Popup_Entry, LIB_COPY_TO_POPUP_SIZE>& Library_Copy_To_Popup_Entries() {
-    return POPUP;
+    return LIBRARY_COPY_TO_POPUP;
 }
 
 bool Library_Copy_To_Popup_Filled() { return Language_Index_Known(Language_Index); }
@@ -167,7 +168,7 @@ bool Library_HeatDIES_Picked() { return LIB.HeatDIES.FromLibrary != 0; }
 void Library_Material_Copy_To(std::int32_t& row, std::int32_t command) {
     // The row texts are composed from the working record, which holds the staged material.
     auto texts = [](const Material&, std::int32_t r) { WSP_Material_Row_Text(r); };
-    const Member<Material> member{
+    const Library_Copy_To_Member<Material> member{
         LIB.Material, WSP_Material_Work, WSP.Material, WSP.nMaterial, WSP_Resize_Material,
         50,           Material_Copy,     texts};
     Copy_To(member, row, command);
@@ -175,36 +176,37 @@ void Library_Material_Copy_To(std::int32_t& row, std::int32_t command) {
 
 void Library_Press_Copy_To(std::int32_t& row, std::int32_t command) {
     auto texts = [](const Press&, std::int32_t r) { WSP_Press_Row_Text(r); };
-    const Member<Press> member{LIB.Press, WSP_Press_Work,         WSP.Press, WSP.nPress, WSP_Resize_Press,
-                               60,        WSP_Press_Take_Library, texts};
+    const Library_Copy_To_Member<Press> member{
+        LIB.Press, WSP_Press_Work,         WSP.Press, WSP.nPress, WSP_Resize_Press,
+        60,        WSP_Press_Take_Library, texts};
     Copy_To(member, row, command);
 }
 
 void Library_TypeDIES_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<TypeDIES> member{LIB.TypeDIES,         WSP_TypeDIES_Work,   WSP.TypeDIES,
-                                  WSP.nTypeDIES,        WSP_Resize_TypeDIES, 90,
-                                  TypeDIES_Record_Copy, TypeDIES_Item_Texts};
+    const Library_Copy_To_Member<TypeDIES> member{LIB.TypeDIES,         WSP_TypeDIES_Work,   WSP.TypeDIES,
+                                                  WSP.nTypeDIES,        WSP_Resize_TypeDIES, 90,
+                                                  TypeDIES_Record_Copy, TypeDIES_Item_Texts};
     Copy_To(member, row, command);
 }
 
 void Library_Friction_Copy_To(std::int32_t& row, std::int32_t command) {
-    const Member<Friction> member{LIB.Friction,         WSP_Friction_Work,   WSP.Friction,
-                                  WSP.nFriction,        WSP_Resize_Friction, 70,
-                                  Friction_Record_Copy, Friction_Item_Texts};
+    const Library_Copy_To_Member<Friction> member{LIB.Friction,         WSP_Friction_Work,   WSP.Friction,
+                                                  WSP.nFriction,        WSP_Resize_Friction, 70,
+                                                  Friction_Record_Copy, Friction_Item_Texts};
     Copy_To(member, row, command);
 }
 
 void Library_HeatWPCS_Copy_To(std::int32_t& row, std::int32_t command) {
     auto texts = [](const HeatWPCS& work, std::int32_t r) { Heat_Row_Texts(work, r, "HeatWPCS"); };
     auto copy = [](const HeatWPCS& from, HeatWPCS& to) { HeatWPCS_Record_Copy(from, to); };
-    const Member<HeatWPCS> member{
+    const Library_Copy_To_Member<HeatWPCS> member{
         LIB.HeatWPCS, WSP_HeatWPCS_Work, WSP.HeatWPCS, WSP.nHeatWPCS, WSP_Resize_HeatWPCS, 80, copy, texts};
     Copy_To(member, row, command);
 }
 
 void Library_HeatDIES_Copy_To(std::int32_t& row, std::int32_t command) {
     auto texts = [](const HeatDIES& work, std::int32_t r) { Heat_Row_Texts(work, r, "HeatDIES"); };
-    const Member<HeatDIES> member{
+    const Library_Copy_To_Member<HeatDIES> member{
         LIB.HeatDIES, WSP_HeatDIES_Work,    WSP.HeatDIES, WSP.nHeatDIES, WSP_Resize_HeatDIES,
         81,           HeatDIES_Record_Copy, texts};
     Copy_To(member, row, command);

@@ -19,31 +19,31 @@
 
 namespace {
 
-struct Hooks {
+struct Material_List_Commands_Hooks {
     std::function<int(Material&)> Dialog;
     std::function<void()> To_Library;
     std::function<void(const std::string&)> Writer;
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Material_List_Commands_Hooks& Material_List_Commands_The_Hooks() {
+    static Material_List_Commands_Hooks hooks;
     return hooks;
 }
 
 constexpr int MATERIAL_LIBRARY = 1; // the library kind of the file-name table
 
 // The entry (1-based) of the row when it is a material row; 0 otherwise.
-std::int32_t Material_Entry(std::int32_t row) { return WSP_Row_Entry(row, 50, 53); }
+std::int32_t Material_List_Commands_Material_Entry(std::int32_t row) { return WSP_Row_Entry(row, 50, 53); }
 
 // The row's workspace material, or nullptr when its Index names none.
 Material* Row_Material(std::int32_t entry) { return WSP_Row_Record(entry, WSP.Material, WSP.nMaterial); }
 
-int Run_Dialog(Material& work) {
-    if (The_Hooks().Dialog) return The_Hooks().Dialog(work);
+int Material_List_Commands_Run_Dialog(Material& work) {
+    if (Material_List_Commands_The_Hooks().Dialog) return Material_List_Commands_The_Hooks().Dialog(work);
     Tell_Not_Available("The material dialog");
     return 0;
 }
 
-constexpr std::array<WSP_Material_Popup_Entry, 9> POPUP = {{
+constexpr std::array<WSP_Material_Popup_Entry, 9> MATERIAL_LIST_COMMANDS_POPUP = {{
     {0, WSP_MATERIAL_RENAME, POPUP_WORD_RENAME},
     {1, WSP_MATERIAL_COPY, POPUP_WORD_COPY},
     {2, WSP_MATERIAL_DELETE, POPUP_WORD_DELETE},
@@ -59,7 +59,9 @@ constexpr std::array<WSP_Material_Popup_Entry, 9> POPUP = {{
 
 } // namespace
 
-const std::array<WSP_Material_Popup_Entry, 9>& WSP_Material_Popup_Entries() { return POPUP; }
+const std::array<WSP_Material_Popup_Entry, 9>& WSP_Material_Popup_Entries() {
+    return MATERIAL_LIST_COMMANDS_POPUP;
+}
 
 std::string_view WSP_Material_Popup_Text(const WSP_Material_Popup_Entry& entry) {
     return WSP_Condition_Popup_Text(entry);
@@ -108,11 +110,11 @@ void WSP_Material_Copy_Delete(std::int32_t& row, std::int32_t command, std::int3
 }
 
 void WSP_Material_Edit_Label(std::int32_t row) {
-    if (Material_Entry(row) != 0) WSP_List_Edit_Label(row);
+    if (Material_List_Commands_Material_Entry(row) != 0) WSP_List_Edit_Label(row);
 }
 
 void WSP_Material_Copy_Row(std::int32_t& row) {
-    const std::int32_t n = Material_Entry(row);
+    const std::int32_t n = Material_List_Commands_Material_Entry(row);
     if (n == 0 || Row_Material(n) == nullptr) return;
     const std::int32_t o = WSP.WSP_List.Index(n);
     const std::int32_t m = WSP.nMaterial + 1;
@@ -123,20 +125,20 @@ void WSP_Material_Copy_Row(std::int32_t& row) {
 }
 
 void WSP_Material_Delete(std::int32_t row, std::int32_t* delete_answer) {
-    if (Material_Entry(row) == 0) return;
+    if (Material_List_Commands_Material_Entry(row) == 0) return;
     const std::int32_t answer = WSP_Row_Delete(row);
     if (delete_answer) *delete_answer = answer;
 }
 
 void WSP_Material_To_Library(std::int32_t row) {
-    const std::int32_t n = Material_Entry(row);
+    const std::int32_t n = Material_List_Commands_Material_Entry(row);
     if (n == 0) return;
     const Material* material = Row_Material(n);
     if (material == nullptr) return;
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
     const std::optional<std::string> path =
         Choose_Library_File(MATERIAL_LIBRARY, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "Material"),
-                            The_Hooks().To_Library);
+                            Material_List_Commands_The_Hooks().To_Library);
     if (!path) return;
 
     Material_Copy(*material, WSP_Material_Work);
@@ -144,30 +146,30 @@ void WSP_Material_To_Library(std::int32_t row) {
     // Library files hold N and mm.
     Material_Set_Unit(2, WSP_Material_Work);
     Material_Copy(WSP_Material_Work, LIB.Material);
-    if (The_Hooks().Writer)
-        The_Hooks().Writer(*path);
+    if (Material_List_Commands_The_Hooks().Writer)
+        Material_List_Commands_The_Hooks().Writer(*path);
     else
         Tell_Not_Available("Writing a material library file");
 }
 
 std::int32_t WSP_Material_To_Workpieces(std::int32_t row) {
-    return Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 10, 11) : 0;
+    return Material_List_Commands_Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 10, 11) : 0;
 }
 std::int32_t WSP_Material_To_Upper_Dies(std::int32_t row) {
-    return Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 12, 13) : 0;
+    return Material_List_Commands_Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 12, 13) : 0;
 }
 std::int32_t WSP_Material_To_Lower_Dies(std::int32_t row) {
-    return Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 14, 15) : 0;
+    return Material_List_Commands_Material_Entry(row) != 0 ? WSP_Row_To_Project_Groups(row, 14, 15) : 0;
 }
 
 void WSP_Material_Properties(std::int32_t row) {
-    const std::int32_t n = Material_Entry(row);
+    const std::int32_t n = Material_List_Commands_Material_Entry(row);
     if (n == 0) return;
     Material* material = Row_Material(n);
     if (material == nullptr) return;
     Material_Copy(*material, WSP_Material_Work);
     WSP.SelRow = n;
-    const int answer = Run_Dialog(WSP_Material_Work);
+    const int answer = Material_List_Commands_Run_Dialog(WSP_Material_Work);
     if (answer != 0) {
         Material_Copy(WSP_Material_Work, *material);
         // The model may have changed the row's formula, note and picture.
@@ -181,28 +183,31 @@ void WSP_Material_Properties(std::int32_t row) {
 
 namespace {
 const Hook_Registration Set_WSP_Material_Dialog_Hook_Registration(
-    "Set_WSP_Material_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Dialog); },
-    [] { The_Hooks().Dialog = {}; });
+    "Set_WSP_Material_Dialog_Hook",
+    [] { return static_cast<bool>(Material_List_Commands_The_Hooks().Dialog); },
+    [] { Material_List_Commands_The_Hooks().Dialog = {}; });
 } // namespace
 
 void Set_WSP_Material_Dialog_Hook(std::function<int(Material& work)> hook) {
-    The_Hooks().Dialog = std::move(hook);
+    Material_List_Commands_The_Hooks().Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_Material_To_Library_Dialog_Hook_Registration(
-    "WSP_Set_Material_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
-    [] { The_Hooks().To_Library = {}; });
+    "WSP_Set_Material_To_Library_Dialog_Hook",
+    [] { return static_cast<bool>(Material_List_Commands_The_Hooks().To_Library); },
+    [] { Material_List_Commands_The_Hooks().To_Library = {}; });
 } // namespace
 
 void WSP_Set_Material_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks().To_Library = std::move(hook);
+    Material_List_Commands_The_Hooks().To_Library = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_Library_Material_Writer_Registration(
-    "WSP_Set_Library_Material_Writer", [] { return static_cast<bool>(The_Hooks().Writer); },
-    [] { The_Hooks().Writer = {}; });
+    "WSP_Set_Library_Material_Writer",
+    [] { return static_cast<bool>(Material_List_Commands_The_Hooks().Writer); },
+    [] { Material_List_Commands_The_Hooks().Writer = {}; });
 } // namespace
 
 void WSP_Set_Library_Material_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks().Writer = std::move(writer);
+    Material_List_Commands_The_Hooks().Writer = std::move(writer);
 }

@@ -21,29 +21,29 @@
 
 namespace {
 
-struct Hooks {
+struct Press_List_Commands_Hooks {
     std::function<int(Press&)> Dialog;
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Press_List_Commands_Hooks& Press_List_Commands_The_Hooks() {
+    static Press_List_Commands_Hooks hooks;
     return hooks;
 }
 
-constexpr int LIBRARY_KIND_PRESS = 3;
+constexpr int PRESS_LIST_COMMANDS_LIBRARY_KIND_PRESS = 3;
 
 // The entry (1-based) of the row when it is a press row whose Index names a record; 0 otherwise.
-std::int32_t Entry_Of(std::int32_t row) {
+std::int32_t Press_List_Commands_Entry_Of(std::int32_t row) {
     const std::int32_t n = WSP_Row_Entry(row, 60, 65);
     return n != 0 && WSP_Row_Record(n, WSP.Press, WSP.nPress) != nullptr ? n : 0;
 }
 
-Press& Record_Of(std::int32_t entry) { return WSP.Press(WSP.WSP_List.Index(entry)); }
+Press& Press_List_Commands_Record_Of(std::int32_t entry) { return WSP.Press(WSP.WSP_List.Index(entry)); }
 
 std::int32_t To_Groups(std::int32_t row, std::int32_t first_kind, std::int32_t last_kind) {
-    return Entry_Of(row) != 0 ? WSP_Row_To_Project_Groups(row, first_kind, last_kind) : 0;
+    return Press_List_Commands_Entry_Of(row) != 0 ? WSP_Row_To_Project_Groups(row, first_kind, last_kind) : 0;
 }
 
-constexpr std::array<WSP_Condition_Popup_Entry, 8> POPUP = {{
+constexpr std::array<WSP_Condition_Popup_Entry, 8> PRESS_LIST_COMMANDS_POPUP = {{
     {0, WSP_PRESS_RENAME, POPUP_WORD_RENAME},
     {1, WSP_PRESS_COPY, POPUP_WORD_COPY},
     {2, WSP_PRESS_DELETE, POPUP_WORD_DELETE},
@@ -56,7 +56,9 @@ constexpr std::array<WSP_Condition_Popup_Entry, 8> POPUP = {{
 
 } // namespace
 
-const std::array<WSP_Condition_Popup_Entry, 8>& WSP_Press_Popup_Entries() { return POPUP; }
+const std::array<WSP_Condition_Popup_Entry, 8>& WSP_Press_Popup_Entries() {
+    return PRESS_LIST_COMMANDS_POPUP;
+}
 
 void WSP_Press_Copy_Delete(std::int32_t& row, std::int32_t command, std::int32_t* answer) {
     switch (command) {
@@ -91,11 +93,11 @@ void WSP_Press_Copy_Delete(std::int32_t& row, std::int32_t command, std::int32_t
 }
 
 void WSP_Press_Edit_Label(std::int32_t row) {
-    if (Entry_Of(row) != 0) WSP_List_Edit_Label(row);
+    if (Press_List_Commands_Entry_Of(row) != 0) WSP_List_Edit_Label(row);
 }
 
 void WSP_Press_Copy(std::int32_t& row) {
-    const std::int32_t p = Entry_Of(row);
+    const std::int32_t p = Press_List_Commands_Entry_Of(row);
     if (p == 0) return;
     const std::int32_t index = WSP.WSP_List.Index(p);
     const std::int32_t m = WSP.nPress + 1;
@@ -106,20 +108,20 @@ void WSP_Press_Copy(std::int32_t& row) {
 }
 
 void WSP_Press_Delete(std::int32_t row, std::int32_t* answer) {
-    if (Entry_Of(row) == 0) return;
+    if (Press_List_Commands_Entry_Of(row) == 0) return;
     const std::int32_t result = WSP_Row_Delete(row);
     if (answer) *answer = result;
 }
 
 void WSP_Press_To_Library(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Press_List_Commands_Entry_Of(row);
     if (n == 0) return;
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
-    const std::optional<std::string> path =
-        Choose_Library_File(LIBRARY_KIND_PRESS, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "Press"),
-                            Press_To_Library_Dialog());
+    const std::optional<std::string> path = Choose_Library_File(
+        PRESS_LIST_COMMANDS_LIBRARY_KIND_PRESS, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), "Press"),
+        Press_To_Library_Dialog());
     if (!path) return;
-    Press_Record_Copy(Record_Of(n), WSP_Press_Work);
+    Press_Record_Copy(Press_List_Commands_Record_Of(n), WSP_Press_Work);
     Press_Set_Unit(2, WSP_Press_Work);
     Press_Record_Copy(WSP_Press_Work, LIB.Press);
     Open_Library_Press_Write(*path);
@@ -135,17 +137,17 @@ void WSP_Press_Prepare_Counts(Press& press) {
 }
 
 void WSP_Press_Properties(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Press_List_Commands_Entry_Of(row);
     if (n == 0) return;
-    Press_Record_Copy(Record_Of(n), WSP_Press_Work);
+    Press_Record_Copy(Press_List_Commands_Record_Of(n), WSP_Press_Work);
     WSP_Press_Prepare_Counts(WSP_Press_Work);
     WSP.SelRow = n;
     const int answer = Press_Type_Page_WSP();
     WSP_List_Reselect(); // nothing when the dialog has already done it
     if (answer == 0) return;
     // The dialog may have changed the list; the row must still be the same press row.
-    if (Entry_Of(row) != n) return;
-    Press_Record_Copy(WSP_Press_Work, Record_Of(n));
+    if (Press_List_Commands_Entry_Of(row) != n) return;
+    Press_Record_Copy(WSP_Press_Work, Press_List_Commands_Record_Of(n));
     WSP_Press_Row_Text(row);
     WSP_List_Refresh();
 }
@@ -156,16 +158,16 @@ void WSP_Press_Take_Library(const Press& library, Press& work) {
 }
 
 int Press_Type_Page_WSP() {
-    if (The_Hooks().Dialog) return The_Hooks().Dialog(WSP_Press_Work);
+    if (Press_List_Commands_The_Hooks().Dialog) return Press_List_Commands_The_Hooks().Dialog(WSP_Press_Work);
     Tell_Not_Available("The press dialog");
     return 0;
 }
 namespace {
 const Hook_Registration Set_Press_Type_Page_WSP_Hook_Registration(
-    "Set_Press_Type_Page_WSP_Hook", [] { return static_cast<bool>(The_Hooks().Dialog); },
-    [] { The_Hooks().Dialog = {}; });
+    "Set_Press_Type_Page_WSP_Hook", [] { return static_cast<bool>(Press_List_Commands_The_Hooks().Dialog); },
+    [] { Press_List_Commands_The_Hooks().Dialog = {}; });
 } // namespace
 
 void Set_Press_Type_Page_WSP_Hook(std::function<int(Press& work)> hook) {
-    The_Hooks().Dialog = std::move(hook);
+    Press_List_Commands_The_Hooks().Dialog = std::move(hook);
 }

@@ -30,22 +30,22 @@ namespace {
 constexpr int LIBRARY_MATERIAL = 1;
 constexpr int LIBRARY_FRICTION = 2;
 constexpr int LIBRARY_PRESS = 3;
-constexpr int LIBRARY_HEATWPCS = 4;
-constexpr int LIBRARY_HEATDIES = 5;
+constexpr int RECORD_OPENERS_LIBRARY_HEATWPCS = 4;
+constexpr int RECORD_OPENERS_LIBRARY_HEATDIES = 5;
 constexpr int LIBRARY_TYPEDIES = 6;
 
-struct Hooks {
+struct Record_Openers_Hooks {
     WSP_New_Record_Dialogs Dialogs;
     std::function<void()> Chooser;
     std::function<bool(const std::string&)> Reader[LIBRARY_TYPEDIES + 1];
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Record_Openers_Hooks& Record_Openers_The_Hooks() {
+    static Record_Openers_Hooks hooks;
     return hooks;
 }
 
 bool New_Record_Dialogs_Set() {
-    const WSP_New_Record_Dialogs& d = The_Hooks().Dialogs;
+    const WSP_New_Record_Dialogs& d = Record_Openers_The_Hooks().Dialogs;
     return Hooks_Set(d.Material, d.Material_Library, d.Press, d.Press_Library, d.Friction, d.Friction_Library,
                      d.HeatWPCS, d.HeatWPCS_Library, d.HeatDIES, d.HeatDIES_Library, d.TypeDIES,
                      d.TypeDIES_Library);
@@ -53,7 +53,7 @@ bool New_Record_Dialogs_Set() {
 
 bool Library_Readers_Set() {
     for (int kind = LIBRARY_MATERIAL; kind <= LIBRARY_TYPEDIES; ++kind)
-        if (!The_Hooks().Reader[kind]) return false;
+        if (!Record_Openers_The_Hooks().Reader[kind]) return false;
     return true;
 }
 
@@ -123,9 +123,9 @@ void Take_Library(void (*)(const Press&, Press&), const Press& library, Press& w
 // Chooses a file in the library folder of `library_kind` and reads it into LIB's current record of
 // the kind; the record is then named after the file and marked as a library record.
 template <class Record> bool Read_Library_File(int library_kind, Record LIB_Module::*current) {
-    const auto path = Choose_Library_File(library_kind, "", The_Hooks().Chooser);
+    const auto path = Choose_Library_File(library_kind, "", Record_Openers_The_Hooks().Chooser);
     if (!path) return false;
-    if (!The_Hooks().Reader[library_kind](*path)) return false;
+    if (!Record_Openers_The_Hooks().Reader[library_kind](*path)) return false;
     Record& record = LIB.*current;
     record.Name.Set(std::filesystem::path(*path).stem().string());
     record.FromLibrary = 1;
@@ -166,7 +166,7 @@ void Open_Record(const Kind<Record>& k, bool from_library, const Row& row, bool 
     if (!from_library) k.Prepare(work);
     WSP.SelRow = 0;
 
-    const Hooks& hooks = The_Hooks();
+    const Record_Openers_Hooks& hooks = Record_Openers_The_Hooks();
     const std::function<int(Record&)>& dialog = hooks.Dialogs.*(from_library ? k.Library_Dialog : k.Dialog);
     bool tell_missing_dialog = false;
     int answer = 0;
@@ -261,7 +261,7 @@ const Kind<HeatWPCS>& HeatWPCS_Kind() {
                                   Copy_HeatWPCS,
                                   &WSP_HeatWPCS_Work,
                                   &LIB_Module::HeatWPCS,
-                                  LIBRARY_HEATWPCS,
+                                  RECORD_OPENERS_LIBRARY_HEATWPCS,
                                   Prepare_HeatWPCS,
                                   &WSP_New_Record_Dialogs::HeatWPCS,
                                   &WSP_New_Record_Dialogs::HeatWPCS_Library,
@@ -276,7 +276,7 @@ const Kind<HeatDIES>& HeatDIES_Kind() {
                                   HeatDIES_Record_Copy,
                                   &WSP_HeatDIES_Work,
                                   &LIB_Module::HeatDIES,
-                                  LIBRARY_HEATDIES,
+                                  RECORD_OPENERS_LIBRARY_HEATDIES,
                                   Prepare_HeatDIES,
                                   &WSP_New_Record_Dialogs::HeatDIES,
                                   &WSP_New_Record_Dialogs::HeatDIES_Library,
@@ -335,68 +335,73 @@ void WSP_New_TypeDIES_From_Library() {
 
 namespace {
 const Hook_Registration WSP_Set_New_Record_Dialogs_Registration(
-    "WSP_Set_New_Record_Dialogs", [] { return New_Record_Dialogs_Set(); }, [] { The_Hooks().Dialogs = {}; });
+    "WSP_Set_New_Record_Dialogs", [] { return New_Record_Dialogs_Set(); },
+    [] { Record_Openers_The_Hooks().Dialogs = {}; });
 } // namespace
 
-void WSP_Set_New_Record_Dialogs(WSP_New_Record_Dialogs dialogs) { The_Hooks().Dialogs = std::move(dialogs); }
+void WSP_Set_New_Record_Dialogs(WSP_New_Record_Dialogs dialogs) {
+    Record_Openers_The_Hooks().Dialogs = std::move(dialogs);
+}
 
 void WSP_Set_New_Material_Dialogs(std::function<int(Material& work)> dialog,
                                   std::function<int(Material& work)> library) {
-    The_Hooks().Dialogs.Material = std::move(dialog);
-    The_Hooks().Dialogs.Material_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.Material = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.Material_Library = std::move(library);
 }
 
 void WSP_Set_New_Press_Dialog(std::function<int(Press& work)> dialog) {
-    The_Hooks().Dialogs.Press = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.Press = std::move(dialog);
 }
 
 void WSP_Set_New_Press_Library_Dialog(std::function<int(Press& work)> library) {
-    The_Hooks().Dialogs.Press_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.Press_Library = std::move(library);
 }
 
 void WSP_Set_New_Friction_Dialog(std::function<int(Friction& work)> dialog) {
-    The_Hooks().Dialogs.Friction = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.Friction = std::move(dialog);
 }
 void WSP_Set_New_HeatWPCS_Dialog(std::function<int(HeatWPCS& work)> dialog) {
-    The_Hooks().Dialogs.HeatWPCS = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.HeatWPCS = std::move(dialog);
 }
 void WSP_Set_New_HeatDIES_Dialog(std::function<int(HeatDIES& work)> dialog) {
-    The_Hooks().Dialogs.HeatDIES = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.HeatDIES = std::move(dialog);
 }
 
 void WSP_Set_New_Friction_Library_Dialog(std::function<int(Friction& work)> library) {
-    The_Hooks().Dialogs.Friction_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.Friction_Library = std::move(library);
 }
 void WSP_Set_New_HeatWPCS_Library_Dialog(std::function<int(HeatWPCS& work)> library) {
-    The_Hooks().Dialogs.HeatWPCS_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.HeatWPCS_Library = std::move(library);
 }
 void WSP_Set_New_HeatDIES_Library_Dialog(std::function<int(HeatDIES& work)> library) {
-    The_Hooks().Dialogs.HeatDIES_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.HeatDIES_Library = std::move(library);
 }
 void WSP_Set_New_TypeDIES_Dialog(std::function<int(TypeDIES& work)> dialog) {
-    The_Hooks().Dialogs.TypeDIES = std::move(dialog);
+    Record_Openers_The_Hooks().Dialogs.TypeDIES = std::move(dialog);
 }
 void WSP_Set_New_TypeDIES_Library_Dialog(std::function<int(TypeDIES& work)> library) {
-    The_Hooks().Dialogs.TypeDIES_Library = std::move(library);
+    Record_Openers_The_Hooks().Dialogs.TypeDIES_Library = std::move(library);
 }
 
 namespace {
 const Hook_Registration WSP_Set_Library_File_Chooser_Registration(
-    "WSP_Set_Library_File_Chooser", [] { return static_cast<bool>(The_Hooks().Chooser); },
-    [] { The_Hooks().Chooser = {}; });
+    "WSP_Set_Library_File_Chooser", [] { return static_cast<bool>(Record_Openers_The_Hooks().Chooser); },
+    [] { Record_Openers_The_Hooks().Chooser = {}; });
 } // namespace
 
-void WSP_Set_Library_File_Chooser(std::function<void()> chooser) { The_Hooks().Chooser = std::move(chooser); }
+void WSP_Set_Library_File_Chooser(std::function<void()> chooser) {
+    Record_Openers_The_Hooks().Chooser = std::move(chooser);
+}
 
 namespace {
 const Hook_Registration WSP_Set_Library_Reader_Registration(
     "WSP_Set_Library_Reader", [] { return Library_Readers_Set(); },
     [] {
-        for (auto& reader : The_Hooks().Reader) reader = {};
+        for (auto& reader : Record_Openers_The_Hooks().Reader) reader = {};
     });
 } // namespace
 
 void WSP_Set_Library_Reader(int library_kind, std::function<bool(const std::string& path)> reader) {
     if (library_kind < LIBRARY_MATERIAL || library_kind > LIBRARY_TYPEDIES) return;
-    The_Hooks().Reader[library_kind] = std::move(reader);
+    Record_Openers_The_Hooks().Reader[library_kind] = std::move(reader);
 }

@@ -35,7 +35,9 @@ constexpr std::array<std::string_view, 5> LEFT_OUT_TEXT = {
     "작업 영역에 추가되지 않은 해석결과 단계의 손상된 바디 수: %1",
 };
 
-template <class List> bool Holds(const List& list, std::int64_t n) { return n <= 0 || list.Count() >= n; }
+template <class List> bool Result_Step_Models_Holds(const List& list, std::int64_t n) {
+    return n <= 0 || list.Count() >= n;
+}
 
 // Whether the list holds n values and each lies in lo..hi.
 bool Values_Within(const Array_I4& list, std::int64_t n, std::int32_t lo, std::int32_t hi) {
@@ -53,13 +55,15 @@ Body_State Copy_State(const Model& b) {
     if (nl == 0 && (nv == 0 || nf == 0)) return Body_State::Empty;
     const auto v = static_cast<std::int32_t>(nv), e = static_cast<std::int32_t>(ne);
     const auto f = static_cast<std::int32_t>(nf);
-    const bool sound = Holds(b.V3.XYZ, 3 * nv) && Values_Within(b.V3.Edge, nv, 0, e) &&
-                       Values_Within(b.V3.Face, nv, 0, f) && Holds(b.V3.Type, nv) &&
+    const bool sound = Result_Step_Models_Holds(b.V3.XYZ, 3 * nv) && Values_Within(b.V3.Edge, nv, 0, e) &&
+                       Values_Within(b.V3.Face, nv, 0, f) && Result_Step_Models_Holds(b.V3.Type, nv) &&
                        Values_Within(b.E2.Edge, 2 * ne, 1, v) && Values_Within(b.E2.Face, 2 * ne, 0, f) &&
-                       Holds(b.E2.Angl, ne) && Holds(b.E2.Type, ne) &&
-                       Values_Within(b.T3.Face, 3 * nf, 1, v) && Holds(b.T3.Norm, 3 * nf) &&
-                       Values_Within(b.T3.Edge, 3 * nf, 0, e) && Holds(b.T3.Type, nf) &&
-                       Holds(b.Line.Line_Val, 3 * nl) && Holds(b.Line.Line_Idx, 4 * nl);
+                       Result_Step_Models_Holds(b.E2.Angl, ne) && Result_Step_Models_Holds(b.E2.Type, ne) &&
+                       Values_Within(b.T3.Face, 3 * nf, 1, v) &&
+                       Result_Step_Models_Holds(b.T3.Norm, 3 * nf) &&
+                       Values_Within(b.T3.Edge, 3 * nf, 0, e) && Result_Step_Models_Holds(b.T3.Type, nf) &&
+                       Result_Step_Models_Holds(b.Line.Line_Val, 3 * nl) &&
+                       Result_Step_Models_Holds(b.Line.Line_Idx, 4 * nl);
     return sound ? Body_State::Taken : Body_State::Damaged;
 }
 
@@ -74,11 +78,13 @@ Body_State Rebuild_State(const Model& b) {
     const std::int64_t nf = Own_Items(b.T3.kFace, b.T3.nFace), nq = Own_Items(b.Q4.kFace, b.Q4.nFace);
     if (nf == 0 && nq == 0) return Body_State::Empty;
     const auto v = static_cast<std::int32_t>(nv);
-    bool sound = Holds(b.V3.XYZ, 3 * nv);
+    bool sound = Result_Step_Models_Holds(b.V3.XYZ, 3 * nv);
     if (nf > 0)
-        sound = sound && Values_Within(b.T3.Face, 3 * nf, 1, v) && Holds(b.T3.Norm, 3 * nf);
+        sound =
+            sound && Values_Within(b.T3.Face, 3 * nf, 1, v) && Result_Step_Models_Holds(b.T3.Norm, 3 * nf);
     else
-        sound = sound && Values_Within(b.Q4.Face, 4 * nq, 1, v) && Holds(b.Q4.Norm, 3 * nq);
+        sound =
+            sound && Values_Within(b.Q4.Face, 4 * nq, 1, v) && Result_Step_Models_Holds(b.Q4.Norm, 3 * nq);
     return sound ? Body_State::Taken : Body_State::Damaged;
 }
 
@@ -169,7 +175,7 @@ void Apply_Stage(const Model& b, Model& m, std::int32_t kind, std::int32_t numbe
 
 // Runs the conversion of all bodies; a stop on the way (an internal check, memory) is shown and
 // nothing is appended.
-bool Convert_All(const std::function<void()>& convert) {
+bool Result_Step_Models_Convert_All(const std::function<void()>& convert) {
     const auto stopped = [](const Fatal_Stop_Error& e) {
         MODL_Clear(MODL);
         Set_Progress(PROGRESS_CLOSE);
@@ -225,7 +231,7 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
 
     std::vector<Model> models;
     std::int32_t damaged = 0;
-    const bool converted = Convert_All([&] {
+    const bool converted = Result_Step_Models_Convert_All([&] {
         for (int g = 0; g < 3; ++g) {
             const auto [bodies, n] = Group_Bodies(SRF, g);
             // Bodies counted that the array does not hold are missing, as damaged ones are.
@@ -295,7 +301,7 @@ std::int32_t Model_From_PST_Step() {
 
     std::vector<Model> models;
     std::int32_t damaged = 0;
-    const bool converted = Convert_All([&] {
+    const bool converted = Result_Step_Models_Convert_All([&] {
         for (std::int32_t j = 1; j <= rows; ++j) {
             const std::int32_t kind = x.Kind(j), number = x.Index(j);
             const int g = kind >= 30 && kind <= 33   ? 0

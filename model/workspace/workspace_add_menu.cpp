@@ -52,7 +52,7 @@ constexpr Entry HEAT_ITEMS[] = {
 constexpr Entry TYPEDIES_ITEMS[] = {{0, WSP_INSERT_TYPEDIES, "&Manual", MANUAL, {}},
                                     {1, WSP_INSERT_TYPEDIES_LIBRARY, "From &Library", FROM_LIBRARY, {}}};
 
-constexpr Entry POPUP[] = {
+constexpr Entry WORKSPACE_ADD_MENU_POPUP[] = {
     {0, 0, "&Model", {"Mod&el", "模型(&O)", "模型(&E)", "模型(&O)", "모델(&O)"}, MODEL_ITEMS},
     {1,
      0,
@@ -69,14 +69,14 @@ constexpr Entry POPUP[] = {
      TYPEDIES_ITEMS},
 };
 
-struct Hooks {
+struct Workspace_Add_Menu_Hooks {
     std::function<void()> Insert_Model_Dialog;
     std::function<void()> Close_Modeless;
     std::function<void(bool)> Toolbar_Enable;
     WSP_AutoShape_Hooks AutoShape;
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Workspace_Add_Menu_Hooks& Workspace_Add_Menu_The_Hooks() {
+    static Workspace_Add_Menu_Hooks hooks;
     return hooks;
 }
 
@@ -90,15 +90,15 @@ public:
 
 private:
     static void Enable(bool on) {
-        if (The_Hooks().Toolbar_Enable) The_Hooks().Toolbar_Enable(on);
+        if (Workspace_Add_Menu_The_Hooks().Toolbar_Enable) Workspace_Add_Menu_The_Hooks().Toolbar_Enable(on);
     }
 };
 
-std::int32_t Rows() { return std::max(0, WSP.WSP_List.nList); }
+std::int32_t Workspace_Add_Menu_Rows() { return std::max(0, WSP.WSP_List.nList); }
 
 } // namespace
 
-std::span<const WSP_Insert_Popup_Entry> WSP_Insert_Popup_Entries() { return POPUP; }
+std::span<const WSP_Insert_Popup_Entry> WSP_Insert_Popup_Entries() { return WORKSPACE_ADD_MENU_POPUP; }
 
 std::string_view WSP_Insert_Popup_Text(const WSP_Insert_Popup_Entry& entry) {
     switch (Language_Index) {
@@ -170,16 +170,16 @@ void WSP_Insert_Command(std::int32_t& command) {
 }
 
 void WSP_Insert_Model_From_File() {
-    if (!The_Hooks().Insert_Model_Dialog) {
+    if (!Workspace_Add_Menu_The_Hooks().Insert_Model_Dialog) {
         Tell_Not_Available("The insert-model dialog");
         return;
     }
-    const std::int32_t before = Rows();
+    const std::int32_t before = Workspace_Add_Menu_Rows();
     File_Names.File_Kind = PRJ_Type_Is_2D(WSP.Info.Type) ? 2 : 1;
-    The_Hooks().Insert_Model_Dialog();
+    Workspace_Add_Menu_The_Hooks().Insert_Model_Dialog();
     if (File_Names.File_Kind == 0) return;
     // Exactly the rows the imports added end selected.
-    WSP_List_Select_Rows(before + 1, Rows());
+    WSP_List_Select_Rows(before + 1, Workspace_Add_Menu_Rows());
 }
 
 void WSP_AutoShape_Open() {
@@ -191,8 +191,8 @@ void WSP_AutoShape_Open() {
         a.Dimension = 3;
     }
     a.Mode = 0;
-    const WSP_AutoShape_Hooks& hooks = The_Hooks().AutoShape;
-    if (The_Hooks().Close_Modeless) The_Hooks().Close_Modeless();
+    const WSP_AutoShape_Hooks& hooks = Workspace_Add_Menu_The_Hooks().AutoShape;
+    if (Workspace_Add_Menu_The_Hooks().Close_Modeless) Workspace_Add_Menu_The_Hooks().Close_Modeless();
     if (!hooks.Dialog) {
         Tell_Not_Available("The automatic shape dialog");
         return;
@@ -216,7 +216,7 @@ void WSP_AutoShape_Open() {
         break;
     }
     WSP_List_Deselect_All();
-    WSP.SelRow = Rows();
+    WSP.SelRow = Workspace_Add_Menu_Rows();
     WSP_List_Reselect();
 }
 
@@ -224,23 +224,27 @@ namespace {
 const Hook_Registration WSP_Set_Insert_Hooks_Registration(
     "WSP_Set_Insert_Hooks",
     [] {
-        return Hooks_Set(The_Hooks().Insert_Model_Dialog, The_Hooks().Close_Modeless,
-                         The_Hooks().Toolbar_Enable);
+        return Hooks_Set(Workspace_Add_Menu_The_Hooks().Insert_Model_Dialog,
+                         Workspace_Add_Menu_The_Hooks().Close_Modeless,
+                         Workspace_Add_Menu_The_Hooks().Toolbar_Enable);
     },
-    [] { The_Hooks() = {}; });
+    [] { Workspace_Add_Menu_The_Hooks() = {}; });
 } // namespace
 
 void WSP_Set_Insert_Hooks(std::function<void()> insert_model_dialog, std::function<void()> close_modeless,
                           std::function<void(bool enabled)> toolbar_enable) {
-    The_Hooks().Insert_Model_Dialog = std::move(insert_model_dialog);
-    The_Hooks().Close_Modeless = std::move(close_modeless);
-    The_Hooks().Toolbar_Enable = std::move(toolbar_enable);
+    Workspace_Add_Menu_The_Hooks().Insert_Model_Dialog = std::move(insert_model_dialog);
+    Workspace_Add_Menu_The_Hooks().Close_Modeless = std::move(close_modeless);
+    Workspace_Add_Menu_The_Hooks().Toolbar_Enable = std::move(toolbar_enable);
 }
 
 namespace {
 const Hook_Registration WSP_Set_AutoShape_Hooks_Registration(
-    "WSP_Set_AutoShape_Hooks", [] { return static_cast<bool>(The_Hooks().AutoShape.Dialog); },
-    [] { The_Hooks().AutoShape.Dialog = {}; });
+    "WSP_Set_AutoShape_Hooks",
+    [] { return static_cast<bool>(Workspace_Add_Menu_The_Hooks().AutoShape.Dialog); },
+    [] { Workspace_Add_Menu_The_Hooks().AutoShape.Dialog = {}; });
 } // namespace
 
-void WSP_Set_AutoShape_Hooks(WSP_AutoShape_Hooks hooks) { The_Hooks().AutoShape = std::move(hooks); }
+void WSP_Set_AutoShape_Hooks(WSP_AutoShape_Hooks hooks) {
+    Workspace_Add_Menu_The_Hooks().AutoShape = std::move(hooks);
+}

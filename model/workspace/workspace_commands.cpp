@@ -10,7 +10,7 @@ std::map<std::pair<WSP_Command, WSP_Row_Family>, WSP_Command_Handler>& Handlers(
     return handlers;
 }
 
-bool Run(WSP_Command command, WSP_Row_Family family, WSP_Command_Call call) {
+bool Workspace_Commands_Run(WSP_Command command, WSP_Row_Family family, WSP_Command_Call call) {
     const auto at = Handlers().find({command, family});
     if (at == Handlers().end() || !at->second) return false;
     // A copy: the handler may register or remove handlers.
@@ -25,7 +25,7 @@ bool Run_Row(WSP_Command command, std::int32_t row, WSP_Command_Call call) {
     const WSP_Row_Family family = WSP_Row_Family_Of(list.Kind(row + 1));
     if (family == WSP_Row_Family::None) return false;
     call.Row = row;
-    return Run(command, family, std::move(call));
+    return Workspace_Commands_Run(command, family, std::move(call));
 }
 
 } // namespace
@@ -52,11 +52,12 @@ bool WSP_Pane_Command(WSP_Pane_Act act, std::span<const std::int32_t> rows, std:
         return n >= 1 && Run_Row(WSP_Command::Rename, rows[0], std::move(call));
     case WSP_Pane_Act::Delete:
         if (n == 1) return Run_Row(WSP_Command::Delete, rows[0], std::move(call));
-        return n >= 2 && Run(WSP_Command::Multi_Delete, WSP_Row_Family::None, std::move(call));
+        return n >= 2 &&
+               Workspace_Commands_Run(WSP_Command::Multi_Delete, WSP_Row_Family::None, std::move(call));
     case WSP_Pane_Act::Popup:
         if (n == 1) return Run_Row(WSP_Command::Popup, rows[0], std::move(call));
-        return Run(n == 0 ? WSP_Command::Insert_Popup : WSP_Command::Multi_Popup, WSP_Row_Family::None,
-                   std::move(call));
+        return Workspace_Commands_Run(n == 0 ? WSP_Command::Insert_Popup : WSP_Command::Multi_Popup,
+                                      WSP_Row_Family::None, std::move(call));
     }
     return false;
 }

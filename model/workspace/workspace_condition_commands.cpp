@@ -25,14 +25,14 @@
 
 namespace {
 
-struct Hooks {
+struct Workspace_Condition_Commands_Hooks {
     std::function<int(HeatWPCS&)> HeatWPCS_Dialog;
     std::function<int(Friction&)> Friction_Dialog;
     std::function<void()> To_Library;
     std::function<void(const std::string&)> HeatWPCS_Writer;
 };
-Hooks& The_Hooks() {
-    static Hooks hooks;
+Workspace_Condition_Commands_Hooks& Workspace_Condition_Commands_The_Hooks() {
+    static Workspace_Condition_Commands_Hooks hooks;
     return hooks;
 }
 
@@ -44,25 +44,27 @@ void Heat_Work_Copy(const HeatWPCS& source, HeatWPCS& target) {
 void Heat_Whole_Copy(const HeatWPCS& source, HeatWPCS& target) { HeatWPCS_Record_Copy(source, target); }
 
 int Run_Heat_Dialog(HeatWPCS& work) {
-    if (The_Hooks().HeatWPCS_Dialog) return The_Hooks().HeatWPCS_Dialog(work);
+    if (Workspace_Condition_Commands_The_Hooks().HeatWPCS_Dialog)
+        return Workspace_Condition_Commands_The_Hooks().HeatWPCS_Dialog(work);
     Tell_Not_Available("The workpiece heat dialog");
     return 0;
 }
 int Run_Friction_Dialog(Friction& work) {
-    if (The_Hooks().Friction_Dialog) return The_Hooks().Friction_Dialog(work);
+    if (Workspace_Condition_Commands_The_Hooks().Friction_Dialog)
+        return Workspace_Condition_Commands_The_Hooks().Friction_Dialog(work);
     Tell_Not_Available("The friction dialog");
     return 0;
 }
 void Write_Heat(const std::string& path) {
-    if (The_Hooks().HeatWPCS_Writer)
-        The_Hooks().HeatWPCS_Writer(path);
+    if (Workspace_Condition_Commands_The_Hooks().HeatWPCS_Writer)
+        Workspace_Condition_Commands_The_Hooks().HeatWPCS_Writer(path);
     else
         Tell_Not_Available("Writing a workpiece heat library file");
 }
 
 // What differs between the two families: the row kinds, the workspace array, the working record, the
 // copy rules, the library side and the name proposed when a row's name leaves no file name.
-template <class Record> struct Family {
+template <class Record> struct Workspace_Condition_Commands_Family {
     std::int32_t First_Kind, Last_Kind;
     Typed_Array<Record> WSP_Module::*Records;
     std::int32_t WSP_Module::*Count;
@@ -80,52 +82,57 @@ template <class Record> struct Family {
     std::string_view File_Fallback;
 };
 
-const Family<HeatWPCS> HEAT = {80,
-                               80,
-                               &WSP_Module::HeatWPCS,
-                               &WSP_Module::nHeatWPCS,
-                               WSP_Resize_HeatWPCS,
-                               &WSP_HeatWPCS_Work,
-                               Heat_Work_Copy,
-                               Heat_Whole_Copy,
-                               false,
-                               4,
-                               &LIB_Module::HeatWPCS,
-                               nullptr,
-                               Write_Heat,
-                               Run_Heat_Dialog,
-                               HeatWPCS_Defaults,
-                               "HeatWPCS"};
-const Family<Friction> FRICTION = {70,
-                                   73,
-                                   &WSP_Module::Friction,
-                                   &WSP_Module::nFriction,
-                                   WSP_Resize_Friction,
-                                   &WSP_Friction_Work,
-                                   Friction_Record_Copy,
-                                   Friction_Record_Copy,
-                                   true,
-                                   2,
-                                   &LIB_Module::Friction,
-                                   Friction_Set_Unit,
-                                   PRJ_Library_Friction_Write,
-                                   Run_Friction_Dialog,
-                                   nullptr,
-                                   "Friction"};
+const Workspace_Condition_Commands_Family<HeatWPCS> HEAT = {80,
+                                                            80,
+                                                            &WSP_Module::HeatWPCS,
+                                                            &WSP_Module::nHeatWPCS,
+                                                            WSP_Resize_HeatWPCS,
+                                                            &WSP_HeatWPCS_Work,
+                                                            Heat_Work_Copy,
+                                                            Heat_Whole_Copy,
+                                                            false,
+                                                            4,
+                                                            &LIB_Module::HeatWPCS,
+                                                            nullptr,
+                                                            Write_Heat,
+                                                            Run_Heat_Dialog,
+                                                            HeatWPCS_Defaults,
+                                                            "HeatWPCS"};
+const Workspace_Condition_Commands_Family<Friction> FRICTION = {70,
+                                                                73,
+                                                                &WSP_Module::Friction,
+                                                                &WSP_Module::nFriction,
+                                                                WSP_Resize_Friction,
+                                                                &WSP_Friction_Work,
+                                                                Friction_Record_Copy,
+                                                                Friction_Record_Copy,
+                                                                true,
+                                                                2,
+                                                                &LIB_Module::Friction,
+                                                                Friction_Set_Unit,
+                                                                PRJ_Library_Friction_Write,
+                                                                Run_Friction_Dialog,
+                                                                nullptr,
+                                                                "Friction"};
 
 // The entry (1-based) of the row when it is a row of the family; 0 otherwise.
-template <class Record> std::int32_t Entry_Of(const Family<Record>& f, std::int32_t row) {
+template <class Record>
+std::int32_t Workspace_Condition_Commands_Entry_Of(const Workspace_Condition_Commands_Family<Record>& f,
+                                                   std::int32_t row) {
     return WSP_Row_Entry(row, f.First_Kind, f.Last_Kind);
 }
 
 // The row's workspace record, or nullptr when its Index names none.
-template <class Record> Record* Record_Of(const Family<Record>& f, std::int32_t entry) {
+template <class Record>
+Record* Workspace_Condition_Commands_Record_Of(const Workspace_Condition_Commands_Family<Record>& f,
+                                               std::int32_t entry) {
     return WSP_Row_Record(entry, WSP.*f.Records, WSP.*f.Count);
 }
 
-template <class Record> void Duplicate(const Family<Record>& f, std::int32_t& row) {
-    const std::int32_t n = Entry_Of(f, row);
-    if (n == 0 || Record_Of(f, n) == nullptr) return;
+template <class Record>
+void Duplicate(const Workspace_Condition_Commands_Family<Record>& f, std::int32_t& row) {
+    const std::int32_t n = Workspace_Condition_Commands_Entry_Of(f, row);
+    if (n == 0 || Workspace_Condition_Commands_Record_Of(f, n) == nullptr) return;
     const std::int32_t index = WSP.WSP_List.Index(n);
     const std::int32_t m = WSP.*f.Count;
     f.Resize(WSP.*f.Records, WSP.*f.Count, m + 1);
@@ -139,23 +146,28 @@ template <class Record> void Duplicate(const Family<Record>& f, std::int32_t& ro
     row = WSP_Row_Add_Copy(n, records(m + 1), m + 1);
 }
 
-template <class Record> void Delete(const Family<Record>& f, std::int32_t row, std::int32_t* answer) {
-    const std::int32_t n = Entry_Of(f, row);
+template <class Record>
+void Workspace_Condition_Commands_Delete(const Workspace_Condition_Commands_Family<Record>& f,
+                                         std::int32_t row, std::int32_t* answer) {
+    const std::int32_t n = Workspace_Condition_Commands_Entry_Of(f, row);
     if (n == 0) return;
     const std::int32_t result = WSP_Row_Delete(row);
     if (answer) *answer = result;
 }
 
-template <class Record> void To_Library(const Family<Record>& f, std::int32_t row) {
-    const std::int32_t n = Entry_Of(f, row);
+template <class Record>
+void Workspace_Condition_Commands_To_Library(const Workspace_Condition_Commands_Family<Record>& f,
+                                             std::int32_t row) {
+    const std::int32_t n = Workspace_Condition_Commands_Entry_Of(f, row);
     if (n == 0) return;
-    const Record* record = Record_Of(f, n);
+    const Record* record = Workspace_Condition_Commands_Record_Of(f, n);
     if (record == nullptr) return;
 
     const int kind = f.Library_Kind;
     // A row's name is the user's text: it proposes a file in the library folder, never a path.
-    const std::optional<std::string> path = Choose_Library_File(
-        kind, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), f.File_Fallback), The_Hooks().To_Library);
+    const std::optional<std::string> path =
+        Choose_Library_File(kind, PRJ_Library_File_Name(WSP.WSP_List.Name(n).View(), f.File_Fallback),
+                            Workspace_Condition_Commands_The_Hooks().To_Library);
     if (!path) return;
 
     f.Work_Copy(*record, *f.Work);
@@ -164,10 +176,12 @@ template <class Record> void To_Library(const Family<Record>& f, std::int32_t ro
     f.Write(*path);
 }
 
-template <class Record> bool Properties(const Family<Record>& f, std::int32_t row) {
-    const std::int32_t n = Entry_Of(f, row);
+template <class Record>
+bool Workspace_Condition_Commands_Properties(const Workspace_Condition_Commands_Family<Record>& f,
+                                             std::int32_t row) {
+    const std::int32_t n = Workspace_Condition_Commands_Entry_Of(f, row);
     if (n == 0) return false;
-    Record* record = Record_Of(f, n);
+    Record* record = Workspace_Condition_Commands_Record_Of(f, n);
     if (record == nullptr) return false;
     f.Work_Copy(*record, *f.Work);
     if (f.Prepare) f.Prepare(*f.Work);
@@ -266,37 +280,41 @@ void Menu_Popup_WSP_Friction_Command(std::int32_t& row, std::int32_t command, st
 }
 
 void WSP_HeatWPCS_Edit_Label(std::int32_t row) {
-    if (Entry_Of(HEAT, row) != 0) WSP_List_Edit_Label(row);
+    if (Workspace_Condition_Commands_Entry_Of(HEAT, row) != 0) WSP_List_Edit_Label(row);
 }
 void WSP_Friction_Edit_Label(std::int32_t row) {
-    if (Entry_Of(FRICTION, row) != 0) WSP_List_Edit_Label(row);
+    if (Workspace_Condition_Commands_Entry_Of(FRICTION, row) != 0) WSP_List_Edit_Label(row);
 }
 
 void WSP_HeatWPCS_Duplicate(std::int32_t& row) { Duplicate(HEAT, row); }
 void WSP_Friction_Duplicate(std::int32_t& row) { Duplicate(FRICTION, row); }
 
-void WSP_HeatWPCS_Delete(std::int32_t row, std::int32_t* delete_answer) { Delete(HEAT, row, delete_answer); }
+void WSP_HeatWPCS_Delete(std::int32_t row, std::int32_t* delete_answer) {
+    Workspace_Condition_Commands_Delete(HEAT, row, delete_answer);
+}
 void WSP_Friction_Delete(std::int32_t row, std::int32_t* delete_answer) {
-    Delete(FRICTION, row, delete_answer);
+    Workspace_Condition_Commands_Delete(FRICTION, row, delete_answer);
 }
 
-void WSP_HeatWPCS_To_Library(std::int32_t row) { To_Library(HEAT, row); }
-void WSP_Friction_To_Library(std::int32_t row) { To_Library(FRICTION, row); }
+void WSP_HeatWPCS_To_Library(std::int32_t row) { Workspace_Condition_Commands_To_Library(HEAT, row); }
+void WSP_Friction_To_Library(std::int32_t row) { Workspace_Condition_Commands_To_Library(FRICTION, row); }
 
 std::int32_t WSP_HeatWPCS_To_Workpieces(std::int32_t row) {
-    return Entry_Of(HEAT, row) != 0 ? WSP_Row_To_Project_Groups(row, 10, 11) : 0;
+    return Workspace_Condition_Commands_Entry_Of(HEAT, row) != 0 ? WSP_Row_To_Project_Groups(row, 10, 11) : 0;
 }
 std::int32_t WSP_Friction_To_Upper_Dies(std::int32_t row) {
-    return Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 12, 13) : 0;
+    return Workspace_Condition_Commands_Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 12, 13)
+                                                                     : 0;
 }
 std::int32_t WSP_Friction_To_Lower_Dies(std::int32_t row) {
-    return Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 14, 15) : 0;
+    return Workspace_Condition_Commands_Entry_Of(FRICTION, row) != 0 ? WSP_Row_To_Project_Groups(row, 14, 15)
+                                                                     : 0;
 }
 
-void WSP_HeatWPCS_Properties(std::int32_t row) { Properties(HEAT, row); }
+void WSP_HeatWPCS_Properties(std::int32_t row) { Workspace_Condition_Commands_Properties(HEAT, row); }
 
 void WSP_Friction_Properties(std::int32_t row) {
-    if (!Properties(FRICTION, row)) return;
+    if (!Workspace_Condition_Commands_Properties(FRICTION, row)) return;
     // The friction model decides the row's name, note and picture.
     Friction_Item_Texts(WSP_Friction_Work, row);
     WSP_List_Refresh();
@@ -304,37 +322,41 @@ void WSP_Friction_Properties(std::int32_t row) {
 
 namespace {
 const Hook_Registration Set_WSP_HeatWPCS_Dialog_Hook_Registration(
-    "Set_WSP_HeatWPCS_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().HeatWPCS_Dialog); },
-    [] { The_Hooks().HeatWPCS_Dialog = {}; });
+    "Set_WSP_HeatWPCS_Dialog_Hook",
+    [] { return static_cast<bool>(Workspace_Condition_Commands_The_Hooks().HeatWPCS_Dialog); },
+    [] { Workspace_Condition_Commands_The_Hooks().HeatWPCS_Dialog = {}; });
 } // namespace
 
 void Set_WSP_HeatWPCS_Dialog_Hook(std::function<int(HeatWPCS& work)> hook) {
-    The_Hooks().HeatWPCS_Dialog = std::move(hook);
+    Workspace_Condition_Commands_The_Hooks().HeatWPCS_Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration Set_WSP_Friction_Dialog_Hook_Registration(
-    "Set_WSP_Friction_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().Friction_Dialog); },
-    [] { The_Hooks().Friction_Dialog = {}; });
+    "Set_WSP_Friction_Dialog_Hook",
+    [] { return static_cast<bool>(Workspace_Condition_Commands_The_Hooks().Friction_Dialog); },
+    [] { Workspace_Condition_Commands_The_Hooks().Friction_Dialog = {}; });
 } // namespace
 
 void Set_WSP_Friction_Dialog_Hook(std::function<int(Friction& work)> hook) {
-    The_Hooks().Friction_Dialog = std::move(hook);
+    Workspace_Condition_Commands_The_Hooks().Friction_Dialog = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_Condition_To_Library_Dialog_Hook_Registration(
-    "WSP_Set_Condition_To_Library_Dialog_Hook", [] { return static_cast<bool>(The_Hooks().To_Library); },
-    [] { The_Hooks().To_Library = {}; });
+    "WSP_Set_Condition_To_Library_Dialog_Hook",
+    [] { return static_cast<bool>(Workspace_Condition_Commands_The_Hooks().To_Library); },
+    [] { Workspace_Condition_Commands_The_Hooks().To_Library = {}; });
 } // namespace
 
 void WSP_Set_Condition_To_Library_Dialog_Hook(std::function<void()> hook) {
-    The_Hooks().To_Library = std::move(hook);
+    Workspace_Condition_Commands_The_Hooks().To_Library = std::move(hook);
 }
 namespace {
 const Hook_Registration WSP_Set_Library_HeatWPCS_Writer_Registration(
-    "WSP_Set_Library_HeatWPCS_Writer", [] { return static_cast<bool>(The_Hooks().HeatWPCS_Writer); },
-    [] { The_Hooks().HeatWPCS_Writer = {}; });
+    "WSP_Set_Library_HeatWPCS_Writer",
+    [] { return static_cast<bool>(Workspace_Condition_Commands_The_Hooks().HeatWPCS_Writer); },
+    [] { Workspace_Condition_Commands_The_Hooks().HeatWPCS_Writer = {}; });
 } // namespace
 
 void WSP_Set_Library_HeatWPCS_Writer(std::function<void(const std::string& path)> writer) {
-    The_Hooks().HeatWPCS_Writer = std::move(writer);
+    Workspace_Condition_Commands_The_Hooks().HeatWPCS_Writer = std::move(writer);
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::array<WSP_MODL_Popup_Entry, 8> POPUP = {{
+const std::array<WSP_MODL_Popup_Entry, 8> WORKSPACE_MODEL_COMMANDS_POPUP = {{
     {0,
      WSP_MODL_RENAME,
      "&Rename",
@@ -47,16 +47,16 @@ const std::array<WSP_MODL_Popup_Entry, 8> POPUP = {{
      {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
 }};
 
-int Rows_In_Use() {
+int Workspace_Model_Commands_Rows_In_Use() {
     const WSP_List_Record& l = WSP.WSP_List;
     return std::max(0, std::min({l.nList, l.Name.Count(), l.Kind.Count(), l.Index.Count(), l.Note.Count(),
                                  l.Type.Count()}));
 }
 
 // Entry (from 1) of a body row whose Index names a body; 0 otherwise.
-std::int32_t Entry_Of(std::int32_t row) {
+std::int32_t Workspace_Model_Commands_Entry_Of(std::int32_t row) {
     const std::int32_t n = row + 1;
-    if (n < 1 || n > Rows_In_Use()) return 0;
+    if (n < 1 || n > Workspace_Model_Commands_Rows_In_Use()) return 0;
     const WSP_List_Record& l = WSP.WSP_List;
     if (WSP_Row_Family_Of(l.Kind(n)) != WSP_Row_Family::Model) return 0;
     if (l.Index(n) < 1 || l.Index(n) > std::min(WSP.nModel, WSP_Model.Count())) return 0;
@@ -65,7 +65,7 @@ std::int32_t Entry_Of(std::int32_t row) {
 
 int Documents() { return std::min(MDI.nMDI, MDI.MDI_Table.Count()); }
 
-void Bring_Forward(std::int32_t doc) {
+void Workspace_Model_Commands_Bring_Forward(std::int32_t doc) {
     if (const auto& show = PRE_Get_Window_Acts().Show) show(doc, false);
 }
 
@@ -77,7 +77,7 @@ void Tell(const std::string& text) {
 
 } // namespace
 
-const std::array<WSP_MODL_Popup_Entry, 8>& WSP_MODL_Popup_Entries() { return POPUP; }
+const std::array<WSP_MODL_Popup_Entry, 8>& WSP_MODL_Popup_Entries() { return WORKSPACE_MODEL_COMMANDS_POPUP; }
 
 std::string_view WSP_MODL_Popup_Text(const WSP_MODL_Popup_Entry& entry) {
     switch (Language_Index) {
@@ -112,7 +112,9 @@ std::string WSP_MODL_Copy_Name(std::string_view name) {
 }
 
 void Menu_Popup_WSP_MODL_Command(std::int32_t& row, std::int32_t command, std::int32_t* delete_answer) {
-    if (command < WSP_MODL_RENAME || command > WSP_MODL_PROPERTIES || Entry_Of(row) == 0) return;
+    if (command < WSP_MODL_RENAME || command > WSP_MODL_PROPERTIES ||
+        Workspace_Model_Commands_Entry_Of(row) == 0)
+        return;
     switch (command) {
     case WSP_MODL_RENAME:
         WSP_MODL_Edit_Label(row);
@@ -139,11 +141,11 @@ void Menu_Popup_WSP_MODL_Command(std::int32_t& row, std::int32_t command, std::i
 }
 
 void WSP_MODL_Edit_Label(std::int32_t row) {
-    if (Entry_Of(row) != 0) WSP_List_Edit_Label(row);
+    if (Workspace_Model_Commands_Entry_Of(row) != 0) WSP_List_Edit_Label(row);
 }
 
 void WSP_MODL_Duplicate(std::int32_t& row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0) return;
     WSP.SelRow = n;
     WSP_List_Deselect_All();
@@ -169,7 +171,7 @@ void WSP_MODL_Duplicate(std::int32_t& row) {
 }
 
 void WSP_MODL_Delete(std::int32_t row, std::int32_t* delete_answer) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0) return;
     std::int32_t doc = 0;
     WSP_MODL_Show_Window(row, doc);
@@ -188,7 +190,7 @@ void WSP_MODL_Delete(std::int32_t row, std::int32_t* delete_answer) {
 }
 
 void WSP_MODL_Rotation_Axis(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0 || WSP_MODL_Document_Of(row) == 0) return;
     PRJ.Pending_Item = 0;
     WSP.SelRow = n;
@@ -196,7 +198,7 @@ void WSP_MODL_Rotation_Axis(std::int32_t row) {
 }
 
 bool WSP_MODL_Export(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0) return false;
     const Model& body = WSP_Model(WSP.WSP_List.Index(n));
     const std::string label(WSP.WSP_List.Name(n).View());
@@ -207,11 +209,11 @@ bool WSP_MODL_Export(std::int32_t row) {
 }
 
 void Open_Dialog_Model_WSP(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0) return;
     std::int32_t doc = WSP_MODL_Document_Of(row);
     if (doc != 0) {
-        Bring_Forward(doc);
+        Workspace_Model_Commands_Bring_Forward(doc);
     } else {
         const PRE_Window_Acts& acts = PRE_Get_Window_Acts();
         if (!acts.Create) {
@@ -229,19 +231,19 @@ void Open_Dialog_Model_WSP(std::int32_t row) {
 void WSP_MODL_Show_Window(std::int32_t row, std::int32_t& doc) {
     const std::int32_t found = WSP_MODL_Document_Of(row);
     if (found == 0) return;
-    Bring_Forward(found);
+    Workspace_Model_Commands_Bring_Forward(found);
     doc = found;
 }
 
 std::string WSP_MODL_Window_Title(std::int32_t row) {
     std::string title = "Workspace->Model: ";
     const std::int32_t n = row + 1;
-    if (n >= 1 && n <= Rows_In_Use()) title += WSP.WSP_List.Name(n).View();
+    if (n >= 1 && n <= Workspace_Model_Commands_Rows_In_Use()) title += WSP.WSP_List.Name(n).View();
     return title;
 }
 
 std::int32_t WSP_MODL_Document_Of(std::int32_t row) {
-    const std::int32_t n = Entry_Of(row);
+    const std::int32_t n = Workspace_Model_Commands_Entry_Of(row);
     if (n == 0) return 0;
     const std::int32_t kind = WSP.WSP_List.Kind(n);
     const std::int32_t index = WSP.WSP_List.Index(n);

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr std::array<WSP_Condition_Popup_Entry, 2> POPUP = {{
+constexpr std::array<WSP_Condition_Popup_Entry, 2> WORKSPACE_MULTI_COMMANDS_POPUP = {{
     {0, WSP_MULTI_COPY, {"&Copy", "复制(&C)", "複製(&C)", "コピー(&C)", "복사하기(&C)"}},
     {1, WSP_MULTI_DELETE, {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)", "지우기(&T)"}},
 }};
 
-constexpr std::array<WSP_Multi_Kind, 7> KINDS = {{
+constexpr std::array<WSP_Multi_Kind, 7> WORKSPACE_MULTI_COMMANDS_KINDS = {{
     {30, 33, Menu_Popup_WSP_MODL_Command, WSP_MODL_COPY, WSP_MODL_DELETE},
     {50, 53, WSP_Material_Copy_Delete, WSP_MATERIAL_COPY, WSP_MATERIAL_DELETE},
     {60, 65, WSP_Press_Copy_Delete, WSP_PRESS_COPY, WSP_PRESS_DELETE},
@@ -59,10 +59,12 @@ bool Still_There(const Selected_Row& s) {
 
 } // namespace
 
-const std::array<WSP_Condition_Popup_Entry, 2>& WSP_Multi_Popup_Entries() { return POPUP; }
+const std::array<WSP_Condition_Popup_Entry, 2>& WSP_Multi_Popup_Entries() {
+    return WORKSPACE_MULTI_COMMANDS_POPUP;
+}
 
 const WSP_Multi_Kind* WSP_Multi_Kind_Of(std::int32_t kind) {
-    for (const WSP_Multi_Kind& k : KINDS)
+    for (const WSP_Multi_Kind& k : WORKSPACE_MULTI_COMMANDS_KINDS)
         if (kind >= k.First && kind <= k.Last) return &k;
     return nullptr;
 }

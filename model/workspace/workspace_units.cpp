@@ -12,7 +12,7 @@
 
 namespace {
 
-template <class Array> long long Held(const Array& array, std::int32_t count) {
+template <class Array> long long Workspace_Units_Held(const Array& array, std::int32_t count) {
     return std::clamp<long long>(count, 0, array.Count());
 }
 
@@ -24,12 +24,12 @@ void WSP_Convert_Units_All(const PRJ_Info& info) {
         long long Records;
     };
     const Step steps[] = {
-        {WSP_Convert_Units_Material, Held(WSP.Material, WSP.nMaterial)},
-        {WSP_Convert_Units_Friction, Held(WSP.Friction, WSP.nFriction)},
-        {WSP_Convert_Units_Press, Held(WSP.Press, WSP.nPress)},
-        {WSP_Convert_Units_HeatWPCS, Held(WSP.HeatWPCS, WSP.nHeatWPCS)},
-        {WSP_Convert_Units_HeatDIES, Held(WSP.HeatDIES, WSP.nHeatDIES)},
-        {WSP_Convert_Units_TypeDIES, Held(WSP.TypeDIES, WSP.nTypeDIES)},
+        {WSP_Convert_Units_Material, Workspace_Units_Held(WSP.Material, WSP.nMaterial)},
+        {WSP_Convert_Units_Friction, Workspace_Units_Held(WSP.Friction, WSP.nFriction)},
+        {WSP_Convert_Units_Press, Workspace_Units_Held(WSP.Press, WSP.nPress)},
+        {WSP_Convert_Units_HeatWPCS, Workspace_Units_Held(WSP.HeatWPCS, WSP.nHeatWPCS)},
+        {WSP_Convert_Units_HeatDIES, Workspace_Units_Held(WSP.HeatDIES, WSP.nHeatDIES)},
+        {WSP_Convert_Units_TypeDIES, Workspace_Units_Held(WSP.TypeDIES, WSP.nTypeDIES)},
     };
     long long total = 0;
     for (const Step& s : steps) total += s.Records;

@@ -19,11 +19,11 @@ namespace {
 
 using Document_Paint = Frame_Fixture;
 
-std::vector<std::string> passes;
+std::vector<std::string> document_paint_passes;
 int errors_seen = 0;
 
-void Record_Pass(const char* pass, std::int32_t) {
-    passes.emplace_back(pass);
+void Document_Paint_Record_Pass(const char* pass, std::int32_t) {
+    document_paint_passes.emplace_back(pass);
     if (glGetError() != GL_NO_ERROR) ++errors_seen;
 }
 
@@ -45,17 +45,18 @@ TEST_F(Document_Paint, AProjectWindowPaintsItsFrameWithoutGLErrorsAndSharesTheFr
     Tool.Background_Mode = 1; // the flat background shows the colour
     const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 300, 400), "project");
     Document_View* view = Document_Window_Of(id)->View();
-    passes.clear();
+    document_paint_passes.clear();
     errors_seen = 0;
-    View_Set_Pass_Recorder(&Record_Pass);
+    View_Set_Pass_Recorder(&Document_Paint_Record_Pass);
     const QImage image = view->grabFramebuffer();
     View_Set_Pass_Recorder(nullptr);
     std::copy(saved, saved + 3, Tool.Background_RGB);
     Tool.Background_Mode = saved_mode;
 
-    ASSERT_FALSE(passes.empty());
-    EXPECT_EQ(passes.front(), "GL_Clear_All");
-    EXPECT_NE(std::find(passes.begin(), passes.end(), "PRJ_Draw_Scene"), passes.end());
+    ASSERT_FALSE(document_paint_passes.empty());
+    EXPECT_EQ(document_paint_passes.front(), "GL_Clear_All");
+    EXPECT_NE(std::find(document_paint_passes.begin(), document_paint_passes.end(), "PRJ_Draw_Scene"),
+              document_paint_passes.end());
     EXPECT_EQ(errors_seen, 0);
     ASSERT_FALSE(image.isNull());
     // The viewport above the panel band shows the background.

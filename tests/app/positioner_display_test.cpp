@@ -27,7 +27,7 @@
 
 namespace {
 
-Model Box(const positioner_test::Point& lo, const positioner_test::Point& hi) {
+Model Positioner_Display_Box(const positioner_test::Point& lo, const positioner_test::Point& hi) {
     return positioner_test::To_Model(positioner_test::Box_With_Fine_Bottom(lo, hi, 2));
 }
 
@@ -56,8 +56,8 @@ protected:
         PRE_Resize_Model2(PRE.UDIE, 1);
         PRJ_Resize_WPCS(PRJ.WPCS, 1);
         PRJ_Resize_UDIE(PRJ.UDIE, 1);
-        PRE.WPCS(1) = PRJ.WPCS(1) = Box({-1, 0, -1}, {1, 1, 1});
-        PRE.UDIE(1) = PRJ.UDIE(1) = Box({-1, 3, -1}, {1, 4, 1});
+        PRE.WPCS(1) = PRJ.WPCS(1) = Positioner_Display_Box({-1, 0, -1}, {1, 1, 1});
+        PRE.UDIE(1) = PRJ.UDIE(1) = Positioner_Display_Box({-1, 3, -1}, {1, 4, 1});
         PRE_Resize_PROC(PRE.PROC, 1);
         PROC& stage = PRE.PROC(1);
         PRE_Resize_Models(stage.Models, 2);

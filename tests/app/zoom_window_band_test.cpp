@@ -22,10 +22,12 @@
 
 namespace {
 
-std::vector<std::string> passes;
-void Record_Pass(const char* pass, std::int32_t) { passes.emplace_back(pass); }
+std::vector<std::string> zoom_window_band_passes;
+void Zoom_Window_Band_Record_Pass(const char* pass, std::int32_t) {
+    zoom_window_band_passes.emplace_back(pass);
+}
 
-bool Has(const std::vector<std::string>& list, const char* pass) {
+bool Zoom_Window_Band_Has(const std::vector<std::string>& list, const char* pass) {
     return std::find(list.begin(), list.end(), pass) != list.end();
 }
 
@@ -95,12 +97,13 @@ TEST_F(Zoom_Window_Band, TheBandFollowsTheDragWithoutRepaintingTheScene) {
         QRubberBand* band = nullptr;
         for (const auto& m : moves) {
             SCOPED_TRACE(m.What);
-            passes.clear();
-            View_Set_Pass_Recorder(&Record_Pass);
+            zoom_window_band_passes.clear();
+            View_Set_Pass_Recorder(&Zoom_Window_Band_Record_Pass);
             Mouse(QEvent::MouseMove, Qt::NoButton, button, m.To);
             QCoreApplication::processEvents();
             View_Set_Pass_Recorder(nullptr);
-            EXPECT_TRUE(passes.empty()) << passes.size() << " passes, first " << passes.front();
+            EXPECT_TRUE(zoom_window_band_passes.empty())
+                << zoom_window_band_passes.size() << " passes, first " << zoom_window_band_passes.front();
             band = view_->parentWidget()->findChild<QRubberBand*>();
             ASSERT_NE(band, nullptr);
             EXPECT_TRUE(band->isVisible());
@@ -114,14 +117,14 @@ TEST_F(Zoom_Window_Band, TheBandFollowsTheDragWithoutRepaintingTheScene) {
             std::copy(MDI.MDI_Table(id).View_Box, MDI.MDI_Table(id).View_Box + 6, b.begin());
             return b;
         }();
-        passes.clear();
-        View_Set_Pass_Recorder(&Record_Pass);
+        zoom_window_band_passes.clear();
+        View_Set_Pass_Recorder(&Zoom_Window_Band_Record_Pass);
         Mouse(QEvent::MouseButtonRelease, button, Qt::NoButton, QPoint(13, 5));
         view_->grabFramebuffer();
         View_Set_Pass_Recorder(nullptr);
         QCoreApplication::processEvents(); // the repaint the release asked for, before the next drag
         EXPECT_FALSE(band->isVisible());
-        EXPECT_TRUE(Has(passes, "PRJ_Draw_Scene"));
+        EXPECT_TRUE(Zoom_Window_Band_Has(zoom_window_band_passes, "PRJ_Draw_Scene"));
         EXPECT_FALSE(std::equal(before.begin(), before.end(), MDI.MDI_Table(id).View_Box)) << "zoomed";
     }
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const double Pi = 3.141592653589793;
+const double Angle_Pi = 3.141592653589793;
 
 } // namespace
 
@@ -27,17 +27,17 @@ TEST(VertexAngle, InnerAndLeftHandAnglesFromPointsAndFromLengths) {
         double mode0, mode1;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 0}, {0, 1}, Pi / 2, 3 * Pi / 2}, // the path turns clockwise
-        {{0, 1}, {0, 0}, {1, 0}, Pi / 2, Pi / 2},     // counter-clockwise
-        {{-1, 0}, {0, 0}, {3, 0}, Pi, Pi},            // straight on
-        {{2, 0}, {0, 0}, {5, 0}, 0, 0},               // doubling back
-        {{1, 0}, {0, 0}, {-1, -1}, 3 * Pi / 4, 3 * Pi / 4},
-        {{1, 0}, {0, 0}, {-1, 1}, 3 * Pi / 4, 5 * Pi / 4},
+        {{1, 0}, {0, 0}, {0, 1}, Angle_Pi / 2, 3 * Angle_Pi / 2}, // the path turns clockwise
+        {{0, 1}, {0, 0}, {1, 0}, Angle_Pi / 2, Angle_Pi / 2},     // counter-clockwise
+        {{-1, 0}, {0, 0}, {3, 0}, Angle_Pi, Angle_Pi},            // straight on
+        {{2, 0}, {0, 0}, {5, 0}, 0, 0},                           // doubling back
+        {{1, 0}, {0, 0}, {-1, -1}, 3 * Angle_Pi / 4, 3 * Angle_Pi / 4},
+        {{1, 0}, {0, 0}, {-1, 1}, 3 * Angle_Pi / 4, 5 * Angle_Pi / 4},
         {{0, 0}, {0, 0}, {1, 1}, 0, 0}, // p = q
         {{1, 1}, {0, 0}, {0, 0}, 0, 0}, // r = q
         {{4, 4}, {4, 4}, {4, 4}, 0, 0}, // one point
         // A needle: the points give the angle by its cosine, the lengths stay accurate.
-        {{1, 0}, {0, 0}, {1, 1e-7}, 1e-7, 2 * Pi - 1e-7},
+        {{1, 0}, {0, 0}, {1, 1e-7}, 1e-7, 2 * Angle_Pi - 1e-7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p[0] << "," << c.p[1] << " " << c.r[0] << "," << c.r[1]);
@@ -65,10 +65,10 @@ TEST(VertexAngle, LengthsInSpaceTurnByTheirPlanView) {
     const double p[3] = {0, 1, 0}, q[3] = {0, 0, 0}, r[3] = {0, 0, 1};
     double a = -1;
     Vertex_Angle_Edges_3D(1, p, q, r, a);
-    EXPECT_NEAR(a, Pi / 2, 1e-15);
+    EXPECT_NEAR(a, Angle_Pi / 2, 1e-15);
     const double r2[3] = {-1, 0, 1}; // now right of p -> q seen from above
     Vertex_Angle_Edges_3D(1, p, q, r2, a);
-    EXPECT_NEAR(a, 2 * Pi - Pi / 2, 1e-15);
+    EXPECT_NEAR(a, 2 * Angle_Pi - Angle_Pi / 2, 1e-15);
 }
 
 TEST(AngleFromEdges, HalfAngleFormulaAndItsLimits) {
@@ -76,14 +76,14 @@ TEST(AngleFromEdges, HalfAngleFormulaAndItsLimits) {
         double a, b, c, angle;
     };
     const Case cases[] = {
-        {3, 4, 5, Pi / 2},
-        {4, 3, 5, Pi / 2},
-        {1, 1, 1, Pi / 3},
-        {1, 1, 2, Pi},                  // flat corner
-        {1, 2, 3.0000000000000004, Pi}, // flat, the opposite side too long by rounding
-        {2, 3, 1, 0},                   // folded shut
-        {2, 3, 0.9999999999999999, 0},  // shut, too short by rounding
-        {0, 2, 2, 0},                   // a side of no length at the corner
+        {3, 4, 5, Angle_Pi / 2},
+        {4, 3, 5, Angle_Pi / 2},
+        {1, 1, 1, Angle_Pi / 3},
+        {1, 1, 2, Angle_Pi},                  // flat corner
+        {1, 2, 3.0000000000000004, Angle_Pi}, // flat, the opposite side too long by rounding
+        {2, 3, 1, 0},                         // folded shut
+        {2, 3, 0.9999999999999999, 0},        // shut, too short by rounding
+        {0, 2, 2, 0},                         // a side of no length at the corner
         {0, 0, 0, 0},
     };
     for (const Case& t : cases) {
@@ -100,12 +100,12 @@ TEST(DihedralAngle, HalfPlanesAboutAnEdge) {
         double mode0, mode1;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, Pi / 2, Pi / 2},
-        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, Pi / 2, 3 * Pi / 2},
-        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, -1, 0}, Pi, Pi}, // folded flat open
-        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 2, 0}, 0, 0},    // the same half-plane
-        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 1}, Pi / 4, Pi / 4},
-        {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 1, 0}, Pi / 4, 2 * Pi - Pi / 4},
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, Angle_Pi / 2, Angle_Pi / 2},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, Angle_Pi / 2, 3 * Angle_Pi / 2},
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, -1, 0}, Angle_Pi, Angle_Pi}, // folded flat open
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 2, 0}, 0, 0},                // the same half-plane
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 1}, Angle_Pi / 4, Angle_Pi / 4},
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 1, 0}, Angle_Pi / 4, 2 * Angle_Pi - Angle_Pi / 4},
         {{1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, 0, 0}, // edge of no length
         {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, 0, 0}, // c on b
     };
@@ -126,11 +126,23 @@ TEST(TriAngles, ThreeWaysAgreeAndDegenerateCases) {
     };
     const double t = std::atan(2.0);
     const Case cases[] = {
-        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {Pi / 2, Pi / 4, Pi / 4}, {Pi / 2, Pi / 4, Pi / 4}},
-        {{0, 0, 5}, {2, 0, 5}, {1, 1, 5}, {Pi / 4, Pi / 4, Pi / 2}, {Pi / 4, Pi / 4, Pi / 2}},
-        {{1, 1, 1}, {2, 1, 1}, {1, 3, 1}, {Pi / 2, t, Pi / 2 - t}, {Pi / 2, t, Pi / 2 - t}},
-        {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {0, Pi, 0}, {0, Pi, 0}}, // flat, q in the middle
-        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, Pi}, {0, 0, 0}},  // p = q: no NaN from the lengths
+        {{0, 0, 0},
+         {1, 0, 0},
+         {0, 1, 0},
+         {Angle_Pi / 2, Angle_Pi / 4, Angle_Pi / 4},
+         {Angle_Pi / 2, Angle_Pi / 4, Angle_Pi / 4}},
+        {{0, 0, 5},
+         {2, 0, 5},
+         {1, 1, 5},
+         {Angle_Pi / 4, Angle_Pi / 4, Angle_Pi / 2},
+         {Angle_Pi / 4, Angle_Pi / 4, Angle_Pi / 2}},
+        {{1, 1, 1},
+         {2, 1, 1},
+         {1, 3, 1},
+         {Angle_Pi / 2, t, Angle_Pi / 2 - t},
+         {Angle_Pi / 2, t, Angle_Pi / 2 - t}},
+        {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {0, Angle_Pi, 0}, {0, Angle_Pi, 0}}, // flat, q in the middle
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, Angle_Pi}, {0, 0, 0}}, // p = q: no NaN from the lengths
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.q[0] << " " << c.r[0] << " " << c.r[1]);
@@ -146,16 +158,16 @@ TEST(TriAngles, ThreeWaysAgreeAndDegenerateCases) {
     const double p[3] = {0, 0, 0}, q[3] = {1, 0, 0}, r[3] = {0.5, 1e-9, 0};
     double a[3];
     Tri_Angles_3D(p, q, r, a);
-    EXPECT_LE(a[0] + a[1], Pi);
-    EXPECT_NEAR(a[0] + a[1] + a[2], Pi, 1e-15);
+    EXPECT_LE(a[0] + a[1], Angle_Pi);
+    EXPECT_NEAR(a[0] + a[1] + a[2], Angle_Pi, 1e-15);
     EXPECT_GE(a[2], 0.0);
 
     // The loose form keeps going with a zero edge: the edges left give their angle.
     const double z[3] = {0, 0, 0}, x[3] = {1, 0, 0};
     double loose[3] = {-1, -1, -1};
     Tri_Angles_Dot_Loose(z, z, x, loose);
-    EXPECT_NEAR(loose[0], Pi / 2, 1e-15);
-    EXPECT_NEAR(loose[1], Pi / 2, 1e-15);
+    EXPECT_NEAR(loose[0], Angle_Pi / 2, 1e-15);
+    EXPECT_NEAR(loose[1], Angle_Pi / 2, 1e-15);
     EXPECT_NEAR(loose[2], 0.0, 1e-15);
 }
 
@@ -174,14 +186,14 @@ TEST(TetDihedralAngles, RegularTetIsQuietAndAnInvertedOneIsListed) {
     const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
     Tet_Dihedral_Angles(o, x, y, z, angles);
     const double c = std::acos(1.0 / std::sqrt(3.0));
-    const double expected[6] = {Pi / 2, c, Pi / 2, Pi / 2, c, c};
+    const double expected[6] = {Angle_Pi / 2, c, Angle_Pi / 2, Angle_Pi / 2, c, c};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(angles[i], expected[i], 1e-15) << i;
 
     // Inverted (two corners swapped): every angle is reported above pi and listed.
     testing::internal::CaptureStdout();
     Tet_Dihedral_Angles(o, y, x, z, angles);
     out = testing::internal::GetCapturedStdout();
-    for (double a : angles) EXPECT_GT(a, Pi);
+    for (double a : angles) EXPECT_GT(a, Angle_Pi);
     EXPECT_NE(out.find(" 1 2 3 4\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" v1 0 0 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" 4 270\n"), std::string::npos) << out;
@@ -210,7 +222,7 @@ TEST(VertexAngle, StraightLineFormEqualsTheVectorKernelBitForBit) {
         if (mode == 0) return angle;
         int left = 0;
         Point_Left_Or_On_Line_2D(p, q, r, left);
-        return left ? angle : 2 * Pi - angle;
+        return left ? angle : 2 * Angle_Pi - angle;
     };
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);

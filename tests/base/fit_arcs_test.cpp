@@ -1,4 +1,5 @@
 #include "base/fit_arcs.h"
+#include "base/vector.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,11 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 struct Arc {
     double cx, cy, r, start, end;
 };
 
-std::vector<Arc> Fit(double tolerance, const std::vector<double>& pts) {
+std::vector<Arc> Fit_Arcs_Fit(double tolerance, const std::vector<double>& pts) {
     const int n = static_cast<int>(pts.size() / 2);
     std::vector<double> room(9 * (n / 2 + 1), -1.0);
     int m = -1;
@@ -26,7 +25,7 @@ std::vector<Arc> Fit(double tolerance, const std::vector<double>& pts) {
         EXPECT_EQ(a[6], 0.0);
         EXPECT_EQ(a[7], 0.0);
         EXPECT_EQ(a[8], 1.0);
-        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI && a[5] >= 0.0 && a[5] < 2 * PI);
+        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI_R8 && a[5] >= 0.0 && a[5] < 2 * PI_R8);
         arcs.push_back({a[0], a[1], a[3], a[4], a[5]});
     }
     // Never more records than the caller is told to make room for.
@@ -34,14 +33,14 @@ std::vector<Arc> Fit(double tolerance, const std::vector<double>& pts) {
     return arcs;
 }
 
-double Sweep(const Arc& a) { return a.end >= a.start ? a.end - a.start : a.end - a.start + 2 * PI; }
+double Sweep(const Arc& a) { return a.end >= a.start ? a.end - a.start : a.end - a.start + 2 * PI_R8; }
 
 // Distance of p from the arc (its circle within the sweep, else the nearer end point).
 double Distance_To_Arc(const Arc& a, double x, double y) {
     double ang = std::atan2(y - a.cy, x - a.cx);
-    if (ang < 0) ang += 2 * PI;
+    if (ang < 0) ang += 2 * PI_R8;
     double rel = ang - a.start;
-    if (rel < 0) rel += 2 * PI;
+    if (rel < 0) rel += 2 * PI_R8;
     if (rel <= Sweep(a)) return std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r);
     double best = 1e300;
     for (double t : {a.start, a.end})
@@ -78,13 +77,13 @@ TEST(Fit_Arcs_To_Points, PointsOfOneCircleGiveOneArcInEitherOrder) {
     std::vector<double> pts = {0, 1, 1, 0, 2, 1, 1, 2, 0.015, 1.172554339267374};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "counter-clockwise" : "reversed");
-        const std::vector<Arc> arcs = Fit(0.01, pts);
+        const std::vector<Arc> arcs = Fit_Arcs_Fit(0.01, pts);
         ASSERT_EQ(arcs.size(), 1u);
         EXPECT_NEAR(arcs[0].cx, 1.0, 1e-9);
         EXPECT_NEAR(arcs[0].cy, 1.0, 1e-9);
         EXPECT_NEAR(arcs[0].r, 1.0, 1e-9);
-        EXPECT_NEAR(arcs[0].start, PI, 1e-9);
-        EXPECT_NEAR(arcs[0].end, PI - std::atan2(0.172554339267374, 0.985), 1e-9);
+        EXPECT_NEAR(arcs[0].start, PI_R8, 1e-9);
+        EXPECT_NEAR(arcs[0].end, PI_R8 - std::atan2(0.172554339267374, 0.985), 1e-9);
         std::vector<double> reversed;
         for (std::size_t i = pts.size(); i >= 2; i -= 2)
             reversed.insert(reversed.end(), {pts[i - 2], pts[i - 1]});
@@ -96,22 +95,22 @@ TEST(Fit_Arcs_To_Points, DenseSamplesOfACircleGiveFewArcsOnTheCircle) {
     // 200 points over three quarters of a circle of radius 50 about (10, -20), clockwise.
     std::vector<double> pts;
     for (int k = 0; k < 200; ++k) {
-        const double a = 1.0 - 1.5 * PI * k / 199.0;
+        const double a = 1.0 - 1.5 * PI_R8 * k / 199.0;
         pts.insert(pts.end(), {10 + 50 * std::cos(a), -20 + 50 * std::sin(a)});
     }
-    const std::vector<Arc> arcs = Fit(1e-3, pts);
+    const std::vector<Arc> arcs = Fit_Arcs_Fit(1e-3, pts);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].cx, 10.0, 1e-8);
     EXPECT_NEAR(arcs[0].cy, -20.0, 1e-8);
     EXPECT_NEAR(arcs[0].r, 50.0, 1e-8);
     // Clockwise points: the arc starts at the last point.
-    EXPECT_NEAR(arcs[0].start, 1.0 - 1.5 * PI + 2 * PI, 1e-9);
+    EXPECT_NEAR(arcs[0].start, 1.0 - 1.5 * PI_R8 + 2 * PI_R8, 1e-9);
     EXPECT_NEAR(arcs[0].end, 1.0, 1e-9);
     Expect_Chain(arcs, pts, 1e-8);
 }
 
 TEST(Fit_Arcs_To_Points, CollinearPointsGiveOneFlatArcThroughTheEnds) {
-    const std::vector<Arc> arcs = Fit(0.01, {0, 0, 1, 0, 2, 0, 3, 0});
+    const std::vector<Arc> arcs = Fit_Arcs_Fit(0.01, {0, 0, 1, 0, 2, 0, 3, 0});
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].r, 750.00075, 1e-6);
     // The middle of the arc lies 0.0015 below the chord.
@@ -122,14 +121,14 @@ TEST(Fit_Arcs_To_Points, CollinearPointsGiveOneFlatArcThroughTheEnds) {
 
 TEST(Fit_Arcs_To_Points, HalvesPoorRunsAndLeavesTinyCollinearTailsOut) {
     const std::vector<double> pts = {0, 0, 1, 1, 2, 0, 3, 1, 4, 0, 4.0001, 0, 4.0002, 0};
-    const std::vector<Arc> arcs = Fit(0.01, pts);
+    const std::vector<Arc> arcs = Fit_Arcs_Fit(0.01, pts);
     ASSERT_EQ(arcs.size(), 2u);
     for (int k = 0; k < 2; ++k) {
         EXPECT_NEAR(arcs[k].cx, 1.0 + 2 * k, 2e-4);
         EXPECT_NEAR(arcs[k].cy, 0.0, 2e-4);
         EXPECT_NEAR(arcs[k].r, 1.0, 2e-4);
         EXPECT_NEAR(arcs[k].start, 0.0, 1e-3);
-        EXPECT_NEAR(arcs[k].end, PI, 1e-3);
+        EXPECT_NEAR(arcs[k].end, PI_R8, 1e-3);
     }
 }
 
@@ -139,7 +138,7 @@ TEST(Fit_Arcs_To_Points, PolylineBecomesAChainOfArcsCloseToEveryPoint) {
     for (int k = 0; k <= 20; ++k) pts.insert(pts.end(), {0.5 * k, 0.0});
     for (int k = 1; k <= 20; ++k) pts.insert(pts.end(), {10.0, 0.5 * k});
     const double tol = 0.01;
-    const std::vector<Arc> arcs = Fit(tol, pts);
+    const std::vector<Arc> arcs = Fit_Arcs_Fit(tol, pts);
     ASSERT_GE(arcs.size(), 2u);
     Expect_Chain(arcs, pts, 1e-9);
     for (std::size_t i = 0; i < pts.size(); i += 2) {
@@ -151,7 +150,7 @@ TEST(Fit_Arcs_To_Points, PolylineBecomesAChainOfArcsCloseToEveryPoint) {
 
 TEST(Fit_Arcs_To_Points, TooFewPointsGiveNoArc) {
     for (const std::vector<double>& pts : {std::vector<double>{}, {1, 2}, {0, 0, 5, 5}}) {
-        EXPECT_TRUE(Fit(0.01, pts).empty());
+        EXPECT_TRUE(Fit_Arcs_Fit(0.01, pts).empty());
     }
 }
 
@@ -188,7 +187,7 @@ std::vector<double> Circle_Points(double cx, double cy, double r, double a0, dou
 // A quarter circle of radius 5 about the origin from (5, 0) to (0, 5), then 20 steps of 0.5 along
 // the straight line y = 5 to (-10, 5).
 std::vector<double> Quarter_Then_Line() {
-    std::vector<double> pts = Circle_Points(0, 0, 5, 0, PI / 2, 21);
+    std::vector<double> pts = Circle_Points(0, 0, 5, 0, PI_R8 / 2, 21);
     for (int k = 1; k <= 20; ++k) pts.insert(pts.end(), {-0.5 * k, 5.0});
     return pts;
 }
@@ -197,7 +196,7 @@ std::vector<double> Quarter_Then_Line() {
 // (about 1.002) is below the half chord 1.005, so no circle of that radius reaches both ends although
 // its root-mean-square deviation is well inside 0.01.
 std::vector<double> Half_Circle_Ends_Out() {
-    std::vector<double> pts = Circle_Points(0, 0, 1, 0, PI, 21);
+    std::vector<double> pts = Circle_Points(0, 0, 1, 0, PI_R8, 21);
     for (std::size_t i : {std::size_t{0}, pts.size() - 2}) {
         pts[i] *= 1.005;
         pts[i + 1] *= 1.005;
@@ -208,8 +207,8 @@ std::vector<double> Half_Circle_Ends_Out() {
 // Two half circles of radius 1 about (1, 0) and (3, 0), 3000 points each counting the shared (2, 0):
 // the first runs over the top from (0, 0), the second under the axis to (4, 0).
 std::vector<double> Two_Half_Circles() {
-    std::vector<double> pts = Circle_Points(1, 0, 1, PI, 0, 3000);
-    const std::vector<double> second = Circle_Points(3, 0, 1, PI, 2 * PI, 3001);
+    std::vector<double> pts = Circle_Points(1, 0, 1, PI_R8, 0, 3000);
+    const std::vector<double> second = Circle_Points(3, 0, 1, PI_R8, 2 * PI_R8, 3001);
     pts.insert(pts.end(), second.begin() + 2, second.end());
     return pts;
 }
@@ -250,7 +249,7 @@ std::vector<Arc> Fit_Uniform(const std::vector<double>& pts) {
         for (int c = 0; c < 9; ++c) EXPECT_TRUE(std::isfinite(a[c])) << "arc " << k + 1 << " value " << c + 1;
         EXPECT_EQ(a[2], 0.0);
         EXPECT_EQ(a[8], 1.0);
-        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI && a[5] >= 0.0 && a[5] < 2 * PI);
+        EXPECT_TRUE(a[4] >= 0.0 && a[4] < 2 * PI_R8 && a[5] >= 0.0 && a[5] < 2 * PI_R8);
         arcs.push_back({a[0], a[1], a[3], a[4], a[5]});
     }
     return arcs;
@@ -261,7 +260,8 @@ std::vector<Arc> Fit_Uniform(const std::vector<double>& pts) {
 TEST(Fit_Arcs_To_Points, ExactFixturesGiveTheirArcsWithoutInvalidValues) {
     const std::vector<Fit_Case> cases = {
         // Far more points than any fixed run list would hold: still one arc.
-        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI, 10000), 1e-3, 1, 3, -2, 7, 1e-9},
+        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI_R8, 10000), 1e-3, 1, 3, -2, 7,
+         1e-9},
         // The quarter stays one arc on its circle; the straight run becomes a flat arc.
         {"quarter circle then a straight run", Quarter_Then_Line(), 1e-3, 2, 0, 0, 5, 1e-9},
         // The whole run is rejected for its ends and halved into two quarters.
@@ -274,7 +274,7 @@ TEST(Fit_Arcs_To_Points, ExactFixturesGiveTheirArcsWithoutInvalidValues) {
         int m = -1;
         Fit_Arcs_To_Points(c.tolerance, c.pts.data(), n, out.data(), m);
         for (int k = 0; k < 9 * std::max(m, 0); ++k) ASSERT_TRUE(std::isfinite(out[k])) << "value " << k;
-        const std::vector<Arc> arcs = Fit(c.tolerance, c.pts);
+        const std::vector<Arc> arcs = Fit_Arcs_Fit(c.tolerance, c.pts);
         ASSERT_EQ(static_cast<int>(arcs.size()), c.arcs);
         EXPECT_NEAR(arcs[0].cx, c.cx, c.on_circle);
         EXPECT_NEAR(arcs[0].cy, c.cy, c.on_circle);
@@ -284,7 +284,7 @@ TEST(Fit_Arcs_To_Points, ExactFixturesGiveTheirArcsWithoutInvalidValues) {
 }
 
 TEST(Fit_Arcs_To_Points, FlatArcOfAStraightRunLiesOnItsChord) {
-    const std::vector<Arc> arcs = Fit(1e-3, Quarter_Then_Line());
+    const std::vector<Arc> arcs = Fit_Arcs_Fit(1e-3, Quarter_Then_Line());
     ASSERT_EQ(arcs.size(), 2u);
     // Bulging 0.1 tolerance times the half chord of 5 off the line y = 5.
     EXPECT_NEAR(arcs[1].cx, -5.0, 1e-6);
@@ -294,7 +294,7 @@ TEST(Fit_Arcs_To_Points, FlatArcOfAStraightRunLiesOnItsChord) {
 TEST(Fit_Arcs_Uniform, EqualPartsGrowUntilTheLastPartFits) {
     const std::vector<Fit_Case> cases = {
         // One part holding every one of 10000 points.
-        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI, 10000), 0, 1, 3, -2, 7, 1e-9},
+        {"10000 points on one circle", Circle_Points(3, -2, 7, 0, 1.8 * PI_R8, 10000), 0, 1, 3, -2, 7, 1e-9},
         // Two parts of 3000 points meeting at (2, 0); each a half circle, so rounding in the chord.
         {"two half circles", Two_Half_Circles(), 0, 2, 1, 0, 1, 1e-6},
         // The second half of the list is straight: its flat arc passes well within 0.05.

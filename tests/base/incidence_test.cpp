@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr double tol = EPS_R8;
+constexpr double incidence_tol = EPS_R8;
 
 TEST(Incidence, PointsCoincideUpToTheToleranceInclusive) {
     struct Case {
         double q[3];
         int expect;
     } cases[] = {
-        {{0, 0, 0}, 1},         // the same point
-        {{tol, 0, 0}, 1},       // exactly tol apart
-        {{0, 0, 0.9 * tol}, 1}, // closer than tol
-        {{0, 2 * tol, 0}, 0},   // farther than tol
+        {{0, 0, 0}, 1},                   // the same point
+        {{incidence_tol, 0, 0}, 1},       // exactly incidence_tol apart
+        {{0, 0, 0.9 * incidence_tol}, 1}, // closer than incidence_tol
+        {{0, 2 * incidence_tol, 0}, 0},   // farther than incidence_tol
         {{1, 1, 1}, 0},
     };
     const double p[3] = {0, 0, 0};
@@ -27,12 +27,12 @@ TEST(Incidence, PointsCoincideUpToTheToleranceInclusive) {
 }
 
 TEST(Incidence, PointsMergeGivesTheMidpointOnlyOnYes) {
-    const double p[2] = {1, 2}, q[2] = {1 + tol, 2};
+    const double p[2] = {1, 2}, q[2] = {1 + incidence_tol, 2};
     double x[2] = {-1, -1};
     int ok;
     Points_Merge(2, p, q, x, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_DOUBLE_EQ(x[0], 1 + tol / 2);
+    EXPECT_DOUBLE_EQ(x[0], 1 + incidence_tol / 2);
     EXPECT_DOUBLE_EQ(x[1], 2);
 
     const double far[2] = {3, 2};
@@ -51,12 +51,12 @@ TEST(Incidence, LineAndSegmentRulesNearTheEndsAndSides) {
         {{1, 0, 0}, 1, 1},
         {{0, 0, 0}, 1, 1},
         {{2, 0, 0}, 1, 1},
-        {{2 + 0.5 * tol, 0, 0}, 1, 1}, // beyond b by less than tol
-        {{-0.5 * tol, 0, 0}, 1, 1},
-        {{2 + 2 * tol, 0, 0}, 1, 0}, // beyond b by more than tol: on the line only
+        {{2 + 0.5 * incidence_tol, 0, 0}, 1, 1}, // beyond b by less than incidence_tol
+        {{-0.5 * incidence_tol, 0, 0}, 1, 1},
+        {{2 + 2 * incidence_tol, 0, 0}, 1, 0}, // beyond b by more than incidence_tol: on the line only
         {{-5, 0, 0}, 1, 0},
-        {{1, 0, 0.9 * tol}, 1, 1}, // beside the segment within tol
-        {{1, 2 * tol, 0}, 0, 0},
+        {{1, 0, 0.9 * incidence_tol}, 1, 1}, // beside the segment within incidence_tol
+        {{1, 2 * incidence_tol, 0}, 0, 0},
         {{5, 0, 1}, 0, 0},
     };
     const double a[3] = {0, 0, 0}, b[3] = {2, 0, 0};
@@ -77,7 +77,7 @@ TEST(Incidence, LineAndSegmentRulesNearTheEndsAndSides) {
 }
 
 TEST(Incidence, ProjectionsGiveTheFootOfThePoint) {
-    const double a[3] = {1, 1, 1}, b[3] = {1, 4, 1}, p[3] = {1 + 0.5 * tol, 3, 1};
+    const double a[3] = {1, 1, 1}, b[3] = {1, 4, 1}, p[3] = {1 + 0.5 * incidence_tol, 3, 1};
     double x[3];
     int ok;
     Point_On_Line_Project(3, a, b, p, x, ok);
@@ -96,11 +96,13 @@ TEST(Incidence, ProjectionsGiveTheFootOfThePoint) {
     EXPECT_EQ(y[1], 9); // written only on yes
 }
 
-// a and b closer than tol: the line is the point a, the segment its midpoint.
+// a and b closer than incidence_tol: the line is the point a, the segment its midpoint.
 TEST(Incidence, DegenerateLineIsItsStartDegenerateSegmentItsMidpoint) {
-    const double a[2] = {0, 0}, b[2] = {0.8 * tol, 0};
-    const double near_a[2] = {-0.8 * tol, 0}; // 0.8 tol from a, 1.2 tol from the midpoint
-    const double near_m[2] = {1.2 * tol, 0};  // 1.2 tol from a, 0.8 tol from the midpoint
+    const double a[2] = {0, 0}, b[2] = {0.8 * incidence_tol, 0};
+    const double near_a[2] = {-0.8 * incidence_tol,
+                              0}; // 0.8 incidence_tol from a, 1.2 incidence_tol from the midpoint
+    const double near_m[2] = {1.2 * incidence_tol,
+                              0}; // 1.2 incidence_tol from a, 0.8 incidence_tol from the midpoint
     int ok;
     Point_On_Line(2, a, b, near_a, ok);
     EXPECT_EQ(ok, 1);
@@ -114,10 +116,10 @@ TEST(Incidence, DegenerateLineIsItsStartDegenerateSegmentItsMidpoint) {
     double x[2];
     Point_On_Line_Project(2, a, b, near_a, x, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_DOUBLE_EQ(x[0], -0.4 * tol); // midpoint of a and p
+    EXPECT_DOUBLE_EQ(x[0], -0.4 * incidence_tol); // midpoint of a and p
     Point_On_Segment_Project(2, a, b, near_m, x, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_DOUBLE_EQ(x[0], 0.8 * tol); // midpoint of (midpoint of a, b) and p, not p
+    EXPECT_DOUBLE_EQ(x[0], 0.8 * incidence_tol); // midpoint of (midpoint of a, b) and p, not p
 }
 
 TEST(Incidence, DirectionRuleScalesWithTheDirection) {
@@ -129,10 +131,10 @@ TEST(Incidence, DirectionRuleScalesWithTheDirection) {
     } cases[] = {
         {{1, 0}, {4, 1}, 1, 3},
         {{1, 0}, {-2, 1}, 1, -3},
-        {{2, 0}, {4, 1}, 1, 6},                 // t is scaled by |d|
-        {{1, 0}, {4, 1 + 0.3 * tol}, 1, 3},     // beside the line within tol
-        {{10, 0}, {4, 1 + 0.3 * tol}, 0, 0},    // the same offset times |d| exceeds tol
-        {{1e6, 1e6}, {1 + 0.5 * tol, 1}, 1, 0}, // p coincides with a: t = 0 whatever d is
+        {{2, 0}, {4, 1}, 1, 6},                           // t is scaled by |d|
+        {{1, 0}, {4, 1 + 0.3 * incidence_tol}, 1, 3},     // beside the line within incidence_tol
+        {{10, 0}, {4, 1 + 0.3 * incidence_tol}, 0, 0},    // the same offset times |d| exceeds incidence_tol
+        {{1e6, 1e6}, {1 + 0.5 * incidence_tol, 1}, 1, 0}, // p coincides with a: t = 0 whatever d is
         {{0, 1}, {4, 1}, 0, 0},
     };
     for (const Case& c : cases) {

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr double tol = EPS_R8;
+constexpr double line_crossing_tol = EPS_R8;
 
-struct Line_Case {
+struct Line_Crossing_Line_Case {
     const char* what;
     double p[3], d[3], a[3], b[3];
     int status;
     double t;
 };
 
-void Check_Line_Segment(int n, const Line_Case& c) {
+void Check_Line_Segment(int n, const Line_Crossing_Line_Case& c) {
     double t = 99;
     int status = 7;
     Int_Line_Segment(n, c.p, c.d, c.a, c.b, t, status);
@@ -30,12 +30,12 @@ void Check_Line_Segment(int n, const Line_Case& c) {
 
 // Cases that hold alike in the plane and in space (third coordinates 0).
 TEST(Line_Crossing, LineAgainstSegmentInThePlaneAndInSpace) {
-    const Line_Case cases[] = {
+    const Line_Crossing_Line_Case cases[] = {
         {"crossing ahead", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, 1, 0}, 1, 3},
         {"crossing behind", {0, 0, 0}, {1, 0, 0}, {-2, -1, 0}, {-2, 1, 0}, 1, -2},
         {"through an end", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 2, 0}, 1, 3},
-        {"past the end within tol", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, -0.5 * tol, 0}, 1, 3},
-        {"past the end by 2 tol", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, -2 * tol, 0}, 0, 0},
+        {"past the end within tol", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, -0.5 * line_crossing_tol, 0}, 1, 3},
+        {"past the end by 2 tol", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, -2 * line_crossing_tol, 0}, 0, 0},
         {"missing the segment", {0, 0, 0}, {1, 0, 0}, {3, 1, 0}, {3, 2, 0}, 0, 0},
         {"slanted", {1, 1, 0}, {0.6, 0.8, 0}, {0, 5, 0}, {10, 5, 0}, 1, 5},
         // Parallel: along the segment p on it gives 0, else the end nearer to p.
@@ -43,15 +43,27 @@ TEST(Line_Crossing, LineAgainstSegmentInThePlaneAndInSpace) {
         {"collinear ahead", {0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {2, 0, 0}, 1, 2},
         {"collinear behind", {0, 0, 0}, {1, 0, 0}, {-4, 0, 0}, {-7, 0, 0}, 1, -4},
         {"parallel at distance 1", {0, 0, 0}, {1, 0, 0}, {-3, 1, 0}, {3, 1, 0}, 0, 0},
-        {"parallel at 2 tol", {0, 0, 0}, {1, 0, 0}, {-3, 2 * tol, 0}, {3, 2 * tol, 0}, 0, 0},
-        // A segment shorter than tol counts as its start a.
-        {"point on the line", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0.5 * tol, 0}, 1, 2},
-        {"point at p", {0, 0, 0}, {1, 0, 0}, {0.5 * tol, 0, 0}, {0.5 * tol, 0, 0}, 1, 0},
+        {"parallel at 2 tol",
+         {0, 0, 0},
+         {1, 0, 0},
+         {-3, 2 * line_crossing_tol, 0},
+         {3, 2 * line_crossing_tol, 0},
+         0,
+         0},
+        // A segment shorter than line_crossing_tol counts as its start a.
+        {"point on the line", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0.5 * line_crossing_tol, 0}, 1, 2},
+        {"point at p",
+         {0, 0, 0},
+         {1, 0, 0},
+         {0.5 * line_crossing_tol, 0, 0},
+         {0.5 * line_crossing_tol, 0, 0},
+         1,
+         0},
         {"point off the line", {0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {2, 1, 0}, 0, 0},
         // A line nearly parallel to the segment that passes through its middle.
         {"nearly parallel through it", {0.5, 0, 0}, {1, 1e-8, 0}, {0, 0, 0}, {1, 0, 0}, 1, 0},
     };
-    for (const Line_Case& c : cases) {
+    for (const Line_Crossing_Line_Case& c : cases) {
         Check_Line_Segment(2, c);
         Check_Line_Segment(3, c);
     }
@@ -60,11 +72,23 @@ TEST(Line_Crossing, LineAgainstSegmentInThePlaneAndInSpace) {
 // In space the line and the segment must meet: skew lines do not cross, however their closest
 // approach falls.
 TEST(Line_Crossing, SkewLinesInSpaceDoNotCross) {
-    const Line_Case cases[] = {
+    const Line_Crossing_Line_Case cases[] = {
         {"meeting", {0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {2, 1, 0}, 1, 2},
         {"skew by 1", {0, 0, 0}, {1, 0, 0}, {2, -1, 1}, {2, 1, 1}, 0, 0},
-        {"skew by 2 tol", {0, 0, 0}, {1, 0, 0}, {2, -1, 2 * tol}, {2, 1, 2 * tol}, 0, 0},
-        {"skew within tol", {0, 0, 0}, {1, 0, 0}, {2, -1, 0.5 * tol}, {2, 1, 0.5 * tol}, 1, 2},
+        {"skew by 2 tol",
+         {0, 0, 0},
+         {1, 0, 0},
+         {2, -1, 2 * line_crossing_tol},
+         {2, 1, 2 * line_crossing_tol},
+         0,
+         0},
+        {"skew within tol",
+         {0, 0, 0},
+         {1, 0, 0},
+         {2, -1, 0.5 * line_crossing_tol},
+         {2, 1, 0.5 * line_crossing_tol},
+         1,
+         2},
         {"slanted skew", {0, 0, 0}, {0, 0.6, 0.8}, {-1, 1, 5}, {1, 1, 5}, 0, 0},
         {"slanted meeting", {0, 0, 0}, {0, 0.6, 0.8}, {-1, 3, 4}, {1, 3, 4}, 1, 5},
         // A metre from the origin in millimetres: a nanometre apart is skew.
@@ -77,7 +101,7 @@ TEST(Line_Crossing, SkewLinesInSpaceDoNotCross) {
          0,
          0},
     };
-    for (const Line_Case& c : cases) Check_Line_Segment(3, c);
+    for (const Line_Crossing_Line_Case& c : cases) Check_Line_Segment(3, c);
 }
 
 TEST(Line_Crossing, LineThroughTwoPoints) {
@@ -92,8 +116,8 @@ TEST(Line_Crossing, LineThroughTwoPoints) {
     Test_Line2P_Segment(2, p, q, a, b, ok);
     EXPECT_EQ(ok, 1);
 
-    // p and q closer than tol: the point p must lie on the segment; x is its foot.
-    const double on[2] = {5 + 0.5 * tol, 0.5}, off[2] = {4, 0.5};
+    // p and q closer than line_crossing_tol: the point p must lie on the segment; x is its foot.
+    const double on[2] = {5 + 0.5 * line_crossing_tol, 0.5}, off[2] = {4, 0.5};
     Int_Line2P_Segment(2, on, on, a, b, x, ok);
     EXPECT_EQ(ok, 1);
     EXPECT_DOUBLE_EQ(x[0], 5);
@@ -111,14 +135,14 @@ TEST(Line_Crossing, LineThroughTwoPoints) {
     EXPECT_EQ(ok, 0);
 }
 
-struct Seg_Case {
+struct Line_Crossing_Seg_Case {
     const char* what;
     double p[3], q[3], a[3], b[3];
     int status;
     double x[3];
 };
 
-void Check_Segments(int n, const Seg_Case& c) {
+void Check_Segments(int n, const Line_Crossing_Seg_Case& c) {
     double x[3] = {99, 99, 99};
     int status = 7;
     Int_Segment_Segment(n, c.p, c.q, c.a, c.b, x, status);
@@ -130,11 +154,23 @@ void Check_Segments(int n, const Seg_Case& c) {
 }
 
 TEST(Line_Crossing, SegmentAgainstSegment) {
-    const Seg_Case cases[] = {
+    const Line_Crossing_Seg_Case cases[] = {
         {"crossing", {0, 0, 0}, {4, 4, 0}, {0, 4, 0}, {4, 0, 0}, 1, {2, 2, 0}},
         {"end to end", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, 1, {1, 0, 0}},
-        {"end to end within tol", {0, 0, 0}, {1, 0, 0}, {1 + 0.5 * tol, 0, 0}, {1, 1, 0}, 1, {1, 0, 0}},
-        {"stopping short by 2 tol", {0, 0, 0}, {1, 0, 0}, {1 + 2 * tol, -1, 0}, {1 + 2 * tol, 1, 0}, 0, {}},
+        {"end to end within tol",
+         {0, 0, 0},
+         {1, 0, 0},
+         {1 + 0.5 * line_crossing_tol, 0, 0},
+         {1, 1, 0},
+         1,
+         {1, 0, 0}},
+        {"stopping short by 2 tol",
+         {0, 0, 0},
+         {1, 0, 0},
+         {1 + 2 * line_crossing_tol, -1, 0},
+         {1 + 2 * line_crossing_tol, 1, 0},
+         0,
+         {}},
         {"first stops short of the second", {0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, 1, 0}, 0, {}},
         {"second stops short of the first", {0, 0, 0}, {4, 0, 0}, {2, 1, 0}, {2, 3, 0}, 0, {}},
         {"boxes apart", {0, 0, 0}, {1, 1, 0}, {5, 5, 0}, {6, 7, 0}, 0, {}},
@@ -143,26 +179,44 @@ TEST(Line_Crossing, SegmentAgainstSegment) {
         {"collinear, ends inside", {0, 0, 0}, {4, 0, 0}, {6, 0, 0}, {2, 0, 0}, 1, {2, 0, 0}},
         {"collinear, disjoint", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0, {}},
         {"parallel apart", {0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {4, 1, 0}, 0, {}},
-        // A first segment shorter than tol is a point on the second, with its foot.
-        {"point on the other", {1, 0.5 * tol, 0}, {1, 0.5 * tol, 0}, {0, 0, 0}, {2, 0, 0}, 1, {1, 0, 0}},
+        // A first segment shorter than line_crossing_tol is a point on the second, with its foot.
+        {"point on the other",
+         {1, 0.5 * line_crossing_tol, 0},
+         {1, 0.5 * line_crossing_tol, 0},
+         {0, 0, 0},
+         {2, 0, 0},
+         1,
+         {1, 0, 0}},
         {"point off the other", {1, 1, 0}, {1, 1, 0}, {0, 0, 0}, {2, 0, 0}, 0, {}},
     };
-    for (const Seg_Case& c : cases) {
+    for (const Line_Crossing_Seg_Case& c : cases) {
         Check_Segments(2, c);
         Check_Segments(3, c);
     }
 }
 
 TEST(Line_Crossing, SkewSegmentsInSpaceDoNotCross) {
-    const Seg_Case cases[] = {
+    const Line_Crossing_Seg_Case cases[] = {
         {"meeting", {0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}, 1, {1, 0, 0}},
         {"skew by 1", {0, 0, 0}, {2, 0, 0}, {1, -1, 1}, {1, 1, 1}, 0, {}},
-        {"skew by 2 tol", {0, 0, 0}, {2, 0, 0}, {1, -1, 2 * tol}, {1, 1, 2 * tol}, 0, {}},
-        {"skew within tol", {0, 0, 0}, {2, 0, 0}, {1, -1, 0.5 * tol}, {1, 1, 0.5 * tol}, 1, {1, 0, 0}},
+        {"skew by 2 tol",
+         {0, 0, 0},
+         {2, 0, 0},
+         {1, -1, 2 * line_crossing_tol},
+         {1, 1, 2 * line_crossing_tol},
+         0,
+         {}},
+        {"skew within tol",
+         {0, 0, 0},
+         {2, 0, 0},
+         {1, -1, 0.5 * line_crossing_tol},
+         {1, 1, 0.5 * line_crossing_tol},
+         1,
+         {1, 0, 0}},
         {"diagonal meeting", {0, 0, 0}, {2, 2, 2}, {0, 2, 0}, {2, 0, 2}, 1, {1, 1, 1}},
         {"diagonal skew", {0, 0, 0}, {2, 2, 2}, {0, 2, 1}, {2, 0, 3}, 0, {}},
     };
-    for (const Seg_Case& c : cases) Check_Segments(3, c);
+    for (const Line_Crossing_Seg_Case& c : cases) Check_Segments(3, c);
 }
 
 // Dies are modelled in millimetres, a metre or more from the origin. Segments drawn through one

@@ -7,7 +7,7 @@
 
 namespace {
 
-int Compare(const std::string& a, const std::string& b) {
+int Natural_Order_Compare(const std::string& a, const std::string& b) {
     int result = 0;
     Compare_Names_Natural(std::span<const char>(a.data(), a.size() + 1),
                           std::span<const char>(b.data(), b.size() + 1), result);
@@ -35,7 +35,7 @@ TEST(Natural_Order, CompareNamesTable) {
         {"File9", "file10", 1},   //
         {"d99999999999999999999", "d100000000000000000000", 1}, // runs longer than any integer
     };
-    for (const Case& c : cases) EXPECT_EQ(Compare(c.a, c.b), c.result) << c.a << " / " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(Natural_Order_Compare(c.a, c.b), c.result) << c.a << " / " << c.b;
 }
 
 TEST(Natural_Order, NameReadUpToItsZeroOrItsField) {

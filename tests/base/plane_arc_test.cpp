@@ -1,4 +1,5 @@
 #include "base/plane_arc.h"
+#include "base/vector.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double TOL = 1e-12;
 
 struct Fillet_Case {
@@ -22,7 +22,7 @@ struct Fillet_Case {
 
 TEST(Plane_Arc, FilletOfACornerGivesCentreTangentPointsAndCounterClockwiseAngles) {
     const Fillet_Case cases[] = {
-        {"left turn", {0, 0}, {10, 0}, {10, 0}, {10, 10}, 2, 8, 2, 1.5 * PI, 0.5 * PI, {8, 0}, {10, 2}},
+        {"left turn", {0, 0}, {10, 0}, {10, 0}, {10, 10}, 2, 8, 2, 1.5 * PI_R8, 0.5 * PI_R8, {8, 0}, {10, 2}},
         {"same corner, lines swapped",
          {10, 10},
          {10, 0},
@@ -32,10 +32,21 @@ TEST(Plane_Arc, FilletOfACornerGivesCentreTangentPointsAndCounterClockwiseAngles
          8,
          2,
          0,
-         1.5 * PI,
+         1.5 * PI_R8,
          {10, 2},
          {8, 0}},
-        {"corner at the origin", {0, 10}, {0, 0}, {0, 0}, {10, 0}, 1, 1, 1, PI, 0.5 * PI, {0, 1}, {1, 0}},
+        {"corner at the origin",
+         {0, 10},
+         {0, 0},
+         {0, 0},
+         {10, 0},
+         1,
+         1,
+         1,
+         PI_R8,
+         0.5 * PI_R8,
+         {0, 1},
+         {1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,8 +102,8 @@ TEST(Plane_Arc, FilletWithTheCornerPassedOnceForBothLines) {
     EXPECT_EQ(status, 1);
     EXPECT_NEAR(xc, 8, TOL);
     EXPECT_NEAR(yc, 2, TOL);
-    EXPECT_NEAR(ang1, 1.5 * PI, TOL);
-    EXPECT_NEAR(ang2, 0.5 * PI, TOL);
+    EXPECT_NEAR(ang1, 1.5 * PI_R8, TOL);
+    EXPECT_NEAR(ang2, 0.5 * PI_R8, TOL);
     EXPECT_NEAR(corner[0], 10, TOL); // the second tangent point is written last
     EXPECT_NEAR(corner[1], 2, TOL);
 }
@@ -129,24 +140,24 @@ TEST(Plane_Arc, DegenerateFilletsReportTheirStatusAndWriteNothing) {
 TEST(Plane_Arc, TangentCornerOfAnArc) {
     double x, y;
     int status;
-    Arc_Tangent_Corner_2D(1, 0, 0, 0, 0.5 * PI, x, y, status);
+    Arc_Tangent_Corner_2D(1, 0, 0, 0, 0.5 * PI_R8, x, y, status);
     EXPECT_EQ(status, 1);
     EXPECT_NEAR(x, 1, TOL);
     EXPECT_NEAR(y, 1, TOL);
 
     // A large radius: the corner of a quarter arc lies at centre + r * (1, 1) rotated by a0.
-    Arc_Tangent_Corner_2D(50, 10, 20, 0.5 * PI, 0.5 * PI, x, y, status);
+    Arc_Tangent_Corner_2D(50, 10, 20, 0.5 * PI_R8, 0.5 * PI_R8, x, y, status);
     EXPECT_EQ(status, 1);
     EXPECT_NEAR(x, 10 - 50, 1e-9);
     EXPECT_NEAR(y, 20 + 50, 1e-9);
 
     // Half circle: parallel tangents give the centre.
-    Arc_Tangent_Corner_2D(1, 5, 6, 0, PI, x, y, status);
+    Arc_Tangent_Corner_2D(1, 5, 6, 0, PI_R8, x, y, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 6);
 
-    Arc_Tangent_Corner_2D(1e-14, 3, 4, 0, 0.5 * PI, x, y, status);
+    Arc_Tangent_Corner_2D(1e-14, 3, 4, 0, 0.5 * PI_R8, x, y, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 4);
@@ -211,9 +222,9 @@ TEST(Plane_Arc, LineHelpers) {
     Cross_Vectors_2D(v, u, cross);
     EXPECT_EQ(cross, -6);
     Angle_Between_2D(u, v, angle);
-    EXPECT_NEAR(angle, 0.5 * PI, TOL);
+    EXPECT_NEAR(angle, 0.5 * PI_R8, TOL);
     Angle_Between_2D(u, w, angle); // cosine rounds to -1: held within range, no NaN
-    EXPECT_NEAR(angle, PI, TOL);
+    EXPECT_NEAR(angle, PI_R8, TOL);
     Angle_Between_2D(u, z0, angle);
     EXPECT_EQ(angle, 0);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double tol = EPS_R8;
+constexpr double plane_crossing_tol = EPS_R8;
 
 // The plane z = 1, written with a normal of length 2: 2z - 2 = 0.
 const double N[3] = {0, 0, 2};
@@ -21,14 +21,24 @@ TEST(Plane_Crossing, LineAndSegment) {
         {"through", {1, 1, 0}, {1, 3, 2}, 1, 1, {1, 2, 1}},
         {"ending on it", {1, 1, 0}, {1, 1, 1}, 1, 1, {1, 1, 1}},
         {"starting on it", {1, 1, 1}, {3, 1, 4}, 1, 1, {1, 1, 1}},
-        {"ending short by 0.2 tol", {1, 1, 0}, {1, 1, 1 - 0.2 * tol}, 1, 1, {1, 1, 1}},
+        {"ending short by 0.2 tol", {1, 1, 0}, {1, 1, 1 - 0.2 * plane_crossing_tol}, 1, 1, {1, 1, 1}},
         {"stopping short", {1, 1, 0}, {1, 1, 0.5}, 1, 0, {1, 1, 1}},
         {"starting beyond", {1, 1, 2}, {1, 1, 3}, 1, 0, {1, 1, 1}},
         {"lying in it", {0, 0, 1}, {5, 2, 1}, 0, 0, {}}, // parallel: no crossing, even in the plane
         {"parallel", {0, 0, 2}, {5, 2, 2}, 0, 0, {}},
-        // Two points closer than tol stand for their midpoint, compared by its plane value.
-        {"point on it", {1, 1, 1 + 0.1 * tol}, {1, 1, 1 + 0.1 * tol}, 1, 1, {1, 1, 1}},
-        {"point just off", {1, 1, 1 + 0.7 * tol}, {1, 1, 1 + 0.7 * tol}, 0, 0, {}}, // plane value 1.4 tol
+        // Two points closer than plane_crossing_tol stand for their midpoint, compared by its plane value.
+        {"point on it",
+         {1, 1, 1 + 0.1 * plane_crossing_tol},
+         {1, 1, 1 + 0.1 * plane_crossing_tol},
+         1,
+         1,
+         {1, 1, 1}},
+        {"point just off",
+         {1, 1, 1 + 0.7 * plane_crossing_tol},
+         {1, 1, 1 + 0.7 * plane_crossing_tol},
+         0,
+         0,
+         {}}, // plane value 1.4 plane_crossing_tol
     };
     for (const Case& c : cases) {
         double x[3] = {9, 9, 9};
@@ -80,7 +90,7 @@ TEST(Plane_Crossing, TriangleAgainstPlane) {
     } cases[] = {
         {"above", {0, 0, 2}, {1, 0, 3}, {0, 1, 2}, 0, {9, 9, 9}, {9, 9, 9}},
         {"below", {0, 0, 0}, {1, 0, 0}, {0, 1, 0.5}, 0, {9, 9, 9}, {9, 9, 9}},
-        {"in it", {0, 0, 1}, {1, 0, 1 + 0.2 * tol}, {0, 1, 1}, 3, {9, 9, 9}, {9, 9, 9}},
+        {"in it", {0, 0, 1}, {1, 0, 1 + 0.2 * plane_crossing_tol}, {0, 1, 1}, 3, {9, 9, 9}, {9, 9, 9}},
         {"odd c", {0, 0, 0}, {2, 0, 0}, {0, 2, 2}, 2, {0, 1, 1}, {1, 1, 1}},
         {"odd a", {0, 0, 2}, {2, 0, 0}, {0, 2, 0}, 2, {1, 0, 1}, {0, 1, 1}},
         {"odd b", {0, 0, 0}, {2, 0, 2}, {0, 2, 0}, 2, {1, 0, 1}, {1, 1, 1}},
@@ -134,7 +144,7 @@ TEST(Plane_Crossing, TwoPlanes) {
     } cases[] = {
         {"meeting", z, -1, x, -2, 2},
         {"same plane", z, 1, z, 1, 3},
-        {"within tol", z, 1, z, 1 + 0.5 * tol, 3},
+        {"within tol", z, 1, z, 1 + 0.5 * plane_crossing_tol, 3},
         {"parallel apart", z, 1, z, 2, 0},
         {"opposite normals", z, 1, zm, -1, 3},
         {"opposite normals, apart", z, 1, zm, 1, 0},

@@ -16,7 +16,7 @@ const double Square_CW[8] = {0, 0, 0, 1, 1, 1, 1, 0};
 
 // A square with a triangular notch cut from its left side; the notch's tip (2, 2) has both
 // neighbours to its left.
-const double Notched[14] = {0, 0, 4, 0, 4, 4, 0, 4, 0, 3, 2, 2, 0, 1};
+const double Predicate_2d_Notched[14] = {0, 0, 4, 0, 4, 4, 0, 4, 0, 3, 2, 2, 0, 1};
 
 // Non-convex star of 10 corners about (0, 0).
 std::vector<double> Star() {
@@ -139,7 +139,8 @@ TEST(Predicate2D, PolygonDownwardRayThroughAVertexKeepsParity) {
         {{4, 5}, 2},                // above the corner (4, 4), whose neighbours lie left and below
         {{0, 5}, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(In_Polygon(c.p, Notched, 7), c.code) << c.p[0] << ", " << c.p[1];
+    for (const Case& c : cases)
+        EXPECT_EQ(In_Polygon(c.p, Predicate_2d_Notched, 7), c.code) << c.p[0] << ", " << c.p[1];
     // A vertex below the point whose two neighbours both lie right of it adds two crossings.
     const double wedge[6] = {1, 0, 3, -1, 3, 2};
     const double above[2] = {1, 5};
@@ -242,7 +243,7 @@ int In_Surface(const double* xyz, const int* tri, int nt, const double* p) {
     return inside;
 }
 
-std::vector<int> Reversed(const int* tri, int nt) {
+std::vector<int> Predicate_2d_Reversed(const int* tri, int nt) {
     std::vector<int> r(tri, tri + 3 * nt);
     for (int t = 0; t < nt; ++t) std::swap(r[3 * t + 1], r[3 * t + 2]);
     return r;
@@ -278,7 +279,7 @@ TEST(Predicate2D, SurfaceTestCountsASlantedFaceOnlyWhereTheRayMeetsIt) {
     // The +x ray from p leaves through the slanted face, whose corners lie on both sides of p along x;
     // the face it enters through lies wholly behind p. Both orientations of the triangles must agree.
     const double p[3] = {1, 0.7, 1.2}, out[3] = {1.5, 1.5, 1.5}, beyond[3] = {-1, 0.7, 1.2};
-    std::vector<int> in_facing = Reversed(Tet_Tri_Out, 4);
+    std::vector<int> in_facing = Predicate_2d_Reversed(Tet_Tri_Out, 4);
     for (const int* tri : {Tet_Tri_Out, static_cast<const int*>(in_facing.data())}) {
         double tri2d[6], p2d[2], vecs[9];
         int res = 99;

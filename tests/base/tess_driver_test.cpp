@@ -23,20 +23,20 @@ using tess_test::Triangle;
 
 namespace {
 
-struct Result {
+struct Tess_Driver_Result {
     int count = -1;
     std::vector<int> tri;
 };
 
-Result Tessellate(const std::vector<double>& pts) {
+Tess_Driver_Result Tessellate(const std::vector<double>& pts) {
     const int n = static_cast<int>(pts.size() / 2);
-    Result r;
+    Tess_Driver_Result r;
     r.tri.assign(static_cast<size_t>(std::max(3 * (n - 2), 0)) + 3, -7); // one spare triangle of guards
     Tess_Polygon(pts.data(), n, r.tri.data(), r.count);
     return r;
 }
 
-std::vector<Triangle> Triangles(const Result& r) {
+std::vector<Triangle> Triangles(const Tess_Driver_Result& r) {
     std::vector<Triangle> out;
     for (int t = 0; t < r.count; ++t) out.push_back({r.tri[3 * t], r.tri[3 * t + 1], r.tri[3 * t + 2]});
     return out;
@@ -79,7 +79,7 @@ std::vector<double> Working(const std::vector<double>& pts) {
 // none inverted, covering exactly its area, every side in one triangle and every diagonal in two
 // with opposite directions; and after the flips no diagonal is, beyond the tolerance, the longest side
 // of both its triangles while longer than the other diagonal of their quadrilateral.
-void Expect_Valid_Tessellation(const std::vector<double>& pts, const Result& r) {
+void Expect_Valid_Tessellation(const std::vector<double>& pts, const Tess_Driver_Result& r) {
     const int n = static_cast<int>(pts.size() / 2);
     ASSERT_EQ(r.count, n - 2);
     EXPECT_EQ(r.tri[3 * (n - 2)], -7) << "written past the triangles";
@@ -142,7 +142,7 @@ void Expect_Valid_Tessellation(const std::vector<double>& pts, const Result& r) 
 }
 
 // A star-shaped polygon around the origin: sorted random angles, random radii.
-std::vector<double> Star(int n, unsigned seed, double rmin) {
+std::vector<double> Tess_Driver_Star(int n, unsigned seed, double rmin) {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<double> angle(0.0, 2.0 * PI_R8), radius(rmin, 1.0);
     std::vector<double> a(static_cast<size_t>(n));
@@ -227,7 +227,7 @@ TEST_F(Tess_Polygon_Test, SmallPolygonsGiveKnownTriangles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Result r = Tessellate(c.pts);
+        Tess_Driver_Result r = Tessellate(c.pts);
         EXPECT_EQ(r.count, static_cast<int>(c.triangles.size()));
         EXPECT_EQ(Triangles(r), c.triangles);
         EXPECT_TRUE(Record_Is_Empty());
@@ -246,22 +246,23 @@ TEST_F(Tess_Polygon_Test, InvariantsOnHarderPolygons) {
         {"flat star", {}},
     };
     for (unsigned seed = 1; seed <= 6; ++seed) {
-        cases.push_back({"star " + std::to_string(seed), Star(20 + 40 * static_cast<int>(seed), seed, 0.2)});
+        cases.push_back(
+            {"star " + std::to_string(seed), Tess_Driver_Star(20 + 40 * static_cast<int>(seed), seed, 0.2)});
     }
     // Far from square: the working box is strongly non-uniform.
-    cases[3].pts = Star(80, 42, 0.5);
+    cases[3].pts = Tess_Driver_Star(80, 42, 0.5);
     for (size_t k = 1; k < cases[3].pts.size(); k += 2) cases[3].pts[k] *= 0.01;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Result r = Tessellate(c.pts);
+        Tess_Driver_Result r = Tessellate(c.pts);
         Expect_Valid_Tessellation(c.pts, r);
         EXPECT_TRUE(Record_Is_Empty());
     }
 }
 
 TEST_F(Tess_Polygon_Test, ResultDoesNotDependOnPlaceOrSize) {
-    const std::vector<double> base = Star(50, 7, 0.3);
-    const Result expected = Tessellate(base);
+    const std::vector<double> base = Tess_Driver_Star(50, 7, 0.3);
+    const Tess_Driver_Result expected = Tessellate(base);
     std::vector<double> moved = base;
     for (size_t k = 0; k < moved.size(); ++k) moved[k] = 1000.0 + 250.0 * moved[k];
     EXPECT_EQ(Tessellate(moved).tri, expected.tri);
@@ -289,7 +290,7 @@ TEST_F(Tess_Polygon_Test, ClockwisePolygonEndsWithoutTriangles) {
     for (size_t k = 1; k < mirrored.size(); k += 2) mirrored[k] = -mirrored[k];
     for (const std::vector<double>& cw : {std::vector<double>{0, 0, 0, 1, 1, 1, 1, 0}, mirrored}) {
         // Every corner turns right: no candidate ear at all.
-        Result r = Tessellate(cw);
+        Tess_Driver_Result r = Tessellate(cw);
         EXPECT_EQ(r.count, 0);
         EXPECT_TRUE(Record_Is_Empty());
     }
@@ -312,7 +313,7 @@ TEST_F(Tess_Polygon_Test, LeftoverStateOfAStoppedRunDoesNotDisturbTheNext) {
     };
     const std::vector<double> hexagon = {0, 0, 2, 0, 2, 1, 1, 1, 1, 2, 0, 2};
     dirty();
-    Result r = Tessellate(hexagon);
+    Tess_Driver_Result r = Tessellate(hexagon);
     EXPECT_EQ(Triangles(r), (std::vector<Triangle>{{5, 6, 4}, {4, 6, 1}, {4, 1, 2}, {2, 3, 4}}));
     EXPECT_TRUE(Record_Is_Empty());
 

@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> log_;
 };
 
-double Signed_Area(const double* a, const double* b, const double* c) {
+double Tess_Ear_Cut_Signed_Area(const double* a, const double* b, const double* c) {
     return 0.5 * ((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
 }
 
@@ -103,8 +103,8 @@ TEST_F(Tess_Ear_Cut, NoTriangleHoldsAnotherPointOfAConcaveRing) {
         const double* a = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t - 2) - 1);
         const double* b = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t - 1) - 1);
         const double* c = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t) - 1);
-        EXPECT_GT(Signed_Area(a, b, c), 0.0) << "triangle " << t;
-        area += Signed_Area(a, b, c);
+        EXPECT_GT(Tess_Ear_Cut_Signed_Area(a, b, c), 0.0) << "triangle " << t;
+        area += Tess_Ear_Cut_Signed_Area(a, b, c);
         const double tri[6] = {a[0], a[1], b[0], b[1], c[0], c[1]};
         for (int v = 1; v <= n; ++v) {
             const double* p = Tess.V2.XY.At(2 * v - 1);
@@ -133,7 +133,7 @@ TEST_F(Tess_Ear_Cut, RepeatedPointIsLoggedAndNeverInsideAnEar) {
         const double* a = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t - 2) - 1);
         const double* b = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t - 1) - 1);
         const double* c = Tess.V2.XY.At(2 * Tess.T3.Face(3 * t) - 1);
-        EXPECT_GE(Signed_Area(a, b, c), 0.0) << "triangle " << t;
+        EXPECT_GE(Tess_Ear_Cut_Signed_Area(a, b, c), 0.0) << "triangle " << t;
     }
     tess_test::Expect_Consistent_Topology();
 }

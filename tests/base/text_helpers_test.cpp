@@ -15,7 +15,7 @@ std::string Padded(const std::string& s, std::size_t length) {
     return t;
 }
 
-int Compare(const std::string& a, const std::string& b) {
+int Text_Helpers_Compare(const std::string& a, const std::string& b) {
     int result = 0;
     Str_Compare_Natural(a, b, result);
     return result;
@@ -226,10 +226,12 @@ TEST(Text_Helpers, NaturalComparison) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
-        EXPECT_EQ(Compare(c.a, c.b), c.result);
+        EXPECT_EQ(Text_Helpers_Compare(c.a, c.b), c.result);
     }
     // Only up to the terminating zero.
-    EXPECT_EQ(Compare(Padded(std::string("a2") + '\0', 16), Padded(std::string("a2") + '\0' + "zz", 16)), 2);
+    EXPECT_EQ(Text_Helpers_Compare(Padded(std::string("a2") + '\0', 16),
+                                   Padded(std::string("a2") + '\0' + "zz", 16)),
+              2);
 }
 
 TEST(Text_Helpers, SortTextsNaturallyMovesTheIds) {

@@ -18,7 +18,7 @@ std::vector<double> Apply(const Mat4& m, double x, double y, double z) {
     return p;
 }
 
-void Expect_Point(const std::vector<double>& p, double x, double y, double z, double tol = 1e-14) {
+void Transform_Expect_Point(const std::vector<double>& p, double x, double y, double z, double tol = 1e-14) {
     EXPECT_NEAR(p[0], x, tol);
     EXPECT_NEAR(p[1], y, tol);
     EXPECT_NEAR(p[2], z, tol);
@@ -43,8 +43,8 @@ const double Z_Axis[3] = {0, 0, 1};
 TEST(MatRotation, TurnsByRightHandRuleAboutOriginAndCentre) {
     Mat4 m = Fresh(9.0);
     Mat_Rotation(1, Origin, Z_Axis, 90.0, m.data());
-    Expect_Point(Apply(m, 1, 0, 0), 0, 1, 0);
-    Expect_Point(Apply(m, 1, 2, 3), -2, 1, 3);
+    Transform_Expect_Point(Apply(m, 1, 0, 0), 0, 1, 0);
+    Transform_Expect_Point(Apply(m, 1, 2, 3), -2, 1, 3);
     EXPECT_EQ(m[3], 0.0);
     EXPECT_EQ(m[15], 1.0);
     EXPECT_EQ(m[12], 0.0);
@@ -52,15 +52,15 @@ TEST(MatRotation, TurnsByRightHandRuleAboutOriginAndCentre) {
     // About the axis through (1, 0, 0): (2, 0, 0) goes to (0, 0, 0), points on the axis stay.
     const double c[3] = {1, 0, 0};
     Mat_Rotation(2, c, Z_Axis, 180.0, m.data());
-    Expect_Point(Apply(m, 2, 0, 0), 0, 0, 0);
-    Expect_Point(Apply(m, 1, 0, 5), 1, 0, 5);
+    Transform_Expect_Point(Apply(m, 2, 0, 0), 0, 0, 0);
+    Transform_Expect_Point(Apply(m, 1, 0, 5), 1, 0, 5);
 
     // A general axis: the axis direction is fixed and a perpendicular vector keeps its length.
     const double s = 1.0 / std::sqrt(3.0);
     const double axis[3] = {s, s, s};
     Mat_Rotation(1, Origin, axis, 120.0, m.data());
-    Expect_Point(Apply(m, 2, 2, 2), 2, 2, 2);
-    Expect_Point(Apply(m, 1, 0, 0), 0, 1, 0); // a third of a turn cycles the axes
+    Transform_Expect_Point(Apply(m, 2, 2, 2), 2, 2, 2);
+    Transform_Expect_Point(Apply(m, 1, 0, 0), 0, 1, 0); // a third of a turn cycles the axes
 }
 
 TEST(MatRotation, RecentreMatchesModeTwoAndOtherModesChangeNothing) {
@@ -72,7 +72,7 @@ TEST(MatRotation, RecentreMatchesModeTwoAndOtherModesChangeNothing) {
     const double unused[3] = {5, 5, 5};
     Mat_Rotation(3, c, unused, 123.0, m3.data());
     for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(m3[i], m2[i]) << i;
-    Expect_Point(Apply(m2, 3, -1, 2), 3, -1, 2);
+    Transform_Expect_Point(Apply(m2, 3, -1, 2), 3, -1, 2);
 
     for (int mode : {0, 4, -1}) {
         Mat4 m = Fresh(7.0);
@@ -86,8 +86,8 @@ TEST(MatFromAxes, FrameToSpaceAndBack) {
     const double t[3] = {0, 0, 0};
     Mat4 m = Fresh(5.0);
     Mat_From_Axes(1, q, e1, e2, e3, t, m.data());
-    Expect_Point(Apply(m, 1, 0, 0), 1, 3, 3);
-    Expect_Point(Apply(m, 0, 1, 0), 0, 2, 3);
+    Transform_Expect_Point(Apply(m, 1, 0, 0), 1, 3, 3);
+    Transform_Expect_Point(Apply(m, 0, 1, 0), 0, 2, 3);
     const Mat4 expected1 = {0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1};
     EXPECT_EQ(m, expected1);
 

@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr double tol = EPS_R8;
+constexpr double triangle_crossing_tol = EPS_R8;
 
 // The unit right triangle in the plane z = 0; its normal (b - a) x (c - a) is +z.
-const double A[3] = {0, 0, 0}, B[3] = {1, 0, 0}, C[3] = {0, 1, 0};
+const double TRIANGLE_CROSSING_A[3] = {0, 0, 0}, TRIANGLE_CROSSING_B[3] = {1, 0, 0}, C[3] = {0, 1, 0};
 // Three collinear vertices; the longest edge is a-c, from (0,0,0) to (2,0,0).
 const double DA[3] = {0, 0, 0}, DB[3] = {1, 0, 0}, DC[3] = {2, 0, 0};
 
-struct Line_Case {
+struct Triangle_Crossing_Line_Case {
     const char* what;
     double o[3], d[3];
     int cull, ok;
@@ -20,7 +20,7 @@ struct Line_Case {
 };
 
 TEST(Triangle_Crossing, LineAgainstTriangle) {
-    const Line_Case cases[] = {
+    const Triangle_Crossing_Line_Case cases[] = {
         {"front face", {0.25, 0.25, 1}, {0, 0, -1}, 1, 1, 1},
         {"back face, both faces", {0.25, 0.25, -1}, {0, 0, 1}, 0, 1, 1},
         {"back face culled", {0.25, 0.25, -1}, {0, 0, 1}, 1, 0, 0},
@@ -28,53 +28,54 @@ TEST(Triangle_Crossing, LineAgainstTriangle) {
         {"t in units of d", {0.25, 0.25, 1}, {0, 0, -2}, 0, 1, 0.5},
         {"through a vertex", {1, 0, 1}, {0, 0, -1}, 0, 1, 1},
         {"along edge b-c", {0.5, 0.5, 1}, {0, 0, -1}, 0, 1, 1},
-        {"outside within tol", {-0.5 * tol, 0.5, 1}, {0, 0, -1}, 0, 1, 1},
-        {"outside by 2 tol", {-2 * tol, 0.5, 1}, {0, 0, -1}, 0, 0, 0},
+        {"outside within tol", {-0.5 * triangle_crossing_tol, 0.5, 1}, {0, 0, -1}, 0, 1, 1},
+        {"outside by 2 tol", {-2 * triangle_crossing_tol, 0.5, 1}, {0, 0, -1}, 0, 0, 0},
         {"beyond the hypotenuse", {0.6, 0.6, 1}, {0, 0, -1}, 0, 0, 0},
         {"slanted", {0, 0, 2}, {0.2, 0.2, -1}, 0, 1, 2},
         {"parallel to the plane", {0.25, 0.25, 0}, {1, 0, 0}, 0, 0, 0},
-        {"direction below tol", {0.25, 0.25, 1}, {0, 0, -0.5 * tol}, 0, 0, 0},
+        {"direction below tol", {0.25, 0.25, 1}, {0, 0, -0.5 * triangle_crossing_tol}, 0, 0, 0},
     };
-    for (const Line_Case& c : cases) {
+    for (const Triangle_Crossing_Line_Case& c : cases) {
         double t = 99;
         int ok = 7;
-        Int_Line_Triangle(3, c.o, c.d, A, B, C, t, c.cull, ok);
+        Int_Line_Triangle(3, c.o, c.d, TRIANGLE_CROSSING_A, TRIANGLE_CROSSING_B, C, t, c.cull, ok);
         EXPECT_EQ(ok, c.ok) << c.what;
         EXPECT_NEAR(t, c.t, 1e-12) << c.what;
-        Test_Line_Triangle(3, c.o, c.d, A, B, C, c.cull, ok);
+        Test_Line_Triangle(3, c.o, c.d, TRIANGLE_CROSSING_A, TRIANGLE_CROSSING_B, C, c.cull, ok);
         EXPECT_EQ(ok, c.ok) << c.what;
     }
 }
 
-// A triangle with collinear vertices answers by its longest edge, and the line must meet it.
+// TRIANGLE_CROSSING_A triangle with collinear vertices answers by its longest edge, and the line must meet
+// it.
 TEST(Triangle_Crossing, LineAgainstCollinearTriangle) {
-    const Line_Case cases[] = {
+    const Triangle_Crossing_Line_Case cases[] = {
         {"across the longest edge", {1.5, -1, 0}, {0, 1, 0}, 1, 1, 1},
         {"along it", {0.5, 0, 0}, {1, 0, 0}, 0, 1, 0},
         {"beyond its end", {2.5, -1, 0}, {0, 1, 0}, 0, 0, 0},
         {"passing it at a distance", {1.5, -1, 1}, {0, 1, 0}, 0, 0, 0},
-        {"direction below tol", {1.5, 0, 0}, {0.5 * tol, 0, 0}, 0, 0, 0},
+        {"direction below tol", {1.5, 0, 0}, {0.5 * triangle_crossing_tol, 0, 0}, 0, 0, 0},
     };
-    for (const Line_Case& c : cases) {
+    for (const Triangle_Crossing_Line_Case& c : cases) {
         double t = 99;
         int ok = 7;
         Int_Line_Triangle(3, c.o, c.d, DA, DB, DC, t, c.cull, ok);
         EXPECT_EQ(ok, c.ok) << c.what;
         EXPECT_NEAR(t, c.t, 1e-12) << c.what;
-        // A repeated vertex degenerates the same way.
+        // TRIANGLE_CROSSING_A repeated vertex degenerates the same way.
         Int_Line_Triangle(3, c.o, c.d, DA, DA, DC, t, c.cull, ok);
         EXPECT_EQ(ok, c.ok) << c.what << " (repeated vertex)";
     }
 }
 
-struct Seg_Case {
+struct Triangle_Crossing_Seg_Case {
     const char* what;
     double p[3], q[3];
     int ok;
     double x[3];
 };
 
-void Check_Segment(const double* a, const double* b, const double* c, const Seg_Case& k) {
+void Check_Segment(const double* a, const double* b, const double* c, const Triangle_Crossing_Seg_Case& k) {
     double x[3] = {99, 99, 99};
     int ok = 7;
     Int_Segment_Triangle_Unboxed(3, k.p, k.q, a, b, c, x, ok);
@@ -89,33 +90,47 @@ void Check_Segment(const double* a, const double* b, const double* c, const Seg_
 }
 
 TEST(Triangle_Crossing, SegmentAgainstTriangle) {
-    const Seg_Case cases[] = {
+    const Triangle_Crossing_Seg_Case cases[] = {
         {"through", {0.25, 0.25, 1}, {0.25, 0.25, -1}, 1, {0.25, 0.25, 0}},
         {"from the back", {0.25, 0.25, -1}, {0.25, 0.25, 3}, 1, {0.25, 0.25, 0}},
         {"ending on it", {0.25, 0.25, 1}, {0.25, 0.25, 0}, 1, {0.25, 0.25, 0}},
         {"starting on it", {0.25, 0.25, 0}, {0.25, 0.25, 1}, 1, {0.25, 0.25, 0}},
         {"stopping short", {0.25, 0.25, 1}, {0.25, 0.25, 0.5}, 0, {}},
         {"starting behind", {0.25, 0.25, -0.5}, {0.25, 0.25, -1}, 0, {}},
-        {"stopping short by 2 tol", {0.25, 0.25, 1}, {0.25, 0.25, 2 * tol}, 0, {}},
+        {"stopping short by 2 tol", {0.25, 0.25, 1}, {0.25, 0.25, 2 * triangle_crossing_tol}, 0, {}},
         {"passing beside", {2, 2, 1}, {2, 2, -1}, 0, {}},
         {"far away", {5, 5, 5}, {6, 6, 6}, 0, {}},
-        // A segment shorter than tol: p must lie within about tol of the plane, inside the triangle.
-        {"point on it", {0.25, 0.25, 0.5 * tol}, {0.25, 0.25, 0.5 * tol}, 1, {0.25, 0.25, 0}},
-        {"point just under it", {0.25, 0.25, -0.5 * tol}, {0.25, 0.25, -0.5 * tol}, 1, {0.25, 0.25, 0}},
-        {"point off the plane", {0.25, 0.25, 3 * tol}, {0.25, 0.25, 3 * tol}, 0, {}},
+        // TRIANGLE_CROSSING_A segment shorter than triangle_crossing_tol: p must lie within about
+        // triangle_crossing_tol of the plane, inside the triangle.
+        {"point on it",
+         {0.25, 0.25, 0.5 * triangle_crossing_tol},
+         {0.25, 0.25, 0.5 * triangle_crossing_tol},
+         1,
+         {0.25, 0.25, 0}},
+        {"point just under it",
+         {0.25, 0.25, -0.5 * triangle_crossing_tol},
+         {0.25, 0.25, -0.5 * triangle_crossing_tol},
+         1,
+         {0.25, 0.25, 0}},
+        {"point off the plane",
+         {0.25, 0.25, 3 * triangle_crossing_tol},
+         {0.25, 0.25, 3 * triangle_crossing_tol},
+         0,
+         {}},
         {"point outside", {0.75, 0.75, 0}, {0.75, 0.75, 0}, 0, {}},
     };
-    for (const Seg_Case& k : cases) Check_Segment(A, B, C, k);
+    for (const Triangle_Crossing_Seg_Case& k : cases)
+        Check_Segment(TRIANGLE_CROSSING_A, TRIANGLE_CROSSING_B, C, k);
 }
 
 TEST(Triangle_Crossing, SegmentAgainstCollinearTriangle) {
-    const Seg_Case cases[] = {
+    const Triangle_Crossing_Seg_Case cases[] = {
         {"along the longest edge", {0.5, 0, 0}, {3, 0, 0}, 1, {0.5, 0, 0}},
         {"across it", {1.5, -1, 0}, {1.5, 1, 0}, 1, {1.5, 0, 0}},
         {"passing it at a distance", {1.5, -1, 1}, {1.5, 1, 1}, 0, {}},
         {"stopping short", {1.5, -1, 0}, {1.5, -0.5, 0}, 0, {}},
     };
-    for (const Seg_Case& k : cases) Check_Segment(DA, DB, DC, k);
+    for (const Triangle_Crossing_Seg_Case& k : cases) Check_Segment(DA, DB, DC, k);
 }
 
 TEST(Triangle_Crossing, PointInTriangleInThePlane) {
@@ -128,20 +143,20 @@ TEST(Triangle_Crossing, PointInTriangleInThePlane) {
         {"vertex", {1, 0}, 1},
         {"on an edge", {0.5, 0}, 1},
         {"on the hypotenuse", {0.5, 0.5}, 1},
-        {"outside within tol", {0.5, -0.5 * tol}, 1},
-        {"outside by 2 tol", {0.5, -2 * tol}, 0},
+        {"outside within tol", {0.5, -0.5 * triangle_crossing_tol}, 1},
+        {"outside by 2 tol", {0.5, -2 * triangle_crossing_tol}, 0},
         {"beyond the hypotenuse", {0.6, 0.6}, 0},
         {"outside the box", {3, 3}, 0},
     };
     for (const Case& c : cases) {
         int ok = 7;
-        Point_In_Triangle(2, c.p, A, B, C, ok);
+        Point_In_Triangle(2, c.p, TRIANGLE_CROSSING_A, TRIANGLE_CROSSING_B, C, ok);
         EXPECT_EQ(ok, c.ok) << c.what;
     }
-    // A clockwise triangle contains no point, not even its centre.
+    // TRIANGLE_CROSSING_A clockwise triangle contains no point, not even its centre.
     const double centre[2] = {1.0 / 3, 1.0 / 3};
     int ok = 7;
-    Point_In_Triangle(2, centre, A, C, B, ok);
+    Point_In_Triangle(2, centre, TRIANGLE_CROSSING_A, C, TRIANGLE_CROSSING_B, ok);
     EXPECT_EQ(ok, 0);
 }
 
@@ -153,16 +168,17 @@ TEST(Triangle_Crossing, PointInTriangleInSpace) {
     } cases[] = {
         {"inside", {0.25, 0.25, 0}, 1},
         {"vertex", {0, 1, 0}, 1},
-        {"above within tol", {0.25, 0.25, 0.5 * tol}, 1},
-        {"above by 3 tol", {0.25, 0.25, 3 * tol}, 0},
+        {"above within tol", {0.25, 0.25, 0.5 * triangle_crossing_tol}, 1},
+        {"above by 3 tol", {0.25, 0.25, 3 * triangle_crossing_tol}, 0},
         {"above", {0.25, 0.25, 1}, 0},
         {"outside in the plane", {0.75, 0.75, 0}, 0},
     };
     for (const Case& c : cases) {
         int ok = 7;
-        Point_In_Triangle(3, c.p, A, B, C, ok);
+        Point_In_Triangle(3, c.p, TRIANGLE_CROSSING_A, TRIANGLE_CROSSING_B, C, ok);
         EXPECT_EQ(ok, c.ok) << c.what;
-        Point_In_Triangle(3, c.p, A, C, B, ok); // either orientation in space
+        Point_In_Triangle(3, c.p, TRIANGLE_CROSSING_A, C, TRIANGLE_CROSSING_B,
+                          ok); // either orientation in space
         EXPECT_EQ(ok, c.ok) << c.what << " (reversed)";
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const double H = 0.8660254037844386; // height of the unit equilateral triangle
+const double TRIANGLE_QUALITY_H = 0.8660254037844386; // height of the unit equilateral triangle
 
 double Quality(int mode, const double* a, const double* b, const double* c) {
     double q = -1;
@@ -24,7 +24,8 @@ double Quality_2D(int mode, const double* a, const double* b, const double* c) {
 
 TEST(Triangle_Quality, MeasuresOfReferenceTriangles) {
     // Equilateral, tilted out of the coordinate planes.
-    const double e1[3] = {0, 0, 0}, e2[3] = {1, 0, 0}, e3[3] = {0.5, H * 0.6, H * 0.8};
+    const double e1[3] = {0, 0, 0}, e2[3] = {1, 0, 0},
+                 e3[3] = {0.5, TRIANGLE_QUALITY_H * 0.6, TRIANGLE_QUALITY_H * 0.8};
     const double r1[3] = {0, 0, 0}, r2[3] = {3, 0, 0}, r3[3] = {0, 4, 0};
     struct Case {
         int mode;
@@ -59,7 +60,7 @@ TEST(Triangle_Quality, DegenerateTrianglesScoreZeroInEveryMode) {
 // The plane measure is the space measure for both orientations: a shape measure does not depend on
 // the order in which the corners are listed.
 TEST(Triangle_Quality, PlaneMeasureMatchesTheSpaceMeasure) {
-    const double ccw[3][2] = {{0, 0}, {1, 0}, {0.5, H}};
+    const double ccw[3][2] = {{0, 0}, {1, 0}, {0.5, TRIANGLE_QUALITY_H}};
     const double obtuse[3][2] = {{0, 0}, {4, 0}, {1, 0.7}};
     for (const auto* t : {ccw, obtuse}) {
         const double s1[3] = {t[0][0], t[0][1], 0}, s2[3] = {t[1][0], t[1][1], 0},

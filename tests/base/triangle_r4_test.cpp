@@ -24,7 +24,6 @@ struct Tri_Case {
 
 constexpr float S2 = 1.41421356f;
 constexpr float S3 = 1.73205081f;
-constexpr float PI = 3.14159265f;
 constexpr float R_IN = (2.0f - S2) / 2.0f; // inradius of the unit right isosceles triangle
 
 const Tri_Case CASES[] = {
@@ -39,7 +38,7 @@ const Tri_Case CASES[] = {
      R_IN,
      1,
      2 * R_IN / (S2 / 2),
-     {PI / 2, PI / 4, PI / 4}},
+     {PI_R4 / 2, PI_R4 / 4, PI_R4 / 4}},
     {"equilateral, tilted",
      {0, 0, 1},
      {1, 0, 1},
@@ -51,10 +50,10 @@ const Tri_Case CASES[] = {
      1 / (2 * S3),
      1,
      1.0f,
-     {PI / 3, PI / 3, PI / 3}},
+     {PI_R4 / 3, PI_R4 / 3, PI_R4 / 3}},
     // Collinear with p2 between: circle on the longest side p3-p1, incircle of radius 0, straight angle at
     // p2.
-    {"collinear", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {1.5f, 0, 0}, 1.5f, -1, {1, 0, 0}, 0, 1, 0, {0, PI, 0}},
+    {"collinear", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {1.5f, 0, 0}, 1.5f, -1, {1, 0, 0}, 0, 1, 0, {0, PI_R4, 0}},
     // Two corners coincide: the circle on p2-p3 (p3-p1 is not strictly longer), status 0; no angles.
     {"two coincide", {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0.5f, 0, 0}, 0.5f, 0, {0, 0, 0}, 0, 1, 0, {0, 0, 0}},
     // All corners in one point: no perimeter either.
@@ -132,7 +131,7 @@ TEST(TriangleR4Test, GeneralTriangleInSpaceMeetsTheDefiningProperties) {
 
     float angles[3];
     Tri_Angles_R4(p[0], p[1], p[2], angles);
-    EXPECT_NEAR(angles[0] + angles[1] + angles[2], PI, 1e-5f);
+    EXPECT_NEAR(angles[0] + angles[1] + angles[2], PI_R4, 1e-5f);
     for (float a : angles) EXPECT_GT(a, 0.0f);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-template <class T> std::vector<T> Contents(const Typed_Array<T>& a) {
+template <class T> std::vector<T> Typed_Array_Contents(const Typed_Array<T>& a) {
     return std::vector<T>(a.begin(), a.end());
 }
 
@@ -23,9 +23,9 @@ Array_I4 Make(std::vector<int> values, int lower = 1) {
 TEST(Typed_Array, ResizeKeepsLeadingElementsAndClearsNewOnes) {
     Array_I4 a = Make({1, 2, 3});
     Array_Resize_I4(a, 5);
-    EXPECT_EQ(Contents(a), (std::vector<int>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(Typed_Array_Contents(a), (std::vector<int>{1, 2, 3, 0, 0}));
     Array_Resize_I4(a, 2);
-    EXPECT_EQ(Contents(a), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Typed_Array_Contents(a), (std::vector<int>{1, 2}));
 
     Array_I4 same = Make({1, 2, 3});
     const int* storage = same.Data();
@@ -44,7 +44,7 @@ TEST(Typed_Array, CountsOfZeroOrLessRelease) {
     }
     Array_R8 r;
     Array_Resize_R8(r, 4);
-    EXPECT_EQ(Contents(r), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Typed_Array_Contents(r), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(r.Lower(), 1);
     Array_R8 s;
     Array_Resize_R8(s, 4, -2);
@@ -78,7 +78,7 @@ TEST(Typed_Array, DeleteClosesTheGapOrIgnoresBadRanges) {
     for (int lower : {1, 0, 5}) {
         Array_I4 a = Make({10, 20, 30, 40, 50}, lower);
         Array_Delete_I4(a, 2, 3);
-        EXPECT_EQ(Contents(a), (std::vector<int>{10, 40, 50}));
+        EXPECT_EQ(Typed_Array_Contents(a), (std::vector<int>{10, 40, 50}));
         EXPECT_EQ(a.Lower(), lower);
     }
     Array_I4 all = Make({10, 20, 30, 40, 50});
@@ -91,7 +91,7 @@ TEST(Typed_Array, DeleteClosesTheGapOrIgnoresBadRanges) {
     for (Range r : ignored) {
         Array_I4 a = Make({10, 20, 30, 40, 50});
         Array_Delete_I4(a, r.i, r.j);
-        EXPECT_EQ(Contents(a), (std::vector<int>{10, 20, 30, 40, 50})) << r.i << ".." << r.j;
+        EXPECT_EQ(Typed_Array_Contents(a), (std::vector<int>{10, 20, 30, 40, 50})) << r.i << ".." << r.j;
     }
     Array_I4 released;
     Array_Delete_I4(released, 1, 1);

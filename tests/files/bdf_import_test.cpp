@@ -29,7 +29,9 @@ namespace {
 
 namespace fx = model_file_fixtures;
 
-std::string Fixture(const std::string& name) { return std::string(QUELM_TESTDATA) + "/bdf/" + name; }
+std::string Bdf_Import_Fixture(const std::string& name) {
+    return std::string(QUELM_TESTDATA) + "/bdf/" + name;
+}
 
 // Free-field GRID cards, one per point, numbered from `first`.
 std::string Grids(const std::vector<std::array<double, 3>>& points, int first = 1) {
@@ -158,11 +160,12 @@ TEST_F(Bdf_Import_Test, ShellsAndTheBoundaryOfSolidsBecomeFaces) {
     };
     const double open = NAN;
     const std::vector<Case> cases = {
-        {"cube of CQUAD4", Fixture("quad_cube.bdf"), 12, 8, 18, 0, 6, 1, MODEL_KIND_SURFACE, 0, ""},
-        {"bracket of CTRIA3 and CQUAD4", Fixture("bracket.bdf"), 12, 14, 25, 14, 6, open, MODEL_KIND_SURFACE,
-         0, ""},
-        {"one CHEXA", Fixture("one_hexa.bdf"), 12, 8, 18, 0, 52, 24, MODEL_KIND_SURFACE, 0, ""},
-        {"two CPENTA wedges", Fixture("cpenta.bdf"), 14, 9, 21, 0, 1 + 2 * (2 + std::sqrt(2.0)), 1,
+        {"cube of CQUAD4", Bdf_Import_Fixture("quad_cube.bdf"), 12, 8, 18, 0, 6, 1, MODEL_KIND_SURFACE, 0,
+         ""},
+        {"bracket of CTRIA3 and CQUAD4", Bdf_Import_Fixture("bracket.bdf"), 12, 14, 25, 14, 6, open,
+         MODEL_KIND_SURFACE, 0, ""},
+        {"one CHEXA", Bdf_Import_Fixture("one_hexa.bdf"), 12, 8, 18, 0, 52, 24, MODEL_KIND_SURFACE, 0, ""},
+        {"two CPENTA wedges", Bdf_Import_Fixture("cpenta.bdf"), 14, 9, 21, 0, 1 + 2 * (2 + std::sqrt(2.0)), 1,
          MODEL_KIND_SURFACE, 0, ""},
         {"CHEXA of 20 nodes on one long free-field line", File("hexa20.bdf", Hexa20_Deck()), 12, 8, 18, 0, 6,
          1, MODEL_KIND_SURFACE, 0, ""},
@@ -237,7 +240,7 @@ TEST_F(Bdf_Import_Test, DecksThatGiveNoModelSayWhy) {
          File("flat.bdf", Grids(CUBE) + "CTRIA3,1,1,1,2,2\nCQUAD4,2,1,3,4,3,4\n"),
          "No model was made of the file.\n%\nThe elements of the file make no face: none has three distinct "
          "corners."},
-        {"a GRID identifier given twice", Fixture("duplicate_grid.bdf"),
+        {"a GRID identifier given twice", Bdf_Import_Fixture("duplicate_grid.bdf"),
          "severe : BDF file is illegal\r\rfile : %\r\rCheck on 7 row\r\rGRID 3 is given twice: a GRID card "
          "with "
          "this identifier stands on row 5 already"},

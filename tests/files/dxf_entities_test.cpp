@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/vector.h"
 #include "files/dxf_file.h"
 #include "files/dxf_same.h"
 #include "platform/log.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // A file of group pairs; the pair "0" / name of the entity has been read already.
 struct Fragment {
@@ -126,7 +125,7 @@ TEST_F(DXF_Entities, ArcsAndCirclesSizeAndDuplicateRules) {
     Arc(Pairs({{10, "0"}, {20, "0"}, {40, "5"}, {50, "350"}, {51, "10"}}));
     Arc(Pairs({{10, "0"}, {20, "0"}, {40, "5"}, {50, "10"}, {51, "350"}}));
     ASSERT_EQ(DXF.Arc.nArc, 2);
-    EXPECT_NEAR(DXF.Arc.Data(5), 350 * PI / 180, 1e-12);
+    EXPECT_NEAR(DXF.Arc.Data(5), 350 * PI_R8 / 180, 1e-12);
     EXPECT_DOUBLE_EQ(DXF.Arc.Data(9), 1.0); // default extrusion
     // The same upper half circle drawn about the opposite extrusion (object x reversed): same arc.
     Arc(Pairs({{10, "0"}, {20, "0"}, {40, "5"}, {50, "0"}, {51, "180"}}));
@@ -141,7 +140,7 @@ TEST_F(DXF_Entities, ArcsAndCirclesSizeAndDuplicateRules) {
     Circle(Pairs({{10, "0"}, {20, "0"}, {40, "10"}, {230, "-1"}}));
     EXPECT_TRUE(Logged(" ### Warning - Same CIRCLE Segment Exist !!"));
     ASSERT_EQ(DXF.Circle.nCircle, 2);
-    EXPECT_DOUBLE_EQ(DXF.Circle.Data(6), 2 * PI);
+    EXPECT_DOUBLE_EQ(DXF.Circle.Data(6), 2 * PI_R8);
 }
 
 TEST_F(DXF_Entities, OppositeExtrusionCirclesCompareInWorldCoordinates) {
@@ -156,7 +155,7 @@ TEST_F(DXF_Entities, OppositeExtrusionCirclesCompareInWorldCoordinates) {
 TEST_F(DXF_Entities, WritersGiveTheFixedLinesWithUniqueHandles) {
     DXF_Resize_Circle(DXF.Circle, 1);
     DXF.Circle.nCircle = 1;
-    const double c[9] = {10, 0, 0, 5, 0, 2 * PI, 0, 0, 1};
+    const double c[9] = {10, 0, 0, 5, 0, 2 * PI_R8, 0, 0, 1};
     for (int k = 0; k < 9; ++k) DXF.Circle.Data(k + 1) = c[k];
     DXF_Resize_Point(DXF.Point, 2);
     DXF.Point.nPoint = 2;
@@ -229,8 +228,8 @@ TEST_F(DXF_Entities, LWPolylineOpenClosedAndBulges) {
     LW(Pairs({{70, "0"}, {10, "0"}, {20, "0"}, {42, "-1"}, {10, "2"}, {20, "0"}}));
     LW(Pairs({{70, "0"}, {10, "0"}, {20, "0"}, {42, "1e-14"}, {10, "2"}, {20, "0"}}));
     ASSERT_EQ(DXF.Arc.nArc, 2);
-    const double lower[6] = {1, 0, 0, 1, PI, 2 * PI};
-    const double upper[6] = {1, 0, 0, 1, 0, PI};
+    const double lower[6] = {1, 0, 0, 1, PI_R8, 2 * PI_R8};
+    const double upper[6] = {1, 0, 0, 1, 0, PI_R8};
     for (int k = 0; k < 6; ++k) {
         EXPECT_NEAR(DXF.Arc.Data(k + 1), lower[k], 1e-12) << k;
         EXPECT_NEAR(DXF.Arc.Data(k + 10), upper[k], 1e-12) << k;

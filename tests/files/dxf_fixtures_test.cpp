@@ -6,6 +6,7 @@
 #include "files/dxf_open.h"
 #include "files/dxf_same.h"
 
+#include "base/vector.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/entity_2d.h"
 #include "platform/log.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-std::string Fixture(const std::string& name) { return std::string(QUELM_TESTDATA) + "/dxf/" + name; }
+std::string Dxf_Fixtures_Fixture(const std::string& name) {
+    return std::string(QUELM_TESTDATA) + "/dxf/" + name;
+}
 
 using Point3 = std::vector<double>;
 
@@ -49,7 +50,7 @@ World_Arc Arc_Of(const Array_R8& data, int i) {
 std::vector<double> Arc_Middle(int i) {
     const double* a = DXF.Arc.Data.At(9 * i - 8);
     double sweep = a[5] - a[4];
-    if (sweep < 0) sweep += 2 * PI;
+    if (sweep < 0) sweep += 2 * PI_R8;
     double mid[9];
     for (int k = 0; k < 9; ++k) mid[k] = a[k];
     mid[4] = mid[5] = a[4] + sweep / 2;
@@ -228,7 +229,7 @@ TEST_F(DXF_Fixtures, DrawingsAsUsersWriteThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         log_.clear();
-        ASSERT_TRUE(Open_DXF_File(Fixture(c.File), "R"));
+        ASSERT_TRUE(Open_DXF_File(Dxf_Fixtures_Fixture(c.File), "R"));
         EXPECT_TRUE(hooks_.Boxes.empty());
         EXPECT_EQ(DXF.Line.nLine, c.Want.Lines);
         EXPECT_EQ(DXF.Arc.nArc, c.Want.Arcs);
@@ -241,19 +242,19 @@ TEST_F(DXF_Fixtures, DrawingsAsUsersWriteThem) {
 }
 
 TEST_F(DXF_Fixtures, SelfInsertingBlockIsRefusedWithALogLine) {
-    ASSERT_TRUE(Open_DXF_File(Fixture("self_insert.dxf"), "R"));
+    ASSERT_TRUE(Open_DXF_File(Dxf_Fixtures_Fixture("self_insert.dxf"), "R"));
     EXPECT_TRUE(Logged("Block SELF inserts itself"));
 }
 
 TEST_F(DXF_Fixtures, UnevenInsertWarns) {
-    ASSERT_TRUE(Open_DXF_File(Fixture("uneven_insert.dxf"), "R"));
+    ASSERT_TRUE(Open_DXF_File(Dxf_Fixtures_Fixture("uneven_insert.dxf"), "R"));
     EXPECT_TRUE(Logged("INSERT of block E is scaled unevenly"));
 }
 
 TEST_F(DXF_Fixtures, BinaryDrawingIsRefusedInWords) {
     DXF.Point.nPoint = 1;
     DXF_Resize_Point(DXF.Point, 1);
-    EXPECT_FALSE(Open_DXF_File(Fixture("binary.dxf"), "R"));
+    EXPECT_FALSE(Open_DXF_File(Dxf_Fixtures_Fixture("binary.dxf"), "R"));
     ASSERT_EQ(hooks_.Boxes.size(), 1u);
     const std::string& text = hooks_.Boxes[0].Text;
     EXPECT_NE(text.find("Binary DXF is not read: save the drawing as ASCII DXF."), std::string::npos) << text;

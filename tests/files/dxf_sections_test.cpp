@@ -5,6 +5,7 @@
 #include "files/dxf_sections.h"
 #include "files/dxf_write.h"
 
+#include "base/vector.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/entity_2d.h"
 #include "platform/log.h"
@@ -26,8 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double PI = 3.14159265358979323846;
 
 // A DXF text from blank-separated words, one line each (no value here holds a blank), CR LF ends.
 std::string D(const std::string& words) {
@@ -53,7 +52,7 @@ const std::string SQUARE = "0 LWPOLYLINE 8 0 90 4 70 1 10 0 20 0 10 1 20 0 10 1 
 const std::string SPLINE = "0 SPLINE 8 0 70 8 71 3 72 8 73 4 74 0 40 0 40 0 40 0 40 0 40 1 40 1 40 1 40 1 "
                            "10 0 20 0 30 0 10 1 20 1 30 0 10 2 20 1 30 0 10 3 20 0 30 0";
 
-std::vector<double> Line(int i) {
+std::vector<double> Dxf_Sections_Line(int i) {
     const double* v = DXF.Line.Data.At(6 * i - 5);
     return {v[0], v[1], v[2], v[3], v[4], v[5]};
 }
@@ -221,8 +220,8 @@ TEST_F(DXF_Sections_Test, LayerTableCountsItsHeaderAndSetsStates) {
     }
     // Entities on the layers that are off (B, C) are dropped.
     ASSERT_EQ(DXF.Line.nLine, 2);
-    EXPECT_DOUBLE_EQ(Line(1)[1], 0);
-    EXPECT_DOUBLE_EQ(Line(2)[1], 3);
+    EXPECT_DOUBLE_EQ(Dxf_Sections_Line(1)[1], 0);
+    EXPECT_DOUBLE_EQ(Dxf_Sections_Line(2)[1], 3);
 }
 
 // Entity names count only after a group 0: a text on a layer called "POINT" that reads "LINE" is no
@@ -233,7 +232,7 @@ TEST_F(DXF_Sections_Test, EntityNamesOnlyAfterGroupZero) {
                              "0 LINE 8 0 10 0 20 0 30 0 11 1 21 0 31 0")));
     EXPECT_EQ(DXF.Point.nPoint, 0);
     ASSERT_EQ(DXF.Line.nLine, 1);
-    Expect_Near(Line(1), {0, 0, 0, 1, 0, 0});
+    Expect_Near(Dxf_Sections_Line(1), {0, 0, 0, 1, 0, 0});
 }
 
 TEST_F(DXF_Sections_Test, HeaderVersion) {
@@ -292,7 +291,7 @@ TEST_F(DXF_Sections_Test, BlockEntitiesEnterOnlyThroughTheirInserts) {
         ASSERT_TRUE(Read(Drawing("", BLOCK_B, c.Inserts)));
         ASSERT_EQ(DXF.Line.nLine, static_cast<int>(c.Lines.size()));
         for (std::size_t i = 0; i < c.Lines.size(); ++i)
-            Expect_Near(Line(static_cast<int>(i) + 1), c.Lines[i]);
+            Expect_Near(Dxf_Sections_Line(static_cast<int>(i) + 1), c.Lines[i]);
     }
 }
 
@@ -319,8 +318,8 @@ TEST_F(DXF_Sections_Test, GroupsOfOtherEntitiesInABlockAreNotItsHeader) {
     ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 B 10 10 20 0 30 0")));
     EXPECT_EQ(DXF.Insert.nInsert, 1);
     ASSERT_EQ(DXF.Line.nLine, 2);
-    Expect_Near(Line(1), {10, 0, 0, 11, 0, 0});
-    Expect_Near(Line(2), {10, 1, 0, 11, 1, 0});
+    Expect_Near(Dxf_Sections_Line(1), {10, 0, 0, 11, 0, 0});
+    Expect_Near(Dxf_Sections_Line(2), {10, 1, 0, 11, 1, 0});
 }
 
 // A block that ends with its section instead of ENDBLK adds nothing, and nothing unplaced stays.
@@ -375,12 +374,12 @@ TEST_F(DXF_Sections_Test, UnevenlyScaledArcsBecomeLines) {
     EXPECT_TRUE(warned);
     // The quarter arc from (1, 0) to (0, 1) becomes chords from (1, 0) to (0, 2) on the ellipse
     // x^2 + (y / 2)^2 = 1, joined end to end.
-    const std::vector<double> first = Line(1);
+    const std::vector<double> first = Dxf_Sections_Line(1);
     EXPECT_NEAR(first[0], 1, 1e-12);
     EXPECT_NEAR(first[1], 0, 1e-12);
     int k = 1;
     for (; k < DXF.Line.nLine; ++k) {
-        const std::vector<double> a = Line(k), b = Line(k + 1);
+        const std::vector<double> a = Dxf_Sections_Line(k), b = Dxf_Sections_Line(k + 1);
         EXPECT_NEAR(a[3] * a[3] + a[4] * a[4] / 4, 1, 1e-12);
         if (std::fabs(a[3]) < 1e-12 && std::fabs(a[4] - 2) < 1e-12) break;
         Expect_Near({a[3], a[4], a[5]}, {b[0], b[1], b[2]});
@@ -524,7 +523,7 @@ TEST_F(DXF_Sections_Test, PointsAndLinesRoundTrip) {
     ASSERT_EQ(DXF.Point.nPoint, 1);
     ASSERT_EQ(DXF.Line.nLine, 2);
     EXPECT_NEAR(DXF.Point.Data(3), 0.3, 1e-12);
-    Expect_Near(Line(2), {1.5, 0, 0, 1.5, 2.25, 0});
+    Expect_Near(Dxf_Sections_Line(2), {1.5, 0, 0, 1.5, 2.25, 0});
 }
 
 // Everything the writer writes comes back: entities to the last digit written, layer names outside
@@ -663,7 +662,7 @@ TEST_F(DXF_Sections_Test, PaperSpaceIsLeftOut) {
     EXPECT_EQ(DXF.Circle.nCircle + DXF.PLine.nPLine, 0);
     EXPECT_EQ(DXF.Insert.nInsert, 1);
     ASSERT_EQ(DXF.Line.nLine, 1);
-    Expect_Near(Line(1), {0, 0, 0, 1, 0, 0});
+    Expect_Near(Dxf_Sections_Line(1), {0, 0, 0, 1, 0, 0});
 }
 
 // Nested blocks deeper than the limit are cut there, without a hang, with a log line.
@@ -675,7 +674,7 @@ TEST_F(DXF_Sections_Test, NestingDeeperThanTheLimitIsRefused) {
                   std::to_string(i + 1) + " 10 0 20 1 30 0 0 ENDBLK ";
     ASSERT_TRUE(Read(Drawing("", blocks, "0 INSERT 2 B0")));
     EXPECT_EQ(DXF.Line.nLine, 32);
-    Expect_Near(Line(32), {0, 31, 0, 1, 31, 0});
+    Expect_Near(Dxf_Sections_Line(32), {0, 31, 0, 1, 31, 0});
     bool logged = false;
     for (const std::string& l : log_) logged = logged || l.find("nested deeper than 32") != std::string::npos;
     EXPECT_TRUE(logged);

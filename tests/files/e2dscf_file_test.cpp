@@ -41,7 +41,7 @@ protected:
 const std::string I0 = "         0";
 const std::string R0 = "           0.0000000";
 const std::string R1 = "           1.0000000";
-const std::string GAP(10, ' ');
+const std::string E2DSCF_FILE_GAP(10, ' ');
 
 TEST_F(E2DSCF_File_Test, TheResetRecordWritesTheTwentyRows) {
     Scoped_Hook_Recorder rec;
@@ -54,10 +54,11 @@ TEST_F(E2DSCF_File_Test, TheResetRecordWritesTheTwentyRows) {
                                  "         1\r\n"
                                  "           0.0100000\r\n"
                                  "      100000.0000000\r\n" +
-                                 R0 + R0 + "\r\n" + R0 + R1 + R1 + R1 + "\r\n" + I0 + R0 + R0 + R0 + GAP +
-                                 "External diameter of the die insert\r\n" + I0 + GAP +
-                                 "The number of preloads\r\n" + I0 + GAP + "The number of rings\r\n" + I0 +
-                                 GAP + "default\r\n" + I0 + GAP + "default\r\n" + "        30" + GAP +
+                                 R0 + R0 + "\r\n" + R0 + R1 + R1 + R1 + "\r\n" + I0 + R0 + R0 + R0 +
+                                 E2DSCF_FILE_GAP + "External diameter of the die insert\r\n" + I0 +
+                                 E2DSCF_FILE_GAP + "The number of preloads\r\n" + I0 + E2DSCF_FILE_GAP +
+                                 "The number of rings\r\n" + I0 + E2DSCF_FILE_GAP + "default\r\n" + I0 +
+                                 E2DSCF_FILE_GAP + "default\r\n" + "        30" + E2DSCF_FILE_GAP +
                                  "The number of iterations\r\n" + I0 + "\r\n" + I0 + "\r\n";
     EXPECT_EQ(Read_Raw(path), expected);
     EXPECT_TRUE(rec.Boxes.empty());

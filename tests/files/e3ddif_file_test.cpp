@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> log_;
 };
 
-const std::string GAP(10, ' ');
+const std::string E3DDIF_FILE_GAP(10, ' ');
 const std::string ZERO = "       0.00000000000";
 
 // An entry as the launcher fills it: kind 1 for an odd number, 2 for an even one, the contact values
@@ -92,56 +92,57 @@ TEST_F(E3DDIF_File_Test, ThreePlanesOfKindsOneTwoOneWithTheirTables) {
     Scoped_Hook_Recorder rec;
     const std::string path = dir_.Path("ring.e3dsif");
     ASSERT_TRUE(Open_QUELM3D_E3DSIF(path, "W"));
-    const std::string contact = GAP + "       0.00100000000" + ZERO + ZERO;
-    const std::string expected = " \r\n \r\n         3\r\n \r\n"
-                                 // entry 1
-                                 " \r\n"
-                                 "         1         1         1         1         1\r\n" +
-                                 GAP + ZERO + ZERO + ZERO + "\r\n" + GAP + ZERO + ZERO + ZERO +
-                                 "\r\n"
-                                 "         3\r\n"
-                                 "         1" +
-                                 ZERO + ZERO + ZERO +
-                                 "\r\n"
-                                 "         2      10.00000000000" +
-                                 ZERO + ZERO +
-                                 "\r\n"
-                                 "         3" +
-                                 ZERO + "       5.50000000000      -2.00000000000\r\n" +
-                                 "         1\r\n"
-                                 "         1         1         2         3         0\r\n" +
-                                 contact + "   10000.0000000E+03   10000.0000000E+11\r\n" +
-                                 "         1\r\n"
-                                 "         1" +
-                                 ZERO + ZERO + ZERO + ZERO + ZERO +
-                                 "\r\n"
-                                 // entry 2
-                                 " \r\n"
-                                 "         2         1         2         1         1\r\n" +
-                                 GAP + ZERO + ZERO + "       1.00000000000\r\n" + GAP +
-                                 "      -0.50000000000" + ZERO + ZERO +
-                                 "\r\n"
-                                 "         1\r\n"
-                                 "         1 1e+300" +
-                                 ZERO + ZERO +
-                                 "\r\n"
-                                 "         0\r\n" +
-                                 contact + "  -12345.6789012E-11   10000.0000000E+11\r\n" +
-                                 "         2\r\n"
-                                 "         2\r\n"
-                                 "         1       0.50000000000" +
-                                 ZERO + ZERO + ZERO + ZERO +
-                                 "\r\n"
-                                 "         2" +
-                                 ZERO + "      -2.25000000000" + ZERO + ZERO + "     123.00000000000\r\n" +
-                                 // entry 3: no points, no triangles, no table lines
-                                 " \r\n"
-                                 "         3         1         1         1         1\r\n" +
-                                 GAP + ZERO + ZERO + ZERO + "\r\n" + GAP + ZERO + ZERO + ZERO +
-                                 "\r\n"
-                                 "         0\r\n"
-                                 "         0\r\n" +
-                                 contact + "   10000.0000000E+03   10000.0000000E+11\r\n";
+    const std::string contact = E3DDIF_FILE_GAP + "       0.00100000000" + ZERO + ZERO;
+    const std::string expected =
+        " \r\n \r\n         3\r\n \r\n"
+        // entry 1
+        " \r\n"
+        "         1         1         1         1         1\r\n" +
+        E3DDIF_FILE_GAP + ZERO + ZERO + ZERO + "\r\n" + E3DDIF_FILE_GAP + ZERO + ZERO + ZERO +
+        "\r\n"
+        "         3\r\n"
+        "         1" +
+        ZERO + ZERO + ZERO +
+        "\r\n"
+        "         2      10.00000000000" +
+        ZERO + ZERO +
+        "\r\n"
+        "         3" +
+        ZERO + "       5.50000000000      -2.00000000000\r\n" +
+        "         1\r\n"
+        "         1         1         2         3         0\r\n" +
+        contact + "   10000.0000000E+03   10000.0000000E+11\r\n" +
+        "         1\r\n"
+        "         1" +
+        ZERO + ZERO + ZERO + ZERO + ZERO +
+        "\r\n"
+        // entry 2
+        " \r\n"
+        "         2         1         2         1         1\r\n" +
+        E3DDIF_FILE_GAP + ZERO + ZERO + "       1.00000000000\r\n" + E3DDIF_FILE_GAP +
+        "      -0.50000000000" + ZERO + ZERO +
+        "\r\n"
+        "         1\r\n"
+        "         1 1e+300" +
+        ZERO + ZERO +
+        "\r\n"
+        "         0\r\n" +
+        contact + "  -12345.6789012E-11   10000.0000000E+11\r\n" +
+        "         2\r\n"
+        "         2\r\n"
+        "         1       0.50000000000" +
+        ZERO + ZERO + ZERO + ZERO +
+        "\r\n"
+        "         2" +
+        ZERO + "      -2.25000000000" + ZERO + ZERO + "     123.00000000000\r\n" +
+        // entry 3: no points, no triangles, no table lines
+        " \r\n"
+        "         3         1         1         1         1\r\n" +
+        E3DDIF_FILE_GAP + ZERO + ZERO + ZERO + "\r\n" + E3DDIF_FILE_GAP + ZERO + ZERO + ZERO +
+        "\r\n"
+        "         0\r\n"
+        "         0\r\n" +
+        contact + "   10000.0000000E+03   10000.0000000E+11\r\n";
     EXPECT_EQ(Read_Raw(path), expected);
     EXPECT_EQ(rec.Progress_Calls.front().Caption, "E3DSIF Writting...");
     EXPECT_TRUE(rec.Boxes.empty());

@@ -24,7 +24,7 @@ namespace {
 
 // A kind: its word and title, its reader, and a mark put into (and read from) the current record:
 // the model code, the unit and the name.
-struct Kind {
+struct Library_Other_Kind_Kind {
     const char* word;
     const char* title;
     bool (*open)(std::string_view, std::string_view);
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Library_Other_Kind_Test, EmptyFilesAndFilesOfAnotherKindAreRefusedAndTheRecordKept) {
-    const Kind kinds[] = {
+    const Library_Other_Kind_Kind kinds[] = {
         {"Material", "*MaterialLibrary", Open_Library_Material,
          Mark(LIB.Material, &Material::PlasticityModel), Marked(LIB.Material, &Material::PlasticityModel)},
         {"Friction", "*FrictionLibrary", Open_Library_Friction, Mark(LIB.Friction, &Friction::FrictionModel),
@@ -82,9 +82,9 @@ TEST_F(Library_Other_Kind_Test, EmptyFilesAndFilesOfAnotherKindAreRefusedAndTheR
         int row;
         bool empty;
     };
-    for (const Kind& k : kinds) {
+    for (const Library_Other_Kind_Kind& k : kinds) {
         // Another kind: the header of the next kind in the table, with a section of this kind after it.
-        const Kind& other = kinds[(&k - kinds + 1) % std::size(kinds)];
+        const Library_Other_Kind_Kind& other = kinds[(&k - kinds + 1) % std::size(kinds)];
         const std::vector<Case> cases = {
             {"empty file", "", 1, true},
             {"one line", stars + "\r\n", 2, false},

@@ -49,7 +49,7 @@ Model Square() {
     return m;
 }
 
-std::string Text_Of(const std::string& path) {
+std::string Model_Export_Write_Text_Of(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
@@ -74,7 +74,7 @@ TEST_F(ModelExportWrite, EachFormatReadsBackAndEmptiesItsRecord) {
     const std::string ascii = folder_ + "a.stl";
     ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_ASCII_STL, ascii));
     EXPECT_EQ(STL.nModel, 0);
-    EXPECT_EQ(Text_Of(ascii).rfind("solid", 0), 0u);
+    EXPECT_EQ(Model_Export_Write_Text_Of(ascii).rfind("solid", 0), 0u);
     ASSERT_TRUE(Open_STL_File(ascii, "R"));
     ASSERT_EQ(STL.nModel, 1);
     EXPECT_EQ(STL.Model(1).T3.nFace, 2);
@@ -82,14 +82,14 @@ TEST_F(ModelExportWrite, EachFormatReadsBackAndEmptiesItsRecord) {
 
     const std::string binary = folder_ + "b.stl";
     ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BINARY_STL, binary));
-    const std::string bytes = Text_Of(binary);
+    const std::string bytes = Model_Export_Write_Text_Of(binary);
     ASSERT_EQ(bytes.size(), 80u + 4u + 2u * 50u);
     EXPECT_EQ(bytes.substr(0, 30), "QUELM_2014_SP0 STL File: Block");
     STL_Clear(STL);
 
     const std::string bulk = folder_ + "c.bdf";
     ASSERT_TRUE(Model_Export_Write_File(m, "Block", MODEL_EXPORT_KIND_3D, MODEL_EXPORT_BULK_DATA, bulk));
-    EXPECT_NE(Text_Of(bulk).find("GRID*"), std::string::npos); // large-field cards
+    EXPECT_NE(Model_Export_Write_Text_Of(bulk).find("GRID*"), std::string::npos); // large-field cards
     ASSERT_TRUE(Open_BDF_File(bulk, "R"));
     EXPECT_EQ(BDF.Mode, 2);
     BDF_Clear(BDF);
@@ -149,7 +149,7 @@ TEST_F(ModelExportWrite, AValueThatIsNotFiniteFailsTheSTLWriteAndKeepsTheOldFile
             EXPECT_EQ(hooks_.Boxes[0].Text,
                       Illegal_Box("STL", path, filter == MODEL_EXPORT_ASCII_STL ? c.text_row : 2) + "\r\r" +
                           c.detail);
-            EXPECT_EQ(Text_Of(path), "old contents");
+            EXPECT_EQ(Model_Export_Write_Text_Of(path), "old contents");
             EXPECT_EQ(STL.nModel, 0);
             int files = 0;
             for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++files;

@@ -19,12 +19,12 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
+std::string Press_Library_File_Fixture(const std::string& name) {
     return std::string(QUELM_TESTDATA) + "/library/press/" + name;
 }
 
 // Every field of the press that a file can carry, and the name.
-void Expect_Same(const Press& a, const Press& b, const std::string& what) {
+void Press_Library_File_Expect_Same(const Press& a, const Press& b, const std::string& what) {
     EXPECT_EQ(a.Name, b.Name) << what;
     EXPECT_EQ(a.FromLibrary, b.FromLibrary) << what;
     EXPECT_EQ(a.PressModel, b.PressModel) << what;
@@ -92,11 +92,11 @@ TEST_F(Press_Library_Test, AHammerIsWrittenAsTheFixtureShows) {
     p.Hammer_I2 = 5;
     const std::string path = dir_.Path("Hammer.q3dlib");
     ASSERT_TRUE(Open_Library_Press(path, "W"));
-    EXPECT_EQ(Read_Raw(path), Read_Raw(Fixture("hammer.q3dlib")));
+    EXPECT_EQ(Read_Raw(path), Read_Raw(Press_Library_File_Fixture("hammer.q3dlib")));
     EXPECT_TRUE(rec.Boxes.empty());
     for (const auto& call : rec.Progress_Calls) EXPECT_EQ(call.Code, PROGRESS_CLOSE);
 
-    ASSERT_TRUE(Open_Library_Press(Fixture("hammer.q3dlib"), "R"));
+    ASSERT_TRUE(Open_Library_Press(Press_Library_File_Fixture("hammer.q3dlib"), "R"));
     EXPECT_EQ(LIB.Press.PressModel, 3);
     EXPECT_EQ(LIB.Press.nRow, 1);
     EXPECT_EQ(LIB.Press.Unit, 2);
@@ -292,7 +292,7 @@ TEST_F(Press_Library_Test, AMalformedFileIsRefusedAtItsRowAndTheRecordKept) {
         EXPECT_EQ(rec.Boxes[0].Text, Illegal_Box("Press", path, c.row, " Library is illegal")) << c.what;
         ASSERT_EQ(log_.size(), 1u) << c.what;
         EXPECT_EQ(log_[0], " Error at Column(Open_Library_Press) -" + std::to_string(c.row)) << c.what;
-        Expect_Same(LIB.Press, before, c.what);
+        Press_Library_File_Expect_Same(LIB.Press, before, c.what);
         ASSERT_FALSE(rec.Progress_Calls.empty()) << c.what;
         EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE) << c.what;
     }
@@ -334,7 +334,7 @@ TEST_F(Press_Library_Test, AFailedOpenKeepsTheRecordAndOtherModesDoNothing) {
     LIB.Press = Sample(4, 1);
     EXPECT_FALSE(Open_Library_Press(dir_.Path("missing.q3dlib"), "R"));
     EXPECT_EQ(rec.Boxes.size(), 1u) << "the failed open is explained";
-    Expect_Same(LIB.Press, Sample(4, 1), "missing file");
+    Press_Library_File_Expect_Same(LIB.Press, Sample(4, 1), "missing file");
     const std::string path = dir_.Path("kept.q3dlib");
     Write_Raw(path, "kept\n");
     for (const char* mode : {"r", "w", "RW", ""}) EXPECT_FALSE(Open_Library_Press(path, mode)) << mode;

@@ -91,7 +91,7 @@ namespace fs = std::filesystem;
 // Appends an entry below the last entry of the level above (stage below the process, groups,
 // symmetry and forming below the stage, models and conditions below the group), as the tree
 // builders nest them.
-void Add(std::int32_t kind, std::int32_t ordinal) {
+void Project_Round_Trip_2d_Add(std::int32_t kind, std::int32_t ordinal) {
     static int process = 0, stage = 0, group = 0;
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     const int n = t.nItem + 1;
@@ -118,17 +118,17 @@ void Add(std::int32_t kind, std::int32_t ordinal) {
     t.Parent_ID(n) = n == 1 ? 0 : parent - 1;
 }
 
-void Start_Tree() {
+void Project_Round_Trip_2d_Start_Tree() {
     PRJ_Free_Items(PRJ.Tree_Item);
     PRJ_Resize_Items(PRJ.Tree_Item, 1);
     PRJ.Tree_Item.nItem = 1;
     PRJ.Tree_Item.Kind(1) = 0;
     PRJ.Tree_Item.Expanded(1) = 1;
-    Add(1, 1);
+    Project_Round_Trip_2d_Add(1, 1);
 }
 
 // A 2-D profile: (x, y, corner radius) per point, with its box and area.
-void Set_Profile(Model& m, const std::vector<double>& xyr) {
+void Project_Round_Trip_2d_Set_Profile(Model& m, const std::vector<double>& xyr) {
     const int n = static_cast<int>(xyr.size() / 3);
     Model_Resize_Line(m, n);
     m.Line.nLine = n;
@@ -314,7 +314,8 @@ void Fill_Heat_Die(HeatDIES& h, int seed) {
     h.ContactCoefficient = 0.0078125 * seed;
 }
 
-void Fill_Friction(Friction& f, std::int8_t model, double touch, double coulomb, double shear) {
+void Project_Round_Trip_2d_Fill_Friction(Friction& f, std::int8_t model, double touch, double coulomb,
+                                         double shear) {
     f.Name = Text<80>("lubricant");
     f.FromLibrary = 1;
     f.FrictionModel = model;
@@ -400,7 +401,7 @@ void Build_One_Stage(std::int32_t simulation) {
     Fill_Info_And_Process(simulation);
     PRJ_Resize_WPCS(PRJ_WPCS, 1);
     Model& w = PRJ_WPCS(1);
-    Set_Profile(w, {0, 0, 0, 20, 0, 0, 20, 30, 0, 0, 30, 0});
+    Project_Round_Trip_2d_Set_Profile(w, {0, 0, 0, 20, 0, 0, 20, 30, 0, 0, 30, 0});
     w.Kind = 1;
     w.Local_A[2] = 20;
     w.Local_B[0] = 30;
@@ -411,14 +412,15 @@ void Build_One_Stage(std::int32_t simulation) {
 
     PRJ_Resize_UDIE(PRJ_UDIE, 1);
     Model& up = PRJ_UDIE(1);
-    Set_Profile(up, {0, 32, 0, 15, 32, 3.0, 15, 40, 0, 30, 40, 1e-4, 30, 60, 0, 0, 60, 0});
+    Project_Round_Trip_2d_Set_Profile(up,
+                                      {0, 32, 0, 15, 32, 3.0, 15, 40, 0, 30, 40, 1e-4, 30, 60, 0, 0, 60, 0});
     up.Kind = 4;
     Set_Name(up, "punch");
     up.Grid_Aux[0] = -60;
     up.Grid_Aux[1] = -600;
     PRJ_Resize_LDIE(PRJ_LDIE, 1);
     Model& low = PRJ_LDIE(1);
-    Set_Profile(low, {0, -20, 0, 40, -20, 0, 40, 0, 1.5, 0, 0, 0});
+    Project_Round_Trip_2d_Set_Profile(low, {0, -20, 0, 40, -20, 0, 40, 0, 1.5, 0, 0, 0});
     low.Kind = 4;
 
     PRJ_Resize_Material(PRJ.Material, 3);
@@ -431,8 +433,9 @@ void Build_One_Stage(std::int32_t simulation) {
     Fill_Heat_Die(PRJ.HeatDIES(1), 1);
     Fill_Heat_Die(PRJ.HeatDIES(2), 2);
     PRJ_Resize_Friction(PRJ.Friction, 2);
-    Fill_Friction(PRJ.Friction(1), 2, -0.25, 0.0, 0.4); // a typed touch limit
-    Fill_Friction(PRJ.Friction(2), 1, 0.0, 0.15, 0.0);  // automatic: recomputed by the save
+    Project_Round_Trip_2d_Fill_Friction(PRJ.Friction(1), 2, -0.25, 0.0, 0.4); // a typed touch limit
+    Project_Round_Trip_2d_Fill_Friction(PRJ.Friction(2), 1, 0.0, 0.15,
+                                        0.0); // automatic: recomputed by the save
     PRJ_Resize_Press(PRJ.Press, 2);
     Fill_Table_Press(PRJ.Press(1), 2, 3);
     Fill_Hammer(PRJ.Press(2));
@@ -454,29 +457,29 @@ void Build_One_Stage(std::int32_t simulation) {
     z.Stroke_Nodes[3] = 3;
     Fill_Local_Remesh(PRJ.Local_Remesh(1), 1);
 
-    Start_Tree();
-    Add(2, 1);
-    Add(10, 1);
-    Add(30, 1);
-    Add(51, 1);
-    Add(80, 1);
+    Project_Round_Trip_2d_Start_Tree();
+    Project_Round_Trip_2d_Add(2, 1);
+    Project_Round_Trip_2d_Add(10, 1);
+    Project_Round_Trip_2d_Add(30, 1);
+    Project_Round_Trip_2d_Add(51, 1);
+    Project_Round_Trip_2d_Add(80, 1);
     // Die items in the order and with the kinds the tree builder gives them (press kind 60 + the
     // motion: 61 tabular, 63 hammer).
-    Add(12, 1);
-    Add(34, 1);
-    Add(52, 2);
-    Add(61, 1);
-    Add(71, 1);
-    Add(81, 1);
-    Add(14, 1);
-    Add(38, 1);
-    Add(52, 3);
-    Add(63, 2);
-    Add(70, 2);
-    Add(93, 1);
-    Add(81, 2);
-    Add(16, 0);
-    Add(17, 1);
+    Project_Round_Trip_2d_Add(12, 1);
+    Project_Round_Trip_2d_Add(34, 1);
+    Project_Round_Trip_2d_Add(52, 2);
+    Project_Round_Trip_2d_Add(61, 1);
+    Project_Round_Trip_2d_Add(71, 1);
+    Project_Round_Trip_2d_Add(81, 1);
+    Project_Round_Trip_2d_Add(14, 1);
+    Project_Round_Trip_2d_Add(38, 1);
+    Project_Round_Trip_2d_Add(52, 3);
+    Project_Round_Trip_2d_Add(63, 2);
+    Project_Round_Trip_2d_Add(70, 2);
+    Project_Round_Trip_2d_Add(93, 1);
+    Project_Round_Trip_2d_Add(81, 2);
+    Project_Round_Trip_2d_Add(16, 0);
+    Project_Round_Trip_2d_Add(17, 1);
 }
 
 // Two stages: a point-list workpiece with corner radii; stage 1 punch on a press of kind 1 and a
@@ -486,7 +489,7 @@ void Build_Two_Stages() {
     Fill_Info_And_Process(1);
     PRJ_Resize_WPCS(PRJ_WPCS, 1);
     Model& w = PRJ_WPCS(1);
-    Set_Profile(w, {0, 0, 0, 20, 0, 1.5, 20, 30, 2.0, 0, 30, 0});
+    Project_Round_Trip_2d_Set_Profile(w, {0, 0, 0, 20, 0, 1.5, 20, 30, 2.0, 0, 30, 0});
     w.Kind = 4;
     for (int k = 1; k <= 4; ++k) w.Line.Line_Idx(4 * k - 3) = k; // the first flag of each point
     Set_Name(w, "preform");
@@ -495,12 +498,12 @@ void Build_Two_Stages() {
 
     PRJ_Resize_UDIE(PRJ_UDIE, 2);
     PRJ_Resize_LDIE(PRJ_LDIE, 2);
-    Set_Profile(PRJ_UDIE(1), {0, 31, 0, 25, 31, 2.5, 25, 50, 0, 0, 50, 0});
+    Project_Round_Trip_2d_Set_Profile(PRJ_UDIE(1), {0, 31, 0, 25, 31, 2.5, 25, 50, 0, 0, 50, 0});
     Set_Name(PRJ_UDIE(1), "punch 1");
-    Set_Profile(PRJ_LDIE(1), {0, -15, 0, 30, -15, 0, 30, 0, 0, 0, 0, 0});
+    Project_Round_Trip_2d_Set_Profile(PRJ_LDIE(1), {0, -15, 0, 30, -15, 0, 30, 0, 0, 0, 0, 0});
     Set_Name(PRJ_LDIE(1), "ejector");
-    Set_Profile(PRJ_UDIE(2), {0, 28, 0, 18, 28, 4.0, 18, 45, 0, 0, 45, 0});
-    Set_Profile(PRJ_LDIE(2), {0, -25, 0, 35, -25, 0, 35, 0, 0.75, 0, 0, 0});
+    Project_Round_Trip_2d_Set_Profile(PRJ_UDIE(2), {0, 28, 0, 18, 28, 4.0, 18, 45, 0, 0, 45, 0});
+    Project_Round_Trip_2d_Set_Profile(PRJ_LDIE(2), {0, -25, 0, 35, -25, 0, 35, 0, 0.75, 0, 0, 0});
     for (Model* m : {&PRJ_UDIE(1), &PRJ_UDIE(2), &PRJ_LDIE(1), &PRJ_LDIE(2)}) {
         m->Kind = 4;
         m->Grid_Aux[0] = -70;
@@ -519,8 +522,8 @@ void Build_Two_Stages() {
     PRJ_Resize_Friction(PRJ.Friction, 4);
     for (int k = 1; k <= 4; ++k) {
         Fill_Heat_Die(PRJ.HeatDIES(k), k);
-        Fill_Friction(PRJ.Friction(k), static_cast<std::int8_t>(k == 4 ? 4 : 2), -0.125 * k, 0.0625 * k,
-                      0.375);
+        Project_Round_Trip_2d_Fill_Friction(PRJ.Friction(k), static_cast<std::int8_t>(k == 4 ? 4 : 2),
+                                            -0.125 * k, 0.0625 * k, 0.375);
     }
     PRJ_Resize_Press(PRJ.Press, 4);
     Fill_Table_Press(PRJ.Press(1), 1, 2);
@@ -560,51 +563,51 @@ void Build_Two_Stages() {
     std::copy(points, points + 4, z1.Stroke_Nodes);
     PRJ.Zaveduv(2).Stroke_Control = 1;
 
-    Start_Tree();
-    Add(2, 1);
-    Add(10, 1);
-    Add(30, 1);
-    Add(51, 1);
-    Add(80, 1);
-    Add(12, 1);
-    Add(34, 1);
-    Add(60, 1);
-    Add(70, 1);
-    Add(52, 3);
-    Add(81, 1);
-    Add(14, 1);
-    Add(38, 1);
-    Add(64, 2);
-    Add(70, 2);
-    Add(52, 4);
-    Add(81, 2);
-    Add(16, 0);
-    Add(17, 1);
-    Add(2, 2);
-    Add(10, 2);
-    Add(51, 2);
-    Add(80, 2);
-    Add(12, 2);
-    Add(34, 2);
-    Add(62, 3);
-    Add(70, 3);
-    Add(91, 1);
-    Add(52, 5);
-    Add(81, 3);
-    Add(14, 2);
-    Add(38, 2);
-    Add(61, 4);
-    Add(73, 4);
-    Add(52, 6);
-    Add(81, 4);
-    Add(16, 0);
-    Add(17, 2);
+    Project_Round_Trip_2d_Start_Tree();
+    Project_Round_Trip_2d_Add(2, 1);
+    Project_Round_Trip_2d_Add(10, 1);
+    Project_Round_Trip_2d_Add(30, 1);
+    Project_Round_Trip_2d_Add(51, 1);
+    Project_Round_Trip_2d_Add(80, 1);
+    Project_Round_Trip_2d_Add(12, 1);
+    Project_Round_Trip_2d_Add(34, 1);
+    Project_Round_Trip_2d_Add(60, 1);
+    Project_Round_Trip_2d_Add(70, 1);
+    Project_Round_Trip_2d_Add(52, 3);
+    Project_Round_Trip_2d_Add(81, 1);
+    Project_Round_Trip_2d_Add(14, 1);
+    Project_Round_Trip_2d_Add(38, 1);
+    Project_Round_Trip_2d_Add(64, 2);
+    Project_Round_Trip_2d_Add(70, 2);
+    Project_Round_Trip_2d_Add(52, 4);
+    Project_Round_Trip_2d_Add(81, 2);
+    Project_Round_Trip_2d_Add(16, 0);
+    Project_Round_Trip_2d_Add(17, 1);
+    Project_Round_Trip_2d_Add(2, 2);
+    Project_Round_Trip_2d_Add(10, 2);
+    Project_Round_Trip_2d_Add(51, 2);
+    Project_Round_Trip_2d_Add(80, 2);
+    Project_Round_Trip_2d_Add(12, 2);
+    Project_Round_Trip_2d_Add(34, 2);
+    Project_Round_Trip_2d_Add(62, 3);
+    Project_Round_Trip_2d_Add(70, 3);
+    Project_Round_Trip_2d_Add(91, 1);
+    Project_Round_Trip_2d_Add(52, 5);
+    Project_Round_Trip_2d_Add(81, 3);
+    Project_Round_Trip_2d_Add(14, 2);
+    Project_Round_Trip_2d_Add(38, 2);
+    Project_Round_Trip_2d_Add(61, 4);
+    Project_Round_Trip_2d_Add(73, 4);
+    Project_Round_Trip_2d_Add(52, 6);
+    Project_Round_Trip_2d_Add(81, 4);
+    Project_Round_Trip_2d_Add(16, 0);
+    Project_Round_Trip_2d_Add(17, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Saving and opening.
 
-std::string Read_All(const fs::path& p) {
+std::string Project_Round_Trip_2d_Read_All(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -727,7 +730,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Comparisons.
 
-std::vector<double> Points_Of(const Model& m) {
+std::vector<double> Project_Round_Trip_2d_Points_Of(const Model& m) {
     std::vector<double> v;
     for (int j = 1; j <= 3 * m.Line.nLine && j <= m.Line.Line_Val.Count(); ++j)
         v.push_back(m.Line.Line_Val(j));
@@ -757,7 +760,7 @@ void Expect_Name(const Fixed_Text<80>& a, const Fixed_Text<80>& b) {
 }
 
 void Expect_Die(const Model& got, const Model& saved) {
-    EXPECT_EQ(Points_Of(got), Cleaned(Points_Of(saved)));
+    EXPECT_EQ(Project_Round_Trip_2d_Points_Of(got), Cleaned(Project_Round_Trip_2d_Points_Of(saved)));
     EXPECT_EQ(Flags_Of(got, 4), Flags_Of(saved, 4));
     Expect_Name(got.Name, saved.Name);
     EXPECT_EQ(got.Name_Flag, saved.Name_Flag);
@@ -769,7 +772,7 @@ void Expect_Die(const Model& got, const Model& saved) {
 
 void Expect_Workpiece(const Model& got, const Model& saved) {
     EXPECT_EQ(got.Kind, saved.Kind);
-    EXPECT_EQ(Points_Of(got), Points_Of(saved));
+    EXPECT_EQ(Project_Round_Trip_2d_Points_Of(got), Project_Round_Trip_2d_Points_Of(saved));
     EXPECT_EQ(Flags_Of(got, 2), Flags_Of(saved, 2));
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(got.Local_A[k], saved.Local_A[k]);
@@ -1019,8 +1022,8 @@ TEST_F(Project_Round_Trip_2D, OneStageInBothSimulationKinds) {
         // cleaned. The rebuilt bodies measure the areas of their profiles: the workpiece's exactly,
         // the dies' with their corners rounded, a little less than the sharp-cornered areas this
         // project was built with; those are put back so that the derived values match.
-        const std::string scf = Read_All(scf_);
-        std::string sif = Read_All(sif_);
+        const std::string scf = Project_Round_Trip_2d_Read_All(scf_);
+        std::string sif = Project_Round_Trip_2d_Read_All(sif_);
         for (std::size_t at; (at = sif.find("1.00000000E-04")) != std::string::npos;)
             sif.replace(at, 14, "0.00000000E+00");
         EXPECT_NEAR(PRJ_WPCS(1).Volume, s.WPCS[0].Volume, 1e-9 * std::fabs(s.WPCS[0].Volume));
@@ -1031,8 +1034,8 @@ TEST_F(Project_Round_Trip_2D, OneStageInBothSimulationKinds) {
             rebuilt->Volume = saved->Volume;
         }
         ASSERT_TRUE(Save());
-        EXPECT_EQ(Read_All(scf_), scf);
-        EXPECT_EQ(Read_All(sif_), sif);
+        EXPECT_EQ(Project_Round_Trip_2d_Read_All(scf_), scf);
+        EXPECT_EQ(Project_Round_Trip_2d_Read_All(sif_), sif);
     }
 }
 
@@ -1182,8 +1185,8 @@ TEST_F(Project_Round_Trip_2D, ProblemKindFollowsTheProjectFileThroughThePrograms
 TEST_F(Project_Round_Trip_2D, AFailedSaveKeepsTheOldFiles) {
     Build_One_Stage(1);
     ASSERT_TRUE(Save());
-    const std::string scf = Read_All(scf_);
-    const std::string sif = Read_All(sif_);
+    const std::string scf = Project_Round_Trip_2d_Read_All(scf_);
+    const std::string sif = Project_Round_Trip_2d_Read_All(sif_);
     PRJ.Info.Title = Text<261>("changed");
     PRJ.Zaveduv(1).Solution_Step_Count = 999;
     Scoped_Hook_Recorder rec;
@@ -1198,8 +1201,8 @@ TEST_F(Project_Round_Trip_2D, AFailedSaveKeepsTheOldFiles) {
     }
     PM2D_Free();
     EXPECT_GE(rec.Boxes.size(), 2u);
-    EXPECT_EQ(Read_All(scf_), scf);
-    EXPECT_EQ(Read_All(sif_), sif);
+    EXPECT_EQ(Project_Round_Trip_2d_Read_All(scf_), scf);
+    EXPECT_EQ(Project_Round_Trip_2d_Read_All(sif_), sif);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
@@ -1208,7 +1211,7 @@ TEST_F(Project_Round_Trip_2D, AFailedSaveKeepsTheOldFiles) {
 TEST_F(Project_Round_Trip_2D, TruncatedInformationFileIsRefused) {
     Build_One_Stage(2);
     ASSERT_TRUE(Save());
-    const std::string sif = Read_All(sif_);
+    const std::string sif = Project_Round_Trip_2d_Read_All(sif_);
     {
         std::ofstream out(sif_, std::ios::binary | std::ios::trunc);
         out << sif.substr(0, sif.size() / 2);
@@ -1225,7 +1228,7 @@ TEST_F(Project_Round_Trip_2D, TruncatedInformationFileIsRefused) {
     EXPECT_FALSE(rec.Boxes.empty());
     const fs::path after = folder_ / "after.q2dsif";
     ASSERT_TRUE(Open_QUELM2D_Q2DSIF(after.string(), "W"));
-    EXPECT_EQ(Read_All(after), Read_All(reference));
+    EXPECT_EQ(Project_Round_Trip_2d_Read_All(after), Project_Round_Trip_2d_Read_All(reference));
     PM2D_Free();
     // Nothing of the project changed.
     const Snapshot now = Take_Snapshot();
@@ -1233,7 +1236,7 @@ TEST_F(Project_Round_Trip_2D, TruncatedInformationFileIsRefused) {
     EXPECT_EQ(now.Materials.size(), before.Materials.size());
     EXPECT_EQ(now.Presses.size(), before.Presses.size());
     EXPECT_EQ(PRJ.nUDIE, 1);
-    EXPECT_EQ(Points_Of(PRJ_UDIE(1)), Points_Of(before.UDIE[0]));
+    EXPECT_EQ(Project_Round_Trip_2d_Points_Of(PRJ_UDIE(1)), Project_Round_Trip_2d_Points_Of(before.UDIE[0]));
     EXPECT_TRUE(PRJ.Zaveduv(1) == before.Formings[0]);
 
     // And a fresh open of the cut file stops at the information file.

@@ -97,7 +97,7 @@ constexpr double TETRA_LEG = 10.0;
 // the values of the project are chosen to be written exactly, except the derived touch limits.
 constexpr double FILE_PRECISION = 5e-9;
 
-struct Case {
+struct Project_Round_Trip_3d_Case {
     const char* Label;
     std::int32_t Problem;    // 1 flow, 2 coupled workpiece, 3 coupled workpiece and dies
     std::int32_t Simulation; // 4 without flash, 3 with flash
@@ -136,7 +136,7 @@ void Make_Symmetry(Model& m) {
     Make_Mesh(m, {{0, -30, -30}, {0, 30, -30}, {0, 30, 30}, {0, -30, 30}}, {{1, 3, 2}, {1, 4, 3}}, 0.0);
 }
 
-std::string Read_All(const std::string& path) {
+std::string Project_Round_Trip_3d_Read_All(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -154,7 +154,7 @@ struct Saved {
     std::vector<double> Default_Touch; // per die: the touch size of its stage
 };
 
-class ProjectRoundTrip3D : public ::testing::TestWithParam<Case> {
+class ProjectRoundTrip3D : public ::testing::TestWithParam<Project_Round_Trip_3d_Case> {
 protected:
     void SetUp() override {
         static int counter = 0;
@@ -180,7 +180,7 @@ protected:
 
     // The project of a case: a tetrahedron workpiece; per stage a tetrahedron upper die above it and
     // a cube lower die below it; the symmetry plane x = 0 when the case has one.
-    void Build(const Case& c) {
+    void Build(const Project_Round_Trip_3d_Case& c) {
         PRJ.Info.Title.Set("Round trip");
         PRJ.Info.Type = 0;
         PRJ.Info.Class = 2;
@@ -548,7 +548,7 @@ void Expect_Body(const Model& saved, const Model& got, int colour, const std::st
     EXPECT_EQ(std::vector<int>(got.Color, got.Color + 4), std::vector<int>(rgba, rgba + 4));
 }
 
-void Expect_Press(const Press& saved, const Press& got, std::int32_t unit) {
+void Project_Round_Trip_3d_Expect_Press(const Press& saved, const Press& got, std::int32_t unit) {
     EXPECT_EQ(got.Name.View(), saved.Name.View());
     EXPECT_EQ(got.FromLibrary, saved.Name.View().empty() ? 0 : 1);
     EXPECT_EQ(got.PressModel, saved.PressModel);
@@ -564,7 +564,7 @@ void Expect_Press(const Press& saved, const Press& got, std::int32_t unit) {
     for (int k = 0; k < 5 * got.nRow; ++k) EXPECT_DOUBLE_EQ(got.PressTable[k], saved.PressTable[k]) << k;
 }
 
-void Expect_Friction(const Friction& saved, const Friction& got, std::int32_t unit) {
+void Project_Round_Trip_3d_Expect_Friction(const Friction& saved, const Friction& got, std::int32_t unit) {
     EXPECT_EQ(got.Name.View(), saved.Name.View());
     EXPECT_EQ(got.FromLibrary, saved.Name.View().empty() ? 0 : 1);
     EXPECT_EQ(got.FrictionModel, saved.FrictionModel);
@@ -577,7 +577,7 @@ void Expect_Friction(const Friction& saved, const Friction& got, std::int32_t un
 // The forming-condition side after the open: the process record, the forming conditions with their
 // local remeshing, the workpiece material of every stage and workpiece slot, the workpiece heat
 // conditions and the solver's reference temperature and contact scale.
-void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
+void Expect_Conditions(const Project_Round_Trip_3d_Case& c, const PRJ_Module& saved) {
     const Process& p = PRJ.Process;
     const Process& sp = saved.Process;
     // The friction check of the save, kept in the project.
@@ -705,7 +705,7 @@ void Expect_Conditions(const Case& c, const PRJ_Module& saved) {
 }
 
 TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
-    const Case& c = GetParam();
+    const Project_Round_Trip_3d_Case& c = GetParam();
     Build(c);
     ASSERT_TRUE(Save());
     EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
@@ -789,15 +789,15 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     ASSERT_EQ(PRJ.Friction.Count(), n_friction);
     EXPECT_EQ(PRJ.nPress, n_die);
     EXPECT_EQ(PRJ.nFriction, n_friction);
-    Expect_Press(sp(1), PRJ.Press(1), c.Unit);
-    Expect_Press(sp(2), PRJ.Press(2), c.Unit);
-    Expect_Friction(sf(1), PRJ.Friction(1), c.Unit);
-    Expect_Friction(sf(2), PRJ.Friction(2), c.Unit);
+    Project_Round_Trip_3d_Expect_Press(sp(1), PRJ.Press(1), c.Unit);
+    Project_Round_Trip_3d_Expect_Press(sp(2), PRJ.Press(2), c.Unit);
+    Project_Round_Trip_3d_Expect_Friction(sf(1), PRJ.Friction(1), c.Unit);
+    Project_Round_Trip_3d_Expect_Friction(sf(2), PRJ.Friction(2), c.Unit);
     EXPECT_DOUBLE_EQ(sf(1).TouchLimit, -0.25);
     EXPECT_GT(sf(2).TouchLimit, 0.0); // set by the pre-save update and carried
     if (c.Stages == 2) {
-        Expect_Press(sp(3), PRJ.Press(3), c.Unit);
-        Expect_Press(sp(4), PRJ.Press(4), c.Unit);
+        Project_Round_Trip_3d_Expect_Press(sp(3), PRJ.Press(3), c.Unit);
+        Project_Round_Trip_3d_Expect_Press(sp(4), PRJ.Press(4), c.Unit);
         const Press& slave = PRJ.Press(4);
         EXPECT_DOUBLE_EQ(slave.StrokeDistance, 7.5);
         // Die 4 (itself) with its node 8, die 3 with its node 1; the lower node lies below.
@@ -812,7 +812,7 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
         EXPECT_DOUBLE_EQ(def.Friction[0], saved.Default_Touch[2]);
         EXPECT_GT(def.Friction[0], 0.0);
         EXPECT_DOUBLE_EQ(def.Friction[1], 0.0);
-        Expect_Friction(sf(1), PRJ.Friction(3), c.Unit);
+        Project_Round_Trip_3d_Expect_Friction(sf(1), PRJ.Friction(3), c.Unit);
     }
 
     ASSERT_EQ(PRJ.TypeDIES.Count(), 2);
@@ -883,11 +883,12 @@ TEST_P(ProjectRoundTrip3D, SavedAndOpenedAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectRoundTrip3D,
-                         ::testing::Values(Case{"FlowOneStage", 1, 4, 1, 2, 1, false},
-                                           Case{"CoupledTwoStagesFlashSymmetry", 2, 3, 2, 1, 2, true},
-                                           Case{"CoupledDiesTwoStages", 3, 4, 1, 2, 2, false, 0.5}),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.Label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectRoundTrip3D,
+    ::testing::Values(Project_Round_Trip_3d_Case{"FlowOneStage", 1, 4, 1, 2, 1, false},
+                      Project_Round_Trip_3d_Case{"CoupledTwoStagesFlashSymmetry", 2, 3, 2, 1, 2, true},
+                      Project_Round_Trip_3d_Case{"CoupledDiesTwoStages", 3, 4, 1, 2, 2, false, 0.5}),
+    [](const ::testing::TestParamInfo<Project_Round_Trip_3d_Case>& i) { return std::string(i.param.Label); });
 
 // ---------------------------------------------------------------------------------------------
 // The program's own open and save
@@ -930,11 +931,11 @@ protected:
 };
 
 TEST_F(ProjectOpenRoad3D, ProblemKindFollowsTheProjectFile) {
-    Build(Case{"", 2, 4, 1, 2, 1, false});
+    Build(Project_Round_Trip_3d_Case{"", 2, 4, 1, 2, 1, false});
     ASSERT_TRUE(Save_As("coupled.q3dprj"));
     const HeatWPCS heat = PRJ.HeatWPCS(1);
     Close();
-    Build(Case{"", 1, 4, 1, 2, 1, false});
+    Build(Project_Round_Trip_3d_Case{"", 1, 4, 1, 2, 1, false});
     ASSERT_TRUE(Save_As("flow.q3dprj"));
     ASSERT_TRUE(rec.Boxes.empty()) << rec.Boxes.front().Text;
     const auto expect_coupled = [&heat] {
@@ -979,14 +980,14 @@ TEST_F(ProjectOpenRoad3D, ProblemKindFollowsTheProjectFile) {
 class ProjectRoundTrip3DRefusal : public ProjectRoundTrip3D {};
 
 TEST_F(ProjectRoundTrip3DRefusal, AFailedSaveKeepsTheOldFiles) {
-    const Case c{"", 2, 4, 1, 2, 2, false};
+    const Project_Round_Trip_3d_Case c{"", 2, 4, 1, 2, 2, false};
     Build(c);
     ASSERT_TRUE(Save());
     Q3DSIF_Reset();
-    const std::string prj = Read_All(Path(2));
-    const std::string scf = Read_All(Path(4));
-    const std::string sif = Read_All(Path(5));
-    const std::string slf = Read_All(Path(8));
+    const std::string prj = Project_Round_Trip_3d_Read_All(Path(2));
+    const std::string scf = Project_Round_Trip_3d_Read_All(Path(4));
+    const std::string sif = Project_Round_Trip_3d_Read_All(Path(5));
+    const std::string slf = Project_Round_Trip_3d_Read_All(Path(8));
     ASSERT_FALSE(sif.empty());
 
     PRJ_WPCS(1).Name.Set("renamed");
@@ -1006,21 +1007,21 @@ TEST_F(ProjectRoundTrip3DRefusal, AFailedSaveKeepsTheOldFiles) {
     }
     EXPECT_EQ(rec.Boxes.size(), 4u);
 
-    EXPECT_EQ(Read_All(Path(2)), prj);
-    EXPECT_EQ(Read_All(Path(4)), scf);
-    EXPECT_EQ(Read_All(Path(5)), sif);
-    EXPECT_EQ(Read_All(Path(8)), slf);
+    EXPECT_EQ(Project_Round_Trip_3d_Read_All(Path(2)), prj);
+    EXPECT_EQ(Project_Round_Trip_3d_Read_All(Path(4)), scf);
+    EXPECT_EQ(Project_Round_Trip_3d_Read_All(Path(5)), sif);
+    EXPECT_EQ(Project_Round_Trip_3d_Read_All(Path(8)), slf);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
     EXPECT_EQ(left.size(), 5u); // the four files and the mesh-control file, no temporary file
 }
 
 TEST_F(ProjectRoundTrip3DRefusal, TruncatedSimulationInformationFileIsRefused) {
-    const Case c{"", 2, 4, 1, 2, 2, false};
+    const Project_Round_Trip_3d_Case c{"", 2, 4, 1, 2, 2, false};
     Build(c);
     ASSERT_TRUE(Save());
     Keep_And_Reset();
-    const std::string sif = Read_All(Path(5));
+    const std::string sif = Project_Round_Trip_3d_Read_All(Path(5));
     ASSERT_GT(sif.size(), 200u);
     {
         std::ofstream out(Path(5), std::ios::binary | std::ios::trunc);

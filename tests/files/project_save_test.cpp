@@ -34,7 +34,7 @@ void Set_Entry(int table, int entry, const std::string& name, const std::string&
     e.Flag = 1;
 }
 
-std::string Read_All(const std::string& path) {
+std::string Project_Save_Read_All(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -125,9 +125,9 @@ TEST_F(ProjectSave, SolverOutputFilesFollowANewNameOnly) {
     Set_Entry(PROJECT_SAVE_TABLE, 6, "Old.q3dsrf", folder);
     Set_Entry(PROJECT_SAVE_TABLE, 7, "Old.q3dspf", folder);
     EXPECT_TRUE(Copy_SRF_File(1) && Copy_SPF_File(1) && Copy_JOB_File(1));
-    EXPECT_EQ(Read_All(folder + "Old.q3dsrf"), "old q3dsrf");
-    EXPECT_EQ(Read_All(folder + "Old.q3dspf"), "old q3dspf");
-    EXPECT_EQ(Read_All(folder + "Old.q3djob"), "old q3djob");
+    EXPECT_EQ(Project_Save_Read_All(folder + "Old.q3dsrf"), "old q3dsrf");
+    EXPECT_EQ(Project_Save_Read_All(folder + "Old.q3dspf"), "old q3dspf");
+    EXPECT_EQ(Project_Save_Read_All(folder + "Old.q3djob"), "old q3djob");
     EXPECT_TRUE(rec.Boxes.empty());
 
     // A missing source: nothing copied, no message, no failure.
@@ -187,7 +187,8 @@ TEST_F(ProjectSave, ASaveWritesTheWholeFamilyAndTheAfterSaveRecords) {
 std::map<std::string, std::string> Folder_Contents(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        files[e.path().string()] = e.is_regular_file() ? Read_All(e.path().string()) : "<folder>";
+        files[e.path().string()] =
+            e.is_regular_file() ? Project_Save_Read_All(e.path().string()) : "<folder>";
     return files;
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-File_Name_Entry& Open_Slot(int s) { return File_Names.Table[FILE_NAME_TABLE_PROJECT][s]; }
-File_Name_Entry& Save_Slot(int s) { return File_Names.Table[2][s]; }
+File_Name_Entry& Q2dprj_File_Open_Slot(int s) { return File_Names.Table[FILE_NAME_TABLE_PROJECT][s]; }
+File_Name_Entry& Q2dprj_File_Save_Slot(int s) { return File_Names.Table[2][s]; }
 
 class Q2DPRJ_File_Test : public ::testing::Test {
 protected:
@@ -33,16 +33,16 @@ protected:
         PRJ_Scratch.Info.Problem = saved_problem_;
     }
     void Choose(const std::string& name) {
-        Open_Slot(1).Name.Set(name);
-        Open_Slot(1).Folder.Set(dir_.Folder());
-        Open_Slot(1).Flag = 1;
+        Q2dprj_File_Open_Slot(1).Name.Set(name);
+        Q2dprj_File_Open_Slot(1).Folder.Set(dir_.Folder());
+        Q2dprj_File_Open_Slot(1).Flag = 1;
     }
     void Save_Members(const std::string& base) {
         const char* ext[] = {"q2dscf", "q2dsif", "q2dsrf", "q2dspf"};
         for (int s = 4; s <= 7; ++s) {
-            Save_Slot(s).Name.Set(base + "." + ext[s - 4]);
-            Save_Slot(s).Folder.Set(dir_.Folder());
-            Save_Slot(s).Flag = 1;
+            Q2dprj_File_Save_Slot(s).Name.Set(base + "." + ext[s - 4]);
+            Q2dprj_File_Save_Slot(s).Folder.Set(dir_.Folder());
+            Q2dprj_File_Save_Slot(s).Flag = 1;
         }
     }
     // Dies of the 2-D process model: the stage of each, over `stages` stages.
@@ -86,12 +86,12 @@ TEST_F(Q2DPRJ_File_Test, ProjectAndListFilesWriteTheSameLinesAndReadBack) {
         const char* names[] = {"Ring.q2dprj", "Ring.sh",     "Ring.q2dscf", "Ring.q2dsif",
                                "Ring.q2dsrf", "Ring.q2dspf", "Ring.q2dslf"};
         for (int s = 2; s <= 8; ++s) {
-            EXPECT_EQ(Open_Slot(s).Name.View(), names[s - 2]) << file << " " << s;
-            EXPECT_EQ(Open_Slot(s).Folder.View(), dir_.Folder()) << s;
-            EXPECT_EQ(Open_Slot(s).Flag, 1) << s;
-            EXPECT_TRUE(Save_Slot(s).Name == Open_Slot(s).Name) << s;
-            EXPECT_TRUE(Save_Slot(s).Folder == Open_Slot(s).Folder) << s;
-            EXPECT_EQ(Save_Slot(s).Flag, 1) << s;
+            EXPECT_EQ(Q2dprj_File_Open_Slot(s).Name.View(), names[s - 2]) << file << " " << s;
+            EXPECT_EQ(Q2dprj_File_Open_Slot(s).Folder.View(), dir_.Folder()) << s;
+            EXPECT_EQ(Q2dprj_File_Open_Slot(s).Flag, 1) << s;
+            EXPECT_TRUE(Q2dprj_File_Save_Slot(s).Name == Q2dprj_File_Open_Slot(s).Name) << s;
+            EXPECT_TRUE(Q2dprj_File_Save_Slot(s).Folder == Q2dprj_File_Open_Slot(s).Folder) << s;
+            EXPECT_EQ(Q2dprj_File_Save_Slot(s).Flag, 1) << s;
         }
     }
     EXPECT_TRUE(rec.Boxes.empty());
@@ -148,9 +148,9 @@ TEST_F(Q2DPRJ_File_Test, ReadingTakesTheLetterAndTheNamesAsTheyStand) {
         Write_Raw(dir_.Path("case"), c.content);
         ASSERT_TRUE(Open_QUELM2D_Q2DPRJ(dir_.Path("case"), "R")) << c.what;
         EXPECT_EQ(PRJ_Scratch.Info.Problem, c.problem) << c.what;
-        EXPECT_EQ(Open_Slot(4).Name.View(), c.scf_name) << c.what;
-        EXPECT_EQ(Open_Slot(2).Name.View(), "case.q2dprj") << c.what;
-        EXPECT_EQ(Open_Slot(8).Name.View(), "case.q2dslf") << c.what;
+        EXPECT_EQ(Q2dprj_File_Open_Slot(4).Name.View(), c.scf_name) << c.what;
+        EXPECT_EQ(Q2dprj_File_Open_Slot(2).Name.View(), "case.q2dprj") << c.what;
+        EXPECT_EQ(Q2dprj_File_Open_Slot(8).Name.View(), "case.q2dslf") << c.what;
         EXPECT_TRUE(rec.Boxes.empty()) << c.what;
     }
 }
@@ -172,8 +172,8 @@ TEST_F(Q2DPRJ_File_Test, MalformedFilesAreRefusedWithTheRowAndTheTablesStay) {
         File_Names_Reset(0);
         Choose("old.q2dprj");
         for (int s = 2; s <= 8; ++s) {
-            Open_Slot(s).Name.Set("open" + std::to_string(s));
-            Save_Slot(s).Name.Set("save" + std::to_string(s));
+            Q2dprj_File_Open_Slot(s).Name.Set("open" + std::to_string(s));
+            Q2dprj_File_Save_Slot(s).Name.Set("save" + std::to_string(s));
         }
         File_Names.File_Kind = 7;
         PRJ_Scratch.Info.Problem = 2;

@@ -20,14 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read_File(const fs::path& p) {
+std::string Q2dscf_Access_Read_File(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void Write_Raw(const fs::path& p, const std::string& text) {
+void Q2dscf_Access_Write_Raw(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
 }
@@ -129,7 +129,7 @@ TEST_F(Q2DSCF_Access_Test, WriteThenReadGivesTheSameRecord) {
     ASSERT_TRUE(Open_QUELM2D_Q2DSCF(path, "W"));
     EXPECT_EQ(PM2D.SCF.Version, 60);
     EXPECT_EQ(Files(), std::vector<std::string>{"ring.q2dscf"}) << "no temporary file is left";
-    const std::string first = Read_File(path);
+    const std::string first = Q2dscf_Access_Read_File(path);
 
     PM2D_Free_SCF();
     PM2D.SCF.Title.Set("something else");
@@ -154,7 +154,7 @@ TEST_F(Q2DSCF_Access_Test, WriteThenReadGivesTheSameRecord) {
 
     // Writing what was read gives the same file.
     ASSERT_TRUE(Open_QUELM2D_Q2DSCF(path, "W"));
-    EXPECT_TRUE(Read_File(path) == first) << "the second file differs from the first";
+    EXPECT_TRUE(Q2dscf_Access_Read_File(path) == first) << "the second file differs from the first";
     ASSERT_EQ(rec.Progress_Calls.size(), 6u);
     EXPECT_EQ(rec.Progress_Calls[0].Code, 999);
     EXPECT_EQ(rec.Progress_Calls[0].Caption, "Q2DSCF Writting...");
@@ -192,7 +192,7 @@ TEST_F(Q2DSCF_Access_Test, MalformedFilesReportTheirRowAndKeepTheRecord) {
         Scoped_Hook_Recorder quiet;
         ASSERT_TRUE(Open_QUELM2D_Q2DSCF(good, "W"));
     }
-    const std::string text = Read_File(good);
+    const std::string text = Q2dscf_Access_Read_File(good);
     // Cut after line H10: the title is statement 3 (after the two probe statements), so H11 is 13.
     const std::string cut = text.substr(0, [&] {
         std::size_t p = 0;
@@ -216,7 +216,7 @@ TEST_F(Q2DSCF_Access_Test, MalformedFilesReportTheirRowAndKeepTheRecord) {
         Fill_Two_Stage_Record();
         PM2D.SCF.Title.Set("previous project");
         const std::string path = Path(c.name);
-        Write_Raw(path, c.content);
+        Q2dscf_Access_Write_Raw(path, c.content);
         EXPECT_FALSE(Open_QUELM2D_Q2DSCF(path, "R")) << c.name;
         ASSERT_EQ(rec.Boxes.size(), 1u) << c.name;
         EXPECT_EQ(rec.Boxes[0].Style, 8208u);
@@ -239,7 +239,7 @@ TEST_F(Q2DSCF_Access_Test, NewerVersionsMissingFilesAndOtherModes) {
     Fill_Two_Stage_Record();
     PM2D.SCF.Title.Set("previous project");
     const std::string newer = Path("newer.q2dscf");
-    Write_Raw(newer, "Title\r\n      61       4       0       0\r\n");
+    Q2dscf_Access_Write_Raw(newer, "Title\r\n      61       4       0       0\r\n");
     {
         Scoped_Hook_Recorder rec;
         EXPECT_FALSE(Open_QUELM2D_Q2DSCF(newer, "R"));
@@ -271,7 +271,7 @@ TEST_F(Q2DSCF_Access_Test, NewerVersionsMissingFilesAndOtherModes) {
 TEST_F(Q2DSCF_Access_Test, ThePathEndsAtItsFirstNul) {
     Scoped_Hook_Recorder rec;
     const std::string path = Path("empty.q2dscf");
-    Write_Raw(path, "");
+    Q2dscf_Access_Write_Raw(path, "");
     std::string padded = path + std::string(1, '\0') + "  rest";
     EXPECT_FALSE(Open_QUELM2D_Q2DSCF(padded, "R"));
     ASSERT_EQ(rec.Boxes.size(), 1u);

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::string> Lines_Of(const std::string& text) {
+std::vector<std::string> Q2dscf_Writer_Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t p = 0;
     while (p < text.size()) {
@@ -28,7 +28,7 @@ std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
-std::string Write_Text(std::int32_t& row) {
+std::string Q2dscf_Writer_Write_Text(std::int32_t& row) {
     std::ostringstream out;
     row = 0;
     Q2DSCF_Write(out, row);
@@ -233,8 +233,8 @@ std::string Without_CR(const std::string& text) {
 TEST_F(Q2DSCF_Writer_Test, WritesEverySectionInItsFixedColumns) {
     Fill_One_Stage_Fixture();
     std::int32_t row = 0;
-    const std::string text = Write_Text(row);
-    const std::vector<std::string> lines = Lines_Of(text);
+    const std::string text = Q2dscf_Writer_Write_Text(row);
+    const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(text);
     EXPECT_EQ(Without_CR(text), GOLDEN_ONE_STAGE);
     EXPECT_EQ(row, static_cast<std::int32_t>(lines.size()));
     for (const std::string& l : lines) EXPECT_TRUE(l.empty() || l.back() != ' ') << "trailing blank: " << l;
@@ -273,7 +273,7 @@ TEST_F(Q2DSCF_Writer_Test, FieldsThatDoNotFitWidenAndReadBack) {
     r.Control_Int_3 = -1234567;
     r.Solver = -123456789;
     std::int32_t row = 0;
-    const std::vector<std::string> lines = Lines_Of(Write_Text(row));
+    const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(Q2dscf_Writer_Write_Text(row));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "       0 12345678 -1234567 -123456789");
     EXPECT_EQ(lines[1].find('*'), std::string::npos);
@@ -301,7 +301,7 @@ TEST_F(Q2DSCF_Writer_Test, OptionalLinesAndSectionsOfAnEmptyProject) {
         PM2D.SCF.Class_Code = c.class_code;
         PRJ_Scratch.Info.Problem = c.problem;
         std::int32_t row = 0;
-        const std::vector<std::string> lines = Lines_Of(Write_Text(row));
+        const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(Q2dscf_Writer_Write_Text(row));
         ASSERT_EQ(lines.size(), c.lines) << c.damage_model << " " << c.class_code << " " << c.problem;
         EXPECT_EQ(lines[12].substr(0, std::string(c.line13).size()), c.line13);
         EXPECT_EQ(lines.back(), c.last);
@@ -326,7 +326,7 @@ TEST_F(Q2DSCF_Writer_Test, StrokeCodesSelectTheirFurtherLines) {
         PM2D.SCF.Stroke_Control_Type(1) = c.code;
         PM2D.SCF.Forming_Subtype(1) = c.flag;
         std::int32_t row = 0;
-        const std::vector<std::string> lines = Lines_Of(Write_Text(row));
+        const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(Q2dscf_Writer_Write_Text(row));
         const std::size_t s1 = 20; // after H1..H20 with the constant line H13
         ASSERT_GT(lines.size(), s1 + c.after_s1.size() + 1);
         EXPECT_EQ(lines[s1].substr(0, 8), c.flag > 0 ? "      -1" : "       1") << c.code;
@@ -375,7 +375,7 @@ TEST_F(Q2DSCF_Writer_Test, MaterialModelsWriteTheirLinesAndValueRules) {
         for (int k = 1; k <= 6; ++k) r.Material_Table(k) = k;
         r.Material_Table(1) = 1.0e-5;
         std::int32_t row = 0;
-        const std::vector<std::string> lines = Lines_Of(Write_Text(row));
+        const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(Q2dscf_Writer_Write_Text(row));
         std::size_t m1 = 0;
         while (m1 < lines.size() && lines[m1].find("AL6061") == std::string::npos) ++m1;
         ASSERT_LT(m1 + c.lines.size() + 1, lines.size()) << c.model;
@@ -392,7 +392,7 @@ TEST_F(Q2DSCF_Writer_Test, CountsBeyondTheirBlockAreWrittenWithinIt) {
     r.Storage_Count(1) = 150;
     r.Reset_Table_Count_2(1) = 25;
     std::int32_t row = 0;
-    const std::vector<std::string> lines = Lines_Of(Write_Text(row));
+    const std::vector<std::string> lines = Q2dscf_Writer_Lines_Of(Q2dscf_Writer_Write_Text(row));
     std::size_t t1 = 0;
     while (t1 < lines.size() && lines[t1] != "       1      -1     100       0") ++t1;
     ASSERT_LT(t1 + 101, lines.size());
@@ -428,7 +428,7 @@ TEST_F(Q2DSCF_Writer_Test, AFailedLineStopsTheWriterWithItsNegatedNumber) {
     std::int32_t row = 0;
     Q2DSCF_Write(out, row);
     EXPECT_EQ(row, -10);
-    EXPECT_EQ(Lines_Of(buffer.Text).size(), 9u);
+    EXPECT_EQ(Q2dscf_Writer_Lines_Of(buffer.Text).size(), 9u);
     EXPECT_EQ(PM2D.SCF.Stroke_Control_Type(1), 52) << "the record is only read";
 }
 

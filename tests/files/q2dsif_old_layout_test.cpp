@@ -16,7 +16,7 @@
 
 namespace {
 
-void Read_Old(const std::string& text) {
+void Q2dsif_Old_Layout_Read_Old(const std::string& text) {
     PM2D_Free_SIF();
     std::istringstream in(text);
     std::int32_t row = 0;
@@ -32,8 +32,12 @@ void Read_Current(const std::string& text) {
     ASSERT_GT(row, 0);
 }
 
-std::vector<double> Values(const Array_R8& a) { return std::vector<double>(a.begin(), a.end()); }
-std::vector<std::int32_t> Values(const Array_I4& a) { return std::vector<std::int32_t>(a.begin(), a.end()); }
+std::vector<double> Q2dsif_Old_Layout_Values(const Array_R8& a) {
+    return std::vector<double>(a.begin(), a.end());
+}
+std::vector<std::int32_t> Q2dsif_Old_Layout_Values(const Array_I4& a) {
+    return std::vector<std::int32_t>(a.begin(), a.end());
+}
 
 // A coupled axisymmetric file before version 60: one workpiece given by points, the workpiece
 // material tables, and four dies: with model lines and a two-column press table; without model
@@ -120,7 +124,7 @@ const char* const PRE_60 = "\n"
                            "       1  0.0\n";
 
 TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
-    Read_Old(PRE_60);
+    Q2dsif_Old_Layout_Read_Old(PRE_60);
     const PM2D_SIF& s = PM2D.SIF;
     EXPECT_EQ(s.Problem, 2);
     EXPECT_EQ(s.Workpiece_Kind, 4);
@@ -128,27 +132,29 @@ TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
     const PM2D_Workpiece& p = s.Workpiece_Data(1);
     EXPECT_EQ(p.Kind, 4);
     EXPECT_EQ(p.Name.View(), "Round bar");
-    EXPECT_EQ(Values(p.Point_XYZ), (std::vector<double>{0, 0, 0, 10, 0, 0, 10, 5, 0}));
-    EXPECT_EQ(Values(p.Point_Flag), (std::vector<std::int32_t>{1, 2, 0, 0, 3, 4, 0, 0, 5, 6, 0, 0}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(p.Point_XYZ), (std::vector<double>{0, 0, 0, 10, 0, 0, 10, 5, 0}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(p.Point_Flag),
+              (std::vector<std::int32_t>{1, 2, 0, 0, 3, 4, 0, 0, 5, 6, 0, 0}));
     EXPECT_EQ(p.Ctrl_I[3], 14);
     EXPECT_EQ(p.Ctrl_R[2], 20.0);
-    EXPECT_EQ(Values(s.Mat_Table2_Y), (std::vector<double>{0.0035}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(s.Mat_Table2_Y), (std::vector<double>{0.0035}));
     ASSERT_EQ(s.nDie, 4);
 
     // Model lines with two flags per node; a two-column table fills columns 1 and 4.
     const PM2D_Die& a = s.Die_Data(1);
     EXPECT_EQ(a.Index, -1);
     EXPECT_EQ(a.Die_Ctrl[0], 0); // no settings line before version 60
-    EXPECT_EQ(Values(a.Outline_ID), (std::vector<std::int32_t>{1, -2}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(a.Outline_ID), (std::vector<std::int32_t>{1, -2}));
     EXPECT_EQ(a.Name.View(), "Punch");
-    EXPECT_EQ(Values(a.Model_Flag), (std::vector<std::int32_t>{3, 4, 0, 100, 5, 6, 0, 100, 7, 8, 0, 100}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(a.Model_Flag),
+              (std::vector<std::int32_t>{3, 4, 0, 100, 5, 6, 0, 100, 7, 8, 0, 100}));
     EXPECT_EQ(a.Press_Kind, 2);
     ASSERT_EQ(a.nPress_Row, 1);
     EXPECT_EQ(a.Press_Col[0](1), 5.0);
     EXPECT_EQ(a.Press_Col[1](1), 0.0);
     EXPECT_EQ(a.Press_Col[2](1), 0.0);
     EXPECT_EQ(a.Press_Col[3](1), 7.0);
-    EXPECT_EQ(Values(a.Mat1_Y), (std::vector<double>{0.025}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(a.Mat1_Y), (std::vector<double>{0.025}));
     EXPECT_EQ(a.Heat_Name.View(), "Die heat");
 
     // No model lines, axisymmetric: the point at x -0.3 is put on the axis, the third point,
@@ -156,8 +162,9 @@ TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
     const PM2D_Die& b = s.Die_Data(2);
     EXPECT_EQ(b.Index, 2);
     EXPECT_EQ(b.nModel_Node, 4);
-    EXPECT_EQ(Values(b.Model_XYZ), (std::vector<double>{0, 0, 0, 4, 0, 0, 4.00005, 3, 0, 0, 3, 0}));
-    EXPECT_EQ(Values(b.Model_Flag),
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(b.Model_XYZ),
+              (std::vector<double>{0, 0, 0, 4, 0, 0, 4.00005, 3, 0, 0, 3, 0}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(b.Model_Flag),
               (std::vector<std::int32_t>{100, 1, 0, 100, 100, 1, 0, 100, 100, 1, 0, 100, 100, 1, 0, 100}));
     EXPECT_EQ(b.Model_Option1, 100);
     EXPECT_EQ(b.Model_Option2, 1000);
@@ -182,7 +189,7 @@ TEST(Q2DSIF_Old_Layout, FileBeforeVersion60) {
     EXPECT_EQ(d.nPress_Row, 0);
     EXPECT_EQ(d.nModel_Node, 0);
     EXPECT_EQ(d.Type_Name.View(), "Spring");
-    EXPECT_EQ(Values(d.Type_Y), (std::vector<double>{100.0}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(d.Type_Y), (std::vector<double>{100.0}));
     EXPECT_EQ(d.Heat_Int, 1);
 }
 
@@ -208,7 +215,8 @@ TEST(Q2DSIF_Old_Layout, Version60DieWithoutModelLinesPlaneStrain) {
     const PM2D_Die& d = s.Die_Data(1);
     EXPECT_EQ(d.Index, 2);
     EXPECT_EQ(d.nModel_Node, 4); // plane strain keeps every point as it is
-    EXPECT_EQ(Values(d.Model_XYZ), (std::vector<double>{-1, 0, 0, 4, 0, 0, 4, 0.00005, 0, 0, 3, 0}));
+    EXPECT_EQ(Q2dsif_Old_Layout_Values(d.Model_XYZ),
+              (std::vector<double>{-1, 0, 0, 4, 0, 0, 4, 0.00005, 0, 0, 3, 0}));
     EXPECT_EQ(d.Model_Flag(5), 100);
     EXPECT_EQ(d.Model_Option1, 100);
     EXPECT_EQ(d.Outline_ID(4), -4);

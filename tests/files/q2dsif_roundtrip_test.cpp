@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read_File(const fs::path& p) {
+std::string Q2dsif_Roundtrip_Read_File(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -200,8 +200,8 @@ PM2D_Die Die_Of(int index, int press_kind, int die_kind, int problem) {
 }
 
 // A model of the given workpieces and dies (press kind, die kind).
-PM2D_SIF Model_Of(int problem, int simulation, const std::vector<int>& kinds,
-                  const std::vector<std::pair<int, int>>& dies) {
+PM2D_SIF Q2dsif_Roundtrip_Model_Of(int problem, int simulation, const std::vector<int>& kinds,
+                                   const std::vector<std::pair<int, int>>& dies) {
     PM2D_SIF s;
     s.Problem = problem;
     s.Simulation = simulation;
@@ -225,29 +225,30 @@ PM2D_SIF Model_Of(int problem, int simulation, const std::vector<int>& kinds,
     return s;
 }
 
-void Expect_Same(const Array_R8& a, const Array_R8& b, const char* what) {
+void Q2dsif_Roundtrip_Expect_Same(const Array_R8& a, const Array_R8& b, const char* what) {
     ASSERT_EQ(a.Count(), b.Count()) << what;
     for (int i = 1; i <= a.Count(); ++i) EXPECT_EQ(a(i), b(i)) << what << "(" << i << ")";
 }
 
-void Expect_Same(const Array_I4& a, const Array_I4& b, const char* what) {
+void Q2dsif_Roundtrip_Expect_Same(const Array_I4& a, const Array_I4& b, const char* what) {
     ASSERT_EQ(a.Count(), b.Count()) << what;
     for (int i = 1; i <= a.Count(); ++i) EXPECT_EQ(a(i), b(i)) << what << "(" << i << ")";
 }
 
-template <class T, std::size_t N> void Expect_Same(const T (&a)[N], const T (&b)[N], const char* what) {
+template <class T, std::size_t N>
+void Q2dsif_Roundtrip_Expect_Same(const T (&a)[N], const T (&b)[N], const char* what) {
     for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(a[i], b[i]) << what << "(" << i + 1 << ")";
 }
 
 template <std::size_t L>
-void Expect_Same(const Fixed_Text<L>& a, std::uint8_t sa, const Fixed_Text<L>& b, std::uint8_t sb,
-                 const char* what) {
+void Q2dsif_Roundtrip_Expect_Same(const Fixed_Text<L>& a, std::uint8_t sa, const Fixed_Text<L>& b,
+                                  std::uint8_t sb, const char* what) {
     EXPECT_TRUE(a == b) << what << ": '" << a.View() << "' against '" << b.View() << "'";
     EXPECT_EQ(sa, sb) << what << " set";
 }
 
-#define SAME(field) Expect_Same(e.field, a.field, #field)
-#define SAME_NAME(field) Expect_Same(e.field, e.field##_Set, a.field, a.field##_Set, #field)
+#define SAME(field) Q2dsif_Roundtrip_Expect_Same(e.field, a.field, #field)
+#define SAME_NAME(field) Q2dsif_Roundtrip_Expect_Same(e.field, e.field##_Set, a.field, a.field##_Set, #field)
 #define EQ(field) EXPECT_EQ(e.field, a.field) << #field
 
 void Expect_Same_Workpiece(const PM2D_Workpiece& e, const PM2D_Workpiece& a) {
@@ -289,7 +290,7 @@ void Expect_Same_Die(const PM2D_Die& e, const PM2D_Die& a) {
     SAME_NAME(Press_Name);
     EQ(Press_Kind);
     EQ(nPress_Row);
-    for (int c = 0; c < 5; ++c) Expect_Same(e.Press_Col[c], a.Press_Col[c], "Press_Col");
+    for (int c = 0; c < 5; ++c) Q2dsif_Roundtrip_Expect_Same(e.Press_Col[c], a.Press_Col[c], "Press_Col");
     SAME(Press_Extra);
     SAME(Press_A);
     SAME(Press_B);
@@ -374,16 +375,16 @@ protected:
         PM2D.SCF.Version = 12;
         ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "W"));
         EXPECT_EQ(PM2D.SCF.Version, 60);
-        const std::string first = Read_File(path_);
+        const std::string first = Q2dsif_Roundtrip_Read_File(path_);
 
-        PM2D.SIF = Model_Of(2, 2, {4, 5}, {{2, 17}}); // something else to be replaced
+        PM2D.SIF = Q2dsif_Roundtrip_Model_Of(2, 2, {4, 5}, {{2, 17}}); // something else to be replaced
         ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "R"));
         PM2D_SIF expected = model;
         for (PM2D_Die& d : expected.Die_Data) d.Index = -d.Index;
         Expect_Same_Model(expected, PM2D.SIF);
 
         ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "W"));
-        EXPECT_EQ(Read_File(path_), first);
+        EXPECT_EQ(Q2dsif_Roundtrip_Read_File(path_), first);
     }
 
     fs::path folder_;
@@ -394,13 +395,13 @@ protected:
 TEST_F(Q2DSIF_Round_Trip, OneWorkpieceOfEachShapeKind) {
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        Round_Trip(Model_Of(1, 1, {kind}, {{1, 1}}));
+        Round_Trip(Q2dsif_Roundtrip_Model_Of(1, 1, {kind}, {{1, 1}}));
     }
     EXPECT_TRUE(rec_.Boxes.empty());
 }
 
 TEST_F(Q2DSIF_Round_Trip, SeveralWorkpiecesKeepTheirKindsAndSettings) {
-    const PM2D_SIF model = Model_Of(1, 2, {1, 4, 5, 2}, {{2, 1}, {1, 1}});
+    const PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {1, 4, 5, 2}, {{2, 1}, {1, 1}});
     EXPECT_EQ(model.Workpiece_Kind, 10400);
     Round_Trip(model);
     EXPECT_EQ(PM2D.SIF.nWorkpiece, 4);
@@ -413,12 +414,12 @@ TEST_F(Q2DSIF_Round_Trip, EveryPressKindAndDieKindInACoupledRun) {
     std::vector<std::pair<int, int>> dies;
     for (int press : {1, 2, -2, 3, 4, 102, 0})
         for (int die : {1, -1, 16, 17}) dies.push_back({press, die});
-    Round_Trip(Model_Of(2, 1, {4}, dies));
+    Round_Trip(Q2dsif_Roundtrip_Model_Of(2, 1, {4}, dies));
     EXPECT_TRUE(rec_.Boxes.empty());
 }
 
 TEST_F(Q2DSIF_Round_Trip, DieKind16WithoutDistanceForceTable) {
-    PM2D_SIF model = Model_Of(1, 2, {2}, {{2, 16}});
+    PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {2}, {{2, 16}});
     PM2D_Die& d = model.Die_Data(1);
     d.Type16[1] = 0.5; // not negative: no count line and no table
     d.Type16_N = 0;
@@ -429,8 +430,8 @@ TEST_F(Q2DSIF_Round_Trip, DieKind16WithoutDistanceForceTable) {
 }
 
 TEST_F(Q2DSIF_Round_Trip, NoWorkpieceAndNoDie) {
-    Round_Trip(Model_Of(1, 1, {}, {}));
-    PM2D_SIF kept = Model_Of(1, 1, {}, {});
+    Round_Trip(Q2dsif_Roundtrip_Model_Of(1, 1, {}, {}));
+    PM2D_SIF kept = Q2dsif_Roundtrip_Model_Of(1, 1, {}, {});
     kept.Workpiece_Kind = 10050; // announces no record and is kept
     Round_Trip(kept);
 }
@@ -438,12 +439,12 @@ TEST_F(Q2DSIF_Round_Trip, NoWorkpieceAndNoDie) {
 TEST_F(Q2DSIF_Round_Trip, HammerPressKeepsEverythingWritten) {
     // Counts of blows that are not positive are written as the solver's defaults 10 and 5; the
     // whole second line comes back, so a rewrite writes the same values.
-    PM2D_SIF model = Model_Of(1, 2, {1}, {{3, 1}});
+    PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {1}, {{3, 1}});
     model.Die_Data(1).Press_N1 = 0;
     model.Die_Data(1).Press_N2 = -4;
     PM2D.SIF = model;
     ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "W"));
-    const std::string text = Read_File(path_);
+    const std::string text = Q2dsif_Roundtrip_Read_File(path_);
     EXPECT_NE(text.find("  5.00000000E+00  6.25000000E+00      10       5\r\n"), std::string::npos) << text;
     ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "R"));
     const PM2D_Die& d = PM2D.SIF.Die_Data(1);
@@ -453,7 +454,7 @@ TEST_F(Q2DSIF_Round_Trip, HammerPressKeepsEverythingWritten) {
 }
 
 TEST_F(Q2DSIF_Round_Trip, WhatTheFileDoesNotCarryComesBackAtItsDefaults) {
-    PM2D_SIF model = Model_Of(1, 2, {4}, {{102, 1}});
+    PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {4}, {{102, 1}});
     PM2D_Workpiece& p = model.Workpiece_Data(1);
     p.Point_Aux = 9;
     p.Area = 12.5;
@@ -482,7 +483,7 @@ TEST_F(Q2DSIF_Round_Trip, TabularPressOfOneRowWritesExactlyOneRow) {
     // Kind 1 has no count line: a table of any other length still gives one row, so the readers
     // and the solver stay in step.
     for (int rows : {0, 3}) {
-        PM2D_SIF model = Model_Of(1, 2, {2}, {{1, 1}});
+        PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {2}, {{1, 1}});
         PM2D_Die& d = model.Die_Data(1);
         d.nPress_Row = rows;
         for (Array_R8& c : d.Press_Col) Array_Resize_R8(c, rows);
@@ -500,7 +501,7 @@ TEST_F(Q2DSIF_Round_Trip, TabularPressOfOneRowWritesExactlyOneRow) {
 TEST_F(Q2DSIF_Round_Trip, DieWithoutNumberGetsItsModelFromTheOutline) {
     // A die numbered 0 cannot announce its model lines; it is written without them and read
     // back with the model derived from its outline, the dies after it intact.
-    PM2D_SIF model = Model_Of(1, 2, {2}, {{1, 1}, {2, 1}});
+    PM2D_SIF model = Q2dsif_Roundtrip_Model_Of(1, 2, {2}, {{1, 1}, {2, 1}});
     model.Die_Data(1).Index = 0;
     PM2D.SIF = model;
     ASSERT_TRUE(Open_QUELM2D_Q2DSIF(path_, "W"));

@@ -19,14 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read_File(const fs::path& p) {
+std::string Q3dscf_Access_Read_File(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void Write_Raw(const fs::path& p, const std::string& text) {
+void Q3dscf_Access_Write_Raw(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
 }
@@ -85,7 +85,7 @@ TEST_F(Q3DSCF_Access_Test, SavingWritesTheCurrentVersionAfterTheTitle) {
     const fs::path p = folder_ / "case.q3dscf";
     ASSERT_TRUE(Open_QUELM3D_Q3DSCF(p.string(), "W "));
     EXPECT_EQ(PM3D.SCF.Version, 60) << "the version in memory stays the current one";
-    const std::string text = Read_File(p);
+    const std::string text = Q3dscf_Access_Read_File(p);
     EXPECT_EQ(text.rfind("Gear blank\r\n      60       0", 0), 0u) << text.substr(0, 40);
     EXPECT_TRUE(rec.Boxes.empty());
     ASSERT_FALSE(rec.Progress_Calls.empty());
@@ -97,9 +97,9 @@ TEST_F(Q3DSCF_Access_Test, UnknownSubtypeRefusesTheSaveAndKeepsTheOldFile) {
     Fill_Record();
     PM3D.SCF.Forming_Subtype(2) = 45;
     const fs::path p = folder_ / "case.q3dscf";
-    Write_Raw(p, "old file\r\n");
+    Q3dscf_Access_Write_Raw(p, "old file\r\n");
     EXPECT_FALSE(Open_QUELM3D_Q3DSCF(p.string(), "W"));
-    EXPECT_EQ(Read_File(p), "old file\r\n");
+    EXPECT_EQ(Q3dscf_Access_Read_File(p), "old file\r\n");
     EXPECT_EQ(Files_In_Folder(), 1u) << "no temporary file is left";
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_EQ(log_[0], "Unsupported subtype 45");
@@ -130,7 +130,7 @@ TEST_F(Q3DSCF_Access_Test, MalformedAndNewerFilesAreRefusedAndTheRecordKept) {
         log_.clear();
         Fill_Record();
         const fs::path p = folder_ / "bad.q3dscf";
-        Write_Raw(p, c.text);
+        Q3dscf_Access_Write_Raw(p, c.text);
         EXPECT_FALSE(Open_QUELM3D_Q3DSCF(p.string(), "R")) << c.name;
         ASSERT_EQ(rec.Boxes.size(), 1u) << c.name;
         const std::string& box = rec.Boxes[0].Text;

@@ -132,13 +132,13 @@ std::vector<std::string> Old_File(Family f, int version, bool heat) {
     return L;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
+std::string Q3dscf_Reader_Old_Join(const std::vector<std::string>& lines) {
     std::string t;
     for (const std::string& l : lines) t += l + "\r\n";
     return t;
 }
 
-std::int32_t Read_Old(Family f, const std::string& text, std::int32_t problem) {
+std::int32_t Q3dscf_Reader_Old_Read_Old(Family f, const std::string& text, std::int32_t problem) {
     std::istringstream in(text);
     std::int32_t row = 0;
     Reader_Of(f)(in, row, problem);
@@ -182,7 +182,8 @@ TEST_P(Q3DSCF_Old_Versions, ReadsLayoutAndSetsWhatItLacks) {
     const Family f = c.F;
     const bool v11 = f == F11;
     Put_Sentinel();
-    const std::int32_t row = Read_Old(f, Join(Old_File(f, c.Version, true)), 2);
+    const std::int32_t row =
+        Q3dscf_Reader_Old_Read_Old(f, Q3dscf_Reader_Old_Join(Old_File(f, c.Version, true)), 2);
     ASSERT_GT(row, 0);
     const SCF& s = PM3D.SCF;
 
@@ -369,7 +370,7 @@ TEST(Q3DSCF_Old_Reader, FlowAnalysisEndsBeforeHeat) {
     for (Family f : {F11, F13, F15, F17}) {
         const std::vector<std::string> lines = Old_File(f, f == F17 ? 18 : 13, false);
         Put_Sentinel();
-        ASSERT_GT(Read_Old(f, Join(lines), 1), 0) << f;
+        ASSERT_GT(Q3dscf_Reader_Old_Read_Old(f, Q3dscf_Reader_Old_Join(lines), 1), 0) << f;
         EXPECT_EQ(PM3D.SCF.Heat_Option, 1);
         EXPECT_DOUBLE_EQ(PM3D.SCF.Heat_Real_3, 1.0);
         EXPECT_DOUBLE_EQ(PM3D.SCF.Heat_Real_6, 0.1);
@@ -384,7 +385,7 @@ TEST(Q3DSCF_Old_Reader, ConstantLineIsNotCounted) {
     const int counted = static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }) - 1);
     Put_Sentinel();
-    EXPECT_EQ(Read_Old(F17, Join(lines), 2), -(counted + 1));
+    EXPECT_EQ(Q3dscf_Reader_Old_Read_Old(F17, Q3dscf_Reader_Old_Join(lines), 2), -(counted + 1));
     EXPECT_TRUE(Sentinel_Kept());
 }
 
@@ -442,7 +443,8 @@ TEST(Q3DSCF_Old_Reader, MalformedFilesRefusedWithTheirRow) {
         lines[k] = c.Replacement;
         const std::size_t failing = c.Failing ? Find(lines, c.Failing) : k;
         Put_Sentinel();
-        EXPECT_EQ(Read_Old(c.F, Join(lines), 2), -(Row_Of(lines, failing) + c.Extra));
+        EXPECT_EQ(Q3dscf_Reader_Old_Read_Old(c.F, Q3dscf_Reader_Old_Join(lines), 2),
+                  -(Row_Of(lines, failing) + c.Extra));
         EXPECT_TRUE(Sentinel_Kept());
     }
 }
@@ -454,7 +456,7 @@ TEST(Q3DSCF_Old_Reader, UnknownSubtypeIsLogged) {
     std::vector<std::string> log;
     Log_Capture(&log);
     Put_Sentinel();
-    const std::int32_t row = Read_Old(F17, Join(lines), 1);
+    const std::int32_t row = Q3dscf_Reader_Old_Read_Old(F17, Q3dscf_Reader_Old_Join(lines), 1);
     Log_Capture(nullptr);
     EXPECT_LT(row, 0);
     EXPECT_NE(std::find_if(log.begin(), log.end(),
@@ -465,7 +467,7 @@ TEST(Q3DSCF_Old_Reader, UnknownSubtypeIsLogged) {
               log.end());
     // Versions without subtype records read the same sign as a plain repositioning.
     std::vector<std::string> old = Old_File(F13, 14, false);
-    EXPECT_GT(Read_Old(F13, Join(old), 1), 0);
+    EXPECT_GT(Q3dscf_Reader_Old_Read_Old(F13, Q3dscf_Reader_Old_Join(old), 1), 0);
 }
 
 // A file that ends inside the stage records is refused at the read that met the end.
@@ -475,7 +477,9 @@ TEST(Q3DSCF_Old_Reader, TruncatedFileRefused) {
         const std::size_t cut = Find(lines, "1 2 3 4 5") + 1; // inside the reset records
         lines.resize(cut);
         Put_Sentinel();
-        EXPECT_EQ(Read_Old(f, Join(lines), 1), -(Row_Of(lines, cut - 1) + 1)) << f;
+        EXPECT_EQ(Q3dscf_Reader_Old_Read_Old(f, Q3dscf_Reader_Old_Join(lines), 1),
+                  -(Row_Of(lines, cut - 1) + 1))
+            << f;
         EXPECT_TRUE(Sentinel_Kept()) << f;
     }
 }
@@ -501,7 +505,7 @@ TEST(Q3DSCF_Old_Reader, SubtypeCodesFillDirections) {
         lines.erase(lines.begin() + k, lines.begin() + k + 3);
         lines.insert(lines.begin() + k, c.Code);
         lines.insert(lines.begin() + k + 1, c.More.begin(), c.More.end());
-        ASSERT_GT(Read_Old(F17, Join(lines), 1), 0);
+        ASSERT_GT(Q3dscf_Reader_Old_Read_Old(F17, Q3dscf_Reader_Old_Join(lines), 1), 0);
         const SCF& s = PM3D.SCF;
         EXPECT_EQ(s.Forming_Subtype(2), c.Sub);
         EXPECT_DOUBLE_EQ(s.Subtype_Real_1(2), c.X);
@@ -523,7 +527,7 @@ TEST(Q3DSCF_Old_Reader, OpenedByVersionThroughTheFileRoutine) {
     const std::string path = Temp_Folder() + "q3dscf_reader_old_test.q3dscf";
     auto write = [&](const std::vector<std::string>& lines) {
         std::ofstream out(path, std::ios::binary);
-        out << Join(lines);
+        out << Q3dscf_Reader_Old_Join(lines);
     };
     Scoped_Hook_Recorder rec;
 

@@ -19,7 +19,7 @@ template <class A> void Expect_Same_Array(const A& got, const A& want, const cha
 }
 
 // Every field of two records, one by one.
-void Expect_Same(const SCF& got, const SCF& want) {
+void Q3dscf_Round_Trip_Expect_Same(const SCF& got, const SCF& want) {
     EXPECT_STREQ(got.Title.C, want.Title.C);
 #define SAME(f) EXPECT_EQ(got.f, want.f) << #f
 #define SAME_BLOCK(f)                                                                                        \
@@ -89,7 +89,8 @@ void Expect_Same(const SCF& got, const SCF& want) {
 #undef SAME_ARRAY
 }
 
-template <std::size_t L> void Name(Fixed_Text<L>& field, std::uint8_t& set, const char* text) {
+template <std::size_t L>
+void Q3dscf_Round_Trip_Name(Fixed_Text<L>& field, std::uint8_t& set, const char* text) {
     File_Line_Reader::File_Store_Name(field, set, text);
 }
 
@@ -205,7 +206,8 @@ void Fill_Material(SCF& s, int o, int t) {
         s.Material_Block_C(10 * (o - 1) + k) = -0.25 * k;
     }
     std::uint8_t set = 0;
-    Name(s.Material_Name(o), set, o == 2 ? "" : ("Material " + std::to_string(o) + ", as rolled").c_str());
+    Q3dscf_Round_Trip_Name(s.Material_Name(o), set,
+                           o == 2 ? "" : ("Material " + std::to_string(o) + ", as rolled").c_str());
     s.Material_Unit(o) = set;
 }
 
@@ -215,7 +217,7 @@ void Fill(int n, int w, bool heat, int damage_model) {
     Q3DSCF_Reset();
     SCF& s = PM3D.SCF;
     std::uint8_t set = 0;
-    Name(s.Title, set, "  Round trip, several stages");
+    Q3dscf_Round_Trip_Name(s.Title, set, "  Round trip, several stages");
     s.Version = 60;
     s.Class_Code = 3;
     s.Control_Int_3 = 7;
@@ -367,7 +369,7 @@ void Fill(int n, int w, bool heat, int damage_model) {
         for (int k = 1; k <= 4; ++k) s.Stage_Quad(4 * (i - 1) + k) = k * 10 + i;
 
         if (!heat) continue;
-        Name(s.Heat_Name(i), set, i == 2 ? "" : ("Heat " + std::to_string(i)).c_str());
+        Q3dscf_Round_Trip_Name(s.Heat_Name(i), set, i == 2 ? "" : ("Heat " + std::to_string(i)).c_str());
         s.Heat_Unit(i) = set;
         s.Heat_Forming_1(i) = 20.0;
         s.Heat_Forming_2(i) = 0.5;
@@ -439,7 +441,7 @@ protected:
         std::int32_t read_row = 0;
         Q3DSCF_Read_V20(in, read_row, problem);
         ASSERT_GT(read_row, 0) << out.str();
-        Expect_Same(PM3D.SCF, want);
+        Q3dscf_Round_Trip_Expect_Same(PM3D.SCF, want);
     }
 
 private:

@@ -16,7 +16,7 @@ namespace {
 
 // One stage of a forming project with one workpiece: the layout of every section, the guard on small
 // material constants, the damage constant of model 6 after the expert integers.
-const char* const GOLDEN_ONE_STAGE = R"(Ring
+const char* const Q3DSCF_WRITER_GOLDEN_ONE_STAGE = R"(Ring
       60       3       2       1
        1       4       0
        0       0       1       2       0
@@ -119,7 +119,7 @@ const char* const GOLDEN_HEAT_TAIL = R"(          5.00000000E-01
        0
 )";
 
-std::vector<std::string> Lines_Of(const std::string& text) {
+std::vector<std::string> Q3dscf_Writer_Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t p = 0;
     while (p < text.size()) {
@@ -132,7 +132,7 @@ std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
-std::string Join(const std::vector<std::string>& lines, std::size_t from = 0) {
+std::string Q3dscf_Writer_Join(const std::vector<std::string>& lines, std::size_t from = 0) {
     std::string s;
     for (std::size_t i = from; i < lines.size(); ++i) s += lines[i] + "\n";
     return s;
@@ -171,7 +171,7 @@ protected:
         return out.str();
     }
 
-    // The one-stage project of GOLDEN_ONE_STAGE; arrays the record does not size write zeros.
+    // The one-stage project of Q3DSCF_WRITER_GOLDEN_ONE_STAGE; arrays the record does not size write zeros.
     static void Fill_One_Stage() {
         SCF& r = PM3D.SCF;
         r.Title.Set("Ring");
@@ -262,8 +262,8 @@ TEST_F(Q3DSCF_Writer_Test, OneStageFormingProjectWritesTheCurrentLayout) {
     Fill_One_Stage();
     std::int32_t row = 0;
     const std::string text = Write(row);
-    const std::vector<std::string> lines = Lines_Of(text);
-    EXPECT_EQ(Join(lines), GOLDEN_ONE_STAGE);
+    const std::vector<std::string> lines = Q3dscf_Writer_Lines_Of(text);
+    EXPECT_EQ(Q3dscf_Writer_Join(lines), Q3DSCF_WRITER_GOLDEN_ONE_STAGE);
     EXPECT_EQ(row, static_cast<std::int32_t>(lines.size()));
     for (const std::string& l : lines) EXPECT_TRUE(l.empty() || l.back() != ' ') << "trailing blank: " << l;
 }
@@ -313,13 +313,13 @@ TEST_F(Q3DSCF_Writer_Test, CoupledProjectEndsWithItsHeatRecords) {
     r.Heat_Table_B_Count = 0;
 
     std::int32_t row = 0;
-    const std::vector<std::string> lines = Lines_Of(Write(row));
+    const std::vector<std::string> lines = Q3dscf_Writer_Lines_Of(Write(row));
     ASSERT_EQ(row, static_cast<std::int32_t>(lines.size()));
     std::size_t c1 = lines.size();
     for (std::size_t k = 0; k < lines.size(); ++k)
         if (lines[k] == "          5.00000000E-01") c1 = k;
     ASSERT_LT(c1, lines.size());
-    EXPECT_EQ(Join(lines, c1), GOLDEN_HEAT_TAIL);
+    EXPECT_EQ(Q3dscf_Writer_Join(lines, c1), GOLDEN_HEAT_TAIL);
     // Both stages appear in every per-stage section (stage 2 reads zeros where arrays end).
     EXPECT_EQ(lines[18], "       2");
 }
@@ -363,7 +363,7 @@ TEST_F(Q3DSCF_Writer_Test, StrokeMethodsAndSubtypesAddTheirLines) {
                                &r.Subtype_Real_13, &r.Subtype_Real_14};
         for (int k = 0; k < 14; ++k) R8(*reals[k], {static_cast<double>(k + 1)});
         std::int32_t row = 0;
-        const std::vector<std::string> got = Stage_Forming_Lines(Lines_Of(Write(row)));
+        const std::vector<std::string> got = Stage_Forming_Lines(Q3dscf_Writer_Lines_Of(Write(row)));
         ASSERT_GE(row, 0);
         ASSERT_FALSE(got.empty());
         const std::string stage = c.code > 0 ? "      -1" : "       1";
@@ -409,7 +409,7 @@ TEST_F(Q3DSCF_Writer_Test, CountsBeyondTheRecordsRoomAreWrittenWithinIt) {
     I4(r.Table_A_Count, {15, 0});
     I4(r.Table_B_Count, {0, 11});
     std::int32_t row = 0;
-    const std::vector<std::string> lines = Lines_Of(Write(row));
+    const std::vector<std::string> lines = Q3dscf_Writer_Lines_Of(Write(row));
     ASSERT_EQ(row, static_cast<std::int32_t>(lines.size()));
     auto index_of = [&](const std::string& s) {
         for (std::size_t k = 0; k < lines.size(); ++k)

@@ -53,7 +53,7 @@ std::vector<std::string> Small_File() {
     };
 }
 
-std::string Join(const std::vector<std::string>& lines) {
+std::string Q3dsif_Reader_Join(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\r\n";
     return out;
@@ -71,7 +71,7 @@ protected:
     }
 
     bool Read(const std::vector<std::string>& lines) {
-        const std::string path = Temp_File("q3dsif_reader_test.q3dsif", Join(lines));
+        const std::string path = Temp_File("q3dsif_reader_test.q3dsif", Q3dsif_Reader_Join(lines));
         const bool ok = Open_QUELM3D_Q3DSIF(path, "R");
         std::filesystem::remove(path);
         return ok;
@@ -280,7 +280,7 @@ TEST_F(Q3DSIF_Reader, newer_version_is_refused_without_reading) {
     PM3D.SIF = Sample_SIF();
     const PM3D_SIF before = PM3D.SIF;
     PM3D.SCF.Version = 61;
-    const std::string path = Temp_File("q3dsif_newer.q3dsif", Join(Small_File()));
+    const std::string path = Temp_File("q3dsif_newer.q3dsif", Q3dsif_Reader_Join(Small_File()));
     EXPECT_FALSE(Open_QUELM3D_Q3DSIF(path, "R"));
     std::filesystem::remove(path);
     ASSERT_EQ(rec.Boxes.size(), 1u);

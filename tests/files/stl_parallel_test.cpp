@@ -23,16 +23,16 @@ namespace {
 using Facets = std::vector<std::array<float, 9>>;
 
 // Everything the import leaves in a model, up to its counts.
-struct Snapshot {
+struct Stl_Parallel_Snapshot {
     std::vector<float> xyz, norm, angle, length, range;
     std::vector<std::int32_t> vertex_edge, vertex_face, vertex_type, edge, edge_face, edge_type, face,
         face_edge, face_type;
     std::vector<double> scalars;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const Stl_Parallel_Snapshot&) const = default;
 };
 
 // A 64-bit digest (FNV-1a) of every value of a snapshot, bit for bit, list after list.
-std::uint64_t Digest(const Snapshot& s) {
+std::uint64_t Digest(const Stl_Parallel_Snapshot& s) {
     std::uint64_t h = 1469598103934665603ULL;
     auto add = [&h](const auto& values) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
@@ -51,8 +51,8 @@ template <class A> std::vector<typename A::Element> Head(const A& a, int n) {
     return std::vector<typename A::Element>(a.Data(), a.Data() + n);
 }
 
-Snapshot Take(const STL_Model& m) {
-    Snapshot s;
+Stl_Parallel_Snapshot Stl_Parallel_Take(const STL_Model& m) {
+    Stl_Parallel_Snapshot s;
     const int nv = m.V3.nXYZ, ne = m.E2.nEdge, nf = m.T3.nFace;
     s.xyz = Head(m.V3.XYZ, 3 * nv);
     s.vertex_edge = Head(m.V3.Edge, nv);
@@ -210,16 +210,16 @@ TEST_F(STL_Parallel_Test, ImportGivesTheSameModelOnAnyThreadCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = Write(Binary_File(c.facets));
-        std::vector<Snapshot> taken;
+        std::vector<Stl_Parallel_Snapshot> taken;
         for (const int threads : {1, 3, 8}) {
             Set_Parallel_Threads(threads);
             Set_Parallel_Short_Runs(threads > 1);
             ASSERT_TRUE(Open_STL_File(path, "R"));
             ASSERT_EQ(STL.nModel, 1);
-            taken.push_back(Take(STL.Model(1)));
+            taken.push_back(Stl_Parallel_Take(STL.Model(1)));
             STL_Clear(STL);
         }
-        const Snapshot& one = taken[0];
+        const Stl_Parallel_Snapshot& one = taken[0];
         EXPECT_GT(one.scalars[2], 0);
         // Each vertex names the highest-numbered edge and triangle on it.
         std::vector<std::int32_t> last_edge(one.vertex_edge.size(), 0), last_face(one.vertex_face.size(), 0);
@@ -276,13 +276,13 @@ TEST_F(STL_Parallel_Test, MergedCornersMatchTheSequentialMerge) {
         SCOPED_TRACE(c.what);
         Set_Parallel_Threads(1);
         ASSERT_TRUE(STL_Read_Models(Write(Text_File(c.facets)), STL_Corners::Merged));
-        const Snapshot text = Take(STL.Model(1));
+        const Stl_Parallel_Snapshot text = Stl_Parallel_Take(STL.Model(1));
         STL_Clear(STL);
         for (const int threads : {1, 3, 8}) {
             Set_Parallel_Threads(threads);
             Set_Parallel_Short_Runs(threads > 1);
             ASSERT_TRUE(STL_Read_Models(Write(Binary_File(c.facets)), STL_Corners::Merged));
-            Snapshot binary = Take(STL.Model(1));
+            Stl_Parallel_Snapshot binary = Stl_Parallel_Take(STL.Model(1));
             STL_Clear(STL);
             EXPECT_EQ(binary.xyz, text.xyz) << threads << " threads";
             EXPECT_EQ(binary.face, text.face) << threads << " threads";

@@ -20,7 +20,7 @@ using namespace fixtures;
 using Pt = std::array<double, 3>;
 
 // The vertices of one primitive in the list, in order.
-std::vector<Pt> Vertices(const Frame_List& list, Frame_Primitive primitive) {
+std::vector<Pt> Flow_Grid_Lines_Vertices(const Frame_List& list, Frame_Primitive primitive) {
     std::vector<Pt> out;
     for (const Frame_Item& item : list.Items) {
         if (item.What != Frame_Item::Kind::Draw || item.Primitive != primitive) continue;
@@ -29,8 +29,12 @@ std::vector<Pt> Vertices(const Frame_List& list, Frame_Primitive primitive) {
     }
     return out;
 }
-std::vector<Pt> Points(const Frame_List& list) { return Vertices(list, Frame_Primitive::Points); }
-std::vector<Pt> Lines(const Frame_List& list) { return Vertices(list, Frame_Primitive::Lines); }
+std::vector<Pt> Points(const Frame_List& list) {
+    return Flow_Grid_Lines_Vertices(list, Frame_Primitive::Points);
+}
+std::vector<Pt> Lines(const Frame_List& list) {
+    return Flow_Grid_Lines_Vertices(list, Frame_Primitive::Lines);
+}
 
 bool Near(const Pt& a, const Pt& b, double tol = 1e-9) {
     return std::abs(a[0] - b[0]) < tol && std::abs(a[1] - b[1]) < tol && std::abs(a[2] - b[2]) < tol;
@@ -63,7 +67,7 @@ Model Square_Body() {
 
 // A lattice of nI x nJ cells with knot (i, j) at x = j - 1, y = i - 1 (horizontal lines run along x),
 // every flag 1, flags sized one per knot as the grid builder sizes them.
-PST_Flow_2D Lattice(int nI, int nJ, std::int16_t mode_low, std::int16_t mode_high) {
+PST_Flow_2D Flow_Grid_Lines_Lattice(int nI, int nJ, std::int16_t mode_low, std::int16_t mode_high) {
     PST_Flow_2D g;
     const int n = (nI + 1) * (nJ + 1);
     PST_Grow_Flow_Lines_2D(g, n);
@@ -143,7 +147,7 @@ TEST_F(Grid_Lines, ShownLinesFollowTheModeAndCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Lattice(4, 4, c.low, c.high);
+        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, c.low, c.high);
         g.Setting[GRID_NFULL_H] = c.nFull_H;
         g.Setting[GRID_NFULL_V] = c.nFull_V;
         g.Setting[GRID_NBOUND_H] = c.nBound_H;
@@ -197,7 +201,7 @@ TEST_F(Grid_Lines, KnotRuleFollowsTheFlagsAndLostKnotsDropTheirSegments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Lattice(4, 4, 1, 1);
+        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
         g.Setting[GRID_NFULL_H] = 2; // line 3 only
         for (int j = 1; j <= 4; ++j) g.Flag1(8 + j) = 0;
         for (int j : c.flagged) g.Flag1(8 + j) = 1;
@@ -250,7 +254,7 @@ TEST_F(Grid_Lines, BrokenLatticeDrawsNoLatticeLineAndReadsNothingOutside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Lattice(4, 4, 1, 3);
+        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 3);
         g.Setting[GRID_NFULL_H] = 2;
         g.Setting[GRID_NFULL_V] = 2;
         c.spoil(g);
@@ -279,7 +283,7 @@ TEST_F(Grid_Lines, NothingAtAllWithoutBodyOrKnots) {
         Model b = Square_Body();
         if (c.clear_body) b.V3.nXYZ = 0;
         if (c.move_body) b.Range[0] = b.Range[1] = 5e6;
-        PST_Flow_2D g = Lattice(4, 4, 1, 1);
+        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
         g.Setting[GRID_NFULL_H] = 4;
         Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}});
         if (c.clear_knots) g.Setting[GRID_NXYZ] = 0;
@@ -303,7 +307,7 @@ TEST_F(Grid_Lines, OutlineSkipsBrokenLoopsAndNodes) {
     b.Line_Set.Set_Idx(3) = 2147483647;
     b.Line_Set.Set_Idx(4) = 4;
     b.Line_Point.Point_Vtx(3) = 99;
-    PST_Flow_2D g = Lattice(4, 4, 1, 0);
+    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 0);
     Frame_List list;
     GL_PST_Grid_Lines(view, b, g, list);
     EXPECT_EQ(Points(list).size(), 3u);
@@ -434,7 +438,7 @@ TEST(Grid_Sweep_Transforms, WhichPlanesAreDrawn) {
 
 TEST_F(Grid_Lines, AxisymmetricSweepOfTheLineEnds) {
     // One horizontal line (y = 2) from (0, 2) to (4, 2); quarter turns about y.
-    PST_Flow_2D g = Lattice(4, 4, 1, 1);
+    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
     g.Setting[GRID_NFULL_H] = 2;
     struct Case {
         const char* name;
@@ -471,7 +475,7 @@ TEST_F(Grid_Lines, AxisymmetricSweepOfTheLineEnds) {
 }
 
 TEST_F(Grid_Lines, PlaneStrainEndPlaneFollowsTheSense) {
-    PST_Flow_2D g = Lattice(4, 4, 1, 1);
+    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
     g.Setting[GRID_NFULL_H] = 2;
     for (const int sense : {0, 1}) {
         SCOPED_TRACE(sense);
@@ -488,7 +492,7 @@ TEST_F(Grid_Lines, PlaneStrainEndPlaneFollowsTheSense) {
 }
 
 TEST_F(Grid_Lines, CutSegmentsInPairsAndInTheEndPlane) {
-    PST_Flow_2D g = Lattice(4, 4, 1, 0);
+    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 0);
     Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {5e6, 1, 0}, {6e6, 1, 0}, {3, 3, 0}});
     Frame_List list;
     GL_PST_Grid_Cut_Segments(view, body, g, list);

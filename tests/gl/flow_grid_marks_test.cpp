@@ -3,6 +3,7 @@
 // copies and their paths, the view tests, the sphere detail, and grids that must draw nothing.
 #include "gl/flow_grid_marks.h"
 
+#include "base/vector.h"
 #include "gl/gl_state.h"
 #include "grid_sweep_fixture.h"
 #include "model/records/post_record.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace grid_fixture;
-
-constexpr double PI = 3.141592653589793;
 
 class Flow_Grid_Marks : public ::testing::Test {
 protected:
@@ -139,7 +138,7 @@ TEST_F(Flow_Grid_Marks, KnotPlanesOfTheMirrorSweep) {
     // One sampled knot K = (2, 2, 0): lattice 2 x 1, Full horizontal line 2, its far end.
     const Point K{2, 2, 0};
     auto turned = [&](double degrees) { // about +y through the origin
-        const double a = degrees * PI / 180.0;
+        const double a = degrees * PI_R8 / 180.0;
         return Point{K[0] * std::cos(a), K[1], -K[0] * std::sin(a)};
     };
     struct Case {
@@ -234,7 +233,7 @@ TEST_F(Flow_Grid_Marks, MarkersTheirCopiesAndPathsAlongTheSweep) {
     const Point m1{2, 1, 0}, m3{4, 3, 0};
     for (int c = 0; c < 3; ++c) g.Bound[c] = m1[c], g.Bound[6 + c] = m3[c];
     auto turned = [](Point p, double degrees) {
-        const double a = degrees * PI / 180.0;
+        const double a = degrees * PI_R8 / 180.0;
         return Point{p[0] * std::cos(a) + p[2] * std::sin(a), p[1], -p[0] * std::sin(a) + p[2] * std::cos(a)};
     };
     Mirror(true, 1, 5.0, 3);

@@ -4,6 +4,7 @@
 // draw nothing.
 #include "gl/flow_grid_surfaces.h"
 
+#include "base/vector.h"
 #include "grid_sweep_fixture.h"
 #include "model/records/post_record.h"
 #include "model_fixtures.h"
@@ -17,11 +18,10 @@
 namespace {
 
 // Tolerance on corners read from the frame, whose coordinates are single precision.
-constexpr double FLOAT_TOL = 1e-5;
+constexpr double FLOW_GRID_SURFACES_FLOAT_TOL = 1e-5;
 
 using namespace grid_fixture;
 
-constexpr double PI = 3.141592653589793;
 constexpr std::array<std::uint8_t, 3> CYAN{0, 255, 255};
 
 // One emitted band: its four corners p, q, r, s (triangles p-q-r and p-r-s) and its normal, all taken
@@ -60,13 +60,14 @@ std::vector<Band> Bands(const Frame_List& list, const Window_View& view) {
     return out;
 }
 
-void Expect_Near(const Point& got, const Point& want, double tol, const std::string& what) {
+void Flow_Grid_Surfaces_Expect_Near(const Point& got, const Point& want, double tol,
+                                    const std::string& what) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << what << " component " << i;
 }
 
 // p turned by the degrees about +y through the origin.
 Point Turned(const Point& p, double degrees) {
-    const double a = degrees * PI / 180.0;
+    const double a = degrees * PI_R8 / 180.0;
     return {p[0] * std::cos(a) + p[2] * std::sin(a), p[1], -p[0] * std::sin(a) + p[2] * std::cos(a)};
 }
 
@@ -106,9 +107,10 @@ TEST_F(Flow_Grid_Surfaces, AxisymmetricBandsTurnStepByStepWithNormalsInTheirMidd
             // Facing the viewer as stored: A, B, B', A'; turned away: reversed with the normal negated.
             const std::array<Point, 4> want =
                 flip ? std::array<Point, 4>{a1, b1, b0, a0} : std::array<Point, 4>{a0, b0, b1, a1};
-            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], FLOAT_TOL, what);
+            for (int c = 0; c < 4; ++c)
+                Flow_Grid_Surfaces_Expect_Near(b.P[c], want[c], FLOW_GRID_SURFACES_FLOAT_TOL, what);
             const Point n = Turned({-1, 0, 0}, s * 5 * (k - 0.5));
-            Expect_Near(b.N, flip ? Point{-n[0], -n[1], -n[2]} : n, 1e-6, what);
+            Flow_Grid_Surfaces_Expect_Near(b.N, flip ? Point{-n[0], -n[1], -n[2]} : n, 1e-6, what);
             EXPECT_GT(b.nz, 0.0) << what;
         }
     }
@@ -135,8 +137,9 @@ TEST_F(Flow_Grid_Surfaces, PlaneStrainBandsAlongDepthAndEdgeOnBandsLeftOut) {
             const std::string what = std::string(flip ? "flipped" : "plain") + " band " + std::to_string(k);
             const double z0 = dz * (k - 1), z1 = dz * k;
             const Point want[4] = {{1, 0, z1}, {1, 1, z1}, {1, 1, z0}, {1, 0, z0}};
-            for (int c = 0; c < 4; ++c) Expect_Near(b.P[c], want[c], FLOAT_TOL, what);
-            Expect_Near(b.N, {1, 0, 0}, 1e-6, what);
+            for (int c = 0; c < 4; ++c)
+                Flow_Grid_Surfaces_Expect_Near(b.P[c], want[c], FLOW_GRID_SURFACES_FLOAT_TOL, what);
+            Flow_Grid_Surfaces_Expect_Near(b.N, {1, 0, 0}, 1e-6, what);
             EXPECT_GT(b.nz, 0.0) << what;
         }
     }
@@ -194,8 +197,8 @@ TEST_F(Flow_Grid_Surfaces, CellSegmentsWithBadEntriesAreSkipped) {
     GL_PST_Grid_Surfaces(view, body, g, list);
     const auto bands = Bands(list, view);
     ASSERT_EQ(bands.size(), 1u);
-    Expect_Near(bands[0].P[0], A, FLOAT_TOL, "the good segment");
-    Expect_Near(bands[0].P[1], B, FLOAT_TOL, "the good segment");
+    Flow_Grid_Surfaces_Expect_Near(bands[0].P[0], A, FLOW_GRID_SURFACES_FLOAT_TOL, "the good segment");
+    Flow_Grid_Surfaces_Expect_Near(bands[0].P[1], B, FLOW_GRID_SURFACES_FLOAT_TOL, "the good segment");
 }
 
 TEST_F(Flow_Grid_Surfaces, CutSegmentsInPairsLostPointsIncluded) {
@@ -208,8 +211,9 @@ TEST_F(Flow_Grid_Surfaces, CutSegmentsInPairsLostPointsIncluded) {
     GL_PST_Grid_Cut_Surfaces(view, body, g, list);
     const auto bands = Bands(list, view);
     ASSERT_EQ(bands.size(), 2u); // the lost pair lies in the x-y plane: edge-on, and so left out
-    Expect_Near(bands[0].P[0], {2, 0, 0}, FLOAT_TOL, "plain pair");
-    Expect_Near(bands[1].P[3], Turned({2, 0, 0}, 10), FLOAT_TOL, "plain pair, second band");
+    Flow_Grid_Surfaces_Expect_Near(bands[0].P[0], {2, 0, 0}, FLOW_GRID_SURFACES_FLOAT_TOL, "plain pair");
+    Flow_Grid_Surfaces_Expect_Near(bands[1].P[3], Turned({2, 0, 0}, 10), FLOW_GRID_SURFACES_FLOAT_TOL,
+                                   "plain pair, second band");
 
     // The lost pair seen at a slant is swept.
     const Window_View slant = Looking({0.3, 1, 1});

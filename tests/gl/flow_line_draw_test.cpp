@@ -24,8 +24,8 @@ struct Iso_Point {
 };
 
 // The shared builder's record from points without values.
-ISO_Record Make_Iso(const std::vector<Iso_Point>& points,
-                    const std::vector<iso_test::Iso_Segment>& segments) {
+ISO_Record Flow_Line_Draw_Make_Iso(const std::vector<Iso_Point>& points,
+                                   const std::vector<iso_test::Iso_Segment>& segments) {
     std::vector<iso_test::Iso_Point> valued;
     for (const Iso_Point& p : points) valued.push_back({p.x, p.y, p.z, 0.0, p.kind, p.ref});
     return iso_test::Make_Iso(valued, segments);
@@ -90,7 +90,7 @@ protected:
 // Points: (3, 5, .5) kind 1000 on plane 1, (4, 5, .5) kind 1000 on plane 2, (5, 5, .5) kind 2000 on no
 // plane, (6, 5, .5) kind 1 on no plane, (7, 5, .5) kind 0, (8, 5, .5) kind 1 on plane 99 (none).
 ISO_Record Sector_Lines() {
-    return Make_Iso(
+    return Flow_Line_Draw_Make_Iso(
         {{3, 5, .5, 1000, 1},
          {4, 5, .5, 1000, 2},
          {5, 5, .5, 2000, 0},
@@ -238,7 +238,7 @@ TEST_F(Flow_Line_Draw_Test, MirrorCopiesReflectAcrossTheTurnedSymmetryPlanes) {
 
 TEST_F(Flow_Line_Draw_Test, NothingWithoutSegmentsOutsideTheViewOrForTheFullSweep) {
     const ISO_Record lines = Sector_Lines();
-    const ISO_Record points_only = Make_Iso({{3, 5, .5, 1, 0}}, {});
+    const ISO_Record points_only = Flow_Line_Draw_Make_Iso({{3, 5, .5, 1, 0}}, {});
     Model far_body = fixtures::Outlined_Cube(2.0, {50, 50, 0});
     Model no_nodes = body_;
     no_nodes.V3.nXYZ = 0;
@@ -315,8 +315,8 @@ TEST_F(Flow_Line_Draw_Test, SectorAxisNeedsTwoSymmetryBodiesASwitchAndBothEnds) 
 // Segment ends beyond the points, references beyond the planes, lists shorter than their counts: the
 // items are left out (or the reference counts as no plane), nothing is read out of bounds.
 TEST_F(Flow_Line_Draw_Test, DamagedRecordsDrawWhatTheyHold) {
-    ISO_Record iso = Make_Iso({{3, 5, .5, 1, 1}, {4, 5, .5, 1, 3}},
-                              {{1, 2, 1, 0}, {0, 2, 1, 0}, {2, 3, 1, 0}, {-4, 1, 1, 0}});
+    ISO_Record iso = Flow_Line_Draw_Make_Iso({{3, 5, .5, 1, 1}, {4, 5, .5, 1, 3}},
+                                             {{1, 2, 1, 0}, {0, 2, 1, 0}, {2, 3, 1, 0}, {-4, 1, 1, 0}});
     iso.Point.nPoint = 5; // more than the lists hold
     iso.Segment.nSegment = 9;
     Model body = body_;

@@ -19,7 +19,7 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
+using Marked_Edges_Kind = Frame_Item::Kind;
 using Rgb = std::array<int, 3>;
 
 class Marked : public ::testing::Test {
@@ -72,8 +72,10 @@ TEST_F(Marked, EachDefectKindInItsColourOnLineAndCone) {
     PRJ.WPCS(1) = Marked_Cube();
     Frame_List list;
     Window_Model_Draw_Marked_Edges(id, list);
-    const std::vector<Kind> expected{Kind::Enable,  Kind::Line_Width, Kind::Draw, Kind::Line_Width,
-                                     Kind::Disable, Kind::Enable,     Kind::Draw, Kind::Disable};
+    const std::vector<Marked_Edges_Kind> expected{Marked_Edges_Kind::Enable,  Marked_Edges_Kind::Line_Width,
+                                                  Marked_Edges_Kind::Draw,    Marked_Edges_Kind::Line_Width,
+                                                  Marked_Edges_Kind::Disable, Marked_Edges_Kind::Enable,
+                                                  Marked_Edges_Kind::Draw,    Marked_Edges_Kind::Disable};
     ASSERT_EQ(list.Items.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.Items[i].What, expected[i]) << i;
     EXPECT_EQ(list.Items[0].Cap, Frame_Cap::Depth_Test);

@@ -19,11 +19,11 @@
 
 namespace {
 
-using Kind = Frame_Item::Kind;
+using Material_Curve_Kind = Frame_Item::Kind;
 
 constexpr double TOL = 4.5341508325691393e-13;
 // Tolerance on pixel positions read from the frame, whose coordinates are single precision.
-constexpr double FLOAT_TOL = 1e-4;
+constexpr double MATERIAL_CURVE_FLOAT_TOL = 1e-4;
 
 // A viewport of 400 x 300 at scale 1: the plot rectangle is 49 .. 348 by 33 .. 270.
 constexpr double LEFT = 49, RIGHT = 348, BOTTOM = 33, TOP = 270;
@@ -84,7 +84,7 @@ protected:
     static std::vector<Shown_Text> Texts(const Frame_List& list) {
         std::vector<const Frame_Item*> items;
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Text) items.push_back(&i);
+            if (i.What == Material_Curve_Kind::Text) items.push_back(&i);
         EXPECT_EQ(items.size() % 9, 0u);
         std::vector<Shown_Text> out;
         for (std::size_t k = 8; k < items.size(); k += 9) {
@@ -118,7 +118,7 @@ protected:
         std::vector<Strip> out;
         bool frame = true;
         for (const Frame_Item& i : list.Items) {
-            if (i.What != Kind::Draw || i.Primitive != Frame_Primitive::Line_Strip) continue;
+            if (i.What != Material_Curve_Kind::Draw || i.Primitive != Frame_Primitive::Line_Strip) continue;
             if (frame) {
                 frame = false;
                 continue;
@@ -211,16 +211,16 @@ TEST_F(Material_Curve, CurvesAreSampledFromTheStartToTheAxisEnd) {
         EXPECT_EQ(s.rgb[0], 255) << c.name;
         EXPECT_EQ(s.rgb[1], 0) << c.name;
         ASSERT_EQ(s.xy.size(), c.points) << c.name;
-        EXPECT_NEAR(s.xy.front()[0], X(c.first_x, c.x_end), FLOAT_TOL) << c.name;
-        EXPECT_NEAR(s.xy.back()[0], X(c.last_x, c.x_end), FLOAT_TOL) << c.name;
+        EXPECT_NEAR(s.xy.front()[0], X(c.first_x, c.x_end), MATERIAL_CURVE_FLOAT_TOL) << c.name;
+        EXPECT_NEAR(s.xy.back()[0], X(c.last_x, c.x_end), MATERIAL_CURVE_FLOAT_TOL) << c.name;
     }
     // The 45th point of the power law lies at 0.99 past the start, and the values follow the law.
     m.PlasticityModel = 2;
     m.FormConstants[0] = 50, m.FormConstants[1] = 0.2;
     Axes(1.0, 100, 10);
     const Strip s = Curves(Draw())[0];
-    EXPECT_NEAR(s.xy[44][0], X(0.99 + TOL), FLOAT_TOL);
-    EXPECT_NEAR(s.xy[44][1], Y(50 * std::pow(0.99 + TOL, 0.2)), FLOAT_TOL);
+    EXPECT_NEAR(s.xy[44][0], X(0.99 + TOL), MATERIAL_CURVE_FLOAT_TOL);
+    EXPECT_NEAR(s.xy[44][1], Y(50 * std::pow(0.99 + TOL, 0.2)), MATERIAL_CURVE_FLOAT_TOL);
     // Flat lines and the zero line run at their value from the axis origin.
     m.FormConstants[1] = 0;
     EXPECT_EQ(Curves(Draw())[0].xy, (std::vector<std::vector<double>>{{LEFT, Y(50)}, {RIGHT, Y(50)}}));
@@ -334,15 +334,16 @@ TEST_F(Material_Curve, FamilyLegendAndCurvesFollowTheBlockFlags) {
     EXPECT_EQ(curves[0].rgb[0], 255);
     EXPECT_EQ(curves[2].rgb[2], 255);
     EXPECT_EQ(curves[2].rgb[0], 0);
-    EXPECT_NEAR(curves[2].xy.back()[1], Y(500 * std::pow(0.5, 0.1)), FLOAT_TOL); // entry 5 at the end
+    EXPECT_NEAR(curves[2].xy.back()[1], Y(500 * std::pow(0.5, 0.1)),
+                MATERIAL_CURVE_FLOAT_TOL); // entry 5 at the end
     EXPECT_EQ(curves[3].xy.size(), 2u); // entry 6 has no exponent: flat
-    EXPECT_NEAR(curves[3].xy[0][1], Y(600), FLOAT_TOL);
+    EXPECT_NEAR(curves[3].xy[0][1], Y(600), MATERIAL_CURVE_FLOAT_TOL);
 
     // A hidden strain-rate block takes its curve from every temperature.
     m.CurveOnME[0] = 0;
     curves = Curves(Draw());
     ASSERT_EQ(curves.size(), 2u);
-    EXPECT_NEAR(curves[0].xy.back()[1], Y(200 * std::pow(0.5, 0.1)), FLOAT_TOL);
+    EXPECT_NEAR(curves[0].xy.back()[1], Y(200 * std::pow(0.5, 0.1)), MATERIAL_CURVE_FLOAT_TOL);
     // Nothing checked: the frame and texts stay, no curve and no legend row.
     for (auto& f : m.CurveOnMT) f = 0;
     EXPECT_TRUE(Curves(Draw()).empty());
@@ -363,7 +364,7 @@ TEST_F(Material_Curve, GridModelsDrawOneCurvePerShownPair) {
     const double c = 0.45, t = 1000 + 273.15;
     const double s = std::exp(0.126 - 1.75 * c + 0.594 * c * c + (2851 + 2968 * c - 1120 * c * c) / t);
     EXPECT_EQ(curves[3].xy.front(), (std::vector<double>{LEFT, BOTTOM}));
-    EXPECT_NEAR(curves[3].xy.back()[1], Y(s, 200), FLOAT_TOL);
+    EXPECT_NEAR(curves[3].xy.back()[1], Y(s, 200), MATERIAL_CURVE_FLOAT_TOL);
     EXPECT_EQ(curves[3].rgb[1], 255); // block 2 green
     EXPECT_TRUE(Has(Draw(), "1000"));
     // Without a strain end the model has nothing to draw but the zero line.
@@ -400,14 +401,15 @@ TEST_F(Material_Curve, SofteningPutsPointsOnItsStrainsAndScalesByTheFactor) {
         EXPECT_GT(xy.size(), 40u) << c.model;
         for (double b : {e1, e2, e3, end}) {
             int on = 0;
-            for (const auto& p : xy) on += std::fabs(p[0] - X(b)) < FLOAT_TOL;
+            for (const auto& p : xy) on += std::fabs(p[0] - X(b)) < MATERIAL_CURVE_FLOAT_TOL;
             EXPECT_EQ(on, 1) << c.model << " " << b;
         }
         for (std::size_t i = 1; i < xy.size(); ++i) {
             const double x = (xy[i][0] - LEFT) / PW;
             double f = 1;
             Material_Curve_Factor(e1, e2, e3, x, f);
-            EXPECT_NEAR(xy[i][1], Y(c.law(x, c.c1, c.c2, c.c3) * f), FLOAT_TOL) << c.model << " " << x;
+            EXPECT_NEAR(xy[i][1], Y(c.law(x, c.c1, c.c2, c.c3) * f), MATERIAL_CURVE_FLOAT_TOL)
+                << c.model << " " << x;
             EXPECT_GT(xy[i][0], xy[i - 1][0]) << c.model;
         }
     }
@@ -424,11 +426,12 @@ TEST_F(Material_Curve, SegmentedModelJoinsItsPoints) {
     ASSERT_EQ(curves.size(), 1u);
     const auto& xy = curves[0].xy;
     ASSERT_GE(xy.size(), 4u);
-    EXPECT_NEAR(xy.front()[0], X(TOL), FLOAT_TOL);
-    EXPECT_NEAR(xy[xy.size() - 3][0], X(0.5), FLOAT_TOL); // the sampled part ends on the second strain
-    EXPECT_NEAR(xy[xy.size() - 2][1], Y(100 * std::pow(0.5, 0.2), 200), FLOAT_TOL);
-    EXPECT_NEAR(xy.back()[0], X(1.0), FLOAT_TOL);
-    EXPECT_NEAR(xy.back()[1], Y(90, 200), FLOAT_TOL);
+    EXPECT_NEAR(xy.front()[0], X(TOL), MATERIAL_CURVE_FLOAT_TOL);
+    EXPECT_NEAR(xy[xy.size() - 3][0], X(0.5),
+                MATERIAL_CURVE_FLOAT_TOL); // the sampled part ends on the second strain
+    EXPECT_NEAR(xy[xy.size() - 2][1], Y(100 * std::pow(0.5, 0.2), 200), MATERIAL_CURVE_FLOAT_TOL);
+    EXPECT_NEAR(xy.back()[0], X(1.0), MATERIAL_CURVE_FLOAT_TOL);
+    EXPECT_NEAR(xy.back()[1], Y(90, 200), MATERIAL_CURVE_FLOAT_TOL);
 }
 
 TEST_F(Material_Curve, BackgroundAndPictureChooseInkAndFont) {
@@ -543,7 +546,7 @@ TEST_F(Material_Curve, DegenerateRecordsGiveOnlyFiniteVertices) {
             ASSERT_LE(std::fabs(v), 1e7) << c.name;
         }
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Text) {
+            if (i.What == Material_Curve_Kind::Text) {
                 ASSERT_TRUE(std::isfinite(i.Position[0]) && std::isfinite(i.Position[1])) << c.name;
             }
     }

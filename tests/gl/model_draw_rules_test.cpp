@@ -20,7 +20,7 @@
 namespace {
 
 using namespace fixtures;
-using Rgb = std::array<int, 3>;
+using Model_Draw_Rules_Rgb = std::array<int, 3>;
 
 // Identity view over the square 0..1 in x and y.
 class Draw_Rules : public ::testing::Test {
@@ -92,7 +92,8 @@ Emitter Colored(char option) {
 }
 
 // The vertices one emitter appends, inside a block the caller opened.
-Frame_List Emit(const Emitter& emit, const Window_View& view, const Model& m, std::uint8_t red = 9) {
+Frame_List Model_Draw_Rules_Emit(const Emitter& emit, const Window_View& view, const Model& m,
+                                 std::uint8_t red = 9) {
     Frame_List list;
     list.Set_Color(red, 0, 0);
     list.Begin(Frame_Primitive::Lines);
@@ -108,7 +109,7 @@ std::vector<float> Xs(const Frame_List& list) {
     return x;
 }
 
-Rgb Color_Of(const Frame_List& list, int vertex) {
+Model_Draw_Rules_Rgb Model_Draw_Rules_Color_Of(const Frame_List& list, int vertex) {
     const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(vertex)];
     return {c[0], c[1], c[2]};
 }
@@ -162,7 +163,7 @@ TEST_F(Draw_Rules, NodesAndEdgesCulledAgainstTheViewRectangle) {
     Model nodes = Wire({{1, 0.5, 0}, {1 + 2 * EPS_R8, 0.5, 0}, {1 + 1e-12, 0.5, 0}, {0.5, 0.5, 0}}, {});
     // The node just beyond the side is kept, the one beyond the tolerance goes (in single precision
     // both lie at 1).
-    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, nodes)), (std::vector<float>{1, 1, 0.5}));
+    EXPECT_EQ(Xs(Model_Draw_Rules_Emit(Nodes('S', "NONE"), view, nodes)), (std::vector<float>{1, 1, 0.5}));
     // Edges: crossing the window with both ends outside; beside it; touching its corner; far away.
     Model edges = Wire({{-1, 0.5, 0},
                         {2, 0.5, 0},
@@ -174,7 +175,7 @@ TEST_F(Draw_Rules, NodesAndEdgesCulledAgainstTheViewRectangle) {
                         {0, 1, 0}},
                        {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
     for (const Emitter& e : {Edges('S', "NONE"), Outline('S', "NONE"), Colored('S')}) {
-        const Frame_List list = Emit(e, view, edges);
+        const Frame_List list = Model_Draw_Rules_Emit(e, view, edges);
         EXPECT_EQ(Xs(list), (std::vector<float>{-1, 2, -5, 0}));
     }
 }
@@ -201,13 +202,13 @@ TEST_F(Draw_Rules, WholeModelTest) {
     Model inside = Wire({{0.5, 0.5, 0}, {0.6, 0.6, 0}}, {{1, 2}});
     inside.Range[0] = 5, inside.Range[1] = 6;
     for (const Emitter& e : {Nodes('S', "NONE"), Edges('S', "NONE"), Outline('S', "NONE"), Colored('S')})
-        EXPECT_EQ(Emit(e, view, inside).Vertex_Count(), 0);
+        EXPECT_EQ(Model_Draw_Rules_Emit(e, view, inside).Vertex_Count(), 0);
     // No nodes: nothing from any emitter, whatever the edge group holds.
     Model empty = Wire({{0.5, 0.5, 0}, {0.6, 0.6, 0}}, {{1, 2}});
     empty.V3.nXYZ = 0;
     EXPECT_FALSE(GL_Model_In_View(view, empty));
     for (const Emitter& e : {Nodes('S', "NONE"), Edges('S', "NONE"), Outline('S', "NONE"), Colored('S')})
-        EXPECT_EQ(Emit(e, view, empty).Vertex_Count(), 0);
+        EXPECT_EQ(Model_Draw_Rules_Emit(e, view, empty).Vertex_Count(), 0);
 }
 
 TEST_F(Draw_Rules, TypesFacingAndOptionsPerEmitter) {
@@ -256,13 +257,13 @@ TEST_F(Draw_Rules, TypesFacingAndOptionsPerEmitter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Xs(Emit(c.emit, view, m)), c.xs);
+        EXPECT_EQ(Xs(Model_Draw_Rules_Emit(c.emit, view, m)), c.xs);
     }
     // Facing flags never computed: "CULL" draws no node and no edge.
     for (int i = 1; i <= 14; ++i) m.V3.Show(i) = 0;
     for (int i = 1; i <= 7; ++i) m.E2.Show(i) = 0;
     for (const Emitter& emit : {Nodes('S', "CULL"), Edges('S', "CULL"), Outline('S', "CULL")})
-        EXPECT_EQ(Emit(emit, view, m).Vertex_Count(), 0);
+        EXPECT_EQ(Model_Draw_Rules_Emit(emit, view, m).Vertex_Count(), 0);
 }
 
 TEST_F(Draw_Rules, TwoDimensionalOutlineIgnoresFacing) {
@@ -285,9 +286,9 @@ TEST_F(Draw_Rules, TwoDimensionalOutlineIgnoresFacing) {
         Reset_Modules();
         PRJ.Info.Type = c.prj, PST.Kind = c.pst, PST.Mirror.On = c.mirror;
         const Window_View& view = View(Window(c.kind));
-        EXPECT_EQ(Emit(Outline('S', "CULL"), view, m).Vertex_Count(), 2 * c.mesh_lines);
+        EXPECT_EQ(Model_Draw_Rules_Emit(Outline('S', "CULL"), view, m).Vertex_Count(), 2 * c.mesh_lines);
         // The outline-edge emitter keeps the caller's face mode.
-        EXPECT_EQ(Emit(Edges('S', "CULL"), view, m).Vertex_Count(), 2);
+        EXPECT_EQ(Model_Draw_Rules_Emit(Edges('S', "CULL"), view, m).Vertex_Count(), 2);
     }
 }
 
@@ -301,9 +302,10 @@ TEST_F(Draw_Rules, LegendColoursPerEdgeEnd) {
     m.R1.Val1(1) = 0, m.R1.Val1(2) = 0.5, m.R1.Val1(3) = 1;
 
     // No legend: every end in the body's colour, never the caller's.
-    Frame_List none = Emit(Colored('M'), view, m, 99);
+    Frame_List none = Model_Draw_Rules_Emit(Colored('M'), view, m, 99);
     ASSERT_EQ(none.Vertex_Count(), 4);
-    for (int v = 0; v < 4; ++v) EXPECT_EQ(Color_Of(none, v), (Rgb{10, 20, 30}));
+    for (int v = 0; v < 4; ++v)
+        EXPECT_EQ(Model_Draw_Rules_Color_Of(none, v), (Model_Draw_Rules_Rgb{10, 20, 30}));
 
     // A legend from blue at 0 to red at 1.
     Color_Map_Current = 1;
@@ -312,25 +314,28 @@ TEST_F(Draw_Rules, LegendColoursPerEdgeEnd) {
     map.Stop[1] = 0, map.Stop[2] = 1;
     map.R[1] = 0, map.G[1] = 0, map.B[1] = 1;
     map.R[2] = 1, map.G[2] = 0, map.B[2] = 0;
-    Frame_List multi = Emit(Colored('M'), view, m, 99);
+    Frame_List multi = Model_Draw_Rules_Emit(Colored('M'), view, m, 99);
     ASSERT_EQ(multi.Vertex_Count(), 4);
-    const Rgb blue{0, 0, 255}, mid{128, 0, 128}, red{255, 0, 0};
-    EXPECT_EQ(Color_Of(multi, 0), blue);
-    EXPECT_EQ(Color_Of(multi, 1), mid);
-    EXPECT_EQ(Color_Of(multi, 2), mid);
-    EXPECT_EQ(Color_Of(multi, 3), red);
+    const Model_Draw_Rules_Rgb blue{0, 0, 255}, mid{128, 0, 128}, red{255, 0, 0};
+    EXPECT_EQ(Model_Draw_Rules_Color_Of(multi, 0), blue);
+    EXPECT_EQ(Model_Draw_Rules_Color_Of(multi, 1), mid);
+    EXPECT_EQ(Model_Draw_Rules_Color_Of(multi, 2), mid);
+    EXPECT_EQ(Model_Draw_Rules_Color_Of(multi, 3), red);
     // The last end's colour stays current.
-    EXPECT_EQ((Rgb{multi.Current_Color()[0], multi.Current_Color()[1], multi.Current_Color()[2]}), red);
+    EXPECT_EQ(
+        (Model_Draw_Rules_Rgb{multi.Current_Color()[0], multi.Current_Color()[1], multi.Current_Color()[2]}),
+        red);
 
     // "S": the same vertices in the caller's colour, which stays current.
-    Frame_List single = Emit(Colored('S'), view, m, 99);
+    Frame_List single = Model_Draw_Rules_Emit(Colored('S'), view, m, 99);
     EXPECT_EQ(single.Vertex, multi.Vertex);
-    for (int v = 0; v < 4; ++v) EXPECT_EQ(Color_Of(single, v), (Rgb{99, 0, 0}));
+    for (int v = 0; v < 4; ++v)
+        EXPECT_EQ(Model_Draw_Rules_Color_Of(single, v), (Model_Draw_Rules_Rgb{99, 0, 0}));
     EXPECT_EQ(single.Current_Color()[0], 99);
 
     // A result list shorter than the nodes: the edge at the node without a value is left out.
     m.R1.nVal = 2;
-    EXPECT_EQ(Xs(Emit(Colored('M'), view, m)), (std::vector<float>{0.1f, 0.9f}));
+    EXPECT_EQ(Xs(Model_Draw_Rules_Emit(Colored('M'), view, m)), (std::vector<float>{0.1f, 0.9f}));
 }
 
 TEST_F(Draw_Rules, EdgesNamingMissingNodesAreLeftOut) {
@@ -343,13 +348,13 @@ TEST_F(Draw_Rules, EdgesNamingMissingNodesAreLeftOut) {
     m.R1.nVal = 3;
     for (const Emitter& e :
          {Edges('S', "NONE"), Outline('S', "NONE"), Outline('S', "CULL"), Colored('S'), Colored('M')}) {
-        EXPECT_EQ(Xs(Emit(e, view, m)), (std::vector<float>{0.9f, 0.9f}));
+        EXPECT_EQ(Xs(Model_Draw_Rules_Emit(e, view, m)), (std::vector<float>{0.9f, 0.9f}));
     }
     // Lists shorter than the counts say: only what is stored is read.
     m.E2.nEdge = 50;
     m.V3.nXYZ = 40;
-    EXPECT_EQ(Xs(Emit(Outline('S', "NONE"), view, m)), (std::vector<float>{0.9f, 0.9f}));
-    EXPECT_EQ(Xs(Emit(Nodes('S', "NONE"), view, m)), (std::vector<float>{0.1f, 0.9f, 0.9f}));
+    EXPECT_EQ(Xs(Model_Draw_Rules_Emit(Outline('S', "NONE"), view, m)), (std::vector<float>{0.9f, 0.9f}));
+    EXPECT_EQ(Xs(Model_Draw_Rules_Emit(Nodes('S', "NONE"), view, m)), (std::vector<float>{0.1f, 0.9f, 0.9f}));
 }
 
 } // namespace

@@ -23,10 +23,10 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
-using Rgb = std::array<int, 3>;
+using Model_Edges_Kind = Frame_Item::Kind;
+using Model_Edges_Rgb = std::array<int, 3>;
 
-class Edges : public ::testing::Test {
+class Model_Edges_Edges : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Modules();
@@ -66,7 +66,7 @@ protected:
     float saved_scale_ = 1.0f;
 };
 
-Rgb Color_Of(const Frame_List& list, int vertex) {
+Model_Edges_Rgb Model_Edges_Color_Of(const Frame_List& list, int vertex) {
     const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(vertex)];
     return {c[0], c[1], c[2]};
 }
@@ -75,12 +75,13 @@ Rgb Color_Of(const Frame_List& list, int vertex) {
 std::vector<int> Line_Reds(const Frame_List& list) {
     std::vector<int> reds;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == Frame_Primitive::Lines)
-            for (int v = i.First; v < i.First + i.Count; v += 2) reds.push_back(Color_Of(list, v)[0]);
+        if (i.What == Model_Edges_Kind::Draw && i.Primitive == Frame_Primitive::Lines)
+            for (int v = i.First; v < i.First + i.Count; v += 2)
+                reds.push_back(Model_Edges_Color_Of(list, v)[0]);
     return reds;
 }
 
-TEST_F(Edges, EmittersByKindAndFacing) {
+TEST_F(Model_Edges_Edges, EmittersByKindAndFacing) {
     const std::int32_t id = Window(MDI_KIND_PROJECT);
     Model m = Outlined_Cube(1);
     Model_Update_Face_Facing(id, m);
@@ -130,7 +131,7 @@ TEST_F(Edges, EmittersByKindAndFacing) {
     }
 }
 
-TEST_F(Edges, ModelEdgesByWindowKind) {
+TEST_F(Model_Edges_Edges, ModelEdgesByWindowKind) {
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
     PRJ.WPCS(1) = Outlined_Cube(11);
     PRJ_Resize_SYMM(PRJ.SYMM, 1);
@@ -212,11 +213,11 @@ TEST_F(Edges, ModelEdgesByWindowKind) {
     }
 }
 
-class Overlay : public Edges {
+class Overlay : public Model_Edges_Edges {
 protected:
     // A profile of five points on a square with a point on its lower side.
     void SetUp() override {
-        Edges::SetUp();
+        Model_Edges_Edges::SetUp();
         DXF_Resize_Model(DXF.Model, 1);
         Model& p = DXF.Model(1);
         const double xy[5][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}};
@@ -231,7 +232,7 @@ protected:
     // The lines of the overlay's first pass as (from point, to point) pairs of x + 10 y, with colours.
     struct Segment {
         int from, to;
-        Rgb color;
+        Model_Edges_Rgb color;
         bool operator==(const Segment&) const = default;
     };
     std::vector<Segment> Segments(const Frame_List& list) {
@@ -242,7 +243,7 @@ protected:
                 const float* p = &list.Vertex[3 * static_cast<std::size_t>(k)];
                 return static_cast<int>(std::lround(p[0] + 10 * p[1]));
             };
-            s.push_back({code(v), code(v + 1), Color_Of(list, v)});
+            s.push_back({code(v), code(v + 1), Model_Edges_Color_Of(list, v)});
         }
         return s;
     }
@@ -251,7 +252,7 @@ protected:
 };
 
 TEST_F(Overlay, SelectedPointStandsOutInRed) {
-    const Rgb white{255, 255, 255}, red{255, 0, 0};
+    const Model_Edges_Rgb white{255, 255, 255}, red{255, 0, 0};
     Selected_Point = 0; // P = 1
     Frame_List list;
     Profile_Overlay_Draw(id_, list);
@@ -264,15 +265,15 @@ TEST_F(Overlay, SelectedPointStandsOutInRed) {
     ASSERT_EQ(points.Primitive, Frame_Primitive::Points);
     ASSERT_EQ(points.Count, 5);
     EXPECT_DOUBLE_EQ(list.Vertex[3 * static_cast<std::size_t>(points.First + 4)], 0.0);
-    EXPECT_EQ(Color_Of(list, points.First + 4), white);
+    EXPECT_EQ(Model_Edges_Color_Of(list, points.First + 4), white);
     // Numbers: the others at floor(13 x 1.5), P at floor(16 x 1.5) in red, offset by 2 x Symbol_Size.
     std::vector<std::string> texts;
     for (const Frame_Item& i : list.Items) {
-        if (i.What != Kind::Text) continue;
+        if (i.What != Model_Edges_Kind::Text) continue;
         texts.push_back(list.Texts[static_cast<std::size_t>(i.Text)]);
         const bool p = texts.back() == "1";
         EXPECT_EQ(i.Font_Size, p ? 24 : 19);
-        EXPECT_EQ((Rgb{i.Color[0], i.Color[1], i.Color[2]}), p ? red : white);
+        EXPECT_EQ((Model_Edges_Rgb{i.Color[0], i.Color[1], i.Color[2]}), p ? red : white);
         if (p) {
             EXPECT_DOUBLE_EQ(i.Position[0], 0.02);
         }
@@ -281,16 +282,16 @@ TEST_F(Overlay, SelectedPointStandsOutInRed) {
     // The marker: a lit red sphere at P.
     ASSERT_GE(list.Items.size(), 3u);
     const Frame_Item& sphere = list.Items[list.Items.size() - 2];
-    EXPECT_EQ(sphere.What, Kind::Draw);
+    EXPECT_EQ(sphere.What, Model_Edges_Kind::Draw);
     EXPECT_TRUE(sphere.Normals);
-    EXPECT_EQ(Color_Of(list, sphere.First), red);
-    EXPECT_EQ(list.Items.back().What, Kind::Disable);
+    EXPECT_EQ(Model_Edges_Color_Of(list, sphere.First), red);
+    EXPECT_EQ(list.Items.back().What, Model_Edges_Kind::Disable);
     EXPECT_EQ(list.Items.back().Cap, Frame_Cap::Lighting);
     // Line width and point size back to GL_Line_Width.
     float width = 0, size = 0;
     for (const Frame_Item& i : list.Items) {
-        if (i.What == Kind::Line_Width) width = i.Size;
-        if (i.What == Kind::Point_Size) size = i.Size;
+        if (i.What == Model_Edges_Kind::Line_Width) width = i.Size;
+        if (i.What == Model_Edges_Kind::Point_Size) size = i.Size;
     }
     EXPECT_FLOAT_EQ(width, GL_Line_Width);
     EXPECT_FLOAT_EQ(size, GL_Line_Width);
@@ -300,13 +301,13 @@ TEST_F(Overlay, NoSelectionAndTheViewBox) {
     Tool.Background_Mode = 1; // flat background: black
     Frame_List list;
     Profile_Overlay_Draw(id_, list);
-    const Rgb black{0, 0, 0};
+    const Model_Edges_Rgb black{0, 0, 0};
     EXPECT_EQ(Segments(list),
               (std::vector<Segment>{
                   {0, 1, black}, {1, 2, black}, {2, 22, black}, {22, 20, black}, {20, 0, black}}));
     for (const Frame_Item& i : list.Items) {
         EXPECT_NE(i.Font_Size, 24);
-        EXPECT_FALSE(i.What == Kind::Draw && i.Normals); // no marker
+        EXPECT_FALSE(i.What == Model_Edges_Kind::Draw && i.Normals); // no marker
     }
     // A selection beyond the profile draws no red and no marker either.
     Selected_Point = 5;

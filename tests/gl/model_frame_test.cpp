@@ -18,17 +18,18 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
-using Rgb = std::array<int, 3>;
+using Model_Frame_Kind = Frame_Item::Kind;
+using Model_Frame_Rgb = std::array<int, 3>;
 using P3 = std::array<double, 3>;
 
 // The body's box is 1..3, 2..4, 3..5: centre (2, 3, 4), half-axis length 2.
 const P3 CENTRE{2, 3, 4};
 constexpr double HALF = 2;
 // Tolerance on the frame's coordinates, which are single precision, for the triad's size.
-constexpr double FLOAT_TOL = 2e-6;
-const Rgb RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255};
-const Rgb AXIS_COLOR[6] = {RED, RED, GREEN, GREEN, BLUE, BLUE};
+constexpr double MODEL_FRAME_FLOAT_TOL = 2e-6;
+const Model_Frame_Rgb MODEL_FRAME_RED{255, 0, 0}, GREEN{0, 255, 0}, MODEL_FRAME_BLUE{0, 0, 255};
+const Model_Frame_Rgb AXIS_COLOR[6] = {MODEL_FRAME_RED, MODEL_FRAME_RED,  GREEN,
+                                       GREEN,           MODEL_FRAME_BLUE, MODEL_FRAME_BLUE};
 
 class Model_Frame : public ::testing::Test {
 protected:
@@ -60,12 +61,12 @@ protected:
     std::array<double, 3> saved_{};
 };
 
-P3 Vertex(const Frame_List& list, int v) {
+P3 Model_Frame_Vertex(const Frame_List& list, int v) {
     const float* p = &list.Vertex[3 * static_cast<std::size_t>(v)];
     return {p[0], p[1], p[2]};
 }
 
-Rgb Color(const Frame_List& list, int v) {
+Model_Frame_Rgb Color(const Frame_List& list, int v) {
     const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(v)];
     return {c[0], c[1], c[2]};
 }
@@ -88,14 +89,14 @@ TEST_F(Model_Frame, HalfAxesInOrderNegativesStippled) {
     bool stipple = false;
     int patterns = 0;
     for (const Frame_Item& i : list.Items) {
-        if (i.What == Kind::Enable && i.Cap == Frame_Cap::Line_Stipple) stipple = true;
-        if (i.What == Kind::Disable && i.Cap == Frame_Cap::Line_Stipple) stipple = false;
-        if (i.What == Kind::Stipple) {
+        if (i.What == Model_Frame_Kind::Enable && i.Cap == Frame_Cap::Line_Stipple) stipple = true;
+        if (i.What == Model_Frame_Kind::Disable && i.Cap == Frame_Cap::Line_Stipple) stipple = false;
+        if (i.What == Model_Frame_Kind::Stipple) {
             ++patterns;
             EXPECT_EQ(i.Stipple_Factor, 4);
             EXPECT_EQ(i.Stipple_Pattern, 0xAAAA);
         }
-        if (i.What == Kind::Draw)
+        if (i.What == Model_Frame_Kind::Draw)
             for (int v = i.First; v < i.First + i.Count; ++v) stippled_vertex[v] = stipple;
     }
     EXPECT_FALSE(stipple); // switched off at the end
@@ -103,8 +104,8 @@ TEST_F(Model_Frame, HalfAxesInOrderNegativesStippled) {
     for (int h = 0; h < 6; ++h) {
         SCOPED_TRACE(h);
         const double sign = h % 2 == 0 ? 1 : -1;
-        EXPECT_EQ(Vertex(list, 2 * h), Along(h / 2, sign * HALF));
-        EXPECT_EQ(Vertex(list, 2 * h + 1), CENTRE);
+        EXPECT_EQ(Model_Frame_Vertex(list, 2 * h), Along(h / 2, sign * HALF));
+        EXPECT_EQ(Model_Frame_Vertex(list, 2 * h + 1), CENTRE);
         EXPECT_EQ(Color(list, 2 * h), AXIS_COLOR[h]);
         EXPECT_EQ(Color(list, 2 * h + 1), AXIS_COLOR[h]);
         EXPECT_EQ(stippled_vertex[2 * h], sign < 0);
@@ -128,11 +129,11 @@ TEST_F(Model_Frame, LabelsAtTheirAnchorsInTheTargetsFont) {
         ASSERT_EQ(list.Texts, (std::vector<std::string>{"+X", "-X", "+Y", "-Y", "+Z", "-Z"}));
         int h = 0;
         for (const Frame_Item& i : list.Items) {
-            if (i.What != Kind::Text) continue;
+            if (i.What != Model_Frame_Kind::Text) continue;
             const double sign = h % 2 == 0 ? 1 : -1;
             const P3 anchor = Along(h / 2, sign * 1.075 * HALF);
             for (int k = 0; k < 3; ++k) EXPECT_NEAR(i.Position[k], anchor[k], 1e-12) << h;
-            EXPECT_EQ((Rgb{i.Color[0], i.Color[1], i.Color[2]}), AXIS_COLOR[h]);
+            EXPECT_EQ((Model_Frame_Rgb{i.Color[0], i.Color[1], i.Color[2]}), AXIS_COLOR[h]);
             EXPECT_EQ(i.Font, c.font);
             EXPECT_EQ(i.Font_Size, c.size);
             ++h;
@@ -149,8 +150,8 @@ TEST_F(Model_Frame, OneConePerHalfAxisDiskOnlyTowardsTheViewer) {
     // cone alone, whose base (z = 2.15) lies nearer the viewer than its tip (z = 2).
     int per_colour[3] = {};
     for (int v = 0; v < list.Vertex_Count(); ++v) {
-        const Rgb c = Color(list, v);
-        per_colour[c == RED ? 0 : c == GREEN ? 1 : 2]++;
+        const Model_Frame_Rgb c = Color(list, v);
+        per_colour[c == MODEL_FRAME_RED ? 0 : c == GREEN ? 1 : 2]++;
     }
     EXPECT_EQ(per_colour[0], 2 * 27);
     EXPECT_EQ(per_colour[1], 2 * 27);
@@ -167,17 +168,17 @@ TEST_F(Model_Frame, OneConePerHalfAxisDiskOnlyTowardsTheViewer) {
         const int count = h == 5 ? 54 : 27;
         double nearest = 1e9;
         for (int end = v + count; v < end; ++v) {
-            const P3 p = Vertex(list, v);
+            const P3 p = Model_Frame_Vertex(list, v);
             nearest = std::min(nearest, std::hypot(p[0] - tip[0], p[1] - tip[1], p[2] - tip[2]));
             const double along = sign * (tip[k] - p[k]);
-            EXPECT_GE(along, -FLOAT_TOL);
-            EXPECT_LE(along, 0.075 * HALF + FLOAT_TOL);
+            EXPECT_GE(along, -MODEL_FRAME_FLOAT_TOL);
+            EXPECT_LE(along, 0.075 * HALF + MODEL_FRAME_FLOAT_TOL);
             double across = 0;
             for (int j = 0; j < 3; ++j)
                 if (j != k) across += (p[j] - tip[j]) * (p[j] - tip[j]);
-            EXPECT_LE(std::sqrt(across), 0.0225 * HALF + FLOAT_TOL);
+            EXPECT_LE(std::sqrt(across), 0.0225 * HALF + MODEL_FRAME_FLOAT_TOL);
         }
-        EXPECT_LT(nearest, FLOAT_TOL);
+        EXPECT_LT(nearest, MODEL_FRAME_FLOAT_TOL);
     }
 }
 
@@ -191,12 +192,12 @@ TEST_F(Model_Frame, ElementsOutsideTheViewLeftOutOneByOne) {
     const int lines = list.Vertex_Count();
     GL_Frame_Axis_Arrows(view, m, list);
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(Vertex(list, 0), Along(0, HALF));
+    EXPECT_EQ(Model_Frame_Vertex(list, 0), Along(0, HALF));
     EXPECT_EQ(list.Texts, (std::vector<std::string>{"+X"}));
     ASSERT_EQ(list.Vertex_Count() - lines, 27);
     for (int v = lines; v < list.Vertex_Count(); ++v) {
-        EXPECT_EQ(Color(list, v), RED);
-        EXPECT_GT(Vertex(list, v)[0], 3.8);
+        EXPECT_EQ(Color(list, v), MODEL_FRAME_RED);
+        EXPECT_GT(Model_Frame_Vertex(list, v)[0], 3.8);
     }
 }
 

@@ -24,7 +24,7 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
+using Post_Overlays_Kind = Frame_Item::Kind;
 
 class Post_Overlays : public ::testing::Test {
 protected:
@@ -86,14 +86,14 @@ protected:
 std::vector<std::string> Texts(const Frame_List& list) {
     std::vector<std::string> t;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Text) t.push_back(list.Texts[static_cast<std::size_t>(i.Text)]);
+        if (i.What == Post_Overlays_Kind::Text) t.push_back(list.Texts[static_cast<std::size_t>(i.Text)]);
     return t;
 }
 
-int Vertices(const Frame_List& list, Frame_Primitive p) {
+int Post_Overlays_Vertices(const Frame_List& list, Frame_Primitive p) {
     int n = 0;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == p) n += i.Count;
+        if (i.What == Post_Overlays_Kind::Draw && i.Primitive == p) n += i.Count;
     return n;
 }
 
@@ -101,28 +101,29 @@ int Vertices(const Frame_List& list, Frame_Primitive p) {
 int Net(const Frame_List& list, Frame_Cap cap) {
     int n = 0;
     for (const Frame_Item& i : list.Items) {
-        if (i.What == Kind::Enable && i.Cap == cap) ++n;
-        if (i.What == Kind::Disable && i.Cap == cap) --n;
+        if (i.What == Post_Overlays_Kind::Enable && i.Cap == cap) ++n;
+        if (i.What == Post_Overlays_Kind::Disable && i.Cap == cap) --n;
     }
     return n;
 }
 
 bool Touches(const Frame_List& list, Frame_Cap cap) {
     for (const Frame_Item& i : list.Items)
-        if ((i.What == Kind::Enable || i.What == Kind::Disable) && i.Cap == cap) return true;
+        if ((i.What == Post_Overlays_Kind::Enable || i.What == Post_Overlays_Kind::Disable) && i.Cap == cap)
+            return true;
     return false;
 }
 
 // The middle of the box of the triangle vertices drawn in the colour: a marker sphere's centre.
-struct Marker {
+struct Post_Overlays_Marker {
     int Vertices = 0;
     double Centre[3] = {};
 };
-Marker Marker_In(const Frame_List& list, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    Marker m;
+Post_Overlays_Marker Marker_In(const Frame_List& list, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Post_Overlays_Marker m;
     double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
     for (const Frame_Item& i : list.Items) {
-        if (i.What != Kind::Draw || i.Primitive != Frame_Primitive::Triangles) continue;
+        if (i.What != Post_Overlays_Kind::Draw || i.Primitive != Frame_Primitive::Triangles) continue;
         for (int v = i.First; v < i.First + i.Count; ++v) {
             const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(v)];
             if (c[0] != r || c[1] != g || c[2] != b) continue;
@@ -138,7 +139,7 @@ Marker Marker_In(const Frame_List& list, std::uint8_t r, std::uint8_t g, std::ui
     return m;
 }
 
-void Expect_Near(const double a[3], std::initializer_list<double> b) {
+void Post_Overlays_Expect_Near(const double a[3], std::initializer_list<double> b) {
     int k = 0;
     for (double x : b) EXPECT_NEAR(a[k++], x, 1e-6);
 }
@@ -169,10 +170,10 @@ TEST_F(Post_Overlays, PickPointsLocateInBodiesAndSections) {
         EXPECT_EQ(PST_Pick_Point_Locate(c.code, c.node, p), c.state);
     }
     ASSERT_EQ(PST_Pick_Point_Locate(Model_Word(-2, 1), 3, p), PST_Pick_Point_State::Located);
-    Expect_Near(p, {43, 5, 0});
+    Post_Overlays_Expect_Near(p, {43, 5, 0});
     ASSERT_EQ(PST_Pick_Point_Locate(Model_Word(-2, 0), 3, p), PST_Pick_Point_State::Located);
     const double* n3 = Node(PST.LDIE(2), 3);
-    Expect_Near(p, {n3[0], n3[1], n3[2]});
+    Post_Overlays_Expect_Near(p, {n3[0], n3[1], n3[2]});
 }
 
 TEST_F(Post_Overlays, MeasuringPointsAndStalePicks) {
@@ -199,7 +200,7 @@ TEST_F(Post_Overlays, MeasuringPointsAndStalePicks) {
         Measure.P2_Node = c.node2;
         const Frame_List list = Emit(Measure_Emit);
         EXPECT_EQ(Texts(list), c.labels);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.line_vertices);
+        EXPECT_EQ(Post_Overlays_Vertices(list, Frame_Primitive::Lines), c.line_vertices);
         EXPECT_EQ(Marker_In(list, 255, 255, 255).Vertices > 0, !c.labels.empty());
         EXPECT_EQ(Net(list, Frame_Cap::Lighting), 0);
         EXPECT_FALSE(Touches(list, Frame_Cap::Depth_Test));
@@ -209,11 +210,12 @@ TEST_F(Post_Overlays, MeasuringPointsAndStalePicks) {
     Measure.Count = 1, Measure.Window_ID = window_, Measure.P1_Code = 1001, Measure.P1_Node = 8;
     const Frame_List list = Emit(Measure_Emit);
     const double* n8 = Node(PST.WPCS(1), 8);
-    const Marker m = Marker_In(list, 255, 255, 255);
-    Expect_Near(m.Centre, {n8[0], n8[1], n8[2]});
-    const Frame_Item& label = *std::find_if(list.Items.begin(), list.Items.end(),
-                                            [](const Frame_Item& i) { return i.What == Kind::Text; });
-    Expect_Near(label.Position, {n8[0] + 0.3, n8[1], n8[2] + 0.3});
+    const Post_Overlays_Marker m = Marker_In(list, 255, 255, 255);
+    Post_Overlays_Expect_Near(m.Centre, {n8[0], n8[1], n8[2]});
+    const Frame_Item& label = *std::find_if(list.Items.begin(), list.Items.end(), [](const Frame_Item& i) {
+        return i.What == Post_Overlays_Kind::Text;
+    });
+    Post_Overlays_Expect_Near(label.Position, {n8[0] + 0.3, n8[1], n8[2] + 0.3});
     EXPECT_EQ(label.Font_Size, 13);
 }
 
@@ -237,8 +239,9 @@ TEST_F(Post_Overlays, MeasuringColourFollowsTheBackground) {
         Tool.Background_Mode = c.white_background;
         const Frame_List list = Emit(Measure_Emit);
         EXPECT_GT(Marker_In(list, c.grey, c.grey, c.grey).Vertices, 0);
-        const auto text = std::find_if(list.Items.begin(), list.Items.end(),
-                                       [](const Frame_Item& i) { return i.What == Kind::Text; });
+        const auto text = std::find_if(list.Items.begin(), list.Items.end(), [](const Frame_Item& i) {
+            return i.What == Post_Overlays_Kind::Text;
+        });
         ASSERT_NE(text, list.Items.end());
         EXPECT_EQ(text->Color[0], c.grey);
         EXPECT_EQ(text->Font, c.target == 1 ? Frame_Font::Print : Frame_Font::Screen);
@@ -269,12 +272,13 @@ TEST_F(Post_Overlays, ProbeOnDieAndSectionNodes) {
             continue;
         }
         ASSERT_EQ(Texts(list), std::vector<std::string>{c.label});
-        const Marker m = Marker_In(list, 255, 255, 255);
-        Expect_Near(m.Centre, {c.at[0], c.at[1], c.at[2]});
+        const Post_Overlays_Marker m = Marker_In(list, 255, 255, 255);
+        Post_Overlays_Expect_Near(m.Centre, {c.at[0], c.at[1], c.at[2]});
         const double r = 0.15;
-        const auto text = std::find_if(list.Items.begin(), list.Items.end(),
-                                       [](const Frame_Item& i) { return i.What == Kind::Text; });
-        Expect_Near(text->Position, {c.at[0] + 2 * r, c.at[1] - 0.5 * r, c.at[2] + 2 * r});
+        const auto text = std::find_if(list.Items.begin(), list.Items.end(), [](const Frame_Item& i) {
+            return i.What == Post_Overlays_Kind::Text;
+        });
+        Post_Overlays_Expect_Near(text->Position, {c.at[0] + 2 * r, c.at[1] - 0.5 * r, c.at[2] + 2 * r});
         EXPECT_EQ(Net(list, Frame_Cap::Lighting), 0);
     }
 }
@@ -287,7 +291,7 @@ TEST_F(Post_Overlays, TrackedPointsNotFoundKeepTheOthersNumbers) {
     std::copy(points, points + 9, PST.Track.Point.Data());
     const Frame_List list = Emit(Tracking_Points_Emit);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"P1", "P3"}));
-    const Marker red = Marker_In(list, 255, 0, 0);
+    const Post_Overlays_Marker red = Marker_In(list, 255, 0, 0);
     // Two spheres: the box spans from the first to the third point.
     EXPECT_NEAR(red.Centre[0], (1 - 4) / 2.0, 1e-6);
     EXPECT_EQ(Net(list, Frame_Cap::Lighting), 0);
@@ -337,12 +341,12 @@ TEST_F(Post_Overlays, ExtremeNodesWithTiesAndSearchedBodies) {
         SCOPED_TRACE(c.what);
         PST.Variable = Model_Word(static_cast<std::int16_t>(c.code), 0);
         const Frame_List list = Emit(PST_Node_Spheres_Emit);
-        const Marker lo = Marker_In(list, 255, 0, 0), hi = Marker_In(list, 0, 0, 255);
+        const Post_Overlays_Marker lo = Marker_In(list, 255, 0, 0), hi = Marker_In(list, 0, 0, 255);
         EXPECT_EQ(lo.Vertices > 0, c.drawn);
         EXPECT_EQ(hi.Vertices > 0, c.drawn);
         if (!c.drawn) continue;
-        Expect_Near(lo.Centre, {c.min_at[0], c.min_at[1], c.min_at[2]});
-        Expect_Near(hi.Centre, {c.max_at[0], c.max_at[1], c.max_at[2]});
+        Post_Overlays_Expect_Near(lo.Centre, {c.min_at[0], c.min_at[1], c.min_at[2]});
+        Post_Overlays_Expect_Near(hi.Centre, {c.max_at[0], c.max_at[1], c.max_at[2]});
         EXPECT_EQ(Net(list, Frame_Cap::Lighting), 0);
         EXPECT_EQ(Net(list, Frame_Cap::Depth_Test), 0);
     }

@@ -106,7 +106,7 @@ public:
     double saved_symbol_ = 0;
 };
 
-inline int Vertices(const Frame_List& list, Frame_Primitive p) {
+inline int Drawn_Vertex_Count(const Frame_List& list, Frame_Primitive p) {
     int n = 0;
     for (const Frame_Item& i : list.Items)
         if (i.What == Kind::Draw && i.Primitive == p) n += i.Count;

@@ -16,9 +16,9 @@ using namespace pre_fixture;
 
 using Overlays = Stage;
 
-using Emitter = void (*)(std::int32_t, Frame_List&);
+using Pre_Tool_Overlays_Emitter = void (*)(std::int32_t, Frame_List&);
 
-Frame_List Emit(Emitter e, std::int32_t window) {
+Frame_List Pre_Tool_Overlays_Emit(Pre_Tool_Overlays_Emitter e, std::int32_t window) {
     Frame_List list;
     e(window, list);
     return list;
@@ -58,20 +58,20 @@ TEST_F(Overlays, PositionerPointsLinesAndLabels) {
         for (int i = 0; i < 3; ++i)
             Transform_Pick.P[i] =
                 c.set[i] ? Tool_Pick_Point{1001, i + 1, {double(i), 0, 0}} : Tool_Pick_Point{};
-        const Frame_List list = Emit(PRE_Transform_Points_Emit, w);
+        const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w);
         EXPECT_EQ(Texts(list), c.labels);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.line_vertices);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles) > 0, !c.labels.empty());
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), c.line_vertices);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles) > 0, !c.labels.empty());
         EXPECT_EQ(Unbalanced(list), "");
     }
     // A point needs both its model code and its node; no page picking points: nothing at all.
     Transform_Pick.P[0] = {0, 5, {0, 0, 0}};
     Transform_Pick.P[1] = {1001, 0, {0, 0, 0}};
     Transform_Pick.P[2] = {};
-    EXPECT_TRUE(Emit(PRE_Transform_Points_Emit, w).Items.empty());
+    EXPECT_TRUE(Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w).Items.empty());
     Transform_Pick.P[0] = {1001, 5, {0, 0, 0}};
     Transform_Pick.Word = Model_Word(0, 7);
-    EXPECT_TRUE(Emit(PRE_Transform_Points_Emit, w).Items.empty());
+    EXPECT_TRUE(Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w).Items.empty());
 }
 
 TEST_F(Overlays, LabelSitsBesideTheMarkerAtAnyZoom) {
@@ -80,7 +80,7 @@ TEST_F(Overlays, LabelSitsBesideTheMarkerAtAnyZoom) {
     Transform_Pick.P[0] = {1, 1, {1, 2, 3}};
     for (const double glyph : {0.1, 0.4}) {
         Symbol_Size = glyph;
-        const Frame_List list = Emit(PRE_Transform_Points_Emit, w);
+        const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w);
         const Frame_Item* label = Text_Item(list, "P1");
         ASSERT_NE(label, nullptr);
         const double r = 1.5 * glyph;
@@ -98,9 +98,9 @@ TEST_F(Overlays, LabelSitsBesideTheMarkerAtAnyZoom) {
         EXPECT_NEAR(reach, r, 1e-6);
     }
     // Contrast grey: white over the shaded background, black over the flat one.
-    EXPECT_EQ(Text_Item(Emit(PRE_Transform_Points_Emit, w), "P1")->Color[0], 255);
+    EXPECT_EQ(Text_Item(Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w), "P1")->Color[0], 255);
     Tool.Background_Mode = 1;
-    const Frame_List flat = Emit(PRE_Transform_Points_Emit, w);
+    const Frame_List flat = Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w);
     EXPECT_EQ(Text_Item(flat, "P1")->Color[0], 0);
     EXPECT_EQ(flat.Color[0], 0);
 }
@@ -123,9 +123,9 @@ TEST_F(Overlays, CenteringPoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Centering_Pick.Mode = c.mode, Centering_Pick.Window_ID = c.window, Centering_Pick.Count = c.count;
-        const Frame_List list = Emit(PRE_Centering_Points_Emit, w);
+        const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Centering_Points_Emit, w);
         EXPECT_EQ(Texts(list), c.labels);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.line_vertices);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), c.line_vertices);
     }
 }
 
@@ -155,9 +155,9 @@ TEST_F(Overlays, MeasuringPointsAndStalePicks) {
         Measure.Count = c.count, Measure.Window_ID = c.window;
         Measure.P1_Code = c.code1, Measure.P1_Node = c.node1;
         Measure.P2_Code = c.code2, Measure.P2_Node = c.node2;
-        const Frame_List list = Emit(PRE_Measure_Points_Emit, w);
+        const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Measure_Points_Emit, w);
         EXPECT_EQ(Texts(list), c.labels);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.line_vertices);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), c.line_vertices);
         if (c.labels.empty()) {
             EXPECT_TRUE(list.Items.empty());
         }
@@ -167,7 +167,7 @@ TEST_F(Overlays, MeasuringPointsAndStalePicks) {
     // The line joins the two nodes: workpiece 1's corner 8 (0.5, 0.5, 0.5) and lower die 2's corner 1.
     Measure.Count = 2, Measure.Window_ID = w;
     Measure.P1_Code = 1001, Measure.P1_Node = 8, Measure.P2_Code = die2, Measure.P2_Node = 1;
-    const Frame_List list = Emit(PRE_Measure_Points_Emit, w);
+    const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Measure_Points_Emit, w);
     for (const Frame_Item& i : list.Items)
         if (i.What == Kind::Draw && i.Primitive == Frame_Primitive::Lines) {
             const float* a = list.Vertex.data() + 3 * i.First;
@@ -198,9 +198,10 @@ TEST_F(Overlays, StrokePointsClearedWhenTheirNodeIsGone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Stroke_Pick.P1 = c.p1, Stroke_Pick.P2 = c.p2;
-        const Frame_List list = Emit(c.flat ? PRE_Stroke_Points_2D_Emit : PRE_Stroke_Points_3D_Emit, w);
+        const Frame_List list =
+            Pre_Tool_Overlays_Emit(c.flat ? PRE_Stroke_Points_2D_Emit : PRE_Stroke_Points_3D_Emit, w);
         EXPECT_EQ(Texts(list), c.labels);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.labels.size() == 2 ? 2 : 0);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), c.labels.size() == 2 ? 2 : 0);
         EXPECT_EQ(Stroke_Pick.P1.Code, c.p1_after.Code);
         EXPECT_EQ(Stroke_Pick.P1.Node, c.p1_after.Node);
         EXPECT_EQ(Stroke_Pick.P2.Code, c.p2_after.Code);
@@ -217,12 +218,12 @@ TEST_F(Overlays, NodeLoopsOfAFlatStage) {
     Entry(30, 1, -1, -1, 0); // neither hidden nor unselected entries are skipped
     Entry(34, 1);
     const std::int32_t w = Window();
-    const Frame_List list = Emit(PRE_Stroke_Outlines_2D_Emit, w);
-    ASSERT_EQ(Vertices(list, Frame_Primitive::Lines), 16); // eight points, eight segments
+    const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Stroke_Outlines_2D_Emit, w);
+    ASSERT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), 16); // eight points, eight segments
     // Closed: the last segment runs from point 8 back to point 1.
     const float* last = list.Vertex.data() + 3 * 14;
     EXPECT_EQ(std::vector<double>(last, last + 6), (std::vector<double>{0.5, 0.5, 0, -0.5, -0.5, 0}));
-    EXPECT_TRUE(Emit(PRE_Stroke_Outlines_2D_Emit, Window(4)).Items.empty());
+    EXPECT_TRUE(Pre_Tool_Overlays_Emit(PRE_Stroke_Outlines_2D_Emit, Window(4)).Items.empty());
 }
 
 TEST_F(Overlays, FramesOfSelectedShownBodies) {
@@ -240,9 +241,9 @@ TEST_F(Overlays, FramesOfSelectedShownBodies) {
     Entry(34, 1, -1);       // hidden
     Entry(38, 1, 1, -1, 0); // not selected
     const std::int32_t w = Window();
-    const Frame_List list = Emit(PRE_Model_Frames_Emit, w);
+    const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Model_Frames_Emit, w);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"+X", "-X", "+Y", "-Y", "+Z", "-Z"}));
-    EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), 12);
+    EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), 12);
     std::vector<float> widths;
     int stippled = 0;
     for (const Frame_Item& i : list.Items) {
@@ -251,9 +252,9 @@ TEST_F(Overlays, FramesOfSelectedShownBodies) {
     }
     EXPECT_EQ(widths, (std::vector<float>{3.0f, 1.5f}));
     EXPECT_EQ(stippled, 1);
-    EXPECT_GT(Vertices(list, Frame_Primitive::Triangles), 0); // the arrow heads
+    EXPECT_GT(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 0); // the arrow heads
     EXPECT_EQ(Unbalanced(list), "");
-    EXPECT_TRUE(Emit(PRE_Model_Frames_Emit, Window(3)).Items.empty());
+    EXPECT_TRUE(Pre_Tool_Overlays_Emit(PRE_Model_Frames_Emit, Window(3)).Items.empty());
 }
 
 } // namespace

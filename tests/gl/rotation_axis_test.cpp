@@ -24,12 +24,12 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
+using Rotation_Axis_Kind = Frame_Item::Kind;
 
 // View coordinates are world coordinates moved by this translation.
 constexpr double SHIFT[3] = {1.0, 2.0, 3.0};
 // Tolerance on the frame's coordinates, which are single precision, for a symbol about 15 units large.
-constexpr double FLOAT_TOL = 1e-5;
+constexpr double ROTATION_AXIS_FLOAT_TOL = 1e-5;
 
 class Axis_Tool : public ::testing::Test {
 protected:
@@ -80,17 +80,18 @@ protected:
     double saved_pixel_ = 1.0;
 };
 
-std::vector<std::string> Texts(const Frame_List& list) {
+std::vector<std::string> Rotation_Axis_Texts(const Frame_List& list) {
     std::vector<std::string> out;
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Text) out.push_back(list.Texts[static_cast<std::size_t>(it.Text)]);
+        if (it.What == Rotation_Axis_Kind::Text) out.push_back(list.Texts[static_cast<std::size_t>(it.Text)]);
     return out;
 }
 
 std::vector<const Frame_Item*> Draws(const Frame_List& list, Frame_Primitive primitive, bool normals) {
     std::vector<const Frame_Item*> out;
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Draw && it.Primitive == primitive && it.Normals == normals) out.push_back(&it);
+        if (it.What == Rotation_Axis_Kind::Draw && it.Primitive == primitive && it.Normals == normals)
+            out.push_back(&it);
     return out;
 }
 
@@ -103,7 +104,7 @@ std::vector<double> World(const Frame_List& list, int i) {
 float Last_Line_Width(const Frame_List& list, float none) {
     float w = none;
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Line_Width) w = it.Size;
+        if (it.What == Rotation_Axis_Kind::Line_Width) w = it.Size;
     return w;
 }
 
@@ -151,7 +152,7 @@ TEST_F(Axis_Tool, PointsWithoutSymbol) {
         const std::int32_t id = Bound_Window(MDI_KIND_PROJECT, c.sub_kind, p1, c.p2, c.p1_set, 1);
         Frame_List list;
         PRJ_Draw_Axis_Tool(id, list);
-        EXPECT_EQ(Texts(list), c.labels) << c.what;
+        EXPECT_EQ(Rotation_Axis_Texts(list), c.labels) << c.what;
         // Lit spheres only; no line width change, no cone, no arc.
         const auto lit = Draws(list, Frame_Primitive::Triangles, true);
         ASSERT_EQ(lit.size(), 1u) << c.what;
@@ -163,7 +164,8 @@ TEST_F(Axis_Tool, PointsWithoutSymbol) {
         for (int v = lit[0]->First; v < lit[0]->First + per; ++v) {
             const std::vector<double> p = World(list, v);
             const double* centre = c.p1_set ? p1 : c.p2;
-            EXPECT_NEAR(std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]), 0.015, FLOAT_TOL);
+            EXPECT_NEAR(std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]), 0.015,
+                        ROTATION_AXIS_FLOAT_TOL);
         }
     }
 }
@@ -174,10 +176,10 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
     const std::int32_t id = Bound_Window(MDI_KIND_PROJECT, 34, p1, p2);
     Frame_List list;
     PRJ_Draw_Axis_Tool(id, list);
-    EXPECT_EQ(Texts(list), (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(Rotation_Axis_Texts(list), (std::vector<std::string>{"P1", "P2"}));
     // Labels 2r beside their points along view x and z.
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Text && list.Texts[static_cast<std::size_t>(it.Text)] == "P1") {
+        if (it.What == Rotation_Axis_Kind::Text && list.Texts[static_cast<std::size_t>(it.Text)] == "P1") {
             EXPECT_NEAR(it.Position[0], SHIFT[0] + 0.03, 1e-12);
             EXPECT_NEAR(it.Position[1], SHIFT[1], 1e-12);
             EXPECT_NEAR(it.Position[2], SHIFT[2] + 0.03, 1e-12);
@@ -193,18 +195,18 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
         const std::vector<double> p = World(list, v);
         top = std::max(top, p[2]);
         widest = std::max(widest, std::hypot(p[0], p[1]));
-        EXPECT_GE(p[2], 10.0 - FLOAT_TOL);
+        EXPECT_GE(p[2], 10.0 - ROTATION_AXIS_FLOAT_TOL);
     }
-    EXPECT_NEAR(top, 10.0 * (1.0 + 20.0 * M_PI / 180.0), FLOAT_TOL);
+    EXPECT_NEAR(top, 10.0 * (1.0 + 20.0 * M_PI / 180.0), ROTATION_AXIS_FLOAT_TOL);
     EXPECT_NEAR(top, 13.49, 1e-3);
-    EXPECT_NEAR(widest, 1.05, FLOAT_TOL);
+    EXPECT_NEAR(widest, 1.05, ROTATION_AXIS_FLOAT_TOL);
 
     // The shaft from P1 to B = P1 + R d.
     const auto lines = Draws(list, Frame_Primitive::Lines, false);
     ASSERT_EQ(lines.size(), 2u); // P1-P2, then the shaft
     const std::vector<double> b = World(list, lines[1]->First + 1);
-    EXPECT_NEAR(b[2], 10.0, FLOAT_TOL);
-    EXPECT_NEAR(std::hypot(b[0], b[1]), 0.0, FLOAT_TOL);
+    EXPECT_NEAR(b[2], 10.0, ROTATION_AXIS_FLOAT_TOL);
+    EXPECT_NEAR(std::hypot(b[0], b[1]), 0.0, ROTATION_AXIS_FLOAT_TOL);
 
     // The arc: 26 points at radius R from 0 to 250 degrees, starting at P1 + R x (reference axis x
     // for an axis along z) and turning counter-clockwise seen from P2.
@@ -214,9 +216,9 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
     for (int i = 0; i < 26; ++i) {
         const std::vector<double> p = World(list, arc[0]->First + i);
         const double a = i * 10.0 * M_PI / 180.0;
-        EXPECT_NEAR(p[0], 10.0 * std::cos(a), FLOAT_TOL) << i;
-        EXPECT_NEAR(p[1], 10.0 * std::sin(a), FLOAT_TOL) << i;
-        EXPECT_NEAR(p[2], 0.0, FLOAT_TOL) << i;
+        EXPECT_NEAR(p[0], 10.0 * std::cos(a), ROTATION_AXIS_FLOAT_TOL) << i;
+        EXPECT_NEAR(p[1], 10.0 * std::sin(a), ROTATION_AXIS_FLOAT_TOL) << i;
+        EXPECT_NEAR(p[2], 0.0, ROTATION_AXIS_FLOAT_TOL) << i;
     }
     // Its arrow head lies between 250 and 270 degrees, the tip at 270 (0, -R).
     double nearest_tip = 1e9;
@@ -232,13 +234,14 @@ TEST_F(Axis_Tool, SymbolOfADieAlongZ) {
     // Width 2 L for the symbol, L again at the end.
     std::vector<float> widths;
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Line_Width) widths.push_back(it.Size);
+        if (it.What == Rotation_Axis_Kind::Line_Width) widths.push_back(it.Size);
     EXPECT_EQ(widths, (std::vector<float>{3.0f, 1.5f}));
     // Lighting switched on and off in pairs, ending off.
     int lighting = 0;
     for (const Frame_Item& it : list.Items)
-        if (it.Cap == Frame_Cap::Lighting && (it.What == Kind::Enable || it.What == Kind::Disable))
-            lighting += it.What == Kind::Enable ? 1 : -1;
+        if (it.Cap == Frame_Cap::Lighting &&
+            (it.What == Rotation_Axis_Kind::Enable || it.What == Rotation_Axis_Kind::Disable))
+            lighting += it.What == Rotation_Axis_Kind::Enable ? 1 : -1;
     EXPECT_EQ(lighting, 0);
 }
 
@@ -316,7 +319,7 @@ TEST_F(Axis_Tool, ContrastGrey) {
         ASSERT_FALSE(list.Color.empty());
         EXPECT_EQ(list.Color[0], c.grey);
         for (const Frame_Item& it : list.Items)
-            if (it.What == Kind::Text) {
+            if (it.What == Rotation_Axis_Kind::Text) {
                 EXPECT_EQ(it.Color[0], c.grey);
             }
     }

@@ -2,6 +2,7 @@
 // follow from the world box, the view box with its depth range, and the workpiece-only fit.
 #include "gl/scene_extents.h"
 
+#include "base/vector.h"
 #include "gl/gl_scene_least.h"
 #include "model_fixtures.h"
 
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace fixtures;
-
-constexpr double PI = 3.141592653589793;
 
 // A body with nodes whose stored box is the given one.
 Model Boxed(double x0, double x1, double y0, double y1, double z0, double z1) {
@@ -33,7 +32,7 @@ std::vector<double> Light(const Window_View& w) {
 std::vector<double> Box(const Window_View& w) { return std::vector<double>(w.View_Box, w.View_Box + 6); }
 
 // Sines and cosines of arc angles are off by an ulp or so.
-void Expect_Near(const std::vector<double>& got, const std::vector<double>& want) {
+void Scene_Extents_Expect_Near(const std::vector<double>& got, const std::vector<double>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << "element " << k;
 }
@@ -254,31 +253,31 @@ protected:
 };
 
 TEST_F(Stage_Extents, OpenArcsByTheirEndsInTheWorldAndAlongThemInTheView) {
-    Add_Arc(0, PI, -1);
-    Add_Arc(PI, 2 * PI, 1);              // part of a profile: not framed
+    Add_Arc(0, PI_R8, -1);
+    Add_Arc(PI_R8, 2 * PI_R8, 1);        // part of a profile: not framed
     Add_Line({50, 50, 0, 60, 60, 0}, 0); // free: not framed
     const Window_View& w = Fit((New_Window(MDI_KIND_STAGE), Last()));
     // World box x -1..1, y 0..0: centre at the origin, s = 2 * 2.
-    Expect_Near(Centre(w), {0, 0, 0});
-    Expect_Near(Light(w), {0, 0, 4, 0});
+    Scene_Extents_Expect_Near(Centre(w), {0, 0, 0});
+    Scene_Extents_Expect_Near(Light(w), {0, 0, 4, 0});
     // The middle sample lies at the top of the arc.
-    Expect_Near(Box(w), {-1, 0, 1, 1, -20, 20});
+    Scene_Extents_Expect_Near(Box(w), {-1, 0, 1, 1, -20, 20});
 }
 
 TEST_F(Stage_Extents, BackwardArcSweepsTheShortWayAndOpenLinesAndProfilesCount) {
-    Add_Arc(1.5 * PI, 0, -1); // a quarter from (0, -1) to (1, 0)
+    Add_Arc(1.5 * PI_R8, 0, -1); // a quarter from (0, -1) to (1, 0)
     const std::int32_t id = (New_Window(MDI_KIND_STAGE), Last());
     View_Scene_Box_Projected(id);
     const Window_View& w = MDI.MDI_Table(id);
-    Expect_Near(Box(w), {0, -1, 1, 0, -10, 10});
+    Scene_Extents_Expect_Near(Box(w), {0, -1, 1, 0, -10, 10});
 
     Add_Line({-7, 2, 0, -6, 3, 0}, -1);
     DXF_Resize_Model(DXF.Model, 1);
     DXF.Model(1) = Boxed(0, 4, 0, 9, 0, 0);
     DXF.Model(1).V3.nXYZ = 0; // profiles count without nodes
     Fit(id);
-    Expect_Near(Box(w), {-7, -1, 4, 9, -110, 110});
-    Expect_Near(Centre(w), {-1.5, 4, 0});
+    Scene_Extents_Expect_Near(Box(w), {-7, -1, 4, 9, -110, 110});
+    Scene_Extents_Expect_Near(Centre(w), {-1.5, 4, 0});
 }
 
 } // namespace

@@ -44,9 +44,9 @@ TEST_F(Section_Edges, EndsGoThroughTheViewMatrixAndWholeEdgesAreKeptOrDropped) {
     GL_Section_Edges(View(), s, "S", list);
     list.End();
     // The four sides, first end then second; the spokes (kind 1) are not sent.
-    const std::vector<Vertex> want = {{3, -1, 2}, {3, 0, 2},  {3, 0, 2},  {2, 0, 2},
-                                      {2, 0, 2},  {2, -1, 2}, {2, -1, 2}, {3, -1, 2}};
-    EXPECT_EQ(Vertices(list), want);
+    const std::vector<Section_Vertex> want = {{3, -1, 2}, {3, 0, 2},  {3, 0, 2},  {2, 0, 2},
+                                              {2, 0, 2},  {2, -1, 2}, {2, -1, 2}, {3, -1, 2}};
+    EXPECT_EQ(Section_Vertices(list), want);
 
     // View rectangle x in 2.5 .. 10: the side at x = 2 lies outside, the two sides that cross
     // x = 2.5 are drawn whole; x from 3 + 1e-13 still touches the side at x = 3 within the tolerance.
@@ -64,7 +64,7 @@ TEST_F(Section_Edges, EndsGoThroughTheViewMatrixAndWholeEdgesAreKeptOrDropped) {
         l2.End();
         ASSERT_EQ(l2.Vertex_Count(), c.vertices);
         if (c.vertices == 6) {
-            EXPECT_EQ(Vertices(l2)[0], (Vertex{3, -1, 2}));
+            EXPECT_EQ(Section_Vertices(l2)[0], (Section_Vertex{3, -1, 2}));
         }
     }
 }

@@ -51,7 +51,7 @@ TEST_F(Section_Emit, NodesOfOutlineKindInsideTheViewAreEmitted) {
         list.End();
         ASSERT_EQ(list.Vertex_Count(), c.vertices);
         if (c.vertices) {
-            EXPECT_EQ(Vertices(list)[0], (Vertex{2, 0, 0}));
+            EXPECT_EQ(Section_Vertices(list)[0], (Section_Vertex{2, 0, 0}));
         }
     }
     // Against the view rectangle: on its edge and within the tolerance outside it are in.
@@ -93,8 +93,8 @@ TEST_F(Section_Emit, FaceModesChooseAndTurnFaces) {
             // Corners in stored order, or reversed for a turned face.
             for (int j = 0; j < 3; ++j) {
                 const int node = s.T3.Node(3 * f - 2 + (turned ? 2 - j : j));
-                const Vertex p = {s.V3.XYZ(3 * node - 2), s.V3.XYZ(3 * node - 1), s.V3.XYZ(3 * node)};
-                EXPECT_EQ(Vertices(list)[v + j], p) << "face " << f << " corner " << j;
+                const Section_Vertex p = {s.V3.XYZ(3 * node - 2), s.V3.XYZ(3 * node - 1), s.V3.XYZ(3 * node)};
+                EXPECT_EQ(Section_Vertices(list)[v + j], p) << "face " << f << " corner " << j;
             }
             const float nz = static_cast<float>(s.T3.Norm(3 * f));
             EXPECT_EQ(Normal_Of(list, v)[2], turned ? -nz : nz);
@@ -118,7 +118,7 @@ TEST_F(Section_Emit, NormalsTurnWithoutTheShiftAndWithoutRenormalising) {
     ASSERT_EQ(list.Vertex_Count(), 12);
     EXPECT_EQ(Normal_Of(list, 0), (std::array<float, 3>{0, -2, 0}));
     // Corner (0, 0, 0) of face 1 lands on the shift.
-    EXPECT_EQ(Vertices(list)[0], (Vertex{5, 6, 7}));
+    EXPECT_EQ(Section_Vertices(list)[0], (Section_Vertex{5, 6, 7}));
     // "SAME" sees these faces edge-on (view z of the normal 0): none is emitted.
     EXPECT_EQ(Faces(CUT.WPCS(1), "S", "SAME").Vertex_Count(), 0);
 }

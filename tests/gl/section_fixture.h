@@ -60,11 +60,11 @@ inline void Square_Section(CUT_Section& s, double x, double y) {
     }
 }
 
-using Vertex = std::array<double, 3>;
+using Section_Vertex = std::array<double, 3>;
 
 // The vertices of the list from `first` on.
-inline std::vector<Vertex> Vertices(const Frame_List& list, int first = 0) {
-    std::vector<Vertex> out;
+inline std::vector<Section_Vertex> Section_Vertices(const Frame_List& list, int first = 0) {
+    std::vector<Section_Vertex> out;
     for (int v = first; v < list.Vertex_Count(); ++v)
         out.push_back({list.Vertex[3 * v], list.Vertex[3 * v + 1], list.Vertex[3 * v + 2]});
     return out;

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace slice_test;
-using Bytes = std::array<std::uint8_t, 3>;
+using Section_Lines_Bytes = std::array<std::uint8_t, 3>;
 
 class Section_Lines_Test : public ::testing::Test {
 protected:
@@ -126,9 +126,9 @@ TEST_F(Section_Lines_Test, FlowSurfacesDrawBlackAsCyanOnlyWhileTheSectionDataAlo
         std::int32_t slice;
         std::uint8_t section_only;
         double red;
-        Bytes expected;
+        Section_Lines_Bytes expected;
     };
-    const Bytes cyan{0, 255, 255}, black{0, 0, 0};
+    const Section_Lines_Bytes cyan{0, 255, 255}, black{0, 0, 0};
     const Case cases[] = {
         {"near black, rule on", 1, 1, 0.0005, cyan},
         {"near black, section data not alone", 1, 0, 0.0005, black},
@@ -160,10 +160,10 @@ TEST_F(Section_Lines_Test, FlowLinesTakeTheStoredColours) {
     const auto points = Vertices(list, Frame_Primitive::Points);
     const auto lines = Vertices(list, Frame_Primitive::Lines);
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[1].rgb, (Bytes{102, 102, 102}));
+    EXPECT_EQ(points[1].rgb, (Section_Lines_Bytes{102, 102, 102}));
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rgb, (Bytes{0, 128, 255}));
-    EXPECT_EQ(lines[2].rgb, (Bytes{255, 128, 0}));
+    EXPECT_EQ(lines[0].rgb, (Section_Lines_Bytes{0, 128, 255}));
+    EXPECT_EQ(lines[2].rgb, (Section_Lines_Bytes{255, 128, 0}));
 }
 
 TEST_F(Section_Lines_Test, TwoDimensionalFlowLinesAreTheOwnPartInBlack) {
@@ -182,8 +182,8 @@ TEST_F(Section_Lines_Test, TwoDimensionalFlowLinesAreTheOwnPartInBlack) {
     const auto lines = Vertices(list, Frame_Primitive::Lines);
     ASSERT_EQ(points.size(), 2u); // flags not read, section part not drawn
     ASSERT_EQ(lines.size(), 2u);
-    for (const auto& v : points) EXPECT_EQ(v.rgb, (Bytes{0, 0, 0}));
-    for (const auto& v : lines) EXPECT_EQ(v.rgb, (Bytes{0, 0, 0}));
+    for (const auto& v : points) EXPECT_EQ(v.rgb, (Section_Lines_Bytes{0, 0, 0}));
+    for (const auto& v : lines) EXPECT_EQ(v.rgb, (Section_Lines_Bytes{0, 0, 0}));
     EXPECT_DOUBLE_EQ(lines[1].x, -4.0);
 
     // A body beside the view is dropped whole.

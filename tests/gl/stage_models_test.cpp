@@ -15,11 +15,11 @@ namespace {
 
 using namespace pre_fixture;
 
-using Emitter = void (*)(std::int32_t, const Stage_Order&, Frame_List&);
-const Emitter PASSES[] = {PRE_Labels_Emit,        PRE_Opaque_Emit,        PRE_Transparent_Emit,
-                          PRE_Colored_Edges_Emit, PRE_Outline_Edges_Emit, PRE_Stage_Box_Emit};
+using Stage_Models_Emitter = void (*)(std::int32_t, const Stage_Order&, Frame_List&);
+const Stage_Models_Emitter PASSES[] = {PRE_Labels_Emit,        PRE_Opaque_Emit,        PRE_Transparent_Emit,
+                                       PRE_Colored_Edges_Emit, PRE_Outline_Edges_Emit, PRE_Stage_Box_Emit};
 
-Frame_List Emit(Emitter pass, std::int32_t window) {
+Frame_List Stage_Models_Emit(Stage_Models_Emitter pass, std::int32_t window) {
     Frame_List list;
     const PROC* stage = PRE_Window_Stage(window);
     pass(window, stage ? PRE_List_Order(*stage) : Stage_Order{}, list);
@@ -69,21 +69,21 @@ TEST_F(Stage_Models, DisplayModesAndTransparencyDecideThePasses) {
         PRE_Update_Face_Facing(w);
         const std::uint8_t* rgb = e.Color;
 
-        const Frame_List opaque = Emit(PRE_Opaque_Emit, w);
+        const Frame_List opaque = Stage_Models_Emit(PRE_Opaque_Emit, w);
         EXPECT_EQ(Vertices_In(opaque, Frame_Primitive::Triangles, rgb[0], rgb[1], rgb[2]), c.opaque_faces);
-        EXPECT_EQ(Vertices(opaque, Frame_Primitive::Triangles), c.opaque_faces);
+        EXPECT_EQ(Drawn_Vertex_Count(opaque, Frame_Primitive::Triangles), c.opaque_faces);
         EXPECT_EQ(Vertices_In(opaque, Frame_Primitive::Points, 0, 0, 0), c.opaque_points);
         EXPECT_EQ(Vertices_In(opaque, Frame_Primitive::Lines, 0, 0, 0), c.opaque_lines);
-        EXPECT_EQ(Vertices(opaque, Frame_Primitive::Lines), c.opaque_lines);
+        EXPECT_EQ(Drawn_Vertex_Count(opaque, Frame_Primitive::Lines), c.opaque_lines);
 
-        const Frame_List blended = Emit(PRE_Transparent_Emit, w);
-        EXPECT_EQ(Vertices(blended, Frame_Primitive::Triangles), c.blended_faces);
+        const Frame_List blended = Stage_Models_Emit(PRE_Transparent_Emit, w);
+        EXPECT_EQ(Drawn_Vertex_Count(blended, Frame_Primitive::Triangles), c.blended_faces);
         EXPECT_EQ(Vertices_In(blended, Frame_Primitive::Points, 0, 0, 0), c.blended_points);
         EXPECT_EQ(Vertices_In(blended, Frame_Primitive::Lines, 0, 0, 0), c.blended_lines);
 
-        const Frame_List wire = Emit(PRE_Colored_Edges_Emit, w);
+        const Frame_List wire = Stage_Models_Emit(PRE_Colored_Edges_Emit, w);
         EXPECT_EQ(Vertices_In(wire, Frame_Primitive::Lines, rgb[0], rgb[1], rgb[2]), c.wireframe);
-        const Frame_List outline = Emit(PRE_Outline_Edges_Emit, w);
+        const Frame_List outline = Stage_Models_Emit(PRE_Outline_Edges_Emit, w);
         EXPECT_EQ(Vertices_In(outline, Frame_Primitive::Lines, rgb[0], rgb[1], rgb[2]), c.outline);
 
         for (const Frame_List* l : {&opaque, &blended, &wire, &outline}) EXPECT_EQ(Unbalanced(*l), "");
@@ -94,7 +94,7 @@ TEST_F(Stage_Models, TransparentBodyBlendsFarSideThenNearSideInItsFourBytes) {
     Body(34, 1, Outlined_Cube());
     const PRE_Stage_Model& e = Entry(34, 1, 1, 1);
     const std::int32_t w = Window();
-    const Frame_List list = Emit(PRE_Transparent_Emit, w);
+    const Frame_List list = Stage_Models_Emit(PRE_Transparent_Emit, w);
     std::vector<bool> culled_front;
     bool writes = true, blending = false;
     for (const Frame_Item& i : list.Items) {
@@ -140,10 +140,10 @@ TEST_F(Stage_Models, LabelsOfShownEntriesOnly) {
 
     // Nobody asks: not even the depth test is touched.
     b.Label_Word = Model_Word(1, 1);
-    EXPECT_TRUE(Emit(PRE_Labels_Emit, w).Items.empty());
+    EXPECT_TRUE(Stage_Models_Emit(PRE_Labels_Emit, w).Items.empty());
 
     a.Label_Word = Model_Word(1, 0);
-    Frame_List nodes = Emit(PRE_Labels_Emit, w);
+    Frame_List nodes = Stage_Models_Emit(PRE_Labels_Emit, w);
     EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
     EXPECT_EQ(Unbalanced(nodes), "");
     for (const Frame_Item& i : nodes.Items)
@@ -154,14 +154,14 @@ TEST_F(Stage_Models, LabelsOfShownEntriesOnly) {
         }
 
     a.Label_Word = Model_Word(0, 1);
-    EXPECT_EQ(Texts(Emit(PRE_Labels_Emit, w)).size(), 12u); // the cube's twelve triangles
+    EXPECT_EQ(Texts(Stage_Models_Emit(PRE_Labels_Emit, w)).size(), 12u); // the cube's twelve triangles
 
     // A picture takes the print font at its own scale.
     a.Label_Word = Model_Word(1, 1);
     MDI.MDI_Table(w).Target = 1;
     const float saved = Font_Offscreen.Scale;
     Font_Offscreen.Scale = 2.35f;
-    const Frame_List print = Emit(PRE_Labels_Emit, w);
+    const Frame_List print = Stage_Models_Emit(PRE_Labels_Emit, w);
     Font_Offscreen.Scale = saved;
     EXPECT_EQ(Texts(print).size(), 20u);
     for (const Frame_Item& i : print.Items)
@@ -188,7 +188,7 @@ TEST_F(Stage_Models, StageBoxAroundSelectedShownBodies) {
     PRE_Stage_Model& c = Entry(38, 1, 1, -1, 0); // not selected
     const std::int32_t w = Window();
 
-    const Frame_List list = Emit(PRE_Stage_Box_Emit, w);
+    const Frame_List list = Stage_Models_Emit(PRE_Stage_Box_Emit, w);
     ASSERT_EQ(Vertices_In(list, Frame_Primitive::Lines, PRE_BOX_GREY, PRE_BOX_GREY, PRE_BOX_GREY), 24);
     EXPECT_EQ(Unbalanced(list), "");
     double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
@@ -213,7 +213,7 @@ TEST_F(Stage_Models, StageBoxAroundSelectedShownBodies) {
     // Nothing selected and shown: no box, no state.
     PRE.PROC(1).Models(1).Select = 0;
     c.Select = 0;
-    EXPECT_TRUE(Emit(PRE_Stage_Box_Emit, w).Items.empty());
+    EXPECT_TRUE(Stage_Models_Emit(PRE_Stage_Box_Emit, w).Items.empty());
 }
 
 TEST_F(Stage_Models, NoStageOrEmptyStageTouchesNoState) {
@@ -227,15 +227,16 @@ TEST_F(Stage_Models, NoStageOrEmptyStageTouchesNoState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::int32_t w = Window(c.jd);
-        for (Emitter pass : PASSES) EXPECT_TRUE(Emit(pass, w).Items.empty());
+        for (Stage_Models_Emitter pass : PASSES) EXPECT_TRUE(Stage_Models_Emit(pass, w).Items.empty());
     }
     // An entry of another kind or beyond its array is skipped, the state still balanced.
     Entry(16, 1, 1);
     Entry(30, 2, 1);
     const std::int32_t w = Window(1);
     PRE_Update_Face_Facing(w);
-    for (Emitter pass : PASSES) EXPECT_EQ(Unbalanced(Emit(pass, w)), "");
-    EXPECT_EQ(Vertices(Emit(PRE_Opaque_Emit, w), Frame_Primitive::Triangles), 6); // the side facing +z
+    for (Stage_Models_Emitter pass : PASSES) EXPECT_EQ(Unbalanced(Stage_Models_Emit(pass, w)), "");
+    EXPECT_EQ(Drawn_Vertex_Count(Stage_Models_Emit(PRE_Opaque_Emit, w), Frame_Primitive::Triangles),
+              6); // the side facing +z
 }
 
 } // namespace

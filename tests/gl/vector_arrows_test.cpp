@@ -16,7 +16,7 @@ namespace {
 
 using namespace slice_test;
 
-struct Node {
+struct Vector_Arrows_Node {
     double x, y, z;
     int type, show;
     double value;
@@ -24,7 +24,7 @@ struct Node {
 };
 
 // Fills a body with nodes (position, kind, facing flag, value, vector); its box is the nodes' box.
-void Fill_Body(Model& b, const std::vector<Node>& nodes) {
+void Fill_Body(Model& b, const std::vector<Vector_Arrows_Node>& nodes) {
     const int n = static_cast<int>(nodes.size());
     b.V3.XYZ.Alloc(3 * n);
     b.V3.Type.Alloc(n);
@@ -33,7 +33,7 @@ void Fill_Body(Model& b, const std::vector<Node>& nodes) {
     b.R1.Val2.Alloc(3 * n);
     double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
     for (int i = 1; i <= n; ++i) {
-        const Node& p = nodes[i - 1];
+        const Vector_Arrows_Node& p = nodes[i - 1];
         const double xyz[3] = {p.x, p.y, p.z}, v[3] = {p.vx, p.vy, p.vz};
         for (int k = 0; k < 3; ++k) {
             b.V3.XYZ(3 * i - 2 + k) = xyz[k];
@@ -54,7 +54,7 @@ void Fill_Body(Model& b, const std::vector<Node>& nodes) {
 // range, the largest distance from the line, where along it that is, and the largest distance at the
 // tail end.
 // Tolerance on the frame's coordinates, which are single precision, for arrows a few units long.
-constexpr double FLOAT_TOL = 2e-6;
+constexpr double VECTOR_ARROWS_FLOAT_TOL = 2e-6;
 
 struct Shape {
     double min_a = 1e300, max_a = -1e300, max_r = 0, a_of_max_r = 0, tail_r = 0;
@@ -72,10 +72,10 @@ Shape Measure(const Frame_List& list, const double tail[3], const double d[3]) {
         ar.push_back({a, std::sqrt(r2)});
         s.min_a = std::min(s.min_a, a);
         s.max_a = std::max(s.max_a, a);
-        if (std::sqrt(r2) > s.max_r + FLOAT_TOL) s.max_r = std::sqrt(r2), s.a_of_max_r = a;
+        if (std::sqrt(r2) > s.max_r + VECTOR_ARROWS_FLOAT_TOL) s.max_r = std::sqrt(r2), s.a_of_max_r = a;
     }
     for (const auto& [a, r] : ar)
-        if (std::abs(a - s.min_a) < FLOAT_TOL) s.tail_r = std::max(s.tail_r, r);
+        if (std::abs(a - s.min_a) < VECTOR_ARROWS_FLOAT_TOL) s.tail_r = std::max(s.tail_r, r);
     s.vertices = static_cast<int>(vs.size());
     return s;
 }
@@ -83,7 +83,8 @@ Shape Measure(const Frame_List& list, const double tail[3], const double d[3]) {
 // Whether an arrow ends at p: its pointed tip is a vertex there.
 bool Tip_At(const Frame_List& list, double x, double y, double z) {
     for (const auto& v : Vertices(list, Frame_Primitive::Triangles))
-        if (std::abs(v.x - x) < FLOAT_TOL && std::abs(v.y - y) < FLOAT_TOL && std::abs(v.z - z) < FLOAT_TOL)
+        if (std::abs(v.x - x) < VECTOR_ARROWS_FLOAT_TOL && std::abs(v.y - y) < VECTOR_ARROWS_FLOAT_TOL &&
+            std::abs(v.z - z) < VECTOR_ARROWS_FLOAT_TOL)
             return true;
     return false;
 }
@@ -94,7 +95,7 @@ protected:
     void TearDown() override { Reset_All(); }
 
     // A workpiece body whose length scale is far above the cap, so that W = 15 Symbol_Size = w.
-    Model& Body(const std::vector<Node>& nodes, double value_min, double value_max, double w) {
+    Model& Body(const std::vector<Vector_Arrows_Node>& nodes, double value_min, double value_max, double w) {
         Add_Body(WPCS, 1, -1);
         Model& b = PST.WPCS(PST.nWPCS);
         b.Volume = 1e12;
@@ -203,11 +204,11 @@ TEST_F(Vector_Arrows_Test, ShapeByVariable) {
         const double node[3] = {0, 0, 0}, d[3] = {1, 0, 0};
         const Shape s = Measure(list, node, d);
         ASSERT_GT(s.vertices, 0) << c.what;
-        EXPECT_NEAR(s.min_a, c.tail, FLOAT_TOL) << c.what;
-        EXPECT_NEAR(s.max_a, c.tip, FLOAT_TOL) << c.what;
-        EXPECT_NEAR(s.a_of_max_r, c.neck, FLOAT_TOL) << c.what;
-        EXPECT_NEAR(s.max_r, c.r2, FLOAT_TOL) << c.what;
-        EXPECT_NEAR(s.tail_r, c.r1, FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.min_a, c.tail, VECTOR_ARROWS_FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.max_a, c.tip, VECTOR_ARROWS_FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.a_of_max_r, c.neck, VECTOR_ARROWS_FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.max_r, c.r2, VECTOR_ARROWS_FLOAT_TOL) << c.what;
+        EXPECT_NEAR(s.tail_r, c.r1, VECTOR_ARROWS_FLOAT_TOL) << c.what;
     }
     // Symmetry plane and scalar variables have no arrows.
     for (int code : {108, 20, 93}) {
@@ -434,7 +435,7 @@ TEST_F(Vector_Arrows_Test, LargeFieldsOverTheCoresGiveTheArraysOfOneByOne) {
     // to be split give the serial arrays. Values 0..1 run through the legend; a caller's triangle
     // comes first, so under "T" the split of its item is checked too.
     PST.Variable = 12;
-    std::vector<Node> nodes;
+    std::vector<Vector_Arrows_Node> nodes;
     for (int i = 0; i < 2000; ++i) {
         const double v = (i % 97) / 96.0;
         nodes.push_back({-9.0 + 0.009 * i, -9.0 + 0.0085 * (i % 211), 0.01 * (i % 7), 1, 1, v, 0.3 + v,
@@ -515,11 +516,11 @@ TEST_F(Vector_Arrows_Test, DieWearArrows) {
     GL_PST_Die_Wear_Arrows(*view_, die, 1, 0, "S", 3.0, reference, one);
     const double tail[3] = {1, 1, 0}, d[3] = {1, 0, 0};
     const Shape s = Measure(one, tail, d);
-    EXPECT_NEAR(s.min_a, 0, FLOAT_TOL);
-    EXPECT_NEAR(s.max_a, 1.5, FLOAT_TOL);
-    EXPECT_NEAR(s.a_of_max_r, 1.05, FLOAT_TOL);
-    EXPECT_NEAR(s.max_r, 0.1125, FLOAT_TOL);
-    EXPECT_NEAR(s.tail_r, 0.0375, FLOAT_TOL);
+    EXPECT_NEAR(s.min_a, 0, VECTOR_ARROWS_FLOAT_TOL);
+    EXPECT_NEAR(s.max_a, 1.5, VECTOR_ARROWS_FLOAT_TOL);
+    EXPECT_NEAR(s.a_of_max_r, 1.05, VECTOR_ARROWS_FLOAT_TOL);
+    EXPECT_NEAR(s.max_r, 0.1125, VECTOR_ARROWS_FLOAT_TOL);
+    EXPECT_NEAR(s.tail_r, 0.0375, VECTOR_ARROWS_FLOAT_TOL);
     // The colour is that of the magnitude with its sign.
     for (const auto& v : Vertices(one, Frame_Primitive::Triangles)) EXPECT_EQ(v.rgb, Legend_Bytes(-0.5));
     EXPECT_NE(Legend_Bytes(-0.5), Legend_Bytes(0.5));

@@ -20,7 +20,7 @@ using namespace fixtures;
 using Vec = std::vector<double>;
 
 // The view image of a world direction (row times the 3 x 3 part of View_Matrix).
-Vec Turned(const Window_View& w, const Vec& d) {
+Vec View_Orientation_Turned(const Window_View& w, const Vec& d) {
     const double* m = w.View_Matrix;
     Vec r(3, 0.0);
     for (int j = 0; j < 3; ++j)
@@ -75,8 +75,8 @@ TEST_F(Orientation, StandardCodesPutTheViewerAndUpWhereTheMenuSays) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
         Window_View& w = Turned_Window();
         View_Set_Orientation(MDI.nMDI, c.code, 90, 90, 90);
-        Expect_Vec(Turned(w, c.viewer), {0, 0, 1}, c.tol);
-        if (!c.up.empty()) Expect_Vec(Turned(w, c.up), {0, 1, 0}, c.tol);
+        Expect_Vec(View_Orientation_Turned(w, c.viewer), {0, 0, 1}, c.tol);
+        if (!c.up.empty()) Expect_Vec(View_Orientation_Turned(w, c.up), {0, 1, 0}, c.tol);
         // Every rotation turns about the centre.
         Expect_Vec(Point_Image(w, w.Rotation_Centre), {1, 2, 3}, 1e-12);
     }
@@ -112,7 +112,7 @@ TEST_F(Orientation, TypedAnglesTurnAboutXThenYThenXAgain) {
         std::int32_t ok = -1;
         Camera_Apply_Angles(c.text, MDI.nMDI, ok);
         EXPECT_EQ(ok, 1);
-        Expect_Vec(Turned(w, c.direction), c.want, 1e-12);
+        Expect_Vec(View_Orientation_Turned(w, c.direction), c.want, 1e-12);
         Expect_Vec(Point_Image(w, w.Rotation_Centre), {1, 2, 3}, 1e-12);
     }
     EXPECT_EQ(Camera_User_Angles[0], 50);

@@ -18,13 +18,14 @@ namespace {
 
 std::pair<int, int> Ordered(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 
-using Point = std::array<double, 3>;
+using Bdf_Compact_Point = std::array<double, 3>;
 using Tri = std::array<int, 3>;
 using Tet = std::array<int, 4>;
 
 // The record as the topology step leaves it: live vertices, triangles marked 1 and live tetrahedra;
 // room for the tetrahedra's faces and edges is the compaction's to make.
-BDF_Record Mesh(const std::vector<Point>& pts, const std::vector<Tri>& tris, const std::vector<Tet>& tets) {
+BDF_Record Bdf_Compact_Mesh(const std::vector<Bdf_Compact_Point>& pts, const std::vector<Tri>& tris,
+                            const std::vector<Tet>& tets) {
     BDF_Record r;
     const int nv = static_cast<int>(pts.size()), nt = static_cast<int>(tris.size()),
               np = static_cast<int>(tets.size());
@@ -46,7 +47,7 @@ BDF_Record Mesh(const std::vector<Point>& pts, const std::vector<Tri>& tris, con
     return r;
 }
 
-const std::vector<Point> UNIT_TETRA{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+const std::vector<Bdf_Compact_Point> UNIT_TETRA{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 int Corner(const BDF_Record& r, int t, int k) { return r.T3.Face(3 * (t - 1) + k); }
 int End(const BDF_Record& r, int e, int i) { return r.E2.Edge(2 * (e - 1) + i); }
@@ -66,7 +67,7 @@ bool Runs(const BDF_Record& r, int t, int a, int b) {
 
 // Edge and link invariants of the compacted surface, and for a closed surface each edge run in
 // opposite directions by its two triangles and every normal pointing away from the point inside.
-void Expect_Surface(const BDF_Record& r, bool closed, const Point& inside) {
+void Expect_Surface(const BDF_Record& r, bool closed, const Bdf_Compact_Point& inside) {
     std::map<std::pair<int, int>, std::vector<int>> holders;
     for (int t = 1; t <= r.T3.nFace; ++t) {
         SCOPED_TRACE("triangle " + std::to_string(t));
@@ -106,7 +107,7 @@ void Expect_Surface(const BDF_Record& r, bool closed, const Point& inside) {
 }
 
 TEST(BDFCompactTest, OneTetrahedronGivesItsFourOutwardFaces) {
-    BDF_Record r = Mesh(UNIT_TETRA, {}, {{1, 2, 3, 4}});
+    BDF_Record r = Bdf_Compact_Mesh(UNIT_TETRA, {}, {{1, 2, 3, 4}});
     Scoped_Hook_Recorder hooks;
     BDF_Compact(r);
     EXPECT_EQ(Triangles(r), (std::vector<Tri>{{1, 3, 2}, {1, 2, 4}, {3, 1, 4}, {2, 3, 4}}));
@@ -125,7 +126,7 @@ TEST(BDFCompactTest, OneTetrahedronGivesItsFourOutwardFaces) {
 
 // The unit cube cut into six tetrahedra along its diagonal from (0,0,0) to (1,1,1), each of positive
 // volume, with corner k at the bits of k - 1 (x 1, y 2, z 4).
-std::vector<Tet> Cube_Tetrahedra(const std::vector<Point>& p) {
+std::vector<Tet> Cube_Tetrahedra(const std::vector<Bdf_Compact_Point>& p) {
     std::vector<Tet> tets;
     const int axes[6][2] = {{1, 2}, {1, 4}, {2, 1}, {2, 4}, {4, 1}, {4, 2}};
     for (const auto& a : axes) {
@@ -142,8 +143,8 @@ std::vector<Tet> Cube_Tetrahedra(const std::vector<Point>& p) {
     return tets;
 }
 
-std::vector<Point> Cube_Points() {
-    std::vector<Point> p;
+std::vector<Bdf_Compact_Point> Cube_Points() {
+    std::vector<Bdf_Compact_Point> p;
     for (int k = 0; k < 8; ++k) p.push_back({double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)});
     return p;
 }
@@ -151,14 +152,14 @@ std::vector<Point> Cube_Points() {
 TEST(BDFCompactTest, TetrahedralMeshesKeepOnlyTheirOutwardBoundary) {
     struct Case {
         const char* name;
-        std::vector<Point> points;
+        std::vector<Bdf_Compact_Point> points;
         std::vector<Tri> tris;
         std::vector<Tet> tets;
         int vertices, edges, faces;
-        Point inside;
+        Bdf_Compact_Point inside;
     };
-    const std::vector<Point> two{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
-    std::vector<Point> centred = UNIT_TETRA;
+    const std::vector<Bdf_Compact_Point> two{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    std::vector<Bdf_Compact_Point> centred = UNIT_TETRA;
     centred.push_back({0.2, 0.2, 0.2});
     const Case cases[] = {
         {"two sharing a face", two, {}, {{1, 2, 3, 4}, {3, 2, 5, 4}}, 5, 9, 6, {0.4, 0.4, 0.4}},
@@ -182,7 +183,7 @@ TEST(BDFCompactTest, TetrahedralMeshesKeepOnlyTheirOutwardBoundary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BDF_Record r = Mesh(c.points, c.tris, c.tets);
+        BDF_Record r = Bdf_Compact_Mesh(c.points, c.tris, c.tets);
         BDF_Compact(r);
         EXPECT_EQ(r.V3.nXYZ, c.vertices);
         EXPECT_EQ(r.E2.nEdge, c.edges);
@@ -196,7 +197,7 @@ TEST(BDFCompactTest, TetrahedralMeshesKeepOnlyTheirOutwardBoundary) {
             for (int f = 1; f <= 4; ++f) EXPECT_NE(r.T4.Face(4 * (j - 1) + f), 0);
     }
     // The inner vertex stays, on no triangle.
-    BDF_Record r = Mesh(centred, {}, {{1, 2, 3, 5}, {1, 2, 5, 4}, {2, 3, 5, 4}, {3, 1, 5, 4}});
+    BDF_Record r = Bdf_Compact_Mesh(centred, {}, {{1, 2, 3, 5}, {1, 2, 5, 4}, {2, 3, 5, 4}, {3, 1, 5, 4}});
     BDF_Compact(r);
     EXPECT_EQ(r.V3.Type(5), 0);
     EXPECT_DOUBLE_EQ(r.V3.XYZ(13), 0.2);
@@ -205,8 +206,8 @@ TEST(BDFCompactTest, TetrahedralMeshesKeepOnlyTheirOutwardBoundary) {
 TEST(BDFCompactTest, UnusedDeletedAndInvalidItemsGoAndTheRestIsRenumbered) {
     // Vertex 2 is on no element, vertex 6 is deleted; tetrahedron 2 is deleted, tetrahedron 3 uses the
     // deleted vertex and tetrahedron 4 a vertex that does not exist.
-    std::vector<Point> p{{0, 0, 0}, {9, 9, 9}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 2, 2}};
-    BDF_Record r = Mesh(p, {}, {{1, 3, 4, 5}, {1, 3, 4, 5}, {1, 3, 4, 6}, {1, 3, 4, 70}});
+    std::vector<Bdf_Compact_Point> p{{0, 0, 0}, {9, 9, 9}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 2, 2}};
+    BDF_Record r = Bdf_Compact_Mesh(p, {}, {{1, 3, 4, 5}, {1, 3, 4, 5}, {1, 3, 4, 6}, {1, 3, 4, 70}});
     r.V3.Type(6) = -1;
     r.T4.Type(2) = -1;
     BDF_Compact(r);
@@ -218,7 +219,7 @@ TEST(BDFCompactTest, UnusedDeletedAndInvalidItemsGoAndTheRestIsRenumbered) {
     Expect_Surface(r, true, {0.2, 0.2, 0.2});
 
     // The same on the triangle path: a triangle not marked 1, one on a deleted vertex, one out of range.
-    BDF_Record s = Mesh(p, {{1, 3, 4}, {3, 5, 4}, {1, 4, 5}, {1, 4, 6}, {1, 0, 3}}, {});
+    BDF_Record s = Bdf_Compact_Mesh(p, {{1, 3, 4}, {3, 5, 4}, {1, 4, 5}, {1, 4, 6}, {1, 0, 3}}, {});
     s.V3.Type(6) = -1;
     s.T3.Type(3) = 0;
     BDF_Compact(s);
@@ -229,7 +230,7 @@ TEST(BDFCompactTest, UnusedDeletedAndInvalidItemsGoAndTheRestIsRenumbered) {
 }
 
 TEST(BDFCompactTest, RepeatedTrianglesTakeTheLaterCardsOrientation) {
-    std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    std::vector<Bdf_Compact_Point> p{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     struct Case {
         std::vector<Tri> tris;
         std::vector<Tri> expected;
@@ -240,7 +241,7 @@ TEST(BDFCompactTest, RepeatedTrianglesTakeTheLaterCardsOrientation) {
         {{{1, 2, 3}, {2, 4, 3}, {2, 3, 1}}, {{1, 2, 3}, {4, 3, 2}}},
     };
     for (const Case& c : cases) {
-        BDF_Record r = Mesh(p, c.tris, {});
+        BDF_Record r = Bdf_Compact_Mesh(p, c.tris, {});
         BDF_Compact(r);
         EXPECT_EQ(Triangles(r), c.expected);
         EXPECT_EQ(r.nMulti, 0);
@@ -249,8 +250,8 @@ TEST(BDFCompactTest, RepeatedTrianglesTakeTheLaterCardsOrientation) {
 }
 
 TEST(BDFCompactTest, ThirdTriangleOnAnEdgeIsMarkedAndLogged) {
-    std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}};
-    BDF_Record r = Mesh(p, {{1, 2, 3}, {2, 1, 4}, {1, 2, 5}}, {});
+    std::vector<Bdf_Compact_Point> p{{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 0, 1}};
+    BDF_Record r = Bdf_Compact_Mesh(p, {{1, 2, 3}, {2, 1, 4}, {1, 2, 5}}, {});
     std::vector<std::string> log;
     Log_Capture(&log);
     BDF_Compact(r);
@@ -268,7 +269,7 @@ TEST(BDFCompactTest, ThirdTriangleOnAnEdgeIsMarkedAndLogged) {
 }
 
 TEST(BDFCompactTest, EmptyMeshOnlyLogsTheEntryCounts) {
-    BDF_Record r = Mesh(UNIT_TETRA, {}, {});
+    BDF_Record r = Bdf_Compact_Mesh(UNIT_TETRA, {}, {});
     r.nMulti = 3;
     Scoped_Hook_Recorder hooks;
     std::vector<std::string> log;
@@ -284,7 +285,7 @@ TEST(BDFCompactTest, EmptyMeshOnlyLogsTheEntryCounts) {
 }
 
 TEST(BDFCompactTest, ListsShorterThanTheirCountsStopWithACheck) {
-    BDF_Record r = Mesh(UNIT_TETRA, {}, {{1, 2, 3, 4}});
+    BDF_Record r = Bdf_Compact_Mesh(UNIT_TETRA, {}, {{1, 2, 3, 4}});
     r.T4.nPoly = 2;
     EXPECT_THROW(BDF_Compact(r), Fatal_Stop_Error);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The derived mesh of one tetrahedron (its four boundary triangles, six edges) with lists one item
 // longer than their counts; `tetrahedra` 0 leaves only the surface.
-BDF_Record Mesh(int tetrahedra) {
+BDF_Record Bdf_To_Model_Mesh(int tetrahedra) {
     BDF_Record b;
     BDF_Resize_V3(b.V3, 5);
     BDF_Resize_E2(b.E2, 7);
@@ -59,7 +59,7 @@ TEST(BdfToModel, KindAndGroupsFollowTheMesh) {
     } cases[] = {{0, MODEL_KIND_SURFACE, 0}, {1, MODEL_KIND_VOLUME, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tetrahedra);
-        const BDF_Record b = Mesh(c.tetrahedra);
+        const BDF_Record b = Bdf_To_Model_Mesh(c.tetrahedra);
         Model m;
         Model_Reset(m);
         Model_Resize_T4(m, 9); // lists of an earlier use
@@ -95,7 +95,7 @@ TEST(BdfToModel, KindAndGroupsFollowTheMesh) {
 }
 
 TEST(BdfToModel, MissingEdgesLeaveNoEdgeListsAndShortListsStop) {
-    BDF_Record b = Mesh(0);
+    BDF_Record b = Bdf_To_Model_Mesh(0);
     b.E2.nEdge = 0;
     Model m;
     Model_Reset(m);
@@ -103,7 +103,7 @@ TEST(BdfToModel, MissingEdgesLeaveNoEdgeListsAndShortListsStop) {
     EXPECT_FALSE(m.E2.Edge.Allocated());
     EXPECT_EQ(m.T3.nFace, 4);
 
-    BDF_Record bad = Mesh(3); // three tetrahedra, lists for two
+    BDF_Record bad = Bdf_To_Model_Mesh(3); // three tetrahedra, lists for two
     Model untouched;
     Model_Reset(untouched);
     EXPECT_THROW(BDF_To_Model(bad, untouched, 1), Fatal_Stop_Error);

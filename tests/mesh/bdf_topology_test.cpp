@@ -16,9 +16,9 @@
 
 namespace {
 
-using Point = std::array<double, 3>;
+using Bdf_Topology_Point = std::array<double, 3>;
 
-int Add_Grid(BDF_Record& b, int id, const Point& p) {
+int Bdf_Topology_Add_Grid(BDF_Record& b, int id, const Bdf_Topology_Point& p) {
     const int n = ++b.GRID.nGRID;
     BDF_Resize_GRID(b.GRID, n);
     b.GRID.ID(n) = id;
@@ -26,7 +26,7 @@ int Add_Grid(BDF_Record& b, int id, const Point& p) {
     return n;
 }
 
-void Add_Tria(BDF_Record& b, int g1, int g2, int g3) {
+void Bdf_Topology_Add_Tria(BDF_Record& b, int g1, int g2, int g3) {
     const int n = ++b.CTRIA3.nCTRIA3;
     BDF_Resize_CTRIA3(b.CTRIA3, n);
     b.CTRIA3.EID(n) = n;
@@ -40,7 +40,8 @@ void Add_Tetra(BDF_Record& b, std::array<int, 4> g) {
     b.CTETRA.G1(n) = g[0], b.CTETRA.G2(n) = g[1], b.CTETRA.G3(n) = g[2], b.CTETRA.G4(n) = g[3];
 }
 
-double Det(const Point& a, const Point& b, const Point& c, const Point& d) {
+double Det(const Bdf_Topology_Point& a, const Bdf_Topology_Point& b, const Bdf_Topology_Point& c,
+           const Bdf_Topology_Point& d) {
     const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     const double w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
@@ -52,12 +53,12 @@ double Det(const Point& a, const Point& b, const Point& c, const Point& d) {
 // diagonal. GRID identifiers are 7 k + 3 (not dense, not from 1).
 void Add_Tetra_Cube(BDF_Record& b, int n) {
     auto id = [n](int i, int j, int k) { return 7 * (i + (n + 1) * (j + (n + 1) * k)) + 3; };
-    std::map<int, Point> at;
+    std::map<int, Bdf_Topology_Point> at;
     for (int k = 0; k <= n; ++k)
         for (int j = 0; j <= n; ++j)
             for (int i = 0; i <= n; ++i) {
-                Point p{double(i), double(j), double(k)};
-                Add_Grid(b, id(i, j, k), p);
+                Bdf_Topology_Point p{double(i), double(j), double(k)};
+                Bdf_Topology_Add_Grid(b, id(i, j, k), p);
                 at[id(i, j, k)] = p;
             }
     const int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -81,7 +82,7 @@ const double* Vertex(const BDF_Record& b, int v) { return b.V3.XYZ.At(3 * v - 2)
 
 // Every triangle in use faces away from the point `inside` (the surfaces here are star-shaped about
 // it) and its stored normal agrees with its corner order.
-void Expect_Outward(const BDF_Record& b, const Point& inside) {
+void Expect_Outward(const BDF_Record& b, const Bdf_Topology_Point& inside) {
     for (int t = 1; t <= b.T3.nFace; ++t) {
         ASSERT_GT(b.T3.Type(t), 0) << t;
         const double *p = Vertex(b, b.T3.Face(3 * t - 2)), *q = Vertex(b, b.T3.Face(3 * t - 1)),
@@ -115,11 +116,11 @@ protected:
 
 TEST_F(Bdf_Topology_Test, OneTetrahedronBecomesAClosedOutwardSurface) {
     BDF_Record& b = BDF;
-    Add_Grid(b, 40, {0, 0, 1});
-    Add_Grid(b, 10, {0, 0, 0});
-    Add_Grid(b, 500, {5, 5, 5}); // used by nothing: dropped, outside the range
-    Add_Grid(b, 20, {1, 0, 0});
-    Add_Grid(b, 30, {0, 1, 0});
+    Bdf_Topology_Add_Grid(b, 40, {0, 0, 1});
+    Bdf_Topology_Add_Grid(b, 10, {0, 0, 0});
+    Bdf_Topology_Add_Grid(b, 500, {5, 5, 5}); // used by nothing: dropped, outside the range
+    Bdf_Topology_Add_Grid(b, 20, {1, 0, 0});
+    Bdf_Topology_Add_Grid(b, 30, {0, 1, 0});
     Add_Tetra(b, {10, 20, 30, 40});
     BDF_Topology();
 
@@ -140,10 +141,10 @@ TEST_F(Bdf_Topology_Test, OneTetrahedronBecomesAClosedOutwardSurface) {
 
 TEST_F(Bdf_Topology_Test, AnIdentifierMapLeftFromEarlierCardsIsRebuilt) {
     BDF_Record& b = BDF;
-    Add_Grid(b, 1, {0, 0, 0});
-    Add_Grid(b, 2, {1, 0, 0});
-    Add_Grid(b, 3, {0, 1, 0});
-    Add_Grid(b, 4, {0, 0, 1});
+    Bdf_Topology_Add_Grid(b, 1, {0, 0, 0});
+    Bdf_Topology_Add_Grid(b, 2, {1, 0, 0});
+    Bdf_Topology_Add_Grid(b, 3, {0, 1, 0});
+    Bdf_Topology_Add_Grid(b, 4, {0, 0, 1});
     std::vector<BDF_Bad_Reference> bad;
     BDF_Index_GRID(b, bad); // maps 1 .. 4
     b.GRID.ID(4) = 99;      // the cards change afterwards
@@ -156,8 +157,8 @@ TEST_F(Bdf_Topology_Test, AnIdentifierMapLeftFromEarlierCardsIsRebuilt) {
 TEST_F(Bdf_Topology_Test, TetrahedralCubeGivesItsBoundaryWithVolumeAndOutline) {
     BDF_Record& b = BDF;
     Add_Tetra_Cube(b, 2);
-    Add_Grid(b, 1, {-9, -9, -9}); // used by nothing
-    Add_Tria(b, 3, 10, 24);       // triangles give way to the tetrahedra's boundary
+    Bdf_Topology_Add_Grid(b, 1, {-9, -9, -9}); // used by nothing
+    Bdf_Topology_Add_Tria(b, 3, 10, 24);       // triangles give way to the tetrahedra's boundary
     BDF_Topology();
 
     EXPECT_EQ(b.T4.nPoly, 48);
@@ -178,7 +179,8 @@ TEST_F(Bdf_Topology_Test, TetrahedralCubeGivesItsBoundaryWithVolumeAndOutline) {
     for (int v = 1; v <= b.V3.nXYZ; ++v) {
         if (b.V3.Type(v) == 0) {
             ++inner;
-            EXPECT_EQ((Point{Vertex(b, v)[0], Vertex(b, v)[1], Vertex(b, v)[2]}), (Point{1, 1, 1}));
+            EXPECT_EQ((Bdf_Topology_Point{Vertex(b, v)[0], Vertex(b, v)[1], Vertex(b, v)[2]}),
+                      (Bdf_Topology_Point{1, 1, 1}));
         }
     }
     EXPECT_EQ(inner, 1);
@@ -202,23 +204,23 @@ TEST_F(Bdf_Topology_Test, TrianglesGiveASignedVolumeAndIncompleteOnesAreDropped)
         BDF_Clear(BDF);
         BDF_Record& b = BDF;
         // An octahedron with corners on the axes.
-        Add_Grid(b, 1, {1, 0, 0});
-        Add_Grid(b, 2, {-1, 0, 0});
-        Add_Grid(b, 3, {0, 1, 0});
-        Add_Grid(b, 4, {0, -1, 0});
-        Add_Grid(b, 5, {0, 0, 1});
-        Add_Grid(b, 6, {0, 0, -1});
+        Bdf_Topology_Add_Grid(b, 1, {1, 0, 0});
+        Bdf_Topology_Add_Grid(b, 2, {-1, 0, 0});
+        Bdf_Topology_Add_Grid(b, 3, {0, 1, 0});
+        Bdf_Topology_Add_Grid(b, 4, {0, -1, 0});
+        Bdf_Topology_Add_Grid(b, 5, {0, 0, 1});
+        Bdf_Topology_Add_Grid(b, 6, {0, 0, -1});
         const int faces[8][3] = {{1, 3, 5}, {3, 2, 5}, {2, 4, 5}, {4, 1, 5},
                                  {3, 1, 6}, {2, 3, 6}, {4, 2, 6}, {1, 4, 6}};
         for (const auto& f : faces) {
             if (direction > 0) {
-                Add_Tria(b, f[0], f[1], f[2]);
+                Bdf_Topology_Add_Tria(b, f[0], f[1], f[2]);
             } else {
-                Add_Tria(b, f[2], f[1], f[0]);
+                Bdf_Topology_Add_Tria(b, f[2], f[1], f[0]);
             }
         }
-        Add_Tria(b, 1, 2, 0);  // a blank corner
-        Add_Tria(b, 1, 2, 77); // a corner that names no GRID
+        Bdf_Topology_Add_Tria(b, 1, 2, 0);  // a blank corner
+        Bdf_Topology_Add_Tria(b, 1, 2, 77); // a corner that names no GRID
         BDF_Topology();
         EXPECT_EQ(b.T3.nFace, 8);
         EXPECT_EQ(b.E2.nEdge, 12);
@@ -239,8 +241,8 @@ TEST_F(Bdf_Topology_Test, GridsAloneAndEmptyRecords) {
     EXPECT_TRUE(log_.empty());
 
     // Grids alone: no surface, no vertex in use, so a zero range.
-    Add_Grid(b, 1, {1, 2, 3});
-    Add_Grid(b, 2, {4, 5, 6});
+    Bdf_Topology_Add_Grid(b, 1, {1, 2, 3});
+    Bdf_Topology_Add_Grid(b, 2, {4, 5, 6});
     BDF_Topology();
     EXPECT_EQ(b.T3.nFace, 0);
     EXPECT_EQ(b.E2.nEdge, 0);
@@ -250,7 +252,7 @@ TEST_F(Bdf_Topology_Test, GridsAloneAndEmptyRecords) {
 
 // A surface with its edges built directly: edge k joins the two vertices of the k-th distinct side,
 // in the order the triangles meet them.
-void Build_Surface(BDF_Record& b, const std::vector<Point>& points,
+void Build_Surface(BDF_Record& b, const std::vector<Bdf_Topology_Point>& points,
                    const std::vector<std::array<int, 3>>& tris) {
     const int nv = static_cast<int>(points.size()), nt = static_cast<int>(tris.size());
     b.V3.nXYZ = nv;

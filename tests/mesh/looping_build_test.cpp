@@ -19,7 +19,7 @@
 
 namespace {
 
-using Point = std::array<double, 2>;
+using Looping_Build_Point = std::array<double, 2>;
 
 // The mesher records as the set-up leaves them, for a loop given by its points
 // (counter-clockwise): nodes 1 .. n, loop 1 with its box, area and angles, and
@@ -39,7 +39,7 @@ protected:
         Density.BD = DENSITY_BD_UNSET;
     }
 
-    static void Load(const std::vector<Point>& points, double size = 1.0) {
+    static void Load(const std::vector<Looping_Build_Point>& points, double size = 1.0) {
         Looping_Clear(Looping);
         const int n = static_cast<int>(points.size());
         const int capacity = n + 100;
@@ -140,7 +140,8 @@ protected:
 
 // A 3 x 1 rectangle with nodes at unit spacing: positions 1 .. 8
 // counter-clockwise from (0, 0).
-const std::vector<Point> Strip = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}};
+const std::vector<Looping_Build_Point> Strip = {{0, 0}, {1, 0}, {2, 0}, {3, 0},
+                                                {3, 1}, {2, 1}, {1, 1}, {0, 1}};
 
 TEST_F(Looping_Build, Cut_Appends_Both_Subloops_Along_The_Chain) {
     Load(Strip);
@@ -277,8 +278,8 @@ TEST_F(Looping_Build, Four_Node_Quad_Grows_A_Full_List) {
 // node is among them (a chain point), it can still move the corner right: one quadrilateral, for
 // the smoothing or the improvement's split of straight boundary corners.
 TEST_F(Looping_Build, Four_Node_Loop_Unmendable_At_A_Corner_Gets_An_Inner_Ring) {
-    const std::vector<Point> dart = {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}; // reflex at (2.2, 2)
-    const std::vector<Point> straight = {{0, 0}, {1, 0}, {2, 0}, {1, 1}};
+    const std::vector<Looping_Build_Point> dart = {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}; // reflex at (2.2, 2)
+    const std::vector<Looping_Build_Point> straight = {{0, 0}, {1, 0}, {2, 0}, {1, 1}};
     Load(dart);
     int done = 0;
     Looping_Quad_From_Four(done);
@@ -301,7 +302,7 @@ TEST_F(Looping_Build, Four_Node_Loop_Unmendable_At_A_Corner_Gets_An_Inner_Ring) 
 
     const struct {
         const char* what;
-        std::vector<Point> loop;
+        std::vector<Looping_Build_Point> loop;
         int free_node; // 0 for none
         int done;
     } cases[] = {
@@ -368,7 +369,7 @@ TEST_F(Looping_Build, Unsplittable_Loop_Reports_Failure) {
 // A six-node loop with a reflex corner is closed by a template below 216
 // degrees and cut at 216.
 TEST_F(Looping_Build, Six_Node_Reflex_Loop_Is_Cut_From_216_Degrees) {
-    const std::vector<Point> ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const std::vector<Looping_Build_Point> ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     for (const double degrees : {215.9, 216.0}) {
         Load(ell);
         ASSERT_EQ(Looping.SV.Loop(1), 1);
@@ -434,8 +435,8 @@ TEST_F(Looping_Build, Widths_Of_A_Rotated_Rectangle) {
     // A 4 x 1 rectangle turned by 30 degrees: the principal widths are its sides.
     const double t = Deg_To_Rad_R8(30);
     const double c = std::cos(t), s = std::sin(t);
-    std::vector<Point> pts;
-    for (const Point& p : std::vector<Point>{{0, 0}, {4, 0}, {4, 1}, {0, 1}})
+    std::vector<Looping_Build_Point> pts;
+    for (const Looping_Build_Point& p : std::vector<Looping_Build_Point>{{0, 0}, {4, 0}, {4, 1}, {0, 1}})
         pts.push_back({c * p[0] - s * p[1] + 5, s * p[0] + c * p[1] - 3});
     Load(pts);
     Looping_Load_Loop(Looping.SV, 1, Looping.L2);

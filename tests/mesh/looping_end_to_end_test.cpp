@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Looping_End_To_End, Regions_Are_Filled_With_Valid_Quadrilaterals) {
     for (const Region& region : Regions) {
-        const std::vector<Point> boundary = region.nodes(region.h);
+        const std::vector<Plane_Point> boundary = region.nodes(region.h);
         ASSERT_EQ(boundary.size() % 2, 0u);
         ASSERT_GT(Polygon_Area(boundary), 0);
         Fill_WPCS(boundary);
@@ -63,7 +63,7 @@ TEST_F(Looping_End_To_End, Regions_Are_Filled_With_Valid_Quadrilaterals) {
 TEST_F(Looping_End_To_End, Hard_Outlines_Are_Filled_Without_Inverted_Quadrilaterals) {
     struct Case {
         std::string name;
-        std::vector<Point> boundary;
+        std::vector<Plane_Point> boundary;
     };
     std::vector<Case> cases;
     for (const auto& [seed, noise] :
@@ -84,7 +84,7 @@ TEST_F(Looping_End_To_End, Hard_Outlines_Are_Filled_Without_Inverted_Quadrilater
 // the nodes and quadrilaterals the set-up reserves from the boundary, and the lists grow as the
 // construction goes.
 TEST_F(Looping_End_To_End, Lists_Grow_Past_The_Set_Up_Estimate) {
-    const std::vector<Point> boundary = Regions[0].nodes(2.0);
+    const std::vector<Plane_Point> boundary = Regions[0].nodes(2.0);
     Fill_WPCS(boundary);
     Density.BD = 0.5;
     ASSERT_EQ(Looping_Run_Construction(), 1) << (log_.empty() ? "" : log_.back());
@@ -96,16 +96,16 @@ TEST_F(Looping_End_To_End, Lists_Grow_Past_The_Set_Up_Estimate) {
 // A refused boundary, sizes that cannot be had and a stopped check all end in
 // failure with the reason in the log and the mesher records emptied.
 TEST_F(Looping_End_To_End, Failures_Leave_Looping_Empty) {
-    const std::vector<Point> square = Regions[0].nodes(1.0);
+    const std::vector<Plane_Point> square = Regions[0].nodes(1.0);
     struct Case {
         const char* what;
-        std::vector<Point> nodes;
+        std::vector<Plane_Point> nodes;
         double size;
         const char* logged;
     };
-    std::vector<Point> odd = square;
+    std::vector<Plane_Point> odd = square;
     odd.pop_back();
-    const std::vector<Point> clockwise(square.rbegin(), square.rend());
+    const std::vector<Plane_Point> clockwise(square.rbegin(), square.rend());
     const Case cases[] = {
         {"odd count", odd, 1.0, "Looping_Run_Construction: boundary refused"},
         {"no base size", square, DENSITY_BD_UNSET, "Vanishing size"},
@@ -127,7 +127,7 @@ TEST_F(Looping_End_To_End, Failures_Leave_Looping_Empty) {
 
 // The benchmark's region at a coarse size: a slot two sizes wide, a hole and a sharp notch.
 TEST_F(Looping_End_To_End, Die_Section_Is_Filled_With_Valid_Quadrilaterals) {
-    const std::vector<Point> boundary = Die_Section(1.5);
+    const std::vector<Plane_Point> boundary = Die_Section(1.5);
     Fill_WPCS(boundary);
     Density.BD = 1.5;
     ASSERT_EQ(Looping_Run_Construction(), 1) << (log_.empty() ? "" : log_.back());
@@ -142,7 +142,7 @@ TEST_F(Looping_End_To_End, Die_Section_Is_Filled_With_Valid_Quadrilaterals) {
 // The construction leaves it flat, never inverted; the improvement's smoothing moves the free point.
 TEST_F(Looping_End_To_End, Wedge_Tip_Cut_Leaves_No_Inverted_Quadrilateral) {
     for (const double h : {0.277, 0.496}) {
-        const std::vector<Point> boundary = Regions[3].nodes(h);
+        const std::vector<Plane_Point> boundary = Regions[3].nodes(h);
         Fill_WPCS(boundary);
         Density.BD = h;
         ASSERT_EQ(Looping_Run_Construction(), 1) << (log_.empty() ? "" : log_.back());

@@ -88,7 +88,7 @@ protected:
 TEST_F(Looping_Generate, Regions_Become_Valid_Improved_Meshes) {
     struct Case {
         const char* name;
-        std::vector<Point> boundary;
+        std::vector<Plane_Point> boundary;
         double h;
     };
     std::vector<Case> cases;
@@ -143,13 +143,13 @@ TEST_F(Looping_Generate, Regions_Become_Valid_Improved_Meshes) {
 // first caption shown, no histogram and no clean-up; a size field that gives no size stops a check,
 // which reaches the caller.
 TEST_F(Looping_Generate, Failures_Return_Status_Zero_Or_Stop) {
-    const std::vector<Point> square = Regions[0].nodes(1.0);
-    std::vector<Point> odd = square;
+    const std::vector<Plane_Point> square = Regions[0].nodes(1.0);
+    std::vector<Plane_Point> odd = square;
     odd.pop_back();
-    const std::vector<Point> clockwise(square.rbegin(), square.rend());
+    const std::vector<Plane_Point> clockwise(square.rbegin(), square.rend());
     struct Case {
         const char* what;
-        std::vector<Point> nodes;
+        std::vector<Plane_Point> nodes;
         double size;
         bool stops; // a consistency check stops the run
         const char* logged;
@@ -187,7 +187,7 @@ TEST_F(Looping_Generate, Failures_Return_Status_Zero_Or_Stop) {
 // The mesher may leave the boundary nodes displaced by rounding; they come back bit for bit, also
 // on a boundary whose coordinates have no short binary form.
 TEST_F(Looping_Generate, Boundary_Nodes_Keep_Their_Exact_Coordinates) {
-    const std::vector<Point> boundary = Regions[2].nodes(0.63); // annulus sector: arcs, odd values
+    const std::vector<Plane_Point> boundary = Regions[2].nodes(0.63); // annulus sector: arcs, odd values
     Fill_WPCS(boundary);
     Density.BD = 0.63;
     ASSERT_EQ(Generate(), 1) << stopped_;
@@ -201,7 +201,7 @@ TEST_F(Looping_Generate, Boundary_Nodes_Keep_Their_Exact_Coordinates) {
 TEST_F(Looping_Generate, Hard_Outlines_Become_Sound_Meshes) {
     struct Case {
         std::string name;
-        std::vector<Point> boundary;
+        std::vector<Plane_Point> boundary;
     };
     std::vector<Case> cases;
     const struct {
@@ -261,7 +261,7 @@ TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
     };
     const struct {
         const char* name;
-        std::vector<Point> boundary;
+        std::vector<Plane_Point> boundary;
         double h;
         int status;
         const char* logged;

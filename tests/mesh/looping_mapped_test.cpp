@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "base/angle.h"
+#include "base/vector.h"
 #include "looping_split_search_fixture.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // The loop xy with its positions renumbered to start at its entry `first` (0-based).
 std::vector<double> Rotated_Start(const std::vector<double>& xy, int first) {
@@ -25,7 +24,7 @@ std::vector<double> Rotated_Start(const std::vector<double>& xy, int first) {
     return out;
 }
 
-double Quad_Area(int q) {
+double Looping_Mapped_Quad_Area(int q) {
     double a = 0;
     for (int c = 0; c < 4; ++c) {
         const int p = Looping.Q4.Face(4 * q - 3 + c), r = Looping.Q4.Face(4 * q - 3 + (c + 1) % 4);
@@ -94,8 +93,8 @@ TEST(Looping_Mapped, GridsCoverTheLoopExactly) {
         double area = 0;
         std::multiset<std::pair<int, int>> sides;
         for (int q = 1; q <= Looping.Q4.nFace; ++q) {
-            EXPECT_GT(Quad_Area(q), 1e-6) << q;
-            area += Quad_Area(q);
+            EXPECT_GT(Looping_Mapped_Quad_Area(q), 1e-6) << q;
+            area += Looping_Mapped_Quad_Area(q);
             for (int c = 0; c < 4; ++c) {
                 const int a = Looping.Q4.Face(4 * q - 3 + c), b = Looping.Q4.Face(4 * q - 3 + (c + 1) % 4);
                 sides.insert({std::min(a, b), std::max(a, b)});
@@ -129,8 +128,8 @@ TEST(Looping_Mapped, OtherLoopsAreLeftToTheSplitSearch) {
     EXPECT_EQ(Run_Mapped().result, 0);
     std::vector<double> hexagon;
     for (int k = 0; k < 6; ++k) {
-        hexagon.push_back(std::cos(k * PI / 3));
-        hexagon.push_back(std::sin(k * PI / 3));
+        hexagon.push_back(std::cos(k * PI_R8 / 3));
+        hexagon.push_back(std::sin(k * PI_R8 / 3));
     }
     Density.Graded = 0;
     Split_Fixture_Load(hexagon, 0.5);
@@ -166,7 +165,7 @@ TEST(Looping_Mapped, UnequalSidesGiveAProposalAndThePairSearchFindsTheCut) {
     Looping_Pair_Search(p1, p2, m.p3, m.p4, angles, areas);
     EXPECT_EQ(p1, 3);
     EXPECT_EQ(p2, 8);
-    for (double a : angles) EXPECT_NEAR(a, PI / 2, 1e-12);
+    for (double a : angles) EXPECT_NEAR(a, PI_R8 / 2, 1e-12);
     EXPECT_NEAR(areas[0], 4.0, 1e-12);
     EXPECT_NEAR(areas[1], 4.0, 1e-12);
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 class Looping_Numerics : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,7 +82,7 @@ TEST_F(Looping_Numerics, WantedSizesGiveExtentOne) {
         EXPECT_DOUBLE_EQ(Looping.V2.Size(i), 2.0);
         EXPECT_DOUBLE_EQ(Looping.E2.Leng(i), 2.0);
         EXPECT_DOUBLE_EQ(Looping.E2.Lext(i), 1.0);
-        EXPECT_NEAR(Looping.Q4.Angle(i), PI / 2, 1e-15);
+        EXPECT_NEAR(Looping.Q4.Angle(i), PI_R8 / 2, 1e-15);
     }
     EXPECT_DOUBLE_EQ(Looping.Q4.Area(1), 4.0);
     EXPECT_DOUBLE_EQ(Looping.Q4.Aext(1), 1.0);
@@ -217,7 +215,7 @@ TEST_F(Looping_Numerics, LoopBoxAreaAndAngles) {
     EXPECT_EQ(Looping.L2.Box[2], 0.0);
     EXPECT_EQ(Looping.L2.Box[3], 2.0);
     EXPECT_DOUBLE_EQ(Looping.L2.Loop_Area, 3.0);
-    const double expected[] = {PI / 2, PI / 2, PI / 2, 1.5 * PI, PI / 2, PI / 2};
+    const double expected[] = {PI_R8 / 2, PI_R8 / 2, PI_R8 / 2, 1.5 * PI_R8, PI_R8 / 2, PI_R8 / 2};
     for (int k = 1; k <= 6; ++k) EXPECT_NEAR(Looping.L2.Area(k), expected[k - 1], 1e-14) << k;
 
     // A sub-range is closed on itself: positions 2 .. 4 form a triangle.
@@ -239,9 +237,9 @@ TEST_F(Looping_Numerics, LoopBoxAreaAndAngles) {
 // Every quality kind on a square, a 2:1 rectangle and a rhombus of 60 and 120 degrees, and the
 // condition measure of a reflex and a needle corner.
 TEST(Looping_Quad_Quality, KindsOnKnownShapes) {
-    const double square_L[] = {1, 1, 1, 1}, right[] = {PI / 2, PI / 2, PI / 2, PI / 2};
+    const double square_L[] = {1, 1, 1, 1}, right[] = {PI_R8 / 2, PI_R8 / 2, PI_R8 / 2, PI_R8 / 2};
     const double rect_L[] = {2, 1, 2, 1};
-    const double rhombus[] = {PI / 3, 2 * PI / 3, PI / 3, 2 * PI / 3};
+    const double rhombus[] = {PI_R8 / 3, 2 * PI_R8 / 3, PI_R8 / 3, 2 * PI_R8 / 3};
     const double s32 = std::sqrt(3.0) / 2;
     struct Case {
         int kind;
@@ -263,8 +261,8 @@ TEST(Looping_Quad_Quality, KindsOnKnownShapes) {
     }
     // A reflex corner gives a negative condition measure, a zero corner 0; kinds 5 and 6 report the
     // flat or needle corner by its angle.
-    const double reflex[] = {PI / 4, PI / 4, PI / 4, 1.25 * PI};
-    const double needle[] = {0, PI / 2, PI / 2, PI};
+    const double reflex[] = {PI_R8 / 4, PI_R8 / 4, PI_R8 / 4, 1.25 * PI_R8};
+    const double needle[] = {0, PI_R8 / 2, PI_R8 / 2, PI_R8};
     double q = 1;
     Quad_Quality(0, square_L, reflex, q);
     EXPECT_LT(q, 0.0);
@@ -285,9 +283,9 @@ TEST(Looping_Quad_Quality, CornerAnglesAndSignedArea) {
     double ang[4];
     Quad_Corner_Angles(p1, p2, p3, p4, ang);
     const double sharp = std::atan(1.0 / 3.0);
-    EXPECT_NEAR(ang[0], PI / 2, 1e-15);
+    EXPECT_NEAR(ang[0], PI_R8 / 2, 1e-15);
     EXPECT_NEAR(ang[1], sharp, 1e-15);
-    EXPECT_NEAR(ang[2], 1.5 * PI - 2 * sharp, 1e-14);
+    EXPECT_NEAR(ang[2], 1.5 * PI_R8 - 2 * sharp, 1e-14);
     EXPECT_NEAR(ang[3], sharp, 1e-15);
     double A = 0;
     Quad_Signed_Area(p1, p2, p3, p4, A);

@@ -19,7 +19,7 @@
 
 namespace looping_regions {
 
-using Point = std::array<double, 2>;
+using Plane_Point = std::array<double, 2>;
 
 // A closed boundary built piece by piece, counter-clockwise with the region on
 // the left; each piece starts where the previous one ended, and the start of
@@ -28,14 +28,14 @@ class Boundary {
 public:
     explicit Boundary(double h) : h_(h) {}
     // A straight side to b, in pieces of about h.
-    Boundary& Line(Point a, Point b) {
+    Boundary& Line(Plane_Point a, Plane_Point b) {
         const int k = std::max(1, static_cast<int>(std::lround(std::hypot(b[0] - a[0], b[1] - a[1]) / h_)));
         for (int s = 0; s < k; ++s) Add({a[0] + (b[0] - a[0]) * s / k, a[1] + (b[1] - a[1]) * s / k});
         return *this;
     }
     // An arc about c of radius r from angle t0 to t1 (degrees; t1 < t0 runs
     // clockwise).
-    Boundary& Arc(Point c, double r, double t0, double t1) {
+    Boundary& Arc(Plane_Point c, double r, double t0, double t1) {
         const double a0 = Deg_To_Rad_R8(t0), a1 = Deg_To_Rad_R8(t1);
         const int k = std::max(1, static_cast<int>(std::lround(std::fabs(a1 - a0) * r / h_)));
         for (int s = 0; s < k; ++s) {
@@ -45,35 +45,35 @@ public:
         return *this;
     }
     // The node list; an odd count is made even by halving the longest piece.
-    std::vector<Point> Nodes() const {
-        std::vector<Point> nodes = nodes_;
+    std::vector<Plane_Point> Nodes() const {
+        std::vector<Plane_Point> nodes = nodes_;
         if (nodes.size() % 2 == 1) {
             std::size_t longest = 0;
             double length = -1;
             for (std::size_t k = 0; k < nodes.size(); ++k) {
-                const Point& a = nodes[k];
-                const Point& b = nodes[(k + 1) % nodes.size()];
+                const Plane_Point& a = nodes[k];
+                const Plane_Point& b = nodes[(k + 1) % nodes.size()];
                 const double d = std::hypot(b[0] - a[0], b[1] - a[1]);
                 if (d > length) length = d, longest = k;
             }
-            const Point& a = nodes[longest];
-            const Point& b = nodes[(longest + 1) % nodes.size()];
-            nodes.insert(nodes.begin() + longest + 1, Point{0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1])});
+            const Plane_Point& a = nodes[longest];
+            const Plane_Point& b = nodes[(longest + 1) % nodes.size()];
+            nodes.insert(nodes.begin() + longest + 1, Plane_Point{0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1])});
         }
         return nodes;
     }
 
 private:
-    void Add(Point p) { nodes_.push_back(p); }
+    void Add(Plane_Point p) { nodes_.push_back(p); }
     double h_;
-    std::vector<Point> nodes_;
+    std::vector<Plane_Point> nodes_;
 };
 
-inline double Polygon_Area(const std::vector<Point>& nodes) {
+inline double Polygon_Area(const std::vector<Plane_Point>& nodes) {
     double a = 0;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const Point& p = nodes[k];
-        const Point& q = nodes[(k + 1) % nodes.size()];
+        const Plane_Point& p = nodes[k];
+        const Plane_Point& q = nodes[(k + 1) % nodes.size()];
         a += p[0] * q[1] - p[1] * q[0];
     }
     return 0.5 * a;
@@ -81,7 +81,7 @@ inline double Polygon_Area(const std::vector<Point>& nodes) {
 
 // The working boundary: the nodes in loop order with their links and a kind-1
 // edge from each node to the next.
-inline void Fill_WPCS(const std::vector<Point>& nodes) {
+inline void Fill_WPCS(const std::vector<Plane_Point>& nodes) {
     WPCS_Clear(WPCS);
     const int n = static_cast<int>(nodes.size());
     WPCS_Resize_V2(WPCS, n);
@@ -108,13 +108,14 @@ inline void Fill_WPCS(const std::vector<Point>& nodes) {
 // quadrilateral is inverted; the areas add up to the region's.
 // allow_flat: quadrilaterals with a straight corner (a chain point in the middle of a side) are
 // accepted; none may turn the wrong way.
-inline void Expect_Valid_Mesh(const std::vector<Point>& boundary, const char* name, bool allow_flat = false) {
+inline void Expect_Valid_Mesh(const std::vector<Plane_Point>& boundary, const char* name,
+                              bool allow_flat = false) {
     SCOPED_TRACE(name);
     const Looping_Record& L = Looping;
     std::map<std::pair<double, double>, int> node_at;
     for (int k = 1; k <= L.V2.nXYZ; ++k) node_at[{L.V2.XY(2 * k - 1), L.V2.XY(2 * k)}] = k;
     std::vector<int> bnode;
-    for (const Point& p : boundary) {
+    for (const Plane_Point& p : boundary) {
         const auto it = node_at.find({p[0], p[1]});
         ASSERT_NE(it, node_at.end()) << "boundary node moved or lost at " << p[0] << " " << p[1];
         EXPECT_EQ(L.V2.Type(it->second), 1);
@@ -197,7 +198,7 @@ inline void Expect_Valid_Mesh(const std::vector<Point>& boundary, const char* na
 // The benchmark's die section: 100 x 60 with a V-notch 10 deep in the top edge
 // and a hole of diameter 20 in the middle, reached from the bottom edge by a
 // slot 2 wide.
-inline std::vector<Point> Die_Section(double h) {
+inline std::vector<Plane_Point> Die_Section(double h) {
     const double y = 30 - std::sqrt(99.0); // where the slot's sides meet the hole
     const double t = Rad_To_Deg_R8(std::atan2(y - 30, -1.0));
     return Boundary(h)
@@ -219,7 +220,7 @@ inline std::vector<Point> Die_Section(double h) {
 struct Region {
     const char* name;
     double h;
-    std::vector<Point> (*nodes)(double h);
+    std::vector<Plane_Point> (*nodes)(double h);
 };
 
 inline const Region Regions[] = {
@@ -254,7 +255,7 @@ inline const Region Regions[] = {
      }},
     {"30 degree wedge", 0.7,
      [](double h) {
-         const Point tip = {10 * std::cos(Deg_To_Rad_R8(30)), 10 * std::sin(Deg_To_Rad_R8(30))};
+         const Plane_Point tip = {10 * std::cos(Deg_To_Rad_R8(30)), 10 * std::sin(Deg_To_Rad_R8(30))};
          return Boundary(h).Line({0, 0}, {10, 0}).Arc({0, 0}, 10, 0, 30).Line(tip, {0, 0}).Nodes();
      }},
 };
@@ -277,14 +278,14 @@ private:
 // A star-shaped outline about the origin: radius 10 with 3 to 7 lobes of 10 to 30 % and radial
 // noise of `noise` spacings at every node. A star-shaped outline never crosses itself, however
 // large the noise.
-inline std::vector<Point> Noisy_Star(unsigned seed, double noise) {
+inline std::vector<Plane_Point> Noisy_Star(unsigned seed, double noise) {
     Outline_Noise rng(seed);
     const int lobes = 3 + int(seed % 5);
     const double amp = 0.2 + 0.1 * rng.u();
     const double phase = 3.0 * rng.u();
     int n = int(2 * PI_R8 * 10.0 * (1 + amp));
     n += n % 2;
-    std::vector<Point> p;
+    std::vector<Plane_Point> p;
     for (int k = 0; k < n; ++k) {
         const double t = 2 * PI_R8 * k / n;
         const double r = 10.0 * (1 + amp * std::sin(lobes * t + phase)) + noise * rng.u();
@@ -295,10 +296,10 @@ inline std::vector<Point> Noisy_Star(unsigned seed, double noise) {
 
 // A jagged ring of n nodes at spacing 1: the radius steps in and out by depth (half to all of it,
 // at random) from node to node, so the outline is a row of teeth.
-inline std::vector<Point> Jagged_Ring(unsigned seed, double depth, int n = 116) {
+inline std::vector<Plane_Point> Jagged_Ring(unsigned seed, double depth, int n = 116) {
     Outline_Noise rng(seed);
     const double R = n / (2 * PI_R8);
-    std::vector<Point> p;
+    std::vector<Plane_Point> p;
     for (int k = 0; k < n; ++k) {
         const double t = 2 * PI_R8 * k / n;
         const double r = R + depth * (k % 2 ? 1.0 : -1.0) * (0.75 + 0.25 * rng.u());
@@ -309,7 +310,7 @@ inline std::vector<Point> Jagged_Ring(unsigned seed, double depth, int n = 116) 
 
 // A 12 x 8 block at spacing h with a slit from the middle of its bottom edge up to 6 high whose two
 // sides are `gap` apart: the boundary nearly touches itself along the slit.
-inline std::vector<Point> Slit_Block(double gap, double h = 1.0) {
+inline std::vector<Plane_Point> Slit_Block(double gap, double h = 1.0) {
     const double a = 6 - gap / 2, b = 6 + gap / 2;
     return Boundary(h)
         .Line({0, 0}, {a, 0})

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // A working boundary in WPCS: boundary nodes at `xy` linked in the given order (order[i] is the WPCS
 // number of the i-th node along the loop), `extra` further nodes in front of them that are not on the
 // boundary, and one kind-1 edge per loop node unless `edges` says otherwise.
@@ -78,8 +76,8 @@ protected:
 std::vector<double> Circle(int n, double r) {
     std::vector<double> xy;
     for (int i = 0; i < n; ++i) {
-        xy.push_back(r * std::cos(2 * PI * i / n));
-        xy.push_back(r * std::sin(2 * PI * i / n));
+        xy.push_back(r * std::cos(2 * PI_R8 * i / n));
+        xy.push_back(r * std::sin(2 * PI_R8 * i / n));
     }
     return xy;
 }
@@ -123,15 +121,15 @@ TEST(Looping_Setup_Tables, CapacitiesAndAngleClasses) {
         EXPECT_LT(m, std::max(64, n * n / 8)) << c.what;
     }
     for (const int n : {8000, 46000}) {
-        const std::vector<double> xy = Circle(n, n / (2 * PI));
+        const std::vector<double> xy = Circle(n, n / (2 * PI_R8));
         int m = -7, kLoop = -7, kList = -7;
         EXPECT_FALSE(Looping_Boundary_Capacities(n, xy.data(), m, kLoop, kList)) << n;
         EXPECT_EQ(m, -7);
     }
-    const std::vector<double> xy = Circle(4000, 4000 / (2 * PI));
+    const std::vector<double> xy = Circle(4000, 4000 / (2 * PI_R8));
     int m = 0, kLoop = 0, kList = 0;
     EXPECT_TRUE(Looping_Boundary_Capacities(4000, xy.data(), m, kLoop, kList));
-    EXPECT_NEAR(m, 4000 + 1.1 * 4000.0 * 4000.0 / (4 * PI), 1000);
+    EXPECT_NEAR(m, 4000 + 1.1 * 4000.0 * 4000.0 / (4 * PI_R8), 1000);
 
     struct Angle_Class {
         double degrees;
@@ -146,8 +144,8 @@ TEST(Looping_Setup_Tables, CapacitiesAndAngleClasses) {
     }
     EXPECT_EQ(Looping_Ideal_Count(std::nextafter(Deg_To_Rad_R8(120.0), 0.0)), 1);
     EXPECT_EQ(Looping_Ideal_Count(std::nextafter(Deg_To_Rad_R8(216.0), 0.0)), 2);
-    EXPECT_FALSE(Looping_Reflex_Angle(PI + Deg_To_Rad_R8(0.1)));
-    EXPECT_TRUE(Looping_Reflex_Angle(std::nextafter(PI + Deg_To_Rad_R8(0.1), 4.0)));
+    EXPECT_FALSE(Looping_Reflex_Angle(PI_R8 + Deg_To_Rad_R8(0.1)));
+    EXPECT_TRUE(Looping_Reflex_Angle(std::nextafter(PI_R8 + Deg_To_Rad_R8(0.1), 4.0)));
 }
 
 // An L-shaped boundary whose loop nodes are numbered out of order behind a free and a deleted node:
@@ -176,7 +174,7 @@ TEST_F(Looping_Setup, LoadsAnLShapedBoundary) {
         EXPECT_EQ(Looping.V2.Type(i), 1);
         EXPECT_EQ(Looping.L2.Node(i), i);
         EXPECT_EQ(Looping.SV.Node(i), i);
-        EXPECT_NEAR(Looping.V2.Angle(i), i == 3 ? 1.5 * PI : 0.5 * PI, 1e-14) << i;
+        EXPECT_NEAR(Looping.V2.Angle(i), i == 3 ? 1.5 * PI_R8 : 0.5 * PI_R8, 1e-14) << i;
         EXPECT_EQ(Looping.SV.Angle(i), Looping.V2.Angle(i));
         EXPECT_EQ(Looping.V2.Ideal(i), ideal[i - 1]) << i;
     }
@@ -247,7 +245,7 @@ TEST_F(Looping_Setup, InvalidBoundariesAreRefused) {
         {"folded edge", {{0, 0, 2, 0, 1, 0, 1, 1}}, 0, 0, "fold back"},
         {"coordinate not a number", {{0, 0, 1, 0, std::nan(""), 1, 0, 1}}, 0, 0, "not finite"},
         {"infinite coordinate", {{0, 0, 1, 0, 1, HUGE_VAL, 0, 1}}, 0, 0, "not finite"},
-        {"mesh beyond the limit", {Circle(8000, 8000 / (2 * PI))}, 0, 0, "would need more than 4000000"},
+        {"mesh beyond the limit", {Circle(8000, 8000 / (2 * PI_R8))}, 0, 0, "would need more than 4000000"},
     };
     for (const Case& c : cases) {
         Put_Boundary(c.boundary);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vector.h"
 #include "looping_regions.h"
 #include "looping_split_fixture.h"
 #include "mesh/bucket_grid.h"
@@ -20,9 +21,7 @@ using LoopingSmooth = Mesh_Test;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-int Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+int Looping_Smooth_Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
 
 void Flags(int n, int move, int mark) {
     Looping.V2.Move(n) = move;
@@ -38,8 +37,9 @@ double Min_Aspect() {
 // Largest deviation from 90 degrees of any corner of the mesh, in degrees.
 double Worst_Corner_Deviation() {
     double d = 0;
-    for (int k = 1; k <= 4 * Looping.Q4.nFace; ++k) d = std::max(d, std::fabs(Looping.Q4.Angle(k) - PI / 2));
-    return d * 180 / PI;
+    for (int k = 1; k <= 4 * Looping.Q4.nFace; ++k)
+        d = std::max(d, std::fabs(Looping.Q4.Angle(k) - PI_R8 / 2));
+    return d * 180 / PI_R8;
 }
 
 // Lines of the capture that start with text.
@@ -63,7 +63,7 @@ void Load_Perturbed_Grid() {
     int k = 0;
     for (int j = 1; j <= 3; ++j) {
         for (int i = 1; i <= 3; ++i, ++k) {
-            const int n = Id(4, i, j);
+            const int n = Looping_Smooth_Id(4, i, j);
             Looping.V2.XY(2 * n - 1) += shift[k][0];
             Looping.V2.XY(2 * n) += shift[k][1];
         }
@@ -73,7 +73,7 @@ void Load_Perturbed_Grid() {
 
 // The constructed mesh of a region of spacing h (valence defects and all), its measures taken and its
 // valences counted, as the generation hands it to the improvement.
-bool Load_Constructed(const std::vector<looping_regions::Point>& boundary, double h) {
+bool Load_Constructed(const std::vector<looping_regions::Plane_Point>& boundary, double h) {
     looping_regions::Fill_WPCS(boundary);
     Bucket_Clear(Bucket);
     Density.Graded = 1;
@@ -127,9 +127,9 @@ void Pass_Without_Memory(int mode) {
 // sweeps would take afresh, so the pass ends bit for bit where sweeps without that memory end,
 // swaps and doublet removals on the way included.
 TEST_F(LoopingSmooth, PassEndsExactlyAsSweepsThatRememberNothing) {
-    const std::vector<looping_regions::Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
-                                                          looping_regions::Regions[2].nodes(0.6),
-                                                          looping_regions::Die_Section(3.0)};
+    const std::vector<looping_regions::Plane_Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
+                                                                looping_regions::Regions[2].nodes(0.6),
+                                                                looping_regions::Die_Section(3.0)};
     const double spacing[] = {0.7, 0.6, 3.0};
     for (int r = 0; r < 3; ++r) {
         for (int mode : {0, 1}) {
@@ -187,7 +187,7 @@ TEST_F(LoopingSmooth, PassBringsAPerturbedGridBackToNearSquares) {
         EXPECT_LT(Worst_Corner_Deviation(), 10.0);
         for (int j = 1; j <= 3; ++j) {
             for (int i = 1; i <= 3; ++i) {
-                const int n = Id(4, i, j);
+                const int n = Looping_Smooth_Id(4, i, j);
                 EXPECT_NEAR(Looping.V2.XY(2 * n - 1), i, 0.1);
                 EXPECT_NEAR(Looping.V2.XY(2 * n), j, 0.1);
             }
@@ -226,7 +226,7 @@ TEST_F(LoopingSmooth, PassWithNothingFlaggedDoesNothing) {
 
 TEST_F(LoopingSmooth, PlainPassSweepsOnceEvenWhenNothingMoves) {
     Load_Grid(2, 2);
-    const int c = Id(2, 1, 1);
+    const int c = Looping_Smooth_Id(2, 1, 1);
     Flags(c, 1, 0); // flagged, but its quadrilaterals are squares: settled without a move
     Scoped_Hook_Recorder hooks;
     Log_Sink log;
@@ -256,7 +256,7 @@ TEST_F(LoopingSmooth, PlainSweepCases) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, t.x, t.y);
         Flags(c, 1, t.mark);
         const double dev = Worst_Corner_Deviation();
@@ -276,8 +276,9 @@ TEST_F(LoopingSmooth, PlainSweepCases) {
 
 TEST_F(LoopingSmooth, CounterMinusTwoGivesThreeFreeMovesThenCheckedOnes) {
     Load_Grid(2, 2);
-    const int c = Id(2, 1, 1);
-    Looping.V2.XY(2 * Id(2, 2, 2) - 1) = 2.6; // no square fits this ring: the node cannot settle early
+    const int c = Looping_Smooth_Id(2, 1, 1);
+    Looping.V2.XY(2 * Looping_Smooth_Id(2, 2, 2) - 1) =
+        2.6; // no square fits this ring: the node cannot settle early
     Place(c, 1.45, 0.6);
     Flags(c, 1, -2);
     LV_Record lv;
@@ -302,7 +303,7 @@ TEST_F(LoopingSmooth, CounterMinusTwoGivesThreeFreeMovesThenCheckedOnes) {
 TEST_F(LoopingSmooth, NodesOutsideTheRangeOrNotInteriorAreSkipped) {
     Load_Grid(2, 2);
     for (int n = 1; n <= Looping.V2.nXYZ; ++n) Flags(n, 1, 0);
-    Place(Id(2, 1, 1), 1.3, 0.8);
+    Place(Looping_Smooth_Id(2, 1, 1), 1.3, 0.8);
     const Snapshot before = Snapshot::Take();
     LV_Record lv;
     int moved = -1;
@@ -364,7 +365,7 @@ TEST_F(LoopingSmooth, AngleTestCases) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, t.x, t.y);
         LV_Record lv;
         Looping_Supporting_Quadrangles(c, lv);
@@ -394,7 +395,7 @@ TEST_F(LoopingSmooth, SettleCases) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, t.x, t.y);
         Flags(c, 1, t.mark);
         LV_Record lv;
@@ -413,7 +414,7 @@ TEST_F(LoopingSmooth, DistortedRing) {
     };
     for (const Case& t : {Case{1.0, 1.0, 0}, Case{1.3, 0.8, 1}, Case{1.05, 1.0, 0}}) {
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, t.x, t.y);
         LV_Record lv;
         Looping_Supporting_Quadrangles(c, lv);
@@ -442,7 +443,7 @@ TEST_F(LoopingSmooth, AngleBasedSweep) {
     // A node pushed off the centre of a square grid is turned back towards it.
     {
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, 1.3, 0.8);
         Flags(c, 1, 3);
         const double dev = Worst_Corner_Deviation();
@@ -472,10 +473,10 @@ TEST_F(LoopingSmooth, CentroidBasedSweepCases) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         Load_Grid(2, 2);
-        const int c = Id(2, 1, 1);
+        const int c = Looping_Smooth_Id(2, 1, 1);
         Place(c, t.x, t.y);
         Flags(c, 1, t.mark);
-        Flags(Id(2, 1, 0), 0, 3);
+        Flags(Looping_Smooth_Id(2, 1, 0), 0, 3);
         LV_Record lv;
         int moved = -1;
         Laplace_Q4_Smoothing_Centroid_Based(lv, c, c, moved);
@@ -483,8 +484,8 @@ TEST_F(LoopingSmooth, CentroidBasedSweepCases) {
         EXPECT_EQ(Looping.V2.Move(c), t.move_after);
         EXPECT_EQ(Looping.V2.Mark(c), t.mark_after);
         if (t.moved == 1) {
-            EXPECT_EQ(Looping.V2.Move(Id(2, 1, 0)), 1) << "ring node flagged";
-            EXPECT_EQ(Looping.V2.Mark(Id(2, 1, 0)), 0) << "with a free move";
+            EXPECT_EQ(Looping.V2.Move(Looping_Smooth_Id(2, 1, 0)), 1) << "ring node flagged";
+            EXPECT_EQ(Looping.V2.Mark(Looping_Smooth_Id(2, 1, 0)), 0) << "with a free move";
         }
         EXPECT_EQ(Inverted_Quads(), 0);
     }
@@ -510,7 +511,7 @@ TEST_F(LoopingSmooth, CentroidBasedSweepCases) {
 // mode 0 bit for bit.
 TEST_F(LoopingSmooth, PassFromChangedNodesStartsOnlyThere) {
     constexpr int N = 6;
-    const int nudged = Id(N, 2, 2), far = Id(N, 5, 4);
+    const int nudged = Looping_Smooth_Id(N, 2, 2), far = Looping_Smooth_Id(N, 5, 4);
     auto load = [&](double dx, double dy) {
         Load_Grid(N, N);
         Looping.V2.XY(2 * nudged - 1) += dx;

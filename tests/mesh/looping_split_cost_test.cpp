@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 const double W0[6] = {1.0, 0.3, 0.25, 0.25, 0.001, 1.0};
 const double W1[6] = {1.0, 0.35, 0.5, 0.5, 0.0, 1.0};
 
@@ -34,42 +33,52 @@ TEST(Looping_Split_Cost, ScoreStagesOfWorkedRecords) {
         double areas[3];
         double stage[6];
     };
-    const double h = PI / 2, q = PI / 4;
-    const double deg216 = 216.0 / 180.0 * PI;
+    const double h = PI_R8 / 2, q = PI_R8 / 4;
+    const double deg216 = 216.0 / 180.0 * PI_R8;
     const Row rows[] = {
         {"kind 0, four right angles, halves",
          0,
-         {h, h, h, h, PI, PI},
+         {h, h, h, h, PI_R8, PI_R8},
          {2, 1, 1, 2, 0.5},
          {1, 1, 2},
          {0, 0, 0, 0, 0, 0}},
-        {"kind 100 is kind 0", 100, {h, h, h, h, PI, PI}, {2, 1, 1, 2, 0.5}, {1, 1, 2}, {0, 0, 0, 0, 0, 0}},
+        {"kind 100 is kind 0",
+         100,
+         {h, h, h, h, PI_R8, PI_R8},
+         {2, 1, 1, 2, 0.5},
+         {1, 1, 2},
+         {0, 0, 0, 0, 0, 0}},
         // q = 1 each: mean 1, spread 0; r = 1/4 at both ends: t = 1/2, 0.25 t^2.
         {"kind 0, quarter angles",
          0,
-         {q, q, 3 * q, 3 * q, PI, PI},
+         {q, q, 3 * q, 3 * q, PI_R8, PI_R8},
          {2, 1, 1, 2, 0.5},
          {1, 1, 2},
          {1, 1, 1.0625, 1.0625, 1.0625, 1.0625}},
         // Length u = (1.5 - 1) / (2 - 1) = 0.5: 0.25 * 0.25; areas 1 : 3: t = 0.5, 0.001 * 0.25.
         {"kind 0, length and area",
          0,
-         {h, h, h, h, PI, PI},
+         {h, h, h, h, PI_R8, PI_R8},
          {2, 1, 1, 2, 1.5},
          {1, 3, 4},
          {0, 0, 0, 0.0625, 0.06275, 0.06275}},
         {"kind 0, equal references",
          0,
-         {h, h, h, h, PI, PI},
+         {h, h, h, h, PI_R8, PI_R8},
          {2, 1, 2, 2.00001, 50},
          {1, 1, 2},
          {0, 0, 0, 0, 0, 0}},
         // Clearance of a node on the cut: v = 1, 2 * w6.
-        {"kind 0, node on the cut", 0, {h, h, h, h, PI, PI}, {0, 1, 1, 2, 0}, {1, 1, 2}, {0, 0, 0, 0, 0, 2}},
+        {"kind 0, node on the cut",
+         0,
+         {h, h, h, h, PI_R8, PI_R8},
+         {0, 1, 1, 2, 0},
+         {1, 1, 2},
+         {0, 0, 0, 0, 0, 2}},
         // Kind 1: straight and reflex remainders cost nothing; 270 degrees has no even-split term.
         {"kind 1, pi and right angles",
          1,
-         {h, PI, h, h, PI, 1.5 * PI},
+         {h, PI_R8, h, h, PI_R8, 1.5 * PI_R8},
          {2, 1, 1, 2, 0.5},
          {1, 2, 3},
          {0, 0, 0, 0, 0, 0}},
@@ -113,8 +122,8 @@ TEST(Looping_Split_Cost, ScoreNeverFallsFromStageToStage) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int trial = 0; trial < 500; ++trial) {
         const int kind = trial % 2;
-        const double Ai = 0.1 + unit(gen) * (kind ? 2 * PI - 0.2 : PI - 0.1);
-        const double Aj = 0.1 + unit(gen) * (kind ? 2 * PI - 0.2 : PI - 0.1);
+        const double Ai = 0.1 + unit(gen) * (kind ? 2 * PI_R8 - 0.2 : PI_R8 - 0.1);
+        const double Aj = 0.1 + unit(gen) * (kind ? 2 * PI_R8 - 0.2 : PI_R8 - 0.1);
         const double ai = unit(gen) * Ai, aj = unit(gen) * Aj;
         const double angles[6] = {ai, aj, Aj - aj, Ai - ai, Ai, Aj};
         const double sizes[5] = {unit(gen) * 2, 0.1 + unit(gen), 0.5 + unit(gen), 1.5 + unit(gen),

@@ -18,7 +18,7 @@ namespace {
 
 int Grid_Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
 
-int Find_Edge(int a, int b) {
+int Looping_Split_Edges_Find_Edge(int a, int b) {
     for (int e = 1; e <= Looping.E2.nEdge; ++e) {
         const int n1 = Looping.E2.Edge(2 * e - 1), n2 = Looping.E2.Edge(2 * e);
         if ((n1 == a && n2 == b) || (n1 == b && n2 == a)) return e;
@@ -78,7 +78,7 @@ TEST_F(LoopingSplitEdge, OpensTheEdgesStartInItsFirstQuadrilateral) {
     for (int named : {Grid_Id(4, 2, 2), Grid_Id(4, 3, 2)}) {
         Load_Grid(4, 4);
         const int a = Grid_Id(4, 2, 2), b = Grid_Id(4, 3, 2);
-        const int e = Find_Edge(a, b);
+        const int e = Looping_Split_Edges_Find_Edge(a, b);
         const int Q = Looping.E2.Face(2 * e - 1);
         int start = 0;
         for (int k = 4 * Q - 3; k <= 4 * Q; ++k) {
@@ -117,17 +117,17 @@ TEST_F(LoopingSplitEdge, BrokenEdgeStopsWithItsTextAndChangesNothing) {
         {"n1 /= nV .and. n2 /= nV",
          [](int& node) {
              node = Grid_Id(2, 0, 0);
-             return Find_Edge(Grid_Id(2, 1, 1), Grid_Id(2, 2, 1));
+             return Looping_Split_Edges_Find_Edge(Grid_Id(2, 1, 1), Grid_Id(2, 2, 1));
          }},
         {"kQ1 /= nQ",
          [](int& node) {
              node = Grid_Id(2, 0, 0);
-             return Find_Edge(Grid_Id(2, 0, 0), Grid_Id(2, 1, 0)); // a boundary edge
+             return Looping_Split_Edges_Find_Edge(Grid_Id(2, 0, 0), Grid_Id(2, 1, 0)); // a boundary edge
          }},
         {"nE1 /= kE1 .or. nV1 /= kV2 .or. nV2 /= kV1",
          [](int& node) {
              node = Grid_Id(2, 1, 1);
-             const int e = Find_Edge(Grid_Id(2, 1, 1), Grid_Id(2, 2, 1));
+             const int e = Looping_Split_Edges_Find_Edge(Grid_Id(2, 1, 1), Grid_Id(2, 2, 1));
              // the quadrilateral beyond lists its corners one slot off from its edges
              const int K = Looping.E2.Face(2 * e);
              const int first = Looping.Q4.Face(4 * K - 3);
@@ -206,7 +206,8 @@ TEST_F(LoopingSplitEdgePass, LeavesNodesAloneThatDoNotQualify) {
          [] {
              Load_Grid(4, 4);
              int done = 0;
-             Looping_Split_Edge(Grid_Id(4, 2, 2), Find_Edge(Grid_Id(4, 2, 2), Grid_Id(4, 3, 2)), done);
+             Looping_Split_Edge(Grid_Id(4, 2, 2),
+                                Looping_Split_Edges_Find_Edge(Grid_Id(4, 2, 2), Grid_Id(4, 3, 2)), done);
          }},
         {"opposite corner of valence 3",
          [] {

@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double H = PI / 2;
+constexpr double H = PI_R8 / 2;
 
 struct Split {
     int i = -1, j = -1;
@@ -79,7 +78,7 @@ TEST(Looping_Split_Search, LShapeSplitsAtItsReflexCorner) {
     EXPECT_EQ(s.i, 3);
     EXPECT_EQ(s.j, 9);
     EXPECT_NEAR(s.angles[0], H, 1e-12);  // at (1, 0), towards (0.5, 0)
-    EXPECT_NEAR(s.angles[1], PI, 1e-12); // at (1, 1), on to (1, 1.5)
+    EXPECT_NEAR(s.angles[1], PI_R8, 1e-12); // at (1, 1), on to (1, 1.5)
     EXPECT_NEAR(s.angles[2], H, 1e-12);  // at (1, 1), the square's corner
     EXPECT_NEAR(s.angles[3], H, 1e-12);  // at (1, 0), the square's corner
     EXPECT_NEAR(s.areas[0], 1.0, 1e-12);
@@ -120,7 +119,7 @@ std::vector<std::vector<double>> Test_Loops() {
     auto die = [](double h) {
         std::vector<double> c = {0, 0, 49, 0};
         const double y0 = 30.0 - std::sqrt(99.0);
-        const double t0 = std::atan2(y0 - 30.0, -1.0), t1 = std::atan2(y0 - 30.0, 1.0) - 2.0 * PI;
+        const double t0 = std::atan2(y0 - 30.0, -1.0), t1 = std::atan2(y0 - 30.0, 1.0) - 2.0 * PI_R8;
         const int arc = static_cast<int>(std::ceil(10.0 * (t0 - t1) / h));
         for (int k = 0; k <= arc; ++k) {
             const double t = t0 + (t1 - t0) * k / arc;
@@ -170,7 +169,7 @@ Split Reference_Search(std::vector<double>* costs = nullptr) {
     auto above = [&](double cost) { return !costs && cost > best; };
     Split r;
     r.i = r.j = 0;
-    const double flat = PI - 1e-5 / 180.0 * PI, limit = type == 0 ? 1e-5 : 4.5341508325691393e-13;
+    const double flat = PI_R8 - 1e-5 / 180.0 * PI_R8, limit = type == 0 ? 1e-5 : 4.5341508325691393e-13;
     for (int i = 1; i <= n - 2; ++i) {
         const int last = i == 1 ? n - 1 : n;
         int first = i + 2;
@@ -249,8 +248,8 @@ std::vector<std::vector<double>> Convex_Loops() {
     loops.push_back(Split_Fixture_Polygon({0, 0, 3, 0, 4, 1, 3, 2.5, 0, 2, -1, 1}, 0.35));
     std::vector<double> ellipse;
     for (int k = 0; k < 240; ++k) {
-        ellipse.push_back(8.0 * std::cos(2 * PI * k / 240));
-        ellipse.push_back(3.0 * std::sin(2 * PI * k / 240));
+        ellipse.push_back(8.0 * std::cos(2 * PI_R8 * k / 240));
+        ellipse.push_back(3.0 * std::sin(2 * PI_R8 * k / 240));
     }
     loops.push_back(ellipse);
     return loops;

@@ -22,7 +22,7 @@ using LoopingSwap = Mesh_Test;
 namespace {
 
 // Node number of grid point (i, j) in an nx-wide grid.
-int Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+int Looping_Swap_Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
 
 // The live edge joining nodes a and b, 0 when there is none.
 int Edge_Between(int a, int b) {
@@ -61,10 +61,10 @@ int Interior_Defects() {
 constexpr int NX = 6;
 int Load_Hexagon_Grid() {
     Load_Grid(NX, NX);
-    Move_Node(Id(NX, 3, 2), 3, 1.7);
-    Move_Node(Id(NX, 3, 3), 3, 3.3);
+    Move_Node(Looping_Swap_Id(NX, 3, 2), 3, 1.7);
+    Move_Node(Looping_Swap_Id(NX, 3, 3), 3, 3.3);
     Reload();
-    return Edge_Between(Id(NX, 3, 2), Id(NX, 3, 3));
+    return Edge_Between(Looping_Swap_Id(NX, 3, 2), Looping_Swap_Id(NX, 3, 3));
 }
 
 // The far corners A3 (of the edge's first quadrilateral) and B3 (of its second) of edge e.
@@ -79,8 +79,8 @@ std::pair<int, int> Corners_33(int e) {
 // of the old edge three. Returns the forced edge.
 int Load_Defect(int& old_a, int& old_b) {
     const int e = Load_Hexagon_Grid();
-    old_a = Id(NX, 3, 2);
-    old_b = Id(NX, 3, 3);
+    old_a = Looping_Swap_Id(NX, 3, 2);
+    old_b = Looping_Swap_Id(NX, 3, 3);
     const auto [a3, b3] = Corners_33(e);
     int count = 0;
     Looping_Swap_Edge(33, e, count);
@@ -113,7 +113,7 @@ TEST_F(LoopingSwap, ValenceDefectIsSwappedAway) {
     EXPECT_EQ(Inverted_Quads(), 0);
     EXPECT_NEAR(Live_Area(), area, 1e-12);
     // The nodes around the place are handed to the local smoothing.
-    for (int n : {a, b, Id(NX, 2, 2), Id(NX, 4, 3), Id(NX, 3, 1)}) {
+    for (int n : {a, b, Looping_Swap_Id(NX, 2, 2), Looping_Swap_Id(NX, 4, 3), Looping_Swap_Id(NX, 3, 1)}) {
         EXPECT_EQ(Looping.V2.Move(n), 1) << n;
         EXPECT_EQ(Looping.V2.Mark(n), -1) << n;
     }
@@ -125,18 +125,18 @@ TEST_F(LoopingSwap, CascadeRunsUnlessTheCounterIsSpent) {
     // exactly one; started above 100 it stops the cascade and the defects stay.
     for (int start : {0, 100}) {
         Load_Grid(NX, NX);
-        Move_Node(Id(NX, 3, 2), 3, 1.7);
-        Move_Node(Id(NX, 3, 3), 3, 3.3);
-        Move_Node(Id(NX, 4, 2), 4, 1.7);
-        Move_Node(Id(NX, 4, 3), 4, 3.3);
+        Move_Node(Looping_Swap_Id(NX, 3, 2), 3, 1.7);
+        Move_Node(Looping_Swap_Id(NX, 3, 3), 3, 3.3);
+        Move_Node(Looping_Swap_Id(NX, 4, 2), 4, 1.7);
+        Move_Node(Looping_Swap_Id(NX, 4, 3), 4, 3.3);
         Reload();
         int forced = 0;
-        Looping_Swap_Edge(33, Edge_Between(Id(NX, 3, 2), Id(NX, 3, 3)), forced);
+        Looping_Swap_Edge(33, Edge_Between(Looping_Swap_Id(NX, 3, 2), Looping_Swap_Id(NX, 3, 3)), forced);
         Reload();
         ASSERT_EQ(Interior_Defects(), 4);
         const double area = Live_Area();
         int count = start;
-        Looping_Swap_Edge(33, Edge_Between(Id(NX, 4, 2), Id(NX, 4, 3)), count);
+        Looping_Swap_Edge(33, Edge_Between(Looping_Swap_Id(NX, 4, 2), Looping_Swap_Id(NX, 4, 3)), count);
         EXPECT_EQ(count, start + 1);
         EXPECT_EQ(Mesh_Problems(), "");
         EXPECT_EQ(Inverted_Quads(), 0);
@@ -177,7 +177,7 @@ TEST_F(LoopingSwap, EdgesThatAreNotSwapped) {
         {"deleted edge",
          [] {
              Load_Hexagon_Grid();
-             const int e = Edge_Between(Id(NX, 3, 2), Id(NX, 3, 3));
+             const int e = Edge_Between(Looping_Swap_Id(NX, 3, 2), Looping_Swap_Id(NX, 3, 3));
              Looping.E2.Type(e) = -1;
              return e;
          },
@@ -195,10 +195,10 @@ TEST_F(LoopingSwap, EdgesThatAreNotSwapped) {
         {"forced, no diagonal between interior nodes",
          [] {
              Load_Grid(3, 3);
-             Move_Node(Id(3, 1, 1), 1, 0.8);
-             Move_Node(Id(3, 1, 2), 1, 2.2);
+             Move_Node(Looping_Swap_Id(3, 1, 1), 1, 0.8);
+             Move_Node(Looping_Swap_Id(3, 1, 2), 1, 2.2);
              Reload();
-             return Edge_Between(Id(3, 1, 1), Id(3, 1, 2));
+             return Edge_Between(Looping_Swap_Id(3, 1, 1), Looping_Swap_Id(3, 1, 2));
          },
          -1},
     };
@@ -219,7 +219,8 @@ TEST_F(LoopingSwap, DoubletAtAnEndIsRemovedInsteadOfSwapped) {
     std::vector<int> quads;
     Load_Grid(3, 3, &xy, &quads);
     xy.insert(xy.end(), {1.5, 1.4});
-    const int a = Id(3, 1, 1), b = Id(3, 2, 1), c = Id(3, 2, 2), d = Id(3, 1, 2);
+    const int a = Looping_Swap_Id(3, 1, 1), b = Looping_Swap_Id(3, 2, 1), c = Looping_Swap_Id(3, 2, 2),
+              d = Looping_Swap_Id(3, 1, 2);
     quads.erase(quads.begin() + 16, quads.begin() + 20);
     quads.insert(quads.end(), {17, a, b, c, 17, c, d, a});
     Load_Mesh(xy, quads);
@@ -264,7 +265,7 @@ TEST_F(LoopingSwap, ForcedSwapIntoFlatQuadrilateralsIsMendedOrRefused) {
         if (fixed)
             for (int n = 1; n <= Looping.V2.nXYZ; ++n)
                 if (Looping.V2.Type(n) == 0) Looping.V2.Type(n) = 2;
-        const int e = Edge_Between(Id(NX, 3, 2), Id(NX, 3, 3));
+        const int e = Edge_Between(Looping_Swap_Id(NX, 3, 2), Looping_Swap_Id(NX, 3, 3));
         const auto [a3, b3] = Corners_33(e);
         const Snapshot before = Snapshot::Take();
         int count = 0;
@@ -287,7 +288,7 @@ TEST_F(LoopingSwap, ShapeDecidesBetweenEqualValenceScores) {
     // one valence-3 node is pulled over so that the quadrilateral on the old edge is reflex.
     int a = 0, b = 0;
     const int e = Load_Defect(a, b);
-    Move_Node(Id(NX, 2, 3), 2.9, 3.0);
+    Move_Node(Looping_Swap_Id(NX, 2, 3), 2.9, 3.0);
     Reload();
     ASSERT_EQ(Inverted_Quads(), 0);
     ASSERT_EQ(Mesh_Problems(), "");
@@ -322,7 +323,7 @@ TEST_F(LoopingSwap, SwapPassRestoresTheGridAndLogsEverySweep) {
 
 TEST_F(LoopingSwap, BoundaryPassRecountsValences) {
     Load_Grid(3, 3);
-    Looping.V2.Valence(Id(3, 1, 1)) = 7;
+    Looping.V2.Valence(Looping_Swap_Id(3, 1, 1)) = 7;
     std::vector<std::string> lines;
     Log_Capture(&lines);
     int count = -1;
@@ -359,9 +360,9 @@ TEST_F(LoopingSwap, BrokenAdjacencyStops) {
 // taken exactly when the full rules (Looping_Swap_Choose on the hexagon) take it. Every interior
 // edge of constructed meshes, valence defects and all, is offered on its own copy of the mesh.
 TEST_F(LoopingSwap, EarlyDeclineAgreesWithTheFullRules) {
-    const std::vector<looping_regions::Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
-                                                          looping_regions::Regions[2].nodes(0.6),
-                                                          looping_regions::Die_Section(3.0)};
+    const std::vector<looping_regions::Plane_Point> shapes[] = {looping_regions::Regions[1].nodes(0.7),
+                                                                looping_regions::Regions[2].nodes(0.6),
+                                                                looping_regions::Die_Section(3.0)};
     const double spacing[] = {0.7, 0.6, 3.0};
     int taken = 0, declined = 0;
     for (int r = 0; r < 3; ++r) {

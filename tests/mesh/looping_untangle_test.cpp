@@ -14,7 +14,7 @@ using LoopingUntangle = Mesh_Test;
 
 namespace {
 
-int Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+int Looping_Untangle_Id(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
 
 // The coordinates of the boundary nodes (type 1), in node order.
 std::vector<double> Boundary_Places() {
@@ -46,7 +46,8 @@ TEST_F(LoopingUntangle, FoldedAndFlatQuadrilateralsAreRepaired) {
         SCOPED_TRACE(c.what);
         Load_Grid(4, 4);
         const std::vector<double> boundary = Boundary_Places();
-        for (const auto& m : c.moves) Place(Id(4, int(m[0]) % 10, int(m[0]) / 10), m[1], m[2]);
+        for (const auto& m : c.moves)
+            Place(Looping_Untangle_Id(4, int(m[0]) % 10, int(m[0]) / 10), m[1], m[2]);
         if (c.fixed)
             for (int n = 1; n <= Looping.V2.nXYZ; ++n)
                 if (Looping.V2.Type(n) == 0) Looping.V2.Type(n) = 2;
@@ -70,7 +71,7 @@ TEST_F(LoopingUntangle, FoldedAndFlatQuadrilateralsAreRepaired) {
 // none of its corners lies below the bound; corners at the bound or above are left alone.
 TEST_F(LoopingUntangle, PoorCornersAreLiftedAndGoodOnesLeft) {
     Load_Grid(2, 2);
-    const int c = Id(2, 1, 1);
+    const int c = Looping_Untangle_Id(2, 1, 1);
     Place(c, 0.55, 0.55);
     ASSERT_LT(Quad_Mesh_Measure_Looping().Min_Jacobian, 0.3);
     ASSERT_TRUE(Looping_Unsound_Quads().empty());

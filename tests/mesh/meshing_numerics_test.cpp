@@ -1,3 +1,4 @@
+#include "base/vector.h"
 #include "mesh/looping_records.h"
 #include "mesh/meshing_numerics.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double PI = std::numbers::pi;
 
 TEST(Meshing_Numerics, TriangleSmoothingGathersAFreeTriangle) {
     using Smooth = void (*)(double*, const int*, const int*, int, int);
@@ -175,7 +174,7 @@ TEST(Meshing_Numerics, SpacingKernels) {
     } cases[] = {
         {1, -1, 1},
         {1, 0, 1},
-        {1, 0.5, std::cos(PI * 0.5)},
+        {1, 0.5, std::cos(PI_R8 * 0.5)},
         {1, 1, -1},
         {1, 3, -1},
         {2, 1, 0},
@@ -214,8 +213,8 @@ TEST(Meshing_Numerics, SpacingKernels) {
 }
 
 TEST(Meshing_Numerics, QuadShapeEnergy) {
-    const double square[6] = {PI / 2, PI / 2, PI / 2, PI / 2, PI, PI};
-    const double bent[6] = {0, PI / 2, PI / 2, PI / 2, 1, PI};
+    const double square[6] = {PI_R8 / 2, PI_R8 / 2, PI_R8 / 2, PI_R8 / 2, PI_R8, PI_R8};
+    const double bent[6] = {0, PI_R8 / 2, PI_R8 / 2, PI_R8 / 2, 1, PI_R8};
     double e = 9;
     Quad_Shape_Energy(0, square, 1, 2, 4, e);
     EXPECT_NEAR(e, 0, 1e-15);

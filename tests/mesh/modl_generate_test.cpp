@@ -1,5 +1,6 @@
 #include "mesh/modl_generate.h"
 
+#include "base/vector.h"
 #include "mesh/modl_record.h"
 #include "mesh/modl_tools.h"
 #include "platform/fatal.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 const double ORIGIN[3] = {0, 0, 0}, AXIS_X[3] = {1, 0, 0}, AXIS_Y[3] = {0, 1, 0};
 
 // Corner polygon (x, y, radius per corner) into the work record, with the shape kind and dimension.
@@ -28,7 +28,7 @@ void Set_Corners(const std::vector<double>& corners, int kind = 1, int dim = 3) 
     std::copy(corners.begin(), corners.end(), MODL.Line.Line_Val.Data());
 }
 
-std::vector<double> Rectangle(double x0, double y0, double x1, double y1) {
+std::vector<double> Modl_Generate_Rectangle(double x0, double y0, double x1, double y1) {
     return {x0, y0, 0, x1, y0, 0, x1, y1, 0, x0, y1, 0};
 }
 
@@ -52,7 +52,7 @@ void Expect_Closed() {
 
 // Volume of a solid of revolution of an x-y profile turned by an N-gon: the prism factor
 // N sin(2 pi / N) / (2 pi) times the exact volume.
-double Polygonal_Factor(int n, double sweep = 2 * PI) { return n * std::sin(sweep / n) / sweep; }
+double Polygonal_Factor(int n, double sweep = 2 * PI_R8) { return n * std::sin(sweep / n) / sweep; }
 
 // Straight from the generated groups, before any later operation: every edge joins two triangles
 // that run through it in opposite directions (a closed, consistently oriented surface).
@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_F(ModlGenerate, FlatRectangle) {
-    Set_Corners(Rectangle(0, 0, 100, 50));
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 100, 50));
     MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y);
     EXPECT_EQ(MODL.V3.nXYZ, 4);
     EXPECT_EQ(MODL.E2.nEdge, 4);
@@ -149,13 +149,13 @@ TEST_F(ModlGenerate, OutlinesThatTouchThemselvesAreFilledWhole) {
 
     Set_Corners({0, 0, 0, 10, 10, 0, 10, 0, 0, 0, 10, 0});
     EXPECT_FALSE(MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y));
-    Set_Corners(Rectangle(0, 0, 100, 50));
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 100, 50));
     EXPECT_TRUE(MODL_Generate_Surface(0, 0, 0, ORIGIN, AXIS_X, AXIS_Y));
 }
 
 TEST_F(ModlGenerate, PrismIsClosedOutwardInBothDirections) {
     for (int reversed = 0; reversed <= 1; ++reversed) {
-        Set_Corners(Rectangle(0, 0, 100, 50));
+        Set_Corners(Modl_Generate_Rectangle(0, 0, 100, 50));
         const double a = reversed ? 0 : 30, b = reversed ? 30 : 0;
         MODL_Generate_Surface(2, a, b, ORIGIN, AXIS_X, AXIS_Y);
         // 10 layers: 44 nodes, 80 side and 4 cap triangles.
@@ -171,44 +171,44 @@ TEST_F(ModlGenerate, PrismIsClosedOutwardInBothDirections) {
 }
 
 TEST_F(ModlGenerate, RevolvedRingFullAndQuarterTurn) {
-    Set_Corners(Rectangle(10, 0, 20, 5));
+    Set_Corners(Modl_Generate_Rectangle(10, 0, 20, 5));
     MODL_Generate_Surface(1, 0, 360, ORIGIN, AXIS_X, AXIS_Y);
     EXPECT_EQ(MODL.V3.nXYZ, 400);
     EXPECT_EQ(MODL.T3.nFace, 800);
     Finish();
     Expect_Closed();
-    EXPECT_NEAR(MODL.Volume, PI * (400 - 100) * 5 * Polygonal_Factor(100), 1e-6);
+    EXPECT_NEAR(MODL.Volume, PI_R8 * (400 - 100) * 5 * Polygonal_Factor(100), 1e-6);
 
-    Set_Corners(Rectangle(10, 0, 20, 5));
+    Set_Corners(Modl_Generate_Rectangle(10, 0, 20, 5));
     MODL_Generate_Surface(1, 0, 90, ORIGIN, AXIS_X, AXIS_Y);
     EXPECT_EQ(MODL.V3.nXYZ, 124);
     EXPECT_EQ(MODL.T3.nFace, 244);
     Finish();
     Expect_Closed();
-    EXPECT_NEAR(MODL.Volume, PI / 4 * (400 - 100) * 5 * Polygonal_Factor(30, PI / 2), 1e-6);
+    EXPECT_NEAR(MODL.Volume, PI_R8 / 4 * (400 - 100) * 5 * Polygonal_Factor(30, PI_R8 / 2), 1e-6);
 
     // The same sweep backwards gives the mirrored body, still outward.
-    Set_Corners(Rectangle(10, 0, 20, 5));
+    Set_Corners(Modl_Generate_Rectangle(10, 0, 20, 5));
     MODL_Generate_Surface(1, 0, -90, ORIGIN, AXIS_X, AXIS_Y);
     Finish();
     Expect_Closed();
-    EXPECT_NEAR(MODL.Volume, PI / 4 * (400 - 100) * 5 * Polygonal_Factor(30, PI / 2), 1e-6);
+    EXPECT_NEAR(MODL.Volume, PI_R8 / 4 * (400 - 100) * 5 * Polygonal_Factor(30, PI_R8 / 2), 1e-6);
 }
 
 TEST_F(ModlGenerate, ProfileOnTheAxisGivesPoleNodes) {
-    Set_Corners(Rectangle(0, 0, 10, 5));
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 10, 5));
     MODL_Generate_Surface(1, 0, 360, ORIGIN, AXIS_X, AXIS_Y);
     EXPECT_EQ(MODL.V3.nXYZ, 2 * 100 + 2);
     Finish();
     Expect_Closed();
     EXPECT_EQ(MODL.V3.nXYZ, 202);
-    EXPECT_NEAR(MODL.Volume, PI * 100 * 5 * Polygonal_Factor(100), 1e-6);
+    EXPECT_NEAR(MODL.Volume, PI_R8 * 100 * 5 * Polygonal_Factor(100), 1e-6);
     // The partial sweep of a solid cylinder is closed by its caps too.
-    Set_Corners(Rectangle(0, 0, 10, 5));
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 10, 5));
     MODL_Generate_Surface(1, 0, 180, ORIGIN, AXIS_X, AXIS_Y);
     Finish();
     Expect_Closed();
-    EXPECT_NEAR(MODL.Volume, PI / 2 * 100 * 5 * Polygonal_Factor(60, PI), 1e-6);
+    EXPECT_NEAR(MODL.Volume, PI_R8 / 2 * 100 * 5 * Polygonal_Factor(60, PI_R8), 1e-6);
 }
 
 TEST_F(ModlGenerate, HalfDiskRevolvesIntoASphere) {
@@ -221,7 +221,7 @@ TEST_F(ModlGenerate, HalfDiskRevolvesIntoASphere) {
     EXPECT_EQ(MODL.V3.nXYZ, 49 * 100 + 2);
     Finish();
     Expect_Closed();
-    const double exact = 4.0 / 3.0 * PI * R * R * R;
+    const double exact = 4.0 / 3.0 * PI_R8 * R * R * R;
     EXPECT_NEAR(MODL.Volume, exact, 0.01 * exact);
     EXPECT_LT(MODL.Volume, exact);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(std::fabs(MODL.Range[k]), R, 1e-9);
@@ -232,7 +232,7 @@ TEST_F(ModlGenerate, HalfDiskRevolvesIntoASphere) {
 }
 
 TEST_F(ModlGenerate, EllipticProfileScalesHeight) {
-    Set_Corners(Rectangle(0, 0, 10, 5), 3, 3);
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 10, 5), 3, 3);
     MODL.Local_A[0] = 10, MODL.Local_A[2] = 4;
     MODL_Generate_Surface(2, 20, 0, ORIGIN, AXIS_X, AXIS_Y);
     EXPECT_NEAR(MODL.Range[5], 8.0, 1e-12);
@@ -250,7 +250,7 @@ TEST_F(ModlGenerate, FramePlacement) {
         {{7, 7, 7}, {0, 0, 0}, {0, 0, 0}, {7, 7, 7, 7, 7, 7}},
     };
     for (const Case& c : cases) {
-        Set_Corners(Rectangle(0, 0, 100, 50));
+        Set_Corners(Modl_Generate_Rectangle(0, 0, 100, 50));
         MODL_Generate_Surface(0, 0, 0, c.origin, c.ax, c.ay);
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(MODL.Range[k], c.box[k], 1e-12) << k;
     }
@@ -279,7 +279,7 @@ TEST_F(ModlGenerate, UnroundedCornersAndRoundingCounts) {
 
 TEST_F(ModlGenerate, UnsupportedModeStops) {
     for (int mode : {3, -1}) {
-        Set_Corners(Rectangle(0, 0, 1, 1));
+        Set_Corners(Modl_Generate_Rectangle(0, 0, 1, 1));
         EXPECT_THROW(MODL_Generate_Surface(mode, 0, 0, ORIGIN, AXIS_X, AXIS_Y), Fatal_Stop_Error);
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
             return l.find("Unsupported MODE") != std::string::npos;
@@ -295,24 +295,25 @@ TEST_F(ModlGenerate, ClosedSolidsHaveTwoFacesOnEveryEdgeAndTheirVolume) {
         int Mode;
         double A, B, Volume, Tolerance;
     } cases[] = {
-        {"prism", Rectangle(0, 0, 100, 50), 2, 30, 0, 150000, 1e-6},
-        {"prism downwards", Rectangle(0, 0, 100, 50), 2, 0, 30, 150000, 1e-6},
+        {"prism", Modl_Generate_Rectangle(0, 0, 100, 50), 2, 30, 0, 150000, 1e-6},
+        {"prism downwards", Modl_Generate_Rectangle(0, 0, 100, 50), 2, 0, 30, 150000, 1e-6},
         // Rounded corners: the rectangle less (4 - pi) r^2, the arcs polygons of many segments.
         {"rounded prism",
          {0, 0, 10, 100, 0, 10, 100, 50, 10, 0, 50, 10},
          2,
          20,
          0,
-         20 * (5000 - (4 - PI) * 100),
+         20 * (5000 - (4 - PI_R8) * 100),
          0.1},
         // A solid cylinder: both axis corners become pole nodes.
-        {"cylinder with poles", Rectangle(0, 0, 10, 5), 1, 0, 360, PI * 100 * 5 * Polygonal_Factor(100),
+        {"cylinder with poles", Modl_Generate_Rectangle(0, 0, 10, 5), 1, 0, 360,
+         PI_R8 * 100 * 5 * Polygonal_Factor(100), 1e-6},
+        {"half cylinder with poles", Modl_Generate_Rectangle(0, 0, 10, 5), 1, 0, 180,
+         PI_R8 / 2 * 100 * 5 * Polygonal_Factor(60, PI_R8), 1e-6},
+        {"tube", Modl_Generate_Rectangle(10, 0, 20, 5), 1, 0, 360, PI_R8 * 300 * 5 * Polygonal_Factor(100),
          1e-6},
-        {"half cylinder with poles", Rectangle(0, 0, 10, 5), 1, 0, 180,
-         PI / 2 * 100 * 5 * Polygonal_Factor(60, PI), 1e-6},
-        {"tube", Rectangle(10, 0, 20, 5), 1, 0, 360, PI * 300 * 5 * Polygonal_Factor(100), 1e-6},
-        {"tube backwards", Rectangle(10, 0, 20, 5), 1, 90, 0, PI / 4 * 300 * 5 * Polygonal_Factor(30, PI / 2),
-         1e-6},
+        {"tube backwards", Modl_Generate_Rectangle(10, 0, 20, 5), 1, 90, 0,
+         PI_R8 / 4 * 300 * 5 * Polygonal_Factor(30, PI_R8 / 2), 1e-6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -322,7 +323,7 @@ TEST_F(ModlGenerate, ClosedSolidsHaveTwoFacesOnEveryEdgeAndTheirVolume) {
         EXPECT_NEAR(Enclosed_Volume(), c.Volume, c.Tolerance);
     }
     // The poles: one node on the axis at each end of the cylinder, shared by its fan of triangles.
-    Set_Corners(Rectangle(0, 0, 10, 5));
+    Set_Corners(Modl_Generate_Rectangle(0, 0, 10, 5));
     MODL_Generate_Surface(1, 0, 360, ORIGIN, AXIS_X, AXIS_Y);
     int poles = 0;
     for (int i = 1; i <= MODL.V3.nXYZ; ++i)
@@ -333,7 +334,7 @@ TEST_F(ModlGenerate, ClosedSolidsHaveTwoFacesOnEveryEdgeAndTheirVolume) {
 TEST_F(ModlGenerate, FlatFaceAreaWithRoundedCorners) {
     // L-shaped profile (area 300), counter-clockwise; corner 4 at (10, 10) turns right, corner 3 at
     // (20, 10) left. A rounded left turn takes (1 - pi / 4) r^2 away, a rounded right turn adds it.
-    const double fillet = (1 - PI / 4) * 4;
+    const double fillet = (1 - PI_R8 / 4) * 4;
     struct Case {
         const char* Name;
         double R3, R4, Area;

@@ -62,7 +62,7 @@ Sheet Scattered_Sheet(double spread) {
     return s;
 }
 
-void Fill(const Sheet& s) {
+void Modl_Merge_Fill(const Sheet& s) {
     MODL_Clear(MODL);
     MODL.V3.nXYZ = int(s.xyz.size() / 3);
     MODL.T3.nFace = int(s.faces.size() / 3);
@@ -112,7 +112,7 @@ TEST_F(ModlMerge, CopiesAcrossCellsBecomeTheirSitesFirstCopyCases) {
         for (const auto& [threads, short_runs] : {std::pair{1, false}, std::pair{4, true}}) {
             Set_Parallel_Threads(threads);
             Set_Parallel_Short_Runs(short_runs);
-            Fill(s);
+            Modl_Merge_Fill(s);
             int merge = 1;
             MODL_Compact(MODL, merge);
             ASSERT_GT(MODL_Touch_Tolerance(MODL), 4 * c.spread); // the copies of a site lie closer

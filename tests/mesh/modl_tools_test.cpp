@@ -29,7 +29,7 @@ void Normal_Of(const double* xyz, const int* f, double* n) {
 
 // Fills the work record with vertices and triangles (normals from the corners, every type 1) and
 // edge lists for three edges per triangle, as a caller does before compaction.
-void Fill(MODL_Record& r, const std::vector<double>& xyz, const std::vector<int>& faces) {
+void Modl_Tools_Fill(MODL_Record& r, const std::vector<double>& xyz, const std::vector<int>& faces) {
     MODL_Clear(r);
     r.V3.nXYZ = int(xyz.size() / 3);
     r.T3.nFace = int(faces.size() / 3);
@@ -87,7 +87,7 @@ protected:
     Scoped_Hook_Recorder rec;
 };
 
-void Finish(MODL_Record& r, int merge = 1) {
+void Modl_Tools_Finish(MODL_Record& r, int merge = 1) {
     MODL_Compact(r, merge);
     MODL_Outline(r);
     MODL_Range(r);
@@ -96,8 +96,8 @@ void Finish(MODL_Record& r, int merge = 1) {
 
 TEST_F(ModlTools, ClosedCubeFinishesWithRangeVolumeAndCreases) {
     MODL_Record& r = MODL;
-    Fill(r, Cube_XYZ(), Cube_Faces());
-    Finish(r);
+    Modl_Tools_Fill(r, Cube_XYZ(), Cube_Faces());
+    Modl_Tools_Finish(r);
     EXPECT_EQ(r.V3.nXYZ, 8);
     EXPECT_EQ(r.T3.nFace, 12);
     ASSERT_EQ(r.E2.nEdge, 18);
@@ -140,8 +140,8 @@ TEST_F(ModlTools, ClosedCubeFinishesWithRangeVolumeAndCreases) {
 TEST_F(ModlTools, ReversedCubeHasNegativeVolume) {
     std::vector<int> f = Cube_Faces();
     for (size_t k = 0; k < f.size(); k += 3) std::swap(f[k], f[k + 2]);
-    Fill(MODL, Cube_XYZ(), f);
-    Finish(MODL);
+    Modl_Tools_Fill(MODL, Cube_XYZ(), f);
+    Modl_Tools_Finish(MODL);
     EXPECT_NEAR(MODL.Volume, -1.0, 1e-12);
 }
 
@@ -173,16 +173,16 @@ TEST_F(ModlTools, RangeCases) {
 TEST_F(ModlTools, FlatRecordGivesSignedArea) {
     const std::vector<double> ccw = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
     const std::vector<double> cw = {-1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0};
-    Fill(MODL, ccw, {1, 2, 3, 1, 3, 4});
+    Modl_Tools_Fill(MODL, ccw, {1, 2, 3, 1, 3, 4});
     MODL_Range(MODL);
     MODL_Volume(MODL);
     EXPECT_DOUBLE_EQ(MODL.Volume, 4.0);
-    Fill(MODL, cw, {1, 2, 3, 1, 3, 4});
+    Modl_Tools_Fill(MODL, cw, {1, 2, 3, 1, 3, 4});
     MODL_Range(MODL);
     MODL_Volume(MODL);
     EXPECT_DOUBLE_EQ(MODL.Volume, -4.0);
     // A solid whose range was never computed is still measured as a solid.
-    Fill(MODL, Cube_XYZ(), Cube_Faces());
+    Modl_Tools_Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Volume(MODL);
     EXPECT_NEAR(MODL.Volume, 1.0, 1e-12);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(MODL.Range[k], 0.0); // the stored range is left alone
@@ -213,7 +213,7 @@ TEST_F(ModlTools, TriangulatedFlatSurfaceAreaCases) {
         std::vector<int> faces;
         for (const auto& f : fan)
             for (int q = 0; q < 3; ++q) faces.push_back(c.slot[f[c.reversed ? 2 - q : q] - 1]);
-        Fill(MODL, xyz, faces);
+        Modl_Tools_Fill(MODL, xyz, faces);
         MODL_Volume(MODL); // no range computed first
         EXPECT_NEAR(MODL.Volume, c.area, 1e-15);
         Model m = To_Model(MODL);
@@ -221,14 +221,14 @@ TEST_F(ModlTools, TriangulatedFlatSurfaceAreaCases) {
         EXPECT_NEAR(m.Volume, c.area, 1e-15);
     }
     // A triangle out of use adds nothing to the area.
-    Fill(MODL, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {1, 2, 3, 1, 3, 4});
+    Modl_Tools_Fill(MODL, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {1, 2, 3, 1, 3, 4});
     MODL.T3.Type(2) = 0;
     MODL_Volume(MODL);
     EXPECT_NEAR(MODL.Volume, 0.5, 1e-15);
 }
 
 TEST_F(ModlTools, VolumeSkipsTrianglesOutOfUseAndBadCorners) {
-    Fill(MODL, Cube_XYZ(), Cube_Faces());
+    Modl_Tools_Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Range(MODL);
     MODL.T3.Type(3) = 0;  // a top triangle, worth 1/6
     MODL.T3.Face(4) = 99; // a corner of triangle 2 (worth 0) that does not exist
@@ -237,7 +237,7 @@ TEST_F(ModlTools, VolumeSkipsTrianglesOutOfUseAndBadCorners) {
 }
 
 TEST_F(ModlTools, OpenSurfaceMarksLogsAndCountsOnce) {
-    Fill(MODL, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {1, 2, 3});
+    Modl_Tools_Fill(MODL, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {1, 2, 3});
     int merge = 1;
     MODL_Compact(MODL, merge);
     MODL_Outline(MODL);
@@ -257,7 +257,7 @@ TEST_F(ModlTools, OpenSurfaceMarksLogsAndCountsOnce) {
 }
 
 TEST_F(ModlTools, OutlineKeepsForeignTypesFlatPairsAndCountsZeroNormals) {
-    Fill(MODL, Cube_XYZ(), Cube_Faces());
+    Modl_Tools_Fill(MODL, Cube_XYZ(), Cube_Faces());
     int merge = 1;
     MODL_Compact(MODL, merge);
     // One triangle loses its normal; two others form a flat pair across a cube edge.
@@ -304,7 +304,7 @@ TEST_F(ModlTools, SmallTriangleBesideLargeOneMakesOutlineAtSmallBend) {
     const double a = 5.0 * 3.141592653589793 / 180;
     std::vector<double> xyz = {0, 0, 0, 1, 0, 0, 0.5, 1, 0, 0.5, -0.001 * std::cos(a), 0.001 * std::sin(a)};
     // Two more far triangles with a wide bend so the threshold search sees a spread of angles.
-    Fill(MODL, xyz, {1, 2, 3, 2, 1, 4});
+    Modl_Tools_Fill(MODL, xyz, {1, 2, 3, 2, 1, 4});
     int merge = 0;
     MODL_Compact(MODL, merge);
     MODL_Outline(MODL);
@@ -315,7 +315,7 @@ TEST_F(ModlTools, SmallTriangleBesideLargeOneMakesOutlineAtSmallBend) {
     EXPECT_EQ(MODL.E2.Type(e12), 2);
     // Alike triangles at the same bend stay ordinary.
     xyz[9] = 0.5, xyz[10] = -std::cos(a), xyz[11] = std::sin(a);
-    Fill(MODL, xyz, {1, 2, 3, 2, 1, 4});
+    Modl_Tools_Fill(MODL, xyz, {1, 2, 3, 2, 1, 4});
     MODL_Compact(MODL, merge);
     MODL_Outline(MODL);
     EXPECT_EQ(MODL.E2.Type(e12), 1);
@@ -328,7 +328,7 @@ TEST_F(ModlTools, CompactionRemovesUnusedAndMergesCoincidentVertices) {
                                1,  0,  1e-9, 1, 1, 0, 0, 1 + 1e-9, 0, // triangle 2 (copies of 2 and 3)
                                50, 50, 50,                            // unused
                                0,  0,  1e-9};                         // a copy of vertex 1
-    Fill(MODL, xyz, {1, 2, 3, 4, 5, 6, 1, 2, 5, 1, 8, 2});
+    Modl_Tools_Fill(MODL, xyz, {1, 2, 3, 4, 5, 6, 1, 2, 5, 1, 8, 2});
     MODL.T3.Type(3) = -1;
     int merge = 1;
     MODL_Compact(MODL, merge);
@@ -348,7 +348,7 @@ TEST_F(ModlTools, CompactionRemovesUnusedAndMergesCoincidentVertices) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(MODL.V3.Type(i), 1);
 
     // Without merging, unused and coincident vertices stay; deleted triangles still go.
-    Fill(MODL, xyz, {1, 2, 3, 4, 5, 6, 1, 2, 5, 1, 1, 2});
+    Modl_Tools_Fill(MODL, xyz, {1, 2, 3, 4, 5, 6, 1, 2, 5, 1, 1, 2});
     MODL.T3.Type(3) = -1;
     merge = 0;
     MODL_Compact(MODL, merge);
@@ -363,7 +363,7 @@ TEST_F(ModlTools, CompactionOrdersTrianglesKeepingOrientation) {
     for (int i = 1; i <= 9; ++i) xyz.insert(xyz.end(), {double(i), double(i * i), 0});
     for (int single = 0; single <= 1; ++single) {
         std::vector<int> faces = single ? std::vector<int>{5, 9, 2} : std::vector<int>{5, 2, 9, 5, 9, 2};
-        Fill(MODL, xyz, faces);
+        Modl_Tools_Fill(MODL, xyz, faces);
         int merge = 0;
         MODL_Compact(MODL, merge);
         const int f = MODL.T3.nFace;
@@ -395,7 +395,7 @@ TEST_F(ModlTools, CompactionOrdersTrianglesKeepingOrientation) {
 }
 
 TEST_F(ModlTools, ThirdTriangleOnAnEdgeIsMarkedAndLogged) {
-    Fill(MODL, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 1}, {1, 2, 3, 2, 1, 4, 1, 2, 5});
+    Modl_Tools_Fill(MODL, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 1}, {1, 2, 3, 2, 1, 4, 1, 2, 5});
     int merge = 1;
     MODL_Compact(MODL, merge);
     EXPECT_EQ(MODL.nMulti, 1);
@@ -413,13 +413,14 @@ TEST_F(ModlTools, CompactionOfEmptyRecordResetsCountersOnly) {
 }
 
 TEST_F(ModlTools, TouchToleranceFromBoxAndShortestSide) {
-    Fill(MODL, {0, 0, 0, 100, 0, 0, 0, 100, 100, 0.25, 0, 0, 0.001, 0, 0}, {1, 2, 3, 1, 4, 3, 1, 5, 3});
+    Modl_Tools_Fill(MODL, {0, 0, 0, 100, 0, 0, 0, 100, 100, 0.25, 0, 0, 0.001, 0, 0},
+                    {1, 2, 3, 1, 4, 3, 1, 5, 3});
     MODL_Touch(MODL);
     // Half the shortest side of at least b; the sliver's 0.001 side is ignored.
     EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), 0.125);
     EXPECT_NE(std::find(log.begin(), log.end(), "MODL_Touch 0.125 0.0030517578125"), log.end())
         << (log.empty() ? "" : log.back());
-    Fill(MODL, Cube_XYZ(), Cube_Faces());
+    Modl_Tools_Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Touch(MODL);
     EXPECT_NEAR(MODL_Touch_Tolerance(MODL), 0.0029802322387695312, 1e-15);
 }
@@ -439,7 +440,7 @@ TEST_F(ModlTools, TouchToleranceStaysBelowShortestSideCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fill(MODL, {0, 0, 0, 1, 0, 0, 1, c.side, 0, 0, 1, 1}, {1, 2, 3, 1, 3, 4});
+        Modl_Tools_Fill(MODL, {0, 0, 0, 1, 0, 0, 1, c.side, 0, 0, 1, 1}, {1, 2, 3, 1, 3, 4});
         MODL_Touch(MODL);
         EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), c.tol);
     }
@@ -467,7 +468,7 @@ TEST_F(ModlTools, ShortestRealEdgeSurvivesMergeCases) {
             0,     0, 0, 1,        0,        0, 1 + c.dx, c.dy, 0, // triangle 1
             1 + j, 0, 0, 1 + c.dx, c.dy + j, 0, 1,        0.5,  1, // triangle 2: the short edge's copies
         };
-        Fill(MODL, xyz, {1, 2, 3, 4, 6, 5});
+        Modl_Tools_Fill(MODL, xyz, {1, 2, 3, 4, 6, 5});
         int merge = 1;
         MODL_Compact(MODL, merge);
         EXPECT_EQ(MODL.V3.nXYZ, c.vertices > 0 ? c.vertices : MODL.V3.nXYZ);
@@ -507,7 +508,7 @@ TEST_F(ModlTools, NearEqualCopiesMergeAcrossTheSortOrderCases) {
             for (int q = 0; q < 3; ++q) xyz.push_back(CUBE_XYZ[3 * (f - 1) + q] + k * c.step[q]);
             faces.push_back(int(xyz.size() / 3));
         }
-        Fill(MODL, xyz, faces);
+        Modl_Tools_Fill(MODL, xyz, faces);
         int merge = 1;
         MODL_Compact(MODL, merge);
         EXPECT_DOUBLE_EQ(MODL_Touch_Tolerance(MODL), t);
@@ -547,7 +548,7 @@ TEST_F(ModlTools, LoopsReportProgressOncePerPercent) {
             const int a = j * (N + 1) + i + 1, b = a + 1, c = a + N + 2, d = a + N + 1;
             faces.insert(faces.end(), {a, b, c, a, c, d});
         }
-    Fill(MODL, xyz, faces);
+    Modl_Tools_Fill(MODL, xyz, faces);
     int merge = 1;
     MODL_Compact(MODL, merge);
     ASSERT_EQ(MODL.T3.nFace, 2 * N * N);

@@ -36,10 +36,10 @@ protected:
 //   6 (0,2) ---- 5 (2,2) -- 4 (3,2)
 //   |                         |
 //   1 (0,0) -- 2 (1,0) ------ 3 (3,0)
-std::vector<Wpcs_Point> Rectangle() { return {{0, 0}, {1, 0}, {3, 0}, {3, 2}, {2, 2}, {0, 2}}; }
+std::vector<Wpcs_Point> Remesh_Curves_Rectangle() { return {{0, 0}, {1, 0}, {3, 0}, {3, 2}, {2, 2}, {0, 2}}; }
 
 TEST_F(RemeshCurves, RectangleGivesCornersParametersAndCurveNumbers) {
-    Load_Wpcs_Loop(Rectangle());
+    Load_Wpcs_Loop(Remesh_Curves_Rectangle());
     Curve_Gen_Driver();
 
     struct Node_Row {
@@ -77,7 +77,7 @@ TEST_F(RemeshCurves, RectangleGivesCornersParametersAndCurveNumbers) {
 }
 
 TEST_F(RemeshCurves, CurvePointMapsEdgeFractionsToCurveParameters) {
-    Load_Wpcs_Loop(Rectangle());
+    Load_Wpcs_Loop(Remesh_Curves_Rectangle());
     Curve_Gen_Driver();
 
     struct Case {
@@ -183,7 +183,7 @@ TEST_F(RemeshCurves, CornerThresholdFallsWithTheEdgeLengthRatio) {
 }
 
 TEST_F(RemeshCurves, BadCurveNumbersAndEndMismatches) {
-    Load_Wpcs_Loop(Rectangle());
+    Load_Wpcs_Loop(Remesh_Curves_Rectangle());
     Curve_Gen_Driver();
 
     // A curve number outside the list: chord midpoint, straight from now on, fraction unchanged.

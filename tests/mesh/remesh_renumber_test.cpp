@@ -93,10 +93,10 @@ bool Is_Permutation(I4 numbers) {
     return true;
 }
 
-struct Log_Sink {
+struct Remesh_Renumber_Log_Sink {
     std::vector<std::string> lines;
-    Log_Sink() { Log_Capture(&lines); }
-    ~Log_Sink() { Log_Capture(nullptr); }
+    Remesh_Renumber_Log_Sink() { Log_Capture(&lines); }
+    ~Remesh_Renumber_Log_Sink() { Log_Capture(nullptr); }
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -147,7 +147,7 @@ TEST(RemeshRenumber, SingleQuadrilateralBecomes1423) {
     std::vector<double> xy = {0, 0, 1, 0, 1, 1, 0, 1};
     I4 quad = {1, 2, 3, 4};
     I4 values = {10, 20, 30, 40};
-    Log_Sink log;
+    Remesh_Renumber_Log_Sink log;
     Renumber_Nodes(xy.data(), quad.data(), values.data(), 4, 1, 2);
 
     EXPECT_EQ(quad, (I4{1, 4, 2, 3}));
@@ -221,7 +221,7 @@ TEST(RemeshRenumber, QuadDriverMatchesTheGeneralFormAndCarriesValues) {
 
     Quad_Mesh quad = before;
     I4 values = Row_Numbering(n); // each node's old number
-    Log_Sink log;
+    Remesh_Renumber_Log_Sink log;
     Renumber_Nodes(quad.xy.data(), quad.quads.data(), values.data(), n, e, 2);
 
     EXPECT_EQ(quad.quads, general.quads);
@@ -256,7 +256,7 @@ TEST(RemeshRenumber, SeparatePartsAreNumberedPartAfterPart) {
 
 // Nothing to number: eight trials with zero profiles and no other change.
 TEST(RemeshRenumber, EmptyMeshLogsEightZeroTrials) {
-    Log_Sink log;
+    Remesh_Renumber_Log_Sink log;
     Renumber_Nodes(nullptr, nullptr, nullptr, 0, 0, 2);
     ASSERT_EQ(log.lines.size(), 24u);
     for (int t = 0; t < 8; ++t) {
@@ -293,7 +293,7 @@ TEST(RemeshRenumber, GraphFailuresStopWithTheirText) {
         SCOPED_TRACE(c.name);
         const I4 nxnpn = {1, 5};
         I4 adjacency(12), index(c.n + 1);
-        Log_Sink log;
+        Remesh_Renumber_Log_Sink log;
         try {
             Renumber_Graph(c.n, 1, 4, c.npn.data(), nxnpn.data(), c.capacity, adjacency.data(), index.data());
             ADD_FAILURE() << "no stop";

@@ -304,7 +304,7 @@ TEST_F(RemeshStages, MeshAndCheck) {
 
 // The profile of a numbering: per node, its number less the lowest number among it and its
 // neighbours (nodes sharing an element), plus one.
-std::int64_t Profile(const std::vector<std::int32_t>& quads, int N) {
+std::int64_t Remesh_Stages_Profile(const std::vector<std::int32_t>& quads, int N) {
     std::vector<int> low(N + 1);
     for (int i = 1; i <= N; ++i) low[i] = i;
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4)
@@ -346,7 +346,7 @@ TEST_F(RemeshStages, ResultIsCopiedAndRenumberedIntoTheDieRun) {
             EXPECT_EQ(run.Nodes(2 * n), Looping.V2.XY(2 * m));
         }
     const std::vector<std::int32_t> after(run.Quads.begin(), run.Quads.end());
-    EXPECT_LT(Profile(after, 8), Profile(before, 8));
+    EXPECT_LT(Remesh_Stages_Profile(after, 8), Remesh_Stages_Profile(before, 8));
     EXPECT_EQ(Remesh_Node_Work.Count(), 0);
     // Looping stays as it was.
     EXPECT_EQ(Looping.V2.nXYZ, 8);

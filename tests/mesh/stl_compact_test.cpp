@@ -22,9 +22,9 @@ using namespace stl_fixture;
 
 namespace {
 
-std::pair<int, int> Ordered(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+std::pair<int, int> Stl_Compact_Ordered(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 
-using Facet = std::array<Point, 3>;
+using Facet = std::array<Stl_Point, 3>;
 
 // A model as the STL readers leave it: three corner vertices of its own per facet, every triangle
 // active with the normal of its corners, room for three edges per triangle, and the merge tolerance
@@ -52,32 +52,32 @@ STL_Model Soup(const std::vector<Facet>& facets, float tol = 1.0e-3f) {
 }
 
 // The facets of a surface given by points and corner triples.
-std::vector<Facet> Facets(const std::vector<Point>& pts, const std::vector<Tri>& tris) {
+std::vector<Facet> Stl_Compact_Facets(const std::vector<Stl_Point>& pts, const std::vector<Tri>& tris) {
     std::vector<Facet> f;
     for (const Tri& t : tris) f.push_back({pts[t[0] - 1], pts[t[1] - 1], pts[t[2] - 1]});
     return f;
 }
 
 std::vector<Facet> Cube_Facets() {
-    const std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    return Facets(p, {{1, 3, 2},
-                      {1, 4, 3},
-                      {5, 6, 7},
-                      {5, 7, 8},
-                      {1, 2, 6},
-                      {1, 6, 5},
-                      {2, 3, 7},
-                      {2, 7, 6},
-                      {3, 4, 8},
-                      {3, 8, 7},
-                      {4, 1, 5},
-                      {4, 5, 8}});
+    const std::vector<Stl_Point> p{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                   {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    return Stl_Compact_Facets(p, {{1, 3, 2},
+                                  {1, 4, 3},
+                                  {5, 6, 7},
+                                  {5, 7, 8},
+                                  {1, 2, 6},
+                                  {1, 6, 5},
+                                  {2, 3, 7},
+                                  {2, 7, 6},
+                                  {3, 4, 8},
+                                  {3, 8, 7},
+                                  {4, 1, 5},
+                                  {4, 5, 8}});
 }
 
 std::vector<Facet> Tetra_Facets() {
-    const std::vector<Point> p{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    return Facets(p, {{1, 3, 2}, {1, 2, 4}, {2, 3, 4}, {3, 1, 4}});
+    const std::vector<Stl_Point> p{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    return Stl_Compact_Facets(p, {{1, 3, 2}, {1, 2, 4}, {2, 3, 4}, {3, 1, 4}});
 }
 
 // The cube with every corner moved by up to a third of the merge distance (tolerance 1e-3 / 10).
@@ -85,7 +85,7 @@ std::vector<Facet> Jittered_Cube_Facets() {
     std::vector<Facet> f = Cube_Facets();
     int k = 0;
     for (Facet& facet : f) {
-        for (Point& p : facet) {
+        for (Stl_Point& p : facet) {
             for (float& x : p) x += 3.0e-5f * static_cast<float>((k++ * 7) % 3 - 1);
         }
     }
@@ -93,7 +93,7 @@ std::vector<Facet> Jittered_Cube_Facets() {
 }
 
 // The vertex at point p, 0 when there is none.
-int Vertex_At(const STL_Model& m, const Point& p) {
+int Vertex_At(const STL_Model& m, const Stl_Point& p) {
     for (int v = 1; v <= m.V3.nXYZ; ++v)
         if (std::equal(p.begin(), p.end(), m.V3.XYZ.At(3 * v - 2))) return v;
     return 0;
@@ -104,7 +104,7 @@ bool Has_Line(const std::vector<std::string>& log, const std::string& line) {
 }
 
 // Whether triangle t runs from vertex a to vertex b along one of its sides.
-bool Runs(const STL_Model& m, int t, int a, int b) {
+bool Stl_Compact_Runs(const STL_Model& m, int t, int a, int b) {
     for (int k = 1; k <= 3; ++k)
         if (T3_Face(m, t, k) == a && T3_Face(m, t, k % 3 + 1) == b) return true;
     return false;
@@ -131,7 +131,7 @@ void Expect_Topology(const STL_Model& m) {
             const int a = T3_Face(m, t, k), b = T3_Face(m, t, k % 3 + 1), e = T3_Edge(m, t, k);
             ASSERT_GE(e, 1);
             ASSERT_LE(e, ne);
-            EXPECT_EQ(std::make_pair(E2_End(m, e, 1), E2_End(m, e, 2)), Ordered(a, b));
+            EXPECT_EQ(std::make_pair(E2_End(m, e, 1), E2_End(m, e, 2)), Stl_Compact_Ordered(a, b));
             holders[e].push_back(t);
             last_face[a] = t;
         }
@@ -164,7 +164,7 @@ void Expect_Closed_Oriented(const STL_Model& m) {
         const int a = E2_End(m, e, 1), b = E2_End(m, e, 2);
         const int s = E2_Side(m, e, 1), t = E2_Side(m, e, 2);
         ASSERT_NE(t, 0) << "edge " << e;
-        EXPECT_NE(Runs(m, s, a, b), Runs(m, t, a, b)) << "edge " << e;
+        EXPECT_NE(Stl_Compact_Runs(m, s, a, b), Stl_Compact_Runs(m, t, a, b)) << "edge " << e;
     }
 }
 
@@ -240,7 +240,7 @@ TEST(STLCompactTest, ClosedSurfacesBecomeConnectedWithEulerCharacteristicTwo) {
 }
 
 TEST(STLCompactTest, RepeatedFacetsMergeWithTheLastOnesOrientationAndNormal) {
-    const Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0};
+    const Stl_Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0};
     {
         SCOPED_TRACE("opposite orientation");
         STL_Model m = Soup({{a, b, c}, {a, c, b}});
@@ -259,7 +259,7 @@ TEST(STLCompactTest, RepeatedFacetsMergeWithTheLastOnesOrientationAndNormal) {
     }
     {
         SCOPED_TRACE("same order, three times, among others");
-        const Point d{1, 1, 0};
+        const Stl_Point d{1, 1, 0};
         STL_Model m = Soup({{a, b, c}, {b, d, c}, {b, c, a}, {c, a, b}});
         STL_Compact(m);
         EXPECT_EQ(m.T3.nFace, 2);
@@ -272,7 +272,7 @@ TEST(STLCompactTest, RepeatedFacetsMergeWithTheLastOnesOrientationAndNormal) {
 TEST(STLCompactTest, DroppedTrianglesTakeTheVerticesNoKeptTriangleUses) {
     // Facet 2 collapses onto two points within the tolerance, facet 3 is deleted, facet 4 names
     // vertices that do not exist: only the corners of facet 1 stay.
-    const Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{5, 5, 5}, e{5, 5, 5.00001f}, f{6, 5, 5};
+    const Stl_Point a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{5, 5, 5}, e{5, 5, 5.00001f}, f{6, 5, 5};
     STL_Model m = Soup({{a, b, c}, {d, e, f}, {a, c, f}, {a, b, f}});
     m.T3.Type(3) = -1;
     m.T3.Face(10) = 0;
@@ -283,7 +283,7 @@ TEST(STLCompactTest, DroppedTrianglesTakeTheVerticesNoKeptTriangleUses) {
     EXPECT_EQ(m.T3.nFace, 1);
     EXPECT_EQ(m.E2.nEdge, 3);
     Expect_Topology(m);
-    for (const Point& p : {a, b, c}) EXPECT_NE(Vertex_At(m, p), 0);
+    for (const Stl_Point& p : {a, b, c}) EXPECT_NE(Vertex_At(m, p), 0);
 
     // Loose points without any facet leave nothing.
     STL_Model loose = Soup({{d, e, f}});
@@ -294,7 +294,7 @@ TEST(STLCompactTest, DroppedTrianglesTakeTheVerticesNoKeptTriangleUses) {
 
 TEST(STLCompactTest, NonManifoldEdgeIsMarkedCountedAndLogged) {
     // Three facets on the edge (0,0,0)-(1,0,0).
-    const Point a{0, 0, 0}, b{1, 0, 0};
+    const Stl_Point a{0, 0, 0}, b{1, 0, 0};
     STL_Model m = Soup({{a, b, {0.5f, 1, 0}}, {b, a, {0.5f, -1, 0}}, {a, b, {0.5f, 0, 1}}});
     std::vector<std::string> log;
     Log_Capture(&log);
@@ -319,11 +319,12 @@ TEST(STLCompactTest, NonManifoldEdgeIsMarkedCountedAndLogged) {
 
 TEST(STLCompactTest, NonManifoldCountGoesPast255) {
     // 300 fins on one edge: the edge meets 298 triangles beyond its two sides.
-    const Point a{0, 0, 0}, b{1, 0, 0};
+    const Stl_Point a{0, 0, 0}, b{1, 0, 0};
     std::vector<Facet> f;
     for (int k = 0; k < 300; ++k) {
         const double w = 2.0 * 3.141592653589793 * k / 300;
-        f.push_back({a, b, Point{0.5f, static_cast<float>(std::cos(w)), static_cast<float>(std::sin(w))}});
+        f.push_back(
+            {a, b, Stl_Point{0.5f, static_cast<float>(std::cos(w)), static_cast<float>(std::sin(w))}});
     }
     STL_Model m = Soup(f);
     std::vector<std::string> log;
@@ -342,7 +343,7 @@ TEST(STLCompactTest, VertexMergeComparesWithTheGroupsFirstPointOnly) {
     struct Case {
         const char* name;
         float tol;
-        std::vector<Point> points;
+        std::vector<Stl_Point> points;
         int groups;
     };
     const float t = 1.0e-3f; // the merge distance is t / 10
@@ -356,7 +357,7 @@ TEST(STLCompactTest, VertexMergeComparesWithTheGroupsFirstPointOnly) {
         std::vector<Facet> f;
         for (std::size_t k = 0; k < c.points.size(); ++k) {
             const float far = 10.0f * static_cast<float>(k + 1);
-            f.push_back({c.points[k], Point{far, 0, 0}, Point{0, far, 0}});
+            f.push_back({c.points[k], Stl_Point{far, 0, 0}, Stl_Point{0, far, 0}});
         }
         STL_Model m = Soup(f, c.tol);
         STL_Compact(m);
@@ -412,7 +413,7 @@ Reference_Model Reference_Compact(const STL_Model& soup) {
         for (int k = 0; k < 3; ++k) {
             const int a = number[v[k]], b = number[v[(k + 1) % 3]];
             r.face.push_back(a);
-            edges[Ordered(a, b)].push_back(t);
+            edges[Stl_Compact_Ordered(a, b)].push_back(t);
         }
     }
     for (const auto& [ends, holders] : edges) {
@@ -429,7 +430,7 @@ TEST(STLCompactTest, HashedCompactionGivesTheSortedCompactionsResult) {
         // Points on planes perpendicular to x (as on dies) or spread at random; facets on random
         // triples of nearby points, with repeats and corners moved within the merge distance.
         const bool planes = trial % 2 == 0;
-        std::vector<Point> pts;
+        std::vector<Stl_Point> pts;
         for (int p = 0; p < 200; ++p) {
             if (planes)
                 pts.push_back({float(rng() % 3) * 10.0f, 0.5f * float(rng() % 30), 0.5f * float(rng() % 30)});
@@ -440,7 +441,7 @@ TEST(STLCompactTest, HashedCompactionGivesTheSortedCompactionsResult) {
         std::vector<Facet> f;
         for (int k = 0; k < 600; ++k) {
             Facet facet;
-            for (Point& c : facet) {
+            for (Stl_Point& c : facet) {
                 c = pts[rng() % pts.size()];
                 if (rng() % 5 == 0) c[1 + rng() % 2] += 2e-4f; // within the merge distance, 3e-4
                 if (rng() % 7 == 0) c[2] += 4e-5f;             // values stay further apart than EPS_R4
@@ -468,9 +469,9 @@ TEST(STLCompactTest, LargeFanAroundOneVertexCompactsQuickly) {
     std::vector<Facet> f;
     auto rim = [&](int k) {
         const double w = 2.0 * 3.141592653589793 * (k % n) / n;
-        return Point{static_cast<float>(100 * std::cos(w)), static_cast<float>(100 * std::sin(w)), 0};
+        return Stl_Point{static_cast<float>(100 * std::cos(w)), static_cast<float>(100 * std::sin(w)), 0};
     };
-    for (int k = 0; k < n; ++k) f.push_back({Point{0, 0, -1}, rim(k), rim(k + 1)});
+    for (int k = 0; k < n; ++k) f.push_back({Stl_Point{0, 0, -1}, rim(k), rim(k + 1)});
     STL_Model m = Soup(f);
     STL_Compact(m);
     EXPECT_EQ(m.V3.nXYZ, n + 1);
@@ -481,13 +482,13 @@ TEST(STLCompactTest, LargeFanAroundOneVertexCompactsQuickly) {
 }
 
 TEST(STLCompactTest, SingleFacetKeepsItsOrientation) {
-    STL_Model m = Soup({{Point{0, 1, 0}, Point{0, 0, 0}, Point{1, 0, 0}}});
+    STL_Model m = Soup({{Stl_Point{0, 1, 0}, Stl_Point{0, 0, 0}, Stl_Point{1, 0, 0}}});
     STL_Compact(m);
     ASSERT_EQ(m.T3.nFace, 1);
     EXPECT_EQ(m.V3.nXYZ, 3);
     EXPECT_EQ(m.E2.nEdge, 3);
     // Sorted vertices: (0,0,0) = 1, (0,1,0) = 2, (1,0,0) = 3; the facet ran (0,1,0), (0,0,0), (1,0,0).
-    EXPECT_TRUE(Runs(m, 1, 2, 1) && Runs(m, 1, 1, 3) && Runs(m, 1, 3, 2));
+    EXPECT_TRUE(Stl_Compact_Runs(m, 1, 2, 1) && Stl_Compact_Runs(m, 1, 1, 3) && Stl_Compact_Runs(m, 1, 3, 2));
     Expect_Topology(m);
 }
 
@@ -530,7 +531,7 @@ TEST(STLCompactTest, LargeGridSurfaceKeepsItsInvariants) {
     const int n = 150;
     std::vector<Facet> f;
     auto p = [](int i, int j) {
-        return Point{0.01f * i, 0.01f * j, 0.001f * static_cast<float>((i * j) % 7)};
+        return Stl_Point{0.01f * i, 0.01f * j, 0.001f * static_cast<float>((i * j) % 7)};
     };
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < n; ++i)

@@ -73,8 +73,8 @@ void Expect_Closed_And_Oriented(const STL_Model& m) {
 
 // The unit cube, outward triangles; without the top face's two triangles when `open_top`.
 STL_Model Cube(bool open_top) {
-    std::vector<Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                           {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    std::vector<Stl_Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
     std::vector<Tri> tris{{1, 3, 2}, {1, 4, 3}, {1, 2, 6}, {1, 6, 5}, {2, 3, 7},
                           {2, 7, 6}, {3, 4, 8}, {3, 8, 7}, {4, 1, 5}, {4, 5, 8}};
     if (!open_top) {
@@ -159,7 +159,7 @@ TEST(StlFillTest, SeveralHolesInOneRun) {
         if (t == 1 || t == 11 || t == 12) continue; // the bottom triangle (1, 3, 2) and the top face
         tris.push_back({T3_Face(closed, t, 1), T3_Face(closed, t, 2), T3_Face(closed, t, 3)});
     }
-    std::vector<Point> pts;
+    std::vector<Stl_Point> pts;
     for (int v = 1; v <= closed.V3.nXYZ; ++v) {
         pts.push_back({closed.V3.XYZ(3 * v - 2), closed.V3.XYZ(3 * v - 1), closed.V3.XYZ(3 * v)});
     }
@@ -177,7 +177,7 @@ TEST(StlFillTest, SeveralHolesInOneRun) {
 TEST(StlFillTest, OtherOpenEdgesAreLeftAlone) {
     auto without_top = [](int n) {
         STL_Model b = Bipyramid(n);
-        std::vector<Point> pts;
+        std::vector<Stl_Point> pts;
         for (int v = 1; v <= b.V3.nXYZ; ++v)
             pts.push_back({b.V3.XYZ(3 * v - 2), b.V3.XYZ(3 * v - 1), b.V3.XYZ(3 * v)});
         std::vector<Tri> tris;

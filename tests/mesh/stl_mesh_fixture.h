@@ -18,7 +18,7 @@
 
 namespace stl_fixture {
 
-using Point = std::array<float, 3>;
+using Stl_Point = std::array<float, 3>;
 using Tri = std::array<int, 3>;
 
 inline int T3_Face(const STL_Model& m, int t, int j) { return m.T3.Face(3 * (t - 1) + j); }
@@ -39,7 +39,7 @@ inline int Find_Edge(const STL_Model& m, int a, int b) {
 // edge made at it, V3.Face the first triangle; lengths and normals are computed. tags (one per
 // triangle side, optional) separate edges: sides joining the same two vertices become one edge only
 // when their tags agree, as where a builder keeps two sheets meeting along one line apart.
-inline STL_Model Make_Model(const std::vector<Point>& points, const std::vector<Tri>& tris,
+inline STL_Model Make_Model(const std::vector<Stl_Point>& points, const std::vector<Tri>& tris,
                             const std::vector<Tri>& tags = {}) {
     STL_Model m;
     const int nv = static_cast<int>(points.size()), nt = static_cast<int>(tris.size());
@@ -89,7 +89,7 @@ inline STL_Model Make_Model(const std::vector<Point>& points, const std::vector<
 // bipyramid. Vertices: 1 = c, 2 .. n + 1 the polygon counter-clockwise, n + 2 = d. Triangles 1 .. n
 // are the upper ones (c, p(i), p(i + 1)), n + 1 .. 2n the lower ones.
 inline STL_Model Bipyramid(int n) {
-    std::vector<Point> pts{{0.0f, 0.0f, 1.0f}};
+    std::vector<Stl_Point> pts{{0.0f, 0.0f, 1.0f}};
     for (int i = 0; i < n; ++i) {
         double a = 2.0 * 3.141592653589793 * i / n;
         pts.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f});

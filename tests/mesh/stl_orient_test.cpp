@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "base/vector.h"
 #include "platform/recorder.h"
 #include "stl_mesh_fixture.h"
 
@@ -14,16 +15,14 @@ using namespace stl_fixture;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // The unit cube moved by (x0, y0, z0) and scaled by s, triangles counter-clockwise seen from outside,
 // in this order: bottom 1-2, top 3-4, front (y = 0) 5-6, back (y = 1) 7-8, left 9-10, right 11-12.
 // The triangles listed in flipped run the other way round.
 STL_Model Orient_Cube(const std::set<int>& flipped = {}, float s = 1, float x0 = 0, float y0 = 0,
                       float z0 = 0) {
-    std::vector<Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                           {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    for (Point& p : pts) p = {x0 + s * p[0], y0 + s * p[1], z0 + s * p[2]};
+    std::vector<Stl_Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (Stl_Point& p : pts) p = {x0 + s * p[0], y0 + s * p[1], z0 + s * p[2]};
     std::vector<Tri> tris{{1, 3, 2}, {1, 4, 3}, {5, 6, 7}, {5, 7, 8}, {1, 2, 6}, {1, 6, 5},
                           {4, 8, 7}, {4, 7, 3}, {1, 5, 8}, {1, 8, 4}, {2, 3, 7}, {2, 7, 6}};
     for (int t : flipped) std::swap(tris[t - 1][0], tris[t - 1][2]);
@@ -35,7 +34,7 @@ STL_Model Orient_Cube(const std::set<int>& flipped = {}, float s = 1, float x0 =
 
 // Two models side by side in one: the triangles of b follow those of a, its vertices and edges too.
 STL_Model Join(const STL_Model& a, const STL_Model& b) {
-    std::vector<Point> pts;
+    std::vector<Stl_Point> pts;
     std::vector<Tri> tris;
     for (const STL_Model* m : {&a, &b}) {
         const int base = static_cast<int>(pts.size());
@@ -269,8 +268,8 @@ TEST(Stl_Orient, VolumeSignTurnsOnlyNegativeVolumes) {
 
 TEST(Stl_Orient, NonManifoldOrOpenModelIsLeftAlone) {
     // The cube with a fin on the edge 1-2: three triangles there, counted by compaction.
-    std::vector<Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},    {0, 0, 1},
-                           {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0.5f, -1, 0}};
+    std::vector<Stl_Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},    {0, 0, 1},
+                               {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0.5f, -1, 0}};
     std::vector<Tri> tris{{1, 2, 3}, {1, 4, 3}, {5, 6, 7}, {5, 7, 8}, {6, 2, 1}, {1, 6, 5}, {4, 8, 7},
                           {4, 7, 3}, {1, 5, 8}, {1, 8, 4}, {2, 3, 7}, {2, 7, 6}, {1, 2, 9}};
     for (int which = 0; which < 2; ++which) {
@@ -297,10 +296,10 @@ TEST(Stl_Orient, NonManifoldOrOpenModelIsLeftAlone) {
 // turned.
 STL_Model Torus(int n, const std::set<int>& turned) {
     const double R = 3, r = 1;
-    std::vector<Point> pts;
+    std::vector<Stl_Point> pts;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            const double u = 2 * PI * i / n, v = 2 * PI * j / n;
+            const double u = 2 * PI_R8 * i / n, v = 2 * PI_R8 * j / n;
             pts.push_back({static_cast<float>((R + r * std::cos(v)) * std::cos(u)),
                            static_cast<float>((R + r * std::cos(v)) * std::sin(u)),
                            static_cast<float>(r * std::sin(v))});
@@ -336,7 +335,7 @@ TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
     Scoped_Hook_Recorder rec;
     STL_Orient_Model(m);
     EXPECT_TRUE(Consistent(m));
-    const double volume = Volume_Of(m), exact = 2 * PI * PI * R * r * r;
+    const double volume = Volume_Of(m), exact = 2 * PI_R8 * PI_R8 * R * r * r;
     EXPECT_NEAR(volume, exact, 0.01 * exact);
     // Each percentage once, rising to the share of triangles reached (all but the seed).
     ASSERT_FALSE(rec.Progress_Calls.empty());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vector.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "stl_mesh_fixture.h"
@@ -14,8 +15,6 @@
 using namespace stl_fixture;
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // Every edge active (type 1), as compaction leaves a model.
 STL_Model Activate(STL_Model m) {
@@ -25,8 +24,8 @@ STL_Model Activate(STL_Model m) {
 
 // The unit cube, triangles counter-clockwise seen from outside: 8 vertices, 12 triangles, 18 edges.
 STL_Model Outline_Cube() {
-    std::vector<Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                           {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    std::vector<Stl_Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
     std::vector<Tri> tris{{1, 3, 2}, {1, 4, 3}, {5, 6, 7}, {5, 7, 8}, {1, 2, 6}, {1, 6, 5},
                           {4, 8, 7}, {4, 7, 3}, {1, 5, 8}, {1, 8, 4}, {2, 3, 7}, {2, 7, 6}};
     return Activate(Make_Model(pts, tris));
@@ -60,7 +59,7 @@ STL_Model Bent_Edges(const std::vector<double>& degrees) {
         m.E2.Face(2 * k - 1) = 2 * k;
         m.E2.Face(2 * k) = 2 * k - 1;
         m.E2.Type(k) = 1;
-        const double a = degrees[k - 1] * PI / 180.0;
+        const double a = degrees[k - 1] * PI_R8 / 180.0;
         const float normals[2][3] = {{0, 0, 1},
                                      {0, static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))}};
         for (int s = 0; s < 2; ++s) {
@@ -92,7 +91,7 @@ TEST(Stl_Outline, ClosedCubeMarksItsTwelveEdgesAndReportsClosure) {
     for (int e = 1; e <= 18; ++e) {
         SCOPED_TRACE(e);
         const bool cube_edge = Is_Cube_Edge(m, e);
-        EXPECT_NEAR(m.E2.Angl(e), cube_edge ? PI / 2 : 0.0, 1e-3); // arccos in single precision
+        EXPECT_NEAR(m.E2.Angl(e), cube_edge ? PI_R8 / 2 : 0.0, 1e-3); // arccos in single precision
         EXPECT_EQ(m.E2.Type(e), cube_edge ? 2 : 1);
     }
     EXPECT_EQ(m.nOpen, 0);
@@ -120,7 +119,7 @@ TEST(Stl_Outline, ModelWithoutEdgesIsLeftAtOnce) {
 
 // A flat 2 x 2 sheet of squares: 8 triangles, 4 inner edges and 4 inner diagonals, 8 boundary edges.
 STL_Model Flat_Sheet() {
-    std::vector<Point> pts;
+    std::vector<Stl_Point> pts;
     for (int j = 0; j <= 2; ++j)
         for (int i = 0; i <= 2; ++i) pts.push_back({float(i), float(j), 0.0f});
     std::vector<Tri> tris;
@@ -146,7 +145,7 @@ TEST(Stl_Outline, OpenSheetCountsAndLogsEachBoundaryEdgeOnceAcrossRuns) {
         if (E2_Side(m, e, 2) == 0) {
             ++boundary;
             EXPECT_EQ(m.E2.Type(e), 9003);
-            EXPECT_FLOAT_EQ(m.E2.Angl(e), static_cast<float>(PI));
+            EXPECT_FLOAT_EQ(m.E2.Angl(e), static_cast<float>(PI_R8));
             expected.push_back("STL_Outline ** Warning ** - Open Surface " + std::to_string(e));
         } else {
             EXPECT_EQ(m.E2.Type(e), 1);
@@ -198,7 +197,7 @@ TEST(Stl_Outline, FeatureAngleFromTheSpreadOfAngles) {
         STL_Outline(m);
         int outline = 0;
         for (int e = 1; e <= m.E2.nEdge; ++e) {
-            EXPECT_NEAR(m.E2.Angl(e), deg[e - 1] * PI / 180.0, 1e-5);
+            EXPECT_NEAR(m.E2.Angl(e), deg[e - 1] * PI_R8 / 180.0, 1e-5);
             if (m.E2.Type(e) == 2) {
                 ++outline;
                 EXPECT_GE(deg[e - 1], 40.0);
@@ -214,8 +213,8 @@ TEST(Stl_Outline, FeatureAngleFromTheSpreadOfAngles) {
 // A large triangle (2, 1, 3) in z = 0 and a partner (1, 2, 4) on the edge 1-2, turned up about that
 // edge by the bend; the partner's height is the given fraction of the large triangle's.
 STL_Model Hinge(double height, double bend_degrees) {
-    const double a = bend_degrees * PI / 180.0;
-    std::vector<Point> pts{
+    const double a = bend_degrees * PI_R8 / 180.0;
+    std::vector<Stl_Point> pts{
         {0, 0, 0},
         {1, 0, 0},
         {0.5f, -1, 0},
@@ -239,7 +238,7 @@ TEST(Stl_Outline, UnequalTrianglesMarkAGentleBendBelowTheFeatureAngle) {
         const int hinge = Find_Edge(m, 1, 2);
         ASSERT_NE(E2_Side(m, hinge, 2), 0);
         STL_Outline(m);
-        EXPECT_NEAR(m.E2.Angl(hinge), c.bend * PI / 180.0, 1e-4);
+        EXPECT_NEAR(m.E2.Angl(hinge), c.bend * PI_R8 / 180.0, 1e-4);
         EXPECT_EQ(m.E2.Type(hinge), c.type);
         EXPECT_EQ(m.nOpen, 4);
     }

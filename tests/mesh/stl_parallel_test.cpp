@@ -94,9 +94,9 @@ TEST_F(STL_Parallel_Groups, DistinctRowSortEqualsTheRowSort) {
     EXPECT_EQ(ra, rb);
 }
 
-// Triangles over `vertices` vertex numbers, many repeated (some turned), as rows of three; on an
+// Stl_Parallel_Triangles over `vertices` vertex numbers, many repeated (some turned), as rows of three; on an
 // axis-aligned grid (neighbouring numbers) or at random.
-std::vector<std::int32_t> Triangles(bool grid, int vertices) {
+std::vector<std::int32_t> Stl_Parallel_Triangles(bool grid, int vertices) {
     std::mt19937 random(5);
     std::vector<std::int32_t> f;
     if (grid) {
@@ -124,7 +124,7 @@ std::vector<std::int32_t> Triangles(bool grid, int vertices) {
 TEST_F(STL_Parallel_Groups, RepeatedTrianglesAsTheRowGroupingFindsThem) {
     for (const bool grid : {true, false}) {
         SCOPED_TRACE(grid ? "grid" : "random");
-        const std::vector<std::int32_t> rows = Triangles(grid, 300);
+        const std::vector<std::int32_t> rows = Stl_Parallel_Triangles(grid, 300);
         const int n = static_cast<int>(rows.size() / 3);
         // The row grouping of the rows in ascending form, ids carrying the orientation signs.
         std::vector<std::int32_t> want = rows;
@@ -173,7 +173,7 @@ TEST_F(STL_Parallel_Groups, RepeatedTrianglesAsTheRowGroupingFindsThem) {
 TEST_F(STL_Parallel_Groups, EdgesAsTheRowGroupingFindsThem) {
     for (const bool grid : {true, false}) {
         SCOPED_TRACE(grid ? "grid" : "random");
-        std::vector<std::int32_t> rows = Triangles(grid, 60);
+        std::vector<std::int32_t> rows = Stl_Parallel_Triangles(grid, 60);
         int nf = static_cast<int>(rows.size() / 3);
         {
             Array_I4 first, second;
@@ -241,7 +241,7 @@ TEST_F(STL_Parallel_Groups, OutlineAsOnOneThread) {
     const int n = 40;
     std::mt19937 random(11);
     std::uniform_real_distribution<float> bump(-0.4f, 0.4f), shift(-0.3f, 0.3f);
-    std::vector<Point> points;
+    std::vector<Stl_Point> points;
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
             const bool inside = i > 0 && j > 0 && i < n && j < n;

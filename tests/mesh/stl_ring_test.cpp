@@ -32,7 +32,7 @@ std::vector<int> Cyclic(std::vector<int> nodes) {
 // Vertex 1 at the origin with n + 1 rim vertices on a half circle (2 .. n + 2, counter-clockwise seen
 // from +z) and the n triangles between them: vertex 1 lies on the boundary.
 STL_Model Half_Fan(int n) {
-    std::vector<Point> pts{{0.0f, 0.0f, 0.0f}};
+    std::vector<Stl_Point> pts{{0.0f, 0.0f, 0.0f}};
     for (int i = 0; i <= n; ++i) {
         double a = 3.141592653589793 * i / n;
         pts.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f});
@@ -44,7 +44,7 @@ STL_Model Half_Fan(int n) {
 
 // Vertex 1 at the centre of a wheel of n rim vertices: a closed ring of n entries.
 STL_Model Wheel(int n) {
-    std::vector<Point> pts{{0.0f, 0.0f, 0.0f}};
+    std::vector<Stl_Point> pts{{0.0f, 0.0f, 0.0f}};
     for (int i = 0; i < n; ++i) {
         double a = 2.0 * 3.141592653589793 * i / n;
         pts.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f});
@@ -57,7 +57,7 @@ STL_Model Wheel(int n) {
 // Four triangles round vertex 1 (a closed ring over the square 2 .. 5) and a fin triangle (1, 2, 6)
 // on the edge 1-2, which then has three triangles; the edge keeps two of them, as the import keeps.
 STL_Model Pyramid_With_Fin() {
-    std::vector<Point> pts{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 1}};
+    std::vector<Stl_Point> pts{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 1}};
     return Make_Model(pts, {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2}, {1, 2, 6}});
 }
 
@@ -212,7 +212,7 @@ TEST(STL_Supporting_Triangles, BrokenTopologyIsReportedNotFatal) {
     }
     {
         // A fan whose middle triangle is turned over.
-        std::vector<Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}};
+        std::vector<Stl_Point> pts{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}};
         cases.push_back({"flipped", Make_Model(pts, {{1, 2, 3}, {1, 4, 3}, {1, 4, 5}}), 1, "eee123", 101});
     }
     {

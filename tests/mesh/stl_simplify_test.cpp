@@ -20,13 +20,13 @@ namespace {
 // Apex 1 over the square 2, 3, 4, 5, closed below by the triangles (2, 4, 3) and (2, 5, 4): the
 // vertices 3 and 5 have three neighbours each.
 STL_Model Pyramid_Split_Base() {
-    std::vector<Point> pts{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    std::vector<Stl_Point> pts{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
     return Make_Model(pts, {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2}, {2, 4, 3}, {2, 5, 4}});
 }
 
 // A wheel of six round vertex 1 with triangles outside its rim given by `outside`.
 STL_Model Wheel6_With(const std::vector<Tri>& outside) {
-    std::vector<Point> pts{{0, 0, 0}};
+    std::vector<Stl_Point> pts{{0, 0, 0}};
     for (int i = 0; i < 8; ++i) pts.push_back({static_cast<float>(i), static_cast<float>(i * i % 5), 1.0f});
     std::vector<Tri> tris;
     for (int i = 0; i < 6; ++i) tris.push_back({1, 2 + i, 2 + (i + 1) % 6});
@@ -37,7 +37,7 @@ STL_Model Wheel6_With(const std::vector<Tri>& outside) {
 // A tetrahedron a, b, x, y (vertices 2, 3, 4, 5) whose edge a-b is opened into a lens by vertex 1:
 // the triangles (1, b, a) and (1, a, b) sit between the two faces that met at a-b, and a-b is two edges.
 STL_Model Lens_On_Tetrahedron() {
-    std::vector<Point> pts{{0.5f, 0.1f, 0}, {0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, 0.3f, 1}};
+    std::vector<Stl_Point> pts{{0.5f, 0.1f, 0}, {0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, 0.3f, 1}};
     std::vector<Tri> tris{{1, 3, 2}, {1, 2, 3}, {2, 3, 4}, {3, 2, 5}, {2, 4, 5}, {3, 5, 4}};
     std::vector<Tri> tags{{0, 1, 0}, {0, 2, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     return Make_Model(pts, tris, tags);
@@ -146,7 +146,7 @@ TEST(STL_Measures, EdgeLengthsOfARangeSkipDeletedEdges) {
 
 TEST(STL_Measures, TriangleNormalFollowsTheVertexOrderAndIsZeroWhenDegenerate) {
     struct Case {
-        Point p1, p2, p3, n;
+        Stl_Point p1, p2, p3, n;
     };
     const Case cases[] = {
         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},

@@ -38,7 +38,7 @@ bool Holds(const STL_Model& m, int t, int v) {
 // Every link agrees with every other: each triangle slot's edge joins that slot's two corners and
 // names the triangle among its faces; each edge's faces hold it; no vertex pair has two edges; the
 // vertex links touch their vertex; and (for consistently oriented models) every ring can be built.
-void Expect_Consistent(const STL_Model& m, bool rings = true) {
+void Stl_Swap_Expect_Consistent(const STL_Model& m, bool rings = true) {
     for (int t = 1; t <= m.T3.nFace; ++t) {
         for (int j = 1; j <= 3; ++j) {
             SCOPED_TRACE("triangle " + std::to_string(t) + " slot " + std::to_string(j));
@@ -76,14 +76,14 @@ void Expect_Consistent(const STL_Model& m, bool rings = true) {
 // Vertices P, Q, R, S, A, X, Y (1 .. 7) in the plane z = 0: the needle (P, Q, R), R 1e-5 above the
 // middle of P-Q, with the good triangle (Q, P, S) below, both with outer neighbours.
 STL_Model Needle_Patch() {
-    std::vector<Point> pts{{-1, 0, 0}, {1, 0, 0},     {0, 1e-5f, 0}, {0, -1, 0},
-                           {0, 1, 0},  {1, -1.5f, 0}, {-1, -1.5f, 0}};
+    std::vector<Stl_Point> pts{{-1, 0, 0}, {1, 0, 0},     {0, 1e-5f, 0}, {0, -1, 0},
+                               {0, 1, 0},  {1, -1.5f, 0}, {-1, -1.5f, 0}};
     return Active(Make_Model(pts, {{2, 1, 4}, {1, 2, 3}, {3, 2, 5}, {1, 3, 5}, {2, 4, 6}, {4, 1, 7}}));
 }
 
 TEST(StlSwapTest, NeedleIsSwappedToTheOtherDiagonalWithEveryLinkKept) {
     STL_Model m = Needle_Patch();
-    Expect_Consistent(m);
+    Stl_Swap_Expect_Consistent(m);
     const int k = Find_Edge(m, 1, 2);
     ASSERT_EQ(k, 1);
     const int faces = m.T3.nFace, edges = m.E2.nEdge;
@@ -110,7 +110,7 @@ TEST(StlSwapTest, NeedleIsSwappedToTheOtherDiagonalWithEveryLinkKept) {
         EXPECT_GT(Ratio(m, t), 0.5f); // both halves well shaped now
         EXPECT_NEAR(m.T3.Norm(3 * t), 1.0f, 1e-5f);
     }
-    Expect_Consistent(m);
+    Stl_Swap_Expect_Consistent(m);
 }
 
 // P, Q, R, S with (Q, P, S) turned back onto (P, Q, R): S lies inside P, Q, R.
@@ -125,7 +125,7 @@ TEST(StlSwapTest, FoldedPairIsUnfolded) {
     EXPECT_EQ(std::minmax(E2_End(m, 1, 1), E2_End(m, 1, 2)), std::minmax(3, 4));
     EXPECT_NEAR(m.T3.Norm(3), 1.0f, 1e-5f);
     EXPECT_NEAR(m.T3.Norm(6), 1.0f, 1e-5f);
-    Expect_Consistent(m);
+    Stl_Swap_Expect_Consistent(m);
 }
 
 TEST(StlSwapTest, CleanSurfaceAndEmptyModelAreLeftAlone) {
@@ -165,8 +165,8 @@ TEST(StlSwapTest, NeedleWhoseCornerLiesOutsideTheCircleIsKept) {
 // only through the ring of R (R's fan P, Q, A, S, B reaches S away from the quadrilateral). The last
 // fixture without the triangles at S is the control that is swapped.
 TEST(StlSwapTest, FlipsThatWouldDuplicateConnectivityOrHaveOneTriangleAreRefused) {
-    const std::vector<Point> pts{{-1, 0, 0}, {1, 0, 0},          {0, 1e-5f, 0},
-                                 {0, -1, 1}, {0.5f, 0.8f, 0.3f}, {-0.5f, 0.8f, 0.3f}};
+    const std::vector<Stl_Point> pts{{-1, 0, 0}, {1, 0, 0},          {0, 1e-5f, 0},
+                                     {0, -1, 1}, {0.5f, 0.8f, 0.3f}, {-0.5f, 0.8f, 0.3f}};
     struct Case {
         const char* name;
         std::vector<Tri> tris;
@@ -189,7 +189,7 @@ TEST(StlSwapTest, FlipsThatWouldDuplicateConnectivityOrHaveOneTriangleAreRefused
         STL_Swap_Edge(m, k, swapped);
         EXPECT_EQ(swapped, c.expected);
         if (c.expected == 1) {
-            Expect_Consistent(m);
+            Stl_Swap_Expect_Consistent(m);
             continue;
         }
         for (int i = 1; i <= 3 * m.T3.nFace; ++i) ASSERT_EQ(m.T3.Face(i), before.T3.Face(i));

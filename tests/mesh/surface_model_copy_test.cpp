@@ -8,7 +8,7 @@
 
 namespace {
 
-template <class T> void Fill(Typed_Array<T>& a, int n, int start) {
+template <class T> void Surface_Model_Copy_Fill(Typed_Array<T>& a, int n, int start) {
     a.Alloc(n);
     for (int i = 1; i <= n; ++i) a(i) = static_cast<T>(start + i);
 }
@@ -25,22 +25,26 @@ Model Die_Source() {
     s.Grid_Aux[0] = 31, s.Grid_Aux[1] = 32;
     s.R1.nVal = 3;
     s.V3.nXYZ = s.V3.kXYZ = 3;
-    Fill(s.V3.XYZ, 12, 0), Fill(s.V3.Edge, 4, 10), Fill(s.V3.Face, 4, 20), Fill(s.V3.Type, 4, 0);
-    Fill(s.V3.Item_Flag, 4, 0), Fill(s.V3.Show, 4, 0);
+    Surface_Model_Copy_Fill(s.V3.XYZ, 12, 0), Surface_Model_Copy_Fill(s.V3.Edge, 4, 10),
+        Surface_Model_Copy_Fill(s.V3.Face, 4, 20), Surface_Model_Copy_Fill(s.V3.Type, 4, 0);
+    Surface_Model_Copy_Fill(s.V3.Item_Flag, 4, 0), Surface_Model_Copy_Fill(s.V3.Show, 4, 0);
     s.E2.nEdge = s.E2.kEdge = 3;
-    Fill(s.E2.Edge, 8, 0), Fill(s.E2.Face, 8, 5), Fill(s.E2.Angl, 4, 0), Fill(s.E2.Type, 4, 0);
-    Fill(s.E2.Item_Flag, 4, 0), Fill(s.E2.Show, 4, 0);
+    Surface_Model_Copy_Fill(s.E2.Edge, 8, 0), Surface_Model_Copy_Fill(s.E2.Face, 8, 5),
+        Surface_Model_Copy_Fill(s.E2.Angl, 4, 0), Surface_Model_Copy_Fill(s.E2.Type, 4, 0);
+    Surface_Model_Copy_Fill(s.E2.Item_Flag, 4, 0), Surface_Model_Copy_Fill(s.E2.Show, 4, 0);
     s.T3.nFace = s.T3.kFace = 1;
-    Fill(s.T3.Face, 6, 0), Fill(s.T3.Norm, 6, 40), Fill(s.T3.Edge, 6, 0), Fill(s.T3.Type, 2, 0);
-    Fill(s.T3.Item_Flag, 2, 0), Fill(s.T3.Show, 2, 0);
+    Surface_Model_Copy_Fill(s.T3.Face, 6, 0), Surface_Model_Copy_Fill(s.T3.Norm, 6, 40),
+        Surface_Model_Copy_Fill(s.T3.Edge, 6, 0), Surface_Model_Copy_Fill(s.T3.Type, 2, 0);
+    Surface_Model_Copy_Fill(s.T3.Item_Flag, 2, 0), Surface_Model_Copy_Fill(s.T3.Show, 2, 0);
     s.Q4.nFace = 2, s.T4.nPoly = 1, s.H8.nPoly = 1;
     s.Line.nLine = 2, s.Line.kLine = 3;
-    Fill(s.Line.Line_Val, 9, 100), Fill(s.Line.Line_Idx, 12, 200);
+    Surface_Model_Copy_Fill(s.Line.Line_Val, 9, 100), Surface_Model_Copy_Fill(s.Line.Line_Idx, 12, 200);
     s.Line_Set.nSet = 1;
-    Fill(s.Line_Set.Set_Idx, 1, 0);
+    Surface_Model_Copy_Fill(s.Line_Set.Set_Idx, 1, 0);
     s.Line_Point.nLinePt = 2;
-    Fill(s.Line_Point.Point_Vtx, 2, 0), Fill(s.Line_Point.Point_Aux1, 2, 0),
-        Fill(s.Line_Point.Point_Aux2, 2, 0);
+    Surface_Model_Copy_Fill(s.Line_Point.Point_Vtx, 2, 0),
+        Surface_Model_Copy_Fill(s.Line_Point.Point_Aux1, 2, 0),
+        Surface_Model_Copy_Fill(s.Line_Point.Point_Aux2, 2, 0);
     s.Name.Set("Slot");
     s.Name_Flag = 1;
     s.Display_Word = Model_Word(4, 1);
@@ -58,15 +62,15 @@ Model Workspace_Destination() {
     d.Grid_Mode = -1;
     for (int i = 0; i < 3; ++i) d.Grid_Count[i] = -51 - i, d.Flow_Count[i] = -61 - i;
     d.R1.nVal = 4, d.R2.nVal = 4;
-    Fill(d.R1.Val1, 12, 0);
+    Surface_Model_Copy_Fill(d.R1.Val1, 12, 0);
     d.V3.nXYZ = 8;
-    Fill(d.V3.XYZ, 24, 0), Fill(d.V3.Show, 8, 0);
+    Surface_Model_Copy_Fill(d.V3.XYZ, 24, 0), Surface_Model_Copy_Fill(d.V3.Show, 8, 0);
     d.Q4.nFace = d.Q4.kFace = 6;
-    Fill(d.Q4.Face, 24, 0);
+    Surface_Model_Copy_Fill(d.Q4.Face, 24, 0);
     d.T4.nPoly = 2;
-    Fill(d.T4.Poly, 8, 0);
+    Surface_Model_Copy_Fill(d.T4.Poly, 8, 0);
     d.H8.nPoly = 1;
-    Fill(d.H8.Poly, 8, 0);
+    Surface_Model_Copy_Fill(d.H8.Poly, 8, 0);
     d.Name.Set("Upper die");
     d.Name_Flag = 0;
     d.Display_Word = Model_Word(-2, -1);

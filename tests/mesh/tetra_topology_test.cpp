@@ -52,7 +52,7 @@ protected:
     std::vector<std::string> log;
 };
 
-int Corner(int t, int local) { return Topology.T4.Poly(4 * (t - 1) + local); }
+int Tetra_Topology_Corner(int t, int local) { return Topology.T4.Poly(4 * (t - 1) + local); }
 std::array<int, 3> Face_Row(int f) {
     return {Topology.T3.Face(3 * f - 2), Topology.T3.Face(3 * f - 1), Topology.T3.Face(3 * f)};
 }
@@ -67,16 +67,16 @@ double Orientation(int t) {
     const auto p = [](int v, int i) { return Topology.V3.XYZ(3 * (v - 1) + 1 + i); };
     double u[3], w[3], z[3];
     for (int i = 0; i < 3; ++i) {
-        u[i] = p(Corner(t, 2), i) - p(Corner(t, 1), i);
-        w[i] = p(Corner(t, 3), i) - p(Corner(t, 1), i);
-        z[i] = p(Corner(t, 4), i) - p(Corner(t, 1), i);
+        u[i] = p(Tetra_Topology_Corner(t, 2), i) - p(Tetra_Topology_Corner(t, 1), i);
+        w[i] = p(Tetra_Topology_Corner(t, 3), i) - p(Tetra_Topology_Corner(t, 1), i);
+        z[i] = p(Tetra_Topology_Corner(t, 4), i) - p(Tetra_Topology_Corner(t, 1), i);
     }
     return (u[1] * w[2] - u[2] * w[1]) * z[0] + (u[2] * w[0] - u[0] * w[2]) * z[1] +
            (u[0] * w[1] - u[1] * w[0]) * z[2];
 }
 
 // Every map of the built topology agrees with the cells it came from.
-void Expect_Consistent() {
+void Tetra_Topology_Expect_Consistent() {
     const Topology_V3_Group& V3 = Topology.V3;
     const Topology_E2_Group& E2 = Topology.E2;
     const Topology_T3_Group& T3 = Topology.T3;
@@ -93,14 +93,16 @@ void Expect_Consistent() {
             ASSERT_GE(f, 1);
             ASSERT_LE(f, T3.nFace);
             cells_of_face[f].push_back(t);
-            const std::array<int, 3> local = {Corner(t, FACE_CORNER[k][0]), Corner(t, FACE_CORNER[k][1]),
-                                              Corner(t, FACE_CORNER[k][2])};
+            const std::array<int, 3> local = {Tetra_Topology_Corner(t, FACE_CORNER[k][0]),
+                                              Tetra_Topology_Corner(t, FACE_CORNER[k][1]),
+                                              Tetra_Topology_Corner(t, FACE_CORNER[k][2])};
             EXPECT_EQ(s > 0, Is_Rotation(Face_Row(f), local)) << "cell " << t << " face " << k + 1;
             EXPECT_TRUE(s > 0 || Is_Rotation(Face_Row(f), {local[0], local[2], local[1]}));
         }
         for (int j = 0; j < 6; ++j) {
             const int e = T4.Edge(6 * (t - 1) + 1 + j);
-            const int a = Corner(t, EDGE_END[j][0]), b = Corner(t, EDGE_END[j][1]);
+            const int a = Tetra_Topology_Corner(t, EDGE_END[j][0]),
+                      b = Tetra_Topology_Corner(t, EDGE_END[j][1]);
             EXPECT_EQ(E2.Edge(2 * e - 1), std::min(a, b));
             EXPECT_EQ(E2.Edge(2 * e), std::max(a, b));
         }
@@ -141,7 +143,7 @@ void Expect_Consistent() {
         for (int i = 0; i < 3; ++i) {
             u[i] = p(r[1], i) - p(r[0], i);
             w[i] = p(r[2], i) - p(r[0], i);
-            for (int k = 1; k <= 4; ++k) c[i] += p(Corner(t, k), i) / 4;
+            for (int k = 1; k <= 4; ++k) c[i] += p(Tetra_Topology_Corner(t, k), i) / 4;
             for (int k = 0; k < 3; ++k) g[i] += p(r[k], i) / 3;
         }
         n[0] = u[1] * w[2] - u[2] * w[1];
@@ -158,7 +160,7 @@ TEST_F(Tetra_Topology, OneTetrahedronIsAllBoundary) {
     ASSERT_EQ(Build(), 1);
     EXPECT_EQ(Topology.T3.nFace, 4);
     EXPECT_EQ(Topology.E2.nEdge, 6);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
     for (int k = 1; k <= 4; ++k) EXPECT_GT(Topology.T4.Face(k), 0);
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(Topology.T3.Type(f), 1);
     for (int v = 1; v <= 4; ++v) EXPECT_EQ(Topology.V3.Type(v), 1);
@@ -180,7 +182,7 @@ TEST_F(Tetra_Topology, TwoTetrahedraShareAFace) {
     ASSERT_EQ(Build(), 1);
     EXPECT_EQ(Topology.T3.nFace, 7);
     EXPECT_EQ(Topology.E2.nEdge, 9);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
     // Face (2, 3, 4) is local face 2 of cell 1 and local face 4 of cell 2 (as (2, 4, 3)).
     const int f1 = Topology.T4.Face(2), f2 = Topology.T4.Face(8);
     EXPECT_EQ(std::abs(f1), std::abs(f2));
@@ -207,7 +209,7 @@ TEST_F(Tetra_Topology, CubeOfSixCells) {
     for (int t = 1; t <= 6; ++t)
         if (Orientation(t) < 0) std::swap(Topology.T4.Poly(4 * t - 1), Topology.T4.Poly(4 * t));
     ASSERT_EQ(Build(), 1);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
     EXPECT_EQ(8 - Topology.E2.nEdge + Topology.T3.nFace - 6, 1);
     int boundary_faces = 0, boundary_edges = 0;
     for (int f = 1; f <= Topology.T3.nFace; ++f) boundary_faces += Topology.T3.Type(f);
@@ -231,7 +233,7 @@ TEST_F(Tetra_Topology, ExcludedCellsContributeNothing) {
     ASSERT_EQ(Build(), 1);
     EXPECT_EQ(Topology.T3.nFace, 4);
     EXPECT_EQ(Topology.E2.nEdge, 6);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Topology.T4.Face(i), -77);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(Topology.T4.Edge(i), -88);
     EXPECT_EQ(Topology.V3.Type(5), -3);
@@ -251,7 +253,7 @@ TEST_F(Tetra_Topology, ExcludedCellsContributeNothing) {
 TEST_F(Tetra_Topology, EdgeOfFourBoundaryFacesIsMarked) {
     Load({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}, {1, -1, 0}}, {{1, 2, 3, 4}, {1, 2, 5, 6}});
     ASSERT_EQ(Build(), 1);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
     int marked = 0;
     for (int e = 1; e <= Topology.E2.nEdge; ++e) {
         if (Topology.E2.Type(e) != 9001) continue;
@@ -279,7 +281,7 @@ TEST_F(Tetra_Topology, FaceOfThreeCellsIsReported) {
     // The same cells without the third build.
     Topology.T4.Type(3) = -1;
     EXPECT_EQ(Build(), 1);
-    Expect_Consistent();
+    Tetra_Topology_Expect_Consistent();
 }
 
 TEST_F(Tetra_Topology, UnusableInputIsRefusedUnchanged) {

@@ -22,8 +22,8 @@
 
 namespace autoedit_fixture {
 
-constexpr std::int32_t DOC_WORKPIECE = 1, DOC_UPPER_DIE = 2, DOC_LOWER_DIE = 3, DOC_WORKSPACE = 4,
-                       DOC_SYMMETRY = 5;
+constexpr std::int32_t AUTOEDIT_DOC_WORKPIECE = 1, AUTOEDIT_DOC_UPPER_DIE = 2, AUTOEDIT_DOC_LOWER_DIE = 3,
+                       AUTOEDIT_DOC_WORKSPACE = 4, AUTOEDIT_DOC_SYMMETRY = 5;
 
 // A two-dimensional model whose corner list is the given (x, y, r) corners, attributes 100, 1, 0, 100;
 // its volume (area) as given.
@@ -43,7 +43,7 @@ inline void Make_Profile(Model& m, const std::vector<std::array<double, 3>>& cor
     m.Volume = volume;
 }
 
-inline std::vector<std::array<double, 3>> Square(double size, double r = 0) {
+inline std::vector<std::array<double, 3>> Square_Corners(double size, double r = 0) {
     return {{0, 0, r}, {size, 0, r}, {size, size, r}, {0, size, r}};
 }
 
@@ -61,11 +61,11 @@ protected:
         PRJ_Resize_WPCS(PRJ_WPCS, 1);
         PRJ_Resize_UDIE(PRJ_UDIE, 1);
         PRJ_Resize_LDIE(PRJ_LDIE, 1);
-        Make_Profile(PRJ_WPCS(1), Square(10), 100);
+        Make_Profile(PRJ_WPCS(1), Square_Corners(10), 100);
         Make_Profile(PRJ_UDIE(1), {{0, 20, 0}, {10, 20, 0}, {10, 30, 0}, {0, 30, 0}}, 100);
         Make_Profile(PRJ_LDIE(1), {{0, -20, 0}, {40, -20, 0}, {40, -10, 0}, {0, -10, 0}}, 400);
         WSP_Resize_Model(WSP_Model, 1);
-        Make_Profile(WSP_Model(1), Square(5), 25);
+        Make_Profile(WSP_Model(1), Square_Corners(5), 25);
 
         // root, process, stage 1 with its forming condition, workpiece group and both die groups.
         using project_3d_fixture::Add;

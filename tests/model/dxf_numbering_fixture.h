@@ -33,7 +33,7 @@ inline int Add_Rectangle(double x0, double y0, double x1, double y1, std::int32_
     return i;
 }
 
-inline int Add_Square(double x, double y, double size, std::int32_t id = 0) {
+inline int Add_Numbered_Square(double x, double y, double size, std::int32_t id = 0) {
     return Add_Rectangle(x, y, x + size, y + size, id);
 }
 

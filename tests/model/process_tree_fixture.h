@@ -9,7 +9,7 @@
 namespace process_tree_fixture {
 
 // Empties the item table and puts the root (kind 0) in entry 1.
-inline void Start_Tree() {
+inline void Start_Process_Tree() {
     PRJ_Free_Items(PRJ.Tree_Item);
     PRJ_Resize_Items(PRJ.Tree_Item, 1);
     PRJ.Tree_Item.nItem = 1;

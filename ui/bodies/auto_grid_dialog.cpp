@@ -23,9 +23,13 @@ namespace {
 
 constexpr int Margin = 5;
 
-QString Text(AutoGrid_Text_Id id) { return QString::fromUtf8(AutoGrid_Text(id, Language_Index).data()); }
+QString Auto_Grid_Dialog_Text(AutoGrid_Text_Id id) {
+    return QString::fromUtf8(AutoGrid_Text(id, Language_Index).data());
+}
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
+int Auto_Grid_Dialog_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
 int Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
 
 } // namespace
@@ -61,25 +65,26 @@ Dialog_AutoGrid::Dialog_AutoGrid(QWidget* owner) : QDialog(owner) {
     Labels();
 
     // Client area 3 w by 9 h + 56 at the place of the last property dialog, kept on the screen.
-    setFixedSize(3 * Unit_W(), 9 * Row_Height() + 56);
+    setFixedSize(3 * Auto_Grid_Dialog_Unit_W(), 9 * Row_Height() + 56);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     Keep_On_Screen(this);
 }
 
 void Dialog_AutoGrid::Labels() {
-    setWindowTitle(Text(AutoGrid_Text_Id::Caption));
-    flow_group_->setTitle(Text(AutoGrid_Text_Id::Flow_Lines));
-    grid_group_->setTitle(Text(AutoGrid_Text_Id::Regular_Grid));
+    setWindowTitle(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Caption));
+    flow_group_->setTitle(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Flow_Lines));
+    grid_group_->setTitle(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Regular_Grid));
     for (int k = 0; k < 4; ++k)
-        label_[k]->setText(Text(k % 2 == 0 ? AutoGrid_Text_Id::Horizontal : AutoGrid_Text_Id::Vertical));
-    default_->setText(Text(AutoGrid_Text_Id::Default));
-    ok_->setText(Text(AutoGrid_Text_Id::OK));
-    cancel_->setText(Text(AutoGrid_Text_Id::Cancel));
+        label_[k]->setText(
+            Auto_Grid_Dialog_Text(k % 2 == 0 ? AutoGrid_Text_Id::Horizontal : AutoGrid_Text_Id::Vertical));
+    default_->setText(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Default));
+    ok_->setText(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::OK));
+    cancel_->setText(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Cancel));
     {
         const QSignalBlocker quiet(mode_);
         mode_->clear();
-        mode_->addItem(Text(AutoGrid_Text_Id::Automatic));
-        mode_->addItem(Text(AutoGrid_Text_Id::User_Defined));
+        mode_->addItem(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::Automatic));
+        mode_->addItem(Auto_Grid_Dialog_Text(AutoGrid_Text_Id::User_Defined));
         mode_->setCurrentIndex(AutoGrid_Automatic(counts_) ? 0 : 1);
     }
     Mode_Changed();

@@ -20,12 +20,16 @@
 
 namespace {
 
-constexpr int Margin = 5;
+constexpr int Auto_Layer_Dialog_Margin = 5;
 
-QString Text(AutoLayer_Text_Id id) { return QString::fromUtf8(AutoLayer_Text(id, Language_Index).data()); }
+QString Auto_Layer_Dialog_Text(AutoLayer_Text_Id id) {
+    return QString::fromUtf8(AutoLayer_Text(id, Language_Index).data());
+}
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
+int Auto_Layer_Dialog_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Auto_Layer_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
 
 // A thin plate seen from above at an angle, its front and side faces showing the layers through the
 // thickness, which is marked beside it.
@@ -94,28 +98,29 @@ Dialog_AutoLayer::Dialog_AutoLayer(QWidget* owner) : QDialog(owner) {
     connect(ok_, &QPushButton::clicked, this, &Dialog_AutoLayer::accept);
     connect(cancel_, &QPushButton::clicked, this, &Dialog_AutoLayer::reject);
 
-    setWindowTitle(Text(AutoLayer_Text_Id::Caption));
-    group_->setTitle(Text(AutoLayer_Text_Id::Group));
-    label_->setText(Text(AutoLayer_Text_Id::Label));
-    ok_->setText(Text(AutoLayer_Text_Id::OK));
-    cancel_->setText(Text(AutoLayer_Text_Id::Cancel));
+    setWindowTitle(Auto_Layer_Dialog_Text(AutoLayer_Text_Id::Caption));
+    group_->setTitle(Auto_Layer_Dialog_Text(AutoLayer_Text_Id::Group));
+    label_->setText(Auto_Layer_Dialog_Text(AutoLayer_Text_Id::Label));
+    ok_->setText(Auto_Layer_Dialog_Text(AutoLayer_Text_Id::OK));
+    cancel_->setText(Auto_Layer_Dialog_Text(AutoLayer_Text_Id::Cancel));
     exponent_ = AutoLayer_Request.Exponent;
     edit_->setText(QString::number(exponent_));
 
     // Client area 3 w by 7 h + 76 at the place of the last property dialog, kept on the screen.
-    setFixedSize(3 * Unit_W(), 7 * Row_Height() + 76);
+    setFixedSize(3 * Auto_Layer_Dialog_Unit_W(), 7 * Auto_Layer_Dialog_Row_Height() + 76);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     Keep_On_Screen(this);
 }
 
 void Dialog_AutoLayer::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int L = Margin, T = Margin, R = width() - Margin, B = height() - Margin;
-    const int H = Row_Height();
+    const int L = Auto_Layer_Dialog_Margin, T = Auto_Layer_Dialog_Margin,
+              R = width() - Auto_Layer_Dialog_Margin, B = height() - Auto_Layer_Dialog_Margin;
+    const int H = Auto_Layer_Dialog_Row_Height();
     const int w2 = (R - L - 10) / 2, w3 = (R - L) / 2;
     // The picture ends where the group box begins, so that the box's title never lies over it.
     const int group_top = B - 4 * H + 10;
-    picture_->setGeometry(L, T, R - L, std::max(group_top - Margin - T, 1));
+    picture_->setGeometry(L, T, R - L, std::max(group_top - Auto_Layer_Dialog_Margin - T, 1));
     picture_->setPixmap(Layer_Picture(picture_->size()));
     group_->setGeometry(L, group_top, R - L, 3 * H - 20);
     label_->setGeometry(L + 5, B - 4 * H + 25, w2, H);

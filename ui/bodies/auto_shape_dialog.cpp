@@ -40,7 +40,8 @@ int Language_Column() {
 using Texts = std::array<const char*, 5>; // nullptr: the control keeps its text
 
 // Dialog-wide texts.
-constexpr Texts CAPTION = {"Auto Shape", "自动形状定义", "自動形狀定義", "自動形状作成", "자동형상 작성"};
+constexpr Texts AUTO_SHAPE_DIALOG_CAPTION = {"Auto Shape", "自动形状定义", "自動形狀定義", "自動形状作成",
+                                             "자동형상 작성"};
 constexpr Texts TYPE_GROUP = {"Type of Shape", "模型类型", "模型類型", "形状", "형상"};
 constexpr Texts SIZE_GROUP = {"Size", "模型尺寸", "模型尺寸", "寸法", "치수"};
 constexpr Texts UNIT_LABEL = {" Unit Length", " 长度单位", " 長度單位", " 単位系", " 단위계"};
@@ -51,30 +52,30 @@ constexpr Texts CANCEL_TEXT = {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)
 constexpr Texts BLANK = {" ", " ", " ", " ", " "};
 constexpr Texts RADIUS = {" Radius", " 半径", " 半徑", " 半径", " 반지름"};
 constexpr Texts HEIGHT = {" Height", " 高度", " 高度", " 高さ", " 높이"};
-constexpr Texts ANGLE = {" Angle (0-360)", " 角度 (0-360)", " 角度 (0-360)", " 角度 (0-360)",
-                         " 각도 (0-360)"};
+constexpr Texts AUTO_SHAPE_DIALOG_ANGLE = {" Angle (0-360)", " 角度 (0-360)", " 角度 (0-360)",
+                                           " 角度 (0-360)", " 각도 (0-360)"};
 constexpr std::array<std::array<Texts, 5>, 5> SHAPE_TEXTS = {{
     {{{"Circular Cylinder Size", "模型尺寸", "模型尺寸", "寸法", "원형 실린더 치수"},
       RADIUS,
       HEIGHT,
       BLANK,
-      ANGLE}},
+      AUTO_SHAPE_DIALOG_ANGLE}},
     {{{"Cylindrical Pipe Size", nullptr, nullptr, nullptr, "파이프 치수"},
       {" Radius1 (In)", " 半径1 (内径)", " 半徑1 (內側)", " 半径1 (内部)", " 반지름1 (안쪽)"},
       {" Radius2 (Out)", " 半径2 (外径)", " 半徑2 (外側)", " 半径2 (外部)", " 반지름2 (바깥쪽)"},
       HEIGHT,
-      ANGLE}},
+      AUTO_SHAPE_DIALOG_ANGLE}},
     {{{"Box Size", nullptr, nullptr, nullptr, "박스 치수"},
       {" Width", " 长度", " 長度", " 幅", " 너비"},
       {" Depth", " 宽度", " 寬度", " 深さ", " 깊이"},
       {" Height", " 高度", " 高度", " 深度", " 높이"},
       BLANK}},
-    {{{"Sphere Size", nullptr, nullptr, nullptr, "구 치수"}, RADIUS, BLANK, BLANK, ANGLE}},
+    {{{"Sphere Size", nullptr, nullptr, nullptr, "구 치수"}, RADIUS, BLANK, BLANK, AUTO_SHAPE_DIALOG_ANGLE}},
     {{{"Elliptic Cylinder Size", nullptr, nullptr, nullptr, "타원형 실린더 치수"},
       {" Radius1 (Major)", " 半径1 (长轴)", " 半徑1 (長軸)", " 半径1 (長軸)", " 반지름1 (장축)"},
       {" Radius2 (Minor)", " 半径2 (短軸)", " 半徑2 (短軸)", " 半径2 (短軸)", " 반지름2 (단축)"},
       HEIGHT,
-      ANGLE}},
+      AUTO_SHAPE_DIALOG_ANGLE}},
 }};
 
 // Rows each shape uses; the angle row (4) only outside two-dimensional work.
@@ -109,7 +110,7 @@ std::array<double, 4> Field_Values(std::int32_t shape, const AutoShape_Record& r
     }
 }
 
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : DEFAULT_ROW_HEIGHT; }
+int Auto_Shape_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : DEFAULT_ROW_HEIGHT; }
 int Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
 
 // Pictures: a body lit from the upper left on a transparent ground.
@@ -218,7 +219,7 @@ AutoShape_Dialog::AutoShape_Dialog(QWidget* parent) : QDialog(parent), work_(Aut
     connect(cancel_, &QPushButton::clicked, this, &AutoShape_Dialog::reject);
 
     // No sizing frame: the client area is computed from the shared width unit and row height.
-    const int W = Cell_Width(), H = Row_Height();
+    const int W = Cell_Width(), H = Auto_Shape_Dialog_Row_Height();
     setFixedSize(3 * W + 52, 9 * H + 72);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
@@ -236,7 +237,7 @@ std::int32_t AutoShape_Dialog::Checked_Shape() const {
 void AutoShape_Dialog::Set_Labels() {
     const int column = Language_Column();
     if (column >= 0) {
-        setWindowTitle(QString::fromUtf8(CAPTION[static_cast<std::size_t>(column)]));
+        setWindowTitle(QString::fromUtf8(AUTO_SHAPE_DIALOG_CAPTION[static_cast<std::size_t>(column)]));
         Set_Text(type_, TYPE_GROUP, column);
         Set_Text(size_, SIZE_GROUP, column);
         Set_Text(unit_label_, UNIT_LABEL, column);
@@ -276,7 +277,7 @@ void AutoShape_Dialog::Shape_Command(std::int32_t shape) {
 }
 
 void AutoShape_Dialog::Place() {
-    const int H = Row_Height();
+    const int H = Auto_Shape_Dialog_Row_Height();
     const int l = MARGIN, t = MARGIN, r = width() - MARGIN, b = height() - MARGIN;
     const int half = (r - l - 10) / 2;
     type_->setGeometry(l, t, r - l, 4 * H - 5);

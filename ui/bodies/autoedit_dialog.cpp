@@ -34,8 +34,8 @@ namespace {
 QPointer<AutoEdit_Dialog> open_dialog;
 
 // Width unit and row unit of the dialog layout, pixels.
-int Unit_W() { return std::max<int>(Dialog_Placement.W, 40); }
-int Unit_H() { return std::max<int>(Menu_Height, 22); }
+int Autoedit_Dialog_Unit_W() { return std::max<int>(Dialog_Placement.W, 40); }
+int Autoedit_Dialog_Unit_H() { return std::max<int>(Menu_Height, 22); }
 
 QString Text_Of(AutoEdit_Text_Id id) {
     return QString::fromUtf8(AutoEdit_Text(id).data(), AutoEdit_Text(id).size());
@@ -197,7 +197,7 @@ AutoEdit_Dialog::AutoEdit_Dialog(std::int32_t doc, bool heat, QWidget* parent)
     separator_->setFrameShape(QFrame::HLine);
     separator_->setFrameShadow(QFrame::Sunken);
 
-    setFixedSize(5 * Unit_W(), 19 * Unit_H());
+    setFixedSize(5 * Autoedit_Dialog_Unit_W(), 19 * Autoedit_Dialog_Unit_H());
     // At the place of the last dialog closed, on the screen.
     QPoint at(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -266,7 +266,8 @@ void AutoEdit_Dialog::Set_Texts() {
 void AutoEdit_Dialog::Build_Table() {
     const int kind = AutoEdit_Table_Kind(AutoEdit_Family_Of(doc_));
     if (kind == 0) return;
-    setFixedSize(AutoEdit_Dialog_Width_Units(kind, AutoEdit_State.Column_Mode) * Unit_W(), 19 * Unit_H());
+    setFixedSize(AutoEdit_Dialog_Width_Units(kind, AutoEdit_State.Column_Mode) * Autoedit_Dialog_Unit_W(),
+                 19 * Autoedit_Dialog_Unit_H());
     Lay_Out();
     const Model* work = AutoEdit_Work_Profile();
     const int scroll = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
@@ -301,7 +302,7 @@ void AutoEdit_Dialog::Build_Table() {
 }
 
 void AutoEdit_Dialog::Lay_Out() {
-    const int U = Unit_W(), H = Unit_H();
+    const int U = Autoedit_Dialog_Unit_W(), H = Autoedit_Dialog_Unit_H();
     const int L = 5, T = 5, Rr = width() - 5, B = height() - 5;
     group_->setGeometry(L, T, Rr - L, B - 3 * H - T - 10);
     table_->setGeometry(L + 5, T + H, Rr - U - L - 10, B - 4 * H - T - 15);

@@ -22,7 +22,7 @@ namespace {
 
 // Every control is one row high; the first row and column start 5 pixels inside the panel.
 constexpr int ROW = 20;
-constexpr int MARGIN = 5;
+constexpr int MODEL_PANEL_MARGIN = 5;
 // The check messages start here and end 5 pixels short of the right edge.
 constexpr int MESSAGE_X = 545;
 constexpr int MESSAGE_RIGHT = 5;
@@ -82,7 +82,7 @@ Model_Panel::Model_Panel(Window_Key document_window, QWidget* host)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
-    const int L = MARGIN, T = MARGIN;
+    const int L = MODEL_PANEL_MARGIN, T = MODEL_PANEL_MARGIN;
     Add_Label(PANEL_RANGE_LABEL, "Range", L, T, 100);
     const int axis_ids[3][5] = {{5301, PANEL_X_MIN, 5303, PANEL_X_MAX, 5305},
                                 {5306, PANEL_Y_MIN, 5308, PANEL_Y_MAX, 5310},
@@ -175,7 +175,7 @@ void Model_Panel::Dock() {
     const int messages[3] = {PANEL_CHECK_NONMANIFOLD, PANEL_CHECK_NONORMAL, PANEL_CHECK_OPEN};
     for (int k = 0; k < 3; ++k)
         if (QWidget* m = Control(messages[k]))
-            m->setGeometry(MESSAGE_X, MARGIN + ROW * (k + 1),
+            m->setGeometry(MESSAGE_X, MODEL_PANEL_MARGIN + ROW * (k + 1),
                            std::max(client.width() - MESSAGE_X - MESSAGE_RIGHT, 0), ROW);
 }
 

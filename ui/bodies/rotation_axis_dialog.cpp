@@ -29,24 +29,26 @@
 
 namespace {
 
-QPointer<Rotation_Axis_Dialog> open_dialog;
+QPointer<Rotation_Axis_Dialog> rotation_axis_dialog_open_dialog;
 
 std::function<void(Window_Key)> redraw_sink;
 std::function<void(std::int32_t)> activate_sink;
 std::function<void(int, std::int32_t)> kind_changed_sink;
-std::function<void(Rotation_Axis_Dialog*)> open_sink;
+std::function<void(Rotation_Axis_Dialog*)> rotation_axis_dialog_open_sink;
 
-void Tell_Open(Rotation_Axis_Dialog* dialog) {
-    if (open_sink) open_sink(dialog);
+void Rotation_Axis_Dialog_Tell_Open(Rotation_Axis_Dialog* dialog) {
+    if (rotation_axis_dialog_open_sink) rotation_axis_dialog_open_sink(dialog);
 }
 
 constexpr int ROWS = 2;
 constexpr int COLUMNS = 5;
 
-int Row_Height() { return std::max<int>(Menu_Height, 22); }
+int Rotation_Axis_Dialog_Row_Height() { return std::max<int>(Menu_Height, 22); }
 int Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
 
-QString Text_Of(Axis_Text_Id id) { return QString::fromUtf8(Axis_Text(id, Language_Index)); }
+QString Rotation_Axis_Dialog_Text_Of(Axis_Text_Id id) {
+    return QString::fromUtf8(Axis_Text(id, Language_Index));
+}
 
 // Where to return after closing: the project item or the workspace row of the model.
 void Remember_Origin(std::int32_t doc_kind, std::int32_t item_kind, std::int32_t ordinal) {
@@ -237,7 +239,7 @@ Rotation_Axis_Dialog::Rotation_Axis_Dialog(QWidget* parent)
     Set_Texts();
     // Client size from the standard button width and row height; the height leaves the tab rows,
     // the group box title, the grid header and the two grid rows.
-    const int row = Row_Height();
+    const int row = Rotation_Axis_Dialog_Row_Height();
     const int grid = table_->horizontalHeader()->sizeHint().height() +
                      2 * table_->verticalHeader()->defaultSectionSize() + 4;
     const int tab_bar = tabs_->tabBar()->sizeHint().height();
@@ -259,7 +261,7 @@ Rotation_Axis_Dialog::Rotation_Axis_Dialog(QWidget* parent)
 Rotation_Axis_Dialog::~Rotation_Axis_Dialog() {
     if (!closed_ && Tool.Axis_State.hDlg == reinterpret_cast<Window_Key>(this)) {
         Axis_Close();
-        Tell_Open(nullptr);
+        Rotation_Axis_Dialog_Tell_Open(nullptr);
     }
 }
 
@@ -279,17 +281,17 @@ QPushButton* Rotation_Axis_Dialog::Button(int id) const {
 }
 
 void Rotation_Axis_Dialog::Set_Texts() {
-    setWindowTitle(Text_Of(AXIS_TEXT_CAPTION));
-    tabs_->setTabText(0, Text_Of(AXIS_TEXT_TAB));
-    group_->setTitle(Text_Of(AXIS_TEXT_GROUP));
-    ok_->setText(Text_Of(AXIS_TEXT_OK));
-    cancel_->setText(Text_Of(AXIS_TEXT_CANCEL));
-    flip_->setText(Text_Of(AXIS_TEXT_FLIP));
-    delete_->setText(Text_Of(AXIS_TEXT_DELETE));
+    setWindowTitle(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_CAPTION));
+    tabs_->setTabText(0, Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_TAB));
+    group_->setTitle(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_GROUP));
+    ok_->setText(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_OK));
+    cancel_->setText(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_CANCEL));
+    flip_->setText(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_FLIP));
+    delete_->setText(Rotation_Axis_Dialog_Text_Of(AXIS_TEXT_DELETE));
 }
 
 void Rotation_Axis_Dialog::Lay_Out() {
-    const int row = Row_Height();
+    const int row = Rotation_Axis_Dialog_Row_Height();
     const QRect inset = rect().adjusted(5, 5, -5, -5);
     // The button row at the bottom: Delete, Flip, OK, Cancel, a quarter of the width each.
     const int quarter = inset.width() / 4;
@@ -306,7 +308,7 @@ void Rotation_Axis_Dialog::Lay_Out() {
 
 void Rotation_Axis_Dialog::Lay_Out_Page() {
     // The group box fills the page; the grid lies inside it below the group's title.
-    const int row = Row_Height();
+    const int row = Rotation_Axis_Dialog_Row_Height();
     const QRect page = page_->rect();
     group_->setGeometry(page);
     const QRect grid = page.adjusted(5, row - 5, -5, -5);
@@ -381,7 +383,7 @@ void Rotation_Axis_Dialog::closeEvent(QCloseEvent* event) {
         closed_ = true;
         Record_Dialog_Frame(*this);
         Axis_Close();
-        Tell_Open(nullptr);
+        Rotation_Axis_Dialog_Tell_Open(nullptr);
     }
     event->accept();
 }
@@ -399,29 +401,31 @@ Rotation_Axis_Dialog* Rotation_Axis_Open(std::int32_t doc_kind, std::int32_t ite
     const std::int32_t doc = Axis_Find_Document(doc_kind, item_kind, ordinal);
     Tool_Axis& t = Tool.Axis_State;
     // Open on this very document: shown again where it is, on the screen.
-    if (open_dialog && t.Open == 1 && doc != 0 && t.MDI_ID == doc && t.Ordinal == ordinal) {
-        Keep_On_Screen(open_dialog);
-        open_dialog->show();
-        open_dialog->raise();
-        return open_dialog;
+    if (rotation_axis_dialog_open_dialog && t.Open == 1 && doc != 0 && t.MDI_ID == doc &&
+        t.Ordinal == ordinal) {
+        Keep_On_Screen(rotation_axis_dialog_open_dialog);
+        rotation_axis_dialog_open_dialog->show();
+        rotation_axis_dialog_open_dialog->raise();
+        return rotation_axis_dialog_open_dialog;
     }
-    if (open_dialog) open_dialog->close();
+    if (rotation_axis_dialog_open_dialog) rotation_axis_dialog_open_dialog->close();
     if (doc == 0) return nullptr;
     if (activate_sink) activate_sink(doc);
     Axis_Open_Bind(doc);
     Remember_Origin(doc_kind, item_kind, ordinal);
-    open_dialog = new Rotation_Axis_Dialog(parent);
-    open_dialog->show();
-    Tell_Open(open_dialog);
-    return open_dialog;
+    rotation_axis_dialog_open_dialog = new Rotation_Axis_Dialog(parent);
+    rotation_axis_dialog_open_dialog->show();
+    Rotation_Axis_Dialog_Tell_Open(rotation_axis_dialog_open_dialog);
+    return rotation_axis_dialog_open_dialog;
 }
 
-Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog() { return open_dialog; }
+Rotation_Axis_Dialog* Rotation_Axis_Open_Dialog() { return rotation_axis_dialog_open_dialog; }
 
 void Rotation_Axis_Sinks_Install() {
     Axis_Set_Sinks(
         [] {
-            if (open_dialog && Tool.Axis_State.Open == 1) open_dialog->Grid()->Refresh();
+            if (rotation_axis_dialog_open_dialog && Tool.Axis_State.Open == 1)
+                rotation_axis_dialog_open_dialog->Grid()->Refresh();
         },
         [](Window_Key w) {
             if (redraw_sink) redraw_sink(w);
@@ -432,5 +436,5 @@ void Rotation_Axis_Sinks_Install() {
 }
 
 void Rotation_Axis_Set_Open_Sink(std::function<void(Rotation_Axis_Dialog*)> sink) {
-    open_sink = std::move(sink);
+    rotation_axis_dialog_open_sink = std::move(sink);
 }

@@ -33,7 +33,7 @@ const QColor WORK(235, 170, 70);
 const QColor FORCE(200, 40, 40);
 const QColor SPRING(40, 90, 170);
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, qreal head = 5) {
+void Die_Type_Page_Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, qreal head = 5) {
     p.setPen(QPen(colour, 1.8));
     p.drawLine(from, to);
     const QPointF d = to - from;
@@ -53,7 +53,7 @@ void Block(QPainter& p, const QRectF& r, const QColor& fill) {
     p.setBrush(Qt::NoBrush);
 }
 
-void Text(QPainter& p, const QRectF& r, const QString& text, const QColor& colour = INK) {
+void Die_Type_Page_Text(QPainter& p, const QRectF& r, const QString& text, const QColor& colour = INK) {
     QFont f = p.font();
     f.setPointSizeF(8.5);
     f.setBold(true);
@@ -94,8 +94,8 @@ void Curve(QPainter& p, const QRectF& box, bool distance, bool plateau = false) 
     p.setBrush(QColor(255, 255, 255));
     p.drawRect(box);
     const qreal l = box.left() + 10, b = box.bottom() - 10, r = box.right() - 5, t = box.top() + 5;
-    Arrow(p, QPointF(l, b), QPointF(r, b), INK, 3);
-    Arrow(p, QPointF(l, b), QPointF(l, t), INK, 3);
+    Die_Type_Page_Arrow(p, QPointF(l, b), QPointF(r, b), INK, 3);
+    Die_Type_Page_Arrow(p, QPointF(l, b), QPointF(l, t), INK, 3);
     QPainterPath c(QPointF(l, b));
     if (plateau) {
         c.lineTo(l + (r - l) * 0.35, t + 8);
@@ -118,7 +118,7 @@ void Curve(QPainter& p, const QRectF& box, bool distance, bool plateau = false) 
 // The upper die pressing down on a workpiece that lies on the lower die at `die_top`.
 void Press_Down(QPainter& p, qreal w, qreal die_top) {
     Block(p, QRectF(w * 0.25, 6, w * 0.5, 22), DIE);
-    Arrow(p, QPointF(w / 2, 32), QPointF(w / 2, 44), INK);
+    Die_Type_Page_Arrow(p, QPointF(w / 2, 32), QPointF(w / 2, 44), INK);
     Block(p, QRectF(w * 0.2, die_top - 18, w * 0.6, 18), WORK);
 }
 
@@ -130,7 +130,7 @@ void Draw_Kind(QPainter& p, int kind, qreal w, qreal h) {
         Coil(p, w * 0.35, 94, h - 22, 8);
         Coil(p, w * 0.65, 94, h - 22, 8);
         Block(p, QRectF(w * 0.08, h - 22, w * 0.84, 10), DIE_DARK);
-        Text(p, QRectF(w * 0.4, 112, w * 0.2, 16), "k", SPRING);
+        Die_Type_Page_Text(p, QRectF(w * 0.4, 112, w * 0.2, 16), "k", SPRING);
         break;
     }
     case 2:
@@ -138,8 +138,9 @@ void Draw_Kind(QPainter& p, int kind, qreal w, qreal h) {
     case 4: { // the lower die pushed back by a force
         Press_Down(p, w, 70);
         Block(p, QRectF(w * 0.12, 70, w * 0.76, 24), DIE);
-        for (qreal x : {w * 0.3, w * 0.5, w * 0.7}) Arrow(p, QPointF(x, 118), QPointF(x, 97), FORCE);
-        Text(p, QRectF(w * 0.75, 100, w * 0.25, 16), kind == 4 ? "Fmax" : "F", FORCE);
+        for (qreal x : {w * 0.3, w * 0.5, w * 0.7})
+            Die_Type_Page_Arrow(p, QPointF(x, 118), QPointF(x, 97), FORCE);
+        Die_Type_Page_Text(p, QRectF(w * 0.75, 100, w * 0.25, 16), kind == 4 ? "Fmax" : "F", FORCE);
         Curve(p, QRectF(w * 0.15, h - 46, w * 0.7, 40), kind == 3, kind == 4);
         break;
     }
@@ -148,8 +149,8 @@ void Draw_Kind(QPainter& p, int kind, qreal w, qreal h) {
         Press_Down(p, w, 96);
         Block(p, QRectF(w * 0.1, 96, w * 0.8, 40), DIE);
         if (kind == 5) {
-            Arrow(p, QPointF(w * 0.45, 88), QPointF(w * 0.15, 88), FORCE);
-            Arrow(p, QPointF(w * 0.55, 88), QPointF(w * 0.85, 88), FORCE);
+            Die_Type_Page_Arrow(p, QPointF(w * 0.45, 88), QPointF(w * 0.15, 88), FORCE);
+            Die_Type_Page_Arrow(p, QPointF(w * 0.55, 88), QPointF(w * 0.85, 88), FORCE);
         } else {
             p.setPen(QPen(FORCE, 2));
             for (qreal x : {w * 0.3, w * 0.5, w * 0.7}) {
@@ -166,14 +167,14 @@ void Draw_Kind(QPainter& p, int kind, qreal w, qreal h) {
     case 7:
     case 8: { // a sheet held between the binder and the die while the punch draws it
         Block(p, QRectF(w * 0.36, 6, w * 0.28, 56), DIE);
-        Arrow(p, QPointF(w / 2, 66), QPointF(w / 2, 78), INK);
+        Die_Type_Page_Arrow(p, QPointF(w / 2, 66), QPointF(w / 2, 78), INK);
         Block(p, QRectF(w * 0.04, 44, w * 0.28, 16), DIE_DARK);
         Block(p, QRectF(w * 0.68, 44, w * 0.28, 16), DIE_DARK);
-        for (qreal x : {w * 0.18, w * 0.82}) Arrow(p, QPointF(x, 20), QPointF(x, 41), FORCE);
+        for (qreal x : {w * 0.18, w * 0.82}) Die_Type_Page_Arrow(p, QPointF(x, 20), QPointF(x, 41), FORCE);
         Block(p, QRectF(w * 0.04, 60, w * 0.92, 4), WORK);
         Block(p, QRectF(w * 0.04, 64, w * 0.28, 40), DIE);
         Block(p, QRectF(w * 0.68, 64, w * 0.28, 40), DIE);
-        Text(p, QRectF(w * 0.02, 8, w * 0.3, 12), "F", FORCE);
+        Die_Type_Page_Text(p, QRectF(w * 0.02, 8, w * 0.3, 12), "F", FORCE);
         Curve(p, QRectF(w * 0.15, h - 56, w * 0.7, 44), kind == 8);
         break;
     }
@@ -184,9 +185,9 @@ void Draw_Kind(QPainter& p, int kind, qreal w, qreal h) {
         Coil(p, w * 0.32, 61, h - 30, 9);
         Damper(p, w * 0.68, 61, h - 30);
         Block(p, QRectF(w * 0.06, h - 30, w * 0.88, 10), DIE_DARK);
-        Text(p, QRectF(w * 0.02, 100, w * 0.2, 16), "k", SPRING);
-        Text(p, QRectF(w * 0.8, 100, w * 0.2, 16), "C");
-        Arrow(p, QPointF(w / 2, 4), QPointF(w / 2, 18), FORCE);
+        Die_Type_Page_Text(p, QRectF(w * 0.02, 100, w * 0.2, 16), "k", SPRING);
+        Die_Type_Page_Text(p, QRectF(w * 0.8, 100, w * 0.2, 16), "C");
+        Die_Type_Page_Arrow(p, QPointF(w / 2, 4), QPointF(w / 2, 18), FORCE);
         break;
     }
     default:
@@ -258,11 +259,13 @@ private:
 
 namespace {
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Die_Type_Page_Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 QComboBox* Unit_Box(QWidget* parent, std::string_view text) {
     auto* box = new QComboBox(parent);
-    if (!text.empty()) box->addItem(Utf8(text));
+    if (!text.empty()) box->addItem(Die_Type_Page_Utf8(text));
     box->setCurrentIndex(text.empty() ? -1 : 0);
     box->setFocusPolicy(Qt::TabFocus);
     return box;
@@ -281,7 +284,8 @@ TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable,
     picture_ = new QLabel(this);
     picture_->setFixedSize(115, 170);
     kind_ = new QComboBox(this);
-    for (const TypeDIES_Kind_Entry& e : TypeDIES_Kinds()) kind_->addItem(Utf8(korean ? e.Korean : e.English));
+    for (const TypeDIES_Kind_Entry& e : TypeDIES_Kinds())
+        kind_->addItem(Die_Type_Page_Utf8(korean ? e.Korean : e.English));
     kind_->setCurrentIndex(-1);
     explanation_ = new QLabel(this);
     explanation_->setWordWrap(true);
@@ -352,14 +356,14 @@ void TypeDIES_Page::Layout_Kind(int kind) {
     const auto texts = TypeDIES_Page_Texts(record_);
     for (int r = 1; r <= TYPEDIES_VALUE_ROWS; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
-        labels_[i]->setText(Utf8(TypeDIES_Row_Label(kind, r, Language_Index)));
+        labels_[i]->setText(Die_Type_Page_Utf8(TypeDIES_Row_Label(kind, r, Language_Index)));
         edits_[i]->setText(QString::fromStdString(texts[i]));
         edits_[i]->setReadOnly(false);
         labels_[i]->setVisible(l.Row[i]);
         edits_[i]->setVisible(l.Row[i]);
         units_[i]->setVisible(l.Row[i]);
     }
-    explanation_->setText(Utf8(TypeDIES_Explanation(kind, Language_Index)));
+    explanation_->setText(Die_Type_Page_Utf8(TypeDIES_Explanation(kind, Language_Index)));
     explanation_->setVisible(l.Explanation);
     model_->Fill_Kind(l.Table ? kind : 0);
     for (QWidget* c :

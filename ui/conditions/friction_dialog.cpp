@@ -26,7 +26,7 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString FRICTION_DIALOG_Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The picture of a model button: a workpiece pressed on a die, and how the two hold each other:
 // Coulomb friction a force against the sliding, constant shear a sheared layer, sticking a bonded
@@ -141,9 +141,9 @@ void Friction_Page::Show_Record(const Friction& record) {
     }
     touch_mode_->setCurrentIndex(touch_mode_->findData(v.Touch));
     Touch_Chosen();
-    coulomb_->setText(Q(v.Coulomb));
-    factor_->setText(Q(v.Factor));
-    touch_->setText(Q(v.Touch_Limit));
+    coulomb_->setText(FRICTION_DIALOG_Q(v.Coulomb));
+    factor_->setText(FRICTION_DIALOG_Q(v.Factor));
+    touch_->setText(FRICTION_DIALOG_Q(v.Touch_Limit));
 }
 
 Friction_Dialog_Values Friction_Page::Values() const {
@@ -188,14 +188,14 @@ void Friction_Page::Coulomb_Typed(const QString& text) {
     if (text.isEmpty()) return;
     // A text that is no number yet leaves the partner as it is.
     const std::string partner = Friction_Factor_For(text.toStdString());
-    if (!partner.empty()) factor_->setText(Q(partner));
+    if (!partner.empty()) factor_->setText(FRICTION_DIALOG_Q(partner));
 }
 
 void Friction_Page::Factor_Typed(const QString& text) {
     // In the hybrid model the two values are independent.
     if (text.isEmpty() || models_[3]->isChecked()) return;
     const std::string partner = Friction_Coulomb_For(text.toStdString());
-    if (!partner.empty()) coulomb_->setText(Q(partner));
+    if (!partner.empty()) coulomb_->setText(FRICTION_DIALOG_Q(partner));
 }
 
 void Friction_Page::resizeEvent(QResizeEvent* event) {

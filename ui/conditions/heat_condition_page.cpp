@@ -31,9 +31,9 @@ const QColor HOT(226, 88, 34);
 const QColor WARM(250, 180, 60);
 const QColor STEEL(150, 155, 165);
 const QColor AIR(60, 120, 200);
-const QColor INK(40, 40, 40);
+const QColor HEAT_CONDITION_PAGE_INK(40, 40, 40);
 
-void Arrow(QPainter& p, QPointF from, QPointF to, qreal head = 4) {
+void Heat_Condition_Page_Arrow(QPainter& p, QPointF from, QPointF to, qreal head = 4) {
     p.drawLine(from, to);
     const QPointF d = to - from;
     const qreal len = std::hypot(d.x(), d.y());
@@ -59,14 +59,14 @@ void Billet(QPainter& p, const QRectF& r) {
     g.setColorAt(0, HOT.darker(120));
     g.setColorAt(0.45, WARM);
     g.setColorAt(1, HOT.darker(130));
-    p.setPen(QPen(INK, 1));
+    p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
     p.setBrush(g);
     p.drawRoundedRect(r, 3, 3);
 }
 
 void Thermometer(QPainter& p, qreal w, qreal h, const QColor& fluid) {
     const qreal cx = w / 2, bulb = std::max<qreal>(3, w * 0.17);
-    p.setPen(QPen(INK, 1));
+    p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(cx - bulb * 0.55, h * 0.08, bulb * 1.1, h * 0.7), bulb * 0.5, bulb * 0.5);
     p.setBrush(fluid);
@@ -109,15 +109,15 @@ QPixmap Heat_Large_Picture(Heat_Page_Kind kind, QSize size) {
         // Upper and lower die around the hot workpiece, heat flowing into both.
         const QRectF upper(w * 0.08, h * 0.06, w * 0.84, h * 0.3),
             lower(w * 0.08, h * 0.64, w * 0.84, h * 0.3);
-        p.setPen(QPen(INK, 1));
+        p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
         p.setBrush(STEEL);
         p.drawRect(upper);
         p.drawRect(lower);
         Billet(p, QRectF(w * 0.3, h * 0.37, w * 0.4, h * 0.26));
         p.setPen(QPen(HOT, 2));
         for (qreal x : {w * 0.38, w * 0.5, w * 0.62}) {
-            Arrow(p, QPointF(x, h * 0.4), QPointF(x, h * 0.22));
-            Arrow(p, QPointF(x, h * 0.6), QPointF(x, h * 0.78));
+            Heat_Condition_Page_Arrow(p, QPointF(x, h * 0.4), QPointF(x, h * 0.22));
+            Heat_Condition_Page_Arrow(p, QPointF(x, h * 0.6), QPointF(x, h * 0.78));
         }
         return picture;
     }
@@ -126,15 +126,15 @@ QPixmap Heat_Large_Picture(Heat_Page_Kind kind, QSize size) {
         dwelling ? QRectF(w * 0.3, h * 0.42, w * 0.4, h * 0.3) : QRectF(w * 0.3, h * 0.3, w * 0.4, h * 0.4);
     if (dwelling) {
         // The workpiece waits on a conveyor.
-        p.setPen(QPen(INK, 1));
+        p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
         p.setBrush(STEEL.lighter(115));
         p.drawRoundedRect(QRectF(w * 0.06, h * 0.73, w * 0.88, h * 0.08), 4, 4);
         for (qreal x = w * 0.14; x < w * 0.9; x += w * 0.16) p.drawEllipse(QPointF(x, h * 0.77), 3, 3);
-        p.setPen(QPen(INK, 1.5));
-        Arrow(p, QPointF(w * 0.3, h * 0.9), QPointF(w * 0.7, h * 0.9));
+        p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1.5));
+        Heat_Condition_Page_Arrow(p, QPointF(w * 0.3, h * 0.9), QPointF(w * 0.7, h * 0.9));
     } else {
         // The workpiece between the dies while it is formed.
-        p.setPen(QPen(INK, 1));
+        p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
         p.setBrush(STEEL);
         p.drawRect(QRectF(w * 0.2, billet.top() - h * 0.14, w * 0.6, h * 0.14));
         p.drawRect(QRectF(w * 0.2, billet.bottom(), w * 0.6, h * 0.14));
@@ -147,7 +147,7 @@ QPixmap Heat_Large_Picture(Heat_Page_Kind kind, QSize size) {
     p.setPen(QPen(HOT, 1.5));
     for (int i = 0; i < 3; ++i) {
         const qreal y = billet.top() + billet.height() * (i + 1) / 4;
-        Arrow(p, QPointF(w * 0.74, y), QPointF(w * 0.95, y + (i - 1) * h * 0.06));
+        Heat_Condition_Page_Arrow(p, QPointF(w * 0.74, y), QPointF(w * 0.95, y + (i - 1) * h * 0.06));
     }
     return picture;
 }
@@ -164,16 +164,16 @@ QPixmap Heat_Row_Picture(Heat_Page_Kind kind, int row, QSize size) {
     }
     if (kind == Heat_Page_Kind::Die) {
         // Heat from the workpiece into the die.
-        p.setPen(QPen(INK, 1));
+        p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
         p.setBrush(STEEL);
         p.drawRect(QRectF(1, h * 0.55, w - 2, h * 0.4));
         p.setBrush(HOT);
         p.drawRect(QRectF(w * 0.25, h * 0.1, w * 0.5, h * 0.35));
         p.setPen(QPen(HOT.darker(120), 1.5));
-        Arrow(p, QPointF(w / 2, h * 0.4), QPointF(w / 2, h * 0.85), 3);
+        Heat_Condition_Page_Arrow(p, QPointF(w / 2, h * 0.4), QPointF(w / 2, h * 0.85), 3);
         return picture;
     }
-    p.setPen(QPen(INK, 1));
+    p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1));
     p.setBrush(HOT);
     p.drawRect(QRectF(1, h * 0.25, w * 0.3, h * 0.5));
     if (row == 1) {
@@ -183,7 +183,7 @@ QPixmap Heat_Row_Picture(Heat_Page_Kind kind, int row, QSize size) {
     } else {
         p.setPen(QPen(HOT, 1.5));
         for (int i = 0; i < 3; ++i)
-            Arrow(p, QPointF(w * 0.38, h / 2), QPointF(w - 2, h * (0.15 + 0.35 * i)), 3);
+            Heat_Condition_Page_Arrow(p, QPointF(w * 0.38, h / 2), QPointF(w - 2, h * (0.15 + 0.35 * i)), 3);
     }
     return picture;
 }
@@ -195,7 +195,7 @@ QPixmap Heat_Phase_Picture(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal r = std::min(size.width(), size.height()) / 2.0 - 1.5;
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    p.setPen(QPen(INK, 1.2));
+    p.setPen(QPen(HEAT_CONDITION_PAGE_INK, 1.2));
     p.setBrush(Qt::white);
     p.drawEllipse(c, r, r);
     p.setPen(QPen(HOT.darker(110), 1.5));

@@ -22,10 +22,14 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Material_Dialog_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
-int Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Material_Dialog_Cell_Width() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Material_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 } // namespace
 
@@ -37,18 +41,18 @@ Material_Property_Dialog::Material_Property_Dialog(const Material_Dialog_Instanc
     setModal(true);
     if (Menu_Height < 1) Setup_Menu_Height();
     Material& work = *instance_.Work;
-    const int w = Cell_Width(), h = Row_Height();
+    const int w = Material_Dialog_Cell_Width(), h = Material_Dialog_Row_Height();
 
     const Material_Dialog_Words& words = Material_Dialog_Words_Of(Language_Index);
-    setWindowTitle(Text(words.Caption));
+    setWindowTitle(Material_Dialog_Text(words.Caption));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Material_Page_Windows"));
-    ok_ = new QPushButton(Text(words.OK), this);
+    ok_ = new QPushButton(Material_Dialog_Text(words.OK), this);
     ok_->setObjectName(QStringLiteral("Material_OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = new QPushButton(Text(words.Cancel), this);
+    cancel_ = new QPushButton(Material_Dialog_Text(words.Cancel), this);
     cancel_->setObjectName(QStringLiteral("Material_Cancel"));
     cancel_->setAutoDefault(false);
     ok_->setMinimumSize(w, h);
@@ -71,7 +75,7 @@ Material_Property_Dialog::Material_Property_Dialog(const Material_Dialog_Instanc
         plot_ = new Material_Plot_Page(work, instance_.Plot_Kind, tabs_);
         QWidget* pages[MATERIAL_PAGE_COUNT] = {elastic_, plastic_, heat_, plot_};
         for (int k = 0; k < MATERIAL_PAGE_COUNT; ++k)
-            tabs_->addTab(pages[k], Text(words.Tabs[static_cast<std::size_t>(k)]));
+            tabs_->addTab(pages[k], Material_Dialog_Text(words.Tabs[static_cast<std::size_t>(k)]));
         tabs_->setCurrentIndex(MATERIAL_PAGE_FIRST);
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &Material_Property_Dialog::Page_Switch);
@@ -117,7 +121,7 @@ void Material_Property_Dialog::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         // 7w + 45 by 22h + 40 pixels, or what the pages need when more; the user can't resize it.
-        const QSize wanted(7 * Cell_Width() + 45, 22 * Row_Height() + 40);
+        const QSize wanted(7 * Material_Dialog_Cell_Width() + 45, 22 * Material_Dialog_Row_Height() + 40);
         setFixedSize(wanted.expandedTo(minimumSizeHint()));
         move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
         Keep_On_Screen(this);

@@ -15,7 +15,9 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Material_Elastic_Page_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 constexpr int ROW_POISSON = 1;
 
@@ -27,13 +29,14 @@ Material_Elastic_Page::Material_Elastic_Page(Material& work, int unit_system, QW
     const int w = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
     const int h = std::max<int>(Menu_Height, 21);
 
-    group_ = new QGroupBox(Text(Material_Elastic_Group_Text(Language_Index)), this);
+    group_ = new QGroupBox(Material_Elastic_Page_Text(Material_Elastic_Group_Text(Language_Index)), this);
     auto* grid = new QGridLayout(group_);
     grid->setContentsMargins(5, 5, 5, 5);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     for (int row = 0; row < MATERIAL_ELASTIC_ROWS; ++row) {
-        labels_[row] = new QLabel(Text(Material_Elastic_Label(row, Language_Index)), group_);
+        labels_[row] =
+            new QLabel(Material_Elastic_Page_Text(Material_Elastic_Label(row, Language_Index)), group_);
         edits_[row] = new QLineEdit(group_);
         edits_[row]->setObjectName(QStringLiteral("Material_Elastic_Edit_%1").arg(row));
         for (QWidget* c : {static_cast<QWidget*>(labels_[row]), static_cast<QWidget*>(edits_[row])})
@@ -46,7 +49,7 @@ Material_Elastic_Page::Material_Elastic_Page(Material& work, int unit_system, QW
         units_[row]->setObjectName(QStringLiteral("Material_Elastic_Unit_%1").arg(row));
         const std::string_view unit = Material_Elastic_Unit(row, unit_system_);
         if (!unit.empty()) {
-            units_[row]->addItem(Text(unit));
+            units_[row]->addItem(Material_Elastic_Page_Text(unit));
             units_[row]->setCurrentIndex(0);
         }
         // The cell width, or what the unit needs when more ("kgf/mm^2" in a wide font).

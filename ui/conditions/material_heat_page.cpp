@@ -12,10 +12,14 @@
 
 namespace {
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Material_Heat_Page_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Material_Heat_Page_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QString Text(int id) { return QString::fromStdString(Material_Heat_Text(id, Language_Index)); }
+QString Material_Heat_Page_Text(int id) {
+    return QString::fromStdString(Material_Heat_Text(id, Language_Index));
+}
 
 int Cells_Of(int table) { return table == 1 ? MATERIAL_CELLS_CONDUCTIVITY : MATERIAL_CELLS_CAPACITY; }
 
@@ -29,17 +33,19 @@ void Fit_Columns(Material_Cell_Grid* grid) {
 
 Material_Heat_Page::Material_Heat_Page(Material& work, QWidget* parent) : QWidget(parent), work_(work) {
     setObjectName(QStringLiteral("Material_Heat_Page"));
-    group_[0] = new QGroupBox(Text(MATERIAL_HEAT_CONDUCTIVITY_GROUP), this);
-    group_[1] = new QGroupBox(Text(MATERIAL_HEAT_CAPACITY_GROUP), this);
+    group_[0] = new QGroupBox(Material_Heat_Page_Text(MATERIAL_HEAT_CONDUCTIVITY_GROUP), this);
+    group_[1] = new QGroupBox(Material_Heat_Page_Text(MATERIAL_HEAT_CAPACITY_GROUP), this);
     conductivity_ = new Material_Cell_Grid(work_, MATERIAL_CELLS_CONDUCTIVITY, this);
     capacity_ = new Material_Cell_Grid(work_, MATERIAL_CELLS_CAPACITY, this);
-    conductivity_->Refill({Text(MATERIAL_HEAT_TEMPERATURE_COLUMN), Text(MATERIAL_HEAT_CONDUCTIVITY_COLUMN)});
-    capacity_->Refill({Text(MATERIAL_HEAT_TEMPERATURE_COLUMN), Text(MATERIAL_HEAT_CAPACITY_COLUMN)});
+    conductivity_->Refill({Material_Heat_Page_Text(MATERIAL_HEAT_TEMPERATURE_COLUMN),
+                           Material_Heat_Page_Text(MATERIAL_HEAT_CONDUCTIVITY_COLUMN)});
+    capacity_->Refill({Material_Heat_Page_Text(MATERIAL_HEAT_TEMPERATURE_COLUMN),
+                       Material_Heat_Page_Text(MATERIAL_HEAT_CAPACITY_COLUMN)});
     Fit_Columns(conductivity_);
     Fit_Columns(capacity_);
     for (int t = 0; t < 2; ++t) {
-        add_[t] = new QPushButton(Text(MATERIAL_HEAT_ADD), this);
-        delete_[t] = new QPushButton(Text(MATERIAL_HEAT_DELETE), this);
+        add_[t] = new QPushButton(Material_Heat_Page_Text(MATERIAL_HEAT_ADD), this);
+        delete_[t] = new QPushButton(Material_Heat_Page_Text(MATERIAL_HEAT_DELETE), this);
         connect(add_[t], &QPushButton::clicked, this, [this, t] { Add_Row(t + 1); });
         connect(delete_[t], &QPushButton::clicked, this, [this, t] { Delete_Row(t + 1); });
     }
@@ -84,7 +90,7 @@ void Material_Heat_Page::resizeEvent(QResizeEvent* event) {
 void Material_Heat_Page::Place_Controls() {
     const QRect c = rect();
     const int L = c.left(), T = c.top(), R = c.left() + c.width(), B = c.top() + c.height();
-    const int bw = Unit_W(), bh = Unit_H();
+    const int bw = Material_Heat_Page_Unit_W(), bh = Material_Heat_Page_Unit_H();
     const int w1 = R - L - bw;
     const int h = (B - T - 15) / 2;
     group_[0]->setGeometry(L, T + 5, R - L, h);

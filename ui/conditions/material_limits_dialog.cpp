@@ -24,10 +24,14 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Material_Limits_Dialog_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
-int Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Material_Limits_Dialog_Cell_Width() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Material_Limits_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The strain rows show no unit: their lists are placed but hidden.
 bool Unit_Shown(int row) { return row != 2 && row != 3; }
@@ -41,28 +45,29 @@ Material_Limits_Dialog::Material_Limits_Dialog(Material& work, QWidget* owner)
     setObjectName(QStringLiteral("Dialog_Material_Advanced"));
     setModal(true);
     if (Menu_Height < 1) Setup_Menu_Height();
-    const int w = Cell_Width(), h = Row_Height();
+    const int w = Material_Limits_Dialog_Cell_Width(), h = Material_Limits_Dialog_Row_Height();
     const Material_Limits_Words& words = Material_Limits_Words_Of(Language_Index);
-    setWindowTitle(Text(words.Caption));
+    setWindowTitle(Material_Limits_Dialog_Text(words.Caption));
 
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("Material_Limits_Mode"));
-    for (std::string_view item : words.Modes) mode_->addItem(Text(item));
+    for (std::string_view item : words.Modes) mode_->addItem(Material_Limits_Dialog_Text(item));
     mode_->setMinimumHeight(h);
 
-    group_ = new QGroupBox(Text(words.Group), this);
+    group_ = new QGroupBox(Material_Limits_Dialog_Text(words.Group), this);
     auto* grid = new QGridLayout(group_);
     grid->setContentsMargins(5, 5, 5, 5);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     for (int row = 0; row < MATERIAL_LIMIT_ROWS; ++row) {
-        labels_[row] = new QLabel(Text(words.Rows[static_cast<std::size_t>(row)]), group_);
+        labels_[row] =
+            new QLabel(Material_Limits_Dialog_Text(words.Rows[static_cast<std::size_t>(row)]), group_);
         edits_[row] = new QLineEdit(group_);
         edits_[row]->setObjectName(QStringLiteral("Material_Limits_Edit_%1").arg(row));
         units_[row] = new QComboBox(group_);
         units_[row]->setObjectName(QStringLiteral("Material_Limits_Unit_%1").arg(row));
         // One item, shown only.
-        units_[row]->addItem(Text(Material_Limits_Unit(row, work.Unit)));
+        units_[row]->addItem(Material_Limits_Dialog_Text(Material_Limits_Unit(row, work.Unit)));
         units_[row]->setCurrentIndex(0);
         // The cell width, or what the unit needs when more ("kgf/mm^2" in a wide font).
         units_[row]->setFixedSize(std::max(w, units_[row]->sizeHint().width()), h);
@@ -77,7 +82,7 @@ Material_Limits_Dialog::Material_Limits_Dialog(Material& work, QWidget* owner)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, w);
 
-    ok_ = new QPushButton(Text(words.OK), this);
+    ok_ = new QPushButton(Material_Limits_Dialog_Text(words.OK), this);
     ok_->setObjectName(QStringLiteral("Material_Limits_OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
@@ -125,7 +130,8 @@ void Material_Limits_Dialog::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         // (5W + 20) by (10H + 5) pixels, or what the texts need when more; centred over the owner.
-        const QSize wanted(5 * Cell_Width() + 20, 10 * Row_Height() + 5);
+        const QSize wanted(5 * Material_Limits_Dialog_Cell_Width() + 20,
+                           10 * Material_Limits_Dialog_Row_Height() + 5);
         setFixedSize(wanted.expandedTo(minimumSizeHint()));
         QRect area(QPoint(0, 0), size());
         if (QWidget* owner = parentWidget())

@@ -65,10 +65,12 @@ const char* const FORMULAS[16] = {
     "&sigma; = C(&epsilon;,T) &middot; &epsilon;&#775;<sup>m(&epsilon;,T)</sup>",
 };
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Material_Plastic_Page_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Material_Plastic_Page_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString MATERIAL_PLASTIC_PAGE_Q(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -131,7 +133,7 @@ Material_Plastic_Page::Material_Plastic_Page(Material& work, int unit_system, QW
     for (int id = 0; id < MATERIAL_CONTROL_COUNT; ++id) Control(id)->hide();
 
     for (int i = 0; i < MATERIAL_MODEL_COUNT; ++i)
-        model_list_->addItem(Q(Material_Model_Item(i, Language_Index)));
+        model_list_->addItem(MATERIAL_PLASTIC_PAGE_Q(Material_Model_Item(i, Language_Index)));
     const int index = Material_Model_Open_Index(work_);
     {
         const QSignalBlocker quiet(model_list_);
@@ -192,18 +194,18 @@ void Material_Plastic_Page::Show_Constants() {
     view_ = Material_Constants_Show(work_, Language_Index);
     for (int id = 0; id < MATERIAL_CONTROL_COUNT; ++id) Control(id)->hide();
     if (!view_.Known) return;
-    group_->setTitle(Q(view_.Group_Title));
+    group_->setTitle(MATERIAL_PLASTIC_PAGE_Q(view_.Group_Title));
     for (int id = 0; id < MATERIAL_CONTROL_COUNT; ++id) {
         const std::string& text = view_.Text[static_cast<std::size_t>(id)];
         if (text.empty()) continue;
-        if (auto* label = qobject_cast<QLabel*>(Control(id))) label->setText(Q(text));
-        if (id == MATERIAL_ADVANCED) advanced_->setText(Q(text));
+        if (auto* label = qobject_cast<QLabel*>(Control(id))) label->setText(MATERIAL_PLASTIC_PAGE_Q(text));
+        if (id == MATERIAL_ADVANCED) advanced_->setText(MATERIAL_PLASTIC_PAGE_Q(text));
     }
     for (int r = 0; r < 5; ++r) {
         const std::string& item = view_.Unit_Item[static_cast<std::size_t>(r)];
         if (item.empty()) continue;
         unit_boxes_[r]->clear();
-        unit_boxes_[r]->addItem(Q(item));
+        unit_boxes_[r]->addItem(MATERIAL_PLASTIC_PAGE_Q(item));
         unit_boxes_[r]->setCurrentIndex(0);
     }
     for (int b = 0; b < 3; ++b) {
@@ -215,13 +217,14 @@ void Material_Plastic_Page::Show_Constants() {
         count_boxes_[b]->setCurrentIndex(count.Selected);
     }
     for (int r = 0; r < 5; ++r)
-        if (view_.Value[r].Filled) value_boxes_[r]->setText(Q(view_.Value[r].Text));
+        if (view_.Value[r].Filled) value_boxes_[r]->setText(MATERIAL_PLASTIC_PAGE_Q(view_.Value[r].Text));
     for (int r = 0; r < 9; ++r)
-        if (view_.Numbered[r].Filled) numbered_boxes_[r]->setText(Q(view_.Numbered[r].Text));
+        if (view_.Numbered[r].Filled)
+            numbered_boxes_[r]->setText(MATERIAL_PLASTIC_PAGE_Q(view_.Numbered[r].Text));
     if (view_.Removing_Checked) removing_->setChecked(*view_.Removing_Checked);
     if (!view_.Columns.empty()) {
         QStringList titles;
-        for (const std::string& t : view_.Columns) titles << Q(t);
+        for (const std::string& t : view_.Columns) titles << MATERIAL_PLASTIC_PAGE_Q(t);
         table_->Refill(titles);
         Fit_Table_Columns();
     }
@@ -254,7 +257,7 @@ void Material_Plastic_Page::resizeEvent(QResizeEvent* event) {
 void Material_Plastic_Page::Place_Controls() {
     const QRect c = rect();
     const int L = c.left(), T = c.top(), R = c.left() + c.width(), B = c.top() + c.height();
-    const int w = Unit_W(), h = Unit_H();
+    const int w = Material_Plastic_Page_Unit_W(), h = Material_Plastic_Page_Unit_H();
     const int half = (R - L - w - 5) / 2;
     const int col = (R - L - w - 10) / 2;
     auto y = [&](int k) { return T + 30 + k * h; };

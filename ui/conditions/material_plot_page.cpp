@@ -39,7 +39,7 @@ constexpr Plot_Labels LABELS[6] = {
     {" 온도 (°C)", " 변형률 (  )", " 변형률속도 (/s)"},
 };
 
-const Plot_Labels& Labels() {
+const Plot_Labels& Material_Plot_Page_Labels() {
     return Language_Index_Known(Language_Index) ? LABELS[Language_Index] : LABELS[LANGUAGE_ENGLISH];
 }
 
@@ -183,7 +183,7 @@ void Material_Plot_Page::Fill() {
     setUpdatesEnabled(false);
     const Plot_Rows rows = Rows_Of(record_);
     if (rows.lists) {
-        const Plot_Labels& labels = Labels();
+        const Plot_Labels& labels = Material_Plot_Page_Labels();
         temperature_label_->setText(QString::fromUtf8(labels.temperature));
         strain_label_->setText(QString::fromUtf8(rows.rate ? labels.strain_rate : labels.strain));
         const Qt::Alignment alignment = kind_ == MDI_KIND_GRAPH_FIRST ? Qt::AlignLeft : Qt::AlignRight;

@@ -33,10 +33,10 @@ constexpr int CONTROL_W = 70;
 constexpr int CONTROL_H = 20;
 constexpr int INSET = 5;
 
-enum Import_Text { CAPTION, OPEN_COUNT, OK, CANCEL };
+enum Import_Text { DXF_IMPORT_DIALOG_CAPTION, OPEN_COUNT, OK, CANCEL };
 
 // Per text: the resource's, English (also both Chinese and Japanese), Korean.
-const char* const TEXTS[4][3] = {
+const char* const DXF_IMPORT_DIALOG_TEXTS[4][3] = {
     {"DXF Import...", "DXF Import...", "DXF 불러오기"},
     {"Open Segments/Arcs", "Open Segments/Arcs:", "열린 세그먼트/원호:"},
     {"&OK", "&OK", "확인(&O)"},
@@ -44,11 +44,11 @@ const char* const TEXTS[4][3] = {
 };
 
 // The dialog that is open, whose drawing the core's repaint requests reach.
-QPointer<DXF_Import_Dialog> open_dialog;
+QPointer<DXF_Import_Dialog> dxf_import_dialog_open_dialog;
 
-QString Text(Import_Text id) {
+QString Dxf_Import_Dialog_Text(Import_Text id) {
     const int column = Language_Index == 1 ? 0 : Language_Index == 5 ? 2 : 1;
-    return QString::fromUtf8(TEXTS[id][column]);
+    return QString::fromUtf8(DXF_IMPORT_DIALOG_TEXTS[id][column]);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ QSize DXF_Import_Dialog_Size(int frame_w, int frame_h, int b) {
 }
 
 DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(Text(CAPTION));
+    setWindowTitle(Dxf_Import_Dialog_Text(DXF_IMPORT_DIALOG_CAPTION));
     const int b = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
     const QWidget* frame = parent != nullptr ? parent->window() : nullptr;
     if (frame != nullptr) {
@@ -75,14 +75,14 @@ DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
     connect(toolbar, &DXF_Toolbar::Zoom_Extents, this, [](std::int32_t id) { DXF_View_Zoom(id, 2); });
     // Ctrl+E and Ctrl+F in the window reach the tool bar as a posted command.
     window_->Set_Command_Sink([toolbar](int command) { toolbar->Post_Command(command); });
-    label_ = new QLabel(Text(OPEN_COUNT), this);
+    label_ = new QLabel(Dxf_Import_Dialog_Text(OPEN_COUNT), this);
     count_ = new QLabel(QString::number(DXF_Import_Open_Entities()), this);
-    ok_ = new QPushButton(Text(OK), this);
-    cancel_ = new QPushButton(Text(CANCEL), this);
+    ok_ = new QPushButton(Dxf_Import_Dialog_Text(OK), this);
+    cancel_ = new QPushButton(Dxf_Import_Dialog_Text(CANCEL), this);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    open_dialog = this;
+    dxf_import_dialog_open_dialog = this;
     Place();
 }
 
@@ -128,7 +128,7 @@ int DXF_Import_Dialog_Run(std::string_view file_name) {
 void DXF_Import_Dialog_Install() {
     Install_DXF_Import_Dialog(DXF_Import_Dialog_Run);
     DXF_Set_Repaint_Sink([](std::int32_t) {
-        if (open_dialog) open_dialog->Window()->repaint();
+        if (dxf_import_dialog_open_dialog) dxf_import_dialog_open_dialog->Window()->repaint();
     });
 }
 

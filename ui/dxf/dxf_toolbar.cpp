@@ -63,7 +63,7 @@ Toolbar_Handle Build_Buttons() {
 
 // ---- Pictures, 16 x 16 ----
 
-const QColor INK(40, 40, 48);
+const QColor DXF_TOOLBAR_INK(40, 40, 48);
 const QColor BLUE(52, 101, 164);
 const QColor PALE(220, 232, 246);
 const QColor GREEN(78, 154, 6);
@@ -106,7 +106,7 @@ void Draw_Picture(QPainter& p, int index) {
         p.drawLine(QPointF(13, 3), QPointF(3, 13));
         break;
     case 4: // Offset: a profile and its copy moved along x
-        p.setPen(QPen(INK, 1, Qt::DotLine));
+        p.setPen(QPen(DXF_TOOLBAR_INK, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(1.5, 3.5, 6, 10));
         p.setPen(QPen(BLUE, 1));
@@ -115,28 +115,28 @@ void Draw_Picture(QPainter& p, int index) {
         Picture_Arrow(p, QPointF(2, 8.5), QPointF(10, 8.5), GREEN);
         break;
     case 5: // Zoom Window
-        Picture_Magnifier(p, INK);
+        Picture_Magnifier(p, DXF_TOOLBAR_INK);
         p.setPen(QPen(RED, 1, Qt::DashLine));
         p.drawRect(3, 3, 5, 5);
         break;
     case 6: { // Zoom Dynamic
-        Picture_Magnifier(p, INK);
+        Picture_Magnifier(p, DXF_TOOLBAR_INK);
         p.setPen(QPen(RED, 1.2));
         p.drawLine(QPointF(4, 6), QPointF(8, 6));
         p.drawLine(QPointF(6, 4), QPointF(6, 8));
     } break;
     case 7: // Zoom Extents: the magnifier over a frame's corners
-        Picture_Magnifier(p, INK);
+        Picture_Magnifier(p, DXF_TOOLBAR_INK);
         p.setPen(QPen(RED, 1));
         p.drawLine(3, 3, 5, 3), p.drawLine(3, 3, 3, 5);
         p.drawLine(9, 3, 7, 3), p.drawLine(9, 3, 9, 5);
         p.drawLine(3, 9, 5, 9), p.drawLine(3, 9, 3, 7);
         break;
     case 8: // Pan: four arrows
-        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 1), INK);
-        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 15), INK);
-        Picture_Arrow(p, QPointF(8, 8), QPointF(1, 8), INK);
-        Picture_Arrow(p, QPointF(8, 8), QPointF(15, 8), INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 1), DXF_TOOLBAR_INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(8, 15), DXF_TOOLBAR_INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(1, 8), DXF_TOOLBAR_INK);
+        Picture_Arrow(p, QPointF(8, 8), QPointF(15, 8), DXF_TOOLBAR_INK);
         break;
     default:
         break;

@@ -28,7 +28,7 @@ constexpr int CLICK_SLACK = 3;
 constexpr int COMMAND_ZOOM_EXTENTS = -118;
 constexpr int WHEEL_TIMER_MS = 300;
 
-Window_Key Key_Of(const DXF_Window* w) { return reinterpret_cast<Window_Key>(w); }
+Window_Key Dxf_Window_Key_Of(const DXF_Window* w) { return reinterpret_cast<Window_Key>(w); }
 
 } // namespace
 
@@ -55,10 +55,10 @@ DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
     MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);
     Window_View& v = MDI.MDI_Table(MDI.nMDI);
     v.Kind = MDI_KIND_DXF;
-    v.hWnd = Key_Of(this);
+    v.hWnd = Dxf_Window_Key_Of(this);
     Mat_Identity4(v.View_Matrix);
     Mat_Identity4(v.Step_Matrix);
-    DXF.Window = Key_Of(this);
+    DXF.Window = Dxf_Window_Key_Of(this);
     wheel_timer_.setSingleShot(true);
     wheel_timer_.setInterval(WHEEL_TIMER_MS);
     connect(&wheel_timer_, &QTimer::timeout, this, [this] {
@@ -74,12 +74,12 @@ DXF_Window::~DXF_Window() {
     View_Set_Gesture_Acts(nullptr);
     const std::int32_t id = Record();
     if (id > 0) MDI_Delete(MDI.MDI_Table, id, id);
-    if (DXF.Window == Key_Of(this)) DXF.Window = 0;
+    if (DXF.Window == Dxf_Window_Key_Of(this)) DXF.Window = 0;
 }
 
 std::int32_t DXF_Window::Record() const {
     for (std::int32_t id = MDI.nMDI; id >= 1; --id)
-        if (MDI.MDI_Table(id).hWnd == Key_Of(this)) return id;
+        if (MDI.MDI_Table(id).hWnd == Dxf_Window_Key_Of(this)) return id;
     return 0;
 }
 

@@ -27,15 +27,17 @@
 
 namespace {
 
-constexpr int Margin = 5;
+constexpr int Spline_Dialog_Margin = 5;
 constexpr int Picture_Width = 110;
 constexpr int Picture_Height = 170;
 constexpr int List_Columns = 6; // a hidden first column, then the five of the texts
 
-QString Text(DXF_Spline_Text_Id id) { return QString::fromUtf8(DXF_Spline_Text(id, Language_Index).data()); }
+QString Spline_Dialog_Text(DXF_Spline_Text_Id id) {
+    return QString::fromUtf8(DXF_Spline_Text(id, Language_Index).data());
+}
 
 // Height unit of the dialog's rows.
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
+int Spline_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
 
 // The dialog's picture: a cubic spline over its control polygon, drawn with the conversion's own
 // evaluation.
@@ -103,7 +105,7 @@ Dialog_DXF_Spline::Dialog_DXF_Spline(QWidget* owner) : QDialog(owner) {
 
     // Client area 5 w + 60 by 15 h at the placement of the last property dialog, kept on the screen.
     const int width = 5 * Dialog_Placement.W + 60;
-    const int height = 15 * Row_Height();
+    const int height = 15 * Spline_Dialog_Row_Height();
     setFixedSize(width, height);
     QRect place(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1], width, height);
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
@@ -118,16 +120,16 @@ Dialog_DXF_Spline::Dialog_DXF_Spline(QWidget* owner) : QDialog(owner) {
 void Dialog_DXF_Spline::Fill() {
     picture_->setPixmap(Spline_Picture());
 
-    setWindowTitle(Text(SPLINE_TEXT_CAPTION));
-    curve_group_->setTitle(Text(SPLINE_TEXT_GROUP_CURVE));
-    tolerance_group_->setTitle(Text(SPLINE_TEXT_GROUP_TOLERANCE));
-    convert_group_->setTitle(Text(SPLINE_TEXT_GROUP_CONVERT));
-    relative_->setText(Text(SPLINE_TEXT_RELATIVE));
-    absolute_->setText(Text(SPLINE_TEXT_ABSOLUTE));
-    point_list_->setText(Text(SPLINE_TEXT_POINT_LIST));
-    biarc_list_->setText(Text(SPLINE_TEXT_BIARC_LIST));
-    ok_->setText(Text(SPLINE_TEXT_OK));
-    cancel_->setText(Text(SPLINE_TEXT_CANCEL));
+    setWindowTitle(Spline_Dialog_Text(SPLINE_TEXT_CAPTION));
+    curve_group_->setTitle(Spline_Dialog_Text(SPLINE_TEXT_GROUP_CURVE));
+    tolerance_group_->setTitle(Spline_Dialog_Text(SPLINE_TEXT_GROUP_TOLERANCE));
+    convert_group_->setTitle(Spline_Dialog_Text(SPLINE_TEXT_GROUP_CONVERT));
+    relative_->setText(Spline_Dialog_Text(SPLINE_TEXT_RELATIVE));
+    absolute_->setText(Spline_Dialog_Text(SPLINE_TEXT_ABSOLUTE));
+    point_list_->setText(Spline_Dialog_Text(SPLINE_TEXT_POINT_LIST));
+    biarc_list_->setText(Spline_Dialog_Text(SPLINE_TEXT_BIARC_LIST));
+    ok_->setText(Spline_Dialog_Text(SPLINE_TEXT_OK));
+    cancel_->setText(Spline_Dialog_Text(SPLINE_TEXT_CANCEL));
 
     const QString tolerance = QString::fromStdString(DXF_Spline_Tolerance_Text(DXF.Spline_Tol));
     relative_edit_->setText(tolerance);
@@ -147,10 +149,10 @@ void Dialog_DXF_Spline::Fill() {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setShowGrid(true);
     list_->verticalHeader()->hide();
-    list_->setHorizontalHeaderLabels({QString(), Text(SPLINE_TEXT_COLUMN_TYPE),
-                                      Text(SPLINE_TEXT_COLUMN_DEGREE),
-                                      Text(SPLINE_TEXT_COLUMN_CONTROL_POINTS), Text(SPLINE_TEXT_COLUMN_KNOTS),
-                                      Text(SPLINE_TEXT_COLUMN_FIT_POINTS)});
+    list_->setHorizontalHeaderLabels(
+        {QString(), Spline_Dialog_Text(SPLINE_TEXT_COLUMN_TYPE),
+         Spline_Dialog_Text(SPLINE_TEXT_COLUMN_DEGREE), Spline_Dialog_Text(SPLINE_TEXT_COLUMN_CONTROL_POINTS),
+         Spline_Dialog_Text(SPLINE_TEXT_COLUMN_KNOTS), Spline_Dialog_Text(SPLINE_TEXT_COLUMN_FIT_POINTS)});
     for (int c = 1; c < List_Columns; ++c)
         list_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const DXF_Spline_Group& s = DXF.Spline;
@@ -209,13 +211,15 @@ void Dialog_DXF_Spline::Close(int result) {
 void Dialog_DXF_Spline::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = width(), h = height();
-    const int unit = Row_Height();
-    picture_->setGeometry(Margin, Margin, Picture_Width, Picture_Height);
-    const int list_left = Margin + Picture_Width + Margin;
-    curve_group_->setGeometry(list_left, Margin, w - list_left - Margin, Picture_Height);
+    const int unit = Spline_Dialog_Row_Height();
+    picture_->setGeometry(Spline_Dialog_Margin, Spline_Dialog_Margin, Picture_Width, Picture_Height);
+    const int list_left = Spline_Dialog_Margin + Picture_Width + Spline_Dialog_Margin;
+    curve_group_->setGeometry(list_left, Spline_Dialog_Margin, w - list_left - Spline_Dialog_Margin,
+                              Picture_Height);
     const int title = curve_group_->fontMetrics().height();
-    list_->setGeometry(Margin, title + Margin, curve_group_->width() - 2 * Margin,
-                       curve_group_->height() - title - 2 * Margin);
+    list_->setGeometry(Spline_Dialog_Margin, title + Spline_Dialog_Margin,
+                       curve_group_->width() - 2 * Spline_Dialog_Margin,
+                       curve_group_->height() - title - 2 * Spline_Dialog_Margin);
     // The hidden first column, then five columns sharing the list's width less a vertical scroll bar
     // and the list's edges; a column never gets less than its title and texts need, the room left over is
     // shared evenly.
@@ -239,25 +243,27 @@ void Dialog_DXF_Spline::resizeEvent(QResizeEvent* event) {
     const int spare = std::max(0, client - total) / (List_Columns - 1);
     for (int c = 1; c < List_Columns; ++c) list_->setColumnWidth(c, need[c] + spare);
 
-    const int half = (w - 3 * Margin) / 2;
-    const int top = Picture_Height + Margin;
+    const int half = (w - 3 * Spline_Dialog_Margin) / 2;
+    const int top = Picture_Height + Spline_Dialog_Margin;
     const int group_height = 3 * unit + title / 2;
-    tolerance_group_->setGeometry(Margin, top, half, group_height);
-    convert_group_->setGeometry(2 * Margin + half, top, half, group_height);
-    const int row1 = title + Margin / 2;
-    const int row2 = row1 + unit + Margin / 2;
-    const int radio = (half - 3 * Margin) / 2;
-    relative_->setGeometry(Margin, row1, radio, unit);
-    relative_edit_->setGeometry(2 * Margin + radio, row1, half - 3 * Margin - radio, unit);
-    absolute_->setGeometry(Margin, row2, radio, unit);
-    absolute_edit_->setGeometry(2 * Margin + radio, row2, half - 3 * Margin - radio, unit);
-    point_list_->setGeometry(Margin, row1, half - 2 * Margin, unit);
-    biarc_list_->setGeometry(Margin, row2, half - 2 * Margin, unit);
+    tolerance_group_->setGeometry(Spline_Dialog_Margin, top, half, group_height);
+    convert_group_->setGeometry(2 * Spline_Dialog_Margin + half, top, half, group_height);
+    const int row1 = title + Spline_Dialog_Margin / 2;
+    const int row2 = row1 + unit + Spline_Dialog_Margin / 2;
+    const int radio = (half - 3 * Spline_Dialog_Margin) / 2;
+    relative_->setGeometry(Spline_Dialog_Margin, row1, radio, unit);
+    relative_edit_->setGeometry(2 * Spline_Dialog_Margin + radio, row1,
+                                half - 3 * Spline_Dialog_Margin - radio, unit);
+    absolute_->setGeometry(Spline_Dialog_Margin, row2, radio, unit);
+    absolute_edit_->setGeometry(2 * Spline_Dialog_Margin + radio, row2,
+                                half - 3 * Spline_Dialog_Margin - radio, unit);
+    point_list_->setGeometry(Spline_Dialog_Margin, row1, half - 2 * Spline_Dialog_Margin, unit);
+    biarc_list_->setGeometry(Spline_Dialog_Margin, row2, half - 2 * Spline_Dialog_Margin, unit);
 
     const int button = std::max(Dialog_Placement.W, 60);
-    const int button_top = h - Margin - unit - 2;
-    cancel_->setGeometry(w - Margin - button, button_top, button, unit + 2);
-    ok_->setGeometry(w - 2 * Margin - 2 * button, button_top, button, unit + 2);
+    const int button_top = h - Spline_Dialog_Margin - unit - 2;
+    cancel_->setGeometry(w - Spline_Dialog_Margin - button, button_top, button, unit + 2);
+    ok_->setGeometry(w - 2 * Spline_Dialog_Margin - 2 * button, button_top, button, unit + 2);
 }
 
 int DXF_Spline_Proc(QWidget* owner) {

@@ -11,7 +11,9 @@
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString JOB_MONITOR_MODELS_Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // Job list columns and the Changed flags that rewrite them.
 constexpr int FLAG_OF_COLUMN[JOB_QUEUE_COLUMNS] = {-1,
@@ -107,7 +109,7 @@ QVariant Job_Queue_Model::data(const QModelIndex& index, int role) const {
 
 QVariant Job_Queue_Model::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return Q(Job_Queue_Column_Title(section, language_));
+    return JOB_MONITOR_MODELS_Q(Job_Queue_Column_Title(section, language_));
 }
 
 void Job_Queue_Model::Write(Row& row, int flag) {
@@ -117,7 +119,7 @@ void Job_Queue_Model::Write(Row& row, int flag) {
         row.Image = job.RunState >= 0 && job.RunState <= 4 ? job.RunState : -1;
         break;
     case JOB_CHANGED_FILE:
-        row.Text[2] = Q(job.Case.View());
+        row.Text[2] = JOB_MONITOR_MODELS_Q(job.Case.View());
         break;
     case JOB_CHANGED_OVERALL:
     case JOB_CHANGED_CURRENT: {
@@ -125,16 +127,16 @@ void Job_Queue_Model::Write(Row& row, int flag) {
         const int percent = flag == JOB_CHANGED_OVERALL ? job.Overall : job.Current;
         row.Percent[k] = percent;
         row.Ended[k] = job.RunState == JOB_RUN_ENDED;
-        row.Text[3 + k] = Q(Job_Percent_Text(percent));
+        row.Text[3 + k] = JOB_MONITOR_MODELS_Q(Job_Percent_Text(percent));
     } break;
     case JOB_CHANGED_RUN_TIME:
-        row.Text[5] = Q(job.Elapsed.View());
+        row.Text[5] = JOB_MONITOR_MODELS_Q(job.Elapsed.View());
         break;
     case JOB_CHANGED_SIZE_ROW:
-        row.Text[6] = Q(JOB_Size_Text(job.Job_Size, false));
+        row.Text[6] = JOB_MONITOR_MODELS_Q(JOB_Size_Text(job.Job_Size, false));
         break;
     case JOB_CHANGED_ANALYSIS:
-        row.Text[7] = Q(Job_Analysis_Text(job.Analysis_Type, PST.Kind, language_));
+        row.Text[7] = JOB_MONITOR_MODELS_Q(Job_Analysis_Text(job.Analysis_Type, PST.Kind, language_));
         break;
     default:
         break;
@@ -227,7 +229,7 @@ QVariant Job_Detail_Model::data(const QModelIndex& index, int role) const {
 
 void Job_Detail_Model::Setup(std::int32_t language) {
     for (int r = 0; r < JOB_DETAIL_ROWS; ++r)
-        titles_[static_cast<std::size_t>(r)] = Q(Job_Detail_Row_Title(r, language));
+        titles_[static_cast<std::size_t>(r)] = JOB_MONITOR_MODELS_Q(Job_Detail_Row_Title(r, language));
     emit dataChanged(index(0, 1), index(JOB_DETAIL_ROWS - 1, 1));
 }
 
@@ -248,16 +250,17 @@ void Job_Detail_Model::Refresh() {
         if (job.Changed[FLAG_OF_DETAIL_ROW[r]] == 0) continue;
         switch (r) {
         case 0:
-            Write_Value(r, Q(job.Folder.View()));
+            Write_Value(r, JOB_MONITOR_MODELS_Q(job.Folder.View()));
             break;
         case 1:
-            Write_Value(r, Q(job.Message.View()));
+            Write_Value(r, JOB_MONITOR_MODELS_Q(job.Message.View()));
             break;
         case 2:
-            Write_Value(r, Q(JOB_Size_Text(job.Job_Size, true)));
+            Write_Value(r, JOB_MONITOR_MODELS_Q(JOB_Size_Text(job.Job_Size, true)));
             break;
         default:
-            Write_Value(r, Q(job.Start_Time.View()) + " / " + Q(job.End_Time.View()));
+            Write_Value(r, JOB_MONITOR_MODELS_Q(job.Start_Time.View()) + " / " +
+                               JOB_MONITOR_MODELS_Q(job.End_Time.View()));
             break;
         }
     }

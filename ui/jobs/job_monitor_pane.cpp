@@ -51,7 +51,9 @@ const Hook_Registration JOB_Set_Process_Command_Hook_Registration(
     "JOB_Set_Process_Command_Hook", [] { return static_cast<bool>(Process_Command_Hook()); },
     [] { Process_Command_Hook() = {}; });
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString JOB_MONITOR_PANE_Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 const char* const FOLDER_NOT_SHOWN[5] = {"The job folder could not be shown:\r\r%1", nullptr, nullptr,
                                          nullptr, nullptr};
@@ -144,7 +146,7 @@ public:
         painter->setPen(Qt::white);
         painter->setFont(option.font);
         painter->drawText(QRect(left, top, right - left, r.height()), Qt::AlignCenter | Qt::TextSingleLine,
-                          Q(Job_Percent_Text(p)));
+                          JOB_MONITOR_PANE_Q(Job_Percent_Text(p)));
         painter->restore();
     }
 };
@@ -198,7 +200,7 @@ Job_Monitor_Pane::Job_Monitor_Pane(QWidget* parent) : QWidget(parent) {
     page_ = new QWidget(tabs_);
     page_->setObjectName("Job_Monitor_Page");
     Build_Lists(page_);
-    tabs_->addTab(page_, Q(Job_Tab_Title(Language_Index)));
+    tabs_->addTab(page_, JOB_MONITOR_PANE_Q(Job_Tab_Title(Language_Index)));
     layout->addWidget(tabs_, 1);
     JOB.Tab_Index = 0;
     connect(tabs_, &QTabWidget::currentChanged, this, [](int index) {
@@ -223,8 +225,8 @@ void Job_Monitor_Pane::Build_Toolbar() {
     // A narrow band over the tab: the pane is 160 pixels high at first and its lists want the rest.
     toolbar_->setFixedHeight(24);
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
-        QAction* a = toolbar_->addAction(Toolbar_Icon(k), Q(Job_Toolbar_Label(k)));
-        a->setToolTip(Q(Job_Toolbar_Tooltip(k, Language_Index)));
+        QAction* a = toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k)));
+        a->setToolTip(JOB_MONITOR_PANE_Q(Job_Toolbar_Tooltip(k, Language_Index)));
         a->setData(JOB_TOOLBAR_FIRST + k);
         a->setEnabled(false);
         const std::int32_t command = JOB_TOOLBAR_FIRST + k;

@@ -43,7 +43,7 @@ Library_Browser_Pick TypeDIES_Select(std::int32_t entry, QWidget* preview) {
     return Library_Browser_Pick::Shown;
 }
 
-QPixmap Blank_16() {
+QPixmap Die_Type_Library_Dialog_Blank_16() {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     return pixmap;
@@ -52,7 +52,7 @@ QPixmap Blank_16() {
 // A die block with the sign of its kind: a spring, a back-pressure arrow over a time or distance
 // tick, a limit bar, sliding arrows, a sticking cross, a binder's clamp.
 QIcon Kind_Icon(int kind) {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Die_Type_Library_Dialog_Blank_16();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(50, 50, 50), die(150, 160, 180), red(200, 40, 40), blue(40, 90, 170);

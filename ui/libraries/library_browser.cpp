@@ -32,7 +32,7 @@
 
 namespace {
 
-QPixmap Blank_16() {
+QPixmap Library_Browser_Blank_16() {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     return pixmap;
@@ -40,7 +40,7 @@ QPixmap Blank_16() {
 
 // Three books standing side by side.
 QIcon Root_Icon() {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Library_Browser_Blank_16();
     QPainter p(&pixmap);
     const QColor spines[3] = {QColor(180, 50, 50), QColor(50, 100, 170), QColor(60, 140, 70)};
     for (int k = 0; k < 3; ++k) {
@@ -61,7 +61,7 @@ void Draw_Folder(QPainter& p) {
 }
 
 QIcon Folder_Icon() {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Library_Browser_Blank_16();
     QPainter p(&pixmap);
     Draw_Folder(p);
     return QIcon(pixmap);
@@ -69,7 +69,7 @@ QIcon Folder_Icon() {
 
 // A sheet with a flow curve in the colour of its group.
 QIcon File_Icon(const QColor& curve) {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Library_Browser_Blank_16();
     QPainter p(&pixmap);
     p.setPen(QColor(90, 90, 90));
     p.setBrush(Qt::white);
@@ -83,7 +83,7 @@ QIcon File_Icon(const QColor& curve) {
 }
 
 QIcon Home_Icon() {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Library_Browser_Blank_16();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 1));
@@ -98,7 +98,7 @@ QIcon Home_Icon() {
 }
 
 QIcon Browse_Icon() {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Library_Browser_Blank_16();
     QPainter p(&pixmap);
     Draw_Folder(p);
     p.setPen(Qt::NoPen);
@@ -107,7 +107,9 @@ QIcon Browse_Icon() {
     return QIcon(pixmap);
 }
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Library_Browser_Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // True when the list holds a library file: an entry that is neither the root nor a folder.
 bool Holds_File(const LIB_Module& lib) {
@@ -168,7 +170,7 @@ std::vector<QStandardItem*> Library_Tree_Fill(QStandardItemModel& model, LIB_Mod
             if (icon == LIB_ICON_ROOT)
                 make(i, root_text);
             else
-                make(i, Utf8(LIB_Display_Name(LIB_Entry_Name(lib, i))));
+                make(i, Library_Browser_Utf8(LIB_Display_Name(LIB_Entry_Name(lib, i))));
         }
     }
     if (root) model.appendRow(root);
@@ -294,7 +296,7 @@ void Library_Browser::Place_Empty_Note() {
 void Library_Browser::Reload() {
     Library_Folder_Index = kind_.Slot;
     const std::string folder(Library_Folder[kind_.Slot].View());
-    path_->setText(Utf8(folder));
+    path_->setText(Library_Browser_Utf8(folder));
     LIB_List_Reset(LIB, folder);
     if (kind_.Scan) kind_.Scan(folder);
     LIB_Sort_List(LIB);
@@ -317,7 +319,8 @@ void Library_Browser::Reload() {
     if (!root.isValid()) Selected(root);
     // A folder without a library file of the kind says so, and where it was looked for.
     const bool empty = !Holds_File(LIB);
-    empty_->setText(empty ? Utf8(Program_Text(TEXT_LIBRARY_FOLDER_EMPTY, folder)) : QString());
+    empty_->setText(empty ? Library_Browser_Utf8(Program_Text(TEXT_LIBRARY_FOLDER_EMPTY, folder))
+                          : QString());
     Place_Empty_Note();
     empty_->setVisible(empty);
 }

@@ -25,7 +25,7 @@ struct Frame_Texts {
     const char* Close;
     const char* Tab;
 };
-constexpr Frame_Texts TEXTS[5] = {
+constexpr Frame_Texts MATERIAL_LIBRARY_DIALOG_TEXTS[5] = {
     {"Material Library", "&Load", "&Close", "Plot"},
     {"工件库", "导入(&L)", "取消(&C)", "绘图"},
     {"工件庫", "導入(&L)", "取消(&C)", "繪圖"},
@@ -33,18 +33,18 @@ constexpr Frame_Texts TEXTS[5] = {
     {"소재 라이브러리", "가져오기(&L)", "닫기(&C)", "그래프"},
 };
 
-const Frame_Texts& Texts() {
+const Frame_Texts& Material_Library_Dialog_Texts() {
     switch (Language_Index) {
     case 2:
-        return TEXTS[1];
+        return MATERIAL_LIBRARY_DIALOG_TEXTS[1];
     case 3:
-        return TEXTS[2];
+        return MATERIAL_LIBRARY_DIALOG_TEXTS[2];
     case 4:
-        return TEXTS[3];
+        return MATERIAL_LIBRARY_DIALOG_TEXTS[3];
     case 5:
-        return TEXTS[4];
+        return MATERIAL_LIBRARY_DIALOG_TEXTS[4];
     default:
-        return TEXTS[0];
+        return MATERIAL_LIBRARY_DIALOG_TEXTS[0];
     }
 }
 
@@ -52,7 +52,7 @@ bool Read_Material_File(const std::string& path) { return Open_Library_Material(
 
 Library_Browser_Kind Material_Kind(Material& work) {
     if (Menu_Height < 1) Setup_Menu_Height();
-    const Frame_Texts& t = Texts();
+    const Frame_Texts& t = Material_Library_Dialog_Texts();
     Library_Browser_Kind k;
     k.Slot = MATERIAL_LIBRARY_SLOT;
     k.Home_Folder = "Library_Material";

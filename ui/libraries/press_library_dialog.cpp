@@ -75,7 +75,7 @@ Library_Browser_Pick Press_Select(std::int32_t entry, QWidget* preview) {
     return Library_Browser_Pick::Shown;
 }
 
-QPixmap Blank_16() {
+QPixmap Press_Library_Dialog_Blank_16() {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     return pixmap;
@@ -83,7 +83,7 @@ QPixmap Blank_16() {
 
 // A press frame with its ram over the bolster; a turning press has a red turn arrow on its crown.
 QIcon Press_File_Icon(bool turns) {
-    QPixmap pixmap = Blank_16();
+    QPixmap pixmap = Press_Library_Dialog_Blank_16();
     QPainter p(&pixmap);
     p.setPen(QColor(60, 60, 60));
     p.setBrush(QColor(120, 140, 170));

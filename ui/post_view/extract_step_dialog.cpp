@@ -19,8 +19,10 @@
 
 namespace {
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Extract_Step_Dialog_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Extract_Step_Dialog_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The result readers that fill the step directory do not exist yet, which is why a directory can be
 // empty here; the dialog says so rather than show a bare list.
@@ -83,7 +85,7 @@ Extract_Step_Dialog::Extract_Step_Dialog(QWidget* parent)
 
     setWindowTitle(QStringLiteral(" Extract workpiece from simulation result file)"));
     Fill();
-    setFixedSize(Client_Size(Unit_W(), Unit_H()));
+    setFixedSize(Client_Size(Extract_Step_Dialog_Unit_W(), Extract_Step_Dialog_Unit_H()));
     Lay_Out();
     const std::int32_t* r = Dialog_Placement.Rect;
     move(r[0], r[1]);
@@ -113,8 +115,8 @@ void Extract_Step_Dialog::Fill() {
 }
 
 void Extract_Step_Dialog::Lay_Out() {
-    const int f = Unit_W();
-    const int h = Unit_H();
+    const int f = Extract_Step_Dialog_Unit_W();
+    const int h = Extract_Step_Dialog_Unit_H();
     const QRect r = rect().adjusted(5, 5, -5, -5);
     const int right = r.right() + 1;
     const int bottom = r.bottom() + 1;

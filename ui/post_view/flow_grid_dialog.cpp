@@ -27,19 +27,21 @@ namespace {
 
 // The key the running dialog leaves in the record (the user interface knows only one such dialog).
 constexpr std::int32_t FLOW_GRID_DIALOG_KEY = 1;
-constexpr int PICTURE_W = 56;
-constexpr int PICTURE_H = 40;
+constexpr int FLOW_GRID_DIALOG_PICTURE_W = 56;
+constexpr int FLOW_GRID_DIALOG_PICTURE_H = 40;
 
-QString Text(Flow_Grid_Text id) { return QString::fromStdString(Flow_Grid_Text_Of(id, Language_Index)); }
+QString Flow_Grid_Dialog_Text(Flow_Grid_Text id) {
+    return QString::fromStdString(Flow_Grid_Text_Of(id, Language_Index));
+}
 
 // The picture of a line family (0 horizontal, 1 vertical, 2 rotational) of a pattern: a section with
 // lines over its whole area (Full) or only next to its edges (Boundary).
 QPixmap Family_Picture(int family, bool full) {
-    QPixmap pixmap(PICTURE_W, PICTURE_H);
+    QPixmap pixmap(FLOW_GRID_DIALOG_PICTURE_W, FLOW_GRID_DIALOG_PICTURE_H);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF section(4, 4, PICTURE_W - 8, PICTURE_H - 8);
+    const QRectF section(4, 4, FLOW_GRID_DIALOG_PICTURE_W - 8, FLOW_GRID_DIALOG_PICTURE_H - 8);
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(210, 225, 240));
     p.drawRect(section);
@@ -66,7 +68,7 @@ QPixmap Family_Picture(int family, bool full) {
 
 // The options picture of the advanced part: a grid of lines with their knots.
 QPixmap Options_Picture() {
-    QPixmap pixmap(2 * PICTURE_W, 2 * PICTURE_H);
+    QPixmap pixmap(2 * FLOW_GRID_DIALOG_PICTURE_W, 2 * FLOW_GRID_DIALOG_PICTURE_H);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -89,7 +91,7 @@ QPixmap Options_Picture() {
 } // namespace
 
 Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog(parent), grid_(grid) {
-    setWindowTitle(Text(Flow_Grid_Text::Caption));
+    setWindowTitle(Flow_Grid_Dialog_Text(Flow_Grid_Text::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const int b = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
 
@@ -99,16 +101,16 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(5);
     pattern_ = new QComboBox(this);
-    pattern_->addItem(Text(Flow_Grid_Text::Full));
-    pattern_->addItem(Text(Flow_Grid_Text::Boundary));
+    pattern_->addItem(Flow_Grid_Dialog_Text(Flow_Grid_Text::Full));
+    pattern_->addItem(Flow_Grid_Dialog_Text(Flow_Grid_Text::Boundary));
     top->addWidget(pattern_, 0, 1, 1, 2);
     const Flow_Grid_Text names[3] = {Flow_Grid_Text::Horizontal, Flow_Grid_Text::Vertical,
                                      Flow_Grid_Text::Rotational};
     for (int k = 0; k < 3; ++k) {
-        group_[k] = new QGroupBox(Text(names[k]), this);
+        group_[k] = new QGroupBox(Flow_Grid_Dialog_Text(names[k]), this);
         auto* column = new QVBoxLayout(group_[k]);
         check_[k] = new QCheckBox(group_[k]);
-        check_[k]->setIconSize(QSize(PICTURE_W, PICTURE_H));
+        check_[k]->setIconSize(QSize(FLOW_GRID_DIALOG_PICTURE_W, FLOW_GRID_DIALOG_PICTURE_H));
         column->addWidget(check_[k], 0, Qt::AlignHCenter);
         column->addWidget(Spin_Edit_Box(group_[k], count_[k], up_[k], down_[k], false));
         top->addWidget(group_[k], 1, k);
@@ -130,8 +132,8 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
 
     auto* buttons = new QHBoxLayout;
     advanced_ = new QPushButton(this);
-    ok_ = new QPushButton(Text(Flow_Grid_Text::OK), this);
-    cancel_ = new QPushButton(Text(Flow_Grid_Text::Cancel), this);
+    ok_ = new QPushButton(Flow_Grid_Dialog_Text(Flow_Grid_Text::OK), this);
+    cancel_ = new QPushButton(Flow_Grid_Dialog_Text(Flow_Grid_Text::Cancel), this);
     ok_->setDefault(true);
     for (QPushButton* p : {advanced_, ok_, cancel_}) {
         p->setMinimumWidth(b);
@@ -147,10 +149,10 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     picture_->setFrameShape(QFrame::StyledPanel);
     lower->addWidget(picture_);
     auto* right = new QVBoxLayout;
-    auto* width_group = new QGroupBox(Text(Flow_Grid_Text::Line_Width), lower_);
+    auto* width_group = new QGroupBox(Flow_Grid_Dialog_Text(Flow_Grid_Text::Line_Width), lower_);
     auto* width_column = new QVBoxLayout(width_group);
-    automatic_ = new QRadioButton(Text(Flow_Grid_Text::Automatic), width_group);
-    user_ = new QRadioButton(Text(Flow_Grid_Text::User_Defined), width_group);
+    automatic_ = new QRadioButton(Flow_Grid_Dialog_Text(Flow_Grid_Text::Automatic), width_group);
+    user_ = new QRadioButton(Flow_Grid_Dialog_Text(Flow_Grid_Text::User_Defined), width_group);
     width_column->addWidget(automatic_);
     width_column->addWidget(user_);
     QWidget* width_box = Spin_Edit_Box(width_group, width_, width_up_, width_down_, false);
@@ -158,11 +160,11 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     connect(width_up_, &QToolButton::clicked, this, [this] { Step(width_, 1, 1, 10); });
     connect(width_down_, &QToolButton::clicked, this, [this] { Step(width_, -1, 1, 10); });
     connect(user_, &QRadioButton::toggled, width_box, &QWidget::setVisible);
-    auto* pattern_group = new QGroupBox(Text(Flow_Grid_Text::Pattern), lower_);
+    auto* pattern_group = new QGroupBox(Flow_Grid_Dialog_Text(Flow_Grid_Text::Pattern), lower_);
     auto* pattern_column = new QVBoxLayout(pattern_group);
     const Flow_Grid_Text lines[3] = {Flow_Grid_Text::Line, Flow_Grid_Text::Line_Knot, Flow_Grid_Text::Banded};
     for (int k = 0; k < 3; ++k) {
-        line_[k] = new QRadioButton(Text(lines[k]), pattern_group);
+        line_[k] = new QRadioButton(Flow_Grid_Dialog_Text(lines[k]), pattern_group);
         pattern_column->addWidget(line_[k]);
     }
     line_[2]->setEnabled(false);
@@ -183,7 +185,7 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     // The record's layout state decides the first layout; then the controls show the record.
     const bool advanced = Flow_Grid_Open(grid_, FLOW_GRID_DIALOG_KEY);
     lower_->setVisible(advanced);
-    advanced_->setText(Text(advanced ? Flow_Grid_Text::Basic : Flow_Grid_Text::Advanced));
+    advanced_->setText(Flow_Grid_Dialog_Text(advanced ? Flow_Grid_Text::Basic : Flow_Grid_Text::Advanced));
     Show_Form(Flow_Grid_Form_Load(grid_));
     const std::int32_t* r = Dialog_Placement.Rect;
     move(r[0], r[1]);
@@ -237,7 +239,7 @@ Flow_Grid_Form Flow_Grid_Dialog::Form() const {
 void Flow_Grid_Dialog::Toggle_Layout() {
     const bool advanced = Flow_Grid_Layout_Toggle(grid_);
     lower_->setVisible(advanced);
-    advanced_->setText(Text(advanced ? Flow_Grid_Text::Basic : Flow_Grid_Text::Advanced));
+    advanced_->setText(Flow_Grid_Dialog_Text(advanced ? Flow_Grid_Text::Basic : Flow_Grid_Text::Advanced));
 }
 
 void Flow_Grid_Dialog::accept() {

@@ -29,10 +29,12 @@ namespace {
 
 // The key the open page leaves in the record (one such page exists at a time).
 constexpr std::int32_t FLOW_LINE_PAGE_KEY = 1;
-constexpr int PICTURE_W = 64;
-constexpr int PICTURE_H = 48;
+constexpr int FLOW_LINE_PAGE_PICTURE_W = 64;
+constexpr int FLOW_LINE_PAGE_PICTURE_H = 48;
 
-QString Text(Flow_Line_Text id) { return QString::fromStdString(Flow_Line_Text_Of(id, Language_Index)); }
+QString Flow_Line_Page_Text(Flow_Line_Text id) {
+    return QString::fromStdString(Flow_Line_Text_Of(id, Language_Index));
+}
 
 const QColor BODY_FILL(210, 225, 240);
 const QColor BODY_EDGE(90, 90, 90);
@@ -40,14 +42,14 @@ const QColor LINE_COLOR(200, 40, 40);
 
 // The picture of line family 1, 2 or 3 (horizontal, vertical, rotational) on seed body 1 (circular
 // cylinder), 2 (cube) or 3 (sphere).
-QPixmap Family_Picture(int shape, int family) {
-    QPixmap pixmap(PICTURE_W, PICTURE_H);
+QPixmap Flow_Line_Page_Family_Picture(int shape, int family) {
+    QPixmap pixmap(FLOW_LINE_PAGE_PICTURE_W, FLOW_LINE_PAGE_PICTURE_H);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QPen edge(BODY_EDGE, 1);
     const QPen line(LINE_COLOR, 1.3);
-    const double cx = PICTURE_W / 2.0;
+    const double cx = FLOW_LINE_PAGE_PICTURE_W / 2.0;
     if (shape == 2) {
         // A cube seen from the front and a little above: front face, top face, right face.
         const double s = 28, d = 9;
@@ -85,7 +87,7 @@ QPixmap Family_Picture(int shape, int family) {
         return pixmap;
     }
     if (shape == 3) {
-        const QPointF c(cx, PICTURE_H / 2.0);
+        const QPointF c(cx, FLOW_LINE_PAGE_PICTURE_H / 2.0);
         const double r = 19;
         p.setPen(edge);
         p.setBrush(BODY_FILL);
@@ -110,7 +112,7 @@ QPixmap Family_Picture(int shape, int family) {
         return pixmap;
     }
     // Circular cylinder on its axis: body, top face, then the lines.
-    const double rx = 18, ry = 5, top = 10, bottom = PICTURE_H - 8;
+    const double rx = 18, ry = 5, top = 10, bottom = FLOW_LINE_PAGE_PICTURE_H - 8;
     QPainterPath body;
     body.moveTo(cx - rx, top);
     body.lineTo(cx - rx, bottom);
@@ -140,8 +142,8 @@ QPixmap Family_Picture(int shape, int family) {
 
 // The options picture of the Advanced layout: flow lines of two widths with the knots of the
 // "Line && &Knot" pattern.
-QPixmap Options_Picture() {
-    QPixmap pixmap(2 * PICTURE_W, 2 * PICTURE_H);
+QPixmap Flow_Line_Page_Options_Picture() {
+    QPixmap pixmap(2 * FLOW_LINE_PAGE_PICTURE_W, 2 * FLOW_LINE_PAGE_PICTURE_H);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -180,7 +182,7 @@ Dialog_PST_Flow::Dialog_PST_Flow(PST_Flow_3D& flow, QWidget* parent)
         group_[k] = new QGroupBox(this);
         auto* column = new QVBoxLayout(group_[k]);
         check_[k] = new QCheckBox(group_[k]);
-        check_[k]->setIconSize(QSize(PICTURE_W, PICTURE_H));
+        check_[k]->setIconSize(QSize(FLOW_LINE_PAGE_PICTURE_W, FLOW_LINE_PAGE_PICTURE_H));
         column->addWidget(check_[k], 0, Qt::AlignHCenter);
         QWidget* count_box = Spin_Edit_Box(group_[k], count_[k], up_[k], down_[k]);
         count_box->setFixedWidth(w - 8);
@@ -256,25 +258,25 @@ Dialog_PST_Flow::Dialog_PST_Flow(PST_Flow_3D& flow, QWidget* parent)
 }
 
 void Dialog_PST_Flow::Flow_Line_Page_Fill() {
-    setWindowTitle(Text(Flow_Line_Text::Caption));
+    setWindowTitle(Flow_Line_Page_Text(Flow_Line_Text::Caption));
     for (const Flow_Line_Text item : {Flow_Line_Text::Cylinder, Flow_Line_Text::Cube, Flow_Line_Text::Sphere})
-        shape_->addItem(Text(item));
+        shape_->addItem(Flow_Line_Page_Text(item));
     const Flow_Line_Text families[3] = {Flow_Line_Text::Horizontal, Flow_Line_Text::Vertical,
                                         Flow_Line_Text::Rotational};
-    for (int k = 0; k < 3; ++k) group_[k]->setTitle(Text(families[k]));
-    ok_->setText(Text(Flow_Line_Text::OK));
-    cancel_->setText(Text(Flow_Line_Text::Cancel));
-    width_group_->setTitle(Text(Flow_Line_Text::Line_Width));
-    automatic_->setText(Text(Flow_Line_Text::Automatic));
-    user_->setText(Text(Flow_Line_Text::User_Defined));
-    pattern_group_->setTitle(Text(Flow_Line_Text::Pattern));
+    for (int k = 0; k < 3; ++k) group_[k]->setTitle(Flow_Line_Page_Text(families[k]));
+    ok_->setText(Flow_Line_Page_Text(Flow_Line_Text::OK));
+    cancel_->setText(Flow_Line_Page_Text(Flow_Line_Text::Cancel));
+    width_group_->setTitle(Flow_Line_Page_Text(Flow_Line_Text::Line_Width));
+    automatic_->setText(Flow_Line_Page_Text(Flow_Line_Text::Automatic));
+    user_->setText(Flow_Line_Page_Text(Flow_Line_Text::User_Defined));
+    pattern_group_->setTitle(Flow_Line_Page_Text(Flow_Line_Text::Pattern));
     const Flow_Line_Text patterns[3] = {Flow_Line_Text::Line, Flow_Line_Text::Line_Knot,
                                         Flow_Line_Text::Banded};
-    for (int k = 0; k < 3; ++k) pattern_[k]->setText(Text(patterns[k]));
+    for (int k = 0; k < 3; ++k) pattern_[k]->setText(Flow_Line_Page_Text(patterns[k]));
     // Only the plain line pattern can be chosen.
     pattern_[1]->setEnabled(false);
     pattern_[2]->setEnabled(false);
-    options_->setPixmap(Options_Picture());
+    options_->setPixmap(Flow_Line_Page_Options_Picture());
 
     const Flow_Line_Form form = Flow_Line_Form_Load(flow_);
     for (int k = 0; k < 3; ++k) check_[k]->setEnabled(form.Check_Enabled[k]);
@@ -284,7 +286,7 @@ void Dialog_PST_Flow::Flow_Line_Page_Fill() {
 
 void Dialog_PST_Flow::Show_Pictures() {
     const int shape = std::max(shape_->currentIndex(), 0) + 1;
-    for (int k = 0; k < 3; ++k) check_[k]->setIcon(QIcon(Family_Picture(shape, k + 1)));
+    for (int k = 0; k < 3; ++k) check_[k]->setIcon(QIcon(Flow_Line_Page_Family_Picture(shape, k + 1)));
 }
 
 void Dialog_PST_Flow::Show_Form(const Flow_Line_Form& form) {
@@ -329,7 +331,7 @@ void Dialog_PST_Flow::Step(int family, int delta) {
 void Dialog_PST_Flow::Show_Layout(bool advanced) {
     advanced_ = advanced;
     lower_->setVisible(advanced);
-    layout_->setText(Text(advanced ? Flow_Line_Text::Basic : Flow_Line_Text::Advanced));
+    layout_->setText(Flow_Line_Page_Text(advanced ? Flow_Line_Text::Basic : Flow_Line_Text::Advanced));
 }
 
 void Dialog_PST_Flow::accept() {

@@ -25,14 +25,16 @@
 
 namespace {
 
-QString Text(Pst_Mirror_Text id) { return QString::fromStdString(Pst_Mirror_Text_Of(id, Language_Index)); }
+QString Mirror_Settings_Dialog_Text(Pst_Mirror_Text id) {
+    return QString::fromStdString(Pst_Mirror_Text_Of(id, Language_Index));
+}
 
 } // namespace
 
 Dialog_PST_Mirror::Dialog_PST_Mirror(PST_Mirror_Settings& mirror, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       mirror_(mirror) {
-    setWindowTitle(Text(Pst_Mirror_Text::Caption));
+    setWindowTitle(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::Caption));
     const int w = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
 
     auto* outer = new QVBoxLayout(this);
@@ -40,7 +42,7 @@ Dialog_PST_Mirror::Dialog_PST_Mirror(PST_Mirror_Settings& mirror, QWidget* paren
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* value_row = new QHBoxLayout;
-    value_row->addWidget(new QLabel(Text(Pst_Mirror_Text::Max_Planes), this));
+    value_row->addWidget(new QLabel(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::Max_Planes), this));
     max_value_ = new QLabel(this);
     value_row->addWidget(max_value_);
     value_row->addStretch(1);
@@ -50,11 +52,11 @@ Dialog_PST_Mirror::Dialog_PST_Mirror(PST_Mirror_Settings& mirror, QWidget* paren
                                                       Pst_Mirror_Text::Lower_Die};
     const Pst_Mirror_Text modes[3] = {Pst_Mirror_Text::Full, Pst_Mirror_Text::Half, Pst_Mirror_Text::User};
     for (int k = 0; k < PST_MIRROR_KINDS; ++k) {
-        group_[k] = new QGroupBox(Text(groups[k]), this);
+        group_[k] = new QGroupBox(Mirror_Settings_Dialog_Text(groups[k]), this);
         auto* row = new QHBoxLayout(group_[k]);
         choice_[k] = new QButtonGroup(this);
         for (int m = 0; m < 3; ++m) {
-            radio_[k][m] = new QRadioButton(Text(modes[m]), group_[k]);
+            radio_[k][m] = new QRadioButton(Mirror_Settings_Dialog_Text(modes[m]), group_[k]);
             choice_[k]->addButton(radio_[k][m], m);
             row->addWidget(radio_[k][m]);
         }
@@ -80,8 +82,8 @@ Dialog_PST_Mirror::Dialog_PST_Mirror(PST_Mirror_Settings& mirror, QWidget* paren
         QRegularExpression(QStringLiteral("[0-9]*")), count_[PST_MIRROR_WORKPIECE]));
 
     auto* flip_row = new QHBoxLayout;
-    flip_ = new QCheckBox(Text(Pst_Mirror_Text::Flip), this);
-    default_ = new QPushButton(Text(Pst_Mirror_Text::Default), this);
+    flip_ = new QCheckBox(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::Flip), this);
+    default_ = new QPushButton(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::Default), this);
     default_->setAutoDefault(false);
     flip_row->addWidget(flip_);
     flip_row->addStretch(1);
@@ -89,8 +91,8 @@ Dialog_PST_Mirror::Dialog_PST_Mirror(PST_Mirror_Settings& mirror, QWidget* paren
     outer->addLayout(flip_row);
 
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton(Text(Pst_Mirror_Text::OK), this);
-    cancel_ = new QPushButton(Text(Pst_Mirror_Text::Cancel), this);
+    ok_ = new QPushButton(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::OK), this);
+    cancel_ = new QPushButton(Mirror_Settings_Dialog_Text(Pst_Mirror_Text::Cancel), this);
     ok_->setDefault(true);
     cancel_->setAutoDefault(false);
     buttons->addStretch(1);

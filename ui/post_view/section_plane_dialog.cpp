@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int Margin = 5;
+constexpr int Section_Plane_Dialog_Margin = 5;
 constexpr int Spin_Width = 18;
 constexpr unsigned ERROR_BOX = MB_TASKMODAL | MB_ICONERROR; // 8208
 constexpr std::size_t POSITION_TEXT_MAX = 260;
@@ -61,14 +61,14 @@ struct Text_Pair {
     const char* Korean;
 };
 
-constexpr Text_Pair CAPTION = {"Customize Cutting...", "절단면 설정"};
-constexpr Text_Pair TYPE_GROUP = {"Type && Direction", "타입 && 방향"};
+constexpr Text_Pair SECTION_PLANE_DIALOG_CAPTION = {"Customize Cutting...", "절단면 설정"};
+constexpr Text_Pair SECTION_PLANE_DIALOG_TYPE_GROUP = {"Type && Direction", "타입 && 방향"};
 constexpr Text_Pair RANGE_GROUP = {"Range", "영역"};
 constexpr Text_Pair FLIP = {"&Flip Direction", "방향 뒤집기(&F)"};
 constexpr Text_Pair SECTION_ONLY = {"Show Only &Section Data", "단면만 보기(&S)"};
 constexpr Text_Pair MORE = {"...", "..."};
-constexpr Text_Pair OK = {"&OK", "확인(&O)"};
-constexpr Text_Pair CANCEL = {"&Cancel", "취소(&C)"};
+constexpr Text_Pair SECTION_PLANE_DIALOG_OK = {"&OK", "확인(&O)"};
+constexpr Text_Pair SECTION_PLANE_DIALOG_CANCEL = {"&Cancel", "취소(&C)"};
 constexpr Text_Pair APPLY = {"&Apply", "적용(&A)"};
 constexpr Text_Pair DEFAULT = {"Defa&ult", "초기화(&U)"};
 constexpr Text_Pair KINDS[2] = {{"Translation", "평행이동"}, {"Rotation", "회전이동"}};
@@ -77,7 +77,7 @@ constexpr Text_Pair DIRECTIONS[2][3] = {
     {{"+X Axis", "+X 축"}, {"+Y Axis", "+Y 축"}, {"+Z Axis", "+Z 축"}},
 };
 
-QString Text(const Text_Pair& t) {
+QString Section_Plane_Dialog_Text(const Text_Pair& t) {
     return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
 }
 
@@ -93,7 +93,7 @@ void Store_Kind(std::int32_t kind, std::int32_t direction) {
 // A number as the range labels and the position box show it: three decimals, trimmed.
 QString Number_Text(double value) { return QString::fromStdString(Forming_Real_Text(value, 3)); }
 
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
+int Section_Plane_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 20; }
 int Width_Unit() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
 
 void Show_Error(const std::string& text) {
@@ -198,7 +198,7 @@ Dialog_PST_CUT::Dialog_PST_CUT(QWidget* owner) : QDialog(owner) {
     connect(spin_, &QSpinBox::valueChanged, this, [this](int value) { Spin_Event(value); });
 
     // Client area 3 w + 10 by 10 h + 25 at the place of the last dialog; kept on the screen when shown.
-    setFixedSize(3 * Width_Unit() + 10, 10 * Row_Height() + 25);
+    setFixedSize(3 * Width_Unit() + 10, 10 * Section_Plane_Dialog_Row_Height() + 25);
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
 }
 
@@ -218,18 +218,18 @@ void Dialog_PST_CUT::Start() {
 }
 
 void Dialog_PST_CUT::Section_Plane_Init() {
-    setWindowTitle(Text(CAPTION));
-    type_group_->setTitle(Text(TYPE_GROUP));
-    range_group_->setTitle(Text(RANGE_GROUP));
-    flip_->setText(Text(FLIP));
-    section_only_->setText(Text(SECTION_ONLY));
-    more_->setText(Text(MORE));
-    ok_->setText(Text(OK));
-    cancel_->setText(Text(CANCEL));
-    apply_->setText(Text(APPLY));
-    default_->setText(Text(DEFAULT));
+    setWindowTitle(Section_Plane_Dialog_Text(SECTION_PLANE_DIALOG_CAPTION));
+    type_group_->setTitle(Section_Plane_Dialog_Text(SECTION_PLANE_DIALOG_TYPE_GROUP));
+    range_group_->setTitle(Section_Plane_Dialog_Text(RANGE_GROUP));
+    flip_->setText(Section_Plane_Dialog_Text(FLIP));
+    section_only_->setText(Section_Plane_Dialog_Text(SECTION_ONLY));
+    more_->setText(Section_Plane_Dialog_Text(MORE));
+    ok_->setText(Section_Plane_Dialog_Text(SECTION_PLANE_DIALOG_OK));
+    cancel_->setText(Section_Plane_Dialog_Text(SECTION_PLANE_DIALOG_CANCEL));
+    apply_->setText(Section_Plane_Dialog_Text(APPLY));
+    default_->setText(Section_Plane_Dialog_Text(DEFAULT));
     kind_->clear();
-    for (const Text_Pair& k : KINDS) kind_->addItem(Text(k));
+    for (const Text_Pair& k : KINDS) kind_->addItem(Section_Plane_Dialog_Text(k));
 
     std::int32_t kind = Kind_Of_Record();
     std::int32_t direction = Direction_Of_Record();
@@ -251,7 +251,7 @@ void Dialog_PST_CUT::Section_Plane_Init() {
 void Dialog_PST_CUT::Fill_Directions(std::int32_t kind, std::int32_t direction) {
     direction_->clear();
     if (!Known_Kind(kind)) return;
-    for (const Text_Pair& d : DIRECTIONS[kind - 1]) direction_->addItem(Text(d));
+    for (const Text_Pair& d : DIRECTIONS[kind - 1]) direction_->addItem(Section_Plane_Dialog_Text(d));
     kind_->setCurrentIndex(kind - 1);
     direction_->setCurrentIndex(Known_Direction(direction) ? direction - 1 : -1);
 }
@@ -480,39 +480,43 @@ void Dialog_PST_CUT::Close_Window() {
 void Dialog_PST_CUT::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = width(), h = height();
-    const int unit = Row_Height();
+    const int unit = Section_Plane_Dialog_Row_Height();
     const int button = std::max(Width_Unit(), 60);
     const int title = fontMetrics().height();
-    const int inner = w - 2 * Margin;
+    const int inner = w - 2 * Section_Plane_Dialog_Margin;
 
     // The two lists side by side.
-    const int type_height = title + unit + 2 + Margin;
-    type_group_->setGeometry(Margin, Margin, inner, type_height);
-    const int list = (inner - 3 * Margin) / 2;
-    kind_->setGeometry(Margin, title, list, unit + 2);
-    direction_->setGeometry(2 * Margin + list, title, inner - 3 * Margin - list, unit + 2);
+    const int type_height = title + unit + 2 + Section_Plane_Dialog_Margin;
+    type_group_->setGeometry(Section_Plane_Dialog_Margin, Section_Plane_Dialog_Margin, inner, type_height);
+    const int list = (inner - 3 * Section_Plane_Dialog_Margin) / 2;
+    kind_->setGeometry(Section_Plane_Dialog_Margin, title, list, unit + 2);
+    direction_->setGeometry(2 * Section_Plane_Dialog_Margin + list, title,
+                            inner - 3 * Section_Plane_Dialog_Margin - list, unit + 2);
 
     // Low end, position with its spin, high end; the slider under them.
-    const int range_top = 2 * Margin + type_height;
-    const int range_height = title + 2 * (unit + 2) + 2 * Margin;
-    range_group_->setGeometry(Margin, range_top, inner, range_height);
+    const int range_top = 2 * Section_Plane_Dialog_Margin + type_height;
+    const int range_height = title + 2 * (unit + 2) + 2 * Section_Plane_Dialog_Margin;
+    range_group_->setGeometry(Section_Plane_Dialog_Margin, range_top, inner, range_height);
     const int box = Width_Unit();
-    const int label = (inner - 2 * Margin - box - Spin_Width - 2 * Margin) / 2;
-    low_->setGeometry(Margin, title, label, unit + 2);
-    position_->setGeometry(2 * Margin + label, title, box, unit + 2);
-    spin_->setGeometry(2 * Margin + label + box, title, Spin_Width, unit + 2);
-    high_->setGeometry(3 * Margin + label + box + Spin_Width, title, label, unit + 2);
-    slider_->setGeometry(Margin, title + unit + 2 + Margin, inner - 2 * Margin, unit + 2);
+    const int label =
+        (inner - 2 * Section_Plane_Dialog_Margin - box - Spin_Width - 2 * Section_Plane_Dialog_Margin) / 2;
+    low_->setGeometry(Section_Plane_Dialog_Margin, title, label, unit + 2);
+    position_->setGeometry(2 * Section_Plane_Dialog_Margin + label, title, box, unit + 2);
+    spin_->setGeometry(2 * Section_Plane_Dialog_Margin + label + box, title, Spin_Width, unit + 2);
+    high_->setGeometry(3 * Section_Plane_Dialog_Margin + label + box + Spin_Width, title, label, unit + 2);
+    slider_->setGeometry(Section_Plane_Dialog_Margin, title + unit + 2 + Section_Plane_Dialog_Margin,
+                         inner - 2 * Section_Plane_Dialog_Margin, unit + 2);
 
-    // From the bottom up: OK and Cancel, section only, flip with Default at its right.
-    const int ok_top = h - Margin - unit - 2;
-    cancel_->setGeometry(w - Margin - button, ok_top, button, unit + 2);
-    ok_->setGeometry(w - Margin - 2 * button, ok_top, button, unit + 2);
-    const int only_top = ok_top - Margin - unit;
-    section_only_->setGeometry(Margin, only_top, inner, unit);
-    const int flip_top = only_top - Margin - unit - 2;
-    default_->setGeometry(w - Margin - button, flip_top, button, unit + 2);
-    flip_->setGeometry(Margin, flip_top + 1, inner - button - Margin, unit);
+    // From the bottom up: SECTION_PLANE_DIALOG_OK and Cancel, section only, flip with Default at its right.
+    const int ok_top = h - Section_Plane_Dialog_Margin - unit - 2;
+    cancel_->setGeometry(w - Section_Plane_Dialog_Margin - button, ok_top, button, unit + 2);
+    ok_->setGeometry(w - Section_Plane_Dialog_Margin - 2 * button, ok_top, button, unit + 2);
+    const int only_top = ok_top - Section_Plane_Dialog_Margin - unit;
+    section_only_->setGeometry(Section_Plane_Dialog_Margin, only_top, inner, unit);
+    const int flip_top = only_top - Section_Plane_Dialog_Margin - unit - 2;
+    default_->setGeometry(w - Section_Plane_Dialog_Margin - button, flip_top, button, unit + 2);
+    flip_->setGeometry(Section_Plane_Dialog_Margin, flip_top + 1,
+                       inner - button - Section_Plane_Dialog_Margin, unit);
 }
 
 Dialog_PST_CUT* Section_Plane_Proc(QWidget* owner) {

@@ -24,8 +24,10 @@
 
 namespace {
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Crack_Options_Popup_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Crack_Options_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // One refusal: a task-modal error box through the shared request.
 void Refuse(const char* text) {
@@ -36,7 +38,7 @@ void Refuse(const char* text) {
 
 QLabel* Row_Label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setMinimumHeight(Unit_H());
+    label->setMinimumHeight(Crack_Options_Popup_Unit_H());
     return label;
 }
 
@@ -44,8 +46,8 @@ QLabel* Row_Label(const QString& text, QWidget* parent) {
 
 Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     : QDialog(parent), working_(working) {
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Crack_Options_Popup_Unit_W();
+    const int h = Crack_Options_Popup_Unit_H();
     setWindowTitle(Forming_Text("Advanced Crack Options...", "크랙설정..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);

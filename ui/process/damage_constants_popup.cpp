@@ -160,8 +160,8 @@ double Formula_Layout(const std::vector<Piece>& pieces, const Formula_Fonts& f, 
     return w;
 }
 
-constexpr int PICTURE_W = 420;
-constexpr int PICTURE_H = 60;
+constexpr int DAMAGE_CONSTANTS_POPUP_PICTURE_W = 420;
+constexpr int DAMAGE_CONSTANTS_POPUP_PICTURE_H = 60;
 
 // The label's text as the user sees it: the system's texts double an ampersand that shows as one.
 QString Label_Text(std::string_view text) {
@@ -170,7 +170,7 @@ QString Label_Text(std::string_view text) {
     return s;
 }
 
-QString Text(Damage_Text_Id id, int language) {
+QString Damage_Constants_Popup_Text(Damage_Text_Id id, int language) {
     const std::string_view t = Damage_Popup_Text(id, language);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
@@ -180,7 +180,7 @@ QString Text(Damage_Text_Id id, int language) {
 QPixmap Damage_Formula_Picture(int entry) {
     const std::vector<Piece> pieces = Formula(entry);
     if (pieces.empty()) return {};
-    QPixmap picture(PICTURE_W, PICTURE_H);
+    QPixmap picture(DAMAGE_CONSTANTS_POPUP_PICTURE_W, DAMAGE_CONSTANTS_POPUP_PICTURE_H);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -188,8 +188,8 @@ QPixmap Damage_Formula_Picture(int entry) {
     const Formula_Fonts fonts;
     const double width = Formula_Layout(pieces, fonts, nullptr, 0, 0);
     // A formula wider than the picture is drawn smaller.
-    const double scale = std::min(1.0, (PICTURE_W - 12) / width);
-    p.translate(PICTURE_W / 2.0, PICTURE_H / 2.0);
+    const double scale = std::min(1.0, (DAMAGE_CONSTANTS_POPUP_PICTURE_W - 12) / width);
+    p.translate(DAMAGE_CONSTANTS_POPUP_PICTURE_W / 2.0, DAMAGE_CONSTANTS_POPUP_PICTURE_H / 2.0);
     p.scale(scale, scale);
     const QFontMetricsF m(fonts.Normal);
     Formula_Layout(pieces, fonts, &p, -width / 2, m.strikeOutPos());
@@ -229,11 +229,11 @@ Damage_Constants_Popup::Damage_Constants_Popup(Process& work, int language, QWid
     cancel_ = new QPushButton(this);
     cancel_->setAutoDefault(false);
 
-    setWindowTitle(Text(DAMAGE_TEXT_CAPTION, language_));
-    group_->setTitle(Text(DAMAGE_TEXT_GROUP, language_));
-    default_->setText(Text(DAMAGE_TEXT_DEFAULT, language_));
-    ok_->setText(Text(DAMAGE_TEXT_OK, language_));
-    cancel_->setText(Text(DAMAGE_TEXT_CANCEL, language_));
+    setWindowTitle(Damage_Constants_Popup_Text(DAMAGE_TEXT_CAPTION, language_));
+    group_->setTitle(Damage_Constants_Popup_Text(DAMAGE_TEXT_GROUP, language_));
+    default_->setText(Damage_Constants_Popup_Text(DAMAGE_TEXT_DEFAULT, language_));
+    ok_->setText(Damage_Constants_Popup_Text(DAMAGE_TEXT_OK, language_));
+    cancel_->setText(Damage_Constants_Popup_Text(DAMAGE_TEXT_CANCEL, language_));
 
     list_->setCurrentIndex(popup_.Entry);
     Selection_Changed(popup_.Entry);
@@ -244,7 +244,7 @@ Damage_Constants_Popup::Damage_Constants_Popup(Process& work, int language, QWid
 
     // Client size (5W + 5) by (10H + 30), at least as wide as the formulas and the Korean texts need;
     // centred on the owner's window, else on the screen.
-    const int width = std::max(5 * u_ + 5, PICTURE_W + 24);
+    const int width = std::max(5 * u_ + 5, DAMAGE_CONSTANTS_POPUP_PICTURE_W + 24);
     const int height = 10 * h_ + 30;
     setFixedSize(width, height);
     QRect around;

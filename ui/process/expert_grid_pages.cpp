@@ -23,7 +23,7 @@ namespace {
 constexpr int VALUE_COLUMN = 0;
 constexpr int DESCRIPTION_COLUMN = 1;
 
-QString Q(std::string_view text) {
+QString EXPERT_GRID_PAGES_Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -52,7 +52,8 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
         case Qt::ToolTipRole: // a long damage-model name or description reads whole in its tip
-            return c == VALUE_COLUMN ? Q(Value_Text(row)) : Q(Description(row));
+            return c == VALUE_COLUMN ? EXPERT_GRID_PAGES_Q(Value_Text(row))
+                                     : EXPERT_GRID_PAGES_Q(Description(row));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(c == VALUE_COLUMN ? Qt::AlignRight | Qt::AlignVCenter
                                                          : Qt::AlignLeft | Qt::AlignVCenter);
@@ -68,8 +69,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
         if (role == Qt::DisplayRole) {
-            if (section == VALUE_COLUMN) return Q(integer_ ? EXPERT_INT_HEADING : EXPERT_REAL_HEADING);
-            if (section == DESCRIPTION_COLUMN) return Q(EXPERT_DESCRIPTION_HEADING);
+            if (section == VALUE_COLUMN)
+                return EXPERT_GRID_PAGES_Q(integer_ ? EXPERT_INT_HEADING : EXPERT_REAL_HEADING);
+            if (section == DESCRIPTION_COLUMN) return EXPERT_GRID_PAGES_Q(EXPERT_DESCRIPTION_HEADING);
         }
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(section == VALUE_COLUMN ? Qt::AlignRight | Qt::AlignVCenter
@@ -131,7 +133,7 @@ Expert_Grid_Page::Expert_Grid_Page(Process& work, bool two_d, bool integer, int 
     header->setStretchLastSection(true);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    default_ = new QPushButton(Q(Expert_Default_Label(language)), this);
+    default_ = new QPushButton(EXPERT_GRID_PAGES_Q(Expert_Default_Label(language)), this);
     default_->setAutoDefault(false);
     const int w = std::max<int>(Dialog_Placement.W, 40);
     const int h = std::max<int>(Menu_Height, 22);

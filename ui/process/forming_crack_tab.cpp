@@ -18,11 +18,13 @@ namespace {
 
 constexpr int MODE_ROWS = 10;
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Crack_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Crack_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The Chinese and Japanese interfaces title the two groups more fully than the English one.
-QString Group_Title(const char* english, const char* korean, const char* chinese_japanese) {
+QString Forming_Crack_Tab_Group_Title(const char* english, const char* korean, const char* chinese_japanese) {
     if (Language_Index >= LANGUAGE_CHINESE_SIMPLIFIED && Language_Index <= LANGUAGE_JAPANESE)
         return QString::fromUtf8(chinese_japanese);
     return Forming_Text(english, korean);
@@ -31,8 +33,8 @@ QString Group_Title(const char* english, const char* korean, const char* chinese
 } // namespace
 
 Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidget(parent), working_(working) {
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Forming_Crack_Tab_Unit_W();
+    const int h = Forming_Crack_Tab_Unit_H();
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +64,8 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
     top->addWidget(mode_);
     page->addLayout(top);
 
-    auto* criterion = new QGroupBox(Group_Title("Criterion", "균열 판정 기준", "Crack Criterion"), this);
+    auto* criterion =
+        new QGroupBox(Forming_Crack_Tab_Group_Title("Criterion", "균열 판정 기준", "Crack Criterion"), this);
     auto* cg = new QGridLayout(criterion);
     cg->setContentsMargins(3, 2, 3, 3);
     cg->setVerticalSpacing(1);
@@ -77,7 +80,7 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
     }
     page->addWidget(criterion);
 
-    auto* weights = new QGroupBox(Group_Title("Weights", "가중치", "Crack Weights"), this);
+    auto* weights = new QGroupBox(Forming_Crack_Tab_Group_Title("Weights", "가중치", "Crack Weights"), this);
     auto* wg = new QGridLayout(weights);
     wg->setContentsMargins(3, 2, 3, 3);
     wg->setVerticalSpacing(1);

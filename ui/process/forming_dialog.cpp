@@ -53,8 +53,10 @@ constexpr Page_Tree_Entry TREE[] = {
     {FORMING_SLOT_CRACK, FORMING_SLOT_ADVANCED, "Crack", "균열"},
 };
 
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
-int Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
+int Forming_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Dialog_Cell_Width() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
 
 // The page values side by side, field by field.
 auto Tie(const Forming_Stroke_Values& v) {
@@ -128,7 +130,8 @@ Forming_Dialog::Forming_Dialog(QWidget* owner)
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("Forming_Cancel"));
     cancel_->setAutoDefault(false);
-    for (QPushButton* b : {ok_, cancel_}) b->setMinimumSize(Cell_Width(), Row_Height());
+    for (QPushButton* b : {ok_, cancel_})
+        b->setMinimumSize(Forming_Dialog_Cell_Width(), Forming_Dialog_Row_Height());
     connect(ok_, &QPushButton::clicked, this, &Forming_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &Forming_Dialog::reject);
 

@@ -43,11 +43,13 @@ QString Signed_Text(int value) {
     return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value);
 }
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Output_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Output_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QLabel* Plain_Label(const QString& text, QWidget* parent,
-                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* Forming_Output_Tab_Plain_Label(const QString& text, QWidget* parent,
+                                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // the captions begin with a blank
     label->setAlignment(align);
@@ -59,8 +61,8 @@ QLabel* Plain_Label(const QString& text, QWidget* parent,
 Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     : QWidget(parent), working_(working), table_runner_(Output_Steps_Popup_Run) {
     setObjectName(QStringLiteral("Output_Divisions_Page"));
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Forming_Output_Tab_Unit_W();
+    const int h = Forming_Output_Tab_Unit_H();
     const int value_width = 2 * w - 5;
 
     auto* page = new QVBoxLayout(this);
@@ -74,7 +76,7 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
 
-    grid->addWidget(Plain_Label(Forming_Text(" Type", " 종류"), divisions), 0, 0);
+    grid->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text(" Type", " 종류"), divisions), 0, 0);
     kind_list_ = new QComboBox(divisions);
     kind_list_->addItem(Forming_Text("Multiple Division", "저장간격"));
     kind_list_->addItem(Forming_Text("Weighted Division", "저장횟수"));
@@ -84,9 +86,12 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     grid->addWidget(kind_list_, 0, 1);
 
     // The three methods share one row: each shows its own caption and field.
-    multiple_label_ = Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), divisions);
-    weighted_label_ = Plain_Label(Forming_Text(" Number of Outputs", " 저장 횟수"), divisions);
-    table_label_ = Plain_Label(Forming_Text(" Tabular Outputs", " 표 저장 개수"), divisions);
+    multiple_label_ =
+        Forming_Output_Tab_Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), divisions);
+    weighted_label_ =
+        Forming_Output_Tab_Plain_Label(Forming_Text(" Number of Outputs", " 저장 횟수"), divisions);
+    table_label_ =
+        Forming_Output_Tab_Plain_Label(Forming_Text(" Tabular Outputs", " 표 저장 개수"), divisions);
     grid->addWidget(multiple_label_, 1, 0);
     grid->addWidget(weighted_label_, 1, 0);
     grid->addWidget(table_label_, 1, 0);
@@ -112,7 +117,7 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     grid->addWidget(table_row_, 1, 1);
 
     // The weight: its scale above the slider shows the current weight in the middle.
-    weight_caption_ = Plain_Label(Forming_Text(" Weight", " 가중치"), divisions);
+    weight_caption_ = Forming_Output_Tab_Plain_Label(Forming_Text(" Weight", " 가중치"), divisions);
     grid->addWidget(weight_caption_, 2, 0, Qt::AlignTop);
     weight_box_ = new QWidget(divisions);
     weight_box_->setFixedWidth(value_width);
@@ -120,10 +125,11 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     weight_layout->setContentsMargins(0, 0, 0, 0);
     weight_layout->setSpacing(0);
     auto* above = new QHBoxLayout;
-    above->addWidget(Plain_Label(QStringLiteral("-10"), weight_box_));
-    weight_value_ = Plain_Label(QStringLiteral("0"), weight_box_, Qt::AlignCenter);
+    above->addWidget(Forming_Output_Tab_Plain_Label(QStringLiteral("-10"), weight_box_));
+    weight_value_ = Forming_Output_Tab_Plain_Label(QStringLiteral("0"), weight_box_, Qt::AlignCenter);
     above->addWidget(weight_value_, 1);
-    above->addWidget(Plain_Label(QStringLiteral("+10"), weight_box_, Qt::AlignRight | Qt::AlignVCenter));
+    above->addWidget(Forming_Output_Tab_Plain_Label(QStringLiteral("+10"), weight_box_,
+                                                    Qt::AlignRight | Qt::AlignVCenter));
     weight_layout->addLayout(above);
     weight_ = new QSlider(Qt::Horizontal, weight_box_);
     weight_->setRange(-WEIGHT_LIMIT, WEIGHT_LIMIT);
@@ -132,10 +138,11 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     weight_->setPageStep(1);
     weight_layout->addWidget(weight_);
     auto* below = new QHBoxLayout;
-    below->addWidget(Plain_Label(Forming_Text("first", "처음"), weight_box_));
-    below->addWidget(Plain_Label(Forming_Text("equal", "균등"), weight_box_, Qt::AlignCenter), 1);
+    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text("first", "처음"), weight_box_));
     below->addWidget(
-        Plain_Label(Forming_Text("last", "마지막"), weight_box_, Qt::AlignRight | Qt::AlignVCenter));
+        Forming_Output_Tab_Plain_Label(Forming_Text("equal", "균등"), weight_box_, Qt::AlignCenter), 1);
+    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text("last", "마지막"), weight_box_,
+                                                    Qt::AlignRight | Qt::AlignVCenter));
     weight_layout->addLayout(below);
     grid->addWidget(weight_box_, 2, 1);
     page->addWidget(divisions);

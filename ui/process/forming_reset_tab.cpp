@@ -59,8 +59,10 @@ Row_Fields Fields_Of(Zaveduv& z, int k) {
     }
 }
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Reset_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Reset_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 } // namespace
 
@@ -80,8 +82,8 @@ int Forming_Reset_Tab::Code_Of_Entry(int entry) {
 int Forming_Reset_Tab::Entry_Of_Code(int code) { return code >= 2 ? code + 1 : code; }
 
 Forming_Reset_Tab::Forming_Reset_Tab(Zaveduv& working, QWidget* parent) : QWidget(parent), working_(working) {
-    const int W = Unit_W();
-    const int H = Unit_H();
+    const int W = Forming_Reset_Tab_Unit_W();
+    const int H = Forming_Reset_Tab_Unit_H();
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(5);

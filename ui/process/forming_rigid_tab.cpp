@@ -36,14 +36,16 @@ constexpr const char* NOTE_KOREAN =
     "변형률 속도는 0이 되어야 하므로 수치적으로 0으로 나누는 문제가 생깁니다. 따라서 최소 허용값이 "
     "필요하며, 이 값은 해의 정확도와 수렴성에 민감합니다.";
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Rigid_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Rigid_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 } // namespace
 
 Forming_Rigid_Tab::Forming_Rigid_Tab(Zaveduv& working, QWidget* parent) : QWidget(parent), working_(working) {
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Forming_Rigid_Tab_Unit_W();
+    const int h = Forming_Rigid_Tab_Unit_H();
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

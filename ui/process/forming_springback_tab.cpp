@@ -21,7 +21,7 @@ constexpr std::int32_t OFFERED_MULTIPLE = 5;
 
 constexpr std::int32_t PLASTIC_ELASTOPLASTIC = 2;
 
-QLabel* Plain_Label(const QString& text, QWidget* parent) {
+QLabel* Forming_Springback_Tab_Plain_Label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // the captions begin with a blank
     return label;
@@ -57,19 +57,22 @@ Forming_Spring_Back_Tab::Forming_Spring_Back_Tab(Zaveduv& working, QWidget* pare
     grid->setContentsMargins(5, 4, 5, 4);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(Plain_Label(Forming_Text(" Type", " 종류"), group), 0, 0);
+    grid->addWidget(Forming_Springback_Tab_Plain_Label(Forming_Text(" Type", " 종류"), group), 0, 0);
     division_list_ = new QComboBox(group);
     division_list_->addItem(Forming_Text("Multiple Division", "저장간격"));
     division_list_->setCurrentIndex(0);
     division_list_->setFixedWidth(value_width);
     grid->addWidget(division_list_, 0, 1);
-    grid->addWidget(Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
+    grid->addWidget(
+        Forming_Springback_Tab_Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
     multiple_ = new QLineEdit(group);
     multiple_->setFixedWidth(value_width);
     Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE);
     grid->addWidget(multiple_, 1, 1);
     grid->setRowMinimumHeight(2, h); // an empty row between the two numbers
-    grid->addWidget(Plain_Label(Forming_Text(" Number of Solution Steps", " 해석 스텝 수"), group), 3, 0);
+    grid->addWidget(
+        Forming_Springback_Tab_Plain_Label(Forming_Text(" Number of Solution Steps", " 해석 스텝 수"), group),
+        3, 0);
     steps_ = new QLineEdit(group);
     steps_->setFixedWidth(value_width);
     grid->addWidget(steps_, 3, 1);

@@ -73,7 +73,7 @@ constexpr Stroke_Text CAPTION_FORCE_KGF{"Force (kgf)", "최대 하중 (kgf)"};
 constexpr Stroke_Text CAPTION_FORCE_N{"Force (N)", "최대 하중 (N)"};
 constexpr Stroke_Text CAPTION_LENGTH{"Length", "표면 길이"};
 
-QString Text(const Stroke_Text& t) { return Forming_Text(t.English, t.Korean); }
+QString Forming_Stroke_Tab_Text(const Stroke_Text& t) { return Forming_Text(t.English, t.Korean); }
 
 // The list row that a stored stroke code opens on; -1 leaves the list without a selection.
 int Method_Row(std::int32_t code, bool two_d) {
@@ -123,7 +123,7 @@ double Default_Ratio(std::int32_t forming_class) {
     return forming_class == 2 ? 0.3 : 0.2;
 }
 
-QLabel* Plain_Label(const QString& text, QWidget* parent) {
+QLabel* Forming_Stroke_Tab_Plain_Label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // keeps the leading blank of the texts
     return label;
@@ -150,19 +150,19 @@ Forming_Stroke_Tab::Forming_Stroke_Tab(Zaveduv& working, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(5);
 
-    auto* control = new QGroupBox(Text(TEXT_CONTROL), this);
+    auto* control = new QGroupBox(Forming_Stroke_Tab_Text(TEXT_CONTROL), this);
     auto* grid = new QGridLayout(control);
     grid->setHorizontalSpacing(0);
     grid->setColumnStretch(0, 1);
     grid->setColumnMinimumWidth(1, value_width - button_width);
 
-    grid->addWidget(Plain_Label(Text(TEXT_STOP), control), 0, 0);
+    grid->addWidget(Forming_Stroke_Tab_Plain_Label(Forming_Stroke_Tab_Text(TEXT_STOP), control), 0, 0);
     method_list_ = new QComboBox(control);
     method_list_->setFixedWidth(value_width);
     const int rows = two_d_ ? METHODS_2D : METHODS_3D;
     for (int row = 0; row < rows; ++row) {
         if (METHODS[row].Name.English)
-            method_list_->addItem(Text(METHODS[row].Name));
+            method_list_->addItem(Forming_Stroke_Tab_Text(METHODS[row].Name));
         else
             method_list_->insertSeparator(row); // a row of its own: the rows after keep their numbers
     }
@@ -187,7 +187,7 @@ Forming_Stroke_Tab::Forming_Stroke_Tab(Zaveduv& working, QWidget* parent)
     // Row 3: the limit's caption list and box; in 3-D the piercing / trimming mark in its place.
     limit_caption_ = new QComboBox(control);
     grid->addWidget(limit_caption_, 2, 0);
-    piercing_check_ = new QCheckBox(Text(TEXT_PIERCING_TRIMMING), control);
+    piercing_check_ = new QCheckBox(Forming_Stroke_Tab_Text(TEXT_PIERCING_TRIMMING), control);
     grid->addWidget(piercing_check_, 2, 0);
     limit_edit_ = new QLineEdit(control);
     limit_edit_->setFixedWidth(value_width);
@@ -196,13 +196,13 @@ Forming_Stroke_Tab::Forming_Stroke_Tab(Zaveduv& working, QWidget* parent)
     page->addWidget(control);
 
     // Shown only: nothing reads these two marks.
-    auto* preview = new QGroupBox(Text(TEXT_PREVIEW), this);
+    auto* preview = new QGroupBox(Forming_Stroke_Tab_Text(TEXT_PREVIEW), this);
     auto* preview_grid = new QGridLayout(preview);
     preview_grid->setColumnStretch(0, 1);
-    auto* auto_repeat = new QCheckBox(Text(TEXT_AUTO_REPEAT), preview);
+    auto* auto_repeat = new QCheckBox(Forming_Stroke_Tab_Text(TEXT_AUTO_REPEAT), preview);
     auto_repeat->setEnabled(false);
     preview_grid->addWidget(auto_repeat, 0, 0);
-    auto* animation = new QCheckBox(Text(TEXT_ANIMATION), preview);
+    auto* animation = new QCheckBox(Forming_Stroke_Tab_Text(TEXT_ANIMATION), preview);
     animation->setFixedWidth(value_width);
     preview_grid->addWidget(animation, 0, 1);
     page->addWidget(preview);
@@ -298,13 +298,14 @@ void Forming_Stroke_Tab::Show_Method() {
     limit_caption_->setVisible(m.Limit != LIMIT_NONE);
     limit_edit_->setVisible(m.Limit != LIMIT_NONE);
 
-    if (m.Value == ROW_TIME) Set_Caption(value_caption_, Text(CAPTION_TIME));
-    if (m.Value == ROW_DISTANCE) Set_Caption(value_caption_, Text(CAPTION_DISTANCE));
-    if (m.Value == ROW_RATIO) Set_Caption(value_caption_, Text(CAPTION_RATIO));
-    if (m.Limit == LIMIT_RADIUS) Set_Caption(limit_caption_, Text(CAPTION_RADIUS));
+    if (m.Value == ROW_TIME) Set_Caption(value_caption_, Forming_Stroke_Tab_Text(CAPTION_TIME));
+    if (m.Value == ROW_DISTANCE) Set_Caption(value_caption_, Forming_Stroke_Tab_Text(CAPTION_DISTANCE));
+    if (m.Value == ROW_RATIO) Set_Caption(value_caption_, Forming_Stroke_Tab_Text(CAPTION_RATIO));
+    if (m.Limit == LIMIT_RADIUS) Set_Caption(limit_caption_, Forming_Stroke_Tab_Text(CAPTION_RADIUS));
     if (m.Limit == LIMIT_FORCE)
-        Set_Caption(limit_caption_, Text(PRJ.Info.Unit == 2 ? CAPTION_FORCE_N : CAPTION_FORCE_KGF));
-    if (m.Limit == LIMIT_LENGTH) Set_Caption(limit_caption_, Text(CAPTION_LENGTH));
+        Set_Caption(limit_caption_,
+                    Forming_Stroke_Tab_Text(PRJ.Info.Unit == 2 ? CAPTION_FORCE_N : CAPTION_FORCE_KGF));
+    if (m.Limit == LIMIT_LENGTH) Set_Caption(limit_caption_, Forming_Stroke_Tab_Text(CAPTION_LENGTH));
 
     // The piercing / trimming mark belongs to a distance only.
     if (row == 0) {

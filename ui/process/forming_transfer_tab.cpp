@@ -23,11 +23,13 @@ struct Transfer_Text {
 
 // Rows of the kind list; a 2-D project lists the first two only.
 enum Transfer_Kind { KIND_NONE, KIND_FLIP, KIND_TABLE, KIND_VECTOR };
-constexpr Transfer_Text KINDS[] = {{"NONE", "없음"},
-                                   {"Flip", "뒤집기"},
-                                   {"Rotation / Translation (Table)", "회전 / 이동 (표)"},
-                                   {"Rotation / Translation (Vector)", "회전 / 이동 (벡터)"}};
-constexpr Transfer_Text GROUPS[2] = {{"Rotation...", "회전..."}, {"Translation...", "이동..."}};
+constexpr Transfer_Text FORMING_TRANSFER_TAB_KINDS[] = {
+    {"NONE", "없음"},
+    {"Flip", "뒤집기"},
+    {"Rotation / Translation (Table)", "회전 / 이동 (표)"},
+    {"Rotation / Translation (Vector)", "회전 / 이동 (벡터)"}};
+constexpr Transfer_Text FORMING_TRANSFER_TAB_GROUPS[2] = {{"Rotation...", "회전..."},
+                                                          {"Translation...", "이동..."}};
 // The captions of each group in the table form and in the vector form (the third column is
 // unused there).
 constexpr Transfer_Text TABLE_CAPTIONS[2][3] = {
@@ -39,7 +41,7 @@ constexpr Transfer_Text VECTOR_CAPTIONS[2][2] = {
 // The axis lists read the same in every language.
 const char* const AXES[3] = {"+X", "+Y", "+Z"};
 
-QString Text(const Transfer_Text& t) { return Forming_Text(t.English, t.Korean); }
+QString Forming_Transfer_Tab_Text(const Transfer_Text& t) { return Forming_Text(t.English, t.Korean); }
 
 } // namespace
 
@@ -55,7 +57,8 @@ Forming_Transfer_Tab::Forming_Transfer_Tab(Zaveduv& working, QWidget* parent)
 
     kind_list_ = new QComboBox(this);
     kind_list_->setFixedWidth(3 * w);
-    for (int k = 0; k < (two_d ? 2 : 4); ++k) kind_list_->addItem(Text(KINDS[k]));
+    for (int k = 0; k < (two_d ? 2 : 4); ++k)
+        kind_list_->addItem(Forming_Transfer_Tab_Text(FORMING_TRANSFER_TAB_KINDS[k]));
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     top->addWidget(kind_list_);
@@ -66,7 +69,7 @@ Forming_Transfer_Tab::Forming_Transfer_Tab(Zaveduv& working, QWidget* parent)
     const int first_value[2] = {TRANSFER_ROTATION_X, TRANSFER_TRANSLATION_X};
     const int vector_value[2] = {TRANSFER_ANGLE, TRANSFER_DISTANCE};
     for (int g = 0; g < 2; ++g) {
-        group_[g] = new QGroupBox(Text(GROUPS[g]), this);
+        group_[g] = new QGroupBox(Forming_Transfer_Tab_Text(FORMING_TRANSFER_TAB_GROUPS[g]), this);
         auto* grid = new QGridLayout(group_[g]);
         for (int c = 0; c < 3; ++c) {
             grid->setColumnStretch(c, 1);
@@ -118,8 +121,8 @@ void Forming_Transfer_Tab::Show_Kind() {
     for (int g = 0; g < 2; ++g) {
         group_[g]->setVisible(table || vector);
         for (int c = 0; c < 3; ++c) {
-            if (table) caption_[g][c]->setText(Text(TABLE_CAPTIONS[g][c]));
-            if (vector && c < 2) caption_[g][c]->setText(Text(VECTOR_CAPTIONS[g][c]));
+            if (table) caption_[g][c]->setText(Forming_Transfer_Tab_Text(TABLE_CAPTIONS[g][c]));
+            if (vector && c < 2) caption_[g][c]->setText(Forming_Transfer_Tab_Text(VECTOR_CAPTIONS[g][c]));
             caption_[g][c]->setVisible(table || (vector && c < 2));
             table_edit_[g][c]->setVisible(table);
         }

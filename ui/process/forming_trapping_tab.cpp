@@ -15,8 +15,10 @@
 
 namespace {
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Trapping_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Trapping_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The stress unit of the project's unit system: 1 kgf and mm, every other N and mm.
 const char* Stress_Unit() { return PRJ.Info.Unit == 1 ? "kgf/mm^2" : "MPa"; }
@@ -25,8 +27,8 @@ const char* Stress_Unit() { return PRJ.Info.Unit == 1 ? "kgf/mm^2" : "MPa"; }
 
 Forming_Trapping_Tab::Forming_Trapping_Tab(Zaveduv& working, QWidget* parent)
     : QWidget(parent), working_(working) {
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Forming_Trapping_Tab_Unit_W();
+    const int h = Forming_Trapping_Tab_Unit_H();
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
 
     auto* page = new QVBoxLayout(this);

@@ -26,13 +26,15 @@ namespace {
 
 constexpr int SLIDER_MAX_3D = 500;
 constexpr int SLIDER_MAX_2D = 10;
-constexpr int DIRECTIONS = 5;
+constexpr int FORMING_VOLUME_TAB_DIRECTIONS = 5;
 
 constexpr const char* TIP_FACTOR =
     "Enter volume compensation factor. For example, enter 1.05 if 5% volume compensation is needed.";
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Forming_Volume_Tab_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Forming_Volume_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The element the mesh generator makes: a quadrilateral in a 2-D analysis, a tetrahedron in 3-D.
 class Element_Picture : public QWidget {
@@ -83,8 +85,8 @@ private:
 
 Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
     : QWidget(parent), working_(working) {
-    const int w = Unit_W();
-    const int h = Unit_H();
+    const int w = Forming_Volume_Tab_Unit_W();
+    const int h = Forming_Volume_Tab_Unit_H();
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
 
     auto* page = new QVBoxLayout(this);
@@ -156,7 +158,7 @@ Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
 
 void Forming_Volume_Tab::Load() {
     const std::int32_t direction = working_.Volume_Compensation_Direction;
-    direction_->setCurrentIndex(direction >= 0 && direction < DIRECTIONS ? direction : 0);
+    direction_->setCurrentIndex(direction >= 0 && direction < FORMING_VOLUME_TAB_DIRECTIONS ? direction : 0);
     Forming_Set_Real(factor_, working_.Volume_Compensation_Factor);
     if (working_.Number_Of_Elements >= 0) {
         automatic_->click();

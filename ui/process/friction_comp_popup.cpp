@@ -24,17 +24,19 @@
 
 namespace {
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Friction_Comp_Popup_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Friction_Comp_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 QPushButton* Button(QWidget* parent, const char* english, const char* korean) {
     auto* b = new QPushButton(Forming_Text(english, korean), parent);
-    b->setFixedSize(Unit_W(), Unit_H());
+    b->setFixedSize(Friction_Comp_Popup_Unit_W(), Friction_Comp_Popup_Unit_H());
     b->setAutoDefault(false);
     return b;
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
+void Friction_Comp_Popup_Arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
     const double s = to.x() > from.x() ? 1 : -1;
     QPainterPath head;
@@ -62,12 +64,12 @@ QPixmap Friction_Comp_Picture() {
     p.setBrush(Qt::NoBrush);
     // Flow of the material (black) and the friction against it on both contact faces (red).
     p.setPen(QPen(Qt::black, 1.5));
-    Arrow(p, QPointF(75, 70), QPointF(108, 70));
-    Arrow(p, QPointF(75, 70), QPointF(42, 70));
+    Friction_Comp_Popup_Arrow(p, QPointF(75, 70), QPointF(108, 70));
+    Friction_Comp_Popup_Arrow(p, QPointF(75, 70), QPointF(42, 70));
     p.setPen(QPen(QColor(200, 30, 30), 1.5));
     for (double y : {46.0, 94.0}) {
-        Arrow(p, QPointF(108, y), QPointF(84, y));
-        Arrow(p, QPointF(42, y), QPointF(66, y));
+        Friction_Comp_Popup_Arrow(p, QPointF(108, y), QPointF(84, y));
+        Friction_Comp_Popup_Arrow(p, QPointF(42, y), QPointF(66, y));
     }
     QFont font = p.font();
     font.setPixelSize(13);
@@ -82,8 +84,8 @@ Friction_Comp_Popup::Friction_Comp_Popup(Zaveduv& working, QWidget* owner)
       working_(working) {
     setObjectName(QStringLiteral("Dialog_Forming_Popup"));
     setModal(true);
-    const int W = Unit_W();
-    const int H = Unit_H();
+    const int W = Friction_Comp_Popup_Unit_W();
+    const int H = Friction_Comp_Popup_Unit_H();
     setWindowTitle(Forming_Text("Friction Compensation...", "마찰 보정..."));
     picture_ = new QLabel(this);
     picture_->setPixmap(Friction_Comp_Picture());

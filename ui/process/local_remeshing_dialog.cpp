@@ -20,15 +20,17 @@
 
 namespace {
 
-constexpr int Margin = 5;
+constexpr int Local_Remeshing_Dialog_Margin = 5;
 constexpr int Param_Width = 100;
 constexpr int Column_Param = 0;
 constexpr int Column_Description = 1;
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Local_Remeshing_Dialog_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Local_Remeshing_Dialog_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QString Text(Local_Remeshing_Text_Id id) {
+QString Local_Remeshing_Dialog_Text(Local_Remeshing_Text_Id id) {
     const std::string_view t = Local_Remeshing_Text(id, Language_Index);
     return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
 }
@@ -77,8 +79,8 @@ public:
             return QVariant::fromValue((section == Column_Param ? Qt::AlignRight : Qt::AlignLeft) |
                                        Qt::AlignVCenter);
         if (role != Qt::DisplayRole) return {};
-        return Text(section == Column_Param ? LOCAL_REMESHING_TEXT_COLUMN_PARAM
-                                            : LOCAL_REMESHING_TEXT_COLUMN_DESCRIPTION);
+        return Local_Remeshing_Dialog_Text(section == Column_Param ? LOCAL_REMESHING_TEXT_COLUMN_PARAM
+                                                                   : LOCAL_REMESHING_TEXT_COLUMN_DESCRIPTION);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -144,7 +146,7 @@ Local_Remeshing_Dialog::Local_Remeshing_Dialog(Local_Remesh& working, QWidget* o
     });
 
     // A client area of 5 cell widths + 50 by 21 rows, at the place of the last dialog closed.
-    setFixedSize(5 * Unit_W() + 50, 21 * Unit_H());
+    setFixedSize(5 * Local_Remeshing_Dialog_Unit_W() + 50, 21 * Local_Remeshing_Dialog_Unit_H());
     move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     Keep_On_Screen(this);
 
@@ -187,14 +189,18 @@ void Local_Remeshing_Dialog::Close(int result) {
 void Local_Remeshing_Dialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = width(), h = height();
-    const int unit_w = Unit_W(), unit_h = Unit_H();
-    const int buttons_top = h - Margin - unit_h;
-    cancel_->setGeometry(w - Margin - unit_w, buttons_top, unit_w, unit_h);
-    ok_->setGeometry(w - Margin - 2 * unit_w, buttons_top, unit_w, unit_h);
-    group_->setGeometry(Margin, Margin, w - 2 * Margin, buttons_top - 2 * Margin);
+    const int unit_w = Local_Remeshing_Dialog_Unit_W(), unit_h = Local_Remeshing_Dialog_Unit_H();
+    const int buttons_top = h - Local_Remeshing_Dialog_Margin - unit_h;
+    cancel_->setGeometry(w - Local_Remeshing_Dialog_Margin - unit_w, buttons_top, unit_w, unit_h);
+    ok_->setGeometry(w - Local_Remeshing_Dialog_Margin - 2 * unit_w, buttons_top, unit_w, unit_h);
+    group_->setGeometry(Local_Remeshing_Dialog_Margin, Local_Remeshing_Dialog_Margin,
+                        w - 2 * Local_Remeshing_Dialog_Margin,
+                        buttons_top - 2 * Local_Remeshing_Dialog_Margin);
     // The list 5 pixels in from the group's sides, below its title, down to 10 pixels above the buttons.
     const int list_top = std::max(15, group_->fontMetrics().height() + 4);
-    grid_->setGeometry(Margin, list_top, group_->width() - 2 * Margin, group_->height() - list_top - Margin);
+    grid_->setGeometry(Local_Remeshing_Dialog_Margin, list_top,
+                       group_->width() - 2 * Local_Remeshing_Dialog_Margin,
+                       group_->height() - list_top - Local_Remeshing_Dialog_Margin);
     // The values 100 pixels wide; the descriptions take the rest but for a vertical scroll bar.
     const int client = grid_->width() - 2 * grid_->frameWidth() -
                        grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
@@ -203,10 +209,10 @@ void Local_Remeshing_Dialog::resizeEvent(QResizeEvent* event) {
 }
 
 void Local_Remeshing_Texts(Local_Remeshing_Dialog& dialog) {
-    dialog.setWindowTitle(Text(LOCAL_REMESHING_TEXT_CAPTION));
-    dialog.Group()->setTitle(Text(LOCAL_REMESHING_TEXT_GROUP));
-    dialog.OK_Button()->setText(Text(LOCAL_REMESHING_TEXT_OK));
-    dialog.Cancel_Button()->setText(Text(LOCAL_REMESHING_TEXT_CANCEL));
+    dialog.setWindowTitle(Local_Remeshing_Dialog_Text(LOCAL_REMESHING_TEXT_CAPTION));
+    dialog.Group()->setTitle(Local_Remeshing_Dialog_Text(LOCAL_REMESHING_TEXT_GROUP));
+    dialog.OK_Button()->setText(Local_Remeshing_Dialog_Text(LOCAL_REMESHING_TEXT_OK));
+    dialog.Cancel_Button()->setText(Local_Remeshing_Dialog_Text(LOCAL_REMESHING_TEXT_CANCEL));
 }
 
 void Local_Remeshing_Fill(Local_Remeshing_Dialog& dialog) {

@@ -26,10 +26,12 @@ namespace {
 
 constexpr const char* LIMIT_MESSAGE = "Maximum # of Items should be <= 100...!";
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Output_Steps_Popup_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Output_Steps_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QPushButton* Button(const QString& text, QWidget* parent, int width) {
+QPushButton* Output_Steps_Popup_Button(const QString& text, QWidget* parent, int width) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false); // Enter in a cell never presses a button
     b->setMinimumWidth(width);
@@ -46,7 +48,7 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     working_.User_Division_Edit_Count =
         std::clamp<std::int32_t>(working_.User_Division_Edit_Count, 0, DIVISION_TABLE_ROWS);
 
-    const int w = Unit_W(), h = Unit_H();
+    const int w = Output_Steps_Popup_Unit_W(), h = Output_Steps_Popup_Unit_H();
 
     // The table with its row buttons.
     auto* table_box = new QGroupBox(Forming_Text("Tabular Outputs...", "표 형식 출력..."), this);
@@ -54,9 +56,9 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
         time_based_ ? Forming_Text("Time (s)", "시간 (s)") : Forming_Text("Distance (mm)", "거리 (mm)");
     grid_ = new Forming_Value_Grid(&working_.User_Division_Edit_Count, working_.User_Division_Edit_Values, 1,
                                    DIVISION_TABLE_ROWS, QStringList{header}, LIMIT_MESSAGE, table_box);
-    insert_ = Button(Forming_Text("&Insert", "삽입(&I)"), table_box, w - 10);
-    add_ = Button(Forming_Text("&Add", "추가(&A)"), table_box, w - 10);
-    delete_ = Button(Forming_Text("&Delete", "삭제(&D)"), table_box, w - 10);
+    insert_ = Output_Steps_Popup_Button(Forming_Text("&Insert", "삽입(&I)"), table_box, w - 10);
+    add_ = Output_Steps_Popup_Button(Forming_Text("&Add", "추가(&A)"), table_box, w - 10);
+    delete_ = Output_Steps_Popup_Button(Forming_Text("&Delete", "삭제(&D)"), table_box, w - 10);
     auto* row_buttons = new QVBoxLayout;
     row_buttons->addSpacing(h);
     row_buttons->addWidget(insert_);
@@ -112,7 +114,7 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     inputs->addWidget(count_, 2, 1);
     inputs->addWidget(delta_label_, 2, 0);
     inputs->addWidget(delta_, 2, 1);
-    reset_ = Button(Forming_Text("&Reset", "재설정(&R)"), input_box, w);
+    reset_ = Output_Steps_Popup_Button(Forming_Text("&Reset", "재설정(&R)"), input_box, w);
     inputs->setRowMinimumHeight(3, h / 2);
     inputs->addWidget(reset_, 4, 1);
     inputs->setRowStretch(5, 1);
@@ -126,8 +128,8 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     halves->addWidget(table_box, 1);
     halves->addLayout(right, 1);
 
-    ok_ = Button(Forming_Text("&OK", "확인(&O)"), this, w);
-    cancel_ = Button(Forming_Text("&Cancel", "취소(&C)"), this, w);
+    ok_ = Output_Steps_Popup_Button(Forming_Text("&OK", "확인(&O)"), this, w);
+    cancel_ = Output_Steps_Popup_Button(Forming_Text("&Cancel", "취소(&C)"), this, w);
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
     closing->addWidget(ok_);

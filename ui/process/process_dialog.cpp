@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr Page_Tree_Entry TREE[] = {
+constexpr Page_Tree_Entry PROCESS_DIALOG_TREE[] = {
     {PROCESS_SLOT_STEP, 0, "Step", "스텝"},
     {PROCESS_SLOT_SET_DEFAULT, 0, "Set Default", "기본값 설정"},
     {PROCESS_SLOT_EXPERT_I, PROCESS_SLOT_SET_DEFAULT, "I Default", "I 기본값"},
@@ -42,7 +42,7 @@ constexpr Page_Tree_Entry TREE[] = {
     {PROCESS_SLOT_SOLVER, PROCESS_SLOT_ADVANCED, "Solver", "솔버"},
 };
 
-QString Text(int language, const char* english, const char* korean) {
+QString Process_Dialog_Text(int language, const char* english, const char* korean) {
     return QString::fromUtf8(language == 5 ? korean : english);
 }
 
@@ -62,7 +62,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     setModal(true);
     if (Menu_Height < 1) Setup_Menu_Height();
     const int w = Cell_W(), h = Cell_H();
-    setWindowTitle(Text(language, "Process Control", "공정 제어"));
+    setWindowTitle(Process_Dialog_Text(language, "Process Control", "공정 제어"));
 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("Process_Tree"));
@@ -87,11 +87,11 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
           static_cast<QWidget*>(remesh_), static_cast<QWidget*>(solver_)})
         pages_->addWidget(page);
 
-    ok_ = new QPushButton(Text(language, "&OK", "확인(&O)"), this);
+    ok_ = new QPushButton(Process_Dialog_Text(language, "&OK", "확인(&O)"), this);
     ok_->setObjectName(QStringLiteral("Process_OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = new QPushButton(Text(language, "&Cancel", "취소(&C)"), this);
+    cancel_ = new QPushButton(Process_Dialog_Text(language, "&Cancel", "취소(&C)"), this);
     cancel_->setObjectName(QStringLiteral("Process_Cancel"));
     cancel_->setAutoDefault(false);
     for (QPushButton* b : {ok_, cancel_}) b->setMinimumSize(w, h);
@@ -102,7 +102,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     Columns_Over_Buttons(this, tree_, pages_, ok_, cancel_);
 
     // The seven items in slot order, all expanded; "Step" selected shows the step page.
-    Fill_Page_Tree(tree_, TREE, language == 5);
+    Fill_Page_Tree(tree_, PROCESS_DIALOG_TREE, language == 5);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) { Page_Selected(item); });
     tree_->setCurrentItem(Item_Of(PROCESS_SLOT_STEP));

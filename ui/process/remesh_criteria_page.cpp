@@ -25,11 +25,12 @@ struct Remesh_Text {
     const char* Korean;
 };
 
-constexpr Remesh_Text METHODS_2D[] = {{"NONE", "없음"},
-                                      {"Looping", "루핑"},
-                                      {"Grid Based", "격자 기반"},
-                                      {"Optimal Node Placement", "최적 절점 배치"}};
-constexpr Remesh_Text METHODS_3D[] = {{"NONE", "없음"}, {"Advancing Front & Delaunay", "전진 경계 & 들로네"}};
+constexpr Remesh_Text REMESH_CRITERIA_PAGE_METHODS_2D[] = {{"NONE", "없음"},
+                                                           {"Looping", "루핑"},
+                                                           {"Grid Based", "격자 기반"},
+                                                           {"Optimal Node Placement", "최적 절점 배치"}};
+constexpr Remesh_Text REMESH_CRITERIA_PAGE_METHODS_3D[] = {
+    {"NONE", "없음"}, {"Advancing Front & Delaunay", "전진 경계 & 들로네"}};
 
 constexpr Remesh_Text TEXT_CRITERION{"Remeshing Criterion", "리메싱 기준"};
 constexpr Remesh_Text TEXT_FOLDING{"Check Folding / Self-Intersection", "접힘 / 자기 교차 검사"};
@@ -46,7 +47,7 @@ struct Criterion_Row {
     const char* Default_3D;
 };
 
-constexpr Criterion_Row ROWS[REMESH_CRITERIA_ROWS] = {
+constexpr Criterion_Row REMESH_CRITERIA_PAGE_ROWS[REMESH_CRITERIA_ROWS] = {
     {{" Distortion Angle", " 뒤틀림 각도"},
      "(75 - 85)",
      {" Distortion Angle", " 뒤틀림 각도"},
@@ -81,12 +82,12 @@ constexpr Criterion_Row ROWS[REMESH_CRITERIA_ROWS] = {
 
 // The method a stored code opens on: 2-D codes outside 0 .. 3 move to the nearer end; a 3-D code
 // above 1 is 1, and a negative one leaves the list without a selection.
-int Method_Row(std::int32_t code, bool two_d) {
+int Remesh_Criteria_Page_Method_Row(std::int32_t code, bool two_d) {
     if (two_d) return std::clamp<std::int32_t>(code, 0, 3);
     return code < 0 ? -1 : std::min<std::int32_t>(code, 1);
 }
 
-QLabel* Plain_Label(QWidget* parent, const QString& text) {
+QLabel* Remesh_Criteria_Page_Plain_Label(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // keeps the blanks of the texts
     return label;
@@ -113,7 +114,7 @@ Remesh_Criteria_Page::Remesh_Criteria_Page(const Process& work, bool two_d, int 
     Remeshing_Page_Values filled = Remeshing_Page_Fill(work, two_d);
     // What the page itself decides: the method list's row, an angle within 0.001 of 180 shown as
     // 180, the folding check of any non-zero code, and the save flag unticked on every opening.
-    filled.Method = Method_Row(work.Remeshing_Type, two_d);
+    filled.Method = Remesh_Criteria_Page_Method_Row(work.Remeshing_Type, two_d);
     if (std::fabs(work.Angle_Max - 180.0) < 0.001) filled.Angle_Max = "180";
     filled.Check_Folding = two_d && work.Control.Check_Folding != 0;
     filled.Save_As_Default = false;
@@ -126,9 +127,9 @@ Remesh_Criteria_Page::Remesh_Criteria_Page(const Process& work, bool two_d, int 
 
     method_list_ = new QComboBox(this);
     if (two_d) {
-        for (const Remesh_Text& m : METHODS_2D) method_list_->addItem(tr(m));
+        for (const Remesh_Text& m : REMESH_CRITERIA_PAGE_METHODS_2D) method_list_->addItem(tr(m));
     } else {
-        for (const Remesh_Text& m : METHODS_3D) method_list_->addItem(tr(m));
+        for (const Remesh_Text& m : REMESH_CRITERIA_PAGE_METHODS_3D) method_list_->addItem(tr(m));
     }
     method_list_->setFixedWidth(3 * w + 25);
     auto* top = new QHBoxLayout;
@@ -140,14 +141,15 @@ Remesh_Criteria_Page::Remesh_Criteria_Page(const Process& work, bool two_d, int 
     auto* grid = new QGridLayout(group_);
     int name_width = 0;
     for (int k = 0; k < REMESH_CRITERIA_ROWS; ++k) {
-        const Criterion_Row& row = ROWS[k];
+        const Criterion_Row& row = REMESH_CRITERIA_PAGE_ROWS[k];
         // The label and its range hint share one sunken frame, the range hints in one column.
         auto* frame = new QFrame(group_);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* inside = new QHBoxLayout(frame);
         inside->setContentsMargins(2, 1, 2, 1);
-        names_[k] = Plain_Label(frame, tr(two_d ? row.Name_2D : row.Name_3D));
-        ranges_[k] = Plain_Label(frame, QString::fromUtf8(two_d ? row.Range_2D : row.Range_3D));
+        names_[k] = Remesh_Criteria_Page_Plain_Label(frame, tr(two_d ? row.Name_2D : row.Name_3D));
+        ranges_[k] =
+            Remesh_Criteria_Page_Plain_Label(frame, QString::fromUtf8(two_d ? row.Range_2D : row.Range_3D));
         inside->addWidget(names_[k]);
         inside->addWidget(ranges_[k], 1);
         name_width = std::max(name_width, names_[k]->sizeHint().width());
@@ -213,6 +215,7 @@ void Remesh_Criteria_Page::Method_Changed() {
 void Remesh_Criteria_Page::Defaults() {
     method_list_->setCurrentIndex(1);
     for (int k = 0; k < REMESH_CRITERIA_ROWS; ++k)
-        edits_[k]->setText(QString::fromUtf8(two_d_ ? ROWS[k].Default_2D : ROWS[k].Default_3D));
+        edits_[k]->setText(QString::fromUtf8(two_d_ ? REMESH_CRITERIA_PAGE_ROWS[k].Default_2D
+                                                    : REMESH_CRITERIA_PAGE_ROWS[k].Default_3D));
     Method_Changed();
 }

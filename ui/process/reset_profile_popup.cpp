@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* LIMIT_MESSAGE = "Maximum # of Items should be <= 20...!";
+constexpr const char* RESET_PROFILE_POPUP_LIMIT_MESSAGE = "Maximum # of Items should be <= 20...!";
 
 struct Quantity_Texts {
     std::int32_t Key;
@@ -49,12 +49,14 @@ const Quantity_Texts* Quantity_Of(std::int32_t key) {
 
 bool Horizontal(std::int32_t key) { return static_cast<std::int16_t>((key >> 16) & 0xFFFF) == 2; }
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Reset_Profile_Popup_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Reset_Profile_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-QPushButton* Button(QWidget* parent, const char* english, const char* korean, int width) {
+QPushButton* Reset_Profile_Popup_Button(QWidget* parent, const char* english, const char* korean, int width) {
     auto* b = new QPushButton(Forming_Text(english, korean), parent);
-    b->setFixedSize(width, Unit_H());
+    b->setFixedSize(width, Reset_Profile_Popup_Unit_H());
     b->setAutoDefault(false);
     return b;
 }
@@ -117,8 +119,8 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
     setObjectName(QStringLiteral("Dialog_Forming_Popup"));
     setModal(true);
     working_.Popup_Rows = std::clamp<std::int32_t>(working_.Popup_Rows, 0, RESET_PROFILE_MAX_ROWS);
-    const int W = Unit_W();
-    const int H = Unit_H();
+    const int W = Reset_Profile_Popup_Unit_W();
+    const int H = Reset_Profile_Popup_Unit_H();
     const bool horizontal = Horizontal(working_.Popup_Key);
     const Quantity_Texts* quantity = Quantity_Of(working_.Popup_Key);
 
@@ -132,12 +134,12 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
         horizontal ? Forming_Text("Radius", "반경") : Forming_Text("Height", "높이"),
         quantity ? Forming_Text(quantity->Heading[0], quantity->Heading[1]) : QString()};
     grid_ = new Forming_Value_Grid(&working_.Popup_Rows, working_.Popup_Table, 2, RESET_PROFILE_MAX_ROWS,
-                                   headings, LIMIT_MESSAGE, group_);
-    insert_ = Button(group_, "&Insert", "삽입(&I)", W - 10);
-    add_ = Button(group_, "&Add", "추가(&A)", W - 10);
-    delete_ = Button(group_, "&Delete", "삭제(&D)", W - 10);
-    ok_ = Button(this, "&OK", "확인(&O)", W);
-    cancel_ = Button(this, "&Cancel", "취소(&C)", W);
+                                   headings, RESET_PROFILE_POPUP_LIMIT_MESSAGE, group_);
+    insert_ = Reset_Profile_Popup_Button(group_, "&Insert", "삽입(&I)", W - 10);
+    add_ = Reset_Profile_Popup_Button(group_, "&Add", "추가(&A)", W - 10);
+    delete_ = Reset_Profile_Popup_Button(group_, "&Delete", "삭제(&D)", W - 10);
+    ok_ = Reset_Profile_Popup_Button(this, "&OK", "확인(&O)", W);
+    cancel_ = Reset_Profile_Popup_Button(this, "&Cancel", "취소(&C)", W);
 
     // Row buttons beside the table: one row down, a free row between Add and Delete.
     auto* rows = new QVBoxLayout;

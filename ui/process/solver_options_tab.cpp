@@ -49,15 +49,15 @@ constexpr Solver_Text TEXT_CONTACT{"Contact Treatment Criteria", "접촉 처리 
 constexpr Solver_Text TEXT_NODE_STEP{" Step ID for Node Separation Criterion2", " 절점 분리 기준2 적용 스텝"};
 constexpr Solver_Text TEXT_CRITERION1{" Node Separation Criterion1", " 절점 분리 기준1"};
 constexpr Solver_Text TEXT_CRITERION2{" Node Separation Criterion2", " 절점 분리 기준2"};
-constexpr Solver_Text TEXT_SAVE_DEFAULT{"Save as Default Value", "기본값으로 저장"};
-constexpr Solver_Text TEXT_DEFAULT{"Defa&ult", "기본값(&U)"};
+constexpr Solver_Text SOLVER_OPTIONS_TAB_TEXT_SAVE_DEFAULT{"Save as Default Value", "기본값으로 저장"};
+constexpr Solver_Text SOLVER_OPTIONS_TAB_TEXT_DEFAULT{"Defa&ult", "기본값(&U)"};
 
 // The range texts are the same in both languages.
 constexpr const char* RANGE_VP_ERROR = "(0.000001-  0.000100)";
 constexpr const char* RANGE_FE_ERROR = "(0.010000-10.000000)";
 constexpr const char* RANGE_CRITERION = "(0.01-0.05)";
 
-QLabel* Plain_Label(QWidget* parent, const QString& text = QString()) {
+QLabel* Solver_Options_Tab_Plain_Label(QWidget* parent, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // keeps the blanks of the range texts
     return label;
@@ -141,7 +141,7 @@ Solver_Options_Tab::Solver_Options_Tab(const Process& work, bool two_d, int proc
     cores_group_ = new QGroupBox(tr(TEXT_HAS) + QString::number(processors_) + tr(TEXT_CORES), this);
     auto* cores_row = new QHBoxLayout(cores_group_);
     cores_row->setContentsMargins(8, 2, 8, 2);
-    cores_label_ = Plain_Label(cores_group_, tr(TEXT_CORES_LABEL));
+    cores_label_ = Solver_Options_Tab_Plain_Label(cores_group_, tr(TEXT_CORES_LABEL));
     cores_ = new Core_Spin_Box(processors_, cores_group_);
     cores_->setFixedWidth(edit_width);
     cores_->setValue(std::stoi(filled_.Cores));
@@ -173,11 +173,11 @@ Solver_Options_Tab::Solver_Options_Tab(const Process& work, bool two_d, int proc
     auto add_row = [&](QGridLayout* grid, int row, const Solver_Text& name, const char* range, int index,
                        const std::string& value) {
         QWidget* group = grid->parentWidget();
-        QLabel* label = Plain_Label(group, tr(name));
+        QLabel* label = Solver_Options_Tab_Plain_Label(group, tr(name));
         if (range) {
             names.push_back(label);
             grid->addWidget(label, row, 0);
-            grid->addWidget(Plain_Label(group, QString::fromUtf8(range)), row, 1);
+            grid->addWidget(Solver_Options_Tab_Plain_Label(group, QString::fromUtf8(range)), row, 1);
         } else {
             grid->addWidget(label, row, 0, 1, 2);
         }
@@ -207,8 +207,8 @@ Solver_Options_Tab::Solver_Options_Tab(const Process& work, bool two_d, int proc
     for (QLabel* label : names) name_width = std::max(name_width, label->sizeHint().width());
     for (QLabel* label : names) label->setMinimumWidth(name_width + 12);
 
-    save_default_ = new QCheckBox(tr(TEXT_SAVE_DEFAULT), this);
-    default_ = new QPushButton(tr(TEXT_DEFAULT), this);
+    save_default_ = new QCheckBox(tr(SOLVER_OPTIONS_TAB_TEXT_SAVE_DEFAULT), this);
+    default_ = new QPushButton(tr(SOLVER_OPTIONS_TAB_TEXT_DEFAULT), this);
     default_->setAutoDefault(false);
     default_->setFixedWidth(2 * w);
     auto* bottom = new QHBoxLayout;

@@ -29,7 +29,7 @@ constexpr int RADIO_SPECIAL = 3;       // IC = +2
 constexpr int RADIO_CURRENT_STEP = 4;  // IC = -3
 
 // Tips wrap at this width, in pixels.
-constexpr int TIP_WIDTH = 300;
+constexpr int STEP_RANGE_PAGE_TIP_WIDTH = 300;
 
 struct Step_Page_Text_Set {
     const char* Step_Group;
@@ -95,7 +95,7 @@ const char* const RADIO_TIPS[5] = {
     "auto-positioning capability. User should position the dies in preparing input information.",
 };
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Step_Range_Page_Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // A group whose grid has two equal halves: labels on the left, values and choices on the right.
 QGridLayout* Half_Grid(QGroupBox* group) {
@@ -147,14 +147,14 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     page->setContentsMargins(0, 0, 0, 0);
 
     // The step range.
-    auto* step_group = new QGroupBox(Utf8(t.Step_Group), this);
+    auto* step_group = new QGroupBox(Step_Range_Page_Utf8(t.Step_Group), this);
     QGridLayout* step_grid = Half_Grid(step_group);
     first_edit_ = new QLineEdit(step_group);
     first_edit_->setObjectName(QStringLiteral("First_Step_Edit"));
     last_edit_ = new QLineEdit(step_group);
     last_edit_->setObjectName(QStringLiteral("Last_Step_Edit"));
-    auto* first_label = new QLabel(Utf8(t.First_Step), step_group);
-    auto* last_label = new QLabel(Utf8(t.Last_Step), step_group);
+    auto* first_label = new QLabel(Step_Range_Page_Utf8(t.First_Step), step_group);
+    auto* last_label = new QLabel(Step_Range_Page_Utf8(t.Last_Step), step_group);
     for (QWidget* w : {static_cast<QWidget*>(first_label), static_cast<QWidget*>(last_label),
                        static_cast<QWidget*>(first_edit_), static_cast<QWidget*>(last_edit_)})
         w->setMinimumHeight(h);
@@ -175,32 +175,32 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     auto* choices = new QButtonGroup(this);
     choices->setExclusive(true);
     for (int i = 0; i < 5; ++i) {
-        radios_[i] = new QRadioButton(Utf8(t.Radio[i]));
+        radios_[i] = new QRadioButton(Step_Range_Page_Utf8(t.Radio[i]));
         radios_[i]->setObjectName(QStringLiteral("Stage_Radio_%1").arg(STAGE_CODES[i]));
         radios_[i]->setMinimumHeight(h);
         choices->addButton(radios_[i], i);
     }
 
-    auto* normal_group = new QGroupBox(Utf8(t.Normal_Group), this);
+    auto* normal_group = new QGroupBox(Step_Range_Page_Utf8(t.Normal_Group), this);
     QGridLayout* normal_grid = Half_Grid(normal_group);
-    normal_grid->addWidget(new QLabel(Utf8(t.Die_Positioning), normal_group), 0, 0);
+    normal_grid->addWidget(new QLabel(Step_Range_Page_Utf8(t.Die_Positioning), normal_group), 0, 0);
     normal_grid->addWidget(radios_[RADIO_AUTO_STEP], 0, 1);
     normal_grid->addWidget(radios_[RADIO_CURRENT_STEP], 1, 1);
     page->addWidget(normal_group);
 
-    auto* forced_group = new QGroupBox(Utf8(t.Forced_Group), this);
+    auto* forced_group = new QGroupBox(Step_Range_Page_Utf8(t.Forced_Group), this);
     QGridLayout* forced_grid = Half_Grid(forced_group);
-    forced_grid->addWidget(new QLabel(Utf8(t.Die_Positioning), forced_group), 0, 0);
+    forced_grid->addWidget(new QLabel(Step_Range_Page_Utf8(t.Die_Positioning), forced_group), 0, 0);
     forced_grid->addWidget(radios_[RADIO_AUTO_STAGE], 0, 1);
     forced_grid->addWidget(radios_[RADIO_CURRENT_STAGE], 1, 1);
     page->addWidget(forced_group);
 
     // Disabled: the user can't choose IC = +2, but a record holding it shows it and keeps it.
-    special_group_ = new QGroupBox(Utf8(t.Special_Group), this);
+    special_group_ = new QGroupBox(Step_Range_Page_Utf8(t.Special_Group), this);
     auto* special_box = new QVBoxLayout(special_group_);
     special_box->setSpacing(2);
     special_box->addWidget(radios_[RADIO_SPECIAL]);
-    auto* example = new QLabel(Utf8(t.Special_Example), special_group_);
+    auto* example = new QLabel(Step_Range_Page_Utf8(t.Special_Example), special_group_);
     example->setMinimumHeight(h);
     example->setContentsMargins(15, 0, 0, 0);
     special_box->addWidget(example);
@@ -216,10 +216,10 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     setTabOrder(radios_[RADIO_AUTO_STAGE], radios_[RADIO_CURRENT_STAGE]);
 
     // Tooltips, English in every language; shown wrapped by eventFilter.
-    first_edit_->setToolTip(Utf8(FIRST_STEP_TIP));
+    first_edit_->setToolTip(Step_Range_Page_Utf8(FIRST_STEP_TIP));
     first_edit_->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
-        radios_[i]->setToolTip(Utf8(RADIO_TIPS[i]));
+        radios_[i]->setToolTip(Step_Range_Page_Utf8(RADIO_TIPS[i]));
         radios_[i]->installEventFilter(this);
     }
 
@@ -255,8 +255,9 @@ bool Step_Range_Page::eventFilter(QObject* watched, QEvent* event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !w->toolTip().isEmpty()) {
             const auto* help = static_cast<QHelpEvent*>(event);
-            QToolTip::showText(help->globalPos(), Step_Tip_Wrapped(w->toolTip(), QToolTip::font(), TIP_WIDTH),
-                               w, w->rect());
+            QToolTip::showText(help->globalPos(),
+                               Step_Tip_Wrapped(w->toolTip(), QToolTip::font(), STEP_RANGE_PAGE_TIP_WIDTH), w,
+                               w->rect());
             return true;
         }
     }

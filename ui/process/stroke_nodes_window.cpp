@@ -36,14 +36,14 @@ constexpr int ID_OK = 1;
 constexpr int ID_CANCEL = 2;
 constexpr int ID_CLEAR = 3;
 
-QPointer<Stroke_Nodes_Window> open_dialog;
-std::function<void(Stroke_Nodes_Window*)> open_sink;
+QPointer<Stroke_Nodes_Window> stroke_nodes_window_open_dialog;
+std::function<void(Stroke_Nodes_Window*)> stroke_nodes_window_open_sink;
 
-void Tell_Open(Stroke_Nodes_Window* dialog) {
-    if (open_sink) open_sink(dialog);
+void Stroke_Nodes_Window_Tell_Open(Stroke_Nodes_Window* dialog) {
+    if (stroke_nodes_window_open_sink) stroke_nodes_window_open_sink(dialog);
 }
 
-int Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
+int Stroke_Nodes_Window_Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
 
 bool Press_Mode() { return (Stroke_Pick.Mode & 0xFFFF) == 1; }
 
@@ -76,7 +76,7 @@ Stroke_Nodes_Window::Stroke_Nodes_Window(QWidget* parent, QWidget* hidden)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    const int w = Button_Width();
+    const int w = Stroke_Nodes_Window_Button_Width();
     group_ = new QGroupBox(this);
     from_ = new QLabel(group_);
     to_ = new QLabel(group_);
@@ -193,7 +193,7 @@ void Stroke_Nodes_Window::Finish() {
     if (!press && hidden_) hidden_->show();
     Stroke_Pick.Open = 0;
     Repaint_Stage_Window();
-    Tell_Open(nullptr);
+    Stroke_Nodes_Window_Tell_Open(nullptr);
     // The press dialog runs modally: it opens once this dialog has gone.
     if (press) QTimer::singleShot(0, [] { PRJ_Press_Properties_Stroke(); });
 }
@@ -208,7 +208,7 @@ void Stroke_Nodes_Window::closeEvent(QCloseEvent* event) {
 
 void Open_Dialog_Stroke(QWidget* owner, int mode) {
     if (mode != 0 && mode != 1) return;
-    if (open_dialog) open_dialog->close();
+    if (stroke_nodes_window_open_dialog) stroke_nodes_window_open_dialog->close();
     if (mode == 0) {
         Stroke_Pick.Mode = 0;
         Stroke_Start_Picks(Zaveduv_Edit.Stroke_Nodes);
@@ -231,24 +231,24 @@ void Open_Dialog_Stroke(QWidget* owner, int mode) {
         parent = owner->window();
     else if (owner && owner->parentWidget())
         parent = owner->parentWidget()->window();
-    open_dialog = new Stroke_Nodes_Window(parent, mode == 0 ? owner : nullptr);
-    open_dialog->show();
-    Keep_On_Screen(open_dialog);
-    open_dialog->raise();
-    open_dialog->activateWindow();
-    Tell_Open(open_dialog);
+    stroke_nodes_window_open_dialog = new Stroke_Nodes_Window(parent, mode == 0 ? owner : nullptr);
+    stroke_nodes_window_open_dialog->show();
+    Keep_On_Screen(stroke_nodes_window_open_dialog);
+    stroke_nodes_window_open_dialog->raise();
+    stroke_nodes_window_open_dialog->activateWindow();
+    Stroke_Nodes_Window_Tell_Open(stroke_nodes_window_open_dialog);
 }
 
 void Stroke_Nodes_Sinks_Install() {
     Stroke_Set_Changed_Sink([] {
-        if (!open_dialog || Stroke_Pick.Open != 1) return;
-        open_dialog->Refresh();
+        if (!stroke_nodes_window_open_dialog || Stroke_Pick.Open != 1) return;
+        stroke_nodes_window_open_dialog->Refresh();
         Repaint_Stage_Window();
     });
 }
 
-Stroke_Nodes_Window* Stroke_Nodes_Open_Dialog() { return open_dialog; }
+Stroke_Nodes_Window* Stroke_Nodes_Open_Dialog() { return stroke_nodes_window_open_dialog; }
 
 void Stroke_Nodes_Set_Open_Sink(std::function<void(Stroke_Nodes_Window*)> sink) {
-    open_sink = std::move(sink);
+    stroke_nodes_window_open_sink = std::move(sink);
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString PROJECT_INFO_DIALOG_Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 void Make_Group(QWidget* parent, std::array<QRadioButton*, N>& buttons, QButtonGroup*& group) {
@@ -97,8 +97,8 @@ PRJ_Info_Dialog::PRJ_Info_Dialog(PRJ_Info& working, QWidget* owner)
     connect(cancel_, &QPushButton::clicked, this, &PRJ_Info_Dialog::reject);
 
     Set_Texts();
-    title_->setText(Q(choice_.Title));
-    file_->setText(Q(choice_.File));
+    title_->setText(PROJECT_INFO_DIALOG_Q(choice_.Title));
+    file_->setText(PROJECT_INFO_DIALOG_Q(choice_.File));
     Fill_Tree();
     Show_Choice();
 
@@ -112,21 +112,26 @@ PRJ_Info_Dialog::PRJ_Info_Dialog(PRJ_Info& working, QWidget* owner)
 
 void PRJ_Info_Dialog::Set_Texts() {
     const PRJ_Info_Dialog_Text t = PRJ_Info_Dialog_Texts(Language_Index);
-    setWindowTitle(Q(t.Caption));
-    group_->setTitle(Q(t.Title_Group));
-    title_label_->setText(Q(t.Title_Label));
-    file_label_->setText(Q(t.File_Label));
+    setWindowTitle(PROJECT_INFO_DIALOG_Q(t.Caption));
+    group_->setTitle(PROJECT_INFO_DIALOG_Q(t.Title_Group));
+    title_label_->setText(PROJECT_INFO_DIALOG_Q(t.Title_Label));
+    file_label_->setText(PROJECT_INFO_DIALOG_Q(t.File_Label));
     const std::string* headings[] = {&t.Zaveduv_Heading, &t.Simulation_Heading, &t.Unit_Heading,
                                      &t.Problem_Heading, &t.Plastic_Heading};
-    for (std::size_t i = 0; i < headings_.size(); ++i) headings_[i]->setText(Q(*headings[i]));
-    for (std::size_t i = 0; i < zaveduv_.size(); ++i) zaveduv_[i]->setText(Q(t.Zaveduv[i]));
-    for (std::size_t i = 0; i < simulation_.size(); ++i) simulation_[i]->setText(Q(t.Simulation[i]));
-    for (std::size_t i = 0; i < unit_.size(); ++i) unit_[i]->setText(Q(t.Unit[i]));
-    for (std::size_t i = 0; i < problem_.size(); ++i) problem_[i]->setText(Q(t.Problem[i]));
-    for (std::size_t i = 0; i < plastic_.size(); ++i) plastic_[i]->setText(Q(t.Plastic[i]));
-    save_->setText(Q(t.Save_As_Default));
-    ok_->setText(Q(t.OK));
-    cancel_->setText(Q(t.Cancel));
+    for (std::size_t i = 0; i < headings_.size(); ++i)
+        headings_[i]->setText(PROJECT_INFO_DIALOG_Q(*headings[i]));
+    for (std::size_t i = 0; i < zaveduv_.size(); ++i)
+        zaveduv_[i]->setText(PROJECT_INFO_DIALOG_Q(t.Zaveduv[i]));
+    for (std::size_t i = 0; i < simulation_.size(); ++i)
+        simulation_[i]->setText(PROJECT_INFO_DIALOG_Q(t.Simulation[i]));
+    for (std::size_t i = 0; i < unit_.size(); ++i) unit_[i]->setText(PROJECT_INFO_DIALOG_Q(t.Unit[i]));
+    for (std::size_t i = 0; i < problem_.size(); ++i)
+        problem_[i]->setText(PROJECT_INFO_DIALOG_Q(t.Problem[i]));
+    for (std::size_t i = 0; i < plastic_.size(); ++i)
+        plastic_[i]->setText(PROJECT_INFO_DIALOG_Q(t.Plastic[i]));
+    save_->setText(PROJECT_INFO_DIALOG_Q(t.Save_As_Default));
+    ok_->setText(PROJECT_INFO_DIALOG_Q(t.OK));
+    cancel_->setText(PROJECT_INFO_DIALOG_Q(t.Cancel));
 }
 
 // The root "Bulk Zaveduv" (item data 0) with the three process types under it; the choice's type is
@@ -135,11 +140,11 @@ void PRJ_Info_Dialog::Fill_Tree() {
     const PRJ_Info_Dialog_Text t = PRJ_Info_Dialog_Texts(Language_Index);
     filling_ = true;
     tree_->clear();
-    auto* root = new QTreeWidgetItem(tree_, QStringList(Q(t.Class[0])));
+    auto* root = new QTreeWidgetItem(tree_, QStringList(PROJECT_INFO_DIALOG_Q(t.Class[0])));
     root->setData(0, Qt::UserRole, 0);
     QTreeWidgetItem* selected = nullptr;
     for (std::int32_t c = PRJ_CLASS_FORGING; c <= PRJ_CLASS_PLATE; ++c) {
-        auto* item = new QTreeWidgetItem(root, QStringList(Q(t.Class[c])));
+        auto* item = new QTreeWidgetItem(root, QStringList(PROJECT_INFO_DIALOG_Q(t.Class[c])));
         item->setData(0, Qt::UserRole, c);
         if (c == choice_.Class) selected = item;
     }

@@ -24,17 +24,17 @@
 namespace {
 
 QPointer<Run_Check_Window> current_dialog;
-std::function<void(Run_Check_Window*)> open_sink;
+std::function<void(Run_Check_Window*)> run_check_window_open_sink;
 
-void Tell_Open(Run_Check_Window* dialog) {
-    if (open_sink) open_sink(dialog);
+void Run_Check_Window_Tell_Open(Run_Check_Window* dialog) {
+    if (run_check_window_open_sink) run_check_window_open_sink(dialog);
 }
 
 // W and H of a standard control.
 int Control_Width() { return std::max<int>(Dialog_Placement.W, 40); }
 int Control_Height() { return std::max<int>(Menu_Height, 21); }
 
-QString Text_Of(CHK_Text_Id id) { return QString::fromUtf8(CHK_Text(id, Language_Index)); }
+QString Run_Check_Window_Text_Of(CHK_Text_Id id) { return QString::fromUtf8(CHK_Text(id, Language_Index)); }
 
 QColor Disc_Colour(int status) {
     switch (status) {
@@ -169,7 +169,7 @@ Run_Check_Window::Run_Check_Window(QWidget* owner)
 
     CHK.Opened = 1;
     current_dialog = this;
-    Tell_Open(this); // the frame gives the dialog font and takes the keys
+    Run_Check_Window_Tell_Open(this); // the frame gives the dialog font and takes the keys
 
     // Client area from the standard control size, centred on the owner (the frame) or the screen.
     const int w = Control_Width(), h = Control_Height();
@@ -190,7 +190,7 @@ Run_Check_Window::~Run_Check_Window() {
     if (!closed_ && current_dialog == this) {
         CHK_Reset(CHK);
         current_dialog = nullptr;
-        Tell_Open(nullptr);
+        Run_Check_Window_Tell_Open(nullptr);
     }
 }
 
@@ -201,10 +201,12 @@ QPushButton* Run_Check_Window::Button(int id) const {
 }
 
 void Run_Check_Window::Set_Texts() {
-    setWindowTitle(Text_Of(CHK_TEXT_CAPTION));
-    items_->setHorizontalHeaderLabels({QString(), QStringLiteral("..."), Text_Of(CHK_TEXT_COLUMN_LIST),
-                                       Text_Of(CHK_TEXT_COLUMN_ERROR), Text_Of(CHK_TEXT_COLUMN_WARNING)});
-    lines_->setHorizontalHeaderLabels({QString(), QStringLiteral("..."), Text_Of(CHK_TEXT_COLUMN_MESSAGE)});
+    setWindowTitle(Run_Check_Window_Text_Of(CHK_TEXT_CAPTION));
+    items_->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("..."), Run_Check_Window_Text_Of(CHK_TEXT_COLUMN_LIST),
+         Run_Check_Window_Text_Of(CHK_TEXT_COLUMN_ERROR), Run_Check_Window_Text_Of(CHK_TEXT_COLUMN_WARNING)});
+    lines_->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("..."), Run_Check_Window_Text_Of(CHK_TEXT_COLUMN_MESSAGE)});
     CHK_Reset_Items();
     Show_Items();
 }
@@ -387,7 +389,7 @@ void Run_Check_Window::closeEvent(QCloseEvent* event) {
         closed_ = true;
         CHK_Reset(CHK);
         if (current_dialog == this) current_dialog = nullptr;
-        Tell_Open(nullptr);
+        Run_Check_Window_Tell_Open(nullptr);
     }
     event->accept();
 }
@@ -412,5 +414,5 @@ Run_Check_Window* Run_Check_Window_Open(QWidget* owner, const std::function<void
 Run_Check_Window* Run_Check_Window_Current() { return current_dialog.data(); }
 
 void Run_Check_Window_Set_Open_Sink(std::function<void(Run_Check_Window*)> sink) {
-    open_sink = std::move(sink);
+    run_check_window_open_sink = std::move(sink);
 }

@@ -64,8 +64,10 @@ constexpr Help_Text FUNCTION_KEY_ROWS[] = {
 };
 
 // The dialog-size setting: a cell width and a row height (88 and 21 when not set).
-int Cell_Width() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Shortcut_Keys_Dialog_Cell_Width() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int Shortcut_Keys_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 void Prepare_List(QTableWidget* list) {
     list->setUpdatesEnabled(false);
@@ -138,8 +140,8 @@ Help_Keys_Dialog::Help_Keys_Dialog(QWidget* owner)
     function_keys_->setObjectName(QStringLiteral("Function_Key_List"));
 
     // Each half-size of 7 cells by 25 rows taken in whole pixels: 616 x 524 with 88 and 21.
-    const int width = 2 * (7 * Cell_Width() / 2);
-    const int height = 2 * (25 * Row_Height() / 2);
+    const int width = 2 * (7 * Shortcut_Keys_Dialog_Cell_Width() / 2);
+    const int height = 2 * (25 * Shortcut_Keys_Dialog_Row_Height() / 2);
     setFixedSize(width, height);
     if (owner != nullptr) {
         const QRect frame = owner->frameGeometry();

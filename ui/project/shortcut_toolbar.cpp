@@ -26,7 +26,9 @@ QPointer<Shortcut_Palette> current_palette;
 
 const char* COMMAND_PROPERTY = "toolbar_show_command";
 
-QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Shortcut_Toolbar_Text(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 std::int32_t Command_Of(const QObject* button) { return button->property(COMMAND_PROPERTY).toInt(); }
 
@@ -159,7 +161,7 @@ void Play(QPainter& p) {
     p.drawPolygon(play, 3);
 }
 
-void Check(QPainter& p) {
+void Shortcut_Toolbar_Check(QPainter& p) {
     p.setPen(QPen(QColor(90, 90, 90), 0.7));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(1.5, 1.5, 10, 13));
@@ -167,7 +169,7 @@ void Check(QPainter& p) {
     p.drawPolyline(QPolygonF({{4, 8}, {7, 11.5}, {14.5, 3}}));
 }
 
-void Draw_Picture(QPainter& p, std::int32_t image) {
+void Shortcut_Toolbar_Draw_Picture(QPainter& p, std::int32_t image) {
     const std::int32_t family = image / 10, item = image % 10;
     switch (family) {
     case 0:
@@ -204,7 +206,7 @@ void Draw_Picture(QPainter& p, std::int32_t image) {
         if (item == 0)
             Play(p);
         else
-            Check(p);
+            Shortcut_Toolbar_Check(p);
         return;
     }
     if (item == 0)
@@ -227,7 +229,7 @@ void Shortcut_Palette_Sinks_Install() {
 
 QIcon Toolbar_Show_Picture(std::int32_t image) {
     if (image < 0 || image / 10 > 7 || image % 10 > 1) return QIcon();
-    return Toolbar_Icon([image](QPainter& p) { Draw_Picture(p, image); });
+    return Toolbar_Icon([image](QPainter& p) { Shortcut_Toolbar_Draw_Picture(p, image); });
 }
 
 Shortcut_Palette::Shortcut_Palette(QWidget* parent) : QWidget(parent) {
@@ -291,7 +293,7 @@ void Shortcut_Palette::Fill_Column(QToolBar* bar, bool project) {
                     return;
                 }
                 for (int item = 1; item <= 2; ++item) {
-                    QAction* a = menu->addAction(Text(items.Item[item - 1]));
+                    QAction* a = menu->addAction(Shortcut_Toolbar_Text(items.Item[item - 1]));
                     a->setData(item);
                     a->setCheckable(true);
                     a->setChecked(items.Checked == item);
@@ -342,7 +344,7 @@ void Shortcut_Palette::Update_Tip(QToolButton* button) {
     std::int32_t handled = 0;
     Toolbar_Show_Tips_Lang(command, text, handled);
     if (handled == 0) Pst_Toolbar_Status_Texts_Lang(command, text, handled);
-    button->setToolTip(handled ? Text(text) : QString());
+    button->setToolTip(handled ? Shortcut_Toolbar_Text(text) : QString());
 }
 
 void Shortcut_Palette::Refresh() {

@@ -29,13 +29,13 @@ QPointer<Centering_Dialog> current;
 
 enum class Text_Id { Caption, OK, Cancel, Apply, Preview, Undo, Mode1, Mode2, Mode3 };
 
-struct Text_Pair {
+struct Centering_Dialog_Text_Pair {
     const char* English;
     const char* Korean;
 };
 
 // In Text_Id order.
-constexpr Text_Pair TEXTS[] = {
+constexpr Centering_Dialog_Text_Pair CENTERING_DIALOG_TEXTS[] = {
     {"Centering", "센터링"},
     {"&OK", "확인(&O)"},
     {"&Cancel", "취소(&C)"},
@@ -47,16 +47,16 @@ constexpr Text_Pair TEXTS[] = {
     {"Plane to XY-Plane", "면을 XY-면으로"},
 };
 
-QString Text(Text_Id id) {
-    const Text_Pair& t = TEXTS[static_cast<int>(id)];
+QString Centering_Dialog_Text(Text_Id id) {
+    const Centering_Dialog_Text_Pair& t = CENTERING_DIALOG_TEXTS[static_cast<int>(id)];
     return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
 }
 
-constexpr int PICTURE_W = 142, PICTURE_H = 140;
+constexpr int CENTERING_DIALOG_PICTURE_W = 142, CENTERING_DIALOG_PICTURE_H = 140;
 
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Centering_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
+void Centering_Dialog_Arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
     const QPointF d = to - from;
     const double l = std::hypot(d.x(), d.y());
@@ -78,7 +78,7 @@ void Label(QPainter& p, QPointF at, const char* text, const QColor& colour) {
 // The picture of a mode: the axes in the middle (Y up, X right, Z to the lower left), what the mode
 // moves in blue, where it lands in red.
 QPixmap Mode_Picture(std::int32_t mode) {
-    QPixmap pixmap(PICTURE_W, PICTURE_H);
+    QPixmap pixmap(CENTERING_DIALOG_PICTURE_W, CENTERING_DIALOG_PICTURE_H);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -88,9 +88,9 @@ QPixmap Mode_Picture(std::int32_t mode) {
     const QPointF o(62, 84);
     const QColor axis(90, 90, 90), moved(30, 70, 200), landed(200, 40, 40);
     p.setPen(QPen(axis, 1.2));
-    Arrow(p, o, {o.x() + 66, o.y()});
-    Arrow(p, o, {o.x(), 8});
-    Arrow(p, o, {o.x() - 44, o.y() + 40});
+    Centering_Dialog_Arrow(p, o, {o.x() + 66, o.y()});
+    Centering_Dialog_Arrow(p, o, {o.x(), 8});
+    Centering_Dialog_Arrow(p, o, {o.x() - 44, o.y() + 40});
     Label(p, {o.x() + 60, o.y() - 5}, "X", axis);
     Label(p, {o.x() + 5, 16}, "Y", axis);
     Label(p, {o.x() - 52, o.y() + 38}, "Z", axis);
@@ -102,7 +102,7 @@ QPixmap Mode_Picture(std::int32_t mode) {
         p.setPen(QPen(landed, 1.6));
         p.drawRect(QRectF(o.x() - 22, o.y() - 17, 44, 34));
         p.setPen(QPen(moved, 1.2));
-        Arrow(p, box.center(), {o.x() + 3, o.y() - 3});
+        Centering_Dialog_Arrow(p, box.center(), {o.x() + 3, o.y() - 3});
         p.setBrush(landed);
         p.drawEllipse(o, 3, 3);
         Label(p, {o.x() - 14, o.y() + 14}, "C", landed);
@@ -120,7 +120,7 @@ QPixmap Mode_Picture(std::int32_t mode) {
         Label(p, {p1.x() + 5, p1.y() + 12}, "P1", moved);
         Label(p, {p2.x() - 22, p2.y() - 4}, "P2", moved);
         p.setPen(QPen(moved, 1.0));
-        Arrow(p, {p2.x() - 8, p2.y() - 10}, {o.x() + 6, o.y() - 58});
+        Centering_Dialog_Arrow(p, {p2.x() - 8, p2.y() - 10}, {o.x() + 6, o.y() - 58});
     } else if (mode == CENTERING_PLANE_TO_XY) {
         // The plane of P1, P2, P3 turned into the XY plane.
         p.setPen(QPen(landed, 1.4));
@@ -192,7 +192,7 @@ Centering_Dialog::Centering_Dialog(QWidget* parent) : QDialog(parent) {
     list_->setCurrentIndex(std::clamp(Centering_Pick.Mode - 1, 0, 2));
     connect(list_, &QComboBox::currentIndexChanged, this, [this](int) { Command(ID_MODE_LIST); });
 
-    setFixedSize(305, Row_Height() + 165);
+    setFixedSize(305, Centering_Dialog_Row_Height() + 165);
     if (Dialog_Placement.Rect[0] != 0 || Dialog_Placement.Rect[1] != 0)
         move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
     Keep_On_Screen(this);
@@ -224,18 +224,18 @@ QPushButton* Centering_Dialog::Button(int id) const {
 }
 
 void Centering_Dialog::Set_Texts() {
-    setWindowTitle(Text(Text_Id::Caption));
-    group_->setTitle(Text(Text_Id::Caption));
-    ok_->setText(Text(Text_Id::OK));
-    cancel_->setText(Text(Text_Id::Cancel));
-    apply_->setText(Text(Text_Id::Apply));
-    preview_->setText(Text(Text_Id::Preview));
-    undo_->setText(Text(Text_Id::Undo));
+    setWindowTitle(Centering_Dialog_Text(Text_Id::Caption));
+    group_->setTitle(Centering_Dialog_Text(Text_Id::Caption));
+    ok_->setText(Centering_Dialog_Text(Text_Id::OK));
+    cancel_->setText(Centering_Dialog_Text(Text_Id::Cancel));
+    apply_->setText(Centering_Dialog_Text(Text_Id::Apply));
+    preview_->setText(Centering_Dialog_Text(Text_Id::Preview));
+    undo_->setText(Centering_Dialog_Text(Text_Id::Undo));
     const QSignalBlocker quiet(list_);
     list_->clear();
-    list_->addItem(Text(Text_Id::Mode1));
-    list_->addItem(Text(Text_Id::Mode2));
-    list_->addItem(Text(Text_Id::Mode3));
+    list_->addItem(Centering_Dialog_Text(Text_Id::Mode1));
+    list_->addItem(Centering_Dialog_Text(Text_Id::Mode2));
+    list_->addItem(Centering_Dialog_Text(Text_Id::Mode3));
 }
 
 void Centering_Dialog::Show_State() {
@@ -325,8 +325,8 @@ void Centering_Dialog::resizeEvent(QResizeEvent* event) {
 void Centering_Dialog::Place_Controls() {
     if (picture_ == nullptr) return;
     const int L = 5, T = 5, R = width() - 5, B = height() - 5;
-    const int S = Row_Height(), W = 70;
-    picture_->setGeometry(L, T, PICTURE_W, PICTURE_H);
+    const int S = Centering_Dialog_Row_Height(), W = 70;
+    picture_->setGeometry(L, T, CENTERING_DIALOG_PICTURE_W, CENTERING_DIALOG_PICTURE_H);
     separator_->setGeometry(L, T + 145, R - L, 2);
     list_->setGeometry(L + 147, T, R - L - 147, S);
     group_->setGeometry(L + 147, T + 137 - 3 * S, R - L - 147, 3 * S + 3);

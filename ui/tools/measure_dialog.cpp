@@ -18,7 +18,7 @@ namespace {
 constexpr int MEASURE_CLIENT_WIDTH = 377;
 constexpr int MEASURE_COLUMN_WIDTH = 70;
 
-int Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
+int Measure_Dialog_Row_Height() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 struct Measure_Labels {
     const char* Caption;
@@ -35,13 +35,13 @@ constexpr Measure_Labels KOREAN = {"두 점간의 거리측정", "점 선택",  
                                    " 시작 (P1)",         " 종료 (P2)", " 거리"};
 
 // The open dialog, which the tool's read-out refresh reaches.
-QPointer<Measure_Dialog> open_dialog;
+QPointer<Measure_Dialog> measure_dialog_open_dialog;
 
 } // namespace
 
 void Measure_Dialog_Sinks_Install() {
     Measure_Set_Readout_Sink([] {
-        if (open_dialog) open_dialog->Refresh();
+        if (measure_dialog_open_dialog) measure_dialog_open_dialog->Refresh();
     });
 }
 
@@ -76,11 +76,11 @@ Measure_Dialog::Measure_Dialog(QWidget* parent)
     clear_->setAutoDefault(false);
     connect(clear_, &QPushButton::clicked, this, [this] { Command(ID_CLEAR); });
 
-    open_dialog = this;
+    measure_dialog_open_dialog = this;
     Set_Labels();
     Measure_Tool_Open();
 
-    setFixedSize(Client_Size(Row_Height()));
+    setFixedSize(Client_Size(Measure_Dialog_Row_Height()));
     Lay_Out();
     const std::int32_t* r = Dialog_Placement.Rect;
     move(r[0], r[1]);
@@ -90,7 +90,7 @@ Measure_Dialog::Measure_Dialog(QWidget* parent)
 Measure_Dialog::~Measure_Dialog() {
     if (!closed_) {
         closed_ = true;
-        if (open_dialog == this) open_dialog = nullptr;
+        if (measure_dialog_open_dialog == this) measure_dialog_open_dialog = nullptr;
         Measure_Tool_Close();
     }
 }
@@ -108,7 +108,7 @@ void Measure_Dialog::Set_Labels() {
 }
 
 void Measure_Dialog::Lay_Out() {
-    const int h = Row_Height();
+    const int h = Measure_Dialog_Row_Height();
     const int w = MEASURE_COLUMN_WIDTH;
     const QRect inner = rect().adjusted(5, 5, -5, -5);
     group_->setGeometry(inner);
@@ -156,7 +156,7 @@ void Measure_Dialog::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         Record_Dialog_Frame(*this);
-        if (open_dialog == this) open_dialog = nullptr;
+        if (measure_dialog_open_dialog == this) measure_dialog_open_dialog = nullptr;
         Measure_Tool_Close();
         emit Closed();
     }

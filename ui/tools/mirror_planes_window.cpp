@@ -33,21 +33,21 @@
 
 namespace {
 
-constexpr int ID_OK = 1;
-constexpr int ID_CANCEL = 2;
+constexpr int MIRROR_PLANES_WINDOW_ID_OK = 1;
+constexpr int MIRROR_PLANES_WINDOW_ID_CANCEL = 2;
 
-QPointer<Mirror_Planes_Window> open_dialog;
-std::function<void(Mirror_Planes_Window*)> open_sink;
+QPointer<Mirror_Planes_Window> mirror_planes_window_open_dialog;
+std::function<void(Mirror_Planes_Window*)> mirror_planes_window_open_sink;
 
-void Tell_Open(Mirror_Planes_Window* dialog) {
-    if (open_sink) open_sink(dialog);
+void Mirror_Planes_Window_Tell_Open(Mirror_Planes_Window* dialog) {
+    if (mirror_planes_window_open_sink) mirror_planes_window_open_sink(dialog);
 }
 
-int Row_Height() { return std::max<int>(Menu_Height, 22); }
-int Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
+int Mirror_Planes_Window_Row_Height() { return std::max<int>(Menu_Height, 22); }
+int Mirror_Planes_Window_Button_Width() { return std::max<int>(Dialog_Placement.W, 40); }
 
 // Repaints the stage window the dialog picks in, when it still shows a stage.
-void Repaint_Stage_Window() {
+void Mirror_Planes_Window_Repaint_Stage_Window() {
     const std::int32_t d = SYMM_Dialog.Window_ID;
     if (d < 1 || d > std::min(MDI.nMDI, MDI.MDI_Table.Count())) return;
     if (MDI.MDI_Table(d).Kind != MDI_KIND_PREPROCESSING) return;
@@ -80,8 +80,8 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    const int row = Row_Height();
-    const int w = Button_Width();
+    const int row = Mirror_Planes_Window_Row_Height();
+    const int w = Mirror_Planes_Window_Button_Width();
     pick_group_ = new QGroupBox(this);
     add_ = new QRadioButton(pick_group_);
     delete_ = new QRadioButton(pick_group_);
@@ -132,8 +132,8 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
         add_->setChecked(true);
         Arm(1);
     });
-    connect(ok_, &QPushButton::clicked, this, [this] { Command(ID_OK); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
+    connect(ok_, &QPushButton::clicked, this, [this] { Command(MIRROR_PLANES_WINDOW_ID_OK); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Command(MIRROR_PLANES_WINDOW_ID_CANCEL); });
 
     Set_Texts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -142,7 +142,7 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
     add_->setChecked(true);
     Arm(1);
     Show_Count();
-    if (PRE.nSYMM >= 1) Repaint_Stage_Window();
+    if (PRE.nSYMM >= 1) Mirror_Planes_Window_Repaint_Stage_Window();
     SYMM_Dialog.Open = 1;
 }
 
@@ -168,23 +168,23 @@ void Mirror_Planes_Window::Arm(int option) {
 void Mirror_Planes_Window::Show_Count() { count_->setText(QString::number(PRE.nSYMM)); }
 
 void Mirror_Planes_Window::Command(int id) {
-    if (id == ID_OK) {
+    if (id == MIRROR_PLANES_WINDOW_ID_OK) {
         SYMM_Commit(PRJ_SYMM_Target.Item);
         close();
-    } else if (id == ID_CANCEL) {
+    } else if (id == MIRROR_PLANES_WINDOW_ID_CANCEL) {
         close();
     }
 }
 
-void Mirror_Planes_Window::reject() { Command(ID_CANCEL); }
+void Mirror_Planes_Window::reject() { Command(MIRROR_PLANES_WINDOW_ID_CANCEL); }
 
 void Mirror_Planes_Window::Finish() {
     closed_ = true;
     Init_Module_Select(0);
     SYMM_Dialog.Open = 0;
-    Repaint_Stage_Window();
+    Mirror_Planes_Window_Repaint_Stage_Window();
     PRJ_Tree_Reactivate();
-    Tell_Open(nullptr);
+    Mirror_Planes_Window_Tell_Open(nullptr);
 }
 
 void Mirror_Planes_Window::closeEvent(QCloseEvent* event) {
@@ -196,26 +196,26 @@ void Mirror_Planes_Window::closeEvent(QCloseEvent* event) {
 }
 
 Mirror_Planes_Window* Mirror_Planes_Open(QWidget* parent) {
-    if (open_dialog) open_dialog->close();
-    open_dialog = new Mirror_Planes_Window(parent);
-    open_dialog->show();
-    Keep_On_Screen(open_dialog);
-    open_dialog->raise();
-    open_dialog->activateWindow();
-    Tell_Open(open_dialog);
-    return open_dialog;
+    if (mirror_planes_window_open_dialog) mirror_planes_window_open_dialog->close();
+    mirror_planes_window_open_dialog = new Mirror_Planes_Window(parent);
+    mirror_planes_window_open_dialog->show();
+    Keep_On_Screen(mirror_planes_window_open_dialog);
+    mirror_planes_window_open_dialog->raise();
+    mirror_planes_window_open_dialog->activateWindow();
+    Mirror_Planes_Window_Tell_Open(mirror_planes_window_open_dialog);
+    return mirror_planes_window_open_dialog;
 }
 
-Mirror_Planes_Window* Mirror_Planes_Open_Dialog() { return open_dialog; }
+Mirror_Planes_Window* Mirror_Planes_Open_Dialog() { return mirror_planes_window_open_dialog; }
 
 void Mirror_Planes_Sinks_Install() {
     SYMM_Set_Changed_Sink([] {
-        if (!open_dialog || SYMM_Dialog.Open != 1) return;
-        open_dialog->Show_Count();
-        Repaint_Stage_Window();
+        if (!mirror_planes_window_open_dialog || SYMM_Dialog.Open != 1) return;
+        mirror_planes_window_open_dialog->Show_Count();
+        Mirror_Planes_Window_Repaint_Stage_Window();
     });
 }
 
 void Mirror_Planes_Set_Open_Sink(std::function<void(Mirror_Planes_Window*)> sink) {
-    open_sink = std::move(sink);
+    mirror_planes_window_open_sink = std::move(sink);
 }

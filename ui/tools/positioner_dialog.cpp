@@ -38,11 +38,11 @@
 
 namespace {
 
-QPointer<Positioner_Dialog> current;
+QPointer<Positioner_Dialog> positioner_dialog_current;
 
 Tool_Positioner& State() { return Tool.Positioner_State; }
 
-enum class Text_Id {
+enum class Positioner_Dialog_Text_Id {
     Caption,
     Direction,
     Chain,
@@ -63,13 +63,13 @@ enum class Text_Id {
     Tab_Mirror,
 };
 
-struct Text_Pair {
+struct Positioner_Dialog_Text_Pair {
     const char* English;
     const char* Korean;
 };
 
-// In Text_Id order.
-constexpr Text_Pair TEXTS[] = {
+// In Positioner_Dialog_Text_Id order.
+constexpr Positioner_Dialog_Text_Pair POSITIONER_DIALOG_TEXTS[] = {
     {"Positioner", "포지셔너"}, {"Direction / Axis set", "방향 / 축 설정"},
     {"Chain", "연동"},          {"Upper", "상부"},
     {"Lower", "하부"},          {"Positioning", "위치 결정"},
@@ -81,20 +81,21 @@ constexpr Text_Pair TEXTS[] = {
     {"Rotation", "회전"},       {"Mirror", "미러"},
 };
 
-QString Text(Text_Id id) {
-    const Text_Pair& t = TEXTS[static_cast<int>(id)];
+QString Positioner_Dialog_Text(Positioner_Dialog_Text_Id id) {
+    const Positioner_Dialog_Text_Pair& t = POSITIONER_DIALOG_TEXTS[static_cast<int>(id)];
     return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
 }
 
 // The unit vectors of the direction codes 1 to 6: +X, +Y, +Z, -X, -Y, -Z.
-constexpr double DIRECTIONS[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+constexpr double POSITIONER_DIALOG_DIRECTIONS[6][3] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},
+                                                       {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
 constexpr const char* DIRECTION_TEXTS[6] = {"+X", "+Y", "+Z", "-X", "-Y", "-Z"};
 
 void Set_Direction_Code(int code) {
     State().Direction_Code = code;
     for (int j = 0; j < 3; ++j) {
         State().Axis_Point[j] = 0.0;
-        State().Direction[j] = DIRECTIONS[code - 1][j];
+        State().Direction[j] = POSITIONER_DIALOG_DIRECTIONS[code - 1][j];
     }
 }
 
@@ -112,7 +113,7 @@ void Show_Half(QCheckBox* box, std::int16_t half) {
 // The pictures of the bitmap controls, drawn in code.
 enum class Picture { Axes, Auto, Drop, Translation, Rotation };
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
+void Positioner_Dialog_Arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
     const QPointF d = to - from;
     const double l = std::hypot(d.x(), d.y());
@@ -126,7 +127,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
     p.fillPath(head, p.pen().color());
 }
 
-QPixmap Draw_Picture(Picture which, QSize size) {
+QPixmap Positioner_Dialog_Draw_Picture(Picture which, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -142,7 +143,7 @@ QPixmap Draw_Picture(Picture which, QSize size) {
             p.setPen(QPen(colours[k], 1.0, Qt::DashLine));
             p.drawLine(c, c - (ends[k] - c));
             p.setPen(QPen(colours[k], 2.0));
-            Arrow(p, c, ends[k]);
+            Positioner_Dialog_Arrow(p, c, ends[k]);
         }
         break;
     }
@@ -155,8 +156,8 @@ QPixmap Draw_Picture(Picture which, QSize size) {
         p.setBrush(QColor(220, 140, 40));
         p.drawRect(QRectF(w / 2 - 3, h / 2 - 2, 6, 4));
         p.setPen(QPen(Qt::black, 1.2));
-        Arrow(p, QPointF(w / 4, 5), QPointF(w / 4, h / 2 - 1));
-        Arrow(p, QPointF(3 * w / 4, h - 5), QPointF(3 * w / 4, h / 2 + 1));
+        Positioner_Dialog_Arrow(p, QPointF(w / 4, 5), QPointF(w / 4, h / 2 - 1));
+        Positioner_Dialog_Arrow(p, QPointF(3 * w / 4, h - 5), QPointF(3 * w / 4, h / 2 + 1));
         break;
     }
     case Picture::Drop: {
@@ -167,20 +168,20 @@ QPixmap Draw_Picture(Picture which, QSize size) {
         p.setBrush(QColor(220, 140, 40));
         p.drawRect(QRectF(w / 2 - 4, 1, 8, 4));
         p.setPen(QPen(Qt::black, 1.2));
-        Arrow(p, QPointF(w / 2, 5), QPointF(w / 2, h - 5));
+        Positioner_Dialog_Arrow(p, QPointF(w / 2, 5), QPointF(w / 2, h - 5));
         break;
     }
     case Picture::Translation:
         p.setPen(QPen(Qt::black, 1.4));
-        Arrow(p, c, QPointF(w - 2, h / 2));
-        Arrow(p, c, QPointF(2, h / 2));
+        Positioner_Dialog_Arrow(p, c, QPointF(w - 2, h / 2));
+        Positioner_Dialog_Arrow(p, c, QPointF(2, h / 2));
         break;
     case Picture::Rotation: {
         p.setPen(QPen(Qt::black, 1.4));
         const QRectF r(w / 2 - h / 2 + 2, 2, h - 4, h - 4);
         p.drawArc(r, 30 * 16, 280 * 16);
-        Arrow(p, QPointF(r.center().x() + r.width() / 2 * std::cos(0.9), r.top() + 2),
-              QPointF(r.right(), r.center().y() - 1));
+        Positioner_Dialog_Arrow(p, QPointF(r.center().x() + r.width() / 2 * std::cos(0.9), r.top() + 2),
+                                QPointF(r.right(), r.center().y() - 1));
         break;
     }
     }
@@ -201,7 +202,7 @@ constexpr const char* TIP_TRANSLATION =
 constexpr const char* TIP_ROTATION = "Rotate an object along axis set whenever it has reached its pitch "
                                      "using mouse drag";
 
-std::string Text_Of(const QLineEdit* edit) { return edit->text().left(261).toStdString(); }
+std::string Positioner_Dialog_Text_Of(const QLineEdit* edit) { return edit->text().left(261).toStdString(); }
 
 void Show_Failure(const Fatal_Stop_Error& e) {
     Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -213,7 +214,7 @@ std::string Positioner_Number_Text(double value) { return Trimmed_Fixed_Text(val
 
 std::optional<double> Positioner_Read_Number(const std::string& text) { return Typed_Number_Value(text); }
 
-Positioner_Dialog* Positioner_Dialog_Current() { return current.data(); }
+Positioner_Dialog* Positioner_Dialog_Current() { return positioner_dialog_current.data(); }
 
 Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Dialog_Positioner");
@@ -221,13 +222,13 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    current = this;
+    positioner_dialog_current = this;
 
     // The direction group: the picture with the six buttons around it.
     direction_group_ = new QGroupBox(this);
     auto* dg = new QGridLayout(direction_group_);
     picture_ = new QLabel(direction_group_);
-    picture_->setPixmap(Draw_Picture(Picture::Axes, QSize(70, 70)));
+    picture_->setPixmap(Positioner_Dialog_Draw_Picture(Picture::Axes, QSize(70, 70)));
     picture_->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 6; ++k) {
         direction_[k] = new QRadioButton(QString::fromLatin1(DIRECTION_TEXTS[k]), direction_group_);
@@ -252,13 +253,13 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
 
     auto picture_button = [this](Picture which) {
         auto* b = new QPushButton(this);
-        b->setIcon(QIcon(Draw_Picture(which, QSize(24, 16))));
+        b->setIcon(QIcon(Positioner_Dialog_Draw_Picture(which, QSize(24, 16))));
         b->setIconSize(QSize(24, 16));
         return b;
     };
     auto tool_button = [this](Picture which) {
         auto* b = new QToolButton(this);
-        b->setIcon(QIcon(Draw_Picture(which, QSize(24, 16))));
+        b->setIcon(QIcon(Positioner_Dialog_Draw_Picture(which, QSize(24, 16))));
         b->setIconSize(QSize(24, 16));
         b->setCheckable(true);
         return b;
@@ -384,27 +385,27 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
 }
 
 Positioner_Dialog::~Positioner_Dialog() {
-    if (current == this) current = nullptr;
+    if (positioner_dialog_current == this) positioner_dialog_current = nullptr;
 }
 
 void Positioner_Dialog::Set_Texts() {
-    setWindowTitle(Text(Text_Id::Caption));
-    direction_group_->setTitle(Text(Text_Id::Direction));
-    chain_group_->setTitle(Text(Text_Id::Chain));
-    chain_upper_->setText(Text(Text_Id::Upper));
-    chain_lower_->setText(Text(Text_Id::Lower));
-    positioning_group_->setTitle(Text(Text_Id::Positioning));
-    tolerance_box_->setText(Text(Text_Id::Tolerance));
-    translation_group_->setTitle(Text(Text_Id::Translation));
-    rotation_group_->setTitle(Text(Text_Id::Rotation));
-    pitch_trans_box_->setText(Text(Text_Id::Pitch));
-    pitch_rotate_box_->setText(Text(Text_Id::Pitch));
-    apply_->setText(Text(Text_Id::Apply));
-    ok_->setText(Text(Text_Id::OK));
-    cancel_->setText(Text(Text_Id::Cancel));
-    tabs_->setTabText(0, Text(Text_Id::Tab_Translation));
-    tabs_->setTabText(1, Text(Text_Id::Tab_Rotation));
-    tabs_->setTabText(2, Text(Text_Id::Tab_Mirror));
+    setWindowTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Caption));
+    direction_group_->setTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Direction));
+    chain_group_->setTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Chain));
+    chain_upper_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Upper));
+    chain_lower_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Lower));
+    positioning_group_->setTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Positioning));
+    tolerance_box_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Tolerance));
+    translation_group_->setTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Translation));
+    rotation_group_->setTitle(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Rotation));
+    pitch_trans_box_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Pitch));
+    pitch_rotate_box_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Pitch));
+    apply_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Apply));
+    ok_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::OK));
+    cancel_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Cancel));
+    tabs_->setTabText(0, Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Tab_Translation));
+    tabs_->setTabText(1, Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Tab_Rotation));
+    tabs_->setTabText(2, Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Tab_Mirror));
     for (Transform_Page* p : pages_) p->Set_Texts();
 }
 
@@ -461,7 +462,7 @@ void Positioner_Dialog::Command(int id) {
         return;
     }
     case ID_TOLERANCE: {
-        const std::string text = Text_Of(tolerance_);
+        const std::string text = Positioner_Dialog_Text_Of(tolerance_);
         if (text.empty()) {
             t.Tolerance = 0.001;
             return;
@@ -486,11 +487,12 @@ void Positioner_Dialog::Command(int id) {
     }
     case ID_PITCH_TRANS:
         Read_Direction();
-        t.PitchTrans = Positioner_Read_Number(Text_Of(pitch_trans_)).value_or(t.PitchTrans);
+        t.PitchTrans = Positioner_Read_Number(Positioner_Dialog_Text_Of(pitch_trans_)).value_or(t.PitchTrans);
         return;
     case ID_PITCH_ROTATE:
         Read_Direction();
-        t.PitchRotate = Positioner_Read_Number(Text_Of(pitch_rotate_)).value_or(t.PitchRotate);
+        t.PitchRotate =
+            Positioner_Read_Number(Positioner_Dialog_Text_Of(pitch_rotate_)).value_or(t.PitchRotate);
         return;
     case ID_CHAIN_UPPER:
         t.Chain = With_High(t.Chain, chain_upper_->isChecked() ? 1 : 0);
@@ -530,10 +532,10 @@ void Positioner_Dialog::Switch_Layout() {
     Tool_Positioner& t = State();
     if (t.Advanced < 1) {
         tabs_->hide();
-        layout_->setText(Text(Text_Id::Advanced));
+        layout_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Advanced));
     } else {
         tabs_->show();
-        layout_->setText(Text(Text_Id::Basic));
+        layout_->setText(Positioner_Dialog_Text(Positioner_Dialog_Text_Id::Basic));
         Transform_Arm_Picking(current_page_, pages_[current_page_]->Option_Box()->currentIndex());
         Show_Drag_Buttons();
     }
@@ -605,7 +607,7 @@ void Positioner_Dialog::Close_Window(bool revert) {
     State().PitchRotate = kept.PitchRotate;
     State().PitchTrans = kept.PitchTrans;
     State().Tolerance = kept.Tolerance;
-    if (current == this) current = nullptr;
+    if (positioner_dialog_current == this) positioner_dialog_current = nullptr;
     emit Closed();
     close();
 }

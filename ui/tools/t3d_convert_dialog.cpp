@@ -30,20 +30,20 @@ namespace {
 constexpr double ANGLE_TOLERANCE = 4.5341508325691393e-13;
 
 enum T3D_Text {
-    CAPTION,
+    T3D_CONVERT_DIALOG_CAPTION,
     SOURCE_GROUP,
     TARGET_GROUP,
     VALUES_GROUP,
     NAME,
     PATH,
     SEGMENTS,
-    ANGLE,
+    T3D_CONVERT_DIALOG_ANGLE,
     RUN,
     CLOSE,
     T3D_TEXT_COUNT
 };
 
-constexpr const char* TEXTS[T3D_TEXT_COUNT][2] = {
+constexpr const char* T3D_CONVERT_DIALOG_TEXTS[T3D_TEXT_COUNT][2] = {
     {"Convert 2D to 3D...", "이차원 결과를 삼차원 결과로 변환"},
     {"2D File Information", "이차원 파일 정보"},
     {"3D File Information", "삼차원 파일 정보"},
@@ -56,12 +56,18 @@ constexpr const char* TEXTS[T3D_TEXT_COUNT][2] = {
     {"&Close", "취소(&C)"},
 };
 
-QString Text(T3D_Text id) { return QString::fromUtf8(TEXTS[id][Language_Index == LANGUAGE_KOREAN ? 1 : 0]); }
+QString Text(T3D_Text id) {
+    return QString::fromUtf8(T3D_CONVERT_DIALOG_TEXTS[id][Language_Index == LANGUAGE_KOREAN ? 1 : 0]);
+}
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<int>(t.size())); }
+QString T3D_CONVERT_DIALOG_Q(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+}
 
-int Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
-int Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
+int T3d_Convert_Dialog_Unit_W() {
+    return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
+}
+int T3d_Convert_Dialog_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // The open 2-D project's result file, unless a 3-D analysis is open.
 void Propose_Source(T3D_Files_Record& f) {
@@ -84,11 +90,11 @@ void Propose_Source(T3D_Files_Record& f) {
 T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       chooser_(std::move(chooser)) {
-    setWindowTitle(Text(CAPTION));
+    setWindowTitle(Text(T3D_CONVERT_DIALOG_CAPTION));
     source_group_ = new QGroupBox(Text(SOURCE_GROUP), this);
     target_group_ = new QGroupBox(Text(TARGET_GROUP), this);
     values_group_ = new QGroupBox(Text(VALUES_GROUP), this);
-    const T3D_Text label_texts[6] = {NAME, PATH, NAME, PATH, SEGMENTS, ANGLE};
+    const T3D_Text label_texts[6] = {NAME, PATH, NAME, PATH, SEGMENTS, T3D_CONVERT_DIALOG_ANGLE};
     for (int i = 0; i < 6; ++i) labels_[i] = new QLabel(Text(label_texts[i]), this);
     source_name_ = new QLineEdit(this);
     source_path_ = new QLineEdit(this);
@@ -112,7 +118,7 @@ T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent
     connect(run_, &QPushButton::clicked, this, &T3D_Convert_Dialog::accept);
     connect(close_, &QPushButton::clicked, this, &T3D_Convert_Dialog::reject);
 
-    const int w = 6 * Unit_W() + 20, h = 6 * Unit_H() + 145;
+    const int w = 6 * T3d_Convert_Dialog_Unit_W() + 20, h = 6 * T3d_Convert_Dialog_Unit_H() + 145;
     setFixedSize(w, h);
     if (parent) {
         const QRect f = parent->window()->frameGeometry();
@@ -128,13 +134,13 @@ T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent
     segments_stored_ = std::max(T3D_Files.Segments, 1);
     segments_shown_ = std::to_string(static_cast<long long>(segments_stored_));
     angle_shown_ = Forming_Real_Text(T3D_Files.Angle);
-    segments_->setText(Q(segments_shown_));
-    angle_->setText(Q(angle_shown_));
+    segments_->setText(T3D_CONVERT_DIALOG_Q(segments_shown_));
+    angle_->setText(T3D_CONVERT_DIALOG_Q(angle_shown_));
     Lay_Out();
 }
 
 void T3D_Convert_Dialog::Show_Names() {
-    auto trimmed = [](std::string_view t) { return Q(t).trimmed(); };
+    auto trimmed = [](std::string_view t) { return T3D_CONVERT_DIALOG_Q(t).trimmed(); };
     source_name_->setText(trimmed(work_.Source_Name.View()));
     source_path_->setText(trimmed(work_.Source_Folder.View()));
     target_name_->setText(trimmed(work_.Target_Name.View()));
@@ -247,7 +253,7 @@ void T3D_Convert_Dialog::resizeEvent(QResizeEvent* event) {
 }
 
 void T3D_Convert_Dialog::Lay_Out() {
-    const int W = Unit_W(), H = Unit_H();
+    const int W = T3d_Convert_Dialog_Unit_W(), H = T3d_Convert_Dialog_Unit_H();
     const int L = 5, T = 5, R = width() - 5, B = height() - 5;
     auto place = [](QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); };
     place(source_group_, L, T, R - L, 3 * H);

@@ -25,7 +25,7 @@
 
 namespace {
 
-enum class Text_Id {
+enum class Transform_Pages_Text_Id {
     Angle,
     Displacement,
     Two_Point,
@@ -45,13 +45,13 @@ enum class Text_Id {
     Tab_Mirror,
 };
 
-struct Text_Pair {
+struct Transform_Pages_Text_Pair {
     const char* English;
     const char* Korean;
 };
 
-// In Text_Id order.
-constexpr Text_Pair TEXTS[] = {
+// In Transform_Pages_Text_Id order.
+constexpr Transform_Pages_Text_Pair TRANSFORM_PAGES_TEXTS[] = {
     {"Angle", "각도"},       {"Displacement", "변위"},  {"2-Point", "2-점"},     {"X-Axis", "X-축"},
     {"Y-Axis", "Y-축"},      {"Z-Axis", "Z-축"},        {"XY-Plane", "XY-면"},   {"YZ-Plane", "YZ-면"},
     {"ZX-Plane", "ZX-면"},   {"3-Point", "3-점"},       {"&Move", "이동(&M)"},   {"&Rotation", "회전(&R)"},
@@ -59,30 +59,36 @@ constexpr Text_Pair TEXTS[] = {
     {"Mirror", "미러"},
 };
 
-QString Text(Text_Id id) {
-    const Text_Pair& t = TEXTS[static_cast<int>(id)];
+QString Transform_Pages_Text(Transform_Pages_Text_Id id) {
+    const Transform_Pages_Text_Pair& t = TRANSFORM_PAGES_TEXTS[static_cast<int>(id)];
     return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
 }
 
 struct Page_Family {
-    std::vector<Text_Id> Options;
+    std::vector<Transform_Pages_Text_Id> Options;
     int Initial;
-    Text_Id Apply;
+    Transform_Pages_Text_Id Apply;
 };
 
 const Page_Family& Family(std::int32_t page) {
-    static const Page_Family move{{Text_Id::Displacement, Text_Id::Two_Point}, 1, Text_Id::Move};
-    static const Page_Family rotate{
-        {Text_Id::X_Axis, Text_Id::Y_Axis, Text_Id::Z_Axis, Text_Id::Two_Point}, 3, Text_Id::Rotation};
-    static const Page_Family mirror{
-        {Text_Id::XY_Plane, Text_Id::YZ_Plane, Text_Id::ZX_Plane, Text_Id::Three_Point}, 3, Text_Id::Mirror};
+    static const Page_Family move{{Transform_Pages_Text_Id::Displacement, Transform_Pages_Text_Id::Two_Point},
+                                  1,
+                                  Transform_Pages_Text_Id::Move};
+    static const Page_Family rotate{{Transform_Pages_Text_Id::X_Axis, Transform_Pages_Text_Id::Y_Axis,
+                                     Transform_Pages_Text_Id::Z_Axis, Transform_Pages_Text_Id::Two_Point},
+                                    3,
+                                    Transform_Pages_Text_Id::Rotation};
+    static const Page_Family mirror{{Transform_Pages_Text_Id::XY_Plane, Transform_Pages_Text_Id::YZ_Plane,
+                                     Transform_Pages_Text_Id::ZX_Plane, Transform_Pages_Text_Id::Three_Point},
+                                    3,
+                                    Transform_Pages_Text_Id::Mirror};
     return page == TRANSFORM_PAGE_ROTATE ? rotate : page == TRANSFORM_PAGE_MIRROR ? mirror : move;
 }
 
 QPointer<Transform_Page> registered[3];
 
 // The row unit of the dialogs: the standard height of a one-line control.
-int Row_Height() { return std::max<int>(Menu_Height, 22); }
+int Transform_Pages_Row_Height() { return std::max<int>(Menu_Height, 22); }
 
 } // namespace
 
@@ -162,12 +168,12 @@ Transform_Page::~Transform_Page() {
 }
 
 void Transform_Page::Set_Texts() {
-    angle_label_->setText(Text(Text_Id::Angle));
+    angle_label_->setText(Transform_Pages_Text(Transform_Pages_Text_Id::Angle));
     const Page_Family& f = Family(page_);
     for (std::size_t k = 0; k < f.Options.size(); ++k)
-        options_->setItemText(static_cast<int>(k), Text(f.Options[k]));
-    apply_->setText(Text(f.Apply));
-    undo_->setText(Text(Text_Id::Undo));
+        options_->setItemText(static_cast<int>(k), Transform_Pages_Text(f.Options[k]));
+    apply_->setText(Transform_Pages_Text(f.Apply));
+    undo_->setText(Transform_Pages_Text(Transform_Pages_Text_Id::Undo));
 }
 
 void Transform_Page::Option_Changed() {
@@ -217,7 +223,7 @@ void Transform_Page::keyPressEvent(QKeyEvent* event) {
 
 void Transform_Page::Lay_Out() {
     // Quarters of the width: the option list takes two, the buttons one each at the bottom right.
-    const int q = width() / 4, h = Row_Height();
+    const int q = width() / 4, h = Transform_Pages_Row_Height();
     const int L = 0, T = 0, R = width(), B = height();
     options_->setGeometry(L, T + 5, 2 * q + 5, h);
     pick_->setGeometry(L + 2 * q + 10, T + 5, h + 5, h);
@@ -234,16 +240,18 @@ Transform_Pages_Host::Transform_Pages_Host(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(tabs_);
-    const Text_Id titles[3] = {Text_Id::Tab_Translation, Text_Id::Tab_Rotation, Text_Id::Tab_Mirror};
+    const Transform_Pages_Text_Id titles[3] = {Transform_Pages_Text_Id::Tab_Translation,
+                                               Transform_Pages_Text_Id::Tab_Rotation,
+                                               Transform_Pages_Text_Id::Tab_Mirror};
     for (int k = 0; k < 3; ++k) {
         pages_[k] = new Transform_Page(k + 1);
-        tabs_->addTab(pages_[k], Text(titles[k]));
+        tabs_->addTab(pages_[k], Transform_Pages_Text(titles[k]));
         connect(pages_[k], &Transform_Page::Close_Requested, this, [this] { window()->close(); });
     }
     tabs_->setCurrentIndex(0);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
     Tab_Changed(0);
-    resize(4 * DIALOG_CELL_WIDTH_DEFAULT - 5, 8 * Row_Height() + 60);
+    resize(4 * DIALOG_CELL_WIDTH_DEFAULT - 5, 8 * Transform_Pages_Row_Height() + 60);
 }
 
 Transform_Page* Transform_Pages_Host::Page(int tab) const {

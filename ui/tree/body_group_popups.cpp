@@ -16,9 +16,10 @@ namespace {
 using States_Routine = std::array<bool, PRJ_TYPE_UDIE_POPUP_SIZE> (*)(const PRJ_Tree_Target&, std::int32_t);
 using Command_Routine = void (*)(PRJ_Tree_Target&, std::int32_t);
 
-std::int32_t Show(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global,
-                  std::int32_t active_window_kind, const std::array<PRJ_Type_UDIE_Popup_Entry, 8>& entries,
-                  States_Routine states, Command_Routine run) {
+std::int32_t Body_Group_Popups_Show(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global,
+                                    std::int32_t active_window_kind,
+                                    const std::array<PRJ_Type_UDIE_Popup_Entry, 8>& entries,
+                                    States_Routine states, Command_Routine run) {
     std::int32_t command = 0;
     {
         // The preparation runs while the menu is built, before it shows.
@@ -38,14 +39,14 @@ std::int32_t Active_Kind() { return Project_Pane_Active_Window_Kind ? Project_Pa
 
 std::int32_t Show_Menu_Popup_PRJ_Type_WPCS(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global,
                                            std::int32_t active_window_kind) {
-    return Show(owner, item, global, active_window_kind, PRJ_Type_WPCS_Popup_Entries(),
-                PRJ_Type_WPCS_Popup_States, PRJ_Type_WPCS_Menu_Command);
+    return Body_Group_Popups_Show(owner, item, global, active_window_kind, PRJ_Type_WPCS_Popup_Entries(),
+                                  PRJ_Type_WPCS_Popup_States, PRJ_Type_WPCS_Menu_Command);
 }
 
 std::int32_t Show_Menu_Popup_PRJ_Type_LDIE(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global,
                                            std::int32_t active_window_kind) {
-    return Show(owner, item, global, active_window_kind, PRJ_Type_LDIE_Popup_Entries(),
-                PRJ_Type_LDIE_Popup_States, PRJ_Type_LDIE_Menu_Command);
+    return Body_Group_Popups_Show(owner, item, global, active_window_kind, PRJ_Type_LDIE_Popup_Entries(),
+                                  PRJ_Type_LDIE_Popup_States, PRJ_Type_LDIE_Menu_Command);
 }
 
 void PRJ_Body_Group_Popups_Install() {

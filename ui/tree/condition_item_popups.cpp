@@ -22,7 +22,7 @@ void Write_Texts(QMenu* menu, const Entries& entries) {
     Popup_Menu_Write_Texts(menu, entries, PRJ_Condition_Popup_Text);
 }
 
-std::unique_ptr<QMenu> Build(const Entries& entries, QWidget* parent) {
+std::unique_ptr<QMenu> Condition_Item_Popups_Build(const Entries& entries, QWidget* parent) {
     return Popup_Menu_Build(
         entries, parent, PRJ_Condition_Popup_Text,
         [](const PRJ_Condition_Popup_Entry& e) { return !PRJ_Condition_Popup_Greyed(e); });
@@ -34,10 +34,10 @@ void Menu_Popup_PRJ_Friction_Texts(QMenu* menu) { Write_Texts(menu, PRJ_Friction
 void Menu_Popup_PRJ_TypeDIES_Texts(QMenu* menu) { Write_Texts(menu, PRJ_TypeDIES_Popup_Entries()); }
 
 std::unique_ptr<QMenu> PRJ_Friction_Popup_Build(QWidget* parent) {
-    return Build(PRJ_Friction_Popup_Entries(), parent);
+    return Condition_Item_Popups_Build(PRJ_Friction_Popup_Entries(), parent);
 }
 std::unique_ptr<QMenu> PRJ_TypeDIES_Popup_Build(QWidget* parent) {
-    return Build(PRJ_TypeDIES_Popup_Entries(), parent);
+    return Condition_Item_Popups_Build(PRJ_TypeDIES_Popup_Entries(), parent);
 }
 
 std::int32_t Show_Menu_Popup_PRJ_Friction(QWidget* owner, PRJ_Tree_Target& item, const QPoint& global) {

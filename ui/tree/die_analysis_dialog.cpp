@@ -21,7 +21,7 @@
 namespace {
 
 QPointer<Die_Analysis_Dialog> open_2d;
-std::function<void(Die_Analysis_Dialog*)> open_sink;
+std::function<void(Die_Analysis_Dialog*)> die_analysis_dialog_open_sink;
 
 std::function<void(std::int32_t&)>& Launch() {
     static std::function<void(std::int32_t&)> launch;
@@ -30,11 +30,11 @@ std::function<void(std::int32_t&)>& Launch() {
 const Hook_Registration E2D_Die_Analysis_Set_Launch_Registration(
     "E2D_Die_Analysis_Set_Launch", [] { return static_cast<bool>(Launch()); }, [] { Launch() = {}; });
 
-void Tell_Open(Die_Analysis_Dialog* d) {
-    if (open_sink) open_sink(d);
+void Die_Analysis_Dialog_Tell_Open(Die_Analysis_Dialog* d) {
+    if (die_analysis_dialog_open_sink) die_analysis_dialog_open_sink(d);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString DIE_ANALYSIS_DIALOG_Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Clears E2D after the 2-D dialog, keeping its layout memory.
 void E2D_Clear_Keeping_Layout() {
@@ -121,7 +121,7 @@ void Die_Analysis_Dialog::Set_Up() {
 
     Show_Values(w.Name.View(), w.Path.View(), w.Young, w.Poisson, w.Set.Touch_Limit);
     elements_shown_ = std::to_string(std::abs(static_cast<long long>(w.Set.Elem_Count)));
-    elements_->setText(Q(elements_shown_));
+    elements_->setText(DIE_ANALYSIS_DIALOG_Q(elements_shown_));
     third_first_->setChecked(true);
     elements_->hide();
     slider_->hide();
@@ -220,7 +220,7 @@ void Die_Analysis_Dialog::Close_2D(bool clear) {
     E2D.Dialog_Window = 0;
     if (open_2d == this) {
         open_2d = nullptr;
-        Tell_Open(nullptr);
+        Die_Analysis_Dialog_Tell_Open(nullptr);
     }
     hide();
     Closing_Chores();
@@ -262,7 +262,7 @@ Die_Analysis_Dialog* E2D_Die_Analysis_Open(QWidget* owner) {
     open_2d = new Die_Analysis_Dialog(true, owner);
     open_2d->setAttribute(Qt::WA_DeleteOnClose, false);
     open_2d->show();
-    Tell_Open(open_2d);
+    Die_Analysis_Dialog_Tell_Open(open_2d);
     return open_2d;
 }
 
@@ -271,5 +271,5 @@ Die_Analysis_Dialog* E2D_Die_Analysis_Open_Dialog() { return open_2d; }
 void E2D_Die_Analysis_Set_Launch(std::function<void(std::int32_t&)> launch) { Launch() = std::move(launch); }
 
 void E2D_Die_Analysis_Set_Open_Sink(std::function<void(Die_Analysis_Dialog*)> sink) {
-    open_sink = std::move(sink);
+    die_analysis_dialog_open_sink = std::move(sink);
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Die_Group_Popup_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 } // namespace
 
@@ -26,7 +28,7 @@ std::unique_ptr<QMenu> PRJ_Type_Popup_Build(const std::array<PRJ_Type_UDIE_Popup
             menu->addSeparator();
             ++position;
         }
-        QAction* a = menu->addAction(Text(PRJ_Type_UDIE_Popup_Text(e)));
+        QAction* a = menu->addAction(Die_Group_Popup_Text(PRJ_Type_UDIE_Popup_Text(e)));
         a->setData(e.Command);
         a->setEnabled(enabled[static_cast<std::size_t>(e.Position)]);
         ++position;

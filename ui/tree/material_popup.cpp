@@ -15,7 +15,9 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Material_Popup_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 } // namespace
 
@@ -27,7 +29,7 @@ std::unique_ptr<QMenu> PRJ_Material_Popup_Build(QWidget* parent) {
             menu->addSeparator();
             ++position;
         }
-        QAction* a = menu->addAction(Text(PRJ_Material_Popup_Text(e)));
+        QAction* a = menu->addAction(Material_Popup_Text(PRJ_Material_Popup_Text(e)));
         a->setData(e.Command);
         a->setEnabled(!PRJ_Material_Popup_Greyed(e));
         ++position;

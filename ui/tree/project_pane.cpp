@@ -45,10 +45,12 @@ std::array<Project_Pane_Popup_Routine, 128>& Popups() {
     return table;
 }
 
-std::int32_t Active_Kind() { return Project_Pane_Active_Window_Kind ? Project_Pane_Active_Window_Kind() : 0; }
+std::int32_t Project_Pane_Active_Kind() {
+    return Project_Pane_Active_Window_Kind ? Project_Pane_Active_Window_Kind() : 0;
+}
 
 // Picture of a kind: a coloured square with a letter, a group's marked picture with a dot.
-QPixmap Draw_Kind(std::int32_t kind) {
+QPixmap Project_Pane_Draw_Kind(std::int32_t kind) {
     struct Look {
         QColor Fill;
         const char* Letter;
@@ -132,8 +134,8 @@ QIcon Entry_Icon(std::int32_t entry, std::int32_t kind) {
     static std::map<std::pair<std::int32_t, std::int32_t>, QIcon> icons;
     QIcon& icon = icons[{normal, selected}];
     if (icon.isNull()) {
-        icon.addPixmap(Draw_Kind(normal), QIcon::Normal);
-        icon.addPixmap(Draw_Kind(selected), QIcon::Selected);
+        icon.addPixmap(Project_Pane_Draw_Kind(normal), QIcon::Normal);
+        icon.addPixmap(Project_Pane_Draw_Kind(selected), QIcon::Selected);
     }
     return icon;
 }
@@ -230,7 +232,7 @@ void Project_Pane_Sinks_Install() {
 QIcon Project_Kind_Icon(std::int32_t kind) {
     static std::array<QIcon, 128> icons;
     if (kind < 0 || kind >= 128) return {};
-    if (icons[kind].isNull()) icons[kind] = QIcon(Draw_Kind(kind));
+    if (icons[kind].isNull()) icons[kind] = QIcon(Project_Pane_Draw_Kind(kind));
     return icons[kind];
 }
 
@@ -477,9 +479,9 @@ void Project_Pane_Popup(PRJ_Tree_Target& item, const QPoint& global) {
         return;
     }
     if (kind == PRJ_ITEM_ROOT)
-        Show_Menu_Popup_PRJ_Insert(owner, item, global, Active_Kind());
+        Show_Menu_Popup_PRJ_Insert(owner, item, global, Project_Pane_Active_Kind());
     else if (kind == 12 || kind == 13)
-        Show_Menu_Popup_PRJ_Type_UDIE(owner, item, global, Active_Kind());
+        Show_Menu_Popup_PRJ_Type_UDIE(owner, item, global, Project_Pane_Active_Kind());
     else if (kind >= 50 && kind <= 53)
         Show_Menu_Popup_PRJ_Material(owner, item, global);
 }

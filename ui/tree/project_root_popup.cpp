@@ -15,9 +15,13 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Project_Root_Popup_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
-std::int32_t Command_Of(const QAction* chosen) { return chosen ? chosen->data().toInt() : 0; }
+std::int32_t Project_Root_Popup_Command_Of(const QAction* chosen) {
+    return chosen ? chosen->data().toInt() : 0;
+}
 
 } // namespace
 
@@ -30,7 +34,7 @@ std::unique_ptr<QMenu> PRJ_Root_Popup_Build(std::int32_t active_window_kind, QWi
             menu->addSeparator();
             ++position;
         }
-        QAction* a = menu->addAction(Text(PRJ_Root_Popup_Text(e)));
+        QAction* a = menu->addAction(Project_Root_Popup_Text(PRJ_Root_Popup_Text(e)));
         a->setData(e.Command);
         if (e.Position <= 2) a->setEnabled(!greyed);
         ++position;
@@ -44,7 +48,7 @@ std::int32_t Show_Menu_Popup_PRJ_Insert(QWidget* owner, PRJ_Tree_Target& item, c
     {
         std::unique_ptr<QMenu> menu = PRJ_Root_Popup_Build(active_window_kind, owner);
         if (owner) owner->activateWindow();
-        command = Command_Of(menu->exec(global));
+        command = Project_Root_Popup_Command_Of(menu->exec(global));
     }
     if (command >= 1) {
         std::int32_t scratch = -1;
@@ -56,7 +60,8 @@ std::int32_t Show_Menu_Popup_PRJ_Insert(QWidget* owner, PRJ_Tree_Target& item, c
 std::unique_ptr<QMenu> PST_Extract_Choose_Menu(const std::vector<std::string>& labels, QWidget* parent) {
     auto menu = std::make_unique<QMenu>(parent);
     const int n = static_cast<int>(labels.size());
-    for (int i = 0; i < n; ++i) menu->addAction(Text(labels[static_cast<std::size_t>(i)]))->setData(i + 1);
+    for (int i = 0; i < n; ++i)
+        menu->addAction(Project_Root_Popup_Text(labels[static_cast<std::size_t>(i)]))->setData(i + 1);
     menu->addSeparator()->setData(n + 1);
     menu->addAction(QStringLiteral("&Cancel"))->setData(n + 2);
     return menu;
@@ -67,6 +72,6 @@ void PST_Extract_Choose_Install(QWidget* owner) {
         QWidget* parent = owner ? owner : QApplication::activeWindow();
         std::unique_ptr<QMenu> menu = PST_Extract_Choose_Menu(labels, parent);
         if (parent) parent->activateWindow();
-        return Command_Of(menu->exec(QCursor::pos()));
+        return Project_Root_Popup_Command_Of(menu->exec(QCursor::pos()));
     });
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Stage_Popup_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 // Pads `menu` with separators up to `position`.
 void Separators_To(QMenu* menu, int& at, int position) {
@@ -28,7 +30,7 @@ std::unique_ptr<QMenu> Menu_Popup_PRJ_Stage_Build(std::int32_t active_window_kin
     for (const PRJ_Stage_Popup_Entry& e : PRJ_Stage_Popup_Entries()) {
         if (e.Command == 0) {
             Separators_To(menu.get(), main_at, e.Position);
-            insert = menu->addMenu(Text(PRJ_Stage_Popup_Text(e)));
+            insert = menu->addMenu(Stage_Popup_Text(PRJ_Stage_Popup_Text(e)));
             ++main_at;
             continue;
         }
@@ -36,7 +38,7 @@ std::unique_ptr<QMenu> Menu_Popup_PRJ_Stage_Build(std::int32_t active_window_kin
         int& at = e.Sub ? sub_at : main_at;
         if (into == nullptr) continue;
         Separators_To(into, at, e.Position);
-        QAction* a = into->addAction(Text(PRJ_Stage_Popup_Text(e)));
+        QAction* a = into->addAction(Stage_Popup_Text(PRJ_Stage_Popup_Text(e)));
         a->setData(e.Command);
         a->setEnabled(!PRJ_Stage_Popup_Greyed(e, active_window_kind));
         ++at;

@@ -23,7 +23,7 @@
 
 namespace {
 
-QString Text_Of(const WSP_Insert_Popup_Entry& e) {
+QString Workspace_Add_Menu_Text_Of(const WSP_Insert_Popup_Entry& e) {
     const std::string_view t = WSP_Insert_Popup_Text(e);
     return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
 }
@@ -39,20 +39,20 @@ void Fill(QMenu* menu, std::span<const WSP_Insert_Popup_Entry> entries) {
     }
 }
 
-void Write_Texts(QMenu* menu, std::span<const WSP_Insert_Popup_Entry> entries) {
+void Workspace_Add_Menu_Write_Texts(QMenu* menu, std::span<const WSP_Insert_Popup_Entry> entries) {
     const QList<QAction*> actions = menu->actions();
     for (const WSP_Insert_Popup_Entry& e : entries) {
         if (e.Position >= actions.size()) continue;
         QAction* a = actions[e.Position];
-        a->setText(Text_Of(e));
-        if (a->menu() && !e.Items.empty()) Write_Texts(a->menu(), e.Items);
+        a->setText(Workspace_Add_Menu_Text_Of(e));
+        if (a->menu() && !e.Items.empty()) Workspace_Add_Menu_Write_Texts(a->menu(), e.Items);
     }
 }
 
 } // namespace
 
 void Localise_Menu_Popup_WSP_Insert(QMenu* popup) {
-    if (popup) Write_Texts(popup, WSP_Insert_Popup_Entries());
+    if (popup) Workspace_Add_Menu_Write_Texts(popup, WSP_Insert_Popup_Entries());
 }
 
 std::unique_ptr<QMenu> WSP_Insert_Popup_Build(QWidget* parent) {

@@ -16,28 +16,33 @@
 
 namespace {
 
-using Entries = std::span<const WSP_Condition_Popup_Entry>;
+using Workspace_Condition_Popups_Entries = std::span<const WSP_Condition_Popup_Entry>;
 
-void Write_Texts(QMenu* menu, Entries entries) {
+void Workspace_Condition_Popups_Write_Texts(QMenu* menu, Workspace_Condition_Popups_Entries entries) {
     Popup_Menu_Write_Texts(menu, entries, WSP_Condition_Popup_Text);
 }
 
 // Every item is enabled.
-std::unique_ptr<QMenu> Build(Entries entries, QWidget* parent) {
+std::unique_ptr<QMenu> Workspace_Condition_Popups_Build(Workspace_Condition_Popups_Entries entries,
+                                                        QWidget* parent) {
     return Popup_Menu_Build(entries, parent, WSP_Condition_Popup_Text,
                             [](const WSP_Condition_Popup_Entry&) { return true; });
 }
 
 } // namespace
 
-void Menu_Popup_WSP_HeatWPCS_Texts(QMenu* menu) { Write_Texts(menu, WSP_HeatWPCS_Popup_Entries()); }
-void Menu_Popup_WSP_Friction_Texts(QMenu* menu) { Write_Texts(menu, WSP_Friction_Popup_Entries()); }
+void Menu_Popup_WSP_HeatWPCS_Texts(QMenu* menu) {
+    Workspace_Condition_Popups_Write_Texts(menu, WSP_HeatWPCS_Popup_Entries());
+}
+void Menu_Popup_WSP_Friction_Texts(QMenu* menu) {
+    Workspace_Condition_Popups_Write_Texts(menu, WSP_Friction_Popup_Entries());
+}
 
 std::unique_ptr<QMenu> WSP_HeatWPCS_Popup_Build(QWidget* parent) {
-    return Build(WSP_HeatWPCS_Popup_Entries(), parent);
+    return Workspace_Condition_Popups_Build(WSP_HeatWPCS_Popup_Entries(), parent);
 }
 std::unique_ptr<QMenu> WSP_Friction_Popup_Build(QWidget* parent) {
-    return Build(WSP_Friction_Popup_Entries(), parent);
+    return Workspace_Condition_Popups_Build(WSP_Friction_Popup_Entries(), parent);
 }
 
 std::int32_t Show_Menu_Popup_WSP_HeatWPCS(QWidget* owner, std::int32_t& row, const QPoint& global) {

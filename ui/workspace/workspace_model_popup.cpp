@@ -18,7 +18,9 @@
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Workspace_Model_Popup_Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 } // namespace
 
@@ -28,7 +30,7 @@ void Menu_Popup_WSP_MODL_Texts(QMenu* menu, bool two_d) {
     for (const WSP_MODL_Popup_Entry& e : WSP_MODL_Popup_Entries()) {
         if (e.Position >= actions.size()) continue;
         QAction* a = actions[e.Position];
-        a->setText(Text(WSP_MODL_Popup_Text(e)));
+        a->setText(Workspace_Model_Popup_Text(WSP_MODL_Popup_Text(e)));
         // Greying comes after the texts, which enable the item they replace.
         a->setEnabled(!WSP_MODL_Popup_Greyed(e, two_d));
     }

@@ -21,13 +21,13 @@
 
 namespace {
 
-QPointer<Workspace_List_View> the_view;
+QPointer<Workspace_List_View> workspace_pane_the_view;
 
 // Windows key codes as the message loop hands them on.
-constexpr int KEY_RETURN = 0x0D;
-constexpr int KEY_ITEM_ENTER = 0x1F;
-constexpr int KEY_DELETE = 0x2E;
-constexpr int KEY_F2 = 0x71;
+constexpr int WORKSPACE_PANE_KEY_RETURN = 0x0D;
+constexpr int WORKSPACE_PANE_KEY_ITEM_ENTER = 0x1F;
+constexpr int WORKSPACE_PANE_KEY_DELETE = 0x2E;
+constexpr int WORKSPACE_PANE_KEY_F2 = 0x71;
 
 int Rows_In_Use() {
     const WSP_List_Record& l = WSP.WSP_List;
@@ -35,7 +35,7 @@ int Rows_In_Use() {
                                  l.Type.Count()}));
 }
 
-QString Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
+QString Workspace_Pane_Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
     const std::string_view v = t.View();
     return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
 }
@@ -140,11 +140,11 @@ QVariant Workspace_List_Model::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || (role == Qt::EditRole && index.column() == 0)) {
         switch (index.column()) {
         case 0:
-            return Text(l.Name(r));
+            return Workspace_Pane_Text(l.Name(r));
         case 1:
-            return Text(l.Note(r));
+            return Workspace_Pane_Text(l.Note(r));
         case 2:
-            return Text(l.Type(r));
+            return Workspace_Pane_Text(l.Type(r));
         default:
             return {};
         }
@@ -255,38 +255,38 @@ void Workspace_List_View::mouseDoubleClickEvent(QMouseEvent* event) {
 
 Workspace_List_View* Workspace_Pane_Create(QWidget* contents) {
     if (!contents) return nullptr;
-    if (the_view) return the_view;
+    if (workspace_pane_the_view) return workspace_pane_the_view;
     auto* view = new Workspace_List_View(contents);
     if (!contents->layout()) {
         auto* layout = new QVBoxLayout(contents);
         layout->setContentsMargins(0, 0, 0, 0);
     }
     contents->layout()->addWidget(view);
-    the_view = view;
+    workspace_pane_the_view = view;
     for (WSP_Row_Family family :
          {WSP_Row_Family::Model, WSP_Row_Family::Material, WSP_Row_Family::Press, WSP_Row_Family::Friction,
           WSP_Row_Family::HeatWPCS, WSP_Row_Family::HeatDIES, WSP_Row_Family::TypeDIES})
         WSP_Set_Command(WSP_Command::Rename, family, [](const WSP_Command_Call& call) {
-            if (the_view) the_view->Edit_Name(call.Row);
+            if (workspace_pane_the_view) workspace_pane_the_view->Edit_Name(call.Row);
         });
     return view;
 }
 
-Workspace_List_View* Workspace_Pane_View() { return the_view; }
+Workspace_List_View* Workspace_Pane_View() { return workspace_pane_the_view; }
 
 void Workspace_Pane_Key(int key, QWidget* source) {
-    Workspace_List_View* view = the_view;
+    Workspace_List_View* view = workspace_pane_the_view;
     if (!view) return;
     const std::vector<std::int32_t> rows = view->Selected_Rows();
     switch (key) {
-    case KEY_RETURN:
-    case KEY_ITEM_ENTER:
+    case WORKSPACE_PANE_KEY_RETURN:
+    case WORKSPACE_PANE_KEY_ITEM_ENTER:
         if (source == view) WSP_Pane_Command(WSP_Pane_Act::Open, rows);
         return;
-    case KEY_DELETE:
+    case WORKSPACE_PANE_KEY_DELETE:
         WSP_Pane_Command(WSP_Pane_Act::Delete, rows);
         return;
-    case KEY_F2:
+    case WORKSPACE_PANE_KEY_F2:
         WSP_Pane_Command(WSP_Pane_Act::Rename, rows);
         return;
     default:
@@ -295,9 +295,9 @@ void Workspace_Pane_Key(int key, QWidget* source) {
 }
 
 void Workspace_Pane_Refresh() {
-    if (the_view) the_view->List_Model()->Refresh();
+    if (workspace_pane_the_view) workspace_pane_the_view->List_Model()->Refresh();
 }
 
 void Workspace_Pane_Row_Changed(int row) {
-    if (the_view) the_view->List_Model()->Row_Changed(row);
+    if (workspace_pane_the_view) workspace_pane_the_view->List_Model()->Row_Changed(row);
 }

@@ -71,7 +71,7 @@ std::vector<const Frame_Item*> Draws(const Frame_List& list, Frame_Primitive pri
     return out;
 }
 
-std::vector<const Frame_Item*> Texts(const Frame_List& list) {
+std::vector<const Frame_Item*> Annotations_Texts(const Frame_List& list) {
     std::vector<const Frame_Item*> out;
     for (const Frame_Item& it : list.Items)
         if (it.What == Frame_Item::Kind::Text) out.push_back(&it);
@@ -159,7 +159,7 @@ TEST_F(Annotations_Fixture, WorldTriadInIdentityViewShowsOnlyTheZSquare) {
     EXPECT_GT(Count_Colored(list, 255, 0, 0), 0);
     EXPECT_GT(Count_Colored(list, 0, 255, 0), 0);
     EXPECT_GT(Count_Colored(list, 0, 160, 255), 0);
-    const auto texts = Texts(list);
+    const auto texts = Annotations_Texts(list);
     ASSERT_EQ(texts.size(), 3u);
     const char* letters[3] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k) {
@@ -182,7 +182,7 @@ TEST_F(Annotations_Fixture, WorldTriadTurnedShowsThreeSquaresAndOutsideTheBoxNot
     Triad_World_Emit(View(), list);
     EXPECT_EQ(Draws(list, Frame_Primitive::Triangles).front()->Count, 18);
     EXPECT_EQ(Draws(list, Frame_Primitive::Lines).front()->Count, 12);
-    EXPECT_EQ(Texts(list).size(), 3u);
+    EXPECT_EQ(Annotations_Texts(list).size(), 3u);
 
     // The world origin far outside the view box: nothing of the triad.
     View().View_Matrix[3] = 100;
@@ -190,7 +190,7 @@ TEST_F(Annotations_Fixture, WorldTriadTurnedShowsThreeSquaresAndOutsideTheBoxNot
     Frame_List far;
     Triad_World_Emit(View(), far);
     EXPECT_EQ(far.Vertex_Count(), 0);
-    EXPECT_TRUE(Texts(far).empty());
+    EXPECT_TRUE(Annotations_Texts(far).empty());
 }
 
 TEST_F(Annotations_Fixture, CornerTriadsIgnoreTranslationAndPlaceTheirLetters) {
@@ -201,7 +201,7 @@ TEST_F(Annotations_Fixture, CornerTriadsIgnoreTranslationAndPlaceTheirLetters) {
     Triad_Corner_3D_Emit(View(), cube);
     EXPECT_EQ(Draws(cube, Frame_Primitive::Triangles).front()->Count, 36); // six faces
     EXPECT_EQ(Draws(cube, Frame_Primitive::Lines).front()->Count, 18);     // nine edges
-    auto texts = Texts(cube);
+    auto texts = Annotations_Texts(cube);
     ASSERT_EQ(texts.size(), 3u);
     for (int k = 0; k < 3; ++k) {
         for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(texts[k]->Position[j], j == k ? 1.0 : 0.0);
@@ -214,7 +214,7 @@ TEST_F(Annotations_Fixture, CornerTriadsIgnoreTranslationAndPlaceTheirLetters) {
     EXPECT_EQ(square.Count, 6);
     EXPECT_FLOAT_EQ(flat.Normal[3 * square.First + 2], 1.0f); // seen from +z: normal negated
     EXPECT_EQ(Draws(flat, Frame_Primitive::Lines).front()->Count, 8);
-    texts = Texts(flat);
+    texts = Annotations_Texts(flat);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(flat.Texts[texts[2]->Text], "Z");
     const double delta = 270.0 * std::numbers::pi / 180.0 / 24.0;

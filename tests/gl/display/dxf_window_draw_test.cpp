@@ -3,6 +3,7 @@
 #include "../../qt_test_app.h"
 #include "gl_paint_widget.h"
 
+#include "base/vector.h"
 #include "gl/dxf_window_draw.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
@@ -25,8 +26,6 @@
 #include <set>
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 void Square_Profile(Model& m, double x0, double y0, double side, std::int32_t id, std::uint8_t r,
                     std::uint8_t g, std::uint8_t b) {
@@ -105,7 +104,7 @@ struct DXF_Window_Fixture : ::testing::Test {
         Set_Stage(2, {2}, 20, 30, 0, 10);
         Add_Line({40, 0, 0, 40, 10, 0}, -2);
         Add_Line({0, 20, 0, 10, 20, 0}, 1); // taken by a profile: not drawn
-        Add_Arc(55, 5, 5, 0, PI, -10);
+        Add_Arc(55, 5, 5, 0, PI_R8, -10);
         window = Add_Window(200, 200);
     }
     void TearDown() override {
@@ -141,7 +140,7 @@ std::array<int, 3> Vertex_Color(const Frame_List& list, int v) {
 }
 
 // The draw items of one primitive, in order.
-std::vector<Frame_Item> Draws(const Frame_List& list, Frame_Primitive p) {
+std::vector<Frame_Item> Dxf_Window_Draw_Draws(const Frame_List& list, Frame_Primitive p) {
     std::vector<Frame_Item> out;
     for (const Frame_Item& item : list.Items)
         if (item.What == Kind::Draw && item.Primitive == p) out.push_back(item);
@@ -184,7 +183,7 @@ TEST_F(DXF_Window_Fixture, FrameListHoldsFacesBoxesLabelsStagesAndOpenEntities) 
     const Frame_List list = Draw();
 
     // Both profiles' faces in one draw of 12 vertices, each in its profile's colour.
-    const auto faces = Draws(list, Frame_Primitive::Triangles);
+    const auto faces = Dxf_Window_Draw_Draws(list, Frame_Primitive::Triangles);
     ASSERT_GE(faces.size(), 2u); // the faces, then the ball
     EXPECT_EQ(faces[0].Count, 12);
     EXPECT_TRUE(faces[0].Normals);
@@ -194,7 +193,7 @@ TEST_F(DXF_Window_Fixture, FrameListHoldsFacesBoxesLabelsStagesAndOpenEntities) 
     // Boxes: the unpicked profile grey 100, the picked one in the contrast colour (white here); the
     // stages grey 150 without their left side.
     std::map<std::array<int, 3>, int> line_vertices;
-    for (const Frame_Item& item : Draws(list, Frame_Primitive::Lines))
+    for (const Frame_Item& item : Dxf_Window_Draw_Draws(list, Frame_Primitive::Lines))
         for (int v = item.First; v < item.First + item.Count; ++v) ++line_vertices[Vertex_Color(list, v)];
     EXPECT_EQ(line_vertices[(std::array<int, 3>{100, 100, 100})], 8);
     EXPECT_EQ(line_vertices[(std::array<int, 3>{150, 150, 150})], 12);
@@ -230,7 +229,7 @@ TEST_F(DXF_Window_Fixture, FrameListHoldsFacesBoxesLabelsStagesAndOpenEntities) 
     EXPECT_EQ((stipple + 3)->What, Kind::Disable);
 
     // The open arc in yellow as one strip; one red ball, lit, at the end of the open line only.
-    const auto strips = Draws(list, Frame_Primitive::Line_Strip);
+    const auto strips = Dxf_Window_Draw_Draws(list, Frame_Primitive::Line_Strip);
     ASSERT_EQ(strips.size(), 1u);
     EXPECT_EQ(Vertex_Color(list, strips[0].First), (std::array<int, 3>{255, 255, 0}));
     ASSERT_EQ(faces.size(), 2u);
@@ -249,7 +248,7 @@ TEST_F(DXF_Window_Fixture, ContrastColourFollowsTheBackgroundOption) {
     for (const auto& [mode, contrast] : {std::pair{0, 255}, std::pair{1, 0}}) {
         Tool.Background_Mode = static_cast<std::uint8_t>(mode);
         const Frame_List list = Draw();
-        const auto lines = Draws(list, Frame_Primitive::Lines);
+        const auto lines = Dxf_Window_Draw_Draws(list, Frame_Primitive::Lines);
         // The open line is the last line drawn.
         EXPECT_EQ(Vertex_Color(list, lines.back().First), (std::array<int, 3>{contrast, contrast, contrast}))
             << "background option " << mode;
@@ -290,11 +289,11 @@ TEST(DXF_Window_Draw, LabelsAndArcSegmentCounts) {
     EXPECT_EQ(DXF_Profile_Label(-2, 0.125), "-2 (0.125)");
     EXPECT_EQ(DXF_Profile_Label(4, 12.0), "4 (12)");
 
-    EXPECT_EQ(DXF_Open_Arc_Segments(10 * PI / 180, 1, 100), 1);
-    EXPECT_EQ(DXF_Open_Arc_Segments(PI, 50, 100), 360);
-    EXPECT_EQ(DXF_Open_Arc_Segments(PI / 2, 10, 100), 90);
+    EXPECT_EQ(DXF_Open_Arc_Segments(10 * PI_R8 / 180, 1, 100), 1);
+    EXPECT_EQ(DXF_Open_Arc_Segments(PI_R8, 50, 100), 360);
+    EXPECT_EQ(DXF_Open_Arc_Segments(PI_R8 / 2, 10, 100), 90);
     EXPECT_EQ(DXF_Open_Arc_Segments(0.001, 1, 100), 1);
-    EXPECT_EQ(DXF_Open_Arc_Segments(PI, 5, 0), 1); // a drawing without size
+    EXPECT_EQ(DXF_Open_Arc_Segments(PI_R8, 5, 0), 1); // a drawing without size
 }
 
 // The glyph a source hands back is checked before the font builder passes its bits to glBitmap: a

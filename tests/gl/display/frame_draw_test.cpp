@@ -1,6 +1,7 @@
 // The frame list keeps its coordinates in single precision, as OpenGL takes them: a frame drawn from
 // it lights the same pixels as the same primitives sent vertex by vertex in double precision, the way
 // the drawing code sent them before (glVertex3d), also for a body far from the origin of its view.
+#include "base/vector.h"
 #include "gl/frame_draw.h"
 #include "gl/frame_list.h"
 #include "gl/gl_state.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int SIZE = 240;
-constexpr double PI = 3.141592653589793;
 
 struct Corner {
     double p[3];
@@ -37,7 +37,7 @@ Body_Primitives Sphere_Primitives(const double c[3], double r) {
     Body_Primitives out;
     const int bands = 18, sectors = 28;
     auto at = [&](int b, int s) {
-        const double phi = PI * b / bands, t = 2 * PI * s / sectors;
+        const double phi = PI_R8 * b / bands, t = 2 * PI_R8 * s / sectors;
         const double u[3] = {std::sin(phi) * std::cos(t), std::sin(phi) * std::sin(t), std::cos(phi)};
         Corner k{};
         for (int i = 0; i < 3; ++i) {

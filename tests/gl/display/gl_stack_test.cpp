@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int SIZE = 200;
+constexpr int GL_STACK_SIZE = 200;
 
 // Draws, in a [-1, 1] square: a red triangle on the left, a green GLU disk on the right.
 class Scene_Widget : public QOpenGLWidget {
 public:
-    Scene_Widget() { resize(SIZE, SIZE); }
+    Scene_Widget() { resize(GL_STACK_SIZE, GL_STACK_SIZE); }
 
     GLenum Draw_Error = GL_NO_ERROR;
     QSurfaceFormat::OpenGLContextProfile Profile = QSurfaceFormat::NoProfile;
@@ -77,7 +77,7 @@ struct Shown_Scene {
 };
 
 // Selection pass over the scene with a 5-pixel pick box at a widget pixel; returns the names hit.
-std::vector<GLuint> Pick(Scene_Widget& w, int x, int y) {
+std::vector<GLuint> Stack_Pick(Scene_Widget& w, int x, int y) {
     w.makeCurrent();
     GLint viewport[4] = {0, 0, w.width(), w.height()};
     std::vector<GLuint> buffer(64, 0);
@@ -132,9 +132,9 @@ TEST(Gl_Stack, SelectionPassReturnsTheNameUnderThePickBox) {
     auto to_pixel = [&](double x, double y) { return QPoint(int((x + 1) / 2 * w), int((1 - y) / 2 * h)); };
 
     QPoint on_triangle = to_pixel(-0.5, -0.2);
-    EXPECT_EQ(Pick(scene.widget, on_triangle.x(), on_triangle.y()), std::vector<GLuint>{7});
+    EXPECT_EQ(Stack_Pick(scene.widget, on_triangle.x(), on_triangle.y()), std::vector<GLuint>{7});
     QPoint on_disk = to_pixel(0.5, 0.0);
-    EXPECT_EQ(Pick(scene.widget, on_disk.x(), on_disk.y()), std::vector<GLuint>{8});
+    EXPECT_EQ(Stack_Pick(scene.widget, on_disk.x(), on_disk.y()), std::vector<GLuint>{8});
     QPoint empty = to_pixel(0.0, 0.9);
-    EXPECT_TRUE(Pick(scene.widget, empty.x(), empty.y()).empty());
+    EXPECT_TRUE(Stack_Pick(scene.widget, empty.x(), empty.y()).empty());
 }

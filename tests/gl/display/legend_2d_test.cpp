@@ -23,9 +23,9 @@
 namespace {
 
 // Tolerance on pixel positions read from the frame, whose coordinates are single precision.
-constexpr double FLOAT_TOL = 1e-4;
+constexpr double LEGEND_2D_FLOAT_TOL = 1e-4;
 
-using Kind = Frame_Item::Kind;
+using Legend_2d_Kind = Frame_Item::Kind;
 
 // A coordinate of a legend is the exact one rounded to a whole pixel.
 ::testing::AssertionResult Pixel_Of(double actual, double exact) {
@@ -94,7 +94,7 @@ protected:
     static std::vector<Shown_Text> Texts(const Frame_List& list) {
         std::vector<const Frame_Item*> items;
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Text) items.push_back(&i);
+            if (i.What == Legend_2d_Kind::Text) items.push_back(&i);
         std::vector<Shown_Text> out;
         EXPECT_EQ(items.size() % 9, 0u);
         for (std::size_t k = 8; k < items.size(); k += 9) {
@@ -123,7 +123,7 @@ protected:
     static std::vector<std::vector<double>> Vertices(const Frame_List& list, Frame_Primitive p) {
         std::vector<std::vector<double>> out;
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Draw && i.Primitive == p)
+            if (i.What == Legend_2d_Kind::Draw && i.Primitive == p)
                 for (int v = i.First; v < i.First + i.Count; ++v)
                     out.push_back({list.Vertex[3 * v], list.Vertex[3 * v + 1]});
         return out;
@@ -223,11 +223,11 @@ TEST_F(Legend_2D, BarVerticesLabelsAndRangeWord) {
     std::vector<bool> shades;
     int first_draw = -1;
     for (std::size_t k = 0; k < list.Items.size(); ++k) {
-        if (list.Items[k].What == Kind::Shade) shades.push_back(list.Items[k].Smooth);
-        if (list.Items[k].What == Kind::Draw && first_draw < 0) first_draw = static_cast<int>(k);
+        if (list.Items[k].What == Legend_2d_Kind::Shade) shades.push_back(list.Items[k].Smooth);
+        if (list.Items[k].What == Legend_2d_Kind::Draw && first_draw < 0) first_draw = static_cast<int>(k);
     }
     EXPECT_EQ(shades, (std::vector<bool>{true, false}));
-    EXPECT_EQ(list.Items[0].What, Kind::Shade);
+    EXPECT_EQ(list.Items[0].What, Legend_2d_Kind::Shade);
     // Bottom vertices in the first stop's colour (0.95 grey), the top ones in the last (red).
     EXPECT_EQ(list.Color[0], 242);
     const std::size_t last = list.Color.size() / 4 - 1;
@@ -412,11 +412,12 @@ TEST_F(Legend_2D, LocalMinimumAndMaximumBlock) {
     const auto tri = Vertices(list, Frame_Primitive::Triangles);
     ASSERT_EQ(tri.size(), 96u);
     const double r = 13.0 / 3;
-    EXPECT_NEAR(tri[0][0], 289 + 1.5 * r, FLOAT_TOL);
-    EXPECT_NEAR(tri[0][1], yl + 15.6 + r, FLOAT_TOL);
-    EXPECT_NEAR(tri[48][1], yl + 2 * 15.6 + r, FLOAT_TOL);
+    EXPECT_NEAR(tri[0][0], 289 + 1.5 * r, LEGEND_2D_FLOAT_TOL);
+    EXPECT_NEAR(tri[0][1], yl + 15.6 + r, LEGEND_2D_FLOAT_TOL);
+    EXPECT_NEAR(tri[48][1], yl + 2 * 15.6 + r, LEGEND_2D_FLOAT_TOL);
     for (int k = 0; k < 48; ++k)
-        EXPECT_NEAR(std::hypot(tri[k][0] - tri[0][0], tri[k][1] - tri[0][1]), k % 3 ? r : 0, FLOAT_TOL);
+        EXPECT_NEAR(std::hypot(tri[k][0] - tri[0][0], tri[k][1] - tri[0][1]), k % 3 ? r : 0,
+                    LEGEND_2D_FLOAT_TOL);
     EXPECT_EQ(list.Color[0], 255);
     EXPECT_EQ(list.Color[2], 0);
     EXPECT_EQ(list.Color[4 * 48], 0);
@@ -455,7 +456,7 @@ TEST_F(Legend_2D, TablesWithOneLabelOrStopLeaveNoNaN) {
     EXPECT_FALSE(list.Items.empty());
     for (double v : list.Vertex) EXPECT_TRUE(std::isfinite(v));
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Text) {
+        if (i.What == Legend_2d_Kind::Text) {
             EXPECT_TRUE(std::isfinite(i.Position[1]));
         }
 }

@@ -25,7 +25,7 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
+using Model_Faces_Kind = Frame_Item::Kind;
 
 class Faces : public ::testing::Test {
 protected:
@@ -62,16 +62,16 @@ protected:
     }
 };
 
-std::vector<Kind> Kinds(const Frame_List& list) {
-    std::vector<Kind> k;
+std::vector<Model_Faces_Kind> Kinds(const Frame_List& list) {
+    std::vector<Model_Faces_Kind> k;
     for (const Frame_Item& i : list.Items) k.push_back(i.What);
     return k;
 }
 
-int Vertices(const Frame_List& list, Frame_Primitive p) {
+int Model_Faces_Vertices(const Frame_List& list, Frame_Primitive p) {
     int n = 0;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == p) n += i.Count;
+        if (i.What == Model_Faces_Kind::Draw && i.Primitive == p) n += i.Count;
     return n;
 }
 
@@ -144,9 +144,10 @@ TEST_F(Faces, TrianglesAndQuadrilateralsOfOneBodyAreDrawnWhole) {
     WSP.Model(1).nOpen = 1; // both sides, no facing flags needed
     Frame_List list;
     Window_Model_Draw_Shade(id, list);
-    ASSERT_EQ(Vertices(list, Frame_Primitive::Triangles), 3 * sphere.T3.nFace + 6 * sphere.Q4.nFace);
+    ASSERT_EQ(Model_Faces_Vertices(list, Frame_Primitive::Triangles),
+              3 * sphere.T3.nFace + 6 * sphere.Q4.nFace);
     int draws = 0;
-    for (const Frame_Item& i : list.Items) draws += i.What == Kind::Draw;
+    for (const Frame_Item& i : list.Items) draws += i.What == Model_Faces_Kind::Draw;
     EXPECT_EQ(draws, 1);
     // Quadrilateral f: corners 1-2-3 and 1-3-4 (or reversed), all four corners used.
     const std::size_t start = 9 * static_cast<std::size_t>(sphere.T3.nFace);
@@ -180,8 +181,9 @@ TEST_F(Faces, OpaqueAndTransparentStateSequences) {
 
     Frame_List opaque;
     Window_Model_Draw_Shade(id, opaque);
-    EXPECT_EQ(Kinds(opaque),
-              (std::vector<Kind>{Kind::Enable, Kind::Enable, Kind::Draw, Kind::Disable, Kind::Disable}));
+    EXPECT_EQ(Kinds(opaque), (std::vector<Model_Faces_Kind>{
+                                 Model_Faces_Kind::Enable, Model_Faces_Kind::Enable, Model_Faces_Kind::Draw,
+                                 Model_Faces_Kind::Disable, Model_Faces_Kind::Disable}));
     EXPECT_EQ(opaque.Items[0].Cap, Frame_Cap::Depth_Test);
     EXPECT_EQ(opaque.Items[1].Cap, Frame_Cap::Lighting);
     EXPECT_EQ(opaque.Items[2].Count, 18); // three sides face the corner view
@@ -191,9 +193,11 @@ TEST_F(Faces, OpaqueAndTransparentStateSequences) {
     cube.Display_Word = Model_Word(1, 1);
     Frame_List clear;
     Window_Model_Draw_Shade(id, clear);
-    const std::vector<Kind> expected{Kind::Enable,    Kind::Depth_Mask, Kind::Enable,     Kind::Enable,
-                                     Kind::Cull_Side, Kind::Draw,       Kind::Cull_Side,  Kind::Draw,
-                                     Kind::Disable,   Kind::Disable,    Kind::Depth_Mask, Kind::Disable};
+    const std::vector<Model_Faces_Kind> expected{
+        Model_Faces_Kind::Enable,    Model_Faces_Kind::Depth_Mask, Model_Faces_Kind::Enable,
+        Model_Faces_Kind::Enable,    Model_Faces_Kind::Cull_Side,  Model_Faces_Kind::Draw,
+        Model_Faces_Kind::Cull_Side, Model_Faces_Kind::Draw,       Model_Faces_Kind::Disable,
+        Model_Faces_Kind::Disable,   Model_Faces_Kind::Depth_Mask, Model_Faces_Kind::Disable};
     ASSERT_EQ(Kinds(clear), expected);
     EXPECT_FALSE(clear.Items[1].Depth_Write);
     EXPECT_EQ(clear.Items[3].Cap, Frame_Cap::Blend);
@@ -211,34 +215,36 @@ TEST_F(Faces, ShadeAndMeshLines) {
     Model_Update_Face_Facing(id, cube);
     int front_edges = 0;
     for (int e = 1; e <= cube.E2.nEdge; ++e) front_edges += cube.E2.Show(e) == 1;
-    auto lines = [&](const Frame_List& list) { return Vertices(list, Frame_Primitive::Lines) / 2; };
+    auto lines = [&](const Frame_List& list) {
+        return Model_Faces_Vertices(list, Frame_Primitive::Lines) / 2;
+    };
     auto has = [](const Frame_List& list, Frame_Cap cap) {
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Enable && i.Cap == cap) return true;
+            if (i.What == Model_Faces_Kind::Enable && i.Cap == cap) return true;
         return false;
     };
 
     Frame_List closed;
     Window_Model_Draw_Shade_Mesh(id, closed);
     EXPECT_TRUE(has(closed, Frame_Cap::Polygon_Offset_Fill));
-    EXPECT_EQ(Vertices(closed, Frame_Primitive::Triangles), 6);
+    EXPECT_EQ(Model_Faces_Vertices(closed, Frame_Primitive::Triangles), 6);
     EXPECT_EQ(lines(closed), front_edges);
     const std::size_t last = closed.Vertex.size() / 3 - 1;
     EXPECT_EQ(closed.Color[4 * last], Mesh_Line_Color[0]);
-    EXPECT_EQ(closed.Items.back().What, Kind::Disable);
+    EXPECT_EQ(closed.Items.back().What, Model_Faces_Kind::Disable);
     EXPECT_EQ(closed.Items.back().Cap, Frame_Cap::Depth_Test);
 
     // An open surface: both sides of the faces, every mesh line.
     cube.nOpen = 2;
     Frame_List open;
     Window_Model_Draw_Shade_Mesh(id, open);
-    EXPECT_EQ(Vertices(open, Frame_Primitive::Triangles), 12);
+    EXPECT_EQ(Model_Faces_Vertices(open, Frame_Primitive::Triangles), 12);
     EXPECT_EQ(lines(open), cube.E2.nEdge);
     // Degenerate faces alone keep one side.
     cube.nOpen = 0, cube.nNull = 3;
     Frame_List degenerate;
     Window_Model_Draw_Shade_Mesh(id, degenerate);
-    EXPECT_EQ(Vertices(degenerate, Frame_Primitive::Triangles), 6);
+    EXPECT_EQ(Model_Faces_Vertices(degenerate, Frame_Primitive::Triangles), 6);
     cube.nNull = 0;
 
     // Transparent: every mesh line, depth writes back on at the end.
@@ -246,7 +252,7 @@ TEST_F(Faces, ShadeAndMeshLines) {
     Frame_List clear;
     Window_Model_Draw_Shade_Mesh(id, clear);
     EXPECT_EQ(lines(clear), cube.E2.nEdge);
-    EXPECT_EQ(clear.Items[clear.Items.size() - 2].What, Kind::Depth_Mask);
+    EXPECT_EQ(clear.Items[clear.Items.size() - 2].What, Model_Faces_Kind::Depth_Mask);
     EXPECT_TRUE(clear.Items[clear.Items.size() - 2].Depth_Write);
 
     // Without faces only the mesh.
@@ -255,7 +261,7 @@ TEST_F(Faces, ShadeAndMeshLines) {
     cube.nOpen = 1;
     Frame_List bare;
     Window_Model_Draw_Shade_Mesh(id, bare);
-    EXPECT_EQ(Vertices(bare, Frame_Primitive::Triangles), 0);
+    EXPECT_EQ(Model_Faces_Vertices(bare, Frame_Primitive::Triangles), 0);
     EXPECT_EQ(lines(bare), cube.E2.nEdge);
 }
 

@@ -37,7 +37,7 @@ std::vector<Label> Labels(const Frame_List& list) {
     return out;
 }
 
-std::vector<std::string> Texts(const Frame_List& list) {
+std::vector<std::string> Model_Labels_Texts(const Frame_List& list) {
     std::vector<std::string> out;
     for (const Label& l : Labels(list)) out.push_back(l.text);
     return out;
@@ -135,8 +135,8 @@ TEST_F(Model_Labels, TypeThresholdByDisplayMode) {
                  : std::vector<std::string>{"N3", "N4", "N7", "N8"};
         const std::vector<std::string> elements =
             wire ? std::vector<std::string>{"E1", "E2", "E2"} : std::vector<std::string>{"E2", "E2"};
-        EXPECT_EQ(Texts(Emit(GL_Model_Node_Labels, m)), nodes) << "mode " << mode;
-        EXPECT_EQ(Texts(Emit(GL_Model_Element_Labels, m)), elements) << "mode " << mode;
+        EXPECT_EQ(Model_Labels_Texts(Emit(GL_Model_Node_Labels, m)), nodes) << "mode " << mode;
+        EXPECT_EQ(Model_Labels_Texts(Emit(GL_Model_Element_Labels, m)), elements) << "mode " << mode;
     }
 }
 
@@ -175,13 +175,16 @@ TEST_F(Model_Labels, AnchorOutsideTheViewDropsTheLabel) {
     std::memcpy(view_.View_Box, box, sizeof box);
     const Model m = Strip();
     // y = 0 nodes: anchor y -0.075 below 0.05; x = 3 nodes: anchor x 3.15 beyond 3.1.
-    EXPECT_EQ(Texts(Emit(GL_Model_Node_Labels, m)), (std::vector<std::string>{"N3", "N4", "N6"}));
+    EXPECT_EQ(Model_Labels_Texts(Emit(GL_Model_Node_Labels, m)),
+              (std::vector<std::string>{"N3", "N4", "N6"}));
     // Centres at y 1/3, 2/3, 0.5, 0.5 less 0.075 stay above 0.05; x at most 2.5.
-    EXPECT_EQ(Texts(Emit(GL_Model_Element_Labels, m)), (std::vector<std::string>{"E1", "E2", "E1", "E2"}));
+    EXPECT_EQ(Model_Labels_Texts(Emit(GL_Model_Element_Labels, m)),
+              (std::vector<std::string>{"E1", "E2", "E1", "E2"}));
     // Triangle 1's centre (y 1/3) less 0.075 falls below y = 0.3.
     const double low[6] = {-5, 0.3, 3.1, 5, -50, 50};
     std::memcpy(view_.View_Box, low, sizeof low);
-    EXPECT_EQ(Texts(Emit(GL_Model_Element_Labels, m)), (std::vector<std::string>{"E2", "E1", "E2"}));
+    EXPECT_EQ(Model_Labels_Texts(Emit(GL_Model_Element_Labels, m)),
+              (std::vector<std::string>{"E2", "E1", "E2"}));
 }
 
 // Every digit is written, nine and ten digits included, with no blanks.
@@ -218,7 +221,7 @@ TEST(Model_Labels_On_Screen, DigitsShowBesideTheirNodes) {
     Frame_List list;
     list.Set_Color(255, 255, 255);
     GL_Model_Node_Labels(view, m, 'S', list);
-    ASSERT_EQ(Texts(list), (std::vector<std::string>{"N1", "N2"}));
+    ASSERT_EQ(Model_Labels_Texts(list), (std::vector<std::string>{"N1", "N2"}));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Frame_Draw(list);

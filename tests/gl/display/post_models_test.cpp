@@ -24,7 +24,7 @@ namespace {
 
 using fixtures::Outlined_Cube;
 using fixtures::Point;
-using Kind = Frame_Item::Kind;
+using Post_Models_Kind = Frame_Item::Kind;
 
 constexpr std::int32_t WINDOW = 1;
 
@@ -108,7 +108,7 @@ protected:
 int Vertices_Of(const Frame_List& list, Frame_Primitive p, std::function<bool(const std::uint8_t*)> colour) {
     int n = 0;
     for (const Frame_Item& it : list.Items) {
-        if (it.What != Kind::Draw || it.Primitive != p) continue;
+        if (it.What != Post_Models_Kind::Draw || it.Primitive != p) continue;
         for (int v = it.First; v < it.First + it.Count; ++v)
             if (colour(&list.Color[4 * static_cast<std::size_t>(v)])) ++n;
     }
@@ -225,7 +225,7 @@ TEST_F(Post_Models, FaceColoursFollowTheBodyTheVariableAndTheDieView) {
         }
         bool texture = false;
         for (const Frame_Item& it : list.Items)
-            if (it.What == Kind::Texture_1D && it.Texture_Name == 102) texture = true;
+            if (it.What == Post_Models_Kind::Texture_1D && it.Texture_Name == 102) texture = true;
         EXPECT_EQ(texture, state == 1);
         if (state == 1) {
             EXPECT_EQ(with(255, 255, 255), FACES);
@@ -265,7 +265,7 @@ TEST_F(Post_Models, ManyBodiesDrawFarToNearWithoutReorderingTheStage) {
     // The bodies in the order their faces come, by the red byte of each run of faces.
     std::vector<int> drawn;
     for (const Frame_Item& it : list.Items) {
-        if (it.What != Kind::Draw || it.Primitive != Frame_Primitive::Triangles) continue;
+        if (it.What != Post_Models_Kind::Draw || it.Primitive != Frame_Primitive::Triangles) continue;
         for (int v = it.First; v < it.First + it.Count; ++v) {
             const int r = list.Color[4 * static_cast<std::size_t>(v)];
             if (drawn.empty() || drawn.back() != r) drawn.push_back(r);
@@ -326,8 +326,8 @@ TEST_F(Post_Models, SceneLeavesTheStateItFoundAndTransparentBodiesGoInTwoBlocks)
     PST_Draw_Transparent_Bodies(WINDOW, PST_Order_Models(WINDOW), list);
     std::vector<std::string> seq;
     for (const Frame_Item& it : list.Items) {
-        if (it.What == Kind::Cull_Side) seq.push_back(it.Cull_Front ? "front" : "back");
-        if (it.What == Kind::Draw && it.Primitive == Frame_Primitive::Triangles)
+        if (it.What == Post_Models_Kind::Cull_Side) seq.push_back(it.Cull_Front ? "front" : "back");
+        if (it.What == Post_Models_Kind::Draw && it.Primitive == Frame_Primitive::Triangles)
             seq.push_back("faces " + std::to_string(it.Count));
     }
     EXPECT_EQ(seq, (std::vector<std::string>{"front", "faces 36", "back", "faces 36"}));
@@ -363,7 +363,7 @@ TEST_F(Post_Models, FlowLineWidthRule) {
         PST_Draw_Flow_Lines(WINDOW, PST_Order_Models(WINDOW), list);
         std::vector<float> widths;
         for (const Frame_Item& it : list.Items)
-            if (it.What == Kind::Line_Width) widths.push_back(it.Size);
+            if (it.What == Post_Models_Kind::Line_Width) widths.push_back(it.Size);
         if (c.width == 0) {
             EXPECT_TRUE(widths.empty());
         } else {

@@ -20,13 +20,13 @@ using namespace section_fixture;
 
 class Post_Pick : public Section_Scene {};
 
-using Names = std::vector<std::uint32_t>;
+using Post_Pick_Names = std::vector<std::uint32_t>;
 
 // Consecutive vertices under the same names: the names and the vertex count.
-std::vector<std::pair<Names, int>> Runs(const Frame_List& list) {
-    std::vector<std::pair<Names, int>> out;
+std::vector<std::pair<Post_Pick_Names, int>> Runs(const Frame_List& list) {
+    std::vector<std::pair<Post_Pick_Names, int>> out;
     for (int v = 0; v < list.Vertex_Count(); ++v) {
-        Names n = Names_Of(list, v);
+        Post_Pick_Names n = Names_Of(list, v);
         if (out.empty() || out.back().first != n)
             out.push_back({n, 1});
         else
@@ -38,7 +38,7 @@ std::vector<std::pair<Names, int>> Runs(const Frame_List& list) {
 TEST_F(Post_Pick, EveryEdgeAndTriangleCarriesCodeBodyAndNumber) {
     Frame_List list;
     GL_Pick_Post_Edges_Faces(WINDOW, list);
-    std::vector<std::pair<Names, int>> want;
+    std::vector<std::pair<Post_Pick_Names, int>> want;
     const std::uint32_t bodies[3][3] = {{8200, 8300, 1}, {8500, 8600, 3}, {8800, 8900, 1}};
     for (const auto& b : bodies) {
         for (std::uint32_t e = 1; e <= 8; ++e) want.push_back({{b[0], b[2], e}, 2});
@@ -167,7 +167,7 @@ TEST_F(Post_Pick, SectionKernelsOfferEdgesOfEveryKindButNoEdgeAndBothSidesOfTria
     Frame_List list;
     GL_Pick_Section_Faces(View(), s, "S", "NONE", 8300, 1, list);
     EXPECT_EQ(Normal_Of(list, 3)[2], -1.0f);
-    EXPECT_EQ(Vertices(list)[3], (Vertex{1, 0, 0}));
+    EXPECT_EQ(Section_Vertices(list)[3], (Section_Vertex{1, 0, 0}));
 }
 
 TEST_F(Post_Pick, EntitiesOutsideTheViewRectangleAreNotOffered) {
@@ -186,8 +186,8 @@ TEST_F(Post_Pick, EntitiesOutsideTheViewRectangleAreNotOffered) {
 // ---- Display ----
 
 // The names of the hit records of the last selection pass.
-std::vector<Names> Hit_Names() {
-    std::vector<Names> out;
+std::vector<Post_Pick_Names> Hit_Names() {
+    std::vector<Post_Pick_Names> out;
     const std::uint32_t* b = Pick.Buffer.Data();
     std::size_t at = 0;
     for (std::int32_t i = 0; i < Pick.nHit; ++i) {
@@ -221,7 +221,7 @@ protected:
 
     // Picks at the world point (x, y) by OpenGL's selection mode and by the CPU pick; both must give
     // the same names in the same order. Returns them.
-    static std::vector<Names> Pick_At(double x, double y) {
+    static std::vector<Post_Pick_Names> Pick_At(double x, double y) {
         const double* b = View().View_Box;
         Mouse_Drag.P0[0] = Mouse_Drag.P2[0] =
             static_cast<std::int32_t>(std::lround((x - b[0]) / (b[2] - b[0]) * 200));
@@ -229,7 +229,7 @@ protected:
             static_cast<std::int32_t>(std::lround((y - b[1]) / (b[3] - b[1]) * 200));
         Select_Pick_Method = Select_Method::GL;
         View_Select_Render(WINDOW);
-        const std::vector<Names> gl = Hit_Names();
+        const std::vector<Post_Pick_Names> gl = Hit_Names();
         Select_Pick_Method = Select_Method::CPU;
         View_Select_Render(WINDOW);
         EXPECT_EQ(Hit_Names(), gl);
@@ -244,7 +244,7 @@ TEST_F(Post_Pick_Display, MeasuringToolHitsTheEdgeAndTriangleOfUpperDieThree) {
     Tool.Measure_State.Open = 1;
     // A 5-pixel region (0.5 units) around (3.1, 0.5) takes side 2 of the upper die's square (x = 3)
     // and the part of triangle 2 next to it, clear of the spokes and the other triangles.
-    EXPECT_EQ(Pick_At(3.1, 0.5), (std::vector<Names>{{8500, 3, 2}, {8600, 3, 2}}));
+    EXPECT_EQ(Pick_At(3.1, 0.5), (std::vector<Post_Pick_Names>{{8500, 3, 2}, {8600, 3, 2}}));
     // Away from every section, and with the slice off, nothing is hit.
     EXPECT_TRUE(Pick_At(-5, -5).empty());
     PST.Cut_Word = 0;
@@ -262,7 +262,7 @@ TEST_F(Post_Pick_Display, ProbeHitsOnlyTrianglesAlsoFromBehind) {
     // 50 pixels a unit: the region (0.1 units) lies inside triangle 1.
     const double box[6] = {-2, -2, 2, 2, -10, 10};
     std::copy(box, box + 6, View().View_Box);
-    EXPECT_EQ(Pick_At(0.5, 0.2), (std::vector<Names>{{8300, 1, 1}}));
+    EXPECT_EQ(Pick_At(0.5, 0.2), (std::vector<Post_Pick_Names>{{8300, 1, 1}}));
 }
 
 } // namespace

@@ -197,8 +197,8 @@ TEST_F(Pre_Scene, SymmetryPlanesInYellowFromBothSides) {
     Frame_List list;
     PRE_Scene_Emit(w, list); // no stage at all: the planes still show
     // Every face of the first seen from one side or the other; the second's sides as lines.
-    EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles), 36);
-    EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), 48);
+    EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 36);
+    EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), 48);
     for (int v = 0; v < list.Vertex_Count(); ++v)
         EXPECT_EQ(0, std::memcmp(list.Color.data() + 4 * v, "\xFF\xFF\x00", 3));
     EXPECT_EQ(Unbalanced(list), "");
@@ -212,7 +212,7 @@ TEST_F(Pre_Scene, WithoutAStageTheOverlayStillDraws) {
     Frame_List list;
     PRE_Scene_Emit(w, list);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"P1"}));
-    EXPECT_GT(Vertices(list, Frame_Primitive::Triangles), 0);
+    EXPECT_GT(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 0);
     EXPECT_EQ(Unbalanced(list), "");
 }
 

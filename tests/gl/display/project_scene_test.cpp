@@ -31,7 +31,7 @@
 namespace {
 
 using namespace fixtures;
-using Kind = Frame_Item::Kind;
+using Project_Scene_Kind = Frame_Item::Kind;
 
 // View coordinates are world coordinates moved by this translation, so that a missed transform shows.
 constexpr double SHIFT[3] = {0.25, -0.5, 3.0};
@@ -142,16 +142,17 @@ protected:
     std::int32_t saved_background_ = 1;
 };
 
+using pre_fixture::Drawn_Vertex_Count;
 using pre_fixture::Texts;
-using pre_fixture::Vertices;
 
 const Frame_Item* Text_Item(const Frame_List& list, const std::string& text) {
     for (const Frame_Item& it : list.Items)
-        if (it.What == Kind::Text && list.Texts[static_cast<std::size_t>(it.Text)] == text) return &it;
+        if (it.What == Project_Scene_Kind::Text && list.Texts[static_cast<std::size_t>(it.Text)] == text)
+            return &it;
     return nullptr;
 }
 
-bool Switched(const Frame_List& list, Kind what, Frame_Cap cap) {
+bool Switched(const Frame_List& list, Project_Scene_Kind what, Frame_Cap cap) {
     return std::any_of(list.Items.begin(), list.Items.end(),
                        [&](const Frame_Item& i) { return i.What == what && i.Cap == cap; });
 }
@@ -167,7 +168,7 @@ template <class Pred> int First_Item(const Frame_List& list, Pred pred) {
 std::vector<std::array<int, 3>> Line_Colors(const Frame_List& list) {
     std::vector<std::array<int, 3>> out;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == Frame_Primitive::Lines && i.Count > 0) {
+        if (i.What == Project_Scene_Kind::Draw && i.Primitive == Frame_Primitive::Lines && i.Count > 0) {
             const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(i.First);
             out.push_back({c[0], c[1], c[2]});
         }
@@ -258,28 +259,30 @@ TEST_F(Project_Scene, EachDisplayModeOfTheBody) {
         const std::int32_t id = Window(MDI_KIND_PROJECT, 30);
         Model_Update_Face_Facing(id, cube);
         const Frame_List list = Emit(id);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles) > 0, c.faces);
-        EXPECT_EQ(Switched(list, Kind::Enable, Frame_Cap::Polygon_Offset_Fill), c.offset);
-        EXPECT_EQ(Switched(list, Kind::Enable, Frame_Cap::Blend), c.blend);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles) > 0, c.faces);
+        EXPECT_EQ(Switched(list, Project_Scene_Kind::Enable, Frame_Cap::Polygon_Offset_Fill), c.offset);
+        EXPECT_EQ(Switched(list, Project_Scene_Kind::Enable, Frame_Cap::Blend), c.blend);
         const int lines = c.lines == -1   ? 2 * Facing_Edges(cube, 2)
                           : c.lines == -2 ? 2 * Facing_Edges(cube, 1)
                                           : c.lines;
         ASSERT_TRUE(c.lines == 0 || lines > 0) << "the view shows no facing edge";
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), lines);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Points), c.points == -1 ? lines : c.points);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), lines);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Points), c.points == -1 ? lines : c.points);
         for (const auto& color : Line_Colors(list)) EXPECT_EQ(color, c.line_color);
         // Whatever the mode, the state the scene switched on is off again.
         for (Frame_Cap cap :
              {Frame_Cap::Depth_Test, Frame_Cap::Lighting, Frame_Cap::Blend, Frame_Cap::Polygon_Offset_Fill}) {
-            const int on =
-                First_Item(list, [&](const Frame_Item& i) { return i.What == Kind::Enable && i.Cap == cap; });
+            const int on = First_Item(list, [&](const Frame_Item& i) {
+                return i.What == Project_Scene_Kind::Enable && i.Cap == cap;
+            });
             if (on < 0) continue;
             int last = -1;
             for (std::size_t i = 0; i < list.Items.size(); ++i)
-                if ((list.Items[i].What == Kind::Enable || list.Items[i].What == Kind::Disable) &&
+                if ((list.Items[i].What == Project_Scene_Kind::Enable ||
+                     list.Items[i].What == Project_Scene_Kind::Disable) &&
                     list.Items[i].Cap == cap)
                     last = static_cast<int>(i);
-            EXPECT_EQ(list.Items[static_cast<std::size_t>(last)].What, Kind::Disable)
+            EXPECT_EQ(list.Items[static_cast<std::size_t>(last)].What, Project_Scene_Kind::Disable)
                 << static_cast<int>(cap);
         }
     }
@@ -294,7 +297,7 @@ TEST_F(Project_Scene, ModesZeroAndSixAndAboveDrawAsShaded) {
         return Emit(id);
     };
     const Frame_List shaded = frame(1);
-    ASSERT_GT(Vertices(shaded, Frame_Primitive::Triangles), 0);
+    ASSERT_GT(Drawn_Vertex_Count(shaded, Frame_Primitive::Triangles), 0);
     for (std::int16_t mode : {0, 6, 9}) {
         SCOPED_TRACE(mode);
         const Frame_List other = frame(mode);
@@ -346,12 +349,12 @@ TEST_F(Project_Scene, ProfileEditingInATwoDimensionalProjectShowsOnlyTheProfile)
         const Frame_List list = Emit(id);
         const std::vector<std::string> texts = Texts(list);
         if (c.profile_only) {
-            EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles), 0); // no faces, markers or cones
-            EXPECT_EQ(Vertices(list, Frame_Primitive::Points), 3);    // the profile's points
+            EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 0); // no faces, markers or cones
+            EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Points), 3);    // the profile's points
             EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"}));
         } else {
-            EXPECT_GT(Vertices(list, Frame_Primitive::Triangles), 0);
-            EXPECT_EQ(Vertices(list, Frame_Primitive::Points), 0);
+            EXPECT_GT(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 0);
+            EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Points), 0);
             EXPECT_EQ(texts, (std::vector<std::string>{"P1"}));
         }
     }
@@ -426,8 +429,8 @@ TEST_F(Project_Scene, MeasuringDisplay) {
         else
             PRJ_Draw_Measure_Points(id, list);
         const int shown = c.shown1 + c.shown2;
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles), shown * sphere);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), c.shown1 && c.shown2 ? 2 : 0);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), shown * sphere);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), c.shown1 && c.shown2 ? 2 : 0);
         std::vector<std::string> labels;
         if (c.shown1) labels.push_back("P1");
         if (c.shown2) labels.push_back("P2");
@@ -445,8 +448,8 @@ TEST_F(Project_Scene, MeasuringDisplay) {
             EXPECT_NEAR(t->Position[2], centre[2] + 2 * r, 1e-12);
         }
         if (shown > 0) {
-            EXPECT_TRUE(Switched(list, Kind::Enable, Frame_Cap::Lighting));
-            EXPECT_TRUE(Switched(list, Kind::Disable, Frame_Cap::Lighting));
+            EXPECT_TRUE(Switched(list, Project_Scene_Kind::Enable, Frame_Cap::Lighting));
+            EXPECT_TRUE(Switched(list, Project_Scene_Kind::Disable, Frame_Cap::Lighting));
         }
     }
     // The marker of pick 1 is centred on its node.
@@ -565,7 +568,8 @@ TEST_F(Project_Scene, RotationAxisToolOrTheBodysOwnAxis) {
         double start[3];
         View_Transform_Point(MDI.MDI_Table(id), PRJ.WPCS(1).Ref_P1, start);
         const int own = First_Item(list, [&](const Frame_Item& i) {
-            if (i.What != Kind::Draw || i.Primitive != Frame_Primitive::Lines || i.Count != 2) return false;
+            if (i.What != Project_Scene_Kind::Draw || i.Primitive != Frame_Primitive::Lines || i.Count != 2)
+                return false;
             const float* v = list.Vertex.data() + 3 * static_cast<std::size_t>(i.First);
             // The frame's coordinates are single precision.
             for (int k = 0; k < 3; ++k)
@@ -576,8 +580,10 @@ TEST_F(Project_Scene, RotationAxisToolOrTheBodysOwnAxis) {
         if (own > 0) {
             // The width set last before it (the straight head's cone may come between).
             int width = own - 1;
-            while (width > 0 && list.Items[static_cast<std::size_t>(width)].What != Kind::Line_Width) --width;
-            EXPECT_EQ(list.Items[static_cast<std::size_t>(width)].What, Kind::Line_Width);
+            while (width > 0 &&
+                   list.Items[static_cast<std::size_t>(width)].What != Project_Scene_Kind::Line_Width)
+                --width;
+            EXPECT_EQ(list.Items[static_cast<std::size_t>(width)].What, Project_Scene_Kind::Line_Width);
             EXPECT_EQ(list.Items[static_cast<std::size_t>(width)].Size, 2.0f * GL_Line_Width);
         }
     }
@@ -594,20 +600,21 @@ TEST_F(Project_Scene, ToolDisplaysFollowTheBodyInOrder) {
     Measure_In(id, 1, 1, 1, 8);
     const Frame_List list = Emit(id);
     const int faces = First_Item(list, [](const Frame_Item& i) {
-        return i.What == Kind::Draw && i.Primitive == Frame_Primitive::Triangles;
+        return i.What == Project_Scene_Kind::Draw && i.Primitive == Frame_Primitive::Triangles;
     });
-    const int label = First_Item(list, [](const Frame_Item& i) { return i.What == Kind::Text; });
+    const int label =
+        First_Item(list, [](const Frame_Item& i) { return i.What == Project_Scene_Kind::Text; });
     const int axis = First_Item(list, [](const Frame_Item& i) {
-        return i.What == Kind::Line_Width && i.Size == 2.0f * GL_Line_Width;
+        return i.What == Project_Scene_Kind::Line_Width && i.Size == 2.0f * GL_Line_Width;
     });
     const int marked = First_Item(list, [](const Frame_Item& i) {
-        return i.What == Kind::Line_Width && i.Size == 3.0f * GL_Line_Width;
+        return i.What == Project_Scene_Kind::Line_Width && i.Size == 3.0f * GL_Line_Width;
     });
     ASSERT_GE(faces, 0);
     EXPECT_LT(faces, label);
     EXPECT_LT(label, axis);
     EXPECT_LT(axis, marked);
-    EXPECT_EQ(list.Items.back().What, Kind::Disable); // the marked-edge cones end the scene
+    EXPECT_EQ(list.Items.back().What, Project_Scene_Kind::Disable); // the marked-edge cones end the scene
 }
 
 // On screen through the whole pipeline: a project window showing a cube shaded with its outline.

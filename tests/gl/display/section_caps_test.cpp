@@ -198,7 +198,8 @@ TEST_F(Section_Caps, EmptyOrMissingSectionsGetNoCapAndTheOutlinePassTestsNoCount
     EXPECT_TRUE(Draws(list, Frame_Primitive::Triangles).empty());
     ASSERT_EQ(Draws(list, Frame_Primitive::Points).size(), 1u);
     EXPECT_EQ(Draws(list, Frame_Primitive::Lines).size(), 1u);
-    EXPECT_EQ(Vertices(list, Draws(list, Frame_Primitive::Points)[0]->First)[0], (Vertex{0, 0, 0}));
+    EXPECT_EQ(Section_Vertices(list, Draws(list, Frame_Primitive::Points)[0]->First)[0],
+              (Section_Vertex{0, 0, 0}));
 
     // A section without faces gets no cap either.
     TearDown();

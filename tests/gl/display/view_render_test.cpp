@@ -1,4 +1,4 @@
-// The render pipeline: which passes run in which order for each window kind, the projections they
+// The render pipeline: which view_render_passes run in which order for each window kind, the projections they
 // run under, and the background and clear colour of a frame.
 #include "offscreen_context.h"
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-std::vector<std::string> passes;
+std::vector<std::string> view_render_passes;
 
-void Record_Pass(const char* pass, std::int32_t) { passes.emplace_back(pass); }
+void View_Render_Record_Pass(const char* pass, std::int32_t) { view_render_passes.emplace_back(pass); }
 
 class View_Render_Fixture : public ::testing::Test {
 protected:
@@ -31,8 +31,8 @@ protected:
         saved_tool_ = Tool;
         saved_variable_ = PST.Variable;
         Post_Overlay = Post_Overlay_State{};
-        passes.clear();
-        View_Set_Pass_Recorder(&Record_Pass);
+        view_render_passes.clear();
+        View_Set_Pass_Recorder(&View_Render_Record_Pass);
     }
     void TearDown() override {
         View_Set_Pass_Recorder(nullptr);
@@ -83,12 +83,12 @@ protected:
         EXPECT_NEAR((p)[2], z, 1e-6);                                                                        \
     } while (0)
 
-using Names = std::vector<std::string>;
+using View_Render_Names = std::vector<std::string>;
 
 // The frame's steps before and after the scene of every kind with a three-dimensional scene.
-Names Frame_Of(const Names& scene) {
-    Names all = {"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background", "View_Set_Projection",
-                 "View_Draw_Center_Line"};
+View_Render_Names Frame_Of(const View_Render_Names& scene) {
+    View_Render_Names all = {"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background",
+                             "View_Set_Projection", "View_Draw_Center_Line"};
     all.insert(all.end(), scene.begin(), scene.end());
     all.push_back("View_Draw_Annotations");
     // A post-processing window's triad sets its corner projection.
@@ -98,20 +98,20 @@ Names Frame_Of(const Names& scene) {
 }
 
 TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
-    const Names post_scene = {"GL_Clip_Planes_On", "PST_Draw_Process_Models", "GL_Clip_Planes_Off",
-                              "PST_Draw_Sections"};
-    const Names post_overlay = {"PST_Legend_Variable_Title", "Legend_Draw_2D"};
-    auto post = [&](Names tools, Names overlay) {
-        Names scene = post_scene;
+    const View_Render_Names post_scene = {"GL_Clip_Planes_On", "PST_Draw_Process_Models",
+                                          "GL_Clip_Planes_Off", "PST_Draw_Sections"};
+    const View_Render_Names post_overlay = {"PST_Legend_Variable_Title", "Legend_Draw_2D"};
+    auto post = [&](View_Render_Names tools, View_Render_Names overlay) {
+        View_Render_Names scene = post_scene;
         scene.insert(scene.end(), tools.begin(), tools.end());
-        Names all = Frame_Of(scene);
+        View_Render_Names all = Frame_Of(scene);
         all.insert(all.end(), post_overlay.begin(), post_overlay.end());
         all.insert(all.end(), overlay.begin(), overlay.end());
         return all;
     };
-    const Names flat = {"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background",
-                        "View_Draw_Center_Line", "View_Set_Pixel_Projection"};
-    Names graph = flat;
+    const View_Render_Names flat = {"GL_Clear_All", "View_Set_Pixel_Projection", "View_Draw_Background",
+                                    "View_Draw_Center_Line", "View_Set_Pixel_Projection"};
+    View_Render_Names graph = flat;
     graph.push_back("Graph_Draw");
 
     struct Case {
@@ -119,7 +119,7 @@ TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
         std::int32_t Kind;
         std::int32_t History; // high half of the post variable word
         std::int32_t Measure, Probe, Tracking, Spheres, Selection;
-        Names Expected;
+        View_Render_Names Expected;
     };
     const Case cases[] = {
         {"project", 1, 0, 0, 0, 0, 0, 0, Frame_Of({"GL_Draw_Window_Labels", "PRJ_Draw_Scene"})},
@@ -145,30 +145,30 @@ TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
         PST.Variable = static_cast<std::int32_t>(static_cast<std::uint32_t>(c.History) << 16 | 7);
         Tool.Measure_State.Open = c.Measure;
         Post_Overlay = {c.Probe, c.Selection, c.Tracking, c.Spheres};
-        passes.clear();
+        view_render_passes.clear();
         while (glGetError() != GL_NO_ERROR) {
         }
         View_Render(1);
-        EXPECT_EQ(passes, c.Expected);
+        EXPECT_EQ(view_render_passes, c.Expected);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
     // The two entry points of pictures are the middle and the end of the frame.
     Window(-2);
     PST.Variable = 118 << 16;
-    passes.clear();
+    view_render_passes.clear();
     View_Render_Scene(1);
     View_Render_Overlay(1);
-    Names parts = post_scene;
+    View_Render_Names parts = post_scene;
     parts.insert(parts.begin(), "View_Draw_Center_Line");
     parts.push_back("View_Draw_Annotations");
     parts.push_back("View_Set_Triad_Projection");
     parts.insert(parts.end(), {"PST_Legend_Variable_Title", "Legend_Draw_2D", "Graph_Draw"});
-    EXPECT_EQ(passes, parts);
+    EXPECT_EQ(view_render_passes, parts);
     // A window that is not in the table draws nothing.
-    passes.clear();
+    view_render_passes.clear();
     View_Render(2);
     View_Render(0);
-    EXPECT_TRUE(passes.empty());
+    EXPECT_TRUE(view_render_passes.empty());
 }
 
 TEST_F(View_Render_Fixture, TheCameraLooksUpTheZAxisOnlyWhenTheWholeBoxIsBelowZero) {
@@ -226,9 +226,9 @@ TEST_F(View_Render_Fixture, GraphAndPlotWindowsHaveNoThreeDimensionalProjection)
         Window(kind);
         View_Set_Pixel_Projection(1);
         const auto before = Projection_Matrix();
-        passes.clear();
+        view_render_passes.clear();
         View_Set_Projection(1);
-        EXPECT_TRUE(passes.empty()) << kind;
+        EXPECT_TRUE(view_render_passes.empty()) << kind;
         EXPECT_EQ(Projection_Matrix(), before) << kind;
     }
 }

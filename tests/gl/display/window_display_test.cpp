@@ -31,16 +31,16 @@
 
 namespace {
 
-using Kind = Frame_Item::Kind;
+using Window_Display_Kind = Frame_Item::Kind;
 
+using pre_fixture::Drawn_Vertex_Count;
 using pre_fixture::Texts;
-using pre_fixture::Vertices;
 
 // Colours (red, green, blue) of every vertex of the given primitive.
 std::vector<std::array<int, 3>> Colors(const Frame_List& list, Frame_Primitive p) {
     std::vector<std::array<int, 3>> out;
     for (const Frame_Item& i : list.Items)
-        if (i.What == Kind::Draw && i.Primitive == p)
+        if (i.What == Window_Display_Kind::Draw && i.Primitive == p)
             for (int v = i.First; v < i.First + i.Count; ++v) {
                 const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(v);
                 out.push_back({c[0], c[1], c[2]});
@@ -182,9 +182,9 @@ TEST_F(Window_Display, ShadeAndOutlineByTransparencyAndBackSides) {
         for (int e = 1; e <= m.E2.nEdge; ++e) facing_outline += m.E2.Type(e) == 2 && m.E2.Show(e) == 1;
         ASSERT_GT(facing_outline, 0);
         ASSERT_LT(facing_outline, 12);
-        const int lines = Vertices(list, Frame_Primitive::Lines);
+        const int lines = Drawn_Vertex_Count(list, Frame_Primitive::Lines);
         EXPECT_EQ(lines, c.all_edges ? 24 : 2 * facing_outline);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Points), lines);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Points), lines);
         for (const auto& rgb : Colors(list, Frame_Primitive::Lines)) EXPECT_EQ(rgb, black);
         bool grey = false;
         for (const auto& rgb : Colors(list, Frame_Primitive::Triangles))
@@ -193,7 +193,7 @@ TEST_F(Window_Display, ShadeAndOutlineByTransparencyAndBackSides) {
         // Culling sides: front (far sides) first, then back, only for the transparent body.
         std::vector<bool> sides;
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Cull_Side) sides.push_back(i.Cull_Front);
+            if (i.What == Window_Display_Kind::Cull_Side) sides.push_back(i.Cull_Front);
         if (c.two_sides)
             EXPECT_EQ(sides, (std::vector<bool>{true, false}));
         else
@@ -201,9 +201,10 @@ TEST_F(Window_Display, ShadeAndOutlineByTransparencyAndBackSides) {
         // Depth writes end on, the depth test ends off.
         int depth_writes = -1, depth_test = -1;
         for (const Frame_Item& i : list.Items) {
-            if (i.What == Kind::Depth_Mask) depth_writes = i.Depth_Write;
-            if ((i.What == Kind::Enable || i.What == Kind::Disable) && i.Cap == Frame_Cap::Depth_Test)
-                depth_test = i.What == Kind::Enable;
+            if (i.What == Window_Display_Kind::Depth_Mask) depth_writes = i.Depth_Write;
+            if ((i.What == Window_Display_Kind::Enable || i.What == Window_Display_Kind::Disable) &&
+                i.Cap == Frame_Cap::Depth_Test)
+                depth_test = i.What == Window_Display_Kind::Enable;
         }
         if (c.high > 0) {
             EXPECT_EQ(depth_writes, 1);
@@ -220,8 +221,8 @@ TEST_F(Window_Display, WireframeIsEveryMeshEdgeInTheBodysColour) {
         Frame_List list;
         Window_Model_Draw_Edges(id, list);
         // 12 sides and 6 diagonals, back ones too.
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Lines), 36);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles), 0);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Lines), 36);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 0);
         for (const auto& rgb : Colors(list, Frame_Primitive::Lines))
             EXPECT_EQ(rgb, (std::array<int, 3>{200, 10, 20}));
     }
@@ -263,16 +264,16 @@ TEST_F(Window_Display, LabelsNodesThenElementsInTheFontOfTheTarget) {
             EXPECT_EQ(first_element, nodes); // every node label first
         }
         for (const Frame_Item& i : list.Items) {
-            if (i.What != Kind::Text) continue;
+            if (i.What != Window_Display_Kind::Text) continue;
             EXPECT_EQ(i.Font, c.target == 1 ? Frame_Font::Print : Frame_Font::Screen);
             EXPECT_EQ(i.Font_Size, c.target == 1 ? 23 : 15);
             EXPECT_EQ((std::array<int, 3>{i.Color[0], i.Color[1], i.Color[2]}),
                       (std::array<int, 3>{229, 229, 229}));
         }
         if (!list.Items.empty()) {
-            EXPECT_EQ(list.Items.front().What, Kind::Enable);
+            EXPECT_EQ(list.Items.front().What, Window_Display_Kind::Enable);
             EXPECT_EQ(list.Items.front().Cap, Frame_Cap::Depth_Test);
-            EXPECT_EQ(list.Items.back().What, Kind::Disable);
+            EXPECT_EQ(list.Items.back().What, Window_Display_Kind::Disable);
             EXPECT_EQ(list.Items.back().Cap, Frame_Cap::Depth_Test);
         }
     }
@@ -300,7 +301,8 @@ TEST_F(Window_Display, BackgroundStyleOnScreenAndInPictures) {
         EXPECT_EQ(View_Background_Style(1), c.style) << c.target << " " << c.picture << " " << c.screen;
         Frame_List list;
         View_Background_Emit(1, list);
-        EXPECT_EQ(Vertices(list, Frame_Primitive::Triangles), c.style == Background_Style::None ? 0 : 6);
+        EXPECT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles),
+                  c.style == Background_Style::None ? 0 : 6);
     }
     EXPECT_EQ(View_Background_Style(0), Background_Style::None);
     EXPECT_EQ(View_Background_Style(2), Background_Style::None);
@@ -327,7 +329,7 @@ TEST_F(Window_Display, ShadedBackgroundFadesFromTheLowerLeftCorner) {
         w.Viewport[2] = 100, w.Viewport[3] = 50;
         Frame_List list;
         View_Background_Emit(1, list);
-        ASSERT_EQ(Vertices(list, Frame_Primitive::Triangles), 6);
+        ASSERT_EQ(Drawn_Vertex_Count(list, Frame_Primitive::Triangles), 6);
         // The strip's two triangles; only the lower left corner (the first vertex) is lit.
         const float corner[6][2] = {{0, 0}, {100, 0}, {0, 50}, {100, 0}, {100, 50}, {0, 50}};
         for (int v = 0; v < 6; ++v) {
@@ -341,10 +343,10 @@ TEST_F(Window_Display, ShadedBackgroundFadesFromTheLowerLeftCorner) {
         // Smooth over the strip, flat again after; blending and lighting off before.
         std::vector<int> shades;
         for (const Frame_Item& i : list.Items)
-            if (i.What == Kind::Shade) shades.push_back(i.Smooth);
+            if (i.What == Window_Display_Kind::Shade) shades.push_back(i.Smooth);
         EXPECT_EQ(shades, (std::vector<int>{1, 0}));
-        EXPECT_EQ(list.Items[0].What, Kind::Disable);
-        EXPECT_EQ(list.Items[1].What, Kind::Disable);
+        EXPECT_EQ(list.Items[0].What, Window_Display_Kind::Disable);
+        EXPECT_EQ(list.Items[1].What, Window_Display_Kind::Disable);
     }
     // A viewport without area draws nothing.
     MDI.MDI_Table(1).Viewport[3] = 0;

@@ -41,7 +41,7 @@ TEST_F(AfterOpen2D, SaveThenOpenGivesTheProjectBack) {
     // A project saved into the record and opened again: the information, the process settings and
     // the carried fields of forming, local remeshing, materials and heat come back.
     using process_tree_fixture::Add;
-    process_tree_fixture::Start_Tree();
+    process_tree_fixture::Start_Process_Tree();
     PRJ.Info.Title.Set("Shaft");
     PRJ.Info.Class = 3;
     PRJ.Info.Unit = 2;

@@ -16,12 +16,12 @@
 
 namespace {
 
-using Point = std::array<double, 3>;
+using Die_Contact_Surface_Point = std::array<double, 3>;
 using Tri = std::array<int, 3>;
 
 // A triangulated Model with its edge topology: edges numbered in order of first appearance, side k
 // of a triangle joining corners k and k + 1, unit normals from the corner order.
-Model Surface_Model(const std::vector<Point>& points, const std::vector<Tri>& tris) {
+Model Surface_Model(const std::vector<Die_Contact_Surface_Point>& points, const std::vector<Tri>& tris) {
     Model m;
     Model_Reset(m);
     m.V3.nXYZ = static_cast<int>(points.size());
@@ -68,8 +68,8 @@ Model Surface_Model(const std::vector<Point>& points, const std::vector<Tri>& tr
 
 // The box [0, 2] x [0, 2] x [-1, 0], outward-facing triangles.
 Model Box_Die() {
-    const std::vector<Point> p = {{0, 0, -1}, {2, 0, -1}, {2, 2, -1}, {0, 2, -1},
-                                  {0, 0, 0},  {2, 0, 0},  {2, 2, 0},  {0, 2, 0}};
+    const std::vector<Die_Contact_Surface_Point> p = {{0, 0, -1}, {2, 0, -1}, {2, 2, -1}, {0, 2, -1},
+                                                      {0, 0, 0},  {2, 0, 0},  {2, 2, 0},  {0, 2, 0}};
     const std::vector<Tri> t = {{1, 3, 2}, {1, 4, 3}, {5, 6, 7}, {5, 7, 8}, {1, 2, 6}, {1, 6, 5},
                                 {2, 3, 7}, {2, 7, 6}, {3, 4, 8}, {3, 8, 7}, {4, 1, 5}, {4, 5, 8}};
     Model m = Surface_Model(p, t);
@@ -78,8 +78,8 @@ Model Box_Die() {
 }
 
 // A symmetry plane through the origin with the given normal, as one or two triangles.
-Model Symmetry(const Point& normal, int triangles) {
-    Point u{}, v{};
+Model Symmetry(const Die_Contact_Surface_Point& normal, int triangles) {
+    Die_Contact_Surface_Point u{}, v{};
     if (std::fabs(normal[0]) > 0.5) {
         u = {0, 1, 0}, v = {0, 0, 1};
     } else {
@@ -89,16 +89,18 @@ Model Symmetry(const Point& normal, int triangles) {
     double c[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     if (c[0] * normal[0] + c[1] * normal[1] + c[2] * normal[2] < 0) std::swap(u, v);
     const double s = 10;
-    std::vector<Point> p = {{-s * (u[0] + v[0]), -s * (u[1] + v[1]), -s * (u[2] + v[2])},
-                            {s * (u[0] - v[0]), s * (u[1] - v[1]), s * (u[2] - v[2])},
-                            {s * (u[0] + v[0]), s * (u[1] + v[1]), s * (u[2] + v[2])},
-                            {s * (v[0] - u[0]), s * (v[1] - u[1]), s * (v[2] - u[2])}};
+    std::vector<Die_Contact_Surface_Point> p = {{-s * (u[0] + v[0]), -s * (u[1] + v[1]), -s * (u[2] + v[2])},
+                                                {s * (u[0] - v[0]), s * (u[1] - v[1]), s * (u[2] - v[2])},
+                                                {s * (u[0] + v[0]), s * (u[1] + v[1]), s * (u[2] + v[2])},
+                                                {s * (v[0] - u[0]), s * (v[1] - u[1]), s * (v[2] - u[2])}};
     std::vector<Tri> t = {{1, 2, 3}};
     if (triangles == 2) t.push_back({1, 3, 4});
     return Surface_Model(p, t);
 }
 
-Point Node(int k) { return {MODL.V3.XYZ(3 * k - 2), MODL.V3.XYZ(3 * k - 1), MODL.V3.XYZ(3 * k)}; }
+Die_Contact_Surface_Point Node(int k) {
+    return {MODL.V3.XYZ(3 * k - 2), MODL.V3.XYZ(3 * k - 1), MODL.V3.XYZ(3 * k)};
+}
 
 std::vector<Tri> Triangles() {
     std::vector<Tri> t;
@@ -124,7 +126,7 @@ bool Closed_And_Oriented(const std::vector<Tri>& tris) {
 double Enclosed_Volume(const std::vector<Tri>& tris) {
     double v = 0;
     for (const Tri& t : tris) {
-        const Point a = Node(t[0]), b = Node(t[1]), c = Node(t[2]);
+        const Die_Contact_Surface_Point a = Node(t[0]), b = Node(t[1]), c = Node(t[2]);
         v += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
              a[2] * (b[0] * c[1] - b[1] * c[0]);
     }

@@ -58,7 +58,7 @@ TEST_F(Pm2dBuild, SaveWritesDieNumbersUpperPointFirst) {
     z.Stroke_Nodes[2] = 2;
     z.Stroke_Nodes[3] = 1;
 
-    process_tree_fixture::Start_Tree();
+    process_tree_fixture::Start_Process_Tree();
     Add(2, 1);
     Add(14, 1);
     Add(38, 1);
@@ -178,7 +178,7 @@ protected:
 };
 
 TEST_F(Pm2dBuildProject, OneStageAssembledFieldByField) {
-    process_tree_fixture::Start_Tree();
+    process_tree_fixture::Start_Process_Tree();
     Add(2, 1);
     Add(10, 1);
     Add(30, 1);
@@ -289,7 +289,7 @@ TEST_F(Pm2dBuildProject, TwoStagesAndItemsInOddPlaces) {
     PRJ_Resize_TypeDIES(PRJ.TypeDIES, 1);
     PRJ.TypeDIES(1).TypeDIESModel = 4;
     PRJ.TypeDIES(1).SpringData[1] = 0.05;
-    process_tree_fixture::Start_Tree();
+    process_tree_fixture::Start_Process_Tree();
     Add(38, 1);
     Add(2, 1);
     Add(30, 1);
@@ -336,7 +336,7 @@ TEST_F(Pm2dBuildProject, WorkpieceCountsAndShapes) {
     PRJ_Resize_WPCS(PRJ_WPCS, 2);
     Set_Profile(PRJ_WPCS(2), {1, 0, 0, 20, 0, 0, 20, 10, 0, 1, 10, 0}, 190.0);
     PRJ_WPCS(2).Kind = 1;
-    process_tree_fixture::Start_Tree();
+    process_tree_fixture::Start_Process_Tree();
     Add(2, 1);
     Add(10, 1);
     Add(30, 1);

@@ -14,7 +14,7 @@
 namespace {
 
 // A 2-D profile: (x, y, radius) per point, area in Volume.
-void Set_Profile(Model& m, const std::vector<double>& xyr, double area) {
+void Pm2d_Outline_Set_Profile(Model& m, const std::vector<double>& xyr, double area) {
     const int n = static_cast<int>(xyr.size() / 3);
     Model_Resize_Line(m, n);
     m.Line.nLine = n;
@@ -95,7 +95,7 @@ const std::vector<double> RECT = {0, 0, 0, 20, 0, 0, 20, 10, 2.0, 0, 10, 0.5};
 
 TEST_F(Pm2dOutline, AxisymmetricDieCarriedAcrossTheAxis) {
     Model die;
-    Set_Profile(die, RECT, 200.0);
+    Pm2d_Outline_Set_Profile(die, RECT, 200.0);
     PM2D_Die_Outline(die, 2000); // element size 0.32: extension width 1
     const std::vector<double> expected = {-1, 0, 0, 0, 0, 0, 20, 0, 0, 20, 10, 2.0, 0, 10, 0.5, -1, 10, 0.5};
     EXPECT_EQ(Outline_Points(), expected);
@@ -117,7 +117,7 @@ TEST_F(Pm2dOutline, OutlineKeptAsItIs) {
         SCOPED_TRACE(c.what);
         PRJ_Scratch.Info.Simulation = c.simulation;
         Model die;
-        Set_Profile(die, c.points, 200.0);
+        Pm2d_Outline_Set_Profile(die, c.points, 200.0);
         PM2D_Die_Outline(die, 2000);
         EXPECT_EQ(Outline_Points(), c.points);
     }
@@ -130,7 +130,7 @@ TEST_F(Pm2dOutline, OutlineKeptAsItIs) {
 TEST_F(Pm2dOutline, AxisToleranceHalvedUntilTwoRemain) {
     // The point at x = 6e-5 lies within the first tolerance (1e-4) but not within its half.
     Model die;
-    Set_Profile(die, {0, 0, 0, 20, 0, 0, 6e-5, 5, 0, 0, 10, 0}, 200.0);
+    Pm2d_Outline_Set_Profile(die, {0, 0, 0, 20, 0, 0, 6e-5, 5, 0, 0, 10, 0}, 200.0);
     PM2D_Die_Outline(die, 0); // no element size: extension width 1
     ASSERT_EQ(MODL.Line.nLine, 6);
     EXPECT_EQ(MODL.Line.Line_Val(1), -1.0);  // before the lower axis point 1
@@ -143,7 +143,7 @@ TEST_F(Pm2dOutline, ExtensionWidthFollowsElementSize) {
     PRJ_Resize_WPCS(PRJ_WPCS, 1);
     PRJ_WPCS(1).Volume = 2e14;
     Model die;
-    Set_Profile(die, RECT, 200.0);
+    Pm2d_Outline_Set_Profile(die, RECT, 200.0);
     PM2D_Die_Outline(die, 2000);
     ASSERT_EQ(MODL.Line.nLine, 6);
     EXPECT_EQ(MODL.Line.Line_Val(1), -3.0);

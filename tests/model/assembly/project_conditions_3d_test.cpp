@@ -13,7 +13,7 @@
 
 namespace {
 
-void Fill(Array_R8& a, const std::vector<double>& v) {
+void Project_Conditions_3d_Fill(Array_R8& a, const std::vector<double>& v) {
     Array_Alloc_R8(a, static_cast<int>(v.size()));
     for (int i = 0; i < static_cast<int>(v.size()); ++i) a(i + 1) = v[static_cast<std::size_t>(i)];
 }
@@ -25,7 +25,7 @@ std::vector<double> Ramp(int n, double first, double step) {
 }
 
 // Appends a die record as a reader leaves it and returns it (valid until the next append).
-Q3DSIF_Die& Add_Die(int stage, int side, const std::string& name) {
+Q3DSIF_Die& Project_Conditions_3d_Add_Die(int stage, int side, const std::string& name) {
     auto& dies = PM3D.SIF.Die_Data;
     const int n = dies.Count() + 1;
     dies.Resize(n);
@@ -43,7 +43,7 @@ Q3DSIF_Die& Add_Die(int stage, int side, const std::string& name) {
     d.Heat_Name.Set("he " + name);
     d.Press_Kind = 1;
     d.nPress_Row = 1;
-    for (auto& c : d.Press_Col) Fill(c, {0});
+    for (auto& c : d.Press_Col) Project_Conditions_3d_Fill(c, {0});
     return d;
 }
 
@@ -66,23 +66,23 @@ TEST_F(ProjectConditions3D, CoupledRunAppendsDieMaterialsAndHeatOnePerDieRecord)
     PRJ_Resize_Material(PRJ.Material, 4);
     for (int i = 1; i <= 4; ++i) PRJ.Material(i).Name.Set("workpiece " + std::to_string(i));
     {
-        Q3DSIF_Die& d = Add_Die(1, 1, "punch");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 1, "punch");
         d.Material_Name_Set = 1;
         d.Material[0] = 250.0; // first die-heat value
         d.Material[1] = 21000.0;
         d.Material[2] = 0.3;
         d.Material[3] = 1.2e-5;
         d.nMat_Row1 = 20; // more rows than a material holds
-        Fill(d.Mat1_X, Ramp(20, 100, 10));
-        Fill(d.Mat1_Y, Ramp(20, 0.5, 0.01));
+        Project_Conditions_3d_Fill(d.Mat1_X, Ramp(20, 100, 10));
+        Project_Conditions_3d_Fill(d.Mat1_Y, Ramp(20, 0.5, 0.01));
         d.nMat_Row2 = 5; // more rows than its columns carry
-        Fill(d.Mat2_X, {20, 400, 800});
-        Fill(d.Mat2_Y, {3.1, 3.6, 4.2});
+        Project_Conditions_3d_Fill(d.Mat2_X, {20, 400, 800});
+        Project_Conditions_3d_Fill(d.Mat2_Y, {3.1, 3.6, 4.2});
         d.Heat_Name_Set = 1;
         d.Heat_Value = 0.035;
     }
     {
-        Q3DSIF_Die& d = Add_Die(1, 2, "die");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 2, "die");
         d.Die_Kind = 0; // no die type, still every other record
         d.nMat_Row1 = -3;
         d.Material[0] = 150.0;
@@ -131,8 +131,8 @@ TEST_F(ProjectConditions3D, CoupledRunAppendsDieMaterialsAndHeatOnePerDieRecord)
 TEST_F(ProjectConditions3D, FlowAnalysisKeepsMaterialsAndFreesDieHeat) {
     PRJ_Resize_Material(PRJ.Material, 4);
     PRJ_Resize_HeatDIES(PRJ.HeatDIES, 3);
-    Add_Die(1, 1, "punch");
-    Add_Die(1, 2, "die");
+    Project_Conditions_3d_Add_Die(1, 1, "punch");
+    Project_Conditions_3d_Add_Die(1, 2, "die");
     PM3D.SIF.nDie = -2; // with flash: the magnitude counts
 
     Q3DSIF_Conditions_To_Project();
@@ -155,7 +155,7 @@ TEST_F(ProjectConditions3D, DieCountIsCheckedAgainstTheRecordsHeld) {
     EXPECT_EQ(PRJ.nTypeDIES, 0);
 
     // A count above the records held: only the records held are read.
-    Add_Die(1, 1, "punch");
+    Project_Conditions_3d_Add_Die(1, 1, "punch");
     PM3D.SIF.nDie = -7;
     PRJ_Scratch.Info.Problem = 3;
     Q3DSIF_Conditions_To_Project();
@@ -183,11 +183,11 @@ TEST_F(ProjectConditions3D, PressTablesByKind) {
         {7, -4, 0, 4},      // unknown kind: rows, no values
     };
     for (const Case& c : cases) {
-        Q3DSIF_Die& d = Add_Die(1, 1, "k" + std::to_string(c.kind));
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 1, "k" + std::to_string(c.kind));
         d.Press_Kind = c.kind;
         d.nPress_Row = c.rows_in;
         for (int col = 0; col < 5; ++col)
-            Fill(d.Press_Col[col], Ramp(c.column_length, 10.0 * (col + 1), 1.0));
+            Project_Conditions_3d_Fill(d.Press_Col[col], Ramp(c.column_length, 10.0 * (col + 1), 1.0));
     }
     Q3DSIF_Presses_To_Project();
 
@@ -213,7 +213,7 @@ TEST_F(ProjectConditions3D, PressTablesByKind) {
 
 TEST_F(ProjectConditions3D, HammerCrankAndSlavePressValues) {
     {
-        Q3DSIF_Die& d = Add_Die(1, 1, "hammer");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 1, "hammer");
         d.Press_Kind = 3;
         d.nPress_Row = 1;
         d.Press_A[0] = 1, d.Press_A[1] = 2, d.Press_A[2] = 3;
@@ -222,12 +222,12 @@ TEST_F(ProjectConditions3D, HammerCrankAndSlavePressValues) {
         d.Press_N2 = 5;
     }
     {
-        Q3DSIF_Die& d = Add_Die(1, 2, "crank");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 2, "crank");
         d.Press_Kind = 4;
         for (int j = 0; j < 6; ++j) d.Press_C[j] = 21 + j;
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 1, "slave");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(2, 1, "slave");
         d.Press_Kind = 102;
         d.Press_D_Value = 4.5;
         d.Press_D_Index = -1;
@@ -259,12 +259,12 @@ TEST_F(ProjectConditions3D, HammerCrankAndSlavePressValues) {
 
 TEST_F(ProjectConditions3D, FrictionsOnePerDieRecord) {
     {
-        Q3DSIF_Die& d = Add_Die(1, 1, "punch");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 1, "punch");
         d.Friction_Name_Set = 1;
         d.Friction_Set = 2;
         d.Friction[0] = 0.1, d.Friction[1] = 0.05, d.Friction[2] = 0.3, d.Friction[3] = 1e7;
     }
-    Add_Die(1, 2, "die");
+    Project_Conditions_3d_Add_Die(1, 2, "die");
     Q3DSIF_Frictions_To_Project();
     ASSERT_EQ(PRJ.nFriction, 2);
     const Friction& f = PRJ.Friction(1);
@@ -281,53 +281,54 @@ TEST_F(ProjectConditions3D, FrictionsOnePerDieRecord) {
 TEST_F(ProjectConditions3D, DieTypesStageByStageUpperFirst) {
     PM3D.SCF.nStage = 2;
     {
-        Q3DSIF_Die& d = Add_Die(2, 1, "binder"); // stage 2, upper: after the stage 1 dies
+        Q3DSIF_Die& d =
+            Project_Conditions_3d_Add_Die(2, 1, "binder"); // stage 2, upper: after the stage 1 dies
         d.Die_Kind = 17;
         d.Type17_N2 = 2;
         for (int j = 0; j < 10; ++j) d.Type17[j] = 100 + j;
         d.nType_Row = 25; // beyond the 20 rows a die type holds
-        Fill(d.Type_X, Ramp(25, 0, 1));
-        Fill(d.Type_Y, Ramp(25, 1000, 10));
+        Project_Conditions_3d_Fill(d.Type_X, Ramp(25, 0, 1));
+        Project_Conditions_3d_Fill(d.Type_Y, Ramp(25, 1000, 10));
     }
     {
-        Q3DSIF_Die& d = Add_Die(1, 2, "spring"); // stage 1, lower
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 2, "spring"); // stage 1, lower
         d.Die_Kind = 16;
         for (int j = 0; j < 5; ++j) d.Type16[j] = 1 + j;
         d.nType_Row = 2;
-        Fill(d.Type_X, {1, 2});
-        Fill(d.Type_Y, {3, 4});
+        Project_Conditions_3d_Fill(d.Type_X, {1, 2});
+        Project_Conditions_3d_Fill(d.Type_Y, {3, 4});
     }
     {
-        Q3DSIF_Die& d = Add_Die(1, 1, "limit"); // stage 1, upper: first
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(1, 1, "limit"); // stage 1, upper: first
         d.Die_Kind = 3;
         d.Friction[4] = 5000.0;
     }
-    Add_Die(1, 1, "plain"); // Die_Kind 1: no die type
+    Project_Conditions_3d_Add_Die(1, 1, "plain"); // Die_Kind 1: no die type
     {
-        Q3DSIF_Die& d = Add_Die(3, 1, "late"); // beyond the stages: never visited
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(3, 1, "late"); // beyond the stages: never visited
         d.Die_Kind = 11;
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 2, "back pressure");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(2, 2, "back pressure");
         d.Die_Kind = 16;
         d.Type16[1] = -1.0;
         d.Type16_N = 1;
         d.nType_Row = 3; // more rows than the columns carry
-        Fill(d.Type_X, {0.5, 1.5});
-        Fill(d.Type_Y, {10, 20});
+        Project_Conditions_3d_Fill(d.Type_X, {0.5, 1.5});
+        Project_Conditions_3d_Fill(d.Type_Y, {10, 20});
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 2, "by distance");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(2, 2, "by distance");
         d.Die_Kind = 16;
         d.Type16[1] = -2.0;
         d.Type16_N = 2;
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 2, "sliding");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(2, 2, "sliding");
         d.Die_Kind = -1;
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 2, "sticking");
+        Q3DSIF_Die& d = Project_Conditions_3d_Add_Die(2, 2, "sticking");
         d.Die_Kind = 11;
     }
 

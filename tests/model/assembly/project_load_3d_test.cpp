@@ -20,7 +20,7 @@
 
 namespace {
 
-template <class A, class T> void Fill(A& a, const std::vector<T>& v) {
+template <class A, class T> void Project_Load_3d_Fill(A& a, const std::vector<T>& v) {
     a.Alloc(static_cast<int>(v.size()));
     for (int i = 0; i < static_cast<int>(v.size()); ++i) a(i + 1) = v[static_cast<std::size_t>(i)];
 }
@@ -30,7 +30,7 @@ const std::vector<double> TETRA_XYZ = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
 const std::vector<std::int32_t> TETRA_FILE_TRIANGLES = {2, 3, 1, 4, 2, 1, 3, 4, 1, 4, 3, 2};
 
 // Stage material slots with the given model codes (one workpiece per stage).
-void Stages(const std::vector<int>& kinds) {
+void Project_Load_3d_Stages(const std::vector<int>& kinds) {
     SCF& r = PM3D.SCF;
     const int n = static_cast<int>(kinds.size());
     r.nStage = n;
@@ -43,7 +43,7 @@ void Stages(const std::vector<int>& kinds) {
     }
 }
 
-Q3DSIF_Die& Add_Die(int stage, int side, const std::string& name) {
+Q3DSIF_Die& Project_Load_3d_Add_Die(int stage, int side, const std::string& name) {
     auto& a = PM3D.SIF.Die_Data;
     const int n = a.Count() + 1;
     a.Resize(n);
@@ -58,9 +58,9 @@ Q3DSIF_Die& Add_Die(int stage, int side, const std::string& name) {
     // A square plate at height z.
     const double z = side == 1 ? 2.0 : -1.0;
     d.nModel_Node = 4;
-    Fill(d.Model_XYZ, std::vector<double>{-1, -1, z, 2, -1, z, 2, 2, z, -1, 2, z});
+    Project_Load_3d_Fill(d.Model_XYZ, std::vector<double>{-1, -1, z, 2, -1, z, 2, 2, z, -1, 2, z});
     d.nModel_Elem = 1;
-    Fill(d.Model_Conn, std::vector<std::int32_t>{1, 2, 3, 4});
+    Project_Load_3d_Fill(d.Model_Conn, std::vector<std::int32_t>{1, 2, 3, 4});
     d.Friction_Name.Set("friction " + name);
     d.Friction_Set = 1;
     d.Friction[0] = 0.1;
@@ -69,7 +69,7 @@ Q3DSIF_Die& Add_Die(int stage, int side, const std::string& name) {
     d.Press_Name.Set("press " + name);
     d.Press_Kind = 1;
     d.nPress_Row = 1;
-    for (auto& c : d.Press_Col) Fill(c, std::vector<double>{360.0});
+    for (auto& c : d.Press_Col) Project_Load_3d_Fill(c, std::vector<double>{360.0});
     d.Material_Name.Set("die steel " + name);
     d.Material[0] = 200;
     d.Material[1] = 21000;
@@ -117,7 +117,7 @@ TEST_F(ProjectLoad3D, ProjectRebuiltFromTheSimulationModel) {
     PRJ.Material(2).Name.Set("material 2");
     PM3D.SCF.Title.Set("Gear blank");
     PM3D.SCF.Unit = 2;
-    Stages({1, -2});
+    Project_Load_3d_Stages({1, -2});
     File_Names.Table[FILE_NAME_TABLE_PROJECT][1].Name.Set("gear.q3dprj");
     File_Names.Table[FILE_NAME_TABLE_PROJECT][1].Folder.Set("/work/gear/");
 
@@ -128,25 +128,26 @@ TEST_F(ProjectLoad3D, ProjectRebuiltFromTheSimulationModel) {
         a(1).Kind = 5;
         a(1).Name.Set("billet");
         a(1).nNode = 4;
-        Fill(a(1).XYZ, TETRA_XYZ);
+        Project_Load_3d_Fill(a(1).XYZ, TETRA_XYZ);
         a(1).nElem = 4;
-        Fill(a(1).Conn, TETRA_FILE_TRIANGLES);
+        Project_Load_3d_Fill(a(1).Conn, TETRA_FILE_TRIANGLES);
         a(2).Kind = 4; // no geometry
     }
     {
-        Q3DSIF_Die& d = Add_Die(2, 1, "punch");
+        Q3DSIF_Die& d = Project_Load_3d_Add_Die(2, 1, "punch");
         d.Die_Kind = 11; // sticking
     }
-    Add_Die(1, 2, "die");
+    Project_Load_3d_Add_Die(1, 2, "die");
     PM3D.SIF.nDie = -2; // with flash
     {
         auto& s = PM3D.SIF.Symmetry_Data;
         s.Resize(1);
         PM3D.SIF.nSymm = 1;
         s(1).nModel_Node = 3;
-        Fill(s(1).Model_XYZ, std::vector<double>{0, 0, 0, 0, 5, 0, 0, 0, 5}); // the plane x = 0
+        Project_Load_3d_Fill(s(1).Model_XYZ,
+                             std::vector<double>{0, 0, 0, 0, 5, 0, 0, 0, 5}); // the plane x = 0
         s(1).nModel_Elem = 1;
-        Fill(s(1).Model_Conn, std::vector<std::int32_t>{1, 2, 3, 0});
+        Project_Load_3d_Fill(s(1).Model_Conn, std::vector<std::int32_t>{1, 2, 3, 0});
     }
 
     PRJ_Load_Model_3D();
@@ -236,7 +237,7 @@ TEST_F(ProjectLoad3D, FormingKindAndSimulationKind) {
     };
     for (const Case& c : cases) {
         Q3DSIF_Reset();
-        Stages(c.kinds);
+        Project_Load_3d_Stages(c.kinds);
         auto& dies = PM3D.SIF.Die_Data;
         const int n = std::abs(c.n_die);
         dies.Resize(n);

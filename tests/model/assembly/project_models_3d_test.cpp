@@ -17,13 +17,13 @@
 
 namespace {
 
-template <class A, class T> void Fill(A& a, const std::vector<T>& v) {
+template <class A, class T> void Project_Models_3d_Fill(A& a, const std::vector<T>& v) {
     a.Alloc(static_cast<int>(v.size()));
     for (int i = 0; i < static_cast<int>(v.size()); ++i) a(i + 1) = v[static_cast<std::size_t>(i)];
 }
 
 // Corners of the unit tetrahedron.
-const std::vector<double> TETRA_XYZ = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+const std::vector<double> PROJECT_MODELS_3D_TETRA_XYZ = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 Q3DSIF_Workpiece& Add_Workpiece(int kind, const std::string& name) {
     auto& a = PM3D.SIF.Workpiece_Data;
@@ -37,7 +37,7 @@ Q3DSIF_Workpiece& Add_Workpiece(int kind, const std::string& name) {
     return w;
 }
 
-Q3DSIF_Die& Add_Die(int side, const std::string& name) {
+Q3DSIF_Die& Project_Models_3d_Add_Die(int side, const std::string& name) {
     auto& a = PM3D.SIF.Die_Data;
     const int n = a.Count() + 1;
     a.Resize(n);
@@ -50,11 +50,11 @@ Q3DSIF_Die& Add_Die(int side, const std::string& name) {
 }
 
 // The unit square in the plane z = 0 as a die or symmetry mesh with the given faces.
-void Square(Q3DSIF_Surface& s, const std::vector<std::int32_t>& faces) {
+void Square_Surface(Q3DSIF_Surface& s, const std::vector<std::int32_t>& faces) {
     s.nModel_Node = 4;
-    Fill(s.Model_XYZ, std::vector<double>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0});
+    Project_Models_3d_Fill(s.Model_XYZ, std::vector<double>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0});
     s.nModel_Elem = static_cast<int>(faces.size()) / 4;
-    Fill(s.Model_Conn, faces);
+    Project_Models_3d_Fill(s.Model_Conn, faces);
 }
 
 std::set<int> Corners(const Model& m, int f) {
@@ -101,11 +101,11 @@ TEST_F(ProjectModels3D, SurfaceWorkpieceTrianglesComeBackReversed) {
     w.Frame[0] = 5; // a surface's frame is not taken over
     for (int j = 0; j < 7; ++j) w.Ctrl[j] = 11 + j;
     w.nNode = 4;
-    Fill(w.XYZ, TETRA_XYZ);
+    Project_Models_3d_Fill(w.XYZ, PROJECT_MODELS_3D_TETRA_XYZ);
     w.nElem = 5;
     // Outward (1,3,2), (1,2,4), (1,4,3), (2,3,4) reversed, and one triangle naming a node that does
     // not exist.
-    Fill(w.Conn, std::vector<std::int32_t>{2, 3, 1, 4, 2, 1, 3, 4, 1, 4, 3, 2, 1, 2, 9});
+    Project_Models_3d_Fill(w.Conn, std::vector<std::int32_t>{2, 3, 1, 4, 2, 1, 3, 4, 1, 4, 3, 2, 1, 2, 9});
     PM3D.SIF.Workpiece_Subkind = 4;
     std::vector<std::string> log;
     Log_Capture(&log);
@@ -201,10 +201,10 @@ TEST_F(ProjectModels3D, GeneratedShapesFromTheirDimensions) {
 TEST_F(ProjectModels3D, VolumeWorkpieceGetsItsBoundarySurface) {
     Q3DSIF_Workpiece& w = Add_Workpiece(6, "tet");
     w.nNode = 4;
-    Fill(w.XYZ, TETRA_XYZ);
+    Project_Models_3d_Fill(w.XYZ, PROJECT_MODELS_3D_TETRA_XYZ);
     w.nElem = 2;
     // The cell (1, 2, 3, 4) as the save stores it, and a cell naming a node that does not exist.
-    Fill(w.Conn, std::vector<std::int32_t>{3, 2, 1, 4, 1, 2, 3, 8});
+    Project_Models_3d_Fill(w.Conn, std::vector<std::int32_t>{3, 2, 1, 4, 1, 2, 3, 8});
     // An earlier project's body in the entry goes away.
     PRJ_Resize_WPCS(PRJ_WPCS, 1);
     Model_Resize_Q4(PRJ_WPCS(1), 2);
@@ -235,12 +235,12 @@ TEST_F(ProjectModels3D, KindWithoutGeometryLeavesAnEmptyEntryAndColoursRunOn) {
     {
         Q3DSIF_Workpiece& w = Add_Workpiece(5, "shell");
         w.nNode = 4;
-        Fill(w.XYZ, TETRA_XYZ);
+        Project_Models_3d_Fill(w.XYZ, PROJECT_MODELS_3D_TETRA_XYZ);
         w.nElem = 4;
-        Fill(w.Conn, std::vector<std::int32_t>{2, 3, 1, 4, 2, 1, 3, 4, 1, 4, 3, 2});
+        Project_Models_3d_Fill(w.Conn, std::vector<std::int32_t>{2, 3, 1, 4, 2, 1, 3, 4, 1, 4, 3, 2});
     }
-    Square(Add_Die(2, "lower"), {1, 2, 3, 0});
-    Square(Add_Die(1, "upper"), {1, 2, 3, 0});
+    Square_Surface(Project_Models_3d_Add_Die(2, "lower"), {1, 2, 3, 0});
+    Square_Surface(Project_Models_3d_Add_Die(1, "upper"), {1, 2, 3, 0});
 
     Q3DSIF_Workpieces_To_Project();
     Q3DSIF_Dies_To_Project();
@@ -259,25 +259,25 @@ TEST_F(ProjectModels3D, KindWithoutGeometryLeavesAnEmptyEntryAndColoursRunOn) {
 
 TEST_F(ProjectModels3D, DieFacesQuadrilateralsAndChecks) {
     {
-        Q3DSIF_Die& d = Add_Die(1, "quad");
-        Square(d, {1, 2, 3, 4});
+        Q3DSIF_Die& d = Project_Models_3d_Add_Die(1, "quad");
+        Square_Surface(d, {1, 2, 3, 4});
         const double ref[6] = {1, 2, 3, 4, 5, 6};
         std::copy(ref, ref + 6, d.Model_Ref);
         d.Model_Opt1 = 400;
         d.Model_Opt2 = 2000;
     }
     // A fourth node out of range keeps the first triangle only.
-    Square(Add_Die(1, "bad fourth"), {1, 2, 3, 5});
+    Square_Surface(Project_Models_3d_Add_Die(1, "bad fourth"), {1, 2, 3, 5});
     // More faces announced than the list holds.
     {
-        Q3DSIF_Die& d = Add_Die(1, "short");
-        Square(d, {1, 2, 3, 0});
+        Q3DSIF_Die& d = Project_Models_3d_Add_Die(1, "short");
+        Square_Surface(d, {1, 2, 3, 0});
         d.nModel_Elem = 50;
         d.nModel_Node = 9;
     }
     // No nodes and no faces: the group held no model, and none is made.
     {
-        Q3DSIF_Die& d = Add_Die(2, "empty");
+        Q3DSIF_Die& d = Project_Models_3d_Add_Die(2, "empty");
         d.Model_Ref[0] = 9;
     }
 
@@ -309,7 +309,7 @@ TEST_F(ProjectModels3D, SymmetryPlanesKeepTheirTriangleOrder) {
     auto& a = PM3D.SIF.Symmetry_Data;
     a.Resize(1);
     PM3D.SIF.nSymm = 1;
-    Square(a(1), {1, 2, 3, 0, 1, 3, 4, 0});
+    Square_Surface(a(1), {1, 2, 3, 0, 1, 3, 4, 0});
     a(1).Model_Opt1 = 5; // a plane has no element-count settings
 
     Q3DSIF_Symmetry_To_Project();

@@ -13,14 +13,14 @@
 namespace {
 
 using process_tree_fixture::Add;
-using process_tree_fixture::Start_Tree;
+using process_tree_fixture::Start_Process_Tree;
 
 class Q3dscfFromTree : public ::testing::Test {
 protected:
     void SetUp() override {
         Init_Module_PRJ(0);
         Q3DSIF_Reset();
-        Start_Tree();
+        Start_Process_Tree();
     }
     void TearDown() override {
         Init_Module_PRJ(0);
@@ -445,7 +445,7 @@ TEST_F(Q3dscfFromTree, RefillReplacesEverything) {
     Q3DSCF_From_Tree();
     ASSERT_EQ(PM3D.SCF.Stroke_Control_Type(2), 60);
     PM3D.SCF.Heat_Int_2 = 5;
-    Start_Tree();
+    Start_Process_Tree();
     Add(2, 1);
     Q3DSCF_From_Tree();
     EXPECT_EQ(PM3D.SCF.nStage, 1);

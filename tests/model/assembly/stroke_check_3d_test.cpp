@@ -20,7 +20,7 @@ const std::string NOT_ENTERED = "The point for stroke control is not entered  in
 const std::string INVALID = "The point for stroke control is invalid in stage";
 
 // Appends a die record whose contact-surface nodes lie at the given heights.
-void Add_Die(std::int32_t side, const std::vector<double>& ys) {
+void Stroke_Check_3d_Add_Die(std::int32_t side, const std::vector<double>& ys) {
     PM3D_SIF& sif = PM3D.SIF;
     const int n = sif.Die_Data.Count() + 1;
     sif.Die_Data.Resize(n);
@@ -33,7 +33,7 @@ void Add_Die(std::int32_t side, const std::vector<double>& ys) {
     for (int k = 1; k <= die.nNode; ++k) die.XYZ(3 * k - 1) = ys[k - 1];
 }
 
-void Size_Stages(int n) {
+void Stroke_Check_3d_Size_Stages(int n) {
     SCF& r = PM3D.SCF;
     r.nStage = n;
     for (Array_I4* a :
@@ -55,10 +55,10 @@ protected:
             Add(stage, 10, 0);
             Add(Add(stage, 12, 0), 34, s == 1 ? 1 : 30);
             Add(Add(stage, 14, 0), 38, s);
-            Add_Die(1, {10.0, 20.0, 30.0});
-            Add_Die(2, {0.0, 5.0, 20.0});
+            Stroke_Check_3d_Add_Die(1, {10.0, 20.0, 30.0});
+            Stroke_Check_3d_Add_Die(2, {0.0, 5.0, 20.0});
         }
-        Size_Stages(2);
+        Stroke_Check_3d_Size_Stages(2);
     }
     void TearDown() override {
         Init_Module_PRJ(0);

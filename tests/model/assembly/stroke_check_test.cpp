@@ -15,13 +15,13 @@
 namespace {
 
 using process_tree_fixture::Add;
-using process_tree_fixture::Start_Tree;
+using process_tree_fixture::Start_Process_Tree;
 
-const std::string NOT_ENTERED = "The point for stroke control is not entered  in stage";
-const std::string INVALID = "The point for stroke control is invalid in stage";
+const std::string STROKE_CHECK_NOT_ENTERED = "The point for stroke control is not entered  in stage";
+const std::string STROKE_CHECK_INVALID = "The point for stroke control is invalid in stage";
 
 // Appends a die to the die list with model nodes at the given heights.
-void Add_Die(std::int32_t side, const std::vector<double>& ys) {
+void Stroke_Check_Add_Die(std::int32_t side, const std::vector<double>& ys) {
     PM2D_SIF& sif = PM2D.SIF;
     const int n = sif.Die_Data.Count() + 1;
     sif.Die_Data.Resize(n);
@@ -41,7 +41,7 @@ protected:
         PM2D_Free();
         // Per stage: an upper-die group with upper-die model k, then a lower-die group with lower-die
         // model k (dies 2k - 1 and 2k of the die list).
-        Start_Tree();
+        Start_Process_Tree();
         for (int s = 1; s <= 2; ++s) {
             Add(2, s);
             Add(10, s);
@@ -50,8 +50,8 @@ protected:
             Add(14, s);
             Add(38, s);
             Add(17, s);
-            Add_Die(1, {10.0, 20.0, 30.0});
-            Add_Die(2, {0.0, 5.0, 20.0});
+            Stroke_Check_Add_Die(1, {10.0, 20.0, 30.0});
+            Stroke_Check_Add_Die(2, {0.0, 5.0, 20.0});
         }
         Q2DSCF_Size_Arrays(2, 1);
     }
@@ -84,18 +84,32 @@ TEST_F(StrokeCheck, CasesOfOneStage) {
     const std::vector<Case> cases = {
         {"time control without points", 1, 0, 0, 0, 0, {0, 0, 0, 0}, ""},
         {"force control keeps its fields", -51, 3, 4, 5, 6, {3, 4, 5, 6}, ""},
-        {"distance control, missing point", 2, 1, 2, 0, 0, {0, 0, 0, 0}, NOT_ENTERED + "1."},
+        {"distance control, missing point", 2, 1, 2, 0, 0, {0, 0, 0, 0}, STROKE_CHECK_NOT_ENTERED + "1."},
         {"upper point first", 2, 1, 1, -1, 1, {1, 1, 2, 1}, ""},
         {"lower point first is swapped", 2, -1, 1, 1, 1, {1, 1, 2, 1}, ""},
         {"same height, upper then lower kept", 2, 1, 2, -1, 3, {1, 2, 2, 3}, ""},
         {"same height, lower then upper swapped", 12, -1, 3, 1, 2, {1, 2, 2, 3}, ""},
         {"same height, both upper kept", 2, 1, 2, 1, 2, {1, 2, 1, 2}, ""},
         {"node equal to the node count", 2, 1, 3, -1, 3, {1, 3, 2, 3}, ""},
-        {"node above the node count", 2, 1, 1, -1, 4, {0, 0, 0, 0}, INVALID + "1."},
-        {"negative node", 22, 1, -2, -1, 1, {0, 0, 0, 0}, INVALID + "1."},
-        {"upper ordinal beyond the tree's models", 2, 7, 1, -1, 1, {0, 0, 0, 0}, NOT_ENTERED + "1."},
-        {"lower ordinal beyond the tree's models", 2, 1, 1, -300000, 1, {0, 0, 0, 0}, NOT_ENTERED + "1."},
-        {"most negative ordinal", 2, 1, 1, INT32_MIN, 1, {0, 0, 0, 0}, NOT_ENTERED + "1."},
+        {"node above the node count", 2, 1, 1, -1, 4, {0, 0, 0, 0}, STROKE_CHECK_INVALID + "1."},
+        {"negative node", 22, 1, -2, -1, 1, {0, 0, 0, 0}, STROKE_CHECK_INVALID + "1."},
+        {"upper ordinal beyond the tree's models",
+         2,
+         7,
+         1,
+         -1,
+         1,
+         {0, 0, 0, 0},
+         STROKE_CHECK_NOT_ENTERED + "1."},
+        {"lower ordinal beyond the tree's models",
+         2,
+         1,
+         1,
+         -300000,
+         1,
+         {0, 0, 0, 0},
+         STROKE_CHECK_NOT_ENTERED + "1."},
+        {"most negative ordinal", 2, 1, 1, INT32_MIN, 1, {0, 0, 0, 0}, STROKE_CHECK_NOT_ENTERED + "1."},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
@@ -124,14 +138,14 @@ TEST_F(StrokeCheck, DiesAreNumberedAcrossStages) {
     EXPECT_EQ(Check_Stroke_Control_2D(), 1);
     EXPECT_EQ(Stage(2), (std::vector<int>{3, 1, 4, 2}));
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text, NOT_ENTERED + "1.");
+    EXPECT_EQ(rec.Boxes[0].Text, STROKE_CHECK_NOT_ENTERED + "1.");
 
     Set_Stage(1, 2, 1, 9, -1, 1);
     Set_Stage(2, 32, 0, 1, 1, 1);
     EXPECT_EQ(Check_Stroke_Control_2D(), 2);
     ASSERT_EQ(rec.Boxes.size(), 3u);
-    EXPECT_EQ(rec.Boxes[1].Text, INVALID + "1.");
-    EXPECT_EQ(rec.Boxes[2].Text, NOT_ENTERED + "2.");
+    EXPECT_EQ(rec.Boxes[1].Text, STROKE_CHECK_INVALID + "1.");
+    EXPECT_EQ(rec.Boxes[2].Text, STROKE_CHECK_NOT_ENTERED + "2.");
 }
 
 TEST_F(StrokeCheck, NoStagesNoDieList) {
@@ -145,7 +159,7 @@ TEST_F(StrokeCheck, NoStagesNoDieList) {
     Set_Stage(1, 2, 1, 1, -1, 1);
     EXPECT_EQ(Check_Stroke_Control_2D(), 1);
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(rec.Boxes[0].Text, INVALID + "1.");
+    EXPECT_EQ(rec.Boxes[0].Text, STROKE_CHECK_INVALID + "1.");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-template <class T> std::vector<T> Values(const Typed_Array<T>& a) {
+template <class T> std::vector<T> Symmetry_Fit_Values(const Typed_Array<T>& a) {
     return std::vector<T>(a.begin(), a.end());
 }
 
@@ -68,7 +68,7 @@ TEST_F(SymmetryFit, RectangleCoversTheFirstWorkpieceBoxOnly) {
     ASSERT_EQ(Symm(1).nModel_Node, 4);
     ASSERT_EQ(Symm(1).nModel_Elem, 2);
     EXPECT_EQ(Symm(1).Model_XYZ.Count(), 12);
-    EXPECT_EQ(Values(Symm(1).Model_Conn), (std::vector<std::int32_t>{1, 2, 3, 0, 1, 3, 4, 0}));
+    EXPECT_EQ(Symmetry_Fit_Values(Symm(1).Model_Conn), (std::vector<std::int32_t>{1, 2, 3, 0, 1, 3, 4, 0}));
     double x_min = 1e9, x_max = -1e9, y_min = 1e9, y_max = -1e9;
     for (const auto& p : Points(1)) {
         EXPECT_NEAR(p[2], 2.0, 1e-12);
@@ -108,10 +108,10 @@ TEST_F(SymmetryFit, WithoutWorkpiecesEveryDieBoxIsCovered) {
 TEST_F(SymmetryFit, RecordsLeftAsTheyWere) {
     // No bodies at all: nothing changes.
     One_Plane_Z();
-    const std::vector<double> before = Values(Symm(1).Model_XYZ);
+    const std::vector<double> before = Symmetry_Fit_Values(Symm(1).Model_XYZ);
     Q3DSIF_Fit_Symm();
     EXPECT_EQ(Symm(1).nModel_Node, 3);
-    EXPECT_EQ(Values(Symm(1).Model_XYZ), before);
+    EXPECT_EQ(Symmetry_Fit_Values(Symm(1).Model_XYZ), before);
 
     // With a workpiece: records of two points, without faces, with only degenerate faces or with
     // faces naming missing points stay; the sound fourth record is fitted.

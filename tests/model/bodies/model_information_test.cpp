@@ -70,7 +70,7 @@ void Finished_Surface(Model& m, const std::vector<double>& xyz, const std::vecto
 }
 
 // A 2-D profile of the given corners (x, y, corner radius 0) with its range and area.
-void Profile(Model& m, const std::vector<std::array<double, 2>>& corners, double area) {
+void Model_Information_Profile(Model& m, const std::vector<std::array<double, 2>>& corners, double area) {
     Model_Reset(m);
     m.Kind = MODEL_KIND_2D;
     m.Dim = 2;
@@ -85,7 +85,8 @@ void Profile(Model& m, const std::vector<std::array<double, 2>>& corners, double
     m.Volume = area;
 }
 
-constexpr std::int32_t DOC_WORKPIECE = 1, DOC_UPPER_DIE = 2, DOC_LOWER_DIE = 3, DOC_WORKSPACE = 4,
+constexpr std::int32_t MODEL_INFORMATION_DOC_WORKPIECE = 1, MODEL_INFORMATION_DOC_UPPER_DIE = 2,
+                       MODEL_INFORMATION_DOC_LOWER_DIE = 3, MODEL_INFORMATION_DOC_WORKSPACE = 4,
                        DOC_PREPROCESSING = 5, DOC_BAD_ORDINAL = 6;
 
 class ModelInformation : public ::testing::Test {
@@ -194,7 +195,7 @@ TEST_F(ModelInformation, SurfaceChecksAndTextsOfFinishedModels) {
         EXPECT_EQ(m.nMulti != 0, c.multi);
         EXPECT_EQ(m.nNull != 0, c.null);
         EXPECT_EQ(m.nOpen != 0, c.open);
-        ASSERT_TRUE(Panel_Fill_Info(DOC_WORKPIECE));
+        ASSERT_TRUE(Panel_Fill_Info(MODEL_INFORMATION_DOC_WORKPIECE));
         for (int k = 0; k < PANEL_INFO_TEXTS; ++k) {
             if (k == 8 && c.texts[8].empty()) continue; // volume of an open surface: not meaningful
             EXPECT_EQ(Panel_Info_Fill[k], c.texts[k]) << "text " << k + 1;
@@ -203,13 +204,13 @@ TEST_F(ModelInformation, SurfaceChecksAndTextsOfFinishedModels) {
     // A large count stays whole: the counts are not narrowed to a byte.
     PRJ_WPCS(1).nOpen = 256;
     PRJ_WPCS(1).nMulti = PRJ_WPCS(1).nNull = 0;
-    ASSERT_TRUE(Panel_Fill_Info(DOC_WORKPIECE));
+    ASSERT_TRUE(Panel_Fill_Info(MODEL_INFORMATION_DOC_WORKPIECE));
     EXPECT_EQ(Panel_Info_Fill[11], O);
 }
 
 TEST_F(ModelInformation, ProfileCountsCornersAndArea) {
-    Profile(PRJ_LDIE(1), {{0, -20}, {40, -20}, {40, -10}, {0, -10}}, 400);
-    ASSERT_TRUE(Panel_Fill_Info(DOC_LOWER_DIE));
+    Model_Information_Profile(PRJ_LDIE(1), {{0, -20}, {40, -20}, {40, -10}, {0, -10}}, 400);
+    ASSERT_TRUE(Panel_Fill_Info(MODEL_INFORMATION_DOC_LOWER_DIE));
     const Panel_Info_Texts want = {"0", "40", "-20", "-10", "0", "0", "4", "0", "400", "", "", ""};
     EXPECT_EQ(Panel_Info_Fill, want);
 
@@ -217,7 +218,7 @@ TEST_F(ModelInformation, ProfileCountsCornersAndArea) {
     PRJ_LDIE(1).Dim = 0;
     PRJ_LDIE(1).Volume = 12.5;
     PRJ_LDIE(1).Line.nLine = 7;
-    ASSERT_TRUE(Panel_Fill_Info(DOC_LOWER_DIE));
+    ASSERT_TRUE(Panel_Fill_Info(MODEL_INFORMATION_DOC_LOWER_DIE));
     EXPECT_EQ(Panel_Info_Fill[6], "4");
     EXPECT_EQ(Panel_Info_Fill[7], "0");
     EXPECT_EQ(Panel_Info_Fill[8], "12.5");
@@ -246,8 +247,8 @@ TEST_F(ModelInformation, NumberTexts) {
 // Only project and workspace documents showing a model of their arrays are composed; other records
 // leave the texts alone, and the two refresh paths keep their own texts.
 TEST_F(ModelInformation, DocumentsAndRefreshPaths) {
-    Profile(PRJ_WPCS(1), {{0, 0}, {1, 0}, {1, 1}}, 0.5);
-    Profile(WSP_Model(1), {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 1}}, 4);
+    Model_Information_Profile(PRJ_WPCS(1), {{0, 0}, {1, 0}, {1, 1}}, 0.5);
+    Model_Information_Profile(WSP_Model(1), {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 1}}, 4);
     Panel_Info_Fill.fill("old");
 
     EXPECT_FALSE(Panel_Fill_Info(DOC_PREPROCESSING)); // controls left alone
@@ -260,26 +261,26 @@ TEST_F(ModelInformation, DocumentsAndRefreshPaths) {
     // The twins answer only for their own document kind.
     Panel_Info_Texts t;
     t.fill("x");
-    EXPECT_FALSE(Panel_Info_PRJ_Model(DOC_WORKSPACE, t));
-    EXPECT_FALSE(Panel_Info_WSP_Model(DOC_WORKPIECE, t));
+    EXPECT_FALSE(Panel_Info_PRJ_Model(MODEL_INFORMATION_DOC_WORKSPACE, t));
+    EXPECT_FALSE(Panel_Info_WSP_Model(MODEL_INFORMATION_DOC_WORKPIECE, t));
     EXPECT_EQ(t[6], "x");
-    EXPECT_TRUE(Panel_Info_WSP_Model(DOC_WORKSPACE, t));
+    EXPECT_TRUE(Panel_Info_WSP_Model(MODEL_INFORMATION_DOC_WORKSPACE, t));
     EXPECT_EQ(t[6], "5");
     EXPECT_EQ(t[8], "4");
 
-    ASSERT_TRUE(Panel_Fill_Info(DOC_WORKPIECE));
+    ASSERT_TRUE(Panel_Fill_Info(MODEL_INFORMATION_DOC_WORKPIECE));
     EXPECT_EQ(Panel_Info_Fill[8], "0.5");
 
     std::int32_t doc = -1;
     AutoEdit_State.Doc = 9;
     EXPECT_FALSE(Panel_Refresh_AutoEdit_Document(doc));
-    AutoEdit_State.Doc = DOC_WORKSPACE;
+    AutoEdit_State.Doc = MODEL_INFORMATION_DOC_WORKSPACE;
     ASSERT_TRUE(Panel_Refresh_AutoEdit_Document(doc));
-    EXPECT_EQ(doc, DOC_WORKSPACE);
+    EXPECT_EQ(doc, MODEL_INFORMATION_DOC_WORKSPACE);
     EXPECT_EQ(Panel_Info_AutoEdit[6], "5");
     EXPECT_EQ(Panel_Info_Fill[8], "0.5"); // the panel's own texts untouched
 
-    EXPECT_EQ(Panel_Document_Of(1004), DOC_WORKSPACE);
+    EXPECT_EQ(Panel_Document_Of(1004), MODEL_INFORMATION_DOC_WORKSPACE);
     EXPECT_EQ(Panel_Document_Of(999), 0);
     EXPECT_EQ(Panel_Document_Of(0), 0);
     EXPECT_EQ(Panel_Info_Controls()[6], PANEL_COUNT1);
@@ -330,23 +331,47 @@ TEST_F(ModelInformation, VisibilityByDocumentModelAndProblem) {
         Panel_Visibility want; // shape button, messages, count 1, count 2, layer button, relabel
     };
     const Case cases[] = {
-        {"workpiece 3-D shape", DOC_WORKPIECE, 3, 1, 0, 3, {S, H, K, K, S, false}},
-        {"workpiece 3-D STL, flow", DOC_WORKPIECE, 3, 5, 0, 2, {H, S, K, K, S, false}},
-        {"workpiece 3-D STL, coupled dies", DOC_WORKPIECE, 3, 5, 0, 3, {H, S, K, K, S, true}},
-        {"upper die 3-D sphere", DOC_UPPER_DIE, 3, 2, 0, 1, {S, H, K, K, H, false}},
-        {"lower die 3-D mesh, flow", DOC_LOWER_DIE, 3, 6, 0, 1, {H, S, K, K, H, false}},
-        {"lower die 3-D STL, coupled dies", DOC_LOWER_DIE, 3, 5, 0, 4, {S, S, K, K, H, true}},
-        {"workpiece 2-D shape", DOC_WORKPIECE, 2, 3, 0, 1, {S, H, H, H, S, false}},
-        {"workpiece 2-D profile", DOC_WORKPIECE, 2, 4, 0, 1, {S, H, K, H, S, true}},
-        {"upper die 2-D shape", DOC_UPPER_DIE, 2, 1, 0, 1, {S, H, H, H, H, false}},
-        {"upper die 2-D profile", DOC_UPPER_DIE, 2, 4, 0, 3, {S, S, K, H, H, true}},
-        {"workspace 3-D shape", DOC_WORKSPACE, 3, 1, 1, 1, {S, H, K, K, H, false}},
-        {"workspace 3-D STL, revolution", DOC_WORKSPACE, 3, 5, 1, 1, {H, S, K, K, S, false}},
-        {"workspace 3-D STL, extrusion", DOC_WORKSPACE, 3, 5, 2, 1, {H, S, K, K, H, false}},
-        {"workspace 3-D mesh, revolution", DOC_WORKSPACE, 3, 6, 1, 3, {H, S, K, K, H, true}},
-        {"workspace 2-D shape", DOC_WORKSPACE, 2, 2, 0, 1, {S, H, H, H, H, false}},
-        {"workspace 2-D profile", DOC_WORKSPACE, 2, 4, 0, 1, {S, S, K, H, H, true}},
-        {"dimension 0", DOC_WORKPIECE, 0, 5, 0, 1, {}},
+        {"workpiece 3-D shape", MODEL_INFORMATION_DOC_WORKPIECE, 3, 1, 0, 3, {S, H, K, K, S, false}},
+        {"workpiece 3-D STL, flow", MODEL_INFORMATION_DOC_WORKPIECE, 3, 5, 0, 2, {H, S, K, K, S, false}},
+        {"workpiece 3-D STL, coupled dies",
+         MODEL_INFORMATION_DOC_WORKPIECE,
+         3,
+         5,
+         0,
+         3,
+         {H, S, K, K, S, true}},
+        {"upper die 3-D sphere", MODEL_INFORMATION_DOC_UPPER_DIE, 3, 2, 0, 1, {S, H, K, K, H, false}},
+        {"lower die 3-D mesh, flow", MODEL_INFORMATION_DOC_LOWER_DIE, 3, 6, 0, 1, {H, S, K, K, H, false}},
+        {"lower die 3-D STL, coupled dies",
+         MODEL_INFORMATION_DOC_LOWER_DIE,
+         3,
+         5,
+         0,
+         4,
+         {S, S, K, K, H, true}},
+        {"workpiece 2-D shape", MODEL_INFORMATION_DOC_WORKPIECE, 2, 3, 0, 1, {S, H, H, H, S, false}},
+        {"workpiece 2-D profile", MODEL_INFORMATION_DOC_WORKPIECE, 2, 4, 0, 1, {S, H, K, H, S, true}},
+        {"upper die 2-D shape", MODEL_INFORMATION_DOC_UPPER_DIE, 2, 1, 0, 1, {S, H, H, H, H, false}},
+        {"upper die 2-D profile", MODEL_INFORMATION_DOC_UPPER_DIE, 2, 4, 0, 3, {S, S, K, H, H, true}},
+        {"workspace 3-D shape", MODEL_INFORMATION_DOC_WORKSPACE, 3, 1, 1, 1, {S, H, K, K, H, false}},
+        {"workspace 3-D STL, revolution",
+         MODEL_INFORMATION_DOC_WORKSPACE,
+         3,
+         5,
+         1,
+         1,
+         {H, S, K, K, S, false}},
+        {"workspace 3-D STL, extrusion", MODEL_INFORMATION_DOC_WORKSPACE, 3, 5, 2, 1, {H, S, K, K, H, false}},
+        {"workspace 3-D mesh, revolution",
+         MODEL_INFORMATION_DOC_WORKSPACE,
+         3,
+         6,
+         1,
+         3,
+         {H, S, K, K, H, true}},
+        {"workspace 2-D shape", MODEL_INFORMATION_DOC_WORKSPACE, 2, 2, 0, 1, {S, H, H, H, H, false}},
+        {"workspace 2-D profile", MODEL_INFORMATION_DOC_WORKSPACE, 2, 4, 0, 1, {S, S, K, H, H, true}},
+        {"dimension 0", MODEL_INFORMATION_DOC_WORKPIECE, 0, 5, 0, 1, {}},
         {"pre-processing window", DOC_PREPROCESSING, 3, 5, 0, 1, {}},
         {"ordinal beyond the array", DOC_BAD_ORDINAL, 3, 5, 0, 1, {}},
     };

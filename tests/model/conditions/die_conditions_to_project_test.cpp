@@ -18,14 +18,15 @@
 
 namespace {
 
-void Fill(Array_R8& a, const std::vector<double>& v) {
+void Die_Conditions_To_Project_Fill(Array_R8& a, const std::vector<double>& v) {
     a.Resize(static_cast<int>(v.size()));
     for (int i = 1; i <= a.Count(); ++i) a(i) = v[static_cast<std::size_t>(i - 1)];
 }
 
 // The same press, friction, material and heat data on a 2-D or a 3-D die record; `name` empty gives
 // unnamed records. Die kind 3 (a force limit) has the same code in both files.
-template <class Die> void Fill_Die(Die& d, int side, const std::string& name, double seed) {
+template <class Die>
+void Die_Conditions_To_Project_Fill_Die(Die& d, int side, const std::string& name, double seed) {
     d.Side = side;
     d.Die_Kind = 3;
     const std::uint8_t named = name.empty() ? 0 : 1;
@@ -38,7 +39,7 @@ template <class Die> void Fill_Die(Die& d, int side, const std::string& name, do
     d.Press_Name_Set = named;
     d.Press_Kind = 2;
     d.nPress_Row = 2;
-    for (int c = 0; c < 5; ++c) Fill(d.Press_Col[c], {seed + c, 360.0 * seed + c});
+    for (int c = 0; c < 5; ++c) Die_Conditions_To_Project_Fill(d.Press_Col[c], {seed + c, 360.0 * seed + c});
     d.Type_Name.Set("ty" + name);
     d.Type_Name_Set = named;
     d.Material_Name.Set("ma" + name);
@@ -46,8 +47,8 @@ template <class Die> void Fill_Die(Die& d, int side, const std::string& name, do
     const double material[4] = {200.0 + seed, 210000.0, 0.3, 1.2e-5};
     std::copy(material, material + 4, d.Material);
     d.nMat_Row1 = 2;
-    Fill(d.Mat1_X, {20.0, 400.0});
-    Fill(d.Mat1_Y, {0.04, 0.03});
+    Die_Conditions_To_Project_Fill(d.Mat1_X, {20.0, 400.0});
+    Die_Conditions_To_Project_Fill(d.Mat1_Y, {0.04, 0.03});
     d.Heat_Name.Set("he" + name);
     d.Heat_Name_Set = named;
     d.Heat_Value = 0.005 * seed;
@@ -62,9 +63,9 @@ PM2D_Die& Add_2D_Die(int stage, int side, const std::string& name, double seed) 
     PM2D_Die& d = sif.Die_Data(n);
     d.Index = n;
     d.Stage_No = stage;
-    Fill_Die(d, side, name, seed);
+    Die_Conditions_To_Project_Fill_Die(d, side, name, seed);
     const double y = side == 1 ? 20.0 : -20.0;
-    Fill(d.Model_XYZ, {0, y, 0, 30, y, 0, 30, y + 10, 0, 0, y + 10, 0});
+    Die_Conditions_To_Project_Fill(d.Model_XYZ, {0, y, 0, 30, y, 0, 30, y + 10, 0, 0, y + 10, 0});
     d.nModel_Node = 4;
     d.Model_Flag.Resize(16);
     return d;
@@ -78,7 +79,7 @@ Q3DSIF_Die& Add_3D_Die(int stage, int side, const std::string& name, double seed
     Q3DSIF_Die& d = sif.Die_Data(n);
     d.Index = -n;
     d.Stage = stage;
-    Fill_Die(d, side, name, seed);
+    Die_Conditions_To_Project_Fill_Die(d, side, name, seed);
     return d;
 }
 

@@ -38,7 +38,7 @@ void Build(LIB_Module& lib, const std::vector<Row>& rows) {
     lib.nList = static_cast<std::int32_t>(rows.size());
 }
 
-std::vector<Row> Rows(const LIB_Module& lib) {
+std::vector<Row> Library_List_Rows(const LIB_Module& lib) {
     std::vector<Row> out;
     for (int i = 1; i <= lib.nList; ++i) {
         out.push_back({std::string(LIB_Entry_Name(lib, i)), lib.Icon(i), lib.Parent(i)});
@@ -105,7 +105,7 @@ TEST(LibraryList, SortGroupsChildrenUnderParentsInNaturalOrder) {
         LIB_Module lib;
         Build(lib, c.scanned);
         LIB_Sort_List(lib);
-        EXPECT_EQ(Rows(lib), c.sorted) << c.name;
+        EXPECT_EQ(Library_List_Rows(lib), c.sorted) << c.name;
         EXPECT_EQ(lib.kList, LIB_LIST_START) << c.name;
         // The tree fill sets the item keys afterwards; the order leaves them.
         for (int i = 2; i <= lib.nList; ++i) EXPECT_EQ(lib.hItem(i), 100 + i) << c.name;
@@ -120,7 +120,7 @@ TEST(LibraryList, NamesEqualButForCaseStandTogether) {
                 {"s45c.q3dlib", 3, 1},
                 {"S5.q3dlib", 2, 1}});
     LIB_Sort_List(lib);
-    const std::vector<Row> r = Rows(lib);
+    const std::vector<Row> r = Library_List_Rows(lib);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[1].File, "A.q3dlib");
     EXPECT_EQ(r[2].File, "S5.q3dlib");

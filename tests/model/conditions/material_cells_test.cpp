@@ -11,7 +11,7 @@
 
 namespace {
 
-Material Record(int code, int rows) {
+Material Material_Cells_Record(int code, int rows) {
     Material m;
     Material_Clear(m);
     m.PlasticityModel = static_cast<std::int8_t>(code);
@@ -39,14 +39,14 @@ TEST(MaterialCells, ACommitStoresItsValueInTheRecordsSlotOfTheCell) {
         {9, MATERIAL_CELLS_FLOW, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code, 5);
+        Material m = Material_Cells_Record(c.code, 5);
         const Material before = m;
         EXPECT_EQ(Material_Cells_Commit(m, c.table, c.row, c.column, "42.5"), "42.50000") << c.code;
         for (int k = 1; k <= MATERIAL_FLOW_TABLE_SIZE; ++k)
             EXPECT_EQ(m.FlowTable[k - 1], k == c.flow_element ? 42.5 : before.FlowTable[k - 1])
                 << c.code << " element " << k;
     }
-    Material m = Record(1, 5);
+    Material m = Material_Cells_Record(1, 5);
     Material_Cells_Commit(m, MATERIAL_CELLS_CONDUCTIVITY, 2, 1, "20");
     Material_Cells_Commit(m, MATERIAL_CELLS_CONDUCTIVITY, 2, 2, "0.05");
     Material_Cells_Commit(m, MATERIAL_CELLS_CAPACITY, 4, 1, "800");
@@ -92,7 +92,7 @@ TEST(MaterialCells, TypedTextsAreNumbersInTheColumnsRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Material m = Record(6, 2);
+        Material m = Material_Cells_Record(6, 2);
         m.FlowTable[6 + c.column - 1] = 7.0;
         m.ConductivityTemp[1] = m.Conductivity[1] = m.CapacityTemp[1] = m.Capacity[1] = 7.0;
         std::string refusal = "left over";
@@ -111,7 +111,7 @@ TEST(MaterialCells, TypedTextsAreNumbersInTheColumnsRange) {
 }
 
 TEST(MaterialCells, ACellLeftAsItWasShownKeepsItsValueUnrounded) {
-    Material m = Record(6, 1);
+    Material m = Material_Cells_Record(6, 1);
     m.FlowTable[2] = 1.234567891;
     m.ConductivityTemp[0] = 20.0000004;
     m.Conductivity[0] = 0.0123456789;
@@ -144,16 +144,16 @@ TEST(MaterialCells, TablesShowOnlyTheRowsTheirArraysHold) {
         {1, MATERIAL_CELLS_CAPACITY, -1, 0, 2},      {6, 0, 5, 0, 0},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code, c.count);
+        Material m = Material_Cells_Record(c.code, c.count);
         EXPECT_EQ(Material_Cells_Rows(m, c.table), c.rows) << c.code << " " << c.table;
         EXPECT_EQ(Material_Cells_Columns(m, c.table), c.columns) << c.code << " " << c.table;
     }
     // The last cell of a full table is the array's last element; the one after it is no cell.
-    Material m = Record(6, 150);
+    Material m = Material_Cells_Record(6, 150);
     m.FlowTable[MATERIAL_FLOW_TABLE_SIZE - 1] = 3.0;
     EXPECT_EQ(Material_Cells_Text(m, MATERIAL_CELLS_FLOW, 99, 6), "3.00000");
     EXPECT_EQ(Material_Cells_Text(m, MATERIAL_CELLS_FLOW, 100, 1), "");
-    Material heat = Record(1, 40);
+    Material heat = Material_Cells_Record(1, 40);
     EXPECT_EQ(Material_Cells_Commit(heat, MATERIAL_CELLS_CONDUCTIVITY, 15, 1, "5"), "5");
     EXPECT_EQ(Material_Cells_Text(heat, MATERIAL_CELLS_CONDUCTIVITY, 14, 2), "0.000000");
 }
@@ -185,7 +185,7 @@ TEST(MaterialCells, RowsAreTintedInBandsOfTheTablesHeight) {
         {1, MATERIAL_CELLS_FLOW, 3, 0, 1, 0}, // no table, no bands
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code, 20);
+        Material m = Material_Cells_Record(c.code, 20);
         m.ME = c.me;
         const Material_Cell_Colour colour = Material_Cells_Colour(m, c.table, c.row, c.column);
         EXPECT_EQ(colour.Tinted, c.background != 0) << c.code << " " << c.row << "," << c.column;
@@ -220,13 +220,13 @@ TEST(MaterialCells, KeysWalkTheCellsAndWrapAroundTheTable) {
         {1, 4, AUTOEDIT_KEY_TAB, false, 0, 1, -1, -1}, // no table: nowhere
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code, c.rows);
+        Material m = Material_Cells_Record(c.code, c.rows);
         int row = c.row, column = c.column;
         Material_Cells_Next(m, MATERIAL_CELLS_FLOW, c.key, c.shift, row, column);
         EXPECT_EQ(row, c.to_row) << c.code << " key " << c.key << " from " << c.row << "," << c.column;
         EXPECT_EQ(column, c.to_column) << c.code << " key " << c.key << " from " << c.row << "," << c.column;
     }
-    Material heat = Record(1, 15);
+    Material heat = Material_Cells_Record(1, 15);
     int row = 14, column = 2;
     Material_Cells_Next(heat, MATERIAL_CELLS_CAPACITY, AUTOEDIT_KEY_TAB, false, row, column);
     EXPECT_EQ(row, 0);

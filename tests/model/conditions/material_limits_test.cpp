@@ -22,7 +22,7 @@ Six Of(const double (&v)[MATERIAL_LIMIT_ROWS]) {
     return s;
 }
 
-bool Same(const Material& a, const Material& b) {
+bool Material_Limits_Same(const Material& a, const Material& b) {
     return Of(a.Limits) == Of(b.Limits) && Of(a.LimitsShown) == Of(b.LimitsShown) &&
            a.LimitsAuto == b.LimitsAuto &&
            std::equal(std::begin(a.PlotRange), std::end(a.PlotRange), std::begin(b.PlotRange));
@@ -66,7 +66,7 @@ TEST(MaterialLimits, OpensInTheRecordsModeShowingItsLimits) {
     Material_Limits_Open(work, edit);
     EXPECT_EQ(edit.Mode, MATERIAL_LIMITS_AUTOMATIC);
     EXPECT_EQ(edit.Shown, AUTOMATIC);
-    EXPECT_TRUE(Same(work, automatic));
+    EXPECT_TRUE(Material_Limits_Same(work, automatic));
 }
 
 // Choosing the automatic mode changes only the dialog's copy; without OK the record stays as it was.
@@ -81,7 +81,7 @@ TEST(MaterialLimits, NothingReachesTheRecordBeforeOk) {
     EXPECT_EQ(edit.Shown, AUTOMATIC);
     Material_Limits_Choose(edit, 7); // no such mode
     EXPECT_EQ(edit.Mode, MATERIAL_LIMITS_AUTOMATIC);
-    EXPECT_TRUE(Same(work, before));
+    EXPECT_TRUE(Material_Limits_Same(work, before));
 }
 
 // User defined: each typed field must be a number, flow stresses and strains 0 or more, temperatures

@@ -11,7 +11,7 @@
 
 namespace {
 
-Material Record(int code, int unit = 1) {
+Material Material_Models_Record(int code, int unit = 1) {
     Material m;
     Material_Clear(m);
     m.PlasticityModel = static_cast<std::int8_t>(code);
@@ -21,7 +21,7 @@ Material Record(int code, int unit = 1) {
 
 // The visible controls as a list of short names: L row label, V value box, U unit list, C count
 // label, K count list, N numbered label, E numbered box (each with its row), T the table, A Advanced.
-std::string Shown(const Material_Constants_View& v) {
+std::string Material_Models_Shown(const Material_Constants_View& v) {
     struct Range {
         int first, count;
         const char* name;
@@ -93,9 +93,9 @@ TEST(MaterialModels, EachModelShowsItsControlsUnitsCountsAndColumns) {
         {14, "", "||||", ""},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Models_Record(c.code);
         const Material_Constants_View v = Material_Constants_Show(m, LANGUAGE_ENGLISH);
-        EXPECT_EQ(Shown(v), c.shown) << c.code;
+        EXPECT_EQ(Material_Models_Shown(v), c.shown) << c.code;
         EXPECT_EQ(Joined({v.Unit_Item.begin(), v.Unit_Item.end()}), c.units) << c.code;
         EXPECT_EQ(Joined(v.Columns), c.columns) << c.code;
         EXPECT_EQ(v.Known, std::string(c.shown) != "") << c.code;
@@ -111,7 +111,7 @@ TEST(MaterialModels, EachModelShowsItsControlsUnitsCountsAndColumns) {
 
 TEST(MaterialModels, StressUnitFollowsTheRecordsUnitAndLabelsFollowTheLanguage) {
     for (int unit : {0, 1, 2, 3}) {
-        Material m = Record(4, unit);
+        Material m = Material_Models_Record(4, unit);
         const Material_Constants_View v = Material_Constants_Show(m, LANGUAGE_ENGLISH);
         EXPECT_EQ(v.Unit_Item[0], unit <= 1 ? "kgf/mm^2" : "MPa") << unit;
         EXPECT_EQ(v.Unit_Item[1], v.Unit_Item[0]);
@@ -146,16 +146,16 @@ TEST(MaterialModels, StressUnitFollowsTheRecordsUnitAndLabelsFollowTheLanguage) 
         {2, LANGUAGE_KOREAN, MATERIAL_ROW_LABEL + 2, " 최소 항복변형률속도 (Emin)"},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Models_Record(c.code);
         const Material_Constants_View v = Material_Constants_Show(m, c.language);
         EXPECT_EQ(v.Text[static_cast<std::size_t>(c.control)], c.text) << c.code << " " << c.language;
     }
-    Material m = Record(7);
+    Material m = Material_Models_Record(7);
     EXPECT_EQ(Material_Constants_Show(m, LANGUAGE_KOREAN).Group_Title, "수식모델의 상수");
 }
 
 TEST(MaterialModels, BoxesShowTrimmedValuesAndCellsKeepTheirZeros) {
-    Material m = Record(-1);
+    Material m = Material_Models_Record(-1);
     m.FormConstants[0] = 2.0;
     m.FormConstants[1] = 1.5;
     m.FormConstants[2] = 0.123456;
@@ -173,7 +173,7 @@ TEST(MaterialModels, BoxesShowTrimmedValuesAndCellsKeepTheirZeros) {
     EXPECT_FALSE(v.Value[3].Filled);
 
     // Where each model's boxes come from.
-    Material five = Record(5);
+    Material five = Material_Models_Record(5);
     for (int k = 0; k < 6; ++k) five.FormConstants[k] = k + 1;
     for (int k = 0; k < 9; ++k) five.FlowTable[k] = 10 + k;
     v = Material_Constants_Show(five, LANGUAGE_ENGLISH);
@@ -181,7 +181,7 @@ TEST(MaterialModels, BoxesShowTrimmedValuesAndCellsKeepTheirZeros) {
     EXPECT_EQ(v.Numbered[0].Text, "10");
     EXPECT_EQ(v.Numbered[8].Text, "18");
     for (int code : {9, 10, 8}) {
-        Material r = Record(code);
+        Material r = Material_Models_Record(code);
         for (int k = 0; k < 6; ++k) r.FormConstants[k] = k + 1;
         v = Material_Constants_Show(r, LANGUAGE_ENGLISH);
         std::string boxes;
@@ -189,7 +189,7 @@ TEST(MaterialModels, BoxesShowTrimmedValuesAndCellsKeepTheirZeros) {
         EXPECT_EQ(boxes, code == 9 ? "23456" : code == 10 ? "456--" : "56---") << code;
     }
 
-    Material table = Record(7);
+    Material table = Material_Models_Record(7);
     table.MT = 2;
     table.FlowTable[0] = 2.0;
     table.FlowTable[5] = 1.5;
@@ -231,7 +231,7 @@ TEST(MaterialModels, CountsAreBroughtIntoTheirListsAndWrittenBack) {
         {1, 4, 5, 2, 7, -1, -1, -1, 0, 0, 0, 4, 5, 2, 7},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Models_Record(c.code);
         m.ME = c.me;
         m.MT = c.mt;
         m.FormOption = c.lp;
@@ -254,7 +254,7 @@ TEST(MaterialModels, CountsAreBroughtIntoTheirListsAndWrittenBack) {
 
 TEST(MaterialModels, TheTableListsTheFirstRowsOfTheArrayAndNeverReadsPastIt) {
     // Model 8 lists the first two of its three values; its third (the copy of n) shows nowhere.
-    Material eight = Record(8);
+    Material eight = Material_Models_Record(8);
     eight.nRow = 2;
     for (int k = 0; k < 6; ++k) eight.FlowTable[k] = k + 1;
     Material_Constants_View v = Material_Constants_Show(eight, LANGUAGE_ENGLISH);
@@ -262,7 +262,7 @@ TEST(MaterialModels, TheTableListsTheFirstRowsOfTheArrayAndNeverReadsPastIt) {
     EXPECT_EQ(v.Rows[1], (std::vector<std::string>{"4.00000", "5.00000"}));
 
     // Whatever the counts, the last cell listed is inside the table: 100 rows of 6 end at 600.
-    Material six = Record(6);
+    Material six = Material_Models_Record(6);
     six.ME = 20;
     six.MT = 20;
     six.FlowTable[MATERIAL_FLOW_TABLE_SIZE - 1] = 7.25;
@@ -278,7 +278,7 @@ TEST(MaterialModels, RemovingElementsFollowsTheSwitchOfTheModelsThatCarryIt) {
     };
     const Case cases[] = {{-1, 1, 1}, {-1, 2, 0}, {-4, 0, 0}, {101, 1, 1}, {3, 1, 1}, {5, 1, -1}, {6, 1, -1}};
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Models_Record(c.code);
         m.FormSwitch = c.stored;
         const Material_Constants_View v = Material_Constants_Show(m, LANGUAGE_ENGLISH);
         EXPECT_EQ(v.Removing_Checked.has_value(), c.checked >= 0) << c.code;
@@ -290,13 +290,13 @@ TEST(MaterialModels, RemovingElementsFollowsTheSwitchOfTheModelsThatCarryIt) {
 }
 
 TEST(MaterialModels, ColumnWidthsShareTheListLessAScrollBar) {
-    Material six = Record(6);
-    Material eight = Record(8);
+    Material six = Material_Models_Record(6);
+    Material eight = Material_Models_Record(8);
     const Material_Constants_View v6 = Material_Constants_Show(six, LANGUAGE_ENGLISH);
     const Material_Constants_View v8 = Material_Constants_Show(eight, LANGUAGE_ENGLISH);
     EXPECT_EQ(Material_Table_Column_Widths(v6, 400, 17), (std::vector<int>{63, 63, 63, 63, 63, 66}));
     EXPECT_EQ(Material_Table_Column_Widths(v8, 400, 17), (std::vector<int>{127, 127}));
-    Material one = Record(1);
+    Material one = Material_Models_Record(1);
     EXPECT_TRUE(
         Material_Table_Column_Widths(Material_Constants_Show(one, LANGUAGE_ENGLISH), 400, 17).empty());
 }

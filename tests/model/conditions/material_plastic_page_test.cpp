@@ -18,7 +18,7 @@
 
 namespace {
 
-Material Record(int code, int unit = 1) {
+Material Material_Plastic_Page_Record(int code, int unit = 1) {
     Material m;
     Material_Clear(m);
     m.PlasticityModel = static_cast<std::int8_t>(code);
@@ -41,17 +41,17 @@ TEST(MaterialPlasticPage, TheModelListOpensOnTheRecordsCodeAndAChoiceSetsOnlyThe
         int code, index;
     };
     for (const Case& c : {Case{1, 0}, Case{-4, 7}, Case{101, 16}, Case{16, 15}, Case{0, 0}, Case{11, 0}}) {
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         EXPECT_EQ(Material_Model_Open_Index(m), c.index) << c.code;
     }
     // A cleared record opens on the first item and is stored with code 1.
-    Material cleared = Record(0, 0);
+    Material cleared = Material_Plastic_Page_Record(0, 0);
     Material_Model_Choose(cleared, Material_Model_Open_Index(cleared));
     Read_Back(cleared, 1, [](Material_Plastic_Values&) {});
     EXPECT_EQ(cleared.PlasticityModel, 1);
 
     // Another model keeps the old constants until the read-back stores the new model's fields.
-    Material m = Record(1);
+    Material m = Material_Plastic_Page_Record(1);
     m.FormConstants[0] = 10;
     m.FormConstants[1] = 0.2;
     m.FormConstants[2] = 0.01;
@@ -66,7 +66,7 @@ TEST(MaterialPlasticPage, TheModelListOpensOnTheRecordsCodeAndAChoiceSetsOnlyThe
 
 TEST(MaterialPlasticPage, ABlockProductAbove100IsRefusedWithTheMessage) {
     Scoped_Hook_Recorder hooks;
-    Material m = Record(6);
+    Material m = Material_Plastic_Page_Record(6);
     m.ME = 10;
     m.MT = 1;
     Material_Constants_Show(m, LANGUAGE_ENGLISH);
@@ -91,7 +91,7 @@ TEST(MaterialPlasticPage, ABlockProductAbove100IsRefusedWithTheMessage) {
 }
 
 TEST(MaterialPlasticPage, ChangingADimensionRegroupsTheStoredRows) {
-    Material m = Record(13);
+    Material m = Material_Plastic_Page_Record(13);
     m.ME = 3;
     m.MT = 2;
     for (int k = 0; k < 40; ++k) m.FlowTable[k] = k;
@@ -105,15 +105,15 @@ TEST(MaterialPlasticPage, ChangingADimensionRegroupsTheStoredRows) {
     EXPECT_EQ(v.Rows[7][3], "31.00000"); // the first eight rows of the array, not padded blocks
 
     // The third list: LP of model 6, the rows of model 8, nothing for the others.
-    Material six = Record(6);
+    Material six = Material_Plastic_Page_Record(6);
     EXPECT_EQ(Material_Count_Choose(six, 3, 2, refill), 2);
     EXPECT_FALSE(refill);
     EXPECT_EQ(six.FormOption, 3);
-    Material eight = Record(8);
+    Material eight = Material_Plastic_Page_Record(8);
     Material_Count_Choose(eight, 3, 4, refill);
     EXPECT_TRUE(refill);
     EXPECT_EQ(eight.nRow, 5);
-    Material seven = Record(7);
+    Material seven = Material_Plastic_Page_Record(7);
     seven.nRow = 3;
     Material_Count_Choose(seven, 3, 4, refill);
     EXPECT_FALSE(refill);
@@ -135,7 +135,7 @@ TEST(MaterialPlasticPage, TheReadBackStoresEachModelsBoxes) {
         {4, {"  7.5e1", "2", "0.25"}, {}, {75, 2, 0.25, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         for (double& k : m.FormConstants) k = 99; // what the read-back does not store is cleared
         m.nRow = 4;
         m.ME = m.MT = 2;
@@ -179,7 +179,7 @@ TEST(MaterialPlasticPage, TheReadBackRefusesBoxesOutOfTheirRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Scoped_Hook_Recorder rec;
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         for (int k = 0; k < 6; ++k) m.FormConstants[k] = 0.5 + k;
         const Material before = m;
         const Material_Constants_View shown = Material_Constants_Show(m, LANGUAGE_ENGLISH);
@@ -207,20 +207,20 @@ TEST(MaterialPlasticPage, RemovingElementsIsKeptForTheDamageModelsOnly) {
     const Case cases[] = {
         {-1, 0, true, 1}, {-3, 1, false, 0}, {101, 0, true, 1}, {1, 1, true, 0}, {6, 1, true, 0}};
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         m.FormSwitch = c.stored;
         Read_Back(m, 1, [&](Material_Plastic_Values& page) { page.Removing_Checked = c.checked; });
         EXPECT_EQ(m.FormSwitch, c.after) << c.code;
     }
     // A switch of 2 shows unchecked, so an untouched page stores 0.
-    Material m = Record(-1);
+    Material m = Material_Plastic_Page_Record(-1);
     m.FormSwitch = 2;
     Read_Back(m, 1, [](Material_Plastic_Values&) {});
     EXPECT_EQ(m.FormSwitch, 0);
 }
 
 TEST(MaterialPlasticPage, ModelFiveWithEmptyBoxesTakesItsStartValuesAndGrids) {
-    Material m = Record(5);
+    Material m = Material_Plastic_Page_Record(5);
     for (double& v : m.FlowTable) v = 5;
     Read_Back(m, 1, [](Material_Plastic_Values& page) {
         for (std::string& t : page.Value) t.clear();
@@ -247,7 +247,7 @@ TEST(MaterialPlasticPage, ModelEightCopiesNIntoItsRowsAndTakesTheLargestStrain) 
     };
     for (const Case& c :
          {Case{{0.1, 0.5, 0.3, 0.2, 0.05}, 0.5}, Case{{-0.1, -0.5, -0.3, -0.2, -0.05}, 0.0}}) {
-        Material m = Record(8);
+        Material m = Material_Plastic_Page_Record(8);
         m.nRow = 5;
         for (int i = 0; i < 5; ++i) m.FlowTable[3 * i] = c.strains[static_cast<std::size_t>(i)];
         m.FlowTable[3 * 5 + 2] = 9; // the sixth row is not in use
@@ -272,7 +272,7 @@ TEST(MaterialPlasticPage, ModelNineTakesTheFactorOfTheUnitSystemItEndsIn) {
     // A record converted by the read-back ends with the new system's factor, not a scaled one.
     const Case cases[] = {{1, 1, 1.0}, {2, 2, 9.80665}, {1, 2, 9.80665}, {2, 1, 1.0}, {0, 2, 9.80665}};
     for (const Case& c : cases) {
-        Material m = Record(9, c.record_unit);
+        Material m = Material_Plastic_Page_Record(9, c.record_unit);
         Read_Back(m, c.unit_system, [](Material_Plastic_Values& page) {
             page.Value = {"0.45", "0", "0.7", "800", "1200"};
         });
@@ -285,7 +285,7 @@ TEST(MaterialPlasticPage, ModelNineTakesTheFactorOfTheUnitSystemItEndsIn) {
 }
 
 TEST(MaterialPlasticPage, ModelTenDerivesItsStrengthConstants) {
-    Material m = Record(10);
+    Material m = Material_Plastic_Page_Record(10);
     Read_Back(m, 1, [](Material_Plastic_Values& page) { page.Value = {"300", "450", "", "", ""}; });
     EXPECT_EQ(m.FormConstants[3], 300.0);
     EXPECT_EQ(m.FormConstants[4], 450.0);
@@ -308,7 +308,7 @@ TEST(MaterialPlasticPage, TheBlockModelsTakeTheirCountsFromTheLists) {
         {16, 19, 19, -1, 2, 3, 0, 6}, // a product past the table keeps the stored blocks
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         m.ME = 2;
         m.MT = 3;
         m.FormOption = 1;
@@ -350,7 +350,7 @@ TEST(MaterialPlasticPage, BoxesLeftAsShownKeepTheirValuesExactly) {
         {16, {}, 0},
     };
     for (const Case& c : cases) {
-        Material m = Record(c.code);
+        Material m = Material_Plastic_Page_Record(c.code);
         for (int k = 0; k < 6; ++k) m.FormConstants[k] = 0.1234567891 * (k + 1);
         for (int k = 0; k < MATERIAL_FLOW_TABLE_SIZE; ++k) m.FlowTable[k] = 1.0 / (k + 3);
         m.ME = 2;
@@ -381,7 +381,7 @@ TEST(MaterialPlasticPage, BoxesLeftAsShownKeepTheirValuesExactly) {
 }
 
 TEST(MaterialPlasticPage, TheReadBackBringsTheRecordToThePoolsUnitOnce) {
-    Material m = Record(4, 1);
+    Material m = Material_Plastic_Page_Record(4, 1);
     m.FormConstants[0] = 10;
     m.FormConstants[1] = 20;
     m.FormConstants[2] = 0.3;
@@ -398,7 +398,7 @@ TEST(MaterialPlasticPage, TheReadBackBringsTheRecordToThePoolsUnitOnce) {
     EXPECT_TRUE(Same_Bits(m.FormConstants[1], converted.FormConstants[1]));
     EXPECT_EQ(Material_Constants_Show(m, LANGUAGE_ENGLISH).Unit_Item[0], "MPa");
     // A new record (no unit yet) takes the pool's unit without scaling.
-    Material fresh = Record(1, 0);
+    Material fresh = Material_Plastic_Page_Record(1, 0);
     fresh.FormConstants[0] = 10;
     EXPECT_TRUE(Read_Back(fresh, 2, [](Material_Plastic_Values&) {}));
     EXPECT_EQ(fresh.Unit, 2);
@@ -406,7 +406,7 @@ TEST(MaterialPlasticPage, TheReadBackBringsTheRecordToThePoolsUnitOnce) {
 }
 
 TEST(MaterialPlasticPage, TheReadBackRecomputesTheRanges) {
-    Material m = Record(1);
+    Material m = Material_Plastic_Page_Record(1);
     m.LimitsAuto = 0;
     const double limits[6] = {1, 200, 0.01, 2, 20, 900};
     std::copy(limits, limits + 6, m.Limits);

@@ -56,7 +56,7 @@ Material Grid_9() {
     return m;
 }
 
-Material Rows(int model, int width, std::vector<std::vector<double>> rows) {
+Material Material_Range_Rows(int model, int width, std::vector<std::vector<double>> rows) {
     Material m = With_Constants(model, {});
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int k = 0; k < width; ++k) m.FlowTable[r * width + k] = rows[r][k];
@@ -197,7 +197,7 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {}},
         {"model 8: strain axis and limit from the largest strain",
          [] {
-             Material m = Rows(8, 3, {{0.5, 600, 0.2}, {1.2, 700, 0.2}});
+             Material m = Material_Range_Rows(8, 3, {{0.5, 600, 0.2}, {1.2, 700, 0.2}});
              m.FormConstants[1] = 1.2, m.FormConstants[4] = 0.2, m.FormConstants[5] = 250;
              return m;
          },
@@ -208,7 +208,7 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {}},
         {"model 6 rows",
          [] {
-             return Rows(6, 6, {{0.1, 900, 120, 0.2, 0.1, 1}, {0.5, 1000, 80, 0, 0.5, 1}});
+             return Material_Range_Rows(6, 6, {{0.1, 900, 120, 0.2, 0.1, 1}, {0.5, 1000, 80, 0, 0.5, 1}});
          },
          true,
          {8, 100000, 0.0001, 3, 900, 1000},
@@ -217,7 +217,7 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {}},
         {"model 7 rows",
          [] {
-             return Rows(7, 4, {{900, 150, 0, 0.5}, {1100, 90, 0, 0}});
+             return Material_Range_Rows(7, 4, {{900, 150, 0, 0.5}, {1100, 90, 0, 0}});
          },
          true,
          {15, 100000, 0.0001, 3, 900, 1100},
@@ -226,7 +226,7 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {}},
         {"model 13 takes its extent and constants from the rows",
          [] {
-             return Rows(13, 4, {{0.01, 20, 800, 0.1}, {10, 300, 500, 0}});
+             return Material_Range_Rows(13, 4, {{0.01, 20, 800, 0.1}, {10, 300, 500, 0}});
          },
          true,
          {500, 100000, 0.0001, 3, 20, 300},
@@ -244,7 +244,7 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {0, 3, 0, 0}},
         {"model 16 keeps its constants when its extent is not automatic",
          [] {
-             Material m = Rows(16, 4, {{0.5, 20, 800, 0.1}});
+             Material m = Material_Range_Rows(16, 4, {{0.5, 20, 800, 0.1}});
              m.FormConstants[0] = 5;
              m.TableExtentAuto = 0;
              m.TableExtent[0] = 7;
@@ -343,13 +343,13 @@ TEST(MaterialAxisRange, NoInfinityOrNaNReachesTheLimitsOrThePlot) {
          {0, 1, 0, 0, 1, 0, 0, 0}},
         {"infinite table values",
          [] {
-             return Rows(13, 4, {{INF, INF, INF, 0.1}, {NaN, NaN, NaN, NaN}});
+             return Material_Range_Rows(13, 4, {{INF, INF, INF, 0.1}, {NaN, NaN, NaN, NaN}});
          },
          {},
          {}},
         {"model 8 with an infinite largest strain",
          [] {
-             Material m = Rows(8, 3, {{0.5, 600, 0.2}});
+             Material m = Material_Range_Rows(8, 3, {{0.5, 600, 0.2}});
              m.FormConstants[1] = INF, m.FormConstants[5] = 250;
              return m;
          },

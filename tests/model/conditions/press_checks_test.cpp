@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr unsigned ERROR_STYLE = 8208;      // task-modal error box
-constexpr unsigned QUESTION_STYLE = 0x2023; // task-modal question, Yes No Cancel
+constexpr unsigned PRESS_CHECKS_ERROR_STYLE = 8208;      // task-modal error box
+constexpr unsigned PRESS_CHECKS_QUESTION_STYLE = 0x2023; // task-modal question, Yes No Cancel
 
-std::string Question(std::string_view text) {
+std::string Press_Checks_Question(std::string_view text) {
     return std::string(text) + "\r\rIf you want to continue, press [YES].";
 }
 
@@ -66,14 +66,14 @@ TEST(Press_Checks, Hammer) {
         t[static_cast<std::size_t>(i)] = text;
         return t;
     };
-    const std::string load_question = Question(PRESS_LOAD_QUESTION_TEXT);
+    const std::string load_question = Press_Checks_Question(PRESS_LOAD_QUESTION_TEXT);
     const Case cases[] = {
         {"accepted", Hammer(good), 2, {}, {}, 1, std::vector<double>{0, 0, -300, 12, 1500, 30, 80, -2}},
         {"no velocity",
          Hammer(with(2, "0")),
          2,
          {},
-         {{std::string(PRESS_NO_VELOCITY_TEXT), ERROR_STYLE}},
+         {{std::string(PRESS_NO_VELOCITY_TEXT), PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
         {"one velocity, negative",
@@ -83,7 +83,13 @@ TEST(Press_Checks, Hammer) {
          {},
          1,
          std::vector<double>{-1e-3, 0, 0, 12, 1500, 30, 80, -2}},
-        {"no mass", Hammer(with(3, "")), 2, {}, {{std::string(PRESS_NO_MASS_TEXT), ERROR_STYLE}}, 0, {}},
+        {"no mass",
+         Hammer(with(3, "")),
+         2,
+         {},
+         {{std::string(PRESS_NO_MASS_TEXT), PRESS_CHECKS_ERROR_STYLE}},
+         0,
+         {}},
         {"load by its magnitude",
          Hammer(with(4, "-1500")),
          1,
@@ -95,16 +101,29 @@ TEST(Press_Checks, Hammer) {
          Hammer(with(4, "0")),
          2,
          {IDYES},
-         {{load_question, QUESTION_STYLE}},
+         {{load_question, PRESS_CHECKS_QUESTION_STYLE}},
          1,
          std::vector<double>{0, 0, -300, 12, 0, 30, 80, -2}},
-        {"no load, no", Hammer(with(4, "0")), 2, {IDNO}, {{load_question, QUESTION_STYLE}}, 0, {}},
-        {"no load, cancel", Hammer(with(4, "0")), 2, {IDCANCEL}, {{load_question, QUESTION_STYLE}}, 0, {}},
+        {"no load, no",
+         Hammer(with(4, "0")),
+         2,
+         {IDNO},
+         {{load_question, PRESS_CHECKS_QUESTION_STYLE}},
+         0,
+         {}},
+        {"no load, cancel",
+         Hammer(with(4, "0")),
+         2,
+         {IDCANCEL},
+         {{load_question, PRESS_CHECKS_QUESTION_STYLE}},
+         0,
+         {}},
         {"no load, yes, then no efficiency",
          Hammer({"0", "0", "-300", "12", "0", "0", "80", "2"}),
          2,
          {IDYES},
-         {{load_question, QUESTION_STYLE}, {std::string(PRESS_NO_EFFICIENCY_TEXT), ERROR_STYLE}},
+         {{load_question, PRESS_CHECKS_QUESTION_STYLE},
+          {std::string(PRESS_NO_EFFICIENCY_TEXT), PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
         {"efficiency -30 in %",
@@ -125,7 +144,7 @@ TEST(Press_Checks, Hammer) {
          Hammer(with(6, "0")),
          2,
          {},
-         {{std::string(PRESS_NO_FORMABILITY_TEXT), ERROR_STYLE}},
+         {{std::string(PRESS_NO_FORMABILITY_TEXT), PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
         // A box typed into that holds no number is refused naming it, before any check.
@@ -133,15 +152,21 @@ TEST(Press_Checks, Hammer) {
          Hammer(with(6, "abc")),
          2,
          {},
-         {{"Box must be a number.", ERROR_STYLE}},
+         {{"Box must be a number.", PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
-        {"mass with a unit", Hammer(with(3, "12kg")), 2, {}, {{"Box must be a number.", ERROR_STYLE}}, 0, {}},
+        {"mass with a unit",
+         Hammer(with(3, "12kg")),
+         2,
+         {},
+         {{"Box must be a number.", PRESS_CHECKS_ERROR_STYLE}},
+         0,
+         {}},
         {"velocity with a comma",
          Hammer(with(2, "-3,5")),
          2,
          {},
-         {{"Box must be a number.", ERROR_STYLE}},
+         {{"Box must be a number.", PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
         {"interval in the air",
@@ -155,7 +180,7 @@ TEST(Press_Checks, Hammer) {
          Hammer(with(7, "0")),
          2,
          {},
-         {{std::string(PRESS_NO_INTERVAL_TEXT), ERROR_STYLE}},
+         {{std::string(PRESS_NO_INTERVAL_TEXT), PRESS_CHECKS_ERROR_STYLE}},
          0,
          {}},
         {"no interval, flow analysis",
@@ -228,7 +253,7 @@ TEST(Press_Checks, Crank) {
         } else {
             ASSERT_EQ(recorder.Boxes.size(), 1u);
             EXPECT_EQ(recorder.Boxes[0].Text, c.message);
-            EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
+            EXPECT_EQ(recorder.Boxes[0].Style, PRESS_CHECKS_ERROR_STYLE);
         }
     }
 }
@@ -278,8 +303,8 @@ TEST(Press_Checks, MotionKindsAndTheSlaveDistance) {
         EXPECT_EQ(work.StrokeDistance, c.stored_distance);
         if (c.asked) {
             ASSERT_EQ(recorder.Boxes.size(), 1u);
-            EXPECT_EQ(recorder.Boxes[0].Text, Question(PRESS_DISTANCE_QUESTION_TEXT));
-            EXPECT_EQ(recorder.Boxes[0].Style, QUESTION_STYLE);
+            EXPECT_EQ(recorder.Boxes[0].Text, Press_Checks_Question(PRESS_DISTANCE_QUESTION_TEXT));
+            EXPECT_EQ(recorder.Boxes[0].Style, PRESS_CHECKS_QUESTION_STYLE);
         } else {
             EXPECT_TRUE(recorder.Boxes.empty());
         }
@@ -445,7 +470,7 @@ TEST(Press_Checks, MotionTableRows) {
     EXPECT_EQ(p.nRow, 100);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_EQ(recorder.Boxes[0].Text, "Maximum # of Items should be <= 100...!");
-    EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
+    EXPECT_EQ(recorder.Boxes[0].Style, PRESS_CHECKS_ERROR_STYLE);
 
     struct Commit {
         const char* text;

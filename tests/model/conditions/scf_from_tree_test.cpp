@@ -10,14 +10,14 @@
 namespace {
 
 using process_tree_fixture::Add;
-using process_tree_fixture::Start_Tree;
+using process_tree_fixture::Start_Process_Tree;
 
 class ScfFromTree : public ::testing::Test {
 protected:
     void SetUp() override {
         Init_Module_PRJ(0);
         PM2D_Free();
-        Start_Tree();
+        Start_Process_Tree();
     }
     void TearDown() override {
         Init_Module_PRJ(0);

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(AutoEdit_Apply_Test, FewerThanThreeCornersAreRefusedForEveryModel) {
-    for (std::int32_t doc : {DOC_WORKPIECE, DOC_UPPER_DIE, DOC_LOWER_DIE, DOC_WORKSPACE}) {
+    for (std::int32_t doc :
+         {AUTOEDIT_DOC_WORKPIECE, AUTOEDIT_DOC_UPPER_DIE, AUTOEDIT_DOC_LOWER_DIE, AUTOEDIT_DOC_WORKSPACE}) {
         SCOPED_TRACE(doc);
         rec_.Clear();
         Open(doc);
@@ -46,13 +47,13 @@ TEST_F(AutoEdit_Apply_Test, FewerThanThreeCornersAreRefusedForEveryModel) {
 }
 
 TEST_F(AutoEdit_Apply_Test, OkCopiesTheTriangulatedProfileBack) {
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     AutoEdit_New_Corner(AutoEdit_Insert_Position(1, true)); // a fifth corner at (14, 5)
     std::string shown;
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(2, 2, "14", shown));
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(2, 3, "5", shown));
     ASSERT_EQ(w.Line.nLine, 5);
-    EXPECT_TRUE(AutoEdit_Apply(DOC_WORKPIECE, ""));
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_WORKPIECE, ""));
     EXPECT_TRUE(rec_.Boxes.empty());
     const Model& m = PRJ_WPCS(1);
     ASSERT_EQ(m.Line.nLine, 5);
@@ -66,9 +67,9 @@ TEST_F(AutoEdit_Apply_Test, OkCopiesTheTriangulatedProfileBack) {
 
     // The workspace model takes the copy too, with no display copy to refresh.
     to_pre_.clear();
-    Open(DOC_WORKSPACE);
+    Open(AUTOEDIT_DOC_WORKSPACE);
     AutoEdit_End_Cell_Edit(2, 2, "7", shown);
-    EXPECT_TRUE(AutoEdit_Apply(DOC_WORKSPACE, ""));
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_WORKSPACE, ""));
     EXPECT_EQ(WSP_Model(1).Line.Line_Val(7), 7.0);
     EXPECT_TRUE(to_pre_.empty());
 }
@@ -85,7 +86,8 @@ TEST_F(AutoEdit_Apply_Test, OkRefreshesTheFacingFlagsOfTheDocument) {
     PRJ_Set_Model_Facing_Sink([&calls](std::int32_t window, Model& model) {
         calls.push_back({window, &model, model.T3.nFace});
     });
-    for (std::int32_t doc : {DOC_WORKPIECE, DOC_UPPER_DIE, DOC_LOWER_DIE, DOC_WORKSPACE}) {
+    for (std::int32_t doc :
+         {AUTOEDIT_DOC_WORKPIECE, AUTOEDIT_DOC_UPPER_DIE, AUTOEDIT_DOC_LOWER_DIE, AUTOEDIT_DOC_WORKSPACE}) {
         SCOPED_TRACE(doc);
         calls.clear();
         Open(doc);
@@ -110,7 +112,7 @@ TEST_F(AutoEdit_Apply_Test, OkRefreshesTheFacingFlagsOfTheDocument) {
 }
 
 TEST_F(AutoEdit_Apply_Test, CancelAndRefusedOkLeaveTheModelAsItWas) {
-    Open(DOC_UPPER_DIE);
+    Open(AUTOEDIT_DOC_UPPER_DIE);
     std::string shown;
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(0, 2, "-3", shown));
     AutoEdit_New_Corner(0);
@@ -122,10 +124,10 @@ TEST_F(AutoEdit_Apply_Test, CancelAndRefusedOkLeaveTheModelAsItWas) {
     EXPECT_TRUE(to_pre_.empty());
 
     // A twisted loop: the corners of the square in a bow-tie order.
-    Open(DOC_UPPER_DIE);
+    Open(AUTOEDIT_DOC_UPPER_DIE);
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(1, 3, "30", shown));
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(2, 3, "20", shown));
-    EXPECT_FALSE(AutoEdit_Apply(DOC_UPPER_DIE, ""));
+    EXPECT_FALSE(AutoEdit_Apply(AUTOEDIT_DOC_UPPER_DIE, ""));
     ASSERT_EQ(rec_.Boxes.size(), 1u);
     EXPECT_EQ(rec_.Boxes[0].Text.rfind("Boundary loop is not valid...", 0), 0u);
     EXPECT_EQ(die.Line.Line_Val(5), 20.0);
@@ -136,35 +138,35 @@ TEST_F(AutoEdit_Apply_Test, CancelAndRefusedOkLeaveTheModelAsItWas) {
 TEST_F(AutoEdit_Apply_Test, ADieInACoupledProjectNeedsItsElementCount) {
     PRJ.Info.Problem = 2; // 2-D project: the dies' count is required
     Model_nHeatElem(PRJ_UDIE(1)) = 1500;
-    Open(DOC_UPPER_DIE);
-    EXPECT_FALSE(AutoEdit_Apply(DOC_UPPER_DIE, " "));
+    Open(AUTOEDIT_DOC_UPPER_DIE);
+    EXPECT_FALSE(AutoEdit_Apply(AUTOEDIT_DOC_UPPER_DIE, " "));
     ASSERT_EQ(rec_.Boxes.size(), 1u);
     EXPECT_EQ(rec_.Boxes[0].Text, "Enter the Number of Elements for Heat Transfer Analysis..!");
     EXPECT_EQ(AutoEdit_State.Open, 1);
     EXPECT_TRUE(to_pre_.empty());
 
-    EXPECT_TRUE(AutoEdit_Apply(DOC_UPPER_DIE, "1200")); // typed: stored negative
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_UPPER_DIE, "1200")); // typed: stored negative
     EXPECT_EQ(Model_nHeatElem(PRJ_UDIE(1)), -1200);
     ASSERT_EQ(to_pre_.size(), 1u);
     EXPECT_EQ(to_pre_[0], std::make_tuple(2, 1, 1));
 
     Model_nHeatElem(PRJ_LDIE(1)) = -900;
-    Open(DOC_LOWER_DIE);
-    EXPECT_TRUE(AutoEdit_Apply(DOC_LOWER_DIE, "-900")); // confirmed unchanged: stored positive
+    Open(AUTOEDIT_DOC_LOWER_DIE);
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_LOWER_DIE, "-900")); // confirmed unchanged: stored positive
     EXPECT_EQ(Model_nHeatElem(PRJ_LDIE(1)), 900);
     rec_.Clear();
-    Open(DOC_WORKPIECE); // a workpiece's count is never asked for
-    EXPECT_TRUE(AutoEdit_Apply(DOC_WORKPIECE, ""));
+    Open(AUTOEDIT_DOC_WORKPIECE); // a workpiece's count is never asked for
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_WORKPIECE, ""));
     EXPECT_TRUE(rec_.Boxes.empty());
 }
 
 TEST_F(AutoEdit_Apply_Test, ADocumentWithoutAnEditableModelClosesWithoutACopy) {
-    Open(DOC_WORKPIECE);
-    EXPECT_TRUE(AutoEdit_Apply(DOC_SYMMETRY, ""));
+    Open(AUTOEDIT_DOC_WORKPIECE);
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_SYMMETRY, ""));
     EXPECT_EQ(AutoEdit_State.Open, 0);
-    MDI.MDI_Table(DOC_WORKPIECE).Index = 7; // an ordinal beyond the workpieces
-    EXPECT_FALSE(AutoEdit_Make_Work_Profile(DOC_WORKPIECE));
-    EXPECT_TRUE(AutoEdit_Apply(DOC_WORKPIECE, ""));
+    MDI.MDI_Table(AUTOEDIT_DOC_WORKPIECE).Index = 7; // an ordinal beyond the workpieces
+    EXPECT_FALSE(AutoEdit_Make_Work_Profile(AUTOEDIT_DOC_WORKPIECE));
+    EXPECT_TRUE(AutoEdit_Apply(AUTOEDIT_DOC_WORKPIECE, ""));
     EXPECT_TRUE(to_pre_.empty());
 }
 

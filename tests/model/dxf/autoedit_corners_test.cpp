@@ -25,7 +25,7 @@ TEST_F(AutoEdit_Corners, InsertAndAddPutTheNewCornerWhereTheSelectionSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Selected << (c.Add ? " add" : " insert"));
-        Model& w = Open(DOC_WORKPIECE);
+        Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
         const int p = AutoEdit_Insert_Position(c.Selected, c.Add);
         EXPECT_EQ(p, c.Position);
         ASSERT_TRUE(AutoEdit_New_Corner(p));
@@ -48,7 +48,7 @@ TEST_F(AutoEdit_Corners, InsertAndAddPutTheNewCornerWhereTheSelectionSays) {
 }
 
 TEST_F(AutoEdit_Corners, AddOnAnEmptyProfileAndGrowthByTenCorners) {
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     w.Line.nLine = 0;
     w.Line.Line_Val.Free();
     w.Line.Line_Idx.Free();
@@ -60,7 +60,7 @@ TEST_F(AutoEdit_Corners, AddOnAnEmptyProfileAndGrowthByTenCorners) {
     EXPECT_EQ(Attr(w, 0, 3), 100);
 
     // Full lists (the square's four corners exactly) grow to room for the new count plus ten.
-    Model& s = Open(DOC_WORKPIECE);
+    Model& s = Open(AUTOEDIT_DOC_WORKPIECE);
     ASSERT_EQ(s.Line.Line_Val.Count(), 12);
     ASSERT_TRUE(AutoEdit_New_Corner(4));
     EXPECT_EQ(s.Line.Line_Val.Count(), 3 * 15);
@@ -73,7 +73,7 @@ TEST_F(AutoEdit_Corners, AddOnAnEmptyProfileAndGrowthByTenCorners) {
 }
 
 TEST_F(AutoEdit_Corners, DeleteMovesTheRestUpAndSaysWhichRowToSelect) {
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     EXPECT_EQ(AutoEdit_Delete_Corner_At(-1), -1); // nothing selected
     EXPECT_EQ(AutoEdit_Delete_Corner_At(4), -1);  // no such corner
     EXPECT_EQ(w.Line.nLine, 4);
@@ -149,7 +149,7 @@ TEST_F(AutoEdit_Corners, TypedCellsAreTakenOrRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Column << " '" << c.Text << "'");
         rec_.Clear();
-        Model& w = Open(DOC_WORKPIECE);
+        Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
         std::string shown = "untouched";
         EXPECT_EQ(AutoEdit_End_Cell_Edit(c.Row, c.Column, c.Text, shown), c.Taken);
         if (c.Taken) {
@@ -170,7 +170,7 @@ TEST_F(AutoEdit_Corners, TypedCellsAreTakenOrRefused) {
             EXPECT_EQ(Attr(w, 1, 1), 1);
         }
     }
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     std::string shown;
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(2, AUTOEDIT_COL_Y, "12.5", shown));
     EXPECT_EQ(Corner(w, 2, 1), 12.5);
@@ -180,7 +180,7 @@ TEST_F(AutoEdit_Corners, TypedCellsAreTakenOrRefused) {
 }
 
 TEST_F(AutoEdit_Corners, ARadiusWithoutRoomIsRefusedWithTheLargestThatFits) {
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     std::string shown;
     ASSERT_TRUE(AutoEdit_End_Cell_Edit(0, AUTOEDIT_COL_R, "6", shown)); // 6 + 0 fits the side of 10
     EXPECT_TRUE(rec_.Boxes.empty());
@@ -201,7 +201,7 @@ TEST_F(AutoEdit_Corners, ARadiusWithoutRoomIsRefusedWithTheLargestThatFits) {
 }
 
 TEST_F(AutoEdit_Corners, TwoCornersAreNeverRadiusChecked) {
-    Model& w = Open(DOC_WORKPIECE);
+    Model& w = Open(AUTOEDIT_DOC_WORKPIECE);
     AutoEdit_Delete_Corner_At(3);
     AutoEdit_Delete_Corner_At(2);
     std::string shown;

@@ -42,23 +42,23 @@ class AutoEdit_Heat_Test : public AutoEdit_Project {};
 
 TEST_F(AutoEdit_Heat_Test, PlainDefaultWritesTheWorkProfileOfADieOnly) {
     std::int32_t n = 0;
-    Model& w = Open(DOC_UPPER_DIE); // die area 100 = the workpiece's, reference 1000
-    ASSERT_TRUE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    Model& w = Open(AUTOEDIT_DOC_UPPER_DIE); // die area 100 = the workpiece's, reference 1000
+    ASSERT_TRUE(AutoEdit_Default_Elements(AUTOEDIT_DOC_UPPER_DIE, n));
     EXPECT_EQ(n, 1500);
     EXPECT_EQ(Model_nHeatElem(w), 1500);
     EXPECT_EQ(Model_nHeatSub(w), 150);
     EXPECT_EQ(w.Grid_Aux[1], 1500);               // the simulation files' element count
     EXPECT_EQ(Model_nHeatElem(PRJ_UDIE(1)), 100); // the project die waits for OK
 
-    Model& l = Open(DOC_LOWER_DIE); // four times the workpiece: the upper limits
-    ASSERT_TRUE(AutoEdit_Default_Elements(DOC_LOWER_DIE, n));
+    Model& l = Open(AUTOEDIT_DOC_LOWER_DIE); // four times the workpiece: the upper limits
+    ASSERT_TRUE(AutoEdit_Default_Elements(AUTOEDIT_DOC_LOWER_DIE, n));
     EXPECT_EQ(Model_nHeatElem(l), 5000);
     EXPECT_EQ(Model_nHeatSub(l), 500);
 
     // Every other item does nothing: a workpiece, a workspace model, the symmetry item.
-    for (std::int32_t doc : {DOC_WORKPIECE, DOC_WORKSPACE, DOC_SYMMETRY}) {
+    for (std::int32_t doc : {AUTOEDIT_DOC_WORKPIECE, AUTOEDIT_DOC_WORKSPACE, AUTOEDIT_DOC_SYMMETRY}) {
         SCOPED_TRACE(doc);
-        Model& o = Open(doc == DOC_SYMMETRY ? DOC_WORKPIECE : doc);
+        Model& o = Open(doc == AUTOEDIT_DOC_SYMMETRY ? AUTOEDIT_DOC_WORKPIECE : doc);
         n = -1;
         EXPECT_FALSE(AutoEdit_Default_Elements(doc, n));
         EXPECT_EQ(n, -1);
@@ -68,19 +68,19 @@ TEST_F(AutoEdit_Heat_Test, PlainDefaultWritesTheWorkProfileOfADieOnly) {
 
 TEST_F(AutoEdit_Heat_Test, NoDefaultWithoutAStageOrAWorkpiece) {
     std::int32_t n = 0;
-    Model& w = Open(DOC_UPPER_DIE);
+    Model& w = Open(AUTOEDIT_DOC_UPPER_DIE);
     PRJ.Zaveduv(1).Number_Of_Elements = -1000; // the magnitude counts
-    EXPECT_TRUE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    EXPECT_TRUE(AutoEdit_Default_Elements(AUTOEDIT_DOC_UPPER_DIE, n));
     EXPECT_EQ(n, 1500);
     PRJ.Zaveduv(1).Number_Of_Elements = INT32_MIN; // no magnitude that fits: the largest, then the limit
-    EXPECT_TRUE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    EXPECT_TRUE(AutoEdit_Default_Elements(AUTOEDIT_DOC_UPPER_DIE, n));
     EXPECT_EQ(n, 5000);
     PRJ.Tree_Item.Ordinal(3) = 2; // the stage names a forming condition that does not exist
-    EXPECT_FALSE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    EXPECT_FALSE(AutoEdit_Default_Elements(AUTOEDIT_DOC_UPPER_DIE, n));
     PRJ.Tree_Item.Ordinal(3) = 1;
     PRJ_WPCS(1).Volume = 0;
     Model_nHeatElem(w) = 3;
-    EXPECT_FALSE(AutoEdit_Default_Elements(DOC_UPPER_DIE, n));
+    EXPECT_FALSE(AutoEdit_Default_Elements(AUTOEDIT_DOC_UPPER_DIE, n));
     EXPECT_EQ(Model_nHeatElem(w), 3);
 }
 
@@ -90,30 +90,30 @@ TEST_F(AutoEdit_Heat_Test, HeatDialogDefaultThenCancelRestoresTheDie) {
     PRJ.Zaveduv(1).Number_Of_Elements = 8000;
     Model_nHeatElem(die) = -1234;
     Model_nHeatSub(die) = 77;
-    AutoEdit_Heat_Keep(DOC_LOWER_DIE);
+    AutoEdit_Heat_Keep(AUTOEDIT_DOC_LOWER_DIE);
     std::int32_t n = 0;
-    ASSERT_TRUE(AutoEdit_Heat_Default_Elements(DOC_LOWER_DIE, n));
+    ASSERT_TRUE(AutoEdit_Heat_Default_Elements(AUTOEDIT_DOC_LOWER_DIE, n));
     EXPECT_EQ(n, 2000);
     EXPECT_EQ(Model_nHeatElem(die), 2000); // written at once
     EXPECT_EQ(Model_nHeatSub(die), 400);
-    AutoEdit_Heat_Cancel(DOC_LOWER_DIE);
+    AutoEdit_Heat_Cancel(AUTOEDIT_DOC_LOWER_DIE);
     EXPECT_EQ(Model_nHeatElem(die), -1234);
     EXPECT_EQ(Model_nHeatSub(die), 77);
 
     // OK keeps what Default wrote.
     PRJ.Info.Type = 0;
     PRJ.Info.Problem = 3;
-    AutoEdit_Heat_Keep(DOC_LOWER_DIE);
-    ASSERT_TRUE(AutoEdit_Heat_Default_Elements(DOC_LOWER_DIE, n));
-    EXPECT_TRUE(AutoEdit_Heat_Apply(DOC_LOWER_DIE, "2000"));
-    AutoEdit_Heat_Cancel(DOC_LOWER_DIE); // nothing kept any more
+    AutoEdit_Heat_Keep(AUTOEDIT_DOC_LOWER_DIE);
+    ASSERT_TRUE(AutoEdit_Heat_Default_Elements(AUTOEDIT_DOC_LOWER_DIE, n));
+    EXPECT_TRUE(AutoEdit_Heat_Apply(AUTOEDIT_DOC_LOWER_DIE, "2000"));
+    AutoEdit_Heat_Cancel(AUTOEDIT_DOC_LOWER_DIE); // nothing kept any more
     EXPECT_EQ(Model_nHeatElem(die), 2000);
     EXPECT_EQ(Model_nHeatSub(die), 400);
 
     // The symmetry item and a workpiece have no die: nothing happens, OK closes.
-    EXPECT_FALSE(AutoEdit_Heat_Default_Elements(DOC_SYMMETRY, n));
-    EXPECT_FALSE(AutoEdit_Heat_Default_Elements(DOC_WORKPIECE, n));
-    EXPECT_TRUE(AutoEdit_Heat_Apply(DOC_WORKPIECE, ""));
+    EXPECT_FALSE(AutoEdit_Heat_Default_Elements(AUTOEDIT_DOC_SYMMETRY, n));
+    EXPECT_FALSE(AutoEdit_Heat_Default_Elements(AUTOEDIT_DOC_WORKPIECE, n));
+    EXPECT_TRUE(AutoEdit_Heat_Apply(AUTOEDIT_DOC_WORKPIECE, ""));
 }
 
 TEST_F(AutoEdit_Heat_Test, WhenTheNumberIsRequiredAndHowItIsStored) {

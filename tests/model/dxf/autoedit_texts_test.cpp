@@ -71,7 +71,7 @@ TEST(AutoEdit_Texts_Test, ColumnsAndWidthsByModeFamilyAndKind) {
 class AutoEdit_Enabling_Test : public AutoEdit_Project {};
 
 TEST_F(AutoEdit_Enabling_Test, CellTextsOfTheWorkProfile) {
-    Model& w = Open(DOC_UPPER_DIE);
+    Model& w = Open(AUTOEDIT_DOC_UPPER_DIE);
     w.Line.Line_Idx(4 * 2 + 4) = -7;
     EXPECT_EQ(AutoEdit_Cell_Text(w, 2, 0), "");
     EXPECT_EQ(AutoEdit_Cell_Text(w, 2, AUTOEDIT_COL_NUMBER), "3");
@@ -87,38 +87,38 @@ TEST_F(AutoEdit_Enabling_Test, WhatEachDialogEnables) {
     PRJ.Info.Type = 0;
     PRJ.Info.Problem = 2;
     Model_nHeatElem(PRJ_UDIE(1)) = -1800;
-    Open(DOC_UPPER_DIE);
-    AutoEdit_Enabling e = AutoEdit_Plain_Enabling(DOC_UPPER_DIE);
+    Open(AUTOEDIT_DOC_UPPER_DIE);
+    AutoEdit_Enabling e = AutoEdit_Plain_Enabling(AUTOEDIT_DOC_UPPER_DIE);
     EXPECT_TRUE(e.Heat); // the plain dialog: Problem 2 is enough
     EXPECT_TRUE(e.Heat_Shows_Value);
     EXPECT_EQ(e.Heat_Value, -1800);
     EXPECT_EQ(e.Table_Kind, 2);
-    e = AutoEdit_Heat_Enabling(DOC_UPPER_DIE);
+    e = AutoEdit_Heat_Enabling(AUTOEDIT_DOC_UPPER_DIE);
     EXPECT_FALSE(e.Heat); // the heat-transfer dialog needs 3
     EXPECT_FALSE(e.Columns_Button);
     EXPECT_EQ(e.Table_Kind, 0);
     PRJ.Info.Problem = 3;
-    e = AutoEdit_Heat_Enabling(DOC_UPPER_DIE);
+    e = AutoEdit_Heat_Enabling(AUTOEDIT_DOC_UPPER_DIE);
     EXPECT_TRUE(e.Heat);
     EXPECT_EQ(e.Heat_Value, -1800);
-    EXPECT_FALSE(AutoEdit_Heat_Enabling(DOC_WORKPIECE).Heat);
-    EXPECT_FALSE(AutoEdit_Heat_Enabling(DOC_SYMMETRY).Heat);
+    EXPECT_FALSE(AutoEdit_Heat_Enabling(AUTOEDIT_DOC_WORKPIECE).Heat);
+    EXPECT_FALSE(AutoEdit_Heat_Enabling(AUTOEDIT_DOC_SYMMETRY).Heat);
 
     PRJ.Info.Problem = 1;
-    EXPECT_FALSE(AutoEdit_Plain_Enabling(DOC_UPPER_DIE).Heat);
+    EXPECT_FALSE(AutoEdit_Plain_Enabling(AUTOEDIT_DOC_UPPER_DIE).Heat);
 
-    Open(DOC_WORKPIECE);
-    e = AutoEdit_Plain_Enabling(DOC_WORKPIECE);
+    Open(AUTOEDIT_DOC_WORKPIECE);
+    e = AutoEdit_Plain_Enabling(AUTOEDIT_DOC_WORKPIECE);
     EXPECT_FALSE(e.Heat);
     EXPECT_TRUE(e.Columns_Button);
     EXPECT_EQ(e.Table_Kind, 1);
 
     WSP_Model(1).Kind = MODEL_KIND_SURFACE; // a workspace model of kind 5: no ">>"
-    Open(DOC_WORKSPACE);
-    e = AutoEdit_Plain_Enabling(DOC_WORKSPACE);
+    Open(AUTOEDIT_DOC_WORKSPACE);
+    e = AutoEdit_Plain_Enabling(AUTOEDIT_DOC_WORKSPACE);
     EXPECT_FALSE(e.Columns_Button);
     EXPECT_EQ(e.Table_Kind, 1);
-    EXPECT_EQ(AutoEdit_Plain_Enabling(DOC_SYMMETRY).Table_Kind, 0);
+    EXPECT_EQ(AutoEdit_Plain_Enabling(AUTOEDIT_DOC_SYMMETRY).Table_Kind, 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 // A DXF profile named "Billet" with the editor's integers 100, 1, 0, 100 at every point.
-Model Profile(const std::vector<traced_shapes_fixture::Pt>& pts) {
+Model Blank_From_Drawing_Profile(const std::vector<traced_shapes_fixture::Pt>& pts) {
     Model m = traced_shapes_fixture::Profile(pts);
     m.Name.Set("Billet");
     return m;
@@ -50,49 +50,49 @@ TEST_F(Blank_From_Drawing, RecognisedInTwoDimensionalProjectsOnly) {
     const std::vector<Case> cases = {
         {"rectangle on the axis",
          2,
-         Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
+         Blank_From_Drawing_Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
          1,
          {0, 0, 20, 50},
          "Circular Cylinder"},
         {"rectangle clear of the axis, die-analysis kind",
          -2,
-         Profile({{5, 0, 0}, {25, 0, 0}, {25, 50, 0}, {5, 50, 0}}),
+         Blank_From_Drawing_Profile({{5, 0, 0}, {25, 0, 0}, {25, 50, 0}, {5, 50, 0}}),
          1,
          {5, 0, 25, 50},
          "Cylindrical Pipe"},
         {"rectangle across the axis",
          2,
-         Profile({{-10, 0, 0}, {10, 0, 0}, {10, 50, 0}, {-10, 50, 0}}),
+         Blank_From_Drawing_Profile({{-10, 0, 0}, {10, 0, 0}, {10, 50, 0}, {-10, 50, 0}}),
          1,
          {-10, 0, 10, 50},
          "Cube"},
         {"half disc",
          2,
-         Profile({{0, 0, 0}, {10, 0, 10}, {10, 20, 10}, {0, 20, 0}}),
+         Blank_From_Drawing_Profile({{0, 0, 0}, {10, 0, 10}, {10, 20, 10}, {0, 20, 0}}),
          2,
          {10, 0, 0, 0},
          "Sphere"},
         {"full disc",
          2,
-         Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 10}, {-10, 20, 10}}),
+         Blank_From_Drawing_Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 10}, {-10, 20, 10}}),
          3,
          {10, 0, 0, 0},
          "Sphere"},
         {"full disc with a sharp corner",
          2,
-         Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 0}, {-10, 20, 10}}),
+         Blank_From_Drawing_Profile({{-10, 0, 10}, {10, 0, 10}, {10, 20, 0}, {-10, 20, 10}}),
          MODEL_KIND_2D,
          {},
          "Billet"},
         {"trapezoid",
          2,
-         Profile({{0, 0, 0}, {20, 0, 0}, {15, 50, 0}, {0, 50, 0}}),
+         Blank_From_Drawing_Profile({{0, 0, 0}, {20, 0, 0}, {15, 50, 0}, {0, 50, 0}}),
          MODEL_KIND_2D,
          {},
          "Billet"},
         {"rectangle in a 3-D project",
          3,
-         Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
+         Blank_From_Drawing_Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}}),
          MODEL_KIND_2D,
          {},
          "Billet"},
@@ -120,9 +120,9 @@ TEST_F(Blank_From_Drawing, RecognisedInTwoDimensionalProjectsOnly) {
 TEST_F(Blank_From_Drawing, AutomaticProcessRecognisesTheWorkpieceOnly) {
     PRJ.Info.Type = 2;
     DXF_Resize_Model(DXF_Model, 2);
-    DXF_Model(1) = Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}});
+    DXF_Model(1) = Blank_From_Drawing_Profile({{0, 0, 0}, {20, 0, 0}, {20, 50, 0}, {0, 50, 0}});
     DXF_Set_Profile_Role(1, 1, -1); // stage 1, workpiece
-    DXF_Model(2) = Profile({{0, 60, 0}, {20, 60, 0}, {20, 70, 0}, {0, 70, 0}});
+    DXF_Model(2) = Blank_From_Drawing_Profile({{0, 60, 0}, {20, 60, 0}, {20, 70, 0}, {0, 70, 0}});
     DXF_Model(2).Name.Set("Punch");
     DXF_Set_Profile_Role(2, 1, 1); // stage 1, upper die
     ASSERT_TRUE(PRJ_Auto_Process_2D_Model());

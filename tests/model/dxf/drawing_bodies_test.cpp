@@ -13,7 +13,7 @@ namespace {
 
 template <class T> std::vector<T> List(const Typed_Array<T>& a) { return std::vector<T>(a.begin(), a.end()); }
 
-template <class T> void Fill(Typed_Array<T>& a, const std::vector<T>& values) {
+template <class T> void Drawing_Bodies_Fill(Typed_Array<T>& a, const std::vector<T>& values) {
     a.Alloc(static_cast<int>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) a(static_cast<int>(i) + 1) = values[i];
 }
@@ -24,31 +24,31 @@ template <class T> void Fill(Typed_Array<T>& a, const std::vector<T>& values) {
 Model Rectangle() {
     Model p;
     Model_Reset(p);
-    Fill<double>(p.V3.XYZ, {0, 0, 0, 10, 0, 0, 10, 20, 0, 0, 20, 0});
-    Fill<std::int32_t>(p.V3.Edge, {1, 2, 3, 4});
-    Fill<std::int32_t>(p.V3.Face, {1, 1, 1, 2});
-    Fill<std::int32_t>(p.V3.Type, {2, 2, 2, 2});
-    Fill<std::int8_t>(p.V3.Item_Flag, {1, 1, 1, 1});
+    Drawing_Bodies_Fill<double>(p.V3.XYZ, {0, 0, 0, 10, 0, 0, 10, 20, 0, 0, 20, 0});
+    Drawing_Bodies_Fill<std::int32_t>(p.V3.Edge, {1, 2, 3, 4});
+    Drawing_Bodies_Fill<std::int32_t>(p.V3.Face, {1, 1, 1, 2});
+    Drawing_Bodies_Fill<std::int32_t>(p.V3.Type, {2, 2, 2, 2});
+    Drawing_Bodies_Fill<std::int8_t>(p.V3.Item_Flag, {1, 1, 1, 1});
     p.V3.nXYZ = 4;
-    Fill<std::int32_t>(p.E2.Edge, {1, 2, 2, 3, 3, 4, 4, 1});
-    Fill<std::int32_t>(p.E2.Face, {1, 0, 1, 0, 2, 0, 2, 0});
-    Fill<double>(p.E2.Angl, {0, 0, 0, 0});
-    Fill<std::int32_t>(p.E2.Type, {2, 2, 2, 2});
+    Drawing_Bodies_Fill<std::int32_t>(p.E2.Edge, {1, 2, 2, 3, 3, 4, 4, 1});
+    Drawing_Bodies_Fill<std::int32_t>(p.E2.Face, {1, 0, 1, 0, 2, 0, 2, 0});
+    Drawing_Bodies_Fill<double>(p.E2.Angl, {0, 0, 0, 0});
+    Drawing_Bodies_Fill<std::int32_t>(p.E2.Type, {2, 2, 2, 2});
     p.E2.nEdge = 4;
-    Fill<std::int32_t>(p.T3.Face, {1, 2, 3, 1, 3, 4});
-    Fill<double>(p.T3.Norm, {0, 0, 1, 0, 0, 1});
-    Fill<std::int32_t>(p.T3.Edge, {1, 2, 0, 0, 3, 4});
-    Fill<std::int32_t>(p.T3.Type, {1, 1});
-    Fill<std::int8_t>(p.T3.Show, {1, -1});
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Face, {1, 2, 3, 1, 3, 4});
+    Drawing_Bodies_Fill<double>(p.T3.Norm, {0, 0, 1, 0, 0, 1});
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Edge, {1, 2, 0, 0, 3, 4});
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Type, {1, 1});
+    Drawing_Bodies_Fill<std::int8_t>(p.T3.Show, {1, -1});
     p.T3.nFace = 2;
-    Fill<double>(p.Line.Line_Val, {0, 0, 0, 10, 0, 0, 10, 20, 0, 0, 20, 0, 0, 0, 0});
-    Fill<std::int32_t>(p.Line.Line_Idx, std::vector<std::int32_t>(20, 7));
+    Drawing_Bodies_Fill<double>(p.Line.Line_Val, {0, 0, 0, 10, 0, 0, 10, 20, 0, 0, 20, 0, 0, 0, 0});
+    Drawing_Bodies_Fill<std::int32_t>(p.Line.Line_Idx, std::vector<std::int32_t>(20, 7));
     p.Line.nLine = 4;
-    Fill<std::int32_t>(p.Line_Set.Set_Idx, {4});
+    Drawing_Bodies_Fill<std::int32_t>(p.Line_Set.Set_Idx, {4});
     p.Line_Set.nSet = 0;
-    Fill<std::int32_t>(p.Line_Point.Point_Vtx, {1, 2, 3, 4});
-    Fill<std::int32_t>(p.Line_Point.Point_Aux1, {5, 6, 7, 8});
-    Fill<std::int32_t>(p.Line_Point.Point_Aux2, {9, 10, 11, 12});
+    Drawing_Bodies_Fill<std::int32_t>(p.Line_Point.Point_Vtx, {1, 2, 3, 4});
+    Drawing_Bodies_Fill<std::int32_t>(p.Line_Point.Point_Aux1, {5, 6, 7, 8});
+    Drawing_Bodies_Fill<std::int32_t>(p.Line_Point.Point_Aux2, {9, 10, 11, 12});
     p.Line_Point.nLinePt = 4;
     p.Kind = 9, p.Dim = 3, p.Grid_Mode = 0, p.Layer_Exp = 3, p.Tag = 4;
     p.Name.Set("MODL00_part.dxf");
@@ -165,10 +165,10 @@ TEST(DrawingBodies, DegenerateTrianglesAreCountedAndTheirEdgesMarked) {
 TEST(DrawingBodies, TheDegenerateCounterDoesNotWrap) {
     Model p = Rectangle();
     const int n = 300;
-    Fill<std::int32_t>(p.T3.Face, std::vector<std::int32_t>(3 * n, 1));
-    Fill<double>(p.T3.Norm, std::vector<double>(3 * n, 0.0));
-    Fill<std::int32_t>(p.T3.Edge, std::vector<std::int32_t>(3 * n, 1));
-    Fill<std::int32_t>(p.T3.Type, std::vector<std::int32_t>(n, 1));
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Face, std::vector<std::int32_t>(3 * n, 1));
+    Drawing_Bodies_Fill<double>(p.T3.Norm, std::vector<double>(3 * n, 0.0));
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Edge, std::vector<std::int32_t>(3 * n, 1));
+    Drawing_Bodies_Fill<std::int32_t>(p.T3.Type, std::vector<std::int32_t>(n, 1));
     p.T3.nFace = n;
     p.nNull = 100;
     const Model m = Converted(p);
@@ -184,7 +184,7 @@ TEST(DrawingBodies, EmptyGroupsLeaveReleasedListsAndOtherGroupsAlone) {
     p.T3.nFace = 0;
     p.Line_Point.nLinePt = 0;
     Model m = Converted(Rectangle()); // a record with every list in use
-    Fill<std::int32_t>(m.Q4.Face, {1, 2, 3, 4});
+    Drawing_Bodies_Fill<std::int32_t>(m.Q4.Face, {1, 2, 3, 4});
     m.Q4.nFace = 1;
     m.R1.nVal = 4;
     Profile_To_WSP_Model(p, m);

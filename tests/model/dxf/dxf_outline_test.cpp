@@ -1,5 +1,6 @@
 #include "model/dxf/dxf_outline.h"
 
+#include "base/vector.h"
 #include "tests/model/dxf_outline_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 std::vector<double> Line(const DXF_Record& d, int i) {
     return {d.Line.Data.At(6 * (i - 1) + 1), d.Line.Data.At(6 * i + 1)};
 }
@@ -18,7 +17,8 @@ std::vector<double> Arc(const DXF_Record& d, int i) {
     return {d.Arc.Data.At(9 * (i - 1) + 1), d.Arc.Data.At(9 * i + 1)};
 }
 
-void Expect_Near(const std::vector<double>& got, const std::vector<double>& want, double tol = 1e-12) {
+void Dxf_Outline_Expect_Near(const std::vector<double>& got, const std::vector<double>& want,
+                             double tol = 1e-12) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], want[k], tol) << "value " << k + 1;
 }
@@ -64,7 +64,7 @@ TEST(DXF_Add_Model_Points, SharpCornersGiveLinesInOutlineOrder) {
         ASSERT_EQ(d.Line.nLine, static_cast<int>(c.lines.size()));
         for (int i = 1; i <= d.Line.nLine; ++i) {
             SCOPED_TRACE(i);
-            Expect_Near(Line(d, i), c.lines[i - 1]);
+            Dxf_Outline_Expect_Near(Line(d, i), c.lines[i - 1]);
             EXPECT_EQ(d.Line.Used(i), 0);
         }
     }
@@ -76,14 +76,14 @@ TEST(DXF_Add_Model_Points, RoundedCornersGiveTangentArcsBetweenTheLines) {
     ASSERT_EQ(d.Arc.nArc, 4);
     ASSERT_EQ(d.Line.nLine, 4);
     // Counter-clockwise arcs of radius 1; the first line runs from corner 1's arc to corner 2's.
-    Expect_Near(Arc(d, 1), {1, 1, 0, 1, PI, 1.5 * PI, 0, 0, 1});
-    Expect_Near(Arc(d, 2), {9, 1, 0, 1, 1.5 * PI, 2 * PI, 0, 0, 1});
-    Expect_Near(Arc(d, 3), {9, 9, 0, 1, 0, 0.5 * PI, 0, 0, 1});
-    Expect_Near(Arc(d, 4), {1, 9, 0, 1, 0.5 * PI, PI, 0, 0, 1});
-    Expect_Near(Line(d, 1), {1, 0, 0, 9, 0, 0});
-    Expect_Near(Line(d, 2), {10, 1, 0, 10, 9, 0});
-    Expect_Near(Line(d, 3), {9, 10, 0, 1, 10, 0});
-    Expect_Near(Line(d, 4), {0, 9, 0, 0, 1, 0});
+    Dxf_Outline_Expect_Near(Arc(d, 1), {1, 1, 0, 1, PI_R8, 1.5 * PI_R8, 0, 0, 1});
+    Dxf_Outline_Expect_Near(Arc(d, 2), {9, 1, 0, 1, 1.5 * PI_R8, 2 * PI_R8, 0, 0, 1});
+    Dxf_Outline_Expect_Near(Arc(d, 3), {9, 9, 0, 1, 0, 0.5 * PI_R8, 0, 0, 1});
+    Dxf_Outline_Expect_Near(Arc(d, 4), {1, 9, 0, 1, 0.5 * PI_R8, PI_R8, 0, 0, 1});
+    Dxf_Outline_Expect_Near(Line(d, 1), {1, 0, 0, 9, 0, 0});
+    Dxf_Outline_Expect_Near(Line(d, 2), {10, 1, 0, 10, 9, 0});
+    Dxf_Outline_Expect_Near(Line(d, 3), {9, 10, 0, 1, 10, 0});
+    Dxf_Outline_Expect_Near(Line(d, 4), {0, 9, 0, 0, 1, 0});
 }
 
 TEST(DXF_Add_Model_Points, ConcaveCornerIsRoundedClockwiseAlongTheOutline) {
@@ -92,11 +92,11 @@ TEST(DXF_Add_Model_Points, ConcaveCornerIsRoundedClockwiseAlongTheOutline) {
     DXF_Add_Model_Points(Outline_Profile({0, 0, 0, 10, 0, 0, 10, 5, 0, 5, 5, 2, 5, 10, 0, 0, 10, 0}), d);
     ASSERT_EQ(d.Arc.nArc, 1);
     // Centre (7, 7); the arc is stored counter-clockwise from the outgoing to the incoming tangent.
-    Expect_Near(Arc(d, 1), {7, 7, 0, 2, PI, 1.5 * PI, 0, 0, 1});
+    Dxf_Outline_Expect_Near(Arc(d, 1), {7, 7, 0, 2, PI_R8, 1.5 * PI_R8, 0, 0, 1});
     ASSERT_EQ(d.Line.nLine, 6);
-    Expect_Near(Line(d, 2), {10, 0, 0, 10, 5, 0});
-    Expect_Near(Line(d, 3), {10, 5, 0, 7, 5, 0}); // to the entry at 3/2 pi
-    Expect_Near(Line(d, 4), {5, 7, 0, 5, 10, 0}); // from the exit at pi
+    Dxf_Outline_Expect_Near(Line(d, 2), {10, 0, 0, 10, 5, 0});
+    Dxf_Outline_Expect_Near(Line(d, 3), {10, 5, 0, 7, 5, 0}); // to the entry at 3/2 pi
+    Dxf_Outline_Expect_Near(Line(d, 4), {5, 7, 0, 5, 10, 0}); // from the exit at pi
     // The outline is one closed loop in outline order, its arc run clockwise.
     ASSERT_EQ(d.PLine.nPLine, 1);
     EXPECT_EQ(d.PLine.First_Member(1), 1);
@@ -135,7 +135,7 @@ TEST(DXF_Add_Model_Points, AppendsBehindTheRecordsLinesAndArcsAndDropsTheRest) {
     EXPECT_EQ(d.Arc.Data(4), 7);
     ASSERT_EQ(d.Line.nLine, 1 + 3 + 3);
     ASSERT_EQ(d.Arc.nArc, 2);
-    Expect_Near(Line(d, 2), {0, 0, 0, 10, 0, 0});
+    Dxf_Outline_Expect_Near(Line(d, 2), {0, 0, 0, 10, 0, 0});
     EXPECT_EQ(Line(d, 5)[0], 20.0);
     EXPECT_EQ(Arc(d, 2)[3], 1.0);
     // One loop per outline, behind each other.

@@ -20,7 +20,7 @@ namespace {
 
 using Segment_List = std::vector<std::pair<int, int>>;
 
-Segment_List Segments(int p) {
+Segment_List Dxf_Profile_Chain_Segments(int p) {
     const Model_Profile& pr = DXF.Model(p).Profile;
     Segment_List s;
     for (int i = 1; i <= pr.nSegment; ++i) s.emplace_back(pr.Segment_Entity(i), pr.Segment_Kind(i));
@@ -39,9 +39,9 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome Snapshot() {
+Outcome Chain_Snapshot() {
     Outcome o;
-    for (int p = 1; p <= DXF.nModel; ++p) o.profiles.push_back(Segments(p));
+    for (int p = 1; p <= DXF.nModel; ++p) o.profiles.push_back(Dxf_Profile_Chain_Segments(p));
     for (int i = 1; i <= DXF.Line.nLine; ++i) o.line_marks.push_back(DXF.Line.Used(i));
     for (int i = 1; i <= DXF.Arc.nArc; ++i) o.arc_marks.push_back(DXF.Arc.Used(i));
     return o;
@@ -138,7 +138,8 @@ TEST(DxfChain, SquareClosesInTheOrderOfItsEnds) {
         Add_Line(0, 10, 0, 0);   // left, drawn downwards
         Chain(0.001);
         ASSERT_EQ(DXF.nModel, 1);
-        EXPECT_EQ(Segments(1), (Segment_List{{1, 2}, {3, 2}, {2, top_reversed ? -2 : 2}, {4, 2}}));
+        EXPECT_EQ(Dxf_Profile_Chain_Segments(1),
+                  (Segment_List{{1, 2}, {3, 2}, {2, top_reversed ? -2 : 2}, {4, 2}}));
     }
 }
 
@@ -149,7 +150,7 @@ TEST(DxfChain, WorkedCases) {
     Add_Arc(0, 0, 1, PI, 2 * PI);
     Chain(0.001);
     ASSERT_EQ(DXF.nModel, 1);
-    EXPECT_EQ(Segments(1), (Segment_List{{1, 3}, {2, 3}}));
+    EXPECT_EQ(Dxf_Profile_Chain_Segments(1), (Segment_List{{1, 3}, {2, 3}}));
 
     // Three lines meeting at one point: the lowest-numbered that fits is taken, the third stays free
     // for a later seed (and ends open).
@@ -160,7 +161,7 @@ TEST(DxfChain, WorkedCases) {
     Add_Line(5, 5, 0, 0);
     Chain(0.001);
     ASSERT_EQ(DXF.nModel, 1);
-    EXPECT_EQ(Segments(1), (Segment_List{{1, 2}, {2, -2}, {4, 2}}));
+    EXPECT_EQ(Dxf_Profile_Chain_Segments(1), (Segment_List{{1, 2}, {2, -2}, {4, 2}}));
     EXPECT_EQ(DXF.Line.Used(3), -2);
 
     // A U of three lines drawn in order.
@@ -169,33 +170,33 @@ TEST(DxfChain, WorkedCases) {
     Add_Line(0, 0, 10, 0);
     Add_Line(10, 0, 10, 10);
     Chain(0.001);
-    EXPECT_EQ(Snapshot().line_marks, (std::vector<int>{-10, -10, -2}));
+    EXPECT_EQ(Chain_Snapshot().line_marks, (std::vector<int>{-10, -10, -2}));
 
     // An arc appended reversed as the last segment is marked -1, forward -2.
     Clear_Drawing();
     Add_Line(0, 0, 1, 0);
     Add_Arc(2, 0, 1, 0, PI); // from (3, 0) to (1, 0): taken reversed
     Chain(0.001);
-    EXPECT_EQ(Snapshot().arc_marks, std::vector<int>{-1});
+    EXPECT_EQ(Chain_Snapshot().arc_marks, std::vector<int>{-1});
     Clear_Drawing();
     Add_Line(0, 0, 1, 0);
     Add_Arc(2, 0, 1, PI, 2 * PI); // from (1, 0) to (3, 0): forward
     Chain(0.001);
-    EXPECT_EQ(Snapshot().arc_marks, std::vector<int>{-2});
+    EXPECT_EQ(Chain_Snapshot().arc_marks, std::vector<int>{-2});
 
     // A full arc whose ends coincide does not close on its own.
     Clear_Drawing();
     Add_Arc(0, 0, 1, 1, 1);
     Chain(0.001);
     EXPECT_EQ(DXF.nModel, 0);
-    EXPECT_EQ(Snapshot().arc_marks, std::vector<int>{-2});
+    EXPECT_EQ(Chain_Snapshot().arc_marks, std::vector<int>{-2});
 
     // A gap of exactly the tolerance does not join.
     Clear_Drawing();
     Add_Line(0, 0, 0.5, 0);
     Add_Line(0.75, 0, 1, 0);
     Chain(0.25);
-    EXPECT_EQ(Snapshot().line_marks, (std::vector<int>{-2, -2}));
+    EXPECT_EQ(Chain_Snapshot().line_marks, (std::vector<int>{-2, -2}));
 }
 
 TEST(DxfChain, ClockwiseLoopIsReversedWithKindsNegated) {
@@ -206,9 +207,9 @@ TEST(DxfChain, ClockwiseLoopIsReversedWithKindsNegated) {
     Add_Arc(5, 0, 5, PI, 2 * PI); // lower half, from (0, 0) to (10, 0): travelled backwards
     Chain(0.001);
     ASSERT_EQ(DXF.nModel, 1);
-    EXPECT_EQ(Segments(1), (Segment_List{{1, 2}, {2, 2}, {3, 2}, {1, -3}}));
+    EXPECT_EQ(Dxf_Profile_Chain_Segments(1), (Segment_List{{1, 2}, {2, 2}, {3, 2}, {1, -3}}));
     Profile_Orient_CCW();
-    EXPECT_EQ(Segments(1), (Segment_List{{1, 3}, {3, -2}, {2, -2}, {1, -2}}));
+    EXPECT_EQ(Dxf_Profile_Chain_Segments(1), (Segment_List{{1, 3}, {3, -2}, {2, -2}, {1, -2}}));
 }
 
 // Random drawings on a coarse lattice, so that many end points meet, some just within and some just
@@ -236,7 +237,7 @@ TEST(DxfChain, GridFindsWhatTheScanFinds) {
         }
         Outcome want = Scan_Chain(tol);
         Chain(tol);
-        Outcome got = Snapshot();
+        Outcome got = Chain_Snapshot();
         ASSERT_EQ(got.profiles, want.profiles) << "round " << round;
         ASSERT_EQ(got.line_marks, want.line_marks) << "round " << round;
         ASSERT_EQ(got.arc_marks, want.arc_marks) << "round " << round;

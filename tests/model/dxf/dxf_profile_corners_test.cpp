@@ -14,15 +14,15 @@ using namespace dxf_fixture;
 
 namespace {
 
-void Expect_Corners(const Corner_List& got, const Corner_List& want, const std::string& what,
-                    double tol = 1e-9) {
+void Dxf_Profile_Corners_Expect_Corners(const Corner_List& got, const Corner_List& want,
+                                        const std::string& what, double tol = 1e-9) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[i][k], want[i][k], tol) << what << " corner " << i + 1;
 }
 
 // Profile 1 made of the given segments (entity, kind), then oriented and cornered.
-void Build(const std::vector<std::pair<int, int>>& segments) {
+void Dxf_Profile_Corners_Build(const std::vector<std::pair<int, int>>& segments) {
     DXF_Resize_Model(DXF.Model, 1);
     DXF.nModel = 1;
     Model_Profile& pr = DXF.Model(1).Profile;
@@ -46,8 +46,9 @@ TEST(DxfProfileCorners, WorkedCornerLists) {
     Clear_Drawing();
     Add_Line(-1, 0, 1, 0);
     Add_Arc(0, 0, 1, 0, PI);
-    Build({{1, 2}, {1, 3}});
-    Expect_Corners(Corners(1), {{-1, 0, 0}, {1, 0, 0}, {1, 1, 1}, {-1, 1, 1}}, "half disc");
+    Dxf_Profile_Corners_Build({{1, 2}, {1, 3}});
+    Dxf_Profile_Corners_Expect_Corners(Corners(1), {{-1, 0, 0}, {1, 0, 0}, {1, 1, 1}, {-1, 1, 1}},
+                                       "half disc");
     const Model& m = DXF.Model(1);
     for (int i = 1; i <= m.Line.nLine; ++i) {
         EXPECT_EQ(m.Line.Line_Idx(4 * i - 3), 100);
@@ -60,8 +61,8 @@ TEST(DxfProfileCorners, WorkedCornerLists) {
     // r sqrt 2 from the centre and the quarter's end, except after the last.
     Clear_Drawing();
     for (double a : {PI, 1.5 * PI, 0.0, 0.5 * PI}) Add_Arc(0, 0, 2, a, a + 0.5 * PI);
-    Build({{1, 3}, {2, 3}, {3, 3}, {4, 3}});
-    Expect_Corners(
+    Dxf_Profile_Corners_Build({{1, 3}, {2, 3}, {3, 3}, {4, 3}});
+    Dxf_Profile_Corners_Expect_Corners(
         Corners(1),
         {{-2, 0, 0}, {-2, -2, 2}, {0, -2, 0}, {2, -2, 2}, {2, 0, 0}, {2, 2, 2}, {0, 2, 0}, {-2, 2, 2}},
         "circle");
@@ -72,7 +73,7 @@ TEST(DxfProfileCorners, WorkedCornerLists) {
     Add_Line(0, 10, 10, 10);
     Add_Line(10, 10, 10, 0);
     Add_Line(10, 0, 0, 0);
-    Build({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    Dxf_Profile_Corners_Build({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
     EXPECT_EQ(DXF.Model(1).Profile.Segment_Kind(1), -2);
     EXPECT_EQ(DXF.Model(1).Profile.Segment_Entity(1), 4);
     EXPECT_GT(Twice_Area(Corners(1)), 0);
@@ -84,7 +85,7 @@ TEST(DxfProfileCorners, SubArcsBelowAndAbove135Degrees) {
         double a = degrees / 180.0 * PI;
         Add_Arc(0, 0, 1, 0, a);
         Add_Line(std::cos(a), std::sin(a), 1, 0);
-        Build({{1, 3}, {1, 2}});
+        Dxf_Profile_Corners_Build({{1, 3}, {1, 2}});
         int rounded = 0;
         for (const auto& c : Corners(1))
             if (c[2] > 0) ++rounded;
@@ -96,7 +97,7 @@ TEST(DxfProfileCorners, ZeroAreaIsReversed) {
     Clear_Drawing();
     Add_Line(0, 0, 10, 0);
     Add_Line(10, 0, 0, 0);
-    Build({{1, 2}, {2, 2}});
+    Dxf_Profile_Corners_Build({{1, 2}, {2, 2}});
     EXPECT_EQ(DXF.Model(1).Profile.Segment_Entity(1), 2);
     EXPECT_EQ(DXF.Model(1).Profile.Segment_Kind(1), -2);
     EXPECT_EQ(DXF.Model(1).Profile.Segment_Kind(2), -2);
@@ -146,7 +147,7 @@ TEST(DxfProfileCorners, CleanUp) {
         Set_Corners(c.before);
         Profile_Clean_Corners();
         Profile_Remove_Collinear();
-        Expect_Corners(Corners(1), c.after, c.name, 1e-12);
+        Dxf_Profile_Corners_Expect_Corners(Corners(1), c.after, c.name, 1e-12);
         EXPECT_EQ(DXF.Model(1).Profile.nCorner_Flag, DXF.Model(1).Line.nLine) << c.name;
     }
 }

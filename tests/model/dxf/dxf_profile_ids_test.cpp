@@ -38,7 +38,7 @@ protected:
 
     // Five squares side by side numbered 0 .. 4 from the left (centres x = 10, 30, 50, 70, 90).
     void Five_In_A_Row() {
-        for (int k = 0; k < 5; ++k) Add_Square(5 + 20 * k, 40, 10, k);
+        for (int k = 0; k < 5; ++k) Add_Numbered_Square(5 + 20 * k, 40, 10, k);
     }
     std::int32_t Click(int x, int y) {
         std::int32_t changed = -1;
@@ -58,9 +58,9 @@ protected:
 
 TEST_F(DXF_Profile_IDs, PositionNumberingAndItsMirror) {
     // Array order differs from the drawing's order: middle, right, left.
-    Add_Square(40, 40, 10);
-    Add_Square(80, 40, 10);
-    Add_Square(0, 40, 10);
+    Add_Numbered_Square(40, 40, 10);
+    Add_Numbered_Square(80, 40, 10);
+    Add_Numbered_Square(0, 40, 10);
     Profile_Sort_Left_To_Right();
     EXPECT_EQ(IDs(), (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_EQ(DXF_Tool_Mode_Low(), 1);
@@ -136,7 +136,7 @@ TEST_F(DXF_Profile_IDs, FiveClickNumbering) {
 }
 
 TEST_F(DXF_Profile_IDs, NumberingFromOneRestartsAtOne) {
-    for (int k = 0; k < 3; ++k) Add_Square(5 + 20 * k, 40, 10, k + 1);
+    for (int k = 0; k < 3; ++k) Add_Numbered_Square(5 + 20 * k, 40, 10, k + 1);
     DXF_Set_Tool_Mode(2, 1);
     const int order[] = {3, 1, 2};
     for (int k : order) {
@@ -165,8 +165,8 @@ TEST_F(DXF_Profile_IDs, ClicksBesideTheProfilesChangeNothing) {
 }
 
 TEST_F(DXF_Profile_IDs, OverlappingBoxesPickTheEarlierProfile) {
-    Add_Square(20, 20, 40, 7);
-    Add_Square(30, 30, 10, 3);
+    Add_Numbered_Square(20, 20, 40, 7);
+    Add_Numbered_Square(30, 30, 10, 3);
     EXPECT_EQ(DXF_Pick_Profile(view, Click_At(35, 35)), 1);
     DXF.Model(1).Profile.Picked = 1;
     EXPECT_EQ(DXF_Pick_Profile(view, Click_At(35, 35), true), 2);
@@ -200,7 +200,7 @@ TEST_F(DXF_Profile_IDs, ShiftingTheIdentifiers) {
                                      {{0, 1, 2}, 1, {1, 2, 3}}};
     for (const Case& c : cases) {
         DXF_Free(DXF);
-        for (std::size_t k = 0; k < c.before.size(); ++k) Add_Square(20.0 * k, 0, 10, c.before[k]);
+        for (std::size_t k = 0; k < c.before.size(); ++k) Add_Numbered_Square(20.0 * k, 0, 10, c.before[k]);
         DXF.Model(2).Profile.Picked = 1;
         Profile_Shift_IDs(c.first);
         EXPECT_EQ(IDs(), c.after);
@@ -214,7 +214,7 @@ TEST_F(DXF_Profile_IDs, ShiftingTheIdentifiers) {
 
 TEST_F(DXF_Profile_IDs, DisplayDefaults) {
     Init_Module_Color(0);
-    for (int k = 0; k < 50; ++k) Add_Square(k, 0, 1);
+    for (int k = 0; k < 50; ++k) Add_Numbered_Square(k, 0, 1);
     DXF.Model(1).Name.Set("old");
     DXF.Model(1).Name_Flag = 1;
     DXF.Model(1).Label_Word = 5;

@@ -26,8 +26,8 @@ protected:
     }
     // A column of two squares at x .. x + 10, the upper one numbered top, the lower top + 1.
     void Column_Of_Two(double x, std::int32_t top) {
-        Add_Square(x, 60, 10, top);
-        Add_Square(x, 10, 10, top + 1);
+        Add_Numbered_Square(x, 60, 10, top);
+        Add_Numbered_Square(x, 10, 10, top + 1);
     }
     static std::vector<int> List(int s) {
         const DXF_Stage& st = DXF.Stage_Frame(s);
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(DXF_Profile_Stage, ReferenceProfileJoinsTheFirstStage) {
-    Add_Square(0, 40, 10, 0); // the reference profile, far left
+    Add_Numbered_Square(0, 40, 10, 0); // the reference profile, far left
     Column_Of_Two(30, 1);
     Column_Of_Two(60, 3);
     Profile_Renumber();
@@ -112,10 +112,10 @@ TEST_F(DXF_Profile_Stage, LoneProfilesJoinANeighbouringColumn) {
     };
     for (const Case& c : cases) {
         DXF_Free(DXF);
-        if (c.lone_first) Add_Square(c.lone_x, 40, 10, 9);
+        if (c.lone_first) Add_Numbered_Square(c.lone_x, 40, 10, 9);
         Column_Of_Two(0, 1);
         Column_Of_Two(64, 3);
-        if (!c.lone_first) Add_Square(c.lone_x, 40, 10, 9);
+        if (!c.lone_first) Add_Numbered_Square(c.lone_x, 40, 10, 9);
         // Identifiers grow to the right whatever the lone one's: make the leftmost the smallest.
         for (int i = 1; i <= DXF.nModel; ++i)
             DXF.Model(i).Profile.ID = static_cast<std::int32_t>(DXF.Model(i).Range[0] + 100);
@@ -171,7 +171,7 @@ TEST_F(DXF_Profile_Stage, SingleProfilesAndPositionCodes) {
 }
 
 TEST_F(DXF_Profile_Stage, ListsGrowByElevenAndTheTableFollowsTheProfiles) {
-    for (int k = 0; k < 12; ++k) Add_Square(0, 20 * k, 10, k + 1);
+    for (int k = 0; k < 12; ++k) Add_Numbered_Square(0, 20 * k, 10, k + 1);
     Profile_Renumber();
     ASSERT_EQ(DXF.nStage_Frame, 1);
     EXPECT_EQ(DXF.Stage_Frame(1).nProfile, 12);

@@ -1,5 +1,6 @@
 #include "model/dxf/dxf_spline.h"
 
+#include "base/vector.h"
 #include "model/dxf/dxf_spline_dialog.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 const double S2 = std::sqrt(0.5);
 
 struct Spline_Data {
@@ -273,9 +273,9 @@ TEST(DXF_Spline_Convert, BiarcListOfARationalCircleLiesOnTheCircle) {
         EXPECT_NEAR(a[3], 10.0, 0.02);
         EXPECT_EQ(a[2], 0.0);
         EXPECT_EQ(a[8], 1.0);
-        swept += a[5] >= a[4] ? a[5] - a[4] : a[5] - a[4] + 2 * PI;
+        swept += a[5] >= a[4] ? a[5] - a[4] : a[5] - a[4] + 2 * PI_R8;
     }
-    EXPECT_NEAR(swept, 2 * PI, 1e-3);
+    EXPECT_NEAR(swept, 2 * PI_R8, 1e-3);
 }
 
 TEST(DXF_Spline_Convert, UnusableSplinesAreSkippedWithAWarningAndTheOthersConverted) {

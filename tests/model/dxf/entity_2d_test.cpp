@@ -18,7 +18,7 @@ constexpr double Pi = 3.141592653589793;
 using Vec3 = std::array<double, 3>;
 using Entity = std::array<double, 9>;
 
-Entity Arc(Vec3 c, double r, double start, double end, Vec3 n) {
+Entity Entity_2d_Arc(Vec3 c, double r, double start, double end, Vec3 n) {
     return {c[0], c[1], c[2], r, start, end, n[0], n[1], n[2]};
 }
 
@@ -55,7 +55,7 @@ Vec3 Row_Point(const std::string& row) {
     return p;
 }
 
-void Expect_Near(const Vec3& a, const Vec3& b, double tol, const std::string& what) {
+void Entity_2d_Expect_Near(const Vec3& a, const Vec3& b, double tol, const std::string& what) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], tol) << what << " component " << c;
 }
 
@@ -76,14 +76,14 @@ TEST(DXF_Arbitrary_Axis, HelperAxisAndOutputs) {
     for (const Case& c : cases) {
         double s[9];
         DXF_Arbitrary_Axis(c.n.data(), s);
-        Expect_Near({s[0], s[1], s[2]}, c.ax, 1e-15, "Ax");
-        Expect_Near({s[3], s[4], s[5]}, c.ay, 1e-15, "Ay");
-        Expect_Near({s[6], s[7], s[8]}, c.n, 0.0, "N");
+        Entity_2d_Expect_Near({s[0], s[1], s[2]}, c.ax, 1e-15, "Ax");
+        Entity_2d_Expect_Near({s[3], s[4], s[5]}, c.ay, 1e-15, "Ay");
+        Entity_2d_Expect_Near({s[6], s[7], s[8]}, c.n, 0.0, "N");
     }
 }
 
 TEST(DXF_Rotate_Arc, QuarterArcHalfTurnAboutZ) {
-    Entity a = Arc({0, 0, 0}, 1, Pi / 2, Pi, {0, 0, 1});
+    Entity a = Entity_2d_Arc({0, 0, 0}, 1, Pi / 2, Pi, {0, 0, 1});
     const double c[3] = {0, 0, 0}, z[3] = {0, 0, 1};
     DXF_Rotate_Arc(a.data(), c, z, 180.0);
     EXPECT_NEAR(a[4], 3 * Pi / 2, 1e-12);
@@ -100,10 +100,10 @@ TEST(DXF_Rotate_Arc, MovesWorldPointsLikeTheRotation) {
         Vec3 centre, axis;
         double degrees;
     } cases[] = {
-        {Arc({2, 1, 0.5}, 3, 0.3, 1.9, {0, 0, 1}), {1, -1, 0}, {0, 0, 1}, 40},
-        {Arc({2, 1, 0.5}, 3, 5.5, 0.7, {0, 0, 1}), {0, 0, 0}, {1, 0, 0}, 90}, // through angle 0
-        {Arc({-1, 4, 2}, 0.5, 1.0, 2.5, {0.6, 0, 0.8}), {3, 2, 1}, {0, 1, 0}, -75},
-        {Arc({0, 0, 0}, 2, 0.2, 3.0, {0, 0, -1}), {0, 0, 0}, {0, 0.6, 0.8}, 123},
+        {Entity_2d_Arc({2, 1, 0.5}, 3, 0.3, 1.9, {0, 0, 1}), {1, -1, 0}, {0, 0, 1}, 40},
+        {Entity_2d_Arc({2, 1, 0.5}, 3, 5.5, 0.7, {0, 0, 1}), {0, 0, 0}, {1, 0, 0}, 90}, // through angle 0
+        {Entity_2d_Arc({-1, 4, 2}, 0.5, 1.0, 2.5, {0.6, 0, 0.8}), {3, 2, 1}, {0, 1, 0}, -75},
+        {Entity_2d_Arc({0, 0, 0}, 2, 0.2, 3.0, {0, 0, -1}), {0, 0, 0}, {0, 0.6, 0.8}, 123},
     };
     for (const Case& k : cases) {
         Entity a = k.arc;
@@ -113,17 +113,18 @@ TEST(DXF_Rotate_Arc, MovesWorldPointsLikeTheRotation) {
         EXPECT_GE(a[4], 0.0);
         EXPECT_LT(a[4], 2 * Pi);
         const Vec3 n = Rotate({k.arc[6], k.arc[7], k.arc[8]}, {0, 0, 0}, k.axis, k.degrees);
-        Expect_Near({a[6], a[7], a[8]}, n, 1e-12, "extrusion");
+        Entity_2d_Expect_Near({a[6], a[7], a[8]}, n, 1e-12, "extrusion");
         for (double t : {0.0, 0.5, 1.0}) {
             const Vec3 expected =
                 Rotate(World_Point(k.arc, k.arc[4] + t * Sweep(k.arc)), k.centre, k.axis, k.degrees);
-            Expect_Near(World_Point(a, a[4] + t * Sweep(a)), expected, 1e-11, "point " + std::to_string(t));
+            Entity_2d_Expect_Near(World_Point(a, a[4] + t * Sweep(a)), expected, 1e-11,
+                                  "point " + std::to_string(t));
         }
     }
 }
 
 TEST(DXF_Rotate_Arc, WholeTurnGivesTheArcBack) {
-    const Entity original = Arc({1, 2, 0}, 1.5, 0.4, 2.2, {0, 0, 1});
+    const Entity original = Entity_2d_Arc({1, 2, 0}, 1.5, 0.4, 2.2, {0, 0, 1});
     Entity a = original;
     const double c[3] = {5, 5, 0}, z[3] = {0, 0, 1};
     DXF_Rotate_Arc(a.data(), c, z, 360.0);
@@ -133,7 +134,7 @@ TEST(DXF_Rotate_Arc, WholeTurnGivesTheArcBack) {
 // A full-turn arc stays a full turn: its end is not snapped to 0 along with a start of 0, which would
 // leave an arc without sweep.
 TEST(DXF_Rotate_Arc, FullTurnArcKeepsItsSweep) {
-    Entity a = Arc({0, 0, 0}, 1, 0, 2 * Pi, {0, 0, 1});
+    Entity a = Entity_2d_Arc({0, 0, 0}, 1, 0, 2 * Pi, {0, 0, 1});
     const double c[3] = {0, 0, 0}, z[3] = {0, 0, 1};
     DXF_Rotate_Arc(a.data(), c, z, 360.0);
     EXPECT_EQ(a[4], 0.0);
@@ -146,35 +147,36 @@ TEST(DXF_Rotate_Arc, FullTurnArcKeepsItsSweep) {
 }
 
 TEST(DXF_Rotate_Circle, TurnsCentreAndExtrusionAndResetsAngles) {
-    Entity c = Arc({1, 0, 0}, 2, 0.7, 1.3, {0, 0, 1});
+    Entity c = Entity_2d_Arc({1, 0, 0}, 2, 0.7, 1.3, {0, 0, 1});
     const double centre[3] = {0, 0, 0}, x[3] = {1, 0, 0};
     DXF_Rotate_Circle(c.data(), centre, x, 90.0);
     EXPECT_EQ(c[4], 0.0);
     EXPECT_EQ(c[5], 2 * Pi);
     EXPECT_EQ(c[3], 2.0);
-    Expect_Near({c[6], c[7], c[8]}, {0, -1, 0}, 1e-15, "extrusion");
-    Expect_Near(World_Point(c, 0.0),
-                Rotate(World_Point(Arc({1, 0, 0}, 2, 0, 0, {0, 0, 1}), 0.0), {0, 0, 0}, {1, 0, 0}, 90), 1e-12,
-                "point at angle 0");
+    Entity_2d_Expect_Near({c[6], c[7], c[8]}, {0, -1, 0}, 1e-15, "extrusion");
+    Entity_2d_Expect_Near(
+        World_Point(c, 0.0),
+        Rotate(World_Point(Entity_2d_Arc({1, 0, 0}, 2, 0, 0, {0, 0, 1}), 0.0), {0, 0, 0}, {1, 0, 0}, 90),
+        1e-12, "point at angle 0");
 }
 
 TEST(DXF_Mirror_Arc, QuarterArcInPlaneXEqualsZero) {
     const double n[3] = {1, 0, 0}, o[3] = {0, 5, 0};
     Plane_Set(n, o, Current_Plane);
-    Entity a = Arc({0, 0, 0}, 1, 0, Pi / 2, {0, 0, 1});
+    Entity a = Entity_2d_Arc({0, 0, 0}, 1, 0, Pi / 2, {0, 0, 1});
     DXF_Mirror_Arc(a.data());
     EXPECT_NEAR(a[4], Pi / 2, 1e-12);
     EXPECT_NEAR(a[5], Pi, 1e-12);
-    Expect_Near({a[6], a[7], a[8]}, {0, 0, 1}, 0.0, "extrusion");
-    Expect_Near(World_Point(a, a[4]), {0, 1, 0}, 1e-12, "start");
-    Expect_Near(World_Point(a, a[5]), {-1, 0, 0}, 1e-12, "end");
+    Entity_2d_Expect_Near({a[6], a[7], a[8]}, {0, 0, 1}, 0.0, "extrusion");
+    Entity_2d_Expect_Near(World_Point(a, a[4]), {0, 1, 0}, 1e-12, "start");
+    Entity_2d_Expect_Near(World_Point(a, a[5]), {-1, 0, 0}, 1e-12, "end");
 }
 
 // The mirrored arc covers the mirror images of the original's points, travelled the other way.
 TEST(DXF_Mirror_Arc, ImagesOfPointsInTiltedPlane) {
     const double n[3] = {1, 1, 1}, o[3] = {0.5, 0, 0};
     Plane_Set(n, o, Current_Plane);
-    const Entity original = Arc({2, 1, 0.5}, 1.5, 0.3, 2.0, {0, 0, 1});
+    const Entity original = Entity_2d_Arc({2, 1, 0.5}, 1.5, 0.3, 2.0, {0, 0, 1});
     Entity a = original;
     DXF_Mirror_Arc(a.data());
     EXPECT_NEAR(Sweep(a), Sweep(original), 1e-12);
@@ -185,7 +187,8 @@ TEST(DXF_Mirror_Arc, ImagesOfPointsInTiltedPlane) {
     };
     for (double t : {0.0, 0.25, 1.0}) {
         const Vec3 expected = image(World_Point(original, original[4] + (1 - t) * Sweep(original)));
-        Expect_Near(World_Point(a, a[4] + t * Sweep(a)), expected, 1e-11, "point " + std::to_string(t));
+        Entity_2d_Expect_Near(World_Point(a, a[4] + t * Sweep(a)), expected, 1e-11,
+                              "point " + std::to_string(t));
     }
 
     // Mirroring twice gives the arc back.
@@ -196,36 +199,37 @@ TEST(DXF_Mirror_Arc, ImagesOfPointsInTiltedPlane) {
 TEST(DXF_Mirror_Circle, ReflectsCentreAndEndsWithFullTurn) {
     const double n[3] = {0, 0, 1}, o[3] = {0, 0, 1};
     Plane_Set(n, o, Current_Plane); // the plane z = 1
-    Entity c = Arc({3, 4, 0.5}, 1, 0.2, 0.9, {0, 0, 1});
+    Entity c = Entity_2d_Arc({3, 4, 0.5}, 1, 0.2, 0.9, {0, 0, 1});
     DXF_Mirror_Circle(c.data());
     EXPECT_EQ(c[4], 0.0);
     EXPECT_EQ(c[5], 2 * Pi);
-    Expect_Near({c[6], c[7], c[8]}, {0, 0, -1}, 1e-15, "extrusion");
+    Entity_2d_Expect_Near({c[6], c[7], c[8]}, {0, 0, -1}, 1e-15, "extrusion");
     // The object system of (0, 0, -1) has Ax = -x, so the world centre (3, 4, 1.5) is stored as
     // (-3, 4, -1.5).
-    Expect_Near({c[0], c[1], c[2]}, {-3, 4, -1.5}, 1e-12, "centre");
+    Entity_2d_Expect_Near({c[0], c[1], c[2]}, {-3, 4, -1.5}, 1e-12, "centre");
 }
 
 TEST(DXF_Elevate_Arc, RaisesElevationByDistanceTimesSquaredLength) {
-    Entity a = Arc({1, 2, 3}, 1, 0, 1, {0, 0, 1});
+    Entity a = Entity_2d_Arc({1, 2, 3}, 1, 0, 1, {0, 0, 1});
     DXF_Elevate_Arc(a.data(), 2.5);
     EXPECT_EQ(a[0], 1.0);
     EXPECT_EQ(a[1], 2.0);
     EXPECT_EQ(a[2], 5.5);
-    Entity b = Arc({1, 2, 3}, 1, 0, 1, {0, 0, 2});
+    Entity b = Entity_2d_Arc({1, 2, 3}, 1, 0, 1, {0, 0, 2});
     DXF_Elevate_Arc(b.data(), 1.0);
     EXPECT_EQ(b[2], 7.0);
 }
 
 TEST(DXF_Move_Arc, AddsWorldVectorInObjectCoordinates) {
-    const Entity original = Arc({1, 2, 3}, 1, 0.5, 1.5, {0, 0, -1});
+    const Entity original = Entity_2d_Arc({1, 2, 3}, 1, 0.5, 1.5, {0, 0, -1});
     Entity a = original;
     const double v[3] = {1, 2, 3};
     DXF_Move_Arc(a.data(), v);
-    Expect_Near({a[0], a[1], a[2]}, {0, 4, 0}, 1e-15, "centre"); // (v . Ax, v . Ay, v . N) = (-1, 2, -3)
+    Entity_2d_Expect_Near({a[0], a[1], a[2]}, {0, 4, 0}, 1e-15,
+                          "centre"); // (v . Ax, v . Ay, v . N) = (-1, 2, -3)
     for (int i = 3; i < 9; ++i) EXPECT_EQ(a[i], original[i]);
     const Vec3 p = World_Point(original, 0.7), q = World_Point(a, 0.7);
-    Expect_Near(q, {p[0] + 1, p[1] + 2, p[2] + 3}, 1e-14, "moved point");
+    Entity_2d_Expect_Near(q, {p[0] + 1, p[1] + 2, p[2] + 3}, 1e-14, "moved point");
 
     Entity c = original;
     DXF_Move_Circle(c.data(), v);
@@ -240,13 +244,13 @@ TEST(DXF_Arc_From_Bulge, HalfCirclesAndStraightSegments) {
         std::int32_t Status;
         Entity Arc;
     };
-    const Entity untouched = Arc({9, 9, 9}, 9, 9, 9, {9, 9, 9});
+    const Entity untouched = Entity_2d_Arc({9, 9, 9}, 9, 9, 9, {9, 9, 9});
     const Case cases[] = {
-        {1.0, 1, Arc({1, 0, 0}, 1, Pi, 2 * Pi, {0, 0, 1})},
-        {-1.0, 1, Arc({1, 0, 0}, 1, 0, Pi, {0, 0, 1})},
+        {1.0, 1, Entity_2d_Arc({1, 0, 0}, 1, Pi, 2 * Pi, {0, 0, 1})},
+        {-1.0, 1, Entity_2d_Arc({1, 0, 0}, 1, 0, Pi, {0, 0, 1})},
         {1e-13, 0, untouched},
         // A quarter turn below the chord: centre (1, 1), from p1 at 5 pi / 4 to p2 at 7 pi / 4.
-        {std::tan(Pi / 8), 1, Arc({1, 1, 0}, std::sqrt(2.0), 5 * Pi / 4, 7 * Pi / 4, {0, 0, 1})},
+        {std::tan(Pi / 8), 1, Entity_2d_Arc({1, 1, 0}, std::sqrt(2.0), 5 * Pi / 4, 7 * Pi / 4, {0, 0, 1})},
     };
     const double p1[2] = {0, 0}, p2[2] = {2, 0};
     for (const Case& c : cases) {
@@ -274,7 +278,7 @@ TEST(Entity_Dump_Lines_Arcs, WritesCountsAndPointRows) {
     for (int i = 0; i < 6; ++i) lines.Data(i + 1) = l[i];
     arcs.nArc = 1;
     Array_Resize_R8(arcs.Data, 9);
-    const Entity a = Arc({0, 0, 0}, 1, 0, Pi / 2, {0, 0, 1});
+    const Entity a = Entity_2d_Arc({0, 0, 0}, 1, 0, Pi / 2, {0, 0, 1});
     for (int i = 0; i < 9; ++i) arcs.Data(i + 1) = a[i];
 
     std::ostringstream out;
@@ -296,7 +300,7 @@ TEST(Entity_Dump_Lines_Arcs, WritesCountsAndPointRows) {
         const std::string& row = rows[4 + k];
         ASSERT_EQ(row.size(), 60u) << k;
         const Vec3 p = Row_Point(row), expected{std::cos(k * Pi / 100), std::sin(k * Pi / 100), 0.0};
-        Expect_Near(p, expected, 1e-11, "point " + std::to_string(k));
+        Entity_2d_Expect_Near(p, expected, 1e-11, "point " + std::to_string(k));
     }
     EXPECT_EQ(rows[29], "       0.70710678119       0.70710678119       0.00000000000"); // k = 25
 }
@@ -307,7 +311,7 @@ TEST(Entity_Dump_Lines_Arcs, ArcThroughAngleZeroAndCountBeyondStoredValues) {
     Entity_Arc_Group arcs;
     arcs.nArc = 1;
     Array_Resize_R8(arcs.Data, 9);
-    const Entity a = Arc({0, 0, 0}, 1, 3 * Pi / 2, Pi / 2, {0, 0, 1}); // half turn through angle 0
+    const Entity a = Entity_2d_Arc({0, 0, 0}, 1, 3 * Pi / 2, Pi / 2, {0, 0, 1}); // half turn through angle 0
     for (int i = 0; i < 9; ++i) arcs.Data(i + 1) = a[i];
     std::ostringstream out;
     Entity_Dump_Lines_Arcs(out, lines, arcs);
@@ -316,7 +320,7 @@ TEST(Entity_Dump_Lines_Arcs, ArcThroughAngleZeroAndCountBeyondStoredValues) {
     // The middle point (k = 25) lies on the positive x axis.
     std::size_t p = 12;
     for (int k = 0; k < 25; ++k) p = text.find("\r\n", p) + 2;
-    Expect_Near(Row_Point(text.substr(p, 60)), {1, 0, 0}, 1e-11, "middle point");
+    Entity_2d_Expect_Near(Row_Point(text.substr(p, 60)), {1, 0, 0}, 1e-11, "middle point");
 }
 
 TEST(DXF_Dump_Lines_Arcs, WritesTheDxfRecordLines) {

@@ -120,7 +120,7 @@ void Fill_Dxf_Entities() {
         for (std::int8_t& u : *used) u = 1;
 }
 
-std::vector<double> Values(const Array_R8& a) { return std::vector<double>(a.begin(), a.end()); }
+std::vector<double> Geo_Module_Values(const Array_R8& a) { return std::vector<double>(a.begin(), a.end()); }
 
 } // namespace
 
@@ -136,9 +136,9 @@ TEST(GEO_Append_DXF, TwiceHoldsEveryEntityTwiceAndLogsTheCounts) {
     EXPECT_EQ(GEO.Line.nLine, 4);
     EXPECT_EQ(GEO.Arc.nArc, 2);
     EXPECT_EQ(GEO.Circle.nCircle, 2);
-    std::vector<double> lines = Values(DXF.Line.Data);
+    std::vector<double> lines = Geo_Module_Values(DXF.Line.Data);
     lines.insert(lines.end(), DXF.Line.Data.begin(), DXF.Line.Data.end());
-    EXPECT_EQ(Values(GEO.Line.Data), lines);
+    EXPECT_EQ(Geo_Module_Values(GEO.Line.Data), lines);
     EXPECT_EQ(GEO.Circle.Data(18), DXF.Circle.Data(9));
     // The states are not copied.
     for (std::int8_t u : GEO.Line.Used) EXPECT_EQ(u, 0);
@@ -154,14 +154,14 @@ TEST(GEO_To_DXF, ReplacesTheEntitiesAndKeepsTheRestOfTheRecord) {
     GEO_Free(GEO);
     Fill_Dxf_Entities();
     GEO_Append_DXF();
-    const std::vector<double> arcs = Values(DXF.Arc.Data);
-    const std::vector<double> lines = Values(DXF.Line.Data);
+    const std::vector<double> arcs = Geo_Module_Values(DXF.Arc.Data);
+    const std::vector<double> lines = Geo_Module_Values(DXF.Line.Data);
     DXF_Reset();
     EXPECT_EQ(DXF.Line.nLine, 0);
     GEO_To_DXF();
     EXPECT_EQ(DXF.Line.nLine, 2);
-    EXPECT_EQ(Values(DXF.Line.Data), lines);
-    EXPECT_EQ(Values(DXF.Arc.Data), arcs);
+    EXPECT_EQ(Geo_Module_Values(DXF.Line.Data), lines);
+    EXPECT_EQ(Geo_Module_Values(DXF.Arc.Data), arcs);
 
     // Entities replaced in a record that held others: their states belonged to the old ones.
     Fill_Dxf_Entities();
@@ -172,7 +172,7 @@ TEST(GEO_To_DXF, ReplacesTheEntitiesAndKeepsTheRestOfTheRecord) {
     EXPECT_EQ(DXF.Line.nLine, 1);
     EXPECT_EQ(DXF.Point.nPoint + DXF.Arc.nArc + DXF.Circle.nCircle, 0);
     EXPECT_EQ(DXF.Line.Used(1), 0);
-    EXPECT_EQ(Values(DXF.Line.Data), std::vector<double>(6, 0.0));
+    EXPECT_EQ(Geo_Module_Values(DXF.Line.Data), std::vector<double>(6, 0.0));
     // An empty GEO record empties the four groups; layers and splines stay.
     GEO_Free(GEO);
     GEO_To_DXF();

@@ -132,7 +132,7 @@ TEST_F(ProfileCopy, DetectingCopyRelabelsOnlyIn2DWorkspace) {
 // ---------------------------------------------------------------------------------------------
 // Start point of DXF profile bodies.
 
-std::vector<Pt> Points(const Model& m) {
+std::vector<Pt> Profile_Primitives_Points(const Model& m) {
     std::vector<Pt> p;
     for (int i = 0; i < m.Line.nLine; ++i)
         p.push_back({m.Line.Line_Val(3 * i + 1), m.Line.Line_Val(3 * i + 2), m.Line.Line_Val(3 * i + 3)});
@@ -198,7 +198,7 @@ TEST_F(ProfileStart, RingStartsAtTheReferenceCorner) {
         m.V3.XYZ(1) = 7;
         PRJ.Info.Type = c.type;
         Profile_Rotate_Start(c.row, m);
-        const std::vector<Pt> got = Points(m);
+        const std::vector<Pt> got = Profile_Primitives_Points(m);
         ASSERT_EQ(got.size(), c.order.size()) << c.what;
         for (std::size_t j = 0; j < got.size(); ++j) {
             const int old = c.order[j];

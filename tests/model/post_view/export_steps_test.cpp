@@ -14,7 +14,7 @@ std::vector<int> Marked(const Array_I4& flags) {
     return v;
 }
 
-Array_I4 Cleared(int n) {
+Array_I4 Export_Steps_Cleared(int n) {
     Array_I4 flags;
     flags.Alloc(n);
     for (int i = 1; i <= n; ++i) flags(i) = 0;
@@ -42,7 +42,7 @@ TEST(Export_Mark_Step_IDs, NumbersAndRangesAreClippedToTheSteps) {
         {"+2", {2}},
     };
     for (const Case& c : cases) {
-        Array_I4 flags = Cleared(10);
+        Array_I4 flags = Export_Steps_Cleared(10);
         EXPECT_TRUE(Export_Mark_Step_IDs(c.Text, 10, flags)) << c.Text;
         EXPECT_EQ(Marked(flags), c.Steps) << c.Text;
     }
@@ -50,7 +50,7 @@ TEST(Export_Mark_Step_IDs, NumbersAndRangesAreClippedToTheSteps) {
 
 TEST(Export_Mark_Step_IDs, ATokenThatIsNoWholeNumberIsRefusedWithNothingMarked) {
     for (const char* text : {"1.5", "3x", "2,a-4", "1-2-3", "--"}) {
-        Array_I4 flags = Cleared(10);
+        Array_I4 flags = Export_Steps_Cleared(10);
         EXPECT_FALSE(Export_Mark_Step_IDs(text, 10, flags)) << text;
         EXPECT_TRUE(Marked(flags).empty()) << text;
     }
@@ -62,17 +62,17 @@ TEST(Export_Mark_Multiple, EveryMthStepFirstLastAndStageEnds) {
     Array_I4 stage;
     stage.Alloc(10);
     for (int i = 1; i <= 10; ++i) stage(i) = 1;
-    Array_I4 flags = Cleared(10);
+    Array_I4 flags = Export_Steps_Cleared(10);
     Export_Mark_Multiple(10, 3, stage, flags);
     EXPECT_EQ(Marked(flags), (std::vector<int>{1, 3, 6, 9, 10}));
 
     for (int i = 5; i <= 10; ++i) stage(i) = 2 | (7 << 16); // the high half is not the stage
     stage(7) = 0;                                           // a step of no stage changes nothing
-    flags = Cleared(10);
+    flags = Export_Steps_Cleared(10);
     Export_Mark_Multiple(10, -3, stage, flags);
     EXPECT_EQ(Marked(flags), (std::vector<int>{1, 3, 4, 5, 6, 9, 10}));
 
-    flags = Cleared(1);
+    flags = Export_Steps_Cleared(1);
     Export_Mark_Multiple(1, 4, stage, flags);
     EXPECT_EQ(Marked(flags), (std::vector<int>{1}));
 }

@@ -36,12 +36,12 @@ struct Extract_Step_List_Test : ::testing::Test {
     }
 };
 
-using Texts = std::vector<std::string>;
+using Extract_Step_List_Texts = std::vector<std::string>;
 
 TEST_F(Extract_Step_List_Test, OneRowPerStoredStepWithTheStageOfItsWord) {
     // The stage is the low half of the word: a high half (here 7) is not part of it.
     Directory({{0, 1}, {20, Model_Word(1, 7)}, {140, 2}, {-5, Model_Word(-3, 0)}}, 4);
-    EXPECT_EQ(Row_Texts(), (Texts{"1 0 1", "2 20 1", "3 140 2", "4 -5 -3"}));
+    EXPECT_EQ(Row_Texts(), (Extract_Step_List_Texts{"1 0 1", "2 20 1", "3 140 2", "4 -5 -3"}));
 }
 
 TEST_F(Extract_Step_List_Test, CountBeyondTheListsOrBelowZeroIsCut) {

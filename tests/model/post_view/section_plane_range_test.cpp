@@ -17,13 +17,13 @@
 
 namespace {
 
-using Box = std::array<double, 6>; // xmin, xmax, ymin, ymax, zmin, zmax
+using Section_Plane_Range_Box = std::array<double, 6>; // xmin, xmax, ymin, ymax, zmin, zmax
 using Vec = std::array<double, 3>;
 
 enum Body_List { WORKPIECE, UPPER_DIE, LOWER_DIE };
 
 // Appends a body with the given box to a list; a solid one has one tetrahedron.
-void Add_Body(Body_List list, const Box& box, bool solid = true) {
+void Add_Body(Body_List list, const Section_Plane_Range_Box& box, bool solid = true) {
     Model_Array& bodies = list == WORKPIECE ? PST.WPCS : list == UPPER_DIE ? PST.UDIE : PST.LDIE;
     const std::int32_t n = list == WORKPIECE ? PST.nWPCS : list == UPPER_DIE ? PST.nUDIE : PST.nLDIE;
     if (list == WORKPIECE) PST_Resize_WPCS(bodies, n + 1);
@@ -57,7 +57,7 @@ Vec Minus(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] -
 double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double Length(const Vec& a) { return std::sqrt(Dot(a, a)); }
 
-void Expect_Near(const Vec& got, const Vec& want, const std::string& what) {
+void Section_Plane_Range_Expect_Near(const Vec& got, const Vec& want, const std::string& what) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << what << " component " << i;
 }
 
@@ -118,8 +118,8 @@ TEST_F(Section_Plane_Range_Fixture, PlaneOfEachKindDirectionAndFlip) {
     for (const auto& c : cases) {
         Set_Plane(c.kind, c.direction, c.position, c.flip);
         Section_Plane_Range();
-        Expect_Near(Normal(), c.normal, std::string(c.name) + " normal");
-        Expect_Near(Origin(), c.origin, std::string(c.name) + " origin");
+        Section_Plane_Range_Expect_Near(Normal(), c.normal, std::string(c.name) + " normal");
+        Section_Plane_Range_Expect_Near(Origin(), c.origin, std::string(c.name) + " origin");
         EXPECT_NEAR(PST.Cut.Plane[3], c.offset, 1e-12) << c.name;
         EXPECT_EQ(PST.Cut.Plane[7], 0.0) << c.name;
         EXPECT_EQ(PST.Cut.Range[3], c.position) << c.name << ": a position in range stays";
@@ -133,7 +133,7 @@ TEST_F(Section_Plane_Range_Fixture, PlaneOfEachKindDirectionAndFlip) {
 TEST_F(Section_Plane_Range_Fixture, RangeOverSolidBodiesAndPositionKeptInside) {
     const struct {
         const char* name;
-        std::vector<std::pair<Body_List, Box>> solids, surfaces;
+        std::vector<std::pair<Body_List, Section_Plane_Range_Box>> solids, surfaces;
         std::int32_t kind, direction;
         double position;
         double low, high, span, moved_to;
@@ -177,16 +177,19 @@ TEST_F(Section_Plane_Range_Fixture, BoxOfAllBodies) {
     Section_Plane_Range();
     for (double v : PST.Cut.Box) EXPECT_EQ(v, 0.0);
     // No bodies: the +XY patch collapses onto (0, 0, position).
-    for (int i = 0; i < 4; ++i) Expect_Near(Corner(i), {0, 0, 0.5}, "collapsed corner");
+    for (int i = 0; i < 4; ++i) Section_Plane_Range_Expect_Near(Corner(i), {0, 0, 0.5}, "collapsed corner");
 
     Add_Body(UPPER_DIE, {-1, 2, -3, 4, 5, 6}, false);
     Section_Plane_Range();
-    EXPECT_EQ(Box(std::to_array(PST.Cut.Box)), (Box{-1, 2, -3, 4, 5, 6})) << "only an upper die";
+    EXPECT_EQ(Section_Plane_Range_Box(std::to_array(PST.Cut.Box)),
+              (Section_Plane_Range_Box{-1, 2, -3, 4, 5, 6}))
+        << "only an upper die";
 
     Add_Body(LOWER_DIE, {-7, 0, 0, 1, -9, -8}, true);
     Add_Body(WORKPIECE, {0, 8, -1, 0, 0, 1}, true);
     Section_Plane_Range();
-    EXPECT_EQ(Box(std::to_array(PST.Cut.Box)), (Box{-7, 8, -3, 4, -9, 6}));
+    EXPECT_EQ(Section_Plane_Range_Box(std::to_array(PST.Cut.Box)),
+              (Section_Plane_Range_Box{-7, 8, -3, 4, -9, 6}));
 }
 
 // The four corners of each kind and direction go around a rectangle in the nominal plane, 1.2 times
@@ -224,7 +227,7 @@ TEST_F(Section_Plane_Range_Fixture, CornersGoAroundThePatchInThePlane) {
                            (std::abs(a - c.side_b) < 1e-9 && std::abs(b - c.side_a) < 1e-9);
         EXPECT_TRUE(sides) << name << ": sides " << a << " and " << b;
         EXPECT_GT(Length(e4), 0.0) << name;
-        if (!std::isnan(c.first[0])) Expect_Near(Corner(0), c.first, name + " corner 1");
+        if (!std::isnan(c.first[0])) Section_Plane_Range_Expect_Near(Corner(0), c.first, name + " corner 1");
     }
 }
 
@@ -360,8 +363,8 @@ TEST_F(Section_Plane_Range_Fixture, OpenerSavesAndCancelRestores) {
         } else {
             EXPECT_EQ(CUT.nWPCS, 1) << c.name;
             EXPECT_EQ(cuts_, std::vector<char>{'C'}) << c.name << ": cut again by the saved plane";
-            Expect_Near(Normal(), {0, 0, 1}, c.name);
-            Expect_Near(Origin(), {0, 0, 3.001}, c.name);
+            Section_Plane_Range_Expect_Near(Normal(), {0, 0, 1}, c.name);
+            Section_Plane_Range_Expect_Near(Origin(), {0, 0, 3.001}, c.name);
         }
     }
 }

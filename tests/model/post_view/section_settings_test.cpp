@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Same_Bits(const Section_Settings& a, const Section_Settings& b) {
+bool Section_Settings_Same_Bits(const Section_Settings& a, const Section_Settings& b) {
     return a.Display_1 == b.Display_1 && a.Kind == b.Kind && a.Flag == b.Flag && a.Option == b.Option &&
            a.Option_Word == b.Option_Word && a.Option_2 == b.Option_2 && a.Option_Byte == b.Option_Byte &&
            a.Display_2 == b.Display_2 && std::memcmp(a.Range, b.Range, sizeof a.Range) == 0 &&
@@ -40,13 +40,13 @@ TEST(Section_Settings, SaveEditAndCancelLeavesTheLiveSettingsAsTheyWere) {
     const Section_Settings before = live;
 
     Section_Settings_Copy(live, Section_Settings_Saved); // the dialog opens
-    EXPECT_TRUE(Same_Bits(Section_Settings_Saved, before));
+    EXPECT_TRUE(Section_Settings_Same_Bits(Section_Settings_Saved, before));
     live.Kind = 1 | (1 << 16); // the user changes the plane
     live.Range[3] = 42.0;
     live.Plane[0] = 1.0;
     live.Corner[11] = -3.0;
     Section_Settings_Copy(Section_Settings_Saved, live); // Cancel
-    EXPECT_TRUE(Same_Bits(live, before));
+    EXPECT_TRUE(Section_Settings_Same_Bits(live, before));
 }
 
 } // namespace

@@ -21,8 +21,8 @@
 namespace {
 
 const std::string CONTINUE = "\r\rIf you want to continue, press [YES].";
-constexpr unsigned ERROR_STYLE = MB_TASKMODAL | MB_ICONERROR | MB_OK;
-constexpr unsigned QUESTION_STYLE = MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL;
+constexpr unsigned FORMING_COMMIT_ERROR_STYLE = MB_TASKMODAL | MB_ICONERROR | MB_OK;
+constexpr unsigned FORMING_COMMIT_QUESTION_STYLE = MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL;
 
 std::string R(double v) { return Forming_Real_Text(v); }
 std::string I(std::int32_t v) { return Forming_Int_Text(v); }
@@ -52,7 +52,7 @@ Zaveduv New_Record(std::int32_t ordinal = 2, std::int32_t plastic = 1) {
 
 // The page values as freshly filled pages hold them for the record: every text as the page writes
 // it, the list rows and radios the stored codes select.
-Forming_Page_Values Shown(const Zaveduv& z, const PRJ_Info& info) {
+Forming_Page_Values Forming_Commit_Shown(const Zaveduv& z, const PRJ_Info& info) {
     Forming_Page_Values p;
     const bool two_d = info.Type == 2 || info.Type == -2;
 
@@ -123,7 +123,7 @@ Forming_Page_Values Shown(const Zaveduv& z, const PRJ_Info& info) {
     return p;
 }
 
-std::vector<std::string> Texts(const Hook_Recorder& recorder) {
+std::vector<std::string> Forming_Commit_Texts(const Hook_Recorder& recorder) {
     std::vector<std::string> texts;
     for (const Recorded_Message_Box& b : recorder.Boxes) texts.push_back(b.Text);
     return texts;
@@ -211,7 +211,7 @@ TEST_F(FormingCommit, StrokeMethodsStoreTheirCodesAndValues) {
         working.Stroke_Control = 5;
         working.Stroke_Value = 9, working.Stroke_Limit = 7;
         const Zaveduv before = working;
-        Forming_Page_Values pages = Shown(working, Info_Of(c.two_d));
+        Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(c.two_d));
         pages.Stroke = {c.row, "2.5", "12", "0.25", "40", c.code_60};
         recorder.Clear();
         ASSERT_EQ(Commit(pages, Info_Of(c.two_d)), 1);
@@ -256,13 +256,13 @@ TEST_F(FormingCommit, StrokeRefusals) {
         working = New_Record();
         if (c.missing >= 0) working.Stroke_Nodes[c.missing] = 0;
         const Zaveduv before = working;
-        Forming_Page_Values pages = Shown(working, Info_Of(true));
+        Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
         pages.Stroke = {c.row, "0", "0", "0", "0", false}; // zeros would also be asked about
         recorder.Clear();
         EXPECT_EQ(Commit(pages, Info_Of(true)), 0);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Text, c.text);
-        EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
+        EXPECT_EQ(recorder.Boxes[0].Style, FORMING_COMMIT_ERROR_STYLE);
         EXPECT_EQ(working, before);
     }
 }
@@ -308,12 +308,13 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " answers " << c.answers.size());
         working = New_Record();
         const Zaveduv before = working;
-        Forming_Page_Values pages = Shown(working, Info_Of(true));
+        Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
         pages.Stroke = {c.row, c.time, c.distance, c.ratio, c.limit, false};
         recorder.Clear();
         EXPECT_EQ(Commit(pages, Info_Of(true), c.answers), c.result);
-        EXPECT_EQ(Texts(recorder), c.asked);
-        for (const Recorded_Message_Box& b : recorder.Boxes) EXPECT_EQ(b.Style, QUESTION_STYLE);
+        EXPECT_EQ(Forming_Commit_Texts(recorder), c.asked);
+        for (const Recorded_Message_Box& b : recorder.Boxes)
+            EXPECT_EQ(b.Style, FORMING_COMMIT_QUESTION_STYLE);
         if (c.result == 1)
             EXPECT_EQ(working.Stroke_Value, c.value);
         else
@@ -347,7 +348,7 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
         },
     };
     for (const auto& refuse : refusals) {
-        Forming_Page_Values pages = Shown(working, Info_Of(true));
+        Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
         pages.Stroke = {14, "", "", "", "3", false}; // "Length" clears the nodes
         pages.Transfer.Kind = 1;
         pages.Reset.Value[1] = "900";
@@ -355,12 +356,12 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
         recorder.Clear();
         EXPECT_EQ(Commit(pages, Info_Of(true)), 0);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
+        EXPECT_EQ(recorder.Boxes[0].Style, FORMING_COMMIT_ERROR_STYLE);
         EXPECT_EQ(working, before);
         EXPECT_EQ(process, process_before);
     }
     // The same pages without the refusal commit everything, the rule on the process included.
-    Forming_Page_Values pages = Shown(working, Info_Of(true));
+    Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
     pages.Stroke = {14, "", "", "", "3", false};
     ASSERT_EQ(Commit(pages, Info_Of(true)), 1);
     EXPECT_EQ(working.Stroke_Control, -31);
@@ -420,7 +421,9 @@ TEST_F(FormingCommit, OkWithoutEditsChangesNoField) {
         c.set(working);
         const Zaveduv before = working;
         recorder.Clear();
-        ASSERT_EQ(Commit(Shown(working, Info_Of(c.two_d, c.plastic)), Info_Of(c.two_d, c.plastic)), 1);
+        ASSERT_EQ(
+            Commit(Forming_Commit_Shown(working, Info_Of(c.two_d, c.plastic)), Info_Of(c.two_d, c.plastic)),
+            1);
         EXPECT_TRUE(recorder.Boxes.empty());
         EXPECT_EQ(working, before);
     }
@@ -597,7 +600,7 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
         c.stored(working);
         Zaveduv expected = working;
         c.expect(expected);
-        Forming_Page_Values pages = Shown(working, info);
+        Forming_Page_Values pages = Forming_Commit_Shown(working, info);
         c.edit(pages);
         recorder.Clear();
         ASSERT_EQ(Commit(pages, info), 1) << (recorder.Boxes.empty() ? "" : recorder.Boxes[0].Text);
@@ -651,13 +654,14 @@ TEST_F(FormingCommit, InvariantRefusals) {
         const PRJ_Info info = Info_Of(false, c.plastic);
         working = New_Record(2, c.plastic);
         const Zaveduv before = working;
-        Forming_Page_Values pages = Shown(working, info);
+        Forming_Page_Values pages = Forming_Commit_Shown(working, info);
         c.edit(pages);
         recorder.Clear();
         EXPECT_EQ(Commit(pages, info), c.text ? 0 : 1);
-        EXPECT_EQ(Texts(recorder), c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+        EXPECT_EQ(Forming_Commit_Texts(recorder),
+                  c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
         if (c.text) {
-            EXPECT_EQ(recorder.Boxes[0].Style, ERROR_STYLE);
+            EXPECT_EQ(recorder.Boxes[0].Style, FORMING_COMMIT_ERROR_STYLE);
             EXPECT_EQ(working, before);
         }
     }
@@ -762,7 +766,7 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
         process.Control.Stage_Control = -3;
         const Zaveduv before = working;
         const Process process_before = process;
-        Forming_Page_Values pages = Shown(working, info);
+        Forming_Page_Values pages = Forming_Commit_Shown(working, info);
         c.edit(pages);
         recorder.Clear();
         Forming_Typed_Refusal refused;
@@ -795,7 +799,7 @@ TEST_F(FormingCommit, FirstStageRuleOnTheProjectProcess) {
         process = Process{};
         process.First_Step = c.first_step;
         process.Control.Stage_Control = c.ic;
-        Forming_Page_Values pages = Shown(working, Info_Of(false));
+        Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(false));
         pages.Volume.Direction = c.direction;
         pages.Volume.Factor = c.factor;
         ASSERT_EQ(Commit(pages, Info_Of(false)), 1);

@@ -16,7 +16,7 @@ CHK_Item Item_Of(int seed) {
     return item;
 }
 
-void Expect_Same(const CHK_Item& a, const CHK_Item& b) {
+void Data_Check_Expect_Same(const CHK_Item& a, const CHK_Item& b) {
     EXPECT_EQ(a.Status, b.Status);
     EXPECT_EQ(a.Label, b.Label); // all 261 characters
     EXPECT_EQ(a.nError, b.nError);
@@ -88,13 +88,13 @@ TEST(DataCheck, ResizeItemsKeepsRecordsWhole) {
     for (int i = 1; i <= 8; ++i) chk.Item(i) = Item_Of(i);
 
     CHK_Resize_Items(chk, 8); // the current extent: nothing changes
-    for (int i = 1; i <= 8; ++i) Expect_Same(chk.Item(i), Item_Of(i));
+    for (int i = 1; i <= 8; ++i) Data_Check_Expect_Same(chk.Item(i), Item_Of(i));
 
     CHK_Resize_Items(chk, 10);
     ASSERT_EQ(chk.Item.Count(), 10);
-    for (int i = 1; i <= 8; ++i) Expect_Same(chk.Item(i), Item_Of(i));
+    for (int i = 1; i <= 8; ++i) Data_Check_Expect_Same(chk.Item(i), Item_Of(i));
     for (int i = 9; i <= 10; ++i) {
-        Expect_Same(chk.Item(i), CHK_Item());
+        Data_Check_Expect_Same(chk.Item(i), CHK_Item());
         EXPECT_EQ(chk.Item(i).Status, CHK_STATUS_NOT_RUN);
         EXPECT_EQ(chk.Item(i).Label.C[0], '\0');
         EXPECT_EQ(chk.Item(i).Label.C[260], ' ');
@@ -102,7 +102,7 @@ TEST(DataCheck, ResizeItemsKeepsRecordsWhole) {
 
     CHK_Resize_Items(chk, 3);
     ASSERT_EQ(chk.Item.Count(), 3);
-    Expect_Same(chk.Item(3), Item_Of(3));
+    Data_Check_Expect_Same(chk.Item(3), Item_Of(3));
 
     CHK_Resize_Items(chk, 0);
     EXPECT_FALSE(chk.Item.Allocated());

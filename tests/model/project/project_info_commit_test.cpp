@@ -14,8 +14,9 @@
 
 namespace {
 
-PRJ_Info Record(std::int32_t cls, std::int32_t type, std::int32_t zaveduv, std::int32_t problem,
-                std::int32_t simulation, std::int32_t unit, std::int32_t plastic) {
+PRJ_Info Project_Info_Commit_Record(std::int32_t cls, std::int32_t type, std::int32_t zaveduv,
+                                    std::int32_t problem, std::int32_t simulation, std::int32_t unit,
+                                    std::int32_t plastic) {
     PRJ_Info info;
     PRJ_Init_Info(info);
     info.Class = cls, info.Type = type, info.Zaveduv = zaveduv, info.Problem = problem;
@@ -69,15 +70,24 @@ TEST(InfoChoiceTable, WhatARecordOpensWith) {
     PRJ_Init_Info(reset);
     const Case cases[] = {
         {"reset record", reset, 1, 1, 2, 1, PRJ_PROBLEM_FLOW, 1},
-        {"3-D elastoplastic", Record(2, 3, 1, 1, 3, 1, 2), 2, 1, 3, 1, PRJ_PROBLEM_FLOW, 1},
-        {"2-D coupled", Record(1, 2, 2, 2, 1, 2, 3), 1, 2, 1, 2, PRJ_PROBLEM_WORKPIECE_DIES, 3},
-        {"3-D type, 2-D simulation", Record(1, 3, 1, 2, 1, 1, 1), 1, 1, 1, 1, PRJ_PROBLEM_FLOW, 1},
-        {"3-D workpiece", Record(3, 3, 1, 2, 4, 1, 1), 3, 1, 4, 1, PRJ_PROBLEM_WORKPIECE, 1},
-        {"out of range", Record(-1, 3, 3, 9, 7, 3, 0), 1, 1, 1, 1, PRJ_PROBLEM_WORKPIECE_DIES, 1},
-        {"3-D above the range", Record(5, 0, 0, 9, 3, -2, 2), 5, 1, 3, 1, PRJ_PROBLEM_WORKPIECE_DIES, 2},
-        {"2-D structural", Record(1, -2, 1, 3, 2, 2, 1), 1, 1, 2, 2, PRJ_PROBLEM_WORKPIECE_DIES, 1},
-        {"kind not set, 2-D coupled", Record(1, 0, 1, 2, 1, 1, 1), 1, 1, 1, 1, PRJ_PROBLEM_WORKPIECE_DIES, 1},
-        {"kind not set, 3-D", Record(1, 0, 1, 2, 4, 1, 1), 1, 1, 4, 1, PRJ_PROBLEM_WORKPIECE, 1},
+        {"3-D elastoplastic", Project_Info_Commit_Record(2, 3, 1, 1, 3, 1, 2), 2, 1, 3, 1, PRJ_PROBLEM_FLOW,
+         1},
+        {"2-D coupled", Project_Info_Commit_Record(1, 2, 2, 2, 1, 2, 3), 1, 2, 1, 2,
+         PRJ_PROBLEM_WORKPIECE_DIES, 3},
+        {"3-D type, 2-D simulation", Project_Info_Commit_Record(1, 3, 1, 2, 1, 1, 1), 1, 1, 1, 1,
+         PRJ_PROBLEM_FLOW, 1},
+        {"3-D workpiece", Project_Info_Commit_Record(3, 3, 1, 2, 4, 1, 1), 3, 1, 4, 1, PRJ_PROBLEM_WORKPIECE,
+         1},
+        {"out of range", Project_Info_Commit_Record(-1, 3, 3, 9, 7, 3, 0), 1, 1, 1, 1,
+         PRJ_PROBLEM_WORKPIECE_DIES, 1},
+        {"3-D above the range", Project_Info_Commit_Record(5, 0, 0, 9, 3, -2, 2), 5, 1, 3, 1,
+         PRJ_PROBLEM_WORKPIECE_DIES, 2},
+        {"2-D structural", Project_Info_Commit_Record(1, -2, 1, 3, 2, 2, 1), 1, 1, 2, 2,
+         PRJ_PROBLEM_WORKPIECE_DIES, 1},
+        {"kind not set, 2-D coupled", Project_Info_Commit_Record(1, 0, 1, 2, 1, 1, 1), 1, 1, 1, 1,
+         PRJ_PROBLEM_WORKPIECE_DIES, 1},
+        {"kind not set, 3-D", Project_Info_Commit_Record(1, 0, 1, 2, 4, 1, 1), 1, 1, 4, 1,
+         PRJ_PROBLEM_WORKPIECE, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +103,7 @@ TEST(InfoChoiceTable, WhatARecordOpensWith) {
 }
 
 TEST(InfoChoiceTable, TwoDimensionalSimulationWithdrawsTheWorkpieceAnalysis) {
-    PRJ_Info_Choice c = PRJ_Info_Choice_Of(Record(1, 3, 1, 2, 3, 1, 1));
+    PRJ_Info_Choice c = PRJ_Info_Choice_Of(Project_Info_Commit_Record(1, 3, 1, 2, 3, 1, 1));
     ASSERT_EQ(c.Problem, PRJ_PROBLEM_WORKPIECE);
     PRJ_Info_Select_Simulation(c, 2);
     EXPECT_EQ(c.Problem, PRJ_PROBLEM_FLOW);
@@ -120,7 +130,7 @@ TEST(InfoChoiceTable, TheChoicesWrittenOnOk) {
         k.Title = "Gear";
         k.Class = 2, k.Zaveduv = 2, k.Simulation = c.simulation, k.Problem = c.problem;
         k.Plastic = c.plastic, k.Unit = c.unit, k.Save_As_Default = true;
-        PRJ_Info info = Record(0, -3, 0, 0, 0, 0, 0);
+        PRJ_Info info = Project_Info_Commit_Record(0, -3, 0, 0, 0, 0, 0);
         info.File_Name.Set("gear.q3dprj");
         PRJ_Info_Apply_Choice(k, info);
         EXPECT_EQ(info.Type, c.type);
@@ -159,7 +169,7 @@ TEST(InfoChoiceTable, KindAgreesWithTheSimulation) {
         {-2, 4, 3, 4}, {-3, 3, -3, 3}, {3, 0, 3, 3}, {2, 9, 2, 1},
     };
     for (const auto& c : cases) {
-        PRJ_Info info = Record(1, c.type, 1, 1, c.simulation, 1, 1);
+        PRJ_Info info = Project_Info_Commit_Record(1, c.type, 1, 1, c.simulation, 1, 1);
         PRJ_Info_Kind_Agree(info);
         EXPECT_EQ(info.Type, c.type_after) << c.type << " " << c.simulation;
         EXPECT_EQ(info.Simulation, c.simulation_after) << c.type << " " << c.simulation;
@@ -179,7 +189,7 @@ protected:
         PRJ.Zaveduv(2).Min_Strain_Rate = 0.0;
         PRJ_Scratch.Zaveduv.Reset_Temperature_Value = -1.0;
         PRJ_Init_Info(PRJ_Info_Accepted);
-        PRJ.Info = Record(1, 2, 1, 1, 1, 1, 1);
+        PRJ.Info = Project_Info_Commit_Record(1, 2, 1, 1, 1, 1, 1);
         PRJ_Info_Edit = PRJ.Info;
     }
     void TearDown() override {

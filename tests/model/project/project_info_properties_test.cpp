@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double F = 9.80665;
+constexpr double PROJECT_INFO_PROPERTIES_F = 9.80665;
 
 // A record whose every field is set to a marker, so that defaults and kept fields both show.
 Process Marked_Process(std::int32_t first_step) {
@@ -328,31 +328,31 @@ TEST_F(InfoProperties, UnitSwitchConvertsProjectAndWorkspace) {
     force.Trapping_Initial_Pressure = 0.0103, force.Trapping_Bulk_Modulus = 220.0;
     PRJ.Zaveduv(2).Stroke_Control = 22, PRJ.Zaveduv(2).Stroke_Limit = 5.0;
     Run([](PRJ_Info& w) { w.Unit = 2; });
-    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * F);
-    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Initial_Pressure, 0.0103 * F);
-    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Initial_Pressure, 0.0103 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0 * PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Limit, 5.0);
     EXPECT_EQ(PRJ.Info.Unit, 2);
     EXPECT_EQ(WSP.Info.Unit, 2);
-    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * F);
-    EXPECT_DOUBLE_EQ(PRJ.Material(1).YoungsModulus, 21000.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(PRJ.Material(1).YoungsModulus, 21000.0 * PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(Label(material_entry), "980.665(1+e/0.01)^0.2"); // the label follows the stress constant
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).SpringData[1], 500.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).SpringData[1], 500.0 * PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(PRJ.Friction(1).Unit, 2);
     EXPECT_EQ(PRJ.Friction(1).Coulomb, 0.2);
     EXPECT_EQ(PRJ.Press(1).Unit, 2);
     EXPECT_EQ(PRJ.Press(1).PressTable[0], 7.0);
     EXPECT_EQ(PRJ.HeatWPCS(1).Unit, 2);
     EXPECT_EQ(PRJ.HeatDIES(1).Unit, 2);
-    EXPECT_DOUBLE_EQ(WSP.Material(1).FormConstants[0], 100.0 * F);
-    EXPECT_DOUBLE_EQ(WSP.TypeDIES(1).SpringData[1], 500.0 * F);
+    EXPECT_DOUBLE_EQ(WSP.Material(1).FormConstants[0], 100.0 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(WSP.TypeDIES(1).SpringData[1], 500.0 * PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(WSP.Friction(1).Unit, 2);
     EXPECT_EQ(WSP.Friction(1).Coulomb, 0.2);
 
     // A second OK in the same unit converts nothing again; back to kgf restores the values.
     Run([](PRJ_Info&) {});
-    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * F);
-    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], 100.0 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Limit, 1000.0 * PROJECT_INFO_PROPERTIES_F);
     Run([](PRJ_Info& w) { w.Unit = 1; });
     EXPECT_NEAR(PRJ.Material(1).FormConstants[0], 100.0, 1e-9);
     EXPECT_NEAR(PRJ.Zaveduv(1).Stroke_Limit, 1000.0, 1e-9);
@@ -379,16 +379,16 @@ TEST_F(InfoProperties, AnOpenFormingDialogFollowsTheUnitAndKeepsItsTemperature) 
     const Zaveduv_Carried opened = Zaveduv_Edit;
 
     Run([](PRJ_Info& w) { w.Unit = 2; });
-    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
-    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Trapping_Bulk_Modulus, 220.0 * F);
-    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Stroke_Limit, 1000.0 * F);
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Trapping_Bulk_Modulus, 220.0 * PROJECT_INFO_PROPERTIES_F);
+    EXPECT_DOUBLE_EQ(Zaveduv_Edit.Stroke_Limit, 1000.0 * PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(static_cast<const Zaveduv_Carried&>(Zaveduv_Edit), static_cast<const Zaveduv_Carried&>(stage));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], opened);
 
     // The same unit again converts nothing and tells nothing.
     Run([](PRJ_Info&) {});
-    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(told.size(), 1u);
 
     Zaveduv_Edit.Reset_Temperature_Value = 640.0; // typed into the open dialog
@@ -400,7 +400,7 @@ TEST_F(InfoProperties, AnOpenFormingDialogFollowsTheUnitAndKeepsItsTemperature) 
     // A closed dialog's record is no one's: it stays as it is.
     Zaveduv_Edit.Dialog_Open = 0;
     Run([](PRJ_Info& w) { w.Unit = 1; });
-    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, F);
+    EXPECT_EQ(Zaveduv_Edit.Trapping_Initial_Pressure, PROJECT_INFO_PROPERTIES_F);
     EXPECT_EQ(told.size(), 1u);
     EXPECT_NEAR(stage.Trapping_Initial_Pressure, 1.0, 1e-15);
 

@@ -7,12 +7,12 @@
 
 namespace {
 
-template <class T> std::vector<double> Values(const Typed_Array<T>& a) {
+template <class T> std::vector<double> Cutting_Planes_Values(const Typed_Array<T>& a) {
     return std::vector<double>(a.begin(), a.end());
 }
 
 // A section marked by tag (its Vmin): every group grown to capacity 5 with a pattern, 3 entries in use.
-CUT_Section Marked(int tag) {
+CUT_Section Cutting_Planes_Marked(int tag) {
     CUT_Section s;
     s.Vmin = tag;
     s.Vmax = tag + 0.5;
@@ -28,7 +28,7 @@ CUT_Section Marked(int tag) {
     return s;
 }
 
-void Expect_New(const CUT_Section& s) {
+void Cutting_Planes_Expect_New(const CUT_Section& s) {
     EXPECT_EQ(s.Vmin, 0.0);
     EXPECT_EQ(s.Vmax, 0.0);
     EXPECT_EQ(s.IP.nIP + s.IP.kIP + s.V3.nXYZ + s.V3.kXYZ + s.E2.nEdge + s.E2.kEdge + s.T3.nFace + s.T3.kFace,
@@ -48,7 +48,7 @@ protected:
 
     void Workpieces(int n) {
         CUT_Resize_Array1(CUT.WPCS, n);
-        for (int i = 1; i <= n; ++i) CUT.WPCS(i) = Marked(i);
+        for (int i = 1; i <= n; ++i) CUT.WPCS(i) = Cutting_Planes_Marked(i);
     }
     std::vector<int> Tags() {
         std::vector<int> tags;
@@ -86,7 +86,7 @@ TEST_F(Cutting_Planes, ResizeGivesNewSectionsAndKeepsTheLeadingOnesWhole) {
     CUT_Resize_Array1(CUT.WPCS, 3);
     ASSERT_EQ(CUT.WPCS.Count(), 3);
     EXPECT_EQ(CUT.nWPCS, 3);
-    for (const CUT_Section& s : CUT.WPCS) Expect_New(s);
+    for (const CUT_Section& s : CUT.WPCS) Cutting_Planes_Expect_New(s);
 
     CUT_Reset(CUT);
     Workpieces(5);
@@ -109,8 +109,8 @@ TEST_F(Cutting_Planes, ResizeGivesNewSectionsAndKeepsTheLeadingOnesWhole) {
 
     CUT_Resize_Array1(CUT.WPCS, 4);
     EXPECT_EQ(CUT.nWPCS, 4);
-    Expect_New(CUT.WPCS(3));
-    Expect_New(CUT.WPCS(4));
+    Cutting_Planes_Expect_New(CUT.WPCS(3));
+    Cutting_Planes_Expect_New(CUT.WPCS(4));
 
     CUT_Resize_Array1(CUT.WPCS, 0);
     EXPECT_FALSE(CUT.WPCS.Allocated());
@@ -186,24 +186,24 @@ TEST_F(Cutting_Planes, EachArrayOperationWritesOnlyItsOwnCount) {
 }
 
 TEST_F(Cutting_Planes, CopyTakesWholeListsOfGroupsInUseOnly) {
-    CUT_Section from = Marked(6);
+    CUT_Section from = Cutting_Planes_Marked(6);
     // Edges: 3 in use, capacity 10, a list of 20 from an earlier, larger cut.
     from.E2.kEdge = 10;
     CUT_Grow_Section_E2(from.E2, 10);
     from.E2.Edge(20) = 620.0;
     from.T3.nFace = 0; // faces not in use this cut, storage still there
 
-    CUT_Section to = Marked(9); // whatever the target held goes
+    CUT_Section to = Cutting_Planes_Marked(9); // whatever the target held goes
     CUT_Section_Copy(from, to);
 
     EXPECT_EQ(to.Vmin, 6.0);
     EXPECT_EQ(to.Vmax, 6.5);
     EXPECT_EQ(to.E2.nEdge, 3);
     EXPECT_EQ(to.E2.kEdge, 10);
-    EXPECT_EQ(Values(to.E2.Edge), Values(from.E2.Edge));
+    EXPECT_EQ(Cutting_Planes_Values(to.E2.Edge), Cutting_Planes_Values(from.E2.Edge));
     EXPECT_EQ(to.E2.Edge.Count(), 20);
-    EXPECT_EQ(Values(to.IP.Scal), Values(from.IP.Scal));
-    EXPECT_EQ(Values(to.V3.Show), Values(from.V3.Show));
+    EXPECT_EQ(Cutting_Planes_Values(to.IP.Scal), Cutting_Planes_Values(from.IP.Scal));
+    EXPECT_EQ(Cutting_Planes_Values(to.V3.Show), Cutting_Planes_Values(from.V3.Show));
     EXPECT_EQ(to.T3.nFace, 0);
     EXPECT_EQ(to.T3.kFace, 0); // no storage, so no capacity
     EXPECT_FALSE(to.T3.Node.Allocated() || to.T3.Norm.Allocated() || to.T3.Type.Allocated() ||
@@ -212,12 +212,12 @@ TEST_F(Cutting_Planes, CopyTakesWholeListsOfGroupsInUseOnly) {
     to.E2.Edge(1) = -1;
     EXPECT_EQ(from.E2.Edge(1), 601);
 
-    CUT_Section idle = Marked(2);
+    CUT_Section idle = Cutting_Planes_Marked(2);
     idle.IP.nIP = idle.V3.nXYZ = idle.E2.nEdge = idle.T3.nFace = 0;
     idle.Vmin = idle.Vmax = 0;
     CUT_Section copy;
     CUT_Section_Copy(idle, copy);
-    Expect_New(copy);
+    Cutting_Planes_Expect_New(copy);
 
     CUT_Section_Copy(from, from); // copying onto itself changes nothing
     EXPECT_EQ(from.E2.Edge.Count(), 20);
@@ -225,7 +225,7 @@ TEST_F(Cutting_Planes, CopyTakesWholeListsOfGroupsInUseOnly) {
 }
 
 TEST_F(Cutting_Planes, GrowSizesEveryListKeepingContentsAndLeavesCountAndCapacity) {
-    CUT_Section s = Marked(3);
+    CUT_Section s = Cutting_Planes_Marked(3);
     const double* xyz = s.V3.XYZ.Data();
     CUT_Grow_Section_V3(s.V3, 5); // the length it has: untouched
     EXPECT_EQ(s.V3.XYZ.Data(), xyz);

@@ -9,11 +9,11 @@
 
 namespace {
 
-template <class T> std::vector<double> Values(const Typed_Array<T>& a) {
+template <class T> std::vector<double> Flow_Lines_Values(const Typed_Array<T>& a) {
     return std::vector<double>(a.begin(), a.end());
 }
 
-template <class T> void Fill(Typed_Array<T>& a, int n, int base) {
+template <class T> void Flow_Lines_Fill(Typed_Array<T>& a, int n, int base) {
     a.Resize(n);
     for (int i = 1; i <= n; ++i) a(i) = static_cast<T>(base + i);
 }
@@ -30,8 +30,10 @@ TEST(Flow_Lines, Reset3DRestoresPageDefaultsAndKeepsReaderVectorsAndAdvancedFlag
     f.nHorizontal = 5, f.nVertical = 6, f.nRotational = 7, f.Min_Count = 2, f.Max_Count = 9;
     f.Factor = 4.0;
     f.Flow_Advanced[0] = 1, f.Flow_Advanced[1] = 0, f.Flow_Advanced[2] = 1;
-    Fill(f.Point, 6, 0), Fill(f.Point2, 3, 0), Fill(f.Tria, 3, 0), Fill(f.Quad, 4, 0);
-    Fill(f.Tria_Word, 1, 0), Fill(f.Tria_Flag, 1, 0), Fill(f.Tria_Real, 3, 0);
+    Flow_Lines_Fill(f.Point, 6, 0), Flow_Lines_Fill(f.Point2, 3, 0), Flow_Lines_Fill(f.Tria, 3, 0),
+        Flow_Lines_Fill(f.Quad, 4, 0);
+    Flow_Lines_Fill(f.Tria_Word, 1, 0), Flow_Lines_Fill(f.Tria_Flag, 1, 0),
+        Flow_Lines_Fill(f.Tria_Real, 3, 0);
     for (auto& w : f.Geometry_State) w = 3;
     f.nPoint = 2, f.nPoint2 = 1, f.nTria = 1, f.nQuad = 1;
 
@@ -84,8 +86,8 @@ TEST(Flow_Lines, NewRecordsStartInTheResetState) {
 
 TEST(Flow_Lines, Grow3DSizesEachListToItsCountKeepingContents) {
     PST_Flow_3D f;
-    Fill(f.Point, 6, 10); // two points already built
-    Fill(f.Tria_Flag, 2, 0);
+    Flow_Lines_Fill(f.Point, 6, 10); // two points already built
+    Flow_Lines_Fill(f.Tria_Flag, 2, 0);
     f.nPoint = 10, f.nPoint2 = 0, f.nTria = 4, f.nQuad = 2;
 
     PST_Grow_Flow_Lines_3D(f);
@@ -119,8 +121,9 @@ TEST(Flow_Lines, Reset2DRestoresDefaultsAndKeepsGridAdvanced) {
     f.Options = 0;
     f.Factor = 1.0;
     f.Grid_Advanced[0] = 1, f.Grid_Advanced[1] = 1, f.Grid_Advanced[2] = 1;
-    Fill(f.Point, 3, 0), Fill(f.List1, 2, 0), Fill(f.List2, 2, 0), Fill(f.Flag1, 1, 0);
-    Fill(f.Flag2, 1, 0), Fill(f.Value1, 1, 0), Fill(f.Value2, 1, 0);
+    Flow_Lines_Fill(f.Point, 3, 0), Flow_Lines_Fill(f.List1, 2, 0), Flow_Lines_Fill(f.List2, 2, 0),
+        Flow_Lines_Fill(f.Flag1, 1, 0);
+    Flow_Lines_Fill(f.Flag2, 1, 0), Flow_Lines_Fill(f.Value1, 1, 0), Flow_Lines_Fill(f.Value2, 1, 0);
     for (auto& w : f.Setting) w = 9;
 
     PST_Reset_Flow_Lines_2D(f);
@@ -137,16 +140,16 @@ TEST(Flow_Lines, Reset2DRestoresDefaultsAndKeepsGridAdvanced) {
 
 TEST(Flow_Lines, Grow2DSizesThePointListsAndLeavesTheWordLists) {
     PST_Flow_2D f;
-    Fill(f.Point, 3, 0);
-    Fill(f.Value1, 1, 4);
-    Fill(f.List1, 7, 0);
+    Flow_Lines_Fill(f.Point, 3, 0);
+    Flow_Lines_Fill(f.Value1, 1, 4);
+    Flow_Lines_Fill(f.List1, 7, 0);
     PST_Grow_Flow_Lines_2D(f, 4);
     EXPECT_EQ(f.Point.Count(), 12);
     EXPECT_EQ(f.Flag1.Count(), 4);
     EXPECT_EQ(f.Flag2.Count(), 4);
     EXPECT_EQ(f.Value1.Count(), 4);
     EXPECT_EQ(f.Value2.Count(), 4);
-    EXPECT_EQ(Values(f.Value1), (std::vector<double>{5, 0, 0, 0}));
+    EXPECT_EQ(Flow_Lines_Values(f.Value1), (std::vector<double>{5, 0, 0, 0}));
     EXPECT_EQ(f.Point(3), 3.0);
     EXPECT_EQ(f.List1.Count(), 7);
     EXPECT_FALSE(f.List2.Allocated());
@@ -179,8 +182,9 @@ TEST(Flow_Lines, FreeTrackingKeepsTheOpenDialogKnown) {
     PST_Track t;
     t.Dialog = 4711;
     for (auto& w : t.Dialog_State) w = 2;
-    Fill(t.Location, 2, 0), Fill(t.Point_Real, 4, 0), Fill(t.Point, 6, 0), Fill(t.Point_Word, 2, 0);
-    Fill(t.Value, 2, 0);
+    Flow_Lines_Fill(t.Location, 2, 0), Flow_Lines_Fill(t.Point_Real, 4, 0), Flow_Lines_Fill(t.Point, 6, 0),
+        Flow_Lines_Fill(t.Point_Word, 2, 0);
+    Flow_Lines_Fill(t.Value, 2, 0);
     t.nPoint = 2;
     for (double& r : t.Real) r = 1.0;
     t.Last_Word = 3;

@@ -9,12 +9,12 @@
 
 namespace {
 
-void Fill(Array_R8& a, int n) {
+void History_Curves_Fill(Array_R8& a, int n) {
     Array_Resize_R8(a, n);
     for (int i = 1; i <= n; ++i) a(i) = i;
 }
 
-void Fill(Array_I4& a, int n) {
+void History_Curves_Fill(Array_I4& a, int n) {
     Array_Resize_I4(a, n);
     for (int i = 1; i <= n; ++i) a(i) = i;
 }
@@ -55,9 +55,9 @@ TEST(HistoryCurves, ResetsEmptyTheRecordAndKeepTheOptions) {
              r.Section = 1;
              r.Average = 1;
              Fill_Ranges(r);
-             Fill(r.X, 4);
-             Fill(r.V, 12);
-             Fill(r.Step, 4);
+             History_Curves_Fill(r.X, 4);
+             History_Curves_Fill(r.V, 12);
+             History_Curves_Fill(r.Step, 4);
              r.nRow = 4;
          },
          [] { PST_Reset_Load_History(PST.Load_History); },
@@ -78,9 +78,9 @@ TEST(HistoryCurves, ResetsEmptyTheRecordAndKeepTheOptions) {
              r.File_Time = 99;
              r.Filter = 1;
              Fill_Ranges(r);
-             Fill(r.X, 3);
-             Fill(r.V, 3);
-             Fill(r.Step, 3);
+             History_Curves_Fill(r.X, 3);
+             History_Curves_Fill(r.V, 3);
+             History_Curves_Fill(r.Step, 3);
              r.nRow = 3;
          },
          [] { PST_Reset_Torque_History(PST.Torque_History); },
@@ -98,9 +98,9 @@ TEST(HistoryCurves, ResetsEmptyTheRecordAndKeepTheOptions) {
              PST_Volume_History& r = PST.Volume_History;
              r.File_Time = 5;
              Fill_Ranges(r);
-             Fill(r.X, 2);
-             Fill(r.V, 2);
-             Fill(r.Step, 2);
+             History_Curves_Fill(r.X, 2);
+             History_Curves_Fill(r.V, 2);
+             History_Curves_Fill(r.Step, 2);
              r.nRow = 2;
          },
          [] { PST_Reset_Volume_History(PST.Volume_History); },

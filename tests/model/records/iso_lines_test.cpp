@@ -6,12 +6,12 @@
 
 namespace {
 
-template <class T> std::vector<double> Values(const Typed_Array<T>& a) {
+template <class T> std::vector<double> Iso_Lines_Values(const Typed_Array<T>& a) {
     return std::vector<double>(a.begin(), a.end());
 }
 
 // A record marked by tag: every group grown to capacity 4 with a pattern, counts 2, second counts 1.
-ISO_Record Marked(int tag) {
+ISO_Record Iso_Lines_Marked(int tag) {
     ISO_Record r;
     ISO_Grow_Lines(r.Point, 4);
     ISO_Grow_Segments(r.Segment, 4);
@@ -48,7 +48,7 @@ protected:
     // n marked records 1 .. n in the workpiece array.
     void Workpieces(int n) {
         ISO_Resize_Workpiece(ISO.WPCS, n);
-        for (int i = 1; i <= n; ++i) ISO.WPCS(i) = Marked(i);
+        for (int i = 1; i <= n; ++i) ISO.WPCS(i) = Iso_Lines_Marked(i);
     }
     std::vector<int> Tags() {
         std::vector<int> tags;
@@ -156,23 +156,23 @@ TEST_F(Iso_Lines, DeleteClosesTheGapAndIgnoresRangesThatDoNotFit) {
 }
 
 TEST_F(Iso_Lines, CopySkipsGroupsWithoutEntriesAndKeepsTheTargetConsistent) {
-    ISO_Record source = Marked(5);
+    ISO_Record source = Iso_Lines_Marked(5);
     source.Point.nPoint = 1; // entries beyond the count are copied too
     source.Segment.nSegment = 0;
     source.Segment.nSegment2 = 0;
     source.Segment.Flag_B = 1;
 
-    ISO_Record target = Marked(7);
+    ISO_Record target = Iso_Lines_Marked(7);
     ISO_Grow_Segments(target.Segment, 6);
     target.Segment.kSegment = 6;
     ISO_Copy_Record(source, target);
 
-    EXPECT_EQ(Values(target.Point.XYZ), Values(source.Point.XYZ));
+    EXPECT_EQ(Iso_Lines_Values(target.Point.XYZ), Iso_Lines_Values(source.Point.XYZ));
     EXPECT_EQ(target.Point.XYZ.Count(), 12);
     EXPECT_EQ(target.Point.nPoint, 1);
     EXPECT_EQ(target.Point.kPoint, 4);
     EXPECT_EQ(target.Point.Flag_A, 5);
-    EXPECT_EQ(Values(target.Facet.Value2), Values(source.Facet.Value2));
+    EXPECT_EQ(Iso_Lines_Values(target.Facet.Value2), Iso_Lines_Values(source.Facet.Value2));
     // The segment lists stay the target's own; the scalars show no segments.
     EXPECT_EQ(target.Segment.Ends.Count(), 12);
     EXPECT_EQ(target.Segment.Ends(1), 701.0);

@@ -56,7 +56,7 @@ struct Job_Hooks {
     }
 };
 
-void Expect_Reset(const Job_Record& job, std::string_view solver_path) {
+void Job_Module_Expect_Reset(const Job_Record& job, std::string_view solver_path) {
     EXPECT_EQ(job.State, JOB_STATE_NONE);
     for (const auto* text : {&job.JobPath, &job.Case, &job.Folder, &job.InputPath}) {
         EXPECT_EQ(text->C[0], '\0');
@@ -88,10 +88,10 @@ TEST(JobModule, ClearRecordKeepsOnlySolverPath) {
     Job_Hooks hooks;
     Job_Record job = Dirty_Job();
     JOB_Clear_Record(job);
-    Expect_Reset(job, "/w/shown/");
+    Job_Module_Expect_Reset(job, "/w/shown/");
     EXPECT_TRUE(hooks.closed.empty()); // no handle was held
     // A fresh record starts in the reset state.
-    Expect_Reset(Job_Record(), "");
+    Job_Module_Expect_Reset(Job_Record(), "");
 }
 
 // Clearing a job whose solver handle is still held (a re-run while the monitor watches the old
@@ -125,7 +125,7 @@ TEST(JobModule, InitResetsJobCountAndSelectionButKeepsWidths) {
 
     JOB_Init(module);
 
-    Expect_Reset(module.Job, "/w/shown/");
+    Job_Module_Expect_Reset(module.Job, "/w/shown/");
     EXPECT_EQ(hooks.closed, std::vector<Job_Process_Handle>{7});
     EXPECT_EQ(module.nJob, 0);
     EXPECT_EQ(module.List_State.Resizing, 0);

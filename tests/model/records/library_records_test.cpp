@@ -57,7 +57,7 @@ std::vector<double> Concat(std::initializer_list<std::vector<double>> parts) {
     return out;
 }
 
-Material Filled_Material(int seed) {
+Material Library_Records_Filled_Material(int seed) {
     Material m;
     m.Name.Set("Material " + std::to_string(seed));
     Fill(m, seed, Material_Values);
@@ -67,7 +67,7 @@ Material Filled_Material(int seed) {
 
 // A clear gives a record's reset values whatever it held before.
 TEST(LibraryRecordsClear, MaterialResetValues) {
-    Material m = Filled_Material(3);
+    Material m = Library_Records_Filled_Material(3);
     const std::vector<double> handles_before = Flatten(m, [](auto& r, auto&& f) { f(r.PlotHandles); });
     Material_Clear(m);
 
@@ -151,8 +151,8 @@ TEST(LibraryRecordsClear, NewRecordHoldsAllocationDefaults) {
 }
 
 TEST(LibraryRecordsCopy, MaterialCopiesDataAndLeavesPlotPageState) {
-    const Material source = Filled_Material(11);
-    Material target = Filled_Material(23);
+    const Material source = Library_Records_Filled_Material(11);
+    Material target = Library_Records_Filled_Material(23);
     const std::vector<double> target_plot = Flatten(target, Material_Plot_State);
     ASSERT_NE(Flatten(source, Material_Values), Flatten(target, Material_Values));
 
@@ -226,8 +226,8 @@ TEST(LibraryRecordsCopy, OtherKindsCopyEveryField) {
 TEST(LibraryRecordsArrays, ResizeKeepsRecords) {
     Typed_Array<Material> materials;
     materials.Resize(2);
-    materials(1) = Filled_Material(1);
-    materials(2) = Filled_Material(2);
+    materials(1) = Library_Records_Filled_Material(1);
+    materials(2) = Library_Records_Filled_Material(2);
     const std::vector<double> first = Flatten(materials(1), Material_Values);
     const std::vector<double> second = Flatten(materials(2), Material_Values);
     const std::vector<double> second_plot = Flatten(materials(2), Material_Plot_State);

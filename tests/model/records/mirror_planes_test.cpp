@@ -28,11 +28,11 @@
 namespace {
 
 using tree_commands_fixture::Project;
-using Vec = std::array<double, 3>;
+using Mirror_Planes_Vec = std::array<double, 3>;
 
 // A block [0, a] x [0, b] x [0, c] of twelve triangles with outward unit normals: faces 1-2 at x = 0,
 // 3-4 at x = a, 5-6 at y = 0, 7-8 at y = b, 9-10 at z = 0, 11-12 at z = c.
-Model Block(double a, double b, double c, Vec at = {0, 0, 0}) {
+Model Block(double a, double b, double c, Mirror_Planes_Vec at = {0, 0, 0}) {
     Model m;
     Model_Resize_V3(m, 8);
     m.V3.nXYZ = 8;
@@ -48,7 +48,7 @@ Model Block(double a, double b, double c, Vec at = {0, 0, 0}) {
             }
     struct Side {
         int q[4];
-        Vec n;
+        Mirror_Planes_Vec n;
     };
     const Side sides[6] = {
         {{v(0, 0, 0), v(0, 0, 1), v(0, 1, 1), v(0, 1, 0)}, {-1, 0, 0}},
@@ -75,12 +75,19 @@ Model Block(double a, double b, double c, Vec at = {0, 0, 0}) {
     return m;
 }
 
-Vec Vertex(const Model& m, int v) { return {m.V3.XYZ(3 * v - 2), m.V3.XYZ(3 * v - 1), m.V3.XYZ(3 * v)}; }
-Vec Normal(const Model& m, int f) { return {m.T3.Norm(3 * f - 2), m.T3.Norm(3 * f - 1), m.T3.Norm(3 * f)}; }
-double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Mirror_Planes_Vec Vertex(const Model& m, int v) {
+    return {m.V3.XYZ(3 * v - 2), m.V3.XYZ(3 * v - 1), m.V3.XYZ(3 * v)};
+}
+Mirror_Planes_Vec Mirror_Planes_Normal(const Model& m, int f) {
+    return {m.T3.Norm(3 * f - 2), m.T3.Norm(3 * f - 1), m.T3.Norm(3 * f)};
+}
+double Mirror_Planes_Dot(const Mirror_Planes_Vec& a, const Mirror_Planes_Vec& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 // Hit records of three names (count, zmin, zmax, code, model, face) as a selection pass leaves them.
-void Set_Hits(const std::vector<std::array<std::uint32_t, 4>>& hits) { // zmin, code, model, face
+void Mirror_Planes_Set_Hits(
+    const std::vector<std::array<std::uint32_t, 4>>& hits) { // zmin, code, model, face
     Pick.Buffer.Resize(static_cast<int>(6 * hits.size()));
     int i = 1;
     for (const auto& h : hits) {
@@ -119,7 +126,7 @@ protected:
 TEST_F(Mirror_Planes, FaceClickAddsPlaneSizedToTheBlock) {
     struct Case {
         int face;
-        Vec normal;
+        Mirror_Planes_Vec normal;
         double level;                 // the plane's coordinate along the normal's axis
         std::array<double, 6> extent; // the plane's bounding box
     };
@@ -140,15 +147,19 @@ TEST_F(Mirror_Planes, FaceClickAddsPlaneSizedToTheBlock) {
         ASSERT_EQ(p.V3.nXYZ, 4);
         ASSERT_EQ(p.E2.nEdge, 5);
         ASSERT_EQ(p.T3.nFace, 2);
-        for (int f = 1; f <= 2; ++f) EXPECT_EQ(Normal(p, f), c.normal);
+        for (int f = 1; f <= 2; ++f) EXPECT_EQ(Mirror_Planes_Normal(p, f), c.normal);
         for (int v = 1; v <= 4; ++v)
-            EXPECT_NEAR(Dot(Vertex(p, v), c.normal), c.level * Dot(c.normal, {1, 1, 1}), 1e-12);
+            EXPECT_NEAR(Mirror_Planes_Dot(Vertex(p, v), c.normal),
+                        c.level * Mirror_Planes_Dot(c.normal, {1, 1, 1}), 1e-12);
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(p.Range[k], c.extent[k], 1e-12) << k;
         // Both triangles turn the way of the normal.
-        const Vec a = Vertex(p, p.T3.Face(1)), b = Vertex(p, p.T3.Face(2)), d = Vertex(p, p.T3.Face(3));
-        const Vec u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w{d[0] - a[0], d[1] - a[1], d[2] - a[2]};
+        const Mirror_Planes_Vec a = Vertex(p, p.T3.Face(1)), b = Vertex(p, p.T3.Face(2)),
+                                d = Vertex(p, p.T3.Face(3));
+        const Mirror_Planes_Vec u{b[0] - a[0], b[1] - a[1], b[2] - a[2]},
+            w{d[0] - a[0], d[1] - a[1], d[2] - a[2]};
         EXPECT_GT(
-            Dot({u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]}, c.normal),
+            Mirror_Planes_Dot(
+                {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]}, c.normal),
             0);
     }
     EXPECT_TRUE(recorder.Boxes.empty());
@@ -223,7 +234,7 @@ TEST_F(Mirror_Planes, QuadrilateralFaceDefinesAPlaneToo) {
     Scoped_Hook_Recorder recorder;
     ASSERT_EQ(SYMM_Plane_Pick(1, 1), 1);
     const Model& p = PRE.SYMM(1);
-    EXPECT_EQ(Normal(p, 1), (Vec{0, 1, 0}));
+    EXPECT_EQ(Mirror_Planes_Normal(p, 1), (Mirror_Planes_Vec{0, 1, 0}));
     const std::array<double, 6> extent{0, 3, 2, 2, 0, 1};
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(p.Range[k], extent[static_cast<std::size_t>(k)], 1e-12) << k;
     EXPECT_EQ(SYMM_Plane_Pick(1, 2), 0); // no second face
@@ -238,12 +249,12 @@ TEST_F(Mirror_Planes, DeleteRenumbersAndResetEmpties) {
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(SYMM_Plane_Delete(2));
     ASSERT_EQ(PRE.nSYMM, 2);
-    EXPECT_EQ(Normal(PRE.SYMM(1), 1), (Vec{0, 0, 1}));
-    EXPECT_EQ(Normal(PRE.SYMM(2), 1), (Vec{1, 0, 0})); // the former plane 3
+    EXPECT_EQ(Mirror_Planes_Normal(PRE.SYMM(1), 1), (Mirror_Planes_Vec{0, 0, 1}));
+    EXPECT_EQ(Mirror_Planes_Normal(PRE.SYMM(2), 1), (Mirror_Planes_Vec{1, 0, 0})); // the former plane 3
     EXPECT_EQ(changes, 1);
     // The freed orientation can be added again, at the end.
     EXPECT_EQ(SYMM_Plane_Pick(1, 10), 1);
-    EXPECT_EQ(Normal(PRE.SYMM(3), 1), (Vec{0, 0, -1}));
+    EXPECT_EQ(Mirror_Planes_Normal(PRE.SYMM(3), 1), (Mirror_Planes_Vec{0, 0, -1}));
     SYMM_Planes_Reset();
     EXPECT_EQ(PRE.nSYMM, 0);
     EXPECT_EQ(changes, 3);
@@ -268,7 +279,7 @@ TEST_F(Mirror_Planes, HitsOfWorkpiecesAndPlanes) {
         {{}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Set_Hits(c.hits);
+        Mirror_Planes_Set_Hits(c.hits);
         std::int32_t k = 0, e = 0;
         EXPECT_EQ(SYMM_Workpiece_Hit(k, e), c.k != 0);
         EXPECT_EQ(k, c.k);
@@ -276,7 +287,7 @@ TEST_F(Mirror_Planes, HitsOfWorkpiecesAndPlanes) {
         EXPECT_EQ(SYMM_Plane_Hit(), c.plane);
     }
     // A record that runs past the buffer's end is not read.
-    Set_Hits({{100, WP, 1, 2}});
+    Mirror_Planes_Set_Hits({{100, WP, 1, 2}});
     Pick.nBuffer = 5;
     std::int32_t k = 0, e = 0;
     EXPECT_FALSE(SYMM_Workpiece_Hit(k, e));
@@ -316,7 +327,8 @@ TEST_F(Mirror_Planes, CommitCopiesPlanesAndLabelsEveryItem) {
         SYMM_Commit(first);
         EXPECT_EQ(PRJ.nSYMM, c.planes);
         ASSERT_GE(PRJ.SYMM.Count(), c.planes);
-        for (int i = 1; i <= c.planes; ++i) EXPECT_EQ(Normal(PRJ.SYMM(i), 1), Normal(PRE.SYMM(i), 1)) << i;
+        for (int i = 1; i <= c.planes; ++i)
+            EXPECT_EQ(Mirror_Planes_Normal(PRJ.SYMM(i), 1), Mirror_Planes_Normal(PRE.SYMM(i), 1)) << i;
         EXPECT_EQ(PRJ.Tree_Item.Ordinal(first), c.planes >= 1 ? 1 : 0);
         EXPECT_EQ(Label(first), c.label);
         EXPECT_EQ(Label(second), c.label);
@@ -343,7 +355,7 @@ TEST_F(Mirror_Planes, ReopeningDropsCancelledPlanes) {
     PRJ_Tree_Target item{0, Entry_Of(PRJ_ITEM_SYMMETRY, 1) - 1};
     PRJ_SYMM_Properties(item);
     EXPECT_EQ(PRE.nSYMM, 1);
-    EXPECT_EQ(Normal(PRE.SYMM(1), 1), (Vec{0, 0, 1}));
+    EXPECT_EQ(Mirror_Planes_Normal(PRE.SYMM(1), 1), (Mirror_Planes_Vec{0, 0, 1}));
     PRJ_SYMM_Set_Acts({});
     PRE_Set_Window_Acts({});
     Window[WINDOW_MDI_CLIENT].Width = 0;
@@ -404,7 +416,7 @@ TEST_F(Stroke_Nodes, DieCodeOfTheNearestDieFace) {
         {{{100, UP, 0, 1}}, 0, 0},
     };
     for (const Case& c : cases) {
-        Set_Hits(c.hits);
+        Mirror_Planes_Set_Hits(c.hits);
         std::int32_t d = 0, f = 0;
         EXPECT_EQ(Stroke_Die_Hit(d, f), c.die != 0);
         EXPECT_EQ(d, c.die);
@@ -423,7 +435,7 @@ TEST_F(Stroke_Nodes, DieCodeOfTheNearestDieFace) {
 // triangles.
 TEST_F(Stroke_Nodes, NearestCornerOfTheHitFace) {
     const Model& m = PRE.LDIE(101); // x, y 0..2, z -3..-1
-    auto near_to = [](Vec q) {
+    auto near_to = [](Mirror_Planes_Vec q) {
         return [q](const double p[3]) {
             return (p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
                    (p[2] - q[2]) * (p[2] - q[2]);
@@ -432,7 +444,7 @@ TEST_F(Stroke_Nodes, NearestCornerOfTheHitFace) {
     // Face 11 (z = -1) has corners 5, 6, 8 and face 12 corners 5, 8, 7.
     struct Case {
         std::int32_t face;
-        Vec click;
+        Mirror_Planes_Vec click;
         std::int32_t node;
     };
     const Case cases[] = {{11, {2, 0, -1}, 6},   {11, {1.9, 1.9, -1}, 8}, {12, {0, 2, 0}, 7},

@@ -7,7 +7,7 @@
 namespace {
 
 // An array of n bodies named "B1".."Bn", each with three vertices in use and its own die settings.
-void Fill(Model_Array& a, std::int32_t& count, int n) {
+void Model_Arrays_Fill(Model_Array& a, std::int32_t& count, int n) {
     Model_Array_Resize(a, count, n);
     for (int i = 1; i <= n; ++i) {
         Model& m = a(i);
@@ -32,7 +32,7 @@ TEST(ModelArrays, ResizeKeepsRecordsWholeAndResetsNewOnes) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(a.Count(), 0);
 
-    Fill(a, count, 2);
+    Model_Arrays_Fill(a, count, 2);
     const double* before = a(1).V3.XYZ.Data();
     Model_Array_Resize(a, count, 2); // same size: nothing happens
     EXPECT_EQ(a(1).V3.XYZ.Data(), before);
@@ -77,7 +77,7 @@ TEST(ModelArrays, DeleteRanges) {
     for (auto& k : cases) {
         Model_Array a;
         std::int32_t count = 0;
-        Fill(a, count, 4);
+        Model_Arrays_Fill(a, count, 4);
         Model_Array_Delete(a, count, k.first, k.last);
         ASSERT_EQ(count, static_cast<int>(k.left.size())) << k.first << ".." << k.last;
         ASSERT_EQ(a.Count(), count);

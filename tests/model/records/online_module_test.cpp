@@ -50,7 +50,7 @@ VEQ_Case Case_Of(int seed) {
 }
 
 // Every field of a case, for comparing cases whole.
-std::string Fields(const VEQ_Case& c) {
+std::string Online_Module_Fields(const VEQ_Case& c) {
     std::string s;
     auto put = [&s](const void* p, std::size_t n) { s.append(static_cast<const char*>(p), n), s += '|'; };
     put(&c.CaseID, 4), put(&c.CaseKind, 1), put(&c.CaseOption, 1), put(&c.Percent, 1), put(&c.CaseState, 1);
@@ -197,11 +197,11 @@ TEST(OnlineModule, ResizeCasesKeepsLeadingCasesAndAddsDefaults) {
     VEQ_Resize_Cases(m, 4);
     ASSERT_EQ(m.nCase, 4);
     ASSERT_EQ(m.Case.Count(), 4);
-    EXPECT_EQ(Fields(m.Case(1)), Fields(Case_Of(1)));
-    EXPECT_EQ(Fields(m.Case(2)), Fields(Case_Of(2)));
+    EXPECT_EQ(Online_Module_Fields(m.Case(1)), Online_Module_Fields(Case_Of(1)));
+    EXPECT_EQ(Online_Module_Fields(m.Case(2)), Online_Module_Fields(Case_Of(2)));
     for (int i = 3; i <= 4; ++i) {
         const VEQ_Case& added = m.Case(i);
-        EXPECT_EQ(Fields(added), Fields(VEQ_Case()));
+        EXPECT_EQ(Online_Module_Fields(added), Online_Module_Fields(VEQ_Case()));
         EXPECT_EQ(added.CaseState, VEQ_CASE_ERROR); // a pane code; the merge fills it at once
         for (std::uint8_t f : added.Changed) EXPECT_EQ(f, 0);
         EXPECT_EQ(added.CaseName.C[0], '\0');
@@ -209,11 +209,11 @@ TEST(OnlineModule, ResizeCasesKeepsLeadingCasesAndAddsDefaults) {
 
     m.Case(4) = Case_Of(4);
     VEQ_Resize_Cases(m, 4); // the same size changes nothing
-    EXPECT_EQ(Fields(m.Case(4)), Fields(Case_Of(4)));
+    EXPECT_EQ(Online_Module_Fields(m.Case(4)), Online_Module_Fields(Case_Of(4)));
 
     VEQ_Resize_Cases(m, 1);
     EXPECT_EQ(m.nCase, 1);
-    EXPECT_EQ(Fields(m.Case(1)), Fields(Case_Of(1)));
+    EXPECT_EQ(Online_Module_Fields(m.Case(1)), Online_Module_Fields(Case_Of(1)));
 
     VEQ_Resize_Cases(m, 0);
     EXPECT_FALSE(m.Case.Allocated());
@@ -246,7 +246,8 @@ TEST(OnlineModule, DeleteCases) {
         EXPECT_EQ(m.nCase, n);
         ASSERT_EQ(m.Case.Count(), n);
         EXPECT_EQ(m.Case.Allocated(), n > 0);
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(Fields(m.Case(i)), Fields(Case_Of(c.kept[i - 1])));
+        for (int i = 1; i <= n; ++i)
+            EXPECT_EQ(Online_Module_Fields(m.Case(i)), Online_Module_Fields(Case_Of(c.kept[i - 1])));
     }
 }
 
@@ -254,7 +255,7 @@ TEST(OnlineModule, CopyCaseCopiesEveryField) {
     const VEQ_Case from = Case_Of(5);
     VEQ_Case to = Case_Of(9);
     VEQ_Copy_Case(from, to);
-    EXPECT_EQ(Fields(to), Fields(from));
+    EXPECT_EQ(Online_Module_Fields(to), Online_Module_Fields(from));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void Numbered_Extract(PST_Extract_Lists& x, int n) {
 }
 
 // Fills every part of the record that the reset touches, and the parts it must keep.
-void Fill_Record(PST_Module& p) {
+void Post_Record_Fill_Record(PST_Module& p) {
     PST_Resize_WPCS(p.WPCS, 2);
     PST_Resize_Upper_Die(p.UDIE, 1);
     PST_Resize_Lower_Die(p.LDIE, 1);
@@ -140,7 +140,7 @@ void Fill_Record(PST_Module& p) {
 TEST(PostRecord, ResetEmptiesTheResultAndKeepsTheUsersChoices) {
     Init_Module_Color(0);
     PST_Reset(PST);
-    Fill_Record(PST);
+    Post_Record_Fill_Record(PST);
     PST_Reset(PST);
     const PST_Module& p = PST;
 

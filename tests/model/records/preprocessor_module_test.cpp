@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr double Huge = 1.7976931348623157e308;
+constexpr double Preprocessor_Module_Huge = 1.7976931348623157e308;
 
 // Entry indices of a list, in order, as a short signature.
-std::vector<int> Indices(const PRE_Stage_Model_List& list, int n) {
+std::vector<int> Preprocessor_Module_Indices(const PRE_Stage_Model_List& list, int n) {
     std::vector<int> out;
     for (int i = 1; i <= n; ++i) out.push_back(list(i).Index);
     return out;
@@ -26,7 +26,7 @@ void Numbered(PRE_Stage_Model_List& list, int n) {
 }
 
 // A project body as the rebuild reads it.
-Model Body(int i) {
+Model Preprocessor_Module_Body(int i) {
     Model m;
     Model_Reset(m);
     m.Display_Word = Model_Word(3, static_cast<std::int16_t>(i % 2 ? 1 : -1));
@@ -39,7 +39,7 @@ Model Body(int i) {
 
 // Adds n bodies to a stage, upper dies (kind 34) with index 1..n.
 void Add_Bodies(PROC& stage, int n) {
-    for (int i = 1; i <= n; ++i) PRE_Add_Stage_Model(stage, 34, i, Body(i));
+    for (int i = 1; i <= n; ++i) PRE_Add_Stage_Model(stage, 34, i, Preprocessor_Module_Body(i));
 }
 
 } // namespace
@@ -69,8 +69,8 @@ TEST(PreStageModels, NewEntriesTakeTheNewEntryValues) {
         EXPECT_EQ(e.Color[2], 30);
         EXPECT_EQ(e.Color[3], 0x34);
         for (int k = 0; k < 6; k += 2) {
-            EXPECT_EQ(e.Range[k], Huge);
-            EXPECT_EQ(e.Range[k + 1], -Huge);
+            EXPECT_EQ(e.Range[k], Preprocessor_Module_Huge);
+            EXPECT_EQ(e.Range[k + 1], -Preprocessor_Module_Huge);
         }
     }
     Init_Module_Color(0);
@@ -115,7 +115,7 @@ TEST(PreStageModels, DeleteRanges) {
         Numbered(list, 5);
         PRE_Delete_Models(list, c.first, c.last);
         EXPECT_EQ(list.Count(), static_cast<int>(c.left.size()));
-        EXPECT_EQ(Indices(list, list.Count()), c.left);
+        EXPECT_EQ(Preprocessor_Module_Indices(list, list.Count()), c.left);
     }
     PRE_Stage_Model_List list;
     Numbered(list, 5);
@@ -130,12 +130,12 @@ TEST(PreStageModels, DeleteRanges) {
 TEST(PreStageModels, StageListsGrowWithoutLimit) {
     Init_Module_Color(0);
     PROC stage;
-    PRE_Add_Stage_Model(stage, 30, 1, Body(1));
+    PRE_Add_Stage_Model(stage, 30, 1, Preprocessor_Module_Body(1));
     EXPECT_EQ(stage.nMODL, 1);
     EXPECT_EQ(stage.Models.Count(), 11);
-    for (int i = 2; i <= 11; ++i) PRE_Add_Stage_Model(stage, 30, i, Body(i));
+    for (int i = 2; i <= 11; ++i) PRE_Add_Stage_Model(stage, 30, i, Preprocessor_Module_Body(i));
     EXPECT_EQ(stage.Models.Count(), 11);
-    PRE_Add_Stage_Model(stage, 30, 12, Body(12));
+    PRE_Add_Stage_Model(stage, 30, 12, Preprocessor_Module_Body(12));
     EXPECT_EQ(stage.Models.Count(), 22);
 
     PROC big;
@@ -145,7 +145,7 @@ TEST(PreStageModels, StageListsGrowWithoutLimit) {
     for (int i : {1, 100, 101, 150, 250}) {
         SCOPED_TRACE(i);
         const PRE_Stage_Model& e = big.Models(i);
-        const Model b = Body(i);
+        const Model b = Preprocessor_Module_Body(i);
         EXPECT_EQ(e.Select, 0);
         EXPECT_EQ(e.Kind, 34);
         EXPECT_EQ(e.Index, i);

@@ -174,7 +174,7 @@ void Dirty_SIF(PM3D_SIF& sif) {
     Array_Resize_R8(sif.Symmetry_Data(1).Model_XYZ, 12);
 }
 
-void Expect_Empty(const PM2D_SIF& sif) {
+void Process_Settings_Expect_Empty(const PM2D_SIF& sif) {
     EXPECT_EQ(sif.Problem, 0);
     EXPECT_EQ(sif.Workpiece_Kind, 0);
     EXPECT_EQ(sif.Simulation, 0);
@@ -190,7 +190,7 @@ void Expect_Empty(const PM2D_SIF& sif) {
     EXPECT_FALSE(sif.Die_Data.Allocated());
 }
 
-void Expect_Empty(const PM3D_SIF& sif) {
+void Process_Settings_Expect_Empty(const PM3D_SIF& sif) {
     EXPECT_EQ(sif.Problem, 0);
     EXPECT_EQ(sif.Workpiece_Kind, 0);
     EXPECT_EQ(sif.Symmetry_Count, 0);
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(Process_Settings, Free2DResetsBothParts) {
     PM2D_Free();
-    Expect_Empty(PM2D.SIF);
+    Process_Settings_Expect_Empty(PM2D.SIF);
     Expect_Common_Reset(PM2D.SCF);
     Expect_Expert_R(PM2D.SCF, {{1, 10.0}, {2, 1.0}, {3, 2.0}, {4, 0.5}, {27, 1.0e7}, {29, 10.0}});
     // The 3-D record is another record.
@@ -239,7 +239,7 @@ TEST_F(Process_Settings, Free2DResetsBothParts) {
 
 TEST_F(Process_Settings, Reset3DResetsBothParts) {
     Q3DSIF_Reset();
-    Expect_Empty(PM3D.SIF);
+    Process_Settings_Expect_Empty(PM3D.SIF);
     Expect_Common_Reset(PM3D.SCF);
     // The 3-D process defaults, including the expert reals after the 7th: an older file that does
     // not carry them must not inherit the previous project's values.
@@ -250,7 +250,7 @@ TEST_F(Process_Settings, Reset3DResetsBothParts) {
 
 TEST_F(Process_Settings, EachPartialResetLeavesTheOtherPart) {
     PM2D_Free_SIF();
-    Expect_Empty(PM2D.SIF);
+    Process_Settings_Expect_Empty(PM2D.SIF);
     EXPECT_EQ(PM2D.SCF.nStage, 2);
     EXPECT_EQ(PM2D.SCF.Material_Table.Count(), 2400);
     EXPECT_EQ(PM2D.SCF.Title.View(), "Old project");
@@ -262,7 +262,7 @@ TEST_F(Process_Settings, EachPartialResetLeavesTheOtherPart) {
     EXPECT_EQ(PM2D.SIF.Die_Data(3).Outline_XYZ.Count(), 12);
 
     Q3DSIF_Free_Stages();
-    Expect_Empty(PM3D.SIF);
+    Process_Settings_Expect_Empty(PM3D.SIF);
     EXPECT_EQ(PM3D.SCF.nStage, 2);
     EXPECT_EQ(PM3D.SCF.Heat_Real_2, 1100.0);
 

@@ -13,7 +13,7 @@ namespace {
 
 // One array of PRJ with its operations, its count, and a way to tell records apart (a name, or a
 // field that no new entry sets).
-template <class T> struct Family {
+template <class T> struct Project_Conditions_Family {
     const char* kind;
     Typed_Array<T>& array;
     std::int32_t& count;
@@ -24,14 +24,14 @@ template <class T> struct Family {
     std::function<int(const T&)> Tag;
 };
 
-template <class T> std::vector<int> Tags(const Family<T>& f) {
+template <class T> std::vector<int> Tags(const Project_Conditions_Family<T>& f) {
     std::vector<int> out;
     for (int i = 1; i <= f.array.Count(); ++i) out.push_back(f.Tag(f.array(i)));
     return out;
 }
 
 // The array released, then n records tagged 1..n.
-template <class T> void Fill(const Family<T>& f, int n) {
+template <class T> void Project_Conditions_Fill(const Project_Conditions_Family<T>& f, int n) {
     f.Free(f.array);
     f.Resize(f.array, n);
     for (int i = 1; i <= n; ++i) f.Set_Tag(f.array(i), i);
@@ -41,7 +41,8 @@ template <class T> bool Same_Bytes(const T& a, const T& b) { return std::memcmp(
 
 // Release, resize and delete rules, shared by all eight arrays.
 // `fresh` holds, in zeroed storage, what a new entry after the first holds.
-template <class T> void Check_Container_Rules(const Family<T>& f, const Typed_Array<T>& fresh) {
+template <class T>
+void Check_Container_Rules(const Project_Conditions_Family<T>& f, const Typed_Array<T>& fresh) {
     SCOPED_TRACE(f.kind);
     struct Resize_Case {
         int start; // records before (0: released)
@@ -53,7 +54,7 @@ template <class T> void Check_Container_Rules(const Family<T>& f, const Typed_Ar
     };
     for (const Resize_Case& c : resizes) {
         SCOPED_TRACE("resize " + std::to_string(c.start) + " to " + std::to_string(c.n));
-        Fill(f, c.start);
+        Project_Conditions_Fill(f, c.start);
         const T* storage = f.array.Data();
         f.count = 99; // a stale count is corrected by the next operation that changes the array
         f.Resize(f.array, c.n);
@@ -82,7 +83,7 @@ template <class T> void Check_Container_Rules(const Family<T>& f, const Typed_Ar
     };
     for (const Delete_Case& c : deletes) {
         SCOPED_TRACE("delete " + std::to_string(c.first) + ".." + std::to_string(c.last));
-        Fill(f, 5);
+        Project_Conditions_Fill(f, 5);
         f.Delete(f.array, c.first, c.last);
         EXPECT_EQ(Tags(f), c.left);
         EXPECT_EQ(f.count, f.array.Count());
@@ -94,14 +95,14 @@ template <class T> void Check_Container_Rules(const Family<T>& f, const Typed_Ar
     f.count = 3;
     f.Delete(f.array, 1, 1);
     EXPECT_EQ(f.count, 0);
-    Fill(f, 2);
+    Project_Conditions_Fill(f, 2);
     f.Free(f.array);
     EXPECT_EQ(f.count, 0);
     EXPECT_FALSE(f.array.Allocated());
 }
 
 // A library record as a new entry holds it: the kind's cleared values, then the empty name.
-template <class T> Typed_Array<T> Cleared(void (*clear)(T&)) {
+template <class T> Typed_Array<T> Project_Conditions_Cleared(void (*clear)(T&)) {
     Typed_Array<T> one;
     one.Resize(1); // zeroed storage, so that records compare byte by byte
     clear(one(1));
@@ -110,9 +111,10 @@ template <class T> Typed_Array<T> Cleared(void (*clear)(T&)) {
 }
 
 template <class T>
-Family<T> Library_Family(const char* kind, Typed_Array<T>& array, std::int32_t& count,
-                         void (*free)(Typed_Array<T>&), void (*resize)(Typed_Array<T>&, std::int32_t),
-                         void (*del)(Typed_Array<T>&, std::int32_t, std::int32_t)) {
+Project_Conditions_Family<T> Library_Family(const char* kind, Typed_Array<T>& array, std::int32_t& count,
+                                            void (*free)(Typed_Array<T>&),
+                                            void (*resize)(Typed_Array<T>&, std::int32_t),
+                                            void (*del)(Typed_Array<T>&, std::int32_t, std::int32_t)) {
     return {
         kind,
         array,
@@ -196,34 +198,34 @@ protected:
 TEST_F(Project_Conditions, ContainerRulesOfEveryArray) {
     Check_Container_Rules(Library_Family("Material", PRJ.Material, PRJ.nMaterial, PRJ_Free_Material,
                                          PRJ_Resize_Material, PRJ_Delete_Material),
-                          Cleared(Material_Clear));
+                          Project_Conditions_Cleared(Material_Clear));
     Check_Container_Rules(
         Library_Family("Press", PRJ.Press, PRJ.nPress, PRJ_Free_Press, PRJ_Resize_Press, PRJ_Delete_Press),
-        Cleared(Press_Clear));
+        Project_Conditions_Cleared(Press_Clear));
     Check_Container_Rules(Library_Family("Friction", PRJ.Friction, PRJ.nFriction, PRJ_Free_Friction,
                                          PRJ_Resize_Friction, PRJ_Delete_Friction),
-                          Cleared(Friction_Clear));
+                          Project_Conditions_Cleared(Friction_Clear));
     Check_Container_Rules(Library_Family("HeatWPCS", PRJ.HeatWPCS, PRJ.nHeatWPCS, PRJ_Free_HeatWPCS,
                                          PRJ_Resize_HeatWPCS, PRJ_Delete_HeatWPCS),
-                          Cleared(HeatWPCS_Clear));
+                          Project_Conditions_Cleared(HeatWPCS_Clear));
     Check_Container_Rules(Library_Family("HeatDIES", PRJ.HeatDIES, PRJ.nHeatDIES, PRJ_Free_HeatDIES,
                                          PRJ_Resize_HeatDIES, PRJ_Delete_HeatDIES),
-                          Cleared(HeatDIES_Clear));
+                          Project_Conditions_Cleared(HeatDIES_Clear));
     Check_Container_Rules(Library_Family("TypeDIES", PRJ.TypeDIES, PRJ.nTypeDIES, PRJ_Free_TypeDIES,
                                          PRJ_Resize_TypeDIES, PRJ_Delete_TypeDIES),
-                          Cleared(TypeDIES_Clear));
+                          Project_Conditions_Cleared(TypeDIES_Clear));
 
     // Tags in fields that no new entry sets.
-    Check_Container_Rules(Family<Zaveduv>{"Zaveduv", PRJ.Zaveduv, PRJ.nForming, PRJ_Free_Forming,
-                                          PRJ_Resize_Forming, PRJ_Delete_Forming,
-                                          [](Zaveduv& z, int i) { z.Forming_Tail[9] = i; },
-                                          [](const Zaveduv& z) { return z.Forming_Tail[9]; }},
+    Check_Container_Rules(Project_Conditions_Family<Zaveduv>{
+                              "Zaveduv", PRJ.Zaveduv, PRJ.nForming, PRJ_Free_Forming, PRJ_Resize_Forming,
+                              PRJ_Delete_Forming, [](Zaveduv& z, int i) { z.Forming_Tail[9] = i; },
+                              [](const Zaveduv& z) { return z.Forming_Tail[9]; }},
                           Expected_Forming_Array(false, false));
-    Check_Container_Rules(Family<Local_Remesh>{"Local_Remesh", PRJ.Local_Remesh, PRJ.nLocal_Remesh,
-                                               PRJ_Free_Local_Remesh, PRJ_Resize_Local_Remesh,
-                                               PRJ_Delete_Local_Remesh,
-                                               [](Local_Remesh& r, int i) { r.Local_Die_Number = i; },
-                                               [](const Local_Remesh& r) { return r.Local_Die_Number; }},
+    Check_Container_Rules(Project_Conditions_Family<Local_Remesh>{
+                              "Local_Remesh", PRJ.Local_Remesh, PRJ.nLocal_Remesh, PRJ_Free_Local_Remesh,
+                              PRJ_Resize_Local_Remesh, PRJ_Delete_Local_Remesh,
+                              [](Local_Remesh& r, int i) { r.Local_Die_Number = i; },
+                              [](const Local_Remesh& r) { return r.Local_Die_Number; }},
                           Expected_Local_Remesh());
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> Names(const Model_Array& a) {
     return out;
 }
 
-void Fill(const Body_Family& f, int n) {
+void Project_Record_Fill(const Body_Family& f, int n) {
     f.Free(f.bodies);
     f.Resize(f.bodies, n);
     for (int i = 1; i <= n; ++i) f.bodies(i).Name.Set("B" + std::to_string(i));
@@ -51,7 +51,7 @@ TEST(ProjectBodies, EachArrayIsBoundToItsCount) {
         for (const Body_Family& g : families) g.Free(g.bodies);
 
         // Inserting a die keeps the edited settings of the others; the new body is opaque.
-        Fill(f, 2);
+        Project_Record_Fill(f, 2);
         f.bodies(2).Grid_Aux[0] = 150;
         f.bodies(2).Grid_Aux[1] = 1500;
         f.Resize(f.bodies, 3);
@@ -78,13 +78,13 @@ TEST(ProjectBodies, EachArrayIsBoundToItsCount) {
         };
         for (const auto& c : deletes) {
             SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
-            Fill(f, 5);
+            Project_Record_Fill(f, 5);
             f.Delete(f.bodies, c.first, c.last);
             EXPECT_EQ(Names(f.bodies), c.left);
             EXPECT_EQ(f.count, f.bodies.Count());
         }
 
-        Fill(f, 2);
+        Project_Record_Fill(f, 2);
         f.Resize(f.bodies, 0);
         EXPECT_EQ(f.count, 0);
         EXPECT_FALSE(f.bodies.Allocated());

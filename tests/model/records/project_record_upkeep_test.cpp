@@ -23,10 +23,10 @@ namespace {
 using project_3d_fixture::Add;
 using project_3d_fixture::Start_Tree;
 
-constexpr double F = 9.80665;
+constexpr double PROJECT_RECORD_UPKEEP_F = 9.80665;
 
 // Every value that a unit change may touch, so that a round trip compares them all.
-std::vector<double> Values(const Material& m) {
+std::vector<double> Project_Record_Upkeep_Values(const Material& m) {
     std::vector<double> v(std::begin(m.FormConstants), std::end(m.FormConstants));
     v.insert(v.end(), std::begin(m.FlowTable), std::end(m.FlowTable));
     v.insert(v.end(), std::begin(m.Limits), std::end(m.Limits));
@@ -34,7 +34,7 @@ std::vector<double> Values(const Material& m) {
     v.push_back(m.YoungsModulus);
     return v;
 }
-std::vector<double> Values(const TypeDIES& d) {
+std::vector<double> Project_Record_Upkeep_Values(const TypeDIES& d) {
     std::vector<double> v(std::begin(d.SpringData), std::end(d.SpringData));
     for (const auto& row : d.ForceTable) v.insert(v.end(), std::begin(row), std::end(row));
     v.insert(v.end(), std::begin(d.ContactData), std::end(d.ContactData));
@@ -105,29 +105,31 @@ TEST_F(ProjectUpkeep, UnitRoundTripsOfMaterialsAndDieTypes) {
     PRJ.Material(n_mat + 1).Unit = 0;
 
     std::vector<std::vector<double>> before;
-    for (int i = 1; i <= PRJ.nMaterial; ++i) before.push_back(Values(PRJ.Material(i)));
+    for (int i = 1; i <= PRJ.nMaterial; ++i) before.push_back(Project_Record_Upkeep_Values(PRJ.Material(i)));
     std::vector<std::vector<double>> before_dies;
-    for (int i = 1; i <= n_die; ++i) before_dies.push_back(Values(PRJ.TypeDIES(i)));
+    for (int i = 1; i <= n_die; ++i) before_dies.push_back(Project_Record_Upkeep_Values(PRJ.TypeDIES(i)));
 
     PRJ.Info.Unit = 2;
     Convert_All();
-    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0], before[0][0] * F); // model 1 scaled
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).SpringData[0], before_dies[0][0] * F);
-    Expect_Close(Values(PRJ.Material(n_mat + 1)), before[n_mat], "unit byte 0");
+    EXPECT_DOUBLE_EQ(PRJ.Material(1).FormConstants[0],
+                     before[0][0] * PROJECT_RECORD_UPKEEP_F); // model 1 scaled
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).SpringData[0], before_dies[0][0] * PROJECT_RECORD_UPKEEP_F);
+    Expect_Close(Project_Record_Upkeep_Values(PRJ.Material(n_mat + 1)), before[n_mat], "unit byte 0");
     EXPECT_EQ(PRJ.Material(n_mat + 1).Unit, 2);
-    const std::vector<double> once = Values(PRJ.Material(2));
+    const std::vector<double> once = Project_Record_Upkeep_Values(PRJ.Material(2));
     Convert_All(); // the same unit again: nothing moves
-    Expect_Close(Values(PRJ.Material(2)), once, "second conversion");
+    Expect_Close(Project_Record_Upkeep_Values(PRJ.Material(2)), once, "second conversion");
 
     PRJ.Info.Unit = 1;
     Convert_All();
     for (int i = 1; i <= n_mat; ++i) {
-        Expect_Close(Values(PRJ.Material(i)), before[i - 1],
+        Expect_Close(Project_Record_Upkeep_Values(PRJ.Material(i)), before[i - 1],
                      "material model " + std::to_string(models[i - 1]));
         EXPECT_EQ(PRJ.Material(i).Unit, 1);
     }
     for (int i = 1; i <= n_die; ++i) {
-        Expect_Close(Values(PRJ.TypeDIES(i)), before_dies[i - 1], "die type " + std::to_string(types[i - 1]));
+        Expect_Close(Project_Record_Upkeep_Values(PRJ.TypeDIES(i)), before_dies[i - 1],
+                     "die type " + std::to_string(types[i - 1]));
         EXPECT_EQ(PRJ.TypeDIES(i).Unit, 1);
     }
 }

@@ -8,17 +8,17 @@
 namespace {
 
 // One entry, all eight columns, as the tests compare them.
-struct Entry {
+struct Project_Tree_Items_Entry {
     std::string name;
     int kind, ordinal, expanded;
     Tree_Node_Key node;
     int id;
     Tree_Node_Key parent_node;
     int parent_id;
-    bool operator==(const Entry&) const = default;
+    bool operator==(const Project_Tree_Items_Entry&) const = default;
 };
 
-Entry Get(const PRJ_Tree_Item& t, int i) {
+Project_Tree_Items_Entry Get(const PRJ_Tree_Item& t, int i) {
     return {std::string(t.Name(i).View()),
             t.Kind(i),
             t.Ordinal(i),
@@ -29,7 +29,7 @@ Entry Get(const PRJ_Tree_Item& t, int i) {
             t.Parent_ID(i)};
 }
 
-std::vector<std::string> Names(const PRJ_Tree_Item& t) {
+std::vector<std::string> Project_Tree_Items_Names(const PRJ_Tree_Item& t) {
     std::vector<std::string> out;
     for (int i = 1; i <= t.Name.Count(); ++i) out.emplace_back(t.Name(i).View());
     return out;
@@ -71,13 +71,13 @@ TEST(ProjectTreeItems, AddingItemsGrowsTheTableByOneEntry) {
         EXPECT_EQ(t.Parent_ID.Count(), n);
         EXPECT_EQ(t.Node.Count(), n);
     }
-    EXPECT_EQ(Get(t, 5), (Entry{"I5", 30, 5, 1, 1005, 4, 1001, 0}));
+    EXPECT_EQ(Get(t, 5), (Project_Tree_Items_Entry{"I5", 30, 5, 1, 1005, 4, 1001, 0}));
 }
 
 TEST(ProjectTreeItems, ResizeKeepsEntriesClearsNewOnesAndLeavesTheCount) {
     PRJ_Tree_Item t;
     Fill_Five(t);
-    const Entry third = Get(t, 3);
+    const Project_Tree_Items_Entry third = Get(t, 3);
     const Fixed_Text<PRJ_ITEM_NAME_LENGTH>* names = t.Name.Data();
 
     PRJ_Resize_Items(t, 5); // the current length changes nothing
@@ -86,12 +86,12 @@ TEST(ProjectTreeItems, ResizeKeepsEntriesClearsNewOnesAndLeavesTheCount) {
     PRJ_Resize_Items(t, 7);
     EXPECT_EQ(t.nItem, 5);
     EXPECT_EQ(Get(t, 3), third);
-    EXPECT_EQ(Get(t, 7), (Entry{"", 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Get(t, 7), (Project_Tree_Items_Entry{"", 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.Name(7).C[0], '\0');
     EXPECT_EQ(t.Name(7).C[260], ' ');
 
     PRJ_Resize_Items(t, 3);
-    EXPECT_EQ(Names(t), (std::vector<std::string>{"Process", "Stage 1", "Billet"}));
+    EXPECT_EQ(Project_Tree_Items_Names(t), (std::vector<std::string>{"Process", "Stage 1", "Billet"}));
     EXPECT_EQ(Get(t, 3), third);
 
     PRJ_Resize_Items(t, 0);
@@ -118,9 +118,9 @@ TEST(ProjectTreeItems, DeleteRanges) {
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
         PRJ_Tree_Item t;
         Fill_Five(t);
-        const Entry punch = Get(t, 4);
+        const Project_Tree_Items_Entry punch = Get(t, 4);
         PRJ_Delete_Items(t, c.first, c.last);
-        EXPECT_EQ(Names(t), c.left);
+        EXPECT_EQ(Project_Tree_Items_Names(t), c.left);
         EXPECT_EQ(t.nItem, static_cast<int>(c.left.size()));
         EXPECT_EQ(t.Parent_ID.Count(), t.nItem);
         EXPECT_EQ(t.Node.Count(), t.nItem);
@@ -143,7 +143,7 @@ TEST(ProjectTreeItems, FreeAndCopy) {
     EXPECT_EQ(Get(b, 2), Get(a, 4));
     PRJ_Copy_Item(a, b, 4, 3); // outside the target: nothing
     PRJ_Copy_Item(a, b, 6, 1); // outside the source: nothing
-    EXPECT_EQ(Get(b, 1), (Entry{"", 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Get(b, 1), (Project_Tree_Items_Entry{"", 0, 0, 0, 0, 0, 0, 0}));
 
     PRJ_Free_Items(a);
     EXPECT_EQ(a.nItem, 0);

@@ -58,7 +58,7 @@ Tool_Record Expected_After_Init(const Tool_Record& before) {
     return e;
 }
 
-void Expect_Same(const Tool_Record& a, const Tool_Record& b) {
+void Tool_Module_Expect_Same(const Tool_Record& a, const Tool_Record& b) {
     EXPECT_EQ(Flatten(a.Positioner_State, Positioner_Fields), Flatten(b.Positioner_State, Positioner_Fields));
     EXPECT_EQ(Flatten(a.Centering_State, Centering_Fields), Flatten(b.Centering_State, Centering_Fields));
     EXPECT_EQ(Flatten(a.Measure_State, Measure_Fields), Flatten(b.Measure_State, Measure_Fields));
@@ -81,14 +81,14 @@ TEST(ToolModule, StartValues) {
     for (double v : Flatten(t.Measure_State, Measure_Fields)) ASSERT_EQ(v, 0.0);
     for (double v : Flatten(t.Axis_State, Axis_Fields)) ASSERT_EQ(v, 0.0);
     // The process-wide record starts the same way.
-    Expect_Same(Tool_At_Start, t);
+    Tool_Module_Expect_Same(Tool_At_Start, t);
 }
 
 TEST(ToolModule, InitResetsAllButTheKeptFieldsAndTheBackground) {
     Tool_Record t = Dirty_Tool();
     const Tool_Record before = t;
     Tool_Init(t);
-    Expect_Same(t, Expected_After_Init(before));
+    Tool_Module_Expect_Same(t, Expected_After_Init(before));
     EXPECT_EQ(t.Background_Mode, 1);
     EXPECT_EQ(t.Background_RGB[2], 30);
     EXPECT_EQ(t.Positioner_State.Pitch, 65537);
@@ -96,7 +96,7 @@ TEST(ToolModule, InitResetsAllButTheKeptFieldsAndTheBackground) {
     // A second reset changes nothing more.
     const Tool_Record once = t;
     Tool_Init(t);
-    Expect_Same(t, once);
+    Tool_Module_Expect_Same(t, once);
 }
 
 // Each group's reset gives the group as Tool_Init would and leaves the other groups alone.
@@ -108,25 +108,25 @@ TEST(ToolModule, GroupResetsTouchOnlyTheirGroup) {
     Tool_Reset_Positioner(t);
     Tool_Record expected = dirty;
     expected.Positioner_State = reset.Positioner_State;
-    Expect_Same(t, expected);
+    Tool_Module_Expect_Same(t, expected);
 
     t = dirty;
     Tool_Reset_Centering(t.Centering_State);
     expected = dirty;
     expected.Centering_State = reset.Centering_State;
-    Expect_Same(t, expected);
+    Tool_Module_Expect_Same(t, expected);
 
     t = dirty;
     Tool_Reset_Measure(t.Measure_State);
     expected = dirty;
     expected.Measure_State = reset.Measure_State;
-    Expect_Same(t, expected);
+    Tool_Module_Expect_Same(t, expected);
 
     t = dirty;
     Tool_Reset_Axis(t.Axis_State);
     expected = dirty;
     expected.Axis_State = reset.Axis_State;
-    Expect_Same(t, expected);
+    Tool_Module_Expect_Same(t, expected);
     EXPECT_EQ(t.Axis_State.P2[2], dirty.Axis_State.P2[2]);
     EXPECT_EQ(t.Axis_State.Open, 0);
     EXPECT_EQ(t.Axis_State.hDlg, 0);

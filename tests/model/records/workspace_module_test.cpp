@@ -18,14 +18,15 @@ template <class T> struct Kind_Ops {
     void (*Clear)(T&);
 };
 
-template <class T> std::vector<std::string> Names(const Typed_Array<T>& a) {
+template <class T> std::vector<std::string> Workspace_Module_Names(const Typed_Array<T>& a) {
     std::vector<std::string> out;
     for (int i = 1; i <= a.Count(); ++i) out.emplace_back(a(i).Name.View());
     return out;
 }
 
 // An array of five records named "R1".."R5", each with its own unit byte.
-template <class T> void Fill_Five(Typed_Array<T>& a, std::int32_t& count, const Kind_Ops<T>& ops) {
+template <class T>
+void Workspace_Module_Fill_Five(Typed_Array<T>& a, std::int32_t& count, const Kind_Ops<T>& ops) {
     ops.Free(a, count);
     ops.Resize(a, count, 5);
     for (int i = 1; i <= 5; ++i) {
@@ -36,13 +37,13 @@ template <class T> void Fill_Five(Typed_Array<T>& a, std::int32_t& count, const 
 
 // A cleared record of the kind with the empty name of a new array element, in zeroed storage so
 // that records compare byte by byte.
-template <class T> void Cleared(const Kind_Ops<T>& ops, Typed_Array<T>& out) {
+template <class T> void Workspace_Module_Cleared(const Kind_Ops<T>& ops, Typed_Array<T>& out) {
     out.Resize(1);
     ops.Clear(out(1));
     out(1).Name.Clear();
 }
 
-template <class T> void Check_Container_Rules(const Kind_Ops<T>& ops, const char* kind) {
+template <class T> void Workspace_Module_Check_Container_Rules(const Kind_Ops<T>& ops, const char* kind) {
     SCOPED_TRACE(kind);
     Typed_Array<T> a;
     std::int32_t count = -7;
@@ -51,21 +52,21 @@ template <class T> void Check_Container_Rules(const Kind_Ops<T>& ops, const char
     EXPECT_FALSE(a.Allocated());
 
     // Growing keeps the records, new ones are cleared with an empty name (NUL, then blanks).
-    Fill_Five(a, count, ops);
+    Workspace_Module_Fill_Five(a, count, ops);
     ops.Resize(a, count, 7);
     ASSERT_EQ(count, 7);
-    EXPECT_EQ(Names(a), (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5", "", ""}));
+    EXPECT_EQ(Workspace_Module_Names(a), (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5", "", ""}));
     EXPECT_EQ(a(5).Unit, 5);
     EXPECT_EQ(a(7).Name, Fixed_Text<80>());
     EXPECT_EQ(a(7).Name.C[0], '\0');
     EXPECT_EQ(a(7).Name.C[1], ' ');
     Typed_Array<T> cleared;
-    Cleared(ops, cleared);
+    Workspace_Module_Cleared(ops, cleared);
     EXPECT_EQ(std::memcmp(&a(6), &cleared(1), sizeof(T)), 0);
 
     ops.Resize(a, count, 2);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(Names(a), (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_EQ(Workspace_Module_Names(a), (std::vector<std::string>{"R1", "R2"}));
 
     // Deletes of ranges: what is left, by name.
     struct {
@@ -82,9 +83,9 @@ template <class T> void Check_Container_Rules(const Kind_Ops<T>& ops, const char
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
-        Fill_Five(a, count, ops);
+        Workspace_Module_Fill_Five(a, count, ops);
         ops.Delete(a, count, c.first, c.last);
-        EXPECT_EQ(Names(a), c.left);
+        EXPECT_EQ(Workspace_Module_Names(a), c.left);
         EXPECT_EQ(count, a.Count());
         if (c.first == 2 && c.last == 3) {
             EXPECT_EQ(a(2).Unit, 4); // records move whole
@@ -111,16 +112,17 @@ template <class T> void Check_Container_Rules(const Kind_Ops<T>& ops, const char
 } // namespace
 
 TEST(WorkspaceConditionArrays, ContainerRulesOfEveryKind) {
-    Check_Container_Rules<Material>(
+    Workspace_Module_Check_Container_Rules<Material>(
         {WSP_Free_Material, WSP_Resize_Material, WSP_Delete_Material, Material_Clear}, "Material");
-    Check_Container_Rules<Friction>(
+    Workspace_Module_Check_Container_Rules<Friction>(
         {WSP_Free_Friction, WSP_Resize_Friction, WSP_Delete_Friction, Friction_Clear}, "Friction");
-    Check_Container_Rules<Press>({WSP_Free_Press, WSP_Resize_Press, WSP_Delete_Press, Press_Clear}, "Press");
-    Check_Container_Rules<HeatWPCS>(
+    Workspace_Module_Check_Container_Rules<Press>(
+        {WSP_Free_Press, WSP_Resize_Press, WSP_Delete_Press, Press_Clear}, "Press");
+    Workspace_Module_Check_Container_Rules<HeatWPCS>(
         {WSP_Free_HeatWPCS, WSP_Resize_HeatWPCS, WSP_Delete_HeatWPCS, HeatWPCS_Clear}, "HeatWPCS");
-    Check_Container_Rules<HeatDIES>(
+    Workspace_Module_Check_Container_Rules<HeatDIES>(
         {WSP_Free_HeatDIES, WSP_Resize_HeatDIES, WSP_Delete_HeatDIES, HeatDIES_Clear}, "HeatDIES");
-    Check_Container_Rules<TypeDIES>(
+    Workspace_Module_Check_Container_Rules<TypeDIES>(
         {WSP_Free_TypeDIES, WSP_Resize_TypeDIES, WSP_Delete_TypeDIES, TypeDIES_Clear}, "TypeDIES");
 }
 
@@ -170,15 +172,15 @@ TEST(WorkspaceConditionArrays, KeptRecordsKeepEveryField) {
 
 namespace {
 
-struct Row {
+struct Workspace_Module_Row {
     std::string name;
     int kind, index;
     std::string note, type;
-    bool operator==(const Row&) const = default;
+    bool operator==(const Workspace_Module_Row&) const = default;
 };
 
-std::vector<Row> Rows(const WSP_List_Record& list) {
-    std::vector<Row> out;
+std::vector<Workspace_Module_Row> Workspace_Module_Rows(const WSP_List_Record& list) {
+    std::vector<Workspace_Module_Row> out;
     for (int r = 1; r <= list.nList; ++r)
         out.push_back({std::string(list.Name(r).View()), list.Kind(r), list.Index(r),
                        std::string(list.Note(r).View()), std::string(list.Type(r).View())});
@@ -186,7 +188,7 @@ std::vector<Row> Rows(const WSP_List_Record& list) {
 }
 
 // Appends a row the way the add commands do: grow the columns only when they are too short.
-void Add_Row(WSP_List_Record& list, const Row& row) {
+void Workspace_Module_Add_Row(WSP_List_Record& list, const Workspace_Module_Row& row) {
     if (list.Kind.Count() < list.nList + 1) WSP_Resize_List(list, list.nList + 1);
     const int r = list.nList + 1;
     list.Name(r).Set(row.name);
@@ -197,12 +199,14 @@ void Add_Row(WSP_List_Record& list, const Row& row) {
     list.nList = r;
 }
 
-const Row A{"A", 50, 1, "Cold", "Material"}, B{"B", 70, 1, "Coulomb", "Friction"},
-    C{"C", 50, 2, "Hot", "Material"}, D{"D", 81, 1, "Temperature", "Heat"}, E{"E", 30, 1, "", "Model"};
+const Workspace_Module_Row A{"A", 50, 1, "Cold", "Material"}, B{"B", 70, 1, "Coulomb", "Friction"},
+    C{"C", 50, 2, "Hot", "Material"}, D{"D", 81, 1, "Temperature", "Heat"},
+    WORKSPACE_MODULE_E{"E", 30, 1, "", "Model"};
 
 void Fill_List(WSP_List_Record& list) {
     WSP_Free_List(list);
-    for (const Row& row : {A, B, C, D, E}) Add_Row(list, row);
+    for (const Workspace_Module_Row& row : {A, B, C, D, WORKSPACE_MODULE_E})
+        Workspace_Module_Add_Row(list, row);
 }
 
 } // namespace
@@ -210,17 +214,22 @@ void Fill_List(WSP_List_Record& list) {
 TEST(WorkspaceList, DeleteRowsMovesAllFiveColumns) {
     struct {
         int first, last;
-        std::vector<Row> left;
+        std::vector<Workspace_Module_Row> left;
     } cases[] = {
-        {2, 3, {A, D, E}},       {1, 1, {B, C, D, E}},    {5, 5, {A, B, C, D}},    {1, 5, {}},
-        {3, 2, {A, B, C, D, E}}, {0, 2, {A, B, C, D, E}}, {4, 6, {A, B, C, D, E}},
+        {2, 3, {A, D, WORKSPACE_MODULE_E}},
+        {1, 1, {B, C, D, WORKSPACE_MODULE_E}},
+        {5, 5, {A, B, C, D}},
+        {1, 5, {}},
+        {3, 2, {A, B, C, D, WORKSPACE_MODULE_E}},
+        {0, 2, {A, B, C, D, WORKSPACE_MODULE_E}},
+        {4, 6, {A, B, C, D, WORKSPACE_MODULE_E}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
         WSP_List_Record list;
         Fill_List(list);
         WSP_Delete_List(list, c.first, c.last);
-        EXPECT_EQ(Rows(list), c.left);
+        EXPECT_EQ(Workspace_Module_Rows(list), c.left);
         EXPECT_EQ(list.nList, static_cast<int>(c.left.size()));
         EXPECT_EQ(list.Name.Count(), list.nList);
         EXPECT_EQ(list.Type.Count(), list.nList);
@@ -228,7 +237,7 @@ TEST(WorkspaceList, DeleteRowsMovesAllFiveColumns) {
 
     // The last remaining row deleted releases the columns; a released list is reset.
     WSP_List_Record list;
-    Add_Row(list, A);
+    Workspace_Module_Add_Row(list, A);
     WSP_Delete_List(list, 1, 1);
     EXPECT_EQ(list.nList, 0);
     EXPECT_FALSE(list.Name.Allocated());
@@ -248,7 +257,7 @@ TEST(WorkspaceList, DeleteWithSpareRows) {
     EXPECT_EQ(list.nList, 3);
     EXPECT_EQ(list.Kind.Count(), 5);
     WSP_Delete_List(list, 1, 1);
-    EXPECT_EQ(Rows(list), (std::vector<Row>{B, C}));
+    EXPECT_EQ(Workspace_Module_Rows(list), (std::vector<Workspace_Module_Row>{B, C}));
     EXPECT_EQ(list.Kind.Count(), 2);
 
     // A count beyond the columns never reaches past them.
@@ -257,7 +266,7 @@ TEST(WorkspaceList, DeleteWithSpareRows) {
     EXPECT_EQ(list.nList, 9);
     WSP_Delete_List(list, 2, 2);
     EXPECT_EQ(list.nList, 1);
-    EXPECT_EQ(Rows(list), (std::vector<Row>{B}));
+    EXPECT_EQ(Workspace_Module_Rows(list), (std::vector<Workspace_Module_Row>{B}));
 }
 
 TEST(WorkspaceList, CopyItemAndResize) {
@@ -269,17 +278,19 @@ TEST(WorkspaceList, CopyItemAndResize) {
     WSP_Copy_List_Item(list, other, 6, 1); // rows outside a list are ignored
     WSP_Copy_List_Item(list, other, 1, 3);
     WSP_Copy_List_Item(list, other, 0, 1);
-    EXPECT_EQ(Rows(other), (std::vector<Row>{Row{"", 0, 0, "", ""}, D}));
+    EXPECT_EQ(Workspace_Module_Rows(other),
+              (std::vector<Workspace_Module_Row>{Workspace_Module_Row{"", 0, 0, "", ""}, D}));
 
     // Reordering within one list, as the pane's sort does.
     WSP_Copy_List_Item(list, list, 5, 1);
-    EXPECT_EQ(Rows(list), (std::vector<Row>{E, B, C, D, E}));
+    EXPECT_EQ(Workspace_Module_Rows(list),
+              (std::vector<Workspace_Module_Row>{WORKSPACE_MODULE_E, B, C, D, WORKSPACE_MODULE_E}));
 
     // Resizing keeps the leading rows and leaves nList to the caller.
     WSP_Resize_List(list, 7);
     EXPECT_EQ(list.nList, 5);
     EXPECT_EQ(list.Note.Count(), 7);
-    EXPECT_EQ(Rows(list)[3], D);
+    EXPECT_EQ(Workspace_Module_Rows(list)[3], D);
     EXPECT_EQ(list.Kind(7), 0);
     WSP_Resize_List(list, 0);
     EXPECT_FALSE(list.Kind.Allocated());
@@ -297,11 +308,11 @@ TEST(WorkspaceList, AddAndDeleteKeepRowsOnTheirRecords) {
         Material_Clear(made);
         made.Name.Set(name);
         Material_Copy(made, w.Material(w.nMaterial));
-        Add_Row(w.WSP_List, {name, 50, w.nMaterial, "Cold", "Material"});
+        Workspace_Module_Add_Row(w.WSP_List, {name, 50, w.nMaterial, "Cold", "Material"});
     };
     add_material("M1");
     WSP_Resize_Friction(w.Friction, w.nFriction, 1);
-    Add_Row(w.WSP_List, {"u=0.1", 70, 1, "Coulomb", "Friction"});
+    Workspace_Module_Add_Row(w.WSP_List, {"u=0.1", 70, 1, "Coulomb", "Friction"});
     add_material("M2");
     add_material("M3");
 

@@ -10,7 +10,7 @@ namespace {
 
 using settings_test::Reset_Settings_Records;
 
-constexpr std::int32_t D = WINDOW_DEFAULT_PLACEMENT;
+constexpr std::int32_t SETTINGS_CATALOGUE_D = WINDOW_DEFAULT_PLACEMENT;
 
 TEST(Settings_Catalogue, FramePlacementOnTheScreenMaximisedOrDefault) {
     // Default screen 1920 x 1080, maximised window 1936 x 1056.
@@ -20,7 +20,10 @@ TEST(Settings_Catalogue, FramePlacementOnTheScreenMaximisedOrDefault) {
         std::int32_t Expected[4];
         int Show;
     } cases[] = {
-        {{-8, -8, 1936, 1056}, true, {D, D, D, D}, WINDOW_SHOW_MAXIMIZED},
+        {{-8, -8, 1936, 1056},
+         true,
+         {SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D},
+         WINDOW_SHOW_MAXIMIZED},
         {{0, 0, 800, 600}, true, {0, 0, 800, 600}, WINDOW_SHOW_NORMAL},
         {{0, 0, 1920, 1040}, true, {0, 0, 1920, 1040}, WINDOW_SHOW_NORMAL},
         {{100, 100, 0, 600}, false, {}, 0},   // no width
@@ -28,7 +31,10 @@ TEST(Settings_Catalogue, FramePlacementOnTheScreenMaximisedOrDefault) {
         {{-20, 10, 800, 600}, false, {}, 0},  // partly left of the screen, not maximised
         {{1500, 10, 800, 600}, false, {}, 0}, // partly right of the screen
         {{0, 0, 2500, 900}, false, {}, 0},    // wider than the screen but not maximised
-        {{D, D, D, D}, false, {}, 0},         // the default rectangle written back
+        {{SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D, SETTINGS_CATALOGUE_D},
+         false,
+         {},
+         0}, // the default rectangle written back
     };
     for (const Case& c : cases) {
         Reset_Settings_Records();
@@ -48,8 +54,8 @@ TEST(Settings_Catalogue, FramePlacementOnTheScreenMaximisedOrDefault) {
     }
     Window[WINDOW_FRAME].Show = WINDOW_SHOW_MAXIMIZED;
     Settings_Default_Frame_Placement();
-    EXPECT_EQ(Window[WINDOW_FRAME].X, D);
-    EXPECT_EQ(Window[WINDOW_FRAME].Height, D);
+    EXPECT_EQ(Window[WINDOW_FRAME].X, SETTINGS_CATALOGUE_D);
+    EXPECT_EQ(Window[WINDOW_FRAME].Height, SETTINGS_CATALOGUE_D);
     EXPECT_EQ(Window[WINDOW_FRAME].Show, WINDOW_SHOW_NORMAL);
 
     // The maximised test follows the screen the user interface reports.

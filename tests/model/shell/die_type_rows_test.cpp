@@ -44,7 +44,7 @@ TypeDIES Make_Type(int type, const std::string& name = "", int unit = 1) {
 }
 
 // Every field alike (the record's padding aside).
-bool Same(const TypeDIES& a, const TypeDIES& b) {
+bool Die_Type_Rows_Same(const TypeDIES& a, const TypeDIES& b) {
     return a.Name == b.Name && a.FromLibrary == b.FromLibrary && a.TypeDIESModel == b.TypeDIESModel &&
            a.Unit == b.Unit && std::memcmp(a.SpringData, b.SpringData, sizeof a.SpringData) == 0 &&
            std::memcmp(a.ForceTable, b.ForceTable, sizeof a.ForceTable) == 0 &&
@@ -155,8 +155,8 @@ TEST_F(DieTypeRows, CopyAppendsANamedRowWithEveryValue) {
     EXPECT_EQ(selections.back(), 3);
     TypeDIES expected = WSP.TypeDIES(1);
     expected.Name.Set("Copy-Spring-A");
-    EXPECT_TRUE(Same(WSP.TypeDIES(3), expected));
-    EXPECT_TRUE(Same(WSP_TypeDIES_Work, WSP.TypeDIES(1)));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP.TypeDIES(3), expected));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP_TypeDIES_Work, WSP.TypeDIES(1)));
 
     WSP_TypeDIES_Copy(row);
     EXPECT_EQ(Name(4), "Copy-Copy-Spring-A");
@@ -202,7 +202,7 @@ TEST_F(DieTypeRows, ToLibraryWritesAUnitTwoCopy) {
     std::int32_t row = spring;
     WSP_TypeDIES_Command(row, WSP_TYPEDIES_TO_LIBRARY);
     EXPECT_TRUE(written.empty());
-    EXPECT_TRUE(Same(WSP_TypeDIES_Work, work));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP_TypeDIES_Work, work));
 
     cancel = false;
     WSP_TypeDIES_Command(row, WSP_TYPEDIES_TO_LIBRARY);
@@ -222,7 +222,7 @@ TEST_F(DieTypeRows, ToLibraryWritesAUnitTwoCopy) {
     EXPECT_DOUBLE_EQ(records[1].ContactData[4], 50.25 * 9.80665);
     EXPECT_DOUBLE_EQ(records[1].ForceTable[3][1], 4000.0 * 9.80665);
     EXPECT_EQ(records[1].ForceTable[4][1], 5000.0) << "only the rows in use are forces";
-    EXPECT_TRUE(Same(WSP.TypeDIES(1), before));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP.TypeDIES(1), before));
     EXPECT_EQ(Name(spring), "../Spring/A") << "the row keeps its texts";
 
     // Without a writer the user is told it is not available.
@@ -248,7 +248,7 @@ TEST_F(DieTypeRows, ToDiesGivesEachGroupOneDieType) {
     EXPECT_EQ(Children(12, 90, 97), (Groups{{"Spring-A"}, {"Spring-A"}}));
     EXPECT_EQ(Children(14, 90, 97), (Groups{{}, {}}));
     ASSERT_EQ(PRJ.nTypeDIES, 2);
-    EXPECT_TRUE(Same(PRJ.TypeDIES(1), WSP.TypeDIES(1)));
+    EXPECT_TRUE(Die_Type_Rows_Same(PRJ.TypeDIES(1), WSP.TypeDIES(1)));
 
     selected.clear();
     row = binder;
@@ -256,7 +256,7 @@ TEST_F(DieTypeRows, ToDiesGivesEachGroupOneDieType) {
     EXPECT_EQ(Children(12, 90, 97), (Groups{{"Binder1"}, {"Binder1"}}));
     EXPECT_EQ(Children(14, 90, 97), (Groups{{"Binder1"}, {"Binder1"}}));
     ASSERT_EQ(PRJ.nTypeDIES, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Same(PRJ.TypeDIES(i), WSP.TypeDIES(2))) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Die_Type_Rows_Same(PRJ.TypeDIES(i), WSP.TypeDIES(2))) << i;
     ASSERT_EQ(selected.size(), 4u);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (int k = 0; k < 4; ++k) {
@@ -284,7 +284,7 @@ TEST_F(DieTypeRows, PropertiesCommitOnlyOnOk) {
     std::int32_t r = row;
     WSP_TypeDIES_Command(r, WSP_TYPEDIES_PROPERTIES);
     EXPECT_EQ(remembered, (std::vector<std::int32_t>{row + 1}));
-    EXPECT_TRUE(Same(WSP.TypeDIES(3), before));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP.TypeDIES(3), before));
     EXPECT_EQ(Name(row), "k=100.5");
     EXPECT_EQ(selections.back(), row) << "the row is selected again";
     EXPECT_EQ(WSP.SelRow, 0);
@@ -304,7 +304,7 @@ TEST_F(DieTypeRows, PropertiesCommitOnlyOnOk) {
     Open_Dialog_TypeDIES_WSP(row);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_NE(recorder.Boxes[0].Text.find("The die type dialog"), std::string::npos);
-    EXPECT_TRUE(Same(WSP.TypeDIES(3), kept));
+    EXPECT_TRUE(Die_Type_Rows_Same(WSP.TypeDIES(3), kept));
 }
 
 } // namespace

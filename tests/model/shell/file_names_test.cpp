@@ -25,7 +25,7 @@ void Fill_File_Names() {
     f.Show_Legend = 0, f.Cut_Only = 1, f.Line_Arc = 1, f.Run_Time = 25;
 }
 
-bool Cleared(const File_Name_Entry& e) {
+bool File_Names_Cleared(const File_Name_Entry& e) {
     return e.Name == Fixed_Text<FILE_NAME_LENGTH>() && e.Folder == Fixed_Text<FILE_NAME_LENGTH>() &&
            e.Flag == 0;
 }
@@ -51,7 +51,7 @@ TEST(File_Names, FullResetKeepsOnlyTheRecentFiles) {
             if (t == FILE_NAME_TABLE_RECENT)
                 EXPECT_TRUE(Kept(t, e)) << t << " " << e;
             else
-                EXPECT_TRUE(Cleared(File_Names.Table[t][e])) << t << " " << e;
+                EXPECT_TRUE(File_Names_Cleared(File_Names.Table[t][e])) << t << " " << e;
         }
     }
     const File_Names_Module& f = File_Names;
@@ -78,10 +78,10 @@ TEST(File_Names, ProjectCloseKeepsTheLastProjectAndTheExportSettings) {
     Fill_File_Names();
     File_Names_Reset(1);
     EXPECT_TRUE(Kept(FILE_NAME_TABLE_PROJECT, 0));
-    for (int e = 1; e < FILE_NAME_ENTRIES; ++e) EXPECT_TRUE(Cleared(File_Names.Table[1][e])) << e;
+    for (int e = 1; e < FILE_NAME_ENTRIES; ++e) EXPECT_TRUE(File_Names_Cleared(File_Names.Table[1][e])) << e;
     for (int t : {2, 3})
         for (int e = 0; e < FILE_NAME_ENTRIES; ++e)
-            EXPECT_TRUE(Cleared(File_Names.Table[t][e])) << t << " " << e;
+            EXPECT_TRUE(File_Names_Cleared(File_Names.Table[t][e])) << t << " " << e;
     for (int t = 4; t <= FILE_NAME_TABLES; ++t)
         for (int e = 0; e < FILE_NAME_ENTRIES; ++e) EXPECT_TRUE(Kept(t, e)) << t << " " << e;
     EXPECT_EQ(File_Names.File_Kind, 0);

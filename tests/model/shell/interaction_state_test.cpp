@@ -10,10 +10,10 @@
 namespace {
 
 // Captures the log lines written while it lives.
-class Log_Lines {
+class Interaction_State_Log_Lines {
 public:
-    Log_Lines() { Log_Capture(&lines_); }
-    ~Log_Lines() { Log_Capture(nullptr); }
+    Interaction_State_Log_Lines() { Log_Capture(&lines_); }
+    ~Interaction_State_Log_Lines() { Log_Capture(nullptr); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
@@ -23,7 +23,7 @@ private:
 TEST(Interaction_State, OptionResetsOnlyInModeZeroAndAlwaysLogs) {
     for (int mode : {1, 2, 5}) {
         Option.Value = 0.3;
-        Log_Lines log;
+        Interaction_State_Log_Lines log;
         Init_Module_Option(mode);
         EXPECT_EQ(Option.Value, 0.3) << mode;
         EXPECT_EQ(log.Lines(), std::vector<std::string>{" Init_Module_Option " + std::to_string(mode)});
@@ -52,7 +52,7 @@ TEST(Interaction_State, InitSelectClearsThePickButNotTheMouse) {
     Select = Select_Module{7, 9999, 3};
     Init_Module_Select(1);
     EXPECT_EQ(Select.Pick_Mode, 9999);
-    Log_Lines log;
+    Interaction_State_Log_Lines log;
     Init_Module_Select(0);
     EXPECT_EQ(Select.Mouse, 7);
     EXPECT_EQ(Select.Pick_Mode, 0);
@@ -92,7 +92,7 @@ TEST_F(OSnap_Reset, ModeZeroClearsEveryFlagAndKeepsThePoints) {
 TEST_F(OSnap_Reset, ClearingResetEmptiesFlaggedSlotsAndRedrawsOnce) {
     OSnap.Flag[0] = 1, OSnap.Flag[1] = 1, OSnap.Flag[2] = 0, OSnap.Flag[3] = 2;
     OSnap.Current = 3;
-    Log_Lines log;
+    Interaction_State_Log_Lines log;
     Init_Module_OSnap(1);
     EXPECT_EQ(cleared, (std::vector<int>{1, 3}));
     EXPECT_EQ(commands, std::vector<int>{OSNAP_REDRAW_COMMAND});
@@ -126,7 +126,7 @@ TEST_F(OSnap_Reset, ClearingResetStaysWithinTheSlotsAndWorksWithoutSinks) {
 
 TEST_F(OSnap_Reset, OtherModesChangeNothing) {
     OSnap.Flag[1] = 1, OSnap.Current = 1;
-    Log_Lines log;
+    Interaction_State_Log_Lines log;
     Init_Module_OSnap(2);
     EXPECT_EQ(OSnap.Flag[1], 1);
     EXPECT_EQ(OSnap.Current, 1);

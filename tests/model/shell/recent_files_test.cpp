@@ -16,15 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-File_Name_Entry* List() { return File_Names.Table[FILE_NAME_TABLE_RECENT]; }
+File_Name_Entry* Recent_Files_List() { return File_Names.Table[FILE_NAME_TABLE_RECENT]; }
 
 void Clear() {
-    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) File_Name_Entry_Clear(List()[k]);
+    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) File_Name_Entry_Clear(Recent_Files_List()[k]);
 }
 
 int Used() {
     int n = 0;
-    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) n += List()[k].Flag != 0;
+    for (int k = 0; k < FILE_NAME_ENTRIES; ++k) n += Recent_Files_List()[k].Flag != 0;
     return n;
 }
 
@@ -74,15 +74,15 @@ TEST_F(Recent_Files, NewestFirstListedFilesKeepTheirPlaceAndTheOldestFallsOff) {
     Recent_File_Add(Touch("A.q2dprj"), work_);
     Recent_File_Add(Touch("b.q3dprj"), work_);
     Recent_File_Add(Touch("a.q2dprj"), work_); // paths keep their case: another file
-    EXPECT_EQ(List()[0].Name.View(), "a.q2dprj");
-    EXPECT_EQ(List()[1].Name.View(), "b.q3dprj");
-    EXPECT_EQ(List()[2].Name.View(), "A.q2dprj");
-    EXPECT_EQ(List()[2].Folder.View(), work_);
-    EXPECT_EQ(List()[2].Flag, 1);
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "a.q2dprj");
+    EXPECT_EQ(Recent_Files_List()[1].Name.View(), "b.q3dprj");
+    EXPECT_EQ(Recent_Files_List()[2].Name.View(), "A.q2dprj");
+    EXPECT_EQ(Recent_Files_List()[2].Folder.View(), work_);
+    EXPECT_EQ(Recent_Files_List()[2].Flag, 1);
 
     Recent_File_Add("A.q2dprj", work_); // already listed: stays where it is
-    EXPECT_EQ(List()[0].Name.View(), "a.q2dprj");
-    EXPECT_EQ(List()[2].Name.View(), "A.q2dprj");
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "a.q2dprj");
+    EXPECT_EQ(Recent_Files_List()[2].Name.View(), "A.q2dprj");
     EXPECT_EQ(Used(), 3);
 
     Recent_File_Add("", work_);
@@ -91,8 +91,8 @@ TEST_F(Recent_Files, NewestFirstListedFilesKeepTheirPlaceAndTheOldestFallsOff) {
     for (int k = 0; k < FILE_NAME_ENTRIES; ++k)
         Recent_File_Add(Touch("f" + std::to_string(k) + ".stl"), work_);
     EXPECT_EQ(Used(), FILE_NAME_ENTRIES);
-    EXPECT_EQ(List()[0].Name.View(), "f" + std::to_string(FILE_NAME_ENTRIES - 1) + ".stl");
-    EXPECT_EQ(List()[FILE_NAME_ENTRIES - 1].Name.View(), "f0.stl");
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "f" + std::to_string(FILE_NAME_ENTRIES - 1) + ".stl");
+    EXPECT_EQ(Recent_Files_List()[FILE_NAME_ENTRIES - 1].Name.View(), "f0.stl");
 }
 
 TEST_F(Recent_Files, FilesThatNoLongerExistAreDroppedAtTheNextUpdate) {
@@ -106,9 +106,9 @@ TEST_F(Recent_Files, FilesThatNoLongerExistAreDroppedAtTheNextUpdate) {
     fs::remove(work_ + "three.q3dprj");
     EXPECT_EQ(Recent_File_Paths(), (std::vector<std::string>{work_ + "four.q3dprj", work_ + "one.q3dprj"}));
     Touch("three.q3dprj");
-    EXPECT_EQ(List()[0].Name.View(), "four.q3dprj");
-    EXPECT_EQ(List()[1].Name.View(), "three.q3dprj");
-    EXPECT_EQ(List()[2].Name.View(), "one.q3dprj");
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "four.q3dprj");
+    EXPECT_EQ(Recent_Files_List()[1].Name.View(), "three.q3dprj");
+    EXPECT_EQ(Recent_Files_List()[2].Name.View(), "one.q3dprj");
     // A name too long for an entry is not stored cut.
     Recent_File_Add(std::string(300, 'n'), work_);
     EXPECT_EQ(Used(), 3);
@@ -130,9 +130,9 @@ TEST_F(Recent_Files, WrittenAtTheEndAndReadBackAtTheNextStartKeepingCase) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "OpenRecentFileList " + List_File() + " " + std::to_string(List_File().size()));
     ASSERT_EQ(Used(), 2);
-    EXPECT_EQ(List()[0].Name.View(), "New Case.q3dprj");
-    EXPECT_EQ(List()[0].Folder.View(), work_);
-    EXPECT_EQ(List()[1].Name.View(), "Old.q2dprj");
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "New Case.q3dprj");
+    EXPECT_EQ(Recent_Files_List()[0].Folder.View(), work_);
+    EXPECT_EQ(Recent_Files_List()[1].Name.View(), "Old.q2dprj");
 }
 
 TEST_F(Recent_Files, ReadingTakesAtMostThirtyLinesAndSkipsMissingFiles) {
@@ -146,9 +146,9 @@ TEST_F(Recent_Files, ReadingTakesAtMostThirtyLinesAndSkipsMissingFiles) {
     out.close();
     OpenRecentFileList(root_);
     EXPECT_EQ(Used(), 26);
-    EXPECT_EQ(List()[0].Name.View(), "m0.stl");
-    EXPECT_EQ(List()[3].Name.View(), "m4.stl");
-    EXPECT_EQ(List()[25].Name.View(), "m29.stl");
+    EXPECT_EQ(Recent_Files_List()[0].Name.View(), "m0.stl");
+    EXPECT_EQ(Recent_Files_List()[3].Name.View(), "m4.stl");
+    EXPECT_EQ(Recent_Files_List()[25].Name.View(), "m29.stl");
 }
 
 TEST_F(Recent_Files, NoFileGivesAnEmptyListAndNoSettingsFolderMeansTheProgramFolder) {

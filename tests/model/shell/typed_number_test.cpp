@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double TYPED_NUMBER_INF = std::numeric_limits<double>::infinity();
 
-struct Read_Case {
+struct Typed_Number_Read_Case {
     const char* Text;
     Typed_Range Range;
     std::optional<double> Value; // none: refused
@@ -36,7 +36,7 @@ struct Read_Case {
 };
 
 TEST(Typed_Number_Read, Numbers_And_Refusals) {
-    const std::vector<Read_Case> cases = {
+    const std::vector<Typed_Number_Read_Case> cases = {
         {"2.5", Typed_Any(), 2.5, ""},
         {"  -7 ", Typed_Any(), -7.0, ""},
         {"+3", Typed_Any(), 3.0, ""},
@@ -89,7 +89,7 @@ TEST(Typed_Number_Read, Numbers_And_Refusals) {
         {"5", Typed_Range{false, 0.0, 5.0, true, true}, std::nullopt,
          "Count must be a number above 0 and below 5."},
     };
-    for (const Read_Case& c : cases) {
+    for (const Typed_Number_Read_Case& c : cases) {
         SCOPED_TRACE(c.Text);
         const Typed_Number r = Typed_Number_Read(c.Text, Typed_Field{"Count", c.Range}, LANGUAGE_ENGLISH);
         if (c.Value) {
@@ -105,7 +105,7 @@ TEST(Typed_Number_Read, Numbers_And_Refusals) {
 TEST(Typed_Number_Read, Unchanged_Text_Keeps_The_Stored_Value) {
     const Typed_Field field{"Coefficient", Typed_Above(0)};
     // Shown rounded, kept whole; even a stored value the range would refuse stays when not touched.
-    for (const double stored : {1.234567e-6, 0.1 + 0.2, -80.0, INF}) {
+    for (const double stored : {1.234567e-6, 0.1 + 0.2, -80.0, TYPED_NUMBER_INF}) {
         const std::string shown = Trimmed_Fixed_Text(stored, 5);
         const Typed_Number r = Typed_Number_Read(shown, shown, stored, field, LANGUAGE_ENGLISH);
         ASSERT_TRUE(r) << stored;
@@ -156,8 +156,14 @@ TEST(Trimmed_Number_Text, One_Answer_For_Every_Former_Copy) {
         double Value;
         const char* Text5;
     } cases[] = {
-        {INF, "inf"},     {-INF, "-inf"}, {std::nan(""), "nan"}, {-0.0, "0"},
-        {-0.000001, "0"}, {2.0, "2"},     {-2.5, "-2.5"},        {1.234567, "1.23457"},
+        {TYPED_NUMBER_INF, "inf"},
+        {-TYPED_NUMBER_INF, "-inf"},
+        {std::nan(""), "nan"},
+        {-0.0, "0"},
+        {-0.000001, "0"},
+        {2.0, "2"},
+        {-2.5, "-2.5"},
+        {1.234567, "1.23457"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text5);

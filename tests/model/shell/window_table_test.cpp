@@ -21,7 +21,7 @@ auto View_Fields = [](auto& v, auto&& f) {
         f(v.Annotation_Size), f(v.Light_Position);
 };
 
-std::vector<double> Fields(const Window_View& v) { return Flatten(v, View_Fields); }
+std::vector<double> Window_Table_Fields(const Window_View& v) { return Flatten(v, View_Fields); }
 
 // A record whose every field is non-zero and differs from the records made with other seeds; its
 // window key is 1000 + seed so that tests can tell the records apart.
@@ -44,19 +44,20 @@ protected:
     }
     std::vector<std::vector<double>> Table_Fields() const {
         std::vector<std::vector<double>> out;
-        for (int i = 1; i <= MDI.MDI_Table.Count(); ++i) out.push_back(Fields(MDI.MDI_Table(i)));
+        for (int i = 1; i <= MDI.MDI_Table.Count(); ++i) out.push_back(Window_Table_Fields(MDI.MDI_Table(i)));
         return out;
     }
 };
 
 TEST_F(Window_Table, ResizeKeepsRecordsAndStartsNewOnesWithIdentityMatrices) {
     Make_Table(2);
-    std::vector<double> first = Fields(MDI.MDI_Table(1)), second = Fields(MDI.MDI_Table(2));
+    std::vector<double> first = Window_Table_Fields(MDI.MDI_Table(1)),
+                        second = Window_Table_Fields(MDI.MDI_Table(2));
 
     MDI_Resize(MDI.MDI_Table, 3);
     EXPECT_EQ(MDI.nMDI, 3);
-    EXPECT_EQ(Fields(MDI.MDI_Table(1)), first);
-    EXPECT_EQ(Fields(MDI.MDI_Table(2)), second);
+    EXPECT_EQ(Window_Table_Fields(MDI.MDI_Table(1)), first);
+    EXPECT_EQ(Window_Table_Fields(MDI.MDI_Table(2)), second);
     // The new record is zero in every field but its two matrices, which are identities.
     const Window_View fresh = MDI.MDI_Table(3);
     for (int k = 0; k < 16; ++k) {
@@ -65,11 +66,11 @@ TEST_F(Window_Table, ResizeKeepsRecordsAndStartsNewOnesWithIdentityMatrices) {
     }
     Window_View zeroed = fresh;
     for (int k = 0; k < 16; ++k) zeroed.View_Matrix[k] = zeroed.Step_Matrix[k] = 0.0;
-    EXPECT_EQ(Fields(zeroed), std::vector<double>(first.size(), 0.0));
+    EXPECT_EQ(Window_Table_Fields(zeroed), std::vector<double>(first.size(), 0.0));
 
     MDI_Resize(MDI.MDI_Table, 1);
     EXPECT_EQ(MDI.nMDI, 1);
-    EXPECT_EQ(Fields(MDI.MDI_Table(1)), first);
+    EXPECT_EQ(Window_Table_Fields(MDI.MDI_Table(1)), first);
 }
 
 TEST_F(Window_Table, ResizeToCurrentLengthChangesNothingButTheCount) {
@@ -92,12 +93,13 @@ TEST_F(Window_Table, ResizeToZeroOrLessReleases) {
 
 TEST_F(Window_Table, DeleteClosesTheGap) {
     Make_Table(3);
-    std::vector<double> first = Fields(MDI.MDI_Table(1)), third = Fields(MDI.MDI_Table(3));
+    std::vector<double> first = Window_Table_Fields(MDI.MDI_Table(1)),
+                        third = Window_Table_Fields(MDI.MDI_Table(3));
     MDI_Delete(MDI.MDI_Table, 2, 2);
     EXPECT_EQ(MDI.nMDI, 2);
     ASSERT_EQ(MDI.MDI_Table.Count(), 2);
-    EXPECT_EQ(Fields(MDI.MDI_Table(1)), first);
-    EXPECT_EQ(Fields(MDI.MDI_Table(2)), third);
+    EXPECT_EQ(Window_Table_Fields(MDI.MDI_Table(1)), first);
+    EXPECT_EQ(Window_Table_Fields(MDI.MDI_Table(2)), third);
 }
 
 TEST_F(Window_Table, DeleteOutsideTheTableChangesNothing) {
@@ -137,7 +139,7 @@ TEST_F(Window_Table, CompanionsLeaveTheCountAlone) {
 
     Window_View copy;
     MDI_Copy_Record(Dirty_View(4), copy);
-    EXPECT_EQ(Fields(copy), Fields(Dirty_View(4)));
+    EXPECT_EQ(Window_Table_Fields(copy), Window_Table_Fields(Dirty_View(4)));
 }
 
 TEST_F(Window_Table, InitKeepsAxisFlags) {

@@ -20,8 +20,8 @@
 namespace {
 
 using Word = std::array<int, 2>; // low and high half
-Word Of(std::int32_t w) { return {Model_Word_Low(w), Model_Word_High(w)}; }
-std::int32_t W(int low, int high) {
+Word Stage_Display_Settings_Of(std::int32_t w) { return {Model_Word_Low(w), Model_Word_High(w)}; }
+std::int32_t STAGE_DISPLAY_SETTINGS_W(int low, int high) {
     return Model_Word(static_cast<std::int16_t>(low), static_cast<std::int16_t>(high));
 }
 
@@ -44,9 +44,9 @@ protected:
         PRE_Resize_Models(PRE.PROC(1).Models, 3);
         PRE.PROC(1).nMODL = 3;
         PRE.PROC(1).iMDI = 1;
-        Entry(1, 30, 1, true, W(-1, -1));
-        Entry(2, 34, 1, false, W(2, -1));
-        Entry(3, 38, 1, true, W(4, 1));
+        Entry(1, 30, 1, true, STAGE_DISPLAY_SETTINGS_W(-1, -1));
+        Entry(2, 34, 1, false, STAGE_DISPLAY_SETTINGS_W(2, -1));
+        Entry(3, 38, 1, true, STAGE_DISPLAY_SETTINGS_W(4, 1));
         MDI_Resize(MDI.MDI_Table, 3);
         MDI.MDI_Table(1).Kind = MDI_KIND_PREPROCESSING, MDI.MDI_Table(1).Index = 1;
         MDI.MDI_Table(2).Kind = MDI_KIND_PROJECT, MDI.MDI_Table(2).Sub_Kind = 38, MDI.MDI_Table(2).Index = 1;
@@ -99,14 +99,15 @@ TEST_F(Stage_Display, DisplayCodesOnTheHighlightedAndTheOtherModels) {
         {13, {{-1, -1}, {2, -1}, {4, 1}}, {none, none, none}},
     };
     for (const auto& c : cases) {
-        Entry(1, 30, 1, true, W(-1, -1));
-        Entry(2, 34, 1, false, W(2, -1));
-        Entry(3, 38, 1, true, W(4, 1));
+        Entry(1, 30, 1, true, STAGE_DISPLAY_SETTINGS_W(-1, -1));
+        Entry(2, 34, 1, false, STAGE_DISPLAY_SETTINGS_W(2, -1));
+        Entry(3, 38, 1, true, STAGE_DISPLAY_SETTINGS_W(4, 1));
         for (Model* m : Bodies()) m->Display_Word = 0;
         PRE_Window_Display_Mode(1, c.Code, 0);
         for (int e = 1; e <= 3; ++e) {
-            EXPECT_EQ(Of(E(e).Display_Word), c.Entries[e - 1]) << "code " << c.Code << " entry " << e;
-            EXPECT_EQ(Of(Bodies()[e - 1]->Display_Word), c.Models[e - 1])
+            EXPECT_EQ(Stage_Display_Settings_Of(E(e).Display_Word), c.Entries[e - 1])
+                << "code " << c.Code << " entry " << e;
+            EXPECT_EQ(Stage_Display_Settings_Of(Bodies()[e - 1]->Display_Word), c.Models[e - 1])
                 << "code " << c.Code << " model " << e;
         }
     }
@@ -134,11 +135,11 @@ TEST_F(Stage_Display, NothingHappensWithoutSelectionStageOrHighlight) {
 }
 
 TEST_F(Stage_Display, TransparencyTwiceAndALabelHalfOfTwo) {
-    Entry(1, 30, 1, true, W(1, -1));
+    Entry(1, 30, 1, true, STAGE_DISPLAY_SETTINGS_W(1, -1));
     PRE_Window_Display_Mode(1, 6, 0);
-    EXPECT_EQ(Of(E(1).Display_Word), (Word{1, 1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(E(1).Display_Word), (Word{1, 1}));
     PRE_Window_Display_Mode(1, 6, 0);
-    EXPECT_EQ(Of(E(1).Display_Word), (Word{1, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(E(1).Display_Word), (Word{1, -1}));
 
     const struct {
         Word Before;
@@ -146,13 +147,13 @@ TEST_F(Stage_Display, TransparencyTwiceAndALabelHalfOfTwo) {
         Word After;
     } cases[] = {{{2, 0}, 1, {0, 0}}, {{0, 2}, 1, {1, 2}}, {{0, 2}, 0, {0, 0}}, {{-1, 0}, 0, {-1, 1}}};
     for (const auto& c : cases) {
-        E(1).Label_Word = W(c.Before[0], c.Before[1]);
-        E(2).Label_Word = W(c.Before[0], c.Before[1]);
+        E(1).Label_Word = STAGE_DISPLAY_SETTINGS_W(c.Before[0], c.Before[1]);
+        E(2).Label_Word = STAGE_DISPLAY_SETTINGS_W(c.Before[0], c.Before[1]);
         PRJ.WPCS(1).Label_Word = 0;
         PRE_Window_Labels(1, c.Which, 0);
-        EXPECT_EQ(Of(E(1).Label_Word), c.After) << c.Which;
+        EXPECT_EQ(Stage_Display_Settings_Of(E(1).Label_Word), c.After) << c.Which;
         EXPECT_EQ(PRJ.WPCS(1).Label_Word, E(1).Label_Word);
-        EXPECT_EQ(Of(E(2).Label_Word), c.Before) << "not highlighted";
+        EXPECT_EQ(Stage_Display_Settings_Of(E(2).Label_Word), c.Before) << "not highlighted";
     }
 }
 
@@ -168,24 +169,24 @@ TEST_F(Stage_Display, PostWindowCommandsReachEveryPostStage) {
         PST.PROC(s).Models(2).Kind = 34, PST.PROC(s).Models(2).Index = 2;
         for (int e = 1; e <= 2; ++e) {
             PST.PROC(s).Models(e).Reserved = lit[s - 1][e - 1];
-            PST.PROC(s).Models(e).Display_Word = W(3, -1);
+            PST.PROC(s).Models(e).Display_Word = STAGE_DISPLAY_SETTINGS_W(3, -1);
         }
     }
     const std::int32_t untouched = PST.UDIE(1).Display_Word;
     PST_Window_Display_Mode(3, 5, 0);
-    EXPECT_EQ(Of(PST.PROC(1).Models(1).Display_Word), (Word{5, -1}));
-    EXPECT_EQ(Of(PST.PROC(1).Models(2).Display_Word), (Word{3, -1}));
-    EXPECT_EQ(Of(PST.PROC(2).Models(2).Display_Word), (Word{5, -1}));
-    EXPECT_EQ(Of(PST.WPCS(1).Display_Word), (Word{5, -1}));
-    EXPECT_EQ(Of(PST.UDIE(2).Display_Word), (Word{5, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.PROC(1).Models(1).Display_Word), (Word{5, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.PROC(1).Models(2).Display_Word), (Word{3, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.PROC(2).Models(2).Display_Word), (Word{5, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.WPCS(1).Display_Word), (Word{5, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.UDIE(2).Display_Word), (Word{5, -1}));
     // Code 8 in stage 2 hides its workpiece, and the post-processing workpiece follows.
     PST_Window_Display_Mode(3, 8, 0);
-    EXPECT_EQ(Of(PST.PROC(2).Models(1).Display_Word), (Word{-3, -1}));
-    EXPECT_EQ(Of(PST.WPCS(1).Display_Word), (Word{-3, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.PROC(2).Models(1).Display_Word), (Word{-3, -1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.WPCS(1).Display_Word), (Word{-3, -1}));
     EXPECT_EQ(PST.UDIE(1).Display_Word, untouched); // no entry names it
     PST_Window_Labels(3, 0, 0);
-    EXPECT_EQ(Of(PST.PROC(1).Models(1).Display_Word_3), (Word{0, 1}));
-    EXPECT_EQ(Of(PST.UDIE(2).Label_Word), (Word{0, 1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.PROC(1).Models(1).Display_Word_3), (Word{0, 1}));
+    EXPECT_EQ(Stage_Display_Settings_Of(PST.UDIE(2).Label_Word), (Word{0, 1}));
 }
 
 TEST_F(Stage_Display, ViewAidsAreSharedAndSwitch) {
@@ -211,7 +212,7 @@ TEST_F(Stage_Display, ColourReachesCopiesModelsAndThePostStageOfTheSameNumber) {
     auto bytes = [](const std::uint8_t* c) { return std::array<int, 4>{c[0], c[1], c[2], c[3]}; };
     // Display copies: a workpiece, no lower die; a highlighted upper die 3 beyond every array.
     PRE_Resize_Model1(PRE.WPCS, 1);
-    Entry(2, 34, 3, true, W(1, 1));
+    Entry(2, 34, 3, true, STAGE_DISPLAY_SETTINGS_W(1, 1));
     for (Model* m : {&PRE.WPCS(1), &PRJ.WPCS(1), &PRJ.LDIE(1)}) std::fill(m->Color, m->Color + 4, 1);
     PST_Resize_WPCS(PST.WPCS, 1);
     PST_Resize_PROC(PST.PROC, 1);

@@ -21,7 +21,7 @@
 namespace {
 
 // A tetrahedron surface scaled by `size`, with a profile of two points, kind and colour set.
-Model Body(double size, std::uint8_t red) {
+Model Stage_Transfer_Body(double size, std::uint8_t red) {
     Model m;
     m.Kind = 5;
     m.Dim = 3;
@@ -50,7 +50,7 @@ Model Body(double size, std::uint8_t red) {
     return m;
 }
 
-template <class T> std::vector<T> Used(const Typed_Array<T>& a, int n) {
+template <class T> std::vector<T> Stage_Transfer_Used(const Typed_Array<T>& a, int n) {
     std::vector<T> v;
     for (int i = 1; i <= n && i <= a.Count(); ++i) v.push_back(a(i));
     return v;
@@ -61,14 +61,18 @@ void Expect_Display_Equal(const Model& prj, const Model& pre, const std::string&
     SCOPED_TRACE(what);
     EXPECT_EQ(pre.Kind, prj.Kind);
     EXPECT_EQ(pre.V3.nXYZ, prj.V3.nXYZ);
-    EXPECT_EQ(Used(pre.V3.XYZ, 3 * prj.V3.nXYZ), Used(prj.V3.XYZ, 3 * prj.V3.nXYZ));
-    EXPECT_EQ(Used(pre.V3.Type, prj.V3.nXYZ), Used(prj.V3.Type, prj.V3.nXYZ));
+    EXPECT_EQ(Stage_Transfer_Used(pre.V3.XYZ, 3 * prj.V3.nXYZ),
+              Stage_Transfer_Used(prj.V3.XYZ, 3 * prj.V3.nXYZ));
+    EXPECT_EQ(Stage_Transfer_Used(pre.V3.Type, prj.V3.nXYZ), Stage_Transfer_Used(prj.V3.Type, prj.V3.nXYZ));
     EXPECT_EQ(pre.E2.nEdge, prj.E2.nEdge);
-    EXPECT_EQ(Used(pre.E2.Edge, 2 * prj.E2.nEdge), Used(prj.E2.Edge, 2 * prj.E2.nEdge));
+    EXPECT_EQ(Stage_Transfer_Used(pre.E2.Edge, 2 * prj.E2.nEdge),
+              Stage_Transfer_Used(prj.E2.Edge, 2 * prj.E2.nEdge));
     EXPECT_EQ(pre.T3.nFace, prj.T3.nFace);
-    EXPECT_EQ(Used(pre.T3.Face, 3 * prj.T3.nFace), Used(prj.T3.Face, 3 * prj.T3.nFace));
+    EXPECT_EQ(Stage_Transfer_Used(pre.T3.Face, 3 * prj.T3.nFace),
+              Stage_Transfer_Used(prj.T3.Face, 3 * prj.T3.nFace));
     EXPECT_EQ(pre.Line.nLine, prj.Line.nLine);
-    EXPECT_EQ(Used(pre.Line.Line_Val, 3 * prj.Line.nLine), Used(prj.Line.Line_Val, 3 * prj.Line.nLine));
+    EXPECT_EQ(Stage_Transfer_Used(pre.Line.Line_Val, 3 * prj.Line.nLine),
+              Stage_Transfer_Used(prj.Line.Line_Val, 3 * prj.Line.nLine));
     EXPECT_EQ(std::string(pre.Name.View()), std::string(prj.Name.View()));
     EXPECT_EQ(pre.Display_Word, prj.Display_Word);
     EXPECT_EQ(pre.Label_Word, prj.Label_Word);
@@ -144,10 +148,10 @@ protected:
 };
 
 TEST_F(Stage_Transfer, ModelCopyTakesUsedCountsFreesEmptyGroupsAndLeavesTheRest) {
-    Model source = Body(2.0, 7);
+    Model source = Stage_Transfer_Body(2.0, 7);
     Model_Resize_V3(source, 1000); // allocated far beyond the 4 vertices in use
     source.T3.nFace = 0;           // triangles allocated but not in use
-    Model dest = Body(5.0, 9);
+    Model dest = Stage_Transfer_Body(5.0, 9);
     Model_Resize_Q4(dest, 2);
     dest.Q4.nFace = 2;
     dest.Q4.Face(1) = 77;
@@ -181,7 +185,8 @@ TEST_F(Stage_Transfer, ModelCopyTakesUsedCountsFreesEmptyGroupsAndLeavesTheRest)
 }
 
 TEST_F(Stage_Transfer, DisplayArrayCountsFollowTheTransfers) {
-    for (int i = 1; i <= 3; ++i) Add(PRJ_WPCS, PRJ.nWPCS, Body(i, static_cast<std::uint8_t>(i)));
+    for (int i = 1; i <= 3; ++i)
+        Add(PRJ_WPCS, PRJ.nWPCS, Stage_Transfer_Body(i, static_cast<std::uint8_t>(i)));
     PRJ_To_PRE_WPCS(1, 3);
     ASSERT_EQ(PRE.nWPCS, 3);
     for (int i = 1; i <= 3; ++i)
@@ -202,8 +207,8 @@ TEST_F(Stage_Transfer, DisplayArrayCountsFollowTheTransfers) {
     EXPECT_FALSE(PRE_WPCS.Allocated());
 
     // First beyond last only grows the display array.
-    Add(PRJ_UDIE, PRJ.nUDIE, Body(1, 40));
-    Add(PRJ_UDIE, PRJ.nUDIE, Body(2, 41));
+    Add(PRJ_UDIE, PRJ.nUDIE, Stage_Transfer_Body(1, 40));
+    Add(PRJ_UDIE, PRJ.nUDIE, Stage_Transfer_Body(2, 41));
     PRJ_To_PRE_UDIE(1, 1);
     PRJ_To_PRE_UDIE(3, 2);
     EXPECT_EQ(PRE.nUDIE, 2);
@@ -216,8 +221,9 @@ TEST_F(Stage_Transfer, DisplayArrayCountsFollowTheTransfers) {
 }
 
 TEST_F(Stage_Transfer, OnlyTheWindowsListingAChangedModelAreRefreshed) {
-    for (int i = 1; i <= 2; ++i) Add(PRJ_WPCS, PRJ.nWPCS, Body(i, static_cast<std::uint8_t>(i)));
-    Add(PRJ_LDIE, PRJ.nLDIE, Body(3, 50));
+    for (int i = 1; i <= 2; ++i)
+        Add(PRJ_WPCS, PRJ.nWPCS, Stage_Transfer_Body(i, static_cast<std::uint8_t>(i)));
+    Add(PRJ_LDIE, PRJ.nLDIE, Stage_Transfer_Body(3, 50));
     const std::int32_t w1 = Stage_Window(1, {{30, 1}, {38, 1}});
     Document(MDI_KIND_PROJECT, 30, 1);                           // a project window: not refreshed here
     const std::int32_t w2 = Stage_Window(2, {{30, 2}, {30, 1}}); // workpiece 1 listed by both stages
@@ -243,15 +249,17 @@ TEST_F(Stage_Transfer, OnlyTheWindowsListingAChangedModelAreRefreshed) {
 
     // The symmetry planes refresh no window.
     calls.Log.clear();
-    Add(PRJ_SYMM, PRJ.nSYMM, Body(1, 60));
+    Add(PRJ_SYMM, PRJ.nSYMM, Stage_Transfer_Body(1, 60));
     PRJ_To_PRE_SYMM(1, 1);
     EXPECT_TRUE(calls.Log.empty());
     Expect_Display_Equal(PRJ_SYMM(1), PRE_SYMM(1), "plane");
 }
 
 TEST_F(Stage_Transfer, DisplayToProjectStaysWithinTheProjectArrays) {
-    for (int i = 1; i <= 4; ++i) Add(PRJ_LDIE, PRJ.nLDIE, Body(i, static_cast<std::uint8_t>(i)));
-    for (int i = 1; i <= 5; ++i) Add(PRE_LDIE, PRE.nLDIE, Body(10 + i, static_cast<std::uint8_t>(20 + i)));
+    for (int i = 1; i <= 4; ++i)
+        Add(PRJ_LDIE, PRJ.nLDIE, Stage_Transfer_Body(i, static_cast<std::uint8_t>(i)));
+    for (int i = 1; i <= 5; ++i)
+        Add(PRE_LDIE, PRE.nLDIE, Stage_Transfer_Body(10 + i, static_cast<std::uint8_t>(20 + i)));
     const std::int32_t project_window = Document(MDI_KIND_PROJECT, 39, 2);
     PRE_To_PRJ_LDIE(1, 5);
     EXPECT_EQ(PRJ.nLDIE, 4);
@@ -261,8 +269,10 @@ TEST_F(Stage_Transfer, DisplayToProjectStaysWithinTheProjectArrays) {
     using Calls = std::vector<std::tuple<char, std::int32_t, const Model*>>;
     EXPECT_EQ(calls.Log, (Calls{{'F', project_window, &PRJ_LDIE(2)}})); // facing only, no repaint
 
-    for (int i = 1; i <= 3; ++i) Add(PRJ_SYMM, PRJ.nSYMM, Body(i, static_cast<std::uint8_t>(i)));
-    for (int i = 1; i <= 2; ++i) Add(PRE_SYMM, PRE.nSYMM, Body(5 + i, static_cast<std::uint8_t>(30 + i)));
+    for (int i = 1; i <= 3; ++i)
+        Add(PRJ_SYMM, PRJ.nSYMM, Stage_Transfer_Body(i, static_cast<std::uint8_t>(i)));
+    for (int i = 1; i <= 2; ++i)
+        Add(PRE_SYMM, PRE.nSYMM, Stage_Transfer_Body(5 + i, static_cast<std::uint8_t>(30 + i)));
     PRE_To_PRJ_SYMM(1, 2);
     EXPECT_EQ(PRJ.nSYMM, 2);
     EXPECT_EQ(PRJ_SYMM.Count(), 2);
@@ -277,8 +287,9 @@ protected:
     std::int32_t stage2 = 0;
 
     void Build_Tree() {
-        for (int i = 1; i <= 3; ++i) Add(PRJ_WPCS, PRJ.nWPCS, Body(i, static_cast<std::uint8_t>(10 + i)));
-        Add(PRJ_UDIE, PRJ.nUDIE, Body(4, 20));
+        for (int i = 1; i <= 3; ++i)
+            Add(PRJ_WPCS, PRJ.nWPCS, Stage_Transfer_Body(i, static_cast<std::uint8_t>(10 + i)));
+        Add(PRJ_UDIE, PRJ.nUDIE, Stage_Transfer_Body(4, 20));
         PRJ_Tree_Item& t = PRJ.Tree_Item;
         PRJ_Restart_Items(t, PRJ_Label_Text("Project"));
         PRJ_Append_Item(t, PRJ_Label_Text("Process Control"), PRJ_ITEM_PROCESS, 1, 0);
@@ -415,7 +426,7 @@ TEST_F(Stage_Lists, ClosingDocumentsShiftsTheStageRecords) {
 }
 
 TEST_F(Stage_Lists, AnItemShowsTheFirstStageWindowListingIt) {
-    Add(PRE_WPCS, PRE.nWPCS, Body(1, 1));
+    Add(PRE_WPCS, PRE.nWPCS, Stage_Transfer_Body(1, 1));
     const std::int32_t first = Stage_Window(1, {{30, 1}});
     Stage_Window(2, {{30, 1}});
     Stage_Window(3, {{30, 1}});

@@ -15,7 +15,7 @@ namespace {
 using mixed_cube::P3;
 
 // A model of loose vertices (enough for node picks and moves).
-Model Points(const std::vector<P3>& points) {
+Model Centering_Tool_Points(const std::vector<P3>& points) {
     Model m;
     Model_Resize_V3(m, static_cast<std::int32_t>(points.size()));
     m.V3.nXYZ = static_cast<std::int32_t>(points.size());
@@ -28,7 +28,7 @@ Model Points(const std::vector<P3>& points) {
 }
 
 // A box from lo to hi: the unit cube scaled, with its faces and normals.
-Model Box(const P3& lo, const P3& hi) {
+Model Centering_Tool_Box(const P3& lo, const P3& hi) {
     Model m = mixed_cube::Cube();
     for (int i = 1; i <= m.V3.nXYZ; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -105,10 +105,10 @@ protected:
 // goes to the origin with both shown models and the symmetry plane (a workpiece moved); the hidden
 // model neither counts nor moves. Undo brings everything back.
 TEST_F(Centering_Stage, CentreOfTheShownModelsGoesToTheOrigin) {
-    PRE.WPCS(1) = Box({0, 0, 0}, {10, 20, 2});
-    PRE.UDIE(1) = Box({2, 5, 1}, {4, 8, 4});
-    PRE.UDIE(2) = Box({100, 100, 100}, {101, 101, 101});
-    PRE.SYMM(1) = Box({5, 5, 5}, {6, 6, 6});
+    PRE.WPCS(1) = Centering_Tool_Box({0, 0, 0}, {10, 20, 2});
+    PRE.UDIE(1) = Centering_Tool_Box({2, 5, 1}, {4, 8, 4});
+    PRE.UDIE(2) = Centering_Tool_Box({100, 100, 100}, {101, 101, 101});
+    PRE.SYMM(1) = Centering_Tool_Box({5, 5, 5}, {6, 6, 6});
     PRE.PROC(1).Models(3).Display_Word = Model_Word(-1, 0);
     PRE.PROC(1).nMODL = 3; // lower die not listed
     const Model symm_before = PRE.SYMM(1);
@@ -183,7 +183,7 @@ TEST_F(Centering_Stage, AxisToYAxis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        PRE.WPCS(1) = Points({c.P1, c.P2, {c.P1[0] + 1, c.P1[1], c.P1[2]}});
+        PRE.WPCS(1) = Centering_Tool_Points({c.P1, c.P2, {c.P1[0] + 1, c.P1[1], c.P1[2]}});
         Open(CENTERING_AXIS_TO_Y);
         EXPECT_EQ(Select.Pick_Tool, 6);
         EXPECT_EQ(Select.Pick_Mode, 1);
@@ -232,7 +232,7 @@ TEST_F(Centering_Stage, PlaneToXYPlane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        PRE.WPCS(1) = Points({c.P1, c.P2, c.P3_});
+        PRE.WPCS(1) = Centering_Tool_Points({c.P1, c.P2, c.P3_});
         Open(CENTERING_PLANE_TO_XY);
         for (int node = 1; node <= 3; ++node) Pick_Workpiece(node);
         ASSERT_TRUE(Centering_Buttons.Preview);
@@ -271,7 +271,7 @@ TEST_F(Centering_Stage, PlaneToXYPlane) {
 // Mode 2 keeps the newest two picks, mode 3 the newest three; a node outside the model or a pick of
 // no body is ignored.
 TEST_F(Centering_Stage, PicksKeepTheNewestPoints) {
-    PRE.WPCS(1) = Points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    PRE.WPCS(1) = Centering_Tool_Points({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     const struct Case {
         std::int32_t Mode;
         std::vector<std::int32_t> Nodes;
@@ -302,8 +302,8 @@ TEST_F(Centering_Stage, PicksKeepTheNewestPoints) {
 // Preview, new picks on the moved model, a second preview, then Undo: every model and point is back
 // where it started, even after a model was hidden between the two previews.
 TEST_F(Centering_Stage, UndoTakesBackEveryPendingPreview) {
-    PRE.WPCS(1) = Box({1, 2, 3}, {4, 6, 5});
-    PRE.UDIE(1) = Box({-2, 7, 1}, {0, 9, 2});
+    PRE.WPCS(1) = Centering_Tool_Box({1, 2, 3}, {4, 6, 5});
+    PRE.UDIE(1) = Centering_Tool_Box({-2, 7, 1}, {0, 9, 2});
     const std::vector<double> w0 = Vertices(PRE.WPCS(1)), u0 = Vertices(PRE.UDIE(1)),
                               s0 = Vertices(PRE.SYMM(1));
     Open(CENTERING_PLANE_TO_XY);
@@ -336,8 +336,8 @@ TEST_F(Centering_Stage, UndoTakesBackEveryPendingPreview) {
 // Apply hands only the shown models of the stage to the project (and the symmetry planes after a
 // workpiece); OK hands every copy; Cancel rebuilds the copies from the project and closes.
 TEST_F(Centering_Stage, ApplyOkAndCancelAgainstTheProject) {
-    PRE.WPCS(1) = Box({0, 0, 0}, {2, 2, 2});
-    PRE.UDIE(1) = Box({0, 4, 0}, {2, 6, 2});
+    PRE.WPCS(1) = Centering_Tool_Box({0, 0, 0}, {2, 2, 2});
+    PRE.UDIE(1) = Centering_Tool_Box({0, 4, 0}, {2, 6, 2});
     PRE.PROC(1).Models(3).Display_Word = Model_Word(-1, 0); // upper die 2 hidden
     PRE.PROC(1).Models(4).Display_Word = Model_Word(-1, 0); // lower die hidden
     Open(CENTERING_TO_ORIGIN);
@@ -366,7 +366,7 @@ TEST_F(Centering_Stage, ApplyOkAndCancelAgainstTheProject) {
     // Cancel after a preview: the project's positions come back into the copies.
     Open(CENTERING_TO_ORIGIN);
     const double before = PRE.WPCS(1).Range[0];
-    PRE.WPCS(1) = Box({10, 0, 0}, {12, 2, 2});
+    PRE.WPCS(1) = Centering_Tool_Box({10, 0, 0}, {12, 2, 2});
     Centering_Reset();
     Centering_Preview();
     Centering_Cancel();
@@ -378,7 +378,7 @@ TEST_F(Centering_Stage, ApplyOkAndCancelAgainstTheProject) {
 // A pick or an activation in another stage window starts afresh there; a pending preview in the old
 // window is undone first on activation.
 TEST_F(Centering_Stage, AnotherWindowStartsAfresh) {
-    PRE.WPCS(1) = Points({{1, 1, 1}, {1, 5, 3}, {2, 2, 2}});
+    PRE.WPCS(1) = Centering_Tool_Points({{1, 1, 1}, {1, 5, 3}, {2, 2, 2}});
     const std::vector<double> start = Vertices(PRE.WPCS(1));
     Open(CENTERING_AXIS_TO_Y);
     Pick_Workpiece(1);

@@ -23,7 +23,7 @@ constexpr std::int32_t PROJECT = 1, WORKSPACE = 2, PRE_W = 3, POST = 4, GRAPH = 
 
 // A body whose node 1 lies at (x, 0, 0) and node 2 at (x, 1, 2), so that every array of the fixture
 // can be told apart by the x its nodes read.
-Model Marked(double x) { return Body({{x, 0, 0}, {x, 1, 2}}, {}, {}); }
+Model Distance_Measure_Marked(double x) { return Body({{x, 0, 0}, {x, 1, 2}}, {}, {}); }
 
 class Measure_Test : public Pick_Test {
 protected:
@@ -35,15 +35,15 @@ protected:
         for (std::int32_t id = 1; id <= MDI.nMDI; ++id) MDI.MDI_Table(id).hWnd = 100 + id;
         // The project workpiece carries the three points A, B and C.
         Fill(PRJ.WPCS, PRJ.nWPCS, 1, Body({{0, 0, 0}, {3, 4, 0}, {3, 4, 12.5}}, {}, {}));
-        Fill(PRJ.UDIE, PRJ.nUDIE, 1, Marked(20));
-        Fill(PRJ.LDIE, PRJ.nLDIE, 1, Marked(30));
-        Fill(WSP.Model, WSP.nModel, 1, Marked(40));
-        Fill(PRE.WPCS, PRE.nWPCS, 1, Marked(50));
-        Fill(PRE.UDIE, PRE.nUDIE, 1, Marked(60));
-        Fill(PRE.LDIE, PRE.nLDIE, 1, Marked(70));
-        Fill(PST.WPCS, PST.nWPCS, 1, Marked(80));
-        Fill(PST.UDIE, PST.nUDIE, 1, Marked(90));
-        Fill(PST.LDIE, PST.nLDIE, 1, Marked(100));
+        Fill(PRJ.UDIE, PRJ.nUDIE, 1, Distance_Measure_Marked(20));
+        Fill(PRJ.LDIE, PRJ.nLDIE, 1, Distance_Measure_Marked(30));
+        Fill(WSP.Model, WSP.nModel, 1, Distance_Measure_Marked(40));
+        Fill(PRE.WPCS, PRE.nWPCS, 1, Distance_Measure_Marked(50));
+        Fill(PRE.UDIE, PRE.nUDIE, 1, Distance_Measure_Marked(60));
+        Fill(PRE.LDIE, PRE.nLDIE, 1, Distance_Measure_Marked(70));
+        Fill(PST.WPCS, PST.nWPCS, 1, Distance_Measure_Marked(80));
+        Fill(PST.UDIE, PST.nUDIE, 1, Distance_Measure_Marked(90));
+        Fill(PST.LDIE, PST.nLDIE, 1, Distance_Measure_Marked(100));
         CUT_Resize_Array1(CUT.WPCS, 1);
         Section_Of_Square(CUT.WPCS(1)); // nodes (0, 0, 0), (4, 0, 0), (4, 4, 0), (0, 4, 0)
         PST.Cut_Word = Model_Word(1, 0);
@@ -86,22 +86,22 @@ protected:
     int refreshed = 0;
 };
 
-using Texts = std::vector<std::string>;
+using Distance_Measure_Texts = std::vector<std::string>;
 
 TEST_F(Measure_Test, ThreePicksShowTheFirstPairThenTheSecond) {
     ASSERT_EQ(Click(PROJECT, 2100, 1, 1), 1); // A (0, 0, 0)
-    EXPECT_EQ(Fields(), (Texts{"0", "0", "0", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Fields(), (Distance_Measure_Texts{"0", "0", "0", "", "", "", "", "", "", ""}));
     EXPECT_EQ(Measure.Count, 1);
     EXPECT_EQ(Measure.Window_ID, PROJECT);
     EXPECT_EQ(Measure.Window, Window_Key{101});
 
     Click(PROJECT, 2100, 1, 2); // B (3, 4, 0)
-    EXPECT_EQ(Fields(), (Texts{"0", "0", "0", "3", "4", "0", "-3", "-4", "0", "5"}));
+    EXPECT_EQ(Fields(), (Distance_Measure_Texts{"0", "0", "0", "3", "4", "0", "-3", "-4", "0", "5"}));
     EXPECT_EQ(Measure.P1_Node, 1);
     EXPECT_EQ(Measure.P2_Node, 2);
 
     Click(PROJECT, 2100, 1, 3); // C (3, 4, 12.5): B - C
-    EXPECT_EQ(Fields(), (Texts{"3", "4", "0", "3", "4", "12.5", "0", "0", "-12.5", "12.5"}));
+    EXPECT_EQ(Fields(), (Distance_Measure_Texts{"3", "4", "0", "3", "4", "12.5", "0", "0", "-12.5", "12.5"}));
     EXPECT_EQ(Measure.Count, 3);
     EXPECT_EQ(Measure.P1_Node, 2);
     EXPECT_EQ(Measure.P2_Node, 3);
@@ -143,13 +143,14 @@ TEST_F(Measure_Test, SectionPointAndBodyPointCombineInThePostWindow) {
     Click(POST, 6100, 1, 2); // body node (80, 1, 2)
     EXPECT_EQ(Measure.P1_Code, Model_Word(1001, 1));
     EXPECT_EQ(Measure.P2_Code, 1001);
-    EXPECT_EQ(Fields(), (Texts{"4", "4", "0", "80", "1", "2", "-76", "3", "-2", "76.08548"}));
+    EXPECT_EQ(Fields(),
+              (Distance_Measure_Texts{"4", "4", "0", "80", "1", "2", "-76", "3", "-2", "76.08548"}));
 }
 
 // After a first pick in the window, none of these changes the points, the count or the read-out.
 TEST_F(Measure_Test, PicksNamingNoNodeAreIgnored) {
     // 1001 upper dies: the code of the last would read back as workpiece 1.
-    Fill(PRJ.UDIE, PRJ.nUDIE, 1001, Marked(20));
+    Fill(PRJ.UDIE, PRJ.nUDIE, 1001, Distance_Measure_Marked(20));
     const struct {
         const char* What;
         std::int32_t First_Window; // where the first pick is made
@@ -173,7 +174,7 @@ TEST_F(Measure_Test, PicksNamingNoNodeAreIgnored) {
         Measure_Reset();
         ASSERT_EQ(Click(c.First_Window, c.First_Block, 1, 2), 1) << c.What;
         const Measure_Record kept = Measure;
-        const Texts before = Fields();
+        const Distance_Measure_Texts before = Fields();
         Hand(c.Window, c.Workpiece, c.Upper, c.Lower, c.Node);
         EXPECT_EQ(Measure.Count, 1) << c.What;
         EXPECT_EQ(Measure.Window_ID, c.First_Window) << c.What;
@@ -193,7 +194,7 @@ TEST_F(Measure_Test, APickInAnotherWindowStartsAgainThere) {
     EXPECT_EQ(Measure.Window, Window_Key{103});
     EXPECT_EQ(Measure.P1_Code, 1);
     EXPECT_EQ(Measure.P2_Code, 0);
-    EXPECT_EQ(Fields(), (Texts{"60", "0", "0", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Fields(), (Distance_Measure_Texts{"60", "0", "0", "", "", "", "", "", "", ""}));
     EXPECT_EQ(redrawn, (std::vector<Window_Key>{101})); // the old window loses its markers
 }
 
@@ -217,7 +218,7 @@ TEST_F(Measure_Test, AFirstPointThatIsGoneIsNotMeasuredTo) {
     Click(PRE_W, 4100, 1, 1);
     EXPECT_EQ(Measure.Count, 1);
     EXPECT_EQ(Measure.P1_Code, 1001);
-    EXPECT_EQ(Fields(), (Texts{"50", "0", "0", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Fields(), (Distance_Measure_Texts{"50", "0", "0", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(Measure_Test, NumberTexts) {
@@ -261,7 +262,7 @@ TEST_F(Measure_Test, OpeningClearingAndClosingTheTool) {
     EXPECT_EQ(redrawn, (std::vector<Window_Key>{102}));
     EXPECT_EQ(Measure.Count, 0);
     EXPECT_EQ(Measure.Window_ID, 0);
-    EXPECT_EQ(Fields(), Texts(10));
+    EXPECT_EQ(Fields(), Distance_Measure_Texts(10));
 
     // Closing ends picking; a later click reaches no tool, and a window that is gone is not redrawn.
     Click(WORKSPACE, 1100, 1, 1);

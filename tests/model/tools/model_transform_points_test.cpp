@@ -15,14 +15,14 @@ using transform_stage::KEY_1;
 using transform_stage::KEY_2;
 
 // A pick: the model (kind 'w', 'u' or 'l' and index) and its vertex.
-struct Pick {
+struct Picked_Node {
     char Kind;
     std::int32_t Index, Node;
 };
 
 class Transform_Points_Stage : public transform_stage::Stage {
 protected:
-    static void Do(std::int32_t window, const Pick& p) {
+    static void Do(std::int32_t window, const Picked_Node& p) {
         Transform_Pick_Point(window, p.Kind == 'w' ? p.Index : 0, p.Kind == 'u' ? p.Index : 0,
                              p.Kind == 'l' ? p.Index : 0, 0, p.Node);
     }
@@ -36,11 +36,11 @@ protected:
 };
 
 TEST_F(Transform_Points_Stage, EachPageFillsItsSlots) {
-    const Pick A{'w', 1, 1}, B{'w', 1, 2}, C{'u', 2, 3}, D{'l', 1, 7};
+    const Picked_Node A{'w', 1, 1}, B{'w', 1, 2}, C{'u', 2, 3}, D{'l', 1, 7};
     const struct Case {
         const char* Name;
         std::int32_t Page, Option;
-        std::vector<Pick> Picks;
+        std::vector<Picked_Node> Picks;
         std::vector<Slot> Expected;
         std::int32_t Count;
     } cases[] = {
@@ -59,7 +59,7 @@ TEST_F(Transform_Points_Stage, EachPageFillsItsSlots) {
         SCOPED_TRACE(c.Name);
         Transform_Picks_Reset();
         Set_Mode(c.Page, c.Option);
-        for (const Pick& p : c.Picks) Do(1, p);
+        for (const Picked_Node& p : c.Picks) Do(1, p);
         EXPECT_EQ(Slots(), c.Expected);
         EXPECT_EQ(Tool.Positioner_State.Pick_Count, c.Count);
     }
@@ -67,7 +67,7 @@ TEST_F(Transform_Points_Stage, EachPageFillsItsSlots) {
     // upper die 2, P3 = vertex 7 of the lower die (corner (1, 1, 1) of the cube at (0, -3, 0)).
     Transform_Picks_Reset();
     Set_Mode(3, 3);
-    for (const Pick& p : {A, B, C, D}) Do(1, p);
+    for (const Picked_Node& p : {A, B, C, D}) Do(1, p);
     EXPECT_EQ(Point(1), (P3{1, 0, 0}));
     EXPECT_EQ(Point(2), (P3{3, 4, 0}));
     EXPECT_EQ(Point(3), (P3{1, -2, 1}));

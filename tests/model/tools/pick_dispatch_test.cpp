@@ -84,8 +84,9 @@ protected:
     Hit_Result result;
 };
 
-constexpr std::int32_t PROJECT = 1, WORKSPACE = 2, PRE_W = 3, POST = 4, GRAPH = 5; // window ids
-constexpr std::int32_t S = Body_Word(0, PICK_SOURCE_SECTION);
+constexpr std::int32_t PICK_DISPATCH_PROJECT = 1, PICK_DISPATCH_WORKSPACE = 2, PICK_DISPATCH_PRE_W = 3,
+                       PICK_DISPATCH_POST = 4, PICK_DISPATCH_GRAPH = 5; // window ids
+constexpr std::int32_t PICK_DISPATCH_S = Body_Word(0, PICK_SOURCE_SECTION);
 
 TEST_F(Pick_Routing, ToolAndWindowKindChooseRoutinesAndHandler) {
     Tool.Positioner_State.Transform_Mode = Model_Word(TRANSFORM_PAGE_MOVE, TRANSFORM_MOVE_DISPLACEMENT);
@@ -94,29 +95,31 @@ TEST_F(Pick_Routing, ToolAndWindowKindChooseRoutinesAndHandler) {
         const char* Handler; // "" with found 1: a handler of its own record (checked below)
         std::int32_t Found, Workpiece, Upper, Lower;
     } cases[] = {
-        {PICK_TOOL_MEASURE, PROJECT, "measure", 1, 0, 1, 0},
-        {PICK_TOOL_MEASURE, WORKSPACE, "measure", 1, 1, 0, 0},
-        {PICK_TOOL_MEASURE, PRE_W, "measure", 1, 0, 1, 0},
-        {PICK_TOOL_MEASURE, POST, "measure", 1, Body_Word(1, 1), S, S},
-        {PICK_TOOL_MEASURE, GRAPH, "", 0, 0, 0, 0},
-        {PICK_TOOL_AXIS, PROJECT, "", 1, 0, 0, 0},
-        {PICK_TOOL_AXIS, WORKSPACE, "", 1, 0, 0, 0},
-        {PICK_TOOL_AXIS, PRE_W, "", 0, 0, 0, 0},
-        {PICK_TOOL_CENTERING, PRE_W, "centering", 1, 0, 1, 0},
-        {PICK_TOOL_CENTERING, PROJECT, "", 0, 0, 0, 0},
-        {PICK_TOOL_TRANSFORM, PRE_W, "", 1, 0, 0, 0},
-        {PICK_TOOL_TRANSFORM, POST, "", 0, 0, 0, 0},
-        {PICK_TOOL_READOUT, POST, "read-out", 1, Body_Word(1, 1), S, S},
-        {PICK_TOOL_READOUT, PRE_W, "", 0, 0, 0, 0},
-        {PICK_TOOL_TRACKING, POST, "tracking 2", 1, 0, 0, 0},
-        {PICK_TOOL_TRACKING, PROJECT, "", 0, 0, 0, 0},
-        {PICK_TOOL_STROKE, PRE_W, "", 1, 0, 0, 0},
-        {PICK_TOOL_STROKE, POST, "", 0, 0, 0, 0},
-        {PICK_TOOL_SYMMETRY, PRE_W, "", 1, 0, 0, 0},
-        {PICK_TOOL_SYMMETRY, PROJECT, "", 0, 0, 0, 0},
-        {0, PRE_W, "", 0, 0, 0, 0},
-        {4, PRE_W, "", 0, 0, 0, 0},
-        {99, POST, "", 0, 0, 0, 0},
+        {PICK_TOOL_MEASURE, PICK_DISPATCH_PROJECT, "measure", 1, 0, 1, 0},
+        {PICK_TOOL_MEASURE, PICK_DISPATCH_WORKSPACE, "measure", 1, 1, 0, 0},
+        {PICK_TOOL_MEASURE, PICK_DISPATCH_PRE_W, "measure", 1, 0, 1, 0},
+        {PICK_TOOL_MEASURE, PICK_DISPATCH_POST, "measure", 1, Body_Word(1, 1), PICK_DISPATCH_S,
+         PICK_DISPATCH_S},
+        {PICK_TOOL_MEASURE, PICK_DISPATCH_GRAPH, "", 0, 0, 0, 0},
+        {PICK_TOOL_AXIS, PICK_DISPATCH_PROJECT, "", 1, 0, 0, 0},
+        {PICK_TOOL_AXIS, PICK_DISPATCH_WORKSPACE, "", 1, 0, 0, 0},
+        {PICK_TOOL_AXIS, PICK_DISPATCH_PRE_W, "", 0, 0, 0, 0},
+        {PICK_TOOL_CENTERING, PICK_DISPATCH_PRE_W, "centering", 1, 0, 1, 0},
+        {PICK_TOOL_CENTERING, PICK_DISPATCH_PROJECT, "", 0, 0, 0, 0},
+        {PICK_TOOL_TRANSFORM, PICK_DISPATCH_PRE_W, "", 1, 0, 0, 0},
+        {PICK_TOOL_TRANSFORM, PICK_DISPATCH_POST, "", 0, 0, 0, 0},
+        {PICK_TOOL_READOUT, PICK_DISPATCH_POST, "read-out", 1, Body_Word(1, 1), PICK_DISPATCH_S,
+         PICK_DISPATCH_S},
+        {PICK_TOOL_READOUT, PICK_DISPATCH_PRE_W, "", 0, 0, 0, 0},
+        {PICK_TOOL_TRACKING, PICK_DISPATCH_POST, "tracking 2", 1, 0, 0, 0},
+        {PICK_TOOL_TRACKING, PICK_DISPATCH_PROJECT, "", 0, 0, 0, 0},
+        {PICK_TOOL_STROKE, PICK_DISPATCH_PRE_W, "", 1, 0, 0, 0},
+        {PICK_TOOL_STROKE, PICK_DISPATCH_POST, "", 0, 0, 0, 0},
+        {PICK_TOOL_SYMMETRY, PICK_DISPATCH_PRE_W, "", 1, 0, 0, 0},
+        {PICK_TOOL_SYMMETRY, PICK_DISPATCH_PROJECT, "", 0, 0, 0, 0},
+        {0, PICK_DISPATCH_PRE_W, "", 0, 0, 0, 0},
+        {4, PICK_DISPATCH_PRE_W, "", 0, 0, 0, 0},
+        {99, PICK_DISPATCH_POST, "", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const std::string at = std::to_string(c.Tool) + " in window " + std::to_string(c.Window);
@@ -148,7 +151,8 @@ TEST_F(Pick_Routing, DragsEmptyBuffersAndNoWindowPickNothing) {
                                   PICK_TOOL_READOUT,  PICK_TOOL_TRACKING};
     const std::int32_t hits = Pick.nHit;
     for (std::int32_t tool : tools)
-        for (std::int32_t window : {PROJECT, WORKSPACE, PRE_W, POST}) {
+        for (std::int32_t window :
+             {PICK_DISPATCH_PROJECT, PICK_DISPATCH_WORKSPACE, PICK_DISPATCH_PRE_W, PICK_DISPATCH_POST}) {
             Select.Pick_Tool = tool;
             for (int way = 0; way < 4; ++way) {
                 Pick.nHit = way == 1 ? 0 : way == 2 ? -1 : hits;

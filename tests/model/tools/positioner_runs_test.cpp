@@ -26,13 +26,13 @@ using positioner_test::Point;
 namespace {
 
 // A closed box [lo, hi] with a finely split bottom, stored normals outward.
-Model Box(const Point& lo, const Point& hi) {
+Model Positioner_Runs_Box(const Point& lo, const Point& hi) {
     return positioner_test::To_Model(positioner_test::Box_With_Fine_Bottom(lo, hi, 2));
 }
 
-constexpr Window_Key KEY_STAGE_1 = 601, KEY_STAGE_2 = 602, KEY_PROJECT = 603;
+constexpr Window_Key KEY_STAGE_1 = 601, KEY_STAGE_2 = 602, POSITIONER_RUNS_KEY_PROJECT = 603;
 
-struct Entry {
+struct Runs_Entry {
     std::int32_t Kind, Index;
 };
 
@@ -54,7 +54,7 @@ protected:
         acts.Fit = [this](std::int32_t doc) { fitted_.push_back(doc); };
         PRE_Set_Window_Acts(acts);
         MDI_Resize(MDI.MDI_Table, 3);
-        const Window_Key keys[3] = {KEY_STAGE_1, KEY_STAGE_2, KEY_PROJECT};
+        const Window_Key keys[3] = {KEY_STAGE_1, KEY_STAGE_2, POSITIONER_RUNS_KEY_PROJECT};
         for (int d = 1; d <= 3; ++d) {
             Window_View& v = MDI.MDI_Table(d);
             v.Kind = d < 3 ? MDI_KIND_PREPROCESSING : MDI_KIND_PROJECT;
@@ -72,7 +72,7 @@ protected:
 
     // The models of the pre-processing arrays and the stages' lists; the project holds the same.
     void Build(const std::vector<Model>& wpcs, const std::vector<Model>& udie, const std::vector<Model>& ldie,
-               const std::vector<std::vector<Entry>>& stages, bool plane = true) {
+               const std::vector<std::vector<Runs_Entry>>& stages, bool plane = true) {
         auto fill = [](Model_Array& a, void (*resize)(Model_Array&, std::int32_t),
                        const std::vector<Model>& m) {
             resize(a, static_cast<std::int32_t>(m.size()));
@@ -85,7 +85,7 @@ protected:
         fill(PRJ.UDIE, PRJ_Resize_UDIE, udie);
         fill(PRJ.LDIE, PRJ_Resize_LDIE, ldie);
         if (plane) {
-            const std::vector<Model> planes{Box({-5, -5, 0.5}, {5, 5, 0.5})};
+            const std::vector<Model> planes{Positioner_Runs_Box({-5, -5, 0.5}, {5, 5, 0.5})};
             fill(PRE.SYMM, PRE_Resize_SYMM, planes);
             fill(PRJ.SYMM, PRJ_Resize_SYMM, planes);
         }
@@ -106,9 +106,9 @@ protected:
     // Stage 1: workpiece 1 (y 0 to 1), upper die 1 (y 3 to 4) and upper die 2 (y 2.5 to 3.5) above
     // it, lower die 1 (y -2 to -1) below it; workpiece 2 (y 0 to 1) beside, out of every die's way.
     void Build_Drop_Stage() {
-        Build({Box({0.2, 0, 0.2}, {0.8, 1, 0.8}), Box({5, 0, 0}, {6, 1, 1})},
-              {Box({0, 3, 0}, {1, 4, 1}), Box({0.5, 2.5, 0}, {1.5, 3.5, 1})}, {Box({0, -2, 0}, {1, -1, 1})},
-              {{{30, 1}, {34, 1}, {34, 2}, {38, 1}, {30, 2}}});
+        Build({Positioner_Runs_Box({0.2, 0, 0.2}, {0.8, 1, 0.8}), Positioner_Runs_Box({5, 0, 0}, {6, 1, 1})},
+              {Positioner_Runs_Box({0, 3, 0}, {1, 4, 1}), Positioner_Runs_Box({0.5, 2.5, 0}, {1.5, 3.5, 1})},
+              {Positioner_Runs_Box({0, -2, 0}, {1, -1, 1})}, {{{30, 1}, {34, 1}, {34, 2}, {38, 1}, {30, 2}}});
     }
     static void Select_Entries(std::int32_t s, std::set<int> entries) {
         PROC& stage = PRE.PROC(s);
@@ -208,8 +208,8 @@ TEST_F(PositionerRuns, DropMovesOnlyThePlanesOfTheWorkpiecesStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build({Box({0, 0, 0}, {1, 1, 1}), Box({0, 0, 0}, {1, 1, 1})},
-              {Box({0, 3, 0}, {1, 4, 1}), Box({0, 3, 0}, {1, 4, 1})}, {},
+        Build({Positioner_Runs_Box({0, 0, 0}, {1, 1, 1}), Positioner_Runs_Box({0, 0, 0}, {1, 1, 1})},
+              {Positioner_Runs_Box({0, 3, 0}, {1, 4, 1}), Positioner_Runs_Box({0, 3, 0}, {1, 4, 1})}, {},
               {{{30, 1}, {34, 1}}, {{30, 2}, {34, 2}}});
         PRJ_Tree_Item& t = PRJ.Tree_Item;
         PRJ_Free_Items(t);
@@ -238,9 +238,11 @@ namespace {
 // Stage layout for Auto: workpiece 1 (x 0 to 1, y 0 to 1) and workpiece 2 (x 3 to 4, y 0 to 0.5);
 // lower die 1 under workpiece 1 (y -3 to -2), upper die 1 over workpiece 2 only (y 2 to 3), so the
 // box pass stops it at the range's top (y 1) and the contact pass lowers it onto workpiece 2 (y 0.5).
-std::vector<Model> Auto_Workpieces() { return {Box({0, 0, 0}, {1, 1, 1}), Box({3, 0, 0}, {4, 0.5, 1})}; }
-Model Auto_Lower() { return Box({0, -3, 0}, {1, -2, 1}); }
-Model Auto_Upper() { return Box({3, 2, 0}, {4, 3, 1}); }
+std::vector<Model> Auto_Workpieces() {
+    return {Positioner_Runs_Box({0, 0, 0}, {1, 1, 1}), Positioner_Runs_Box({3, 0, 0}, {4, 0.5, 1})};
+}
+Model Auto_Lower() { return Positioner_Runs_Box({0, -3, 0}, {1, -2, 1}); }
+Model Auto_Upper() { return Positioner_Runs_Box({3, 2, 0}, {4, 3, 1}); }
 
 } // namespace
 
@@ -288,7 +290,8 @@ TEST_F(PositionerRuns, AutoOnSeveralStagesFollowsTheAnswer) {
         recorder_.Clear();
         fitted_.clear();
         std::vector<Model> wpcs = Auto_Workpieces();
-        wpcs.push_back(Box({0, 0, 0}, {1, 0.25, 1})); // stage 2's workpiece, lower than stage 1's range
+        wpcs.push_back(
+            Positioner_Runs_Box({0, 0, 0}, {1, 0.25, 1})); // stage 2's workpiece, lower than stage 1's range
         Build(wpcs, {Auto_Upper(), Auto_Upper()}, {Auto_Lower(), Auto_Lower()},
               {{{30, 1}, {30, 2}, {34, 1}, {38, 1}}, {{30, 3}, {34, 2}, {38, 2}}});
         recorder_.Script_Buttons({c.answer});
@@ -305,7 +308,7 @@ TEST_F(PositionerRuns, AutoOnSeveralStagesFollowsTheAnswer) {
 
 // Auto needs an active pre-processing window of a stage with models.
 TEST_F(PositionerRuns, AutoWithoutAPreprocessingWindowDoesNothing) {
-    for (const Window_Key active : {Window_Key{0}, KEY_PROJECT}) {
+    for (const Window_Key active : {Window_Key{0}, POSITIONER_RUNS_KEY_PROJECT}) {
         Build(Auto_Workpieces(), {Auto_Upper()}, {Auto_Lower()}, {{{30, 1}, {30, 2}, {34, 1}, {38, 1}}});
         active_ = active;
         Positioner_Auto();

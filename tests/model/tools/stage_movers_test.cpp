@@ -28,17 +28,17 @@ namespace {
 
 using positioner_test::Point;
 
-Model Box(const Point& lo, const Point& hi) {
+Model Stage_Movers_Box(const Point& lo, const Point& hi) {
     return positioner_test::To_Model(positioner_test::Box_With_Fine_Bottom(lo, hi, 2));
 }
 
-std::vector<double> Vertices(const Model& m) {
+std::vector<double> Stage_Movers_Vertices(const Model& m) {
     std::vector<double> v;
     for (int i = 1; i <= 3 * m.V3.nXYZ; ++i) v.push_back(m.V3.XYZ(i));
     return v;
 }
 
-constexpr Window_Key KEY_STAGE_1 = 701, KEY_STAGE_2 = 702;
+constexpr Window_Key STAGE_MOVERS_KEY_STAGE_1 = 701, STAGE_MOVERS_KEY_STAGE_2 = 702;
 
 // Two stages, each a workpiece (stage 1 at the origin, stage 2 at x 10) with an upper die 2 above it;
 // documents 1 and 2 show them. The symmetry plane belongs to the symmetry item of stage 1.
@@ -57,11 +57,11 @@ protected:
         PRE_Resize_Model1(PRE.WPCS, 2);
         PRE_Resize_Model2(PRE.UDIE, 2);
         PRE_Resize_SYMM(PRE.SYMM, 1);
-        PRE.WPCS(1) = Box({0, 0, 0}, {1, 1, 1});
-        PRE.WPCS(2) = Box({10, 0, 0}, {11, 1, 1});
-        PRE.UDIE(1) = Box({0, 3, 0}, {1, 4, 1});
-        PRE.UDIE(2) = Box({10, 3, 0}, {11, 4, 1});
-        PRE.SYMM(1) = Box({-5, -5, 0.5}, {15, 5, 0.5});
+        PRE.WPCS(1) = Stage_Movers_Box({0, 0, 0}, {1, 1, 1});
+        PRE.WPCS(2) = Stage_Movers_Box({10, 0, 0}, {11, 1, 1});
+        PRE.UDIE(1) = Stage_Movers_Box({0, 3, 0}, {1, 4, 1});
+        PRE.UDIE(2) = Stage_Movers_Box({10, 3, 0}, {11, 4, 1});
+        PRE.SYMM(1) = Stage_Movers_Box({-5, -5, 0.5}, {15, 5, 0.5});
         PRE_Resize_PROC(PRE.PROC, 2);
         for (std::int32_t s = 1; s <= 2; ++s) {
             PROC& stage = PRE.PROC(s);
@@ -70,7 +70,7 @@ protected:
             stage.Models(1).Kind = 30, stage.Models(1).Index = s;
             stage.Models(2).Kind = 34, stage.Models(2).Index = s;
             stage.iMDI = s;
-            stage.hMDI = s == 1 ? KEY_STAGE_1 : KEY_STAGE_2;
+            stage.hMDI = s == 1 ? STAGE_MOVERS_KEY_STAGE_1 : STAGE_MOVERS_KEY_STAGE_2;
         }
         PRJ_Resize_WPCS(PRJ.WPCS, 2);
         PRJ_Resize_UDIE(PRJ.UDIE, 2);
@@ -88,12 +88,12 @@ protected:
             Window_View& v = MDI.MDI_Table(d);
             v.Kind = MDI_KIND_PREPROCESSING;
             v.Index = d;
-            v.hWnd = d == 1 ? KEY_STAGE_1 : KEY_STAGE_2;
+            v.hWnd = d == 1 ? STAGE_MOVERS_KEY_STAGE_1 : STAGE_MOVERS_KEY_STAGE_2;
             v.Viewport[2] = 400, v.Viewport[3] = 200;
             v.View_Box[0] = -20, v.View_Box[1] = -10, v.View_Box[2] = 20, v.View_Box[3] = 10;
             for (int i = 0; i < 16; ++i) v.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
         }
-        Positioner_Set_Window_Sinks({[] { return KEY_STAGE_1; }, [](Window_Key) {},
+        Positioner_Set_Window_Sinks({[] { return STAGE_MOVERS_KEY_STAGE_1; }, [](Window_Key) {},
                                      [](Window_Key) { return false; }, [](Window_Key) { return false; },
                                      [](Window_Key) {}, [](Window_Key) {}, [](std::int32_t) {}});
         Transform_Set_Window_Sinks(
@@ -135,7 +135,8 @@ TEST_F(Stage_Movers, PlanesFollowOnlyAWorkpieceOfTheStageThatHoldsThem) {
              Select_Workpiece(s);
              Tool.Positioner_State.Transform_Mode = Model_Word(TRANSFORM_PAGE_MOVE, 0);
              for (int j = 0; j < 3; ++j) Transform_Point_Type_In(0, j, j == 0 ? 1.0 : 0.0);
-             Tool.Positioner_State.Drag_Window = {s, s == 1 ? KEY_STAGE_1 : KEY_STAGE_2};
+             Tool.Positioner_State.Drag_Window = {s, s == 1 ? STAGE_MOVERS_KEY_STAGE_1
+                                                            : STAGE_MOVERS_KEY_STAGE_2};
              Transform_Apply(TRANSFORM_PAGE_MOVE, "");
          }},
         {"drag along +x",
@@ -168,13 +169,14 @@ TEST_F(Stage_Movers, PlanesFollowOnlyAWorkpieceOfTheStageThatHoldsThem) {
             SCOPED_TRACE(testing::Message() << c.name << ", stage " << s);
             TearDown();
             SetUp();
-            const std::vector<double> workpiece = Vertices(PRE.WPCS(s)), plane = Vertices(PRE.SYMM(1));
+            const std::vector<double> workpiece = Stage_Movers_Vertices(PRE.WPCS(s)),
+                                      plane = Stage_Movers_Vertices(PRE.SYMM(1));
             c.run(s);
-            EXPECT_NE(Vertices(PRE.WPCS(s)), workpiece); // the tool moved the workpiece
+            EXPECT_NE(Stage_Movers_Vertices(PRE.WPCS(s)), workpiece); // the tool moved the workpiece
             if (s == 1)
-                EXPECT_NE(Vertices(PRE.SYMM(1)), plane);
+                EXPECT_NE(Stage_Movers_Vertices(PRE.SYMM(1)), plane);
             else
-                EXPECT_EQ(Vertices(PRE.SYMM(1)), plane);
+                EXPECT_EQ(Stage_Movers_Vertices(PRE.SYMM(1)), plane);
         }
     }
 }

@@ -18,21 +18,21 @@
 namespace {
 
 // An appended entry as the tests compare it: label up to its NUL, kind, ordinal, parent id.
-struct Item {
+struct Die_Tree_Items_Item {
     std::string label;
     int kind, ordinal, parent;
-    bool operator==(const Item&) const = default;
+    bool operator==(const Die_Tree_Items_Item&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Item& e) {
+std::ostream& operator<<(std::ostream& os, const Die_Tree_Items_Item& e) {
     return os << "{" << e.label << ", " << e.kind << ", " << e.ordinal << ", " << e.parent << "}";
 }
 
 // Entries 2 to nItem (entry 1 is the root the fixture writes). Every entry must carry its NUL, the
 // expanded flag 1 and its own id.
-std::vector<Item> Items() {
+std::vector<Die_Tree_Items_Item> Items() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    std::vector<Item> out;
+    std::vector<Die_Tree_Items_Item> out;
     for (int i = 2; i <= t.nItem; ++i) {
         EXPECT_NE(std::memchr(t.Name(i).C, '\0', PRJ_ITEM_NAME_LENGTH), nullptr) << "entry " << i;
         EXPECT_EQ(t.Expanded(i), 1) << "entry " << i;
@@ -122,7 +122,7 @@ TEST_F(DieTreeItems, ConditionItems2DFollowTheCodeTableAndCountThroughTheProject
     struct Case {
         int code, binder, back;
         double k, f;
-        Item expected; // kind 0: no item
+        Die_Tree_Items_Item expected; // kind 0: no item
     };
     const std::vector<Case> cases = {
         {2, 0, 0, 0, 0, {"Sticking1", 95, 1, 11}},
@@ -149,7 +149,7 @@ TEST_F(DieTreeItems, ConditionItems2DFollowTheCodeTableAndCountThroughTheProject
         {2, 0, 0, 0, 0, {"Sticking3", 95, 16, 32}},
     };
     std::vector<std::pair<double, double>> records;
-    std::vector<Item> expected;
+    std::vector<Die_Tree_Items_Item> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         Die_2D(static_cast<int>(i) + 1, 1, 1, c.code, c.binder, c.back);
@@ -172,7 +172,7 @@ TEST_F(DieTreeItems, ConditionItems3DSplitCode16ByTheForce) {
         int code;
         double force;
         int binder, back;
-        Item expected;
+        Die_Tree_Items_Item expected;
     };
     const std::vector<Case> cases = {
         {16, 5.0, 0, 0, {"k=12.5", 90, 1, 1}},
@@ -188,7 +188,7 @@ TEST_F(DieTreeItems, ConditionItems3DSplitCode16ByTheForce) {
         {12, 0, 0, 0, {}},
         {0, 0, 0, 0, {}},
     };
-    std::vector<Item> expected;
+    std::vector<Die_Tree_Items_Item> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         Die_3D(static_cast<int>(i) + 1, 1, 2, c.code, c.force, c.binder, c.back);
@@ -207,12 +207,12 @@ TEST_F(DieTreeItems, NamedConditionRecordShowsItsNameAndStillCounts) {
     PRJ.TypeDIES(4).Name = Name_Of("Return spring");
     PRJ.TypeDIES(4).FromLibrary = 1;
     for (int i = 1; i <= 4; ++i) PRJ_Tree_Add_TypeDIES_2D(i, 7);
-    const std::vector<Item> items = Items();
+    const std::vector<Die_Tree_Items_Item> items = Items();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0], (Item{"Sticking1", 95, 1, 7}));
+    EXPECT_EQ(items[0], (Die_Tree_Items_Item{"Sticking1", 95, 1, 7}));
     EXPECT_TRUE(Labelled_By_Name(3, PRJ.TypeDIES(2).Name));
     EXPECT_EQ(items[1].kind, 95);
-    EXPECT_EQ(items[2], (Item{"Sticking3", 95, 3, 7}));
+    EXPECT_EQ(items[2], (Die_Tree_Items_Item{"Sticking3", 95, 3, 7}));
     EXPECT_TRUE(Labelled_By_Name(5, PRJ.TypeDIES(4).Name)); // a named spring is not k=300
     EXPECT_EQ(items[3].kind, 90);
 }
@@ -224,7 +224,7 @@ TEST_F(DieTreeItems, ConditionItemsStopWhenTheRecordsRunOut) {
 
     Die_Types({{0, 0}, {0, 0}});
     for (int i = 1; i <= 3; ++i) PRJ_Tree_Add_TypeDIES_2D(i, 1);
-    EXPECT_EQ(Items(), (std::vector<Item>{{"Sticking1", 95, 1, 1}, {"Sticking2", 95, 2, 1}}));
+    EXPECT_EQ(Items(), (std::vector<Die_Tree_Items_Item>{{"Sticking1", 95, 1, 1}, {"Sticking2", 95, 2, 1}}));
 
     // A die outside the list appends nothing.
     Die_Types({{0, 0}, {0, 0}, {0, 0}});
@@ -272,13 +272,13 @@ TEST_F(DieTreeItems, DieMaterialsFollowTheWorkpieceMaterials) {
     PRJ.Material(4).FromLibrary = 1;
     // W = 2: materials 1 and 2 belong to the workpieces.
     for (int die = 1; die <= 4; ++die) PRJ_Tree_Add_Die_Material(die, 10 + die, 2);
-    const std::vector<Item> items = Items();
+    const std::vector<Die_Tree_Items_Item> items = Items();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0], (Item{"ToolSteel1", 53, 3, 11}));
+    EXPECT_EQ(items[0], (Die_Tree_Items_Item{"ToolSteel1", 53, 3, 11}));
     EXPECT_EQ(items[1].kind, 52);
     EXPECT_EQ(items[1].ordinal, 4);
     EXPECT_TRUE(Labelled_By_Name(3, PRJ.Material(4).Name));
-    EXPECT_EQ(items[2], (Item{"ToolSteel3", 53, 5, 13}));
+    EXPECT_EQ(items[2], (Die_Tree_Items_Item{"ToolSteel3", 53, 5, 13}));
 }
 
 TEST_F(DieTreeItems, FlowAnalysisHasNoDieMaterials) {
@@ -307,11 +307,11 @@ TEST_F(DieTreeItems, PressAndFrictionItemsCountIndependently) {
         PRJ_Tree_Add_Press(die, die);
         PRJ_Tree_Add_Friction(die, die);
     }
-    EXPECT_EQ(Items(), (std::vector<Item>{{"v=(0, 0, -10)", 60, 1, 1},
-                                          {"u=0.1", 70, 1, 1},
-                                          {"Hammer", 63, 2, 2},
-                                          {"m=0.3", 71, 2, 2},
-                                          {"u=0.1, m=0.2", 73, 3, 3}}));
+    EXPECT_EQ(Items(), (std::vector<Die_Tree_Items_Item>{{"v=(0, 0, -10)", 60, 1, 1},
+                                                         {"u=0.1", 70, 1, 1},
+                                                         {"Hammer", 63, 2, 2},
+                                                         {"m=0.3", 71, 2, 2},
+                                                         {"u=0.1, m=0.2", 73, 3, 3}}));
     // The library's current records hold the last records shown.
     EXPECT_EQ(LIB.Press.PressModel, 3);
     EXPECT_EQ(LIB.Friction.FrictionModel, 4);
@@ -322,7 +322,7 @@ TEST_F(DieTreeItems, PressAndFrictionLabelsByMotionAndModel) {
         int model;
         std::vector<double> table; // rows of t, w, x, y, z
         int rows;
-        Item expected;
+        Die_Tree_Items_Item expected;
     };
     const std::vector<Press_Case> presses = {
         {1, {0, 0, 0, 0, -10}, 1, {"v=(0, 0, -10)", 60, 1, 0}},
@@ -336,7 +336,7 @@ TEST_F(DieTreeItems, PressAndFrictionLabelsByMotionAndModel) {
         {7, {}, 0, {"Slave", 60, 9, 0}}, // an unknown motion keeps the kind and the last label
     };
     PRJ_Resize_Press(PRJ.Press, static_cast<int>(presses.size()));
-    std::vector<Item> expected;
+    std::vector<Die_Tree_Items_Item> expected;
     for (std::size_t i = 0; i < presses.size(); ++i) {
         Press& p = PRJ.Press(static_cast<int>(i) + 1);
         p.PressModel = static_cast<std::int8_t>(presses[i].model);
@@ -358,13 +358,13 @@ TEST_F(DieTreeItems, PressAndFrictionLabelsByMotionAndModel) {
     PRJ.Friction(4).FrictionModel = 1;
     PRJ.Friction(4).Coulomb = 0.0;
     for (int i = 1; i <= 5; ++i) PRJ_Tree_Add_Friction(0, 4);
-    const std::vector<Item> items = Items();
+    const std::vector<Die_Tree_Items_Item> items = Items();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0], (Item{"u=infinite", 72, 1, 4}));
-    EXPECT_EQ(items[1], (Item{"u=0.25", 70, 2, 4}));
+    EXPECT_EQ(items[0], (Die_Tree_Items_Item{"u=infinite", 72, 1, 4}));
+    EXPECT_EQ(items[1], (Die_Tree_Items_Item{"u=0.25", 70, 2, 4}));
     EXPECT_EQ(items[2].kind, 71);
     EXPECT_TRUE(Labelled_By_Name(4, PRJ.Friction(3).Name));
-    EXPECT_EQ(items[3], (Item{"u=0", 70, 4, 4}));
+    EXPECT_EQ(items[3], (Die_Tree_Items_Item{"u=0", 70, 4, 4}));
 }
 
 TEST_F(DieTreeItems, NamedPressShowsItsNameWithTheKindOfItsMotion) {
@@ -415,7 +415,7 @@ TEST_F(DieTreeItems, GroupsOfTwoStagesWithEveryChildInOrder) {
     PRJ_Tree_Add_Upper_Dies_2D(s2, own, 2);
     PRJ_Tree_Add_Lower_Dies_2D(s2, own, 2);
 
-    const std::vector<Item> expected = {
+    const std::vector<Die_Tree_Items_Item> expected = {
         {"Stage", 2, 1, 0},        {"Upper Die", 12, 1, 1},   {"Upper Die1", 34, 1, 2},
         {"ToolSteel1", 52, 3, 2},  {"Hammer", 63, 1, 2},      {"u=infinite", 72, 1, 2},
         {"Sticking1", 95, 1, 2},   {"HeatDIES1", 81, 1, 2},   {"Upper Die2", 12, 2, 1},
@@ -429,7 +429,7 @@ TEST_F(DieTreeItems, GroupsOfTwoStagesWithEveryChildInOrder) {
         {"Lower Die", 14, 2, 21},  {"Lower Die2", 38, 2, 31}, {"ToolSteel6", 52, 8, 31},
         {"Hammer", 63, 6, 31},     {"u=infinite", 72, 6, 31},
     };
-    std::vector<Item> items = Items();
+    std::vector<Die_Tree_Items_Item> items = Items();
     // The named model's label is its 80 characters; compare its text only.
     ASSERT_GT(items.size(), 15u);
     EXPECT_TRUE(Labelled_By_Name(17, PRJ_LDIE(1).Name));
@@ -468,7 +468,7 @@ TEST_F(DieTreeItems, ItemsTheSaveSuppliedAreLeftOut) {
     const int s1 = Stage(1);
     PRJ_Tree_Add_Upper_Dies_2D(s1, own, 1);
     PRJ_Tree_Add_Lower_Dies_2D(s1, own, 1);
-    const std::vector<Item> expected = {
+    const std::vector<Die_Tree_Items_Item> expected = {
         {"Stage", 2, 1, 0},       {"Upper Die", 12, 1, 1},  {"Upper Die1", 34, 1, 2},
         {"ToolSteel1", 52, 2, 2}, {"Hammer", 63, 1, 2},     {"u=infinite", 72, 1, 2},
         {"HeatDIES1", 81, 1, 2},  {"Upper Die2", 12, 2, 1}, {"Lower Die", 14, 1, 1},
@@ -499,12 +499,12 @@ TEST_F(DieTreeItems, GroupWordsFollowTheLanguageButModelWordsDoNot) {
         std::int32_t own = 0;
         PRJ_Tree_Add_Upper_Dies_2D(0, own, 1);
         PRJ_Tree_Add_Lower_Dies_2D(0, own, 1);
-        EXPECT_EQ(Items(), (std::vector<Item>{{c.upper, 12, 1, 0},
-                                              {"Upper Die1", 34, 1, 1},
-                                              {c.upper + "2", 12, 2, 0},
-                                              {"Upper Die2", 34, 2, 3},
-                                              {c.lower, 14, 1, 0},
-                                              {"Lower Die1", 38, 1, 5}}))
+        EXPECT_EQ(Items(), (std::vector<Die_Tree_Items_Item>{{c.upper, 12, 1, 0},
+                                                             {"Upper Die1", 34, 1, 1},
+                                                             {c.upper + "2", 12, 2, 0},
+                                                             {"Upper Die2", 34, 2, 3},
+                                                             {c.lower, 14, 1, 0},
+                                                             {"Lower Die1", 38, 1, 5}}))
             << "language " << c.language;
     }
 }
@@ -563,11 +563,11 @@ TEST_F(DieTreeItems, GroupsOf3DProjectsUseTheirOwnListAndConditions) {
     std::int32_t own = 0;
     PRJ_Tree_Add_Upper_Dies_3D(0, own, 1);
     PRJ_Tree_Add_Lower_Dies_3D(0, own, 1);
-    EXPECT_EQ(Items(), (std::vector<Item>{{"Upper Die", 12, 1, 0},
-                                          {"ToolSteel1", 52, 5, 1},
-                                          {"k=2000", 90, 1, 1},
-                                          {"Lower Die", 14, 1, 0},
-                                          {"Sticking1", 95, 2, 4}}));
+    EXPECT_EQ(Items(), (std::vector<Die_Tree_Items_Item>{{"Upper Die", 12, 1, 0},
+                                                         {"ToolSteel1", 52, 5, 1},
+                                                         {"k=2000", 90, 1, 1},
+                                                         {"Lower Die", 14, 1, 0},
+                                                         {"Sticking1", 95, 2, 4}}));
 }
 
 TEST_F(DieTreeItems, DieHeatItemsOnePerRecord) {
@@ -577,11 +577,11 @@ TEST_F(DieTreeItems, DieHeatItemsOnePerRecord) {
     PRJ.HeatDIES(1).Name = Name_Of("Preheated");
     PRJ.HeatDIES(1).FromLibrary = 1;
     for (int i = 0; i < 4; ++i) PRJ_Tree_Add_HeatDIES(5);
-    const std::vector<Item> items = Items();
+    const std::vector<Die_Tree_Items_Item> items = Items();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(Labelled_By_Name(2, PRJ.HeatDIES(1).Name));
-    EXPECT_EQ(items[1], (Item{"HeatDIES2", 81, 2, 5}));
-    EXPECT_EQ(items[2], (Item{"HeatDIES3", 81, 3, 5}));
+    EXPECT_EQ(items[1], (Die_Tree_Items_Item{"HeatDIES2", 81, 2, 5}));
+    EXPECT_EQ(items[2], (Die_Tree_Items_Item{"HeatDIES3", 81, 3, 5}));
 }
 
 } // namespace

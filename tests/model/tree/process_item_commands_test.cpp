@@ -13,8 +13,9 @@ namespace {
 
 using tree_commands_fixture::Project;
 
-// A record whose every field differs from the defaults and from Filled(seed) of another seed.
-Process Filled(int seed) {
+// A record whose every field differs from the defaults and from Process_Item_Commands_Filled(seed) of another
+// seed.
+Process Process_Item_Commands_Filled(int seed) {
     Process p;
     p.Name.Set("Process " + std::to_string(seed));
     std::int32_t* control = &p.Control.Control_Int_1;
@@ -52,8 +53,8 @@ Process Copied(const Process& from, const Process& to) {
 }
 
 TEST(ProcessRecordCopy, EveryFieldButTheTargetsLocalRemeshing) {
-    const Process from = Filled(1);
-    Process to = Filled(2);
+    const Process from = Process_Item_Commands_Filled(1);
+    Process to = Process_Item_Commands_Filled(2);
     const Process before = to;
     Process_Record_Copy(from, to);
     EXPECT_EQ(to, Copied(from, before));
@@ -95,9 +96,9 @@ class ProcessItem : public Project {
 protected:
     void SetUp() override {
         Project::SetUp();
-        project = Filled(1);
+        project = Process_Item_Commands_Filled(1);
         PRJ.Process = project;
-        Process_Edit = Filled(2);
+        Process_Edit = Process_Item_Commands_Filled(2);
         edit_before = Process_Edit;
         item = Target_Of(Entry_Of(PRJ_ITEM_PROCESS));
         item.Node = 4711;
@@ -119,7 +120,7 @@ TEST_F(ProcessItem, ConfirmTakesTheWorkingCopyBackCancelLeavesTheProject) {
         PRJ.Process = project;
         Process_Edit = edit_before;
         PRJ.Pending_Item = 0;
-        const Process edited = Filled(3);
+        const Process edited = Process_Item_Commands_Filled(3);
         int runs = 0;
         Set_Process_Dialog_Hook([&] {
             ++runs;
@@ -145,7 +146,7 @@ TEST_F(ProcessItem, PopupCommandsAndMissingDialog) {
     int runs = 0;
     Set_Process_Dialog_Hook([&] {
         ++runs;
-        Process_Edit = Filled(3);
+        Process_Edit = Process_Item_Commands_Filled(3);
         return 1;
     });
     for (const std::int32_t other : {0, 4100, 4300, 4302}) PRJ_Process_Popup_Command(item, other);
@@ -153,7 +154,7 @@ TEST_F(ProcessItem, PopupCommandsAndMissingDialog) {
     EXPECT_EQ(PRJ.Process, project);
     PRJ_Process_Popup_Command(item, PRJ_PROCESS_PROPERTIES);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(PRJ.Process, Copied(Filled(3), project));
+    EXPECT_EQ(PRJ.Process, Copied(Process_Item_Commands_Filled(3), project));
 
     Set_Process_Dialog_Hook(nullptr);
     PRJ.Process = project;

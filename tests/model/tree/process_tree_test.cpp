@@ -15,25 +15,25 @@
 
 namespace {
 
-struct Row {
+struct Process_Tree_Row {
     std::string label;
     int kind, ordinal, parent_id;
-    bool operator==(const Row&) const = default;
+    bool operator==(const Process_Tree_Row&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Row& r) {
+std::ostream& operator<<(std::ostream& os, const Process_Tree_Row& r) {
     return os << "{\"" << r.label << "\", " << r.kind << ", " << r.ordinal << ", " << r.parent_id << "}";
 }
 
-std::vector<Row> Rows() {
+std::vector<Process_Tree_Row> Process_Tree_Rows() {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    std::vector<Row> out;
+    std::vector<Process_Tree_Row> out;
     for (int i = 1; i <= t.nItem; ++i)
         out.push_back({std::string(t.Name(i).View()), t.Kind(i), t.Ordinal(i), t.Parent_ID(i)});
     return out;
 }
 
-void Add_Die(int stage, int side, int points) {
+void Process_Tree_Add_Die(int stage, int side, int points) {
     const int n = PM2D.SIF.Die_Data.Count() + 1;
     PM2D.SIF.Die_Data.Resize(n);
     PM2D.SIF.nDie = n;
@@ -82,10 +82,10 @@ protected:
         PRJ.Info.Problem = 1;
         PM2D.SCF.nStage = 2;
         PM2D.SIF.nWorkpiece = 1;
-        Add_Die(1, 1, 20);
-        Add_Die(1, 2, 30);
-        Add_Die(2, 1, 20);
-        Add_Die(2, 2, 30);
+        Process_Tree_Add_Die(1, 1, 20);
+        Process_Tree_Add_Die(1, 2, 30);
+        Process_Tree_Add_Die(2, 1, 20);
+        Process_Tree_Add_Die(2, 2, 30);
         PRJ_Resize_WPCS(PRJ_WPCS, 1);
         PRJ_Resize_UDIE(PRJ_UDIE, 2);
         PRJ_Resize_LDIE(PRJ_LDIE, 2);
@@ -109,7 +109,7 @@ TEST_F(ProcessTree, TwoStage2DProjectBuildsTheExpectedTable) {
 
     PRJ_Build_Tree_2D();
 
-    const std::vector<Row> expected = {
+    const std::vector<Process_Tree_Row> expected = {
         {"Gear blank", 0, 0, 0},      {"Process Control", 1, 1, 0}, {"Stage1", 2, 1, 0},
         {"Workpiece", 10, 1, 2},      {"Workpiece", 30, 1, 3},      {"AISI1045", 50, 1, 3},
         {"HeatWPCS1", 80, 1, 3},      {"Upper Die", 12, 1, 2},      {"Upper Die1", 34, 1, 7},
@@ -119,7 +119,7 @@ TEST_F(ProcessTree, TwoStage2DProjectBuildsTheExpectedTable) {
         {"Punch B", 34, 2, 17},       {"Lower Die", 14, 2, 13},     {"Lower Die2", 38, 2, 19},
         {"Symm_Axis (1)", 16, 0, 13}, {"Zaveduv2", 17, 2, 13},
     };
-    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(Process_Tree_Rows(), expected);
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     for (int i = 1; i <= t.nItem; ++i) {
         EXPECT_EQ(t.ID(i), i - 1);
@@ -166,16 +166,16 @@ TEST_F(ProcessTree, StageAndProcessLabelsFollowTheLanguage) {
         PM2D.SCF.nStage = 3;
         PRJ_Build_Tree_2D();
         std::vector<std::string> got;
-        for (const Row& r : Rows())
+        for (const Process_Tree_Row& r : Process_Tree_Rows())
             if (r.kind == 1 || r.kind == 2) got.push_back(r.label);
         EXPECT_EQ(got, c.labels) << "language " << c.language;
     }
 }
 
 TEST_F(ProcessTree, SlavePressDiePointsBecomeSignedDieNumbers) {
-    Add_Die(1, 1, 20);
-    Add_Die(1, 2, 30);
-    Add_Die(1, 1, 40);
+    Process_Tree_Add_Die(1, 1, 20);
+    Process_Tree_Add_Die(1, 2, 30);
+    Process_Tree_Add_Die(1, 1, 40);
     struct Case {
         int model, die, node, want_die, want_node;
     } cases[] = {
@@ -208,9 +208,9 @@ TEST_F(ProcessTree, SlavePressDiePointsBecomeSignedDieNumbers) {
 }
 
 TEST_F(ProcessTree, FormingItemCarriesTheStrokePointsAsSignedDieNumbers) {
-    Add_Die(1, 1, 20); // die 1: upper 1
-    Add_Die(1, 2, 30); // die 2: lower 1
-    Add_Die(1, 1, 40); // die 3: upper 2
+    Process_Tree_Add_Die(1, 1, 20); // die 1: upper 1
+    Process_Tree_Add_Die(1, 2, 30); // die 2: lower 1
+    Process_Tree_Add_Die(1, 1, 40); // die 3: upper 2
     PRJ_Resize_Forming(PRJ.Zaveduv, 4);
     Set_Stroke(1, 2, 12.5, 3, 10, 1, 5);   // both points valid
     Set_Stroke(2, 2, 12.5, 3, 10, 0, 0);   // second point missing: value dropped
@@ -253,12 +253,12 @@ TEST_F(ProcessTree, SymmetryLabels) {
     PRJ_Resize_SYMM(PRJ_SYMM, 2);
     PRJ_Tree_Add_Symm_Plane(0, own, 1);
     PRJ_Tree_Add_Symm_Plane(0, own, 2);
-    const std::vector<Row> expected = {{"P", 0, 0, 0},
-                                       {"Symm_Axis (0)", 16, 0, 0},
-                                       {"対称軸 (1)", 16, 0, 0},
-                                       {"Symm_Plane (2)", 16, 1, 0},
-                                       {"Symm_Plane (2)", 16, 0, 0}};
-    EXPECT_EQ(Rows(), expected);
+    const std::vector<Process_Tree_Row> expected = {{"P", 0, 0, 0},
+                                                    {"Symm_Axis (0)", 16, 0, 0},
+                                                    {"対称軸 (1)", 16, 0, 0},
+                                                    {"Symm_Plane (2)", 16, 1, 0},
+                                                    {"Symm_Plane (2)", 16, 0, 0}};
+    EXPECT_EQ(Process_Tree_Rows(), expected);
     EXPECT_EQ(own, 4);
 }
 
@@ -278,13 +278,13 @@ TEST_F(ProcessTree, WorkpieceGroupsOf2DProjectShowTheirOwnStagesRecords) {
     PRJ_Tree_Add_Workpiece_2D(0, own, 1);
     PRJ_Tree_Add_Workpiece_2D(0, own, 2);
     EXPECT_EQ(own, 10);
-    const std::vector<Row> expected = {
+    const std::vector<Process_Tree_Row> expected = {
         {"P", 0, 0, 0},          {"소재", 10, 1, 0},      {"Workpiece", 30, 1, 1},
         {"MAT=0", 50, 1, 1},     {"HeatWPCS1", 80, 1, 1}, {"소재2", 10, 2, 0},
         {"MAT=9", 51, 2, 5},     {"소재", 10, 3, 0},      {"max(0e^0, 0*0^0)", 51, 3, 7},
         {"HeatWPCS2", 80, 2, 7}, {"소재2", 10, 4, 0},     {"MAT=0", 50, 4, 10},
     };
-    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(Process_Tree_Rows(), expected);
 }
 
 TEST_F(ProcessTree, WorkpieceGroupOf3DProjectShowsTheStagesRecords) {
@@ -295,11 +295,11 @@ TEST_F(ProcessTree, WorkpieceGroupOf3DProjectShowsTheStagesRecords) {
     PRJ_Restart_Items(PRJ.Tree_Item, PRJ_Label_Text("P"));
     std::int32_t own = 0;
     for (int s = 1; s <= 3; ++s) PRJ_Tree_Add_Workpiece_3D(0, own, s);
-    const std::vector<Row> expected = {
+    const std::vector<Process_Tree_Row> expected = {
         {"P", 0, 0, 0},          {"Workpiece", 10, 1, 0}, {"MAT=0", 50, 1, 1},     {"HeatWPCS1", 80, 1, 1},
         {"Workpiece", 10, 2, 0}, {"Preheat", 80, 2, 4},   {"Workpiece", 10, 3, 0}, {"HeatWPCS3", 80, 3, 6},
     };
-    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(Process_Tree_Rows(), expected);
 }
 
 // The model item shows the record its ordinal names: with two workpiece models (the second one an
@@ -315,8 +315,9 @@ TEST_F(ProcessTree, WorkpieceModelItemShowsTheModelItsOrdinalNames) {
     PRJ_WPCS(2).Kind = 6;
     PRJ_Tree_Add_WPCS_Model(1, 0);
     PRJ_Tree_Add_WPCS_Model(1, 0); // no third model
-    const std::vector<Row> expected = {{"P", 0, 0, 0}, {"Billet", 30, 1, 0}, {"Brick(T4)", 30, 2, 0}};
-    EXPECT_EQ(Rows(), expected);
+    const std::vector<Process_Tree_Row> expected = {
+        {"P", 0, 0, 0}, {"Billet", 30, 1, 0}, {"Brick(T4)", 30, 2, 0}};
+    EXPECT_EQ(Process_Tree_Rows(), expected);
 }
 
 TEST_F(ProcessTree, ShapeNamesByCodeAndMode) {
@@ -357,13 +358,13 @@ TEST_F(ProcessTree, ThreeDProjectInJapanese) {
         if (t.Parent_ID(i) == 0 && i > 1) stage_children.emplace_back(t.Name(i).View());
     EXPECT_EQ(stage_children, (std::vector<std::string>{"プロセス制御", "1ステージ", "2ステージ"}));
     // each stage: workpiece group first, then symmetry, then forming
-    const std::vector<Row> expected = {
+    const std::vector<Process_Tree_Row> expected = {
         {"", 0, 0, 0},           {"プロセス制御", 1, 1, 0}, {"1ステージ", 2, 1, 0},
         {"素材", 10, 1, 2},      {"対称面 (0)", 16, 0, 2},  {"成形条件1", 17, 1, 2},
         {"2ステージ", 2, 2, 0},  {"素材", 10, 2, 6},        {"対称面 (0)", 16, 0, 6},
         {"成形条件2", 17, 2, 6},
     };
-    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(Process_Tree_Rows(), expected);
     EXPECT_EQ(PM3D.SCF.nStage, 0);
 }
 

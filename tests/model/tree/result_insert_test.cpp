@@ -25,9 +25,9 @@
 
 namespace {
 
-using P3 = std::array<double, 3>;
+using RESULT_INSERT_P3 = std::array<double, 3>;
 
-void Set_Vertices(Model& m, const std::vector<P3>& v, int kept) {
+void Set_Vertices(Model& m, const std::vector<RESULT_INSERT_P3>& v, int kept) {
     m.V3.nXYZ = static_cast<int>(v.size());
     m.V3.kXYZ = kept;
     m.V3.XYZ.Alloc(3 * m.V3.nXYZ);
@@ -39,7 +39,8 @@ void Set_Vertices(Model& m, const std::vector<P3>& v, int kept) {
 }
 
 template <class Group, std::size_t C>
-void Set_Faces(Group& g, const std::vector<std::array<int, C>>& f, const std::vector<P3>& n, int kept) {
+void Set_Faces(Group& g, const std::vector<std::array<int, C>>& f, const std::vector<RESULT_INSERT_P3>& n,
+               int kept) {
     g.nFace = static_cast<int>(f.size());
     g.kFace = kept;
     g.Face.Alloc(int(C) * g.nFace);
@@ -52,11 +53,12 @@ void Set_Faces(Group& g, const std::vector<std::array<int, C>>& f, const std::ve
     }
 }
 
-const std::vector<P3> CUBE_POINTS = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},      {0, 0, 1},
-                                     {1, 0, 1}, {0, 1, 1}, {1, 1, 1}, {0.5, 0.5, 0.5}};
+const std::vector<RESULT_INSERT_P3> CUBE_POINTS = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},      {0, 0, 1},
+                                                   {1, 0, 1}, {0, 1, 1}, {1, 1, 1}, {0.5, 0.5, 0.5}};
 const std::vector<std::array<int, 4>> CUBE_QUADS = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
                                                     {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
-const std::vector<P3> CUBE_NORMALS = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+const std::vector<RESULT_INSERT_P3> CUBE_NORMALS = {{0, 0, -1}, {0, 0, 1},  {0, -1, 0},
+                                                    {0, 1, 0},  {-1, 0, 0}, {1, 0, 0}};
 
 // A hexahedral workpiece of the unit cube: eight corners and one inner node, six boundary
 // quadrilaterals; behind the kept counts a mirrored copy (a far node and a seventh quadrilateral)
@@ -65,12 +67,12 @@ Model Cube_Body() {
     Model m;
     m.Kind = MODEL_KIND_VOLUME;
     m.Dim = 3;
-    std::vector<P3> points = CUBE_POINTS;
+    std::vector<RESULT_INSERT_P3> points = CUBE_POINTS;
     points.push_back({5, 5, 5});
     Set_Vertices(m, points, 9);
     std::vector<std::array<int, 4>> quads = CUBE_QUADS;
     quads.push_back({10, 2, 4, 6});
-    std::vector<P3> normals = CUBE_NORMALS;
+    std::vector<RESULT_INSERT_P3> normals = CUBE_NORMALS;
     normals.push_back({1, 0, 0});
     Set_Faces(m.Q4, quads, normals, 6);
     m.Name.Set("body name");
@@ -85,7 +87,7 @@ Model Tetra_Body() {
     Set_Vertices(m, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 4);
     const double s = 1 / std::sqrt(3.0);
     Set_Faces(m.T3, std::vector<std::array<int, 3>>{{1, 3, 2}, {1, 2, 4}, {1, 4, 3}, {2, 3, 4}},
-              std::vector<P3>{{0, 0, -1}, {0, -1, 0}, {-1, 0, 0}, {s, s, s}}, 4);
+              std::vector<RESULT_INSERT_P3>{{0, 0, -1}, {0, -1, 0}, {-1, 0, 0}, {s, s, s}}, 4);
     return m;
 }
 
@@ -108,11 +110,13 @@ Model Profile_Body() {
     return m;
 }
 
-P3 Point(const Model& m, int v) { return {m.V3.XYZ(3 * v - 2), m.V3.XYZ(3 * v - 1), m.V3.XYZ(3 * v)}; }
+RESULT_INSERT_P3 Result_Insert_Point(const Model& m, int v) {
+    return {m.V3.XYZ(3 * v - 2), m.V3.XYZ(3 * v - 1), m.V3.XYZ(3 * v)};
+}
 
-int Vertex_At(const Model& m, const P3& p) {
+int Vertex_At(const Model& m, const RESULT_INSERT_P3& p) {
     for (int v = 1; v <= m.V3.nXYZ; ++v)
-        if (Point(m, v) == p) return v;
+        if (Result_Insert_Point(m, v) == p) return v;
     return 0;
 }
 
@@ -127,10 +131,13 @@ bool Has_Edge(const Model& m, int a, int b) {
 // Every triangle's corner order agrees with its stored normal.
 void Expect_Oriented(const Model& m) {
     for (int j = 1; j <= m.T3.nFace; ++j) {
-        const P3 a = Point(m, m.T3.Face(3 * j - 2)), b = Point(m, m.T3.Face(3 * j - 1)),
-                 c = Point(m, m.T3.Face(3 * j));
-        const P3 u = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const P3 n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const RESULT_INSERT_P3 a = Result_Insert_Point(m, m.T3.Face(3 * j - 2)),
+                               b = Result_Insert_Point(m, m.T3.Face(3 * j - 1)),
+                               c = Result_Insert_Point(m, m.T3.Face(3 * j));
+        const RESULT_INSERT_P3 u = {b[0] - a[0], b[1] - a[1], b[2] - a[2]},
+                               w = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const RESULT_INSERT_P3 n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                                    u[0] * w[1] - u[1] * w[0]};
         const double dot =
             n[0] * m.T3.Norm(3 * j - 2) + n[1] * m.T3.Norm(3 * j - 1) + n[2] * m.T3.Norm(3 * j);
         EXPECT_GT(dot, 0) << "triangle " << j;
@@ -139,12 +146,12 @@ void Expect_Oriented(const Model& m) {
 
 // The shown step (step 1 of stage 1) with one stage entry per (kind, index, display word, label
 // word, colour and alpha).
-struct Entry {
+struct Result_Insert_Entry {
     int kind, index;
     std::int32_t display, label;
     std::uint8_t r, g, b, alpha;
 };
-void Shown_Stage(const std::vector<Entry>& entries) {
+void Shown_Stage(const std::vector<Result_Insert_Entry>& entries) {
     PST_Resize_Step_Directory(PST.Step, 1);
     PST.Step.nStep = 1;
     PST.Step.Current = 1;

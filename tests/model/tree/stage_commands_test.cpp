@@ -65,7 +65,7 @@ protected:
     }
 };
 
-const PRJ_Stage_Popup_Entry& Entry(std::int32_t command) {
+const PRJ_Stage_Popup_Entry& Stage_Commands_Entry(std::int32_t command) {
     for (const PRJ_Stage_Popup_Entry& e : PRJ_Stage_Popup_Entries())
         if (e.Command == command) return e;
     ADD_FAILURE() << command;
@@ -100,11 +100,13 @@ TEST(Stage_Popup, Texts_By_Language) {
     };
     for (const auto& [language, pre, properties, insert, workpiece] : cases) {
         Language_Index = language;
-        EXPECT_EQ(PRJ_Stage_Popup_Text(Entry(PRJ_CMD_STAGE_PRE_WINDOW)), pre) << language;
-        EXPECT_EQ(PRJ_Stage_Popup_Text(Entry(PRJ_CMD_STAGE_PROPERTIES)), properties) << language;
-        EXPECT_EQ(PRJ_Stage_Popup_Text(Entry(0)), insert) << language;
-        EXPECT_EQ(PRJ_Stage_Popup_Text(Entry(PRJ_CMD_STAGE_INSERT_WPCS)), workpiece) << language;
-        EXPECT_FALSE(PRJ_Stage_Popup_Greyed(Entry(PRJ_CMD_STAGE_PROPERTIES), 0));
+        EXPECT_EQ(PRJ_Stage_Popup_Text(Stage_Commands_Entry(PRJ_CMD_STAGE_PRE_WINDOW)), pre) << language;
+        EXPECT_EQ(PRJ_Stage_Popup_Text(Stage_Commands_Entry(PRJ_CMD_STAGE_PROPERTIES)), properties)
+            << language;
+        EXPECT_EQ(PRJ_Stage_Popup_Text(Stage_Commands_Entry(0)), insert) << language;
+        EXPECT_EQ(PRJ_Stage_Popup_Text(Stage_Commands_Entry(PRJ_CMD_STAGE_INSERT_WPCS)), workpiece)
+            << language;
+        EXPECT_FALSE(PRJ_Stage_Popup_Greyed(Stage_Commands_Entry(PRJ_CMD_STAGE_PROPERTIES), 0));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

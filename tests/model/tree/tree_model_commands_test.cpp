@@ -103,7 +103,7 @@ protected:
     }
 };
 
-const PRJ_Model_Popup_Entry& Entry_At(std::int32_t family, int position) {
+const PRJ_Model_Popup_Entry& Tree_Model_Commands_Entry_At(std::int32_t family, int position) {
     return model_window_fixture::Popup_Entry_At(PRJ_Model_Popup_Entries(family), position);
 }
 
@@ -139,7 +139,7 @@ TEST(Tree_Model_Popups, Texts_By_Family_And_Language) {
     };
     for (const Case& c : cases) {
         Language_Index = c.language;
-        EXPECT_EQ(PRJ_Model_Popup_Text(Entry_At(c.family, c.position)), c.text)
+        EXPECT_EQ(PRJ_Model_Popup_Text(Tree_Model_Commands_Entry_At(c.family, c.position)), c.text)
             << c.family << " language " << c.language << " @" << c.position;
     }
     Language_Index = LANGUAGE_ENGLISH;

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr double S = 99; // value of every field before a run: tells what the run wrote
+constexpr double AUTO_SHAPE_CHECKS_S = 99; // value of every field before a run: tells what the run wrote
 
 AutoShape_Record Stale_Record(std::int32_t dimension) {
     AutoShape_Record r;
     r.Dimension = dimension;
     r.Shape = 9;
-    r.X1 = r.Y1 = r.X2 = r.Y2 = r.Radius = r.Sweep1 = r.Sweep2 = S;
+    r.X1 = r.Y1 = r.X2 = r.Y2 = r.Radius = r.Sweep1 = r.Sweep2 = AUTO_SHAPE_CHECKS_S;
     r.Mode = 9;
-    for (int i = 0; i < 3; ++i) r.Origin[i] = r.Axis1[i] = r.Axis2[i] = S;
+    for (int i = 0; i < 3; ++i) r.Origin[i] = r.Axis1[i] = r.Axis2[i] = AUTO_SHAPE_CHECKS_S;
     return r;
 }
 
@@ -40,11 +40,23 @@ struct Accepted_Case {
 
 TEST(AutoShapeCheck, AcceptedInputFillsTheRecord) {
     const Accepted_Case cases[] = {
-        {"cylinder", 3, {1}, {"10", "20", "", "90"}, 1, 1, 0, 0, 10, 20, S, 0, -90},
-        {"blanks and signs around numbers", 3, {1}, {"12 ", " +5", "", "360"}, 1, 1, 0, 0, 12, 5, S, 0, -360},
-        {"negative full turn", 3, {1}, {"1", "1", "", "-360"}, 1, 1, 0, 0, 1, 1, S, 0, 360},
-        {"negative angle", 3, {1}, {"1", "1", "", "-90"}, 1, 1, 0, 0, 1, 1, S, 0, 90},
-        {"small angle", 3, {1}, {"1", "1", "", "0.5"}, 1, 1, 0, 0, 1, 1, S, 0, -0.5},
+        {"cylinder", 3, {1}, {"10", "20", "", "90"}, 1, 1, 0, 0, 10, 20, AUTO_SHAPE_CHECKS_S, 0, -90},
+        {"blanks and signs around numbers",
+         3,
+         {1},
+         {"12 ", " +5", "", "360"},
+         1,
+         1,
+         0,
+         0,
+         12,
+         5,
+         AUTO_SHAPE_CHECKS_S,
+         0,
+         -360},
+        {"negative full turn", 3, {1}, {"1", "1", "", "-360"}, 1, 1, 0, 0, 1, 1, AUTO_SHAPE_CHECKS_S, 0, 360},
+        {"negative angle", 3, {1}, {"1", "1", "", "-90"}, 1, 1, 0, 0, 1, 1, AUTO_SHAPE_CHECKS_S, 0, 90},
+        {"small angle", 3, {1}, {"1", "1", "", "0.5"}, 1, 1, 0, 0, 1, 1, AUTO_SHAPE_CHECKS_S, 0, -0.5},
         {"angle just above 360 is limited",
          3,
          {1},
@@ -55,7 +67,7 @@ TEST(AutoShapeCheck, AcceptedInputFillsTheRecord) {
          0,
          1,
          1,
-         S,
+         AUTO_SHAPE_CHECKS_S,
          0,
          -360},
         {"negative angle just above 360",
@@ -68,7 +80,7 @@ TEST(AutoShapeCheck, AcceptedInputFillsTheRecord) {
          0,
          1,
          1,
-         S,
+         AUTO_SHAPE_CHECKS_S,
          0,
          360},
         {"radius at the tolerance",
@@ -81,23 +93,119 @@ TEST(AutoShapeCheck, AcceptedInputFillsTheRecord) {
          0,
          4.5341508325691393e-13,
          1,
-         S,
+         AUTO_SHAPE_CHECKS_S,
          0,
          -90},
-        {"first checked button wins", 3, {4, 2, 1}, {"3", "4", "", "90"}, 1, 1, 0, 0, 3, 4, S, 0, -90},
-        {"pipe", 3, {2}, {"5", "10", "20", "45"}, 2, 1, 5, 0, 10, 20, S, 0, -45},
-        {"box: depth in Sweep1", 3, {3}, {"10", "30", "20", "abc"}, 3, 2, 0, 0, 10, 20, S, 30, 0},
-        {"sphere keeps the profile", 3, {4}, {"7", "", "", "180"}, 4, 1, S, S, S, S, 7, 0, -180},
-        {"elliptic cylinder, equal radii", 3, {5}, {"10", "10", "5", "90"}, 5, 1, 10, 0, 10, 5, S, 0, -90},
-        {"elliptic cylinder", 3, {5}, {"10", "4", "5", "-30"}, 5, 1, 10, 0, 4, 5, S, 0, 30},
-        {"2-D cylinder reads no angle", 2, {1}, {"10", "20", "x", ""}, 1, 0, 0, 0, 10, 20, S, 0, 0},
-        {"2-D pipe", 2, {2}, {"5", "10", "20", ""}, 2, 0, 5, 0, 10, 20, S, 0, 0},
-        {"2-D sphere", 2, {4}, {"7", "", "", ""}, 4, 0, S, S, S, S, 7, 0, 0},
+        {"first checked button wins",
+         3,
+         {4, 2, 1},
+         {"3", "4", "", "90"},
+         1,
+         1,
+         0,
+         0,
+         3,
+         4,
+         AUTO_SHAPE_CHECKS_S,
+         0,
+         -90},
+        {"pipe", 3, {2}, {"5", "10", "20", "45"}, 2, 1, 5, 0, 10, 20, AUTO_SHAPE_CHECKS_S, 0, -45},
+        {"box: depth in Sweep1",
+         3,
+         {3},
+         {"10", "30", "20", "abc"},
+         3,
+         2,
+         0,
+         0,
+         10,
+         20,
+         AUTO_SHAPE_CHECKS_S,
+         30,
+         0},
+        {"sphere keeps the profile",
+         3,
+         {4},
+         {"7", "", "", "180"},
+         4,
+         1,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         7,
+         0,
+         -180},
+        {"elliptic cylinder, equal radii",
+         3,
+         {5},
+         {"10", "10", "5", "90"},
+         5,
+         1,
+         10,
+         0,
+         10,
+         5,
+         AUTO_SHAPE_CHECKS_S,
+         0,
+         -90},
+        {"elliptic cylinder", 3, {5}, {"10", "4", "5", "-30"}, 5, 1, 10, 0, 4, 5, AUTO_SHAPE_CHECKS_S, 0, 30},
+        {"2-D cylinder reads no angle",
+         2,
+         {1},
+         {"10", "20", "x", ""},
+         1,
+         0,
+         0,
+         0,
+         10,
+         20,
+         AUTO_SHAPE_CHECKS_S,
+         0,
+         0},
+        {"2-D pipe", 2, {2}, {"5", "10", "20", ""}, 2, 0, 5, 0, 10, 20, AUTO_SHAPE_CHECKS_S, 0, 0},
+        {"2-D sphere",
+         2,
+         {4},
+         {"7", "", "", ""},
+         4,
+         0,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         7,
+         0,
+         0},
         // A box or elliptic button left checked from 3-D work is hidden in 2-D: the shape shown in its
         // place is read, never the stale record.
-        {"2-D hidden box", 2, {3}, {"10", "20", "30", ""}, 1, 0, 0, 0, 10, 20, S, 0, 0},
-        {"2-D hidden elliptic", 2, {5}, {"10", "20", "30", ""}, 1, 0, 0, 0, 10, 20, S, 0, 0},
-        {"2-D hidden box beside the sphere", 2, {3, 4}, {"6", "", "", ""}, 4, 0, S, S, S, S, 6, 0, 0},
+        {"2-D hidden box", 2, {3}, {"10", "20", "30", ""}, 1, 0, 0, 0, 10, 20, AUTO_SHAPE_CHECKS_S, 0, 0},
+        {"2-D hidden elliptic",
+         2,
+         {5},
+         {"10", "20", "30", ""},
+         1,
+         0,
+         0,
+         0,
+         10,
+         20,
+         AUTO_SHAPE_CHECKS_S,
+         0,
+         0},
+        {"2-D hidden box beside the sphere",
+         2,
+         {3, 4},
+         {"6", "", "", ""},
+         4,
+         0,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         AUTO_SHAPE_CHECKS_S,
+         6,
+         0,
+         0},
     };
     for (const Accepted_Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -205,7 +313,7 @@ TEST(AutoShapeCheck, RefusedRunKeepsWhatItRead) {
     std::int32_t accepted = 0;
     AutoShape_Check(Input({2}, {"3", "", "7", "90"}), accepted);
     EXPECT_EQ(AutoShape.X1, 3);
-    EXPECT_EQ(AutoShape.X2, S);
+    EXPECT_EQ(AutoShape.X2, AUTO_SHAPE_CHECKS_S);
     EXPECT_EQ(AutoShape.Shape, 9);
     // A failing value check comes after the shape and the angle as entered.
     AutoShape = Stale_Record(3);
@@ -227,7 +335,7 @@ TEST(AutoShapeCheck, NothingCheckedOrNoDimensionAcceptsNothing) {
     accepted = 7;
     AutoShape_Check(Input({1}, {"1", "1", "1", "90"}), accepted);
     EXPECT_EQ(accepted, 0);
-    EXPECT_EQ(AutoShape.X2, S);
+    EXPECT_EQ(AutoShape.X2, AUTO_SHAPE_CHECKS_S);
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
@@ -240,7 +348,7 @@ TEST(AutoShapeCheck, CopyIsCheckedInPlaceOfTheSharedRecord) {
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(copy.Radius, 7);
     EXPECT_EQ(copy.Mode, 0);
-    EXPECT_EQ(AutoShape.Radius, S);
+    EXPECT_EQ(AutoShape.Radius, AUTO_SHAPE_CHECKS_S);
     EXPECT_EQ(AutoShape.Shape, 9);
 }
 

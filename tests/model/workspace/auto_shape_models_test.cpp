@@ -3,6 +3,7 @@
 // model's own frame) and a generation that yields no surface.
 #include "model/workspace/auto_shape_models.h"
 
+#include "base/vector.h"
 #include "mesh/color_module.h"
 #include "mesh/modl_record.h"
 #include "model/records/workspace_module.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 const double O[3] = {0, 0, 0}, U[3] = {1, 0, 0}, V[3] = {0, 1, 0};
 
 class AutoShapeModels : public tree_commands_fixture::Project {
@@ -83,7 +83,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          -360,
          1,
          {{0, 0, 0}, {10, 0, 0}, {10, 30, 0}, {0, 30, 0}},
-         PI * 100 * 30,
+         PI_R8 * 100 * 30,
          {0, 0, 10, 30}},
         {"Circular Cylinder",
          1,
@@ -97,7 +97,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          -90,
          1,
          {{0, 0, 0}, {10, 0, 0}, {10, 30, 0}, {0, 30, 0}},
-         PI * 100 * 30 / 4,
+         PI_R8 * 100 * 30 / 4,
          {0, 0, 10, 30}},
         {"Cylindrical Pipe",
          2,
@@ -111,7 +111,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          -360,
          1,
          {{4, 0, 0}, {10, 0, 0}, {10, 30, 0}, {4, 30, 0}},
-         PI * (100 - 16) * 30,
+         PI_R8 * (100 - 16) * 30,
          {4, 0, 10, 30}},
         {"Cube",
          3,
@@ -139,7 +139,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          -360,
          2,
          {{0, 0, 0}, {5, 0, 5}, {5, 10, 5}, {0, 10, 0}},
-         4.0 / 3 * PI * 125,
+         4.0 / 3 * PI_R8 * 125,
          {5, 5, 5, 5}},
         {"Elliptic Cylinder",
          5,
@@ -153,7 +153,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          -360,
          3,
          {{0, 0, 0}, {10, 0, 0}, {10, 30, 0}, {0, 30, 0}},
-         PI * 10 * 4 * 30,
+         PI_R8 * 10 * 4 * 30,
          {10, 0, 4, 30}},
         // Two-dimensional work: the flat profile, its area, neither compacted nor outlined.
         {"Circular Cylinder",
@@ -196,7 +196,7 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
          0,
          2,
          {{0, 0, 0}, {5, 0, 5}, {5, 10, 5}, {0, 10, 0}},
-         PI * 25 / 2,
+         PI_R8 * 25 / 2,
          {5, 5, 5, 5}},
     };
     for (const Shape_Case& c : cases) {
@@ -365,7 +365,7 @@ TEST_F(AutoShapeModels, RegenerationKeepsTheModelInItsFrame) {
         EXPECT_EQ(m.Kind, 2);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(m.Local_O[i], keep_o[i]);
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(m.Range[i], c.range[i], 0.05) << i;
-        EXPECT_NEAR(m.Volume, 4.0 / 3 * PI * 125, 0.01 * 4.0 / 3 * PI * 125);
+        EXPECT_NEAR(m.Volume, 4.0 / 3 * PI_R8 * 125, 0.01 * 4.0 / 3 * PI_R8 * 125);
         EXPECT_EQ(m.nOpen, 0);
         // The profile the model keeps lies in its frame's plane.
         EXPECT_NEAR(m.Line.Line_Val(4), c.second_point[0], 1e-12);

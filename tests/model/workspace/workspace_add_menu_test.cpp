@@ -21,12 +21,12 @@ namespace {
 using tree_commands_fixture::Project;
 
 // Every text of the popup in menu order, depth first, with the command of each command entry.
-void Flatten(std::span<const WSP_Insert_Popup_Entry> entries, std::vector<std::string>& texts,
-             std::vector<std::int32_t>& commands) {
+void Workspace_Add_Menu_Flatten(std::span<const WSP_Insert_Popup_Entry> entries,
+                                std::vector<std::string>& texts, std::vector<std::int32_t>& commands) {
     for (const WSP_Insert_Popup_Entry& e : entries) {
         texts.emplace_back(WSP_Insert_Popup_Text(e));
         if (e.Command != 0) commands.push_back(e.Command);
-        Flatten(e.Items, texts, commands);
+        Workspace_Add_Menu_Flatten(e.Items, texts, commands);
     }
 }
 
@@ -108,7 +108,7 @@ TEST(WorkspaceAddMenu, TextsInEveryLanguage) {
         Language_Index = c.language;
         std::vector<std::string> texts;
         std::vector<std::int32_t> commands;
-        Flatten(WSP_Insert_Popup_Entries(), texts, commands);
+        Workspace_Add_Menu_Flatten(WSP_Insert_Popup_Entries(), texts, commands);
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(commands, (std::vector<std::int32_t>{2451, 2452, 2461, 2462, 2471, 2472, 2481, 2482, 2491,
                                                        2492, 2493, 2494, 2510, 2520}));

@@ -27,7 +27,7 @@ namespace {
 
 using workspace_rows_fixture::Add_Row;
 
-constexpr double F = 9.80665;
+constexpr double WORKSPACE_UNITS_F = 9.80665;
 
 // A material of the given flow-stress model whose values are all distinct and small enough that
 // the flow-stress cap never applies.
@@ -54,7 +54,7 @@ TypeDIES Test_Type(int model, int unit) {
 }
 
 // Every double of a material that a conversion may touch, in one list.
-std::vector<double> Values(const Material& m) {
+std::vector<double> Workspace_Units_Values(const Material& m) {
     std::vector<double> v{m.YoungsModulus};
     v.insert(v.end(), std::begin(m.FormConstants), std::end(m.FormConstants));
     v.insert(v.end(), std::begin(m.Limits), std::end(m.Limits));
@@ -62,7 +62,7 @@ std::vector<double> Values(const Material& m) {
     v.insert(v.end(), std::begin(m.FlowTable), std::end(m.FlowTable));
     return v;
 }
-std::vector<double> Values(const TypeDIES& d) {
+std::vector<double> Workspace_Units_Values(const TypeDIES& d) {
     std::vector<double> v(std::begin(d.SpringData), std::end(d.SpringData));
     v.insert(v.end(), std::begin(d.ContactData), std::end(d.ContactData));
     for (const auto& row : d.ForceTable) v.insert(v.end(), std::begin(row), std::end(row));
@@ -119,22 +119,26 @@ TEST_F(WorkspaceUnitsAll, MaterialsAndDieTypesRoundTrip) {
     Convert_To(2);
     for (int i = 1; i <= nm; ++i) {
         EXPECT_EQ(WSP.Material(i).Unit, 2);
-        EXPECT_DOUBLE_EQ(WSP.Material(i).YoungsModulus, (21000.0 + materials[i - 1]) * F) << materials[i - 1];
+        EXPECT_DOUBLE_EQ(WSP.Material(i).YoungsModulus, (21000.0 + materials[i - 1]) * WORKSPACE_UNITS_F)
+            << materials[i - 1];
     }
     for (int i = 1; i <= nt; ++i) {
         EXPECT_EQ(WSP.TypeDIES(i).Unit, 2);
-        EXPECT_NE(Values(WSP.TypeDIES(i)), Values(Test_Type(types[i - 1], 1))) << "type " << types[i - 1];
+        EXPECT_NE(Workspace_Units_Values(WSP.TypeDIES(i)), Workspace_Units_Values(Test_Type(types[i - 1], 1)))
+            << "type " << types[i - 1];
     }
 
     Convert_To(1);
     for (int i = 1; i <= nm; ++i) {
         EXPECT_EQ(WSP.Material(i).Unit, 1);
-        Expect_Near_Relative(Values(WSP.Material(i)), Values(Test_Material(materials[i - 1], 1)),
+        Expect_Near_Relative(Workspace_Units_Values(WSP.Material(i)),
+                             Workspace_Units_Values(Test_Material(materials[i - 1], 1)),
                              "material model " + std::to_string(materials[i - 1]));
     }
     for (int i = 1; i <= nt; ++i) {
         EXPECT_EQ(WSP.TypeDIES(i).Unit, 1);
-        Expect_Near_Relative(Values(WSP.TypeDIES(i)), Values(Test_Type(types[i - 1], 1)),
+        Expect_Near_Relative(Workspace_Units_Values(WSP.TypeDIES(i)),
+                             Workspace_Units_Values(Test_Type(types[i - 1], 1)),
                              "die type " + std::to_string(types[i - 1]));
     }
 }
@@ -148,8 +152,15 @@ TEST_F(WorkspaceUnitsAll, UnitBytesDecideWhatScales) {
         double factor;
         int byte_after;
     };
-    const Case cases[] = {{1, 2, F, 2},   {2, 1, 1.0 / F, 1}, {1, 1, 1.0, 1}, {2, 2, 1.0, 2}, {0, 2, 1.0, 2},
-                          {0, 1, 1.0, 1}, {1, 0, 1.0, 1},     {2, 0, 1.0, 2}, {1, 3, 1.0, 1}};
+    const Case cases[] = {{1, 2, WORKSPACE_UNITS_F, 2},
+                          {2, 1, 1.0 / WORKSPACE_UNITS_F, 1},
+                          {1, 1, 1.0, 1},
+                          {2, 2, 1.0, 2},
+                          {0, 2, 1.0, 2},
+                          {0, 1, 1.0, 1},
+                          {1, 0, 1.0, 1},
+                          {2, 0, 1.0, 2},
+                          {1, 3, 1.0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.record_unit) + " in workspace unit " +
                      std::to_string(c.workspace_unit));
@@ -162,9 +173,9 @@ TEST_F(WorkspaceUnitsAll, UnitBytesDecideWhatScales) {
         WSP.Friction(1).Unit = static_cast<std::uint8_t>(c.record_unit);
         Convert_To(c.workspace_unit);
         EXPECT_EQ(WSP.Material(1).Unit, c.byte_after);
-        EXPECT_NEAR(WSP.Material(1).FormConstants[0], 10.125 * c.factor, 1e-12 * 10.125 * F);
+        EXPECT_NEAR(WSP.Material(1).FormConstants[0], 10.125 * c.factor, 1e-12 * 10.125 * WORKSPACE_UNITS_F);
         EXPECT_EQ(WSP.TypeDIES(1).Unit, c.byte_after);
-        EXPECT_NEAR(WSP.TypeDIES(1).SpringData[0], 5.0 * c.factor, 1e-12 * 5.0 * F);
+        EXPECT_NEAR(WSP.TypeDIES(1).SpringData[0], 5.0 * c.factor, 1e-12 * 5.0 * WORKSPACE_UNITS_F);
         EXPECT_EQ(WSP.Friction(1).Unit, c.byte_after);
     }
 }
@@ -244,7 +255,8 @@ TEST_F(WorkspaceUnitsAll, MaterialRowsComposedFromTheirConvertedRecords) {
     Convert_To(2);
 
     EXPECT_EQ(told, (std::vector<int>{2, 4}));
-    EXPECT_EQ(told_young, (std::vector<double>{21004.0, 21001.0 * F})); // each row's converted record
+    EXPECT_EQ(told_young,
+              (std::vector<double>{21004.0, 21001.0 * WORKSPACE_UNITS_F})); // each row's converted record
     EXPECT_EQ(refreshes, 1);
     // The working record ends holding the last material row's record (the kind's model code then
     // follows the forming kind).
@@ -281,7 +293,7 @@ TEST_F(WorkspaceUnitsAll, MaterialRowsComposedFromTheirConvertedRecords) {
     Add_Row(30, 1, "MODL01_part.stl");
     Add_Row(60, 1, "press");
     Convert_To(1);
-    EXPECT_DOUBLE_EQ(WSP.Material(1).YoungsModulus, 21001.0 / F);
+    EXPECT_DOUBLE_EQ(WSP.Material(1).YoungsModulus, 21001.0 / WORKSPACE_UNITS_F);
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(refreshes, 0);
 }
@@ -396,8 +408,8 @@ TEST_F(WorkspaceUnitsAll, ProjectAndWorkspaceTogether) {
     PRJ_Info hot;
     hot.Zaveduv = 2;
     PRJ_Convert_Units_All(hot);
-    EXPECT_DOUBLE_EQ(PRJ.Material(1).YoungsModulus, 21001.0 * F);
-    EXPECT_DOUBLE_EQ(WSP.Material(1).YoungsModulus, 21001.0 * F);
+    EXPECT_DOUBLE_EQ(PRJ.Material(1).YoungsModulus, 21001.0 * WORKSPACE_UNITS_F);
+    EXPECT_DOUBLE_EQ(WSP.Material(1).YoungsModulus, 21001.0 * WORKSPACE_UNITS_F);
     EXPECT_EQ(WSP_Friction_Work.Coulomb, 0.3);
 }
 

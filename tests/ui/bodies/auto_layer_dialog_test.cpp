@@ -40,13 +40,13 @@ protected:
     Dialog_Placement_Record saved_;
 };
 
-void Show(Dialog_AutoLayer& d) {
+void Auto_Layer_Dialog_Show(Dialog_AutoLayer& d) {
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
 }
 
 // Every text shows whole, inside the dialog, and the picture is drawn.
-void Expect_Laid_Out(Dialog_AutoLayer& d) {
+void Auto_Layer_Dialog_Expect_Laid_Out(Dialog_AutoLayer& d) {
     for (QPushButton* b : {d.OK_Button(), d.Cancel_Button()}) {
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
         EXPECT_TRUE(d.rect().contains(b->geometry()));
@@ -64,7 +64,7 @@ void Expect_Laid_Out(Dialog_AutoLayer& d) {
 
 TEST_F(AutoLayer_Dialog_Fixture, OpensOnTheRequestAtTheLastDialogPlace) {
     Dialog_AutoLayer d(nullptr);
-    Show(d);
+    Auto_Layer_Dialog_Show(d);
     EXPECT_EQ(d.windowTitle(), "Auto Layer for Thin Plates");
     EXPECT_EQ(d.Group()->title(), "Number of Layers: 2^n");
     EXPECT_EQ(d.Label()->text(), " n");
@@ -72,7 +72,7 @@ TEST_F(AutoLayer_Dialog_Fixture, OpensOnTheRequestAtTheLastDialogPlace) {
     EXPECT_TRUE(d.OK_Button()->isDefault());
     EXPECT_EQ(d.size(), QSize(3 * Dialog_Placement.W, 7 * 20 + 76));
     EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(120, 90));
-    Expect_Laid_Out(d);
+    Auto_Layer_Dialog_Expect_Laid_Out(d);
 }
 
 // OK commits the checked value to the request; a refused OK and Cancel leave it.
@@ -92,7 +92,7 @@ TEST_F(AutoLayer_Dialog_Fixture, OKCommitsOnlyAnAcceptedValue) {
         AutoLayer_Request.Exponent = 3;
         hooks.Clear();
         Dialog_AutoLayer d(nullptr);
-        Show(d);
+        Auto_Layer_Dialog_Show(d);
         d.Edit()->clear();
         QTest::keyClicks(d.Edit(), c.typed);
         QTest::mouseClick(c.button_ok ? d.OK_Button() : d.Cancel_Button(), Qt::LeftButton);
@@ -114,7 +114,7 @@ TEST_F(AutoLayer_Dialog_Fixture, OKCommitsOnlyAnAcceptedValue) {
 
 TEST_F(AutoLayer_Dialog_Fixture, EmptyOKThenCancelLeavesTheRequest) {
     Dialog_AutoLayer d(nullptr);
-    Show(d);
+    Auto_Layer_Dialog_Show(d);
     d.Edit()->clear();
     QTest::keyClick(d.Edit(), Qt::Key_Return);
     EXPECT_TRUE(d.isVisible());
@@ -130,7 +130,7 @@ TEST_F(AutoLayer_Dialog_Fixture, EmptyOKThenCancelLeavesTheRequest) {
 TEST_F(AutoLayer_Dialog_Fixture, CloseBoxCancelsAndKeepsTheNewPlace) {
     {
         Dialog_AutoLayer d(nullptr);
-        Show(d);
+        Auto_Layer_Dialog_Show(d);
         d.Edit()->setText("8");
         d.move(200, 150);
         EXPECT_TRUE(d.close());
@@ -141,7 +141,7 @@ TEST_F(AutoLayer_Dialog_Fixture, CloseBoxCancelsAndKeepsTheNewPlace) {
         EXPECT_EQ(Dialog_Placement.Rect[2], d.frameGeometry().right() + 1);
     }
     Dialog_AutoLayer next(nullptr);
-    Show(next);
+    Auto_Layer_Dialog_Show(next);
     EXPECT_EQ(next.frameGeometry().topLeft(), QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]));
     EXPECT_EQ(hooks.Status_Texts.back(), "");
 }
@@ -150,12 +150,12 @@ TEST_F(AutoLayer_Dialog_Fixture, KoreanAndTheOriginalTexts) {
     Language_Index = LANGUAGE_KOREAN;
     {
         Dialog_AutoLayer d(nullptr);
-        Show(d);
+        Auto_Layer_Dialog_Show(d);
         EXPECT_EQ(d.windowTitle().toStdString(), "박박용 자동층 설정");
         EXPECT_EQ(d.Group()->title().toStdString(), "층수: 2^n");
         EXPECT_EQ(d.OK_Button()->text().toStdString(), "확인(&O)");
         EXPECT_EQ(d.Cancel_Button()->text().toStdString(), "취소(&C)");
-        Expect_Laid_Out(d);
+        Auto_Layer_Dialog_Expect_Laid_Out(d);
     }
     Language_Index = 1;
     Dialog_AutoLayer d(nullptr);
@@ -184,7 +184,7 @@ TEST_F(AutoLayer_Dialog_Fixture, EveryLanguageIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         Dialog_AutoLayer d(nullptr);
-        Show(d);
+        Auto_Layer_Dialog_Show(d);
         shots::Expect_Drawn(d, QString("auto_layer_dialog_%1").arg(l.Tag));
     }
 }

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
-    AutoEdit_Dialog* d = Open_Plain(DOC_WORKPIECE);
+    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_WORKPIECE);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "AutoEdit");
     EXPECT_EQ(d->Group()->title(), "Line / Arc Segments");
@@ -111,7 +111,7 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
     EXPECT_EQ(AutoEdit_Open_Dialog(), nullptr);
     EXPECT_EQ(AutoEdit_State.Open, 0);
     PRJ.Info.Problem = 2;
-    d = Open_Plain(DOC_UPPER_DIE);
+    d = Open_Plain(AUTOEDIT_DOC_UPPER_DIE);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Table()->model()->columnCount(), 9);
     EXPECT_EQ(d->width(), 7 * Dialog_Placement.W);
@@ -120,7 +120,7 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
 }
 
 TEST_F(AutoEdit_Dialog_Test, KeysWalkTheTableAndCommitEachCell) {
-    AutoEdit_Dialog* d = Open_Plain(DOC_WORKPIECE);
+    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_WORKPIECE);
     ASSERT_NE(d, nullptr);
     const Model& w = DXF.Model(DXF.nModel);
     Click_Cell(d, 0, 2);
@@ -173,7 +173,7 @@ TEST_F(AutoEdit_Dialog_Test, KeysWalkTheTableAndCommitEachCell) {
 }
 
 TEST_F(AutoEdit_Dialog_Test, CornerButtonsAndTheChecksOfOk) {
-    AutoEdit_Dialog* d = Open_Plain(DOC_WORKPIECE);
+    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_WORKPIECE);
     ASSERT_NE(d, nullptr);
     QTableView* t = d->Table();
     const Model& w = DXF.Model(DXF.nModel);
@@ -222,18 +222,18 @@ TEST_F(AutoEdit_Dialog_Test, CornerButtonsAndTheChecksOfOk) {
 }
 
 TEST_F(AutoEdit_Dialog_Test, OpeningAgainForTheSameDocumentShowsTheOpenDialog) {
-    AutoEdit_Dialog* d = Open_Plain(DOC_WORKPIECE);
+    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_WORKPIECE);
     ASSERT_NE(d, nullptr);
     std::string shown;
     AutoEdit_End_Cell_Edit(0, 2, "-2", shown);
-    EXPECT_EQ(Model_Panel_Open_AutoEdit(DOC_WORKPIECE, nullptr), d);
+    EXPECT_EQ(Model_Panel_Open_AutoEdit(AUTOEDIT_DOC_WORKPIECE, nullptr), d);
     EXPECT_EQ(DXF.Model(1).Line.Line_Val(1), -2.0); // the edit is still there
     QPointer<AutoEdit_Dialog> first = d;
-    AutoEdit_Dialog* other = Open_Plain(DOC_WORKSPACE); // another document: the first one closes
+    AutoEdit_Dialog* other = Open_Plain(AUTOEDIT_DOC_WORKSPACE); // another document: the first one closes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(AutoEdit_State.Doc, DOC_WORKSPACE);
+    EXPECT_EQ(AutoEdit_State.Doc, AUTOEDIT_DOC_WORKSPACE);
     EXPECT_EQ(AutoEdit_State.Open, 1);
 }
 
@@ -247,7 +247,7 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
     PRJ.Zaveduv(1).Number_Of_Elements = 8000;
     Model_nHeatElem(die) = 1300;
     Model_nHeatSub(die) = 260;
-    AutoEdit_Dialog* d = Model_Panel_Open_AutoEdit_Heat(DOC_LOWER_DIE, nullptr);
+    AutoEdit_Dialog* d = Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_LOWER_DIE, nullptr);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     EXPECT_TRUE(d->Heat_Mode());
@@ -270,7 +270,7 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
     EXPECT_EQ(Model_nHeatSub(die), 260);
 
     // OK with an empty count is refused; a typed count is stored negative.
-    d = Model_Panel_Open_AutoEdit_Heat(DOC_LOWER_DIE, nullptr);
+    d = Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_LOWER_DIE, nullptr);
     ASSERT_NE(d, nullptr);
     d->Heat_Edit()->clear();
     QTest::mouseClick(d->Button(AUTOEDIT_ID_OK), Qt::LeftButton);
@@ -285,13 +285,13 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
     EXPECT_EQ(AutoEdit_State.Open, 0);
 
     // Workspace models get no heat-transfer dialog.
-    EXPECT_EQ(Model_Panel_Open_AutoEdit_Heat(DOC_WORKSPACE, nullptr), nullptr);
+    EXPECT_EQ(Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_WORKSPACE, nullptr), nullptr);
 }
 
 TEST_F(AutoEdit_Dialog_Test, KoreanTexts) {
     Language_Index = LANGUAGE_KOREAN;
     PRJ.Info.Problem = 2;
-    AutoEdit_Dialog* d = Open_Plain(DOC_UPPER_DIE);
+    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_UPPER_DIE);
     ASSERT_NE(d, nullptr);
     for (int k = 0; k < 7; ++k) { // enough rows for two bands
         d->Command(AUTOEDIT_ID_ADD);
@@ -308,7 +308,7 @@ TEST_F(AutoEdit_Dialog_Test, KoreanTexts) {
 
     PRJ.Info.Type = 0;
     PRJ.Info.Problem = 3;
-    d = Model_Panel_Open_AutoEdit_Heat(DOC_UPPER_DIE, nullptr);
+    d = Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_UPPER_DIE, nullptr);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     EXPECT_EQ(d->Group()->title(), QString::fromUtf8("삼각형 / 사면체 요소"));

@@ -59,7 +59,7 @@ constexpr double POISSON = 0.3;
 constexpr double DENSITY = 7.85e-9; // shown as 0
 constexpr double EXPANSION = 1.15e-11;
 
-void Type(QLineEdit* edit, const QString& text) {
+void Material_Dialog_Type(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -139,7 +139,7 @@ TEST_F(Material_Dialog_Fixture, Ok_Commits_Typed_Values_And_Keeps_Untouched_Ones
         d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
         EXPECT_EQ(Elastic_Edit(d, 0)->text(), QStringLiteral("21000.12346"));
         EXPECT_EQ(Elastic_Edit(d, 2)->text(), QStringLiteral("0"));
-        Type(Elastic_Edit(d, 1), QStringLiteral("0.28"));
+        Material_Dialog_Type(Elastic_Edit(d, 1), QStringLiteral("0.28"));
         QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
     });
     const Material& m = PRJ.Material(1);
@@ -172,7 +172,7 @@ TEST_F(Material_Dialog_Fixture, Cancel_Close_And_Escape_Change_Nothing_Enter_Com
         SCOPED_TRACE(k++);
         Properties_With([&](Material_Property_Dialog& d) {
             d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
-            Type(Elastic_Edit(d, 0), QStringLiteral("5"));
+            Material_Dialog_Type(Elastic_Edit(d, 0), QStringLiteral("5"));
             d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_HEAT); // read back into the working record
             EXPECT_EQ(PRJ_Material_Work.YoungsModulus, 5.0);
             end(d);
@@ -183,7 +183,7 @@ TEST_F(Material_Dialog_Fixture, Cancel_Close_And_Escape_Change_Nothing_Enter_Com
 
     Properties_With([](Material_Property_Dialog& d) {
         d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
-        Type(Elastic_Edit(d, 0), QStringLiteral("2.1e4"));
+        Material_Dialog_Type(Elastic_Edit(d, 0), QStringLiteral("2.1e4"));
         QTest::keyClick(Elastic_Edit(d, 0), Qt::Key_Return);
     });
     EXPECT_EQ(PRJ.Material(1).YoungsModulus, 21000.0);
@@ -205,7 +205,7 @@ TEST_F(Material_Dialog_Fixture, Typed_Numbers_Out_Of_Range_Are_Refused_Naming_Th
         for (const char* typed : {"-80", "xyz", "2,5"}) {
             SCOPED_TRACE(typed);
             recorder.Clear();
-            Type(strength, QString::fromUtf8(typed));
+            Material_Dialog_Type(strength, QString::fromUtf8(typed));
             QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
             ASSERT_EQ(recorder.Boxes.size(), 1u);
             EXPECT_EQ(recorder.Boxes[0].Text, "Strength Coefficient (a) must be a number above 0.");
@@ -220,10 +220,10 @@ TEST_F(Material_Dialog_Fixture, Typed_Numbers_Out_Of_Range_Are_Refused_Naming_Th
         EXPECT_EQ(d.Page_Windows()->currentIndex(), MATERIAL_PAGE_PLASTIC);
         EXPECT_EQ(PRJ_Material_Work.FormConstants[0], 80.123456789);
         // The Elastic page refuses as well: Poisson's ratio below 0.5.
-        Type(strength, QStringLiteral("90"));
+        Material_Dialog_Type(strength, QStringLiteral("90"));
         d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
         recorder.Clear();
-        Type(Elastic_Edit(d, 1), QStringLiteral("0.7"));
+        Material_Dialog_Type(Elastic_Edit(d, 1), QStringLiteral("0.7"));
         QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Text, "Poisson's Ratio must be a number above -1 and below 0.5.");
@@ -476,7 +476,7 @@ TEST_F(Limits_Dialog_Fixture, Ok_Stores_The_Mode_And_The_Fields) {
                   d.Mode_List()->setCurrentIndex(MATERIAL_LIMITS_AUTOMATIC);
                   d.Mode_List()->setCurrentIndex(MATERIAL_LIMITS_USER);
                   EXPECT_TRUE(d.Edit(1)->isEnabled());
-                  Type(d.Edit(1), QStringLiteral("2.5e2"));
+                  Material_Dialog_Type(d.Edit(1), QStringLiteral("2.5e2"));
                   QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
               }),
               1);

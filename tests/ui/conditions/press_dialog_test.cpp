@@ -78,7 +78,7 @@ private:
     int seen_ = 0;
 };
 
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+std::string Press_Dialog_Text(const QLineEdit* e) { return e->text().toStdString(); }
 
 // A dialog on its own record, shown.
 class Press_Window : public ::testing::Test {
@@ -154,8 +154,8 @@ TEST_F(Press_Window, ChoosingAKindShowsItsPage) {
     EXPECT_EQ(Row(Host().Slave_Page()->Grid(), 1),
               (std::vector<std::string>{"12.5", "3", "0", "0", "-0.25"}));
     // The hammer and crank pages show what they showed when the dialog opened: a periodic press's zeros.
-    EXPECT_EQ(Text(Host().Hammer_Page()->Edit(0)), "0");
-    EXPECT_EQ(Text(Host().Crank_Page()->Edit(0)), "0");
+    EXPECT_EQ(Press_Dialog_Text(Host().Hammer_Page()->Edit(0)), "0");
+    EXPECT_EQ(Press_Dialog_Text(Host().Crank_Page()->Edit(0)), "0");
 
     // A cleared record opens on the tabular page with one row of zeros.
     dialog.reset();
@@ -270,7 +270,7 @@ TEST_F(Press_Window, WorkspaceDialogKeepsTheSlaveDistance) {
     Open({1, 2, false});
     Press_Slave_Page* slave = Host().Slave_Page();
     EXPECT_TRUE(slave->isVisible());
-    EXPECT_EQ(Text(slave->Distance_Edit()), "7.25");
+    EXPECT_EQ(Press_Dialog_Text(slave->Distance_Edit()), "7.25");
     EXPECT_FALSE(slave->Distance_Edit()->isEnabled());
     EXPECT_FALSE(slave->Pick_Button()->isEnabled());
     EXPECT_EQ(Host().Hammer_Page()->Unit_Box(4)->itemText(0).toStdString(), "N");
@@ -382,8 +382,8 @@ TEST_F(Press_Item_Dialog, OkCopiesIntoTheProjectPressAndCancelChangesNothing) {
         On_Press_Dialog act([](Press_Dialog& d) {
             Press_Hammer_Page* h = d.Host()->Hammer_Page();
             EXPECT_TRUE(h->isVisible());
-            EXPECT_EQ(Text(h->Edit(2)), "-1.23457");
-            EXPECT_EQ(Text(h->Edit(5)), "30");
+            EXPECT_EQ(Press_Dialog_Text(h->Edit(2)), "-1.23457");
+            EXPECT_EQ(Press_Dialog_Text(h->Edit(5)), "30");
             EXPECT_EQ(h->Efficiency_Unit_Box()->currentIndex(), 1);
             EXPECT_EQ(h->Position_Box()->currentIndex(), 0);
             EXPECT_EQ(h->Unit_Box(4)->itemText(0).toStdString(), "N");
@@ -507,7 +507,7 @@ TEST_F(Press_Item_Dialog, SlaveNodesArePickedThroughTheNodeDialog) {
         }
         On_Press_Dialog second([](Press_Dialog& d) {
             Press_Slave_Page* slave = d.Host()->Slave_Page();
-            EXPECT_EQ(Text(slave->Distance_Edit()), "5");
+            EXPECT_EQ(Press_Dialog_Text(slave->Distance_Edit()), "5");
             EXPECT_EQ(slave->Grid()->model()->rowCount(), 2);
             QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
         });

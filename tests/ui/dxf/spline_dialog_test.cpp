@@ -58,7 +58,9 @@ protected:
 };
 
 // A click on a radio button's mark, where a user clicks.
-void Click(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+void Spline_Dialog_Click(QRadioButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
 
 // Every control shows its whole text, inside the dialog.
 void Expect_Texts_Fit(Dialog_DXF_Spline& d) {
@@ -108,12 +110,12 @@ TEST_F(Spline_Dialog_Fixture, AbsoluteToleranceIsStoredAndShownAtTheNextOpening)
         Dialog_DXF_Spline d(nullptr);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        Click(d.Absolute_Button());
+        Spline_Dialog_Click(d.Absolute_Button());
         EXPECT_FALSE(d.Relative_Edit()->isEnabled());
         EXPECT_TRUE(d.Absolute_Edit()->isEnabled());
         d.Absolute_Edit()->setText("0.5");
         d.Relative_Edit()->setText("junk"); // the box of the other kind is not read
-        Click(d.Point_List_Button());
+        Spline_Dialog_Click(d.Point_List_Button());
         QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
         EXPECT_TRUE(hooks.Boxes.empty());
         EXPECT_EQ(d.result(), 1);

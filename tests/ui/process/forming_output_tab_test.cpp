@@ -43,7 +43,7 @@ namespace {
 constexpr int PAGE_WIDTH = 350;
 constexpr int PAGE_HEIGHT = 270;
 
-template <class Page> void Show(Page& page) {
+template <class Page> void Forming_Output_Tab_Show(Page& page) {
     page.resize(PAGE_WIDTH, PAGE_HEIGHT);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -79,7 +79,7 @@ protected:
 
     std::unique_ptr<Forming_Output_Tab> Page(Zaveduv& working) {
         auto page = std::make_unique<Forming_Output_Tab>(working);
-        Show(*page);
+        Forming_Output_Tab_Show(*page);
         return page;
     }
 
@@ -467,7 +467,7 @@ TEST_F(Forming_Output_Tab_Test, EveryLanguageIsDrawn) {
         PRJ.Info.Plastic = 2;
         z.Spring_Back_Steps = 10;
         Forming_Spring_Back_Tab spring(z);
-        Show(spring);
+        Forming_Output_Tab_Show(spring);
         shots::Expect_Drawn(spring, QString("springback_%1").arg(l.Tag));
     }
 }
@@ -512,7 +512,7 @@ TEST_F(Forming_Springback_Tab_Test, StoredAnalysisPicksRowAndFields) {
         z.Spring_Back_Output_Multiple = c.multiple;
         const Zaveduv before = z;
         Forming_Spring_Back_Tab page(z);
-        Show(page);
+        Forming_Output_Tab_Show(page);
         EXPECT_EQ(page.Analysis_List()->count(), c.rows);
         EXPECT_EQ(page.Analysis_List()->currentIndex(), c.row);
         EXPECT_EQ(page.Multiple_Edit()->text(), c.shown_multiple);
@@ -534,7 +534,7 @@ TEST_F(Forming_Springback_Tab_Test, TurningTheAnalysisOnAndTyping) {
     Zaveduv z;
     z.Spring_Back_Output_Multiple = 5;
     Forming_Spring_Back_Tab page(z);
-    Show(page);
+    Forming_Output_Tab_Show(page);
     page.Analysis_List()->setCurrentIndex(1);
     EXPECT_TRUE(page.Steps_Edit()->isEnabled());
     EXPECT_TRUE(page.Multiple_Edit()->isEnabled());

@@ -30,19 +30,19 @@
 
 namespace {
 
-constexpr std::int32_t TYPE_2D = 2;
-constexpr std::int32_t TYPE_3D = 0;
+constexpr std::int32_t FORMING_STROKE_TAB_TYPE_2D = 2;
+constexpr std::int32_t FORMING_STROKE_TAB_TYPE_3D = 0;
 
 std::string Caption(const QComboBox* list) { return list->currentText().toStdString(); }
 
 // Shows a page at the size of the dialog's page area and lets it lay out.
-template <class Page> void Show(Page& page) {
+template <class Page> void Forming_Stroke_Tab_Show(Page& page) {
     page.resize(345, 272);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 }
 
-void Retype(QLineEdit* edit, const QString& text) {
+void Forming_Stroke_Tab_Retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -101,11 +101,11 @@ constexpr Method_Case METHOD_CASES[] = {
 };
 
 TEST_F(Forming_Stroke_Tabs, Each_Method_Row_Shows_Its_Rows_And_Hands_Its_Row_To_Ok) {
-    Project(TYPE_2D);
+    Project(FORMING_STROKE_TAB_TYPE_2D);
     Zaveduv z;
     z.Stroke_Control = 2;
     Forming_Stroke_Tab page(z);
-    Show(page);
+    Forming_Stroke_Tab_Show(page);
     QComboBox* list = page.Method_List();
     ASSERT_EQ(list->count(), 17);
     EXPECT_FALSE(page.Piercing_Check()->isVisible()); // a 3-D mark only
@@ -152,25 +152,28 @@ struct Stored_Case {
 };
 
 constexpr Stored_Case STORED_CASES[] = {
-    {"2-D time, cold", TYPE_2D, 1, 1, 2.5, 0, 0, "2.5", "0", "0.1", "0", 2.5},
-    {"2-D negative time shows 0", TYPE_2D, 1, 1, -1, 0, 0, "0", "0", "0.1", "0", -1},
-    {"2-D distance as stored", TYPE_2D, 1, 2, -3.5, 0, 1, "0", "-3.5", "0.1", "0", -3.5},
-    {"2-D piercing ratio, hot", TYPE_2D, 2, 11, 0.25, 0, 3, "0", "0", "0.25", "0", 0.25},
-    {"2-D old piercing code", TYPE_2D, 1, -112, 0.5, 0, 3, "0", "0", "0.5", "0", 0.5},
-    {"2-D trimming", TYPE_2D, 1, -121, 0.4, 0, 4, "0", "0", "0.4", "0", 0.4},
-    {"2-D time default ratio, hot", TYPE_2D, 2, 1, 1, 0, 0, "1", "0", "0.3", "0", 1},
-    {"2-D default ratio, mixed", TYPE_2D, 3, 2, 1, 0, 1, "0", "1", "0.2", "0", 1},
-    {"2-D radius alone clears the value", TYPE_2D, 1, -22, 4, 5, 6, "0", "0", "0.1", "5", 0},
-    {"2-D radius / time", TYPE_2D, 1, 21, 3, 7.25, 7, "3", "0", "0.1", "7.25", 3},
-    {"2-D force / distance", TYPE_2D, 1, 52, 10, 300, 12, "0", "10", "0.1", "300", 10},
-    {"2-D length alone", TYPE_2D, 1, -31, 2, -1, 14, "0", "0", "0.1", "0", 0},
-    {"2-D length / time", TYPE_2D, 1, 31, 1.5, 20, 15, "1.5", "0", "0.1", "20", 1.5},
-    {"2-D unknown code", TYPE_2D, 1, 99, 4, 4, -1, "0", "0", "0.1", "0", 4},
-    {"3-D distance in every box", TYPE_3D, 1, 2, 12.75, 3, 1, "12.75", "12.75", "12.75", "12.75", 12.75},
-    {"3-D negative distance shows 0", TYPE_3D, 1, 2, -3.5, 0, 1, "0", "0", "0", "0", -3.5},
-    {"3-D tiny time shows 0, stays stored", TYPE_3D, 1, 1, 0.000001, 0, 0, "0", "0", "0", "0", 0.000001},
-    {"3-D piercing distance", TYPE_3D, 1, 60, 8, 0, 1, "8", "8", "8", "8", 8},
-    {"3-D with a 2-D code", TYPE_3D, 1, 51, 8, 0, -1, "8", "8", "8", "8", 8},
+    {"2-D time, cold", FORMING_STROKE_TAB_TYPE_2D, 1, 1, 2.5, 0, 0, "2.5", "0", "0.1", "0", 2.5},
+    {"2-D negative time shows 0", FORMING_STROKE_TAB_TYPE_2D, 1, 1, -1, 0, 0, "0", "0", "0.1", "0", -1},
+    {"2-D distance as stored", FORMING_STROKE_TAB_TYPE_2D, 1, 2, -3.5, 0, 1, "0", "-3.5", "0.1", "0", -3.5},
+    {"2-D piercing ratio, hot", FORMING_STROKE_TAB_TYPE_2D, 2, 11, 0.25, 0, 3, "0", "0", "0.25", "0", 0.25},
+    {"2-D old piercing code", FORMING_STROKE_TAB_TYPE_2D, 1, -112, 0.5, 0, 3, "0", "0", "0.5", "0", 0.5},
+    {"2-D trimming", FORMING_STROKE_TAB_TYPE_2D, 1, -121, 0.4, 0, 4, "0", "0", "0.4", "0", 0.4},
+    {"2-D time default ratio, hot", FORMING_STROKE_TAB_TYPE_2D, 2, 1, 1, 0, 0, "1", "0", "0.3", "0", 1},
+    {"2-D default ratio, mixed", FORMING_STROKE_TAB_TYPE_2D, 3, 2, 1, 0, 1, "0", "1", "0.2", "0", 1},
+    {"2-D radius alone clears the value", FORMING_STROKE_TAB_TYPE_2D, 1, -22, 4, 5, 6, "0", "0", "0.1", "5",
+     0},
+    {"2-D radius / time", FORMING_STROKE_TAB_TYPE_2D, 1, 21, 3, 7.25, 7, "3", "0", "0.1", "7.25", 3},
+    {"2-D force / distance", FORMING_STROKE_TAB_TYPE_2D, 1, 52, 10, 300, 12, "0", "10", "0.1", "300", 10},
+    {"2-D length alone", FORMING_STROKE_TAB_TYPE_2D, 1, -31, 2, -1, 14, "0", "0", "0.1", "0", 0},
+    {"2-D length / time", FORMING_STROKE_TAB_TYPE_2D, 1, 31, 1.5, 20, 15, "1.5", "0", "0.1", "20", 1.5},
+    {"2-D unknown code", FORMING_STROKE_TAB_TYPE_2D, 1, 99, 4, 4, -1, "0", "0", "0.1", "0", 4},
+    {"3-D distance in every box", FORMING_STROKE_TAB_TYPE_3D, 1, 2, 12.75, 3, 1, "12.75", "12.75", "12.75",
+     "12.75", 12.75},
+    {"3-D negative distance shows 0", FORMING_STROKE_TAB_TYPE_3D, 1, 2, -3.5, 0, 1, "0", "0", "0", "0", -3.5},
+    {"3-D tiny time shows 0, stays stored", FORMING_STROKE_TAB_TYPE_3D, 1, 1, 0.000001, 0, 0, "0", "0", "0",
+     "0", 0.000001},
+    {"3-D piercing distance", FORMING_STROKE_TAB_TYPE_3D, 1, 60, 8, 0, 1, "8", "8", "8", "8", 8},
+    {"3-D with a 2-D code", FORMING_STROKE_TAB_TYPE_3D, 1, 51, 8, 0, -1, "8", "8", "8", "8", 8},
 };
 
 TEST_F(Forming_Stroke_Tabs, A_Stored_Method_Opens_On_Its_Row_And_Values) {
@@ -196,11 +199,11 @@ TEST_F(Forming_Stroke_Tabs, A_Stored_Method_Opens_On_Its_Row_And_Values) {
 }
 
 TEST_F(Forming_Stroke_Tabs, Three_D_Lists_Two_Methods_And_Marks_Only_A_Distance_As_Piercing) {
-    Project(TYPE_3D);
+    Project(FORMING_STROKE_TAB_TYPE_3D);
     Zaveduv z;
     z.Stroke_Control = 60;
     Forming_Stroke_Tab page(z);
-    Show(page);
+    Forming_Stroke_Tab_Show(page);
     QComboBox* list = page.Method_List();
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0).toStdString(), "Time");
@@ -222,11 +225,11 @@ TEST_F(Forming_Stroke_Tabs, Three_D_Lists_Two_Methods_And_Marks_Only_A_Distance_
 }
 
 TEST_F(Forming_Stroke_Tabs, Three_D_With_An_Unknown_Code_Shows_Only_The_Empty_Caption) {
-    Project(TYPE_3D);
+    Project(FORMING_STROKE_TAB_TYPE_3D);
     Zaveduv z;
     z.Stroke_Control = 51;
     Forming_Stroke_Tab page(z);
-    Show(page);
+    Forming_Stroke_Tab_Show(page);
     EXPECT_EQ(page.Method_List()->currentIndex(), -1);
     EXPECT_TRUE(page.Value_Caption()->isVisible());
     EXPECT_EQ(page.Value_Caption()->count(), 0);
@@ -239,13 +242,13 @@ TEST_F(Forming_Stroke_Tabs, Three_D_With_An_Unknown_Code_Shows_Only_The_Empty_Ca
 }
 
 TEST_F(Forming_Stroke_Tabs, Typed_Texts_Reach_Ok_As_Typed) {
-    Project(TYPE_2D);
+    Project(FORMING_STROKE_TAB_TYPE_2D);
     Zaveduv z;
     z.Stroke_Control = 52;
     Forming_Stroke_Tab page(z);
-    Show(page);
-    Retype(page.Distance_Edit(), QStringLiteral("12.5"));
-    Retype(page.Limit_Edit(), QStringLiteral("abc"));
+    Forming_Stroke_Tab_Show(page);
+    Forming_Stroke_Tab_Retype(page.Distance_Edit(), QStringLiteral("12.5"));
+    Forming_Stroke_Tab_Retype(page.Limit_Edit(), QStringLiteral("abc"));
     const Forming_Stroke_Values v = page.Values();
     EXPECT_EQ(v.Method, 12);
     EXPECT_EQ(v.Distance, "12.5");
@@ -272,7 +275,7 @@ constexpr Language_Case LANGUAGE_CASES[] = {
 };
 
 TEST_F(Forming_Stroke_Tabs, Texts_Follow_The_Language_And_The_Unit_System) {
-    Project(TYPE_2D);
+    Project(FORMING_STROKE_TAB_TYPE_2D);
     for (const Language_Case& c : LANGUAGE_CASES) {
         SCOPED_TRACE(c.Language * 10 + c.Unit);
         Language_Index = c.Language;
@@ -312,16 +315,17 @@ struct Transfer_Case {
 };
 
 constexpr Transfer_Case TRANSFER_CASES[] = {
-    {"none", TYPE_3D, 0, 0, 0, 0, false, false, false},
-    {"flip", TYPE_3D, 1, 1, 0, 0, false, false, false},
-    {"table", TYPE_3D, 2, 2, 0, 0, true, true, false},
-    {"vector +Y, +Z", TYPE_3D, 23, 3, 1, 2, true, false, true},
-    {"vector +X, no translation axis", TYPE_3D, 14, 3, 0, -1, true, false, true},
-    {"vector, no rotation axis", TYPE_3D, 42, 3, -1, 1, true, false, true},
-    {"unknown code is none", TYPE_3D, 55, 0, 0, 0, false, false, false},
-    {"2-D flip", TYPE_2D, 1, 1, 0, 0, false, false, false},
-    {"2-D table code: no selection, empty groups", TYPE_2D, 2, -1, 0, 0, true, false, false},
-    {"2-D vector code: no selection", TYPE_2D, 21, -1, 1, 0, true, false, false},
+    {"none", FORMING_STROKE_TAB_TYPE_3D, 0, 0, 0, 0, false, false, false},
+    {"flip", FORMING_STROKE_TAB_TYPE_3D, 1, 1, 0, 0, false, false, false},
+    {"table", FORMING_STROKE_TAB_TYPE_3D, 2, 2, 0, 0, true, true, false},
+    {"vector +Y, +Z", FORMING_STROKE_TAB_TYPE_3D, 23, 3, 1, 2, true, false, true},
+    {"vector +X, no translation axis", FORMING_STROKE_TAB_TYPE_3D, 14, 3, 0, -1, true, false, true},
+    {"vector, no rotation axis", FORMING_STROKE_TAB_TYPE_3D, 42, 3, -1, 1, true, false, true},
+    {"unknown code is none", FORMING_STROKE_TAB_TYPE_3D, 55, 0, 0, 0, false, false, false},
+    {"2-D flip", FORMING_STROKE_TAB_TYPE_2D, 1, 1, 0, 0, false, false, false},
+    {"2-D table code: no selection, empty groups", FORMING_STROKE_TAB_TYPE_2D, 2, -1, 0, 0, true, false,
+     false},
+    {"2-D vector code: no selection", FORMING_STROKE_TAB_TYPE_2D, 21, -1, 1, 0, true, false, false},
 };
 
 TEST_F(Forming_Stroke_Tabs, A_Stored_Repositioning_Shows_Its_Form_And_Hands_Back_Rows_And_Texts) {
@@ -331,8 +335,8 @@ TEST_F(Forming_Stroke_Tabs, A_Stored_Repositioning_Shows_Its_Form_And_Hands_Back
         Zaveduv z = Transfer_Record(c.Code);
         const Zaveduv before = z;
         Forming_Transfer_Tab page(z);
-        Show(page);
-        EXPECT_EQ(page.Kind_List()->count(), c.Type == TYPE_2D ? 2 : 4);
+        Forming_Stroke_Tab_Show(page);
+        EXPECT_EQ(page.Kind_List()->count(), c.Type == FORMING_STROKE_TAB_TYPE_2D ? 2 : 4);
         EXPECT_EQ(page.Rotation_Group()->isVisible(), c.Groups);
         EXPECT_EQ(page.Translation_Group()->isVisible(), c.Groups);
         for (int k = 0; k < 6; ++k) EXPECT_EQ(page.Table_Edit(k)->isVisible(), c.Table);
@@ -354,10 +358,10 @@ TEST_F(Forming_Stroke_Tabs, A_Stored_Repositioning_Shows_Its_Form_And_Hands_Back
 }
 
 TEST_F(Forming_Stroke_Tabs, Each_Form_Captions_Its_Columns) {
-    Project(TYPE_3D);
+    Project(FORMING_STROKE_TAB_TYPE_3D);
     Zaveduv z = Transfer_Record(2);
     Forming_Transfer_Tab page(z);
-    Show(page);
+    Forming_Stroke_Tab_Show(page);
     const char* table[2][3] = {{" +X ( ° )", " +Y ( ° )", " +Z ( ° )"}, {" +X (mm)", " +Y (mm)", " +Z (mm)"}};
     for (int g = 0; g < 2; ++g)
         for (int c = 0; c < 3; ++c) {
@@ -374,11 +378,11 @@ TEST_F(Forming_Stroke_Tabs, Each_Form_Captions_Its_Columns) {
 }
 
 TEST_F(Forming_Stroke_Tabs, Hiding_A_Form_Keeps_What_Was_Typed) {
-    Project(TYPE_3D);
+    Project(FORMING_STROKE_TAB_TYPE_3D);
     Zaveduv z = Transfer_Record(23);
     Forming_Transfer_Tab page(z);
-    Show(page);
-    Retype(page.Angle_Edit(), QStringLiteral("30"));
+    Forming_Stroke_Tab_Show(page);
+    Forming_Stroke_Tab_Retype(page.Angle_Edit(), QStringLiteral("30"));
     page.Translation_Axis_List()->setCurrentIndex(0);
     page.Kind_List()->setCurrentIndex(0);
     EXPECT_FALSE(page.Angle_Edit()->isVisible());
@@ -391,7 +395,7 @@ TEST_F(Forming_Stroke_Tabs, Hiding_A_Form_Keeps_What_Was_Typed) {
 }
 
 TEST_F(Forming_Stroke_Tabs, Repositioning_Texts_Follow_The_Language) {
-    Project(TYPE_3D);
+    Project(FORMING_STROKE_TAB_TYPE_3D);
     const struct {
         int Language;
         const char* Kind_3;
@@ -430,7 +434,7 @@ TEST_F(Forming_Stroke_Tabs, Density_Switch_Opens_Clamped_And_Stored) {
         SCOPED_TRACE(c.Stored);
         Zaveduv z = Density_Record(c.Stored);
         Forming_Density_Tab page(z);
-        Show(page);
+        Forming_Stroke_Tab_Show(page);
         EXPECT_EQ(page.Reset_List()->currentIndex(), c.Row);
         EXPECT_EQ(z.Density_Reset, c.Row);
         EXPECT_EQ(page.Reset_Edit()->isVisible(), c.Row == 1);
@@ -444,13 +448,13 @@ TEST_F(Forming_Stroke_Tabs, Density_Switch_Opens_Clamped_And_Stored) {
 TEST_F(Forming_Stroke_Tabs, Density_Switch_Is_Stored_At_Once_Typed_Limits_Wait_For_Ok) {
     Zaveduv z = Density_Record(0);
     Forming_Density_Tab page(z);
-    Show(page);
+    Forming_Stroke_Tab_Show(page);
     page.Reset_List()->setCurrentIndex(1);
     EXPECT_EQ(z.Density_Reset, 1);
     EXPECT_TRUE(page.Reset_Edit()->isVisible());
-    Retype(page.Reset_Edit(), QStringLiteral("0.85"));
-    Retype(page.Lower_Edit(), QStringLiteral("0.3"));
-    Retype(page.Upper_Edit(), QString());
+    Forming_Stroke_Tab_Retype(page.Reset_Edit(), QStringLiteral("0.85"));
+    Forming_Stroke_Tab_Retype(page.Lower_Edit(), QStringLiteral("0.3"));
+    Forming_Stroke_Tab_Retype(page.Upper_Edit(), QString());
     const Forming_Density_Values v = page.Values();
     EXPECT_EQ(v.Reset_Value, "0.85");
     EXPECT_EQ(v.Lower_Limit, "0.3");
@@ -469,34 +473,34 @@ TEST_F(Forming_Stroke_Tabs, EveryLanguageAndPageIsDrawn) {
         Language_Index = l.Index;
         const std::string suffix = std::string("_") + l.Tag;
         {
-            Project(TYPE_2D);
+            Project(FORMING_STROKE_TAB_TYPE_2D);
             Zaveduv z;
             z.Stroke_Control = 52;
             z.Stroke_Value = 10;
             z.Stroke_Limit = 300;
             Forming_Stroke_Tab page(z);
-            Show(page);
+            Forming_Stroke_Tab_Show(page);
             shots::Expect_Drawn(page, "stroke_2d" + suffix);
         }
         {
-            Project(TYPE_3D);
+            Project(FORMING_STROKE_TAB_TYPE_3D);
             Zaveduv z;
             z.Stroke_Control = 60;
             z.Stroke_Value = 8;
             Forming_Stroke_Tab page(z);
-            Show(page);
+            Forming_Stroke_Tab_Show(page);
             shots::Expect_Drawn(page, "stroke_3d" + suffix);
         }
         for (std::int32_t code : {2, 23}) {
             Zaveduv z = Transfer_Record(code);
             Forming_Transfer_Tab page(z);
-            Show(page);
+            Forming_Stroke_Tab_Show(page);
             shots::Expect_Drawn(page, "transfer_" + std::to_string(code) + suffix);
         }
         {
             Zaveduv z = Density_Record(1);
             Forming_Density_Tab page(z);
-            Show(page);
+            Forming_Stroke_Tab_Show(page);
             shots::Expect_Drawn(page, "density" + suffix);
         }
     }

@@ -50,7 +50,7 @@ Process Sample_Record() {
 }
 
 // Shows a page at the size the dialog's page area has and lets it lay out.
-template <class Page> void Show(Page& page) {
+template <class Page> void Solver_Remesh_Tabs_Show(Page& page) {
     page.resize(540, 440);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -67,13 +67,13 @@ protected:
     static std::unique_ptr<Solver_Options_Tab> Solver(const Process& p, bool two_d, int processors,
                                                       int language = LANGUAGE_ENGLISH) {
         auto page = std::make_unique<Solver_Options_Tab>(p, two_d, processors, language);
-        Show(*page);
+        Solver_Remesh_Tabs_Show(*page);
         return page;
     }
     static std::unique_ptr<Remesh_Criteria_Page> Remesh(const Process& p, bool two_d,
                                                         int language = LANGUAGE_ENGLISH) {
         auto page = std::make_unique<Remesh_Criteria_Page>(p, two_d, language);
-        Show(*page);
+        Solver_Remesh_Tabs_Show(*page);
         return page;
     }
     static void Retype(QLineEdit* edit, const QString& text) {

@@ -47,12 +47,12 @@ PRJ_Info Record(std::int32_t type, std::int32_t simulation, std::int32_t problem
 
 // A click on the indicator of a radio button or check box, where a user clicks: the middle of a
 // wide button may lie beyond its text, which is no hit.
-void Click(QAbstractButton* button) {
+void Project_Info_Dialog_Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
 // Once a modal dialog named `name` is up, runs `act` on it.
-void When_Modal(const char* name, std::function<void(QWidget*)> act) {
+void Project_Info_Dialog_When_Modal(const char* name, std::function<void(QWidget*)> act) {
     QTimer::singleShot(100, [name, act] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w->objectName() != name) {
@@ -113,12 +113,12 @@ TEST_F(InfoDialog, OkCommitsTheChoices) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     d.Title_Edit()->setText("Hub");
     d.Class_Tree()->setCurrentItem(Class_Item(d, 3));
-    Click(d.Simulation_Button(3));
-    Click(d.Zaveduv_Button(1));
-    Click(d.Unit_Button(1));
-    Click(d.Problem_Button(1));
-    Click(d.Plastic_Button(1));
-    Click(d.Save_Box());
+    Project_Info_Dialog_Click(d.Simulation_Button(3));
+    Project_Info_Dialog_Click(d.Zaveduv_Button(1));
+    Project_Info_Dialog_Click(d.Unit_Button(1));
+    Project_Info_Dialog_Click(d.Problem_Button(1));
+    Project_Info_Dialog_Click(d.Plastic_Button(1));
+    Project_Info_Dialog_Click(d.Save_Box());
     EXPECT_TRUE(d.Problem_Button(1)->isChecked());
     // Nothing reaches the record before OK.
     EXPECT_EQ(PRJ_Info_Edit, Record(2, 1, 1, 1));
@@ -145,18 +145,18 @@ TEST_F(InfoDialog, TwoDimensionsGreyTheWorkpieceAnalysisAndTheTypeDropsElastopla
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     ASSERT_TRUE(d.Problem_Button(1)->isChecked());
-    Click(d.Simulation_Button(0));
+    Project_Info_Dialog_Click(d.Simulation_Button(0));
     EXPECT_TRUE(d.Problem_Button(0)->isChecked());
     EXPECT_FALSE(d.Problem_Button(1)->isEnabled());
-    Click(d.Simulation_Button(2));
+    Project_Info_Dialog_Click(d.Simulation_Button(2));
     EXPECT_TRUE(d.Problem_Button(1)->isEnabled());
     EXPECT_TRUE(d.Problem_Button(0)->isChecked());
 
     // In 3-D a new process type replaces elastoplastic by rigid-plastic; a later choice stays.
-    Click(d.Plastic_Button(1));
+    Project_Info_Dialog_Click(d.Plastic_Button(1));
     d.Class_Tree()->setCurrentItem(Class_Item(d, 2));
     EXPECT_TRUE(d.Plastic_Button(0)->isChecked());
-    Click(d.Plastic_Button(1));
+    Project_Info_Dialog_Click(d.Plastic_Button(1));
     QTest::keyClick(&d, Qt::Key_Return); // Enter confirms
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(info.Plastic, 2);
@@ -174,10 +174,10 @@ TEST_F(InfoDialog, CancelLeavesTheRecords) {
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         d.Class_Tree()->setCurrentItem(Class_Item(d, 3));
-        Click(d.Simulation_Button(2));
-        Click(d.Unit_Button(1));
+        Project_Info_Dialog_Click(d.Simulation_Button(2));
+        Project_Info_Dialog_Click(d.Unit_Button(1));
         d.Title_Edit()->setText("Changed");
-        When_Modal("Dialog_Unit", [](QWidget* u) { QTest::keyClick(u, Qt::Key_Return); });
+        Project_Info_Dialog_When_Modal("Dialog_Unit", [](QWidget* u) { QTest::keyClick(u, Qt::Key_Return); });
         QTest::mouseClick(d.Units_Button(), Qt::LeftButton);
         if (way == Qt::Key_Escape)
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -196,10 +196,10 @@ TEST_F(InfoDialog, CancelFromTheRootPropertiesLeavesTheRecords) {
     PRJ_Info_Edit = Record(3, 3, 3, 2); // what the program held before the command
     const PRJ_Info info = PRJ.Info, edit = PRJ_Info_Edit;
     PRJ_Set_Info_Dialog_Hook([](PRJ_Info& working) { return PRJ_Info_Dialog_Run(working, nullptr); });
-    When_Modal("Dialog_PRJ_INFO", [](QWidget* w) {
+    Project_Info_Dialog_When_Modal("Dialog_PRJ_INFO", [](QWidget* w) {
         auto* d = static_cast<PRJ_Info_Dialog*>(w);
-        Click(d->Simulation_Button(3));
-        Click(d->Unit_Button(1));
+        Project_Info_Dialog_Click(d->Simulation_Button(3));
+        Project_Info_Dialog_Click(d->Unit_Button(1));
         QTest::mouseClick(d->Cancel_Button(), Qt::LeftButton);
     });
     PRJ_Tree_Target root;
@@ -217,7 +217,7 @@ TEST_F(InfoDialog, TheUnitsDialogOpensFromTheQuestionButton) {
     // Newton confirmed there is checked here.
     int rows = -1;
     QString force, stress;
-    When_Modal("Dialog_Unit", [&](QWidget* w) {
+    Project_Info_Dialog_When_Modal("Dialog_Unit", [&](QWidget* w) {
         auto* u = static_cast<Unit_Labels_Dialog*>(w);
         EXPECT_EQ(u->windowTitle(), "Units...");
         EXPECT_EQ(u->System_List()->currentIndex(), 0);
@@ -234,7 +234,7 @@ TEST_F(InfoDialog, TheUnitsDialogOpensFromTheQuestionButton) {
     EXPECT_TRUE(d.Unit_Button(1)->isChecked());
 
     // Cancelled there, the choice here stays; it opens on the system checked here.
-    When_Modal("Dialog_Unit", [](QWidget* w) {
+    Project_Info_Dialog_When_Modal("Dialog_Unit", [](QWidget* w) {
         auto* u = static_cast<Unit_Labels_Dialog*>(w);
         EXPECT_EQ(u->System_List()->currentIndex(), 1);
         u->System_List()->setCurrentIndex(0);
@@ -255,7 +255,7 @@ TEST_F(InfoDialog, UnitsDialogOnItsOwn) {
     for (const auto& c : cases) {
         std::int32_t unit = c.unit;
         int index = -1;
-        When_Modal("Dialog_Unit", [&](QWidget* w) {
+        Project_Info_Dialog_When_Modal("Dialog_Unit", [&](QWidget* w) {
             auto* u = static_cast<Unit_Labels_Dialog*>(w);
             index = u->System_List()->currentIndex();
             QTest::keyClick(u, Qt::Key_Return);

@@ -80,18 +80,19 @@ protected:
     std::vector<Window_Key> redrawn;
 };
 
-using Texts = std::vector<std::string>;
+using Measure_Dialog_Texts = std::vector<std::string>;
 
 TEST_F(Measure_Dialog_Test, PicksInADocumentWindowShowTheDistance) {
     Measure_Dialog& d = Open();
     EXPECT_EQ(Tool.Measure_State.Open, 1);
     EXPECT_EQ(Select.Pick_Tool, PICK_TOOL_MEASURE);
     Click_Node(1);
-    EXPECT_EQ(Shown(d), (Texts{"0", "0", "0", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Shown(d), (Measure_Dialog_Texts{"0", "0", "0", "", "", "", "", "", "", ""}));
     Click_Node(2);
-    EXPECT_EQ(Shown(d), (Texts{"0", "0", "0", "3", "4", "0", "-3", "-4", "0", "5"}));
+    EXPECT_EQ(Shown(d), (Measure_Dialog_Texts{"0", "0", "0", "3", "4", "0", "-3", "-4", "0", "5"}));
     Click_Node(3);
-    EXPECT_EQ(Shown(d), (Texts{"3", "4", "0", "1.25", "-2.5", "100", "1.75", "6.5", "-100", "100.22631"}));
+    EXPECT_EQ(Shown(d), (Measure_Dialog_Texts{"3", "4", "0", "1.25", "-2.5", "100", "1.75", "6.5", "-100",
+                                              "100.22631"}));
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(d.Field(k)->isReadOnly()) << k;
 }
 
@@ -115,7 +116,7 @@ TEST_F(Measure_Dialog_Test, ClearFieldClickEscAndEnter) {
     // "&Clear" empties every field and redraws the window without its markers.
     redrawn.clear();
     d.Clear_Button()->click();
-    EXPECT_EQ(Shown(d), Texts(10));
+    EXPECT_EQ(Shown(d), Measure_Dialog_Texts(10));
     EXPECT_EQ(Measure.Count, 0);
     EXPECT_EQ(redrawn, (std::vector<Window_Key>{501}));
 

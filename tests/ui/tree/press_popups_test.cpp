@@ -29,15 +29,15 @@
 
 namespace {
 
-std::vector<std::string> Texts(const QMenu& menu) {
+std::vector<std::string> Press_Popups_Texts(const QMenu& menu) {
     std::vector<std::string> out;
     for (const QAction* a : menu.actions())
         out.push_back(a->isSeparator() ? std::string() : a->text().toStdString());
     return out;
 }
 
-// Texts, separators, commands and the greyed copy of the project popup, in English and Korean, with
-// pictures of both popups.
+// Press_Popups_Texts, separators, commands and the greyed copy of the project popup, in English and Korean,
+// with pictures of both popups.
 TEST(Press_Popups, EnglishAndKorean) {
     Test_Application();
     struct Case {
@@ -64,8 +64,8 @@ TEST(Press_Popups, EnglishAndKorean) {
         Language_Index = c.language;
         const std::unique_ptr<QMenu> workspace = WSP_Press_Popup_Build(nullptr);
         const std::unique_ptr<QMenu> project = PRJ_Press_Popup_Build(nullptr);
-        EXPECT_EQ(Texts(*workspace), c.workspace);
-        EXPECT_EQ(Texts(*project), c.project);
+        EXPECT_EQ(Press_Popups_Texts(*workspace), c.workspace);
+        EXPECT_EQ(Press_Popups_Texts(*project), c.project);
         for (const QAction* a : workspace->actions()) EXPECT_TRUE(a->isEnabled());
         const QList<QAction*> items = project->actions();
         for (int p = 0; p < items.size(); ++p) EXPECT_EQ(items[p]->isEnabled(), p != 1) << p;

@@ -24,14 +24,15 @@
 
 namespace {
 
-std::vector<std::string> Texts(const QMenu& menu) {
+std::vector<std::string> Die_Type_Popup_Texts(const QMenu& menu) {
     std::vector<std::string> out;
     for (const QAction* a : menu.actions())
         out.push_back(a->isSeparator() ? std::string() : a->text().toStdString());
     return out;
 }
 
-// Texts, separators, commands and enabling in every language, with pictures in English and Korean.
+// Die_Type_Popup_Texts, separators, commands and enabling in every language, with pictures in English and
+// Korean.
 TEST(Die_Type_Popup, TextsInEveryLanguage) {
     Test_Application();
     struct Case {
@@ -70,7 +71,7 @@ TEST(Die_Type_Popup, TextsInEveryLanguage) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
         const std::unique_ptr<QMenu> menu = WSP_TypeDIES_Popup_Build(nullptr);
-        EXPECT_EQ(Texts(*menu), c.texts);
+        EXPECT_EQ(Die_Type_Popup_Texts(*menu), c.texts);
         for (const QAction* a : menu->actions()) EXPECT_TRUE(a->isEnabled());
         if (c.shot) Expect_Popup_Drawn(*menu, c.shot);
     }

@@ -34,13 +34,13 @@
 
 namespace {
 
-struct Shown {
+struct Material_List_Popup_Shown {
     std::vector<std::string> texts; // "" for a separator
     std::vector<bool> enabled;
     std::vector<int> commands;
 };
-Shown Read(const QMenu& menu) {
-    Shown s;
+Material_List_Popup_Shown Read(const QMenu& menu) {
+    Material_List_Popup_Shown s;
     for (const QAction* a : menu.actions()) {
         s.texts.push_back(a->isSeparator() ? std::string() : a->text().toStdString());
         s.enabled.push_back(a->isSeparator() || a->isEnabled());
@@ -80,7 +80,7 @@ TEST(Material_And_Die_Heating_Popups, EnglishAndKoreanWithTheDieCommandsOfAFlowA
         WSP.Info.Problem = c.problem;
         const std::unique_ptr<QMenu> material = WSP_Material_Popup_Build(nullptr);
         const std::unique_ptr<QMenu> heat = WSP_HeatDIES_Popup_Build(nullptr);
-        const Shown m = Read(*material), h = Read(*heat);
+        const Material_List_Popup_Shown m = Read(*material), h = Read(*heat);
         EXPECT_EQ(m.texts, c.material);
         EXPECT_EQ(h.texts, c.heat);
         const bool dies = c.problem > 1;

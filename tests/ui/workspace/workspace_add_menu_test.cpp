@@ -31,7 +31,7 @@
 namespace {
 
 // The texts of a menu's actions, and of the submenu under action `open` when it is not negative.
-std::vector<std::string> Texts(const QMenu& menu) {
+std::vector<std::string> Workspace_Add_Menu_Texts(const QMenu& menu) {
     std::vector<std::string> out;
     for (const QAction* a : menu.actions()) out.push_back(a->text().toStdString());
     return out;
@@ -89,16 +89,18 @@ TEST(Workspace_Add_Menu, CascadeInEnglishAndKoreanHeatGreyedForAFlowAnalysis) {
         for (std::int32_t problem : {1, 2}) {
             WSP.Info.Problem = problem;
             const std::unique_ptr<QMenu> menu = WSP_Insert_Popup_Build(nullptr);
-            EXPECT_EQ(Texts(*menu), c.top);
+            EXPECT_EQ(Workspace_Add_Menu_Texts(*menu), c.top);
             for (int p = 0; p < 6; ++p) {
                 ASSERT_NE(Sub(*menu, p), nullptr) << p;
                 EXPECT_EQ(menu->actions()[p]->isEnabled(), p != WSP_INSERT_POPUP_HEAT || problem >= 2) << p;
             }
-            EXPECT_EQ(Texts(*Sub(*menu, 0)), c.model);
-            EXPECT_EQ(Texts(*Sub(*menu, WSP_INSERT_POPUP_HEAT)), c.heat);
-            for (int p : {1, 2, 3, 5}) EXPECT_EQ(Texts(*Sub(*menu, p)), c.manual_library) << p;
+            EXPECT_EQ(Workspace_Add_Menu_Texts(*Sub(*menu, 0)), c.model);
+            EXPECT_EQ(Workspace_Add_Menu_Texts(*Sub(*menu, WSP_INSERT_POPUP_HEAT)), c.heat);
+            for (int p : {1, 2, 3, 5})
+                EXPECT_EQ(Workspace_Add_Menu_Texts(*Sub(*menu, p)), c.manual_library) << p;
             for (int p : {0, 1})
-                EXPECT_EQ(Texts(*Sub(*Sub(*menu, WSP_INSERT_POPUP_HEAT), p)), c.manual_library);
+                EXPECT_EQ(Workspace_Add_Menu_Texts(*Sub(*Sub(*menu, WSP_INSERT_POPUP_HEAT), p)),
+                          c.manual_library);
             if (problem == 2) Save_Cascade_Shot(*menu, c.shot);
             if (problem == 1) Expect_Popup_Drawn(*menu, c.flow_shot);
         }

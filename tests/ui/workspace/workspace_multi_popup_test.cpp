@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int KEY_DELETE = 0x2E; // the key code the message loop routes to the pane
+constexpr int WORKSPACE_MULTI_POPUP_KEY_DELETE = 0x2E; // the key code the message loop routes to the pane
 
 class MultiPopup : public workspace_pane_fixture::Pane {
 protected:
@@ -127,11 +127,11 @@ TEST_F(MultiPopup, DeleteFromThePopupAndTheKey) {
 
     Select({0, 1});
     recorder.Script_Buttons({IDCANCEL});
-    Workspace_Pane_Key(KEY_DELETE, view);
+    Workspace_Pane_Key(WORKSPACE_MULTI_POPUP_KEY_DELETE, view);
     EXPECT_EQ(recorder.Boxes.size(), 4u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Crank-A", "u=0.1"}));
     recorder.Script_Buttons({IDYES, IDYES});
-    Workspace_Pane_Key(KEY_DELETE, view);
+    Workspace_Pane_Key(WORKSPACE_MULTI_POPUP_KEY_DELETE, view);
     EXPECT_TRUE(Names().empty());
     EXPECT_EQ(WSP.nPress + WSP.nFriction + WSP.nMaterial + WSP.nHeatDIES, 0);
 }

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int KEY_F2 = 0x71;
-constexpr int KEY_DELETE = 0x2E;
+constexpr int WORKSPACE_PANE_KEY_F2 = 0x71;
+constexpr int WORKSPACE_PANE_KEY_DELETE = 0x2E;
 
 class WorkspacePane : public tree_commands_fixture::Project {
 protected:
@@ -139,7 +139,7 @@ TEST_F(WorkspacePane, NameHeaderSortsAndTheSelectionFollowsItsRows) {
     std::vector<std::int32_t> deleted;
     WSP_Set_Command(WSP_Command::Multi_Delete, WSP_Row_Family::None,
                     [&deleted](const WSP_Command_Call& call) { deleted = call.Rows; });
-    Workspace_Pane_Key(KEY_DELETE, view);
+    Workspace_Pane_Key(WORKSPACE_PANE_KEY_DELETE, view);
     EXPECT_EQ(deleted, (std::vector<std::int32_t>{2, 3}));
 
     view->Header_Clicked(0);
@@ -157,7 +157,7 @@ TEST_F(WorkspacePane, NameHeaderSortsAndTheSelectionFollowsItsRows) {
 TEST_F(WorkspacePane, F2EditsTheNameIntoListAndRecord) {
     Fill({{"billet", "Model"}, {"punch", "Model"}});
     Select({1});
-    Workspace_Pane_Key(KEY_F2, view);
+    Workspace_Pane_Key(WORKSPACE_PANE_KEY_F2, view);
     auto* editor = view->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text().toStdString(), "punch");
