@@ -8,7 +8,8 @@
 // bytes, the outline pass at the first step and the density pass over every step (each step's die data and
 // its four node sections read once), timed against a plain sequential read of the same file from the page
 // cache in the same run (the file read once before, so that both find it cached). Printed: the data the
-// passes take from the file per second and its share of the plain read's bandwidth.
+// passes take from the file per second and its share of the plain read's bandwidth, and the same for
+// the whole records they read (four times the data in a file of 1024-byte records).
 //
 // The whole generation: DIE2_Mesh_Generation for about 5,000 quadrilaterals on the 100-step file:
 // time and the quality figures of the mesh. The gear: 50 teeth between radii 50 and 48.5, every
@@ -254,11 +255,13 @@ int Report_Passes(const std::string& path, std::int32_t steps, std::int32_t reco
     double seconds = 0, bytes = 0;
     if (!Time_Passes(path, steps, seconds, bytes)) return 1;
     plain = std::max(plain, Plain_Read_Rate(path)); // the better of a read before and one after
+    // Records of 1024 bytes carry their 64 words in the first 256: the passes read whole records.
+    const double read = bytes * record_bytes / (4.0 * Q2DSRF_RECORD_WORDS);
     std::printf(
         "steps %4d  records %4d B  file %7.1f MB  plain read %6.2f GB/s  passes %.3f s, %6.2f GB/s of "
-        "data (%5.1f %% of the plain read), samples %d\n",
+        "data (%5.1f %% of the plain read), records read at %6.2f GB/s (%5.1f %%), samples %d\n",
         steps, record_bytes, file_bytes / 1e6, plain / 1e9, seconds, bytes / seconds / 1e9,
-        100 * bytes / seconds / plain, DIE2.Geom.nGeom);
+        100 * bytes / seconds / plain, read / seconds / 1e9, 100 * read / seconds / plain, DIE2.Geom.nGeom);
     return 0;
 }
 
