@@ -169,6 +169,16 @@ public:
         count_ = n;
     }
 
+    // The first n elements kept in place, the count cut to n; the storage is kept as it is, so that
+    // nothing is copied and the part past n, if never touched, costs no memory.
+    void Truncate(int n) {
+        if (n <= 0) {
+            Free();
+            return;
+        }
+        count_ = std::min(count_, n);
+    }
+
     // Removes positions i to j (counted from 1), closing the gap. A range outside the array, or an
     // empty one, changes nothing; removing every element releases the array.
     void Delete(int i, int j) {

@@ -349,6 +349,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
                 if (starts) {
                     edge[2 * groups] = static_cast<std::int32_t>(lo + k);
                     edge[2 * groups + 1] = p->high;
+                    sides[2 * groups + 1] = 0;
                     single[groups] = 1;
                     ++groups;
                     met = 0;
@@ -368,9 +369,10 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
         return groups - from;
     });
     // The rows after the distinct ones keep the raw edges there, as the grouping of the rows leaves them.
-    Parallel_Runs(n - groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
-        for (std::int64_t i = groups + b; i < groups + e; ++i) ends(i, edge[2 * i], edge[2 * i + 1]);
-    });
+    if (!s.Spare_Rows_Unset)
+        Parallel_Runs(n - groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t i = groups + b; i < groups + e; ++i) ends(i, edge[2 * i], edge[2 * i + 1]);
+        });
     for (const std::vector<int>& m : more) further.insert(further.end(), m.begin(), m.end());
     std::sort(further.begin(), further.end());
     s.nEdge = groups;
@@ -386,11 +388,18 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                     s.Edge_Face.Count() >= 6 * nf && s.Edge_Type.Count() >= 3 * nf &&
                     first.Count() >= 3 * nf && second.Count() >= 3 * nf,
                 "STL_Build_Edges: lists shorter than 3 nFace edges");
-    // Three edges per triangle, each with its lower vertex first; the links are cleared.
+    // Three edges per triangle, each with its lower vertex first; the links are cleared (the buckets
+    // write every side of the distinct edges, so with the spare rows left alone only the grouping of
+    // the rows needs them cleared).
     const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
+    auto clear_links = [&] {
+        Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::fill(s.Edge_Face.Data() + 2 * b, s.Edge_Face.Data() + 2 * e, 0);
+            std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 0);
+        });
+    };
+    if (!s.Spare_Rows_Unset) clear_links();
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
-        std::fill(s.Edge_Face.Data() + 2 * b, s.Edge_Face.Data() + 2 * e, 0);
-        std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 0);
         std::fill(second.Data() + b, second.Data() + e, 0);
     });
     s.nEdge = 3 * nf;
@@ -407,6 +416,7 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
         });
         log_count(s.nEdge);
     } else {
+        if (s.Spare_Rows_Unset) clear_links();
         for (int i = 1; i <= nf; ++i) {
             for (int k = 0; k < 3; ++k) {
                 const int e = 3 * i - 2 + k;
@@ -697,11 +707,15 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     Drop_Unused_Vertices(model, first);
     Set_Progress(90);
 
-    // Room for three edges per triangle read (the import leaves the edge lists to this step).
+    // Room for three edges per triangle read (the import leaves the edge lists to this step). Lists
+    // sized here are cut to the edges found afterwards, so the rows past them are never touched (a
+    // closed surface keeps half of them); every user of the lists bounds them by their counts or
+    // makes room before adding edges.
     const bool short_edges =
         e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
-    if (short_edges) Size_Edges(e, 3 * read_faces, 3 * t.nFace);
-    STL_Surface_Lists lists{t.Face, t.Edge, t.nFace, e.Edge, e.Face, e.Type, e.nEdge, model.nMulti};
+    if (short_edges) Size_Edges(e, 3 * t.nFace, 3 * t.nFace);
+    STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,     e.Face,
+                            e.Type, e.nEdge, model.nMulti, short_edges};
     STL_Build_Edges(
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
@@ -711,8 +725,11 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     first.Free();
     second.Free();
     if (short_edges) {
-        Parallel_Resize_Cleared(e.Angl, 3 * read_faces);
-        Parallel_Resize_Cleared(e.Leng, 3 * read_faces);
+        e.Edge.Truncate(Group_Length(2, e.nEdge));
+        e.Face.Truncate(Group_Length(2, e.nEdge));
+        e.Type.Truncate(e.nEdge);
+        Parallel_Resize_Cleared(e.Angl, e.nEdge);
+        Parallel_Resize_Cleared(e.Leng, e.nEdge);
     }
 
     // One edge and one triangle per vertex: the highest-numbered ones (every vertex is on a triangle

@@ -53,6 +53,9 @@ struct STL_Surface_Lists {
     Array_I4& Edge_Type; // 1, or STL_EDGE_NONMANIFOLD
     std::int32_t& nEdge;
     std::int32_t& nMulti;
+    // The edge rows past the distinct edges are left as they were, not cleared or given the raw
+    // edges, for a caller that cuts the lists to the edges found.
+    bool Spare_Rows_Unset = false;
 };
 
 // Edges of the triangles 1..nFace: one per distinct vertex pair, sorted, each linked to the first two
@@ -60,6 +63,7 @@ struct STL_Surface_Lists {
 // triangle on an edge is counted in nMulti and marks the edge, without a link. log_count receives
 // nEdge before and after the distinct edges are found; log_triangle adds the corners and edges of each
 // further triangle to the log. The edge lists must hold 3 nFace edges; first and second 3 nFace
-// entries. Shows the progress 95, 95 and 100.
+// entries. The rows past nEdge hold the raw edges, cleared sides and types, unless Spare_Rows_Unset.
+// Shows the progress 95, 95 and 100.
 void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                      const std::function<void(int)>& log_count, bool log_triangle);
