@@ -6,31 +6,8 @@
 #include "post/q2dsrf_texts.h"
 
 #include <algorithm>
-#include <bit>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-static_assert(std::endian::native == std::endian::little, "result words are read as they lie in the file");
 
 namespace {
-
-constexpr std::int64_t DATA_BYTES = 4 * Q2DSRF_RECORD_WORDS;
-constexpr std::int64_t SPAN_RECORDS = 1024; // records of 1024 bytes read at once
-
-// Reads up to n bytes at offset; the number read (short at the end of the file or on an error).
-std::int64_t Read_At(int fd, char* to, std::int64_t n, std::int64_t offset) {
-    std::int64_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, to + got, static_cast<std::size_t>(n - got), offset + got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += r;
-    }
-    return got;
-}
 
 std::string Number(std::int64_t v) { return std::to_string(v); }
 
@@ -73,33 +50,12 @@ bool Read_Block(Q2DSRF_Unit& unit, std::int32_t step, int word, const char* name
 
 } // namespace
 
-Q2DSRF_Unit::~Q2DSRF_Unit() {
-    if (Fd >= 0) ::close(Fd);
-}
-
 int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
-    error = 0;
-    if (unit.Fd >= 0) ::close(unit.Fd);
-    unit.Fd = -1;
-    unit.Path = std::string(path);
-    unit.Size = 0;
     unit.Steps = Q2DSRF_Step_Store{};
     unit.Head = Q2DSRF_Step_Header{};
     unit.Fault.clear();
-    if (unit.Path.empty()) return 0;
-    const int fd = ::open(unit.Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return (error == ENOENT || error == ENOTDIR) ? 0 : -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return S_ISDIR(st.st_mode) ? 0 : -1;
-    }
-    unit.Fd = fd;
-    unit.Size = st.st_size;
+    const int opened = Result_Records_Open(path, unit, error);
+    if (opened != 1) return opened;
     // The record length: the one under which the directory and its record tables lie in the file
     // (a file of 1024-byte records read as 256 bytes finds the unused rest of record 1 where its
     // directory should be, and the other way round the directory's middle).
@@ -110,63 +66,12 @@ int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
 }
 
 bool Q2DSRF_Run_Fits(const Q2DSRF_Unit& unit, std::int64_t record, std::int64_t count) {
-    if (count <= 0) return true;
-    if (record < 1) return false;
-    const std::int64_t last = record + (count - 1) / Q2DSRF_RECORD_WORDS;
-    const std::int64_t rest = count - (last - record) * Q2DSRF_RECORD_WORDS;
-    return (last - 1) * unit.Record_Bytes + 4 * rest <= unit.Size;
+    return Result_Run_Fits(unit, record, count);
 }
 
 void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std::int32_t count,
                       std::int32_t mode, std::int32_t& status) {
-    status = 1;
-    if (count <= 0) return;
-    if (mode != 2 || unit.Fd < 0 || record < 1) {
-        status = 0;
-        return;
-    }
-    char* out = static_cast<char*>(words);
-    const std::int64_t records =
-        (static_cast<std::int64_t>(count) + Q2DSRF_RECORD_WORDS - 1) / Q2DSRF_RECORD_WORDS;
-    const std::int64_t bytes = 4 * static_cast<std::int64_t>(count);
-    if (static_cast<std::int64_t>(record) + records - 1 > INT32_MAX) {
-        status = 0;
-        return;
-    }
-    if (unit.Record_Bytes == DATA_BYTES) {
-        // Records of 256 bytes: the run lies in the file as one piece.
-        const std::int64_t got = Read_At(unit.Fd, out, bytes, (record - 1) * DATA_BYTES);
-        if (got < bytes) {
-            record += static_cast<std::int32_t>(got / DATA_BYTES);
-            status = 0;
-            return;
-        }
-        record += static_cast<std::int32_t>(records);
-        return;
-    }
-    // Longer records: read spans of whole records and keep the first 256 bytes of each.
-    const std::int64_t rb = unit.Record_Bytes;
-    std::int64_t done = 0; // records delivered
-    while (done < records) {
-        const std::int64_t m = std::min(SPAN_RECORDS, records - done);
-        const std::int64_t tail = std::min(DATA_BYTES, bytes - (done + m - 1) * DATA_BYTES);
-        const std::int64_t span = (m - 1) * rb + tail;
-        if (static_cast<std::int64_t>(unit.Scratch.size()) < span)
-            unit.Scratch.resize(static_cast<std::size_t>(span));
-        const std::int64_t got = Read_At(unit.Fd, unit.Scratch.data(), span, (record - 1) * rb);
-        for (std::int64_t k = 0; k < m; ++k) {
-            const std::int64_t n = k + 1 < m ? DATA_BYTES : tail;
-            if (k * rb + n > got) {
-                record += static_cast<std::int32_t>(k);
-                status = 0;
-                return;
-            }
-            std::memcpy(out + (done + k) * DATA_BYTES, unit.Scratch.data() + k * rb,
-                        static_cast<std::size_t>(n));
-        }
-        record += static_cast<std::int32_t>(m);
-        done += m;
-    }
+    Result_Record_IO(unit, record, words, count, mode, status);
 }
 
 void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status) {

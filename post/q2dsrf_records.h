@@ -3,7 +3,7 @@
 //
 // The file is a run of fixed-length records numbered from 1; of each record only its first 64
 // four-byte words (256 bytes, little-endian) carry data. Solvers write records of 256 bytes or of
-// 1024 bytes (the 64 words and unused space); Q2DSRF_Open tells which from the file itself, so
+// 1024 bytes (post/result_records.h); Q2DSRF_Open tells which from the file itself, so
 // both read alike. A block of n words starts at word 1 of its first record and runs over
 // ceil(n / 64) consecutive records. Integers are single words, reals two words (lower word first).
 //
@@ -20,12 +20,14 @@
 // capacity message of Q2DSRF_Check_Capacity.
 #pragma once
 
+#include "post/result_records.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-constexpr std::int32_t Q2DSRF_RECORD_WORDS = 64;
+constexpr std::int32_t Q2DSRF_RECORD_WORDS = RESULT_RECORD_WORDS;
 constexpr std::int32_t Q2DSRF_STEP_CAPACITY = 500; // directory entries kept
 constexpr std::int32_t Q2DSRF_DIRECTORY_WORDS = 1521;
 constexpr std::int32_t Q2DSRF_TABLE_WORDS = 1000;
@@ -65,21 +67,10 @@ struct Q2DSRF_Step_Header {
 };
 
 // An open 2-D result file with the reader's step store and step header. Closed when it goes.
-class Q2DSRF_Unit {
-public:
-    Q2DSRF_Unit() = default;
-    ~Q2DSRF_Unit();
-    Q2DSRF_Unit(const Q2DSRF_Unit&) = delete;
-    Q2DSRF_Unit& operator=(const Q2DSRF_Unit&) = delete;
-
-    int Fd = -1;
-    std::string Path;
-    std::int64_t Size = 0;           // bytes when opened
-    std::int32_t Record_Bytes = 256; // 256 or 1024
+struct Q2DSRF_Unit : Result_Record_File {
     Q2DSRF_Step_Store Steps;
     Q2DSRF_Step_Header Head;
-    std::string Fault;         // why the last refused read was refused, in the user's language
-    std::vector<char> Scratch; // spans of records of 1024 bytes
+    std::string Fault; // why the last refused read was refused, in the user's language
     // Work buffers of the section readers, kept from step to step so that reading a step allocates
     // nothing once the first step is read.
     std::vector<double> Reals;

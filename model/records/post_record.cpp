@@ -342,6 +342,8 @@ void PST_Reset(PST_Module& record) {
     record.Kind = Model_Word(0, 0);
     record.JVERSION = 0;
     record.Header_Word = 0;
+    record.Ring_Switch = 0;
+    record.Deformed_Switch = 0;
 
     PST_Free_Tracking(record.Track);
 }

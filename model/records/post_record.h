@@ -251,6 +251,12 @@ struct PST_Module {
     std::int32_t Kind = 0;
     std::int32_t JVERSION = 0;    // version of the open result file
     std::int32_t Header_Word = 0; // second header word of the open result file
+    // PST_Ring_Switch: exactly 1 while the view shows the workpiece's Mother Ring mesh ("Mother
+    // Ring: On"); the field readers then read the values of that mesh.
+    std::int32_t Ring_Switch = 0;
+    // PST_Deformed_Switch: 1 while "Deformed Shape: On"; the workpiece body then takes the step's
+    // displacements, scaled by Scale.
+    std::int32_t Deformed_Switch = 0;
 
     // Other names of the fourth body array and its count.
     Model_Array& SYMM = AUX;
@@ -267,7 +273,8 @@ extern PST_Module PST;
 // view flags 0; every legend range mode global except the local ones (codes 12, 21 to 33, 41 to 53,
 // 60, 62 to 73, 75 to 78, 81, 82, 93 to 95, 102, 106, 107, 109 to 111); legend ranges and levels 0,
 // 15 levels; mirror settings cleared with one copy per body kind; section plane cleared; flow lines
-// reset, grain flow and tracking released; result kind and versions 0. Everything else stays.
+// reset, grain flow and tracking released; result kind and versions 0; the Mother Ring and the
+// deformed-shape switches off. Everything else stays.
 void PST_Reset(PST_Module& record);
 
 // Body arrays, bound to the counts PST.nWPCS, PST.nUDIE, PST.nLDIE and PST.nAUX: the body-array

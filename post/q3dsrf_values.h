@@ -1,0 +1,23 @@
+// Helpers the field readers share: which mesh they read (analysis or Mother Ring), how many mirror
+// copies a body kind holds, and the sizing of a body's value lists.
+#pragma once
+
+#include "mesh/model_record.h"
+#include "post/q3dsrf_file.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// True while the Mother Ring switch is exactly 1.
+bool Q3DSRF_Ring_On();
+// The nodes the field readers work on: NUMNPRING with the Mother Ring on, else NUMNP.
+std::int32_t Q3DSRF_Node_Count(const Q3DSRF_Unit& unit);
+// Mirror copies of a body kind (PST.Mirror.WPCS, UDIE or LDIE): its high half, at least 1, while the
+// mirror display is on; else 1.
+std::int32_t Q3DSRF_Copy_Count(std::int32_t copy_word);
+// The body the field readers write: the last workpiece body, nullptr when there is none.
+Model* Q3DSRF_Value_Body();
+// Makes R1.Val1 and R1.Val2 hold at least 3 * n * copies values: when fewer, both grow to exactly
+// that, keeping their contents. False (nothing changed) when that many cannot be held.
+bool Q3DSRF_Reserve_Values(Model& body, std::int64_t n, std::int32_t copies);

@@ -1,0 +1,129 @@
+#include "post/result_records.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static_assert(std::endian::native == std::endian::little, "result words are read as they lie in the file");
+
+namespace {
+
+constexpr std::int64_t RESULT_SPAN_RECORDS = 1024; // records of 1024 bytes read at once
+
+// Reads up to n bytes at offset; the number read (short at the end of the file or on an error).
+std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offset) {
+    std::int64_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, to + got, static_cast<std::size_t>(n - got), offset + got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += r;
+    }
+    return got;
+}
+
+} // namespace
+
+Result_Record_File::~Result_Record_File() { Result_Records_Close(*this); }
+
+void Result_Records_Close(Result_Record_File& file) {
+    if (file.Fd >= 0) ::close(file.Fd);
+    file.Fd = -1;
+}
+
+int Result_Records_Open(std::string_view path, Result_Record_File& file, int& error) {
+    error = 0;
+    Result_Records_Close(file);
+    file.Path = std::string(path);
+    file.Size = 0;
+    file.Record_Bytes = 256;
+    if (file.Path.empty()) return 0;
+    const int fd = ::open(file.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return (error == ENOENT || error == ENOTDIR) ? 0 : -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? 0 : -1;
+    }
+    file.Fd = fd;
+    file.Size = st.st_size;
+    return 1;
+}
+
+bool Result_Records_Measure(Result_Record_File& file) {
+    struct stat st {};
+    if (file.Fd < 0 || ::fstat(file.Fd, &st) != 0) return false;
+    file.Size = st.st_size;
+    return true;
+}
+
+bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::int64_t count) {
+    if (count <= 0) return true;
+    if (record < 1) return false;
+    const std::int64_t last = record + (count - 1) / RESULT_RECORD_WORDS;
+    const std::int64_t rest = count - (last - record) * RESULT_RECORD_WORDS;
+    return (last - 1) * file.Record_Bytes + 4 * rest <= file.Size;
+}
+
+void Result_Record_IO(Result_Record_File& file, std::int32_t& record, void* words, std::int64_t count,
+                      std::int32_t mode, std::int32_t& status) {
+    status = 1;
+    if (count <= 0) return;
+    if (mode != 2 || file.Fd < 0 || record < 1) {
+        status = 0;
+        return;
+    }
+    char* out = static_cast<char*>(words);
+    const std::int64_t records = (count + RESULT_RECORD_WORDS - 1) / RESULT_RECORD_WORDS;
+    const std::int64_t bytes = 4 * count;
+    if (static_cast<std::int64_t>(record) + records - 1 > INT32_MAX) {
+        status = 0;
+        return;
+    }
+    if (file.Record_Bytes == RESULT_RECORD_DATA_BYTES) {
+        // Records of 256 bytes: the run lies in the file as one piece.
+        const std::int64_t got = Result_Read_At(
+            file.Fd, out, bytes, (static_cast<std::int64_t>(record) - 1) * RESULT_RECORD_DATA_BYTES);
+        if (got < bytes) {
+            record += static_cast<std::int32_t>(got / RESULT_RECORD_DATA_BYTES);
+            status = 0;
+            return;
+        }
+        record += static_cast<std::int32_t>(records);
+        return;
+    }
+    // Longer records: read spans of whole records and keep the first 256 bytes of each.
+    const std::int64_t rb = file.Record_Bytes;
+    std::int64_t done = 0; // records delivered
+    while (done < records) {
+        const std::int64_t m = std::min(RESULT_SPAN_RECORDS, records - done);
+        const std::int64_t tail =
+            std::min(RESULT_RECORD_DATA_BYTES, bytes - (done + m - 1) * RESULT_RECORD_DATA_BYTES);
+        const std::int64_t span = (m - 1) * rb + tail;
+        if (static_cast<std::int64_t>(file.Scratch.size()) < span)
+            file.Scratch.resize(static_cast<std::size_t>(span));
+        const std::int64_t got =
+            Result_Read_At(file.Fd, file.Scratch.data(), span, (static_cast<std::int64_t>(record) - 1) * rb);
+        for (std::int64_t k = 0; k < m; ++k) {
+            const std::int64_t n = k + 1 < m ? RESULT_RECORD_DATA_BYTES : tail;
+            if (k * rb + n > got) {
+                record += static_cast<std::int32_t>(k);
+                status = 0;
+                return;
+            }
+            std::memcpy(out + (done + k) * RESULT_RECORD_DATA_BYTES, file.Scratch.data() + k * rb,
+                        static_cast<std::size_t>(n));
+        }
+        record += static_cast<std::int32_t>(m);
+        done += m;
+    }
+}

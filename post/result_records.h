@@ -1,0 +1,54 @@
+// The record layer shared by the readers of the solvers' result files (2-D q2dsrf, 3-D q3dsrf),
+// which the outside solvers write and the program only reads, possibly while a solver still
+// appends to it.
+//
+// A result file is a run of fixed-length records numbered from 1; of each record only its first 64
+// four-byte words (256 bytes, little-endian) carry data. Solvers write records of 256 bytes or of
+// 1024 bytes (the 64 words and unused space); each reader tells which from the file itself, so both
+// read alike. A block of n words starts at word 1 of its first record and runs over ceil(n / 64)
+// consecutive records. Integers are single words, reals two words (lower word first).
+//
+// Every run is checked against the size of the file before it is read, so that a count or record
+// number read from the file can never make a reader size or read past what the file holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::int32_t RESULT_RECORD_WORDS = 64;
+constexpr std::int64_t RESULT_RECORD_DATA_BYTES = 4 * RESULT_RECORD_WORDS;
+
+// One open result file. Closed when it goes.
+struct Result_Record_File {
+    Result_Record_File() = default;
+    ~Result_Record_File();
+    Result_Record_File(const Result_Record_File&) = delete;
+    Result_Record_File& operator=(const Result_Record_File&) = delete;
+
+    int Fd = -1;
+    std::string Path;
+    std::int64_t Size = 0;           // bytes when opened (or last measured)
+    std::int32_t Record_Bytes = 256; // 256 or 1024
+    std::vector<char> Scratch;       // spans of records of 1024 bytes
+};
+
+// Opens the file at `path` for reading (never locking it); the record length stays 256 for the
+// caller to decide. Answers 1 when open, 0 when no file is there (or the path is a folder), -1 when
+// it is there but cannot be opened, with `error` the errno. Any file open before is closed.
+int Result_Records_Open(std::string_view path, Result_Record_File& file, int& error);
+void Result_Records_Close(Result_Record_File& file);
+// Measures the file again (a solver may have appended since it was opened); false when it cannot.
+bool Result_Records_Measure(Result_Record_File& file);
+
+// True when a run of `count` words starting at record `record` lies wholly inside the file.
+bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::int64_t count);
+
+// Moves `count` words between `words` and consecutive records from `record` on, 64 words a record,
+// and advances `record` past the run. Mode 2 reads; the file is open for reading only, so any other
+// mode transfers nothing and fails. status 1 when every record was transferred; 0 at the first that
+// was not (a record beyond the end of the file), `record` then naming it and the words before it
+// delivered. count <= 0 transfers nothing and leaves `record`. Shows no message.
+void Result_Record_IO(Result_Record_File& file, std::int32_t& record, void* words, std::int64_t count,
+                      std::int32_t mode, std::int32_t& status);

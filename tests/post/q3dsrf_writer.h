@@ -1,0 +1,107 @@
+// Writes 3-D result files (q3dsrf) for the tests, as the outside 3-D solver lays them out: the key
+// record, the step directory (plain, wide or keyed), one record table per step with its pointer
+// tables, fixed blocks and sections, the die temperature meshes, and the lead-in with the flow
+// grid. Written from the file's layout tables, never from the reader's headers, so that a test
+// compares two readings of the layout.
+//
+// A test describes the file (Q3D_Test_File), and the writer places every block and section in
+// records of its own, fills the pointer tables from the section lengths and the record table from
+// the places, and writes the directory. Overrides let a test write what a malformed file holds.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Families of sections named by the pointer tables (as the file's record table names them):
+// N (doubles, table at record-table word 2, sections at 100 + k), NE (doubles, word 3, 200 + k),
+// NQ (doubles, word 22, 150 + k), D (doubles, word 4, 300 + k), W5 (integers, word 5, 400 + k),
+// W6 (integers, word 6, 500 + k), E (integers, word 7, 600 + k).
+enum class Q3D_Test_Family : int { N, NE, NQ, D, W5, W6, E };
+
+struct Q3D_Test_Die_Mesh {
+    std::vector<double> XYZ;         // 3 per node (record-table word 705 + 5j)
+    std::vector<double> Temperature; // 1 per node (word 706 + 5j)
+    std::vector<std::int32_t> Tetra; // 8 per tetrahedron: a, b, c, d, four face flags (746 + 5j)
+};
+
+struct Q3D_Test_Step {
+    std::int32_t Step_Number = 0;
+    std::int32_t Packed_Kind = 1; // list 3: kind * 100 + stage (version 20 and later), else the stage
+    std::int32_t Flag = 0;        // list 4 (wide layouts)
+    double Header[5] = {};        // step header; [0] the step time
+    std::int32_t NUMNP = 0;       // header counts, words 1 and 2 of record-table word 8
+    std::int32_t NUMEL = 0;
+    std::int32_t Element_Type = 1; // word 5 of the element block (W6 section 1): 1 hexahedra, 2 tetrahedra
+    std::int32_t NUMNPRING = 0;    // record-table word 15
+    std::int32_t NUMELRING = 0;
+    std::int32_t DC[4] = {}; // die count block (4 words; 3 words written before version 14)
+    // Sections by family and number. The writer adds W6 section 1 (the 12-word element block) from
+    // Element_Type unless the test gives one.
+    std::map<int, std::vector<double>> N, NE, NQ, D;
+    std::map<int, std::vector<std::int32_t>> W5, W6, E;
+    std::vector<Q3D_Test_Die_Mesh> Die_Meshes; // die table (record-table word 701) and the meshes
+    bool Old_Die_Table = false;                // the 11-word form of the die table and 60-word die block
+    bool Short_NE = false;                     // write NE as 20 words (the rest of its record zero)
+    // Overrides applied after the writer has placed everything: record-table words, pointer table
+    // entries (family, k) -> value, header count words.
+    std::map<int, std::int32_t> Table_Override;
+    std::map<std::pair<int, int>, std::int32_t> Pointer_Override; // (family as int, k)
+};
+
+// The flow grid of the lead-in (versions 19 and later end the lead-in with the grid header).
+struct Q3D_Test_Grid {
+    bool Present = false;
+    std::vector<double> XYZ;                    // initial x, y, z per grid point (grid N section 37)
+    std::vector<std::int32_t> Cells;            // 4 per cell, points from 1; the fourth 0 in a triangle grid
+    std::map<int, std::vector<double>> D;       // grid D sections (6: symmetry surfaces)
+    std::map<int, std::vector<std::int32_t>> E; // grid E sections
+    // Lead-in blocks before the grid header, in order (their lengths depend on the version; a test
+    // gives what the version asks for). Zero-length blocks take no record.
+    std::vector<std::vector<std::int32_t>> Lead_In;
+};
+
+struct Q3D_Test_File {
+    std::int32_t Version = 20;       // JVERSION: 20 and later keyed, 18-19 wide at record 1, below plain
+    std::int32_t Kind_Code = 103;    // KEY_DT word 1 (keyed layout)
+    std::int32_t Unit_System = 2;    // 1 kgf and mm, else N and mm
+    std::int32_t Record_Bytes = 256; // 256 or 1024 (only the first 256 bytes of a record carry data)
+    std::int32_t Initial_Step = 0;   // list 1 of entry 1 (the initial state, no record table)
+    std::int32_t Params[20] = {};
+    double Range_Table[60] = {};      // 30 (min, max) pairs, written in the last step's record table
+    std::vector<Q3D_Test_Step> Steps; // entries 2 .. n
+    Q3D_Test_Grid Grid;
+    // Directory overrides: entry count written (default: steps + 1), raw directory words.
+    std::int32_t Entry_Count_Override = -1;
+    std::map<int, std::int32_t> Directory_Override; // directory word (1-based) -> value
+};
+
+// The bytes of the file.
+std::vector<char> Q3D_Test_Bytes(const Q3D_Test_File& file);
+// Writes the file at `path`; false when it cannot.
+bool Q3D_Test_Write(const std::string& path, const Q3D_Test_File& file);
+
+// Record numbers the writer chose, for tests that cut or damage a file at a known place: the first
+// record of step s's record table (s from 1 over Steps), and the record of record-table word w of
+// step s.
+std::int32_t Q3D_Test_Table_Record(const Q3D_Test_File& file, int s);
+std::int32_t Q3D_Test_Block_Record(const Q3D_Test_File& file, int s, int word);
+
+// Meshes: a block of nx * ny * nz hexahedra of edge h from the origin, nodes numbered x fastest,
+// each hexahedron's eight nodes in element order (bottom face counter-clockwise seen from +z, then
+// the top face); a cube of edge h split into tetrahedra (8 integers per element: four nodes, four
+// face flags, the flags 1 on the cube's faces).
+struct Q3D_Test_Mesh {
+    std::vector<double> XYZ;
+    std::vector<std::int32_t> Cells; // 8 per element
+    std::int32_t NUMNP = 0;
+    std::int32_t NUMEL = 0;
+};
+Q3D_Test_Mesh Q3D_Test_Hex_Block(int nx, int ny, int nz, double h);
+Q3D_Test_Mesh Q3D_Test_Tet_Cube(double h);
+
+// A step of the mesh with its coordinates (N 1), connectivity (W6 3), node flags (W5 2) and node
+// codes (W5 14, zero) written; the caller adds the sections of its fields.
+Q3D_Test_Step Q3D_Test_Mesh_Step(const Q3D_Test_Mesh& mesh, std::int32_t step_number, double time,
+                                 std::int32_t element_type = 1);
