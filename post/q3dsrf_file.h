@@ -109,14 +109,19 @@ enum class Q3DSRF_Section : int {
 };
 
 // An open 3-D result file with the reader's state. The state (directory, tables, range table, grid
-// counts) is one store, cleared when a file is opened.
+// counts) outlives the open file: the driver opens and closes the file on every read, and a section
+// read works on the tables of the last full read of a step. It is cleared when another file is
+// opened and by Q3DSRF_Clear_State (before each load of a result).
 struct Q3DSRF_Unit : Result_Record_File {
     Q3DSRF_Directory Dir;
     Q3DSRF_Step_Tables Head;
-    double Range_Table[2 * Q3DSRF_RANGE_PAIRS + 1] = {}; // (min, max) of pair p at [2p - 1], [2p]
+    // The result range table, kept from the last read of the directory's last step: (min, max) of
+    // pair p at [2p - 1], [2p].
+    double Range_Table[2 * Q3DSRF_RANGE_PAIRS + 1] = {};
     bool Range_Loaded = false;
     std::int32_t NUMNPORG = 0; // points and cells of the flow grid, from the lead-in
     std::int32_t NUMELORG = 0;
+    std::string State_Path;         // the file the state belongs to
     std::string Fault;              // why the last refused read was refused, in the user's language
     std::set<std::string> Reported; // messages already shown for this file (each shown once)
     // Work buffers of the section readers, kept between reads.
@@ -124,10 +129,18 @@ struct Q3DSRF_Unit : Result_Record_File {
     std::vector<std::int32_t> Words;
 };
 
-// Opens the file at `path` for reading (never locking it), clears the reader state and tells the
-// record length from the file. Answers 1 when open, 0 when no file is there (or the path is a
-// folder), -1 when it is there but cannot be opened, with `error` the errno.
+// The reader state of the program: one, for the result the post view shows.
+Q3DSRF_Unit& Q3DSRF_Reader();
+
+// Opens the file at `path` for reading (never locking it) and tells the record length from the
+// file; the state is kept when it belongs to the same path, else cleared. Answers 1 when open, 0
+// when no file is there (or the path is a folder), -1 when it is there but cannot be opened, with
+// `error` the errno.
 int Q3DSRF_Open(std::string_view path, Q3DSRF_Unit& unit, int& error);
+// Closes the file, keeping the state.
+void Q3DSRF_Close(Q3DSRF_Unit& unit);
+// Clears the state (directory, tables, range table, grid counts, messages shown).
+void Q3DSRF_Clear_State(Q3DSRF_Unit& unit);
 
 // True when a run of `count` words from record `record` lies wholly inside the file.
 bool Q3DSRF_Run_Fits(const Q3DSRF_Unit& unit, std::int64_t record, std::int64_t count);
@@ -143,7 +156,8 @@ void Q3DSRF_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, void* data, std::
 void Q3DSRF_Check_Capacity(Q3DSRF_Unit& unit, std::int32_t& status);
 
 // Reads the directory again and loads for the first entry with step number `step` its record
-// table, pointer tables, fixed blocks and, when the entry is the directory's last, the range table.
+// table, pointer tables, fixed blocks and, when the entry is the directory's last, the range table
+// (also copied into the legends' global ranges, PST.Global_Min / Global_Max by variable code).
 // status 1 after the reads; 0 when a read failed, a record lies outside the file, the step is not
 // in the directory, or its first match is entry 1 (the initial state, no step). On 0 the step
 // tables are cleared (Head.Step 0) and Fault says why, so nothing of an earlier step is taken for
