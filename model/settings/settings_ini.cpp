@@ -158,6 +158,7 @@ void Settings_INI_Read_All(const std::string& path) {
     Settings_INI_Read_E3D(file);
     Settings_INI_Read_MDI(file);
     Settings_INI_Read_Dialog(file);
+    Settings_INI_Read_Support(file);
 }
 
 void Settings_INI_Write_All(const std::string& path) {
@@ -355,6 +356,11 @@ void Settings_INI_Write_VEQ(Profile_File& file) {
 }
 
 // ---- language, tool, die-analysis dialogs, document windows, dialogs ----
+
+void Settings_INI_Read_Support(const Profile_File& file) {
+    if (std::optional<std::string> v = file.Get("Support", "Telephone")) Support_Contact.Telephone = *v;
+    if (std::optional<std::string> v = file.Get("Support", "EMail")) Support_Contact.Email = *v;
+}
 
 void Settings_INI_Read_Lang(const Profile_File& file) {
     std::int32_t value = 0;

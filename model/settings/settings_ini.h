@@ -36,6 +36,9 @@ void Settings_INI_Read_All(const std::string& path);
 // The "W" sequence, in the same area order, as one write of the file.
 void Settings_INI_Write_All(const std::string& path);
 
+// The support contact (section "Support"); written by the deployment, never by the program.
+void Settings_INI_Read_Support(const Profile_File& file);
+
 // The project information and process defaults alone, read (with the copies into PRJ.Info and
 // PRJ.Process) or written.
 void Settings_INI_Read_Project_Defaults(const std::string& path);

@@ -8,3 +8,5 @@ bool Language_Index_Known(std::int32_t index) {
     return index == LANGUAGE_ENGLISH || index == LANGUAGE_CHINESE_SIMPLIFIED ||
            index == LANGUAGE_CHINESE_TRADITIONAL || index == LANGUAGE_JAPANESE || index == LANGUAGE_KOREAN;
 }
+
+Support_Contact_Record Support_Contact;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // User-interface languages; the value is also the position of the language in the frame's Language
 // menu (position 1 is a separator and names no language).
@@ -39,3 +40,13 @@ struct Dialog_Placement_Record {
 };
 
 extern Dialog_Placement_Record Dialog_Placement;
+
+// The deployment's support contact, set in the settings file (section "Support", keys "Telephone"
+// and "EMail"); the result readers show its lines under the message of a malformed section. Empty
+// lines are left out.
+struct Support_Contact_Record {
+    std::string Telephone;
+    std::string Email;
+};
+
+extern Support_Contact_Record Support_Contact;
