@@ -4,6 +4,7 @@
 
 #include "base/message_box.h"
 #include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
@@ -435,12 +436,18 @@ TEST(Q3DSRF_Sections, ReadEmptyShortAndPastTheEnd) {
               "N(2) - N(1) < NUMNP * 3\r\rPlease contact local sales representative or "
               "developer\r\rDeveloper contact information");
     EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
-    // Another file of the same name is a new file: the box shows again.
+    // Another file of the same name is a new file: the box shows again, with the support contact's
+    // lines that the settings give.
+    Support_Contact = {"Tel: 0100", "E-mail: help@example.com"};
     Q3DSRF_Clear_State(unit);
     Q3DF_Open(unit, path);
     Q3DSRF_Read_Step_Directory(unit, 10, status);
     EXPECT_EQ(Q3DSRF_Read_Reals(unit, Q3DSRF_Family::N, 1, 18, "N(2) - N(1) < NUMNP * 3", values),
               Q3DSRF_Section::Short);
-    EXPECT_EQ(recorder.Boxes.size(), 2u);
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[1].Text,
+              "N(2) - N(1) < NUMNP * 3\r\rPlease contact local sales representative or "
+              "developer\r\rDeveloper contact information\rTel: 0100\rE-mail: help@example.com");
+    Support_Contact = {};
     std::filesystem::remove(path);
 }

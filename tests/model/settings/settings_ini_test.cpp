@@ -368,3 +368,19 @@ TEST_F(Settings_INI_Test, AFileThatCannotBeReadIsNeitherTakenNorWrittenOver) {
 }
 
 } // namespace
+
+// The support contact is the deployment's: read from its section when the file has one, kept
+// otherwise, and never written by the program.
+TEST_F(Settings_INI_Test, SupportContactReadNeverWritten) {
+    Support_Contact = {};
+    Write_Ini("[Support]\nTelephone=Tel: +1 555 0100\nEMail=E-mail: support@example.com\n");
+    Settings_INI("R");
+    EXPECT_EQ(Support_Contact.Telephone, "Tel: +1 555 0100");
+    EXPECT_EQ(Support_Contact.Email, "E-mail: support@example.com");
+    Write_Ini("[Lang]\nLang_ID=0\n");
+    Settings_INI("R");
+    EXPECT_EQ(Support_Contact.Telephone, "Tel: +1 555 0100");
+    Settings_INI("W");
+    EXPECT_FALSE(Ini_Value("Support", "Telephone").has_value());
+    Support_Contact = {};
+}
