@@ -50,15 +50,17 @@ struct Q3D_Test_Step {
     std::map<std::pair<int, int>, std::int32_t> Pointer_Override; // (family as int, k)
 };
 
-// The flow grid of the lead-in (versions 19 and later end the lead-in with the grid header).
+// The flow grid of the lead-in (versions 19 and later end the lead-in with the grid header). Without
+// it the file holds no lead-in and the steps follow the directory.
 struct Q3D_Test_Grid {
     bool Present = false;
     std::vector<double> XYZ;                    // initial x, y, z per grid point (grid N section 37)
     std::vector<std::int32_t> Cells;            // 4 per cell, points from 1; the fourth 0 in a triangle grid
     std::map<int, std::vector<double>> D;       // grid D sections (6: symmetry surfaces)
     std::map<int, std::vector<std::int32_t>> E; // grid E sections
-    // Lead-in blocks before the grid header, in order (their lengths depend on the version; a test
-    // gives what the version asks for). Zero-length blocks take no record.
+    // Lead-in blocks before the grid header, in order, the first block included (their lengths depend
+    // on the version; Q3D_Test_Lead_In gives the version's blocks). Empty: the version's blocks, zero
+    // filled. Zero-length blocks take no record.
     std::vector<std::vector<std::int32_t>> Lead_In;
 };
 
@@ -69,7 +71,7 @@ struct Q3D_Test_File {
     std::int32_t Record_Bytes = 256; // 256 or 1024 (only the first 256 bytes of a record carry data)
     std::int32_t Initial_Step = 0;   // list 1 of entry 1 (the initial state, no record table)
     std::int32_t Params[20] = {};
-    double Range_Table[60] = {};      // 30 (min, max) pairs, written in the last step's record table
+    double Range_Table[60] = {};      // 30 (min, max) pairs, written with every step (read with the last)
     std::vector<Q3D_Test_Step> Steps; // entries 2 .. n
     Q3D_Test_Grid Grid;
     // Directory overrides: entry count written (default: steps + 1), raw directory words.
@@ -105,3 +107,105 @@ Q3D_Test_Mesh Q3D_Test_Tet_Cube(double h);
 // codes (W5 14, zero) written; the caller adds the sections of its fields.
 Q3D_Test_Step Q3D_Test_Mesh_Step(const Q3D_Test_Mesh& mesh, std::int32_t step_number, double time,
                                  std::int32_t element_type = 1);
+
+// The lead-in blocks of a version before its grid header, zero filled: the first block (1 word in
+// version 0, else 2) and the blocks of the version's row. From version 20 on the 103-word block L1
+// holds L1(1) = dies (0 .. 50) and the 102-word block L3 the two lengths the blocks after it take:
+// L3(dies + 1) = l3_first (that block holds 2 * l3_first words) and L3(52 + dies) = l3_second.
+std::vector<std::vector<std::int32_t>> Q3D_Test_Lead_In(std::int32_t version, std::int32_t dies = 0,
+                                                        std::int32_t l3_first = 0,
+                                                        std::int32_t l3_second = 0);
+
+// A triangulated rigid surface (the symmetry surfaces of a step or of the flow grid): kind 1 or 5
+// become bodies. Nodes from 1; triangles in the file's node order, the fourth word written 0.
+struct Q3D_Test_Surface {
+    std::int32_t Kind = 1;
+    double Ref_Length = 1.0;
+    std::vector<double> XYZ;       // 3 per node
+    std::vector<std::int32_t> Tri; // 3 per triangle
+    std::vector<double> Table;     // 5 per row of the five-column table (rows from value 48 on)
+    // Header words written; -1 takes the count from the lists (a test writes wrong ones).
+    std::int32_t nN = -1, nF = -1, nT = -1;
+};
+struct Q3D_Test_Surface_Sections {
+    std::vector<double> D;       // m + 1 real slices of sR values, the last unused
+    std::vector<std::int32_t> E; // m + 1 integer slices of sI words
+    std::int32_t sR = 0, sI = 0;
+};
+// Lays m surfaces into slices of equal size: as large as the largest surface needs, at least
+// min_real and min_int. A surface's coordinates are written over its table rows where they share
+// values (more than nine nodes).
+Q3D_Test_Surface_Sections Q3D_Test_Symmetry_Sections(const std::vector<Q3D_Test_Surface>& surfaces,
+                                                     std::int32_t min_real = 0, std::int32_t min_int = 0);
+// The same into D section 6 and E section 6 of a step, with DC(3) the surface count; or of the grid.
+void Q3D_Test_Add_Symmetry_Surfaces(Q3D_Test_Step& step, const std::vector<Q3D_Test_Surface>& surfaces,
+                                    std::int32_t min_real = 0, std::int32_t min_int = 0);
+void Q3D_Test_Add_Symmetry_Surfaces(Q3D_Test_Grid& grid, const std::vector<Q3D_Test_Surface>& surfaces,
+                                    std::int32_t min_real = 0, std::int32_t min_int = 0);
+
+// A die block of the die surface sections (D 1 and E 1). Words count from 0 within the block: I[1]
+// kind (1 or 5 a triangle mesh, 2 or 21 a revolved profile), I[4] and I[6] equal for a die of the
+// step, I[5] 1 for an upper die, I[6] the build switch; a triangle mesh puts its node and triangle
+// counts in I[10], I[11] (the analysis die) and I[12], I[13] (the real die), its triangles at
+// I[500] and I[(NI - 500) / 2 + 500] (four words each, the fourth 0), its nodes at R[1000] and
+// R[(NR - 3000) / 2 + 1000], R[20] the merge length; the motion table (I[21] rows of five reals)
+// at R[NR - 2000]. Int_Words and Real_Words are written last, over everything (a profile die, or a
+// lying word).
+struct Q3D_Test_Die_Block {
+    std::int32_t Kind = 1;
+    bool Upper = true;
+    std::int32_t Build = 1; // I[4] and I[6]
+    double Tol = 0.0;
+    std::vector<double> XYZ;       // analysis die: 3 per node
+    std::vector<std::int32_t> Tri; // 3 per triangle, nodes from 1
+    std::vector<double> Real_XYZ;  // real die (version 13 and later)
+    std::vector<std::int32_t> Real_Tri;
+    std::vector<double> Motion; // 5 per row; the second value the turning rate
+    std::map<int, std::int32_t> Int_Words;
+    std::map<int, double> Real_Words;
+};
+struct Q3D_Test_Die_Sections {
+    std::vector<double> D;
+    std::vector<std::int32_t> E;
+    std::int32_t NR = 0, NI = 0;
+};
+// Lays the blocks in m + 1 slices of NR reals and NI integers (at least 3000 and 500 plus what the
+// largest mesh needs, at least min_real and min_int), the last slice unused.
+Q3D_Test_Die_Sections Q3D_Test_Die_Surface_Sections(const std::vector<Q3D_Test_Die_Block>& dies,
+                                                    std::int32_t min_real = 0, std::int32_t min_int = 0);
+// The same into D section 1 and E section 1 of a step, with DC(1) the block count.
+void Q3D_Test_Add_Die_Surfaces(Q3D_Test_Step& step, const std::vector<Q3D_Test_Die_Block>& dies,
+                               std::int32_t min_real = 0, std::int32_t min_int = 0);
+
+// A directory entry after entry 1, as the writer lists it.
+struct Q3D_Test_Directory_Entry {
+    std::int32_t Step_Number = 0, Table_Record = 0, Packed_Kind = 0, Flag = 0;
+};
+
+// Writes a result step by step as the solver does: Open writes the key record, an empty directory
+// and the lead-in with the grid; Append_Step writes a step after the last record written (records
+// already written never move); Write_Directory rewrites the directory for the steps appended so
+// far. The file then holds what Q3D_Test_Write writes for the same description. Record numbers past
+// what 32 bits hold, or a failed write, answer false.
+class Q3D_Test_Writer {
+public:
+    Q3D_Test_Writer() = default;
+    Q3D_Test_Writer(const Q3D_Test_Writer&) = delete;
+    Q3D_Test_Writer& operator=(const Q3D_Test_Writer&) = delete;
+    ~Q3D_Test_Writer();
+    // `head` gives everything but the steps (its Steps are not written).
+    bool Open(const std::string& path, const Q3D_Test_File& head);
+    bool Append_Step(const Q3D_Test_Step& step);
+    bool Write_Directory();
+    bool Close();
+    int Descriptor() const { return Fd; }
+    int Steps() const { return static_cast<int>(Entries.size()); }
+    std::int32_t Table_Record(int s) const; // s from 1
+    std::int64_t Next_Record() const { return Next; }
+
+private:
+    Q3D_Test_File Head;
+    std::vector<Q3D_Test_Directory_Entry> Entries;
+    std::int64_t Next = 1;
+    int Fd = -1;
+};
