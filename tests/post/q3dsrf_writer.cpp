@@ -452,12 +452,20 @@ std::int32_t Q3D_Test_Block_Record(const Q3D_Test_File& file, int s, int word) {
 Q3D_Test_Writer::~Q3D_Test_Writer() { Close(); }
 
 bool Q3D_Test_Writer::Open(const std::string& path, const Q3D_Test_File& head) {
+    return Create(path) && Write_Head(head);
+}
+
+bool Q3D_Test_Writer::Create(const std::string& path) {
     Close();
+    Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return Fd >= 0;
+}
+
+bool Q3D_Test_Writer::Write_Head(const Q3D_Test_File& head) {
+    if (Fd < 0) return false;
     Head = head;
     Head.Steps.clear();
     Entries.clear();
-    Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Fd < 0) return false;
     try {
         Q3D_Writer_Layout layout;
         Q3D_Writer_Lay_Head(layout, Head);
@@ -506,6 +514,14 @@ bool Q3D_Test_Writer::Write_Directory() {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool Q3D_Test_Writer::Announce_Step(const Q3D_Test_Step& step) {
+    if (Next > INT32_MAX) return false;
+    Entries.push_back({step.Step_Number, static_cast<std::int32_t>(Next), step.Packed_Kind, step.Flag});
+    const bool written = Write_Directory();
+    Entries.pop_back();
+    return written;
 }
 
 bool Q3D_Test_Writer::Close() {

@@ -193,10 +193,16 @@ public:
     Q3D_Test_Writer(const Q3D_Test_Writer&) = delete;
     Q3D_Test_Writer& operator=(const Q3D_Test_Writer&) = delete;
     ~Q3D_Test_Writer();
-    // `head` gives everything but the steps (its Steps are not written).
+    // `head` gives everything but the steps (its Steps are not written). Open is Create (the file
+    // made empty, nothing written) and Write_Head.
     bool Open(const std::string& path, const Q3D_Test_File& head);
+    bool Create(const std::string& path);
+    bool Write_Head(const Q3D_Test_File& head);
     bool Append_Step(const Q3D_Test_Step& step);
     bool Write_Directory();
+    // Rewrites the directory with `step` already listed, at the record Append_Step will give its
+    // record table: a step torn until it is appended.
+    bool Announce_Step(const Q3D_Test_Step& step);
     bool Close();
     int Descriptor() const { return Fd; }
     int Steps() const { return static_cast<int>(Entries.size()); }

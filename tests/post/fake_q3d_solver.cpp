@@ -1,0 +1,102 @@
+// A fake 3-D solver for the tests of the result watch: writes a result step by step as the solver
+// does, each step under a write lock over the whole file (the lock the program probes), the
+// directory rewritten last so that the step shows only once complete.
+//
+//   fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] [--size N] [--version V]
+//                   [--record-bytes B]
+//
+// PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
+// and before the directory (or, with --directory-first, after a directory that already lists the
+// step and before its records: a torn step while the lock is held). --size N: N x N x N
+// hexahedra (default 2).
+#include "fake_q3d_solver.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+bool Fake_Q3D_Solver_Lock(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // the whole file, however long it grows
+    return ::fcntl(fd, F_SETLKW, &lock) == 0;
+}
+
+void Fake_Q3D_Solver_Sleep(long ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int Fake_Q3D_Solver_Usage() {
+    std::fprintf(stderr, "usage: fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
+                         "[--size N] [--version V] [--record-bytes B]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return Fake_Q3D_Solver_Usage();
+    const std::string path = argv[1];
+    const int steps = std::atoi(argv[2]);
+    const long pause = std::atol(argv[3]);
+    long hold = 0;
+    bool directory_first = false;
+    int size = 2, version = 20, record_bytes = 256;
+    for (int a = 4; a < argc; ++a) {
+        const std::string opt = argv[a];
+        const bool has_value = a + 1 < argc;
+        if (opt == "--directory-first")
+            directory_first = true;
+        else if (opt == "--hold" && has_value)
+            hold = std::atol(argv[++a]);
+        else if (opt == "--size" && has_value)
+            size = std::atoi(argv[++a]);
+        else if (opt == "--version" && has_value)
+            version = std::atoi(argv[++a]);
+        else if (opt == "--record-bytes" && has_value)
+            record_bytes = std::atoi(argv[++a]);
+        else
+            return Fake_Q3D_Solver_Usage();
+    }
+    if (steps < 0 || size < 1 || (record_bytes != 256 && record_bytes != 1024))
+        return Fake_Q3D_Solver_Usage();
+
+    Q3D_Test_Writer writer;
+    if (!writer.Create(path)) {
+        std::fprintf(stderr, "fake_q3d_solver: cannot create %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    const int fd = writer.Descriptor();
+    bool ok = Fake_Q3D_Solver_Lock(fd, F_WRLCK) &&
+              writer.Write_Head(Fake_Q3D_Solver_Head(version, record_bytes)) &&
+              Fake_Q3D_Solver_Lock(fd, F_UNLCK);
+    for (int s = 1; ok && s <= steps; ++s) {
+        Fake_Q3D_Solver_Sleep(pause);
+        const Q3D_Test_Step step = Fake_Q3D_Solver_Step(size, s);
+        ok = Fake_Q3D_Solver_Lock(fd, F_WRLCK);
+        if (ok && directory_first) {
+            ok = writer.Announce_Step(step);
+            Fake_Q3D_Solver_Sleep(hold);
+            ok = ok && writer.Append_Step(step);
+        } else if (ok) {
+            ok = writer.Append_Step(step);
+            Fake_Q3D_Solver_Sleep(hold);
+        }
+        ok = ok && writer.Write_Directory() && Fake_Q3D_Solver_Lock(fd, F_UNLCK);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "fake_q3d_solver: writing %s failed: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    return writer.Close() ? 0 : 1;
+}

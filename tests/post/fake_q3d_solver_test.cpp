@@ -1,0 +1,171 @@
+// The fake 3-D solver on its own: the file grows step by step, every state read under a read lock
+// is a whole file of the writer, and while the solver holds its write lock the step it writes is
+// not yet in the directory (or, written directory first, lies beyond the end of the file).
+#include "fake_q3d_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Fake_Solver_Run {
+    pid_t Pid = -1;
+    std::string Folder, Path;
+    explicit Fake_Solver_Run(std::vector<std::string> args) {
+        Folder =
+            (std::filesystem::temp_directory_path() / ("fake_q3d_solver_test_" + std::to_string(::getpid())))
+                .string();
+        std::filesystem::create_directories(Folder);
+        Path = Folder + "/case.q3dsrf";
+        std::filesystem::remove(Path);
+        args.insert(args.begin(), {QUELM_FAKE_Q3D_SOLVER, Path});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&Pid, QUELM_FAKE_Q3D_SOLVER, nullptr, nullptr, argv.data(), environ) != 0) Pid = -1;
+    }
+    ~Fake_Solver_Run() {
+        if (Pid > 0) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+        std::filesystem::remove_all(Folder);
+    }
+    // The exit status once the solver has ended, or -1 while it runs.
+    int Exit_Status() {
+        int status = 0;
+        if (Pid <= 0 || ::waitpid(Pid, &status, WNOHANG) != Pid) return -1;
+        Pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+};
+
+// Who holds a write lock on the file (0: nobody).
+pid_t Fake_Solver_Lock_Holder(int fd) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return 0;
+    return lock.l_pid;
+}
+
+std::vector<char> Fake_Solver_Read(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    std::vector<char> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::int32_t Fake_Solver_Word(const std::vector<char>& bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) return -1;
+    std::int32_t w;
+    std::memcpy(&w, bytes.data() + at, 4);
+    return w;
+}
+
+TEST(FakeQ3dSolver, GrowsStepByStepAndHidesTheStepItWrites) {
+    struct Case {
+        bool directory_first;
+        int record_bytes;
+    } cases[] = {{false, 256}, {true, 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directory_first ? "directory first" : "directory last");
+        std::vector<std::string> args = {
+            "3", "60", "--hold", "150", "--record-bytes", std::to_string(c.record_bytes)};
+        if (c.directory_first) args.push_back("--directory-first");
+        Fake_Solver_Run run(args);
+        ASSERT_GT(run.Pid, 0);
+        // Keyed directory at record 2: word 1 the entry count, word 502 + s the table of entry s + 2.
+        const std::size_t directory = static_cast<std::size_t>(c.record_bytes);
+        std::set<int> complete, locked;
+        int exit_status = -1, fd = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (exit_status < 0 && std::chrono::steady_clock::now() < deadline) {
+            exit_status = run.Exit_Status();
+            if (fd < 0) fd = ::open(run.Path.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            if (Fake_Solver_Lock_Holder(fd) > 0) {
+                // Read past the lock, as a reader that ignores it would.
+                const auto bytes = Fake_Solver_Read(fd);
+                const std::int32_t entries = Fake_Solver_Word(bytes, directory);
+                if (entries >= 1 && !c.directory_first) {
+                    // The step being written is not listed; its records may already be there.
+                    const int listed = entries - 1;
+                    EXPECT_GE(bytes.size(),
+                              Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, c.record_bytes, 2, listed)).size());
+                    locked.insert(listed);
+                } else if (entries >= 2 && c.directory_first) {
+                    // The listed step's record table may lie past the end of the file.
+                    const int listed = entries - 1;
+                    const std::size_t place = directory +
+                                              static_cast<std::size_t>(501 + listed - 1) / 64 *
+                                                  static_cast<std::size_t>(c.record_bytes) +
+                                              static_cast<std::size_t>((501 + listed - 1) % 64) * 4;
+                    const std::int32_t table = Fake_Solver_Word(bytes, place);
+                    if (static_cast<std::int64_t>(bytes.size()) <
+                        static_cast<std::int64_t>(table) * c.record_bytes)
+                        locked.insert(listed);
+                }
+            } else {
+                struct flock lock {};
+                lock.l_type = F_RDLCK;
+                lock.l_whence = SEEK_SET;
+                if (::fcntl(fd, F_SETLK, &lock) == 0) {
+                    const auto bytes = Fake_Solver_Read(fd);
+                    lock.l_type = F_UNLCK;
+                    ::fcntl(fd, F_SETLK, &lock);
+                    const std::int32_t entries = Fake_Solver_Word(bytes, directory);
+                    if (entries >= 1 && entries <= 4) {
+                        const int steps = entries - 1;
+                        EXPECT_EQ(bytes, Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, c.record_bytes, 2, steps)))
+                            << steps << " steps";
+                        complete.insert(steps);
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(exit_status, 0);
+        const auto bytes = Fake_Solver_Read(fd);
+        EXPECT_EQ(bytes, Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, c.record_bytes, 2, 3)));
+        ::close(fd);
+        // Every state was seen complete between the steps, and every step's locked time torn.
+        EXPECT_EQ(complete, (std::set<int>{0, 1, 2, 3}));
+        EXPECT_EQ(locked, c.directory_first ? (std::set<int>{1, 2, 3}) : (std::set<int>{0, 1, 2}));
+    }
+}
+
+TEST(FakeQ3dSolver, RefusesABadCommandLine) {
+    Fake_Solver_Run run({"x"});
+    ASSERT_GT(run.Pid, 0);
+    int status = -1;
+    for (int i = 0; i < 2000 && status < 0; ++i) {
+        status = run.Exit_Status();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(status, 2);
+}
+
+} // namespace
