@@ -1,6 +1,8 @@
 // The test writer of 3-D result files against byte places worked out by hand from the layout.
 #include "q3dsrf_writer.h"
 
+#include "post/q3dsrf_file.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -373,6 +376,85 @@ TEST(Q3dsrfWriter, MeshesHoldTheirNodesAndCells) {
     for (std::int32_t f : step.W5.at(2)) inner += f == 0;
     EXPECT_EQ(inner, 1) << "only the middle node of the 3 x 3 x 3 nodes is inside";
     EXPECT_EQ(step.Header[0], 1.5);
+}
+
+} // namespace
+
+namespace {
+
+// The writer's files as the reader's layer reads them: two readings of the layout agree.
+TEST(Q3dsrfWriter, TheReaderReadsWhatTheWriterWrote) {
+    struct Case {
+        std::int32_t version, record_bytes;
+        bool short_ne;
+    } cases[] = {{13, 256, false}, {17, 1024, true}, {19, 256, false}, {20, 256, true}, {20, 1024, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version) + ", " + std::to_string(c.record_bytes) +
+                     " bytes");
+        Q3D_Test_File file;
+        file.Version = c.version;
+        file.Record_Bytes = c.record_bytes;
+        file.Unit_System = 1;
+        file.Range_Table[1] = 3.5;
+        const auto mesh = Q3D_Test_Hex_Block(3, 2, 2, 0.5);
+        for (int s = 1; s <= 2; ++s) {
+            auto step = Q3D_Test_Mesh_Step(mesh, 5 * s, 0.25 * s);
+            step.Packed_Kind = s;
+            step.NE[13] = {1.0 * s, 2.0 * s};
+            step.Short_NE = c.short_ne;
+            step.DC[0] = 2;
+            step.DC[2] = 1;
+            step.DC[3] = 4;
+            step.NUMNPRING = 7;
+            step.Die_Meshes.resize(1);
+            step.Die_Meshes[0].XYZ.assign(12, 1.0);
+            step.Die_Meshes[0].Tetra.assign(8, 1);
+            file.Steps.push_back(step);
+        }
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("q3dsrf_writer_read_" + std::to_string(::getpid()) + ".q3dsrf"))
+                                     .string();
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        auto unit = std::make_unique<Q3DSRF_Unit>();
+        int error = 0;
+        ASSERT_EQ(Q3DSRF_Open(path, *unit, error), 1);
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(*unit, 10, status);
+        ASSERT_EQ(status, 1) << unit->Fault;
+        EXPECT_EQ(unit->Dir.JVERSION, c.version);
+        EXPECT_EQ(unit->Dir.Unit_System, 1);
+        EXPECT_EQ(unit->Dir.nEntry, 3);
+        EXPECT_EQ(unit->Dir.Step[3], 10);
+        EXPECT_EQ(unit->Dir.Kind[3], 2);
+        EXPECT_EQ(unit->Dir.Table[3], Q3D_Test_Table_Record(file, 2));
+        EXPECT_EQ(unit->Head.NUMNP, mesh.NUMNP);
+        EXPECT_EQ(unit->Head.NUMEL, mesh.NUMEL);
+        EXPECT_EQ(unit->Head.Header[1], 0.5);
+        EXPECT_EQ(unit->Head.DC[1], 2);
+        EXPECT_EQ(unit->Head.DC[3], 1);
+        EXPECT_EQ(unit->Head.DC[4], 4);
+        EXPECT_EQ(unit->Head.NUMNPRING, 7);
+        EXPECT_EQ(unit->Head.NE_Words, c.short_ne ? 20 : 30);
+        EXPECT_TRUE(unit->Range_Loaded);
+        EXPECT_EQ(unit->Range_Table[2], 3.5);
+        if (c.version >= 14) {
+            EXPECT_EQ(unit->Head.Die_Table[1], 1);
+            EXPECT_EQ(unit->Head.Die_Table[2], 4);
+            EXPECT_EQ(unit->Head.Die_Table[22], 1);
+        }
+        std::vector<double> xyz, ne;
+        std::vector<std::int32_t> cells;
+        EXPECT_EQ(Q3DSRF_Read_Reals(*unit, Q3DSRF_Family::N, 1, 3 * mesh.NUMNP, "N", xyz),
+                  Q3DSRF_Section::Read);
+        EXPECT_EQ(xyz, mesh.XYZ);
+        EXPECT_EQ(Q3DSRF_Read_Words(*unit, Q3DSRF_Family::W6, 3, 8 * mesh.NUMEL, "W6", cells),
+                  Q3DSRF_Section::Read);
+        EXPECT_EQ(cells, mesh.Cells);
+        EXPECT_EQ(Q3DSRF_Read_Reals(*unit, Q3DSRF_Family::NE, 13, 2, "NE", ne), Q3DSRF_Section::Read);
+        EXPECT_EQ(ne, (std::vector<double>{2.0, 4.0}));
+        Q3DSRF_Close(*unit);
+        std::filesystem::remove(path);
+    }
 }
 
 } // namespace
