@@ -1,9 +1,390 @@
-// Least forms until the readers are built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "post/result_surface.h"
 
-void PST_Build_T3_Edge_Faces(Model& body) {}
-void PST_Build_Q4_Edge_Faces(Model& body) {}
-void PST_Check_Q4_Faces(Model& body) {}
-void PST_Model_Extent(Model& body) {}
-void SRF_Outline(Model& body) {}
+#include "base/row_sort.h"
+#include "base/triangle_measure.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double SRF_EPS = 4.5341508325691393e-13;
+constexpr double SRF_PI = 3.141592653589793;
+constexpr double SRF_HUGE = 1.7976931348623157e308;
+
+double Srf_Deg(double degrees) { return degrees / 180.0 * SRF_PI; }
+
+// Makes every list of the edge group hold at least `edges` items (contents kept, never shrunk).
+void Srf_Reserve_Edges(Model& body, int edges) {
+    const Model_E2& e2 = body.E2;
+    const int held = std::min({e2.Edge.Count() / 2, e2.Face.Count() / 2, e2.Type.Count(), e2.Angl.Count(),
+                               e2.Item_Flag.Count(), e2.Show.Count()});
+    if (held >= edges) return;
+    const int most = std::max({e2.Edge.Count() / 2, e2.Face.Count() / 2, e2.Type.Count(), e2.Angl.Count(),
+                               e2.Item_Flag.Count(), e2.Show.Count()});
+    Model_Resize_E2(body, std::max(edges, most));
+}
+
+// Drops degenerate faces and every face whose vertex set occurs more than once (all copies), keeping
+// the order and the corner order of the rest. pos, flag: work lists of at least corners * faces.
+template <int C>
+void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& pos, std::vector<int>& flag,
+                     std::vector<int>& order) {
+    const int F = g.nFace;
+    std::vector<std::int32_t> corners(static_cast<std::size_t>(C) * std::max(F, 0));
+    auto move_row = [&g](int to, int from) {
+        for (int k = 0; k < 3; ++k) g.Norm(3 * (to - 1) + 1 + k) = g.Norm(3 * (from - 1) + 1 + k);
+        for (int k = 0; k < C; ++k) g.Edge(C * (to - 1) + 1 + k) = g.Edge(C * (from - 1) + 1 + k);
+        g.Type(to) = g.Type(from);
+        g.Item_Flag(to) = g.Item_Flag(from);
+        g.Show(to) = g.Show(from);
+    };
+    int K = 0;
+    for (int f = 1; f <= F; ++f) {
+        if (g.Type(f) < 0) continue;
+        std::int32_t a[C], s[C];
+        for (int k = 0; k < C; ++k) a[k] = s[k] = g.Face(C * (f - 1) + 1 + k);
+        std::sort(s, s + C);
+        bool degenerate;
+        if constexpr (C == 3)
+            degenerate = s[0] == s[1] || s[1] == s[2];
+        else
+            degenerate = s[0] == s[2] || s[1] == s[3] || (s[0] == s[1] && s[2] == s[3]);
+        if (degenerate) continue;
+        ++K;
+        for (int k = 0; k < C; ++k) {
+            corners[static_cast<std::size_t>(C) * (K - 1) + k] = a[k];
+            g.Face(C * (K - 1) + 1 + k) = s[k];
+        }
+        if (K != f) move_row(K, f);
+    }
+    for (int i = 0; i < K; ++i) {
+        pos[i] = i + 1;
+        flag[i] = 0;
+    }
+    int groups = K, singles = 0;
+    if (K >= 2) {
+        Sort_Rows_I4(pos.data(), order.data(), g.Face.Data(), K, C);
+        Group_Equal_Rows_I4(pos.data(), flag.data(), g.Face.Data(), groups, singles, C);
+    } else if (K == 1) {
+        flag[0] = 1;
+    }
+    int M = 0;
+    for (int j = 1; j <= K; ++j) {
+        if (flag[pos[j - 1] - 1] != 1) continue;
+        ++M;
+        for (int k = 0; k < C; ++k)
+            g.Face(C * (M - 1) + 1 + k) = corners[static_cast<std::size_t>(C) * (j - 1) + k];
+        if (M != j) move_row(M, j);
+    }
+    g.nFace = M;
+}
+
+// Merges the vertices closer than a tenth of the body's reference length (at least 1e-5) and renumbers
+// the corners of the faces in use; R1.Val1 (three values per vertex) follows when it holds them.
+void Srf_Merge_Vertices(Model& body, std::vector<int>& pos, std::vector<int>& flag, std::vector<int>& order) {
+    const int V = body.V3.nXYZ;
+    if (V < 1 || body.V3.XYZ.Count() < 3 * V) return;
+    double tol = std::max(body.Measure_2 / 10.0, 1.0e-5); // Measure_2 itself stays
+    for (int i = 0; i < V; ++i) {
+        pos[i] = i + 1;
+        flag[i] = 0;
+    }
+    int groups = V, singles = 0;
+    if (V >= 2) {
+        Sort_Rows_R8(pos.data(), order.data(), body.V3.XYZ.Data(), V, 3);
+        Group_Equal_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
+    }
+    body.V3.nXYZ = groups;
+    if (body.R1.Val1.Count() >= 3 * V) {
+        std::vector<double> vals(body.R1.Val1.Data(), body.R1.Val1.Data() + 3 * V);
+        for (int j = 0; j < V; ++j) {
+            const int to = std::abs(pos[j]);
+            for (int k = 0; k < 3; ++k) body.R1.Val1(3 * (to - 1) + 1 + k) = vals[3 * j + k];
+        }
+    }
+    for (int q = 1; q <= body.Q4.nFace; ++q) {
+        if (body.Q4.Type(q) < 0) continue;
+        for (int k = 1; k <= 4; ++k) {
+            std::int32_t& v = body.Q4.Face(4 * (q - 1) + k);
+            if (v >= 1 && v <= V) v = std::abs(pos[v - 1]);
+        }
+    }
+}
+
+template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, bool quads) {
+    body.nMulti = 0;
+    body.nNull = 0;
+    body.nOpen = 0;
+    const int F = std::max(g.nFace, 0);
+    const std::int64_t sides = static_cast<std::int64_t>(C) * F;
+    const std::int64_t N = std::max<std::int64_t>(sides, body.V3.nXYZ);
+    if (N == 0) return;
+    if (2 * sides > std::numeric_limits<int>::max()) return; // no list can hold them
+    std::vector<int> pos(static_cast<std::size_t>(N)), flag(static_cast<std::size_t>(N)),
+        order(static_cast<std::size_t>(N));
+    if (quads && body.V3.Flag_A == 1 && body.V3.Flag_B == 1) Srf_Merge_Vertices(body, pos, flag, order);
+    if (g.Flag_A == 1 && g.Flag_B == 1 && F > 0) Srf_Clean_Faces(g, pos, flag, order);
+    const int nf = g.nFace;
+    const int ns = C * nf;
+    Srf_Reserve_Edges(body, ns);
+    for (int f = 1; f <= nf; ++f) {
+        for (int k = 1; k <= C; ++k) {
+            const int e = C * (f - 1) + k;
+            const std::int32_t a = g.Face(C * (f - 1) + k);
+            const std::int32_t b = g.Face(C * (f - 1) + (k == C ? 1 : k + 1));
+            g.Edge(e) = e;
+            body.E2.Edge(2 * e - 1) = std::min(a, b);
+            body.E2.Edge(2 * e) = std::max(a, b);
+            body.E2.Face(2 * e - 1) = 0;
+            body.E2.Face(2 * e) = 0;
+            body.E2.Type(e) = 0;
+        }
+    }
+    int edges = ns, singles = 0;
+    for (int i = 0; i < ns; ++i) {
+        pos[i] = i + 1;
+        flag[i] = 0;
+    }
+    if (ns >= 2) {
+        Sort_Rows_I4(pos.data(), order.data(), body.E2.Edge.Data(), ns, 2);
+        Group_Equal_Rows_I4(pos.data(), flag.data(), body.E2.Edge.Data(), edges, singles, 2);
+    }
+    body.E2.nEdge = edges;
+    for (int e = 1; e <= edges; ++e) body.E2.Type(e) = 1;
+    for (int e = 1; e <= ns; ++e) g.Edge(e) = std::abs(pos[e - 1]);
+    for (int f = 1; f <= nf; ++f) {
+        for (int k = 1; k <= C; ++k) {
+            const int e = g.Edge(C * (f - 1) + k);
+            if (body.E2.Face(2 * e - 1) == 0) {
+                body.E2.Face(2 * e - 1) = f;
+            } else if (body.E2.Face(2 * e) == 0) {
+                body.E2.Face(2 * e) = f;
+            } else if (quads) {
+                Log_Write("Q4.Edge -> E2.Face");
+            } else {
+                if (body.E2.Type(e) != 9001) ++body.nMulti;
+                body.E2.Type(e) = 9001;
+                Log_Write("T3.Edge -> E2.Face " + std::to_string(e) + " 9001");
+            }
+        }
+    }
+    const int nv = std::min(body.V3.nXYZ, body.V3.Type.Count());
+    for (int i = 1; i <= ns; ++i) {
+        const std::int32_t v = g.Face(i);
+        if (v >= 1 && v <= nv) body.V3.Type(v) = 1;
+    }
+}
+
+// Corner position of face f's corner k (1-based), nullptr when the corner names no vertex.
+template <int C> const double* Srf_Corner(const Model& body, const Model_Face_Group<C>& g, int f, int k) {
+    const std::int32_t v = g.Face(C * (f - 1) + k);
+    if (v < 1 || v > body.V3.nXYZ || 3 * v > body.V3.XYZ.Count()) return nullptr;
+    return body.V3.XYZ.At(3 * v - 2);
+}
+
+// Doubled area and largest squared side of face f; false when a corner names no vertex.
+template <int C>
+bool Srf_Face_Size(const Model& body, const Model_Face_Group<C>& g, int f, double& area, double& side) {
+    const double* p[C];
+    for (int k = 0; k < C; ++k)
+        if (!(p[k] = Srf_Corner(body, g, f, k + 1))) return false;
+    Tri_Double_Area_3D(p[0], p[1], p[2], area);
+    if constexpr (C == 4) {
+        double a2 = 0;
+        Tri_Double_Area_3D(p[0], p[2], p[3], a2);
+        area += a2;
+    }
+    side = 0;
+    for (int k = 0; k < C; ++k) {
+        const double* a = p[k];
+        const double* b = p[(k + 1) % C];
+        const double d =
+            (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+        side = std::max(side, d);
+    }
+    return true;
+}
+
+template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
+    const int ne =
+        std::min({body.E2.nEdge, body.E2.Type.Count(), body.E2.Angl.Count(), body.E2.Face.Count() / 2});
+    const int nf = g.nFace;
+    auto face_of = [&](int e, int side) {
+        const std::int32_t f = body.E2.Face(2 * e - 2 + side);
+        return f >= 1 && f <= nf ? f : 0;
+    };
+    auto normal = [&g](int f) { return g.Norm.At(3 * f - 2); };
+    // 1. Angles.
+    int inner = 0;
+    for (int i = 1; i <= ne; ++i) {
+        if (body.E2.Type(i) <= 0) continue;
+        body.E2.Angl(i) = SRF_PI;
+        const int f1 = face_of(i, 1), f2 = face_of(i, 2);
+        if (f1 == 0 || f2 == 0) continue;
+        const double* a = normal(f1);
+        const double* b = normal(f2);
+        double d = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+        d = std::isnan(d) ? 1.0 : std::clamp(d, -1.0, 1.0);
+        body.E2.Angl(i) = std::acos(d);
+        if (g.Type(f1) == 1000 && g.Type(f2) == 1000) body.E2.Angl(i) = 0;
+        ++inner;
+    }
+    // 2. Range of the angles and the count above a threshold.
+    double min_a = SRF_HUGE, max_a = -SRF_HUGE;
+    for (int i = 1; i <= ne; ++i) {
+        if (body.E2.Type(i) <= 0) continue;
+        min_a = std::min(min_a, body.E2.Angl(i));
+        max_a = std::max(max_a, body.E2.Angl(i));
+    }
+    const double hi = std::min(max_a, Srf_Deg(179));
+    const double lo = std::max(min_a, Srf_Deg(1));
+    const double step = (hi - lo) / 10.0;
+    const double limit = 0.05 * inner;
+    auto count_above = [&](double t) {
+        int c = 0;
+        for (int i = 1; i <= ne; ++i)
+            if (body.E2.Type(i) > 0 && body.E2.Angl(i) > t) ++c;
+        return c;
+    };
+    const double window = Srf_Deg(60);
+    // 3, 4. Coarse and fine search for the feature angle.
+    double t = hi;
+    for (int s = 0; s < 5; ++s) {
+        t -= step;
+        if (t <= window && count_above(t) > limit) break;
+    }
+    const double step2 = step / 10.0;
+    t += step;
+    for (int s = 0; s < 5; ++s) {
+        t -= step2;
+        if (t <= window && count_above(t) > limit) break;
+    }
+    // 5. Fallback.
+    if (t > Srf_Deg(30) && count_above(Srf_Deg(30)) < 0.2 * inner) t = Srf_Deg(30);
+    const double T = t;
+    // 6. Marking.
+    for (int i = 1; i <= ne; ++i) {
+        std::int32_t& type = body.E2.Type(i);
+        if (type > 9000 || type <= 0) continue; // deleted edges take no part
+        type = 1;
+        const double a = body.E2.Angl(i);
+        if (a < SRF_EPS) continue;
+        if (a >= T) {
+            type = 2;
+            continue;
+        }
+        const int f1 = face_of(i, 1), f2 = face_of(i, 2);
+        if (f1 == 0 || f2 == 0) continue;
+        const double* n1 = normal(f1);
+        const double* n2 = normal(f2);
+        const double d = n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2];
+        double A1, A2, L1, L2;
+        if (!Srf_Face_Size(body, g, f1, A1, L1) || !Srf_Face_Size(body, g, f2, A2, L2)) continue;
+        double M = std::max(A1, A2);
+        if (M < SRF_EPS) continue;
+        double r = std::min(A1, A2) / M;
+        if (std::cos(std::max(r, 0.001) * window) > d) {
+            type = 2;
+            continue;
+        }
+        M = std::max(L1, L2);
+        if (M < SRF_EPS) continue;
+        r = std::min(L1, L2) / M;
+        if (std::cos(std::max(r, 0.001) * window) > d) type = 2;
+    }
+    // 7. Open edges and degenerate faces.
+    for (int i = 1; i <= ne; ++i) {
+        const std::int32_t type = body.E2.Type(i);
+        if (type < 1 || type > 9000 || !(body.E2.Angl(i) >= SRF_EPS)) continue;
+        const std::int32_t f1 = body.E2.Face(2 * i - 1), f2 = body.E2.Face(2 * i);
+        if (f1 == 0 || f2 == 0) {
+            body.E2.Type(i) = 9003;
+            ++body.nOpen;
+            Log_Write("SRF_Outline ** Warning ** - Open Surface " + std::to_string(i));
+            continue;
+        }
+        for (const std::int32_t f : {f1, f2}) {
+            if (f < 1 || f > nf) break;
+            const double* n = normal(f);
+            if (std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])}) >= SRF_EPS) continue;
+            ++body.nNull;
+            for (int k = 1; k <= C; ++k) {
+                const std::int32_t e = g.Edge(C * (f - 1) + k);
+                if (e >= 1 && e <= ne) body.E2.Type(e) = 9002;
+            }
+        }
+    }
+}
+
+template <int C> double Srf_Check_Faces(Model& body, Model_Face_Group<C>& g) {
+    double volume = 0;
+    for (int f = 1; f <= g.nFace; ++f) {
+        if (g.Type(f) <= 0) continue;
+        const double* p[C];
+        bool ok = true;
+        for (int k = 0; k < C && ok; ++k) ok = (p[k] = Srf_Corner(body, g, f, k + 1)) != nullptr;
+        if (!ok) {
+            g.Type(f) = -1;
+            continue;
+        }
+        auto triple = [](const double* a, const double* b, const double* c) {
+            return ((a[1] * b[2] - a[2] * b[1]) * c[0] + (a[2] * b[0] - a[0] * b[2]) * c[1] +
+                    (a[0] * b[1] - a[1] * b[0]) * c[2]) /
+                   6.0;
+        };
+        volume += triple(p[0], p[1], p[2]);
+        if constexpr (C == 4) volume += triple(p[0], p[2], p[3]);
+    }
+    return volume;
+}
+
+} // namespace
+
+void PST_Build_T3_Edge_Faces(Model& body) { Srf_Build_Edge_Faces(body, body.T3, false); }
+
+void PST_Build_Q4_Edge_Faces(Model& body) { Srf_Build_Edge_Faces(body, body.Q4, true); }
+
+void PST_Check_Q4_Faces(Model& body) {
+    if (body.T3.nFace > 0)
+        body.Volume = Srf_Check_Faces(body, body.T3);
+    else if (body.Q4.nFace > 0)
+        body.Volume = Srf_Check_Faces(body, body.Q4);
+    else
+        body.Volume = 0;
+}
+
+void PST_Check_Faces_Volume(Model& body) { PST_Check_Q4_Faces(body); }
+
+void PST_Model_Extent(Model& body) {
+    for (double& r : body.Range) r = 0;
+    const int n = std::min({body.V3.nXYZ, body.V3.Type.Count(), body.V3.XYZ.Count() / 3});
+    if (n <= 0) return;
+    double lo[3] = {SRF_HUGE, SRF_HUGE, SRF_HUGE}, hi[3] = {-SRF_HUGE, -SRF_HUGE, -SRF_HUGE};
+    for (int v = 1; v <= n; ++v) {
+        if (body.V3.Type(v) <= 0) continue;
+        const double* p = body.V3.XYZ.At(3 * v - 2);
+        for (int k = 0; k < 3; ++k) {
+            if (p[k] < lo[k]) lo[k] = p[k];
+            if (p[k] > hi[k]) hi[k] = p[k];
+        }
+    }
+    if (lo[0] > hi[0] + SRF_EPS) return;
+    for (int k = 0; k < 3; ++k) {
+        body.Range[2 * k] = lo[k];
+        body.Range[2 * k + 1] = hi[k];
+    }
+}
+
+void SRF_Outline(Model& body) {
+    if (body.E2.nEdge <= 0) return;
+    if (body.T3.nFace > 0)
+        Srf_Outline(body, body.T3);
+    else if (body.Q4.nFace > 0)
+        Srf_Outline(body, body.Q4);
+}

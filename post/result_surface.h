@@ -1,20 +1,41 @@
-// Edges, faces, extent and outline of a body of a result step, built by sorting and grouping.
+// Edges, faces, extent and outline of a body of a result step (workpiece, dies, symmetry surfaces),
+// built by sorting and grouping integer keys, never by a pairwise search.
+//
+// Calling order on a body: fill the vertices, the faces with their normals and types, size the edge
+// group (2 * corners * faces entries of E2.Edge and E2.Face, corners * faces of the other edge lists);
+// then one edge build (triangles when T3.nFace > 0, else quadrilaterals), SRF_Outline, PST_Model_Extent
+// and PST_Check_Q4_Faces.
+//
+// Edge build: side k of a face joins its corners k and k + 1 (the last back to corner 1); E2.Edge
+// holds each distinct vertex pair once, the smaller number first, in ascending order; E2.Face the
+// lower-numbered face first and 0 where an edge has one face; Face group Edge lists the edge of each
+// side (always positive); E2.Type 1 for every edge (9001 for a triangle edge of more than two faces,
+// counted in nMulti); V3.Type 1 for every vertex a face names. When both flag bytes of the face group
+// are 1 the faces are first cleaned: degenerate ones dropped, and every face whose vertex set occurs
+// more than once dropped with all its copies (the shared faces of element faces disappear, the
+// boundary stays). The quadrilateral build first merges coincident vertices when both flag bytes of
+// V3 are 1, within a tenth of Measure_2 (at least 1e-5; Measure_2 itself is not changed). Face
+// corners outside 1..V3.nXYZ give no vertex mark; the lists are grown when the caller sized them short.
+//
+// SRF_Outline classes the edges (E2.Type): 1 smooth, 2 outline (above the body's own feature angle,
+// found from the distribution of its edge angles, or sharper than the faces' size ratio allows), 9002
+// beside a face without a normal (nNull), 9003 open (nOpen, one log line each); classes above 9000
+// are final. E2.Angl holds the angle between the faces in radians (pi for an open edge).
 #pragma once
 
 #include "mesh/model_record.h"
-#include "post/q3dsrf_file.h"
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
-// Edges of the active triangles with their faces and states.
+// Edges of the triangles with their faces and states.
 void PST_Build_T3_Edge_Faces(Model& body);
-// Edges of the active quadrilaterals with their faces and states.
+// Edges of the quadrilaterals with their faces and states.
 void PST_Build_Q4_Edge_Faces(Model& body);
-// Drops faces naming a missing node and sums the enclosed volume.
+// Gives every face in use (type above 0) that names a missing node the type -1 and sums the volume
+// the other faces enclose into Volume (the triangles when the body has any, else the quadrilaterals).
 void PST_Check_Q4_Faces(Model& body);
-// Bounding box of the nodes in use.
+// Another name of PST_Check_Q4_Faces.
+void PST_Check_Faces_Volume(Model& body);
+// Bounding box of the nodes in use (V3.Type above 0) into Range; six zeros when there is none.
 void PST_Model_Extent(Model& body);
-// Marks the outline edges (state 2).
+// Classes the edges of a surface body: outline (2), smooth (1), open (9003), beside a degenerate
+// face (9002).
 void SRF_Outline(Model& body);
