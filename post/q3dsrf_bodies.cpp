@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -153,6 +154,23 @@ double Body_Face_Volume(const Model& b) {
         }
     }
     return v;
+}
+
+// Turns every face of the body when the faces enclose a negative volume, so that the normals point
+// out of the body whichever way round the solver numbers its elements.
+void Body_Orient_Outward(Model& b) {
+    if (Body_Face_Volume(b) >= 0) return;
+    auto turn = [](auto& g) {
+        constexpr int C = std::remove_reference_t<decltype(g)>::CORNERS;
+        for (int f = 1; f <= g.nFace; ++f) {
+            std::int32_t* c = g.Face.At(C * (f - 1) + 1);
+            std::reverse(c + 1, c + C); // the first corner stays
+            double* nrm = g.Norm.At(3 * f - 2);
+            for (int k = 0; k < 3; ++k) nrm[k] = -nrm[k];
+        }
+    };
+    turn(b.T3);
+    turn(b.Q4);
 }
 
 } // namespace
@@ -369,6 +387,7 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
             b.T4.nPoly = e;
         }
         b.V3.nXYZ = n;
+        Body_Orient_Outward(b);
         if (PST.nSYMM >= 1 && Model_Word_Low(PST.Mirror.On) != 0 && k >= 2)
             Body_Snap_To_Symmetry(b, node_codes);
     }
