@@ -1,0 +1,409 @@
+// The workpiece body of a 3-D result step built from its mesh lists: surface faces of hexahedra and
+// tetrahedra, outward normals, edges, outline, extent and volume; faces naming missing nodes; the kept
+// counts; the symmetry face marks and the snapping of nodes onto the symmetry planes; a result body
+// taken into a stage keeps its mesh.
+#include "post/q3dsrf_bodies.h"
+
+#include "model/module_init.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/tree/result_insert.h"
+#include "platform/log.h"
+#include "post/q3dsrf_keep.h"
+#include "post/result_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A mesh as the step's lists hand it over: coordinates, eight slots per element, node flags, codes.
+struct Bodies_Test_Mesh {
+    std::vector<double> XYZ;
+    std::vector<std::int32_t> Cells;
+    std::vector<std::int32_t> Flags;
+    std::vector<std::int32_t> Codes;
+    std::int32_t N = 0, E = 0;
+};
+
+// nx * ny * nz hexahedra of edge h from the origin, nodes x fastest, the element's bottom face
+// counter-clockwise seen from +z, then its top face; flags 1 on the block's surface.
+Bodies_Test_Mesh Bodies_Test_Hex_Block(int nx, int ny, int nz, double h) {
+    Bodies_Test_Mesh m;
+    auto id = [&](int i, int j, int k) { return 1 + i + (nx + 1) * (j + (ny + 1) * k); };
+    for (int k = 0; k <= nz; ++k)
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i) {
+                m.XYZ.insert(m.XYZ.end(), {i * h, j * h, k * h});
+                m.Flags.push_back(i == 0 || j == 0 || k == 0 || i == nx || j == ny || k == nz);
+            }
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i)
+                m.Cells.insert(m.Cells.end(), {id(i, j, k), id(i + 1, j, k), id(i + 1, j + 1, k),
+                                               id(i, j + 1, k), id(i, j, k + 1), id(i + 1, j, k + 1),
+                                               id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)});
+    m.N = static_cast<int>(m.Flags.size());
+    m.E = nx * ny * nz;
+    m.Codes.assign(3 * m.N, 0);
+    return m;
+}
+
+// The unit cube of edge h in six tetrahedra about its main diagonal, face flags 1 on the faces that
+// only one tetrahedron has (the cube's sides); every node on the surface.
+Bodies_Test_Mesh Bodies_Test_Tet_Cube(double h) {
+    Bodies_Test_Mesh m;
+    for (int v = 0; v < 8; ++v)
+        m.XYZ.insert(m.XYZ.end(), {h * (v & 1), h * ((v >> 1) & 1), h * ((v >> 2) & 1)});
+    const int paths[6][3] = {{1, 2, 4}, {1, 4, 2}, {2, 1, 4}, {2, 4, 1}, {4, 1, 2}, {4, 2, 1}};
+    std::map<std::array<int, 3>, int> count;
+    std::vector<std::array<int, 4>> tets;
+    for (const auto& p : paths) {
+        int a = 1, b = 1 + p[0], c = 1 + p[0] + p[1], d = 8;
+        // Every element numbered the same way round, as a solver numbers them.
+        auto at = [&m](int v, int k) { return m.XYZ[3 * (v - 1) + k]; };
+        double u[3], w[3], z[3];
+        for (int k = 0; k < 3; ++k)
+            u[k] = at(b, k) - at(a, k), w[k] = at(c, k) - at(a, k), z[k] = at(d, k) - at(a, k);
+        const double vol = (u[1] * w[2] - u[2] * w[1]) * z[0] + (u[2] * w[0] - u[0] * w[2]) * z[1] +
+                           (u[0] * w[1] - u[1] * w[0]) * z[2];
+        if (vol < 0) std::swap(b, c);
+        tets.push_back({a, b, c, d});
+    }
+    const int faces[4][3] = {{0, 1, 2}, {3, 1, 0}, {3, 2, 1}, {3, 0, 2}};
+    auto key = [](int x, int y, int z) {
+        std::array<int, 3> k{x, y, z};
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    for (const auto& t : tets)
+        for (const auto& f : faces) ++count[key(t[f[0]], t[f[1]], t[f[2]])];
+    for (const auto& t : tets) {
+        m.Cells.insert(m.Cells.end(), t.begin(), t.end());
+        for (const auto& f : faces) m.Cells.push_back(count[key(t[f[0]], t[f[1]], t[f[2]])] == 1);
+    }
+    m.N = 8;
+    m.E = 6;
+    m.Flags.assign(8, 1);
+    m.Codes.assign(24, 0);
+    return m;
+}
+
+class Q3dsrfBodies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Init_Module_PST(0);
+        Init_Module_PRJ(0);
+        Log_Capture(&log);
+    }
+    void TearDown() override {
+        Log_Capture(nullptr);
+        Init_Module_PST(0);
+        Init_Module_PRJ(0);
+    }
+    void Build(const Bodies_Test_Mesh& m, std::int32_t type) {
+        PST_Build_WPCS_Body(m.XYZ, m.Cells, m.Flags, m.Codes, m.N, m.E, type, unit);
+    }
+    Q3DSRF_Unit unit;
+    std::vector<std::string> log;
+};
+
+// What a person checks on a closed surface body: every face normal points away from the centre, each
+// edge has two faces, the volume and the box are those of the block, the outline holds the block's
+// edges.
+void Bodies_Test_Expect_Closed(const Model& b, double size, int faces, int edges, int outline) {
+    const bool tri = b.T3.nFace > 0;
+    const int nf = tri ? b.T3.nFace : b.Q4.nFace;
+    const int c = tri ? 3 : 4;
+    const Array_I4& face = tri ? b.T3.Face : b.Q4.Face;
+    const Array_R8& norm = tri ? b.T3.Norm : b.Q4.Norm;
+    EXPECT_EQ(nf, faces);
+    for (int f = 1; f <= nf; ++f) {
+        double g[3] = {};
+        for (int k = 1; k <= c; ++k)
+            for (int x = 0; x < 3; ++x) g[x] += b.V3.XYZ(3 * face(c * (f - 1) + k) - 2 + x) / c;
+        double d = 0;
+        for (int x = 0; x < 3; ++x) d += (g[x] - size / 2) * norm(3 * (f - 1) + 1 + x);
+        EXPECT_GT(d, 0) << "face " << f << " points inwards";
+        EXPECT_NEAR(std::hypot(norm(3 * f - 2), norm(3 * f - 1), norm(3 * f)), 1, 1e-12);
+    }
+    EXPECT_EQ(b.E2.nEdge, edges);
+    int sharp = 0;
+    for (int e = 1; e <= b.E2.nEdge; ++e) {
+        EXPECT_NE(b.E2.Face(2 * e - 1), 0);
+        EXPECT_NE(b.E2.Face(2 * e), 0);
+        sharp += b.E2.Type(e) == 2;
+    }
+    EXPECT_EQ(sharp, outline);
+    EXPECT_EQ(b.nOpen, 0);
+    EXPECT_EQ(b.nMulti, 0);
+    EXPECT_NEAR(b.Volume, size * size * size, 1e-9);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(b.Range[2 * k], 0);
+        EXPECT_EQ(b.Range[2 * k + 1], size);
+    }
+}
+
+TEST_F(Q3dsrfBodies, HexahedralBlockGivesItsClosedSurface) {
+    // Surface flags as the file gives them, and every node flagged (the faces the elements share are
+    // then dropped by their keys).
+    for (const bool all_flagged : {false, true}) {
+        Bodies_Test_Mesh m = Bodies_Test_Hex_Block(2, 2, 2, 1.5);
+        if (all_flagged) m.Flags.assign(m.N, 1);
+        Build(m, 1);
+        ASSERT_EQ(PST.nWPCS, 1);
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(b.Kind, 5);
+        EXPECT_EQ(b.Tag, 0);
+        EXPECT_EQ(b.Dim, 3);
+        EXPECT_EQ(b.V3.nXYZ, 27);
+        EXPECT_EQ(b.H8.nPoly, 8);
+        EXPECT_EQ(b.Q4.Flag_A, all_flagged ? 1 : 0);
+        // 24 quadrilaterals, 48 edges (V - E + F = 2), the block's 12 edges in two segments each.
+        Bodies_Test_Expect_Closed(b, 3.0, 24, 48, 24);
+        const std::vector<int> first(b.H8.Poly.begin(), b.H8.Poly.begin() + 8);
+        const std::vector<int> s(m.Cells.begin(), m.Cells.begin() + 8);
+        EXPECT_EQ(first, (std::vector<int>{s[3], s[2], s[1], s[0], s[7], s[6], s[5], s[4]}));
+        EXPECT_EQ(b.V3.Type(14), all_flagged ? 1 : 0); // the centre node
+        EXPECT_EQ(PST.Step.Header_Count[0], 27);
+        EXPECT_EQ(PST.Step.Header_Count[1], 8);
+    }
+}
+
+TEST_F(Q3dsrfBodies, TetrahedralCubeGivesItsClosedSurface) {
+    // By the face flags, and with no face flag by the node flags (every face of every element then,
+    // the shared ones dropped).
+    for (const bool by_flags : {true, false}) {
+        Bodies_Test_Mesh m = Bodies_Test_Tet_Cube(2.0);
+        if (!by_flags)
+            for (int j = 0; j < m.E; ++j)
+                for (int s = 4; s < 8; ++s) m.Cells[8 * j + s] = 0;
+        Build(m, 2);
+        ASSERT_EQ(PST.nWPCS, 1);
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(b.T4.nPoly, 6);
+        EXPECT_EQ(b.Q4.nFace, 0);
+        EXPECT_EQ(b.T3.Flag_A, 1);
+        // 12 triangles and 18 edges: the cube's 12 edges are the outline, the 6 diagonals smooth.
+        Bodies_Test_Expect_Closed(b, 2.0, 12, 18, 12);
+        const std::vector<int> first(b.T4.Poly.begin(), b.T4.Poly.begin() + 4);
+        EXPECT_EQ(first, (std::vector<int>{m.Cells[2], m.Cells[1], m.Cells[0], m.Cells[3]}));
+    }
+}
+
+TEST_F(Q3dsrfBodies, FacesNamingMissingNodesAreDropped) {
+    Bodies_Test_Mesh m = Bodies_Test_Hex_Block(2, 2, 2, 1.0);
+    m.Cells[0] = 999; // node 1 of element 1 is not in the mesh
+    m.Cells[9] = -4;  // nor is a negative one in element 2
+    Build(m, 1);
+    ASSERT_EQ(PST.nWPCS, 1);
+    const Model& b = PST.WPCS(1);
+    // Elements 1 and 2 add no faces (3 outer faces each); their cells stay, naming no node there.
+    EXPECT_EQ(b.Q4.nFace, 18);
+    for (int i = 1; i <= 4 * b.Q4.nFace; ++i) {
+        EXPECT_GE(b.Q4.Face(i), 1);
+        EXPECT_LE(b.Q4.Face(i), 27);
+    }
+    EXPECT_EQ(b.H8.nPoly, 8);
+    EXPECT_EQ(b.H8.Poly(4), 0);
+    EXPECT_EQ(b.H8.Poly(8 + 3), 0);
+    EXPECT_EQ(b.nMulti, 0);
+}
+
+TEST_F(Q3dsrfBodies, EdgeCasesOfTheBuild) {
+    struct Case {
+        const char* Name;
+        std::int32_t Type;
+        std::int32_t N, E;
+        int nWPCS, nXYZ, Faces;
+        std::vector<std::string> Log;
+    };
+    const Case cases[] = {
+        {"element type 3: no cells", 3, 27, 8, 1, 0, 0, {}},
+        {"element type 0", 0, 27, 8, 1, 0, 0, {}},
+        {"no nodes", 1, 0, 8, 0, 0, 0, {"NUMNP = 0", "NUMEL = 8"}},
+        {"no elements", 1, 27, 0, 0, 0, 0, {"NUMNP = 27", "NUMEL = 0"}},
+    };
+    for (const Case& c : cases) {
+        Init_Module_PST(0);
+        log.clear();
+        Bodies_Test_Mesh m = Bodies_Test_Hex_Block(2, 2, 2, 1.0);
+        Build(m, 1); // a body from an earlier step
+        log.clear();
+        PST_Build_WPCS_Body(m.XYZ, m.Cells, m.Flags, m.Codes, c.N, c.E, c.Type, unit);
+        EXPECT_EQ(PST.nWPCS, c.nWPCS) << c.Name;
+        ASSERT_GE(PST.WPCS.Count(), 1);
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(b.V3.nXYZ, c.nXYZ) << c.Name;
+        EXPECT_EQ(b.Q4.nFace + b.T3.nFace + b.H8.nPoly + b.T4.nPoly + b.E2.nEdge, c.Faces) << c.Name;
+        EXPECT_EQ(log, c.Log) << c.Name;
+    }
+}
+
+TEST_F(Q3dsrfBodies, CoordinatesThatAreNoNumbers) {
+    Bodies_Test_Mesh m = Bodies_Test_Hex_Block(1, 1, 1, 1.0);
+    m.XYZ[0] = std::nan("");
+    m.XYZ[4] = INFINITY;
+    m.XYZ[5] = -INFINITY;
+    Build(m, 1);
+    const Model& b = PST.WPCS(1);
+    EXPECT_EQ(b.V3.XYZ(1), 0);
+    EXPECT_EQ(b.V3.XYZ(5), 1.7976931348623157e308);
+    EXPECT_EQ(b.V3.XYZ(6), -1.7976931348623157e308);
+    for (int i = 1; i <= 3 * b.Q4.nFace; ++i) EXPECT_FALSE(std::isnan(b.Q4.Norm(i)));
+}
+
+TEST_F(Q3dsrfBodies, ListsHoldTheMirrorCopiesAndTheKeptCountsTheBody) {
+    // A half model of one hexahedron (two copies shown): the lists hold both, the counts and the kept
+    // counts the body as read.
+    PST.Mirror.On = 1;
+    PST.Mirror.WPCS = Model_Word(1, 2);
+    Bodies_Test_Mesh m = Bodies_Test_Hex_Block(1, 1, 1, 1.0);
+    Build(m, 1);
+    PST_Keep_Group_Counts(1, 1, 1);
+    const Model& b = PST.WPCS(1);
+    EXPECT_EQ(b.V3.nXYZ, 8);
+    EXPECT_EQ(b.V3.kXYZ, 8);
+    EXPECT_EQ(b.V3.XYZ.Count(), 48);
+    EXPECT_EQ(b.Q4.Item_Flag.Count(), 12);
+    EXPECT_EQ(b.Q4.kFace, 6);
+    EXPECT_EQ(b.E2.kEdge, 12);
+    EXPECT_EQ(b.H8.kPoly, 1);
+    EXPECT_EQ(b.H8.Poly.Count(), 16);
+
+    // Upper dies: array of 3, a builder made 2; the pass keeps to the count.
+    PST_Resize_Upper_Die(PST.UDIE, 3);
+    PST.nUDIE = 2;
+    for (int i = 1; i <= 3; ++i) PST.UDIE(i).V3.nXYZ = 10 * i;
+    PST_Keep_Group_Counts(0, 1, 0);
+    EXPECT_EQ(PST.UDIE(1).V3.kXYZ, 10);
+    EXPECT_EQ(PST.UDIE(2).V3.kXYZ, 20);
+    EXPECT_EQ(PST.UDIE(3).V3.kXYZ, 0);
+    EXPECT_EQ(PST.nUDIE, 2);
+    EXPECT_EQ(PST.UDIE.Count(), 3);
+    PST_Free_Upper_Die(PST.UDIE);
+    EXPECT_EQ(PST.nUDIE, 0);
+}
+
+// A symmetry surface of two triangles in the plane x = x0 with the normal (sign, 0, 0).
+Model Bodies_Test_Symmetry_Plane(double x0, double sign) {
+    Model s;
+    Model_Resize_V3(s, 4);
+    const double p[4][3] = {{x0, -1, -1}, {x0, 5, -1}, {x0, 5, 5}, {x0, -1, 5}};
+    for (int v = 0; v < 4; ++v)
+        for (int k = 0; k < 3; ++k) s.V3.XYZ(3 * v + 1 + k) = p[v][k];
+    s.V3.nXYZ = 4;
+    Model_Resize_T3(s, 2);
+    const int f[2][3] = {{1, 2, 3}, {1, 3, 4}};
+    for (int t = 0; t < 2; ++t) {
+        for (int k = 0; k < 3; ++k) s.T3.Face(3 * t + 1 + k) = f[t][k];
+        s.T3.Norm(3 * t + 1) = sign;
+        s.T3.Type(t + 1) = 1;
+    }
+    s.T3.nFace = 2;
+    return s;
+}
+
+TEST_F(Q3dsrfBodies, FacesOnTheSymmetryPlaneOfTheInitialStep) {
+    struct Case {
+        const char* Name;
+        double Sign;          // of the symmetry surface's normal
+        int Marked_At_X0;     // quadrilaterals of the side x = 0 marked
+        int Marked_Elsewhere; // other quadrilaterals marked
+    };
+    const Case cases[] = {
+        {"normal into the workpiece", 1, 4, 0},
+        // Every node then passes the signed test: the end face at x = 2 (outward +x) is marked.
+        {"normal away from the workpiece", -1, 0, 4},
+    };
+    for (const Case& c : cases) {
+        Init_Module_PST(0);
+        Build(Bodies_Test_Hex_Block(2, 2, 2, 1.0), 1);
+        PST_Resize_Model_Array4(PST.SYMM, 1);
+        PST.SYMM(1) = Bodies_Test_Symmetry_Plane(0, c.Sign);
+        PST.nSYMM = 1;
+        PST_Resize_Step_Directory(PST.Step, 1);
+        PST.Step.nStep = 1;
+        PST.Step.Current = 1;
+        PST.Step.Step_Number(1) = 0;
+        unit.Head.NUMNP = 27;
+        PST_Mark_WPCS_Symmetry_Faces(unit);
+        const Model& b = PST.WPCS(1);
+        int at_x0 = 0, elsewhere = 0;
+        for (int f = 1; f <= b.Q4.nFace; ++f) {
+            bool on_x0 = true;
+            for (int k = 1; k <= 4; ++k) on_x0 &= b.V3.XYZ(3 * b.Q4.Face(4 * (f - 1) + k) - 2) == 0;
+            if (b.Q4.Type(f) == 1001)
+                ++(on_x0 ? at_x0 : elsewhere);
+            else
+                EXPECT_EQ(b.Q4.Type(f), 1) << c.Name;
+        }
+        EXPECT_EQ(at_x0, c.Marked_At_X0) << c.Name;
+        EXPECT_EQ(elsewhere, c.Marked_Elsewhere) << c.Name;
+
+        // With the Mother Ring shown no workpiece face is marked; dies are marked by the plane.
+        PST.Ring_Switch = 1;
+        PST_Resize_Upper_Die(PST.UDIE, 1);
+        PST.UDIE(1) = PST.WPCS(1);
+        PST.nUDIE = 1;
+        for (int f = 1; f <= PST.UDIE(1).Q4.nFace; ++f) PST.UDIE(1).Q4.Type(f) = 1;
+        PST_Mark_Die_Symmetry_Faces();
+        int die_marked = 0;
+        for (int f = 1; f <= PST.UDIE(1).Q4.nFace; ++f) die_marked += PST.UDIE(1).Q4.Type(f) == 1001;
+        EXPECT_EQ(die_marked, c.Marked_At_X0 + c.Marked_Elsewhere) << c.Name;
+    }
+}
+
+TEST_F(Q3dsrfBodies, ConstrainedNodesSnapOntoTheNearestSymmetryPlane) {
+    struct Case {
+        std::array<std::int32_t, 3> Codes;
+        bool Moves;
+    };
+    const Case cases[] = {
+        {{0, 0, 10000}, false}, {{0, 9999, 0}, true}, {{-5, 0, 20000}, false}, {{1, 0, 0}, true}};
+    for (const Case& c : cases) {
+        Init_Module_PST(0);
+        PST.Mirror.On = 1;
+        PST.Mirror.WPCS = Model_Word(1, 2);
+        PST_Resize_Model_Array4(PST.SYMM, 2);
+        PST.SYMM(1) = Bodies_Test_Symmetry_Plane(-0.25, 1);
+        PST.SYMM(2) = Bodies_Test_Symmetry_Plane(3, -1);
+        PST.nSYMM = 2;
+        Bodies_Test_Mesh m = Bodies_Test_Hex_Block(1, 1, 1, 1.0);
+        for (int k = 0; k < 3; ++k) m.Codes[k] = c.Codes[k]; // node 1 at the origin
+        Build(m, 1);
+        EXPECT_EQ(PST.WPCS(1).V3.XYZ(1), c.Moves ? -0.25 : 0.0) << c.Codes[0] << " " << c.Codes[1];
+        EXPECT_EQ(PST.WPCS(1).V3.XYZ(4), 1.0); // node 2 has no codes
+    }
+}
+
+TEST_F(Q3dsrfBodies, ResultBodyTakenIntoAStageKeepsItsMesh) {
+    Build(Bodies_Test_Hex_Block(2, 2, 2, 1.0), 1);
+    const Model& b = PST.WPCS(1);
+    PST_Resize_Extract_Lists(PST.Extract, 1);
+    PST.Extract.nItem = 1;
+    PST.Extract.Name(1).Set("Workpiece");
+    PST.Extract.Kind(1) = 30;
+    PST.Extract.Index(1) = 1;
+    PRJ_Tree_Item& t = PRJ.Tree_Item;
+    PRJ_Restart_Items(t, PRJ_Label_Text("Process"));
+    const std::int32_t stage = PRJ_Append_Item(t, PRJ_Label_Text("Stage1"), PRJ_ITEM_STAGE, 1, 0);
+    const std::int32_t wpcs = PRJ_Append_Item(t, PRJ_Label_Text("Workpiece"), PRJ_ITEM_WORKPIECE, 0, stage);
+    PRJ_Tree_Target group{1, wpcs};
+    std::int32_t index = 0;
+    ASSERT_TRUE(PRJ_Insert_Result_Body(group, 0, index, 30));
+    ASSERT_EQ(index, 1);
+    const Model& inserted = PRJ_WPCS(1);
+    EXPECT_EQ(inserted.Tag, 0); // no shape mode: the mesh is the body
+    EXPECT_EQ(inserted.T3.nFace, 2 * b.Q4.nFace);
+    EXPECT_NEAR(inserted.Volume, 8.0, 1e-9);
+    EXPECT_EQ(inserted.Range[1], 2.0);
+}
+
+} // namespace
