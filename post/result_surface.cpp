@@ -31,11 +31,10 @@ void Srf_Reserve_Edges(Model& body, int edges) {
 }
 
 // Drops degenerate faces and every face whose vertex set occurs more than once (all copies), keeping
-// the order and the corner order of the rest. pos, flag: work lists of at least corners * faces.
-template <int C>
-void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& pos, std::vector<int>& flag,
-                     std::vector<int>& order) {
+// the order and the corner order of the rest. order: work list.
+template <int C> void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& order) {
     const int F = g.nFace;
+    std::vector<std::uint8_t> single(static_cast<std::size_t>(std::max(F, 0)));
     std::vector<std::int32_t> corners(static_cast<std::size_t>(C) * std::max(F, 0));
     auto move_row = [&g](int to, int from) {
         for (int k = 0; k < 3; ++k) g.Norm(3 * (to - 1) + 1 + k) = g.Norm(3 * (from - 1) + 1 + k);
@@ -63,20 +62,18 @@ void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& pos, std::vector<
         }
         if (K != f) move_row(K, f);
     }
-    for (int i = 0; i < K; ++i) {
-        pos[i] = i + 1;
-        flag[i] = 0;
-    }
-    int groups = K, singles = 0;
-    if (K >= 2) {
-        Sort_Rows_I4(pos.data(), order.data(), g.Face.Data(), K, C);
-        Group_Equal_Rows_I4(pos.data(), flag.data(), g.Face.Data(), groups, singles, C);
-    } else if (K == 1) {
-        flag[0] = 1;
+    // Faces whose sorted corners occur once: order the keys, then walk the runs of equal rows.
+    Order_Rows_I4(g.Face.Data(), K, C, order);
+    for (int p = 0; p < K;) {
+        int q = p + 1;
+        const std::int32_t* a = g.Face.Data() + static_cast<std::size_t>(C) * order[p];
+        while (q < K && std::equal(a, a + C, g.Face.Data() + static_cast<std::size_t>(C) * order[q])) ++q;
+        for (int r = p; r < q; ++r) single[order[r]] = q - p == 1;
+        p = q;
     }
     int M = 0;
     for (int j = 1; j <= K; ++j) {
-        if (flag[pos[j - 1] - 1] != 1) continue;
+        if (!single[j - 1]) continue;
         ++M;
         for (int k = 0; k < C; ++k)
             g.Face(C * (M - 1) + 1 + k) = corners[static_cast<std::size_t>(C) * (j - 1) + k];
@@ -129,7 +126,10 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
     std::vector<int> pos(static_cast<std::size_t>(N)), flag(static_cast<std::size_t>(N)),
         order(static_cast<std::size_t>(N));
     if (quads && body.V3.Flag_A == 1 && body.V3.Flag_B == 1) Srf_Merge_Vertices(body, pos, flag, order);
-    if (g.Flag_A == 1 && g.Flag_B == 1 && F > 0) Srf_Clean_Faces(g, pos, flag, order);
+    if (g.Flag_A == 1 && g.Flag_B == 1 && F > 0) {
+        Srf_Clean_Faces(g, order);
+        order.resize(static_cast<std::size_t>(N)); // the ordering left it one per face
+    }
     const int nf = g.nFace;
     const int ns = C * nf;
     Srf_Reserve_Edges(body, ns);
