@@ -129,37 +129,10 @@ void Body_Snap_To_Symmetry(Model& b, const std::vector<std::int32_t>& codes) {
     }
 }
 
-// Signed volume enclosed by the body's own faces (triangles when it has any, else quadrilaterals).
-double Body_Face_Volume(const Model& b) {
-    double v = 0;
-    auto triple = [](const double* a, const double* p, const double* c) {
-        return ((a[1] * p[2] - a[2] * p[1]) * c[0] + (a[2] * p[0] - a[0] * p[2]) * c[1] +
-                (a[0] * p[1] - a[1] * p[0]) * c[2]) /
-               6.0;
-    };
-    auto corner = [&b](std::int32_t i) {
-        return i >= 1 && i <= b.V3.nXYZ ? b.V3.XYZ.At(3 * i - 2) : nullptr;
-    };
-    if (b.T3.nFace > 0) {
-        for (int f = 1; f <= b.T3.nFace; ++f) {
-            const double *p = corner(b.T3.Face(3 * f - 2)), *q = corner(b.T3.Face(3 * f - 1)),
-                         *r = corner(b.T3.Face(3 * f));
-            if (b.T3.Type(f) > 0 && p && q && r) v += triple(p, q, r);
-        }
-    } else {
-        for (int f = 1; f <= b.Q4.nFace; ++f) {
-            const double *p = corner(b.Q4.Face(4 * f - 3)), *q = corner(b.Q4.Face(4 * f - 2)),
-                         *r = corner(b.Q4.Face(4 * f - 1)), *s = corner(b.Q4.Face(4 * f));
-            if (b.Q4.Type(f) > 0 && p && q && r && s) v += triple(p, q, r) + triple(p, r, s);
-        }
-    }
-    return v;
-}
-
 // Turns every face of the body when the faces enclose a negative volume, so that the normals point
 // out of the body whichever way round the solver numbers its elements.
 void Body_Orient_Outward(Model& b) {
-    if (Body_Face_Volume(b) >= 0) return;
+    if (PST_Face_Volume(b) >= 0) return;
     auto turn = [](auto& g) {
         constexpr int C = std::remove_reference_t<decltype(g)>::CORNERS;
         for (int f = 1; f <= g.nFace; ++f) {
@@ -484,7 +457,7 @@ void Q3DSRF_Read_Displacement(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t r)
     PST.Time = unit.Head.Header[1];
     // Size scale: the length that the largest displacement is drawn with.
     const std::int16_t kind = Model_Word_Low(PST.Kind);
-    const double V = Body_Face_Volume(B);
+    const double V = PST_Face_Volume(B);
     double S;
     if (kind == 2 || kind == -2) {
         S = std::sqrt(std::max(V / 300.0, 0.0));

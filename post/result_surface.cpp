@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -322,7 +323,7 @@ template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
     }
 }
 
-template <int C> double Srf_Check_Faces(Model& body, Model_Face_Group<C>& g) {
+template <int C, class Group> double Srf_Check_Faces(const Model& body, Group& g, bool mark) {
     double volume = 0;
     for (int f = 1; f <= g.nFace; ++f) {
         if (g.Type(f) <= 0) continue;
@@ -330,7 +331,8 @@ template <int C> double Srf_Check_Faces(Model& body, Model_Face_Group<C>& g) {
         bool ok = true;
         for (int k = 0; k < C && ok; ++k) ok = (p[k] = Srf_Corner(body, g, f, k + 1)) != nullptr;
         if (!ok) {
-            g.Type(f) = -1;
+            if constexpr (!std::is_const_v<Group>)
+                if (mark) g.Type(f) = -1;
             continue;
         }
         auto triple = [](const double* a, const double* b, const double* c) {
@@ -352,11 +354,17 @@ void PST_Build_Q4_Edge_Faces(Model& body) { Srf_Build_Edge_Faces(body, body.Q4, 
 
 void PST_Check_Q4_Faces(Model& body) {
     if (body.T3.nFace > 0)
-        body.Volume = Srf_Check_Faces(body, body.T3);
+        body.Volume = Srf_Check_Faces<3>(body, body.T3, true);
     else if (body.Q4.nFace > 0)
-        body.Volume = Srf_Check_Faces(body, body.Q4);
+        body.Volume = Srf_Check_Faces<4>(body, body.Q4, true);
     else
         body.Volume = 0;
+}
+
+double PST_Face_Volume(const Model& body) {
+    if (body.T3.nFace > 0) return Srf_Check_Faces<3>(body, body.T3, false);
+    if (body.Q4.nFace > 0) return Srf_Check_Faces<4>(body, body.Q4, false);
+    return 0;
 }
 
 void PST_Check_Faces_Volume(Model& body) { PST_Check_Q4_Faces(body); }

@@ -32,6 +32,8 @@ void PST_Build_Q4_Edge_Faces(Model& body);
 // Gives every face in use (type above 0) that names a missing node the type -1 and sums the volume
 // the other faces enclose into Volume (the triangles when the body has any, else the quadrilaterals).
 void PST_Check_Q4_Faces(Model& body);
+// The volume PST_Check_Q4_Faces would sum, leaving the body as it is.
+double PST_Face_Volume(const Model& body);
 // Another name of PST_Check_Q4_Faces.
 void PST_Check_Faces_Volume(Model& body);
 // Bounding box of the nodes in use (V3.Type above 0) into Range; six zeros when there is none.
