@@ -1,6 +1,7 @@
 #include "post/q3dsrf_bodies.h"
 
 #include "base/plane.h"
+#include "base/row_sort.h"
 #include "base/triangle_measure.h"
 #include "model/records/post_record.h"
 #include "model/shell/program_texts.h"
@@ -71,6 +72,20 @@ template <class Group, class Resize> void Body_Grow(Model& b, Group& g, int need
     } else {
         zero(g.Poly), zero(g.Item_Flag);
     }
+}
+
+// Work lists of the surface face pass, kept between reads so that stepping through a result does
+// not allocate them anew.
+struct Body_Candidates {
+    std::vector<std::int32_t> Element; // element (from 0) of each candidate face
+    std::vector<std::int8_t> Face;     // its face in the element's face table (from 0)
+    std::vector<std::uint8_t> Keep;    // 0 for a face that two elements share
+    std::vector<std::int32_t> Keys;    // sorted corners of each candidate
+    std::vector<int> Order;
+};
+Body_Candidates& Body_Work() {
+    static Body_Candidates work;
+    return work;
 }
 
 // The node slot value when it names a node of the mesh, else 0.
@@ -220,41 +235,79 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
         return v >= 1 && static_cast<std::size_t>(v) <= node_flags.size() && node_flags[v - 1] != 0;
     };
     const std::int32_t k = Q3DSRF_Copy_Count(PST.Mirror.WPCS);
-    // Counting pass: exactly the faces the filling pass adds (complete elements, corners that name a
-    // node of the mesh).
     const bool hexa = element_type == 1, tetra = element_type == 2;
-    std::int64_t faces = 0;
-    bool by_slots = false;
+    const int corners = hexa ? 4 : 3;
+    const int cell_nodes = hexa ? 8 : 4;
+    // Candidate faces (element, face of the element table), in element and table order: faces of
+    // complete elements whose nodes are all flagged, or for tetrahedra with face flags the flagged
+    // faces. An element with every node flagged asks for the shared faces to be dropped.
+    Body_Candidates& cand = Body_Work();
+    cand.Element.clear();
+    cand.Face.clear();
+    bool any_all_flagged = false, by_slots = false;
+    auto node_corner = [&cells](std::int64_t j, int slot) { return cells[8 * j + slot - 1]; };
+    auto complete = [&](std::int64_t j) {
+        for (int c = 1; c <= cell_nodes; ++c)
+            if (Body_Node(node_corner(j, c), n) == 0) return false;
+        return true;
+    };
+    auto all_flagged = [&](std::int64_t j) {
+        for (int c = 1; c <= cell_nodes; ++c)
+            if (!flag(node_corner(j, c))) return false;
+        return true;
+    };
+    if (tetra) {
+        for (std::int64_t j = 0; j < e && !by_slots; ++j)
+            if (complete(j))
+                for (int q = 0; q < 4; ++q) by_slots |= cells[8 * j + 4 + q] != 0;
+    }
     if (hexa || tetra) {
-        auto complete = [&](std::int64_t j, int corners) {
-            for (int s = 0; s < corners; ++s)
-                if (Body_Node(cells[8 * j + s], n) == 0) return false;
-            return true;
-        };
-        if (hexa) {
-            for (std::int64_t j = 0; j < e; ++j) {
-                if (!complete(j, 8)) continue;
-                for (const auto& f : HEX_FACES)
-                    faces += flag(cells[8 * j + f[0] - 1]) && flag(cells[8 * j + f[1] - 1]) &&
-                             flag(cells[8 * j + f[2] - 1]) && flag(cells[8 * j + f[3] - 1]);
-            }
-        } else {
-            for (std::int64_t j = 0; j < e; ++j) {
-                if (!complete(j, 4)) continue;
-                for (int s = 4; s < 8; ++s) faces += cells[8 * j + s] != 0;
-            }
-            by_slots = faces > 0;
-            if (!by_slots) {
-                for (std::int64_t j = 0; j < e; ++j) {
-                    if (!complete(j, 4)) continue;
-                    for (const auto& f : TET_FACES)
-                        faces += flag(cells[8 * j + f[0] - 1]) && flag(cells[8 * j + f[1] - 1]) &&
-                                 flag(cells[8 * j + f[2] - 1]);
+        for (std::int64_t j = 0; j < e; ++j) {
+            if (!complete(j)) continue;
+            any_all_flagged |= all_flagged(j);
+            for (int q = 0; q < (hexa ? 6 : 4); ++q) {
+                bool take = true;
+                if (by_slots) {
+                    take = cells[8 * j + 4 + q] != 0;
+                } else {
+                    for (int c = 0; c < corners && take; ++c)
+                        take = flag(node_corner(j, hexa ? HEX_FACES[q][c] : TET_FACES[q][c]));
                 }
+                if (!take) continue;
+                cand.Element.push_back(static_cast<std::int32_t>(j));
+                cand.Face.push_back(static_cast<std::int8_t>(q));
             }
         }
     }
-    const int corners = hexa ? 4 : 3;
+    auto face_corner = [&](std::size_t i, int c) {
+        const std::int64_t j = cand.Element[i];
+        return node_corner(j, hexa ? HEX_FACES[cand.Face[i]][c] : TET_FACES[cand.Face[i]][c]);
+    };
+    // Shared faces go by their keys (the sorted corners) before anything is sized for them, so a
+    // sheet one element thick sizes its lists for its surface, not for every element face.
+    std::int64_t faces = static_cast<std::int64_t>(cand.Element.size());
+    cand.Keep.assign(cand.Element.size(), 1);
+    if (any_all_flagged && faces >= 2 && faces * corners <= BODY_LIST_MAX) {
+        cand.Keys.resize(static_cast<std::size_t>(faces) * corners);
+        for (std::size_t i = 0; i < cand.Element.size(); ++i) {
+            std::int32_t* key = &cand.Keys[i * corners];
+            for (int c = 0; c < corners; ++c) key[c] = face_corner(i, c);
+            std::sort(key, key + corners);
+        }
+        Order_Rows_I4(cand.Keys.data(), static_cast<int>(faces), corners, cand.Order);
+        for (std::size_t p = 0; p < cand.Order.size();) {
+            std::size_t q = p + 1;
+            const std::int32_t* key = &cand.Keys[static_cast<std::size_t>(cand.Order[p]) * corners];
+            while (
+                q < cand.Order.size() &&
+                std::equal(key, key + corners, &cand.Keys[static_cast<std::size_t>(cand.Order[q]) * corners]))
+                ++q;
+            if (q - p > 1)
+                for (std::size_t r = p; r < q; ++r) cand.Keep[cand.Order[r]] = 0;
+            p = q;
+        }
+        faces = std::count(cand.Keep.begin(), cand.Keep.end(), 1);
+    }
     const std::int64_t need_v = std::int64_t{k} * n, need_f = std::int64_t{k} * faces,
                        need_e = std::int64_t{k} * corners * faces, need_c = std::int64_t{k} * e;
     if (3 * need_v > BODY_LIST_MAX || 2 * need_e > BODY_LIST_MAX || 8 * need_c > BODY_LIST_MAX) {
@@ -280,7 +333,7 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
             Body_Grow(b, b.T4, static_cast<int>(need_c), Model_Resize_T4);
         }
         for (int i = 1; i <= n; ++i) {
-            b.V3.Type(i) = node_flags.size() >= static_cast<std::size_t>(i) && node_flags[i - 1] != 0 ? 1 : 0;
+            b.V3.Type(i) = flag(i) ? 1 : 0;
             for (int c = 0; c < 3; ++c) {
                 double x = xyz[3 * (i - 1) + c];
                 if (std::isnan(x)) x = 0;
@@ -288,29 +341,29 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
             }
         }
         int m = 0;
-        if (hexa) {
-            for (std::int64_t j = 0; j < e; ++j) {
-                const std::int32_t* s = &cells[8 * j];
-                bool complete = true, all_flagged = true;
-                for (int c = 0; c < 8; ++c) {
-                    complete &= Body_Node(s[c], n) != 0;
-                    all_flagged &= flag(s[c]);
-                }
-                if (complete) {
-                    if (all_flagged) b.Q4.Flag_A = b.Q4.Flag_B = 1;
-                    for (const auto& f : HEX_FACES) {
-                        if (!(flag(s[f[0] - 1]) && flag(s[f[1] - 1]) && flag(s[f[2] - 1]) &&
-                              flag(s[f[3] - 1])))
-                            continue;
-                        ++m;
-                        b.Q4.Type(m) = 1;
-                        for (int c = 0; c < 4; ++c) b.Q4.Face(4 * (m - 1) + 1 + c) = s[f[c] - 1];
-                    }
-                }
-                static constexpr int ORDER[8] = {4, 3, 2, 1, 8, 7, 6, 5};
-                for (int c = 0; c < 8; ++c)
-                    b.H8.Poly(static_cast<int>(8 * j) + 1 + c) = Body_Node(s[ORDER[c] - 1], n);
+        for (std::size_t i = 0; i < cand.Element.size(); ++i) {
+            if (!cand.Keep[i]) continue;
+            ++m;
+            if (hexa) {
+                b.Q4.Type(m) = 1;
+                for (int c = 0; c < 4; ++c) b.Q4.Face(4 * (m - 1) + 1 + c) = face_corner(i, c);
+            } else {
+                b.T3.Type(m) = 1;
+                for (int c = 0; c < 3; ++c) b.T3.Face(3 * (m - 1) + 1 + c) = face_corner(i, c);
             }
+        }
+        if (any_all_flagged) {
+            // Asks the edge build to clean the faces as well (degenerate ones).
+            if (hexa)
+                b.Q4.Flag_A = b.Q4.Flag_B = 1;
+            else
+                b.T3.Flag_A = b.T3.Flag_B = 1;
+        }
+        if (hexa) {
+            static constexpr int ORDER[8] = {4, 3, 2, 1, 8, 7, 6, 5};
+            for (std::int64_t j = 0; j < e; ++j)
+                for (int c = 0; c < 8; ++c)
+                    b.H8.Poly(static_cast<int>(8 * j) + 1 + c) = Body_Node(node_corner(j, ORDER[c]), n);
             for (int f = 1; f <= m; ++f) {
                 const double* p[4];
                 for (int c = 0; c < 4; ++c) p[c] = b.V3.XYZ.At(3 * b.Q4.Face(4 * (f - 1) + 1 + c) - 2);
@@ -326,30 +379,10 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
             b.E2.nEdge = 4 * m;
             b.H8.nPoly = e;
         } else {
-            for (std::int64_t j = 0; j < e; ++j) {
-                const std::int32_t* s = &cells[8 * j];
-                bool complete = true, all_flagged = true;
-                for (int c = 0; c < 4; ++c) {
-                    complete &= Body_Node(s[c], n) != 0;
-                    all_flagged &= flag(s[c]);
-                }
-                if (complete) {
-                    if (all_flagged) b.T3.Flag_A = b.T3.Flag_B = 1;
-                    for (int q = 0; q < 4; ++q) {
-                        const auto& f = TET_FACES[q];
-                        const bool take = by_slots
-                                              ? s[4 + q] != 0
-                                              : flag(s[f[0] - 1]) && flag(s[f[1] - 1]) && flag(s[f[2] - 1]);
-                        if (!take) continue;
-                        ++m;
-                        b.T3.Type(m) = 1;
-                        for (int c = 0; c < 3; ++c) b.T3.Face(3 * (m - 1) + 1 + c) = s[f[c] - 1];
-                    }
-                }
-                static constexpr int ORDER[4] = {3, 2, 1, 4};
+            static constexpr int ORDER[4] = {3, 2, 1, 4};
+            for (std::int64_t j = 0; j < e; ++j)
                 for (int c = 0; c < 4; ++c)
-                    b.T4.Poly(static_cast<int>(4 * j) + 1 + c) = Body_Node(s[ORDER[c] - 1], n);
-            }
+                    b.T4.Poly(static_cast<int>(4 * j) + 1 + c) = Body_Node(node_corner(j, ORDER[c]), n);
             for (int f = 1; f <= m; ++f) {
                 const std::int32_t* c = b.T3.Face.At(3 * f - 2);
                 Tri_Unit_Normal(b.V3.XYZ.At(3 * c[0] - 2), b.V3.XYZ.At(3 * c[1] - 2),
@@ -359,6 +392,8 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
             b.E2.nEdge = 3 * m;
             b.T4.nPoly = e;
         }
+        std::vector<std::int32_t>().swap(cand.Keys);
+        std::vector<int>().swap(cand.Order);
         b.V3.nXYZ = n;
         Body_Orient_Outward(b);
         if (PST.nSYMM >= 1 && Model_Word_Low(PST.Mirror.On) != 0 && k >= 2)

@@ -147,18 +147,27 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
             body.E2.Type(e) = 0;
         }
     }
-    int edges = ns, singles = 0;
-    for (int i = 0; i < ns; ++i) {
-        pos[i] = i + 1;
-        flag[i] = 0;
-    }
-    if (ns >= 2) {
-        Sort_Rows_I4(pos.data(), order.data(), body.E2.Edge.Data(), ns, 2);
-        Group_Equal_Rows_I4(pos.data(), flag.data(), body.E2.Edge.Data(), edges, singles, 2);
+    // Distinct vertex pairs in ascending order: order the pairs by counting passes, then number the
+    // runs of equal pairs.
+    std::vector<std::int32_t> pairs(body.E2.Edge.Data(),
+                                    body.E2.Edge.Data() + 2 * static_cast<std::size_t>(ns));
+    Order_Rows_I4(pairs.data(), ns, 2, order);
+    int edges = 0;
+    for (int p = 0; p < ns;) {
+        const std::int32_t a = pairs[2 * static_cast<std::size_t>(order[p])];
+        const std::int32_t b = pairs[2 * static_cast<std::size_t>(order[p]) + 1];
+        ++edges;
+        body.E2.Edge(2 * edges - 1) = a;
+        body.E2.Edge(2 * edges) = b;
+        int q = p;
+        for (; q < ns && pairs[2 * static_cast<std::size_t>(order[q])] == a &&
+               pairs[2 * static_cast<std::size_t>(order[q]) + 1] == b;
+             ++q)
+            g.Edge(order[q] + 1) = edges;
+        p = q;
     }
     body.E2.nEdge = edges;
     for (int e = 1; e <= edges; ++e) body.E2.Type(e) = 1;
-    for (int e = 1; e <= ns; ++e) g.Edge(e) = std::abs(pos[e - 1]);
     for (int f = 1; f <= nf; ++f) {
         for (int k = 1; k <= C; ++k) {
             const int e = g.Edge(C * (f - 1) + k);
