@@ -117,7 +117,8 @@ protected:
 // What a person checks on a closed surface body: every face normal points away from the centre, each
 // edge has two faces, the volume and the box are those of the block, the outline holds the block's
 // edges.
-void Bodies_Test_Expect_Closed(const Model& b, double size, int faces, int edges, int outline) {
+void Bodies_Test_Expect_Closed(const Model& b, std::array<double, 3> size, int faces, int edges,
+                               int outline) {
     const bool tri = b.T3.nFace > 0;
     const int nf = tri ? b.T3.nFace : b.Q4.nFace;
     const int c = tri ? 3 : 4;
@@ -129,7 +130,7 @@ void Bodies_Test_Expect_Closed(const Model& b, double size, int faces, int edges
         for (int k = 1; k <= c; ++k)
             for (int x = 0; x < 3; ++x) g[x] += b.V3.XYZ(3 * face(c * (f - 1) + k) - 2 + x) / c;
         double d = 0;
-        for (int x = 0; x < 3; ++x) d += (g[x] - size / 2) * norm(3 * (f - 1) + 1 + x);
+        for (int x = 0; x < 3; ++x) d += (g[x] - size[x] / 2) * norm(3 * (f - 1) + 1 + x);
         EXPECT_GT(d, 0) << "face " << f << " points inwards";
         EXPECT_NEAR(std::hypot(norm(3 * f - 2), norm(3 * f - 1), norm(3 * f)), 1, 1e-12);
     }
@@ -143,10 +144,10 @@ void Bodies_Test_Expect_Closed(const Model& b, double size, int faces, int edges
     EXPECT_EQ(sharp, outline);
     EXPECT_EQ(b.nOpen, 0);
     EXPECT_EQ(b.nMulti, 0);
-    EXPECT_NEAR(b.Volume, size * size * size, 1e-9);
+    EXPECT_NEAR(b.Volume, size[0] * size[1] * size[2], 1e-9);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(b.Range[2 * k], 0);
-        EXPECT_EQ(b.Range[2 * k + 1], size);
+        EXPECT_EQ(b.Range[2 * k + 1], size[k]);
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Q3dsrfBodies, HexahedralBlockGivesItsClosedSurface) {
         EXPECT_EQ(b.H8.nPoly, 8);
         EXPECT_EQ(b.Q4.Flag_A, all_flagged ? 1 : 0);
         // 24 quadrilaterals, 48 edges (V - E + F = 2), the block's 12 edges in two segments each.
-        Bodies_Test_Expect_Closed(b, 3.0, 24, 48, 24);
+        Bodies_Test_Expect_Closed(b, {3, 3, 3}, 24, 48, 24);
         const std::vector<int> first(b.H8.Poly.begin(), b.H8.Poly.begin() + 8);
         const std::vector<int> s(m.Cells.begin(), m.Cells.begin() + 8);
         EXPECT_EQ(first, (std::vector<int>{s[3], s[2], s[1], s[0], s[7], s[6], s[5], s[4]}));
@@ -174,6 +175,18 @@ TEST_F(Q3dsrfBodies, HexahedralBlockGivesItsClosedSurface) {
         EXPECT_EQ(PST.Step.Header_Count[0], 27);
         EXPECT_EQ(PST.Step.Header_Count[1], 8);
     }
+}
+
+TEST_F(Q3dsrfBodies, SheetOneElementThickKeepsOnlyItsSurface) {
+    // Every node of a sheet is on its surface: the faces between its elements go by their keys, and
+    // the lists hold the surface only.
+    Bodies_Test_Mesh m = Bodies_Test_Hex_Block(3, 2, 1, 1.0);
+    Build(m, 1);
+    const Model& b = PST.WPCS(1);
+    // 6 + 6 faces on top and bottom, 10 around; the box edges in 3, 2 and 1 segments, four of each.
+    Bodies_Test_Expect_Closed(b, {3, 2, 1}, 22, 44, 24);
+    EXPECT_EQ(b.Q4.Item_Flag.Count(), 22);
+    EXPECT_EQ(b.Q4.Flag_A, 1);
 }
 
 TEST_F(Q3dsrfBodies, TetrahedralCubeGivesItsClosedSurface) {
@@ -191,7 +204,7 @@ TEST_F(Q3dsrfBodies, TetrahedralCubeGivesItsClosedSurface) {
         EXPECT_EQ(b.Q4.nFace, 0);
         EXPECT_EQ(b.T3.Flag_A, 1);
         // 12 triangles and 18 edges: the cube's 12 edges are the outline, the 6 diagonals smooth.
-        Bodies_Test_Expect_Closed(b, 2.0, 12, 18, 12);
+        Bodies_Test_Expect_Closed(b, {2, 2, 2}, 12, 18, 12);
         const std::vector<int> first(b.T4.Poly.begin(), b.T4.Poly.begin() + 4);
         EXPECT_EQ(first, (std::vector<int>{m.Cells[2], m.Cells[1], m.Cells[0], m.Cells[3]}));
     }
