@@ -9,17 +9,23 @@
 #include "model/records/project_record.h"
 #include "model/tree/result_insert.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
+#include "post/q3dsrf_file.h"
 #include "post/q3dsrf_keep.h"
 #include "post/result_surface.h"
+#include "q3dsrf_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -417,6 +423,263 @@ TEST_F(Q3dsrfBodies, ResultBodyTakenIntoAStageKeepsItsMesh) {
     EXPECT_EQ(inserted.T3.nFace, 2 * b.Q4.nFace);
     EXPECT_NEAR(inserted.Volume, 8.0, 1e-9);
     EXPECT_EQ(inserted.Range[1], 2.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The same bodies read from written result files.
+
+std::string Bodies_Test_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("q3dsrf_bodies_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+class Q3dsrfBodiesFile : public Q3dsrfBodies {
+protected:
+    void TearDown() override {
+        Q3DSRF_Close(unit);
+        for (const std::string& p : paths) std::filesystem::remove(p);
+        Q3dsrfBodies::TearDown();
+    }
+    // Writes the file and loads the step's tables into the unit.
+    void Load(const Q3D_Test_File& file, std::int32_t step, const std::string& name) {
+        const std::string path = Bodies_Test_Path(name);
+        paths.push_back(path);
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        int error = 0;
+        ASSERT_EQ(Q3DSRF_Open(path, unit, error), 1);
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, step, status);
+        ASSERT_EQ(status, 1) << unit.Fault;
+    }
+    static Q3D_Test_File One_Step(const Q3D_Test_Mesh& mesh, std::int32_t type) {
+        Q3D_Test_File file;
+        file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10, 0.25, type));
+        return file;
+    }
+    std::vector<std::string> paths;
+    Scoped_Hook_Recorder boxes;
+};
+
+TEST_F(Q3dsrfBodiesFile, BlockAndCubeReadFromTheFile) {
+    Load(One_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 1), 10, "block");
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    Bodies_Test_Expect_Closed(PST.WPCS(1), {2, 2, 2}, 24, 48, 24);
+    EXPECT_EQ(PST.WPCS(1).H8.nPoly, 8);
+
+    Load(One_Step(Q3D_Test_Tet_Cube(3.0), 2), 10, "cube");
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    Bodies_Test_Expect_Closed(PST.WPCS(1), {3, 3, 3}, 12, 18, 12);
+    EXPECT_EQ(PST.WPCS(1).T4.nPoly, 6);
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Q3dsrfBodiesFile, MotherRingMeshWhileTheSwitchIsExactlyOne) {
+    Q3D_Test_File file = One_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 1);
+    const Q3D_Test_Mesh ring = Q3D_Test_Hex_Block(2, 1, 1, 2.0);
+    Q3D_Test_Step& s = file.Steps[0];
+    s.NUMNPRING = ring.NUMNP;
+    s.NUMELRING = ring.NUMEL;
+    s.N[31] = ring.XYZ;
+    s.W6[13] = ring.Cells;
+    s.W5[18].assign(ring.NUMNP, 1); // every node of the ring mesh is on its surface
+    Load(file, 10, "ring");
+    struct Case {
+        std::int32_t Switch;
+        int Nodes, Faces;
+        double Length;
+    };
+    for (const Case& c : {Case{1, 12, 10, 4.0}, Case{2, 8, 6, 1.0}, Case{0, 8, 6, 1.0}}) {
+        PST.Ring_Switch = c.Switch;
+        Q3DSRF_Read_Header_Coordinates(unit);
+        ASSERT_EQ(PST.nWPCS, 1) << c.Switch;
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(b.V3.nXYZ, c.Nodes) << c.Switch;
+        EXPECT_EQ(b.Q4.nFace, c.Faces) << c.Switch;
+        EXPECT_EQ(b.Range[1], c.Length) << c.Switch;
+        EXPECT_EQ(PST.Step.Header_Count[0], c.Nodes);
+    }
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Q3dsrfBodiesFile, EmptyMeshesLogTheirCounts) {
+    struct Case {
+        std::int32_t Ring;
+        std::int32_t NUMNP, NUMEL;
+        std::vector<std::string> Log;
+    };
+    const Case cases[] = {
+        {0, 0, 1, {"NUMNP = 0", "NUMEL = 1"}},
+        {0, 8, 0, {"NUMNP = 8", "NUMEL = 0"}},
+        {1, 8, 1, {}}, // no Mother Ring mesh in the file: nothing logged
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        Q3D_Test_File file = One_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 1);
+        file.Steps[0].NUMNP = c.NUMNP;
+        file.Steps[0].NUMEL = c.NUMEL;
+        Load(file, 10, "empty" + std::to_string(i++));
+        Build(Bodies_Test_Hex_Block(1, 1, 1, 1.0), 1); // an earlier step's body
+        PST.Ring_Switch = c.Ring;
+        log.clear();
+        Q3DSRF_Read_Header_Coordinates(unit);
+        EXPECT_EQ(PST.nWPCS, 0);
+        EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 0);
+        EXPECT_EQ(log, c.Log);
+    }
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Q3dsrfBodiesFile, UnreadableMeshesAreRefusedOncePerFile) {
+    // Short sections show the section-length box, a section past the end of the file the
+    // malformed-file box; each once per file however often the step is read, and no body is left.
+    struct Case {
+        const char* Name;
+        int What; // 0 coordinates short, 1 connectivity short, 2 coordinates past the end
+        const char* Box_Start;
+    };
+    const Case cases[] = {
+        {"coordinates short", 0, "N(2) - N(1) < NUMNP * 3\r\r"},
+        {"connectivity short", 1, "W6(4) - W6(3) < NUMEL * 8\r\r"},
+        {"coordinates past the end", 2, nullptr},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        Q3D_Test_File file = One_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 1);
+        Q3D_Test_Step& s = file.Steps[0];
+        if (c.What == 0) s.N[1].pop_back();
+        if (c.What == 1) s.W6[3].pop_back();
+        if (c.What == 2) s.Table_Override[101] = 1 << 30;
+        Load(file, 10, "unreadable" + std::to_string(i++));
+        boxes.Clear();
+        for (int read = 0; read < 3; ++read) {
+            Build(Bodies_Test_Hex_Block(1, 1, 1, 1.0), 1); // the previous step's body
+            Q3DSRF_Read_Header_Coordinates(unit);
+            EXPECT_EQ(PST.nWPCS, 0) << c.Name;
+            EXPECT_EQ(PST.WPCS(1).Q4.nFace, 0) << c.Name;
+        }
+        ASSERT_EQ(boxes.Boxes.size(), 1u) << c.Name;
+        if (c.Box_Start)
+            EXPECT_EQ(boxes.Boxes[0].Text.rfind(c.Box_Start, 0), 0u) << boxes.Boxes[0].Text;
+        else
+            EXPECT_NE(boxes.Boxes[0].Text.find(
+                          "The workpiece mesh of step 10 cannot be read (27 nodes, 8 elements)."),
+                      std::string::npos)
+                << boxes.Boxes[0].Text;
+    }
+}
+
+TEST_F(Q3dsrfBodiesFile, FacesNamingMissingNodesAndConditionCodes) {
+    // A file whose connectivity names node 999 gives the body without the faces of that node and no
+    // message; the step's condition codes mark the faces on the symmetry plane x = 0.
+    Q3D_Test_File file = One_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 1);
+    Q3D_Test_Step& s = file.Steps[0];
+    s.W6[3][8 * 7 + 6] = 999; // node 7 of the last element (its corner at (2, 2, 2))
+    for (int v = 0; v < s.NUMNP; ++v) {
+        const double x = s.N[1][3 * v];
+        if (x == 0) s.W5[14][3 * v + 1] = 9999;  // constrained
+        if (x == 2) s.W5[14][3 * v + 1] = 10000; // not
+    }
+    Load(file, 10, "codes");
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    Model& b = PST.WPCS(1);
+    EXPECT_EQ(b.Q4.nFace, 21);
+    EXPECT_EQ(b.H8.Poly(8 * 7 + 6), 0); // the missing node in the stored cell (slot 7 is place 6)
+    PST_Resize_Model_Array4(PST.SYMM, 2);
+    PST.SYMM(1) = Bodies_Test_Symmetry_Plane(0, 1);
+    PST.SYMM(2) = Bodies_Test_Symmetry_Plane(2, -1);
+    PST.nSYMM = 2;
+    PST_Resize_Step_Directory(PST.Step, 1);
+    PST.Step.nStep = 1;
+    PST.Step.Current = 1;
+    PST.Step.Step_Number(1) = 10;
+    PST_Mark_WPCS_Symmetry_Faces(unit);
+    int marked = 0;
+    for (int f = 1; f <= b.Q4.nFace; ++f) {
+        if (b.Q4.Type(f) == 1001)
+            ++marked;
+        else
+            EXPECT_EQ(b.Q4.Type(f), 1);
+    }
+    EXPECT_EQ(marked, 4);
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Q3dsrfBodiesFile, DeformedShape) {
+    // Node frames: the identity, except node 2, turned a quarter about z; displacements (1, 0, 0)
+    // at node 2 and (0, 0, 0.5) at node 8.
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+    Q3D_Test_File file = One_Step(mesh, 1);
+    std::vector<double> frames, moves(3 * mesh.NUMNP, 0.0);
+    for (int i = 1; i <= mesh.NUMNP; ++i) {
+        if (i == 2)
+            frames.insert(frames.end(), {0, 1, 0, -1, 0, 0, 0, 0, 1});
+        else
+            frames.insert(frames.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    }
+    moves[3] = 1;
+    moves[3 * 7 + 2] = 0.5;
+    file.Steps[0].N[2] = frames;
+    file.Steps[0].N[3] = moves;
+    Load(file, 10, "deformed");
+    const double time = 0.25;
+    // Size scale of a block of volume 8 with 8 hexahedra: the largest move (1) drawn S long.
+    const double S = std::cbrt(8.0 / 50000) * std::sqrt(50000.0 / 8);
+    struct Case {
+        const char* Name;
+        std::int32_t Mode;
+        double User;
+        std::int32_t Variable;
+        double Factor;
+    };
+    const Case cases[] = {
+        {"automatic", 0, 0, 0, S},
+        {"automatic, code 94 twice as long", 0, 0, 94, 2 * S},
+        {"automatic, code -12", 0, 0, -12, 2 * S},
+        {"user 0.5", 1, 0.5, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        PST.Deformed_Switch = 1;
+        PST.Scale.Mode = c.Mode;
+        PST.Scale.Factor = c.User;
+        PST.Variable = Model_Word(static_cast<std::int16_t>(c.Variable), 0);
+        PST.Time = -1;
+        Q3DSRF_Read_Header_Coordinates(unit);
+        ASSERT_EQ(PST.nWPCS, 1);
+        const Model& b = PST.WPCS(1);
+        EXPECT_NEAR(PST.Scale.Factor, c.Factor, 1e-12) << c.Name;
+        EXPECT_EQ(b.R1.nVal, mesh.NUMNP);
+        EXPECT_EQ(b.R1.Val2(4), 0) << c.Name; // node 2 turned: (0, 1, 0)
+        EXPECT_EQ(b.R1.Val2(5), 1) << c.Name;
+        EXPECT_EQ(b.R1.Val1(2), 1);
+        EXPECT_EQ(b.R1.Val1(8), 0.5);
+        EXPECT_EQ(b.Value_Max, 1);
+        EXPECT_EQ(b.Value_Min, 0);
+        EXPECT_EQ(b.Range_Max, 1);
+        EXPECT_NEAR(b.V3.XYZ(5), 0 + c.Factor, 1e-12) << c.Name; // node 2 at (1, 0, 0) moves in y
+        EXPECT_NEAR(b.V3.XYZ(24), 0 + 0.5 * c.Factor, 1e-12) << c.Name;
+        EXPECT_EQ(b.V3.XYZ(4), 1) << c.Name;
+        EXPECT_EQ(PST.Time, time);
+    }
+    // Switched off: the shape as read, nothing of the step's time or values touched.
+    PST.Deformed_Switch = 0;
+    PST.Time = -1;
+    Q3DSRF_Read_Header_Coordinates(unit);
+    EXPECT_EQ(PST.WPCS(1).V3.XYZ(5), 0);
+    EXPECT_EQ(PST.Time, -1);
+    // The Mother Ring mesh has no displacements: zero lengths, an automatic factor of 1.
+    PST.Deformed_Switch = 1;
+    PST.Scale.Mode = 0;
+    unit.Head.NUMNPRING = 5;
+    PST.Ring_Switch = 1;
+    Q3DSRF_Read_Displacement(unit, 1, 1);
+    EXPECT_EQ(PST.WPCS(1).R1.nVal, 5);
+    EXPECT_EQ(PST.Scale.Factor, 1.0);
+    EXPECT_EQ(PST.WPCS(1).Value_Max, 0);
+    EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 } // namespace
