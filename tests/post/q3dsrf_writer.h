@@ -79,14 +79,17 @@ struct Q3D_Test_File {
     std::map<int, std::int32_t> Directory_Override; // directory word (1-based) -> value
 };
 
-// The bytes of the file.
+// The bytes of the file. Every record is written whole (a file of records of Record_Bytes). A
+// description the file cannot hold throws: a section number outside its pointer table, more die
+// meshes than the die table holds, an override word outside its block (std::invalid_argument),
+// record numbers or pointer entries past 32 bits (std::length_error).
 std::vector<char> Q3D_Test_Bytes(const Q3D_Test_File& file);
-// Writes the file at `path`; false when it cannot.
+// Writes the file at `path` (through Q3D_Test_Writer, so the same bytes); false when it cannot.
 bool Q3D_Test_Write(const std::string& path, const Q3D_Test_File& file);
 
 // Record numbers the writer chose, for tests that cut or damage a file at a known place: the first
-// record of step s's record table (s from 1 over Steps), and the record of record-table word w of
-// step s.
+// record of step s's record table (s from 1 over Steps), and the record the writer put the block of
+// record-table word w of step s at (before Table_Override; 0 for a block it did not write).
 std::int32_t Q3D_Test_Table_Record(const Q3D_Test_File& file, int s);
 std::int32_t Q3D_Test_Block_Record(const Q3D_Test_File& file, int s, int word);
 

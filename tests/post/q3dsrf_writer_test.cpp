@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -232,6 +233,19 @@ TEST(Q3dsrfWriter, OverridesAndShortFormsWriteWhatTheTestAsks) {
     EXPECT_EQ(Q3D_Writer_Test_Real(bytes, (table_word(716) - 1) * 256), 20.0);
     EXPECT_EQ(at(table_word(756), 16), 1);
     EXPECT_EQ(table_word(705 + 5), 0) << "mesh 1 holds no nodes";
+
+    // What the file cannot hold is refused, not written somewhere.
+    auto beyond = Q3D_Writer_Test_Plain(256);
+    beyond.Steps[0].N[40] = {1.0};
+    EXPECT_THROW(Q3D_Test_Bytes(beyond), std::invalid_argument);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("q3dsrf_writer_beyond_" + std::to_string(::getpid())))
+            .string();
+    EXPECT_FALSE(Q3D_Test_Write(path, beyond));
+    std::filesystem::remove(path);
+    beyond = Q3D_Writer_Test_Plain(256);
+    beyond.Steps[0].Table_Override[1001] = 1;
+    EXPECT_THROW(Q3D_Test_Bytes(beyond), std::invalid_argument);
 }
 
 TEST(Q3dsrfWriter, LeadInAndGridFollowTheDirectory) {
