@@ -9,6 +9,10 @@
 //     strain by turns (61 -> 21 -> 61 ...).
 //   Play_Step: the next step with its effective stress (-61), steps 1 .. 5 round.
 //   Mirror_Step_Read: Step_Read with the mirror display on (four copies of the quarter model).
+//   First_Frame: the first frame of the step just read in a post-processing window of 1280 x 1024
+//     (facing flags and the window's whole repaint, glFinish included; the read and the fit are not
+//     timed). It needs a display: run under
+//       LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/bench_q3dsrf_read
 // Counters: data_MB the sections the case needs, of_anchor their rate as a fraction of the plain
 // read's, nodes and values what the workpiece body holds after the read (0 while the readers are
 // least forms).
@@ -16,16 +20,36 @@
 
 #include "model/records/post_record.h"
 #include "post/q3dsrf_driver.h"
+#ifdef QUELM_BENCH_Q3D_FRAME
+#include "gl/facing_flags.h"
+#include "gl/gl_state.h"
+#include "gl/view_navigation.h"
+#include "gl/view_orientation.h"
+#include "gl/view_render.h"
+#include "model/shell/window_table.h"
+#include "platform/memory_status.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
+
+#ifdef QUELM_BENCH_Q3D_FRAME
+#include <GL/gl.h>
+// X11 last: its macros would spoil ordinary names in the headers above; X's own Font type would
+// clash with the font record of the drawing base.
+#define Font Xlib_Font
+#include <GL/glx.h>
+#undef Font
+#endif
 
 namespace {
 
@@ -227,6 +251,89 @@ void BM_Mirror_Step_Read(benchmark::State& state) {
     Q3D_Bench_Driver(state, Q3D_Bench_Case::Mirror_Step_Read);
 }
 
+#ifdef QUELM_BENCH_Q3D_FRAME
+constexpr int Q3D_Bench_Width = 1280;
+constexpr int Q3D_Bench_Height = 1024;
+
+// An off-screen GLX surface of the window's size with its context, current for the whole run.
+bool Q3D_Bench_Gl_Current() {
+    static const bool made = [] {
+        Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return false;
+        const int config_words[] = {GLX_DRAWABLE_TYPE,
+                                    GLX_PBUFFER_BIT,
+                                    GLX_RENDER_TYPE,
+                                    GLX_RGBA_BIT,
+                                    GLX_RED_SIZE,
+                                    8,
+                                    GLX_GREEN_SIZE,
+                                    8,
+                                    GLX_BLUE_SIZE,
+                                    8,
+                                    GLX_DEPTH_SIZE,
+                                    24,
+                                    GLX_STENCIL_SIZE,
+                                    8,
+                                    0};
+        int n = 0;
+        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
+        if (!configs || n < 1) return false;
+        const int surface_words[] = {GLX_PBUFFER_WIDTH, Q3D_Bench_Width, GLX_PBUFFER_HEIGHT, Q3D_Bench_Height,
+                                     0};
+        const GLXPbuffer surface = glXCreatePbuffer(display, configs[0], surface_words);
+        const GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+        XFree(configs);
+        const bool current = surface && context && glXMakeContextCurrent(display, surface, surface, context);
+        if (current)
+            std::fprintf(stderr, "renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return current;
+    }();
+    return made;
+}
+
+// Post-processing window 1 over the whole surface.
+void Q3D_Bench_Post_Window() {
+    MDI_Init(MDI);
+    MDI_Resize(MDI.MDI_Table, 1);
+    Window_View& w = MDI.MDI_Table(1);
+    w.Kind = MDI_KIND_POSTPROCESSING;
+    const std::int32_t area[4] = {0, 0, Q3D_Bench_Width, Q3D_Bench_Height};
+    std::memcpy(w.Client_Area, area, sizeof area);
+    std::memcpy(w.Viewport, area, sizeof area);
+}
+
+void BM_First_Frame(benchmark::State& state) {
+    const auto* r = Q3D_Bench_File(state.range(0));
+    if (!r) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    if (!Q3D_Bench_Gl_Current()) {
+        state.SkipWithError("no GLX surface (run under xvfb-run)");
+        return;
+    }
+    Q3D_Bench_Open(*r, false);
+    Q3D_Bench_Post_Window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Q3D_Bench_Read(3, -61);
+        GL_Set_Default_State(1, 0);
+        View_Set_Orientation(1, VIEW_ISO, 0, 0, 0);
+        View_Zoom(1, 2);
+        state.ResumeTiming();
+        View_Update_Face_Facing(1);
+        View_Render(1);
+        glFinish();
+    }
+    const bool body = PST.nWPCS >= 1;
+    state.counters["nodes"] = body ? PST.WPCS(PST.nWPCS).V3.nXYZ : 0;
+    state.counters["faces"] = body ? PST.WPCS(PST.nWPCS).Q4.nFace + PST.WPCS(PST.nWPCS).T3.nFace : 0;
+    MDI_Init(MDI);
+    PST_Reset(PST);
+}
+#endif
+
 } // namespace
 
 // The plain reads first: each size's anchor is measured before the driver's cases use it.
@@ -235,3 +342,6 @@ BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::
 BENCHMARK(BM_Change_Variable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mirror_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#ifdef QUELM_BENCH_Q3D_FRAME
+BENCHMARK(BM_First_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#endif
