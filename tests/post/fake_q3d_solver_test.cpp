@@ -90,7 +90,7 @@ TEST(FakeQ3dSolver, GrowsStepByStepAndHidesTheStepItWrites) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.directory_first ? "directory first" : "directory last");
         std::vector<std::string> args = {
-            "3", "60", "--hold", "150", "--record-bytes", std::to_string(c.record_bytes)};
+            "3", "150", "--hold", "150", "--record-bytes", std::to_string(c.record_bytes)};
         if (c.directory_first) args.push_back("--directory-first");
         Fake_Solver_Run run(args);
         ASSERT_GT(run.Pid, 0);
