@@ -1,10 +1,408 @@
-// Least forms until the readers are built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "post/q3dsrf_tensors.h"
 
-void Q3DSRF_Read_Strain_Tensor(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Read_Stress(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Read_Principal_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Read_Principal_Stress(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Read_Pressure(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Read_Effective_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
+#include "base/polynomial_roots.h"
+#include "base/vector.h"
+#include "model/records/post_record.h"
+#include "platform/log.h"
+#include "post/q3dsrf_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+// ---- Field helpers ----
+
+namespace {
+
+// Sets the first 3 * n values (and weights) to 0 and the step range to 0 .. 0, keeping the count.
+void Q3DSRF_Tensor_Zero_Field(Model& body, std::int64_t n, bool weights) {
+    const std::int64_t m = std::max<std::int64_t>(3 * std::max<std::int64_t>(n, 0), 0);
+    std::fill_n(body.R1.Val1.Data(), std::min<std::int64_t>(m, body.R1.Val1.Count()), 0.0);
+    if (weights) std::fill_n(body.R1.Val2.Data(), std::min<std::int64_t>(m, body.R1.Val2.Count()), 0.0);
+    body.Value_Min = 0;
+    body.Value_Max = 0;
+}
+
+// Component c of s values per node is a valid pick.
+bool Q3DSRF_Tensor_Pick_Valid(std::int32_t s, std::int32_t c) { return c >= 1 && s >= c; }
+
+} // namespace
+
+Model* Q3DSRF_Field_Start(std::int32_t n) {
+    Model* body = Q3DSRF_Value_Body();
+    if (body == nullptr) return nullptr;
+    body->R1.nVal = std::max<std::int32_t>(n, 0);
+    body->R2.nVal = 0;
+    if (n <= 0) {
+        Q3DSRF_Field_Clear(*body, 0, false);
+        return nullptr;
+    }
+    if (!Q3DSRF_Reserve_Values(*body, n, Q3DSRF_Copy_Count(PST.Mirror.WPCS))) {
+        Log_Write("Q3DSRF: " + std::to_string(n) + " node values do not fit the value lists");
+        Q3DSRF_Field_Clear(*body, 0, false);
+        return nullptr;
+    }
+    return body;
+}
+
+bool Q3DSRF_Field_Read_Nodes(Q3DSRF_Unit& unit, Model& body, int k, std::int32_t n, std::int32_t s,
+                             std::int32_t c, std::string_view check, bool floor_zero, double start_min) {
+    const bool read = Q3DSRF_Tensor_Pick_Valid(s, c) &&
+                      Q3DSRF_Read_Reals(unit, Q3DSRF_Family::N, k, static_cast<std::int64_t>(s) * n, check,
+                                        unit.Reals) == Q3DSRF_Section::Read;
+    if (!read) {
+        Q3DSRF_Field_Clear(body, n, false);
+        return false;
+    }
+    Q3DSRF_Field_Take(body, unit.Reals.data(), n, s, c, floor_zero, start_min);
+    return true;
+}
+
+bool Q3DSRF_Field_Read_Ring(Q3DSRF_Unit& unit, Model& body, int k, std::int32_t n, std::string_view check) {
+    const std::int64_t nelem = unit.Head.NUMELRING;
+    if (Q3DSRF_Read_Reals(unit, Q3DSRF_Family::NE, k, nelem, check, unit.Reals) != Q3DSRF_Section::Read) {
+        Q3DSRF_Field_Clear(body, n, true);
+        return false;
+    }
+    // The values belong to the body's first NUMELRING hexahedra, in their order.
+    const std::int64_t own = body.H8.kPoly > 0 ? body.H8.kPoly : body.H8.nPoly;
+    if (own < nelem || body.H8.Poly.Count() < 8 * nelem) {
+        Log_Write("Q3DSRF: NUMELRING " + std::to_string(nelem) + " > hexahedra of the body " +
+                  std::to_string(own));
+        Q3DSRF_Field_Clear(body, n, true);
+        return false;
+    }
+    Q3DSRF_Tensor_Zero_Field(body, n, true);
+    double* value = body.R1.Val1.Data();
+    Q3DSRF_Ring_Average(body.H8.Poly.Data(), nelem, unit.Reals.data(), n, value, body.R1.Val2.Data());
+    double lo = 0, hi = -HUGE_R8;
+    for (std::int32_t j = 0; j < n; ++j) {
+        lo = std::min(lo, value[j]);
+        hi = std::max(hi, value[j]);
+    }
+    body.Value_Min = lo;
+    body.Value_Max = hi;
+    return true;
+}
+
+void Q3DSRF_Field_Clear(Model& body, std::int64_t n, bool weights) {
+    Q3DSRF_Tensor_Zero_Field(body, n, weights);
+    body.R1.nVal = 0;
+    body.R2.nVal = 0;
+}
+
+void Q3DSRF_Field_Take(Model& body, const double* work, std::int64_t n, std::int32_t s, std::int32_t c,
+                       bool floor_zero, double start_min) {
+    double* value = body.R1.Val1.Data();
+    double lo = start_min, hi = -HUGE_R8;
+    const double* w = work + (c - 1);
+    for (std::int64_t i = 0; i < n; ++i, w += s) {
+        double v = *w;
+        if (floor_zero && v < 0) v = 0;
+        value[i] = v;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    body.Value_Min = lo;
+    body.Value_Max = hi;
+}
+
+void Q3DSRF_Set_Workpiece_Ranges(double low, double high) {
+    const std::int32_t n = std::min(PST.nWPCS, PST.WPCS.Count());
+    for (std::int32_t b = 1; b <= n; ++b) {
+        PST.WPCS(b).Range_Min = low;
+        PST.WPCS(b).Range_Max = high;
+    }
+}
+
+void Q3DSRF_Range_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero, double& low, double& high) {
+    low = high = 0;
+    if (p < 1 || p > Q3DSRF_RANGE_PAIRS) return;
+    low = unit.Range_Table[2 * p - 1];
+    high = unit.Range_Table[2 * p];
+    if (floor_zero) {
+        low = std::max(low, 0.0);
+        high = std::max(high, 0.0);
+    }
+}
+
+void Q3DSRF_Set_Workpiece_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero) {
+    double low = 0, high = 0;
+    Q3DSRF_Range_Pair(unit, p, floor_zero, low, high);
+    Q3DSRF_Set_Workpiece_Ranges(low, high);
+}
+
+void Q3DSRF_Copy_Step_Time(const Q3DSRF_Unit& unit) { PST.Time = unit.Head.Header[1]; }
+
+void Q3DSRF_Ring_Average(const std::int32_t* poly, std::int64_t nelem, const double* elem, std::int32_t nnode,
+                         double* value, double* weight) {
+    std::fill_n(value, std::max(nnode, 0), 0.0);
+    std::fill_n(weight, std::max(nnode, 0), 0.0);
+    for (std::int64_t e = 0; e < nelem; ++e) {
+        const double v = elem[e];
+        const std::int32_t* p = poly + 8 * e;
+        for (int k = 0; k < 8; ++k) {
+            const std::int32_t j = p[k];
+            if (j < 1 || j > nnode) continue;
+            value[j - 1] += v;
+            weight[j - 1] += 1.0;
+        }
+    }
+    for (std::int32_t j = 0; j < nnode; ++j) value[j] = weight[j] < EPS_R8 ? 0.0 : value[j] / weight[j];
+}
+
+// ---- Principal values ----
+
+namespace {
+
+// Makes the largest component of the unit vector v positive.
+void Q3DSRF_Tensor_Orient(double* v) {
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(v[i]) > std::fabs(v[k])) k = i;
+    if (v[k] < 0) Vec_Scale_R8(v, -1.0, v, 3);
+}
+
+} // namespace
+
+void Q3DSRF_Principal_Directions(const double* t, const double* r, double* v) {
+    const double S[3][3] = {{t[0], t[3], t[5]}, {t[3], t[1], t[4]}, {t[5], t[4], t[2]}};
+    double scale = 0;
+    for (int i = 0; i < 6; ++i) scale = std::max(scale, std::fabs(t[i]));
+    bool known[3] = {false, false, false};
+    // For a simple value r the rows of S - r I span a plane and their cross products are multiples
+    // of its direction (columns of the adjugate, whose size is the product of the gaps to the other
+    // two values); for a repeated value they all vanish. The threshold is relative to the tensor.
+    const double limit = 1e-10 * scale * scale;
+    for (int k = 0; k < 3 && scale > 0; ++k) {
+        double a[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) a[i][j] = S[i][j] - (i == j ? r[k] : 0.0);
+        double c[3][3], best = 0;
+        int pick = -1;
+        Vec_Cross_R8(a[0], a[1], c[0], 3);
+        Vec_Cross_R8(a[0], a[2], c[1], 3);
+        Vec_Cross_R8(a[1], a[2], c[2], 3);
+        for (int i = 0; i < 3; ++i) {
+            double len = 0;
+            Vec_Norm_R8(c[i], len, 3);
+            if (len > best) {
+                best = len;
+                pick = i;
+            }
+        }
+        if (pick < 0 || !(best > limit) || !std::isfinite(best)) continue;
+        Vec_Scale_R8(c[pick], 1.0 / best, v + 3 * k, 3);
+        known[k] = true;
+    }
+    const int count = known[0] + known[1] + known[2];
+    if (count == 0) {
+        // Isotropic (or zero): every direction is principal; take the axes.
+        for (int i = 0; i < 9; ++i) v[i] = (i % 4 == 0) ? 1.0 : 0.0;
+        return;
+    }
+    if (count == 1) {
+        // One simple value: the repeated one takes the plane normal to its direction, split by the
+        // axis least aligned with it.
+        const int k = known[0] ? 0 : (known[1] ? 1 : 2);
+        const double* a = v + 3 * k;
+        int least = 0;
+        for (int i = 1; i < 3; ++i)
+            if (std::fabs(a[i]) < std::fabs(a[least])) least = i;
+        double axis[3] = {0, 0, 0}, u[3], w[3];
+        axis[least] = 1;
+        int ok = 0;
+        Vec_Cross_R8(a, axis, u, 3);
+        Vec_Unit_R8(u, u, ok, 3);
+        Vec_Cross_R8(a, u, w, 3);
+        Vec_Unit_R8(w, w, ok, 3);
+        const int first = (k + 1) % 3, second = (k + 2) % 3;
+        std::copy_n(u, 3, v + 3 * first);
+        std::copy_n(w, 3, v + 3 * second);
+    } else if (count == 2) {
+        const int k = !known[0] ? 0 : (!known[1] ? 1 : 2);
+        int ok = 0;
+        Vec_Cross_R8(v + 3 * ((k + 1) % 3), v + 3 * ((k + 2) % 3), v + 3 * k, 3);
+        Vec_Unit_R8(v + 3 * k, v + 3 * k, ok, 3);
+    }
+    for (int k = 0; k < 3; ++k) Q3DSRF_Tensor_Orient(v + 3 * k);
+}
+
+double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
+    const bool wants_vector = d >= 1 && d <= 3 && vector != nullptr;
+    if (wants_vector) std::fill_n(vector, 3, 0.0);
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(t[i])) return 0.0;
+    const double xx = t[0], yy = t[1], zz = t[2], xy = t[3], yz = t[4], zx = t[5];
+    const double i1 = xx + yy + zz;
+    const double i2 = xx * yy + xx * zz + yy * zz - xy * xy - yz * yz - zx * zx;
+    const double i3 = xx * (yy * zz - yz * yz) + xy * (2.0 * yz * zx - zz * xy) - yy * zx * zx;
+    const double coef[4] = {1.0, -i1, i2, -i3};
+    double r[3] = {0, 0, 0};
+    int count = 0;
+    Solve_Cubic(coef, r, count);
+    if (count < 1 || !std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return 0.0;
+    switch (d) {
+    case 1:
+    case 2:
+    case 3: {
+        // Largest and smallest by position, the first on ties; the middle is the remaining position
+        // (with all three equal, max moves on one place so that the three differ).
+        int kmax = 0, kmin = 0;
+        for (int k = 1; k < 3; ++k) {
+            if (r[k] > r[kmax]) kmax = k;
+            if (r[k] < r[kmin]) kmin = k;
+        }
+        int k = kmax;
+        if (d == 3) k = kmin;
+        if (d == 2) {
+            if (kmin == kmax) kmax = (kmax + 1) % 3;
+            k = 3 - kmin - kmax;
+        }
+        if (wants_vector) {
+            double v[9];
+            Q3DSRF_Principal_Directions(t, r, v);
+            Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
+        }
+        return r[k];
+    }
+    case 4:
+        return (r[0] + r[1] + r[2]) / 3.0;
+    case 5:
+        return 0.5 * std::fabs(std::max({r[0], r[1], r[2]}) - std::min({r[0], r[1], r[2]}));
+    case 6: {
+        const double a = r[0] - r[1], b = r[1] - r[2], c = r[2] - r[0];
+        return std::sqrt(std::max(0.0, 0.5 * (a * a + b * b + c * c)));
+    }
+    default:
+        return 0.0;
+    }
+}
+
+// ---- Readers ----
+
+namespace {
+
+// One component of the strain or the stress tensor section.
+void Q3DSRF_Tensor_Component(Q3DSRF_Unit& unit, std::int32_t s, std::int32_t c, bool stress) {
+    const std::int32_t n = Q3DSRF_Node_Count(unit);
+    Model* body = Q3DSRF_Field_Start(n);
+    if (body == nullptr) return;
+    if (c < 1 || c > 7 || !Q3DSRF_Tensor_Pick_Valid(s, c)) {
+        Q3DSRF_Field_Clear(*body, n, false);
+        return;
+    }
+    const int first_pair = stress ? 10 : 3;
+    double low = 0, high = 0;
+    Q3DSRF_Range_Pair(unit, first_pair + c, c == 7, low, high);
+    if (Q3DSRF_Ring_On()) {
+        // Only the effective strain is given on the Mother Ring mesh (per element); every other
+        // component shows zeros with its legend range.
+        if (stress || c != 7) {
+            Q3DSRF_Tensor_Zero_Field(*body, n, true);
+            Q3DSRF_Set_Workpiece_Ranges(low, high);
+            if (stress) Q3DSRF_Copy_Step_Time(unit);
+            return;
+        }
+        Q3DSRF_Set_Workpiece_Ranges(low, high);
+        if (!Q3DSRF_Field_Read_Ring(unit, *body, 14, n, "NE(15) - NE(14) < NUMELRING")) return;
+        Q3DSRF_Copy_Step_Time(unit);
+        return;
+    }
+    // The effective values are never shown below 0; the effective stress keeps 0 as its minimum.
+    if (!Q3DSRF_Field_Read_Nodes(unit, *body, stress ? 17 : 16, n, s, c,
+                                 stress ? "N(18) - N(17) < NUMNP * 7" : "N(17) - N(16) < NUMNP * 7", c == 7,
+                                 stress && c == 7 ? 0.0 : HUGE_R8))
+        return;
+    Q3DSRF_Set_Workpiece_Ranges(low, high);
+    Q3DSRF_Copy_Step_Time(unit);
+}
+
+// A derived value d of the strain or the stress tensor per node; the legend range is the step's own.
+void Q3DSRF_Tensor_Principal(Q3DSRF_Unit& unit, std::int32_t s, std::int32_t d, bool stress) {
+    const std::int32_t n = Q3DSRF_Node_Count(unit);
+    Model* body = Q3DSRF_Field_Start(n);
+    if (body == nullptr) {
+        if (Model* last = Q3DSRF_Value_Body()) last->Range_Min = last->Range_Max = 0;
+        return;
+    }
+    body->Range_Min = body->Range_Max = 0;
+    if (Q3DSRF_Ring_On()) {
+        // The Mother Ring mesh has no tensors: zeros, the range 0 .. 0.
+        Q3DSRF_Tensor_Zero_Field(*body, n, true);
+        Q3DSRF_Set_Workpiece_Ranges(0, 0);
+        Q3DSRF_Copy_Step_Time(unit);
+        return;
+    }
+    if (s < 6) {
+        Q3DSRF_Field_Clear(*body, n, false);
+        return;
+    }
+    const Q3DSRF_Section got =
+        Q3DSRF_Read_Reals(unit, Q3DSRF_Family::N, stress ? 17 : 16, static_cast<std::int64_t>(s) * n,
+                          stress ? "N(18) - N(17) < NUMNP * 7" : "N(17) - N(16) < NUMNP * 7", unit.Reals);
+    if (got != Q3DSRF_Section::Read) {
+        Q3DSRF_Field_Clear(*body, n, false);
+        return;
+    }
+    double* value = body->R1.Val1.Data();
+    double* vector = d >= 1 && d <= 3 ? body->R1.Val2.Data() : nullptr;
+    const double* t = unit.Reals.data();
+    double lo = HUGE_R8, hi = -HUGE_R8;
+    for (std::int32_t i = 0; i < n; ++i, t += s) {
+        const double v = Q3DSRF_Tensor_Derived(t, d, vector != nullptr ? vector + 3 * i : nullptr);
+        value[i] = v;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    body->Value_Min = lo;
+    body->Value_Max = hi;
+    Q3DSRF_Set_Workpiece_Ranges(lo, hi);
+    Q3DSRF_Copy_Step_Time(unit);
+}
+
+} // namespace
+
+void Q3DSRF_Read_Strain_Tensor(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    Q3DSRF_Tensor_Component(unit, values, component, false);
+}
+
+void Q3DSRF_Read_Stress(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    Q3DSRF_Tensor_Component(unit, values, component, true);
+}
+
+void Q3DSRF_Read_Principal_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    Q3DSRF_Tensor_Principal(unit, values, component, false);
+}
+
+void Q3DSRF_Read_Principal_Stress(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    Q3DSRF_Tensor_Principal(unit, values, component, true);
+}
+
+void Q3DSRF_Read_Pressure(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    const std::int32_t n = Q3DSRF_Node_Count(unit);
+    Model* body = Q3DSRF_Field_Start(n);
+    if (body == nullptr) return;
+    if (Q3DSRF_Ring_On()) {
+        Q3DSRF_Tensor_Zero_Field(*body, n, false); // no pressure on the Mother Ring mesh
+    } else if (!Q3DSRF_Field_Read_Nodes(unit, *body, 15, n, values, component, "N(16) - N(15) < NUMNP", false,
+                                        HUGE_R8)) {
+        return;
+    }
+    if (component == 1) Q3DSRF_Set_Workpiece_Pair(unit, 2, false);
+    Q3DSRF_Copy_Step_Time(unit);
+}
+
+void Q3DSRF_Read_Effective_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    const std::int32_t n = Q3DSRF_Node_Count(unit);
+    Model* body = Q3DSRF_Field_Start(n);
+    if (body == nullptr) return;
+    const bool read = Q3DSRF_Ring_On()
+                          ? Q3DSRF_Field_Read_Ring(unit, *body, 13, n, "NE(14) - NE(13) < NUMELRING")
+                          // Negative effective strains are shown as 0.
+                          : Q3DSRF_Field_Read_Nodes(unit, *body, 18, n, values, component,
+                                                    "N(19) - N(18) < NUMNP", component == 1, HUGE_R8);
+    if (!read) return;
+    if (component == 1) Q3DSRF_Set_Workpiece_Pair(unit, 1, true);
+    Q3DSRF_Copy_Step_Time(unit);
+}
