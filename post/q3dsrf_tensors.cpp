@@ -165,36 +165,59 @@ void Q3DSRF_Tensor_Orient(double* v) {
 
 } // namespace
 
-void Q3DSRF_Principal_Directions(const double* t, const double* r, double* v) {
-    const double S[3][3] = {{t[0], t[3], t[5]}, {t[3], t[1], t[4]}, {t[5], t[4], t[2]}};
+namespace {
+
+// The unit direction of the simple principal value r of the symmetric matrix S: the rows of S - r I
+// span a plane and their cross products are multiples of the direction (columns of the adjugate,
+// whose size is the product of the gaps to the other two values). False when none is longer than
+// sqrt(limit2) (the value is repeated).
+bool Q3DSRF_Tensor_Simple_Direction(const double (*S)[3], double r, double limit2, double* v) {
+    double a[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) a[i][j] = S[i][j] - (i == j ? r : 0.0);
+    double c[3][3], best = 0;
+    int pick = -1;
+    Vec_Cross_R8(a[0], a[1], c[0], 3);
+    Vec_Cross_R8(a[0], a[2], c[1], 3);
+    Vec_Cross_R8(a[1], a[2], c[2], 3);
+    for (int i = 0; i < 3; ++i) {
+        const double len2 = c[i][0] * c[i][0] + c[i][1] * c[i][1] + c[i][2] * c[i][2];
+        if (len2 > best) {
+            best = len2;
+            pick = i;
+        }
+    }
+    if (pick < 0 || !(best > limit2) || !std::isfinite(best)) return false;
+    Vec_Scale_R8(c[pick], 1.0 / std::sqrt(best), v, 3);
+    Q3DSRF_Tensor_Orient(v);
+    return true;
+}
+
+// The tensor as a matrix and its principal values, divided by the tensor's largest component so that
+// the threshold of Q3DSRF_Tensor_Simple_Direction is relative. False for a zero tensor.
+bool Q3DSRF_Tensor_Scaled(const double* t, const double* r, double (*S)[3], double* rs) {
     double scale = 0;
     for (int i = 0; i < 6; ++i) scale = std::max(scale, std::fabs(t[i]));
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    const double f = 1.0 / scale;
+    S[0][0] = t[0] * f, S[1][1] = t[1] * f, S[2][2] = t[2] * f;
+    S[0][1] = S[1][0] = t[3] * f, S[1][2] = S[2][1] = t[4] * f, S[0][2] = S[2][0] = t[5] * f;
+    for (int k = 0; k < 3; ++k) rs[k] = r[k] * f;
+    return true;
+}
+
+// Squared size of the adjugate column below which a principal value counts as repeated (gaps of
+// about 1e-5 of the tensor's size).
+constexpr double Q3DSRF_TENSOR_SIMPLE_LIMIT2 = 1e-20;
+
+} // namespace
+
+void Q3DSRF_Principal_Directions(const double* t, const double* r, double* v) {
+    double S[3][3], rs[3];
     bool known[3] = {false, false, false};
-    // For a simple value r the rows of S - r I span a plane and their cross products are multiples
-    // of its direction (columns of the adjugate, whose size is the product of the gaps to the other
-    // two values); for a repeated value they all vanish. The threshold is relative to the tensor.
-    const double limit = 1e-10 * scale * scale;
-    for (int k = 0; k < 3 && scale > 0; ++k) {
-        double a[3][3];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) a[i][j] = S[i][j] - (i == j ? r[k] : 0.0);
-        double c[3][3], best = 0;
-        int pick = -1;
-        Vec_Cross_R8(a[0], a[1], c[0], 3);
-        Vec_Cross_R8(a[0], a[2], c[1], 3);
-        Vec_Cross_R8(a[1], a[2], c[2], 3);
-        for (int i = 0; i < 3; ++i) {
-            double len = 0;
-            Vec_Norm_R8(c[i], len, 3);
-            if (len > best) {
-                best = len;
-                pick = i;
-            }
-        }
-        if (pick < 0 || !(best > limit) || !std::isfinite(best)) continue;
-        Vec_Scale_R8(c[pick], 1.0 / best, v + 3 * k, 3);
-        known[k] = true;
-    }
+    if (Q3DSRF_Tensor_Scaled(t, r, S, rs))
+        for (int k = 0; k < 3; ++k)
+            known[k] = Q3DSRF_Tensor_Simple_Direction(S, rs[k], Q3DSRF_TENSOR_SIMPLE_LIMIT2, v + 3 * k);
     const int count = known[0] + known[1] + known[2];
     if (count == 0) {
         // Isotropic (or zero): every direction is principal; take the axes.
@@ -260,9 +283,15 @@ double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
             k = 3 - kmin - kmax;
         }
         if (wants_vector) {
-            double v[9];
-            Q3DSRF_Principal_Directions(t, r, v);
-            Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
+            // The direction of a simple value directly; a repeated one takes its place in the set.
+            double S[3][3], rs[3], v[9];
+            if (Q3DSRF_Tensor_Scaled(t, r, S, rs) &&
+                Q3DSRF_Tensor_Simple_Direction(S, rs[k], Q3DSRF_TENSOR_SIMPLE_LIMIT2, v + 3 * k)) {
+                Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
+            } else {
+                Q3DSRF_Principal_Directions(t, r, v);
+                Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
+            }
         }
         return r[k];
     }
