@@ -1,5 +1,9 @@
+#include "q3dsrf_field_fixture.h"
+
 #include "post/q3dsrf_tensors.h"
 
+#include "base/message_box.h"
+#include "base/vector.h"
 #include "model/records/post_record.h"
 #include "platform/recorder.h"
 
@@ -306,6 +310,273 @@ TEST_F(Q3DSRF_Tensors_Memory, CapacityForMirrorCopies) {
     EXPECT_EQ(PST.WPCS(2).R1.Val1.Count(), 1200);
     EXPECT_EQ(PST.WPCS(2).R1.Val2.Count(), 1200);
     EXPECT_EQ(PST.WPCS(2).R1.nVal, 100);
+}
+
+// ---- Readers on written result files ----
+
+// The node tensors of the file: the first eight cases, each with an effective value.
+constexpr int TENSORS_TEST_NODES = 8;
+
+// A step of one hexahedron (8 nodes) at time 0.75 with strain, stress, pressure and effective-strain
+// sections, and a Mother Ring mesh of two hexahedra (12 nodes) with its element values.
+Q3D_Test_File Tensors_Test_File() {
+    Q3D_Test_File file;
+    file.Version = 20;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 10, 0.75);
+    std::vector<double> strain, stress, pressure, effective;
+    for (int i = 0; i < TENSORS_TEST_NODES; ++i) {
+        const Tensor6& t = TENSORS_TEST_CASES[i].T;
+        strain.insert(strain.end(), t.begin(), t.end());
+        strain.push_back(0.1 * (i - 3)); // effective strain: negative at nodes 1..3
+        const Tensor6& u = TENSORS_TEST_CASES[i + 2].T;
+        for (double x : u) stress.push_back(2 * x);
+        stress.push_back(5.0 + i); // effective stress, all positive
+        pressure.push_back(i % 2 == 0 ? -3.0 * i : 4.0 * i);
+        effective.push_back(i == 2 ? -0.01 : 0.2 * i);
+    }
+    step.N[16] = strain;
+    step.N[17] = stress;
+    step.N[15] = pressure;
+    step.N[18] = effective;
+    step.NUMNPRING = 12;
+    step.NUMELRING = 2;
+    step.NE[13] = {0.3, 0.9};
+    step.NE[14] = {1.0, 3.0};
+    file.Steps.push_back(step);
+    Q3DSRF_Field_Test_Ranges(file);
+    return file;
+}
+
+class Q3DSRF_Tensors_File : public Q3DSRF_Field_File_Test {
+protected:
+    // The Mother Ring mesh as the body holds it: hexahedra of nodes 1..12, the second with an
+    // incomplete entry (0).
+    void Ring_Body() {
+        Model& b = PST.WPCS(2);
+        b.H8.Poly.Resize(16);
+        const std::int32_t poly[16] = {1, 2, 3, 4, 5, 6, 7, 8, 2, 9, 10, 3, 6, 11, 0, 7};
+        for (int i = 0; i < 16; ++i) b.H8.Poly(i + 1) = poly[i];
+        b.H8.nPoly = b.H8.kPoly = 2;
+    }
+    Model& Body() { return PST.WPCS(2); }
+};
+
+TEST_F(Q3DSRF_Tensors_File, ComponentsPerCode) {
+    Load(Tensors_Test_File(), "components");
+    const Q3D_Test_File file = Tensors_Test_File();
+    const std::vector<double>& strain = file.Steps[0].N.at(16);
+    const std::vector<double>& stress = file.Steps[0].N.at(17);
+    struct Case {
+        const char* Code;
+        void (*Reader)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
+        std::int32_t C;
+        const std::vector<double>* Section;
+        int Pair;
+        bool Effective;
+    };
+    const Case cases[] = {
+        {"22 STRAIN: XX", Q3DSRF_Read_Strain_Tensor, 1, &strain, 4, false},
+        {"23 / 43 STRAIN: YY", Q3DSRF_Read_Strain_Tensor, 2, &strain, 5, false},
+        {"27 STRAIN: ZX", Q3DSRF_Read_Strain_Tensor, 6, &strain, 9, false},
+        {"21 EFFECTIVE STRAIN", Q3DSRF_Read_Strain_Tensor, 7, &strain, 10, true},
+        {"62 STRESS: XX", Q3DSRF_Read_Stress, 1, &stress, 11, false},
+        {"65 STRESS: XY", Q3DSRF_Read_Stress, 4, &stress, 14, false},
+        {"61 EFFECTIVE STRESS", Q3DSRF_Read_Stress, 7, &stress, 17, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code);
+        PST.Time = -1;
+        std::int32_t s = 7, comp = c.C;
+        c.Reader(unit, s, comp);
+        const Model& b = Body();
+        ASSERT_EQ(b.R1.nVal, TENSORS_TEST_NODES);
+        double lo = HUGE_R8, hi = -HUGE_R8;
+        for (int i = 1; i <= TENSORS_TEST_NODES; ++i) {
+            double v = (*c.Section)[7 * (i - 1) + c.C - 1];
+            if (c.Effective) v = std::max(v, 0.0);
+            EXPECT_EQ(b.R1.Val1(i), v) << i;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        // The effective stress keeps 0 as its step minimum; the effective strain its smallest value.
+        if (c.Reader == Q3DSRF_Read_Stress && c.C == 7) lo = 0;
+        EXPECT_EQ(b.Value_Min, lo);
+        EXPECT_EQ(b.Value_Max, hi);
+        for (int w = 1; w <= 2; ++w) {
+            EXPECT_EQ(PST.WPCS(w).Range_Min, c.Effective ? 0.0 : -c.Pair) << w;
+            EXPECT_EQ(PST.WPCS(w).Range_Max, 10.0 * c.Pair) << w;
+        }
+        EXPECT_EQ(PST.Time, 0.75);
+    }
+}
+
+TEST_F(Q3DSRF_Tensors_File, PrincipalValuesPerNode) {
+    Load(Tensors_Test_File(), "principal");
+    const Q3D_Test_File file = Tensors_Test_File();
+    for (bool stress : {false, true}) {
+        const std::vector<double>& section = file.Steps[0].N.at(stress ? 17 : 16);
+        for (std::int32_t d = 1; d <= 6; ++d) {
+            SCOPED_TRACE(std::string(stress ? "stress " : "strain ") + std::to_string(d));
+            std::int32_t s = 7, dd = d;
+            (stress ? Q3DSRF_Read_Principal_Stress : Q3DSRF_Read_Principal_Strain)(unit, s, dd);
+            const Model& b = Body();
+            ASSERT_EQ(b.R1.nVal, TENSORS_TEST_NODES);
+            double lo = HUGE_R8, hi = -HUGE_R8;
+            for (int i = 1; i <= TENSORS_TEST_NODES; ++i) {
+                const std::array<double, 3> r =
+                    Tensors_Test_Jacobi({section[7 * i - 7], section[7 * i - 6], section[7 * i - 5],
+                                         section[7 * i - 4], section[7 * i - 3], section[7 * i - 2]});
+                double want = 0;
+                if (d <= 3) want = r[d - 1];
+                if (d == 4) want = (r[0] + r[1] + r[2]) / 3;
+                if (d == 5) want = 0.5 * (r[0] - r[2]);
+                if (d == 6)
+                    want = std::sqrt(0.5 * ((r[0] - r[1]) * (r[0] - r[1]) + (r[1] - r[2]) * (r[1] - r[2]) +
+                                            (r[2] - r[0]) * (r[2] - r[0])));
+                EXPECT_NEAR(b.R1.Val1(i), want, 1e-6 * std::max(1.0, std::fabs(want))) << i;
+                for (int k = 1; k <= 3; ++k) ASSERT_TRUE(std::isfinite(b.R1.Val2(3 * i - 3 + k)));
+                lo = std::min(lo, b.R1.Val1(i));
+                hi = std::max(hi, b.R1.Val1(i));
+            }
+            EXPECT_EQ(b.Value_Min, lo);
+            EXPECT_EQ(b.Value_Max, hi);
+            for (int w = 1; w <= 2; ++w) {
+                EXPECT_EQ(PST.WPCS(w).Range_Min, lo) << "the step's own range";
+                EXPECT_EQ(PST.WPCS(w).Range_Max, hi);
+            }
+        }
+    }
+    EXPECT_EQ(PST.Time, 0.75);
+}
+
+TEST_F(Q3DSRF_Tensors_File, PressureAndEffectiveStrain) {
+    Load(Tensors_Test_File(), "scalars");
+    std::int32_t s = 1, c = 1;
+    Q3DSRF_Read_Pressure(unit, s, c);
+    ASSERT_EQ(Body().R1.nVal, TENSORS_TEST_NODES);
+    EXPECT_EQ(Body().R1.Val1(2), 4.0) << "pressures keep their sign";
+    EXPECT_EQ(Body().R1.Val1(3), -6.0);
+    EXPECT_EQ(Body().Value_Min, -18.0);
+    EXPECT_EQ(Body().Value_Max, 28.0);
+    EXPECT_EQ(PST.WPCS(1).Range_Min, -2.0);
+    EXPECT_EQ(PST.WPCS(1).Range_Max, 20.0);
+
+    Q3DSRF_Read_Effective_Strain(unit, s, c);
+    ASSERT_EQ(Body().R1.nVal, TENSORS_TEST_NODES);
+    EXPECT_EQ(Body().R1.Val1(3), 0.0) << "-0.01 is shown as 0";
+    EXPECT_EQ(Body().Value_Min, 0.0);
+    EXPECT_DOUBLE_EQ(Body().Value_Max, 1.4);
+    EXPECT_EQ(PST.WPCS(1).Range_Min, 0.0) << "the range never below 0";
+    EXPECT_EQ(PST.WPCS(1).Range_Max, 10.0);
+    EXPECT_EQ(PST.Time, 0.75);
+}
+
+TEST_F(Q3DSRF_Tensors_File, MotherRingSwitch) {
+    Load(Tensors_Test_File(), "ring");
+    PST.Ring_Switch = 1;
+    Ring_Body();
+    // Element values 1 and 3 (strain, code 21) and 0.3 and 0.9 (effective strain, code 40): nodes
+    // 2, 3, 6, 7 are shared, node 12 is in no element, element 2's entry 0 adds nothing.
+    struct Case {
+        const char* Name;
+        void (*Reader)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
+        std::int32_t S, C;
+        double First, Shared, Second, Max, Range_Low, Range_High;
+    };
+    const Case cases[] = {
+        {"21 on the Mother Ring", Q3DSRF_Read_Strain_Tensor, 7, 7, 1.0, 2.0, 3.0, 3.0, 0, 100},
+        {"40 on the Mother Ring", Q3DSRF_Read_Effective_Strain, 1, 1, 0.3, 0.6, 0.9, 0.9, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::int32_t s = c.S, comp = c.C;
+        c.Reader(unit, s, comp);
+        const Model& b = Body();
+        ASSERT_EQ(b.R1.nVal, 12);
+        EXPECT_DOUBLE_EQ(b.R1.Val1(1), c.First);
+        for (int j : {2, 3, 6, 7}) EXPECT_DOUBLE_EQ(b.R1.Val1(j), c.Shared) << j;
+        for (int j : {9, 10, 11}) EXPECT_DOUBLE_EQ(b.R1.Val1(j), c.Second) << j;
+        EXPECT_EQ(b.R1.Val1(12), 0.0);
+        EXPECT_EQ(b.R1.Val2(2), 2.0) << "the element count";
+        double weights = 0;
+        for (int j = 1; j <= 12; ++j) weights += b.R1.Val2(j);
+        EXPECT_EQ(weights, 15.0) << "element 2's entry 0 counts for no node";
+        EXPECT_EQ(b.Value_Min, 0.0);
+        EXPECT_DOUBLE_EQ(b.Value_Max, c.Max);
+        EXPECT_EQ(PST.WPCS(1).Range_Min, c.Range_Low);
+        EXPECT_EQ(PST.WPCS(1).Range_Max, c.Range_High);
+    }
+
+    // A body with fewer hexahedra than the file's Mother Ring elements: no values.
+    Body().H8.nPoly = Body().H8.kPoly = 1;
+    std::int32_t s = 1, c = 1;
+    Q3DSRF_Read_Effective_Strain(unit, s, c);
+    EXPECT_EQ(Body().R1.nVal, 0);
+    EXPECT_EQ(Body().R1.Val1(1), 0.0);
+}
+
+TEST_F(Q3DSRF_Tensors_File, ShortEmptyAndUnreadableSectionsLeaveNoValues) {
+    Scoped_Hook_Recorder recorder;
+    struct Case {
+        const char* Name;
+        int Cut;         // values left in N section 16 (-1: as written)
+        int Move_Record; // record-table word 116 moved past the end of the file
+        size_t Boxes;    // boxes after two reads and a second step
+        bool Ring;
+    };
+    const Case cases[] = {
+        {"short strain section", 7 * TENSORS_TEST_NODES - 1, 0, 1, false},
+        {"empty strain section", 0, 0, 0, false},
+        {"strain section past the end", -1, 1, 0, false},
+        {"short Mother Ring section", -1, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        recorder.Clear();
+        PST.Ring_Switch = c.Ring ? 1 : 0;
+        Q3D_Test_File file = Tensors_Test_File();
+        Q3D_Test_Step second = file.Steps[0];
+        second.Step_Number = 20;
+        file.Steps.push_back(second);
+        for (Q3D_Test_Step& step : file.Steps) {
+            if (c.Cut >= 0) step.N[16].resize(c.Cut);
+            if (c.Move_Record) step.Table_Override[116] = 1 << 28;
+            if (c.Ring) step.NE[14].resize(1);
+        }
+        Load(file, std::string("refused_") + std::to_string(&c - cases));
+        if (c.Ring) Ring_Body();
+        // Values of an earlier variable are in the body.
+        Model& b = Body();
+        b.R1.Val1.Resize(3 * 12);
+        for (int i = 1; i <= 3 * 12; ++i) b.R1.Val1(i) = 9;
+        b.R1.nVal = 8;
+        b.Value_Min = b.Value_Max = 9;
+        std::int32_t s = 7, comp = 7, d = 1;
+        Q3DSRF_Read_Strain_Tensor(unit, s, comp);
+        EXPECT_EQ(b.R1.nVal, 0);
+        EXPECT_EQ(b.Value_Min, 0.0);
+        EXPECT_EQ(b.Value_Max, 0.0);
+        for (int i = 1; i <= 8; ++i) EXPECT_EQ(b.R1.Val1(i), 0.0) << i;
+        EXPECT_EQ(PST.Time, -1.0) << "the step time is not taken";
+        // Read again (a change of variable) and on the next step: no second box.
+        if (!c.Ring) Q3DSRF_Read_Principal_Strain(unit, s, d);
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, 20, status);
+        ASSERT_EQ(status, 1);
+        Q3DSRF_Read_Strain_Tensor(unit, s, comp);
+        EXPECT_EQ(b.R1.nVal, 0);
+        ASSERT_EQ(recorder.Boxes.size(), c.Boxes);
+        if (c.Boxes > 0) {
+            EXPECT_EQ(recorder.Boxes[0].Text.rfind(
+                          c.Ring ? "NE(15) - NE(14) < NUMELRING\r\r" : "N(17) - N(16) < NUMNP * 7\r\r", 0),
+                      0u)
+                << recorder.Boxes[0].Text;
+            EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+        }
+        Q3DSRF_Close(unit);
+        PST.Time = -1;
+    }
 }
 
 } // namespace
