@@ -193,16 +193,20 @@ bool Q3DSRF_Tensor_Simple_Direction(const double (*S)[3], double r, double limit
     return true;
 }
 
-// The tensor as a matrix and its principal values, divided by the tensor's largest component so that
-// the threshold of Q3DSRF_Tensor_Simple_Direction is relative. False for a zero tensor.
+// The deviator of the tensor as a matrix and its principal values (those of the tensor less the
+// mean), divided by the deviator's largest component so that the threshold of
+// Q3DSRF_Tensor_Simple_Direction is relative to what sets the directions. False for an isotropic
+// tensor (every direction is principal).
 bool Q3DSRF_Tensor_Scaled(const double* t, const double* r, double (*S)[3], double* rs) {
+    const double m = (t[0] + t[1] + t[2]) / 3.0;
+    const double dev[6] = {t[0] - m, t[1] - m, t[2] - m, t[3], t[4], t[5]};
     double scale = 0;
-    for (int i = 0; i < 6; ++i) scale = std::max(scale, std::fabs(t[i]));
+    for (double x : dev) scale = std::max(scale, std::fabs(x));
     if (!(scale > 0) || !std::isfinite(scale)) return false;
     const double f = 1.0 / scale;
-    S[0][0] = t[0] * f, S[1][1] = t[1] * f, S[2][2] = t[2] * f;
-    S[0][1] = S[1][0] = t[3] * f, S[1][2] = S[2][1] = t[4] * f, S[0][2] = S[2][0] = t[5] * f;
-    for (int k = 0; k < 3; ++k) rs[k] = r[k] * f;
+    S[0][0] = dev[0] * f, S[1][1] = dev[1] * f, S[2][2] = dev[2] * f;
+    S[0][1] = S[1][0] = dev[3] * f, S[1][2] = S[2][1] = dev[4] * f, S[0][2] = S[2][0] = dev[5] * f;
+    for (int k = 0; k < 3; ++k) rs[k] = (r[k] - m) * f;
     return true;
 }
 
@@ -257,14 +261,26 @@ double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
     for (int i = 0; i < 6; ++i)
         if (!std::isfinite(t[i])) return 0.0;
     const double xx = t[0], yy = t[1], zz = t[2], xy = t[3], yz = t[4], zx = t[5];
-    const double i1 = xx + yy + zz;
-    const double i2 = xx * yy + xx * zz + yy * zz - xy * xy - yz * yz - zx * zx;
-    const double i3 = xx * (yy * zz - yz * yz) + xy * (2.0 * yz * zx - zz * xy) - yy * zx * zx;
-    const double coef[4] = {1.0, -i1, i2, -i3};
+    // The mean and the von Mises value are functions of the components themselves: taken so they
+    // need no roots, and the von Mises value keeps its digits under a large mean (the differences
+    // of the components carry no part of it).
+    if (d == 4) return (xx + yy + zz) / 3.0;
+    if (d == 6) {
+        const double a = xx - yy, b = yy - zz, c = zz - xx;
+        return std::sqrt(0.5 * (a * a + b * b + c * c) + 3.0 * (xy * xy + yz * yz + zx * zx));
+    }
+    // The roots of the deviator's characteristic cubic, shifted by the mean: the cubic of the
+    // tensor itself would lose the small spread of the values under a large mean (its roots are
+    // then nearly triple).
+    const double m = (xx + yy + zz) / 3.0, dx = xx - m, dy = yy - m, dz = zz - m;
+    const double i2 = dx * dy + dx * dz + dy * dz - xy * xy - yz * yz - zx * zx;
+    const double i3 = dx * (dy * dz - yz * yz) + xy * (2.0 * yz * zx - dz * xy) - dy * zx * zx;
+    const double coef[4] = {1.0, 0.0, i2, -i3};
     double r[3] = {0, 0, 0};
     int count = 0;
     Solve_Cubic(coef, r, count);
     if (count < 1 || !std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return 0.0;
+    for (int k = 0; k < count && k < 3; ++k) r[k] += m;
     switch (d) {
     case 1:
     case 2:
@@ -285,24 +301,15 @@ double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
         if (wants_vector) {
             // The direction of a simple value directly; a repeated one takes its place in the set.
             double S[3][3], rs[3], v[9];
-            if (Q3DSRF_Tensor_Scaled(t, r, S, rs) &&
-                Q3DSRF_Tensor_Simple_Direction(S, rs[k], Q3DSRF_TENSOR_SIMPLE_LIMIT2, v + 3 * k)) {
-                Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
-            } else {
+            if (!Q3DSRF_Tensor_Scaled(t, r, S, rs) ||
+                !Q3DSRF_Tensor_Simple_Direction(S, rs[k], Q3DSRF_TENSOR_SIMPLE_LIMIT2, v + 3 * k))
                 Q3DSRF_Principal_Directions(t, r, v);
-                Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
-            }
+            Vec_Scale_R8(v + 3 * k, std::fabs(r[k]), vector, 3);
         }
         return r[k];
     }
-    case 4:
-        return (r[0] + r[1] + r[2]) / 3.0;
     case 5:
         return 0.5 * std::fabs(std::max({r[0], r[1], r[2]}) - std::min({r[0], r[1], r[2]}));
-    case 6: {
-        const double a = r[0] - r[1], b = r[1] - r[2], c = r[2] - r[0];
-        return std::sqrt(std::max(0.0, 0.5 * (a * a + b * b + c * c)));
-    }
     default:
         return 0.0;
     }

@@ -130,12 +130,13 @@ TEST(Q3DSRF_Tensor_Derived, KnownValuesAndDirections) {
     EXPECT_NEAR(vec[0], -vec[1], 1e-9);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(shear.data(), 6, vec), 4 * std::sqrt(3.0), 1e-9);
 
-    // Uniaxial XX = 2: 2, 0, 0, mean 2/3, shear 1, von Mises 2; the largest along x.
+    // Uniaxial XX = 2: 2, 0, 0, mean 2/3, shear 1, von Mises 2; the largest along x (the double
+    // root to about half the digits).
     const Tensor6 uni = {2, 0, 0, 0, 0, 0};
-    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 1, vec), 2, 1e-12);
-    EXPECT_NEAR(vec[0], 2, 1e-12);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 1, vec), 2, 1e-7);
+    EXPECT_NEAR(vec[0], 2, 1e-7);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 4, vec), 2.0 / 3, 1e-12);
-    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 5, vec), 1, 1e-12);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 5, vec), 1, 1e-7);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 6, vec), 2, 1e-12);
 
     // Diagonal (1, 3, 2): the largest lies along y, the smallest along x.
@@ -146,6 +147,16 @@ TEST(Q3DSRF_Tensor_Derived, KnownValuesAndDirections) {
     EXPECT_NEAR(vec[2], 2, 1e-9);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(diag.data(), 3, vec), 1, 1e-12);
     EXPECT_NEAR(vec[0], 1, 1e-9);
+
+    // A small shear under a large mean pressure: principal values -1e8 + 100, -1e8, -1e8 - 100 and
+    // the von Mises value keep their digits.
+    const Tensor6 deep = {-1e8, -1e8, -1e8, 100, 0, 0};
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(deep.data(), 1, vec), -1e8 + 100, 1e-6);
+    EXPECT_NEAR(vec[0] / vec[1], 1.0, 1e-9) << "along (1, 1, 0)";
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(deep.data(), 3, vec), -1e8 - 100, 1e-6);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(deep.data(), 5, vec), 100, 1e-6);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(deep.data(), 6, vec), 100 * std::sqrt(3.0), 1e-9);
+    EXPECT_EQ(Q3DSRF_Tensor_Derived(deep.data(), 4, vec), -1e8);
 
     // A component that is not finite: 0 and a zero vector, for every d.
     const Tensor6 bad = {1, NAN, 0, 0, 0, 0};
@@ -552,9 +563,15 @@ TEST_F(Q3DSRF_Tensors_File, ShortEmptyAndUnreadableSectionsLeaveNoValues) {
         for (int i = 1; i <= 3 * 12; ++i) b.R1.Val1(i) = 9;
         b.R1.nVal = 8;
         b.Value_Min = b.Value_Max = 9;
+        PST.WPCS(1).Range_Min = -9;
+        PST.WPCS(1).Range_Max = 9;
         std::int32_t s = 7, comp = 7, d = 1;
         Q3DSRF_Read_Strain_Tensor(unit, s, comp);
         EXPECT_EQ(b.R1.nVal, 0);
+        if (!c.Ring) {
+            EXPECT_EQ(PST.WPCS(1).Range_Min, -9.0) << "the legend range of the earlier variable stays";
+            EXPECT_EQ(PST.WPCS(1).Range_Max, 9.0);
+        }
         EXPECT_EQ(b.Value_Min, 0.0);
         EXPECT_EQ(b.Value_Max, 0.0);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(b.R1.Val1(i), 0.0) << i;
