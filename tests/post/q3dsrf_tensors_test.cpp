@@ -1,5 +1,6 @@
 #include "q3dsrf_field_fixture.h"
 
+#include "post/q3dsrf_bodies.h"
 #include "post/q3dsrf_tensors.h"
 
 #include "base/message_box.h"
@@ -525,6 +526,30 @@ TEST_F(Q3DSRF_Tensors_File, MotherRingSwitch) {
     Q3DSRF_Read_Effective_Strain(unit, s, c);
     EXPECT_EQ(Body().R1.nVal, 0);
     EXPECT_EQ(Body().R1.Val1(1), 0.0);
+}
+
+TEST_F(Q3DSRF_Tensors_File, MotherRingValuesOnTheBuiltRingBody) {
+    // The Mother Ring body as the step read builds it: two hexahedra side by side along x (edge 2),
+    // element values 0.3 and 0.9: the nodes at x = 0, 2, 4 take 0.3, 0.6 and 0.9.
+    Q3D_Test_File file = Tensors_Test_File();
+    const Q3D_Test_Mesh ring = Q3D_Test_Hex_Block(2, 1, 1, 2.0);
+    Q3D_Test_Step& step = file.Steps[0];
+    step.N[31] = ring.XYZ;
+    step.W6[13] = ring.Cells;
+    step.W5[18].assign(ring.NUMNP, 1);
+    Load(file, "ring_body");
+    PST.Ring_Switch = 1;
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    const Model& b = PST.WPCS(1);
+    ASSERT_EQ(b.V3.nXYZ, 12);
+    std::int32_t s = 1, c = 1;
+    Q3DSRF_Read_Effective_Strain(unit, s, c);
+    ASSERT_EQ(b.R1.nVal, 12);
+    for (int j = 1; j <= 12; ++j) {
+        const double x = b.V3.XYZ(3 * j - 2);
+        EXPECT_NEAR(b.R1.Val1(j), 0.3 + 0.15 * x, 1e-12) << "node " << j << " at x " << x;
+    }
 }
 
 TEST_F(Q3DSRF_Tensors_File, ShortEmptyAndUnreadableSectionsLeaveNoValues) {
