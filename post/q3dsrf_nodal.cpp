@@ -393,9 +393,7 @@ void Q3DSRF_Read_Die_Velocity(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& co
     }
     if (Q3DSRF_Ring_On()) {
         // No boundary conditions on the Mother Ring mesh.
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
-        body->Value_Min = body->Value_Max = 0.0;
+        Q3DSRF_Zero_Values(*body, n);
     } else {
         // The die velocities are stored as the file holds them; the frames need only be there.
         if (!Nodal_Has(unit, Q3DSRF_Family::N, 2)) return Nodal_No_Data(*body, n);
@@ -427,8 +425,7 @@ void Q3DSRF_Read_Boundary_Conditions(Q3DSRF_Unit& unit, std::int32_t& kind, std:
     if (kind < 1 || kind > 3 || (kind != 2 && (component < 1 || component > 3))) return;
     const std::int32_t t = Q3DSRF_Rigid_Body_Count();
     if (Q3DSRF_Ring_On()) {
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
+        Q3DSRF_Zero_Values(*body, n);
     } else if (kind == 2) {
         std::vector<std::int32_t> flags, cond;
         const Nodal_Fetch f = Nodal_Flags(unit, flags), c = Nodal_Condition_Codes(unit, cond);
@@ -470,9 +467,7 @@ void Nodal_Read_Vector_Field(Q3DSRF_Unit& unit, int section, std::string_view ch
         return;
     }
     if (Q3DSRF_Ring_On()) {
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
-        body->Value_Min = body->Value_Max = 0.0;
+        Q3DSRF_Zero_Values(*body, n);
     } else {
         if (!Nodal_Has(unit, Q3DSRF_Family::N, 2) || !Nodal_Has(unit, Q3DSRF_Family::N, section))
             return Nodal_No_Data(*body, n);
@@ -509,8 +504,7 @@ void Nodal_Read_Contact_Field(Q3DSRF_Unit& unit, bool underfill, std::int32_t co
         if (underfill) {
             Array_Ramp_R8(1.0, 0.0, body->R1.Val2.Data(), static_cast<int>(3 * n));
         } else {
-            Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-            Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
+            Q3DSRF_Zero_Values(*body, n);
         }
     } else {
         std::vector<std::int32_t> flags, ndie, cond;
@@ -559,8 +553,7 @@ void Q3DSRF_Read_Velocity(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& compon
     if (Q3DSRF_Ring_On()) {
         // Velocities are not shown on the Mother Ring mesh.
         if (n == 0) return;
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
+        Q3DSRF_Zero_Values(*body, n);
     } else {
         if (n == 0) {
             body->Range_Min = body->Range_Max = 0.0;
@@ -590,8 +583,7 @@ void Q3DSRF_Read_Folding(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& compone
     if (n == 0) return;
     if (Q3DSRF_Ring_On()) {
         // Folding is not computed on the Mother Ring mesh.
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
+        Q3DSRF_Zero_Values(*body, n);
     } else {
         const Q3DSRF_Value_Range range = Q3DSRF_Fold_Angles(*body, n);
         body->Value_Min = range.Min;

@@ -27,13 +27,17 @@ void Q3DSRF_Fill_List(Array_R8& list, std::int64_t count, double v) {
     std::fill(list.begin(), list.begin() + m, v);
 }
 
-void Q3DSRF_Clear_Field(Model& body, std::int64_t n) {
-    body.R1.nVal = 0;
-    body.R2.nVal = 0;
+void Q3DSRF_Zero_Values(Model& body, std::int64_t n) {
     body.Value_Min = 0.0;
     body.Value_Max = 0.0;
     Q3DSRF_Fill_List(body.R1.Val1, 3 * n, 0.0);
     Q3DSRF_Fill_List(body.R1.Val2, 3 * n, 0.0);
+}
+
+void Q3DSRF_Clear_Field(Model& body, std::int64_t n) {
+    body.R1.nVal = 0;
+    body.R2.nVal = 0;
+    Q3DSRF_Zero_Values(body, n);
 }
 
 void Q3DSRF_Set_Legend_Range(double lo, double hi) {
@@ -115,6 +119,17 @@ bool Scalar_Read_Per_Node(Q3DSRF_Unit& unit, Model& body, Q3DSRF_Family family, 
     return true;
 }
 
+// The frame's start on n nodes; nullptr when there is nothing to read (no body, or no node: the
+// step range 0..0).
+Model* Scalar_Begin_Nodes(std::int64_t n) {
+    Model* body = Q3DSRF_Begin_Field(n);
+    if (body != nullptr && n == 0) {
+        body->Value_Min = body->Value_Max = 0.0;
+        return nullptr;
+    }
+    return body;
+}
+
 void Scalar_Release(Q3DSRF_Unit& unit) { std::vector<double>().swap(unit.Reals); }
 
 } // namespace
@@ -123,12 +138,8 @@ void Scalar_Release(Q3DSRF_Unit& unit) { std::vector<double>().swap(unit.Reals);
 
 void Q3DSRF_Read_Hardness(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Scalar_Begin_Nodes(n);
     if (body == nullptr) return;
-    if (n == 0) {
-        body->Value_Min = body->Value_Max = 0.0;
-        return;
-    }
     if (!Q3DSRF_Ring_On()) {
         const bool ok = Scalar_Read_Per_Node(unit, *body, Q3DSRF_Family::N, 18, n, values, component,
                                              "N(19) - N(18) < NUMNP", Q3DSRF_Hardness);
@@ -145,8 +156,7 @@ void Q3DSRF_Read_Hardness(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t&
             Scalar_Release(unit);
             return;
         }
-        Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
-        Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
+        Q3DSRF_Zero_Values(*body, n);
         const std::int64_t nPoly = std::min<std::int64_t>(
             {nel, body->H8.nPoly, static_cast<std::int64_t>(body->H8.Poly.Count() / 8)});
         const Q3DSRF_Value_Range range =
@@ -163,12 +173,8 @@ void Q3DSRF_Read_Hardness(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t&
 
 void Q3DSRF_Read_Damage(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Scalar_Begin_Nodes(n);
     if (body == nullptr) return;
-    if (n == 0) {
-        body->Value_Min = body->Value_Max = 0.0;
-        return;
-    }
     if (!Q3DSRF_Ring_On()) {
         const bool ok = Scalar_Read_Per_Node(unit, *body, Q3DSRF_Family::N, 12, n, values, component,
                                              "N(13) - N(12) < NUMNP", nullptr);

@@ -52,6 +52,8 @@ struct Q3DSRF_Value_Range {
 Model* Q3DSRF_Begin_Field(std::int64_t n);
 // Sets the first `count` entries of a value list to v (never beyond the list).
 void Q3DSRF_Fill_List(Array_R8& list, std::int64_t count, double v);
+// The first 3 * n entries of both value lists 0 and the step range 0..0; the counts stay.
+void Q3DSRF_Zero_Values(Model& body, std::int64_t n);
 // The body holds no values of the field: R1.nVal and R2.nVal 0, step range 0..0, the first 3 * n
 // entries of both value lists 0. The legend range and the step time stay.
 void Q3DSRF_Clear_Field(Model& body, std::int64_t n);
