@@ -1,4 +1,5 @@
 #include "post/q3dsrf_nodal.h"
+#include "q3dsrf_writer.h"
 
 #include "base/vector.h"
 #include "model/records/post_record.h"
@@ -6,6 +7,10 @@
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -434,5 +439,216 @@ TEST(Q3DSRF_Nodal_Ring, ZerosAndRanges) {
         EXPECT_DOUBLE_EQ(PST.WPCS(1).Range_Min, 0.0);
         EXPECT_DOUBLE_EQ(PST.WPCS(1).Range_Max, c.Top);
         EXPECT_DOUBLE_EQ(PST.Time, 4.0);
+    }
+}
+
+namespace {
+
+std::string Nodal_File_Test_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("q3dsrf_nodal_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+// A 2 x 2 x 2 hexahedral block (27 nodes) whose step holds every section the nodal readers take:
+// identity frames but node 2's (a quarter turn about z), velocities, forces, interfacial stress,
+// die velocity, fixed degree-of-freedom codes, node flags, die-contact codes and condition codes.
+Q3D_Test_File Nodal_File_Test_Block() {
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 1, 0.75);
+    const int n = mesh.NUMNP;
+    std::vector<double> frames, u, force, stress, die_v;
+    std::vector<std::int32_t> flags(n, 0), nbcd(3 * n, 0), ndie(n, 0), cond(3 * n, 0);
+    for (int i = 1; i <= n; ++i) {
+        const double* f = i == 2 ? NODAL_TEST_ROT_Z : NODAL_TEST_IDENTITY;
+        frames.insert(frames.end(), f, f + 9);
+        if (i == 1) {
+            u.insert(u.end(), {3, 4, 0});
+        } else if (i == 2) {
+            u.insert(u.end(), {1, 0, 0});
+        } else {
+            u.insert(u.end(), {0, 0, static_cast<double>(i)});
+        }
+        force.insert(force.end(), {1, -3, 2});
+        stress.insert(stress.end(), i == 1 ? std::initializer_list<double>{3, -4, 0}
+                                           : std::initializer_list<double>{1, 0, 0});
+        die_v.insert(die_v.end(), {3, 4, 0});
+    }
+    flags[0] = flags[1] = 1;
+    nbcd[0] = 5;     // node 1, direction 1
+    nbcd[3] = 10003; // node 2, direction 1
+    ndie[0] = 2;     // node 1 touches die 1
+    ndie[1] = 1;     // node 2 touches nothing
+    cond[1] = 5;     // node 1, second code
+    step.N[2] = frames;
+    step.N[3] = u;
+    step.N[6] = force;
+    step.N[19] = stress;
+    step.N[22] = die_v;
+    step.W5[1] = nbcd;
+    step.W5[2] = flags;
+    step.W5[8] = ndie;
+    step.W5[14] = cond;
+    Q3D_Test_File file;
+    file.Steps = {step};
+    return file;
+}
+
+struct Nodal_File_Test_Read {
+    Q3DSRF_Unit Unit;
+    bool Open(const std::string& path) {
+        int error = 0;
+        if (Q3DSRF_Open(path, Unit, error) != 1) return false;
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(Unit, 1, status);
+        return status == 1;
+    }
+};
+
+} // namespace
+
+// Every nodal reader on a written block: node values, vectors, the step range and the legend range
+// of both workpiece bodies, the step time.
+TEST(Q3DSRF_Nodal_File, ReadersOnAWrittenBlock) {
+    const std::string path = Nodal_File_Test_Path("block.q3dsrf");
+    ASSERT_TRUE(Q3D_Test_Write(path, Nodal_File_Test_Block()));
+    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
+    struct Case {
+        const char* Name;
+        Reader Read;
+        std::int32_t S, C;
+        double Value1, Vec1[3], Value2, Vec2[3];
+        double Min, Max, Legend_Min, Legend_Max;
+    };
+    const double r14 = std::sqrt(14.0);
+    const Case cases[] = {
+        {"velocity", Q3DSRF_Read_Velocity, 1, 1, 5, {3, 4, 0}, 1, {0, 1, 0}, 1, 27, 1, 27},
+        {"nodal force", Q3DSRF_Read_Nodal_Force, 1, 1, -r14, {1, -3, 2}, -r14, {3, 1, 2}, -r14, 0, -r14, 0},
+        {"interfacial stress",
+         Q3DSRF_Read_Interfacial_Stress,
+         1,
+         1,
+         -5,
+         {3, -4, 0},
+         1,
+         {0, 1, 0},
+         -5,
+         1,
+         -5,
+         1},
+        {"die velocity", Q3DSRF_Read_Die_Velocity, 1, 1, 5, {3, 4, 0}, 0, {0, 0, 0}, 0, 5, 0, 5},
+        {"fixed dof 1",
+         Q3DSRF_Read_Boundary_Conditions,
+         3,
+         1,
+         5.00001,
+         {1, 0, 0},
+         1.00001,
+         {0, -1, 0},
+         0,
+         3,
+         0,
+         3},
+        {"die contact", Q3DSRF_Read_Die_Contact, 1, 1, 0, {3.00001, -5.00001, 0}, 0, {0, 0, 0}, 0, 3, 0, 3},
+        {"underfill", Q3DSRF_Read_Underfill, 1, 1, 0, {0, 0, 0}, 0, {1, 1, 1}, 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Nodal_Test_Reset(2, 3);
+        Nodal_File_Test_Read file;
+        ASSERT_TRUE(file.Open(path));
+        Model& body = PST.WPCS(2);
+        std::int32_t s = c.S, comp = c.C;
+        c.Read(file.Unit, s, comp);
+        Q3DSRF_Close(file.Unit);
+        EXPECT_EQ(body.R1.nVal, 27);
+        EXPECT_EQ(PST.WPCS(1).R1.nVal, 0); // only the last body takes values
+        if (c.Read != Q3DSRF_Read_Die_Contact && c.Read != Q3DSRF_Read_Underfill) {
+            EXPECT_NEAR(body.R1.Val1(1), c.Value1, 1e-12);
+            EXPECT_NEAR(body.R1.Val1(2), c.Value2, 1e-12);
+        }
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_NEAR(body.R1.Val2(j), c.Vec1[j - 1], 1e-12) << "node 1, " << j;
+            EXPECT_NEAR(body.R1.Val2(3 + j), c.Vec2[j - 1], 1e-12) << "node 2, " << j;
+        }
+        EXPECT_NEAR(body.Value_Min, c.Min, 1e-12);
+        EXPECT_NEAR(body.Value_Max, c.Max, 1e-12);
+        for (int b = 1; b <= 2; ++b) {
+            EXPECT_NEAR(PST.WPCS(b).Range_Min, c.Legend_Min, 1e-12);
+            EXPECT_NEAR(PST.WPCS(b).Range_Max, c.Legend_Max, 1e-12);
+        }
+        EXPECT_DOUBLE_EQ(PST.Time, 0.75);
+    }
+    std::remove(path.c_str());
+}
+
+// Short sections refuse the field (nothing of an earlier read stays), with the section-length box
+// once per file however often the field is read; an empty section clears it without a box.
+TEST(Q3DSRF_Nodal_File, ShortAndEmptySectionsRefuseTheField) {
+    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
+    struct Case {
+        const char* Name;
+        Reader Read;
+        std::int32_t S;
+        bool Words; // the section is a word-5 block
+        int Section;
+        int Cut;         // values left out of the section; -1 writes it empty
+        const char* Box; // the check text the box opens with; nullptr: no box
+    };
+    const Case cases[] = {
+        {"velocity short", Q3DSRF_Read_Velocity, 1, false, 3, 1, "N(4) - N(3) < NUMNP * 3"},
+        {"velocity empty", Q3DSRF_Read_Velocity, 1, false, 3, -1, nullptr},
+        {"frames short for the velocity", Q3DSRF_Read_Velocity, 1, false, 2, 1, "N(3) - N(2) < NUMNP * 9"},
+        {"frames empty", Q3DSRF_Read_Velocity, 1, false, 2, -1, nullptr},
+        {"frames short for the force", Q3DSRF_Read_Nodal_Force, 1, false, 2, 9, "N(3) - N(2) < NUMNP * 9"},
+        {"interfacial stress short", Q3DSRF_Read_Interfacial_Stress, 1, false, 19, 3,
+         "N(20) - N(19) < NUMNP * 3"},
+        {"die velocity short", Q3DSRF_Read_Die_Velocity, 1, false, 22, 2, "N(23) - N(22) < NUMNP * 3"},
+        {"fixed dof codes short", Q3DSRF_Read_Boundary_Conditions, 3, true, 1, 1,
+         "W5(2) - W5(1) < NUMNP * 3"},
+        {"flags short for the contact", Q3DSRF_Read_Die_Contact, 1, true, 2, 1, "W5(3) - W5(2) < NUMNP"},
+        {"condition codes short for symmetry planes", Q3DSRF_Read_Boundary_Conditions, 2, true, 14, 3,
+         "W5(15) - W5(14) < NUMNP * 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Q3D_Test_File written = Nodal_File_Test_Block();
+        Q3D_Test_Step& step = written.Steps[0];
+        if (c.Words) {
+            auto& list = step.W5[c.Section];
+            list.resize(c.Cut < 0 ? 0 : list.size() - c.Cut);
+        } else {
+            auto& list = step.N[c.Section];
+            list.resize(c.Cut < 0 ? 0 : list.size() - c.Cut);
+        }
+        const std::string path = Nodal_File_Test_Path("cut.q3dsrf");
+        ASSERT_TRUE(Q3D_Test_Write(path, written));
+        Scoped_Hook_Recorder hooks;
+        Nodal_Test_Reset(1, 3);
+        Model& body = PST.WPCS(1);
+        Nodal_File_Test_Read file;
+        ASSERT_TRUE(file.Open(path));
+        for (int pass = 0; pass < 2; ++pass) {
+            body.R1.Val1.Resize(81);
+            body.R1.Val2.Resize(81);
+            std::fill(body.R1.Val1.begin(), body.R1.Val1.end(), 7.0);
+            std::fill(body.R1.Val2.begin(), body.R1.Val2.end(), 7.0);
+            body.R1.nVal = 27;
+            std::int32_t s = c.S, comp = 1;
+            c.Read(file.Unit, s, comp);
+            EXPECT_EQ(body.R1.nVal, 0);
+            for (int i = 1; i <= 81; ++i) {
+                ASSERT_NE(body.R1.Val1(i), 7.0) << "value " << i;
+                ASSERT_NE(body.R1.Val2(i), 7.0) << "weight " << i;
+            }
+        }
+        Q3DSRF_Close(file.Unit);
+        if (c.Box == nullptr) {
+            EXPECT_TRUE(hooks.Boxes.empty());
+        } else {
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text.rfind(c.Box, 0), 0u) << hooks.Boxes[0].Text;
+        }
+        std::remove(path.c_str());
     }
 }
