@@ -1,4 +1,5 @@
 #include "post/q3dsrf_nodal.h"
+#include "q3dsrf_field_fixture.h"
 #include "q3dsrf_writer.h"
 
 #include "base/vector.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr double NODAL_TEST_IDENTITY[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 // Rotation by 90 degrees about z, by column: T(1,2) = -1, T(2,1) = 1, T(3,3) = 1.
 constexpr double NODAL_TEST_ROT_Z[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
-
-// PST with `bodies` workpiece bodies, the last one the value body, and t rigid bodies (upper dies).
-void Nodal_Test_Reset(int bodies, int rigid = 0) {
-    PST_Reset(PST);
-    PST_Resize_WPCS(PST.WPCS, bodies);
-    PST_Resize_Upper_Die(PST.UDIE, rigid);
-}
 
 // Builds the edge lists of the body's faces (T3 when it has triangles, else Q4) as the result
 // surface builder leaves them: edge k of a face joins its corners k and k + 1, each edge lists its
@@ -345,7 +339,7 @@ TEST(Q3DSRF_Nodal_Folding, BrokenListsAndDegenerateEdges) {
 
 // The folding reader writes the last workpiece body only and gives it the legend 0 .. 360.
 TEST(Q3DSRF_Nodal_Folding, ReaderOnTheLastBody) {
-    Nodal_Test_Reset(2);
+    Q3D_Field_Test_Reset(2);
     Model& body = PST.WPCS(2);
     Nodal_Test_Hinge(body, 90, 1, 1);
     PST.WPCS(1).Range_Max = 7;
@@ -366,7 +360,7 @@ TEST(Q3DSRF_Nodal_Folding, ReaderOnTheLastBody) {
 
 // Plastic region: an effective value of 0.0001 or more is plastic; only the values the body holds.
 TEST(Q3DSRF_Nodal_Plastic, ThresholdAndBounds) {
-    Nodal_Test_Reset(1);
+    Q3D_Field_Test_Reset(1);
     Model& body = PST.WPCS(1);
     body.R1.Val1.Resize(12);
     body.R1.Val2.Resize(12);
@@ -390,10 +384,9 @@ TEST(Q3DSRF_Nodal_Plastic, ThresholdAndBounds) {
 // With the Mother Ring switch on the nodal readers show zeros (die contact and boundary conditions
 // with their ranges 0 .. T, underfill all unfilled), over room for the mirror copies.
 TEST(Q3DSRF_Nodal_Ring, ZerosAndRanges) {
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         std::int32_t S, C;
         double Weight, Top;
     };
@@ -408,16 +401,12 @@ TEST(Q3DSRF_Nodal_Ring, ZerosAndRanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Nodal_Test_Reset(2, 3);
+        Q3D_Field_Test_Reset(2, 3);
         PST.Ring_Switch = 1;
         PST.Mirror.On = 1;
         PST.Mirror.WPCS = Model_Word(0, 4);
         Model& body = PST.WPCS(2);
-        body.R1.Val1.Resize(6);
-        body.R1.Val2.Resize(6);
-        std::fill(body.R1.Val1.begin(), body.R1.Val1.end(), 7.0);
-        std::fill(body.R1.Val2.begin(), body.R1.Val2.end(), 7.0);
-        body.Value_Min = body.Value_Max = 7.0;
+        Q3D_Field_Test_Stale(body, 6, 7.0);
         PST.WPCS(1).Range_Max = 7.0;
         Q3DSRF_Unit unit;
         unit.Head.NUMNP = 50;
@@ -443,12 +432,6 @@ TEST(Q3DSRF_Nodal_Ring, ZerosAndRanges) {
 }
 
 namespace {
-
-std::string Nodal_File_Test_Path(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("q3dsrf_nodal_" + std::to_string(::getpid()) + "_" + name))
-        .string();
-}
 
 // A 2 x 2 x 2 hexahedral block (27 nodes) whose step holds every section the nodal readers take:
 // identity frames but node 2's (a quarter turn about z), velocities, forces, interfacial stress,
@@ -494,28 +477,16 @@ Q3D_Test_File Nodal_File_Test_Block() {
     return file;
 }
 
-struct Nodal_File_Test_Read {
-    Q3DSRF_Unit Unit;
-    bool Open(const std::string& path) {
-        int error = 0;
-        if (Q3DSRF_Open(path, Unit, error) != 1) return false;
-        std::int32_t status = 0;
-        Q3DSRF_Read_Step_Directory(Unit, 1, status);
-        return status == 1;
-    }
-};
-
 } // namespace
 
 // Every nodal reader on a written block: node values, vectors, the step range and the legend range
 // of both workpiece bodies, the step time.
 TEST(Q3DSRF_Nodal_File, ReadersOnAWrittenBlock) {
-    const std::string path = Nodal_File_Test_Path("block.q3dsrf");
+    const std::string path = Q3D_Field_Test_Path("block.q3dsrf");
     ASSERT_TRUE(Q3D_Test_Write(path, Nodal_File_Test_Block()));
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         std::int32_t S, C;
         double Value1, Vec1[3], Value2, Vec2[3];
         double Min, Max, Legend_Min, Legend_Max;
@@ -554,13 +525,13 @@ TEST(Q3DSRF_Nodal_File, ReadersOnAWrittenBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Nodal_Test_Reset(2, 3);
-        Nodal_File_Test_Read file;
-        ASSERT_TRUE(file.Open(path));
+        Q3D_Field_Test_Reset(2, 3);
+        Q3DSRF_Unit unit;
+        ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
         Model& body = PST.WPCS(2);
         std::int32_t s = c.S, comp = c.C;
-        c.Read(file.Unit, s, comp);
-        Q3DSRF_Close(file.Unit);
+        c.Read(unit, s, comp);
+        Q3DSRF_Close(unit);
         EXPECT_EQ(body.R1.nVal, 27);
         EXPECT_EQ(PST.WPCS(1).R1.nVal, 0); // only the last body takes values
         if (c.Read != Q3DSRF_Read_Die_Contact && c.Read != Q3DSRF_Read_Underfill) {
@@ -571,13 +542,7 @@ TEST(Q3DSRF_Nodal_File, ReadersOnAWrittenBlock) {
             EXPECT_NEAR(body.R1.Val2(j), c.Vec1[j - 1], 1e-12) << "node 1, " << j;
             EXPECT_NEAR(body.R1.Val2(3 + j), c.Vec2[j - 1], 1e-12) << "node 2, " << j;
         }
-        EXPECT_NEAR(body.Value_Min, c.Min, 1e-12);
-        EXPECT_NEAR(body.Value_Max, c.Max, 1e-12);
-        for (int b = 1; b <= 2; ++b) {
-            EXPECT_NEAR(PST.WPCS(b).Range_Min, c.Legend_Min, 1e-12);
-            EXPECT_NEAR(PST.WPCS(b).Range_Max, c.Legend_Max, 1e-12);
-        }
-        EXPECT_DOUBLE_EQ(PST.Time, 0.75);
+        Q3D_Field_Test_Expect_Ranges(body, c.Min, c.Max, c.Legend_Min, c.Legend_Max, 2, 0.75);
     }
     std::remove(path.c_str());
 }
@@ -585,10 +550,9 @@ TEST(Q3DSRF_Nodal_File, ReadersOnAWrittenBlock) {
 // Short sections refuse the field (nothing of an earlier read stays), with the section-length box
 // once per file however often the field is read; an empty section clears it without a box.
 TEST(Q3DSRF_Nodal_File, ShortAndEmptySectionsRefuseTheField) {
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         std::int32_t S;
         bool Words; // the section is a word-5 block
         int Section;
@@ -621,34 +585,26 @@ TEST(Q3DSRF_Nodal_File, ShortAndEmptySectionsRefuseTheField) {
             auto& list = step.N[c.Section];
             list.resize(c.Cut < 0 ? 0 : list.size() - c.Cut);
         }
-        const std::string path = Nodal_File_Test_Path("cut.q3dsrf");
+        const std::string path = Q3D_Field_Test_Path("cut.q3dsrf");
         ASSERT_TRUE(Q3D_Test_Write(path, written));
         Scoped_Hook_Recorder hooks;
-        Nodal_Test_Reset(1, 3);
+        Q3D_Field_Test_Reset(1, 3);
         Model& body = PST.WPCS(1);
-        Nodal_File_Test_Read file;
-        ASSERT_TRUE(file.Open(path));
+        Q3DSRF_Unit unit;
+        ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
         for (int pass = 0; pass < 2; ++pass) {
-            body.R1.Val1.Resize(81);
-            body.R1.Val2.Resize(81);
-            std::fill(body.R1.Val1.begin(), body.R1.Val1.end(), 7.0);
-            std::fill(body.R1.Val2.begin(), body.R1.Val2.end(), 7.0);
+            Q3D_Field_Test_Stale(body, 81, 7.0);
             body.R1.nVal = 27;
             std::int32_t s = c.S, comp = 1;
-            c.Read(file.Unit, s, comp);
+            c.Read(unit, s, comp);
             EXPECT_EQ(body.R1.nVal, 0);
             for (int i = 1; i <= 81; ++i) {
                 ASSERT_NE(body.R1.Val1(i), 7.0) << "value " << i;
                 ASSERT_NE(body.R1.Val2(i), 7.0) << "weight " << i;
             }
         }
-        Q3DSRF_Close(file.Unit);
-        if (c.Box == nullptr) {
-            EXPECT_TRUE(hooks.Boxes.empty());
-        } else {
-            ASSERT_EQ(hooks.Boxes.size(), 1u);
-            EXPECT_EQ(hooks.Boxes[0].Text.rfind(c.Box, 0), 0u) << hooks.Boxes[0].Text;
-        }
+        Q3DSRF_Close(unit);
+        Q3D_Field_Test_Expect_Box(hooks, c.Box);
         std::remove(path.c_str());
     }
 }

@@ -1,4 +1,5 @@
 #include "post/q3dsrf_scalars.h"
+#include "q3dsrf_field_fixture.h"
 #include "q3dsrf_writer.h"
 
 #include "model/records/post_record.h"
@@ -13,24 +14,6 @@
 
 #include <cmath>
 #include <vector>
-
-namespace {
-
-void Scalars_Test_Reset(int bodies) {
-    PST_Reset(PST);
-    PST_Resize_WPCS(PST.WPCS, bodies);
-}
-
-// Fills both value lists of a body with a marker, so that what a reader leaves shows.
-void Scalars_Test_Stale(Model& body, int n, double v) {
-    body.R1.Val1.Resize(n);
-    body.R1.Val2.Resize(n);
-    std::fill(body.R1.Val1.begin(), body.R1.Val1.end(), v);
-    std::fill(body.R1.Val2.begin(), body.R1.Val2.end(), v);
-    body.Value_Min = body.Value_Max = v;
-}
-
-} // namespace
 
 TEST(Q3DSRF_Scalars_Hardness, FromTheEffectiveStrain) {
     EXPECT_DOUBLE_EQ(Q3DSRF_Hardness(0.0), 120.8);
@@ -76,10 +59,9 @@ TEST(Q3DSRF_Scalars_Frame, StridedCounts) {
 // The variables without data and the readers with the Mother Ring switch on show zeros over the
 // mesh shown; the legend ranges go to every workpiece body (damage: pair 3 of the range table).
 TEST(Q3DSRF_Scalars_Readers, ZerosWithoutDataAndOnTheMotherRing) {
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         int Ring;
         int Zeroed; // values cleared
         double Legend_Min, Legend_Max;
@@ -95,10 +77,10 @@ TEST(Q3DSRF_Scalars_Readers, ZerosWithoutDataAndOnTheMotherRing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Scalars_Test_Reset(3);
+        Q3D_Field_Test_Reset(3);
         PST.Ring_Switch = c.Ring;
         Model& body = PST.WPCS(3);
-        Scalars_Test_Stale(body, 48, 7.0);
+        Q3D_Field_Test_Stale(body, 48, 7.0);
         for (int b = 1; b <= 3; ++b) PST.WPCS(b).Range_Max = 9.0;
         Q3DSRF_Unit unit;
         unit.Head.NUMNP = 4;
@@ -123,10 +105,10 @@ TEST(Q3DSRF_Scalars_Readers, ZerosWithoutDataAndOnTheMotherRing) {
 // The porous values are not shown on the Mother Ring mesh: the body stays as it is. With the mirror
 // display on, the frame sizes the lists for the copies.
 TEST(Q3DSRF_Scalars_Readers, PorousLeavesTheRingBodyAndFrameSizesForCopies) {
-    Scalars_Test_Reset(1);
+    Q3D_Field_Test_Reset(1);
     PST.Ring_Switch = 1;
     Model& body = PST.WPCS(1);
-    Scalars_Test_Stale(body, 6, 7.0);
+    Q3D_Field_Test_Stale(body, 6, 7.0);
     body.R1.nVal = 2;
     Q3DSRF_Unit unit;
     unit.Head.NUMNP = 4;
@@ -148,19 +130,13 @@ TEST(Q3DSRF_Scalars_Readers, PorousLeavesTheRingBodyAndFrameSizesForCopies) {
     EXPECT_DOUBLE_EQ(body.R1.Val1(6), 7.0); // contents kept
 
     // No workpiece body: nothing to write.
-    Scalars_Test_Reset(0);
+    Q3D_Field_Test_Reset(0);
     EXPECT_EQ(Q3DSRF_Begin_Field(5), nullptr);
     Q3DSRF_Read_Damage(unit, s, c);
     EXPECT_EQ(PST.nWPCS, 0);
 }
 
 namespace {
-
-std::string Scalars_File_Test_Path(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("q3dsrf_scalars_" + std::to_string(::getpid()) + "_" + name))
-        .string();
-}
 
 // A 2 x 2 x 2 hexahedral block (27 nodes) with damage 0.01 i, effective strain 0.1 (i - 1) and the
 // four porous sections 10 k + i at node i (k = 11 .. 14); the range table's pairs 1 and 3 set.
@@ -181,25 +157,16 @@ Q3D_Test_File Scalars_File_Test_Block() {
     return file;
 }
 
-bool Scalars_File_Test_Open(const std::string& path, Q3DSRF_Unit& unit) {
-    int error = 0;
-    if (Q3DSRF_Open(path, unit, error) != 1) return false;
-    std::int32_t status = 0;
-    Q3DSRF_Read_Step_Directory(unit, 1, status);
-    return status == 1;
-}
-
 } // namespace
 
 // The scalar and porous readers on a written block: values, step range, legend ranges of both
 // workpiece bodies, step time.
 TEST(Q3DSRF_Scalars_File, ReadersOnAWrittenBlock) {
-    const std::string path = Scalars_File_Test_Path("block.q3dsrf");
+    const std::string path = Q3D_Field_Test_Path("block.q3dsrf");
     ASSERT_TRUE(Q3D_Test_Write(path, Scalars_File_Test_Block()));
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         double Value1, Value27, Min, Max, Legend_Min, Legend_Max;
     };
     const double h26 = Q3DSRF_Hardness(2.6);
@@ -213,9 +180,9 @@ TEST(Q3DSRF_Scalars_File, ReadersOnAWrittenBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Scalars_Test_Reset(2);
+        Q3D_Field_Test_Reset(2);
         Q3DSRF_Unit unit;
-        ASSERT_TRUE(Scalars_File_Test_Open(path, unit));
+        ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
         std::int32_t s = 1, comp = 1;
         c.Read(unit, s, comp);
         Q3DSRF_Close(unit);
@@ -223,13 +190,7 @@ TEST(Q3DSRF_Scalars_File, ReadersOnAWrittenBlock) {
         EXPECT_EQ(body.R1.nVal, 27);
         EXPECT_NEAR(body.R1.Val1(1), c.Value1, 1e-12);
         EXPECT_NEAR(body.R1.Val1(27), c.Value27, 1e-12);
-        EXPECT_NEAR(body.Value_Min, c.Min, 1e-12);
-        EXPECT_NEAR(body.Value_Max, c.Max, 1e-12);
-        for (int b = 1; b <= 2; ++b) {
-            EXPECT_NEAR(PST.WPCS(b).Range_Min, c.Legend_Min, 1e-12);
-            EXPECT_NEAR(PST.WPCS(b).Range_Max, c.Legend_Max, 1e-12);
-        }
-        EXPECT_DOUBLE_EQ(PST.Time, 0.5);
+        Q3D_Field_Test_Expect_Ranges(body, c.Min, c.Max, c.Legend_Min, c.Legend_Max, 2, 0.5);
     }
     std::remove(path.c_str());
 }
@@ -237,10 +198,9 @@ TEST(Q3DSRF_Scalars_File, ReadersOnAWrittenBlock) {
 // A short section refuses the field with the box once per file; an empty one clears it without a
 // box while the other members of the family still read.
 TEST(Q3DSRF_Scalars_File, ShortAndEmptySections) {
-    using Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
     struct Case {
         const char* Name;
-        Reader Read;
+        Q3D_Field_Reader Read;
         bool Porous;
         int Section, Cut; // values left out; -1 empty
         const char* Box;
@@ -258,15 +218,15 @@ TEST(Q3DSRF_Scalars_File, ShortAndEmptySections) {
         Q3D_Test_File written = Scalars_File_Test_Block();
         auto& list = c.Porous ? written.Steps[0].NQ[c.Section] : written.Steps[0].N[c.Section];
         list.resize(c.Cut < 0 ? 0 : list.size() - c.Cut);
-        const std::string path = Scalars_File_Test_Path("cut.q3dsrf");
+        const std::string path = Q3D_Field_Test_Path("cut.q3dsrf");
         ASSERT_TRUE(Q3D_Test_Write(path, written));
         Scoped_Hook_Recorder hooks;
-        Scalars_Test_Reset(1);
+        Q3D_Field_Test_Reset(1);
         Model& body = PST.WPCS(1);
         Q3DSRF_Unit unit;
-        ASSERT_TRUE(Scalars_File_Test_Open(path, unit));
+        ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
         for (int pass = 0; pass < 2; ++pass) {
-            Scalars_Test_Stale(body, 81, 7.0);
+            Q3D_Field_Test_Stale(body, 81, 7.0);
             body.R1.nVal = 27;
             std::int32_t s = 1, comp = 1;
             c.Read(unit, s, comp);
@@ -281,12 +241,7 @@ TEST(Q3DSRF_Scalars_File, ShortAndEmptySections) {
             EXPECT_DOUBLE_EQ(body.R1.Val1(1), 131.0);
         }
         Q3DSRF_Close(unit);
-        if (c.Box == nullptr) {
-            EXPECT_TRUE(hooks.Boxes.empty());
-        } else {
-            ASSERT_EQ(hooks.Boxes.size(), 1u);
-            EXPECT_EQ(hooks.Boxes[0].Text.rfind(c.Box, 0), 0u) << hooks.Boxes[0].Text;
-        }
+        Q3D_Field_Test_Expect_Box(hooks, c.Box);
         std::remove(path.c_str());
     }
 }
@@ -302,18 +257,18 @@ TEST(Q3DSRF_Scalars_File, RingHardnessFromElementStrains) {
         step.NUMNPRING = mesh.NUMNP;
         step.NUMELRING = mesh.NUMEL;
         for (int e = 1; e <= mesh.NUMEL - cut; ++e) step.NE[13].push_back(0.1 * e);
-        const std::string path = Scalars_File_Test_Path("ring.q3dsrf");
+        const std::string path = Q3D_Field_Test_Path("ring.q3dsrf");
         ASSERT_TRUE(Q3D_Test_Write(path, written));
         Scoped_Hook_Recorder hooks;
-        Scalars_Test_Reset(1);
+        Q3D_Field_Test_Reset(1);
         PST.Ring_Switch = 1;
         Model& body = PST.WPCS(1);
         Model_Resize_H8(body, mesh.NUMEL);
         for (int i = 0; i < 8 * mesh.NUMEL; ++i) body.H8.Poly(i + 1) = mesh.Cells[i];
         body.H8.nPoly = mesh.NUMEL;
-        Scalars_Test_Stale(body, 81, 7.0);
+        Q3D_Field_Test_Stale(body, 81, 7.0);
         Q3DSRF_Unit unit;
-        ASSERT_TRUE(Scalars_File_Test_Open(path, unit));
+        ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
         std::int32_t s = 1, comp = 1;
         Q3DSRF_Read_Hardness(unit, s, comp);
         Q3DSRF_Close(unit);
