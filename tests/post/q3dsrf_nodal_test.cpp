@@ -1,3 +1,5 @@
+#include "post/q3dsrf_bodies.h"
+#include "post/q3dsrf_keep.h"
 #include "post/q3dsrf_nodal.h"
 #include "q3dsrf_field_fixture.h"
 #include "q3dsrf_writer.h"
@@ -607,4 +609,38 @@ TEST(Q3DSRF_Nodal_File, ShortAndEmptySectionsRefuseTheField) {
         Q3D_Field_Test_Expect_Box(hooks, c.Box);
         std::remove(path.c_str());
     }
+}
+
+// Folding on the workpiece body the step read builds of a 2 x 2 x 2 block: the nodes on the block's
+// edges and corners fold by a right angle (270 with the faces' outward order), the face centres and
+// the inner node stay flat; the edge angles stand in degrees.
+TEST(Q3DSRF_Nodal_File, FoldingOnTheBuiltBlock) {
+    const std::string path = Q3D_Field_Test_Path("fold.q3dsrf");
+    // The node flags as the mesh step writes them (they choose the surface faces).
+    Q3D_Test_File written = Nodal_File_Test_Block();
+    written.Steps[0].W5[2] = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 1, 0.75).W5[2];
+    ASSERT_TRUE(Q3D_Test_Write(path, written));
+    Q3D_Field_Test_Reset(0);
+    Q3DSRF_Unit unit;
+    ASSERT_TRUE(Q3D_Field_Test_Open(path, unit));
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    PST_Keep_Group_Counts(1, 0, 0);
+    std::int32_t s = 1, c = 1;
+    Q3DSRF_Read_Folding(unit, s, c);
+    Q3DSRF_Close(unit);
+    std::remove(path.c_str());
+    const Model& body = PST.WPCS(1);
+    ASSERT_EQ(body.R1.nVal, 27);
+    for (int i = 1; i <= 27; ++i) {
+        const double* p = body.V3.XYZ.At(3 * i - 2);
+        int on_faces = 0; // block faces the node lies on
+        for (int j = 0; j < 3; ++j) on_faces += (p[j] == 0.0 || p[j] == 2.0) ? 1 : 0;
+        EXPECT_NEAR(body.R1.Val1(i), on_faces >= 2 ? 270.0 : 180.0, 1e-9) << "node " << i;
+    }
+    for (int i = 1; i <= body.E2.kEdge; ++i) {
+        const double a = body.E2.Angl(i);
+        EXPECT_TRUE(std::fabs(a - 180.0) < 1e-9 || std::fabs(a - 270.0) < 1e-9) << "edge " << i << ": " << a;
+    }
+    Q3D_Field_Test_Expect_Ranges(body, 180, 270, 0, 360, 1, 0.75);
 }
