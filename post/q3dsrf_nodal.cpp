@@ -364,7 +364,7 @@ Nodal_Fetch Nodal_Frames(Q3DSRF_Unit& unit, std::vector<double>& out) {
     return Nodal_Fetch_Section(unit, Q3DSRF_Family::N, 2, 9 * static_cast<std::int64_t>(unit.Head.NUMNP),
                                "N(3) - N(2) < NUMNP * 9", out);
 }
-// A block the Part reads without a test of its own: an empty one holds no codes (all 0).
+// A block of flags or codes the file may leave out: an empty one holds none (all 0).
 bool Nodal_Codes_Or_Zero(Nodal_Fetch got, std::vector<std::int32_t>& out, std::int64_t needed) {
     if (got == Nodal_Fetch::Refused) return false;
     if (got == Nodal_Fetch::Empty) out.assign(static_cast<std::size_t>(needed), 0);
