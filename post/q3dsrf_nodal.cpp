@@ -5,6 +5,7 @@
 #include "base/vector.h"
 #include "model/records/post_record.h"
 #include "platform/log.h"
+#include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
 
 #include <cmath>
@@ -375,9 +376,19 @@ bool Nodal_Has(const Q3DSRF_Unit& unit, Q3DSRF_Family family, int k) {
     return Q3DSRF_Section_Length(unit, family, k) >= 1;
 }
 
+// Starts a nodal field on n nodes (Q3DSRF_Field_Start). With no node the value body, if there is one,
+// keeps no values and, with `empty_legend`, the legend range 0..0 as well.
+Model* Nodal_Start(std::int64_t n, bool empty_legend) {
+    Model* body = Q3DSRF_Field_Start(static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX)));
+    if (body == nullptr && n == 0 && empty_legend) {
+        if (Model* shown = Q3DSRF_Value_Body()) shown->Range_Min = shown->Range_Max = 0.0;
+    }
+    return body;
+}
+
 // The body shows no boundary condition: nothing of the field, step range and its legend range 0..0.
 void Nodal_No_Data(Model& body, std::int64_t n) {
-    Q3DSRF_Clear_Field(body, n);
+    Q3DSRF_Field_Clear(body, n, true);
     body.Range_Min = body.Range_Max = 0.0;
 }
 
@@ -385,12 +396,8 @@ void Nodal_No_Data(Model& body, std::int64_t n) {
 
 void Q3DSRF_Read_Die_Velocity(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, true);
     if (body == nullptr) return;
-    if (n == 0) {
-        Nodal_No_Data(*body, 0);
-        return;
-    }
     if (Q3DSRF_Ring_On()) {
         // No boundary conditions on the Mother Ring mesh.
         Q3DSRF_Zero_Values(*body, n);
@@ -401,27 +408,26 @@ void Q3DSRF_Read_Die_Velocity(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& co
         const Nodal_Fetch got =
             Nodal_Fetch_Section(unit, Q3DSRF_Family::N, 22, 3 * n, "N(23) - N(22) < NUMNP * 3", velocity);
         if (got == Nodal_Fetch::Empty) return Nodal_No_Data(*body, n);
-        if (got == Nodal_Fetch::Refused) return Q3DSRF_Clear_Field(*body, n);
+        if (got == Nodal_Fetch::Refused) return Q3DSRF_Field_Clear(*body, n, true);
         if (!Nodal_Has(unit, Q3DSRF_Family::W5, 8) || !Nodal_Has(unit, Q3DSRF_Family::W5, 2))
             return Nodal_No_Data(*body, n);
         std::vector<std::int32_t> flags, ndie;
         if (Nodal_Flags(unit, flags) != Nodal_Fetch::Ok || Nodal_Die_Codes(unit, ndie) != Nodal_Fetch::Ok)
-            return Q3DSRF_Clear_Field(*body, n);
+            return Q3DSRF_Field_Clear(*body, n, true);
         const Q3DSRF_Value_Range range = Q3DSRF_Die_Velocity_Values(
             n, flags.data(), ndie.data(), velocity.data(), body->R1.Val1.Data(), body->R1.Val2.Data());
         body->Value_Min = range.Min;
         body->Value_Max = range.Max;
     }
-    if (component == 1) Q3DSRF_Set_Legend_Range(body->Value_Min, body->Value_Max);
-    Q3DSRF_Field_Step_Time(unit);
+    if (component == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 void Q3DSRF_Read_Boundary_Conditions(Q3DSRF_Unit& unit, std::int32_t& kind, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, false);
     if (body == nullptr) return;
     body->Value_Min = body->Value_Max = 0.0;
-    if (n == 0) return;
     if (kind < 1 || kind > 3 || (kind != 2 && (component < 1 || component > 3))) return;
     const std::int32_t t = Q3DSRF_Rigid_Body_Count();
     if (Q3DSRF_Ring_On()) {
@@ -430,7 +436,7 @@ void Q3DSRF_Read_Boundary_Conditions(Q3DSRF_Unit& unit, std::int32_t& kind, std:
         std::vector<std::int32_t> flags, cond;
         const Nodal_Fetch f = Nodal_Flags(unit, flags), c = Nodal_Condition_Codes(unit, cond);
         if (f == Nodal_Fetch::Empty || c == Nodal_Fetch::Empty) return Nodal_No_Data(*body, n);
-        if (f != Nodal_Fetch::Ok || c != Nodal_Fetch::Ok) return Q3DSRF_Clear_Field(*body, n);
+        if (f != Nodal_Fetch::Ok || c != Nodal_Fetch::Ok) return Q3DSRF_Field_Clear(*body, n, true);
         // The marks stand in the vectors; the values show no condition.
         Q3DSRF_Fill_List(body->R1.Val1, n, 0.0);
         Q3DSRF_Fill_List(body->R1.Val2, 3 * n, 0.0);
@@ -443,14 +449,14 @@ void Q3DSRF_Read_Boundary_Conditions(Q3DSRF_Unit& unit, std::int32_t& kind, std:
         std::vector<std::int32_t> flags, codes;
         if (Nodal_Frames(unit, frames) != Nodal_Fetch::Ok || Nodal_Flags(unit, flags) != Nodal_Fetch::Ok ||
             (kind == 1 ? Nodal_Die_Codes(unit, codes) : Nodal_Fixed_Codes(unit, codes)) != Nodal_Fetch::Ok)
-            return Q3DSRF_Clear_Field(*body, n);
+            return Q3DSRF_Field_Clear(*body, n, true);
         Q3DSRF_Boundary_Values(kind, component, t, n, flags.data(), codes.data(), frames.data(),
                                body->R1.Val1.Data(), body->R1.Val2.Data());
     }
     body->Value_Min = 0.0;
     body->Value_Max = t;
-    Q3DSRF_Set_Legend_Range(0.0, t);
-    Q3DSRF_Field_Step_Time(unit);
+    Q3DSRF_Set_Workpiece_Ranges(0.0, t);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 namespace {
@@ -459,13 +465,8 @@ namespace {
 void Nodal_Read_Vector_Field(Q3DSRF_Unit& unit, int section, std::string_view check, bool force,
                              std::int32_t component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, Q3DSRF_Ring_On() || !force);
     if (body == nullptr) return;
-    if (n == 0) {
-        body->Value_Min = body->Value_Max = 0.0;
-        if (Q3DSRF_Ring_On() || !force) body->Range_Min = body->Range_Max = 0.0;
-        return;
-    }
     if (Q3DSRF_Ring_On()) {
         Q3DSRF_Zero_Values(*body, n);
     } else {
@@ -474,32 +475,27 @@ void Nodal_Read_Vector_Field(Q3DSRF_Unit& unit, int section, std::string_view ch
         std::vector<double> frames, vectors;
         if (Nodal_Frames(unit, frames) != Nodal_Fetch::Ok ||
             Nodal_Fetch_Section(unit, Q3DSRF_Family::N, section, 3 * n, check, vectors) != Nodal_Fetch::Ok)
-            return Q3DSRF_Clear_Field(*body, n);
+            return Q3DSRF_Field_Clear(*body, n, true);
         std::vector<std::int32_t> flags, codes;
         if (force && (!Nodal_Codes_Or_Zero(Nodal_Flags(unit, flags), flags, n) ||
                       !Nodal_Codes_Or_Zero(Nodal_Condition_Codes(unit, codes), codes, 3 * n)))
-            return Q3DSRF_Clear_Field(*body, n);
+            return Q3DSRF_Field_Clear(*body, n, true);
         const Q3DSRF_Value_Range range =
             Q3DSRF_Vector_Values(n, frames.data(), vectors.data(), force ? flags.data() : nullptr,
                                  force ? codes.data() : nullptr, body->R1.Val1.Data(), body->R1.Val2.Data());
         body->Value_Min = range.Min;
         body->Value_Max = range.Max;
     }
-    if (component == 1) Q3DSRF_Set_Legend_Range(body->Value_Min, body->Value_Max);
-    Q3DSRF_Field_Step_Time(unit);
+    if (component == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 // Die contact and underfill: the three integer blocks into marks.
 void Nodal_Read_Contact_Field(Q3DSRF_Unit& unit, bool underfill, std::int32_t component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, underfill || !Q3DSRF_Ring_On());
     if (body == nullptr) return;
     const double top = underfill ? 1.0 : Q3DSRF_Rigid_Body_Count();
-    if (n == 0) {
-        body->Value_Min = body->Value_Max = 0.0;
-        if (underfill || !Q3DSRF_Ring_On()) body->Range_Min = body->Range_Max = 0.0;
-        return;
-    }
     if (Q3DSRF_Ring_On()) {
         if (underfill) {
             Array_Ramp_R8(1.0, 0.0, body->R1.Val2.Data(), static_cast<int>(3 * n));
@@ -512,7 +508,7 @@ void Nodal_Read_Contact_Field(Q3DSRF_Unit& unit, bool underfill, std::int32_t co
         if (!Nodal_Codes_Or_Zero(Nodal_Flags(unit, flags), flags, n) ||
             !Nodal_Codes_Or_Zero(Nodal_Die_Codes(unit, ndie), ndie, n) ||
             !Nodal_Codes_Or_Zero(Nodal_Condition_Codes(unit, cond), cond, 3 * n))
-            return Q3DSRF_Clear_Field(*body, n);
+            return Q3DSRF_Field_Clear(*body, n, true);
         if (underfill) {
             Q3DSRF_Underfill_Marks(n, flags.data(), ndie.data(), body->R1.Val2.Data());
         } else {
@@ -523,8 +519,8 @@ void Nodal_Read_Contact_Field(Q3DSRF_Unit& unit, bool underfill, std::int32_t co
     }
     body->Value_Min = 0.0;
     body->Value_Max = top;
-    if (component == 1) Q3DSRF_Set_Legend_Range(0.0, top);
-    Q3DSRF_Field_Step_Time(unit);
+    if (component == 1) Q3DSRF_Set_Workpiece_Ranges(0.0, top);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 } // namespace
@@ -547,40 +543,34 @@ void Q3DSRF_Read_Underfill(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& compo
 
 void Q3DSRF_Read_Velocity(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, !Q3DSRF_Ring_On());
     if (body == nullptr) return;
     body->Value_Min = body->Value_Max = 0.0;
     if (Q3DSRF_Ring_On()) {
         // Velocities are not shown on the Mother Ring mesh.
-        if (n == 0) return;
         Q3DSRF_Zero_Values(*body, n);
     } else {
-        if (n == 0) {
-            body->Range_Min = body->Range_Max = 0.0;
-            return;
-        }
         if (!Nodal_Has(unit, Q3DSRF_Family::N, 2)) return Nodal_No_Data(*body, n);
         std::vector<double> frames, u;
-        if (Nodal_Frames(unit, frames) != Nodal_Fetch::Ok) return Q3DSRF_Clear_Field(*body, n);
+        if (Nodal_Frames(unit, frames) != Nodal_Fetch::Ok) return Q3DSRF_Field_Clear(*body, n, true);
         const Nodal_Fetch got =
             Nodal_Fetch_Section(unit, Q3DSRF_Family::N, 3, 3 * n, "N(4) - N(3) < NUMNP * 3", u);
         if (got == Nodal_Fetch::Empty) return Nodal_No_Data(*body, n);
-        if (got == Nodal_Fetch::Refused) return Q3DSRF_Clear_Field(*body, n);
+        if (got == Nodal_Fetch::Refused) return Q3DSRF_Field_Clear(*body, n, true);
         const Q3DSRF_Value_Range range =
             Q3DSRF_Velocity_Values(n, frames.data(), u.data(), body->R1.Val1.Data(), body->R1.Val2.Data());
         body->Value_Min = range.Min;
         body->Value_Max = range.Max;
     }
-    if (component == 1) Q3DSRF_Set_Legend_Range(body->Value_Min, body->Value_Max);
-    Q3DSRF_Field_Step_Time(unit);
+    if (component == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 void Q3DSRF_Read_Folding(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& component) {
     const std::int64_t n = Q3DSRF_Node_Count(unit);
-    Model* body = Q3DSRF_Begin_Field(n);
+    Model* body = Nodal_Start(n, false);
     if (body == nullptr) return;
     body->Value_Min = body->Value_Max = 0.0;
-    if (n == 0) return;
     if (Q3DSRF_Ring_On()) {
         // Folding is not computed on the Mother Ring mesh.
         Q3DSRF_Zero_Values(*body, n);
@@ -593,7 +583,7 @@ void Q3DSRF_Read_Folding(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& compone
         body->Range_Min = 0.0;
         body->Range_Max = 360.0;
     }
-    Q3DSRF_Field_Step_Time(unit);
+    Q3DSRF_Copy_Step_Time(unit);
 }
 
 void Q3DSRF_Mark_Plastic_Region(Q3DSRF_Unit&, std::int32_t&, std::int32_t&) {
@@ -611,5 +601,5 @@ void Q3DSRF_Mark_Plastic_Region(Q3DSRF_Unit&, std::int32_t&, std::int32_t&) {
     }
     body->Value_Min = 0.0;
     body->Value_Max = 1.0;
-    Q3DSRF_Set_Legend_Range(0.0, 1.0);
+    Q3DSRF_Set_Workpiece_Ranges(0.0, 1.0);
 }
