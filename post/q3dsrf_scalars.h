@@ -3,16 +3,17 @@
 // reader of the workpiece shares.
 //
 // The frame: a field reader writes the last workpiece body (Q3DSRF_Value_Body): R1.nVal the nodes
-// that carry a value (NUMNP, or NUMNPRING with the Mother Ring on), R2.nVal 0, R1.Val1 one value per
-// node, R1.Val2 weights, vectors or marks (three per node), Value_Min / Value_Max the step's range
-// and, with component 1, Range_Min / Range_Max the legend range of every workpiece body; a complete
-// read ends with the step time in PST.Time. The lists hold room for the mirror copies of the
-// workpiece (Q3DSRF_Reserve_Values). The frame's helpers that every field reader takes are those of
-// post/q3dsrf_tensors.h (Q3DSRF_Field_Start, Q3DSRF_Field_Clear, Q3DSRF_Set_Workpiece_Ranges,
-// Q3DSRF_Copy_Step_Time); the ones below serve the nodal and scalar readers. A section the file holds shorter
-// than the field needs, or cannot give, refuses the field: the body keeps no values of it (R1.nVal 0, lists
-// cleared), never those of an earlier step, and the section-length box is shown once per file. An empty
-// section clears the field without a message.
+// that carry a value (NUMNP, or NUMNPRING with the Mother Ring on), R2.nVal 0, R1.Val1 one value
+// per node, R1.Val2 weights, vectors or marks (three per node), Value_Min / Value_Max the step's
+// range and, with component 1, Range_Min / Range_Max the legend range of every workpiece body; a
+// complete read ends with the step time in PST.Time. The lists hold room for the mirror copies of
+// the workpiece (Q3DSRF_Reserve_Values). The frame's helpers that every field reader takes are
+// those of post/q3dsrf_tensors.h (Q3DSRF_Field_Start, Q3DSRF_Field_Clear,
+// Q3DSRF_Set_Workpiece_Ranges, Q3DSRF_Copy_Step_Time); the ones below serve the nodal and scalar
+// readers. A section the file holds shorter than the field needs, or cannot give, refuses the
+// field: the body keeps no values of it (R1.nVal 0, lists cleared), never those of an earlier step,
+// and the section-length box is shown once per file. An empty section clears the field without a
+// message.
 #pragma once
 
 #include "mesh/model_record.h"
