@@ -1,7 +1,9 @@
 #include "post/result_surface.h"
 
+#include "base/matrix_transform.h"
 #include "base/row_sort.h"
 #include "base/triangle_measure.h"
+#include "base/vector.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -404,4 +406,55 @@ void SRF_Outline(Model& body) {
         Srf_Outline(body, body.T3);
     else if (body.Q4.nFace > 0)
         Srf_Outline(body, body.Q4);
+}
+
+bool PST_Rotate_By_Rate_Table(const std::vector<double>& reals, std::int32_t rows, std::int64_t block,
+                              std::int32_t NR, double frame[16], bool* logged) {
+    const auto held = static_cast<std::int64_t>(reals.size());
+    auto R = [&](std::int64_t w) { return block + w >= 0 && block + w < held ? reals[block + w] : 0.0; };
+    // Rows that lie in the block and in the list.
+    const std::int64_t table = block + NR - 2000;
+    std::int64_t n = std::max<std::int64_t>(rows, 0);
+    if (NR < 2000) n = 0;
+    n = std::min<std::int64_t>(n, 400);
+    while (n > 0 && (table < 0 || table + 5 * (n - 1) + 1 >= held)) --n;
+    auto x = [&](std::int64_t j) { return reals[table + 5 * (j - 1)]; };
+    auto r = [&](std::int64_t j) { return reals[table + 5 * (j - 1) + 1]; };
+    const double a = R(175), b = R(176), c = R(177);
+    double theta = 0.0;
+    if (a < b) {
+        theta = 0.0;
+    } else if (a > c) {
+        if (n > 1) {
+            for (std::int64_t j = 1; j < n; ++j) theta += r(j) * (x(j + 1) - x(j));
+            theta += (a - c) * r(n - 1);
+        }
+    } else {
+        const double d = a - b;
+        for (std::int64_t j = 2; j <= n; ++j) {
+            if (d > x(j)) {
+                theta += r(j - 1) * (x(j) - x(j - 1));
+                continue;
+            }
+            if (std::fabs(x(j) - x(j - 1)) >= SRF_EPS) theta += r(j - 1) * (d - x(j - 1));
+            break;
+        }
+    }
+    const double P1[3] = {R(191), R(192), R(193)}, P2[3] = {R(194), R(195), R(196)};
+    double axis[3], unit_axis[3];
+    int ok = 0;
+    Vec_Sub_R8(P2, P1, axis, 3);
+    Vec_Unit_R8(axis, unit_axis, ok, 3);
+    if (ok != 1 || !std::isfinite(theta)) {
+        if (logged == nullptr || !*logged)
+            Log_Write_Values(ok != 1 ? "die turn skipped, axis points coincide"
+                                     : "die turn skipped, angle undefined",
+                             {P1[0], P1[1], P1[2], P2[0], P2[1], P2[2]});
+        if (logged != nullptr) *logged = true;
+        return false;
+    }
+    double rotation[16];
+    Mat_Rotation(2, P1, unit_axis, Rad_To_Deg_R8(theta), rotation);
+    Mat_Mul(frame, rotation, frame, 4, 4, 4);
+    return true;
 }

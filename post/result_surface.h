@@ -25,6 +25,9 @@
 
 #include "mesh/model_record.h"
 
+#include <cstdint>
+#include <vector>
+
 // Edges of the triangles with their faces and states.
 void PST_Build_T3_Edge_Faces(Model& body);
 // Edges of the quadrilaterals with their faces and states.
@@ -41,3 +44,12 @@ void PST_Model_Extent(Model& body);
 // Classes the edges of a surface body: outline (2), smooth (1), open (9003), beside a degenerate
 // face (9002).
 void SRF_Outline(Model& body);
+// Turns a die about its own axis: integrates the rate column of the die's motion table (rows of five
+// reals at the last 2000 of the block's NR reals: abscissa from the start value, rate in radians per
+// unit) up to the die's current abscissa (block reals 175, 176, 177: current, start and end value) and
+// post-multiplies `frame` (4 x 4, points as rows) by that rotation about the axis from block reals
+// 191..193 to 194..196. `block` is the block's first entry in `reals`; rows beyond the list are not
+// read. Coincident axis points (or an angle that is not a number) leave the frame as it is: false,
+// with one log line unless *logged is already set (then set).
+bool PST_Rotate_By_Rate_Table(const std::vector<double>& reals, std::int32_t rows, std::int64_t block,
+                              std::int32_t NR, double frame[16], bool* logged = nullptr);

@@ -696,6 +696,53 @@ void Q3D_Test_Add_Die_Surfaces(Q3D_Test_Step& step, const std::vector<Q3D_Test_D
                                 dies.size());
 }
 
+Q3D_Test_Die_Block Q3D_Test_Profile_Block(const Q3D_Test_Profile_Die& die) {
+    Q3D_Test_Die_Block block;
+    block.Kind = die.Kind;
+    block.Upper = die.Upper;
+    block.Build = die.Build;
+    block.Motion = die.Motion;
+    const auto nodes = static_cast<std::int32_t>(die.Nodes.size() / 2);
+    for (std::int32_t i = 0; i < nodes; ++i) {
+        block.Real_Words[3 * i] = die.Nodes[static_cast<std::size_t>(2 * i)];
+        block.Real_Words[3 * i + 1] = die.Nodes[static_cast<std::size_t>(2 * i + 1)];
+    }
+    block.Int_Words[10] = die.Node_Count >= 0 ? die.Node_Count : nodes;
+    block.Int_Words[11] = 1;
+    block.Int_Words[12] = static_cast<std::int32_t>(die.Segments.size());
+    for (std::size_t q = 0; q < die.Segments.size(); ++q) {
+        const auto& g = die.Segments[q];
+        const int w = 200 + 7 * static_cast<int>(q);
+        block.Int_Words[100 + static_cast<int>(q)] = g.Type;
+        const double words[7] = {g.Radius,   g.Centre[0], g.Centre[1], g.Start[0],
+                                 g.Start[1], g.End[0],    g.End[1]};
+        for (int c = 0; c < 7; ++c) block.Real_Words[w + c] = words[c];
+    }
+    block.Real_Words[154] = die.Shortest;
+    for (int c = 0; c < 3; ++c) {
+        block.Real_Words[175 + c] = die.Abscissa[c];
+        block.Real_Words[191 + c] = die.P1[c];
+        block.Real_Words[194 + c] = die.P2[c];
+    }
+    return block;
+}
+
+Q3D_Test_Profile_Die Q3D_Test_Polygon_Profile(const std::vector<double>& corners) {
+    Q3D_Test_Profile_Die die;
+    die.Nodes = corners;
+    const std::size_t n = corners.size() / 2;
+    for (std::size_t q = 0; q < n; ++q) {
+        Q3D_Test_Profile_Segment g;
+        const std::size_t t = (q + 1) % n;
+        g.Start[0] = corners[2 * q];
+        g.Start[1] = corners[2 * q + 1];
+        g.End[0] = corners[2 * t];
+        g.End[1] = corners[2 * t + 1];
+        die.Segments.push_back(g);
+    }
+    return die;
+}
+
 Q3D_Test_Mesh Q3D_Test_Hex_Block(int nx, int ny, int nz, double h) {
     Q3D_Test_Mesh mesh;
     const std::int64_t px = nx + 1, py = ny + 1, pz = nz + 1;

@@ -180,6 +180,37 @@ Q3D_Test_Die_Sections Q3D_Test_Die_Surface_Sections(const std::vector<Q3D_Test_D
 void Q3D_Test_Add_Die_Surfaces(Q3D_Test_Step& step, const std::vector<Q3D_Test_Die_Block>& dies,
                                std::int32_t min_real = 0, std::int32_t min_int = 0);
 
+// A revolved die block (kind 2 or 21) as a die block: profile nodes (u, r) from R[0] in threes (the
+// third real 0) with their count in I[10], I[11] 1, the segment count in I[12] and the type of segment
+// q in I[100 + q - 1] (3 a straight segment, 1 an arc run counter-clockwise, any other an arc run
+// clockwise), segment q's radius, centre, start and end point at R[200 + 7(q - 1)] .. R[206 + 7(q - 1)],
+// the shortest length R[154], the motion table's current, start and end abscissa R[175] .. R[177], the
+// axis points R[191] .. R[193] and R[194] .. R[196], the motion table rows at R[NR - 2000].
+struct Q3D_Test_Profile_Segment {
+    std::int32_t Type = 3;
+    double Radius = 0.0;
+    double Centre[2] = {};
+    double Start[2] = {};
+    double End[2] = {};
+};
+struct Q3D_Test_Profile_Die {
+    std::int32_t Kind = 2;
+    bool Upper = true;
+    std::int32_t Build = 1;
+    std::vector<double> Nodes; // u, r per node
+    std::vector<Q3D_Test_Profile_Segment> Segments;
+    double Shortest = 0.001;
+    double Abscissa[3] = {}; // current, start, end
+    double P1[3] = {0.0, 0.0, 0.0};
+    double P2[3] = {0.0, 0.0, 1.0};
+    std::vector<double> Motion;   // 5 per row; the first the abscissa, the second the rate
+    std::int32_t Node_Count = -1; // I[10] written; -1 the nodes given
+};
+Q3D_Test_Die_Block Q3D_Test_Profile_Block(const Q3D_Test_Profile_Die& die);
+// A closed profile of straight segments through the corners (u, r) in order, the last back to the
+// first; the corners are its nodes as well.
+Q3D_Test_Profile_Die Q3D_Test_Polygon_Profile(const std::vector<double>& corners);
+
 // A directory entry after entry 1, as the writer lists it.
 struct Q3D_Test_Directory_Entry {
     std::int32_t Step_Number = 0, Table_Record = 0, Packed_Kind = 0, Flag = 0;

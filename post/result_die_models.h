@@ -1,0 +1,89 @@
+// Surface bodies of the dies of a result step, built from the step's two die tables (reals and
+// integers, each cut into one slice per die block plus an unused last slice). A block describes its
+// die either as a closed profile of arcs and lines swept about the die's axis (kinds 2 and 21) or as
+// a triangle mesh (kinds 1 and 5). Integer word 5 of a block tells an upper die (1) from a lower die;
+// words 4 and 6 equal in magnitude make it a die of the step, word 6 also switches its build.
+//
+// The post view fills PST's die arrays through PST_Build_Die_Bodies; a step import fills its own
+// arrays through Build_Die_Models with a target of its own (no step-kind test, no mirror room, the
+// real-die mesh).
+#pragma once
+
+#include "mesh/model_record.h"
+#include "model/records/model_arrays.h"
+
+#include <cstdint>
+#include <vector>
+
+struct Q3DSRF_Unit;
+
+// Profile nodes a revolved die block holds: the nodes' plane coordinates run from real word 0 in
+// threes, and node 52 would fall on the block's shortest-length word.
+constexpr std::int32_t DIE_PROFILE_NODE_LIMIT = 51;
+// Sweep of a revolved die: 90 steps of 4 degrees.
+constexpr std::int32_t DIE_SWEEP_STEPS = 90;
+// Words of the motion table at the end of every block's reals (rows of five reals).
+constexpr std::int32_t DIE_MOTION_WORDS = 2000;
+
+// Where the die bodies go and what the build reads of the viewer's state.
+struct Die_Model_Target {
+    Model_Array* Upper = nullptr;
+    std::int32_t* nUpper = nullptr;
+    Model_Array* Lower = nullptr;
+    std::int32_t* nLower = nullptr;
+    // Test the kind of the shown step (transfer and cooling steps show no dies), with that kind.
+    bool Test_Step_Kind = false;
+    std::int32_t Step_Kind = 0;
+    // Mirror copies the lists leave room for, per die kind (at least 1).
+    std::int32_t Upper_Copies = 1;
+    std::int32_t Lower_Copies = 1;
+    bool Analysis_Die = false; // the analysis mesh of a triangulated die instead of the real die's
+    std::int32_t Version = 0;  // the result file's version (the real-die mesh from 13 on)
+    // The file whose messages are shown once; nullptr logs them only.
+    Q3DSRF_Unit* Unit = nullptr;
+};
+
+// The target of the post view: PST's die arrays and counts, the shown step's kind, the mirror room of
+// the mirror display, the analysis-die switch and the version of the shown file.
+Die_Model_Target PST_Die_Model_Target();
+
+// Builds the die bodies of n blocks (n >= 1) of NR reals and NI integers each into the target: every
+// block that is a die of the step takes one slot of its kind; a block that cannot be built keeps its
+// slot with all counts 0. Then every body gets its edges and outline (the revolved ones have theirs),
+// extent and face check. Tables shorter than n slices build nothing (both counts 0).
+void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
+                      const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI);
+
+// Die reset: header words 5, 0, 0, 3, every count and kept count 0, the flag bytes of the groups 0;
+// no list released.
+void Die_Model_Reset(Model& die);
+// Empty model: header words 5, 0, 0, 3, every count and kept count 0, Measure_2 0 and the problem
+// counters 0; the flag bytes and the lists stay.
+void Die_Model_Empty(Model& die);
+
+// One revolved die from block k (from 1) into `die`: the profile of arcs and lines turned into points
+// (appended to `points` as u, r pairs with a flag each: 2 ends a segment, 1 otherwise), the axis frame,
+// the turn of a rotating die and the swept surface. `copies` sizes the lists for the mirror copies.
+// False when the block holds more than DIE_PROFILE_NODE_LIMIT profile nodes (the die stays empty).
+bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                       std::int32_t NR, std::int32_t NI, Model& die, std::int32_t copies, bool* turn_logged);
+
+// The profile points of block k as Build_Die_Profile makes them (u, r per point, flags), without the
+// sweep; the size, the frame and the model are not touched. Empty when the block gives none.
+void Die_Profile_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                        std::int32_t NR, std::int32_t NI, std::vector<double>& points,
+                        std::vector<std::int32_t>& flags);
+
+// The swept surface of a profile of np >= 3 points (u, r) about the axis frame (a row (u, y, z, 1)
+// times the frame gives the model point): 90 * np vertices and quadrilaterals, 180 * np edges, lists
+// sized for `copies` mirror copies. False (the die left as it was) when that many items cannot be held.
+bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std::int32_t>& flags,
+                       const double frame[16], double point_tol, std::uint8_t rotating, double shortest,
+                       Model& die, std::int32_t copies);
+
+// One triangulated die from block k (from 1) into `die`: the real-die mesh (version 13 and later unless
+// `analysis`) or the analysis-die mesh, triangles reversed to face outward, unit normals, lists sized for
+// `copies` mirror copies. Triangles naming a node outside the mesh are dropped with one log line.
+void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                            std::int32_t NR, std::int32_t NI, Model& die, bool analysis, std::int32_t version,
+                            std::int32_t copies);
