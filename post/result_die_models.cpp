@@ -470,8 +470,9 @@ void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std:
     Die_Model_Empty(die);
     if (n <= 0 || t <= 0) return;
     const std::int64_t m = std::max(copies, 1);
-    if (BR + 3 * static_cast<std::int64_t>(n) > NR || BI + 4 * static_cast<std::int64_t>(t) > NI ||
-        6 * static_cast<std::int64_t>(t) * m > INT_MAX || 3 * static_cast<std::int64_t>(n) * m > INT_MAX) {
+    if (BR < 0 || BI < 0 || BR + 3 * static_cast<std::int64_t>(n) > NR ||
+        BI + 4 * static_cast<std::int64_t>(t) > NI || 6 * static_cast<std::int64_t>(t) * m > INT_MAX ||
+        3 * static_cast<std::int64_t>(n) * m > INT_MAX) {
         Log_Write_Values("die mesh beyond its die block, nodes and triangles",
                          {static_cast<double>(n), static_cast<double>(t)});
         return;

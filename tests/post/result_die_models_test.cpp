@@ -220,6 +220,14 @@ TEST_F(ResultDieModels, TrianglesNamingMissingNodesAreDroppedWithOneLogLine) {
     EXPECT_EQ(b.Upper(1).V3.nXYZ, 0);
     EXPECT_EQ(b.Upper(1).T3.nFace, 0);
     EXPECT_EQ(Log_Lines("die mesh beyond its die block"), 1);
+    // Blocks too short to hold the real-die mesh at all (its place lies before the block).
+    std::vector<double> R(2 * 100, 1.0);
+    std::vector<std::int32_t> I(2 * 30, 1);
+    Model die;
+    Build_Triangulated_Die(R, I, 2, 100, 30, die, false, 20, 1);
+    EXPECT_EQ(die.V3.nXYZ, 0);
+    EXPECT_EQ(die.T3.nFace, 0);
+    EXPECT_EQ(Log_Lines("die mesh beyond its die block"), 2);
 }
 
 TEST_F(ResultDieModels, BlocksCountedAndBuiltByTheirWords) {
