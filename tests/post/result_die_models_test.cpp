@@ -476,11 +476,14 @@ TEST_F(ResultDieModels, SweptMeshOfThreePointsFollowsItsNumbering) {
 TEST_F(ResultDieModels, RevolvedDieVolumeAgainstTheExactSolid) {
     // The sweep's polygon of 90 sides holds 45 sin(4 degrees) / pi of the circle's area.
     const double facets = 45.0 * std::sin(4.0 * DIE_TEST_PI / 180.0) / DIE_TEST_PI;
-    // A ring of rectangular section, and a half disk of radius 5 on the radius 5 (a line and an arc),
+    // Profiles run counter-clockwise in the (u, r) plane, so the faces point outward. A ring of
+    // rectangular section (kind 21), and a half disk of radius 5 on the radius 5 (a line and an arc),
     // by Pappus: area times the path of the centroid.
     Q3D_Test_Profile_Die half;
     half.Nodes = {0, 5, 10, 5, 5, 10};
     half.Segments = {{3, 0, {}, {0, 5}, {10, 5}}, {1, 5, {5, 5}, {10, 5}, {0, 5}}};
+    Q3D_Test_Profile_Die ring = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 8, 0, 8});
+    ring.Kind = 21;
     struct Case {
         const char* Name;
         Q3D_Test_Profile_Die Die;
@@ -488,8 +491,7 @@ TEST_F(ResultDieModels, RevolvedDieVolumeAgainstTheExactSolid) {
         double Volume;
         double Tol;
     } cases[] = {
-        {"ring", Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 8, 0, 8}), 4,
-         DIE_TEST_PI * (64 - 25) * 10 * facets, 1e-9},
+        {"ring", ring, 4, DIE_TEST_PI * (64 - 25) * 10 * facets, 1e-9},
         {"half disk", half, 361, 12.5 * DIE_TEST_PI * 2 * DIE_TEST_PI * (5 + 20 / (3 * DIE_TEST_PI)) * facets,
          1e-4},
     };
@@ -501,7 +503,7 @@ TEST_F(ResultDieModels, RevolvedDieVolumeAgainstTheExactSolid) {
         const Model& die = b.Upper(1);
         ASSERT_EQ(die.Line_Point.nLinePt, c.Points);
         EXPECT_EQ(die.V3.nXYZ, 90 * c.Points);
-        EXPECT_NEAR(std::fabs(die.Volume), c.Volume, c.Tol * c.Volume);
+        EXPECT_NEAR(die.Volume, c.Volume, c.Tol * c.Volume);
         // Closed: every edge between two faces in use, every face with its unit normal.
         for (int e = 1; e <= die.E2.nEdge; ++e) {
             ASSERT_GT(die.E2.Face(2 * e - 1), 0);
@@ -544,7 +546,7 @@ TEST_F(ResultDieModels, PointsOnTheAxisGiveDisabledFacesAndEdges) {
         }
         EXPECT_EQ(m.Q4.nFace, 360);
         const double facets = 45.0 * std::sin(4.0 * DIE_TEST_PI / 180.0) / DIE_TEST_PI;
-        EXPECT_NEAR(std::fabs(m.Volume), DIE_TEST_PI * 25 * 10 * facets, 1e-9);
+        EXPECT_NEAR(m.Volume, DIE_TEST_PI * 25 * 10 * facets, 1e-9);
     }
 }
 
@@ -559,11 +561,19 @@ TEST_F(ResultDieModels, RadiiNearTheAxisSnapOntoIt) {
         double frame[16] = {};
         frame[0] = frame[5] = frame[10] = frame[15] = 1; // u along x
         Model die;
-        ASSERT_TRUE(Sweep_Profile_Die(points, flags, frame, 0.0001, 0, 0.5, die, 1));
+        ASSERT_TRUE(Sweep_Profile_Die(points, flags, frame, 0.0001, 0, 0.5, die, 3));
         // Vertex v(2, 23) is point 2 turned by 88 degrees.
         const double y = die.V3.XYZ(3 * Die_Test_V(2, 23, 3) - 1), z = die.V3.XYZ(3 * Die_Test_V(2, 23, 3));
         EXPECT_EQ(std::hypot(y, z) == 0.0, c.Snapped) << c.Radius;
         EXPECT_EQ(die.Measure_2, 0.5);
+        // Room for three mirror copies; the counts are those of one.
+        EXPECT_EQ(die.V3.nXYZ, 270);
+        EXPECT_EQ(die.V3.Item_Flag.Count(), 3 * 270);
+        EXPECT_EQ(die.V3.XYZ.Count(), 9 * 270);
+        EXPECT_EQ(die.Q4.Item_Flag.Count(), 3 * 270);
+        EXPECT_EQ(die.Q4.Face.Count(), 12 * 270);
+        EXPECT_EQ(die.E2.Item_Flag.Count(), 3 * 540);
+        EXPECT_EQ(die.E2.Edge.Count(), 6 * 540);
     }
     // Fewer than three points give no surface.
     Model die;
