@@ -196,7 +196,9 @@ void Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_
             Die_Mark_Segment_End(flags);
             continue;
         }
-        if (shortest > rho || s.Length_Tol > rho) continue;
+        // Arcs of a radius below the shortest length or the length tolerance are left out, and so
+        // is one whose radius is not a number.
+        if (!(rho >= shortest) || !(rho >= s.Length_Tol)) continue;
         double ts = 0, tt = 0;
         const double xs[6] = {sp[0], sp[1], c[0], c[1], c[0] + 1.0, c[1]};
         const double xt[6] = {tp[0], tp[1], c[0], c[1], c[0] + 1.0, c[1]};
@@ -602,7 +604,12 @@ void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
         for (std::int32_t d = 1; d <= count; ++d)
             if ((*array)(d).Line_Point.nLinePt == 0) SRF_Outline((*array)(d));
         for (std::int32_t d = 1; d <= count; ++d) PST_Model_Extent((*array)(d));
-        for (std::int32_t d = 1; d <= count; ++d) PST_Check_Faces_Volume((*array)(d));
+        for (std::int32_t d = 1; d <= count; ++d) {
+            Model& die = (*array)(d);
+            PST_Check_Faces_Volume(die);
+            // Coordinates near the largest double overflow the volume sum.
+            if (!std::isfinite(die.Volume)) die.Volume = 0.0;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -580,6 +581,41 @@ TEST_F(ResultDieModels, RadiiNearTheAxisSnapOntoIt) {
     const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     EXPECT_FALSE(Sweep_Profile_Die({0, 5, 10, 5}, {2, 2}, identity, 0.0001, 0, 0.5, die, 1));
     EXPECT_EQ(die.V3.nXYZ, 0);
+}
+
+TEST_F(ResultDieModels, HostileProfileWordsGiveNoNumberThatIsNot) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* Name;
+        std::map<int, double> Reals;
+        std::map<int, std::int32_t> Ints;
+        bool Built;
+    } cases[] = {
+        {"node not a number", {{0, nan}}, {}, true},
+        {"end point not a number", {{205, nan}}, {}, true},
+        {"arc radius not a number", {{200, nan}}, {{100, 1}}, true},
+        {"huge coordinates", {{205, 1e308}, {206, -1e308}}, {}, true},
+        {"segments past the motion table", {}, {{12, 1000}}, false},
+        {"negative segment count", {}, {{12, -5}}, false},
+        {"motion rows past the block", {{2001 + 5 * 400, 1.0}}, {{21, 100000}}, true},
+    };
+    for (const Case& c : cases) {
+        Q3D_Test_Die_Block block =
+            Q3D_Test_Profile_Block(Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 8, 0, 8}));
+        for (const auto& [w, v] : c.Reals) block.Real_Words[w] = v;
+        for (const auto& [w, v] : c.Ints) block.Int_Words[w] = v;
+        Die_Test_Bodies b;
+        b.Build({block});
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(b.nUpper, 1);
+        const Model& m = b.Upper(1);
+        EXPECT_EQ(m.V3.nXYZ > 0, c.Built);
+        for (int i = 1; i <= 3 * m.V3.nXYZ; ++i) ASSERT_TRUE(std::isfinite(m.V3.XYZ(i))) << i;
+        for (int i = 1; i <= 3 * m.Q4.nFace; ++i) ASSERT_TRUE(std::isfinite(m.Q4.Norm(i))) << i;
+        for (double r : m.Range) EXPECT_FALSE(std::isnan(r));
+        EXPECT_FALSE(std::isnan(m.Volume));
+    }
+    EXPECT_EQ(Log_Lines("segments beyond the die block"), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
