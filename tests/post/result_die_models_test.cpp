@@ -274,6 +274,8 @@ TEST_F(ResultDieModels, TransferAndCoolingStepsEmptyBothKindsOfDie) {
         b.Build(dies);
         ASSERT_EQ(b.nUpper, 2);
         ASSERT_EQ(b.nLower, 1);
+        b.Upper(1).V3.kXYZ = 8; // kept counts of the mirror pass, zeroed with the counts
+        b.Upper(1).T3.kFace = 12;
         Die_Model_Target t = b.Target();
         t.Test_Step_Kind = true;
         t.Step_Kind = c.Kind;
@@ -285,7 +287,10 @@ TEST_F(ResultDieModels, TransferAndCoolingStepsEmptyBothKindsOfDie) {
             EXPECT_EQ(die->V3.nXYZ, c.Shown ? 8 : 0);
             EXPECT_EQ(die->T3.nFace, c.Shown ? 12 : 0);
             EXPECT_EQ(die->E2.nEdge, c.Shown ? 18 : 0);
+            EXPECT_EQ(die->Kind, 5);
         }
+        EXPECT_EQ(b.Upper(1).V3.kXYZ, 0);
+        EXPECT_EQ(b.Upper(1).T3.kFace, 0);
         // The same step with no dies shown before builds its dies.
         Die_Test_Bodies fresh;
         Die_Model_Target ft = fresh.Target();
