@@ -158,9 +158,10 @@ Die_Profile_Scale Die_Measure_Profile(const std::vector<double>& R, std::int32_t
 }
 
 // Appends a profile point unless the list holds two or more and it lies within the point tolerance
-// of the last one.
+// of the last one, or it is not a finite point (a word of the block that is not a number).
 void Die_Append_Point(std::vector<double>& points, std::vector<std::int32_t>& flags, double u, double r,
                       double point_tol) {
+    if (!std::isfinite(u) || !std::isfinite(r)) return;
     if (flags.size() >= 2) {
         const double last[2] = {points[points.size() - 2], points.back()}, p[2] = {u, r};
         double d = 0;

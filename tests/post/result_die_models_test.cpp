@@ -599,6 +599,7 @@ TEST_F(ResultDieModels, HostileProfileWordsGiveNoNumberThatIsNot) {
         {"node not a number", {{0, nan}}, {}, true},
         {"end point not a number", {{205, nan}}, {}, true},
         {"arc radius not a number", {{200, nan}}, {{100, 1}}, true},
+        {"arc centre not a number", {{200, 5.0}, {201, nan}}, {{100, 1}}, true},
         {"huge coordinates", {{205, 1e308}, {206, -1e308}}, {}, true},
         {"segments past the motion table", {}, {{12, 1000}}, false},
         {"negative segment count", {}, {{12, -5}}, false},
