@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -232,14 +233,15 @@ template <class T> struct Run_Scan {
 };
 
 // Each value after the first sorts the runs of rows that tie, within the tolerance of the run's first
-// row, in every earlier value; the table is in exact lexicographic order before.
-template <class T, int M> void Sort_Tied_Runs(Rows<T, M>& t, Row_Sort_Stack& stack, int n, int m) {
+// row, in every earlier value; the table is in exact lexicographic order before. The runs are taken
+// from row lo on and end by row hi (1 and n: the whole table).
+template <class T, int M> void Sort_Tied_Runs(Rows<T, M>& t, Row_Sort_Stack& stack, int lo, int hi, int m) {
     std::vector<Run_Scan<T>> scans(static_cast<std::size_t>(m));
     for (int k = 2; k <= m; ++k) {
         std::fill(scans.begin(), scans.end(), Run_Scan<T>{});
-        int g = 1;
-        while (g < n) {
-            int l = n;
+        int g = lo;
+        while (g < hi) {
+            int l = hi;
             for (int i = 1; i < k; ++i) {
                 Run_Scan<T>& scan = scans[i - 1];
                 const T first = t.Value(g, i);
@@ -256,6 +258,40 @@ template <class T, int M> void Sort_Tied_Runs(Rows<T, M>& t, Row_Sort_Stack& sta
             g = l + 1;
         }
     }
+}
+template <class T, int M> void Sort_Tied_Runs(Rows<T, M>& t, Row_Sort_Stack& stack, int n, int m) {
+    Sort_Tied_Runs(t, stack, 1, n, m);
+}
+
+// Sort_Tied_Runs on a table of M values a row in exact lexicographic order, spread over the threads:
+// where the first value of a row lies beyond the tolerance of the row before, no run reaches from
+// before that row to it or past it (the rows before have first values at most the one before, the
+// rows after at least its own, whatever order the runs are put in), so the table is cut at such rows
+// into pieces sorted side by side, with the result of the sort in one piece.
+template <class T, int M> void Sort_Tied_Runs_Cut(T* keys, int* ids, int n) {
+    const int parts = std::min(Parallel_Run_Count(n, 65536), Parallel_Threads());
+    const auto first_value = [&](int r) { return keys[static_cast<std::ptrdiff_t>(r - 1) * M]; };
+    // The first such row (from 2) in each part's stretch of rows from its nominal begin, 0 for none.
+    std::vector<int> cut(static_cast<std::size_t>(parts), 0);
+    Parallel_Parts(parts, [&](int q) {
+        const int b = static_cast<int>(Parallel_Run_Begin(n, parts, q)) + 1;
+        const int e = static_cast<int>(Parallel_Run_Begin(n, parts, q + 1));
+        for (int r = std::max(b, 2); r <= e; ++r)
+            if (!Tie_With<T>(first_value(r - 1))(first_value(r))) {
+                cut[static_cast<std::size_t>(q)] = r;
+                return;
+            }
+    });
+    std::vector<int> from{1};
+    for (const int r : cut)
+        if (r > from.back()) from.push_back(r);
+    from.push_back(n + 1);
+    Parallel_Parts(static_cast<int>(from.size()) - 1, [&](int q) {
+        Rows<T, M> t(keys, ids, M);
+        Row_Sort_Stack stack;
+        Sort_Tied_Runs(t, stack, from[static_cast<std::size_t>(q)], from[static_cast<std::size_t>(q) + 1] - 1,
+                       M);
+    });
 }
 
 // rank and order from the ids in sorted order (held in rank).
@@ -283,9 +319,12 @@ template <class T, int M> void Sort_Table(int* rank, int* order, T* keys, int n,
 
 // Sorts data[0 .. n - 1] by an unsigned key of `words` 32-bit words, word(item, 0) the most
 // significant, spread over the threads: eleven bits a pass, the least significant first, each pass
-// counting the digits per block of items and then moving every block's items to their places, so
-// that items of equal keys keep their order (the result is the same whatever the thread count). A
-// pass whose digit is the same for every item moves nothing. spare holds n items of work storage.
+// moving every block's items to their places from the counts of the digits per block, so that items
+// of equal keys keep their order (the result is the same whatever the thread count). The counts of
+// the first pass are taken by a pass of their own; those of each further pass while the pass before
+// moves the items (each thread counts, per block of the list being written, the next digits of the
+// items it moves there), so that the items are read once a pass. A pass whose digit is the same for
+// every item moves nothing. spare holds n items of work storage.
 template <class T, class Word>
 void Radix_Sort(T* data, T* spare, std::size_t n, int words, const Word& word) {
     constexpr int BITS = 11;
@@ -294,39 +333,87 @@ void Radix_Sort(T* data, T* spare, std::size_t n, int words, const Word& word) {
     const auto begin = [&](int b) {
         return static_cast<std::size_t>(Parallel_Run_Begin(static_cast<std::int64_t>(n), blocks, b));
     };
+    struct Pass {
+        int w, shift;
+    };
+    std::vector<Pass> passes;
+    for (int w = words - 1; w >= 0; --w)
+        for (int shift = 0; shift < 32; shift += BITS) passes.push_back({w, shift});
+    const auto digit = [&](const T& item, const Pass& p) {
+        return (word(item, p.w) >> p.shift) & (DIGITS - 1);
+    };
+    // The counts of the next pass are taken while moving where the threads' tables of them stay small.
+    const bool counts_while_moving = blocks <= 16;
     std::vector<std::uint32_t> at(static_cast<std::size_t>(blocks) * DIGITS);
+    std::vector<std::uint32_t> next_counts(
+        counts_while_moving ? static_cast<std::size_t>(blocks) * blocks * DIGITS : 0);
     T* from = data;
     T* to = spare;
-    for (int w = words - 1; w >= 0; --w)
-        for (int shift = 0; shift < 32; shift += BITS) {
-            const auto digit = [&](const T& item) { return (word(item, w) >> shift) & (DIGITS - 1); };
-            Parallel_Parts(blocks, [&](int b) {
-                std::uint32_t* count = at.data() + static_cast<std::size_t>(b) * DIGITS;
-                std::fill(count, count + DIGITS, 0u);
-                for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i) ++count[digit(from[i])];
-            });
-            // Each block's first place per digit: the digits in order, the blocks in order within one.
-            std::uint32_t place = 0;
-            bool moves = true;
-            for (std::uint32_t d = 0; d < DIGITS; ++d) {
-                std::uint32_t all = 0;
-                for (int b = 0; b < blocks; ++b) {
-                    std::uint32_t& c = at[static_cast<std::size_t>(b) * DIGITS + d];
-                    const std::uint32_t k = c;
-                    c = place;
-                    place += k;
-                    all += k;
-                }
-                if (all == n) moves = false;
+    const auto count_pass = [&](const Pass& p) {
+        Parallel_Parts(blocks, [&](int b) {
+            std::uint32_t* count = at.data() + static_cast<std::size_t>(b) * DIGITS;
+            std::fill(count, count + DIGITS, 0u);
+            for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i) ++count[digit(from[i], p)];
+        });
+    };
+    if (!passes.empty()) count_pass(passes[0]);
+    for (std::size_t q = 0; q < passes.size(); ++q) {
+        const Pass& pass = passes[q];
+        // Each block's first place per digit: the digits in order, the blocks in order within one.
+        std::uint32_t place = 0;
+        bool moves = true;
+        for (std::uint32_t d = 0; d < DIGITS; ++d) {
+            std::uint32_t all = 0;
+            for (int b = 0; b < blocks; ++b) {
+                std::uint32_t& c = at[static_cast<std::size_t>(b) * DIGITS + d];
+                const std::uint32_t k = c;
+                c = place;
+                place += k;
+                all += k;
             }
-            if (!moves) continue;
+            if (all == n) moves = false;
+        }
+        const bool last = q + 1 == passes.size();
+        if (!moves) {
+            if (!last) count_pass(passes[q + 1]);
+            continue;
+        }
+        if (last || !counts_while_moving) {
             Parallel_Parts(blocks, [&](int b) {
                 std::uint32_t* next = at.data() + static_cast<std::size_t>(b) * DIGITS;
                 for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i)
-                    to[next[digit(from[i])]++] = from[i];
+                    to[next[digit(from[i], pass)]++] = from[i];
             });
             std::swap(from, to);
+            if (!last) count_pass(passes[q + 1]);
+            continue;
         }
+        const Pass& following = passes[q + 1];
+        Parallel_Parts(blocks, [&](int b) {
+            std::uint32_t* next = at.data() + static_cast<std::size_t>(b) * DIGITS;
+            std::uint32_t* counts = next_counts.data() + static_cast<std::size_t>(b) * blocks * DIGITS;
+            std::fill(counts, counts + static_cast<std::size_t>(blocks) * DIGITS, 0u);
+            // Per digit, the block of the list being written that its next place lies in, and that
+            // block's end: the places of a digit only grow.
+            std::vector<std::uint32_t> block(DIGITS, 0), end(DIGITS, static_cast<std::uint32_t>(begin(1)));
+            for (std::size_t i = begin(b), e = begin(b + 1); i < e; ++i) {
+                const T& item = from[i];
+                const std::uint32_t d = digit(item, pass);
+                const std::uint32_t place = next[d]++;
+                to[place] = item;
+                while (place >= end[d])
+                    end[d] = static_cast<std::uint32_t>(begin(static_cast<int>(++block[d]) + 1));
+                ++counts[static_cast<std::size_t>(block[d]) * DIGITS + digit(item, following)];
+            }
+        });
+        std::swap(from, to);
+        // The next pass's counts per block: the sums of the threads' counts (a few thousand each).
+        for (std::size_t x = 0; x < at.size(); ++x) {
+            std::uint32_t sum = 0;
+            for (int t = 0; t < blocks; ++t) sum += next_counts[static_cast<std::size_t>(t) * at.size() + x];
+            at[x] = sum;
+        }
+    }
     if (from != data)
         Parallel_Runs(static_cast<std::int64_t>(n), 65536,
                       [&](int, std::int64_t b, std::int64_t e) { std::copy(from + b, from + e, data + b); });
@@ -355,7 +442,8 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
         decltype(Ordered_Bits(T())) k[M];
         int row;
     };
-    std::vector<Entry> e(static_cast<std::size_t>(n));
+    // The work lists are written whole on the threads, so they are not cleared first.
+    const auto e = std::make_unique_for_overwrite<Entry[]>(static_cast<std::size_t>(n));
     std::atomic<bool> finite{true};
     Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
         for (std::int64_t r = b; r < end; ++r) {
@@ -376,9 +464,9 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
     };
     // The entries are in row order: the sort keeps rows of equal values in that order.
     {
-        std::vector<Entry> spare(e.size());
+        const auto spare = std::make_unique_for_overwrite<Entry[]>(static_cast<std::size_t>(n));
         const int words = static_cast<int>(sizeof(Entry::k) / 4);
-        Radix_Sort(e.data(), spare.data(), e.size(), words, [](const Entry& x, int w) {
+        Radix_Sort(e.get(), spare.get(), static_cast<std::size_t>(n), words, [](const Entry& x, int w) {
             if constexpr (sizeof(x.k[0]) == 4)
                 return static_cast<std::uint32_t>(x.k[w]);
             else
@@ -391,28 +479,25 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
             if (same(e[static_cast<std::size_t>(p)], e[static_cast<std::size_t>(p) + 1])) distinct = false;
     });
     if (!distinct) return false;
-    std::vector<T> sorted(static_cast<std::size_t>(n) * M);
-    std::vector<int> moved(static_cast<std::size_t>(n));
+    const auto sorted = std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n) * M);
+    const auto moved = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(n));
     Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
         for (std::int64_t p = b; p < end; ++p) {
             const int r = e[static_cast<std::size_t>(p)].row;
-            std::copy_n(keys + static_cast<std::ptrdiff_t>(r) * M, M, sorted.data() + p * M);
+            std::copy_n(keys + static_cast<std::ptrdiff_t>(r) * M, M, sorted.get() + p * M);
             moved[static_cast<std::size_t>(p)] = ids[r];
         }
     });
     Parallel_Runs(n, 32768, [&](int, std::int64_t b, std::int64_t end) {
-        std::copy(sorted.data() + b * M, sorted.data() + end * M, keys + b * M);
-        std::copy(moved.data() + b, moved.data() + end, ids + b);
+        std::copy(sorted.get() + b * M, sorted.get() + end * M, keys + b * M);
+        std::copy(moved.get() + b, moved.get() + end, ids + b);
     });
     return true;
 }
 
 template <class T, int M> bool Sort_Distinct_Table(int* rank, int* order, T* keys, int n) {
     if (!Distinct_Exact_Order<T, M>(keys, rank, n)) return false;
-    Rows<T, M> t(keys, rank, M);
-    Row_Sort_Stack stack;
-    stack.reserve(static_cast<std::size_t>(std::lround(Log2_R8(n))) + 2);
-    Sort_Tied_Runs(t, stack, n, M);
+    Sort_Tied_Runs_Cut<T, M>(keys, rank, n);
     Rank_And_Order(rank, order, n);
     return true;
 }
@@ -964,7 +1049,9 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         std::uint64_t key;
         int row;
     };
-    std::vector<Keyed> list(static_cast<std::size_t>(n));
+    // The list and its work storage are written whole on the threads, so they are not cleared first.
+    const auto list_storage = std::make_unique_for_overwrite<Keyed[]>(static_cast<std::size_t>(n));
+    const std::span<Keyed> list(list_storage.get(), static_cast<std::size_t>(n));
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t r = b; r < e; ++r) {
             const float* row = rows + r * m;
@@ -977,8 +1064,8 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
     // In key order, rows of one cell in row order (the list is in row order, and the sort keeps it
     // among equal keys; the same on any thread count).
     {
-        std::vector<Keyed> spare(list.size());
-        Radix_Sort(list.data(), spare.data(), list.size(), 2, [](const Keyed& x, int w) {
+        const auto spare = std::make_unique_for_overwrite<Keyed[]>(list.size());
+        Radix_Sort(list.data(), spare.get(), list.size(), 2, [](const Keyed& x, int w) {
             return static_cast<std::uint32_t>(w == 0 ? x.key >> 32 : x.key);
         });
     }
@@ -1051,7 +1138,9 @@ int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
     }
     if (!std::isfinite(down)) down = 0.0f;
     if (No_Near_Pairs(rows, n, m, tol, down)) {
-        for (int s = 0; s < n; ++s) jd[s] = -(s + 1);
+        Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t s = b; s < e; ++s) jd[s] = -static_cast<int>(s + 1);
+        });
         return n;
     }
     // Cells several times the reach of a start, so that most starts find their candidates in their own cell.
@@ -1212,6 +1301,13 @@ void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, 
     if (n < 2 || m < 1) return;
     if (!(tol >= EPS_R4)) tol = EPS_R4;
     const int groups = Walk_Near(jd, rows, n, m, tol);
+    if (groups == n) {
+        // Every row alone (the common case of distinct points): no row moves, the ids keep their
+        // numbers, and every group is flagged single, as the packing would leave them.
+        Parallel_Fill(jd, n, 1);
+        n_single = n;
+        return;
+    }
     Pack_Groups(ids, jd, rows, groups, n_max, n_single, m);
 }
 

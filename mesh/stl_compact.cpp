@@ -510,14 +510,16 @@ void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) 
         for (int k = 0; k < d; ++k) std::copy_n(v.XYZ.At(3 * at[k] + 1), 3, copies.begin() + 3 * k);
         points = copies.data();
     }
-    std::vector<int> rank(static_cast<std::size_t>(d)), order(static_cast<std::size_t>(d)),
-        flags(static_cast<std::size_t>(d));
+    // Work lists that the sort and the grouping write whole (on the threads), not cleared first.
+    const auto rank = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(d));
+    const auto order = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(d));
+    const auto flags = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(d));
     Parallel_Runs(d, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t k = b; k < e; ++k) rank[static_cast<std::size_t>(k)] = static_cast<int>(k + 1);
     });
-    Sort_Distinct_Rows_R4(rank.data(), order.data(), points, d, 3);
+    Sort_Distinct_Rows_R4(rank.get(), order.get(), points, d, 3);
     int groups = d, singles = 0;
-    Group_Near_Rows_R4(rank.data(), flags.data(), points, tol, groups, singles, 3);
+    Group_Near_Rows_R4(rank.get(), flags.get(), points, tol, groups, singles, 3);
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t i = b; i < e; ++i)
             first.Data()[i] =

@@ -65,6 +65,18 @@ std::vector<double> Near_Tie_Rows() {
     return Shuffled(p, 3, 11);
 }
 
+// A run of 200 rows whose first values lie within the tolerance of the run's first row (`step`
+// apart) and whose second values fall, so that the sort of the tied run turns the exact order
+// round, between rows of well-separated first values: a table cut for the threads inside that run
+// comes out wrong.
+std::vector<double> Near_Run(double step) {
+    std::vector<double> p;
+    for (int j = 0; j < 300; ++j) p.insert(p.end(), {-1.0 - j, double(j), 0.0});
+    for (int j = 0; j < 200; ++j) p.insert(p.end(), {0.5 + j * step, -double(j), 1.0});
+    for (int j = 0; j < 300; ++j) p.insert(p.end(), {2.0 + j, double(j), 0.0});
+    return Shuffled(p, 3, 5);
+}
+
 struct Case {
     const char* name;
     int m;
@@ -81,6 +93,7 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
         {"random, three values", 3, Random_Rows(3000, 3)},
         {"random, two values", 2, Random_Rows(3000, 2)},
         {"near ties", 3, Near_Tie_Rows()},
+        {"a long run of near ties", 3, Near_Run(EPS_R8 / 400)},
         {"rows repeated", 3, repeated},
         {"-0 and 0 otherwise equal", 3, {0, 4, 4, 1, 2, 3, -0.0, 4, 4, 0, 4, -1}},
         {"not a number", 3, with_nan},
@@ -102,6 +115,32 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
             Sort_Distinct_Rows_R8(r.data(), o.data(), keys.data(), n, c.m);
             // Bit for bit, so that -0 and 0 and not-a-number values count.
             EXPECT_EQ(0, std::memcmp(keys.data(), want_keys.data(), keys.size() * sizeof(double)))
+                << threads << " threads";
+            EXPECT_EQ(r, want_rank) << threads << " threads";
+            EXPECT_EQ(o, want_order) << threads << " threads";
+        }
+    }
+}
+
+// The single-precision form, as the STL import sorts its points: the same on any thread count as
+// the row sort (the sort by digits takes each pass's counts while the pass before moves the rows).
+TEST_F(Sort_Distinct_R8, SinglePrecisionEqualsTheRowSort) {
+    const std::vector<double> sources[] = {Random_Rows(3000, 3), Near_Tie_Rows(), Near_Run(1e-7)};
+    for (const std::vector<double>& source : sources) {
+        const std::vector<float> rows(source.begin(), source.end());
+        const int n = static_cast<int>(rows.size()) / 3;
+        std::vector<int> rank(n);
+        for (int i = 0; i < n; ++i) rank[i] = i + 1;
+        std::vector<float> want_keys = rows;
+        std::vector<int> want_rank = rank, want_order(n);
+        Sort_Rows_R4(want_rank.data(), want_order.data(), want_keys.data(), n, 3);
+        for (const int threads : {1, 3, 8}) {
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            std::vector<float> keys = rows;
+            std::vector<int> r = rank, o(n);
+            Sort_Distinct_Rows_R4(r.data(), o.data(), keys.data(), n, 3);
+            EXPECT_EQ(0, std::memcmp(keys.data(), want_keys.data(), keys.size() * sizeof(float)))
                 << threads << " threads";
             EXPECT_EQ(r, want_rank) << threads << " threads";
             EXPECT_EQ(o, want_order) << threads << " threads";
