@@ -172,18 +172,34 @@ void STL_Range(STL_Model& model) {
     r[1] = r[3] = r[5] = -3.4028235e38f;
     const float* xyz = model.V3.XYZ.Data();
     const std::int32_t* type = model.V3.Type.Data();
-    STL_Percent percent(n);
-    for (int i = 0; i < n; ++i) {
-        if (type[i] > 0) {
+    // The bounds of each run of vertices on the threads, then of the runs in their order: a bound
+    // keeps the first of equal values met (0 before -0 or after it, as the walk over all vertices
+    // meets them), so the range is the same on any thread count.
+    const int runs = Parallel_Run_Count(n, 65536);
+    std::vector<float> bounds(6 * static_cast<std::size_t>(runs));
+    Parallel_Parts(runs, [&](int q) {
+        float b[6];
+        std::copy_n(r, 6, b);
+        for (std::int64_t i = Parallel_Run_Begin(n, runs, q), e = Parallel_Run_Begin(n, runs, q + 1); i < e;
+             ++i) {
+            if (type[i] <= 0) continue;
             for (int j = 0; j < 3; ++j) {
                 const float v = xyz[3 * i + j];
-                r[2 * j] = std::min(r[2 * j], v);
-                r[2 * j + 1] = std::max(r[2 * j + 1], v);
+                b[2 * j] = std::min(b[2 * j], v);
+                b[2 * j + 1] = std::max(b[2 * j + 1], v);
             }
         }
-        if ((i & 0xFFFF) == 0xFFFF) percent.Show(i + 1);
+        std::copy_n(b, 6, bounds.data() + 6 * static_cast<std::size_t>(q));
+    });
+    STL_Percent percent(n);
+    for (int q = 0; q < runs; ++q) {
+        const float* b = bounds.data() + 6 * static_cast<std::size_t>(q);
+        for (int j = 0; j < 3; ++j) {
+            r[2 * j] = std::min(r[2 * j], b[2 * j]);
+            r[2 * j + 1] = std::max(r[2 * j + 1], b[2 * j + 1]);
+        }
+        percent.Show(Parallel_Run_Begin(n, runs, q + 1));
     }
-    percent.Show(n);
     if (r[0] > r[1] + 2.9802322e-05f) std::fill(r, r + 6, 0.0f);
 }
 

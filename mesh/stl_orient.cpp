@@ -179,34 +179,48 @@ void STL_Orient_Seed(STL_Model& model, Array_I1& Orient_Flag, std::string_view d
 
     // Among the triangles at the extreme vertex: the one whose farthest-back corner lies farthest out
     // and, of those met in turn, the largest area projected on the axis.
+    // The triangles there (unflagged, with a normal) are found on the threads, in order; the few of
+    // them are then taken in turn.
+    const int runs = Parallel_Run_Count(nf, 65536);
+    std::vector<std::vector<int>> at_extreme(static_cast<std::size_t>(runs));
+    Parallel_Parts(runs, [&](int r) {
+        for (std::int64_t k = Parallel_Run_Begin(nf, runs, r) + 1,
+                          k_end = Parallel_Run_Begin(nf, runs, r + 1);
+             k <= k_end; ++k) {
+            const int t = static_cast<int>(k);
+            const std::int32_t* corner = model.T3.Face.At(3 * t - 2);
+            if (corner[0] != extreme && corner[1] != extreme && corner[2] != extreme) continue;
+            if (Orient_Flag(t) != 0) continue;
+            const float* nrm = model.T3.Norm.At(3 * t - 2);
+            if (std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < EPS_R4) continue;
+            at_extreme[static_cast<std::size_t>(r)].push_back(t);
+        }
+    });
     float best_key = sigma > 0 ? -HUGE_R4 : HUGE_R4;
     double d = 0;
     int chosen = 0;
-    for (int k = 1; k <= nf; ++k) {
-        if (Orient_Flag(k) != 0) continue;
-        const float* nrm = model.T3.Norm.At(3 * k - 2);
-        if (std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < EPS_R4) continue;
-        const std::int32_t* corner = model.T3.Face.At(3 * k - 2);
-        if (corner[0] != extreme && corner[1] != extreme && corner[2] != extreme) continue;
-        const float a1 = coord(corner[0]), a2 = coord(corner[1]), a3 = coord(corner[2]);
-        const float key = sigma > 0 ? std::min({a1, a2, a3}) : std::max({a1, a2, a3});
-        if (sigma > 0 ? key < best_key : key > best_key) continue;
-        best_key = key;
-        double p[3][3];
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) p[j][i] = model.V3.XYZ(3 * corner[j] - 2 + i);
-        double u[3], w[3];
-        for (int i = 0; i < 3; ++i) {
-            u[i] = p[1][i] - p[0][i];
-            w[i] = p[2][i] - p[0][i];
+    for (const std::vector<int>& found : at_extreme)
+        for (const int k : found) {
+            const std::int32_t* corner = model.T3.Face.At(3 * k - 2);
+            const float a1 = coord(corner[0]), a2 = coord(corner[1]), a3 = coord(corner[2]);
+            const float key = sigma > 0 ? std::min({a1, a2, a3}) : std::max({a1, a2, a3});
+            if (sigma > 0 ? key < best_key : key > best_key) continue;
+            best_key = key;
+            double p[3][3];
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) p[j][i] = model.V3.XYZ(3 * corner[j] - 2 + i);
+            double u[3], w[3];
+            for (int i = 0; i < 3; ++i) {
+                u[i] = p[1][i] - p[0][i];
+                w[i] = p[2][i] - p[0][i];
+            }
+            const int i1 = (axis + 1) % 3, i2 = (axis + 2) % 3;
+            const double c = sigma * (u[i1] * w[i2] - u[i2] * w[i1]);
+            if (std::fabs(c) >= std::fabs(d)) {
+                d = c;
+                chosen = k;
+            }
         }
-        const int i1 = (axis + 1) % 3, i2 = (axis + 2) % 3;
-        const double c = sigma * (u[i1] * w[i2] - u[i2] * w[i1]);
-        if (std::fabs(c) >= std::fabs(d)) {
-            d = c;
-            chosen = k;
-        }
-    }
     if (chosen == 0) return;
 
     for (int j = 1; j <= 3; ++j) {
@@ -340,8 +354,11 @@ void STL_Orient_Model(STL_Model& model) {
             c = std::max(c + 1, ((percent + 1) * static_cast<std::int64_t>(nf) + 99) / 100);
         }
     }
-    for (int k = 1; k <= nf; ++k)
-        if (Orient_Flag(k) == -1) Turn_Triangle(model, k);
+    // Each turn changes its own triangle's lists only.
+    Parallel_Runs(nf, 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t k = b + 1; k <= e; ++k)
+            if (Orient_Flag(static_cast<int>(k)) == -1) Turn_Triangle(model, static_cast<int>(k));
+    });
 }
 
 void STL_Orient_By_Volume(STL_Model& model) {

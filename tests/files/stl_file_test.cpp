@@ -1,5 +1,6 @@
 #include "files/stl_file.h"
 
+#include "base/parallel_parts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -317,6 +318,36 @@ TEST_F(STL_File_Test, VolumeAndRangeOfTheActiveItems) {
     STL_Range(empty);
     EXPECT_EQ(empty.Volume, 0.0f);
     for (float r : empty.Range) EXPECT_EQ(r, 0.0f);
+}
+
+// The range is taken over runs of vertices on the threads: on any thread count it is that of one walk
+// over the vertices in order, down to the sign of a zero bound (the first of 0 and -0 met stays).
+TEST_F(STL_File_Test, RangeIsTheSameOnAnyThreadCount) {
+    STL_Model m;
+    const int n = 40;
+    m.V3.XYZ.Resize(3 * n);
+    m.V3.Type.Resize(n);
+    for (int i = 1; i <= n; ++i) {
+        m.V3.Type(i) = i % 7 == 0 ? 0 : 1; // inactive vertices hold the far values
+        const float far = i % 7 == 0 ? 50.0f : 0.0f;
+        m.V3.XYZ(3 * i - 2) = i % 2 == 0 ? 0.0f : -0.0f;
+        m.V3.XYZ(3 * i - 1) = far + static_cast<float>(i % 5) - 2.0f;
+        m.V3.XYZ(3 * i) = -far + static_cast<float>((i * 3) % 11);
+    }
+    m.V3.nXYZ = n;
+    const float want[6] = {-0.0f, -0.0f, -2.0f, 2.0f, 0.0f, 10.0f};
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        Set_Parallel_Threads(threads);
+        Set_Parallel_Short_Runs(threads > 1);
+        STL_Range(m);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(m.Range[i], want[i]);
+            EXPECT_EQ(std::signbit(m.Range[i]), std::signbit(want[i])) << i;
+        }
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
 }
 
 } // namespace

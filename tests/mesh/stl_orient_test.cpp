@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "base/parallel_parts.h"
 #include "base/vector.h"
 #include "platform/recorder.h"
 #include "stl_mesh_fixture.h"
@@ -345,9 +346,9 @@ TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
 }
 
 // The model turns exactly as the seed in the first direction that gives one, the step-by-step spread
-// from it and the turn of the triangles flagged -1 turn it, with the same progress: on surfaces
-// already consistent (outward, inward so that the seed is turned, several shells) and on ones that
-// are not.
+// from it and the turn of the triangles flagged -1 turn it, with the same progress, on any thread
+// count: on surfaces already consistent (outward, inward so that the seed is turned, several shells)
+// and on ones that are not.
 TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
     std::set<int> all, some, cube;
     for (int t = 1; t <= 2 * 12 * 12; ++t) all.insert(t);
@@ -366,12 +367,10 @@ TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        STL_Model whole = c.model, steps = c.model;
-        Scoped_Hook_Recorder whole_rec;
-        STL_Orient_Model(whole);
-        const std::vector<Recorded_Progress> whole_progress = whole_rec.Progress_Calls;
-        whole_rec.Progress_Calls.clear();
-
+        // The step-by-step turn on one thread.
+        Set_Parallel_Threads(1);
+        STL_Model steps = c.model;
+        Scoped_Hook_Recorder steps_rec;
         Array_I1 flag;
         flag.Resize(steps.T3.nFace);
         int seed = 0;
@@ -387,14 +386,26 @@ TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
                 std::swap(steps.T3.Edge(3 * k - 2), steps.T3.Edge(3 * k - 1));
                 for (int i = 0; i < 3; ++i) steps.T3.Norm(3 * k - 2 + i) = -steps.T3.Norm(3 * k - 2 + i);
             }
-        EXPECT_EQ(Faces(whole), Faces(steps));
-        for (int i = 1; i <= 3 * whole.T3.nFace; ++i) {
-            EXPECT_EQ(whole.T3.Edge(i), steps.T3.Edge(i)) << i;
-            EXPECT_EQ(whole.T3.Norm(i), steps.T3.Norm(i)) << i;
+        const std::vector<Recorded_Progress> steps_progress = steps_rec.Progress_Calls;
+        // The whole turn, on any thread count (the triangles cut into runs as short as one).
+        for (const int threads : {1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            STL_Model whole = c.model;
+            Scoped_Hook_Recorder whole_rec;
+            STL_Orient_Model(whole);
+            EXPECT_EQ(Faces(whole), Faces(steps));
+            for (int i = 1; i <= 3 * whole.T3.nFace; ++i) {
+                EXPECT_EQ(whole.T3.Edge(i), steps.T3.Edge(i)) << i;
+                EXPECT_EQ(whole.T3.Norm(i), steps.T3.Norm(i)) << i;
+            }
+            ASSERT_EQ(whole_rec.Progress_Calls.size(), steps_progress.size());
+            for (std::size_t k = 0; k < steps_progress.size(); ++k)
+                EXPECT_EQ(whole_rec.Progress_Calls[k].Code, steps_progress[k].Code);
         }
-        ASSERT_EQ(whole_progress.size(), whole_rec.Progress_Calls.size());
-        for (std::size_t k = 0; k < whole_progress.size(); ++k)
-            EXPECT_EQ(whole_progress[k].Code, whole_rec.Progress_Calls[k].Code);
+        Set_Parallel_Threads(0);
+        Set_Parallel_Short_Runs(false);
     }
 }
 
