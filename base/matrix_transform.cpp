@@ -129,6 +129,14 @@ void Mat_Identity4(double* M) {
     M[0] = M[5] = M[10] = M[15] = 1.0;
 }
 
+void Mat_Reflection(const double* n, double d, double* M) {
+    Mat_Identity4(M);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) M[i + 4 * j] -= 2.0 * n[i] * n[j];
+        M[3 + 4 * i] = -2.0 * d * n[i];
+    }
+}
+
 void Mat_Transpose(const double* a, double* b, int n, int m) {
     if (n != m || n <= 0) return;
     for (int j = 1; j < n; ++j) {

@@ -26,6 +26,10 @@ void Mat_From_Axes(int mode, const double* q, const double* e1, const double* e2
 // M = the 4 x 4 identity.
 void Mat_Identity4(double* M);
 
+// M = the reflection in the plane n . x + d = 0 (n a unit vector): a point row becomes
+// x - 2 (n . x + d) n, a direction row (last element 0) v - 2 (n . v) n.
+void Mat_Reflection(const double* n, double d, double* M);
+
 // b = transpose of the square n x n matrix a; a and b may be the same storage (in-place transpose).
 // The diagonal of b is not written. Nothing is written when n != m or n <= 0.
 void Mat_Transpose(const double* a, double* b, int n, int m);

@@ -177,6 +177,7 @@ void SRF_Copy_Model(const Model& source, Model& target) {
     Model_Record_Copy_Fixed(source.Ref_P1, target.Ref_P1);
     Model_Record_Copy_Fixed(source.Ref_P2, target.Ref_P2);
     target.Model_Flag = source.Model_Flag;
+    target.Table_Flag = source.Table_Flag;
     target.Kind = source.Kind;
     target.Layer_Exp = source.Layer_Exp;
     target.Tag = source.Tag;

@@ -156,10 +156,13 @@ struct Model {
     double Ref_P1[3] = {}; // reference points (a die's rotation axis); moved as points
     double Ref_P2[3] = {};
     std::uint8_t Model_Flag = 0; // 1 when a die turns about its own axis; 0 for imported bodies
-    std::int32_t Kind = 0;       // 4 two-dimensional, 5 triangulated surface, 6 volume mesh
-    std::int32_t Layer_Exp = 0;  // 2^n layers of the automatic layering of thin plates
-    std::int32_t Tag = 0;        // identifier from the simulation information, 0 otherwise
-    std::int32_t Dim = 0;        // 3 for 3-D bodies, 2 for 2-D bodies
+    // 1 when a row of a symmetry surface's motion table (its fifth column) is not zero; a byte of its
+    // own, read from other words of the file than Model_Flag. 0 in a new record, carried by the copy.
+    std::uint8_t Table_Flag = 0;
+    std::int32_t Kind = 0;      // 4 two-dimensional, 5 triangulated surface, 6 volume mesh
+    std::int32_t Layer_Exp = 0; // 2^n layers of the automatic layering of thin plates
+    std::int32_t Tag = 0;       // identifier from the simulation information, 0 otherwise
+    std::int32_t Dim = 0;       // 3 for 3-D bodies, 2 for 2-D bodies
     // Body frame. Local_A and Local_B also hold shape sizes of generated shapes.
     double Local_A[3] = {};
     double Local_B[3] = {};

@@ -64,15 +64,6 @@ bool Unit_Between(const double* a, const double* b, double* u, const char* messa
     return ok != 0;
 }
 
-// The reflection p' = p - 2 (n . p + d) n in the matrix layout (points as rows).
-void Reflection(const double* n, double d, double* M) {
-    Mat_Identity4(M);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) M[i + 4 * j] -= 2.0 * n[i] * n[j];
-        M[3 + 4 * i] = -2.0 * d * n[i];
-    }
-}
-
 // The matrix of the active page and option; false (after its message, if any) when refused.
 bool Build_Matrix(std::string_view angle_text, double* M) {
     const std::int32_t page = Transform_Active_Page(), option = Transform_Active_Option();
@@ -141,7 +132,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         } else {
             return false;
         }
-        Reflection(n, d, M);
+        Mat_Reflection(n, d, M);
         return true;
     }
     return false;

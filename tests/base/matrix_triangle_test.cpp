@@ -98,3 +98,32 @@ TEST(TriDoubleArea2D, TwiceTheAreaWhicheverTheOrientation) {
         EXPECT_DOUBLE_EQ(a2, t.expected);
     }
 }
+
+TEST(MatReflection, PointsAndDirectionsAboutAnOffsetPlane) {
+    // The plane x = 2 (n = (1, 0, 0), d = -2): a point keeps its distance on the other side, a
+    // direction loses its component along n, a point on the plane stays.
+    const double n[3] = {1, 0, 0};
+    double M[16];
+    Mat_Reflection(n, -2.0, M);
+    struct Case {
+        double in[4], out[4];
+    };
+    const Case cases[] = {{{5, 1, -3, 1}, {-1, 1, -3, 1}},
+                          {{2, 7, 8, 1}, {2, 7, 8, 1}},
+                          {{1, 2, 3, 0}, {-1, 2, 3, 0}},
+                          {{0, 1, 0, 0}, {0, 1, 0, 0}}};
+    for (const Case& c : cases) {
+        double r[4];
+        Mat_Mul(c.in, M, r, 1, 4, 4);
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(r[j], c.out[j], 1e-15);
+    }
+    // A tilted unit normal: twice reflected is the identity.
+    const double t[3] = {0.6, 0.8, 0};
+    Mat_Reflection(t, 1.5, M);
+    double p[4] = {3, -1, 4, 1};
+    Mat_Mul(p, M, p, 1, 4, 4);
+    Mat_Mul(p, M, p, 1, 4, 4);
+    EXPECT_NEAR(p[0], 3, 1e-14);
+    EXPECT_NEAR(p[1], -1, 1e-14);
+    EXPECT_NEAR(p[2], 4, 1e-14);
+}

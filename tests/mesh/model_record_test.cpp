@@ -90,9 +90,12 @@ TEST(ModelRecord, CopyKeepsEveryFieldAndListsOfGroupsInUse) {
     Model src = Tetra_Body();
     src.T3.nFace = 0; // triangle lists present but not in use
     src.nOpen = 300;  // counters are not limited to one byte
+    src.Table_Flag = 1;
     Model dst;
     Model_Reset(dst);
+    EXPECT_EQ(dst.Table_Flag, 0);
     SRF_Copy_Model(src, dst);
+    EXPECT_EQ(dst.Table_Flag, 1);
     EXPECT_EQ(dst.Grid_Aux[0], 150);
     EXPECT_EQ(dst.Grid_Aux[1], 1500);
     EXPECT_EQ(dst.Grid_Count[0], -40);
