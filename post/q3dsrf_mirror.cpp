@@ -423,7 +423,8 @@ void PST_Mirror_Sector_Pass1() {
     if (!Q3DSRF_Ring_On() && code == 5) n = last.R1.nVal;
     n = std::max<std::int64_t>(n, 0);
     const std::int32_t c = Q3DSRF_Copy_Count(PST.Mirror.WPCS);
-    if (n * c > std::numeric_limits<std::int32_t>::max() / 3) return;
+    // A field the reader refused or found empty stays without values.
+    if (last.R1.nVal <= 0 || n * c > std::numeric_limits<std::int32_t>::max() / 3) return;
     last.R1.nVal = static_cast<std::int32_t>(n * c);
     last.R2.nVal = 0;
     if (code == 93 || code == 10 || code == 11 || code == 81) return;

@@ -447,6 +447,12 @@ TEST_F(Q3DSRF_Mirror, ValuesOfTheCopiesByVariable) {
         EXPECT_EQ(z, c.vector == 0 ? 0.0 : c.vector * 4.0);
         EXPECT_EQ(w.R1.Val2(3 * (n + 1) - 2), c.vector == 0 ? 0.0 : 2.0);
     }
+    // A field the reader refused leaves the body without values, copies or not.
+    Model& w = PST.WPCS(1);
+    w.R1.nVal = 0;
+    PST.Variable = Model_Word(22, 0);
+    PST_Mirror_Sector_Pass1();
+    EXPECT_EQ(w.R1.nVal, 0);
 }
 
 TEST_F(Q3DSRF_Mirror, DieTemperaturesCopiedPerDieBody) {
