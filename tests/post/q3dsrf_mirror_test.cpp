@@ -1,3 +1,8 @@
+#include "q3dsrf_test_step.h"
+#include "q3dsrf_writer.h"
+
+#include "post/q3dsrf_bodies.h"
+#include "post/q3dsrf_keep.h"
 #include "post/q3dsrf_mirror.h"
 #include "post/q3dsrf_symmetry.h"
 
@@ -10,7 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -491,4 +500,81 @@ TEST_F(Q3DSRF_Mirror, BoxOfTheCopies) {
     double same[6] = {1, 2, 0, 1, 0, 1};
     PST_Mirror_Model(same, 1);
     EXPECT_EQ(same[0], 1);
+}
+
+TEST_F(Q3DSRF_Mirror, QuarterModelReadFromAWrittenResult) {
+    // A 2 x 2 x 2 block in the quarter x, y > 0 with the symmetry surfaces y = 0 and x = 0, their
+    // triangles written so that their normals (of the reversed order) point into the workpiece.
+    Q3D_Test_Surface y0, x0;
+    y0.XYZ = {0, 0, 0, 5, 0, 0, 5, 0, 5, 0, 0, 5};
+    y0.Tri = {3, 4, 1, 2, 3, 1};
+    x0.XYZ = {0, 0, 0, 0, 5, 0, 0, 5, 5, 0, 0, 5};
+    x0.Tri = {3, 2, 1, 4, 3, 1};
+    Q3D_Test_File file;
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 10, 0.5);
+    Q3D_Test_Add_Symmetry_Surfaces(step, {y0, x0});
+    file.Steps = {step};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("q3dsrf_mirror_" + std::to_string(::getpid()) + "_quarter.q3dsrf"))
+                                 .string();
+    ASSERT_TRUE(Q3D_Test_Write(path, file));
+    Q3DSRF_Unit& unit = Q3DSRF_Reader();
+    ASSERT_TRUE(Q3D_Test_Open_Step(path, unit, 10));
+
+    // The first look: surfaces and mirror geometry; then the step read with the display on.
+    Q3DSRF_Read_Symmetry_Surfaces(unit);
+    ASSERT_EQ(PST.nSYMM, 2);
+    PST_Resize_WPCS(PST.WPCS, 1);
+    Mirror_On();
+    EXPECT_EQ(PST.Mirror.Angl, 90);
+    EXPECT_EQ(Model_Word_High(PST.Mirror.WPCS), 4);
+    Q3DSRF_Read_Header_Coordinates(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    PST_Keep_Group_Counts(1, 1, 1);
+    // Faces are marked by the planes at the initial step.
+    PST_Resize_Step_Directory(PST.Step, 1);
+    PST.Step.nStep = PST.Step.Current = 1;
+    PST.Step.Step_Number(1) = 0;
+    PST_Mark_WPCS_Symmetry_Faces(unit);
+    PST_Mirror_Bodies(-1, 1, 1);
+    Q3DSRF_Close(unit);
+    std::filesystem::remove(path);
+
+    const Model& w = PST.WPCS(1);
+    EXPECT_EQ(w.V3.nXYZ, 4 * 27);
+    EXPECT_EQ(w.V3.kXYZ, 27);
+    EXPECT_EQ(w.Q4.nFace, 4 * 24);
+    EXPECT_EQ(w.Q4.kFace, 24);
+    EXPECT_EQ(w.H8.nPoly, 4 * 8);
+    const double box[6] = {-2, 2, -2, 2, 0, 2};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(w.Range[i], box[i], 1e-12) << i;
+    // The four faces of each inner side are hidden in every copy; the outer faces stay.
+    int hidden = 0, on_planes = 0;
+    for (int f = 1; f <= w.Q4.nFace; ++f) {
+        bool x_zero = true, y_zero = true;
+        for (int q = 0; q < 4; ++q) {
+            const Vec3 p = Mirror_Test_Node(w, w.Q4.Face(4 * (f - 1) + q + 1));
+            x_zero &= std::abs(p[0]) < 1e-12;
+            y_zero &= std::abs(p[1]) < 1e-12;
+        }
+        on_planes += x_zero || y_zero ? 1 : 0;
+        hidden += w.Q4.Type(f) < 0 ? 1 : 0;
+        if (!(x_zero || y_zero)) {
+            EXPECT_GT(w.Q4.Type(f), 0) << f;
+        }
+        Mirror_Expect_Near({w.Q4.Norm(3 * f - 2), w.Q4.Norm(3 * f - 1), w.Q4.Norm(3 * f)},
+                           Mirror_Test_Quad_Normal(w, f), "outward normal");
+    }
+    EXPECT_EQ(on_planes, 32);
+    EXPECT_EQ(hidden, 32);
+
+    // Velocities of the copies reflected plane by plane.
+    PST.Variable = Model_Word(12, 0);
+    Mirror_Test_Values(PST.WPCS(1), 27, 4);
+    PST_Mirror_Bodies(1, 0, 0);
+    EXPECT_EQ(PST.WPCS(1).R1.nVal, 4 * 27);
+    const Model& v = PST.WPCS(1);
+    const double want[4][3] = {{2, 3, 4}, {-2, 3, 4}, {-2, -3, 4}, {2, -3, 4}};
+    for (int l = 0; l < 4; ++l)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(v.R1.Val2(3 * (27 * l + 1) - 2 + c), want[l][c], 1e-12) << l;
 }

@@ -1,3 +1,6 @@
+#include "q3dsrf_test_step.h"
+#include "q3dsrf_writer.h"
+
 #include "post/q3dsrf_symmetry.h"
 
 #include "base/message_box.h"
@@ -10,8 +13,11 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -456,4 +462,99 @@ TEST_F(Q3DSRF_Symmetry, OutlineLoopsOfAQuarterModel) {
     PST.Variable = Model_Word(22, 0);
     Q3DSRF_Symmetry_Outlines(Q3DSRF_Reader());
     EXPECT_EQ(PST.WPCS(1).Line_Set.nSet, 7);
+}
+
+namespace {
+
+std::string Symmetry_Test_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("q3dsrf_symmetry_" + std::to_string(::getpid()) + "_" + name + ".q3dsrf"))
+        .string();
+}
+
+// A result of one step of a 2 x 2 x 2 block whose die section 6 holds the given surfaces (through
+// the test writer's own layout of the slices), DC(3) then overwritten by `dc3`.
+Q3D_Test_File Symmetry_Test_Result(const std::vector<Q3D_Test_Surface>& surfaces, std::int32_t dc3,
+                                   std::int32_t min_real, std::int32_t min_int) {
+    Q3D_Test_File file;
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 10, 0.5);
+    Q3D_Test_Add_Symmetry_Surfaces(step, surfaces, min_real, min_int);
+    step.DC[2] = dc3;
+    file.Steps = {step};
+    return file;
+}
+
+// The unit square at z = h as the writer describes a surface.
+Q3D_Test_Surface Symmetry_Test_Written_Square(std::int32_t kind, double h = 0) {
+    Q3D_Test_Surface f;
+    f.Kind = kind;
+    f.Ref_Length = 2.5;
+    f.XYZ = {0, 0, h, 1, 0, h, 1, 1, h, 0, 1, h};
+    f.Tri = {1, 2, 3, 1, 3, 4};
+    return f;
+}
+
+// Opens the written file, loads step 10 and reads its symmetry surfaces.
+void Symmetry_Test_Read(const std::string& path, Q3DSRF_Unit& unit) {
+    ASSERT_TRUE(Q3D_Test_Open_Step(path, unit, 10));
+    Q3DSRF_Read_Symmetry_Surfaces(unit);
+    Q3DSRF_Close(unit);
+}
+
+} // namespace
+
+TEST_F(Q3DSRF_Symmetry, SurfacesReadFromAWrittenResult) {
+    Scoped_Hook_Recorder recorder;
+    Q3D_Test_Surface beyond = Symmetry_Test_Written_Square(1);
+    beyond.nN = 900;
+    Q3D_Test_Surface flagged = Symmetry_Test_Written_Square(5, 3);
+    flagged.Table = {0, 0, 0, 0, 0, 9, 9, 9, 9, 1e-12};
+    struct Case {
+        const char* name;
+        std::vector<Q3D_Test_Surface> surfaces;
+        std::int32_t dc3;
+        std::int32_t min_real, min_int;
+        int bodies;
+        int boxes; // malformed-file boxes after two reads
+    };
+    const Case cases[] = {
+        // 6141 reals over three slices: 2047 each, the third not used.
+        {"two surfaces", {Symmetry_Test_Written_Square(1), flagged}, 2, 2047, 60, 2, 0},
+        {"a negative count", {Symmetry_Test_Written_Square(1), flagged}, -2, 2047, 60, 2, 0},
+        {"no surfaces", {Symmetry_Test_Written_Square(1)}, 0, 60, 40, 0, 0},
+        {"counts beyond the slice", {beyond, Symmetry_Test_Written_Square(5)}, 2, 60, 40, 2, 1},
+        {"more surfaces than the sections hold", {Symmetry_Test_Written_Square(1)}, 40000, 60, 40, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PST_Reset(PST);
+        recorder.Clear();
+        const std::string path = Symmetry_Test_Path("read");
+        ASSERT_TRUE(Q3D_Test_Write(path, Symmetry_Test_Result(c.surfaces, c.dc3, c.min_real, c.min_int)));
+        Q3DSRF_Unit unit;
+        Symmetry_Test_Read(path, unit);
+        ASSERT_EQ(PST.nSYMM, c.bodies);
+        if (c.bodies == 2 && c.boxes == 0) {
+            const Model& a = PST.SYMM(1);
+            EXPECT_EQ(a.T3.nFace, 2);
+            EXPECT_EQ(a.T3.Face(1), 3);
+            EXPECT_EQ(a.Measure_2, 2.5);
+            EXPECT_EQ(a.Table_Flag, 0);
+            EXPECT_EQ(PST.SYMM(2).V3.XYZ(3), 3);
+            EXPECT_EQ(PST.SYMM(2).Table_Flag, 1);
+            // The edge build and the outline: the square's four sides are its open edges.
+            int open = 0;
+            for (int e = 1; e <= a.E2.nEdge; ++e)
+                open += a.E2.Type(e) == 9003 && a.E2.Face(2 * e) == 0 ? 1 : 0;
+            EXPECT_EQ(a.E2.nEdge, 5);
+            EXPECT_EQ(open, 4);
+            EXPECT_EQ(a.Range[1], 1);
+        }
+        if (c.boxes > 0) {
+            EXPECT_FALSE(unit.Fault.empty());
+        }
+        Symmetry_Test_Read(path, unit); // a second read of the same file shows nothing more
+        EXPECT_EQ(static_cast<int>(recorder.Boxes.size()), c.boxes);
+        std::filesystem::remove(path);
+    }
 }
