@@ -6,6 +6,8 @@
 #include "base/vector.h"
 #include "model/records/model_arrays.h"
 #include "model/records/post_record.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "post/result_surface.h"
@@ -20,6 +22,23 @@ namespace {
 
 // Words and values 1 .. 20 of a slice are its header; a slice shorter than that holds no surface.
 constexpr std::int64_t SYMMETRY_SLICE_HEADER = 20;
+
+// Why the symmetry sections were refused, for the malformed-file message: English, Chinese
+// (Simplified), Chinese (Traditional), Japanese, Korean.
+constexpr const char* SYMMETRY_TEXT_SLICES[5] = {
+    "The %1 symmetry surfaces do not fit their sections (%2 reals and %3 words each).",
+    "%1 个对称面不适合其数据段（每个 %2 个实数和 %3 个字）。",
+    "%1 個對稱面不適合其資料段（每個 %2 個實數和 %3 個字）。",
+    "%1 個の対称面がセクションに収まりません（各 %2 実数、%3 ワード）。",
+    "대칭면 %1개가 섹션에 맞지 않습니다(각 실수 %2개, 워드 %3개).",
+};
+constexpr const char* SYMMETRY_TEXT_SURFACE[5] = {
+    "Symmetry surface %1: %2 nodes, %3 triangles and %4 table rows do not fit its %5 reals and %6 words.",
+    "对称面 %1：%2 个节点、%3 个三角形和 %4 个表行超出了其 %5 个实数和 %6 个字。",
+    "對稱面 %1：%2 個節點、%3 個三角形和 %4 個表列超出了其 %5 個實數和 %6 個字。",
+    "対称面 %1: 節点 %2、三角形 %3、表の行 %4 が %5 実数と %6 ワードに収まりません。",
+    "대칭면 %1: 절점 %2개, 삼각형 %3개, 표 행 %4개가 실수 %5개와 워드 %6개에 맞지 않습니다.",
+};
 
 // Counts of a body cleared before it is built or read again (the value, mesh and loop counts).
 void Symmetry_Clear_Counts(Model& body) {
@@ -58,8 +77,8 @@ bool PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
     if (sR < SYMMETRY_SLICE_HEADER || sI < SYMMETRY_SLICE_HEADER ||
         static_cast<std::int64_t>(m) * sR > static_cast<std::int64_t>(a.size()) ||
         static_cast<std::int64_t>(m) * sI > static_cast<std::int64_t>(b.size())) {
-        fault = "symmetry surfaces: " + Symmetry_Number(m) + " slices of " + Symmetry_Number(sR) +
-                " reals and " + Symmetry_Number(sI) + " words cannot hold their headers";
+        fault = Text_Fill(Language_Text(SYMMETRY_TEXT_SLICES, Language_Index),
+                          {Symmetry_Number(m), Symmetry_Number(sR), Symmetry_Number(sI)});
         PST.nSYMM = 0;
         return false;
     }
@@ -85,11 +104,13 @@ bool PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
         body.nMulti = body.nNull = body.nOpen = 0;
         const std::int64_t nN = B(i, 4), nF = B(i, 5), nT = B(i, 10);
 
-        // The motion table sits at fixed values from 48 on; its rows must lie in the slice.
-        if (nT > 0 && 47 + 5 * nT > sR) {
+        // The motion table sits at fixed values from 48 on; its rows, the nodes and the triangles must
+        // lie in the slices.
+        if ((nT > 0 && 47 + 5 * nT > sR) || (nN > 0 && nF > 0 && (20 + 3 * nN > sR || 20 + 4 * nF > sI))) {
             if (fault.empty())
-                fault = "symmetry surface " + Symmetry_Number(i) + ": " + Symmetry_Number(nT) +
-                        " table rows beyond its " + Symmetry_Number(sR) + " reals";
+                fault = Text_Fill(Language_Text(SYMMETRY_TEXT_SURFACE, Language_Index),
+                                  {Symmetry_Number(i), Symmetry_Number(nN), Symmetry_Number(nF),
+                                   Symmetry_Number(nT), Symmetry_Number(sR), Symmetry_Number(sI)});
             continue;
         }
         std::uint8_t table_flag = 0;
@@ -99,13 +120,6 @@ bool PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
                 break;
             }
         if (nN <= 0 || nF <= 0) continue;
-        if (20 + 3 * nN > sR || 20 + 4 * nF > sI) {
-            if (fault.empty())
-                fault = "symmetry surface " + Symmetry_Number(i) + ": " + Symmetry_Number(nN) +
-                        " nodes and " + Symmetry_Number(nF) + " triangles beyond its slices of " +
-                        Symmetry_Number(sR) + " reals and " + Symmetry_Number(sI) + " words";
-            continue;
-        }
         const int n = static_cast<int>(nN), f = static_cast<int>(nF);
         Symmetry_Grow(body, body.V3.Item_Flag, n, Model_Resize_V3);
         Symmetry_Grow(body, body.E2.Item_Flag, 3 * f, Model_Resize_E2);
@@ -184,7 +198,8 @@ void Q3DSRF_Read_Symmetry_Surfaces(Q3DSRF_Unit& unit) {
     const std::int64_t sR = nR / (m + 1), sI = nI / (m + 1);
     if (sR > std::numeric_limits<std::int32_t>::max() || sI > std::numeric_limits<std::int32_t>::max() ||
         m > std::numeric_limits<std::int32_t>::max()) {
-        fault = "symmetry surfaces: " + Symmetry_Number(m) + " surfaces in " + Symmetry_Number(nR) + " reals";
+        fault = Text_Fill(Language_Text(SYMMETRY_TEXT_SLICES, Language_Index),
+                          {Symmetry_Number(m), Symmetry_Number(sR), Symmetry_Number(sI)});
     } else {
         std::vector<double> reals;
         std::vector<std::int32_t> words;
