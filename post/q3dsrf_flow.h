@@ -1,4 +1,26 @@
-// The flow grid of the run and its positions at a step, for the flow lines and flow surfaces.
+// The flow grid of the run and its positions at a step, for the flow lines (field code 10) and flow
+// surfaces (11).
+//
+// The solver stores the grid once per run in the lead-in after the step directory: a run of blocks
+// whose lengths depend on the file's version, from version 19 on ended by a grid header (word 2 the
+// cells NUMELORG, word 3 the points NUMNPORG), then a record table of the grid with its own N, W6, D
+// and E tables: N section 37 the initial x, y, z of each point, W6 section 10 four point numbers per
+// cell (the fourth 0 in a triangle grid). Every step stores the positions of the points in its N
+// section 36.
+//
+// The grid lands in PST.Flow3D (model/records/flow_lines.h) under these names:
+//   grid points   Point (3 per point, the initial coordinates, replaced by the parameter
+//                 coordinates), nPoint
+//   positions     Point2 (3 per point at the shown step), nPoint2
+//   triangles     Tria (3 per triangle, points c, b, a of the cell), Tria_Word (its type: 1000, or
+//                 1000 / 2000 after the split between two symmetry planes), Tria_Real (unit normal),
+//                 nTria
+//   quadrilaterals Quad (4 per cell, points b, a, c, d), nQuad
+//   axis          Reader_Real: the ends A (0..2) and B (3..5) of the reference axis
+//   shape         List_Choice: 1 circular cylinder, 2 cube, 3 sphere
+//
+// A grid cell naming a point outside 1..NUMNPORG is dropped; a grid whose counts, lead-in lengths or
+// sections do not fit the file is not read (the record is left reset, so nothing is drawn).
 #pragma once
 
 #include "mesh/model_record.h"
@@ -8,9 +30,12 @@
 #include <string_view>
 #include <vector>
 
-// Mode 1 reads the flow grid, any other mode its positions at the loaded step.
+// Mode 1 reads the flow grid, any other mode its positions at the loaded step. Both first set the
+// last workpiece body's value count to the node count and size its value lists.
 void Q3DSRF_Read_Flow_Lines(Q3DSRF_Unit& unit, std::int32_t mode, std::int32_t spare);
-// Reads the flow grid from the lead-in of the file.
+// Reads the flow grid from the lead-in of the file. Afterwards unit.Head holds the grid's record
+// table and its N, W6, D and E tables (and no step: Head.Step 0), so a step read must follow before
+// any section of a step is read. Failures are logged, not shown.
 void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit);
-// Bounds and symmetry segment of the flow grid.
+// The reference axis of the grid and the parameter coordinates of its points.
 void Flow_Grid_Parameters();
