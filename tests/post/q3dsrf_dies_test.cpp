@@ -1,0 +1,165 @@
+#include "post/q3dsrf_dies.h"
+
+#include "model/records/post_record.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Die_Bodies_Test : public ::testing::Test {
+protected:
+    void SetUp() override { PST_Reset(PST); }
+    void TearDown() override { PST_Reset(PST); }
+};
+
+// A tetrahedron (1, 2, 3, 4) with the four face flags.
+std::vector<std::int32_t> Dies_Test_Tetra(std::int32_t f1, std::int32_t f2, std::int32_t f3,
+                                          std::int32_t f4) {
+    return {1, 2, 3, 4, f1, f2, f3, f4};
+}
+
+const std::vector<double> DIES_TEST_CORNERS = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+std::vector<std::int32_t> Dies_Test_Triangle(const Model& m, int i) {
+    return {m.T3.Face(3 * i - 2), m.T3.Face(3 * i - 1), m.T3.Face(3 * i)};
+}
+
+} // namespace
+
+// The faces whose flag is set become the body's triangles in the order the element lists them, the
+// tetrahedron is kept as (c, b, a, d), only the nodes of surface triangles are in use, and the
+// edges are those of the triangles, each once.
+TEST_F(Die_Bodies_Test, FlaggedFacesBecomeTheSurface) {
+    struct Case {
+        const char* Name;
+        std::vector<std::int32_t> Tetra;
+        std::vector<std::vector<std::int32_t>> Triangles;
+        std::vector<std::int32_t> In_Use;
+        int Edges;
+    } cases[] = {
+        {"faces 1 and 4", Dies_Test_Tetra(1, 0, 0, 1), {{1, 2, 3}, {4, 1, 3}}, {1, 1, 1, 1}, 5},
+        {"face 2", Dies_Test_Tetra(0, 7, 0, 0), {{4, 2, 1}}, {1, 1, 0, 1}, 3},
+        {"face 3", Dies_Test_Tetra(0, 0, -1, 0), {{4, 3, 2}}, {0, 1, 1, 1}, 3},
+        {"no face", Dies_Test_Tetra(0, 0, 0, 0), {}, {0, 0, 0, 0}, 0},
+        // A face naming node 5 of a mesh of 4 nodes is dropped, and so is the tetrahedron.
+        {"node beyond the mesh", {1, 2, 5, 4, 1, 1, 0, 0}, {{4, 2, 1}}, {1, 1, 0, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, c.Tetra, 4, 1, 1, m);
+        ASSERT_EQ(m.T3.nFace, static_cast<int>(c.Triangles.size())) << c.Name;
+        for (int i = 1; i <= m.T3.nFace; ++i) {
+            EXPECT_EQ(Dies_Test_Triangle(m, i), c.Triangles[i - 1]) << c.Name << " triangle " << i;
+            EXPECT_EQ(m.T3.Type(i), 1) << c.Name;
+        }
+        for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.V3.Type(p), c.In_Use[p - 1]) << c.Name << " node " << p;
+        EXPECT_EQ(m.V3.nXYZ, 4) << c.Name;
+        EXPECT_EQ(m.E2.nEdge, c.Edges) << c.Name;
+        const bool whole = c.Tetra[2] <= 4;
+        ASSERT_EQ(m.T4.nPoly, whole ? 1 : 0) << c.Name;
+        if (whole) {
+            EXPECT_EQ(std::vector<std::int32_t>({m.T4.Poly(1), m.T4.Poly(2), m.T4.Poly(3), m.T4.Poly(4)}),
+                      std::vector<std::int32_t>({3, 2, 1, 4}))
+                << c.Name;
+        }
+    }
+}
+
+// Normals follow the triangle's node order; coordinates that are no number become 0 and infinite
+// ones the largest finite double, so that nothing of the body is NaN.
+TEST_F(Die_Bodies_Test, CoordinatesAndNormalsAreFinite) {
+    Model m;
+    PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, Dies_Test_Tetra(1, 0, 0, 0), 4, 1, 1, m);
+    // (1, 2, 3) lies in z = 0, counter-clockwise seen from +z.
+    EXPECT_NEAR(m.T3.Norm(1), 0, 1e-15);
+    EXPECT_NEAR(m.T3.Norm(2), 0, 1e-15);
+    EXPECT_NEAR(m.T3.Norm(3), 1, 1e-15);
+
+    std::vector<double> odd = DIES_TEST_CORNERS;
+    odd[0] = std::numeric_limits<double>::quiet_NaN();
+    odd[4] = std::numeric_limits<double>::infinity();
+    odd[11] = -std::numeric_limits<double>::infinity();
+    Model n;
+    PST_Build_Die_Temperature_Body(odd, Dies_Test_Tetra(1, 1, 1, 1), 4, 1, 1, n);
+    EXPECT_EQ(n.V3.XYZ(1), 0.0);
+    EXPECT_EQ(n.V3.XYZ(5), std::numeric_limits<double>::max());
+    EXPECT_EQ(n.V3.XYZ(12), -std::numeric_limits<double>::max());
+    for (int i = 1; i <= 3 * n.T3.nFace; ++i) EXPECT_FALSE(std::isnan(n.T3.Norm(i))) << i;
+}
+
+// The lists make room for the mirror copies and never shrink: a second, smaller mesh keeps the
+// larger lists, and a mesh or element list shorter than its counts changes nothing.
+TEST_F(Die_Bodies_Test, ListsHoldTheCopiesAndKeepTheirSize) {
+    std::vector<double> xyz(300, 0.0);
+    for (int p = 0; p < 100; ++p) xyz[3 * p] = p;
+    Model m;
+    PST_Build_Die_Temperature_Body(xyz, Dies_Test_Tetra(1, 1, 0, 0), 100, 1, 4, m);
+    EXPECT_EQ(m.V3.nXYZ, 100);
+    EXPECT_EQ(m.V3.Item_Flag.Count(), 400);
+    EXPECT_EQ(m.V3.XYZ.Count(), 1200);
+    EXPECT_EQ(m.T3.Item_Flag.Count(), 8);  // 2 flagged faces, 4 copies
+    EXPECT_EQ(m.E2.Item_Flag.Count(), 24); // 3 edges per face
+    EXPECT_EQ(m.T4.Item_Flag.Count(), 4);
+
+    PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, Dies_Test_Tetra(1, 0, 0, 0), 4, 1, 1, m);
+    EXPECT_EQ(m.V3.nXYZ, 4);
+    EXPECT_EQ(m.T3.nFace, 1);
+    EXPECT_EQ(m.V3.Item_Flag.Count(), 400);
+    EXPECT_EQ(m.T3.Item_Flag.Count(), 8);
+
+    PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, Dies_Test_Tetra(1, 1, 1, 1), 5, 1, 1, m);
+    PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, Dies_Test_Tetra(1, 1, 1, 1), 4, 2, 1, m);
+    EXPECT_EQ(m.V3.nXYZ, 4);
+    EXPECT_EQ(m.T3.nFace, 1);
+}
+
+// In a transfer or cooling step the first upper and the first lower die are emptied and no mesh is
+// read; the other dies keep what they held. In a forming step every die is emptied before its mesh
+// is read.
+TEST_F(Die_Bodies_Test, TransferAndCoolingStepsEmptyTheFirstDies) {
+    struct Case {
+        const char* Name;
+        std::int16_t Kind;
+        bool Upper2_Kept, Lower2_Kept;
+    } cases[] = {
+        {"transfer", 2, true, true},
+        {"cooling", 3, true, true},
+        {"dwelling", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        PST_Reset(PST);
+        PST_Resize_Upper_Die(PST.UDIE, 2);
+        PST_Resize_Lower_Die(PST.LDIE, 2);
+        for (Model* m : {&PST.UDIE(1), &PST.UDIE(2), &PST.LDIE(1), &PST.LDIE(2)}) {
+            m->V3.nXYZ = 3;
+            m->T3.nFace = 1;
+            m->R1.nVal = 3;
+            m->R1.Flag_A = 1;
+        }
+        PST_Resize_Step_Directory(PST.Step, 1);
+        PST.Step.Current = PST.Step.nStep = 1;
+        PST.Step.Stage_Word(1) = Model_Word(1, c.Kind);
+        Q3DSRF_Unit unit;
+        unit.Dir.JVERSION = 20;
+        unit.Head.Die_Table_Loaded = true;
+        unit.Head.Die_Table[1] = 4; // meshes without nodes: nothing is read
+        Q3DSRF_Read_Die_Temperature_Meshes(unit);
+        EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0) << c.Name;
+        EXPECT_EQ(PST.UDIE(1).T3.nFace, 0) << c.Name;
+        EXPECT_EQ(PST.UDIE(1).Kind, MODEL_KIND_SURFACE) << c.Name;
+        EXPECT_EQ(PST.UDIE(1).Dim, 3) << c.Name;
+        EXPECT_EQ(PST.UDIE(1).R1.nVal, 0) << c.Name;
+        EXPECT_EQ(PST.UDIE(1).R1.Flag_A, 1) << c.Name; // the result flags stay
+        EXPECT_EQ(PST.UDIE(2).V3.nXYZ, c.Upper2_Kept ? 3 : 0) << c.Name;
+        EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 0) << c.Name;
+        EXPECT_EQ(PST.LDIE(2).V3.nXYZ, c.Lower2_Kept ? 3 : 0) << c.Name;
+        EXPECT_EQ(PST.nUDIE, 2) << c.Name;
+        EXPECT_EQ(PST.nLDIE, 2) << c.Name;
+    }
+}
