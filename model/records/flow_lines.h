@@ -49,18 +49,18 @@ struct PST_Flow_3D {
     std::int32_t Max_Count = FLOW_LINE_COUNT_MAX; // largest line count the page accepts
     double Factor = FLOW_FACTOR_DEFAULT;          // saved and restored with the page's settings
     std::uint8_t Flow_Advanced[3] = {};           // option flags kept in the settings; the reset leaves them
-    Array_R8 Point;                               // 3 per point (x, y, z)
-    Array_R8 Point2;                              // 3 per entry of the second point list
+    Array_R8 Point;                               // 3 per point (x, y, z); the flow grid (Flow3D.Grid)
+    Array_R8 Point2;                              // 3 per entry: the grid at the step (Flow3D.Point)
     Array_I4 Tria;                                // 3 per triangle
     Array_I4 Quad;                                // 4 per quadrilateral
-    Array_I4 Tria_Word;                           // 1 per triangle: flow-line surface, > 0 active
+    Array_I4 Tria_Word;                           // 1 per triangle: > 0 active (Flow3D.Tri_Type 1000, 2000)
     Array_I1 Tria_Flag;                           // 1 per triangle: its facing flag
-    Array_R8 Tria_Real;                           // 3 per triangle: its unit normal
+    Array_R8 Tria_Real;                           // 3 per triangle: its unit normal (Flow3D.Tri_Normal)
     // State of the built geometry; with nPoint .. nQuad the ten Result_Counts of the reader.
     std::int32_t Geometry_State[6] = {};
-    std::int32_t nPoint = 0;  // entries of Point
-    std::int32_t nPoint2 = 0; // entries of Point2
-    std::int32_t nTria = 0;   // triangles
+    std::int32_t nPoint = 0;  // entries of Point (Flow3D.nGrid)
+    std::int32_t nPoint2 = 0; // entries of Point2 (Flow3D.nPoint)
+    std::int32_t nTria = 0;   // triangles (Flow3D.nTri)
     std::int32_t nQuad = 0;   // quadrilaterals
 };
 
