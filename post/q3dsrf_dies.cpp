@@ -144,7 +144,9 @@ void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
     const std::int64_t ni = Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 1);
     std::vector<double>& reals = unit.Reals;
     std::vector<std::int32_t>& words = unit.Words;
-    if (m == 0 || m >= std::numeric_limits<std::int32_t>::max() || nr <= 0 || ni <= 0 ||
+    // Without a step loaded (a failed step read, or the flow grid's tables in place) there are no dies.
+    if (unit.Head.Step == 0 || m == 0 || m >= std::numeric_limits<std::int32_t>::max() || nr <= 0 ||
+        ni <= 0 ||
         Q3DSRF_Read_Reals(unit, Q3DSRF_Family::D, 1, nr, "D(2) - D(1)", reals) != Q3DSRF_Section::Read ||
         Q3DSRF_Read_Words(unit, Q3DSRF_Family::E, 1, ni, "E(2) - E(1)", words) != Q3DSRF_Section::Read) {
         PST.nUDIE = PST.nLDIE = 0;
@@ -157,7 +159,7 @@ void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
 }
 
 void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
-    if (PST.nUDIE < 1 && PST.nLDIE < 1) return;
+    if (unit.Head.Step == 0 || (PST.nUDIE < 1 && PST.nLDIE < 1)) return;
     if (unit.Dir.JVERSION < 13) {
         Q3DSRF_Report_Once(unit, Die_Text(DIE_TEXT_OLD_VERSION));
         return;

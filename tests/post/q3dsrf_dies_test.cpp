@@ -147,6 +147,7 @@ TEST_F(Die_Bodies_Test, TransferAndCoolingStepsEmptyTheFirstDies) {
         PST.Step.Stage_Word(1) = Model_Word(1, c.Kind);
         Q3DSRF_Unit unit;
         unit.Dir.JVERSION = 20;
+        unit.Head.Step = 1;
         unit.Head.Die_Table_Loaded = true;
         unit.Head.Die_Table[1] = 4; // meshes without nodes: nothing is read
         Q3DSRF_Read_Die_Temperature_Meshes(unit);
@@ -161,5 +162,38 @@ TEST_F(Die_Bodies_Test, TransferAndCoolingStepsEmptyTheFirstDies) {
         EXPECT_EQ(PST.LDIE(2).V3.nXYZ, c.Lower2_Kept ? 3 : 0) << c.Name;
         EXPECT_EQ(PST.nUDIE, 2) << c.Name;
         EXPECT_EQ(PST.nLDIE, 2) << c.Name;
+    }
+}
+
+// Every die body is emptied before the dies of a step are built, result flags included; without a
+// step loaded, without die surfaces or with empty die sections there are no dies.
+TEST_F(Die_Bodies_Test, DieReadEmptiesTheBodiesFirst) {
+    struct Case {
+        const char* Name;
+        std::int32_t Step, DC1;
+    } cases[] = {{"no step loaded", 0, 2}, {"no die surface", 3, 0}, {"empty die sections", 3, -2}};
+    for (const Case& c : cases) {
+        PST_Reset(PST);
+        PST_Resize_Upper_Die(PST.UDIE, 2);
+        PST_Resize_Lower_Die(PST.LDIE, 1);
+        for (Model* m : {&PST.UDIE(1), &PST.UDIE(2), &PST.LDIE(1)}) {
+            m->Kind = 6, m->Tag = 4, m->Dim = 2;
+            m->V3.nXYZ = m->T3.nFace = m->E2.nEdge = m->T4.nPoly = m->Line_Set.nSet = 5;
+            m->R1.nVal = 5, m->R1.Flag_A = m->T3.Flag_B = 1;
+        }
+        Q3DSRF_Unit unit;
+        unit.Head.Step = c.Step;
+        unit.Head.DC[1] = c.DC1;
+        Q3DSRF_Read_Die_Bodies(unit);
+        for (const Model* m : {&PST.UDIE(1), &PST.UDIE(2), &PST.LDIE(1)}) {
+            EXPECT_EQ(std::vector<int>({m->Kind, m->Layer_Exp, m->Tag, m->Dim}),
+                      std::vector<int>({5, 0, 0, 3}))
+                << c.Name;
+            EXPECT_EQ(m->V3.nXYZ + m->T3.nFace + m->E2.nEdge + m->T4.nPoly + m->Line_Set.nSet + m->R1.nVal, 0)
+                << c.Name;
+            EXPECT_EQ(m->R1.Flag_A + m->T3.Flag_B, 0) << c.Name;
+        }
+        EXPECT_EQ(PST.nUDIE, 0) << c.Name;
+        EXPECT_EQ(PST.nLDIE, 0) << c.Name;
     }
 }
