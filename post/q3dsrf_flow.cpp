@@ -377,9 +377,15 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     Q3DSRF_Step_Tables grid;
     if (!Flow_Read_Grid_Tables(unit, record, grid)) return;
     // The grid's tables take the place of the step's; only the die count block stays, which the
-    // symmetry surfaces of the grid are read by. No step is loaded after this.
+    // symmetry surfaces of the grid are read by. No step is loaded once the grid read ends.
     std::copy(unit.Head.DC, unit.Head.DC + 5, grid.DC);
+    grid.Step = unit.Head.Step;
+    grid.Entry = unit.Head.Entry;
     unit.Head = grid;
+    struct No_Step_After {
+        Q3DSRF_Step_Tables& Head;
+        ~No_Step_After() { Head.Step = Head.Entry = 0; }
+    } no_step_after{unit.Head};
 
     const Q3DSRF_Step_Tables& g = unit.Head;
     if (g.N[35] != g.N[36] || g.N[38] - g.N[37] < 1 || g.W6[11] - g.W6[10] < 1) {
