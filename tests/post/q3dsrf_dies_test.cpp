@@ -2,6 +2,7 @@
 
 #include "model/records/post_record.h"
 #include "platform/recorder.h"
+#include "q3dsrf_opened_file.h"
 
 #include <gtest/gtest.h>
 
@@ -195,5 +196,123 @@ TEST_F(Die_Bodies_Test, DieReadEmptiesTheBodiesFirst) {
         }
         EXPECT_EQ(PST.nUDIE, 0) << c.Name;
         EXPECT_EQ(PST.nLDIE, 0) << c.Name;
+    }
+}
+
+namespace {
+
+// A die temperature mesh: the tetrahedral cube of edge h with its temperatures.
+Q3D_Test_Die_Mesh Dies_Test_Mesh(double h) {
+    const Q3D_Test_Mesh cube = Q3D_Test_Tet_Cube(h);
+    Q3D_Test_Die_Mesh m;
+    m.XYZ = cube.XYZ;
+    m.Tetra = cube.Cells;
+    m.Temperature.assign(static_cast<std::size_t>(cube.NUMNP), 20.0);
+    return m;
+}
+
+// The largest x of a body's nodes, 0 for an empty body: which mesh the body was built from.
+double Dies_Test_Size(const Model& m) {
+    double x = 0;
+    for (int p = 1; p <= m.V3.nXYZ; ++p) x = std::max(x, m.V3.XYZ(3 * p - 2));
+    return x;
+}
+
+class Die_File_Test : public Die_Bodies_Test {
+protected:
+    // Writes a one-step file with the meshes and reads the step's tables.
+    void Open(const std::string& name, const std::vector<Q3D_Test_Die_Mesh>& meshes, bool old_table = false) {
+        Q3D_Test_File file;
+        Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 3, 0.5);
+        step.Die_Meshes = meshes;
+        step.Old_Die_Table = old_table;
+        file.Steps.push_back(step);
+        ASSERT_TRUE(opened.Open(name, file));
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, 3, status);
+        ASSERT_EQ(status, 1);
+    }
+    Q3D_Test_Opened_File opened;
+    Q3DSRF_Unit& unit = opened.Unit;
+};
+
+} // namespace
+
+// Which mesh of the die table each die takes: in a forming step the upper dies first, then the
+// lower dies; in a dwelling step the first upper die is empty, the second keeps its body and the
+// lower die takes the mesh after the upper dies'; a mesh without nodes leaves its die empty and the
+// next die takes the next mesh; the old five-mesh form of the table reads alike.
+TEST_F(Die_File_Test, DiesTakeTheMeshesOfTheTableInTurn) {
+    struct Case {
+        const char* Name;
+        std::int16_t Kind;
+        std::vector<double> Sizes; // edge of mesh j, 0: a mesh without nodes
+        bool Old_Table;
+        double Upper1, Upper2, Lower1; // size of the mesh each die shows; -1 kept as it was
+    } cases[] = {
+        {"forming", 0, {1, 2, 3}, false, 1, 2, 3},
+        {"forming, old table", 0, {1, 2, 3}, true, 1, 2, 3},
+        {"dwelling", 1, {1, 2, 3}, false, 0, -1, 3},
+        {"forming, second mesh empty", 0, {1, 0, 3}, false, 1, 0, 3},
+        {"forming, first mesh empty", 0, {0, 2, 3}, false, 0, 2, 3},
+        {"forming, two meshes", 0, {1, 2}, false, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PST_Reset(PST);
+        std::vector<Q3D_Test_Die_Mesh> meshes;
+        for (double h : c.Sizes) meshes.push_back(h > 0 ? Dies_Test_Mesh(h) : Q3D_Test_Die_Mesh{});
+        Open(c.Name, meshes, c.Old_Table);
+        PST_Resize_Upper_Die(PST.UDIE, 2);
+        PST_Resize_Lower_Die(PST.LDIE, 1);
+        PST.UDIE(2).V3.nXYZ = 7; // what the die surface builder left
+        PST_Resize_Step_Directory(PST.Step, 1);
+        PST.Step.Current = PST.Step.nStep = 1;
+        PST.Step.Stage_Word(1) = Model_Word(1, c.Kind);
+        Q3DSRF_Read_Die_Temperature_Meshes(unit);
+        EXPECT_EQ(Dies_Test_Size(PST.UDIE(1)), c.Upper1);
+        if (c.Upper2 < 0) {
+            EXPECT_EQ(PST.UDIE(2).V3.nXYZ, 7);
+        } else {
+            EXPECT_EQ(Dies_Test_Size(PST.UDIE(2)), c.Upper2);
+        }
+        EXPECT_EQ(Dies_Test_Size(PST.LDIE(1)), c.Lower1);
+        // A cube's surface: two triangles on each of its six faces.
+        if (c.Upper1 > 0) {
+            EXPECT_EQ(PST.UDIE(1).T3.nFace, 12);
+        }
+    }
+}
+
+// A file older than version 13, a step without temperature meshes and a table naming more meshes
+// than have words of their own are each told once per file; the surface bodies stay.
+TEST_F(Die_File_Test, MessagesOncePerFile) {
+    struct Case {
+        const char* Name;
+        std::int32_t Version;
+        std::int32_t Meshes;
+        std::string Text;
+        unsigned Style;
+    } cases[] = {
+        {"version 12", 12, 1, "Not Supported with the Current Version", MB_TASKMODAL | MB_ICONERROR},
+        {"no meshes", 20, 0, "Could Not Find Die Temperature Results...!", MB_TASKMODAL | MB_ICONINFORMATION},
+        {"nine meshes", 20, 9,
+         "The result file holds 9 die temperature meshes; only the first 8 can be shown.",
+         MB_TASKMODAL | MB_ICONERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PST_Reset(PST);
+        Q3DSRF_Unit memory;
+        memory.Dir.JVERSION = c.Version;
+        memory.Head.Step = 3;
+        memory.Head.Die_Table_Loaded = true;
+        memory.Head.Die_Table[1] = c.Meshes; // meshes without nodes: nothing to read
+        PST_Resize_Upper_Die(PST.UDIE, 1);
+        Scoped_Hook_Recorder boxes;
+        for (int k = 0; k < 3; ++k) Q3DSRF_Read_Die_Temperature_Meshes(memory);
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_EQ(boxes.Boxes[0].Text, c.Text);
+        EXPECT_EQ(boxes.Boxes[0].Style, c.Style);
     }
 }

@@ -1,6 +1,9 @@
 #include "post/q3dsrf_flow.h"
 
+#include "base/message_box.h"
 #include "model/records/post_record.h"
+#include "platform/recorder.h"
+#include "q3dsrf_opened_file.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +191,203 @@ TEST_F(Flow_Grid_Test, SphereShapeGivesDistanceAndAngle) {
     for (int i = 0; i < 4; ++i)
         Flow_Test_Expect_Near(Flow_Test_Point(i + 1), {(r[i] - 1) / (std::sqrt(5.0) - 1), ang[i] / ang[1], 0},
                               "point " + std::to_string(i + 1));
+}
+
+namespace {
+
+// A file of one step of a 2 x 1 x 1 hexahedral block whose flow grid is the given cells on a grid
+// of six points, with the positions of the points at the step (the grid moved by (0, 0, 1)).
+struct Flow_Test_File {
+    Q3D_Test_File File;
+    std::vector<double> Positions;
+};
+
+Flow_Test_File Flow_Test_Grid_File(std::int32_t version, std::vector<std::int32_t> cells) {
+    Flow_Test_File f;
+    f.File.Version = version;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 1, 1, 1.0);
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 5, 0.25);
+    f.File.Grid.Present = true;
+    f.File.Grid.XYZ = {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0};
+    f.File.Grid.Cells = std::move(cells);
+    f.Positions = f.File.Grid.XYZ;
+    for (std::size_t i = 2; i < f.Positions.size(); i += 3) f.Positions[i] += 1.0;
+    step.N[36] = f.Positions;
+    f.File.Steps.push_back(step);
+    return f;
+}
+
+// Opens a written file into a unit of the test's own with a workpiece body to read into.
+class Flow_File_Test : public Flow_Grid_Test {
+protected:
+    void SetUp() override {
+        Flow_Grid_Test::SetUp();
+        PST_Resize_WPCS(PST.WPCS, 1);
+    }
+    void Open(const std::string& name, const Q3D_Test_File& file) { ASSERT_TRUE(opened.Open(name, file)); }
+    // Reads the grid, then the step and its positions, as a step shown with flow lines does.
+    void Read_Grid_And_Step(std::int32_t step) {
+        Q3DSRF_Read_Flow_Lines(unit, 1, 0);
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, step, status);
+        ASSERT_EQ(status, 1);
+        Q3DSRF_Read_Flow_Lines(unit, 0, 0);
+    }
+    Q3D_Test_Opened_File opened;
+    Q3DSRF_Unit& unit = opened.Unit;
+};
+
+std::vector<std::int32_t> Flow_Test_Ints(const Array_I4& a, int n) {
+    return std::vector<std::int32_t>(a.Data(), a.Data() + n);
+}
+
+} // namespace
+
+// The grid of each file version: triangles taken as (c, b, a) with type 1000, quadrilaterals as
+// (b, a, c, d), a cell naming a point beyond the grid dropped; the positions of the step read after
+// it, with the step time.
+TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
+    struct Case {
+        const char* Name;
+        std::int32_t Version;
+        std::vector<std::int32_t> Cells;
+        std::vector<std::int32_t> Tria, Quad;
+    } cases[] = {
+        {"version 19, triangles", 19, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
+        {"version 20, triangles", 20, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
+        {"version 20, quadrilaterals", 20, {1, 2, 5, 4, 2, 3, 6, 5}, {}, {2, 1, 5, 4, 3, 2, 6, 5}},
+        {"version 20, a cell naming point 7",
+         20,
+         {1, 2, 5, 0, 1, 7, 4, 0, 2, 3, 6, 0},
+         {5, 2, 1, 6, 3, 2},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PST_Reset(PST);
+        PST_Resize_WPCS(PST.WPCS, 1);
+        const Flow_Test_File f = Flow_Test_Grid_File(c.Version, c.Cells);
+        Open(c.Name, f.File);
+        Read_Grid_And_Step(5);
+        const PST_Flow_3D& flow = PST.Flow3D;
+        EXPECT_EQ(unit.NUMNPORG, 6);
+        EXPECT_EQ(flow.nPoint, 6);
+        ASSERT_EQ(flow.nTria, static_cast<int>(c.Tria.size() / 3));
+        ASSERT_EQ(flow.nQuad, static_cast<int>(c.Quad.size() / 4));
+        EXPECT_EQ(Flow_Test_Ints(flow.Tria, 3 * flow.nTria), c.Tria);
+        EXPECT_EQ(Flow_Test_Ints(flow.Quad, 4 * flow.nQuad), c.Quad);
+        for (int e = 1; e <= flow.nTria; ++e) EXPECT_EQ(flow.Tria_Word(e), 1000);
+        // The grid lies in z = 0 and the triangles turn clockwise seen from +z: normal -z.
+        for (int e = 1; e <= flow.nTria; ++e) EXPECT_NEAR(flow.Tria_Real(3 * e), -1.0, 1e-12);
+        ASSERT_EQ(flow.nPoint2, 6);
+        EXPECT_EQ(std::vector<double>(flow.Point2.Data(), flow.Point2.Data() + 18), f.Positions);
+        EXPECT_EQ(PST.Time, 0.25);
+        EXPECT_EQ(PST.WPCS(1).R1.nVal, 12); // the nodes of the 2 x 1 x 1 block
+    }
+}
+
+// The lead-in as the versions lay it out: version 18 has no grid header and reads the grid by the
+// counts an earlier read left (none on a first read); version 20 blocks of 0 words take no record,
+// and an index beyond the 102-word block refuses the grid. A grid that is not read leaves the record
+// empty and the position read says once per file that there are no flow-line results.
+TEST_F(Flow_File_Test, LeadInBlocksOfEachVersion) {
+    struct Case {
+        const char* Name;
+        std::int32_t Version;
+        std::int32_t Index, Pair_Words, Tail_Words;
+        std::int32_t Counts_Before; // NUMNPORG and NUMELORG an earlier read left (0: none)
+        bool Read;
+    } cases[] = {
+        {"version 18, no counts", 18, 0, 0, 0, 0, false},
+        {"version 18, counts from before", 18, 0, 0, 0, 1, true},
+        {"version 20, empty variable blocks", 20, 0, 0, 0, 0, true},
+        {"version 20, index 2", 20, 2, 5, 70, 0, true},
+        {"version 20, index 50", 20, 50, 1, 65, 0, true},
+        {"version 20, index 51", 20, 51, 0, 0, 0, false},
+        {"version 20, index -1", 20, -1, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PST_Reset(PST);
+        PST_Resize_WPCS(PST.WPCS, 1);
+        Flow_Test_File f = Flow_Test_Grid_File(c.Version, {1, 2, 5, 4, 2, 3, 6, 5});
+        if (c.Version == 20) {
+            const bool held = c.Index >= 0 && c.Index <= 50;
+            f.File.Grid.Lead_In = Q3D_Test_Lead_In(20, held ? c.Index : 0, c.Pair_Words, c.Tail_Words);
+            // The 103-word block: its first word indexes the 102-word block after it.
+            f.File.Grid.Lead_In[9][0] = c.Index;
+        }
+        Open(c.Name, f.File);
+        if (c.Counts_Before) unit.NUMNPORG = 6, unit.NUMELORG = 2;
+        Scoped_Hook_Recorder boxes;
+        Read_Grid_And_Step(5);
+        Q3DSRF_Read_Flow_Lines(unit, 0, 0);
+        const PST_Flow_3D& flow = PST.Flow3D;
+        EXPECT_EQ(flow.nPoint, c.Read ? 6 : 0);
+        EXPECT_EQ(flow.nQuad, c.Read ? 2 : 0);
+        EXPECT_EQ(flow.nPoint2, c.Read ? 6 : 0);
+        // A step read replaced the lead-in's die count.
+        if (c.Version == 20 && c.Read) {
+            EXPECT_EQ(unit.Head.DC[1], 0);
+        }
+        ASSERT_EQ(boxes.Boxes.size(), c.Read ? 0u : 1u);
+        if (!c.Read) {
+            EXPECT_EQ(boxes.Boxes[0].Text, "Could Not Find Flow Line Results...!");
+            EXPECT_EQ(boxes.Boxes[0].Style, static_cast<unsigned>(MB_TASKMODAL | MB_ICONINFORMATION));
+        }
+    }
+}
+
+// The lead-in's die count stands in DC(1) after a grid read of version 20, until a step is read.
+TEST_F(Flow_File_Test, GridReadLeavesTheLeadInCountAndNoStep) {
+    Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 5, 0});
+    f.File.Grid.Lead_In = Q3D_Test_Lead_In(20, 2, 3, 4);
+    Open("lead-in count", f.File);
+    std::int32_t status = 0;
+    Q3DSRF_Read_Step_Directory(unit, 5, status);
+    ASSERT_EQ(status, 1);
+    Q3DSRF_Read_Flow_Lines(unit, 1, 0);
+    EXPECT_EQ(PST.Flow3D.nTria, 1);
+    EXPECT_EQ(unit.Head.DC[1], 2);
+    EXPECT_EQ(unit.Head.Step, 0);
+}
+
+// Positions of a step: a section one value short resets the record and says so once per file; a
+// section the file cannot hold clears the positions of the step before.
+TEST_F(Flow_File_Test, PositionsShortOrPastTheEnd) {
+    Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 5, 0});
+    f.File.Steps[0].N[36].pop_back();
+    Q3D_Test_Step second = f.File.Steps[0];
+    second.Step_Number = 6;
+    second.N[36] = f.Positions;
+    f.File.Steps.push_back(second);
+    Q3D_Test_Step third = second;
+    third.Step_Number = 7;
+    f.File.Steps.push_back(third);
+    Open("short positions", f.File);
+    Scoped_Hook_Recorder boxes;
+    Read_Grid_And_Step(6);
+    ASSERT_EQ(PST.Flow3D.nPoint2, 6);
+
+    // Step 5 holds 17 values for 6 points: no results, told once however often it is read.
+    for (int k = 0; k < 2; ++k) {
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, 5, status);
+        ASSERT_EQ(status, 1);
+        Q3DSRF_Read_Flow_Lines(unit, 0, 0);
+        EXPECT_EQ(PST.Flow3D.nPoint, 0);
+        EXPECT_EQ(PST.Flow3D.nPoint2, 0);
+    }
+    EXPECT_EQ(boxes.Boxes.size(), 1u);
+
+    // Step 7's positions point past the end of the file.
+    Read_Grid_And_Step(6);
+    ASSERT_EQ(PST.Flow3D.nPoint2, 6);
+    std::int32_t status = 0;
+    Q3DSRF_Read_Step_Directory(unit, 7, status);
+    ASSERT_EQ(status, 1);
+    unit.Head.Table[136] = static_cast<std::int32_t>(unit.Size / 256 + 10);
+    Q3DSRF_Read_Flow_Lines(unit, 0, 0);
+    EXPECT_EQ(PST.Flow3D.nPoint2, 0);
+    EXPECT_EQ(PST.Flow3D.nPoint, 6); // the grid stays
 }
