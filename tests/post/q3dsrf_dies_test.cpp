@@ -249,8 +249,10 @@ TEST_F(Die_File_Test, DiesTakeTheMeshesOfTheTableInTurn) {
         std::vector<double> Sizes; // edge of mesh j, 0: a mesh without nodes
         bool Old_Table;
         double Upper1, Upper2, Lower1; // size of the mesh each die shows; -1 kept as it was
+        std::int16_t Copies = 0;       // mirror copies of the upper dies shown (0: mirror display off)
     } cases[] = {
         {"forming", 0, {1, 2, 3}, false, 1, 2, 3},
+        {"forming, four upper copies", 0, {1, 2, 3}, false, 1, 2, 3, 4},
         {"forming, old table", 0, {1, 2, 3}, true, 1, 2, 3},
         {"dwelling", 1, {1, 2, 3}, false, 0, -1, 3},
         {"forming, second mesh empty", 0, {1, 0, 3}, false, 1, 0, 3},
@@ -269,8 +271,20 @@ TEST_F(Die_File_Test, DiesTakeTheMeshesOfTheTableInTurn) {
         PST_Resize_Step_Directory(PST.Step, 1);
         PST.Step.Current = PST.Step.nStep = 1;
         PST.Step.Stage_Word(1) = Model_Word(1, c.Kind);
+        if (c.Copies > 0) {
+            PST.Mirror.On = 1;
+            PST.Mirror.UDIE = Model_Word(0, c.Copies);
+        }
         Q3DSRF_Read_Die_Temperature_Meshes(unit);
         EXPECT_EQ(Dies_Test_Size(PST.UDIE(1)), c.Upper1);
+        // The upper dies' lists hold the copies; the lower die's hold its own nodes.
+        const int nodes = Q3D_Test_Tet_Cube(1.0).NUMNP;
+        if (c.Upper1 > 0) {
+            EXPECT_EQ(PST.UDIE(1).V3.Item_Flag.Count(), nodes * std::max<int>(c.Copies, 1));
+        }
+        if (c.Lower1 > 0) {
+            EXPECT_EQ(PST.LDIE(1).V3.Item_Flag.Count(), nodes);
+        }
         if (c.Upper2 < 0) {
             EXPECT_EQ(PST.UDIE(2).V3.nXYZ, 7);
         } else {

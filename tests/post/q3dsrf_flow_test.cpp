@@ -252,9 +252,11 @@ TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
         std::int32_t Version;
         std::vector<std::int32_t> Cells;
         std::vector<std::int32_t> Tria, Quad;
+        std::int32_t Record_Bytes = 256;
     } cases[] = {
         {"version 19, triangles", 19, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
         {"version 20, triangles", 20, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
+        {"version 20, records of 1024 bytes", 20, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}, 1024},
         {"version 20, quadrilaterals", 20, {1, 2, 5, 4, 2, 3, 6, 5}, {}, {2, 1, 5, 4, 3, 2, 6, 5}},
         {"version 20, a cell naming point 7",
          20,
@@ -266,7 +268,8 @@ TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
         SCOPED_TRACE(c.Name);
         PST_Reset(PST);
         PST_Resize_WPCS(PST.WPCS, 1);
-        const Flow_Test_File f = Flow_Test_Grid_File(c.Version, c.Cells);
+        Flow_Test_File f = Flow_Test_Grid_File(c.Version, c.Cells);
+        f.File.Record_Bytes = c.Record_Bytes;
         Open(c.Name, f.File);
         Read_Grid_And_Step(5);
         const PST_Flow_3D& flow = PST.Flow3D;
@@ -390,4 +393,31 @@ TEST_F(Flow_File_Test, PositionsShortOrPastTheEnd) {
     Q3DSRF_Read_Flow_Lines(unit, 0, 0);
     EXPECT_EQ(PST.Flow3D.nPoint2, 0);
     EXPECT_EQ(PST.Flow3D.nPoint, 6); // the grid stays
+}
+
+// On the Mother Ring mesh there are no flow data: neither the grid nor the positions are read, only
+// the step time is taken; the workpiece body's values are sized for its nodes and mirror copies
+// either way.
+TEST_F(Flow_File_Test, MotherRingReadsNoFlowData) {
+    Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 5, 0});
+    f.File.Steps[0].NUMNPRING = 4;
+    Open("mother ring", f.File);
+    std::int32_t status = 0;
+    Q3DSRF_Read_Step_Directory(unit, 5, status);
+    ASSERT_EQ(status, 1);
+    PST.Ring_Switch = 1;
+    PST.Mirror.On = 1;
+    PST.Mirror.WPCS = Model_Word(0, 2);
+    Scoped_Hook_Recorder boxes;
+    for (std::int32_t mode : {1, 0}) {
+        PST.Time = -1;
+        Q3DSRF_Read_Flow_Lines(unit, mode, 0);
+        EXPECT_EQ(PST.Flow3D.nPoint, 0) << mode;
+        EXPECT_EQ(PST.Flow3D.nPoint2, 0) << mode;
+        EXPECT_EQ(PST.Time, 0.25) << mode;
+        EXPECT_EQ(PST.WPCS(1).R1.nVal, 4) << mode;
+        EXPECT_GE(PST.WPCS(1).R1.Val1.Count(), 3 * 4 * 2) << mode;
+    }
+    EXPECT_TRUE(boxes.Boxes.empty());
+    EXPECT_EQ(unit.Head.Step, 5); // the step's tables stay in place
 }
