@@ -91,8 +91,9 @@ bool Flow_Read_Table(Q3DSRF_Unit& unit, std::int32_t record, std::int32_t* first
 }
 
 // Reads the lead-in from the record after the directory; on success `record` names the record after
-// it and the grid header (when the version has one) has set the grid counts.
-bool Flow_Read_Lead_In(Q3DSRF_Unit& unit, std::int32_t& record) {
+// it, the grid header (when the version has one) has set the grid counts and `index` is the
+// version-20 lead-in's die count (0 in other versions).
+bool Flow_Read_Lead_In(Q3DSRF_Unit& unit, std::int32_t& record, std::int32_t& index) {
     const Q3DSRF_Directory& dir = unit.Dir;
     const std::int64_t words = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
     record = dir.Directory_Record +
@@ -102,7 +103,7 @@ bool Flow_Read_Lead_In(Q3DSRF_Unit& unit, std::int32_t& record) {
         return Flow_Grid_Refused("the lead-in lies past the end of the file");
     if (dir.nEntry < 1) return Flow_Grid_Refused("the step directory has no entry");
 
-    std::int32_t index = 0;
+    index = 0;
     std::int32_t l3[103] = {};
     for (const std::int64_t kind : Flow_Lead_In_Blocks(dir.JVERSION)) {
         std::int64_t n = kind;
@@ -120,7 +121,6 @@ bool Flow_Read_Lead_In(Q3DSRF_Unit& unit, std::int32_t& record) {
             if (index < 0 || index > FLOW_LEAD_INDEX_MAX)
                 return Flow_Grid_Refused("the lead-in index " + std::to_string(index) +
                                          " lies outside 0 to 50");
-            unit.Head.DC[1] = index;
         }
         if (kind == FLOW_BLOCK_L3) std::copy(block.begin(), block.end(), l3 + 1);
         if (kind == FLOW_BLOCK_HEADER) {
@@ -364,8 +364,8 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
         return;
     }
     PST.JVERSION = unit.Dir.JVERSION;
-    std::int32_t record = 0;
-    if (!Flow_Read_Lead_In(unit, record)) return;
+    std::int32_t record = 0, index = 0;
+    if (!Flow_Read_Lead_In(unit, record, index)) return;
     const std::int32_t np = unit.NUMNPORG, nc = unit.NUMELORG;
     if (np < 1 || nc < 1 || 3 * static_cast<std::int64_t>(np) > std::numeric_limits<int>::max() ||
         4 * static_cast<std::int64_t>(nc) > std::numeric_limits<int>::max()) {
@@ -377,8 +377,10 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     Q3DSRF_Step_Tables grid;
     if (!Flow_Read_Grid_Tables(unit, record, grid)) return;
     // The grid's tables take the place of the step's; only the die count block stays, which the
-    // symmetry surfaces of the grid are read by. No step is loaded once the grid read ends.
+    // symmetry surfaces of the grid are read by, with the lead-in's die count in version 20. No step
+    // is loaded once the grid read ends.
     std::copy(unit.Head.DC, unit.Head.DC + 5, grid.DC);
+    if (unit.Dir.JVERSION >= 20) grid.DC[1] = index;
     grid.Step = unit.Head.Step;
     grid.Entry = unit.Head.Entry;
     unit.Head = grid;

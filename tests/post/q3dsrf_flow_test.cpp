@@ -341,18 +341,27 @@ TEST_F(Flow_File_Test, LeadInBlocksOfEachVersion) {
     }
 }
 
-// The lead-in's die count stands in DC(1) after a grid read of version 20, until a step is read.
-TEST_F(Flow_File_Test, GridReadLeavesTheLeadInCountAndNoStep) {
-    Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 5, 0});
-    f.File.Grid.Lead_In = Q3D_Test_Lead_In(20, 2, 3, 4);
-    Open("lead-in count", f.File);
-    std::int32_t status = 0;
-    Q3DSRF_Read_Step_Directory(unit, 5, status);
-    ASSERT_EQ(status, 1);
-    Q3DSRF_Read_Flow_Lines(unit, 1, 0);
-    EXPECT_EQ(PST.Flow3D.nTria, 1);
-    EXPECT_EQ(unit.Head.DC[1], 2);
-    EXPECT_EQ(unit.Head.Step, 0);
+// After a grid read of version 20 the grid's tables are in place (no step loaded) with the lead-in's
+// die count in DC(1); a grid read that stops before the grid's tables leaves the step's tables and
+// its die count as they were.
+TEST_F(Flow_File_Test, GridReadReplacesTheStepTablesOnlyWhenItHasAGrid) {
+    for (const bool points : {true, false}) {
+        SCOPED_TRACE(points ? "a grid" : "a grid of no points");
+        PST_Reset(PST);
+        PST_Resize_WPCS(PST.WPCS, 1);
+        Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 5, 0});
+        f.File.Grid.Lead_In = Q3D_Test_Lead_In(20, 2, 3, 4);
+        f.File.Steps[0].DC[0] = 3;
+        if (!points) f.File.Grid.XYZ.clear();
+        Open(points ? "lead-in count" : "no grid points", f.File);
+        std::int32_t status = 0;
+        Q3DSRF_Read_Step_Directory(unit, 5, status);
+        ASSERT_EQ(status, 1);
+        Q3DSRF_Read_Flow_Lines(unit, 1, 0);
+        EXPECT_EQ(PST.Flow3D.nTria, points ? 1 : 0);
+        EXPECT_EQ(unit.Head.DC[1], points ? 2 : 3);
+        EXPECT_EQ(unit.Head.Step, points ? 0 : 5);
+    }
 }
 
 // Positions of a step: a section one value short resets the record and says so once per file; a
