@@ -356,6 +356,9 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     const std::int32_t shape = flow.List_Choice;
     PST_Reset_Flow_Lines_3D(flow);
     flow.List_Choice = shape;
+    // No axis until this file's grid gives one (the reset keeps it).
+    for (int end = 0; end < 2; ++end)
+        std::fill(flow.Reader_Vector[end], flow.Reader_Vector[end] + 3, FLOW_UNSET);
 
     std::int32_t status = 0;
     Q3DSRF_Check_Capacity(unit, status);
@@ -472,6 +475,6 @@ void Flow_Grid_Parameters() {
     } else if (!quads && flow.List_Choice == 3) {
         Flow_Sphere_Parameters(flow, tmin, tmax);
     }
-    std::copy(a, a + 3, flow.Reader_Real);
-    std::copy(b, b + 3, flow.Reader_Real + 3);
+    std::copy(a, a + 3, flow.Reader_Vector[0]);
+    std::copy(b, b + 3, flow.Reader_Vector[1]);
 }

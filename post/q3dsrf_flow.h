@@ -16,7 +16,8 @@
 //                 1000 / 2000 after the split between two symmetry planes), Tria_Real (unit normal),
 //                 nTria
 //   quadrilaterals Quad (4 per cell, points b, a, c, d), nQuad
-//   axis          Reader_Real: the ends A (0..2) and B (3..5) of the reference axis
+//   axis          Reader_Vector[0], [1]: the ends A and B of the reference axis (the workpiece's
+//                 outlines on the symmetry surfaces put the part of it they cover in Reader_Real)
 //   shape         List_Choice: 1 circular cylinder, 2 cube, 3 sphere
 //
 // A grid cell naming a point outside 1..NUMNPORG is dropped; a grid whose counts, lead-in lengths or

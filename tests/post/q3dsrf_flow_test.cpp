@@ -51,7 +51,7 @@ void Flow_Test_Expect_Near(const std::vector<double>& got, const std::vector<dou
 }
 
 std::vector<double> Flow_Test_Axis(int end) {
-    const double* r = PST.Flow3D.Reader_Real + 3 * end;
+    const double* r = PST.Flow3D.Reader_Vector[end];
     return {r[0], r[1], r[2]};
 }
 
@@ -322,12 +322,18 @@ TEST_F(Flow_File_Test, LeadInBlocksOfEachVersion) {
         }
         Open(c.Name, f.File);
         if (c.Counts_Before) unit.NUMNPORG = 6, unit.NUMELORG = 2;
+        // An axis left from a file read before.
+        PST.Flow3D.Reader_Vector[0][0] = PST.Flow3D.Reader_Vector[1][0] = 5.0;
         Scoped_Hook_Recorder boxes;
         Read_Grid_And_Step(5);
         Q3DSRF_Read_Flow_Lines(unit, 0, 0);
         const PST_Flow_3D& flow = PST.Flow3D;
         EXPECT_EQ(flow.nPoint, c.Read ? 6 : 0);
         EXPECT_EQ(flow.nQuad, c.Read ? 2 : 0);
+        // The grid lies in 0 <= x <= 2, 0 <= y <= 1, z = 0: the box rule's line from (1, 0, 0) towards
+        // (0, 1, 0) is covered from (1.5, -0.5, 0) to (0, 1, 0); without a grid there is no axis.
+        EXPECT_NEAR(flow.Reader_Vector[0][0], c.Read ? 1.5 : FLOW_UNSET, 1e-12);
+        EXPECT_NEAR(flow.Reader_Vector[1][0], c.Read ? 0.0 : FLOW_UNSET, 1e-12);
         EXPECT_EQ(flow.nPoint2, c.Read ? 6 : 0);
         // A step read replaced the lead-in's die count.
         if (c.Version == 20 && c.Read) {
