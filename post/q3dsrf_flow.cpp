@@ -462,7 +462,10 @@ void Flow_Grid_Parameters() {
         std::copy(a2, a2 + 3, a);
         std::copy(b2, b2 + 3, b);
     } else {
-        dmin = dmax = tmin = tmax = 0;
+        // All points at one height (or none counted): no range along the axis, the distances keep
+        // theirs.
+        tmin = tmax = 0;
+        if (dmin > dmax) dmin = dmax = 0;
     }
 
     if (!quads && (flow.List_Choice == 1 || flow.List_Choice == 2)) {

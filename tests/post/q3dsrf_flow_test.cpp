@@ -139,8 +139,8 @@ TEST_F(Flow_Grid_Test, DegenerateGridsGiveNoNaN) {
     } cases[] = {
         // Same distance 1 from the z axis, heights 0 and 2.
         {"one distance", {1, 0, 0, 0, 1, 2}, false, {{0, 0, 0}, {0, 1, 0}}},
-        // Same height 3: no span along the axis, so neither parameter has a range.
-        {"one height", {1, 0, 3, 0, 2, 3}, false, {{0, 0, 0}, {0, 0, 0}}},
+        // Same height 3, distances 1 and 2: no range along the axis, the distances keep theirs.
+        {"one height", {1, 0, 3, 0, 2, 3}, false, {{0, 0, 0}, {1, 0, 0}}},
         {"one point", {1, 1, 1}, false, {{0, 0, 0}}},
         {"quadrilaterals keep d, t, z", {3, 4, 1, 0, 2, 6}, true, {{5, 1, 1}, {2, 6, 6}}},
     };
@@ -435,4 +435,42 @@ TEST_F(Flow_File_Test, MotherRingReadsNoFlowData) {
     }
     EXPECT_TRUE(boxes.Boxes.empty());
     EXPECT_EQ(unit.Head.Step, 5); // the step's tables stay in place
+}
+
+// The grid model's symmetry surfaces are read with the grid's tables and the surface count of the
+// step read last: two planes x = 0 and y = 0 type the triangles by side and give the z axis.
+TEST_F(Flow_File_Test, GridSymmetrySurfacesSplitTheTrianglesAndGiveTheAxis) {
+    Flow_Test_File f = Flow_Test_Grid_File(20, {1, 2, 3, 0, 4, 5, 6, 0});
+    // Triangle 1 centred at (1, 3, 0), on the side of the second plane; triangle 2 at (3, 1, 0).
+    f.File.Grid.XYZ = {0, 2, 0, 1, 4, 0, 2, 3, 0, 2, 0, 0, 3, 2, 0, 4, 1, 0};
+    Q3D_Test_Surface x0, y0;
+    // The surface bodies face away from the solver's node order: these face +x and +y.
+    x0.XYZ = {0, 0, 0, 0, 1, 0, 0, 0, 1};
+    x0.Tri = {1, 3, 2};
+    y0.XYZ = {0, 0, 0, 0, 0, 1, 1, 0, 0};
+    y0.Tri = {1, 3, 2};
+    Q3D_Test_Add_Symmetry_Surfaces(f.File.Grid, {x0, y0});
+    f.File.Steps[0].DC[2] = 2;
+    Open("grid symmetry", f.File);
+    std::int32_t status = 0;
+    Q3DSRF_Read_Step_Directory(unit, 5, status);
+    ASSERT_EQ(status, 1);
+    Q3DSRF_Read_Flow_Lines(unit, 1, 0);
+
+    ASSERT_EQ(PST.nSYMM, 2);
+    EXPECT_EQ(PST.SYMM(1).T3.Norm(1), 1.0);
+    EXPECT_EQ(PST.SYMM(2).T3.Norm(2), 1.0);
+    const PST_Flow_3D& flow = PST.Flow3D;
+    ASSERT_EQ(flow.nTria, 2);
+    EXPECT_EQ(flow.Tria_Word(1), 1000);
+    EXPECT_EQ(flow.Tria_Word(2), 2000);
+    // Every point lies at height 0: the axis keeps the planes' line from the origin upwards, and only
+    // the distances from it have a range: sqrt(4), sqrt(17), sqrt(13), sqrt(4), sqrt(13), sqrt(17).
+    Flow_Test_Expect_Near(Flow_Test_Axis(0), {0, 0, 0}, "A");
+    Flow_Test_Expect_Near(Flow_Test_Axis(1), {0, 0, 1}, "B");
+    const double lo = 2, hi = std::sqrt(17.0);
+    const double d[6] = {2, std::sqrt(17.0), std::sqrt(13.0), 2, std::sqrt(13.0), std::sqrt(17.0)};
+    for (int i = 1; i <= 6; ++i)
+        Flow_Test_Expect_Near(Flow_Test_Point(i), {(d[i - 1] - lo) / (hi - lo), 0, 0},
+                              "point " + std::to_string(i));
 }
