@@ -18,24 +18,25 @@
 
 namespace {
 
-enum Die_Text_Id : int {
-    DIE_TEXT_OLD_VERSION,
-    DIE_TEXT_NO_TEMPERATURE,
-    DIE_TEXT_MESHES_BEYOND, // %1 the meshes the die table names
-    DIE_TEXT_COUNT
+enum Die_Mesh_Text_Id : int {
+    DIE_MESH_TEXT_OLD_VERSION,
+    DIE_MESH_TEXT_NO_TEMPERATURE,
+    DIE_MESH_TEXT_BEYOND, // %1 the meshes the die table names
+    DIE_MESH_TEXT_COUNT
 };
 
 // English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
-struct Die_Text_Row {
-    Die_Text_Id Id;
+struct Die_Mesh_Text_Row {
+    Die_Mesh_Text_Id Id;
     const char* Text[5];
 };
 
-constexpr Die_Text_Row DIE_TEXTS[] = {
-    {DIE_TEXT_OLD_VERSION, {"Not Supported with the Current Version", nullptr, nullptr, nullptr, nullptr}},
-    {DIE_TEXT_NO_TEMPERATURE,
+constexpr Die_Mesh_Text_Row DIE_MESH_TEXTS[] = {
+    {DIE_MESH_TEXT_OLD_VERSION,
+     {"Not Supported with the Current Version", nullptr, nullptr, nullptr, nullptr}},
+    {DIE_MESH_TEXT_NO_TEMPERATURE,
      {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
-    {DIE_TEXT_MESHES_BEYOND,
+    {DIE_MESH_TEXT_BEYOND,
      {"The result file holds %1 die temperature meshes; only the first 8 can be shown.",
       "结果文件包含 %1 个模具温度网格；只能显示前 8 个。",
       "結果檔案包含 %1 個模具溫度網格；只能顯示前 8 個。",
@@ -43,26 +44,26 @@ constexpr Die_Text_Row DIE_TEXTS[] = {
       "결과 파일에 금형 온도 메시가 %1개 있습니다. 처음 8개만 표시할 수 있습니다."}},
 };
 
-static_assert(std::size(DIE_TEXTS) == DIE_TEXT_COUNT && Text_Rows_In_Order(DIE_TEXTS),
+static_assert(std::size(DIE_MESH_TEXTS) == DIE_MESH_TEXT_COUNT && Text_Rows_In_Order(DIE_MESH_TEXTS),
               "one row per text, in the order of the ids");
 
-std::string Die_Text(Die_Text_Id id, std::initializer_list<std::string_view> arguments = {}) {
-    return Text_Fill(Language_Text(DIE_TEXTS[id].Text, Language_Index), arguments);
+std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments = {}) {
+    return Text_Fill(Language_Text(DIE_MESH_TEXTS[id].Text, Language_Index), arguments);
 }
 
 // An information box, once per file.
-void Die_Notice_Once(Q3DSRF_Unit& unit, const std::string& text) {
+void Die_Mesh_Notice_Once(Q3DSRF_Unit& unit, const std::string& text) {
     if (!unit.Reported.insert(text).second) return;
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
     Show_Message_Box_UTF8(MsgBox);
 }
 
-constexpr std::int32_t DIE_KIND_DWELLING = 1;
+constexpr std::int32_t DIE_MESH_DWELLING = 1;
 
 // Kind of the current step (high half of its stage word): 0 forming, 1 dwelling, 2 transfer,
 // 3 cooling; 0 when the step list does not hold it.
-std::int32_t Die_Step_Kind() {
+std::int32_t Die_Mesh_Step_Kind() {
     const PST_Step_Directory& s = PST.Step;
     if (s.Current < 1 || s.Current > s.nStep || s.Current < s.Stage_Word.Lower() ||
         s.Current > s.Stage_Word.Upper())
@@ -72,7 +73,7 @@ std::int32_t Die_Step_Kind() {
 
 // Puts mesh j of the die table into `body`; the body stays empty when the mesh holds nothing or
 // cannot be read.
-void Die_Build_Mesh(Q3DSRF_Unit& unit, std::int32_t j, std::int32_t copies, Model& body) {
+void Die_Mesh_Build(Q3DSRF_Unit& unit, std::int32_t j, std::int32_t copies, Model& body) {
     const std::int32_t nn = unit.Head.Die_Table[1 + j];
     const std::int32_t nf = unit.Head.Die_Table[21 + j];
     if (nn <= 0 || nf <= 0) return;
@@ -88,33 +89,33 @@ void Die_Build_Mesh(Q3DSRF_Unit& unit, std::int32_t j, std::int32_t copies, Mode
 
 // The meshes for the bodies of one die kind, from table entry j + 1 on: each body is emptied, and
 // the loop ends after the first body when `skip`, or when the table is exhausted.
-void Die_Meshes_Of(Q3DSRF_Unit& unit, Model_Array& dies, std::int32_t count, std::int32_t copies, bool skip,
+void Die_Mesh_Loop(Q3DSRF_Unit& unit, Model_Array& dies, std::int32_t count, std::int32_t copies, bool skip,
                    std::int32_t meshes, std::int32_t& j) {
     const std::int32_t n = std::min(count, dies.Count());
     for (std::int32_t b = 1; b <= n; ++b) {
         Q3DSRF_Empty_Die_Body(dies(b), false);
         if (skip) return;
         if (++j > meshes) return;
-        Die_Build_Mesh(unit, j, copies, dies(b));
+        Die_Mesh_Build(unit, j, copies, dies(b));
     }
 }
 
 // Sizes a group to exactly `need` items with cleared lists when it holds fewer (its capacity is the
 // length of its first flag list); a group that holds enough keeps its lists.
-template <class Group> void Die_Grow(Model& body, Group& group, void (*resize)(Model&, int), int need) {
+template <class Group> void Die_Mesh_Grow(Model& body, Group& group, void (*resize)(Model&, int), int need) {
     if (group.Item_Flag.Count() >= need) return;
     resize(body, 0);
     resize(body, need);
 }
 
 // The two flags after each of the six group counts.
-void Die_Clear_Group_Flags(Model& body) {
+void Die_Mesh_Clear_Group_Flags(Model& body) {
     body.V3.Flag_A = body.V3.Flag_B = body.E2.Flag_A = body.E2.Flag_B = 0;
     body.T3.Flag_A = body.T3.Flag_B = body.Q4.Flag_A = body.Q4.Flag_B = 0;
     body.T4.Flag_A = body.T4.Flag_B = body.H8.Flag_A = body.H8.Flag_B = 0;
 }
 
-double Die_Finite(double v) {
+double Die_Mesh_Finite(double v) {
     if (std::isnan(v)) return 0.0;
     return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
 }
@@ -130,7 +131,7 @@ void Q3DSRF_Empty_Die_Body(Model& body, bool result_flags) {
     if (result_flags) body.R1.Flag_A = body.R1.Flag_B = body.R2.Flag_A = body.R2.Flag_B = 0;
     body.V3.nXYZ = body.E2.nEdge = body.T3.nFace = body.Q4.nFace = body.T4.nPoly = body.H8.nPoly = 0;
     body.Line.nLine = body.Line_Set.nSet = body.Line_Point.nLinePt = 0;
-    Die_Clear_Group_Flags(body);
+    Die_Mesh_Clear_Group_Flags(body);
 }
 
 void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
@@ -161,24 +162,24 @@ void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
 void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
     if (unit.Head.Step == 0 || (PST.nUDIE < 1 && PST.nLDIE < 1)) return;
     if (unit.Dir.JVERSION < 13) {
-        Q3DSRF_Report_Once(unit, Die_Text(DIE_TEXT_OLD_VERSION));
+        Q3DSRF_Report_Once(unit, Die_Mesh_Text(DIE_MESH_TEXT_OLD_VERSION));
         return;
     }
     // Files of version 13 carry no die table: they have no temperature meshes.
     const std::int32_t t = unit.Head.Die_Table_Loaded ? unit.Head.Die_Table[1] : 0;
     if (t < 1) {
-        Die_Notice_Once(unit, Die_Text(DIE_TEXT_NO_TEMPERATURE));
+        Die_Mesh_Notice_Once(unit, Die_Mesh_Text(DIE_MESH_TEXT_NO_TEMPERATURE));
         return;
     }
     if (t > Q3DSRF_DIE_MESH_DISTINCT)
-        Q3DSRF_Report_Once(unit, Die_Text(DIE_TEXT_MESHES_BEYOND, {std::to_string(t)}));
+        Q3DSRF_Report_Once(unit, Die_Mesh_Text(DIE_MESH_TEXT_BEYOND, {std::to_string(t)}));
     const std::int32_t meshes = std::min(t, Q3DSRF_DIE_MESH_DISTINCT);
 
-    const std::int32_t kind = Die_Step_Kind();
-    std::int32_t j = kind == DIE_KIND_DWELLING ? PST.nUDIE : 0;
-    Die_Meshes_Of(unit, PST.UDIE, PST.nUDIE, Q3DSRF_Copy_Count(PST.Mirror.UDIE), kind >= 1 && kind <= 3,
+    const std::int32_t kind = Die_Mesh_Step_Kind();
+    std::int32_t j = kind == DIE_MESH_DWELLING ? PST.nUDIE : 0;
+    Die_Mesh_Loop(unit, PST.UDIE, PST.nUDIE, Q3DSRF_Copy_Count(PST.Mirror.UDIE), kind >= 1 && kind <= 3,
                   meshes, j);
-    Die_Meshes_Of(unit, PST.LDIE, PST.nLDIE, Q3DSRF_Copy_Count(PST.Mirror.LDIE), kind == 2 || kind == 3,
+    Die_Mesh_Loop(unit, PST.LDIE, PST.nLDIE, Q3DSRF_Copy_Count(PST.Mirror.LDIE), kind == 2 || kind == 3,
                   meshes, j);
 }
 
@@ -195,13 +196,13 @@ void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vec
     const std::int64_t limit = std::numeric_limits<int>::max();
     if (3 * nN * copies > limit || 6 * 3 * nb * copies > limit || 4 * nF * copies > limit) return;
 
-    Die_Grow(body, body.V3, Model_Resize_V3, static_cast<int>(nN * copies));
-    Die_Grow(body, body.E2, Model_Resize_E2, static_cast<int>(3 * nb * copies));
-    Die_Grow(body, body.T3, Model_Resize_T3, static_cast<int>(nb * copies));
-    Die_Grow(body, body.T4, Model_Resize_T4, static_cast<int>(nF * copies));
+    Die_Mesh_Grow(body, body.V3, Model_Resize_V3, static_cast<int>(nN * copies));
+    Die_Mesh_Grow(body, body.E2, Model_Resize_E2, static_cast<int>(3 * nb * copies));
+    Die_Mesh_Grow(body, body.T3, Model_Resize_T3, static_cast<int>(nb * copies));
+    Die_Mesh_Grow(body, body.T4, Model_Resize_T4, static_cast<int>(nF * copies));
 
     for (std::int32_t i = 1; i <= 3 * nN; ++i)
-        body.V3.XYZ(i) = Die_Finite(X[static_cast<std::size_t>(i - 1)]);
+        body.V3.XYZ(i) = Die_Mesh_Finite(X[static_cast<std::size_t>(i - 1)]);
     for (std::int32_t p = 1; p <= nN; ++p) body.V3.Type(p) = 0;
 
     const auto in_mesh = [nN](std::int32_t p) { return p >= 1 && p <= nN; };
@@ -239,7 +240,7 @@ void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vec
     body.Line_Point.nLinePt = 0;
     body.Measure_2 = 0;
     body.nMulti = body.nNull = body.nOpen = 0;
-    Die_Clear_Group_Flags(body);
+    Die_Mesh_Clear_Group_Flags(body);
 
     if (nt > 0) PST_Build_T3_Edge_Faces(body);
     SRF_Outline(body);
