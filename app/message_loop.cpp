@@ -12,6 +12,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "post/q3dsrf_entry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -565,7 +566,7 @@ void Idle_Work() {
         if (kind == 2 || kind == -2)
             Read_QUELM2D_Q2DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
         else
-            Read_QUELM3D_Q3DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
+            Read_QUELM3D_Q3DSRF(PST.File.View(), "U");
     }
     if (Pane_Exists(WINDOW_POSTPROCESSING)) {
         const std::int32_t low = Play_Mode();
@@ -599,8 +600,6 @@ void Message_Loop_Stop() {
 }
 
 // ---- Services of other parts of the program ----
-
-void Read_QUELM3D_Q3DSRF(std::string_view, std::string_view, int, std::int32_t) {}
 
 void Read_QUELM2D_Q2DSRF(std::string_view, std::string_view, int, std::int32_t) {}
 

@@ -41,6 +41,7 @@
 #include "model/dxf/autoedit_state.h"
 #include "model/dxf/dxf_spline_dialog.h"
 #include "model/dxf/profile_transfer.h"
+#include "model/post_view/post_services.h"
 #include "model/post_view/post_window_upkeep.h"
 #include "model/post_view/window_state_menu.h"
 #include "model/project/job_run.h"
@@ -87,6 +88,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/q3dsrf_entry.h"
 #include "ui/bodies/auto_grid_dialog.h"
 #include "ui/bodies/auto_layer_dialog.h"
 #include "ui/bodies/auto_shape_dialog.h"
@@ -516,7 +518,9 @@ void Popups_Install() {
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
-     "the result readers (the post view's step, sections, flow lines, mirror copies)"},
+     "the post view (its step refresh, window and sections; the result reader's services are installed)"},
+    {"Q3DSRF_Set_Pane_Sinks",
+     "the post-processing panel (its step list and last step after a watch refresh)"},
     {"Set_Q3DSRF_Element_Type_Hook", "the result readers"},
     {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
     {"WSP_Set_Result_Step_Reader", "the result readers"},
@@ -660,8 +664,28 @@ void Jobs_Install() {
     JOB_Set_Process_Command_Hook(JOB_Process_Command);
 }
 
+// The 3-D result reader: the opening of a result, the watch on a result the solver still writes, and
+// the services the post-processing tool dialogs ask of the reader.
+void Results_Install() {
+    Set_Result_3D_Reader([](std::string_view path) {
+        if (Q3DSRF_Open_Result(path)) Result_Watch = 1;
+    });
+    Q3DSRF_Watch_Frame frame;
+    frame.Pane_Exists = [] { return Pane_Exists(WINDOW_POSTPROCESSING); };
+    frame.Pane_Visible = [] { return Pane_Visible(WINDOW_POSTPROCESSING); };
+    frame.Show_Pane = [] {
+        Pane_Create(WINDOW_POSTPROCESSING);
+        Menu_Check_Item(2403, true);
+        Pane_Show(WINDOW_POSTPROCESSING, true);
+    };
+    frame.Layout = [] { Relayout_Frame(); };
+    Q3DSRF_Set_Watch_Frame(std::move(frame));
+    Set_Post_Service_Hooks(Q3DSRF_Service_Hooks());
+}
+
 void Program_Window_Wiring_Install() {
     Jobs_Install();
+    Results_Install();
     Dialogs_Install();
     Frame_Install();
     Stage_Windows_Install();

@@ -249,7 +249,7 @@ bool Project_Result_Moved() {
     return PST.File.View() != Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY);
 }
 
-void Project_Post_Data_Empty() {
+void Project_Post_Step_Empty() {
     PST_Free_WPCS(PST.WPCS);
     PST_Free_Upper_Die(PST.UDIE);
     PST_Free_Lower_Die(PST.LDIE);
@@ -258,11 +258,15 @@ void Project_Post_Data_Empty() {
     PST_Reset_Torque_History(PST.Torque_History);
     PST_Reset_Volume_History(PST.Volume_History);
     PST_Reset_Node_Element_History(PST.Node_Element_History);
-    PST_Reset_Result_File(PST);
     PST_Reset_Step_Directory(PST.Step);
     PST_Reset_Shown_Variable(PST);
     ISO_Reset(ISO);
     CUT_Reset(CUT);
+}
+
+void Project_Post_Data_Empty() {
+    Project_Post_Step_Empty();
+    PST_Reset_Result_File(PST);
 }
 
 std::string Project_Saved_Caption(std::string_view program_caption, bool two_d) {

@@ -97,6 +97,9 @@ bool Project_Result_Moved();
 // volume and node-element histories, the result-file reference, the step directory, the shown
 // variable (with the step time), the iso-line and the section records.
 void Project_Post_Data_Empty();
+// The same but for the result-file reference: what a result reader empties when the file it reads
+// holds no step to show.
+void Project_Post_Step_Empty();
 
 // The frame caption after a save: the project file's name up to its last "." (empty without one),
 // " - ", the program caption and " 2D" or " 3D".

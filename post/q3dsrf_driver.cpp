@@ -1,8 +1,469 @@
-// Least forms until the readers are built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "post/q3dsrf_driver.h"
 
-void Open_QUELM3D_Q3DSRF(std::string_view path) {}
-void Q3DSRF_Full_Reset() {}
-void Q3DSRF_Read_Clear(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {}
-void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {}
+#include "base/message_box.h"
+#include "files/project_save.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/history_curves.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "post/q3dsrf_bodies.h"
+#include "post/q3dsrf_dies.h"
+#include "post/q3dsrf_flow.h"
+#include "post/q3dsrf_history.h"
+#include "post/q3dsrf_keep.h"
+#include "post/q3dsrf_mirror.h"
+#include "post/q3dsrf_nodal.h"
+#include "post/q3dsrf_scalars.h"
+#include "post/q3dsrf_stages.h"
+#include "post/q3dsrf_symmetry.h"
+#include "post/q3dsrf_tensors.h"
+#include "post/q3dsrf_values.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Set by a refresh that found the file still being written.
+bool Q3DSRF_Driver_Pending = false;
+
+// A full read of a step this large shows its progress.
+constexpr std::int64_t Q3DSRF_DRIVER_PROGRESS_NODES = 200000;
+
+std::string Q3DSRF_Driver_Path(std::string_view path) {
+    std::size_t end = path.find('\0');
+    if (end == std::string_view::npos) end = path.size();
+    while (end > 0 && path[end - 1] == ' ') --end;
+    return std::string(path.substr(0, end));
+}
+
+// A section reader of the table: the reader and its (values per node, component).
+using Q3DSRF_Driver_Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
+
+void Q3DSRF_Driver_Run(Q3DSRF_Driver_Reader reader, Q3DSRF_Unit& unit, std::int32_t values,
+                       std::int32_t component) {
+    reader(unit, values, component);
+}
+
+// Runs the section reader(s) of field code `code` (its absolute value); false when the code has no
+// reader (the caller refreshes the step list then).
+bool Q3DSRF_Driver_Section(Q3DSRF_Unit& unit, std::int32_t code) {
+    switch (code) {
+    case 5:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Clear, unit, 1, 1);
+        break;
+    case 10:
+    case 11:
+        Q3DSRF_Symmetry_Outlines(unit);
+        Q3DSRF_Read_Flow_Lines(unit, 0, 0);
+        break;
+    case 12:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Velocity, unit, 1, 1);
+        break;
+    case 13:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Folding, unit, 1, 1);
+        break;
+    case 14:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
+        Q3DSRF_Driver_Run(Q3DSRF_Mark_Plastic_Region, unit, 7, 7);
+        break;
+    case 21:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, code - 21);
+        break;
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Strain, unit, 7, code - 27);
+        break;
+    case 40:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Effective_Strain, unit, 1, 1);
+        break;
+    case 41:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
+        break;
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, code - 41);
+        break;
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Strain, unit, 7, code - 47);
+        break;
+    case 60:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Pressure, unit, 1, 1);
+        break;
+    case 61:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Stress, unit, 7, 7);
+        break;
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 66:
+    case 67:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Stress, unit, 7, code - 61);
+        break;
+    case 68:
+    case 69:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Stress, unit, 7, code - 67);
+        break;
+    case 75:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Relative_Density, unit, 1, 1);
+        break;
+    case 76:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Volumetric_Strain_Rate, unit, 1, 1);
+        break;
+    case 77:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Volumetric_Strain, unit, 1, 1);
+        break;
+    case 78:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Crack_Possibility, unit, 1, 1);
+        break;
+    case 80:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_WPCS_Temperature, unit, 1, 1);
+        break;
+    case 81:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Temperature, unit, 1, 1);
+        break;
+    case 82:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_WPCS_Temperature, unit, 1, 1);
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Temperature, unit, 1, 1);
+        PST.Time = unit.Head.Header[1];
+        break;
+    case 90:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Underfill, unit, 1, 1);
+        break;
+    case 91:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Contact, unit, 1, 1);
+        break;
+    case 92:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Minimum_Distance, unit, 1, 1);
+        break;
+    case 93:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Wear, unit, 1, 1);
+        break;
+    case 94:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Nodal_Force, unit, 1, 1);
+        break;
+    case 95:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Interfacial_Stress, unit, 1, 1);
+        break;
+    case 101:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Damage, unit, 1, 1);
+        break;
+    case 102:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Microstructure, unit, 1, 1);
+        break;
+    case 103:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Hardness, unit, 1, 1);
+        break;
+    case 104:
+    case 130:
+        return true; // the bodies of the full read serve
+    case 106:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 1, 2);
+        break;
+    case 107:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Velocity, unit, 1, 1);
+        break;
+    case 108:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 2, 1);
+        break;
+    case 109:
+    case 110:
+    case 111:
+        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 3, code - 108);
+        break;
+    default:
+        return false;
+    }
+    // The values of the mirror copies.
+    if (code <= 27) {
+        if (Model_Word_Low(PST.Mirror.On) != 0) {
+            PST_Mirror_Sector_Pass1();
+            PST_Mirror_Sector_Pass2();
+            PST_Mirror_Sector_Pass3();
+        }
+    } else {
+        PST_Mirror_Bodies(1, 0, 0);
+    }
+    return true;
+}
+
+// The shown step cannot be read: nothing of the step shown before may stand for it.
+void Q3DSRF_Driver_Empty_Step() {
+    PST_Free_WPCS(PST.WPCS);
+    PST_Free_Upper_Die(PST.UDIE);
+    PST_Free_Lower_Die(PST.LDIE);
+    PST.Step.Header_Count[0] = PST.Step.Header_Count[1] = 0;
+    PST.Time = 0;
+    ISO_Reset(ISO);
+    CUT_Reset(CUT);
+}
+
+// The bodies of the current step (field code negative).
+void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
+    const std::int32_t current = PST.Step.Current;
+    const std::int32_t step = current <= PST.Step.Step_Number.Count() ? PST.Step.Step_Number(current) : 0;
+    if (step == 0) {
+        Q3DSRF_Close(unit); // the initial state: no step to read
+        return;
+    }
+    Busy_Mark busy;
+    std::int32_t status = 0;
+    Q3DSRF_Read_Step_Directory(unit, step, status);
+    if (status == 0) {
+        Q3DSRF_Driver_Empty_Step();
+        Q3DSRF_Close(unit);
+        std::string text =
+            "Could not find information from " + std::to_string(step) + " step\r\rfile : " + path;
+        if (text.size() > 260) text.resize(260);
+        Q3DSRF_Report_Once(unit, text);
+        return;
+    }
+    const bool progress =
+        std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >= Q3DSRF_DRIVER_PROGRESS_NODES;
+    if (progress) Set_Progress(999, "Result Step...");
+    Q3DSRF_Read_Header_Coordinates(unit);
+    if (progress) Set_Progress(50);
+    Q3DSRF_Read_Die_Bodies(unit);
+    if (progress) Set_Progress(70);
+    PST_Keep_Group_Counts(1, 1, 1);
+    PST_Mark_WPCS_Symmetry_Faces();
+    PST_Mark_Die_Symmetry_Faces();
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_Low(PST.Variable)));
+    if (code == 10 || code == 11) Q3DSRF_Symmetry_Outlines(unit);
+    if (progress) Set_Progress(80);
+    PST_Mirror_Bodies(-1, 1, 1);
+    QUELM3D_Q3DSRF_COMPARE();
+    if (progress) Set_Progress(PROGRESS_CLOSE);
+}
+
+bool Q3DSRF_Driver_Die_Code(std::int32_t word) {
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_Low(word)));
+    return code == 81 || code == 82;
+}
+
+// Ends a refresh that found the file still being written: what is shown stays.
+void Q3DSRF_Driver_Defer() { Q3DSRF_Driver_Pending = true; }
+
+} // namespace
+
+bool Q3DSRF_Refresh_Pending() { return Q3DSRF_Driver_Pending; }
+
+void Q3DSRF_Full_Reset() {
+    Project_Post_Step_Empty();
+    PST_Free_PROC(PST.PROC);
+}
+
+void Q3DSRF_Read_Clear(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t&) {
+    Model* body = Q3DSRF_Value_Body();
+    if (!body) return;
+    body->R1.nVal = 0;
+    body->R2.nVal = 0;
+    Q3DSRF_Reserve_Values(*body, Q3DSRF_Node_Count(unit), Q3DSRF_Copy_Count(PST.Mirror.WPCS));
+    PST.Time = unit.Head.Header[1];
+}
+
+void Open_QUELM3D_Q3DSRF(std::string_view path_text) {
+    Q3DSRF_Unit& unit = Q3DSRF_Reader();
+    const std::string path = Q3DSRF_Driver_Path(path_text);
+    std::error_code ec;
+    const bool exists = !path.empty() && std::filesystem::is_regular_file(path, ec) && !ec;
+    int error = 0;
+    if (!exists) {
+        Q3DSRF_Close(unit);
+        Log_Write(" Open_QUELM3D_Q3DSRF " + path);
+        Q3DSRF_Full_Reset();
+        return;
+    }
+    if (PST.Step.Current < 0 || PST.Step.Current > PST.Step.nStep) return;
+    if (Q3DSRF_Open(path, unit, error) != 1) {
+        Q3DSRF_Close(unit);
+        Log_Write(" Open_QUELM3D_Q3DSRF " + path);
+        Q3DSRF_Full_Reset();
+        return;
+    }
+    const std::int32_t low = Model_Word_Low(PST.Variable);
+    const std::int32_t code = std::abs(low);
+    if (PST.Step.Current != 0) {
+        if (low < 0) {
+            Q3DSRF_Driver_Read_Bodies(unit, path);
+            if (unit.Fd < 0) return; // refused or no step: closed already
+        } else if (Q3DSRF_Driver_Die_Code(PST.Variable) != Q3DSRF_Driver_Die_Code(PST.Variable_Previous)) {
+            Q3DSRF_Read_Die_Bodies(unit);
+            PST_Keep_Group_Counts(0, 1, 0);
+            PST_Mark_Die_Symmetry_Faces();
+            PST_Mirror_Bodies(-1, 0, 1);
+            QUELM3D_Q3DSRF_COMPARE();
+        }
+    }
+    Q3DSRF_Read_History(unit, Model_Word_High(PST.Variable));
+    if (!Q3DSRF_Driver_Section(unit, code)) Q3DSRF_Refresh_Step_List(unit);
+    Q3DSRF_Close(unit);
+}
+
+std::vector<std::int32_t> Q3DSRF_Decode_Step_Kinds(const std::int32_t* kinds, std::int32_t n,
+                                                   std::int32_t version) {
+    std::vector<std::int32_t> words;
+    if (n < 2) return words;
+    words.reserve(static_cast<std::size_t>(n - 1));
+    std::int64_t carried = 0;
+    for (std::int32_t i = 2; i <= n; ++i) {
+        const std::int64_t v = kinds[i];
+        const std::int64_t a = v < 0 ? -v : v;
+        std::int64_t stage = 0;
+        std::int32_t kind = 0;
+        if (version < 20) {
+            stage = std::max<std::int64_t>(a, 1);
+        } else if (v < 0) {
+            stage = a % 100;
+            kind = 1;
+        } else if (v >= 1 && v <= 99) {
+            stage = v;
+        } else if (carried == 0) {
+            stage = 1;
+        } else if (v == 0) {
+            stage = carried;
+            kind = 2;
+        } else if (v >= 101 && v <= 199) {
+            stage = v - 100;
+            kind = 2;
+        } else if (v >= 201 && v <= 299) {
+            stage = v - 200;
+            kind = 3;
+        } else {
+            stage = v % 100;
+        }
+        carried = stage == a % 100 ? stage : 0;
+        // A stage the 16-bit half cannot hold is no stage.
+        if (stage > 32767) stage = 0;
+        words.push_back(Model_Word(static_cast<std::int16_t>(stage), static_cast<std::int16_t>(kind)));
+    }
+    return words;
+}
+
+bool Q3DSRF_Write_Locked(const Q3DSRF_Unit& unit) {
+    if (unit.Fd < 0) return false;
+    struct flock probe = {};
+    probe.l_type = F_RDLCK; // conflicts with a write lock only
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    if (fcntl(unit.Fd, F_GETLK, &probe) != 0) return false;
+    return probe.l_type != F_UNLCK;
+}
+
+bool Q3DSRF_Step_In_File(Q3DSRF_Unit& unit, std::int32_t entry) {
+    if (!Result_Records_Measure(unit)) return false;
+    if (entry < 2 || entry > unit.Dir.nEntry) return false;
+    if (!Q3DSRF_Run_Fits(unit, unit.Dir.Table[entry], Q3DSRF_TABLE_WORDS)) return false;
+    if (unit.Head.Entry != entry) return true; // its sections are known once its table is read
+    struct Family_Span {
+        Q3DSRF_Family Family;
+        int Last;
+        int Words; // per value
+    };
+    const Family_Span spans[] = {{Q3DSRF_Family::N, 39, 2},  {Q3DSRF_Family::NE, unit.Head.NE_Words - 1, 2},
+                                 {Q3DSRF_Family::D, 9, 2},   {Q3DSRF_Family::W5, 19, 1},
+                                 {Q3DSRF_Family::W6, 19, 1}, {Q3DSRF_Family::E, 9, 1}};
+    for (const Family_Span& span : spans)
+        for (int k = 1; k <= span.Last; ++k) {
+            const std::int64_t length = Q3DSRF_Section_Length(unit, span.Family, k);
+            const std::int32_t record = Q3DSRF_Section_Record(unit, span.Family, k);
+            // A section without a record is refused by its reader; it is not one still to come.
+            if (length <= 0 || record <= 0) continue;
+            if (!Q3DSRF_Run_Fits(unit, record, length * span.Words)) return false;
+        }
+    return true;
+}
+
+void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
+    Q3DSRF_Driver_Pending = false;
+    // The solver writes a step under a write lock: a step is read once the lock is gone.
+    if (Q3DSRF_Write_Locked(unit)) {
+        Log_Write(" EXCLUSIVE_ACCESS");
+        Q3DSRF_Driver_Defer();
+        return;
+    }
+    std::int32_t status = 0;
+    Q3DSRF_Check_Capacity(unit, status);
+    if (status < 0) {
+        Q3DSRF_Full_Reset();
+        return;
+    }
+    const std::int32_t n = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
+    if (n <= 1) {
+        Q3DSRF_Full_Reset();
+        return;
+    }
+    // The newest step must lie in the file whole before anything of the list changes.
+    if (!Q3DSRF_Step_In_File(unit, n)) {
+        Q3DSRF_Driver_Defer();
+        return;
+    }
+    std::int32_t newest = unit.Dir.Step[n];
+    newest = newest < 0 ? -newest : newest;
+    Q3DSRF_Read_Step_Directory(unit, newest, status);
+    if (!Q3DSRF_Step_In_File(unit, n)) {
+        Q3DSRF_Driver_Defer();
+        return;
+    }
+    if (status == 0) {
+        Q3DSRF_Full_Reset();
+        return;
+    }
+
+    PST_Step_Directory& list = PST.Step;
+    const std::int32_t previous = list.nStep_Previous;
+    PST_Resize_Step_Directory(list, n - 1);
+    list.nStep = list.Current = n - 1;
+    const std::vector<std::int32_t> words = Q3DSRF_Decode_Step_Kinds(unit.Dir.Kind, n, unit.Dir.JVERSION);
+    for (std::int32_t i = 2; i <= n; ++i) {
+        const std::int32_t number = unit.Dir.Step[i];
+        list.Step_Number(i - 1) = number == INT32_MIN ? 0 : (number < 0 ? -number : number);
+        list.Stage_Word(i - 1) = words[static_cast<std::size_t>(i - 2)];
+        list.Step_Word(i - 1) = unit.Dir.JVERSION >= 18 ? unit.Dir.Flag[i] : 0;
+    }
+    if (list.nStep == 1 || previous == 0) {
+        Q3DSRF_Read_Header_Coordinates(unit);
+        Q3DSRF_Read_Symmetry_Surfaces(unit);
+        QUELM3D_Q3DSRF_MIRROR_PLANE();
+        if (list.nStep != 1) {
+            Q3DSRF_Read_Step_Directory(unit, list.Step_Number(1), status);
+            if (status == 0) return;
+        }
+        Q3DSRF_Read_Flow_Lines(unit, 1, 0);
+    }
+}

@@ -214,7 +214,7 @@ void Flow_Line_Rebuild(PST_Flow_3D& flow) {
     if (status >= 1 && (shown == 10 || shown == 11)) {
         Q3DSRF_Read_Flow_Lines(0);
         confirmed.Put_Back(flow);
-        PST_Mirror_Bodies(1, 0, 0);
+        Pst_Mirror_Bodies(1, 0, 0);
     }
 }
 

@@ -27,13 +27,13 @@ void Q3DSRF_Read_Flow_Lines(std::int32_t mode) {
     if (Post_Services_Hooks.Read_Flow_Lines) Post_Services_Hooks.Read_Flow_Lines(mode);
 }
 
-void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third) {
+void Pst_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third) {
     if (Post_Services_Hooks.Mirror_Bodies) Post_Services_Hooks.Mirror_Bodies(mode, second, third);
 }
 
-void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status) {
+void Q3DSRF_Read_Step_Directory(std::int32_t step, std::int32_t& status) {
     status = 0;
-    if (Post_Services_Hooks.Read_Step_Directory) Post_Services_Hooks.Read_Step_Directory(record, status);
+    if (Post_Services_Hooks.Read_Step_Directory) Post_Services_Hooks.Read_Step_Directory(step, status);
 }
 
 std::int32_t Q3DSRF_Step_First_Record(std::int32_t step) {

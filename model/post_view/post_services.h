@@ -20,12 +20,16 @@ void CUT_Update_Sections(std::int32_t mode, char what);
 // Mode 1 re-reads the flow-line data of the open result file, mode 0 takes the current step's flow
 // lines from it.
 void Q3DSRF_Read_Flow_Lines(std::int32_t mode);
-// With mode 1 replicates the bodies of the shown step while the mirror display is on.
-void PST_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third);
-// Reads the header record and the step directory of the open result file, starting at `record`;
-// status 1 or more on success, less than 1 on a read failure (0 while no reader is installed).
-void Q3DSRF_Read_Step_Directory(std::int32_t record, std::int32_t& status);
-// The first record of the block of step `step` in the step directory last read; 0 when unknown.
+// With mode 1 replicates the values of the shown step over its mirror copies while the mirror
+// display is on: the result reader's PST_Mirror_Bodies (post/q3dsrf_mirror.h), which this reaches
+// through the installed hook (the two cannot share one name: the program links both).
+void Pst_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t third);
+// Reads the step directory of the open result file and the tables of the step whose step number is
+// `step` (as PST.Step.Step_Number lists it); status 1 or more on success, less than 1 on a read
+// failure (0 while no reader is installed).
+void Q3DSRF_Read_Step_Directory(std::int32_t step, std::int32_t& status);
+// What Q3DSRF_Read_Step_Directory takes for place `step` of the step list: its step number,
+// PST.Step.Step_Number(step); 0 outside 1 .. PST.Step.nStep (0 while no reader is installed).
 std::int32_t Q3DSRF_Step_First_Record(std::int32_t step);
 
 struct Post_Service_Hooks {
@@ -34,7 +38,7 @@ struct Post_Service_Hooks {
     std::function<void(std::int32_t mode, char what)> Update_Sections;
     std::function<void(std::int32_t mode)> Read_Flow_Lines;
     std::function<void(std::int32_t mode, std::int32_t second, std::int32_t third)> Mirror_Bodies;
-    std::function<void(std::int32_t record, std::int32_t& status)> Read_Step_Directory;
+    std::function<void(std::int32_t step, std::int32_t& status)> Read_Step_Directory;
     std::function<std::int32_t(std::int32_t step)> Step_First_Record;
 };
 // Installs the hooks (an empty one leaves its service doing nothing); returns the ones replaced, so

@@ -245,8 +245,7 @@ TEST_F(Named_Files_Test, ADroppedResultKeepsNameAndFolderApartAndItsExtensionInT
     const std::string path = folder_ + "Case1.E3DSRF";
     std::ofstream(path) << "result";
     Open_Dropped_Files({path}, "DROPFILES");
-    ASSERT_EQ(rec_.Boxes.size(), 1u); // this build reads no result yet and says so
-    EXPECT_NE(rec_.Boxes[0].Text.find(path), std::string::npos);
+    EXPECT_EQ(PST.Step.nStep, 0); // a file without a step directory holds no step to show
     EXPECT_EQ(frame.windowTitle().toStdString(), "Case1.E3DSRF - QUELM_2014_SP0 3D");
     for (int table : {FILE_NAME_TABLE_PROJECT, FILE_NAME_TABLE_SAVE_AS}) {
         const File_Name_Entry& e = File_Names.Table[table][6];

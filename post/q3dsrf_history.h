@@ -1,0 +1,28 @@
+// The run-wide curves of a 3-D result (loads against the stroke, torque, power and energy, volume
+// change, node and element counts, time step) as the step read names them by the history code, and
+// the passes over the load and torque curves. The curve readers of these families come with the
+// graphs: until then each leaves its record empty (no curve, nRow 0), so a graph of a 3-D result
+// shows nothing rather than the curves of another file.
+#pragma once
+
+#include "post/q3dsrf_file.h"
+
+#include <cstdint>
+
+void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Load_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Torque_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Volume_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Node_Element_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+// The section and filter passes over the load and the torque curves.
+void PST_Load_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Filter_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Torque_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Filter_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+
+// Reads the curve that history code h names (its absolute value, 115 to 123); any other code reads
+// none.
+void Q3DSRF_Read_History(Q3DSRF_Unit& unit, std::int32_t h);
