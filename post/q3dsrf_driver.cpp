@@ -45,168 +45,73 @@ std::string Q3DSRF_Driver_Path(std::string_view path) {
     return std::string(path.substr(0, end));
 }
 
-// A section reader of the table: the reader and its (values per node, component).
+// A section reader: (unit, values per node, component).
 using Q3DSRF_Driver_Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
 
-void Q3DSRF_Driver_Run(Q3DSRF_Driver_Reader reader, Q3DSRF_Unit& unit, std::int32_t values,
-                       std::int32_t component) {
-    reader(unit, values, component);
-}
+// The section readers by field code: codes First..Last run Reader, then Then (when set), with
+// (Values, component); the component is Component, or the code minus Offset when Offset is not 0.
+struct Q3DSRF_Driver_Entry {
+    std::int32_t First, Last;
+    Q3DSRF_Driver_Reader Reader, Then;
+    std::int32_t Values, Component, Offset;
+};
+constexpr Q3DSRF_Driver_Entry Q3DSRF_DRIVER_READERS[] = {
+    {5, 5, Q3DSRF_Read_Clear, nullptr, 1, 1, 0},
+    {12, 12, Q3DSRF_Read_Velocity, nullptr, 1, 1, 0},
+    {13, 13, Q3DSRF_Read_Folding, nullptr, 1, 1, 0},
+    {14, 14, Q3DSRF_Read_Strain_Tensor, Q3DSRF_Mark_Plastic_Region, 7, 7, 0},
+    {21, 21, Q3DSRF_Read_Strain_Tensor, nullptr, 7, 7, 0},
+    {22, 27, Q3DSRF_Read_Strain_Tensor, nullptr, 7, 0, 21},
+    {28, 33, Q3DSRF_Read_Principal_Strain, nullptr, 7, 0, 27},
+    {40, 40, Q3DSRF_Read_Effective_Strain, nullptr, 1, 1, 0},
+    {41, 41, Q3DSRF_Read_Strain_Tensor, nullptr, 7, 7, 0},
+    {42, 47, Q3DSRF_Read_Strain_Tensor, nullptr, 7, 0, 41},
+    {48, 53, Q3DSRF_Read_Principal_Strain, nullptr, 7, 0, 47},
+    {60, 60, Q3DSRF_Read_Pressure, nullptr, 1, 1, 0},
+    {61, 61, Q3DSRF_Read_Stress, nullptr, 7, 7, 0},
+    {62, 67, Q3DSRF_Read_Stress, nullptr, 7, 0, 61},
+    {68, 73, Q3DSRF_Read_Principal_Stress, nullptr, 7, 0, 67},
+    {75, 75, Q3DSRF_Read_Relative_Density, nullptr, 1, 1, 0},
+    {76, 76, Q3DSRF_Read_Volumetric_Strain_Rate, nullptr, 1, 1, 0},
+    {77, 77, Q3DSRF_Read_Volumetric_Strain, nullptr, 1, 1, 0},
+    {78, 78, Q3DSRF_Read_Crack_Possibility, nullptr, 1, 1, 0},
+    {80, 80, Q3DSRF_Read_WPCS_Temperature, nullptr, 1, 1, 0},
+    {81, 81, Q3DSRF_Read_Die_Temperature, nullptr, 1, 1, 0},
+    {82, 82, Q3DSRF_Read_WPCS_Temperature, Q3DSRF_Read_Die_Temperature, 1, 1, 0},
+    {90, 90, Q3DSRF_Read_Underfill, nullptr, 1, 1, 0},
+    {91, 91, Q3DSRF_Read_Die_Contact, nullptr, 1, 1, 0},
+    {92, 92, Q3DSRF_Read_Minimum_Distance, nullptr, 1, 1, 0},
+    {93, 93, Q3DSRF_Read_Die_Wear, nullptr, 1, 1, 0},
+    {94, 94, Q3DSRF_Read_Nodal_Force, nullptr, 1, 1, 0},
+    {95, 95, Q3DSRF_Read_Interfacial_Stress, nullptr, 1, 1, 0},
+    {101, 101, Q3DSRF_Read_Damage, nullptr, 1, 1, 0},
+    {102, 102, Q3DSRF_Read_Microstructure, nullptr, 1, 1, 0},
+    {103, 103, Q3DSRF_Read_Hardness, nullptr, 1, 1, 0},
+    {106, 106, Q3DSRF_Read_Boundary_Conditions, nullptr, 1, 2, 0},
+    {107, 107, Q3DSRF_Read_Die_Velocity, nullptr, 1, 1, 0},
+    {108, 108, Q3DSRF_Read_Boundary_Conditions, nullptr, 2, 1, 0},
+    {109, 111, Q3DSRF_Read_Boundary_Conditions, nullptr, 3, 0, 108},
+};
 
-// Runs the section reader(s) of field code `code` (its absolute value); false when the code has no
-// reader (the caller refreshes the step list then).
+// Runs the section reader(s) of field code `code` (its absolute value) and the mirror copies of
+// their values; false when the code has no reader (the caller refreshes the step list then).
 bool Q3DSRF_Driver_Section(Q3DSRF_Unit& unit, std::int32_t code) {
-    switch (code) {
-    case 5:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Clear, unit, 1, 1);
-        break;
-    case 10:
-    case 11:
+    if (code == 104 || code == 130) return true; // the bodies of the full read serve
+    if (code == 10 || code == 11) {
         Q3DSRF_Symmetry_Outlines(unit);
         Q3DSRF_Read_Flow_Lines(unit, 0, 0);
-        break;
-    case 12:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Velocity, unit, 1, 1);
-        break;
-    case 13:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Folding, unit, 1, 1);
-        break;
-    case 14:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
-        Q3DSRF_Driver_Run(Q3DSRF_Mark_Plastic_Region, unit, 7, 7);
-        break;
-    case 21:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
-        break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, code - 21);
-        break;
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Strain, unit, 7, code - 27);
-        break;
-    case 40:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Effective_Strain, unit, 1, 1);
-        break;
-    case 41:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, 7);
-        break;
-    case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-    case 47:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Strain_Tensor, unit, 7, code - 41);
-        break;
-    case 48:
-    case 49:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Strain, unit, 7, code - 47);
-        break;
-    case 60:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Pressure, unit, 1, 1);
-        break;
-    case 61:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Stress, unit, 7, 7);
-        break;
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Stress, unit, 7, code - 61);
-        break;
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
-    case 73:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Principal_Stress, unit, 7, code - 67);
-        break;
-    case 75:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Relative_Density, unit, 1, 1);
-        break;
-    case 76:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Volumetric_Strain_Rate, unit, 1, 1);
-        break;
-    case 77:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Volumetric_Strain, unit, 1, 1);
-        break;
-    case 78:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Crack_Possibility, unit, 1, 1);
-        break;
-    case 80:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_WPCS_Temperature, unit, 1, 1);
-        break;
-    case 81:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Temperature, unit, 1, 1);
-        break;
-    case 82:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_WPCS_Temperature, unit, 1, 1);
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Temperature, unit, 1, 1);
-        PST.Time = unit.Head.Header[1];
-        break;
-    case 90:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Underfill, unit, 1, 1);
-        break;
-    case 91:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Contact, unit, 1, 1);
-        break;
-    case 92:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Minimum_Distance, unit, 1, 1);
-        break;
-    case 93:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Wear, unit, 1, 1);
-        break;
-    case 94:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Nodal_Force, unit, 1, 1);
-        break;
-    case 95:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Interfacial_Stress, unit, 1, 1);
-        break;
-    case 101:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Damage, unit, 1, 1);
-        break;
-    case 102:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Microstructure, unit, 1, 1);
-        break;
-    case 103:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Hardness, unit, 1, 1);
-        break;
-    case 104:
-    case 130:
-        return true; // the bodies of the full read serve
-    case 106:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 1, 2);
-        break;
-    case 107:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Die_Velocity, unit, 1, 1);
-        break;
-    case 108:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 2, 1);
-        break;
-    case 109:
-    case 110:
-    case 111:
-        Q3DSRF_Driver_Run(Q3DSRF_Read_Boundary_Conditions, unit, 3, code - 108);
-        break;
-    default:
-        return false;
+    } else {
+        const Q3DSRF_Driver_Entry* entry = nullptr;
+        for (const Q3DSRF_Driver_Entry& e : Q3DSRF_DRIVER_READERS)
+            if (code >= e.First && code <= e.Last) entry = &e;
+        if (!entry) return false;
+        for (const Q3DSRF_Driver_Reader reader : {entry->Reader, entry->Then}) {
+            if (!reader) continue;
+            std::int32_t values = entry->Values;
+            std::int32_t component = entry->Offset != 0 ? code - entry->Offset : entry->Component;
+            reader(unit, values, component);
+        }
+        if (code == 82) PST.Time = unit.Head.Header[1];
     }
     // The values of the mirror copies.
     if (code <= 27) {

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,4 +269,40 @@ TEST(QUELM3D_Q3DSRF_COMPARE, AStepWithoutAStageRegistersNothing) {
             logged = logged || line.find("nPROC == 0 (QUELM3D_Q3DSRF_COMPARE)") != std::string::npos;
         EXPECT_EQ(logged, c.Logged);
     }
+}
+
+// What a read does by the field code: a code with a section reader reads its section and keeps the
+// step list; a code without one (0 among them) refreshes the step list instead (here from a file
+// without a directory: the view is emptied); 104 and 130 read nothing. A switch into or out of the
+// die temperatures builds the die bodies again and registers them in the stage list; other
+// switches read no body.
+TEST(Open_QUELM3D_Q3DSRF, WhatTheFieldCodeReads) {
+    struct Case {
+        std::int32_t Code, Previous;
+        bool Refreshed, Dies_Read;
+    };
+    const Case cases[] = {
+        {0, 0, true, false},    {7, 0, true, false},    {131, 61, true, false}, {5, 0, false, false},
+        {21, 0, false, false},  {61, 21, false, false}, {104, 0, false, false}, {130, 0, false, false},
+        {111, 0, false, false}, {81, 80, false, true},  {80, 81, false, true},  {82, 0, false, true},
+        {82, 81, false, false}, {60, 21, false, false},
+    };
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("q3dsrf_driver_" + std::to_string(::getpid()) + ".q3dsrf"))
+            .string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("no directory", f);
+    std::fclose(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Code) + " after " + std::to_string(c.Previous));
+        Q3DSRF_Driver_Test_Reset();
+        Q3DSRF_Stages_Test_Step({Model_Word(1, 0), Model_Word(1, 0)}, 1, 0, 0, 0);
+        PST.Variable = Model_Word(static_cast<std::int16_t>(c.Code), 0);
+        PST.Variable_Previous = Model_Word(static_cast<std::int16_t>(c.Previous), 0);
+        Open_QUELM3D_Q3DSRF(path);
+        EXPECT_EQ(PST.Step.nStep, c.Refreshed ? 0 : 2);
+        EXPECT_EQ(PST.nPROC, c.Dies_Read ? 1 : 0);
+    }
+    std::filesystem::remove(path);
 }
