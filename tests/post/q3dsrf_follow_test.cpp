@@ -8,6 +8,7 @@
 #include "model/records/cutting_planes.h"
 #include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
+#include "platform/log.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,10 @@ struct Q3DSRF_Follow_Solver {
     }
 };
 
-} // namespace
-
 // Idle passes every 20 ms poll the file (each pass a poll of its own), the pane shows the last
-// step whenever the watch says so, as the post-processing pane does: a full read of that step.
-TEST(Q3DSRF_Watch_Step, FollowsASolverStepByStep) {
+// step whenever the watch says so, as the post-processing pane does: a full read of that step. Every
+// step is shown, in order, each whole (its body, its time, the step list up to it).
+void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
     constexpr int STEPS = 4, SIZE = 2;
     CUT_Reset(CUT);
     ISO_Reset(ISO);
@@ -91,10 +91,15 @@ TEST(Q3DSRF_Watch_Step, FollowsASolverStepByStep) {
     const Q3DSRF_Watch_Frame frame_before = Q3DSRF_Set_Watch_Frame(frame);
     const Q3DSRF_Pane_Sinks sinks_before = Q3DSRF_Set_Pane_Sinks(sinks);
 
-    Q3DSRF_Follow_Solver solver(
-        {std::to_string(STEPS), "120", "--hold", "80", "--size", std::to_string(SIZE)});
+    std::vector<std::string> args = {std::to_string(STEPS), "120", "--hold", "80", "--size",
+                                     std::to_string(SIZE)};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<std::string> lines;
+    Log_Capture(&lines);
+    Q3DSRF_Follow_Solver solver(args);
     ASSERT_GT(solver.Pid, 0);
     PST.File.Set(solver.Path);
+    PST.Variable = Model_Word(5, 0); // the mesh shown, as after the opening of a result
     std::uint32_t tick = 1000;
     double longest_ms = 0;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -117,13 +122,38 @@ TEST(Q3DSRF_Watch_Step, FollowsASolverStepByStep) {
     }
     Q3DSRF_Set_Watch_Frame(frame_before);
     Q3DSRF_Set_Pane_Sinks(sinks_before);
+    Log_Capture(nullptr);
+    // The passes met the solver writing (its lock held) and went on without waiting.
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.find("EXCLUSIVE_ACCESS") != std::string::npos; }),
+        lines.end());
 
     EXPECT_FALSE(running) << "the solver did not finish";
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), STEPS);
+    // A refresh that found a new step count is followed by one more (a second write within the
+    // resolution of the write time would not change it), which shows the same step again.
     for (std::size_t i = 1; i < shown.size(); ++i)
-        EXPECT_LT(shown[i - 1], shown[i]) << "a step shown twice or out of order";
+        EXPECT_LE(shown[i - 1], shown[i]) << "a step shown out of order";
+    for (std::int32_t n = 1; n <= STEPS; ++n)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << "step " << n << " never shown";
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
     EXPECT_LT(longest_ms, 50.0) << "an idle pass waited for the solver";
+}
+
+} // namespace
+
+// The solver writes its directory after each step, or before it (the step listed while its records
+// are still to come).
+TEST(Q3DSRF_Watch_Step, FollowsASolverStepByStep) {
+    {
+        SCOPED_TRACE("the directory written after the step");
+        Q3DSRF_Follow_Run({});
+    }
+    {
+        SCOPED_TRACE("the directory written before the step");
+        Q3DSRF_Follow_Run({"--directory-first"});
+    }
 }
