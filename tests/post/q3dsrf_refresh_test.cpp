@@ -69,6 +69,20 @@ std::vector<int> Q3DSRF_Refresh_Test_List(const Array_I4& list, int n) {
     return out;
 }
 
+// Records, with each box and each progress call, whether the window was marked busy then.
+class Q3DSRF_Refresh_Busy_Recorder : public Scoped_Hook_Recorder {
+public:
+    int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
+        Busy.push_back(Busy_Marked());
+        return Scoped_Hook_Recorder::Message_Box(text, caption, style);
+    }
+    void Progress(int code, const std::string& caption) override {
+        Busy.push_back(Busy_Marked());
+        Scoped_Hook_Recorder::Progress(code, caption);
+    }
+    std::vector<bool> Busy;
+};
+
 } // namespace
 
 // The step list from the directory of every layout: the newest step current, place p describing
@@ -246,7 +260,7 @@ TEST(Open_QUELM3D_Q3DSRF, AStepThatCannotBeReadIsEmptiedAndReportedOnce) {
     Q3D_Test_File broken = file;
     broken.Directory_Override[502] = 100000;
     ASSERT_TRUE(Q3D_Test_Write(path, broken));
-    Scoped_Hook_Recorder hooks;
+    Q3DSRF_Refresh_Busy_Recorder hooks;
     for (int pass = 0; pass < 2; ++pass) {
         PST_Resize_WPCS(PST.WPCS, 1);
         PST.nWPCS = 1;
@@ -259,6 +273,8 @@ TEST(Open_QUELM3D_Q3DSRF, AStepThatCannotBeReadIsEmptiedAndReportedOnce) {
         EXPECT_EQ(PST.Step.nStep, 2); // the other steps can still be chosen
     }
     ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_EQ(hooks.Busy, std::vector<bool>{true}); // the read holds the window busy
+    EXPECT_EQ(hooks.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
     EXPECT_NE(hooks.Boxes[0].Text.find("Could not find information from 1 step"), std::string::npos);
     EXPECT_NE(hooks.Boxes[0].Text.find("file : " + path), std::string::npos);
     std::filesystem::remove(path);
@@ -333,6 +349,33 @@ TEST(Q3DSRF_Watch_Step, TellsThePaneOfTheNewestStep) {
         EXPECT_EQ(PST.Step.nStep, 2);
         EXPECT_EQ(PST.Variable, Model_Word(-61, 0));
         EXPECT_EQ(PST.File_Time, Result_File_Write_Time(path));
+    }
+    std::filesystem::remove(path);
+}
+
+// A full read of a large step shows its progress, opened and closed, with the window busy all the
+// while; a small step shows none.
+TEST(Open_QUELM3D_Q3DSRF, ALargeStepShowsItsProgressWhileBusy) {
+    const std::string path = Q3DSRF_Refresh_Test_Path("large");
+    Q3D_Test_File file;
+    for (const int n : {1, 59}) {
+        SCOPED_TRACE(n);
+        file.Steps = {Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(n, n, 57, 1.0), 1, 1.0)};
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        Q3DSRF_Refresh_Test_Open(path);
+        ASSERT_EQ(PST.Step.nStep, 1);
+        Q3DSRF_Refresh_Busy_Recorder hooks;
+        PST.Variable = Model_Word(-5, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        EXPECT_EQ(PST.nWPCS, 1);
+        if (n == 1) {
+            EXPECT_TRUE(hooks.Progress_Calls.empty());
+            continue;
+        }
+        ASSERT_GE(hooks.Progress_Calls.size(), 2u);
+        EXPECT_EQ(hooks.Progress_Calls.front().Code, 999);
+        EXPECT_EQ(hooks.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        EXPECT_EQ(hooks.Busy, std::vector<bool>(hooks.Progress_Calls.size(), true));
     }
     std::filesystem::remove(path);
 }
