@@ -126,6 +126,25 @@ bool Q3DSRF_Driver_Section(Q3DSRF_Unit& unit, std::int32_t code) {
     return true;
 }
 
+// The progress of a full read of a large step, closed however the read ends.
+class Q3DSRF_Driver_Progress {
+public:
+    explicit Q3DSRF_Driver_Progress(bool shown) : shown_(shown) {
+        if (shown_) Set_Progress(999, "Result Step...");
+    }
+    ~Q3DSRF_Driver_Progress() {
+        if (shown_) Set_Progress(PROGRESS_CLOSE);
+    }
+    Q3DSRF_Driver_Progress(const Q3DSRF_Driver_Progress&) = delete;
+    Q3DSRF_Driver_Progress& operator=(const Q3DSRF_Driver_Progress&) = delete;
+    void Show(int percent) {
+        if (shown_) Set_Progress(percent);
+    }
+
+private:
+    bool shown_;
+};
+
 // The shown step cannot be read: nothing of the step shown before may stand for it.
 void Q3DSRF_Driver_Empty_Step() {
     PST_Free_WPCS(PST.WPCS);
@@ -153,26 +172,28 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
         Q3DSRF_Close(unit);
         std::string text =
             "Could not find information from " + std::to_string(step) + " step\r\rfile : " + path;
-        if (text.size() > 260) text.resize(260);
+        // The message record holds 260 characters and its end; a path is cut at a character boundary.
+        std::size_t keep = std::min<std::size_t>(text.size(), 260);
+        while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+            --keep;
+        text.resize(keep);
         Q3DSRF_Report_Once(unit, text);
         return;
     }
-    const bool progress =
-        std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >= Q3DSRF_DRIVER_PROGRESS_NODES;
-    if (progress) Set_Progress(999, "Result Step...");
+    Q3DSRF_Driver_Progress progress(std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >=
+                                    Q3DSRF_DRIVER_PROGRESS_NODES);
     Q3DSRF_Read_Header_Coordinates(unit);
-    if (progress) Set_Progress(50);
+    progress.Show(50);
     Q3DSRF_Read_Die_Bodies(unit);
-    if (progress) Set_Progress(70);
+    progress.Show(70);
     PST_Keep_Group_Counts(1, 1, 1);
     PST_Mark_WPCS_Symmetry_Faces();
     PST_Mark_Die_Symmetry_Faces();
     const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_Low(PST.Variable)));
     if (code == 10 || code == 11) Q3DSRF_Symmetry_Outlines(unit);
-    if (progress) Set_Progress(80);
+    progress.Show(80);
     PST_Mirror_Bodies(-1, 1, 1);
     QUELM3D_Q3DSRF_COMPARE();
-    if (progress) Set_Progress(PROGRESS_CLOSE);
 }
 
 bool Q3DSRF_Driver_Die_Code(std::int32_t word) {
@@ -328,6 +349,7 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         Q3DSRF_Full_Reset();
         return;
     }
+    PST.JVERSION = unit.Dir.JVERSION;
     const std::int32_t n = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
     if (n <= 1) {
         Q3DSRF_Full_Reset();

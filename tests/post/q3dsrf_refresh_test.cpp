@@ -251,33 +251,53 @@ TEST(Q3DSRF_Refresh_Step_List, AStepStillBeingWrittenWaitsForTheNextPoll) {
 // A step whose tables cannot be read shows nothing of the step shown before, and says so once for
 // the file however often it is asked for.
 TEST(Open_QUELM3D_Q3DSRF, AStepThatCannotBeReadIsEmptiedAndReportedOnce) {
-    const std::string path = Q3DSRF_Refresh_Test_Path("unreadable");
-    Q3D_Test_File file = Q3DSRF_Refresh_Test_File(20, {1, 2}, {1, 1});
-    ASSERT_TRUE(Q3D_Test_Write(path, file));
-    Q3DSRF_Refresh_Test_Open(path);
-    ASSERT_EQ(PST.Step.nStep, 2);
-    // Step 1's record table points beyond the end of the file.
-    Q3D_Test_File broken = file;
-    broken.Directory_Override[502] = 100000;
-    ASSERT_TRUE(Q3D_Test_Write(path, broken));
-    Q3DSRF_Refresh_Busy_Recorder hooks;
-    for (int pass = 0; pass < 2; ++pass) {
-        PST_Resize_WPCS(PST.WPCS, 1);
-        PST.nWPCS = 1;
-        PST.Time = 9.0;
-        PST.Step.Current = 1;
-        PST.Variable = Model_Word(-5, 0);
-        Read_QUELM3D_Q3DSRF(path, "R");
-        EXPECT_EQ(PST.nWPCS, 0);
-        EXPECT_EQ(PST.Time, 0.0);
-        EXPECT_EQ(PST.Step.nStep, 2); // the other steps can still be chosen
+    // A short path, and one whose message would pass the 260 characters of the message text, cut
+    // there between whole characters ("é" is two bytes).
+    const std::string prefix = "Could not find information from 1 step\r\rfile : ";
+    std::string folder = Q3DSRF_Refresh_Test_Path("long_") + "/" + std::string(150, 'd');
+    // Character 261 falls on the second byte of an "é".
+    if ((260 - prefix.size() - folder.size() - 1) % 2 == 0) folder += 'd';
+    std::filesystem::create_directories(folder);
+    std::string named = folder + "/";
+    for (int k = 0; k < 40; ++k) named += "\xC3\xA9";
+    named += ".q3dsrf";
+    for (const std::string& path : {Q3DSRF_Refresh_Test_Path("unreadable"), named}) {
+        SCOPED_TRACE(path.size());
+        Q3D_Test_File file = Q3DSRF_Refresh_Test_File(20, {1, 2}, {1, 1});
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        Q3DSRF_Refresh_Test_Open(path);
+        ASSERT_EQ(PST.Step.nStep, 2);
+        // Step 1's record table points beyond the end of the file.
+        Q3D_Test_File broken = file;
+        broken.Directory_Override[502] = 100000;
+        ASSERT_TRUE(Q3D_Test_Write(path, broken));
+        Q3DSRF_Refresh_Busy_Recorder hooks;
+        for (int pass = 0; pass < 2; ++pass) {
+            PST_Resize_WPCS(PST.WPCS, 1);
+            PST.nWPCS = 1;
+            PST.Time = 9.0;
+            PST.Step.Current = 1;
+            PST.Variable = Model_Word(-5, 0);
+            Read_QUELM3D_Q3DSRF(path, "R");
+            EXPECT_EQ(PST.nWPCS, 0);
+            EXPECT_EQ(PST.Time, 0.0);
+            EXPECT_EQ(PST.Step.nStep, 2); // the other steps can still be chosen
+        }
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Busy, std::vector<bool>{true}); // the read holds the window busy
+        EXPECT_EQ(hooks.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+        const std::string text = prefix + path;
+        if (text.size() <= 260) {
+            EXPECT_EQ(hooks.Boxes[0].Text, text);
+        } else {
+            const std::string& shown = hooks.Boxes[0].Text;
+            EXPECT_EQ(shown.size(), 259u);
+            EXPECT_EQ(shown, text.substr(0, shown.size()));
+            EXPECT_NE(static_cast<unsigned char>(text[shown.size()]) & 0xC0, 0x80); // no "é" split
+        }
+        std::filesystem::remove(path);
     }
-    ASSERT_EQ(hooks.Boxes.size(), 1u);
-    EXPECT_EQ(hooks.Busy, std::vector<bool>{true}); // the read holds the window busy
-    EXPECT_EQ(hooks.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
-    EXPECT_NE(hooks.Boxes[0].Text.find("Could not find information from 1 step"), std::string::npos);
-    EXPECT_NE(hooks.Boxes[0].Text.find("file : " + path), std::string::npos);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(Q3DSRF_Refresh_Test_Path("long_"));
 }
 
 // The services of the post-processing tool dialogs: a place of the step list stands for its step
