@@ -32,6 +32,7 @@
 #include "platform/recorder.h"
 #include "tests/files/tiny_project_files.h"
 #include "tests/platform/settings_env.h"
+#include "tests/post/q3dsrf_writer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -260,6 +261,30 @@ TEST_F(Named_Files_Test, ADroppedResultKeepsNameAndFolderApartAndItsExtensionInT
     const File_Name_Entry& recent = File_Names.Table[FILE_NAME_TABLE_RECENT][0];
     EXPECT_EQ(recent.Name.View(), "Case1.E3DSRF");
     EXPECT_EQ(recent.Folder.View(), folder_);
+}
+
+// A dropped 3-D forming result is read through the program's own opening: its newest step is
+// current with its workpiece body, the post-processing pane is there, and the idle work watches the
+// file from now on.
+TEST_F(Named_Files_Test, ADropped3DResultReadsItsNewestStep) {
+    Start_Frame();
+    const std::string path = folder_ + "Case1.q3dsrf";
+    Q3D_Test_File file;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 1, 1, 1.0);
+    for (int s = 1; s <= 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
+    ASSERT_TRUE(Q3D_Test_Write(path, file));
+    Result_Watch = 0;
+    Open_Dropped_Files({path}, "DROPFILES");
+    EXPECT_TRUE(rec_.Boxes.empty());
+    EXPECT_EQ(PST.Step.nStep, 3);
+    EXPECT_EQ(PST.Step.Current, 3);
+    EXPECT_EQ(PST.Step.Step_Number(3), 30);
+    ASSERT_EQ(PST.nWPCS, 1);
+    EXPECT_EQ(PST.WPCS(1).V3.nXYZ, mesh.NUMNP);
+    EXPECT_EQ(PST.Time, 1.5);
+    EXPECT_EQ(PST.nPROC, 1);
+    EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
+    EXPECT_EQ(Result_Watch, 1);
 }
 
 TEST_F(Named_Files_Test, TheDialogsResultKeepsTheWholePathAndItsCaptionDropsTheExtension) {
