@@ -275,7 +275,7 @@ TEST(QUELM3D_Q3DSRF_COMPARE, AStepWithoutAStageRegistersNothing) {
 // step list; a code without one (0 among them) refreshes the step list instead (here from a file
 // without a directory: the view is emptied); 104 and 130 read nothing. A switch into or out of the
 // die temperatures builds the die bodies again and registers them in the stage list; other
-// switches read no body.
+// switches read no body. The history code reads its curve on every read.
 TEST(Open_QUELM3D_Q3DSRF, WhatTheFieldCodeReads) {
     struct Case {
         std::int32_t Code, Previous;
@@ -303,6 +303,28 @@ TEST(Open_QUELM3D_Q3DSRF, WhatTheFieldCodeReads) {
         Open_QUELM3D_Q3DSRF(path);
         EXPECT_EQ(PST.Step.nStep, c.Refreshed ? 0 : 2);
         EXPECT_EQ(PST.nPROC, c.Dies_Read ? 1 : 0);
+    }
+    // The history code names a curve by its absolute value; until the curve readers exist a named
+    // curve's record is left empty rather than holding another file's curves.
+    struct History_Case {
+        std::int16_t Code;
+        bool Load_Emptied, Time_Step_Emptied;
+    };
+    const History_Case histories[] = {
+        {117, true, false}, {-117, true, false}, {123, false, true}, {0, false, false}, {124, false, false}};
+    for (const History_Case& h : histories) {
+        SCOPED_TRACE(h.Code);
+        Q3DSRF_Driver_Test_Reset();
+        Q3DSRF_Stages_Test_Step({Model_Word(1, 0)}, 1, 0, 0, 0);
+        PST.nLoad_Curves = 2;
+        PST.Load_History.nRow = 4;
+        PST.nTime_Step_Curves = 1;
+        PST.Time_Step_History.nRow = 4;
+        PST.Variable = Model_Word(5, h.Code);
+        Open_QUELM3D_Q3DSRF(path);
+        EXPECT_EQ(PST.Load_History.nRow, h.Load_Emptied ? 0 : 4);
+        EXPECT_EQ(PST.nLoad_Curves, h.Load_Emptied ? 0 : 2);
+        EXPECT_EQ(PST.Time_Step_History.nRow, h.Time_Step_Emptied ? 0 : 4);
     }
     std::filesystem::remove(path);
 }
