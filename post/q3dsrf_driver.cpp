@@ -166,7 +166,7 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     }
     Busy_Mark busy;
     std::int32_t status = 0;
-    Q3DSRF_Read_Step_Directory(unit, step, status);
+    Q3DSRF_Read_Step_Directory(unit, Q3DSRF_File_Step_Number(unit, step), status);
     if (status == 0) {
         Q3DSRF_Driver_Empty_Step();
         Q3DSRF_Close(unit);
@@ -207,6 +207,15 @@ void Q3DSRF_Driver_Defer() { Q3DSRF_Driver_Pending = true; }
 } // namespace
 
 bool Q3DSRF_Refresh_Pending() { return Q3DSRF_Driver_Pending; }
+
+std::int32_t Q3DSRF_File_Step_Number(const Q3DSRF_Unit& unit, std::int32_t step) {
+    const std::int32_t n = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (unit.Dir.Step[i] == step) return step;
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (step != INT32_MIN && unit.Dir.Step[i] == -step) return -step;
+    return step;
+}
 
 void Q3DSRF_Full_Reset() {
     Project_Post_Step_Empty();
@@ -315,7 +324,7 @@ bool Q3DSRF_Step_In_File(Q3DSRF_Unit& unit, std::int32_t entry) {
     if (!Result_Records_Measure(unit)) return false;
     if (entry < 2 || entry > unit.Dir.nEntry) return false;
     if (!Q3DSRF_Run_Fits(unit, unit.Dir.Table[entry], Q3DSRF_TABLE_WORDS)) return false;
-    if (unit.Head.Entry != entry) return true; // its sections are known once its table is read
+    if (unit.Head.Entry != entry) return true; // a table not read names no section
     struct Family_Span {
         Q3DSRF_Family Family;
         int Last;
@@ -355,14 +364,13 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         Q3DSRF_Full_Reset();
         return;
     }
-    // The newest step must lie in the file whole before anything of the list changes.
-    if (!Q3DSRF_Step_In_File(unit, n)) {
+    // The newest step must lie in the file whole before anything of the list changes: its record
+    // table first, then (once read) the sections the table names.
+    if (!Result_Records_Measure(unit) || !Q3DSRF_Run_Fits(unit, unit.Dir.Table[n], Q3DSRF_TABLE_WORDS)) {
         Q3DSRF_Driver_Defer();
         return;
     }
-    std::int32_t newest = unit.Dir.Step[n];
-    newest = newest < 0 ? -newest : newest;
-    Q3DSRF_Read_Step_Directory(unit, newest, status);
+    Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[n], status);
     if (!Q3DSRF_Step_In_File(unit, n)) {
         Q3DSRF_Driver_Defer();
         return;
@@ -388,7 +396,7 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         Q3DSRF_Read_Symmetry_Surfaces(unit);
         QUELM3D_Q3DSRF_MIRROR_PLANE();
         if (list.nStep != 1) {
-            Q3DSRF_Read_Step_Directory(unit, list.Step_Number(1), status);
+            Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[2], status);
             if (status == 0) return;
         }
         Q3DSRF_Read_Flow_Lines(unit, 1, 0);

@@ -218,8 +218,9 @@ Post_Service_Hooks Q3DSRF_Service_Hooks() {
     };
     hooks.Read_Step_Directory = [](std::int32_t step, std::int32_t& status) {
         status = 0;
-        Q3DSRF_Entry_On_Result(
-            [step, &status](Q3DSRF_Unit& unit) { Q3DSRF_Read_Step_Directory(unit, step, status); });
+        Q3DSRF_Entry_On_Result([step, &status](Q3DSRF_Unit& unit) {
+            Q3DSRF_Read_Step_Directory(unit, Q3DSRF_File_Step_Number(unit, step), status);
+        });
     };
     hooks.Step_First_Record = [](std::int32_t step) -> std::int32_t {
         const PST_Step_Directory& steps = PST.Step;

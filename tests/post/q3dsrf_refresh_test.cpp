@@ -87,7 +87,7 @@ public:
 
 // The step list from the directory of every layout: the newest step current, place p describing
 // entry p + 1, step numbers by their absolute value, stage and kind decoded by the file's version,
-// step flags from the wide directories only.
+// step flags from the wide directories only; the newest step then reads whole.
 TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
     struct Case {
         const char* Name;
@@ -98,7 +98,7 @@ TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
     const Case cases[] = {
         {"keyed, version 20",
          20,
-         {10, 20, -30, 40},
+         {10, 20, -30, -40},
          {2, 102, 202, -2},
          {Model_Word(2, 0), Model_Word(2, 2), Model_Word(2, 3), Model_Word(2, 1)},
          {11, 12, 13, 14}},
@@ -128,6 +128,11 @@ TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
             EXPECT_EQ(Q3DSRF_Refresh_Test_List(PST.Step.Step_Word, n), c.Flags);
             EXPECT_EQ(PST.Variable, 0);
             EXPECT_FALSE(Q3DSRF_Refresh_Pending());
+            // The newest step read whole by its number in the list, negative in the file or not.
+            PST.Variable = Model_Word(-5, 0);
+            Read_QUELM3D_Q3DSRF(path, "R");
+            EXPECT_EQ(PST.nWPCS, 1);
+            EXPECT_EQ(PST.Time, 0.5 * n);
             std::filesystem::remove(path);
         }
     }
