@@ -135,7 +135,9 @@ void Q3DSRF_Watch_Step(std::string_view path, std::uint32_t now) {
     Q3DSRF_Entry_Read(PST.File.View());
     const std::int32_t v = Model_Word(static_cast<std::int16_t>(-std::abs(l)), h);
     if (Q3DSRF_Refresh_Pending()) {
-        // The solver is still writing: the view keeps its steps; the next step of the watch tries again.
+        // The solver is still writing: the view keeps its steps and the next step of the watch tries
+        // again. The refresh may have loaded the tables of the step being written, so the shown
+        // variable asks for a full read of the shown step before its next section read.
         steps.nStep = count;
         steps.Current = current;
         PST.Variable = v;
