@@ -20,6 +20,7 @@
 
 #include "model/records/post_record.h"
 #include "post/q3dsrf_driver.h"
+#include "post/q3dsrf_file.h"
 #ifdef QUELM_BENCH_Q3D_FRAME
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
@@ -244,6 +245,48 @@ void Q3D_Bench_Driver(benchmark::State& state, Q3D_Bench_Case which) {
     PST_Reset(PST);
 }
 
+// The sections a full read of a step with its effective stress reads (coordinates, connectivity,
+// node flags and codes, stress), through the record layer alone: what the reading itself costs,
+// beside the anchor, without the body built from them.
+void BM_Section_Reads(benchmark::State& state) {
+    const auto* r = Q3D_Bench_File(state.range(0));
+    if (!r) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    Q3DSRF_Unit unit;
+    int error = 0;
+    std::int32_t status = 0;
+    if (Q3DSRF_Open(r->Path, unit, error) == 1) {
+        Q3DSRF_Check_Capacity(unit, status);
+        Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[4], status);
+    }
+    if (status != 1) {
+        state.SkipWithError("the step could not be loaded");
+        return;
+    }
+    const std::int64_t n = unit.Head.NUMNP, e = unit.Head.NUMEL;
+    std::vector<double> reals;
+    std::vector<std::int32_t> words;
+    double seconds = 0;
+    bool whole = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        whole =
+            whole && Q3DSRF_Read_Reals(unit, Q3DSRF_Family::N, 1, 3 * n, "", reals) == Q3DSRF_Section::Read;
+        whole =
+            whole && Q3DSRF_Read_Words(unit, Q3DSRF_Family::W6, 3, 8 * e, "", words) == Q3DSRF_Section::Read;
+        whole = whole && Q3DSRF_Read_Words(unit, Q3DSRF_Family::W5, 2, n, "", words) == Q3DSRF_Section::Read;
+        whole =
+            whole && Q3DSRF_Read_Words(unit, Q3DSRF_Family::W5, 14, 3 * n, "", words) == Q3DSRF_Section::Read;
+        whole =
+            whole && Q3DSRF_Read_Reals(unit, Q3DSRF_Family::N, 17, 7 * n, "", reals) == Q3DSRF_Section::Read;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!whole) state.SkipWithError("a section could not be read");
+    Q3D_Bench_Counters(state, *r, Q3D_Bench_Step_Bytes(*r), seconds);
+}
+
 void BM_Step_Read(benchmark::State& state) { Q3D_Bench_Driver(state, Q3D_Bench_Case::Step_Read); }
 void BM_Change_Variable(benchmark::State& state) { Q3D_Bench_Driver(state, Q3D_Bench_Case::Change_Variable); }
 void BM_Play_Step(benchmark::State& state) { Q3D_Bench_Driver(state, Q3D_Bench_Case::Play_Step); }
@@ -338,6 +381,7 @@ void BM_First_Frame(benchmark::State& state) {
 
 // The plain reads first: each size's anchor is measured before the driver's cases use it.
 BENCHMARK(BM_Plain_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change_Variable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
