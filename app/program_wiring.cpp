@@ -43,6 +43,7 @@
 #include "model/dxf/profile_transfer.h"
 #include "model/post_view/post_services.h"
 #include "model/post_view/post_window_upkeep.h"
+#include "model/post_view/result_element_type.h"
 #include "model/post_view/window_state_menu.h"
 #include "model/project/job_run.h"
 #include "model/project/project_info_properties.h"
@@ -88,6 +89,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
 #include "ui/bodies/auto_grid_dialog.h"
 #include "ui/bodies/auto_layer_dialog.h"
@@ -464,6 +466,8 @@ void Panes_Install() {
 // The popups of the tree's items and of the workspace's rows, each with the core's hooks of its
 // commands (named beside it).
 void Popups_Install() {
+    // The workpiece and die commands ask a 3-D result for the element type of its steps.
+    Set_Q3DSRF_Element_Type_Hook(Q3DSRF_Step_Element_Type);
     // Material: PRJ_Set_To_Library_Dialog_Hook, PRJ_Set_Library_Material_Writer,
     // PRJ_Set_Library_Friction_Writer.
     PRJ_Material_Popup_Install(To_Library_Dialog);
@@ -521,7 +525,6 @@ const std::vector<Program_Hook_Note> WAITING = {
      "the post view (its step refresh, window and sections; the result reader's services are installed)"},
     {"Q3DSRF_Set_Pane_Sinks",
      "the post-processing panel (its step list and last step after a watch refresh)"},
-    {"Set_Q3DSRF_Element_Type_Hook", "the result readers"},
     {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
     {"WSP_Set_Result_Step_Reader", "the result readers"},
     {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
