@@ -170,6 +170,7 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
     }
     body.E2.nEdge = edges;
     for (int e = 1; e <= edges; ++e) body.E2.Type(e) = 1;
+    std::int32_t extra_quads = 0; // quadrilateral sides beyond the second face of their edge
     for (int f = 1; f <= nf; ++f) {
         for (int k = 1; k <= C; ++k) {
             const int e = g.Edge(C * (f - 1) + k);
@@ -178,14 +179,16 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
             } else if (body.E2.Face(2 * e) == 0) {
                 body.E2.Face(2 * e) = f;
             } else if (quads) {
-                Log_Write("Q4.Edge -> E2.Face");
+                ++extra_quads;
             } else {
                 if (body.E2.Type(e) != 9001) ++body.nMulti;
                 body.E2.Type(e) = 9001;
-                Log_Write("T3.Edge -> E2.Face " + std::to_string(e) + " 9001");
             }
         }
     }
+    // One line per body: a torn mesh can have more such edges than the log should hold lines.
+    if (extra_quads > 0) Log_Write("Q4.Edge -> E2.Face: " + std::to_string(extra_quads) + " sides");
+    if (body.nMulti > 0) Log_Write("T3.Edge -> E2.Face 9001: " + std::to_string(body.nMulti) + " edges");
     const int nv = std::min(body.V3.nXYZ, body.V3.Type.Count());
     for (int i = 1; i <= ns; ++i) {
         const std::int32_t v = g.Face(i);
@@ -318,7 +321,6 @@ template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
         if (f1 == 0 || f2 == 0) {
             body.E2.Type(i) = 9003;
             ++body.nOpen;
-            Log_Write("SRF_Outline ** Warning ** - Open Surface " + std::to_string(i));
             continue;
         }
         for (const std::int32_t f : {f1, f2}) {
@@ -332,6 +334,8 @@ template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
             }
         }
     }
+    if (body.nOpen > 0)
+        Log_Write("SRF_Outline ** Warning ** - Open Surface: " + std::to_string(body.nOpen) + " edges");
 }
 
 template <int C, class Group> double Srf_Check_Faces(const Model& body, Group& g, bool mark) {

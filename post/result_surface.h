@@ -10,16 +10,16 @@
 // holds each distinct vertex pair once, the smaller number first, in ascending order; E2.Face the
 // lower-numbered face first and 0 where an edge has one face; Face group Edge lists the edge of each
 // side (always positive); E2.Type 1 for every edge (9001 for a triangle edge of more than two faces,
-// counted in nMulti); V3.Type 1 for every vertex a face names. When both flag bytes of the face group
-// are 1 the faces are first cleaned: degenerate ones dropped, and every face whose vertex set occurs
-// more than once dropped with all its copies (the shared faces of element faces disappear, the
+// counted in nMulti, one log line per body); V3.Type 1 for every vertex a face names. When both flag bytes of
+// the face group are 1 the faces are first cleaned: degenerate ones dropped, and every face whose vertex set
+// occurs more than once dropped with all its copies (the shared faces of element faces disappear, the
 // boundary stays). The quadrilateral build first merges coincident vertices when both flag bytes of
 // V3 are 1, within a tenth of Measure_2 (at least 1e-5; Measure_2 itself is not changed). Face
 // corners outside 1..V3.nXYZ give no vertex mark; the lists are grown when the caller sized them short.
 //
 // SRF_Outline classes the edges (E2.Type): 1 smooth, 2 outline (above the body's own feature angle,
 // found from the distribution of its edge angles, or sharper than the faces' size ratio allows), 9002
-// beside a face without a normal (nNull), 9003 open (nOpen, one log line each); classes above 9000
+// beside a face without a normal (nNull), 9003 open (nOpen, one log line per body); classes above 9000
 // are final. E2.Angl holds the angle between the faces in radians (pi for an open edge).
 #pragma once
 

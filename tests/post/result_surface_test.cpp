@@ -105,7 +105,8 @@ TEST(ResultSurfaceEdges, MoreThanTwoFacesOnAnEdge) {
     EXPECT_EQ(t.nMulti, 1);
     EXPECT_EQ(q.E2.Type(1), 1);
     EXPECT_EQ(q.nMulti, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"T3.Edge -> E2.Face 1 9001", "Q4.Edge -> E2.Face"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"T3.Edge -> E2.Face 9001: 1 edges", "Q4.Edge -> E2.Face: 1 sides"}));
 }
 
 TEST(ResultSurfaceEdges, FaceCleanUpDropsDegenerateAndRepeatedFaces) {
@@ -195,9 +196,34 @@ TEST(ResultSurfaceOutline, SingleTriangleIsOpen) {
     Log_Capture(nullptr);
     EXPECT_EQ(Surface_Test_List(m.E2.Type, 3), (std::vector<int>{9003, 9003, 9003}));
     EXPECT_EQ(m.nOpen, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"SRF_Outline ** Warning ** - Open Surface 1",
-                                             "SRF_Outline ** Warning ** - Open Surface 2",
-                                             "SRF_Outline ** Warning ** - Open Surface 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"SRF_Outline ** Warning ** - Open Surface: 3 edges"}));
+}
+
+// A torn strip of many triangles, each fanned by three faces on one edge and open on the others:
+// one summary line per body for each kind, however many edges there are.
+TEST(ResultSurfaceOutline, ManyOpenAndMultiFaceEdgesOneLineEach) {
+    const int fans = 200;
+    std::vector<double> xyz;
+    std::vector<std::vector<int>> faces;
+    for (int i = 0; i < fans; ++i) {
+        const double x = 3.0 * i;
+        const int b = static_cast<int>(xyz.size() / 3) + 1;
+        for (const double p : {x, 0.0, 0.0, x + 1, 0.0, 0.0, x, 1.0, 0.0, x, 0.0, 1.0, x, -1.0, 0.0})
+            xyz.push_back(p);
+        faces.push_back({b, b + 1, b + 2});
+        faces.push_back({b + 1, b, b + 3});
+        faces.push_back({b, b + 1, b + 4});
+    }
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    Model m = Surface_Test_Body(xyz, faces);
+    PST_Build_T3_Edge_Faces(m);
+    SRF_Outline(m);
+    Log_Capture(nullptr);
+    EXPECT_EQ(m.nMulti, fans);
+    EXPECT_EQ(m.nOpen, 6 * fans);
+    EXPECT_EQ(log, (std::vector<std::string>{"T3.Edge -> E2.Face 9001: 200 edges",
+                                             "SRF_Outline ** Warning ** - Open Surface: 1200 edges"}));
 }
 
 TEST(ResultSurfaceOutline, FoldBelowTheFeatureAngleBySizeRatio) {
