@@ -57,11 +57,12 @@ void Log_Label(std::string_view label, int mode) { Log_Write_Values(label, {stat
 
 void Log_Capture(std::vector<std::string>* sink) { capture = sink; }
 
-std::string Write_Log_Dump(const std::string& stem, std::string_view text) {
+std::string Write_Log_Dump(const std::string& stem, std::string_view text, std::string_view extension) {
+    const std::string name = stem + "." + std::string(extension);
     const std::string& log = Log_Path();
     const std::size_t slash = log.rfind('/');
     if (slash == std::string::npos) {
-        Log_Write(stem + ".inp not written: no log folder");
+        Log_Write(name + " not written: no log folder");
         return {};
     }
     // A name no file holds yet; a folder that cannot be looked into gives the first name, whose
@@ -69,14 +70,14 @@ std::string Write_Log_Dump(const std::string& stem, std::string_view text) {
     const std::string base = log.substr(0, slash + 1) + stem + "-" + std::to_string(::getpid()) + "-";
     std::string path;
     for (int n = 1;; ++n) {
-        path = base + std::to_string(n) + ".inp";
+        path = base + std::to_string(n) + "." + std::string(extension);
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || n >= 100000) break;
     }
     if (!Write_File_Replacing(path, text)) {
-        Log_Write(stem + ".inp not written: " + path);
+        Log_Write(name + " not written: " + path);
         return {};
     }
-    Log_Write(stem + ".inp " + path);
+    Log_Write(name + " " + path);
     return path;
 }

@@ -27,10 +27,11 @@ void Log_Write_Values(std::string_view label, std::initializer_list<double> valu
 void Log_Label(std::string_view label, int mode);
 
 // Writes a diagnostic dump into the log's folder (the program's private folder) under a name no file
-// holds yet, <stem>-<process>-<n>.inp, whole or not at all, and logs "<stem>.inp <path>". A failed
-// write, or no open log, is logged ("<stem>.inp not written: ...") and gives an empty path; it never
-// stops the caller.
-std::string Write_Log_Dump(const std::string& stem, std::string_view text);
+// holds yet, <stem>-<process>-<n>.<extension>, whole or not at all, and logs "<stem>.<extension>
+// <path>". A failed write, or no open log, is logged ("<stem>.<extension> not written: ...") and gives
+// an empty path; it never stops the caller.
+std::string Write_Log_Dump(const std::string& stem, std::string_view text,
+                           std::string_view extension = "inp");
 
 // Keeps a copy of every line written from now on in *sink (nullptr stops). For tests.
 void Log_Capture(std::vector<std::string>* sink);
