@@ -151,8 +151,8 @@ void Q3DSRF_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, void* data, std::
                       std::int32_t& status);
 
 // Reads the key record and the step directory into unit.Dir. A directory of more than 500 entries
-// keeps 500 and shows the capacity message once per file. status 0, or -1 when a read failed, the
-// directory is not one or its version is unknown (Fault says why).
+// keeps 500 and shows the capacity message once per file, with the contact lines. status 0, or -1 when a read
+// failed, the directory is not one or its version is unknown (Fault says why).
 void Q3DSRF_Check_Capacity(Q3DSRF_Unit& unit, std::int32_t& status);
 
 // Reads the directory again and loads for the first entry with step number `step` its record
@@ -192,6 +192,10 @@ Q3DSRF_Section Q3DSRF_Read_Words_At(Q3DSRF_Unit& unit, int word, std::int64_t co
 // The section-length box: the check text, the contact lines of the support setting; shown once per
 // file for each check text (task-modal, error icon).
 void Q3DSRF_Section_Length_Message(Q3DSRF_Unit& unit, std::string_view check);
+// `head`, then the contact lines of those boxes: the request to contact the sales representative or
+// developer, "Developer contact information" and the telephone and e-mail lines of the support
+// setting (those that are set).
+std::string Q3DSRF_Contact_Message(std::string_view head);
 // Shows `text` in a task-modal error box unless the same text was shown for this file already.
 void Q3DSRF_Report_Once(Q3DSRF_Unit& unit, const std::string& text);
 // Refuses the file: Fault = text, and false for the caller to pass on.

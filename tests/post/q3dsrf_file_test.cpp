@@ -232,6 +232,9 @@ TEST(Q3DSRF_Layout, DirectoryOfMoreThanFiveHundredEntries) {
     for (const Case& c :
          {Case{0, 0, 0}, Case{1, 1, 0}, Case{500, 500, 0}, Case{501, 500, 1}, Case{1001, 500, 1}}) {
         Scoped_Hook_Recorder recorder;
+        const Support_Contact_Record kept_contact = Support_Contact;
+        Support_Contact.Telephone = "Tel 0";
+        Support_Contact.Email = "help@example.org";
         Q3DF_Layout layout;
         layout.Entries = c.Entries;
         const std::string path = Q3DF_Build(layout).Write("capacity");
@@ -244,10 +247,12 @@ TEST(Q3DSRF_Layout, DirectoryOfMoreThanFiveHundredEntries) {
         EXPECT_EQ(unit.Dir.nEntry, c.Kept) << c.Entries;
         ASSERT_EQ(recorder.Boxes.size(), c.Boxes) << c.Entries;
         if (c.Boxes) {
-            EXPECT_EQ(recorder.Boxes[0].Text,
-                      "The number of stored data exceeds 500\r\rPlease contact local sales "
-                      "representative or developer");
+            EXPECT_EQ(
+                recorder.Boxes[0].Text,
+                "The number of stored data exceeds 500\r\rPlease contact local sales "
+                "representative or developer\r\rDeveloper contact information\rTel 0\rhelp@example.org");
         }
+        Support_Contact = kept_contact;
         std::filesystem::remove(path);
     }
 }
