@@ -25,7 +25,42 @@
 # in-process finishing time and of both whole-process wall-clock times, the ratios of our finishing
 # and of our whole process to admesh's run, and the load.
 # Usage: bench/compare_admesh.sh --finish [path of bench_model_tools]
+#
+# With --result-surfaces: the finishing of one result body (bench_result_surfaces --finish KIND N:
+# edge-to-face map with the vertex merge of a revolved die, outline, extent, face check with volume,
+# in-process time) against admesh -e -d on the same surface as binary STL (whole process), for a
+# closed triangulated die and a revolved die at 10^5, 3·10^5 and 10^6 faces. Each command runs five
+# times, in turn with the other; printed are the medians and their ratio (the target: our finishing
+# at most 0.5 s at 10^6 faces).
+# Usage: bench/compare_admesh.sh --result-surfaces [path of bench_result_surfaces]
 set -euo pipefail
+
+if [ "${1:-}" = "--result-surfaces" ]; then
+    surfaces=${2:-build/bench/bench_result_surfaces}
+    runs=5
+    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
+    command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
+    "$surfaces" --write >/dev/null
+    median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+    printf '%-44s %10s %10s %7s  %s\n' "file" "finish ms" "admesh ms" "ratio" "load (1 min)"
+    for kind in tri rev; do
+        for n in 100000 300000 1000000; do
+            file="/tmp/quelm_bench_srf_${kind}_$n.bin.stl"
+            ours=() theirs=()
+            for _ in $(seq "$runs"); do
+                ours+=("$("$surfaces" --finish "$kind" "$n" | sed -n 's/.*total \([0-9.]*\) ms.*/\1/p')")
+                start=$(date +%s%N)
+                admesh -e -d "$file" >/dev/null 2>&1 || true
+                theirs+=("$((($(date +%s%N) - start) / 1000000))")
+            done
+            a=$(printf '%s\n' "${ours[@]}" | median)
+            b=$(printf '%s\n' "${theirs[@]}" | median)
+            printf '%-44s %10s %10s %7.2f  %s\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
+                "$(cut -d' ' -f1 /proc/loadavg)"
+        done
+    done
+    exit 0
+fi
 
 if [ "${1:-}" = "--workspace" ]; then
     workspace=${2:-build/bench/bench_workspace_import}
