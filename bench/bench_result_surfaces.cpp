@@ -70,7 +70,8 @@ Model Srf_Bench_Body(bool revolved, std::int64_t faces) {
     if (revolved) {
         Model_Resize_Q4(m, nf);
         m.V3.Flag_A = m.V3.Flag_B = 1;
-        m.Measure_2 = 1.0;
+        // The reference length the die builder gives a revolved die: its shortest side.
+        m.Measure_2 = std::min(2 * SRF_BENCH_PI * 30 / nv, 2 * SRF_BENCH_PI * 70 / nu);
         int f = 0;
         for (int i = 0; i < nu; ++i)
             for (int j = 0; j < nv; ++j, ++f) {
