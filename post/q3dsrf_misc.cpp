@@ -4,11 +4,18 @@
 #include "model/records/post_record.h"
 #include "post/q3dsrf_file.h"
 #include "post/q3dsrf_mirror.h"
+#include "post/q3dsrf_scalars.h"
 #include "post/result_surface.h"
 
 #include <cmath>
 
 void PST_Set_Step_Time() { PST.Time = Q3DSRF_Reader().Head.Header[1]; }
+
+void Q3DSRF_Read_Both_Temperatures(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component) {
+    Q3DSRF_Read_WPCS_Temperature(unit, values, component);
+    Q3DSRF_Read_Die_Temperature(unit, values, component);
+    PST.Time = unit.Head.Header[1];
+}
 
 void Points_Apply_Matrices(double* points, const double* matrices, std::int32_t n, std::int32_t mode) {
     for (std::int32_t i = 0; i < n; ++i) {

@@ -5,11 +5,16 @@
 #pragma once
 
 #include "mesh/model_record.h"
+#include "post/q3dsrf_file.h"
 
 #include <cstdint>
 
 // PST.Time = the step time of the step header the program's reader state holds (its first double).
 void PST_Set_Step_Time();
+
+// The temperatures of the workpiece and of the dies of the loaded step (the readers of field codes
+// 80 and 81 with the same arguments), then PST.Time = the step time of unit's step header.
+void Q3DSRF_Read_Both_Temperatures(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
 
 // Replaces each of the n points (three reals each) by its own matrix (nine reals each, stored order
 // m1 .. m9) times the point: mode 1 takes the matrix by columns (x' = m1 x + m4 y + m7 z ...), any

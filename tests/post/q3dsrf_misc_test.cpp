@@ -39,7 +39,8 @@ TEST(Q3DSRF_Misc, PointsApplyMatrices) {
     EXPECT_EQ(points, (std::vector<double>{1, 0, 0, 0, 1, 0}));
 }
 
-// The step time comes from the reader's loaded step header; the scale applies only while the fourth
+// The step time comes from the reader's loaded step header (the combined temperature read's from the
+// unit it read); the scale applies only while the fourth
 // body array holds a body.
 TEST(Q3DSRF_Misc, StepTimeAndScaleOfTheFourthArray) {
     Q3DSRF_Unit& unit = Q3DSRF_Reader();
@@ -49,6 +50,13 @@ TEST(Q3DSRF_Misc, StepTimeAndScaleOfTheFourthArray) {
     PST_Set_Step_Time();
     EXPECT_EQ(PST.Time, 0.125);
     unit.Head.Header[1] = kept;
+
+    // The combined temperature read ends on the step time of the unit it read.
+    Q3DSRF_Unit other;
+    other.Head.Header[1] = 0.75;
+    std::int32_t values = 0, component = 0;
+    Q3DSRF_Read_Both_Temperatures(other, values, component);
+    EXPECT_EQ(PST.Time, 0.75);
 
     const std::int32_t aux = PST.nAUX;
     double v = 2.5;
