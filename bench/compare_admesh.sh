@@ -35,13 +35,17 @@
 # Usage: bench/compare_admesh.sh --result-surfaces [path of bench_result_surfaces]
 set -euo pipefail
 
+need_admesh_and_bc() {
+    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
+    command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
+}
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
 if [ "${1:-}" = "--result-surfaces" ]; then
     surfaces=${2:-build/bench/bench_result_surfaces}
     runs=5
-    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
-    command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
+    need_admesh_and_bc
     "$surfaces" --write >/dev/null
-    median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
     printf '%-44s %10s %10s %7s  %s\n' "file" "finish ms" "admesh ms" "ratio" "load (1 min)"
     for kind in tri rev; do
         for n in 100000 300000 1000000; do
@@ -93,10 +97,8 @@ fi
 if [ "${1:-}" = "--finish" ]; then
     tools=${2:-build/bench/bench_model_tools}
     runs=5
-    command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
-    command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
+    need_admesh_and_bc
     "$tools" --write >/dev/null
-    median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
     # Whole-process wall-clock milliseconds of a command (its output into /tmp/quelm_compare_admesh.out).
     wall_ms() {
         local start
@@ -145,8 +147,6 @@ one_run() {
     /usr/bin/time -f '%e %M' -o /tmp/quelm_compare_admesh.time "$@" >/dev/null 2>&1 || true
     tail -n 1 /tmp/quelm_compare_admesh.time
 }
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 printf '%-44s %10s %10s %8s %10s %10s %12s %8s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB" \
     "-e -d MB" "memory"
