@@ -22,6 +22,9 @@ std::int32_t Q3DSRF_Element_Type_Failed(Q3DSRF_Unit& unit, std::string_view path
 
 std::int32_t Q3DSRF_Step_Element_Type(std::string_view path, std::int32_t step) {
     const auto unit = std::make_unique<Q3DSRF_Unit>();
+    // The tree asks several steps in a row: a directory too long for the lists was reported when the
+    // result was read, not on every question.
+    unit->Quiet = true;
     int error = 0;
     if (Q3DSRF_Open(path, *unit, error) != 1) return Q3DSRF_Element_Type_Failed(*unit, path);
     std::int32_t status = 0;

@@ -427,7 +427,7 @@ std::string Q3DSRF_Contact_Message(std::string_view head) {
 }
 
 void Q3DSRF_Report_Once(Q3DSRF_Unit& unit, const std::string& text) {
-    if (!unit.Reported.insert(text).second) return;
+    if (unit.Quiet || !unit.Reported.insert(text).second) return;
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box_UTF8(MsgBox);

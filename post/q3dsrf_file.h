@@ -124,6 +124,7 @@ struct Q3DSRF_Unit : Result_Record_File {
     std::string State_Path;         // the file the state belongs to
     std::string Fault;              // why the last refused read was refused, in the user's language
     std::set<std::string> Reported; // messages already shown for this file (each shown once)
+    bool Quiet = false;             // shows no box: a look-up beside the shown result, whose own reads report
     // Work buffers of the section readers, kept between reads.
     std::vector<double> Reals;
     std::vector<std::int32_t> Words;

@@ -5,6 +5,7 @@
 
 #include "model/post_view/result_element_type.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
 #include "post/q3dsrf_file.h"
 #include "tests/post/q3dsrf_writer.h"
 
@@ -37,7 +38,7 @@ Q3D_Test_File Element_Type_File(std::int32_t type) {
 // The answer per step: hexahedra 1, tetrahedra 2 (first and last step), another type 0 without a log
 // line; an element block or record table past the end of the file, a step outside the directory or a
 // missing file 0 with one line naming the routine and the path; a directory of the initial state
-// only 0 without one.
+// only 0 without one; a directory longer than the lists answers without a box.
 TEST(Q3DSRF_Element_Type, CodesPerStepAndFailures) {
     struct Case {
         const char* Name;
@@ -54,7 +55,7 @@ TEST(Q3DSRF_Element_Type, CodesPerStepAndFailures) {
         {"other_type", 7, 2, 0, 0, false},    {"block_past_end", 1, 2, 1, 0, true},
         {"table_past_end", 1, 2, 2, 0, true}, {"step_zero", 1, 0, 0, 0, true},
         {"step_past_last", 1, 4, 0, 0, true}, {"initial_only", 1, 1, 3, 0, false},
-        {"missing", 1, 1, 4, 0, true},
+        {"missing", 1, 1, 4, 0, true},        {"long_directory", 2, 3, 5, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -62,14 +63,17 @@ TEST(Q3DSRF_Element_Type, CodesPerStepAndFailures) {
         if (c.Damage == 1) file.Steps[1].Table_Override[501] = 1 << 28;
         if (c.Damage == 2) file.Directory_Override[501 + 2] = 1 << 28; // record table of entry 3
         if (c.Damage == 3) file.Steps.clear();
+        if (c.Damage == 5) file.Entry_Count_Override = 600;
         const std::string path = Element_Type_Path(c.Name);
         if (c.Damage != 4) {
             ASSERT_TRUE(Q3D_Test_Write(path, file));
         }
         std::vector<std::string> lines;
+        Scoped_Hook_Recorder recorder;
         Log_Capture(&lines);
         EXPECT_EQ(Q3DSRF_Step_Element_Type(path, c.Step), c.Code);
         Log_Capture(nullptr);
+        EXPECT_TRUE(recorder.Boxes.empty()); // no box, whatever the file
         if (c.Logged) {
             ASSERT_EQ(lines.size(), 1u);
             EXPECT_EQ(lines[0], "Check_QUELM3D_Q3DSRF_NELTYPE " + path);
