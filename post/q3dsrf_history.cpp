@@ -36,23 +36,52 @@ void PST_Filter_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 void PST_Torque_History_Section_Pass(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 void PST_Filter_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 
+namespace {
+
+// The readers by version, then the passes the graph's switches ask for when h (absolute) is one of
+// the family's codes and curves were read.
+void Q3DSRF_Load_History_For(Q3DSRF_Unit& unit, std::int32_t h, std::int32_t a, std::int32_t b) {
+    unit.Dir.JVERSION >= 20 ? PST_Read_Load_History_3D(unit, a, b) : PST_Read_Load_History_3D_V1(unit, a, b);
+    if (h < 115 || h > 117 || PST.nLoad_Curves <= 0) return;
+    if (PST.Load_History.Section == 1) PST_Load_History_Section_Pass(unit, a, b);
+    if (PST.Load_History.Filter == 1) PST_Filter_Load_History_3D(unit, a, b);
+}
+
+void Q3DSRF_Torque_History_For(Q3DSRF_Unit& unit, std::int32_t h, std::int32_t a, std::int32_t b) {
+    unit.Dir.JVERSION >= 20 ? PST_Read_Torque_History_3D(unit, a, b)
+                            : PST_Read_Torque_History_3D_V1(unit, a, b);
+    if (h < 118 || h > 120 || PST.nTorque_Curves <= 0) return;
+    if (PST.Torque_History.Section == 1) PST_Torque_History_Section_Pass(unit, a, b);
+    if (PST.Torque_History.Filter == 1) PST_Filter_Torque_History_3D(unit, a, b);
+}
+
+std::int32_t Q3DSRF_Shown_History_Code() {
+    return std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+}
+
+} // namespace
+
+void Q3DSRF_Read_Volume_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b) {
+    unit.Dir.JVERSION >= 20 ? PST_Read_Volume_History_3D(unit, a, b)
+                            : PST_Read_Volume_History_3D_V1(unit, a, b);
+}
+
+void Q3DSRF_Read_Energy_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b) {
+    Q3DSRF_Torque_History_For(unit, Q3DSRF_Shown_History_Code(), a, b);
+}
+
+void Q3DSRF_Read_Load_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b) {
+    Q3DSRF_Load_History_For(unit, Q3DSRF_Shown_History_Code(), a, b);
+}
+
 void Q3DSRF_Read_History(Q3DSRF_Unit& unit, std::int32_t h) {
     h = std::abs(h);
-    const bool v20 = unit.Dir.JVERSION >= 20;
     if (h >= 115 && h <= 117) {
-        v20 ? PST_Read_Load_History_3D(unit, 1, 1) : PST_Read_Load_History_3D_V1(unit, 1, 1);
-        if (PST.nLoad_Curves >= 1) {
-            if (PST.Load_History.Section == 1) PST_Load_History_Section_Pass(unit, 1, 1);
-            if (PST.Load_History.Filter == 1) PST_Filter_Load_History_3D(unit, 1, 1);
-        }
+        Q3DSRF_Load_History_For(unit, h, 1, 1);
     } else if (h >= 118 && h <= 120) {
-        v20 ? PST_Read_Torque_History_3D(unit, 1, 1) : PST_Read_Torque_History_3D_V1(unit, 1, 1);
-        if (PST.nTorque_Curves >= 1) {
-            if (PST.Torque_History.Section == 1) PST_Torque_History_Section_Pass(unit, 1, 1);
-            if (PST.Torque_History.Filter == 1) PST_Filter_Torque_History_3D(unit, 1, 1);
-        }
+        Q3DSRF_Torque_History_For(unit, h, 1, 1);
     } else if (h == 121) {
-        v20 ? PST_Read_Volume_History_3D(unit, 1, 1) : PST_Read_Volume_History_3D_V1(unit, 1, 1);
+        Q3DSRF_Read_Volume_History(unit, 1, 1);
     } else if (h == 122) {
         PST_Read_Node_Element_History_3D(unit, 1, 1);
     } else if (h == 123) {

@@ -23,6 +23,15 @@ void PST_Filter_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t 
 void PST_Torque_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Filter_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 
+// The history curves by the file's version (the older readers before version 20), for the history
+// code in the high half of PST.Variable (taken as its absolute value): volume change; torque, power
+// and energy, then for codes 118 to 120 with curves read the section pass and the filter pass as
+// their switches (exactly 1) ask; loads, then for codes 115 to 117 the same passes over the loads.
+// a and b go to the readers unchanged.
+void Q3DSRF_Read_Volume_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void Q3DSRF_Read_Energy_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void Q3DSRF_Read_Load_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+
 // Reads the curve that history code h names (its absolute value, 115 to 123); any other code reads
 // none.
 void Q3DSRF_Read_History(Q3DSRF_Unit& unit, std::int32_t h);
