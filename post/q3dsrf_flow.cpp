@@ -90,6 +90,8 @@ bool Flow_Read_Table(Q3DSRF_Unit& unit, std::int32_t record, std::int32_t* first
     return status == 1;
 }
 
+} // namespace
+
 // Reads the lead-in from the record after the directory; on success `record` names the record after
 // it, the grid header (when the version has one) has set the grid counts and `index` is the
 // version-20 lead-in's die count (0 in other versions).
@@ -142,6 +144,8 @@ bool Flow_Read_Grid_Tables(Q3DSRF_Unit& unit, std::int32_t record, Q3DSRF_Step_T
         return Flow_Grid_Refused("a pointer table of the grid lies past the end of the file");
     return true;
 }
+
+namespace {
 
 // Point i of the grid (3 doubles).
 const double* Flow_Grid_Point(const PST_Flow_3D& flow, std::int32_t i) { return flow.Point.At(3 * i - 2); }

@@ -31,6 +31,14 @@
 #include <string_view>
 #include <vector>
 
+// The lead-in from the record after the directory: on success `record` names the record after it,
+// the grid header (versions 19 and later) has set unit.NUMNPORG and NUMELORG, and `index` is the
+// version-20 lead-in's die count (0 in other versions). False (logged) when it does not lie in the
+// file.
+bool Flow_Read_Lead_In(Q3DSRF_Unit& unit, std::int32_t& record, std::int32_t& index);
+// The grid's record table at `record` and its N, W6, D and E tables into `grid`; false (logged) when
+// they do not lie in the file.
+bool Flow_Read_Grid_Tables(Q3DSRF_Unit& unit, std::int32_t record, Q3DSRF_Step_Tables& grid);
 // Mode 1 reads the flow grid, any other mode its positions at the loaded step. Both first set the
 // last workpiece body's value count to the node count and size its value lists.
 void Q3DSRF_Read_Flow_Lines(Q3DSRF_Unit& unit, std::int32_t mode, std::int32_t spare);
