@@ -25,6 +25,7 @@
 #include "files/open_case_files.h"
 #include "files/project_save.h"
 #include "files/result_file_access.h"
+#include "files/result_step_import.h"
 #include "gl/facing_flags.h"
 #include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
@@ -91,6 +92,7 @@
 #include "platform/qt/qt_hooks.h"
 #include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
+#include "post/q3dsrf_import.h"
 #include "ui/bodies/auto_grid_dialog.h"
 #include "ui/bodies/auto_layer_dialog.h"
 #include "ui/bodies/auto_shape_dialog.h"
@@ -112,6 +114,7 @@
 #include "ui/libraries/die_type_library_dialog.h"
 #include "ui/libraries/material_library_dialog.h"
 #include "ui/libraries/press_library_dialog.h"
+#include "ui/post_view/extract_step_dialog.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/local_remeshing_dialog.h"
 #include "ui/process/process_dialog.h"
@@ -526,7 +529,6 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"Q3DSRF_Set_Pane_Sinks",
      "the post-processing panel (its step list and last step after a watch refresh)"},
     {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
-    {"WSP_Set_Result_Step_Reader", "the result readers"},
     {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
@@ -617,6 +619,12 @@ void Insert_Commands_Install() {
         Library_File_Dialog);
     // An inserted or dropped model's stage window comes forward.
     PRE_Set_Show_Inserted_Model_Sink(PRE_Show_Item_Window);
+    // WSP_Set_Result_Step_Reader and Set_Q3DSRF_Step_Chooser: Insert, Model on a 3-D result file reads
+    // the step the user chooses in the extract-workpiece dialog.
+    WSP_Set_Result_Step_Reader(Q3DSRF_Result_Step_Reader);
+    Set_Q3DSRF_Step_Chooser([](const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file) {
+        return Extract_WPCS_From_Result(Frame(), rows, file);
+    });
 }
 
 void Stage_Windows_Install() {

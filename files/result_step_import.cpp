@@ -28,12 +28,16 @@ void WSP_Set_Result_Step_Reader(Result_Step_Reader reader) {
     Result_Step_Import_Reader() = std::move(reader);
 }
 
+void Result_Step_Not_Available(std::string_view path, std::int32_t dimension) {
+    Log_Write(std::string(" Import_SRF_File: no ") + (dimension == 2 ? "2-D" : "3-D") +
+              " result reader in this build " + std::string(path));
+    Hook_Message_Box(Program_Text(TEXT_RESULT_NOT_AVAILABLE) + "\n" + std::string(path),
+                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+}
+
 bool Import_SRF_File(std::string_view path, std::int32_t dimension) {
     if (!Result_Step_Import_Reader()) {
-        Log_Write(std::string(" Import_SRF_File: no ") + (dimension == 2 ? "2-D" : "3-D") +
-                  " result reader in this build " + std::string(path));
-        Hook_Message_Box(Program_Text(TEXT_RESULT_NOT_AVAILABLE) + "\n" + std::string(path),
-                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+        Result_Step_Not_Available(path, dimension);
         return false;
     }
     // The buffer holds only what this read leaves in it.

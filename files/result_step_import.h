@@ -11,3 +11,5 @@
 
 using Result_Step_Reader = std::function<bool(std::string_view path, std::int32_t dimension)>;
 void WSP_Set_Result_Step_Reader(Result_Step_Reader reader);
+// The notice that no reader of this kind of result file is built (2 the 2-D results), with the path.
+void Result_Step_Not_Available(std::string_view path, std::int32_t dimension);

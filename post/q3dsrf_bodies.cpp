@@ -144,9 +144,10 @@ void Body_Snap_To_Symmetry(Model& b, const std::vector<std::int32_t>& codes) {
     }
 }
 
-// Turns every face of the body when the faces enclose a negative volume, so that the normals point
-// out of the body whichever way round the solver numbers its elements.
-void Body_Orient_Outward(Model& b) {
+} // namespace
+
+// The normals point out of the body whichever way round the solver numbers its elements.
+void Q3DSRF_Orient_Outward(Model& b) {
     if (PST_Face_Volume(b) >= 0) return;
     auto turn = [](auto& g) {
         constexpr int C = std::remove_reference_t<decltype(g)>::CORNERS;
@@ -160,8 +161,6 @@ void Body_Orient_Outward(Model& b) {
     turn(b.T3);
     turn(b.Q4);
 }
-
-} // namespace
 
 void Q3DSRF_Read_Header_Coordinates(Q3DSRF_Unit& unit) {
     const bool ring = Q3DSRF_Ring_On();
@@ -395,7 +394,7 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
         std::vector<std::int32_t>().swap(cand.Keys);
         std::vector<int>().swap(cand.Order);
         b.V3.nXYZ = n;
-        Body_Orient_Outward(b);
+        Q3DSRF_Orient_Outward(b);
         if (PST.nSYMM >= 1 && Model_Word_Low(PST.Mirror.On) != 0 && k >= 2)
             Body_Snap_To_Symmetry(b, node_codes);
     }

@@ -17,5 +17,8 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
                          const std::vector<std::int32_t>& node_flags,
                          const std::vector<std::int32_t>& node_codes, std::int32_t n, std::int32_t e,
                          std::int32_t element_type, Q3DSRF_Unit& unit);
+// Turns every face of a closed body the other way round (corners after the first reversed, normals
+// negated) when the faces enclose a negative volume, so that the normals point outward.
+void Q3DSRF_Orient_Outward(Model& b);
 // Moves the workpiece nodes by the step's displacements while the deformed shape is shown.
 void Q3DSRF_Read_Displacement(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t r);

@@ -20,6 +20,11 @@ struct Extract_Step_Row {
 
 // One row per stored step: entries 1 .. nStep, as far as the per-step lists hold them.
 std::vector<Extract_Step_Row> Extract_Step_Rows(const PST_Step_Directory& step);
+// The rows of a result file's own directory, without going through PST.Step: one row for each of the
+// `count` entries from the given step numbers and stage words on, running numbers from 1. The step
+// import lists the entries after the first, which stands for the initial state.
+std::vector<Extract_Step_Row> Extract_Step_Rows(const std::int32_t* step_numbers,
+                                                const std::int32_t* stage_words, std::int32_t count);
 
 // Name and folder of the current entry of the insert-model table (File_Names.File_Kind); both empty
 // when that index names no entry.
@@ -28,6 +33,8 @@ struct Extract_Step_File {
     std::string Folder;
 };
 Extract_Step_File Extract_Step_Current_File();
+// Name and folder (with its closing "/") of a path; the folder is empty for a bare name.
+Extract_Step_File Extract_Step_File_Of(const std::string& path);
 
 // The dialog's answer: the 0-based index of the first selected row + 1, or 0 with no selection or a
 // selection outside the rows.

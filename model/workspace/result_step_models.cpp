@@ -91,6 +91,12 @@ Body_State Rebuild_State(const Model& b) {
 // The path PST_Body_To_Model takes: a 2-D body with outline points is copied, any other rebuilt.
 Body_State Post_State(const Model& b) { return b.Line.nLine > 0 ? Copy_State(b) : Rebuild_State(b); }
 
+// A body of quadrilaterals alone (a revolved die), which SRF_Body_To_Model rebuilds as triangles.
+bool Quadrilateral_Body(const Model& b) { return b.Line.nLine <= 0 && b.T3.nFace <= 0 && b.Q4.nFace > 0; }
+
+// The path SRF_Body_To_Model takes.
+Body_State Import_State(const Model& b) { return Quadrilateral_Body(b) ? Rebuild_State(b) : Copy_State(b); }
+
 // A group's item and facing bytes: one per item, all 0.
 void Cleared_Bytes(Array_I1& list, std::int32_t n) {
     list.Alloc(n);
@@ -218,6 +224,13 @@ template <class Module> std::pair<const Model_Array*, std::int32_t> Group_Bodies
 } // namespace
 
 void SRF_Body_To_Model(const Model& body, Model& model, std::int32_t index) {
+    if (Quadrilateral_Body(body)) {
+        // Kind 0 names no stage entry: the display words are the body's own.
+        Model_From_Result_Body(body, model, 0, 0);
+        model.Label_Word = 0;
+        Import_Color_Bytes(index, model.Color);
+        return;
+    }
     Copy_Surface(body, model);
     model.Label_Word = 0;
     Import_Color_Bytes(index, model.Color);
@@ -238,7 +251,7 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
             damaged += std::max(g == 0 ? SRF.nWPCS : g == 1 ? SRF.nUDIE : SRF.nLDIE, 0) - n;
             for (std::int32_t j = 1; j <= n; ++j) {
                 const Model& body = (*bodies)(j);
-                const Body_State state = Copy_State(body);
+                const Body_State state = Import_State(body);
                 if (state == Body_State::Damaged) ++damaged;
                 if (state != Body_State::Taken) continue;
                 Model& m = models.emplace_back();

@@ -24,9 +24,10 @@ inline constexpr std::string_view POST_STEP_NOTE = "from POST";
 // over its whole length, the item and facing bytes cleared) and, for a 2-D body, its outline points
 // (Line); the import defaults of the header with the body's kind, dimension and the two integers
 // after the kind; no quadrilaterals, cells, result values or other point sequences; the body's range,
-// volume, reference length and surface-check counters. `index` is the model's place in the workspace
-// body array (from 1) and chooses its colour (Import_Color_Bytes). Name and name flag are the
-// caller's. The body must have passed the checks above.
+// volume, reference length and surface-check counters. A body of quadrilaterals alone (a revolved
+// die) is rebuilt as PST_Body_To_Model rebuilds it, split into triangles (Model_From_Result_Body). `index` is
+// the model's place in the workspace body array (from 1) and chooses its colour (Import_Color_Bytes). Name
+// and name flag are the caller's. The body must have passed the checks above.
 void SRF_Body_To_Model(const Model& body, Model& model, std::int32_t index);
 
 // The bodies the result reader left in SRF, converted and appended: the workpiece bodies, then the

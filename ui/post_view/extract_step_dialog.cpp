@@ -1,8 +1,8 @@
 #include "ui/post_view/extract_step_dialog.h"
 
 #include "model/post_view/extract_step_list.h"
-#include "model/records/post_record.h"
 #include "model/shell/display_state.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
@@ -24,16 +24,21 @@ int Extract_Step_Dialog_Unit_W() {
 }
 int Extract_Step_Dialog_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-// The result readers that fill the step directory do not exist yet, which is why a directory can be
-// empty here; the dialog says so rather than show a bare list.
-const char* Empty_Text() {
-    return Language_Index == 5 ? "결과 파일을 읽는 기능이 아직 없으므로 표시할 단계가 없습니다."
-                               : "The result readers are not built yet, so no steps are listed.";
-}
+// A file that holds no step is not offered by the import; should the dialog get no rows all the
+// same, it says why rather than show a bare list. English, Chinese (Simplified), Chinese
+// (Traditional), Japanese, Korean.
+constexpr const char* EXTRACT_STEP_EMPTY_TEXT[5] = {
+    "The result file holds no step to choose.",
+    "结果文件中没有可选择的步骤。",
+    "結果檔案中沒有可選擇的步驟。",
+    "結果ファイルに選択できるステップがありません。",
+    "결과 파일에 선택할 스텝이 없습니다.",
+};
 
 } // namespace
 
-Extract_Step_Dialog::Extract_Step_Dialog(QWidget* parent)
+Extract_Step_Dialog::Extract_Step_Dialog(const std::vector<Extract_Step_Row>& rows,
+                                         const Extract_Step_File& file, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Dialog_SRF"));
@@ -71,7 +76,8 @@ Extract_Step_Dialog::Extract_Step_Dialog(QWidget* parent)
         list_->setColumnWidth(c, widths[c]);
     }
 
-    empty_ = new QLabel(QString::fromUtf8(Empty_Text()), this);
+    empty_ = new QLabel(
+        QString::fromStdString(std::string(Language_Text(EXTRACT_STEP_EMPTY_TEXT, Language_Index))), this);
     empty_->setObjectName(QStringLiteral("SRF_Empty_Note"));
     empty_->setWordWrap(true);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -84,7 +90,7 @@ Extract_Step_Dialog::Extract_Step_Dialog(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
 
     setWindowTitle(QStringLiteral(" Extract workpiece from simulation result file)"));
-    Fill();
+    Fill(rows, file);
     setFixedSize(Client_Size(Extract_Step_Dialog_Unit_W(), Extract_Step_Dialog_Unit_H()));
     Lay_Out();
     const std::int32_t* r = Dialog_Placement.Rect;
@@ -96,11 +102,9 @@ QSize Extract_Step_Dialog::Client_Size(int unit_width, int row_height) {
     return {6 * unit_width + 32, 20 * row_height + 35};
 }
 
-void Extract_Step_Dialog::Fill() {
-    const Extract_Step_File file = Extract_Step_Current_File();
+void Extract_Step_Dialog::Fill(const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file) {
     name_->setText(QString::fromStdString(file.Name));
     path_->setText(QString::fromStdString(file.Folder));
-    const std::vector<Extract_Step_Row> rows = Extract_Step_Rows(PST.Step);
     list_->setRowCount(0);
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -170,7 +174,8 @@ void Extract_Step_Dialog::done(int result) {
     QDialog::done(result);
 }
 
-std::int32_t Extract_WPCS_From_Result(QWidget* owner) {
-    Extract_Step_Dialog dialog(owner);
+std::int32_t Extract_WPCS_From_Result(QWidget* owner, const std::vector<Extract_Step_Row>& rows,
+                                      const Extract_Step_File& file) {
+    Extract_Step_Dialog dialog(rows, file, owner);
     return dialog.exec();
 }

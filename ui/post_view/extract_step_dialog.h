@@ -5,9 +5,12 @@
 // the last self-laid-out dialog was closed and records its place when it closes.
 #pragma once
 
+#include "model/post_view/extract_step_list.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -32,7 +35,9 @@ public:
         ID_CANCEL = 20400,
     };
 
-    explicit Extract_Step_Dialog(QWidget* parent = nullptr);
+    // The rows to choose from and the file they belong to.
+    Extract_Step_Dialog(const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file,
+                        QWidget* parent = nullptr);
 
     // A command by control number: IDOK 1 or 20399 ends with the chosen row, IDCANCEL 2 or 20400
     // with 0.
@@ -58,7 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Fill();
+    void Fill(const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file);
     void Lay_Out();
 
     QGroupBox* file_group_ = nullptr;
@@ -75,6 +80,7 @@ private:
     bool closed_ = false;
 };
 
-// Runs the dialog owned by `owner` over the step directory of the post-processing record and the
-// current insert-model file entry; returns the chosen row (1 .. N) or 0.
-std::int32_t Extract_WPCS_From_Result(QWidget* owner);
+// Runs the dialog owned by `owner` over the rows of the result file being imported (the steps of its
+// own directory) and that file's name and folder; returns the chosen row (1 .. N) or 0.
+std::int32_t Extract_WPCS_From_Result(QWidget* owner, const std::vector<Extract_Step_Row>& rows,
+                                      const Extract_Step_File& file);

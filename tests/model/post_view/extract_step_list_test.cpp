@@ -44,6 +44,30 @@ TEST_F(Extract_Step_List_Test, OneRowPerStoredStepWithTheStageOfItsWord) {
     EXPECT_EQ(Row_Texts(), (Extract_Step_List_Texts{"1 0 1", "2 20 1", "3 140 2", "4 -5 -3"}));
 }
 
+TEST_F(Extract_Step_List_Test, ARowsFormOverAFilesOwnListsNumbersItsRowsFromOne) {
+    // Entries 2 .. 4 of a directory whose entry 1 is the initial state.
+    const std::int32_t steps[] = {0, 10, 20, 30};
+    const std::int32_t kinds[] = {1, Model_Word(1, 2), 2, Model_Word(3, 3)};
+    std::vector<std::string> texts;
+    for (const Extract_Step_Row& r : Extract_Step_Rows(steps + 1, kinds + 1, 3))
+        texts.push_back(r.Id + " " + r.Step + " " + r.Stage);
+    EXPECT_EQ(texts, (Extract_Step_List_Texts{"1 10 1", "2 20 2", "3 30 3"}));
+    EXPECT_TRUE(Extract_Step_Rows(steps, kinds, 0).empty());
+    EXPECT_TRUE(Extract_Step_Rows(steps, kinds, -2).empty());
+    const struct {
+        const char* Path;
+        const char* Name;
+        const char* Folder;
+    } files[] = {{"/cases/run/Forging.q3dsrf", "Forging.q3dsrf", "/cases/run/"},
+                 {"Forging.q3dsrf", "Forging.q3dsrf", ""},
+                 {"/Forging.q3dsrf", "Forging.q3dsrf", "/"}};
+    for (const auto& f : files) {
+        const Extract_Step_File file = Extract_Step_File_Of(f.Path);
+        EXPECT_EQ(file.Name, f.Name) << f.Path;
+        EXPECT_EQ(file.Folder, f.Folder) << f.Path;
+    }
+}
+
 TEST_F(Extract_Step_List_Test, CountBeyondTheListsOrBelowZeroIsCut) {
     const struct {
         std::int32_t N;

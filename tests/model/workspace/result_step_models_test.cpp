@@ -320,6 +320,23 @@ TEST_F(ResultStepModels, ACopiedBodyKeepsItsSurfaceAndOutlineAndNothingElse) {
     }
 }
 
+TEST_F(ResultStepModels, ABodyOfQuadrilateralsAloneBecomesATriangulatedModel) {
+    // A revolved die holds quadrilaterals and no triangle: it is rebuilt, not skipped as empty.
+    Scoped_Hook_Recorder rec;
+    Fill_SRF({}, {}, {Cube_Of_Quads()});
+    EXPECT_EQ(WSP_Models_From_SRF("/runs/forge/part.q3dsrf"), 1);
+    ASSERT_EQ(WSP.nModel, 1);
+    const Model& m = WSP_Model(1);
+    EXPECT_EQ(Model_Name(1), "LDIE01_part.q3dsrf");
+    EXPECT_EQ(m.V3.nXYZ, 8);
+    EXPECT_EQ(m.T3.nFace, 12);
+    EXPECT_EQ(m.Q4.nFace, 0);
+    std::uint8_t rgba[4];
+    Import_Color_Bytes(1, rgba);
+    EXPECT_EQ(std::vector<std::uint8_t>(m.Color, m.Color + 4), std::vector<std::uint8_t>(rgba, rgba + 4));
+    EXPECT_TRUE(rec.Boxes.empty());
+}
+
 TEST_F(ResultStepModels, ColoursCycleThroughFortyNinePlaces) {
     // Place in the workspace -> entry of the colour table.
     const std::vector<std::array<int, 2>> table = {{0, 1},  {1, 1},  {3, 3},  {48, 48},

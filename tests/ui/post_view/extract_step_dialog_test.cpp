@@ -64,7 +64,8 @@ struct Extract_Step_Dialog_Test : ::testing::Test {
                 dialog->done(-1);
             }
         });
-        return Extract_WPCS_From_Result(nullptr);
+        return Extract_WPCS_From_Result(nullptr, Extract_Step_Rows(PST.Step),
+                                        {"Forging.q3dsrf", "/cases/run/"});
     }
 };
 
@@ -122,8 +123,9 @@ TEST_F(Extract_Step_Dialog_Test, AnEmptyDirectorySaysWhyNothingIsListed) {
         std::int32_t Language;
         const char* Note;
     } cases[] = {
-        {0, "The result readers are not built yet, so no steps are listed."},
-        {5, "결과 파일을 읽는 기능이 아직 없으므로 표시할 단계가 없습니다."},
+        {0, "The result file holds no step to choose."},
+        {LANGUAGE_JAPANESE, "結果ファイルに選択できるステップがありません。"},
+        {5, "결과 파일에 선택할 스텝이 없습니다."},
     };
     for (const auto& c : cases) {
         Language_Index = c.Language;
