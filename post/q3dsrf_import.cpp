@@ -300,7 +300,9 @@ bool Q3DSRF_Read_Step_Workpiece(Q3DSRF_Unit& unit) {
     if (b.T3.nFace > 0) PST_Build_T3_Edge_Faces(b);
     SRF_Outline(b);
     PST_Model_Extent(b);
-    Q3DSRF_Orient_Outward(b);
+    // Coordinates near the largest double give no volume to orient by.
+    const double volume = PST_Face_Volume(b);
+    if (std::isfinite(volume) && volume < 0) Q3DSRF_Orient_Outward(b);
     PST_Check_Faces_Volume(b);
     if (!std::isfinite(b.Volume)) b.Volume = 0.0;
     return true;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,11 @@ TEST_F(Q3DSRF_Import_Test, TheStepsAfterTheInitialStateAreOfferedAndTheChosenOne
         EXPECT_EQ(PST.Step.nStep, 2);
         EXPECT_EQ(PST.Step.Step_Number(2), 8);
     }
-    // The dies of step 20: the real-die cube of edge 2, the revolved ring of quadrilaterals.
+    // The dies of step 20: the real-die cube of edge 2, the revolved ring of quadrilaterals, whatever
+    // the post view shows (the analysis die, four mirror copies of each die).
+    PST.Die_Mode = 1;
+    PST.Mirror.On = 1;
+    PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(1, 4);
     answer = 2;
     SRF_Reset(SRF);
     Q3DSRF_Read_Step_Info(path);
@@ -196,11 +201,13 @@ TEST_F(Q3DSRF_Import_Test, TheStepsAfterTheInitialStateAreOfferedAndTheChosenOne
     ASSERT_EQ(SRF.nLDIE, 1);
     const Model& upper = SRF.UDIE(1);
     EXPECT_EQ(upper.T3.nFace, 12);
+    EXPECT_EQ(upper.T3.Face.Count(), 3 * 12);
     EXPECT_DOUBLE_EQ(upper.Range[1], 2.0);
     Import_Test_Expect_Closed(upper, 8.0, "upper die");
     const Model& lower = SRF.LDIE(1);
     EXPECT_EQ(lower.Q4.nFace, 90 * 4);
     EXPECT_EQ(lower.V3.nXYZ, 90 * 4);
+    EXPECT_EQ(lower.V3.XYZ.Count(), 3 * 90 * 4);
 }
 
 TEST_F(Q3DSRF_Import_Test, TheShownResultsReaderStateStaysAsItWas) {
@@ -326,6 +333,46 @@ TEST_F(Q3DSRF_Import_Test, FacesNamingNodesOutsideTheMeshAreDroppedWithOneLogLin
     int lines = 0;
     for (const std::string& l : log) lines += l.find("outside the mesh") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(Q3DSRF_Import_Test, TheWorkpieceKeepsItsBoundaryNodesRenumberedAndCleaned) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* What;
+        std::int32_t Element_Type;
+        std::vector<std::int32_t> Boundary; // of the one hexahedron's eight nodes
+        std::int32_t Vertices, Triangles;
+    } cases[] = {
+        {"every node on the boundary", 1, {1, 1, 1, 1, 1, 1, 1, 1}, 8, 12},
+        // Node 3 inside: the three faces through it go; the nodes after it move down by one.
+        {"one node inside", 1, {1, 1, 0, 1, 1, 1, 1, 1}, 7, 6},
+        {"no node on the boundary", 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+        {"an element type of no mesh", 3, {1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Q3D_Test_File file;
+        Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 10, 0.1, c.Element_Type);
+        step.W5[2] = c.Boundary;
+        step.N[1][3 * 1 + 0] = std::nan("");
+        step.N[1][3 * 6 + 2] = inf;
+        step.N[1][3 * 7 + 1] = -inf;
+        file.Steps.push_back(step);
+        const std::string path = Write(file, "compaction");
+        rec.Boxes.clear();
+        answer = 1;
+        Q3DSRF_Read_Step_Info(path);
+        ASSERT_EQ(SRF.nWPCS, 1) << c.What;
+        const Model& w = SRF.WPCS(1);
+        EXPECT_EQ(w.V3.nXYZ, c.Vertices) << c.What;
+        EXPECT_EQ(w.T3.nFace, c.Triangles) << c.What;
+        EXPECT_EQ(rec.Boxes.size(), 2u) << c.What; // the missing dies alone
+        if (c.Vertices < 7) continue;
+        // Node 2 (x 1, NaN in place of 0) is kept as vertex 2; nodes 7 and 8 are the last two.
+        EXPECT_EQ(w.V3.XYZ(3 * 1 + 1), 0.0) << c.What;
+        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 2) + 3), 1.7976931348623157e308) << c.What;
+        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 1) + 2), -1.7976931348623157e308) << c.What;
+        for (int i = 1; i <= 3 * w.T3.nFace; ++i) ASSERT_LE(w.T3.Face(i), w.V3.nXYZ) << c.What;
+    }
 }
 
 TEST_F(Q3DSRF_Import_Test, TheShownResultIsResetOnlyWhenItsThreeDFileIsGone) {
