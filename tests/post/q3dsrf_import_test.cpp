@@ -89,6 +89,7 @@ struct Q3DSRF_Import_Test : ::testing::Test {
         Set_Q3DSRF_Step_Chooser({});
         SRF_Reset(SRF);
         PST_Reset(PST);
+        PST.Die_Mode = 0; // a reset of the record keeps it
         Q3DSRF_Clear_State(Q3DSRF_Reader());
         Q3DSRF_Clear_State(Q3DSRF_Import_Reader());
         for (const std::string& p : paths) std::filesystem::remove(p);
