@@ -191,8 +191,7 @@ TEST_F(Q3DSRF_Import_Test, TheStepsAfterTheInitialStateAreOfferedAndTheChosenOne
         EXPECT_EQ(PST.Step.Step_Number(2), 8);
     }
     // The dies of step 20: the real-die cube of edge 2, the revolved ring of quadrilaterals, whatever
-    // the post view shows (the analysis die, four mirror copies of each die).
-    PST.Die_Mode = 1;
+    // the post view shows (four mirror copies of each die).
     PST.Mirror.On = 1;
     PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(1, 4);
     answer = 2;
