@@ -1,5 +1,7 @@
 #include "post/q3dsrf_entry.h"
 
+#include "post/q3dsrf_import.h"
+
 #include "files/result_file_access.h"
 #include "model/post_view/post_services.h"
 #include "model/post_view/post_window_upkeep.h"
@@ -92,8 +94,6 @@ void Read_QUELM3D_Q3DSRF(std::string_view path, std::string_view mode) {
         Q3DSRF_Watch_File_Time(path, 1);
     }
 }
-
-void Q3DSRF_Read_Step_Info(std::string_view) {}
 
 void Q3DSRF_Keep_File_Time(std::string_view path, std::int32_t mode) { Q3DSRF_Watch_File_Time(path, mode); }
 

@@ -28,9 +28,7 @@ void Q3DSRF_Watch_Step(std::string_view path, std::uint32_t now);
 // The tick of the watch: tenths of a second of the monotonic clock, wrapping at 2^32.
 std::uint32_t Q3DSRF_Watch_Tick();
 
-// The step reader of the model import ("I"). The import of result steps comes with the step import:
-// until then it reads nothing.
-void Q3DSRF_Read_Step_Info(std::string_view path);
+// The step reader of the model import ("I"): post/q3dsrf_import.h.
 
 // Opens the 3-D result at `path` for the post view: refreshes the step list (a first look) and reads
 // the newest step whole, its bodies with the mesh alone shown. False when there is no file.

@@ -345,7 +345,9 @@ void Q3DSRF_Read_Step_Directory(Q3DSRF_Unit& unit, std::int32_t step, std::int32
         if (ok) {
             std::copy(range, range + 2 * Q3DSRF_RANGE_PAIRS, unit.Range_Table + 1);
             unit.Range_Loaded = true;
-            Q3DSRF_Copy_Global_Ranges(unit);
+            // The legends are the shown result's: a reader state of its own (an import, a query of
+            // the project tree) leaves them alone.
+            if (&unit == &Q3DSRF_Reader()) Q3DSRF_Copy_Global_Ranges(unit);
         }
     }
     if (ok) {

@@ -1,5 +1,7 @@
 #include "post/q3dsrf_import.h"
 
+#include "post/q3dsrf_driver.h"
+
 #include "base/io_status.h"
 #include "base/message_box.h"
 #include "base/triangle_measure.h"
@@ -191,24 +193,6 @@ void Import_Fill_Workpiece(Model& b, const std::vector<double>& xyz, std::int32_
     b.T3.nFace = t;
 }
 
-// The shown result's reset when its file is gone: bodies, history records, stages, step list, shown
-// variable and step time, iso and section records.
-void Import_Reset_Shown_Result() {
-    PST_Free_WPCS(PST.WPCS);
-    PST_Free_Upper_Die(PST.UDIE);
-    PST_Free_Lower_Die(PST.LDIE);
-    PST_Free_Model_Array4(PST.AUX);
-    PST_Reset_Load_History(PST.Load_History);
-    PST_Reset_Torque_History(PST.Torque_History);
-    PST_Reset_Volume_History(PST.Volume_History);
-    PST_Reset_Node_Element_History(PST.Node_Element_History);
-    PST_Free_PROC(PST.PROC);
-    PST_Reset_Step_Directory(PST.Step);
-    PST_Reset_Shown_Variable(PST);
-    ISO_Reset(ISO);
-    CUT_Reset(CUT);
-}
-
 // The failure box of a file that the import cannot use, the file closed and the shown result
 // checked first.
 void Import_Fail(Q3DSRF_Unit& unit) {
@@ -351,7 +335,7 @@ void Q3DSRF_Restore_Shown_Result() {
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec) && !ec) return;
     Q3DSRF_Close(Q3DSRF_Reader());
-    Import_Reset_Shown_Result();
+    Q3DSRF_Full_Reset();
 }
 
 void Q3DSRF_Read_Step_Info(std::string_view path_text) {
@@ -377,15 +361,7 @@ void Q3DSRF_Read_Step_Info(std::string_view path_text) {
         Q3DSRF_Restore_Shown_Result();
         return;
     }
-    // The directory read puts the range table of the file's last step into the legends' global
-    // ranges, which belong to the shown result.
-    auto& global_min = PST.Global_Min;
-    auto& global_max = PST.Global_Max;
-    const auto kept_min = std::to_array(global_min);
-    const auto kept_max = std::to_array(global_max);
-    Q3DSRF_Read_Step_Directory(unit, step, status);
-    std::copy(kept_min.begin(), kept_min.end(), global_min);
-    std::copy(kept_max.begin(), kept_max.end(), global_max);
+    Q3DSRF_Read_Step_Directory(unit, step, status); // the shown result's legends stay its own
     if (status <= 0) {
         SRF_Reset(SRF);
         return Import_Fail(unit);

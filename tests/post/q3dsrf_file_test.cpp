@@ -259,10 +259,23 @@ TEST(Q3DSRF_Layout, DirectoryOfMoreThanFiveHundredEntries) {
 
 // A step's record table with its blocks: the counts, the step header, the Mother Ring counts, the die
 // count block; the range table only with the directory's last step, kept when an earlier step is read
-// after it and copied into the legends' global ranges.
+// after it and copied into the legends' global ranges by the shown result's reader alone.
 TEST(Q3DSRF_Step_Directory, LoadsTheStepsBlocks) {
     const std::string path = Q3DF_Build({}).Write("blocks");
-    Q3DSRF_Unit unit;
+    PST.Global_Min[40] = PST.Global_Max[61] = -1.0;
+    {
+        // A reader state of its own (an import, a question of the project tree) leaves the shown
+        // result's legends alone.
+        Q3DSRF_Unit own;
+        Q3DF_Open(own, path);
+        std::int32_t status = -9;
+        Q3DSRF_Read_Step_Directory(own, 20, status);
+        ASSERT_EQ(status, 1);
+        EXPECT_EQ(own.Range_Table[1], 200.0);
+        EXPECT_EQ(PST.Global_Min[40], -1.0);
+    }
+    Q3DSRF_Unit& unit = Q3DSRF_Reader();
+    Q3DSRF_Clear_State(unit);
     Q3DF_Open(unit, path);
     std::int32_t status = -9;
     Q3DSRF_Read_Step_Directory(unit, 20, status);
@@ -288,6 +301,8 @@ TEST(Q3DSRF_Step_Directory, LoadsTheStepsBlocks) {
     EXPECT_EQ(unit.Head.Header[1], 0.5);
     EXPECT_EQ(unit.Range_Table[1], 200.0);
     EXPECT_EQ(PST.Global_Min[40], 200.0);
+    Q3DSRF_Close(unit);
+    Q3DSRF_Clear_State(unit);
     std::filesystem::remove(path);
 }
 
