@@ -403,3 +403,30 @@ TEST_F(Q3DSRF_Import_Test, TheShownResultIsResetOnlyWhenItsThreeDFileIsGone) {
 }
 
 } // namespace
+
+TEST_F(Q3DSRF_Import_Test, TheModelImportTakesTheChosenStepsBodiesIntoTheWorkspace) {
+    const std::string path = Write(Import_Test_Three_Steps(), "workspace");
+    WSP_Set_Result_Step_Reader(Q3DSRF_Result_Step_Reader);
+    const std::int32_t before = WSP.nModel;
+    answer = 0;
+    EXPECT_FALSE(Import_SRF_File(path, 3));
+    EXPECT_EQ(WSP.nModel, before);
+    answer = 2;
+    EXPECT_TRUE(Import_SRF_File(path, 3));
+    ASSERT_EQ(WSP.nModel, before + 3);
+    EXPECT_EQ(WSP.Model(before + 1).T3.nFace, 48);
+    EXPECT_EQ(WSP.Model(before + 2).T3.nFace, 12);
+    // The revolved die's quadrilaterals become triangles of the model.
+    EXPECT_GT(WSP.Model(before + 3).T3.nFace, 0);
+    EXPECT_EQ(SRF.nWPCS, 0);
+    // A 2-D result file gets the notice that its reader is not built, and nothing is read.
+    rec.Boxes.clear();
+    shown.clear();
+    EXPECT_FALSE(Import_SRF_File(path, 2));
+    EXPECT_EQ(WSP.nModel, before + 3);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find(path), std::string::npos);
+    WSP_Set_Result_Step_Reader({});
+}
+
