@@ -61,16 +61,6 @@ void Die_Mesh_Notice_Once(Q3DSRF_Unit& unit, const std::string& text) {
 
 constexpr std::int32_t DIE_MESH_DWELLING = 1;
 
-// Kind of the current step (high half of its stage word): 0 forming, 1 dwelling, 2 transfer,
-// 3 cooling; 0 when the step list does not hold it.
-std::int32_t Die_Mesh_Step_Kind() {
-    const PST_Step_Directory& s = PST.Step;
-    if (s.Current < 1 || s.Current > s.nStep || s.Current < s.Stage_Word.Lower() ||
-        s.Current > s.Stage_Word.Upper())
-        return 0;
-    return Model_Word_High(s.Stage_Word(s.Current));
-}
-
 // Puts mesh j of the die table into `body`; the body stays empty when the mesh holds nothing or
 // cannot be read.
 void Die_Mesh_Build(Q3DSRF_Unit& unit, std::int32_t j, std::int32_t copies, Model& body) {
@@ -175,7 +165,7 @@ void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
         Q3DSRF_Report_Once(unit, Die_Mesh_Text(DIE_MESH_TEXT_BEYOND, {std::to_string(t)}));
     const std::int32_t meshes = std::min(t, Q3DSRF_DIE_MESH_DISTINCT);
 
-    const std::int32_t kind = Die_Mesh_Step_Kind();
+    const std::int32_t kind = Q3DSRF_Shown_Step_Kind();
     std::int32_t j = kind == DIE_MESH_DWELLING ? PST.nUDIE : 0;
     Die_Mesh_Loop(unit, PST.UDIE, PST.nUDIE, Q3DSRF_Copy_Count(PST.Mirror.UDIE), kind >= 1 && kind <= 3,
                   meshes, j);

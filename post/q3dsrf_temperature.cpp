@@ -27,14 +27,6 @@ void Q3DSRF_Temperature_Die_Clear(Model& body) {
     body.Range_Min = body.Range_Max = 0;
 }
 
-// The kind of the shown step: 0 forming, 1 dwelling, 2 transfer, 3 cooling.
-std::int16_t Q3DSRF_Temperature_Step_Kind() {
-    const PST_Step_Directory& steps = PST.Step;
-    const int i = steps.Current;
-    if (i < steps.Stage_Word.Lower() || i >= steps.Stage_Word.Lower() + steps.Stage_Word.Count()) return 0;
-    return Model_Word_High(steps.Stage_Word(i));
-}
-
 // Die mesh j's temperatures into the die body made from that mesh (value i to node i).
 void Q3DSRF_Temperature_Die_Body(Q3DSRF_Unit& unit, Model& body, std::int32_t j, std::int32_t copies) {
     const std::int32_t n = unit.Head.Die_Table[1 + j];
@@ -81,7 +73,7 @@ void Q3DSRF_Read_Die_Temperature(Q3DSRF_Unit& unit, std::int32_t& values, std::i
 
     // The meshes belong to the upper dies, then the lower dies. A dwelling step holds none of the
     // upper dies (their meshes are skipped), transfer and cooling steps none of any die.
-    const std::int16_t kind = Q3DSRF_Temperature_Step_Kind();
+    const std::int16_t kind = Q3DSRF_Shown_Step_Kind();
     std::int32_t j = kind == Q3DSRF_TEMPERATURE_DWELLING ? n_upper : 0;
     const bool upper = kind == 0, lower = kind == 0 || kind == Q3DSRF_TEMPERATURE_DWELLING;
     for (std::int32_t b = 1; upper && b <= n_upper && ++j <= meshes; ++b)

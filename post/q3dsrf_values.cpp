@@ -16,6 +16,14 @@ std::int32_t Q3DSRF_Copy_Count(std::int32_t copy_word) {
     return std::max<std::int32_t>(1, Model_Word_High(copy_word));
 }
 
+std::int16_t Q3DSRF_Shown_Step_Kind() {
+    const PST_Step_Directory& s = PST.Step;
+    if (s.Current < 1 || s.Current > s.nStep || s.Current < s.Stage_Word.Lower() ||
+        s.Current > s.Stage_Word.Upper())
+        return 0;
+    return Model_Word_High(s.Stage_Word(s.Current));
+}
+
 Model* Q3DSRF_Value_Body() {
     if (PST.nWPCS < 1 || PST.nWPCS > PST.WPCS.Count()) return nullptr;
     return &PST.WPCS(PST.nWPCS);

@@ -16,6 +16,9 @@ std::int32_t Q3DSRF_Node_Count(const Q3DSRF_Unit& unit);
 // Mirror copies of a body kind (PST.Mirror.WPCS, UDIE or LDIE): its high half, at least 1, while the
 // mirror display is on; else 1.
 std::int32_t Q3DSRF_Copy_Count(std::int32_t copy_word);
+// The kind of the shown step (high half of its stage word): 0 forming, 1 dwelling, 2 transfer,
+// 3 cooling; 0 when the step list does not hold the current step.
+std::int16_t Q3DSRF_Shown_Step_Kind();
 // The body the field readers write: the last workpiece body, nullptr when there is none.
 Model* Q3DSRF_Value_Body();
 // Makes R1.Val1 and R1.Val2 hold at least 3 * n * copies values: when fewer, both grow to exactly

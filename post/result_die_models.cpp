@@ -523,9 +523,7 @@ Die_Model_Target PST_Die_Model_Target() {
     target.Lower = &PST.LDIE;
     target.nLower = &PST.nLDIE;
     target.Test_Step_Kind = true;
-    const PST_Step_Directory& step = PST.Step;
-    if (step.Current >= step.Stage_Word.Lower() && step.Current <= step.Stage_Word.Upper())
-        target.Step_Kind = Model_Word_High(step.Stage_Word(step.Current));
+    target.Step_Kind = Q3DSRF_Shown_Step_Kind();
     target.Upper_Copies = Q3DSRF_Copy_Count(PST.Mirror.UDIE);
     target.Lower_Copies = Q3DSRF_Copy_Count(PST.Mirror.LDIE);
     target.Analysis_Die = PST.Die_Mode == 1;
