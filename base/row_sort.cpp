@@ -880,7 +880,8 @@ template <class Bits> int Number_Distinct(int n, int m, const Bits& bits, int* i
 // scan drops the rows it is done with, so that later scans do not pass over them again.
 class Near_Cells {
 public:
-    Near_Cells(const float* rows, int n, int m, double size)
+    template <class T>
+    Near_Cells(const T* rows, int n, int m, double size)
         : m_(m), dims_(std::min(m, 3)), size_(size > 0 && std::isfinite(size) ? size : 1.0) {
         for (int c = 0; c < dims_; ++c) {
             double lo = HUGE_VAL;
@@ -993,7 +994,7 @@ private:
 // in neighbouring cells are compared, the rows shared out over the threads. False (the walk decides)
 // on values that are not finite, on any pair within reach, and when the comparisons grow past a few
 // per row.
-bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
+template <class T> bool No_Near_Pairs(const T* rows, int n, int m, T tol, T down) {
     const int dims = std::min(m, 3);
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, big = 0;
     for (int c = 0; c < dims; ++c) {
@@ -1009,7 +1010,7 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         for (std::int64_t r = Parallel_Run_Begin(n, bound_runs, q),
                           e = Parallel_Run_Begin(n, bound_runs, q + 1);
              r < e; ++r) {
-            const float* row = rows + r * m;
+            const T* row = rows + r * m;
             for (int c = 0; c < dims; ++c) {
                 const double v = row[c];
                 if (!std::isfinite(v)) finite = false;
@@ -1032,9 +1033,10 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
         }
         big = std::max(big, in[6]);
     }
-    const double slack = (big + double(tol) + EPS_R4 + double(down)) * std::ldexp(1.0, -20);
-    double reach[3] = {std::max(double(down), double(tol) + EPS_R4) + slack, double(tol) + slack,
-                       double(tol) + slack};
+    const double slack =
+        (big + double(tol) + double(Precision_Tolerance<T>()) + double(down)) * std::ldexp(1.0, -20);
+    double reach[3] = {std::max(double(down), double(tol) + double(Precision_Tolerance<T>())) + slack,
+                       double(tol) + slack, double(tol) + slack};
     double cell[3] = {1, 1, 1};
     int shift[3] = {0, 0, 0}, bits = 0;
     for (int c = 0; c < dims; ++c) {
@@ -1054,7 +1056,7 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
     const std::span<Keyed> list(list_storage.get(), static_cast<std::size_t>(n));
     Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
         for (std::int64_t r = b; r < e; ++r) {
-            const float* row = rows + r * m;
+            const T* row = rows + r * m;
             std::uint64_t key = 0;
             for (int c = 0; c < dims; ++c)
                 key |= (static_cast<std::uint64_t>((row[c] - lo[c]) / cell[c]) + 1) << shift[c];
@@ -1071,8 +1073,8 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
     }
 
     auto near = [&](int a, int b) {
-        const float* p = rows + static_cast<std::ptrdiff_t>(a) * m;
-        const float* q = rows + static_cast<std::ptrdiff_t>(b) * m;
+        const T* p = rows + static_cast<std::ptrdiff_t>(a) * m;
+        const T* q = rows + static_cast<std::ptrdiff_t>(b) * m;
         for (int c = 0; c < dims; ++c)
             if (!(std::fabs(double(p[c]) - double(q[c])) <= reach[c])) return false;
         return true;
@@ -1126,17 +1128,17 @@ bool No_Near_Pairs(const float* rows, int n, int m, float tol, float down) {
 // The walk of Group_Equal_Rows_R4 with the later rows near each start found through the cells. Rows
 // leave the cells once grouped, so a row is passed over only by the few starts near it that it does
 // not join.
-int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
+template <class T> int Walk_Near(int* jd, const T* rows, int n, int m, T tol) {
     std::fill_n(jd, n, 0);
     auto x = [&](int r) { return rows[static_cast<std::ptrdiff_t>(r) * m]; };
-    // A sorted table ascends in its first value except among values closer than EPS_R4: the largest
-    // step down bounds how far below a start a later row's first value can lie.
-    float top = x(0), down = 0.0f;
+    // A sorted table ascends in its first value except among values closer than its precision tolerance: the
+    // largest step down bounds how far below a start a later row's first value can lie.
+    T top = x(0), down = 0;
     for (int r = 1; r < n; ++r) {
         down = std::max(down, top - x(r));
         top = std::max(top, x(r));
     }
-    if (!std::isfinite(down)) down = 0.0f;
+    if (!std::isfinite(down)) down = 0;
     if (No_Near_Pairs(rows, n, m, tol, down)) {
         Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
             for (std::int64_t s = b; s < e; ++s) jd[s] = -static_cast<int>(s + 1);
@@ -1144,19 +1146,19 @@ int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
         return n;
     }
     // Cells several times the reach of a start, so that most starts find their candidates in their own cell.
-    Near_Cells cells(rows, n, m, 8.0 * (2.0 * static_cast<double>(tol) + EPS_R4 + down));
-    std::vector<float> low(static_cast<std::size_t>(m)), high(static_cast<std::size_t>(m));
+    Near_Cells cells(rows, n, m, 8.0 * (2.0 * static_cast<double>(tol) + Precision_Tolerance<T>() + down));
+    std::vector<T> low(static_cast<std::size_t>(m)), high(static_cast<std::size_t>(m));
     double from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
     int groups = 0;
     for (int s = 0; s < n; ++s) {
         if (jd[s] != 0) continue;
-        // The bounds in single precision, as the sorted walk forms them.
+        // The bounds in the table's precision, as the sorted walk forms them.
         for (int c = 0; c < m; ++c) {
-            const float v = rows[static_cast<std::ptrdiff_t>(s) * m + c];
+            const T v = rows[static_cast<std::ptrdiff_t>(s) * m + c];
             low[c] = v - tol;
             high[c] = v + tol;
         }
-        high[0] = high[0] + EPS_R4;
+        high[0] = high[0] + Precision_Tolerance<T>();
         for (int c = 0; c < std::min(m, 3); ++c) {
             from[c] = std::min(c == 0 ? static_cast<double>(x(s)) - down : static_cast<double>(low[c]),
                                static_cast<double>(low[c]));
@@ -1167,7 +1169,7 @@ int Walk_Near(int* jd, const float* rows, int n, int m, float tol) {
         bool joined = false;
         cells.Scan(s, from, to, [&](int r) {
             if (jd[r] != 0) return true; // grouped, the start itself and every earlier row included
-            const float* row = rows + static_cast<std::ptrdiff_t>(r) * m;
+            const T* row = rows + static_cast<std::ptrdiff_t>(r) * m;
             if (!(row[0] <= high[0])) return false;
             for (int c = 1; c < m; ++c)
                 if (!(row[c] >= low[c] && row[c] <= high[c])) return false;
@@ -1296,10 +1298,12 @@ void Group_Equal_Rows_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int&
     Group_Rows(ids, jd, rows, no_tolerance, n_max, n_single, m);
 }
 
-void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m) {
+namespace {
+template <class T>
+void Group_Near_Rows(int* ids, int* jd, T* rows, T& tol, int& n_max, int& n_single, int m) {
     const int n = n_max;
     if (n < 2 || m < 1) return;
-    if (!(tol >= EPS_R4)) tol = EPS_R4;
+    if (!(tol >= Precision_Tolerance<T>())) tol = Precision_Tolerance<T>();
     const int groups = Walk_Near(jd, rows, n, m, tol);
     if (groups == n) {
         // Every row alone (the common case of distinct points): no row moves, the ids keep their
@@ -1309,6 +1313,14 @@ void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, 
         return;
     }
     Pack_Groups(ids, jd, rows, groups, n_max, n_single, m);
+}
+} // namespace
+
+void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m) {
+    Group_Near_Rows(ids, jd, rows, tol, n_max, n_single, m);
+}
+void Group_Near_Rows_R8(int* ids, int* jd, double* rows, double& tol, int& n_max, int& n_single, int m) {
+    Group_Near_Rows(ids, jd, rows, tol, n_max, n_single, m);
 }
 
 int Hash_Equal_Rows_I4(const std::int32_t* rows, int n, int m, int* id, std::vector<int>& first) {

@@ -58,12 +58,13 @@ void Group_Equal_Rows_I4(int* ids, int* jd, std::int32_t* rows, int& n_max, int&
 // Grouping through hash tables, for tables too large to walk in sorted runs: each row is looked at a
 // bounded number of times, so the cost grows linearly with the table whatever the values.
 //
-// Group_Near_Rows_R4 has the contract and the result of Group_Equal_Rows_R4 on a table sorted by
-// Sort_Rows_R4: taken in table order, each row without a group starts one, and a later row without a
-// group joins it when its first value is at most the start's first value + tol + EPS_R4 and its other
-// values lie within tol of the start's. The later rows near a start are found through cells of about
+// Group_Near_Rows_R4 (_R8) has the contract and the result of Group_Equal_Rows_R4 (_R8) on a table sorted
+// by Sort_Rows_R4 (_R8): taken in table order, each row without a group starts one, and a later row without
+// a group joins it when its first value is at most the start's first value + tol + EPS_R4 (EPS_R8) and its
+// other values lie within tol of the start's. The later rows near a start are found through cells of about
 // the tolerance's size that hold the rows by their first three values, checking the neighbouring cells.
 void Group_Near_Rows_R4(int* ids, int* jd, float* rows, float& tol, int& n_max, int& n_single, int m);
+void Group_Near_Rows_R8(int* ids, int* jd, double* rows, double& tol, int& n_max, int& n_single, int m);
 
 // The result of Sort_Rows_I4 followed by Group_Equal_Rows_I4 on an unsorted table whose id array
 // holds the row numbers in row order (ids(i) = i, or -i to carry a mark): one row per group packed

@@ -98,7 +98,7 @@ void Srf_Merge_Vertices(Model& body, std::vector<int>& pos, std::vector<int>& fl
     int groups = V, singles = 0;
     if (V >= 2) {
         Sort_Rows_R8(pos.data(), order.data(), body.V3.XYZ.Data(), V, 3);
-        Group_Equal_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
+        Group_Near_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
     }
     body.V3.nXYZ = groups;
     if (body.R1.Val1.Count() >= 3 * V) {

@@ -503,24 +503,30 @@ std::vector<float> Point_Cloud(std::mt19937& rng, bool lattice, int points, floa
     return rows;
 }
 
-// Group_Near_Rows_R4 on the sorted table keys with ids rank gives what Group_Equal_Rows_R4 gives.
-void Expect_Near_Grouping_Like_The_Walk(const std::vector<float>& keys, const std::vector<int>& rank,
-                                        float tol) {
+// Group_Near_Rows_R4 (_R8) on the sorted table keys with ids rank gives what Group_Equal_Rows_R4 (_R8)
+// gives.
+template <class T>
+void Expect_Near_Grouping_Like_The_Walk(const std::vector<T>& keys, const std::vector<int>& rank, T tol) {
     const int n = static_cast<int>(rank.size());
-    std::vector<float> rows_a = keys, rows_b = keys;
+    std::vector<T> rows_a = keys, rows_b = keys;
     std::vector<int> ids_a = rank, ids_b = rank, jd_a(n), jd_b(n);
-    float tol_a = tol, tol_b = tol;
+    T tol_a = tol, tol_b = tol;
     int n_a = n, n_b = n, single_a = 0, single_b = 0;
-    Group_Equal_Rows_R4(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
-    Group_Near_Rows_R4(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
+    if constexpr (std::is_same_v<T, double>) {
+        Group_Equal_Rows_R8(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
+        Group_Near_Rows_R8(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
+    } else {
+        Group_Equal_Rows_R4(ids_a.data(), jd_a.data(), rows_a.data(), tol_a, n_a, single_a, 3);
+        Group_Near_Rows_R4(ids_b.data(), jd_b.data(), rows_b.data(), tol_b, n_b, single_b, 3);
+    }
     EXPECT_EQ(n_b, n_a);
     EXPECT_EQ(tol_b, tol_a);
     EXPECT_EQ(single_b, single_a);
     EXPECT_EQ(ids_b, ids_a);
     EXPECT_EQ(std::vector<int>(jd_b.begin(), jd_b.begin() + n_a),
               std::vector<int>(jd_a.begin(), jd_a.begin() + n_a));
-    EXPECT_EQ(std::vector<float>(rows_b.begin(), rows_b.begin() + 3 * n_a),
-              std::vector<float>(rows_a.begin(), rows_a.begin() + 3 * n_a));
+    EXPECT_EQ(std::vector<T>(rows_b.begin(), rows_b.begin() + 3 * n_a),
+              std::vector<T>(rows_a.begin(), rows_a.begin() + 3 * n_a));
 }
 
 } // namespace
@@ -535,10 +541,41 @@ TEST(GroupRows, NearGroupingThroughCellsGivesTheSortedWalksResult) {
         const int n = static_cast<int>(keys.size()) / 3;
         std::vector<int> rank = Ids(n), order(n);
         for (int i = 0; i < n; i += 5) rank[i] = -rank[i];
+        std::vector<double> wide(keys.begin(), keys.end());
+        std::vector<int> wide_rank = rank;
         Sort_Rows_R4(rank.data(), order.data(), keys.data(), n, 3);
-
         Expect_Near_Grouping_Like_The_Walk(keys, rank, tol);
+        // The same points in double precision, the vertex merge of the result surfaces.
+        Sort_Rows_R8(wide_rank.data(), order.data(), wide.data(), n, 3);
+        Expect_Near_Grouping_Like_The_Walk(wide, wide_rank, double(tol));
     }
+}
+
+// Double precision about the edges of the reach: pairs within and just beyond the tolerance, and
+// within the tolerance and the sort's in x.
+TEST(GroupRows, NearGroupingInDoublePrecisionGivesTheSortedWalksResultAtTheEdges) {
+    const double tol = 1e-3;
+    const double dxs[] = {0.0, 0.999 * tol, 1.001 * tol, tol + 0.5 * EPS_R8, tol + 3.0 * EPS_R8};
+    std::mt19937 rng(9);
+    for (const double dx : dxs)
+        for (int axis = 0; axis < 3; ++axis) {
+            SCOPED_TRACE("offset " + std::to_string(dx) + " in value " + std::to_string(axis));
+            std::vector<double> keys;
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 20; ++y)
+                    for (int z = 0; z < 20; ++z)
+                        keys.insert(keys.end(), {double(x), 0.5 * y + 1e-3 * double(rng() % 100),
+                                                 0.5 * z + 1e-3 * double(rng() % 100)});
+            for (int copy = 0; copy < 5 && dx != 0.0; ++copy) {
+                const std::size_t p = 3 * (rng() % (keys.size() / 3));
+                keys.insert(keys.end(), {keys[p], keys[p + 1], keys[p + 2]});
+                keys[keys.size() - 3 + axis] += dx;
+            }
+            const int n = static_cast<int>(keys.size()) / 3;
+            std::vector<int> rank = Ids(n), order(n);
+            Sort_Rows_R8(rank.data(), order.data(), keys.data(), n, 3);
+            Expect_Near_Grouping_Like_The_Walk(keys, rank, tol);
+        }
 }
 
 // Distinct points, as the STL import hands them over once equal corners are merged: mostly no two
