@@ -1145,8 +1145,22 @@ template <class T> int Walk_Near(int* jd, const T* rows, int n, int m, T tol) {
         });
         return n;
     }
-    // Cells several times the reach of a start, so that most starts find their candidates in their own cell.
-    Near_Cells cells(rows, n, m, 8.0 * (2.0 * static_cast<double>(tol) + Precision_Tolerance<T>() + down));
+    // Cells several times the reach of a start, so that most starts find their candidates in their own
+    // cell, and no smaller than a few rows' spacing over a surface spanning the table's extent: where the
+    // tolerance is far below the spacing, one row per cell would cost a cell look-up per row.
+    double span = 0;
+    for (int c = 0; c < std::min(m, 3); ++c) {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (int r = 0; r < n; ++r) {
+            const double v = rows[static_cast<std::ptrdiff_t>(r) * m + c];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        if (std::isfinite(hi - lo)) span = std::max(span, hi - lo);
+    }
+    Near_Cells cells(rows, n, m,
+                     std::max(8.0 * (2.0 * static_cast<double>(tol) + Precision_Tolerance<T>() + down),
+                              8.0 * span / std::sqrt(static_cast<double>(n))));
     std::vector<T> low(static_cast<std::size_t>(m)), high(static_cast<std::size_t>(m));
     double from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
     int groups = 0;
