@@ -10,6 +10,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "post/q3dsrf_values.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -56,10 +57,6 @@ template <class Resize> void Symmetry_Grow(Model& body, const Array_I1& first, i
 }
 
 // The first n elements of a list (which holds at least n) set to v.
-template <class T, class V> void Symmetry_Fill(Typed_Array<T>& list, int n, V v) {
-    std::fill_n(list.Data(), std::min(n, list.Count()), static_cast<T>(v));
-}
-
 std::string Symmetry_Number(std::int64_t v) { return std::to_string(v); }
 
 } // namespace
@@ -125,21 +122,21 @@ bool PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
         Symmetry_Grow(body, body.E2.Item_Flag, 3 * f, Model_Resize_E2);
         Symmetry_Grow(body, body.T3.Item_Flag, f, Model_Resize_T3);
 
-        Symmetry_Fill(body.V3.Edge, n, 0);
-        Symmetry_Fill(body.V3.Face, n, 0);
-        Symmetry_Fill(body.V3.Type, n, 1);
-        Symmetry_Fill(body.V3.Item_Flag, n, 0);
-        Symmetry_Fill(body.V3.Show, n, 0);
-        Symmetry_Fill(body.E2.Edge, 6 * f, 0);
-        Symmetry_Fill(body.E2.Face, 6 * f, 0);
-        Symmetry_Fill(body.E2.Angl, 3 * f, 0.0);
-        Symmetry_Fill(body.E2.Type, 3 * f, 1);
-        Symmetry_Fill(body.E2.Item_Flag, 3 * f, 0);
-        Symmetry_Fill(body.E2.Show, 3 * f, 0);
-        Symmetry_Fill(body.T3.Edge, 3 * f, 0);
-        Symmetry_Fill(body.T3.Type, f, 1);
-        Symmetry_Fill(body.T3.Item_Flag, f, 0);
-        Symmetry_Fill(body.T3.Show, f, 0);
+        Q3DSRF_Fill_First(body.V3.Edge, n, 0);
+        Q3DSRF_Fill_First(body.V3.Face, n, 0);
+        Q3DSRF_Fill_First(body.V3.Type, n, 1);
+        Q3DSRF_Fill_First(body.V3.Item_Flag, n, 0);
+        Q3DSRF_Fill_First(body.V3.Show, n, 0);
+        Q3DSRF_Fill_First(body.E2.Edge, 6 * f, 0);
+        Q3DSRF_Fill_First(body.E2.Face, 6 * f, 0);
+        Q3DSRF_Fill_First(body.E2.Angl, 3 * f, 0.0);
+        Q3DSRF_Fill_First(body.E2.Type, 3 * f, 1);
+        Q3DSRF_Fill_First(body.E2.Item_Flag, 3 * f, 0);
+        Q3DSRF_Fill_First(body.E2.Show, 3 * f, 0);
+        Q3DSRF_Fill_First(body.T3.Edge, 3 * f, 0);
+        Q3DSRF_Fill_First(body.T3.Type, f, 1);
+        Q3DSRF_Fill_First(body.T3.Item_Flag, f, 0);
+        Q3DSRF_Fill_First(body.T3.Show, f, 0);
 
         for (int p = 1; p <= n; ++p)
             for (int c = 0; c < 3; ++c) body.V3.XYZ(3 * p - 2 + c) = A(i, 18 + 3 * p + c);

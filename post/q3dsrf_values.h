@@ -5,6 +5,7 @@
 #include "mesh/model_record.h"
 #include "post/q3dsrf_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,3 +25,9 @@ Model* Q3DSRF_Value_Body();
 // Makes R1.Val1 and R1.Val2 hold at least 3 * n * copies values: when fewer, both grow to exactly
 // that, keeping their contents. False (nothing changed) when that many cannot be held.
 bool Q3DSRF_Reserve_Values(Model& body, std::int64_t n, std::int32_t copies);
+
+// Sets the first n elements of a list (at most its length) to v: the defaults the body builders
+// write over the items of a group they fill.
+template <class T, class V> void Q3DSRF_Fill_First(Typed_Array<T>& list, int n, V v) {
+    if (n > 0) std::fill_n(list.Data(), std::min(n, list.Count()), static_cast<T>(v));
+}

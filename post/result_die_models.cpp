@@ -84,10 +84,7 @@ double Die_Finite(double v) {
 // A list allocated to n entries without its contents, every entry 0.
 template <class A> void Die_Fresh(A& list, int n) {
     list.Alloc(n);
-    if (n > 0) std::fill(list.At(list.Lower()), list.At(list.Lower()) + n, 0);
-}
-template <class A, class V> void Die_Fill(A& list, int n, V value) {
-    if (n > 0) std::fill(list.At(list.Lower()), list.At(list.Lower()) + n, value);
+    Q3DSRF_Fill_First(list, n, 0);
 }
 
 // Makes room for nv vertices, ne edges and nf faces of group g (all copies), allocating a group anew
@@ -119,21 +116,21 @@ void Die_Size_Groups(Model& die, int nv, int ne, G& g, int nf, int nv_one, int n
         Die_Fresh(g.Item_Flag, nf);
         Die_Fresh(g.Show, nf);
     }
-    Die_Fill(die.V3.Edge, nv_one, 0);
-    Die_Fill(die.V3.Face, nv_one, 0);
-    Die_Fill(die.V3.Type, nv_one, 1);
-    Die_Fill(die.V3.Item_Flag, nv_one, 0);
-    Die_Fill(die.V3.Show, nv_one, 0);
-    Die_Fill(die.E2.Edge, 2 * ne_one, 0);
-    Die_Fill(die.E2.Face, 2 * ne_one, 0);
-    Die_Fill(die.E2.Angl, ne_one, 0.0);
-    Die_Fill(die.E2.Type, ne_one, 1);
-    Die_Fill(die.E2.Item_Flag, ne_one, 0);
-    Die_Fill(die.E2.Show, ne_one, 0);
-    Die_Fill(g.Edge, C * nf_one, 0);
-    Die_Fill(g.Type, nf_one, 1);
-    Die_Fill(g.Item_Flag, nf_one, 0);
-    Die_Fill(g.Show, nf_one, 0);
+    Q3DSRF_Fill_First(die.V3.Edge, nv_one, 0);
+    Q3DSRF_Fill_First(die.V3.Face, nv_one, 0);
+    Q3DSRF_Fill_First(die.V3.Type, nv_one, 1);
+    Q3DSRF_Fill_First(die.V3.Item_Flag, nv_one, 0);
+    Q3DSRF_Fill_First(die.V3.Show, nv_one, 0);
+    Q3DSRF_Fill_First(die.E2.Edge, 2 * ne_one, 0);
+    Q3DSRF_Fill_First(die.E2.Face, 2 * ne_one, 0);
+    Q3DSRF_Fill_First(die.E2.Angl, ne_one, 0.0);
+    Q3DSRF_Fill_First(die.E2.Type, ne_one, 1);
+    Q3DSRF_Fill_First(die.E2.Item_Flag, ne_one, 0);
+    Q3DSRF_Fill_First(die.E2.Show, ne_one, 0);
+    Q3DSRF_Fill_First(g.Edge, C * nf_one, 0);
+    Q3DSRF_Fill_First(g.Type, nf_one, 1);
+    Q3DSRF_Fill_First(g.Item_Flag, nf_one, 0);
+    Q3DSRF_Fill_First(g.Show, nf_one, 0);
 }
 
 // Size, length tolerance and point tolerance of a profile block.
