@@ -50,12 +50,31 @@ bool Read_Block(Q2DSRF_Unit& unit, std::int32_t step, int word, const char* name
 
 } // namespace
 
-int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
+Q2DSRF_Unit& Q2DSRF_Reader() {
+    static Q2DSRF_Unit unit;
+    return unit;
+}
+
+void Q2DSRF_Clear_State(Q2DSRF_Unit& unit) {
     unit.Steps = Q2DSRF_Step_Store{};
     unit.Head = Q2DSRF_Step_Header{};
+    std::fill(std::begin(unit.Range_Table), std::end(unit.Range_Table), 0.0);
+    unit.Range_Loaded = false;
+    std::fill(unit.History_Old.begin(), unit.History_Old.end(), 0.0);
+    std::fill(unit.History_New.begin(), unit.History_New.end(), 0.0);
+    unit.State_Path.clear();
+    unit.Reported.clear();
+    unit.Fault.clear();
+}
+
+void Q2DSRF_Close(Q2DSRF_Unit& unit) { Result_Records_Close(unit); }
+
+int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
+    if (unit.State_Path != path) Q2DSRF_Clear_State(unit);
     unit.Fault.clear();
     const int opened = Result_Records_Open(path, unit, error);
     if (opened != 1) return opened;
+    unit.State_Path = std::string(path);
     // The record length: the one under which the directory and its record tables lie in the file
     // (a file of 1024-byte records read as 256 bytes finds the unused rest of record 1 where its
     // directory should be, and the other way round the directory's middle).
@@ -153,6 +172,92 @@ void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32
     h.Step = step;
     h.Entry = entry;
     answer = 1;
+}
+
+namespace {
+
+struct Q2DSRF_Family_Place {
+    const std::int32_t* Index; // index table, 1-based
+    int Words;                 // its entries
+    int Base;                  // record-table word of section k is Base + k
+};
+
+Q2DSRF_Family_Place Q2DSRF_Place(const Q2DSRF_Unit& unit, Q2DSRF_Family family) {
+    const Q2DSRF_Step_Header& h = unit.Head;
+    switch (family) {
+    case Q2DSRF_Family::N:
+        return {h.N, 40, 100};
+    case Q2DSRF_Family::NQ:
+        return {h.NQ, 30, 150};
+    case Q2DSRF_Family::C:
+        return {h.C, 20, 400};
+    }
+    return {h.N, 0, 0};
+}
+
+template <class T>
+Result_Section Q2DSRF_Read_Family(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
+                                  std::string_view check, std::vector<T>& values) {
+    if (needed <= 0) return Result_Section::Empty;
+    const std::int64_t length = Q2DSRF_Section_Length(unit, family, k);
+    if (length <= 0) return Result_Section::Empty;
+    if (length < needed) {
+        Q2DSRF_Section_Length_Message(unit, check);
+        return Result_Section::Short;
+    }
+    return Result_Read_Run(unit, Q2DSRF_Section_Record(unit, family, k), needed, values);
+}
+
+template <class T>
+Result_Section Q2DSRF_Read_Block_At(Q2DSRF_Unit& unit, int word, std::int64_t count, std::vector<T>& values) {
+    if (count <= 0) return Result_Section::Empty;
+    if (word < 1 || word > Q2DSRF_TABLE_WORDS) return Result_Section::Failed;
+    return Result_Read_Run(unit, unit.Head.Table[word], count, values);
+}
+
+} // namespace
+
+std::int64_t Q2DSRF_Section_Length(const Q2DSRF_Unit& unit, Q2DSRF_Family family, int k) {
+    const Q2DSRF_Family_Place place = Q2DSRF_Place(unit, family);
+    if (k < 1 || k >= place.Words) return 0;
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(place.Index[k + 1]) - place.Index[k]);
+}
+
+std::int32_t Q2DSRF_Section_Record(const Q2DSRF_Unit& unit, Q2DSRF_Family family, int k) {
+    const Q2DSRF_Family_Place place = Q2DSRF_Place(unit, family);
+    if (k < 1 || place.Base + k > Q2DSRF_TABLE_WORDS) return 0;
+    return unit.Head.Table[place.Base + k];
+}
+
+Result_Section Q2DSRF_Read_Reals(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
+                                 std::string_view check, std::vector<double>& values) {
+    return Q2DSRF_Read_Family(unit, family, k, needed, check, values);
+}
+
+Result_Section Q2DSRF_Read_Words(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
+                                 std::string_view check, std::vector<std::int32_t>& values) {
+    return Q2DSRF_Read_Family(unit, family, k, needed, check, values);
+}
+
+Result_Section Q2DSRF_Read_Reals_At(Q2DSRF_Unit& unit, int word, std::int64_t count,
+                                    std::vector<double>& values) {
+    return Q2DSRF_Read_Block_At(unit, word, count, values);
+}
+
+Result_Section Q2DSRF_Read_Words_At(Q2DSRF_Unit& unit, int word, std::int64_t count,
+                                    std::vector<std::int32_t>& values) {
+    return Q2DSRF_Read_Block_At(unit, word, count, values);
+}
+
+void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check) {
+    Q2DSRF_Report_Once(unit, std::string(check) + "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
+}
+
+void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text) {
+    if (unit.Quiet || !unit.Reported.insert(text).second) return;
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Show_Message_Box_UTF8(MsgBox);
 }
 
 bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text) {

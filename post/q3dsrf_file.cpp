@@ -207,13 +207,7 @@ Q3DSRF_Family_Place Q3DSRF_Place(const Q3DSRF_Unit& unit, Q3DSRF_Family family) 
 template <class T>
 Q3DSRF_Section Q3DSRF_Read_Run(Q3DSRF_Unit& unit, std::int32_t record, std::int64_t count,
                                std::vector<T>& values) {
-    constexpr std::int64_t words_per_value = sizeof(T) / 4;
-    const std::int64_t words = count * words_per_value;
-    if (record < 1 || !Q3DSRF_Run_Fits(unit, record, words)) return Q3DSRF_Section::Failed;
-    values.resize(static_cast<std::size_t>(count));
-    std::int32_t io = 0;
-    Q3DSRF_Record_IO(unit, record, values.data(), words, 2, io);
-    return io == 1 ? Q3DSRF_Section::Read : Q3DSRF_Section::Failed;
+    return Result_Read_Run(unit, record, count, values);
 }
 
 template <class T>

@@ -99,14 +99,8 @@ struct Q3DSRF_Step_Tables {
 // Families of sections named by the pointer tables.
 enum class Q3DSRF_Family : int { N, NE, NQ, D, W5, W6, E };
 
-// How a section read ended.
-enum class Q3DSRF_Section : int {
-    Read,   // every value the reader needs was read
-    Empty,  // the section holds no value: the reader clears its field without a message
-    Short,  // the section holds fewer values than needed: refused, reported once per file
-    Failed, // a record of it lies outside the file or could not be read (a step still being
-            // written, or a torn file): refused
-};
+// How a section read ended (post/result_records.h).
+using Q3DSRF_Section = Result_Section;
 
 // An open 3-D result file with the reader's state. The state (directory, tables, range table, grid
 // counts) outlives the open file: the driver opens and closes the file on every read, and a section

@@ -127,3 +127,30 @@ void Result_Record_IO(Result_Record_File& file, std::int32_t& record, void* word
         done += m;
     }
 }
+
+namespace {
+
+template <class T>
+Result_Section Result_Read_Values(Result_Record_File& file, std::int32_t record, std::int64_t count,
+                                  std::vector<T>& values) {
+    if (count <= 0) return Result_Section::Empty;
+    constexpr std::int64_t words_per_value = sizeof(T) / 4;
+    const std::int64_t words = count * words_per_value;
+    if (record < 1 || !Result_Run_Fits(file, record, words)) return Result_Section::Failed;
+    values.resize(static_cast<std::size_t>(count));
+    std::int32_t io = 0;
+    Result_Record_IO(file, record, values.data(), words, 2, io);
+    return io == 1 ? Result_Section::Read : Result_Section::Failed;
+}
+
+} // namespace
+
+Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
+                               std::vector<double>& values) {
+    return Result_Read_Values(file, record, count, values);
+}
+
+Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
+                               std::vector<std::int32_t>& values) {
+    return Result_Read_Values(file, record, count, values);
+}

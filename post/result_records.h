@@ -52,3 +52,20 @@ bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::i
 // delivered. count <= 0 transfers nothing and leaves `record`. Shows no message.
 void Result_Record_IO(Result_Record_File& file, std::int32_t& record, void* words, std::int64_t count,
                       std::int32_t mode, std::int32_t& status);
+
+// How a section read ended.
+enum class Result_Section : int {
+    Read,   // every value the reader needs was read
+    Empty,  // the section holds no value: the reader clears its field without a message
+    Short,  // the section holds fewer values than needed: refused, reported once per file
+    Failed, // a record of it lies outside the file or could not be read (a step still being
+            // written, or a torn file): refused
+};
+
+// Reads `count` values (doubles of two words, or single words) from record `record` on in one
+// transfer into `values`, sized to exactly `count` on Read. Failed when the run does not lie in
+// the file or a record cannot be read; count <= 0 is Empty.
+Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
+                               std::vector<double>& values);
+Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
+                               std::vector<std::int32_t>& values);
