@@ -4,6 +4,7 @@
 #include "files/formatted_file.h"
 #include "platform/hooks.h"
 #include "post/q2dsrf_texts.h"
+#include "post/q3dsrf_texts.h"
 
 #include <algorithm>
 
@@ -11,40 +12,149 @@ namespace {
 
 std::string Number(std::int64_t v) { return std::to_string(v); }
 
-// How well the directory fits the file under a record length: -1 when the directory itself does
-// not fit or the key record cannot be read, else the number of steps whose record table lies in the
-// file.
-std::int64_t Directory_Score(Q2DSRF_Unit& unit, std::int32_t record_bytes) {
-    unit.Record_Bytes = record_bytes;
-    std::int32_t status = 0;
-    std::vector<std::int32_t> dir;
+// The key record and the step directory under the unit's record length, by the layout rule: keyed
+// when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused),
+// else older with the version in directory word 1001. False, Fault set, when a record cannot be read
+// or the version is not one this reader knows.
+bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
+    store = Q2DSRF_Step_Store{};
+    Result_Records_Measure(unit); // a solver may have appended since the file was opened
     std::int32_t key[20] = {};
-    std::int32_t record = 1;
-    if (!Q2DSRF_Run_Fits(unit, 1, 20)) return -1;
-    Q2DSRF_Record_IO(unit, record, key, 20, 2, status);
-    if (status != 1) return -1;
-    const std::int32_t first = ((key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] == 60) ? 2 : 1;
-    if (!Q2DSRF_Run_Fits(unit, first, Q2DSRF_DIRECTORY_WORDS)) return -1;
-    dir.assign(Q2DSRF_DIRECTORY_WORDS, 0);
-    record = first;
-    Q2DSRF_Record_IO(unit, record, dir.data(), Q2DSRF_DIRECTORY_WORDS, 2, status);
-    if (status != 1) return -1;
-    const std::int32_t kept = std::clamp(dir[0], 0, Q2DSRF_STEP_CAPACITY);
-    std::int64_t fit = 0;
-    for (std::int32_t i = 2; i <= kept; ++i)
-        fit += Q2DSRF_Run_Fits(unit, dir[499 + i], Q2DSRF_TABLE_WORDS) ? 1 : 0;
-    return fit;
+    std::int32_t record = 1, io = 0;
+    if (!Q2DSRF_Run_Fits(unit, 1, 20))
+        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+    Q2DSRF_Record_IO(unit, record, key, 20, 2, io);
+    if (io != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+    store.Layout = key[0];
+    store.Keyed = (key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] >= Q2DSRF_KEYED_VERSION;
+    store.Directory_Record = store.Keyed ? 2 : 1;
+    if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS))
+        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
+    std::vector<std::int32_t> dir(Q2DSRF_DIRECTORY_WORDS + 1, 0); // 1-based
+    record = store.Directory_Record;
+    Q2DSRF_Record_IO(unit, record, dir.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
+    if (io != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+    store.JVERSION = store.Keyed ? key[1] : dir[1001];
+    store.Unit_System = store.Keyed ? key[3] : dir[1501];
+    const bool known = store.Keyed ? store.JVERSION == Q2DSRF_KEYED_VERSION
+                                   : store.JVERSION >= 0 && store.JVERSION <= Q2DSRF_NEWEST_OLDER_VERSION;
+    if (!known) return Q2DSRF_Refuse(unit, Q3DSRF_Text(Q3DSRF_TEXT_VERSION, {Number(store.JVERSION)}));
+    store.nEntry_File = dir[1];
+    store.nEntry = std::clamp(dir[1], 0, Q2DSRF_STEP_CAPACITY);
+    for (std::int32_t i = 1; i <= store.nEntry; ++i) {
+        store.Step.push_back(dir[1 + i]);
+        store.Table.push_back(i >= 2 ? dir[500 + i] : 0);
+        // In older files the kind word of entry 500 is the place of the unit system.
+        store.Kind.push_back(i == Q2DSRF_STEP_CAPACITY && !store.Keyed ? 0 : dir[1001 + i]);
+    }
+    return true;
+}
+
+// How plausible the directory is under a record length: -1 when it cannot be read, names an unknown
+// version or names steps none of whose record tables lies in the file after the directory; else above
+// all the number of entries whose table does, then the fewer entries whose table does not, then
+// whether it holds an entry at all. (A file of 1024-byte records read as 256 bytes finds the unused
+// rest of record 1 where its directory should be, and the other way round a directory of scattered
+// words whose record numbers point nowhere.)
+std::int64_t Q2DSRF_Directory_Score(Q2DSRF_Unit& unit, std::int32_t record_bytes) {
+    unit.Record_Bytes = record_bytes;
+    Q2DSRF_Step_Store store;
+    if (!Q2DSRF_Read_Layout(unit, store)) return -1;
+    const std::int64_t after = store.Directory_Record + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS;
+    std::int64_t fit = 0, miss = 0;
+    for (std::int32_t i = 2; i <= store.nEntry; ++i) {
+        const std::int32_t table = store.Table[static_cast<std::size_t>(i - 1)];
+        (table > after && Q2DSRF_Run_Fits(unit, table, Q2DSRF_TABLE_WORDS) ? fit : miss) += 1;
+    }
+    if (store.nEntry >= 2 && fit == 0) return -1;
+    return fit * 2048 + (Q2DSRF_STEP_CAPACITY - miss) * 2 + (store.nEntry >= 1 ? 1 : 0);
 }
 
 // Reads a fixed block of the step from the record that RECTAB word `word` names.
-bool Read_Block(Q2DSRF_Unit& unit, std::int32_t step, int word, const char* name, std::int32_t* to,
-                std::int32_t count) {
+bool Q2DSRF_Read_Fixed(Q2DSRF_Unit& unit, int word, const char* name, std::int32_t* to, std::int32_t count) {
     std::int32_t record = unit.Head.Table[word];
     if (!Q2DSRF_Run_Fits(unit, record, count))
-        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), name, Number(record)}));
+        return Q2DSRF_Refuse(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(unit.Head.Step), name, Number(record)}));
     std::int32_t status = 0;
     Q2DSRF_Record_IO(unit, record, to, count, 2, status);
     if (status != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+    return true;
+}
+
+// NE: 30 words, or 20 in older files (a 30-word read that fails or whose words 21 .. 30 are zero).
+bool Q2DSRF_Read_NE(Q2DSRF_Unit& unit) {
+    Q2DSRF_Step_Header& h = unit.Head;
+    const bool wide = Q2DSRF_Read_Fixed(unit, 3, "NE", h.NE + 1, 30);
+    if (wide && !std::all_of(h.NE + 21, h.NE + 31, [](std::int32_t v) { return v == 0; })) return true;
+    std::fill(std::begin(h.NE), std::end(h.NE), 0);
+    h.NE_Words = 20;
+    return Q2DSRF_Read_Fixed(unit, 3, "NE", h.NE + 1, 20);
+}
+
+// DIEINFO and DIEDATA (version 12 on), in the current form. The older form (five entries: node counts
+// in words 2 .. 6, quadrilateral counts in 7 .. 11, and 60 words of DIEDATA) is told by a positive
+// entry count of at most five whose first entry lacks a node or quadrilateral count, with nothing
+// after word 11; a current table whose first entry is empty keeps its other counts in words 22 on.
+bool Q2DSRF_Read_Die_Info(Q2DSRF_Unit& unit) {
+    Q2DSRF_Step_Header& h = unit.Head;
+    std::int32_t* t = h.DIEINFO;
+    if (!Q2DSRF_Read_Fixed(unit, 701, "DIEINFO", t + 1, 41)) return false;
+    if (t[1] == 0) {
+        std::fill(std::begin(h.DIEINFO), std::end(h.DIEINFO), 0);
+        return true;
+    }
+    if (t[1] < 0 || t[1] > Q2DSRF_DIE_MESH_LIMIT)
+        return Q2DSRF_Refuse(unit,
+                             Q2DSRF_Text(Q2DSRF_TEXT_COUNT_RANGE, {Number(h.Step), "DIEINFO(1)", Number(t[1]),
+                                                                   "0", Number(Q2DSRF_DIE_MESH_LIMIT)}));
+    const bool rest_empty = std::all_of(t + 12, t + 42, [](std::int32_t v) { return v == 0; });
+    if (t[1] <= 5 && (t[2] <= 0 || t[22] <= 0) && rest_empty) {
+        for (int j = 0; j < 5; ++j) {
+            t[22 + j] = t[7 + j];
+            t[7 + j] = 0;
+        }
+        std::int32_t data[61] = {};
+        if (!Q2DSRF_Read_Fixed(unit, 702, "DIEDATA", data + 1, 60)) return false;
+        std::copy(data + 1, data + 31, h.DIEDATA + 1);
+        std::copy(data + 31, data + 61, h.DIEDATA + 121);
+        return true;
+    }
+    if (t[2] > 0 && t[22] > 0) return Q2DSRF_Read_Fixed(unit, 702, "DIEDATA", h.DIEDATA + 1, 240);
+    return true;
+}
+
+// The fixed blocks of the step whose record table unit.Head holds, in the order the file lays them.
+bool Q2DSRF_Read_Fixed_Blocks(Q2DSRF_Unit& unit) {
+    Q2DSRF_Step_Header& h = unit.Head;
+    const Q2DSRF_Step_Store& steps = unit.Steps;
+    if (!Q2DSRF_Read_Fixed(unit, 2, "N", h.N + 1, 40) || !Q2DSRF_Read_NE(unit) ||
+        !Q2DSRF_Read_Fixed(unit, 4, "A", h.R + 1, 10) || !Q2DSRF_Read_Fixed(unit, 5, "BC", h.C + 1, 20) ||
+        !Q2DSRF_Read_Fixed(unit, 6, "RECTAB(6)", h.W6 + 1, 20) ||
+        !Q2DSRF_Read_Fixed(unit, 7, "B", h.I + 1, 10) ||
+        !Q2DSRF_Read_Fixed(unit, 8, "STEPHEAD", h.Head_Words + 1, 104) ||
+        !Q2DSRF_Read_Fixed(unit, 11, "RECTAB(11)", &h.Body_Count, 1))
+        return false;
+    const std::int32_t time_words = steps.JVERSION >= 20 ? 10 : 8;
+    if (!Q2DSRF_Read_Fixed(unit, 12, "STEPTIME", reinterpret_cast<std::int32_t*>(h.Time + 1), time_words))
+        return false;
+    if (h.Entry == steps.nEntry) {
+        double range[2 * Q2DSRF_RANGE_PAIRS] = {};
+        if (!Q2DSRF_Read_Fixed(unit, 13, "RANGES", reinterpret_cast<std::int32_t*>(range),
+                               4 * Q2DSRF_RANGE_PAIRS))
+            return false;
+        std::copy(std::begin(range), std::end(range), unit.Range_Table + 1);
+        unit.Range_Loaded = true;
+    }
+    if (steps.JVERSION >= 12 && !Q2DSRF_Read_Die_Info(unit)) return false;
+    // NQ is the porous readers' and only some steps hold it: none named, or none in the file, leaves
+    // every porous section empty.
+    std::int32_t record = h.Table[22], io = 0;
+    if (record >= 1 && Q2DSRF_Run_Fits(unit, record, 30)) {
+        Q2DSRF_Record_IO(unit, record, h.NQ + 1, 30, 2, io);
+        h.NQ_Loaded = io == 1;
+        if (io != 1) std::fill(std::begin(h.NQ), std::end(h.NQ), 0);
+    }
     return true;
 }
 
@@ -75,12 +185,11 @@ int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
     const int opened = Result_Records_Open(path, unit, error);
     if (opened != 1) return opened;
     unit.State_Path = std::string(path);
-    // The record length: the one under which the directory and its record tables lie in the file
-    // (a file of 1024-byte records read as 256 bytes finds the unused rest of record 1 where its
-    // directory should be, and the other way round the directory's middle).
-    const std::int64_t small = Directory_Score(unit, 256);
-    const std::int64_t large = Directory_Score(unit, 1024);
+    // The record length: the one under which the directory is the more plausible (256 on a tie).
+    const std::int64_t small = Q2DSRF_Directory_Score(unit, 256);
+    const std::int64_t large = Q2DSRF_Directory_Score(unit, 1024);
     unit.Record_Bytes = large > small ? 1024 : 256;
+    unit.Fault.clear();
     return 1;
 }
 
@@ -95,60 +204,34 @@ void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std:
 
 void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status) {
     status = -1;
-    unit.Steps = Q2DSRF_Step_Store{};
-    std::int32_t key[20] = {};
-    std::int32_t record = 1, io = 0;
-    if (!Q2DSRF_Run_Fits(unit, 1, 20)) {
-        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+    if (!Q2DSRF_Read_Layout(unit, unit.Steps)) {
+        unit.Steps = Q2DSRF_Step_Store{};
         return;
     }
-    Q2DSRF_Record_IO(unit, record, key, 20, 2, io);
-    if (io != 1) {
-        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
-        return;
-    }
-    Q2DSRF_Step_Store store;
-    store.Layout = key[0];
-    store.Directory_Record = ((key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] == 60) ? 2 : 1;
-    if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS)) {
-        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
-        return;
-    }
-    std::vector<std::int32_t> dir(Q2DSRF_DIRECTORY_WORDS);
-    record = store.Directory_Record;
-    Q2DSRF_Record_IO(unit, record, dir.data(), Q2DSRF_DIRECTORY_WORDS, 2, io);
-    if (io != 1) {
-        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
-        return;
-    }
-    store.nEntry = std::clamp(dir[0], 0, Q2DSRF_STEP_CAPACITY);
-    for (std::int32_t i = 1; i <= store.nEntry; ++i) {
-        store.Step.push_back(dir[i]);
-        store.Table.push_back(i >= 2 ? dir[499 + i] : 0);
-    }
-    unit.Steps = std::move(store);
     status = 0;
-    if (dir[0] > Q2DSRF_STEP_CAPACITY) {
-        MsgBox_Set_Text(MsgBox.Text, Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY, {Number(Q2DSRF_STEP_CAPACITY)}) +
-                                         "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
-        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
-        Show_Message_Box_UTF8(MsgBox);
-    }
+    if (unit.Steps.nEntry_File > Q2DSRF_STEP_CAPACITY)
+        Q2DSRF_Report_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY, {Number(Q2DSRF_STEP_CAPACITY)}) + "\r\r" +
+                                     Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
 }
 
 void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32_t& answer) {
     answer = 0;
     Q2DSRF_Step_Header& h = unit.Head;
+    // Nothing of an earlier step may stand for this one.
     h = Q2DSRF_Step_Header{};
+    if (!Q2DSRF_Read_Layout(unit, unit.Steps)) {
+        unit.Steps = Q2DSRF_Step_Store{};
+        return;
+    }
     // The first entry with the step number; the initial state (entry 1) is no step.
     std::int32_t entry = 0;
     for (std::int32_t i = 1; i <= unit.Steps.nEntry && entry == 0; ++i)
-        if (unit.Steps.Step[i - 1] == step) entry = i;
+        if (unit.Steps.Step[static_cast<std::size_t>(i - 1)] == step) entry = i;
     if (entry <= 1) {
         Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP, {Number(step)}));
         return;
     }
-    std::int32_t record = unit.Steps.Table[entry - 1];
+    std::int32_t record = unit.Steps.Table[static_cast<std::size_t>(entry - 1)];
     if (!Q2DSRF_Run_Fits(unit, record, Q2DSRF_TABLE_WORDS)) {
         Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), "RECTAB", Number(record)}));
         return;
@@ -157,20 +240,17 @@ void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32
     Q2DSRF_Record_IO(unit, record, h.Table + 1, Q2DSRF_TABLE_WORDS, 2, io);
     if (io != 1) {
         Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
-        return;
-    }
-    std::int32_t head[104] = {};
-    if (!Read_Block(unit, step, 2, "N", h.N + 1, 40) || !Read_Block(unit, step, 4, "A", h.R + 1, 10) ||
-        !Read_Block(unit, step, 5, "BC", h.C + 1, 20) || !Read_Block(unit, step, 7, "B", h.I + 1, 10) ||
-        !Read_Block(unit, step, 8, "STEPHEAD", head, 104) ||
-        !Read_Block(unit, step, 11, "RECTAB(11)", &h.Body_Count, 1)) {
         h = Q2DSRF_Step_Header{};
         return;
     }
-    h.NUMNP = head[0];
-    h.NUMEL = head[1];
-    h.Step = step;
+    h.Step = step; // for the texts of the block reads; cleared again when one fails
     h.Entry = entry;
+    if (!Q2DSRF_Read_Fixed_Blocks(unit)) {
+        h = Q2DSRF_Step_Header{};
+        return;
+    }
+    h.NUMNP = h.Head_Words[1];
+    h.NUMEL = h.Head_Words[2];
     answer = 1;
 }
 

@@ -3,15 +3,28 @@
 //
 // The file is a run of fixed-length records numbered from 1; of each record only its first 64
 // four-byte words (256 bytes, little-endian) carry data. Solvers write records of 256 bytes or of
-// 1024 bytes (post/result_records.h); Q2DSRF_Open tells which from the file itself, so
+// 1024 bytes (post/result_records.h); Q2DSRF_Open tells which from the file itself (the length under
+// which the directory is plausible: a known version, entries whose record tables lie in the file), so
 // both read alike. A block of n words starts at word 1 of its first record and runs over
 // ceil(n / 64) consecutive records. Integers are single words, reals two words (lower word first).
 //
-// Record 1 is the key record KEY_DT; the step directory STEPDIR (1521 words) starts at record 2 in
-// files of the current layout (word 1 modulo 100 is 1 or 2 and word 2 is 60) and at record 1 in
-// older ones. STEPDIR word 1 is the number of entries n, word 1 + i the step number of entry i and
-// word 500 + i the first record of entry i's record table RECTAB (1000 words, each the first record
-// of one block or section of the step). Entry 1 is the initial state and never read as a step.
+// Layouts:
+// - keyed (version 60): record 1 is the key record KEY_DT (word 1 modulo 100 is 1 or 2, word 2 the
+//   version, word 4 the unit system); the step directory starts at record 2. A key record of that
+//   kind naming a later version is refused, never read as an older file.
+// - older (versions 0 to 59): the directory starts at record 1; its word 1001 is the version and
+//   word 1501 the unit system.
+// STEPDIR (1521 words): word 1 the number of entries n, word 1 + i the step number of entry i, word
+// 500 + i the first record of entry i's record table RECTAB (1000 words, each the first record of one
+// block or section of the step), word 1001 + i the packed kind word of entry i. Entry 1 is the initial
+// state and never read as a step.
+//
+// Fixed blocks of a step, at the records of RECTAB words: 2 N (40 words), 3 NE (30, or 20 in older
+// files), 4 die block A (10), 5 the boundary-condition index BC (20), 6 a block of 20 words, 7 die
+// block B (10), 8 STEPHEAD (104; NUMNP, NUMEL), 11 the die count word, 12 STEPTIME (10 words, 8
+// below version 20), 13 RANGES (120 words, only in the directory's last entry), 22 NQ (30), 701
+// DIEINFO (41 words, version 12 on; an older form of 11 words is moved into the current one) and 702
+// DIEDATA (240 words, or 60 in the older form).
 //
 // Every record number, count and position read from the file is checked against what the file
 // holds before anything is sized or read by it. A refused or failed read gives status 0 (or -1) and
@@ -32,6 +45,8 @@ constexpr std::int32_t Q2DSRF_RECORD_WORDS = RESULT_RECORD_WORDS;
 constexpr std::int32_t Q2DSRF_STEP_CAPACITY = 500; // directory entries kept
 constexpr std::int32_t Q2DSRF_DIRECTORY_WORDS = 1521;
 constexpr std::int32_t Q2DSRF_TABLE_WORDS = 1000;
+constexpr std::int32_t Q2DSRF_KEYED_VERSION = 60;        // the one version of the keyed layout
+constexpr std::int32_t Q2DSRF_NEWEST_OLDER_VERSION = 59; // older files: versions 0 .. 59
 constexpr std::int32_t Q2DSRF_RANGE_PAIRS = 30;          // pairs of RANGES
 constexpr std::int32_t Q2DSRF_DIE_MESH_LIMIT = 20;       // die temperature entries of DIEINFO
 constexpr std::int32_t Q2DSRF_HISTORY_OLD_WORDS = 21000; // shared history block, versions below 60
@@ -39,7 +54,7 @@ constexpr std::int32_t Q2DSRF_HISTORY_NEW_WORDS = 71000; // shared history block
 
 // The steps of the file, as the capacity check reads them from the directory.
 struct Q2DSRF_Step_Store {
-    std::int32_t Layout = 0;           // KEY_DT word 1
+    std::int32_t Layout = 0;           // KEY_DT word 1 (in older files the directory's word 1)
     std::int32_t Directory_Record = 1; // 2 in files of the current layout
     bool Keyed = false;                // current layout: KEY_DT at record 1, the directory at 2
     std::int32_t JVERSION = 0;         // KEY_DT word 2 (current layout), else STEPDIR word 1001
@@ -59,7 +74,7 @@ struct Q2DSRF_Step_Store {
 // C[k + 1] - 1 integers from record Table[400 + k]; the die real data starts at record Table[301],
 // the die integer data at Table[601].
 struct Q2DSRF_Step_Header {
-    std::int32_t Step = 0;  // step number loaded; 0 when none is
+    std::int32_t Step = 0;  // step number loaded; 0 when none is (after every failed look-up)
     std::int32_t Entry = 0; // its directory entry
     std::int32_t Table[Q2DSRF_TABLE_WORDS + 1] = {};
     std::int32_t N[41] = {};
@@ -69,10 +84,11 @@ struct Q2DSRF_Step_Header {
     std::int32_t NE[31] = {};
     std::int32_t NE_Words = 30; // 20 when the file holds the short form
     std::int32_t NQ[31] = {};   // porous-material sections: NQ[k] .. NQ[k + 1] - 1 from Table[150 + k]
+    bool NQ_Loaded = false;     // false when the step has no NQ table (RECTAB word 22 names none)
     std::int32_t W6[21] = {};   // the word-6 block, read with the others
     std::int32_t NUMNP = 0;
     std::int32_t NUMEL = 0;
-    std::int32_t Head_Words[105] = {}; // STEPHEAD words 1..104
+    std::int32_t Head_Words[105] = {}; // STEPHEAD words 1..104 (NUMNP, NUMEL the first two)
     std::int32_t Body_Count = 0;       // signed; its magnitude is the number of die bodies
     double Time[6] = {};               // STEPTIME reals 1..5 (4 below version 20); [1] the step time
     // DIEINFO in the current layout: [1] the die temperature entries c (at most 20), [1 + j] the node
@@ -137,15 +153,17 @@ void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std:
                       std::int32_t mode, std::int32_t& status);
 
 // Reads the key record and the step directory into unit.Steps. A directory of more than 500 entries
-// keeps 500 and shows the capacity message (task-modal error box). status 0, or -1 when a read
-// failed or the directory is not one (Fault says why).
+// keeps 500 and shows the capacity message (task-modal error box, once per file). status 0, or -1
+// when a read failed, the directory is not one or the version is one this reader does not know
+// (Fault says why); the store is then empty.
 void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status);
 
-// Finds the first entry of the store with the step number `step` (one that is the initial state,
-// entry 1, is no step) and loads its record table, index tables,
-// die positions, node count and die body count into unit.Head. answer 1 after the reads; 0 when the
-// step is not in the file, a record number lies outside it or a read failed (Fault says why), and
-// then Head.Step is 0.
+// Reads the key record and the step directory again (the file may have grown; no capacity message),
+// finds the first entry with the step number `step` (one that is the initial state, entry 1, is no
+// step) and loads its record table and every fixed block into unit.Head, RANGES into
+// unit.Range_Table when the entry is the directory's last. answer 1 after the reads; 0 when the
+// step is not in the file, a record number or count lies outside what the file holds or a read
+// failed (Fault says why), and then the whole header is cleared (Head.Step 0).
 void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32_t& answer);
 
 // Families of sections named by the index tables of the loaded step: section k of N (reals) spans

@@ -1,10 +1,16 @@
-// Writes 2-D result files (q2dsrf) for tests and benchmarks, from the file layout itself: key
-// record, step directory, and per step its record table, the index tables N and BC, the die blocks
-// A and B, STEPHEAD, the die count word and the sections the die mesh generation reads (node
-// coordinates, interfacial stress, contact indicator, body touched, die real and integer tables).
-// Records of 256 or 1024 bytes; only the first 64 words of a record carry data. The overrides let a
-// test write a file that lies: a word of a die row, an index word, a record table entry, the node
-// count, the directory's entry count, or a file cut short.
+// Writes 2-D result files (q2dsrf) for tests and benchmarks, from the file layout itself: key record
+// KEY_DT (keyed layout, version 60) or none (older files, the directory at record 1 with the version
+// in its word 1001 and the unit system in 1501), the step directory STEPDIR with step numbers, record
+// tables and kind words, and per step its record table RECTAB with every fixed block (N, NE, die
+// blocks A and B, the boundary-condition index BC, the word-6 block, STEPHEAD, the die count word,
+// STEPTIME, RANGES in the last entry, NQ, DIEINFO and DIEDATA in the current or the older die layout)
+// and the sections: any N or NQ section by k with its reals, any boundary-condition section by k with
+// its integers, the analysis block (symmetry kind), the element connectivity, the die real and
+// integer tables and the die temperature meshes.
+// Records of 256 or 1024 bytes; only the first 64 words of a record carry data, and every block is
+// padded to whole records. The overrides let a test write a file that lies: a word of the key
+// record, the directory, a record table, an index table, a fixed block or a die row, the node,
+// element and die counts, or a file cut short.
 #pragma once
 
 #include <algorithm>
@@ -35,27 +41,67 @@ struct Q2D_Test_Die {
     std::map<int, double> Real_Words;          // reals of the real row written over the above
 };
 
+// One die temperature entry of DIEINFO: its mesh and temperatures.
+struct Q2D_Test_Die_Mesh {
+    std::vector<double> XY;          // x, y per node (RECTAB word 705 + 5j)
+    std::vector<double> Temperature; // one real per node (word 706 + 5j); empty: none written
+    std::vector<std::int32_t> Quads; // four node numbers (from 1) per quadrilateral (word 746 + 5j)
+    std::optional<std::int32_t> Nodes, Quad_Count; // DIEINFO counts; none: those of XY and Quads
+};
+
+// The most die temperature entries a step can hold without its words colliding: the temperatures of
+// entry j + 8 would share RECTAB word 746 + 5j with the quadrilaterals of entry j.
+constexpr std::size_t Q2D_TEST_DIE_MESHES = 8;
+constexpr std::size_t Q2D_TEST_OLD_DIE_MESHES = 5; // the older die layout's room
+
 struct Q2D_Test_Step {
     std::int32_t Number = 1;
+    std::int32_t Kind = 1; // the packed kind and stage word (STEPDIR 1001 + i), as the solver writes it
     std::vector<Q2D_Test_Die> Dies;
-    std::vector<double> XY;                  // x, y per workpiece node
-    std::vector<double> Stress;              // two components per node; empty: no interfacial stress section
-    std::vector<std::int32_t> Touch;         // contact indicator per node; empty: no contact sections
-    std::vector<std::int32_t> Body;          // body touched per node (2 or more: die body - 1)
-    std::map<int, std::int32_t> N_Words;     // index words N(k) written over the computed ones
-    std::map<int, std::int32_t> C_Words;     // index words BC(k)
-    std::map<int, std::int32_t> Table_Words; // record table words (records)
+    std::vector<double> XY;          // x, y per workpiece node: N section 1
+    std::vector<double> Stress;      // interfacial stress, two per node: N section 19; empty: none
+    std::vector<std::int32_t> Touch; // per node, BC section 2 (RECTAB word 402); empty: none
+    std::vector<std::int32_t> Body;  // body touched per node (2 or more: die body - 1), BC section 8 (408)
+    // Sections by k, c values per node node after node: N (RECTAB word 100 + k; 2 axes, 3 velocity, 6
+    // force, 8 temperature, 12 damage, 15 pressure, 16 strain-rate tensor, 17 stress tensor (5 each),
+    // 18 effective strain, 27 die velocity, 35 flow lines), NQ (150 + k; 11 .. 14) and BC (400 + k; 1
+    // fixed-DOF codes, two per node). XY, Stress, Touch and Body are sections N 1, N 19, BC 2 and BC 8
+    // unless these maps give them.
+    std::map<int, std::vector<double>> N_Sections;
+    std::map<int, std::vector<double>> NQ_Sections;
+    std::map<int, std::vector<std::int32_t>> C_Sections;
+    std::vector<std::int32_t> Elements; // four node numbers per element (RECTAB word 503); empty: none
+    std::int32_t Symmetry = 1;          // analysis block (word 501) word 2: 1 axisymmetric, 2 plane strain
+    std::vector<double> Time = {0.0};   // STEPTIME reals (the solver writes 5 from version 20, 4 before)
+    std::vector<double> Ranges;         // RANGES, 60 reals; written when given, and always (zero when
+                                        // not given) in the last entry of the file
+    std::vector<Q2D_Test_Die_Mesh> Die_Meshes; // DIEINFO entries
+    bool Old_Die_Layout = false;               // DIEINFO of 11 words and DIEDATA of 60
+    std::vector<std::int32_t> Die_Data;        // DIEDATA words; none: zero
+    bool NE_Short = false;                     // NE of 20 words, as older files hold it
+
+    // Overrides, word numbers from 1: index words N(k), NQ(k), NE(k), BC(k), die blocks A(k) and B(k),
+    // record table words (records), STEPHEAD, DIEINFO, the analysis block and the word-6 block.
+    std::map<int, std::int32_t> N_Words, NQ_Words, NE_Words, C_Words;
+    std::map<int, std::int32_t> Table_Words;
     std::map<int, std::int32_t> A_Words, B_Words;
-    std::optional<std::int32_t> NUMNP;      // STEPHEAD word 1; none: the node count of XY
+    std::map<int, std::int32_t> Head_Words, Die_Info_Words, Analysis_Words, W6_Words;
+    std::optional<std::int32_t> NUMNP;      // STEPHEAD word 1; none: the node count of N section 1
+    std::optional<std::int32_t> NUMEL;      // STEPHEAD word 2; none: the element count of Elements
     std::optional<std::int32_t> Body_Count; // die count word; none: the number of dies
 };
 
 struct Q2D_Test_File {
     std::int32_t Record_Bytes = 256;
-    bool Current_Layout = true; // KEY_DT word 1 = 1, word 2 = 60, directory at record 2
+    bool Current_Layout = true;          // KEY_DT with the layout code and version, directory at record 2
+    std::int32_t Layout_Code = 1;        // KEY_DT word 1
+    std::optional<std::int32_t> Version; // none: 60 in the keyed layout, 59 in older files
+    std::int32_t Unit_System = 1;        // 1 kgf and mm, else N and mm
     std::vector<Q2D_Test_Step> Steps;
-    std::int64_t Entries = -1;  // STEPDIR word 1; -1: the steps + 1 (entry 1 is the initial state)
-    std::int64_t Cut_Bytes = 0; // bytes dropped from the end of the file
+    std::int64_t Entries = -1;     // STEPDIR word 1; -1: the steps + 1 (entry 1 is the initial state)
+    std::int32_t Initial_Step = 0; // step number of entry 1
+    std::map<int, std::int32_t> Key_Words, Directory_Words; // written over the computed words
+    std::int64_t Cut_Bytes = 0;                             // bytes dropped from the end of the file
 };
 
 namespace q2d_test {
@@ -94,6 +140,7 @@ public:
         ok_ = ok_ && std::fseek(f_, 0, SEEK_END) == 0;
     }
     bool Ok() const { return ok_; }
+    void Fail() { ok_ = false; }
 
 private:
     std::FILE* f_;
@@ -103,6 +150,92 @@ private:
 };
 
 inline void Put_Real(std::vector<double>& row, int p, double v) { row[static_cast<std::size_t>(p - 1)] = v; }
+
+inline void Put_Words(std::vector<std::int32_t>& block, const std::map<int, std::int32_t>& words) {
+    for (const auto& [k, v] : words)
+        if (k >= 1 && static_cast<std::size_t>(k) <= block.size()) block[static_cast<std::size_t>(k - 1)] = v;
+}
+
+// An index table of `words` entries over the sections by k: word 1 is 1 and word k + 1 closes
+// section k, so that section k spans its values' count.
+template <class T>
+std::vector<std::int32_t> Index_Table(int words, const std::map<int, std::vector<T>>& sections) {
+    std::vector<std::int32_t> index(static_cast<std::size_t>(words), 1);
+    for (int k = 1; k < words; ++k) {
+        const auto s = sections.find(k);
+        index[static_cast<std::size_t>(k)] =
+            index[static_cast<std::size_t>(k - 1)] +
+            static_cast<std::int32_t>(s == sections.end() ? 0 : s->second.size());
+    }
+    return index;
+}
+
+// The die real and integer tables of a step (RECTAB words 301 and 601): a row per die and one more,
+// every die's real row holding its points from real 1001 and segments from 1201.
+inline void Die_Tables(const std::vector<Q2D_Test_Die>& dies, std::vector<double>& reals,
+                       std::vector<std::int32_t>& ints) {
+    std::size_t most_segments = 0;
+    for (const Q2D_Test_Die& d : dies) most_segments = std::max(most_segments, d.Segments.size());
+    const int rb = 1200 + 7 * static_cast<int>(most_segments);
+    const int ib = 200 + static_cast<int>(most_segments);
+    const std::size_t rows = dies.size() + 1;
+    reals.assign(rows * static_cast<std::size_t>(rb), 0.0);
+    ints.assign(rows * static_cast<std::size_t>(ib), 0);
+    for (std::size_t b = 0; b < dies.size(); ++b) {
+        const Q2D_Test_Die& d = dies[b];
+        std::vector<double> row(static_cast<std::size_t>(rb), 0.0);
+        std::vector<std::int32_t> irow(static_cast<std::size_t>(ib), 0);
+        Put_Real(row, 1, d.Ref_X);
+        Put_Real(row, 2, d.Ref_Y);
+        Put_Real(row, 155, d.L_Min);
+        for (std::size_t j = 0; j < d.Points.size() && j < 66; ++j) {
+            Put_Real(row, 1001 + 3 * static_cast<int>(j), d.Points[j][0]);
+            Put_Real(row, 1002 + 3 * static_cast<int>(j), d.Points[j][1]);
+        }
+        for (std::size_t k = 0; k < d.Segments.size(); ++k) {
+            const Q2D_Test_Segment& s = d.Segments[k];
+            const double v[7] = {s.Radius, s.Cx, s.Cy, s.Sx, s.Sy, s.Fx, s.Fy};
+            for (int a = 0; a < 7; ++a) Put_Real(row, 1201 + 7 * static_cast<int>(k) + a, v[a]);
+            irow[200 + k] = s.Kind;
+        }
+        irow[1] = d.Kind;
+        irow[4] = irow[6] = 1;
+        irow[5] = 1;
+        irow[10] = irow[11] = 1;
+        irow[50] = static_cast<std::int32_t>(std::min<std::size_t>(d.Points.size(), 66));
+        irow[52] = static_cast<std::int32_t>(d.Segments.size());
+        for (const auto& [w, v] : d.Int_Words) irow[static_cast<std::size_t>(w - 1)] = v;
+        for (const auto& [p, v] : d.Real_Words) row[static_cast<std::size_t>(p - 1)] = v;
+        std::copy(row.begin(), row.end(), reals.begin() + static_cast<std::ptrdiff_t>(b * rb));
+        std::copy(irow.begin(), irow.end(), ints.begin() + static_cast<std::ptrdiff_t>(b * ib));
+    }
+}
+
+// DIEINFO, DIEDATA and the die temperature meshes of a step into its record table; false when the
+// step holds more entries than its layout has room for.
+inline bool Die_Meshes(Records& rec, const Q2D_Test_Step& st, std::vector<std::int32_t>& table) {
+    const std::size_t c = st.Die_Meshes.size();
+    if (c > (st.Old_Die_Layout ? Q2D_TEST_OLD_DIE_MESHES : Q2D_TEST_DIE_MESHES)) return false;
+    std::vector<std::int32_t> info(st.Old_Die_Layout ? 11 : 41, 0);
+    info[0] = static_cast<std::int32_t>(c);
+    for (std::size_t j = 1; j <= c; ++j) {
+        const Q2D_Test_Die_Mesh& m = st.Die_Meshes[j - 1];
+        const std::int32_t nodes = m.Nodes.value_or(static_cast<std::int32_t>(m.XY.size() / 2));
+        const std::int32_t quads = m.Quad_Count.value_or(static_cast<std::int32_t>(m.Quads.size() / 4));
+        info[j] = nodes;                                // word 1 + j
+        info[(st.Old_Die_Layout ? 5 : 20) + j] = quads; // word 6 + j, or 21 + j
+        const std::size_t w = 5 * j;
+        if (!m.XY.empty()) table[704 + w] = rec.Block_Reals(m.XY);                   // word 705 + 5j
+        if (!m.Temperature.empty()) table[705 + w] = rec.Block_Reals(m.Temperature); // word 706 + 5j
+        if (!m.Quads.empty()) table[745 + w] = rec.Block(m.Quads);                   // word 746 + 5j
+    }
+    Put_Words(info, st.Die_Info_Words);
+    table[700] = rec.Block(info); // word 701
+    std::vector<std::int32_t> data(st.Old_Die_Layout ? 60 : 240, 0);
+    std::copy_n(st.Die_Data.begin(), std::min(st.Die_Data.size(), data.size()), data.begin());
+    table[701] = rec.Block(data); // word 702
+    return true;
+}
 
 } // namespace q2d_test
 
@@ -114,107 +247,106 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     Records rec(f, file.Record_Bytes);
+    const std::int32_t version = file.Version.value_or(file.Current_Layout ? 60 : 59);
     std::vector<std::int32_t> dir(1521, 0);
     std::int32_t dir_first = 1;
     if (file.Current_Layout) {
         std::vector<std::int32_t> key(20, 0);
-        key[0] = 1;
-        key[1] = 60;
-        key[3] = 1;
+        key[0] = file.Layout_Code;
+        key[1] = version;
+        key[3] = file.Unit_System;
+        Put_Words(key, file.Key_Words);
         rec.Block(key);
         dir_first = rec.Reserve(1521);
     } else {
         dir_first = rec.Reserve(1521); // older files: the directory starts at record 1
+        dir[1000] = version;           // word 1001
+        dir[1500] = file.Unit_System;  // word 1501
     }
     const std::size_t n = count + 1;
     dir[0] = static_cast<std::int32_t>(file.Entries >= 0 ? file.Entries : static_cast<std::int64_t>(n));
+    dir[1] = file.Initial_Step;
     for (std::size_t e = 2; e <= n && e <= 500; ++e) {
         const Q2D_Test_Step st = step_of(e - 2);
-        const std::int32_t numnp = static_cast<std::int32_t>(st.XY.size() / 2);
         std::vector<std::int32_t> table(1000, 0);
         const std::int32_t table_first = rec.Reserve(1000);
 
-        // Die rows: every die's real row holds its points from real 1001 and segments from 1201.
-        std::size_t most_segments = 0;
-        for (const Q2D_Test_Die& d : st.Dies) most_segments = std::max(most_segments, d.Segments.size());
-        const int rb = 1200 + 7 * static_cast<int>(most_segments);
-        const int ib = 200 + static_cast<int>(most_segments);
-        const std::size_t rows = st.Dies.size() + 1;
-        std::vector<double> reals(rows * static_cast<std::size_t>(rb), 0.0);
-        std::vector<std::int32_t> ints(rows * static_cast<std::size_t>(ib), 0);
-        for (std::size_t b = 0; b < st.Dies.size(); ++b) {
-            const Q2D_Test_Die& d = st.Dies[b];
-            std::vector<double> row(static_cast<std::size_t>(rb), 0.0);
-            std::vector<std::int32_t> irow(static_cast<std::size_t>(ib), 0);
-            Put_Real(row, 1, d.Ref_X);
-            Put_Real(row, 2, d.Ref_Y);
-            Put_Real(row, 155, d.L_Min);
-            for (std::size_t j = 0; j < d.Points.size() && j < 66; ++j) {
-                Put_Real(row, 1001 + 3 * static_cast<int>(j), d.Points[j][0]);
-                Put_Real(row, 1002 + 3 * static_cast<int>(j), d.Points[j][1]);
-            }
-            for (std::size_t k = 0; k < d.Segments.size(); ++k) {
-                const Q2D_Test_Segment& s = d.Segments[k];
-                const double v[7] = {s.Radius, s.Cx, s.Cy, s.Sx, s.Sy, s.Fx, s.Fy};
-                for (int a = 0; a < 7; ++a) Put_Real(row, 1201 + 7 * static_cast<int>(k) + a, v[a]);
-                irow[200 + k] = s.Kind;
-            }
-            irow[1] = d.Kind;
-            irow[4] = irow[6] = 1;
-            irow[5] = 1;
-            irow[10] = irow[11] = 1;
-            irow[50] = static_cast<std::int32_t>(std::min<std::size_t>(d.Points.size(), 66));
-            irow[52] = static_cast<std::int32_t>(d.Segments.size());
-            for (const auto& [w, v] : d.Int_Words) irow[static_cast<std::size_t>(w - 1)] = v;
-            for (const auto& [p, v] : d.Real_Words) row[static_cast<std::size_t>(p - 1)] = v;
-            std::copy(row.begin(), row.end(), reals.begin() + static_cast<std::ptrdiff_t>(b * rb));
-            std::copy(irow.begin(), irow.end(), ints.begin() + static_cast<std::ptrdiff_t>(b * ib));
-        }
+        std::vector<double> reals;
+        std::vector<std::int32_t> ints;
+        Die_Tables(st.Dies, reals, ints);
         table[300] = rec.Block_Reals(reals); // word 301
         table[600] = rec.Block(ints);        // word 601
 
-        // Node sections, in reals: coordinates (N(1) .. N(2)) and interfacial stress (N(19) .. N(20)).
-        std::vector<std::int32_t> N(40, 0);
-        N[0] = 1;
-        N[1] = 1 + 2 * numnp;
-        for (int k = 3; k <= 19; ++k) N[k - 1] = N[1];
-        N[19] = N[18] + static_cast<std::int32_t>(st.Stress.size());
-        for (int k = 21; k <= 40; ++k) N[k - 1] = N[19];
-        table[100] = rec.Block_Reals(st.XY);                             // word 101
-        if (!st.Stress.empty()) table[118] = rec.Block_Reals(st.Stress); // word 119
-        // Boundary-condition sections, in integers: contact indicator (C(2) .. C(3)) and body
-        // touched (C(8) .. C(9)).
-        std::vector<std::int32_t> C(20, 0);
-        C[0] = C[1] = 1;
-        C[2] = C[1] + static_cast<std::int32_t>(st.Touch.size());
-        for (int k = 4; k <= 8; ++k) C[k - 1] = C[2];
-        C[8] = C[7] + static_cast<std::int32_t>(st.Body.size());
-        for (int k = 10; k <= 20; ++k) C[k - 1] = C[8];
-        if (!st.Touch.empty()) table[401] = rec.Block(st.Touch); // word 402
-        if (!st.Body.empty()) table[407] = rec.Block(st.Body);   // word 408
-        for (const auto& [k, v] : st.N_Words) N[static_cast<std::size_t>(k - 1)] = v;
-        for (const auto& [k, v] : st.C_Words) C[static_cast<std::size_t>(k - 1)] = v;
+        // Sections, each at record table word base + k, with the index tables that span them.
+        std::map<int, std::vector<double>> n_sections = st.N_Sections;
+        if (!st.XY.empty()) n_sections.emplace(1, st.XY);
+        if (!st.Stress.empty()) n_sections.emplace(19, st.Stress);
+        std::map<int, std::vector<std::int32_t>> c_sections = st.C_Sections;
+        if (!st.Touch.empty()) c_sections.emplace(2, st.Touch);
+        if (!st.Body.empty()) c_sections.emplace(8, st.Body);
+        for (const auto& [k, v] : n_sections)
+            if (k >= 1 && k < 40 && !v.empty()) table[static_cast<std::size_t>(99 + k)] = rec.Block_Reals(v);
+        for (const auto& [k, v] : st.NQ_Sections)
+            if (k >= 1 && k < 30 && !v.empty()) table[static_cast<std::size_t>(149 + k)] = rec.Block_Reals(v);
+        for (const auto& [k, v] : c_sections)
+            if (k >= 1 && k < 20 && !v.empty()) table[static_cast<std::size_t>(399 + k)] = rec.Block(v);
+        std::vector<std::int32_t> N = Index_Table(40, n_sections);
+        std::vector<std::int32_t> NQ = Index_Table(30, st.NQ_Sections);
+        std::vector<std::int32_t> C = Index_Table(20, c_sections);
+        std::vector<std::int32_t> NE(st.NE_Short ? 20 : 30, 1);
+        Put_Words(N, st.N_Words);
+        Put_Words(NQ, st.NQ_Words);
+        Put_Words(NE, st.NE_Words);
+        Put_Words(C, st.C_Words);
+
+        std::vector<std::int32_t> analysis(12, 0);
+        analysis[1] = st.Symmetry;
+        Put_Words(analysis, st.Analysis_Words);
+        table[500] = rec.Block(analysis);                              // word 501
+        if (!st.Elements.empty()) table[502] = rec.Block(st.Elements); // word 503
 
         std::vector<std::int32_t> A(10, 0), B(10, 0);
         A[0] = 1;
         for (int k = 2; k <= 10; ++k) A[k - 1] = 1 + static_cast<std::int32_t>(reals.size());
         B[0] = 1;
         for (int k = 2; k <= 10; ++k) B[k - 1] = 1 + static_cast<std::int32_t>(ints.size());
-        for (const auto& [k, v] : st.A_Words) A[static_cast<std::size_t>(k - 1)] = v;
-        for (const auto& [k, v] : st.B_Words) B[static_cast<std::size_t>(k - 1)] = v;
+        Put_Words(A, st.A_Words);
+        Put_Words(B, st.B_Words);
+        const auto first_section = n_sections.find(1);
+        const std::int32_t numnp = static_cast<std::int32_t>(
+            first_section == n_sections.end() ? 0 : first_section->second.size() / 2);
         std::vector<std::int32_t> head(104, 0);
         head[0] = st.NUMNP.value_or(numnp);
-        table[1] = rec.Block(N);    // word 2
-        table[3] = rec.Block(A);    // word 4
-        table[4] = rec.Block(C);    // word 5
-        table[6] = rec.Block(B);    // word 7
-        table[7] = rec.Block(head); // word 8
-        table[10] = rec.Block({st.Body_Count.value_or(static_cast<std::int32_t>(st.Dies.size()))});
-        for (const auto& [w, v] : st.Table_Words) table[static_cast<std::size_t>(w - 1)] = v;
+        head[1] = st.NUMEL.value_or(static_cast<std::int32_t>(st.Elements.size() / 4));
+        Put_Words(head, st.Head_Words);
+        std::vector<std::int32_t> w6(20, 0);
+        Put_Words(w6, st.W6_Words);
+        // The blocks every step read takes last (the index tables, STEPHEAD and the die count word)
+        // end the step, so that a file cut short loses them first.
+        table[2] = rec.Block(NE);             // word 3
+        table[5] = rec.Block(w6);             // word 6
+        table[11] = rec.Block_Reals(st.Time); // word 12
+        if (!st.Ranges.empty() || e == n) {
+            std::vector<double> ranges(60, 0.0);
+            std::copy_n(st.Ranges.begin(), std::min<std::size_t>(st.Ranges.size(), 60), ranges.begin());
+            table[12] = rec.Block_Reals(ranges); // word 13
+        }
+        table[21] = rec.Block(NQ); // word 22
+        if (!Die_Meshes(rec, st, table)) rec.Fail();
+        table[1] = rec.Block(N);                                                                    // word 2
+        table[3] = rec.Block(A);                                                                    // word 4
+        table[4] = rec.Block(C);                                                                    // word 5
+        table[6] = rec.Block(B);                                                                    // word 7
+        table[7] = rec.Block(head);                                                                 // word 8
+        table[10] = rec.Block({st.Body_Count.value_or(static_cast<std::int32_t>(st.Dies.size()))}); // word 11
+        Put_Words(table, st.Table_Words);
         rec.Put(table_first, table);
         dir[e] = st.Number;         // word 1 + e
         dir[499 + e] = table_first; // word 500 + e
+        // Word 1001 + e; in older files word 1501 is the unit system.
+        if (file.Current_Layout || e < 500) dir[1000 + e] = st.Kind;
     }
+    Put_Words(dir, file.Directory_Words);
     rec.Put(dir_first, dir);
     const bool ok = rec.Ok() && std::fflush(f) == 0;
     const long size = std::ftell(f);

@@ -191,7 +191,7 @@ TEST(Die_Mesh_Generation, StopsWithItsMessageAndNothingLaunched) {
          [&](const std::string& p) { return illegal + p + "\r\rStep 20: N(2) - N(1) < NUMNP * 2"; }},
         {"records past the end", [](Q2D_Test_File& f) { f.Cut_Bytes = 600; }, 1, 2, 1,
          [&](const std::string& p) {
-             return illegal + p + "\r\rStep 20: STEPHEAD at record 245 runs past the end of the file.";
+             return illegal + p + "\r\rStep 20: STEPHEAD at record 267 runs past the end of the file.";
          }},
         {"a step the file lacks", [](Q2D_Test_File& f) { f.Steps[1].Number = 30; }, 1, 2, 1,
          [&](const std::string& p) { return illegal + p + "\r\rStep 20 is not in the file."; }},
