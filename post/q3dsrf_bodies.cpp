@@ -43,35 +43,12 @@ void Body_Empty(Model& b) {
     b.Layer_Exp = 0;
     b.Tag = 0; // never a generated shape: a result body keeps its mesh
     b.Dim = 3;
-    b.R1.nVal = 0;
-    b.R2.nVal = 0;
-    b.V3.nXYZ = b.E2.nEdge = b.T3.nFace = b.Q4.nFace = b.T4.nPoly = b.H8.nPoly = 0;
-    b.Line.nLine = b.Line_Set.nSet = b.Line_Point.nLinePt = 0;
-    b.V3.Flag_A = b.V3.Flag_B = b.E2.Flag_A = b.E2.Flag_B = 0;
-    b.T3.Flag_A = b.T3.Flag_B = b.Q4.Flag_A = b.Q4.Flag_B = 0;
-    b.T4.Flag_A = b.T4.Flag_B = b.H8.Flag_A = b.H8.Flag_B = 0;
+    Result_Empty_Counts(b);
 }
 
 void Body_Empty_All() {
     for (int i = 1; i <= std::min(PST.nWPCS, PST.WPCS.Count()); ++i) Body_Empty(PST.WPCS(i));
     PST.nWPCS = 0;
-}
-
-// Grows a group to exactly `need` items when its capacity (its first byte list) is below that, and
-// clears it then; a group large enough is left as it is.
-template <class Group, class Resize> void Body_Grow(Model& b, Group& g, int need, Resize resize) {
-    if (g.Item_Flag.Count() >= need) return;
-    resize(b, need);
-    auto zero = [](auto& list) { std::fill(list.begin(), list.end(), 0); };
-    if constexpr (requires { g.XYZ; }) {
-        zero(g.XYZ), zero(g.Edge), zero(g.Face), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
-    } else if constexpr (requires { g.Angl; }) {
-        zero(g.Edge), zero(g.Face), zero(g.Angl), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
-    } else if constexpr (requires { g.Norm; }) {
-        zero(g.Face), zero(g.Norm), zero(g.Edge), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
-    } else {
-        zero(g.Poly), zero(g.Item_Flag);
-    }
 }
 
 // Work lists of the surface face pass, kept between reads so that stepping through a result does
@@ -322,14 +299,14 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
     b.Measure_2 = 0;
     b.nMulti = b.nNull = b.nOpen = 0;
     if (hexa || tetra) {
-        Body_Grow(b, b.V3, static_cast<int>(need_v), Model_Resize_V3);
-        Body_Grow(b, b.E2, static_cast<int>(need_e), Model_Resize_E2);
+        Result_Grow_Group(b, b.V3, static_cast<int>(need_v), Model_Resize_V3);
+        Result_Grow_Group(b, b.E2, static_cast<int>(need_e), Model_Resize_E2);
         if (hexa) {
-            Body_Grow(b, b.Q4, static_cast<int>(need_f), Model_Resize_Q4);
-            Body_Grow(b, b.H8, static_cast<int>(need_c), Model_Resize_H8);
+            Result_Grow_Group(b, b.Q4, static_cast<int>(need_f), Model_Resize_Q4);
+            Result_Grow_Group(b, b.H8, static_cast<int>(need_c), Model_Resize_H8);
         } else {
-            Body_Grow(b, b.T3, static_cast<int>(need_f), Model_Resize_T3);
-            Body_Grow(b, b.T4, static_cast<int>(need_c), Model_Resize_T4);
+            Result_Grow_Group(b, b.T3, static_cast<int>(need_f), Model_Resize_T3);
+            Result_Grow_Group(b, b.T4, static_cast<int>(need_c), Model_Resize_T4);
         }
         for (int i = 1; i <= n; ++i) {
             b.V3.Type(i) = flag(i) ? 1 : 0;

@@ -363,6 +363,20 @@ template <int C, class Group> double Srf_Check_Faces(const Model& body, Group& g
 
 } // namespace
 
+void Result_Empty_Counts(Model& b) {
+    b.R1.nVal = 0;
+    b.R2.nVal = 0;
+    b.V3.nXYZ = b.E2.nEdge = b.T3.nFace = b.Q4.nFace = b.T4.nPoly = b.H8.nPoly = 0;
+    b.Line.nLine = b.Line_Set.nSet = b.Line_Point.nLinePt = 0;
+    Result_Clear_Group_Flags(b);
+}
+
+void Result_Clear_Group_Flags(Model& b) {
+    b.V3.Flag_A = b.V3.Flag_B = b.E2.Flag_A = b.E2.Flag_B = 0;
+    b.T3.Flag_A = b.T3.Flag_B = b.Q4.Flag_A = b.Q4.Flag_B = 0;
+    b.T4.Flag_A = b.T4.Flag_B = b.H8.Flag_A = b.H8.Flag_B = 0;
+}
+
 void PST_Build_T3_Edge_Faces(Model& body) { Srf_Build_Edge_Faces(body, body.T3, false); }
 
 void PST_Build_Q4_Edge_Faces(Model& body) { Srf_Build_Edge_Faces(body, body.Q4, true); }

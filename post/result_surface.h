@@ -25,9 +25,34 @@
 
 #include "mesh/model_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+// Grows a group of a result body to exactly `need` items when its capacity (the length of its first
+// byte list) is below that, and clears every list of the group then; a group large enough keeps its
+// storage and contents. resize: the group's Model_Resize_* routine.
+template <class Group, class Resize> void Result_Grow_Group(Model& body, Group& g, int need, Resize resize) {
+    if (g.Item_Flag.Count() >= need) return;
+    resize(body, need);
+    auto zero = [](auto& list) { std::fill(list.begin(), list.end(), 0); };
+    if constexpr (requires { g.XYZ; }) {
+        zero(g.XYZ), zero(g.Edge), zero(g.Face), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
+    } else if constexpr (requires { g.Angl; }) {
+        zero(g.Edge), zero(g.Face), zero(g.Angl), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
+    } else if constexpr (requires { g.Norm; }) {
+        zero(g.Face), zero(g.Norm), zero(g.Edge), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
+    } else {
+        zero(g.Poly), zero(g.Item_Flag);
+    }
+}
+
+// Empties a result body before it is built again: every used count 0 (values, mesh groups, point
+// sequences) and the two flag bytes of every mesh group 0; the lists keep their storage and contents.
+void Result_Empty_Counts(Model& body);
+// Sets the two flag bytes of every mesh group (V3, E2, T3, Q4, T4, H8) to 0: the edge build then
+// neither merges vertices nor cleans the faces.
+void Result_Clear_Group_Flags(Model& body);
 // Edges of the triangles with their faces and states.
 void PST_Build_T3_Edge_Faces(Model& body);
 // Edges of the quadrilaterals with their faces and states.
