@@ -19,6 +19,10 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_DIE_WORD,       // %1 the step, %2 the die body, %3 the word, %4 its value
     Q2DSRF_TEXT_DIE_REAL,       // %1 the step, %2 the die body, %3 the real's position
     Q2DSRF_TEXT_NODE_REAL,      // %1 the step, %2 the node
+    // Workpiece body.
+    Q2DSRF_TEXT_WORKPIECE_UNREADABLE, // %1 the step, %2 the nodes, %3 the elements
+    Q2DSRF_TEXT_ELEMENT_NODE,         // %1 the step, %2 the element, %3 the node number, %4 the nodes
+    Q2DSRF_TEXT_LOOP_CODE,            // %1 the step, %2 the node, %3 its loop code
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 
