@@ -72,14 +72,49 @@ template <int C> double Models_Face_Area(Model& m, Model_Face_Group<C>& g) {
     return sum;
 }
 
+// One step of the outline walk: along edge Edge from node From to node To.
+struct Models_Step {
+    std::int32_t Edge, From, To;
+};
+
+// Which side of the walked steps the faces lie on: positive when on the left (the face's centre left
+// of each step), negative on the right, 0 when no step tells.
+double Models_Material_Side(const Model& m, const std::vector<Models_Step>& steps, std::size_t first,
+                            std::size_t last) {
+    const bool triangles = m.T3.nFace > 0;
+    const int C = triangles ? 3 : 4;
+    const Array_I4& corners = triangles ? m.T3.Face : m.Q4.Face;
+    const int nf = std::min(triangles ? m.T3.nFace : m.Q4.nFace, corners.Count() / C);
+    const int nv = std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3);
+    double side = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const std::int32_t f = m.E2.Face(2 * steps[i].Edge - 1);
+        if (f < 1 || f > nf) continue;
+        double centre[2] = {0, 0};
+        bool inside = true;
+        for (int k = 1; k <= C && inside; ++k) {
+            const std::int32_t v = corners(C * (f - 1) + k);
+            inside = v >= 1 && v <= nv;
+            if (inside) centre[0] += m.V3.XYZ(3 * v - 2) / C, centre[1] += m.V3.XYZ(3 * v - 1) / C;
+        }
+        if (!inside) continue;
+        const double* a = m.V3.XYZ.At(3 * steps[i].From - 2);
+        const double* b = m.V3.XYZ.At(3 * steps[i].To - 2);
+        side += (b[0] - a[0]) * (centre[1] - a[1]) - (b[1] - a[1]) * (centre[0] - a[0]);
+    }
+    return side;
+}
+
 // The closed loops of the boundary edges (kind 2): each loop starts at the first node of the lowest
 // unwalked boundary edge, leaves along its other boundary edge and ends where no unwalked boundary
 // edge goes on, at the start edge's second node for a simple loop. A walk ends when every boundary
 // edge was walked, so a mesh with holes or separate pieces gives one loop each. nodes: the entries;
-// ends: the cumulative loop ends.
-void Models_Walk_Loops(const Model& m, std::vector<std::int32_t>& nodes, std::vector<std::int32_t>& ends) {
+// ends: the cumulative loop ends; steps: the edges walked, the start edge of each loop first.
+void Models_Walk_Loops(const Model& m, std::vector<std::int32_t>& nodes, std::vector<std::int32_t>& ends,
+                       std::vector<Models_Step>& steps) {
     nodes.clear();
     ends.clear();
+    steps.clear();
     const int ne = std::min({m.E2.nEdge, m.E2.Type.Count(), m.E2.Edge.Count() / 2});
     const int nv = std::min(m.V3.nXYZ, m.V3.Type.Count());
     if (ne <= 0 || nv <= 0) return;
@@ -112,6 +147,7 @@ void Models_Walk_Loops(const Model& m, std::vector<std::int32_t>& nodes, std::ve
         walked[k0] = 1;
         std::int32_t c = m.E2.Edge(2 * k0 - 1);
         nodes.push_back(c);
+        steps.push_back({k0, m.E2.Edge(2 * k0), c}); // the walk comes back along it
         for (;;) {
             int& p = at[c];
             while (p < first[c + 1] && walked[edges[p]]) ++p;
@@ -119,15 +155,20 @@ void Models_Walk_Loops(const Model& m, std::vector<std::int32_t>& nodes, std::ve
             const int e = edges[p];
             walked[e] = 1;
             const std::int32_t a = m.E2.Edge(2 * e - 1), b = m.E2.Edge(2 * e);
+            const std::int32_t from = c;
             c = a == c ? b : a;
             nodes.push_back(c);
+            steps.push_back({e, from, c});
         }
         ends.push_back(static_cast<std::int32_t>(nodes.size()));
     }
 }
 
-// Stores the walked loops as the body's outline, each running counter-clockwise, with their corners.
-void Models_Store_Outline(Model& m, std::vector<std::int32_t>& nodes, const std::vector<std::int32_t>& ends) {
+// Stores the walked loops as the body's outline with their corners, each with the faces on its left:
+// the outer boundary counter-clockwise, holes clockwise. A loop whose faces tell no side runs
+// counter-clockwise.
+void Models_Store_Outline(Model& m, std::vector<std::int32_t>& nodes, const std::vector<std::int32_t>& ends,
+                          const std::vector<Models_Step>& steps) {
     m.Line_Point.nLinePt = 0;
     if (nodes.empty()) return;
     int nb = 0;
@@ -144,7 +185,8 @@ void Models_Store_Outline(Model& m, std::vector<std::int32_t>& nodes, const std:
             const double* b = m.V3.XYZ.At(3 * nodes[i + 1 < end ? i + 1 : begin] - 2);
             twice += a[0] * b[1] - a[1] * b[0];
         }
-        if (!(twice > 0)) std::reverse(nodes.begin() + begin, nodes.begin() + end);
+        const double side = Models_Material_Side(m, steps, begin, end);
+        if (side < 0 || (side == 0 && !(twice > 0))) std::reverse(nodes.begin() + begin, nodes.begin() + end);
         begin = end;
     }
     std::copy(nodes.begin(), nodes.end(), lp.Point_Vtx.Data());
@@ -192,7 +234,6 @@ void Q2DSRF_Sync_Capacities(std::int32_t workpiece, std::int32_t dies, std::int3
 std::int32_t Q2DSRF_Copy_Factor(std::int32_t copy_word) {
     if (Model_Word_Low(PST.Mirror.On) == 0) return 1;
     return 1 + Q3DSRF_Copy_Count(copy_word); // the section and the swept copies
-
 }
 
 void Q2DSRF_Mark_Corners(Model& model, std::int32_t first, std::int32_t last) {
@@ -256,6 +297,7 @@ void Q2DSRF_Build_Quad_Model(const double* xy, const std::int32_t* quads, std::i
     Q2DSRF_Model_Extent(model);
     Q2DSRF_Model_Area(model);
     std::vector<std::int32_t> nodes, ends;
-    Models_Walk_Loops(model, nodes, ends);
-    Models_Store_Outline(model, nodes, ends);
+    std::vector<Models_Step> steps;
+    Models_Walk_Loops(model, nodes, ends, steps);
+    Models_Store_Outline(model, nodes, ends, steps);
 }

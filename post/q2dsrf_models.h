@@ -33,8 +33,9 @@ void Q2DSRF_Model_Area(Model& model);
 void Q2DSRF_Sync_Capacities(std::int32_t workpiece, std::int32_t dies, std::int32_t mirror_source);
 // The display model of a mesh of nn nodes (x, y) and nq quadrilaterals (four 1-based node numbers), with room
 // for m copies. Nothing is changed when nn or nq is 0 or below. Its outline is walked from the
-// boundary edges: every loop of it (the outer boundary, each hole, each separate piece), each running
-// counter-clockwise; one loop leaves Line_Set alone with nSet 0, several are stored with their ends.
+// boundary edges: every loop of it (the outer boundary, each hole, each separate piece), each with the
+// mesh on its left (outer boundaries counter-clockwise, holes clockwise, as the sweeps want them); one
+// loop leaves Line_Set alone with nSet 0, several are stored with their ends.
 void Q2DSRF_Build_Quad_Model(const double* xy, const std::int32_t* quads, std::int32_t nn, std::int32_t nq,
                              std::int32_t m, Model& model);
 

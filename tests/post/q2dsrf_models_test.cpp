@@ -320,9 +320,10 @@ TEST(Q2DSRF_Sync_Capacities, SetsTheKeptCountsOfTheChosenArrays) {
     PST_Reset(PST);
 }
 
-// The display model of a quadrilateral mesh: its outline walked loop by loop, each loop
-// counter-clockwise with its corners; a plate with a hole and two separate pieces end with every loop.
-TEST(Q2DSRF_Build_Quad_Model, WalksEveryBoundaryLoopCounterClockwise) {
+// The display model of a quadrilateral mesh: its outline walked loop by loop with its corners, outer
+// boundaries counter-clockwise and holes clockwise; a plate with a hole and two separate pieces end
+// with every loop.
+TEST(Q2DSRF_Build_Quad_Model, WalksEveryBoundaryLoopWithTheMeshOnItsLeft) {
     struct Walk_Case {
         const char* Name;
         Models_Test_Points Nodes;
@@ -332,6 +333,7 @@ TEST(Q2DSRF_Build_Quad_Model, WalksEveryBoundaryLoopCounterClockwise) {
         std::vector<std::int32_t> First; // the first loop's entries, when checked
         int Corners;                     // entries marked 2
         double Area;
+        int Hole = 0; // the loop that runs clockwise (the mesh on its left), 0: none
     };
     std::vector<Walk_Case> cases;
     cases.push_back(
@@ -350,7 +352,7 @@ TEST(Q2DSRF_Build_Quad_Model, WalksEveryBoundaryLoopCounterClockwise) {
         cases.push_back(strip);
     }
     {
-        Walk_Case hole{"a plate with a hole", {}, {}, 2, {12, 16}, {}, 8, 8};
+        Walk_Case hole{"a plate with a hole", {}, {}, 2, {12, 16}, {}, 8, 8, 2};
         Models_Test_Grid(hole.Nodes, hole.Quads, 3, 3, 0, {{1, 1}});
         cases.push_back(hole);
     }
@@ -377,14 +379,15 @@ TEST(Q2DSRF_Build_Quad_Model, WalksEveryBoundaryLoopCounterClockwise) {
             EXPECT_EQ(Models_Test_Ints(b.Line_Point.Point_Vtx, 1, static_cast<int>(c.First.size())), c.First)
                 << c.Name;
         }
-        // Every boundary node once per loop, and every loop counter-clockwise.
+        // Every boundary node once per loop, and every loop with the mesh on its left.
         int boundary = 0;
         for (int v = 1; v <= nn; ++v) boundary += b.V3.Type(v) == 2 ? 1 : 0;
         EXPECT_EQ(boundary, b.Line_Point.nLinePt) << c.Name;
         int begin = 1;
-        for (const std::int32_t end : c.Ends) {
-            EXPECT_GT(Models_Test_Loop_Area(b, begin, end), 0) << c.Name;
-            begin = end + 1;
+        for (std::size_t l = 0; l < c.Ends.size(); ++l) {
+            const double area = Models_Test_Loop_Area(b, begin, c.Ends[l]);
+            EXPECT_EQ(area > 0, static_cast<int>(l) + 1 != c.Hole) << c.Name << " loop " << l + 1;
+            begin = c.Ends[l] + 1;
         }
         int corners = 0;
         for (int j = 1; j <= b.Line_Point.nLinePt; ++j) corners += b.Line_Point.Point_Aux1(j) == 2 ? 1 : 0;

@@ -3,6 +3,8 @@
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
+#include "post/q2dsrf_sweep.h"
+#include "post/result_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -348,4 +350,33 @@ TEST_F(Q2DSRF_Workpiece, LeavesTheBodiesAloneWhileTheMotherRingIsShown) {
     EXPECT_EQ(PST.Step.Header_Count[1], 0);
     EXPECT_EQ(PST.nWPCS, 1);
     EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 4);
+}
+
+// A plate with a hole, its two loops from the loop codes, revolved under the mirror display: each
+// loop sweeps its own wall, so the solid is closed and holds the volume of Pappus's rule.
+TEST_F(Q2DSRF_Workpiece, PlateWithAHoleSweepsIntoAClosedSolid) {
+    Workpiece_Test_Mesh m = Workpiece_Test_Plate(3, 3);
+    // Around the square left out, from its lower left, in the solver's order (the mesh on the right).
+    const std::int32_t hole[4] = {6, 7, 11, 10};
+    m.Conn.erase(m.Conn.begin() + 4 * 4, m.Conn.begin() + 4 * 5);
+    m.NUMEL = 8;
+    for (int k = 0; k < 4; ++k) m.Loops[hole[k] - 1] = m.NUMNP + k + 1;
+    PST.Kind = Model_Word(2, 1);
+    PST.Mirror.On = 1;
+    PST.Mirror.WPCS = Model_Word(0, 4);
+    PST.Mirror.Angl = 10;
+    PST.Mirror.nMax = 36;
+    const double axis[6] = {0, 0, 0, 0, 1, 0};
+    std::copy(axis, axis + 6, PST.Mirror.P);
+    ASSERT_TRUE(Q2DSRF_Build_Workpiece(m.XY, m.Conn, m.Loops, m.Codes, m.NUMNP, m.NUMEL, unit));
+    const Model& b = PST.WPCS(1);
+    ASSERT_EQ(b.Line_Set.nSet, 2);
+    EXPECT_EQ(Workpiece_Test_Ints(b.Line_Set.Set_Idx, 1, 2), (std::vector<std::int32_t>{12, 16}));
+    EXPECT_DOUBLE_EQ(b.Volume, 8.0);
+    Q2DSRF_Workpiece_Bodies();
+    EXPECT_EQ(b.V3.nXYZ, 5 * 16);
+    EXPECT_EQ(b.H8.nPoly, 4 * 8);
+    EXPECT_EQ(b.nOpen + b.nMulti, 0);
+    const double pappus = 8.0 * 2.5 * (40.0 * 3.141592653589793 / 180.0);
+    EXPECT_NEAR(std::fabs(PST_Face_Volume(b)), pappus, 0.01 * pappus);
 }
