@@ -1,3 +1,5 @@
+#include "../q2dsrf_test_file.h"
+
 #include "post/q2dsrf_workpiece.h"
 
 #include "model/records/post_record.h"
@@ -10,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -379,4 +383,135 @@ TEST_F(Q2DSRF_Workpiece, PlateWithAHoleSweepsIntoAClosedSolid) {
     EXPECT_EQ(b.nOpen + b.nMulti, 0);
     const double pappus = 8.0 * 2.5 * (40.0 * 3.141592653589793 / 180.0);
     EXPECT_NEAR(std::fabs(PST_Face_Volume(b)), pappus, 0.01 * pappus);
+}
+
+namespace {
+
+std::string Workpiece_Test_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("q2dsrf_workpiece_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+// A step of the file holding the plate's mesh: coordinates (N 1), connectivity (word 503), loop codes
+// (BC 2) and fixed-DOF codes (BC 1).
+Q2D_Test_Step Workpiece_Test_Step(std::int32_t number, const Workpiece_Test_Mesh& m) {
+    Q2D_Test_Step st;
+    st.Number = number;
+    st.XY = m.XY;
+    st.Elements = m.Conn;
+    st.C_Sections[2] = m.Loops;
+    st.C_Sections[1] = m.Codes;
+    return st;
+}
+
+// Opens the file and reads the workpiece of `step` through the reader's own routines.
+void Workpiece_Test_Read(Q2DSRF_Unit& unit, const std::string& path, std::int32_t step) {
+    int error = 0;
+    ASSERT_EQ(Q2DSRF_Open(path, unit, error), 1);
+    std::int32_t status = -1, answer = 0;
+    Q2DSRF_Check_Capacity(unit, status);
+    ASSERT_EQ(status, 0) << unit.Fault;
+    Q2DSRF_Read_Step_Directory(unit, step, answer);
+    ASSERT_EQ(answer, 1) << unit.Fault;
+    Q2DSRF_Read_Workpiece(unit);
+    Q2DSRF_Close(unit);
+}
+
+} // namespace
+
+// A workpiece read from a written file, in either record length: the mesh, its loop and the box.
+TEST_F(Q2DSRF_Workpiece, ReadsTheWorkpieceOfAWrittenStep) {
+    for (const std::int32_t bytes : {256, 1024}) {
+        Q2D_Test_File file;
+        file.Record_Bytes = bytes;
+        file.Steps = {Workpiece_Test_Step(10, Workpiece_Test_Plate(3, 1)),
+                      Workpiece_Test_Step(20, Workpiece_Test_Plate(2, 2))};
+        const std::string path = Workpiece_Test_Path("written");
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        Q2DSRF_Unit reader;
+        Workpiece_Test_Read(reader, path, 20);
+        ASSERT_EQ(PST.nWPCS, 1) << bytes;
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(PST.Step.Header_Count[0], 9);
+        EXPECT_EQ(PST.Step.Header_Count[1], 4);
+        EXPECT_EQ(b.V3.nXYZ, 9);
+        EXPECT_EQ(b.Q4.nFace, 4);
+        EXPECT_EQ(Workpiece_Test_Ints(b.Line_Point.Point_Vtx, 1, b.Line_Point.nLinePt),
+                  (std::vector<std::int32_t>{2, 3, 6, 9, 8, 7, 4, 1}));
+        EXPECT_DOUBLE_EQ(b.Volume, 4.0);
+        EXPECT_EQ(b.Range[1], 3.0);
+        Workpiece_Test_Read(reader, path, 10);
+        EXPECT_EQ(b.V3.nXYZ, 8);
+        EXPECT_EQ(b.Line_Point.nLinePt, 8);
+        EXPECT_DOUBLE_EQ(b.Volume, 3.0);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        std::filesystem::remove(path);
+    }
+}
+
+// Hostile steps after a good one: each shows one box and leaves no workpiece of the step before, or
+// (short or malformed codes) the body without its loops.
+TEST_F(Q2DSRF_Workpiece, RefusesHostileStepsLeavingNothingStale) {
+    struct Hostile_Case {
+        const char* Name;
+        std::function<void(Q2D_Test_Step&)> Lie;
+        bool Body;       // the body stands (without loops)
+        const char* Box; // a part of the one box's text
+    };
+    const std::int32_t numnp = 9;
+    const std::vector<Hostile_Case> cases = {
+        {"a node number 0", [](Q2D_Test_Step& s) { s.Elements[5] = 0; }, false,
+         "element 2 names node 0, outside 1 to 9"},
+        {"a node number beyond NUMNP", [](Q2D_Test_Step& s) { s.Elements[15] = 10; }, false,
+         "element 4 names node 10, outside 1 to 9"},
+        {"more elements than written", [](Q2D_Test_Step& s) { s.NUMEL = 5; }, false,
+         "element 5 names node 0"},
+        {"a short coordinate section", [](Q2D_Test_Step& s) { s.N_Words[2] = 1 + 2 * numnp - 1; }, false,
+         "N(2) - N(1) < NUMNP * 2\r\rPlease contact local sales representative or developer"},
+        {"coordinates past the end", [](Q2D_Test_Step& s) { s.Table_Words[101] = 1 << 28; }, false,
+         "The workpiece mesh of step 20 cannot be read (9 nodes, 4 elements)."},
+        {"no connectivity", [](Q2D_Test_Step& s) { s.Elements.clear(), s.NUMEL = 4; }, false,
+         "The workpiece mesh of step 20 cannot be read"},
+        {"connectivity past the end", [](Q2D_Test_Step& s) { s.Table_Words[503] = 1 << 28; }, false,
+         "The workpiece mesh of step 20 cannot be read"},
+        {"loop codes past the end", [](Q2D_Test_Step& s) { s.Table_Words[402] = 1 << 28; }, false,
+         "The workpiece mesh of step 20 cannot be read"},
+        {"a short loop code section", [](Q2D_Test_Step& s) { s.C_Words[3] = 1 + 2 * numnp + numnp - 1; },
+         true, "BC(3) - BC(2) < NUMNP"},
+        {"a loop code of 2^31 - 1",
+         [](Q2D_Test_Step& s) { s.C_Sections[2][4] = std::numeric_limits<std::int32_t>::max(); }, true,
+         "the boundary loop code 2147483647 of node 5"},
+    };
+    for (const Hostile_Case& c : cases) {
+        Q2D_Test_File file;
+        Q2D_Test_Step bad = Workpiece_Test_Step(20, Workpiece_Test_Plate(2, 2));
+        c.Lie(bad);
+        file.Steps = {Workpiece_Test_Step(10, Workpiece_Test_Plate(3, 1)), bad};
+        const std::string path = Workpiece_Test_Path("hostile");
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        Q2DSRF_Unit reader;
+        Workpiece_Test_Read(reader, path, 10);
+        ASSERT_EQ(PST.nWPCS, 1) << c.Name;
+        recorder.Clear();
+        Workpiece_Test_Read(reader, path, 20);
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << c.Name;
+        EXPECT_NE(recorder.Boxes[0].Text.find(c.Box), std::string::npos)
+            << c.Name << ": " << recorder.Boxes[0].Text;
+        const Model& b = PST.WPCS(1);
+        EXPECT_EQ(b.Line_Point.nLinePt + b.Line_Set.nSet, 0) << c.Name;
+        if (c.Body) {
+            EXPECT_EQ(PST.nWPCS, 1) << c.Name;
+            EXPECT_EQ(b.V3.nXYZ, 9) << c.Name;
+            EXPECT_EQ(b.Q4.nFace, 4) << c.Name;
+        } else {
+            EXPECT_EQ(PST.nWPCS, 0) << c.Name;
+            EXPECT_EQ(b.V3.nXYZ + b.Q4.nFace + b.E2.nEdge + b.R1.nVal, 0) << c.Name;
+        }
+        // The same file read again shows no second box.
+        recorder.Clear();
+        Workpiece_Test_Read(reader, path, 20);
+        EXPECT_TRUE(recorder.Boxes.empty()) << c.Name;
+        std::filesystem::remove(path);
+    }
 }
