@@ -3,6 +3,7 @@
 #include "post/q2dsrf_workpiece.h"
 
 #include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "post/q2dsrf_sweep.h"
@@ -191,7 +192,10 @@ TEST(Q2DSRF_Build_Outline_Loops, ListsEveryLoopFromItsCodes) {
 class Q2DSRF_Workpiece : public ::testing::Test {
 protected:
     void SetUp() override { PST_Reset(PST); }
-    void TearDown() override { PST_Reset(PST); }
+    void TearDown() override {
+        PST_Reset(PST);
+        Language_Index = LANGUAGE_ENGLISH;
+    }
     Q2DSRF_Unit unit;
     Scoped_Hook_Recorder recorder;
 };
@@ -329,6 +333,13 @@ TEST_F(Q2DSRF_Workpiece, LeavesNothingStaleWhenTheMeshCannotBeBuilt) {
     unit.Head.Step = 7;
     EXPECT_FALSE(Q2DSRF_Build_Workpiece(m.XY, m.Conn, m.Loops, m.Codes, m.NUMNP, m.NUMEL, unit));
     EXPECT_EQ(unit.Fault, "Step 7: element 1 names node 9, outside 1 to 4.");
+    Language_Index = LANGUAGE_JAPANESE;
+    EXPECT_FALSE(Q2DSRF_Build_Workpiece(m.XY, m.Conn, m.Loops, m.Codes, m.NUMNP, m.NUMEL, unit));
+    EXPECT_EQ(unit.Fault, "ステップ 7: 要素 1 が節点 9 を指していますが、1 から 4 の範囲外です。");
+    Language_Index = LANGUAGE_KOREAN;
+    EXPECT_FALSE(Q2DSRF_Build_Workpiece(m.XY, m.Conn, m.Loops, m.Codes, -1, m.NUMEL, unit));
+    EXPECT_EQ(unit.Fault, "스텝 7의 소재 메시를 읽을 수 없습니다(절점 -1개, 요소 1개).");
+    Language_Index = LANGUAGE_ENGLISH;
 
     // Loop codes naming more loops than there are nodes: the body stands without loops, one box.
     recorder.Clear();
@@ -340,6 +351,22 @@ TEST_F(Q2DSRF_Workpiece, LeavesNothingStaleWhenTheMeshCannotBeBuilt) {
     EXPECT_EQ(PST.WPCS(1).Line_Point.nLinePt + PST.WPCS(1).Line_Set.nSet, 0);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_NE(recorder.Boxes[0].Text.find("the boundary loop code 1000 of node 2"), std::string::npos);
+}
+
+// An element that repeats a node (a triangle written as a quadrilateral) stays a quadrilateral with its
+// four node numbers; its edge of one node is a boundary edge like any other of one face.
+TEST_F(Q2DSRF_Workpiece, KeepsATriangleWrittenAsAQuadrilateral) {
+    Workpiece_Test_Mesh m = Workpiece_Test_Plate(1, 1);
+    m.Conn = {1, 2, 4, 4};
+    m.Loops = {3, 2, 0, 1};
+    ASSERT_TRUE(Q2DSRF_Build_Workpiece(m.XY, m.Conn, m.Loops, m.Codes, m.NUMNP, m.NUMEL, unit));
+    const Model& b = PST.WPCS(1);
+    EXPECT_EQ(b.Q4.nFace, 1);
+    EXPECT_EQ(Workpiece_Test_Ints(b.Q4.Face, 1, 4), (std::vector<std::int32_t>{1, 2, 4, 4}));
+    EXPECT_DOUBLE_EQ(b.Volume, 0.5);
+    EXPECT_EQ(b.E2.nEdge, 4);
+    EXPECT_EQ(Workpiece_Test_Ints(b.V3.Type, 1, 4), (std::vector<std::int32_t>{2, 2, 1, 2}));
+    EXPECT_EQ(Workpiece_Test_Ints(b.Line_Point.Point_Vtx, 1, 3), (std::vector<std::int32_t>{1, 2, 4}));
 }
 
 // With the Mother Ring shown the step's counts become 0 and the bodies stay as they are.
