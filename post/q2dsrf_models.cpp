@@ -115,8 +115,8 @@ void Models_Walk_Loops(const Model& m, std::vector<std::int32_t>& nodes, std::ve
     nodes.clear();
     ends.clear();
     steps.clear();
-    const int ne = std::min({m.E2.nEdge, m.E2.Type.Count(), m.E2.Edge.Count() / 2});
-    const int nv = std::min(m.V3.nXYZ, m.V3.Type.Count());
+    const int ne = std::min({m.E2.nEdge, m.E2.Type.Count(), m.E2.Edge.Count() / 2, m.E2.Face.Count() / 2});
+    const int nv = std::min({m.V3.nXYZ, m.V3.Type.Count(), m.V3.XYZ.Count() / 3});
     if (ne <= 0 || nv <= 0) return;
     auto usable = [&](int e) {
         if (m.E2.Type(e) != 2) return false;
