@@ -133,8 +133,8 @@ void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
     const std::int64_t m = std::abs(static_cast<std::int64_t>(unit.Head.DC[1]));
     const std::int64_t nr = Q3DSRF_Section_Length(unit, Q3DSRF_Family::D, 1);
     const std::int64_t ni = Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 1);
-    std::vector<double>& reals = unit.Reals;
-    std::vector<std::int32_t>& words = unit.Words;
+    std::vector<double>& reals = unit.Die_Reals;
+    std::vector<std::int32_t>& words = unit.Die_Words;
     // Without a step loaded (a failed step read, or the flow grid's tables in place) there are no dies.
     if (unit.Head.Step == 0 || m == 0 || m >= std::numeric_limits<std::int32_t>::max() || nr <= 0 ||
         ni <= 0 ||

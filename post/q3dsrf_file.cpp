@@ -240,6 +240,8 @@ void Q3DSRF_Clear_State(Q3DSRF_Unit& unit) {
     unit.State_Path.clear();
     unit.Fault.clear();
     unit.Reported.clear();
+    std::vector<double>().swap(unit.Die_Reals);
+    std::vector<std::int32_t>().swap(unit.Die_Words);
 }
 
 int Q3DSRF_Open(std::string_view path, Q3DSRF_Unit& unit, int& error) {

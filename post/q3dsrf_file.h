@@ -122,6 +122,10 @@ struct Q3DSRF_Unit : Result_Record_File {
     // Work buffers of the section readers, kept between reads.
     std::vector<double> Reals;
     std::vector<std::int32_t> Words;
+    // The die tables of the last step read, kept apart so that stepping through a result, whose steps
+    // have tables of one size, reads them into memory already in use (released with the state).
+    std::vector<double> Die_Reals;
+    std::vector<std::int32_t> Die_Words;
 };
 
 // The reader state of the program: one, for the result the post view shows.

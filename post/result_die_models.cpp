@@ -2,6 +2,7 @@
 
 #include "base/angle_2d_node.h"
 #include "base/matrix_transform.h"
+#include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "model/records/post_record.h"
@@ -81,10 +82,16 @@ double Die_Finite(double v) {
     return std::clamp(v, -DIE_HUGE, DIE_HUGE);
 }
 
+// The first n entries of a list (at most its count) set to v, spread over the threads: the lists of a
+// large die are long, and a fresh one is mapped into memory as it is first written.
+template <class T, class V> void Die_Fill_First(Typed_Array<T>& list, int n, V v) {
+    if (n > 0) Parallel_Fill(list.Data(), std::min(n, list.Count()), static_cast<T>(v));
+}
+
 // A list allocated to n entries without its contents, every entry 0.
 template <class A> void Die_Fresh(A& list, int n) {
-    list.Alloc(n);
-    Q3DSRF_Fill_First(list, n, 0);
+    list.Free();
+    Parallel_Resize_Cleared(list, n);
 }
 
 // Makes room for nv vertices, ne edges and nf faces of group g (all copies), allocating a group anew
@@ -116,21 +123,21 @@ void Die_Size_Groups(Model& die, int nv, int ne, G& g, int nf, int nv_one, int n
         Die_Fresh(g.Item_Flag, nf);
         Die_Fresh(g.Show, nf);
     }
-    Q3DSRF_Fill_First(die.V3.Edge, nv_one, 0);
-    Q3DSRF_Fill_First(die.V3.Face, nv_one, 0);
-    Q3DSRF_Fill_First(die.V3.Type, nv_one, 1);
-    Q3DSRF_Fill_First(die.V3.Item_Flag, nv_one, 0);
-    Q3DSRF_Fill_First(die.V3.Show, nv_one, 0);
-    Q3DSRF_Fill_First(die.E2.Edge, 2 * ne_one, 0);
-    Q3DSRF_Fill_First(die.E2.Face, 2 * ne_one, 0);
-    Q3DSRF_Fill_First(die.E2.Angl, ne_one, 0.0);
-    Q3DSRF_Fill_First(die.E2.Type, ne_one, 1);
-    Q3DSRF_Fill_First(die.E2.Item_Flag, ne_one, 0);
-    Q3DSRF_Fill_First(die.E2.Show, ne_one, 0);
-    Q3DSRF_Fill_First(g.Edge, C * nf_one, 0);
-    Q3DSRF_Fill_First(g.Type, nf_one, 1);
-    Q3DSRF_Fill_First(g.Item_Flag, nf_one, 0);
-    Q3DSRF_Fill_First(g.Show, nf_one, 0);
+    Die_Fill_First(die.V3.Edge, nv_one, 0);
+    Die_Fill_First(die.V3.Face, nv_one, 0);
+    Die_Fill_First(die.V3.Type, nv_one, 1);
+    Die_Fill_First(die.V3.Item_Flag, nv_one, 0);
+    Die_Fill_First(die.V3.Show, nv_one, 0);
+    Die_Fill_First(die.E2.Edge, 2 * ne_one, 0);
+    Die_Fill_First(die.E2.Face, 2 * ne_one, 0);
+    Die_Fill_First(die.E2.Angl, ne_one, 0.0);
+    Die_Fill_First(die.E2.Type, ne_one, 1);
+    Die_Fill_First(die.E2.Item_Flag, ne_one, 0);
+    Die_Fill_First(die.E2.Show, ne_one, 0);
+    Die_Fill_First(g.Edge, C * nf_one, 0);
+    Die_Fill_First(g.Type, nf_one, 1);
+    Die_Fill_First(g.Item_Flag, nf_one, 0);
+    Die_Fill_First(g.Show, nf_one, 0);
 }
 
 // Size, length tolerance and point tolerance of a profile block.
@@ -482,21 +489,41 @@ void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std:
                     static_cast<int>(t * m), n, 3 * t, t);
     const double* r = R.data() + static_cast<std::int64_t>(k - 1) * NR + BR;
     double* xyz = die.V3.XYZ.At(1);
-    for (std::int64_t v = 0; v < 3 * static_cast<std::int64_t>(n); ++v) xyz[v] = Die_Finite(r[v]);
+    Parallel_Runs(3 * static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t v = b; v < e; ++v) xyz[v] = Die_Finite(r[v]);
+    });
     const std::int32_t* w = I.data() + static_cast<std::int64_t>(k - 1) * NI + BI;
     std::int32_t* face = die.T3.Face.At(1);
     double* norm = die.T3.Norm.At(1);
-    std::int32_t kept = 0;
-    for (std::int64_t f = 0; f < t; ++f) {
+    const auto usable = [w, n](std::int64_t f) {
         const std::int32_t a = w[4 * f], b = w[4 * f + 1], c = w[4 * f + 2];
-        if (a < 1 || a > n || b < 1 || b > n || c < 1 || c > n) continue;
-        face[3 * kept] = c;
-        face[3 * kept + 1] = b;
-        face[3 * kept + 2] = a;
-        Tri_Unit_Normal(xyz + 3 * (c - 1), xyz + 3 * (b - 1), xyz + 3 * (a - 1), norm + 3 * kept);
-        for (int e = 0; e < 3; ++e) norm[3 * kept + e] = Die_Finite(norm[3 * kept + e]);
-        ++kept;
-    }
+        return a >= 1 && a <= n && b >= 1 && b <= n && c >= 1 && c <= n;
+    };
+    // The triangles in runs over the threads: each run counts its usable triangles first, so that it
+    // writes them where the file order puts them among the kept ones.
+    constexpr std::int64_t grain = 32768;
+    const int runs = Parallel_Run_Count(t, grain);
+    std::vector<std::int32_t> first(static_cast<std::size_t>(runs) + 1, 0);
+    Parallel_Runs(t, grain, [&](int run, std::int64_t b, std::int64_t e) {
+        std::int32_t count = 0;
+        for (std::int64_t f = b; f < e; ++f) count += usable(f) ? 1 : 0;
+        first[static_cast<std::size_t>(run) + 1] = count;
+    });
+    for (int run = 0; run < runs; ++run) first[run + 1] += first[run];
+    const std::int32_t kept = first[static_cast<std::size_t>(runs)];
+    Parallel_Runs(t, grain, [&](int run, std::int64_t b, std::int64_t e) {
+        std::int64_t at = first[static_cast<std::size_t>(run)];
+        for (std::int64_t f = b; f < e; ++f) {
+            if (!usable(f)) continue;
+            const std::int32_t a = w[4 * f], bb = w[4 * f + 1], c = w[4 * f + 2];
+            face[3 * at] = c;
+            face[3 * at + 1] = bb;
+            face[3 * at + 2] = a;
+            Tri_Unit_Normal(xyz + 3 * (c - 1), xyz + 3 * (bb - 1), xyz + 3 * (a - 1), norm + 3 * at);
+            for (int q = 0; q < 3; ++q) norm[3 * at + q] = Die_Finite(norm[3 * at + q]);
+            ++at;
+        }
+    });
     if (kept < t)
         Log_Write_Values("die triangles dropped naming missing nodes, dropped and triangles",
                          {static_cast<double>(t - kept), static_cast<double>(t)});

@@ -5,6 +5,7 @@
 // and cooling steps, and the tables read from a written result file.
 #include "post/result_die_models.h"
 
+#include "base/parallel_parts.h"
 #include "model/module_init.h"
 #include "model/records/post_record.h"
 #include "platform/log.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -229,6 +231,40 @@ TEST_F(ResultDieModels, TrianglesNamingMissingNodesAreDroppedWithOneLogLine) {
     EXPECT_EQ(die.V3.nXYZ, 0);
     EXPECT_EQ(die.T3.nFace, 0);
     EXPECT_EQ(Log_Lines("die mesh beyond its die block"), 2);
+}
+
+TEST_F(ResultDieModels, KeptTrianglesStayInFileOrderOnAnyThreadCount) {
+    // Bad triangles before, among and after the cube's: the kept ones close up in file order, turned.
+    Q3D_Test_Die_Block d = Die_Test_Mesh_Die(true, 1, 1.0, 1.0);
+    std::vector<std::int32_t> tri = {0, 1, 2};
+    tri.insert(tri.end(), d.Real_Tri.begin(), d.Real_Tri.begin() + 15);
+    tri.insert(tri.end(), {1, 9, 2, 3, 2, -1});
+    tri.insert(tri.end(), d.Real_Tri.begin() + 15, d.Real_Tri.end());
+    tri.insert(tri.end(), {8, 8, 10});
+    d.Real_Tri = tri;
+    const Q3D_Test_Die_Sections s = Q3D_Test_Die_Surface_Sections({d});
+    std::vector<std::int32_t> expected;
+    for (std::size_t f = 0; f < d.Real_Tri.size(); f += 3)
+        if (std::min({tri[f], tri[f + 1], tri[f + 2]}) >= 1 &&
+            std::max({tri[f], tri[f + 1], tri[f + 2]}) <= 8)
+            expected.insert(expected.end(), {tri[f + 2], tri[f + 1], tri[f]});
+    ASSERT_EQ(expected.size(), 36u);
+    std::vector<double> normals;
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        Set_Parallel_Threads(threads);
+        Set_Parallel_Short_Runs(threads > 1);
+        Model die;
+        Build_Triangulated_Die(s.D, s.E, 1, s.NR, s.NI, die, false, 20, 1);
+        ASSERT_EQ(die.T3.nFace, 12);
+        EXPECT_EQ(std::vector<std::int32_t>(die.T3.Face.Data(), die.T3.Face.Data() + 36), expected);
+        const std::vector<double> n(die.T3.Norm.Data(), die.T3.Norm.Data() + 36);
+        if (threads == 1) normals = n;
+        EXPECT_EQ(n, normals);
+        for (int c = 1; c <= 24; ++c) EXPECT_EQ(die.V3.XYZ(c), d.Real_XYZ[c - 1]) << c;
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
 }
 
 TEST_F(ResultDieModels, BlocksCountedAndBuiltByTheirWords) {
