@@ -16,6 +16,7 @@
 // Counters: data_MB the sections the case needs, of_anchor their rate as a fraction of the plain
 // read's, nodes and values what the workpiece body holds after the read (0 while the readers are
 // least forms).
+#include "plain_read.h"
 #include "q3dsrf_writer.h"
 
 #include "model/records/post_record.h"
@@ -180,31 +181,8 @@ void BM_Plain_Read(benchmark::State& state) {
         state.SkipWithError("the result could not be written");
         return;
     }
-    std::vector<char> buffer(1 << 20);
-    const int fd = ::open(r->Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        state.SkipWithError("the result could not be opened");
-        return;
-    }
-    double seconds = 0;
-    std::int64_t sum = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (off_t at = 0;;) {
-            const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
-            if (n <= 0) break;
-            sum += buffer[static_cast<std::size_t>(n - 1)];
-            at += n;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    ::close(fd);
-    benchmark::DoNotOptimize(sum);
-    if (seconds > 0)
-        Q3D_Bench_Store().Anchor[static_cast<int>(state.range(0))] =
-            static_cast<double>(r->Bytes) * static_cast<double>(state.iterations()) / seconds;
-    state.SetBytesProcessed(r->Bytes * static_cast<std::int64_t>(state.iterations()));
-    state.counters["file_MB"] = static_cast<double>(r->Bytes) / 1e6;
+    const double rate = Plain_Read_Bench(state, r->Path, r->Bytes);
+    if (rate > 0) Q3D_Bench_Store().Anchor[static_cast<int>(state.range(0))] = rate;
 }
 
 enum class Q3D_Bench_Case { Step_Read, Change_Variable, Play_Step, Mirror_Step_Read };
