@@ -11,8 +11,10 @@
 //   bench_result_surfaces --write               writes both surfaces at each size as binary STL
 //                                               (/tmp/quelm_bench_srf_<tri|rev>_<faces>.bin.stl,
 //                                               quadrilaterals split in two) and prints their paths
-//   bench_result_surfaces --finish tri|rev N    builds the body of N faces, finishes it and prints the
-//                                               counts and the time of each step
+//   bench_result_surfaces --finish KIND N       builds the body of N faces, finishes it and prints the
+//                                               counts, a digest of the results and the time of each
+//                                               step; KIND tri or rev, or tri-torn or rev-torn for the
+//                                               body with faces dropped and normals zeroed
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -189,10 +191,60 @@ int Srf_Bench_Write() {
     return 0;
 }
 
+// A digest (FNV-1a) of everything the finishing gives a body, so that a faster build can be checked
+// to give the same bits: the vertices and their types, the faces with their edges and types, the
+// edges with their faces, classes and angles, the counts, the extent and the volume.
+std::uint64_t Srf_Bench_Digest(const Model& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* p, std::size_t n) {
+        const unsigned char* c = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
+    };
+    auto list = [&bytes](const auto& a, int n) {
+        n = std::min(n, a.Count());
+        if (n > 0) bytes(a.Data(), sizeof(*a.Data()) * static_cast<std::size_t>(n));
+    };
+    const bool quads = m.T3.nFace == 0;
+    const int nf = quads ? m.Q4.nFace : m.T3.nFace, c = quads ? 4 : 3;
+    list(m.V3.XYZ, 3 * m.V3.nXYZ), list(m.V3.Type, m.V3.nXYZ);
+    list(quads ? m.Q4.Face : m.T3.Face, c * nf), list(quads ? m.Q4.Edge : m.T3.Edge, c * nf);
+    list(quads ? m.Q4.Type : m.T3.Type, nf);
+    list(m.E2.Edge, 2 * m.E2.nEdge), list(m.E2.Face, 2 * m.E2.nEdge), list(m.E2.Type, m.E2.nEdge);
+    list(m.E2.Angl, m.E2.nEdge);
+    const std::int32_t counts[] = {m.V3.nXYZ, m.E2.nEdge, nf, m.nOpen, m.nMulti, m.nNull};
+    bytes(counts, sizeof counts), bytes(m.Range, sizeof m.Range), bytes(&m.Volume, sizeof m.Volume);
+    return h;
+}
+
+// Tears the body for the check of the rarer classes: every 97th face dropped (open edges) and, in the
+// revolved body, every 101st left without a normal (degenerate faces).
+void Srf_Bench_Tear(Model& m) {
+    const bool quads = m.T3.nFace == 0;
+    Model_Face_Group<4>& q = m.Q4;
+    Model_Face_Group<3>& t = m.T3;
+    const int nf = quads ? q.nFace : t.nFace, c = quads ? 4 : 3;
+    int k = 0;
+    for (int f = 1; f <= nf; ++f) {
+        if (f % 97 == 0) continue;
+        ++k;
+        for (int j = 1; j <= c; ++j) {
+            std::int32_t& to = quads ? q.Face(c * (k - 1) + j) : t.Face(c * (k - 1) + j);
+            to = quads ? q.Face(c * (f - 1) + j) : t.Face(c * (f - 1) + j);
+        }
+        for (int j = 1; j <= 3; ++j) {
+            double& n = quads ? q.Norm(3 * (k - 1) + j) : t.Norm(3 * (k - 1) + j);
+            n = quads && f % 101 == 0 ? 0.0 : (quads ? q.Norm(3 * (f - 1) + j) : t.Norm(3 * (f - 1) + j));
+        }
+    }
+    (quads ? q.nFace : t.nFace) = k;
+}
+
 int Srf_Bench_Finish_One(const char* kind, const char* count) {
-    const bool revolved = std::strcmp(kind, "rev") == 0;
-    if (!revolved && std::strcmp(kind, "tri") != 0) {
-        std::fprintf(stderr, "kind is tri or rev\n");
+    const std::string name = kind;
+    const bool revolved = name == "rev" || name == "rev-torn";
+    const bool torn = name == "tri-torn" || name == "rev-torn";
+    if (!revolved && !torn && name != "tri") {
+        std::fprintf(stderr, "kind is tri, rev, tri-torn or rev-torn\n");
         return 1;
     }
     const std::int64_t n = std::atoll(count);
@@ -201,12 +253,15 @@ int Srf_Bench_Finish_One(const char* kind, const char* count) {
         return 1;
     }
     Model m = Srf_Bench_Body(revolved, n);
+    if (torn) Srf_Bench_Tear(m);
     double ms[4] = {0, 0, 0, 0};
     Srf_Bench_Finish(m, ms);
-    std::printf("%s %lld: %d vertices, %d edges, %d faces, %d open, %d multiple; volume %.6g\n"
-                "  edges %.1f ms, outline %.1f ms, extent %.1f ms, check %.1f ms, total %.1f ms\n",
-                kind, static_cast<long long>(n), m.V3.nXYZ, m.E2.nEdge, revolved ? m.Q4.nFace : m.T3.nFace,
-                m.nOpen, m.nMulti, m.Volume, ms[0], ms[1], ms[2], ms[3], ms[0] + ms[1] + ms[2] + ms[3]);
+    std::printf(
+        "%s %lld: %d vertices, %d edges, %d faces, %d open, %d multiple; volume %.6g; digest %016llx\n"
+        "  edges %.1f ms, outline %.1f ms, extent %.1f ms, check %.1f ms, total %.1f ms\n",
+        kind, static_cast<long long>(n), m.V3.nXYZ, m.E2.nEdge, revolved ? m.Q4.nFace : m.T3.nFace, m.nOpen,
+        m.nMulti, m.Volume, static_cast<unsigned long long>(Srf_Bench_Digest(m)), ms[0], ms[1], ms[2], ms[3],
+        ms[0] + ms[1] + ms[2] + ms[3]);
     return 0;
 }
 

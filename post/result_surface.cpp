@@ -1,12 +1,14 @@
 #include "post/result_surface.h"
 
 #include "base/matrix_transform.h"
+#include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "platform/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,6 +21,7 @@ namespace {
 constexpr double SRF_EPS = 4.5341508325691393e-13;
 constexpr double SRF_PI = 3.141592653589793;
 constexpr double SRF_HUGE = 1.7976931348623157e308;
+constexpr std::int64_t SRF_GRAIN = 65536; // items per run of a parallel step
 
 double Srf_Deg(double degrees) { return degrees / 180.0 * SRF_PI; }
 
@@ -226,46 +229,92 @@ bool Srf_Face_Size(const Model& body, const Model_Face_Group<C>& g, int f, doubl
     return true;
 }
 
+// Sums count(b, e) over runs of the items 0 .. n - 1 spread over the threads (an exact integer sum,
+// whatever the thread count).
+template <class Count> std::int64_t Srf_Parallel_Count(std::int64_t n, const Count& count) {
+    std::vector<std::int64_t> sums(static_cast<std::size_t>(std::max(Parallel_Run_Count(n, SRF_GRAIN), 1)),
+                                   0);
+    Parallel_Runs(n, SRF_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        sums[static_cast<std::size_t>(run)] = count(b, e);
+    });
+    std::int64_t total = 0;
+    for (const std::int64_t c : sums) total += c;
+    return total;
+}
+
 template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
     const int ne =
         std::min({body.E2.nEdge, body.E2.Type.Count(), body.E2.Angl.Count(), body.E2.Face.Count() / 2});
     const int nf = g.nFace;
-    auto face_of = [&](int e, int side) {
-        const std::int32_t f = body.E2.Face(2 * e - 2 + side);
+    std::int32_t* type = body.E2.Type.Data(); // edge i at type[i - 1]
+    double* angle = body.E2.Angl.Data();
+    const std::int32_t* faces = body.E2.Face.Data();
+    auto face_of = [&](std::int64_t i, int side) {
+        const std::int32_t f = faces[2 * i - 3 + side];
         return f >= 1 && f <= nf ? f : 0;
     };
     auto normal = [&g](int f) { return g.Norm.At(3 * f - 2); };
+    // The doubled area and largest squared side of every face, found once; ok[f - 1] 0 where a corner
+    // names no vertex.
+    std::vector<double> size(2 * static_cast<std::size_t>(std::max(nf, 0)));
+    std::vector<std::uint8_t> ok(static_cast<std::size_t>(std::max(nf, 0))), null(ok.size());
+    std::atomic<bool> any_null{false};
+    Parallel_Runs(std::max(nf, 0), SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        bool found = false;
+        for (std::int64_t j = b; j < e; ++j) {
+            const int f = static_cast<int>(j) + 1;
+            ok[j] = Srf_Face_Size(body, g, f, size[2 * j], size[2 * j + 1]);
+            const double* n = normal(f);
+            null[j] = !(std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])}) >= SRF_EPS);
+            found = found || null[j];
+        }
+        if (found) any_null = true;
+    });
     // 1. Angles.
-    int inner = 0;
-    for (int i = 1; i <= ne; ++i) {
-        if (body.E2.Type(i) <= 0) continue;
-        body.E2.Angl(i) = SRF_PI;
-        const int f1 = face_of(i, 1), f2 = face_of(i, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        const double* a = normal(f1);
-        const double* b = normal(f2);
-        double d = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-        d = std::isnan(d) ? 1.0 : std::clamp(d, -1.0, 1.0);
-        body.E2.Angl(i) = std::acos(d);
-        if (g.Type(f1) == 1000 && g.Type(f2) == 1000) body.E2.Angl(i) = 0;
-        ++inner;
-    }
+    const std::int64_t inner = Srf_Parallel_Count(ne, [&](std::int64_t b, std::int64_t e) {
+        std::int64_t c = 0;
+        for (std::int64_t i = b + 1; i <= e; ++i) {
+            if (type[i - 1] <= 0) continue;
+            angle[i - 1] = SRF_PI;
+            const int f1 = face_of(i, 1), f2 = face_of(i, 2);
+            if (f1 == 0 || f2 == 0) continue;
+            const double* a = normal(f1);
+            const double* n = normal(f2);
+            double d = a[0] * n[0] + a[1] * n[1] + a[2] * n[2];
+            d = std::isnan(d) ? 1.0 : std::clamp(d, -1.0, 1.0);
+            angle[i - 1] = std::acos(d);
+            if (g.Type(f1) == 1000 && g.Type(f2) == 1000) angle[i - 1] = 0;
+            ++c;
+        }
+        return c;
+    });
     // 2. Range of the angles and the count above a threshold.
-    double min_a = SRF_HUGE, max_a = -SRF_HUGE;
-    for (int i = 1; i <= ne; ++i) {
-        if (body.E2.Type(i) <= 0) continue;
-        min_a = std::min(min_a, body.E2.Angl(i));
-        max_a = std::max(max_a, body.E2.Angl(i));
-    }
+    const int runs = std::max(Parallel_Run_Count(ne, SRF_GRAIN), 1);
+    std::vector<double> run_min(static_cast<std::size_t>(runs), SRF_HUGE),
+        run_max(static_cast<std::size_t>(runs), -SRF_HUGE);
+    Parallel_Runs(ne, SRF_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        double lo = SRF_HUGE, hi = -SRF_HUGE;
+        for (std::int64_t i = b; i < e; ++i) {
+            if (type[i] <= 0) continue;
+            lo = std::min(lo, angle[i]);
+            hi = std::max(hi, angle[i]);
+        }
+        run_min[static_cast<std::size_t>(run)] = lo;
+        run_max[static_cast<std::size_t>(run)] = hi;
+    });
+    const double min_a = *std::min_element(run_min.begin(), run_min.end());
+    const double max_a = *std::max_element(run_max.begin(), run_max.end());
     const double hi = std::min(max_a, Srf_Deg(179));
     const double lo = std::max(min_a, Srf_Deg(1));
     const double step = (hi - lo) / 10.0;
-    const double limit = 0.05 * inner;
+    const double limit = 0.05 * static_cast<double>(inner);
     auto count_above = [&](double t) {
-        int c = 0;
-        for (int i = 1; i <= ne; ++i)
-            if (body.E2.Type(i) > 0 && body.E2.Angl(i) > t) ++c;
-        return c;
+        return Srf_Parallel_Count(ne, [&](std::int64_t b, std::int64_t e) {
+            std::int64_t c = 0;
+            for (std::int64_t i = b; i < e; ++i)
+                if (type[i] > 0 && angle[i] > t) ++c;
+            return c;
+        });
     };
     const double window = Srf_Deg(60);
     // 3, 4. Coarse and fine search for the feature angle.
@@ -281,56 +330,73 @@ template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
         if (t <= window && count_above(t) > limit) break;
     }
     // 5. Fallback.
-    if (t > Srf_Deg(30) && count_above(Srf_Deg(30)) < 0.2 * inner) t = Srf_Deg(30);
+    if (t > Srf_Deg(30) && count_above(Srf_Deg(30)) < 0.2 * static_cast<double>(inner)) t = Srf_Deg(30);
     const double T = t;
-    // 6. Marking.
-    for (int i = 1; i <= ne; ++i) {
-        std::int32_t& type = body.E2.Type(i);
-        if (type > 9000 || type <= 0) continue; // deleted edges take no part
-        type = 1;
-        const double a = body.E2.Angl(i);
-        if (a < SRF_EPS) continue;
-        if (a >= T) {
-            type = 2;
-            continue;
+    // 6. Marking: each edge from its own faces.
+    Parallel_Runs(ne, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b + 1; i <= e; ++i) {
+            std::int32_t& ty = type[i - 1];
+            if (ty > 9000 || ty <= 0) continue; // deleted edges take no part
+            ty = 1;
+            const double a = angle[i - 1];
+            if (a < SRF_EPS) continue;
+            if (a >= T) {
+                ty = 2;
+                continue;
+            }
+            const int f1 = face_of(i, 1), f2 = face_of(i, 2);
+            if (f1 == 0 || f2 == 0) continue;
+            const double* n1 = normal(f1);
+            const double* n2 = normal(f2);
+            const double d = n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2];
+            if (!ok[f1 - 1] || !ok[f2 - 1]) continue;
+            const double A1 = size[2 * f1 - 2], L1 = size[2 * f1 - 1];
+            const double A2 = size[2 * f2 - 2], L2 = size[2 * f2 - 1];
+            double M = std::max(A1, A2);
+            if (M < SRF_EPS) continue;
+            double r = std::min(A1, A2) / M;
+            if (std::cos(std::max(r, 0.001) * window) > d) {
+                ty = 2;
+                continue;
+            }
+            M = std::max(L1, L2);
+            if (M < SRF_EPS) continue;
+            r = std::min(L1, L2) / M;
+            if (std::cos(std::max(r, 0.001) * window) > d) ty = 2;
         }
-        const int f1 = face_of(i, 1), f2 = face_of(i, 2);
-        if (f1 == 0 || f2 == 0) continue;
-        const double* n1 = normal(f1);
-        const double* n2 = normal(f2);
-        const double d = n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2];
-        double A1, A2, L1, L2;
-        if (!Srf_Face_Size(body, g, f1, A1, L1) || !Srf_Face_Size(body, g, f2, A2, L2)) continue;
-        double M = std::max(A1, A2);
-        if (M < SRF_EPS) continue;
-        double r = std::min(A1, A2) / M;
-        if (std::cos(std::max(r, 0.001) * window) > d) {
-            type = 2;
-            continue;
-        }
-        M = std::max(L1, L2);
-        if (M < SRF_EPS) continue;
-        r = std::min(L1, L2) / M;
-        if (std::cos(std::max(r, 0.001) * window) > d) type = 2;
-    }
-    // 7. Open edges and degenerate faces.
-    for (int i = 1; i <= ne; ++i) {
-        const std::int32_t type = body.E2.Type(i);
-        if (type < 1 || type > 9000 || !(body.E2.Angl(i) >= SRF_EPS)) continue;
-        const std::int32_t f1 = body.E2.Face(2 * i - 1), f2 = body.E2.Face(2 * i);
-        if (f1 == 0 || f2 == 0) {
-            body.E2.Type(i) = 9003;
-            ++body.nOpen;
-            continue;
-        }
-        for (const std::int32_t f : {f1, f2}) {
-            if (f < 1 || f > nf) break;
-            const double* n = normal(f);
-            if (std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])}) >= SRF_EPS) continue;
-            ++body.nNull;
-            for (int k = 1; k <= C; ++k) {
-                const std::int32_t e = g.Edge(C * (f - 1) + k);
-                if (e >= 1 && e <= ne) body.E2.Type(e) = 9002;
+    });
+    // 7. Open edges and degenerate faces. An edge beside a face without a normal marks that face's
+    // edges, so the later ones are passed over: that walk keeps the edge order. Without such a face
+    // every edge is classed alone.
+    auto open_edge = [&](std::int64_t i) {
+        const std::int32_t ty = type[i - 1];
+        if (ty < 1 || ty > 9000 || !(angle[i - 1] >= SRF_EPS)) return false;
+        return faces[2 * i - 2] == 0 || faces[2 * i - 1] == 0;
+    };
+    if (!any_null) {
+        body.nOpen += static_cast<std::int32_t>(Srf_Parallel_Count(ne, [&](std::int64_t b, std::int64_t e) {
+            std::int64_t c = 0;
+            for (std::int64_t i = b + 1; i <= e; ++i)
+                if (open_edge(i)) type[i - 1] = 9003, ++c;
+            return c;
+        }));
+    } else {
+        for (int i = 1; i <= ne; ++i) {
+            const std::int32_t ty = type[i - 1];
+            if (ty < 1 || ty > 9000 || !(angle[i - 1] >= SRF_EPS)) continue;
+            if (open_edge(i)) {
+                type[i - 1] = 9003;
+                ++body.nOpen;
+                continue;
+            }
+            for (const std::int32_t f : {faces[2 * i - 2], faces[2 * i - 1]}) {
+                if (f < 1 || f > nf) break;
+                if (!null[f - 1]) continue;
+                ++body.nNull;
+                for (int k = 1; k <= C; ++k) {
+                    const std::int32_t e = g.Edge(C * (f - 1) + k);
+                    if (e >= 1 && e <= ne) type[e - 1] = 9002;
+                }
             }
         }
     }
