@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,9 +92,10 @@ template <int C> void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& 
 
 // Merges the vertices closer than a tenth of the body's reference length (at least 1e-5) and renumbers
 // the corners of the faces in use; R1.Val1 (three values per vertex) follows when it holds them.
-void Srf_Merge_Vertices(Model& body, std::vector<int>& pos, std::vector<int>& flag, std::vector<int>& order) {
+void Srf_Merge_Vertices(Model& body) {
     const int V = body.V3.nXYZ;
     if (V < 1 || body.V3.XYZ.Count() < 3 * V) return;
+    std::vector<int> pos(static_cast<std::size_t>(V)), flag(pos.size()), order(pos.size());
     double tol = std::max(body.Measure_2 / 10.0, 1.0e-5); // Measure_2 itself stays
     for (int i = 0; i < V; ++i) {
         pos[i] = i + 1;
@@ -120,6 +123,97 @@ void Srf_Merge_Vertices(Model& body, std::vector<int>& pos, std::vector<int>& fl
     }
 }
 
+// The edges of the ns sides of the faces by their lower vertex, on all threads: the sides go into
+// buckets of their lower vertex (from lo on, `spread` values), each bucket put in order of the higher
+// vertex and the side, so the edges are numbered as ordering the pairs and grouping the equal ones
+// numbers them, and within an edge its sides stand in face order. Writes the distinct pairs, their first
+// two faces and types (1, or 9001 for a triangle edge of more faces) and the face group's edge lists;
+// counts the sides past the second face of their edge (extra) and the triangle edges of more faces.
+template <int C>
+int Srf_Bucket_Edges(Model& body, Model_Face_Group<C>& g, int ns, std::int32_t lo, std::int64_t spread,
+                     bool quads, std::int64_t& extra) {
+    const std::int32_t* pair = body.E2.Edge.Data(); // the sides' pairs, read before they are overwritten
+    const auto keys = static_cast<std::size_t>(spread);
+    std::unique_ptr<int[]> start(new int[keys + 1]), next(new int[keys]);
+    std::unique_ptr<std::uint64_t[]> entry(new std::uint64_t[static_cast<std::size_t>(ns)]);
+    auto key = [&](std::int64_t s) { return static_cast<std::size_t>(pair[2 * s] - std::int64_t(lo)); };
+    Parallel_Fill(start.get(), spread + 1, 0);
+    Parallel_Runs(ns, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t s = b; s < e; ++s)
+            std::atomic_ref<int>(start[key(s) + 1]).fetch_add(1, std::memory_order_relaxed);
+    });
+    for (std::size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
+    Parallel_Runs(spread, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        std::copy(start.get() + b, start.get() + e, next.get() + b);
+    });
+    // An entry: the higher vertex (from lo on) above the side's number, so entries order by both.
+    Parallel_Runs(ns, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t s = b; s < e; ++s) {
+            const int at = std::atomic_ref<int>(next[key(s)]).fetch_add(1, std::memory_order_relaxed);
+            entry[static_cast<std::size_t>(at)] =
+                static_cast<std::uint64_t>(pair[2 * s + 1] - std::int64_t(lo)) << 32 |
+                static_cast<std::uint64_t>(s);
+        }
+    });
+    const auto high = [](std::uint64_t x) { return static_cast<std::uint32_t>(x >> 32); };
+    const int parts = Parallel_Run_Count(spread, 16384);
+    std::vector<int> first_edge(static_cast<std::size_t>(parts) + 1, 0);
+    Parallel_Parts(parts, [&](int p) {
+        int count = 0;
+        for (std::int64_t k = Parallel_Run_Begin(spread, parts, p),
+                          e = Parallel_Run_Begin(spread, parts, p + 1);
+             k < e; ++k) {
+            std::uint64_t* b = entry.get() + start[k];
+            std::uint64_t* f = entry.get() + start[k + 1];
+            Sort_Bucket(b, f, std::less<std::uint64_t>());
+            for (const std::uint64_t* q = b; q < f; ++q) count += q == b || high(q[-1]) != high(*q);
+        }
+        first_edge[static_cast<std::size_t>(p) + 1] = count;
+    });
+    for (int p = 0; p < parts; ++p) first_edge[p + 1] += first_edge[p];
+    std::int32_t* edge = body.E2.Edge.Data();
+    std::int32_t* link = body.E2.Face.Data();
+    std::int32_t* type = body.E2.Type.Data();
+    std::int32_t* slot = g.Edge.Data();
+    std::vector<std::int64_t> extras(static_cast<std::size_t>(parts), 0), multi(extras);
+    Parallel_Parts(parts, [&](int p) {
+        int n = first_edge[static_cast<std::size_t>(p)]; // edges numbered so far
+        int met = 0;                                     // faces met on edge n
+        for (std::int64_t k = Parallel_Run_Begin(spread, parts, p),
+                          e = Parallel_Run_Begin(spread, parts, p + 1);
+             k < e; ++k) {
+            for (const std::uint64_t *b = entry.get() + start[k], *q = b; q < entry.get() + start[k + 1];
+                 ++q) {
+                const int side = static_cast<int>(static_cast<std::uint32_t>(*q));
+                const int face = side / C + 1;
+                if (q == b || high(q[-1]) != high(*q)) {
+                    edge[2 * n] = static_cast<std::int32_t>(k + lo);
+                    edge[2 * n + 1] = static_cast<std::int32_t>(high(*q) + std::int64_t(lo));
+                    link[2 * n] = face;
+                    link[2 * n + 1] = 0;
+                    type[n] = 1;
+                    ++n;
+                    met = 1;
+                } else if (met == 1) {
+                    link[2 * n - 1] = face;
+                    met = 2;
+                } else if (quads) {
+                    ++extras[static_cast<std::size_t>(p)];
+                } else {
+                    if (type[n - 1] != 9001) ++multi[static_cast<std::size_t>(p)];
+                    type[n - 1] = 9001;
+                }
+                slot[side] = n;
+            }
+        }
+    });
+    for (int p = 0; p < parts; ++p) {
+        extra += extras[static_cast<std::size_t>(p)];
+        body.nMulti += static_cast<std::int32_t>(multi[static_cast<std::size_t>(p)]);
+    }
+    return first_edge[static_cast<std::size_t>(parts)];
+}
+
 template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, bool quads) {
     body.nMulti = 0;
     body.nNull = 0;
@@ -129,74 +223,97 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
     const std::int64_t N = std::max<std::int64_t>(sides, body.V3.nXYZ);
     if (N == 0) return;
     if (2 * sides > std::numeric_limits<int>::max()) return; // no list can hold them
-    std::vector<int> pos(static_cast<std::size_t>(N)), flag(static_cast<std::size_t>(N)),
-        order(static_cast<std::size_t>(N));
-    if (quads && body.V3.Flag_A == 1 && body.V3.Flag_B == 1) Srf_Merge_Vertices(body, pos, flag, order);
+    if (quads && body.V3.Flag_A == 1 && body.V3.Flag_B == 1) Srf_Merge_Vertices(body);
     if (g.Flag_A == 1 && g.Flag_B == 1 && F > 0) {
+        std::vector<int> order;
         Srf_Clean_Faces(g, order);
-        order.resize(static_cast<std::size_t>(N)); // the ordering left it one per face
     }
     const int nf = g.nFace;
     const int ns = C * nf;
     Srf_Reserve_Edges(body, ns);
-    for (int f = 1; f <= nf; ++f) {
-        for (int k = 1; k <= C; ++k) {
-            const int e = C * (f - 1) + k;
-            const std::int32_t a = g.Face(C * (f - 1) + k);
-            const std::int32_t b = g.Face(C * (f - 1) + (k == C ? 1 : k + 1));
-            g.Edge(e) = e;
-            body.E2.Edge(2 * e - 1) = std::min(a, b);
-            body.E2.Edge(2 * e) = std::max(a, b);
-            body.E2.Face(2 * e - 1) = 0;
-            body.E2.Face(2 * e) = 0;
-            body.E2.Type(e) = 0;
+    // Each side's pair, the lower vertex first; the lowest and highest vertex named.
+    std::int32_t* face = g.Face.Data();
+    std::int32_t* edge = body.E2.Edge.Data();
+    const int runs = std::max(Parallel_Run_Count(ns, SRF_GRAIN), 1);
+    std::vector<std::int32_t> run_lo(static_cast<std::size_t>(runs),
+                                     std::numeric_limits<std::int32_t>::max()),
+        run_hi(static_cast<std::size_t>(runs), std::numeric_limits<std::int32_t>::min());
+    auto ends = [&](std::int64_t s, std::int32_t& a, std::int32_t& b) {
+        const std::int32_t x = face[s], y = face[s % C == C - 1 ? s - (C - 1) : s + 1];
+        a = std::min(x, y), b = std::max(x, y);
+    };
+    Parallel_Runs(ns, SRF_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        std::int32_t lo = run_lo[static_cast<std::size_t>(run)], hi = run_hi[static_cast<std::size_t>(run)];
+        for (std::int64_t s = b; s < e; ++s) {
+            ends(s, edge[2 * s], edge[2 * s + 1]);
+            lo = std::min(lo, edge[2 * s]), hi = std::max(hi, edge[2 * s + 1]);
         }
-    }
-    // Distinct vertex pairs in ascending order: order the pairs by counting passes, then number the
-    // runs of equal pairs.
-    std::vector<std::int32_t> pairs(body.E2.Edge.Data(),
-                                    body.E2.Edge.Data() + 2 * static_cast<std::size_t>(ns));
-    Order_Rows_I4(pairs.data(), ns, 2, order);
+        run_lo[static_cast<std::size_t>(run)] = lo, run_hi[static_cast<std::size_t>(run)] = hi;
+    });
+    const std::int32_t lo = *std::min_element(run_lo.begin(), run_lo.end());
+    const std::int64_t spread =
+        ns > 0 ? std::int64_t(*std::max_element(run_hi.begin(), run_hi.end())) - lo + 1 : 0;
+    std::int64_t extra_quads = 0; // quadrilateral sides beyond the second face of their edge
     int edges = 0;
-    for (int p = 0; p < ns;) {
-        const std::int32_t a = pairs[2 * static_cast<std::size_t>(order[p])];
-        const std::int32_t b = pairs[2 * static_cast<std::size_t>(order[p]) + 1];
-        ++edges;
-        body.E2.Edge(2 * edges - 1) = a;
-        body.E2.Edge(2 * edges) = b;
-        int q = p;
-        for (; q < ns && pairs[2 * static_cast<std::size_t>(order[q])] == a &&
-               pairs[2 * static_cast<std::size_t>(order[q]) + 1] == b;
-             ++q)
-            g.Edge(order[q] + 1) = edges;
-        p = q;
-    }
-    body.E2.nEdge = edges;
-    for (int e = 1; e <= edges; ++e) body.E2.Type(e) = 1;
-    std::int32_t extra_quads = 0; // quadrilateral sides beyond the second face of their edge
-    for (int f = 1; f <= nf; ++f) {
-        for (int k = 1; k <= C; ++k) {
-            const int e = g.Edge(C * (f - 1) + k);
-            if (body.E2.Face(2 * e - 1) == 0) {
-                body.E2.Face(2 * e - 1) = f;
-            } else if (body.E2.Face(2 * e) == 0) {
-                body.E2.Face(2 * e) = f;
-            } else if (quads) {
-                ++extra_quads;
-            } else {
-                if (body.E2.Type(e) != 9001) ++body.nMulti;
-                body.E2.Type(e) = 9001;
+    if (ns > 0 && spread <= 4 * static_cast<std::int64_t>(ns) + 65536) {
+        edges = Srf_Bucket_Edges(body, g, ns, lo, spread, quads, extra_quads);
+    } else if (ns > 0) {
+        // Vertex numbers too sparse for buckets: order the pairs, then number the runs of equal pairs.
+        std::vector<std::int32_t> pairs(edge, edge + 2 * static_cast<std::size_t>(ns));
+        std::vector<int> order;
+        Order_Rows_I4(pairs.data(), ns, 2, order);
+        for (int p = 0; p < ns;) {
+            const std::int32_t a = pairs[2 * static_cast<std::size_t>(order[p])];
+            const std::int32_t b = pairs[2 * static_cast<std::size_t>(order[p]) + 1];
+            ++edges;
+            body.E2.Edge(2 * edges - 1) = a;
+            body.E2.Edge(2 * edges) = b;
+            body.E2.Face(2 * edges - 1) = body.E2.Face(2 * edges) = 0;
+            body.E2.Type(edges) = 1;
+            int q = p;
+            for (; q < ns && pairs[2 * static_cast<std::size_t>(order[q])] == a &&
+                   pairs[2 * static_cast<std::size_t>(order[q]) + 1] == b;
+                 ++q)
+                g.Edge(order[q] + 1) = edges;
+            p = q;
+        }
+        for (int f = 1; f <= nf; ++f) {
+            for (int k = 1; k <= C; ++k) {
+                const int e = g.Edge(C * (f - 1) + k);
+                if (body.E2.Face(2 * e - 1) == 0) {
+                    body.E2.Face(2 * e - 1) = f;
+                } else if (body.E2.Face(2 * e) == 0) {
+                    body.E2.Face(2 * e) = f;
+                } else if (quads) {
+                    ++extra_quads;
+                } else {
+                    if (body.E2.Type(e) != 9001) ++body.nMulti;
+                    body.E2.Type(e) = 9001;
+                }
             }
         }
     }
+    body.E2.nEdge = edges;
+    // The rows past the edges hold the sides' pairs, without faces, type 0.
+    Parallel_Runs(ns - edges, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = edges + b; i < edges + e; ++i) {
+            ends(i, edge[2 * i], edge[2 * i + 1]);
+            body.E2.Face.Data()[2 * i] = body.E2.Face.Data()[2 * i + 1] = 0;
+            body.E2.Type.Data()[i] = 0;
+        }
+    });
     // One line per body: a torn mesh can have more such edges than the log should hold lines.
     if (extra_quads > 0) Log_Write("Q4.Edge -> E2.Face: " + std::to_string(extra_quads) + " sides");
     if (body.nMulti > 0) Log_Write("T3.Edge -> E2.Face 9001: " + std::to_string(body.nMulti) + " edges");
     const int nv = std::min(body.V3.nXYZ, body.V3.Type.Count());
-    for (int i = 1; i <= ns; ++i) {
-        const std::int32_t v = g.Face(i);
-        if (v >= 1 && v <= nv) body.V3.Type(v) = 1;
-    }
+    std::int32_t* vertex_type = body.V3.Type.Data();
+    Parallel_Runs(ns, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i) {
+            const std::int32_t v = face[i];
+            if (v >= 1 && v <= nv)
+                std::atomic_ref<std::int32_t>(vertex_type[v - 1]).store(1, std::memory_order_relaxed);
+        }
+    });
 }
 
 // Corner position of face f's corner k (1-based), nullptr when the corner names no vertex.
