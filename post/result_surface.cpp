@@ -90,6 +90,67 @@ template <int C> void Srf_Clean_Faces(Model_Face_Group<C>& g, std::vector<int>& 
     g.nFace = M;
 }
 
+// The grouping of the sorted n x 3 table xyz (Group_Near_Rows_R8) where its only near rows are copies
+// (equal as numbers) lying side by side, as the doubled seam points and the axis points of a revolved
+// die are: the runs of copies are found on all threads and the grouping is asked only of one row per
+// run. When those rows all stay apart, each run is a group of its own (its first row starts a group,
+// its copies join it, and no other row lies near it), so the result is the grouping's: ids become the
+// groups, the table holds one row per group (the values of its last row) and groups their count; true.
+// False, with nothing changed, when some rows are not finite, there are no copies, or the one-per-run
+// rows group further: then the grouping of the whole table decides.
+bool Srf_Group_Copies(int* ids, double* xyz, int n, double tol, int& groups) {
+    const int runs = std::max(Parallel_Run_Count(n, SRF_GRAIN), 1);
+    std::vector<int> heads(static_cast<std::size_t>(runs) + 1, 0);
+    std::atomic<bool> finite{true};
+    auto same = [xyz](std::int64_t p, std::int64_t q) {
+        return xyz[3 * p] == xyz[3 * q] && xyz[3 * p + 1] == xyz[3 * q + 1] &&
+               xyz[3 * p + 2] == xyz[3 * q + 2];
+    };
+    auto head = [&](std::int64_t p) { return p == 0 || !same(p, p - 1); };
+    Parallel_Runs(n, SRF_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        int c = 0;
+        for (std::int64_t p = b; p < e; ++p) {
+            if (!std::isfinite(xyz[3 * p]) || !std::isfinite(xyz[3 * p + 1]) ||
+                !std::isfinite(xyz[3 * p + 2]))
+                finite = false;
+            c += head(p);
+        }
+        heads[static_cast<std::size_t>(run) + 1] = c;
+    });
+    if (!finite) return false;
+    for (int r = 0; r < runs; ++r) heads[r + 1] += heads[r];
+    const int D = heads[static_cast<std::size_t>(runs)];
+    if (D == n) return false; // no copies: the grouping itself is as fast
+    // The run of each row (from 1) and the last row of each run (its copies may differ in the sign of
+    // a zero, and a group keeps the values of its last row).
+    std::vector<int> run_of(static_cast<std::size_t>(n));
+    std::vector<double> last(3 * static_cast<std::size_t>(D));
+    Parallel_Runs(n, SRF_GRAIN, [&](int run, std::int64_t b, std::int64_t e) {
+        int d = heads[static_cast<std::size_t>(run)];
+        for (std::int64_t p = b; p < e; ++p) {
+            d += head(p);
+            run_of[static_cast<std::size_t>(p)] = d;
+            if (p == n - 1 || !same(p, p + 1)) std::copy_n(xyz + 3 * p, 3, last.data() + 3 * (d - 1));
+        }
+    });
+    std::vector<int> last_ids(static_cast<std::size_t>(D)), jd(last_ids.size());
+    for (int d = 0; d < D; ++d) last_ids[d] = d + 1;
+    int last_groups = D, last_singles = 0;
+    Group_Near_Rows_R8(last_ids.data(), jd.data(), last.data(), tol, last_groups, last_singles, 3);
+    if (last_groups != D) return false;
+    Parallel_Runs(n, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t i = b; i < e; ++i) {
+            const int v = ids[i], row = v < 0 ? -v : v;
+            if (row < 1 || row > n) continue;
+            const int g = run_of[static_cast<std::size_t>(row) - 1];
+            ids[i] = v <= 0 ? -g : g;
+        }
+    });
+    std::copy(last.begin(), last.end(), xyz);
+    groups = D;
+    return true;
+}
+
 // Merges the vertices closer than a tenth of the body's reference length (at least 1e-5) and renumbers
 // the corners of the faces in use; R1.Val1 (three values per vertex) follows when it holds them.
 void Srf_Merge_Vertices(Model& body) {
@@ -104,7 +165,8 @@ void Srf_Merge_Vertices(Model& body) {
     int groups = V, singles = 0;
     if (V >= 2) {
         Sort_Rows_R8(pos.data(), order.data(), body.V3.XYZ.Data(), V, 3);
-        Group_Near_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
+        if (!Srf_Group_Copies(pos.data(), body.V3.XYZ.Data(), V, tol, groups))
+            Group_Near_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
     }
     body.V3.nXYZ = groups;
     if (body.R1.Val1.Count() >= 3 * V) {
