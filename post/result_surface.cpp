@@ -176,13 +176,13 @@ void Srf_Merge_Vertices(Model& body) {
             for (int k = 0; k < 3; ++k) body.R1.Val1(3 * (to - 1) + 1 + k) = vals[3 * j + k];
         }
     }
-    for (int q = 1; q <= body.Q4.nFace; ++q) {
-        if (body.Q4.Type(q) < 0) continue;
-        for (int k = 1; k <= 4; ++k) {
-            std::int32_t& v = body.Q4.Face(4 * (q - 1) + k);
-            if (v >= 1 && v <= V) v = std::abs(pos[v - 1]);
+    Parallel_Runs(std::max(body.Q4.nFace, 0), SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t q = b; q < e; ++q) {
+            if (body.Q4.Type.Data()[q] < 0) continue;
+            for (std::int32_t* v = body.Q4.Face.Data() + 4 * q; v < body.Q4.Face.Data() + 4 * q + 4; ++v)
+                if (*v >= 1 && *v <= V) *v = std::abs(pos[static_cast<std::size_t>(*v) - 1]);
         }
-    }
+    });
 }
 
 // The edges of the ns sides of the faces by their lower vertex, on all threads: the sides go into
@@ -583,25 +583,40 @@ template <int C> void Srf_Outline(Model& body, Model_Face_Group<C>& g) {
         Log_Write("SRF_Outline ** Warning ** - Open Surface: " + std::to_string(body.nOpen) + " edges");
 }
 
+// The face check: the parts of the volume worked out per face on all threads, then summed in face
+// order (the sum the same to the bit whatever the thread count).
 template <int C, class Group> double Srf_Check_Faces(const Model& body, Group& g, bool mark) {
-    double volume = 0;
-    for (int f = 1; f <= g.nFace; ++f) {
-        if (g.Type(f) <= 0) continue;
-        const double* p[C];
-        bool ok = true;
-        for (int k = 0; k < C && ok; ++k) ok = (p[k] = Srf_Corner(body, g, f, k + 1)) != nullptr;
-        if (!ok) {
-            if constexpr (!std::is_const_v<Group>)
-                if (mark) g.Type(f) = -1;
-            continue;
+    const int nf = std::max(g.nFace, 0);
+    std::vector<double> part(static_cast<std::size_t>(C - 2) * nf);
+    std::vector<std::uint8_t> used(static_cast<std::size_t>(nf));
+    Parallel_Runs(nf, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t j = b; j < e; ++j) {
+            const int f = static_cast<int>(j) + 1;
+            used[j] = 0;
+            if (g.Type(f) <= 0) continue;
+            const double* p[C];
+            bool ok = true;
+            for (int k = 0; k < C && ok; ++k) ok = (p[k] = Srf_Corner(body, g, f, k + 1)) != nullptr;
+            if (!ok) {
+                if constexpr (!std::is_const_v<Group>)
+                    if (mark) g.Type(f) = -1;
+                continue;
+            }
+            auto triple = [](const double* a, const double* b, const double* c) {
+                return ((a[1] * b[2] - a[2] * b[1]) * c[0] + (a[2] * b[0] - a[0] * b[2]) * c[1] +
+                        (a[0] * b[1] - a[1] * b[0]) * c[2]) /
+                       6.0;
+            };
+            used[j] = 1;
+            part[(C - 2) * j] = triple(p[0], p[1], p[2]);
+            if constexpr (C == 4) part[2 * j + 1] = triple(p[0], p[2], p[3]);
         }
-        auto triple = [](const double* a, const double* b, const double* c) {
-            return ((a[1] * b[2] - a[2] * b[1]) * c[0] + (a[2] * b[0] - a[0] * b[2]) * c[1] +
-                    (a[0] * b[1] - a[1] * b[0]) * c[2]) /
-                   6.0;
-        };
-        volume += triple(p[0], p[1], p[2]);
-        if constexpr (C == 4) volume += triple(p[0], p[2], p[3]);
+    });
+    double volume = 0;
+    for (int j = 0; j < nf; ++j) {
+        if (!used[j]) continue;
+        volume += part[(C - 2) * j];
+        if constexpr (C == 4) volume += part[2 * j + 1];
     }
     return volume;
 }
