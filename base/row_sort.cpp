@@ -436,8 +436,9 @@ std::uint64_t Ordered_Bits(double v) {
 
 // Puts the table of finite rows, no two equal as numbers, into exact lexicographic order (unique
 // then), moving the ids along, by a sort spread over the threads. False, with nothing changed, when a
-// value is not finite or two rows are equal.
-template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
+// value is not finite or two rows are equal; with copies set, rows equal to the bit are allowed (they
+// keep their order), rows equal only as numbers (-0 beside 0) are not.
+template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n, bool copies) {
     struct Entry {
         decltype(Ordered_Bits(T())) k[M];
         int row;
@@ -475,8 +476,14 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
     }
     std::atomic<bool> distinct{true};
     Parallel_Runs(n - 1, 32768, [&](int, std::int64_t b, std::int64_t end) {
-        for (std::int64_t p = b; p < end; ++p)
-            if (same(e[static_cast<std::size_t>(p)], e[static_cast<std::size_t>(p) + 1])) distinct = false;
+        for (std::int64_t p = b; p < end; ++p) {
+            const Entry& x = e[static_cast<std::size_t>(p)];
+            const Entry& y = e[static_cast<std::size_t>(p) + 1];
+            if (same(x, y) &&
+                (!copies || std::memcmp(keys + static_cast<std::ptrdiff_t>(x.row) * M,
+                                        keys + static_cast<std::ptrdiff_t>(y.row) * M, sizeof(T) * M) != 0))
+                distinct = false;
+        }
     });
     if (!distinct) return false;
     const auto sorted = std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n) * M);
@@ -495,24 +502,24 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n) {
     return true;
 }
 
-template <class T, int M> bool Sort_Distinct_Table(int* rank, int* order, T* keys, int n) {
-    if (!Distinct_Exact_Order<T, M>(keys, rank, n)) return false;
+template <class T, int M> bool Sort_Distinct_Table(int* rank, int* order, T* keys, int n, bool copies) {
+    if (!Distinct_Exact_Order<T, M>(keys, rank, n, copies)) return false;
     Sort_Tied_Runs_Cut<T, M>(keys, rank, n);
     Rank_And_Order(rank, order, n);
     return true;
 }
 
 // The distinct-row sort for the common widths; false, with nothing changed, where it does not apply.
-template <class T> bool Sort_Distinct_Any(int* rank, int* order, T* keys, int n, int m) {
+template <class T> bool Sort_Distinct_Any(int* rank, int* order, T* keys, int n, int m, bool copies = false) {
     switch (m) {
     case 1:
-        return Sort_Distinct_Table<T, 1>(rank, order, keys, n);
+        return Sort_Distinct_Table<T, 1>(rank, order, keys, n, copies);
     case 2:
-        return Sort_Distinct_Table<T, 2>(rank, order, keys, n);
+        return Sort_Distinct_Table<T, 2>(rank, order, keys, n, copies);
     case 3:
-        return Sort_Distinct_Table<T, 3>(rank, order, keys, n);
+        return Sort_Distinct_Table<T, 3>(rank, order, keys, n, copies);
     case 4:
-        return Sort_Distinct_Table<T, 4>(rank, order, keys, n);
+        return Sort_Distinct_Table<T, 4>(rank, order, keys, n, copies);
     default:
         return false;
     }
@@ -1289,6 +1296,11 @@ void Sort_Distinct_Rows_R4(int* rank, int* order, float* keys, int n, int m) {
 void Sort_Distinct_Rows_R8(int* rank, int* order, double* keys, int n, int m) {
     if (n < 2 || m < 1) return;
     if (!Sort_Distinct_Any(rank, order, keys, n, m)) Sort_Rows_R8(rank, order, keys, n, m);
+}
+
+void Sort_Copied_Rows_R8(int* rank, int* order, double* keys, int n, int m) {
+    if (n < 2 || m < 1) return;
+    if (!Sort_Distinct_Any(rank, order, keys, n, m, true)) Sort_Rows_R8(rank, order, keys, n, m);
 }
 
 void Sort_Rows_Range_R8(int* ids, double* keys, Row_Sort_Stack& stack, int lo, int hi, int k, int m) {

@@ -38,6 +38,13 @@ void Sort_Rows_I4(int* rank, int* order, std::int32_t* keys, int n, int m);
 void Sort_Distinct_Rows_R4(int* rank, int* order, float* keys, int n, int m);
 void Sort_Distinct_Rows_R8(int* rank, int* order, double* keys, int n, int m);
 
+// Sort_Distinct_Rows_R8 for a table whose rows may repeat to the bit, as the copied points of a swept
+// surface do: the same sorted table as Sort_Rows_R8 (the order the row sort gives the values is a
+// function of the values alone), found on the threads; where rows repeat, the ids of one row's copies
+// may stand in another order among themselves. A table with a value that is not finite, or with rows
+// equal only as numbers (-0 beside 0), is sorted by Sort_Rows_R8 itself.
+void Sort_Copied_Rows_R8(int* rank, int* order, double* keys, int n, int m);
+
 // Sorts rows lo..hi of keys by value k alone, exactly, moving whole rows and the matching ids; stack is
 // the caller's work stack (left as it was found). Equal values do not keep their order.
 void Sort_Rows_Range_R8(int* ids, double* keys, Row_Sort_Stack& stack, int lo, int hi, int k, int m);

@@ -164,7 +164,7 @@ void Srf_Merge_Vertices(Model& body) {
     }
     int groups = V, singles = 0;
     if (V >= 2) {
-        Sort_Rows_R8(pos.data(), order.data(), body.V3.XYZ.Data(), V, 3);
+        Sort_Copied_Rows_R8(pos.data(), order.data(), body.V3.XYZ.Data(), V, 3);
         if (!Srf_Group_Copies(pos.data(), body.V3.XYZ.Data(), V, tol, groups))
             Group_Near_Rows_R8(pos.data(), flag.data(), body.V3.XYZ.Data(), tol, groups, singles, 3);
     }

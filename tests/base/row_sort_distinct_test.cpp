@@ -148,4 +148,55 @@ TEST_F(Sort_Distinct_R8, SinglePrecisionEqualsTheRowSort) {
     }
 }
 
+// The sort of tables with copied rows gives the row sort's table to the bit, and every row's id at a
+// place holding that row's values (the ids of one row's copies in any order among themselves); a
+// table without copies, or one it leaves to the row sort (-0 beside 0, not a number), gives the row
+// sort's ids as well.
+TEST_F(Sort_Distinct_R8, CopiedRowsGiveTheRowSortsTable) {
+    std::vector<double> copied = Near_Tie_Rows();
+    copied.insert(copied.end(), copied.begin() + 30, copied.begin() + 90); // twenty rows twice
+    copied.insert(copied.end(), copied.begin() + 30, copied.begin() + 39); // and one three times
+    std::vector<double> run = Near_Run(EPS_R8 / 400);
+    run.insert(run.end(), run.begin(), run.end());
+    std::vector<double> signed_zero = copied;
+    signed_zero.insert(signed_zero.end(), {0, 4, 4, -0.0, 4, 4});
+    const Case cases[] = {
+        {"near ties, rows copied", 3, Shuffled(copied, 3, 3)},
+        {"a long run of near ties, every row twice", 3, Shuffled(run, 3, 4)},
+        {"random, no copies", 3, Random_Rows(3000, 3)},
+        {"-0 beside 0", 3, signed_zero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.rows.size()) / c.m;
+        std::vector<int> rank(n);
+        for (int i = 0; i < n; ++i) rank[i] = i % 5 == 0 ? -(i + 1) : i + 1;
+        std::vector<double> want_keys = c.rows;
+        std::vector<int> want_rank = rank, want_order(n);
+        Sort_Rows_R8(want_rank.data(), want_order.data(), want_keys.data(), n, c.m);
+        const bool copies = c.name[0] != 'r' && c.name[0] != '-';
+        for (const int threads : {1, 3, 8}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            std::vector<double> keys = c.rows;
+            std::vector<int> r = rank, o(n);
+            Sort_Copied_Rows_R8(r.data(), o.data(), keys.data(), n, c.m);
+            ASSERT_EQ(0, std::memcmp(keys.data(), want_keys.data(), keys.size() * sizeof(double)));
+            for (int i = 0; i < n; ++i) {
+                const int at = std::abs(r[i]);
+                ASSERT_EQ((r[i] < 0), (rank[i] < 0)) << i;
+                ASSERT_EQ(0, std::memcmp(keys.data() + std::ptrdiff_t(at - 1) * c.m,
+                                         c.rows.data() + std::ptrdiff_t(i) * c.m, c.m * sizeof(double)))
+                    << i;
+                ASSERT_EQ(o[at - 1], rank[i]) << i;
+            }
+            if (!copies) {
+                EXPECT_EQ(r, want_rank);
+                EXPECT_EQ(o, want_order);
+            }
+        }
+    }
+}
+
 } // namespace
