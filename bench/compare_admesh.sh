@@ -31,8 +31,9 @@
 # in-process time) against admesh -e -d on the same surface as binary STL (whole process), for a
 # closed triangulated die and a revolved die at 10^5, 3·10^5 and 10^6 faces. Each command runs five
 # times, in turn with the other; printed are the medians and their ratio (the target: our finishing
-# at most 0.5 s at 10^6 faces).
-# Usage: bench/compare_admesh.sh --result-surfaces [path of bench_result_surfaces]
+# at most 0.5 s at 10^6 faces). Given a second bench_result_surfaces (an earlier build), it runs in
+# turn with the two as well: its median and whether both give the same digest of the results.
+# Usage: bench/compare_admesh.sh --result-surfaces [path of bench_result_surfaces] [path of an earlier one]
 set -euo pipefail
 
 need_admesh_and_bc() {
@@ -43,24 +44,44 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 if [ "${1:-}" = "--result-surfaces" ]; then
     surfaces=${2:-build/bench/bench_result_surfaces}
+    earlier=${3:-}
     runs=5
     need_admesh_and_bc
     "$surfaces" --write >/dev/null
-    printf '%-44s %10s %10s %7s  %s\n' "file" "finish ms" "admesh ms" "ratio" "load (1 min)"
+    finish_ms() { sed -n 's/.*total \([0-9.]*\) ms.*/\1/p'; }
+    digest() { sed -n 's/.*digest \([0-9a-f]*\).*/\1/p'; }
+    if [ -n "$earlier" ]; then
+        printf '%-44s %10s %10s %10s %7s %5s  %s\n' "file" "finish ms" "earlier ms" "admesh ms" "ratio" "same" \
+            "load (1 min)"
+    else
+        printf '%-44s %10s %10s %7s  %s\n' "file" "finish ms" "admesh ms" "ratio" "load (1 min)"
+    fi
     for kind in tri rev; do
         for n in 100000 300000 1000000; do
             file="/tmp/quelm_bench_srf_${kind}_$n.bin.stl"
-            ours=() theirs=()
+            ours=() theirs=() before=() same=yes
             for _ in $(seq "$runs"); do
-                ours+=("$("$surfaces" --finish "$kind" "$n" | sed -n 's/.*total \([0-9.]*\) ms.*/\1/p')")
+                line=$("$surfaces" --finish "$kind" "$n")
+                ours+=("$(echo "$line" | finish_ms)")
+                if [ -n "$earlier" ]; then
+                    old=$("$earlier" --finish "$kind" "$n")
+                    before+=("$(echo "$old" | finish_ms)")
+                    [ "$(echo "$line" | digest)" = "$(echo "$old" | digest)" ] || same=no
+                fi
                 start=$(date +%s%N)
                 admesh -e -d "$file" >/dev/null 2>&1 || true
                 theirs+=("$((($(date +%s%N) - start) / 1000000))")
             done
             a=$(printf '%s\n' "${ours[@]}" | median)
             b=$(printf '%s\n' "${theirs[@]}" | median)
-            printf '%-44s %10s %10s %7.2f  %s\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
-                "$(cut -d' ' -f1 /proc/loadavg)"
+            if [ -n "$earlier" ]; then
+                c=$(printf '%s\n' "${before[@]}" | median)
+                printf '%-44s %10s %10s %10s %7.2f %5s  %s\n' "$file" "$a" "$c" "$b" "$(echo "$a / $b" | bc -l)" \
+                    "$same" "$(cut -d' ' -f1 /proc/loadavg)"
+            else
+                printf '%-44s %10s %10s %7.2f  %s\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
+                    "$(cut -d' ' -f1 /proc/loadavg)"
+            fi
         done
     done
     exit 0
