@@ -29,8 +29,9 @@ struct Sweep_Loops {
     std::vector<std::int32_t> Next, Prev; // [j], 1-based, [0] unused
 };
 
-// Entries 1..L as loops: by Line_Set (cumulative loop ends) when `by_sets`, else one loop. Entries
-// past the last end form one more loop. False when the loop ends do not fit the entries.
+// Entries 1..L as loops: by Line_Set (cumulative loop ends) when `by_sets`, else one loop; with no
+// loop ends all entries form one loop, and entries past the last end one more. False when the loop
+// ends do not fit the entries.
 bool Sweep_Build_Loops(const Model& body, bool by_sets, Sweep_Loops& loops) {
     const std::int32_t L = body.Line_Point.nLinePt;
     loops.Next.assign(static_cast<std::size_t>(L) + 1, 0);
@@ -109,7 +110,9 @@ template <int C> void Sweep_Body(Model& body, std::int32_t m, Model_Face_Group<C
         if (a < 1 || a > n || edge < 0 || edge > e) return;
     }
     Sweep_Loops loops;
-    if (!Sweep_Build_Loops(body, pass == Sweep_Pass::Workpiece, loops)) return;
+    // Loop by loop for every body: a die mesh with a hole or of several pieces holds several loops,
+    // and one wall over all of its entries would join the end of one loop to the start of the next.
+    if (!Sweep_Build_Loops(body, true, loops)) return;
 
     const std::int64_t NV = (m + 1) * n;
     const std::int64_t NE = 2 * e + 2 * m * L;

@@ -27,7 +27,8 @@ void Q2DSRF_Lower_Die_Bodies();
 
 // One sweep of a body into m copies: a die of triangles, a die of quadrilaterals (whose result lists
 // are released unless the shown field is die wear or a die temperature), a workpiece of
-// quadrilaterals (its outline walked loop by loop). A body whose outline names no node of it, or
+// quadrilaterals; the outline is walked loop by loop (one loop when Line_Set holds none). A body
+// whose outline names no node of it, or
 // whose sizes would not fit the lists, is left as it is.
 void Q2DSRF_Sweep_Tri_Body(Model& body, std::int32_t m);
 void Q2DSRF_Sweep_Quad_Body(Model& body, std::int32_t m);

@@ -296,17 +296,25 @@ TEST_F(Q2DSRF_Sweep, FlipPutsTheLastRingWhereTheSectionWas) {
     }
 }
 
+// A workpiece or a die mesh of two pieces: each loop sweeps its own wall.
 TEST_F(Q2DSRF_Sweep, TwoLoopsSweepTheirOwnWalls) {
-    Plane_Strain(1.0, 50);
-    Sweep_Test_Section s;
-    Sweep_Test_Grid(s, 0, 1, 0, 1, 1, 1);
-    Sweep_Test_Grid(s, 3, 5, 0, 1, 2, 1);
-    Model b;
-    Sweep_Test_Body(s, b, true);
-    ASSERT_EQ(b.Line_Set.nSet, 2);
-    Q2DSRF_Workpiece_Body_Pass(b, 4);
-    EXPECT_EQ(Sweep_Test_Bad_Links(b, b.Q4), 0);
-    EXPECT_NEAR(Sweep_Test_Volume(b, b.Q4), (1.0 + 2.0) * 4.0, 1e-12);
+    for (const bool die : {false, true}) {
+        SCOPED_TRACE(die ? "die" : "workpiece");
+        PST_Reset(PST);
+        Plane_Strain(1.0, 50);
+        Sweep_Test_Section s;
+        Sweep_Test_Grid(s, 0, 1, 0, 1, 1, 1);
+        Sweep_Test_Grid(s, 3, 5, 0, 1, 2, 1);
+        Model b;
+        Sweep_Test_Body(s, b, true);
+        ASSERT_EQ(b.Line_Set.nSet, 2);
+        if (die)
+            Q2DSRF_Sweep_Quad_Body(b, 4);
+        else
+            Q2DSRF_Workpiece_Body_Pass(b, 4);
+        EXPECT_EQ(Sweep_Test_Bad_Links(b, b.Q4), 0);
+        EXPECT_NEAR(Sweep_Test_Volume(b, b.Q4), (1.0 + 2.0) * 4.0, 1e-12);
+    }
 }
 
 TEST_F(Q2DSRF_Sweep, BoundaryEdgeMapFindsTheFirstBoundaryEdgeOfEachEntry) {
