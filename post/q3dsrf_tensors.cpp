@@ -116,14 +116,7 @@ void Q3DSRF_Set_Workpiece_Ranges(double low, double high) {
 }
 
 void Q3DSRF_Range_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero, double& low, double& high) {
-    low = high = 0;
-    if (p < 1 || p > Q3DSRF_RANGE_PAIRS) return;
-    low = unit.Range_Table[2 * p - 1];
-    high = unit.Range_Table[2 * p];
-    if (floor_zero) {
-        low = std::max(low, 0.0);
-        high = std::max(high, 0.0);
-    }
+    Result_Range_Pair(unit.Range_Table, Q3DSRF_RANGE_PAIRS, p, floor_zero, low, high);
 }
 
 void Q3DSRF_Set_Workpiece_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero) {

@@ -37,3 +37,14 @@ bool Q3DSRF_Reserve_Values(Model& body, std::int64_t n, std::int32_t copies) {
     body.R1.Val2.Resize(static_cast<int>(need));
     return true;
 }
+
+void Result_Range_Pair(const double* table, int pairs, int p, bool floor_zero, double& low, double& high) {
+    low = high = 0;
+    if (p < 1 || p > pairs) return;
+    low = table[2 * p - 1];
+    high = table[2 * p];
+    if (floor_zero) {
+        low = std::max(low, 0.0);
+        high = std::max(high, 0.0);
+    }
+}

@@ -26,6 +26,10 @@ Model* Q3DSRF_Value_Body();
 // that, keeping their contents. False (nothing changed) when that many cannot be held.
 bool Q3DSRF_Reserve_Values(Model& body, std::int64_t n, std::int32_t copies);
 
+// Pair p (1 .. pairs) of a result range table kept from 1 ((minimum, maximum) of pair p at
+// [2p - 1], [2p]), each end raised to 0 when negative with `floor_zero`; 0 .. 0 outside the table.
+void Result_Range_Pair(const double* table, int pairs, int p, bool floor_zero, double& low, double& high);
+
 // Sets the first n elements of a list (at most its length) to v: the defaults the body builders
 // write over the items of a group they fill.
 template <class T, class V> void Q3DSRF_Fill_First(Typed_Array<T>& list, int n, V v) {
