@@ -71,13 +71,18 @@ void Q2DSRF_Die_Temperature_Clear(Model& body) {
     body.Range_Min = body.Range_Max = 0;
 }
 
+// Die temperature entries whose temperatures have a record-table word of their own: from entry 9 on
+// the word 706 + 5e is the quadrilateral word of entry e - 8.
+constexpr std::int32_t Q2DSRF_DIE_TEMPERATURE_WORDS = 8;
+
 // The temperatures of die temperature entry e into its die body (value i to node i). False when a
 // record of them cannot be read, which ends the reader.
 bool Q2DSRF_Die_Temperature_Body(Q2DSRF_Unit& unit, Model& body, std::int32_t e, std::int32_t copies) {
     const std::int32_t n = unit.Head.DIEINFO[1 + e];
     if (n <= 0) return true; // cleared already
     const std::int32_t nodes = body.V3.kXYZ > 0 ? body.V3.kXYZ : body.V3.nXYZ;
-    if (n != nodes || 3 * static_cast<std::int64_t>(n) > body.V3.XYZ.Count()) {
+    if (e > Q2DSRF_DIE_TEMPERATURE_WORDS || n != nodes ||
+        3 * static_cast<std::int64_t>(n) > body.V3.XYZ.Count()) {
         Log_Write("Q2DSRF: die temperature mesh " + std::to_string(e) + " of " + std::to_string(n) +
                   " nodes not read (die body of " + std::to_string(nodes) + " nodes)");
         return true;

@@ -15,7 +15,8 @@
 // The die temperature reader fills the die bodies built from the step's die temperature meshes
 // (DIEINFO): the meshes belong to the upper dies, then the lower dies; a dwelling step holds none
 // of the upper dies', transfer and cooling steps none of any die. A mesh whose node count is not
-// that of its die body is not read.
+// that of its die body is not read, nor one after the eighth (its temperature word is the
+// quadrilateral word of the entry eight before).
 #pragma once
 
 #include "mesh/model_record.h"

@@ -239,6 +239,22 @@ TEST_F(Q2DSRF_Fields_Test, DieTemperaturesByStepKind) {
     EXPECT_EQ(PST.UDIE(2).R1.nVal, 0);
     EXPECT_EQ(PST.UDIE(2).Value_Max, 0.0);
     EXPECT_EQ(PST.LDIE(1).R1.Val1(2), 310);
+
+    // Nine entries: the ninth's temperature word is the first's quadrilateral word, not read.
+    Q2D_Fields_Step nine;
+    for (int e = 1; e <= 9; ++e) nine.Die_Temperatures.push_back({100.0 * e});
+    Load(nine, "nine");
+    PST_Resize_Upper_Die(PST.UDIE, 9);
+    PST_Resize_Lower_Die(PST.LDIE, 0);
+    for (int j = 1; j <= 9; ++j) {
+        Q2D_Tensor_Die_Nodes(PST.UDIE(j), 1);
+        Q2D_Fields_Stale(PST.UDIE(j), 3, 7.0);
+    }
+    Q2DSRF_Read_Die_Temperature(unit, 1, 1);
+    EXPECT_EQ(PST.UDIE(8).R1.nVal, 1);
+    EXPECT_EQ(PST.UDIE(8).R1.Val1(1), 800);
+    EXPECT_EQ(PST.UDIE(9).R1.nVal, 0);
+    EXPECT_EQ(PST.UDIE(9).Value_Max, 0.0);
 }
 
 namespace {
