@@ -41,6 +41,7 @@ bool Q2DSRF_Scalar_Load_NQ(Q2DSRF_Unit& unit) {
     std::vector<std::int32_t> words;
     if (Q2DSRF_Read_Words_At(unit, 22, 30, words) != Result_Section::Read) return false;
     std::copy(words.begin(), words.end(), unit.Head.NQ + 1);
+    unit.Head.NQ_Loaded = true;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "q2dsrf_fields_fixture.h"
 
+#include "post/q2dsrf_scalars.h"
 #include "post/q2dsrf_tensors.h"
 
 #include <cmath>
@@ -343,4 +344,96 @@ TEST_F(Q2DSRF_Fields_Test, MotherRingLeavesTheFieldAndMirrorCopiesGetRoom) {
     PST.Time = -1;
     Q2DSRF_Read_Stress(unit, 5, 1); // no body: nothing
     EXPECT_EQ(PST.Time, -1);
+}
+
+namespace {
+
+// RANGES of 60 reals whose pair p is (-p, 10 p).
+std::vector<double> Q2D_Tensor_Written_Ranges() {
+    std::vector<double> r(60);
+    for (int p = 1; p <= 30; ++p) {
+        r[static_cast<std::size_t>(2 * p - 2)] = -p;
+        r[static_cast<std::size_t>(2 * p - 1)] = 10 * p;
+    }
+    return r;
+}
+
+} // namespace
+
+// A result written by the test writer, its last step read through the step look-up, in both record
+// lengths: the readers take the node count, step time, RANGES, NQ table and die temperature entries
+// that the look-up loads from the file.
+TEST_F(Q2DSRF_Fields_Test, FieldsOfAWrittenResultThroughTheStepLookUp) {
+    for (std::int32_t bytes : {256, 1024}) {
+        SCOPED_TRACE(bytes);
+        Q2D_Test_File file;
+        file.Record_Bytes = bytes;
+        Q2D_Test_Step first;
+        first.Number = 1;
+        first.XY = {0, 0, 1, 0, 1, 1};
+        Q2D_Test_Step last = first;
+        last.Number = 2;
+        last.N_Sections[17] = {2, 2, 0, 1, 4, 3, 1, 2, 0, 5, 0, 0, 0, 0, 6};
+        last.N_Sections[18] = {-0.5, 1, 2};
+        last.NQ_Sections[11] = {0.9, 0.95, 1};
+        last.Time = {1.5, 0, 0, 0, 0};
+        last.Ranges = Q2D_Tensor_Written_Ranges();
+        Q2D_Test_Die_Mesh mesh;
+        mesh.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+        mesh.Temperature = {20, 30, 40, 50};
+        mesh.Quads = {1, 2, 3, 4};
+        last.Die_Meshes = {mesh};
+        file.Steps = {first, last};
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("q2dsrf_fields_" + std::to_string(::getpid()) + "_written" + std::to_string(bytes) + ".q2dsrf"))
+                .string();
+        paths.push_back(path);
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        int error = 0;
+        ASSERT_EQ(Q2DSRF_Open(path, unit, error), 1);
+        EXPECT_EQ(unit.Record_Bytes, bytes);
+        std::int32_t status = -1;
+        Q2DSRF_Check_Capacity(unit, status);
+        ASSERT_EQ(status, 0) << unit.Fault;
+        Q2DSRF_Read_Step_Directory(unit, 2, status);
+        ASSERT_EQ(status, 1) << unit.Fault;
+
+        PST_Reset(PST);
+        PST_Resize_WPCS(PST.WPCS, 2);
+        PST_Resize_Upper_Die(PST.UDIE, 1);
+        Q2D_Tensor_Die_Nodes(PST.UDIE(1), 4);
+        PST_Resize_Step_Directory(PST.Step, 2);
+        PST.Step.nStep = PST.Step.Current = 2;
+        PST.Step.Stage_Word(2) = Model_Word(1, 0);
+        Scoped_Hook_Recorder hooks;
+        const Model& body = PST.WPCS(2);
+
+        Q2DSRF_Read_Stress(unit, 5, 1);
+        EXPECT_EQ(Q2D_Fields_Values(body, 3), (std::vector<double>{2, 3, 0}));
+        EXPECT_EQ(PST.WPCS(1).Range_Min, -9);
+        EXPECT_EQ(PST.WPCS(1).Range_Max, 90);
+        EXPECT_EQ(PST.Time, 1.5);
+
+        Q2DSRF_Read_Principal_Stress(unit, 5, 1);
+        EXPECT_NEAR(body.R1.Val1(1), 3, 1e-12);
+        EXPECT_NEAR(body.R1.Val1(2), 3, 1e-12);
+        EXPECT_EQ(body.R1.Val1(3), 0);
+
+        Q2DSRF_Read_Hardness(unit, 1, 1);
+        EXPECT_NEAR(body.R1.Val1(1), 120.8, 1e-12);
+        EXPECT_NEAR(body.R1.Val1(2), 205.7, 1e-12);
+        EXPECT_NEAR(PST.WPCS(1).Range_Max, 84.9 * std::pow(10.0, 0.4) + 120.8, 1e-12);
+
+        Q2DSRF_Read_Relative_Density(unit, 1, 1);
+        EXPECT_EQ(Q2D_Fields_Values(body, 3), (std::vector<double>{0.9, 0.95, 1}));
+
+        Q2DSRF_Read_Die_Temperature(unit, 1, 1);
+        EXPECT_EQ(PST.UDIE(1).R1.nVal, 4);
+        EXPECT_EQ(Q2D_Fields_Values(PST.UDIE(1), 4), (std::vector<double>{20, 30, 40, 50}));
+        EXPECT_EQ(PST.UDIE(1).Range_Min, -14);
+        EXPECT_EQ(PST.UDIE(1).Range_Max, 140);
+        Q2D_Fields_Expect_Box(hooks, nullptr);
+        Q2DSRF_Close(unit);
+    }
 }
