@@ -1,12 +1,40 @@
 // The die bodies of a 2-D result step: die outlines of lines and arcs sampled and triangulated, and
 // the die temperature meshes.
+//
+// The step's die real table (record-table word 301, R(2) - R(1) reals) and die integer table (word
+// 601, I(2) - I(1) integers) hold |die count word| + 1 rows of equal length, one per die part; the
+// last row is not used. Every row of kind 3 (integer word 1, from 0) whose words 4 and 6 are equal in
+// magnitude is a die of the step: an upper die when word 5 is 1, else a lower die, each taking the
+// next body of its side in row order. While die temperatures are shown (field codes 81 and 82) the
+// dies take the quadrilateral meshes of DIEINFO instead, upper dies first.
 #pragma once
 
 #include "mesh/model_record.h"
 #include "post/q2dsrf_records.h"
 
 #include <cstdint>
+#include <vector>
 
 // Rebuilds PST.UDIE and PST.LDIE (and their counts) from the loaded step's die tables and die temperature
-// meshes.
+// meshes. A die table that cannot be read, or a step without one, leaves no die (both counts 0); what
+// is wrong with the file is shown once per file.
 void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit);
+
+// The die display models of n die parts from the two tables (rows of r_len reals and i_len integers;
+// the tables hold at least n rows of each): in a transfer or cooling step the existing dies are reset
+// and kept as they are (empty); otherwise every die row is built into the next body of its side, from
+// the real die or, with PST.Die_Mode 1, the analysis die. A row whose counts reach past the row or
+// past the room its layout gives them keeps an empty body (told once per file through `unit` when
+// given). Then the axis snap of an axisymmetric result under the mirror display, and the edges,
+// extent and area of every die body.
+void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<std::int32_t>& integer,
+                             std::int32_t n, std::int32_t r_len, std::int32_t i_len,
+                             Q2DSRF_Unit* unit = nullptr);
+
+// Room factor of a die side under the mirror display: 1 + the copies of its PST.Mirror word while the
+// display is on, else 1.
+std::int32_t Q2DSRF_Die_Copy_Factor(std::int32_t copy_word);
+
+// Counts and kept counts 0 and the flag bytes of every group 0 (of the result groups too when
+// `result_flags`); the lists stay.
+void Q2DSRF_Reset_Die(Model& die, bool result_flags);

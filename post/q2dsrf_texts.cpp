@@ -73,6 +73,9 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "步驟 %1：節點 %2 的邊界環代碼 %3 不對應網格的任何邊界環。",
       "ステップ %1: 節点 %2 の境界ループコード %3 はメッシュのどのループも指していません。",
       "스텝 %1: 절점 %2의 경계 루프 코드 %3은(는) 메시의 어떤 루프도 가리키지 않습니다."}},
+    // Die bodies.
+    {Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
+     {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

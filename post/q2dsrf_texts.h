@@ -23,6 +23,8 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_WORKPIECE_UNREADABLE, // %1 the step, %2 the nodes, %3 the elements
     Q2DSRF_TEXT_ELEMENT_NODE,         // %1 the step, %2 the element, %3 the node number, %4 the nodes
     Q2DSRF_TEXT_LOOP_CODE,            // %1 the step, %2 the node, %3 its loop code
+    // Die bodies.
+    Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 

@@ -94,10 +94,9 @@ template <class A> void Die_Fresh(A& list, int n) {
     Parallel_Resize_Cleared(list, n);
 }
 
-// Makes room for nv vertices, ne edges and nf faces of group g (all copies), allocating a group anew
-// and zeroed only when its first flag list is shorter; then writes the defaults over one copy.
-template <class G>
-void Die_Size_Groups(Model& die, int nv, int ne, G& g, int nf, int nv_one, int ne_one, int nf_one) {
+} // namespace
+
+template <class G> void Die_Make_Room(Model& die, int nv, int ne, G& g, int nf) {
     constexpr int C = G::CORNERS;
     if (die.V3.Item_Flag.Count() < nv) {
         Die_Fresh(die.V3.XYZ, 3 * nv);
@@ -123,21 +122,41 @@ void Die_Size_Groups(Model& die, int nv, int ne, G& g, int nf, int nv_one, int n
         Die_Fresh(g.Item_Flag, nf);
         Die_Fresh(g.Show, nf);
     }
-    Die_Fill_First(die.V3.Edge, nv_one, 0);
-    Die_Fill_First(die.V3.Face, nv_one, 0);
-    Die_Fill_First(die.V3.Type, nv_one, 1);
-    Die_Fill_First(die.V3.Item_Flag, nv_one, 0);
-    Die_Fill_First(die.V3.Show, nv_one, 0);
-    Die_Fill_First(die.E2.Edge, 2 * ne_one, 0);
-    Die_Fill_First(die.E2.Face, 2 * ne_one, 0);
-    Die_Fill_First(die.E2.Angl, ne_one, 0.0);
-    Die_Fill_First(die.E2.Type, ne_one, 1);
-    Die_Fill_First(die.E2.Item_Flag, ne_one, 0);
-    Die_Fill_First(die.E2.Show, ne_one, 0);
-    Die_Fill_First(g.Edge, C * nf_one, 0);
-    Die_Fill_First(g.Type, nf_one, 1);
-    Die_Fill_First(g.Item_Flag, nf_one, 0);
-    Die_Fill_First(g.Show, nf_one, 0);
+}
+template void Die_Make_Room<Model_T3>(Model&, int, int, Model_T3&, int);
+template void Die_Make_Room<Model_Q4>(Model&, int, int, Model_Q4&, int);
+
+template <class G>
+void Die_Fill_Defaults(Model& die, int nv, int ne, G& g, int nf, std::int32_t vertex_type,
+                       std::int32_t edge_type) {
+    constexpr int C = G::CORNERS;
+    Die_Fill_First(die.V3.Edge, nv, 0);
+    Die_Fill_First(die.V3.Face, nv, 0);
+    Die_Fill_First(die.V3.Type, nv, vertex_type);
+    Die_Fill_First(die.V3.Item_Flag, nv, 0);
+    Die_Fill_First(die.V3.Show, nv, 0);
+    Die_Fill_First(die.E2.Edge, 2 * ne, 0);
+    Die_Fill_First(die.E2.Face, 2 * ne, 0);
+    Die_Fill_First(die.E2.Angl, ne, 0.0);
+    Die_Fill_First(die.E2.Type, ne, edge_type);
+    Die_Fill_First(die.E2.Item_Flag, ne, 0);
+    Die_Fill_First(die.E2.Show, ne, 0);
+    Die_Fill_First(g.Edge, C * nf, 0);
+    Die_Fill_First(g.Type, nf, 1);
+    Die_Fill_First(g.Item_Flag, nf, 0);
+    Die_Fill_First(g.Show, nf, 0);
+}
+template void Die_Fill_Defaults<Model_T3>(Model&, int, int, Model_T3&, int, std::int32_t, std::int32_t);
+template void Die_Fill_Defaults<Model_Q4>(Model&, int, int, Model_Q4&, int, std::int32_t, std::int32_t);
+
+namespace {
+
+// Makes room for nv vertices, ne edges and nf faces of group g (all copies); then writes the defaults
+// over one copy.
+template <class G>
+void Die_Size_Groups(Model& die, int nv, int ne, G& g, int nf, int nv_one, int ne_one, int nf_one) {
+    Die_Make_Room(die, nv, ne, g, nf);
+    Die_Fill_Defaults(die, nv_one, ne_one, g, nf_one, 1, 1);
 }
 
 // Size, length tolerance and point tolerance of a profile block.
@@ -145,10 +164,11 @@ struct Die_Profile_Scale {
     double Size = 0, Length_Tol = 0, Point_Tol = 0;
 };
 Die_Profile_Scale Die_Measure_Profile(const std::vector<double>& R, std::int32_t k, std::int32_t NR,
-                                      std::int32_t nodes) {
+                                      const Die_Outline_Place& place) {
     double umin = DIE_HUGE, umax = -DIE_HUGE, rmin = DIE_HUGE, rmax = -DIE_HUGE;
-    for (std::int32_t i = 1; i <= nodes; ++i) {
-        const double u = Die_Word(R, k, NR, 3 * (i - 1)), r = Die_Word(R, k, NR, 3 * (i - 1) + 1);
+    for (std::int64_t i = 1; i <= place.nPoint; ++i) {
+        const std::int64_t at = place.Point_At + 3 * (i - 1);
+        const double u = Die_Word(R, k, NR, at), r = Die_Word(R, k, NR, at + 1);
         umin = std::min(umin, u);
         umax = std::max(umax, u);
         rmin = std::min(rmin, r);
@@ -182,19 +202,19 @@ void Die_Mark_Segment_End(std::vector<std::int32_t>& flags) {
 
 // The profile points of a block whose segments lie in it.
 void Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
-                     std::int32_t NR, std::int32_t NI, const Die_Profile_Scale& s,
-                     std::vector<double>& points, std::vector<std::int32_t>& flags) {
+                     std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
+                     const Die_Profile_Scale& s, std::vector<double>& points,
+                     std::vector<std::int32_t>& flags) {
     points.clear();
     flags.clear();
-    const std::int32_t segments = Die_Word(I, k, NI, 12);
     const double shortest = Die_Word(R, k, NR, 154);
-    for (std::int32_t q = 1; q <= segments; ++q) {
-        const std::int64_t w = 200 + 7 * static_cast<std::int64_t>(q - 1);
+    for (std::int64_t q = 1; q <= place.nSegment; ++q) {
+        const std::int64_t w = place.Segment_At + 7 * (q - 1);
         const double rho = Die_Word(R, k, NR, w);
         const double c[2] = {Die_Word(R, k, NR, w + 1), Die_Word(R, k, NR, w + 2)};
         const double sp[2] = {Die_Word(R, k, NR, w + 3), Die_Word(R, k, NR, w + 4)};
         const double tp[2] = {Die_Word(R, k, NR, w + 5), Die_Word(R, k, NR, w + 6)};
-        const std::int32_t type = Die_Word(I, k, NI, 100 + static_cast<std::int64_t>(q - 1));
+        const std::int32_t type = Die_Word(I, k, NI, place.Kind_At + q - 1);
         if (type == 3) {
             Die_Mark_Segment_End(flags);
             Die_Append_Point(points, flags, tp[0], tp[1], s.Point_Tol);
@@ -235,6 +255,15 @@ bool Die_Segments_Fit(std::int32_t segments, std::int32_t NR, std::int32_t NI) {
     if (segments <= 0) return true;
     return 100 + static_cast<std::int64_t>(segments) <= NI &&
            200 + 7 * static_cast<std::int64_t>(segments) <= static_cast<std::int64_t>(NR) - DIE_MOTION_WORDS;
+}
+
+// The outline of a revolved die block: word 10 points from real 0, word 12 segments from real 200
+// with their kinds from integer word 100.
+Die_Outline_Place Die_Profile_Place(const std::vector<std::int32_t>& I, std::int32_t k, std::int32_t NI) {
+    Die_Outline_Place place;
+    place.nPoint = Die_Word(I, k, NI, 10);
+    place.nSegment = Die_Word(I, k, NI, 12);
+    return place;
 }
 
 bool Die_Nonzero(const double* n) {
@@ -414,7 +443,16 @@ void Die_Profile_Points(const std::vector<double>& R, const std::vector<std::int
     const std::int32_t nodes = Die_Word(I, k, NI, 10);
     if (nodes <= 0 || nodes > DIE_PROFILE_NODE_LIMIT || !Die_Segments_Fit(Die_Word(I, k, NI, 12), NR, NI))
         return;
-    Die_Make_Points(R, I, k, NR, NI, Die_Measure_Profile(R, k, NR, nodes), points, flags);
+    const Die_Outline_Place place = Die_Profile_Place(I, k, NI);
+    Die_Make_Points(R, I, k, NR, NI, place, Die_Measure_Profile(R, k, NR, place), points, flags);
+}
+
+double Die_Outline_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                          std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
+                          std::vector<double>& points, std::vector<std::int32_t>& flags) {
+    const Die_Profile_Scale scale = Die_Measure_Profile(R, k, NR, place);
+    Die_Make_Points(R, I, k, NR, NI, place, scale, points, flags);
+    return scale.Point_Tol;
 }
 
 bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
@@ -432,7 +470,8 @@ bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int3
         return true;
     }
     const std::uint8_t rotating = Die_Rotating(R, I, k, NR, NI);
-    const Die_Profile_Scale scale = Die_Measure_Profile(R, k, NR, nodes);
+    const Die_Outline_Place place = Die_Profile_Place(I, k, NI);
+    const Die_Profile_Scale scale = Die_Measure_Profile(R, k, NR, place);
     const double P1[3] = {Die_Word(R, k, NR, 191), Die_Word(R, k, NR, 192), Die_Word(R, k, NR, 193)};
     const double P2[3] = {Die_Word(R, k, NR, 194), Die_Word(R, k, NR, 195), Die_Word(R, k, NR, 196)};
     double A[3], C[3], E[3], t[3];
@@ -461,7 +500,7 @@ bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int3
     std::vector<std::int32_t> flags;
     points.reserve(2000);
     flags.reserve(1000);
-    Die_Make_Points(R, I, k, NR, NI, scale, points, flags);
+    Die_Make_Points(R, I, k, NR, NI, place, scale, points, flags);
     if (flags.size() < 3) return true;
     Sweep_Profile_Die(points, flags, frame, scale.Point_Tol, rotating, Die_Word(R, k, NR, 154), die, copies);
     return true;

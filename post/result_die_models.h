@@ -74,6 +74,41 @@ void Die_Profile_Points(const std::vector<double>& R, const std::vector<std::int
                         std::int32_t NR, std::int32_t NI, std::vector<double>& points,
                         std::vector<std::int32_t>& flags);
 
+// Where the outline of a die lies in its block (positions from 0): nPoint points of three reals from
+// real Point_At (x, y and a word not used), which only measure the die, and nSegment segments of
+// seven reals from real Segment_At (radius, centre x, y, start x, y, end x, y) with their kinds at
+// integer words Kind_At + j (3 a straight line, 1 an arc counter-clockwise, any other an arc
+// clockwise). The shortest arc size is real 154 of the block.
+struct Die_Outline_Place {
+    std::int64_t Point_At = 0;
+    std::int64_t nPoint = 0;
+    std::int64_t Segment_At = 200;
+    std::int64_t Kind_At = 100;
+    std::int64_t nSegment = 0;
+};
+
+// The outline of block k (from 1) sampled into points (x, y pairs) and flags (2 for the last point a
+// segment left, 1 inside an arc): a line adds its end point, an arc 4 to 360 steps by its length
+// against the die's size (1 when it is shorter than the shortest arc size; none when its radius is
+// below that size or a ten-thousandth of the die's), and a point within the point-merge distance of
+// the last one is dropped from the third point on, as is a point that is not finite. Answers the
+// point-merge distance, max(1e-4, 1e-6 of the die's size). Positions outside the block read as 0: the
+// caller checks the counts against its rows.
+double Die_Outline_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                          std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
+                          std::vector<double>& points, std::vector<std::int32_t>& flags);
+
+// Makes room for nv vertices, ne edges and nf faces of group g (Model_T3 or Model_Q4 of `die`): a
+// group whose first flag list is shorter is allocated anew to exactly that many items with every
+// list zeroed; a group that holds enough keeps its lists and contents.
+template <class G> void Die_Make_Room(Model& die, int nv, int ne, G& g, int nf);
+// Writes the defaults over the first nv vertices, ne edges and nf faces of group g: every vertex,
+// edge and face list 0 but the types (vertex_type, edge_type, faces 1), the face corners and normals
+// left as they are.
+template <class G>
+void Die_Fill_Defaults(Model& die, int nv, int ne, G& g, int nf, std::int32_t vertex_type,
+                       std::int32_t edge_type);
+
 // The swept surface of a profile of np >= 3 points (u, r) about the axis frame (a row (u, y, z, 1)
 // times the frame gives the model point): 90 * np vertices and quadrilaterals, 180 * np edges, lists
 // sized for `copies` mirror copies. False (the die left as it was) when that many items cannot be held.
