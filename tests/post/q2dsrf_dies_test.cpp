@@ -1,0 +1,227 @@
+// The die bodies of a 2-D result step: die rows built into upper and lower die models (sides, the
+// build switch, rows of other kinds, the real or the analysis die, transfer and cooling steps, the
+// axis snap under the mirror display, room for mirror copies), rows whose counts reach past them, and
+// die bodies read from written result files (die temperature meshes in both die layouts, by step
+// kind).
+#include "post/q2dsrf_dies.h"
+
+#include "model/module_init.h"
+#include "model/records/post_record.h"
+#include "platform/recorder.h"
+#include "post/q2dsrf_die_outline.h"
+#include "q2dsrf_die_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets the shown step's kind (0 forming, 1 dwelling, 2 transfer, 3 cooling).
+void Dies_Test_Step_Kind(std::int16_t kind) {
+    PST_Resize_Step_Directory(PST.Step, 1);
+    PST.Step.nStep = 1;
+    PST.Step.Current = 1;
+    PST.Step.Stage_Word(1) = Model_Word(1, kind);
+}
+
+Q2D_Die_Geometry Dies_Test_Square(double x0, double y0, double h) {
+    return {{{x0, y0}, {x0 + h, y0 + h}},
+            Q2D_Die_Polygon({{x0, y0}, {x0 + h, y0}, {x0 + h, y0 + h}, {x0, y0 + h}})};
+}
+
+// A die row whose real die is a square of side h at (x0, y0) and whose analysis die is one of side
+// h / 2 there.
+Q2D_Die_Row Dies_Test_Row(bool upper, double x0, double y0, double h) {
+    Q2D_Die_Row row;
+    row.Upper = upper;
+    row.Real = Dies_Test_Square(x0, y0, h);
+    row.Analysis = Dies_Test_Square(x0, y0, h / 2);
+    return row;
+}
+
+void Dies_Test_Build(const std::vector<Q2D_Die_Row>& rows, Q2DSRF_Unit* unit = nullptr) {
+    const Q2D_Die_Tables t = Q2D_Die_Make_Tables(rows);
+    Q2DSRF_Process_Die_Mesh(t.R, t.I, t.n, t.r_len, t.i_len, unit);
+}
+
+// The largest x of the body's vertices (-1 when it has none).
+double Dies_Test_Max_X(const Model& m) {
+    double x = -1;
+    for (int v = 1; v <= m.V3.nXYZ; ++v) x = std::max(x, m.V3.XYZ(3 * v - 2));
+    return x;
+}
+
+class Q2DSRF_Dies : public ::testing::Test {
+protected:
+    // The die mode outlives a reset of the record.
+    void SetUp() override {
+        Init_Module_PST(0);
+        PST.Die_Mode = 0;
+    }
+    void TearDown() override {
+        Init_Module_PST(0);
+        PST.Die_Mode = 0;
+    }
+};
+
+} // namespace
+
+// Rows become bodies of their side in row order: a row of another kind counts for the array but gets
+// no body, an upper die switched off (word 6 negative) is emptied while a lower one is built, a row
+// without analysis data keeps a body without geometry and its merge distance.
+TEST_F(Q2DSRF_Dies, RowsToUpperAndLowerBodies) {
+    std::vector<Q2D_Die_Row> rows = {Dies_Test_Row(true, 0, 0, 10), Dies_Test_Row(false, 0, -20, 8),
+                                     Dies_Test_Row(true, 0, 30, 6), Dies_Test_Row(false, 0, -40, 4),
+                                     Dies_Test_Row(true, 0, 50, 2), Dies_Test_Row(false, 0, -60, 4)};
+    rows[2].Kind = 1;      // not a die outline
+    rows[3].Build = -1;    // lower die: still built
+    rows[4].Build = -1;    // upper die: emptied
+    rows[5].Words[11] = 0; // no analysis data: no geometry
+    PST_Resize_Lower_Die(PST.LDIE, 3);
+    PST.LDIE(3).Measure_2 = 0.7;
+    PST.nLDIE = 0;
+    Dies_Test_Build(rows);
+
+    ASSERT_EQ(PST.nUDIE, 2);
+    ASSERT_EQ(PST.nLDIE, 3);
+    EXPECT_EQ(PST.UDIE.Count(), 3); // sized by every row of the step, kind 1 included
+    EXPECT_EQ(Dies_Test_Max_X(PST.UDIE(1)), 10.0);
+    EXPECT_EQ(PST.UDIE(1).T3.nFace, 2);
+    EXPECT_EQ(PST.UDIE(1).Line_Point.nLinePt, 4);
+    EXPECT_DOUBLE_EQ(PST.UDIE(1).Measure_2, 0.05);
+    EXPECT_EQ(PST.UDIE(2).V3.nXYZ, 0);
+    EXPECT_EQ(PST.UDIE(2).Measure_2, 0.0);
+    EXPECT_EQ(Dies_Test_Max_X(PST.LDIE(1)), 8.0);
+    EXPECT_EQ(Dies_Test_Max_X(PST.LDIE(2)), 4.0);
+    EXPECT_EQ(PST.LDIE(3).V3.nXYZ, 0);
+    EXPECT_EQ(PST.LDIE(3).T3.nFace, 0);
+    EXPECT_DOUBLE_EQ(PST.LDIE(3).Measure_2, 0.7);
+}
+
+// The real die by default, the analysis die with "Analysis Die".
+TEST_F(Q2DSRF_Dies, RealOrAnalysisDie) {
+    for (std::int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        PST.Die_Mode = mode;
+        Dies_Test_Build({Dies_Test_Row(true, 0, 0, 10)});
+        ASSERT_EQ(PST.nUDIE, 1);
+        EXPECT_EQ(Dies_Test_Max_X(PST.UDIE(1)), mode == 0 ? 10.0 : 5.0);
+    }
+}
+
+// A transfer or cooling step resets the dies there are and keeps their counts; the other side is not
+// touched. Without dies the step builds them as any other. No rows: no dies, bodies as they were.
+TEST_F(Q2DSRF_Dies, TransferAndCoolingSteps) {
+    for (std::int16_t kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        Init_Module_PST(0);
+        Dies_Test_Step_Kind(0);
+        Dies_Test_Build({Dies_Test_Row(true, 0, 0, 10), Dies_Test_Row(false, 0, -20, 8)});
+        ASSERT_EQ(PST.nUDIE, 1);
+        Dies_Test_Step_Kind(kind);
+        Dies_Test_Build({Dies_Test_Row(true, 0, 0, 10), Dies_Test_Row(false, 0, -20, 8)});
+        EXPECT_EQ(PST.nUDIE, 1);
+        EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0);
+        EXPECT_EQ(PST.UDIE(1).T3.nFace, 0);
+        EXPECT_EQ(PST.nLDIE, 1);
+        EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 4); // not reached
+
+        Init_Module_PST(0);
+        Dies_Test_Step_Kind(kind);
+        Dies_Test_Build({Dies_Test_Row(true, 0, 0, 10)});
+        EXPECT_EQ(PST.nUDIE, 1);
+        EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+    }
+    const std::vector<double> none_r;
+    const std::vector<std::int32_t> none_i;
+    Q2DSRF_Process_Die_Mesh(none_r, none_i, 0, 2200, 300);
+    EXPECT_EQ(PST.nUDIE, 0);
+    EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+}
+
+// Axisymmetric results under the mirror display put die vertices below the merge distance of the
+// last outline onto the axis; plane strain or the display off move nothing.
+TEST_F(Q2DSRF_Dies, AxisSnap) {
+    struct Snap_Case {
+        std::int16_t Symmetry;
+        std::int32_t Mirror;
+        double X;
+    } cases[] = {{1, 1, 0.0}, {1, 0, -0.5}, {2, 1, -0.5}};
+    for (const Snap_Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Symmetry) + " " + std::to_string(c.Mirror));
+        PST.Kind = Model_Word(2, c.Symmetry);
+        PST.Mirror.On = c.Mirror;
+        Q2D_Die_Row row = Dies_Test_Row(true, -0.5, 0, 10);
+        Dies_Test_Build({row});
+        ASSERT_EQ(PST.nUDIE, 1);
+        const Model& m = PST.UDIE(1);
+        EXPECT_EQ(m.V3.XYZ(3 * 4 - 2), c.X); // the corner (-0.5, 10)
+        EXPECT_EQ(m.V3.XYZ(3 * 1 - 2), 9.5);
+    }
+}
+
+// Room for the mirror copies of each side: 1 + the copies of its mirror word while the display is on.
+TEST_F(Q2DSRF_Dies, RoomForMirrorCopies) {
+    PST.Mirror.On = 1;
+    PST.Mirror.UDIE = Model_Word(0, 25);
+    PST.Mirror.LDIE = Model_Word(0, 3);
+    Dies_Test_Build({Dies_Test_Row(true, 0, 0, 10), Dies_Test_Row(false, 0, -20, 8)});
+    EXPECT_EQ(PST.UDIE(1).V3.Item_Flag.Count(), 26 * 4);
+    EXPECT_EQ(PST.LDIE(1).V3.Item_Flag.Count(), 4 * 4);
+    EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+    PST.Mirror.On = 0;
+    EXPECT_EQ(Q2DSRF_Die_Copy_Factor(PST.Mirror.UDIE), 1);
+}
+
+// Rows whose counts reach past the row or past their room in it keep an empty body, tell it once per
+// file and leave the other dies built; tables that hold fewer rows than named build nothing.
+TEST_F(Q2DSRF_Dies, CountsBeyondRows) {
+    struct Hostile_Case {
+        const char* Name;
+        bool Analysis;
+        std::map<int, std::int32_t> Words;
+        std::int32_t r_len, i_len;
+        const char* Word; // named in the message
+    } cases[] = {
+        {"52 analysis points", true, {{10, 52}}, 2200, 300, "word 11 (52)"},
+        {"negative analysis points", true, {{10, -1}}, 2200, 300, "word 11 (-1)"},
+        {"101 analysis segments", true, {{12, 101}}, 2200, 300, "word 13 (101)"},
+        {"68 real points", false, {{50, 68}}, 2200, 300, "word 51 (68)"},
+        {"143 real segments", false, {{52, 143}}, 2200, 400, "word 53 (143)"},
+        {"segment kinds past the integer row", false, {{52, 5}}, 2200, 204, "word 53 (5)"},
+        {"segment reals past the real row", false, {{52, 5}}, 1228, 300, "word 53 (5)"},
+        {"a count of 2^31 - 1", false, {{52, 2147483647}}, 2200, 300, "word 53 (2147483647)"},
+    };
+    for (const Hostile_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Init_Module_PST(0);
+        PST.Die_Mode = c.Analysis ? 1 : 0;
+        Q2D_Die_Row bad = Dies_Test_Row(true, 0, 0, 10);
+        bad.Words = c.Words;
+        Q2D_Die_Row good = Dies_Test_Row(false, 0, -20, 5);
+        const Q2D_Die_Tables t = Q2D_Die_Make_Tables({bad, good, bad}, c.r_len, c.i_len);
+        Q2DSRF_Unit unit;
+        unit.Head.Step = 7;
+        Scoped_Hook_Recorder boxes;
+        Q2DSRF_Process_Die_Mesh(t.R, t.I, t.n, t.r_len, t.i_len, &unit);
+        ASSERT_EQ(PST.nUDIE, 2);
+        EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0);
+        EXPECT_EQ(PST.UDIE(2).V3.nXYZ, 0);
+        ASSERT_EQ(PST.nLDIE, 1);
+        EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 4);
+        ASSERT_EQ(boxes.Boxes.size(), 2u); // rows 1 and 3, each named once
+        EXPECT_NE(boxes.Boxes[0].Text.find("Step 7, die body 1: " + std::string(c.Word)), std::string::npos)
+            << boxes.Boxes[0].Text;
+    }
+
+    Init_Module_PST(0);
+    Q2D_Die_Tables t = Q2D_Die_Make_Tables({Dies_Test_Row(true, 0, 0, 10)});
+    Q2DSRF_Process_Die_Mesh(t.R, t.I, 3, t.r_len, t.i_len);
+    EXPECT_EQ(PST.nUDIE, 0);
+    Q2DSRF_Process_Die_Mesh(t.R, t.I, 1, 0, t.i_len);
+    EXPECT_EQ(PST.nUDIE, 0);
+}
