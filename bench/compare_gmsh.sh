@@ -22,13 +22,26 @@
 # from bench_quad_mesh --msh when it has been built beside it (its "region" is the section's, not
 # the die's).
 # Usage: bench/compare_gmsh.sh --outline [path of bench_die_mesh_generation]
+#
+# With --ear-cut, the ear cutting of the die outlines of a 2-D result instead: ours ("bench_ear_cut
+# --cut N": the outline of a die row sampled to about N points, 500, 2,000 and 8,000, and cut into
+# triangles) against gmsh triangulating the same points from a .geo file written by "bench_ear_cut
+# --geo FILE N" (-2, Frontal-Delaunay, a mesh size ten times the die's, so that gmsh adds no point of
+# its own but a few). Both whole processes, timed to the microsecond (median of three, in turn); the
+# in-process times are "bench_ear_cut --benchmark_filter=Die".
+# Usage: bench/compare_gmsh.sh --ear-cut [path of bench_ear_cut]
 set -euo pipefail
 
 outline=0
+ear_cut=0
 if [ "${1:-}" = "--outline" ]; then
     outline=1
     shift
     bench=${1:-build/bench/bench_die_mesh_generation}
+elif [ "${1:-}" = "--ear-cut" ]; then
+    ear_cut=1
+    shift
+    bench=${1:-build/bench/bench_ear_cut}
 else
     bench=${1:-build/bench/bench_quad_mesh}
 fi
@@ -71,6 +84,36 @@ timed() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+
+if [ "$ear_cut" = 1 ]; then
+    # Whole-process wall-clock seconds of a command, to the microsecond (ours takes milliseconds).
+    wall() {
+        local t0 t1
+        t0=$(date +%s%N)
+        "$@" >/dev/null 2>&1 || true
+        t1=$(date +%s%N)
+        echo "($t1 - $t0) / 1000000000" | bc -l | awk '{printf "%.4f", $1}'
+    }
+    for n in 500 2000 8000; do
+        geo="$work/die_outline_$n.geo"
+        msh="$work/die_outline_$n.msh"
+        "$bench" --geo "$geo" "$n" >/dev/null
+        ours=() theirs=() ours_peak=() theirs_peak=() ours_mem=0 theirs_mem=0
+        for _ in $(seq "$runs"); do
+            ours+=("$(wall "$bench" --cut "$n")")
+            theirs+=("$(wall gmsh "$geo" -2 -o "$msh")")
+            timed ours_peak ours_mem "$bench" --cut "$n"
+            timed theirs_peak theirs_mem gmsh "$geo" -2 -o "$msh"
+        done
+        a=$(printf '%s\n' "${ours[@]}" | median)
+        b=$(printf '%s\n' "${theirs[@]}" | median)
+        nodes=$(gmsh "$geo" -2 -o "$msh" 2>&1 | awk '/nodes.*elements/ {print $3}' | tail -n 1)
+        echo "die outline of about $n points: ours ${a} s, gmsh ${b} s, ratio $(ratio "$b" "$a") in our favour," \
+            "peak ours $((ours_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB; gmsh's mesh ${nodes:-?} nodes"
+        "$bench" --cut "$n" || echo "ours   failed at $n points"
+    done
+    exit 0
+fi
 
 if [ "$outline" = 1 ]; then
     result="$work/gear.q2dsrf"
