@@ -5,6 +5,7 @@
 // kind).
 #include "post/q2dsrf_dies.h"
 
+#include "../q2dsrf_test_file.h"
 #include "model/module_init.h"
 #include "model/records/post_record.h"
 #include "platform/recorder.h"
@@ -14,9 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -224,4 +229,161 @@ TEST_F(Q2DSRF_Dies, CountsBeyondRows) {
     EXPECT_EQ(PST.nUDIE, 0);
     Q2DSRF_Process_Die_Mesh(t.R, t.I, 1, 0, t.i_len);
     EXPECT_EQ(PST.nUDIE, 0);
+}
+
+namespace {
+
+// A step of a written file with an upper die (a square of side 10 at the origin) and a lower die (a
+// square of side 8 below it), both as real dies of four lines.
+Q2D_Test_Step Dies_Test_File_Step() {
+    Q2D_Test_Step st;
+    st.Number = 10;
+    st.Kind = Model_Word(1, 0);
+    st.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+    const auto square = [](double x0, double y0, double h) {
+        Q2D_Test_Die d;
+        d.Points = {{x0, y0}, {x0 + h, y0 + h}};
+        const double c[4][2] = {{x0, y0}, {x0 + h, y0}, {x0 + h, y0 + h}, {x0, y0 + h}};
+        for (int i = 0; i < 4; ++i) {
+            Q2D_Test_Segment s;
+            s.Sx = c[i][0];
+            s.Sy = c[i][1];
+            s.Fx = c[(i + 1) % 4][0];
+            s.Fy = c[(i + 1) % 4][1];
+            d.Segments.push_back(s);
+        }
+        return d;
+    };
+    st.Dies = {square(0, 0, 10), square(0, -20, 8)};
+    st.Dies[1].Int_Words[6] = 2; // the side word (integer word 5 from 0): a lower die
+    return st;
+}
+
+class Q2DSRF_Dies_File : public Q2DSRF_Dies {
+protected:
+    void TearDown() override {
+        Q2DSRF_Close(unit);
+        if (!path.empty()) std::filesystem::remove(path);
+        Q2DSRF_Dies::TearDown();
+    }
+    // Writes the file, looks up step 10 and reads its dies.
+    bool Read(const Q2D_Test_File& file) {
+        if (path.empty())
+            path = (std::filesystem::temp_directory_path() /
+                    ("q2dsrf_dies_" + std::to_string(::getpid()) + ".q2dsrf"))
+                       .string();
+        Q2DSRF_Close(unit);
+        Q2DSRF_Clear_State(unit);
+        int error = 0;
+        std::int32_t status = 0, answer = 0;
+        if (!Q2D_Write_Test_File(path, file) || Q2DSRF_Open(path, unit, error) != 1) return false;
+        Q2DSRF_Check_Capacity(unit, status);
+        if (status != 0) return false;
+        Q2DSRF_Read_Step_Directory(unit, 10, answer);
+        if (answer != 1) return false;
+        Q2DSRF_Read_Dies(unit);
+        return true;
+    }
+    std::string path;
+    Q2DSRF_Unit unit;
+};
+
+} // namespace
+
+// The die rows of a written step in either record length: the dies of both sides, a die count word
+// whose sign is ignored, and none when it is 0 whatever the die blocks hold.
+TEST_F(Q2DSRF_Dies_File, DieBodiesFromWrittenFile) {
+    for (std::int32_t bytes : {256, 1024}) {
+        for (std::int32_t count : {2, -2, 0}) {
+            SCOPED_TRACE(std::to_string(bytes) + " bytes, die count word " + std::to_string(count));
+            Q2D_Test_File file;
+            file.Record_Bytes = bytes;
+            file.Steps = {Dies_Test_File_Step()};
+            file.Steps[0].Body_Count = count;
+            ASSERT_TRUE(Read(file));
+            ASSERT_EQ(PST.nUDIE, count == 0 ? 0 : 1);
+            ASSERT_EQ(PST.nLDIE, count == 0 ? 0 : 1);
+            if (count == 0) continue;
+            EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+            EXPECT_EQ(PST.UDIE(1).T3.nFace, 2);
+            EXPECT_EQ(Dies_Test_Max_X(PST.UDIE(1)), 10.0);
+            EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 4);
+            EXPECT_EQ(Dies_Test_Max_X(PST.LDIE(1)), 8.0);
+        }
+    }
+}
+
+// Die temperatures asked of a step without entries: the dies keep their outlines and the box says
+// so once per file; other fields show the outlines without a box.
+TEST_F(Q2DSRF_Dies_File, NoDieTemperatures) {
+    Scoped_Hook_Recorder boxes;
+    for (std::int32_t code : {81, 40}) {
+        SCOPED_TRACE(code);
+        PST.Variable = Model_Word(static_cast<std::int16_t>(code), 0);
+        Q2D_Test_File file;
+        file.Steps = {Dies_Test_File_Step()};
+        ASSERT_TRUE(Read(file));
+        EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+        EXPECT_EQ(PST.UDIE(1).T3.nFace, 2);
+        EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 4);
+        if (code == 40) {
+            EXPECT_EQ(boxes.Boxes.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_EQ(boxes.Boxes[0].Text, "Could Not Find Die Temperature Results...!");
+        boxes.Clear();
+    }
+    // The same file read again and again: the box once.
+    PST.Variable = 81;
+    Q2DSRF_Read_Dies(unit);
+    Q2DSRF_Read_Dies(unit);
+    EXPECT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+}
+
+// Hostile die data after a step with dies: no die of the earlier step stays shown, one message says
+// what is wrong, and a die temperature mesh past the end leaves only its own die empty.
+TEST_F(Q2DSRF_Dies_File, HostileDieData) {
+    struct Hostile_Case {
+        const char* Name;
+        std::function<void(Q2D_Test_Step&)> Spoil;
+        std::int32_t Variable;
+        std::int32_t Upper, Lower; // die counts after
+        const char* Message;       // part of the one message
+    } cases[] = {
+        {"die count word beyond the rows", [](Q2D_Test_Step& s) { s.Body_Count = 100000000; }, 40, 0, 0,
+         "RECTAB(11) is 100000000"},
+        {"die real table past the end", [](Q2D_Test_Step& s) { s.Table_Words[301] = 1000000; }, 40, 0, 0,
+         "A at record 1000000"},
+        {"die integer table past the end", [](Q2D_Test_Step& s) { s.Table_Words[601] = 1000000; }, 40, 0, 0,
+         "B at record 1000000"},
+        {"die block A naming more reals than the file holds",
+         [](Q2D_Test_Step& s) { s.A_Words[2] = 50000000; }, 40, 0, 0, "A at record"},
+        {"segment count past the row", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[53] = 5; }, 40, 1, 1,
+         "die body 1: word 53 (5)"},
+    };
+    for (const Hostile_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Init_Module_PST(0);
+        PST.Variable = c.Variable;
+        Q2D_Test_File good;
+        good.Steps = {Dies_Test_File_Step()};
+        ASSERT_TRUE(Read(good));
+        ASSERT_EQ(PST.nUDIE, 1);
+        Q2D_Test_File bad = good;
+        c.Spoil(bad.Steps[0]);
+        Scoped_Hook_Recorder boxes;
+        ASSERT_TRUE(Read(bad));
+        EXPECT_EQ(PST.nUDIE, c.Upper);
+        EXPECT_EQ(PST.nLDIE, c.Lower);
+        if (c.Upper > 0) {
+            EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0);
+        }
+        if (c.Lower > 0) {
+            EXPECT_EQ(PST.LDIE(1).V3.nXYZ, c.Variable == 81 ? 6 : 4);
+        }
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_NE(boxes.Boxes[0].Text.find(c.Message), std::string::npos) << boxes.Boxes[0].Text;
+    }
 }
