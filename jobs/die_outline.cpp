@@ -4,6 +4,7 @@
 #include "base/vector.h"
 #include "mesh/analysis_records.h"
 #include "mesh/density_regions.h"
+#include "post/q2dsrf_die_outline.h"
 #include "post/q2dsrf_texts.h"
 
 #include <algorithm>
@@ -190,12 +191,24 @@ bool DIE2_Discretize_Outline(const Array_R8& real, const Array_I4& integer, std:
         if (word(b, 11) == 0 || word(b, 12) == 0) continue;
 
         // The die's counts against its rows.
-        const std::int64_t np = IB >= 51 ? word(b, 51) : 0;
-        const std::int64_t ns = IB >= 53 ? word(b, 53) : 0;
         if (IB < 53) return Refuse_Word(fault, step, b, 53, 0);
-        if (np < 0 || (np > 0 && 1002 + 3 * (np - 1) > RB)) return Refuse_Word(fault, step, b, 51, np);
-        if (ns < 0 || (ns > 0 && (200 + ns > IB || 1207 + 7 * (ns - 1) > RB)))
-            return Refuse_Word(fault, step, b, 53, ns);
+        const std::int64_t np = word(b, 51);
+        const std::int64_t ns = word(b, 53);
+        // The real die's counts against its rows and the room the rows' layout gives them, as the
+        // post view's die builder checks them.
+        Die_Outline_Place place;
+        place.Point_At = 1000;
+        place.Segment_At = 1200;
+        place.Kind_At = 200;
+        place.nPoint = np;
+        place.nSegment = ns;
+        std::int64_t past = 0;
+        const auto row_length = [](std::int64_t n) {
+            return static_cast<std::int32_t>(
+                std::min<std::int64_t>(n, std::numeric_limits<std::int32_t>::max()));
+        };
+        if (const std::int32_t w = Q2DSRF_Die_Place_Past(place, false, row_length(RB), row_length(IB), past))
+            return Refuse_Word(fault, step, b, w, past);
 
         // The reals this pass uses, finite.
         const auto finite_from = [&](std::int64_t p, std::int64_t count) {

@@ -15,8 +15,9 @@
 // (DIE2.Pass 1) only sets DIE2.Step_Reference, the reference point at the step read. Both set
 // E2D.Die_Run.Setting.Body_Index to the die's row.
 //
-// Word 51 and word 53 are checked against the row that holds them, the row lengths against the
-// file: a die that reaches past its data refuses the file (false, unit.Fault says why).
+// Word 51 and word 53 are checked against the row that holds them and the room its layout gives
+// them (67 points, 142 segments; Q2DSRF_Die_Place_Past), the row lengths against the file: a die
+// that reaches past its data refuses the file (false, unit.Fault says why).
 #pragma once
 
 #include "base/typed_array.h"

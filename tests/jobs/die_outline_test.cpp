@@ -175,7 +175,8 @@ TEST(Die_Outline, BlockDieSpacingCornersAndArea) {
     Die_Mesh_Reset();
 }
 
-// The die's row is checked before it is read: word 51 and word 53 beyond the row, rows too short to
+// The die's row is checked before it is read: word 51 and word 53 beyond the row or the room the row
+// gives them (67 points from real 1001, below the segments at 1201), rows too short to
 // hold a die, die data larger than the file. The density pass sets only the step's reference point.
 TEST(Die_Outline, RefusesDieDataBeyondItsRow) {
     struct Refusal {
@@ -186,6 +187,8 @@ TEST(Die_Outline, RefusesDieDataBeyondItsRow) {
     const Refusal cases[] = {
         {"word 51 beyond the row", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[51] = 400; },
          "Step 5, die body 1: word 51 (400) reaches past the body's data."},
+        {"word 51 reaching into the segments' reals", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[51] = 68; },
+         "Step 5, die body 1: word 51 (68) reaches past the body's data."},
         {"negative word 51", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[51] = -1; },
          "Step 5, die body 1: word 51 (-1) reaches past the body's data."},
         {"word 53 beyond the row", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[53] = 5; },
