@@ -10,7 +10,9 @@
 #include "post/result_die_models.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -200,9 +202,11 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
         }
         Q2DSRF_Die_Outline(real, integer, k, r_len, i_len, place, list);
         if (list.Count() < 3) continue;
+        // A merge distance that is no number is none.
+        const double merge = Dies_Row_Real(real, k, r_len, 152);
         Q2DSRF_Die_Outline_Model(die, list,
                                  Q2DSRF_Die_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
-                                 Dies_Row_Real(real, k, r_len, 152));
+                                 std::isfinite(merge) ? merge : 0.0);
     }
     PST.nUDIE = u;
     PST.nLDIE = l;
@@ -228,7 +232,7 @@ void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit) {
     const std::int64_t ni = static_cast<std::int64_t>(h.I[2]) - h.I[1];
     if (h.Step == 0 || b == 0 || nr <= 0 || ni <= 0) return Dies_None(unit, {});
     // Every die part has a row of each table (and the tables one row more).
-    if (b >= std::min(nr, ni))
+    if (b >= std::min(nr, ni) || b >= std::numeric_limits<std::int32_t>::max())
         return Dies_None(unit,
                          Q2DSRF_Text(Q2DSRF_TEXT_COUNT_RANGE, {step, "RECTAB(11)", Dies_Number(h.Body_Count),
                                                                "0", Dies_Number(std::min(nr, ni) - 1)}));

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -180,6 +182,36 @@ TEST_F(Q2DSRF_Dies, RoomForMirrorCopies) {
     EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
     PST.Mirror.On = 0;
     EXPECT_EQ(Q2DSRF_Die_Copy_Factor(PST.Mirror.UDIE), 1);
+}
+
+// Reals that are no numbers: a merge distance is taken as none, a corner is left out of the outline,
+// and an outline left with fewer than three corners gives no geometry; no vertex is not a number.
+TEST_F(Q2DSRF_Dies, NonFiniteReals) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Nan_Case {
+        const char* Name;
+        std::map<int, double> Reals;
+        std::int32_t Vertices;
+        double Merge;
+    } cases[] = {
+        {"merge distance", {{152, nan}}, 4, 0.0},
+        {"one corner", {{1205, nan}}, 3, 0.05},
+        {"every corner", {{1205, nan}, {1212, nan}, {1219, nan}, {1226, nan}}, 0, 0.05},
+    };
+    for (const Nan_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Q2D_Die_Row row = Dies_Test_Row(true, 0, 0, 10);
+        row.Reals = c.Reals;
+        Dies_Test_Build({row});
+        ASSERT_EQ(PST.nUDIE, 1);
+        const Model& m = PST.UDIE(1);
+        EXPECT_EQ(m.V3.nXYZ, c.Vertices);
+        EXPECT_EQ(m.T3.nFace, std::max(0, c.Vertices - 2));
+        for (int i = 1; i <= 3 * m.V3.nXYZ; ++i) EXPECT_TRUE(std::isfinite(m.V3.XYZ(i))) << i;
+        if (c.Vertices > 0) {
+            EXPECT_EQ(m.Measure_2, c.Merge);
+        }
+    }
 }
 
 // Rows whose counts reach past the row or past their room in it keep an empty body, tell it once per
