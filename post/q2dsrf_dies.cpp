@@ -39,6 +39,7 @@ bool Dies_Of_Step(const std::vector<std::int32_t>& I, std::int32_t k, std::int32
 // Counts cleared, Measure_2 and the problem counters 0: a die row that is there but shows nothing.
 void Dies_Empty(Model& die) {
     Die_Model_Empty(die);
+    die.Kind = MODEL_KIND_2D;
     die.Dim = 2;
 }
 
@@ -147,6 +148,7 @@ std::int32_t Q2DSRF_Die_Copy_Factor(std::int32_t copy_word) {
 void Q2DSRF_Reset_Die(Model& die, bool result_flags) {
     const std::uint8_t r1[2] = {die.R1.Flag_A, die.R1.Flag_B}, r2[2] = {die.R2.Flag_A, die.R2.Flag_B};
     Die_Model_Reset(die);
+    die.Kind = MODEL_KIND_2D; // a body of the 2-D result, as its workpiece
     die.Dim = 2;
     if (result_flags) return;
     die.R1.Flag_A = r1[0];

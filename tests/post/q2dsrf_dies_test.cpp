@@ -97,6 +97,8 @@ TEST_F(Q2DSRF_Dies, RowsToUpperAndLowerBodies) {
     ASSERT_EQ(PST.nLDIE, 3);
     EXPECT_EQ(PST.UDIE.Count(), 3); // sized by every row of the step, kind 1 included
     EXPECT_EQ(Dies_Test_Max_X(PST.UDIE(1)), 10.0);
+    EXPECT_EQ(PST.UDIE(1).Kind, MODEL_KIND_2D);
+    EXPECT_EQ(PST.UDIE(1).Dim, 2);
     EXPECT_EQ(PST.UDIE(1).T3.nFace, 2);
     EXPECT_EQ(PST.UDIE(1).Line_Point.nLinePt, 4);
     EXPECT_DOUBLE_EQ(PST.UDIE(1).Measure_2, 0.05);
