@@ -131,7 +131,7 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
         for (std::int32_t i = 1; i <= std::min(count, dies.Count()); ++i) {
             Q2DSRF_Reset_Die(dies(i), false);
             if (skip || ++j > c) return;
-            Dies_Temperature_Mesh(unit, j, Q2DSRF_Die_Copy_Factor(copy_word), dies(i));
+            Dies_Temperature_Mesh(unit, j, Q2DSRF_Copy_Factor(copy_word), dies(i));
         }
     };
     side(PST.UDIE, PST.nUDIE, PST.Mirror.UDIE, kind >= DIES_DWELLING && kind <= DIES_COOLING);
@@ -139,11 +139,6 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
 }
 
 } // namespace
-
-std::int32_t Q2DSRF_Die_Copy_Factor(std::int32_t copy_word) {
-    if (Model_Word_Low(PST.Mirror.On) == 0) return 1;
-    return 1 + std::max<std::int32_t>(0, Model_Word_High(copy_word));
-}
 
 void Q2DSRF_Reset_Die(Model& die, bool result_flags) {
     const std::uint8_t r1[2] = {die.R1.Flag_A, die.R1.Flag_B}, r2[2] = {die.R2.Flag_A, die.R2.Flag_B};
@@ -206,8 +201,7 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
         if (list.Count() < 3) continue;
         // A merge distance that is no number is none.
         const double merge = Dies_Row_Real(real, k, r_len, 152);
-        Q2DSRF_Die_Outline_Model(die, list,
-                                 Q2DSRF_Die_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
+        Q2DSRF_Die_Outline_Model(die, list, Q2DSRF_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
                                  std::isfinite(merge) ? merge : 0.0);
     }
     PST.nUDIE = u;

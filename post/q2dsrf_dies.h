@@ -31,10 +31,6 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
                              std::int32_t n, std::int32_t r_len, std::int32_t i_len,
                              Q2DSRF_Unit* unit = nullptr);
 
-// Room factor of a die side under the mirror display: 1 + the copies of its PST.Mirror word while the
-// display is on, else 1.
-std::int32_t Q2DSRF_Die_Copy_Factor(std::int32_t copy_word);
-
 // Counts and kept counts 0 and the flag bytes of every group 0 (of the result groups too when
 // `result_flags`); the lists stay. The body becomes a 2-D one (kind 4, dimension 2).
 void Q2DSRF_Reset_Die(Model& die, bool result_flags);

@@ -4,6 +4,8 @@
 // degenerate outline).
 #include "post/q2dsrf_die_outline.h"
 
+#include "post/q2dsrf_models.h"
+
 #include "q2dsrf_die_rows.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,8 @@ TEST(Q2DSRF_Die_Outline, LinesAndArcsSampledAndCut) {
         EXPECT_NEAR(Die_Outline_Test_Triangle_Area(m, corners_ok), Die_Outline_Test_Shoelace(list),
                     1e-9 * std::fabs(c.Area));
         EXPECT_TRUE(corners_ok);
+        Q2DSRF_Model_Area(m);
+        EXPECT_NEAR(m.Volume, Die_Outline_Test_Shoelace(list), 1e-9 * std::fabs(c.Area));
     }
 }
 

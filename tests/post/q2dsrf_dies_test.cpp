@@ -10,6 +10,7 @@
 #include "model/records/post_record.h"
 #include "platform/recorder.h"
 #include "post/q2dsrf_die_outline.h"
+#include "post/q2dsrf_models.h"
 #include "q2dsrf_die_rows.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,18 @@ TEST_F(Q2DSRF_Dies, RowsToUpperAndLowerBodies) {
     EXPECT_EQ(PST.UDIE(1).Dim, 2);
     EXPECT_EQ(PST.UDIE(1).T3.nFace, 2);
     EXPECT_EQ(PST.UDIE(1).Line_Point.nLinePt, 4);
+    // Finished by the 2-D edge, extent and area routines: the square's four sides and its diagonal,
+    // the sides with one face; its extent and area.
+    const Model& die = PST.UDIE(1);
+    ASSERT_EQ(die.E2.nEdge, 5);
+    int open_edges = 0;
+    for (int e = 1; e <= 5; ++e) open_edges += die.E2.Face(2 * e) == 0 || die.E2.Face(2 * e - 1) == 0;
+    EXPECT_EQ(open_edges, 4);
+    EXPECT_DOUBLE_EQ(die.Volume, 100.0);
+    EXPECT_EQ(die.Range[0], 0.0);
+    EXPECT_EQ(die.Range[1], 10.0);
+    EXPECT_EQ(die.Range[2], 0.0);
+    EXPECT_EQ(die.Range[3], 10.0);
     EXPECT_DOUBLE_EQ(PST.UDIE(1).Measure_2, 0.05);
     EXPECT_EQ(PST.UDIE(2).V3.nXYZ, 0);
     EXPECT_EQ(PST.UDIE(2).Measure_2, 0.0);
@@ -183,7 +196,7 @@ TEST_F(Q2DSRF_Dies, RoomForMirrorCopies) {
     EXPECT_EQ(PST.LDIE(1).V3.Item_Flag.Count(), 4 * 4);
     EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
     PST.Mirror.On = 0;
-    EXPECT_EQ(Q2DSRF_Die_Copy_Factor(PST.Mirror.UDIE), 1);
+    EXPECT_EQ(Q2DSRF_Copy_Factor(PST.Mirror.UDIE), 1);
 }
 
 // Reals that are no numbers: a merge distance is taken as none, a corner is left out of the outline,
@@ -293,6 +306,20 @@ Q2D_Test_Step Dies_Test_File_Step() {
     return st;
 }
 
+// Die temperature entries: entry j a strip of j quadrilaterals (2 j + 2 nodes).
+std::vector<Q2D_Test_Die_Mesh> Dies_Test_Temperature_Meshes(int entries) {
+    std::vector<Q2D_Test_Die_Mesh> meshes;
+    for (int j = 1; j <= entries; ++j) {
+        Q2D_Test_Die_Mesh m;
+        for (int i = 0; i <= j; ++i) m.XY.insert(m.XY.end(), {double(i), 0.0, double(i), 1.0});
+        for (int i = 0; i < j; ++i)
+            m.Quads.insert(m.Quads.end(), {2 * i + 1, 2 * i + 3, 2 * i + 4, 2 * i + 2});
+        m.Temperature.assign(m.XY.size() / 2, 20.0 * j);
+        meshes.push_back(m);
+    }
+    return meshes;
+}
+
 class Q2DSRF_Dies_File : public Q2DSRF_Dies {
 protected:
     void TearDown() override {
@@ -347,6 +374,48 @@ TEST_F(Q2DSRF_Dies_File, DieBodiesFromWrittenFile) {
     }
 }
 
+// While die temperatures are shown the dies take the meshes of DIEINFO, upper dies first, in either
+// die layout: a forming step gives entry 1 to the upper die and entry 2 to the lower die; with one
+// entry the lower die is left empty; a dwelling step leaves the first upper die empty and gives the
+// lower die entry 2; a transfer or cooling step empties the first die of each side.
+TEST_F(Q2DSRF_Dies_File, DieTemperatureMeshesByStepKind) {
+    struct Mesh_Case {
+        const char* Name;
+        std::int16_t Step_Kind;
+        int Entries;
+        std::int32_t Upper_Nodes, Lower_Nodes; // 2 j + 2 for entry j, 0 empty
+    } cases[] = {
+        {"forming step, two entries", 0, 2, 4, 6},
+        {"forming step, one entry", 0, 1, 4, 0},
+        {"dwelling step", 1, 2, 0, 6},
+        {"transfer step", 2, 2, 0, 0},
+        {"cooling step", 3, 2, 0, 0},
+    };
+    for (bool old_layout : {false, true}) {
+        for (std::int32_t code : {81, 82}) {
+            for (const Mesh_Case& c : cases) {
+                SCOPED_TRACE(std::string(c.Name) + (old_layout ? ", older die layout" : "") + ", code " +
+                             std::to_string(code));
+                Init_Module_PST(0);
+                PST.Variable = Model_Word(static_cast<std::int16_t>(-code), 0);
+                Dies_Test_Step_Kind(c.Step_Kind);
+                Q2D_Test_File file;
+                file.Steps = {Dies_Test_File_Step()};
+                file.Steps[0].Die_Meshes = Dies_Test_Temperature_Meshes(c.Entries);
+                file.Steps[0].Old_Die_Layout = old_layout;
+                ASSERT_TRUE(Read(file));
+                ASSERT_EQ(PST.nUDIE, 1);
+                ASSERT_EQ(PST.nLDIE, 1);
+                EXPECT_EQ(PST.UDIE(1).V3.nXYZ, c.Upper_Nodes);
+                EXPECT_EQ(PST.UDIE(1).Q4.nFace, c.Upper_Nodes == 0 ? 0 : c.Upper_Nodes / 2 - 1);
+                EXPECT_EQ(PST.UDIE(1).T3.nFace, 0);
+                EXPECT_EQ(PST.LDIE(1).V3.nXYZ, c.Lower_Nodes);
+                EXPECT_EQ(PST.LDIE(1).Q4.nFace, c.Lower_Nodes == 0 ? 0 : c.Lower_Nodes / 2 - 1);
+            }
+        }
+    }
+}
+
 // Die temperatures asked of a step without entries: the dies keep their outlines and the box says
 // so once per file; other fields show the outlines without a box.
 TEST_F(Q2DSRF_Dies_File, NoDieTemperatures) {
@@ -396,6 +465,12 @@ TEST_F(Q2DSRF_Dies_File, HostileDieData) {
          [](Q2D_Test_Step& s) { s.A_Words[2] = 50000000; }, 40, 0, 0, "A at record"},
         {"segment count past the row", [](Q2D_Test_Step& s) { s.Dies[0].Int_Words[53] = 5; }, 40, 1, 1,
          "die body 1: word 53 (5)"},
+        {"die temperature nodes past the end",
+         [](Q2D_Test_Step& s) {
+             s.Die_Meshes = Dies_Test_Temperature_Meshes(2);
+             s.Table_Words[710] = 1000000;
+         },
+         81, 1, 1, "RECTAB(710)"},
     };
     for (const Hostile_Case& c : cases) {
         SCOPED_TRACE(c.Name);
