@@ -82,20 +82,37 @@ bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std
     Q3DSRF_Fill_First(model.T3.Face, 3 * nf, 0);
     Q3DSRF_Fill_First(model.T3.Norm, 3 * nf, 0.0);
 
+    // The outline runs counter-clockwise, with the die on its left, whichever way its segments run:
+    // the triangles then turn about their normal +z, and the sweeps' walls face out of the solid.
     const int count = static_cast<int>(n);
+    double twice_area = 0;
+    for (int j = 0; j < count; ++j) {
+        const int k = (j + 1) % count;
+        twice_area += list.XY[2 * j] * list.XY[2 * k + 1] - list.XY[2 * k] * list.XY[2 * j + 1];
+    }
+    const bool reverse = twice_area < 0;
+    std::vector<double> reversed;
+    if (reverse) {
+        reversed.resize(list.XY.size());
+        for (int j = 0; j < count; ++j) {
+            reversed[2 * j] = list.XY[2 * (count - 1 - j)];
+            reversed[2 * j + 1] = list.XY[2 * (count - 1 - j) + 1];
+        }
+    }
+    const double* xy = reverse ? reversed.data() : list.XY.data();
     for (int j = 1; j <= count; ++j) {
-        model.V3.XYZ(3 * j - 2) = list.XY[static_cast<std::size_t>(2 * j - 2)];
-        model.V3.XYZ(3 * j - 1) = list.XY[static_cast<std::size_t>(2 * j - 1)];
+        model.V3.XYZ(3 * j - 2) = xy[2 * j - 2];
+        model.V3.XYZ(3 * j - 1) = xy[2 * j - 1];
         model.V3.XYZ(3 * j) = 0.0;
         model.E2.Edge(2 * j - 1) = j;
         model.E2.Edge(2 * j) = j % count + 1;
         model.Line_Point.Point_Vtx(j) = j;
-        model.Line_Point.Point_Aux1(j) = list.Kind[static_cast<std::size_t>(j - 1)];
+        model.Line_Point.Point_Aux1(j) = list.Kind[static_cast<std::size_t>(reverse ? count - j : j - 1)];
         model.Line_Point.Point_Aux2(j) = 0;
     }
 
     int made = 0, status = 0;
-    Earcut_Triangulate(list.XY.data(), count, model.T3.Face.Data(), made, status);
+    Earcut_Triangulate(xy, count, model.T3.Face.Data(), made, status);
     for (int i = 1; i <= made; ++i) model.T3.Norm(3 * i) = 1.0;
 
     model.Dim = 2;

@@ -6,8 +6,9 @@
 // an arc, by the sampling the revolved dies of the 3-D results use (Die_Outline_Points), and keeps
 // the point-merge distance of the last outline sampled for the axis snap of the die builder.
 // Q2DSRF_Die_Outline_Model turns such a polygon into the die's Model: one vertex per point (z = 0,
-// boundary type 2), the closed chain of outline edges, the ear-cut triangles (normal +z) and the
-// outline group (Line_Point: vertex, kind; one loop).
+// boundary type 2) in counter-clockwise order (a clockwise outline is taken in reverse), the closed
+// chain of outline edges, the ear-cut triangles (counter-clockwise, normal +z) and the outline group
+// (Line_Point: vertex, kind; one loop).
 #pragma once
 
 #include "mesh/model_record.h"

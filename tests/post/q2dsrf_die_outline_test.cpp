@@ -168,11 +168,12 @@ TEST(Q2DSRF_Die_Outline, LinesAndArcsSampledAndCut) {
         ASSERT_TRUE(Q2DSRF_Die_Outline_Model(m, list, 1, 0.05));
         EXPECT_EQ(m.T3.nFace, c.Points - 2);
         bool corners_ok = false;
-        EXPECT_NEAR(Die_Outline_Test_Triangle_Area(m, corners_ok), Die_Outline_Test_Shoelace(list),
-                    1e-9 * std::fabs(c.Area));
+        // A clockwise outline is taken counter-clockwise: the area is the outline's, positive.
+        const double area = std::fabs(Die_Outline_Test_Shoelace(list));
+        EXPECT_NEAR(Die_Outline_Test_Triangle_Area(m, corners_ok), area, 1e-9 * area);
         EXPECT_TRUE(corners_ok);
         Q2DSRF_Model_Area(m);
-        EXPECT_NEAR(m.Volume, Die_Outline_Test_Shoelace(list), 1e-9 * std::fabs(c.Area));
+        EXPECT_NEAR(m.Volume, area, 1e-9 * area);
     }
 }
 
@@ -192,9 +193,9 @@ TEST(Q2DSRF_Die_Outline, ArcSense) {
     }
 }
 
-// The model of a triangle and of a square in either winding: vertices at z = 0 on the boundary, the
-// outline edges, the outline group, normals +z, the merge distance; the edge count is the room the
-// triangle edge builder fills.
+// The model of a triangle and of a square in either winding: vertices at z = 0 on the boundary in
+// counter-clockwise order, the outline edges, the outline group, triangles counter-clockwise about
+// their normals +z, the merge distance; the edge count is the room the triangle edge builder fills.
 TEST(Q2DSRF_Die_Outline, ModelOfTriangleAndSquare) {
     struct Model_Case {
         const char* Name;
@@ -204,6 +205,7 @@ TEST(Q2DSRF_Die_Outline, ModelOfTriangleAndSquare) {
         {"triangle", {0, 0, 4, 0, 0, 3}, 1, 3},
         {"square counter-clockwise", {0, 0, 2, 0, 2, 2, 0, 2}, 2, 6},
         {"square clockwise", {0, 0, 0, 2, 2, 2, 2, 0}, 2, 6},
+        {"triangle clockwise", {0, 0, 0, 3, 4, 0}, 1, 3},
     };
     for (const Model_Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -222,16 +224,32 @@ TEST(Q2DSRF_Die_Outline, ModelOfTriangleAndSquare) {
         EXPECT_EQ(m.Line_Set.nSet, 0);
         EXPECT_EQ(m.Line.nLine, 0);
         EXPECT_DOUBLE_EQ(m.Measure_2, 0.25);
+        // Vertices in counter-clockwise order: a clockwise outline from its last point back.
+        double twice_area = 0;
+        for (int i = 0; i < n; ++i)
+            twice_area +=
+                c.XY[2 * i] * c.XY[(2 * i + 3) % (2 * n)] - c.XY[(2 * i + 2) % (2 * n)] * c.XY[2 * i + 1];
+        const bool reversed = twice_area < 0;
         for (int j = 1; j <= n; ++j) {
-            EXPECT_EQ(m.V3.XYZ(3 * j - 2), c.XY[2 * j - 2]);
-            EXPECT_EQ(m.V3.XYZ(3 * j - 1), c.XY[2 * j - 1]);
+            const int p = reversed ? n + 1 - j : j; // the outline point of vertex j
+            EXPECT_EQ(m.V3.XYZ(3 * j - 2), c.XY[2 * p - 2]);
+            EXPECT_EQ(m.V3.XYZ(3 * j - 1), c.XY[2 * p - 1]);
             EXPECT_EQ(m.V3.XYZ(3 * j), 0.0);
             EXPECT_EQ(m.V3.Type(j), 2);
             EXPECT_EQ(m.E2.Edge(2 * j - 1), j);
             EXPECT_EQ(m.E2.Edge(2 * j), j % n + 1);
             EXPECT_EQ(m.E2.Type(j), 2);
             EXPECT_EQ(m.Line_Point.Point_Vtx(j), j);
-            EXPECT_EQ(m.Line_Point.Point_Aux1(j), list.Kind[j - 1]);
+            EXPECT_EQ(m.Line_Point.Point_Aux1(j), list.Kind[p - 1]);
+        }
+        // Every triangle turns counter-clockwise, about its normal +z.
+        for (int f = 1; f <= m.T3.nFace; ++f) {
+            Model one;
+            SRF_Copy_Model(m, one);
+            one.T3.nFace = 1;
+            for (int k = 1; k <= 3; ++k) one.T3.Face(k) = m.T3.Face(3 * f - 3 + k);
+            bool ok = false;
+            EXPECT_GT(Die_Outline_Test_Triangle_Area(one, ok), 0.0) << f;
         }
         for (int f = 1; f <= m.T3.nFace; ++f) {
             EXPECT_EQ(m.T3.Norm(3 * f - 2), 0.0);

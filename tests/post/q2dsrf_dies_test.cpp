@@ -11,11 +11,13 @@
 #include "platform/recorder.h"
 #include "post/q2dsrf_die_outline.h"
 #include "post/q2dsrf_models.h"
+#include "post/q2dsrf_sweep.h"
 #include "q2dsrf_die_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -494,5 +496,40 @@ TEST_F(Q2DSRF_Dies_File, HostileDieData) {
         }
         ASSERT_EQ(boxes.Boxes.size(), 1u);
         EXPECT_NE(boxes.Boxes[0].Text.find(c.Message), std::string::npos) << boxes.Boxes[0].Text;
+    }
+}
+
+// A die outline of either winding, built and then swept under the plane-strain mirror display, is a
+// closed solid whose outward volume is its area times the depth.
+TEST_F(Q2DSRF_Dies, SweptDieOfEitherWinding) {
+    for (bool clockwise : {false, true}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
+        Init_Module_PST(0);
+        PST.Kind = Model_Word(2, 2);
+        PST.Mirror.On = 1;
+        PST.Mirror.Angl = 2.0;
+        PST.Mirror.nMax = 10;
+        PST.Mirror.UDIE = Model_Word(0, 3);
+        Q2D_Die_Row row;
+        std::vector<std::array<double, 2>> corners = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
+        if (clockwise) std::reverse(corners.begin(), corners.end());
+        row.Real = {{{0, 0}, {4, 5}}, Q2D_Die_Polygon(corners)};
+        Dies_Test_Build({row});
+        ASSERT_EQ(PST.nUDIE, 1);
+        Q2DSRF_Upper_Die_Bodies();
+        const Model& b = PST.UDIE(1);
+        ASSERT_GT(b.T3.nFace, 2);
+        double v = 0;
+        const auto P = [&](int node) { return b.V3.XYZ.At(3 * node - 2); };
+        for (int t = 1; t <= b.T3.nFace; ++t) {
+            if (b.T3.Type(t) < 0) continue;
+            const double* a = P(b.T3.Face(3 * t - 2));
+            const double* p = P(b.T3.Face(3 * t - 1));
+            const double* q = P(b.T3.Face(3 * t));
+            v += (a[0] * (p[1] * q[2] - p[2] * q[1]) - a[1] * (p[0] * q[2] - p[2] * q[0]) +
+                  a[2] * (p[0] * q[1] - p[1] * q[0])) /
+                 6.0;
+        }
+        EXPECT_NEAR(v, 20.0 * 2.0 * 3, 1e-9);
     }
 }
