@@ -129,7 +129,9 @@ protected:
         Q2DSRF_Read_Step_Directory(unit, Q2DVEC_STEP, status);
         ASSERT_EQ(status, 1) << unit.Fault;
         ASSERT_EQ(unit.Head.NUMNP, st.NUMNP);
-        if (unit.Head.Time[1] == 0.0) unit.Head.Time[1] = st.Time; // STEPTIME as the full read takes it
+        // STEPTIME and the unit system as the full read of the step takes them.
+        if (unit.Head.Time[1] == 0.0) unit.Head.Time[1] = st.Time;
+        if (unit.Steps.Unit_System == 0) unit.Steps.Unit_System = st.Unit_System;
         Model& body = PST.WPCS(1);
         body.R1.Val1.Resize(3 * std::max(st.NUMNP, 1));
         body.R1.Val2.Resize(3 * std::max(st.NUMNP, 1));
