@@ -104,7 +104,7 @@ TEST_F(Q2dvec_Test, DieWearArrowsAlongTheOutlineNormals) {
         lower.Points = {{{0, 0}}, {{2, 0}}, {{0, 2}}};
         lower.Wear = {-1, 0.5, 0.25};
         Wear_Tables(st, {other, upper, lower});
-        Load(st, "wear");
+        Load_Die_Rows(st, "wear");
         Wear_Bodies(1, 1);
         unit.Range_Table[47] = -3;
         unit.Range_Table[48] = 30;
@@ -239,7 +239,7 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
         SCOPED_TRACE(c.Name);
         Q2dvec_Step st;
         Wear_Tables(st, c.Parts, c.R_Len, c.I_Len);
-        Load(st, "wear_hostile");
+        Load_Die_Rows(st, "wear_hostile");
         Wear_Bodies(c.Upper, c.Lower);
         if (PST.UDIE.Count() > 0) PST.UDIE(1).Measure_2 = 5;
         Scoped_Hook_Recorder recorder;
@@ -293,7 +293,7 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
         Q2dvec_Step st;
         Wear_Tables(st, {square()});
         c.Change(st);
-        Load(st, "wear_none");
+        Load_Die_Rows(st, "wear_none");
         Wear_Bodies(1, 0);
         PST.UDIE(1).R1.nVal = 4;
         Scoped_Hook_Recorder recorder;
