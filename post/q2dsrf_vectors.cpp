@@ -28,7 +28,9 @@ Model* Q2DSRF_Vector_Start(const Q2DSRF_Unit& unit) {
     const std::int64_t n = Q2DSRF_Vector_Nodes(unit);
     body->R1.nVal = static_cast<std::int32_t>(n);
     body->R2.nVal = 0;
-    if (!Q3DSRF_Reserve_Values(*body, n, Q2DSRF_Vector_Copies(PST.Mirror.WPCS))) {
+    // Every reader takes at least a word per node from the file: a node count the file cannot hold is
+    // refused before the lists are sized by it.
+    if (4 * n > unit.Size || !Q3DSRF_Reserve_Values(*body, n, Q2DSRF_Vector_Copies(PST.Mirror.WPCS))) {
         Log_Write("Q2DSRF: " + std::to_string(n) + " node values do not fit the value lists");
         Q3DSRF_Field_Clear(*body, 0, true);
         return nullptr;

@@ -37,7 +37,8 @@ std::int64_t Q2DSRF_Vector_Nodes(const Q2DSRF_Unit& unit);
 
 // The start of a workpiece reader: the last workpiece body with R1.nVal = NUMNP and R2.nVal 0, its
 // lists holding 3 * copies * NUMNP values. nullptr when there is no workpiece body, while the
-// Mother Ring is shown, or (the body then left with no values) when its lists cannot hold them.
+// Mother Ring is shown, or (the body then left with no values) when the file or the lists cannot
+// hold that many nodes.
 Model* Q2DSRF_Vector_Start(const Q2DSRF_Unit& unit);
 
 // The start of a reader with its range 0 .. 0 (with `legend` also its legend range): the body as

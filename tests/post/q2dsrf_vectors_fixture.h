@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -157,7 +158,7 @@ protected:
         ASSERT_EQ(status, 0) << unit.Fault;
         Q2DSRF_Read_Step_Directory(unit, Q2DVEC_STEP, status);
         ASSERT_EQ(status, 1) << unit.Fault;
-        const std::int32_t n = std::max(unit.Head.NUMNP, 1);
+        const std::int32_t n = std::clamp(unit.Head.NUMNP, 1, 1000);
         Model& body = PST.WPCS(1);
         body.R1.Val1.Resize(3 * n);
         body.R1.Val2.Resize(3 * n);

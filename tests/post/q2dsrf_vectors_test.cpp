@@ -2,6 +2,8 @@
 
 #include "post/q2dsrf_vectors.h"
 
+#include "post/q2dsrf_boundary.h"
+
 #include "base/message_box.h"
 
 #include <cmath>
@@ -217,5 +219,21 @@ TEST_F(Q2dvec_Test, ShortAndMissingSectionsRefuseTheField) {
                 EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
             }
         }
+    }
+}
+
+// A node count that no file of this size could hold is refused before any list is sized by it, for
+// the vector readers and the boundary-condition readers alike.
+TEST_F(Q2dvec_Test, NodeCountBeyondTheFileIsRefused) {
+    Q2dvec_Step st = Vectors_Step({3, 4, 1, 0, 1, 0}, 3);
+    st.NUMNP = 400000000;
+    Load(st, "numnp");
+    Scoped_Hook_Recorder recorder;
+    for (Vectors_Reader reader :
+         {Q2DSRF_Read_Velocity, Q2DSRF_Read_Nodal_Force, Q2DSRF_Read_Interfacial_Stress}) {
+        reader(unit, 1, 1);
+        EXPECT_EQ(Body().R1.nVal, 0);
+        EXPECT_EQ(Body().R1.Val1.Count(), 3000); // as the fixture sized it
+        EXPECT_EQ(PST.Time, -1.0);
     }
 }
