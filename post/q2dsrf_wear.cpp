@@ -201,9 +201,14 @@ void Q2DSRF_Die_Wear_Field(Q2DSRF_Unit& unit, std::int32_t c) {
     }
     std::vector<double> R;
     std::vector<std::int32_t> I;
-    if (Q2DSRF_Read_Reals_At(unit, 301, nr, R) != Result_Section::Read ||
-        Q2DSRF_Read_Words_At(unit, 601, ni, I) != Result_Section::Read)
+    const bool reals = Q2DSRF_Read_Reals_At(unit, 301, nr, R) == Result_Section::Read;
+    if (!reals || Q2DSRF_Read_Words_At(unit, 601, ni, I) != Result_Section::Read) {
+        // The die bodies are empty now: none is left to show, and the step says why.
+        PST.nUDIE = PST.nLDIE = 0;
+        Q2DSRF_Report_Once(unit,
+                           Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {std::to_string(h.Table[reals ? 601 : 301])}));
         return;
+    }
     Q2DSRF_Die_Wear_Points(unit, R, I, n, nr / (n + 1), ni / (n + 1));
     Wear_Finish_Bodies(PST.UDIE, PST.nUDIE);
     Wear_Finish_Bodies(PST.LDIE, PST.nLDIE);

@@ -270,8 +270,8 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
 }
 
 // The reader on steps without wear to show: no die parts, no die tables, tables past the end of the
-// file: the die bodies are emptied first and none shows
-// wear; without parts or tables none is left.
+// file: the die bodies are emptied first and none is left; tables that cannot be read are reported
+// once per file.
 TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
     const auto square = [] {
         Wear_Part p;
@@ -283,10 +283,14 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
         const char* Name;
         std::function<void(Q2dvec_Step&)> Change;
         std::int32_t nUDIE;
+        const char* Box;
     } cases[] = {
-        {"die count 0", [](Q2dvec_Step& st) { st.Body_Count = 0; }, 0},
-        {"no die tables", [](Q2dvec_Step& st) { st.Die_Reals.clear(); }, 0},
-        {"tables past the end of the file", [](Q2dvec_Step& st) { st.Table_Words[301] = 100000; }, 1},
+        {"die count 0", [](Q2dvec_Step& st) { st.Body_Count = 0; }, 0, ""},
+        {"no die tables", [](Q2dvec_Step& st) { st.Die_Reals.clear(); }, 0, ""},
+        {"real table past the end of the file", [](Q2dvec_Step& st) { st.Table_Words[301] = 100000; }, 0,
+         "Record 100000 could not be read."},
+        {"integer table past the end of the file", [](Q2dvec_Step& st) { st.Table_Words[601] = 200000; }, 0,
+         "Record 200000 could not be read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -297,12 +301,17 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
         Wear_Bodies(1, 0);
         PST.UDIE(1).R1.nVal = 4;
         Scoped_Hook_Recorder recorder;
-        Q2DSRF_Read_Die_Wear(unit, 1, 1);
+        for (int pass = 0; pass < 2; ++pass) Q2DSRF_Read_Die_Wear(unit, 1, 1);
         EXPECT_EQ(PST.nUDIE, c.nUDIE);
         EXPECT_EQ(PST.nLDIE, 0);
         EXPECT_EQ(PST.UDIE(1).R1.nVal, 0);
         EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0);
-        EXPECT_TRUE(recorder.Boxes.empty());
+        if (c.Box[0] == 0) {
+            EXPECT_TRUE(recorder.Boxes.empty());
+        } else {
+            ASSERT_EQ(recorder.Boxes.size(), 1u);
+            EXPECT_EQ(recorder.Boxes[0].Text, c.Box);
+        }
         PST_Free_Upper_Die(PST.UDIE);
     }
 }
