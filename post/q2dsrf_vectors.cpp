@@ -2,6 +2,7 @@
 
 #include "model/records/post_record.h"
 #include "platform/log.h"
+#include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_scalars.h"
 #include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
@@ -82,6 +83,12 @@ Q2DSRF_Fetch Vector_Fetch(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::i
     if (got == Result_Section::Empty) {
         if (!empty_is_short) return Q2DSRF_Fetch::Empty;
         Q2DSRF_Section_Length_Message(unit, check);
+        return Q2DSRF_Fetch::Refused;
+    }
+    if (got == Result_Section::Failed) {
+        // Named by the record table but not in the file: the step cannot be shown whole.
+        Q2DSRF_Report_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE,
+                                             {std::to_string(Q2DSRF_Section_Record(unit, family, k))}));
         return Q2DSRF_Fetch::Refused;
     }
     if (got != Result_Section::Read || static_cast<std::int64_t>(out.size()) < needed)

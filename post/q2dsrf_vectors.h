@@ -12,7 +12,8 @@
 // node whose axes lie within 1e-9 of the identity keeps its vector as read. Every section and
 // block is read only as far as it reaches: one that holds fewer values than the nodes need refuses
 // the field (the section-length box, once per file; the body keeps no values, never those of an
-// earlier step). A step without nodal axes shows an empty field without a message.
+// earlier step); so does one whose records are not in the file. A step without nodal axes shows an
+// empty field without a message.
 #pragma once
 
 #include "mesh/model_record.h"
@@ -56,7 +57,8 @@ void Q2DSRF_Turn_To_Global(const double* axes, double* uw, std::int64_t n);
 enum class Q2DSRF_Fetch { Ok, Empty, Refused };
 
 // Reads `needed` values of section k of a family: Ok with exactly that many, Empty when the section
-// holds none, Refused when it holds fewer (the box with `check`, once per file) or cannot be read.
+// holds none, Refused when it holds fewer (the box with `check`, once per file) or cannot be read
+// (the unreadable record's box, once per file).
 // With `empty_is_short` an empty section is reported and refused as a short one.
 Q2DSRF_Fetch Q2DSRF_Fetch_Reals(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
                                 std::string_view check, bool empty_is_short, std::vector<double>& out);

@@ -182,9 +182,9 @@ TEST_F(Q2dvec_Test, FixedDofCodesAndDieVelocity) {
 }
 
 // Blocks and sections that fall short of the nodes, or are missing, for every reader of this kind:
-// a short one (also a node count beyond what the blocks hold) refuses the field with its box once per
-// file and shows no value; a missing one shows an empty field without a message; the die velocity
-// reports missing velocities as short ones.
+// a short one (also a node count beyond what the blocks hold) or one whose records are not in the
+// file refuses the field with its box once per file and shows no value; a missing one shows an empty field
+// without a message; the die velocity reports missing velocities as short ones.
 TEST_F(Q2dvec_Test, ShortBlocksRefuseTheBoundaryFields) {
     struct Reader_Call {
         const char* Name;
@@ -233,6 +233,10 @@ TEST_F(Q2dvec_Test, ShortBlocksRefuseTheBoundaryFields) {
          [](Q2dvec_Step& st) { st.N.erase(27); },
          {velocity},
          "N(28) - N(27) < NUMNP * 2"},
+        {"contact bodies past the end of the file",
+         [](Q2dvec_Step& st) { st.Table_Words[408] = 100000; },
+         {contact, bc_contact, velocity},
+         "Record 100000 could not be read."},
         {"no loop codes",
          [](Q2dvec_Step& st) { st.BC.erase(2); },
          {contact, underfill, bc_contact, bc_fixed, velocity},
@@ -266,8 +270,11 @@ TEST_F(Q2dvec_Test, ShortBlocksRefuseTheBoundaryFields) {
                 EXPECT_EQ(Body().Range_Max, 0.0);
             } else {
                 ASSERT_EQ(recorder.Boxes.size(), 1u);
+                const std::string box = c.Box;
                 EXPECT_EQ(recorder.Boxes[0].Text,
-                          std::string(c.Box) + "\r\rPlease contact local sales representative or developer");
+                          box.rfind("Record", 0) == 0
+                              ? box
+                              : box + "\r\rPlease contact local sales representative or developer");
                 EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
             }
         }

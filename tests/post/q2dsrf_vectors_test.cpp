@@ -162,7 +162,7 @@ TEST_F(Q2dvec_Test, ShortAndMissingSectionsRefuseTheField) {
         {"more nodes than the sections hold", [](Q2dvec_Step& st, int) { st.NUMNP = 1000; }, Refused, Refused,
          Refused, "N(3) - N(2) < NUMNP * 2"},
         {"vectors past the end of the file", [](Q2dvec_Step& st, int k) { st.Table_Words[100 + k] = 100000; },
-         Refused, Refused, Refused, ""},
+         Refused, Refused, Refused, "Record 100000 could not be read."},
         {"loop codes short", [](Q2dvec_Step& st, int) { st.BC_Length[2] = 2; }, Read, Read, Refused,
          "BC(3) - BC(2) < NUMNP"},
         {"no loop codes", [](Q2dvec_Step& st, int) { st.BC.erase(2); }, Read, Read, Emptied, ""},
@@ -215,7 +215,8 @@ TEST_F(Q2dvec_Test, ShortAndMissingSectionsRefuseTheField) {
                 EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
             } else {
                 ASSERT_EQ(recorder.Boxes.size(), 1u);
-                EXPECT_EQ(recorder.Boxes[0].Text, box + VECTORS_CONTACT);
+                const bool record = box.rfind("Record", 0) == 0;
+                EXPECT_EQ(recorder.Boxes[0].Text, record ? box : box + VECTORS_CONTACT);
                 EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
             }
         }
