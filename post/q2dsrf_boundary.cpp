@@ -2,6 +2,7 @@
 
 #include "model/records/post_record.h"
 #include "post/q2dsrf_dies.h"
+#include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
 #include "post/q2dsrf_wear.h"
 #include "post/q3dsrf_scalars.h"
@@ -15,7 +16,7 @@ namespace {
 // State values are small integers offset by this, so that a slot holding one is never taken as free.
 constexpr double BOUNDARY_MARK_OFFSET = 1e-5;
 
-bool Boundary_Axisymmetric() { return Model_Word_High(PST.Kind) == 1; }
+bool Boundary_Axisymmetric() { return Q2DSRF_Symmetry_Kind() == Q2DSRF_SYMMETRY_AXISYMMETRIC; }
 
 std::int32_t Boundary_Die_Count() { return PST.nUDIE + PST.nLDIE; }
 
@@ -101,14 +102,14 @@ void Q2DSRF_Read_Boundary_Conditions(Q2DSRF_Unit& unit, std::int32_t kind, std::
         return Q3DSRF_Field_Clear(*body, n, true);
     const std::int32_t dies = Boundary_Die_Count();
     const bool axisymmetric = Boundary_Axisymmetric();
-    Q2DSRF_Boundary_Values(kind, component, dies, axisymmetric, Q2DSRF_Vector_Copies(PST.Mirror.WPCS), n,
+    Q2DSRF_Boundary_Values(kind, component, dies, axisymmetric, Q2DSRF_Copy_Count(PST.Mirror.WPCS), n,
                            loop.data(), codes.data(), axes.data(), body->R1.Val1.Data(),
                            body->R1.Val2.Data());
     const double top = axisymmetric ? dies + 1.0 : dies;
     body->Value_Min = 0.0;
     body->Value_Max = top;
     Q3DSRF_Set_Workpiece_Ranges(0.0, top);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }
 
 void Q2DSRF_Read_Die_Velocity(Q2DSRF_Unit& unit, std::int32_t, std::int32_t c) {
@@ -136,7 +137,7 @@ void Q2DSRF_Read_Die_Velocity(Q2DSRF_Unit& unit, std::int32_t, std::int32_t c) {
     }
     Q2DSRF_Store_Arrows(*body, uw.data(), n);
     if (c == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }
 
 namespace {
@@ -163,7 +164,7 @@ void Boundary_Read_Contact(Q2DSRF_Unit& unit, bool underfill, std::int32_t b) {
     body->Value_Min = 0.0;
     body->Value_Max = top;
     if (b == 1) Q3DSRF_Set_Workpiece_Ranges(0.0, top);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "model/records/post_record.h"
+#include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
 #include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
@@ -32,14 +33,13 @@ double Q2DSRF_Deformed_Scale(double base, std::int32_t variable, double longest)
 
 void Q2DSRF_Read_Deformed_Shape(Q2DSRF_Unit& unit) {
     if (PST.Deformed_Switch == 0) return;
-    Model* body = Q2DSRF_Vector_Start(unit);
+    Model* body = Q2DSRF_Vector_Begin(unit, true);
     if (body == nullptr) return;
     const std::int64_t n = Q2DSRF_Vector_Nodes(unit);
-    if (n == 0 || !Q2DSRF_Vector_Has(unit, Q2DSRF_Family::N, 2)) return Q2DSRF_Vector_Empty(*body, n, true);
-    body->Value_Min = body->Value_Max = body->Range_Min = body->Range_Max = 0.0;
+    if (!Q2DSRF_Vector_Has(unit, Q2DSRF_Family::N, 2)) return Q2DSRF_Vector_Empty(*body, n, true);
     if (Q2DSRF_Velocity_Field(unit, *body, n) != Q2DSRF_Fetch::Ok) return;
     Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 
     // The signed area the previous build of the record left (this build computes its own later).
     double base = 0.0;

@@ -3,6 +3,7 @@
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "post/q2dsrf_texts.h"
+#include "post/q2dsrf_values.h"
 #include "post/q3dsrf_scalars.h"
 #include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
@@ -13,38 +14,24 @@
 
 // ---- Shared steps ----
 
-std::int32_t Q2DSRF_Vector_Copies(std::int32_t copy_word) {
-    if (Model_Word_Low(PST.Mirror.On) == 0) return 1;
-    return 1 + std::max<std::int32_t>(0, Model_Word_High(copy_word));
-}
-
 std::int64_t Q2DSRF_Vector_Nodes(const Q2DSRF_Unit& unit) {
     return std::max<std::int32_t>(0, unit.Head.NUMNP);
 }
 
-Model* Q2DSRF_Vector_Start(const Q2DSRF_Unit& unit) {
-    if (Q3DSRF_Ring_On()) return nullptr;
-    Model* body = Q3DSRF_Value_Body();
-    if (body == nullptr) return nullptr;
-    const std::int64_t n = Q2DSRF_Vector_Nodes(unit);
-    body->R1.nVal = static_cast<std::int32_t>(n);
-    body->R2.nVal = 0;
+Model* Q2DSRF_Vector_Begin(const Q2DSRF_Unit& unit, bool legend) {
+    Model* shown = Q3DSRF_Value_Body();
+    if (shown == nullptr || Q3DSRF_Ring_On()) return nullptr;
     // Every reader takes at least a word per node from the file: a node count the file cannot hold is
     // refused before the lists are sized by it.
-    if (4 * n > unit.Size || !Q3DSRF_Reserve_Values(*body, n, Q2DSRF_Vector_Copies(PST.Mirror.WPCS))) {
-        Log_Write("Q2DSRF: " + std::to_string(n) + " node values do not fit the value lists");
-        Q3DSRF_Field_Clear(*body, 0, true);
+    if (4 * Q2DSRF_Vector_Nodes(unit) > unit.Size) {
+        Log_Write("Q2DSRF: NUMNP " + std::to_string(unit.Head.NUMNP) + " is more than the file holds");
+        Q3DSRF_Field_Clear(*shown, 0, true);
         return nullptr;
     }
+    Model* body = Q2DSRF_Field_Start(unit);
+    if (legend && (body != nullptr || unit.Head.NUMNP == 0)) shown->Range_Min = shown->Range_Max = 0.0;
+    if (body != nullptr) body->Value_Min = body->Value_Max = 0.0;
     return body;
-}
-
-Model* Q2DSRF_Vector_Begin(const Q2DSRF_Unit& unit, bool legend) {
-    Model* body = Q2DSRF_Vector_Start(unit);
-    if (body == nullptr) return nullptr;
-    body->Value_Min = body->Value_Max = 0.0;
-    if (legend) body->Range_Min = body->Range_Max = 0.0;
-    return Q2DSRF_Vector_Nodes(unit) == 0 ? nullptr : body;
 }
 
 void Q2DSRF_Vector_Empty(Model& body, std::int64_t n, bool values) {
@@ -162,8 +149,6 @@ void Q2DSRF_Store_Arrows(Model& body, const double* uw, std::int64_t n) {
     body.Value_Max = range.Max;
 }
 
-void Q2DSRF_Vector_Step_Time(const Q2DSRF_Unit& unit) { PST.Time = unit.Head.Time[1]; }
-
 // ---- Readers ----
 
 void Q2DSRF_Read_Velocity(Q2DSRF_Unit& unit, std::int32_t, std::int32_t b) {
@@ -174,7 +159,7 @@ void Q2DSRF_Read_Velocity(Q2DSRF_Unit& unit, std::int32_t, std::int32_t b) {
     if (got == Q2DSRF_Fetch::Empty) return Q2DSRF_Vector_Empty(*body, n, true);
     if (got != Q2DSRF_Fetch::Ok) return;
     if (b == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }
 
 namespace {
@@ -221,7 +206,7 @@ void Vector_Read_Signed_Field(Q2DSRF_Unit& unit, int section, std::string_view c
     body->Value_Min = range.Min;
     body->Value_Max = range.Max;
     if (b == 1) Q3DSRF_Set_Workpiece_Ranges(body->Value_Min, body->Value_Max);
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }
 
 } // namespace

@@ -29,21 +29,13 @@ void Q2DSRF_Read_Interfacial_Stress(Q2DSRF_Unit& unit, std::int32_t a, std::int3
 
 // ---- Steps the vector, deformed-shape and boundary-condition readers share ----
 
-// Mirror copies of a body kind of a 2-D result (PST.Mirror.WPCS, UDIE or LDIE): 1, or 1 + its high
-// half while the mirror display is on.
-std::int32_t Q2DSRF_Vector_Copies(std::int32_t copy_word);
-
 // The node count of the loaded step (never negative).
 std::int64_t Q2DSRF_Vector_Nodes(const Q2DSRF_Unit& unit);
 
-// The start of a workpiece reader: the last workpiece body with R1.nVal = NUMNP and R2.nVal 0, its
-// lists holding 3 * copies * NUMNP values. nullptr when there is no workpiece body, while the
-// Mother Ring is shown, or (the body then left with no values) when the file or the lists cannot
-// hold that many nodes.
-Model* Q2DSRF_Vector_Start(const Q2DSRF_Unit& unit);
-
-// The start of a reader with its range 0 .. 0 (with `legend` also its legend range): the body as
-// Q2DSRF_Vector_Start gives it; nullptr also when the step has no node.
+// The start of a reader (Q2DSRF_Field_Start) with its range 0 .. 0, with `legend` also its legend
+// range (so too when the step has no node). nullptr when there is nothing to read: no workpiece body,
+// the Mother Ring shown, no node, or a node count the file or the lists cannot hold (the field then
+// cleared).
 Model* Q2DSRF_Vector_Begin(const Q2DSRF_Unit& unit, bool legend);
 
 // The field is empty (the step holds none of it): R1.nVal and R2.nVal 0, the four range reals 0,
@@ -85,5 +77,3 @@ Q2DSRF_Fetch Q2DSRF_Velocity_Field(Q2DSRF_Unit& unit, Model& body, std::int64_t 
 // n arrows (u, w pairs in global axes) into the body: R1.Val2 (u, w, 0 per node), their lengths into
 // R1.Val1, and the body's range of the lengths.
 void Q2DSRF_Store_Arrows(Model& body, const double* uw, std::int64_t n);
-// The step time of the loaded step into PST.Time.
-void Q2DSRF_Vector_Step_Time(const Q2DSRF_Unit& unit);

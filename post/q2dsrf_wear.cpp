@@ -3,6 +3,7 @@
 #include "base/vector.h"
 #include "model/records/post_record.h"
 #include "post/q2dsrf_texts.h"
+#include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
 
 #include <algorithm>
@@ -138,8 +139,7 @@ void Q2DSRF_Die_Wear_Points(Q2DSRF_Unit& unit, const std::vector<double>& R,
                                                          "26", std::to_string(np)}));
             continue;
         }
-        if (!Wear_Reserve(m, np, Q2DSRF_Vector_Copies(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE)))
-            continue;
+        if (!Wear_Reserve(m, np, Q2DSRF_Copy_Count(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE))) continue;
         const double* row = R.data() + (i - 1) * r_len;
         double* val = m.R1.Val1.Data();
         double* vec = m.R1.Val2.Data();
@@ -216,5 +216,5 @@ void Q2DSRF_Die_Wear_Field(Q2DSRF_Unit& unit, std::int32_t c) {
         Wear_Legend(PST.UDIE, PST.nUDIE, unit.Range_Table[47], unit.Range_Table[48]);
         Wear_Legend(PST.LDIE, PST.nLDIE, unit.Range_Table[47], unit.Range_Table[48]);
     }
-    Q2DSRF_Vector_Step_Time(unit);
+    Q2DSRF_Copy_Step_Time(unit);
 }

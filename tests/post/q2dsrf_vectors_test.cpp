@@ -3,6 +3,7 @@
 #include "post/q2dsrf_vectors.h"
 
 #include "post/q2dsrf_boundary.h"
+#include "post/q2dsrf_values.h"
 
 #include "base/message_box.h"
 
@@ -136,9 +137,9 @@ TEST_F(Q2dvec_Test, ValueListsHoldTheMirrorCopies) {
     EXPECT_EQ(Body().R1.Val1.Count(), 27);
     EXPECT_EQ(Body().R1.Val2.Count(), 27);
     EXPECT_EQ(Body().R1.nVal, 3);
-    EXPECT_EQ(Q2DSRF_Vector_Copies(PST.Mirror.WPCS), 3);
+    EXPECT_EQ(Q2DSRF_Copy_Count(PST.Mirror.WPCS), 3);
     PST.Mirror.On = 0;
-    EXPECT_EQ(Q2DSRF_Vector_Copies(PST.Mirror.WPCS), 1);
+    EXPECT_EQ(Q2DSRF_Copy_Count(PST.Mirror.WPCS), 1);
 }
 
 // Hostile and incomplete steps, for each reader: nothing is read past a section, the field is
