@@ -1,6 +1,7 @@
 #include "q2dsrf_vectors_fixture.h"
 
 #include "post/q2dsrf_deformed.h"
+#include "post/q2dsrf_workpiece.h"
 
 #include <cmath>
 
@@ -171,4 +172,40 @@ TEST_F(Q2dvec_Test, DeformedShapeLeavesTheNodesWhenItCannotApply) {
         }
         PST.Ring_Switch = 0;
     }
+}
+
+// Through the workpiece read of a step, as the step read runs it: the first build of the record has
+// no area yet, so the automatic scale leaves the nodes; the next build of the same step takes the
+// area that build left (100 for a square of side 10), and the node with the longest vector moves by
+// the base length, the square root of a three-hundredth of it.
+TEST_F(Q2dvec_Test, DeformedShapeThroughTheWorkpieceRead) {
+    Q2dvec_Step st;
+    st.NUMNP = 4;
+    st.N[1] = {0, 0, 10, 0, 10, 10, 0, 10};
+    st.N[2] = {1, 0, 1, 0, 0, 1, 1, 0};
+    st.N[3] = {0.1, 0, 0.2, 0, 0, -0.5, 0, 0.3}; // node 3's (0, -0.5) in axes (0, 1) is (0.5, 0)
+    st.BC[2] = {1, 2, 3, 4};
+    Q2D_Test_File file = Q2dvec_File(st);
+    file.Steps[0].Elements = {1, 2, 3, 4};
+    Load(file, "deformed_read");
+    PST.Kind = 2;
+    PST.Deformed_Switch = 1;
+    PST.Scale.Mode = 0;
+    PST_Free_WPCS(PST.WPCS);
+    PST.nWPCS = 0;
+
+    Q2DSRF_Read_Workpiece(unit);
+    ASSERT_EQ(PST.nWPCS, 1);
+    EXPECT_EQ(PST.Scale.Factor, 0.0);
+    EXPECT_EQ(Body().V3.XYZ(7), 10.0);
+    EXPECT_NEAR(Body().Volume, 100.0, 1e-9);
+
+    Q2DSRF_Read_Workpiece(unit);
+    const double L = std::sqrt(100.0 / 300.0);
+    EXPECT_NEAR(PST.Scale.Factor, L / 0.5, 1e-12);
+    EXPECT_NEAR(Body().V3.XYZ(7), 10.0 + L, 1e-12); // node 3 moved by L along x
+    EXPECT_NEAR(Body().V3.XYZ(8), 10.0, 1e-12);
+    EXPECT_NEAR(Body().V3.XYZ(1), 0.1 * L / 0.5, 1e-12);
+    EXPECT_NEAR(Body().R1.Val1(3), 0.5, 1e-15);
+    EXPECT_EQ(Body().R1.nVal, 4);
 }
