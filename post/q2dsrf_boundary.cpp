@@ -179,7 +179,6 @@ void Q2DSRF_Read_Underfill(Q2DSRF_Unit& unit, std::int32_t, std::int32_t b) {
 
 void Q2DSRF_Read_Die_Wear(Q2DSRF_Unit& unit, std::int32_t, std::int32_t c) {
     // The die bodies are built again from the step's die tables, then the wear laid over them.
-    Q2DSRF_Wear_Reset_Dies();
     Q2DSRF_Read_Dies(unit);
     Q2DSRF_Die_Wear_Field(unit, c);
 }

@@ -24,21 +24,14 @@ constexpr std::int64_t WEAR_SIDE_WORD = 5;
 constexpr std::int64_t WEAR_ID2_WORD = 6;
 constexpr std::int64_t WEAR_COUNT_WORD = 26;
 
-// Every count of the body 0; with `flags` also the flags after the group counts, else the
-// reference length and the surface problem counts.
-void Wear_Empty_Body(Model& m, bool flags) {
+// A part emptied by its identifier word: every count 0, the reference length and the surface problem
+// counts 0 (the flags stay).
+void Wear_Empty_Body(Model& m) {
     m.R1.nVal = m.R2.nVal = 0;
     m.V3.nXYZ = m.E2.nEdge = m.T3.nFace = m.Q4.nFace = m.T4.nPoly = m.H8.nPoly = 0;
     m.Line.nLine = m.Line_Set.nSet = m.Line_Point.nLinePt = 0;
-    if (flags) {
-        m.R1.Flag_A = m.R1.Flag_B = m.R2.Flag_A = m.R2.Flag_B = 0;
-        m.V3.Flag_A = m.V3.Flag_B = m.E2.Flag_A = m.E2.Flag_B = 0;
-        m.T3.Flag_A = m.T3.Flag_B = m.Q4.Flag_A = m.Q4.Flag_B = 0;
-        m.T4.Flag_A = m.T4.Flag_B = m.H8.Flag_A = m.H8.Flag_B = 0;
-    } else {
-        m.Measure_2 = 0.0;
-        m.nMulti = m.nNull = m.nOpen = 0;
-    }
+    m.Measure_2 = 0.0;
+    m.nMulti = m.nNull = m.nOpen = 0;
 }
 
 // The bodies of one side that stand: the count, never beyond the array.
@@ -95,11 +88,6 @@ void Q2DSRF_Wear_Normals(const double* xy, std::int64_t np, double* normals) {
     }
 }
 
-void Q2DSRF_Wear_Reset_Dies() {
-    for (std::int32_t k = 1; k <= Wear_Standing(PST.UDIE, PST.nUDIE); ++k) Wear_Empty_Body(PST.UDIE(k), true);
-    for (std::int32_t k = 1; k <= Wear_Standing(PST.LDIE, PST.nLDIE); ++k) Wear_Empty_Body(PST.LDIE(k), true);
-}
-
 void Q2DSRF_Die_Wear_Points(Q2DSRF_Unit& unit, const std::vector<double>& R,
                             const std::vector<std::int32_t>& I, std::int64_t n, std::int64_t r_len,
                             std::int64_t i_len) {
@@ -127,7 +115,7 @@ void Q2DSRF_Die_Wear_Points(Q2DSRF_Unit& unit, const std::vector<double>& R,
         Model& m = is_upper ? PST.UDIE(k) : PST.LDIE(k);
         const std::int64_t id = Wear_Word(I, i, i_len, WEAR_ID2_WORD);
         if (is_upper ? id <= 0 : id == 0) {
-            Wear_Empty_Body(m, false);
+            Wear_Empty_Body(m);
             continue;
         }
         m.R1.nVal = 0;
@@ -199,14 +187,12 @@ void Q2DSRF_Die_Wear_Field(Q2DSRF_Unit& unit, std::int32_t c) {
         PST.nUDIE = PST.nLDIE = 0;
         return;
     }
+    // The die bodies' build has read the same tables and said what is wrong with them.
     std::vector<double> R;
     std::vector<std::int32_t> I;
-    const bool reals = Q2DSRF_Read_Reals_At(unit, 301, nr, R) == Result_Section::Read;
-    if (!reals || Q2DSRF_Read_Words_At(unit, 601, ni, I) != Result_Section::Read) {
-        // The die bodies are empty now: none is left to show, and the step says why.
+    if (Q2DSRF_Read_Reals_At(unit, 301, nr, R) != Result_Section::Read ||
+        Q2DSRF_Read_Words_At(unit, 601, ni, I) != Result_Section::Read) {
         PST.nUDIE = PST.nLDIE = 0;
-        Q2DSRF_Report_Once(unit,
-                           Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {std::to_string(h.Table[reals ? 601 : 301])}));
         return;
     }
     Q2DSRF_Die_Wear_Points(unit, R, I, n, nr / (n + 1), ni / (n + 1));

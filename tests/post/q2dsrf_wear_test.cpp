@@ -271,7 +271,7 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
 
 // The reader on steps without wear to show: no die parts, no die tables, tables past the end of the
 // file: the die bodies are emptied first and none is left; tables that cannot be read are reported
-// once per file.
+// once per file, by the die bodies' build.
 TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
     const auto square = [] {
         Wear_Part p;
@@ -288,9 +288,9 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
         {"die count 0", [](Q2dvec_Step& st) { st.Body_Count = 0; }, 0, ""},
         {"no die tables", [](Q2dvec_Step& st) { st.Die_Reals.clear(); }, 0, ""},
         {"real table past the end of the file", [](Q2dvec_Step& st) { st.Table_Words[301] = 100000; }, 0,
-         "Record 100000 could not be read."},
+         "Step 7: A at record 100000 runs past the end of the file."},
         {"integer table past the end of the file", [](Q2dvec_Step& st) { st.Table_Words[601] = 200000; }, 0,
-         "Record 200000 could not be read."},
+         "Step 7: B at record 200000 runs past the end of the file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
