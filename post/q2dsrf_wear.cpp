@@ -5,6 +5,7 @@
 #include "post/q2dsrf_texts.h"
 #include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
+#include "post/result_die_models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,13 +26,11 @@ constexpr std::int64_t WEAR_ID2_WORD = 6;
 constexpr std::int64_t WEAR_COUNT_WORD = 26;
 
 // A part emptied by its identifier word: every count 0, the reference length and the surface problem
-// counts 0 (the flags stay).
+// counts 0 (the flags stay); it stays a 2-D body.
 void Wear_Empty_Body(Model& m) {
-    m.R1.nVal = m.R2.nVal = 0;
-    m.V3.nXYZ = m.E2.nEdge = m.T3.nFace = m.Q4.nFace = m.T4.nPoly = m.H8.nPoly = 0;
-    m.Line.nLine = m.Line_Set.nSet = m.Line_Point.nLinePt = 0;
-    m.Measure_2 = 0.0;
-    m.nMulti = m.nNull = m.nOpen = 0;
+    Die_Model_Empty(m);
+    m.Kind = MODEL_KIND_2D;
+    m.Dim = 2;
 }
 
 // The bodies of one side that stand: the count, never beyond the array.

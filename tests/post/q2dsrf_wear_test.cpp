@@ -256,6 +256,7 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
         if (std::string(c.Name) == "upper part emptied") {
             EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 0);
             EXPECT_EQ(PST.UDIE(1).Measure_2, 0.0);
+            EXPECT_EQ(PST.UDIE(1).Kind, MODEL_KIND_2D);
         }
         if (c.Box[0] == 0) {
             EXPECT_TRUE(recorder.Boxes.empty());
