@@ -1,3 +1,4 @@
+#include "q2dsrf_die_rows.h"
 #include "q2dsrf_vectors_fixture.h"
 
 #include "post/q2dsrf_boundary.h"
@@ -9,40 +10,29 @@
 
 namespace {
 
-// One die part's rows: its kind, side (word 5: 1 upper), identifier words 4 and 6, wear points with
-// their wear, and the count word 26 when it should say otherwise.
-struct Wear_Part {
-    std::int32_t Kind = 3;
-    std::int32_t Side = 1;
-    std::int32_t Id4 = 1, Id6 = 1;
-    std::vector<std::array<double, 2>> Points;
-    std::vector<double> Wear;
-    std::optional<std::int32_t> Count;
-};
-
 const std::vector<std::array<double, 2>> WEAR_SQUARE = {{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}};
 
-// The die tables of the parts (and the unused last row) with rows of r_len reals and i_len integers.
-void Wear_Tables(Q2dvec_Step& st, const std::vector<Wear_Part>& parts, int r_len = 2500, int i_len = 30) {
-    const std::size_t rows = parts.size() + 1;
-    st.Die_Reals.assign(rows * static_cast<std::size_t>(r_len), 0.0);
-    st.Die_Ints.assign(rows * static_cast<std::size_t>(i_len), 0);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Wear_Part& p = parts[i];
-        double* r = st.Die_Reals.data() + i * static_cast<std::size_t>(r_len);
-        std::int32_t* w = st.Die_Ints.data() + i * static_cast<std::size_t>(i_len);
-        w[1] = p.Kind;
-        w[4] = p.Id4;
-        w[5] = p.Side;
-        w[6] = p.Id6;
-        if (i_len > 26) w[26] = p.Count.value_or(static_cast<std::int32_t>(p.Points.size()));
-        for (std::size_t j = 0; j < p.Points.size() && 2401 + j < static_cast<std::size_t>(r_len); ++j) {
-            r[2200 + 2 * j] = p.Points[j][0];
-            r[2201 + 2 * j] = p.Points[j][1];
-            if (j < p.Wear.size()) r[2400 + j] = p.Wear[j];
-        }
+// A die part of kind 3 with wear points and their wear in its rows (count at integer word 26, points
+// from real 2200, wear from real 2400, positions from 0).
+Q2D_Die_Row Wear_Row(bool upper, const std::vector<std::array<double, 2>>& points,
+                     const std::vector<double>& wear) {
+    Q2D_Die_Row row;
+    row.Upper = upper;
+    row.Words[26] = static_cast<std::int32_t>(points.size());
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        row.Reals[2200 + 2 * static_cast<int>(j)] = points[j][0];
+        row.Reals[2201 + 2 * static_cast<int>(j)] = points[j][1];
+        if (j < wear.size()) row.Reals[2400 + static_cast<int>(j)] = wear[j];
     }
-    st.Body_Count = static_cast<std::int32_t>(parts.size());
+    return row;
+}
+
+// The die tables of the rows (and the unused last row), rows of r_len reals and i_len integers.
+void Wear_Tables(Q2dvec_Step& st, const std::vector<Q2D_Die_Row>& rows, int r_len = 2500, int i_len = 30) {
+    Q2D_Die_Tables t = Q2D_Die_Make_Tables(rows, r_len, i_len);
+    st.Die_Reals = std::move(t.R);
+    st.Die_Ints = std::move(t.I);
+    st.Body_Count = t.n;
 }
 
 // Die bodies built in place of the die-model builder's.
@@ -90,19 +80,13 @@ TEST_F(Q2dvec_Test, DieWearArrowsAlongTheOutlineNormals) {
         SCOPED_TRACE(unit_system == 1 ? "kgf and mm" : "N and mm");
         Q2dvec_Step st;
         st.Unit_System = unit_system;
-        Wear_Part other;
+        Q2D_Die_Row other = Wear_Row(true, {{{5, 5}}}, {50});
         other.Kind = 2;
-        other.Points = {{{5, 5}}};
-        other.Wear = {50};
-        Wear_Part upper;
-        upper.Points = WEAR_SQUARE;
-        upper.Wear = {1, 2, 3, 9.80665};
-        Wear_Part lower;
-        lower.Side = 2;
-        lower.Id4 = 4;
-        lower.Id6 = -4;
-        lower.Points = {{{0, 0}}, {{2, 0}}, {{0, 2}}};
-        lower.Wear = {-1, 0.5, 0.25};
+        const std::vector<double> upper_wear = {1, 2, 3, 9.80665};
+        const Q2D_Die_Row upper = Wear_Row(true, WEAR_SQUARE, upper_wear);
+        Q2D_Die_Row lower = Wear_Row(false, {{{0, 0}}, {{2, 0}}, {{0, 2}}}, {-1, 0.5, 0.25});
+        lower.Words[4] = 4;
+        lower.Words[6] = -4;
         Wear_Tables(st, {other, upper, lower});
         Load_Die_Rows(st, "wear");
         Wear_Bodies(1, 1);
@@ -121,7 +105,7 @@ TEST_F(Q2dvec_Test, DieWearArrowsAlongTheOutlineNormals) {
             EXPECT_EQ(u.R1.Val1.Data()[3 * p], WEAR_SQUARE[p][0]);
             EXPECT_EQ(u.R1.Val1.Data()[3 * p + 1], WEAR_SQUARE[p][1]);
             EXPECT_EQ(u.R1.Val1.Data()[3 * p + 2], 0.0);
-            const double w = upper.Wear[p] * k;
+            const double w = upper_wear[p] * k;
             EXPECT_NEAR(u.R1.Val2.Data()[4 * p], normals[2 * p] * w, 1e-12);
             EXPECT_NEAR(u.R1.Val2.Data()[4 * p + 1], normals[2 * p + 1] * w, 1e-12);
             EXPECT_EQ(u.R1.Val2.Data()[4 * p + 2], 0.0);
@@ -161,25 +145,23 @@ TEST_F(Q2dvec_Test, DieWearArrowsAlongTheOutlineNormals) {
 // still show theirs, rows too short to hold the count none; more parts than die bodies, or none at all, write
 // no body that is not there; an upper part whose word 6 is not positive empties its body.
 TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
-    const auto square = [](std::int32_t side) {
-        Wear_Part p;
-        p.Side = side;
-        p.Points = WEAR_SQUARE;
-        p.Wear = {1, 1, 1, 1};
-        return p;
-    };
-    Wear_Part many = square(1);
-    for (int j = 4; j < 101; ++j) many.Points.push_back({{0.01 * j, -1}});
-    Wear_Part negative = square(1);
-    negative.Count = -3;
-    Wear_Part past_row = square(1);
-    past_row.Count = 60;
-    Wear_Part emptied = square(1);
-    emptied.Id4 = -1;
-    emptied.Id6 = -1;
+    const auto square = [](std::int32_t side) { return Wear_Row(side == 1, WEAR_SQUARE, {1, 1, 1, 1}); };
+    std::vector<std::array<double, 2>> points = WEAR_SQUARE;
+    for (int j = 4; j < 101; ++j) points.push_back({{0.01 * j, -1}});
+    const Q2D_Die_Row many = Wear_Row(true, points, {});
+    Q2D_Die_Row negative = square(1);
+    negative.Words[26] = -3;
+    Q2D_Die_Row past_row = square(1);
+    past_row.Words[26] = 60;
+    Q2D_Die_Row emptied = square(1);
+    emptied.Build = -1;
+    // Integer rows of 20 words hold no count word.
+    Q2D_Die_Row bare_upper = square(1), bare_lower = square(2);
+    bare_upper.Words.clear();
+    bare_lower.Words.clear();
     const struct {
         const char* Name;
-        std::vector<Wear_Part> Parts;
+        std::vector<Q2D_Die_Row> Parts;
         int R_Len, I_Len;
         std::int32_t Upper, Lower;           // bodies standing
         std::vector<std::int32_t> Points_Up; // nVal of each upper body afterwards
@@ -232,7 +214,7 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
          1,
          ""},
         {"no die bodies", {square(1), square(2)}, 2500, 30, 0, 0, {}, 0, 0, 0, ""},
-        {"integer rows without the count word", {square(1), square(2)}, 2500, 20, 1, 1, {0}, 0, 1, 1, ""},
+        {"integer rows without the count word", {bare_upper, bare_lower}, 2500, 20, 1, 1, {0}, 0, 1, 1, ""},
         {"upper part emptied", {emptied, square(1)}, 2500, 30, 2, 0, {0, 4}, 0, 2, 0, ""},
     };
     for (const auto& c : cases) {
@@ -274,12 +256,6 @@ TEST_F(Q2dvec_Test, DieWearBoundedByRowsAndBodies) {
 // file: the die bodies are emptied first and none is left; tables that cannot be read are reported
 // once per file, by the die bodies' build.
 TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
-    const auto square = [] {
-        Wear_Part p;
-        p.Points = WEAR_SQUARE;
-        p.Wear = {1, 1, 1, 1};
-        return p;
-    };
     const struct {
         const char* Name;
         std::function<void(Q2dvec_Step&)> Change;
@@ -296,7 +272,7 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Q2dvec_Step st;
-        Wear_Tables(st, {square()});
+        Wear_Tables(st, {Wear_Row(true, WEAR_SQUARE, {1, 1, 1, 1})});
         c.Change(st);
         Load_Die_Rows(st, "wear_none");
         Wear_Bodies(1, 0);
@@ -315,4 +291,44 @@ TEST_F(Q2dvec_Test, DieWearWithoutPartsOrTables) {
         }
         PST_Free_Upper_Die(PST.UDIE);
     }
+}
+
+// The reader as the step read runs it for die wear: the die bodies are built from the step's die rows
+// (an upper square of side 10 and a lower one of side 8, four lines each), then every body takes the
+// wear points of its row, here at the corners of its outline.
+TEST_F(Q2dvec_Test, DieWearOverTheDieBodiesOfTheStep) {
+    const auto die = [](bool upper, double y0, double h, double wear) {
+        const std::vector<std::array<double, 2>> corners = {
+            {{0, y0}}, {{h, y0}}, {{h, y0 + h}}, {{0, y0 + h}}};
+        Q2D_Die_Row row = Wear_Row(upper, corners, std::vector<double>(4, wear));
+        row.Real.Points = {{{0, y0}}, {{h, y0 + h}}};
+        row.Real.Segments = Q2D_Die_Polygon(corners);
+        return row;
+    };
+    Q2dvec_Step st;
+    Wear_Tables(st, {die(true, 0, 10, 2), die(false, -20, 8, 3)}, 2500, 300);
+    Load_Die_Rows(st, "wear_step");
+    PST.Variable = -93;
+    Scoped_Hook_Recorder recorder;
+    Q2DSRF_Read_Die_Wear(unit, 1, 1);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    ASSERT_EQ(PST.nUDIE, 1);
+    ASSERT_EQ(PST.nLDIE, 1);
+    const struct {
+        const Model* Body;
+        double Wear, Y0;
+    } bodies[] = {{&PST.UDIE(1), 2, 0}, {&PST.LDIE(1), 3, -20}};
+    for (const auto& b : bodies) {
+        const Model& m = *b.Body;
+        EXPECT_GE(m.V3.nXYZ, 4); // the die's own outline model
+        EXPECT_GT(m.T3.nFace, 0);
+        ASSERT_EQ(m.R1.nVal, 4);
+        EXPECT_EQ(m.R1.Val1(2), b.Y0); // point 1 at (0, y0)
+        // Corner 1 of a counter-clockwise square: the arrow points inward, as long as the wear.
+        EXPECT_NEAR(m.R1.Val2(1), H * b.Wear, 1e-12);
+        EXPECT_NEAR(m.R1.Val2(2), H * b.Wear, 1e-12);
+        EXPECT_EQ(m.R1.Val2(4), b.Wear);
+        EXPECT_EQ(m.Value_Max, b.Wear);
+    }
+    EXPECT_EQ(PST.Time, 2.5);
 }
