@@ -5,10 +5,9 @@
 #include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
 #include "post/q2dsrf_wear.h"
-#include "post/q3dsrf_scalars.h"
 #include "post/q3dsrf_tensors.h"
-#include "post/q3dsrf_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

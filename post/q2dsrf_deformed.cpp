@@ -5,7 +5,6 @@
 #include "post/q2dsrf_values.h"
 #include "post/q2dsrf_vectors.h"
 #include "post/q3dsrf_tensors.h"
-#include "post/q3dsrf_values.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "model/records/post_record.h"
 #include "post/q2dsrf_texts.h"
 #include "post/q2dsrf_values.h"
-#include "post/q2dsrf_vectors.h"
 #include "post/result_die_models.h"
 
 #include <algorithm>
