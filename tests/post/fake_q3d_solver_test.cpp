@@ -89,8 +89,10 @@ TEST(FakeQ3dSolver, GrowsStepByStepAndHidesTheStepItWrites) {
     } cases[] = {{false, 256}, {true, 1024}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.directory_first ? "directory first" : "directory last");
+        // Pauses and holds long enough that a poll every few milliseconds sees each state even on a
+        // loaded machine under the sanitizers.
         std::vector<std::string> args = {
-            "3", "150", "--hold", "150", "--record-bytes", std::to_string(c.record_bytes)};
+            "3", "400", "--hold", "400", "--record-bytes", std::to_string(c.record_bytes)};
         if (c.directory_first) args.push_back("--directory-first");
         Fake_Solver_Run run(args);
         ASSERT_GT(run.Pid, 0);
