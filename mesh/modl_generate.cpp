@@ -118,76 +118,16 @@ bool MODL_Corner_On_Neighbour_Arc(int j, const Point& P, const Radius& R, const 
 std::vector<double> Outline_Polyline(const MODL_Record& r, double& threshold) {
     const int n = std::max(0, std::min(r.Line.nLine, r.Line.Line_Val.Count() / 3));
     const double* c = r.Line.Line_Val.Data();
-    const Profile_Sizes sz = Sizes_Of(c, n);
-    threshold = sz.Threshold;
-    std::vector<double> pts;
-    if (n < 1) return pts;
+    threshold = Sizes_Of(c, n).Threshold;
+    if (n < 1) return {};
     double rmax = -HUGE_R8;
     for (int k = 0; k < n; ++k) rmax = std::max(rmax, c[3 * k + 2]);
     if (rmax < NO_ROUNDING) {
+        std::vector<double> pts;
         for (int k = 0; k < n; ++k) pts.push_back(c[3 * k]), pts.push_back(c[3 * k + 1]);
         return pts;
     }
-    pts.reserve(2000);
-    auto P = [&](int k) { return c + 3 * (((k - 1) % n + n) % n); };
-    auto R = [&](int k) { return P(k)[2]; };
-    double first[2] = {0, 0}, last[2] = {0, 0};
-    auto near = [&](const double* a, const double* b) {
-        double d = 0;
-        Vec_Dist_R8(a, b, d, 2);
-        return d <= sz.Coincide;
-    };
-    auto append = [&](const double* p) {
-        pts.push_back(p[0]), pts.push_back(p[1]);
-        last[0] = p[0], last[1] = p[1];
-    };
-    auto keep_corner = [&](const double* p) {
-        if (pts.empty()) {
-            append(p);
-            first[0] = p[0], first[1] = p[1];
-        } else if (!near(p, first) && !near(p, last)) {
-            append(p);
-        }
-    };
-    for (int j = 1; j <= n; ++j) {
-        if (R(j) < sz.Threshold) {
-            if (!MODL_Corner_On_Neighbour_Arc(j, P, R, sz)) keep_corner(P(j));
-            continue;
-        }
-        int turn = 0;
-        Point_Left_Of_Line_2D(P(j - 1), P(j), P(j + 1), turn);
-        const Corner_Arc arc = Round_Corner(P(j - 1), P(j), P(j + 1), R(j), turn == 1, sz.Coincide);
-        if (!arc.Ok) {
-            // A corner that cannot be rounded (collinear edges, radius too large) stays sharp.
-            keep_corner(P(j));
-            continue;
-        }
-        const double sweep = std::fabs(arc.Sweep);
-        int s = 0;
-        if (r.Kind == 2 && r.Dim == 3) {
-            s = 25;
-        } else {
-            const double degrees = Rad_To_Deg_R8(sweep);
-            s = sz.Size > 0 ? Round_Count(10 * degrees * R(j) * sweep / sz.Size) : 4;
-            s = std::clamp(s, 4, 360);
-        }
-        for (int i = 0; i <= s; ++i) {
-            const double th = arc.Start + arc.Sweep * i / s;
-            const double p[2] = {arc.Xc + R(j) * std::cos(th), arc.Yc + R(j) * std::sin(th)};
-            if (pts.empty()) {
-                append(p);
-                if (i == 0) first[0] = p[0], first[1] = p[1];
-                continue;
-            }
-            if (i == 0 && near(p, last)) continue;
-            if (i == s && near(p, first)) {
-                last[0] = p[0], last[1] = p[1];
-                continue;
-            }
-            append(p);
-        }
-    }
-    return pts;
+    return MODL_Corner_Polygon(c, n, r.Kind == 2 && r.Dim == 3 ? 25 : 0);
 }
 
 void Set_Node(MODL_Record& r, int node, double x, double y, double z, int type) {
@@ -242,12 +182,7 @@ void Flat_Face(MODL_Record& r, const std::vector<double>& pts) {
         r.T3.Type(f) = 1;
         for (int k = 0; k < 3; ++k) {
             const int a = r.T3.Face(3 * f - 2 + k), b = r.T3.Face(3 * f - 2 + (k + 1) % 3);
-            int e = 0;
-            if (b == a % n + 1)
-                e = a;
-            else if (a == b % n + 1)
-                e = b;
-            r.T3.Edge(3 * f - 2 + k) = e;
+            r.T3.Edge(3 * f - 2 + k) = MODL_Outline_Side_Edge(a, b, n);
         }
     }
 }
@@ -490,6 +425,87 @@ void Group_Rows_As_Sorted(int* ids, int* jd, std::int32_t* rows, int& n_max, int
 }
 
 } // namespace
+
+std::vector<double> MODL_Corner_Polygon(const double* c, int n, int arc_segments) {
+    std::vector<double> pts;
+    if (n < 1 || !c) return pts;
+    const Profile_Sizes sz = Sizes_Of(c, n);
+    pts.reserve(2000);
+    auto P = [&](int k) { return c + 3 * (((k - 1) % n + n) % n); };
+    auto R = [&](int k) { return P(k)[2]; };
+    double first[2] = {0, 0}, last[2] = {0, 0};
+    auto near = [&](const double* a, const double* b) {
+        double d = 0;
+        Vec_Dist_R8(a, b, d, 2);
+        return d <= sz.Coincide;
+    };
+    auto append = [&](const double* p) {
+        pts.push_back(p[0]), pts.push_back(p[1]);
+        last[0] = p[0], last[1] = p[1];
+    };
+    auto keep_corner = [&](const double* p) {
+        if (pts.empty()) {
+            append(p);
+            first[0] = p[0], first[1] = p[1];
+        } else if (!near(p, first) && !near(p, last)) {
+            append(p);
+        }
+    };
+    for (int j = 1; j <= n; ++j) {
+        if (R(j) < sz.Threshold) {
+            if (!MODL_Corner_On_Neighbour_Arc(j, P, R, sz)) keep_corner(P(j));
+            continue;
+        }
+        int turn = 0;
+        Point_Left_Of_Line_2D(P(j - 1), P(j), P(j + 1), turn);
+        const Corner_Arc arc = Round_Corner(P(j - 1), P(j), P(j + 1), R(j), turn == 1, sz.Coincide);
+        if (!arc.Ok) {
+            // A corner that cannot be rounded (collinear edges, radius too large) stays sharp.
+            keep_corner(P(j));
+            continue;
+        }
+        const double sweep = std::fabs(arc.Sweep);
+        int s = arc_segments;
+        if (s <= 0) {
+            const double degrees = Rad_To_Deg_R8(sweep);
+            s = sz.Size > 0 ? Round_Count(10 * degrees * R(j) * sweep / sz.Size) : 4;
+            s = std::clamp(s, 4, 360);
+        }
+        for (int i = 0; i <= s; ++i) {
+            const double th = arc.Start + arc.Sweep * i / s;
+            const double p[2] = {arc.Xc + R(j) * std::cos(th), arc.Yc + R(j) * std::sin(th)};
+            if (pts.empty()) {
+                append(p);
+                if (i == 0) first[0] = p[0], first[1] = p[1];
+                continue;
+            }
+            if (i == 0 && near(p, last)) continue;
+            if (i == s && near(p, first)) {
+                last[0] = p[0], last[1] = p[1];
+                continue;
+            }
+            append(p);
+        }
+    }
+    return pts;
+}
+
+void Model_Polygon_Loop(Model& m, const double* xy, int count) {
+    count = std::max(count, 0);
+    Model_Resize_V3(m, count);
+    Model_Resize_E2(m, count);
+    m.V3.nXYZ = count;
+    m.E2.nEdge = count;
+    for (int k = 1; k <= count; ++k) {
+        m.V3.XYZ(3 * k - 2) = xy[2 * k - 2];
+        m.V3.XYZ(3 * k - 1) = xy[2 * k - 1];
+        m.V3.XYZ(3 * k) = 0.0;
+        m.V3.Type(k) = PLANAR_NODE_TYPE;
+        m.E2.Edge(2 * k - 1) = k;
+        m.E2.Edge(2 * k) = k == count ? 1 : k + 1;
+        m.E2.Type(k) = PLANAR_NODE_TYPE;
+    }
+}
 
 bool MODL_Generate_Surface(int mode, double a, double b, const double* origin, const double* axis_x,
                            const double* axis_y) {

@@ -8,6 +8,10 @@
 // scales the height of kind 3 surfaces). The header is never written.
 #pragma once
 
+#include "mesh/model_record.h"
+
+#include <vector>
+
 // Builds V3, E2 and T3 with their counts from the corner polygon. mode 0: the outline filled with
 // triangles in the plane z = 0 (a and b unused; E2 holds the outline edges only); mode 1: revolved
 // from angle a to angle b (degrees) about the local y axis, a partial sweep closed by flat caps;
@@ -33,3 +37,26 @@ bool MODL_Generate_Surface(int mode, double a, double b, const double* origin, c
 // V3.Edge one triangle and one edge at each vertex. An edge with a third triangle stops with
 // "E2 -> Face".
 void MODL_Build_T3_Edge_Faces();
+
+// The outline polygon of a corner list of n corners (x, y and corner radius each, the closing corner
+// not repeated) as x, y pairs, its closing point not repeated: with K = (x extent + y extent) / 2, a
+// corner whose radius is at least 1e-4 K is walked as its tangent arc from the incoming to the outgoing
+// edge in `arc_segments` segments, or, when that is 0, in 10 x degrees x arc length / K rounded,
+// held to 4 .. 360; a corner that admits no tangent arc (parallel or collinear edges, a zero extent, a
+// radius whose tangent points fall beyond either edge) stays sharp, so no value of another corner is
+// used. Points within max(1e-4, 1e-6 K) of the first or of the previous point are passed over, and a
+// sharp corner lying on the arc of a rounded neighbour is taken by that arc. Empty for n < 1.
+std::vector<double> MODL_Corner_Polygon(const double* corners, int n, int arc_segments);
+
+// The outline edge that the side a-b of a triangle of a flat face is (edge k joins points k and
+// k + 1, edge n joins n and 1), 0 when the side is a diagonal.
+inline int MODL_Outline_Side_Edge(int a, int b, int n) {
+    if (b == a % n + 1) return a;
+    if (a == b % n + 1) return b;
+    return 0;
+}
+
+// The nodes and edges of a flat model from its polygon of `count` points (x, y pairs): node k at
+// (x, y, 0), edge k from node k to node k + 1 and edge count back to node 1, nodes and edges of type 2
+// (on the outline). V3 and E2 are sized for count and their counts set; nothing else changes.
+void Model_Polygon_Loop(Model& m, const double* xy, int count);

@@ -7,6 +7,7 @@
 #include "base/plane_arc.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
+#include "mesh/modl_generate.h"
 #include "model/dxf/dxf_import.h"
 #include "model/dxf/dxf_module.h"
 
@@ -144,20 +145,7 @@ void Profile_Outline_From_Corners(Model& m) {
         }
     }
 
-    const int count = static_cast<int>(pts.size() / 2);
-    Model_Resize_V3(m, count);
-    Model_Resize_E2(m, count);
-    m.V3.nXYZ = count;
-    m.E2.nEdge = count;
-    for (int k = 1; k <= count; ++k) {
-        m.V3.XYZ(3 * k - 2) = pts[2 * k - 2];
-        m.V3.XYZ(3 * k - 1) = pts[2 * k - 1];
-        m.V3.XYZ(3 * k) = 0.0;
-        m.V3.Type(k) = 2;
-        m.E2.Edge(2 * k - 1) = k;
-        m.E2.Edge(2 * k) = k == count ? 1 : k + 1;
-        m.E2.Type(k) = 2;
-    }
+    Model_Polygon_Loop(m, pts.data(), static_cast<int>(pts.size() / 2));
     m.T3.nFace = 0;
     m.Q4.nFace = 0;
     m.T4.nPoly = 0;
