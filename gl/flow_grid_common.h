@@ -26,19 +26,8 @@
 
 #include <cstdint>
 
-// Indices of the grid counts in PST_Flow_2D::Setting (record order).
-constexpr int GRID_NI = 0;       // lattice cells along i; also the largest number of horizontal lines
-constexpr int GRID_NJ = 1;       // lattice cells along j; also the largest number of vertical lines
-constexpr int GRID_NFULL_H = 2;  // Full mode: horizontal line count
-constexpr int GRID_NFULL_V = 3;  // Full mode: vertical line count
-constexpr int GRID_NBOUND_H = 4; // Boundary mode: horizontal lines next to each edge
-constexpr int GRID_NBOUND_V = 5; // Boundary mode: vertical lines next to each edge
-constexpr int GRID_NSEG = 6;     // listed segments (cell form)
-constexpr int GRID_NCELL = 7;    // cells (cell form)
-constexpr int GRID_NXYZ = FLOW2D_POINT_COUNT; // knots (8)
-constexpr int GRID_NCUT = 9;                  // cut-segment points after the knots (even)
-constexpr int GRID_KCUT = 10;                 // capacity of the cut-segment points
-static_assert(GRID_NXYZ == 8);
+// The indices of the grid counts in PST_Flow_2D::Setting (GRID_NI .. GRID_KCUT) are declared with the
+// record (model/records/flow_lines.h).
 
 // The bytes of Grid_Advanced.
 constexpr int GRID_OPTION_BYTE = 0;

@@ -72,23 +72,39 @@ struct PST_Flow_2D {
     // Six pairs of values written by the 2-D flow-line reader.
     double Bound[12] = {FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET,
                         FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET, FLOW_UNSET};
-    // Packed word of the grid dialog's choices (full or boundary lines, horizontal, vertical,
-    // rotational).
+    // Packed word of the grid dialog's choices (PST.Flow2D.Mode): low half 1 Full, 2 Boundary lines;
+    // high half 1 horizontal, 2 vertical, 3 both.
     std::int32_t Options = FLOW2D_OPTIONS_DEFAULT;
-    // The builder compares a distance with this factor times the per-point values of Value1, Value2.
+    // Stretch limit (PST.Flow2D.Stretch, Spacing): an edge stretched to at least this factor times its
+    // reference length (Value1, Value2) is clipped at the workpiece outline.
     double Factor = FLOW_FACTOR_DEFAULT;
     std::uint8_t Grid_Advanced[3] = {}; // option flags kept in the settings; the reset leaves them
-    Array_R8 Point;                     // 3 per point
-    Array_I4 List1;                     // sized by the builder
-    Array_I4 List2;                     // sized by the builder
-    Array_I1 Flag1;                     // 1 per point
-    Array_I1 Flag2;                     // 1 per point
-    Array_R8 Value1;                    // 1 per point
-    Array_R8 Value2;                    // 1 per point
+    Array_R8 Point;                     // 3 per point (XYZ); the cut-segment points follow the net's
+    Array_I4 List1;                     // Cell: 4 point numbers per cell (cell form)
+    Array_I4 List2;                     // Edge (Seg): 2 point numbers per edge (cell form)
+    Array_I1 Flag1;                     // Show1 (Flag_H): 1 per edge of family 1, or of the cell form
+    Array_I1 Flag2;                     // Show2 (Flag_V): 1 per edge of family 2
+    Array_R8 Value1;                    // Leng1: reference length per edge, indexed like Flag1
+    Array_R8 Value2;                    // Leng2: reference length per edge, indexed like Flag2
     // Line counts and switches of the grid dialog; Setting[FLOW2D_POINT_COUNT] is the point count.
     std::int32_t Setting[11] = {};
 };
 constexpr int FLOW2D_POINT_COUNT = 8;
+
+// Indices of the grid counts in PST_Flow_2D::Setting (record order), with the names PST.Flow2D gives
+// them: nI, nJ, nFull1, nFull2, nSide1, nSide2, nEdge, nCell, nXYZ, nCut, kCut.
+constexpr int GRID_NI = 0;       // lattice cells along i; also the largest number of horizontal lines
+constexpr int GRID_NJ = 1;       // lattice cells along j; also the largest number of vertical lines
+constexpr int GRID_NFULL_H = 2;  // Full mode: horizontal line count
+constexpr int GRID_NFULL_V = 3;  // Full mode: vertical line count
+constexpr int GRID_NBOUND_H = 4; // Boundary mode: horizontal lines next to each edge
+constexpr int GRID_NBOUND_V = 5; // Boundary mode: vertical lines next to each edge
+constexpr int GRID_NSEG = 6;     // listed segments (cell form)
+constexpr int GRID_NCELL = 7;    // cells (cell form)
+constexpr int GRID_NXYZ = FLOW2D_POINT_COUNT; // knots (8)
+constexpr int GRID_NCUT = 9;                  // cut-segment points after the knots (even)
+constexpr int GRID_KCUT = 10;                 // capacity of the cut-segment points
+static_assert(GRID_NXYZ == 8);
 
 // Values the 2-D grain-flow reader keeps: 5 per item. Also known as PST.Grain: Ellipse = Value (centre
 // x, centre y, half-axis across, half-axis along, angle in radians per grain), nGrain = nItem.
