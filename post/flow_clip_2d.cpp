@@ -14,13 +14,63 @@
 namespace {
 
 constexpr double FLOW_CLIP_TOUCH2 = 2.055852377248742e-25; // squared distance at which A is on the outline
-constexpr std::int32_t FLOW_CLIP_ROOM_STEP = 400;          // cut points added at a time
+constexpr std::int32_t FLOW_CLIP_ROOM_STEP = 400;          // fewest cut points added at a time
 
-int Flow_Clip_Strip_Of(const Flow_Clip_Outline& o, double x) {
-    const double d = (x - o.X0) / o.Width;
+// Cell index along one axis of a coordinate: floor((v - origin) / size), held to 0 .. n - 1.
+int Flow_Clip_Cell_Of(double v, double origin, double size, int n) {
+    const double d = (v - origin) / size;
     if (!(d >= 0)) return 0;
-    if (d >= o.nStrip) return o.nStrip - 1;
+    if (d >= n) return n - 1;
     return static_cast<int>(d);
+}
+
+// Starts a gathering of sides into o.Gathered.
+void Flow_Clip_Gather_Begin(const Flow_Clip_Outline& o) {
+    if (++o.Pass == 0) {
+        std::fill(o.Seen.begin(), o.Seen.end(), 0u);
+        o.Pass = 1;
+    }
+    o.Gathered.clear();
+}
+
+void Flow_Clip_Gather_Cell(const Flow_Clip_Outline& o, int cell) {
+    for (int j = o.Cell_First[cell]; j < o.Cell_First[cell + 1]; ++j) {
+        const std::int32_t k = o.Cell_Side[j];
+        if (o.Seen[k] != o.Pass) o.Seen[k] = o.Pass, o.Gathered.push_back(k);
+    }
+}
+
+bool Flow_Clip_Cell_Empty(const Flow_Clip_Outline& o, int cell) {
+    return o.Cell_First[cell] == o.Cell_First[cell + 1];
+}
+
+// The crossings of the downward ray from (px, py) that vertex k's test of Point2D_In_Polygon counts,
+// of those above ylo only.
+int Flow_Clip_Count_Above(const Flow_Clip_Outline& o, int k, double px, double py, double ylo) {
+    const double* v = o.XY.data();
+    const int next = o.Next[k], prev = o.Prev[k];
+    const double xi = v[2 * k], yi = v[2 * k + 1];
+    const double xn = v[2 * next], yn = v[2 * next + 1];
+    const double xv = v[2 * prev];
+    int count = 0;
+    if ((xi < px && px < xn) || (xn < px && px < xi)) {
+        const double t = (px - xn) / (xi - xn);
+        const double y = yi * t + yn * (1.0 - t);
+        if (py > y && y > ylo) ++count;
+    }
+    if (xi == px && yi < py && yi > ylo) count += (xn > px ? 1 : 0) + (xv > px ? 1 : 0);
+    return count;
+}
+
+// Crossings of the downward ray from (px, py) above ylo, over the sides of cells first .. last
+// (cell numbers a column apart).
+int Flow_Clip_Column_Count(const Flow_Clip_Outline& o, int first, int last, double px, double py,
+                           double ylo) {
+    Flow_Clip_Gather_Begin(o);
+    for (int cell = first; cell <= last; cell += o.nX) Flow_Clip_Gather_Cell(o, cell);
+    int count = 0;
+    for (const std::int32_t k : o.Gathered) count += Flow_Clip_Count_Above(o, k, px, py, ylo);
+    return count;
 }
 
 // The crossing test of Point2D_In_Polygon at vertex i of its loop: adds the downward-ray crossings
@@ -110,7 +160,9 @@ bool Flow_Clip_Room(PST_Flow_2D& flow) {
     if (flow.Point.Count() < 3 * n) return false;
     std::int64_t room = std::max(flow.Setting[GRID_KCUT], 0);
     if (room >= cut + 4 && flow.Point.Count() >= 3 * (n + cut + 4)) return true;
-    room = std::max(room, cut + 4) + FLOW_CLIP_ROOM_STEP;
+    // Every growth copies the whole net, so the room at least doubles.
+    room = std::max(room, cut + 4);
+    room += std::max<std::int64_t>(FLOW_CLIP_ROOM_STEP, room);
     if (3 * (n + room) > std::numeric_limits<int>::max()) return false;
     flow.Point.Resize(static_cast<int>(3 * (n + room)));
     flow.Setting[GRID_KCUT] = static_cast<std::int32_t>(room);
@@ -235,6 +287,49 @@ void Flow_Clip_Select(Flow_Clip_Run& run) {
     }
 }
 
+// True when p lies farther than the margin from every side of the cell.
+bool Flow_Clip_Clear(const Flow_Clip_Outline& o, int cell, double px, double py) {
+    const double m2 = o.Margin * o.Margin;
+    for (int j = o.Cell_First[cell]; j < o.Cell_First[cell + 1]; ++j) {
+        const std::int32_t k = o.Cell_Side[j];
+        const double ax = o.XY[2 * k], ay = o.XY[2 * k + 1];
+        const double dx = o.XY[2 * o.Next[k]] - ax, dy = o.XY[2 * o.Next[k] + 1] - ay;
+        const double l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+        if (!(ex * ex + ey * ey > m2)) return false;
+    }
+    return true;
+}
+
+// Where p, clear of the outline, lies: the crossings of the ray from p to the left (or right) up to
+// the first cell without sides in its row, on top of that cell's side of the outline. A vertex on the
+// ray counts as lying above it.
+int Flow_Clip_Row_Locate(const Flow_Clip_Outline& o, int cx, int cy, double px, double py, bool leftward) {
+    const int step = leftward ? -1 : 1;
+    int c = cx;
+    while (c >= 0 && c < o.nX && !Flow_Clip_Cell_Empty(o, cy * o.nX + c)) c += step;
+    const bool inside_grid = c >= 0 && c < o.nX;
+    const int inside = inside_grid ? o.Cell_Inside[cy * o.nX + c] : 0;
+    double lo = px, hi = px;
+    if (leftward)
+        lo = inside_grid ? o.X0 + (c + 1) * o.Cell_W : -HUGE_R8;
+    else
+        hi = inside_grid ? o.X0 + c * o.Cell_W : HUGE_R8;
+    Flow_Clip_Gather_Begin(o);
+    for (int k = c - step; k != cx - step; k -= step) Flow_Clip_Gather_Cell(o, cy * o.nX + k);
+    int count = 0;
+    for (const std::int32_t k : o.Gathered) {
+        const double ax = o.XY[2 * k], ay = o.XY[2 * k + 1];
+        const double bx = o.XY[2 * o.Next[k]], by = o.XY[2 * o.Next[k] + 1];
+        if ((ay > py) == (by > py)) continue;
+        const double x = ax + (py - ay) * (bx - ax) / (by - ay);
+        if (x > lo && x < hi) ++count;
+    }
+    return ((inside + count) & 1) ? 1 : 2;
+}
+
 } // namespace
 
 void Flow_Clip_Outline_Build(Flow_Clip_Outline& o, const double* xy, int n, const std::int32_t* ends,
@@ -252,68 +347,155 @@ void Flow_Clip_Outline_Build(Flow_Clip_Outline& o, const double* xy, int n, cons
         }
         first = end;
     }
-    double lo = HUGE_R8, hi = -HUGE_R8;
-    for (int k = 0; k < n; ++k) lo = std::min(lo, o.XY[2 * k]), hi = std::max(hi, o.XY[2 * k]);
-    o.nStrip = std::max(n, 1);
-    o.X0 = n > 0 ? lo : 0;
-    o.Width = (hi - lo) / o.nStrip;
-    if (!(o.Width > 0) || !std::isfinite(o.Width)) o.nStrip = 1, o.Width = 1;
-    // Each side in every strip its x range meets, ascending within a strip (counting sort).
-    o.Strip_First.assign(static_cast<std::size_t>(o.nStrip) + 1, 0);
-    auto range = [&](int k, int& a, int& b) {
-        const double x1 = o.XY[2 * k], x2 = o.XY[2 * o.Next[k]];
-        a = Flow_Clip_Strip_Of(o, std::min(x1, x2));
-        b = Flow_Clip_Strip_Of(o, std::max(x1, x2));
-    };
-    for (int k = 0; k < n; ++k) {
-        int a = 0, b = 0;
-        range(k, a, b);
-        for (int s = a; s <= b; ++s) ++o.Strip_First[s + 1];
-    }
-    for (int s = 0; s < o.nStrip; ++s) o.Strip_First[s + 1] += o.Strip_First[s];
-    o.Strip_Side.assign(static_cast<std::size_t>(o.Strip_First[o.nStrip]), 0);
-    std::vector<std::int32_t> at(o.Strip_First.begin(), o.Strip_First.end() - 1);
-    for (int k = 0; k < n; ++k) {
-        int a = 0, b = 0;
-        range(k, a, b);
-        for (int s = a; s <= b; ++s) o.Strip_Side[at[s]++] = k;
-    }
     o.Seen.assign(static_cast<std::size_t>(n), 0);
     o.Pass = 0;
+    double x0 = HUGE_R8, x1 = -HUGE_R8, y0 = HUGE_R8, y1 = -HUGE_R8, far = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x = o.XY[2 * k], y = o.XY[2 * k + 1];
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        far = std::max({far, std::fabs(x), std::fabs(y)});
+    }
+    // The margin: far above the rounding of the point test and the crossing tolerance, so that a cell
+    // without sides has none near enough to change an answer given inside it.
+    const double margin = 1e-9 * std::max({x1 - x0, y1 - y0, far}) + 16 * EPS_R8;
+    o.Margin = margin;
+    o.X0 = x0 - 4 * margin, o.Y0 = y0 - 4 * margin;
+    const double W = x1 - x0 + 8 * margin, H = y1 - y0 + 8 * margin;
+    const double target = 4.0 * n + 16; // about four cells per side
+    double h = std::sqrt(W * H / target);
+    if (!(h > 0)) h = std::max(W, H) / target;
+    o.nX = n > 0 ? static_cast<int>(std::clamp(std::ceil(W / h), 1.0, 4096.0)) : 1;
+    o.nY = n > 0 ? static_cast<int>(std::clamp(std::ceil(H / h), 1.0, 4096.0)) : 1;
+    o.Cell_W = n > 0 ? W / o.nX : 1, o.Cell_H = n > 0 ? H / o.nY : 1;
+    const std::size_t cells = static_cast<std::size_t>(o.nX) * o.nY;
+
+    // Each side in every cell it comes within the margin of, column by column: the side's y range over
+    // the column's x range, widened by the margin (counting pass, then filling pass).
+    o.Cell_First.assign(cells + 1, 0);
+    auto visit = [&](int k, auto&& f) {
+        const double ax = o.XY[2 * k], ay = o.XY[2 * k + 1];
+        const double bx = o.XY[2 * o.Next[k]], by = o.XY[2 * o.Next[k] + 1];
+        const double m = 2 * margin;
+        const int c0 = Flow_Clip_Cell_Of(std::min(ax, bx) - m, o.X0, o.Cell_W, o.nX);
+        const int c1 = Flow_Clip_Cell_Of(std::max(ax, bx) + m, o.X0, o.Cell_W, o.nX);
+        for (int c = c0; c <= c1; ++c) {
+            double lo = std::min(ay, by), hi = std::max(ay, by);
+            if (std::fabs(bx - ax) > 0) {
+                const double xa = o.X0 + c * o.Cell_W - m, xb = o.X0 + (c + 1) * o.Cell_W + m;
+                const double ta = std::clamp((xa - ax) / (bx - ax), 0.0, 1.0);
+                const double tb = std::clamp((xb - ax) / (bx - ax), 0.0, 1.0);
+                const double ya = ay + ta * (by - ay), yb = ay + tb * (by - ay);
+                lo = std::max(lo, std::min(ya, yb)), hi = std::min(hi, std::max(ya, yb));
+            }
+            const int r0 = Flow_Clip_Cell_Of(lo - m, o.Y0, o.Cell_H, o.nY);
+            const int r1 = Flow_Clip_Cell_Of(hi + m, o.Y0, o.Cell_H, o.nY);
+            for (int r = r0; r <= r1; ++r) f(r * o.nX + c);
+        }
+    };
+    for (int k = 0; k < n; ++k) visit(k, [&](int cell) { ++o.Cell_First[cell + 1]; });
+    for (std::size_t c = 0; c < cells; ++c) o.Cell_First[c + 1] += o.Cell_First[c];
+    o.Cell_Side.assign(static_cast<std::size_t>(o.Cell_First[cells]), 0);
+    std::vector<std::int32_t> at(o.Cell_First.begin(), o.Cell_First.end() - 1);
+    for (int k = 0; k < n; ++k) visit(k, [&](int cell) { o.Cell_Side[at[cell]++] = k; });
+
+    // What a point test reads along each way.
+    o.Cost_Down.assign(cells, 0), o.Cost_Left.assign(cells, 0), o.Cost_Right.assign(cells, 0);
+    auto sides_in = [&](int cell) { return o.Cell_First[cell + 1] - o.Cell_First[cell]; };
+    for (int r = 0; r < o.nY; ++r)
+        for (int c = 0; c < o.nX; ++c) {
+            const int cell = r * o.nX + c;
+            if (sides_in(cell) == 0) continue;
+            o.Cost_Down[cell] = sides_in(cell) + (r > 0 ? o.Cost_Down[cell - o.nX] : 0);
+            o.Cost_Left[cell] = sides_in(cell) + (c > 0 ? o.Cost_Left[cell - 1] : 0);
+        }
+    for (int r = 0; r < o.nY; ++r)
+        for (int c = o.nX - 1; c >= 0; --c) {
+            const int cell = r * o.nX + c;
+            if (sides_in(cell) > 0)
+                o.Cost_Right[cell] = sides_in(cell) + (c + 1 < o.nX ? o.Cost_Right[cell + 1] : 0);
+        }
+
+    // The cells without sides, column by column upward: a cell is inside when the ray down from its
+    // centre crosses the outline an odd number of times, counted from the last such cell below.
+    o.Cell_Inside.assign(cells, 0);
+    for (int c = 0; c < o.nX; ++c) {
+        int inside = 0, last = -1;
+        double ylo = -HUGE_R8;
+        const double px = o.X0 + (c + 0.5) * o.Cell_W;
+        for (int r = 0; r < o.nY; ++r) {
+            const int cell = r * o.nX + c;
+            if (!Flow_Clip_Cell_Empty(o, cell)) continue;
+            if (r > last + 1) {
+                const double py = o.Y0 + (r + 0.5) * o.Cell_H;
+                inside ^=
+                    Flow_Clip_Column_Count(o, (last + 1) * o.nX + c, (r - 1) * o.nX + c, px, py, ylo) & 1;
+            }
+            o.Cell_Inside[cell] = static_cast<std::uint8_t>(inside);
+            ylo = o.Y0 + (r + 1) * o.Cell_H;
+            last = r;
+        }
+    }
 }
 
 int Flow_Clip_Locate(const Flow_Clip_Outline& o, const double* p) {
     if (o.XY.empty()) return 2;
-    const int s = Flow_Clip_Strip_Of(o, p[0]);
-    int count = 0;
-    for (int j = o.Strip_First[s]; j < o.Strip_First[s + 1]; ++j)
-        if (const int code = Flow_Clip_Vertex_Test(o, o.Strip_Side[j], p[0], p[1], count)) return code;
-    return count % 2 == 1 ? 1 : 2;
+    const double px = p[0], py = p[1];
+    // Beyond the box by the margin no side can answer: outside, as the plain test says.
+    if (!(px >= o.X0 && px <= o.X0 + o.nX * o.Cell_W && py >= o.Y0)) return 2;
+    const int cx = Flow_Clip_Cell_Of(px, o.X0, o.Cell_W, o.nX);
+    const bool above = py > o.Y0 + o.nY * o.Cell_H;
+    const int cy = above ? o.nY - 1 : Flow_Clip_Cell_Of(py, o.Y0, o.Cell_H, o.nY);
+    const int own = cy * o.nX + cx;
+    if (!above && !Flow_Clip_Cell_Empty(o, own)) {
+        // On the outline: the sides through p are in its cell; the vertices that can say so are
+        // theirs, tried in the plain test's order.
+        Flow_Clip_Gather_Begin(o);
+        for (int j = o.Cell_First[own]; j < o.Cell_First[own + 1]; ++j) {
+            const std::int32_t k = o.Cell_Side[j];
+            for (const std::int32_t v : {k, o.Next[k]})
+                if (o.Seen[v] != o.Pass) o.Seen[v] = o.Pass, o.Gathered.push_back(v);
+        }
+        std::sort(o.Gathered.begin(), o.Gathered.end());
+        int ignored = 0;
+        for (const std::int32_t v : o.Gathered)
+            if (const int code = Flow_Clip_Vertex_Test(o, v, px, py, ignored)) return code;
+    }
+    // Sideways along the row when that reads fewer sides and p keeps clear of the sides of its cell.
+    if (!above) {
+        const int down = o.Cost_Down[own], left = o.Cost_Left[own], right = o.Cost_Right[own];
+        if (std::min(left, right) < down && Flow_Clip_Clear(o, own, px, py))
+            return Flow_Clip_Row_Locate(o, cx, cy, px, py, left <= right);
+    }
+    // Down the column to the first cell without sides, whose side of the outline is known.
+    int r = cy;
+    while (r >= 0 && !Flow_Clip_Cell_Empty(o, r * o.nX + cx)) --r;
+    const int inside = r >= 0 ? o.Cell_Inside[r * o.nX + cx] : 0;
+    if (r == cy) return inside ? 1 : 2;
+    const double ylo = r >= 0 ? o.Y0 + (r + 1) * o.Cell_H : -HUGE_R8;
+    const int count = Flow_Clip_Column_Count(o, (r + 1) * o.nX + cx, own, px, py, ylo);
+    return ((inside + count) & 1) ? 1 : 2;
 }
 
 void Flow_Clip_Cut_Edge(const double* A, const double* B, Flow_Clip_Outline& o, PST_Flow_2D& flow) {
     const int n = static_cast<int>(o.XY.size() / 2);
     if (n <= 0) return;
-    // The sides whose strips the edge's x range (widened by the crossing tolerance) meets, in side order.
-    const int a = Flow_Clip_Strip_Of(o, std::min(A[0], B[0]) - 2 * EPS_R8);
-    const int b = Flow_Clip_Strip_Of(o, std::max(A[0], B[0]) + 2 * EPS_R8);
-    if (++o.Pass == 0) {
-        std::fill(o.Seen.begin(), o.Seen.end(), 0u);
-        o.Pass = 1;
-    }
-    o.Gathered.clear();
-    for (int s = a; s <= b; ++s)
-        for (int j = o.Strip_First[s]; j < o.Strip_First[s + 1]; ++j) {
-            const std::int32_t k = o.Strip_Side[j];
-            if (o.Seen[k] != o.Pass) o.Seen[k] = o.Pass, o.Gathered.push_back(k);
-        }
-    if (a != b) std::sort(o.Gathered.begin(), o.Gathered.end());
+    // The sides of the cells the edge's box (widened by the crossing tolerance) meets, in side order.
+    const double m = 2 * EPS_R8;
+    const int c0 = Flow_Clip_Cell_Of(std::min(A[0], B[0]) - m, o.X0, o.Cell_W, o.nX);
+    const int c1 = Flow_Clip_Cell_Of(std::max(A[0], B[0]) + m, o.X0, o.Cell_W, o.nX);
+    const int r0 = Flow_Clip_Cell_Of(std::min(A[1], B[1]) - m, o.Y0, o.Cell_H, o.nY);
+    const int r1 = Flow_Clip_Cell_Of(std::max(A[1], B[1]) + m, o.Y0, o.Cell_H, o.nY);
+    Flow_Clip_Gather_Begin(o);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) Flow_Clip_Gather_Cell(o, r * o.nX + c);
+    std::sort(o.Gathered.begin(), o.Gathered.end());
+    const std::vector<std::int32_t> sides = o.Gathered; // the point test below gathers again
 
     bool a_on = false;
     int hits = 0;
     double I[3][2] = {};
     bool cut = false;
-    for (const std::int32_t k : o.Gathered) {
+    for (const std::int32_t k : sides) {
         double x[3] = {};
         int status = 0;
         Int_Segment_Segment(2, A, B, &o.XY[2 * k], &o.XY[2 * o.Next[k]], x, status);

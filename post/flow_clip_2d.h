@@ -17,19 +17,28 @@
 #include <vector>
 
 // The outline as the clipping reads it, with an index over its sides: vertex k (from 0) at XY[2k],
-// XY[2k + 1]; side k joins vertex k and Next[k] (the next vertex of its loop); the sides are listed per
-// strip of x (ascending within a strip), so that the point test and the cut look only at the sides
-// that can answer.
+// XY[2k + 1]; side k joins vertex k and Next[k] (the next vertex of its loop). The sides are listed
+// per cell of a grid over the outline's box (ascending within a cell; a side in every cell it passes
+// within a margin of), and every cell that no side comes near knows whether it lies inside, so a
+// point test looks at the sides between the point and the nearest such cell below it and a cut at
+// the sides near the edge. A point away from the sides of its cell may look sideways instead, along
+// the cheaper of the three ways: away from the outline every way gives the same answer.
 struct Flow_Clip_Outline {
     std::vector<double> XY;
     std::vector<std::int32_t> Next, Prev;
-    double X0 = 0, Width = 1;
-    int nStrip = 0;
-    std::vector<std::int32_t> Strip_First; // nStrip + 1 offsets into Strip_Side
-    std::vector<std::int32_t> Strip_Side;
-    std::vector<std::uint32_t> Seen; // per side, for gathering the sides of several strips
-    std::uint32_t Pass = 0;
-    std::vector<std::int32_t> Gathered;
+    double X0 = 0, Y0 = 0, Cell_W = 1, Cell_H = 1;
+    int nX = 0, nY = 0;                   // cells across and up; cell (i, j) is number j nX + i
+    std::vector<std::int32_t> Cell_First; // nX nY + 1 offsets into Cell_Side
+    std::vector<std::int32_t> Cell_Side;
+    std::vector<std::uint8_t> Cell_Inside; // of the cells without sides: 1 inside the outline
+    // Per cell, the sides listed in it and in the cells passed on the way down, left or right to the
+    // nearest cell without sides: what a point test in the cell reads going that way.
+    std::vector<std::int32_t> Cost_Down, Cost_Left, Cost_Right;
+    double Margin = 0; // nearer than this to a side, a point is tested the plain test's way
+    // Scratch of the gathering of sides from several cells.
+    mutable std::vector<std::uint32_t> Seen;
+    mutable std::uint32_t Pass = 0;
+    mutable std::vector<std::int32_t> Gathered;
 };
 
 // Builds the outline from n vertices (x, y pairs) split into loops by the cumulative loop ends
@@ -44,7 +53,8 @@ int Flow_Clip_Locate(const Flow_Clip_Outline& outline, const double* p);
 
 // Appends to flow's cut segments the parts of the edge A-B (x, y each) that run from its end points to
 // the outline: up to two segments, each as the outline point and then the end point (z 0), nCut rising
-// by 2 per segment and the room (kCut) growing by 400 points when fewer than 4 are left. Nothing when
+// by 2 per segment and the room (kCut) growing by at least 400 points, and at least doubling, when
+// fewer than 4 are left (every growth copies the net's points). Nothing when
 // the edge meets the outline other than twice (its first two crossings kept when it starts on the
 // outline and runs inside between them, else the second and third).
 void Flow_Clip_Cut_Edge(const double* A, const double* B, Flow_Clip_Outline& outline, PST_Flow_2D& flow);

@@ -168,11 +168,29 @@ struct Flow_Clip_Test_Random {
 // stretched, with ends on a quarter grid (so samples meet the vertices' x and the sides exactly) or
 // anywhere: the clipping agrees with the second reading edge by edge, and segment by segment.
 TEST_F(Flow_Clip_2D_Test, Agrees_With_A_Brute_Force_Clipper) {
-    const std::vector<std::vector<double>> outlines = {
+    std::vector<std::vector<double>> outlines = {
         {0, 0, 10, 0, 10, 3, 4, 3, 4, 7, 10, 7, 10, 10, 0, 10},                           // a C
         {1.3, 0.2, 8.7, 1.1, 9.6, 6.4, 6.1, 4.9, 5.2, 9.3, 2.2, 8.8, 3.9, 5.1, 0.4, 3.7}, // jagged
         {0, 0, 2, 0, 2, 2, 4, 2, 4, 0, 6, 0, 6, 2, 8, 2, 8, 0, 10, 0, 10, 10, 0, 10},     // comb
     };
+    // A noisy star of 300 points and a square whose sides are combs of axis-aligned teeth: many sides
+    // to a cell, so the point test takes every way through the index.
+    Flow_Clip_Test_Random noise;
+    outlines.emplace_back();
+    for (int k = 0; k < 300; ++k) {
+        const double a = 2 * 3.141592653589793 * k / 300, r = 3 + 2 * noise.Next() + (k % 2 ? 0 : 1);
+        outlines.back().push_back(5 + r * std::cos(a));
+        outlines.back().push_back(5 + r * std::sin(a));
+    }
+    outlines.emplace_back();
+    for (const auto& [cx, cy, dx, dy] :
+         {std::array<double, 4>{1, 1, 1, 0}, {9, 1, 0, 1}, {9, 9, -1, 0}, {1, 9, 0, -1}})
+        for (int t = 0; t < 16; ++t)
+            for (const auto& [along, in] : {std::pair{0.0, 0.0}, {0.125, 0.75}, {0.25, 0.75}, {0.375, 0.0}}) {
+                const double at = t * 0.5 + along;
+                outlines.back().push_back(cx + at * dx - in * dy);
+                outlines.back().push_back(cy + at * dy + in * dx);
+            }
     for (std::size_t o = 0; o < outlines.size(); ++o) {
         for (const bool snapped : {true, false}) {
             SCOPED_TRACE(testing::Message()
