@@ -12,6 +12,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_entry.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 
 Key_Route_Targets Key_Routes;
 Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
-std::int32_t Result_Watch = 0;
 std::int32_t Play_Fit_Mode = 0;
 
 namespace {
@@ -561,10 +561,10 @@ void Idle_Work() {
     Solver_Idle_Work(); // started solvers reaped, stops carried out
     if (minimised || Mouse_Drag.Wheel_Marker != 0) return;
     if ((Select.Mouse & 0xFFFF) != 0) return; // a view drag runs
-    if (Result_Watch == 1) {
+    if (PST.File_Loaded == 1) {               // the watch flag (PST.Watch_On, Result_Watch)
         const auto kind = static_cast<std::int16_t>(PST.Kind & 0xFFFF);
         if (kind == 2 || kind == -2)
-            Read_QUELM2D_Q2DSRF(PST.File.View(), "U", PST_FILE_LENGTH, 1);
+            Read_QUELM2D_Q2DSRF(PST.File.View(), "U");
         else
             Read_QUELM3D_Q3DSRF(PST.File.View(), "U");
     }
@@ -600,8 +600,6 @@ void Message_Loop_Stop() {
 }
 
 // ---- Services of other parts of the program ----
-
-void Read_QUELM2D_Q2DSRF(std::string_view, std::string_view, int, std::int32_t) {}
 
 void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
     PST_Step_Directory& step = PST.Step;

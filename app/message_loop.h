@@ -132,16 +132,10 @@ bool Message_Loop_Busy();
 
 // ---- Services of other parts of the program, in the form the loop needs until they exist ----
 
-// 1 while the open result file (PST.File) is re-read when the solver changes it: set once a 3-D
-// result is opened.
-extern std::int32_t Result_Watch;
 // How the next shown step is fitted while the animation plays: 0 not, 1 workpiece and dies,
 // 2 workpiece only.
 extern std::int32_t Play_Fit_Mode;
 
-// Re-reading a 2-D result file the solver changed (mode "U"). The 2-D result reader is not part of
-// the program yet: it does nothing. (The 3-D one is post/q3dsrf_entry.h Read_QUELM3D_Q3DSRF.)
-void Read_QUELM2D_Q2DSRF(std::string_view path, std::string_view mode, int length, std::int32_t flag);
 // The post-processing pane's step commands: 5221 first, 5222 previous, 5223 one backward play step,
 // 5224 stop, 5225 one forward play step, 5226 next, 5227 last. Moves the current step of the step
 // directory; a play step at the end stops the play, or starts over when repeat is on.

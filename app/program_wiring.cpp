@@ -90,6 +90,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
 #include "post/q3dsrf_import.h"
@@ -526,8 +527,10 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
      "the post view (its step refresh, window and sections; the result reader's services are installed)"},
-    {"Q3DSRF_Set_Pane_Sinks",
+    {"Result_Set_Pane_Sinks",
      "the post-processing panel (its step list and last step after a watch refresh)"},
+    {"Q2DSRF_Set_Later_Readers",
+     "the 2-D flow lines, mirror-copy contact passes, history curves and point tracking"},
     {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
     {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
@@ -675,13 +678,16 @@ void Jobs_Install() {
     JOB_Set_Process_Command_Hook(JOB_Process_Command);
 }
 
-// The 3-D result reader: the opening of a result, the watch on a result the solver still writes, and
-// the services the post-processing tool dialogs ask of the reader.
+// The 2-D and 3-D result readers: the opening of a result, the watch on a result the solver still
+// writes, and the services the post-processing tool dialogs ask of the 3-D reader.
 void Results_Install() {
     Set_Result_3D_Reader([](std::string_view path) {
-        if (Q3DSRF_Open_Result(path)) Result_Watch = 1;
+        if (Q3DSRF_Open_Result(path)) PST.File_Loaded = 1;
     });
-    Q3DSRF_Watch_Frame frame;
+    Set_Result_2D_Reader([](std::string_view path) {
+        if (Q2DSRF_Open_Result(path)) PST.File_Loaded = 1;
+    });
+    Result_Watch_Frame frame;
     frame.Pane_Exists = [] { return Pane_Exists(WINDOW_POSTPROCESSING); };
     frame.Pane_Visible = [] { return Pane_Visible(WINDOW_POSTPROCESSING); };
     frame.Show_Pane = [] {
@@ -690,7 +696,7 @@ void Results_Install() {
         Pane_Show(WINDOW_POSTPROCESSING, true);
     };
     frame.Layout = [] { Relayout_Frame(); };
-    Q3DSRF_Set_Watch_Frame(std::move(frame));
+    Result_Set_Watch_Frame(std::move(frame));
     Set_Post_Service_Hooks(Q3DSRF_Service_Hooks());
 }
 

@@ -17,15 +17,23 @@
 namespace {
 
 Result_3D_Reader Result_File_3D_Reader;
+Result_3D_Reader Result_File_2D_Reader;
 
 const Hook_Registration Set_Result_3D_Reader_Registration(
     "Set_Result_3D_Reader", [] { return static_cast<bool>(Result_File_3D_Reader); },
     [] { Result_File_3D_Reader = {}; });
+const Hook_Registration Set_Result_2D_Reader_Registration(
+    "Set_Result_2D_Reader", [] { return static_cast<bool>(Result_File_2D_Reader); },
+    [] { Result_File_2D_Reader = {}; });
 
 } // namespace
 
 Result_3D_Reader Set_Result_3D_Reader(Result_3D_Reader reader) {
     return std::exchange(Result_File_3D_Reader, std::move(reader));
+}
+
+Result_3D_Reader Set_Result_2D_Reader(Result_3D_Reader reader) {
+    return std::exchange(Result_File_2D_Reader, std::move(reader));
 }
 
 void Result_File_Read(std::int32_t dimension) {
@@ -37,8 +45,9 @@ void Result_File_Read(std::int32_t dimension) {
         Log_Write(" Result_File_Read: no result file " + path);
         return;
     }
-    if (dimension != 2 && Result_File_3D_Reader) {
-        Result_File_3D_Reader(path);
+    const Result_3D_Reader& reader = dimension == 2 ? Result_File_2D_Reader : Result_File_3D_Reader;
+    if (reader) {
+        reader(path);
         return;
     }
     Log_Write(std::string(" Result_File_Read: no ") + (dimension == 2 ? "2-D" : "3-D") +
@@ -54,8 +63,9 @@ PST_File_Time Result_File_Write_Time(std::string_view path) {
            static_cast<PST_File_Time>(info.st_mtim.tv_nsec);
 }
 
-void Result_File_Keep_Time() {
-    const std::string path(PST.File.View());
+void Result_File_Keep_Time() { Result_File_Keep_Time(PST.File.View()); }
+
+void Result_File_Keep_Time(std::string_view path) {
     if (path.size() < 8) return;
     PST.File_Time = Result_File_Write_Time(path);
 }

@@ -76,6 +76,13 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
     // Die bodies.
     {Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
      {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
+    // The step read and the stage registration.
+    {Q2DSRF_TEXT_STAGE_ZERO,
+     {"Step %1 names stage 0, which no stage is: its bodies are shown without a stage.",
+      "步骤 %1 的工序号为 0，不是有效工序：其物体将不归入任何工序显示。",
+      "步驟 %1 的工序號為 0，不是有效工序：其物體將不歸入任何工序顯示。",
+      "ステップ %1 の工程番号は 0 で、工程ではありません。ボディは工程なしで表示されます。",
+      "스텝 %1의 공정 번호가 0이며 공정이 아닙니다. 바디는 공정 없이 표시됩니다."}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

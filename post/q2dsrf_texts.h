@@ -25,6 +25,8 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_LOOP_CODE,            // %1 the step, %2 the node, %3 its loop code
     // Die bodies.
     Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
+    // The step read and the stage registration.
+    Q2DSRF_TEXT_STAGE_ZERO, // %1 the step
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 

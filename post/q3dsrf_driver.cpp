@@ -20,8 +20,7 @@
 #include "post/q3dsrf_symmetry.h"
 #include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
-
-#include <fcntl.h>
+#include "post/result_access.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,16 +33,6 @@ namespace {
 
 // Set by a refresh that found the file still being written.
 bool Q3DSRF_Driver_Pending = false;
-
-// A full read of a step this large shows its progress.
-constexpr std::int64_t Q3DSRF_DRIVER_PROGRESS_NODES = 200000;
-
-std::string Q3DSRF_Driver_Path(std::string_view path) {
-    std::size_t end = path.find('\0');
-    if (end == std::string_view::npos) end = path.size();
-    while (end > 0 && path[end - 1] == ' ') --end;
-    return std::string(path.substr(0, end));
-}
 
 // A section reader: (unit, values per node, component).
 using Q3DSRF_Driver_Reader = void (*)(Q3DSRF_Unit&, std::int32_t&, std::int32_t&);
@@ -126,36 +115,6 @@ bool Q3DSRF_Driver_Section(Q3DSRF_Unit& unit, std::int32_t code) {
     return true;
 }
 
-// The progress of a full read of a large step, closed however the read ends.
-class Q3DSRF_Driver_Progress {
-public:
-    explicit Q3DSRF_Driver_Progress(bool shown) : shown_(shown) {
-        if (shown_) Set_Progress(999, "Result Step...");
-    }
-    ~Q3DSRF_Driver_Progress() {
-        if (shown_) Set_Progress(PROGRESS_CLOSE);
-    }
-    Q3DSRF_Driver_Progress(const Q3DSRF_Driver_Progress&) = delete;
-    Q3DSRF_Driver_Progress& operator=(const Q3DSRF_Driver_Progress&) = delete;
-    void Show(int percent) {
-        if (shown_) Set_Progress(percent);
-    }
-
-private:
-    bool shown_;
-};
-
-// The shown step cannot be read: nothing of the step shown before may stand for it.
-void Q3DSRF_Driver_Empty_Step() {
-    PST_Free_WPCS(PST.WPCS);
-    PST_Free_Upper_Die(PST.UDIE);
-    PST_Free_Lower_Die(PST.LDIE);
-    PST.Step.Header_Count[0] = PST.Step.Header_Count[1] = 0;
-    PST.Time = 0;
-    ISO_Reset(ISO);
-    CUT_Reset(CUT);
-}
-
 // The bodies of the current step (field code negative).
 void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     const std::int32_t current = PST.Step.Current;
@@ -168,20 +127,13 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     std::int32_t status = 0;
     Q3DSRF_Read_Step_Directory(unit, Q3DSRF_File_Step_Number(unit, step), status);
     if (status == 0) {
-        Q3DSRF_Driver_Empty_Step();
+        Result_Empty_Shown_Step();
         Q3DSRF_Close(unit);
-        std::string text =
-            "Could not find information from " + std::to_string(step) + " step\r\rfile : " + path;
-        // The message record holds 260 characters and its end; a path is cut at a character boundary.
-        std::size_t keep = std::min<std::size_t>(text.size(), 260);
-        while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
-            --keep;
-        text.resize(keep);
-        Q3DSRF_Report_Once(unit, text);
+        Q3DSRF_Report_Once(unit, Result_Missing_Step_Text(step, path));
         return;
     }
-    Q3DSRF_Driver_Progress progress(std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >=
-                                    Q3DSRF_DRIVER_PROGRESS_NODES);
+    Result_Read_Progress progress(std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >=
+                                  RESULT_READ_PROGRESS_NODES);
     Q3DSRF_Read_Header_Coordinates(unit);
     progress.Show(50);
     Q3DSRF_Read_Die_Bodies(unit);
@@ -233,7 +185,7 @@ void Q3DSRF_Read_Clear(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t&) {
 
 void Open_QUELM3D_Q3DSRF(std::string_view path_text) {
     Q3DSRF_Unit& unit = Q3DSRF_Reader();
-    const std::string path = Q3DSRF_Driver_Path(path_text);
+    const std::string path(Result_Access_Text(path_text));
     std::error_code ec;
     const bool exists = !path.empty() && std::filesystem::is_regular_file(path, ec) && !ec;
     int error = 0;
@@ -271,53 +223,7 @@ void Open_QUELM3D_Q3DSRF(std::string_view path_text) {
 
 std::vector<std::int32_t> Q3DSRF_Decode_Step_Kinds(const std::int32_t* kinds, std::int32_t n,
                                                    std::int32_t version) {
-    std::vector<std::int32_t> words;
-    if (n < 2) return words;
-    words.reserve(static_cast<std::size_t>(n - 1));
-    std::int64_t carried = 0;
-    for (std::int32_t i = 2; i <= n; ++i) {
-        const std::int64_t v = kinds[i];
-        const std::int64_t a = v < 0 ? -v : v;
-        std::int64_t stage = 0;
-        std::int32_t kind = 0;
-        if (version < 20) {
-            stage = std::max<std::int64_t>(a, 1);
-        } else if (v < 0) {
-            stage = a % 100;
-            kind = 1;
-        } else if (v >= 1 && v <= 99) {
-            stage = v;
-        } else if (carried == 0) {
-            stage = 1;
-        } else if (v == 0) {
-            stage = carried;
-            kind = 2;
-        } else if (v >= 101 && v <= 199) {
-            stage = v - 100;
-            kind = 2;
-        } else if (v >= 201 && v <= 299) {
-            stage = v - 200;
-            kind = 3;
-        } else {
-            stage = v % 100;
-        }
-        carried = stage == a % 100 ? stage : 0;
-        // A stage the 16-bit half cannot hold is no stage.
-        if (stage > 32767) stage = 0;
-        words.push_back(Model_Word(static_cast<std::int16_t>(stage), static_cast<std::int16_t>(kind)));
-    }
-    return words;
-}
-
-bool Q3DSRF_Write_Locked(const Q3DSRF_Unit& unit) {
-    if (unit.Fd < 0) return false;
-    struct flock probe = {};
-    probe.l_type = F_RDLCK; // conflicts with a write lock only
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-    if (fcntl(unit.Fd, F_GETLK, &probe) != 0) return false;
-    return probe.l_type != F_UNLCK;
+    return Result_Decode_Step_Kinds(kinds, n, version < 20);
 }
 
 bool Q3DSRF_Step_In_File(Q3DSRF_Unit& unit, std::int32_t entry) {
@@ -347,7 +253,7 @@ bool Q3DSRF_Step_In_File(Q3DSRF_Unit& unit, std::int32_t entry) {
 void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
     Q3DSRF_Driver_Pending = false;
     // The solver writes a step under a write lock: a step is read once the lock is gone.
-    if (Q3DSRF_Write_Locked(unit)) {
+    if (Result_Write_Locked(unit)) {
         Log_Write(" EXCLUSIVE_ACCESS");
         Q3DSRF_Driver_Defer();
         return;

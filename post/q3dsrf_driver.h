@@ -50,8 +50,6 @@ std::vector<std::int32_t> Q3DSRF_Decode_Step_Kinds(const std::int32_t* kinds, st
 // for step number `step` (itself, or its negative when only that is listed).
 std::int32_t Q3DSRF_File_Step_Number(const Q3DSRF_Unit& unit, std::int32_t step);
 
-// True while another process holds a write lock on (part of) the open file.
-bool Q3DSRF_Write_Locked(const Q3DSRF_Unit& unit);
 // True when the record table of directory entry `entry` and, when that table is the one loaded
 // (unit.Head), every section it names lie inside the file as it is now (measured again); false for
 // a step still being written.

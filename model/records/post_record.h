@@ -203,7 +203,9 @@ struct PST_Module {
     std::int32_t JD = 0;         // stage of the shown step; outside 1..nPROC: none
     std::int32_t nPROC = 0;
     Fixed_Text<PST_FILE_LENGTH> File; // path of the open result file
-    std::int32_t File_Loaded = 0;     // 1 once File names a result file
+    // 1 once File names a result file: the idle work then watches it for steps the solver adds
+    // (PST.Watch_On, Result_Watch); both result readers' watches set it.
+    std::int32_t File_Loaded = 0;
     PST_File_Time File_Time = 0;      // last-write time of the result file when last read
     std::int32_t File_Watch_Tick = 0; // tenths of a second of the tick count at the last watch check
     PST_Tree_Items Tree;
@@ -247,7 +249,9 @@ struct PST_Module {
     PST_Pick_Group Pick;
     PST_Scale_Group Scale;
     PST_Track Track;
-    // Analysis_Kind_Word, packed: low half 2 2-D forming, -2 2-D die, -3 3-D die, else 3-D forming.
+    // Analysis_Kind_Word (PST.Result_Info), packed: low half 2 2-D forming, -2 2-D die, -3 3-D die,
+    // else 3-D forming; high half the symmetry kind of a 2-D result: 1 axisymmetric
+    // (PST_INFO_AXISYMMETRIC), 2 plane strain (PST_INFO_PLANE_STRAIN).
     std::int32_t Kind = 0;
     std::int32_t JVERSION = 0;    // version of the open result file
     std::int32_t Header_Word = 0; // second header word of the open result file

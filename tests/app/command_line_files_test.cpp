@@ -273,7 +273,7 @@ TEST_F(Named_Files_Test, ADropped3DResultReadsItsNewestStep) {
     const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 1, 1, 1.0);
     for (int s = 1; s <= 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
     ASSERT_TRUE(Q3D_Test_Write(path, file));
-    Result_Watch = 0;
+    PST.File_Loaded = 0;
     Open_Dropped_Files({path}, "DROPFILES");
     EXPECT_TRUE(rec_.Boxes.empty());
     EXPECT_EQ(PST.Step.nStep, 3);
@@ -284,7 +284,7 @@ TEST_F(Named_Files_Test, ADropped3DResultReadsItsNewestStep) {
     EXPECT_EQ(PST.Time, 1.5);
     EXPECT_EQ(PST.nPROC, 1);
     EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
-    EXPECT_EQ(Result_Watch, 1);
+    EXPECT_EQ(PST.File_Loaded, 1);
 }
 
 TEST_F(Named_Files_Test, TheDialogsResultKeepsTheWholePathAndItsCaptionDropsTheExtension) {

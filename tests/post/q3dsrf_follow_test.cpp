@@ -68,12 +68,12 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
     Scoped_Hook_Recorder hooks;
     std::vector<std::int32_t> shown; // the step count each time the pane showed the last step
     std::vector<std::string> faults; // what a shown step held that its step does not
-    Q3DSRF_Watch_Frame frame;
+    Result_Watch_Frame frame;
     frame.Pane_Exists = [] { return true; };
     frame.Pane_Visible = [] { return true; };
     frame.Show_Pane = [] {};
     frame.Layout = [] {};
-    Q3DSRF_Pane_Sinks sinks;
+    Result_Pane_Sinks sinks;
     sinks.Step_List = [] {};
     sinks.Last_Step = [&] {
         const std::int32_t n = PST.Step.nStep;
@@ -88,8 +88,8 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
         for (int i = 1; i <= n; ++i)
             if (PST.Step.Step_Number(i) != i) faults.push_back("step list place " + std::to_string(i));
     };
-    const Q3DSRF_Watch_Frame frame_before = Q3DSRF_Set_Watch_Frame(frame);
-    const Q3DSRF_Pane_Sinks sinks_before = Q3DSRF_Set_Pane_Sinks(sinks);
+    const Result_Watch_Frame frame_before = Result_Set_Watch_Frame(frame);
+    const Result_Pane_Sinks sinks_before = Result_Set_Pane_Sinks(sinks);
 
     std::vector<std::string> args = {std::to_string(STEPS), "120", "--hold", "80", "--size",
                                      std::to_string(SIZE)};
@@ -120,8 +120,8 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
         if (!running && !shown.empty() && shown.back() == STEPS) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    Q3DSRF_Set_Watch_Frame(frame_before);
-    Q3DSRF_Set_Pane_Sinks(sinks_before);
+    Result_Set_Watch_Frame(frame_before);
+    Result_Set_Pane_Sinks(sinks_before);
     Log_Capture(nullptr);
     // The passes met the solver writing (its lock held) and went on without waiting.
     EXPECT_NE(

@@ -74,7 +74,7 @@ TEST(Q3DSRF_Watch_Step, PollsHalfASecondApartAcrossAWrap) {
     // Two calls 300 ms apart through the entry poll once.
     Q3DSRF_Watch_Test_Reset(path);
     PST.File_Time = Result_File_Write_Time(path);
-    PST.File_Watch_Tick = static_cast<std::int32_t>(Q3DSRF_Watch_Tick() - 10);
+    PST.File_Watch_Tick = static_cast<std::int32_t>(Result_Watch_Tick() - 10);
     Read_QUELM3D_Q3DSRF(path, "U");
     const std::int32_t first = PST.File_Watch_Tick;
     PST.File_Watch_Tick = first; // as if the second call came 300 ms after the first

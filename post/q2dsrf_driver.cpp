@@ -1,0 +1,346 @@
+#include "post/q2dsrf_driver.h"
+
+#include "files/project_save.h"
+#include "model/records/post_record.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "post/q2dsrf_boundary.h"
+#include "post/q2dsrf_dies.h"
+#include "post/q2dsrf_later.h"
+#include "post/q2dsrf_models.h"
+#include "post/q2dsrf_plastic.h"
+#include "post/q2dsrf_scalars.h"
+#include "post/q2dsrf_stages.h"
+#include "post/q2dsrf_sweep.h"
+#include "post/q2dsrf_tensors.h"
+#include "post/q2dsrf_vectors.h"
+#include "post/q2dsrf_workpiece.h"
+#include "post/result_access.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// Set by a directory load that found the file still being written.
+bool Q2DSRF_Driver_Pending = false;
+
+using Q2DSRF_Driver_Reader = Q2DSRF_Section_Reader;
+
+void Q2DSRF_Driver_Clear(Q2DSRF_Unit& unit, std::int32_t, std::int32_t) { Q2DSRF_Clear_Field(unit); }
+
+// The section readers by field code: codes First..Last run Reader, then Then (when set), each with
+// (A, b); b is B, or the code minus Offset when Offset is not 0.
+struct Q2DSRF_Driver_Entry {
+    std::int32_t First, Last;
+    Q2DSRF_Driver_Reader Reader, Then;
+    std::int32_t A, B, Offset;
+};
+constexpr Q2DSRF_Driver_Entry Q2DSRF_DRIVER_READERS[] = {
+    {5, 5, Q2DSRF_Driver_Clear, nullptr, 1, 1, 0},
+    {10, 11, Q2DSRF_Read_Flow_Lines, nullptr, 0, 0, 0},
+    {12, 12, Q2DSRF_Read_Velocity, nullptr, 1, 1, 0},
+    {13, 13, Q2DSRF_Read_Folding, nullptr, 1, 1, 0},
+    {14, 14, Q2DSRF_Read_Strain_Tensor, Q2DSRF_Read_Plastic_Region, 5, 5, 0},
+    {21, 21, Q2DSRF_Read_Strain_Tensor, nullptr, 5, 5, 0},
+    {22, 25, Q2DSRF_Read_Strain_Tensor, nullptr, 5, 0, 21},
+    {28, 33, Q2DSRF_Read_Principal_Strain, nullptr, 5, 0, 27},
+    {40, 40, Q2DSRF_Read_Effective_Strain, nullptr, 1, 1, 0},
+    {41, 41, Q2DSRF_Read_Strain_Tensor, nullptr, 5, 5, 0},
+    {42, 45, Q2DSRF_Read_Strain_Tensor, nullptr, 5, 0, 41},
+    {48, 53, Q2DSRF_Read_Principal_Strain, nullptr, 5, 0, 47},
+    {60, 60, Q2DSRF_Read_Pressure, nullptr, 1, 1, 0},
+    {61, 61, Q2DSRF_Read_Stress, nullptr, 5, 5, 0},
+    {62, 65, Q2DSRF_Read_Stress, nullptr, 5, 0, 61},
+    {68, 73, Q2DSRF_Read_Principal_Stress, nullptr, 5, 0, 67},
+    {75, 75, Q2DSRF_Read_Relative_Density, nullptr, 1, 1, 0},
+    {76, 76, Q2DSRF_Read_Volumetric_Strain_Rate, nullptr, 1, 1, 0},
+    {77, 77, Q2DSRF_Read_Volumetric_Strain, nullptr, 1, 1, 0},
+    {78, 78, Q2DSRF_Read_Crack_Possibility, nullptr, 1, 1, 0},
+    {80, 80, Q2DSRF_Read_WPCS_Temperature, nullptr, 1, 1, 0},
+    {81, 81, Q2DSRF_Read_Die_Temperature, nullptr, 1, 1, 0},
+    {82, 82, Q2DSRF_Read_WPCS_Temperature, Q2DSRF_Read_Die_Temperature, 1, 1, 0},
+    {90, 90, Q2DSRF_Read_Underfill, nullptr, 1, 1, 0},
+    {91, 91, Q2DSRF_Read_Die_Contact, nullptr, 1, 1, 0},
+    {92, 92, Q2DSRF_Read_Minimum_Distance, nullptr, 1, 1, 0},
+    {93, 93, Q2DSRF_Read_Die_Wear, nullptr, 1, 1, 0},
+    {94, 94, Q2DSRF_Read_Nodal_Force, nullptr, 1, 1, 0},
+    {95, 95, Q2DSRF_Read_Interfacial_Stress, nullptr, 1, 1, 0},
+    {101, 101, Q2DSRF_Read_Damage, nullptr, 1, 1, 0},
+    {102, 102, Q2DSRF_Read_Microstructure, nullptr, 1, 1, 0},
+    {103, 103, Q2DSRF_Read_Hardness, nullptr, 1, 1, 0},
+    {104, 104, Q2DSRF_Read_Flow_Lines, Q2DSRF_Read_Grain_Flow, 0, 0, 0},
+    {106, 106, Q2DSRF_Read_Boundary_Conditions, nullptr, 1, 2, 0},
+    {107, 107, Q2DSRF_Read_Die_Velocity, nullptr, 1, 1, 0},
+    {109, 110, Q2DSRF_Read_Boundary_Conditions, nullptr, 3, 0, 108},
+};
+
+bool Q2DSRF_Driver_Mirror_On() { return Model_Word_Low(PST.Mirror.On) != 0; }
+
+// Runs the section reader(s) of field code `code` (its absolute value) and the passes over the
+// mirror copies of their values; false when the code has no reader (the caller loads the
+// directory then).
+bool Q2DSRF_Driver_Section(Q2DSRF_Unit& unit, std::int32_t code) {
+    Q2DSRF_Field_Readers readers;
+    if (!Q2DSRF_Field_Readers_Of(code, readers)) return false;
+    if (code == 130) return true; // its data come with the die bodies of a full read
+    for (const Q2DSRF_Driver_Reader reader : {readers.Reader, readers.Then})
+        if (reader) reader(unit, readers.A, readers.B);
+    if (code == 82) PST.Time = unit.Head.Time[1];
+    if (Q2DSRF_Driver_Mirror_On()) {
+        if (code == 93) {
+            // The wear arrows ride on the die bodies: sweep those again.
+            Q2DSRF_Upper_Die_Bodies();
+            Q2DSRF_Lower_Die_Bodies();
+        } else {
+            Q2DSRF_Contact_Flag_Passes();
+        }
+    }
+    return true;
+}
+
+bool Q2DSRF_Driver_Die_Code(std::int32_t word) {
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_Low(word)));
+    return code == 81 || code == 82;
+}
+
+// The step number of place `current` of the step list; 0 when the list does not hold it.
+std::int32_t Q2DSRF_Driver_Step_Number(std::int32_t current) {
+    return current >= 1 && current <= PST.Step.Step_Number.Count() ? PST.Step.Step_Number(current) : 0;
+}
+
+// True when the directory of the open file lists the step number.
+bool Q2DSRF_Driver_Listed(const Q2DSRF_Unit& unit, std::int32_t step) {
+    for (std::int32_t i = 2; i <= unit.Steps.nEntry && i <= static_cast<std::int32_t>(unit.Steps.Step.size());
+         ++i)
+        if (unit.Steps.Step[static_cast<std::size_t>(i - 1)] == step) return true;
+    return false;
+}
+
+// The step list keeps step numbers by their absolute value: the number the file's directory lists
+// for step number `step` (itself, or its negative when only that is listed).
+std::int32_t Q2DSRF_Driver_File_Step(const Q2DSRF_Unit& unit, std::int32_t step) {
+    if (Q2DSRF_Driver_Listed(unit, step) || step == INT32_MIN || !Q2DSRF_Driver_Listed(unit, -step))
+        return step;
+    return -step;
+}
+
+// The bodies of the current step (field code negative); false when the step cannot be read (the
+// file is closed then).
+bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
+    const std::int32_t step = Q2DSRF_Driver_Step_Number(PST.Step.Current);
+    if (step == 0) {
+        Q2DSRF_Close(unit); // the initial state: no step to read
+        return false;
+    }
+    Busy_Mark busy;
+    std::int32_t status = 0;
+    Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Driver_File_Step(unit, step), status);
+    if (status != 1) {
+        Result_Empty_Shown_Step();
+        Q2DSRF_Close(unit);
+        // A step the directory lists whose tables cannot be read is a malformed file.
+        Q2DSRF_Report_Once(unit, Q2DSRF_Driver_Listed(unit, Q2DSRF_Driver_File_Step(unit, step))
+                                     ? Q2DSRF_Illegal_Message(unit)
+                                     : Result_Missing_Step_Text(step, path));
+        return false;
+    }
+    Result_Read_Progress progress(unit.Head.NUMNP >= RESULT_READ_PROGRESS_NODES);
+    Q2DSRF_Read_Workpiece(unit);
+    progress.Show(50);
+    Q2DSRF_Read_Dies(unit);
+    progress.Show(70);
+    Q2DSRF_Sync_Capacities(1, 1, 1);
+    if (Q2DSRF_Driver_Mirror_On()) {
+        Q2DSRF_Workpiece_Bodies();
+        progress.Show(85);
+        Q2DSRF_Upper_Die_Bodies();
+        Q2DSRF_Lower_Die_Bodies();
+    }
+    QUELM2D_Q2DSRF_COMPARE();
+    return true;
+}
+
+// Ends a directory load that found the file still being written: what is shown stays.
+void Q2DSRF_Driver_Defer() { Q2DSRF_Driver_Pending = true; }
+
+// The relocation of tracked points after a full read: only when every tracked point lies in a body.
+void Q2DSRF_Driver_Tracking(Q2DSRF_Unit& unit, std::int32_t low) {
+    const PST_Track& track = PST.Track;
+    // Dialog_State[0] is the tracking state: 1 while points are tracked.
+    if (track.Dialog_State[0] != 1 || track.nPoint < 1 || low >= 0) return;
+    const std::int32_t code = std::abs(low);
+    if (code == 5) return;
+    if (track.Location.Count() < track.nPoint) return;
+    for (std::int32_t j = 1; j <= track.nPoint; ++j)
+        if (Model_Word_Low(track.Location(j)) == 0) return; // a point outside every body
+    if (code != 10 && code != 11) {
+        Q2DSRF_Read_Flow_Lines(unit, 0, 0);
+        if (Q2DSRF_Driver_Mirror_On()) Q2DSRF_Contact_Flag_Passes();
+    }
+    Tracking_Update_Step_2D();
+}
+
+} // namespace
+
+bool Q2DSRF_Refresh_Pending() { return Q2DSRF_Driver_Pending; }
+
+bool Q2DSRF_Field_Readers_Of(std::int32_t code, Q2DSRF_Field_Readers& readers) {
+    readers = {};
+    if (code == INT32_MIN) return false;
+    code = std::abs(code);
+    if (code == 130) return true;
+    for (const Q2DSRF_Driver_Entry& e : Q2DSRF_DRIVER_READERS)
+        if (code >= e.First && code <= e.Last) {
+            readers = {e.Reader, e.Then, e.A, e.Offset != 0 ? code - e.Offset : e.B};
+            return true;
+        }
+    return false;
+}
+
+void Q2DSRF_Reset_Result() {
+    // The post records emptied as for any result without a step to show, the stages and the play
+    // state with them; the shown variable is the caller's.
+    const std::int32_t variable = PST.Variable, previous = PST.Variable_Previous;
+    const std::int32_t display[2] = {PST.Display[0], PST.Display[1]};
+    const std::int32_t flags[2] = {PST.View_Flags[0], PST.View_Flags[1]};
+    Project_Post_Step_Empty();
+    PST_Free_PROC(PST.PROC);
+    PST_Reset_Play_State(PST.Play);
+    PST.Variable = variable;
+    PST.Variable_Previous = previous;
+    std::copy(display, display + 2, PST.Display);
+    std::copy(flags, flags + 2, PST.View_Flags);
+}
+
+void Open_QUELM2D_Q2DSRF(std::string_view path_text) {
+    Q2DSRF_Unit& unit = Q2DSRF_Reader();
+    const std::string path(Result_Access_Text(path_text));
+    std::error_code ec;
+    const bool exists = !path.empty() && std::filesystem::is_regular_file(path, ec) && !ec;
+    int error = 0;
+    if (!exists || (PST.Step.Current >= 0 && PST.Step.Current <= PST.Step.nStep &&
+                    Q2DSRF_Open(path, unit, error) != 1)) {
+        Q2DSRF_Close(unit);
+        Log_Write(" Open_QUELM2D_Q2DSRF " + std::string(Result_Access_Text(PST.File.View())));
+        Q2DSRF_Reset_Result();
+        return;
+    }
+    if (PST.Step.Current < 0 || PST.Step.Current > PST.Step.nStep) return;
+    const std::int32_t low = Model_Word_Low(PST.Variable);
+    const std::int32_t code = std::abs(low);
+    if (PST.Step.Current != 0) {
+        if (low < 0) {
+            if (!Q2DSRF_Driver_Read_Bodies(unit, path)) return; // no step, or refused: closed already
+        } else if (Q2DSRF_Driver_Die_Code(PST.Variable) != Q2DSRF_Driver_Die_Code(PST.Variable_Previous)) {
+            Q2DSRF_Read_Dies(unit);
+            Q2DSRF_Sync_Capacities(0, 1, 0);
+            if (Q2DSRF_Driver_Mirror_On()) {
+                Q2DSRF_Upper_Die_Bodies();
+                Q2DSRF_Lower_Die_Bodies();
+            }
+            QUELM2D_Q2DSRF_COMPARE();
+        }
+    }
+    Q2DSRF_Read_History(unit, std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable))));
+    if (!Q2DSRF_Driver_Section(unit, code)) Q2DSRF_Load_Directory(unit);
+    Q2DSRF_Driver_Tracking(unit, low);
+    Q2DSRF_Close(unit);
+}
+
+bool Q2DSRF_Step_In_File(Q2DSRF_Unit& unit, std::int32_t entry) {
+    if (!Result_Records_Measure(unit)) return false;
+    if (entry < 2 || entry > unit.Steps.nEntry || entry > static_cast<std::int32_t>(unit.Steps.Table.size()))
+        return false;
+    if (!Q2DSRF_Run_Fits(unit, unit.Steps.Table[static_cast<std::size_t>(entry - 1)], Q2DSRF_TABLE_WORDS))
+        return false;
+    if (unit.Head.Entry != entry) return true; // a table not read names no section
+    struct Q2DSRF_Family_Span {
+        Q2DSRF_Family Family;
+        int Last;
+        int Words; // per value
+    };
+    const Q2DSRF_Family_Span spans[] = {
+        {Q2DSRF_Family::N, 39, 2}, {Q2DSRF_Family::NQ, 29, 2}, {Q2DSRF_Family::C, 19, 1}};
+    for (const Q2DSRF_Family_Span& span : spans)
+        for (int k = 1; k <= span.Last; ++k) {
+            const std::int64_t length = Q2DSRF_Section_Length(unit, span.Family, k);
+            const std::int32_t record = Q2DSRF_Section_Record(unit, span.Family, k);
+            // A section without a record is refused by its reader; it is not one still to come.
+            if (length <= 0 || record <= 0) continue;
+            if (!Q2DSRF_Run_Fits(unit, record, length * span.Words)) return false;
+        }
+    return true;
+}
+
+void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
+    Q2DSRF_Driver_Pending = false;
+    // The solver writes a step under a write lock: the directory is read once the lock is gone, at
+    // a later watch step (nothing here waits).
+    if (Result_Write_Locked(unit)) {
+        Log_Write(" EXCLUSIVE_ACCESS");
+        Q2DSRF_Driver_Defer();
+        return;
+    }
+    std::int32_t status = 0;
+    Q2DSRF_Check_Capacity(unit, status);
+    if (status < 0) {
+        Q2DSRF_Reset_Result();
+        return;
+    }
+    PST.JVERSION = unit.Steps.JVERSION;
+    const std::int32_t n =
+        std::min<std::int32_t>(unit.Steps.nEntry, static_cast<std::int32_t>(unit.Steps.Step.size()));
+    if (n <= 1) {
+        Q2DSRF_Reset_Result();
+        return;
+    }
+    // The newest step must lie in the file whole before anything of the list changes: its record
+    // table first, then (once read) the sections the table names.
+    if (!Q2DSRF_Step_In_File(unit, n)) {
+        Q2DSRF_Driver_Defer();
+        return;
+    }
+    const std::int32_t last = unit.Steps.Step[static_cast<std::size_t>(n - 1)];
+    Q2DSRF_Read_Step_Directory(unit, last, status);
+    if (!Q2DSRF_Step_In_File(unit, n)) {
+        Q2DSRF_Driver_Defer();
+        return;
+    }
+    if (status != 1) {
+        Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        Q2DSRF_Reset_Result();
+        return;
+    }
+
+    PST_Step_Directory& list = PST.Step;
+    const std::int32_t previous = list.nStep_Previous;
+    PST_Resize_Step_Directory(list, n - 1);
+    list.nStep = list.Current = n - 1;
+    std::vector<std::int32_t> kinds(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n && i <= static_cast<std::int32_t>(unit.Steps.Kind.size()); ++i)
+        kinds[static_cast<std::size_t>(i)] = unit.Steps.Kind[static_cast<std::size_t>(i - 1)];
+    const std::vector<std::int32_t> words =
+        Result_Decode_Step_Kinds(kinds.data(), n, unit.Steps.JVERSION == 0);
+    for (std::int32_t i = 2; i <= n; ++i) {
+        const std::int32_t number = unit.Steps.Step[static_cast<std::size_t>(i - 1)];
+        list.Step_Number(i - 1) = number == INT32_MIN ? 0 : std::abs(number);
+        list.Stage_Word(i - 1) = words[static_cast<std::size_t>(i - 2)];
+        list.Step_Word(i - 1) = 0;
+    }
+    if (list.nStep == 1 || previous == 0) {
+        Q2DSRF_Read_Workpiece(unit);
+        Q2DSRF_Symmetry_Kind(unit);
+        Q2DSRF_Mirror_Info(unit, last);
+        if (list.nStep > 1) {
+            Q2DSRF_Read_Step_Directory(unit, unit.Steps.Step[1], status);
+            if (status != 1) return;
+        }
+        Q2DSRF_Read_Flow_Lines(unit, 1, 0);
+    }
+}
