@@ -290,6 +290,10 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q2DSRF_Check_Capacity(unit, status);
     if (status < 0) {
+        // A file too short to hold its directory is one a solver has only begun; one that holds it
+        // and is refused (a version the reader does not know, a directory that is none) is told.
+        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS))
+            Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         Q2DSRF_Reset_Result();
         return;
     }
@@ -334,6 +338,7 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
         list.Step_Word(i - 1) = 0;
     }
     if (list.nStep == 1 || previous == 0) {
+        Busy_Mark busy;
         Q2DSRF_Read_Workpiece(unit);
         Q2DSRF_Symmetry_Kind(unit);
         Q2DSRF_Mirror_Info(unit, last);

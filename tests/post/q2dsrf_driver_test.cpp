@@ -323,8 +323,8 @@ TEST(Open_QUELM2D_Q2DSRF, TrackingOnlyWhenEveryPointHasABody) {
 }
 
 // Files that cannot be read as they say: a step the directory does not list, a step whose header
-// lies past the end of the file, a kind word that decodes to stage 0, and a directory of 501
-// entries. Each gives one message however often the step is read, and nothing of the step shown
+// lies past the end of the file, a kind word that decodes to stage 0, a directory of 501 entries
+// and a version the reader does not know. Each gives one message however often the step is read, and nothing of the step shown
 // before stands (a step of stage 0 is shown, without a stage).
 TEST(Open_QUELM2D_Q2DSRF, HostileFiles) {
     struct Case {
@@ -365,6 +365,7 @@ TEST(Open_QUELM2D_Q2DSRF, HostileFiles) {
         const std::string path = Q2DSRF_Driver_Test_Path("hostile");
         Q2D_Test_File file;
         file.Entries = c.Entries;
+        if (c.Steps_After == 0) file.Version = 61;
         auto step_of = [&c](std::size_t i) {
             Q2D_Test_Step step;
             step.Number = 10 * static_cast<std::int32_t>(i + 1);
