@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// Step s (from 1): number 10 s, n + 1 by 2 nodes of a strip of width n and height 1 - 0.05 s.
+// Step s (from 1): number 10 s, a strip of n quadrilaterals of width 1 and height 1 - 0.05 s (its
+// n + 1 by 2 nodes all on the boundary loop), the step time 0.1 s.
 inline Q2D_Test_Step Fake_Q2D_Solver_Step(int n, int s) {
     Q2D_Test_Step step;
     step.Number = 10 * s;
@@ -15,6 +16,10 @@ inline Q2D_Test_Step Fake_Q2D_Solver_Step(int n, int s) {
             step.XY.push_back(i);
             step.XY.push_back(row * (1.0 - 0.05 * s));
         }
+    for (std::int32_t i = 1; i <= n; ++i)
+        step.Elements.insert(step.Elements.end(), {i, i + 1, i + n + 2, i + n + 1});
+    step.C_Sections[2].assign(2 * static_cast<std::size_t>(n + 1), 1);
+    step.Time = {0.1 * s, 0.1 * s, 0, 0, 0};
     return step;
 }
 
