@@ -186,6 +186,36 @@ TEST(Q2DSRF_Watch_Step, PollsRereadsAndShowsTheNewestStep) {
     EXPECT_TRUE(hooks.Boxes.empty());
 }
 
+// A file that grew by a step while the pane is hidden shows the pane, has it relabel its steps and
+// bring the newest into view, keeps the new write time and ends on the newest step.
+TEST(Q2DSRF_Watch_Step, GrownWhileThePaneIsHidden) {
+    const std::string path = Q2DSRF_Watch_Test_Path("hidden");
+    Q2D_Test_File file;
+    const auto step_of = [](std::size_t i) { return Fake_Q2D_Solver_Step(2, static_cast<int>(i) + 1); };
+    ASSERT_TRUE(Q2D_Write_Test_File(path, file, 1, step_of));
+    Q2DSRF_Watch_Test_Reset(path);
+    Scoped_Hook_Recorder hooks;
+    ASSERT_TRUE(Q2DSRF_Open_Result(path));
+    ASSERT_EQ(PST.Step.nStep, 1);
+    PST.File_Time = Result_File_Write_Time(path);
+    ASSERT_TRUE(Q2D_Write_Test_File(path, file, 2, step_of));
+    PST.File_Time -= 1; // written again (within the clock's resolution the time may not change)
+    Q2DSRF_Watch_Test_Pane pane;
+    pane.Exists = true;
+    PST.Variable = Model_Word(5, 0);
+    Q2DSRF_Watch_Step(path, 1000);
+    EXPECT_EQ(pane.Shown, 1);
+    EXPECT_EQ(pane.Step_Lists, 1);
+    EXPECT_EQ(pane.Last_Steps, 1);
+    EXPECT_EQ(PST.Step.nStep, 2);
+    EXPECT_EQ(PST.Step.Current, 2);
+    EXPECT_EQ(PST.Step.Header_Count[0], 6);
+    EXPECT_EQ(PST.File_Time, Result_File_Write_Time(path));
+    EXPECT_EQ(PST.Variable, Model_Word(-5, 0));
+    EXPECT_TRUE(hooks.Boxes.empty());
+    std::filesystem::remove(path);
+}
+
 // Keeping the write time is one routine for both readers and the file-opening commands: it stores
 // the file's time (0 when the file is missing), ignores paths under 8 characters, and works in the
 // online edition too.
@@ -286,8 +316,11 @@ void Q2DSRF_Watch_Test_Follow(const std::vector<std::string>& options) {
         for (int i = 1; i <= n; ++i)
             if (PST.Step.Step_Number(i) != 10 * i) faults.push_back("step list place " + std::to_string(i));
         if (PST.JD != 1) faults.push_back("step " + std::to_string(n) + ": no stage registered");
-        if (Q2DSRF_Reader().Head.NUMNP != 2 * (SIZE + 1))
-            faults.push_back("step " + std::to_string(n) + ": not read whole");
+        if (PST.nWPCS != 1 || PST.WPCS(1).V3.nXYZ != 2 * (SIZE + 1) || PST.WPCS(1).Q4.nFace != SIZE)
+            faults.push_back("step " + std::to_string(n) + ": no whole workpiece body");
+        else if (PST.WPCS(1).Range[3] != 1.0 - 0.05 * n)
+            faults.push_back("step " + std::to_string(n) + ": another step's workpiece");
+        if (PST.Time != 0.1 * n) faults.push_back("step " + std::to_string(n) + ": another step's time");
     };
     const Result_Watch_Frame frame_before = Result_Set_Watch_Frame(frame);
     const Result_Pane_Sinks sinks_before = Result_Set_Pane_Sinks(sinks);
