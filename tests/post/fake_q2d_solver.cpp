@@ -9,6 +9,7 @@
 // step and before its records: a torn step while the lock is held). --size N: a strip of N
 // quadrilaterals' width (default 2).
 #include "fake_q2d_solver.h"
+#include "fake_solver_process.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,19 +23,6 @@
 #include <vector>
 
 namespace {
-
-bool Fake_Q2D_Solver_Lock(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // the whole file, however long it grows
-    return ::fcntl(fd, F_SETLKW, &lock) == 0;
-}
-
-void Fake_Q2D_Solver_Sleep(long ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 int Fake_Q2D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q2d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
@@ -109,20 +97,19 @@ int main(int argc, char** argv) {
     std::vector<char> bytes;
     bool ok = true;
     for (int s = 0; ok && s <= steps; ++s) {
-        if (s > 0) Fake_Q2D_Solver_Sleep(pause);
-        ok =
-            Fake_Q2D_Solver_Image(scratch, record_bytes, size, s, bytes) && Fake_Q2D_Solver_Lock(fd, F_WRLCK);
+        if (s > 0) Fake_Solver_Sleep(pause);
+        ok = Fake_Q2D_Solver_Image(scratch, record_bytes, size, s, bytes) && Fake_Solver_Lock(fd, F_WRLCK);
         const long end = static_cast<long>(bytes.size());
         if (ok && directory_first) {
             ok = Fake_Q2D_Solver_Put(fd, bytes, 0, head);
-            Fake_Q2D_Solver_Sleep(hold);
+            Fake_Solver_Sleep(hold);
             ok = ok && Fake_Q2D_Solver_Put(fd, bytes, head, end);
         } else if (ok) {
             ok = Fake_Q2D_Solver_Put(fd, bytes, head, end);
-            Fake_Q2D_Solver_Sleep(hold);
+            Fake_Solver_Sleep(hold);
             ok = ok && Fake_Q2D_Solver_Put(fd, bytes, 0, head);
         }
-        ok = ok && Fake_Q2D_Solver_Lock(fd, F_UNLCK);
+        ok = ok && Fake_Solver_Lock(fd, F_UNLCK);
     }
     if (!ok) {
         std::fprintf(stderr, "fake_q2d_solver: writing %s failed: %s\n", path.c_str(), std::strerror(errno));

@@ -10,6 +10,7 @@
 // step and before its records: a torn step while the lock is held). --size N: N x N x N
 // hexahedra (default 2).
 #include "fake_q3d_solver.h"
+#include "fake_solver_process.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,19 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool Fake_Q3D_Solver_Lock(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // the whole file, however long it grows
-    return ::fcntl(fd, F_SETLKW, &lock) == 0;
-}
-
-void Fake_Q3D_Solver_Sleep(long ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 int Fake_Q3D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
@@ -77,22 +65,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int fd = writer.Descriptor();
-    bool ok = Fake_Q3D_Solver_Lock(fd, F_WRLCK) &&
-              writer.Write_Head(Fake_Q3D_Solver_Head(version, record_bytes)) &&
-              Fake_Q3D_Solver_Lock(fd, F_UNLCK);
+    bool ok = Fake_Solver_Lock(fd, F_WRLCK) &&
+              writer.Write_Head(Fake_Q3D_Solver_Head(version, record_bytes)) && Fake_Solver_Lock(fd, F_UNLCK);
     for (int s = 1; ok && s <= steps; ++s) {
-        Fake_Q3D_Solver_Sleep(pause);
+        Fake_Solver_Sleep(pause);
         const Q3D_Test_Step step = Fake_Q3D_Solver_Step(size, s);
-        ok = Fake_Q3D_Solver_Lock(fd, F_WRLCK);
+        ok = Fake_Solver_Lock(fd, F_WRLCK);
         if (ok && directory_first) {
             ok = writer.Announce_Step(step);
-            Fake_Q3D_Solver_Sleep(hold);
+            Fake_Solver_Sleep(hold);
             ok = ok && writer.Append_Step(step);
         } else if (ok) {
             ok = writer.Append_Step(step);
-            Fake_Q3D_Solver_Sleep(hold);
+            Fake_Solver_Sleep(hold);
         }
-        ok = ok && writer.Write_Directory() && Fake_Q3D_Solver_Lock(fd, F_UNLCK);
+        ok = ok && writer.Write_Directory() && Fake_Solver_Lock(fd, F_UNLCK);
     }
     if (!ok) {
         std::fprintf(stderr, "fake_q3d_solver: writing %s failed: %s\n", path.c_str(), std::strerror(errno));

@@ -2,6 +2,7 @@
 // pauses, each under a write lock, while the idle passes poll; the view shows each step once it is
 // whole, never a torn one, and no idle pass waits for the solver.
 #include "fake_q3d_solver.h"
+#include "fake_solver_checks.h"
 
 #include "post/q3dsrf_entry.h"
 
@@ -26,36 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The fake solver running on a file of its own.
-struct Q3DSRF_Follow_Solver {
-    pid_t Pid = -1;
-    std::string Path;
-    explicit Q3DSRF_Follow_Solver(std::vector<std::string> args) {
-        Path = (std::filesystem::temp_directory_path() /
-                ("q3dsrf_follow_" + std::to_string(::getpid()) + ".q3dsrf"))
-                   .string();
-        std::filesystem::remove(Path);
-        args.insert(args.begin(), {QUELM_FAKE_Q3D_SOLVER, Path});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (::posix_spawn(&Pid, QUELM_FAKE_Q3D_SOLVER, nullptr, nullptr, argv.data(), environ) != 0) Pid = -1;
-    }
-    ~Q3DSRF_Follow_Solver() {
-        if (Pid > 0) {
-            ::kill(Pid, SIGKILL);
-            ::waitpid(Pid, nullptr, 0);
-        }
-        std::filesystem::remove(Path);
-    }
-    bool Running() {
-        int status = 0;
-        if (Pid <= 0 || ::waitpid(Pid, &status, WNOHANG) != Pid) return Pid > 0;
-        Pid = -1;
-        return false;
-    }
-};
 
 // Idle passes every 20 ms poll the file (each pass a poll of its own), the pane shows the last
 // step whenever the watch says so, as the post-processing pane does: a full read of that step. Every
@@ -96,51 +67,22 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
     args.insert(args.end(), options.begin(), options.end());
     std::vector<std::string> lines;
     Log_Capture(&lines);
-    Q3DSRF_Follow_Solver solver(args);
+    Fake_Solver_Process solver(
+        QUELM_FAKE_Q3D_SOLVER,
+        (std::filesystem::temp_directory_path() / ("q3dsrf_follow_" + std::to_string(::getpid()) + ".q3dsrf"))
+            .string(),
+        args);
     ASSERT_GT(solver.Pid, 0);
     PST.File.Set(solver.Path);
     PST.Variable = Model_Word(5, 0); // the mesh shown, as after the opening of a result
-    std::uint32_t tick = 1000;
-    double longest_ms = 0;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool running = true;
-    while (std::chrono::steady_clock::now() < end) {
-        // Once the solver has ended, a second of passes more shows what it left.
-        if (running && !solver.Running()) {
-            running = false;
-            end = std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(1));
-        }
-        const std::size_t shown_before = shown.size();
-        const auto start = std::chrono::steady_clock::now();
-        Q3DSRF_Watch_Step(solver.Path, tick += 5);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        // A pass that shows a step reads it whole; the passes in between only probe.
-        if (shown.size() == shown_before) longest_ms = std::max(longest_ms, ms);
-        if (!running && !shown.empty() && shown.back() == STEPS) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const Fake_Solver_Followed followed = Fake_Solver_Follow(
+        solver, [&solver](std::uint32_t tick) { Q3DSRF_Watch_Step(solver.Path, tick); }, shown, STEPS);
     Result_Set_Watch_Frame(frame_before);
     Result_Set_Pane_Sinks(sinks_before);
     Log_Capture(nullptr);
-    // The passes met the solver writing (its lock held) and went on without waiting.
-    EXPECT_NE(
-        std::find_if(lines.begin(), lines.end(),
-                     [](const std::string& l) { return l.find("EXCLUSIVE_ACCESS") != std::string::npos; }),
-        lines.end());
-
-    EXPECT_FALSE(running) << "the solver did not finish";
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), STEPS);
-    // A refresh that found a new step count is followed by one more (a second write within the
-    // resolution of the write time would not change it), which shows the same step again.
-    for (std::size_t i = 1; i < shown.size(); ++i)
-        EXPECT_LE(shown[i - 1], shown[i]) << "a step shown out of order";
-    for (std::int32_t n = 1; n <= STEPS; ++n)
-        EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << "step " << n << " never shown";
+    Fake_Solver_Expect_Followed(lines, followed, shown, STEPS);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
-    EXPECT_LT(longest_ms, 50.0) << "an idle pass waited for the solver";
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// What a test that followed a fake solver checks of the passes (tests/post/fake_solver_process.h).
+#pragma once
+
+#include "fake_solver_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The passes met the solver writing (its lock held: "EXCLUSIVE_ACCESS" in the log `lines`) and went
+// on without waiting (no pass that showed no step took 50 ms); the solver finished; every step
+// 1 .. steps was shown, in order, the last one last. A refresh that found a new step count is
+// followed by one more (a second write within the resolution of the write time would not change
+// it), which may show the same step again.
+inline void Fake_Solver_Expect_Followed(const std::vector<std::string>& lines,
+                                        const Fake_Solver_Followed& followed,
+                                        const std::vector<std::int32_t>& shown, std::int32_t steps) {
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.find("EXCLUSIVE_ACCESS") != std::string::npos; }),
+        lines.end());
+    EXPECT_TRUE(followed.Finished) << "the solver did not finish";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), steps);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_LE(shown[i - 1], shown[i]) << "a step shown out of order";
+    for (std::int32_t n = 1; n <= steps; ++n)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << "step " << n << " never shown";
+    EXPECT_LT(followed.Longest_Ms, 50.0) << "an idle pass waited for the solver";
+}
