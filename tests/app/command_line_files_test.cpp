@@ -32,6 +32,7 @@
 #include "platform/recorder.h"
 #include "tests/files/tiny_project_files.h"
 #include "tests/platform/settings_env.h"
+#include "tests/post/fake_q2d_solver.h"
 #include "tests/post/q3dsrf_writer.h"
 
 #include <QTest>
@@ -282,6 +283,29 @@ TEST_F(Named_Files_Test, ADropped3DResultReadsItsNewestStep) {
     ASSERT_EQ(PST.nWPCS, 1);
     EXPECT_EQ(PST.WPCS(1).V3.nXYZ, mesh.NUMNP);
     EXPECT_EQ(PST.Time, 1.5);
+    EXPECT_EQ(PST.nPROC, 1);
+    EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
+    EXPECT_EQ(PST.File_Loaded, 1);
+}
+
+// A dropped 2-D forming result is read the same way: its newest step current with its workpiece
+// body, its stage and its time, the post-processing pane there, the file watched from now on.
+TEST_F(Named_Files_Test, ADropped2DResultReadsItsNewestStep) {
+    Start_Frame();
+    const std::string path = folder_ + "Case1.q2dsrf";
+    Q2D_Test_File file;
+    ASSERT_TRUE(Q2D_Write_Test_File(
+        path, file, 3, [](std::size_t i) { return Fake_Q2D_Solver_Step(2, static_cast<int>(i) + 1); }));
+    PST.File_Loaded = 0;
+    Open_Dropped_Files({path}, "DROPFILES");
+    EXPECT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    EXPECT_EQ(Model_Word_Low(PST.Kind), 2);
+    EXPECT_EQ(PST.Step.nStep, 3);
+    EXPECT_EQ(PST.Step.Current, 3);
+    EXPECT_EQ(PST.Step.Step_Number(3), 30);
+    ASSERT_EQ(PST.nWPCS, 1);
+    EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 6);
+    EXPECT_DOUBLE_EQ(PST.Time, 0.3);
     EXPECT_EQ(PST.nPROC, 1);
     EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
     EXPECT_EQ(PST.File_Loaded, 1);
