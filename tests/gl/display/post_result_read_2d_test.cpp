@@ -1,12 +1,8 @@
 // A 2-D result read from a file and drawn: the step the reader leaves in the post records (the
 // workpiece with its contour, the upper and the lower die) is what a post-processing window shows.
-#include "gl/facing_flags.h"
-#include "gl/gl_state.h"
-#include "gl/post_models.h"
 #include "model/post_view/color_maps.h"
-#include "model_fixtures.h"
-#include "offscreen_context.h"
 #include "post/q2dsrf_entry.h"
+#include "post_window_picture.h"
 #include "tests/q2dsrf_test_file.h"
 #include "tests/shots.h"
 
@@ -14,7 +10,6 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,23 +111,9 @@ TEST(Post_Result_Read_2D, TheReadStepIsDrawnWithItsDiesAndValues) {
     Color_Set_Defaults(2);
 
     // The window looks down the z axis at the section: x from -2 to 22, y from -12 to 22.
-    Window_View& w = fixtures::New_Window(MDI_KIND_POSTPROCESSING);
-    for (int i = 0; i < 16; ++i) w.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
-    const double box[6] = {-2, -12, 22, 22, -100, 100};
-    std::memcpy(w.View_Box, box, sizeof box);
-    Offscreen_Context context;
-    ASSERT_TRUE(context.Make(64, 64));
-    GL_Set_Default_State(0, 0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-2, 22, -12, 22, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    PST_Update_Body_Facing(POST_READ_2D_WINDOW);
-    PST_Draw_Process_Models(POST_READ_2D_WINDOW);
-    const QImage image = context.Image();
+    const Post_Window_Picture picture = Post_Window_Draw(POST_READ_2D_WINDOW, -2, -12, 22, 22);
+    ASSERT_TRUE(picture.Made);
+    const QImage& image = picture.Image;
     shots::Save_Picture(QPixmap::fromImage(image.scaled(256, 256)), "post_result_read_2d");
     // Pixel (px, py) of the point (x, y): 64 pixels over 24 across and 34 up, rows from the top.
     const auto at = [&image](double x, double y) {
@@ -147,7 +128,7 @@ TEST(Post_Result_Read_2D, TheReadStepIsDrawnWithItsDiesAndValues) {
     EXPECT_NE(at(10, -6), black); // the lower die
     EXPECT_EQ(at(10, 11), black); // the gap between the workpiece and the upper die
     EXPECT_EQ(at(-1.5, 21), black);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
     std::filesystem::remove(path);
     Color_Map_Current = 0;
     Color_Set_Defaults(0);

@@ -1,12 +1,8 @@
 // A 3-D result read from a file and drawn: the step the reader leaves in the post records is what a
 // post-processing window shows, its contour running with the values of the shown variable.
-#include "gl/facing_flags.h"
-#include "gl/gl_state.h"
-#include "gl/post_models.h"
 #include "model/post_view/color_maps.h"
-#include "model_fixtures.h"
-#include "offscreen_context.h"
 #include "post/q3dsrf_entry.h"
+#include "post_window_picture.h"
 #include "tests/post/q3dsrf_writer.h"
 #include "tests/shots.h"
 
@@ -14,7 +10,6 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,23 +76,9 @@ TEST(Post_Result_Read, TheReadStepIsDrawnWithItsValues) {
     EXPECT_DOUBLE_EQ(body.Range_Max, 40.0);
 
     // The window looks down the z axis at the block's top face, x from 0 to 20 across the middle.
-    Window_View& w = fixtures::New_Window(MDI_KIND_POSTPROCESSING);
-    for (int i = 0; i < 16; ++i) w.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
-    const double box[6] = {-2, -2, 22, 22, -100, 100};
-    std::memcpy(w.View_Box, box, sizeof box);
-    Offscreen_Context context;
-    ASSERT_TRUE(context.Make(64, 64));
-    GL_Set_Default_State(0, 0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-2, 22, -2, 22, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    PST_Update_Body_Facing(POST_READ_WINDOW);
-    PST_Draw_Process_Models(POST_READ_WINDOW);
-    const QImage image = context.Image();
+    const Post_Window_Picture picture = Post_Window_Draw(POST_READ_WINDOW, -2, -2, 22, 22);
+    ASSERT_TRUE(picture.Made);
+    const QImage& image = picture.Image;
     shots::Save_Picture(QPixmap::fromImage(image.scaled(256, 256)), "post_result_read");
     // Inside the block the faces are drawn; outside it the background stays.
     const QColor low = image.pixelColor(10, 32), high = image.pixelColor(54, 32);
@@ -107,7 +88,7 @@ TEST(Post_Result_Read, TheReadStepIsDrawnWithItsValues) {
     EXPECT_EQ(image.pixelColor(62, 62), QColor(0, 0, 0));
     // The contour runs with x: the low and high ends of the block differ in colour.
     EXPECT_NE(low, high);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
     std::filesystem::remove(path);
     Color_Map_Current = 0;
     Color_Set_Defaults(0);
