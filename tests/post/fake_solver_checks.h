@@ -3,10 +3,13 @@
 
 #include "fake_solver_process.h"
 
+#include "post/result_access.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,3 +34,28 @@ inline void Fake_Solver_Expect_Followed(const std::vector<std::string>& lines,
         EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << "step " << n << " never shown";
     EXPECT_LT(followed.Longest_Ms, 50.0) << "an idle pass waited for the solver";
 }
+
+// The post-processing pane of a follow test, as long as it lives: it exists and is shown (or, with
+// `exists` false, is shown anew with every step) and shows the last step through `last_step`.
+struct Fake_Solver_Pane {
+    Result_Watch_Frame Frame_Before;
+    Result_Pane_Sinks Sinks_Before;
+    Fake_Solver_Pane(bool exists, std::function<void()> last_step) {
+        Result_Watch_Frame frame;
+        frame.Pane_Exists = [exists] { return exists; };
+        frame.Pane_Visible = [exists] { return exists; };
+        frame.Show_Pane = [] {};
+        frame.Layout = [] {};
+        Result_Pane_Sinks sinks;
+        sinks.Step_List = [] {};
+        sinks.Last_Step = std::move(last_step);
+        Frame_Before = Result_Set_Watch_Frame(std::move(frame));
+        Sinks_Before = Result_Set_Pane_Sinks(std::move(sinks));
+    }
+    ~Fake_Solver_Pane() {
+        Result_Set_Watch_Frame(Frame_Before);
+        Result_Set_Pane_Sinks(Sinks_Before);
+    }
+    Fake_Solver_Pane(const Fake_Solver_Pane&) = delete;
+    Fake_Solver_Pane& operator=(const Fake_Solver_Pane&) = delete;
+};

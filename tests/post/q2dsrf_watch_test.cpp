@@ -269,14 +269,7 @@ void Q2DSRF_Watch_Test_Follow(const std::vector<std::string>& options) {
     Scoped_Hook_Recorder hooks;
     std::vector<std::int32_t> shown; // the step count each time the pane showed the last step
     std::vector<std::string> faults; // what a shown step held that its step does not
-    Result_Watch_Frame frame;
-    frame.Pane_Exists = [] { return false; }; // shown anew on every step
-    frame.Pane_Visible = [] { return false; };
-    frame.Show_Pane = [] {};
-    frame.Layout = [] {};
-    Result_Pane_Sinks sinks;
-    sinks.Step_List = [] {};
-    sinks.Last_Step = [&] {
+    Fake_Solver_Pane pane(false, [&] {
         const std::int32_t n = PST.Step.nStep;
         PST.Step.Current = n;
         Read_QUELM2D_Q2DSRF(PST.File.View(), "R");
@@ -289,9 +282,7 @@ void Q2DSRF_Watch_Test_Follow(const std::vector<std::string>& options) {
         else if (PST.WPCS(1).Range[3] != 1.0 - 0.05 * n)
             faults.push_back("step " + std::to_string(n) + ": another step's workpiece");
         if (PST.Time != 0.1 * n) faults.push_back("step " + std::to_string(n) + ": another step's time");
-    };
-    const Result_Watch_Frame frame_before = Result_Set_Watch_Frame(frame);
-    const Result_Pane_Sinks sinks_before = Result_Set_Pane_Sinks(sinks);
+    });
 
     std::vector<std::string> args = {std::to_string(STEPS), "120", "--hold", "80", "--size",
                                      std::to_string(SIZE)};
@@ -305,8 +296,6 @@ void Q2DSRF_Watch_Test_Follow(const std::vector<std::string>& options) {
     PST.Variable = Model_Word(5, 0); // the mesh shown, as after the opening of a result
     const Fake_Solver_Followed followed = Fake_Solver_Follow(
         solver, [&solver](std::uint32_t tick) { Q2DSRF_Watch_Step(solver.Path, tick); }, shown, STEPS);
-    Result_Set_Watch_Frame(frame_before);
-    Result_Set_Pane_Sinks(sinks_before);
     Log_Capture(nullptr);
     Fake_Solver_Expect_Followed(lines, followed, shown, STEPS);
     EXPECT_TRUE(faults.empty()) << faults.front();

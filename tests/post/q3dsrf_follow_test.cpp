@@ -39,14 +39,7 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
     Scoped_Hook_Recorder hooks;
     std::vector<std::int32_t> shown; // the step count each time the pane showed the last step
     std::vector<std::string> faults; // what a shown step held that its step does not
-    Result_Watch_Frame frame;
-    frame.Pane_Exists = [] { return true; };
-    frame.Pane_Visible = [] { return true; };
-    frame.Show_Pane = [] {};
-    frame.Layout = [] {};
-    Result_Pane_Sinks sinks;
-    sinks.Step_List = [] {};
-    sinks.Last_Step = [&] {
+    Fake_Solver_Pane pane(true, [&] {
         const std::int32_t n = PST.Step.nStep;
         PST.Step.Current = n;
         Read_QUELM3D_Q3DSRF(PST.File.View(), "R");
@@ -58,9 +51,7 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
             faults.push_back("step " + std::to_string(n) + ": another step's time");
         for (int i = 1; i <= n; ++i)
             if (PST.Step.Step_Number(i) != i) faults.push_back("step list place " + std::to_string(i));
-    };
-    const Result_Watch_Frame frame_before = Result_Set_Watch_Frame(frame);
-    const Result_Pane_Sinks sinks_before = Result_Set_Pane_Sinks(sinks);
+    });
 
     std::vector<std::string> args = {std::to_string(STEPS), "120", "--hold", "80", "--size",
                                      std::to_string(SIZE)};
@@ -77,8 +68,6 @@ void Q3DSRF_Follow_Run(const std::vector<std::string>& options) {
     PST.Variable = Model_Word(5, 0); // the mesh shown, as after the opening of a result
     const Fake_Solver_Followed followed = Fake_Solver_Follow(
         solver, [&solver](std::uint32_t tick) { Q3DSRF_Watch_Step(solver.Path, tick); }, shown, STEPS);
-    Result_Set_Watch_Frame(frame_before);
-    Result_Set_Pane_Sinks(sinks_before);
     Log_Capture(nullptr);
     Fake_Solver_Expect_Followed(lines, followed, shown, STEPS);
     EXPECT_TRUE(faults.empty()) << faults.front();
