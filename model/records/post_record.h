@@ -154,11 +154,13 @@ struct PST_Cut_Settings {
     std::int32_t Display_2 = 0; // copy of the second PST.Display word
 };
 
-// Picked-node readout.
+// Picked-node readout (the probe of the post view; model/post_view/node_readout.h).
 struct PST_Pick_Group {
-    std::int32_t Flag = 0;
-    std::int32_t Node = 0; // packed
-    std::int32_t Aux = 0;
+    std::int32_t Flag = 0; // PST_Probe_On: non-zero while the probe mode is on
+    // PST_Probe_Pick, packed: low half the body code (workpiece body + 1000, upper die 1 to 1000,
+    // minus the lower die, 0 none), high half the section flag (0 a body node, else a section node).
+    std::int32_t Node = 0;
+    std::int32_t Aux = 0; // PST_Probe_Node: the picked node (a section node with the section flag)
 };
 
 // Deformation scale ("&Automatic" or "&User Defined...").
