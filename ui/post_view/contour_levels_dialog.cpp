@@ -106,6 +106,11 @@ Pst_Contour_Form Dialog_PST_Contour::Form() const {
 }
 
 void Dialog_PST_Contour::accept() {
+    // Without a variable there is nothing to set: OK closes as Cancel does.
+    if (shown_.Code == 0) {
+        QDialog::reject();
+        return;
+    }
     int refused = -1;
     if (!Pst_Contour_OK(pst_, Form(), &refused)) {
         if (refused >= 0) Typed_Field_Focus(field_[refused]);

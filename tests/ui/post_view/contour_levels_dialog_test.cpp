@@ -210,6 +210,16 @@ TEST_F(Contour_Levels_Dialog_Test, CancelEscapeAndTheCloseBoxStoreNothing) {
         EXPECT_EQ(calls, std::vector<std::string>{"Close modeless"}); // no refresh
         EXPECT_EQ(rec.Status_Texts.back(), "");
     }
+
+    // Opened without a variable (the menu never does so), OK has nothing to set and closes as Cancel.
+    PST.Variable = 0;
+    Dialog_PST_Contour d(PST);
+    d.show();
+    QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(rec.Boxes.empty());
+    EXPECT_EQ(PST.Contour_Mode[CONTOUR_TEST_CODE], PST_CONTOUR_GLOBAL);
 }
 
 // In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
