@@ -1,0 +1,266 @@
+// Reads of a 2-D result against a plain sequential read of the same file in the same run (the
+// page-cache bandwidth of this machine). The results are written by the test writer at about 10^4,
+// 10^5 and 10^6 quadrilaterals (plates of 100^2, 316^2 and 1000^2), five steps, each with node
+// coordinates, element connectivity, loop and fixed-DOF codes, the strain-rate and stress tensors,
+// effective strain and temperature, and three dies whose outlines sample to about 2,000 points each
+// (six half-circle bumps of 360 steps closed by three lines).
+//   Plain_Read: pread of the whole file, 1 MiB at a time (the anchor, bytes_per_second).
+//   Step_Directory: the look-up of step 3 alone (key record, directory, record table, every fixed
+//     block).
+//   Section_Reads: what a full read of step 3 with its effective stress reads through the record
+//     layer: the look-up, coordinates, connectivity, loop codes, fixed-DOF codes, the die real and
+//     integer tables and the stress tensor, each section in one read.
+// Counters: data_MB the blocks and sections the case reads, of_anchor their rate as a fraction of the
+// plain read's, file_MB the file.
+#include "q2dsrf_test_file.h"
+
+#include "post/q2dsrf_records.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Q2D_Bench_Steps = 5;
+constexpr int Q2D_Bench_Bumps = 6; // half circles per die outline
+
+struct Q2D_Bench_Result {
+    std::string Path;
+    std::int64_t Bytes = 0;
+    std::int64_t Nodes = 0, Elements = 0;
+};
+
+struct Q2D_Bench_Files {
+    std::string Folder;
+    std::map<int, Q2D_Bench_Result> By_Size;
+    std::map<int, double> Anchor; // bytes per second of the plain read, by size
+    Q2D_Bench_Files() {
+        char pattern[] = "/tmp/quelm_bench_q2dsrf_XXXXXX";
+        if (::mkdtemp(pattern)) Folder = pattern;
+    }
+    ~Q2D_Bench_Files() {
+        if (!Folder.empty()) std::filesystem::remove_all(Folder);
+    }
+};
+
+Q2D_Bench_Files& Q2D_Bench_Store() {
+    static Q2D_Bench_Files files;
+    return files;
+}
+
+// Edge of the plate for a size.
+int Q2D_Bench_Edge(std::int64_t quadrilaterals) {
+    return quadrilaterals <= 10000 ? 100 : quadrilaterals <= 100000 ? 316 : 1000;
+}
+
+// A die 60 wide and 25 high whose top is six half circles of radius 5, clockwise over the top from
+// left to right, closed by three lines; moved up by `dy`.
+Q2D_Test_Die Q2D_Bench_Die(double dy) {
+    Q2D_Test_Die d;
+    d.Ref_X = 0;
+    d.Ref_Y = dy;
+    d.Points = {{0, dy - 20}, {60, dy - 20}, {60, dy + 5}, {0, dy + 5}};
+    for (int b = 0; b < Q2D_Bench_Bumps; ++b) {
+        const double x0 = 10.0 * b;
+        d.Segments.push_back({2, 5.0, x0 + 5, dy, x0, dy, x0 + 10, dy});
+    }
+    d.Segments.push_back({3, 0, 0, 0, 60, dy, 60, dy - 20});
+    d.Segments.push_back({3, 0, 0, 0, 60, dy - 20, 0, dy - 20});
+    d.Segments.push_back({3, 0, 0, 0, 0, dy - 20, 0, dy});
+    return d;
+}
+
+// Step s of a plate of n x n quadrilaterals of side 1, squeezed in y by 2 % a step.
+Q2D_Test_Step Q2D_Bench_Step(int n, int s) {
+    Q2D_Test_Step st;
+    st.Number = s;
+    st.Kind = 1;
+    st.Time = {0.1 * s, 0, 0, 0, 0};
+    const int m = n + 1;
+    const auto nodes = static_cast<std::size_t>(m) * static_cast<std::size_t>(m);
+    st.XY.resize(2 * nodes);
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i < m; ++i) {
+            const std::size_t p =
+                static_cast<std::size_t>(j) * static_cast<std::size_t>(m) + static_cast<std::size_t>(i);
+            st.XY[2 * p] = i;
+            st.XY[2 * p + 1] = j * (1.0 - 0.02 * s);
+        }
+    st.Elements.reserve(4 * static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const std::int32_t a = j * m + i + 1;
+            st.Elements.insert(st.Elements.end(), {a, a + 1, a + 1 + m, a + m});
+        }
+    // One boundary loop, counter-clockwise from node 1: code p at its position p.
+    std::vector<std::int32_t>& loop = st.C_Sections[2];
+    loop.assign(nodes, 0);
+    std::int32_t p = 0;
+    auto mark = [&](int i, int j) { loop[static_cast<std::size_t>(j * m + i)] = ++p; };
+    for (int i = 0; i < n; ++i) mark(i, 0);
+    for (int j = 0; j < n; ++j) mark(n, j);
+    for (int i = n; i > 0; --i) mark(i, n);
+    for (int j = n; j > 0; --j) mark(0, j);
+    // Fixed x on the axis, fixed y on the bottom.
+    std::vector<std::int32_t>& fixed = st.C_Sections[1];
+    fixed.assign(2 * nodes, 0);
+    for (int j = 0; j < m; ++j) fixed[2 * static_cast<std::size_t>(j * m)] = 1;
+    for (int i = 0; i < m; ++i) fixed[2 * static_cast<std::size_t>(i) + 1] = 1;
+    for (int k : {16, 17}) {
+        std::vector<double>& tensor = st.N_Sections[k];
+        tensor.resize(5 * nodes);
+        for (std::size_t q = 0; q < nodes; ++q)
+            for (std::size_t c = 0; c < 5; ++c)
+                tensor[5 * q + c] = 0.001 * static_cast<double>((q + c) % 997) * s * (k - 15);
+    }
+    st.N_Sections[18].assign(nodes, 0.01 * s);
+    st.N_Sections[8].assign(nodes, 20.0 + s);
+    // Two dies over the plate and one under it.
+    for (double dy : {n + 20.0, -5.0, n + 60.0}) st.Dies.push_back(Q2D_Bench_Die(dy));
+    return st;
+}
+
+const Q2D_Bench_Result* Q2D_Bench_File(std::int64_t quadrilaterals) {
+    auto& store = Q2D_Bench_Store();
+    const auto found = store.By_Size.find(static_cast<int>(quadrilaterals));
+    if (found != store.By_Size.end()) return &found->second;
+    if (store.Folder.empty()) return nullptr;
+    const int n = Q2D_Bench_Edge(quadrilaterals);
+    Q2D_Bench_Result result;
+    result.Path = store.Folder + "/plate" + std::to_string(quadrilaterals) + ".q2dsrf";
+    Q2D_Test_File file;
+    if (!Q2D_Write_Test_File(result.Path, file, Q2D_Bench_Steps,
+                             [n](std::size_t i) { return Q2D_Bench_Step(n, static_cast<int>(i) + 1); }))
+        return nullptr;
+    result.Bytes = static_cast<std::int64_t>(std::filesystem::file_size(result.Path));
+    result.Nodes = static_cast<std::int64_t>(n + 1) * (n + 1);
+    result.Elements = static_cast<std::int64_t>(n) * n;
+    return &(store.By_Size[static_cast<int>(quadrilaterals)] = result);
+}
+
+void Q2D_Bench_Counters(benchmark::State& state, const Q2D_Bench_Result& r, std::int64_t bytes,
+                        double seconds) {
+    const double rate =
+        seconds > 0 ? static_cast<double>(bytes) * static_cast<double>(state.iterations()) / seconds : 0;
+    const auto anchor = Q2D_Bench_Store().Anchor.find(static_cast<int>(state.range(0)));
+    state.counters["data_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["of_anchor"] =
+        anchor != Q2D_Bench_Store().Anchor.end() && anchor->second > 0 ? rate / anchor->second : 0;
+    state.counters["file_MB"] = static_cast<double>(r.Bytes) / 1e6;
+    state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
+}
+
+void BM_Plain_Read(benchmark::State& state) {
+    const auto* r = Q2D_Bench_File(state.range(0));
+    if (!r) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    std::vector<char> buffer(1 << 20);
+    const int fd = ::open(r->Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("the result could not be opened");
+        return;
+    }
+    double seconds = 0;
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
+            if (n <= 0) break;
+            sum += buffer[static_cast<std::size_t>(n - 1)];
+            at += n;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(sum);
+    if (seconds > 0)
+        Q2D_Bench_Store().Anchor[static_cast<int>(state.range(0))] =
+            static_cast<double>(r->Bytes) * static_cast<double>(state.iterations()) / seconds;
+    state.SetBytesProcessed(r->Bytes * static_cast<std::int64_t>(state.iterations()));
+    state.counters["file_MB"] = static_cast<double>(r->Bytes) / 1e6;
+}
+
+// The blocks of the step look-up: key record, directory, record table and the fixed blocks.
+constexpr std::int64_t Q2D_Bench_Lookup_Bytes =
+    4 * (20 + 1521 + 1000 + 40 + 30 + 10 + 20 + 20 + 10 + 104 + 1 + 10 + 30 + 41);
+
+bool Q2D_Bench_Open(const Q2D_Bench_Result& r, Q2DSRF_Unit& unit) {
+    int error = 0;
+    std::int32_t status = -1;
+    if (Q2DSRF_Open(r.Path, unit, error) != 1) return false;
+    Q2DSRF_Check_Capacity(unit, status);
+    return status == 0;
+}
+
+void BM_Step_Directory(benchmark::State& state) {
+    const auto* r = Q2D_Bench_File(state.range(0));
+    Q2DSRF_Unit unit;
+    if (!r || !Q2D_Bench_Open(*r, unit)) {
+        state.SkipWithError("the result could not be written or opened");
+        return;
+    }
+    double seconds = 0;
+    std::int32_t answer = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int32_t a = 0;
+        Q2DSRF_Read_Step_Directory(unit, 3, a);
+        answer = std::min(answer, a);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (answer != 1) state.SkipWithError("the step could not be looked up");
+    Q2D_Bench_Counters(state, *r, Q2D_Bench_Lookup_Bytes, seconds);
+}
+
+void BM_Section_Reads(benchmark::State& state) {
+    const auto* r = Q2D_Bench_File(state.range(0));
+    Q2DSRF_Unit unit;
+    if (!r || !Q2D_Bench_Open(*r, unit)) {
+        state.SkipWithError("the result could not be written or opened");
+        return;
+    }
+    using F = Q2DSRF_Family;
+    // A buffer per section, kept from one read to the next as the readers keep their work arrays.
+    std::vector<double> xy, die_table, stress;
+    std::vector<std::int32_t> quads, loops, fixed, die_rows;
+    std::int64_t bytes = 0;
+    double seconds = 0;
+    bool whole = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int32_t answer = 0;
+        Q2DSRF_Read_Step_Directory(unit, 3, answer);
+        const Q2DSRF_Step_Header& h = unit.Head;
+        const std::int64_t n = h.NUMNP, e = h.NUMEL;
+        const std::int64_t die_reals = h.R[2] - h.R[1], die_words = h.I[2] - h.I[1];
+        whole = whole && answer == 1;
+        whole = whole && Q2DSRF_Read_Reals(unit, F::N, 1, 2 * n, "", xy) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Words_At(unit, 503, 4 * e, quads) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Words(unit, F::C, 2, n, "", loops) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Words(unit, F::C, 1, 2 * n, "", fixed) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Reals_At(unit, 301, die_reals, die_table) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Words_At(unit, 601, die_words, die_rows) == Result_Section::Read;
+        whole = whole && Q2DSRF_Read_Reals(unit, F::N, 17, 5 * n, "", stress) == Result_Section::Read;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bytes = Q2D_Bench_Lookup_Bytes + n * (16 + 4 + 8 + 40) + e * 16 + die_reals * 8 + die_words * 4;
+    }
+    if (!whole) state.SkipWithError("a section could not be read");
+    Q2D_Bench_Counters(state, *r, bytes, seconds);
+}
+
+} // namespace
+
+BENCHMARK(BM_Plain_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step_Directory)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
