@@ -100,15 +100,13 @@ Q2D_Test_Step Q2D_Bench_Step(int n, int s) {
             const std::int32_t a = j * m + i + 1;
             st.Elements.insert(st.Elements.end(), {a, a + 1, a + 1 + m, a + m});
         }
-    // One boundary loop, counter-clockwise from node 1: code p at its position p.
-    std::vector<std::int32_t>& loop = st.C_Sections[2];
-    loop.assign(nodes, 0);
-    std::int32_t p = 0;
-    auto mark = [&](int i, int j) { loop[static_cast<std::size_t>(j * m + i)] = ++p; };
-    for (int i = 0; i < n; ++i) mark(i, 0);
-    for (int j = 0; j < n; ++j) mark(n, j);
-    for (int i = n; i > 0; --i) mark(i, n);
-    for (int j = n; j > 0; --j) mark(0, j);
+    // One boundary loop, counter-clockwise from node 1.
+    std::vector<std::int32_t> loop;
+    for (int i = 0; i < n; ++i) loop.push_back(i + 1);
+    for (int j = 0; j < n; ++j) loop.push_back(j * m + n + 1);
+    for (int i = n; i > 0; --i) loop.push_back(n * m + i + 1);
+    for (int j = n; j > 0; --j) loop.push_back(j * m + 1);
+    st.C_Sections[2] = q2d_test::Loop_Codes(static_cast<std::int32_t>(nodes), {loop});
     // Fixed x on the axis, fixed y on the bottom.
     std::vector<std::int32_t>& fixed = st.C_Sections[1];
     fixed.assign(2 * nodes, 0);

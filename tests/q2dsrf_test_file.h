@@ -31,14 +31,19 @@ struct Q2D_Test_Segment {
 };
 
 // One die body row. Kind 3 with words 5 = 7 = 1, word 6 = 1, words 11 = 12 = 1 make an analysable die.
+// Words and reals are numbered from 1 here (a row position counted from 0, plus 1).
 struct Q2D_Test_Die {
     std::int32_t Kind = 3;
     double Ref_X = 0, Ref_Y = 0;
     double L_Min = 0.01;
     std::vector<std::array<double, 2>> Points; // word 51 points (at most 66: reals 1001 .. 1200)
     std::vector<Q2D_Test_Segment> Segments;    // word 53 segments
-    std::map<int, std::int32_t> Int_Words;     // words of the integer row written over the above
-    std::map<int, double> Real_Words;          // reals of the real row written over the above
+    // Wear points (x, y, wear): word 27 their count, reals 2201 + 2j and 2202 + 2j the point j (from
+    // 0), real 2401 + j its wear; at most 100 (more only through the overrides).
+    std::vector<std::array<double, 3>> Wear;
+    std::map<int, std::int32_t> Int_Words; // words of the integer row written over the above
+    std::map<int, double> Real_Words;      // reals of the real row written over the above; the rows
+                                           // grow to hold the highest word given
 };
 
 // One die temperature entry of DIEINFO: its mesh and temperatures.
@@ -175,9 +180,15 @@ std::vector<std::int32_t> Index_Table(int words, const std::map<int, std::vector
 inline void Die_Tables(const std::vector<Q2D_Test_Die>& dies, std::vector<double>& reals,
                        std::vector<std::int32_t>& ints) {
     std::size_t most_segments = 0;
-    for (const Q2D_Test_Die& d : dies) most_segments = std::max(most_segments, d.Segments.size());
-    const int rb = 1200 + 7 * static_cast<int>(most_segments);
-    const int ib = 200 + static_cast<int>(most_segments);
+    int rb = 1200, ib = 200;
+    for (const Q2D_Test_Die& d : dies) {
+        most_segments = std::max(most_segments, d.Segments.size());
+        if (!d.Wear.empty()) rb = std::max(rb, 2500);
+        if (!d.Real_Words.empty()) rb = std::max(rb, d.Real_Words.rbegin()->first);
+        if (!d.Int_Words.empty()) ib = std::max(ib, d.Int_Words.rbegin()->first);
+    }
+    rb = std::max(rb, 1200 + 7 * static_cast<int>(most_segments));
+    ib = std::max(ib, 200 + static_cast<int>(most_segments));
     const std::size_t rows = dies.size() + 1;
     reals.assign(rows * static_cast<std::size_t>(rb), 0.0);
     ints.assign(rows * static_cast<std::size_t>(ib), 0);
@@ -204,11 +215,33 @@ inline void Die_Tables(const std::vector<Q2D_Test_Die>& dies, std::vector<double
         irow[10] = irow[11] = 1;
         irow[50] = static_cast<std::int32_t>(std::min<std::size_t>(d.Points.size(), 66));
         irow[52] = static_cast<std::int32_t>(d.Segments.size());
+        const std::size_t wear = std::min<std::size_t>(d.Wear.size(), 100);
+        for (std::size_t j = 0; j < wear; ++j) {
+            row[2200 + 2 * j] = d.Wear[j][0];
+            row[2201 + 2 * j] = d.Wear[j][1];
+            row[2400 + j] = d.Wear[j][2];
+        }
+        irow[26] = static_cast<std::int32_t>(wear);
         for (const auto& [w, v] : d.Int_Words) irow[static_cast<std::size_t>(w - 1)] = v;
         for (const auto& [p, v] : d.Real_Words) row[static_cast<std::size_t>(p - 1)] = v;
         std::copy(row.begin(), row.end(), reals.begin() + static_cast<std::ptrdiff_t>(b * rb));
         std::copy(irow.begin(), irow.end(), ints.begin() + static_cast<std::ptrdiff_t>(b * ib));
     }
+}
+
+// The loop codes of a boundary (BC section 2): (L - 1) * numnp + p at the node at position p (from 1)
+// of loop L, 0 on no loop; loops list node numbers from 1.
+inline std::vector<std::int32_t> Loop_Codes(std::int32_t numnp,
+                                            const std::vector<std::vector<std::int32_t>>& loops) {
+    std::vector<std::int32_t> codes(static_cast<std::size_t>(std::max(numnp, 0)), 0);
+    for (std::size_t l = 0; l < loops.size(); ++l)
+        for (std::size_t p = 0; p < loops[l].size(); ++p) {
+            const std::int32_t node = loops[l][p];
+            if (node >= 1 && node <= numnp)
+                codes[static_cast<std::size_t>(node - 1)] =
+                    static_cast<std::int32_t>(l) * numnp + static_cast<std::int32_t>(p) + 1;
+        }
+    return codes;
 }
 
 // DIEINFO, DIEDATA and the die temperature meshes of a step into its record table; false when the

@@ -742,3 +742,55 @@ TEST(Q2DSRF_Open, TellsTheRecordLengthOfAHandMadeFile) {
         std::filesystem::remove(path);
     }
 }
+
+// The die rows as the die readers count them (positions from 0 in a row of the real and the integer
+// table, one row per die and one more): kind, points, segments and wear points where the die layout
+// puts them; and the loop codes of a boundary of two loops.
+TEST(Q2DSRF_Test_File, DieRowsAndLoopCodesWhereTheLayoutPutsThem) {
+    Q2D_Test_File file;
+    file.Steps = {Q2d_Records_Step(10, 6)};
+    Q2D_Test_Step& st = file.Steps[0];
+    st.Dies.push_back(st.Dies[0]);
+    st.Dies[1].Kind = 4;
+    st.Dies[1].Segments.push_back({1, 2.0, 1, 1, 3, 1, 1, 3});
+    st.Dies[1].Wear = {{1, 2, 0.5}, {3, 4, 0.25}, {5, 6, 0.125}};
+    st.C_Sections[2] = q2d_test::Loop_Codes(6, {{1, 2, 3, 4}, {6, 5}});
+    EXPECT_EQ(st.C_Sections[2], (std::vector<std::int32_t>{1, 2, 3, 4, 8, 7}));
+    Q2DSRF_Unit unit;
+    const std::string path = Q2d_Records_Path("dierows");
+    ASSERT_EQ(Q2d_Records_Load(path, file, unit), 0) << unit.Fault;
+    std::int32_t answer = 0;
+    Q2DSRF_Read_Step_Directory(unit, 10, answer);
+    ASSERT_EQ(answer, 1) << unit.Fault;
+    const Q2DSRF_Step_Header& h = unit.Head;
+    EXPECT_EQ(h.Body_Count, 2);
+    std::vector<double> reals;
+    std::vector<std::int32_t> ints;
+    ASSERT_EQ(Q2DSRF_Read_Reals_At(unit, 301, h.R[2] - h.R[1], reals), Result_Section::Read);
+    ASSERT_EQ(Q2DSRF_Read_Words_At(unit, 601, h.I[2] - h.I[1], ints), Result_Section::Read);
+    ASSERT_EQ(reals.size() % 3, 0u);
+    ASSERT_EQ(ints.size() % 3, 0u);
+    const std::size_t rl = reals.size() / 3, il = ints.size() / 3;
+    EXPECT_GE(rl, 2500u);
+    const double* r2 = reals.data() + rl;
+    const std::int32_t* i1 = ints.data();
+    const std::int32_t* i2 = ints.data() + il;
+    EXPECT_EQ(i1[1], 3);
+    EXPECT_EQ(i2[1], 4);
+    EXPECT_EQ(i2[50], 3);     // points
+    EXPECT_EQ(i2[52], 2);     // segments
+    EXPECT_EQ(i2[201], 1);    // the second segment's kind
+    EXPECT_EQ(r2[1003], 1.0); // point 2 (from 1): x at 1000 + 3
+    EXPECT_EQ(r2[1207], 2.0); // the second segment's radius
+    EXPECT_EQ(r2[1213], 3.0); // its end point's y
+    EXPECT_EQ(i1[26], 0);
+    EXPECT_EQ(i2[26], 3); // wear points
+    EXPECT_EQ(r2[2200], 1.0);
+    EXPECT_EQ(r2[2205], 6.0);
+    EXPECT_EQ(r2[2400], 0.5);
+    EXPECT_EQ(r2[2402], 0.125);
+    std::vector<std::int32_t> loops;
+    ASSERT_EQ(Q2DSRF_Read_Words(unit, Q2DSRF_Family::C, 2, 6, "", loops), Result_Section::Read);
+    EXPECT_EQ(loops, st.C_Sections[2]);
+    std::filesystem::remove(path);
+}
