@@ -205,7 +205,9 @@ void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std:
 void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status) {
     status = -1;
     if (!Q2DSRF_Read_Layout(unit, unit.Steps)) {
+        // No step of a file whose directory cannot be read stands.
         unit.Steps = Q2DSRF_Step_Store{};
+        unit.Head = Q2DSRF_Step_Header{};
         return;
     }
     status = 0;

@@ -155,7 +155,7 @@ void Q2DSRF_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, void* words, std:
 // Reads the key record and the step directory into unit.Steps. A directory of more than 500 entries
 // keeps 500 and shows the capacity message (task-modal error box, once per file). status 0, or -1
 // when a read failed, the directory is not one or the version is one this reader does not know
-// (Fault says why); the store is then empty.
+// (Fault says why); the store and the step header are then empty.
 void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status);
 
 // Reads the key record and the step directory again (the file may have grown; no capacity message),

@@ -551,9 +551,17 @@ TEST(Q2DSRF_Check_Capacity, AcceptsTheVersionsItKnows) {
             EXPECT_EQ(unit.Steps.JVERSION, c.Version);
             EXPECT_EQ(unit.Head.NUMNP, 3);
         } else {
+            // Nothing stands of a step read before the file was refused.
+            Q2D_Test_File good;
+            good.Steps = {Q2d_Records_Step(10, 3)};
+            EXPECT_EQ(Q2d_Records_Load(path, good, unit), 0);
+            Q2DSRF_Read_Step_Directory(unit, 10, answer);
+            ASSERT_EQ(answer, 1);
+            EXPECT_EQ(Q2d_Records_Load(path, file, unit), c.Status);
+            EXPECT_EQ(unit.Head.Step, 0);
+            EXPECT_EQ(unit.Head.NUMNP, 0);
             EXPECT_EQ(unit.Steps.nEntry, 0);
             EXPECT_TRUE(unit.Steps.Step.empty());
-            EXPECT_EQ(unit.Head.Step, 0);
             EXPECT_EQ(unit.Fault, c.Fault);
         }
         std::filesystem::remove(path);
