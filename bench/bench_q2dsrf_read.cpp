@@ -12,6 +12,7 @@
 //     integer tables and the stress tensor, each section in one read.
 // Counters: data_MB the blocks and sections the case reads, of_anchor their rate as a fraction of the
 // plain read's, file_MB the file.
+#include "plain_read.h"
 #include "q2dsrf_test_file.h"
 
 #include "post/q2dsrf_records.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -162,31 +162,8 @@ void BM_Plain_Read(benchmark::State& state) {
         state.SkipWithError("the result could not be written");
         return;
     }
-    std::vector<char> buffer(1 << 20);
-    const int fd = ::open(r->Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        state.SkipWithError("the result could not be opened");
-        return;
-    }
-    double seconds = 0;
-    std::int64_t sum = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (off_t at = 0;;) {
-            const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
-            if (n <= 0) break;
-            sum += buffer[static_cast<std::size_t>(n - 1)];
-            at += n;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    ::close(fd);
-    benchmark::DoNotOptimize(sum);
-    if (seconds > 0)
-        Q2D_Bench_Store().Anchor[static_cast<int>(state.range(0))] =
-            static_cast<double>(r->Bytes) * static_cast<double>(state.iterations()) / seconds;
-    state.SetBytesProcessed(r->Bytes * static_cast<std::int64_t>(state.iterations()));
-    state.counters["file_MB"] = static_cast<double>(r->Bytes) / 1e6;
+    const double rate = Plain_Read_Bench(state, r->Path, r->Bytes);
+    if (rate > 0) Q2D_Bench_Store().Anchor[static_cast<int>(state.range(0))] = rate;
 }
 
 // The blocks of the step look-up: key record, directory, record table and the fixed blocks.
