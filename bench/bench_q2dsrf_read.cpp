@@ -10,11 +10,17 @@
 //   Section_Reads: what a full read of step 3 with its effective stress reads through the record
 //     layer: the look-up, coordinates, connectivity, loop codes, fixed-DOF codes, the die real and
 //     integer tables and the stress tensor, each section in one read.
+//   Step_Read: the full read of step 3 with its effective stress through the step read driver (field
+//     code -61): the workpiece body with its loops and edges, the three dies sampled and ear-cut, the
+//     stage registration and the field.
+//   Play_Step: the next step with its effective stress (-61), steps 1 .. 5 round.
 // Counters: data_MB the blocks and sections the case reads, of_anchor their rate as a fraction of the
-// plain read's, file_MB the file.
+// plain read's, file_MB the file; nodes, values and dies what the post record holds after the read.
 #include "plain_read.h"
 #include "q2dsrf_test_file.h"
 
+#include "model/records/post_record.h"
+#include "post/q2dsrf_driver.h"
 #include "post/q2dsrf_records.h"
 
 #include <benchmark/benchmark.h>
@@ -154,6 +160,10 @@ void Q2D_Bench_Counters(benchmark::State& state, const Q2D_Bench_Result& r, std:
         anchor != Q2D_Bench_Store().Anchor.end() && anchor->second > 0 ? rate / anchor->second : 0;
     state.counters["file_MB"] = static_cast<double>(r.Bytes) / 1e6;
     state.SetBytesProcessed(bytes * static_cast<std::int64_t>(state.iterations()));
+    const bool body = PST.nWPCS >= 1;
+    state.counters["nodes"] = body ? PST.WPCS(PST.nWPCS).V3.nXYZ : 0;
+    state.counters["values"] = body ? PST.WPCS(PST.nWPCS).R1.nVal : 0;
+    state.counters["dies"] = PST.nUDIE + PST.nLDIE;
 }
 
 void BM_Plain_Read(benchmark::State& state) {
@@ -234,8 +244,55 @@ void BM_Section_Reads(benchmark::State& state) {
     Q2D_Bench_Counters(state, *r, bytes, seconds);
 }
 
+// The bytes of the sections a full read of a step with its effective stress takes.
+std::int64_t Q2D_Bench_Step_Bytes(const Q2D_Bench_Result& r) {
+    return Q2D_Bench_Lookup_Bytes + r.Nodes * (16 + 4 + 8 + 40) + r.Elements * 16;
+}
+
+// Reads step `step` as the post view does after a change of step or variable.
+void Q2D_Bench_Read(std::int32_t step, std::int32_t variable) {
+    PST.Variable_Previous = PST.Variable;
+    PST.Step.Current = step;
+    PST.Variable = Model_Word(static_cast<std::int16_t>(variable), 0);
+    Open_QUELM2D_Q2DSRF(PST.File.View());
+}
+
+enum class Q2D_Bench_Case { Step_Read, Play_Step };
+
+void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
+    const auto* r = Q2D_Bench_File(state.range(0));
+    if (!r) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    // Opened as the program opens it: a fresh post record, the directory loaded (field code 0).
+    PST_Reset(PST);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    PST.File.Set(r->Path);
+    PST.File_Loaded = 1;
+    PST.Kind = Model_Word(2, 1);
+    PST.Variable = 0;
+    Open_QUELM2D_Q2DSRF(r->Path);
+    double seconds = 0;
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step = which == Q2D_Bench_Case::Play_Step ? step % Q2D_Bench_Steps + 1 : 3;
+        Q2D_Bench_Read(step, -61);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (PST.nWPCS < 1) state.SkipWithError("the step was not read");
+    Q2D_Bench_Counters(state, *r, Q2D_Bench_Step_Bytes(*r), seconds);
+    PST_Reset(PST);
+}
+
+void BM_Step_Read(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_Case::Step_Read); }
+void BM_Play_Step(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_Case::Play_Step); }
+
 } // namespace
 
 BENCHMARK(BM_Plain_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Directory)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
