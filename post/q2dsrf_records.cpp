@@ -138,7 +138,8 @@ bool Q2DSRF_Read_Fixed_Blocks(Q2DSRF_Unit& unit) {
     const std::int32_t time_words = steps.JVERSION >= 20 ? 10 : 8;
     if (!Q2DSRF_Read_Fixed(unit, 12, "STEPTIME", reinterpret_cast<std::int32_t*>(h.Time + 1), time_words))
         return false;
-    if (h.Entry == steps.nEntry) {
+    // RANGES stands only in the file's own last entry: a directory cut to 500 entries has none.
+    if (h.Entry == steps.nEntry_File) {
         double range[2 * Q2DSRF_RANGE_PAIRS] = {};
         if (!Q2DSRF_Read_Fixed(unit, 13, "RANGES", reinterpret_cast<std::int32_t*>(range),
                                4 * Q2DSRF_RANGE_PAIRS))

@@ -334,7 +334,8 @@ void Q3DSRF_Read_Step_Directory(Q3DSRF_Unit& unit, std::int32_t step, std::int32
         }
     }
     ok = ok && Q3DSRF_Read_Block(unit, step, 12, reinterpret_cast<std::int32_t*>(h.Header + 1), 10);
-    if (ok && entry == dir.nEntry) {
+    // The range table stands only in the file's own last entry: a directory cut to 500 entries has none.
+    if (ok && entry == dir.nEntry_File) {
         double range[2 * Q3DSRF_RANGE_PAIRS] = {};
         ok =
             Q3DSRF_Read_Block(unit, step, 13, reinterpret_cast<std::int32_t*>(range), 4 * Q3DSRF_RANGE_PAIRS);

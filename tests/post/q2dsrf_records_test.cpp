@@ -595,6 +595,32 @@ TEST(Q2DSRF_Check_Capacity, KeepsFiveHundredEntriesAndSaysSoOnce) {
     }
 }
 
+// A directory of more entries than the 500 kept: its last kept entry is not the file's last and holds
+// no RANGES, and its step is read all the same, leaving the ranges as they were.
+TEST(Q2DSRF_Check_Capacity, LastKeptEntryOfACutDirectoryReadsWithoutRanges) {
+    Scoped_Hook_Recorder recorder;
+    Q2D_Test_File file;
+    file.Entries = 501;
+    const std::string path = Q2d_Records_Path("cut_ranges");
+    ASSERT_TRUE(Q2D_Write_Test_File(path, file, 499, [](std::size_t i) {
+        Q2D_Test_Step st = Q2d_Records_Step(static_cast<std::int32_t>(10 * (i + 1)), 2);
+        if (i == 498) st.Table_Words[13] = 0; // the entry holds no RANGES
+        return st;
+    }));
+    Q2DSRF_Unit unit;
+    int error = 0;
+    ASSERT_EQ(Q2DSRF_Open(path, unit, error), 1);
+    std::int32_t status = -1, answer = 0;
+    Q2DSRF_Check_Capacity(unit, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(unit.Steps.nEntry, 500);
+    Q2DSRF_Read_Step_Directory(unit, 4990, answer);
+    EXPECT_EQ(answer, 1) << unit.Fault;
+    EXPECT_EQ(unit.Head.Entry, 500);
+    EXPECT_FALSE(unit.Range_Loaded);
+    std::filesystem::remove(path);
+}
+
 TEST(Q2DSRF_Check_Capacity, RefusesADirectoryOutsideTheFile) {
     Q2D_Test_File file;
     file.Steps = {Q2d_Records_Step(10, 3)};
