@@ -1,6 +1,6 @@
 // Reads of a 2-D result against a plain sequential read of the same file in the same run (the
 // page-cache bandwidth of this machine). The results are written by the test writer at about 10^4,
-// 10^5 and 10^6 quadrilaterals (plates of 100^2, 316^2 and 1000^2), five steps, each with node
+// 10^5 and 10^6 quadrilaterals (square plates, 100^2, 316^2 and 1000^2), five steps, each with node
 // coordinates, element connectivity, loop and fixed-DOF codes, the strain-rate and stress tensors,
 // effective strain and temperature, and three dies whose outlines sample to about 2,000 points each
 // (six half-circle bumps of 360 steps closed by three lines).
@@ -14,6 +14,9 @@
 //     code -61): the workpiece body with its loops and edges, the three dies sampled and ear-cut, the
 //     stage registration and the field.
 //   Play_Step: the next step with its effective stress (-61), steps 1 .. 5 round.
+//   Mirror_Play_Step: Play_Step with the mirror display on, the workpiece and the dies revolved into
+//     72 sectors (a full revolution), at 10^3, 10^4 and 10^5 quadrilaterals; copy_ms is a plain copy
+//     of as many bytes as the swept bodies' lists hold, timed in the same run (the anchor).
 // Counters: data_MB the blocks and sections the case reads, of_anchor their rate as a fraction of the
 // plain read's, file_MB the file; nodes, values and dies what the post record holds after the read.
 #include "plain_read.h"
@@ -25,13 +28,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,7 +70,7 @@ Q2D_Bench_Files& Q2D_Bench_Store() {
 
 // Edge of the plate for a size.
 int Q2D_Bench_Edge(std::int64_t quadrilaterals) {
-    return quadrilaterals <= 10000 ? 100 : quadrilaterals <= 100000 ? 316 : 1000;
+    return std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(quadrilaterals)))));
 }
 
 // A die 60 wide and 25 high whose top is six half circles of radius 5, clockwise over the top from
@@ -257,7 +263,48 @@ void Q2D_Bench_Read(std::int32_t step, std::int32_t variable) {
     Open_QUELM2D_Q2DSRF(PST.File.View());
 }
 
-enum class Q2D_Bench_Case { Step_Read, Play_Step };
+enum class Q2D_Bench_Case { Step_Read, Play_Step, Mirror_Play_Step };
+
+template <class L> std::int64_t Q2D_Bench_List_Bytes(const L& list) {
+    return static_cast<std::int64_t>(list.Count()) * static_cast<std::int64_t>(sizeof(*list.Data()));
+}
+
+// The bytes the lists of the shown bodies hold.
+std::int64_t Q2D_Bench_Body_Bytes() {
+    std::int64_t bytes = 0;
+    auto add = [&](Model_Array& bodies, std::int32_t count) {
+        for (std::int32_t i = 1; i <= std::min(count, bodies.Count()); ++i) {
+            const Model& b = bodies(i);
+            bytes += Q2D_Bench_List_Bytes(b.V3.XYZ) + Q2D_Bench_List_Bytes(b.V3.Type) +
+                     Q2D_Bench_List_Bytes(b.E2.Edge) + Q2D_Bench_List_Bytes(b.E2.Face) +
+                     Q2D_Bench_List_Bytes(b.E2.Type) + Q2D_Bench_List_Bytes(b.T3.Face) +
+                     Q2D_Bench_List_Bytes(b.T3.Edge) + Q2D_Bench_List_Bytes(b.T3.Norm) +
+                     Q2D_Bench_List_Bytes(b.Q4.Face) + Q2D_Bench_List_Bytes(b.Q4.Edge) +
+                     Q2D_Bench_List_Bytes(b.Q4.Norm) + Q2D_Bench_List_Bytes(b.H8.Poly) +
+                     Q2D_Bench_List_Bytes(b.R1.Val1) + Q2D_Bench_List_Bytes(b.R1.Val2);
+        }
+    };
+    add(PST.WPCS, PST.nWPCS);
+    add(PST.UDIE, PST.nUDIE);
+    add(PST.LDIE, PST.nLDIE);
+    return bytes;
+}
+
+// Milliseconds of a plain copy of `bytes`, the best of five.
+double Q2D_Bench_Copy_Ms(std::int64_t bytes) {
+    std::vector<char> from(static_cast<std::size_t>(bytes), 1), to(static_cast<std::size_t>(bytes));
+    double best = 1e30;
+    for (int k = 0; k < 5; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    benchmark::DoNotOptimize(to.data());
+    return best;
+}
 
 void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
     const auto* r = Q2D_Bench_File(state.range(0));
@@ -273,21 +320,34 @@ void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
     PST.Kind = Model_Word(2, 1);
     PST.Variable = 0;
     Open_QUELM2D_Q2DSRF(r->Path);
+    const bool mirror = which == Q2D_Bench_Case::Mirror_Play_Step;
+    if (mirror) {
+        PST.Mirror.On = Model_Word(1, 0);
+        PST.Mirror.WPCS = PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(0, 72);
+    }
     double seconds = 0;
     std::int32_t step = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        step = which == Q2D_Bench_Case::Play_Step ? step % Q2D_Bench_Steps + 1 : 3;
+        step = which == Q2D_Bench_Case::Step_Read ? 3 : step % Q2D_Bench_Steps + 1;
         Q2D_Bench_Read(step, -61);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     if (PST.nWPCS < 1) state.SkipWithError("the step was not read");
     Q2D_Bench_Counters(state, *r, Q2D_Bench_Step_Bytes(*r), seconds);
+    if (mirror) {
+        const std::int64_t out = Q2D_Bench_Body_Bytes();
+        state.counters["out_MB"] = static_cast<double>(out) / 1e6;
+        state.counters["copy_ms"] = Q2D_Bench_Copy_Ms(out);
+    }
     PST_Reset(PST);
 }
 
 void BM_Step_Read(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_Case::Step_Read); }
 void BM_Play_Step(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_Case::Play_Step); }
+void BM_Mirror_Play_Step(benchmark::State& state) {
+    Q2D_Bench_Driver(state, Q2D_Bench_Case::Mirror_Play_Step);
+}
 
 } // namespace
 
@@ -296,3 +356,4 @@ BENCHMARK(BM_Step_Directory)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchm
 BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mirror_Play_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
