@@ -90,6 +90,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/q2dsrf_element_type.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
@@ -470,8 +471,9 @@ void Panes_Install() {
 // The popups of the tree's items and of the workspace's rows, each with the core's hooks of its
 // commands (named beside it).
 void Popups_Install() {
-    // The workpiece and die commands ask a 3-D result for the element type of its steps.
+    // The workpiece and die commands ask a result for the element type of its steps.
     Set_Q3DSRF_Element_Type_Hook(Q3DSRF_Step_Element_Type);
+    Set_Q2DSRF_Element_Type_Hook(Q2DSRF_Step_Element_Type);
     // Material: PRJ_Set_To_Library_Dialog_Hook, PRJ_Set_Library_Material_Writer,
     // PRJ_Set_Library_Friction_Writer.
     PRJ_Material_Popup_Install(To_Library_Dialog);
@@ -531,7 +533,6 @@ const std::vector<Program_Hook_Note> WAITING = {
      "the post-processing panel (its step list and last step after a watch refresh)"},
     {"Q2DSRF_Set_Later_Readers",
      "the 2-D flow lines, mirror-copy contact passes, history curves and point tracking"},
-    {"Set_Q2DSRF_Element_Type_Hook", "the result readers"},
     {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
