@@ -4,10 +4,12 @@
 //
 // The grid record is PST.Flow2D (also known as PST.Grid). Its fields under their second names:
 //   Mark = Bound (four marker points x, y, z; unset -9999999), Mode = Options (low half 1 Full, 2
-//   Boundary; high half 1 horizontal, 2 vertical, 3 both), Spacing = Factor, XYZ = Point (knots 1 ..
-//   nXYZ, then the cut-segment points nXYZ+1 .. nXYZ+nCut in pairs), Cell = List1, Seg = List2 (two end
-//   point numbers per listed segment), Flag_H = Flag1, Flag_V = Flag2 (1 = segment drawn), the option
-//   byte, Line_Width and Pattern = Grid_Advanced[0..2], and the counts in Setting[GRID_...] below.
+//   Boundary; high half 1 horizontal, 2 vertical, 3 both), Stretch = Spacing = Factor, XYZ = Point
+//   (knots 1 .. nXYZ, then the cut-segment points nXYZ+1 .. nXYZ+nCut in pairs), Cell = List1, Edge =
+//   Seg = List2 (two end point numbers per listed segment), Show1 = Flag_H = Flag1, Show2 = Flag_V =
+//   Flag2 (1 = segment drawn), Leng1 = Value1 and Leng2 = Value2 (reference lengths of the segments by
+//   the flag numbers), the option byte (Page), Line_Width (Width) and Pattern = Grid_Advanced[0..2],
+//   and the counts in Setting[GRID_...] (model/records/flow_lines.h).
 //
 // Lattice form (nCell and nSeg 0): knot (i, j), i = 1 .. nI+1, j = 1 .. nJ+1, is point
 // (j-1)(nI+1) + i. Horizontal line i joins knots (i, 1) .. (i, nJ+1); its segment j joins (i, j) and

@@ -6,7 +6,8 @@
 // STEPTIME, RANGES in the last entry, NQ, DIEINFO and DIEDATA in the current or the older die layout)
 // and the sections: any N or NQ section by k with its reals, any boundary-condition section by k with
 // its integers, the analysis block (symmetry kind), the element connectivity, the die real and
-// integer tables and the die temperature meshes.
+// integer tables and the die temperature meshes; and, when asked, the global header with the flow net
+// of the reference state.
 // Records of 256 or 1024 bytes; only the first 64 words of a record carry data, and every block is
 // padded to whole records. The overrides let a test write a file that lies: a word of the key
 // record, the directory, a record table, an index table, a fixed block or a die row, the node,
@@ -96,6 +97,23 @@ struct Q2D_Test_Step {
     std::optional<std::int32_t> Body_Count; // die count word; none: the number of dies
 };
 
+// The flow net of the reference state, stored once per file in the global block that follows the
+// global header (the directory of 2021 words in the keyed layout, then the header blocks, the 19th of
+// the 80 short ones the grid words IGRID; NRECG at record 2920, or 398 in older files): the grid
+// section (integer section 10: kind, points, cells, nI, nJ and any further words), the reference
+// coordinates (real section 35) and the cells (integer section 3), with the index tables NG and NIG.
+struct Q2D_Test_Flow_Net {
+    std::int32_t Kind = 2;                  // 1 cells and edges, 2 a grid of nI x nJ intervals
+    std::int32_t nI = 0, nJ = 0;            // grid section words 4 and 5
+    std::optional<std::int32_t> Points;     // word 2; none: the points of XY
+    std::optional<std::int32_t> Cell_Count; // word 3; none: the cells of Cells
+    std::vector<double> XY;                 // reference x, y per point
+    std::vector<std::int32_t> Cells;        // four point numbers per cell; empty: no section
+    std::vector<std::int32_t> Grid_Extra;   // grid section words after word 5
+    std::optional<std::size_t> Grid_Length; // words of the grid section; none: 5 and the extra ones
+    std::map<int, std::int32_t> NG_Words, NIG_Words, NRECG_Words; // written over the computed words
+};
+
 struct Q2D_Test_File {
     std::int32_t Record_Bytes = 256;
     bool Current_Layout = true;          // KEY_DT with the layout code and version, directory at record 2
@@ -107,6 +125,7 @@ struct Q2D_Test_File {
     std::int32_t Initial_Step = 0; // step number of entry 1
     std::map<int, std::int32_t> Key_Words, Directory_Words; // written over the computed words
     std::int64_t Cut_Bytes = 0;                             // bytes dropped from the end of the file
+    std::optional<Q2D_Test_Flow_Net> Flow_Net;              // none: no global header and block
 };
 
 namespace q2d_test {
@@ -270,6 +289,48 @@ inline bool Die_Meshes(Records& rec, const Q2D_Test_Step& st, std::vector<std::i
     return true;
 }
 
+// The global header and the global block with the flow net, after the directory.
+inline void Write_Flow_Net(Records& rec, const Q2D_Test_File& file, const Q2D_Test_Flow_Net& net) {
+    static const std::vector<std::size_t> keyed = {
+        200, 1,   71000, 96300, 2000, 600, 510, 6,  3,  3,   124, 16,   20,  40, 65,  40,  2,    5,
+        4,   8,   2,     32,    3,    8,   5,   3,  2,  162, 100, 80,   800, 20, 800, 20,  1200, 20,
+        80,  1,   4,     101,   20,   320, 40,  20, 20, 1,   41,  3840, 92,  1,  20,  200, 3,    80,
+        160, 41,  13,    40,    40,   61,  280, 2,  20, 20,  2,   80,   280, 21, 241, 2,   6,    1,
+        1,   220, 4,     18,    80,   2,   1,   1,  32, 16,  81,  2,    40,  5};
+    static const std::vector<std::size_t> older = {1, 21000, 40, 2000, 600};
+    const std::int32_t points = net.Points.value_or(static_cast<std::int32_t>(net.XY.size() / 2));
+    const std::int32_t cells = net.Cell_Count.value_or(static_cast<std::int32_t>(net.Cells.size() / 4));
+    std::vector<std::int32_t> grid = {net.Kind, points, cells, net.nI, net.nJ};
+    grid.insert(grid.end(), net.Grid_Extra.begin(), net.Grid_Extra.end());
+    grid.resize(net.Grid_Length.value_or(grid.size()), 0);
+    const std::vector<std::size_t>& blocks = file.Current_Layout ? keyed : older;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (file.Current_Layout && b == 6 + 18) // IGRID: kind, cells, points, nI, nJ
+            rec.Block({net.Kind, cells, points, net.nI, net.nJ});
+        else
+            rec.Reserve(blocks[b]);
+    }
+    std::vector<std::int32_t> nrecg(1000, 0);
+    const std::int32_t nrecg_first = rec.Reserve(1000);
+    std::map<int, std::vector<double>> reals;
+    if (!net.XY.empty()) reals.emplace(35, net.XY);
+    std::map<int, std::vector<std::int32_t>> ints;
+    if (!net.Cells.empty()) ints.emplace(3, net.Cells);
+    if (!grid.empty()) ints.emplace(10, grid);
+    std::vector<std::int32_t> NG = Index_Table(40, reals);
+    std::vector<std::int32_t> NIG = Index_Table(20, ints);
+    Put_Words(NG, net.NG_Words);
+    Put_Words(NIG, net.NIG_Words);
+    nrecg[1] = rec.Block(NG);  // word 2
+    nrecg[5] = rec.Block(NIG); // word 6
+    // The coordinates last, so that a file cut short ends inside them.
+    if (!grid.empty()) nrecg[509] = rec.Block(grid);           // word 510
+    if (!net.Cells.empty()) nrecg[502] = rec.Block(net.Cells); // word 503
+    if (!net.XY.empty()) nrecg[134] = rec.Block_Reals(net.XY); // word 135
+    Put_Words(nrecg, net.NRECG_Words);
+    rec.Put(nrecg_first, nrecg);
+}
+
 } // namespace q2d_test
 
 // Writes the file with `count` steps, step i (from 0) made by step_of(i) when it is written, so that
@@ -290,12 +351,13 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
         key[3] = file.Unit_System;
         Put_Words(key, file.Key_Words);
         rec.Block(key);
-        dir_first = rec.Reserve(1521);
+        dir_first = rec.Reserve(file.Flow_Net ? 2021 : 1521); // the global header walks 2021 words
     } else {
         dir_first = rec.Reserve(1521); // older files: the directory starts at record 1
         dir[1000] = version;           // word 1001
         dir[1500] = file.Unit_System;  // word 1501
     }
+    if (file.Flow_Net) Write_Flow_Net(rec, file, *file.Flow_Net);
     const std::size_t n = count + 1;
     dir[0] = static_cast<std::int32_t>(file.Entries >= 0 ? file.Entries : static_cast<std::int64_t>(n));
     dir[1] = file.Initial_Step;
