@@ -113,7 +113,7 @@ void Q2DSRF_Mirror_Body_Values(Model& body, std::int32_t copies, Q2DSRF_Mirror_R
         // The section moved back with its nodes first (flip), then copy j from copy j - 1.
         if (moves && t.Flip)
             for (std::int64_t k = 0; k < N; ++k) {
-                Q2DSRF_Mirror_Transform(t.Back, vec + v * k, w, vec + v * k);
+                Q2DSRF_Mirror_Transform(t.Back, vec + v * k, rule == R::Die_Wear ? 0.0 : w, vec + v * k);
                 if (rule == R::Die_Wear) Q2DSRF_Mirror_Transform(t.Back, val + 3 * k, 1.0, val + 3 * k);
             }
         for (std::int64_t j = 1; j <= C; ++j)
@@ -133,7 +133,7 @@ void Q2DSRF_Mirror_Body_Values(Model& body, std::int32_t copies, Q2DSRF_Mirror_R
                     Q2DSRF_Mirror_Transform(t.Step, vec + 3 * s, w, vec + 3 * d);
                     break;
                 case R::Die_Wear:
-                    Q2DSRF_Mirror_Transform(t.Step, vec + 4 * s, 1.0, vec + 4 * d);
+                    Q2DSRF_Mirror_Transform(t.Step, vec + 4 * s, 0.0, vec + 4 * d);
                     vec[4 * d + 3] = vec[4 * s + 3];
                     Q2DSRF_Mirror_Transform(t.Step, val + 3 * s, 1.0, val + 3 * d);
                     break;

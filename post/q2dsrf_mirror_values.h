@@ -14,8 +14,9 @@
 //   vector turned, value copied, nothing unless the result is axisymmetric or plane strain; any other
 //   code: the value copied.
 // Dies, only for the codes 81, 82 (a point and a value per node: point moved, value copied) and 93 (die
-// wear: a point and a value in four reals of R1.Val2, a point in three of R1.Val1, both points moved),
-// only for axisymmetric and plane-strain results.
+// wear, post/q2dsrf_wear.h: the arrow and the wear in four reals of R1.Val2, the arrow turned as a
+// direction and the wear copied; the wear point in three reals of R1.Val1, moved), only for
+// axisymmetric and plane-strain results.
 // A copy count of 0 or less copies nothing. Lists too short for the copies are grown; a body whose
 // copies would not fit a list is left as it is.
 #pragma once
@@ -32,7 +33,7 @@ enum class Q2DSRF_Mirror_Rule : int {
     Scalar_Vector, // R1.Val1 and the three R1.Val2 values copied unchanged
     Vector,        // R1.Val2 turned as a direction, R1.Val1 copied
     Die_Point,     // R1.Val2 moved as a point, R1.Val1 copied
-    Die_Wear,      // R1.Val2 four per node (point moved, fourth copied), R1.Val1 three per node (moved)
+    Die_Wear,      // R1.Val2 four per node (arrow turned, wear copied), R1.Val1 three per node (moved)
 };
 
 // The rule of the workpiece pass and of the die passes for a field code and symmetry kind (high half

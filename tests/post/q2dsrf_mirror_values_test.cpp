@@ -1,6 +1,7 @@
 // Values of the mirror copies of 2-D result bodies: scalar and vector fields over two and four
 // copies, axisymmetric and plane-strain results, the flip byte off and on, checked against copies
-// turned or shifted here by the rule of the sweep (copy j at j steps, or j - C steps with the flip).
+// turned or shifted here by the rule of the sweep (copy j at j steps, or j - C steps with the flip);
+// die wear with its arrows (directions) and wear points as the die wear reader lays them.
 #include "post/q2dsrf_mirror_values.h"
 
 #include "model/records/model_arrays.h"
@@ -123,7 +124,7 @@ TEST(Q2DSRF_Mirror_Values, CopiesFollowTheSweep) {
                                 for (int c = 0; c < 3; ++c)
                                     EXPECT_NEAR(body.R1.Val1(3 * d + c + 1), p[c], 1e-9);
                                 const std::vector<double> q =
-                                    Q2d_Mirror_Expected(&vec0[4 * k], true, symmetry, flip, j, copies);
+                                    Q2d_Mirror_Expected(&vec0[4 * k], false, symmetry, flip, j, copies);
                                 for (int c = 0; c < 3; ++c)
                                     EXPECT_NEAR(body.R1.Val2(4 * d + c + 1), q[c], 1e-9);
                                 EXPECT_EQ(body.R1.Val2(4 * d + 4), vec0[4 * k + 3]);
