@@ -92,6 +92,8 @@
 #include "platform/qt/qt_hooks.h"
 #include "post/q2dsrf_element_type.h"
 #include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_later.h"
+#include "post/q2dsrf_mirror_values.h"
 #include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
 #include "post/q3dsrf_import.h"
@@ -531,8 +533,8 @@ const std::vector<Program_Hook_Note> WAITING = {
      "the post view (its step refresh, window and sections; the result reader's services are installed)"},
     {"Result_Set_Pane_Sinks",
      "the post-processing panel (its step list and last step after a watch refresh)"},
-    {"Q2DSRF_Set_Later_Readers",
-     "the 2-D flow lines, mirror-copy contact passes, history curves and point tracking"},
+    {"Q2DSRF_Set_Later_Readers", "the 2-D flow lines, history curves and point tracking (the mirror-copy "
+                                 "passes are installed)"},
     {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
@@ -688,6 +690,10 @@ void Results_Install() {
     Set_Result_2D_Reader([](std::string_view path) {
         if (Q2DSRF_Open_Result(path)) PST.File_Loaded = 1;
     });
+    // The parts of the 2-D step read built so far: the values of the mirror copies.
+    Q2DSRF_Later_Readers later = Q2DSRF_Set_Later_Readers({});
+    later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    Q2DSRF_Set_Later_Readers(std::move(later));
     Result_Watch_Frame frame;
     frame.Pane_Exists = [] { return Pane_Exists(WINDOW_POSTPROCESSING); };
     frame.Pane_Visible = [] { return Pane_Visible(WINDOW_POSTPROCESSING); };

@@ -163,3 +163,9 @@ void Q2DSRF_Mirror_Values_Lower_Die() {
     Q2DSRF_Mirror_Pass(PST.LDIE, PST.nLDIE, PST.Mirror.LDIE,
                        Q2DSRF_Mirror_Die_Rule(Q2DSRF_Mirror_Code(), Q2DSRF_Symmetry_Kind()));
 }
+
+void Q2DSRF_Mirror_Value_Passes() {
+    Q2DSRF_Mirror_Values_WPCS();
+    Q2DSRF_Mirror_Values_Upper_Die();
+    Q2DSRF_Mirror_Values_Lower_Die();
+}

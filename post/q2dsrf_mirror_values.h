@@ -50,3 +50,6 @@ void Q2DSRF_Mirror_Body_Values(Model& body, std::int32_t copies, Q2DSRF_Mirror_R
 void Q2DSRF_Mirror_Values_WPCS();
 void Q2DSRF_Mirror_Values_Upper_Die();
 void Q2DSRF_Mirror_Values_Lower_Die();
+// The three in turn: the mirror-copy passes of the 2-D step read (Q2DSRF_Later_Readers::Contact_Flags,
+// post/q2dsrf_later.h), which the program installs.
+void Q2DSRF_Mirror_Value_Passes();
