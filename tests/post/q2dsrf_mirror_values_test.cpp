@@ -6,6 +6,7 @@
 
 #include "model/records/model_arrays.h"
 #include "model/records/post_record.h"
+#include "post/q2dsrf_later.h"
 
 #include <gtest/gtest.h>
 
@@ -194,4 +195,24 @@ TEST(Q2DSRF_Mirror_Values, RulesByCodeAndSwitch) {
         }
         Q2d_Mirror_Clear();
     }
+}
+
+// The step read's mirror-copy call, with the passes installed as the program installs them, extends
+// the workpiece and the die bodies alike.
+TEST(Q2DSRF_Mirror_Values, ThroughTheStepReadsCall) {
+    Q2d_Mirror_Settings(2, false, 82, 1);
+    Model_Array_Resize(PST.WPCS, PST.nWPCS, 1);
+    Model_Array_Resize(PST.UDIE, PST.nUDIE, 1);
+    Q2d_Mirror_Body(PST.WPCS(1), 1, 1, 3);
+    Q2d_Mirror_Body(PST.UDIE(1), 1, 1, 3);
+    Q2DSRF_Later_Readers later;
+    later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(std::move(later));
+    Q2DSRF_Contact_Flag_Passes();
+    Q2DSRF_Set_Later_Readers(before);
+    EXPECT_EQ(PST.WPCS(1).R1.nVal, 4);
+    EXPECT_EQ(PST.WPCS(1).R1.Val1(4), -2.0);
+    EXPECT_EQ(PST.UDIE(1).R1.nVal, 4);
+    EXPECT_EQ(PST.UDIE(1).R1.Val2(12), 6.0 - 90.0); // node 2's point in copy 1, 90 deeper
+    Q2d_Mirror_Clear();
 }
