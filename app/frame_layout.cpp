@@ -2,6 +2,7 @@
 
 #include "app/frame_window.h"
 #include "app/job_pane_install.h"
+#include "app/post_pane_install.h"
 #include "app/project_pane_install.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
@@ -284,6 +285,7 @@ bool Pane_Create(int pane) {
         toolbar_show_anchor = nullptr;
         if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
+        if (pane == WINDOW_POSTPROCESSING) Post_Pane_Install(contents);
         // The online edition's pane at this place is the online pane, not the local job monitor.
         if (pane == WINDOW_JOB && Edition == 0) Job_Pane_Install(contents);
         // The project pane stands left of the workspace pane, whichever came first.

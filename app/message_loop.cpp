@@ -1,6 +1,7 @@
 #include "app/message_loop.h"
 
 #include "app/frame_window.h"
+#include "app/post_pane_install.h"
 #include "app/project_window_display.h"
 #include "app/toolbars.h"
 #include "app/window_keys.h"
@@ -12,8 +13,11 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "post/post_pane_layout.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_entry.h"
+#include "ui/post_view/post_pane.h"
+#include "ui/post_view/window_state_popup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -430,27 +434,8 @@ bool Route_Play_Keys(const Key_Message& key, QWidget*& focus) {
         if (!focus) return false;
     }
     if (!Post_Document_Window(focus)) return false;
-    std::int32_t command = 0;
-    switch (key.Key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        command = 5222;
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        command = 5226;
-        break;
-    case Qt::Key_Home:
-        command = 5221;
-        break;
-    case Qt::Key_End:
-        command = 5227;
-        break;
-    default:
-        return false;
-    }
+    const std::int32_t command = Post_Pane_Key_Command(key.Key);
+    if (command == 0) return false;
     std::int32_t scratch = 0;
     Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), command, scratch);
     return true;
@@ -601,48 +586,16 @@ void Message_Loop_Stop() {
 
 // ---- Services of other parts of the program ----
 
-void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t&) {
-    PST_Step_Directory& step = PST.Step;
-    const std::int32_t n = step.nStep;
-    const std::int32_t mode = Play_Mode();
-    const bool repeat = ((PST.Play.State >> 16) & 0xFFFF) == 1;
-    if (command == 5224) {
-        Stop_Play();
+void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t& handled) {
+    if (command == 5229) {
+        handled = 1;
+        Window_State_Popup();
         return;
     }
-    if (n < 1) return;
-    std::int32_t current = std::clamp(step.Current, 1, n);
-    switch (command) {
-    case 5221:
-        current = 1;
-        break;
-    case 5222:
-        current = std::max(1, current - 1);
-        break;
-    case 5226:
-        current = std::min(n, current + 1);
-        break;
-    case 5227:
-        current = n;
-        break;
-    case 5223:
-        if (current > 1)
-            --current;
-        else if (repeat)
-            current = n;
-        else if (mode == 3)
-            Stop_Play();
-        break;
-    case 5225:
-        if (current < n)
-            ++current;
-        else if (repeat)
-            current = 1;
-        else if (mode == 4)
-            Stop_Play();
-        break;
-    default:
-        return;
+    if (command >= 5220 && command <= 5227) Post_Pane_Raise_View();
+    handled = Pst_Play_Command(command) ? 1 : 0;
+    if (Post_Pane* pane = Post_Pane_Current()) {
+        pane->Show_Current_Step();
+        pane->Show_Repeat();
     }
-    step.Current = current;
 }

@@ -136,7 +136,9 @@ bool Message_Loop_Busy();
 // 2 workpiece only.
 extern std::int32_t Play_Fit_Mode;
 
-// The post-processing pane's step commands: 5221 first, 5222 previous, 5223 one backward play step,
-// 5224 stop, 5225 one forward play step, 5226 next, 5227 last. Moves the current step of the step
-// directory; a play step at the end stops the play, or starts over when repeat is on.
-void Pst_Play_Step(QWidget* pane, std::int32_t command, std::int32_t& scratch);
+// The post-processing pane's step commands (Pst_Play_Command, post/post_pane_layout.h): 5220 refresh,
+// 5221 first, 5222 previous, 5223 one backward play step, 5224 stop, 5225 one forward play step,
+// 5226 next, 5227 last, 5228 repeat on or off, 5229 the window-state popup. 5220 to 5227 first bring
+// the post-processing window forward; the pane shows the step afterwards. `handled` is 1 for a
+// command it knows.
+void Pst_Play_Step(QWidget* pane, std::int32_t command, std::int32_t& handled);

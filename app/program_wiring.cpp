@@ -11,6 +11,7 @@
 #include "app/model_panels.h"
 #include "app/open_case_windows.h"
 #include "app/open_dialogs.h"
+#include "app/post_pane_install.h"
 #include "app/project_info_open.h"
 #include "app/save_project.h"
 #include "app/shell.h"
@@ -119,6 +120,7 @@
 #include "ui/libraries/material_library_dialog.h"
 #include "ui/libraries/press_library_dialog.h"
 #include "ui/post_view/extract_step_dialog.h"
+#include "ui/post_view/post_pane.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/local_remeshing_dialog.h"
 #include "ui/process/process_dialog.h"
@@ -460,7 +462,12 @@ void Panes_Install() {
     // The pane lays itself out by the split state with the frame's layout.
     PST_Set_Pane_Relayout_Sinks(
         [] { return Pane_Exists(WINDOW_POSTPROCESSING) && Pane_Visible(WINDOW_POSTPROCESSING); },
-        [] { Relayout_Frame(); });
+        [] {
+            Relayout_Frame();
+            if (Post_Pane* pane = Post_Pane_Current()) pane->Relayout();
+        });
+    // Result_Set_Pane_Sinks, Pst_Set_Variable_Tree_Acts, Pst_Set_Mirror_Button_Sink.
+    Post_Pane_Sinks_Install();
     PST_Set_Zoom_Extents_Sink([](std::int32_t id) {
         Document_With_Context(id, [id] { View_Zoom(id, 2); });
         Redraw_Document(id);
@@ -531,11 +538,8 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks",
      "the post view (its step refresh, window and sections; the result reader's services are installed)"},
-    {"Result_Set_Pane_Sinks",
-     "the post-processing panel (its step list and last step after a watch refresh)"},
     {"Q2DSRF_Set_Later_Readers", "the 2-D flow lines, history curves and point tracking (the mirror-copy "
                                  "passes are installed)"},
-    {"Pst_Set_Mirror_Button_Sink", "the post-processing panel (its mirror button)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},

@@ -1,7 +1,9 @@
 #include "model/workspace/workspace_drop.h"
 
+#include "model/records/post_record.h"
 #include "model/records/workspace_module.h"
 #include "model/tree/tree_commands.h"
+#include "model/workspace/result_step_models.h"
 
 #include <charconv>
 
@@ -45,4 +47,17 @@ int PRJ_Drop_Workspace_Rows(const PRJ_Tree_Target& target, std::span<const std::
         ++handed;
     }
     return handed;
+}
+
+std::int32_t WSP_Drop_PST_Step() {
+    const std::int32_t added = Model_From_PST_Step();
+    PST_Free_Extract_Lists(PST.Extract);
+    return added;
+}
+
+void PRJ_Drop_PST_Step(const PRJ_Tree_Target& target) {
+    PRJ_Tree_Target hit = target;
+    std::int32_t source_row = -1; // the chooser of the result bodies picks the entry
+    PRJ_Insert_Menu_Command(hit, source_row, PRJ_CMD_INSERT_SOURCE, "PST");
+    PST_Free_Extract_Lists(PST.Extract);
 }

@@ -328,20 +328,27 @@ Qt::ItemFlags Project_Tree_Model::flags(const QModelIndex& index) const {
     return f;
 }
 
-QStringList Project_Tree_Model::mimeTypes() const { return {QString::fromLatin1(WSP_ROWS_MIME_TYPE)}; }
+QStringList Project_Tree_Model::mimeTypes() const {
+    return {QString::fromLatin1(WSP_ROWS_MIME_TYPE), QString::fromLatin1(PST_STEP_MIME_TYPE)};
+}
 
 Qt::DropActions Project_Tree_Model::supportedDropActions() const { return Qt::CopyAction; }
 
 bool Project_Tree_Model::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
                                          const QModelIndex& parent) const {
     return data && action == Qt::CopyAction && parent.isValid() &&
-           data->hasFormat(QString::fromLatin1(WSP_ROWS_MIME_TYPE));
+           (data->hasFormat(QString::fromLatin1(WSP_ROWS_MIME_TYPE)) ||
+            data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE)));
 }
 
 bool Project_Tree_Model::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                       const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent)) return false;
     // The view drops on items only (overwrite mode): `parent` is the item under the cursor.
+    if (data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE))) {
+        PRJ_Drop_PST_Step(Target_Of(Entry_Of(parent)));
+        return true;
+    }
     const QByteArray bytes = data->data(QString::fromLatin1(WSP_ROWS_MIME_TYPE));
     const std::vector<std::int32_t> rows = WSP_Rows_Decode(std::string_view(bytes.constData(), bytes.size()));
     if (rows.empty()) return false;

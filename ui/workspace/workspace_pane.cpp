@@ -6,6 +6,9 @@
 #include "model/workspace/workspace_drop.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMimeData>
@@ -203,6 +206,7 @@ Workspace_List_View::Workspace_List_View(QWidget* parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
+    setAcceptDrops(true); // the post step only (dropEvent)
     setShowGrid(false);
     setWordWrap(false);
     setSortingEnabled(false); // the core sorts
@@ -215,6 +219,31 @@ Workspace_List_View::Workspace_List_View(QWidget* parent)
     horizontalHeader()->resizeSection(2, 120);
     horizontalHeader()->setSortIndicatorShown(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Workspace_List_View::Header_Clicked);
+}
+
+namespace {
+bool Workspace_Takes_Post_Step(const QMimeData* data) {
+    return data && data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE));
+}
+} // namespace
+
+void Workspace_List_View::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Workspace_Takes_Post_Step(event->mimeData())) return QTableView::dragEnterEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void Workspace_List_View::dragMoveEvent(QDragMoveEvent* event) {
+    if (!Workspace_Takes_Post_Step(event->mimeData())) return QTableView::dragMoveEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void Workspace_List_View::dropEvent(QDropEvent* event) {
+    if (!Workspace_Takes_Post_Step(event->mimeData())) return QTableView::dropEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    WSP_Drop_PST_Step();
 }
 
 std::vector<std::int32_t> Workspace_List_View::Selected_Rows() const {

@@ -1,0 +1,84 @@
+#include "app/post_pane_install.h"
+
+#include "app/frame_layout.h"
+#include "app/frame_window.h"
+#include "app/message_loop.h"
+#include "app/shell.h"
+#include "app/window_keys.h"
+#include "model/post_view/post_mirror_settings.h"
+#include "model/records/post_record.h"
+#include "model/shell/window_table.h"
+#include "post/post_pane_layout.h"
+#include "post/post_variable_tree.h"
+#include "post/result_access.h"
+#include "ui/post_view/flow_grid_dialog.h"
+#include "ui/post_view/flow_line_page.h"
+#include "ui/post_view/post_pane.h"
+#include "ui/project/shortcut_toolbar.h"
+
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QMdiSubWindow* Post_Pane_First_View() {
+    for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING)
+            if (QWidget* w = Widget_Of(MDI.MDI_Table(i).hWnd))
+                for (QWidget* p = w; p; p = p->parentWidget())
+                    if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
+    return nullptr;
+}
+
+} // namespace
+
+bool Post_Pane_Raise_View() {
+    QMdiSubWindow* sub = Post_Pane_First_View();
+    if (!sub) return false;
+    if (sub->isMinimized())
+        sub->showNormal();
+    else if (!sub->isMaximized() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+        sub->mdiArea()->setActiveSubWindow(sub);
+    return true;
+}
+
+void Post_Pane_Install(QWidget* contents) {
+    if (!contents || contents->findChild<Post_Pane*>()) return;
+    Post_Pane_Acts acts;
+    acts.Command = [contents](std::int32_t command) {
+        std::int32_t handled = 0;
+        Pst_Play_Step(contents, command, handled);
+    };
+    acts.View_Open = [] { return Post_Pane_First_View() != nullptr; };
+    auto* pane = new Post_Pane(std::move(acts), contents);
+    if (QLayout* layout = contents->layout()) layout->addWidget(pane);
+}
+
+void Post_Pane_Sinks_Install() {
+    Result_Pane_Sinks sinks;
+    sinks.Step_List = [] {
+        if (Post_Pane* pane = Post_Pane_Current()) pane->Rebuild_Steps();
+    };
+    sinks.Last_Step = [] {
+        Post_Pane* pane = Post_Pane_Current();
+        if (!pane) return;
+        Pst_Show_Last_Step();
+        pane->Show_Current_Step();
+    };
+    Result_Set_Pane_Sinks(std::move(sinks));
+    Pst_Variable_Tree_Acts tree;
+    tree.Close_Modeless = Close_Modeless_Dialogs;
+    tree.Run_Flow_Dialog = [](bool two_d) {
+        return two_d ? Flow_Grid_Dialog_Run(Frame()) : Flow_Line_Page_Run(Frame());
+    };
+    tree.Select_Code = [](std::int32_t code) {
+        if (Post_Pane* pane = Post_Pane_Current()) pane->Select_Code(code);
+    };
+    Pst_Set_Variable_Tree_Acts(std::move(tree));
+    // The mirror button stands in the shortcut toolbar's post-processing column, which shows the
+    // picture the mirror display asks for when it is drawn again.
+    Pst_Set_Mirror_Button_Sink([](std::int32_t) {
+        if (Shortcut_Palette* palette = Toolbar_Show_Palette_Widget()) palette->Refresh();
+    });
+}

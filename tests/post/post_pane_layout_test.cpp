@@ -1,0 +1,386 @@
+// The post-processing pane's rules without widgets: the divider and the parts' heights, the step
+// columns' widths, the step rows' colours, the toolbar's tips, a step chosen by a click or a command
+// (what it does to PST and the refresh it asks for), and the variable tree's choice by code.
+#include "post/post_pane_layout.h"
+#include "post/post_variable_tree.h"
+
+#include "mesh/model_record.h"
+#include "model/module_init.h"
+#include "model/post_view/post_services.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The step directory of `stages.size()` steps: step r numbered 10·r, in stage stages[r - 1], blow
+// blows[r - 1].
+void Post_Pane_Steps(const std::vector<std::int32_t>& stages, const std::vector<std::int32_t>& blows) {
+    const auto n = static_cast<std::int32_t>(stages.size());
+    PST_Resize_Step_Directory(PST.Step, n);
+    PST.Step.nStep = n;
+    for (std::int32_t r = 1; r <= n; ++r) {
+        PST.Step.Step_Number(r) = 10 * r;
+        PST.Step.Stage_Word(r) =
+            Model_Word(static_cast<std::int16_t>(stages[static_cast<std::size_t>(r - 1)]), 2);
+        PST.Step.Step_Word(r) = blows[static_cast<std::size_t>(r - 1)];
+    }
+    PST.Step.Current = n > 0 ? 1 : 0;
+}
+
+class PostPane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Init_Module_PST(0);
+        Language_Index = LANGUAGE_ENGLISH;
+        Post_Service_Hooks hooks;
+        hooks.Update = [this](char mode) { updates.push_back(mode); };
+        saved_ = Set_Post_Service_Hooks(std::move(hooks));
+    }
+    void TearDown() override {
+        Set_Post_Service_Hooks(saved_);
+        Pst_Set_Variable_Tree_Acts({});
+        Init_Module_PST(0);
+        Language_Index = LANGUAGE_ENGLISH;
+    }
+    static std::int32_t Play_State() { return PST.Play.State & 0xFFFF; }
+    static std::int32_t Repeat() { return (PST.Play.State >> 16) & 0xFFFF; }
+    static std::int32_t Field() { return Model_Word_Low(PST.Variable); }
+
+    Scoped_Hook_Recorder rec;
+    std::string updates;
+
+private:
+    Post_Service_Hooks saved_;
+};
+
+TEST_F(PostPane, TheDividerStartsInsideThePaneAndThePartsShareItsHeight) {
+    struct Case {
+        std::uint8_t state;
+        std::int32_t split, height;
+        std::uint8_t state_after;
+        std::int32_t split_after;
+    } cases[] = {
+        {1, 0, 400, 1, 300},   // unset: three quarters
+        {9, 10, 400, 1, 30},   // a restore request becomes normal; too high up: 30
+        {1, 390, 400, 1, 370}, // too low: 30 above the bottom
+        {1, 200, 400, 1, 200},
+        {6, 200, 400, 6, 200}, // minimised and maximised keep a split inside [30, H - 30]
+        {3, 380, 400, 3, 300}, // ... else three quarters
+        {6, -5, 401, 6, 300},  // rounded toward zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.split));
+        std::uint8_t state = c.state;
+        std::int32_t split = c.split;
+        Pst_Pane_Split_Start(state, split, c.height);
+        EXPECT_EQ(state, c.state_after);
+        EXPECT_EQ(split, c.split_after);
+    }
+
+    // Minimised: the list keeps 2 pixels; maximised: the tree has no height, the list starts 28 below
+    // the top; normal: the stored divider.
+    const Pst_Pane_Geometry low = Pst_Pane_Layout(6, 200, 400);
+    EXPECT_EQ(low.Split, 370);
+    EXPECT_EQ(low.Tree_Height, 368);
+    EXPECT_EQ(low.List_Height, 2);
+    const Pst_Pane_Geometry high = Pst_Pane_Layout(3, 200, 400);
+    EXPECT_EQ(high.Tree_Height, 0);
+    EXPECT_EQ(high.List_Top, 28);
+    EXPECT_EQ(high.List_Height, 372);
+    const Pst_Pane_Geometry normal = Pst_Pane_Layout(1, 100, 400);
+    EXPECT_EQ(normal.Tree_Height, 98);
+    EXPECT_EQ(normal.List_Top, 128);
+    // A pane too small for the band gives no negative heights.
+    const Pst_Pane_Geometry tiny = Pst_Pane_Layout(6, 0, 10);
+    EXPECT_EQ(tiny.Split, 0);
+    EXPECT_EQ(tiny.Tree_Height, 0);
+    EXPECT_EQ(tiny.List_Height, 0);
+}
+
+TEST_F(PostPane, StepColumnsShareTheListWidthByTheirWeights) {
+    struct Case {
+        std::int32_t weights[4];
+        std::int32_t width, room;
+        std::array<std::int32_t, 4> widths;
+    } cases[] = {
+        {{0, 0, 0, 0}, 130, 0, {30, 40, 30, 30}},     // no weights: 3 : 4 : 3 : 3
+        {{-1, -2, 0, 0}, 130, 0, {30, 40, 30, 30}},   // a sum of 0 or less
+        {{5, -1, 1, 1}, 130, 0, {30, 40, 30, 30}},    // a negative weight is no use either
+        {{1, 1, 1, 1}, 101, 0, {25, 25, 25, 26}},     // the last column takes the rest
+        {{1, 1, 1, 1}, 100, 21, {19, 19, 19, 19}},    // a quarter of 21 rounded up: 6
+        {{50, 60, 70, 80}, 260, 0, {50, 60, 70, 80}}, // stored pixel widths in proportion
+        {{1, 1, 1, 1}, 8, 40, {0, 0, 0, 0}},          // never below 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(Pst_Step_Column_Widths(c.weights, c.width, c.room), c.widths);
+    }
+}
+
+TEST_F(PostPane, ConsecutiveStagesAndBlowsAlternateInColourAndTheCurrentRowStandsOut) {
+    Post_Pane_Steps({1, 2, 3}, {1, -3, 2});
+    PST.Step.Current = 3;
+    // Stage 1 (odd), blow 1.
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 1).Back, Pst_Colour::Inactive_Gradient);
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 2).Back_RGB, 0xFFFFE6u);
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 2).Text, Pst_Colour::Fixed);
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 2).Text_RGB, 0u); // black
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 3).Back_RGB, 0xFFE6E6u);
+    EXPECT_EQ(Pst_Step_Cell_Colours(0, 4).Back, Pst_Colour::Menu_Highlight);
+    // Stage 2 (even), blow -3 (odd by either sign).
+    EXPECT_EQ(Pst_Step_Cell_Colours(1, 1).Back, Pst_Colour::Button_Face);
+    EXPECT_EQ(Pst_Step_Cell_Colours(1, 2).Back_RGB, 0xE6E6FFu);
+    EXPECT_EQ(Pst_Step_Cell_Colours(1, 2).Text, Pst_Colour::Default);
+    EXPECT_EQ(Pst_Step_Cell_Colours(1, 3).Back, Pst_Colour::Active_Gradient);
+    EXPECT_EQ(Pst_Step_Cell_Colours(1, 4).Back, Pst_Colour::Menu_Highlight);
+    // The current row, every column 1 to 4; column 0 and rows beyond the steps keep the list's.
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(Pst_Step_Cell_Colours(2, c).Back, Pst_Colour::Active_Caption);
+    EXPECT_EQ(Pst_Step_Cell_Colours(2, 0).Back, Pst_Colour::List);
+    EXPECT_EQ(Pst_Step_Cell_Colours(3, 1).Back, Pst_Colour::List);
+    EXPECT_EQ(Pst_Step_Cell_Colours(-1, 1).Back, Pst_Colour::List);
+    // A directory whose count outruns its arrays shows only the rows the arrays hold.
+    PST.Step.nStep = 9;
+    EXPECT_EQ(Pst_Step_Cell_Colours(5, 1).Back, Pst_Colour::List);
+    EXPECT_TRUE(Pst_Step_List_Fill(5)[0].empty());
+    EXPECT_EQ(Pst_Step_List_Fill(1), (std::array<std::string, 4>{"2", "20", "2", "-3"}));
+}
+
+TEST_F(PostPane, TheRepeatTipFollowsThePictureAndTipsSpeakTheLanguage) {
+    EXPECT_EQ(Pst_Toolbar_Tip(5228, 7), "Repeat: Off");
+    EXPECT_EQ(Pst_Toolbar_Tip(5228, 8), "Repeat: On");
+    EXPECT_EQ(Pst_Toolbar_Tip(5228, 3), "");
+    EXPECT_EQ(Pst_Toolbar_Tip(5230, 0), "");
+    EXPECT_EQ(Pst_Step_Column_Title(0), "");
+    Language_Index = LANGUAGE_KOREAN;
+    EXPECT_EQ(Pst_Toolbar_Tip(5226, 0), "다음 스텝");
+    EXPECT_EQ(Pst_Toolbar_Tip(5229, 0), "창 크기");
+    EXPECT_EQ(Pst_Step_Column_Title(2), "스텝");
+    EXPECT_EQ(Pst_Step_Column_Title(4), "Blow"); // no text of its own: English
+    Language_Index = LANGUAGE_JAPANESE;
+    EXPECT_EQ(Pst_Toolbar_Tip(5221, 0), "開始ステップ");
+}
+
+TEST_F(PostPane, AChosenStepStopsPlayKeepsRepeatNegatesTheFieldAndRefreshes) {
+    Post_Pane_Steps({1, 1, 2}, {1, 1, 1});
+    PST.Play.State = Model_Word(4, 1); // forward play, repeat on
+    PST.Variable = Model_Word(62, 117);
+
+    EXPECT_TRUE(Pst_Pick_Step_Row(1, false));
+    EXPECT_EQ(PST.Step.Current, 2);
+    EXPECT_EQ(Play_State(), 0);
+    EXPECT_EQ(Repeat(), 1);
+    EXPECT_EQ(Field(), -62);
+    EXPECT_EQ(Model_Word_High(PST.Variable), 117);
+    EXPECT_EQ(PST.Variable_Previous, Model_Word(62, 117));
+    EXPECT_EQ(updates, "R");
+    ASSERT_FALSE(rec.Status_Texts.empty());
+    EXPECT_EQ(rec.Status_Texts.back(), "Step 20 (2/3)");
+
+    // Again on another step: the code stays negative.
+    EXPECT_TRUE(Pst_Pick_Step_Row(2, false));
+    EXPECT_EQ(Field(), -62);
+    // The current row with a post window open only brings the window forward; without one it
+    // refreshes the step again.
+    EXPECT_FALSE(Pst_Pick_Step_Row(2, true));
+    EXPECT_TRUE(Pst_Pick_Step_Row(2, false));
+    // Outside the rows nothing happens.
+    EXPECT_FALSE(Pst_Pick_Step_Row(3, false));
+    EXPECT_FALSE(Pst_Pick_Step_Row(-1, false));
+    EXPECT_EQ(updates, "RRR");
+}
+
+TEST_F(PostPane, WithoutStepsClicksAndKeysDoNothingAndTheLastStepIsNone) {
+    PST.Variable = 40;
+    EXPECT_FALSE(Pst_Pick_Step_Row(0, false));
+    for (std::int32_t command : {5221, 5222, 5226, 5227, 5223, 5225}) EXPECT_TRUE(Pst_Play_Command(command));
+    EXPECT_EQ(updates, "");
+    EXPECT_EQ(PST.Step.Current, 0);
+
+    Pst_Show_Last_Step();
+    EXPECT_EQ(PST.Step.Current, 0);
+    EXPECT_EQ(Play_State(), 6);
+    EXPECT_EQ(Field(), -40);
+    EXPECT_EQ(updates, "R");
+}
+
+TEST_F(PostPane, StepCommandsMoveThroughTheListAndPlayStopsOrRepeatsAtItsEnd) {
+    struct Case {
+        const char* name;
+        std::int32_t steps, current, repeat, command;
+        std::int32_t current_after, play_after;
+        const char* updates;
+    } cases[] = {
+        {"first", 3, 2, 0, 5221, 1, 1, "R"},
+        {"first at the first", 3, 1, 0, 5221, 1, 9, ""},
+        {"previous", 3, 3, 0, 5222, 2, 2, "R"},
+        {"previous at the first", 3, 1, 0, 5222, 1, 9, ""},
+        {"next", 3, 1, 0, 5226, 2, 5, "R"},
+        {"next at the last", 3, 3, 0, 5226, 3, 9, ""},
+        {"last", 3, 1, 0, 5227, 3, 6, "R"},
+        {"forward play", 3, 1, 0, 5225, 2, 4, "R"},
+        {"forward play at the end stops", 3, 3, 0, 5225, 3, 0, ""},
+        {"forward play at the end repeats", 3, 3, 1, 5225, 1, 4, "R"},
+        {"backward play", 3, 3, 0, 5223, 2, 3, "R"},
+        {"backward play at the start stops", 3, 1, 0, 5223, 1, 0, ""},
+        {"backward play at the start repeats", 3, 1, 1, 5223, 3, 3, "R"},
+        {"one step does not play", 1, 1, 1, 5225, 1, 0, ""},
+        {"stop", 3, 2, 1, 5224, 2, 0, ""},
+        {"refresh", 3, 2, 0, 5220, 2, 9, "U"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Post_Pane_Steps(std::vector<std::int32_t>(static_cast<std::size_t>(c.steps), 1),
+                        std::vector<std::int32_t>(static_cast<std::size_t>(c.steps), 1));
+        PST.Step.Current = c.current;
+        PST.Play.State = Model_Word(9, static_cast<std::int16_t>(c.repeat));
+        PST.Variable = 12;
+        updates.clear();
+        EXPECT_TRUE(Pst_Play_Command(c.command));
+        EXPECT_EQ(PST.Step.Current, c.current_after);
+        EXPECT_EQ(Play_State(), c.play_after);
+        EXPECT_EQ(Repeat(), c.repeat);
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_EQ(Field(), std::string(c.updates) == "R" ? -12 : 12);
+    }
+    EXPECT_FALSE(Pst_Play_Command(5230));
+}
+
+TEST_F(PostPane, RepeatTogglesItsFlagAndPictureAndKeepsThePlayState) {
+    PST.Play.State = Model_Word(4, 0);
+    EXPECT_EQ(Pst_Repeat_Image(), 7);
+    Pst_Play_Command(5228);
+    EXPECT_EQ(Repeat(), 1);
+    EXPECT_EQ(Play_State(), 4);
+    EXPECT_EQ(Pst_Repeat_Image(), 8);
+    Pst_Play_Command(5228);
+    EXPECT_EQ(Repeat(), 0);
+    EXPECT_EQ(Pst_Repeat_Image(), 7);
+}
+
+TEST_F(PostPane, VariableCodesChooseAFieldAHistoryCurveTheFlowSettingsOrNothing) {
+    struct Case {
+        std::int32_t first, last;
+        Pst_Variable_Action action;
+    } cases[] = {
+        {0, 4, PST_VARIABLE_NOTHING},     {5, 5, PST_VARIABLE_FIELD},
+        {6, 9, PST_VARIABLE_NOTHING},     {10, 14, PST_VARIABLE_FIELD},
+        {15, 18, PST_VARIABLE_NOTHING},   {19, 19, PST_VARIABLE_FLOW_SETTINGS},
+        {20, 20, PST_VARIABLE_NOTHING},   {21, 31, PST_VARIABLE_FIELD},
+        {32, 32, PST_VARIABLE_NOTHING},   {33, 33, PST_VARIABLE_FIELD},
+        {34, 39, PST_VARIABLE_NOTHING},   {40, 51, PST_VARIABLE_FIELD},
+        {52, 59, PST_VARIABLE_NOTHING},   {60, 73, PST_VARIABLE_FIELD},
+        {74, 74, PST_VARIABLE_NOTHING},   {75, 78, PST_VARIABLE_FIELD},
+        {79, 79, PST_VARIABLE_NOTHING},   {80, 82, PST_VARIABLE_FIELD},
+        {83, 89, PST_VARIABLE_NOTHING},   {90, 95, PST_VARIABLE_FIELD},
+        {96, 100, PST_VARIABLE_NOTHING},  {101, 104, PST_VARIABLE_FIELD},
+        {105, 105, PST_VARIABLE_NOTHING}, {106, 111, PST_VARIABLE_FIELD},
+        {112, 114, PST_VARIABLE_NOTHING}, {115, 123, PST_VARIABLE_HISTORY},
+        {124, 400, PST_VARIABLE_NOTHING}, {-12, -1, PST_VARIABLE_NOTHING},
+    };
+    for (const Case& c : cases)
+        for (std::int32_t code = c.first; code <= c.last; ++code)
+            EXPECT_EQ(Pst_Variable_Action_Of(code), c.action) << code;
+}
+
+class PostVariableTree : public PostPane {
+protected:
+    void SetUp() override {
+        PostPane::SetUp();
+        Pst_Variable_Tree_Acts acts;
+        acts.Close_Modeless = [this] { calls.push_back("close"); };
+        acts.Run_Flow_Dialog = [this](bool two_d) {
+            calls.push_back(two_d ? "flow 2-D" : "flow 3-D");
+            return 0;
+        };
+        acts.Select_Code = [this](std::int32_t code) { calls.push_back("select " + std::to_string(code)); };
+        Pst_Set_Variable_Tree_Acts(std::move(acts));
+    }
+    // The tree data (row - 1) of the first row of `code`.
+    static std::int32_t Data_Of(std::int32_t code) {
+        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
+            if (PST.Tree.Code(row) == code) return row - 1;
+        return -1;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PostVariableTree, TheTreeHoldsTheDeformationRowsOfItsKind) {
+    PST.Kind = 3;
+    Pst_Fill_Variable_Tree();
+    std::vector<std::int32_t> codes;
+    for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row) codes.push_back(PST.Tree.Code(row));
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{0, 10, 12, 13, 14, 19, 0, 5}));
+    EXPECT_EQ(PST.Tree.Parent(2), 1);
+    EXPECT_EQ(PST.Tree.Parent(8), 7);
+    EXPECT_EQ(Pst_Variable_Tree_Label(Data_Of(19)), "Customize...");
+    // "Folding" is a three-dimensional row only; no tree holds code 11.
+    PST.Kind = Model_Word(-2, 0);
+    Pst_Fill_Variable_Tree();
+    EXPECT_EQ(Data_Of(13), -1);
+    EXPECT_EQ(Data_Of(11), -1);
+    EXPECT_EQ(PST.Tree.Parent(7), 6);
+    EXPECT_EQ(Pst_Variable_Tree_Code(PST.Tree.nItem), -1);
+}
+
+TEST_F(PostVariableTree, AChoiceSetsTheShownVariableByItsCode) {
+    PST.Kind = 3;
+    Pst_Fill_Variable_Tree();
+    PST.Tree.nItem = 10; // rows the test adds: a stress and a history curve
+    PST_Grow_Tree_Items(PST.Tree, 10);
+    PST.Tree.Code(9) = 62;
+    PST.Tree.Code(10) = 117;
+
+    // A stress, then a history curve keeps it in the low half; "Nodal velocity" clears the high half.
+    Pst_Variable_Tree_Selected(-1, 8);
+    EXPECT_EQ(PST.Variable, 62);
+    Pst_Variable_Tree_Selected(8, 9);
+    EXPECT_EQ(PST.Variable, Model_Word(62, 117));
+    EXPECT_EQ(PST.Variable_Previous, 62);
+    Pst_Variable_Tree_Selected(9, Data_Of(12));
+    EXPECT_EQ(PST.Variable, 12);
+    EXPECT_EQ(updates, "RRR");
+
+    // A heading, the same item data, and a refill in progress change nothing.
+    Pst_Variable_Tree_Selected(Data_Of(12), 0);
+    Pst_Variable_Tree_Selected(8, 8);
+    PST.Tree.Busy = 1;
+    Pst_Variable_Tree_Selected(0, 8);
+    PST.Tree.Busy = 0;
+    Pst_Variable_Tree_Selected(0, 57); // outside the rows
+    EXPECT_EQ(PST.Variable, 12);
+    EXPECT_EQ(updates, "RRR");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PostVariableTree, CustomizeRunsTheFlowDialogOfTheDimensionAndComesBackToTheFlowLines) {
+    struct Case {
+        std::int32_t kind, shown;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {Model_Word(2, 0), 62, {"close", "flow 2-D", "select 10"}},
+        {Model_Word(-2, 0), 10, {"close", "flow 2-D", "select 10"}},
+        {3, -11, {"close", "flow 3-D", "select 11"}},
+        {Model_Word(-3, 0), 11, {"close", "flow 3-D", "select 11"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        calls.clear();
+        updates.clear();
+        PST.Kind = c.kind;
+        Pst_Fill_Variable_Tree();
+        PST.Variable = c.shown;
+        Pst_Variable_Tree_Selected(Data_Of(10), Data_Of(19));
+        EXPECT_EQ(calls, c.calls);
+        // The variable is not touched before or by the dialog; the selection afterwards sets it.
+        EXPECT_EQ(PST.Variable, c.shown);
+        EXPECT_EQ(updates, "");
+    }
+}
+
+} // namespace

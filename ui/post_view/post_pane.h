@@ -1,0 +1,94 @@
+// The post-processing pane: the result-variable tree at the top, the play toolbar (commands 5221 to
+// 5229) and the step list below it, in a vertical splitter whose divider PST.Layout keeps
+// (post/post_pane_layout.h holds the rules without widgets). The pane mirrors PST.Tree and PST.Step
+// and holds no data of its own.
+//
+// A choice in the tree goes to Pst_Variable_Tree_Selected (ignored while PST.Tree.Busy is 1, the
+// tree's signals blocked while it is refilled); a click on a step row to Pst_Pick_Step_Row; the
+// toolbar's buttons and the list's keys (Page Up, Left, Up: previous; Page Down, Right, Down: next;
+// Home: first; End: last) to the command sink the program installs (Pst_Play_Step). The current
+// row dragged beyond the drag distance drags the bodies of the shown step as PST_STEP_MIME_TYPE
+// (model/workspace/workspace_drop.h) onto the workspace list or the project tree; dropped anywhere
+// else the bodies loaded for the drag of a 2-D result are dropped again (SRF_Reset).
+#pragma once
+
+#include <QMimeData>
+#include <QPoint>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QSplitter;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QAction;
+
+// The step command of a key of the step list, 0 for a key that is none.
+std::int32_t Post_Pane_Key_Command(int qt_key);
+
+// What the pane asks of the program.
+struct Post_Pane_Acts {
+    std::function<void(std::int32_t command)> Command; // a toolbar button or a key: Pst_Play_Step
+    std::function<bool()> View_Open;                   // a post-processing window is open
+};
+
+class Post_Pane : public QWidget {
+    Q_OBJECT
+public:
+    Post_Pane(Post_Pane_Acts acts, QWidget* parent = nullptr);
+
+    // Refills the tree from PST.Tree (Pst_Fill_Variable_Tree first), its signals blocked.
+    void Rebuild_Tree();
+    // Rebuilds the step list from PST.Step: one row per step, the current row selected.
+    void Rebuild_Steps();
+    // Shows the current step of PST.Step as the current row and repaints the row colours.
+    void Show_Current_Step();
+    // Relabels the tree, the headings and the tooltips in the current language.
+    void Relabel();
+    // Lays the parts out by PST.Layout and the column weights.
+    void Relayout();
+    // Shows the repeat button's picture by the repeat flag.
+    void Show_Repeat();
+    // The command of a toolbar button, as a click gives it.
+    void Run_Command(std::int32_t command);
+    // The first tree item whose row has `code` becomes current (its choice runs); none: nothing.
+    void Select_Code(std::int32_t code);
+
+    // The drag of the current step: its data (the bodies of the step named in PST.Extract), or
+    // nothing when there is no current step or it has no bodies.
+    std::unique_ptr<QMimeData> Begin_Step_Drag();
+    // The drag has ended: `accepted` when the workspace list or the project tree took it. Anywhere
+    // else the bodies loaded for a 2-D result are dropped and PST.Extract emptied.
+    void End_Step_Drag(bool accepted);
+
+    QTreeWidget* Tree() const { return tree_; }
+    QTableWidget* Steps() const { return steps_; }
+    QToolBar* Toolbar() const { return bar_; }
+    QSplitter* Splitter() const { return splitter_; }
+    QAction* Button(std::int32_t command) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Paint_Rows();
+    void Size_Columns();
+    void Step_Clicked(int row);
+
+    Post_Pane_Acts acts_;
+    QSplitter* splitter_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    QTableWidget* steps_ = nullptr;
+    QPoint drag_start_;
+    bool drag_armed_ = false;
+    bool sizing_ = false;
+};
+
+// The pane that exists, or nullptr.
+Post_Pane* Post_Pane_Current();
