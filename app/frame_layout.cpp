@@ -164,8 +164,9 @@ void Layout_Pane_WSP(const Frame_Furniture& f) { Layout_Left_Pane(WINDOW_WORKSPA
 
 void Layout_Pane_PST(const Frame_Furniture& f) {
     Window_Record& p = Window[WINDOW_POSTPROCESSING];
-    // A divider at the bottom of the pane stays at the bottom when the pane changes height.
-    if (PST.Layout.Show_State == 1 && PST.Layout.Split > p.Height - 31)
+    // A divider at the bottom of the pane stays at the bottom when the pane changes height; a pane
+    // not laid out before has no bottom yet (its divider starts where the pane puts it).
+    if (PST.Layout.Show_State == 1 && p.Height > 0 && PST.Layout.Split > p.Height - 31)
         PST.Layout.Split = Get_System_Metric(SM_CYFULLSCREEN);
     const std::int32_t x = f.Client_Width - p.Width;
     if (x < PANE_EDGE_MARGIN || p.Width == 0 || f.Client_Height == 0) {

@@ -326,10 +326,10 @@ TEST(Pst_Play_Step, StepsStayInTheDirectoryAndRepeatStartsOver) {
     struct Case {
         std::int32_t state, current, command, current_after, state_after;
     } cases[] = {
-        {0, 3, 5221, 1, 0},
-        {0, 1, 5222, 1, 0},
+        {0, 3, 5221, 1, 1}, // a move sets the play state of its command
+        {0, 1, 5222, 1, 0}, // no move: nothing changes
         {0, 4, 5226, 4, 0},
-        {0, 2, 5227, 4, 0},
+        {0, 2, 5227, 4, 6},
         {4, 2, 5225, 3, 4},
         {4, 4, 5225, 4, 0},
         {0x10004, 4, 5225, 1, 0x10004},

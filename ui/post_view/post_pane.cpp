@@ -172,6 +172,8 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     bar_->setObjectName("Post_Play_Toolbar");
     bar_->setIconSize(QSize(16, 16));
     bar_->setFixedHeight(25);
+    bar_->setContentsMargins(0, 0, 0, 0);
+    bar_->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }");
     for (std::int32_t command : POST_PANE_COMMANDS) {
         if (command == 5229) bar_->addSeparator();
         QAction* a = bar_->addAction(Post_Pane_Picture(command == 5229 ? 9 : command - 5221), QString());
@@ -215,6 +217,11 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
             });
     lower_layout->addWidget(steps_);
 
+    // Minimised, the lower part keeps the toolbar and a sliver of the list: its layout's minimum
+    // would keep more.
+    lower->setMinimumHeight(1);
+    steps_->setMinimumHeight(0);
+    tree_->setMinimumHeight(0);
     splitter_->addWidget(tree_);
     splitter_->addWidget(lower);
     connect(splitter_, &QSplitter::splitterMoved, this, [](int pos, int) {
@@ -223,11 +230,6 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     });
 
     Post_Pane_Shown = this;
-    std::uint8_t state = PST.Layout.Show_State;
-    std::int32_t split = PST.Layout.Split;
-    Pst_Pane_Split_Start(state, split, std::max(height(), 200));
-    PST.Layout.Show_State = state;
-    PST.Layout.Split = split;
     Relabel();
     Rebuild_Tree();
     Rebuild_Steps();
@@ -348,11 +350,11 @@ void Post_Pane::Show_Repeat() {
 void Post_Pane::Relayout() {
     const int h = splitter_->height();
     if (h <= 0) return;
+    // An unset divider, or one the pane's height no longer holds, is placed again.
+    Pst_Pane_Split_Start(PST.Layout.Show_State, PST.Layout.Split, h);
     const Pst_Pane_Geometry g = Pst_Pane_Layout(PST.Layout.Show_State, PST.Layout.Split, h);
     const QSignalBlocker hold(splitter_);
     splitter_->setSizes({g.Tree_Height, std::max(h - g.Tree_Height - splitter_->handleWidth(), 0)});
-    // The restore request is done: the state is normal again.
-    if (PST.Layout.Show_State != 3 && PST.Layout.Show_State != 6) PST.Layout.Show_State = 1;
     Size_Columns();
 }
 
