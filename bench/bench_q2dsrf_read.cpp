@@ -17,6 +17,11 @@
 //   Mirror_Play_Step: Play_Step with the mirror display on, the workpiece and the dies revolved into
 //     72 sectors (a full revolution), at 10^3, 10^4 and 10^5 quadrilaterals; copy_ms is a plain copy
 //     of as many bytes as the swept bodies' lists hold, timed in the same run (the anchor).
+//   First_Frame: the first frame of the step just read (full read, effective stress) in a
+//     post-processing window of 1280 x 1024 (facing flags and the window's whole repaint, glFinish
+//     included; the read and the fit are not timed); with Step_Read it gives the time the step takes
+//     to stand drawn. It needs a display: run under
+//       LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/bench_q2dsrf_read
 // Counters: data_MB the blocks and sections the case reads, of_anchor their rate as a fraction of the
 // plain read's, file_MB the file; nodes, values and dies what the post record holds after the read.
 #include "plain_read.h"
@@ -37,6 +42,10 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+
+#ifdef QUELM_BENCH_POST_FRAME
+#include "post_frame.h" // last: see there
+#endif
 #include <vector>
 
 namespace {
@@ -349,6 +358,45 @@ void BM_Mirror_Play_Step(benchmark::State& state) {
     Q2D_Bench_Driver(state, Q2D_Bench_Case::Mirror_Play_Step);
 }
 
+#ifdef QUELM_BENCH_POST_FRAME
+void BM_First_Frame(benchmark::State& state) {
+    const auto* r = Q2D_Bench_File(state.range(0));
+    if (!r) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    if (!Post_Frame_Gl_Current()) {
+        state.SkipWithError("no GLX surface (run under xvfb-run)");
+        return;
+    }
+    PST_Reset(PST);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    PST.File.Set(r->Path);
+    PST.File_Loaded = 1;
+    PST.Kind = Model_Word(2, 1);
+    PST.Variable = 0;
+    Open_QUELM2D_Q2DSRF(r->Path);
+    Post_Frame_Window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Q2D_Bench_Read(3, -61);
+        GL_Set_Default_State(1, 0);
+        View_Set_Orientation(1, VIEW_XY, 0, 0, 0);
+        View_Zoom(1, 2);
+        state.ResumeTiming();
+        View_Update_Face_Facing(1);
+        View_Render(1);
+        glFinish();
+    }
+    const bool body = PST.nWPCS >= 1;
+    state.counters["nodes"] = body ? PST.WPCS(PST.nWPCS).V3.nXYZ : 0;
+    state.counters["faces"] = body ? PST.WPCS(PST.nWPCS).Q4.nFace : 0;
+    state.counters["dies"] = PST.nUDIE + PST.nLDIE;
+    MDI_Init(MDI);
+    PST_Reset(PST);
+}
+#endif
+
 } // namespace
 
 BENCHMARK(BM_Plain_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -357,3 +405,6 @@ BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mirror_Play_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+#ifdef QUELM_BENCH_POST_FRAME
+BENCHMARK(BM_First_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#endif

@@ -22,15 +22,6 @@
 #include "model/records/post_record.h"
 #include "post/q3dsrf_driver.h"
 #include "post/q3dsrf_file.h"
-#ifdef QUELM_BENCH_Q3D_FRAME
-#include "gl/facing_flags.h"
-#include "gl/gl_state.h"
-#include "gl/view_navigation.h"
-#include "gl/view_orientation.h"
-#include "gl/view_render.h"
-#include "model/shell/window_table.h"
-#include "platform/memory_status.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +35,8 @@
 #include <string>
 #include <unistd.h>
 
-#ifdef QUELM_BENCH_Q3D_FRAME
-#include <GL/gl.h>
-// X11 last: its macros would spoil ordinary names in the headers above; X's own Font type would
-// clash with the font record of the drawing base.
-#define Font Xlib_Font
-#include <GL/glx.h>
-#undef Font
+#ifdef QUELM_BENCH_POST_FRAME
+#include "post_frame.h" // last: see there
 #endif
 
 namespace {
@@ -272,70 +258,19 @@ void BM_Mirror_Step_Read(benchmark::State& state) {
     Q3D_Bench_Driver(state, Q3D_Bench_Case::Mirror_Step_Read);
 }
 
-#ifdef QUELM_BENCH_Q3D_FRAME
-constexpr int Q3D_Bench_Width = 1280;
-constexpr int Q3D_Bench_Height = 1024;
-
-// An off-screen GLX surface of the window's size with its context, current for the whole run.
-bool Q3D_Bench_Gl_Current() {
-    static const bool made = [] {
-        Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) return false;
-        const int config_words[] = {GLX_DRAWABLE_TYPE,
-                                    GLX_PBUFFER_BIT,
-                                    GLX_RENDER_TYPE,
-                                    GLX_RGBA_BIT,
-                                    GLX_RED_SIZE,
-                                    8,
-                                    GLX_GREEN_SIZE,
-                                    8,
-                                    GLX_BLUE_SIZE,
-                                    8,
-                                    GLX_DEPTH_SIZE,
-                                    24,
-                                    GLX_STENCIL_SIZE,
-                                    8,
-                                    0};
-        int n = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
-        if (!configs || n < 1) return false;
-        const int surface_words[] = {GLX_PBUFFER_WIDTH, Q3D_Bench_Width, GLX_PBUFFER_HEIGHT, Q3D_Bench_Height,
-                                     0};
-        const GLXPbuffer surface = glXCreatePbuffer(display, configs[0], surface_words);
-        const GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        XFree(configs);
-        const bool current = surface && context && glXMakeContextCurrent(display, surface, surface, context);
-        if (current)
-            std::fprintf(stderr, "renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return current;
-    }();
-    return made;
-}
-
-// Post-processing window 1 over the whole surface.
-void Q3D_Bench_Post_Window() {
-    MDI_Init(MDI);
-    MDI_Resize(MDI.MDI_Table, 1);
-    Window_View& w = MDI.MDI_Table(1);
-    w.Kind = MDI_KIND_POSTPROCESSING;
-    const std::int32_t area[4] = {0, 0, Q3D_Bench_Width, Q3D_Bench_Height};
-    std::memcpy(w.Client_Area, area, sizeof area);
-    std::memcpy(w.Viewport, area, sizeof area);
-}
-
+#ifdef QUELM_BENCH_POST_FRAME
 void BM_First_Frame(benchmark::State& state) {
     const auto* r = Q3D_Bench_File(state.range(0));
     if (!r) {
         state.SkipWithError("the result could not be written");
         return;
     }
-    if (!Q3D_Bench_Gl_Current()) {
+    if (!Post_Frame_Gl_Current()) {
         state.SkipWithError("no GLX surface (run under xvfb-run)");
         return;
     }
     Q3D_Bench_Open(*r, false);
-    Q3D_Bench_Post_Window();
+    Post_Frame_Window();
     for (auto _ : state) {
         state.PauseTiming();
         Q3D_Bench_Read(3, -61);
@@ -364,6 +299,6 @@ BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::
 BENCHMARK(BM_Change_Variable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mirror_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-#ifdef QUELM_BENCH_Q3D_FRAME
+#ifdef QUELM_BENCH_POST_FRAME
 BENCHMARK(BM_First_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 #endif

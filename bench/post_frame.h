@@ -1,0 +1,73 @@
+// The first frame of a result step in a post-processing window, for the result read benchmarks: an
+// off-screen GLX surface of a 1280 x 1024 window with its context, and post-processing window 1 over
+// it. Needs a display (run the benchmarks under xvfb-run). Include it after every other header: the
+// X11 headers' macros would spoil ordinary names in headers that follow.
+#pragma once
+
+#include "gl/facing_flags.h"
+#include "gl/gl_state.h"
+#include "gl/view_navigation.h"
+#include "gl/view_orientation.h"
+#include "gl/view_render.h"
+#include "model/shell/window_table.h"
+#include "platform/memory_status.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <GL/gl.h>
+// X's own Font type would clash with the font record of the drawing base.
+#define Font Xlib_Font
+#include <GL/glx.h>
+#undef Font
+
+inline constexpr int Post_Frame_Width = 1280;
+inline constexpr int Post_Frame_Height = 1024;
+
+// An off-screen GLX surface of the window's size with its context, current for the whole run.
+inline bool Post_Frame_Gl_Current() {
+    static const bool made = [] {
+        Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return false;
+        const int config_words[] = {GLX_DRAWABLE_TYPE,
+                                    GLX_PBUFFER_BIT,
+                                    GLX_RENDER_TYPE,
+                                    GLX_RGBA_BIT,
+                                    GLX_RED_SIZE,
+                                    8,
+                                    GLX_GREEN_SIZE,
+                                    8,
+                                    GLX_BLUE_SIZE,
+                                    8,
+                                    GLX_DEPTH_SIZE,
+                                    24,
+                                    GLX_STENCIL_SIZE,
+                                    8,
+                                    0};
+        int n = 0;
+        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
+        if (!configs || n < 1) return false;
+        const int surface_words[] = {GLX_PBUFFER_WIDTH, Post_Frame_Width, GLX_PBUFFER_HEIGHT,
+                                     Post_Frame_Height, 0};
+        const GLXPbuffer surface = glXCreatePbuffer(display, configs[0], surface_words);
+        const GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+        XFree(configs);
+        const bool current = surface && context && glXMakeContextCurrent(display, surface, surface, context);
+        if (current)
+            std::fprintf(stderr, "renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return current;
+    }();
+    return made;
+}
+
+// Post-processing window 1 over the whole surface.
+inline void Post_Frame_Window() {
+    MDI_Init(MDI);
+    MDI_Resize(MDI.MDI_Table, 1);
+    Window_View& w = MDI.MDI_Table(1);
+    w.Kind = MDI_KIND_POSTPROCESSING;
+    const std::int32_t area[4] = {0, 0, Post_Frame_Width, Post_Frame_Height};
+    std::memcpy(w.Client_Area, area, sizeof area);
+    std::memcpy(w.Viewport, area, sizeof area);
+}
