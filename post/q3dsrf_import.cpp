@@ -15,6 +15,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hook_registry.h"
 #include "platform/log.h"
+#include "post/q2dsrf_import.h"
 #include "post/q3dsrf_bodies.h"
 #include "post/q3dsrf_entry.h"
 #include "post/result_die_models.h"
@@ -205,6 +206,24 @@ void Import_Fail(Q3DSRF_Unit& unit) {
 
 void Set_Q3DSRF_Step_Chooser(Q3DSRF_Step_Chooser chooser) { Import_Step_Chooser() = std::move(chooser); }
 
+std::int32_t Result_Import_Choose_Row(const std::vector<Extract_Step_Row>& rows,
+                                      const Extract_Step_File& file) {
+    if (!Import_Step_Chooser()) {
+        Log_Write(" Result_Import_Choose_Row: no step chooser " + file.Folder + file.Name);
+        return 0;
+    }
+    return Import_Step_Chooser()(rows, file);
+}
+
+std::string Result_Import_No_Step_Text() {
+    return std::string(Language_Text(IMPORT_TEXT_NO_STEP, Language_Index));
+}
+
+std::string Result_Import_Missing_Body_Text(int kind, std::int32_t step, const std::string& path) {
+    return std::string(IMPORT_MISSING_OPENING[std::clamp(kind, 0, 2)]) + std::to_string(step) +
+           " step\r\rfile : " + path;
+}
+
 Q3DSRF_Unit& Q3DSRF_Import_Reader() {
     static Q3DSRF_Unit unit;
     return unit;
@@ -216,16 +235,11 @@ void Q3DSRF_Choose_Step(Q3DSRF_Unit& unit, std::int32_t& k, std::int32_t& step) 
     const Q3DSRF_Directory& dir = unit.Dir;
     const std::int32_t entries = std::min(dir.nEntry, Q3DSRF_STEP_CAPACITY);
     if (entries < 2) {
-        Q3DSRF_Report_Once(unit, std::string(Language_Text(IMPORT_TEXT_NO_STEP, Language_Index)) +
-                                     "\r\rfile : " + unit.State_Path);
-        return;
-    }
-    if (!Import_Step_Chooser()) {
-        Log_Write(" Q3DSRF_Choose_Step: no step chooser " + unit.State_Path);
+        Q3DSRF_Report_Once(unit, Result_Import_No_Step_Text() + "\r\rfile : " + unit.State_Path);
         return;
     }
     const std::vector<Extract_Step_Row> rows = Extract_Step_Rows(dir.Step + 2, dir.Kind + 2, entries - 1);
-    const std::int32_t row = Import_Step_Chooser()(rows, Extract_Step_File_Of(unit.State_Path));
+    const std::int32_t row = Result_Import_Choose_Row(rows, Extract_Step_File_Of(unit.State_Path));
     if (row < 1 || row > entries - 1) return;
     k = row + 1;
     step = dir.Step[k];
@@ -374,17 +388,12 @@ void Q3DSRF_Read_Step_Info(std::string_view path_text) {
     }
     const std::int32_t counts[3] = {SRF.nWPCS, SRF.nUDIE, SRF.nLDIE};
     for (int kind = 0; kind < 3; ++kind)
-        if (counts[kind] <= 0)
-            Q3DSRF_Report_Once(unit, std::string(IMPORT_MISSING_OPENING[kind]) + std::to_string(step) +
-                                         " step\r\rfile : " + path);
+        if (counts[kind] <= 0) Q3DSRF_Report_Once(unit, Result_Import_Missing_Body_Text(kind, step, path));
     Q3DSRF_Restore_Shown_Result();
 }
 
 bool Q3DSRF_Result_Step_Reader(std::string_view path, std::int32_t dimension) {
-    if (dimension == 2) {
-        Result_Step_Not_Available(path, dimension); // the 2-D results have no step import yet
-        return false;
-    }
+    if (dimension == 2) return Q2DSRF_Result_Step_Reader(path);
     Read_QUELM3D_Q3DSRF(path, "I");
     return SRF.nWPCS > 0 || SRF.nUDIE > 0 || SRF.nLDIE > 0;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,14 @@
 using Q3DSRF_Step_Chooser =
     std::function<std::int32_t(const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file)>;
 void Set_Q3DSRF_Step_Chooser(Q3DSRF_Step_Chooser chooser);
+// The installed chooser's answer for the step import of either kind of result file; 0 (and a log
+// line) when none is installed.
+std::int32_t Result_Import_Choose_Row(const std::vector<Extract_Step_Row>& rows,
+                                      const Extract_Step_File& file);
+// The texts the step imports share: a file without a step to choose, and the missing-body message of
+// kind 0 (workpiece), 1 (upper die) or 2 (lower die) for the step of the file at `path`.
+std::string Result_Import_No_Step_Text();
+std::string Result_Import_Missing_Body_Text(int kind, std::int32_t step, const std::string& path);
 
 // The reader state of the import, apart from the shown result's (Q3DSRF_Reader).
 Q3DSRF_Unit& Q3DSRF_Import_Reader();
@@ -34,9 +43,9 @@ Q3DSRF_Unit& Q3DSRF_Import_Reader();
 // chosen or the file cannot be read; it is emptied when the chosen step is refused.
 void Q3DSRF_Read_Step_Info(std::string_view path);
 
-// The result-step reader of the model import (WSP_Set_Result_Step_Reader): for a 3-D result file mode
-// "I" of the entry, true when SRF holds a body afterwards; a 2-D one gets the notice that its reader
-// is not built.
+// The result-step reader of the model import (WSP_Set_Result_Step_Reader), for both kinds of result
+// file: mode "I" of the 3-D entry, or the 2-D step import when `dimension` is 2; true when SRF holds a
+// body afterwards.
 bool Q3DSRF_Result_Step_Reader(std::string_view path, std::int32_t dimension);
 
 // Offers the entries after the first of the unit's directory (the first is the initial state and has

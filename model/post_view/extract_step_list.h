@@ -1,9 +1,10 @@
 // What the extract-workpiece dialog shows without its widgets: the rows of the step directory of the
 // result file being read (PST.Step: running number, step number, stage number, each a plain decimal)
 // and the name and folder of that file (the current entry of the insert-model table, as the file
-// dialog left it). The result readers fill the directory before they run the dialog; the dialog's
-// answer is a row, which the reader turns into the step number of that entry. The 2-D and the 3-D
-// reader fill the same directory, so its one stage list serves both kinds of result.
+// dialog left it). The step imports pass the rows of the import file's own directory (never PST.Step,
+// which stays the shown result's); the dialog's answer is a row, which the import turns into the step
+// number of that entry. The 2-D and the 3-D directories carry the same stage words, so one stage list
+// serves both kinds of result.
 #pragma once
 
 #include "model/records/post_record.h"

@@ -419,14 +419,5 @@ TEST_F(Q3DSRF_Import_Test, TheModelImportTakesTheChosenStepsBodiesIntoTheWorkspa
     // The revolved die's quadrilaterals become triangles of the model.
     EXPECT_GT(WSP.Model(before + 3).T3.nFace, 0);
     EXPECT_EQ(SRF.nWPCS, 0);
-    // A 2-D result file gets the notice that its reader is not built, and nothing is read.
-    rec.Boxes.clear();
-    shown.clear();
-    EXPECT_FALSE(Import_SRF_File(path, 2));
-    EXPECT_EQ(WSP.nModel, before + 3);
-    EXPECT_TRUE(shown.empty());
-    ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_NE(rec.Boxes[0].Text.find(path), std::string::npos);
     WSP_Set_Result_Step_Reader({});
 }
-
