@@ -4,6 +4,7 @@
 #include "model/records/online_module.h"
 #include "platform/hooks.h"
 #include "post/q2dsrf_driver.h"
+#include "post/q2dsrf_import.h"
 #include "post/q2dsrf_later.h"
 #include "post/result_access.h"
 

@@ -4,8 +4,8 @@
 #include "model/post_view/extract_step_list.h"
 #include "model/records/post_record.h"
 #include "model/records/result_models.h"
-#include "platform/hooks.h"
 #include "platform/log.h"
+#include "post/q2dsrf_entry.h"
 #include "post/q2dsrf_step_bodies.h"
 #include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_driver.h"
@@ -104,9 +104,6 @@ void Q2DSRF_Read_Step_Info(std::string_view path_text) {
 }
 
 bool Q2DSRF_Result_Step_Reader(std::string_view path) {
-    {
-        Wait_Cursor_Scope wait;
-        Q2DSRF_Read_Step_Info(path);
-    }
+    Read_QUELM2D_Q2DSRF(path, "I");
     return SRF.nWPCS > 0 || SRF.nUDIE > 0 || SRF.nLDIE > 0;
 }

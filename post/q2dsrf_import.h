@@ -21,11 +21,11 @@ Q2DSRF_Unit& Q2DSRF_Import_Reader();
 // number, or both 0. A directory without a step says so and offers nothing.
 void Q2DSRF_Choose_Step(Q2DSRF_Unit& unit, std::int32_t& k, std::int32_t& step);
 
-// Lets the user choose a step of the file at `path` (up to its first NUL) and reads its workpiece and
-// dies into SRF. SRF is left as it was when nothing is chosen or the file cannot be read; it is
-// emptied when the chosen step is refused.
+// Mode "I" of the 2-D result entry: lets the user choose a step of the file at `path` (up to its first
+// NUL) and reads its workpiece and dies into SRF. SRF is left as it was when nothing is chosen or the file
+// cannot be read; it is emptied when the chosen step is refused.
 void Q2DSRF_Read_Step_Info(std::string_view path);
 
-// The 2-D half of the model import's result-step reader: the step information under the wait cursor;
-// true when SRF holds a body afterwards.
+// The 2-D half of the model import's result-step reader: mode "I" of the entry (under the wait
+// cursor); true when SRF holds a body afterwards.
 bool Q2DSRF_Result_Step_Reader(std::string_view path);

@@ -1,6 +1,5 @@
 #include "post/q2dsrf_later.h"
 
-#include "files/result_step_import.h"
 #include "platform/hook_registry.h"
 
 #include <utility>
@@ -22,8 +21,6 @@ const Hook_Registration Q2DSRF_Set_Later_Readers_Registration(
 Q2DSRF_Later_Readers Q2DSRF_Set_Later_Readers(Q2DSRF_Later_Readers readers) {
     return std::exchange(Q2DSRF_Later, std::move(readers));
 }
-
-void Q2DSRF_Read_Step_Info(std::string_view path) { Result_Step_Not_Available(path, 2); }
 
 void Q2DSRF_Read_Flow_Lines(Q2DSRF_Unit& unit, std::int32_t a, std::int32_t b) {
     if (Q2DSRF_Later.Flow_Lines) Q2DSRF_Later.Flow_Lines(unit, a, b);

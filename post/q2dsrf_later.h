@@ -1,8 +1,7 @@
 // The parts of the 2-D step read that other parts of the program supply later: the flow lines, the
 // passes over the mirror copies after a field read, the history curves and the relocation of tracked
 // points. The step read calls each where it needs it, through readers installed here; until a
-// reader is installed its call does nothing. Mode "I" (the step information for the step-import
-// dialog) tells the user that it is not available yet.
+// reader is installed its call does nothing.
 #pragma once
 
 #include "mesh/model_record.h"
@@ -27,8 +26,6 @@ struct Q2DSRF_Later_Readers {
 };
 Q2DSRF_Later_Readers Q2DSRF_Set_Later_Readers(Q2DSRF_Later_Readers readers);
 
-// Mode "I" of the 2-D access.
-void Q2DSRF_Read_Step_Info(std::string_view path);
 void Q2DSRF_Read_Flow_Lines(Q2DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 // Q2DSRF_Contact_Flags_WPCS, _Upper_Die and _Lower_Die in turn.
 void Q2DSRF_Contact_Flag_Passes();

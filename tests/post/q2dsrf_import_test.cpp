@@ -97,7 +97,18 @@ struct Q2DSRF_Import_Test : ::testing::Test {
         for (int i = 1; i <= 5; ++i) PST.Step.Step_Number(i) = 100 + i;
         PST.Step.Current = 3;
     }
-    // The first `n` profile points of a body as (x, y) pairs.
+    // The shown result's reader holding step `step` of the file, as the post view leaves it.
+    static void Load_Shown_Step(const std::string& path, std::int32_t step) {
+        Q2DSRF_Unit& unit = Q2DSRF_Reader();
+        int error = 0;
+        ASSERT_EQ(Q2DSRF_Open(path, unit, error), 1);
+        std::int32_t status = 0;
+        Q2DSRF_Check_Capacity(unit, status);
+        Q2DSRF_Read_Step_Directory(unit, step, status);
+        ASSERT_EQ(status, 1);
+        Q2DSRF_Close(unit);
+    }
+    // The profile points of a body as (x, y) pairs.
     static std::vector<double> Profile_XY(const Model& m) {
         std::vector<double> xy;
         for (int p = 1; p <= m.Line.nLine; ++p)
@@ -108,7 +119,9 @@ struct Q2DSRF_Import_Test : ::testing::Test {
 
 TEST_F(Q2DSRF_Import_Test, RowKLoadsTheBodiesOfStepKAndTheShownStepListStays) {
     const std::string path = Write(Import2D_Three_Steps(), "three");
+    const std::string shown_path = Write(Import2D_Three_Steps(), "shown");
     Show_Five_Steps();
+    Load_Shown_Step(shown_path, 20);
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         shown.clear();
@@ -147,7 +160,8 @@ TEST_F(Q2DSRF_Import_Test, RowKLoadsTheBodiesOfStepKAndTheShownStepListStays) {
         EXPECT_EQ(PST.Step.nStep, 5);
         EXPECT_EQ(PST.Step.Step_Number(5), 105);
         EXPECT_EQ(PST.Step.Current, 3);
-        EXPECT_EQ(Q2DSRF_Reader().Head.Step, 0);
+        EXPECT_EQ(Q2DSRF_Reader().Head.Step, 20);
+        EXPECT_EQ(Q2DSRF_Reader().State_Path, shown_path);
     }
 }
 
@@ -286,14 +300,7 @@ TEST_F(Q2DSRF_Import_Test, AFileThatCannotBeOpenedOrHoldsNoStepImportsNothing) {
 
 TEST_F(Q2DSRF_Import_Test, TheDraggedStepsBodiesComeFromTheShownResultsLoadedStep) {
     const std::string path = Write(Import2D_Three_Steps(), "drag");
-    Q2DSRF_Unit& shown_unit = Q2DSRF_Reader();
-    int error = 0;
-    ASSERT_EQ(Q2DSRF_Open(path, shown_unit, error), 1);
-    std::int32_t status = 0;
-    Q2DSRF_Check_Capacity(shown_unit, status);
-    Q2DSRF_Read_Step_Directory(shown_unit, 30, status);
-    ASSERT_EQ(status, 1);
-    Q2DSRF_Close(shown_unit);
+    Load_Shown_Step(path, 30);
     EXPECT_TRUE(Q2DSRF_Load_Step_Bodies(path));
     ASSERT_EQ(SRF.nWPCS, 1);
     EXPECT_DOUBLE_EQ(SRF.WPCS(1).Line.Line_Val(10), 6.0); // x of node 9: 2k at k = 3

@@ -89,9 +89,9 @@ struct Q2DSRF_Watch_Test_Pane {
 } // namespace
 
 // Every mode letter through the entry: "R" (trailing blanks dropped) reads, here the directory
-// load that ends on the newest step; "U" watches (not in the online edition); "I" tells that the
-// step information is not available; "W", a lower-case "r" and other letters do nothing, no wait
-// cursor either; a path of 7 characters is never opened by the watch.
+// load that ends on the newest step; "U" watches (not in the online edition); "I" runs the step
+// import under the wait cursor (no chooser installed: nothing chosen, nothing told); "W", a lower-case "r"
+// and other letters do nothing, no wait cursor either; a path of 7 characters is never opened by the watch.
 TEST(Read_QUELM2D_Q2DSRF, EveryModeLetter) {
     const std::string path = Q2DSRF_Watch_Test_File("modes", 2);
     struct Case {
@@ -109,7 +109,7 @@ TEST(Read_QUELM2D_Q2DSRF, EveryModeLetter) {
         {"U", "U", false, false, true, true, false},
         {"U online", "U", true, false, false, false, false},
         {"U, 7 characters", "U", false, true, false, false, false},
-        {"I", "I", false, false, false, false, true},
+        {"I", "I", false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -125,7 +125,7 @@ TEST(Read_QUELM2D_Q2DSRF, EveryModeLetter) {
         EXPECT_EQ(PST.Step.Current, c.Read ? 2 : 0);
         EXPECT_EQ(PST.File_Watch_Tick != static_cast<std::int32_t>(tick), c.Watched);
         EXPECT_EQ(PST.File_Loaded, c.Watched ? 1 : 0);
-        EXPECT_EQ(!hooks.Wait_Cursor_Calls.empty(), c.Read || c.Box);
+        EXPECT_EQ(!hooks.Wait_Cursor_Calls.empty(), c.Read || std::string_view(c.Mode) == "I");
         ASSERT_EQ(hooks.Boxes.size(), c.Box ? 1u : 0u);
         if (c.Watched) {
             EXPECT_EQ(pane.Shown, 1); // the pane did not exist: shown with the newest step
