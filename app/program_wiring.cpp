@@ -629,8 +629,8 @@ void Insert_Commands_Install() {
         Library_File_Dialog);
     // An inserted or dropped model's stage window comes forward.
     PRE_Set_Show_Inserted_Model_Sink(PRE_Show_Item_Window);
-    // WSP_Set_Result_Step_Reader and Set_Q3DSRF_Step_Chooser: Insert, Model on a 3-D result file reads
-    // the step the user chooses in the extract-workpiece dialog.
+    // WSP_Set_Result_Step_Reader and Set_Q3DSRF_Step_Chooser: Insert, Model on a 3-D or 2-D result file
+    // reads the step the user chooses in the extract-workpiece dialog.
     WSP_Set_Result_Step_Reader(Q3DSRF_Result_Step_Reader);
     Set_Q3DSRF_Step_Chooser([](const std::vector<Extract_Step_Row>& rows, const Extract_Step_File& file) {
         return Extract_WPCS_From_Result(Frame(), rows, file);
