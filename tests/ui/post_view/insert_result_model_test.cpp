@@ -4,6 +4,7 @@
 #include "tests/post/q3dsrf_writer.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/post_view/insert_result_dialog_driver.h"
 
 #include "app/file_dialogs.h"
 #include "app/insert_model_dialog.h"
@@ -114,46 +115,18 @@ struct Insert_Result_Model_Test : ::testing::Test {
         Language_Index = 0;
         std::filesystem::remove(path);
     }
-    // Runs Insert, Model for a 3-D caller and lets `act` drive the extract dialog once it shows;
-    // false when no dialog showed.
-    bool Insert(const std::function<void(Extract_Step_Dialog&)>& act) {
-        bool shown = false;
-        QTimer::singleShot(0, [act, &shown] {
-            auto* dialog = qobject_cast<Extract_Step_Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            shown = true;
-            act(*dialog);
-            // A dialog that `act` failed to close would block the test.
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                dialog->done(0);
-            }
-        });
-        File_Names.File_Kind = 4;
-        Insert_Model_Dialog();
-        return shown;
-    }
-    static std::vector<std::string> Row_Texts(const QTableWidget& list) {
-        std::vector<std::string> out;
-        for (int r = 0; r < list.rowCount(); ++r) {
-            std::string row;
-            for (int c = 0; c < list.columnCount(); ++c)
-                row += (c ? " " : "") + (list.item(r, c) ? list.item(r, c)->text().toStdString() : "-");
-            out.push_back(row);
-        }
-        return out;
-    }
 };
 
 TEST_F(Insert_Result_Model_Test, EscInsertsNothingAndOkInsertsTheChosenStepsBodies) {
     const std::int32_t before = WSP.nModel;
     // Esc: the dialog lists the steps after the initial state (running number, step, stage; the
     // transfer step's stage word), and closing it inserts nothing and shows no message.
-    EXPECT_TRUE(Insert([this](Extract_Step_Dialog& d) {
+    EXPECT_TRUE(Insert_Result_Run_Dialog([this](Extract_Step_Dialog& d) {
         EXPECT_EQ(d.Name_Field()->text().toStdString(), std::filesystem::path(path).filename().string());
         EXPECT_EQ(d.Path_Field()->text().toStdString(),
                   std::filesystem::path(path).parent_path().string() + "/");
-        EXPECT_EQ(Row_Texts(*d.List()), (std::vector<std::string>{"1 10 1", "2 20 201", "3 30 1"}));
+        EXPECT_EQ(Insert_Result_Row_Texts(*d.List()),
+                  (std::vector<std::string>{"1 10 1", "2 20 201", "3 30 1"}));
         EXPECT_FALSE(d.Empty_Note()->isVisible());
         d.List()->selectRow(1);
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -166,7 +139,7 @@ TEST_F(Insert_Result_Model_Test, EscInsertsNothingAndOkInsertsTheChosenStepsBodi
     EXPECT_TRUE(windows.empty());
 
     // The row of step 20 and OK: its workpiece and both dies reach the workspace.
-    EXPECT_TRUE(Insert([](Extract_Step_Dialog& d) {
+    EXPECT_TRUE(Insert_Result_Run_Dialog([](Extract_Step_Dialog& d) {
         QTest::mouseClick(d.List()->viewport(), Qt::LeftButton, {},
                           d.List()->visualItemRect(d.List()->item(1, 1)).center());
         EXPECT_EQ(d.List()->currentRow(), 1);
@@ -191,7 +164,7 @@ TEST_F(Insert_Result_Model_Test, TheDialogOverTheResultIsDrawn) {
     for (const int language : {0, 1}) {
         Language_Index = shots::LANGUAGES[language].Index;
         const QString name = QString("insert_result_%1").arg(shots::LANGUAGES[language].Tag);
-        EXPECT_TRUE(Insert([name](Extract_Step_Dialog& d) {
+        EXPECT_TRUE(Insert_Result_Run_Dialog([name](Extract_Step_Dialog& d) {
             d.List()->selectRow(1);
             QTest::qWait(50);
             shots::Expect_Drawn(d, name);
