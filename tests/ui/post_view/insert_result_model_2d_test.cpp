@@ -8,6 +8,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/insert_model_dialog.h"
+#include "files/open_by_extension.h"
 #include "files/result_step_import.h"
 #include "model/records/project_record.h"
 #include "model/records/result_models.h"
@@ -104,6 +105,7 @@ struct Insert_Result_Model_2D_Test : ::testing::Test {
         SRF_Reset(SRF);
         WSP_Free_Model(WSP.Model);
         WSP.nModel = 0;
+        Open_Set_Analysis_Kind(type_before); // the import set the kind of every record
         PRJ.Info.Type = type_before;
         Q2DSRF_Clear_State(Q2DSRF_Import_Reader());
         File_Names_Reset(0);
