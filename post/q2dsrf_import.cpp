@@ -2,38 +2,23 @@
 
 #include "base/io_status.h"
 #include "model/post_view/extract_step_list.h"
-#include "model/records/post_record.h"
 #include "model/records/result_models.h"
 #include "platform/log.h"
 #include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_restore.h"
 #include "post/q2dsrf_step_bodies.h"
 #include "post/q2dsrf_texts.h"
-#include "post/q3dsrf_driver.h"
 #include "post/q3dsrf_import.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace {
 
-// After an import: the import read nothing into the shown result's reader, so only a shown 2-D
-// result whose file is gone has to be emptied.
-void Q2DSRF_Import_Check_Shown_Result() {
-    const std::int16_t kind = Model_Word_Low(PST.Kind);
-    if (kind != 2 && kind != -2) return;
-    const std::string path(PST.File.View());
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec) && !ec) return;
-    Q2DSRF_Close(Q2DSRF_Reader());
-    Q3DSRF_Full_Reset();
-}
-
 void Q2DSRF_Import_Fail(Q2DSRF_Unit& unit) {
     Q2DSRF_Close(unit);
-    Q2DSRF_Import_Check_Shown_Result();
+    Q2DSRF_Restore_Shown_Result();
     if (!unit.Fault.empty()) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
 }
 
@@ -72,7 +57,7 @@ void Q2DSRF_Read_Step_Info(std::string_view path_text) {
     const int opened = Q2DSRF_Open(path, unit, error);
     if (opened != 1) {
         Q2DSRF_Close(unit);
-        Q2DSRF_Import_Check_Shown_Result();
+        Q2DSRF_Restore_Shown_Result();
         Show_IOSTAT_File_Error(path, opened == 0 ? ENOENT : error, IO_Operation::Open, IO_Purpose::Read);
         return;
     }
@@ -83,7 +68,7 @@ void Q2DSRF_Read_Step_Info(std::string_view path_text) {
     Q2DSRF_Choose_Step(unit, k, step);
     if (k <= 0) {
         Q2DSRF_Close(unit);
-        Q2DSRF_Import_Check_Shown_Result();
+        Q2DSRF_Restore_Shown_Result();
         return;
     }
     Q2DSRF_Read_Step_Directory(unit, step, status);
@@ -100,7 +85,7 @@ void Q2DSRF_Read_Step_Info(std::string_view path_text) {
     const std::int32_t counts[3] = {SRF.nWPCS, SRF.nUDIE, SRF.nLDIE};
     for (int kind = 0; kind < 3; ++kind)
         if (counts[kind] <= 0) Q2DSRF_Report_Once(unit, Result_Import_Missing_Body_Text(kind, step, path));
-    Q2DSRF_Import_Check_Shown_Result();
+    Q2DSRF_Restore_Shown_Result();
 }
 
 bool Q2DSRF_Result_Step_Reader(std::string_view path) {

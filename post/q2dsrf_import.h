@@ -5,7 +5,8 @@
 //
 // The import reads through a reader state of its own (Q2DSRF_Import_Reader), so the directory,
 // record table and header stores of the result the post view shows are never touched, and PST is not
-// written; afterwards only a shown 2-D result whose file is gone is reset.
+// written; afterwards the shown 2-D result is read back (Q2DSRF_Restore_Shown_Result), which empties
+// the post data only when its file is gone.
 #pragma once
 
 #include "post/q2dsrf_records.h"

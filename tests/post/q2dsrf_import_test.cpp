@@ -311,4 +311,15 @@ TEST_F(Q2DSRF_Import_Test, TheDraggedStepsBodiesComeFromTheShownResultsLoadedSte
     EXPECT_TRUE(rec.Boxes.empty());
 }
 
+TEST_F(Q2DSRF_Import_Test, AShownTwoDResultWhoseFileIsGoneIsEmptiedAfterTheImport) {
+    const std::string path = Write(Import2D_Three_Steps(), "gone");
+    Show_Five_Steps();
+    PST.Kind = 2;
+    PST.File.Set(path + ".gone");
+    answer = 1;
+    Q2DSRF_Read_Step_Info(path);
+    EXPECT_EQ(SRF.nWPCS, 1); // the import itself stands
+    EXPECT_EQ(PST.Step.nStep, 0);
+}
+
 } // namespace
