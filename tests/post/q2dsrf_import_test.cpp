@@ -65,6 +65,9 @@ struct Q2DSRF_Import_Test : ::testing::Test {
     void SetUp() override {
         SRF_Reset(SRF);
         PST_Reset(PST);
+        // The workspace holds one kind of body: start from an empty one, whatever ran before.
+        WSP_Free_Model(WSP.Model);
+        WSP.nModel = 0;
         Set_Q3DSRF_Step_Chooser([this](const std::vector<Extract_Step_Row>& rows, const Extract_Step_File&) {
             shown.push_back(rows);
             return answer;
