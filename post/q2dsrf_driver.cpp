@@ -14,7 +14,7 @@
 #include "post/q2dsrf_sweep.h"
 #include "post/q2dsrf_tensors.h"
 #include "post/q2dsrf_vectors.h"
-#include "post/q2dsrf_workpiece.h"
+#include "post/q2dsrf_wpcs.h"
 #include "post/result_access.h"
 
 #include <algorithm>

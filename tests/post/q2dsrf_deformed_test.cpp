@@ -1,7 +1,7 @@
 #include "q2dsrf_vectors_fixture.h"
 
 #include "post/q2dsrf_deformed.h"
-#include "post/q2dsrf_workpiece.h"
+#include "post/q2dsrf_wpcs.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "../q2dsrf_test_file.h"
 
-#include "post/q2dsrf_workpiece.h"
+#include "post/q2dsrf_wpcs.h"
 
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
@@ -416,7 +416,7 @@ namespace {
 
 std::string Workpiece_Test_Path(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
-            ("q2dsrf_workpiece_" + std::to_string(::getpid()) + "_" + name))
+            ("q2dsrf_wpcs_" + std::to_string(::getpid()) + "_" + name))
         .string();
 }
 

@@ -1,4 +1,4 @@
-#include "post/q2dsrf_workpiece.h"
+#include "post/q2dsrf_wpcs.h"
 
 #include "model/records/post_record.h"
 #include "platform/log.h"
