@@ -281,21 +281,14 @@ Q2DSRF_Family_Place Q2DSRF_Place(const Q2DSRF_Unit& unit, Q2DSRF_Family family) 
 template <class T>
 Result_Section Q2DSRF_Read_Family(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
                                   std::string_view check, std::vector<T>& values) {
-    if (needed <= 0) return Result_Section::Empty;
-    const std::int64_t length = Q2DSRF_Section_Length(unit, family, k);
-    if (length <= 0) return Result_Section::Empty;
-    if (length < needed) {
-        Q2DSRF_Section_Length_Message(unit, check);
-        return Result_Section::Short;
-    }
-    return Result_Read_Run(unit, Q2DSRF_Section_Record(unit, family, k), needed, values);
+    return Result_Read_Section(
+        unit, Q2DSRF_Section_Length(unit, family, k), Q2DSRF_Section_Record(unit, family, k), needed,
+        [&] { Q2DSRF_Section_Length_Message(unit, check); }, values);
 }
 
 template <class T>
 Result_Section Q2DSRF_Read_Block_At(Q2DSRF_Unit& unit, int word, std::int64_t count, std::vector<T>& values) {
-    if (count <= 0) return Result_Section::Empty;
-    if (word < 1 || word > Q2DSRF_TABLE_WORDS) return Result_Section::Failed;
-    return Result_Read_Run(unit, unit.Head.Table[word], count, values);
+    return Result_Read_Table_Block(unit, unit.Head.Table, Q2DSRF_TABLE_WORDS, word, count, values);
 }
 
 } // namespace

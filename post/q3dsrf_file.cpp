@@ -205,22 +205,11 @@ Q3DSRF_Family_Place Q3DSRF_Place(const Q3DSRF_Unit& unit, Q3DSRF_Family family) 
 }
 
 template <class T>
-Q3DSRF_Section Q3DSRF_Read_Run(Q3DSRF_Unit& unit, std::int32_t record, std::int64_t count,
-                               std::vector<T>& values) {
-    return Result_Read_Run(unit, record, count, values);
-}
-
-template <class T>
 Q3DSRF_Section Q3DSRF_Read_Family(Q3DSRF_Unit& unit, Q3DSRF_Family family, int k, std::int64_t needed,
                                   std::string_view check, std::vector<T>& values) {
-    if (needed <= 0) return Q3DSRF_Section::Empty;
-    const std::int64_t length = Q3DSRF_Section_Length(unit, family, k);
-    if (length <= 0) return Q3DSRF_Section::Empty;
-    if (length < needed) {
-        Q3DSRF_Section_Length_Message(unit, check);
-        return Q3DSRF_Section::Short;
-    }
-    return Q3DSRF_Read_Run(unit, Q3DSRF_Section_Record(unit, family, k), needed, values);
+    return Result_Read_Section(
+        unit, Q3DSRF_Section_Length(unit, family, k), Q3DSRF_Section_Record(unit, family, k), needed,
+        [&] { Q3DSRF_Section_Length_Message(unit, check); }, values);
 }
 
 } // namespace
@@ -401,16 +390,12 @@ Q3DSRF_Section Q3DSRF_Read_Words(Q3DSRF_Unit& unit, Q3DSRF_Family family, int k,
 
 Q3DSRF_Section Q3DSRF_Read_Reals_At(Q3DSRF_Unit& unit, int word, std::int64_t count,
                                     std::vector<double>& values) {
-    if (count <= 0) return Q3DSRF_Section::Empty;
-    if (word < 1 || word > Q3DSRF_TABLE_WORDS) return Q3DSRF_Section::Failed;
-    return Q3DSRF_Read_Run(unit, unit.Head.Table[word], count, values);
+    return Result_Read_Table_Block(unit, unit.Head.Table, Q3DSRF_TABLE_WORDS, word, count, values);
 }
 
 Q3DSRF_Section Q3DSRF_Read_Words_At(Q3DSRF_Unit& unit, int word, std::int64_t count,
                                     std::vector<std::int32_t>& values) {
-    if (count <= 0) return Q3DSRF_Section::Empty;
-    if (word < 1 || word > Q3DSRF_TABLE_WORDS) return Q3DSRF_Section::Failed;
-    return Q3DSRF_Read_Run(unit, unit.Head.Table[word], count, values);
+    return Result_Read_Table_Block(unit, unit.Head.Table, Q3DSRF_TABLE_WORDS, word, count, values);
 }
 
 void Q3DSRF_Section_Length_Message(Q3DSRF_Unit& unit, std::string_view check) {

@@ -69,3 +69,27 @@ Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, st
                                std::vector<double>& values);
 Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
                                std::vector<std::int32_t>& values);
+
+// A section of `length` values by its index table, from record `record`, of which a reader needs
+// `needed`: Empty when none is needed or the section holds none, Short (after `on_short`, which says
+// so) when it holds fewer, else the one read of exactly `needed` values.
+template <class T, class On_Short>
+Result_Section Result_Read_Section(Result_Record_File& file, std::int64_t length, std::int32_t record,
+                                   std::int64_t needed, On_Short on_short, std::vector<T>& values) {
+    if (needed <= 0 || length <= 0) return Result_Section::Empty;
+    if (length < needed) {
+        on_short();
+        return Result_Section::Short;
+    }
+    return Result_Read_Run(file, record, needed, values);
+}
+
+// A block of `count` values from the record that word `word` of a record table (1-based, `words`
+// words) names: Empty for no value, Failed for a word outside the table.
+template <class T>
+Result_Section Result_Read_Table_Block(Result_Record_File& file, const std::int32_t* table, int words,
+                                       int word, std::int64_t count, std::vector<T>& values) {
+    if (count <= 0) return Result_Section::Empty;
+    if (word < 1 || word > words) return Result_Section::Failed;
+    return Result_Read_Run(file, table[word], count, values);
+}
