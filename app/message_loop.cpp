@@ -27,7 +27,6 @@
 
 Key_Route_Targets Key_Routes;
 Modeless_Dialog_Slot Modeless_Dialogs[MODELESS_DIALOG_COUNT];
-std::int32_t Play_Fit_Mode = 0;
 
 namespace {
 
@@ -159,11 +158,11 @@ bool Zoom_Key(int key, Window_View& view) {
     }
     if (view.Kind == MDI_KIND_POSTPROCESSING) {
         if (Playing()) {
-            Play_Fit_Mode = key == Qt::Key_E ? 1 : key == Qt::Key_F ? 2 : 0;
+            PST.Fit_Mode = key == Qt::Key_E ? 1 : key == Qt::Key_F ? 2 : 0;
             return false;
         }
         if (q) {
-            Play_Fit_Mode = 0;
+            PST.Fit_Mode = 0;
             return false;
         }
         Post(KEY_POST_DISPLAY_TOOLBAR, DISPLAY_ZOOM_EXTENTS);

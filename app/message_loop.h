@@ -132,10 +132,6 @@ bool Message_Loop_Busy();
 
 // ---- Services of other parts of the program, in the form the loop needs until they exist ----
 
-// How the next shown step is fitted while the animation plays: 0 not, 1 workpiece and dies,
-// 2 workpiece only.
-extern std::int32_t Play_Fit_Mode;
-
 // The post-processing pane's step commands (Pst_Play_Command, post/post_pane_layout.h): 5220 refresh,
 // 5221 first, 5222 previous, 5223 one backward play step, 5224 stop, 5225 one forward play step,
 // 5226 next, 5227 last, 5228 repeat on or off, 5229 the window-state popup. 5220 to 5227 first bring

@@ -9,12 +9,14 @@
 #include "files/project_save.h"
 #include "files/result_file_access.h"
 #include "files/workspace_import.h"
+#include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "ui/post_view/post_pane.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -182,7 +184,12 @@ void Open_Show_Result_Panes(bool steps, bool project_pane_shown) {
     Pane_Show(WINDOW_WORKSPACE, false);
     Pane_Show(WINDOW_POSTPROCESSING, true);
     Relayout_Frame();
-    if (steps) PST.Step.Current = PST.Step.nStep; // the pane shows the last step read
+    if (!steps) return;
+    // The pane shows the last step, which the opening has read: the post view is made for it
+    // without reading it again.
+    PST.Step.Current = PST.Step.nStep;
+    if (Post_Pane* pane = Post_Pane_Current()) pane->Show_Current_Step();
+    Pst_Update('U');
 }
 
 void Set_Second_Instance_Starter(Second_Instance_Starter starter) { Starter = std::move(starter); }

@@ -4,6 +4,7 @@
 #include "app/exit_handler.h"
 #include "app/frame_layout.h"
 #include "app/frame_menu.h"
+#include "app/post_view_install.h"
 #include "app/frame_window.h"
 #include "app/insert_model_dialog.h"
 #include "app/menu_states.h"
@@ -536,8 +537,7 @@ void Popups_Install() {
 // The hooks that wait for a later piece of the program.
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
-    {"Set_Post_Service_Hooks",
-     "the post view (its step refresh, window and sections; the result reader's services are installed)"},
+    {"Set_Post_Service_Hooks", "the section cutting (the refresh, the window and the readers' services are installed)"},
     {"Q2DSRF_Set_Later_Readers", "the 2-D flow lines, history curves and point tracking (the mirror-copy "
                                  "passes are installed)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
@@ -708,7 +708,8 @@ void Results_Install() {
     };
     frame.Layout = [] { Relayout_Frame(); };
     Result_Set_Watch_Frame(std::move(frame));
-    Set_Post_Service_Hooks(Q3DSRF_Service_Hooks());
+    // The 3-D reader's services and the post display refresh with the post-processing window.
+    Post_View_Install();
 }
 
 void Program_Window_Wiring_Install() {

@@ -263,6 +263,9 @@ struct PST_Module {
     // PST_Deformed_Switch: 1 while "Deformed Shape: On"; the workpiece body then takes the step's
     // displacements, scaled by Scale.
     std::int32_t Deformed_Switch = 0;
+    // PST_Fit_Mode: how the post view is fitted to each step shown while the result plays, set by
+    // Ctrl+E (1), Ctrl+F (2) and Ctrl+Q (0): 1 workpieces and dies, 2 the workpieces only, 0 not.
+    std::int32_t Fit_Mode = 0;
 
     // Other names of the fourth body array and its count.
     Model_Array& SYMM = AUX;

@@ -3,6 +3,7 @@
 // instances, models start the project without the project-information dialog, results keep their
 // name and folder apart, and the drop is refused while a long computation runs.
 #include "../qt_test_app.h"
+#include "../shots.h"
 #include "app/program_wiring.h"
 #include "platform/hook_registry.h"
 
@@ -12,6 +13,9 @@
 #include "app/open_dialogs.h"
 #include "app/project_info_open.h"
 #include "app/shell.h"
+#include "app/document_windows.h"
+#include "model/shell/window_table.h"
+#include "ui/post_view/post_pane.h"
 #include "base/message_box.h"
 #include "files/project_list_files.h"
 #include "files/q3dscf_access.h"
@@ -35,6 +39,7 @@
 #include "tests/post/fake_q2d_solver.h"
 #include "tests/post/q3dsrf_writer.h"
 
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -309,6 +314,55 @@ TEST_F(Named_Files_Test, ADropped2DResultReadsItsNewestStep) {
     EXPECT_EQ(PST.nPROC, 1);
     EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
     EXPECT_EQ(PST.File_Loaded, 1);
+}
+
+// The dropped 2-D result opens in a post-processing window of its own, which shows the workpiece;
+// the pane's step list then reads each step it moves to (its time and node positions) into that one
+// window, and the window list stays as it was.
+TEST_F(Named_Files_Test, ADropped2DResultOpensThePostWindowAndTheStepListReadsEachStep) {
+    Start_Frame();
+    const std::string path = folder_ + "Case2.q2dsrf";
+    Q2D_Test_File file;
+    ASSERT_TRUE(Q2D_Write_Test_File(
+        path, file, 3, [](std::size_t i) { return Fake_Q2D_Solver_Step(2, static_cast<int>(i) + 1); }));
+    Open_Dropped_Files({path}, "DROPFILES");
+    ASSERT_TRUE(rec_.Boxes.empty()) << rec_.Boxes.front().Text;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MDI.nMDI, 1);
+    EXPECT_EQ(MDI.MDI_Table(1).Kind, MDI_KIND_POSTPROCESSING);
+    Document_Window* window = Document_Window_Of(1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Post Processing");
+    EXPECT_EQ(PST.PROC(1).iMDI, 1);
+    EXPECT_EQ(PST.PROC(1).hMDI, MDI.MDI_Table(1).hWnd);
+    // The workpiece is drawn: the middle of the view is not the background of its corner.
+    const QImage image = window->View()->grabFramebuffer();
+    ASSERT_FALSE(image.isNull());
+    const QColor corner = image.pixelColor(2, 2);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) drawn += image.pixelColor(x, y) != corner;
+    EXPECT_GT(drawn, 50);
+
+    Post_Pane* pane = Post_Pane_Current();
+    ASSERT_NE(pane, nullptr);
+    QTableWidget* list = pane->Steps();
+    list->setFocus();
+    struct Move {
+        Qt::Key Key;
+        std::int32_t Step;
+    };
+    for (const Move& m : {Move{Qt::Key_Home, 1}, Move{Qt::Key_PageDown, 2}, Move{Qt::Key_End, 3}}) {
+        QTest::keyClick(list, m.Key);
+        EXPECT_EQ(PST.Step.Current, m.Step);
+        EXPECT_DOUBLE_EQ(PST.Time, 0.1 * m.Step);
+        ASSERT_EQ(PST.nWPCS, 1);
+        // Node 4 is the first of the upper row, which the fake solver lowers 0.05 a step.
+        EXPECT_DOUBLE_EQ(PST.WPCS(1).V3.XYZ(3 * 4 - 1), 1.0 - 0.05 * m.Step);
+        EXPECT_EQ(MDI.nMDI, 1);
+    }
+    shots::Save_Shot(*Frame(), "post_window_2d.png");
+    EXPECT_TRUE(rec_.Boxes.empty());
 }
 
 TEST_F(Named_Files_Test, TheDialogsResultKeepsTheWholePathAndItsCaptionDropsTheExtension) {

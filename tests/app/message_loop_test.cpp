@@ -60,7 +60,7 @@ protected:
             MDI.MDI_Table(MDI.nMDI).hWnd = Window_Key_Of(sub);
         }
         PST.Play.State = 0;
-        Play_Fit_Mode = 0;
+        PST.Fit_Mode = 0;
         Set_Key_Post_Sink([this](Key_Post_Target t, std::int32_t c) { posted.push_back({t, c}); });
     }
     void TearDown() override {
@@ -127,9 +127,9 @@ TEST_F(Message_Loop_Fixture, ZoomKeysDuringTheAnimationSetThePlayFitInstead) {
     PST.Play.State = 0x00010004; // forward, repeat on
     const std::pair<int, std::int32_t> keys[] = {{Qt::Key_E, 1}, {Qt::Key_F, 2}, {Qt::Key_Q, 0}};
     for (auto [key, mode] : keys) {
-        Play_Fit_Mode = 7;
+        PST.Fit_Mode = 7;
         EXPECT_FALSE(Route_View_Keys(Key(key, Qt::ControlModifier)));
-        EXPECT_EQ(Play_Fit_Mode, mode);
+        EXPECT_EQ(PST.Fit_Mode, mode);
     }
     EXPECT_TRUE(posted.empty());
 
