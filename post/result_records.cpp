@@ -1,6 +1,7 @@
 #include "post/result_records.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::int64_t RESULT_SPAN_RECORDS = 1024; // records of 1024 bytes read at once
 
+std::atomic<std::int64_t> Result_Bytes_Read{0};
+
 // Reads up to n bytes at offset; the number read (short at the end of the file or on an error).
 std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offset) {
     std::int64_t got = 0;
@@ -24,10 +27,13 @@ std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offse
         if (r <= 0) break;
         got += r;
     }
+    Result_Bytes_Read.fetch_add(got, std::memory_order_relaxed);
     return got;
 }
 
 } // namespace
+
+std::int64_t Result_Records_Bytes_Read() { return Result_Bytes_Read.load(std::memory_order_relaxed); }
 
 Result_Record_File::~Result_Record_File() { Result_Records_Close(*this); }
 

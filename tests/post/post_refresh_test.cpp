@@ -17,6 +17,7 @@
 #include "post/q2dsrf_entry.h"
 #include "post/q2dsrf_records.h"
 #include "post/q3dsrf_entry.h"
+#include "post/result_records.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,8 @@ protected:
 } // namespace
 
 // Per mode, shown variable, variable before and window: whether the step is read (the time of step 1
-// arrives), which section cut and facing update follow, and how the window is brought forward.
+// arrives, bytes are read; "U" reads none), which section cut and facing update follow, and how the window is
+// brought forward.
 TEST_F(Post_Refresh, RunsTheReadTheCutsAndTheWindowByModeAndVariable) {
     struct Case {
         const char* Mode;
@@ -185,8 +187,11 @@ TEST_F(Post_Refresh, RunsTheReadTheCutsAndTheWindowByModeAndVariable) {
         PST.Time = -1.0;
         PST.Variable = Model_Word(static_cast<std::int16_t>(c.Code), 0);
         PST.Variable_Previous = Model_Word(static_cast<std::int16_t>(c.Previous), 0);
+        const std::int64_t bytes = Result_Records_Bytes_Read();
         Pst_Update(c.Mode[0]);
         EXPECT_EQ(PST.Time, c.Read ? 1.0 : -1.0);
+        // Only a read touches the file.
+        EXPECT_EQ(Result_Records_Bytes_Read() > bytes, c.Read);
         EXPECT_EQ(Model_Word_Low(PST.Variable), c.Code_After);
         if (c.Code == 0) {
             EXPECT_EQ(Model_Word_Low(PST.Variable_Previous), 0);
