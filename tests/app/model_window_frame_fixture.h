@@ -6,6 +6,7 @@
 
 #include "axis_dialog_fixture.h"
 #include "frame_fixture.h"
+#include "platform/hook_registry.h"
 
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
@@ -38,6 +39,7 @@ protected:
         Tool.Axis_State = Tool_Axis{};
         Language_Index = LANGUAGE_ENGLISH;
         Frame_Fixture::TearDown();
+        Hook_Registrations_Empty(); // the program's wiring goes with the test
         Init_Modules(1);
     }
 

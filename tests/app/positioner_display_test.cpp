@@ -1,7 +1,8 @@
 // The positioner in the frame: command 2810 opens it on the active stage window, Drop moves the
 // selected die on screen, Esc puts the project's positions back and closes it.
-#include "tests/shots.h"
 #include "frame_fixture.h"
+#include "platform/hook_registry.h"
+#include "tests/shots.h"
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
@@ -45,6 +46,7 @@ protected:
         QCoreApplication::processEvents();
         Language_Index = saved_language_;
         Frame_Fixture::TearDown();
+        Hook_Registrations_Empty(); // the program's wiring goes with the test
         Tool_Init(Tool);
         Select = Select_Module{};
         Init_Modules(1);

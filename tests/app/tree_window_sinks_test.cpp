@@ -4,6 +4,7 @@
 // window-state popup laying out the post-processing pane by the new split state.
 #include "axis_dialog_fixture.h"
 #include "frame_fixture.h"
+#include "platform/hook_registry.h"
 
 #include "app/frame_layout.h"
 #include "app/menu_states.h"
@@ -52,6 +53,7 @@ protected:
         PRJ_Set_Close_Window_Sink(nullptr);
         Init_Module_PRJ(0);
         Frame_Fixture::TearDown();
+        Hook_Registrations_Empty(); // the program's wiring goes with the test
     }
     std::int32_t Open_Model_Document(std::int32_t sub_kind, std::int32_t ordinal, const char* title) {
         const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 320, 240), title);
@@ -177,6 +179,7 @@ protected:
     void TearDown() override {
         axis_dialog_fixture::Close_And_Reset(saved_close_);
         Axis_Project::TearDown();
+        Hook_Registrations_Empty(); // the program's wiring goes with the test
     }
     static bool Listed_Open() {
         for (const Modeless_Dialog_Entry& e : Modeless_Dialog_List())
