@@ -74,14 +74,6 @@ void Dies_Finish_Side(Model_Array& dies, std::int32_t count) {
 
 std::string Dies_Number(std::int64_t v) { return std::to_string(v); }
 
-// An information box, once per file.
-void Dies_Notice_Once(Q2DSRF_Unit& unit, const std::string& text) {
-    if (unit.Quiet || !unit.Reported.insert(text).second) return;
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-    Show_Message_Box_UTF8(MsgBox);
-}
-
 // No die bodies: both counts 0, and what was wrong told once per file.
 void Dies_None(Q2DSRF_Unit& unit, const std::string& why) {
     PST.nUDIE = PST.nLDIE = 0;
@@ -122,7 +114,7 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
     if (PST.nUDIE < 1 && PST.nLDIE < 1) return;
     const std::int32_t c = std::min(unit.Head.DIEINFO[1], Q2DSRF_DIE_MESH_LIMIT);
     if (c < 1) {
-        Dies_Notice_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_DIE_TEMPERATURE));
+        Q2DSRF_Notice_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_DIE_TEMPERATURE));
         return;
     }
     const std::int16_t kind = Q3DSRF_Shown_Step_Kind();

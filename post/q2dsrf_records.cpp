@@ -329,11 +329,23 @@ void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check) {
     Q2DSRF_Report_Once(unit, std::string(check) + "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
 }
 
-void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text) {
+namespace {
+
+void Q2DSRF_Box_Once(Q2DSRF_Unit& unit, const std::string& text, unsigned icon) {
     if (unit.Quiet || !unit.Reported.insert(text).second) return;
     MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | icon);
     Show_Message_Box_UTF8(MsgBox);
+}
+
+} // namespace
+
+void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text) {
+    Q2DSRF_Box_Once(unit, text, MB_ICONERROR);
+}
+
+void Q2DSRF_Notice_Once(Q2DSRF_Unit& unit, const std::string& text) {
+    Q2DSRF_Box_Once(unit, text, MB_ICONINFORMATION);
 }
 
 bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text) {

@@ -198,6 +198,8 @@ void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check);
 // Shows `text` in a task-modal error box unless the same text was shown for this file already or
 // the unit is quiet.
 void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text);
+// The same in a task-modal information box.
+void Q2DSRF_Notice_Once(Q2DSRF_Unit& unit, const std::string& text);
 
 // Refuses the file: Fault = text, and false for the caller to pass on.
 bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text);
