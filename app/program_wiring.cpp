@@ -94,6 +94,7 @@
 #include "platform/qt/qt_hooks.h"
 #include "post/q2dsrf_element_type.h"
 #include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_flow_lines.h"
 #include "post/q2dsrf_later.h"
 #include "post/q2dsrf_mirror_values.h"
 #include "post/q3dsrf_element_type.h"
@@ -538,8 +539,8 @@ void Popups_Install() {
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks", "the section cutting (the refresh, the window and the readers' services are installed)"},
-    {"Q2DSRF_Set_Later_Readers", "the 2-D flow lines, history curves and point tracking (the mirror-copy "
-                                 "passes are installed)"},
+    {"Q2DSRF_Set_Later_Readers", "the 2-D history curves and point tracking (the flow lines and the "
+                                 "mirror-copy passes are installed)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
@@ -694,8 +695,9 @@ void Results_Install() {
     Set_Result_2D_Reader([](std::string_view path) {
         if (Q2DSRF_Open_Result(path)) PST.File_Loaded = 1;
     });
-    // The parts of the 2-D step read built so far: the values of the mirror copies.
+    // The parts of the 2-D step read built so far: the flow lines and the values of the mirror copies.
     Q2DSRF_Later_Readers later = Q2DSRF_Set_Later_Readers({});
+    later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
     later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
     Q2DSRF_Set_Later_Readers(std::move(later));
     Result_Watch_Frame frame;
