@@ -22,6 +22,8 @@
 #include "model/records/project_record.h"
 #include "post/post_refresh.h"
 #include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_flow_lines.h"
+#include "post/q2dsrf_later.h"
 #include "post/q2dsrf_records.h"
 #include "post/result_records.h"
 
@@ -51,6 +53,10 @@ const Q2D_Bench_Result* Refresh_Bench_Open(benchmark::State& state) {
     }
     PST_Reset(PST);
     Q2DSRF_Clear_State(Q2DSRF_Reader());
+    // The flow lines as the program installs them.
+    Q2DSRF_Later_Readers later;
+    later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
+    Q2DSRF_Set_Later_Readers(later);
     PRJ.Info.Type = 2;
     PST.File.Set(r->Path);
     if (!Q2DSRF_Open_Result(r->Path) || PST.Step.nStep != Q2D_Bench_Steps) {
