@@ -11,10 +11,9 @@
 //     read and its over-stretched edges clipped at the workpiece outline.
 //   Refresh_Update: the refresh with "U" of the step just read (a post dialog confirmed, the file
 //     grown): nothing is read.
-// Counters: read_MB the bytes the record layer read per refresh (counted by the layer itself),
-// layer_of_anchor the rate of those bytes over the whole refresh as a fraction of the plain read's (a
-// lower bound of the layer's own rate, the refresh's other work included), pread_ms the plain read's
-// time for the whole file, file_MB the file.
+// Counters: read_MB the bytes the record layer read per refresh and layer_of_anchor their rate over
+// the time of the layer's own reads as a fraction of the plain read's (both counted by the layer),
+// read_ms that time per refresh, pread_ms the plain read's time for the whole file, file_MB the file.
 #include "plain_read.h"
 #include "q2d_bench_plate.h"
 
@@ -29,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -68,12 +66,14 @@ const Q2D_Bench_Result* Refresh_Bench_Open(benchmark::State& state) {
 
 void Refresh_Bench_Counters(benchmark::State& state, const Q2D_Bench_Result& r, std::int64_t bytes,
                             double seconds) {
+    // `seconds`: the layer's own read time over the iterations.
     const double iterations = static_cast<double>(state.iterations());
     const double per = iterations > 0 ? static_cast<double>(bytes) / iterations : 0;
     const auto anchor = Q2D_Bench_Store().Anchor.find(static_cast<int>(state.range(0)));
     const double rate = anchor != Q2D_Bench_Store().Anchor.end() ? anchor->second : 0;
     state.counters["read_MB"] = per / 1e6;
     state.counters["layer_of_anchor"] = seconds > 0 && rate > 0 ? per * iterations / seconds / rate : 0;
+    state.counters["read_ms"] = iterations > 0 ? 1e3 * seconds / iterations : 0;
     state.counters["pread_ms"] = rate > 0 ? 1e3 * static_cast<double>(r.Bytes) / rate : 0;
     state.counters["file_MB"] = static_cast<double>(r.Bytes) / 1e6;
     state.counters["nodes"] = PST.nWPCS >= 1 ? PST.WPCS(PST.nWPCS).V3.nXYZ : 0;
@@ -92,9 +92,9 @@ void Refresh_Bench_Read(benchmark::State& state, std::int16_t code) {
         PST.Variable_Previous = PST.Variable;
         PST.Variable = Model_Word(code, 0);
         const std::int64_t before = Result_Records_Bytes_Read();
-        const auto start = std::chrono::steady_clock::now();
+        const double started = Result_Records_Read_Seconds();
         Pst_Refresh("R");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += Result_Records_Read_Seconds() - started;
         bytes += Result_Records_Bytes_Read() - before;
     }
     if (PST.nWPCS < 1) state.SkipWithError("the step was not read");
@@ -117,9 +117,9 @@ void BM_Refresh_Update(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         const std::int64_t before = Result_Records_Bytes_Read();
-        const auto start = std::chrono::steady_clock::now();
+        const double started = Result_Records_Read_Seconds();
         Pst_Refresh("U");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += Result_Records_Read_Seconds() - started;
         bytes += Result_Records_Bytes_Read() - before;
     }
     Refresh_Bench_Counters(state, *r, bytes, seconds);
@@ -131,4 +131,4 @@ void BM_Refresh_Update(benchmark::State& state) {
 BENCHMARK(BM_Plain_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Refresh_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Refresh_Read_Flow)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refresh_Update)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh_Update)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

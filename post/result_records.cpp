@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -17,9 +18,11 @@ namespace {
 constexpr std::int64_t RESULT_SPAN_RECORDS = 1024; // records of 1024 bytes read at once
 
 std::atomic<std::int64_t> Result_Bytes_Read{0};
+std::atomic<std::int64_t> Result_Read_Nanoseconds{0};
 
 // Reads up to n bytes at offset; the number read (short at the end of the file or on an error).
 std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offset) {
+    const auto start = std::chrono::steady_clock::now();
     std::int64_t got = 0;
     while (got < n) {
         const ssize_t r = ::pread(fd, to + got, static_cast<std::size_t>(n - got), offset + got);
@@ -28,12 +31,20 @@ std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offse
         got += r;
     }
     Result_Bytes_Read.fetch_add(got, std::memory_order_relaxed);
+    Result_Read_Nanoseconds.fetch_add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count(),
+        std::memory_order_relaxed);
     return got;
 }
 
 } // namespace
 
 std::int64_t Result_Records_Bytes_Read() { return Result_Bytes_Read.load(std::memory_order_relaxed); }
+
+double Result_Records_Read_Seconds() {
+    return 1e-9 * static_cast<double>(Result_Read_Nanoseconds.load(std::memory_order_relaxed));
+}
 
 Result_Record_File::~Result_Record_File() { Result_Records_Close(*this); }
 

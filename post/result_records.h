@@ -42,8 +42,10 @@ void Result_Records_Close(Result_Record_File& file);
 // Measures the file again (a solver may have appended since it was opened); false when it cannot.
 bool Result_Records_Measure(Result_Record_File& file);
 
-// Bytes the layer has read from result files since the program started (every file, every read).
+// Bytes the layer has read from result files since the program started (every file, every read),
+// and the seconds its reads took.
 std::int64_t Result_Records_Bytes_Read();
+double Result_Records_Read_Seconds();
 
 // True when a run of `count` words starting at record `record` lies wholly inside the file.
 bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::int64_t count);
