@@ -188,6 +188,10 @@ void Q2DSRF_Driver_Tracking(Q2DSRF_Unit& unit, std::int32_t low) {
 
 } // namespace
 
+std::int32_t Q2DSRF_File_Step_Number(const Q2DSRF_Unit& unit, std::int32_t step) {
+    return Q2DSRF_Driver_File_Step(unit, step);
+}
+
 bool Q2DSRF_Refresh_Pending() { return Q2DSRF_Driver_Pending; }
 
 bool Q2DSRF_Field_Readers_Of(std::int32_t code, Q2DSRF_Field_Readers& readers) {

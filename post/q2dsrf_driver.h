@@ -45,6 +45,9 @@ void Q2DSRF_Reset_Result();
 // Loads the step directory into PST.Step, the newest step current; on a first look (or a file of one
 // step) also the workpiece body, the symmetry kind, the mirror information and the flow lines.
 void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit);
+// The step list keeps step numbers by their absolute value: the number the directory of the file
+// `unit` holds lists for step number `step` (itself, or its negative when only that is listed).
+std::int32_t Q2DSRF_File_Step_Number(const Q2DSRF_Unit& unit, std::int32_t step);
 // True when the last directory load found the file still being written and ended without a change.
 bool Q2DSRF_Refresh_Pending();
 // True when the record table of directory entry `entry` and, when that table is the one loaded

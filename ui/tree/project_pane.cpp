@@ -13,6 +13,7 @@
 #include "ui/tree/material_popup.h"
 #include "ui/tree/project_root_popup.h"
 
+#include <QDragMoveEvent>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QMimeData>
@@ -415,6 +416,14 @@ void Project_Tree_View::End_Label_Edit(bool commit) {
         model_->Label_Edit_Cancelled = true;
     }
     closeEditor(editor, commit ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+}
+
+void Project_Tree_View::dragMoveEvent(QDragMoveEvent* event) {
+    QTreeView::dragMoveEvent(event);
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE))) return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index != currentIndex()) setCurrentIndex(index);
 }
 
 void Project_Tree_View::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -80,6 +80,9 @@ public:
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // While a result step is dragged over the tree, the item under the cursor is selected, so the
+    // user sees where the bodies would go.
+    void dragMoveEvent(QDragMoveEvent* event) override;
 
 private:
     Project_Tree_Model* model_;
