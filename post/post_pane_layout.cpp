@@ -25,8 +25,6 @@ std::int32_t Pst_Pane_Step_Count() {
     return std::max(std::min({s.nStep, s.Step_Number.Count(), s.Stage_Word.Count(), s.Step_Word.Count()}), 0);
 }
 
-bool Pst_Pane_Repeat_On() { return ((PST.Play.State >> 16) & 0xFFFF) == 1; }
-
 void Pst_Pane_Set_Play_State(std::int32_t state) {
     PST.Play.State = static_cast<std::int32_t>((static_cast<std::uint32_t>(PST.Play.State) & 0xFFFF0000u) |
                                                (static_cast<std::uint32_t>(state) & 0xFFFFu));
@@ -158,8 +156,8 @@ std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image) {
         {"Forward Play", "向前播放", "向前播放", "再生", "재생"},
         {"Next Step", "下一步", "下一步", "次のステップ", "다음 스텝"},
         {"Last Step", "最后一步", "最後一步", "最後ステップ", "마지막 스텝"},
-        {"Repeat: Off", "重复: Off", "重複: Off", "反復: Off", "반복: 꺼기"},
-        {"Repeat: On", "重复: On", "重複: On", "反復: On", "반복: 켜기"},
+        {"Repeat: Off", "重复: Off", "重複: Off", "反復: Off", "반복: 꺼기"},
+        {"Repeat: On", "重复: On", "重複: On", "反復: On", "반복: 켜기"},
         {"Window Position", "窗口位置", "窗口位置", "ウィンドウ位置", "창 크기"},
     };
     if (command >= 5221 && command <= 5227) return Language_Text(tips[command - 5221], Language_Index);
@@ -172,7 +170,9 @@ std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image) {
     return {};
 }
 
-std::int32_t Pst_Repeat_Image() { return Pst_Pane_Repeat_On() ? 8 : 7; }
+bool Pst_Play_Repeat_On() { return ((PST.Play.State >> 16) & 0xFFFF) == 1; }
+
+std::int32_t Pst_Repeat_Image() { return Pst_Play_Repeat_On() ? 8 : 7; }
 
 std::string Pst_Status_Text() {
     const std::int32_t n = Pst_Pane_Step_Count();
@@ -218,7 +218,7 @@ bool Pst_Play_Command(std::int32_t command) {
         return true;
     case 5228:
         PST.Play.State = static_cast<std::int32_t>((static_cast<std::uint32_t>(PST.Play.State) & 0xFFFFu) |
-                                                   (Pst_Pane_Repeat_On() ? 0u : 0x10000u));
+                                                   (Pst_Play_Repeat_On() ? 0u : 0x10000u));
         return true;
     case 5229:
         return true;
@@ -244,7 +244,7 @@ bool Pst_Play_Command(std::int32_t command) {
         }
         std::int32_t next = forward ? current + 1 : current - 1;
         if (next < 1 || next > n) {
-            if (!Pst_Pane_Repeat_On()) {
+            if (!Pst_Play_Repeat_On()) {
                 Pst_Pane_Set_Play_State(0);
                 return true;
             }

@@ -84,6 +84,9 @@ std::array<std::string, 4> Pst_Step_List_Fill(std::int32_t row);
 // its picture, 7 off and 8 on (another picture has no text). Empty for other commands.
 std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image);
 
+// True while the repeat flag (high half of PST.Play.State) is 1.
+bool Pst_Play_Repeat_On();
+
 // The repeat button's picture for the repeat flag of PST.Play.State: 8 on, 7 off.
 std::int32_t Pst_Repeat_Image();
 

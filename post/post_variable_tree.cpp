@@ -3,6 +3,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
+#include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hook_registry.h"
@@ -42,7 +43,11 @@ constexpr Pst_Variable_Tree_Row PST_VARIABLE_TREE_ROWS[] = {
     {13, 1, true, {"Folding", nullptr, nullptr, nullptr, nullptr}},
     {14, 1, false, {"Elastic/plastic region", nullptr, nullptr, nullptr, nullptr}},
     {19, 1, false, {"Customize...", nullptr, nullptr, nullptr, nullptr}},
-    {0, 0, false, {"Clear state variables", nullptr, nullptr, nullptr, nullptr}},
+    {0,
+     0,
+     false,
+     {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア",
+      "등고선 지우기"}},
     {5, 7, false, {"None", nullptr, nullptr, nullptr, nullptr}},
 };
 
@@ -55,6 +60,19 @@ std::int32_t Pst_Variable_Tree_Rows() {
     const PST_Tree_Items& t = PST.Tree;
     return std::max(std::min({t.nItem, t.Code.Count(), t.Name.Count()}), 0);
 }
+
+// The headings of the groups the default view keeps closed, in each language as the group builders
+// write them: the clearing group, porous, temperature, microstructure, torque and the analysis
+// information.
+constexpr const char* PST_VARIABLE_TREE_CLOSED_GROUPS[][5] = {
+    {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア", "등고선 지우기"},
+    {"Porous", "Porous", "Porous", "Porous", "다공질"},
+    {"Temperature", "温度", "溫度", "温度", "온도"},
+    {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"},
+    {"Torque / Power / Energy", "扭矩 / 功率 / 能量", "扭矩 / 功率 / 能量", "トルク / パワー / エネルギー",
+     "토크 / 파워 / 에너지"},
+    {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"},
+};
 
 } // namespace
 
@@ -108,6 +126,16 @@ std::string_view Pst_Variable_Tree_Label(std::int32_t data) {
     if (text >= 1 && text <= static_cast<std::int32_t>(std::size(PST_VARIABLE_TREE_ROWS)))
         return Language_Text(PST_VARIABLE_TREE_ROWS[text - 1].Text, Language_Index);
     return PST.Tree.Name(row).View();
+}
+
+bool Pst_Variable_Tree_Default_Open(std::int32_t data) {
+    if (Pst_Variable_Tree_Code(data) != 0) return false;
+    const std::string_view label = Pst_Variable_Tree_Label(data);
+    for (const auto& group : PST_VARIABLE_TREE_CLOSED_GROUPS) {
+        const std::string_view heading = Language_Text(group, Language_Index);
+        if (label.size() == heading.size() && Ends_With_No_Case(label, heading)) return false; // case aside
+    }
+    return true;
 }
 
 Pst_Variable_Tree_Acts Pst_Set_Variable_Tree_Acts(Pst_Variable_Tree_Acts acts) {

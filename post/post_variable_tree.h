@@ -34,6 +34,13 @@ std::int32_t Pst_Variable_Tree_Code(std::int32_t data);
 // The row's label in the current language.
 std::string_view Pst_Variable_Tree_Label(std::int32_t data);
 
+// Whether the default view of the tree (Pst_Variable_Tree_Default_View, second name
+// Pst_Variable_Tree_Default_Expansion) opens the node of the row with data `data`: every group
+// heading (code 0) except those of the clearing, porous, temperature, microstructure, torque and
+// analysis-information groups, recognised by their heading in the current language without regard
+// to letter case. Inner headings, variables and rows outside the tree stay closed.
+bool Pst_Variable_Tree_Default_Open(std::int32_t data);
+
 // What the choice needs of the user interface: close the modeless tool dialogs, run the 2-D (true)
 // or 3-D flow-line settings dialog modally (1 after OK), and choose the first tree item of a code
 // (the pane calls Pst_Variable_Tree_Selected again for it; nothing when the tree has none).

@@ -1,27 +1,45 @@
 // The post-processing pane in the frame as a new user meets it, in English and Korean: a click on a
 // step row and Page Down show steps (the current step and the status text), the toolbar's tips and the
-// step list's headings speak the language, the row colours follow stage and blow, and the shown step
-// dragged onto the workspace list adds its bodies, onto empty frame area nothing.
+// step list's headings speak the language, the row colours follow stage and blow, the right-click
+// menus of the tree and of the step list, and the shown step dragged onto the workspace list adds its
+// bodies (a 2-D result's flat bodies read from its file), onto empty frame area nothing.
 #include "frame_fixture.h"
 
+#include "../q2dsrf_import_steps.h"
 #include "../shots.h"
+#include "../ui/popup_test_helpers.h"
 #include "app/frame_layout.h"
+#include "app/open_dialogs.h"
+#include "app/program_wiring.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
 #include "model/records/post_record.h"
+#include "model/records/project_record.h"
 #include "model/records/result_models.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/shell_settings.h"
+#include "platform/hook_registry.h"
+#include "post/q2dsrf_records.h"
 #include "ui/post_view/post_pane.h"
+#include "ui/tree/project_pane.h"
 #include "ui/workspace/workspace_pane.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,7 +107,147 @@ protected:
         const QRect cell = list->visualItemRect(list->item(row, 2));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
+
+    // What a popup showed: each item's text ("-" for a separator), a checked one ending in " [x]".
+    struct Popup_Seen {
+        std::vector<std::string> Texts;
+    };
+    // Right-clicks `widget` (the window system's context-menu event at its centre), and once the popup
+    // is up reads it and chooses its action `index` (counting separators; negative: Esc).
+    static Popup_Seen Right_Click_Choose(QWidget* widget, int index) {
+        auto seen = std::make_shared<Popup_Seen>();
+        auto read = std::make_shared<bool>(false);
+        QTimer::singleShot(150, [seen, read] {
+            *read = true;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction* a : menu->actions())
+                seen->Texts.push_back(
+                    a->isSeparator() ? "-" : a->text().toStdString() + (a->isChecked() ? " [x]" : ""));
+        });
+        Choose_Popup_Action_Later(index);
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        // Without a popup nothing waited: let the queued reading and choice pass before going on.
+        EXPECT_TRUE(QTest::qWaitFor([read] { return *read; }, 2000));
+        QTest::qWait(100);
+        return *seen;
+    }
+    // The expanded state of the tree's headings, top to bottom.
+    static std::vector<bool> Headings_Open(const Post_Pane& pane) {
+        std::vector<bool> open;
+        for (int k = 0; k < pane.Tree()->topLevelItemCount(); ++k)
+            open.push_back(pane.Tree()->topLevelItem(k)->isExpanded());
+        return open;
+    }
 };
+
+TEST_F(Post_Pane_Display, TheTreeMenuCollapsesExpandsAndRestoresTheDefaultView) {
+    const struct {
+        std::int32_t Language;
+        std::vector<std::string> Texts;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, {"&Collapse All", "&Expand All", "-", "Defa&ult"}},
+        {LANGUAGE_KOREAN, {"모두 닫기(&C)", "모두 늘이기(&E)", "-", "기본 설정(&D)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        Post_Pane& pane = Open_Pane();
+        QWidget* tree = pane.Tree()->viewport();
+        // The default view: "Deformation" open, "Clear state variables" closed.
+        const std::vector<bool> default_view{true, false};
+        EXPECT_EQ(Headings_Open(pane), default_view);
+        EXPECT_EQ(Right_Click_Choose(tree, 0).Texts, c.Texts); // "&Collapse All"
+        EXPECT_EQ(Headings_Open(pane), (std::vector<bool>{false, false}));
+        Right_Click_Choose(tree, 1); // "&Expand All"
+        EXPECT_EQ(Headings_Open(pane), (std::vector<bool>{true, true}));
+        Right_Click_Choose(tree, 3); // "Defa&ult"
+        EXPECT_EQ(Headings_Open(pane), default_view);
+        Right_Click_Choose(tree, -1); // dismissed: nothing changes
+        EXPECT_EQ(Headings_Open(pane), default_view);
+        Pane_Destroy(WINDOW_POSTPROCESSING);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Post_Pane_Display, ThePlayMenuPlaysStepsAndTogglesRepeatInEnglishAndKorean) {
+    const struct {
+        std::int32_t Language;
+        std::vector<std::string> Texts;
+        const char* Repeat_Checked;
+        const char* Repeat_Tip;
+    } cases[] = {
+        {LANGUAGE_ENGLISH,
+         {"&Update...", "-", "&First Step", "&Previous Step", "&Backward Play", "&Stop", "&Forward Play",
+          "&Next Step", "&Last Step", "-", "&Repeat"},
+         "&Repeat [x]",
+         "Repeat: On"},
+        {LANGUAGE_KOREAN,
+         {"업데이트(&U)...", "-", "처음 스텝(&F)", "이전 스텝(&P)", "역재생(&B)", "정지(&S)", "재생(&F)",
+          "다음 스텝(&N)", "마지막 스텝(&L)", "-", "반복(&R)"},
+         "반복(&R) [x]",
+         "반복: 켜기"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        PST.Step.Current = 1;
+        PST.Play.State = 0;
+        Post_Pane& pane = Open_Pane();
+        QWidget* list = pane.Steps()->viewport();
+        QAction* repeat = pane.Button(5228);
+        const QImage repeat_off = repeat->icon().pixmap(16, 16).toImage();
+
+        // "&Forward Play": the hint first, then the play runs one step and stays on.
+        hooks_.Status_Texts.clear();
+        EXPECT_EQ(Right_Click_Choose(list, 6).Texts, c.Texts);
+        ASSERT_FALSE(hooks_.Status_Texts.empty());
+        EXPECT_EQ(hooks_.Status_Texts.front(), "Press ESC to Stop");
+        EXPECT_EQ(PST.Play.State & 0xFFFF, 4);
+        EXPECT_EQ(PST.Step.Current, 2);
+        EXPECT_EQ(pane.Steps()->currentRow(), 1);
+        // "&Stop" ends it, with no hint.
+        hooks_.Status_Texts.clear();
+        Right_Click_Choose(list, 5);
+        EXPECT_EQ(PST.Play.State & 0xFFFF, 0);
+        EXPECT_TRUE(hooks_.Status_Texts.empty());
+
+        // "&Repeat" turns repeat on: the button shows the other picture and its tip, and the menu
+        // shows the item checked; chosen again it turns repeat off and the picture back.
+        Right_Click_Choose(list, 10);
+        EXPECT_EQ((PST.Play.State >> 16) & 0xFFFF, 1);
+        EXPECT_NE(repeat->icon().pixmap(16, 16).toImage(), repeat_off);
+        EXPECT_EQ(repeat->toolTip().toStdString(), c.Repeat_Tip);
+        EXPECT_EQ(Right_Click_Choose(list, 10).Texts.back(), c.Repeat_Checked);
+        EXPECT_EQ((PST.Play.State >> 16) & 0xFFFF, 0);
+        EXPECT_EQ(repeat->icon().pixmap(16, 16).toImage(), repeat_off);
+
+        // The toolbar's right click gives the play menu too; dismissed, it does nothing.
+        EXPECT_EQ(Right_Click_Choose(pane.Toolbar(), -1).Texts, c.Texts);
+        EXPECT_EQ(PST.Step.Current, 2);
+
+        Pane_Destroy(WINDOW_POSTPROCESSING);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every language draws every item of both menus with real glyphs; language 1 has no items, and a
+// right click then opens nothing.
+TEST_F(Post_Pane_Display, TheMenusAreDrawnInEveryLanguageAndLanguageOneOpensNone) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index;
+        Expect_Popup_Drawn(*Post_Pane::Tree_Popup_Build(), QString("post_tree_popup_%1").arg(l.Tag));
+        Expect_Popup_Drawn(*Post_Pane::Play_Popup_Build(), QString("post_play_popup_%1").arg(l.Tag));
+    }
+    Language_Index = 1;
+    Post_Pane& pane = Open_Pane();
+    EXPECT_TRUE(Post_Pane::Play_Popup_Build()->actions().isEmpty());
+    EXPECT_TRUE(Right_Click_Choose(pane.Steps()->viewport(), 0).Texts.empty());
+    EXPECT_TRUE(Right_Click_Choose(pane.Tree()->viewport(), 0).Texts.empty());
+    EXPECT_EQ(PST.Step.Current, 3);
+}
 
 TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
     struct Case {
@@ -194,13 +352,12 @@ TEST_F(Post_Pane_Display, TheStepDroppedOnTheWorkspaceAddsItsBodiesAndElsewhereN
     ASSERT_EQ(WSP.nModel, 1);
     EXPECT_EQ(WSP.Model(1).Name.View(), "Workpiece_1_step_15");
     EXPECT_EQ(PST.Extract.nItem, 0);
-    // A 2-D step dropped elsewhere gives back the bodies loaded for it.
+    // A 2-D step whose result file is not there has nothing to carry: no drag, nothing stale left.
     PST.Kind = Model_Word(2, 0);
     Model_Array_Resize(SRF.WPCS, SRF.nWPCS, 1);
-    data = pane.Begin_Step_Drag();
-    ASSERT_NE(data, nullptr);
-    pane.End_Step_Drag(false);
+    EXPECT_EQ(pane.Begin_Step_Drag(), nullptr);
     EXPECT_EQ(SRF.nWPCS, 0);
+    EXPECT_EQ(PST.Extract.nItem, 0);
     EXPECT_EQ(WSP.nModel, 1);
     // Data of another kind is not taken by the workspace list.
     QMimeData other;
@@ -208,6 +365,94 @@ TEST_F(Post_Pane_Display, TheStepDroppedOnTheWorkspaceAddsItsBodiesAndElsewhereN
     QDragEnterEvent stranger(at, Qt::CopyAction, &other, Qt::LeftButton, {});
     QApplication::sendEvent(view->viewport(), &stranger);
     EXPECT_FALSE(stranger.isAccepted());
+}
+
+// A 2-D result opened as the program opens it: the step the user shows is dragged, its workpiece
+// loop and dies read from the file as flat profile models; dropped on the workspace list they become
+// models, dropped elsewhere nothing stays behind. Over the project tree the item under the cursor is
+// selected, and its empty area takes nothing.
+TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("post_pane_drag_2d_" + std::to_string(::getpid()) + ".q2dsrf"))
+                                 .string();
+    ASSERT_TRUE(Q2D_Write_Test_File(path, Import2D_Three_Steps()));
+    const std::int32_t type_before = PRJ.Info.Type;
+    PRJ.Info.Type = 0;
+    Program_Window_Wiring_Install();
+    Make_Frame().resize(1000, 700);
+    Open_Named_File(path);
+    ASSERT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    Post_Pane* pane = Post_Pane_Current();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->Steps()->rowCount(), 3);
+    EXPECT_EQ(PST.Step.Current, 3);
+    ASSERT_TRUE(Pane_Create(WINDOW_WORKSPACE));
+    Pane_Show(WINDOW_WORKSPACE, true);
+    QCoreApplication::processEvents();
+    Workspace_List_View* view = Workspace_Pane_View();
+    ASSERT_NE(view, nullptr);
+
+    // The user shows step 1 (number 10) and drags it onto the workspace list.
+    Click_Row(*pane, 0);
+    ASSERT_EQ(PST.Step.Current, 1);
+    std::unique_ptr<QMimeData> data = pane->Begin_Step_Drag();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(PST.Extract.nItem, 3);
+    EXPECT_EQ(PST.Extract.Name(1).View(), "Workpiece_1_step_10");
+    EXPECT_EQ(PST.Extract.Name(2).View(), "Upper_Die_1_step_10");
+    EXPECT_EQ(PST.Extract.Name(3).View(), "Lower_Die_1_step_10");
+    const QPoint at = view->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    pane->End_Step_Drag(true);
+    ASSERT_EQ(WSP.nModel, 3);
+    const Model& workpiece = WSP.Model(1);
+    EXPECT_EQ(workpiece.Name.View(), "Workpiece_1_step_10");
+    EXPECT_EQ(workpiece.Dim, 2);
+    // Step 1's loop of eight corners, 2 wide (the newest step's is 6 wide).
+    ASSERT_EQ(workpiece.Line.nLine, 8);
+    EXPECT_DOUBLE_EQ(workpiece.Line.Line_Val(10), 2.0);
+    EXPECT_EQ(WSP.Model(2).Name.View(), "Upper_Die_1_step_10");
+    EXPECT_DOUBLE_EQ(WSP.Model(2).Line.Line_Val(1), 1.0); // step 1's die, shifted by 1
+    EXPECT_EQ(SRF.nWPCS + SRF.nUDIE + SRF.nLDIE, 0);
+
+    // Over the project tree the item under the cursor becomes the selected one; its empty area
+    // takes nothing, and the cancelled drag leaves nothing in SRF.
+    ASSERT_TRUE(Pane_Create(WINDOW_PROJECT));
+    Pane_Show(WINDOW_PROJECT, true);
+    QCoreApplication::processEvents();
+    Project_Tree_View* tree = Project_Pane_View();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex first = tree->model()->index(0, 0);
+    ASSERT_TRUE(first.isValid());
+    tree->setCurrentIndex(QModelIndex());
+    Click_Row(*pane, 1);
+    data = pane->Begin_Step_Drag();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(SRF.nWPCS, 1);
+    const QPoint over = tree->visualRect(first).center();
+    QDragEnterEvent tree_enter(over, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &tree_enter);
+    QDragMoveEvent move(over, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_EQ(tree->currentIndex(), first);
+    const QPoint empty(5, tree->viewport()->height() - 5);
+    ASSERT_FALSE(tree->indexAt(empty).isValid());
+    QDropEvent miss(QPointF(empty), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &miss);
+    EXPECT_FALSE(miss.isAccepted() && miss.dropAction() == Qt::CopyAction);
+    pane->End_Step_Drag(false);
+    EXPECT_EQ(SRF.nWPCS + SRF.nUDIE + SRF.nLDIE, 0);
+    EXPECT_EQ(WSP.nModel, 3);
+
+    Pane_Destroy(WINDOW_PROJECT);
+    Hook_Registrations_Empty();
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    PRJ.Info.Type = type_before;
+    std::filesystem::remove(path);
 }
 
 } // namespace

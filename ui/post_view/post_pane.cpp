@@ -6,13 +6,17 @@
 #include "model/workspace/result_step_models.h"
 #include "model/workspace/workspace_drop.h"
 #include "post/post_pane_layout.h"
+#include "post/post_pane_menus.h"
+#include "post/post_step_drag.h"
 #include "post/post_variable_tree.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -116,6 +120,33 @@ QColor Post_Pane_Colour(Pst_Colour colour, std::uint32_t rgb, const QPalette& pa
     }
 }
 
+// A menu of the pane from its items: an action per item with the item as data, a separator for item 0.
+std::unique_ptr<QMenu> Post_Pane_Menu(const std::vector<Pst_Popup_Item>& items, QWidget* parent) {
+    auto menu = std::make_unique<QMenu>(parent);
+    for (const Pst_Popup_Item& item : items) {
+        if (item.Item == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(Post_Pane_Text(item.Text));
+        a->setData(item.Item);
+        if (item.Checked) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+    }
+    return menu;
+}
+
+// Shows `menu` at `global`, owned by `owner`, which is brought to the front first; the chosen item,
+// 0 when none (or the menu has no items).
+std::int32_t Post_Pane_Menu_Choice(QMenu& menu, QWidget* owner, const QPoint& global) {
+    if (menu.actions().isEmpty()) return 0;
+    if (owner && owner->window()) owner->window()->activateWindow();
+    const QAction* chosen = menu.exec(global);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
 constexpr std::int32_t POST_PANE_COMMANDS[] = {5221, 5222, 5223, 5224, 5225, 5226, 5227, 5228, 5229};
 
 } // namespace
@@ -158,6 +189,9 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setDragDropMode(QAbstractItemView::NoDragDrop);
     tree_->setAllColumnsShowFocus(true);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { Tree_Popup(tree_->viewport()->mapToGlobal(at)); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* now, QTreeWidgetItem* before) {
         const std::int32_t new_data = now ? now->data(0, Qt::UserRole).toInt() : -1;
         const std::int32_t old_data = before ? before->data(0, Qt::UserRole).toInt() : -1;
@@ -198,6 +232,9 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     steps_->horizontalHeader()->setMinimumSectionSize(0);
     steps_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    steps_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(steps_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { Play_Popup(steps_->viewport()->mapToGlobal(at)); });
     steps_->installEventFilter(this);
     steps_->viewport()->installEventFilter(this);
     connect(steps_, &QTableWidget::cellClicked, this, [this](int row, int) { Step_Clicked(row); });
@@ -261,7 +298,7 @@ void Post_Pane::Rebuild_Tree() {
             item->setData(0, Qt::UserRole, row - 1);
             items[static_cast<std::size_t>(row)] = item;
         }
-        tree_->expandAll();
+        Tree_Default_View();
         // The default item is the first of code 40, when the tree has one.
         for (std::int32_t row = 1; row <= n; ++row)
             if (t.Code(row) == 40) {
@@ -394,11 +431,78 @@ void Post_Pane::Select_Code(std::int32_t code) {
         }
 }
 
+void Post_Pane::Tree_Collapse_All() { tree_->collapseAll(); }
+
+void Post_Pane::Tree_Expand_All() { tree_->expandAll(); }
+
+void Post_Pane::Tree_Default_View() {
+    tree_->collapseAll();
+    for (int k = 0; k < tree_->topLevelItemCount(); ++k) {
+        QTreeWidgetItem* heading = tree_->topLevelItem(k);
+        if (Pst_Variable_Tree_Default_Open(heading->data(0, Qt::UserRole).toInt()))
+            heading->setExpanded(true);
+    }
+}
+
+std::unique_ptr<QMenu> Post_Pane::Tree_Popup_Build(QWidget* parent) {
+    return Post_Pane_Menu(Pst_Tree_Popup_Items(), parent);
+}
+
+std::unique_ptr<QMenu> Post_Pane::Play_Popup_Build(QWidget* parent) {
+    return Post_Pane_Menu(Pst_Play_Popup_Items(), parent);
+}
+
+void Post_Pane::Tree_Popup(const QPoint& global) {
+    std::int32_t item = 0;
+    {
+        const std::unique_ptr<QMenu> menu = Tree_Popup_Build(this);
+        item = Post_Pane_Menu_Choice(*menu, this, global);
+    }
+    switch (item) {
+    case PST_TREE_POPUP_COLLAPSE_ALL:
+        Tree_Collapse_All();
+        break;
+    case PST_TREE_POPUP_EXPAND_ALL:
+        Tree_Expand_All();
+        break;
+    case PST_TREE_POPUP_DEFAULT:
+        Tree_Default_View();
+        break;
+    default:
+        break;
+    }
+}
+
+void Post_Pane::Play_Popup(const QPoint& global) {
+    std::int32_t item = 0;
+    {
+        const std::unique_ptr<QMenu> menu = Play_Popup_Build(this);
+        item = Post_Pane_Menu_Choice(*menu, this, global);
+    }
+    if (const std::int32_t command = Pst_Play_Popup_Command(item)) Run_Command(command);
+}
+
+void Post_Pane::contextMenuEvent(QContextMenuEvent* event) {
+    // The tree and the step list open their menus themselves; every other part gives the play menu.
+    Play_Popup(event->globalPos());
+    event->accept();
+}
+
+bool Post_Pane::Drag_Hits_Current_Row(const QPoint& at) const {
+    const int row = PST.Step.Current - 1;
+    if (row < 0 || steps_->rowAt(at.y()) != row) return false;
+    return at.x() >= 0 && at.x() < steps_->columnViewportPosition(4) + steps_->columnWidth(4);
+}
+
 std::unique_ptr<QMimeData> Post_Pane::Begin_Step_Drag() {
     const std::int32_t n = PST.Step.nStep;
     if (PST.Step.Current < 1 || PST.Step.Current > n) return nullptr;
     PST_Fill_Step_Extract_Lists();
     if (PST.Extract.nItem <= 0) return nullptr;
+    if (!Pst_Drag_Read_Step_Bodies()) {
+        PST_Free_Extract_Lists(PST.Extract);
+        return nullptr;
+    }
     auto data = std::make_unique<QMimeData>();
     data->setData(QString::fromLatin1(PST_STEP_MIME_TYPE), QByteArray::number(PST.Step.Current));
     return data;
@@ -437,11 +541,11 @@ bool Post_Pane::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && drag_armed_) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!(mouse->buttons() & Qt::LeftButton)) return false;
-        if ((mouse->position().toPoint() - drag_start_).manhattanLength() < QApplication::startDragDistance())
-            return true;
+        const QPoint moved = mouse->position().toPoint() - drag_start_;
+        if (!Pst_Drag_Beyond_Start(moved.x(), moved.y(), QApplication::startDragDistance())) return true;
         drag_armed_ = false;
         // Only the current row drags.
-        if (steps_->rowAt(drag_start_.y()) != PST.Step.Current - 1) return true;
+        if (!Drag_Hits_Current_Row(drag_start_)) return true;
         std::unique_ptr<QMimeData> data = Begin_Step_Drag();
         if (!data) return true;
         QStringList names;

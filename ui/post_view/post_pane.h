@@ -6,10 +6,12 @@
 // A choice in the tree goes to Pst_Variable_Tree_Selected (ignored while PST.Tree.Busy is 1, the
 // tree's signals blocked while it is refilled); a click on a step row to Pst_Pick_Step_Row; the
 // toolbar's buttons and the list's keys (Page Up, Left, Up: previous; Page Down, Right, Down: next;
-// Home: first; End: last) to the command sink the program installs (Pst_Play_Step). The current
-// row dragged beyond the drag distance drags the bodies of the shown step as PST_STEP_MIME_TYPE
-// (model/workspace/workspace_drop.h) onto the workspace list or the project tree; dropped anywhere
-// else the bodies loaded for the drag of a 2-D result are dropped again (SRF_Reset).
+// Home: first; End: last) to the command sink the program installs (Pst_Play_Step). A right click on
+// the tree opens the tree menu, on the step list or any other part of the pane the play menu
+// (post/post_pane_menus.h), at the cursor. The current row dragged beyond twice the drag distance
+// drags the bodies of the shown step as PST_STEP_MIME_TYPE (model/workspace/workspace_drop.h) onto
+// the workspace list or the project tree (post/post_step_drag.h); dropped anywhere else the bodies
+// loaded for the drag of a 2-D result are dropped again (SRF_Reset).
 #pragma once
 
 #include <QMimeData>
@@ -26,6 +28,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QAction;
+class QMenu;
 
 // The step command of a key of the step list, 0 for a key that is none.
 std::int32_t Post_Pane_Key_Command(int qt_key);
@@ -58,8 +61,27 @@ public:
     // The first tree item whose row has `code` becomes current (its choice runs); none: nothing.
     void Select_Code(std::int32_t code);
 
-    // The drag of the current step: its data (the bodies of the step named in PST.Extract), or
-    // nothing when there is no current step or it has no bodies.
+    // The tree's three states: every node closed (Pst_Variable_Tree_Collapse_All), every node open
+    // (Pst_Variable_Tree_Expand_All), and the default view a rebuild gives (the group headings open
+    // but those Pst_Variable_Tree_Default_Open keeps closed; Pst_Variable_Tree_Default_View).
+    void Tree_Collapse_All();
+    void Tree_Expand_All();
+    void Tree_Default_View();
+
+    // The tree menu and the play menu in the current language, each action carrying its item as data
+    // (the play menu's repeat item checkable, checked while repeat is on); no actions in a language
+    // without texts.
+    static std::unique_ptr<QMenu> Tree_Popup_Build(QWidget* parent = nullptr);
+    static std::unique_ptr<QMenu> Play_Popup_Build(QWidget* parent = nullptr);
+    // Shows the menu at `global` (screen coordinates), owned by the pane, and carries out the chosen
+    // item: the tree's state (Pst_Tree_Popup), or the item's command through the command sink
+    // (Pst_Play_Popup). Nothing chosen, nothing done.
+    void Tree_Popup(const QPoint& global);
+    void Play_Popup(const QPoint& global);
+
+    // The drag of the current step: its data (the bodies of the step named in PST.Extract, read into
+    // SRF for a 2-D result: Pst_Drag_Read_Step_Bodies), or nothing when there is no current step, it
+    // has no bodies or a 2-D step's bodies cannot be read.
     std::unique_ptr<QMimeData> Begin_Step_Drag();
     // The drag has ended: `accepted` when the workspace list or the project tree took it. Anywhere
     // else the bodies loaded for a 2-D result are dropped and PST.Extract emptied.
@@ -73,12 +95,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Paint_Rows();
     void Size_Columns();
     void Step_Clicked(int row);
+    // The press at `at` (viewport coordinates of the step list) lies in the current step's row, left
+    // of the right edge of column 4 (Pst_Drag_Hit_Current_Row).
+    bool Drag_Hits_Current_Row(const QPoint& at) const;
 
     Post_Pane_Acts acts_;
     QSplitter* splitter_ = nullptr;
