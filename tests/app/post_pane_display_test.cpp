@@ -13,6 +13,7 @@
 #include "app/program_wiring.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
+#include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/records/result_models.h"
@@ -64,6 +65,9 @@ class Post_Pane_Display : public Frame_Fixture {
 protected:
     void SetUp() override {
         Frame_Fixture::SetUp();
+        // The steps here are hand-made, with no file behind them: no refresh an earlier test left
+        // installed may read them away.
+        saved_services_ = Set_Post_Service_Hooks({});
         Init_Module_PST(0);
         Init_Module_WSP(0);
         Init_Module_SRF(0);
@@ -90,6 +94,7 @@ protected:
         Init_Module_PST(0);
         Init_Module_WSP(0);
         Init_Module_SRF(0);
+        Set_Post_Service_Hooks(saved_services_);
         Frame_Fixture::TearDown();
     }
     Post_Pane& Open_Pane() {
@@ -134,6 +139,8 @@ protected:
         QTest::qWait(100);
         return *seen;
     }
+    Post_Service_Hooks saved_services_;
+
     // The expanded state of the tree's headings, top to bottom.
     static std::vector<bool> Headings_Open(const Post_Pane& pane) {
         std::vector<bool> open;
