@@ -95,6 +95,7 @@ protected:
         Init_Module_WSP(0);
         Init_Module_SRF(0);
         Set_Post_Service_Hooks(saved_services_);
+        if (wired_) Hook_Registrations_Empty(); // a test that installed the program's wiring
         Frame_Fixture::TearDown();
     }
     Post_Pane& Open_Pane() {
@@ -140,6 +141,7 @@ protected:
         return *seen;
     }
     Post_Service_Hooks saved_services_;
+    bool wired_ = false;
 
     // The expanded state of the tree's headings, top to bottom.
     static std::vector<bool> Headings_Open(const Post_Pane& pane) {
@@ -386,6 +388,7 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
     const std::int32_t type_before = PRJ.Info.Type;
     PRJ.Info.Type = 0;
     Program_Window_Wiring_Install();
+    wired_ = true;
     Make_Frame().resize(1000, 700);
     Open_Named_File(path);
     ASSERT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
@@ -456,7 +459,6 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
     EXPECT_EQ(WSP.nModel, 3);
 
     Pane_Destroy(WINDOW_PROJECT);
-    Hook_Registrations_Empty();
     Q2DSRF_Clear_State(Q2DSRF_Reader());
     PRJ.Info.Type = type_before;
     std::filesystem::remove(path);
