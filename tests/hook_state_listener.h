@@ -23,10 +23,11 @@ public:
 
 private:
     void OnTestStart(const ::testing::TestInfo&) override { before_ = Installed(); }
-    // Runs after the fixture's tear-down and destructor.
+    // Runs after the fixture's tear-down and destructor. Every hook not found installed is emptied,
+    // also one whose record the test filled in part (such a record does not count as installed).
     void OnTestEnd(const ::testing::TestInfo&) override {
         for (const Hook_Registration* h : Hook_Registrations())
-            if (h->Installed() && before_.count(h->Name()) == 0) h->Empty();
+            if (before_.count(h->Name()) == 0) h->Empty();
     }
 
     std::set<std::string> before_;

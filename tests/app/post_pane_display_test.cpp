@@ -71,6 +71,8 @@ protected:
         Init_Module_PST(0);
         Init_Module_WSP(0);
         Init_Module_SRF(0);
+        // A 3-D workspace takes the 3-D step's bodies, whatever kind an earlier test left.
+        WSP.Info.Type = 3;
         PST.Kind = 3;
         PST.Variable = 62;
         // Three steps: stages 1, 1, 2; blows 1, 2, 2.
