@@ -127,7 +127,3 @@ void Pst_Step_ISO_Surfaces() {
 void Pst_Flow_Lines_Body(ISO_Record&) {}
 
 void Pst_Flow_Surface_Body(const Model&, ISO_Record&) {}
-
-void Pst_Contour_Body(const Model&, ISO_Record&) {}
-
-void Pst_ISO_Surface_Body(const Model&, ISO_Record&) {}

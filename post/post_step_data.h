@@ -10,8 +10,8 @@
 // treat, or a body number beyond the body count or the ISO record count of its kind is skipped. Every
 // index taken from the step directory, the stage list or an entry is checked before use.
 //
-// The per-body geometry (Pst_Flow_Lines_Body and the others) computes nothing yet: the records stay
-// cleared, so the view draws no lines over the bodies; the walk and the clearing are complete.
+// The per-body geometry: the contour lines in post/post_contour_lines.h, the iso surfaces in
+// post/post_iso_surfaces.h; the flow lines and flow surfaces compute nothing yet.
 #pragma once
 
 #include "mesh/model_record.h"
