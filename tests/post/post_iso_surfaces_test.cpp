@@ -1,0 +1,293 @@
+// Iso surfaces of a body: the sections of single cells, the planes of f = x + 2y + 3z through a block
+// of hexahedra and through its tetrahedra (on the plane, of the right area, closed inside the block,
+// also where a level passes through nodes), and elements whose node numbers cannot be used.
+#include "post/post_iso_surfaces.h"
+
+#include "iso_test_bodies.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
+#include "post/post_contour_lines.h"
+#include "post/post_step_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Iso_Surface_Test_Reset {
+    Iso_Surface_Test_Reset() {
+        PST_Reset(PST);
+        Color_Set_Defaults(0);
+    }
+    ~Iso_Surface_Test_Reset() {
+        PST_Reset(PST);
+        ISO_Reset(ISO);
+        Color_Set_Defaults(0);
+        Color_Map_Current = 0;
+    }
+};
+
+// Area and unit normal of facet f from its corners.
+double Iso_Surface_Test_Area(const ISO_Record& r, int f, double* normal) {
+    const double* a = r.Point.XYZ.At(3 * r.Facet.Corner(3 * f - 2) - 2);
+    const double* b = r.Point.XYZ.At(3 * r.Facet.Corner(3 * f - 1) - 2);
+    const double* c = r.Point.XYZ.At(3 * r.Facet.Corner(3 * f) - 2);
+    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]},
+                 v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double l = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    for (int k = 0; k < 3 && l > 0; ++k) normal[k] = w[k] / l;
+    return 0.5 * l;
+}
+
+} // namespace
+
+// One tetrahedron (0,0,0), (1,0,0), (0,1,0), (0,0,1) at the level 5 (legend 0 to 10, one band).
+TEST(Pst_ISO_Surface_Body, CellSectionsByPatternWithCornersOnTheLevelMended) {
+    Iso_Surface_Test_Reset reset;
+    struct Case {
+        const char* Name;
+        std::vector<double> Values;
+        int Facets;
+        double Area;
+        std::vector<std::vector<double>> Corners; // of the first facet, when given
+    };
+    const double half_root2 = 0.25 * std::sqrt(2.0);
+    const std::vector<Case> cases = {
+        {"corner 4 apart", {0, 0, 0, 10}, 1, 0.125, {{0, 0, 0.5}, {0.5, 0, 0.5}, {0, 0.5, 0.5}}},
+        {"corner 1 apart", {10, 0, 0, 0}, 1, std::sqrt(3.0) / 8, {{0.5, 0, 0}, {0, 0.5, 0}, {0, 0, 0.5}}},
+        {"corners 1, 2 against 3, 4, order kept",
+         {0, 0, 10, 10},
+         2,
+         half_root2,
+         {{0.5, 0.5, 0}, {0, 0.5, 0}, {0, 0, 0.5}}},
+        {"corners 1, 4 against 2, 3, first two exchanged",
+         {0, 10, 10, 0},
+         2,
+         half_root2,
+         {{0, 0.5, 0}, {0.5, 0, 0}, {0.5, 0, 0.5}}},
+        {"corners 1, 3 against 2, 4, last two exchanged", {0, 10, 0, 10}, 2, half_root2, {}},
+        {"corner 2 on the level, corner 1 apart below",
+         {0, 5, 10, 10},
+         1,
+         0.375,
+         {{1, 0, 0}, {0, 0.5, 0}, {0, 0, 0.5}}},
+        {"corner 1 on the level and apart: a point", {5, 0, 0, 0}, 0, 0, {}},
+        {"corner 1 on the level, the others above", {5, 10, 10, 10}, 0, 0, {}},
+        {"corners 1 and 2 on the level: an edge", {5, 5, 0, 0}, 0, 0, {}},
+        {"corner 1 on the level with corner 2 above: a triangle",
+         {5, 10, 0, 0},
+         1,
+         std::sqrt(3.0) / 8,
+         {{0.5, 0.5, 0}, {0, 0, 0}, {0.5, 0, 0.5}}},
+        {"all at the level", {5, 5, 5, 5}, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Model body;
+        iso_test::Set_Nodes(body, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+        body.T4.nPoly = 1;
+        body.T4.Poly.Alloc(4);
+        for (int k = 1; k <= 4; ++k) body.T4.Poly(k) = k;
+        body.R1.nVal = 4;
+        body.R1.Val1.Alloc(4);
+        for (int k = 1; k <= 4; ++k) body.R1.Val1(k) = c.Values[k - 1];
+        body.Value_Min = 0, body.Value_Max = 10;
+        iso_test::Legend(0, 10, 1);
+        ISO_Record r;
+        Pst_ISO_Surface_Body(body, r);
+        ASSERT_EQ(r.Facet.nFacet, c.Facets) << c.Name;
+        EXPECT_EQ(r.Facet.nFacet2, r.Facet.nFacet);
+        EXPECT_EQ(r.Point.nPoint2, r.Point.nPoint);
+        double area = 0, first[3] = {};
+        for (int f = 1; f <= c.Facets; ++f) {
+            double n[3] = {};
+            area += Iso_Surface_Test_Area(r, f, n);
+            if (f == 1) std::copy(n, n + 3, first);
+            // The stored normal is the corners' own, and both halves of a quadrilateral face alike.
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(r.Facet.Value2(3 * f - 2 + k), n[k], 1e-12) << c.Name;
+                EXPECT_NEAR(n[k], first[k], 1e-12) << c.Name;
+            }
+        }
+        EXPECT_NEAR(area, c.Area, 1e-12) << c.Name;
+        for (int p = 1; p <= r.Point.nPoint; ++p) {
+            EXPECT_EQ(r.Point.List1(p), 0) << c.Name;
+            EXPECT_EQ(r.Point.Normal(p), 5.0) << c.Name;
+        }
+        for (size_t k = 0; k < c.Corners.size(); ++k)
+            for (int d = 0; d < 3; ++d)
+                EXPECT_NEAR(r.Point.XYZ.At(3 * r.Facet.Corner(int(k) + 1) - 2)[d], c.Corners[k][d], 1e-15)
+                    << c.Name << " corner " << k + 1;
+    }
+}
+
+// f = x + 2y + 3z on the unit cube as a block of hexahedra and as their tetrahedra, legend 0 to 6 with
+// 11 bands (levels 0.5 .. 5.5). The section of the plane f = L has the area of its projection on
+// z = 0 (worked out by hand: 1/16, 1/4, 1/2, 3/4, 15/16, 1, then back) times sqrt(14) / 3. With cubes
+// of side 1/2 every level passes through nodes; of side 1/3 every second one.
+TEST(Pst_ISO_Surface_Body, PlanesThroughABlockLieOnTheLevelHaveTheSectionAreaAndClose) {
+    Iso_Surface_Test_Reset reset;
+    const double projected[12] = {0, 1 / 16.,  1 / 4., 1 / 2., 3 / 4., 15 / 16.,
+                                  1, 15 / 16., 3 / 4., 1 / 2., 1 / 4., 1 / 16.};
+    struct Case {
+        int Divisions;
+        bool Tets;
+    };
+    for (const Case c : {Case{2, false}, Case{2, true}, Case{3, false}, Case{3, true}, Case{5, false}}) {
+        const std::string name = std::to_string(c.Divisions) + (c.Tets ? " tetrahedra" : " hexahedra");
+        Model body;
+        iso_test::Block(body, c.Divisions, c.Divisions, c.Divisions, 1.0 / c.Divisions, c.Tets);
+        iso_test::Field(body, [](const double* x) { return x[0] + 2 * x[1] + 3 * x[2]; });
+        iso_test::Legend(0, 6, 11);
+        ISO_Record r;
+        Pst_ISO_Surface_Body(body, r);
+        ASSERT_GT(r.Facet.nFacet, 0) << name;
+        for (int p = 1; p <= r.Point.nPoint; ++p) {
+            const double* x = r.Point.XYZ.At(3 * p - 2);
+            EXPECT_NEAR(x[0] + 2 * x[1] + 3 * x[2], r.Point.Normal(p), 1e-12) << name;
+        }
+        for (int i = 1; i <= 11; ++i) {
+            const double level = 0.5 * i;
+            double area = 0;
+            // Edges of the welded facets: used twice inside the block, once only on its faces.
+            std::map<std::vector<double>, int> weld;
+            auto id = [&](int p) {
+                const double* x = r.Point.XYZ.At(3 * p - 2);
+                return weld.emplace(std::vector<double>(x, x + 3), int(weld.size())).first->second;
+            };
+            std::map<std::pair<int, int>, int> uses;
+            std::map<int, const double*> place;
+            for (int f = 1; f <= r.Facet.nFacet; ++f) {
+                const int* corner = r.Facet.Corner.At(3 * f - 2);
+                if (r.Point.Normal(corner[0]) != level) continue;
+                double n[3] = {};
+                const double a = Iso_Surface_Test_Area(r, f, n);
+                EXPECT_GT(a, 0) << name << " level " << i;
+                area += a;
+                const double* stored = r.Facet.Value2.At(3 * f - 2);
+                EXPECT_NEAR(std::sqrt(stored[0] * stored[0] + stored[1] * stored[1] + stored[2] * stored[2]),
+                            1, 1e-12);
+                int w[3];
+                for (int k = 0; k < 3; ++k) {
+                    w[k] = id(corner[k]);
+                    place[w[k]] = r.Point.XYZ.At(3 * corner[k] - 2);
+                }
+                for (int k = 0; k < 3; ++k) ++uses[std::minmax(w[k], w[(k + 1) % 3])];
+            }
+            EXPECT_NEAR(area, projected[i] * std::sqrt(14.0) / 3, 1e-12) << name << " level " << i;
+            int open_inside = 0, bad = 0;
+            for (const auto& [edge, n] : uses) {
+                if (n == 2) continue;
+                const double* a = place[edge.first];
+                const double* b = place[edge.second];
+                bool on_face = false;
+                for (int d = 0; d < 3; ++d)
+                    for (double side : {0.0, 1.0})
+                        on_face |= std::fabs(a[d] - side) < 1e-12 && std::fabs(b[d] - side) < 1e-12;
+                if (n != 1) ++bad;
+                if (n == 1 && !on_face) ++open_inside;
+            }
+            EXPECT_EQ(open_inside, 0) << name << " level " << i;
+            EXPECT_EQ(bad, 0) << name << " level " << i;
+        }
+    }
+}
+
+TEST(Pst_ISO_Surface_Body, UnusableElementsAreSkippedAndSurfaceBodiesGetNoFacets) {
+    Iso_Surface_Test_Reset reset;
+    auto build = [](Model& m, bool tets) {
+        iso_test::Block(m, 2, 2, 2, 0.5, tets);
+        iso_test::Field(m, [](const double* x) { return x[0] + 2 * x[1] + 3 * x[2] + 0.01; });
+        iso_test::Legend(0, 6, 11);
+    };
+    struct Case {
+        const char* Name;
+        bool Tets;
+        std::function<void(Model&)> Spoil;
+        int Elements_Lost; // of 8 hexahedra or 48 tetrahedra
+    };
+    const std::vector<Case> cases = {
+        {"hexahedron node 0", false, [](Model& m) { m.H8.Poly(8 * 3 - 1) = 0; }, 1},
+        {"hexahedron node beyond the nodes", false, [](Model& m) { m.H8.Poly(8 * 3 - 1) = m.V3.nXYZ + 1; },
+         1},
+        {"tetrahedron node without a value", true, [](Model& m) { m.R1.nVal = m.T4.Poly(4 * 48) - 1; }, -1},
+        {"tetrahedron count beyond the list", true, [](Model& m) { m.T4.nPoly = 1000; }, 0},
+        {"hexahedron count beyond the list", false, [](Model& m) { m.H8.nPoly = 1000; }, 0},
+    };
+    for (const Case& c : cases) {
+        Model plain, body;
+        build(plain, c.Tets);
+        build(body, c.Tets);
+        c.Spoil(body);
+        ISO_Record all, r;
+        Pst_ISO_Surface_Body(plain, all);
+        Pst_ISO_Surface_Body(body, r);
+        if (c.Elements_Lost == 0) {
+            EXPECT_EQ(r.Facet.nFacet, all.Facet.nFacet) << c.Name;
+        } else {
+            EXPECT_LT(r.Facet.nFacet, all.Facet.nFacet) << c.Name;
+            EXPECT_GT(r.Facet.nFacet, 0) << c.Name;
+        }
+        for (int k = 1; k <= 3 * r.Facet.nFacet; ++k) {
+            const int p = r.Facet.Corner(k);
+            ASSERT_TRUE(p >= 1 && p <= r.Point.nPoint) << c.Name;
+            EXPECT_TRUE(std::isfinite(r.Point.XYZ(3 * p - 2))) << c.Name;
+        }
+    }
+    // A surface body: iso lines, no facets.
+    Model surface;
+    iso_test::Cube_Surface(surface, 3, false);
+    iso_test::Field(surface, [](const double* x) { return x[0]; });
+    iso_test::Legend(0, 1, 3);
+    ISO_Record r;
+    Pst_ISO_Surface_Body(surface, r);
+    EXPECT_EQ(r.Facet.nFacet, 0);
+    EXPECT_EQ(r.Point.nPoint, 0);
+}
+
+// In the iso-surface display the step preparation gives each shown workpiece its iso lines on the
+// surface (kind 1) and then its iso surfaces (kind 0) in one record.
+TEST(Pst_ISO_Surface_Body, IsoSurfaceDisplayPreparesLinesThenSurfaces) {
+    Iso_Surface_Test_Reset reset;
+    ISO_Reset(ISO);
+    PST_Resize_WPCS(PST.WPCS, 1);
+    PST_Resize_Step_Directory(PST.Step, 1);
+    PST.Step.nStep = PST.Step.Current = 1;
+    PST.Step.Stage_Word(1) = Model_Word(1, 0);
+    PST_Resize_PROC(PST.PROC, 1);
+    PST_Resize_Model_List(PST.PROC(1).Models, 1);
+    PST.PROC(1).nMODL = 1;
+    PST.PROC(1).Models(1).Kind = 30;
+    PST.PROC(1).Models(1).Index = 1;
+    Model& body = PST.WPCS(1);
+    iso_test::Block(body, 2, 2, 2, 0.5, false);
+    // Its outer faces as quadrilaterals carry the iso lines.
+    iso_test::Edge_Numbers edges;
+    iso_test::Set_Faces(body, 4, {1, 2, 5, 4, 2, 3, 6, 5}, edges);
+    iso_test::Field(body, [](const double* x) { return x[0]; });
+    iso_test::Legend(0, 1, 3);
+    PST.Contour_Display = 3;
+    Pst_Step_Contour_Lines();
+    Pst_Step_ISO_Surfaces();
+    ASSERT_EQ(ISO.nWPCS, 1);
+    const ISO_Record& r = ISO.WPCS(1);
+    ASSERT_GT(r.Segment.nSegment, 0);
+    ASSERT_GT(r.Facet.nFacet, 0);
+    int kind_changes = 0;
+    for (int p = 2; p <= r.Point.nPoint; ++p) kind_changes += r.Point.List1(p) != r.Point.List1(p - 1);
+    EXPECT_EQ(r.Point.List1(1), 1);
+    EXPECT_EQ(r.Point.List1(r.Point.nPoint), 0);
+    EXPECT_EQ(kind_changes, 1);
+    EXPECT_EQ(r.Point.nPoint2, r.Point.nPoint);
+    EXPECT_EQ(r.Segment.nSegment2, r.Segment.nSegment);
+    // Planes x = 1/4, 1/2, 3/4 through the unit cube: area 1 each.
+    double area = 0, n[3];
+    for (int f = 1; f <= r.Facet.nFacet; ++f) area += Iso_Surface_Test_Area(r, f, n);
+    EXPECT_NEAR(area, 3.0, 1e-12);
+}
