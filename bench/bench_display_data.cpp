@@ -1,0 +1,194 @@
+// The display data of a shown step at 10^4, 10^5 and 10^6 faces or elements, 11 levels: iso lines on
+// the triangles of a cube's surface (Pst_Contour_Body) and iso surfaces in a block of hexahedra and
+// in a block of tetrahedra (Pst_ISO_Surface_Body), of a smooth field f = x + 2y + 3z + 0.2 sin(7x)
+// cos(5y), the legend spanning the body's values.
+//
+//   bench_display_data                    times every kernel at the three sizes in this process
+//   bench_display_data --write FILE K N   writes body K (surface, hexa, tetra) of about N faces or
+//                                         elements as a binary legacy VTK file (for bench/compare_vtk.sh)
+//   bench_display_data --run FILE         reads such a file and prepares its iso lines (a surface) or
+//                                         iso surfaces (a volume), printing the kernel's time and counts
+#include "iso_test_bodies.h"
+#include "post/post_contour_lines.h"
+#include "post/post_iso_surfaces.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Display_Data_Field(const double* x) {
+    return x[0] + 2 * x[1] + 3 * x[2] + 0.2 * std::sin(7 * x[0]) * std::cos(5 * x[1]);
+}
+
+// The body of kind `kind` with about n faces or elements: its side divisions.
+void Display_Data_Body(Model& m, const std::string& kind, long n) {
+    if (kind == "surface") {
+        iso_test::Cube_Surface(m, std::max(1, int(std::lround(std::sqrt(n / 12.0)))), false);
+    } else {
+        const int d = std::max(1, int(std::lround(std::cbrt(kind == "tetra" ? n / 6.0 : double(n)))));
+        iso_test::Block(m, d, d, d, 1.0 / d, kind == "tetra");
+    }
+    iso_test::Field(m, Display_Data_Field);
+}
+
+bool Display_Data_Surface(const Model& m) { return m.T4.nPoly == 0 && m.H8.nPoly == 0; }
+
+// Runs the kernel of the body once: seconds, and the segments or triangles made.
+double Display_Data_Run(const Model& m, long& made) {
+    iso_test::Legend(m.Value_Min, m.Value_Max, 11);
+    ISO_Record r;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (Display_Data_Surface(m)) {
+        Pst_Contour_Body(m, r);
+    } else {
+        Pst_ISO_Surface_Body(m, r);
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    made = Display_Data_Surface(m) ? r.Segment.nSegment : r.Facet.nFacet;
+    return std::chrono::duration<double>(t1 - t0).count();
+}
+
+template <typename T> void Display_Data_Put_Big(std::ofstream& out, T v) {
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    for (size_t k = 0; k < sizeof(T) / 2; ++k) std::swap(b[k], b[sizeof(T) - 1 - k]);
+    out.write(reinterpret_cast<const char*>(b), sizeof(T));
+}
+
+template <typename T> T Display_Data_Get_Big(const char*& p) {
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, p, sizeof(T));
+    for (size_t k = 0; k < sizeof(T) / 2; ++k) std::swap(b[k], b[sizeof(T) - 1 - k]);
+    p += sizeof(T);
+    T v;
+    std::memcpy(&v, b, sizeof(T));
+    return v;
+}
+
+int Display_Data_Write(const std::string& file, const std::string& kind, long n) {
+    Model m;
+    Display_Data_Body(m, kind, n);
+    const bool surface = kind == "surface";
+    const int corners = surface ? 3 : kind == "tetra" ? 4 : 8;
+    const int cells = surface ? m.T3.nFace : kind == "tetra" ? m.T4.nPoly : m.H8.nPoly;
+    const Array_I4& list = surface ? m.T3.Face : kind == "tetra" ? m.T4.Poly : m.H8.Poly;
+    std::ofstream out(file, std::ios::binary);
+    out << "# vtk DataFile Version 3.0\nquelm display data\nBINARY\nDATASET UNSTRUCTURED_GRID\n";
+    out << "POINTS " << m.V3.nXYZ << " double\n";
+    for (int i = 1; i <= 3 * m.V3.nXYZ; ++i) Display_Data_Put_Big<double>(out, m.V3.XYZ(i));
+    out << "\nCELLS " << cells << " " << long(cells) * (corners + 1) << "\n";
+    for (int c = 0; c < cells; ++c) {
+        Display_Data_Put_Big<std::int32_t>(out, corners);
+        for (int k = 1; k <= corners; ++k) Display_Data_Put_Big<std::int32_t>(out, list(c * corners + k) - 1);
+    }
+    out << "\nCELL_TYPES " << cells << "\n";
+    for (int c = 0; c < cells; ++c)
+        Display_Data_Put_Big<std::int32_t>(out, surface ? 5 : corners == 4 ? 10 : 12);
+    out << "\nPOINT_DATA " << m.V3.nXYZ << "\nSCALARS f double 1\nLOOKUP_TABLE default\n";
+    for (int i = 1; i <= m.V3.nXYZ; ++i) Display_Data_Put_Big<double>(out, m.R1.Val1(i));
+    out << "\n";
+    std::cout << kind << " " << cells << " cells, " << m.V3.nXYZ << " nodes\n";
+    return out ? 0 : 1;
+}
+
+// Reads a file Display_Data_Write wrote (one kind of cell) into a body.
+bool Display_Data_Read(const std::string& file, Model& m) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char* p = all.data();
+    const char* end = p + all.size();
+    auto line = [&]() {
+        const char* e = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!e) e = end;
+        std::string s(p, e);
+        p = e < end ? e + 1 : end;
+        return s;
+    };
+    auto need = [&](long bytes) { return bytes >= 0 && end - p >= bytes; };
+    for (int i = 0; i < 4; ++i) line();
+    std::string word, type;
+    long n = 0, cells = 0, size = 0;
+    std::istringstream(line()) >> word >> n >> type;
+    if (word != "POINTS" || n <= 0 || n > 100000000 || !need(24 * n)) return false;
+    m.V3.nXYZ = int(n);
+    m.V3.XYZ.Alloc(int(3 * n));
+    for (long i = 1; i <= 3 * n; ++i) m.V3.XYZ(int(i)) = Display_Data_Get_Big<double>(p);
+    line();
+    std::istringstream(line()) >> word >> cells >> size;
+    if (word != "CELLS" || cells <= 0 || size % cells != 0 || !need(4 * size)) return false;
+    const int corners = int(size / cells) - 1;
+    if (corners != 3 && corners != 4 && corners != 8) return false;
+    Array_I4& list = corners == 3 ? m.T3.Face : corners == 4 ? m.T4.Poly : m.H8.Poly;
+    list.Alloc(int(cells * corners));
+    for (long c = 0, k = 1; c < cells; ++c) {
+        if (Display_Data_Get_Big<std::int32_t>(p) != corners) return false;
+        for (int j = 0; j < corners; ++j) list(int(k++)) = Display_Data_Get_Big<std::int32_t>(p) + 1;
+    }
+    if (corners == 3) {
+        m.T3.nFace = int(cells);
+        m.T3.Edge.Alloc(int(3 * cells));
+        m.T3.Type.Alloc(int(cells));
+        for (long c = 1; c <= cells; ++c) m.T3.Type(int(c)) = 1;
+        m.E2.nEdge = int(cells * 3 / 2);
+    } else {
+        (corners == 4 ? m.T4.nPoly : m.H8.nPoly) = int(cells);
+        m.E2.nEdge = int(n);
+    }
+    line();
+    line();
+    p += 4 * cells; // cell types: one kind
+    line();
+    line();
+    line();
+    line();
+    if (!need(8 * n)) return false;
+    m.R1.nVal = int(n);
+    m.R1.Val1.Alloc(int(n));
+    m.Value_Min = 1e300, m.Value_Max = -1e300;
+    for (long i = 1; i <= n; ++i) {
+        const double v = Display_Data_Get_Big<double>(p);
+        m.R1.Val1(int(i)) = v;
+        m.Value_Min = std::min(m.Value_Min, v), m.Value_Max = std::max(m.Value_Max, v);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--write")
+        return Display_Data_Write(argv[2], argv[3], std::atol(argv[4]));
+    if (argc == 3 && std::string(argv[1]) == "--run") {
+        Model m;
+        if (!Display_Data_Read(argv[2], m)) {
+            std::cerr << "cannot read " << argv[2] << "\n";
+            return 1;
+        }
+        long made = 0;
+        const double s = Display_Data_Run(m, made);
+        std::printf("%s %ld, kernel %.4f s\n", Display_Data_Surface(m) ? "segments" : "triangles", made, s);
+        return 0;
+    }
+    for (const char* kind : {"surface", "hexa", "tetra"}) {
+        for (long n : {10000L, 100000L, 1000000L}) {
+            Model m;
+            Display_Data_Body(m, kind, n);
+            long made = 0;
+            double best = 1e300;
+            for (int k = 0; k < 3; ++k) best = std::min(best, Display_Data_Run(m, made));
+            const long cells = Display_Data_Surface(m) ? m.T3.nFace : m.T4.nPoly + m.H8.nPoly;
+            std::printf("%-7s %8ld %s: %8.4f s (%.1f ns per element), %ld %s\n", kind, cells,
+                        Display_Data_Surface(m) ? "faces" : "elements", best, 1e9 * best / cells, made,
+                        Display_Data_Surface(m) ? "segments" : "triangles");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Whole-process comparison of the iso lines and iso surfaces of the post view with vtkContourFilter
+# of python3-vtk9 (scripts/install-bench-deps installs it) on the same bodies at three sizes, 11
+# levels: the triangles of a cube's surface (iso lines), a block of tetrahedra and a block of
+# hexahedra (iso surfaces), of about 10^4, 10^5 and 10^6 faces or elements. "bench_display_data
+# --write" writes each body as a binary legacy VTK file; ours ("bench_display_data --run FILE") and
+# VTK (a vtkUnstructuredGridReader and a vtkContourFilter at the same 11 values, first + i (last -
+# first) / 12 over the body's values) each read it and cut it, in turn, three times; printed are the
+# median wall-clock seconds of the whole processes, their ratio, and both programs' output counts
+# (segments or triangles) with the kernels' own seconds. The counts agree for triangles and
+# tetrahedra; VTK cuts a hexahedron by its own marching-cubes table, we by six tetrahedra, so there
+# the counts differ by method.
+# Usage: bench/compare_vtk.sh [path of bench_display_data]
+set -euo pipefail
+
+bench=${1:-build/bench/bench_display_data}
+runs=3
+python=/usr/bin/python3
+
+if ! "$python" -c "import vtk" >/dev/null 2>&1; then
+    echo "python3-vtk9 is not installed: run scripts/install-bench-deps" >&2
+    exit 1
+fi
+if [ ! -x "$bench" ]; then
+    echo "$bench not found: build the benchmarks first (see README)" >&2
+    exit 1
+fi
+
+work=$(mktemp -d /tmp/quelm_compare_vtk.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/contour.py" <<'EOF'
+import sys, time
+import vtk
+reader = vtk.vtkUnstructuredGridReader()
+reader.SetFileName(sys.argv[1])
+reader.Update()
+grid = reader.GetOutput()
+lo, hi = grid.GetPointData().GetScalars().GetRange()
+f = vtk.vtkContourFilter()
+f.SetInputData(grid)
+step = (hi - lo) / 12
+for i in range(11):
+    f.SetValue(i, lo + (i + 1) * step)
+f.ComputeScalarsOff()
+f.ComputeNormalsOff()
+t0 = time.perf_counter()
+f.Update()
+t1 = time.perf_counter()
+out = f.GetOutput()
+if grid.GetCellType(0) == 5:
+    print("segments %d, kernel %.4f s" % (out.GetNumberOfLines(), t1 - t0))
+else:
+    print("triangles %d, kernel %.4f s" % (out.GetNumberOfPolys(), t1 - t0))
+EOF
+
+# Whole-process wall-clock seconds of a command.
+wall() {
+    local t0 t1
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || true
+    t1=$(date +%s%N)
+    echo "($t1 - $t0) / 1000000000" | bc -l | awk '{printf "%.4f", $1}'
+}
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+
+for kind in surface tetra hexa; do
+    for n in 10000 100000 1000000; do
+        file="$work/${kind}_$n.vtk"
+        made=$("$bench" --write "$file" "$kind" "$n")
+        ours=() theirs=()
+        for _ in $(seq "$runs"); do
+            ours+=("$(wall "$bench" --run "$file")")
+            theirs+=("$(wall "$python" "$work/contour.py" "$file")")
+        done
+        a=$(printf '%s\n' "${ours[@]}" | median)
+        b=$(printf '%s\n' "${theirs[@]}" | median)
+        echo "$made: ours ${a} s, vtk ${b} s, ratio $(ratio "$b" "$a") in our favour"
+        echo "  ours $("$bench" --run "$file")"
+        echo "  vtk  $("$python" "$work/contour.py" "$file")"
+    done
+done
