@@ -6,8 +6,9 @@
 //   bench_display_data                    times every kernel at the three sizes in this process
 //   bench_display_data --write FILE K N   writes body K (surface, hexa, tetra) of about N faces or
 //                                         elements as a binary legacy VTK file (for bench/compare_vtk.sh)
-//   bench_display_data --run FILE         reads such a file and prepares its iso lines (a surface) or
+//   bench_display_data --run FILE [-m]    reads such a file and prepares its iso lines (a surface) or
 //                                         iso surfaces (a volume), printing the kernel's time and counts
+//                                         (with -m also their total length or area)
 #include "iso_test_bodies.h"
 #include "post/post_contour_lines.h"
 #include "post/post_iso_surfaces.h"
@@ -41,8 +42,30 @@ void Display_Data_Body(Model& m, const std::string& kind, long n) {
 
 bool Display_Data_Surface(const Model& m) { return m.T4.nPoly == 0 && m.H8.nPoly == 0; }
 
-// Runs the kernel of the body once: seconds, and the segments or triangles made.
-double Display_Data_Run(const Model& m, long& made) {
+// The total length of the segments or area of the triangles of a record.
+double Display_Data_Measure(const ISO_Record& r, bool lines) {
+    double sum = 0;
+    const double* x = r.Point.XYZ.Data();
+    for (int i = 1; i <= (lines ? r.Segment.nSegment : r.Facet.nFacet); ++i) {
+        const int* c = lines ? r.Segment.Ends.At(2 * i - 1) : r.Facet.Corner.At(3 * i - 2);
+        const double* a = x + 3 * (c[0] - 1);
+        const double* b = x + 3 * (c[1] - 1);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        if (lines) {
+            sum += std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+            continue;
+        }
+        const double* d = x + 3 * (c[2] - 1);
+        const double v[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
+        const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        sum += 0.5 * std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    }
+    return sum;
+}
+
+// Runs the kernel of the body once: seconds, and the segments or triangles made (with their total
+// length or area when `measure` is given).
+double Display_Data_Run(const Model& m, long& made, double* measure = nullptr) {
     iso_test::Legend(m.Value_Min, m.Value_Max, 11);
     ISO_Record r;
     const auto t0 = std::chrono::steady_clock::now();
@@ -53,6 +76,7 @@ double Display_Data_Run(const Model& m, long& made) {
     }
     const auto t1 = std::chrono::steady_clock::now();
     made = Display_Data_Surface(m) ? r.Segment.nSegment : r.Facet.nFacet;
+    if (measure) *measure = Display_Data_Measure(r, Display_Data_Surface(m));
     return std::chrono::duration<double>(t1 - t0).count();
 }
 
@@ -101,8 +125,11 @@ int Display_Data_Write(const std::string& file, const std::string& kind, long n)
 
 // Reads a file Display_Data_Write wrote (one kind of cell) into a body.
 bool Display_Data_Read(const std::string& file, Model& m) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string all(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(all.data(), static_cast<std::streamsize>(all.size()));
+    if (!in) return false;
     const char* p = all.data();
     const char* end = p + all.size();
     auto line = [&]() {
@@ -166,15 +193,19 @@ bool Display_Data_Read(const std::string& file, Model& m) {
 int main(int argc, char** argv) {
     if (argc == 5 && std::string(argv[1]) == "--write")
         return Display_Data_Write(argv[2], argv[3], std::atol(argv[4]));
-    if (argc == 3 && std::string(argv[1]) == "--run") {
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--run") {
         Model m;
         if (!Display_Data_Read(argv[2], m)) {
             std::cerr << "cannot read " << argv[2] << "\n";
             return 1;
         }
         long made = 0;
-        const double s = Display_Data_Run(m, made);
-        std::printf("%s %ld, kernel %.4f s\n", Display_Data_Surface(m) ? "segments" : "triangles", made, s);
+        double measure = 0;
+        const double s = Display_Data_Run(m, made, argc == 4 ? &measure : nullptr);
+        const bool lines = Display_Data_Surface(m);
+        std::printf("%s %ld, kernel %.4f s", lines ? "segments" : "triangles", made, s);
+        if (argc == 4) std::printf(", %s %.6f", lines ? "length" : "area", measure);
+        std::printf("\n");
         return 0;
     }
     for (const char* kind : {"surface", "hexa", "tetra"}) {

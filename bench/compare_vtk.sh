@@ -6,10 +6,11 @@
 # --write" writes each body as a binary legacy VTK file; ours ("bench_display_data --run FILE") and
 # VTK (a vtkUnstructuredGridReader and a vtkContourFilter at the same 11 values, first + i (last -
 # first) / 12 over the body's values) each read it and cut it, in turn, three times; printed are the
-# median wall-clock seconds of the whole processes, their ratio, and both programs' output counts
-# (segments or triangles) with the kernels' own seconds. The counts agree for triangles and
-# tetrahedra; VTK cuts a hexahedron by its own marching-cubes table, we by six tetrahedra, so there
-# the counts differ by method.
+# median wall-clock seconds of the whole processes, their ratio, and, from one further run of each,
+# the output counts (segments or triangles) with the kernels' own seconds and the lines' total length
+# or the surfaces' total area. Counts, lengths and areas agree for triangles and tetrahedra; VTK cuts
+# a hexahedron by its own marching-cubes table, we by six tetrahedra, so there the triangle counts
+# differ by method and the areas agree to the interpolation's difference.
 # Usage: bench/compare_vtk.sh [path of bench_display_data]
 set -euo pipefail
 
@@ -48,10 +49,21 @@ t0 = time.perf_counter()
 f.Update()
 t1 = time.perf_counter()
 out = f.GetOutput()
-if grid.GetCellType(0) == 5:
-    print("segments %d, kernel %.4f s" % (out.GetNumberOfLines(), t1 - t0))
-else:
-    print("triangles %d, kernel %.4f s" % (out.GetNumberOfPolys(), t1 - t0))
+lines = grid.GetCellType(0) == 5
+text = "%s %d, kernel %.4f s" % ("segments" if lines else "triangles",
+                                 out.GetNumberOfLines() if lines else out.GetNumberOfPolys(), t1 - t0)
+if len(sys.argv) > 2:
+    # Total length or area, cell by cell, outside the timed part.
+    total = 0.0
+    for i in range(out.GetNumberOfCells()):
+        c = out.GetCell(i)
+        if lines:
+            total += c.GetLength2() ** 0.5
+        else:
+            p = c.GetPoints()
+            total += vtk.vtkTriangle.TriangleArea(p.GetPoint(0), p.GetPoint(1), p.GetPoint(2))
+    text += ", %s %.6f" % ("length" if lines else "area", total)
+print(text)
 EOF
 
 # Whole-process wall-clock seconds of a command.
@@ -77,7 +89,7 @@ for kind in surface tetra hexa; do
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
         echo "$made: ours ${a} s, vtk ${b} s, ratio $(ratio "$b" "$a") in our favour"
-        echo "  ours $("$bench" --run "$file")"
-        echo "  vtk  $("$python" "$work/contour.py" "$file")"
+        echo "  ours $("$bench" --run "$file" -m)"
+        echo "  vtk  $("$python" "$work/contour.py" "$file" -m)"
     done
 done
