@@ -85,7 +85,9 @@ bool Contour_Face_Nodes(const ISO_Body_Field& field, const std::int32_t* face, s
 void Contour_Triangles(const Model& body, const ISO_Body_Field& field, std::int32_t nlevel,
                        ISO_Record& record, std::int32_t step) {
     const Model_T3& t3 = body.T3;
-    const std::int32_t n = std::min({t3.nFace, t3.Face.Count() / 3, t3.Edge.Count() / 3, t3.Type.Count()});
+    const std::int32_t n = std::min({t3.nFace, t3.Face.Count() / 3, t3.Type.Count()});
+    const std::int32_t with_edges = t3.Edge.Count() / 3;
+    static const std::int32_t no_edges[3] = {};
     static const int pair[1][2] = {{0, 1}};
     static const int side[3][2] = {{0, 1}, {1, 2}, {2, 0}};
     for (std::int32_t j = 1; j <= n; ++j) {
@@ -93,7 +95,7 @@ void Contour_Triangles(const Model& body, const ISO_Body_Field& field, std::int3
         std::int32_t node[3];
         double lo, hi;
         if (!Contour_Face_Nodes<3>(field, t3.Face.At(3 * j - 2), node, lo, hi) || !(hi > lo)) continue;
-        const std::int32_t* edge = t3.Edge.At(3 * j - 2);
+        const std::int32_t* edge = j <= with_edges ? t3.Edge.At(3 * j - 2) : no_edges;
         for (std::int32_t i = 1; i <= nlevel; ++i) {
             const double level = PST.Level[i];
             if (!(level > lo && level <= hi)) continue;
@@ -110,7 +112,9 @@ void Contour_Triangles(const Model& body, const ISO_Body_Field& field, std::int3
 void Contour_Quadrilaterals(const Model& body, const ISO_Body_Field& field, std::int32_t nlevel,
                             ISO_Record& record, std::int32_t step) {
     const Model_Q4& q4 = body.Q4;
-    const std::int32_t n = std::min({q4.nFace, q4.Face.Count() / 4, q4.Edge.Count() / 4, q4.Type.Count()});
+    const std::int32_t n = std::min({q4.nFace, q4.Face.Count() / 4, q4.Type.Count()});
+    const std::int32_t with_edges = q4.Edge.Count() / 4;
+    static const std::int32_t no_edges[4] = {};
     // Corners of the five edges and the entry of the face's edge list each stands for (-1: the diagonal).
     static const int side[5][3] = {{0, 1, 0}, {1, 2, 1}, {2, 0, -1}, {2, 3, 2}, {3, 0, 3}};
     static const int two[1][2] = {{0, 1}};
@@ -121,7 +125,7 @@ void Contour_Quadrilaterals(const Model& body, const ISO_Body_Field& field, std:
         std::int32_t node[4];
         double lo, hi;
         if (!Contour_Face_Nodes<4>(field, q4.Face.At(4 * q - 3), node, lo, hi) || !(hi > lo)) continue;
-        const std::int32_t* edge = q4.Edge.At(4 * q - 3);
+        const std::int32_t* edge = q <= with_edges ? q4.Edge.At(4 * q - 3) : no_edges;
         for (std::int32_t i = 1; i <= nlevel; ++i) {
             const double level = PST.Level[i];
             if (!(level > lo && level <= hi)) continue;

@@ -43,7 +43,8 @@
 //
 // Points: coordinates XYZ, value Normal(p) = the iso value, kind List1 = 1, edge List2 = the body edge
 // the point lies on (entry k of the face's edge list for its k-th side, 0 on the diagonal of a
-// quadrilateral). Segments: ends, kind List1 = 1, face List2 = the triangle or quadrilateral number.
+// quadrilateral; 0 also for a face beyond the edge list). Segments: ends, kind List1 = 1, face List2 =
+// the triangle or quadrilateral number.
 // The record's own lines are points and segments 1 .. n: nPoint2 and nSegment2 are set equal to the
 // counts, as the section cutting appends behind them. Groups grow to the count needed plus
 // E2.nEdge (at least doubling, so that a body needs few growth steps).

@@ -319,6 +319,8 @@ TEST(Pst_Contour_Body, UnusableFacesAreSkippedAndASecondCallAppends) {
          [&](Model& m) { m.T3.Face(3 * j - 2) = extra_node(m, m.T3.Face(3 * j - 2), true, std::nan("")); },
          true},
         {"face count beyond the lists", [&](Model& m) { m.T3.nFace += 1000; }, false},
+        {"faces beyond the edge list: lines without edge numbers",
+         [&](Model& m) { m.T3.Edge.Resize(3 * (j - 1)); }, false},
     };
     for (const Case& c : cases) {
         Model body;
@@ -334,6 +336,14 @@ TEST(Pst_Contour_Body, UnusableFacesAreSkippedAndASecondCallAppends) {
         }
         for (int s = 1; s <= record.Segment.nSegment && c.Skipped; ++s)
             EXPECT_NE(record.Segment.List2(s), j) << c.Name;
+        // Edge numbers name body edges; 0 only where the face has none listed.
+        for (int s = 1; s <= record.Segment.nSegment; ++s)
+            for (int k = 0; k < 2; ++k) {
+                const int e = record.Point.List2(record.Segment.Ends(2 * s - 1 + k));
+                const int face = record.Segment.List2(s);
+                EXPECT_EQ(e == 0, 3 * face > body.T3.Edge.Count()) << c.Name;
+                EXPECT_TRUE(e >= 0 && e <= body.E2.nEdge) << c.Name;
+            }
     }
 
     Model body;
