@@ -124,6 +124,4 @@ void Pst_Step_ISO_Surfaces() {
     });
 }
 
-void Pst_Flow_Lines_Body(ISO_Record&) {}
-
 void Pst_Flow_Surface_Body(const Model&, ISO_Record&) {}

@@ -1,0 +1,326 @@
+// 3-D flow lines of a workpiece body: lines of a linear parameter are straight and whole, one chained
+// polyline per level; with symmetry planes only inside the body's outlines on them, each plane on its
+// own.
+#include "post/post_flow_lines_3d.h"
+
+#include "mesh/model_record.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/iso_lines.h"
+#include "model/records/model_arrays.h"
+#include "model/records/post_record.h"
+#include "post/q3dsrf_file.h"
+#include "post/q3dsrf_symmetry.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Flow_Lines_Test_Point = std::array<double, 3>;
+
+// The flow grid built by the tests: positions (the parameters follow from them) and triangles.
+struct Flow_Lines_Test_Grid {
+    std::vector<Flow_Lines_Test_Point> Nodes;
+    std::vector<std::array<std::int32_t, 3>> Trias;
+    std::vector<std::int32_t> Kinds;
+
+    // A patch of nu x nv cells from `origin` along du and dv, each cell two triangles of `kind`.
+    void Patch(Flow_Lines_Test_Point origin, Flow_Lines_Test_Point du, Flow_Lines_Test_Point dv, int nu,
+               int nv, std::int32_t kind) {
+        const auto first = static_cast<std::int32_t>(Nodes.size()) + 1;
+        for (int j = 0; j <= nv; ++j)
+            for (int i = 0; i <= nu; ++i)
+                Nodes.push_back({origin[0] + i * du[0] + j * dv[0], origin[1] + i * du[1] + j * dv[1],
+                                 origin[2] + i * du[2] + j * dv[2]});
+        const auto node = [&](int i, int j) { return first + j * (nu + 1) + i; };
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                Trias.push_back({node(i, j), node(i + 1, j), node(i + 1, j + 1)});
+                Trias.push_back({node(i, j), node(i + 1, j + 1), node(i, j + 1)});
+                Kinds.push_back(kind);
+                Kinds.push_back(kind);
+            }
+    }
+
+    // Into PST.Flow3D, the parameters of each node from its position.
+    void Store(const std::function<Flow_Lines_Test_Point(const Flow_Lines_Test_Point&)>& parameters) const {
+        PST_Flow_3D& f = PST.Flow3D;
+        f.nPoint = f.nPoint2 = static_cast<std::int32_t>(Nodes.size());
+        f.nTria = static_cast<std::int32_t>(Trias.size());
+        f.nQuad = 0;
+        PST_Grow_Flow_Lines_3D(f);
+        for (std::size_t i = 0; i < Nodes.size(); ++i) {
+            const Flow_Lines_Test_Point v = parameters(Nodes[i]);
+            for (int k = 0; k < 3; ++k) {
+                f.Point.Data()[3 * i + k] = v[k];
+                f.Point2.Data()[3 * i + k] = Nodes[i][k];
+            }
+        }
+        for (std::size_t t = 0; t < Trias.size(); ++t) {
+            for (int k = 0; k < 3; ++k) f.Tria.Data()[3 * t + k] = Trias[t][k];
+            f.Tria_Word.Data()[t] = Kinds[t];
+        }
+    }
+};
+
+// The polylines of a record: its segments run polyline after polyline, each continuing where the one
+// before it ended.
+std::vector<std::vector<std::int32_t>> Flow_Lines_Test_Polylines(const ISO_Record& r) {
+    std::vector<std::vector<std::int32_t>> lines;
+    for (std::int32_t s = 1; s <= r.Segment.nSegment; ++s) {
+        const std::int32_t a = r.Segment.Ends(2 * s - 1), b = r.Segment.Ends(2 * s);
+        if (lines.empty() || lines.back().back() != a) lines.push_back({a});
+        lines.back().push_back(b);
+    }
+    return lines;
+}
+
+const double* Flow_Lines_Test_XYZ(const ISO_Record& r, std::int32_t p) { return r.Point.XYZ.At(3 * p - 2); }
+
+class Flow_Lines_3D : public testing::Test {
+protected:
+    void SetUp() override {
+        saved_map_ = Color_Map[1];
+        saved_current_ = Color_Map_Current;
+        PST_Reset(PST);
+        Color_Map_Current = 1;
+        Color_Map[1].nStop = 6;
+        Color_Map[1].Stop[1] = 0.0;
+        Color_Map[1].Stop[6] = 1.0;
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.nWPCS = 1;
+        const double box[6] = {0, 4, 0, 3, 0, 2};
+        std::copy(box, box + 6, PST.WPCS(1).Range);
+    }
+    void TearDown() override {
+        Color_Map[1] = saved_map_;
+        Color_Map_Current = saved_current_;
+        PST_Reset(PST);
+    }
+
+    Color_Map_Record saved_map_;
+    std::uint8_t saved_current_ = 0;
+};
+
+} // namespace
+
+TEST_F(Flow_Lines_3D, LinearParameterGivesStraightWholeLinesOnePerLevel) {
+    // A tilted plane z = x / 2 over 0 <= x <= 4, 0 <= y <= 3; direction 1 the parameter x / 4,
+    // direction 2 y / 3.
+    struct Case {
+        const char* name;
+        int nx, ny;
+        int direction; // 0 or 1
+        std::int32_t count;
+        int lines;
+    };
+    const Case cases[] = {
+        {"levels through node columns", 8, 5, 0, 4, 3},        {"levels between node columns", 7, 5, 0, 4, 3},
+        {"two lines give the middle", 7, 6, 1, 2, 1},          {"one line gives none", 8, 5, 0, 1, 0},
+        {"the default count gives 31 lines", 9, 4, 0, 32, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flow_Lines_Test_Grid grid;
+        grid.Patch({0, 0, 0}, {4.0 / c.nx, 0, 2.0 / c.nx}, {0, 3.0 / c.ny, 0}, c.nx, c.ny, 1000);
+        grid.Store([](const Flow_Lines_Test_Point& p) {
+            return Flow_Lines_Test_Point{p[0] / 4, p[1] / 3, 0.5};
+        });
+        PST_Flow_3D& f = PST.Flow3D;
+        f.Horizontal = c.direction == 0, f.Vertical = c.direction == 1, f.Rotational = 0;
+        f.nHorizontal = f.nVertical = c.count;
+
+        ISO_Record r;
+        Pst_Flow_Lines_Body(r);
+        const auto lines = Flow_Lines_Test_Polylines(r);
+        ASSERT_EQ(static_cast<int>(lines.size()), c.lines);
+        EXPECT_EQ(r.Point.nPoint2, r.Point.nPoint);
+        EXPECT_EQ(r.Segment.nSegment2, r.Segment.nSegment);
+        const double span = c.direction == 0 ? 4.0 : 3.0, across = c.direction == 0 ? 3.0 : 4.0;
+        const int along = c.direction, other = 1 - c.direction;
+        std::vector<int> seen(static_cast<std::size_t>(r.Point.nPoint) + 1, 0);
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const double level = span * (l + 1.0) / c.count;
+            double lo = 1e9, hi = -1e9;
+            for (const std::int32_t p : lines[l]) {
+                ASSERT_GE(p, 1);
+                ASSERT_LE(p, r.Point.nPoint);
+                ++seen[p];
+                const double* x = Flow_Lines_Test_XYZ(r, p);
+                EXPECT_NEAR(x[along], level, 1e-12);
+                EXPECT_NEAR(x[2], x[0] / 2, 1e-12);
+                lo = std::min(lo, x[other]), hi = std::max(hi, x[other]);
+            }
+            // Whole: from one side of the grid to the other.
+            EXPECT_NEAR(lo, 0.0, 1e-12);
+            EXPECT_NEAR(hi, across, 1e-12);
+        }
+        // Merged: every point lies on exactly one line, once.
+        for (std::int32_t p = 1; p <= r.Point.nPoint; ++p) EXPECT_EQ(seen[p], 1) << "point " << p;
+        for (std::int32_t s = 1; s <= r.Segment.nSegment; ++s) {
+            EXPECT_EQ(r.Segment.List1(s), 1000);
+            EXPECT_GE(r.Segment.List2(s), 1);
+            EXPECT_LE(r.Segment.List2(s), f.nTria);
+        }
+
+        // A second call appends the same lines behind the first, its ends counted on.
+        if (c.lines == 0) continue;
+        const ISO_Record once = r;
+        Pst_Flow_Lines_Body(r);
+        ASSERT_EQ(r.Point.nPoint, 2 * once.Point.nPoint);
+        ASSERT_EQ(r.Segment.nSegment, 2 * once.Segment.nSegment);
+        for (std::int32_t s = 1; s <= once.Segment.nSegment; ++s)
+            EXPECT_EQ(r.Segment.Ends(2 * (once.Segment.nSegment + s)),
+                      once.Segment.Ends(2 * s) + once.Point.nPoint);
+    }
+}
+
+TEST_F(Flow_Lines_3D, NothingWithoutLegendGridOrShownDirection) {
+    Flow_Lines_Test_Grid grid;
+    grid.Patch({0, 0, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 8, 6, 1000);
+    grid.Store([](const Flow_Lines_Test_Point& p) { return Flow_Lines_Test_Point{p[0] / 4, p[1] / 3, 0}; });
+    const PST_Flow_3D stored = PST.Flow3D;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"no colour map", [] { Color_Map_Current = 0; }},
+        {"a flat legend", [] { Color_Map[1].Stop[6] = Color_Map[1].Stop[1]; }},
+        {"no direction shown", [] { PST.Flow3D.Horizontal = 0; }},
+        {"no positions", [] { PST.Flow3D.nPoint2 = 0; }},
+        {"triangles of no kind", [] { std::fill_n(PST.Flow3D.Tria_Word.Data(), PST.Flow3D.nTria, 0); }},
+        {"every node lost", [] { std::fill_n(PST.Flow3D.Point2.Data(), 3 * PST.Flow3D.nPoint2, 1e7); }},
+        {"values below the legend",
+         [] { std::fill_n(PST.Flow3D.Point.Data(), 3 * PST.Flow3D.nPoint, -1.5); }},
+        {"triangles naming no grid point",
+         [] { std::fill_n(PST.Flow3D.Tria.Data(), 3 * PST.Flow3D.nTria, 99999); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PST.Flow3D = stored;
+        Color_Map_Current = 1;
+        Color_Map[1].Stop[6] = 1.0;
+        ISO_Record r;
+        Pst_Flow_Lines_Body(r);
+        ASSERT_GT(r.Segment.nSegment, 0); // the grid as stored has lines
+        c.change();
+        ISO_Record none;
+        Pst_Flow_Lines_Body(none);
+        EXPECT_EQ(none.Segment.nSegment, 0);
+        EXPECT_EQ(none.Point.nPoint, 0);
+    }
+}
+
+namespace {
+
+// The quarter model: symmetry plane 1 is x = 0, plane 2 is y = 0. The workpiece's outline on plane 1
+// is the square 0 <= y, z <= 1 with its corner below z = y + 0.5 cut off (nodes 1 to 5), on plane 2
+// the square 0 <= x, z <= 1 (nodes 6 to 9), as the reader's outline pass finds them from the edges of
+// faces marked 1001 and 1002. The flow grid covers 0 .. 2 on both planes; direction 1 is z / 2.
+void Flow_Lines_Test_Quarter_Model(int planes) {
+    PST_Resize_Model_Array4(PST.SYMM, 2);
+    PST.nSYMM = 2;
+    const double normal[2][3] = {{1, 0, 0}, {0, 1, 0}};
+    for (int k = 1; k <= 2; ++k) {
+        Model& s = PST.SYMM(k);
+        Model_Resize_V3(s, 1);
+        Model_Resize_T3(s, 1);
+        s.V3.nXYZ = s.T3.nFace = 1;
+        std::copy(normal[k - 1], normal[k - 1] + 3, s.T3.Norm.At(1));
+    }
+    Model& w = PST.WPCS(1);
+    const std::vector<std::vector<Flow_Lines_Test_Point>> rings = {
+        {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0.5, 1}, {0, 0, 0.5}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}};
+    Model_Resize_V3(w, 9);
+    Model_Resize_E2(w, 9);
+    Model_Resize_T3(w, 18);
+    // Each edge has a face marked for its plane on one side and an unmarked face on the other.
+    int v = 0;
+    for (int plane = 1; plane <= 2; ++plane) {
+        const auto& ring = rings[static_cast<std::size_t>(plane - 1)];
+        const int first = v + 1, n = static_cast<int>(ring.size());
+        for (int i = 0; i < n; ++i) {
+            ++v;
+            std::copy(ring[static_cast<std::size_t>(i)].begin(), ring[static_cast<std::size_t>(i)].end(),
+                      w.V3.XYZ.At(3 * v - 2));
+            w.E2.Edge(2 * v - 1) = v;
+            w.E2.Edge(2 * v) = i + 1 < n ? v + 1 : first;
+            w.E2.Face(2 * v - 1) = 2 * v - 1;
+            w.E2.Face(2 * v) = 2 * v;
+            w.T3.Type(2 * v - 1) = 1000 + plane;
+            w.T3.Type(2 * v) = 1;
+        }
+    }
+    w.V3.nXYZ = w.E2.nEdge = 9;
+    w.T3.nFace = 18;
+    PST.Variable = Model_Word(-10, 0);
+    Q3DSRF_Symmetry_Outlines(Q3DSRF_Reader());
+    PST.nSYMM = planes;
+
+    Flow_Lines_Test_Grid grid;
+    grid.Patch({0, 0, 0}, {0, 0.25, 0}, {0, 0, 0.25}, 8, 8, 1000);
+    grid.Patch({0, 0, 0}, {0.25, 0, 0}, {0, 0, 0.25}, 8, 8, 2000);
+    grid.Store([](const Flow_Lines_Test_Point& p) { return Flow_Lines_Test_Point{p[2] / 2, 0, 0}; });
+    PST.Flow3D.List_Choice = 2;
+    PST.Flow3D.Horizontal = 1, PST.Flow3D.Vertical = 0, PST.Flow3D.Rotational = 0;
+    PST.Flow3D.nHorizontal = 3; // levels z = 2/3 and 4/3
+}
+
+} // namespace
+
+TEST_F(Flow_Lines_3D, OnSymmetryFacesOnlyInsideTheOutlines) {
+    Flow_Lines_Test_Quarter_Model(2);
+    ASSERT_EQ(PST.WPCS(1).Line_Set.nSet, 2);
+    ISO_Record r;
+    Pst_Flow_Lines_Body(r);
+    // Level 2/3 on each plane inside its outline (on plane 1 from y = 1/6, where the cut corner
+    // ends); level 4/3 lies above both outlines.
+    const auto lines = Flow_Lines_Test_Polylines(r);
+    ASSERT_EQ(lines.size(), 2u);
+    for (int l = 0; l < 2; ++l) {
+        const int plane = l + 1, on = plane == 1 ? 0 : 1, along = 1 - on;
+        double lo = 1e9, hi = -1e9;
+        for (const std::int32_t p : lines[l]) {
+            const double* x = Flow_Lines_Test_XYZ(r, p);
+            EXPECT_NEAR(x[on], 0.0, 1e-12);
+            EXPECT_NEAR(x[2], 2.0 / 3.0, 1e-12);
+            lo = std::min(lo, x[along]), hi = std::max(hi, x[along]);
+            EXPECT_EQ(r.Point.List1(p), 1000 * plane);
+        }
+        EXPECT_NEAR(lo, plane == 1 ? 1.0 / 6.0 : 0.0, 1e-12);
+        EXPECT_NEAR(hi, 1.0, 1e-12);
+    }
+
+    // Without symmetry planes every triangle carries lines, and one pass joins both planes' pieces of
+    // a level at the shared corner: two levels, two lines, each over 0 .. 2 on both planes.
+    Flow_Lines_Test_Quarter_Model(0);
+    ISO_Record all;
+    Pst_Flow_Lines_Body(all);
+    const auto joined = Flow_Lines_Test_Polylines(all);
+    ASSERT_EQ(joined.size(), 2u);
+    for (int l = 0; l < 2; ++l) {
+        double far_x = 0, far_y = 0;
+        for (const std::int32_t p : joined[l]) {
+            const double* x = Flow_Lines_Test_XYZ(all, p);
+            EXPECT_NEAR(x[2], 2.0 * (l + 1) / 3.0, 1e-12);
+            far_x = std::max(far_x, x[0]), far_y = std::max(far_y, x[1]);
+        }
+        EXPECT_NEAR(far_x, 2.0, 1e-12);
+        EXPECT_NEAR(far_y, 2.0, 1e-12);
+    }
+
+    // A cylinder or sphere grid with the rotational direction shown uses no triangle on a plane.
+    Flow_Lines_Test_Quarter_Model(2);
+    PST.Flow3D.List_Choice = 1;
+    PST.Flow3D.Rotational = 1;
+    PST.Flow3D.nRotational = 2;
+    ISO_Record refused;
+    Pst_Flow_Lines_Body(refused);
+    EXPECT_EQ(refused.Segment.nSegment, 0);
+}
