@@ -123,5 +123,3 @@ void Pst_Step_ISO_Surfaces() {
         Pst_ISO_Surface_Body(body, record);
     });
 }
-
-void Pst_Flow_Surface_Body(const Model&, ISO_Record&) {}

@@ -1,6 +1,8 @@
 // 3-D flow lines of a workpiece body: lines of a linear parameter are straight and whole, one chained
 // polyline per level; with symmetry planes only inside the body's outlines on them, each plane on its
 // own.
+#include "flow_legend_fixture.h"
+
 #include "post/post_flow_lines_3d.h"
 
 #include "mesh/model_record.h"
@@ -81,29 +83,15 @@ std::vector<std::vector<std::int32_t>> Flow_Lines_Test_Polylines(const ISO_Recor
 
 const double* Flow_Lines_Test_XYZ(const ISO_Record& r, std::int32_t p) { return r.Point.XYZ.At(3 * p - 2); }
 
-class Flow_Lines_3D : public testing::Test {
+class Flow_Lines_3D : public Flow_Legend_Fixture {
 protected:
     void SetUp() override {
-        saved_map_ = Color_Map[1];
-        saved_current_ = Color_Map_Current;
-        PST_Reset(PST);
-        Color_Map_Current = 1;
-        Color_Map[1].nStop = 6;
-        Color_Map[1].Stop[1] = 0.0;
-        Color_Map[1].Stop[6] = 1.0;
+        Flow_Legend_Fixture::SetUp();
         PST_Resize_WPCS(PST.WPCS, 1);
         PST.nWPCS = 1;
         const double box[6] = {0, 4, 0, 3, 0, 2};
         std::copy(box, box + 6, PST.WPCS(1).Range);
     }
-    void TearDown() override {
-        Color_Map[1] = saved_map_;
-        Color_Map_Current = saved_current_;
-        PST_Reset(PST);
-    }
-
-    Color_Map_Record saved_map_;
-    std::uint8_t saved_current_ = 0;
 };
 
 } // namespace
