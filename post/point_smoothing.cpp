@@ -41,21 +41,34 @@ double* Smooth_Row(double* rows, std::int32_t r, std::int32_t dim) {
     return rows + static_cast<std::ptrdiff_t>(r - 1) * dim;
 }
 
-// The interior: entries m + 1 .. n - m, each written back before the next window is formed.
-void Smooth_Interior(const std::int32_t* order, double* rows, std::int32_t n, int window, std::int32_t dim,
-                     std::vector<double>& sum) {
+// The interior: entries m + 1 .. n - m, each written back before the next window is formed. D is the
+// row width when it is known at compile time (3, the flow lines' points), else 0.
+template <int D>
+void Smooth_Interior_Rows(const std::int32_t* order, double* rows, std::int32_t n, int window,
+                          std::int32_t dim, std::vector<double>& sum) {
     const Smooth_Weights& w = Smooth_Window_Weights(window);
     const int m = window / 2;
-    sum.assign(static_cast<std::size_t>(dim), 0.0);
+    const std::int32_t width = D > 0 ? D : dim;
+    sum.assign(static_cast<std::size_t>(width), 0.0);
+    double* acc = sum.data();
     for (std::int32_t i = m; i < n - m; ++i) {
-        std::fill(sum.begin(), sum.end(), 0.0);
+        std::fill_n(acc, width, 0.0);
         for (int k = -m; k <= m; ++k) {
-            const double* p = Smooth_Row(rows, order[i + k], dim);
+            const double* p = Smooth_Row(rows, order[i + k], width);
             const double wk = w.W[k + m];
-            for (std::int32_t d = 0; d < dim; ++d) sum[d] += wk * p[d];
+            for (std::int32_t d = 0; d < width; ++d) acc[d] += wk * p[d];
         }
-        double* q = Smooth_Row(rows, order[i], dim);
-        for (std::int32_t d = 0; d < dim; ++d) q[d] = sum[d] * w.Scale;
+        double* q = Smooth_Row(rows, order[i], width);
+        for (std::int32_t d = 0; d < width; ++d) q[d] = acc[d] * w.Scale;
+    }
+}
+
+void Smooth_Interior(const std::int32_t* order, double* rows, std::int32_t n, int window, std::int32_t dim,
+                     std::vector<double>& sum) {
+    if (dim == 3) {
+        Smooth_Interior_Rows<3>(order, rows, n, window, dim, sum);
+    } else {
+        Smooth_Interior_Rows<0>(order, rows, n, window, dim, sum);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/plane.h"
 #include "base/predicate_2d.h"
-#include "base/row_sort.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "model/post_view/color_maps.h"
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -48,9 +48,10 @@ bool Flow3D_Grid_Take(Flow3D_Grid& g) {
 
 const double* Flow3D_Position(const Flow3D_Grid& g, std::int32_t node) { return g.XYZ + 3 * (node - 1); }
 
-bool Flow3D_Lost(const double* p) {
-    return std::abs(p[0]) > FLOW3D_LOST || std::abs(p[1]) > FLOW3D_LOST || std::abs(p[2]) > FLOW3D_LOST;
-}
+// A position beyond 999999 (or not a number) marks a grid point absent at the step.
+bool Flow3D_Lost(double x) { return !(std::abs(x) <= FLOW3D_LOST); }
+
+bool Flow3D_Lost(const double* p) { return Flow3D_Lost(p[0]) || Flow3D_Lost(p[1]) || Flow3D_Lost(p[2]); }
 
 // The three nodes of triangle t (from 1) when they lie in the grid.
 bool Flow3D_Nodes(const Flow3D_Grid& g, std::int32_t t, std::int32_t n[3]) {
@@ -147,11 +148,16 @@ struct Flow3D_Segment {
 struct Flow3D_Work {
     std::vector<double> Points;            // 3 per point of the pass
     std::vector<Flow3D_Segment> Segments;  // of the pass
-    std::vector<int> Ids, Order, Jd;       // the row sort and grouping
+    std::vector<std::int32_t> Ids;         // per point of the pass its group
+    std::vector<std::int32_t> Slots;       // the merge hash: the first group of a cell, 0 free
+    std::vector<std::int64_t> Group_Cell;  // 3 per group: the cell it was found in
+    std::vector<std::int32_t> Group_Next;  // per group the next group of its cell
+    std::vector<double> Merged;            // 3 per group
     std::vector<std::int32_t> Start, Link; // segments at each point (Start(p) .. Start(p + 1))
     std::vector<std::uint8_t> Used;
     std::vector<std::int32_t> Cursor;
-    std::vector<std::int32_t> Forward, Backward, Line, Steps;
+    std::vector<std::int32_t> Forward, Backward, Line, Steps, Back_Steps;
+    std::vector<std::int32_t> Line_Tria;  // per segment of the polyline its triangle
     std::vector<std::int32_t> Point_Tria; // per merged point: the first triangle of its segments
 };
 
@@ -160,7 +166,8 @@ void Flow3D_Room_Points(ISO_Point_Group& g, std::int32_t more, std::int32_t marg
     const std::int64_t need = static_cast<std::int64_t>(g.nPoint) + more;
     if (need <= g.kPoint && g.XYZ.Count() >= 3 * need && g.List1.Count() >= need && g.List2.Count() >= need)
         return;
-    g.kPoint = static_cast<std::int32_t>(need + margin);
+    g.kPoint = static_cast<std::int32_t>(
+        std::min<std::int64_t>(need + margin, std::numeric_limits<std::int32_t>::max()));
     ISO_Grow_Lines(g, g.kPoint);
 }
 
@@ -169,68 +176,124 @@ void Flow3D_Room_Segments(ISO_Segment_Group& g, std::int32_t more, std::int32_t 
     if (need <= g.kSegment && g.Ends.Count() >= 2 * need && g.List1.Count() >= need &&
         g.List2.Count() >= need)
         return;
-    g.kSegment = static_cast<std::int32_t>(need + margin);
+    g.kSegment = static_cast<std::int32_t>(
+        std::min<std::int64_t>(need + margin, std::numeric_limits<std::int32_t>::max()));
     ISO_Grow_Segments(g, g.kSegment);
 }
 
-// Cuts the listed triangles at level L of direction j into segments (points 2s - 1, 2s of segment s).
-void Flow3D_Cut(const Flow3D_Grid& g, const std::vector<std::int32_t>& trias, int j, double L,
-                Flow3D_Work& w) {
-    w.Points.clear();
-    w.Segments.clear();
-    for (const std::int32_t t : trias) {
-        std::int32_t n[3] = {};
-        if (!Flow3D_Nodes(g, t, n)) continue; // the pass lists hold only triangles of the grid
-        double found[6];
-        int points = 0;
-        for (int e = 0; e < 3 && points < 2; ++e) {
-            const std::int32_t a = n[e], b = n[(e + 1) % 3];
-            const double va = g.Value[3 * (a - 1) + j], vb = g.Value[3 * (b - 1) + j];
-            if (L < std::min(va, vb) || L > std::max(va, vb) || std::abs(vb - va) < FLOW3D_TOL) continue;
-            const double r = (L - va) / (vb - va);
-            const double* A = Flow3D_Position(g, a);
-            const double* B = Flow3D_Position(g, b);
-            double d[3];
-            Vec_Sub_R8(B, A, d, 3);
-            Vec_Combine_R8(A, 1.0, d, r, found + 3 * points, 3);
-            ++points;
-        }
-        if (points < 2) continue;
-        w.Points.insert(w.Points.end(), found, found + 6);
-        const auto s = static_cast<std::int32_t>(w.Segments.size()) + 1;
-        w.Segments.push_back({2 * s - 1, 2 * s, t});
+// Cuts triangle t (nodes n) at level L of direction j: the first two points its edges yield, taken
+// edge by edge, into `out`; false when it yields fewer.
+bool Flow3D_Cut(const Flow3D_Grid& g, const std::int32_t n[3], int j, double L, double out[6]) {
+    int points = 0;
+    for (int e = 0; e < 3 && points < 2; ++e) {
+        const std::int32_t a = n[e], b = n[(e + 1) % 3];
+        const double va = g.Value[3 * (a - 1) + j], vb = g.Value[3 * (b - 1) + j];
+        if (L < std::min(va, vb) || L > std::max(va, vb) || std::abs(vb - va) < FLOW3D_TOL) continue;
+        const double r = (L - va) / (vb - va);
+        const double* A = Flow3D_Position(g, a);
+        const double* B = Flow3D_Position(g, b);
+        double d[3];
+        Vec_Sub_R8(B, A, d, 3);
+        Vec_Combine_R8(A, 1.0, d, r, out + 3 * points, 3);
+        ++points;
     }
+    return points == 2;
 }
 
-// Merges coinciding points (the point table then holds one point per group, in sorted order) and
-// renumbers the segments, dropping those of one point and repeated ones. Returns the point count.
+std::uint64_t Flow3D_Cell_Hash(const std::int64_t k[3]) {
+    std::uint64_t h = static_cast<std::uint64_t>(k[0]) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint64_t>(k[1]) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+    h ^= static_cast<std::uint64_t>(k[2]) * 0x165667B19E3779F9ull + (h >> 32);
+    return h ^ (h >> 31);
+}
+
+// Merges the points of the pass that coincide within tol (in each coordinate) into groups, numbered in
+// the order of their first point, each keeping its first point: afterwards the point table holds one
+// point per group, Ids(i) is the group of point i, and each segment names its groups (smaller first),
+// segments of one group and repeated ones dropped (a repeated segment keeps the first triangle).
+// The groups are hashed by cells much wider than tol; a point looks in its own cell and, only when it
+// lies within tol of a side, in the cells next to it. The hash holds one word per slot (the cell's
+// first group), so it stays in cache for the largest passes. Returns the group count.
 int Flow3D_Merge(double tol, Flow3D_Work& w) {
-    int n = static_cast<int>(w.Points.size() / 3);
+    const int n = static_cast<int>(w.Points.size() / 3);
+    tol = std::max(tol, FLOW3D_TOL);
+    const double cell = 256.0 * tol;
+    std::size_t slots = 16;
+    while (slots < 2 * static_cast<std::size_t>(n)) slots *= 2;
+    w.Slots.assign(slots, 0);
     w.Ids.resize(static_cast<std::size_t>(n));
-    w.Order.resize(w.Ids.size());
-    w.Jd.assign(w.Ids.size(), 0);
-    for (int i = 0; i < n; ++i) w.Ids[i] = i + 1;
-    Sort_Rows_R8(w.Ids.data(), w.Order.data(), w.Points.data(), n, 3);
-    int singles = 0;
-    Group_Equal_Rows_R8(w.Ids.data(), w.Jd.data(), w.Points.data(), tol, n, singles, 3);
-    w.Points.resize(3 * static_cast<std::size_t>(n));
+    w.Group_Next.clear();
+    w.Group_Cell.clear();
+    w.Merged.clear();
+    // The slot of cell k: the one holding its first group, or the free one where it would go.
+    const auto slot_of = [&](const std::int64_t k[3]) -> std::int32_t& {
+        std::size_t i = Flow3D_Cell_Hash(k) & (slots - 1);
+        while (true) {
+            const std::int32_t g = w.Slots[i];
+            if (g == 0) return w.Slots[i];
+            const std::int64_t* c = w.Group_Cell.data() + 3 * (g - 1);
+            if (c[0] == k[0] && c[1] == k[1] && c[2] == k[2]) return w.Slots[i];
+            i = (i + 1) & (slots - 1);
+        }
+    };
+    // The group of p among those of the cell whose first group is `head`, 0 when none.
+    const auto find_in = [&](std::int32_t head, const double* p) -> std::int32_t {
+        for (std::int32_t g = head; g != 0; g = w.Group_Next[g - 1]) {
+            const double* r = w.Merged.data() + 3 * (g - 1);
+            if (std::abs(r[0] - p[0]) <= tol && std::abs(r[1] - p[1]) <= tol && std::abs(r[2] - p[2]) <= tol)
+                return g;
+        }
+        return 0;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double* p = w.Points.data() + 3 * i;
+        std::int64_t key[3];
+        int lo[3], hi[3];
+        bool inside = true;
+        for (int d = 0; d < 3; ++d) {
+            const double q = std::floor(p[d] / cell);
+            // Coordinates beyond the hash's reach share one cell on each side.
+            key[d] = static_cast<std::int64_t>(std::clamp(q, -4.0e18, 4.0e18));
+            lo[d] = p[d] - q * cell < tol ? -1 : 0;
+            hi[d] = (q + 1) * cell - p[d] < tol ? 1 : 0;
+            inside = inside && lo[d] == 0 && hi[d] == 0;
+        }
+        std::int32_t& own = slot_of(key);
+        std::int32_t group = find_in(own, p);
+        for (int dx = lo[0]; dx <= hi[0] && group == 0 && !inside; ++dx)
+            for (int dy = lo[1]; dy <= hi[1] && group == 0; ++dy)
+                for (int dz = lo[2]; dz <= hi[2] && group == 0; ++dz) {
+                    if (dx == 0 && dy == 0 && dz == 0) continue;
+                    const std::int64_t k[3] = {key[0] + dx, key[1] + dy, key[2] + dz};
+                    group = find_in(slot_of(k), p);
+                }
+        if (group == 0) {
+            // The look-ups next door write nothing, so `own` still names this cell's slot.
+            w.Merged.insert(w.Merged.end(), p, p + 3);
+            w.Group_Cell.insert(w.Group_Cell.end(), key, key + 3);
+            group = static_cast<std::int32_t>(w.Group_Next.size()) + 1;
+            w.Group_Next.push_back(own);
+            own = group;
+        }
+        w.Ids[i] = group;
+    }
+    w.Points.swap(w.Merged);
     std::size_t kept = 0;
     for (const Flow3D_Segment& s : w.Segments) {
-        const std::int32_t a = std::abs(w.Ids[s.A - 1]), b = std::abs(w.Ids[s.B - 1]);
+        const std::int32_t a = w.Ids[s.A - 1], b = w.Ids[s.B - 1];
         if (a == b) continue;
         w.Segments[kept++] = {std::min(a, b), std::max(a, b), s.Tria};
     }
     w.Segments.resize(kept);
-    // Stable, so a repeated segment keeps the triangle that gave it first.
-    std::stable_sort(
-        w.Segments.begin(), w.Segments.end(),
-        [](const Flow3D_Segment& x, const Flow3D_Segment& y) { return x.A != y.A ? x.A < y.A : x.B < y.B; });
+    std::sort(w.Segments.begin(), w.Segments.end(), [](const Flow3D_Segment& x, const Flow3D_Segment& y) {
+        return x.A != y.A ? x.A < y.A : x.B != y.B ? x.B < y.B : x.Tria < y.Tria;
+    });
     w.Segments.erase(std::unique(w.Segments.begin(), w.Segments.end(),
                                  [](const Flow3D_Segment& x, const Flow3D_Segment& y) {
                                      return x.A == y.A && x.B == y.B;
                                  }),
                      w.Segments.end());
-    return n;
+    return static_cast<int>(w.Group_Next.size());
 }
 
 // The index of the segments at each point, in segment order.
@@ -297,7 +360,7 @@ void Flow3D_Output(const Flow3D_Grid& grid, int points, std::int32_t kind, std::
         if (first_unused >= ns) break;
         const Flow3D_Segment& s = w.Segments[first_unused];
         w.Used[first_unused] = 1;
-        std::vector<std::int32_t> back_steps;
+        std::vector<std::int32_t>& back_steps = w.Back_Steps;
         Flow3D_Walk(s.B, w, w.Forward, w.Steps);
         Flow3D_Walk(s.A, w, w.Backward, back_steps);
         // The line: the backward chain reversed, the segment itself, the forward chain.
@@ -305,8 +368,8 @@ void Flow3D_Output(const Flow3D_Grid& grid, int points, std::int32_t kind, std::
         w.Line.push_back(s.A);
         w.Line.push_back(s.B);
         w.Line.insert(w.Line.end(), w.Forward.begin(), w.Forward.end());
-        std::vector<std::int32_t> trias;
-        trias.reserve(w.Line.size() - 1);
+        std::vector<std::int32_t>& trias = w.Line_Tria;
+        trias.clear();
         for (auto it = back_steps.rbegin(); it != back_steps.rend(); ++it)
             trias.push_back(w.Segments[*it].Tria);
         trias.push_back(s.Tria);
@@ -353,18 +416,28 @@ double Flow3D_Merge_Tolerance() {
     return std::min({r[1] - r[0], r[3] - r[2], r[5] - r[4]}) / 1000000.0;
 }
 
-// The triangles of direction j that take part, each put into the list of every (level, plane) pass
-// whose level lies in its value range: pass (i, p) is list (i - 1) * nPass + p - 1.
-void Flow3D_Pass_Lists(const Flow3D_Grid& g, const Flow3D_Planes& planes, int j, const std::vector<double>& L,
-                       double v1, std::vector<std::int32_t>& start, std::vector<std::int32_t>& trias) {
+// The segments of direction j, cut in one sweep over the triangles (each triangle at every level of
+// its value range, so the grid is read once, in order) into the buckets of their passes: pass (i, p),
+// level i and plane p (1 without planes), is bucket (i - 1) * passes + p - 1, holding its segments at
+// cuts.Start(b) .. cuts.End(b), triangles in ascending order.
+struct Flow3D_Cuts {
+    std::vector<std::int32_t> Start, End;
+    std::vector<double> Points;                  // 6 per segment
+    std::vector<std::int32_t> Tria;              // 1 per segment
+    std::vector<std::int32_t> First, Last, Pass; // per triangle: its levels (0-based) and plane
+};
+
+void Flow3D_Pass_Cuts(const Flow3D_Grid& g, const Flow3D_Planes& planes, int j, const std::vector<double>& L,
+                      double v1, Flow3D_Cuts& cuts) {
     const PST_Flow_3D& f = PST.Flow3D;
     const int levels = static_cast<int>(L.size());
     const int passes = std::max(planes.Count, 1);
     const bool kinds_refused = (f.List_Choice == 1 || f.List_Choice == 3) && f.Rotational == 1;
-    // Per triangle its pass (plane) and first and last level, 0-based; level last < first when none.
-    std::vector<std::int32_t> first(static_cast<std::size_t>(g.nTria) + 1, 0),
-        last(static_cast<std::size_t>(g.nTria) + 1, -1), pass(static_cast<std::size_t>(g.nTria) + 1, 0);
-    start.assign(static_cast<std::size_t>(levels) * passes + 1, 0);
+    const auto triangles = static_cast<std::size_t>(g.nTria) + 1;
+    cuts.First.assign(triangles, 0);
+    cuts.Last.assign(triangles, -1);
+    cuts.Pass.assign(triangles, 0);
+    cuts.Start.assign(static_cast<std::size_t>(levels) * passes + 1, 0);
     for (std::int32_t t = 1; t <= g.nTria; ++t) {
         const std::int32_t kind = g.Kind[t - 1];
         int p = 1;
@@ -382,19 +455,28 @@ void Flow3D_Pass_Lists(const Flow3D_Grid& g, const Flow3D_Planes& planes, int j,
         const double a = g.Value[3 * (n[0] - 1) + j], b = g.Value[3 * (n[1] - 1) + j],
                      c = g.Value[3 * (n[2] - 1) + j];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
-        if (!(hi - lo >= FLOW3D_TOL) || lo < v1 - 1.0) continue;
+        if (!(hi - lo >= FLOW3D_TOL) || lo < v1 - 1.0 || !std::isfinite(hi)) continue;
         int f0 = 0, f1 = -1;
         Flow_Levels_Within(L, lo, hi, f0, f1);
         if (f1 < f0) continue;
-        first[t] = f0, last[t] = f1, pass[t] = p;
-        for (int i = f0; i <= f1; ++i) ++start[static_cast<std::size_t>(i) * passes + p];
+        cuts.First[t] = f0, cuts.Last[t] = f1, cuts.Pass[t] = p;
+        for (int i = f0; i <= f1; ++i) ++cuts.Start[static_cast<std::size_t>(i) * passes + p];
     }
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    trias.resize(static_cast<std::size_t>(start.back()));
-    std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
-    for (std::int32_t t = 1; t <= g.nTria; ++t)
-        for (int i = first[t]; i <= last[t]; ++i)
-            trias[fill[static_cast<std::size_t>(i) * passes + pass[t] - 1]++] = t;
+    for (std::size_t k = 1; k < cuts.Start.size(); ++k) cuts.Start[k] += cuts.Start[k - 1];
+    const auto slots = static_cast<std::size_t>(cuts.Start.back());
+    cuts.Points.resize(6 * slots);
+    cuts.Tria.resize(slots);
+    cuts.End.assign(cuts.Start.begin(), cuts.Start.end() - 1);
+    for (std::int32_t t = 1; t <= g.nTria; ++t) {
+        if (cuts.Last[t] < cuts.First[t]) continue;
+        std::int32_t n[3];
+        Flow3D_Nodes(g, t, n);
+        for (int i = cuts.First[t]; i <= cuts.Last[t]; ++i) {
+            std::int32_t& end = cuts.End[static_cast<std::size_t>(i) * passes + cuts.Pass[t] - 1];
+            if (!Flow3D_Cut(g, n, j, L[i], cuts.Points.data() + 6 * static_cast<std::size_t>(end))) continue;
+            cuts.Tria[end++] = t;
+        }
+    }
 }
 
 } // namespace
@@ -403,19 +485,26 @@ void Flow_Levels_Within(const std::vector<double>& L, double lo, double hi, int&
     first = 0, last = -1;
     const int levels = static_cast<int>(L.size());
     if (levels < 1 || !(lo <= hi)) return;
-    int i0 = 0, i1 = levels - 1;
     const double step = levels > 1 ? L[1] - L[0] : 0.0;
-    if (std::abs(step) > 0) {
-        double x = (lo - L[0]) / step, y = (hi - L[0]) / step;
-        if (x > y) std::swap(x, y);
-        i0 = static_cast<int>(std::clamp(std::floor(x) - 1.0, 0.0, levels - 1.0));
-        i1 = static_cast<int>(std::clamp(std::ceil(y) + 1.0, 0.0, levels - 1.0));
+    if (!(step > 0)) {
+        // A single level, or a falling table: level by level.
+        for (int i = 0; i < levels; ++i) {
+            if (L[i] < lo || L[i] > hi) continue;
+            if (last < first) first = i;
+            last = i;
+        }
+        return;
     }
-    for (int i = i0; i <= i1; ++i) {
-        if (L[i] < lo || L[i] > hi) continue;
-        if (last < first) first = i;
-        last = i;
-    }
+    // Rising: the first level at or above lo and the last at or below hi, from the spacing, then put
+    // right against the stored values.
+    const double x = (lo - L[0]) / step, y = (hi - L[0]) / step;
+    int f = x <= 0 ? 0 : x >= levels ? levels : static_cast<int>(x);
+    while (f > 0 && L[f - 1] >= lo) --f;
+    while (f < levels && L[f] < lo) ++f;
+    int l = y < 0 ? -1 : y >= levels - 1 ? levels - 1 : static_cast<int>(y);
+    while (l + 1 < levels && L[l + 1] <= hi) ++l;
+    while (l >= 0 && L[l] > hi) --l;
+    if (f <= l) first = f, last = l;
 }
 
 void Pst_Flow_Lines_Body(ISO_Record& record) {
@@ -429,24 +518,25 @@ void Pst_Flow_Lines_Body(ISO_Record& record) {
     const PST_Flow_3D& f = PST.Flow3D;
     const std::int32_t show[3] = {f.Horizontal, f.Vertical, f.Rotational};
     const std::int32_t count[3] = {f.nHorizontal, f.nVertical, f.nRotational};
-    const int passes = std::max(planes.Count, 1);
     Flow3D_Work w;
+    Flow3D_Cuts cuts;
     std::vector<double> L;
-    std::vector<std::int32_t> start, trias, list;
     for (int j = 0; j < 3; ++j) {
         const std::int32_t k = count[j];
         if (show[j] == 0 || k < 2 || !(std::abs(vn - v1) >= FLOW3D_TOL)) continue;
         L.resize(static_cast<std::size_t>(k) - 1);
         for (std::int32_t i = 1; i < k; ++i) L[i - 1] = v1 + i * (vn - v1) / k;
-        Flow3D_Pass_Lists(g, planes, j, L, v1, start, trias);
-        for (std::size_t pass = 0; pass + 1 < start.size(); ++pass) {
-            if (start[pass] == start[pass + 1]) continue;
-            list.assign(trias.begin() + start[pass], trias.begin() + start[pass + 1]);
-            Flow3D_Cut(g, list, j, L[pass / passes], w);
-            if (w.Segments.empty()) continue;
+        Flow3D_Pass_Cuts(g, planes, j, L, v1, cuts);
+        for (std::size_t pass = 0; pass < cuts.End.size(); ++pass) {
+            const std::int32_t from = cuts.Start[pass], to = cuts.End[pass];
+            if (from == to) continue;
+            w.Points.assign(cuts.Points.begin() + 6 * static_cast<std::ptrdiff_t>(from),
+                            cuts.Points.begin() + 6 * static_cast<std::ptrdiff_t>(to));
+            w.Segments.clear();
+            for (std::int32_t s = 1; s <= to - from; ++s)
+                w.Segments.push_back({2 * s - 1, 2 * s, cuts.Tria[from + s - 1]});
             const std::int32_t kind = g.Kind[w.Segments.front().Tria - 1];
-            double merge_tol = tol;
-            const int points = Flow3D_Merge(merge_tol, w);
+            const int points = Flow3D_Merge(tol, w);
             Flow3D_Output(g, points, kind, g.nTria, w, record);
         }
     }

@@ -7,11 +7,12 @@
 // For each shown direction j (Horizontal, Vertical, Rotational with the counts nHorizontal, nVertical,
 // nRotational; a count k gives the k - 1 levels strictly inside the legend range V1 .. Vn of the
 // current colour map) and each level, the triangles are cut into segments, the segment ends that
-// coincide within a millionth of the smallest extent of the first workpiece body are merged, the
-// segments are chained into polylines (through an index of the segments at each point, so a level with
-// many segments costs no more per segment than one with few), and each polyline of 5 points or more is
-// smoothed (Kink_Smooth with window 5, then Savitzky_Golay_Smooth with a window of a tenth of its
-// points, odd, 5 to 13). A result with symmetry planes (PST.SYMM) gets lines only on the grid
+// coincide within a millionth of the smallest extent of the first workpiece body are merged (through a
+// hash of cells), the segments are chained into polylines (through an index of the segments at each
+// point), so a level with many segments costs no more per segment than one with few, and each polyline
+// of 5 points or more is smoothed (Kink_Smooth with window 5, then Savitzky_Golay_Smooth with a window
+// of a tenth of its points, odd, 5 to 13). The grid is read once per direction, each triangle cut at
+// every level of its value range. A result with symmetry planes (PST.SYMM) gets lines only on the grid
 // triangles of plane k (kind 1000 k) whose centroid lies inside or on one of the outline loops of the
 // first workpiece body on that plane (Line_Set / Line_Point, the loops of plane k ending at
 // Q3DSRF_Symmetry_Outline_Surface_End(k)); each plane is chained on its own. With shape 1 or 3 and the

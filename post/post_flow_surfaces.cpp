@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -76,7 +77,8 @@ void Flow_Surface_Cut(const Flow_Surface_Body& b, const std::int32_t n[4], const
     const std::int64_t need_points = static_cast<std::int64_t>(pg.nPoint) + hit->Points;
     if (need_points > pg.kPoint || pg.XYZ.Count() < 3 * need_points || pg.Normal.Count() < 3 * need_points ||
         pg.List1.Count() < need_points) {
-        pg.kPoint = static_cast<std::int32_t>(need_points + b.Point_Margin);
+        pg.kPoint = static_cast<std::int32_t>(
+            std::min<std::int64_t>(need_points + b.Point_Margin, std::numeric_limits<std::int32_t>::max()));
         ISO_Grow_Lines(pg, pg.kPoint);
     }
     const std::int32_t first = pg.nPoint + 1;
@@ -91,7 +93,8 @@ void Flow_Surface_Cut(const Flow_Surface_Body& b, const std::int32_t n[4], const
     const std::int64_t need_facets = static_cast<std::int64_t>(fg.nFacet) + facets;
     if (need_facets > fg.kFacet || fg.Corner.Count() < 3 * need_facets ||
         fg.Value.Count() < 3 * need_facets || fg.Value2.Count() < 3 * need_facets) {
-        fg.kFacet = static_cast<std::int32_t>(need_facets + b.Facet_Margin);
+        fg.kFacet = static_cast<std::int32_t>(
+            std::min<std::int64_t>(need_facets + b.Facet_Margin, std::numeric_limits<std::int32_t>::max()));
         ISO_Grow_Triangles(fg, fg.kFacet);
     }
     for (int i = 0; i < facets; ++i) {
