@@ -90,6 +90,75 @@ bool Flow3D_Loop_UV(const Model& w, std::int32_t c, const Plane& plane, std::vec
     return true;
 }
 
+// The inside test of one outline loop (u, v pairs) for many points: a raster over the loop's box whose
+// cells the loop does not touch are known inside or outside (one exact test for each run of such cells
+// in a raster row), so only points in or next to a cell the loop crosses, and points on the box's
+// rim, take the exact test (Point2D_In_Polygon) over the whole loop.
+class Flow3D_Loop_Raster {
+public:
+    Flow3D_Loop_Raster(const std::vector<double>& uv) : uv_(uv), nv_(static_cast<int>(uv.size() / 2)) {
+        lo_[0] = hi_[0] = uv[0], lo_[1] = hi_[1] = uv[1];
+        for (int i = 1; i < nv_; ++i)
+            for (int d = 0; d < 2; ++d)
+                lo_[d] = std::min(lo_[d], uv[2 * i + d]), hi_[d] = std::max(hi_[d], uv[2 * i + d]);
+        n_ = std::clamp(static_cast<int>(2.0 * std::sqrt(double(nv_))), 1, 512);
+        for (int d = 0; d < 2; ++d) size_[d] = (hi_[d] - lo_[d]) / n_;
+        if (!(size_[0] > 0) || !(size_[1] > 0) || !std::isfinite(size_[0]) || !std::isfinite(size_[1])) {
+            n_ = 0; // a flat or unbounded loop: every point takes the exact test
+            return;
+        }
+        // 0 unknown, 1 crossed by the loop (or next to such a cell), 2 inside, 3 outside.
+        cell_.assign(static_cast<std::size_t>(n_) * n_, 0);
+        for (int e = 0; e < nv_; ++e) {
+            const double* a = uv.data() + 2 * e;
+            const double* b = uv.data() + 2 * ((e + 1) % nv_);
+            const int i0 = Index(std::min(a[0], b[0]), 0) - 1, i1 = Index(std::max(a[0], b[0]), 0) + 1;
+            const int j0 = Index(std::min(a[1], b[1]), 1) - 1, j1 = Index(std::max(a[1], b[1]), 1) + 1;
+            for (int j = std::max(j0, 0); j <= std::min(j1, n_ - 1); ++j)
+                for (int i = std::max(i0, 0); i <= std::min(i1, n_ - 1); ++i) cell_[j * n_ + i] = 1;
+        }
+        for (int j = 0; j < n_; ++j)
+            for (int i = 0; i < n_;) {
+                if (cell_[j * n_ + i] == 1) {
+                    ++i;
+                    continue;
+                }
+                const double centre[2] = {lo_[0] + (i + 0.5) * size_[0], lo_[1] + (j + 0.5) * size_[1]};
+                int code = 2;
+                Point2D_In_Polygon(centre, uv_.data(), nv_, code);
+                const std::uint8_t state = code == 1 ? 2 : code == 2 ? 3 : 1;
+                for (; i < n_ && cell_[j * n_ + i] != 1; ++i) cell_[j * n_ + i] = state;
+            }
+    }
+
+    // Inside, on a vertex or on an edge of the loop.
+    bool Holds(const double p[2]) const {
+        if (p[0] < lo_[0] || p[0] > hi_[0] || p[1] < lo_[1] || p[1] > hi_[1]) return false;
+        if (n_ > 0) {
+            const double x = (p[0] - lo_[0]) / size_[0], y = (p[1] - lo_[1]) / size_[1];
+            if (x > 0 && y > 0 && x < n_ && y < n_) {
+                const std::uint8_t state = cell_[static_cast<int>(y) * n_ + static_cast<int>(x)];
+                if (state == 2) return true;
+                if (state == 3) return false;
+            }
+        }
+        int code = 2;
+        Point2D_In_Polygon(p, uv_.data(), nv_, code);
+        return code != 2;
+    }
+
+private:
+    int Index(double x, int d) const {
+        return static_cast<int>(std::clamp(std::floor((x - lo_[d]) / size_[d]), -2.0, n_ + 1.0));
+    }
+
+    const std::vector<double>& uv_;
+    int nv_;
+    double lo_[2], hi_[2], size_[2] = {};
+    int n_ = 0;
+    std::vector<std::uint8_t> cell_;
+};
+
 // Marks the triangles of kind 1000 k whose centroid lies inside, on a vertex or on an edge of an
 // outline loop of plane k.
 void Flow3D_Mark_Symmetry_Faces(const Flow3D_Grid& g, Flow3D_Planes& planes) {
@@ -111,11 +180,7 @@ void Flow3D_Mark_Symmetry_Faces(const Flow3D_Grid& g, Flow3D_Planes& planes) {
         for (std::int32_t c = Q3DSRF_Symmetry_Outline_Surface_End(k - 1) + 1;
              c <= Q3DSRF_Symmetry_Outline_Surface_End(k); ++c) {
             if (!Flow3D_Loop_UV(w, c, plane, uv)) continue;
-            const int nv = static_cast<int>(uv.size() / 2);
-            double lo[2] = {uv[0], uv[1]}, hi[2] = {uv[0], uv[1]};
-            for (int i = 1; i < nv; ++i)
-                for (int d = 0; d < 2; ++d)
-                    lo[d] = std::min(lo[d], uv[2 * i + d]), hi[d] = std::max(hi[d], uv[2 * i + d]);
+            const Flow3D_Loop_Raster loop(uv);
             for (std::int32_t t = 1; t <= g.nTria; ++t) {
                 if (planes.Marked[t] || g.Kind[t - 1] != kind) continue;
                 std::int32_t n[3];
@@ -123,16 +188,11 @@ void Flow3D_Mark_Symmetry_Faces(const Flow3D_Grid& g, Flow3D_Planes& planes) {
                 const double* a = Flow3D_Position(g, n[0]);
                 const double* b = Flow3D_Position(g, n[1]);
                 const double* cc = Flow3D_Position(g, n[2]);
-                if (std::abs(a[0]) > FLOW3D_LOST || std::abs(b[0]) > FLOW3D_LOST ||
-                    std::abs(cc[0]) > FLOW3D_LOST)
-                    continue;
+                if (Flow3D_Lost(a[0]) || Flow3D_Lost(b[0]) || Flow3D_Lost(cc[0])) continue;
                 double centre[3], p[2];
                 Tri_Centroid(a, b, cc, centre, 3);
                 Plane_To_UV(centre, plane, p[0], p[1]);
-                if (p[0] < lo[0] || p[0] > hi[0] || p[1] < lo[1] || p[1] > hi[1]) continue;
-                int code = 2;
-                Point2D_In_Polygon(p, uv.data(), nv, code);
-                if (code != 2) planes.Marked[t] = 1;
+                if (loop.Holds(p)) planes.Marked[t] = 1;
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "post/post_flow_lines_3d.h"
 
+#include "base/predicate_2d.h"
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/iso_lines.h"
@@ -206,11 +207,10 @@ TEST_F(Flow_Lines_3D, NothingWithoutLegendGridOrShownDirection) {
 
 namespace {
 
-// The quarter model: symmetry plane 1 is x = 0, plane 2 is y = 0. The workpiece's outline on plane 1
-// is the square 0 <= y, z <= 1 with its corner below z = y + 0.5 cut off (nodes 1 to 5), on plane 2
-// the square 0 <= x, z <= 1 (nodes 6 to 9), as the reader's outline pass finds them from the edges of
-// faces marked 1001 and 1002. The flow grid covers 0 .. 2 on both planes; direction 1 is z / 2.
-void Flow_Lines_Test_Quarter_Model(int planes) {
+// Symmetry planes x = 0 and y = 0, and the workpiece outline `rings[k - 1]` on plane k as the reader's
+// outline pass finds it: each ring edge has a face marked 1000 + k on one side, an unmarked one on the
+// other.
+void Flow_Lines_Test_Outlines(const std::vector<std::vector<Flow_Lines_Test_Point>>& rings) {
     PST_Resize_Model_Array4(PST.SYMM, 2);
     PST.nSYMM = 2;
     const double normal[2][3] = {{1, 0, 0}, {0, 1, 0}};
@@ -222,16 +222,14 @@ void Flow_Lines_Test_Quarter_Model(int planes) {
         std::copy(normal[k - 1], normal[k - 1] + 3, s.T3.Norm.At(1));
     }
     Model& w = PST.WPCS(1);
-    const std::vector<std::vector<Flow_Lines_Test_Point>> rings = {
-        {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0.5, 1}, {0, 0, 0.5}},
-        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}};
-    Model_Resize_V3(w, 9);
-    Model_Resize_E2(w, 9);
-    Model_Resize_T3(w, 18);
-    // Each edge has a face marked for its plane on one side and an unmarked face on the other.
+    int total = 0;
+    for (const auto& ring : rings) total += static_cast<int>(ring.size());
+    Model_Resize_V3(w, total);
+    Model_Resize_E2(w, total);
+    Model_Resize_T3(w, 2 * total);
     int v = 0;
-    for (int plane = 1; plane <= 2; ++plane) {
-        const auto& ring = rings[static_cast<std::size_t>(plane - 1)];
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        const auto& ring = rings[k];
         const int first = v + 1, n = static_cast<int>(ring.size());
         for (int i = 0; i < n; ++i) {
             ++v;
@@ -241,14 +239,22 @@ void Flow_Lines_Test_Quarter_Model(int planes) {
             w.E2.Edge(2 * v) = i + 1 < n ? v + 1 : first;
             w.E2.Face(2 * v - 1) = 2 * v - 1;
             w.E2.Face(2 * v) = 2 * v;
-            w.T3.Type(2 * v - 1) = 1000 + plane;
+            w.T3.Type(2 * v - 1) = 1001 + static_cast<int>(k);
             w.T3.Type(2 * v) = 1;
         }
     }
-    w.V3.nXYZ = w.E2.nEdge = 9;
-    w.T3.nFace = 18;
+    w.V3.nXYZ = w.E2.nEdge = total;
+    w.T3.nFace = 2 * total;
     PST.Variable = Model_Word(-10, 0);
     Q3DSRF_Symmetry_Outlines(Q3DSRF_Reader());
+}
+
+// The quarter model: the workpiece's outline on plane 1 (x = 0) is the square 0 <= y, z <= 1 with its
+// corner below z = y + 0.5 cut off, on plane 2 (y = 0) the square 0 <= x, z <= 1. The flow grid covers
+// 0 .. 2 on both planes; direction 1 is z / 2.
+void Flow_Lines_Test_Quarter_Model(int planes) {
+    Flow_Lines_Test_Outlines({{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0.5, 1}, {0, 0, 0.5}},
+                              {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}});
     PST.nSYMM = planes;
 
     Flow_Lines_Test_Grid grid;
@@ -311,4 +317,48 @@ TEST_F(Flow_Lines_3D, OnSymmetryFacesOnlyInsideTheOutlines) {
     ISO_Record refused;
     Pst_Flow_Lines_Body(refused);
     EXPECT_EQ(refused.Segment.nSegment, 0);
+}
+
+TEST_F(Flow_Lines_3D, ARoundOutlineOfManyVerticesTakesExactlyTheTrianglesInside) {
+    // On plane 1 (x = 0) a circle of 400 vertices about (y, z) = (1, 1) of radius 0.9 (the loop the
+    // inside test walks is long, so most triangles are decided without it); plane 2 has no outline.
+    std::vector<Flow_Lines_Test_Point> circle;
+    for (int i = 0; i < 400; ++i) {
+        const double a = 2 * 3.141592653589793 * i / 400;
+        circle.push_back({0, 1 + 0.9 * std::cos(a), 1 + 0.9 * std::sin(a)});
+    }
+    Flow_Lines_Test_Outlines({circle});
+    Flow_Lines_Test_Grid grid;
+    grid.Patch({0, 0, 0}, {0, 0.05, 0}, {0, 0, 0.05}, 40, 40, 1000);
+    grid.Store([](const Flow_Lines_Test_Point& p) { return Flow_Lines_Test_Point{p[2] / 2, 0, 0}; });
+    PST.Flow3D.List_Choice = 2;
+    PST.Flow3D.Horizontal = 1, PST.Flow3D.Vertical = 0, PST.Flow3D.Rotational = 0;
+    PST.Flow3D.nHorizontal = 7; // levels z = 2/7 .. 12/7, none on a node row
+    ISO_Record r;
+    Pst_Flow_Lines_Body(r);
+
+    // Every triangle whose centroid lies in the circle polygon gives one segment at each level its z
+    // range spans, and no other triangle gives any.
+    std::vector<double> poly;
+    for (const auto& p : circle) poly.push_back(p[1]), poly.push_back(p[2]);
+    const PST_Flow_3D& f = PST.Flow3D;
+    std::vector<int> expected(static_cast<std::size_t>(f.nTria) + 1, 0), got(expected.size(), 0);
+    int total = 0;
+    for (std::int32_t t = 1; t <= f.nTria; ++t) {
+        double c[2] = {0, 0}, lo = 1e9, hi = -1e9;
+        for (int k = 0; k < 3; ++k) {
+            const double* x = f.Point2.At(3 * f.Tria(3 * t - 2 + k) - 2);
+            c[0] += x[1] / 3, c[1] += x[2] / 3;
+            lo = std::min(lo, x[2]), hi = std::max(hi, x[2]);
+        }
+        int code = 2;
+        Point2D_In_Polygon(c, poly.data(), 400, code);
+        if (code == 2) continue;
+        for (int i = 1; i < 7; ++i) expected[t] += lo < 2.0 * i / 7 && 2.0 * i / 7 < hi;
+        total += expected[t];
+    }
+    ASSERT_GT(total, 100);
+    ASSERT_EQ(r.Segment.nSegment, total);
+    for (std::int32_t s = 1; s <= r.Segment.nSegment; ++s) ++got[r.Segment.List2(s)];
+    EXPECT_EQ(got, expected);
 }
