@@ -110,4 +110,81 @@ TEST(Quad_Points, SnapMovesOutsidePointsOntoTheShape) {
     }
 }
 
+// The solutions within the unit square, with their count, against values worked by hand: the linear
+// case of a square and of a parallelogram, a general quadrilateral, the two solutions of a non-convex
+// one in their order, points on an edge and a corner, a point outside, and the edge fallback of
+// quadrilaterals without area (also for a point beside the edge).
+TEST(Quad_Points, InverseMapGivesEverySolutionInsideTheUnitSquare) {
+    const struct {
+        const char* What;
+        Quad Q;
+        double Px, Py;
+        int Count;
+        double U1, V1, U2, V2;
+    } cases[] = {
+        {"square, linear", {"", {0, 1, 1, 0}, {0, 0, 1, 1}}, 0.25, 0.75, 1, 0.25, 0.75, 0, 0},
+        {"parallelogram, linear", {"", {0, 4, 6, 2}, {0, 0, 3, 3}}, 3, 1.5, 1, 0.5, 0.5, 0, 0},
+        {"general", {"", {0, 3, 2.5, 0.2}, {0, 0.5, 2.2, 1.8}}, 1.4, 1.1, 1, 0.489935368, 0.488309058, 0, 0},
+        {"non-convex, two",
+         {"", {0, 2, 0.3, 0}, {0, 0, 0.3, 2}},
+         0.5,
+         0.4,
+         2,
+         0.326983868,
+         0.276983868,
+         0.899486720,
+         0.849486720},
+        {"on edge 1-2", {"", {0, 3, 2.5, 0.2}, {0, 0.5, 2.2, 1.8}}, 1.5, 0.25, 1, 0.5, 0, 0, 0},
+        {"at corner 3", {"", {0, 3, 2.5, 0.2}, {0, 0.5, 2.2, 1.8}}, 2.5, 2.2, 1, 1, 1, 0, 0},
+        {"outside", {"", {0, 1, 1, 0}, {0, 0, 1, 1}}, 1.001, 0.5, 0, 0, 0, 0, 0},
+        {"collapsed onto a segment", {"", {0, 1, 1, 0}, {0, 0, 0, 0}}, 0.5, 0.3, 1, 0.5, 0, 0, 0},
+        {"two zero edges", {"", {0, 0, 0, 1}, {0, 0, 0, 0}}, 0.4, 0, 1, 0.6, 1, 0, 0},
+        {"beyond the collapsed edge", {"", {0, 1, 1, 0}, {0, 0, 0, 0}}, 1.2, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Quad& q = c.Q;
+        double u1 = -7, v1 = -7, u2 = -8, v2 = -8;
+        int count = -1;
+        Quad_Local_Coords(q.X[0], q.Y[0], q.X[1], q.Y[1], q.X[2], q.Y[2], q.X[3], q.Y[3], c.Px, c.Py, u1, v1,
+                          u2, v2, count);
+        ASSERT_EQ(count, c.Count) << c.What;
+        if (count == 0) {
+            EXPECT_EQ(u1, -7) << c.What;
+            EXPECT_EQ(v1, -7) << c.What;
+        }
+        if (count >= 1) {
+            EXPECT_NEAR(u1, c.U1, 5e-10) << c.What;
+            EXPECT_NEAR(v1, c.V1, 5e-10) << c.What;
+        }
+        if (count == 2) {
+            EXPECT_NEAR(u2, c.U2, 5e-10) << c.What;
+            EXPECT_NEAR(v2, c.V2, 5e-10) << c.What;
+        } else {
+            EXPECT_EQ(u2, -8) << c.What;
+        }
+        // Every solution of a quadrilateral with area maps back onto the point (the edge fallback
+        // gives a point of the edge).
+        double area2 = 0;
+        for (int k = 0; k < 4; ++k) area2 += q.X[k] * q.Y[(k + 1) % 4] - q.X[(k + 1) % 4] * q.Y[k];
+        if (area2 != 0)
+            for (int k = 0; k < count; ++k) {
+                double x = 0, y = 0;
+                Map(q, k == 0 ? u1 : u2, k == 0 ? v1 : v2, x, y);
+                EXPECT_NEAR(x, c.Px, 1e-12) << c.What << " solution " << k + 1;
+                EXPECT_NEAR(y, c.Py, 1e-12) << c.What << " solution " << k + 1;
+            }
+    }
+    // A point beyond an edge by less than the tolerance still counts, unclamped.
+    double u = 0, v = 0, u2 = 0, v2 = 0;
+    int count = 0;
+    Quad_Local_Coords(0, 0, 1, 0, 1, 1, 0, 1, 0.5, -2e-13, u, v, u2, v2, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_NEAR(v, -2e-13, 1e-15);
+    // The edge fallback clamps r that lies within the tolerance beyond the edge's end.
+    Quad_Local_Coords(0, 0, 1, 0, 1, 0, 0, 0, 1 + 2e-13, 0, u, v, u2, v2, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(u, 1.0);
+    EXPECT_EQ(v, 0.0);
+}
+
 } // namespace
