@@ -4,7 +4,6 @@
 #include "app/exit_handler.h"
 #include "app/frame_layout.h"
 #include "app/frame_menu.h"
-#include "app/post_view_install.h"
 #include "app/frame_window.h"
 #include "app/insert_model_dialog.h"
 #include "app/menu_states.h"
@@ -13,6 +12,7 @@
 #include "app/open_case_windows.h"
 #include "app/open_dialogs.h"
 #include "app/post_pane_install.h"
+#include "app/post_view_install.h"
 #include "app/project_info_open.h"
 #include "app/save_project.h"
 #include "app/shell.h"
@@ -20,6 +20,7 @@
 #include "app/to_library_dialog.h"
 #include "app/tool_commands.h"
 #include "app/toolbars.h"
+#include "app/tracking_dialog_open.h"
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
@@ -92,6 +93,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/post_tracking.h"
 #include "post/q2dsrf_element_type.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q2dsrf_flow_lines.h"
@@ -539,10 +541,9 @@ void Popups_Install() {
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"Set_Post_Service_Hooks", "the section cutting (the refresh, the window and the readers' services are installed)"},
-    {"Q2DSRF_Set_Later_Readers", "the 2-D history curves and point tracking (the flow lines and the "
-                                 "mirror-copy passes are installed)"},
+    {"Q2DSRF_Set_Later_Readers", "the 2-D history curves (the flow lines, the mirror-copy passes and the "
+                                 "tracked points' update are installed)"},
     {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
-    {"Tracking_Set_Dialog_Refresh", "the post-processing panel (2-D point tracking)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
     {"VEQ_Set_List_Clear_Sink", "the online mode (the online-service pane's case list)"},
 };
@@ -695,11 +696,15 @@ void Results_Install() {
     Set_Result_2D_Reader([](std::string_view path) {
         if (Q2DSRF_Open_Result(path)) PST.File_Loaded = 1;
     });
-    // The parts of the 2-D step read built so far: the flow lines and the values of the mirror copies.
+    // The parts of the 2-D step read built so far: the flow lines, the values of the mirror copies and
+    // the tracked points riding with their flow-net cells.
     Q2DSRF_Later_Readers later = Q2DSRF_Set_Later_Readers({});
     later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
     later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    later.Tracking_Update = [] { Tracking_Move_Points(PST.Flow2D, PST.Track); };
     Q2DSRF_Set_Later_Readers(std::move(later));
+    // Tracking_Set_Dialog_Refresh: the tracking pick refreshes the open point-tracking dialog.
+    Tracking_Dialog_Install();
     Result_Watch_Frame frame;
     frame.Pane_Exists = [] { return Pane_Exists(WINDOW_POSTPROCESSING); };
     frame.Pane_Visible = [] { return Pane_Visible(WINDOW_POSTPROCESSING); };
