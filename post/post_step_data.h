@@ -11,7 +11,8 @@
 // index taken from the step directory, the stage list or an entry is checked before use.
 //
 // The per-body geometry: the contour lines in post/post_contour_lines.h, the iso surfaces in
-// post/post_iso_surfaces.h; the flow lines and flow surfaces compute nothing yet.
+// post/post_iso_surfaces.h, the 3-D flow lines in post/post_flow_lines_3d.h and the flow surfaces in
+// post/post_flow_surfaces.h.
 #pragma once
 
 #include "mesh/model_record.h"

@@ -98,18 +98,24 @@ struct Tracking_Hit {
     double X[3] = {};
 };
 
-// The cell test: cell c contains X when not all its corners are absent, X is not outside the
-// polygon of its corners and the inverse bilinear map has a solution; the first solution is taken.
-bool Tracking_Cell_Test(const Tracking_Net& net, std::int64_t c, const double X[2], Tracking_Hit& hit) {
+// The corner positions of cell c; false when the cell cannot be searched (corners outside the net,
+// or all four absent in the step).
+bool Tracking_Cell_Corners(const Tracking_Net& net, std::int64_t c, const double* p[4]) {
     std::int64_t n[4];
     if (!net.Corners(c, n)) return false;
-    const double* p[4];
     int absent = 0;
     for (int k = 0; k < 4; ++k) {
         p[k] = net.Node(n[k]);
         absent += Tracking_Absent(p[k]) ? 1 : 0;
     }
-    if (absent == 4) return false;
+    return absent < 4;
+}
+
+// The cell test: cell c contains X when not all its corners are absent, X is not outside the
+// polygon of its corners and the inverse bilinear map has a solution; the first solution is taken.
+bool Tracking_Cell_Test(const Tracking_Net& net, std::int64_t c, const double X[2], Tracking_Hit& hit) {
+    const double* p[4];
+    if (!Tracking_Cell_Corners(net, c, p)) return false;
     const double poly[8] = {p[0][0], p[0][1], p[1][0], p[1][1], p[2][0], p[2][1], p[3][0], p[3][1]};
     int where = 0;
     Point2D_In_Polygon(X, poly, 4, where);
@@ -128,15 +134,8 @@ bool Tracking_Cell_Test(const Tracking_Net& net, std::int64_t c, const double X[
 // with the closest point; false for a cell that cannot be searched.
 bool Tracking_Cell_Distance(const Tracking_Net& net, std::int64_t c, const double X[2], double& d,
                             double q[2]) {
-    std::int64_t n[4];
-    if (!net.Corners(c, n)) return false;
     const double* p[4];
-    int absent = 0;
-    for (int k = 0; k < 4; ++k) {
-        p[k] = net.Node(n[k]);
-        absent += Tracking_Absent(p[k]) ? 1 : 0;
-    }
-    if (absent == 4) return false;
+    if (!Tracking_Cell_Corners(net, c, p)) return false;
     const double a[2] = {p[0][0], p[0][1]}, b[2] = {p[1][0], p[1][1]}, e[2] = {p[2][0], p[2][1]},
                  f[2] = {p[3][0], p[3][1]};
     double q1[2], q2[2], s, t, d1, d2;
