@@ -543,13 +543,19 @@ Tracking_Run_Result Tracking_Run(std::int32_t& removed) {
         return Tracking_Run_Result::Nothing;
     auto unit = std::make_unique<Q2DSRF_Unit>();
     int open_error = 0;
-    if (Q2DSRF_Open(path, *unit, open_error) != 0) return Tracking_Discard();
+    // Open answers 1 when the file is open.
+    if (Q2DSRF_Open(path, *unit, open_error) != 1) return Tracking_Discard();
     if (kind != 2) {
         Q2DSRF_Close(*unit);
         return Tracking_Run_Result::Nothing;
     }
+    // The directory first: the step look-up finds the shown step's tables through it.
     std::int32_t answer = 0;
-    Q2DSRF_Read_Step_Directory(*unit, PST.Step.Step_Number(step), answer);
+    Q2DSRF_Check_Capacity(*unit, answer);
+    if (answer == 0)
+        Q2DSRF_Read_Step_Directory(*unit, PST.Step.Step_Number(step), answer);
+    else
+        answer = 0;
     if (answer == 1) Q2DSRF_Read_Flow_Lines(*unit, 0, 0);
     Q2DSRF_Close(*unit);
     removed = Tracking_Locate_Points(PST.Flow2D, PST.Track);
