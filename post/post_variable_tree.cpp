@@ -1,16 +1,16 @@
 #include "post/post_variable_tree.h"
 
+#include "post/post_tree_rows.h"
+
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
-#include "model/shell/file_dialog_names.h"
-#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hook_registry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -28,29 +28,6 @@ const Hook_Registration Pst_Set_Variable_Tree_Acts_Registration(
     },
     [] { Pst_Variable_Tree_Installed() = {}; });
 
-struct Pst_Variable_Tree_Row {
-    std::int32_t Code;
-    std::int32_t Parent; // 0 for a group, else the 1-based row of its group in this table
-    bool Three_D_Only;
-    const char* Text[5];
-};
-
-// The rows of the least form; a group's row number is its place in this table.
-constexpr Pst_Variable_Tree_Row PST_VARIABLE_TREE_ROWS[] = {
-    {0, 0, false, {"Deformation", nullptr, nullptr, nullptr, nullptr}},
-    {10, 1, false, {"Flow line", nullptr, nullptr, nullptr, nullptr}},
-    {12, 1, false, {"Nodal velocity", nullptr, nullptr, nullptr, nullptr}},
-    {13, 1, true, {"Folding", nullptr, nullptr, nullptr, nullptr}},
-    {14, 1, false, {"Elastic/plastic region", nullptr, nullptr, nullptr, nullptr}},
-    {19, 1, false, {"Customize...", nullptr, nullptr, nullptr, nullptr}},
-    {0,
-     0,
-     false,
-     {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア",
-      "등고선 지우기"}},
-    {5, 7, false, {"None", nullptr, nullptr, nullptr, nullptr}},
-};
-
 bool Pst_Variable_Tree_Two_D() {
     const std::int16_t kind = Model_Word_Low(PST.Kind);
     return kind == 2 || kind == -2;
@@ -60,19 +37,6 @@ std::int32_t Pst_Variable_Tree_Rows() {
     const PST_Tree_Items& t = PST.Tree;
     return std::max(std::min({t.nItem, t.Code.Count(), t.Name.Count()}), 0);
 }
-
-// The headings of the groups the default view keeps closed, in each language as the group builders
-// write them: the clearing group, porous, temperature, microstructure, torque and the analysis
-// information.
-constexpr const char* PST_VARIABLE_TREE_CLOSED_GROUPS[][5] = {
-    {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア", "등고선 지우기"},
-    {"Porous", "Porous", "Porous", "Porous", "다공질"},
-    {"Temperature", "温度", "溫度", "温度", "온도"},
-    {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"},
-    {"Torque / Power / Energy", "扭矩 / 功率 / 能量", "扭矩 / 功率 / 能量", "トルク / パワー / エネルギー",
-     "토크 / 파워 / 에너지"},
-    {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"},
-};
 
 } // namespace
 
@@ -90,27 +54,48 @@ Pst_Variable_Action Pst_Variable_Action_Of(std::int32_t code) {
 }
 
 void Pst_Fill_Variable_Tree() {
-    PST_Tree_Items& t = PST.Tree;
-    PST_Free_Tree_Items(t);
-    const bool two_d = Pst_Variable_Tree_Two_D();
-    std::int32_t n = 0;
-    for (const Pst_Variable_Tree_Row& r : PST_VARIABLE_TREE_ROWS)
-        if (!(two_d && r.Three_D_Only)) ++n;
-    PST_Grow_Tree_Items(t, n);
-    std::int32_t row = 0;
-    std::int32_t group_row = 0;
-    for (std::size_t k = 0; k < std::size(PST_VARIABLE_TREE_ROWS); ++k) {
-        const Pst_Variable_Tree_Row& r = PST_VARIABLE_TREE_ROWS[k];
-        if (two_d && r.Three_D_Only) continue;
-        ++row;
-        t.Aux1(row) = static_cast<std::int32_t>(k) + 1; // the row of the text table, for relabelling
-        if (r.Parent == 0) group_row = row;
-        t.Name(row).Set(r.Text[0]);
-        t.Code(row) = r.Code;
-        t.ID(row) = row - 1;
-        t.Parent(row) = r.Parent == 0 ? 0 : group_row;
+    PST.Tree.nItem = 0; // the arrays keep their rows and capacity
+    switch (Model_Word_Low(PST.Kind)) {
+    case 2: // 2-D forming
+        Pst_Tree_Add_Clear();
+        Pst_Tree_Add_Strain_Rate_2D();
+        Pst_Tree_Add_Stress_2D();
+        Pst_Tree_Add_Porous();
+        Pst_Tree_Add_Temperature();
+        Pst_Tree_Add_Microstructure();
+        Pst_Tree_Add_Deformation();
+        Pst_Tree_Add_Die_Boundary();
+        Pst_Tree_Add_Load_2D();
+        Pst_Tree_Add_Torque();
+        Pst_Tree_Add_FEA_2D();
+        return;
+    case -2: // 2-D die structural analysis
+        Pst_Tree_Add_Clear();
+        Pst_Tree_Add_Strain_2D();
+        Pst_Tree_Add_Stress_2D();
+        Pst_Tree_Add_Displacement();
+        Pst_Tree_Add_Force_Stress();
+        Pst_Tree_Add_FEA_2D_Die();
+        return;
+    default: // three-dimensional results
+        Pst_Tree_Add_Deformation_3D();
+        Pst_Tree_Add_Clear();
+        return;
     }
-    t.nItem = n;
+}
+
+std::vector<std::int32_t> Pst_Variable_Tree_Order() {
+    const std::int32_t n = Pst_Variable_Tree_Rows();
+    std::vector<std::int32_t> order;
+    order.reserve(static_cast<std::size_t>(n));
+    const auto pass = [&](std::int32_t first, std::int32_t last) {
+        for (std::int32_t row = 1; row <= n; ++row)
+            if (PST.Tree.Code(row) >= first && PST.Tree.Code(row) <= last) order.push_back(row);
+    };
+    pass(0, 0);
+    pass(1, 9);
+    pass(10, INT32_MAX);
+    return order;
 }
 
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data) {
@@ -123,19 +108,13 @@ std::string_view Pst_Variable_Tree_Label(std::int32_t data) {
     const std::int32_t row = data + 1;
     if (row < 1 || row > Pst_Variable_Tree_Rows()) return {};
     const std::int32_t text = row <= PST.Tree.Aux1.Count() ? PST.Tree.Aux1(row) : 0;
-    if (text >= 1 && text <= static_cast<std::int32_t>(std::size(PST_VARIABLE_TREE_ROWS)))
-        return Language_Text(PST_VARIABLE_TREE_ROWS[text - 1].Text, Language_Index);
-    return PST.Tree.Name(row).View();
+    const std::string_view label = Pst_Tree_Row_Label(text, Language_Index);
+    return label.empty() ? PST.Tree.Name(row).View() : label;
 }
 
 bool Pst_Variable_Tree_Default_Open(std::int32_t data) {
     if (Pst_Variable_Tree_Code(data) != 0) return false;
-    const std::string_view label = Pst_Variable_Tree_Label(data);
-    for (const auto& group : PST_VARIABLE_TREE_CLOSED_GROUPS) {
-        const std::string_view heading = Language_Text(group, Language_Index);
-        if (label.size() == heading.size() && Ends_With_No_Case(label, heading)) return false; // case aside
-    }
-    return true;
+    return !Pst_Tree_Closed_Heading(Pst_Variable_Tree_Label(data), Language_Index);
 }
 
 Pst_Variable_Tree_Acts Pst_Set_Variable_Tree_Acts(Pst_Variable_Tree_Acts acts) {

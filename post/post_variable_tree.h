@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // What a choice of a variable does: 1 field variable, 2 history curve, 3 flow-line settings, 0 nothing.
 enum Pst_Variable_Action : std::int32_t {
@@ -22,11 +23,21 @@ enum Pst_Variable_Action : std::int32_t {
 };
 Pst_Variable_Action Pst_Variable_Action_Of(std::int32_t code);
 
-// Fills PST.Tree for the analysis kind (low half of PST.Kind): the group "Deformation" with "Flow
-// line" (10), "Nodal velocity" (12), "Folding" (13, three-dimensional results only), "Elastic/plastic
-// region" (14) and "Customize..." (19), then the group "Clear state variables" with "None" (5).
-// A least form: the other groups of variables come with the variable tree's builders.
+// Fills PST.Tree for the analysis kind (low half of PST.Kind) from nItem 0 by the group builders of
+// post/post_tree_rows.h: for 2-D forming (2) the eleven groups clearing, strain and strain rate,
+// stress and pressure, porous, temperature, microstructure, deformation, die and boundary, load,
+// torque / power / energy and analysis information (71 rows); for the 2-D die analysis (-2) the six
+// groups clearing, strain, stress and pressure, deformation, force and stress and analysis
+// information (41 rows); for the three-dimensional kinds the deformation group with "Folding" and
+// the clearing group, their other groups being still to come. Rows above nItem left by a longer
+// tree stay and are never read.
 void Pst_Fill_Variable_Tree();
+
+// The rows 1 to nItem in the order the tree control takes them, each as the last child of its
+// parent: the top-level headings (code 0), then the inner headings and "None" (codes 1 to 9), then
+// the variables (10 and above), each pass in row order; so under one parent the inner headings come
+// before the variables whatever their order in the table.
+std::vector<std::int32_t> Pst_Variable_Tree_Order();
 
 // The code of PST.Tree row `data` + 1; -1 outside the rows.
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data);

@@ -4,6 +4,8 @@
 #include "post/post_pane_layout.h"
 #include "post/post_variable_tree.h"
 
+#include "post_update_fixture.h"
+
 #include "mesh/model_record.h"
 #include "model/module_init.h"
 #include "model/post_view/post_services.h"
@@ -33,30 +35,17 @@ void Post_Pane_Steps(const std::vector<std::int32_t>& stages, const std::vector<
     PST.Step.Current = n > 0 ? 1 : 0;
 }
 
-class PostPane : public ::testing::Test {
+class PostPane : public Post_Update_Fixture {
 protected:
-    void SetUp() override {
-        Init_Module_PST(0);
-        Language_Index = LANGUAGE_ENGLISH;
-        Post_Service_Hooks hooks;
-        hooks.Update = [this](char mode) { updates.push_back(mode); };
-        saved_ = Set_Post_Service_Hooks(std::move(hooks));
-    }
     void TearDown() override {
-        Set_Post_Service_Hooks(saved_);
         Pst_Set_Variable_Tree_Acts({});
-        Init_Module_PST(0);
-        Language_Index = LANGUAGE_ENGLISH;
+        Post_Update_Fixture::TearDown();
     }
     static std::int32_t Play_State() { return PST.Play.State & 0xFFFF; }
     static std::int32_t Repeat() { return (PST.Play.State >> 16) & 0xFFFF; }
     static std::int32_t Field() { return Model_Word_Low(PST.Variable); }
 
     Scoped_Hook_Recorder rec;
-    std::string updates;
-
-private:
-    Post_Service_Hooks saved_;
 };
 
 TEST_F(PostPane, TheDividerStartsInsideThePaneAndThePartsShareItsHeight) {
@@ -320,12 +309,15 @@ TEST_F(PostVariableTree, TheTreeHoldsTheDeformationRowsOfItsKind) {
     EXPECT_EQ(PST.Tree.Parent(8), 7);
     EXPECT_EQ(Pst_Variable_Tree_Label(Data_Of(19)), "Customize...");
     // "Folding" is a three-dimensional row only; no tree holds code 11.
-    PST.Kind = Model_Word(-2, 0);
-    Pst_Fill_Variable_Tree();
-    EXPECT_EQ(Data_Of(13), -1);
-    EXPECT_EQ(Data_Of(11), -1);
-    EXPECT_EQ(PST.Tree.Parent(7), 6);
-    EXPECT_EQ(Pst_Variable_Tree_Code(PST.Tree.nItem), -1);
+    for (std::int32_t kind : {Model_Word(2, 1), Model_Word(-2, 0)}) {
+        SCOPED_TRACE(kind);
+        PST.Kind = kind;
+        Pst_Fill_Variable_Tree();
+        EXPECT_EQ(Data_Of(13), -1);
+        EXPECT_EQ(Data_Of(11), -1);
+        EXPECT_EQ(Pst_Variable_Tree_Code(PST.Tree.nItem), -1);
+    }
+    EXPECT_EQ(PST.Tree.Parent(Data_Of(12) + 1), 31); // "Nodal displacement" under "Deformation"
 }
 
 TEST_F(PostVariableTree, AChoiceSetsTheShownVariableByItsCode) {
@@ -359,21 +351,24 @@ TEST_F(PostVariableTree, AChoiceSetsTheShownVariableByItsCode) {
 }
 
 TEST_F(PostVariableTree, CustomizeRunsTheFlowDialogOfTheDimensionAndComesBackToTheFlowLines) {
+    // The die analysis trees offer no "Customize..." row of their own: the 2-D case runs on the
+    // forming tree, the dialog's variant following the kind.
     struct Case {
-        std::int32_t kind, shown;
+        std::int32_t tree, kind, shown;
         std::vector<std::string> calls;
     } cases[] = {
-        {Model_Word(2, 0), 62, {"close", "flow 2-D", "select 10"}},
-        {Model_Word(-2, 0), 10, {"close", "flow 2-D", "select 10"}},
-        {3, -11, {"close", "flow 3-D", "select 11"}},
-        {Model_Word(-3, 0), 11, {"close", "flow 3-D", "select 11"}},
+        {Model_Word(2, 0), Model_Word(2, 0), 62, {"close", "flow 2-D", "select 10"}},
+        {Model_Word(2, 0), Model_Word(-2, 0), 10, {"close", "flow 2-D", "select 10"}},
+        {3, 3, -11, {"close", "flow 3-D", "select 11"}},
+        {Model_Word(-3, 0), Model_Word(-3, 0), 11, {"close", "flow 3-D", "select 11"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         calls.clear();
         updates.clear();
-        PST.Kind = c.kind;
+        PST.Kind = c.tree;
         Pst_Fill_Variable_Tree();
+        PST.Kind = c.kind;
         PST.Variable = c.shown;
         Pst_Variable_Tree_Selected(Data_Of(10), Data_Of(19));
         EXPECT_EQ(calls, c.calls);
