@@ -2,23 +2,27 @@
 // step row and Page Down show steps (the current step and the status text), the toolbar's tips and the
 // step list's headings speak the language, the row colours follow stage and blow, the right-click
 // menus of the tree and of the step list, and the shown step dragged onto the workspace list adds its
-// bodies (a 2-D result's flat bodies read from its file), onto empty frame area nothing.
+// bodies (a 2-D result's flat bodies read from its file), onto empty frame area nothing; a 2-D forming
+// result's whole variable tree, and a chosen variable drawn in the post-processing window.
 #include "frame_fixture.h"
 
 #include "../q2dsrf_import_steps.h"
 #include "../shots.h"
 #include "../ui/popup_test_helpers.h"
+#include "app/document_windows.h"
 #include "app/frame_layout.h"
 #include "app/open_dialogs.h"
 #include "app/program_wiring.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
+#include "model/post_view/color_maps.h"
 #include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/records/result_models.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/hook_registry.h"
 #include "post/q2dsrf_records.h"
 #include "ui/post_view/post_pane.h"
@@ -29,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QSplitter>
 #include <QTableWidget>
@@ -37,8 +42,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +104,11 @@ protected:
         Init_Module_WSP(0);
         Init_Module_SRF(0);
         Set_Post_Service_Hooks(saved_services_);
+        if (!result_path_.empty()) {
+            Q2DSRF_Clear_State(Q2DSRF_Reader());
+            PRJ.Info.Type = type_before_;
+            std::filesystem::remove(result_path_);
+        }
         if (wired_) Hook_Registrations_Empty(); // a test that installed the program's wiring
         Frame_Fixture::TearDown();
     }
@@ -142,8 +154,27 @@ protected:
         QTest::qWait(100);
         return *seen;
     }
+    // Writes `file` as a temporary 2-D result named after `tag` and opens it as the program opens a
+    // file, with the program's wiring installed; the file goes and the project type is put back at
+    // the end of the test.
+    void Open_2D_Result(const Q2D_Test_File& file, const char* tag) {
+        result_path_ = (std::filesystem::temp_directory_path() /
+                        ("post_pane_" + std::string(tag) + "_" + std::to_string(::getpid()) + ".q2dsrf"))
+                           .string();
+        ASSERT_TRUE(Q2D_Write_Test_File(result_path_, file));
+        type_before_ = PRJ.Info.Type;
+        PRJ.Info.Type = 0;
+        Program_Window_Wiring_Install();
+        wired_ = true;
+        Make_Frame().resize(1000, 700);
+        Open_Named_File(result_path_);
+        ASSERT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    }
+
     Post_Service_Hooks saved_services_;
     bool wired_ = false;
+    std::string result_path_;
+    std::int32_t type_before_ = 0;
 
     // The expanded state of the tree's headings, top to bottom.
     static std::vector<bool> Headings_Open(const Post_Pane& pane) {
@@ -383,17 +414,7 @@ TEST_F(Post_Pane_Display, TheStepDroppedOnTheWorkspaceAddsItsBodiesAndElsewhereN
 // models, dropped elsewhere nothing stays behind. Over the project tree the item under the cursor is
 // selected, and its empty area takes nothing.
 TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("post_pane_drag_2d_" + std::to_string(::getpid()) + ".q2dsrf"))
-                                 .string();
-    ASSERT_TRUE(Q2D_Write_Test_File(path, Import2D_Three_Steps()));
-    const std::int32_t type_before = PRJ.Info.Type;
-    PRJ.Info.Type = 0;
-    Program_Window_Wiring_Install();
-    wired_ = true;
-    Make_Frame().resize(1000, 700);
-    Open_Named_File(path);
-    ASSERT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    ASSERT_NO_FATAL_FAILURE(Open_2D_Result(Import2D_Three_Steps(), "drag"));
     Post_Pane* pane = Post_Pane_Current();
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->Steps()->rowCount(), 3);
@@ -461,9 +482,124 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
     EXPECT_EQ(WSP.nModel, 3);
 
     Pane_Destroy(WINDOW_PROJECT);
-    Q2DSRF_Clear_State(Q2DSRF_Reader());
-    PRJ.Info.Type = type_before;
-    std::filesystem::remove(path);
+}
+
+// A 2-D forming result opened through the program shows its whole variable tree, in English and, in
+// a pane made again, in Korean: the eleven group headings in order, every row under its heading, the
+// default groups open, "Effective strain" current while the mesh alone is shown. Choosing "None" and
+// then "Effective strain" changes the shown variable and the post-processing window's picture: the
+// body's plain colour, then the legend's colours over the strain.
+TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVariable) {
+    Q2D_Test_File file = Import2D_Three_Steps();
+    for (Q2D_Test_Step& st : file.Steps)
+        st.N_Sections[18] = {0.0, 0.5, 1.0, 0.0, 0.5, 1.0, 0.0, 0.5, 1.0}; // effective strain along x
+    ASSERT_NO_FATAL_FAILURE(Open_2D_Result(file, "tree"));
+    ASSERT_EQ(Model_Word_Low(PST.Kind), 2);
+    EXPECT_EQ(PST.Variable, 5); // the open shows the mesh alone
+    std::int32_t view_id = 0;
+    for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) view_id = i;
+    Document_Window* window = view_id > 0 ? Document_Window_Of(view_id) : nullptr;
+    ASSERT_NE(window, nullptr);
+    // The legend of the strain's range 0 to 1 on map 1, as the legend class gives it.
+    const std::uint8_t map_before = Color_Map_Current;
+    Color_Set_Defaults(0);
+    Color_Map_Current = 1;
+    Color_Map[1].Stop[1] = 0.0;
+    Color_Map[1].Stop[Color_Map[1].nStop] = 1.0;
+    Color_Set_Defaults(2);
+
+    // The colours of the window's pixels, without the background's.
+    const auto picture_colours = [window](const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        shots::Save_Picture(QPixmap::fromImage(image), name);
+        const QRgb corner = image.pixel(1, 1);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != corner) colours.insert(image.pixel(x, y));
+        return colours;
+    };
+
+    const struct {
+        std::int32_t Language;
+        std::vector<std::string> Headings;
+        const char* None;
+    } cases[] = {
+        {LANGUAGE_ENGLISH,
+         {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Porous", "Temperature",
+          "Microstructure", "Deformation", "Die / Boundary", "Load vs. stroke", "Torque / Power / Energy",
+          "FEA Information"},
+         "None"},
+        {LANGUAGE_KOREAN,
+         {"등고선 지우기", "변형률 / 변형률속도", "응력 / 압력", "다공질", "온도", "미세구조", "변형",
+          "금형 / 경계", "하중 vs. 스트로크", "토크 / 파워 / 에너지", "FEA 정보"},
+         "없음"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        if (c.Language != LANGUAGE_ENGLISH) {
+            // The pane made again builds its tree in the language now in force.
+            Pane_Destroy(WINDOW_POSTPROCESSING);
+            QCoreApplication::processEvents();
+            Language_Index = c.Language;
+            ASSERT_TRUE(Pane_Create(WINDOW_POSTPROCESSING));
+            Pane_Show(WINDOW_POSTPROCESSING, true);
+            QCoreApplication::processEvents();
+        }
+        Post_Pane* pane = Post_Pane_Current();
+        ASSERT_NE(pane, nullptr);
+        QTreeWidget* tree = pane->Tree();
+
+        std::vector<std::string> headings;
+        for (int k = 0; k < tree->topLevelItemCount(); ++k)
+            headings.push_back(tree->topLevelItem(k)->text(0).toStdString());
+        EXPECT_EQ(headings, c.Headings);
+        EXPECT_EQ(Headings_Open(*pane), (std::vector<bool>{false, true, true, false, false, false, true, true,
+                                                           true, false, false}));
+        // Every row once, under the row it names as its parent, with its text in the language.
+        std::vector<int> seen(72, 0);
+        QTreeWidgetItem* strain = nullptr;
+        QTreeWidgetItem* none = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const int row = (*it)->data(0, Qt::UserRole).toInt() + 1;
+            ASSERT_TRUE(row >= 1 && row <= 71) << row;
+            ++seen[static_cast<std::size_t>(row)];
+            const QTreeWidgetItem* parent = (*it)->parent();
+            EXPECT_EQ(parent ? parent->data(0, Qt::UserRole).toInt() + 1 : 0, PST.Tree.Parent(row)) << row;
+            EXPECT_EQ((*it)->text(0).toStdString(), PST.Tree.Name(row).View()) << row;
+            if (row == 15) strain = *it;
+            if (row == 2) none = *it;
+        }
+        EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), 71);
+        ASSERT_NE(strain, nullptr);
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(strain->text(0).toStdString(), "Effective strain");
+        EXPECT_EQ(none->text(0).toStdString(), c.None);
+        EXPECT_EQ(tree->currentItem(), strain);
+
+        const auto choose = [tree](QTreeWidgetItem* item) {
+            if (item->parent()) item->parent()->setExpanded(true);
+            tree->scrollToItem(item);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        };
+        choose(none);
+        EXPECT_EQ(PST.Variable, 5);
+        const std::set<QRgb> plain = picture_colours(QString("post_tree_2d_none_%1").arg(c.Language));
+        choose(strain);
+        EXPECT_EQ(tree->currentItem(), strain);
+        EXPECT_EQ(PST.Variable, 40);
+        EXPECT_EQ(PST.Variable_Previous, 5);
+        const std::set<QRgb> shown = picture_colours(QString("post_tree_2d_strain_%1").arg(c.Language));
+        shots::Save_Shot(*pane, QString("post_tree_2d_pane_%1").arg(c.Language));
+        // The legend spreads the strain over many colours the plain body does not have.
+        std::size_t new_colours = 0;
+        for (QRgb rgb : shown) new_colours += plain.count(rgb) == 0 ? 1 : 0;
+        EXPECT_GE(new_colours, 20u) << plain.size() << " plain, " << shown.size() << " shown";
+    }
+    Color_Set_Defaults(0);
+    Color_Map_Current = map_before;
 }
 
 } // namespace
