@@ -11,10 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]) {
     const double* m = view.View_Matrix;
@@ -109,8 +106,6 @@ void DXF_Window_Render(std::int32_t window) {
     View_Render_Setup(MDI.MDI_Table(window));
     if (MDI.MDI_Table(window).Kind == MDI_KIND_DXF) DXF_Profile_Draw(window);
 }
-
-Post_Overlay_State Post_Overlay;
 
 void View_Draw_Center_Line(std::int32_t) {}
 void PST_Legend_Variable_Title(std::int32_t) {}

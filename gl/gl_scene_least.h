@@ -50,21 +50,6 @@ void View_Box_Around(Window_View& view, double cx, double cy, double w, double h
 // the DXF window.
 void DXF_Window_Render(std::int32_t window);
 
-// The post-processing tool state that decides the pipeline's tool overlays, until the post panel and
-// the post display data keep it: the node probe mode (1 on), the selection type (11 while the probe
-// picks a node, 12 while point tracking picks a point), point tracking (1 on) and the node-sphere
-// option (1 on).
-struct Post_Overlay_State {
-    std::int32_t Probe_Mode = 0;
-    std::int32_t Selection_Type = 0;
-    std::int32_t Tracking = 0;
-    std::int32_t Node_Spheres = 0;
-    // The probe's picked node: point code and node number as the measuring tool's (gl/post_overlays.h).
-    std::int32_t Probe_Code = 0;
-    std::int32_t Probe_Node = 0;
-};
-extern Post_Overlay_State Post_Overlay;
-
 // Passes that draw nothing yet.
 void View_Draw_Center_Line(std::int32_t window);
 void PST_Legend_Variable_Title(std::int32_t window);

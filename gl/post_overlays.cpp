@@ -1,6 +1,6 @@
 #include "gl/post_overlays.h"
 
-#include "gl/gl_scene_least.h"
+#include "gl/gl_scene_least.h" // View_Transform_Point
 #include "gl/gl_state.h"
 #include "gl/pick_draw.h"
 #include "gl/project_scene.h"
@@ -11,7 +11,9 @@
 #include "model/records/measure_tool.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
+#include "model/shell/interaction_state.h"
 #include "model/shell/view_pixel_scale.h"
+#include "model/tools/pick_dispatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,11 +171,9 @@ void Measure_Emit(std::int32_t window, Frame_List& list) {
 }
 
 void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
-    if (!Scene_Window_Valid(window) || Post_Overlay.Probe_Mode != 1) return;
+    if (!Scene_Window_Valid(window) || !PST_Probe_On()) return;
     double w[3];
-    if (PST_Pick_Point_Locate(Post_Overlay.Probe_Code, Post_Overlay.Probe_Node, w) !=
-        PST_Pick_Point_State::Located)
-        return;
+    if (PST_Pick_Point_Locate(PST.Pick.Node, PST.Pick.Aux, w) != PST_Pick_Point_State::Located) return;
     double at[3];
     View_Point(window, w, at);
     const double r = 1.5 * Symbol_Size;
@@ -182,11 +182,11 @@ void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
     GL_Sphere_At(at, r, list);
     list.Disable(Frame_Cap::Lighting);
     Select_Label_Font(MDI.MDI_Table(window), list);
-    Post_Overlays_Label(at, r, 0.5, "Probe at N" + std::to_string(Post_Overlay.Probe_Node), list);
+    Post_Overlays_Label(at, r, 0.5, "Probe at N" + std::to_string(PST.Pick.Aux), list);
 }
 
 void Tracking_Points_Emit(std::int32_t window, Frame_List& list) {
-    if (!Scene_Window_Valid(window) || Post_Overlay.Tracking != 1) return;
+    if (!Scene_Window_Valid(window) || !PST_Tracking_On()) return;
     const PST_Track& track = PST.Track;
     const int n = std::max(0, std::min(track.nPoint, track.Point.Count() / 3));
     if (n == 0) return;
@@ -237,6 +237,11 @@ void PST_Node_Spheres_Emit(std::int32_t window, Frame_List& list) {
     list.Disable(Frame_Cap::Lighting);
     list.Disable(Frame_Cap::Depth_Test);
 }
+
+bool PST_Probe_On() { return PST.Pick.Flag == 1; }
+bool PST_Probe_Picking() { return PST_Probe_On() && Select.Pick_Tool == PICK_TOOL_READOUT; }
+bool PST_Tracking_On() { return PST.Track.Dialog != 0; }
+bool PST_Tracking_Picking() { return PST_Tracking_On() && Select.Pick_Tool == PICK_TOOL_TRACKING; }
 
 void Measure_Draw(std::int32_t window) { Scene_Draw_Pass(window, Measure_Emit); }
 void PST_Probe_Draw(std::int32_t window) { Scene_Draw_Pass(window, PST_Probe_Emit); }

@@ -11,14 +11,22 @@
 // the other two leave it alone.
 //
 // Picked node of the post view (the measuring tool's P1 and P2 in model/records/measure_tool.h, the probe's
-// node in Post_Overlay): a point code whose low half (signed) names the body, 1000 + i workpiece i,
-// i (1..1000) upper die i, -i lower die i, 0 none; high half 0 for a node of the body's Model, else
-// a node of the body's section record (CUT); and a node number from 1, 0 none.
+// node in PST.Pick: Node the code, Aux the node): a point code whose low half (signed) names the body, 1000 +
+// i workpiece i, i (1..1000) upper die i, -i lower die i, 0 none; high half 0 for a node of the body's Model,
+// else a node of the body's section record (CUT); and a node number from 1, 0 none.
 #pragma once
 
 #include "gl/frame_list.h"
 
 #include <cstdint>
+
+// The post tools' states that decide their overlays and picks: the probe is on while PST.Pick.Flag
+// is 1 and picks while Select.Pick_Tool is 11; point tracking is on while its dialog is open
+// (PST.Track.Dialog) and picks while Select.Pick_Tool is 12.
+bool PST_Probe_On();
+bool PST_Probe_Picking();
+bool PST_Tracking_On();
+bool PST_Tracking_Picking();
 
 // Where a picked node of the post view lies. Unset: the body code's low half or the node is 0.
 // Invalid: set, but the body or the node does not exist (any longer) in the arrays the code names.

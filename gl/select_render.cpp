@@ -6,6 +6,7 @@
 #include "gl/gl_scene_least.h"
 #include "gl/pick_draw.h"
 #include "gl/post_body_pick.h"
+#include "gl/post_overlays.h"
 #include "gl/post_pick.h"
 #include "gl/scene_bodies.h"
 #include "model/records/pick_buffer.h"
@@ -66,8 +67,8 @@ void Look_At(const double eye[3], const double centre[3], double m[16]) {
 }
 
 bool Measure_Open() { return Tool.Measure_State.Open == 1; }
-bool Probe_Picks() { return Post_Overlay.Probe_Mode == 1 && Post_Overlay.Selection_Type == 11; }
-bool Tracking_Picks() { return Post_Overlay.Tracking == 1 && Post_Overlay.Selection_Type == 12; }
+bool Probe_Picks() { return PST_Probe_Picking(); }
+bool Tracking_Picks() { return PST_Tracking_Picking(); }
 
 // A clipped vertex: clip coordinates and the distance to the user plane.
 struct Clip_Vertex {
@@ -259,8 +260,8 @@ void Select_Projection(const Window_View& view, const Pick_Rectangle& rect, cons
 
 bool Select_Tool_Active() {
     return Tool.Measure_State.Open == 1 || Tool.Centering_State.Open == 1 ||
-           Tool.Positioner_State.Active == 1 || Tool.Axis_State.Open == 1 || Post_Overlay.Probe_Mode == 1 ||
-           Post_Overlay.Tracking == 1 || SYMM_Dialog.Open == 1 || Stroke_Pick.Open == 1;
+           Tool.Positioner_State.Active == 1 || Tool.Axis_State.Open == 1 || PST_Probe_On() ||
+           PST_Tracking_On() || SYMM_Dialog.Open == 1 || Stroke_Pick.Open == 1;
 }
 
 std::vector<Select_Pass> Select_Passes(std::int32_t id) {

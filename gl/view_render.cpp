@@ -56,9 +56,9 @@ struct Pass {
 };
 
 bool View_Render_Measure_Open() { return Tool.Measure_State.Open == 1; }
-bool Probe_Shown() { return Post_Overlay.Probe_Mode == 1 && Post_Overlay.Selection_Type == 11; }
-bool Tracking_Shown() { return Post_Overlay.Tracking == 1 && Post_Overlay.Selection_Type == 12; }
-bool Node_Spheres_Shown() { return Post_Overlay.Node_Spheres == 1; }
+bool Probe_Shown() { return PST_Probe_Picking(); }
+bool Tracking_Shown() { return PST_Tracking_Picking(); }
+bool Node_Spheres_Shown() { return PST.Contour_MinMax == 1; }
 
 #define PASS(name)                                                                                           \
     Pass { #name, &name, nullptr }

@@ -11,7 +11,9 @@
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
+#include "model/shell/interaction_state.h"
 #include "model/shell/view_pixel_scale.h"
+#include "model/tools/pick_dispatch.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ protected:
     void SetUp() override {
         Reset_Modules();
         Measure = {};
-        Post_Overlay = {};
+        PST.Pick = {}, PST.Track.Dialog = 0;
         saved_width_ = GL_Line_Width;
         saved_symbol_ = Symbol_Size;
         saved_background_ = Tool.Background_Mode;
@@ -63,7 +65,7 @@ protected:
     void TearDown() override {
         Reset_Modules();
         Measure = {};
-        Post_Overlay = {};
+        PST.Pick = {}, PST.Track.Dialog = 0;
         GL_Line_Width = saved_width_;
         Symbol_Size = saved_symbol_;
         Tool.Background_Mode = saved_background_;
@@ -265,7 +267,7 @@ TEST_F(Post_Overlays, ProbeOnDieAndSectionNodes) {
     std::copy(n7, n7 + 3, cases[0].at);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Post_Overlay.Probe_Mode = c.mode, Post_Overlay.Probe_Code = c.code, Post_Overlay.Probe_Node = c.node;
+        PST.Pick.Flag = c.mode, PST.Pick.Node = c.code, PST.Pick.Aux = c.node;
         const Frame_List list = Emit(PST_Probe_Emit);
         if (c.label.empty()) {
             EXPECT_TRUE(list.Items.empty());
@@ -284,7 +286,7 @@ TEST_F(Post_Overlays, ProbeOnDieAndSectionNodes) {
 }
 
 TEST_F(Post_Overlays, TrackedPointsNotFoundKeepTheOthersNumbers) {
-    Post_Overlay.Tracking = 1;
+    PST.Track.Dialog = 1;
     PST.Track.nPoint = 3;
     PST.Track.Point.Alloc(9);
     const double points[9] = {1, 2, 3, 9999999.0, 0, 0, -4, 5, 6};
@@ -300,9 +302,9 @@ TEST_F(Post_Overlays, TrackedPointsNotFoundKeepTheOthersNumbers) {
     // Every point lost, tracking off, or nothing tracked: nothing at all.
     PST.Track.Point(1) = -1e7, PST.Track.Point(7) = 1e6 + 1;
     EXPECT_TRUE(Texts(Emit(Tracking_Points_Emit)).empty());
-    Post_Overlay.Tracking = 0;
+    PST.Track.Dialog = 0;
     EXPECT_TRUE(Emit(Tracking_Points_Emit).Items.empty());
-    Post_Overlay.Tracking = 1, PST.Track.nPoint = 0;
+    PST.Track.Dialog = 1, PST.Track.nPoint = 0;
     EXPECT_TRUE(Emit(Tracking_Points_Emit).Items.empty());
 }
 

@@ -7,7 +7,10 @@
 #include "gl/gl_state.h"
 #include "gl/select_render.h"
 #include "model/records/pick_buffer.h"
+#include "model/records/post_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/interaction_state.h"
+#include "model/tools/pick_dispatch.h"
 #include "offscreen_context.h"
 #include "section_fixture.h"
 
@@ -204,7 +207,7 @@ protected:
         Post_Pick::SetUp();
         Init_Module_Pick(0);
         Tool_Init(Tool);
-        Post_Overlay = {};
+        PST.Pick = {}, PST.Track.Dialog = 0, PST.Contour_MinMax = 0, Select.Pick_Tool = 0;
         // 200 x 200 pixels over the view box -10 .. 10: 10 pixels a unit.
         const std::int32_t area[4] = {0, 0, 200, 200};
         std::memcpy(View().Client_Area, area, sizeof area);
@@ -212,7 +215,7 @@ protected:
     }
     void TearDown() override {
         Tool_Init(Tool);
-        Post_Overlay = {};
+        PST.Pick = {}, PST.Track.Dialog = 0, PST.Contour_MinMax = 0, Select.Pick_Tool = 0;
         Select_Pick_Method = Select_Method::Auto;
         Mouse_Drag = {};
         Init_Module_Pick(0);
@@ -255,7 +258,7 @@ TEST_F(Post_Pick_Display, ProbeHitsOnlyTrianglesAlsoFromBehind) {
     Offscreen_Context context;
     ASSERT_TRUE(context.Make(200, 200));
     GL_Set_Default_State(WINDOW, 0);
-    Post_Overlay.Probe_Mode = 1, Post_Overlay.Selection_Type = 11;
+    PST.Pick.Flag = 1, Select.Pick_Tool = PICK_TOOL_READOUT;
     // The workpiece section looks away from the viewer.
     CUT_Section& s = CUT.WPCS(1);
     for (int f = 1; f <= 4; ++f) s.T3.Norm(3 * f) = -1, s.T3.Show(f) = -1;

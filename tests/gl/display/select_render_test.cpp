@@ -9,9 +9,11 @@
 #include "gl/gl_state.h"
 #include "gl/pick_draw.h"
 #include "model/records/pick_buffer.h"
+#include "model/records/post_record.h"
 #include "model/records/tool_module.h"
 #include "model/records/tool_picks.h"
 #include "model/shell/interaction_state.h"
+#include "model/tools/pick_dispatch.h"
 #include "model_fixtures.h"
 #include "offscreen_context.h"
 #include "platform/recorder.h"
@@ -60,7 +62,7 @@ void Reset_Tools() {
     Tool_Init(Tool);
     SYMM_Dialog = {};
     Stroke_Pick = {};
-    Post_Overlay = {};
+    PST.Pick = {}, PST.Track.Dialog = 0, PST.Contour_MinMax = 0;
     Select.Pick_Mode = 0;
     Select_Pick_Method = Select_Method::Auto;
     Mouse_Drag = {};
@@ -203,16 +205,16 @@ TEST_F(Select_Render, PassesByWindowKindAndTool) {
         {"pre, positioner", [] { Tool.Positioner_State.Active = 1; }, pre, {"PRE_Pick_Model_Faces"}},
         {"pre, centering", [] { Tool.Centering_State.Open = 1; }, pre, {"PRE_Pick_Model_Faces"}},
         {"post, measuring and probe",
-         [] { Tool.Measure_State.Open = 1, Post_Overlay.Probe_Mode = 1, Post_Overlay.Selection_Type = 11; },
+         [] { Tool.Measure_State.Open = 1, PST.Pick.Flag = 1, Select.Pick_Tool = PICK_TOOL_READOUT; },
          post,
          {"PST_Pick_Faces_Draw_3", "PST_Pick_Faces_Draw_2", "GL_Pick_Post_Edges_Faces",
           "GL_Pick_Post_Faces"}},
         {"post, probe of another selection type",
-         [] { Post_Overlay.Probe_Mode = 1, Post_Overlay.Selection_Type = 12; },
+         [] { PST.Pick.Flag = 1, Select.Pick_Tool = PICK_TOOL_TRACKING; },
          post,
          {}},
         {"post, tracking",
-         [] { Post_Overlay.Tracking = 1, Post_Overlay.Selection_Type = 12; },
+         [] { PST.Track.Dialog = 1, Select.Pick_Tool = PICK_TOOL_TRACKING; },
          post,
          {"PST_Pick_Faces_Draw"}},
         {"stage window", [] { Tool.Measure_State.Open = 1; }, stage, {}},
@@ -479,7 +481,7 @@ TEST_F(Select_Render, OverflowingBufferIsGrownAndThePickRepeated) {
     const std::int32_t id = Window(MDI_KIND_POSTPROCESSING, 0, 0, {0, 0, 1});
     for (int i = 0; i < 16; ++i) MDI.MDI_Table(id).View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
     Tool.Measure_State.Open = 1;
-    Post_Overlay.Probe_Mode = 1, Post_Overlay.Selection_Type = 11;
+    PST.Pick.Flag = 1, Select.Pick_Tool = PICK_TOOL_READOUT;
     Click(id, {0, -0.2, 0});
     View_Select_Render_CPU(id);
     ASSERT_EQ(Pick.nHit, 100);

@@ -7,7 +7,9 @@
 #include "gl/view_render.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
+#include "model/tools/pick_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ protected:
         MDI_Resize(MDI.MDI_Table, 1);
         saved_tool_ = Tool;
         saved_variable_ = PST.Variable;
-        Post_Overlay = Post_Overlay_State{};
+        PST.Pick = {}, PST.Track.Dialog = 0, PST.Contour_MinMax = 0, Select.Pick_Tool = 0;
         view_render_passes.clear();
         View_Set_Pass_Recorder(&View_Render_Record_Pass);
     }
@@ -38,7 +40,7 @@ protected:
         View_Set_Pass_Recorder(nullptr);
         Tool = saved_tool_;
         PST.Variable = saved_variable_;
-        Post_Overlay = Post_Overlay_State{};
+        PST.Pick = {}, PST.Track.Dialog = 0, PST.Contour_MinMax = 0, Select.Pick_Tool = 0;
         MDI_Init(MDI);
     }
 
@@ -144,7 +146,8 @@ TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
         Window(c.Kind);
         PST.Variable = static_cast<std::int32_t>(static_cast<std::uint32_t>(c.History) << 16 | 7);
         Tool.Measure_State.Open = c.Measure;
-        Post_Overlay = {c.Probe, c.Selection, c.Tracking, c.Spheres};
+        PST.Pick.Flag = c.Probe, Select.Pick_Tool = c.Selection;
+        PST.Track.Dialog = static_cast<Window_Key>(c.Tracking), PST.Contour_MinMax = c.Spheres;
         view_render_passes.clear();
         while (glGetError() != GL_NO_ERROR) {
         }
