@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
+#include "model/project/post_toolbar_column.h"
 #include "model/project/shortcut_toolbar.h"
 #include "model/records/online_module.h"
 #include "model/records/post_record.h"
@@ -384,6 +385,8 @@ void Create_Toolbar_Show() {
     toolbar_show_anchor = nullptr;
     Dock_Toolbar_Show(frame);
     toolbar_show->show();
+    // The new palette's post-processing column follows the pane and the result shown.
+    Pst_Enable_Controls(TOOLBAR_SHOW_REFRESH);
 }
 
 void Toolbar_Show_Close() {

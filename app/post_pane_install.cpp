@@ -3,9 +3,11 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/message_loop.h"
+#include "app/post_toolbar_install.h"
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "model/post_view/post_mirror_settings.h"
+#include "model/project/post_toolbar_column.h"
 #include "model/records/post_record.h"
 #include "model/shell/window_table.h"
 #include "post/post_pane_layout.h"
@@ -14,7 +16,6 @@
 #include "ui/post_view/flow_grid_dialog.h"
 #include "ui/post_view/flow_line_page.h"
 #include "ui/post_view/post_pane.h"
-#include "ui/project/shortcut_toolbar.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -51,6 +52,7 @@ void Post_Pane_Install(QWidget* contents) {
         Pst_Play_Step(contents, command, handled);
     };
     acts.View_Open = [] { return Post_Pane_First_View() != nullptr; };
+    Post_Toolbar_Watch_Pane(contents);
     auto* pane = new Post_Pane(std::move(acts), contents);
     if (QLayout* layout = contents->layout()) layout->addWidget(pane);
 }
@@ -76,9 +78,7 @@ void Post_Pane_Sinks_Install() {
         if (Post_Pane* pane = Post_Pane_Current()) pane->Select_Code(code);
     };
     Pst_Set_Variable_Tree_Acts(std::move(tree));
-    // The mirror button stands in the shortcut toolbar's post-processing column, which shows the
-    // picture the mirror display asks for when it is drawn again.
-    Pst_Set_Mirror_Button_Sink([](std::int32_t) {
-        if (Shortcut_Palette* palette = Toolbar_Show_Palette_Widget()) palette->Refresh();
-    });
+    // The mirror button stands in the shortcut toolbar's post-processing column, which is drawn
+    // again with the picture the mirror display asks for.
+    Pst_Set_Mirror_Button_Sink([](std::int32_t image) { Pst_Toolbar_Set_Image(PST_TOOLBAR_MIRROR, image); });
 }

@@ -12,6 +12,7 @@
 #include "app/open_case_windows.h"
 #include "app/open_dialogs.h"
 #include "app/post_pane_install.h"
+#include "app/post_toolbar_install.h"
 #include "app/post_view_install.h"
 #include "app/project_info_open.h"
 #include "app/save_project.h"
@@ -472,6 +473,9 @@ void Panes_Install() {
         });
     // Result_Set_Pane_Sinks, Pst_Set_Variable_Tree_Acts, Pst_Set_Mirror_Button_Sink.
     Post_Pane_Sinks_Install();
+    // Pst_Toolbar_Set_Acts, Pst_Toolbar_Set_Tracking_Acts, Section_Plane_Set_Sinks,
+    // Pst_Readout_Set_Pick_Handler.
+    Post_Toolbar_Install();
     PST_Set_Zoom_Extents_Sink([](std::int32_t id) {
         Document_With_Context(id, [id] { View_Zoom(id, 2); });
         Redraw_Document(id);
@@ -543,7 +547,6 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"Set_Post_Service_Hooks", "the section cutting (the refresh, the window and the readers' services are installed)"},
     {"Q2DSRF_Set_Later_Readers", "the 2-D history curves (the flow lines, the mirror-copy passes and the "
                                  "tracked points' update are installed)"},
-    {"Pst_Readout_Set_Pick_Handler", "the post-processing panel (its picked-node read-out)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
     {"VEQ_Set_List_Clear_Sink", "the online mode (the online-service pane's case list)"},
 };

@@ -260,6 +260,8 @@ const Hook_Registration Toolbar_Set_Show_Changed_Sink_Registration(
 
 void Toolbar_Set_Show_Changed_Sink(std::function<void()> sink) { Changed_Sink() = std::move(sink); }
 
+void Toolbar_Show_Changed() { Changed(); }
+
 void Toolbar_Show_Default_Place(const Toolbar_Show_Pane& workspace, const Toolbar_Show_Pane& project,
                                 const Toolbar_Show_Pane& post, const Toolbar_Show_Pane& documents,
                                 std::int32_t& x, std::int32_t& y) {

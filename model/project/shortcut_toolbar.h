@@ -116,6 +116,8 @@ void Toolbar_Show_Dropdown_Choice(std::int32_t command, int chosen, std::int32_t
 // Called after every change of Toolbar_Show_Palette (images, states, enabled), so that the user
 // interface redraws the palette. No-op without a sink.
 void Toolbar_Set_Show_Changed_Sink(std::function<void()> sink);
+// Tells the sink that the palette record changed (the post-processing column's commands call it).
+void Toolbar_Show_Changed();
 
 // A pane or the document area as the default placement sees it: shown or not, and its rectangle
 // (x, y, width, height) in screen pixels.

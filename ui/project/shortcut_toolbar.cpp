@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +216,161 @@ void Shortcut_Toolbar_Draw_Picture(QPainter& p, std::int32_t image) {
         Books(p);
 }
 
+// ---- the post-processing column's pictures: the option's sign, crossed out while it is off ----
+
+void Post_Picture_Off(QPainter& p) {
+    p.setPen(QPen(QColor(200, 30, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 14), QPointF(14, 2));
+}
+
+void Post_Picture_Mirror(QPainter& p) {
+    const QPointF left[] = {{1.5, 3}, {6.5, 8}, {1.5, 13}};
+    const QPointF right[] = {{14.5, 3}, {9.5, 8}, {14.5, 13}};
+    p.setPen(QPen(QColor(20, 60, 140), 0.8));
+    p.setBrush(QColor(70, 130, 220));
+    p.drawPolygon(left, 3);
+    p.setBrush(QColor(170, 200, 245));
+    p.drawPolygon(right, 3);
+    p.setPen(QPen(QColor(60, 60, 60), 1.0, Qt::DashLine));
+    p.drawLine(QPointF(8, 1), QPointF(8, 15));
+}
+
+void Post_Picture_Slice(QPainter& p) {
+    Cube(p);
+    const QPointF plane[] = {{2, 10}, {10, 14}, {15, 9}, {7, 5}};
+    p.setPen(QPen(QColor(160, 30, 30), 0.8));
+    p.setBrush(QColor(240, 120, 120, 200));
+    p.drawPolygon(plane, 4);
+}
+
+void Post_Picture_Probe(QPainter& p) {
+    p.setPen(QPen(QColor(40, 40, 40), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14, 2), QPointF(6, 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 200, 30));
+    p.drawEllipse(QPointF(4.5, 11.5), 3, 3);
+}
+
+void Post_Picture_Tracking(QPainter& p) {
+    p.setPen(QPen(QColor(60, 60, 60), 1.0, Qt::DotLine));
+    p.drawPolyline(QPolygonF({{2.5, 13.5}, {7, 8}, {13.5, 3}}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 30, 30));
+    for (const QPointF c : {QPointF(2.5, 13.5), QPointF(7, 8), QPointF(13.5, 3)}) p.drawEllipse(c, 2, 2);
+}
+
+void Post_Picture_Ring(QPainter& p) {
+    p.setPen(QPen(QColor(90, 90, 100), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+}
+
+void Post_Picture_Deformed(QPainter& p) {
+    QPainterPath body;
+    body.moveTo(2, 14);
+    body.cubicTo(0.5, 9, 4, 6, 3, 2);
+    body.lineTo(13, 2);
+    body.cubicTo(12, 6, 15.5, 9, 14, 14);
+    body.closeSubpath();
+    p.setPen(QPen(QColor(20, 80, 30), 0.8));
+    p.setBrush(QColor(90, 190, 100));
+    p.drawPath(body);
+}
+
+void Post_Picture_Contour(QPainter& p, int mode) {
+    const QColor bands[] = {QColor(30, 60, 220), QColor(30, 200, 220), QColor(60, 200, 60),
+                            QColor(240, 220, 40), QColor(230, 40, 30)};
+    if (mode == 0 || mode == 1) {
+        for (int i = 0; i < 5; ++i) {
+            QColor c = bands[i];
+            if (mode == 0 && i < 4)
+                c = QColor((c.red() + bands[i + 1].red()) / 2, (c.green() + bands[i + 1].green()) / 2,
+                           (c.blue() + bands[i + 1].blue()) / 2);
+            p.fillRect(QRectF(1.5 + i * 2.6, 2, 2.6, 12), c);
+        }
+        return;
+    }
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(bands[i + 1], 1.2));
+        if (mode == 2)
+            p.drawEllipse(QPointF(8, 8), 1.5 + 1.8 * i, 1.5 + 1.8 * i);
+        else
+            p.drawArc(QRectF(2 + i, 2 + i, 12 - 2 * i, 12 - 2 * i), 0, 16 * 300);
+    }
+}
+
+// The picture of an image of the post column (0, 1, 10, 11, 20, 30, 40, 41, 50, 51, 60, 61, 70..73).
+bool Post_Picture_Draw(QPainter& p, std::int32_t image) {
+    switch (image) {
+    case 0:
+    case 1:
+        Post_Picture_Mirror(p);
+        break;
+    case 10:
+    case 11:
+        Post_Picture_Slice(p);
+        break;
+    case 20:
+        Post_Picture_Probe(p);
+        return true;
+    case 30:
+        Post_Picture_Tracking(p);
+        return true;
+    case 40:
+        Die(p, QColor(70, 100, 170));
+        return true;
+    case 41:
+        // The analysis die: the die in red under a stress fringe.
+        Die(p, QColor(220, 60, 40));
+        Post_Picture_Contour(p, 2);
+        return true;
+    case 50:
+    case 51:
+        Post_Picture_Ring(p);
+        break;
+    case 60:
+    case 61:
+        Post_Picture_Deformed(p);
+        break;
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+        Post_Picture_Contour(p, image - 70);
+        return true;
+    default:
+        return false;
+    }
+    // The off state of the switches: mirror 1, slice 10, mother ring 50, deformed shape 60.
+    if (image == 1 || image == 10 || image == 50 || image == 60) Post_Picture_Off(p);
+    return true;
+}
+
+bool Post_Picture_Known(std::int32_t image) {
+    switch (image) {
+    case 0:
+    case 1:
+    case 10:
+    case 11:
+    case 20:
+    case 30:
+    case 40:
+    case 41:
+    case 50:
+    case 51:
+    case 60:
+    case 61:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void Shortcut_Palette_Sinks_Install() {
@@ -225,6 +381,11 @@ void Shortcut_Palette_Sinks_Install() {
         Toolbar_Show_Apply_States(mode);
         Pst_Enable_Controls(mode);
     });
+}
+
+QIcon Pst_Toolbar_Picture(std::int32_t image) {
+    if (!Post_Picture_Known(image)) return QIcon();
+    return Toolbar_Icon([image](QPainter& p) { Post_Picture_Draw(p, image); });
 }
 
 QIcon Toolbar_Show_Picture(std::int32_t image) {
@@ -287,9 +448,19 @@ void Shortcut_Palette::Fill_Column(QToolBar* bar, bool project) {
                 menu->clear();
                 Toolbar_Show_Menu items;
                 if (!Toolbar_Show_Dropdown_Items(command, items)) {
-                    // A post-processing button's menu is its own.
-                    std::int32_t handled = 0;
-                    Pst_View_Popup(command, handled);
+                    // A post-processing button's menu is its own; none while its dialog is open.
+                    std::vector<Pst_Toolbar_Entry> entries;
+                    if (!Pst_View_Popup_Items(command, entries)) return;
+                    for (const Pst_Toolbar_Entry& e : entries) {
+                        if (e.Number == 0) {
+                            menu->addSeparator();
+                            continue;
+                        }
+                        QAction* a = menu->addAction(Shortcut_Toolbar_Text(e.Text));
+                        a->setData(e.Number);
+                        a->setCheckable(true);
+                        a->setChecked(e.Checked);
+                    }
                     return;
                 }
                 for (int item = 1; item <= 2; ++item) {
@@ -329,6 +500,7 @@ void Shortcut_Palette::Choose(std::int32_t command, int item) {
     Run([command, item] {
         std::int32_t handled = 0;
         Toolbar_Show_Dropdown_Choice(command, item, handled);
+        if (handled == 0) Pst_View_Popup(command, item, handled);
     });
 }
 
@@ -356,8 +528,11 @@ void Shortcut_Palette::Refresh() {
             button->setIcon(Toolbar_Show_Picture(record.Image));
             button->setEnabled((record.State & BUTTON_ENABLED) != 0);
         }
-        for (const Toolbar_Show_Button& record : Toolbar_Show_Palette.Post)
-            if (record.Command == command) button->setEnabled((record.State & BUTTON_ENABLED) != 0);
+        for (const Toolbar_Show_Button& record : Toolbar_Show_Palette.Post) {
+            if (record.Command != command) continue;
+            button->setIcon(Pst_Toolbar_Picture(record.Image));
+            button->setEnabled((record.State & BUTTON_ENABLED) != 0);
+        }
         Update_Tip(button);
     }
     setEnabled(Toolbar_Show_Palette.Enabled);

@@ -59,6 +59,10 @@ private:
 // The picture of an image of the project column's strip (0, 1, 10, 11, ... 70, 71), drawn in code;
 // an empty picture for any other index.
 QIcon Toolbar_Show_Picture(std::int32_t image);
+// The picture of an image of the post-processing column (model/project/post_toolbar_column.h): the
+// option's sign, crossed out in red for the off images 1, 10, 50 and 60; empty for an image it has
+// none for.
+QIcon Pst_Toolbar_Picture(std::int32_t image);
 
 // The palette's sinks of the core: a changed palette record reaches the palette that is shown, and
 // the button states of a command mode are applied to the record (and to the palette when it is

@@ -3,8 +3,8 @@
 #include "ui/project/shortcut_toolbar.h"
 
 #include "tests/qt_test_app.h"
-#include "tests/ui/popup_test_helpers.h"
 #include "tests/shots.h"
+#include "tests/ui/popup_test_helpers.h"
 
 #include "model/project/job_run.h"
 #include "model/project/shortcut_toolbar.h"
@@ -119,8 +119,17 @@ TEST_F(Palette_Window, TheProjectColumnMirrorsTheButtonRecords) {
         EXPECT_FALSE(b->icon().isNull());
     }
     EXPECT_EQ(order, (std::vector<std::int32_t>{5150, 5151, 5152, 5153, 0, 5154, 5155, 0, 5156, 0, 5157}));
-    // The post-processing column has no buttons of its own yet.
-    EXPECT_TRUE(palette->Post_Bar()->actions().isEmpty());
+    // The post-processing column likewise, its buttons grey until a result is shown.
+    std::vector<std::int32_t> post;
+    for (QAction* a : palette->Post_Bar()->actions()) {
+        auto* b = qobject_cast<QToolButton*>(palette->Post_Bar()->widgetForAction(a));
+        post.push_back(b ? b->property("toolbar_show_command").toInt() : 0);
+        if (!b) continue;
+        EXPECT_EQ(b->popupMode(), QToolButton::MenuButtonPopup);
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_EQ(post, (std::vector<std::int32_t>{5240, 5241, 5242, 5243, 0, 5244, 5245, 0, 5246, 0, 5247}));
     EXPECT_EQ(Button(5151)->toolTip().toStdString(), "Material: From Library");
     EXPECT_EQ(Button(5157)->toolTip().toStdString(), "Simulation: Check");
 
