@@ -10,6 +10,7 @@
 #include "model/tools/distance_measure.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "post/post_legend.h"
 #include "post/post_pane_layout.h"
 #include "post/post_step_data.h"
 #include "post/q2dsrf_entry.h"
@@ -105,26 +106,6 @@ void Refresh_Open_View() {
 
 Pst_View_Acts Pst_Set_View_Acts(Pst_View_Acts acts) {
     return std::exchange(Pst_View_Installed, std::move(acts));
-}
-
-void Pst_Variable_Class() {
-    PST_Step_Value_Range(PST);
-    const std::int32_t c = Refresh_Field_Code(PST.Variable);
-    if (c < 1 || c > PST_VARIABLE_CODE_MAX) return;
-    double low = 0.0, high = 1.0;
-    if (!Refresh_Flow_Code(c)) {
-        low = high = 0.0;
-        for (const auto& [bodies, count] : {std::pair<const Model_Array*, std::int32_t>{&PST.WPCS, PST.nWPCS},
-                                            {&PST.UDIE, PST.nUDIE},
-                                            {&PST.LDIE, PST.nLDIE}})
-            if (std::min(count, bodies->Count()) >= 1) {
-                low = (*bodies)(1).Range_Min;
-                high = (*bodies)(1).Range_Max;
-                break;
-            }
-    }
-    PST.Local_Min[c] = PST.Global_Min[c] = low;
-    PST.Local_Max[c] = PST.Global_Max[c] = high;
 }
 
 void Pst_Find_View(std::int32_t& id) {

@@ -51,8 +51,3 @@ void Pst_Find_View(std::int32_t& id);
 // the whole document area, the standard view 3, fitted (PST.Fit_Mode chooses what), titled
 // "Post Processing"; every stage record then names it. A window that cannot be made leaves no record.
 void Pst_Show_View();
-
-// The legend of the shown variable c: PST.Local_Min(c) .. PST.Local_Max(c) and the global range
-// (0 to 1 for the flow-line codes 10 and 11), and every body's step-wide range. A least form: the
-// local range is the bodies' value range, the global range the same.
-void Pst_Variable_Class();
