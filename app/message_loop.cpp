@@ -14,6 +14,7 @@
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "post/post_pane_layout.h"
+#include "post/post_play.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_entry.h"
 #include "ui/post_view/post_pane.h"
@@ -83,13 +84,8 @@ bool Frame_Minimised() {
     return frame && frame->isMinimized();
 }
 
-// The animation's mode in the low half of its state word: 3 plays backward, 4 forward, else stopped.
-std::int32_t Play_Mode() { return PST.Play.State & 0xFFFF; }
-
-bool Playing() { return Play_Mode() == 3 || Play_Mode() == 4; }
-
-// Stops the animation; the high half (repeat) stays.
-void Stop_Play() { PST.Play.State &= static_cast<std::int32_t>(0xFFFF0000u); }
+// The animation plays while the play mode is 3 (backward) or 4 (forward): post/post_play.h.
+bool Playing() { return Pst_Playing(); }
 
 // The widget of the post-processing document holding the focus widget, nullptr when none does.
 QWidget* Post_Document_Window(QWidget* focus) {
@@ -422,9 +418,7 @@ bool Route_Online_Keys(const Key_Message& key, QWidget* focus) {
 
 bool Route_Play_Keys(const Key_Message& key, QWidget*& focus) {
     if (key.Key == Qt::Key_Escape) {
-        if (!Playing()) return false;
-        Stop_Play();
-        return true;
+        return Pst_Play_Escape(); // the repeat flag stays
     }
     if (!Pane_Exists(WINDOW_POSTPROCESSING)) return false;
     if (!focus) {
@@ -435,8 +429,8 @@ bool Route_Play_Keys(const Key_Message& key, QWidget*& focus) {
     if (!Post_Document_Window(focus)) return false;
     const std::int32_t command = Post_Pane_Key_Command(key.Key);
     if (command == 0) return false;
-    std::int32_t scratch = 0;
-    Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), command, scratch);
+    std::int32_t handled = 0;
+    Pst_Play_Step(command, handled);
     return true;
 }
 
@@ -552,12 +546,8 @@ void Idle_Work() {
         else
             Read_QUELM3D_Q3DSRF(PST.File.View(), "U");
     }
-    if (Pane_Exists(WINDOW_POSTPROCESSING)) {
-        const std::int32_t low = Play_Mode();
-        std::int32_t scratch = 0;
-        if (low == 4) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5225, scratch);
-        if (low == 3) Pst_Play_Step(Pane_Contents(WINDOW_POSTPROCESSING), 5223, scratch);
-    }
+    // The next play step; a step still being read (a keep-alive pass inside it) gets no second one.
+    if (Pane_Exists(WINDOW_POSTPROCESSING)) Pst_Play_Idle();
 }
 
 bool Message_Loop_Busy() { return busy_depth > 0 || Busy_Marked(); }
@@ -581,20 +571,4 @@ void Message_Loop_Stop() {
     }
     filter.reset();
     left_ctrl_down = right_ctrl_down = f10_down = false;
-}
-
-// ---- Services of other parts of the program ----
-
-void Pst_Play_Step(QWidget*, std::int32_t command, std::int32_t& handled) {
-    if (command == 5229) {
-        handled = 1;
-        Window_State_Popup();
-        return;
-    }
-    if (command >= 5220 && command <= 5227) Post_Pane_Raise_View();
-    handled = Pst_Play_Command(command) ? 1 : 0;
-    if (Post_Pane* pane = Post_Pane_Current()) {
-        pane->Show_Current_Step();
-        pane->Show_Repeat();
-    }
 }

@@ -129,12 +129,3 @@ constexpr int IDLE_INTERVAL_MS = 100;
 // True while a pass of Message_Loop_Step runs inside a computation, or while a computation holds a
 // Busy_Mark (platform/hooks.h): the commands that change the project are refused then.
 bool Message_Loop_Busy();
-
-// ---- Services of other parts of the program, in the form the loop needs until they exist ----
-
-// The post-processing pane's step commands (Pst_Play_Command, post/post_pane_layout.h): 5220 refresh,
-// 5221 first, 5222 previous, 5223 one backward play step, 5224 stop, 5225 one forward play step,
-// 5226 next, 5227 last, 5228 repeat on or off, 5229 the window-state popup. 5220 to 5227 first bring
-// the post-processing window forward; the pane shows the step afterwards. `handled` is 1 for a
-// command it knows.
-void Pst_Play_Step(QWidget* pane, std::int32_t command, std::int32_t& handled);

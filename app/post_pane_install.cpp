@@ -11,11 +11,13 @@
 #include "model/records/post_record.h"
 #include "model/shell/window_table.h"
 #include "post/post_pane_layout.h"
+#include "post/post_play.h"
 #include "post/post_variable_tree.h"
 #include "post/result_access.h"
 #include "ui/post_view/flow_grid_dialog.h"
 #include "ui/post_view/flow_line_page.h"
 #include "ui/post_view/post_pane.h"
+#include "ui/post_view/window_state_popup.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -47,9 +49,9 @@ bool Post_Pane_Raise_View() {
 void Post_Pane_Install(QWidget* contents) {
     if (!contents || contents->findChild<Post_Pane*>()) return;
     Post_Pane_Acts acts;
-    acts.Command = [contents](std::int32_t command) {
+    acts.Command = [](std::int32_t command) {
         std::int32_t handled = 0;
-        Pst_Play_Step(contents, command, handled);
+        Pst_Play_Step(command, handled);
     };
     acts.View_Open = [] { return Post_Pane_First_View() != nullptr; };
     Post_Toolbar_Watch_Pane(contents);
@@ -69,6 +71,16 @@ void Post_Pane_Sinks_Install() {
         pane->Show_Current_Step();
     };
     Result_Set_Pane_Sinks(std::move(sinks));
+    Pst_Play_Acts play;
+    play.Raise_View = [] { Post_Pane_Raise_View(); };
+    play.Window_State_Popup = Window_State_Popup;
+    play.Show_Step = [] {
+        if (Post_Pane* pane = Post_Pane_Current()) pane->Show_Current_Step();
+    };
+    play.Show_Repeat = [] {
+        if (Post_Pane* pane = Post_Pane_Current()) pane->Show_Repeat();
+    };
+    Pst_Set_Play_Acts(std::move(play));
     Pst_Variable_Tree_Acts tree;
     tree.Close_Modeless = Close_Modeless_Dialogs;
     tree.Run_Flow_Dialog = [](bool two_d) {

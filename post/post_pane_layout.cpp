@@ -7,8 +7,11 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
+#include "post/post_play.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -19,23 +22,34 @@ std::int32_t Pst_Pane_Three_Quarters(std::int32_t height) {
     return static_cast<std::int32_t>(3LL * height / 4);
 }
 
-// The step list's rows in use: no more than the directory's arrays hold.
-std::int32_t Pst_Pane_Step_Count() {
-    const PST_Step_Directory& s = PST.Step;
-    return std::max(std::min({s.nStep, s.Step_Number.Count(), s.Stage_Word.Count(), s.Step_Word.Count()}), 0);
+// Texts of the status line's numbers, independent of the user's locale: fixed point with 4
+// decimals, or one digit before the point and 4 decimals with an exponent (1.2500E-04).
+std::string Pst_Status_Number(double value, bool scientific) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value,
+                                   scientific ? std::chars_format::scientific : std::chars_format::fixed, 4);
+    std::string out(text, end.ec == std::errc() ? end.ptr : text);
+    if (scientific)
+        for (char& c : out)
+            if (c == 'e') c = 'E';
+    return out;
 }
 
-void Pst_Pane_Set_Play_State(std::int32_t state) {
-    PST.Play.State = static_cast<std::int32_t>((static_cast<std::uint32_t>(PST.Play.State) & 0xFFFF0000u) |
-                                               (static_cast<std::uint32_t>(state) & 0xFFFFu));
-}
-
-// Moves the current step to `step` when it differs; true when it moved.
-bool Pst_Pane_Move_To(std::int32_t step, std::int32_t play_state) {
-    if (step == PST.Step.Current) return false;
-    PST.Step.Current = step;
-    Pst_Step_Changed(play_state);
-    return true;
+// The history record of a curve with `columns` curves of `rows` points each in `values`, checked
+// against its lists: the points and curves the lists hold.
+struct Pst_Status_Curves {
+    std::int32_t Rows = 0;
+    std::int32_t Columns = 0;
+};
+Pst_Status_Curves Pst_Status_Checked(std::int32_t rows, std::int32_t columns, const Array_R8& x,
+                                     const Array_R8& values) {
+    Pst_Status_Curves c;
+    if (rows <= 0 || columns <= 0) return c;
+    c.Rows = std::min(rows, x.Count());
+    // The values are stored curve after curve with a stride of `rows`: a short list loses whole curves.
+    c.Columns = std::min<std::int64_t>(columns, values.Count() / rows);
+    if (c.Columns <= 0) c.Rows = 0;
+    return c;
 }
 
 } // namespace
@@ -94,7 +108,7 @@ std::array<std::int32_t, 4> Pst_Step_Column_Widths(const std::int32_t (&weights)
 
 Pst_Cell_Colours Pst_Step_Cell_Colours(std::int32_t row, std::int32_t column) {
     Pst_Cell_Colours c;
-    const std::int32_t n = Pst_Pane_Step_Count();
+    const std::int32_t n = Pst_Play_Step_Count();
     const std::int32_t step = row + 1;
     if (column < 1 || column > 4 || step < 1 || step > n) return c;
     if (step == PST.Step.Current) {
@@ -131,20 +145,54 @@ Pst_Cell_Colours Pst_Step_Cell_Colours(std::int32_t row, std::int32_t column) {
 std::string_view Pst_Step_Column_Title(std::int32_t column) {
     static const char* const titles[4][5] = {
         {"ID", nullptr, nullptr, nullptr, nullptr},
-        {"Step", "步", "步", "ステップ", "스텝"},
+        {"Step", "计算步", "計算步", "ステップ", "스텝"},
         {"Stage", "工步", "工步", "ステージ", "단"},
-        {"Blow", nullptr, nullptr, nullptr, nullptr},
+        {"Blow", "打击", "打擊", "ブロー", "타격"},
     };
     if (column < 1 || column > 4) return {};
     return Language_Text(titles[column - 1], Language_Index);
 }
 
+bool Pst_Step_List_Shows_Blows() {
+    if (PST.JVERSION < 18) return false;
+    const std::int32_t n = Pst_Play_Step_Count();
+    for (std::int32_t step = 1; step <= n; ++step)
+        if (PST.Step.Step_Word(step) != 0) return true;
+    return false;
+}
+
 std::array<std::string, 4> Pst_Step_List_Fill(std::int32_t row) {
     const std::int32_t step = row + 1;
-    if (step < 1 || step > Pst_Pane_Step_Count()) return {};
+    if (step < 1 || step > Pst_Play_Step_Count()) return {};
     const PST_Step_Directory& s = PST.Step;
-    return {std::to_string(step), std::to_string(s.Step_Number(step)),
-            std::to_string(Model_Word_Low(s.Stage_Word(step))), std::to_string(s.Step_Word(step))};
+    const std::int32_t word = s.Stage_Word(step);
+    std::string stage;
+    switch (Model_Word_High(word)) {
+    case 1:
+        stage = "Dwelling";
+        break;
+    case 2:
+        stage = "Transfer";
+        break;
+    case 3:
+        stage = "Cooling";
+        break;
+    default:
+        stage = std::to_string(Model_Word_Low(word));
+        break;
+    }
+    return {std::to_string(step), std::to_string(s.Step_Number(step)), stage,
+            Pst_Step_List_Shows_Blows() ? std::to_string(s.Step_Word(step)) : std::string()};
+}
+
+std::int32_t Pst_Step_List_Rows_Kept(const std::vector<std::int32_t>& listed) {
+    const auto rows = static_cast<std::int32_t>(listed.size());
+    const std::int32_t n = Pst_Play_Step_Count();
+    const std::int32_t common = std::min(rows, n);
+    std::int32_t same = 0;
+    while (same < common && listed[static_cast<std::size_t>(same)] == PST.Step.Step_Number(same + 1)) ++same;
+    if (same < common || n < rows) return same;
+    return std::max(rows - 1, 0); // every row matches: the last one is written again
 }
 
 std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image) {
@@ -170,91 +218,89 @@ std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image) {
     return {};
 }
 
-bool Pst_Play_Repeat_On() { return ((PST.Play.State >> 16) & 0xFFFF) == 1; }
-
-std::int32_t Pst_Repeat_Image() { return Pst_Play_Repeat_On() ? 8 : 7; }
+double Pst_History_Value(const Array_R8& x, const Array_R8& y, std::int32_t offset, const Array_I4* s,
+                         std::int32_t n, double time, std::int32_t stage) {
+    // Times closer than this to a point count as at the point.
+    constexpr double near = 4.5341508325691393e-13;
+    if (n <= 0) return 0.0;
+    if (time < x(1) + near) return y(offset + 1);
+    if (time > x(n) - near) return y(offset + n);
+    const auto word = [s](std::int32_t i) { return s && i <= s->Count() ? (*s)(i) : 0; };
+    double value = 0.0;
+    for (std::int32_t i = 1; i < n; ++i) {
+        const std::int32_t a = word(i), b = word(i + 1);
+        if (!((a == 0 && b == 0) || (a == stage && b == stage))) continue;
+        const double x0 = x(i), x1 = x(i + 1), y0 = y(offset + i), y1 = y(offset + i + 1);
+        if (time < x0 - near) {
+            value = y0;
+            continue;
+        }
+        if (time > x1 + near) {
+            value = y1;
+            continue;
+        }
+        if (std::fabs(x1 - x0) < 1e-10) return std::fabs(x1 - time) <= std::fabs(time - x0) ? y1 : y0;
+        return y0 + (y1 - y0) * std::clamp((time - x0) / (x1 - x0), 0.0, 1.0);
+    }
+    return value;
+}
 
 std::string Pst_Status_Text() {
-    const std::int32_t n = Pst_Pane_Step_Count();
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+    if (code < 115 || code > 123) return {};
     const std::int32_t current = PST.Step.Current;
-    if (current < 1 || current > n) return {};
-    return std::string(Pst_Step_Column_Title(2)) + " " + std::to_string(PST.Step.Step_Number(current)) +
-           " (" + std::to_string(current) + "/" + std::to_string(n) + ")";
-}
-
-void Pst_Step_Changed(std::int32_t play_state) {
-    Pst_Pane_Set_Play_State(play_state);
-    PST.Variable_Previous = PST.Variable;
-    const std::int32_t field = std::abs(static_cast<std::int32_t>(Model_Word_Low(PST.Variable)));
-    PST.Variable = static_cast<std::int32_t>((static_cast<std::uint32_t>(PST.Variable) & 0xFFFF0000u) |
-                                             (static_cast<std::uint32_t>(-field) & 0xFFFFu));
-    Pst_Update('R');
-    Set_Status_Text(Pst_Status_Text());
-}
-
-bool Pst_Pick_Step_Row(std::int32_t row, bool view_open) {
-    const std::int32_t n = Pst_Pane_Step_Count();
-    if (n == 0 || row < 0 || row >= n) return false;
-    if (view_open && row + 1 == PST.Step.Current) return false;
-    PST.Step.Current = std::clamp(row + 1, 1, n);
-    Pst_Step_Changed(0);
-    return true;
-}
-
-void Pst_Show_Last_Step() {
-    PST.Step.Current = Pst_Pane_Step_Count();
-    Pst_Step_Changed(6);
-}
-
-bool Pst_Play_Command(std::int32_t command) {
-    const std::int32_t n = Pst_Pane_Step_Count();
-    const std::int32_t current = n > 0 ? std::clamp(PST.Step.Current, 1, n) : 0;
-    switch (command) {
-    case 5220:
-        Pst_Update('U');
-        return true;
-    case 5224:
-        Pst_Pane_Set_Play_State(0);
-        return true;
-    case 5228:
-        PST.Play.State = static_cast<std::int32_t>((static_cast<std::uint32_t>(PST.Play.State) & 0xFFFFu) |
-                                                   (Pst_Play_Repeat_On() ? 0u : 0x10000u));
-        return true;
-    case 5229:
-        return true;
-    case 5221:
-        if (n > 0) Pst_Pane_Move_To(1, 1);
-        return true;
-    case 5222:
-        if (n > 0) Pst_Pane_Move_To(std::max(current - 1, 1), 2);
-        return true;
-    case 5226:
-        if (n > 0) Pst_Pane_Move_To(std::min(current + 1, n), 5);
-        return true;
-    case 5227:
-        if (n > 0) Pst_Pane_Move_To(n, 6);
-        return true;
-    case 5223:
-    case 5225: {
-        const bool forward = command == 5225;
-        const std::int32_t state = forward ? 4 : 3;
-        if (n < 2) {
-            Pst_Pane_Set_Play_State(0);
-            return true;
-        }
-        std::int32_t next = forward ? current + 1 : current - 1;
-        if (next < 1 || next > n) {
-            if (!Pst_Play_Repeat_On()) {
-                Pst_Pane_Set_Play_State(0);
-                return true;
-            }
-            next = forward ? 1 : n;
-        }
-        PST.Step.Current = next;
-        Pst_Step_Changed(state);
-        return true;
+    const std::int32_t n_steps = Pst_Play_Step_Count();
+    const std::int32_t stage = current >= 1 && current <= n_steps ? PST.Step.Stage_Word(current) : 0;
+    const double time = PST.Time;
+    std::string text;
+    if (code == 122) {
+        const PST_Node_Element_History& h = PST.Node_Element_History;
+        const std::int32_t rows = std::min({h.nRow, h.Nodes.Count(), h.Elements.Count()});
+        if (PST.nNode_Element_Curves <= 0 || rows <= 0 || current < 1 || rows < current) return {};
+        if (h.Versus_Time != 0)
+            text = "Time: " + Pst_Status_Number(time, false);
+        else
+            text = "Step: " + std::to_string(current <= n_steps ? PST.Step.Step_Number(current) : current);
+        text += ", Node: " + std::to_string(std::lround(h.Nodes(current)));
+        text += ", Element: " + std::to_string(std::lround(h.Elements(current)));
+        return text;
     }
-    default:
-        return false;
+    text = "Time: " + Pst_Status_Number(time, false) + ", ";
+    if (code <= 120) {
+        const PST_Die_History& h = code <= 117 ? PST.Load_History : PST.Torque_History;
+        const std::int32_t curves = code <= 117 ? PST.nLoad_Curves : PST.nTorque_Curves;
+        const Pst_Status_Curves c = Pst_Status_Checked(h.nRow, curves, h.X, h.V);
+        if (c.Rows <= 0) return {};
+        const std::int32_t upper = std::max(PST.nUDIE, 0), lower = std::max(PST.nLDIE, 0);
+        for (std::int32_t k = 1; k <= c.Columns; ++k) {
+            const std::string value = Pst_Status_Number(
+                Pst_History_Value(h.X, h.V, (k - 1) * h.nRow, &h.Step, c.Rows, time, stage), false);
+            if (k <= upper)
+                text += "Upper_Die_" + std::to_string(k) + ": " + value + ", ";
+            else if (k <= upper + lower)
+                text += "Lower_Die_" + std::to_string(k - upper) + ": " + value + ", ";
+            else
+                text += "Average: " + value;
+        }
+    } else if (code == 121) {
+        const PST_Volume_History& h = PST.Volume_History;
+        const Pst_Status_Curves c = Pst_Status_Checked(h.nRow, PST.nVolume_Curves, h.X, h.V);
+        if (c.Rows <= 0) return {};
+        for (std::int32_t k = 1; k <= c.Columns; ++k)
+            text += "Volume Change: " +
+                    Pst_Status_Number(
+                        Pst_History_Value(h.X, h.V, (k - 1) * h.nRow, &h.Step, c.Rows, time, stage), false) +
+                    "%";
+    } else {
+        const PST_Time_Step_History& h = PST.Time_Step_History;
+        const Pst_Status_Curves c = Pst_Status_Checked(h.nRow, PST.nTime_Step_Curves, h.X, h.DT);
+        if (c.Rows <= 0) return {};
+        for (std::int32_t k = 1; k <= c.Columns; ++k)
+            text += "Time step: " +
+                    Pst_Status_Number(
+                        Pst_History_Value(h.X, h.DT, (k - 1) * h.nRow, nullptr, c.Rows, time, stage), true);
     }
+    // A text that ends in a separator loses it.
+    if (text.size() > 1 && text.compare(text.size() - 2, 2, ", ") == 0) text.resize(text.size() - 2);
+    return text;
 }

@@ -6,15 +6,17 @@
 // grip, the play toolbar and the step list; PST.Layout keeps the divider between tree and toolbar
 // (Split, pixels from the pane's top) and its state (Show_State: 6 lower part minimised, 3 maximised,
 // any other value normal; model/post_view/window_state_menu.h). PST.Play.Widths are the relative widths
-// of the step list's columns 1 to 4 (PST_Column_Weights); column 0 is kept at width 0. A step chosen
-// in the pane stops playing, keeps the repeat flag, stores the field code negated (the refresh then
-// knows the step changed) and refreshes the post display with "R".
+// of the step list's columns 1 to 4 (PST_Column_Weights); column 0 is kept at width 0. Stepping and
+// playing are post/post_play.h.
 #pragma once
+
+#include "base/typed_array.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Height of the toolbar band between the grip and the step list, and the least room the divider
 // leaves above and below it.
@@ -77,42 +79,41 @@ Pst_Cell_Colours Pst_Step_Cell_Colours(std::int32_t row, std::int32_t column);
 std::string_view Pst_Step_Column_Title(std::int32_t column);
 
 // The texts of step-list row `row` (0-based) in columns 1 to 4: the row number, the step number, the
-// stage and the blow number. A least form: the stage shows as its number. Empty outside the steps.
+// stage ("Dwelling", "Transfer" or "Cooling" by the step kind, the high half of the stage word, in
+// every language; else the stage number) and the blow number when the list shows blows
+// (Pst_Step_List_Shows_Blows), else empty. Empty outside the steps.
 std::array<std::string, 4> Pst_Step_List_Fill(std::int32_t row);
+
+// True when the blow column is filled: a result file of version 18 or later (PST.JVERSION) whose
+// blow numbers (PST.Step.Step_Word) are not all 0.
+bool Pst_Step_List_Shows_Blows();
+
+// How many rows of a step list that shows the step numbers `listed` (top to bottom) stay when it is
+// filled again from the step directory: the rows up to the first whose step number differs from the
+// directory's. When every row matches, a directory with fewer steps keeps as many rows as it has
+// steps; otherwise the last row is written afresh all the same (the last step of a result that is
+// still being written changes).
+std::int32_t Pst_Step_List_Rows_Kept(const std::vector<std::int32_t>& listed);
 
 // The tooltip of toolbar command 5221 to 5229 in the current language; the repeat button's (5228) by
 // its picture, 7 off and 8 on (another picture has no text). Empty for other commands.
 std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image);
 
-// True while the repeat flag (high half of PST.Play.State) is 1.
-bool Pst_Play_Repeat_On();
-
-// The repeat button's picture for the repeat flag of PST.Play.State: 8 on, 7 off.
-std::int32_t Pst_Repeat_Image();
-
-// The status text of the shown step: its step number and its place in the step list, in the current
-// language. A least form: the time and the shown variable come with the post display refresh.
+// The status text of the shown history curve (history code 115..123, the absolute value of the high
+// half of PST.Variable): the time of the shown step and each curve's value at that time, e.g.
+// "Time: 0.0125, Upper_Die_1: 10.0000, Lower_Die_1: 8.0000, Average: 9.0000"; the node and element
+// counts of the shown step, against time or step; empty for a field variable and when the curve's
+// record holds nothing for the shown step. The whole text is returned: the status bar keeps its
+// first 287 bytes (STATUS_TEXT_LIMIT, app/status_bar.h), so of a long load text, as with 16 dies and
+// the average, the last dies' values and the average are what the bar cuts.
 std::string Pst_Status_Text();
 
-// After PST.Step.Current moved: the play state (low half of PST.Play.State) becomes `play_state`, the
-// repeat flag stays; PST.Variable_Previous takes PST.Variable, whose field code becomes minus its
-// absolute value (the history code stays); the post display is refreshed with "R" and the status
-// text shown.
-void Pst_Step_Changed(std::int32_t play_state);
-
-// A click on step-list row `row` (0-based). Nothing without steps or outside them; with a post window
-// open (`view_open`) the row already current only brings it forward (the caller's). Otherwise the
-// row's step becomes current with play state 0. Returns true when the step changed.
-bool Pst_Pick_Step_Row(std::int32_t row, bool view_open);
-
-// The last step shown (after a result was opened or grew): PST.Step.Current becomes the number of
-// steps (0 without steps) with play state 6.
-void Pst_Show_Last_Step();
-
-// The step commands of the pane: 5220 refreshes the shown step with "U"; 5221 first, 5222 previous,
-// 5226 next, 5227 last step (nothing at the end of the list); 5223 and 5225 one backward and forward
-// play step (at the end of the list the play stops, or goes on from the other end with repeat on; a
-// result of one step does not play); 5224 stops; 5228 toggles the repeat flag. A step that moved
-// runs Pst_Step_Changed with its play state (1 first, 2 previous, 3 backward, 4 forward, 5 next,
-// 6 last). Returns true for every command it knows (5229, the window-state popup, is the pane's).
-bool Pst_Play_Command(std::int32_t command);
+// The value of a curve at time `time` (every history but the node and element counts): the first
+// point's value up to its time, the last one's from its time; in between the curve is interpolated
+// on the first segment that holds the time among those whose two stage words are both 0 or both
+// `stage` (the shown step's packed stage word); where two points share a time the nearer one's value
+// (the later on a tie). No such segment: the value of the last segment passed, 0 when none counted.
+// Point i (1..n) has time x(i), value y(offset + i) and stage word s(i) (0 beyond s, or without it);
+// the caller has checked n against the lists.
+double Pst_History_Value(const Array_R8& x, const Array_R8& y, std::int32_t offset, const Array_I4* s,
+                         std::int32_t n, double time, std::int32_t stage);

@@ -4,6 +4,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "post/post_pane_layout.h"
+#include "post/post_play.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/recorder.h"
+#include "post/post_play.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -343,7 +344,7 @@ TEST(Pst_Play_Step, StepsStayInTheDirectoryAndRepeatStartsOver) {
         PST.Play.State = c.state;
         PST.Step.Current = c.current;
         std::int32_t scratch = 0;
-        Pst_Play_Step(nullptr, c.command, scratch);
+        Pst_Play_Step(c.command, scratch);
         EXPECT_EQ(PST.Step.Current, c.current_after) << c.command << " from " << c.current;
         EXPECT_EQ(PST.Play.State, c.state_after) << c.command << " from " << c.current;
     }

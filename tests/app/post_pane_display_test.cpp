@@ -1,6 +1,7 @@
 // The post-processing pane in the frame as a new user meets it, in English and Korean: a click on a
-// step row and Page Down show steps (the current step and the status text), the toolbar's tips and the
-// step list's headings speak the language, the row colours follow stage and blow, the right-click
+// step row and Page Down show steps, forward play runs on under the idle timer to the last step and
+// a backward play with repeat until Esc, the toolbar's tips and the step list's headings speak the
+// language, the stage and blow columns, the row colours follow stage and blow, the right-click
 // menus of the tree and of the step list, and the shown step dragged onto the workspace list adds its
 // bodies (a 2-D result's flat bodies read from its file), onto empty frame area nothing; a 2-D forming
 // result's whole variable tree, and a chosen variable drawn in the post-processing window.
@@ -11,7 +12,9 @@
 #include "../ui/popup_test_helpers.h"
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
+#include "app/message_loop.h"
 #include "app/open_dialogs.h"
+#include "app/post_pane_install.h"
 #include "app/program_wiring.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
@@ -24,6 +27,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hook_registry.h"
+#include "post/post_play.h"
 #include "post/q2dsrf_records.h"
 #include "ui/post_view/post_pane.h"
 #include "ui/tree/project_pane.h"
@@ -296,12 +300,10 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
         std::int32_t language;
         const char* step_heading;
         const char* next_tip;
-        const char* status_row_1;
-        const char* status_row_2;
         const char* shot;
     } cases[] = {
-        {LANGUAGE_ENGLISH, "Step", "Next Step", "Step 5 (1/3)", "Step 10 (2/3)", "post_pane_en.png"},
-        {LANGUAGE_KOREAN, "스텝", "다음 스텝", "스텝 5 (1/3)", "스텝 10 (2/3)", "post_pane_ko.png"},
+        {LANGUAGE_ENGLISH, "Step", "Next Step", "post_pane_en.png"},
+        {LANGUAGE_KOREAN, "스텝", "다음 스텝", "post_pane_ko.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -321,8 +323,7 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
         Click_Row(pane, 0);
         EXPECT_EQ(PST.Step.Current, 1);
         EXPECT_EQ(Model_Word_Low(PST.Variable), -62);
-        ASSERT_FALSE(hooks_.Status_Texts.empty());
-        EXPECT_EQ(hooks_.Status_Texts.back(), c.status_row_1);
+        EXPECT_EQ(list->currentRow(), 0);
         // The current row stands out: its step cell is no longer the stage's colour.
         const QColor stage_colour = list->item(1, 2)->background().color();
         EXPECT_EQ(stage_colour, QColor(255, 255, 230));
@@ -331,7 +332,6 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_PageDown);
         EXPECT_EQ(PST.Step.Current, 2);
-        EXPECT_EQ(hooks_.Status_Texts.back(), c.status_row_2);
         EXPECT_EQ(list->currentRow(), 1);
         EXPECT_NE(list->item(1, 2)->background().color(), stage_colour);
         // A stage 2 row is coloured apart from stage 1.
@@ -345,6 +345,63 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
         Pane_Destroy(WINDOW_POSTPROCESSING);
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(Post_Pane_Display, PlayingRunsUnderTheIdleTimerAndEscStopsItInEnglishAndKorean) {
+    struct Case {
+        std::int32_t language;
+        const char* forward_tip;
+        const char* blow_heading;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Forward Play", "Blow"},
+        {LANGUAGE_KOREAN, "재생", "타격"},
+    };
+    // The program's play acts: the idle timer's steps mark the list's row through them.
+    Post_Pane_Sinks_Install();
+    wired_ = true;
+    Message_Loop_Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        PST.Step.Current = 1;
+        PST.Play.State = 0;
+        PST.JVERSION = 18; // a result with blows
+        Post_Pane& pane = Open_Pane();
+        QTableWidget* list = pane.Steps();
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(pane.Button(5225)->toolTip().toStdString(), c.forward_tip);
+        EXPECT_EQ(list->horizontalHeaderItem(4)->text().toStdString(), c.blow_heading);
+        EXPECT_EQ(list->item(1, 4)->text().toStdString(), "2");
+        EXPECT_EQ(list->item(2, 3)->text().toStdString(), "2"); // the stage number
+
+        // Forward play: one step at once, the rest by the timer, then it stops at the last step.
+        pane.Button(5225)->trigger();
+        EXPECT_EQ(PST.Step.Current, 2);
+        EXPECT_EQ(Pst_Play_Mode(), 4);
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Pst_Play_Mode() == 0; }, 3000));
+        EXPECT_EQ(PST.Step.Current, 3);
+        EXPECT_EQ(list->currentRow(), 2);
+
+        // Repeat on, backward play: it wraps round until Esc stops it, repeat kept.
+        pane.Button(5228)->trigger();
+        pane.Button(5223)->trigger();
+        EXPECT_EQ(PST.Step.Current, 2);
+        EXPECT_TRUE(QTest::qWaitFor([] { return PST.Step.Current == 3; }, 3000)); // 2, 1, then 3
+        EXPECT_EQ(Pst_Play_Mode(), 3);
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_EQ(Pst_Play_Mode(), 0);
+        EXPECT_TRUE(Pst_Play_Repeat_On());
+        const std::int32_t stopped_at = PST.Step.Current;
+        QTest::qWait(3 * IDLE_INTERVAL_MS);
+        EXPECT_EQ(PST.Step.Current, stopped_at);
+        EXPECT_EQ(list->currentRow(), stopped_at - 1);
+        shots::Save_Shot(*Frame(), c.language == LANGUAGE_KOREAN ? "post_play_ko.png" : "post_play_en.png");
+
+        Pane_Destroy(WINDOW_POSTPROCESSING);
+        QCoreApplication::processEvents();
+    }
+    Message_Loop_Stop();
 }
 
 TEST_F(Post_Pane_Display, TheSplitStateDecidesTheTreesHeight) {

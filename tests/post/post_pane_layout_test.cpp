@@ -2,6 +2,7 @@
 // columns' widths, the step rows' colours, the toolbar's tips, a step chosen by a click or a command
 // (what it does to PST and the refresh it asks for), and the variable tree's choice by code.
 #include "post/post_pane_layout.h"
+#include "post/post_play.h"
 #include "post/post_variable_tree.h"
 
 #include "post_update_fixture.h"
@@ -29,7 +30,7 @@ void Post_Pane_Steps(const std::vector<std::int32_t>& stages, const std::vector<
     for (std::int32_t r = 1; r <= n; ++r) {
         PST.Step.Step_Number(r) = 10 * r;
         PST.Step.Stage_Word(r) =
-            Model_Word(static_cast<std::int16_t>(stages[static_cast<std::size_t>(r - 1)]), 2);
+            Model_Word(static_cast<std::int16_t>(stages[static_cast<std::size_t>(r - 1)]), 0);
         PST.Step.Step_Word(r) = blows[static_cast<std::size_t>(r - 1)];
     }
     PST.Step.Current = n > 0 ? 1 : 0;
@@ -137,6 +138,7 @@ TEST_F(PostPane, ConsecutiveStagesAndBlowsAlternateInColourAndTheCurrentRowStand
     PST.Step.nStep = 9;
     EXPECT_EQ(Pst_Step_Cell_Colours(5, 1).Back, Pst_Colour::List);
     EXPECT_TRUE(Pst_Step_List_Fill(5)[0].empty());
+    PST.JVERSION = 18;
     EXPECT_EQ(Pst_Step_List_Fill(1), (std::array<std::string, 4>{"2", "20", "2", "-3"}));
 }
 
@@ -150,7 +152,7 @@ TEST_F(PostPane, TheRepeatTipFollowsThePictureAndTipsSpeakTheLanguage) {
     EXPECT_EQ(Pst_Toolbar_Tip(5226, 0), "다음 스텝");
     EXPECT_EQ(Pst_Toolbar_Tip(5229, 0), "창 크기");
     EXPECT_EQ(Pst_Step_Column_Title(2), "스텝");
-    EXPECT_EQ(Pst_Step_Column_Title(4), "Blow"); // no text of its own: English
+    EXPECT_EQ(Pst_Step_Column_Title(4), "타격");
     Language_Index = LANGUAGE_JAPANESE;
     EXPECT_EQ(Pst_Toolbar_Tip(5221, 0), "開始ステップ");
 }
@@ -168,8 +170,7 @@ TEST_F(PostPane, AChosenStepStopsPlayKeepsRepeatNegatesTheFieldAndRefreshes) {
     EXPECT_EQ(Model_Word_High(PST.Variable), 117);
     EXPECT_EQ(PST.Variable_Previous, Model_Word(62, 117));
     EXPECT_EQ(updates, "R");
-    ASSERT_FALSE(rec.Status_Texts.empty());
-    EXPECT_EQ(rec.Status_Texts.back(), "Step 20 (2/3)");
+    EXPECT_TRUE(rec.Status_Texts.empty()); // the refresh composes the status text
 
     // Again on another step: the code stays negative.
     EXPECT_TRUE(Pst_Pick_Step_Row(2, false));
@@ -187,7 +188,11 @@ TEST_F(PostPane, AChosenStepStopsPlayKeepsRepeatNegatesTheFieldAndRefreshes) {
 TEST_F(PostPane, WithoutStepsClicksAndKeysDoNothingAndTheLastStepIsNone) {
     PST.Variable = 40;
     EXPECT_FALSE(Pst_Pick_Step_Row(0, false));
-    for (std::int32_t command : {5221, 5222, 5226, 5227, 5223, 5225}) EXPECT_TRUE(Pst_Play_Command(command));
+    for (std::int32_t command : {5221, 5222, 5226, 5227, 5223, 5225}) {
+        std::int32_t handled = -1;
+        Pst_Play_Step(command, handled);
+        EXPECT_EQ(handled, -1) << command; // nothing to do
+    }
     EXPECT_EQ(updates, "");
     EXPECT_EQ(PST.Step.Current, 0);
 
@@ -204,23 +209,28 @@ TEST_F(PostPane, StepCommandsMoveThroughTheListAndPlayStopsOrRepeatsAtItsEnd) {
         std::int32_t steps, current, repeat, command;
         std::int32_t current_after, play_after;
         const char* updates;
+        std::int32_t handled; // -1: left as it was
     } cases[] = {
-        {"first", 3, 2, 0, 5221, 1, 1, "R"},
-        {"first at the first", 3, 1, 0, 5221, 1, 9, ""},
-        {"previous", 3, 3, 0, 5222, 2, 2, "R"},
-        {"previous at the first", 3, 1, 0, 5222, 1, 9, ""},
-        {"next", 3, 1, 0, 5226, 2, 5, "R"},
-        {"next at the last", 3, 3, 0, 5226, 3, 9, ""},
-        {"last", 3, 1, 0, 5227, 3, 6, "R"},
-        {"forward play", 3, 1, 0, 5225, 2, 4, "R"},
-        {"forward play at the end stops", 3, 3, 0, 5225, 3, 0, ""},
-        {"forward play at the end repeats", 3, 3, 1, 5225, 1, 4, "R"},
-        {"backward play", 3, 3, 0, 5223, 2, 3, "R"},
-        {"backward play at the start stops", 3, 1, 0, 5223, 1, 0, ""},
-        {"backward play at the start repeats", 3, 1, 1, 5223, 3, 3, "R"},
-        {"one step does not play", 1, 1, 1, 5225, 1, 0, ""},
-        {"stop", 3, 2, 1, 5224, 2, 0, ""},
-        {"refresh", 3, 2, 0, 5220, 2, 9, "U"},
+        {"first", 3, 2, 0, 5221, 1, 1, "R", 1},
+        {"first at the first", 3, 1, 0, 5221, 1, 9, "", -1},
+        {"previous", 3, 3, 0, 5222, 2, 2, "R", 1},
+        {"previous at the first", 3, 1, 0, 5222, 1, 9, "", -1},
+        {"next", 3, 1, 0, 5226, 2, 5, "R", 1},
+        {"next at the last", 3, 3, 0, 5226, 3, 9, "", -1},
+        {"last", 3, 1, 0, 5227, 3, 6, "R", 1},
+        {"last at the last", 3, 3, 0, 5227, 3, 9, "", -1},
+        {"forward play", 3, 1, 0, 5225, 2, 4, "R", 1},
+        {"forward play at the end stops", 3, 3, 0, 5225, 3, 0, "", -1},
+        {"forward play at the end repeats", 3, 3, 1, 5225, 1, 4, "R", 1},
+        {"backward play", 3, 3, 0, 5223, 2, 3, "R", 1},
+        {"backward play at the start stops", 3, 1, 0, 5223, 1, 0, "", -1},
+        {"backward play at the start repeats", 3, 1, 1, 5223, 3, 3, "R", 1},
+        {"one step does not play", 1, 1, 1, 5225, 1, 0, "", -1},
+        {"one step does not play backward", 1, 1, 0, 5223, 1, 0, "", -1},
+        {"stop", 3, 2, 1, 5224, 2, 0, "", 1},
+        // Update reads the result again only when its file changed: no file here, nothing read.
+        {"update", 3, 2, 0, 5220, 2, 9, "", 1},
+        {"no command", 3, 2, 0, 5230, 2, 9, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,24 +240,27 @@ TEST_F(PostPane, StepCommandsMoveThroughTheListAndPlayStopsOrRepeatsAtItsEnd) {
         PST.Play.State = Model_Word(9, static_cast<std::int16_t>(c.repeat));
         PST.Variable = 12;
         updates.clear();
-        EXPECT_TRUE(Pst_Play_Command(c.command));
+        std::int32_t handled = -1;
+        Pst_Play_Step(c.command, handled);
+        EXPECT_EQ(handled, c.handled);
         EXPECT_EQ(PST.Step.Current, c.current_after);
         EXPECT_EQ(Play_State(), c.play_after);
         EXPECT_EQ(Repeat(), c.repeat);
         EXPECT_EQ(updates, c.updates);
         EXPECT_EQ(Field(), std::string(c.updates) == "R" ? -12 : 12);
     }
-    EXPECT_FALSE(Pst_Play_Command(5230));
 }
 
 TEST_F(PostPane, RepeatTogglesItsFlagAndPictureAndKeepsThePlayState) {
     PST.Play.State = Model_Word(4, 0);
     EXPECT_EQ(Pst_Repeat_Image(), 7);
-    Pst_Play_Command(5228);
+    std::int32_t handled = 0;
+    Pst_Play_Step(5228, handled);
+    EXPECT_EQ(handled, 1);
     EXPECT_EQ(Repeat(), 1);
     EXPECT_EQ(Play_State(), 4);
     EXPECT_EQ(Pst_Repeat_Image(), 8);
-    Pst_Play_Command(5228);
+    Pst_Play_Step(5228, handled);
     EXPECT_EQ(Repeat(), 0);
     EXPECT_EQ(Pst_Repeat_Image(), 7);
 }

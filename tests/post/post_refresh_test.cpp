@@ -201,10 +201,10 @@ TEST_F(Post_Refresh, RunsTheReadTheCutsAndTheWindowByModeAndVariable) {
         ASSERT_GE(PST.nPROC, 1);
         EXPECT_EQ(PST.PROC(1).iMDI, 1);
         EXPECT_EQ(PST.PROC(1).hMDI, MDI.MDI_Table(1).hWnd);
-        // The status bar is emptied, then shows the step.
+        // The status bar is emptied, then shows the history text: none for a field variable.
         ASSERT_GE(hooks.Status_Texts.size(), 2u);
         EXPECT_EQ(hooks.Status_Texts[0], "");
-        EXPECT_NE(hooks.Status_Texts[1].find("10 (1/3)"), std::string::npos) << hooks.Status_Texts[1];
+        EXPECT_EQ(hooks.Status_Texts[1], "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/workspace/workspace_drop.h"
 #include "post/post_pane_layout.h"
 #include "post/post_pane_menus.h"
+#include "post/post_play.h"
 #include "post/post_step_drag.h"
 #include "post/post_variable_tree.h"
 
@@ -230,7 +231,7 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     steps_->horizontalHeader()->setSectionsClickable(false);
     steps_->horizontalHeader()->setHighlightSections(false);
     steps_->horizontalHeader()->setMinimumSectionSize(0);
-    steps_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    steps_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     steps_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(steps_, &QWidget::customContextMenuRequested, this,
@@ -311,22 +312,32 @@ void Post_Pane::Rebuild_Tree() {
 }
 
 void Post_Pane::Rebuild_Steps() {
-    const std::int32_t n = std::max(PST.Step.nStep, 0);
+    // Rows whose step numbers still match the directory stay (Pst_Step_List_Rows_Kept); the rest is
+    // written again, so a result that grows under a running solver keeps its list.
+    std::vector<std::int32_t> listed;
+    for (int r = 0; r < steps_->rowCount(); ++r) {
+        const QTableWidgetItem* item = steps_->item(r, 2);
+        listed.push_back(item ? item->text().toInt() : 0);
+    }
+    const std::int32_t kept = Pst_Step_List_Rows_Kept(listed);
+    const std::int32_t n = Pst_Play_Step_Count();
     sizing_ = true;
     steps_->setUpdatesEnabled(false);
-    steps_->setRowCount(0);
-    std::int32_t rows = 0;
-    for (std::int32_t r = 0; r < n; ++r) {
+    steps_->setRowCount(kept);
+    for (std::int32_t r = kept; r < n; ++r) {
         const std::array<std::string, 4> texts = Pst_Step_List_Fill(r);
-        if (texts[0].empty()) break; // the directory's arrays end here
         steps_->insertRow(r);
         steps_->setItem(r, 0, new QTableWidgetItem());
-        for (int c = 1; c <= 4; ++c)
-            steps_->setItem(r, c,
-                            new QTableWidgetItem(Post_Pane_Text(texts[static_cast<std::size_t>(c - 1)])));
-        ++rows;
+        for (int c = 1; c <= 4; ++c) {
+            auto* item = new QTableWidgetItem(Post_Pane_Text(texts[static_cast<std::size_t>(c - 1)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            steps_->setItem(r, c, item);
+        }
     }
-    (void)rows;
+    // The blow column of rows kept follows the directory too (its blows may have become non-zero).
+    for (std::int32_t r = 0; r < std::min(kept, n); ++r)
+        if (QTableWidgetItem* item = steps_->item(r, 4))
+            item->setText(Post_Pane_Text(Pst_Step_List_Fill(r)[3]));
     steps_->setUpdatesEnabled(true);
     sizing_ = false;
     Size_Columns();
@@ -414,6 +425,11 @@ void Post_Pane::resizeEvent(QResizeEvent* event) {
 
 void Post_Pane::Run_Command(std::int32_t command) {
     if (acts_.Command) acts_.Command(command);
+    // The pane shows what its command did, whatever the program hooked to the play commands.
+    if (Post_Pane_Shown == this) {
+        Show_Current_Step();
+        Show_Repeat();
+    }
 }
 
 void Post_Pane::Step_Clicked(int row) {
