@@ -10,11 +10,14 @@
 //     program installs it, effective strain shown, iso lines).
 // Counters: steps_per_s the play rate, read_MB_per_step the bytes the record layer read per step
 // (Result_Records_Bytes_Read), pread_ms_per_step the time a plain pread of those bytes takes at the
-// anchor's rate, step_ms the time of one step, file_MB the file.
+// anchor's rate, step_ms the time of one step, file_MB the file, iso_segments the iso lines of the
+// workpiece in the last step shown.
 #include "plain_read.h"
 #include "q3dsrf_writer.h"
 
+#include "model/post_view/color_maps.h"
 #include "model/post_view/post_services.h"
+#include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "post/post_play.h"
@@ -104,6 +107,7 @@ void BM_Play_100_Steps(benchmark::State& state) {
     }
     // The result opened as the program opens one; the refresh installed as the program does.
     PST_Reset(PST);
+    Color_Set_Defaults(0); // the legends' stops and level counts, as at program start
     PRJ.Info.Type = 3;
     PST.Kind = 3;
     PST.File.Set(r->Path);
@@ -143,6 +147,8 @@ void BM_Play_100_Steps(benchmark::State& state) {
     state.counters["file_MB"] = static_cast<double>(r->Bytes) / 1e6;
     state.counters["file_steps"] = r->Steps;
     state.counters["values"] = PST.nWPCS >= 1 ? PST.WPCS(1).R1.nVal : 0;
+    // The iso lines of the last step shown: the preparations ran.
+    state.counters["iso_segments"] = ISO.nWPCS >= 1 ? ISO.WPCS(1).Segment.nSegment : 0;
     Set_Post_Service_Hooks(saved);
     PST_Reset(PST);
 }
