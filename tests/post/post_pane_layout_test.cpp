@@ -142,6 +142,39 @@ TEST_F(PostPane, ConsecutiveStagesAndBlowsAlternateInColourAndTheCurrentRowStand
     EXPECT_EQ(Pst_Step_List_Fill(1), (std::array<std::string, 4>{"2", "20", "2", "-3"}));
 }
 
+TEST_F(PostPane, StepRowsShowStageKindsBlowsOnlyWhereTheResultHasThemAndKeepMatchingRows) {
+    // Steps numbered 10, 20, 30, 40: a dwelling, a transfer, a cooling and a plain step of stage 2.
+    Post_Pane_Steps({1, 1, 1, 2}, {0, 0, 3, 0});
+    const std::int16_t kinds[4] = {1, 2, 3, 7};
+    for (std::int32_t r = 1; r <= 4; ++r) PST.Step.Stage_Word(r) = Model_Word(r == 4 ? 2 : 1, kinds[r - 1]);
+    Language_Index = LANGUAGE_KOREAN; // the kinds are English in every language
+    PST.JVERSION = 17;                // blows exist, but the file is too old to carry them
+    EXPECT_EQ(Pst_Step_List_Fill(0), (std::array<std::string, 4>{"1", "10", "Dwelling", ""}));
+    EXPECT_EQ(Pst_Step_List_Fill(1)[2], "Transfer");
+    EXPECT_EQ(Pst_Step_List_Fill(2)[2], "Cooling");
+    EXPECT_EQ(Pst_Step_List_Fill(3), (std::array<std::string, 4>{"4", "40", "2", ""}));
+    PST.JVERSION = 18;
+    EXPECT_EQ(Pst_Step_List_Fill(2)[3], "3");
+    EXPECT_EQ(Pst_Step_List_Fill(0)[3], "0");
+    PST.Step.Step_Word(3) = 0; // every blow 0: no blow column
+    EXPECT_EQ(Pst_Step_List_Fill(2)[3], "");
+
+    // Rows kept when the list is filled again from this directory (10, 20, 30, 40).
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> listed;
+        std::int32_t kept;
+    } cases[] = {
+        {"an empty list", {}, 0},
+        {"steps added: the former last row is written again", {10, 20}, 1},
+        {"every row matches: the last one is written again", {10, 20, 30, 40}, 3},
+        {"differs from the second row", {10, 25, 30}, 1},
+        {"a list longer than the directory keeps the matching rows", {10, 20, 30, 40, 50, 60}, 4},
+        {"longer and differing", {10, 20, 35, 40, 50}, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Pst_Step_List_Rows_Kept(c.listed), c.kept) << c.name;
+}
+
 TEST_F(PostPane, TheRepeatTipFollowsThePictureAndTipsSpeakTheLanguage) {
     EXPECT_EQ(Pst_Toolbar_Tip(5228, 7), "Repeat: Off");
     EXPECT_EQ(Pst_Toolbar_Tip(5228, 8), "Repeat: On");
