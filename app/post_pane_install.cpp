@@ -12,6 +12,7 @@
 #include "model/shell/window_table.h"
 #include "post/post_pane_layout.h"
 #include "post/post_play.h"
+#include "post/post_refresh.h"
 #include "post/post_variable_tree.h"
 #include "post/result_access.h"
 #include "ui/post_view/flow_grid_dialog.h"
@@ -35,16 +36,6 @@ QMdiSubWindow* Post_Pane_First_View() {
 }
 
 } // namespace
-
-bool Post_Pane_Raise_View() {
-    QMdiSubWindow* sub = Post_Pane_First_View();
-    if (!sub) return false;
-    if (sub->isMinimized())
-        sub->showNormal();
-    else if (!sub->isMaximized() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
-        sub->mdiArea()->setActiveSubWindow(sub);
-    return true;
-}
 
 void Post_Pane_Install(QWidget* contents) {
     if (!contents || contents->findChild<Post_Pane*>()) return;
@@ -72,7 +63,10 @@ void Post_Pane_Sinks_Install() {
     };
     Result_Set_Pane_Sinks(std::move(sinks));
     Pst_Play_Acts play;
-    play.Raise_View = [] { Post_Pane_Raise_View(); };
+    play.Raise_View = [] {
+        std::int32_t id = 0;
+        Pst_Activate_View(id);
+    };
     play.Window_State_Popup = Window_State_Popup;
     play.Show_Step = [] {
         if (Post_Pane* pane = Post_Pane_Current()) pane->Show_Current_Step();

@@ -11,7 +11,3 @@ void Post_Pane_Install(QWidget* contents);
 // The pane's sinks, installed once at start: the readers' step list and last step, the variable
 // tree's acts (flow-line dialogs, selection by code), the play acts and the mirror button's picture.
 void Post_Pane_Sinks_Install();
-
-// The first post-processing document window comes forward: restored when minimised, else
-// activated. Nothing when none is open; false then.
-bool Post_Pane_Raise_View();

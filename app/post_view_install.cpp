@@ -21,7 +21,11 @@ void Post_View_Install() {
         if (!w) return 0;
         if (w->isMinimized()) return 1;
         QMdiArea* area = w->mdiArea();
-        return area && area->currentSubWindow() == w ? 2 : 0;
+        if (area && area->currentSubWindow() == w) return 2;
+        return w->isMaximized() ? 3 : 0;
+    };
+    acts.Close = [](std::int32_t id) {
+        if (Document_Window* w = Document_Window_Of(id)) w->close();
     };
     acts.Restore = [](std::int32_t id) {
         if (Document_Window* w = Document_Window_Of(id)) w->showNormal();

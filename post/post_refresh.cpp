@@ -30,7 +30,7 @@ const Hook_Registration Pst_Set_View_Acts_Registration(
     [] {
         const Pst_View_Acts& a = Pst_View_Installed;
         return Hooks_Set(a.State, a.Restore, a.Activate, a.Redraw, a.Zoom, a.Face_Facing, a.Orientation,
-                         a.Create, a.Document_Area, a.Wait_Cursor);
+                         a.Create, a.Document_Area, a.Wait_Cursor, a.Close);
     },
     [] { Pst_View_Installed = {}; });
 
@@ -45,6 +45,13 @@ bool Refresh_Flow_Code(std::int32_t code) { return code == 10 || code == 11; }
 bool Refresh_Step_Valid() {
     const PST_Step_Directory& s = PST.Step;
     return s.nStep >= 1 && s.Current >= 1 && s.Current <= s.nStep;
+}
+
+// The document id of the first post-processing window, 0 when none is open.
+std::int32_t Refresh_First_View() {
+    for (std::int32_t i = 1; i <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++i)
+        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) return i;
+    return 0;
 }
 
 // Every stage record names the post-processing window `id`.
@@ -110,12 +117,7 @@ Pst_View_Acts Pst_Set_View_Acts(Pst_View_Acts acts) {
 
 void Pst_Find_View(std::int32_t& id) {
     id = 0;
-    std::int32_t found = 0;
-    for (std::int32_t i = 1; i <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++i)
-        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) {
-            found = i;
-            break;
-        }
+    const std::int32_t found = Refresh_First_View();
     if (found == 0) return;
     const Pst_View_Acts& a = Pst_View_Installed;
     const std::int32_t low = Model_Word_Low(PST.Variable);
@@ -192,4 +194,22 @@ void Pst_Show_View() {
     std::int32_t id = 0;
     Pst_Find_View(id);
     if (id == 0) Refresh_Open_View();
+}
+
+void Pst_Activate_View(std::int32_t& index) {
+    index = Refresh_First_View();
+    if (index == 0) return;
+    const Pst_View_Acts& a = Pst_View_Installed;
+    const int state = a.State ? a.State(index) : 0;
+    if (state == 1) {
+        if (a.Restore) a.Restore(index);
+    } else if (state == 0 && a.Activate) {
+        a.Activate(index);
+    }
+}
+
+void Pst_Close_View(std::int32_t& flag) {
+    const std::int32_t id = Refresh_First_View();
+    flag = id != 0 ? 1 : 0;
+    if (id != 0 && Pst_View_Installed.Close) Pst_View_Installed.Close(id);
 }

@@ -19,7 +19,8 @@
 // MDI_Table records). The program installs them; without them the refresh finds no window and opens
 // none (a core without windows).
 struct Pst_View_Acts {
-    // 1 when window `id` is minimised, 2 when it is the active document window, 0 otherwise.
+    // 1 when window `id` is minimised, 2 when it is the active document window, 3 when it is
+    // maximised but not active, 0 otherwise.
     std::function<int(std::int32_t id)> State;
     std::function<void(std::int32_t id)> Restore;
     std::function<void(std::int32_t id)> Activate;
@@ -33,6 +34,8 @@ struct Pst_View_Acts {
     // Width and height of the frame's document area.
     std::function<void(std::int32_t& width, std::int32_t& height)> Document_Area;
     std::function<void(bool on)> Wait_Cursor;
+    // Closes window `id` as its close box does.
+    std::function<void(std::int32_t id)> Close;
 };
 Pst_View_Acts Pst_Set_View_Acts(Pst_View_Acts acts);
 
@@ -51,3 +54,9 @@ void Pst_Find_View(std::int32_t& id);
 // the whole document area, the standard view 3, fitted (PST.Fit_Mode chooses what), titled
 // "Post Processing"; every stage record then names it. A window that cannot be made leaves no record.
 void Pst_Show_View();
+
+// The first post-processing window comes forward: restored when minimised, else activated unless it
+// is maximised or already active. `index` its document id, 0 when none is open.
+void Pst_Activate_View(std::int32_t& index);
+// The first post-processing window is closed as by its close box; `flag` 1 when there was one.
+void Pst_Close_View(std::int32_t& flag);

@@ -583,16 +583,19 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         std::int32_t Language;
         std::vector<std::string> Headings;
         const char* None;
+        const char* Force_Stress;
     } cases[] = {
         {LANGUAGE_ENGLISH,
          {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Porous", "Temperature",
           "Microstructure", "Deformation", "Die / Boundary", "Load vs. stroke", "Torque / Power / Energy",
           "FEA Information"},
-         "None"},
+         "None",
+         "Force / Stress"},
         {LANGUAGE_KOREAN,
          {"등고선 지우기", "변형률 / 변형률속도", "응력 / 압력", "다공질", "온도", "미세구조", "변형",
           "금형 / 경계", "하중 vs. 스트로크", "토크 / 파워 / 에너지", "FEA 정보"},
-         "없음"},
+         "없음",
+         "힘 / 응력"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -613,6 +616,9 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         for (int k = 0; k < tree->topLevelItemCount(); ++k)
             headings.push_back(tree->topLevelItem(k)->text(0).toStdString());
         EXPECT_EQ(headings, c.Headings);
+        // Under "Die / Boundary" its inner heading stands before the variables listed ahead of it.
+        ASSERT_GE(tree->topLevelItem(7)->childCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(7)->child(0)->text(0).toStdString(), c.Force_Stress);
         EXPECT_EQ(Headings_Open(*pane), (std::vector<bool>{false, true, true, false, false, false, true, true,
                                                            true, false, false}));
         // Every row once, under the row it names as its parent, with its text in the language.

@@ -85,6 +85,7 @@ struct Post_Refresh_Test_Calls {
             return Can_Create;
         };
         a.Document_Area = [](std::int32_t& w, std::int32_t& h) { w = 640, h = 480; };
+        a.Close = [this](std::int32_t id) { Calls.push_back("close " + std::to_string(id)); };
         Before_View = Pst_Set_View_Acts(std::move(a));
         Post_Service_Hooks h;
         h.Update = [](char mode) { Pst_Refresh(std::string_view(&mode, 1)); };
@@ -328,4 +329,39 @@ TEST_F(Post_Refresh, TheProjectKindChoosesTheReader) {
     EXPECT_DOUBLE_EQ(PST.Time, 0.25);
     EXPECT_GE(PST.nWPCS, 1);
     EXPECT_TRUE(hooks.Boxes.empty());
+}
+
+// The first post window brought forward (restored when minimised, activated unless maximised or
+// active) or closed; nothing without one.
+TEST_F(Post_Refresh, TheFirstPostWindowIsActivatedOrClosed) {
+    struct Case {
+        int State;
+        std::vector<std::string> Calls;
+    };
+    for (const Case& c : std::vector<Case>{{1, {"state 2", "restore 2"}},
+                                           {0, {"state 2", "activate 2"}},
+                                           {2, {"state 2"}},
+                                           {3, {"state 2"}}}) {
+        SCOPED_TRACE(c.State);
+        Post_Refresh_Test_Calls calls;
+        MDI_Init(MDI);
+        Add_Windows({MDI_KIND_PROJECT, MDI_KIND_POSTPROCESSING, MDI_KIND_POSTPROCESSING});
+        calls.State = c.State;
+        std::int32_t index = -1;
+        Pst_Activate_View(index);
+        EXPECT_EQ(index, 2);
+        EXPECT_EQ(calls.Calls, c.Calls);
+    }
+    Post_Refresh_Test_Calls calls;
+    std::int32_t flag = -1;
+    Pst_Close_View(flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(calls.Calls, (std::vector<std::string>{"close 2"}));
+    MDI_Init(MDI);
+    std::int32_t index = -1;
+    Pst_Activate_View(index);
+    Pst_Close_View(flag);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(calls.Calls.size(), 1u);
 }

@@ -290,9 +290,12 @@ void Post_Pane::Rebuild_Tree() {
         const PST_Tree_Items& t = PST.Tree;
         const std::int32_t n = std::min({t.nItem, t.Code.Count(), t.Parent.Count()});
         std::vector<QTreeWidgetItem*> items(static_cast<std::size_t>(std::max(n, 0)) + 1, nullptr);
-        for (std::int32_t row = 1; row <= n; ++row) {
+        // Headings first, then the inner headings, then the variables: under one parent the inner
+        // headings stand before the variables whatever their place in the rows.
+        for (const std::int32_t row : Pst_Variable_Tree_Order()) {
+            if (row < 1 || row > n) continue;
             const std::int32_t parent = t.Parent(row);
-            QTreeWidgetItem* item = parent >= 1 && parent < row && items[static_cast<std::size_t>(parent)]
+            QTreeWidgetItem* item = parent >= 1 && parent <= n && items[static_cast<std::size_t>(parent)]
                                         ? new QTreeWidgetItem(items[static_cast<std::size_t>(parent)])
                                         : new QTreeWidgetItem(tree_);
             item->setText(0, Post_Pane_Text(Pst_Variable_Tree_Label(row - 1)));
