@@ -126,6 +126,7 @@ class Q2dvec_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         PST_Reset(PST);
+        PST.Die_Mode = 0; // the real dies, whatever an earlier test chose
         PST_Resize_WPCS(PST.WPCS, 1);
         PST.Time = -1;
     }

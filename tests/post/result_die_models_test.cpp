@@ -87,6 +87,7 @@ protected:
     void TearDown() override {
         Log_Capture(nullptr);
         Init_Module_PST(0);
+        PST.Die_Mode = 0; // the display switch outlives the module's initialisation
     }
     int Log_Lines(const std::string& part) const {
         int n = 0;
