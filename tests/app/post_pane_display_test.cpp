@@ -16,6 +16,7 @@
 #include "app/open_dialogs.h"
 #include "app/post_pane_install.h"
 #include "app/program_wiring.h"
+#include "gl/model_faces.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
 #include "model/post_view/color_maps.h"
@@ -548,8 +549,12 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
 // body's plain colour, then the legend's colours over the strain.
 TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVariable) {
     Q2D_Test_File file = Import2D_Three_Steps();
-    for (Q2D_Test_Step& st : file.Steps)
+    for (Q2D_Test_Step& st : file.Steps) {
         st.N_Sections[18] = {0.0, 0.5, 1.0, 0.0, 0.5, 1.0, 0.0, 0.5, 1.0}; // effective strain along x
+        // The run's strain range 0 to 1, which the strain's legend shows by default.
+        st.Ranges.assign(60, 0.0);
+        st.Ranges[1] = 1.0;
+    }
     ASSERT_NO_FATAL_FAILURE(Open_2D_Result(file, "tree"));
     ASSERT_EQ(Model_Word_Low(PST.Kind), 2);
     EXPECT_EQ(PST.Variable, 5); // the open shows the mesh alone
@@ -566,16 +571,32 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
     Color_Map[1].Stop[Color_Map[1].nStop] = 1.0;
     Color_Set_Defaults(2);
 
-    // The colours of the window's pixels, without the background's.
-    const auto picture_colours = [window](const QString& name) {
+    // The colours inside the workpiece's rectangle on the window (its nodes taken through the view),
+    // two pixels in from its outline, so that neither the legend nor the background counts.
+    const auto picture_colours = [window, view_id](const QString& name) {
         QCoreApplication::processEvents();
         const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         shots::Save_Picture(QPixmap::fromImage(image), name);
-        const QRgb corner = image.pixel(1, 1);
+        const Window_View& view = MDI.MDI_Table(view_id);
+        std::vector<double> nodes;
+        View_Transform_Nodes(view, PST.WPCS(1), nodes);
+        EXPECT_FALSE(nodes.empty());
+        const double* box = view.View_Box;
+        double left = image.width(), right = 0, top = image.height(), bottom = 0;
+        for (std::size_t k = 0; k + 2 < nodes.size(); k += 3) {
+            const double x = (nodes[k] - box[0]) / (box[2] - box[0]) * image.width();
+            const double y = (box[3] - nodes[k + 1]) / (box[3] - box[1]) * image.height();
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        const QRect body = QRect(QPoint(static_cast<int>(left) + 2, static_cast<int>(top) + 2),
+                                 QPoint(static_cast<int>(right) - 2, static_cast<int>(bottom) - 2))
+                               .intersected(image.rect());
+        EXPECT_GE(body.width(), 100) << "the body's rectangle on the window";
+        EXPECT_GE(body.height(), 50) << "the body's rectangle on the window";
         std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != corner) colours.insert(image.pixel(x, y));
+        for (int y = body.top(); y <= body.bottom(); ++y)
+            for (int x = body.left(); x <= body.right(); ++x) colours.insert(image.pixel(x, y));
         return colours;
     };
 
@@ -654,9 +675,13 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         EXPECT_EQ(tree->currentItem(), strain);
         EXPECT_EQ(PST.Variable, 40);
         EXPECT_EQ(PST.Variable_Previous, 5);
+        // The legend takes the run's range of the strain.
+        EXPECT_EQ(Color_Map_Current, 1);
+        EXPECT_DOUBLE_EQ(Color_Map[1].Stop[1], 0.0);
+        EXPECT_DOUBLE_EQ(Color_Map[1].Stop[Color_Map[1].nStop], 1.0);
         const std::set<QRgb> shown = picture_colours(QString("post_tree_2d_strain_%1").arg(c.Language));
         shots::Save_Shot(*pane, QString("post_tree_2d_pane_%1").arg(c.Language));
-        // The legend spreads the strain over many colours the plain body does not have.
+        // The body's faces spread the strain over many colours the plain body does not have.
         std::size_t new_colours = 0;
         for (QRgb rgb : shown) new_colours += plain.count(rgb) == 0 ? 1 : 0;
         EXPECT_GE(new_colours, 20u) << plain.size() << " plain, " << shown.size() << " shown";
