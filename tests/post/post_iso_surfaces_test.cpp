@@ -2,6 +2,7 @@
 // of hexahedra and through its tetrahedra (on the plane, of the right area, closed inside the block,
 // also where a level passes through nodes), and elements whose node numbers cannot be used.
 #include "post/post_iso_surfaces.h"
+#include "post_one_stage.h"
 
 #include "iso_test_bodies.h"
 #include "model/post_view/color_maps.h"
@@ -257,14 +258,7 @@ TEST(Pst_ISO_Surface_Body, IsoSurfaceDisplayPreparesLinesThenSurfaces) {
     Iso_Surface_Test_Reset reset;
     ISO_Reset(ISO);
     PST_Resize_WPCS(PST.WPCS, 1);
-    PST_Resize_Step_Directory(PST.Step, 1);
-    PST.Step.nStep = PST.Step.Current = 1;
-    PST.Step.Stage_Word(1) = Model_Word(1, 0);
-    PST_Resize_PROC(PST.PROC, 1);
-    PST_Resize_Model_List(PST.PROC(1).Models, 1);
-    PST.PROC(1).nMODL = 1;
-    PST.PROC(1).Models(1).Kind = 30;
-    PST.PROC(1).Models(1).Index = 1;
+    Post_Test_One_Stage_Step();
     Model& body = PST.WPCS(1);
     iso_test::Block(body, 2, 2, 2, 0.5, false);
     // Its outer faces as quadrilaterals carry the iso lines.

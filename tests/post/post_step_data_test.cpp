@@ -1,6 +1,7 @@
 // The step display data preparation: which ISO arrays each preparation grows, clears or frees, by
 // analysis kind, field code and contour display, and that a failed stage test leaves them cleared.
 #include "post/post_step_data.h"
+#include "post_one_stage.h"
 
 #include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
@@ -22,14 +23,7 @@ void Step_Data_Test_Setup(std::int32_t analysis, std::int32_t code, std::int32_t
     PST_Resize_WPCS(PST.WPCS, 2);
     PST_Resize_Upper_Die(PST.UDIE, 1);
     PST_Resize_Lower_Die(PST.LDIE, 1);
-    PST_Resize_Step_Directory(PST.Step, 1);
-    PST.Step.nStep = PST.Step.Current = 1;
-    PST.Step.Stage_Word(1) = Model_Word(1, 0);
-    PST_Resize_PROC(PST.PROC, 1);
-    PST_Resize_Model_List(PST.PROC(1).Models, 1);
-    PST.PROC(1).nMODL = 1;
-    PST.PROC(1).Models(1).Kind = 30;
-    PST.PROC(1).Models(1).Index = 1;
+    Post_Test_One_Stage_Step();
     // One record each, holding one point: growth and clearing show in the counts.
     for (auto* a : {&ISO.WPCS, &ISO.UDIE, &ISO.LDIE}) {
         if (a == &ISO.WPCS) ISO_Resize_Workpiece(*a, 1);
