@@ -200,20 +200,24 @@ double Q2D_Bench_Copy_Ms(std::int64_t bytes) {
     return best;
 }
 
+// Opens the result as the program opens it: a fresh post record, the directory loaded (field code 0).
+void Q2D_Bench_Open_Result(const Q2D_Bench_Result& r) {
+    PST_Reset(PST);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    PST.File.Set(r.Path);
+    PST.File_Loaded = 1;
+    PST.Kind = Model_Word(2, 1);
+    PST.Variable = 0;
+    Open_QUELM2D_Q2DSRF(r.Path);
+}
+
 void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
     const auto* r = Q2D_Bench_File(state.range(0));
     if (!r) {
         state.SkipWithError("the result could not be written");
         return;
     }
-    // Opened as the program opens it: a fresh post record, the directory loaded (field code 0).
-    PST_Reset(PST);
-    Q2DSRF_Clear_State(Q2DSRF_Reader());
-    PST.File.Set(r->Path);
-    PST.File_Loaded = 1;
-    PST.Kind = Model_Word(2, 1);
-    PST.Variable = 0;
-    Open_QUELM2D_Q2DSRF(r->Path);
+    Q2D_Bench_Open_Result(*r);
     const bool mirror = which == Q2D_Bench_Case::Mirror_Play_Step;
     if (mirror) {
         PST.Mirror.On = Model_Word(1, 0);
@@ -254,13 +258,7 @@ void BM_First_Frame(benchmark::State& state) {
         state.SkipWithError("no GLX surface (run under xvfb-run)");
         return;
     }
-    PST_Reset(PST);
-    Q2DSRF_Clear_State(Q2DSRF_Reader());
-    PST.File.Set(r->Path);
-    PST.File_Loaded = 1;
-    PST.Kind = Model_Word(2, 1);
-    PST.Variable = 0;
-    Open_QUELM2D_Q2DSRF(r->Path);
+    Q2D_Bench_Open_Result(*r);
     Post_Frame_Window();
     for (auto _ : state) {
         state.PauseTiming();
