@@ -302,6 +302,7 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
         return;
     }
     PST.JVERSION = unit.Steps.JVERSION;
+    PST.Unit = unit.Steps.Unit_System;
     const std::int32_t n =
         std::min<std::int32_t>(unit.Steps.nEntry, static_cast<std::int32_t>(unit.Steps.Step.size()));
     if (n <= 1) {

@@ -265,6 +265,7 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         return;
     }
     PST.JVERSION = unit.Dir.JVERSION;
+    PST.Unit = unit.Dir.Unit_System;
     const std::int32_t n = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
     if (n <= 1) {
         Q3DSRF_Full_Reset();

@@ -24,12 +24,11 @@ void PST_Read_Volume_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
 void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
     PST_Reset_Volume_History(PST.Volume_History);
 }
-void PST_Read_Node_Element_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Node_Element_History(PST.Node_Element_History);
+void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
+    PST.JVERSION < 20 ? PST_Read_Time_Step_History_3D_V1(unit) : PST_Read_Time_Step_History_3D_V20(unit);
 }
-void PST_Read_Time_Step_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Time_Step_History(PST.Time_Step_History);
-}
+void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit&) { PST_Reset_Time_Step_History(PST.Time_Step_History); }
+void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit&) { PST_Reset_Time_Step_History(PST.Time_Step_History); }
 // Passes over curves that are not read yet: nothing to do.
 void PST_Load_History_Section_Pass(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 void PST_Filter_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}

@@ -17,6 +17,10 @@ void PST_Read_Volume_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t 
 void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Node_Element_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+// The time-step readers by version (below 20 the older layout); the node and element counts are
+// read by post/history_refresh.cpp.
+void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit);
+void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit);
 // The section and filter passes over the load and the torque curves.
 void PST_Load_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Filter_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);

@@ -341,6 +341,7 @@ void PST_Reset(PST_Module& record) {
 
     record.Kind = Model_Word(0, 0);
     record.JVERSION = 0;
+    record.Unit = 0;
     record.Header_Word = 0;
     record.Ring_Switch = 0;
     record.Deformed_Switch = 0;

@@ -256,6 +256,7 @@ struct PST_Module {
     // (PST_INFO_AXISYMMETRIC), 2 plane strain (PST_INFO_PLANE_STRAIN).
     std::int32_t Kind = 0;
     std::int32_t JVERSION = 0;    // version of the open result file
+    std::int32_t Unit = 0;        // its unit system: 1 kgf and mm, 2 N and mm (0 none open)
     std::int32_t Header_Word = 0; // second header word of the open result file
     // PST_Ring_Switch: exactly 1 while the view shows the workpiece's Mother Ring mesh ("Mother
     // Ring: On"); the field readers then read the values of that mesh.
