@@ -77,9 +77,26 @@ void Pst_Fill_Variable_Tree() {
         Pst_Tree_Add_Force_Stress();
         Pst_Tree_Add_FEA_2D_Die();
         return;
-    default: // three-dimensional results
-        Pst_Tree_Add_Deformation_3D();
+    case -3: // 3-D die structural analysis, 47 rows
         Pst_Tree_Add_Clear();
+        Pst_Tree_Group_Strain_3D();
+        Pst_Tree_Group_Stress_3D();
+        Pst_Tree_Add_Displacement();
+        Pst_Tree_Add_Force_Stress();
+        Pst_Tree_Group_FEA_Die_3D();
+        return;
+    default: // 3-D forming and any other kind, 79 rows
+        Pst_Tree_Add_Clear();
+        Pst_Tree_Group_Strain_3D();
+        Pst_Tree_Group_Stress_3D();
+        Pst_Tree_Add_Porous();
+        Pst_Tree_Add_Temperature();
+        Pst_Tree_Add_Microstructure();
+        Pst_Tree_Group_Deformation_3D();
+        Pst_Tree_Add_Die_Boundary();
+        Pst_Tree_Group_Load_3D();
+        Pst_Tree_Add_Torque();
+        Pst_Tree_Group_FEA_3D();
         return;
     }
 }
@@ -96,6 +113,13 @@ std::vector<std::int32_t> Pst_Variable_Tree_Order() {
     pass(1, 9);
     pass(10, INT32_MAX);
     return order;
+}
+
+std::int32_t Pst_Variable_Tree_Row_Of_Code(std::int32_t code) {
+    const std::int32_t n = Pst_Variable_Tree_Rows();
+    for (std::int32_t row = 1; row <= n; ++row)
+        if (PST.Tree.Code(row) == code) return row;
+    return 0;
 }
 
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data) {

@@ -28,16 +28,26 @@ Pst_Variable_Action Pst_Variable_Action_Of(std::int32_t code);
 // stress and pressure, porous, temperature, microstructure, deformation, die and boundary, load,
 // torque / power / energy and analysis information (71 rows); for the 2-D die analysis (-2) the six
 // groups clearing, strain, stress and pressure, deformation, force and stress and analysis
-// information (41 rows); for the three-dimensional kinds the deformation group with "Folding" and
-// the clearing group, their other groups being still to come. Rows above nItem left by a longer
-// tree stay and are never read.
+// information (41 rows); for the 3-D die analysis (-3) clearing, strain and strain rate, stress and
+// pressure, deformation, force and stress and analysis information (47 rows); for 3-D forming (3)
+// and every other kind the eleven groups of the 2-D forming tree with their 3-D rows (79 rows). Rows
+// above nItem left by a longer tree stay and are never read.
 void Pst_Fill_Variable_Tree();
 
 // The rows 1 to nItem in the order the tree control takes them, each as the last child of its
 // parent: the top-level headings (code 0), then the inner headings and "None" (codes 1 to 9), then
 // the variables (10 and above), each pass in row order; so under one parent the inner headings come
 // before the variables whatever their order in the table.
+//
+// The pane's rebuild of its tree control from these rows is Post_Pane::Rebuild_Tree
+// (Pst_Variable_Tree_Fill, second name Pst_Variable_Tree_Build): its signals blocked and its
+// updates off, PST.Tree.Busy 1, it inserts the rows in this order, each item carrying its row less
+// one as data and the row as the key stored in PST.Tree.Node, opens the default view and makes the
+// row of Pst_Variable_Tree_Row_Of_Code(40) (effective strain) current; PST.Variable stays as it was.
 std::vector<std::int32_t> Pst_Variable_Tree_Order();
+
+// The first row (from 1, in row order) whose code is `code`; 0 for none.
+std::int32_t Pst_Variable_Tree_Row_Of_Code(std::int32_t code);
 
 // The code of PST.Tree row `data` + 1; -1 outside the rows.
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data);

@@ -203,13 +203,15 @@ TEST_F(Post_Pane_Display, TheTreeMenuCollapsesExpandsAndRestoresTheDefaultView) 
         Language_Index = c.Language;
         Post_Pane& pane = Open_Pane();
         QWidget* tree = pane.Tree()->viewport();
-        // The default view: "Deformation" open, "Clear state variables" closed.
-        const std::vector<bool> default_view{true, false};
+        // The default view of the 3-D forming tree: clearing, porous, temperature, microstructure,
+        // torque and analysis information closed.
+        const std::vector<bool> default_view{false, true, true, false, false, false,
+                                             true,  true, true, false, false};
         EXPECT_EQ(Headings_Open(pane), default_view);
         EXPECT_EQ(Right_Click_Choose(tree, 0).Texts, c.Texts); // "&Collapse All"
-        EXPECT_EQ(Headings_Open(pane), (std::vector<bool>{false, false}));
+        EXPECT_EQ(Headings_Open(pane), std::vector<bool>(11, false));
         Right_Click_Choose(tree, 1); // "&Expand All"
-        EXPECT_EQ(Headings_Open(pane), (std::vector<bool>{true, true}));
+        EXPECT_EQ(Headings_Open(pane), std::vector<bool>(11, true));
         Right_Click_Choose(tree, 3); // "Defa&ult"
         EXPECT_EQ(Headings_Open(pane), default_view);
         Right_Click_Choose(tree, -1); // dismissed: nothing changes
@@ -318,7 +320,7 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
         EXPECT_EQ(list->horizontalHeaderItem(2)->text().toStdString(), c.step_heading);
         EXPECT_EQ(list->columnWidth(0), 0);
         EXPECT_EQ(pane.Button(5226)->toolTip().toStdString(), c.next_tip);
-        EXPECT_EQ(pane.Tree()->topLevelItemCount(), 2); // "Deformation", "Clear state variables"
+        EXPECT_EQ(pane.Tree()->topLevelItemCount(), 11); // the groups of the 3-D forming tree
         EXPECT_EQ(list->item(1, 2)->text().toStdString(), "10");
 
         Click_Row(pane, 0);

@@ -348,14 +348,16 @@ protected:
 TEST_F(PostVariableTree, TheTreeHoldsTheDeformationRowsOfItsKind) {
     PST.Kind = 3;
     Pst_Fill_Variable_Tree();
+    // "Deformation" (row 48) with its five rows.
+    const std::int32_t heading = PST.Tree.Parent(Data_Of(10) + 1);
     std::vector<std::int32_t> codes;
-    for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row) codes.push_back(PST.Tree.Code(row));
-    EXPECT_EQ(codes, (std::vector<std::int32_t>{0, 10, 12, 13, 14, 19, 0, 5}));
-    EXPECT_EQ(PST.Tree.Parent(2), 1);
-    EXPECT_EQ(PST.Tree.Parent(8), 7);
+    for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
+        if (PST.Tree.Parent(row) == heading) codes.push_back(PST.Tree.Code(row));
+    EXPECT_EQ(heading, 48);
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{10, 12, 13, 14, 19}));
     EXPECT_EQ(Pst_Variable_Tree_Label(Data_Of(19)), "Customize...");
     // "Folding" is a three-dimensional row only; no tree holds code 11.
-    for (std::int32_t kind : {Model_Word(2, 1), Model_Word(-2, 0)}) {
+    for (std::int32_t kind : {Model_Word(2, 1), Model_Word(-2, 0), Model_Word(-3, 0)}) {
         SCOPED_TRACE(kind);
         PST.Kind = kind;
         Pst_Fill_Variable_Tree();
@@ -363,42 +365,38 @@ TEST_F(PostVariableTree, TheTreeHoldsTheDeformationRowsOfItsKind) {
         EXPECT_EQ(Data_Of(11), -1);
         EXPECT_EQ(Pst_Variable_Tree_Code(PST.Tree.nItem), -1);
     }
-    EXPECT_EQ(PST.Tree.Parent(Data_Of(12) + 1), 31); // "Nodal displacement" under "Deformation"
+    EXPECT_EQ(PST.Tree.Parent(Data_Of(12) + 1), 35); // "Nodal displacement" under "Deformation"
 }
 
 TEST_F(PostVariableTree, AChoiceSetsTheShownVariableByItsCode) {
     PST.Kind = 3;
     Pst_Fill_Variable_Tree();
-    PST.Tree.nItem = 10; // rows the test adds: a stress and a history curve
-    PST_Grow_Tree_Items(PST.Tree, 10);
-    PST.Tree.Code(9) = 62;
-    PST.Tree.Code(10) = 117;
 
     // A stress, then a history curve keeps it in the low half; "Nodal velocity" clears the high half.
-    Pst_Variable_Tree_Selected(-1, 8);
+    Pst_Variable_Tree_Selected(-1, Data_Of(62));
     EXPECT_EQ(PST.Variable, 62);
-    Pst_Variable_Tree_Selected(8, 9);
+    Pst_Variable_Tree_Selected(Data_Of(62), Data_Of(117));
     EXPECT_EQ(PST.Variable, Model_Word(62, 117));
     EXPECT_EQ(PST.Variable_Previous, 62);
-    Pst_Variable_Tree_Selected(9, Data_Of(12));
+    Pst_Variable_Tree_Selected(Data_Of(117), Data_Of(12));
     EXPECT_EQ(PST.Variable, 12);
     EXPECT_EQ(updates, "RRR");
 
     // A heading, the same item data, and a refill in progress change nothing.
     Pst_Variable_Tree_Selected(Data_Of(12), 0);
-    Pst_Variable_Tree_Selected(8, 8);
+    Pst_Variable_Tree_Selected(Data_Of(62), Data_Of(62));
     PST.Tree.Busy = 1;
-    Pst_Variable_Tree_Selected(0, 8);
+    Pst_Variable_Tree_Selected(0, Data_Of(62));
     PST.Tree.Busy = 0;
-    Pst_Variable_Tree_Selected(0, 57); // outside the rows
+    Pst_Variable_Tree_Selected(0, PST.Tree.nItem); // outside the rows
     EXPECT_EQ(PST.Variable, 12);
     EXPECT_EQ(updates, "RRR");
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PostVariableTree, CustomizeRunsTheFlowDialogOfTheDimensionAndComesBackToTheFlowLines) {
-    // The die analysis trees offer no "Customize..." row of their own: the 2-D case runs on the
-    // forming tree, the dialog's variant following the kind.
+    // The die analysis trees offer no "Customize..." row of their own: their cases run on the forming
+    // tree of their dimension, the dialog's variant following the kind.
     struct Case {
         std::int32_t tree, kind, shown;
         std::vector<std::string> calls;
@@ -406,7 +404,7 @@ TEST_F(PostVariableTree, CustomizeRunsTheFlowDialogOfTheDimensionAndComesBackToT
         {Model_Word(2, 0), Model_Word(2, 0), 62, {"close", "flow 2-D", "select 10"}},
         {Model_Word(2, 0), Model_Word(-2, 0), 10, {"close", "flow 2-D", "select 10"}},
         {3, 3, -11, {"close", "flow 3-D", "select 11"}},
-        {Model_Word(-3, 0), Model_Word(-3, 0), 11, {"close", "flow 3-D", "select 11"}},
+        {3, Model_Word(-3, 0), 11, {"close", "flow 3-D", "select 11"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -122,20 +122,21 @@ TEST_F(Post_Pane_Menus, PlayItemsGiveTheirCommandsAndPlayingFirstAsksForEsc) {
 }
 
 TEST_F(Post_Pane_Menus, TheDefaultViewOpensTheHeadingsButTheClosedGroupsInEveryLanguage) {
-    PST.Kind = 3;
+    PST.Kind = Model_Word(-3, 0);
     Pst_Fill_Variable_Tree();
-    // Rows: "Deformation" 0, its five variables, "Clear state variables" 6, "None" 7.
+    // The 3-D die analysis tree: "Strain / Strain rate" (row 3), "Stress / Pressure" (18),
+    // "Deformation" (35) and "Force / Stress" (37) open; clearing and analysis information closed.
     for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL,
                                   LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
         SCOPED_TRACE(language);
         Language_Index = language;
-        std::vector<bool> open;
+        std::vector<std::int32_t> open;
         for (std::int32_t data = 0; data < PST.Tree.nItem; ++data)
-            open.push_back(Pst_Variable_Tree_Default_Open(data));
-        EXPECT_EQ(open, (std::vector<bool>{true, false, false, false, false, false, false, false}));
+            if (Pst_Variable_Tree_Default_Open(data)) open.push_back(data + 1);
+        EXPECT_EQ(open, (std::vector<std::int32_t>{3, 18, 35, 37}));
     }
     Language_Index = LANGUAGE_KOREAN;
-    EXPECT_EQ(Pst_Variable_Tree_Label(6), "등고선 지우기");
+    EXPECT_EQ(Pst_Variable_Tree_Label(0), "등고선 지우기");
     EXPECT_FALSE(Pst_Variable_Tree_Default_Open(-1));
     EXPECT_FALSE(Pst_Variable_Tree_Default_Open(PST.Tree.nItem));
 

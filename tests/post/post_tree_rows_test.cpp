@@ -1,7 +1,8 @@
-// The result-variable trees of the 2-D results as rows: the golden tables of the forming and of the
-// die analysis tree (texts, codes, parents and the constant columns), the headings in every language,
-// the order the tree control takes the rows in, a rebuild into a longer tree's arrays, and what
-// choosing a row of the forming tree does to the shown variable.
+// The result-variable trees as rows: the golden tables of the 2-D forming and die analysis trees
+// (texts, codes, parents and the constant columns) with their headings in every language, and of the
+// 3-D forming and die analysis trees in all five languages; the order the tree control takes the
+// rows in, the groups the default view opens and the row it starts on, a rebuild into a longer
+// tree's arrays, and what choosing a row does to the shown variable.
 #include "post/post_tree_rows.h"
 #include "post/post_variable_tree.h"
 
@@ -152,6 +153,160 @@ const std::vector<Tree_Golden_Row> TREE_GOLDEN_FORMING =
 const std::vector<Tree_Golden_Row> TREE_GOLDEN_DIE =
     Tree_Golden_Join(TREE_GOLDEN_DIE_HEAD, TREE_GOLDEN_DIE_TAIL);
 
+// The 3-D trees with their texts in English, simplified Chinese, traditional Chinese, Japanese and
+// Korean. Rows 1 to 34 (clearing, strain and strain rate, stress and pressure) are those of both.
+struct Tree3D_Golden_Row {
+    std::int32_t Code, Parent;
+    const char* Text[5];
+};
+
+const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_HEAD = {
+    {0,
+     0,
+     {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア",
+      "등고선 지우기"}},                          // 1
+    {5, 1, {"None", "无", "無", "なし", "없음"}}, // 2
+    {0,
+     0,
+     {"Strain / Strain rate", "应变 / 应变速率", "應變 / 應變速率", "ひずみ / ひずみ速度",
+      "변형률 / 변형률속도"}},                                                                         // 3
+    {2, 3, {"Principal strain rate", "主应变速率", "主應變速率", "主ひずみ速度", "주변형률속도"}},     // 4
+    {48, 4, {"max direction", "最大方向", "最大方向", "最大方向", "최대"}},                            // 5
+    {49, 4, {"Inter direction", "第二方向", "第二方向", "中間方向", "중간"}},                          // 6
+    {50, 4, {"min direction", "最小方向", "最小方向", "最小方向", "최소"}},                            // 7
+    {51, 4, {"Mean strain rate", "平均应变速率", "平均應變速率", "平均ひずみ速度", "평균변형률속도"}}, // 8
+    {2, 3, {"Strain rate", "应变速率分量", "應變速率分量", "ひずみ速度コンポーネント", "변형률속도"}}, // 9
+    {42, 9, {"XX", "XX", "XX", "XX", "XX"}},                                                           // 10
+    {43, 9, {"YY", "YY", "YY", "YY", "YY"}},                                                           // 11
+    {44, 9, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},                                                           // 12
+    {45, 9, {"XY", "XY", "XY", "XY", "XY"}},                                                           // 13
+    {46, 9, {"YZ", "YZ", "YZ", "YZ", "YZ"}},                                                           // 14
+    {47, 9, {"ZX", "ZX", "ZX", "ZX", "ZX"}},                                                           // 15
+    {41,
+     3,
+     {"Effective strain rate", "等效应变速率", "等效應變速率", "相当塑性ひずみ速度", "유효변형률속도"}}, // 16
+    {40, 3, {"Effective strain", "等效应变", "等效應變", "相当塑性ひずみ", "유효변형률"}},               // 17
+    {0, 0, {"Stress / Pressure", "应力 / 压力", "應力 / 壓力", "応力 / 圧力", "응력 / 압력"}},           // 18
+    {2, 18, {"Principal stress", "主应力", "主應力", "主応力", "주응력"}},                               // 19
+    {68, 19, {"max direction", "最大方向", "最大方向", "最大方向", "최대"}},                             // 20
+    {69, 19, {"Inter direction", "第二方向", "第二方向", "中間方向", "중간"}},                           // 21
+    {70, 19, {"min direction", "最小方向", "最小方向", "最小方向", "최소"}},                             // 22
+    {71, 19, {"Mean stress", "平均应力", "平均應力", "平均応力", "평균응력"}},                           // 23
+    {72, 19, {"Shear stress: max", "最大剪切应力", "最大剪切應力", "最大せん断応力", "최대 전단응력"}},  // 24
+    {73,
+     19,
+     {"von Mises stress", "von Mises应力", "von Mises應力", "ミーゼス相当応力(von Mises)",
+      "등가응력(von Mises)"}},                                                      // 25
+    {2, 18, {"Stress", "应力分量", "應力分量", "応力コンポーネント", "응력"}},      // 26
+    {62, 26, {"XX", "XX", "XX", "XX", "XX"}},                                       // 27
+    {63, 26, {"YY", "YY", "YY", "YY", "YY"}},                                       // 28
+    {64, 26, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},                                       // 29
+    {65, 26, {"XY", "XY", "XY", "XY", "XY"}},                                       // 30
+    {66, 26, {"YZ", "YZ", "YZ", "YZ", "YZ"}},                                       // 31
+    {67, 26, {"ZX", "ZX", "ZX", "ZX", "ZX"}},                                       // 32
+    {61, 18, {"Effective stress", "等效应力", "等效應力", "相当応力", "유효응력"}}, // 33
+    {60, 18, {"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}}, // 34
+};
+const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_FORMING_TAIL = {
+    {0, 0, {"Porous", "Porous", "Porous", "Porous", "다공질"}}, // 35
+    {75,
+     35,
+     {"Relative density", "Relative density", "Relative density", "Relative density", "상대밀도"}}, // 36
+    {76,
+     35,
+     {"Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate",
+      "체적변형률속도"}}, // 37
+    {77,
+     35,
+     {"Volumetric strain", "Volumetric strain", "Volumetric strain", "Volumetric strain",
+      "체적 변형률"}}, // 38
+    {78,
+     35,
+     {"Crack possibility", "Crack possibility", "Crack possibility", "Crack possibility",
+      "크랙발생 가능성"}},                                                       // 39
+    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}},                     // 40
+    {80, 40, {"Workpiece", "Workpiece", "Workpiece", "Workpiece", "Workpiece"}}, // 41
+    {81, 40, {"Die", "Die", "Die", "Die", "Die"}},                               // 42
+    {82,
+     40,
+     {"Workpiece / Die", "Workpiece / Die", "Workpiece / Die", "Workpiece / Die", "Workpiece / Die"}}, // 43
+    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                        // 44
+    {101, 44, {"Damage", "Damage", "Damage", "Damage", "Damage"}},                                     // 45
+    {102,
+     44,
+     {"Microstructure", "Microstructure", "Microstructure", "Microstructure", "Microstructure"}}, // 46
+    {103, 44, {"Hardness", "Hardness", "Hardness", "Hardness", "Hardness"}},                      // 47
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                      // 48
+    {10, 48, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},                      // 49
+    {12, 48, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},                 // 50
+    {13, 48, {"Folding", "折叠", "折疊", "フォールディング", "접힘"}},                            // 51
+    {14,
+     48,
+     {"Elastic/plastic region", "弹性 / 塑性变形区", "彈性 / 塑性變形區", "弾性 / 塑性領域",
+      "탄성 / 소성 영역"}},                                                                  // 52
+    {19, 48, {"Customize...", "自定义...", "自定義...", "ユーザ定義...", "사용자 정의..."}}, // 53
+    {0, 0, {"Die / Boundary", "模具 / 边界", "模具 / 邊界", "金型 / 境界", "금형 / 경계"}},  // 54
+    {90, 54, {"Under fill", "Under fill", "Under fill", "Under fill", "Under fill"}},        // 55
+    {91, 54, {"Die contact", "Die contact", "Die contact", "Die contact", "Die contact"}},   // 56
+    {93, 54, {"Die wear", "Die wear", "Die wear", "Die wear", "Die wear"}},                  // 57
+    {2, 54, {"Force / Stress", "力 / 应力", "力 / 應力", "力 / 応力", "힘 / 응력"}},         // 58
+    {94, 58, {"Nodal force", "Nodal force", "Nodal force", "Nodal force", "Nodal force"}},   // 59
+    {95,
+     58,
+     {"Interfacial stress", "Interfacial stress", "Interfacial stress", "Interfacial stress",
+      "Interfacial stress"}}, // 60
+    {0,
+     0,
+     {"Load vs. stroke", "行程-载荷曲线", "行程-載荷曲線", "荷重 vs. ストローク", "하중 vs. 스트로크"}}, // 61
+    {115, 61, {"XX", "XX", "XX", "XX", "XX"}},                                                           // 62
+    {116, 61, {"YY", "YY", "YY", "YY", "YY"}},                                                           // 63
+    {117, 61, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},                                                           // 64
+    {0,
+     0,
+     {"Torque / Power / Energy", "扭矩 / 功率 / 能量", "扭矩 / 功率 / 能量", "トルク / パワー / エネルギー",
+      "토크 / 파워 / 에너지"}},                                                                // 65
+    {118, 65, {"Torque", "Torque", "Torque", "Torque", "Torque"}},                             // 66
+    {119, 65, {"Power", "Power", "Power", "Power", "Power"}},                                  // 67
+    {120, 65, {"Energy", "Energy", "Energy", "Energy", "Energy"}},                             // 68
+    {0, 0, {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"}},         // 69
+    {2, 69, {"BCs", "边界条件", "邊界條件", "境界条件", "경계조건"}},                          // 70
+    {106, 70, {"Die", "模具", "模具", "金型", "금형"}},                                        // 71
+    {107, 70, {"Die Velocity", "模具速度", "模具速度", "金型速度", "금형속도"}},               // 72
+    {108, 70, {"Symmetry Plane", "对称面", "對稱面", "対称面", "대칭면"}},                     // 73
+    {109, 70, {"Fixed DOF 1", "自由度 1", "自由度 1", "自由度 1", "자유도 1"}},                // 74
+    {110, 70, {"Fixed DOF 2", "自由度 2", "自由度 2", "自由度 2", "자유도 2"}},                // 75
+    {111, 70, {"Fixed DOF 3", "自由度 3", "自由度 3", "自由度 3", "자유도 3"}},                // 76
+    {121, 69, {"Volume change", "体积变化", "體積變化", "体積変化", "부피변화"}},              // 77
+    {122, 69, {"Node / Element", "节点 / 单元", "節點 / 單元", "節点 / 要素", "절점 / 요소"}}, // 78
+    {123, 69, {"Time step", "时间步长", "時間步長", "時間増分", "시간증분"}},                  // 79
+};
+const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_DIE_TAIL = {
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                   // 35
+    {12, 35, {"Nodal displacement", "変位场", "變位場", "節点変位", "절점변위"}},              // 36
+    {0, 0, {"Force / Stress", "力 / 应力", "力 / 應力", "力 / 応力", "힘 / 응력"}},            // 37
+    {94, 37, {"Nodal force", "节点力", "節點力", "節点力", "절점력"}},                         // 38
+    {95, 37, {"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}},          // 39
+    {0, 0, {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"}},         // 40
+    {2, 40, {"BCs", "边界条件", "邊界條件", "境界条件", "경계조건"}},                          // 41
+    {106, 41, {"Die", "模具", "模具", "金型", "금형"}},                                        // 42
+    {108, 41, {"Symmetry Plane", "对称面", "對稱面", "対称面", "대칭면"}},                     // 43
+    {109, 41, {"Fixed DOF 1", "自由度 1", "自由度 1", "自由度 1", "자유도 1"}},                // 44
+    {110, 41, {"Fixed DOF 2", "自由度 2", "自由度 2", "自由度 2", "자유도 2"}},                // 45
+    {111, 41, {"Fixed DOF 3", "自由度 3", "自由度 3", "自由度 3", "자유도 3"}},                // 46
+    {122, 40, {"Node / Element", "节点 / 单元", "節點 / 單元", "節点 / 要素", "절점 / 요소"}}, // 47
+};
+
+const std::int32_t TREE3D_LANGUAGES[5] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
+                                          LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN};
+
+// A 3-D tree's rows (the shared head, then `tail`) in the language of column `column`.
+std::vector<Tree_Golden_Row> Tree3D_Golden_In(const std::vector<Tree3D_Golden_Row>& tail, int column) {
+    std::vector<Tree_Golden_Row> rows;
+    for (const std::vector<Tree3D_Golden_Row>* part : {&TREE3D_GOLDEN_HEAD, &tail})
+        for (const Tree3D_Golden_Row& r : *part) rows.push_back({r.Text[column], r.Code, r.Parent});
+    return rows;
+}
+
 class Post_Tree_Rows : public Post_Update_Fixture {
 protected:
     static void Fill(std::int32_t kind) {
@@ -201,11 +356,6 @@ protected:
             }
         }
     }
-    static std::int32_t Row_Of(std::int32_t code) {
-        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
-            if (PST.Tree.Code(row) == code) return row;
-        return 0;
-    }
 };
 
 TEST_F(Post_Tree_Rows, TheTwoDimensionalTreesAreTheirGoldenTables) {
@@ -215,23 +365,32 @@ TEST_F(Post_Tree_Rows, TheTwoDimensionalTreesAreTheirGoldenTables) {
     Fill(Model_Word(-2, 0));
     Expect_Rows(TREE_GOLDEN_DIE);
     Expect_Well_Formed();
-    EXPECT_EQ(Row_Of(40), 0); // no effective-strain row to start on
 
     // The symmetry kind in the high half does not change the tree.
     Fill(Model_Word(2, 2));
     Expect_Rows(TREE_GOLDEN_FORMING);
-    // The three-dimensional kinds keep their deformation and clearing groups.
-    for (std::int32_t kind : {3, 0, 7, Model_Word(-3, 0)}) {
-        SCOPED_TRACE(kind);
-        Fill(kind);
-        Expect_Rows({{"Deformation", 0, 0},
-                     {"Flow line", 10, 1},
-                     {"Nodal velocity", 12, 1},
-                     {"Folding", 13, 1},
-                     {"Elastic/plastic region", 14, 1},
-                     {"Customize...", 19, 1},
-                     {"Clear state variables", 0, 0},
-                     {"None", 5, 7}});
+}
+
+TEST_F(Post_Tree_Rows, TheThreeDimensionalTreesAreTheirGoldenTablesInEveryLanguage) {
+    for (int column = 0; column < 5; ++column) {
+        SCOPED_TRACE(TREE3D_LANGUAGES[column]);
+        Language_Index = TREE3D_LANGUAGES[column];
+        // 3-D forming, and any kind the other trees do not claim.
+        for (std::int32_t kind : {3, Model_Word(3, 2), 0, 7}) {
+            SCOPED_TRACE(kind);
+            Fill(kind);
+            Expect_Rows(Tree3D_Golden_In(TREE3D_GOLDEN_FORMING_TAIL, column));
+        }
+        Expect_Well_Formed();
+        Fill(Model_Word(-3, 0));
+        Expect_Rows(Tree3D_Golden_In(TREE3D_GOLDEN_DIE_TAIL, column));
+        Expect_Well_Formed();
+        // Filled in this language, relabelled in English.
+        Language_Index = LANGUAGE_ENGLISH;
+        const std::vector<Tree_Golden_Row> english = Tree3D_Golden_In(TREE3D_GOLDEN_DIE_TAIL, 0);
+        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
+            EXPECT_EQ(Pst_Variable_Tree_Label(row - 1), english[static_cast<std::size_t>(row - 1)].Text)
+                << row;
     }
 }
 
@@ -254,6 +413,21 @@ TEST_F(Post_Tree_Rows, ARebuildWritesTheShorterTreeAndLeavesTheRowsBeyondIt) {
     // And back: the same forming rows again.
     Fill(Model_Word(2, 1));
     Expect_Rows(TREE_GOLDEN_FORMING);
+
+    // The 3-D die analysis tree as the first fill takes arrays of its own size; after the 3-D
+    // forming tree it keeps the longer arrays and their last rows.
+    PST_Free_Tree_Items(PST.Tree);
+    PST.Tree.nItem = 0;
+    Fill(Model_Word(-3, 0));
+    EXPECT_EQ(PST.Tree.Code.Count(), 47);
+    EXPECT_EQ(PST.Tree.Name.Count(), 47);
+    Fill(3);
+    EXPECT_EQ(PST.Tree.Code.Count(), 79);
+    Fill(Model_Word(-3, 0));
+    Expect_Rows(Tree3D_Golden_In(TREE3D_GOLDEN_DIE_TAIL, 0));
+    EXPECT_EQ(PST.Tree.Code.Count(), 79);
+    EXPECT_EQ(PST.Tree.Name(79).View(), "Time step");
+    EXPECT_EQ(Pst_Variable_Tree_Order().size(), 47u);
 }
 
 TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSameGroups) {
@@ -278,6 +452,7 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         {LANGUAGE_KOREAN, 31, "다공질"},
         {LANGUAGE_JAPANESE, 31, "Porous"},
         {LANGUAGE_JAPANESE, 32, "Relative density"},
+        {LANGUAGE_KOREAN, 35, "크랙발생 가능성"},
         {LANGUAGE_CHINESE_TRADITIONAL, 36, "溫度"},
         {LANGUAGE_JAPANESE, 40, "微細構造"},
         {LANGUAGE_KOREAN, 44, "변형"},
@@ -319,6 +494,9 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         {LANGUAGE_JAPANESE, 33, "力 / 応力"},
         {LANGUAGE_KOREAN, 36, "FEA 정보"},
         {LANGUAGE_JAPANESE, 37, "境界条件"},
+        // The deformation and force groups the 3-D die analysis tree shares bring their texts.
+        {LANGUAGE_CHINESE_SIMPLIFIED, 32, "変位场"},
+        {LANGUAGE_JAPANESE, 35, "接触面圧"},
     };
     for (const Case& c : die) {
         SCOPED_TRACE(std::to_string(c.Language) + " die row " + std::to_string(c.Row));
@@ -335,7 +513,10 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         struct Tree {
             std::int32_t Kind;
             std::vector<std::int32_t> Open;
-        } trees[] = {{Model_Word(2, 1), {3, 16, 44, 49, 56}}, {Model_Word(-2, 0), {3, 16, 31, 33}}};
+        } trees[] = {{Model_Word(2, 1), {3, 16, 44, 49, 56}},
+                     {Model_Word(-2, 0), {3, 16, 31, 33}},
+                     {3, {3, 18, 48, 54, 61}},
+                     {Model_Word(-3, 0), {3, 18, 35, 37}}};
         for (const Tree& tree : trees) {
             Fill(tree.Kind);
             std::vector<std::int32_t> open;
@@ -365,14 +546,49 @@ TEST_F(Post_Tree_Rows, UnderOneParentTheInnerHeadingsComeBeforeTheVariables) {
         EXPECT_TRUE(placed[static_cast<std::size_t>(PST.Tree.Parent(row))]) << row;
         placed[static_cast<std::size_t>(row)] = true;
     }
-    // The die analysis tree already has its headings first under every parent: the control shows
-    // its rows in the table's order.
-    Fill(Model_Word(-2, 0));
-    std::map<std::int32_t, std::vector<std::int32_t>> die_children, table_children;
-    for (std::int32_t row : Pst_Variable_Tree_Order()) die_children[PST.Tree.Parent(row)].push_back(row);
-    for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
-        table_children[PST.Tree.Parent(row)].push_back(row);
-    EXPECT_EQ(die_children, table_children);
+    // The 3-D forming tree moves "Force / Stress" above the variables of "Die / Boundary" only.
+    Fill(3);
+    std::map<std::int32_t, std::vector<std::int32_t>> forming_3d;
+    for (std::int32_t row : Pst_Variable_Tree_Order()) forming_3d[PST.Tree.Parent(row)].push_back(row);
+    EXPECT_EQ(forming_3d[0], (std::vector<std::int32_t>{1, 3, 18, 35, 40, 44, 48, 54, 61, 65, 69}));
+    EXPECT_EQ(forming_3d[54], (std::vector<std::int32_t>{58, 55, 56, 57}));
+    EXPECT_EQ(forming_3d[69], (std::vector<std::int32_t>{70, 77, 78, 79}));
+    // The die analysis trees already have their headings first under every parent: the control
+    // shows their rows in the table's order.
+    for (std::int32_t kind : {Model_Word(-2, 0), Model_Word(-3, 0)}) {
+        SCOPED_TRACE(kind);
+        Fill(kind);
+        std::map<std::int32_t, std::vector<std::int32_t>> die_children, table_children;
+        for (std::int32_t row : Pst_Variable_Tree_Order()) die_children[PST.Tree.Parent(row)].push_back(row);
+        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row)
+            table_children[PST.Tree.Parent(row)].push_back(row);
+        EXPECT_EQ(die_children, table_children);
+    }
+}
+
+TEST_F(Post_Tree_Rows, TheTreeStartsOnTheFirstEffectiveStrainAndFindsRowsByCode) {
+    struct Case {
+        std::int32_t Kind, Code, Row;
+    } cases[] = {
+        {3, 40, 17},                 // the row a built tree starts on
+        {Model_Word(-3, 0), 40, 17}, //
+        {Model_Word(2, 1), 40, 15},  //
+        {Model_Word(-2, 0), 40, 0},  // no effective strain: nothing to start on
+        {3, 2, 4},                   // a code of several rows: the first
+        {3, 121, 77},                // "Volume change"
+        {Model_Word(-3, 0), 121, 0}, // not in the die analysis tree
+        {3, 11, 0},                  // no tree holds the flow surfaces
+        {3, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " code " + std::to_string(c.Code));
+        Fill(c.Kind);
+        EXPECT_EQ(Pst_Variable_Tree_Row_Of_Code(c.Code), c.Row);
+    }
+    // An empty table has none.
+    PST.Tree.nItem = 0;
+    EXPECT_EQ(Pst_Variable_Tree_Row_Of_Code(0), 0);
+    EXPECT_TRUE(Pst_Variable_Tree_Order().empty());
 }
 
 TEST_F(Post_Tree_Rows, ChoosingRowsOfTheFormingTreeSetsTheShownVariableByTheirCodes) {
@@ -406,6 +622,36 @@ TEST_F(Post_Tree_Rows, ChoosingRowsOfTheFormingTreeSetsTheShownVariableByTheirCo
         if (c.Refresh) {
             EXPECT_EQ(PST.Variable_Previous, previous);
         }
+        before = c.Row - 1;
+    }
+}
+
+TEST_F(Post_Tree_Rows, ChoosingRowsOfTheThreeDimensionalTreesSetsTheShownVariableByTheirCodes) {
+    struct Case {
+        const char* What;
+        std::int32_t Kind, Row;
+        std::int32_t Word;
+        bool Refresh;
+    } cases[] = {
+        {"Effective stress", 3, 33, 61, true},
+        {"Volume change keeps the field", 3, 77, Model_Word(61, 121), true},
+        {"the BCs heading", 3, 70, Model_Word(61, 121), false},
+        {"Hydrostatic pressure clears the curve", 3, 34, 60, true},
+        {"Load ZZ", 3, 64, Model_Word(60, 117), true},
+        {"Folding", 3, 51, 13, true},
+        {"Strain rate ZX", 3, 15, 47, true},
+        {"Fixed DOF 3 of the die analysis", Model_Word(-3, 0), 46, 111, true},
+        {"Node / Element of the die analysis", Model_Word(-3, 0), 47, Model_Word(111, 122), true},
+        {"Nodal displacement", Model_Word(-3, 0), 36, 12, true},
+    };
+    std::int32_t before = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fill(c.Kind);
+        updates.clear();
+        Pst_Variable_Tree_Selected(before, c.Row - 1);
+        EXPECT_EQ(PST.Variable, c.Word);
+        EXPECT_EQ(updates, c.Refresh ? "R" : "");
         before = c.Row - 1;
     }
 }

@@ -284,34 +284,39 @@ void Post_Pane::Rebuild_Tree() {
     Pst_Fill_Variable_Tree();
     PST.Tree.Busy = 1;
     {
+        // Neither the deletion of the old current item nor the default item reaches the choice.
         const QSignalBlocker hold(tree_);
         tree_->setUpdatesEnabled(false);
         tree_->clear();
-        const PST_Tree_Items& t = PST.Tree;
-        const std::int32_t n = std::min({t.nItem, t.Code.Count(), t.Parent.Count()});
-        std::vector<QTreeWidgetItem*> items(static_cast<std::size_t>(std::max(n, 0)) + 1, nullptr);
+        PST_Tree_Items& t = PST.Tree;
+        const std::int32_t n =
+            std::max(std::min({t.nItem, t.Code.Count(), t.Parent.Count(), t.Node.Count()}), 0);
+        nodes_.assign(static_cast<std::size_t>(n) + 1, nullptr);
         // Headings first, then the inner headings, then the variables: under one parent the inner
         // headings stand before the variables whatever their place in the rows.
         for (const std::int32_t row : Pst_Variable_Tree_Order()) {
             if (row < 1 || row > n) continue;
             const std::int32_t parent = t.Parent(row);
-            QTreeWidgetItem* item = parent >= 1 && parent <= n && items[static_cast<std::size_t>(parent)]
-                                        ? new QTreeWidgetItem(items[static_cast<std::size_t>(parent)])
-                                        : new QTreeWidgetItem(tree_);
+            QTreeWidgetItem* above =
+                parent >= 1 && parent <= n ? nodes_[static_cast<std::size_t>(parent)] : nullptr;
+            QTreeWidgetItem* item = above ? new QTreeWidgetItem(above) : new QTreeWidgetItem(tree_);
             item->setText(0, Post_Pane_Text(Pst_Variable_Tree_Label(row - 1)));
             item->setData(0, Qt::UserRole, row - 1);
-            items[static_cast<std::size_t>(row)] = item;
+            nodes_[static_cast<std::size_t>(row)] = item;
+            t.Node(row) = row;
         }
         Tree_Default_View();
         // The default item is the first of code 40, when the tree has one.
-        for (std::int32_t row = 1; row <= n; ++row)
-            if (t.Code(row) == 40) {
-                tree_->setCurrentItem(items[static_cast<std::size_t>(row)]);
-                break;
-            }
+        if (QTreeWidgetItem* strain = Tree_Node(Pst_Variable_Tree_Row_Of_Code(40)))
+            tree_->setCurrentItem(strain);
         tree_->setUpdatesEnabled(true);
     }
     PST.Tree.Busy = 0;
+}
+
+QTreeWidgetItem* Post_Pane::Tree_Node(std::int32_t key) const {
+    if (key < 1 || key >= static_cast<std::int32_t>(nodes_.size())) return nullptr;
+    return nodes_[static_cast<std::size_t>(key)];
 }
 
 void Post_Pane::Rebuild_Steps() {
@@ -442,12 +447,12 @@ void Post_Pane::Step_Clicked(int row) {
 }
 
 void Post_Pane::Select_Code(std::int32_t code) {
-    QTreeWidgetItemIterator it(tree_);
-    for (; *it; ++it)
-        if (Pst_Variable_Tree_Code((*it)->data(0, Qt::UserRole).toInt()) == code) {
-            tree_->setCurrentItem(*it);
-            return;
-        }
+    const std::int32_t row = Pst_Variable_Tree_Row_Of_Code(code);
+    QTreeWidgetItem* item =
+        row >= 1 && row <= PST.Tree.Node.Count() ? Tree_Node(PST.Tree.Node(row)) : nullptr;
+    if (!item) return;
+    tree_->setCurrentItem(item);
+    tree_->scrollToItem(item); // opens its closed parents
 }
 
 void Post_Pane::Tree_Collapse_All() { tree_->collapseAll(); }

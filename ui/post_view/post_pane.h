@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSplitter;
 class QTableWidget;
@@ -44,8 +45,13 @@ class Post_Pane : public QWidget {
 public:
     Post_Pane(Post_Pane_Acts acts, QWidget* parent = nullptr);
 
-    // Refills the tree from PST.Tree (Pst_Fill_Variable_Tree first), its signals blocked.
+    // Refills the tree from PST.Tree (Pst_Fill_Variable_Tree first; Pst_Variable_Tree_Fill, second
+    // name Pst_Variable_Tree_Build, post/post_variable_tree.h): its signals blocked and its updates
+    // off while PST.Tree.Busy is 1, every row's key in PST.Tree.Node, the default view open and the
+    // effective-strain item current; the shown variable stays.
     void Rebuild_Tree();
+    // The item of a PST.Tree.Node key of the last rebuild; nullptr for none.
+    QTreeWidgetItem* Tree_Node(std::int32_t key) const;
     // Rebuilds the step list from PST.Step: one row per step, the current row selected.
     void Rebuild_Steps();
     // Shows the current step of PST.Step as the current row and repaints the row colours.
@@ -58,12 +64,14 @@ public:
     void Show_Repeat();
     // The command of a toolbar button, as a click gives it.
     void Run_Command(std::int32_t command);
-    // The first tree item whose row has `code` becomes current (its choice runs); none: nothing.
+    // The item of the first row whose code is `code` becomes current, its closed parents opened, and
+    // its choice runs (Pst_Variable_Tree_Select_Code); none: nothing.
     void Select_Code(std::int32_t code);
 
     // The tree's three states: every node closed (Pst_Variable_Tree_Collapse_All), every node open
     // (Pst_Variable_Tree_Expand_All), and the default view a rebuild gives (the group headings open
-    // but those Pst_Variable_Tree_Default_Open keeps closed; Pst_Variable_Tree_Default_View).
+    // but those Pst_Variable_Tree_Default_Open keeps closed; Pst_Variable_Tree_Default_View, second
+    // name Pst_Variable_Tree_Default_Expansion).
     void Tree_Collapse_All();
     void Tree_Expand_All();
     void Tree_Default_View();
@@ -109,6 +117,7 @@ private:
     Post_Pane_Acts acts_;
     QSplitter* splitter_ = nullptr;
     QTreeWidget* tree_ = nullptr;
+    std::vector<QTreeWidgetItem*> nodes_; // by PST.Tree.Node key, from 1
     QToolBar* bar_ = nullptr;
     QTableWidget* steps_ = nullptr;
     QPoint drag_start_;

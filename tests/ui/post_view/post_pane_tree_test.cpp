@@ -1,0 +1,182 @@
+// The post-processing pane's variable tree of the 3-D results as a user meets it, in English and
+// Japanese: the group headings in order, the default groups open and every inner heading closed,
+// "Effective strain" current without changing the shown variable, every row's key leading to its
+// item, and a choice by code opening the closed group and showing the variable.
+#include "ui/post_view/post_pane.h"
+
+#include "tests/post/post_update_fixture.h"
+#include "tests/qt_test_app.h"
+#include "tests/shots.h"
+
+#include "mesh/model_record.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "post/post_variable_tree.h"
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Post_Pane_Tree : public Post_Update_Fixture {
+protected:
+    void SetUp() override {
+        Test_Application();
+        Post_Update_Fixture::SetUp();
+    }
+    static std::vector<std::string> Headings(const QTreeWidget& tree) {
+        std::vector<std::string> texts;
+        for (int k = 0; k < tree.topLevelItemCount(); ++k)
+            texts.push_back(tree.topLevelItem(k)->text(0).toStdString());
+        return texts;
+    }
+    static std::vector<bool> Headings_Open(const QTreeWidget& tree) {
+        std::vector<bool> open;
+        for (int k = 0; k < tree.topLevelItemCount(); ++k) open.push_back(tree.topLevelItem(k)->isExpanded());
+        return open;
+    }
+};
+
+TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnEffectiveStrain) {
+    const struct {
+        std::int32_t Kind, Language;
+        const char* Shot;
+        std::vector<std::string> Headings;
+        std::vector<bool> Open;
+        const char* Strain;
+        const char* First_Under_Die_Boundary; // the inner heading before the variables built ahead of it
+    } cases[] = {
+        {3,
+         LANGUAGE_ENGLISH,
+         "post_tree_3d_forming_en",
+         {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Porous", "Temperature",
+          "Microstructure", "Deformation", "Die / Boundary", "Load vs. stroke", "Torque / Power / Energy",
+          "FEA Information"},
+         {false, true, true, false, false, false, true, true, true, false, false},
+         "Effective strain",
+         "Force / Stress"},
+        {3,
+         LANGUAGE_JAPANESE,
+         "post_tree_3d_forming_ja",
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "Porous", "温度", "微細構造",
+          "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
+         {false, true, true, false, false, false, true, true, true, false, false},
+         "相当塑性ひずみ",
+         "力 / 応力"},
+        {Model_Word(-3, 0),
+         LANGUAGE_ENGLISH,
+         "post_tree_3d_die_en",
+         {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Deformation",
+          "Force / Stress", "FEA Information"},
+         {false, true, true, true, true, false},
+         "Effective strain",
+         nullptr},
+        {Model_Word(-3, 0),
+         LANGUAGE_JAPANESE,
+         "post_tree_3d_die_ja",
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "変形", "力 / 応力",
+          "FEA 情報"},
+         {false, true, true, true, true, false},
+         "相当塑性ひずみ",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shot);
+        Language_Index = c.Language;
+        PST.Kind = c.Kind;
+        PST.Variable = 62;
+        PST.Variable_Previous = 73;
+        updates.clear();
+        Post_Pane pane(Post_Pane_Acts{});
+        pane.resize(320, 900);
+        pane.show();
+        QCoreApplication::processEvents();
+        const QTreeWidget& tree = *pane.Tree();
+
+        EXPECT_EQ(Headings(tree), c.Headings);
+        EXPECT_EQ(Headings_Open(tree), c.Open);
+        if (c.First_Under_Die_Boundary) {
+            EXPECT_EQ(tree.topLevelItem(7)->child(0)->text(0).toStdString(), c.First_Under_Die_Boundary);
+        }
+        // Every row once, reached through its key, under its parent, labelled in the language; the
+        // inner headings closed.
+        int items = 0;
+        for (QTreeWidgetItemIterator it(pane.Tree()); *it; ++it) ++items;
+        EXPECT_EQ(items, PST.Tree.nItem);
+        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row) {
+            SCOPED_TRACE(row);
+            const QTreeWidgetItem* item = pane.Tree_Node(PST.Tree.Node(row));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), row - 1);
+            EXPECT_EQ(item->text(0).toStdString(), PST.Tree.Name(row).View());
+            const QTreeWidgetItem* parent = item->parent();
+            EXPECT_EQ(parent ? parent->data(0, Qt::UserRole).toInt() + 1 : 0, PST.Tree.Parent(row));
+            if (PST.Tree.Code(row) == 2) {
+                EXPECT_FALSE(item->isExpanded());
+            }
+        }
+        // "Effective strain" is current, its group open, and the shown variable is as it was.
+        ASSERT_NE(tree.currentItem(), nullptr);
+        EXPECT_EQ(tree.currentItem()->text(0).toStdString(), c.Strain);
+        EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+        EXPECT_TRUE(tree.currentItem()->isSelected());
+        EXPECT_EQ(PST.Variable, 62);
+        EXPECT_EQ(PST.Variable_Previous, 73);
+        EXPECT_EQ(updates, "");
+        EXPECT_EQ(PST.Tree.Busy, 0);
+        shots::Expect_Drawn(pane, c.Shot);
+    }
+}
+
+TEST_F(Post_Pane_Tree, AChoiceByCodeOpensItsGroupAndShowsTheVariableARebuildLeavesIt) {
+    PST.Kind = 3;
+    PST.Variable = 62;
+    Post_Pane pane(Post_Pane_Acts{});
+    pane.resize(320, 700);
+    pane.show();
+    QCoreApplication::processEvents();
+    QTreeWidget& tree = *pane.Tree();
+    QTreeWidgetItem* fea = tree.topLevelItem(10);
+    ASSERT_EQ(fea->text(0).toStdString(), "FEA Information");
+    ASSERT_FALSE(fea->isExpanded());
+
+    // "Volume change" sits in the closed analysis group: it opens, and the curve joins the field.
+    pane.Select_Code(121);
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), "Volume change");
+    EXPECT_TRUE(fea->isExpanded());
+    EXPECT_EQ(PST.Variable, Model_Word(62, 121));
+    EXPECT_EQ(updates, "R");
+    // The current item again, and a code no row has: nothing.
+    pane.Select_Code(121);
+    pane.Select_Code(11);
+    EXPECT_EQ(PST.Variable, Model_Word(62, 121));
+    EXPECT_EQ(updates, "R");
+    // A field variable clears the curve.
+    pane.Select_Code(60);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), "Hydrostatic pressure");
+    EXPECT_EQ(PST.Variable, 60);
+    EXPECT_EQ(updates, "RR");
+
+    // A rebuild for the die analysis starts on its effective strain and leaves the variable; it
+    // has no die velocity to choose.
+    PST.Kind = Model_Word(-3, 0);
+    pane.Rebuild_Tree();
+    EXPECT_EQ(tree.topLevelItemCount(), 6);
+    EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+    EXPECT_EQ(PST.Variable, 60);
+    pane.Select_Code(107);
+    EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+    EXPECT_EQ(PST.Variable, 60);
+    EXPECT_EQ(updates, "RR");
+    // Keys of rows the last rebuild did not make lead nowhere.
+    EXPECT_EQ(pane.Tree_Node(0), nullptr);
+    EXPECT_EQ(pane.Tree_Node(48), nullptr);
+}
+
+} // namespace
