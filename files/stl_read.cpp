@@ -665,24 +665,28 @@ public:
         for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
         const std::int64_t added = before[static_cast<std::size_t>(parts_)];
         xyz_.resize(3 * (static_cast<std::size_t>(count_ + added)));
+        // A first corner then holds its vertex number, still marked, so that its slot is not read
+        // again below.
         Parallel_Parts(parts_, [&](int r) {
             auto number = static_cast<std::int32_t>(count_ + before[static_cast<std::size_t>(r)]);
             for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
                 if (face[c] < 0 || (face[c] & FIRST) == 0) continue;
-                face[c] &= ~FIRST;
                 ++number;
                 const char* at = facets + 50 * static_cast<std::size_t>((c - first) / 3) + 12 +
                                  12 * static_cast<std::size_t>((c - first) % 3);
                 float* out = xyz_.data() + 3 * static_cast<std::size_t>(number - 1);
                 for (int q = 0; q < 3; ++q) out[q] = Get_F32(at + 4 * q);
-                table_->Number(face[c], number);
+                table_->Number(face[c] & ~FIRST, number);
+                face[c] = number | FIRST;
             }
         });
         // A corner that names an earlier corner of its part comes after it.
         Parallel_Parts(parts_, [&](int r) {
             for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
-                if (c + AHEAD < c_end && face[c + AHEAD] >= 0) table_->Fetch_Slot(face[c + AHEAD]);
-                face[c] = face[c] >= 0 ? table_->Vertex(face[c]) : face[-face[c] - 1];
+                if (c + AHEAD < c_end && face[c + AHEAD] >= 0 && (face[c + AHEAD] & FIRST) == 0)
+                    table_->Fetch_Slot(face[c + AHEAD]);
+                const std::int32_t f = face[c];
+                face[c] = f < 0 ? face[-f - 1] : (f & FIRST) != 0 ? f & ~FIRST : table_->Vertex(f);
             }
         });
         count_ += static_cast<std::int32_t>(added);
