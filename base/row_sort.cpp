@@ -434,6 +434,64 @@ std::uint64_t Ordered_Bits(double v) {
     return (u & 0x8000000000000000ull) != 0 ? ~u : u | 0x8000000000000000ull;
 }
 
+// Sorts entries (an unsigned key k of M values, the most significant first) by their keys, entries of
+// equal keys kept in their order, spread over the threads. The radix sort runs over the first value
+// only; the runs of entries that share it, which are short in a table of points (those on a plane of
+// that coordinate are the long ones), are then sorted by the other values: this gives the order of a
+// radix sort over the whole key, with a third of its passes over the whole table. spare holds n
+// entries of work storage.
+template <class Entry> void Sort_Entries_By_Values(Entry* e, Entry* spare, std::size_t n) {
+    constexpr int M = static_cast<int>(std::extent_v<decltype(Entry::k)>);
+    constexpr int value_words = static_cast<int>(sizeof(Entry::k[0]) / 4);
+    const auto word_of = [](const auto& value, int w) {
+        if constexpr (sizeof(value) == 4)
+            return static_cast<std::uint32_t>(value);
+        else
+            return static_cast<std::uint32_t>(w == 0 ? value >> 32 : value);
+    };
+    Radix_Sort(e, spare, n, value_words, [&](const Entry& x, int w) { return word_of(x.k[0], w); });
+    if constexpr (M > 1) {
+        const auto rest = [&](const Entry& x, int w) {
+            return word_of(x.k[1 + w / value_words], w % value_words);
+        };
+        const auto less_rest = [](const Entry& a, const Entry& b) {
+            for (int c = 1; c < M; ++c)
+                if (a.k[c] != b.k[c]) return a.k[c] < b.k[c];
+            return false;
+        };
+        // Runs this long are sorted by the radix sort on all threads, one after another; the shorter
+        // ones on the threads side by side, each part taking the runs that begin in its stretch.
+        constexpr std::size_t LONG_RUN = 16384;
+        const auto run_end = [&](std::size_t i) {
+            std::size_t j = i + 1;
+            while (j < n && e[j].k[0] == e[i].k[0]) ++j;
+            return j;
+        };
+        const auto starts_run = [&](std::size_t i) { return i == 0 || e[i - 1].k[0] != e[i].k[0]; };
+        const int parts = Parallel_Run_Count(static_cast<std::int64_t>(n), 65536);
+        std::vector<std::vector<std::pair<std::size_t, std::size_t>>> long_runs(
+            static_cast<std::size_t>(parts));
+        Parallel_Parts(parts, [&](int r) {
+            const auto b =
+                static_cast<std::size_t>(Parallel_Run_Begin(static_cast<std::int64_t>(n), parts, r));
+            const auto end =
+                static_cast<std::size_t>(Parallel_Run_Begin(static_cast<std::int64_t>(n), parts, r + 1));
+            std::size_t i = b;
+            while (i < end && !starts_run(i)) ++i;
+            while (i < end) {
+                const std::size_t j = run_end(i);
+                if (j - i >= LONG_RUN)
+                    long_runs[static_cast<std::size_t>(r)].emplace_back(i, j);
+                else if (j - i > 1)
+                    std::stable_sort(e + i, e + j, less_rest);
+                i = j;
+            }
+        });
+        for (const auto& runs : long_runs)
+            for (const auto& [i, j] : runs) Radix_Sort(e + i, spare + i, j - i, (M - 1) * value_words, rest);
+    }
+}
+
 // Puts the table of finite rows, no two equal as numbers, into exact lexicographic order (unique
 // then), moving the ids along, by a sort spread over the threads. False, with nothing changed, when a
 // value is not finite or two rows are equal; with copies set, rows equal to the bit are allowed (they
@@ -466,13 +524,7 @@ template <class T, int M> bool Distinct_Exact_Order(T* keys, int* ids, int n, bo
     // The entries are in row order: the sort keeps rows of equal values in that order.
     {
         const auto spare = std::make_unique_for_overwrite<Entry[]>(static_cast<std::size_t>(n));
-        const int words = static_cast<int>(sizeof(Entry::k) / 4);
-        Radix_Sort(e.get(), spare.get(), static_cast<std::size_t>(n), words, [](const Entry& x, int w) {
-            if constexpr (sizeof(x.k[0]) == 4)
-                return static_cast<std::uint32_t>(x.k[w]);
-            else
-                return static_cast<std::uint32_t>(w % 2 == 0 ? x.k[w / 2] >> 32 : x.k[w / 2]);
-        });
+        Sort_Entries_By_Values(e.get(), spare.get(), static_cast<std::size_t>(n));
     }
     std::atomic<bool> distinct{true};
     Parallel_Runs(n - 1, 32768, [&](int, std::int64_t b, std::int64_t end) {

@@ -77,6 +77,17 @@ std::vector<double> Near_Run(double step) {
     return Shuffled(p, 3, 5);
 }
 
+// Random rows of which 20,000 lie on the plane x = 3 and a few hundred on each of a few lines
+// x = 5 + k: runs of one first value long enough to be sorted by digits and short ones beside them.
+std::vector<double> Plane_Rows() {
+    std::vector<double> p = Random_Rows(3000, 3);
+    const std::vector<double> plane = Random_Rows(20000, 3);
+    for (std::size_t i = 0; i < plane.size(); i += 3) p.insert(p.end(), {3.0, plane[i + 1], plane[i + 2]});
+    for (int k = 0; k < 5; ++k)
+        for (int j = 0; j < 300; ++j) p.insert(p.end(), {5.0 + k, double(j), -0.5 * j});
+    return Shuffled(p, 3, 9);
+}
+
 struct Case {
     const char* name;
     int m;
@@ -87,6 +98,12 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> repeated = Near_Tie_Rows();
     repeated.insert(repeated.end(), repeated.begin() + 30, repeated.begin() + 60); // ten rows twice
+    // Two rows of the plane repeated, far apart in the table.
+    std::vector<double> plane_repeated = Plane_Rows();
+    for (const std::size_t row : {4000, 15000}) {
+        std::vector<double> copy(plane_repeated.begin() + 3 * row, plane_repeated.begin() + 3 * row + 3);
+        plane_repeated.insert(plane_repeated.begin() + 3 * (row + 7000), copy.begin(), copy.end());
+    }
     std::vector<double> with_nan = Near_Tie_Rows();
     with_nan[40] = nan;
     const Case cases[] = {
@@ -94,6 +111,8 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
         {"random, two values", 2, Random_Rows(3000, 2)},
         {"near ties", 3, Near_Tie_Rows()},
         {"a long run of near ties", 3, Near_Run(EPS_R8 / 400)},
+        {"a plane and lines of one first value", 3, Plane_Rows()},
+        {"rows of the plane repeated", 3, plane_repeated},
         {"rows repeated", 3, repeated},
         {"-0 and 0 otherwise equal", 3, {0, 4, 4, 1, 2, 3, -0.0, 4, 4, 0, 4, -1}},
         {"not a number", 3, with_nan},
@@ -125,7 +144,8 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
 // The single-precision form, as the STL import sorts its points: the same on any thread count as
 // the row sort (the sort by digits takes each pass's counts while the pass before moves the rows).
 TEST_F(Sort_Distinct_R8, SinglePrecisionEqualsTheRowSort) {
-    const std::vector<double> sources[] = {Random_Rows(3000, 3), Near_Tie_Rows(), Near_Run(1e-7)};
+    const std::vector<double> sources[] = {Random_Rows(3000, 3), Near_Tie_Rows(), Near_Run(1e-7),
+                                           Plane_Rows()};
     for (const std::vector<double>& source : sources) {
         const std::vector<float> rows(source.begin(), source.end());
         const int n = static_cast<int>(rows.size()) / 3;
