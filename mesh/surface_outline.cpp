@@ -131,7 +131,8 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
             if (f1 == 0 || f2 == 0) continue;
             Real d = A::Dot(normal(f1), normal(f2));
             d = std::copysign(std::min(std::fabs(d), Real(1)), d);
-            angle[k - 1] = std::acos(d);
+            // Most edges of a model of plane faces lie between triangles of one normal: acos(1) is 0.
+            angle[k - 1] = d == Real(1) ? Real(0) : std::acos(d);
             if (T3.Type(f1) == SURFACE_OUTLINE_FLAT_PAIR_TYPE &&
                 T3.Type(f2) == SURFACE_OUTLINE_FLAT_PAIR_TYPE)
                 angle[k - 1] = 0;
