@@ -482,8 +482,14 @@ template <class Entry> void Sort_Entries_By_Values(Entry* e, Entry* spare, std::
                 const std::size_t j = run_end(i);
                 if (j - i >= LONG_RUN)
                     long_runs[static_cast<std::size_t>(r)].emplace_back(i, j);
-                else if (j - i > 1)
+                else if (j - i > 32)
                     std::stable_sort(e + i, e + j, less_rest);
+                else
+                    // A few entries, most often two or three: put in place one by one, an entry
+                    // passing only those it sorts before.
+                    for (std::size_t q = i + 1; q < j; ++q)
+                        for (std::size_t p = q; p > i && less_rest(e[p], e[p - 1]); --p)
+                            std::swap(e[p], e[p - 1]);
                 i = j;
             }
         });

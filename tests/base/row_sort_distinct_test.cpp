@@ -77,14 +77,17 @@ std::vector<double> Near_Run(double step) {
     return Shuffled(p, 3, 5);
 }
 
-// Random rows of which 20,000 lie on the plane x = 3 and a few hundred on each of a few lines
-// x = 5 + k: runs of one first value long enough to be sorted by digits and short ones beside them.
+// Random rows of which 20,000 lie on the plane x = 3, 300 on each of the lines x = 5 + k and ten on
+// each of the lines x = 20 + k: runs of one first value long enough to be sorted by digits, and
+// shorter ones beside them.
 std::vector<double> Plane_Rows() {
     std::vector<double> p = Random_Rows(3000, 3);
     const std::vector<double> plane = Random_Rows(20000, 3);
     for (std::size_t i = 0; i < plane.size(); i += 3) p.insert(p.end(), {3.0, plane[i + 1], plane[i + 2]});
     for (int k = 0; k < 5; ++k)
         for (int j = 0; j < 300; ++j) p.insert(p.end(), {5.0 + k, double(j), -0.5 * j});
+    for (int k = 0; k < 50; ++k)
+        for (int j = 0; j < 10; ++j) p.insert(p.end(), {20.0 + k, double(j), -0.5 * j});
     return Shuffled(p, 3, 9);
 }
 
@@ -98,7 +101,7 @@ TEST_F(Sort_Distinct_R8, EqualsTheRowSort) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> repeated = Near_Tie_Rows();
     repeated.insert(repeated.end(), repeated.begin() + 30, repeated.begin() + 60); // ten rows twice
-    // Two rows of the plane repeated, far apart in the table.
+    // Two rows of the table repeated, far apart.
     std::vector<double> plane_repeated = Plane_Rows();
     for (const std::size_t row : {4000, 15000}) {
         std::vector<double> copy(plane_repeated.begin() + 3 * row, plane_repeated.begin() + 3 * row + 3);
