@@ -1086,6 +1086,14 @@ float Spacing(float x) {
     return std::max(std::ldexp(1.0f, std::ilogb(x) - 23), tiny);
 }
 
+// The sum of the squares of the differences of two points and the distance from it, as
+// Vec_Dist_R4 works them out (the same operations in the same order, so the same values).
+float Stl_Touch_Square_Sum(const float* a, const float* b) {
+    const float x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
+    return x * x + y * y + z * z;
+}
+float Stl_Touch_Length(float s) { return s > HUGE_R4 ? HUGE_R4 : std::sqrt(s > 0 ? s : 0.0f); }
+
 } // namespace
 
 void STL_Touch(STL_Model& model) {
@@ -1101,25 +1109,29 @@ void STL_Touch(STL_Model& model) {
     const float* xyz = model.V3.XYZ.Data();
     const std::int32_t* face = model.T3.Face.Data();
     // The shortest side per run of triangles, then the shortest of these: the same whatever the runs.
+    // A side's length grows with the sum of the squares of its differences, so the shortest side at
+    // least tol is the one of the least such sum whose length is at least tol, and a side whose sum
+    // is no less than the least one so far needs no root.
     const int runs = Parallel_Run_Count(n, 65536);
     std::vector<float> shortest(static_cast<std::size_t>(runs), 100.0f * tol);
     Parallel_Parts(runs, [&](int r) {
-        float merge = 100.0f * tol;
+        float least = std::numeric_limits<float>::infinity();
+        auto side = [&](const float* a, const float* b) {
+            const float s = Stl_Touch_Square_Sum(a, b);
+            if (s < least && Stl_Touch_Length(s) >= tol) least = s;
+        };
         for (std::int64_t k = Parallel_Run_Begin(n, runs, r), k_end = Parallel_Run_Begin(n, runs, r + 1);
              k < k_end; ++k) {
             const std::int32_t* f = face + 3 * static_cast<std::size_t>(k);
             const float* a = xyz + 3 * static_cast<std::ptrdiff_t>(f[0] - 1);
             const float* b = xyz + 3 * static_cast<std::ptrdiff_t>(f[1] - 1);
             const float* c = xyz + 3 * static_cast<std::ptrdiff_t>(f[2] - 1);
-            float len = 0.0f;
-            Vec_Dist_R4(a, b, len, 3);
-            if (len >= tol) merge = std::min(merge, len);
-            Vec_Dist_R4(b, c, len, 3);
-            if (len >= tol) merge = std::min(merge, len);
-            Vec_Dist_R4(c, a, len, 3);
-            if (len >= tol) merge = std::min(merge, len);
+            side(a, b);
+            side(b, c);
+            side(c, a);
         }
-        shortest[static_cast<std::size_t>(r)] = merge;
+        if (least < std::numeric_limits<float>::infinity())
+            shortest[static_cast<std::size_t>(r)] = std::min(100.0f * tol, Stl_Touch_Length(least));
     });
     const float merge = *std::min_element(shortest.begin(), shortest.end());
     model.Tol = merge;
