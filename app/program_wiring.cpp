@@ -103,6 +103,7 @@
 #include "post/q3dsrf_element_type.h"
 #include "post/q3dsrf_entry.h"
 #include "post/q3dsrf_import.h"
+#include "post/section_cut.h"
 #include "ui/bodies/auto_grid_dialog.h"
 #include "ui/bodies/auto_layer_dialog.h"
 #include "ui/bodies/auto_shape_dialog.h"
@@ -544,7 +545,6 @@ void Popups_Install() {
 // The hooks that wait for a later piece of the program.
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
-    {"Set_Post_Service_Hooks", "the section cutting (the refresh, the window and the readers' services are installed)"},
     {"Q2DSRF_Set_Later_Readers", "the 2-D history curves (the flow lines, the mirror-copy passes and the "
                                  "tracked points' update are installed)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
@@ -720,6 +720,12 @@ void Results_Install() {
     Result_Set_Watch_Frame(std::move(frame));
     // The 3-D reader's services and the post display refresh with the post-processing window.
     Post_View_Install();
+    // The section cut, with the facing flags of the bodies and sections it cuts.
+    Post_Service_Hooks post = Set_Post_Service_Hooks({});
+    post.Update_Sections = CUT_Section_Update;
+    post.Body_Facing = PST_Update_Body_Facing;
+    post.Section_Facing = CUT_Update_Face_Facing;
+    Set_Post_Service_Hooks(std::move(post));
 }
 
 void Program_Window_Wiring_Install() {

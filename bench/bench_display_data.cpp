@@ -12,6 +12,7 @@
 #include "iso_test_bodies.h"
 #include "post/post_contour_lines.h"
 #include "post/post_iso_surfaces.h"
+#include "vtk_body_file.h"
 
 #include <chrono>
 #include <cmath>
@@ -80,13 +81,6 @@ double Display_Data_Run(const Model& m, long& made, double* measure = nullptr) {
     return std::chrono::duration<double>(t1 - t0).count();
 }
 
-template <typename T> void Display_Data_Put_Big(std::ofstream& out, T v) {
-    unsigned char b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T));
-    for (size_t k = 0; k < sizeof(T) / 2; ++k) std::swap(b[k], b[sizeof(T) - 1 - k]);
-    out.write(reinterpret_cast<const char*>(b), sizeof(T));
-}
-
 template <typename T> T Display_Data_Get_Big(const char*& p) {
     unsigned char b[sizeof(T)];
     std::memcpy(b, p, sizeof(T));
@@ -100,27 +94,10 @@ template <typename T> T Display_Data_Get_Big(const char*& p) {
 int Display_Data_Write(const std::string& file, const std::string& kind, long n) {
     Model m;
     Display_Data_Body(m, kind, n);
-    const bool surface = kind == "surface";
-    const int corners = surface ? 3 : kind == "tetra" ? 4 : 8;
-    const int cells = surface ? m.T3.nFace : kind == "tetra" ? m.T4.nPoly : m.H8.nPoly;
-    const Array_I4& list = surface ? m.T3.Face : kind == "tetra" ? m.T4.Poly : m.H8.Poly;
-    std::ofstream out(file, std::ios::binary);
-    out << "# vtk DataFile Version 3.0\nquelm display data\nBINARY\nDATASET UNSTRUCTURED_GRID\n";
-    out << "POINTS " << m.V3.nXYZ << " double\n";
-    for (int i = 1; i <= 3 * m.V3.nXYZ; ++i) Display_Data_Put_Big<double>(out, m.V3.XYZ(i));
-    out << "\nCELLS " << cells << " " << long(cells) * (corners + 1) << "\n";
-    for (int c = 0; c < cells; ++c) {
-        Display_Data_Put_Big<std::int32_t>(out, corners);
-        for (int k = 1; k <= corners; ++k) Display_Data_Put_Big<std::int32_t>(out, list(c * corners + k) - 1);
-    }
-    out << "\nCELL_TYPES " << cells << "\n";
-    for (int c = 0; c < cells; ++c)
-        Display_Data_Put_Big<std::int32_t>(out, surface ? 5 : corners == 4 ? 10 : 12);
-    out << "\nPOINT_DATA " << m.V3.nXYZ << "\nSCALARS f double 1\nLOOKUP_TABLE default\n";
-    for (int i = 1; i <= m.V3.nXYZ; ++i) Display_Data_Put_Big<double>(out, m.R1.Val1(i));
-    out << "\n";
+    long cells = 0;
+    const bool written = Vtk_Body_Write(file, m, cells);
     std::cout << kind << " " << cells << " cells, " << m.V3.nXYZ << " nodes\n";
-    return out ? 0 : 1;
+    return written ? 0 : 1;
 }
 
 // Reads a file Display_Data_Write wrote (one kind of cell) into a body.

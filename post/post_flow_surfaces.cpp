@@ -6,6 +6,7 @@
 #include "model/records/flow_lines.h"
 #include "model/records/post_record.h"
 #include "post/post_flow_lines_3d.h"
+#include "post/tet_cut_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,25 +16,6 @@
 namespace {
 
 constexpr double FLOW_SURFACE_TOL = EPS_R8;
-
-// The six tetrahedra of a hexahedron, as its corners (from 1).
-constexpr int FLOW_SURFACE_HEX_TETS[6][4] = {{5, 2, 1, 7}, {1, 2, 3, 7}, {2, 5, 6, 7},
-                                             {1, 3, 4, 7}, {1, 4, 5, 7}, {8, 5, 4, 7}};
-// The edges of a tetrahedron (corners from 0) in cut order.
-constexpr int FLOW_SURFACE_EDGES[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
-
-// The cut patterns (edges 1 to 6, bit e - 1 set when edge e is cut) and how their points are taken: the
-// four triangles, then the three quadrilaterals with the exchange that puts their points in order
-// round the section (0 none, 1 the first two, 2 the last two).
-struct Flow_Surface_Case {
-    int Mask;
-    int Points;
-    int Exchange;
-};
-constexpr Flow_Surface_Case FLOW_SURFACE_CASES[7] = {
-    {0b001101, 3, 0}, {0b010011, 3, 0}, {0b100110, 3, 0}, {0b111000, 3, 0},
-    {0b011110, 4, 0}, {0b110101, 4, 1}, {0b101011, 4, 2},
-};
 
 // The body as the cut reads it, bounded by what its lists hold.
 struct Flow_Surface_Body {
@@ -53,7 +35,7 @@ void Flow_Surface_Cut(const Flow_Surface_Body& b, const std::int32_t n[4], const
     double p[4][3];
     int k = 0;
     for (int e = 0; e < 6; ++e) {
-        const int a = FLOW_SURFACE_EDGES[e][0], z = FLOW_SURFACE_EDGES[e][1];
+        const int a = TET_CUT_EDGES[e][0], z = TET_CUT_EDGES[e][1];
         // A value equal to the level counts as above it.
         if ((f[a] >= L) == (f[z] >= L)) continue;
         mask |= 1 << e;
@@ -66,9 +48,7 @@ void Flow_Surface_Cut(const Flow_Surface_Body& b, const std::int32_t n[4], const
         Vec_Combine_R8(A, 1.0, d, t, p[k], 3);
         ++k;
     }
-    const Flow_Surface_Case* hit = nullptr;
-    for (const Flow_Surface_Case& r : FLOW_SURFACE_CASES)
-        if (r.Mask == mask) hit = &r;
+    const Tet_Cut_Case* hit = Tet_Cut_Case_Of(mask);
     if (hit == nullptr) return;
     if (hit->Exchange == 1) std::swap_ranges(p[0], p[0] + 3, p[1]);
     if (hit->Exchange == 2) std::swap_ranges(p[2], p[2] + 3, p[3]);
@@ -190,7 +170,7 @@ void Pst_Flow_Surface_Body(const Model& body, ISO_Record& record) {
                 lo = std::min(lo, v), hi = std::max(hi, v);
             }
             if (!(hi - lo >= FLOW_SURFACE_TOL) || lo < v1 - 1.0) continue;
-            for (const auto& tet : FLOW_SURFACE_HEX_TETS) {
+            for (const auto& tet : TET_CUT_HEXA_SPLIT) {
                 const std::int32_t n[4] = {h[tet[0] - 1], h[tet[1] - 1], h[tet[2] - 1], h[tet[3] - 1]};
                 Flow_Surface_Tet(b, n, i, L, v1, i + 1, record);
             }

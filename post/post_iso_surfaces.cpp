@@ -3,6 +3,7 @@
 #include "base/triangle_measure.h"
 #include "model/records/post_record.h"
 #include "post/post_contour_lines.h"
+#include "post/tet_cut_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,6 @@ const int ISO_HEXA_CELLS[6][4] = {{1, 2, 3, 7}, {1, 3, 4, 7}, {1, 4, 8, 7},
                                   {1, 8, 5, 7}, {1, 5, 6, 7}, {1, 6, 2, 7}};
 
 namespace {
-
-// The six edges of a cell in their fixed order.
-constexpr int ISO_CELL_EDGE[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
 
 struct ISO_Surface_Target {
     ISO_Record* Record;
@@ -37,20 +35,16 @@ void ISO_Surface_Cell(const ISO_Body_Field& field, const std::int32_t* node, con
                       double level, ISO_Surface_Target& out) {
     int mask = 0; // bit k: edge k + 1 cut
     for (int e = 0; e < 6; ++e)
-        if ((value[ISO_CELL_EDGE[e][0]] >= level) != (value[ISO_CELL_EDGE[e][1]] >= level)) mask |= 1 << e;
+        if ((value[TET_CUT_EDGES[e][0]] >= level) != (value[TET_CUT_EDGES[e][1]] >= level)) mask |= 1 << e;
     ISO_Cut_Point cut[4];
     int n = 0;
     for (int e = 0; e < 6; ++e)
         if (mask & (1 << e))
-            ISO_Cut_Edge(field, node[ISO_CELL_EDGE[e][0]], node[ISO_CELL_EDGE[e][1]], level, cut[n++]);
-    if (n == 4) {
-        // Into cyclic order: edges 1, 3, 5, 6 (corners 1 and 4 against 2 and 3) exchange the first two,
-        // edges 1, 2, 4, 6 (corners 1 and 3 against 2 and 4) the last two.
-        if (mask == 0b110101) std::swap(cut[0], cut[1]);
-        if (mask == 0b101011) std::swap(cut[2], cut[3]);
-    } else if (n != 3) {
-        return;
-    }
+            ISO_Cut_Edge(field, node[TET_CUT_EDGES[e][0]], node[TET_CUT_EDGES[e][1]], level, cut[n++]);
+    const Tet_Cut_Case* hit = Tet_Cut_Case_Of(mask);
+    if (hit == nullptr) return;
+    if (hit->Exchange == 1) std::swap(cut[0], cut[1]);
+    if (hit->Exchange == 2) std::swap(cut[2], cut[3]);
     // Neighbours in the cycle that are one node are merged.
     ISO_Cut_Point* kept[4];
     int m = 0;

@@ -23,6 +23,14 @@ void CUT_Update_Sections(std::int32_t mode, char what) {
     if (Post_Services_Hooks.Update_Sections) Post_Services_Hooks.Update_Sections(mode, what);
 }
 
+void PST_Update_Face_Facing(std::int32_t window) {
+    if (Post_Services_Hooks.Body_Facing) Post_Services_Hooks.Body_Facing(window);
+}
+
+void CUT_Section_Face_Facing(std::int32_t window, CUT_Section& section) {
+    if (Post_Services_Hooks.Section_Facing) Post_Services_Hooks.Section_Facing(window, section);
+}
+
 void Q3DSRF_Read_Flow_Lines(std::int32_t mode) {
     if (Post_Services_Hooks.Read_Flow_Lines) Post_Services_Hooks.Read_Flow_Lines(mode);
 }
@@ -45,7 +53,8 @@ const Hook_Registration Set_Post_Service_Hooks_Registration(
     "Set_Post_Service_Hooks",
     [] {
         return Hooks_Set(Post_Services_Hooks.Update, Post_Services_Hooks.Open_View,
-                         Post_Services_Hooks.Update_Sections, Post_Services_Hooks.Read_Flow_Lines,
+                         Post_Services_Hooks.Update_Sections, Post_Services_Hooks.Body_Facing,
+                         Post_Services_Hooks.Section_Facing, Post_Services_Hooks.Read_Flow_Lines,
                          Post_Services_Hooks.Mirror_Bodies, Post_Services_Hooks.Read_Step_Directory,
                          Post_Services_Hooks.Step_First_Record);
     },

@@ -8,15 +8,23 @@
 #include <cstdint>
 #include <functional>
 
+struct CUT_Section;
+
 // Refreshes the post display of the current step; 'R' re-reads the step from the result file with
 // the mirror copies the settings ask for. Afterwards every body holds the step-wide range of the
 // shown result (PST_Step_Value_Range).
 void Pst_Update(char mode);
 // Brings the post-processing window to the front and redraws it, opening one when there is none.
 void Pst_Open_View();
-// Cuts every shown body again by the section plane (what 'C'); 'R' first recomputes the plane's box
-// and corners. Does nothing unless the section display is on.
+// Brings the sections of the shown bodies up to date while the section display is on: what 'C' cuts
+// every body again by the section plane and then refreshes the section values and lines, 'U' refreshes
+// the values and lines of the existing cut; any other letter does nothing. `mode` is not read.
 void CUT_Update_Sections(std::int32_t mode, char what);
+// The facing flags of the shown bodies for document `window` (the drawing layer's
+// PST_Update_Body_Facing), and those of one section record (its CUT_Update_Face_Facing), as the
+// section cut asks for them after a new cut.
+void PST_Update_Face_Facing(std::int32_t window);
+void CUT_Section_Face_Facing(std::int32_t window, CUT_Section& section);
 // Mode 1 re-reads the flow-line data of the open result file, mode 0 takes the current step's flow
 // lines from it.
 void Q3DSRF_Read_Flow_Lines(std::int32_t mode);
@@ -36,6 +44,8 @@ struct Post_Service_Hooks {
     std::function<void(char mode)> Update;
     std::function<void()> Open_View;
     std::function<void(std::int32_t mode, char what)> Update_Sections;
+    std::function<void(std::int32_t window)> Body_Facing;
+    std::function<void(std::int32_t window, CUT_Section& section)> Section_Facing;
     std::function<void(std::int32_t mode)> Read_Flow_Lines;
     std::function<void(std::int32_t mode, std::int32_t second, std::int32_t third)> Mirror_Bodies;
     std::function<void(std::int32_t step, std::int32_t& status)> Read_Step_Directory;

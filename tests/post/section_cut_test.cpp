@@ -1,0 +1,401 @@
+// Section cuts of solid and surface bodies against hand-computed polygons, through the section update
+// (what 'C'): the triangles cover the polygon once, the outline runs once round it, the merged points
+// include its corners, every point follows from its recipe and a linear field comes out exactly.
+#include "post/section_cut.h"
+
+#include "post/section_kernels.h"
+#include "post/section_merge.h"
+#include "post/section_values.h"
+#include "section_test_bodies.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Section_Point = std::array<double, 3>;
+
+struct Section_Cut_Case {
+    std::string Name;
+    std::array<int, 3> Cells; // cubes of side 1 along x, y, z
+    bool Tets;
+    Section_Point Normal;
+    double Offset;
+    std::vector<Section_Point> Corners; // round the polygon; empty when the plane gives no area
+};
+
+Section_Point Section_Sub(const Section_Point& a, const Section_Point& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Section_Point Section_Cross(const Section_Point& a, const Section_Point& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Section_Dot(const Section_Point& a, const Section_Point& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+double Section_Norm(const Section_Point& a) { return std::sqrt(Section_Dot(a, a)); }
+Section_Point Section_At(const Array_R8& xyz, int i) { return {xyz(3 * i - 2), xyz(3 * i - 1), xyz(3 * i)}; }
+
+// Distance of p from the segment a-b.
+double Section_Segment_Distance(const Section_Point& p, const Section_Point& a, const Section_Point& b) {
+    const Section_Point u = Section_Sub(b, a), v = Section_Sub(p, a);
+    const double t = std::clamp(Section_Dot(u, v) / Section_Dot(u, u), 0.0, 1.0);
+    const Section_Point q{a[0] + t * u[0] - p[0], a[1] + t * u[1] - p[1], a[2] + t * u[2] - p[2]};
+    return Section_Norm(q);
+}
+
+double Section_Boundary_Distance(const Section_Point& p, const std::vector<Section_Point>& corners) {
+    double d = HUGE_VAL;
+    for (size_t k = 0; k < corners.size(); ++k)
+        d = std::min(d, Section_Segment_Distance(p, corners[k], corners[(k + 1) % corners.size()]));
+    return d;
+}
+
+class Section_Cut_Test : public ::testing::Test {
+protected:
+    void SetUp() override { section_test::Clear_State(); }
+    void TearDown() override { section_test::Clear_State(); }
+};
+
+// Cuts the block of the case through the section update and checks the section of workpiece 1.
+void Section_Check_Case(const Section_Cut_Case& c) {
+    SCOPED_TRACE(c.Name);
+    section_test::Clear_State();
+    Model body;
+    section_test::Solid_Block(body, c.Cells[0], c.Cells[1], c.Cells[2], 1.0, c.Tets);
+    iso_test::Field(body, section_test::Linear_Field);
+    section_test::Shown_Step(std::move(body), c.Normal.data(), c.Offset);
+    CUT_Section_Update(0, 'C');
+    ASSERT_EQ(CUT.nWPCS, 1);
+    const CUT_Section& s = CUT.WPCS(1);
+    const Model& b = PST.WPCS(1);
+    const Section_Point n{PST.Cut.Plane[0], PST.Cut.Plane[1], PST.Cut.Plane[2]};
+    const double d = PST.Cut.Plane[3];
+
+    if (c.Corners.empty()) {
+        EXPECT_EQ(s.T3.nFace, 0);
+        EXPECT_EQ(s.E2.nEdge, 0);
+        return;
+    }
+    // Every point on the plane, reproduced by its recipe, with the linear field's value.
+    ASSERT_GT(s.V3.nXYZ, 0);
+    ASSERT_EQ(s.IP.nIP, s.V3.nXYZ);
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int i = 1; i <= s.V3.nXYZ; ++i) {
+        const Section_Point x = Section_At(s.V3.XYZ, i);
+        EXPECT_NEAR(Section_Dot(n, x) + d, 0.0, 1e-12) << i;
+        const double w1 = s.IP.W1(i), w2 = s.IP.W2(i);
+        EXPECT_GE(w1, 0.0);
+        EXPECT_LE(w1, 1.0);
+        EXPECT_DOUBLE_EQ(w1 + w2, 1.0);
+        const Section_Point a = Section_At(b.V3.XYZ, s.IP.N1(i)), e = Section_At(b.V3.XYZ, s.IP.N2(i));
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(w1 * a[k] + w2 * e[k], x[k], 1e-12) << i;
+        const double f = section_test::Linear_Field(x.data());
+        EXPECT_NEAR(s.IP.Scal(i), f, 1e-12) << i;
+        lo = std::min(lo, f), hi = std::max(hi, f);
+    }
+    EXPECT_NEAR(s.Vmin, lo, 1e-12);
+    EXPECT_NEAR(s.Vmax, hi, 1e-12);
+    // The corners are merged points.
+    for (const Section_Point& corner : c.Corners) {
+        double nearest = HUGE_VAL;
+        for (int i = 1; i <= s.V3.nXYZ; ++i)
+            nearest = std::min(nearest, Section_Norm(Section_Sub(Section_At(s.V3.XYZ, i), corner)));
+        EXPECT_LT(nearest, 1e-12) << corner[0] << " " << corner[1] << " " << corner[2];
+    }
+    // The triangles cover the polygon: the same area, none without area, all facing along -n.
+    double area = 0, want = 0;
+    for (size_t k = 1; k + 1 < c.Corners.size(); ++k)
+        want += 0.5 * Section_Norm(Section_Cross(Section_Sub(c.Corners[k], c.Corners[0]),
+                                                 Section_Sub(c.Corners[k + 1], c.Corners[0])));
+    for (int t = 1; t <= s.T3.nFace; ++t) {
+        const Section_Point p = Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2)),
+                            q = Section_At(s.V3.XYZ, s.T3.Node(3 * t - 1)),
+                            r = Section_At(s.V3.XYZ, s.T3.Node(3 * t));
+        const Section_Point w = Section_Cross(Section_Sub(q, p), Section_Sub(r, p));
+        EXPECT_GT(-Section_Dot(w, n), 1e-9) << t;
+        area += 0.5 * Section_Norm(w);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(s.T3.Norm(3 * t - 2 + k), -n[k]);
+        EXPECT_EQ(s.T3.Type(t), 1);
+    }
+    EXPECT_NEAR(area, want, 1e-12);
+    // The outline: segments along the polygon's sides, none twice, every end point met twice, the
+    // whole perimeter once.
+    double length = 0, perimeter = 0;
+    for (size_t k = 0; k < c.Corners.size(); ++k)
+        perimeter += Section_Norm(Section_Sub(c.Corners[(k + 1) % c.Corners.size()], c.Corners[k]));
+    std::set<std::pair<int, int>> segments;
+    std::map<int, int> degree;
+    for (int e = 1; e <= s.E2.nEdge; ++e) {
+        const int a = s.E2.Edge(2 * e - 1), z = s.E2.Edge(2 * e);
+        EXPECT_LT(a, z);
+        EXPECT_EQ(s.E2.Type(e), 2);
+        EXPECT_TRUE(segments.insert({a, z}).second) << a << "-" << z;
+        ++degree[a], ++degree[z];
+        const Section_Point p = Section_At(s.V3.XYZ, a), q = Section_At(s.V3.XYZ, z);
+        const Section_Point mid{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
+        for (const Section_Point& x : {p, q, mid}) EXPECT_LT(Section_Boundary_Distance(x, c.Corners), 1e-12);
+        length += Section_Norm(Section_Sub(q, p));
+    }
+    EXPECT_NEAR(length, perimeter, 1e-12);
+    for (int i = 1; i <= s.V3.nXYZ; ++i) {
+        const int k = degree.count(i) ? degree[i] : 0;
+        EXPECT_TRUE(k == 0 || k == 2) << i << " in " << k << " segments";
+        EXPECT_EQ(s.V3.Type(i), k > 0 ? 2 : 1) << i;
+    }
+}
+
+TEST_F(Section_Cut_Test, SolidBodiesGiveTheHandComputedPolygons) {
+    const double h = 0.5;
+    const std::vector<Section_Point> mid{{0, 0, h}, {1, 0, h}, {1, 1, h}, {0, 1, h}};
+    const std::vector<Section_Point> hexagon{{1, h, 0}, {h, 1, 0}, {0, 1, h},
+                                             {0, h, 1}, {h, 0, 1}, {1, 0, h}};
+    const std::vector<Section_Point> top{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    const std::vector<Section_Point> block_mid{{0, 1.5, 0}, {4, 1.5, 0}, {4, 1.5, 2}, {0, 1.5, 2}};
+    const std::vector<Section_Point> block_corner{{1.5, 0, 0}, {0, 1.5, 0}, {0, 0, 1.5}};
+    const std::vector<Section_Point> block_oblique{{4, 0.5, 0}, {1.5, 3, 0}, {0, 3, 1.5},
+                                                   {0, 2.5, 2}, {2.5, 0, 2}, {4, 0, 0.5}};
+    const std::vector<Section_Point> block_layer_z{{0, 0, 1}, {4, 0, 1}, {4, 3, 1}, {0, 3, 1}};
+    const std::vector<Section_Point> block_layer_x{{2, 0, 0}, {2, 3, 0}, {2, 3, 2}, {2, 0, 2}};
+    const std::array<int, 3> cube{1, 1, 1}, block{4, 3, 2};
+    const std::vector<Section_Cut_Case> cases = {
+        {"cube hexahedron, mid plane", cube, false, {0, 0, 1}, -0.5, mid},
+        {"cube tetrahedra, mid plane", cube, true, {0, 0, 1}, -0.5, mid},
+        {"cube hexahedron, x + y + z = 1.5", cube, false, {1, 1, 1}, -1.5, hexagon},
+        {"cube tetrahedra, x + y + z = 1.5", cube, true, {1, 1, 1}, -1.5, hexagon},
+        {"cube hexahedron, its top nodes", cube, false, {0, 0, 1}, -1.0, top},
+        {"cube tetrahedra, its top nodes", cube, true, {0, 0, 1}, -1.0, top},
+        {"cube hexahedron, touching the far corner", cube, false, {1, 1, 1}, -3.0, {}},
+        {"cube tetrahedra, touching the far corner", cube, true, {1, 1, 1}, -3.0, {}},
+        {"cube tetrahedra, touching the near corner", cube, true, {1, 1, 1}, 0.0, {}},
+        {"block, mid plane", block, false, {0, 1, 0}, -1.5, block_mid},
+        {"block, x + y + z = 1.5", block, false, {1, 1, 1}, -1.5, block_corner},
+        {"block, x + y + z = 4.5", block, false, {1, 1, 1}, -4.5, block_oblique},
+        {"block, its middle node layer", block, false, {0, 0, 1}, -1.0, block_layer_z},
+        {"block, a node layer across x", block, false, {-1, 0, 0}, 2.0, block_layer_x},
+        {"block, touching a corner", block, false, {1, 1, 1}, -9.0, {}},
+        {"block of tetrahedra, x + y + z = 4.5", block, true, {1, 1, 1}, -4.5, block_oblique},
+        {"block of tetrahedra, a node layer", block, true, {1, 0, 0}, -2.0, block_layer_x},
+    };
+    for (const Section_Cut_Case& c : cases) Section_Check_Case(c);
+}
+
+// A plane that touches the cube along an edge gives no area and that edge once, though both faces
+// at the edge lie below the plane.
+TEST_F(Section_Cut_Test, PlaneAlongAnEdgeGivesOneSegment) {
+    for (const bool tets : {false, true}) {
+        section_test::Clear_State();
+        Model body;
+        section_test::Solid_Block(body, 1, 1, 1, 1.0, tets);
+        const double n[3] = {1, 1, 0};
+        section_test::Shown_Step(std::move(body), n, -2.0);
+        CUT_Section_Update(0, 'C');
+        const CUT_Section& s = CUT.WPCS(1);
+        EXPECT_EQ(s.T3.nFace, 0) << tets;
+        ASSERT_EQ(s.E2.nEdge, 1) << tets;
+        const Section_Point a = Section_At(s.V3.XYZ, s.E2.Edge(1)), b = Section_At(s.V3.XYZ, s.E2.Edge(2));
+        EXPECT_EQ(a[0] + a[1], 2.0);
+        EXPECT_EQ(b[0] + b[1], 2.0);
+        EXPECT_EQ(std::abs(a[2] - b[2]), 1.0);
+    }
+}
+
+// Surface bodies get their outline only, also where the plane runs through a node row, and no values.
+TEST_F(Section_Cut_Test, SurfaceBodiesGiveTheOutlineOnly) {
+    struct Surface_Case {
+        bool Quads;
+        double Z;
+    };
+    for (const Surface_Case& c : {Surface_Case{true, 0.3}, Surface_Case{false, 0.3}, Surface_Case{true, 0.5},
+                                  Surface_Case{false, 0.5}}) {
+        SCOPED_TRACE(std::string(c.Quads ? "quadrilaterals" : "triangles") +
+                     " at z = " + std::to_string(c.Z));
+        section_test::Clear_State();
+        Model body;
+        iso_test::Cube_Surface(body, 2, c.Quads);
+        body.V3.Type.Alloc(body.V3.nXYZ);
+        for (int i = 1; i <= body.V3.nXYZ; ++i) body.V3.Type(i) = 1;
+        iso_test::Field(body, section_test::Linear_Field);
+        const double n[3] = {0, 0, 1};
+        section_test::Shown_Step(std::move(body), n, -c.Z);
+        CUT_Section_Update(0, 'C');
+        const CUT_Section& s = CUT.WPCS(1);
+        EXPECT_EQ(s.T3.nFace, 0);
+        double length = 0;
+        std::map<int, int> degree;
+        std::set<std::pair<int, int>> seen;
+        for (int e = 1; e <= s.E2.nEdge; ++e) {
+            const int a = s.E2.Edge(2 * e - 1), z = s.E2.Edge(2 * e);
+            EXPECT_TRUE(seen.insert({a, z}).second);
+            ++degree[a], ++degree[z];
+            length += Section_Norm(Section_Sub(Section_At(s.V3.XYZ, a), Section_At(s.V3.XYZ, z)));
+            EXPECT_NEAR(s.V3.XYZ(3 * a), c.Z, 1e-12);
+        }
+        EXPECT_NEAR(length, 4.0, 1e-12);
+        for (const auto& [point, k] : degree) EXPECT_EQ(k, 2) << point;
+        EXPECT_EQ(s.Vmin, 0.0);
+        EXPECT_EQ(s.Vmax, 0.0);
+    }
+}
+
+// The point merge and the renumbering, on sections made by hand.
+TEST_F(Section_Cut_Test, MergeCases) {
+    const double tol = 1.0e-5; // the bodies' box is the unit cube
+    PST.Cut.Box[1] = PST.Cut.Box[3] = PST.Cut.Box[5] = 1.0;
+    auto points = [](CUT_Section& s, const std::vector<Section_Point>& xyz) {
+        const int n = static_cast<int>(xyz.size());
+        s.IP.nIP = s.V3.nXYZ = n;
+        s.IP.kIP = s.V3.kXYZ = n;
+        CUT_Grow_Section_IP(s, n);
+        CUT_Grow_Section_V3(s.V3, n);
+        for (int i = 1; i <= n; ++i) {
+            std::copy(xyz[i - 1].begin(), xyz[i - 1].end(), s.V3.XYZ.At(3 * i - 2));
+            s.IP.W1(i) = 1.0, s.IP.N1(i) = s.IP.N2(i) = 100 + i;
+        }
+    };
+    auto segments = [](CUT_Section& s, const std::vector<std::pair<int, int>>& pairs) {
+        const int n = static_cast<int>(pairs.size());
+        s.E2.nEdge = s.E2.kEdge = n;
+        CUT_Grow_Section_E2(s.E2, n);
+        for (int e = 1; e <= n; ++e)
+            s.E2.Edge(2 * e - 1) = pairs[e - 1].first, s.E2.Edge(2 * e) = pairs[e - 1].second,
+                              s.E2.Type(e) = 1;
+    };
+    auto triangles = [](CUT_Section& s, const std::vector<std::array<int, 3>>& corners) {
+        const int n = static_cast<int>(corners.size());
+        s.T3.nFace = s.T3.kFace = n;
+        CUT_Grow_Section_T3(s.T3, n);
+        for (int t = 1; t <= n; ++t) {
+            std::copy(corners[t - 1].begin(), corners[t - 1].end(), s.T3.Node.At(3 * t - 2));
+            s.T3.Type(t) = 1;
+        }
+    };
+    auto triple = [](const CUT_Section& s, int t) {
+        return std::array<int, 3>{s.T3.Node(3 * t - 2), s.T3.Node(3 * t - 1), s.T3.Node(3 * t)};
+    };
+    {
+        SCOPED_TRACE("three points in a row along y, 0.6 tol apart");
+        CUT_Section s;
+        points(s, {{0.5, 0.5, 0.5}, {0.5, 0.5 + 0.6 * tol, 0.5}, {0.5, 0.5 + 1.2 * tol, 0.5}});
+        segments(s, {{1, 2}, {2, 3}});
+        CUT_Merge_Section(s);
+        EXPECT_EQ(s.V3.nXYZ, 2);
+        ASSERT_EQ(s.E2.nEdge, 1);
+        EXPECT_EQ(s.E2.Edge(1), 1);
+        EXPECT_EQ(s.E2.Edge(2), 2);
+        EXPECT_EQ(s.IP.nIP, 2);
+        // The merged point keeps the last point of its group and its recipe.
+        EXPECT_EQ(s.V3.XYZ(2), 0.5 + 0.6 * tol);
+        EXPECT_EQ(s.IP.N1(1), 102);
+        EXPECT_EQ(s.IP.N1(2), 103);
+    }
+    {
+        SCOPED_TRACE("points tol apart in y merge, beyond tol + EPS in x they do not");
+        CUT_Section s;
+        points(s, {{0.5, 0.5, 0.5}, {0.5, 0.5 + tol, 0.5}, {0.5 + tol * 1.01, 0.5, 0.5}});
+        segments(s, {{1, 3}, {2, 3}});
+        CUT_Merge_Section(s);
+        EXPECT_EQ(s.V3.nXYZ, 2);
+        EXPECT_EQ(s.E2.nEdge, 1);
+    }
+    {
+        SCOPED_TRACE("two segments sharing an end, and one that collapses");
+        CUT_Section s;
+        points(s, {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.2, 0.2, 0}, {0.2, 0.2, 0}});
+        segments(s, {{1, 2}, {3, 4}, {5, 6}});
+        CUT_Merge_Section(s);
+        EXPECT_EQ(s.V3.nXYZ, 4);
+        ASSERT_EQ(s.E2.nEdge, 2);
+        int ends = 0;
+        for (int i = 1; i <= 4; ++i) ends += s.V3.Type(i) == 2;
+        EXPECT_EQ(ends, 3); // the collapsed segment's point stays type 1
+        EXPECT_EQ(s.E2.Type(1), 2);
+        EXPECT_EQ(s.E2.Type(2), 2);
+    }
+    {
+        SCOPED_TRACE("triangle orientations");
+        CUT_Section s;
+        std::vector<Section_Point> xyz;
+        for (int i = 1; i <= 9; ++i) xyz.push_back({0.1 * i, 0.05 * (i % 3), 0});
+        points(s, xyz);
+        triangles(s, {{5, 2, 9}, {2, 9, 5}, {9, 2, 5}, {3, 3, 4}});
+        CUT.Normal[2] = 1.0;
+        CUT_Merge_Section(s);
+        CUT_Set_Section_Normals(s);
+        ASSERT_EQ(s.T3.nFace, 3); // (3, 3, 4) had two corners on one point
+        // (5, 2, 9) and (2, 9, 5) turn one way, (9, 2, 5) the other; identical triples in any order.
+        std::multiset<std::array<int, 3>> got{triple(s, 1), triple(s, 2), triple(s, 3)};
+        EXPECT_EQ(got, (std::multiset<std::array<int, 3>>{{2, 5, 9}, {9, 5, 2}, {9, 5, 2}}));
+        for (int t = 1; t <= 3; ++t) EXPECT_EQ(s.T3.Norm(3 * t), -1.0);
+    }
+    {
+        SCOPED_TRACE("a normal along x: the merge goes by y first, the coordinates stay");
+        CUT_Section s;
+        points(s, {{0.3, 0.9, 0.1}, {0.3, 0.2, 0.7}, {0.3, 0.5, 0.4}, {0.3, 0.5, 0.4}});
+        triangles(s, {{1, 2, 3}, {1, 2, 4}});
+        CUT.Normal[0] = -1.0, CUT.Normal[1] = CUT.Normal[2] = 0.0;
+        CUT_Merge_Section(s);
+        ASSERT_EQ(s.V3.nXYZ, 3);
+        const std::vector<Section_Point> want{{0.3, 0.2, 0.7}, {0.3, 0.5, 0.4}, {0.3, 0.9, 0.1}};
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(Section_At(s.V3.XYZ, i), want[i - 1]) << i;
+        EXPECT_EQ(s.T3.nFace, 2);
+    }
+    {
+        SCOPED_TRACE("every triangle loses a corner");
+        CUT_Section s;
+        points(s, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}});
+        triangles(s, {{1, 2, 3}});
+        CUT_Merge_Section(s);
+        CUT_Set_Section_Normals(s);
+        EXPECT_EQ(s.T3.nFace, 0);
+    }
+}
+
+// Values by the shown field code: a point between nodes of 8 and 4 at weights 0.25 and 0.75 gets 5.
+TEST_F(Section_Cut_Test, ValuesByFieldCode) {
+    Model body;
+    body.T4.nPoly = 1;
+    body.R1.Val1.Alloc(6);
+    body.R1.Val2.Alloc(6);
+    body.R1.Val1(1) = 8, body.R1.Val1(2) = 4;
+    for (int k = 1; k <= 6; ++k) body.R1.Val2(k) = k;
+    struct Values_Case {
+        int Code;
+        int Kind;
+        double Scal1;
+        double Vect1;
+        double Vmin, Vmax;
+    };
+    for (const Values_Case& c :
+         {Values_Case{40, 3, 5, 9, 5, 5}, Values_Case{-61, 3, 5, 9, 5, 5},
+          Values_Case{12, 3, 5, 0.25 * 1 + 0.75 * 4, 5, 5}, Values_Case{94, 3, 0, 0, 7, 8},
+          Values_Case{93, 3, 0, 0, 0, 0}, Values_Case{10, 2, 0, 0, 0, 0},
+          Values_Case{10, 3, 0.25 * 8 + 0.75 * 4, 0.25 * 1 + 0.75 * 4, 0, 1}}) {
+        SCOPED_TRACE(c.Code);
+        CUT_Section s;
+        s.IP.nIP = s.IP.kIP = 1;
+        CUT_Grow_Section_IP(s, 1);
+        s.IP.W1(1) = 0.25, s.IP.W2(1) = 0.75, s.IP.N1(1) = 1, s.IP.N2(1) = 2;
+        s.IP.Scal(1) = 7, s.IP.Vect(1) = 9;
+        s.Vmin = 7, s.Vmax = 8;
+        PST.Variable = Model_Word(static_cast<std::int16_t>(c.Code), 0);
+        PST.Kind = Model_Word(static_cast<std::int16_t>(c.Kind), 0);
+        if (c.Code == 10) {
+            body.R1.Val1(1) = 8, body.R1.Val1(4) = 4; // three values per node
+        }
+        CUT_Section_Values(s, body);
+        EXPECT_DOUBLE_EQ(s.IP.Scal(1), c.Scal1);
+        EXPECT_DOUBLE_EQ(s.IP.Vect(1), c.Vect1);
+        EXPECT_EQ(s.Vmin, c.Vmin);
+        EXPECT_EQ(s.Vmax, c.Vmax);
+    }
+}
+
+} // namespace
