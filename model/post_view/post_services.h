@@ -1,8 +1,9 @@
 // What the post-processing tool dialogs (mirror settings, section plane, flow lines) ask of the
 // post-processing view: refresh the shown step, bring the view to the front, cut the bodies again,
-// re-read the flow lines and replicate the mirror copies. The view and the result readers install
-// these; until they are installed each does nothing, so the dialogs run and test without them. The
-// least forms: no call here reads a result file or draws anything by itself.
+// re-read the flow lines and replicate the mirror copies. The view, the result readers and the
+// section cut (post/section_cut.h, with the drawing layer's facing flags) install these; until they
+// are installed each does nothing, so the dialogs run and test without them. No call here reads a
+// result file or draws anything by itself.
 #pragma once
 
 #include <cstdint>

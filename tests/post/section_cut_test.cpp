@@ -3,6 +3,7 @@
 // include its corners, every point follows from its recipe and a linear field comes out exactly.
 #include "post/section_cut.h"
 
+#include "base/parallel_parts.h"
 #include "post/section_kernels.h"
 #include "post/section_merge.h"
 #include "post/section_values.h"
@@ -242,6 +243,37 @@ TEST_F(Section_Cut_Test, SurfaceBodiesGiveTheOutlineOnly) {
         for (const auto& [point, k] : degree) EXPECT_EQ(k, 2) << point;
         EXPECT_EQ(s.Vmin, 0.0);
         EXPECT_EQ(s.Vmax, 0.0);
+    }
+}
+
+// The cut is the same to the bit on one thread and on several.
+TEST_F(Section_Cut_Test, SameOnEveryThreadCount) {
+    for (const bool tets : {false, true}) {
+        SCOPED_TRACE(tets ? "tetrahedra" : "hexahedra");
+        std::vector<CUT_Section> cuts(2);
+        for (int run = 0; run < 2; ++run) {
+            Set_Parallel_Threads(run == 0 ? 1 : 4);
+            Set_Parallel_Short_Runs(run == 1);
+            section_test::Clear_State();
+            Model body;
+            section_test::Solid_Block(body, 20, 16, 12, 0.1, tets);
+            iso_test::Field(body, section_test::Linear_Field);
+            const double n[3] = {1, 2, 3};
+            section_test::Shown_Step(std::move(body), n, -1.3);
+            CUT_Section_Update(0, 'C');
+            CUT_Section_Copy(CUT.WPCS(1), cuts[run]);
+            Set_Parallel_Threads(0);
+            Set_Parallel_Short_Runs(false);
+            ASSERT_GT(cuts[run].T3.nFace, 100);
+        }
+        const CUT_Section &a = cuts[0], &b = cuts[1];
+        ASSERT_EQ(a.V3.nXYZ, b.V3.nXYZ);
+        ASSERT_EQ(a.T3.nFace, b.T3.nFace);
+        ASSERT_EQ(a.E2.nEdge, b.E2.nEdge);
+        for (int i = 1; i <= 3 * a.V3.nXYZ; ++i) ASSERT_EQ(a.V3.XYZ(i), b.V3.XYZ(i)) << i;
+        for (int i = 1; i <= a.V3.nXYZ; ++i) ASSERT_EQ(a.IP.Scal(i), b.IP.Scal(i)) << i;
+        for (int i = 1; i <= 3 * a.T3.nFace; ++i) ASSERT_EQ(a.T3.Node(i), b.T3.Node(i)) << i;
+        for (int i = 1; i <= 2 * a.E2.nEdge; ++i) ASSERT_EQ(a.E2.Edge(i), b.E2.Edge(i)) << i;
     }
 }
 
