@@ -134,17 +134,68 @@ void Section_Kernel_Room(CUT_Section& s, int points, int edges, int faces) {
     }
 }
 
-// Appends a point (room made) and returns its number.
-std::int32_t Section_Kernel_Append_Point(CUT_Section& s, const Section_Kernel_Point& p) {
-    const std::int32_t k = ++s.IP.nIP;
-    s.IP.W1(k) = p.W;
-    s.IP.W2(k) = 1.0 - p.W;
-    s.IP.N1(k) = p.A;
-    s.IP.N2(k) = p.B;
-    const std::int32_t v = ++s.V3.nXYZ;
-    std::copy_n(p.X, 3, s.V3.XYZ.At(3 * v - 2));
-    s.V3.Type(v) = 1;
-    return v;
+// What the elements of one run of a kernel make, in element order: points, and segments or triangles
+// by the points' numbers within the run (from 1).
+struct Section_Kernel_Out {
+    std::vector<Section_Kernel_Point> Points;
+    std::vector<std::int32_t> Segments;  // 2 per segment
+    std::vector<std::int32_t> Triangles; // 3 per triangle
+    std::int32_t Add(const Section_Kernel_Point& p) {
+        Points.push_back(p);
+        return static_cast<std::int32_t>(Points.size());
+    }
+};
+
+// Appends the runs' output to the section in run order, numbering their points after its own.
+void Section_Kernel_Flush(CUT_Section& s, const std::vector<Section_Kernel_Out>& runs) {
+    std::int64_t points = 0, segments = 0, triangles = 0;
+    for (const Section_Kernel_Out& r : runs) {
+        points += static_cast<std::int64_t>(r.Points.size());
+        segments += static_cast<std::int64_t>(r.Segments.size() / 2);
+        triangles += static_cast<std::int64_t>(r.Triangles.size() / 3);
+    }
+    const std::int64_t most = std::numeric_limits<std::int32_t>::max() / 4;
+    if (points == 0 || points > most - s.V3.nXYZ || segments > most - s.E2.nEdge ||
+        triangles > most - s.T3.nFace)
+        return;
+    Section_Kernel_Room(s, static_cast<int>(points), static_cast<int>(segments), static_cast<int>(triangles));
+    for (const Section_Kernel_Out& r : runs) {
+        const std::int32_t base = s.V3.nXYZ;
+        for (const Section_Kernel_Point& p : r.Points) {
+            const std::int32_t k = ++s.IP.nIP;
+            s.IP.W1(k) = p.W;
+            s.IP.W2(k) = 1.0 - p.W;
+            s.IP.N1(k) = p.A;
+            s.IP.N2(k) = p.B;
+            const std::int32_t v = ++s.V3.nXYZ;
+            std::copy_n(p.X, 3, s.V3.XYZ.At(3 * v - 2));
+            s.V3.Type(v) = 1;
+        }
+        for (std::size_t i = 0; i + 1 < r.Segments.size(); i += 2) {
+            const std::int32_t e = ++s.E2.nEdge;
+            s.E2.Edge(2 * e - 1) = base + r.Segments[i];
+            s.E2.Edge(2 * e) = base + r.Segments[i + 1];
+            s.E2.Type(e) = 1;
+        }
+        for (std::size_t i = 0; i + 2 < r.Triangles.size(); i += 3) {
+            const std::int32_t f = ++s.T3.nFace;
+            for (int k = 0; k < 3; ++k) s.T3.Node(3 * f - 2 + k) = base + r.Triangles[i + k];
+            s.T3.Type(f) = 1;
+        }
+    }
+}
+
+// Runs cell(out, k) for the elements k = 1..count, spread over the threads in runs whose output is
+// appended in element order, so the section is the same for any thread count.
+template <class Cell> void Section_Kernel_Run(CUT_Section& section, int count, Cell cell) {
+    constexpr std::int64_t grain = 16384;
+    std::vector<Section_Kernel_Out> runs(
+        static_cast<std::size_t>(std::max(1, Parallel_Run_Count(count, grain))));
+    Parallel_Runs(count, grain, [&](int run, std::int64_t b, std::int64_t e) {
+        Section_Kernel_Out& out = runs[static_cast<std::size_t>(run)];
+        for (std::int64_t k = b; k < e; ++k) cell(out, static_cast<int>(k) + 1);
+    });
+    Section_Kernel_Flush(section, runs);
 }
 
 // The element's nodes are all usable: numbers within the body, nodes in use for this kernel.
@@ -156,7 +207,8 @@ bool Section_Kernel_Usable(const Section_Kernel_Sides& s, const std::int32_t* q,
 }
 
 // A surface triangle: one segment where the plane crosses it.
-void Section_Kernel_Triangle(const Section_Kernel_Sides& s, const std::int32_t q[3], CUT_Section& out) {
+void Section_Kernel_Triangle(const Section_Kernel_Sides& s, const std::int32_t q[3],
+                             Section_Kernel_Out& out) {
     if (!Section_Kernel_Usable(s, q, 3)) return;
     int below = 0, lone = -1;
     for (int k = 0; k < 3; ++k) below += s.Below(q[k]);
@@ -172,13 +224,10 @@ void Section_Kernel_Triangle(const Section_Kernel_Sides& s, const std::int32_t q
             Section_Kernel_Edge_Point(s, other, q[lone], p[j]);
     }
     if (Section_Kernel_Same_Point(p[0], p[1])) return; // the plane only touches the triangle at a node
-    Section_Kernel_Room(out, 2, 1, 0);
-    const std::int32_t a = Section_Kernel_Append_Point(out, p[0]);
-    const std::int32_t b = Section_Kernel_Append_Point(out, p[1]);
-    const std::int32_t e = ++out.E2.nEdge;
-    out.E2.Edge(2 * e - 1) = a;
-    out.E2.Edge(2 * e) = b;
-    out.E2.Type(e) = 1;
+    const std::int32_t a = out.Add(p[0]);
+    const std::int32_t b = out.Add(p[1]);
+    out.Segments.push_back(a);
+    out.Segments.push_back(b);
 }
 
 // Twice the area of triangle a, b, c projected on -Normal (negative when it turns the other way).
@@ -190,7 +239,8 @@ double Section_Kernel_Turn(const double* a, const double* b, const double* c) {
 }
 
 // A tetrahedron (usable nodes): the triangle or the two triangles of its cut.
-void Section_Kernel_Tetrahedron(const Section_Kernel_Sides& s, const std::int32_t q[4], CUT_Section& out) {
+void Section_Kernel_Tetrahedron(const Section_Kernel_Sides& s, const std::int32_t q[4],
+                                Section_Kernel_Out& out) {
     int mask = 0;
     for (int e = 0; e < 6; ++e)
         if (s.Below(q[TET_CUT_EDGES[e][0]]) != s.Below(q[TET_CUT_EDGES[e][1]])) mask |= 1 << e;
@@ -226,17 +276,13 @@ void Section_Kernel_Tetrahedron(const Section_Kernel_Sides& s, const std::int32_
         std::copy_n(c, 3, tri[nt++]);
     }
     if (nt == 0) return;
-    Section_Kernel_Room(out, m, 0, nt);
     std::int32_t number[4] = {0, 0, 0, 0};
-    for (int t = 0; t < nt; ++t) {
-        const std::int32_t f = ++out.T3.nFace;
+    for (int t = 0; t < nt; ++t)
         for (int k = 0; k < 3; ++k) {
             const int c = tri[t][k];
-            if (number[c] == 0) number[c] = Section_Kernel_Append_Point(out, *kept[c]);
-            out.T3.Node(3 * f - 2 + k) = number[c];
+            if (number[c] == 0) number[c] = out.Add(*kept[c]);
+            out.Triangles.push_back(number[c]);
         }
-        out.T3.Type(f) = 1;
-    }
 }
 
 // The count of the corners below the plane, a number below 1 counting by its sign (0 not below).
@@ -265,48 +311,49 @@ void CUT_Cut_T3(CUT_Section& section, const Model& body) {
     const int nf = Section_Kernel_Faces(body.T3, 3);
     Section_Kernel_Sides& s = Section_Kernel_Scratch();
     if (nf == 0 || !Section_Kernel_Classify(body, 1, s)) return;
-    for (int f = 1; f <= nf; ++f)
-        if (body.T3.Type(f) >= 1) Section_Kernel_Triangle(s, body.T3.Face.At(3 * f - 2), section);
+    Section_Kernel_Run(section, nf, [&](Section_Kernel_Out& out, int f) {
+        if (body.T3.Type(f) >= 1) Section_Kernel_Triangle(s, body.T3.Face.At(3 * f - 2), out);
+    });
 }
 
 void CUT_Cut_Q4(CUT_Section& section, const Model& body) {
     const int nf = Section_Kernel_Faces(body.Q4, 4);
     Section_Kernel_Sides& s = Section_Kernel_Scratch();
     if (nf == 0 || !Section_Kernel_Classify(body, 1, s)) return;
-    for (int f = 1; f <= nf; ++f) {
-        if (body.Q4.Type(f) < 1) continue;
+    Section_Kernel_Run(section, nf, [&](Section_Kernel_Out& out, int f) {
+        if (body.Q4.Type(f) < 1) return;
         const std::int32_t* q = body.Q4.Face.At(4 * f - 3);
         const int below = Section_Kernel_Below_Count(s, q, 4);
-        if (below == 0 || below == 4) continue;
+        if (below == 0 || below == 4) return;
         const std::int32_t first[3] = {q[0], q[1], q[2]};
         const std::int32_t second[3] = {q[0], q[2], q[3]};
-        Section_Kernel_Triangle(s, first, section);
-        Section_Kernel_Triangle(s, second, section);
-    }
+        Section_Kernel_Triangle(s, first, out);
+        Section_Kernel_Triangle(s, second, out);
+    });
 }
 
 void CUT_Cut_T4(CUT_Section& section, const Model& body) {
     const int nc = Section_Kernel_Cells(body.T4, 4);
     Section_Kernel_Sides& s = Section_Kernel_Scratch();
     if (nc == 0 || !Section_Kernel_Classify(body, 0, s)) return;
-    for (int c = 1; c <= nc; ++c) {
+    Section_Kernel_Run(section, nc, [&](Section_Kernel_Out& out, int c) {
         const std::int32_t* q = body.T4.Poly.At(4 * c - 3);
-        if (Section_Kernel_Usable(s, q, 4)) Section_Kernel_Tetrahedron(s, q, section);
-    }
+        if (Section_Kernel_Usable(s, q, 4)) Section_Kernel_Tetrahedron(s, q, out);
+    });
 }
 
 void CUT_Cut_Hexa(CUT_Section& section, const Model& body) {
     const int nc = Section_Kernel_Cells(body.H8, 8);
     Section_Kernel_Sides& s = Section_Kernel_Scratch();
     if (nc == 0 || !Section_Kernel_Classify(body, 0, s)) return;
-    for (int c = 1; c <= nc; ++c) {
+    Section_Kernel_Run(section, nc, [&](Section_Kernel_Out& out, int c) {
         const std::int32_t* h = body.H8.Poly.At(8 * c - 7);
-        if (!Section_Kernel_Usable(s, h, 8)) continue;
+        if (!Section_Kernel_Usable(s, h, 8)) return;
         const int below = Section_Kernel_Below_Count(s, h, 8);
-        if (below == 0 || below == 8) continue;
+        if (below == 0 || below == 8) return;
         for (const auto& tet : TET_CUT_HEXA_SPLIT) {
             const std::int32_t q[4] = {h[tet[0] - 1], h[tet[1] - 1], h[tet[2] - 1], h[tet[3] - 1]};
-            Section_Kernel_Tetrahedron(s, q, section);
+            Section_Kernel_Tetrahedron(s, q, out);
         }
-    }
+    });
 }

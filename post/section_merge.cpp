@@ -1,5 +1,6 @@
 #include "post/section_merge.h"
 
+#include "base/parallel_parts.h"
 #include "base/row_sort.h"
 #include "base/vector.h"
 #include "model/records/post_record.h"
@@ -43,8 +44,45 @@ double Section_Merge_Tolerance(const CUT_Section& s) {
     return std::isfinite(tol) && tol > EPS_R8 ? tol : EPS_R8;
 }
 
-void Section_Merge_Swap_XY(double* xyz, std::int32_t n) {
-    for (std::int32_t i = 0; i < n; ++i) std::swap(xyz[3 * i], xyz[3 * i + 1]);
+// The coordinate the sort takes first: the one the plane's normal has least of (the lowest on a tie),
+// along which the section's points spread, so that the merge window along it holds few points. For a
+// plane across x that is y; for any plane whose normal has no more of x than of y and z, x.
+int Section_Merge_First_Axis() {
+    const double a[3] = {std::abs(CUT.Normal[0]), std::abs(CUT.Normal[1]), std::abs(CUT.Normal[2])};
+    return a[0] <= a[1] && a[0] <= a[2] ? 0 : a[1] <= a[2] ? 1 : 2;
+}
+
+// Exchanges x and coordinate `axis` of n points (nothing for axis 0).
+void Section_Merge_Swap(double* xyz, std::int32_t n, int axis) {
+    if (axis == 0) return;
+    for (std::int32_t i = 0; i < n; ++i) std::swap(xyz[3 * i], xyz[3 * i + axis]);
+}
+
+// Sorts the n rows of xyz by x, then y, then z, in place; ids(k) (k = 1..n on entry) becomes the
+// position of row k. Rows equal to the bit keep their order, so the order is one for any thread count.
+// A table with a value that is not a number goes to the row sort of the base library.
+void Section_Merge_Sort(int* ids, int* work, double* xyz, int n) {
+    if (!std::all_of(xyz, xyz + 3 * static_cast<std::ptrdiff_t>(n),
+                     [](double v) { return std::isfinite(v); })) {
+        Sort_Rows_R8(ids, work, xyz, n, 3);
+        return;
+    }
+    struct Row {
+        double X[3];
+        int Id;
+    };
+    std::vector<Row> rows(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) rows[k] = {{xyz[3 * k], xyz[3 * k + 1], xyz[3 * k + 2]}, k};
+    Parallel_Sort(rows.data(), rows.size(), [](const Row& a, const Row& b) {
+        if (a.X[0] != b.X[0]) return a.X[0] < b.X[0];
+        if (a.X[1] != b.X[1]) return a.X[1] < b.X[1];
+        if (a.X[2] != b.X[2]) return a.X[2] < b.X[2];
+        return a.Id < b.Id;
+    });
+    for (int p = 0; p < n; ++p) {
+        std::copy_n(rows[p].X, 3, xyz + 3 * p);
+        ids[rows[p].Id] = p + 1;
+    }
 }
 
 // The numbers of the distinct points when the kernels' copies are known by their recipes: points of
@@ -72,17 +110,18 @@ bool Section_Merge_Copies(const CUT_Section& s, std::int32_t m, std::vector<int>
 // merged points. Returns their count.
 int Section_Merge_Group(CUT_Section& s, double* xyz, int n, int* ids, int* work) {
     if (n < 2) return n;
-    Sort_Copied_Rows_R8(ids, work, xyz, n, 3);
+    Section_Merge_Sort(ids, work, xyz, n);
     double tol = Section_Merge_Tolerance(s);
     int groups = n, single = 0;
-    Group_Near_Rows_R8(ids, work, xyz, tol, groups, single, 3);
+    Group_Equal_Rows_R8(ids, work, xyz, tol, groups, single, 3);
     return groups;
 }
 
 // The points merged: afterwards CUT.Rank(k) is the merged point of the point that had number k, the
 // merged points are V3 rows 1..n (type 1) and the IP recipes follow them. Returns m, the count of
 // points on entry (the range of CUT.Rank).
-std::int32_t Section_Merge_Points(CUT_Section& s, bool exchange) {
+std::int32_t Section_Merge_Points(CUT_Section& s) {
+    const int axis = Section_Merge_First_Axis();
     const std::int32_t m = std::max(0, std::min(s.V3.nXYZ, s.V3.XYZ.Count() / 3));
     Section_Merge_Work(m);
     int* rank = CUT.Rank.Data();
@@ -97,17 +136,17 @@ std::int32_t Section_Merge_Points(CUT_Section& s, bool exchange) {
         std::vector<double> distinct(3 * static_cast<std::size_t>(d));
         for (int j = 0; j < d; ++j) std::copy_n(xyz + 3 * first[j], 3, distinct.data() + 3 * j);
         for (int j = 0; j < d; ++j) order[j] = j + 1;
-        if (exchange) Section_Merge_Swap_XY(distinct.data(), d);
+        Section_Merge_Swap(distinct.data(), d, axis);
         std::vector<int> work(static_cast<std::size_t>(d));
         n = Section_Merge_Group(s, distinct.data(), d, order, work.data());
-        if (exchange) Section_Merge_Swap_XY(distinct.data(), n);
+        Section_Merge_Swap(distinct.data(), n, axis);
         for (std::int32_t k = 0; k < m; ++k) rank[k] = order[id[k] - 1];
         std::copy_n(distinct.data(), 3 * static_cast<std::size_t>(n), xyz);
     } else {
         for (std::int32_t k = 0; k < m; ++k) rank[k] = k + 1;
-        if (exchange) Section_Merge_Swap_XY(xyz, m);
+        Section_Merge_Swap(xyz, m, axis);
         n = Section_Merge_Group(s, xyz, m, rank, order);
-        if (exchange) Section_Merge_Swap_XY(xyz, n);
+        Section_Merge_Swap(xyz, n, axis);
     }
     s.V3.nXYZ = n;
     for (std::int32_t i = 1; i <= std::min(n, s.V3.Type.Count()); ++i) s.V3.Type(i) = 1;
@@ -225,15 +264,13 @@ void CUT_Merge_Section(CUT_Section& section) {
 
 void CUT_Merge_Section_Surface(CUT_Section& section) {
     if (!Section_Merge_Has_Points(section) || section.E2.nEdge <= 0) return;
-    const std::int32_t m = Section_Merge_Points(section, false);
+    const std::int32_t m = Section_Merge_Points(section);
     Section_Merge_Segments(section, m);
 }
 
 void CUT_Merge_Section_Volume(CUT_Section& section) {
     if (!Section_Merge_Has_Points(section) || section.T3.nFace <= 0) return;
-    // With the plane across x every point has one x: the sort and the merge window go by y first.
-    const bool exchange = std::abs(std::abs(CUT.Normal[0]) - 1.0) < EPS_R8;
-    const std::int32_t m = Section_Merge_Points(section, exchange);
+    const std::int32_t m = Section_Merge_Points(section);
     Section_Merge_Segments(section, m);
     Section_Merge_Triangles(section, m);
 }

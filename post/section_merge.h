@@ -9,8 +9,9 @@
 // within tol of it (bounds included). A group never splits, so three points 0.6 tol apart in a row
 // give two points. The merged point takes the place of the last point of its group in sorted order;
 // the merged points are numbered in that order, which makes the numbering the same for the same
-// input. In a section with triangles whose plane normal lies along x, x and y change places for the
-// sort, the points coming out unchanged.
+// input. The sort takes first the coordinate the plane's normal has least of (x unless the normal has
+// more of x than of y or z; y for a plane across x), so that the points spread along it; the points
+// come out with their coordinates unchanged.
 //
 // After a merge: IP entry i is the recipe of V3 point i (that of the last kernel point merged into
 // it), nIP = V3.nXYZ; V3.Type 1, or 2 at an end of a segment; segments whose ends merged, and second
