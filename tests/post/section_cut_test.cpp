@@ -208,6 +208,39 @@ TEST_F(Section_Cut_Test, PlaneAlongAnEdgeGivesOneSegment) {
     }
 }
 
+// Cells and faces whose node numbers lie outside the body are left uncut; the rest is cut.
+TEST_F(Section_Cut_Test, ElementsWithNodesOutsideTheBodyAreSkipped) {
+    for (const bool tets : {false, true}) {
+        SCOPED_TRACE(tets ? "tetrahedra" : "hexahedra");
+        section_test::Clear_State();
+        Model body;
+        section_test::Solid_Block(body, 2, 1, 1, 1.0, tets);
+        Array_I4& cells = tets ? body.T4.Poly : body.H8.Poly;
+        cells(1) = 0;
+        cells(2) = body.V3.nXYZ + 1;
+        Array_I4& faces = tets ? body.T3.Face : body.Q4.Face;
+        faces(1) = -3;
+        const double n[3] = {0, 0, 1};
+        section_test::Shown_Step(std::move(body), n, -0.5);
+        CUT_Section_Update(0, 'C');
+        const CUT_Section& s = CUT.WPCS(1);
+        double area = 0;
+        for (int t = 1; t <= s.T3.nFace; ++t)
+            area +=
+                0.5 * Section_Norm(Section_Cross(Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t - 1)),
+                                                             Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2))),
+                                                 Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t)),
+                                                             Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2)))));
+        // The first cube (or its first tetrahedron) is missing from the section of 2 x 1.
+        EXPECT_GT(area, 0.9);
+        EXPECT_LT(area, 2.0 - 1e-9);
+        for (int i = 1; i <= s.IP.nIP; ++i) {
+            EXPECT_GE(s.IP.N1(i), 1);
+            EXPECT_LE(s.IP.N2(i), PST.WPCS(1).V3.nXYZ);
+        }
+    }
+}
+
 // Surface bodies get their outline only, also where the plane runs through a node row, and no values.
 TEST_F(Section_Cut_Test, SurfaceBodiesGiveTheOutlineOnly) {
     struct Surface_Case {
