@@ -106,6 +106,3 @@ void DXF_Window_Render(std::int32_t window) {
     View_Render_Setup(MDI.MDI_Table(window));
     if (MDI.MDI_Table(window).Kind == MDI_KIND_DXF) DXF_Profile_Draw(window);
 }
-
-void View_Draw_Center_Line(std::int32_t) {}
-void PST_Legend_Variable_Title(std::int32_t) {}

@@ -3,9 +3,6 @@
 // and state, the fit-all zoom and the repaint of a window. The emitters append to a frame list
 // (gl/frame_list.h); only View_Render_Setup and DXF_Window_Render talk to OpenGL. Only the DXF window
 // (kind MDI_KIND_DXF) is drawn and zoomed here so far; other kinds are left alone.
-//
-// Below them, the passes of the render pipeline (gl/view_render.h) whose drawers are not made yet:
-// each has its name and arguments and draws nothing, or the least the pipeline needs.
 #pragma once
 
 #include "gl/annotations.h"
@@ -49,7 +46,3 @@ void View_Box_Around(Window_View& view, double cx, double cy, double w, double h
 // then the window's content (DXF_Profile_Draw for the DXF window). View_Render takes this path for
 // the DXF window.
 void DXF_Window_Render(std::int32_t window);
-
-// Passes that draw nothing yet.
-void View_Draw_Center_Line(std::int32_t window);
-void PST_Legend_Variable_Title(std::int32_t window);

@@ -1,10 +1,12 @@
 #include "gl/view_render.h"
 
+#include "gl/center_line.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/graph_draw.h"
 #include "gl/legend_2d.h"
+#include "gl/legend_heading.h"
 #include "gl/model_edges.h"
 #include "gl/post_models.h"
 #include "gl/post_overlays.h"

@@ -72,7 +72,7 @@ struct MDI_Module {
     // "&Axis Directions", "&Axis Range", "&Center Line": 1 shown, -1 hidden. A toggle turns a value of
     // 0 or less into 1 and anything else into -1. Survives every reset.
     std::int8_t Axis[3] = {1, 1, 1};
-    double Axis_Length = -1.0; // length of the drawn axes; below the tolerance: not computed yet
+    double Axis_Length = -1.0; // centre-line margin (View_Center_Line_Margin); below the tolerance: unset
 };
 
 // The process-wide document-window record.

@@ -11,6 +11,8 @@
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
 
+#include "halo_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,13 +31,7 @@ constexpr double MATERIAL_CURVE_FLOAT_TOL = 1e-4;
 constexpr double LEFT = 49, RIGHT = 348, BOTTOM = 33, TOP = 270;
 constexpr double PW = RIGHT - LEFT, PH = TOP - BOTTOM;
 
-struct Shown_Text {
-    std::string text;
-    double x, y;
-    std::uint8_t rgb[3], halo[3];
-    Frame_Font font;
-    int size;
-};
+using Shown_Text = Halo_Text;
 
 struct Strip {
     std::uint8_t rgb[3];
@@ -80,26 +76,7 @@ protected:
         return list;
     }
 
-    // Every text once: a halo text is nine text items, the last one the text itself.
-    static std::vector<Shown_Text> Texts(const Frame_List& list) {
-        std::vector<const Frame_Item*> items;
-        for (const Frame_Item& i : list.Items)
-            if (i.What == Material_Curve_Kind::Text) items.push_back(&i);
-        EXPECT_EQ(items.size() % 9, 0u);
-        std::vector<Shown_Text> out;
-        for (std::size_t k = 8; k < items.size(); k += 9) {
-            const Frame_Item& t = *items[k];
-            const Frame_Item& h = *items[k - 8];
-            out.push_back({list.Texts[static_cast<std::size_t>(t.Text)],
-                           t.Position[0],
-                           t.Position[1],
-                           {t.Color[0], t.Color[1], t.Color[2]},
-                           {h.Color[0], h.Color[1], h.Color[2]},
-                           t.Font,
-                           t.Font_Size});
-        }
-        return out;
-    }
+    static std::vector<Shown_Text> Texts(const Frame_List& list) { return Halo_Texts(list); }
 
     static std::vector<std::string> Words(const Frame_List& list) {
         std::vector<std::string> out;
@@ -326,8 +303,8 @@ TEST_F(Material_Curve, FamilyLegendAndCurvesFollowTheBlockFlags) {
     EXPECT_DOUBLE_EQ(legend[0].y, static_cast<float>(TOP - 1.25 * 13));
     EXPECT_EQ(legend[1].text, "1100");
     EXPECT_DOUBLE_EQ(legend[1].y, static_cast<float>(TOP - 3.75 * 13)); // row 2 left empty
-    EXPECT_EQ(std::vector<int>(legend[0].rgb, legend[0].rgb + 3), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(std::vector<int>(legend[1].rgb, legend[1].rgb + 3), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(std::vector<int>(legend[0].text_rgb, legend[0].text_rgb + 3), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(std::vector<int>(legend[1].text_rgb, legend[1].text_rgb + 3), (std::vector<int>{0, 0, 255}));
 
     auto curves = Curves(list);
     ASSERT_EQ(curves.size(), 4u); // temperatures 1 and 3, two strain rates each
@@ -336,7 +313,7 @@ TEST_F(Material_Curve, FamilyLegendAndCurvesFollowTheBlockFlags) {
     EXPECT_EQ(curves[2].rgb[0], 0);
     EXPECT_NEAR(curves[2].xy.back()[1], Y(500 * std::pow(0.5, 0.1)),
                 MATERIAL_CURVE_FLOAT_TOL); // entry 5 at the end
-    EXPECT_EQ(curves[3].xy.size(), 2u); // entry 6 has no exponent: flat
+    EXPECT_EQ(curves[3].xy.size(), 2u);    // entry 6 has no exponent: flat
     EXPECT_NEAR(curves[3].xy[0][1], Y(600), MATERIAL_CURVE_FLOAT_TOL);
 
     // A hidden strain-rate block takes its curve from every temperature.
@@ -457,12 +434,12 @@ TEST_F(Material_Curve, BackgroundAndPictureChooseInkAndFont) {
         EXPECT_EQ(list.Color[0], c.ink) << c.background; // the frame's first corner
         for (const Shown_Text& t : Texts(list)) {
             if (t.text == "900") {
-                EXPECT_EQ(t.rgb[0], 255); // the legend keeps the block's colour
-                EXPECT_EQ(t.rgb[1], 0);
+                EXPECT_EQ(t.text_rgb[0], 255); // the legend keeps the block's colour
+                EXPECT_EQ(t.text_rgb[1], 0);
             } else {
-                EXPECT_EQ(t.rgb[0], c.ink) << t.text;
+                EXPECT_EQ(t.text_rgb[0], c.ink) << t.text;
             }
-            EXPECT_EQ(t.halo[0], c.halo) << t.text;
+            EXPECT_EQ(t.halo_rgb[0], c.halo) << t.text;
             EXPECT_EQ(t.font, c.font);
             EXPECT_EQ(t.size, c.size);
         }

@@ -551,9 +551,10 @@ TEST_F(Vector_Arrows_Test, DieWearArrows) {
     EXPECT_TRUE(Tip_At(short_list, 1, 3.75, 0));
 }
 
-// The die-wear arrows of two dies stand on the step's scale: an item of magnitude 1 is as long on the
-// die whose own largest item is 1 as on the one whose largest is 2.
-TEST_F(Vector_Arrows_Test, DieWearArrowsOfTwoDiesShareTheStepScale) {
+// The die-wear arrows of two dies stand on one scale, the run's largest wear that the reader writes
+// into every die: an item of magnitude 1 is as long on the die whose own largest item is 1 as on the
+// one whose largest is 2.
+TEST_F(Vector_Arrows_Test, DieWearArrowsOfTwoDiesShareOneScale) {
     // The last workpiece gives the arrow length W = 3.
     Body({{0, 0, 0, 1, 1, 1.0, 1, 0, 0}}, 0.0, 1.0, 3.0);
     // Items: position (Val1, 3 each), vector and magnitude (Val2, 4 each).
@@ -571,8 +572,11 @@ TEST_F(Vector_Arrows_Test, DieWearArrowsOfTwoDiesShareTheStepScale) {
         d.R1.nVal = static_cast<std::int32_t>(pos.size() / 3);
         d.Value_Min = 0.0;
         d.Value_Max = largest;
+        d.Range_Min = 0.0;
+        d.Range_Max = 2.0;
     };
-    // The step as a result reader leaves it: each die with its own largest value.
+    // The step as the die-wear reader leaves it: each die with its own largest value and the run's
+    // range.
     Post_Service_Hooks reader;
     reader.Update = [&](char) {
         die({1, 1, 0}, {1, 0, 0, 1}, 1.0);

@@ -4,6 +4,7 @@
 #include "gl/frame_draw.h"
 #include "gl/legend_2d.h"
 #include "gl_paint_widget.h"
+#include "halo_texts.h"
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/post_record.h"
@@ -34,14 +35,7 @@ using Legend_2d_Kind = Frame_Item::Kind;
     return ::testing::AssertionFailure() << actual << " is not " << exact << " rounded";
 }
 
-struct Shown_Text {
-    std::string text;
-    double x, y;
-    Frame_Font font;
-    int size;
-    std::uint8_t text_rgb[3], halo_rgb[3];
-    double halo; // offset of the halo copies
-};
+using Shown_Text = Halo_Text;
 
 class Legend_2D : public ::testing::Test {
 protected:
@@ -90,28 +84,7 @@ protected:
         return list;
     }
 
-    // Every text once, as seen: a halo text is nine text items, the last one the text itself.
-    static std::vector<Shown_Text> Texts(const Frame_List& list) {
-        std::vector<const Frame_Item*> items;
-        for (const Frame_Item& i : list.Items)
-            if (i.What == Legend_2d_Kind::Text) items.push_back(&i);
-        std::vector<Shown_Text> out;
-        EXPECT_EQ(items.size() % 9, 0u);
-        for (std::size_t k = 8; k < items.size(); k += 9) {
-            const Frame_Item& t = *items[k];
-            const Frame_Item& h = *items[k - 8];
-            Shown_Text s{list.Texts[static_cast<std::size_t>(t.Text)],
-                         t.Position[0],
-                         t.Position[1],
-                         t.Font,
-                         t.Font_Size,
-                         {t.Color[0], t.Color[1], t.Color[2]},
-                         {h.Color[0], h.Color[1], h.Color[2]},
-                         std::fabs(h.Position[0] - t.Position[0])};
-            out.push_back(s);
-        }
-        return out;
-    }
+    static std::vector<Shown_Text> Texts(const Frame_List& list) { return Halo_Texts(list); }
 
     static std::vector<std::string> Words(const Frame_List& list) {
         std::vector<std::string> out;
