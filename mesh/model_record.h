@@ -175,8 +175,8 @@ struct Model {
     std::int32_t Grid_Count[3] = {};
     std::int32_t Flow_Count[3] = {};
     std::int32_t Grid_Aux[2] = {100, 100}; // the die's two element-count settings
-    // Range of the shown result over every body of the step (RV.Max_All is Range_Max), the same in
-    // each body (PST_Step_Value_Range).
+    // Legend range of the shown result (RV.Max_All is Range_Max): the run's range that the result
+    // readers write into every body they fill, the legend's global pair and the die-wear arrows' scale.
     double Range_Min = 0;
     double Range_Max = 0;
     // Range of the values in R1 for this body.

@@ -1,6 +1,5 @@
 #include "model/post_view/post_services.h"
 
-#include "model/records/post_record.h"
 #include "platform/hook_registry.h"
 
 #include <utility>
@@ -11,8 +10,6 @@ Post_Service_Hooks Post_Services_Hooks;
 
 void Pst_Update(char mode) {
     if (Post_Services_Hooks.Update) Post_Services_Hooks.Update(mode);
-    // The step's values are known now: the bodies take the range they share.
-    PST_Step_Value_Range(PST);
 }
 
 void Pst_Open_View() {

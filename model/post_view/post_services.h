@@ -12,8 +12,7 @@
 struct CUT_Section;
 
 // Refreshes the post display of the current step; 'R' re-reads the step from the result file with
-// the mirror copies the settings ask for. Afterwards every body holds the step-wide range of the
-// shown result (PST_Step_Value_Range).
+// the mirror copies the settings ask for. The bodies' ranges stay as the result readers wrote them.
 void Pst_Update(char mode);
 // Brings the post-processing window to the front and redraws it, opening one when there is none.
 void Pst_Open_View();

@@ -150,26 +150,6 @@ int PST_Stage_Model_Count(const PST_Stage& stage) {
 
 // Small groups.
 
-void PST_Step_Value_Range(PST_Module& record) {
-    bool any = false;
-    double lowest = 0.0, highest = 0.0;
-    const std::pair<Model_Array*, std::int32_t> groups[] = {
-        {&record.WPCS, record.nWPCS}, {&record.UDIE, record.nUDIE}, {&record.LDIE, record.nLDIE}};
-    for (const auto& [bodies, count] : groups)
-        for (std::int32_t i = 1; i <= std::min(count, bodies->Count()); ++i) {
-            const Model& m = (*bodies)(i);
-            if (m.R1.nVal <= 0) continue;
-            lowest = any ? std::min(lowest, m.Value_Min) : m.Value_Min;
-            highest = any ? std::max(highest, m.Value_Max) : m.Value_Max;
-            any = true;
-        }
-    for (const auto& [bodies, count] : groups)
-        for (std::int32_t i = 1; i <= std::min(count, bodies->Count()); ++i) {
-            (*bodies)(i).Range_Min = lowest;
-            (*bodies)(i).Range_Max = highest;
-        }
-}
-
 void PST_Reset_Result_File(PST_Module& record) {
     std::memset(record.File.C, 0, sizeof record.File.C);
     record.File_Loaded = 0;

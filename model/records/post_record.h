@@ -340,12 +340,6 @@ void PST_Copy_Model_Entry(const PST_Stage_Model& source, PST_Stage_Model& target
 // PST_STAGE_MODEL_LIMIT; 0 when nMODL is not positive.
 int PST_Stage_Model_Count(const PST_Stage& stage);
 
-// The step-wide range of the shown result: every workpiece and die body of the step gets, as its
-// Range_Min and Range_Max, the smallest Value_Min and the largest Value_Max of the bodies that carry
-// values (R1.nVal above 0); 0 and 0 when none does. Run once the step's values are read, so that
-// the bodies are drawn on one scale (the die-wear arrows).
-void PST_Step_Value_Range(PST_Module& record);
-
 // Result file: path all zero characters, File_Loaded 0, File_Time 0.
 void PST_Reset_Result_File(PST_Module& record);
 

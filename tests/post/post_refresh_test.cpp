@@ -6,6 +6,7 @@
 
 #include "post/post_refresh.h"
 
+#include "model/post_view/color_maps.h"
 #include "model/post_view/node_readout.h"
 #include "model/post_view/post_services.h"
 #include "model/records/cutting_planes.h"
@@ -35,7 +36,8 @@ std::string Post_Refresh_Test_Path(const std::string& name, const char* extensio
         .string();
 }
 
-// A 2-D result of three steps at times 1, 2 and 3, the workpiece moving 0.5 to the right each step.
+// A 2-D result of three steps at times 1, 2 and 3, the workpiece moving 0.5 to the right each step,
+// its effective strain reaching 0.4 times the step's number, 2 over the run.
 std::string Post_Refresh_Test_2D(const std::string& name) {
     const std::string path = Post_Refresh_Test_Path(name, ".q2dsrf");
     Q2D_Test_File file;
@@ -48,6 +50,8 @@ std::string Post_Refresh_Test_2D(const std::string& name) {
         step.Elements = {1, 2, 3, 4};
         step.Time = {static_cast<double>(s)};
         step.N_Sections[18] = {0.1 * s, 0.2 * s, 0.3 * s, 0.4 * s}; // effective strain
+        step.Ranges.assign(60, 0.0);
+        step.Ranges[1] = 2.0; // the run's effective strain reaches 2
         file.Steps.push_back(step);
     }
     EXPECT_TRUE(Q2D_Write_Test_File(path, file));
@@ -364,4 +368,42 @@ TEST_F(Post_Refresh, TheFirstPostWindowIsActivatedOrClosed) {
     EXPECT_EQ(index, 0);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(calls.Calls.size(), 1u);
+}
+
+// The legend's ends through a step read ("R") and refreshes of what is held ("U"): the run's range in
+// the global mode, the step's own in the local one, whichever refresh came before; the bodies keep
+// the run's range the reader gave them.
+TEST_F(Post_Refresh, TheLegendShowsTheRangeOfItsModeAfterEveryRefresh) {
+    Open_2D("legend");
+    Post_Refresh_Test_Calls calls;
+    Scoped_Hook_Recorder hooks;
+    struct Case {
+        const char* What;
+        char Mode;
+        std::int32_t Range_Mode, Step;
+        double High; // the low end is 0 throughout
+    };
+    const Case cases[] = {
+        {"step 1 read, global", 'R', PST_CONTOUR_GLOBAL, 1, 2.0},
+        {"step 1 held, global", 'U', PST_CONTOUR_GLOBAL, 1, 2.0},
+        {"step 1 held again", 'U', PST_CONTOUR_GLOBAL, 1, 2.0},
+        {"step 1 held, local", 'U', PST_CONTOUR_LOCAL, 1, 0.4},
+        {"step 2 read, local", 'R', PST_CONTOUR_LOCAL, 2, 0.8},
+        {"step 2 held, global", 'U', PST_CONTOUR_GLOBAL, 2, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        PST.Contour_Mode[40] = c.Range_Mode;
+        PST.Step.Current = c.Step;
+        // A step read follows a step change, which the stepping marks by negating the code.
+        PST.Variable = Model_Word(c.Mode == 'R' ? -40 : 40, 0);
+        Pst_Update(c.Mode);
+        EXPECT_EQ(PST.Time, c.Step);
+        const Color_Map_Record& map = Color_Map[Color_Map_Current];
+        EXPECT_NEAR(map.Level[1], 0.0, 1e-6);
+        EXPECT_NEAR(map.Level[map.nLevel], c.High, 1e-6);
+        ASSERT_GE(PST.nWPCS, 1);
+        EXPECT_DOUBLE_EQ(PST.WPCS(1).Range_Min, 0.0);
+        EXPECT_DOUBLE_EQ(PST.WPCS(1).Range_Max, 2.0);
+    }
 }
