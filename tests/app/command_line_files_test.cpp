@@ -6,6 +6,7 @@
 #include "../shots.h"
 #include "app/program_wiring.h"
 #include "platform/hook_registry.h"
+#include "platform/qt/qt_glyphs.h"
 
 #include "app/command_line_files.h"
 #include "app/frame_window.h"
@@ -63,6 +64,9 @@ protected:
     void SetUp() override {
         Test_Application();
         Program_Window_Wiring_Install();
+        // The characters of the windows' texts, which the program installs before its frame builds the
+        // fonts every window shares.
+        Qt_Glyphs_Install();
         if (Menu_Frame == 0) {
             Menus_Create();
             created_menus_ = true;

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
+#include "platform/qt/qt_glyphs.h"
 #include "platform/recorder.h"
 
 #include <QRect>
@@ -22,6 +23,9 @@ class Frame_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Test_Application();
+        // The characters of the windows' texts, which the program installs before its frame builds the
+        // fonts every window shares.
+        Qt_Glyphs_Install();
         MDI_Init(MDI);
         for (Window_Record& w : Window) w = Window_Record{};
         Window[WINDOW_FRAME].X = WINDOW_DEFAULT_PLACEMENT;
