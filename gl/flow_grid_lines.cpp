@@ -31,21 +31,7 @@ struct Grid_Emitter {
     }
 };
 
-// Point k of the grid when it is one of the knots 1 .. nXYZ and stored, else nullptr.
-const double* Knot_Point(const PST_Flow_2D& grid, std::int64_t k) {
-    if (k > Grid_Count(grid, GRID_NXYZ)) return nullptr;
-    return Grid_XYZ(grid, k);
-}
-
 bool Usable(const double* p) { return p != nullptr && !Grid_Point_Lost(p); }
-
-// The two end points of listed segment k of the cell form, when both are stored knots.
-bool Cell_Segment(const PST_Flow_2D& grid, int k, const double*& a, const double*& b) {
-    if (2 * static_cast<std::int64_t>(k) > grid.List2.Count()) return false;
-    a = Knot_Point(grid, grid.List2(2 * k - 1));
-    b = Knot_Point(grid, grid.List2(2 * k));
-    return a != nullptr && b != nullptr;
-}
 
 // Node of outline entry m: the vertex that Line_Point.Point_Vtx(m) names, or nullptr.
 const double* Outline_Node(const Model& body, int m) {
@@ -109,7 +95,7 @@ void Emit_Plane(const PST_Flow_2D& grid, const Grid_Lattice& lattice, const Mode
         const int segments = Grid_Count(grid, GRID_NSEG);
         for (int k = 1; k <= segments; ++k) {
             const double *a = nullptr, *b = nullptr;
-            if (!Grid_Flag_H(grid, k) || !Cell_Segment(grid, k, a, b)) continue;
+            if (!Grid_Flag_H(grid, k) || !Grid_Cell_Segment(grid, k, a, b)) continue;
             if (Usable(a) && Usable(b)) e.Segment(a, b);
         }
         e.list.End();
@@ -178,7 +164,7 @@ void Emit_Sweep(const PST_Flow_2D& grid, const Grid_Lattice& lattice, const Grid
         const int segments = Grid_Count(grid, GRID_NSEG);
         for (int k = 1; k <= segments; ++k) {
             const double *pa = nullptr, *pb = nullptr;
-            if (!Grid_Flag_H(grid, k) || !Cell_Segment(grid, k, pa, pb) || !Usable(pa) || !Usable(pb))
+            if (!Grid_Flag_H(grid, k) || !Grid_Cell_Segment(grid, k, pa, pb) || !Usable(pa) || !Usable(pb))
                 continue;
             double a[3] = {pa[0], pa[1], pa[2]}, b[3] = {pb[0], pb[1], pb[2]};
             for (int c = 1; c <= sweep.Copies; ++c) {

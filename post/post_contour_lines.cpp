@@ -19,14 +19,6 @@ std::int32_t Contour_Stored_Segments(const ISO_Segment_Group& g) {
     return std::min({g.Ends.Count() / 2, g.Value.Count() / 3, g.List1.Count(), g.List2.Count()});
 }
 
-void Contour_Reserve_Segments(ISO_Segment_Group& g, std::int32_t m, std::int32_t step) {
-    if (g.nSegment < 0) g.nSegment = 0;
-    const std::int32_t need = g.nSegment + m;
-    if (need <= std::min(g.kSegment, Contour_Stored_Segments(g))) return;
-    g.kSegment = need + std::max(step, need);
-    ISO_Grow_Segments(g, g.kSegment);
-}
-
 // The points one face gives at one level, in the order found, with the body edge each lies on.
 struct Contour_Face_Cut {
     ISO_Cut_Point P[4];
@@ -52,7 +44,7 @@ void Contour_Append(ISO_Record& record, const Contour_Face_Cut& cut, const int (
     }
     if (kept == 0) return;
     ISO_Reserve_Points(record.Point, cut.n, step);
-    Contour_Reserve_Segments(record.Segment, kept, step);
+    ISO_Reserve_Segments(record.Segment, kept, step);
     std::int32_t number[4] = {};
     for (int i = 0; i < cut.n; ++i)
         if (used[i]) number[i] = ISO_Append_Point(record.Point, cut.P[i].X, level, 1, cut.Edge[i]);
@@ -80,33 +72,6 @@ bool Contour_Face_Nodes(const ISO_Body_Field& field, const std::int32_t* face, s
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
     return true;
-}
-
-void Contour_Triangles(const Model& body, const ISO_Body_Field& field, std::int32_t nlevel,
-                       ISO_Record& record, std::int32_t step) {
-    const Model_T3& t3 = body.T3;
-    const std::int32_t n = std::min({t3.nFace, t3.Face.Count() / 3, t3.Type.Count()});
-    const std::int32_t with_edges = t3.Edge.Count() / 3;
-    static const std::int32_t no_edges[3] = {};
-    static const int pair[1][2] = {{0, 1}};
-    static const int side[3][2] = {{0, 1}, {1, 2}, {2, 0}};
-    for (std::int32_t j = 1; j <= n; ++j) {
-        if (t3.Type(j) <= 0) continue;
-        std::int32_t node[3];
-        double lo, hi;
-        if (!Contour_Face_Nodes<3>(field, t3.Face.At(3 * j - 2), node, lo, hi) || !(hi > lo)) continue;
-        const std::int32_t* edge = j <= with_edges ? t3.Edge.At(3 * j - 2) : no_edges;
-        for (std::int32_t i = 1; i <= nlevel; ++i) {
-            const double level = PST.Level[i];
-            if (!(level > lo && level <= hi)) continue;
-            Contour_Face_Cut cut;
-            for (int e = 0; e < 3 && cut.n < 2; ++e) {
-                if (!ISO_Cut_Edge(field, node[side[e][0]], node[side[e][1]], level, cut.P[cut.n])) continue;
-                cut.Edge[cut.n++] = edge[e];
-            }
-            if (cut.n == 2) Contour_Append(record, cut, pair, 1, level, j, step);
-        }
-    }
 }
 
 void Contour_Quadrilaterals(const Model& body, const ISO_Body_Field& field, std::int32_t nlevel,
@@ -143,10 +108,33 @@ void Contour_Quadrilaterals(const Model& body, const ISO_Body_Field& field, std:
 
 } // namespace
 
-bool ISO_Body_Levels(const Model& body, ISO_Body_Field& field, std::int32_t& count) {
+void ISO_Contour_Triangles(const ISO_Triangle_List& triangles, const ISO_Body_Field& field,
+                           std::int32_t nlevel, ISO_Record& record, std::int32_t step) {
+    static const std::int32_t no_edges[3] = {};
+    static const int pair[1][2] = {{0, 1}};
+    static const int side[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    for (std::int32_t j = 1; j <= triangles.nFace; ++j) {
+        if (triangles.Type[j - 1] <= 0) continue;
+        std::int32_t node[3];
+        double lo, hi;
+        if (!Contour_Face_Nodes<3>(field, triangles.Node + 3 * (j - 1), node, lo, hi) || !(hi > lo)) continue;
+        const std::int32_t* edge =
+            triangles.Edge != nullptr && j <= triangles.nEdge_Face ? triangles.Edge + 3 * (j - 1) : no_edges;
+        for (std::int32_t i = 1; i <= nlevel; ++i) {
+            const double level = PST.Level[i];
+            if (!(level > lo && level <= hi)) continue;
+            Contour_Face_Cut cut;
+            for (int e = 0; e < 3 && cut.n < 2; ++e) {
+                if (!ISO_Cut_Edge(field, node[side[e][0]], node[side[e][1]], level, cut.P[cut.n])) continue;
+                cut.Edge[cut.n++] = edge[e];
+            }
+            if (cut.n == 2) Contour_Append(record, cut, pair, 1, level, j, step);
+        }
+    }
+}
+
+bool ISO_Legend_Levels(std::int32_t& count) {
     count = 0;
-    if (body.R1.nVal == 0) return false;
-    if (!(std::fabs(body.Value_Max - body.Value_Min) >= CONTOUR_FLAT_BODY)) return false;
     if (Color_Map_Current < 1 || Color_Map_Current > nColor_Map) return false;
     const Color_Map_Record& map = Color_Map[Color_Map_Current];
     if (map.nStop < 1 || map.nStop > COLOR_MAP_STOPS) return false;
@@ -162,7 +150,14 @@ bool ISO_Body_Levels(const Model& body, ISO_Body_Field& field, std::int32_t& cou
         for (std::int32_t i = 1; i <= n; ++i) PST.Level[i] = first + i * step;
     }
     count = std::clamp<std::int32_t>(PST.nLevel, 0, PST_LEVEL_MAX);
-    if (count < 1) return false;
+    return count >= 1;
+}
+
+bool ISO_Body_Levels(const Model& body, ISO_Body_Field& field, std::int32_t& count) {
+    count = 0;
+    if (body.R1.nVal == 0) return false;
+    if (!(std::fabs(body.Value_Max - body.Value_Min) >= CONTOUR_FLAT_BODY)) return false;
+    if (!ISO_Legend_Levels(count)) return false;
 
     field.nNode =
         std::max(0, std::min({body.V3.nXYZ, body.V3.XYZ.Count() / 3, body.R1.nVal, body.R1.Val1.Count()}));
@@ -205,6 +200,14 @@ void ISO_Reserve_Points(ISO_Point_Group& g, std::int32_t m, std::int32_t step) {
     ISO_Grow_Lines(g, g.kPoint);
 }
 
+void ISO_Reserve_Segments(ISO_Segment_Group& g, std::int32_t m, std::int32_t step) {
+    if (g.nSegment < 0) g.nSegment = 0;
+    const std::int32_t need = g.nSegment + m;
+    if (need <= std::min(g.kSegment, Contour_Stored_Segments(g))) return;
+    g.kSegment = need + std::max(step, need);
+    ISO_Grow_Segments(g, g.kSegment);
+}
+
 void ISO_Reserve_Triangles(ISO_Facet_Group& g, std::int32_t m, std::int32_t step) {
     if (g.nFacet < 0) g.nFacet = 0;
     const std::int32_t need = g.nFacet + m;
@@ -232,8 +235,15 @@ void Pst_Contour_Body(const Model& body, ISO_Record& record) {
     if (!ISO_Body_Levels(body, field, nlevel)) return;
     const std::int32_t step = std::max<std::int32_t>(body.E2.nEdge, 0);
     ISO_Reserve_Points(record.Point, 0, step);
-    Contour_Reserve_Segments(record.Segment, 0, step);
-    Contour_Triangles(body, field, nlevel, record, step);
+    ISO_Reserve_Segments(record.Segment, 0, step);
+    const Model_T3& t3 = body.T3;
+    ISO_Triangle_List triangles;
+    triangles.Node = t3.Face.Data();
+    triangles.Type = t3.Type.Data();
+    triangles.Edge = t3.Edge.Data();
+    triangles.nFace = std::min({t3.nFace, t3.Face.Count() / 3, t3.Type.Count()});
+    triangles.nEdge_Face = t3.Edge.Count() / 3;
+    ISO_Contour_Triangles(triangles, field, nlevel, record, step);
     Contour_Quadrilaterals(body, field, nlevel, record, step);
     record.Point.nPoint2 = record.Point.nPoint;
     record.Segment.nSegment2 = record.Segment.nSegment;

@@ -62,6 +62,29 @@ struct ISO_Body_Field {
 // PST.Level(1 .. count).
 bool ISO_Body_Levels(const Model& body, ISO_Body_Field& field, std::int32_t& count);
 
+// The legend's part of those tests and the rebuild of the iso values, shared with the contour lines of
+// the cutting-plane sections so that both lie at the same levels: false without a current legend, for
+// one whose first and last stops differ by less than 1e-4, or without iso values; else the levels are
+// PST.Level(1 .. count).
+bool ISO_Legend_Levels(std::int32_t& count);
+
+// Triangles to cut into iso lines: corners Node[3(j-1) .. 3j-1] and type Type[j-1] of triangle j = 1 ..
+// nFace (type 0 or less left out), and for the triangles 1 .. nEdge_Face the body edges of their sides
+// in Edge (nullptr: none, every point gets edge 0).
+struct ISO_Triangle_List {
+    const std::int32_t* Node = nullptr;
+    const std::int32_t* Type = nullptr;
+    const std::int32_t* Edge = nullptr;
+    std::int32_t nFace = 0;
+    std::int32_t nEdge_Face = 0;
+};
+
+// The triangle part of Pst_Contour_Body on any triangle list over the field: every triangle crossed by
+// a level gives two points and a segment (segment List2 the triangle number), appended behind the
+// record's counts, groups grown as ISO_Reserve_Points says.
+void ISO_Contour_Triangles(const ISO_Triangle_List& triangles, const ISO_Body_Field& field,
+                           std::int32_t nlevel, ISO_Record& record, std::int32_t step);
+
 // Whether node k of the field may be used.
 inline bool ISO_Node_Ok(const ISO_Body_Field& field, std::int32_t k) { return k >= 1 && k <= field.nNode; }
 
@@ -77,10 +100,11 @@ struct ISO_Cut_Point {
 bool ISO_Cut_Edge(const ISO_Body_Field& field, std::int32_t a, std::int32_t b, double level,
                   ISO_Cut_Point& p);
 
-// Makes room for m more points or m more triangles: when the count plus m exceeds the capacity (or
+// Makes room for m more points, segments or triangles: when the count plus m exceeds the capacity (or
 // the storage of the group's lists), the capacity becomes the count plus m plus the larger of `step`
 // and that sum, and the lists grow to it. A negative count is taken as 0.
 void ISO_Reserve_Points(ISO_Point_Group& group, std::int32_t m, std::int32_t step);
+void ISO_Reserve_Segments(ISO_Segment_Group& group, std::int32_t m, std::int32_t step);
 void ISO_Reserve_Triangles(ISO_Facet_Group& group, std::int32_t m, std::int32_t step);
 
 // Appends one point (room reserved): coordinates, value, kind and edge; returns its number.

@@ -244,20 +244,10 @@ void Flow3D_Room_Segments(ISO_Segment_Group& g, std::int32_t more, std::int32_t 
 // Cuts triangle t (nodes n) at level L of direction j: the first two points its edges yield, taken
 // edge by edge, into `out`; false when it yields fewer.
 bool Flow3D_Cut(const Flow3D_Grid& g, const std::int32_t n[3], int j, double L, double out[6]) {
-    int points = 0;
-    for (int e = 0; e < 3 && points < 2; ++e) {
-        const std::int32_t a = n[e], b = n[(e + 1) % 3];
-        const double va = g.Value[3 * (a - 1) + j], vb = g.Value[3 * (b - 1) + j];
-        if (L < std::min(va, vb) || L > std::max(va, vb) || std::abs(vb - va) < FLOW3D_TOL) continue;
-        const double r = (L - va) / (vb - va);
-        const double* A = Flow3D_Position(g, a);
-        const double* B = Flow3D_Position(g, b);
-        double d[3];
-        Vec_Sub_R8(B, A, d, 3);
-        Vec_Combine_R8(A, 1.0, d, r, out + 3 * points, 3);
-        ++points;
-    }
-    return points == 2;
+    const double* P[3] = {Flow3D_Position(g, n[0]), Flow3D_Position(g, n[1]), Flow3D_Position(g, n[2])};
+    const double v[3] = {g.Value[3 * (n[0] - 1) + j], g.Value[3 * (n[1] - 1) + j],
+                         g.Value[3 * (n[2] - 1) + j]};
+    return Flow_Cut_Triangle(P, v, L, out);
 }
 
 std::uint64_t Flow3D_Cell_Hash(const std::int64_t k[3]) {
@@ -458,17 +448,6 @@ void Flow3D_Output(const Flow3D_Grid& grid, int points, std::int32_t kind, std::
     }
 }
 
-// The legend ends V1 and Vn of the current colour map; false without one.
-bool Flow3D_Legend(double& v1, double& vn) {
-    const int c = Color_Map_Current;
-    if (c < 1 || c > nColor_Map) return false;
-    const Color_Map_Record& map = Color_Map[c];
-    if (map.nStop < 1 || map.nStop > COLOR_MAP_STOPS) return false;
-    v1 = map.Stop[1];
-    vn = map.Stop[map.nStop];
-    return true;
-}
-
 // The merge tolerance: a millionth of the smallest extent of the first workpiece body.
 double Flow3D_Merge_Tolerance() {
     if (PST.nWPCS < 1 || PST.WPCS.Count() < 1) return FLOW3D_TOL;
@@ -529,7 +508,7 @@ void Flow3D_Pass_Cuts(const Flow3D_Grid& g, const Flow3D_Planes& planes, int j, 
     cuts.End.assign(cuts.Start.begin(), cuts.Start.end() - 1);
     for (std::int32_t t = 1; t <= g.nTria; ++t) {
         if (cuts.Last[t] < cuts.First[t]) continue;
-        std::int32_t n[3];
+        std::int32_t n[3] = {};
         Flow3D_Nodes(g, t, n);
         for (int i = cuts.First[t]; i <= cuts.Last[t]; ++i) {
             std::int32_t& end = cuts.End[static_cast<std::size_t>(i) * passes + cuts.Pass[t] - 1];
@@ -540,6 +519,31 @@ void Flow3D_Pass_Cuts(const Flow3D_Grid& g, const Flow3D_Planes& planes, int j, 
 }
 
 } // namespace
+
+bool Flow_Legend_Ends(double& v1, double& vn) {
+    const int c = Color_Map_Current;
+    if (c < 1 || c > nColor_Map) return false;
+    const Color_Map_Record& map = Color_Map[c];
+    if (map.nStop < 1 || map.nStop > COLOR_MAP_STOPS) return false;
+    v1 = map.Stop[1];
+    vn = map.Stop[map.nStop];
+    return true;
+}
+
+bool Flow_Cut_Triangle(const double* const P[3], const double v[3], double L, double out[6]) {
+    int points = 0;
+    for (int e = 0; e < 3 && points < 2; ++e) {
+        const int a = e, b = (e + 1) % 3;
+        const double va = v[a], vb = v[b];
+        if (L < std::min(va, vb) || L > std::max(va, vb) || std::abs(vb - va) < FLOW3D_TOL) continue;
+        const double r = (L - va) / (vb - va);
+        double d[3];
+        Vec_Sub_R8(P[b], P[a], d, 3);
+        Vec_Combine_R8(P[a], 1.0, d, r, out + 3 * points, 3);
+        ++points;
+    }
+    return points == 2;
+}
 
 void Flow_Levels_Within(const std::vector<double>& L, double lo, double hi, int& first, int& last) {
     first = 0, last = -1;
@@ -570,7 +574,7 @@ void Flow_Levels_Within(const std::vector<double>& L, double lo, double hi, int&
 void Pst_Flow_Lines_Body(ISO_Record& record) {
     Flow3D_Grid g;
     double v1 = 0, vn = 0;
-    if (!Flow3D_Grid_Take(g) || !Flow3D_Legend(v1, vn)) return;
+    if (!Flow3D_Grid_Take(g) || !Flow_Legend_Ends(v1, vn)) return;
     Flow3D_Planes planes;
     Flow3D_Mark_Symmetry_Faces(g, planes);
     const double tol = Flow3D_Merge_Tolerance();

@@ -33,6 +33,16 @@
 // Appends the flow lines of the shown step to `record` (the caller clears it first).
 void Pst_Flow_Lines_Body(ISO_Record& record);
 
+// The first and last stop V1 and Vn of the current colour map, the range the flow levels span; false
+// without a current map.
+bool Flow_Legend_Ends(double& v1, double& vn);
+
+// The crossing of one triangle by level L, shared with the flow lines of the cutting-plane sections:
+// corners P[0..2] with values v[0..2]; the sides (1, 2), (2, 3), (3, 1) in this order each give a point
+// when L lies between their end values (ends included) and those differ by at least EPS_R8, at
+// A + r (B - A) with r = (L - va) / (vb - va). The first two points go to out[0..5]; false with fewer.
+bool Flow_Cut_Triangle(const double* const P[3], const double v[3], double L, double out[6]);
+
 // The entries of an evenly spaced table of levels `L` (ascending or descending) that lie in lo .. hi,
 // both included: first and last index from 0, found from the spacing and checked value by value;
 // last < first when none. The flow lines and the flow surfaces take their levels through it, so an

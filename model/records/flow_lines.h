@@ -66,7 +66,8 @@ struct PST_Flow_3D {
 
 // 2-D grid (flow) lines: the settings of the grid-line dialog and the grid geometry that the 2-D
 // flow-line reader builds. Also known as PST.Grid; its fields under those names (Mark, Mode, Spacing,
-// XYZ, Cell, Seg, Flag_H, Flag_V, Line_Width, Pattern, nI .. kCut) are listed in gl/flow_grid_common.h.
+// XYZ, Cell, Seg, Flag_H, Flag_V, Line_Width, Pattern, nI .. kCut) are listed in
+// model/post_view/flow_grid_lattice.h.
 struct PST_Flow_2D {
     std::int32_t State[2] = {}; // state words of the grid-line display
     // Six pairs of values written by the 2-D flow-line reader.
