@@ -10,6 +10,7 @@
 //   bench_section_cut --run K N           builds the same block and prints mode "C"'s seconds, counts
 //                                         and the section's area
 #include "base/triangle_measure.h"
+#include "model/records/iso_lines.h"
 #include "post/section_cut.h"
 #include "section_test_bodies.h"
 #include "vtk_body_file.h"
@@ -44,6 +45,9 @@ void Section_Bench_Step(Model&& m) {
     iso_test::Legend(m.Value_Min, m.Value_Max, 11);
     section_test::Shown_Step(std::move(m), SECTION_BENCH_NORMAL, Section_Bench_Offset());
     PST.Contour_Display = 2;
+    // The body's iso record, which the step's own contour pass would have made: the section's lines
+    // go behind its (here empty) whole-body part.
+    ISO_Resize_Workpiece(ISO.WPCS, 1);
     PST.nLevel = 11;
     for (int i = 1; i <= 11; ++i)
         PST.Level[i] = PST.WPCS(1).Value_Min + i * (PST.WPCS(1).Value_Max - PST.WPCS(1).Value_Min) / 12;
@@ -110,9 +114,11 @@ int main(int argc, char** argv) {
             const double update = Section_Bench_Best('U', 0);
             const double drag = Section_Bench_Best('C', 5);
             const CUT_Section& c = CUT.WPCS(1);
+            const ISO_Record& iso = ISO.WPCS(1);
             std::printf("%-5s %8ld elements: C %8.4f s, U %8.4f s, drag %8.4f s; %d triangles, %d segments, "
-                        "%d points\n",
-                        kind, cells, cut, update, drag, c.T3.nFace, c.E2.nEdge, c.V3.nXYZ);
+                        "%d points, %d contour segments\n",
+                        kind, cells, cut, update, drag, c.T3.nFace, c.E2.nEdge, c.V3.nXYZ,
+                        iso.Segment.nSegment2 - iso.Segment.nSegment);
         }
     }
     section_test::Clear_State();
