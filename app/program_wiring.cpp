@@ -94,6 +94,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/history_2d.h"
 #include "post/post_tracking.h"
 #include "post/q2dsrf_element_type.h"
 #include "post/q2dsrf_entry.h"
@@ -545,8 +546,6 @@ void Popups_Install() {
 // The hooks that wait for a later piece of the program.
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
-    {"Q2DSRF_Set_Later_Readers", "the 2-D history curves (the flow lines, the mirror-copy passes and the "
-                                 "tracked points' update are installed)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
     {"VEQ_Set_List_Clear_Sink", "the online mode (the online-service pane's case list)"},
 };
@@ -699,11 +698,12 @@ void Results_Install() {
     Set_Result_2D_Reader([](std::string_view path) {
         if (Q2DSRF_Open_Result(path)) PST.File_Loaded = 1;
     });
-    // The parts of the 2-D step read built so far: the flow lines, the values of the mirror copies and
-    // the tracked points riding with their flow-net cells.
+    // The parts of the 2-D step read: the flow lines, the values of the mirror copies, the history
+    // curves of the shown history code and the tracked points riding with their flow-net cells.
     Q2DSRF_Later_Readers later = Q2DSRF_Set_Later_Readers({});
     later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
     later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    later.History = PST_Read_History_2D;
     later.Tracking_Update = [] { Tracking_Move_Points(PST.Flow2D, PST.Track); };
     Q2DSRF_Set_Later_Readers(std::move(later));
     // Tracking_Set_Dialog_Refresh: the tracking pick refreshes the open point-tracking dialog.

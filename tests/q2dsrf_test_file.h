@@ -114,6 +114,35 @@ struct Q2D_Test_Flow_Net {
     std::map<int, std::int32_t> NG_Words, NIG_Words, NRECG_Words; // written over the computed words
 };
 
+// The history blocks at the head of the file, after the directory. Version 60 (keyed): a block of
+// 200 words, the history count (1 word), the history block (71000 words: reals 1 .. 1000 the abscissa
+// of rows 1 .. 1000, reals 2001 + 16 (r - 1) + (d - 1) the YY load and 18001 + ... the XX load of die
+// place d of row r, reals 34001 + (r - 1) the volume, words 70001 + (r - 1) the step word), the die
+// history block (96300 words: torque, power and energy of die place d of row r at reals
+// 1 + 16 (r - 1) + (d - 1), 16001 + ..., 32001 + ...) and blocks of 2000, 600 and 510 words. Older
+// files: the history count (1 word) and the history block (21000 words: reals 1 .. 1000 the abscissa,
+// 1001 + 8 (r - 1) + (d - 1) the YY load, 9002 + (k - 1) the volume of step k). Unset places are 0.
+struct Q2D_Test_History {
+    std::int32_t Count = 0;
+    std::map<std::int64_t, double> Reals;       // history block reals by position from 1
+    std::map<std::int64_t, std::int32_t> Words; // history block words by position from 1, after the reals
+    std::map<std::int64_t, double> Die_Reals;   // die history block reals by position from 1 (keyed)
+};
+
+namespace q2d_test {
+// Places in the history blocks (from 1) of row r (from 1) and die place d (from 1).
+inline std::int64_t History_YY(bool keyed, int r, int d) {
+    return keyed ? 2001 + 16 * (r - 1) + (d - 1) : 1001 + 8 * (r - 1) + (d - 1);
+}
+inline std::int64_t History_XX(int r, int d) { return 18001 + 16 * (r - 1) + (d - 1); }
+inline std::int64_t History_Volume(bool keyed, int r) { return keyed ? 34001 + (r - 1) : 9002 + (r - 1); }
+inline std::int64_t History_Step_Word(int r) { return 70001 + (r - 1); }
+// family 0 torque, 1 power, 2 energy
+inline std::int64_t History_Die(int family, int r, int d) {
+    return 1 + 16000 * family + 16 * (r - 1) + (d - 1);
+}
+} // namespace q2d_test
+
 struct Q2D_Test_File {
     std::int32_t Record_Bytes = 256;
     bool Current_Layout = true;          // KEY_DT with the layout code and version, directory at record 2
@@ -126,6 +155,7 @@ struct Q2D_Test_File {
     std::map<int, std::int32_t> Key_Words, Directory_Words; // written over the computed words
     std::int64_t Cut_Bytes = 0;                             // bytes dropped from the end of the file
     std::optional<Q2D_Test_Flow_Net> Flow_Net;              // none: no global header and block
+    std::optional<Q2D_Test_History> History; // none: no history blocks unless the flow net's (zero)
 };
 
 namespace q2d_test {
@@ -289,7 +319,36 @@ inline bool Die_Meshes(Records& rec, const Q2D_Test_Step& st, std::vector<std::i
     return true;
 }
 
-// The global header and the global block with the flow net, after the directory.
+// The history blocks that open the global header (zero without file.History).
+inline void Write_History_Head(Records& rec, const Q2D_Test_File& file) {
+    const Q2D_Test_History none;
+    const Q2D_Test_History& h = file.History ? *file.History : none;
+    auto block = [](std::size_t words, const std::map<std::int64_t, double>& reals,
+                    const std::map<std::int64_t, std::int32_t>& ints) {
+        std::vector<std::int32_t> out(words, 0);
+        for (const auto& [p, v] : reals)
+            if (p >= 1 && static_cast<std::size_t>(2 * p) <= words)
+                std::memcpy(out.data() + 2 * (p - 1), &v, 8);
+        for (const auto& [p, v] : ints)
+            if (p >= 1 && static_cast<std::size_t>(p) <= words) out[static_cast<std::size_t>(p - 1)] = v;
+        return out;
+    };
+    if (file.Current_Layout) {
+        rec.Reserve(200);
+        rec.Block({h.Count});
+        rec.Block(block(71000, h.Reals, h.Words));
+        rec.Block(block(96300, h.Die_Reals, {}));
+        rec.Reserve(2000);
+        rec.Reserve(600);
+        rec.Reserve(510);
+    } else {
+        rec.Block({h.Count});
+        rec.Block(block(21000, h.Reals, h.Words));
+    }
+}
+
+// The global header and the global block with the flow net, after the directory and the history
+// blocks that open the header.
 inline void Write_Flow_Net(Records& rec, const Q2D_Test_File& file, const Q2D_Test_Flow_Net& net) {
     static const std::vector<std::size_t> keyed = {
         200, 1,   71000, 96300, 2000, 600, 510, 6,  3,  3,   124, 16,   20,  40, 65,  40,  2,    5,
@@ -304,7 +363,7 @@ inline void Write_Flow_Net(Records& rec, const Q2D_Test_File& file, const Q2D_Te
     grid.insert(grid.end(), net.Grid_Extra.begin(), net.Grid_Extra.end());
     grid.resize(net.Grid_Length.value_or(grid.size()), 0);
     const std::vector<std::size_t>& blocks = file.Current_Layout ? keyed : older;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (std::size_t b = file.Current_Layout ? 7 : 2; b < blocks.size(); ++b) {
         if (file.Current_Layout && b == 6 + 18) // IGRID: kind, cells, points, nI, nJ
             rec.Block({net.Kind, cells, points, net.nI, net.nJ});
         else
@@ -351,12 +410,14 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
         key[3] = file.Unit_System;
         Put_Words(key, file.Key_Words);
         rec.Block(key);
-        dir_first = rec.Reserve(file.Flow_Net ? 2021 : 1521); // the global header walks 2021 words
+        // The global header walks 2021 words.
+        dir_first = rec.Reserve(file.Flow_Net || file.History ? 2021 : 1521);
     } else {
         dir_first = rec.Reserve(1521); // older files: the directory starts at record 1
         dir[1000] = version;           // word 1001
         dir[1500] = file.Unit_System;  // word 1501
     }
+    if (file.Flow_Net || file.History) Write_History_Head(rec, file);
     if (file.Flow_Net) Write_Flow_Net(rec, file, *file.Flow_Net);
     const std::size_t n = count + 1;
     dir[0] = static_cast<std::int32_t>(file.Entries >= 0 ? file.Entries : static_cast<std::int64_t>(n));

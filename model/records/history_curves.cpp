@@ -2,6 +2,9 @@
 
 #include "model/records/post_record.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void PST_History_Reset(PST_Die_History& record, std::int32_t& curve_count) {
     record.File_Time = 0;
     Array_Free_R8(record.X);
@@ -62,3 +65,20 @@ void PST_Grow_Time_Step_History(PST_Time_Step_History& record, std::int32_t n) {
     Array_Resize_R8(record.X, n);
     Array_Resize_R8(record.DT, n);
 }
+
+void PST_Grow_Die_History(PST_Die_History& record, std::int32_t rows, std::int32_t curves) {
+    const std::int64_t values = static_cast<std::int64_t>(std::max(rows, 0)) * std::max(curves, 0);
+    Array_Resize_R8(record.X, rows);
+    Array_Resize_R8(record.V, values > INT32_MAX ? 0 : static_cast<std::int32_t>(values));
+    Array_Resize_I4(record.Step, rows);
+}
+
+void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n) {
+    Array_Resize_R8(record.X, n);
+    Array_Resize_R8(record.V, n);
+    Array_Resize_I4(record.Step, n);
+}
+
+std::int32_t PST_History_Full(const PST_Die_History& record) { return record.Section == 0 ? 1 : 0; }
+
+void PST_Set_History_Full(PST_Die_History& record, std::int32_t full) { record.Section = full == 1 ? 0 : 1; }

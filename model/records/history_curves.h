@@ -23,7 +23,9 @@ using PST_File_Time = std::uint64_t;
 struct PST_Die_History {
     PST_File_Time File_Time = 0; // of the result file when the curves were read
     std::int32_t Filter = 1;     // 1: "Apply Fil&ter" on
-    std::int32_t Section = 0; // 1: the section's curves ("Section Load"), 0: the full body's ("&Full Load")
+    // 1: the section's curves ("Section Load"), 0: the full body's ("&Full Load"). The graph's Full
+    // switch is this word inverted: read and set it through PST_History_Full / PST_Set_History_Full.
+    std::int32_t Section = 0;
     std::int32_t Average = 0; // 1: "Show &Average" adds an average curve
     double Xmin = 0;          // abscissa range (the readers start it at 0.0)
     double Xmax = 0;
@@ -94,3 +96,14 @@ void PST_History_Reset(PST_Time_Step_History& record, std::int32_t& curve_count)
 // first min(old, n) points; new points are 0.0, n <= 0 releases. nRow is the caller's.
 void PST_Grow_Node_Element_History(PST_Node_Element_History& record, std::int32_t n);
 void PST_Grow_Time_Step_History(PST_Time_Step_History& record, std::int32_t n);
+// Sizes X and Step to `rows` points and V to rows * curves values (X, V, Step of the volume history
+// to n points), keeping the first elements; new ones are 0, a size <= 0 releases. nRow is the
+// caller's.
+void PST_Grow_Die_History(PST_Die_History& record, std::int32_t rows, std::int32_t curves);
+void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n);
+
+// The Full switch of a load or torque record (1: the whole body's curves, "&Full Load"), which the
+// record keeps as its Section word inverted: Full 1 is Section 0, any other Section reads as Full 0.
+std::int32_t PST_History_Full(const PST_Die_History& record);
+// Full 1 sets Section 0; any other value sets Section 1.
+void PST_Set_History_Full(PST_Die_History& record, std::int32_t full);

@@ -570,6 +570,18 @@ std::vector<std::vector<std::int32_t>> Q3D_Test_Lead_In(std::int32_t version, st
     return blocks;
 }
 
+std::vector<std::vector<std::int32_t>>
+Q3D_Test_Time_Step_Lead_In(std::int32_t version, const std::vector<double>& values, std::int32_t count) {
+    auto blocks = Q3D_Test_Lead_In(version);
+    auto& block = blocks[1];
+    if (values.size() * 2 > block.size())
+        throw std::invalid_argument("q3dsrf writer: more time steps than the value block holds");
+    blocks[0][0] = count >= 0 ? count : static_cast<std::int32_t>(values.size());
+    const auto words = Q3D_Writer_Real_Words(values.data(), static_cast<std::int64_t>(values.size()));
+    std::copy(words.begin(), words.end(), block.begin());
+    return blocks;
+}
+
 Q3D_Test_Surface_Sections Q3D_Test_Symmetry_Sections(const std::vector<Q3D_Test_Surface>& surfaces,
                                                      std::int32_t min_real, std::int32_t min_int) {
     Q3D_Test_Surface_Sections out;

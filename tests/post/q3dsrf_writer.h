@@ -119,6 +119,13 @@ std::vector<std::vector<std::int32_t>> Q3D_Test_Lead_In(std::int32_t version, st
                                                         std::int32_t l3_first = 0,
                                                         std::int32_t l3_second = 0);
 
+// The lead-in blocks of a version (as Q3D_Test_Lead_In) with the time-step history in its first two:
+// the count in word 1 of the first block (the values given unless `count` is 0 or more), value k
+// (from 1) in words 2k - 1 and 2k of the second. More values than the block holds throw
+// std::invalid_argument.
+std::vector<std::vector<std::int32_t>>
+Q3D_Test_Time_Step_Lead_In(std::int32_t version, const std::vector<double>& values, std::int32_t count = -1);
+
 // A triangulated rigid surface (the symmetry surfaces of a step or of the flow grid): kind 1 or 5
 // become bodies. Nodes from 1; triangles in the file's node order, the fourth word written 0.
 struct Q3D_Test_Surface {

@@ -1,0 +1,130 @@
+// The time-step readers of 3-D results on files from the test writer, below version 20 and from it:
+// the values as absolute times with their increments, the version and unit system taken from the
+// file; counts beyond the value block and blocks cut short refused with the malformed-file box.
+#include "q3dsrf_opened_file.h"
+#include "q3dsrf_writer.h"
+
+#include "model/records/history_curves.h"
+#include "model/records/post_record.h"
+#include "platform/recorder.h"
+#include "post/q3dsrf_history.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+Q3D_Test_File History_3D_File(std::int32_t version, const std::vector<double>& values,
+                              std::int32_t count = -1) {
+    Q3D_Test_File file;
+    file.Version = version;
+    file.Unit_System = 1;
+    file.Grid.Present = true;
+    file.Grid.Lead_In = Q3D_Test_Time_Step_Lead_In(version, values, count);
+    Q3D_Test_Step step;
+    step.Step_Number = 1;
+    file.Steps.push_back(step);
+    return file;
+}
+
+void History_3D_Post(std::int32_t version) {
+    PST_Reset(PST);
+    PST.Kind = Model_Word(3, 0);
+    PST.Variable = Model_Word(0, 123);
+    PST.File_Time = 55;
+    PST.JVERSION = version;
+    PST.Step.nStep = 1;
+}
+
+} // namespace
+
+TEST(History_3D_Time_Step, ValuesOfEveryVersionLayout) {
+    for (std::int32_t version : {1, 10, 15, 18, 19, 20}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        Q3D_Test_Opened_File opened;
+        ASSERT_TRUE(
+            opened.Open("time_step_" + std::to_string(version), History_3D_File(version, {-0.5, 1.0, 1.5})));
+        History_3D_Post(version);
+        PST.Unit = 0;
+        Scoped_Hook_Recorder recorder;
+        PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+        const PST_Time_Step_History& record = PST.Time_Step_History;
+        EXPECT_TRUE(recorder.Boxes.empty());
+        EXPECT_EQ(PST.Unit, 1);
+        EXPECT_EQ(PST.JVERSION, version);
+        ASSERT_EQ(PST.nTime_Step_Curves, 1);
+        ASSERT_EQ(record.nRow, 3);
+        EXPECT_EQ(record.File_Time, 55u);
+        const double x[] = {0.5, 1.0, 1.5};
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_DOUBLE_EQ(record.X(k), x[k - 1]);
+            EXPECT_DOUBLE_EQ(record.DT(k), 0.5);
+        }
+    }
+}
+
+// A full value block of version 20 reads whole; one value more than a version's block holds, or a
+// block cut short, is refused.
+TEST(History_3D_Time_Step, CountsBeyondTheBlockAndShortBlocksAreRefused) {
+    {
+        Q3D_Test_Opened_File opened;
+        std::vector<double> values(54001);
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0.001 * static_cast<double>(i + 1);
+        ASSERT_TRUE(opened.Open("full", History_3D_File(20, values)));
+        History_3D_Post(20);
+        PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+        ASSERT_EQ(PST.Time_Step_History.nRow, 54001);
+        EXPECT_DOUBLE_EQ(PST.Time_Step_History.X(54001), 54.001);
+    }
+    struct Bad_Case {
+        std::int32_t Version, Count;
+        std::int64_t Keep_Records; // the file cut after this many records; 0 whole
+        const char* Reason;
+    };
+    const Bad_Case cases[] = {
+        {20, 54002, 0, "54002"}, {15, 14752, 0, "14752"}, {10, 14502, 0, "14502"},
+        {20, 3, 100, "35"},      {15, 3, 40, "26"},
+    };
+    for (const Bad_Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.Version) + ", count " + std::to_string(c.Count));
+        Q3D_Test_Opened_File opened;
+        ASSERT_TRUE(opened.Open("bad", History_3D_File(c.Version, {1.0, 2.0, 3.0}, c.Count)));
+        if (c.Keep_Records > 0) std::filesystem::resize_file(opened.Paths.back(), 256 * c.Keep_Records);
+        History_3D_Post(c.Version);
+        Scoped_Hook_Recorder recorder;
+        PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+        EXPECT_EQ(PST.nTime_Step_Curves, 0);
+        EXPECT_EQ(PST.Time_Step_History.nRow, 0);
+        EXPECT_EQ(PST.Time_Step_History.File_Time, 0u);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, Q3DSRF_Illegal_Message(opened.Unit));
+        EXPECT_NE(opened.Unit.Fault.find(c.Reason), std::string::npos) << opened.Unit.Fault;
+    }
+}
+
+// An empty directory, or a result without steps whose file time is the record's, leaves no curve
+// and shows nothing.
+TEST(History_3D_Time_Step, NoEntriesOrNoStepsLeaveNoCurve) {
+    Q3D_Test_Opened_File opened;
+    Q3D_Test_File file = History_3D_File(20, {1.0});
+    file.Entry_Count_Override = 0;
+    ASSERT_TRUE(opened.Open("empty", file));
+    History_3D_Post(20);
+    Scoped_Hook_Recorder recorder;
+    PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+    EXPECT_EQ(PST.nTime_Step_Curves, 0);
+    ASSERT_TRUE(opened.Open("one", History_3D_File(20, {1.0})));
+    PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+    EXPECT_EQ(PST.nTime_Step_Curves, 1);
+    PST.Step.nStep = 0;
+    PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
+    EXPECT_EQ(PST.nTime_Step_Curves, 0);
+    EXPECT_EQ(PST.Time_Step_History.nRow, 0);
+    EXPECT_TRUE(recorder.Boxes.empty());
+}
