@@ -113,7 +113,7 @@ bool PST_History_2D_Blocks(Q2DSRF_Unit& unit, std::int32_t most, std::int32_t& r
                                                                            PST_History_2D_Number(count),
                                                                            PST_History_2D_Number(most)}));
     record = PST_History_2D_After(record, 1);
-    block.assign(static_cast<std::size_t>(words / 2), 0.0);
+    block.resize(static_cast<std::size_t>(words / 2)); // the reader's buffer: its size is the block's
     ok = ok && PST_History_2D_Read(unit, record, block.data(), words);
     if (ok && die != nullptr) {
         die->assign(PST_HISTORY_2D_DIE_WORDS / 2, 0.0);
@@ -128,13 +128,6 @@ bool PST_History_2D_Blocks(Q2DSRF_Unit& unit, std::int32_t most, std::int32_t& r
     }
     rows = count;
     return true;
-}
-
-std::int32_t PST_History_2D_Word(const std::vector<double>& block, std::int64_t w) {
-    std::int32_t word = 0;
-    if (w >= 0 && static_cast<std::size_t>(w) < 2 * block.size())
-        std::memcpy(&word, reinterpret_cast<const char*>(block.data()) + 4 * w, 4);
-    return word;
 }
 
 std::vector<double>& PST_History_2D_Die_Block() {

@@ -18,6 +18,7 @@
 #include "post/q2dsrf_records.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ bool PST_History_2D_Read(Q2DSRF_Unit& unit, std::int32_t record, void* to, std::
 bool PST_History_2D_Blocks(Q2DSRF_Unit& unit, std::int32_t most, std::int32_t& rows,
                            std::vector<double>* die);
 
-// Word w (from 0) of a block of reals.
-std::int32_t PST_History_2D_Word(const std::vector<double>& block, std::int64_t w);
+// Word w (from 0) of a block of reals; 0 outside it.
+inline std::int32_t PST_History_2D_Word(const std::vector<double>& block, std::int64_t w) {
+    std::int32_t word = 0;
+    if (w >= 0 && static_cast<std::size_t>(w) < 2 * block.size())
+        std::memcpy(&word, reinterpret_cast<const char*>(block.data()) + 4 * w, 4);
+    return word;
+}
 
 // The die history block the version-60 torque reader keeps between reads.
 std::vector<double>& PST_History_2D_Die_Block();

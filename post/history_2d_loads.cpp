@@ -51,23 +51,21 @@ bool PST_Die_History_Start(PST_Die_Reader& r) {
     return true;
 }
 
-// The rows sized and cleared, before they are filled.
-void PST_Die_History_Size(PST_Die_Reader& r, std::int32_t rows) {
+// The rows sized; cleared when the reader may leave some unfilled (no earlier values stand in them).
+void PST_Die_History_Size(PST_Die_Reader& r, std::int32_t rows, bool clear) {
     PST_Grow_Die_History(r.Record, rows, r.Curves);
-    std::fill(r.Record.X.begin(), r.Record.X.end(), 0.0);
-    std::fill(r.Record.V.begin(), r.Record.V.end(), 0.0);
-    std::fill(r.Record.Step.begin(), r.Record.Step.end(), 0);
+    if (clear) {
+        std::fill(r.Record.X.begin(), r.Record.X.end(), 0.0);
+        std::fill(r.Record.V.begin(), r.Record.V.end(), 0.0);
+        std::fill(r.Record.Step.begin(), r.Record.Step.end(), 0);
+    }
     r.Record.nRow = rows;
 }
 
-// Combined curve, units, Vmax and the file time.
+// The combined curve (of the die curves, filled already in the graph's units), Vmax and the file time.
 void PST_Die_History_Finish(PST_Die_Reader& r) {
-    PST_Die_History& record = r.Record;
-    const double factor = PST_Die_History_Factor(r.Twin.Rule);
-    PST_Combine_Die_Curves(record, r.Curves, r.Twin.Rule);
-    for (double& v : record.V) v *= factor;
-    record.Vmax = record.V.Count() > 0 ? *std::max_element(record.V.begin(), record.V.end()) : 0.0;
-    record.File_Time = PST.File_Time;
+    PST_Combine_Die_Curves(r.Record, r.Curves, r.Twin.Rule);
+    r.Record.File_Time = PST.File_Time;
 }
 
 void PST_Die_History_Fail(PST_Die_Reader& r) { PST_History_Reset(r.Record, r.Curves); }
@@ -80,10 +78,11 @@ bool PST_Die_History_Slots(Q2DSRF_Unit& unit, std::int32_t slots) {
         unit, PST_History_Text(PST_HISTORY_TEXT_DIES, {std::to_string(n), std::to_string(slots)}));
 }
 
-// The version-60 readers: the directory and the head blocks of the file, then per die place the
-// values `value(slot, row)` (both from 0).
-template <class Value>
-void PST_Die_History_V60(Q2DSRF_Unit& unit, const PST_Filter_Twin& twin, bool die_block, Value value) {
+// The version-60 readers: the directory and the head blocks of the file, then the die curves from a
+// table of 16 places per row (die place d of row k, both from 0, at real first + 16 k + d of the
+// history block, or of the die history block with `die_block`); none (first < 0): every value 0.
+void PST_Die_History_V60(Q2DSRF_Unit& unit, const PST_Filter_Twin& twin, bool die_block,
+                         std::int64_t (*first_of)(std::int32_t code)) {
     PST_Die_Reader r = PST_Die_Reader_Of(twin);
     if (!PST_Die_History_Start(r)) return;
     std::int32_t rows = 0;
@@ -94,7 +93,7 @@ void PST_Die_History_V60(Q2DSRF_Unit& unit, const PST_Filter_Twin& twin, bool di
         PST_Die_History_Fail(r);
         return;
     }
-    PST_Die_History_Size(r, rows);
+    PST_Die_History_Size(r, rows, false);
     const std::vector<double>& block = unit.History_New;
     PST_Die_History& record = r.Record;
     for (std::int32_t k = 1; k <= rows; ++k) {
@@ -102,17 +101,21 @@ void PST_Die_History_V60(Q2DSRF_Unit& unit, const PST_Filter_Twin& twin, bool di
         record.Step(k) = PST_History_2D_Word(block, 70000 + k - 1);
     }
     const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+    const double factor = PST_Die_History_Factor(twin.Rule);
+    const std::int64_t first = first_of(r.Code);
     double* V = record.V.Data();
-    for (std::int32_t d = 0; d < dies; ++d)
-        for (std::int32_t k = 0; k < rows; ++k)
-            V[k + static_cast<std::int64_t>(d) * rows] = value(block, die, d, k, r.Code);
+    if (first < 0) {
+        std::fill(V, V + static_cast<std::int64_t>(dies) * rows, 0.0);
+    } else {
+        // Rows 1 .. 1000 of 16 places lie within either block (checked when the count was read).
+        const double* table = (die_block ? die : block).data() + first;
+        for (std::int32_t d = 0; d < dies; ++d) {
+            double* curve = V + static_cast<std::int64_t>(d) * rows;
+            const double* place = table + d;
+            for (std::int32_t k = 0; k < rows; ++k) curve[k] = factor * place[PST_HISTORY_2D_NEW_SLOTS * k];
+        }
+    }
     PST_Die_History_Finish(r);
-}
-
-// Slot d of row k (from 0) of a table of 16 places per row starting at real `first`.
-double PST_Die_Slot(const std::vector<double>& table, std::int64_t first, std::int32_t d, std::int32_t k) {
-    return table[static_cast<std::size_t>(first + PST_HISTORY_2D_NEW_SLOTS * static_cast<std::int64_t>(k) +
-                                          d)];
 }
 
 // The strokes of the file's steps (entries 2 .. n) and the step words of the rows by them: a row gets
@@ -148,22 +151,17 @@ bool PST_Load_History_Step_Words(Q2DSRF_Unit& unit, PST_Die_History& record) {
 } // namespace
 
 void PST_Read_Load_History_2D_V60(Q2DSRF_Unit& unit) {
-    PST_Die_History_V60(unit, PST_Filter_Twin_Load(), false,
-                        [](const std::vector<double>& block, const std::vector<double>&, std::int32_t d,
-                           std::int32_t k, std::int32_t code) {
-                            if (code == 115) return PST_Die_Slot(block, 18000, d, k);
-                            if (code == 116) return PST_Die_Slot(block, 2000, d, k);
-                            return 0.0;
-                        });
+    // XX (115) from real 18000 of the history block, YY (116) from 2000; the file holds no ZZ load.
+    PST_Die_History_V60(unit, PST_Filter_Twin_Load(), false, [](std::int32_t code) -> std::int64_t {
+        return code == 115 ? 18000 : code == 116 ? 2000 : -1;
+    });
 }
 
 void PST_Read_Torque_History_2D_V60(Q2DSRF_Unit& unit) {
-    PST_Die_History_V60(unit, PST_Filter_Twin_Torque(), true,
-                        [](const std::vector<double>&, const std::vector<double>& die, std::int32_t d,
-                           std::int32_t k, std::int32_t code) {
-                            const std::int64_t first = code == 119 ? 16000 : code == 120 ? 32000 : 0;
-                            return PST_Die_Slot(die, first, d, k);
-                        });
+    // Torque from real 0 of the die history block, power (119) from 16000, energy (120) from 32000.
+    PST_Die_History_V60(unit, PST_Filter_Twin_Torque(), true, [](std::int32_t code) -> std::int64_t {
+        return code == 119 ? 16000 : code == 120 ? 32000 : 0;
+    });
 }
 
 void PST_Read_Load_History_2D_V1(Q2DSRF_Unit& unit) {
@@ -176,16 +174,17 @@ void PST_Read_Load_History_2D_V1(Q2DSRF_Unit& unit) {
         PST_Die_History_Fail(r);
         return;
     }
-    PST_Die_History_Size(r, rows);
+    PST_Die_History_Size(r, rows, true);
     const std::vector<double>& block = unit.History_Old;
     PST_Die_History& record = r.Record;
     for (std::int32_t k = 1; k <= rows; ++k) record.X(k) = std::fabs(block[static_cast<std::size_t>(k - 1)]);
     if (r.Code == 116) {
         const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+        const double factor = PST_Die_History_Factor(PST_Combined_Rule::Load_Sum);
         for (std::int32_t d = 0; d < dies; ++d)
             for (std::int32_t k = 0; k < rows; ++k)
                 record.V.Data()[k + static_cast<std::int64_t>(d) * rows] =
-                    block[static_cast<std::size_t>(1000 + PST_HISTORY_2D_OLD_SLOTS * k + d)];
+                    factor * block[static_cast<std::size_t>(1000 + PST_HISTORY_2D_OLD_SLOTS * k + d)];
     }
     if (!PST_Load_History_Step_Words(unit, record)) {
         PST_Die_History_Fail(r);
@@ -202,12 +201,13 @@ void PST_Read_Torque_History_2D_V1(Q2DSRF_Unit& unit) {
         return;
     }
     const std::int32_t rows = unit.Steps.nEntry - 1;
-    PST_Die_History_Size(r, rows);
+    PST_Die_History_Size(r, rows, true);
     PST_Die_History& record = r.Record;
     std::vector<double> reals;
     std::vector<std::int32_t> ints;
     std::int32_t table[Q2DSRF_TABLE_WORDS + 1] = {};
     const std::int32_t code = r.Code;
+    const double factor = PST_Die_History_Factor(PST_Combined_Rule::Mean);
     for (std::int32_t s = 1; s <= rows; ++s) {
         const std::int32_t entry = s + 1;
         std::int32_t A[10] = {}, B[10] = {}, count = 0;
@@ -262,7 +262,7 @@ void PST_Read_Torque_History_2D_V1(Q2DSRF_Unit& unit) {
             record.X(s) = R[173];
             record.Step(s) = I[6];
             // Files before version 60 carry no torque: its curves are zero.
-            record.V(s + (curve - 1) * rows) = code == 119 ? R[168] : code == 120 ? R[169] : 0.0;
+            record.V(s + (curve - 1) * rows) = factor * (code == 119 ? R[168] : code == 120 ? R[169] : 0.0);
         }
     }
     PST_Die_History_Finish(r);

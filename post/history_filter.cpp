@@ -135,6 +135,17 @@ void PST_Filter_Curve_Pass(PST_Filter_Curve& k, int p) {
     }
 }
 
+// The largest of n values (0 for none), in four independent runs so that the comparisons overlap.
+double PST_History_Largest(const double* v, std::int64_t n) {
+    if (n <= 0) return 0.0;
+    double m[4] = {v[0], v[0], v[0], v[0]};
+    std::int64_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int j = 0; j < 4; ++j) m[j] = std::max(m[j], v[i + j]);
+    for (; i < n; ++i) m[0] = std::max(m[0], v[i]);
+    return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+}
+
 } // namespace
 
 const PST_Filter_Twin& PST_Filter_Twin_Load() {
@@ -158,13 +169,13 @@ void PST_Combine_Die_Curves(PST_Die_History& record, std::int32_t curves, PST_Co
         const double scale = rule == PST_Combined_Rule::Mean      ? 1.0 / (curves - 1)
                              : (PST.nUDIE != 0 && PST.nLDIE != 0) ? 0.5
                                                                   : 1.0;
-        for (std::int64_t r = 0; r < rows; ++r) {
-            double s = 0.0;
-            for (std::int64_t c = 0; c < curves - 1; ++c) s += V[r + c * rows];
-            V[r + (curves - 1) * rows] = s * scale;
-        }
+        double* last = V + (curves - 1) * rows;
+        std::fill(last, last + rows, 0.0);
+        for (std::int64_t c = 0; c < curves - 1; ++c)
+            for (std::int64_t r = 0; r < rows; ++r) last[r] += V[r + c * rows];
+        for (std::int64_t r = 0; r < rows; ++r) last[r] *= scale;
     }
-    record.Vmax = values > 0 ? *std::max_element(V, V + values) : 0.0;
+    record.Vmax = PST_History_Largest(V, values);
 }
 
 int PST_Filter_History(const PST_Filter_Twin& twin) {
