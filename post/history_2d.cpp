@@ -42,7 +42,9 @@ void PST_History_2D_Volume_Percent(PST_Volume_History& record) {
         first = 2;
     }
     const double base = record.V(first);
-    for (std::int32_t k = first; k <= n; ++k) record.V(k) = (record.V(k) - base) / base * 100.0;
+    // Two zero volumes at the start give no base: no change rather than a division by zero.
+    const double scale = std::fabs(base) < 1e-10 ? 0.0 : 100.0 / base;
+    for (std::int32_t k = first; k <= n; ++k) record.V(k) = (record.V(k) - base) * scale;
 }
 
 // The volume record emptied for a read; false when none is to follow (the result's file time is the

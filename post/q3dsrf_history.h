@@ -1,6 +1,6 @@
 // The run-wide curves of a 3-D result (loads against the stroke, torque, power and energy, volume
 // change, node and element counts, time step) as the step read names them by the history code, and
-// the passes over the load and torque curves. The curve readers of these families come with the
+// the passes over the load and torque curves. The load, torque and volume readers come with the 3-D
 // graphs: until then each leaves its record empty (no curve, nRow 0), so a graph of a 3-D result
 // shows nothing rather than the curves of another file.
 #pragma once
@@ -17,8 +17,12 @@ void PST_Read_Volume_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t 
 void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Node_Element_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
-// The time-step readers by version (below 20 the older layout); the node and element counts are
-// read by post/history_refresh.cpp.
+// The time-step readers by version (below 20 the older layout; both follow the layout of the file
+// they find): the count and value block after the directory (at most 10500, 14501 (version 10),
+// 14751 or, from version 20, 54001 values), times as absolute values with their increments; PST.JVERSION
+// and PST.Unit from the file. Kept while the result's last-write time and step count are unchanged;
+// a count beyond the block, a block past the end of the file or a failed read resets the record with
+// the malformed-file box. The node and element counts are read by post/history_refresh.cpp.
 void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit);
 void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit);
 // The section and filter passes over the load and the torque curves.

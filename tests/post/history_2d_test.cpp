@@ -280,6 +280,7 @@ TEST(History_2D_Read, VolumeChangeInPerCent) {
         {"first row zero", {0.0, 100.0, 110.0}, {0.0, 0.0, 10.0}},
         {"first row the base", {200.0, 100.0, 250.0}, {0.0, -50.0, 25.0}},
         {"one row", {5.0}, {0.0}},
+        {"no base: the first two rows zero", {0.0, 0.0, 3.0}, {0.0, 0.0, 0.0}},
     };
     for (bool keyed : {true, false})
         for (const Volume_Case& c : cases) {
