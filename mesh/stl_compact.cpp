@@ -283,10 +283,10 @@ namespace {
 // edges go into buckets by their lower vertex, in raw order, carrying the higher one; each bucket
 // (the few edges at one vertex) is then put in order, equal pairs kept in raw order. The triangle
 // slots and the first two triangles on each edge are set on the way; the raw edges of further
-// triangles on an edge are added to `further`, in raw order. False, with nothing changed, when the
-// vertex numbers spread too wide for the buckets.
-bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& second,
-                  std::vector<int>& further) {
+// triangles on an edge are added to `further`, in raw order. number and single (first and second)
+// are left alone when null. False, with nothing changed, when the vertex numbers spread too wide for
+// the buckets.
+bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::vector<int>& further) {
     const std::int32_t* face = s.Face.Data();
     const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
     const int runs = Parallel_Run_Count(n, 65536);
@@ -327,12 +327,10 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
             return Entry{std::max(x, y), static_cast<int>(e)};
         },
         [](const Entry& x, const Entry& y) { return x.high < y.high; },
-        first.Data()); // first is written only once the buckets are made
+        s.Face_Edge.Data()); // the slots are written only once the buckets are made
     std::int32_t* edge = s.Edge.Data();
     std::int32_t* sides = s.Edge_Face.Data();
     std::int32_t* slot = s.Face_Edge.Data();
-    int* number = first.Data();
-    int* single = second.Data();
     std::vector<std::vector<int>> more(static_cast<std::size_t>(buckets.Parts()));
     const int groups = buckets.Number_Runs([&](int r, int groups, bool count_only) {
         const int from = groups;
@@ -350,13 +348,13 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
                     edge[2 * groups] = static_cast<std::int32_t>(lo + k);
                     edge[2 * groups + 1] = p->high;
                     sides[2 * groups + 1] = 0;
-                    single[groups] = 1;
+                    if (single != nullptr) single[groups] = 1;
                     ++groups;
                     met = 0;
-                } else {
+                } else if (single != nullptr) {
                     single[groups - 1] = 0;
                 }
-                number[p->edge] = groups;
+                if (number != nullptr) number[p->edge] = groups;
                 slot[p->edge] = groups;
                 // The raw edges of an edge come in raw order, so in triangle order.
                 if (met < 2)
@@ -384,9 +382,10 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, Array_I4& first, Array_I4& secon
 void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                      const std::function<void(int)>& log_count, bool log_triangle) {
     const int nf = std::max(s.nFace, 0);
+    const bool unused = s.Work_Lists_Unused;
     Fatal_Check(s.Face.Count() >= 3 * nf && s.Face_Edge.Count() >= 3 * nf && s.Edge.Count() >= 6 * nf &&
                     s.Edge_Face.Count() >= 6 * nf && s.Edge_Type.Count() >= 3 * nf &&
-                    first.Count() >= 3 * nf && second.Count() >= 3 * nf,
+                    (unused || (first.Count() >= 3 * nf && second.Count() >= 3 * nf)),
                 "STL_Build_Edges: lists shorter than 3 nFace edges");
     // Three edges per triangle, each with its lower vertex first; the links are cleared (the buckets
     // write every side of the distinct edges, so with the spare rows left alone only the grouping of
@@ -399,9 +398,10 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
         });
     };
     if (!s.Spare_Rows_Unset) clear_links();
-    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
-        std::fill(second.Data() + b, second.Data() + e, 0);
-    });
+    if (!unused)
+        Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            std::fill(second.Data() + b, second.Data() + e, 0);
+        });
     s.nEdge = 3 * nf;
     Set_Progress(95);
     log_count(s.nEdge);
@@ -409,7 +409,8 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
     // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
     Set_Progress(95);
     std::vector<int> further; // raw edges (from 0) of the triangles past the first two on an edge
-    if (nf >= 1 && Bucket_Edges(s, nf, first, second, further)) {
+    if (nf >= 1 &&
+        Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(), further)) {
         Set_Progress(100);
         Parallel_Runs(s.nEdge, 65536, [&](int, std::int64_t b, std::int64_t e) {
             std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 1);
@@ -417,6 +418,14 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
         log_count(s.nEdge);
     } else {
         if (s.Spare_Rows_Unset) clear_links();
+        // Work lists of its own where the caller left them out.
+        Array_I4 own_first, own_second;
+        if (unused) {
+            Parallel_Resize_Cleared(own_first, static_cast<int>(n));
+            Parallel_Resize_Cleared(own_second, static_cast<int>(n));
+        }
+        Array_I4& first_work = unused ? own_first : first;
+        Array_I4& second_work = unused ? own_second : second;
         for (int i = 1; i <= nf; ++i) {
             for (int k = 0; k < 3; ++k) {
                 const int e = 3 * i - 2 + k;
@@ -425,14 +434,14 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                 s.Edge(2 * e) = std::max(a, b);
             }
         }
-        for (int i = 1; i <= s.nEdge; ++i) first(i) = i;
+        for (int i = 1; i <= s.nEdge; ++i) first_work(i) = i;
         int singles = 0;
-        Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), s.Edge.Data(), s.nEdge, singles, 2);
+        Group_Equal_Rows_Hashed_I4(first_work.Data(), second_work.Data(), s.Edge.Data(), s.nEdge, singles, 2);
         Set_Progress(100);
         for (int i = 1; i <= s.nEdge; ++i) s.Edge_Type(i) = 1;
         log_count(s.nEdge);
 
-        for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first(i);
+        for (int i = 1; i <= 3 * nf; ++i) s.Face_Edge(i) = first_work(i);
 
         // The first two triangles on an edge are its sides.
         for (int j = 1; j <= nf; ++j) {
@@ -639,8 +648,7 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     model.nMulti = model.nNull = model.nOpen = 0;
     v.nXYZ = std::max(v.nXYZ, 0);
     t.nFace = std::max(t.nFace, 0);
-    const int n = std::max(v.nXYZ, 3 * t.nFace);
-    if (n == 0) return;
+    if (v.nXYZ == 0 && t.nFace == 0) return;
     Fatal_Check(v.XYZ.Count() >= 3 * v.nXYZ && v.Edge.Count() >= v.nXYZ && v.Face.Count() >= v.nXYZ &&
                     v.Type.Count() >= v.nXYZ,
                 "STL_Compact: vertex lists shorter than nXYZ");
@@ -648,7 +656,9 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
                     t.Norm.Count() >= 3 * t.nFace && t.Type.Count() >= t.nFace,
                 "STL_Compact: triangle lists shorter than nFace");
 
+    // Work lists of one entry per vertex or triangle: the edge building needs none of its own.
     Array_I4 first, second;
+    const int n = std::max(v.nXYZ, t.nFace);
     Parallel_Resize_Cleared(first, n);
     Parallel_Resize_Cleared(second, n);
     const int read_faces = t.nFace;
@@ -690,9 +700,9 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
-        // The normals as they were, kept in the work list `second` (3 nFace entries, unused until the
-        // edges are built), so that no further list of their size is needed.
-        std::int32_t* normals = second.Data();
+        // The normals as they were, kept in the triangles' edge slots (3 nFace entries, written
+        // whole by the edge building), so that no further list of their size is needed.
+        std::int32_t* normals = t.Edge.Data();
         Parallel_Runs(3 * static_cast<std::int64_t>(t.nFace), 65536,
                       [&](int, std::int64_t b, std::int64_t e) {
                           std::memcpy(normals + b, t.Norm.Data() + b, static_cast<std::size_t>(e - b) * 4);
@@ -716,8 +726,8 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     const bool short_edges =
         e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
     if (short_edges) Size_Edges(e, 3 * t.nFace, 3 * t.nFace);
-    STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,     e.Face,
-                            e.Type, e.nEdge, model.nMulti, short_edges};
+    STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,      e.Face,
+                            e.Type, e.nEdge, model.nMulti, short_edges, true};
     STL_Build_Edges(
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
