@@ -97,55 +97,6 @@ void Mean4_3D(const double* p1, const double* p2, const double* p3, const double
     for (int i = 0; i < 3; ++i) g[i] = (p1[i] + p2[i] + p3[i] + p4[i]) * 0.25;
 }
 
-namespace {
-
-// The squared length of a - b, clamped as Vec_Dist2_R8 clamps it (overflow to HUGE_R8, NaN to 0).
-inline double Dist2_3(const double* a, const double* b) {
-    const double x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
-    const double s = x * x + y * y + z * z;
-    if (s > HUGE_R8) return HUGE_R8;
-    return s > 0 ? s : 0.0;
-}
-
-// a / |a| into u as Vec_Unit_R8 gives it (u may be a); false, with u zero, for a length up to EPS_R8.
-inline bool Unit_3(const double* a, double* u) {
-    const double s = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
-    const double len = s > HUGE_R8 ? HUGE_R8 : std::sqrt(s > 0 ? s : 0.0);
-    if (len > EPS_R8) {
-        const double r = 1.0 / len;
-        u[0] = a[0] * r, u[1] = a[1] * r, u[2] = a[2] * r;
-        return true;
-    }
-    u[0] = u[1] = u[2] = 0.0;
-    return false;
-}
-
-} // namespace
-
-// Written out in place of the vector functions (the same operations in the same order, so the same
-// bits): the STL import computes it once per facet.
-void Tri_Unit_Normal(const double* p, const double* q, const double* r, double* nrm) {
-    const double d1 = Dist2_3(q, p), d2 = Dist2_3(r, q), d3 = Dist2_3(p, r);
-    // The corner opposite the shortest edge: there the legs are longest.
-    const double *o, *a, *b;
-    if (d3 < std::min(d1, d2)) {
-        o = q, a = r, b = p;
-    } else if (d2 < d1) {
-        o = p, a = q, b = r;
-    } else {
-        o = r, a = p, b = q;
-    }
-    double e1[3] = {a[0] - o[0], a[1] - o[1], a[2] - o[2]};
-    double e2[3] = {b[0] - o[0], b[1] - o[1], b[2] - o[2]};
-    if (!Unit_3(e1, e1) || !Unit_3(e2, e2)) {
-        nrm[0] = nrm[1] = nrm[2] = 0.0;
-        return;
-    }
-    const double w[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
-                         e1[0] * e2[1] - e1[1] * e2[0]};
-    Unit_3(w, nrm);
-}
-
 void Tri_Orientation_2D(const double* p1, const double* p2, const double* p3, int& s) {
     s = 0;
     const double xr = std::max({p1[0], p2[0], p3[0]}) - std::min({p1[0], p2[0], p3[0]});
