@@ -286,7 +286,8 @@ namespace {
 // triangles on an edge are added to `further`, in raw order. number and single (first and second)
 // are left alone when null. False, with nothing changed, when the vertex numbers spread too wide for
 // the buckets.
-bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::vector<int>& further) {
+bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::vector<int>& further,
+                  const std::function<void()>& size_lists) {
     const std::int32_t* face = s.Face.Data();
     const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
     const int runs = Parallel_Run_Count(n, 65536);
@@ -328,6 +329,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
         },
         [](const Entry& x, const Entry& y) { return x.high < y.high; },
         s.Face_Edge.Data()); // the slots are written only once the buckets are made
+    size_lists();
     std::int32_t* edge = s.Edge.Data();
     std::int32_t* sides = s.Edge_Face.Data();
     std::int32_t* slot = s.Face_Edge.Data();
@@ -383,10 +385,20 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                      const std::function<void(int)>& log_count, bool log_triangle) {
     const int nf = std::max(s.nFace, 0);
     const bool unused = s.Work_Lists_Unused;
-    Fatal_Check(s.Face.Count() >= 3 * nf && s.Face_Edge.Count() >= 3 * nf && s.Edge.Count() >= 6 * nf &&
-                    s.Edge_Face.Count() >= 6 * nf && s.Edge_Type.Count() >= 3 * nf &&
+    Fatal_Check(s.Face.Count() >= 3 * nf && s.Face_Edge.Count() >= 3 * nf &&
                     (unused || (first.Count() >= 3 * nf && second.Count() >= 3 * nf)),
                 "STL_Build_Edges: lists shorter than 3 nFace edges");
+    // The edge lists, sized first where the caller has them sized here.
+    bool sized = false;
+    auto size_lists = [&] {
+        if (sized) return;
+        sized = true;
+        if (s.Size_Edge_Lists) s.Size_Edge_Lists();
+        Fatal_Check(s.Edge.Count() >= 6 * nf && s.Edge_Face.Count() >= 6 * nf &&
+                        s.Edge_Type.Count() >= 3 * nf,
+                    "STL_Build_Edges: lists shorter than 3 nFace edges");
+    };
+    if (!s.Size_Edge_Lists || !s.Spare_Rows_Unset) size_lists();
     // Three edges per triangle, each with its lower vertex first; the links are cleared (the buckets
     // write every side of the distinct edges, so with the spare rows left alone only the grouping of
     // the rows needs them cleared).
@@ -409,14 +421,15 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
     // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
     Set_Progress(95);
     std::vector<int> further; // raw edges (from 0) of the triangles past the first two on an edge
-    if (nf >= 1 &&
-        Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(), further)) {
+    if (nf >= 1 && Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(),
+                                further, size_lists)) {
         Set_Progress(100);
         Parallel_Runs(s.nEdge, 65536, [&](int, std::int64_t b, std::int64_t e) {
             std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 1);
         });
         log_count(s.nEdge);
     } else {
+        size_lists();
         if (s.Spare_Rows_Unset) clear_links();
         // Work lists of its own where the caller left them out.
         Array_I4 own_first, own_second;
@@ -725,9 +738,9 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     // makes room before adding edges.
     const bool short_edges =
         e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
-    if (short_edges) Size_Edges(e, 3 * t.nFace, 3 * t.nFace);
     STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,      e.Face,
                             e.Type, e.nEdge, model.nMulti, short_edges, true};
+    if (short_edges) lists.Size_Edge_Lists = [&] { Size_Edges(e, 3 * t.nFace, 3 * t.nFace); };
     STL_Build_Edges(
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);

@@ -60,6 +60,10 @@ struct STL_Surface_Lists {
     // left as they were (the building makes its own where it needs them), so that they add nothing
     // to the memory the step takes.
     bool Work_Lists_Unused = false;
+    // When set, sizes the edge lists for 3 nFace edges, called once the building's work lists are
+    // made: those then take the memory freed before, and the edge lists fresh memory, mapped in only
+    // as far as they are written.
+    std::function<void()> Size_Edge_Lists = {};
 };
 
 // Edges of the triangles 1..nFace: one per distinct vertex pair, sorted, each linked to the first two
@@ -67,8 +71,8 @@ struct STL_Surface_Lists {
 // triangle on an edge is counted in nMulti and marks the edge, without a link. log_count receives
 // nEdge before and after the distinct edges are found; log_triangle adds the corners and edges of each
 // further triangle to the log. The edge lists must hold 3 nFace edges; first and second 3 nFace
-// entries, unless Work_Lists_Unused. The rows past nEdge hold the raw edges, cleared sides and types,
-// unless Spare_Rows_Unset.
-// Shows the progress 95, 95 and 100.
+// entries, unless Work_Lists_Unused; the edge lists once Size_Edge_Lists has sized them, where given. The
+// rows past nEdge hold the raw edges, cleared sides and types, unless Spare_Rows_Unset. Shows the progress
+// 95, 95 and 100.
 void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
                      const std::function<void(int)>& log_count, bool log_triangle);
