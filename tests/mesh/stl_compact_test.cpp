@@ -606,6 +606,55 @@ TEST(STLCompactTest, EdgesAreTheSameWhetherVertexNumbersLieCloseOrFarApart) {
     EXPECT_EQ(a.second, b.second);
 }
 
+TEST(STLCompactTest, EdgesAreTheSameWithoutWorkListsAndWithTheEdgeListsSizedByTheBuilding) {
+    // The same random triangles built as the import's compaction builds them (no work lists of three
+    // entries per triangle, the edge lists sized by the building once its buckets are made, the rows
+    // past the edges left alone) and with the work lists and lists sized beforehand: the same edges,
+    // slots, sides and types, with the vertex numbers close (buckets) or far apart (row grouping).
+    const int nf = 300;
+    const std::vector<int> close = Random_Triangles(23, nf, 40);
+    struct Result {
+        int nEdge = 0, nMulti = 0, sized = 0;
+        std::vector<int> edge, face_edge, edge_face, edge_type;
+    };
+    auto build = [&](int scale, bool lean) {
+        Array_I4 face, face_edge, edge, edge_face, edge_type, first, second;
+        face.Resize(3 * nf), face_edge.Resize(3 * nf);
+        if (!lean) {
+            edge.Resize(6 * nf), edge_face.Resize(6 * nf), edge_type.Resize(3 * nf);
+            first.Resize(3 * nf), second.Resize(3 * nf);
+        }
+        for (int i = 0; i < 3 * nf; ++i) face.Data()[i] = (close[i] - 1) * scale + 1;
+        Result r;
+        std::int32_t n = nf;
+        STL_Surface_Lists s{face, face_edge, n, edge, edge_face, edge_type, r.nEdge, r.nMulti, lean, lean};
+        if (lean)
+            s.Size_Edge_Lists = [&] {
+                ++r.sized;
+                edge.Resize(6 * nf), edge_face.Resize(6 * nf), edge_type.Resize(3 * nf);
+            };
+        STL_Build_Edges(
+            s, first, second, [](int) {}, false);
+        for (int i = 0; i < 2 * r.nEdge; ++i) r.edge.push_back((edge.Data()[i] - 1) / scale + 1);
+        r.face_edge.assign(face_edge.Data(), face_edge.Data() + 3 * nf);
+        r.edge_face.assign(edge_face.Data(), edge_face.Data() + 2 * r.nEdge);
+        r.edge_type.assign(edge_type.Data(), edge_type.Data() + r.nEdge);
+        return r;
+    };
+    for (const int scale : {1, 100000}) {
+        SCOPED_TRACE(scale);
+        const Result a = build(scale, false), b = build(scale, true);
+        EXPECT_GT(a.nMulti, 0);
+        EXPECT_EQ(b.sized, 1);
+        EXPECT_EQ(a.nEdge, b.nEdge);
+        EXPECT_EQ(a.nMulti, b.nMulti);
+        EXPECT_EQ(a.edge, b.edge);
+        EXPECT_EQ(a.face_edge, b.face_edge);
+        EXPECT_EQ(a.edge_face, b.edge_face);
+        EXPECT_EQ(a.edge_type, b.edge_type);
+    }
+}
+
 TEST(STLCompactTest, RepeatedTrianglesMergeAlikeWhetherVertexNumbersLieCloseOrFarApart) {
     // Random triples of 30 vertices, many repeated in either turn, numbered 1..30 and, in the same order,
     // spread a hundred thousand apart: the rows are then grouped another way, with the same result.
