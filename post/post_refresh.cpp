@@ -2,6 +2,7 @@
 
 #include "model/post_view/node_readout.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_window_upkeep.h"
 #include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
@@ -45,13 +46,6 @@ bool Refresh_Flow_Code(std::int32_t code) { return code == 10 || code == 11; }
 bool Refresh_Step_Valid() {
     const PST_Step_Directory& s = PST.Step;
     return s.nStep >= 1 && s.Current >= 1 && s.Current <= s.nStep;
-}
-
-// The document id of the first post-processing window, 0 when none is open.
-std::int32_t Refresh_First_View() {
-    for (std::int32_t i = 1; i <= std::min(MDI.nMDI, MDI.MDI_Table.Count()); ++i)
-        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) return i;
-    return 0;
 }
 
 // Every stage record names the post-processing window `id`.
@@ -117,7 +111,7 @@ Pst_View_Acts Pst_Set_View_Acts(Pst_View_Acts acts) {
 
 void Pst_Find_View(std::int32_t& id) {
     id = 0;
-    const std::int32_t found = Refresh_First_View();
+    const std::int32_t found = MDI_First_Post_Window();
     if (found == 0) return;
     const Pst_View_Acts& a = Pst_View_Installed;
     const std::int32_t low = Model_Word_Low(PST.Variable);
@@ -197,7 +191,7 @@ void Pst_Show_View() {
 }
 
 void Pst_Activate_View(std::int32_t& index) {
-    index = Refresh_First_View();
+    index = MDI_First_Post_Window();
     if (index == 0) return;
     const Pst_View_Acts& a = Pst_View_Installed;
     const int state = a.State ? a.State(index) : 0;
@@ -209,7 +203,7 @@ void Pst_Activate_View(std::int32_t& index) {
 }
 
 void Pst_Close_View(std::int32_t& flag) {
-    const std::int32_t id = Refresh_First_View();
+    const std::int32_t id = MDI_First_Post_Window();
     flag = id != 0 ? 1 : 0;
     if (id != 0 && Pst_View_Installed.Close) Pst_View_Installed.Close(id);
 }

@@ -1,5 +1,6 @@
 #include "post/section_values.h"
 
+#include "model/post_view/post_window_upkeep.h"
 #include "model/records/post_record.h"
 #include "model/shell/window_table.h"
 
@@ -77,12 +78,7 @@ void Section_Values_Kind(Model_Array& bodies, std::int32_t count, CUT_Section_Ar
 
 } // namespace
 
-void Pst_Find_Post_Window(std::int32_t& index) {
-    index = 0;
-    const std::int32_t n = std::min(MDI.nMDI, MDI.MDI_Table.Count());
-    for (std::int32_t e = 1; e <= n && index == 0; ++e)
-        if (MDI.MDI_Table(e).Kind == MDI_KIND_POSTPROCESSING) index = e;
-}
+void Pst_Find_Post_Window(std::int32_t& index) { index = MDI_First_Post_Window(); }
 
 void CUT_Update_Section_Values() {
     if (PST.Cut_Slider_Code == 5) return;

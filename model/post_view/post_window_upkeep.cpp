@@ -19,14 +19,6 @@ std::function<void(std::int32_t)>& Zoom_Sink() {
 int Post_Stages() { return std::min(PST.nPROC, PST.PROC.Count()); }
 int Pre_Stages() { return std::min(PRE.nPROC, PRE.PROC.Count()); }
 
-// The first document of the post-processing kind; 0 when the table holds none.
-std::int32_t Post_Document() {
-    const int n = std::min(MDI.nMDI, MDI.MDI_Table.Count());
-    for (int id = 1; id <= n; ++id)
-        if (MDI.MDI_Table(id).Kind == MDI_KIND_POSTPROCESSING) return id;
-    return 0;
-}
-
 bool Post_Window_Upkeep_In(std::int32_t k, std::int32_t first, std::int32_t last) {
     return k >= first && k <= last;
 }
@@ -52,7 +44,7 @@ void Copy_Die_Color(const PRE_Stage_Model& from, std::int32_t j, std::int32_t fi
 
 void MDI_Shift_Post_Window(std::int32_t first, std::int32_t last) {
     const int stages = Post_Stages();
-    if (stages < 1 || Post_Document() == 0) return;
+    if (stages < 1 || MDI_First_Post_Window() == 0) return;
     const std::int32_t shown = PST.PROC(1).iMDI;
     if (shown < first) return;
     const std::int32_t n = last - first + 1;
@@ -70,7 +62,7 @@ void MDI_Shift_Post_Window(std::int32_t first, std::int32_t last) {
 void PST_Window_Zoom_Extents() {
     const PST_Step_Directory& step = PST.Step;
     if (step.nStep < 1 || step.Current < 1 || step.Current > step.nStep) return;
-    const std::int32_t id = Post_Document();
+    const std::int32_t id = MDI_First_Post_Window();
     if (id != 0 && Zoom_Sink()) Zoom_Sink()(id);
 }
 
@@ -95,4 +87,11 @@ void PST_Copy_Stage_Die_Colors(std::int32_t stage) {
         else if (Post_Window_Upkeep_In(entry.Kind, 38, 41))
             Copy_Die_Color(entry, ++lower, 38, post, PST.LDIE, PST.nLDIE, PRE.LDIE, PRE.nLDIE);
     }
+}
+
+std::int32_t MDI_First_Post_Window() {
+    const int n = std::min(MDI.nMDI, MDI.MDI_Table.Count());
+    for (int id = 1; id <= n; ++id)
+        if (MDI.MDI_Table(id).Kind == MDI_KIND_POSTPROCESSING) return id;
+    return 0;
 }

@@ -16,6 +16,9 @@
 // moves); first <= d <= last clears number and key of every stage record.
 void MDI_Shift_Post_Window(std::int32_t first, std::int32_t last);
 
+// The document id of the first post-processing window; 0 when none is open.
+std::int32_t MDI_First_Post_Window();
+
 // Fits the post-processing window to everything it shows (fit-all, mode 2 of the view zoom) when a
 // result step is loaded: PST.Step has steps and its current step lies within them. The first document
 // of the post-processing kind is fitted; without one nothing happens.
