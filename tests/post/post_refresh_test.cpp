@@ -374,6 +374,8 @@ TEST_F(Post_Refresh, TheFirstPostWindowIsActivatedOrClosed) {
 // the global mode, the step's own in the local one, whichever refresh came before; the bodies keep
 // the run's range the reader gave them.
 TEST_F(Post_Refresh, TheLegendShowsTheRangeOfItsModeAfterEveryRefresh) {
+    // The colour maps as the program starts with them (their level counts), whatever ran before.
+    Color_Set_Defaults(0);
     Open_2D("legend");
     Post_Refresh_Test_Calls calls;
     Scoped_Hook_Recorder hooks;
