@@ -1,0 +1,346 @@
+// The history refresh on result files written by the test writers: the node and element counts and
+// the older 2-D time steps kept while the result time stands and read again once the readers took a
+// new one (a solver of our own appending a step in between), the loads read at every call, and the
+// refresh's edge cases.
+#include "post/history_refresh.h"
+
+#include "fake_q2d_solver.h"
+#include "fake_q3d_solver.h"
+#include "q3dsrf_writer.h"
+
+#include "files/result_file_access.h"
+#include "mesh/model_record.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/history_curves.h"
+#include "model/records/iso_lines.h"
+#include "model/records/post_record.h"
+#include "platform/recorder.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_records.h"
+#include "post/q3dsrf_entry.h"
+#include "post/q3dsrf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr double HISTORY_REFRESH_TEST_TOL = 1e-12;
+
+std::string History_Refresh_Test_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("history_refresh_" + std::to_string(::getpid()) + "_" + name + ".srf"))
+        .string();
+}
+
+// A 2-D result of `steps` steps of the fake solver (a strip of two quadrilaterals, 6 nodes), step s
+// numbered 10 s at time 0.1 s; `version` 60 the keyed layout, else the older one (the step time in 4
+// reals below version 20, as the solver writes it then).
+Q2D_Test_File History_Refresh_Test_2D(std::int32_t version, int steps) {
+    Q2D_Test_File file;
+    file.Current_Layout = version >= 60;
+    file.Version = version;
+    file.Unit_System = 2;
+    for (int s = 1; s <= steps; ++s) {
+        Q2D_Test_Step step = Fake_Q2D_Solver_Step(2, s);
+        if (version < 20) step.Time.resize(4);
+        file.Steps.push_back(step);
+    }
+    return file;
+}
+
+// Moves the file's last-write time on when a write within the resolution of the clock left it.
+void History_Refresh_Test_Touch(const std::string& path, PST_File_Time before) {
+    if (Result_File_Write_Time(path) != before) return;
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(path, ec);
+    std::filesystem::last_write_time(path, t + std::chrono::milliseconds(10), ec);
+}
+
+struct History_Refresh_Test : ::testing::Test {
+    std::string Path;
+    void SetUp() override { History_Refresh_Test_Clear(); }
+    void TearDown() override {
+        std::error_code ec;
+        if (!Path.empty()) std::filesystem::remove(Path, ec);
+        History_Refresh_Test_Clear();
+    }
+    static void History_Refresh_Test_Clear() {
+        CUT_Reset(CUT);
+        ISO_Reset(ISO);
+        PST_Reset(PST);
+        Q2DSRF_Close(Q2DSRF_Reader());
+        Q2DSRF_Clear_State(Q2DSRF_Reader());
+        Q3DSRF_Close(Q3DSRF_Reader());
+        Q3DSRF_Clear_State(Q3DSRF_Reader());
+        PST.Node_Element_History.Versus_Time = 1;
+    }
+    // The result as the readers take it: its step list read ("R" with no step shown and no variable)
+    // and its last-write time kept; the post view then shows history code `code`.
+    void Take(std::int32_t kind, std::int16_t code) {
+        PST.File.Set(Path);
+        PST.Kind = Model_Word(static_cast<std::int16_t>(kind), 1);
+        PST.Variable = 0;
+        PST.Step.Current = PST.Step.nStep = PST.Step.nStep_Previous = 0;
+        if (kind == 2) {
+            Read_QUELM2D_Q2DSRF(Path, "R");
+            Q2DSRF_Keep_File_Time(Path, 0);
+        } else {
+            Read_QUELM3D_Q3DSRF(Path, "R");
+            Q3DSRF_Keep_File_Time(Path, 0);
+        }
+        PST.Variable = Model_Word(40, code);
+    }
+};
+
+// The node and element rows of steps 1 .. n of the fake solvers (2-D: 6 nodes, 2 elements; 3-D: 8
+// nodes, 1 element), step s at time 0.1 s numbered `number(s)`.
+void History_Refresh_Expect_Counts(std::int32_t n, double nodes, double elements, int number_factor) {
+    const PST_Node_Element_History& h = PST.Node_Element_History;
+    ASSERT_EQ(h.nRow, n);
+    EXPECT_EQ(PST.nNode_Element_Curves, 2);
+    ASSERT_EQ(h.X.Count(), n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        EXPECT_NEAR(h.T(k), 0.1 * k, HISTORY_REFRESH_TEST_TOL);
+        EXPECT_NEAR(h.X(k), h.Versus_Time == 1 ? 0.1 * k : number_factor * k - 0.00001,
+                    HISTORY_REFRESH_TEST_TOL);
+        EXPECT_NEAR(h.Nodes(k), nodes - 0.00001, HISTORY_REFRESH_TEST_TOL);
+        EXPECT_NEAR(h.Elements(k), elements - 0.00001, HISTORY_REFRESH_TEST_TOL);
+    }
+}
+
+} // namespace
+
+// A solver of our own appends a step while the post view shows the node and element counts (2-D and
+// 3-D) or the time steps of an older 2-D file: the refresh keeps the rows as long as the result time
+// the readers keep stands, even though the file has grown, and reads them again, the new step among
+// them, once the readers have taken the file's new time and step list. The loads are read at every
+// call, the result time unchanged.
+TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMovesLoadsReadEveryTime) {
+    struct Case {
+        const char* Name;
+        std::int32_t Kind;
+        std::int32_t Version;
+        std::int16_t Code;
+    };
+    const Case cases[] = {
+        {"2-D counts, version 60", 2, 60, 122},
+        {"3-D counts, version 20", 3, 20, 122},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        History_Refresh_Test_Clear();
+        Path = History_Refresh_Test_Path("follow");
+        Q3D_Test_Writer writer;
+        Q2D_Test_File file_2d = History_Refresh_Test_2D(c.Version, 2);
+        if (c.Kind == 2) {
+            ASSERT_TRUE(Q2D_Write_Test_File(Path, file_2d));
+        } else {
+            ASSERT_TRUE(writer.Open(Path, Fake_Q3D_Solver_Head(c.Version, 256)));
+            for (int s = 1; s <= 2; ++s) ASSERT_TRUE(writer.Append_Step(Fake_Q3D_Solver_Step(1, s)));
+            ASSERT_TRUE(writer.Write_Directory());
+        }
+        Take(c.Kind, c.Code);
+        ASSERT_EQ(PST.Step.nStep, 2);
+        const PST_File_Time first = PST.File_Time;
+        ASSERT_NE(first, 0u);
+
+        const auto rows = [&c] {
+            return c.Code == 122 ? PST.Node_Element_History.nRow : PST.Time_Step_History.nRow;
+        };
+        const auto file_time = [&c] {
+            return c.Code == 122 ? PST.Node_Element_History.File_Time : PST.Time_Step_History.File_Time;
+        };
+        PST_Refresh_History();
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(file_time(), first);
+
+        // The solver appends step 3.
+        if (c.Kind == 2) {
+            file_2d = History_Refresh_Test_2D(c.Version, 3);
+            ASSERT_TRUE(Q2D_Write_Test_File(Path, file_2d));
+        } else {
+            ASSERT_TRUE(writer.Append_Step(Fake_Q3D_Solver_Step(1, 3)));
+            ASSERT_TRUE(writer.Write_Directory());
+        }
+        History_Refresh_Test_Touch(Path, first);
+        ASSERT_NE(Result_File_Write_Time(Path), first);
+
+        PST_Refresh_History();
+        EXPECT_EQ(rows(), 2) << "read again while the result time stands";
+        EXPECT_EQ(file_time(), first);
+
+        // The loads of the same result: read at every call (a marker row does not survive).
+        PST.Variable = Model_Word(40, 116);
+        PST.Load_History.File_Time = PST.File_Time;
+        PST.Load_History.nRow = 1;
+        PST.nLoad_Curves = 1;
+        Array_Resize_R8(PST.Load_History.X, 1);
+        Array_Resize_R8(PST.Load_History.V, 1);
+        PST.Load_History.V(1) = 12345.0;
+        PST_Refresh_History();
+        EXPECT_FALSE(PST.Load_History.nRow == 1 && PST.Load_History.V.Count() == 1 &&
+                     PST.Load_History.V(1) == 12345.0)
+            << "the loads were not read again";
+        PST.Variable = Model_Word(40, c.Code);
+
+        // The readers take the new time and step list: the rows are read again, step 3 with them.
+        Take(c.Kind, c.Code);
+        ASSERT_EQ(PST.Step.nStep, 3);
+        ASSERT_NE(PST.File_Time, first);
+        PST_Refresh_History();
+        ASSERT_EQ(rows(), 3);
+        EXPECT_EQ(file_time(), PST.File_Time);
+        if (c.Code == 122)
+            History_Refresh_Expect_Counts(3, c.Kind == 2 ? 6 : 8, c.Kind == 2 ? 2 : 1, c.Kind == 2 ? 10 : 1);
+        else
+            for (std::int32_t k = 1; k <= 3; ++k) {
+                EXPECT_NEAR(PST.Time_Step_History.X(k), 0.1 * k, HISTORY_REFRESH_TEST_TOL);
+                EXPECT_NEAR(PST.Time_Step_History.DT(k), 0.1, HISTORY_REFRESH_TEST_TOL) << k;
+            }
+        EXPECT_EQ(c.Code == 122 ? PST.nNode_Element_Curves : PST.nTime_Step_Curves, c.Code == 122 ? 2 : 1);
+        writer.Close();
+    }
+}
+
+// The directory by the file's layout: 3-D key records of kind 3 and version 20 put it at record 2,
+// versions 18 and 19 have a 2021-word directory at record 1 and older ones 1521 words there, the
+// version and unit system from the directory's words; 2-D files of version 60 have it after their
+// key record, older ones at record 1 (the step time in 8 words below version 20). The counts sit
+// 0.00001 below the integers, the version and unit system are the file's, and "vs. Step" gives the
+// step numbers, also 0.00001 below.
+TEST_F(History_Refresh_Test, NodeElementCountsByLayout) {
+    struct Case {
+        const char* Name;
+        std::int32_t Kind;
+        std::int32_t Version;
+        std::int32_t Versus_Time;
+    };
+    const Case cases[] = {
+        {"3-D keyed 20", 3, 20, 1}, {"3-D wide 19", 3, 19, 0},  {"3-D wide 18", 3, 18, 1},
+        {"3-D plain 17", 3, 17, 1}, {"2-D keyed 60", 2, 60, 0}, {"2-D older 59", 2, 59, 1},
+        {"2-D older 19", 2, 19, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        History_Refresh_Test_Clear();
+        Path = History_Refresh_Test_Path("layout");
+        if (c.Kind == 2) {
+            Q2D_Test_File file = History_Refresh_Test_2D(c.Version, 2);
+            file.Unit_System = 1;
+            ASSERT_TRUE(Q2D_Write_Test_File(Path, file));
+        } else {
+            Q3D_Test_File file = Fake_Q3D_Solver_File(c.Version, 256, 1, 2);
+            file.Unit_System = 1;
+            ASSERT_TRUE(Q3D_Test_Write(Path, file));
+        }
+        Take(c.Kind, 122);
+        ASSERT_EQ(PST.Step.nStep, 2);
+        PST.JVERSION = PST.Unit = 0; // taken from the file by the pass
+        PST.Node_Element_History.Versus_Time = c.Versus_Time;
+        PST_Refresh_History();
+        History_Refresh_Expect_Counts(2, c.Kind == 2 ? 6 : 8, c.Kind == 2 ? 2 : 1, c.Kind == 2 ? 10 : 1);
+        EXPECT_EQ(PST.JVERSION, c.Version);
+        EXPECT_EQ(PST.Unit, 1);
+    }
+}
+
+// The edge cases of the refresh on a 2-D result of version 59 showing the node and element counts:
+// a missing file empties the step list, the readers' directory and four histories but keeps the time
+// steps; a field variable (history code 0) opens and closes the file and changes nothing; switching
+// the abscissa of an unchanged result rebuilds X without reading (the file's step tables are gone by
+// then, the result time unchanged); step tables cut off the file, or a time block past its end, empty
+// the counts and show nothing; a directory of one entry leaves no row; the old time steps
+// start with the first time itself.
+TEST_F(History_Refresh_Test, EdgeCases) {
+    Path = History_Refresh_Test_Path("edges");
+    const auto write = [this](const Q2D_Test_File& file) { ASSERT_TRUE(Q2D_Write_Test_File(Path, file)); };
+    const auto fill_time_steps = [] {
+        PST_Grow_Time_Step_History(PST.Time_Step_History, 2);
+        PST.Time_Step_History.nRow = 2;
+        PST.nTime_Step_Curves = 1;
+    };
+    Scoped_Hook_Recorder hooks;
+
+    // Missing file.
+    write(History_Refresh_Test_2D(59, 2));
+    Take(2, 122);
+    PST_Refresh_History();
+    ASSERT_EQ(PST.Node_Element_History.nRow, 2);
+    fill_time_steps();
+    PST.nLoad_Curves = PST.nTorque_Curves = PST.nVolume_Curves = 1;
+    PST.Load_History.nRow = PST.Torque_History.nRow = PST.Volume_History.nRow = 3;
+    std::filesystem::remove(Path);
+    PST_Refresh_History();
+    EXPECT_EQ(PST.Step.nStep, 0);
+    EXPECT_EQ(PST.Step.Step_Number.Count(), 0);
+    EXPECT_EQ(Q2DSRF_Reader().Steps.nEntry, 0);
+    EXPECT_EQ(PST.Load_History.nRow + PST.Torque_History.nRow + PST.Volume_History.nRow, 0);
+    EXPECT_EQ(PST.nLoad_Curves + PST.nTorque_Curves + PST.nVolume_Curves, 0);
+    EXPECT_EQ(PST.Node_Element_History.nRow, 0);
+    EXPECT_EQ(PST.nNode_Element_Curves, 0);
+    EXPECT_EQ(PST.Time_Step_History.nRow, 2);
+    EXPECT_EQ(PST.nTime_Step_Curves, 1);
+
+    // History code 0.
+    write(History_Refresh_Test_2D(59, 2));
+    Take(2, 122);
+    PST_Refresh_History();
+    PST.Variable = Model_Word(40, 0);
+    const PST_File_Time kept = PST.Node_Element_History.File_Time;
+    PST.Node_Element_History.nRow = 2;
+    fill_time_steps();
+    PST_Refresh_History();
+    EXPECT_EQ(Q2DSRF_Reader().Fd, -1) << "left open";
+    EXPECT_EQ(PST.Node_Element_History.File_Time, kept);
+    EXPECT_EQ(PST.Node_Element_History.nRow, 2);
+    EXPECT_EQ(PST.Step.nStep, 2);
+
+    // The abscissa switched on an unchanged result: no read (the step tables are gone).
+    PST.Variable = Model_Word(40, 122);
+    const PST_File_Time result_time = PST.File_Time;
+    std::filesystem::resize_file(Path, 24 * 256); // the directory alone
+    PST.File_Time = result_time;                  // the readers have not looked since
+    for (const std::int32_t versus_time : {0, 1, 0}) {
+        PST.Node_Element_History.Versus_Time = versus_time;
+        PST_Refresh_History();
+        History_Refresh_Expect_Counts(2, 6, 2, 10);
+    }
+    // The readers take the cut file's time: its tables cannot be read.
+    Q2DSRF_Keep_File_Time(Path, 0);
+    std::size_t boxes = hooks.Boxes.size();
+    PST_Refresh_History();
+    EXPECT_EQ(hooks.Boxes.size(), boxes);
+    EXPECT_EQ(PST.Node_Element_History.nRow, 0);
+    EXPECT_EQ(PST.nNode_Element_Curves, 0);
+    EXPECT_EQ(PST.Node_Element_History.File_Time, 0u);
+
+    // A time block past the end of the file.
+    Q2D_Test_File lying = History_Refresh_Test_2D(59, 2);
+    lying.Steps[0].Table_Words[12] = 1 << 24;
+    write(lying);
+    Take(2, 122);
+    ASSERT_EQ(PST.Step.nStep, 2);
+    boxes = hooks.Boxes.size();
+    PST_Refresh_History();
+    EXPECT_EQ(hooks.Boxes.size(), boxes);
+    EXPECT_EQ(PST.Node_Element_History.nRow, 0);
+    EXPECT_EQ(PST.nNode_Element_Curves, 0);
+
+    // A directory of one entry.
+    Q2D_Test_File one = History_Refresh_Test_2D(59, 2);
+    one.Entries = 1;
+    write(one);
+    Take(2, 122);
+    PST.Step.nStep = 2; // a step list from before
+    PST_Refresh_History();
+    EXPECT_EQ(PST.Node_Element_History.nRow, 0);
+    EXPECT_EQ(PST.nNode_Element_Curves, 0);
+}
