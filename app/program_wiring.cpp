@@ -94,6 +94,7 @@
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/qt/qt_hooks.h"
+#include "post/graph_popup_options.h"
 #include "post/history_2d.h"
 #include "post/post_tracking.h"
 #include "post/q2dsrf_element_type.h"
@@ -482,6 +483,8 @@ void Panes_Install() {
         Document_With_Context(id, [id] { View_Zoom(id, 2); });
         Redraw_Document(id);
     });
+    // A changed option of the history graph's popup redraws the active view ("&Redraw", 2310).
+    Graph_Popup_Set_Redraw_Sink([] { Frame_Command(2310); });
     PST_Extract_Choose_Install(nullptr);
     // A project without a job empties the job monitor's list.
     JOB_Set_List_Clear_Sink(Job_Queue_List_Clear);

@@ -1,12 +1,16 @@
 #include "app/view_mouse.h"
 
 #include "app/document_windows.h"
+#include "app/frame_window.h"
 #include "app/shell.h"
 #include "gl/select_render.h"
 #include "gl/view_navigation.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "model/tools/model_transform_drag.h"
+#include "ui/post_view/graph_popup.h"
+
+#include <QPoint>
 
 namespace {
 
@@ -79,4 +83,4 @@ View_Gesture_Acts& Document_Gesture_Acts() {
     return acts;
 }
 
-void Graph_Popup_Menu(std::int32_t id, int x, int y) { Document_Context_Menu(id, x, y); }
+void Graph_Popup_Menu(std::int32_t, int x, int y) { Graph_Popup_Track(Frame(), QPoint(x, y)); }

@@ -15,6 +15,6 @@ class View_Gesture_Acts;
 // handlers.
 View_Gesture_Acts& Document_Gesture_Acts();
 
-// The history graph's popup at a screen point. Until the graph's own popup exists, the document menu
-// of window `id` opens there.
+// The history graph's popup of post-processing window `id` at a screen point, owned by the frame: the
+// curve's options (ui/post_view/graph_popup.h); a choice redraws the active view.
 void Graph_Popup_Menu(std::int32_t id, int x, int y);
