@@ -32,12 +32,11 @@ struct History_Refresh_Directory {
 
 History_Refresh_Directory History_Refresh_Entries(const Q2DSRF_Unit& unit) {
     const Q2DSRF_Step_Store& s = unit.Steps;
-    const std::size_t n = static_cast<std::size_t>(std::max(0, s.nEntry));
+    const std::size_t n =
+        std::min({static_cast<std::size_t>(std::max(0, s.nEntry)), s.Step.size(), s.Table.size()});
     History_Refresh_Directory dir;
-    dir.Step.assign(s.Step.begin(), s.Step.begin() + static_cast<std::ptrdiff_t>(std::min(n, s.Step.size())));
-    dir.Table.assign(s.Table.begin(), s.Table.begin() + static_cast<std::ptrdiff_t>(
-                                                            std::min(dir.Step.size(), s.Table.size())));
-    dir.Step.resize(dir.Table.size());
+    dir.Step.assign(s.Step.begin(), s.Step.begin() + static_cast<std::ptrdiff_t>(n));
+    dir.Table.assign(s.Table.begin(), s.Table.begin() + static_cast<std::ptrdiff_t>(n));
     return dir;
 }
 
@@ -57,12 +56,12 @@ double History_Refresh_X(std::int32_t versus_time, double time, std::int32_t ste
 }
 
 // The record transfer of either side (read mode).
-void Record_IO_Of(Q2DSRF_Unit& unit, std::int32_t& record, std::int32_t* words, std::int32_t count,
-                  std::int32_t& status) {
+void History_Refresh_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, std::int32_t* words,
+                               std::int32_t count, std::int32_t& status) {
     Q2DSRF_Record_IO(unit, record, words, count, 2, status);
 }
-void Record_IO_Of(Q3DSRF_Unit& unit, std::int32_t& record, std::int32_t* words, std::int32_t count,
-                  std::int32_t& status) {
+void History_Refresh_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, std::int32_t* words,
+                               std::int32_t count, std::int32_t& status) {
     Q3DSRF_Record_IO(unit, record, words, count, 2, status);
 }
 
@@ -86,41 +85,41 @@ bool History_Refresh_Rows(Unit& unit, const History_Refresh_Directory& dir, std:
     std::int32_t times[HISTORY_REFRESH_TIME_WORDS] = {};
     for (std::size_t i = 1; i < dir.Step.size(); ++i) {
         std::int32_t record = dir.Table[i], io = 0;
-        Record_IO_Of(unit, record, table.data() + 1, Q3DSRF_TABLE_WORDS, io);
+        History_Refresh_Record_IO(unit, record, table.data() + 1, Q3DSRF_TABLE_WORDS, io);
         if (io != 1) return false;
         History_Refresh_Row& row = rows.emplace_back();
         row.Step = dir.Step[i];
         if (count_words > 0) {
             record = table[HISTORY_REFRESH_COUNT_WORD];
-            Record_IO_Of(unit, record, counts, count_words, io);
+            History_Refresh_Record_IO(unit, record, counts, count_words, io);
             if (io != 1) return false;
             row.Nodes = counts[0];
             row.Elements = counts[1];
         }
         record = table[HISTORY_REFRESH_TIME_WORD];
-        Record_IO_Of(unit, record, times, time_words, io);
+        History_Refresh_Record_IO(unit, record, times, time_words, io);
         if (io != 1) return false;
         std::memcpy(&row.Time, times, sizeof row.Time);
     }
     return true;
 }
 
-std::int32_t Directory_Read_Of(Q2DSRF_Unit& unit) {
+std::int32_t History_Refresh_Read_Directory(Q2DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q2DSRF_Check_Capacity(unit, status);
     return status;
 }
-std::int32_t Directory_Read_Of(Q3DSRF_Unit& unit) {
+std::int32_t History_Refresh_Read_Directory(Q3DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q3DSRF_Check_Capacity(unit, status);
     return status;
 }
 
-void Take_Version_Of(const Q2DSRF_Unit& unit) {
+void History_Refresh_Take_Version(const Q2DSRF_Unit& unit) {
     PST.JVERSION = unit.Steps.JVERSION;
     PST.Unit = unit.Steps.Unit_System;
 }
-void Take_Version_Of(const Q3DSRF_Unit& unit) {
+void History_Refresh_Take_Version(const Q3DSRF_Unit& unit) {
     PST.JVERSION = unit.Dir.JVERSION;
     PST.Unit = unit.Dir.Unit_System;
 }
@@ -146,11 +145,11 @@ template <class Unit> void History_Refresh_Node_Element(Unit& unit, std::int32_t
     }
     PST.nNode_Element_Curves = 0;
     h.nRow = 0;
-    if (Directory_Read_Of(unit) != 0) {
+    if (History_Refresh_Read_Directory(unit) != 0) {
         PST_Reset_Node_Element_History(h);
         return;
     }
-    Take_Version_Of(unit);
+    History_Refresh_Take_Version(unit);
     const History_Refresh_Directory dir = History_Refresh_Entries(unit);
     const std::int32_t time_words =
         two_d && PST.JVERSION < 20 ? HISTORY_REFRESH_TIME_WORDS_OLD : HISTORY_REFRESH_TIME_WORDS;
@@ -235,7 +234,7 @@ void PST_Read_Time_Step_History_2D_Old(Q2DSRF_Unit& unit) {
     std::vector<History_Refresh_Row> rows;
     const std::int32_t time_words =
         PST.JVERSION < 20 ? HISTORY_REFRESH_TIME_WORDS_OLD : HISTORY_REFRESH_TIME_WORDS;
-    if (Directory_Read_Of(unit) != 0) {
+    if (History_Refresh_Read_Directory(unit) != 0) {
         PST_Reset_Time_Step_History(h);
         return;
     }
