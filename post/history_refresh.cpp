@@ -3,6 +3,7 @@
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "post/history_2d.h"
+#include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_file.h"
 #include "post/q3dsrf_history.h"
 #include "post/result_access.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,7 +57,13 @@ double History_Refresh_X(std::int32_t versus_time, double time, std::int32_t ste
     return versus_time == 1 ? time : std::fabs(static_cast<double>(step_number)) - HISTORY_REFRESH_BELOW;
 }
 
-// The record transfer of either side (read mode).
+// The record layer and the messages of either side.
+bool History_Refresh_Fits(const Q2DSRF_Unit& unit, std::int32_t record, std::int32_t count) {
+    return Q2DSRF_Run_Fits(unit, record, count);
+}
+bool History_Refresh_Fits(const Q3DSRF_Unit& unit, std::int32_t record, std::int32_t count) {
+    return Q3DSRF_Run_Fits(unit, record, count);
+}
 void History_Refresh_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, std::int32_t* words,
                                std::int32_t count, std::int32_t& status) {
     Q2DSRF_Record_IO(unit, record, words, count, 2, status);
@@ -63,6 +71,32 @@ void History_Refresh_Record_IO(Q2DSRF_Unit& unit, std::int32_t& record, std::int
 void History_Refresh_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, std::int32_t* words,
                                std::int32_t count, std::int32_t& status) {
     Q3DSRF_Record_IO(unit, record, words, count, 2, status);
+}
+// The malformed-file box for the unit's file, `text` saying why (once per file and text).
+void History_Refresh_Malformed(Q2DSRF_Unit& unit, std::string text) {
+    if (!text.empty()) Q2DSRF_Refuse(unit, std::move(text));
+    Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+}
+void History_Refresh_Malformed(Q3DSRF_Unit& unit, std::string text) {
+    if (!text.empty()) Q3DSRF_Refuse(unit, std::move(text));
+    Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+}
+
+// Reads `count` words of the block that starts at `record`, a block `name` of step `step`; a block
+// outside the file, or one that cannot be read, gives the malformed-file box and false.
+template <class Unit>
+bool History_Refresh_Block(Unit& unit, std::int32_t step, const char* name, std::int32_t record,
+                           std::int32_t* words, std::int32_t count) {
+    if (!History_Refresh_Fits(unit, record, count)) {
+        History_Refresh_Malformed(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {std::to_string(step), name, std::to_string(record)}));
+        return false;
+    }
+    std::int32_t at = record, io = 0;
+    History_Refresh_Record_IO(unit, at, words, count, io);
+    if (io == 1) return true;
+    History_Refresh_Malformed(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {std::to_string(at)}));
+    return false;
 }
 
 // What one step of the directory gives the passes.
@@ -84,35 +118,41 @@ bool History_Refresh_Rows(Unit& unit, const History_Refresh_Directory& dir, std:
     std::int32_t counts[HISTORY_REFRESH_COUNT_2D] = {};
     std::int32_t times[HISTORY_REFRESH_TIME_WORDS] = {};
     for (std::size_t i = 1; i < dir.Step.size(); ++i) {
-        std::int32_t record = dir.Table[i], io = 0;
-        History_Refresh_Record_IO(unit, record, table.data() + 1, Q3DSRF_TABLE_WORDS, io);
-        if (io != 1) return false;
+        const std::int32_t step = dir.Step[i];
+        if (!History_Refresh_Block(unit, step, "RECTAB", dir.Table[i], table.data() + 1, Q3DSRF_TABLE_WORDS))
+            return false;
         History_Refresh_Row& row = rows.emplace_back();
-        row.Step = dir.Step[i];
+        row.Step = step;
         if (count_words > 0) {
-            record = table[HISTORY_REFRESH_COUNT_WORD];
-            History_Refresh_Record_IO(unit, record, counts, count_words, io);
-            if (io != 1) return false;
+            if (!History_Refresh_Block(unit, step, "RECTAB(8)", table[HISTORY_REFRESH_COUNT_WORD], counts,
+                                       count_words))
+                return false;
             row.Nodes = counts[0];
             row.Elements = counts[1];
         }
-        record = table[HISTORY_REFRESH_TIME_WORD];
-        History_Refresh_Record_IO(unit, record, times, time_words, io);
-        if (io != 1) return false;
+        if (!History_Refresh_Block(unit, step, "RECTAB(12)", table[HISTORY_REFRESH_TIME_WORD], times,
+                                   time_words))
+            return false;
         std::memcpy(&row.Time, times, sizeof row.Time);
     }
     return true;
 }
 
-std::int32_t History_Refresh_Read_Directory(Q2DSRF_Unit& unit) {
+// The readers' directory read; false when it fails, with the malformed-file box when the file is
+// long enough to hold a directory (a shorter one is a file a solver has only begun).
+bool History_Refresh_Read_Directory(Q2DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q2DSRF_Check_Capacity(unit, status);
-    return status;
+    if (status == 0) return true;
+    if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS)) History_Refresh_Malformed(unit, {});
+    return false;
 }
-std::int32_t History_Refresh_Read_Directory(Q3DSRF_Unit& unit) {
+bool History_Refresh_Read_Directory(Q3DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q3DSRF_Check_Capacity(unit, status);
-    return status;
+    if (status == 0) return true;
+    if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS)) History_Refresh_Malformed(unit, {});
+    return false;
 }
 
 void History_Refresh_Take_Version(const Q2DSRF_Unit& unit) {
@@ -145,7 +185,7 @@ template <class Unit> void History_Refresh_Node_Element(Unit& unit, std::int32_t
     }
     PST.nNode_Element_Curves = 0;
     h.nRow = 0;
-    if (History_Refresh_Read_Directory(unit) != 0) {
+    if (!History_Refresh_Read_Directory(unit)) {
         PST_Reset_Node_Element_History(h);
         return;
     }
@@ -234,7 +274,7 @@ void PST_Read_Time_Step_History_2D_Old(Q2DSRF_Unit& unit) {
     std::vector<History_Refresh_Row> rows;
     const std::int32_t time_words =
         PST.JVERSION < 20 ? HISTORY_REFRESH_TIME_WORDS_OLD : HISTORY_REFRESH_TIME_WORDS;
-    if (History_Refresh_Read_Directory(unit) != 0) {
+    if (!History_Refresh_Read_Directory(unit)) {
         PST_Reset_Time_Step_History(h);
         return;
     }

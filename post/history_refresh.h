@@ -18,9 +18,11 @@
 // step directory through the readers' directory read (Q2DSRF_Check_Capacity,
 // Q3DSRF_Check_Capacity), which leaves the readers' copy of the directory empty when it fails, and
 // per directory entry 2 .. n the step's record table, its count block (record-table word 8: nodes,
-// elements) and its time block (word 12, the step time first). Any failed read, or a record number
-// outside the file, resets that record and shows nothing. The node / element pass takes the file's
-// version and unit system into PST.JVERSION and PST.Unit.
+// elements) and its time block (word 12, the step time first). A block outside the file, a failed
+// read or a directory the readers refuse resets that record and shows the malformed-file box (once
+// per file and fault); a file too short to hold a directory (one a solver has only begun) resets it
+// without a box. The node / element pass takes the file's version and unit system into PST.JVERSION
+// and PST.Unit.
 //
 // Node and element counts are stored 0.00001 below the integer, as are the step numbers of the
 // abscissa "vs. Step"; the time increments of the time-step curve start with the first time itself.

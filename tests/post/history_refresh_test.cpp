@@ -257,7 +257,7 @@ TEST_F(History_Refresh_Test, NodeElementCountsByLayout) {
 // steps; a field variable (history code 0) opens and closes the file and changes nothing; switching
 // the abscissa of an unchanged result rebuilds X without reading (the file's step tables are gone by
 // then, the result time unchanged); step tables cut off the file, or a time block past its end, empty
-// the counts and show nothing; a directory of one entry leaves no row; the old time steps
+// the counts with the malformed-file box; a directory of one entry leaves no row; the old time steps
 // start with the first time itself.
 TEST_F(History_Refresh_Test, EdgeCases) {
     Path = History_Refresh_Test_Path("edges");
@@ -317,7 +317,9 @@ TEST_F(History_Refresh_Test, EdgeCases) {
     Q2DSRF_Keep_File_Time(Path, 0);
     std::size_t boxes = hooks.Boxes.size();
     PST_Refresh_History();
-    EXPECT_EQ(hooks.Boxes.size(), boxes);
+    ASSERT_EQ(hooks.Boxes.size(), boxes + 1);
+    EXPECT_NE(hooks.Boxes.back().Text.find("Step 10: RECTAB at record"), std::string::npos)
+        << hooks.Boxes.back().Text;
     EXPECT_EQ(PST.Node_Element_History.nRow, 0);
     EXPECT_EQ(PST.nNode_Element_Curves, 0);
     EXPECT_EQ(PST.Node_Element_History.File_Time, 0u);
@@ -330,7 +332,10 @@ TEST_F(History_Refresh_Test, EdgeCases) {
     ASSERT_EQ(PST.Step.nStep, 2);
     boxes = hooks.Boxes.size();
     PST_Refresh_History();
-    EXPECT_EQ(hooks.Boxes.size(), boxes);
+    ASSERT_EQ(hooks.Boxes.size(), boxes + 1);
+    EXPECT_NE(hooks.Boxes.back().Text.find("Step 10: RECTAB(12) at record 16777216 runs past the end"),
+              std::string::npos)
+        << hooks.Boxes.back().Text;
     EXPECT_EQ(PST.Node_Element_History.nRow, 0);
     EXPECT_EQ(PST.nNode_Element_Curves, 0);
 
