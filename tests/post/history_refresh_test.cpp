@@ -349,3 +349,44 @@ TEST_F(History_Refresh_Test, EdgeCases) {
     EXPECT_EQ(PST.Node_Element_History.nRow, 0);
     EXPECT_EQ(PST.nNode_Element_Curves, 0);
 }
+
+// The older 2-D time steps (below version 60) as the pass reads them from the readers' open unit:
+// the increments start with the first time itself, and the rows stay while the result time stands
+// (the file meanwhile rewritten with other times) and are read again once it moves.
+TEST_F(History_Refresh_Test, OldTimeStepsFromTimeZeroKeptWhileTheResultTimeStands) {
+    Path = History_Refresh_Test_Path("old_steps");
+    const auto write = [this](double last) {
+        Q2D_Test_File file = History_Refresh_Test_2D(59, 3);
+        file.Steps[0].Time[0] = 0.25;
+        file.Steps[1].Time[0] = 0.5;
+        file.Steps[2].Time[0] = last;
+        ASSERT_TRUE(Q2D_Write_Test_File(Path, file));
+    };
+    const auto pass = [this] {
+        Q2DSRF_Unit& unit = Q2DSRF_Reader();
+        int error = 0;
+        ASSERT_EQ(Q2DSRF_Open(Path, unit, error), 1);
+        PST_Read_Time_Step_History_2D_Old(unit);
+        Q2DSRF_Close(unit);
+    };
+    write(1.0);
+    Take(2, 123);
+    const PST_File_Time first = PST.File_Time;
+    pass();
+    const PST_Time_Step_History& h = PST.Time_Step_History;
+    ASSERT_EQ(h.nRow, 3);
+    EXPECT_EQ(PST.nTime_Step_Curves, 1);
+    EXPECT_EQ(h.File_Time, first);
+    EXPECT_EQ((std::vector<double>{h.DT(1), h.DT(2), h.DT(3)}), (std::vector<double>{0.25, 0.25, 0.5}));
+
+    write(2.0);
+    History_Refresh_Test_Touch(Path, first);
+    pass();
+    EXPECT_DOUBLE_EQ(h.X(3), 1.0) << "read again while the result time stands";
+    Q2DSRF_Keep_File_Time(Path, 0);
+    pass();
+    ASSERT_EQ(h.nRow, 3);
+    EXPECT_DOUBLE_EQ(h.X(3), 2.0);
+    EXPECT_DOUBLE_EQ(h.DT(3), 1.5);
+    EXPECT_EQ(h.File_Time, PST.File_Time);
+}
