@@ -67,10 +67,6 @@ PST_Die_History& Graph_Popup_Record(std::int32_t code) {
     return code <= 117 ? PST.Load_History : PST.Torque_History;
 }
 
-// Full is the Section word inverted: Section 0 shows the full part.
-std::int32_t Graph_Popup_Full(const PST_Die_History& h) { return h.Section == 0 ? 1 : 0; }
-void Graph_Popup_Set_Full(PST_Die_History& h, std::int32_t full) { h.Section = full == 1 ? 0 : 1; }
-
 Graph_Popup_Item Graph_Popup_Entry(std::int32_t position, std::int32_t command,
                                    const Graph_Popup_Texts& texts) {
     return {position, command, Language_Text(texts, Language_Index), false};
@@ -126,8 +122,8 @@ bool Graph_Popup_Apply(std::int32_t command) {
     case 2:
     case 3: {
         const std::int32_t full = command == 2 ? 1 : 0;
-        if (Graph_Popup_Full(h) == full) return false;
-        Graph_Popup_Set_Full(h, full);
+        if (PST_History_Full(h) == full) return false;
+        PST_Set_History_Full(h, full);
         return true;
     }
     case 4:
@@ -183,8 +179,8 @@ std::vector<Graph_Popup_Item> Graph_Popup_Items() {
         check(1, h.Filter == 1);
         check(two_d ? 2 : 4, h.Average == 1);
         if (!two_d) {
-            if (Graph_Popup_Full(h) != 1) Graph_Popup_Set_Full(h, 0);
-            check(Graph_Popup_Full(h) == 1 ? 2 : 3, true);
+            if (PST_History_Full(h) != 1) PST_Set_History_Full(h, 0);
+            check(PST_History_Full(h) == 1 ? 2 : 3, true);
         }
     }
     return items;

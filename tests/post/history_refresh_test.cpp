@@ -121,9 +121,8 @@ void History_Refresh_Expect_Counts(std::int32_t n, double nodes, double elements
 // A solver of our own appends a step while the post view shows the node and element counts (2-D and
 // 3-D) or the time steps of an older 2-D file: the refresh keeps the rows as long as the result time
 // the readers keep stands, even though the file has grown, and reads them again, the new step among
-// them, once the readers have taken the file's new time and step list. The loads are read at every
-// call, the result time unchanged.
-TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMovesLoadsReadEveryTime) {
+// them, once the readers have taken the file's new time and step list.
+TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMoves) {
     struct Case {
         const char* Name;
         std::int32_t Kind;
@@ -132,6 +131,7 @@ TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMovesLoads
     };
     const Case cases[] = {
         {"2-D counts, version 60", 2, 60, 122},
+        {"2-D time steps, version 59", 2, 59, 123},
         {"3-D counts, version 20", 3, 20, 122},
     };
     for (const Case& c : cases) {
@@ -177,20 +177,6 @@ TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMovesLoads
         EXPECT_EQ(rows(), 2) << "read again while the result time stands";
         EXPECT_EQ(file_time(), first);
 
-        // The loads of the same result: read at every call (a marker row does not survive).
-        PST.Variable = Model_Word(40, 116);
-        PST.Load_History.File_Time = PST.File_Time;
-        PST.Load_History.nRow = 1;
-        PST.nLoad_Curves = 1;
-        Array_Resize_R8(PST.Load_History.X, 1);
-        Array_Resize_R8(PST.Load_History.V, 1);
-        PST.Load_History.V(1) = 12345.0;
-        PST_Refresh_History();
-        EXPECT_FALSE(PST.Load_History.nRow == 1 && PST.Load_History.V.Count() == 1 &&
-                     PST.Load_History.V(1) == 12345.0)
-            << "the loads were not read again";
-        PST.Variable = Model_Word(40, c.Code);
-
         // The readers take the new time and step list: the rows are read again, step 3 with them.
         Take(c.Kind, c.Code);
         ASSERT_EQ(PST.Step.nStep, 3);
@@ -207,6 +193,43 @@ TEST_F(History_Refresh_Test, KeepsCountsAndTimeStepsUntilTheResultTimeMovesLoads
             }
         EXPECT_EQ(c.Code == 122 ? PST.nNode_Element_Curves : PST.nTime_Step_Curves, c.Code == 122 ? 2 : 1);
         writer.Close();
+    }
+}
+
+// The loads, unlike the counts, are read at every call: a file whose load rows changed since the
+// readers took its time shows the new values (2-D, either layout, one upper die, no filter).
+TEST_F(History_Refresh_Test, LoadsAreReadAtEveryCall) {
+    for (const std::int32_t version : {60, 59}) {
+        SCOPED_TRACE(version);
+        History_Refresh_Test_Clear();
+        Path = History_Refresh_Test_Path("loads");
+        const auto write = [this, version](double scale) {
+            Q2D_Test_File file = History_Refresh_Test_2D(version, 2);
+            Q2D_Test_History history;
+            history.Count = 2;
+            for (int r = 1; r <= 2; ++r) {
+                history.Reals[r] = 0.5 * r; // the stroke
+                history.Reals[q2d_test::History_YY(version >= 60, r, 1)] = scale * 1000.0 * r;
+            }
+            file.History = history;
+            ASSERT_TRUE(Q2D_Write_Test_File(Path, file));
+        };
+        write(1.0);
+        Take(2, 116);
+        const PST_File_Time result_time = PST.File_Time;
+        PST.nUDIE = 1;
+        PST.Load_History.Filter = 0;
+        PST_Refresh_History();
+        ASSERT_EQ(PST.Load_History.nRow, 2);
+        ASSERT_GE(PST.Load_History.V.Count(), 2);
+        const double first = PST.Load_History.V(2);
+        ASSERT_NE(first, 0.0);
+        write(3.0);
+        PST.File_Time = result_time; // the readers have not looked since
+        PST_Refresh_History();
+        ASSERT_EQ(PST.Load_History.nRow, 2);
+        EXPECT_DOUBLE_EQ(PST.Load_History.V(2), 3.0 * first);
+        PST.Load_History.Filter = 1;
     }
 }
 
