@@ -1,6 +1,7 @@
 #include "model/conditions/material_range.h"
 
 #include "base/vector.h"
+#include "model/post_view/graph_axes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -230,45 +231,13 @@ void Tabulated(const Material& m, Ranges& r) {
     }
 }
 
-// x within a few rounding errors of an integer counts as that integer: 0.3 * 10 must give 3, not 4.
-double Ceil_Near(double x) {
-    const double n = std::round(x);
-    if (std::fabs(x - n) <= 1e-12 * std::max(1.0, std::fabs(x))) return n;
-    return std::ceil(x);
-}
-
-double Power_Of_Ten(int k) {
-    double p = 1.0;
-    for (int i = 0; i < k; ++i) p *= 10.0;
-    return p;
-}
-
 } // namespace
 
 double Material_Axis_Round(double v) {
     if (std::isnan(v)) return 0.0;
     v = std::clamp(v, -ROUND_HIGH, ROUND_HIGH);
     if (v > 0.0 && v < ROUND_LOW) v = ROUND_LOW;
-    if (v > 1.0) {
-        const double n = std::round(v); // halves away from zero
-        double p = 1.0;                 // 10^(digits of n - 1)
-        while (p * 10.0 <= n) p *= 10.0;
-        return Ceil_Near(v / p) * p;
-    }
-    // The last digit of the exponent of v written with one decimal ("3.5E-01": 1).
-    char text[32];
-    const std::to_chars_result written =
-        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 1);
-    const std::string_view s(text, static_cast<std::size_t>(written.ptr - text));
-    int exponent = 0;
-    const std::size_t e = s.find('e');
-    if (e != std::string_view::npos) {
-        std::size_t p = e + 1;
-        if (p < s.size() && s[p] == '+') ++p;
-        std::from_chars(s.data() + p, s.data() + s.size(), exponent);
-    }
-    const double scale = Power_Of_Ten(std::abs(exponent) % 10);
-    return Ceil_Near(v * scale) / scale;
+    return Graph_Round_Up(v);
 }
 
 void Material_Axis_Range(Material& m) {

@@ -31,8 +31,8 @@ void Material_Axis_Range(Material& material);
 // An axis end rounded up to one significant digit: above 1 to ceil(v / p) p with p the power of ten
 // of v's leading digit (1.01 -> 2, 347.2 -> 400, 12000 -> 20000); up to 1 to ceil(v 10^d) / 10^d
 // with d the last digit of v's decimal exponent (0.35 -> 0.4, 0.96 -> 1, 1 -> 1, 0 -> 0). Values are
-// first held within 1e-9 .. 2147483647 (negative ones down to -2147483647), where the rule holds; a
-// value that is not a number gives 0.
+// first held within 1e-9 .. 2147483647 (negative ones down to -2147483647), then rounded as the
+// history graphs round their axes (Graph_Round_Up); a value that is not a number gives 0.
 double Material_Axis_Round(double v);
 
 // The softening factor at strain e of a damage (negative) model with the softening strains e1, e2, e3

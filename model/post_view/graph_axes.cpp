@@ -1,0 +1,204 @@
+#include "model/post_view/graph_axes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr double GRAPH_AXES_VALUE_LIMIT = 1e10;
+
+// ceil, but a quotient within rounding noise of a whole number stays that number (0.3 * 10).
+double Graph_Axes_Ceil_Near(double x) {
+    const double n = std::round(x);
+    if (std::fabs(x - n) <= 1e-12 * std::max(1.0, std::fabs(x))) return n;
+    return std::ceil(x);
+}
+
+// The decimal exponent of v written in scientific notation with `decimals` decimals (after the
+// mantissa's rounding: 9.96 with one decimal is 1.0E+01, exponent 1).
+int Graph_Axes_Exponent(double v, int decimals) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, decimals);
+    const std::string_view s(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = s.find('e');
+    if (e == std::string_view::npos) return 0;
+    std::size_t p = e + 1;
+    if (p < s.size() && s[p] == '+') ++p;
+    int exponent = 0;
+    std::from_chars(s.data() + p, s.data() + s.size(), exponent);
+    return exponent;
+}
+
+// v in scientific notation with `decimals` decimals and an exponent of at least `exponent_digits`
+// digits ("5.000E-1", "+1.00E+10"); `plus` writes a sign on zero and positive values.
+std::string Graph_Axes_Scientific(double v, int decimals, int exponent_digits, bool plus) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, decimals);
+    const std::string_view s(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = s.find('e');
+    std::string out;
+    if (plus && !s.empty() && s[0] != '-') out += '+';
+    out.append(s.substr(0, e));
+    if (e == std::string_view::npos) return out; // inf or nan: never reached from the clamped values
+    out += 'E';
+    out += s[e + 1];
+    std::string_view digits = s.substr(e + 2);
+    while (digits.size() > static_cast<std::size_t>(exponent_digits) && digits.front() == '0')
+        digits.remove_prefix(1);
+    out.append(static_cast<std::size_t>(exponent_digits) > digits.size()
+                   ? static_cast<std::size_t>(exponent_digits) - digits.size()
+                   : 0,
+               '0');
+    out.append(digits);
+    return out;
+}
+
+// Every "-" shown as "- ", so a minus stands apart from the digits in the bitmap font.
+std::string Graph_Axes_Spaced_Minus(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        if (c == '-') out += ' ';
+    }
+    return out;
+}
+
+// The number of a value label or readout: the short-exponent form while the axis stays below 1e10.
+std::string Graph_Axes_Number(double value, double limit, bool plus) {
+    const bool small = limit < GRAPH_AXES_VALUE_LIMIT;
+    if (std::fabs(value) < (small ? 1e-9 : 1e-99)) value = 0.0;
+    return Graph_Axes_Spaced_Minus(Graph_Axes_Scientific(value, small ? 3 : 2, small ? 1 : 2, plus));
+}
+
+} // namespace
+
+const Graph_Division Graph_Division_Table[10] = {{8, 2}, {8, 2}, {8, 2}, {6, 2}, {8, 2},
+                                                 {8, 2}, {6, 1}, {7, 1}, {8, 2}, {9, 3}};
+
+double Graph_Round_Up(double v) {
+    if (std::isnan(v)) return 0.0;
+    if (std::isinf(v)) return v;
+    if (v > 1.0) {
+        // S: the power of ten of the leading digit of the whole part.
+        const double whole = std::floor(v);
+        double s = std::pow(10.0, std::floor(std::log10(whole)));
+        while (s > 1.0 && s > whole) s /= 10.0;
+        while (s * 10.0 <= whole) s *= 10.0;
+        return Graph_Axes_Ceil_Near(v / s) * s;
+    }
+    const int exponent = std::abs(Graph_Axes_Exponent(v, 1));
+    const double s = std::pow(10.0, exponent);
+    return Graph_Axes_Ceil_Near(v * s) / s;
+}
+
+double Nice_Ceiling(double m) {
+    const double a = 0.99 * m;
+    const double b = 0.95 * a;
+    const double ra = Graph_Round_Up(a);
+    const double rb = Graph_Round_Up(b);
+    if (std::fabs(rb) > GRAPH_TOL && std::floor(ra / rb + GRAPH_TOL) == 2.0) return rb;
+    return ra;
+}
+
+Graph_Axis Graph_Axis_Setup(double low, double high) {
+    Graph_Axis axis;
+    axis.Low = low;
+    axis.Top = Nice_Ceiling(high);
+    axis.Range = std::max(axis.Top - low, GRAPH_TOL);
+    // The leading digit of the top written with one decimal (a top of 0 takes the table's 1).
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::fabs(axis.Top), std::chars_format::scientific, 1);
+    int d = 1;
+    if (written.ptr > text && text[0] >= '1' && text[0] <= '9') d = text[0] - '0';
+    // A negative top writes "-" first; its first character is no digit, so it takes the 1 as well.
+    if (axis.Top < 0.0) d = 1;
+    axis.Divisions = Graph_Division_Table[d].Divisions;
+    axis.Label_Step = Graph_Division_Table[d].Label_Step;
+    return axis;
+}
+
+double Graph_Axis_Value(const Graph_Axis& axis, std::int32_t j) {
+    return axis.Low + j * axis.Range / axis.Divisions;
+}
+
+std::int32_t Graph_Label_Count(const Graph_Axis& axis) {
+    return (axis.Divisions + axis.Label_Step) / axis.Label_Step;
+}
+
+void Graph_Box(std::int32_t w, std::int32_t h, std::int32_t overlay, std::int32_t& box_w,
+               std::int32_t& box_h) {
+    box_w = w;
+    box_h = h;
+    if (overlay != 1) return;
+    box_h = std::min(h / 2, w / 2);
+    box_w = std::min(3 * box_h / 2, w);
+}
+
+Graph_Extremes Graph_Data_Extremes(std::span<const double> x, std::span<const double> y) {
+    Graph_Extremes e;
+    for (const double v : x) {
+        e.XMin = std::min(e.XMin, v);
+        e.XMax = std::max(e.XMax, v);
+    }
+    for (const double v : y) {
+        e.YMin = std::min(e.YMin, v);
+        e.YMax = std::max(e.YMax, v);
+    }
+    e.YMin = std::clamp(e.YMin, -GRAPH_AXES_VALUE_LIMIT, GRAPH_AXES_VALUE_LIMIT);
+    e.YMax = std::clamp(e.YMax, -GRAPH_AXES_VALUE_LIMIT, GRAPH_AXES_VALUE_LIMIT);
+    return e;
+}
+
+void Graph_Readout_Extremes(std::span<const double> y, double& vmin, double& vmax) {
+    vmin = std::numeric_limits<double>::max();
+    vmax = 0.0;
+    for (const double v : y) {
+        vmin = std::min(vmin, v);
+        vmax = std::max(vmax, v);
+    }
+    vmin = std::clamp(vmin, -GRAPH_AXES_VALUE_LIMIT, GRAPH_AXES_VALUE_LIMIT);
+    vmax = std::clamp(vmax, -GRAPH_AXES_VALUE_LIMIT, GRAPH_AXES_VALUE_LIMIT);
+    if (vmin > vmax) vmin = 0.0;
+}
+
+std::string Graph_Value_Label(double value, double top) { return Graph_Axes_Number(value, top, false); }
+
+std::string Graph_Abscissa_Label(double value) {
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    return std::string(text, written.ptr);
+}
+
+std::string Graph_Readout_Min(double vmin, double vmax) {
+    return "MIN : " + Graph_Axes_Number(vmin, vmax, true);
+}
+
+std::string Graph_Readout_Max(double vmax) { return "MAX: " + Graph_Axes_Number(vmax, vmax, true); }
+
+double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, double tau) {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return 0.0;
+    if (tau < x[0] + GRAPH_TOL) return y[0];
+    if (tau > x[n - 1] - GRAPH_TOL) return y[n - 1];
+    double v = y[n - 1];
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (tau < x[i] - GRAPH_TOL) {
+            v = y[i];
+            continue;
+        }
+        if (tau > x[i + 1] + GRAPH_TOL) {
+            v = y[i + 1];
+            continue;
+        }
+        const double dx = x[i + 1] - x[i];
+        if (std::fabs(dx) < 1e-10) return std::fabs(x[i + 1] - tau) > std::fabs(tau - x[i]) ? y[i] : y[i + 1];
+        const double f = std::clamp((tau - x[i]) / dx, 0.0, 1.0);
+        return y[i] + f * (y[i + 1] - y[i]);
+    }
+    return v;
+}

@@ -1,0 +1,82 @@
+// The arithmetic of the XY graphs of post-processing windows, free of drawing: the graph box, the
+// data extremes, the rounded axis tops with their grid divisions, the texts of tick labels and of
+// the minimum and maximum readouts, and the curve's value at the shown step (the marker). The
+// drawers in gl/ take every position and text from here, so the curve agrees with its labels.
+//
+// tol is 4.5341508325691393e-13: below it a difference or a range counts as zero.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+constexpr double GRAPH_TOL = 4.5341508325691393e-13;
+
+// A value rounded up to one significant digit: above 1 to S ceil(v / S) with S the power of ten of
+// the leading digit of v's whole part (1221.66 -> 2000, 3e9 -> 3e9); up to 1 to ceil(v S) / S with
+// S = 10^|e|, e the exponent of v written with one decimal (0.0123 -> 0.02, 0.96 -> 1, 0 -> 0,
+// 4.95e-12 -> 5e-12). Worked in doubles over the whole exponent; a value that is not a number gives 0.
+double Graph_Round_Up(double v);
+
+// The axis top for the extreme m (xmax or ymax): Graph_Round_Up(0.99 m), or Graph_Round_Up of 0.95
+// times that when the first is twice the second (1.02 -> 1.0, not 2).
+double Nice_Ceiling(double m);
+
+// Grid divisions and label step by the leading digit d (1..9) of an axis top.
+struct Graph_Division {
+    std::int32_t Divisions;
+    std::int32_t Label_Step; // a label on every step-th grid line, from the axis origin
+};
+extern const Graph_Division Graph_Division_Table[10]; // [0] unused; d = 0 takes [1]
+
+// One axis from its data extremes: top (Nice_Ceiling of the largest value), range (top - lowest,
+// at least tol), divisions and label step from the leading digit of the top.
+struct Graph_Axis {
+    double Low = 0.0;
+    double Top = 0.0;
+    double Range = GRAPH_TOL;
+    std::int32_t Divisions = 8;
+    std::int32_t Label_Step = 2;
+};
+Graph_Axis Graph_Axis_Setup(double low, double high);
+
+// The value of the j-th grid line of an axis (j = 0 .. Divisions), and the grid lines that carry a
+// label: 0, step, 2 step, ... ((Divisions + step) div step of them).
+double Graph_Axis_Value(const Graph_Axis& axis, std::int32_t j);
+std::int32_t Graph_Label_Count(const Graph_Axis& axis);
+
+// The box the graph takes in a viewport of w by h pixels: the whole viewport with overlay 0; with
+// overlay 1 the small box at the lower left, h' = min(h div 2, w div 2), w' = min(3 h' div 2, w).
+void Graph_Box(std::int32_t w, std::int32_t h, std::int32_t overlay, std::int32_t& box_w,
+               std::int32_t& box_h);
+
+// Extremes of a curve for its axes: each range includes 0, the values (y) clamped into
+// [-1e10, 1e10]; all
+// zero for an empty curve.
+struct Graph_Extremes {
+    double XMin = 0.0, XMax = 0.0, YMin = 0.0, YMax = 0.0;
+};
+Graph_Extremes Graph_Data_Extremes(std::span<const double> x, std::span<const double> y);
+
+// The minimum and maximum of the readout: smallest value (not held at 0) and max(0, largest),
+// clamped into [-1e10, 1e10]; the minimum becomes 0 when it would exceed the maximum (so an empty
+// curve reads 0 and 0).
+void Graph_Readout_Extremes(std::span<const double> y, double& vmin, double& vmax);
+
+// Tick label of the value axis whose top is `top`: below a top of 1e10 values under 1e-9 read 0 and
+// the form is "5.000E-1" (three decimals, exponent as short as it goes), else under 1e-99 read 0 and
+// "5.00E-01"; every "-" then shows as "- " ("- 5.000E- 1").
+std::string Graph_Value_Label(double value, double top);
+
+// Tick label of the abscissa: fixed point with three decimals ("0.250", "-1.500").
+std::string Graph_Abscissa_Label(double value);
+
+// Readout texts: "MIN : " and "MAX: " with the value signed always, in the forms of
+// Graph_Value_Label chosen by the maximum ("MIN : +0.000E+0", "MAX: +1.000E- 2").
+std::string Graph_Readout_Min(double vmin, double vmax);
+std::string Graph_Readout_Max(double vmax);
+
+// The curve's value at the shown step time tau (the marker): the first value before the curve, the
+// last after it, between two points the linear interpolation, at a jump (abscissae closer than
+// 1e-10) the value of the nearer point, the later one on a tie. x and y have the same length >= 1.
+double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, double tau);

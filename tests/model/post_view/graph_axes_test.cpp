@@ -1,0 +1,153 @@
+#include "model/post_view/graph_axes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Axis tops from the largest value, with the divisions and labels the grid shows.
+TEST(GraphAxes, TopsDivisionsAndLabels) {
+    struct Case {
+        double high;
+        double top;
+        int divisions, step;
+    };
+    const Case cases[] = {
+        {1.02, 1.0, 8, 2},       // 0.99 m rounds to 2, 0.95 of that to 1: the half wins
+        {2.3e-5, 3e-5, 6, 2},    // exponent -5 read whole
+        {1221.66, 2000.0, 8, 2}, // 0.99 m = 1209.4: four digits, S = 1000
+        {0.0, 0.0, 8, 2},        // empty or all-zero curve
+        {3e9, 3e9, 6, 2},        // above 2^31
+        {5e-12, 5e-12, 8, 2},    // below 1e-9, two-digit exponent
+        {0.0123, 0.02, 8, 2},    {7.0, 7.0, 7, 1}, {9.5e-3, 0.01, 8, 2}, // 9.405e-3 written 9.4E-03
+        {1e10, 1e10, 8, 2},
+    };
+    for (const Case& c : cases) {
+        const Graph_Axis axis = Graph_Axis_Setup(0.0, c.high);
+        EXPECT_NEAR(axis.Top, c.top, 1e-12 * std::max(std::fabs(c.top), 1e-300)) << c.high;
+        EXPECT_EQ(axis.Divisions, c.divisions) << c.high;
+        EXPECT_EQ(axis.Label_Step, c.step) << c.high;
+    }
+
+    const Graph_Axis x = Graph_Axis_Setup(0.0, 1.02);
+    std::vector<std::string> labels;
+    for (int k = 0; k < Graph_Label_Count(x); ++k)
+        labels.push_back(Graph_Abscissa_Label(Graph_Axis_Value(x, k * x.Label_Step)));
+    EXPECT_EQ(labels, (std::vector<std::string>{"0.000", "0.250", "0.500", "0.750", "1.000"}));
+
+    // Six divisions, a label on every second: 0, 2, 4, 6.
+    const Graph_Axis y = Graph_Axis_Setup(0.0, 2.3e-5);
+    EXPECT_EQ(Graph_Label_Count(y), 4);
+    EXPECT_EQ(Graph_Value_Label(Graph_Axis_Value(y, 6), y.Top), "3.000E- 5");
+
+    // An all-zero curve: a range of tol, every label zero.
+    const Graph_Axis z = Graph_Axis_Setup(0.0, 0.0);
+    EXPECT_DOUBLE_EQ(z.Range, GRAPH_TOL);
+    EXPECT_EQ(Graph_Label_Count(z), 5);
+    for (int k = 0; k < Graph_Label_Count(z); ++k) {
+        EXPECT_EQ(Graph_Value_Label(Graph_Axis_Value(z, 2 * k), z.Top), "0.000E+0");
+        EXPECT_EQ(Graph_Abscissa_Label(Graph_Axis_Value(z, 2 * k)), "0.000");
+    }
+
+    // A negative low end widens the range below the origin.
+    const Graph_Axis n = Graph_Axis_Setup(-0.5, 1.02);
+    EXPECT_DOUBLE_EQ(n.Range, 1.5);
+    EXPECT_EQ(Graph_Abscissa_Label(Graph_Axis_Value(n, 0)), "-0.500");
+}
+
+TEST(GraphAxes, RoundUpWithinTheMaterialRangeAndBeyond) {
+    struct Case {
+        double v, want;
+    };
+    const Case cases[] = {{1.01, 2.0},       {347.2, 400.0},    {12000.0, 20000.0}, {0.35, 0.4},
+                          {0.96, 1.0},       {1.0, 1.0},        {0.0, 0.0},         {0.3, 0.3},
+                          {4.95e-12, 5e-12}, {2.97e9, 3e9},     {2.5e15, 3e15},     {9.99, 10.0},
+                          {-0.5, -0.5},      {1.5e-100, 2e-100}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(Graph_Round_Up(c.v), c.want, 1e-12 * std::max(std::fabs(c.want), 1e-300)) << c.v;
+    EXPECT_EQ(Graph_Round_Up(std::nan("")), 0.0);
+}
+
+TEST(GraphAxes, LabelAndReadoutTexts) {
+    struct Case {
+        double value, top;
+        const char* text;
+    };
+    const Case values[] = {
+        {-0.5, 1.0, "- 5.000E- 1"},   {-0.01, 1.0, "- 1.000E- 2"}, {5e-10, 1.0, "0.000E+0"},
+        {2500.0, 3000.0, "2.500E+3"}, {2e10, 3e10, "2.00E+10"},    {5e-10, 3e10, "5.00E- 10"},
+        {-1e10, 1.0, "- 1.000E+10"}, // the clamped low end widens the exponent, never asterisks
+    };
+    for (const Case& c : values) EXPECT_EQ(Graph_Value_Label(c.value, c.top), c.text) << c.value;
+
+    double vmin = 1, vmax = 1;
+    Graph_Readout_Extremes({}, vmin, vmax);
+    EXPECT_EQ(Graph_Readout_Min(vmin, vmax), "MIN : +0.000E+0");
+    EXPECT_EQ(Graph_Readout_Max(vmax), "MAX: +0.000E+0");
+
+    const std::vector<double> y = {0.02, 0.01, 0.015};
+    Graph_Readout_Extremes(y, vmin, vmax);
+    EXPECT_EQ(Graph_Readout_Min(vmin, vmax), "MIN : +1.000E- 2");
+    EXPECT_EQ(Graph_Readout_Max(vmax), "MAX: +2.000E- 2");
+
+    const std::vector<double> neg = {-3.0, -2e11};
+    Graph_Readout_Extremes(neg, vmin, vmax);
+    EXPECT_EQ(vmin, -1e10);
+    EXPECT_EQ(vmax, 0.0);
+    EXPECT_EQ(Graph_Readout_Min(vmin, vmax), "MIN : - 1.000E+10");
+}
+
+TEST(GraphAxes, BoxAndExtremes) {
+    struct Case {
+        int w, h, overlay, bw, bh;
+    };
+    const Case cases[] = {
+        {1200, 800, 1, 600, 400}, {500, 900, 1, 375, 250}, {1200, 800, 0, 1200, 800}, {3, 3, 1, 1, 1}};
+    for (const Case& c : cases) {
+        int bw = 0, bh = 0;
+        Graph_Box(c.w, c.h, c.overlay, bw, bh);
+        EXPECT_EQ(bw, c.bw) << c.w << "x" << c.h;
+        EXPECT_EQ(bh, c.bh) << c.w << "x" << c.h;
+    }
+
+    const std::vector<double> x = {1.0, 2.0, 3.0};
+    const std::vector<double> y = {2e11, 5.0, 1.0};
+    const Graph_Extremes e = Graph_Data_Extremes(x, y);
+    EXPECT_EQ(e.XMin, 0.0); // every range takes in 0
+    EXPECT_EQ(e.XMax, 3.0);
+    EXPECT_EQ(e.YMin, 0.0);
+    EXPECT_EQ(e.YMax, 1e10); // values held at 1e10
+    const Graph_Extremes none = Graph_Data_Extremes({}, {});
+    EXPECT_EQ(none.XMax, 0.0);
+    EXPECT_EQ(none.YMax, 0.0);
+}
+
+TEST(GraphAxes, MarkerValueBeforeAfterBetweenAndAtAJump) {
+    // A staircase of time steps with a jump at x = 2 (two abscissae 1e-11 apart).
+    const std::vector<double> x = {1.0, 2.0, 2.0 + 1e-11, 4.0};
+    const std::vector<double> y = {10.0, 20.0, 30.0, 50.0};
+    struct Case {
+        double tau, want;
+    };
+    const Case cases[] = {
+        {0.0, 10.0},                                  // before the curve: first value
+        {9.0, 50.0},                                  // after it: last value
+        {1.0, 10.0},                                  // on the first point
+        {1.5, 15.0},                                  // between two points: interpolated
+        {3.0, 40.0},           {2.0 + 0.2e-11, 20.0}, // at the jump, nearer the earlier point
+        {2.0 + 0.8e-11, 30.0},                        // nearer the later point
+        {4.0 - 1e-14, 50.0},                          // within tol of the last point
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Graph_Marker_Value(x, y, c.tau), c.want, 1e-9) << c.tau;
+
+    // A tie at a jump takes the later value.
+    const std::vector<double> tx = {0.0, 1.0, 1.0 + 2e-12, 3.0};
+    EXPECT_EQ(Graph_Marker_Value(tx, std::vector<double>{1.0, 2.0, 3.0, 4.0}, 1.0 + 1e-12), 3.0);
+    // One point: its value everywhere.
+    EXPECT_EQ(Graph_Marker_Value(std::vector<double>{2.0}, std::vector<double>{7.0}, 5.0), 7.0);
+}
+
+} // namespace
