@@ -202,3 +202,25 @@ double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, 
     }
     return v;
 }
+
+Graph_Plot_Rect Graph_Plot_Area(std::int32_t w, std::int32_t h, double s) {
+    const double o = 20.0 * s;
+    const double t = 13.0 * s;
+    return {o + 4.5 * t, w - o - 9.0 * t, o + 1.2 * t, h - 4.0 * o};
+}
+
+double Graph_Map_X(const Graph_Plot_Rect& plot, const Graph_Axis& axis, double x) {
+    return plot.Left + (x - axis.Low) / axis.Range * (plot.Right - plot.Left);
+}
+
+double Graph_Map_Y(const Graph_Plot_Rect& plot, const Graph_Axis& axis, double y) {
+    return plot.Bottom + (y - axis.Low) / axis.Range * (plot.Top - plot.Bottom);
+}
+
+const std::uint8_t Graph_Curve_Colors[5][3] = {
+    {0, 255, 255}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {255, 0, 255}};
+
+const std::uint8_t* Graph_Curve_Color(std::int32_t curve) {
+    const std::int32_t c = ((curve % 5) + 5) % 5;
+    return Graph_Curve_Colors[c];
+}

@@ -80,3 +80,18 @@ std::string Graph_Readout_Max(double vmax);
 // last after it, between two points the linear interpolation, at a jump (abscissae closer than
 // 1e-10) the value of the nearer point, the later one on a tie. x and y have the same length >= 1.
 double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, double tau);
+
+// The plot rectangle inside a box of w by h pixels at font scale s (o = 20 s, t = 13 s):
+// left = o + 4.5 t, right = w - o - 9 t, bottom = o + 1.2 t, top = h - 4 o; and the mapping of a point
+// onto it, so that a curve meets its tick labels (x = left + (X - xlow) / xrange pw).
+struct Graph_Plot_Rect {
+    double Left = 0.0, Right = 0.0, Bottom = 0.0, Top = 0.0;
+};
+Graph_Plot_Rect Graph_Plot_Area(std::int32_t w, std::int32_t h, double s);
+double Graph_Map_X(const Graph_Plot_Rect& plot, const Graph_Axis& axis, double x);
+double Graph_Map_Y(const Graph_Plot_Rect& plot, const Graph_Axis& axis, double y);
+
+// Curve colours by curve index c (from 1) taken modulo 5: 1 red, 2 yellow, 3 green, 4 magenta,
+// 0 cyan.
+extern const std::uint8_t Graph_Curve_Colors[5][3];
+const std::uint8_t* Graph_Curve_Color(std::int32_t curve);

@@ -150,4 +150,36 @@ TEST(GraphAxes, MarkerValueBeforeAfterBetweenAndAtAJump) {
     EXPECT_EQ(Graph_Marker_Value(std::vector<double>{2.0}, std::vector<double>{7.0}, 5.0), 7.0);
 }
 
+// The grid lines and the curve share one mapping: a value on a grid line lands on that line.
+TEST(GraphAxes, PlotAreaMappingAndCurveColours) {
+    const Graph_Plot_Rect plot = Graph_Plot_Area(600, 400, 1.0);
+    EXPECT_DOUBLE_EQ(plot.Left, 78.5);
+    EXPECT_DOUBLE_EQ(plot.Right, 463.0);
+    EXPECT_DOUBLE_EQ(plot.Bottom, 35.6);
+    EXPECT_DOUBLE_EQ(plot.Top, 320.0);
+
+    const Graph_Axis x = Graph_Axis_Setup(-0.5, 1.02);
+    const double pw = plot.Right - plot.Left;
+    EXPECT_DOUBLE_EQ(Graph_Map_X(plot, x, -0.5), plot.Left);
+    EXPECT_DOUBLE_EQ(Graph_Map_X(plot, x, 1.0), plot.Right);
+    for (int i = 0; i <= x.Divisions; ++i)
+        EXPECT_NEAR(Graph_Map_X(plot, x, Graph_Axis_Value(x, i)), plot.Left + i * pw / x.Divisions, 1e-9)
+            << i;
+    const Graph_Axis y = Graph_Axis_Setup(0.0, 2.3e-5);
+    EXPECT_NEAR(Graph_Map_Y(plot, y, 1e-5), plot.Bottom + (plot.Top - plot.Bottom) / 3.0, 1e-9);
+
+    struct Case {
+        int curve;
+        int r, g, b;
+    };
+    const Case colours[] = {{1, 255, 0, 0},   {2, 255, 255, 0}, {3, 0, 255, 0},
+                            {4, 255, 0, 255}, {5, 0, 255, 255}, {6, 255, 0, 0}};
+    for (const Case& c : colours) {
+        const std::uint8_t* rgb = Graph_Curve_Color(c.curve);
+        EXPECT_EQ(rgb[0], c.r) << c.curve;
+        EXPECT_EQ(rgb[1], c.g) << c.curve;
+        EXPECT_EQ(rgb[2], c.b) << c.curve;
+    }
+}
+
 } // namespace
