@@ -77,9 +77,26 @@ Replacing_File::~Replacing_File() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
+int Replacing_File::Write(std::string_view chunk) {
+    if (fd_ < 0) return open_error_ != 0 ? open_error_ : EBADF;
+    if (write_error_ != 0) return write_error_;
+    const int injected = Injected(Replace_Step::Write);
+    errno = 0;
+    if (!Write_All(fd_, injected != 0 ? chunk.substr(0, chunk.size() / 2) : chunk))
+        write_error_ = errno != 0 ? errno : EIO;
+    else if (injected != 0)
+        write_error_ = injected;
+    return write_error_;
+}
+
 int Replacing_File::Commit(std::string_view text, bool& at_close) {
     at_close = false;
     if (fd_ < 0) return open_error_ != 0 ? open_error_ : EBADF;
+    if (write_error_ != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return write_error_; // the destructor removes the temporary file
+    }
     int error = 0;
     // A write made to fail stops half way, as on a full disk.
     const int write_error = Injected(Replace_Step::Write);

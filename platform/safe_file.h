@@ -24,8 +24,12 @@ public:
     // 0 when the temporary file is open, else the errno of the failed open.
     int Open_Error() const { return open_error_; }
 
-    // 0 on success, else the errno; `at_close` tells whether the close failed (else a write, the
-    // flush or the rename did).
+    // Appends a piece of the text to the temporary file, for texts too large to hold whole: 0, or the
+    // errno of the failed write, which Commit then reports again without renaming anything.
+    int Write(std::string_view chunk);
+
+    // Writes the rest of the text; 0 on success, else the errno; `at_close` tells whether the close
+    // failed (else a write, the flush or the rename did).
     int Commit(std::string_view text, bool& at_close);
 
 private:
@@ -33,13 +37,14 @@ private:
     std::string temp_;
     int fd_ = -1;
     int open_error_ = 0;
+    int write_error_ = 0;
     unsigned mode_ = 0644;
 };
 
 // For tests only (the program never calls it): the step at which every replace from now on fails,
-// with `error` as its errno (EIO for 0), until the step is set back to None. A write fails after
-// half the text; every failure leaves the old file as it was and no temporary file behind, and
-// reports as a real one would (a failed close with `at_close`).
+// with `error` as its errno (EIO for 0), until the step is set back to None. A write (each Write
+// and the one of Commit) fails after half its text; every failure leaves the old file as it was and no
+// temporary file behind, and reports as a real one would (a failed close with `at_close`).
 enum class Replace_Step { None, Open, Write, Flush, Close, Rename };
 void Replace_Fail_At(Replace_Step step, int error);
 

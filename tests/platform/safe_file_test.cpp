@@ -57,4 +57,39 @@ TEST(Replacing_File, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
     fs::remove_all(folder);
 }
 
+// A text written in pieces lands whole at Commit, the old file staying until then; a write that
+// fails at any piece (here the second) is reported again by Commit, which keeps the old file.
+TEST(Replacing_File, PiecesWrittenAheadLandWholeOrNotAtAll) {
+    const fs::path folder = fs::temp_directory_path() / ("safe_file_chunks_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "table.txt").string();
+    std::ofstream(path, std::ios::binary) << "old\r\n";
+    {
+        Replacing_File file(path);
+        EXPECT_EQ(file.Write("first\r\n"), 0);
+        {
+            Failing_Replace fail(Replace_Step::Write, ENOSPC);
+            EXPECT_EQ(file.Write(std::string(1000, 's')), ENOSPC);
+        }
+        EXPECT_EQ(file.Write("third\r\n"), ENOSPC);
+        bool at_close = true;
+        EXPECT_EQ(file.Commit("last\r\n", at_close), ENOSPC);
+        EXPECT_FALSE(at_close);
+    }
+    EXPECT_EQ(Read(path), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    {
+        Replacing_File file(path);
+        EXPECT_EQ(file.Write("first\r\n"), 0);
+        EXPECT_EQ(file.Write("second\r\n"), 0);
+        EXPECT_EQ(Read(path), "old\r\n");
+        bool at_close = true;
+        EXPECT_EQ(file.Commit("last\r\n", at_close), 0);
+    }
+    EXPECT_EQ(Read(path), "first\r\nsecond\r\nlast\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove_all(folder);
+}
+
 } // namespace
