@@ -5,12 +5,10 @@
 #include "model/dxf/dxf_module.h"
 #include "platform/recorder.h"
 #include "tests/files/dxf_test_support.h"
+#include "tests/run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,8 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -38,24 +34,6 @@ print('layers', ' '.join(sorted(l.dxf.name for l in doc.layers)))
 sys.exit(1 if auditor.has_errors else 0)
 )";
 
-// Runs the program with its arguments (no shell), its output to out; the exit status or -1.
-int Run_Program(const std::vector<std::string>& args, const std::string& out) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string Text_Of(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -70,7 +48,7 @@ protected:
         fs::create_directories(dir_);
         // scripts/install-deps installs it: without it the comparison is missing, which is a fault.
         ASSERT_TRUE(access(PYTHON, X_OK) == 0 &&
-                    Run_Program({PYTHON, "-c", "import ezdxf"}, (dir_ / "probe.txt").string()) == 0)
+                    Test_Run_Program({PYTHON, "-c", "import ezdxf"}, (dir_ / "probe.txt").string()) == 0)
             << "python3-ezdxf is not installed";
         DXF_Free(DXF);
     }
@@ -81,7 +59,7 @@ protected:
     // Audits the file; the audit's report in report.
     int Audit(const fs::path& file, std::string& report) {
         const fs::path out = dir_ / "audit.txt";
-        const int rc = Run_Program({PYTHON, "-c", AUDIT, file.string()}, out.string());
+        const int rc = Test_Run_Program({PYTHON, "-c", AUDIT, file.string()}, out.string());
         report = Text_Of(out);
         return rc;
     }
@@ -144,7 +122,7 @@ print('lines', len(doc.modelspace().query('LINE')))
     const fs::path file = dir_ / "named.dxf";
     ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
     const fs::path out = dir_ / "names.txt";
-    ASSERT_EQ(Run_Program({PYTHON, "-c", NAMES, file.string()}, out.string()), 0) << Text_Of(out);
+    ASSERT_EQ(Test_Run_Program({PYTHON, "-c", NAMES, file.string()}, out.string()), 0) << Text_Of(out);
     const std::string report = Text_Of(out);
     EXPECT_NE(report.find("layer 8F6E 5F 4B E4"), std::string::npos) << report;
     EXPECT_NE(report.find("lines 1"), std::string::npos) << report;
@@ -161,7 +139,7 @@ print('counts', len(msp.query('LINE')), len(msp.query('ARC')), len(msp.query('CI
     const fs::path file = dir_ / "again.dxf";
     ASSERT_TRUE(Open_DXF_File(file.string(), "W"));
     const fs::path out = dir_ / "counts.txt";
-    ASSERT_EQ(Run_Program({PYTHON, "-c", COUNT, file.string()}, out.string()), 0) << Text_Of(out);
+    ASSERT_EQ(Test_Run_Program({PYTHON, "-c", COUNT, file.string()}, out.string()), 0) << Text_Of(out);
     EXPECT_NE(Text_Of(out).find("counts 2 2 0"), std::string::npos) << Text_Of(out);
     std::string report;
     EXPECT_EQ(Audit(file, report), 0) << report;

@@ -1,0 +1,40 @@
+#include "export/table_text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+void Append_Table_Real(std::string& out, double value) {
+    char digits[32];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 7);
+    const std::size_t n = static_cast<std::size_t>(result.ptr - digits);
+    for (std::size_t k = n; k < 15; ++k) out.push_back(' ');
+    for (std::size_t k = 0; k < n; ++k)
+        out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(digits[k]))));
+}
+
+void Append_Table_Node(std::string& out, long long number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    const std::size_t n = static_cast<std::size_t>(result.ptr - digits);
+    out.append(n < 8 ? 8 - n : 1, ' ');
+    out.append(digits, n);
+}
+
+Table_Sink::Table_Sink(Writer writer, std::size_t chunk) : writer_(std::move(writer)), chunk_(chunk) {
+    pending_.reserve(chunk_ + 256);
+}
+
+void Table_Sink::End_Line() {
+    pending_ += "\r\n";
+    ++lines_;
+    if (pending_.size() >= chunk_) Flush();
+}
+
+int Table_Sink::Flush() {
+    if (error_ == 0 && !pending_.empty()) error_ = writer_(pending_);
+    pending_.clear();
+    return error_;
+}

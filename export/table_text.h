@@ -1,0 +1,43 @@
+// The text of the table exports (TECPLOT point format and CSV): the fixed-width number fields and the
+// sink the rows go into. Numbers never depend on the user's locale; lines end with CR LF.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Appends `value` in the %15.7E layout: sign, one digit, the point, seven digits, E, the exponent's
+// sign and at least two digits, right-aligned in 15 characters. A three-digit exponent fills the
+// field to the last column (" 1.0000000E-100"), so the value still reads back.
+void Append_Table_Real(std::string& out, double value);
+
+// Appends a node number right-aligned in 8 characters; a number of 8 digits or more gets one blank
+// before it, so that it never runs into the number before it.
+void Append_Table_Node(std::string& out, long long number);
+
+// Collects the lines of one table and hands them on in pieces of about `chunk` bytes, so that a
+// large table is never held whole. The writer (a later step hands in a Replacing_File's Write)
+// returns 0 or an errno; after the first failure nothing more is written or handed on.
+class Table_Sink {
+public:
+    using Writer = std::function<int(std::string_view)>;
+    explicit Table_Sink(Writer writer, std::size_t chunk = std::size_t(1) << 20);
+
+    // The line being built; End_Line closes it with CR LF and counts it.
+    std::string& Line() { return pending_; }
+    void End_Line();
+
+    // Hands on what is left; 0 or the errno of the first failed write.
+    int Flush();
+
+    long long Lines() const { return lines_; }
+    int Error() const { return error_; }
+
+private:
+    Writer writer_;
+    std::size_t chunk_;
+    std::string pending_;
+    long long lines_ = 0;
+    int error_ = 0;
+};
