@@ -2,6 +2,7 @@
 #include "export/table_zones.h"
 #include "mesh/model_record.h"
 #include "platform/recorder.h"
+#include "platform/safe_file.h"
 #include "tests/run_program.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,48 @@ TEST(Table_Zones, ProgressAndAFailedWrite) {
     EXPECT_EQ(written.substr(0, 72),
               "ZONE T=Workpiece_01,N=8,E=1,DATAPACKING=POINT,ZONETYPE=FEBRICK,C=BLACK\r\n");
     EXPECT_LT(written.size(), 200u);
+}
+
+// Zones go into the file in pieces as they are made; a write failing at any piece leaves the old
+// file as it was.
+TEST(Table_Zones, WrittenInPiecesThroughAReplacingFile) {
+    Model hex;
+    Table_Zones_Cube_Nodes(hex, false);
+    Table_Zones_Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
+    hex.H8.nPoly = 1;
+    const fs::path dir = fs::temp_directory_path() / ("table_zones_file_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "zones.txt").string();
+    std::ofstream(path, std::ios::binary) << "old\r\n";
+    auto write_table = [&](bool fail_later) {
+        Replacing_File file(path);
+        int pieces = 0;
+        Table_Sink sink(
+            [&](std::string_view chunk) {
+                if (fail_later && ++pieces == 3) Replace_Fail_At(Replace_Step::Write, ENOSPC);
+                return file.Write(chunk);
+            },
+            100);
+        Write_Zone_Geometry(hex, sink, false, "Workpiece_01");
+        Replace_Fail_At(Replace_Step::None, 0);
+        bool at_close = false;
+        return sink.Flush() != 0 ? sink.Error() : file.Commit("", at_close);
+    };
+    auto read = [&] {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    EXPECT_EQ(write_table(true), ENOSPC);
+    EXPECT_EQ(read(), "old\r\n");
+    EXPECT_EQ(write_table(false), 0);
+    Table_Zones_Output whole;
+    Write_Zone_Geometry(hex, whole.Sink, false, "Workpiece_01");
+    whole.Sink.Flush();
+    EXPECT_EQ(read(), whole.Text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
 }
 
 } // namespace
