@@ -2,21 +2,17 @@
 
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
+#include "post/history_3d_blocks.h"
 #include "post/history_read.h"
 #include "post/history_texts.h"
 #include "post/q2dsrf_texts.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
-// The readers leave their record empty until the curve readers exist.
-void PST_Read_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Load_History(PST.Load_History);
-}
-void PST_Read_Load_History_3D_V1(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Load_History(PST.Load_History);
-}
+// The torque and volume readers leave their record empty until their curve readers exist.
 void PST_Read_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
     PST_Reset_Torque_History(PST.Torque_History);
 }
@@ -51,66 +47,81 @@ PST_Time_Step_Layout_3D PST_Time_Step_Layout_Of(std::int32_t version) {
 
 std::string PST_Time_Step_3D_Number(std::int64_t v) { return std::to_string(v); }
 
-bool PST_Time_Step_3D_Fault(Q3DSRF_Unit& unit, std::string text) {
-    Q3DSRF_Refuse(unit, std::move(text));
-    Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
-    return false;
-}
-
 bool PST_Time_Step_3D_Read(Q3DSRF_Unit& unit, std::int32_t record, void* to, std::int64_t words) {
     if (!Q3DSRF_Run_Fits(unit, record, words))
-        return PST_Time_Step_3D_Fault(
+        return PST_History_3D_Fault(
             unit, PST_History_Text(PST_HISTORY_TEXT_BLOCK_PAST,
                                    {PST_Time_Step_3D_Number(words), PST_Time_Step_3D_Number(record)}));
     std::int32_t status = 0, at = record;
     Q3DSRF_Record_IO(unit, at, to, words, 2, status);
     if (status != 1)
-        return PST_Time_Step_3D_Fault(unit,
-                                      Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {PST_Time_Step_3D_Number(at)}));
+        return PST_History_3D_Fault(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {PST_Time_Step_3D_Number(at)}));
     return true;
 }
 
-// Both versions' reader: the directory through the record layer (the layout, plain, wide or keyed,
-// follows the file; the capacity message once per file above the 500 entries its lists hold), the
-// count and the value block after it, the count checked against the block.
+// Both versions' time-step reader: the count checked against the value block.
 void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
     const PST_History_Freshness fresh = PST_Time_Step_Freshness();
     if (fresh == PST_History_Freshness::Keep) return;
     PST_Reset_Time_Step_History(PST.Time_Step_History);
     if (fresh == PST_History_Freshness::Reset) return;
+    PST_History_3D_Block block;
+    if (!PST_Read_History_3D_Block(unit, block)) return;
+    const std::int32_t most = block.Value_Words / 2;
+    if (block.Count < 0 || block.Count > most) {
+        PST_History_3D_Fault(
+            unit, PST_History_Text(PST_HISTORY_TEXT_ROWS,
+                                   {PST_Time_Step_3D_Number(block.Count_Record),
+                                    PST_Time_Step_3D_Number(block.Count), PST_Time_Step_3D_Number(most)}));
+        return;
+    }
+    PST_Fill_Time_Step_History(block.Values, block.Count);
+}
+
+} // namespace
+
+bool PST_History_3D_Fault(Q3DSRF_Unit& unit, std::string text) {
+    Q3DSRF_Refuse(unit, std::move(text));
+    Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+    return false;
+}
+
+bool PST_Read_History_3D_Block(Q3DSRF_Unit& unit, PST_History_3D_Block& block) {
     std::int32_t status = 0;
     Result_Records_Measure(unit); // a solver may have appended since the file was opened
     Q3DSRF_Check_Capacity(unit, status);
     if (status < 0) {
         if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS))
             Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
-        return;
+        return false;
     }
     const Q3DSRF_Directory& dir = unit.Dir;
     PST.JVERSION = dir.JVERSION;
     PST.Unit = dir.Unit_System;
-    if (dir.nEntry < 1) return;
+    block.Version = dir.JVERSION;
+    block.Unit_Flag = dir.Unit_System;
+    if (dir.nEntry < 1) return false;
     const PST_Time_Step_Layout_3D layout = PST_Time_Step_Layout_Of(dir.JVERSION);
     const std::int64_t directory = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
     std::int32_t record = dir.Directory_Record + static_cast<std::int32_t>((directory + 63) / 64);
     std::int32_t count[2] = {};
-    if (!PST_Time_Step_3D_Read(unit, record, count, layout.Count_Words)) return;
-    const std::int32_t most = layout.Value_Words / 2;
-    if (count[0] < 0 || count[0] > most) {
-        PST_Time_Step_3D_Fault(unit,
-                               PST_History_Text(PST_HISTORY_TEXT_ROWS, {PST_Time_Step_3D_Number(record),
-                                                                        PST_Time_Step_3D_Number(count[0]),
-                                                                        PST_Time_Step_3D_Number(most)}));
-        return;
-    }
+    if (!PST_Time_Step_3D_Read(unit, record, count, layout.Count_Words)) return false;
+    block.Count = count[0];
+    block.Count_Record = record;
     record += static_cast<std::int32_t>((layout.Count_Words + 63) / 64);
     static std::vector<double> values; // the module's value block, kept between reads
-    values.assign(static_cast<std::size_t>(most) + 1, 0.0);
-    if (!PST_Time_Step_3D_Read(unit, record, values.data(), layout.Value_Words)) return;
-    PST_Fill_Time_Step_History(values.data(), count[0]);
+    values.assign(static_cast<std::size_t>(layout.Value_Words / 2) + 1, 0.0);
+    if (!PST_Time_Step_3D_Read(unit, record, values.data(), layout.Value_Words)) return false;
+    block.Value_Words = layout.Value_Words;
+    block.Values = values.data();
+    return true;
 }
 
-} // namespace
+std::int32_t PST_History_3D_Word(const PST_History_3D_Block& block, std::int64_t word) {
+    std::int32_t v = 0;
+    std::memcpy(&v, reinterpret_cast<const char*>(block.Values) + 4 * word, sizeof v);
+    return v;
+}
 
 void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit) { PST_Read_Time_Step_History_3D_Any(unit); }
 void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit) { PST_Read_Time_Step_History_3D_Any(unit); }

@@ -1,6 +1,7 @@
 // The time-step readers of 3-D results on files from the test writer, below version 20 and from it:
 // the values as absolute times with their increments, the version and unit system taken from the
 // file; counts beyond the value block and blocks cut short refused with the malformed-file box.
+#include "history_3d_fixture.h"
 #include "q3dsrf_opened_file.h"
 #include "q3dsrf_writer.h"
 
@@ -102,9 +103,7 @@ TEST(History_3D_Time_Step, CountsBeyondTheBlockAndShortBlocksAreRefused) {
         EXPECT_EQ(PST.nTime_Step_Curves, 0);
         EXPECT_EQ(PST.Time_Step_History.nRow, 0);
         EXPECT_EQ(PST.Time_Step_History.File_Time, 0u);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, Q3DSRF_Illegal_Message(opened.Unit));
-        EXPECT_NE(opened.Unit.Fault.find(c.Reason), std::string::npos) << opened.Unit.Fault;
+        History_3D_Expect_Refused(recorder, opened, c.Reason);
     }
 }
 

@@ -304,8 +304,8 @@ TEST(Open_QUELM3D_Q3DSRF, WhatTheFieldCodeReads) {
         EXPECT_EQ(PST.Step.nStep, c.Refreshed ? 0 : 2);
         EXPECT_EQ(PST.nPROC, c.Dies_Read ? 1 : 0);
     }
-    // The history code names a curve by its absolute value; until the curve readers exist a named
-    // curve's record is left empty rather than holding another file's curves.
+    // The history code names a curve by its absolute value. The step has no dies, so a named load
+    // curve counts none (its former points stay, not drawn); the unreadable file empties the time step.
     struct History_Case {
         std::int16_t Code;
         bool Load_Emptied, Time_Step_Emptied;
@@ -322,7 +322,7 @@ TEST(Open_QUELM3D_Q3DSRF, WhatTheFieldCodeReads) {
         PST.Time_Step_History.nRow = 4;
         PST.Variable = Model_Word(5, h.Code);
         Open_QUELM3D_Q3DSRF(path);
-        EXPECT_EQ(PST.Load_History.nRow, h.Load_Emptied ? 0 : 4);
+        EXPECT_EQ(PST.Load_History.nRow, 4);
         EXPECT_EQ(PST.nLoad_Curves, h.Load_Emptied ? 0 : 2);
         EXPECT_EQ(PST.Time_Step_History.nRow, h.Time_Step_Emptied ? 0 : 4);
     }

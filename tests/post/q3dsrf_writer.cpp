@@ -582,6 +582,41 @@ Q3D_Test_Time_Step_Lead_In(std::int32_t version, const std::vector<double>& valu
     return blocks;
 }
 
+std::vector<std::vector<std::int32_t>> Q3D_Test_Load_Lead_In(std::int32_t version,
+                                                             const Q3D_Test_Load_History& history) {
+    auto blocks = Q3D_Test_Lead_In(version);
+    auto& block = blocks[1];
+    const bool current = version >= 20;
+    const std::size_t points = current ? 1000 : 500, columns = current ? 16 : 8;
+    const std::size_t row = current ? 32 : 16;
+    std::int64_t table[3] = {current ? 8002 : 4002, current ? 40002 : 12002, current ? 72002 : 20002};
+    if (version == 0) table[0] = table[2] = -1, table[1] = 2000;
+    const std::int64_t stage = current ? 106002 : version == 0 || version == 10 ? -1 : 29002;
+    if (history.Stroke.size() > points)
+        throw std::invalid_argument("q3dsrf writer: more load points than the layout");
+    auto put_real = [&block](std::int64_t word, double v) {
+        const auto w = Q3D_Writer_Real_Words(&v, 1);
+        block.at(static_cast<std::size_t>(word)) = w[0];
+        block.at(static_cast<std::size_t>(word + 1)) = w[1];
+    };
+    for (std::size_t i = 0; i < history.Stroke.size(); ++i) {
+        put_real(static_cast<std::int64_t>(2 * i), history.Stroke[i]);
+        if (stage >= 0 && i < history.Stage.size())
+            block.at(static_cast<std::size_t>(stage) + i) = history.Stage[i];
+    }
+    for (int d = 0; d < 3; ++d) {
+        const auto& loads = history.Loads[d];
+        if (loads.size() > columns)
+            throw std::invalid_argument("q3dsrf writer: more die columns than the layout");
+        if (!loads.empty() && table[d] < 0) throw std::invalid_argument("q3dsrf writer: no such load table");
+        for (std::size_t c = 0; c < loads.size(); ++c)
+            for (std::size_t i = 0; i < loads[c].size() && i < points; ++i)
+                put_real(table[d] + static_cast<std::int64_t>(row * i + 2 * c), loads[c][i]);
+    }
+    blocks[0][0] = history.Count >= 0 ? history.Count : static_cast<std::int32_t>(history.Stroke.size());
+    return blocks;
+}
+
 Q3D_Test_Surface_Sections Q3D_Test_Symmetry_Sections(const std::vector<Q3D_Test_Surface>& surfaces,
                                                      std::int32_t min_real, std::int32_t min_int) {
     Q3D_Test_Surface_Sections out;

@@ -126,6 +126,23 @@ std::vector<std::vector<std::int32_t>> Q3D_Test_Lead_In(std::int32_t version, st
 std::vector<std::vector<std::int32_t>>
 Q3D_Test_Time_Step_Lead_In(std::int32_t version, const std::vector<double>& values, std::int32_t count = -1);
 
+// A load history for the lead-in: the stroke and stage of each point and the loads (in the file's
+// units) of each die column by direction (0 XX, 1 YY, 2 ZZ), Loads[direction][column][point].
+struct Q3D_Test_Load_History {
+    std::vector<double> Stroke;
+    std::vector<std::int32_t> Stage;
+    std::vector<std::vector<double>> Loads[3];
+    std::int32_t Count = -1; // the point count written; -1 the strokes given
+};
+
+// The lead-in blocks of a version (as Q3D_Test_Lead_In) with the load history in its first two, laid
+// out as the solver writes it: from version 20 1000 points of 16 die columns (XX from word 8002, YY
+// from 40002, ZZ from 72002, 32 words a point, stages from 106002), before 500 points of 8 (XX 4002,
+// YY 12002, ZZ 20002, 16 words a point, stages from 29002 where the block holds them); version 0 only
+// the YY loads from word 2000. Points or columns beyond the layout throw std::invalid_argument.
+std::vector<std::vector<std::int32_t>> Q3D_Test_Load_Lead_In(std::int32_t version,
+                                                             const Q3D_Test_Load_History& history);
+
 // A triangulated rigid surface (the symmetry surfaces of a step or of the flow grid): kind 1 or 5
 // become bodies. Nodes from 1; triangles in the file's node order, the fourth word written 0.
 struct Q3D_Test_Surface {

@@ -1,0 +1,108 @@
+// The load readers of 3-D results: one curve per die (upper dies first) of the XX, YY or ZZ loads in
+// tons against the stroke, and with Average 1 a combined curve after them.
+#include "post/q3dsrf_history.h"
+
+#include "model/records/history_curves.h"
+#include "model/records/post_record.h"
+#include "post/history_3d_blocks.h"
+#include "post/history_filter.h"
+#include "post/history_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Where a version keeps its points: the point and die-column capacity, the words one point's row of
+// die loads takes, the first word of the XX, YY and ZZ tables (-1: the file holds none) and of the
+// stage numbers.
+struct PST_Load_Layout_3D {
+    std::int32_t Points;
+    std::int32_t Columns;
+    std::int64_t Row_Words;
+    std::int64_t Table[3];
+    std::int64_t Stage;
+};
+
+PST_Load_Layout_3D PST_Load_Layout_Of(std::int32_t version) {
+    if (version >= 20) return {1000, 16, 32, {8002, 40002, 72002}, 106002};
+    if (version == 0) return {500, 8, 16, {-1, 2000, -1}, -1};
+    if (version == 10) return {500, 8, 16, {4002, 12002, 20002}, -1};
+    return {500, 8, 16, {4002, 12002, 20002}, 29002};
+}
+
+double PST_Load_3D_Real(const PST_History_3D_Block& block, std::int64_t word) {
+    return block.Values[word / 2];
+}
+
+void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
+    PST_Die_History& record = PST.Load_History;
+    std::int32_t& curves = PST.nLoad_Curves;
+    if (record.File_Time == PST.File_Time && PST.Step.nStep < 1) {
+        PST_History_Reset(record, curves);
+        return;
+    }
+    const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+    if (dies < 1) {
+        curves = 0;
+        return;
+    }
+    curves = dies + (record.Average == 1 ? 1 : 0);
+    PST_History_3D_Block block;
+    if (!PST_Read_History_3D_Block(unit, block)) {
+        PST_History_Reset(record, curves);
+        return;
+    }
+    const PST_Load_Layout_3D layout = PST_Load_Layout_Of(block.Version);
+    const std::int32_t n = block.Count;
+    if (n < 0 || n > layout.Points || dies > layout.Columns) {
+        PST_History_3D_Fault(
+            unit,
+            n < 0 || n > layout.Points
+                ? PST_History_Text(PST_HISTORY_TEXT_ROWS, {std::to_string(block.Count_Record),
+                                                           std::to_string(n), std::to_string(layout.Points)})
+                : PST_History_Text(PST_HISTORY_TEXT_DIES,
+                                   {std::to_string(dies), std::to_string(layout.Columns)}));
+        PST_History_Reset(record, curves);
+        return;
+    }
+    PST_Grow_Die_History(record, n, curves);
+    record.nRow = n;
+    record.Xmin = 0;
+    record.Xmax = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        record.X(i) = std::fabs(PST_Load_3D_Real(block, 2 * static_cast<std::int64_t>(i - 1)));
+        record.Xmax = std::max(record.Xmax, record.X(i));
+        record.Step(i) = layout.Stage < 0 ? 0 : PST_History_3D_Word(block, layout.Stage + i - 1);
+    }
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+    if (code >= 115 && code <= 117) {
+        record.Vmin = 0;
+        record.Vmax = 0;
+        // Tons: 1/981 in kgf results, 1/9810 in N; from version 19 the loads of one section of the
+        // part, the full part being the section count times them.
+        double factor = block.Unit_Flag == 1 ? 1.0 / 981.0 : 1.0 / 9810.0;
+        if (block.Version >= 19) factor /= std::max(PST.Mirror.nMax, 1);
+        const std::int64_t table = layout.Table[code - 115];
+        double* V = record.V.Data();
+        for (std::int32_t c = 0; c < dies; ++c) {
+            double* curve = V + static_cast<std::int64_t>(c) * n;
+            for (std::int32_t i = 0; i < n; ++i)
+                curve[i] =
+                    table < 0 ? 0.0 : factor * PST_Load_3D_Real(block, table + layout.Row_Words * i + 2 * c);
+        }
+    }
+    PST_Combine_Die_Curves(record, curves, PST_Combined_Rule::Load_Sum);
+    record.File_Time = PST.File_Time;
+}
+
+} // namespace
+
+void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
+    PST_Read_Load_History_3D_Any(unit);
+}
+void PST_Read_Load_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
+    PST_Read_Load_History_3D_Any(unit);
+}

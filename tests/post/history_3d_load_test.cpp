@@ -1,0 +1,175 @@
+// The load readers of 3-D results on files from the test writer: loads in tons by the unit system
+// and the section count, the stroke as magnitudes, the average curve, the directions a version holds,
+// and point and die counts or blocks beyond the layout refused with the malformed-file box.
+#include "history_3d_fixture.h"
+#include "q3dsrf_opened_file.h"
+#include "q3dsrf_writer.h"
+
+#include "model/records/history_curves.h"
+#include "model/records/post_record.h"
+#include "platform/recorder.h"
+#include "post/q3dsrf_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+Q3D_Test_File Load_3D_File(std::int32_t version, const Q3D_Test_Load_History& history,
+                           std::int32_t unit_system = 2) {
+    Q3D_Test_File file;
+    file.Version = version;
+    file.Unit_System = unit_system;
+    file.Grid.Present = true;
+    file.Grid.Lead_In = Q3D_Test_Load_Lead_In(version, history);
+    Q3D_Test_Step step;
+    step.Step_Number = 1;
+    file.Steps.push_back(step);
+    return file;
+}
+
+// The shown step's dies and the history code; the load record's switches as a user left them.
+void Load_3D_Post(std::int32_t code, std::int32_t upper, std::int32_t lower, std::int32_t average = 0,
+                  std::int32_t copies = 0) {
+    PST_Reset(PST);
+    PST.Kind = Model_Word(3, 0);
+    PST.Variable = Model_Word(0, code);
+    PST.File_Time = 77;
+    PST.Step.nStep = 1;
+    PST.nUDIE = upper;
+    PST.nLDIE = lower;
+    PST.Mirror.nMax = copies;
+    PST.Load_History.Average = average;
+}
+
+// Three points, an upper and a lower die: YY 39240 N of the upper die at point 1 is 1 ton per
+// section of four copies.
+Q3D_Test_Load_History Load_3D_Three_Points() {
+    Q3D_Test_Load_History h;
+    h.Stroke = {-12.5, 3.0, 20.0};
+    h.Stage = {1, 1, 2};
+    h.Loads[0] = {{9810, 0, 0}, {0, 0, 0}};
+    h.Loads[1] = {{39240, 78480, 0}, {117720, 0, 39240}};
+    h.Loads[2] = {{0, 0, 19620}, {0, 0, 0}};
+    return h;
+}
+
+} // namespace
+
+TEST(History_3D_Load, TonsPerSectionStrokesStagesAndAverage) {
+    Q3D_Test_Opened_File opened;
+    ASSERT_TRUE(opened.Open("loads", Load_3D_File(20, Load_3D_Three_Points())));
+    for (std::int32_t average : {0, 1}) {
+        SCOPED_TRACE("average " + std::to_string(average));
+        Load_3D_Post(116, 1, 1, average, 4);
+        Scoped_Hook_Recorder recorder;
+        PST_Read_Load_History_3D(opened.Unit, 1, 1);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        const PST_Die_History& r = PST.Load_History;
+        ASSERT_EQ(PST.nLoad_Curves, 2 + average);
+        ASSERT_EQ(r.nRow, 3);
+        EXPECT_EQ(r.File_Time, 77u);
+        EXPECT_DOUBLE_EQ(r.Xmin, 0.0);
+        EXPECT_DOUBLE_EQ(r.Xmax, 20.0);
+        const double x[] = {12.5, 3.0, 20.0};
+        const std::int32_t stage[] = {1, 1, 2};
+        const double upper[] = {1, 2, 0}, lower[] = {3, 0, 1};
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_DOUBLE_EQ(r.X(k), x[k - 1]);
+            EXPECT_EQ(r.Step(k), stage[k - 1]);
+            EXPECT_NEAR(r.V(k), upper[k - 1], 1e-12);
+            EXPECT_NEAR(r.V(3 + k), lower[k - 1], 1e-12);
+            if (average == 1) {
+                EXPECT_NEAR(r.V(6 + k), (upper[k - 1] + lower[k - 1]) / 2, 1e-12);
+            }
+        }
+        EXPECT_NEAR(r.Vmax, 3.0, 1e-12);
+    }
+}
+
+// Each direction from its own table; a version-10 file holds no stages; the section
+// count divides from version 19 on; kgf results convert by 1/981; a code of another family sizes the
+// record and copies nothing.
+TEST(History_3D_Load, DirectionsVersionsAndUnits) {
+    struct Load_Case {
+        std::int32_t Version, Code, Unit, Copies;
+        double First; // curve 1 at point 1
+        std::int32_t Stage;
+    };
+    const Load_Case cases[] = {
+        {20, 115, 2, 0, 1.0, 1}, {20, 117, 2, 2, 0.0, 1}, {19, 116, 2, 4, 1.0, 1},  {18, 116, 2, 4, 4.0, 1},
+        {15, 115, 2, 1, 1.0, 1}, {10, 116, 2, 0, 4.0, 0}, {20, 116, 1, 1, 40.0, 1},
+    };
+    for (const Load_Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.Version) + ", code " + std::to_string(c.Code));
+        Q3D_Test_Load_History h = Load_3D_Three_Points();
+        Q3D_Test_Opened_File opened;
+        ASSERT_TRUE(opened.Open("dir", Load_3D_File(c.Version, h, c.Unit)));
+        Load_3D_Post(c.Code, 1, 1, 0, c.Copies);
+        Scoped_Hook_Recorder recorder;
+        c.Version >= 20 ? PST_Read_Load_History_3D(opened.Unit, 1, 1)
+                        : PST_Read_Load_History_3D_V1(opened.Unit, 1, 1);
+        EXPECT_TRUE(recorder.Boxes.empty()) << opened.Unit.Fault;
+        ASSERT_EQ(PST.Load_History.nRow, 3);
+        EXPECT_NEAR(PST.Load_History.V(1), c.First, 1e-12);
+        EXPECT_EQ(PST.Load_History.Step(1), c.Stage);
+    }
+    Q3D_Test_Opened_File opened;
+    ASSERT_TRUE(opened.Open("torque", Load_3D_File(20, Load_3D_Three_Points())));
+    Load_3D_Post(118, 1, 1);
+    PST.Load_History.V = Array_R8{};
+    PST_Read_Load_History_3D(opened.Unit, 1, 1);
+    ASSERT_EQ(PST.Load_History.nRow, 3);
+    ASSERT_EQ(PST.Load_History.V.Count(), 6);
+    EXPECT_DOUBLE_EQ(PST.Load_History.V(1), 0.0);
+}
+
+// Two upper dies and no lower die: the average curve is the sum; no dies: nothing read.
+TEST(History_3D_Load, AverageOfUpperDiesAloneIsTheSum) {
+    Q3D_Test_Load_History h;
+    h.Stroke = {1.0};
+    h.Loads[1] = {{9810}, {29430}};
+    Q3D_Test_Opened_File opened;
+    ASSERT_TRUE(opened.Open("upper", Load_3D_File(20, h)));
+    Load_3D_Post(116, 2, 0, 1);
+    PST_Read_Load_History_3D(opened.Unit, 1, 1);
+    ASSERT_EQ(PST.nLoad_Curves, 3);
+    EXPECT_NEAR(PST.Load_History.V(3), 4.0, 1e-12);
+    PST.nUDIE = 0;
+    PST_Read_Load_History_3D(opened.Unit, 1, 1);
+    EXPECT_EQ(PST.nLoad_Curves, 0);
+    EXPECT_EQ(PST.Load_History.nRow, 1); // the former points stay
+}
+
+// Point counts beyond the layout, more dies than die columns and a block past the end of the file
+// empty the record with the malformed-file box.
+TEST(History_3D_Load, CountsBeyondTheLayoutAreRefused) {
+    struct Bad_Case {
+        std::int32_t Version, Count, Upper;
+        std::int64_t Keep_Records; // the file cut after this many records; 0 whole
+        const char* Reason;
+    };
+    const Bad_Case cases[] = {
+        {20, 1001, 1, 0, "1001"}, {15, 501, 1, 0, "501"}, {20, 3, 17, 0, "17"},
+        {15, 3, 9, 0, "9"},       {20, 3, 1, 100, "35"},
+    };
+    for (const Bad_Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.Version) + ", count " + std::to_string(c.Count));
+        Q3D_Test_Load_History h = Load_3D_Three_Points();
+        h.Count = c.Count;
+        Q3D_Test_Opened_File opened;
+        ASSERT_TRUE(opened.Open("bad", Load_3D_File(c.Version, h)));
+        if (c.Keep_Records > 0) std::filesystem::resize_file(opened.Paths.back(), 256 * c.Keep_Records);
+        Load_3D_Post(116, c.Upper, 0);
+        PST.Load_History.File_Time = 5;
+        Scoped_Hook_Recorder recorder;
+        PST_Read_Load_History_3D_V1(opened.Unit, 1, 1);
+        EXPECT_EQ(PST.nLoad_Curves, 0);
+        EXPECT_EQ(PST.Load_History.nRow, 0);
+        EXPECT_EQ(PST.Load_History.File_Time, 0u);
+        History_3D_Expect_Refused(recorder, opened, c.Reason);
+    }
+}
