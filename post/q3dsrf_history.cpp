@@ -7,6 +7,7 @@
 #include "post/history_texts.h"
 #include "post/q2dsrf_texts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -125,10 +126,29 @@ std::int32_t PST_History_3D_Word(const PST_History_3D_Block& block, std::int64_t
 
 void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit) { PST_Read_Time_Step_History_3D_Any(unit); }
 void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit) { PST_Read_Time_Step_History_3D_Any(unit); }
+namespace {
+
+// The whole part's curves: every value of the record times the section count (at least 1), Vmax
+// after it; a record without values gets Vmax 0.
+void PST_Scale_Die_History_3D(PST_Die_History& record, std::int32_t curves) {
+    const double copies = std::max(PST.Mirror.nMax, 1);
+    const std::int64_t values = std::min<std::int64_t>(
+        static_cast<std::int64_t>(std::max(record.nRow, 0)) * std::max(curves, 0), record.V.Count());
+    double* V = record.V.Data();
+    for (std::int64_t k = 0; k < values; ++k) V[k] *= copies;
+    record.Vmax = values > 0 ? *std::max_element(V, V + values) : 0.0;
+}
+
+} // namespace
+
+void PST_Scale_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
+    PST_Scale_Die_History_3D(PST.Load_History, PST.nLoad_Curves);
+}
+void PST_Scale_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
+    PST_Scale_Die_History_3D(PST.Torque_History, PST.nTorque_Curves);
+}
 // Passes over curves that are not read yet: nothing to do.
-void PST_Load_History_Section_Pass(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 void PST_Filter_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
-void PST_Torque_History_Section_Pass(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 void PST_Filter_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
 
 namespace {
@@ -138,7 +158,7 @@ namespace {
 void Q3DSRF_Load_History_For(Q3DSRF_Unit& unit, std::int32_t h, std::int32_t a, std::int32_t b) {
     unit.Dir.JVERSION >= 20 ? PST_Read_Load_History_3D(unit, a, b) : PST_Read_Load_History_3D_V1(unit, a, b);
     if (h < 115 || h > 117 || PST.nLoad_Curves <= 0) return;
-    if (PST.Load_History.Section == 1) PST_Load_History_Section_Pass(unit, a, b);
+    if (PST_History_Full(PST.Load_History) == 1) PST_Scale_Load_History_3D(unit, a, b);
     if (PST.Load_History.Filter == 1) PST_Filter_Load_History_3D(unit, a, b);
 }
 
@@ -146,7 +166,7 @@ void Q3DSRF_Torque_History_For(Q3DSRF_Unit& unit, std::int32_t h, std::int32_t a
     unit.Dir.JVERSION >= 20 ? PST_Read_Torque_History_3D(unit, a, b)
                             : PST_Read_Torque_History_3D_V1(unit, a, b);
     if (h < 118 || h > 120 || PST.nTorque_Curves <= 0) return;
-    if (PST.Torque_History.Section == 1) PST_Torque_History_Section_Pass(unit, a, b);
+    if (PST_History_Full(PST.Torque_History) == 1) PST_Scale_Torque_History_3D(unit, a, b);
     if (PST.Torque_History.Filter == 1) PST_Filter_Torque_History_3D(unit, a, b);
 }
 

@@ -1,14 +1,21 @@
 // The run-wide curves of a 3-D result (loads against the stroke, torque, power and energy, volume
 // change, node and element counts, time step) as the step read names them by the history code, and
-// the passes over the load and torque curves. The load, torque and volume readers come with the 3-D
-// graphs: until then each leaves its record empty (no curve, nRow 0), so a graph of a 3-D result
-// shows nothing rather than the curves of another file.
+// the passes over the load and torque curves. The torque and volume readers come with their graphs:
+// until then each leaves its record empty (no curve, nRow 0), so a graph of a 3-D result shows
+// nothing rather than the curves of another file.
 #pragma once
 
 #include "post/q3dsrf_file.h"
 
 #include <cstdint>
 
+// The load readers (from version 20, and before; both follow the layout of the file they find): one
+// curve per die of the shown step, upper dies first, of the direction the history code names (115
+// XX, 116 YY, 117 ZZ; another code sizes the record and copies none), in tons (1/981 in kgf results,
+// else 1/9810; from version 19 divided by the section count), with Average 1 the combined curve
+// after them; the stroke as magnitudes, the stage of each point in Step. No dies: no curve, the
+// former points kept. More points or dies than the layout holds, a block past the end of the file or
+// a failed read resets the record with the malformed-file box.
 void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Load_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
@@ -25,17 +32,18 @@ void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32
 // the malformed-file box. The node and element counts are read by post/history_refresh.cpp.
 void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit);
 void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit);
-// The section and filter passes over the load and the torque curves.
-void PST_Load_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+// The full-part passes over the load and the torque curves (every value times the section count,
+// at least 1, and Vmax after it; the arguments unused), and the filter passes.
+void PST_Scale_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+void PST_Scale_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Filter_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
-void PST_Torque_History_Section_Pass(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Filter_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 
 // The history curves by the file's version (the older readers before version 20), for the history
 // code in the high half of PST.Variable (taken as its absolute value): volume change; torque, power
-// and energy, then for codes 118 to 120 with curves read the section pass and the filter pass as
-// their switches (exactly 1) ask; loads, then for codes 115 to 117 the same passes over the loads.
-// a and b go to the readers unchanged.
+// and energy, then for codes 118 to 120 with curves read the full-part pass and the filter pass as
+// their switches (Full and Filter exactly 1) ask; loads, then for codes 115 to 117 the same passes over the
+// loads. a and b go to the readers unchanged.
 void Q3DSRF_Read_Volume_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void Q3DSRF_Read_Energy_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void Q3DSRF_Read_Load_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);

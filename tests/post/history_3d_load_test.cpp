@@ -173,3 +173,29 @@ TEST(History_3D_Load, CountsBeyondTheLayoutAreRefused) {
         History_3D_Expect_Refused(recorder, opened, c.Reason);
     }
 }
+
+// Through the refresh's entry: Full shows the whole part (a version-19 file's stored loads again, a
+// version-18 file's times the section count, the average curve with them), Section the reader's
+// curves; a single copy leaves the values.
+TEST(History_3D_Load, FullPartScalesBySectionCount) {
+    struct Full_Case {
+        std::int32_t Version, Full, Copies;
+        double Upper; // curve 1 at point 1, tons
+    };
+    const Full_Case cases[] = {
+        {19, 1, 4, 4.0}, {19, 0, 4, 1.0}, {18, 1, 4, 16.0}, {18, 0, 4, 4.0}, {20, 1, 0, 4.0}};
+    for (const Full_Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.Version) + ", full " + std::to_string(c.Full));
+        Q3D_Test_Opened_File opened;
+        ASSERT_TRUE(opened.Open("full", Load_3D_File(c.Version, Load_3D_Three_Points())));
+        Load_3D_Post(116, 1, 1, 1, c.Copies);
+        PST_Set_History_Full(PST.Load_History, c.Full);
+        PST.Load_History.Filter = 0;
+        Q3DSRF_Read_Load_History(opened.Unit, 1, 1);
+        const PST_Die_History& r = PST.Load_History;
+        ASSERT_EQ(PST.nLoad_Curves, 3);
+        EXPECT_NEAR(r.V(1), c.Upper, 1e-12);
+        EXPECT_NEAR(r.V(7), 2 * c.Upper, 1e-12); // the average of 1 and 3 tons in the section
+        EXPECT_NEAR(r.Vmax, 3 * c.Upper, 1e-12);
+    }
+}
