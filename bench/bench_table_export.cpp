@@ -1,0 +1,230 @@
+// The table exports on a block of hexahedra of about 10^4, 10^5 and 10^6 nodes: the field table of a
+// vector code (seven values a row) and the geometry table of the same body, each formatted into a
+// replacing file in a folder under /tmp, beside the page-cache bandwidth of a plain write of as many
+// bytes into the same folder in the same run. A sample of the field table's node rows is compared
+// byte for byte with printf("%15.7E"). The files are removed afterwards.
+//
+//   bench_table_export            the three sizes
+//   bench_table_export N          one size of about N nodes
+#include "export/table_text.h"
+#include "export/table_writers.h"
+#include "mesh/model_record.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/shell/window_table.h"
+#include "platform/safe_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A block of d^3 nodes and (d - 1)^3 hexahedra with a value and a vector on every node that spread
+// over many decades, so that every exponent form is formatted.
+void Table_Bench_Body(Model& m, int d) {
+    const int n = d * d * d;
+    m.V3.XYZ.Resize(3 * n);
+    m.V3.nXYZ = n;
+    m.R1.Val1.Resize(n);
+    m.R1.Val2.Resize(3 * n);
+    int k = 0;
+    for (int z = 0; z < d; ++z)
+        for (int y = 0; y < d; ++y)
+            for (int x = 0; x < d; ++x) {
+                ++k;
+                m.V3.XYZ(3 * k - 2) = 0.731 * x;
+                m.V3.XYZ(3 * k - 1) = -1.17 * y;
+                m.V3.XYZ(3 * k) = 2.3e-3 * z;
+                m.R1.Val1(k) = std::sin(0.37 * k) * std::pow(10.0, (k % 41) - 20);
+                for (int c = 1; c <= 3; ++c) m.R1.Val2(3 * k - 3 + c) = std::cos(0.11 * k * c) - 0.5;
+            }
+    const int e = (d - 1) * (d - 1) * (d - 1);
+    m.H8.Poly.Resize(8 * e);
+    m.H8.nPoly = e;
+    int j = 0;
+    auto node = [d](int x, int y, int z) { return 1 + x + d * (y + d * z); };
+    for (int z = 0; z + 1 < d; ++z)
+        for (int y = 0; y + 1 < d; ++y)
+            for (int x = 0; x + 1 < d; ++x) {
+                const int corners[8] = {node(x, y, z),
+                                        node(x + 1, y, z),
+                                        node(x + 1, y + 1, z),
+                                        node(x, y + 1, z),
+                                        node(x, y, z + 1),
+                                        node(x + 1, y, z + 1),
+                                        node(x + 1, y + 1, z + 1),
+                                        node(x, y + 1, z + 1)};
+                for (int c : corners) m.H8.Poly(++j) = c;
+            }
+}
+
+double Table_Bench_Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Writes one table into `path` through a replacing file: the seconds to format and write it (the
+// final flush to disk and the rename apart, in `commit_seconds`) and its size.
+template <class Writer>
+double Table_Bench_Write(const std::string& path, Writer&& writer, double& commit_seconds, long long& bytes) {
+    const auto start = std::chrono::steady_clock::now();
+    Replacing_File file(path);
+    Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
+    writer(sink);
+    if (sink.Flush() != 0) {
+        std::fprintf(stderr, "the table could not be written: errno %d\n", sink.Error());
+        std::exit(1);
+    }
+    const double seconds = Table_Bench_Seconds(start);
+    const auto commit_start = std::chrono::steady_clock::now();
+    bool at_close = false;
+    if (file.Commit("", at_close) != 0) {
+        std::fprintf(stderr, "the table could not be committed\n");
+        std::exit(1);
+    }
+    commit_seconds = Table_Bench_Seconds(commit_start);
+    bytes = static_cast<long long>(fs::file_size(path));
+    return seconds;
+}
+
+// A plain write of `bytes` bytes in pieces of 1 MiB into a new file at `path`, without flushing
+// it to disk: the page cache's bandwidth.
+double Table_Bench_Plain_Write(const std::string& path, long long bytes) {
+    std::vector<char> piece(std::size_t(1) << 20, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    for (long long left = bytes; left > 0;) {
+        const ssize_t n =
+            ::write(fd, piece.data(), static_cast<std::size_t>(std::min<long long>(left, piece.size())));
+        if (n <= 0) {
+            std::perror("write");
+            std::exit(1);
+        }
+        left -= n;
+    }
+    ::close(fd);
+    return Table_Bench_Seconds(start);
+}
+
+std::string Table_Bench_Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Compares every 997th node row of the field table of `m` with the printf layout; the number of
+// rows compared, -1 at the first difference.
+long long Table_Bench_Check_Sample(const std::string& text, const Model& m) {
+    std::size_t at = 0;
+    for (int skip = 0; skip < 3; ++skip) at = text.find("\r\n", at) + 2; // title, variables, zone line
+    long long compared = 0;
+    for (int i = 1; i <= m.V3.nXYZ; ++i) {
+        const std::size_t end = text.find("\r\n", at);
+        if (i % 997 == 1 || i == m.V3.nXYZ) {
+            const double v = m.R1.Val1(i);
+            const double values[7] = {
+                m.V3.XYZ(3 * i - 2),      m.V3.XYZ(3 * i - 1),      m.V3.XYZ(3 * i),     v,
+                v * m.R1.Val2(3 * i - 2), v * m.R1.Val2(3 * i - 1), v * m.R1.Val2(3 * i)};
+            std::string expected;
+            char field[32];
+            for (int c = 0; c < 7; ++c) {
+                std::snprintf(field, sizeof field, c == 0 ? "%15.7E" : "   %15.7E", values[c]);
+                expected += field;
+            }
+            if (text.compare(at, end - at, expected) != 0) {
+                std::fprintf(stderr, "row %d differs:\n  %s\n  %s\n", i, text.substr(at, end - at).c_str(),
+                             expected.c_str());
+                return -1;
+            }
+            ++compared;
+        }
+        at = end + 2;
+    }
+    return compared;
+}
+
+void Table_Bench_Size(long target, const fs::path& dir) {
+    const int d = std::max(2, static_cast<int>(std::lround(std::cbrt(static_cast<double>(target)))));
+    PST_Resize_WPCS(PST.WPCS, 1);
+    Table_Bench_Body(PST.WPCS(1), d);
+    const Model& body = PST.WPCS(1);
+    PST.Variable = 12; // nodal velocity: seven values a row
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ.WPCS(1) = body;
+    MDI_Resize(MDI.MDI_Table, 1);
+    MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
+    MDI.MDI_Table(1).Sub_Kind = 30;
+    MDI.MDI_Table(1).Index = 1;
+
+    const std::string field_path = (dir / "field.txt").string();
+    const std::string geometry_path = (dir / "geometry.txt").string();
+    const std::string plain_path = (dir / "plain.txt").string();
+    double best_field = 1e30, best_geometry = 1e30, best_plain_field = 1e30, best_plain_geometry = 1e30;
+    double commit_field = 0, commit_geometry = 0;
+    long long field_bytes = 0, geometry_bytes = 0;
+    const int rounds = target >= 1000000 ? 2 : 3;
+    for (int r = 0; r < rounds; ++r) {
+        best_field = std::min(
+            best_field,
+            Table_Bench_Write(
+                field_path, [](Table_Sink& sink) { Write_PST_Variable(sink, false, Table_Form::Tecplot_3D); },
+                commit_field, field_bytes));
+        best_plain_field = std::min(best_plain_field, Table_Bench_Plain_Write(plain_path, field_bytes));
+        fs::remove(plain_path);
+        best_geometry =
+            std::min(best_geometry,
+                     Table_Bench_Write(
+                         geometry_path,
+                         [](Table_Sink& sink) { Write_Window_Table(sink, false, Table_Form::Tecplot_3D, 1); },
+                         commit_geometry, geometry_bytes));
+        best_plain_geometry =
+            std::min(best_plain_geometry, Table_Bench_Plain_Write(plain_path, geometry_bytes));
+        fs::remove(plain_path);
+    }
+    const long long sampled = Table_Bench_Check_Sample(Table_Bench_Read(field_path), body);
+    const double mb = 1e6;
+    std::printf("%8d nodes %8d hexahedra\n", body.V3.nXYZ, body.H8.nPoly);
+    std::printf("  field table    %10.1f MB  %8.3f s  %8.1f MB/s  (plain write %8.1f MB/s, ratio %.2f; "
+                "flush and rename %.3f s)\n",
+                field_bytes / mb, best_field, field_bytes / mb / best_field,
+                field_bytes / mb / best_plain_field, best_plain_field / best_field, commit_field);
+    std::printf("  geometry table %10.1f MB  %8.3f s  %8.1f MB/s  (plain write %8.1f MB/s, ratio %.2f; "
+                "flush and rename %.3f s)\n",
+                geometry_bytes / mb, best_geometry, geometry_bytes / mb / best_geometry,
+                geometry_bytes / mb / best_plain_geometry, best_plain_geometry / best_geometry,
+                commit_geometry);
+    std::printf("  printf sample: %s (%lld rows)\n", sampled > 0 ? "byte-identical" : "DIFFERS", sampled);
+    fs::remove(field_path);
+    fs::remove(geometry_path);
+    PST_Resize_WPCS(PST.WPCS, 0);
+    PRJ_Resize_WPCS(PRJ.WPCS, 0);
+    MDI_Resize(MDI.MDI_Table, 0);
+    if (sampled <= 0) std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const fs::path dir = fs::temp_directory_path() / ("bench_table_export_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    if (argc > 1) {
+        Table_Bench_Size(std::atol(argv[1]), dir);
+    } else {
+        for (long n : {10000L, 100000L, 1000000L}) Table_Bench_Size(n, dir);
+    }
+    fs::remove_all(dir);
+    return 0;
+}
