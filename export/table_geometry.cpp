@@ -73,6 +73,8 @@ void Table_Body_Zone(Table_Sink& sink, bool show_progress, const Model_Array& bo
     if (show_progress) Set_Progress(-999, "");
 }
 
+// In the CSV form the project and workspace tables are also known as Write_CSV_PRJ_Geometry and
+// Write_CSV_WSP_Geometry: the CSV header lines, then the same zones.
 void Write_PRJ_Geometry(Table_Sink& sink, bool show_progress, Table_Form form, std::int32_t window_id) {
     Geometry_Header(sink, form);
     const Window_View* window = Geometry_Window(window_id);
