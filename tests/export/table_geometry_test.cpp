@@ -206,3 +206,40 @@ TEST_F(Table_Geometry, FailedWriteStopsTheTable) {
 }
 
 } // namespace
+
+namespace {
+
+// The reference reader refuses the faults it is there to catch, so that its reports above mean
+// something: a header naming more columns than the rows carry, counts that disagree with the rows, a
+// corner outside the zone, bare LF line ends, a CSV header in TECPLOT dress.
+TEST(Table_Reference, RefusesMalformedTables) {
+    const std::string tecplot = "TITLE = \"T\"\r\nVARIABLES = \"X\", \"Y\", \"Z\"\r\n";
+    const std::string row = "  0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n";
+    const std::string tri = "ZONE T=A,N=1,E=1,DATAPACKING=POINT,ZONETYPE=FETRIANGLE,C=BLACK\r\n";
+    const struct {
+        const char* Fault;
+        std::string Text;
+    } cases[] = {
+        {"more variables than values", "TITLE = \"T\"\r\nVARIABLES = \"X\", \"Y\", \"Z\", \"V\", \"Bx\"\r\n" +
+                                           tri + row.substr(0, 51) +
+                                           "     1.0000000E+00\r\n       1       1       1\r\n"},
+        {"fewer node rows than N",
+         tecplot + "ZONE T=A,N=2,E=0,DATAPACKING=POINT,ZONETYPE=FETRIANGLE,C=BLACK\r\n" + row},
+        {"fewer element rows than E", tecplot + tri + row},
+        {"corner outside 1..N", tecplot + tri + row + "       1       1       2\r\n"},
+        {"a value that is no number", tecplot + tri +
+                                          "  0.0000000E+00     0.0000000E+00    1.0000000-100\r\n" +
+                                          "       1       1       1\r\n"},
+        {"LF line ends", "TITLE = \"T\"\nVARIABLES = \"X\", \"Y\", \"Z\"\n"},
+        {"CSV title in quotes", "\"QUELM3D to EXCEL\"\r\nX, Y, Z\r\n"},
+        {"CSV names not joined by a comma and a blank", "QUELM3D to EXCEL\r\nX,Y,Z\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = Reference_Parse(c.Text);
+        EXPECT_NE(report.find("status 1"), std::string::npos) << c.Fault << ": " << report;
+    }
+    EXPECT_EQ(Reference_Parse(tecplot + tri + row + "       1       1       1\r\n"),
+              "title T\nvariables X|Y|Z\nzone A FETRIANGLE 1 1 3\n");
+}
+
+} // namespace
