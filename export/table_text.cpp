@@ -15,13 +15,15 @@ void Append_Table_Real(std::string& out, double value) {
         out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(digits[k]))));
 }
 
-void Append_Table_Node(std::string& out, long long number) {
+void Append_Table_Integer(std::string& out, long long number, std::size_t width) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     const std::size_t n = static_cast<std::size_t>(result.ptr - digits);
-    out.append(n < 8 ? 8 - n : 1, ' ');
+    out.append(n < width ? width - n : 1, ' ');
     out.append(digits, n);
 }
+
+void Append_Table_Node(std::string& out, long long number) { Append_Table_Integer(out, number, 8); }
 
 Table_Sink::Table_Sink(Writer writer, std::size_t chunk) : writer_(std::move(writer)), chunk_(chunk) {
     pending_.reserve(chunk_ + 256);

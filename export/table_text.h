@@ -12,8 +12,11 @@
 // field to the last column (" 1.0000000E-100"), so the value still reads back.
 void Append_Table_Real(std::string& out, double value);
 
-// Appends a node number right-aligned in 8 characters; a number of 8 digits or more gets one blank
-// before it, so that it never runs into the number before it.
+// Appends an integer right-aligned in `width` characters; one that fills the field or more gets one
+// blank before it, so that it never runs into the number before it.
+void Append_Table_Integer(std::string& out, long long number, std::size_t width);
+
+// Appends a node number right-aligned in 8 characters (Append_Table_Integer of width 8).
 void Append_Table_Node(std::string& out, long long number);
 
 // Collects the lines of one table and hands them on in pieces of about `chunk` bytes, so that a

@@ -129,13 +129,14 @@ struct Output {
     }
 };
 
-// Runs the reference reader over a text: its report, followed by "status <n>" when it found a fault.
-inline std::string Reference_Parse(const std::string& text) {
+// Runs a reference reader of tests/export (`script`) over a text: its report, followed by
+// "status <n>" when it found a fault.
+inline std::string Reference_Parse(const std::string& text, const char* script = "table_reference.py") {
     const fs::path dir = fs::temp_directory_path() / ("table_reference_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "table.txt", std::ios::binary) << text;
-    const std::string script = std::string(QUELM_TESTDATA) + "/../tests/export/table_reference.py";
-    const int rc = Test_Run_Program({"/usr/bin/python3", script, (dir / "table.txt").string()},
+    const std::string path = std::string(QUELM_TESTDATA) + "/../tests/export/" + script;
+    const int rc = Test_Run_Program({"/usr/bin/python3", path, (dir / "table.txt").string()},
                                     (dir / "out.txt").string());
     std::ifstream in(dir / "out.txt", std::ios::binary);
     std::ostringstream s;
