@@ -1,1 +1,0 @@
-#include "export/table_writers.h"
