@@ -4,8 +4,8 @@
 // bytes into the same folder in the same run. A sample of the field table's node rows is compared
 // byte for byte with printf("%15.7E"). The files are removed afterwards.
 //
-//   bench_table_export            the three sizes
-//   bench_table_export N          one size of about N nodes
+#include <benchmark/benchmark.h>
+
 #include "export/table_text.h"
 #include "export/table_writers.h"
 #include "mesh/model_record.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -156,75 +157,121 @@ long long Table_Bench_Check_Sample(const std::string& text, const Model& m) {
     return compared;
 }
 
-void Table_Bench_Size(long target, const fs::path& dir) {
+// The records of one size: the body as the post window's workpiece (field table) and as the project
+// window's model (geometry table), the sizes of both tables and the printf check of a sample, made
+// once per size.
+struct Table_Bench_Case {
+    long Target = 0;
+    long long Field_Bytes = 0;
+    long long Geometry_Bytes = 0;
+    bool Sample_Identical = false;
+};
+
+const fs::path& Table_Bench_Folder() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("bench_table_export_" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+void Table_Bench_Field(Table_Sink& sink) { Write_PST_Variable(sink, false, Table_Form::Tecplot_3D); }
+void Table_Bench_Geometry(Table_Sink& sink) { Write_Window_Table(sink, false, Table_Form::Tecplot_3D, 1); }
+
+const Table_Bench_Case& Table_Bench_Setup(long target) {
+    static Table_Bench_Case current;
+    if (current.Target == target) return current;
     const int d = std::max(2, static_cast<int>(std::lround(std::cbrt(static_cast<double>(target)))));
     PST_Resize_WPCS(PST.WPCS, 1);
     Table_Bench_Body(PST.WPCS(1), d);
-    const Model& body = PST.WPCS(1);
     PST.Variable = 12; // nodal velocity: seven values a row
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
-    PRJ.WPCS(1) = body;
+    PRJ.WPCS(1) = PST.WPCS(1);
     MDI_Resize(MDI.MDI_Table, 1);
     MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
     MDI.MDI_Table(1).Sub_Kind = 30;
     MDI.MDI_Table(1).Index = 1;
-
-    const std::string field_path = (dir / "field.txt").string();
-    const std::string geometry_path = (dir / "geometry.txt").string();
-    const std::string plain_path = (dir / "plain.txt").string();
-    double best_field = 1e30, best_geometry = 1e30, best_plain_field = 1e30, best_plain_geometry = 1e30;
-    double commit_field = 0, commit_geometry = 0;
-    long long field_bytes = 0, geometry_bytes = 0;
-    const int rounds = target >= 1000000 ? 2 : 3;
-    for (int r = 0; r < rounds; ++r) {
-        best_field = std::min(
-            best_field,
-            Table_Bench_Write(
-                field_path, [](Table_Sink& sink) { Write_PST_Variable(sink, false, Table_Form::Tecplot_3D); },
-                commit_field, field_bytes));
-        best_plain_field = std::min(best_plain_field, Table_Bench_Plain_Write(plain_path, field_bytes));
-        fs::remove(plain_path);
-        best_geometry =
-            std::min(best_geometry,
-                     Table_Bench_Write(
-                         geometry_path,
-                         [](Table_Sink& sink) { Write_Window_Table(sink, false, Table_Form::Tecplot_3D, 1); },
-                         commit_geometry, geometry_bytes));
-        best_plain_geometry =
-            std::min(best_plain_geometry, Table_Bench_Plain_Write(plain_path, geometry_bytes));
-        fs::remove(plain_path);
-    }
-    const long long sampled = Table_Bench_Check_Sample(Table_Bench_Read(field_path), body);
-    const double mb = 1e6;
-    std::printf("%8d nodes %8d hexahedra\n", body.V3.nXYZ, body.H8.nPoly);
-    std::printf("  field table    %10.1f MB  %8.3f s  %8.1f MB/s  (plain write %8.1f MB/s, ratio %.2f; "
-                "flush and rename %.3f s)\n",
-                field_bytes / mb, best_field, field_bytes / mb / best_field,
-                field_bytes / mb / best_plain_field, best_plain_field / best_field, commit_field);
-    std::printf("  geometry table %10.1f MB  %8.3f s  %8.1f MB/s  (plain write %8.1f MB/s, ratio %.2f; "
-                "flush and rename %.3f s)\n",
-                geometry_bytes / mb, best_geometry, geometry_bytes / mb / best_geometry,
-                geometry_bytes / mb / best_plain_geometry, best_plain_geometry / best_geometry,
-                commit_geometry);
-    std::printf("  printf sample: %s (%lld rows)\n", sampled > 0 ? "byte-identical" : "DIFFERS", sampled);
+    current.Target = target;
+    const std::string field_path = (Table_Bench_Folder() / "field.txt").string();
+    const std::string geometry_path = (Table_Bench_Folder() / "geometry.txt").string();
+    double commit = 0;
+    Table_Bench_Write(field_path, Table_Bench_Field, commit, current.Field_Bytes);
+    Table_Bench_Write(geometry_path, Table_Bench_Geometry, commit, current.Geometry_Bytes);
+    current.Sample_Identical = Table_Bench_Check_Sample(Table_Bench_Read(field_path), PST.WPCS(1)) > 0;
     fs::remove(field_path);
     fs::remove(geometry_path);
-    PST_Resize_WPCS(PST.WPCS, 0);
-    PRJ_Resize_WPCS(PRJ.WPCS, 0);
-    MDI_Resize(MDI.MDI_Table, 0);
-    if (sampled <= 0) std::exit(1);
+    return current;
+}
+
+template <class Writer> void Table_Bench_Table(benchmark::State& state, Writer writer, bool field) {
+    const Table_Bench_Case& c = Table_Bench_Setup(state.range(0));
+    if (!c.Sample_Identical) {
+        state.SkipWithError("the field table differs from printf(\"%15.7E\")");
+        return;
+    }
+    const std::string path = (Table_Bench_Folder() / "table.txt").string();
+    long long bytes = 0;
+    double commit_total = 0;
+    for (auto _ : state) {
+        double commit = 0;
+        const double seconds = Table_Bench_Write(path, writer, commit, bytes);
+        state.SetIterationTime(seconds);
+        commit_total += commit;
+        fs::remove(path);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.counters["nodes"] = PST.WPCS(1).V3.nXYZ;
+    state.counters["MB"] = bytes / 1e6;
+    state.counters["commit_s"] = commit_total / static_cast<double>(state.iterations());
+    state.SetLabel(field ? "field table, 7 values a row" : "geometry table");
+}
+
+void BM_Table_Field(benchmark::State& state) { Table_Bench_Table(state, Table_Bench_Field, true); }
+void BM_Table_Geometry(benchmark::State& state) { Table_Bench_Table(state, Table_Bench_Geometry, false); }
+
+// The page-cache bandwidth beside them: a plain write of as many bytes as the field table (second
+// argument 0) or the geometry table (1) of the size, into the same folder.
+void BM_Plain_Write(benchmark::State& state) {
+    const Table_Bench_Case& c = Table_Bench_Setup(state.range(0));
+    const long long bytes = state.range(1) == 0 ? c.Field_Bytes : c.Geometry_Bytes;
+    const std::string path = (Table_Bench_Folder() / "plain.txt").string();
+    for (auto _ : state) {
+        state.SetIterationTime(Table_Bench_Plain_Write(path, bytes));
+        fs::remove(path);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.SetLabel(state.range(1) == 0 ? "as many bytes as the field table"
+                                       : "as many bytes as the geometry table");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const fs::path dir = fs::temp_directory_path() / ("bench_table_export_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    if (argc > 1) {
-        Table_Bench_Size(std::atol(argv[1]), dir);
-    } else {
-        for (long n : {10000L, 100000L, 1000000L}) Table_Bench_Size(n, dir);
+    // Size by size, so that each table stands beside the plain write of as many bytes.
+    for (long n : {10000L, 100000L, 1000000L}) {
+        benchmark::RegisterBenchmark("BM_Table_Field", BM_Table_Field)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Plain_Write", BM_Plain_Write)
+            ->Args({n, 0})
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Table_Geometry", BM_Table_Geometry)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Plain_Write", BM_Plain_Write)
+            ->Args({n, 1})
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
-    fs::remove_all(dir);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(Table_Bench_Folder(), ignored);
     return 0;
 }

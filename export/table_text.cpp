@@ -1,6 +1,5 @@
 #include "export/table_text.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <utility>
@@ -10,9 +9,11 @@ void Append_Table_Real(std::string& out, double value) {
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 7);
     const std::size_t n = static_cast<std::size_t>(result.ptr - digits);
-    for (std::size_t k = n; k < 15; ++k) out.push_back(' ');
-    for (std::size_t k = 0; k < n; ++k)
-        out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(digits[k]))));
+    // The exponent's letter, and the texts of infinities and NaN, in capitals as printf's %E has them.
+    for (char* c = digits; c != result.ptr; ++c)
+        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    if (n < 15) out.append(15 - n, ' ');
+    out.append(digits, n);
 }
 
 void Append_Table_Integer(std::string& out, long long number, std::size_t width) {
