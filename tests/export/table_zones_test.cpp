@@ -3,6 +3,7 @@
 #include "mesh/model_record.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
+#include "tests/export/table_fixture.h"
 #include "tests/run_program.h"
 
 #include <gtest/gtest.h>
@@ -67,17 +68,6 @@ std::string Table_Zones_Parse(const std::string& text) {
     s << in.rdbuf();
     fs::remove_all(dir);
     return rc == 0 ? s.str() : s.str() + "status " + std::to_string(rc);
-}
-
-void Table_Zones_Fill(Array_I4& list, std::initializer_list<int> values) {
-    list.Resize(static_cast<int>(values.size()));
-    int k = 1;
-    for (int v : values) list(k++) = v;
-}
-void Table_Zones_Fill(Array_R8& list, std::initializer_list<double> values) {
-    list.Resize(static_cast<int>(values.size()));
-    int k = 1;
-    for (double v : values) list(k++) = v;
 }
 
 // The nodes of a unit cube (0 or 1.5 in x, 0 or 2 in y, 0 or -0.25 in z), and a ninth node above it.
@@ -157,39 +147,39 @@ TEST(Table_Text, RealsMatchTheCLayoutForEveryValue) {
 TEST(Table_Zones, GeometryZonesOfEachCellKind) {
     Model hex;
     Table_Zones_Cube_Nodes(hex, false);
-    Table_Zones_Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
+    table_fixture::Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
     hex.H8.nPoly = 1;
     // Faces of a body with cells are not written.
-    Table_Zones_Fill(hex.Q4.Face, {1, 2, 4, 3});
-    Table_Zones_Fill(hex.Q4.Type, {1});
+    table_fixture::Fill(hex.Q4.Face, {1, 2, 4, 3});
+    table_fixture::Fill(hex.Q4.Type, {1});
     hex.Q4.nFace = 1;
 
     Model tet;
-    Table_Zones_Fill(tet.V3.XYZ, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1e+100});
+    table_fixture::Fill(tet.V3.XYZ, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1e+100});
     tet.V3.nXYZ = 4;
-    Table_Zones_Fill(tet.T4.Poly, {1, 2, 3, 4});
+    table_fixture::Fill(tet.T4.Poly, {1, 2, 3, 4});
     tet.T4.nPoly = 1;
 
     Model mixed;
     Table_Zones_Cube_Nodes(mixed, true);
-    Table_Zones_Fill(mixed.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
+    table_fixture::Fill(mixed.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
     mixed.H8.nPoly = 1;
-    Table_Zones_Fill(mixed.T4.Poly, {5, 6, 7, 9});
+    table_fixture::Fill(mixed.T4.Poly, {5, 6, 7, 9});
     mixed.T4.nPoly = 1;
 
     Model die;
-    Table_Zones_Fill(die.V3.XYZ, {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0});
+    table_fixture::Fill(die.V3.XYZ, {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0});
     die.V3.nXYZ = 6;
-    Table_Zones_Fill(die.Q4.Face, {1, 2, 5, 4, 2, 3, 6, 5, 1, 3, 6, 4});
-    Table_Zones_Fill(die.Q4.Type, {1, 1, -1});
+    table_fixture::Fill(die.Q4.Face, {1, 2, 5, 4, 2, 3, 6, 5, 1, 3, 6, 4});
+    table_fixture::Fill(die.Q4.Type, {1, 1, -1});
     die.Q4.nFace = 3;
     // Triangles are written only for a body without quadrilaterals.
-    Table_Zones_Fill(die.T3.Face, {1, 2, 4});
-    Table_Zones_Fill(die.T3.Type, {1});
+    table_fixture::Fill(die.T3.Face, {1, 2, 4});
+    table_fixture::Fill(die.T3.Type, {1});
     die.T3.nFace = 1;
 
     Model empty;
-    Table_Zones_Fill(empty.V3.XYZ, {0, 0, 0});
+    table_fixture::Fill(empty.V3.XYZ, {0, 0, 0});
     empty.V3.nXYZ = 1;
 
     const std::string apex_row = "  7.5000000E-01     1.0000000E+00   -1.0000000E-100\r\n";
@@ -256,16 +246,16 @@ TEST(Table_Zones, GeometryZonesOfEachCellKind) {
 // vector), a die as many columns of zeros, except its own temperature outside triangle zones.
 TEST(Table_Zones, FieldColumnsOfWorkpiecesAndDies) {
     Model tet;
-    Table_Zones_Fill(tet.V3.XYZ, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+    table_fixture::Fill(tet.V3.XYZ, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
     tet.V3.nXYZ = 4;
-    Table_Zones_Fill(tet.T4.Poly, {1, 2, 3, 4});
+    table_fixture::Fill(tet.T4.Poly, {1, 2, 3, 4});
     tet.T4.nPoly = 1;
-    Table_Zones_Fill(tet.R1.Val1, {2, -0.5, 1e-100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Table_Zones_Fill(tet.R1.Val2, {1, 0, 0, 0, 2, 0, 0, 0, -1, 0.5, 0.5, 0.5});
+    table_fixture::Fill(tet.R1.Val1, {2, -0.5, 1e-100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    table_fixture::Fill(tet.R1.Val2, {1, 0, 0, 0, 2, 0, 0, 0, -1, 0.5, 0.5, 0.5});
     Model tri = tet;
     tri.T4.nPoly = 0;
-    Table_Zones_Fill(tri.T3.Face, {1, 2, 3});
-    Table_Zones_Fill(tri.T3.Type, {1});
+    table_fixture::Fill(tri.T3.Face, {1, 2, 3});
+    table_fixture::Fill(tri.T3.Type, {1});
     tri.T3.nFace = 1;
 
     Table_Zones_Output out;
@@ -310,7 +300,7 @@ TEST(Table_Zones, FieldColumnsOfWorkpiecesAndDies) {
 TEST(Table_Zones, ProgressAndAFailedWrite) {
     Model hex;
     Table_Zones_Cube_Nodes(hex, false);
-    Table_Zones_Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
+    table_fixture::Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
     hex.H8.nPoly = 1;
     {
         Scoped_Hook_Recorder hooks;
@@ -344,7 +334,7 @@ TEST(Table_Zones, ProgressAndAFailedWrite) {
 TEST(Table_Zones, WrittenInPiecesThroughAReplacingFile) {
     Model hex;
     Table_Zones_Cube_Nodes(hex, false);
-    Table_Zones_Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
+    table_fixture::Fill(hex.H8.Poly, {1, 2, 4, 3, 5, 6, 8, 7});
     hex.H8.nPoly = 1;
     const fs::path dir = fs::temp_directory_path() / ("table_zones_file_" + std::to_string(::getpid()));
     fs::create_directories(dir);
