@@ -15,22 +15,17 @@
 
 namespace {
 
-// Where a version keeps its points: the point and die-column capacity, the words one point's row of
-// die loads takes, the first word of the XX, YY and ZZ tables (-1: the file holds none) and of the
-// stage numbers.
+// Where a version keeps its loads: the words one point's row of die loads takes and the first word of
+// the XX, YY and ZZ tables (-1: the file holds none).
 struct PST_Load_Layout_3D {
-    std::int32_t Points;
-    std::int32_t Columns;
     std::int64_t Row_Words;
     std::int64_t Table[3];
-    std::int64_t Stage;
 };
 
 PST_Load_Layout_3D PST_Load_Layout_Of(std::int32_t version) {
-    if (version >= 20) return {1000, 16, 32, {8002, 40002, 72002}, 106002};
-    if (version == 0) return {500, 8, 16, {-1, 2000, -1}, -1};
-    if (version == 10) return {500, 8, 16, {4002, 12002, 20002}, -1};
-    return {500, 8, 16, {4002, 12002, 20002}, 29002};
+    if (version >= 20) return {32, {8002, 40002, 72002}};
+    if (version == 0) return {16, {-1, 2000, -1}};
+    return {16, {4002, 12002, 20002}};
 }
 
 double PST_Load_3D_Real(const PST_History_3D_Block& block, std::int64_t word) {
@@ -40,43 +35,11 @@ double PST_Load_3D_Real(const PST_History_3D_Block& block, std::int64_t word) {
 void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
     PST_Die_History& record = PST.Load_History;
     std::int32_t& curves = PST.nLoad_Curves;
-    if (record.File_Time == PST.File_Time && PST.Step.nStep < 1) {
-        PST_History_Reset(record, curves);
-        return;
-    }
-    const std::int32_t dies = PST.nUDIE + PST.nLDIE;
-    if (dies < 1) {
-        curves = 0;
-        return;
-    }
-    curves = dies + (record.Average == 1 ? 1 : 0);
     PST_History_3D_Block block;
-    if (!PST_Read_History_3D_Block(unit, block)) {
-        PST_History_Reset(record, curves);
-        return;
-    }
+    if (!PST_Die_History_3D_Begin(unit, record, curves, block)) return;
+    const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+    const std::int32_t n = record.nRow;
     const PST_Load_Layout_3D layout = PST_Load_Layout_Of(block.Version);
-    const std::int32_t n = block.Count;
-    if (n < 0 || n > layout.Points || dies > layout.Columns) {
-        PST_History_3D_Fault(
-            unit,
-            n < 0 || n > layout.Points
-                ? PST_History_Text(PST_HISTORY_TEXT_ROWS, {std::to_string(block.Count_Record),
-                                                           std::to_string(n), std::to_string(layout.Points)})
-                : PST_History_Text(PST_HISTORY_TEXT_DIES,
-                                   {std::to_string(dies), std::to_string(layout.Columns)}));
-        PST_History_Reset(record, curves);
-        return;
-    }
-    PST_Grow_Die_History(record, n, curves);
-    record.nRow = n;
-    record.Xmin = 0;
-    record.Xmax = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        record.X(i) = std::fabs(PST_Load_3D_Real(block, 2 * static_cast<std::int64_t>(i - 1)));
-        record.Xmax = std::max(record.Xmax, record.X(i));
-        record.Step(i) = layout.Stage < 0 ? 0 : PST_History_3D_Word(block, layout.Stage + i - 1);
-    }
     const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
     if (code >= 115 && code <= 117) {
         record.Vmin = 0;
@@ -99,6 +62,30 @@ void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
 }
 
 } // namespace
+
+bool PST_Die_History_3D_Begin(Q3DSRF_Unit& unit, PST_Die_History& record, std::int32_t& curves,
+                              PST_History_3D_Block& block) {
+    if (record.File_Time == PST.File_Time && PST.Step.nStep < 1) {
+        PST_History_Reset(record, curves);
+        return false;
+    }
+    const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+    if (dies < 1) {
+        curves = 0;
+        return false;
+    }
+    curves = dies + (record.Average == 1 ? 1 : 0);
+    if (!PST_Read_History_3D_Block(unit, block) ||
+        !PST_History_3D_Counts_Fit(unit, block, PST_History_3D_Points(block.Version), dies,
+                                   PST_History_3D_Columns(block.Version))) {
+        PST_History_Reset(record, curves);
+        return false;
+    }
+    PST_Grow_Die_History(record, block.Count, curves);
+    record.nRow = block.Count;
+    PST_History_3D_Abscissa(block, block.Count, record);
+    return true;
+}
 
 void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
     PST_Read_Load_History_3D_Any(unit);

@@ -3,6 +3,7 @@
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "post/history_3d_blocks.h"
+#include "post/history_filter.h"
 #include "post/history_read.h"
 #include "post/history_texts.h"
 #include "post/q2dsrf_texts.h"
@@ -13,19 +14,6 @@
 #include <string>
 #include <vector>
 
-// The torque and volume readers leave their record empty until their curve readers exist.
-void PST_Read_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Torque_History(PST.Torque_History);
-}
-void PST_Read_Torque_History_3D_V1(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Torque_History(PST.Torque_History);
-}
-void PST_Read_Volume_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Volume_History(PST.Volume_History);
-}
-void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
-    PST_Reset_Volume_History(PST.Volume_History);
-}
 void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
     PST.JVERSION < 20 ? PST_Read_Time_Step_History_3D_V1(unit) : PST_Read_Time_Step_History_3D_V20(unit);
 }
@@ -48,18 +36,6 @@ PST_Time_Step_Layout_3D PST_Time_Step_Layout_Of(std::int32_t version) {
 
 std::string PST_Time_Step_3D_Number(std::int64_t v) { return std::to_string(v); }
 
-bool PST_Time_Step_3D_Read(Q3DSRF_Unit& unit, std::int32_t record, void* to, std::int64_t words) {
-    if (!Q3DSRF_Run_Fits(unit, record, words))
-        return PST_History_3D_Fault(
-            unit, PST_History_Text(PST_HISTORY_TEXT_BLOCK_PAST,
-                                   {PST_Time_Step_3D_Number(words), PST_Time_Step_3D_Number(record)}));
-    std::int32_t status = 0, at = record;
-    Q3DSRF_Record_IO(unit, at, to, words, 2, status);
-    if (status != 1)
-        return PST_History_3D_Fault(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {PST_Time_Step_3D_Number(at)}));
-    return true;
-}
-
 // Both versions' time-step reader: the count checked against the value block.
 void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
     const PST_History_Freshness fresh = PST_Time_Step_Freshness();
@@ -80,6 +56,41 @@ void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
 }
 
 } // namespace
+
+bool PST_Read_History_3D_Run(Q3DSRF_Unit& unit, std::int32_t record, void* to, std::int64_t words) {
+    if (!Q3DSRF_Run_Fits(unit, record, words))
+        return PST_History_3D_Fault(
+            unit, PST_History_Text(PST_HISTORY_TEXT_BLOCK_PAST,
+                                   {PST_Time_Step_3D_Number(words), PST_Time_Step_3D_Number(record)}));
+    std::int32_t status = 0, at = record;
+    Q3DSRF_Record_IO(unit, at, to, words, 2, status);
+    if (status != 1)
+        return PST_History_3D_Fault(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {PST_Time_Step_3D_Number(at)}));
+    return true;
+}
+
+bool PST_History_3D_Counts_Fit(Q3DSRF_Unit& unit, const PST_History_3D_Block& block, std::int32_t points,
+                               std::int32_t dies, std::int32_t columns) {
+    const std::int32_t n = block.Count;
+    if (n < 0 || n > points)
+        return PST_History_3D_Fault(
+            unit, PST_History_Text(PST_HISTORY_TEXT_ROWS,
+                                   {PST_Time_Step_3D_Number(block.Count_Record), PST_Time_Step_3D_Number(n),
+                                    PST_Time_Step_3D_Number(points)}));
+    if (columns > 0 && dies > columns)
+        return PST_History_3D_Fault(
+            unit, PST_History_Text(PST_HISTORY_TEXT_DIES,
+                                   {PST_Time_Step_3D_Number(dies), PST_Time_Step_3D_Number(columns)}));
+    return true;
+}
+
+std::int32_t PST_History_3D_Columns(std::int32_t version) { return version >= 20 ? 16 : 8; }
+std::int32_t PST_History_3D_Points(std::int32_t version) { return version >= 20 ? 1000 : 500; }
+
+std::int64_t PST_History_3D_Stage_Word(std::int32_t version) {
+    if (version >= 20) return 106002;
+    return version == 0 || version == 10 ? -1 : 29002;
+}
 
 bool PST_History_3D_Fault(Q3DSRF_Unit& unit, std::string text) {
     Q3DSRF_Refuse(unit, std::move(text));
@@ -106,14 +117,15 @@ bool PST_Read_History_3D_Block(Q3DSRF_Unit& unit, PST_History_3D_Block& block) {
     const std::int64_t directory = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
     std::int32_t record = dir.Directory_Record + static_cast<std::int32_t>((directory + 63) / 64);
     std::int32_t count[2] = {};
-    if (!PST_Time_Step_3D_Read(unit, record, count, layout.Count_Words)) return false;
+    if (!PST_Read_History_3D_Run(unit, record, count, layout.Count_Words)) return false;
     block.Count = count[0];
     block.Count_Record = record;
     record += static_cast<std::int32_t>((layout.Count_Words + 63) / 64);
     static std::vector<double> values; // the module's value block, kept between reads
     values.assign(static_cast<std::size_t>(layout.Value_Words / 2) + 1, 0.0);
-    if (!PST_Time_Step_3D_Read(unit, record, values.data(), layout.Value_Words)) return false;
+    if (!PST_Read_History_3D_Run(unit, record, values.data(), layout.Value_Words)) return false;
     block.Value_Words = layout.Value_Words;
+    block.Next_Record = record + static_cast<std::int32_t>((layout.Value_Words + 63) / 64);
     block.Values = values.data();
     return true;
 }
@@ -147,9 +159,12 @@ void PST_Scale_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
 void PST_Scale_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
     PST_Scale_Die_History_3D(PST.Torque_History, PST.nTorque_Curves);
 }
-// Passes over curves that are not read yet: nothing to do.
-void PST_Filter_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
-void PST_Filter_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {}
+void PST_Filter_Load_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
+    PST_Filter_History(PST_Filter_Twin_Load());
+}
+void PST_Filter_Torque_History_3D(Q3DSRF_Unit&, std::int32_t, std::int32_t) {
+    PST_Filter_History(PST_Filter_Twin_Torque());
+}
 
 namespace {
 

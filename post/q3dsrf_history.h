@@ -1,8 +1,6 @@
 // The run-wide curves of a 3-D result (loads against the stroke, torque, power and energy, volume
 // change, node and element counts, time step) as the step read names them by the history code, and
-// the passes over the load and torque curves. The torque and volume readers come with their graphs:
-// until then each leaves its record empty (no curve, nRow 0), so a graph of a 3-D result shows
-// nothing rather than the curves of another file.
+// the passes over the load and torque curves.
 #pragma once
 
 #include "post/q3dsrf_file.h"
@@ -18,8 +16,17 @@
 // a failed read resets the record with the malformed-file box.
 void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Load_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+// The torque readers, the same way from the torque block behind the history block (from version 20,
+// and 16 to 19; older files hold none and give curves of 0): torque, power or energy by the history
+// code (118, 119, 120) in N m, W or J (0.01 in kgf results, else 0.001; from version 19 divided by
+// the section count), the combined curve the mean of the dies.
 void PST_Read_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Torque_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
+// The volume readers: one curve, the workpiece volume of each point as its change in per cent of the
+// first volume (of the second when the first is below 1e-10, the first point then 0), limited to
+// -100 .. 100, with its range in Vmin and Vmax; a zero reference gives no change and a line in the
+// log. More points than the layout holds (1000 from version 20 and in version 0, else 500), a block
+// past the end of the file or a failed read resets the record with the malformed-file box.
 void PST_Read_Volume_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Volume_History_3D_V1(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Read_Node_Element_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
@@ -31,9 +38,10 @@ void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32
 // a count beyond the block, a block past the end of the file or a failed read resets the record with
 // the malformed-file box. The node and element counts are read by post/history_refresh.cpp.
 void PST_Read_Time_Step_History_3D_V1(Q3DSRF_Unit& unit);
-void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit);
+void PST_Read_Time_Step_History_3D_V20(Q3DSRF_Unit& unit); // second name: PST_Read_Time_Step_History_3D_V2
 // The full-part passes over the load and the torque curves (every value times the section count,
-// at least 1, and Vmax after it; the arguments unused), and the filter passes.
+// at least 1, and Vmax after it; the arguments unused), and the filter passes (post/history_filter.h:
+// the load and the torque twin, the same as after a 2-D read).
 void PST_Scale_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Scale_Torque_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 void PST_Filter_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);

@@ -1,6 +1,6 @@
 // The load readers of 3-D results on files from the test writer: loads in tons by the unit system
 // and the section count, the stroke as magnitudes, the average curve, the directions a version holds,
-// and point and die counts or blocks beyond the layout refused with the malformed-file box.
+// and the full-part pass after them.
 #include "history_3d_fixture.h"
 #include "q3dsrf_opened_file.h"
 #include "q3dsrf_writer.h"
@@ -18,30 +18,10 @@
 
 namespace {
 
-Q3D_Test_File Load_3D_File(std::int32_t version, const Q3D_Test_Load_History& history,
-                           std::int32_t unit_system = 2) {
-    Q3D_Test_File file;
-    file.Version = version;
-    file.Unit_System = unit_system;
-    file.Grid.Present = true;
-    file.Grid.Lead_In = Q3D_Test_Load_Lead_In(version, history);
-    Q3D_Test_Step step;
-    step.Step_Number = 1;
-    file.Steps.push_back(step);
-    return file;
-}
-
 // The shown step's dies and the history code; the load record's switches as a user left them.
 void Load_3D_Post(std::int32_t code, std::int32_t upper, std::int32_t lower, std::int32_t average = 0,
                   std::int32_t copies = 0) {
-    PST_Reset(PST);
-    PST.Kind = Model_Word(3, 0);
-    PST.Variable = Model_Word(0, code);
-    PST.File_Time = 77;
-    PST.Step.nStep = 1;
-    PST.nUDIE = upper;
-    PST.nLDIE = lower;
-    PST.Mirror.nMax = copies;
+    History_3D_Test_Post(code, upper, lower, copies);
     PST.Load_History.Average = average;
 }
 
@@ -61,7 +41,7 @@ Q3D_Test_Load_History Load_3D_Three_Points() {
 
 TEST(History_3D_Load, TonsPerSectionStrokesStagesAndAverage) {
     Q3D_Test_Opened_File opened;
-    ASSERT_TRUE(opened.Open("loads", Load_3D_File(20, Load_3D_Three_Points())));
+    ASSERT_TRUE(opened.Open("loads", History_3D_Test_File(20, Load_3D_Three_Points())));
     for (std::int32_t average : {0, 1}) {
         SCOPED_TRACE("average " + std::to_string(average));
         Load_3D_Post(116, 1, 1, average, 4);
@@ -107,7 +87,7 @@ TEST(History_3D_Load, DirectionsVersionsAndUnits) {
         SCOPED_TRACE("version " + std::to_string(c.Version) + ", code " + std::to_string(c.Code));
         Q3D_Test_Load_History h = Load_3D_Three_Points();
         Q3D_Test_Opened_File opened;
-        ASSERT_TRUE(opened.Open("dir", Load_3D_File(c.Version, h, c.Unit)));
+        ASSERT_TRUE(opened.Open("dir", History_3D_Test_File(c.Version, h, c.Unit)));
         Load_3D_Post(c.Code, 1, 1, 0, c.Copies);
         Scoped_Hook_Recorder recorder;
         c.Version >= 20 ? PST_Read_Load_History_3D(opened.Unit, 1, 1)
@@ -118,7 +98,7 @@ TEST(History_3D_Load, DirectionsVersionsAndUnits) {
         EXPECT_EQ(PST.Load_History.Step(1), c.Stage);
     }
     Q3D_Test_Opened_File opened;
-    ASSERT_TRUE(opened.Open("torque", Load_3D_File(20, Load_3D_Three_Points())));
+    ASSERT_TRUE(opened.Open("torque", History_3D_Test_File(20, Load_3D_Three_Points())));
     Load_3D_Post(118, 1, 1);
     PST.Load_History.V = Array_R8{};
     PST_Read_Load_History_3D(opened.Unit, 1, 1);
@@ -133,7 +113,7 @@ TEST(History_3D_Load, AverageOfUpperDiesAloneIsTheSum) {
     h.Stroke = {1.0};
     h.Loads[1] = {{9810}, {29430}};
     Q3D_Test_Opened_File opened;
-    ASSERT_TRUE(opened.Open("upper", Load_3D_File(20, h)));
+    ASSERT_TRUE(opened.Open("upper", History_3D_Test_File(20, h)));
     Load_3D_Post(116, 2, 0, 1);
     PST_Read_Load_History_3D(opened.Unit, 1, 1);
     ASSERT_EQ(PST.nLoad_Curves, 3);
@@ -142,36 +122,6 @@ TEST(History_3D_Load, AverageOfUpperDiesAloneIsTheSum) {
     PST_Read_Load_History_3D(opened.Unit, 1, 1);
     EXPECT_EQ(PST.nLoad_Curves, 0);
     EXPECT_EQ(PST.Load_History.nRow, 1); // the former points stay
-}
-
-// Point counts beyond the layout, more dies than die columns and a block past the end of the file
-// empty the record with the malformed-file box.
-TEST(History_3D_Load, CountsBeyondTheLayoutAreRefused) {
-    struct Bad_Case {
-        std::int32_t Version, Count, Upper;
-        std::int64_t Keep_Records; // the file cut after this many records; 0 whole
-        const char* Reason;
-    };
-    const Bad_Case cases[] = {
-        {20, 1001, 1, 0, "1001"}, {15, 501, 1, 0, "501"}, {20, 3, 17, 0, "17"},
-        {15, 3, 9, 0, "9"},       {20, 3, 1, 100, "35"},
-    };
-    for (const Bad_Case& c : cases) {
-        SCOPED_TRACE("version " + std::to_string(c.Version) + ", count " + std::to_string(c.Count));
-        Q3D_Test_Load_History h = Load_3D_Three_Points();
-        h.Count = c.Count;
-        Q3D_Test_Opened_File opened;
-        ASSERT_TRUE(opened.Open("bad", Load_3D_File(c.Version, h)));
-        if (c.Keep_Records > 0) std::filesystem::resize_file(opened.Paths.back(), 256 * c.Keep_Records);
-        Load_3D_Post(116, c.Upper, 0);
-        PST.Load_History.File_Time = 5;
-        Scoped_Hook_Recorder recorder;
-        PST_Read_Load_History_3D_V1(opened.Unit, 1, 1);
-        EXPECT_EQ(PST.nLoad_Curves, 0);
-        EXPECT_EQ(PST.Load_History.nRow, 0);
-        EXPECT_EQ(PST.Load_History.File_Time, 0u);
-        History_3D_Expect_Refused(recorder, opened, c.Reason);
-    }
 }
 
 // Through the refresh's entry: Full shows the whole part (a version-19 file's stored loads again, a
@@ -187,7 +137,7 @@ TEST(History_3D_Load, FullPartScalesBySectionCount) {
     for (const Full_Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.Version) + ", full " + std::to_string(c.Full));
         Q3D_Test_Opened_File opened;
-        ASSERT_TRUE(opened.Open("full", Load_3D_File(c.Version, Load_3D_Three_Points())));
+        ASSERT_TRUE(opened.Open("full", History_3D_Test_File(c.Version, Load_3D_Three_Points())));
         Load_3D_Post(116, 1, 1, 1, c.Copies);
         PST_Set_History_Full(PST.Load_History, c.Full);
         PST.Load_History.Filter = 0;

@@ -613,6 +613,31 @@ std::vector<std::vector<std::int32_t>> Q3D_Test_Load_Lead_In(std::int32_t versio
             for (std::size_t i = 0; i < loads[c].size() && i < points; ++i)
                 put_real(table[d] + static_cast<std::int64_t>(row * i + 2 * c), loads[c][i]);
     }
+    if (history.Volume.size() > points)
+        throw std::invalid_argument("q3dsrf writer: more volumes than the layout");
+    const std::int64_t volume = current ? 104002 : version == 0 ? 18000 : 28002;
+    for (std::size_t i = 0; i < history.Volume.size(); ++i)
+        put_real(volume + static_cast<std::int64_t>(2 * i), history.Volume[i]);
+    const bool work_block = version >= 16;
+    const std::int64_t quantity = current ? 16000 : 4000;
+    for (int q = 0; q < 3; ++q) {
+        const auto& work = history.Work[q];
+        if (work.empty()) continue;
+        if (!work_block) throw std::invalid_argument("q3dsrf writer: no torque block in this version");
+        if (work.size() > columns)
+            throw std::invalid_argument("q3dsrf writer: more die columns than the layout");
+        auto& torque = blocks[2];
+        for (std::size_t c = 0; c < work.size(); ++c) {
+            if (work[c].size() > points)
+                throw std::invalid_argument("q3dsrf writer: more points than the layout");
+            for (std::size_t i = 0; i < work[c].size(); ++i) {
+                const auto w = Q3D_Writer_Real_Words(&work[c][i], 1);
+                const std::size_t at = static_cast<std::size_t>(2 * (quantity * q + row / 2 * i + c));
+                torque.at(at) = w[0];
+                torque.at(at + 1) = w[1];
+            }
+        }
+    }
     blocks[0][0] = history.Count >= 0 ? history.Count : static_cast<std::int32_t>(history.Stroke.size());
     return blocks;
 }

@@ -133,13 +133,21 @@ struct Q3D_Test_Load_History {
     std::vector<std::int32_t> Stage;
     std::vector<std::vector<double>> Loads[3];
     std::int32_t Count = -1; // the point count written; -1 the strokes given
+    // Torque, power and energy (0, 1, 2) of each die column, Work[quantity][column][point], and the
+    // workpiece volume of each point.
+    std::vector<std::vector<double>> Work[3];
+    std::vector<double> Volume;
 };
 
 // The lead-in blocks of a version (as Q3D_Test_Lead_In) with the load history in its first two, laid
 // out as the solver writes it: from version 20 1000 points of 16 die columns (XX from word 8002, YY
 // from 40002, ZZ from 72002, 32 words a point, stages from 106002), before 500 points of 8 (XX 4002,
 // YY 12002, ZZ 20002, 16 words a point, stages from 29002 where the block holds them); version 0 only
-// the YY loads from word 2000. Points or columns beyond the layout throw std::invalid_argument.
+// the YY loads from word 2000. The torque block behind it (versions 16 to 19: 500 points of 8 columns,
+// quantity q, column c, point i at double 4000 q + 8 (i - 1) + c - 1; from version 20 1000 of 16 at
+// 16000 q + 16 (i - 1) + c - 1) takes Work; the volumes go to word 104002 from version 20, 18000 in
+// version 0, else 28002. Points or columns beyond the layout, or Work for a version whose file holds no
+// torque block, throw std::invalid_argument.
 std::vector<std::vector<std::int32_t>> Q3D_Test_Load_Lead_In(std::int32_t version,
                                                              const Q3D_Test_Load_History& history);
 
