@@ -1,7 +1,8 @@
 // The history readers against a plain pread of the same blocks, timed in the same run: 2-D load
 // histories of 100, 500 and 1000 rows of 16 dies (a version-60 result: key record, directory, history
 // count and history block) and 3-D time-step histories of as many steps (version 20: key record,
-// directory, count and value block). Each iteration reads the curve anew (the loads at every call, the
+// directory, count and value block), and 3-D load histories of as many points of 16 dies, read, scaled
+// and filtered. Each iteration reads the curve anew (the loads at every call, the
 // time steps because the result's file time moves on).
 // Counters: read_ms the reader, pread_ms the plain reads of the same blocks (the anchor), of_pread
 // their ratio, rows what the record holds after the read.
@@ -159,6 +160,53 @@ void BM_Time_Step_History_3D(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// 3-D load histories of 16 dies as a graph shows them: read, scaled to the whole part (two sections)
+// and filtered (Q3DSRF_Read_Load_History, Full on, the filter as the second argument).
+void BM_Load_History_3D(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const std::string path = History_Bench_Path("loads.q3dsrf");
+    Q3D_Test_Load_History h;
+    h.Loads[1].resize(16);
+    for (int i = 1; i <= points; ++i) {
+        h.Stroke.push_back(-0.01 * i);
+        h.Stage.push_back(1 + i / 100);
+        for (int d = 0; d < 16; ++d)
+            h.Loads[1][static_cast<std::size_t>(d)].push_back(9810.0 * (i + d) + (i % 7 == 0 ? 5e5 : 0.0));
+    }
+    Q3D_Test_File file;
+    file.Version = 20;
+    file.Grid.Present = true;
+    file.Grid.Lead_In = Q3D_Test_Load_Lead_In(20, h);
+    Q3D_Test_Step step;
+    step.Step_Number = 1;
+    file.Steps.push_back(step);
+    if (!Q3D_Test_Write(path, file)) {
+        state.SkipWithError("the result could not be written");
+        return;
+    }
+    PST_Reset(PST);
+    PST.Variable = Model_Word(0, 116);
+    PST.nUDIE = 8;
+    PST.nLDIE = 8;
+    PST.Mirror.nMax = 2;
+    PST.File_Time = 1;
+    PST.Step.nStep = 1;
+    PST.Load_History.Filter = state.range(1);
+    PST_Set_History_Full(PST.Load_History, 1);
+    Q3DSRF_Unit unit;
+    int error = 0;
+    if (Q3DSRF_Open(path, unit, error) != 1) {
+        state.SkipWithError("the result could not be opened");
+        return;
+    }
+    // Key record, directory, history count, history block.
+    History_Bench_Time(
+        state, path, {{1, 1}, {2, 32}, {34, 1}, {35, 1688}},
+        [&unit] { Q3DSRF_Read_Load_History(unit, 1, 1); }, PST.Load_History.nRow);
+    Q3DSRF_Close(unit);
+    std::filesystem::remove(path);
+}
+
 } // namespace
 
 // Second argument: the filter pass after the read (0 off, 1 on).
@@ -171,3 +219,11 @@ BENCHMARK(BM_Load_History_2D)
     ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Time_Step_History_3D)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_History_3D)
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -28,10 +28,6 @@ PST_Load_Layout_3D PST_Load_Layout_Of(std::int32_t version) {
     return {16, {4002, 12002, 20002}};
 }
 
-double PST_Load_3D_Real(const PST_History_3D_Block& block, std::int64_t word) {
-    return block.Values[word / 2];
-}
-
 void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
     PST_Die_History& record = PST.Load_History;
     std::int32_t& curves = PST.nLoad_Curves;
@@ -50,11 +46,11 @@ void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
         if (block.Version >= 19) factor /= std::max(PST.Mirror.nMax, 1);
         const std::int64_t table = layout.Table[code - 115];
         double* V = record.V.Data();
-        for (std::int32_t c = 0; c < dies; ++c) {
-            double* curve = V + static_cast<std::int64_t>(c) * n;
-            for (std::int32_t i = 0; i < n; ++i)
-                curve[i] =
-                    table < 0 ? 0.0 : factor * PST_Load_3D_Real(block, table + layout.Row_Words * i + 2 * c);
+        // Point after point, as the file keeps the rows, into the curves.
+        for (std::int32_t i = 0; i < n; ++i) {
+            const double* row = table < 0 ? nullptr : block.Values + (table + layout.Row_Words * i) / 2;
+            for (std::int32_t c = 0; c < dies; ++c)
+                V[static_cast<std::int64_t>(c) * n + i] = row ? factor * row[c] : 0.0;
         }
     }
     PST_Combine_Die_Curves(record, curves, PST_Combined_Rule::Load_Sum);

@@ -54,10 +54,9 @@ void PST_Read_Torque_History_3D_Any(Q3DSRF_Unit& unit) {
         if (block.Version >= 19) factor /= std::max(PST.Mirror.nMax, 1);
         const double* matrix = torque.data() + (code - 118) * layout.Quantity_Reals;
         double* V = record.V.Data();
-        for (std::int32_t c = 0; c < dies; ++c) {
-            double* curve = V + static_cast<std::int64_t>(c) * n;
-            for (std::int32_t i = 0; i < n; ++i) curve[i] = factor * matrix[layout.Row_Reals * i + c];
-        }
+        for (std::int32_t i = 0; i < n; ++i)
+            for (std::int32_t c = 0; c < dies; ++c)
+                V[static_cast<std::int64_t>(c) * n + i] = factor * matrix[layout.Row_Reals * i + c];
     }
     PST_Combine_Die_Curves(record, curves, PST_Combined_Rule::Mean);
     record.File_Time = PST.File_Time;

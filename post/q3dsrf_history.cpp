@@ -122,7 +122,9 @@ bool PST_Read_History_3D_Block(Q3DSRF_Unit& unit, PST_History_3D_Block& block) {
     block.Count_Record = record;
     record += static_cast<std::int32_t>((layout.Count_Words + 63) / 64);
     static std::vector<double> values; // the module's value block, kept between reads
-    values.assign(static_cast<std::size_t>(layout.Value_Words / 2) + 1, 0.0);
+    // The read fills every word of the block; only the padding double after it needs clearing.
+    values.resize(static_cast<std::size_t>(layout.Value_Words / 2) + 1);
+    values.back() = 0.0;
     if (!PST_Read_History_3D_Run(unit, record, values.data(), layout.Value_Words)) return false;
     block.Value_Words = layout.Value_Words;
     block.Next_Record = record + static_cast<std::int32_t>((layout.Value_Words + 63) / 64);
