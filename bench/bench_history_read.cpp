@@ -121,32 +121,40 @@ void BM_Load_History_2D(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
-void BM_Time_Step_History_3D(benchmark::State& state) {
-    const int steps = static_cast<int>(state.range(0));
-    const std::string path = History_Bench_Path("time_steps.q3dsrf");
-    std::vector<double> values(static_cast<std::size_t>(steps));
-    for (int k = 0; k < steps; ++k) values[static_cast<std::size_t>(k)] = 0.001 * (k + 1);
+// Writes a version-20 result of one step with `lead_in` before its grid at `path` and opens it into
+// `unit`; false (the benchmark told why) when either fails.
+bool History_Bench_Open_3D(benchmark::State& state, const std::string& path,
+                           std::vector<std::vector<std::int32_t>> lead_in, Q3DSRF_Unit& unit) {
     Q3D_Test_File file;
     file.Version = 20;
     file.Grid.Present = true;
-    file.Grid.Lead_In = Q3D_Test_Time_Step_Lead_In(20, values);
+    file.Grid.Lead_In = std::move(lead_in);
     Q3D_Test_Step step;
     step.Step_Number = 1;
     file.Steps.push_back(step);
     if (!Q3D_Test_Write(path, file)) {
         state.SkipWithError("the result could not be written");
-        return;
+        return false;
     }
+    int error = 0;
+    if (Q3DSRF_Open(path, unit, error) != 1) {
+        state.SkipWithError("the result could not be opened");
+        return false;
+    }
+    return true;
+}
+
+void BM_Time_Step_History_3D(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    const std::string path = History_Bench_Path("time_steps.q3dsrf");
+    std::vector<double> values(static_cast<std::size_t>(steps));
+    for (int k = 0; k < steps; ++k) values[static_cast<std::size_t>(k)] = 0.001 * (k + 1);
+    Q3DSRF_Unit unit;
+    if (!History_Bench_Open_3D(state, path, Q3D_Test_Time_Step_Lead_In(20, values), unit)) return;
     PST_Reset(PST);
     PST.Variable = Model_Word(0, 123);
     PST.JVERSION = 20;
     PST.Step.nStep = steps;
-    Q3DSRF_Unit unit;
-    int error = 0;
-    if (Q3DSRF_Open(path, unit, error) != 1) {
-        state.SkipWithError("the result could not be opened");
-        return;
-    }
     // Key record, directory, count block, value block; the result changes before every read, so that
     // the curve is read again.
     History_Bench_Time(
@@ -173,17 +181,8 @@ void BM_Load_History_3D(benchmark::State& state) {
         for (int d = 0; d < 16; ++d)
             h.Loads[1][static_cast<std::size_t>(d)].push_back(9810.0 * (i + d) + (i % 7 == 0 ? 5e5 : 0.0));
     }
-    Q3D_Test_File file;
-    file.Version = 20;
-    file.Grid.Present = true;
-    file.Grid.Lead_In = Q3D_Test_Load_Lead_In(20, h);
-    Q3D_Test_Step step;
-    step.Step_Number = 1;
-    file.Steps.push_back(step);
-    if (!Q3D_Test_Write(path, file)) {
-        state.SkipWithError("the result could not be written");
-        return;
-    }
+    Q3DSRF_Unit unit;
+    if (!History_Bench_Open_3D(state, path, Q3D_Test_Load_Lead_In(20, h), unit)) return;
     PST_Reset(PST);
     PST.Variable = Model_Word(0, 116);
     PST.nUDIE = 8;
@@ -193,12 +192,6 @@ void BM_Load_History_3D(benchmark::State& state) {
     PST.Step.nStep = 1;
     PST.Load_History.Filter = state.range(1);
     PST_Set_History_Full(PST.Load_History, 1);
-    Q3DSRF_Unit unit;
-    int error = 0;
-    if (Q3DSRF_Open(path, unit, error) != 1) {
-        state.SkipWithError("the result could not be opened");
-        return;
-    }
     // Key record, directory, history count, history block.
     History_Bench_Time(
         state, path, {{1, 1}, {2, 32}, {34, 1}, {35, 1688}},
