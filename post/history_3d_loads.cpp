@@ -1,17 +1,15 @@
 // The load readers of 3-D results: one curve per die (upper dies first) of the XX, YY or ZZ loads in
-// tons against the stroke, and with Average 1 a combined curve after them.
+// tons against the stroke, and with Average 1 a combined curve after them; and what the load and
+// torque readers share before their values.
 #include "post/q3dsrf_history.h"
 
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "post/history_3d_blocks.h"
 #include "post/history_filter.h"
-#include "post/history_texts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
