@@ -1,5 +1,5 @@
-// The three history entries read their own family's curves (the readers leave a record empty until
-// the curve readers exist) under either file version, and leave the other families as they were.
+// The three history entries read their own family's curves under either file version (a result
+// without history blocks leaves the record empty) and leave the other families as they were.
 #include "post/q3dsrf_history.h"
 
 #include "mesh/model_record.h"
