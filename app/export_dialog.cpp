@@ -23,11 +23,13 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
 
-Export_Writer Writer;
+std::map<std::int32_t, Export_Writer> Code_Writers;
+Export_Writer Every_Writer;
 
 struct Export_Row {
     std::int32_t Code;
@@ -155,18 +157,6 @@ bool Window_Picture_Made(std::int32_t code) {
     return Export_Window_Picture(id, width, File_Names.Picture_Height, fit, OFFSCREEN_WINDOW, picture);
 }
 
-// The program's writers: this build has no encoders for exports yet. A picture export still draws
-// its picture first, so a picture that cannot be made is reported as such.
-bool No_Writer(std::int32_t code, const std::string& path, bool, std::int32_t) {
-    if (!Window_Picture_Made(code)) return false;
-    const Export_Row* row = Row_Of(code);
-    const std::string format = row ? row->Format : "export";
-    Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);
-    Hook_Message_Box(Program_Text(TEXT_EXPORT_NOT_AVAILABLE, format) + "\n" + path,
-                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
 // The active document window's record, 0 (with the message shown) when there is none.
 std::int32_t Active_Record() {
     const std::int32_t id = Active_Record_Silent();
@@ -202,15 +192,19 @@ void Viewport_Size(std::int32_t id) {
 }
 
 // The file dialog, the writer and the recent list; nothing is written when the user cancelled.
-void Choose_And_Write(std::int32_t window_kind) {
+void Choose_And_Write(std::int32_t window_kind, std::int32_t window_id) {
     Export_File_Dialog();
     if (File_Names.File_Kind == 0) return;
     const std::int32_t code = File_Names.File_Kind;
     const File_Name_Entry& chosen = Export_Entry(code);
     const std::string path = File_Name_Entry_Path(chosen);
     const bool two_d = PRJ_Type_Is_2D(File_Names_Analysis_Kind);
+    const auto own = Code_Writers.find(code);
+    const Export_Writer& writer = Every_Writer                ? Every_Writer
+                                  : own != Code_Writers.end() ? own->second
+                                                              : Export_Writer();
     const bool written =
-        Writer ? Writer(code, path, two_d, window_kind) : No_Writer(code, path, two_d, window_kind);
+        writer ? writer(code, path, two_d, window_kind, window_id) : Export_Not_Available(code, path);
     // Only a file that was written enters the recent list.
     if (written) Recent_File_Add(chosen.Name.View(), chosen.Folder.View());
 }
@@ -272,7 +266,24 @@ std::string Export_Curve_File_Name(std::int32_t variable_word) {
     }
 }
 
-void Set_Export_Writer(Export_Writer writer) { Writer = std::move(writer); }
+void Set_Export_Writer(std::int32_t code, Export_Writer writer) {
+    if (writer)
+        Code_Writers[code] = std::move(writer);
+    else
+        Code_Writers.erase(code);
+}
+
+void Set_Every_Export_Writer(Export_Writer writer) { Every_Writer = std::move(writer); }
+
+bool Export_Not_Available(std::int32_t code, const std::string& path) {
+    if (!Window_Picture_Made(code)) return false;
+    const Export_Row* row = Row_Of(code);
+    const std::string format = row ? row->Format : "export";
+    Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);
+    Hook_Message_Box(Program_Text(TEXT_EXPORT_NOT_AVAILABLE, format) + "\n" + path,
+                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
 
 void Export_File_Dialog() {
     static std::int32_t remembered_filter = 1;
@@ -328,7 +339,7 @@ void Show_Dialog_File_Export(std::string_view format) {
         File_Name_Entry& entry = Export_Entry(21);
         entry.Name.Clear();
         entry.Flag = 0;
-        Choose_And_Write(0);
+        Choose_And_Write(0, 0);
         return;
     }
 
@@ -371,5 +382,5 @@ void Show_Dialog_File_Export(std::string_view format) {
         Viewport_Size(id);
         if (!Dialog_File_Export()) return;
     }
-    Choose_And_Write(kind);
+    Choose_And_Write(kind, id);
 }

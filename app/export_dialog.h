@@ -23,13 +23,22 @@ void Export_File_Dialog();
 // the high half of the shown variable word (its absolute value), else "step".
 std::string Export_Curve_File_Name(std::int32_t variable_word);
 
-// Writes an export: code, path, 2-D analysis, kind of the active document window. True when the
-// file was written. Tests replace the writers; an empty one puts the program's writers back. This
-// build has no picture, table, drawing, STL or report writers for exports yet: each says so to the
-// user and reports failure.
-using Export_Writer =
-    std::function<bool(std::int32_t code, const std::string& path, bool two_d, std::int32_t window_kind)>;
-void Set_Export_Writer(Export_Writer writer);
+// The writer of an export code: code, path, 2-D analysis, kind and MDI.MDI_Table record of the
+// active document window (0 for the HTML report, which needs none). True when the file was written;
+// only then does the path enter the recent-file list. The program installs one writer per code it
+// can write (the tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the user that its
+// export is not available in this version (Export_Not_Available) and answers false.
+using Export_Writer = std::function<bool(std::int32_t code, const std::string& path, bool two_d,
+                                         std::int32_t window_kind, std::int32_t window_id)>;
+// Installs the writer of one code; an empty one takes it away again.
+void Set_Export_Writer(std::int32_t code, Export_Writer writer);
+// For tests: one writer in place of every code's own, until it is set back to an empty one.
+void Set_Every_Export_Writer(Export_Writer writer);
+
+// The answer of an export without a writer: a picture export first draws its picture (so a picture
+// that cannot be made is told as such), then the user is told in one box that the format is not
+// available in this version; false.
+bool Export_Not_Available(std::int32_t code, const std::string& path);
 
 // (Show_Dialog_File_Export is declared in app/shell.h. Its format words are "BMP", "JPG", "GIF",
 // "GIF+MOVIE", "DXF", "STL", "TXT", "DAT", "CSV" and "HTM"; any other word does nothing. While it

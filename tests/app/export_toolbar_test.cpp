@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         Set_File_Dialog_Runner(nullptr);
         Set_Export_Config_Runner(nullptr);
-        Set_Export_Writer(nullptr);
+        Set_Every_Export_Writer(nullptr);
         Language_Index = LANGUAGE_ENGLISH;
         Menu_Height = saved_menu_height_;
         if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
@@ -81,7 +81,8 @@ TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsD
         return File_Dialog_Answer{}; // cancelled: nothing is written
     });
     bool wrote = false;
-    Set_Export_Writer([&](std::int32_t, const std::string&, bool, std::int32_t) { return wrote = true; });
+    Set_Every_Export_Writer(
+        [&](std::int32_t, const std::string&, bool, std::int32_t, std::int32_t) { return wrote = true; });
 
     const struct {
         std::int32_t Button;

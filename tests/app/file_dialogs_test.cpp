@@ -323,10 +323,11 @@ TEST_F(File_Dialogs_Test, ExportFileDialogProposalsByKindAndCurve) {
 TEST_F(File_Dialogs_Test, ExportRoadWritesThroughTheWriterAndRecordsOnlyWrittenFiles) {
     std::vector<std::pair<std::int32_t, std::string>> written;
     bool succeed = false;
-    Set_Export_Writer([&](std::int32_t code, const std::string& path, bool, std::int32_t) {
-        written.emplace_back(code, path);
-        return succeed;
-    });
+    Set_Every_Export_Writer(
+        [&](std::int32_t code, const std::string& path, bool, std::int32_t, std::int32_t) {
+            written.emplace_back(code, path);
+            return succeed;
+        });
     for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
 
     Show_Dialog_File_Export("AVI+MOVIE"); // nothing at all
@@ -350,7 +351,7 @@ TEST_F(File_Dialogs_Test, ExportRoadWritesThroughTheWriterAndRecordsOnlyWrittenF
     Show_Dialog_File_Export("HTM");
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "report.htm");
     EXPECT_EQ(File_Names.Step_Select, 21);
-    Set_Export_Writer({});
+    Set_Every_Export_Writer({});
 
     // Without a writer the export says so and reports failure.
     rec_.Boxes.clear();

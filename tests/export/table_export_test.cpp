@@ -1,0 +1,376 @@
+#include "export/table_export.h"
+
+#include "mesh/model_record.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
+#include "model/shell/window_table.h"
+#include "platform/hooks.h"
+#include "platform/recorder.h"
+#include "platform/safe_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TEST(Table_Export_Names, PerStepNamesKeepFoldersAndWidenLargeSteps) {
+    struct Case {
+        const char* Path;
+        std::int32_t Step, Chosen;
+        const char* Extension;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {"/w/part.txt", 20, 2, ".txt", "/w/part_000020.txt"},
+        {"/w/part.txt", 140, 5, ".txt", "/w/part_000140.txt"},
+        {"/w/part.txt", 20, 1, ".txt", "/w/part.txt"},                 // one step: the path itself
+        {"/w/part.dat", 20, 1, ".txt", "/w/part.dat"},                 // even with another extension
+        {"/w/part.dat", 20, 3, ".txt", "/w/part_000020.txt"},          // the export's extension
+        {"/w/run.v2/part", 7, 2, ".csv", "/w/run.v2/part_000007.csv"}, // a dotted folder
+        {"/w/run.v2/part.x.txt", 7, 2, ".txt", "/w/run.v2/part.x_000007.txt"},
+        {"/w/part", 7, 2, ".txt", "/w/part_000007.txt"}, // no dot: appended
+        {"/w/.txt", 7, 2, ".txt", "/w/.txt_000007.txt"}, // a name that opens with its dot
+        {"/w/part.txt", 999999, 2, ".txt", "/w/part_999999.txt"},
+        {"/w/part.txt", 1000000, 2, ".txt", "/w/part_1000000.txt"}, // wider, never cut
+        {"/w/part.txt", 2147483647, 2, ".txt", "/w/part_2147483647.txt"},
+        {"/w/part.txt", 0, 2, ".txt", "/w/part_000000.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Export_Step_File_Name(c.Path, c.Step, c.Chosen, c.Extension), c.Name)
+            << c.Path << " " << c.Step;
+}
+
+namespace {
+
+// A post-processing window over a result of five steps (numbers 10 to 50) showing field 40, with a
+// step reader that records what it is asked and loads one workpiece, or none for the steps that
+// "fail".
+class Table_Export_Test : public ::testing::Test {
+protected:
+    struct Read {
+        std::int32_t Entry;
+        bool Bodies; // the field code was negative: the step's bodies too
+        bool Busy;
+        bool Two_D;
+    };
+
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("table_export_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        reads_.clear();
+        facing_.clear();
+        facing_current_ = 0;
+        failing_entry_ = 0;
+        PST_Reset(PST);
+        PST_Resize_Step_Directory(PST.Step, 5);
+        PST.Step.nStep = 5;
+        for (std::int32_t i = 1; i <= 5; ++i) PST.Step.Step_Number(i) = 10 * i;
+        PST.Step.Current = 3;
+        PST.File.Set("/results/case.q3dsrf");
+        PST.Variable = Model_Word(40, 0);
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.nWPCS = 1;
+        MDI_Resize(MDI.MDI_Table, 2);
+        MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
+        MDI.MDI_Table(2).Kind = MDI_KIND_POSTPROCESSING;
+        File_Names.Step_Flag.Resize(5);
+        for (std::int32_t i = 1; i <= 5; ++i) File_Names.Step_Flag(i) = 0;
+
+        Table_Export_Services services;
+        services.Read_Step = [this](const std::string& path, bool two_d) {
+            EXPECT_EQ(path, "/results/case.q3dsrf");
+            const std::int32_t entry = PST.Step.Current;
+            reads_.push_back({entry, Model_Word_Low(PST.Variable) < 0, Busy_Marked(), two_d});
+            PST.nWPCS = failing_entry_ == entry ? 0 : 1;
+        };
+        services.Face_Facing = [this](std::int32_t id) {
+            facing_.push_back(id);
+            facing_current_ = PST.Step.Current;
+        };
+        previous_ = Table_Export_Set_Services(std::move(services));
+    }
+
+    void TearDown() override {
+        Replace_Fail_At(Replace_Step::None, 0);
+        Table_Export_Set_Services(std::move(previous_));
+        MDI_Resize(MDI.MDI_Table, 0);
+        File_Names.Step_Flag.Resize(0);
+        PST_Reset(PST);
+        fs::remove_all(dir_);
+    }
+
+    // A fresh fixture for the next case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
+    void Choose(std::initializer_list<std::int32_t> entries) {
+        for (std::int32_t i : entries) File_Names.Step_Flag(i) = 1;
+    }
+
+    std::vector<std::int32_t> Read_Entries() const {
+        std::vector<std::int32_t> entries;
+        for (const Read& r : reads_) entries.push_back(r.Entry);
+        return entries;
+    }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    static std::string Content(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+    std::vector<Read> reads_;
+    std::vector<std::int32_t> facing_;
+    std::int32_t facing_current_ = 0;
+    std::int32_t failing_entry_ = 0;
+    Table_Export_Services previous_;
+};
+
+} // namespace
+
+TEST_F(Table_Export_Test, EachChosenStepIsReadOnceAndTheShownStepPutBack) {
+    struct Case {
+        std::vector<std::int32_t> Chosen;
+        std::vector<std::int32_t> Reads; // the entries read, the last read of the shown one included
+        std::vector<std::string> Files;
+    };
+    const Case cases[] = {
+        {{3, 5}, {5, 3}, {"part_000030.txt", "part_000050.txt"}},
+        {{1, 3, 5}, {1, 3, 5, 3}, {"part_000010.txt", "part_000030.txt", "part_000050.txt"}},
+        {{1, 3}, {1, 3}, {"part_000010.txt", "part_000030.txt"}},
+        {{4}, {4, 3}, {"part.txt"}}, // one step: under the path itself
+        {{3}, {}, {"part.txt"}},
+        {{}, {}, {}}, // nothing chosen: no file, and still the display rebuilt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Chosen));
+        Restart();
+        for (std::int32_t i : c.Chosen) File_Names.Step_Flag(i) = 1;
+        Scoped_Hook_Recorder rec;
+        const bool written = File_QUELM3D_TXT(Path("part.txt"), 'W', 2);
+        EXPECT_EQ(written, !c.Chosen.empty());
+        EXPECT_EQ(Read_Entries(), c.Reads);
+        for (const Read& r : reads_) {
+            EXPECT_TRUE(r.Bodies) << r.Entry; // every read loads the step's bodies
+            EXPECT_TRUE(r.Busy) << r.Entry;
+            EXPECT_FALSE(r.Two_D);
+        }
+        EXPECT_EQ(Files(), c.Files);
+        EXPECT_EQ(PST.Step.Current, 3);
+        EXPECT_EQ(facing_, std::vector<std::int32_t>{2});
+        EXPECT_EQ(facing_current_, 3); // the facing flags come after the shown step is back
+        EXPECT_TRUE(rec.Boxes.empty());
+        EXPECT_FALSE(Busy_Marked());
+        ASSERT_FALSE(rec.Progress_Calls.empty());
+        EXPECT_EQ(rec.Progress_Calls.front().Code, 999);
+        EXPECT_EQ(rec.Progress_Calls.front().Caption, "Saving File: TXT...");
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        EXPECT_EQ(rec.Wait_Cursor_Calls, (std::vector<bool>{true, false}));
+    }
+}
+
+TEST_F(Table_Export_Test, ProgressCaptionsEachFileAndCountsPastNineHundredNinetyNine) {
+    Choose({1, 3, 5});
+    {
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(File_QUELM3D_CSV(Path("part.csv"), 'W', 2));
+        std::vector<std::pair<int, std::string>> calls;
+        for (const Recorded_Progress& p : rec.Progress_Calls) calls.emplace_back(p.Code, p.Caption);
+        const std::vector<std::pair<int, std::string>> expected = {{999, "Saving File: CSV..."},
+                                                                   {888, "Saving File: CSV... 001/003"},
+                                                                   {33, ""},
+                                                                   {888, "Saving File: CSV... 002/003"},
+                                                                   {66, ""},
+                                                                   {888, "Saving File: CSV... 003/003"},
+                                                                   {100, ""},
+                                                                   {PROGRESS_CLOSE, ""}};
+        EXPECT_EQ(calls, expected);
+    }
+    EXPECT_EQ(Files(), (std::vector<std::string>{"part_000010.csv", "part_000030.csv", "part_000050.csv"}));
+
+    // A thousand and two chosen steps: the counts widen rather than wrap.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    PST_Resize_Step_Directory(PST.Step, 1002);
+    PST.Step.nStep = 1002;
+    File_Names.Step_Flag.Resize(1002);
+    for (std::int32_t i = 1; i <= 1002; ++i) {
+        PST.Step.Step_Number(i) = i;
+        File_Names.Step_Flag(i) = 1;
+    }
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(File_QUELM3D_DAT(Path("many.dat"), 'W', 2));
+    std::vector<std::string> captions;
+    for (const Recorded_Progress& p : rec.Progress_Calls)
+        if (p.Code == 888) captions.push_back(p.Caption);
+    ASSERT_EQ(captions.size(), 1002u);
+    EXPECT_EQ(captions[998], "Saving File: DAT... 999/1002");
+    EXPECT_EQ(captions[1001], "Saving File: DAT... 1002/1002");
+    EXPECT_EQ(Files().size(), 1002u);
+    EXPECT_TRUE(fs::exists(dir_ / "many_001002.dat"));
+}
+
+TEST_F(Table_Export_Test, OneFileWithoutReadsForModelWindowsAndHistoryCurves) {
+    Choose({1, 5});
+    struct Case {
+        std::int32_t Window;
+        std::int32_t Variable;
+    };
+    const Case cases[] = {
+        {1, Model_Word(40, 0)},    // a project window: the step choice is not looked at
+        {2, Model_Word(5, 118)},   // a history curve: written as the records hold it
+        {2, Model_Word(-5, -121)}, // codes by their absolute value
+    };
+    for (const Case& c : cases) {
+        PST.Variable = c.Variable;
+        fs::remove(dir_ / "one.txt");
+        Scoped_Hook_Recorder rec;
+        EXPECT_TRUE(File_QUELM3D_TXT(Path("one.txt"), 'W', c.Window)) << c.Window;
+        EXPECT_EQ(Files(), std::vector<std::string>{"one.txt"});
+        EXPECT_TRUE(reads_.empty());
+        EXPECT_TRUE(facing_.empty()); // nothing of the post view changed
+        EXPECT_EQ(PST.Variable, c.Variable);
+        ASSERT_FALSE(rec.Progress_Calls.empty());
+        EXPECT_EQ(rec.Progress_Calls.front().Code, 999);
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+}
+
+TEST_F(Table_Export_Test, NoWindowOrAnotherModeWritesNothing) {
+    Choose({1, 5});
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM3D_TXT(Path("a.txt"), 'W', 0)); // no document window
+    EXPECT_FALSE(File_QUELM3D_TXT(Path("a.txt"), 'W', 3)); // past the table
+    EXPECT_FALSE(File_QUELM3D_TXT(Path("a.txt"), 'X', 2));
+    EXPECT_FALSE(File_QUELM2D_TXT(Path("a.txt"), 'R', 2)); // logs, and the program goes on
+    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(reads_.empty());
+    EXPECT_TRUE(rec.Boxes.empty());
+    EXPECT_TRUE(rec.Progress_Calls.empty());
+}
+
+TEST_F(Table_Export_Test, TwoDimensionalExportReadsWithTheTwoDimensionalReader) {
+    Choose({2, 4});
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(File_QUELM2D_TXT(Path("flat.txt"), 'W', 2));
+    ASSERT_EQ(reads_.size(), 3u);
+    for (const Read& r : reads_) EXPECT_TRUE(r.Two_D);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"flat_000020.txt", "flat_000040.txt"}));
+}
+
+TEST_F(Table_Export_Test, AStepThatCannotBeReadGetsNoFileAndIsTold) {
+    Choose({1, 2, 5});
+    failing_entry_ = 2;
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM3D_TXT(Path("part.txt"), 'W', 2));
+    EXPECT_EQ(Read_Entries(), (std::vector<std::int32_t>{1, 2, 5, 3}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"part_000010.txt", "part_000050.txt"}));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("could not be read"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_NE(rec.Boxes[0].Text.find("20"), std::string::npos);
+    EXPECT_EQ(PST.Step.Current, 3);
+    EXPECT_EQ(facing_.size(), 1u);
+}
+
+TEST_F(Table_Export_Test, AMissingResultFileEndsTheExportWithoutAFile) {
+    // The real 3-D reader: a result file that is gone takes the step list with it.
+    Table_Export_Services services = Table_Export_Set_Services({});
+    services.Read_Step = nullptr;
+    Table_Export_Set_Services(std::move(services));
+    PST.File.Set(Path("gone.q3dsrf"));
+    Choose({1, 5});
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM3D_TXT(Path("part.txt"), 'W', 2));
+    EXPECT_TRUE(Files().empty());
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("10"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_EQ(facing_.size(), 1u);
+    EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+}
+
+TEST_F(Table_Export_Test, AFailedFileKeepsTheOldOneStopsAndTellsOnce) {
+    struct Case {
+        Replace_Step Step;
+        int Error;
+    };
+    const Case cases[] = {{Replace_Step::Open, EACCES},  {Replace_Step::Write, ENOSPC},
+                          {Replace_Step::Flush, EIO},    {Replace_Step::Close, EIO},
+                          {Replace_Step::Rename, EXDEV}, {Replace_Step::None, 0}};
+    for (const Case& c : cases) {
+        for (const bool per_step : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.Step)) + (per_step ? " per step" : " one file"));
+            Restart();
+            const std::string name = per_step ? Path("part_000010.txt") : Path("part.txt");
+            std::ofstream(name, std::ios::binary) << "old";
+            Choose({1, 5});
+            std::string target = Path("part.txt");
+            if (c.Step == Replace_Step::None) {
+                // A path under a regular file.
+                std::ofstream(Path("plain"), std::ios::binary) << "x";
+                target = Path("plain/part.txt");
+            } else {
+                Replace_Fail_At(c.Step, c.Error);
+            }
+            const std::string failed =
+                c.Step == Replace_Step::None ? (per_step ? Path("plain/part_000010.txt") : target) : name;
+            Scoped_Hook_Recorder rec;
+            EXPECT_FALSE(File_QUELM3D_TXT(target, 'W', per_step ? 2 : 1));
+            Replace_Fail_At(Replace_Step::None, 0);
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_NE(rec.Boxes[0].Text.find(failed), std::string::npos) << rec.Boxes[0].Text;
+            EXPECT_NE(rec.Boxes[0].Style & MB_ICONERROR, 0u);
+            EXPECT_EQ(Content(name), "old");
+            // Nothing after the failed file, no temporary file left, the progress closed.
+            EXPECT_FALSE(fs::exists(dir_ / "part_000050.txt"));
+            const std::size_t expected_files = c.Step == Replace_Step::None ? 2 : 1;
+            EXPECT_EQ(Files().size(), expected_files) << ::testing::PrintToString(Files());
+            ASSERT_FALSE(rec.Progress_Calls.empty());
+            EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+            EXPECT_EQ(PST.Step.Current, 3);
+            if (per_step) {
+                EXPECT_EQ(Read_Entries(), (std::vector<std::int32_t>{1, 3}));
+                EXPECT_EQ(facing_.size(), 1u);
+            } else {
+                EXPECT_TRUE(reads_.empty());
+            }
+        }
+    }
+}
+
+TEST_F(Table_Export_Test, ANameTooLongIsRefusedBeforeAnyRead) {
+    Choose({1, 5});
+    // A path of 257 characters fits; its per-step names (seven more) do not.
+    const std::string folder = dir_.string() + "/" + std::string(242 - dir_.string().size() - 1, 'a');
+    const std::string path = folder + "/ppppppppp.txt";
+    ASSERT_LE(path.size(), EXPORT_PATH_MAX);
+    ASSERT_GT(Export_Step_File_Name(path, 10, 2, ".txt").size(), EXPORT_PATH_MAX);
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM3D_TXT(path, 'W', 2));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("ppppppppp_000010.txt"), std::string::npos);
+    EXPECT_TRUE(reads_.empty());
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+}
