@@ -6,7 +6,9 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
+#include "export/table_export.h"
 #include "export/window_picture.h"
+#include "gl/facing_flags.h"
 #include "model/post_view/export_steps.h"
 #include "model/records/post_record.h"
 #include "model/records/project_info.h"
@@ -274,6 +276,24 @@ void Set_Export_Writer(std::int32_t code, Export_Writer writer) {
 }
 
 void Set_Every_Export_Writer(Export_Writer writer) { Every_Writer = std::move(writer); }
+
+void Export_Table_Writers_Install() {
+    Set_Export_Writer(18,
+                      [](std::int32_t, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
+                          return two_d ? File_QUELM2D_TXT(path, 'W', id) : File_QUELM3D_TXT(path, 'W', id);
+                      });
+    Set_Export_Writer(
+        19, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
+            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_DAT(path, 'W', id);
+        });
+    Set_Export_Writer(
+        20, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
+            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_CSV(path, 'W', id);
+        });
+    Table_Export_Services services = Table_Export_Set_Services({});
+    services.Face_Facing = View_Update_Face_Facing;
+    Table_Export_Set_Services(std::move(services));
+}
 
 bool Export_Not_Available(std::int32_t code, const std::string& path) {
     if (!Window_Picture_Made(code)) return false;

@@ -26,7 +26,6 @@
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
-#include "export/table_export.h"
 #include "files/open_by_extension.h"
 #include "files/open_case_files.h"
 #include "files/project_save.h"
@@ -731,24 +730,8 @@ void Results_Install() {
     post.Body_Facing = PST_Update_Body_Facing;
     post.Section_Facing = CUT_Update_Face_Facing;
     Set_Post_Service_Hooks(std::move(post));
-    // The table exports: TXT for 2-D and 3-D analyses, DAT and CSV for 3-D ones (a 2-D analysis
-    // still gets the notice); the display rebuilt after a per-step export with the window's
-    // facing flags (Table_Export_Set_Services).
-    Set_Export_Writer(18,
-                      [](std::int32_t, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-                          return two_d ? File_QUELM2D_TXT(path, 'W', id) : File_QUELM3D_TXT(path, 'W', id);
-                      });
-    Set_Export_Writer(
-        19, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_DAT(path, 'W', id);
-        });
-    Set_Export_Writer(
-        20, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_CSV(path, 'W', id);
-        });
-    Table_Export_Services exports = Table_Export_Set_Services({});
-    exports.Face_Facing = View_Update_Face_Facing;
-    Table_Export_Set_Services(std::move(exports));
+    // Set_Export_Writer for the tables, Table_Export_Set_Services.
+    Export_Table_Writers_Install();
 }
 
 void Program_Window_Wiring_Install() {

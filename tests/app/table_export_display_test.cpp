@@ -1,0 +1,250 @@
+// File, Export, TXT as a user runs it on a project window: the menu command, the export file dialog,
+// the program's table writer, the file on disk and the recent-file list; and a file that cannot be
+// written, told in the program's error box in two languages with the old file kept.
+#include "frame_fixture.h"
+
+#include "../shots.h"
+#include "app/export_config_dialog.h"
+#include "app/export_dialog.h"
+#include "app/file_dialogs.h"
+#include "export/table_export.h"
+#include "mesh/model_record.h"
+#include "model/module_init.h"
+#include "model/records/post_record.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/file_names.h"
+#include "model/shell/recent_files.h"
+#include "model/shell/shell_settings.h"
+#include "platform/qt/qt_hooks.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/safe_file.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Table_Export_Display : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("table_export_display_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Init_Module_PRJ(0);
+        PRJ.Info.Type = 3; // a 3-D analysis
+        // One hexahedron shown in the project window.
+        PRJ_Resize_WPCS(PRJ.WPCS, 1);
+        PRJ.nWPCS = 1;
+        Model& cube = PRJ.WPCS(1);
+        Model_Resize_V3(cube, 8);
+        const double corners[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                      {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+        for (int k = 0; k < 8; ++k)
+            for (int j = 0; j < 3; ++j) cube.V3.XYZ(3 * k + j + 1) = corners[k][j];
+        cube.V3.nXYZ = 8;
+        Model_Resize_H8(cube, 1);
+        const int nodes[8] = {1, 2, 4, 3, 5, 6, 8, 7};
+        for (int k = 0; k < 8; ++k) cube.H8.Poly(k + 1) = nodes[k];
+        cube.H8.nPoly = 1;
+        for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+        Export_Table_Writers_Install();
+    }
+
+    void TearDown() override {
+        Set_File_Dialog_Runner(nullptr);
+        for (std::int32_t code : {18, 19, 20}) Set_Export_Writer(code, nullptr);
+        Table_Export_Set_Services({});
+        Language_Index = LANGUAGE_ENGLISH;
+        Init_Module_PRJ(0);
+        Frame_Fixture::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // The project window, active, as the program opens it for a workpiece item.
+    std::int32_t Open_Project_Window() {
+        Make_Frame();
+        if (Menu_Frame == 0) Menus_Create();
+        const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 400, 300), "Project : Cube");
+        MDI.MDI_Table(id).Sub_Kind = 30;
+        MDI.MDI_Table(id).Index = 1;
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Get_Active_MDI_ID(), id);
+        return id;
+    }
+
+    // Chooses File, Export, TXT from the frame's menu bar.
+    void Choose_Export_TXT() {
+        QAction* command = nullptr;
+        for (QMenu* menu : frame_->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (Qt_Menu_Action_Command(a) == 2181) command = a;
+        ASSERT_NE(command, nullptr) << "no File, Export, TXT item";
+        EXPECT_TRUE(command->isEnabled());
+        command->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // The file dialog answers `path` and keeps what it was asked.
+    void Answer(const std::string& path) {
+        Set_File_Dialog_Runner([this, path](const File_Dialog_Request& request) {
+            titles_.push_back(request.Title);
+            File_Dialog_Answer answer;
+            answer.Paths = {path};
+            answer.Filter_Index = 1;
+            return answer;
+        });
+    }
+
+    static std::string Content(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+    std::vector<std::string> titles_;
+};
+
+} // namespace
+
+TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRecentList) {
+    Open_Project_Window();
+    Answer((dir_ / "cube.txt").string());
+    Choose_Export_TXT();
+    ASSERT_EQ(titles_, std::vector<std::string>{"Export TXT File..."});
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    ASSERT_TRUE(fs::is_regular_file(dir_ / "cube.txt"));
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "cube.txt");
+    // Nothing but the file is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+    // DAT and CSV of a 2-D analysis still tell the user; nothing is written.
+    PRJ.Info.Type = 2;
+    Answer((dir_ / "flat.dat").string());
+    Show_Dialog_File_Export("DAT");
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("not available"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "flat.dat"));
+}
+
+TEST_F(Table_Export_Display, AFileThatCannotBeWrittenIsToldInTheErrorBoxAndTheOldFileStays) {
+    Open_Project_Window();
+    std::ofstream(dir_ / "plain", std::ios::binary) << "x";
+    std::ofstream(dir_ / "kept.txt", std::ios::binary) << "old";
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    struct Case {
+        std::int32_t Language;
+        const char* Shot;
+    };
+    for (const Case& c : {Case{LANGUAGE_ENGLISH, "table_export_error_en"},
+                          Case{LANGUAGE_JAPANESE, "table_export_error_ja"}}) {
+        Language_Index = c.Language;
+        const std::string target = (dir_ / "plain" / "cube.txt").string();
+        Answer(target);
+        std::vector<QString> texts;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                shots::Save_Shot(*box, c.Shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Choose_Export_TXT();
+        poll.stop();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].contains(QString::fromStdString(target))) << texts[0].toStdString();
+        EXPECT_NE(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "cube.txt");
+    }
+    // The same through a file that exists: the old one stays when the replace fails.
+    Language_Index = LANGUAGE_ENGLISH;
+    Install_Hooks(&hooks_);
+    Answer((dir_ / "kept.txt").string());
+    Replace_Fail_At(Replace_Step::Rename, EIO);
+    Choose_Export_TXT();
+    Replace_Fail_At(Replace_Step::None, 0);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("kept.txt"), std::string::npos);
+    EXPECT_EQ(Content(dir_ / "kept.txt"), "old");
+    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+}
+
+TEST_F(Table_Export_Display, StepsThatCannotBeReadAreToldInTheUsersLanguage) {
+    Make_Frame();
+    if (Menu_Frame == 0) Menus_Create();
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
+    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+    QCoreApplication::processEvents();
+    Set_Export_Config_Runner([] {
+        File_Names.Step_Flag.Resize(2);
+        File_Names.Step_Flag(1) = 1;
+        File_Names.Step_Flag(2) = 0;
+        return true;
+    });
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    struct Case {
+        std::int32_t Language;
+        const char* Words;
+        const char* Shot;
+    };
+    for (const Case& c : {Case{LANGUAGE_ENGLISH, "could not be read", "table_export_skipped_en"},
+                          Case{LANGUAGE_CHINESE_SIMPLIFIED, "无法读取", "table_export_skipped_zh"}}) {
+        Language_Index = c.Language;
+        // A result of two steps whose file has gone since it was opened.
+        PST_Reset(PST);
+        PST_Resize_Step_Directory(PST.Step, 2);
+        PST.Step.nStep = 2;
+        PST.Step.Step_Number(1) = 40;
+        PST.Step.Step_Number(2) = 80;
+        PST.Step.Current = 2;
+        PST.Variable = Model_Word(40, 0);
+        PST.File.Set((dir_ / "gone.q3dsrf").string());
+        Answer((dir_ / "step.txt").string());
+        std::vector<QString> texts;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                shots::Save_Shot(*box, c.Shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Choose_Export_TXT();
+        poll.stop();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].contains(QString::fromUtf8(c.Words))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains("40")) << texts[0].toStdString();
+        EXPECT_FALSE(fs::exists(dir_ / "step.txt"));
+        EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+    }
+    Install_Hooks(&hooks_);
+    Set_Export_Config_Runner(nullptr);
+    PST_Reset(PST);
+}
