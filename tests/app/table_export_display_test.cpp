@@ -102,6 +102,25 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // File, Export, TXT with the program's message boxes shown: the text of each box, which is kept
+    // as picture `shot` and closed.
+    std::vector<QString> Export_TXT_Answering_Boxes(const char* shot) {
+        std::vector<QString> texts;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                shots::Save_Shot(*box, shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Choose_Export_TXT();
+        poll.stop();
+        return texts;
+    }
+
     // The file dialog answers `path` and keeps what it was asked.
     void Answer(const std::string& path) {
         Set_File_Dialog_Runner([this, path](const File_Dialog_Request& request) {
@@ -162,19 +181,7 @@ TEST_F(Table_Export_Display, AFileThatCannotBeWrittenIsToldInTheErrorBoxAndTheOl
         Language_Index = c.Language;
         const std::string target = (dir_ / "plain" / "cube.txt").string();
         Answer(target);
-        std::vector<QString> texts;
-        QTimer poll;
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text());
-                shots::Save_Shot(*box, c.Shot);
-                box->accept();
-            }
-        });
-        poll.start();
-        Choose_Export_TXT();
-        poll.stop();
+        const std::vector<QString> texts = Export_TXT_Answering_Boxes(c.Shot);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_TRUE(texts[0].contains(QString::fromStdString(target))) << texts[0].toStdString();
         EXPECT_NE(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "cube.txt");
@@ -225,19 +232,7 @@ TEST_F(Table_Export_Display, StepsThatCannotBeReadAreToldInTheUsersLanguage) {
         PST.Variable = Model_Word(40, 0);
         PST.File.Set((dir_ / "gone.q3dsrf").string());
         Answer((dir_ / "step.txt").string());
-        std::vector<QString> texts;
-        QTimer poll;
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text());
-                shots::Save_Shot(*box, c.Shot);
-                box->accept();
-            }
-        });
-        poll.start();
-        Choose_Export_TXT();
-        poll.stop();
+        const std::vector<QString> texts = Export_TXT_Answering_Boxes(c.Shot);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_TRUE(texts[0].contains(QString::fromUtf8(c.Words))) << texts[0].toStdString();
         EXPECT_TRUE(texts[0].contains("40")) << texts[0].toStdString();
