@@ -146,7 +146,7 @@ protected:
 } // namespace
 
 TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRecentList) {
-    Open_Project_Window();
+    const std::int32_t id = Open_Project_Window();
     Answer((dir_ / "cube.txt").string());
     Choose_Export_TXT();
     ASSERT_EQ(titles_, std::vector<std::string>{"Export TXT File..."});
@@ -155,6 +155,23 @@ TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRece
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "cube.txt");
     // Nothing but the file is left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    fs::remove(dir_ / "cube.txt");
+
+    // Each code reaches its own writer with the active window; the other codes keep theirs.
+    std::vector<std::int32_t> seen;
+    Set_Export_Writer(
+        19, [&](std::int32_t code, const std::string&, bool two_d, std::int32_t kind, std::int32_t window) {
+            seen = {code, two_d ? 1 : 0, kind, window};
+            return false;
+        });
+    Answer((dir_ / "cube.dat").string());
+    Show_Dialog_File_Export("DAT");
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{19, 0, MDI_KIND_PROJECT, id}));
+    Answer((dir_ / "cube.csv").string());
+    Show_Dialog_File_Export("CSV");
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "cube.csv"));
+    EXPECT_TRUE(hooks_.Boxes.empty());
+    Export_Table_Writers_Install();
 
     // DAT and CSV of a 2-D analysis still tell the user; nothing is written.
     PRJ.Info.Type = 2;
