@@ -7,6 +7,8 @@
 #include "platform/hooks.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
+#include "post/q3dsrf_entry.h"
+#include "tests/post/q3dsrf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -373,4 +375,48 @@ TEST_F(Table_Export_Test, ANameTooLongIsRefusedBeforeAnyRead) {
     EXPECT_TRUE(reads_.empty());
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+}
+
+TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) {
+    // A result of three steps (numbers 5, 6, 7 at times 0.25, 0.5, 0.75) of one hexahedron.
+    Q3D_Test_File file;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+    for (int s = 0; s < 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 5 + s, 0.25 * (s + 1)));
+    const std::string result = Path("case.q3dsrf");
+    ASSERT_TRUE(Q3D_Test_Write(result, file));
+    PST_Reset(PST);
+    PST.File.Set(result);
+    ASSERT_TRUE(Q3DSRF_Open_Result(result));
+    ASSERT_EQ(PST.Step.nStep, 3);
+    PST.Step.Current = 2;
+    PST.Variable = Model_Word(-5, 0);
+    Read_QUELM3D_Q3DSRF(result, "R");
+    ASSERT_DOUBLE_EQ(PST.Time, 0.5);
+    File_Names.Step_Flag.Resize(3);
+    File_Names.Step_Flag(1) = 1;
+    File_Names.Step_Flag(2) = 0;
+    File_Names.Step_Flag(3) = 1;
+
+    // The program's reader, watched: which entry each read loaded and the step time it found.
+    std::vector<std::pair<std::int32_t, double>> loaded;
+    Table_Export_Services services = Table_Export_Set_Services({});
+    services.Read_Step = [&loaded](const std::string& path, bool two_d) {
+        ASSERT_FALSE(two_d);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        loaded.emplace_back(PST.Step.Current, PST.Time);
+    };
+    Table_Export_Set_Services(std::move(services));
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(File_QUELM3D_TXT(Path("part.txt"), 'W', 2));
+    const std::vector<std::pair<std::int32_t, double>> expected = {{1, 0.25}, {3, 0.75}, {2, 0.5}};
+    EXPECT_EQ(loaded, expected);
+    EXPECT_TRUE(rec.Boxes.empty());
+    EXPECT_EQ(PST.Step.Current, 2);
+    EXPECT_DOUBLE_EQ(PST.Time, 0.5);
+    ASSERT_GE(PST.nWPCS, 1);
+    EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 8);
+    EXPECT_EQ(facing_, std::vector<std::int32_t>{2});
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "part_000005.txt"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "part_000007.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "part_000006.txt"));
 }
