@@ -152,6 +152,19 @@ TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRece
     ASSERT_EQ(titles_, std::vector<std::string>{"Export TXT File..."});
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
     ASSERT_TRUE(fs::is_regular_file(dir_ / "cube.txt"));
+    EXPECT_EQ(Content(dir_ / "cube.txt"),
+              "TITLE = \"QUELM3D to TECPLOT\"\r\n"
+              "VARIABLES = \"X\", \"Y\", \"Z\"\r\n"
+              "ZONE T=Workpiece_01,N=8,E=1,DATAPACKING=POINT,ZONETYPE=FEBRICK,C=BLACK\r\n"
+              "  0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
+              "  1.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
+              "  0.0000000E+00     1.0000000E+00     0.0000000E+00\r\n"
+              "  1.0000000E+00     1.0000000E+00     0.0000000E+00\r\n"
+              "  0.0000000E+00     0.0000000E+00     1.0000000E+00\r\n"
+              "  1.0000000E+00     0.0000000E+00     1.0000000E+00\r\n"
+              "  0.0000000E+00     1.0000000E+00     1.0000000E+00\r\n"
+              "  1.0000000E+00     1.0000000E+00     1.0000000E+00\r\n"
+              "       1       2       4       3       5       6       8       7\r\n");
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "cube.txt");
     // Nothing but the file is left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
@@ -169,7 +182,7 @@ TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRece
     EXPECT_EQ(seen, (std::vector<std::int32_t>{19, 0, MDI_KIND_PROJECT, id}));
     Answer((dir_ / "cube.csv").string());
     Show_Dialog_File_Export("CSV");
-    EXPECT_TRUE(fs::is_regular_file(dir_ / "cube.csv"));
+    EXPECT_EQ(Content(dir_ / "cube.csv").substr(0, 27), "QUELM3D to EXCEL\r\nX, Y, Z\r\n");
     EXPECT_TRUE(hooks_.Boxes.empty());
     Export_Table_Writers_Install();
 

@@ -8,6 +8,7 @@
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
 #include "post/q3dsrf_entry.h"
+#include "tests/export/table_fixture.h"
 #include "tests/post/q3dsrf_writer.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -378,10 +380,18 @@ TEST_F(Table_Export_Test, ANameTooLongIsRefusedBeforeAnyRead) {
 }
 
 TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) {
-    // A result of three steps (numbers 5, 6, 7 at times 0.25, 0.5, 0.75) of one hexahedron.
+    // A result of three steps (numbers 5, 6, 7 at times 0.25, 0.5, 0.75) of one hexahedron; the
+    // effective stress of a node is the step number times its x.
     Q3D_Test_File file;
     const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
-    for (int s = 0; s < 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 5 + s, 0.25 * (s + 1)));
+    for (int s = 0; s < 3; ++s) {
+        Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 5 + s, 0.25 * (s + 1));
+        std::vector<double> stress(7 * static_cast<std::size_t>(mesh.NUMNP), 0.0);
+        for (int i = 0; i < mesh.NUMNP; ++i) stress[7 * i + 6] = (5 + s) * mesh.XYZ[3 * i];
+        step.N[17] = stress;
+        file.Steps.push_back(step);
+    }
+    file.Range_Table[33] = 10.0;
     const std::string result = Path("case.q3dsrf");
     ASSERT_TRUE(Q3D_Test_Write(result, file));
     PST_Reset(PST);
@@ -389,7 +399,7 @@ TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) 
     ASSERT_TRUE(Q3DSRF_Open_Result(result));
     ASSERT_EQ(PST.Step.nStep, 3);
     PST.Step.Current = 2;
-    PST.Variable = Model_Word(-5, 0);
+    PST.Variable = Model_Word(-61, 0);
     Read_QUELM3D_Q3DSRF(result, "R");
     ASSERT_DOUBLE_EQ(PST.Time, 0.5);
     File_Names.Step_Flag.Resize(3);
@@ -416,7 +426,16 @@ TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) 
     ASSERT_GE(PST.nWPCS, 1);
     EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 8);
     EXPECT_EQ(facing_, std::vector<std::int32_t>{2});
-    EXPECT_TRUE(fs::is_regular_file(dir_ / "part_000005.txt"));
-    EXPECT_TRUE(fs::is_regular_file(dir_ / "part_000007.txt"));
     EXPECT_FALSE(fs::exists(dir_ / "part_000006.txt"));
+    // Each file holds its own step: the nodes at x = 1 carry the step number.
+    for (const auto& [name, own, other] : {std::tuple{"part_000005.txt", "5.0000000E+00", "7.0000000E+00"},
+                                           std::tuple{"part_000007.txt", "7.0000000E+00", "5.0000000E+00"}}) {
+        const std::string text = Content(Path(name));
+        EXPECT_EQ(table_fixture::Reference_Parse(text),
+                  "title QUELM3D to TECPLOT(EFFECTIVE STRESS)\nvariables X|Y|Z|EFFECTIVE STRESS\n"
+                  "zone Workpiece_01 FEBRICK 8 1 4\n")
+            << name;
+        EXPECT_NE(text.find(own), std::string::npos) << name;
+        EXPECT_EQ(text.find(other), std::string::npos) << name;
+    }
 }
