@@ -181,26 +181,7 @@ std::string Graph_Readout_Min(double vmin, double vmax) {
 std::string Graph_Readout_Max(double vmax) { return "MAX: " + Graph_Axes_Number(vmax, vmax, true); }
 
 double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, double tau) {
-    const std::size_t n = std::min(x.size(), y.size());
-    if (n == 0) return 0.0;
-    if (tau < x[0] + GRAPH_TOL) return y[0];
-    if (tau > x[n - 1] - GRAPH_TOL) return y[n - 1];
-    double v = y[n - 1];
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (tau < x[i] - GRAPH_TOL) {
-            v = y[i];
-            continue;
-        }
-        if (tau > x[i + 1] + GRAPH_TOL) {
-            v = y[i + 1];
-            continue;
-        }
-        const double dx = x[i + 1] - x[i];
-        if (std::fabs(dx) < 1e-10) return std::fabs(x[i + 1] - tau) > std::fabs(tau - x[i]) ? y[i] : y[i + 1];
-        const double f = std::clamp((tau - x[i]) / dx, 0.0, 1.0);
-        return y[i] + f * (y[i + 1] - y[i]);
-    }
-    return v;
+    return Graph_Marker_Value_Staged(x, y, {}, 0, tau);
 }
 
 Graph_Plot_Rect Graph_Plot_Area(std::int32_t w, std::int32_t h, double s) {
@@ -223,4 +204,88 @@ const std::uint8_t Graph_Curve_Colors[5][3] = {
 const std::uint8_t* Graph_Curve_Color(std::int32_t curve) {
     const std::int32_t c = ((curve % 5) + 5) % 5;
     return Graph_Curve_Colors[c];
+}
+
+double Graph_Marker_Value_Staged(std::span<const double> x, std::span<const double> y,
+                                 std::span<const std::int32_t> stages, std::int32_t stage, double tau) {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return 0.0;
+    // A point past the stage list carries stage 0.
+    const auto stage_of = [&](std::size_t i) { return i < stages.size() ? stages[i] : 0; };
+    if (tau < x[0] + GRAPH_TOL) return y[0];
+    if (tau > x[n - 1] - GRAPH_TOL) return y[n - 1];
+    double v = 0.0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const bool unstaged = stage_of(i) == 0 && stage_of(i + 1) == 0;
+        const bool shown = stage_of(i) == stage && stage_of(i + 1) == stage;
+        if (!unstaged && !shown) continue;
+        if (tau < x[i] - GRAPH_TOL) {
+            v = y[i];
+            continue;
+        }
+        if (tau > x[i + 1] + GRAPH_TOL) {
+            v = y[i + 1];
+            continue;
+        }
+        // The interval that holds tau: at a jump the nearer point (the later on a tie), else the
+        // linear interpolation.
+        const double dx = x[i + 1] - x[i];
+        if (std::fabs(dx) < 1e-10) return std::fabs(x[i + 1] - tau) > std::fabs(tau - x[i]) ? y[i] : y[i + 1];
+        const double f = std::clamp((tau - x[i]) / dx, 0.0, 1.0);
+        return y[i] + f * (y[i + 1] - y[i]);
+    }
+    return v;
+}
+
+bool Graph_History_Titles(std::int32_t code, std::int32_t node_element_curves, std::int32_t versus_time,
+                          std::string& title, std::string& units) {
+    struct Graph_Title_Row {
+        const char* title;
+        const char* units;
+    };
+    static constexpr Graph_Title_Row rows[] = {
+        {"LOAD vs. STROKE: XX", "ton vs. s"},    {"LOAD vs. STROKE: YY", "ton vs. s"},
+        {"LOAD vs. STROKE: ZZ", "ton vs. s"},    {"TORQUE vs. STROKE", "N*m vs. s"},
+        {"POWER vs. STROKE", "W vs. s"},         {"ENERGY vs. STROKE", "J vs. s"},
+        {"VOLUME CHANGE vs. STROKE", "% vs. s"}, {"NODE / ELEMENT vs. STROKE", "NUMBER"},
+        {"TIME STEP vs. STROKE", "Time (s)"},
+    };
+    if (code < 115 || code > 123) return false;
+    title = rows[code - 115].title;
+    units = rows[code - 115].units;
+    if (code == 122 && node_element_curves >= 2 && versus_time != 1) title = "NODE / ELEMENT vs. STEP";
+    return true;
+}
+
+Graph_Axis Graph_Volume_Axis(double low, double high) {
+    const double m = std::max(0.99 * high, std::fabs(low));
+    double top = 100.0;
+    for (const double t : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+        if (t > m) {
+            top = t;
+            break;
+        }
+    Graph_Axis axis = Graph_Axis_Setup(0.0, 0.0);
+    axis.Low = -top;
+    axis.Top = top;
+    axis.Range = 2.0 * top;
+    axis.Label_Step = 2; // every top of the list leads with 1, 2 or 5: eight divisions
+    return axis;
+}
+
+std::string Graph_Volume_Label(double value) {
+    return Graph_Axes_Spaced_Minus(Graph_Axes_Scientific(value, 2, 1, true));
+}
+
+std::string Graph_Count_Text(double value) {
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::ceil(value) + 0.0, std::chars_format::fixed, 0);
+    return std::string(text, written.ptr);
+}
+
+std::string Graph_Die_Legend(std::int32_t curve, std::int32_t upper, std::int32_t lower) {
+    if (curve >= 1 && curve <= upper) return "Upper_Die_" + std::to_string(curve);
+    if (curve > upper && curve <= upper + lower) return "Lower_Die_" + std::to_string(curve - upper);
+    return "Average";
 }

@@ -95,3 +95,33 @@ double Graph_Map_Y(const Graph_Plot_Rect& plot, const Graph_Axis& axis, double y
 // 0 cyan.
 extern const std::uint8_t Graph_Curve_Colors[5][3];
 const std::uint8_t* Graph_Curve_Color(std::int32_t curve);
+
+// The marker value of a die or workpiece curve: as Graph_Marker_Value before and after the curve;
+// between, only the intervals whose two points both carry stage 0 or both the shown step's `stage`
+// are looked at (stages holds one stage number per point; points past it carry 0), so that a curve of several
+// stages is marked inside the shown stage. The value starts at 0 when no interval is looked at.
+double Graph_Marker_Value_Staged(std::span<const double> x, std::span<const double> y,
+                                 std::span<const std::int32_t> stages, std::int32_t stage, double tau);
+
+// Title and units line of a history graph by its code (115 to 123); false for any other code. The
+// node / element graph (122) reads "vs. STEP" only while both its curves are held and it is drawn
+// against the step number.
+bool Graph_History_Titles(std::int32_t code, std::int32_t node_element_curves, std::int32_t versus_time,
+                          std::string& title, std::string& units);
+
+// The value axis of the volume change, symmetric about 0: top the first of 0.1, 0.2, 0.5, 1, 2, 5,
+// 10, 20, 50 above max(0.99 high, |low|), else 100; it runs from -top to top with the divisions of
+// the top's leading digit and a label on every second grid line.
+Graph_Axis Graph_Volume_Axis(double low, double high);
+
+// A value label of the volume axis: sign always, two decimals, short exponent, no zero threshold
+// ("+5.00E- 2", "+0.00E+0", "- 5.00E- 1").
+std::string Graph_Volume_Label(double value);
+
+// A count read out as a whole number: rounded up, blanks dropped ("812" for 811.99999).
+std::string Graph_Count_Text(double value);
+
+// The legend name of curve c (from 1) of a die history: "Upper_Die_" c for the upper dies,
+// "Lower_Die_" (c - upper) for the lower dies, "Average" beyond them. Die numbers from 10 are
+// written whole.
+std::string Graph_Die_Legend(std::int32_t curve, std::int32_t upper, std::int32_t lower);

@@ -182,4 +182,102 @@ TEST(GraphAxes, PlotAreaMappingAndCurveColours) {
     }
 }
 
+// The volume axis: symmetric about 0, from a list of round tops, labels with two decimals.
+TEST(GraphAxes, VolumeAxisTopsAndLabels) {
+    struct Case {
+        double low, high, top;
+    };
+    const Case cases[] = {
+        {-0.3, 0.12, 0.5},                     // M = 0.3
+        {0.0, 60.0, 100.0},                    // M = 59.4
+        {-55.0, 0.0, 100.0},                   // M = 55
+        {0.0, 50.5, 50.0},                     // M = 49.995
+        {0.0, 0.0, 0.1},     {-0.1, 0.0, 0.2}, // a top must lie above M
+        {0.0, 1e12, 100.0},
+    };
+    for (const Case& c : cases) {
+        const Graph_Axis axis = Graph_Volume_Axis(c.low, c.high);
+        EXPECT_DOUBLE_EQ(axis.Top, c.top) << c.low << " " << c.high;
+        EXPECT_DOUBLE_EQ(axis.Low, -c.top);
+        EXPECT_DOUBLE_EQ(axis.Range, 2 * c.top);
+        EXPECT_EQ(axis.Divisions, 8);
+        EXPECT_EQ(axis.Label_Step, 2);
+    }
+    const Graph_Axis axis = Graph_Volume_Axis(-0.3, 0.12);
+    std::vector<std::string> labels;
+    for (int j = 0; j <= axis.Divisions; j += axis.Label_Step)
+        labels.push_back(Graph_Volume_Label(Graph_Axis_Value(axis, j)));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"- 5.00E- 1", "- 2.50E- 1", "+0.00E+0", "+2.50E- 1", "+5.00E- 1"}));
+    EXPECT_EQ(Graph_Volume_Label(0.05), "+5.00E- 2");
+    EXPECT_EQ(Graph_Volume_Label(1e-12), "+1.00E- 12"); // no zero threshold
+}
+
+TEST(GraphAxes, TitlesCountsAndDieLegends) {
+    struct Title {
+        int code, curves, versus_time;
+        const char *title, *units;
+    };
+    const Title titles[] = {
+        {115, 0, 1, "LOAD vs. STROKE: XX", "ton vs. s"},
+        {117, 0, 1, "LOAD vs. STROKE: ZZ", "ton vs. s"},
+        {118, 0, 1, "TORQUE vs. STROKE", "N*m vs. s"},
+        {119, 0, 1, "POWER vs. STROKE", "W vs. s"},
+        {120, 0, 1, "ENERGY vs. STROKE", "J vs. s"},
+        {121, 0, 1, "VOLUME CHANGE vs. STROKE", "% vs. s"},
+        {122, 2, 0, "NODE / ELEMENT vs. STEP", "NUMBER"},
+        {122, 2, 1, "NODE / ELEMENT vs. STROKE", "NUMBER"},
+        {122, 0, 0, "NODE / ELEMENT vs. STROKE", "NUMBER"},
+        {123, 0, 1, "TIME STEP vs. STROKE", "Time (s)"},
+    };
+    for (const Title& t : titles) {
+        std::string title, units;
+        ASSERT_TRUE(Graph_History_Titles(t.code, t.curves, t.versus_time, title, units)) << t.code;
+        EXPECT_EQ(title, t.title);
+        EXPECT_EQ(units, t.units);
+    }
+    std::string title = "kept", units = "kept";
+    for (const int code : {0, 114, 124, -115}) EXPECT_FALSE(Graph_History_Titles(code, 2, 1, title, units));
+    EXPECT_EQ(title, "kept");
+
+    const std::pair<double, const char*> counts[] = {
+        {811.99999, "812"}, {0.0, "0"}, {-0.00001, "0"}, {1e10, "10000000000"}, {4.2, "5"}};
+    for (const auto& [value, text] : counts) EXPECT_EQ(Graph_Count_Text(value), text) << value;
+
+    struct Legend {
+        int curve, upper, lower;
+        const char* text;
+    };
+    const Legend legends[] = {
+        {1, 2, 1, "Upper_Die_1"},    {2, 2, 1, "Upper_Die_2"},     {3, 2, 1, "Lower_Die_1"},
+        {4, 2, 1, "Average"},        {10, 12, 3, "Upper_Die_10"},  {15, 12, 3, "Lower_Die_3"},
+        {13, 12, 12, "Lower_Die_1"}, {24, 12, 12, "Lower_Die_12"}, {1, 0, 1, "Lower_Die_1"}};
+    for (const Legend& l : legends) EXPECT_EQ(Graph_Die_Legend(l.curve, l.upper, l.lower), l.text) << l.curve;
+}
+
+// A die curve over two stages: the marker looks only at intervals within the shown stage (or
+// without a stage).
+TEST(GraphAxes, StagedMarkerValue) {
+    const std::vector<double> x = {0.0, 1.0, 2.0, 3.0};
+    const std::vector<double> y = {0.0, 10.0, 20.0, 30.0};
+    const std::vector<std::int32_t> two = {1, 1, 2, 2}, none = {0, 0, 0, 0};
+    struct Case {
+        const std::vector<std::int32_t>* stages;
+        int stage;
+        double tau, want;
+    };
+    const Case cases[] = {
+        {&two, 2, 1.5, 20.0}, // the gap between the stages is skipped: the start of stage 2
+        {&two, 1, 1.5, 10.0}, // the end of stage 1
+        {&two, 2, 2.5, 25.0},  {&two, 1, 0.5, 5.0}, {&two, 2, -1.0, 0.0},
+        {&two, 2, 5.0, 30.0},  {&two, 3, 1.5, 0.0}, // no interval of the shown stage
+        {&none, 2, 1.5, 15.0},                      // points without a stage: every interval
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Graph_Marker_Value_Staged(x, y, *c.stages, c.stage, c.tau), c.want, 1e-12)
+            << c.stage << " " << c.tau;
+    // A stage list shorter than the curve: the rest carry stage 0.
+    EXPECT_NEAR(Graph_Marker_Value_Staged(x, y, std::vector<std::int32_t>{}, 4, 1.5), 15.0, 1e-12);
+}
+
 } // namespace
