@@ -16,7 +16,11 @@
 #include "model/shell/window_table.h"
 #include "model_fixtures.h"
 #include "platform/qt/qt_glyphs.h"
+#include "post/q3dsrf_entry.h"
+#include "tests/post/q3dsrf_writer.h"
 #include "ui/common/offscreen_context.h"
+
+#include <unistd.h>
 
 #include <QOpenGLWidget>
 
@@ -24,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -227,6 +232,48 @@ TEST_F(History_Graph_Display, TheGraphPictureTakesTheWholePicture) {
     const QImage image(loads.Pixels.data(), W, H, static_cast<qsizetype>(loads.Row_Bytes),
                        QImage::Format_BGR888);
     shots::Save_Picture(QPixmap::fromImage(image.mirrored()), "history_graph_picture");
+}
+
+// A result read from its file as the post window opens it: the node and element counts of its two
+// steps (125 nodes and 64 elements each, at the times 0.25 and 0.5) reach the window's graph.
+TEST_F(History_Graph_Display, ACountGraphOfAResultReadFromItsFile) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("history_graph_counts_" + std::to_string(::getpid()) + ".q3dsrf"))
+                                 .string();
+    Q3D_Test_File file;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(4, 4, 4, 5.0);
+    for (int s = 1; s <= 2; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, s, 0.25 * s));
+    ASSERT_TRUE(Q3D_Test_Write(path, file));
+    PST.File.Set(path);
+    ASSERT_TRUE(Q3DSRF_Open_Result(path));
+    PST.Variable = Model_Word(-61, 122);
+    Read_QUELM3D_Q3DSRF(path, "R");
+    std::filesystem::remove(path);
+    const PST_Node_Element_History& r = PST.Node_Element_History;
+    ASSERT_EQ(r.nRow, 2);
+    ASSERT_EQ(PST.nNode_Element_Curves, 2);
+    EXPECT_EQ(PST.Step.Current, 2);
+
+    constexpr int W = 1000, H = 800;
+    const std::int32_t id = Post_Window(W, H);
+    History_Window_Frame frame(id, W, H);
+    const QImage image = frame.Picture().convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(image.width(), W);
+    const History_Pixel pixel = [&](int x, int y) {
+        const QColor c = GL_Paint_Widget::Pixel(image, x, y);
+        return History_RGB{c.red(), c.green(), c.blue()};
+    };
+    const Graph_Plot_Rect p = Graph_Plot_Area(600, 400, 1.0);
+    const Graph_Axis x = Graph_Axis_Setup(0.0, 0.5), y = Graph_Axis_Setup(0.0, 124.99999);
+    ASSERT_EQ(y.Top, 200.0);
+    const auto px = [&](double v) { return static_cast<int>(Graph_Map_X(p, x, v)); };
+    const auto py = [&](double v) { return static_cast<int>(Graph_Map_Y(p, y, v)); };
+    EXPECT_TRUE(History_Near(pixel, px(0.375), py(124.99999), HISTORY_RED)) << "nodes";
+    EXPECT_TRUE(History_Near(pixel, px(0.375), py(63.99999), HISTORY_YELLOW)) << "elements";
+    // Both markers stand on the shown (second) step's point.
+    EXPECT_EQ(pixel(px(0.5), py(124.99999) + 7), HISTORY_RED);
+    EXPECT_EQ(pixel(px(0.5), py(63.99999) + 7), HISTORY_YELLOW);
+    shots::Save_Picture(QPixmap::fromImage(image), "history_graph_counts");
 }
 
 } // namespace
