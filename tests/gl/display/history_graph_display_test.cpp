@@ -3,6 +3,7 @@
 // graph picture of the exporters (the whole picture). Read back: the time-step staircase, the die
 // curves in their colours and the markers of the shown step.
 #include "../../shots.h"
+#include "document_window_frame.h"
 #include "export/window_picture.h"
 #include "gl/bitmap_font.h"
 #include "gl/gl_state.h"
@@ -38,29 +39,6 @@ using History_RGB = std::array<int, 3>;
 
 constexpr History_RGB HISTORY_RED = {255, 0, 0}, HISTORY_YELLOW = {255, 255, 0}, HISTORY_GREEN = {0, 255, 0},
                       HISTORY_WHITE = {255, 255, 255};
-
-// A post-processing window's paint: the whole pipeline in the widget's context, screen fonts built
-// for its size.
-class History_Window_Frame : public QOpenGLWidget {
-public:
-    History_Window_Frame(std::int32_t id, int width, int height) : id_(id) { resize(width, height); }
-    ~History_Window_Frame() override {
-        makeCurrent();
-        GL_Delete_Font(Font_Frame);
-        doneCurrent();
-    }
-    QImage Picture() { return Show_GL_Window(*this) ? grabFramebuffer() : QImage(); }
-
-protected:
-    void initializeGL() override {
-        GL_Build_Font(Font_Frame, width(), height());
-        GL_Set_Default_State(id_, 0);
-    }
-    void paintGL() override { View_Render(id_); }
-
-private:
-    std::int32_t id_;
-};
 
 void History_Fill_List(Array_R8& a, std::initializer_list<double> v) {
     a.Alloc(static_cast<int>(v.size()));
@@ -142,7 +120,7 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
     QImage english;
     for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_JAPANESE}) {
         Language_Index = language;
-        History_Window_Frame frame(id, W, H);
+        Document_Window_Frame frame(id, W, H);
         const QImage image = frame.Picture().convertToFormat(QImage::Format_RGB888);
         ASSERT_EQ(image.width(), W);
         ASSERT_EQ(image.height(), H);
@@ -164,7 +142,7 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
     // Without a history code the same window shows no graph: inside the box the strip tints the
     // background blue, outside it nothing changes.
     Code(0);
-    History_Window_Frame plain_frame(id, W, H);
+    Document_Window_Frame plain_frame(id, W, H);
     const QImage plain = plain_frame.Picture().convertToFormat(QImage::Format_RGB888);
     ASSERT_FALSE(plain.isNull());
     const auto at = [](const QImage& image, int x, int y) { return GL_Paint_Widget::Pixel(image, x, y); };
@@ -256,7 +234,7 @@ TEST_F(History_Graph_Display, ACountGraphOfAResultReadFromItsFile) {
 
     constexpr int W = 1000, H = 800;
     const std::int32_t id = Post_Window(W, H);
-    History_Window_Frame frame(id, W, H);
+    Document_Window_Frame frame(id, W, H);
     const QImage image = frame.Picture().convertToFormat(QImage::Format_RGB888);
     ASSERT_EQ(image.width(), W);
     const History_Pixel pixel = [&](int x, int y) {

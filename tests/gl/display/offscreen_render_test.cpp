@@ -6,6 +6,7 @@
 
 #include "export/window_picture.h"
 
+#include "document_window_frame.h"
 #include "gl/color_textures.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
@@ -237,35 +238,12 @@ TEST_F(Offscreen_Fixture, SizesThatCannotBeMadeLeaveNothingBehind) {
     EXPECT_EQ(MDI.nMDI, id);
 }
 
-// The document window's paint: the whole pipeline in the widget's own context, with screen fonts
-// built for the window's size (the size the picture's fonts are built for).
-class Window_Frame : public QOpenGLWidget {
-public:
-    Window_Frame(std::int32_t id, int width, int height) : id_(id) { resize(width, height); }
-    ~Window_Frame() override {
-        makeCurrent();
-        GL_Delete_Font(Font_Frame);
-        doneCurrent();
-    }
-    QImage Picture() { return Show_GL_Window(*this) ? grabFramebuffer() : QImage(); }
-
-protected:
-    void initializeGL() override {
-        GL_Build_Font(Font_Frame, width(), height());
-        GL_Set_Default_State(id_, 0);
-    }
-    void paintGL() override { View_Render(id_); }
-
-private:
-    std::int32_t id_;
-};
-
 TEST_F(Offscreen_Fixture, APictureOfAWindowMatchesItsFrameOnScreen) {
     constexpr int W = 240, H = 180;
     Test_Application();
     Qt_Glyphs_Install(); // any text of the frame is drawn in both
     const std::int32_t id = Cube_Window(W, H);
-    Window_Frame frame(id, W, H);
+    Document_Window_Frame frame(id, W, H);
     const QImage screen = frame.Picture().convertToFormat(QImage::Format_RGB888);
     ASSERT_FALSE(screen.isNull());
     ASSERT_EQ(screen.width(), W); // device pixel ratio 1 under the test display
