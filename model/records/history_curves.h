@@ -33,7 +33,7 @@ struct PST_Die_History {
     double Vmax = 0;
     Array_R8 X;    // stroke of each point
     Array_R8 V;    // nRow values per curve, curve after curve
-    Array_I4 Step; // a word per point read with the curve (not drawn or exported)
+    Array_I4 Step; // the stage word of each point: the graphs put the marker of the shown step on its stage
     std::int32_t nRow = 0;
 };
 
